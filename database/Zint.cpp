@@ -1,0 +1,1 @@
+// Model database library: the base handle and typed records are added here.

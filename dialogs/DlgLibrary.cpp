@@ -1,0 +1,1 @@
+// Dialog library loaded by name at run time by both programs.

@@ -1,0 +1,30 @@
+#include "platform/Format.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace vx {
+
+std::string FormatV(const char* fmt, va_list args) {
+    if (!fmt) return {};
+    va_list copy;
+    va_copy(copy, args);
+    char small[512];
+    int n = std::vsnprintf(small, sizeof small, fmt, copy);
+    va_end(copy);
+    if (n < 0) return {};
+    if (static_cast<size_t>(n) < sizeof small) return std::string(small, static_cast<size_t>(n));
+    std::vector<char> big(static_cast<size_t>(n) + 1);
+    std::vsnprintf(big.data(), big.size(), fmt, args);
+    return std::string(big.data(), static_cast<size_t>(n));
+}
+
+std::string Format(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    std::string s = FormatV(fmt, args);
+    va_end(args);
+    return s;
+}
+
+}  // namespace vx

@@ -1,0 +1,165 @@
+#include "platform/TextFile.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace vx {
+
+bool IsValidUtf8(const std::string& s) {
+    size_t i = 0, n = s.size();
+    while (i < n) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        size_t len;
+        unsigned cp;
+        if (c < 0x80) { ++i; continue; }
+        else if ((c & 0xE0) == 0xC0) { len = 2; cp = c & 0x1F; }
+        else if ((c & 0xF0) == 0xE0) { len = 3; cp = c & 0x0F; }
+        else if ((c & 0xF8) == 0xF0) { len = 4; cp = c & 0x07; }
+        else return false;
+        if (i + len > n) return false;
+        for (size_t k = 1; k < len; ++k) {
+            unsigned char d = static_cast<unsigned char>(s[i + k]);
+            if ((d & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (d & 0x3F);
+        }
+        if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000) ||
+            cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        i += len;
+    }
+    return true;
+}
+
+static void AppendUtf8(std::string& out, unsigned cp) {
+    if (cp < 0x80) out += static_cast<char>(cp);
+    else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+std::string Cp1252ToUtf8(const std::string& bytes) {
+    // Code points of 0x80..0x9F in Windows-1252; the five undefined bytes map to themselves.
+    static const unsigned high[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
+                                      0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 8);
+    for (unsigned char c : bytes) {
+        if (c < 0x80) out += static_cast<char>(c);
+        else if (c < 0xA0) AppendUtf8(out, high[c - 0x80]);
+        else AppendUtf8(out, c);
+    }
+    return out;
+}
+
+bool ReadTextFile(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    std::string bytes = ss.str();
+    if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) bytes.erase(0, 3);
+    text = IsValidUtf8(bytes) ? std::move(bytes) : Cp1252ToUtf8(bytes);
+    return true;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string cur;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '\r' || c == '\n') {
+            lines.push_back(cur);
+            cur.clear();
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            cur += c;
+        }
+    }
+    if (!cur.empty()) lines.push_back(cur);
+    return lines;
+}
+
+bool ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
+    std::string text;
+    if (!ReadTextFile(path, text)) return false;
+    lines = SplitLines(text);
+    return true;
+}
+
+std::string ToCrLf(const std::string& text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 16);
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '\r') {
+            out += "\r\n";
+            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else if (c == '\n') {
+            out += "\r\n";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+bool WriteTextFile(const std::string& path, const std::string& text, bool append) {
+    std::ofstream out(path, append ? std::ios::binary | std::ios::app : std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out << text;
+    return static_cast<bool>(out);
+}
+
+CTextFile::~CTextFile() { Close(); }
+
+bool CTextFile::Open(const std::string& path, int mode) {
+    Close();
+    m_path = path;
+    if (mode & modeRead) {
+        std::string text;
+        if (!ReadTextFile(path, text)) return false;
+        m_lines = SplitLines(text);
+        m_next = 0;
+        m_reading = true;
+        return true;
+    }
+    FILE* f = std::fopen(path.c_str(), (mode & modeAppend) ? "ab" : "wb");
+    if (!f) return false;
+    m_out = f;
+    return true;
+}
+
+void CTextFile::Close() {
+    if (m_out) std::fclose(static_cast<FILE*>(m_out));
+    m_out = nullptr;
+    m_reading = false;
+    m_lines.clear();
+    m_next = 0;
+}
+
+bool CTextFile::IsOpen() const { return m_out != nullptr || m_reading; }
+
+bool CTextFile::ReadString(std::string& line) {
+    if (!m_reading || m_next >= m_lines.size()) return false;
+    line = m_lines[m_next++];
+    return true;
+}
+
+bool CTextFile::WriteString(const std::string& text) {
+    if (!m_out) return false;
+    return std::fwrite(text.data(), 1, text.size(), static_cast<FILE*>(m_out)) == text.size();
+}
+
+void CTextFile::Flush() {
+    if (m_out) std::fflush(static_cast<FILE*>(m_out));
+}
+
+}  // namespace vx
