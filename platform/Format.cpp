@@ -1,12 +1,30 @@
 #include "platform/Format.h"
 
+#include <clocale>
 #include <cstdio>
+#include <cstdlib>
+#include <locale.h>
 #include <vector>
 
 namespace vx {
 
+static locale_t CLocale() {
+    static locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return c;
+}
+
+// Switches the calling thread to the C locale for the lifetime of the guard.
+struct CLocaleGuard {
+    locale_t old;
+    CLocaleGuard() : old(uselocale(CLocale())) {}
+    ~CLocaleGuard() { uselocale(old); }
+};
+
+double StrToD(const char* text, char** end) { return strtod_l(text, end, CLocale()); }
+
 std::string FormatV(const char* fmt, va_list args) {
     if (!fmt) return {};
+    CLocaleGuard guard;
     va_list copy;
     va_copy(copy, args);
     char small[512];
