@@ -1,0 +1,83 @@
+#pragma once
+// CAnalysis: one analysis definition: which model, which calculation group and which analysis setup,
+// and the outcome of its last run (status, run statistics, duration).
+//
+// The project root owns the analyses and finds them by number. An analysis owns its duration; it
+// never owns the model, group or setup it names by number.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analysis/TimeSpan.h"
+
+class CAnalysis;
+using CAnalysisList = std::vector<std::unique_ptr<CAnalysis>>;
+
+class CAnalysis {
+public:
+    static constexpr int kRunStatCount = 10;
+
+    CAnalysis();
+    CAnalysis(int no, const std::string& name);
+    // Copies every field; the copy gets its own duration with the source's value.
+    CAnalysis(const CAnalysis& other);
+    CAnalysis& operator=(const CAnalysis&) = delete;
+    virtual ~CAnalysis();
+
+    void SetAnalysisNo(int no) { m_No = no; }
+    int GetAnalysisNo() const { return m_No; }
+    void SetName(const std::string& name) { m_Name = name; }
+    std::string GetName() const { return m_Name; }
+    // 1 static, 2 traffic, 3 creep, 4 eigenvalue, 5 dynamic wind, 6 earthquake, 7 Euler buckling,
+    // 8 lateral buckling.
+    void SetAnType(int type) { m_AnType = type; }
+    int GetAnType() const { return m_AnType; }
+    void SetModel(int no) { m_ModelNo = no; }
+    int GetModel() const { return m_ModelNo; }
+    void SetFirstCalcGroup(int no) { m_FirstCalcGroup = no; }
+    int GetFirstCalcGroup() const { return m_FirstCalcGroup; }
+    void SetLastCalcGroup(int no) { m_LastCalcGroup = no; }
+    int GetLastCalcGroup() const { return m_LastCalcGroup; }
+    void SetStepCalcGroup(int no) { m_StepCalcGroup = no; }
+    int GetStepCalcGroup() const { return m_StepCalcGroup; }
+    void SetAnalysisTime(double t) { m_AnalysisTime = t; }
+    double GetAnalysisTime() const { return m_AnalysisTime; }
+    void SetAnSetupNo(int no) { m_AnSetupNo = no; }
+    int GetAnSetupNo() const { return m_AnSetupNo; }
+    // 0 not run, 1 completed, 2 failed.
+    void SetAnalysisStatus(int status) { m_Status = status; }
+    int GetAnalysisStatus() const { return m_Status; }
+    void SetStartFreq(double v) { m_StartFreq = v; }
+    double GetStartFreq() const { return m_StartFreq; }
+    void SetStopFreq(double v) { m_StopFreq = v; }
+    double GetStopFreq() const { return m_StopFreq; }
+    void SetMaxNoOfIter(double v) { m_MaxNoOfIter = v; }
+    double GetMaxNoOfIter() const { return m_MaxNoOfIter; }
+    void SetThreshold(double v) { m_Threshold = v; }
+    double GetThreshold() const { return m_Threshold; }
+
+    // Ten ints in or out. Slots 0..4: equation count, band width, block count, block size,
+    // load-case count of the last run.
+    void SetRunStatistics(const int* stats);
+    void GetRunStatistics(int* stats) const;
+    // The duration of the last run; the run writes it through this pointer.
+    CTimeSpan* GetAnDurPtr() { return m_Duration.get(); }
+
+private:
+    int m_No = 0;
+    std::string m_Name;
+    int m_AnType = 0;
+    int m_ModelNo = 0;
+    int m_FirstCalcGroup = 0;
+    int m_LastCalcGroup = 0;
+    int m_StepCalcGroup = 0;
+    double m_AnalysisTime = 0.0;
+    int m_AnSetupNo = 0;
+    int m_RunStat[kRunStatCount] = {};
+    int m_Status = 0;
+    double m_StartFreq = 0.0;
+    double m_StopFreq = 0.0;
+    double m_MaxNoOfIter = 0.0;
+    double m_Threshold = 0.0;
+    std::unique_ptr<CTimeSpan> m_Duration;
+};

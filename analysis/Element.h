@@ -1,0 +1,225 @@
+#pragma once
+// CElement: the one beam element of the system. It joins node 1 to node 2 (node 3 may orient its
+// cross-section), takes its cross-section from a key section given to it or from the reference line
+// its nodes stand on, and carries its end releases, local axes and four owned lists: design sections
+// (ascending x/L), masses, stored axial forces and wind areas.
+//
+// The project root owns the elements of a project; a calculation frame owns its own copies. An element
+// owns its four lists and its three temporary drawing sections; it never owns nodes, the key section
+// or the member, and never looks them up itself: the owner resolves the pointers from the numbers.
+// Local axes: M runs from node 1 to node 2, N is perpendicular to it, L = M x N (right-handed).
+// Units: m, kN, MPa.
+#include <memory>
+#include <string>
+#include <vector>
+
+class CAxial;
+class CDesignSection;
+class CElement;
+class CKeySection;
+class CLoad;
+class CMass;
+class CMember;
+class CNode;
+class CStructure;
+class CWindArea;
+
+using CElementList = std::vector<std::unique_ptr<CElement>>;
+using CDesignSectionList = std::vector<std::unique_ptr<CDesignSection>>;
+using CAxialList = std::vector<std::unique_ptr<CAxial>>;
+using CWindAreaList = std::vector<std::unique_ptr<CWindArea>>;
+using CMassList = std::vector<std::unique_ptr<CMass>>;
+
+class CElement {
+public:
+    // Alpha of a new element. It is taken in degrees like every alpha, so it is not a right angle.
+    static constexpr double kDefaultAlpha = 1.570796326795;
+
+    CElement();
+    explicit CElement(int no);
+    // Deep copy of the lists and the temporary sections; the stiffness matrix, the condensed vector
+    // and the section-parameter cache are not copied and the copy is not updated.
+    CElement(const CElement& other);
+    CElement& operator=(const CElement&) = delete;
+    virtual ~CElement();
+
+    // --- plain fields ----------------------------------------------------------------------------
+    void SetNo(int no) { m_No = no; }
+    int GetNo() const { return m_No; }
+    void SetType(int type) { m_Type = type; }
+    int GetType() const { return m_Type; }
+    void SetLocAxisCode(int code) { m_LocAxisCode = code; }
+    int GetLocAxisCode() const { return m_LocAxisCode; }
+    void SetNDirCode(int code) { m_NDirCode = code; }
+    int GetNDirCode() const { return m_NDirCode; }
+    void SetNodeNo1(int no) { m_NodeNo[0] = no; }
+    void SetNodeNo2(int no) { m_NodeNo[1] = no; }
+    void SetNodeNo3(int no) { m_NodeNo[2] = no; }
+    int GetNodeNo1() const { return m_NodeNo[0]; }
+    int GetNodeNo2() const { return m_NodeNo[1]; }
+    int GetNodeNo3() const { return m_NodeNo[2]; }
+    void SetSectionNo(int no) { m_SectionNo = no; }
+    int GetSectionNo() const { return m_SectionNo; }
+    void SetJoint1(double code) { m_Joint[0] = code; }
+    void SetJoint2(double code) { m_Joint[1] = code; }
+    double GetJoint1() const { return m_Joint[0]; }
+    double GetJoint2() const { return m_Joint[1]; }
+    void SetAlpha(double alpha) { m_Alpha = alpha; }
+    double GetAlpha() const { return m_Alpha; }
+    void SetVisible(int visible) { m_Visible = visible; }
+    int GetVisible() const { return m_Visible; }
+    void SetLength(double length) { m_Length = length; }
+    double GetLength() const { return m_Length; }
+    void SetBL(double bl) { m_BL = bl; }
+    double GetBL() const { return m_BL; }
+    void SetBirth(double birth) { m_Birth = birth; }
+    double GetBirth() const { return m_Birth; }
+    void SetPartCreep(double creep) { m_PartCreep = creep; }
+    double GetPartCreep() const { return m_PartCreep; }
+    int GetUpdated() const { return m_Updated; }
+
+    void SetNodeNo1Ptr(CNode* node) { m_Node[0] = node; }
+    void SetNodeNo2Ptr(CNode* node) { m_Node[1] = node; }
+    void SetNodeNo3Ptr(CNode* node) { m_Node[2] = node; }
+    CNode* GetNodeNo1Ptr() const { return m_Node[0]; }
+    CNode* GetNodeNo2Ptr() const { return m_Node[1]; }
+    CNode* GetNodeNo3Ptr() const { return m_Node[2]; }
+
+    // Stores the pointer; a spring section (key-section type 20, 21, 22) makes the element a
+    // translational spring (2), rotational spring (3) or spring matrix (4).
+    void SetSectionPtr(CKeySection* section);
+    CKeySection* GetSectionPtr() const { return m_Section; }
+
+    // Rows are the unit vectors of the local axes L, M, N in global X, Y, Z.
+    void SetTransMatrix(const double matrix[3][3]);
+    void GetTransMatrix(double matrix[3][3]) const;
+
+    // Two rows of three values, stored and returned as a block, row by row.
+    void SetBucklingData(double a1, double a2, double a3, double b1, double b2, double b3);
+    void GetBucklingData(double data[2][3]) const;
+    void SetBucklingLengthLdir(double v) { m_BucklingLength[0] = v; }
+    void SetBucklingLengthNdir(double v) { m_BucklingLength[1] = v; }
+    void SetLatBucklingLengthLdir(double v) { m_BucklingLength[2] = v; }
+    void SetLatBucklingLengthNdir(double v) { m_BucklingLength[3] = v; }
+    double GetBucklingLengthLdir() const { return m_BucklingLength[0]; }
+    double GetBucklingLengthNdir() const { return m_BucklingLength[1]; }
+    double GetLatBucklingLengthLdir() const { return m_BucklingLength[2]; }
+    double GetLatBucklingLengthNdir() const { return m_BucklingLength[3]; }
+
+    void SetMemberPtr(CMember* member) { m_Member = member; }
+    CMember* GetMemberPtr() const { return m_Member; }
+
+    // Temporary drawing sections at x/L 0.5, 0 and 1. The setters do not delete the section held
+    // before; the element deletes what it holds when it is destroyed.
+    void SetSectionMidPtr(CKeySection* section) { m_SectionMid = section; }
+    void SetSectionEnd1Ptr(CKeySection* section) { m_SectionEnd1 = section; }
+    void SetSectionEnd2Ptr(CKeySection* section) { m_SectionEnd2 = section; }
+    CKeySection* GetSectionMidPtr() const { return m_SectionMid; }
+    CKeySection* GetSectionEnd1Ptr() const { return m_SectionEnd1; }
+    CKeySection* GetSectionEnd2Ptr() const { return m_SectionEnd2; }
+
+    // Section-parameter cache: A, I about L, I about M (torsion), I about N, E, Poisson's ratio,
+    // axial force, notional size, RH, fck. Filled by the section-parameter computation.
+    enum SectParam { SP_A, SP_IL, SP_IM, SP_IN, SP_E, SP_POISSON, SP_AXIAL, SP_NOTIONAL, SP_RH, SP_FCK, SP_COUNT };
+    double GetSectParam(int index) const { return (index >= 0 && index < SP_COUNT) ? m_SectParam[index] : 0.0; }
+    void SetSectParam(int index, double v) { if (index >= 0 && index < SP_COUNT) m_SectParam[index] = v; }
+
+    // --- lists -------------------------------------------------------------------------------------
+    CDesignSectionList* GetSectionListPtr() { return &m_DesignSections; }
+    // Puts the given sections in place of the held ones (the held ones are deleted).
+    void SetDesignSectionList(CDesignSectionList list);
+    CMassList* GetMassList() { return &m_Masses; }
+    CAxialList* GetAxialList() { return &m_Axials; }
+    CWindAreaList* GetWindAreaList() { return &m_WindAreas; }
+
+    // Append; the element takes ownership.
+    void AddMass(CMass* mass);
+    void AddAxial(CAxial* axial);
+    void AddWindArea(CWindArea* area);
+    // Before the first design section with a strictly greater x/L; equal x/L keep arrival order.
+    void AddDesignSection(CDesignSection* section);
+    void EmptyDesignSectionList();
+    void EmptyMassList();
+    void EmptyAxialList();
+    void EmptyWindAreaList();
+
+    // 0-based position; null for a negative index or one beyond the end.
+    CDesignSection* GetDesignSection(int index) const;
+    // The first design section whose x/L differs from the wanted one by less than 1e-5.
+    CDesignSection* GetSectXoverL(double xOverL) const;
+    // Rebuilds the design sections at x1, x1 + step, ... up to x2. 0 (list kept) when the step cannot
+    // reach x2 from x1 (a zero step too, unless x1 equals x2) or when it would make more sections
+    // than the x/L tolerance can tell apart (100001).
+    int UpdateSectionList(double x1, double x2, double step);
+
+    // Wind areas: two rows of five values, row 1 for wind along L, row 2 along N.
+    void SetWindArea(const double values[10]);
+    void AddWindArea(const double values[10]);
+    void GetWindArea(double out[2][5]) const { CalcWindArea(out); }
+    void CalcWindArea(double out[2][5]) const;
+
+    // Sums over the stored axial records; CalcAxialForce also caches the sum as the axial force.
+    double CalcAxialForce();
+    double CalcMLMoment() const;
+    double CalcMNMoment() const;
+
+    // --- geometry ----------------------------------------------------------------------------------
+    // |node 2 - node 1| when both node pointers are set; otherwise unchanged.
+    void CalcElementLength();
+    // Length and local axes; 0 when a node pointer is missing or the axes cannot be built.
+    int CalcElementProp(CStructure* structure);
+    // Builds the local axes into the transformation matrix; 1 on success, 0 on failure.
+    int MakeTransMatrix(CStructure* structure);
+    // Point at x/L on the element axis; out unchanged when a node pointer is missing.
+    void GetElemCoord(double xOverL, double out[3]) const;
+    int CalcCoordAndDirByXoverL(double xOverL, double point[3], double mDir[3], double lDir[3]) const;
+    // The reference line and pair of stations the element's cross-section is taken from; 1, or 0 for
+    // a temporary element or an unresolved node. Outputs may be null.
+    int FindReflineConnection(CStructure* structure, int* refLineNo, double* station1, double* station2,
+                              int* hasSection = nullptr);
+    // Rebuilds the three temporary sections (end 1, mid, end 2) and places them in global coordinates.
+    void CreateTempSections(CStructure* structure);
+    // Places the existing temporary sections with their centre of gravity on the element axis.
+    void CalcSectionCoord();
+    void DeleteTempSections();
+    int GetRefLineNo() const;
+    int GetNode1RefLineNo() const;
+    int GetNode2RefLineNo() const;
+    double GetNode1StationNo() const;
+    double GetNode2StationNo() const;
+    // Wind speed (m/s) of a static wind load (types 10, 60, 61) at x/L along the element; 0 for
+    // other load types, a missing load or node, or an unknown terrain category.
+    double CalcWindSpeed(double xOverL, const CLoad* load) const;
+
+private:
+    int m_No = 0;
+    int m_Type = 1;
+    int m_LocAxisCode = 4;
+    double m_Alpha = kDefaultAlpha;
+    int m_NDirCode = 0;
+    int m_NodeNo[3] = {0, 0, 0};
+    int m_SectionNo = 0;
+    CKeySection* m_SectionMid = nullptr;   // owned
+    CKeySection* m_SectionEnd1 = nullptr;  // owned
+    CKeySection* m_SectionEnd2 = nullptr;  // owned
+    double m_Joint[2] = {0.0, 0.0};
+    double m_BucklingData[2][3] = {{0.0, 0.0, 0.0}, {0.0, 0.0, 0.0}};
+    double m_BucklingLength[4] = {0.0, 0.0, 0.0, 0.0};
+    int m_Visible = 1;
+    double m_Length = 0.0;
+    double m_BL = 0.0;
+    double m_Birth = 0.0;
+    double m_PartCreep = 0.0;
+    int m_Updated = 0;
+    double m_StiffMatrix[12][12] = {};
+    double m_CondVector[12] = {};
+    double m_TransMatrix[3][3] = {};
+    double m_SectParam[SP_COUNT] = {};
+    CMember* m_Member = nullptr;                             // not owned
+    CNode* m_Node[3] = {nullptr, nullptr, nullptr};           // not owned
+    CKeySection* m_Section = nullptr;                         // not owned
+    CDesignSectionList m_DesignSections;
+    CMassList m_Masses;
+    CAxialList m_Axials;
+    CWindAreaList m_WindAreas;
+};

@@ -1,0 +1,285 @@
+#pragma once
+// CMemResBase: the in-memory store of every computed result of one structure (displacements, section
+// forces, reactions, mode shapes, accelerations, mode results, section design results, governing
+// traffic positions and governing sorted combinations). A tree of CMemResNode: the root, under it
+// fourteen fixed kind nodes (IDs 0..13), under each the integer key levels of the kind (code, number,
+// element or node, ...) and section levels keyed by x/L; the leaves hold copies of result records.
+//
+// The structure owns one store; a traffic analysis makes a temporary one. The store owns every node
+// and payload: every Set stores a copy, every Get copies out. It never reads or writes a file. The
+// open flag and structure number of the InBase operations are accepted and ignored.
+//
+// Order: children keyed by ID are kept in ascending ID order; section nodes (all ID 0) in the order of
+// their first insertion. Two x/L closer than 1e-5 (strictly) are one section.
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analysis/OwnedRecord.h"
+
+class CDisplace;
+class CForce;
+class CFrame;
+class CLoadcase;
+class CModeRes;
+class CModelElemRes;
+class CNodeAccel;
+class CSectionRes;
+class CSortCombLine;
+class CStructure;
+
+// Node types; the same numbers 0..13 are the result kinds.
+enum : int {
+    RES_ITEM_DISPLACEMENTS = 0,
+    RES_ITEM_SECT_FORCE = 1,
+    RES_ITEM_SUPPORT_REACT = 2,
+    RES_ITEM_EQULIBRIUM = 3,
+    RES_ITEM_EIGEN_MODES = 4,
+    RES_ITEM_BUCKLING_MODES = 5,
+    RES_ITEM_ACCELRATIONS = 6,
+    RES_ITEM_STEEL_UR = 7,
+    RES_ITEM_STEEL_STRESS = 9,
+    RES_ITEM_SECTION_RES = 10,
+    RES_ITEM_TRAF_TRACK_POS = 11,
+    RES_ITEM_GOV_SORT_COMB = 12,
+    RES_ITEM_MEMRESNODE = 99,
+};
+
+// Anything a node's slot can hold: a child node or a payload.
+class CMemResItem {
+public:
+    virtual ~CMemResItem() = default;
+};
+
+// A payload of a leaf: a copy of one result record or value array.
+template <class T>
+class CMemResValue : public CMemResItem {
+public:
+    explicit CMemResValue(const T& value) : m_Value(value) {}
+    explicit CMemResValue(T&& value) : m_Value(std::move(value)) {}
+    T& Get() { return m_Value; }
+    const T& Get() const { return m_Value; }
+
+private:
+    T m_Value;
+};
+
+using CMemResForce = std::array<double, 8>;  // six forces, limit state, long-term number
+using CMemResReaction = std::array<double, 6>;
+using CMemResGovSortComb = std::array<int, 20>;
+using CMemResSectionRes = COwnedRecord<CSectionRes>;
+
+class CMemResNode : public CMemResItem {
+public:
+    explicit CMemResNode(int type = RES_ITEM_MEMRESNODE);
+    // The children array starts with `size` empty slots (0 for inner nodes, 1 for leaves).
+    CMemResNode(int type, int id, double data, int size);
+    CMemResNode(const CMemResNode&) = delete;
+    CMemResNode& operator=(const CMemResNode&) = delete;
+    ~CMemResNode() override;
+
+    int GetID() const { return m_ID; }
+    void SetID(int id) { m_ID = id; }
+    double GetData() const { return m_Data; }
+    void SetData(double data) { m_Data = data; }
+    int GetType() const { return m_Type; }
+    // Number of slots (children, or the payload slot of a leaf).
+    int GetSize() const { return static_cast<int>(m_Slots.size()); }
+    // Slot i, or null (an empty slot, or i out of range).
+    CMemResItem* GetItem(int i) const;
+    // Slot i when it holds a node, else null.
+    CMemResNode* GetChild(int i) const;
+    // Slot 0 of a leaf when it holds a payload of type T, else null.
+    template <class T>
+    T* GetPayload() const {
+        if (m_Slots.empty() || !m_Slots[0]) return nullptr;
+        auto* value = dynamic_cast<CMemResValue<T>*>(m_Slots[0].get());
+        return value ? &value->Get() : nullptr;
+    }
+    // True when slot 0 exists and holds something.
+    bool HasPayload() const { return !m_Slots.empty() && m_Slots[0] != nullptr; }
+
+    // Mode 0 appends and returns the new index; mode 1 inserts before the first child with a greater
+    // ID and returns that index (or appends). Any other mode returns -1 and the caller keeps the child.
+    int AddChild(CMemResNode* child, int mode);
+    CMemResNode* GetChildByID(int id) const;
+    // The first child with |Data - x| < 1e-5.
+    CMemResNode* GetChildByData(double x) const;
+    // Deletes every slot's content and removes the slots; the node stays.
+    void Clear();
+    // Deletes the content of slot i and removes the slot.
+    void RemoveAt(int i);
+    // Deletes what slot 0 holds (adding the slot when there is none) and puts the item there.
+    void SetPayloadItem(std::unique_ptr<CMemResItem> item);
+
+private:
+    int m_ID = 0;
+    double m_Data = 0.0;
+    int m_Type = RES_ITEM_MEMRESNODE;
+    std::vector<std::unique_ptr<CMemResItem>> m_Slots;
+    // True while every slot holds a node and the IDs ascend: look-ups by ID may then bisect, which
+    // keeps models with many thousands of elements per result set fast.
+    bool m_IdSorted = true;
+};
+
+class CMemResBase {
+public:
+    static constexpr int kKindCount = 14;
+
+    explicit CMemResBase(CStructure* structure);
+    CMemResBase(const CMemResBase&) = delete;
+    CMemResBase& operator=(const CMemResBase&) = delete;
+    virtual ~CMemResBase();
+
+    // 1 the structure's store, 2 a traffic analysis's temporary store.
+    void SetType(int type) { m_Type = type; }
+    int GetType() const { return m_Type; }
+    void SetFrame(CFrame* frame) { m_Frame = frame; }
+    CFrame* GetFrame() const { return m_Frame; }
+    CStructure* GetStructure() const { return m_Structure; }
+    CMemResNode* GetRootNode() const { return m_Root.get(); }
+    // The code node under a kind, or null.
+    CMemResNode* GetCodeResNode(int kind, int code) const;
+
+    // --- direct access: 1 success, 0 failure (missing path or payload) ----------------------------
+    int SetDisplace(int code, int number, int node, const CDisplace* displace);
+    int GetDisplace(int code, int number, int node, CDisplace* displace) const;
+    // Six forces PL, PM, PN, ML, MM, MN with the limit state and long-term combination number.
+    int SetForce(int code, int number, int element, double xOverL, int& limitState, int& longTermNo,
+                 const double* forces);
+    int GetForce(int code, int number, int element, double xOverL, int& limitState, int& longTermNo,
+                 double* forces) const;
+    int SetReaction(int code, int number, int node, const double* values);
+    int GetReaction(int code, int number, int node, double* values) const;
+    int SetEigenModeDisplace(int code, int modelNo, int modeNo, int node, const CDisplace* displace);
+    int GetEigenModeDisplace(int code, int modelNo, int modeNo, int node, CDisplace* displace) const;
+    int SetBucklingModeDisplace(int code, int modelNo, int modeNo, int node, const CDisplace* displace);
+    int GetBucklingModeDisplace(int code, int modelNo, int modeNo, int node, CDisplace* displace) const;
+    int SetNodeAccel(int code, int number, int node, const CNodeAccel* accel);
+    int GetNodeAccel(int code, int number, int node, CNodeAccel* accel) const;
+    int SetModeRes(int code, int modelNo, int loadcaseNo, const CModeRes* modeRes);
+    int GetModeRes(int code, int modelNo, int loadcaseNo, CModeRes* modeRes) const;
+    int SetTrafTrackPosRes(int code, int trafLoadNo, int element, double xOverL, int trackNo, int extreme,
+                           const std::string* text);
+    int GetTrafTrackPosRes(int code, int trafLoadNo, int element, double xOverL, int trackNo, int extreme,
+                           std::string* text) const;
+    int SetGovSortComb(int code, int number, int element, double xOverL, const int* values);
+    int GetGovSortComb(int code, int number, int element, double xOverL, int* values) const;
+
+    // Section design results. Templates so that the result's class need not be complete here: they
+    // are instantiated where the caller knows it. `stored`, when given, receives the stored copy.
+    template <class R>
+    int SetSectionRes(int code, int number, int element, double xOverL, const R* result, R** stored = nullptr) {
+        if (!result) return 0;
+        CMemResNode* leaf = SectionResLeaf(code, number, element, xOverL, true);
+        if (!leaf) return 0;
+        R* copy = new R(*result);
+        leaf->SetPayloadItem(std::make_unique<CMemResValue<CMemResSectionRes>>(CMemResSectionRes(copy)));
+        if (stored) *stored = copy;
+        return 1;
+    }
+    // Found: copies into the caller's record. A leaf without a result resets the record.
+    template <class R>
+    int GetSectionRes(int code, int number, int element, double xOverL, R* result) const {
+        CMemResNode* leaf = SectionResLeaf(code, number, element, xOverL, false);
+        if (!leaf) return 0;
+        const CMemResSectionRes* held = leaf->GetPayload<CMemResSectionRes>();
+        if (!held || !held->Get()) {
+            if (result) *result = R();
+            return 0;
+        }
+        if (result) *result = *static_cast<const R*>(held->Get());
+        return 1;
+    }
+
+    // --- record-access convention: action 0 reads, 5 and 6 write, any other returns 0 -------------
+    int NodeDisplaceInBase(int open, int action, int structNo, int node, int code, int number, CDisplace* displace);
+    int SectionForceInBase(int open, int action, int structNo, int element, double xOverL, int code, int number,
+                           int& limitState, int& longTermNo, double* forces, int* unused1 = nullptr,
+                           double* unused2 = nullptr, double* unused3 = nullptr);
+    int NodeReactionInBase(int open, int action, int structNo, int node, int code, int number, double* values);
+    int EigenModeDisplInBase(int open, int action, int structNo, int modelNo, int modeNo, int node,
+                             CDisplace* displace);
+    int BucklingModeDisplInBase(int open, int action, int structNo, int modelNo, int modeNo, int node,
+                                CDisplace* displace);
+    template <class R>
+    int SectResInBase(int /*open*/, int action, int /*structNo*/, int element, double xOverL, int code, int number,
+                      R* result) {
+        if (action == 5 || action == 6) return SetSectionRes(code, number, element, xOverL, result);
+        if (action == 0) return GetSectionRes(code, number, element, xOverL, result);
+        return 0;
+    }
+    int TrafTrackPosResInBase(int open, int action, int structNo, int element, double xOverL, int trafLoadNo,
+                              int trackNo, int extreme, std::string* text);
+    int NodeAccelInBase(int open, int action, int structNo, int node, int code, int number, CNodeAccel* accel);
+    int GovSortCombInBase(int open, int action, int structNo, int element, double xOverL, int number, int* values);
+    int LoadcaseModeResInBase(int open, int action, int structNo, int loadcaseNo, int modelNo, CModeRes* modeRes);
+    // Stores and reads nothing; 1. An action other than 0, 5, 6 and 99 first shows an error box.
+    int ModelElemResInBase(int open, int action, int structNo, int number, CModelElemRes* result);
+
+    // 1 when a displacement, section force or reaction is stored under the code and number (0 = any).
+    int AnyResults(int code, int number) const;
+    // 1 when any leaf of the kind holds a payload; 0 for kind 3, a kind above 12 or a missing kind.
+    int AnyResultsByType(int kind) const;
+    // Empty every kind node.
+    void Clear(int unused = 0);
+    int DeleteAllResults();
+
+    // --- deletion families; the leading ints are the ignored open flag and structure number --------
+    int DeleteCalcLoadcaseResults(int open, int structNo, int loadcaseNo);
+    int DeleteAllCalcLoadcaseResults(int open, int structNo);
+    int DeleteAllLoadcaseResults(int open, int structNo);
+    int DeleteAllCalcLoadcombResults(int open, int structNo);
+    int DeleteAllCalcSortCombResults(int open, int structNo);
+    int DeleteAllCalcSortCombLineResults(int open, int structNo);
+    int DeleteAllCombResults(int open, int structNo);
+    // The codes of the array, up to the first entry that is not positive; the code nodes themselves
+    // are removed.
+    int DeleteAllSpesResults(const int* codes);
+    int DeleteAllSectRes(int open, int structNo);
+    int DeleteEigenModeRes(int open, int structNo, int modelNo);
+    int DeleteBucklingModeRes(int open, int structNo, int modelNo);
+    int DeleteSectRes(int open, int structNo, int element, double xOverL, int unused);
+    int DeleteAllCharts(int open, int structNo);
+
+    // --- lists and arrays; the caller owns what is appended -------------------------------------
+    int RetrieveSectionForceList(int open, int structNo, int element, double xOverL, int code,
+                                 std::vector<std::unique_ptr<CForce>>* list) const;
+    int RetrieveEigenModeDisplList(int open, int structNo, int modelNo, int modeNo,
+                                   std::vector<std::unique_ptr<CDisplace>>* list) const;
+    int RetrieveBucklingModeDisplList(int open, int structNo, int modelNo, int modeNo,
+                                      std::vector<std::unique_ptr<CDisplace>>* list) const;
+    // Rows indexed by the number; the caller provides a row for every number that can occur and
+    // tells how many rows there are. Returns the count of rows written.
+    int RetrieveTrafLoadULC(int open, int structNo, int element, double xOverL, int code, double** rows,
+                            int rowCount) const;
+    int RetrieveTrafLoadULCDef(int open, int structNo, int node, int code, double** rows, int rowCount) const;
+    // The numbers holding section forces under codes 1 and 11, ascending and unique.
+    void FindAndSortAllLoadcaseNo(int open, int structNo, std::vector<std::unique_ptr<CLoadcase>>* list) const;
+    // The numbers holding section forces under codes 41..52; stops once the list holds `max` entries
+    // after an append at the tail.
+    void FindAndSortAllSortLine(int open, int structNo, std::vector<std::unique_ptr<CSortCombLine>>* list,
+                                int max) const;
+    // Writes the tree as text for diagnosis; nothing when the file cannot be opened.
+    void DumpContentToFile(const std::string& path) const;
+
+private:
+    // One level of a key path: an integer key, or a section key (x/L).
+    struct Key {
+        bool section;
+        int id;
+        double x;
+    };
+    // Follows the path below the kind node; with create, missing nodes are made (inner nodes type 99,
+    // the last level with leafType and one empty slot). Null when a node is missing (or the kind).
+    CMemResNode* Walk(int kind, const Key* keys, int count, int leafType, bool create) const;
+    CMemResNode* SectionResLeaf(int code, int number, int element, double xOverL, bool create) const;
+    // Clears every code node with that code under kinds 0, 1, 2 and 10.
+    void ClearCodeInResultKinds(int code);
+
+    int m_Type = 1;
+    std::unique_ptr<CMemResNode> m_Root;
+    CStructure* m_Structure = nullptr;  // not owned
+    CFrame* m_Frame = nullptr;          // not owned
+};

@@ -1,0 +1,58 @@
+#pragma once
+// CSortComb: a sorted combination: for every design section and each of the six section-force
+// components, the states giving the largest and the smallest value under a combination method
+// (0, 1, 2, 3, 4, 10, 11 or 13; any other combines nothing). Its twelve result rows are stored under
+// codes 21..32 and its own number.
+//
+// The project root owns sorted combinations (ascending number); a combination owns its load factors
+// (code 1 load case, 2 ordinary combination, 3 block of twelve load cases, 4 sorted combination).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/Loadcomb.h"
+
+class CSortComb;
+using CSortCombList = std::vector<std::unique_ptr<CSortComb>>;
+
+class CSortComb {
+public:
+    CSortComb();
+    // Number, name, limit state, combination method; buckling design 0.
+    CSortComb(int no, const std::string& name, int limitState, int combMethod);
+    // Copies every field and every factor, in order.
+    CSortComb(const CSortComb& other);
+    CSortComb& operator=(const CSortComb&) = delete;
+    virtual ~CSortComb();
+
+    void SetSortCombNo(int no) { m_No = no; }
+    int GetSortCombNo() const { return m_No; }
+    void SetName(const std::string* name) { m_Name = name ? *name : std::string(); }
+    void SetName(const char* name) { m_Name = name ? name : ""; }
+    std::string* GetName() { return &m_Name; }
+    void SetCombMethod(int method) { m_CombMethod = method; }
+    int GetCombMethod() const { return m_CombMethod; }
+    void SetLimitState(int limitState) { m_LimitState = limitState; }
+    int GetLimitState() const { return m_LimitState; }
+    void SetBucklDes(int v) { m_BucklDes = v; }
+    int GetBucklDes() const { return m_BucklDes; }
+    void SetBucklModel(int v) { m_BucklModel = v; }
+    int GetBucklModel() const { return m_BucklModel; }
+
+    CLoadfactList* GetLoadfactList() { return &m_Loadfacts; }
+    const CLoadfactList* GetLoadfactList() const { return &m_Loadfacts; }
+    // Appends at the tail; the combination owns the factor from then on.
+    void AddLoadfact(CLoadfact* factor);
+    void EmptyingLoadfactList();
+    // The first factor with that number and code; null when none.
+    CLoadfact* GetLoadFactPtr(int no, int code) const;
+
+private:
+    int m_No = 0;
+    std::string m_Name;
+    int m_CombMethod = 0;
+    int m_LimitState = 1;
+    int m_BucklDes = 0;
+    int m_BucklModel = 0;
+    CLoadfactList m_Loadfacts;
+};

@@ -1,0 +1,41 @@
+// Wind speed of static wind loads along an element, against hand values of the power law and of
+// the terrain-category roughness law.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "analysis/Element.h"
+#include "model/Load.h"
+#include "model/Node.h"
+
+TEST(ElementWind, SpeedByLoadTypeHeightAndTerrain)
+{
+    CNode n1(1, 0.0, 0.0, 0.0), n2(2, 0.0, 0.0, 20.0);
+    CElement e(1);
+    e.SetNodeNo1Ptr(&n1);
+    e.SetNodeNo2Ptr(&n2);
+    struct Row {
+        int type;
+        double v1, v3, v4, xOverL, expected;
+    };
+    const double cr2 = 0.19 * std::log(4.0 / 0.05);    // category 2 at or below zmin
+    const double cr5 = 0.17 * std::log(10.0 / 0.017);  // category 5, 10 m above ground
+    const double iv5 = 1.19 * 0.17 / cr5;
+    const Row rows[] = {
+        {10, 30.0, 0.0, 0.0, 0.5, 30.0},                              // 10 m above ground: the reference speed
+        {10, 30.0, 0.0, 0.0, 0.025, 0.0},                             // 0.5 m above ground: h < 0.1 gives 0
+        {10, 30.0, 0.0, 0.0, 1.0, 30.0 * std::pow(2.0, 0.213)},       // exponent 0 means 0.213
+        {10, 30.0, 0.0, 0.3, 1.0, 30.0 * std::pow(2.0, 0.3)},
+        {60, 25.0, 2.0, 0.0, 0.0, cr2 * 25.0},                        // at ground level zmin is used
+        {60, 25.0, 2.0, 5.0, 0.0, 0.0},                               // below ground level
+        {61, 25.0, 5.0, 0.0, 0.5, cr5 * 25.0 * std::sqrt(7.0 * iv5 + 1.0)},
+        {60, 25.0, 6.0, 0.0, 0.5, 0.0},                               // unknown terrain category
+        {4, 25.0, 0.0, 0.0, 0.5, 0.0},                                // not a wind load
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.type * 100 + r.v3);
+        CLoad load(1, &e, r.type, 1, r.v1, 0.0, r.v3, r.v4);
+        EXPECT_NEAR(e.CalcWindSpeed(r.xOverL, &load), r.expected, 1e-12);
+    }
+    EXPECT_EQ(e.CalcWindSpeed(0.5, nullptr), 0.0);
+}

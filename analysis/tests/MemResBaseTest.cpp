@@ -1,0 +1,493 @@
+// Result store: the fixed kind nodes, write and read by key path, the x/L tolerance and the order of
+// key levels, the record-access convention, presence queries, the deletion families, lists, number
+// collection and the text dump.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "analysis/Displace.h"
+#include "analysis/Force.h"
+#include "analysis/MemResBase.h"
+#include "analysis/ModeRes.h"
+#include "analysis/SortCombLine.h"
+#include "model/Loadcase.h"
+#include "model/Node.h"
+#include "platform/MessageBox.h"
+
+namespace {
+
+const double kForces[6] = {1, 2, 3, 4, 5, 6};
+
+// Writes one section force with limit state 1 and long-term number 0.
+int PutForce(CMemResBase& store, int code, int number, int element, double x, double scale = 1.0) {
+    double f[6];
+    for (int i = 0; i < 6; ++i) f[i] = kForces[i] * scale;
+    int ls = 1, lt = 0;
+    return store.SetForce(code, number, element, x, ls, lt, f);
+}
+
+double ForcePL(const CMemResBase& store, int code, int number, int element, double x) {
+    double f[6] = {};
+    int ls = 0, lt = 0;
+    return store.GetForce(code, number, element, x, ls, lt, f) ? f[0] : -999.0;
+}
+
+std::vector<int> ChildIDs(const CMemResNode* node) {
+    std::vector<int> ids;
+    for (int i = 0; node && i < node->GetSize(); ++i) ids.push_back(node->GetChild(i)->GetID());
+    return ids;
+}
+
+TEST(MemResBase, FreshStoreHasFourteenEmptyKindsAndAnswersNothing) {
+    CMemResBase store(nullptr);
+    const CMemResNode* root = store.GetRootNode();
+    EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}), ChildIDs(root));
+    for (int k = 0; k < 14; ++k) EXPECT_EQ(0, root->GetChild(k)->GetSize());
+    EXPECT_EQ(0, store.AnyResults(0, 0));
+    for (int k = -1; k <= 14; ++k) EXPECT_EQ(0, store.AnyResultsByType(k)) << k;
+    CDisplace d;
+    EXPECT_EQ(0, store.GetDisplace(1, 1, 1, &d));
+    double values[6];
+    EXPECT_EQ(0, store.GetReaction(1, 1, 1, values));
+    int gov[20];
+    EXPECT_EQ(0, store.GetGovSortComb(41, 1, 1, 0.0, gov));
+    std::string text;
+    EXPECT_EQ(0, store.GetTrafTrackPosRes(1, 101, 1, 0.5, 1, 1, &text));
+}
+
+TEST(MemResBase, WritingTheSamePathTwiceKeepsOneLeafWithTheSecondPayload) {
+    CMemResBase store(nullptr);
+    CDisplace first(3, 1, 8, 0.1, 0, 0, 0, 0, 0), second(3, 1, 8, 0.2, 0, 0, 0, 0, 0);
+    ASSERT_EQ(1, store.SetDisplace(1, 3, 8, &first));
+    ASSERT_EQ(1, store.SetDisplace(1, 3, 8, &second));
+    EXPECT_EQ(1, store.GetCodeResNode(0, 1)->GetChildByID(3)->GetSize());
+    CDisplace out;
+    ASSERT_EQ(1, store.GetDisplace(1, 3, 8, &out));
+    EXPECT_DOUBLE_EQ(0.2, out.GetUx());
+    // The store keeps its own copy.
+    second.SetUx(9.0);
+    store.GetDisplace(1, 3, 8, &out);
+    EXPECT_DOUBLE_EQ(0.2, out.GetUx());
+}
+
+TEST(MemResBase, SectionsWithinToleranceAreOneAndKeepTheirInsertionOrder) {
+    CMemResBase store(nullptr);
+    PutForce(store, 1, 1, 5, 0.5);
+    PutForce(store, 1, 1, 5, 0.500004, 2.0);  // same section: replaces
+    const CMemResNode* element = store.GetCodeResNode(1, 1)->GetChildByID(1)->GetChildByID(5);
+    ASSERT_EQ(1, element->GetSize());
+    EXPECT_DOUBLE_EQ(2.0, ForcePL(store, 1, 1, 5, 0.5));
+    PutForce(store, 1, 1, 5, 0.50002, 3.0);  // beyond the tolerance: a second section after the first
+    ASSERT_EQ(2, element->GetSize());
+    EXPECT_DOUBLE_EQ(0.5, element->GetChild(0)->GetData());
+    EXPECT_DOUBLE_EQ(0.50002, element->GetChild(1)->GetData());
+
+    CMemResBase ordered(nullptr);
+    for (double x : {1.0, 0.0, 0.5}) PutForce(ordered, 1, 1, 7, x);
+    for (int el : {7, 3, 5}) PutForce(ordered, 1, 1, el, 0.0);
+    const CMemResNode* number = ordered.GetCodeResNode(1, 1)->GetChildByID(1);
+    EXPECT_EQ((std::vector<int>{3, 5, 7}), ChildIDs(number));
+    const CMemResNode* seven = number->GetChildByID(7);
+    ASSERT_EQ(3, seven->GetSize());
+    EXPECT_DOUBLE_EQ(1.0, seven->GetChild(0)->GetData());
+    EXPECT_DOUBLE_EQ(0.0, seven->GetChild(1)->GetData());
+    EXPECT_DOUBLE_EQ(0.5, seven->GetChild(2)->GetData());
+}
+
+TEST(MemResBase, ForceKeepsLimitStateAndLongTermNumber) {
+    CMemResBase store(nullptr);
+    int ls = 3, lt = 12;
+    ASSERT_EQ(1, store.SetForce(2, 4, 1, 0.25, ls, lt, kForces));
+    int outLs = 0, outLt = 0;
+    double f[6] = {};
+    ASSERT_EQ(1, store.GetForce(2, 4, 1, 0.25, outLs, outLt, f));
+    EXPECT_EQ(3, outLs);
+    EXPECT_EQ(12, outLt);
+    EXPECT_DOUBLE_EQ(6.0, f[5]);
+
+    // A missing section leaves the caller's values alone.
+    outLs = 77;
+    outLt = 78;
+    f[0] = 55.0;
+    EXPECT_EQ(0, store.GetForce(2, 4, 1, 0.75, outLs, outLt, f));
+    EXPECT_EQ(77, outLs);
+    EXPECT_EQ(78, outLt);
+    EXPECT_DOUBLE_EQ(55.0, f[0]);
+
+    // A section leaf whose payload was removed resets the outputs.
+    CMemResNode* section = store.GetCodeResNode(1, 2)->GetChildByID(4)->GetChildByID(1)->GetChild(0);
+    section->RemoveAt(0);
+    EXPECT_EQ(0, store.GetForce(2, 4, 1, 0.25, outLs, outLt, f));
+    EXPECT_EQ(0, outLs);
+    EXPECT_EQ(-1, outLt);
+    EXPECT_DOUBLE_EQ(0.0, f[0]);
+}
+
+TEST(MemResBase, RecordAccessActionsReadWriteOrRefuse) {
+    struct Row {
+        int action;
+        int result;
+        bool stored;
+    } rows[] = {{5, 1, true}, {6, 1, true}, {99, 0, false}, {3, 0, false}, {0, 0, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.action);
+        CMemResBase store(nullptr);
+        int ls = 1, lt = 0;
+        double f[6] = {1, 2, 3, 4, 5, 6};
+        EXPECT_EQ(row.result, store.SectionForceInBase(0, row.action, 1, 9, 0.5, 1, 2, ls, lt, f));
+        EXPECT_EQ(row.stored ? 1 : 0, store.AnyResults(1, 2));
+    }
+    CMemResBase store(nullptr);
+    int ls = 2, lt = 5;
+    double f[6] = {1, 2, 3, 4, 5, 6};
+    store.SectionForceInBase(0, 5, 1, 9, 0.5, 1, 2, ls, lt, f);
+    int rls = 0, rlt = 0;
+    double r[6] = {};
+    EXPECT_EQ(1, store.SectionForceInBase(0, 0, 1, 9, 0.5, 1, 2, rls, rlt, r));
+    EXPECT_EQ(2, rls);
+    EXPECT_DOUBLE_EQ(4.0, r[3]);
+}
+
+TEST(MemResBase, ModeResultsAndOtherKindsRoundTrip) {
+    CMemResBase store(nullptr);
+    CModeRes mode(3, 2);
+    double v[15];
+    for (int i = 0; i < 15; ++i) v[i] = i + 0.5;
+    mode.SetModeRes(v);
+    ASSERT_EQ(1, store.LoadcaseModeResInBase(0, 5, 1, 7, 1, &mode));
+    CModeRes back;
+    ASSERT_EQ(1, store.LoadcaseModeResInBase(0, 0, 1, 7, 1, &back));
+    EXPECT_EQ(3, back.GetEigenModeNo());
+    EXPECT_DOUBLE_EQ(6.5, back.GetDisplaceAmplitude());
+
+    CDisplace shape(2, 1, 0, 0.0, 0.0, 1.0, 0, 0, 0);
+    ASSERT_EQ(1, store.EigenModeDisplInBase(0, 5, 1, 1, 2, 40, &shape));
+    CDisplace out;
+    ASSERT_EQ(1, store.EigenModeDisplInBase(0, 0, 1, 1, 2, 40, &out));
+    EXPECT_DOUBLE_EQ(1.0, out.GetUz());
+    EXPECT_EQ(0, store.BucklingModeDisplInBase(0, 0, 1, 1, 2, 40, &out));
+
+    CNodeAccel accel(4, 1, 12, 0.1, 0.2, 0.3, 0, 0, 0);
+    ASSERT_EQ(1, store.NodeAccelInBase(0, 5, 1, 12, 1, 4, &accel));
+    CNodeAccel accelBack;
+    ASSERT_EQ(1, store.NodeAccelInBase(0, 0, 1, 12, 1, 4, &accelBack));
+    EXPECT_DOUBLE_EQ(0.3, accelBack.GetAccUz());
+
+    std::string name = "Pos 12 track 1";
+    ASSERT_EQ(1, store.TrafTrackPosResInBase(0, 5, 1, 3, 0.5, 101, 1, 7, &name));
+    std::string nameBack;
+    ASSERT_EQ(1, store.TrafTrackPosResInBase(0, 0, 1, 3, 0.5, 101, 1, 7, &nameBack));
+    EXPECT_EQ(name, nameBack);
+
+    int gov[20];
+    for (int i = 0; i < 20; ++i) gov[i] = i < 12 ? i + 1 : 0;
+    ASSERT_EQ(1, store.GovSortCombInBase(0, 5, 1, 3, 0.5, 2, gov));
+    int govBack[20] = {};
+    ASSERT_EQ(1, store.GetGovSortComb(41, 2, 3, 0.5, govBack));
+    EXPECT_EQ(12, govBack[11]);
+
+    double reaction[6] = {0, 0, 100, 0, 0, 0};
+    ASSERT_EQ(1, store.NodeReactionInBase(0, 5, 1, 1, 2, 3, reaction));
+    double reactionBack[6] = {};
+    ASSERT_EQ(1, store.NodeReactionInBase(0, 0, 1, 1, 2, 3, reactionBack));
+    EXPECT_DOUBLE_EQ(100.0, reactionBack[2]);
+
+    for (int kind : {0, 1, 2, 3, 4, 5, 6, 10, 11, 12})
+        EXPECT_EQ(kind == 0 || kind == 1 || kind == 3 || kind == 5 || kind == 10 ? 0 : 1, store.AnyResultsByType(kind)) << kind;
+}
+
+TEST(MemResBase, AccelerationsAndModeResultsOnOneLeafAreNeverMisread) {
+    // Both share kind 6 and code 1; the later write takes the leaf, and a read of the other kind
+    // finds no record of its own type instead of misreading the bytes.
+    CMemResBase store(nullptr);
+    CNodeAccel accel(4, 1, 7, 1, 1, 1, 0, 0, 0);
+    store.SetNodeAccel(1, 4, 7, &accel);
+    CModeRes mode(1, 1);
+    store.SetModeRes(1, 4, 7, &mode);
+    CNodeAccel back(9, 9, 9, 9, 9, 9, 9, 9, 9);
+    EXPECT_EQ(0, store.GetNodeAccel(1, 4, 7, &back));
+    EXPECT_EQ(0, back.GetNodeNo());
+}
+
+TEST(MemResBase, ModelElementResultsAreNotStoredAndUnknownActionsShowTheMessage) {
+    std::vector<std::string> shown;
+    auto previous = vx::SetMessageBoxHandler([&](const std::string& text, const std::string&, unsigned) {
+        shown.push_back(text);
+        return vx::IDOK;
+    });
+    CMemResBase store(nullptr);
+    EXPECT_EQ(1, store.ModelElemResInBase(0, 0, 1, 1, nullptr));
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(1, store.ModelElemResInBase(0, 3, 1, 1, nullptr));
+    ASSERT_EQ(1u, shown.size());
+    EXPECT_EQ("Unsupported access code for result-handling!", shown[0]);
+    vx::SetMessageBoxHandler(previous);
+}
+
+TEST(MemResBase, AnyResultsMatchesCodeAndNumber) {
+    CMemResBase store(nullptr);
+    double reaction[6] = {1, 0, 0, 0, 0, 0};
+    store.SetReaction(2, 8, 1, reaction);
+    EXPECT_EQ(1, store.AnyResults(2, 0));
+    EXPECT_EQ(1, store.AnyResults(2, 8));
+    EXPECT_EQ(0, store.AnyResults(2, 9));
+    EXPECT_EQ(0, store.AnyResults(1, 0));
+    EXPECT_EQ(1, store.AnyResults(0, 0));
+}
+
+// A store with results under codes 1, 2, 11, 16, 21 and 41 in kinds 0, 1 and 2, and a governing record.
+void Fill(CMemResBase& store) {
+    for (int code : {1, 2, 11, 16, 21, 41}) {
+        PutForce(store, code, 1, 1, 0.0);
+        PutForce(store, code, 2, 1, 0.0);
+        CDisplace d(1, code, 3, 0.001, 0, 0, 0, 0, 0);
+        store.SetDisplace(code, 1, 3, &d);
+        double r[6] = {0, 0, 1, 0, 0, 0};
+        store.SetReaction(code, 1, 3, r);
+    }
+    int gov[20] = {1};
+    store.SetGovSortComb(41, 1, 1, 0.0, gov);
+}
+
+TEST(MemResBase, DeletionFamiliesClearTheirCodesAndNothingElse) {
+    struct Row {
+        const char* name;
+        void (*run)(CMemResBase&);
+        std::vector<int> cleared;  // codes without results afterwards
+    } rows[] = {
+        {"calc load cases", [](CMemResBase& s) { s.DeleteAllCalcLoadcaseResults(0, 1); }, {1}},
+        {"all load cases", [](CMemResBase& s) { s.DeleteAllLoadcaseResults(0, 1); }, {1, 11}},
+        {"calc combinations", [](CMemResBase& s) { s.DeleteAllCalcLoadcombResults(0, 1); }, {2}},
+        {"sorted combinations", [](CMemResBase& s) { s.DeleteAllCalcSortCombResults(0, 1); }, {21}},
+        {"sorted lines", [](CMemResBase& s) { s.DeleteAllCalcSortCombLineResults(0, 1); }, {41}},
+        {"all combinations", [](CMemResBase& s) { s.DeleteAllCombResults(0, 1); }, {2, 16, 21, 41}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CMemResBase store(nullptr);
+        Fill(store);
+        row.run(store);
+        for (int code : {1, 2, 11, 16, 21, 41}) {
+            const bool cleared = std::find(row.cleared.begin(), row.cleared.end(), code) != row.cleared.end();
+            EXPECT_EQ(cleared ? 0 : 1, store.AnyResults(code, 0)) << code;
+            if (cleared) {
+                // The code nodes stay, empty.
+                for (int kind : {0, 1, 2}) {
+                    ASSERT_NE(nullptr, store.GetCodeResNode(kind, code));
+                    EXPECT_EQ(0, store.GetCodeResNode(kind, code)->GetSize());
+                }
+            }
+        }
+        // Governing sorted-combination records are cleared only with everything.
+        int gov[20] = {};
+        EXPECT_EQ(1, store.GetGovSortComb(41, 1, 1, 0.0, gov));
+    }
+}
+
+TEST(MemResBase, OneLoadCaseIsDeletedAlone) {
+    CMemResBase store(nullptr);
+    Fill(store);
+    store.DeleteCalcLoadcaseResults(0, 1, 1);
+    EXPECT_EQ(0, store.AnyResults(1, 1));
+    EXPECT_EQ(1, store.AnyResults(1, 2));
+    EXPECT_EQ(1, store.AnyResults(11, 1));
+}
+
+TEST(MemResBase, SpecialDeletionRemovesTheCodeNodesThemselves) {
+    CMemResBase store(nullptr);
+    Fill(store);
+    const int codes[] = {16, 2, 0, 1};  // stops at the first entry that is not positive
+    store.DeleteAllSpesResults(codes);
+    for (int kind : {0, 1, 2}) {
+        EXPECT_EQ(nullptr, store.GetCodeResNode(kind, 16));
+        EXPECT_EQ(nullptr, store.GetCodeResNode(kind, 2));
+        EXPECT_NE(nullptr, store.GetCodeResNode(kind, 1));
+    }
+    PutForce(store, 16, 1, 1, 0.0);
+    EXPECT_NE(nullptr, store.GetCodeResNode(1, 16));
+    EXPECT_EQ(1, store.AnyResults(16, 1));
+}
+
+TEST(MemResBase, ModeDeletionNeedsTheModel) {
+    CMemResBase store(nullptr);
+    CDisplace d;
+    store.SetEigenModeDisplace(1, 2, 1, 5, &d);
+    EXPECT_EQ(0, store.DeleteEigenModeRes(0, 1, 3));
+    EXPECT_EQ(1, store.DeleteEigenModeRes(0, 1, 2));
+    EXPECT_EQ(0, store.AnyResultsByType(4));
+    EXPECT_EQ(0, store.DeleteBucklingModeRes(0, 1, 2));
+}
+
+TEST(MemResBase, SectionResultDeletionTakesOneSectionUnderEveryCode) {
+    // The walk only looks at whether a section leaf holds something; plain payloads stand in for
+    // section design results here.
+    CMemResBase store(nullptr);
+    CMemResNode* kind10 = store.GetRootNode()->GetChildByID(RES_ITEM_SECTION_RES);
+    for (int code : {1, 21, 52}) {
+        auto* codeNode = new CMemResNode(RES_ITEM_MEMRESNODE, code, 0.0, 0);
+        kind10->AddChild(codeNode, 1);
+        auto* number = new CMemResNode(RES_ITEM_MEMRESNODE, 3, 0.0, 0);
+        codeNode->AddChild(number, 1);
+        auto* element = new CMemResNode(RES_ITEM_MEMRESNODE, 8, 0.0, 0);
+        number->AddChild(element, 1);
+        for (double x : {0.0, 0.5}) {
+            auto* section = new CMemResNode(RES_ITEM_SECTION_RES, 0, x, 0);
+            section->SetPayloadItem(std::make_unique<CMemResValue<int>>(1));
+            element->AddChild(section, 0);
+        }
+    }
+    EXPECT_EQ(1, store.AnyResultsByType(10));
+    EXPECT_EQ(1, store.DeleteSectRes(0, 1, 8, 0.500001, 0));
+    for (int code : {1, 21, 52}) {
+        const CMemResNode* element = kind10->GetChildByID(code)->GetChildByID(3)->GetChildByID(8);
+        ASSERT_EQ(2, element->GetSize()) << "section nodes stay";
+        EXPECT_TRUE(element->GetChild(0)->HasPayload());
+        EXPECT_FALSE(element->GetChild(1)->HasPayload());
+        EXPECT_EQ(0, element->GetChild(1)->GetSize());
+    }
+    EXPECT_EQ(1, store.DeleteAllSectRes(0, 1));
+    EXPECT_EQ(0, kind10->GetSize());
+}
+
+TEST(MemResBase, SectionForceListHandsOutOneForcePerNumber) {
+    CMemResBase store(nullptr);
+    int ls = 1, lt = 7;
+    for (int number : {5, 2, 9}) store.SetForce(2, number, 4, 0.5, ls, lt, kForces);
+    store.SetForce(2, 3, 4, 0.25, ls, lt, kForces);  // another section of the element
+    store.SetForce(2, 6, 5, 0.5, ls, lt, kForces);   // another element
+    std::vector<std::unique_ptr<CForce>> list;
+    EXPECT_EQ(1, store.RetrieveSectionForceList(0, 1, 4, 0.500003, 2, &list));
+    ASSERT_EQ(3u, list.size());
+    EXPECT_EQ(2, list[0]->GetLoadCombNo());
+    EXPECT_EQ(5, list[1]->GetLoadCombNo());
+    EXPECT_EQ(9, list[2]->GetLoadCombNo());
+    EXPECT_EQ(4, list[0]->GetElementNo());
+    EXPECT_EQ(2, list[0]->GetCode());
+    EXPECT_EQ(1, list[0]->GetType());
+    EXPECT_EQ(1, list[0]->GetLimitState());
+    EXPECT_EQ(7, list[0]->GetLongTermCombNo());
+    EXPECT_DOUBLE_EQ(5.0, list[0]->GetForce(4));
+    EXPECT_EQ(1, store.RetrieveSectionForceList(0, 1, 4, 0.5, 2, nullptr));
+}
+
+TEST(MemResBase, TrafficRowsAreFilledByNumberWithinTheCallersRows) {
+    CMemResBase store(nullptr);
+    for (int number : {1, 2, 3}) PutForce(store, 1, number, 6, 0.5, number);
+    PutForce(store, 1, 40, 6, 0.5);  // no row for it
+    std::vector<std::vector<double>> storage(4, std::vector<double>(6, 0.0));
+    double* rows[4] = {storage[0].data(), storage[1].data(), storage[2].data(), storage[3].data()};
+    EXPECT_EQ(3, store.RetrieveTrafLoadULC(0, 1, 6, 0.5, 1, rows, 4));
+    EXPECT_DOUBLE_EQ(3.0, storage[3][0]);
+    EXPECT_DOUBLE_EQ(0.0, storage[0][0]);
+    EXPECT_EQ(0, store.RetrieveTrafLoadULC(0, 1, 6, 0.75, 1, rows, 4));
+    EXPECT_EQ(0, store.RetrieveTrafLoadULC(0, 1, 6, 0.5, 1, nullptr, 4));
+}
+
+TEST(MemResBase, ModeDisplacementListsGoByModelAndMode) {
+    CMemResBase store(nullptr);
+    for (int node : {9, 4}) {
+        CDisplace d(1, 1, 0, 0, 0, node * 0.1, 0, 0, 0);
+        store.SetEigenModeDisplace(1, 2, 1, node, &d);
+    }
+    std::vector<std::unique_ptr<CDisplace>> list;
+    EXPECT_EQ(1, store.RetrieveEigenModeDisplList(0, 1, 2, 1, &list));
+    ASSERT_EQ(2u, list.size());
+    EXPECT_EQ(4, list[0]->GetNodeNo());
+    EXPECT_EQ(9, list[1]->GetNodeNo());
+    EXPECT_EQ(0, store.RetrieveEigenModeDisplList(0, 1, 2, 1, nullptr));
+    EXPECT_EQ(0, store.RetrieveBucklingModeDisplList(0, 1, 2, 1, &list));
+}
+
+TEST(MemResBase, NumberCollectionIsAscendingAndUnique) {
+    CMemResBase store(nullptr);
+    for (int number : {5, 2, 9})
+        for (int element : {1, 2})
+            for (double x : {0.0, 1.0}) PutForce(store, 1, number, element, x);
+    PutForce(store, 11, 5, 1, 0.0);
+    PutForce(store, 11, 7, 1, 0.0);
+    std::vector<std::unique_ptr<CLoadcase>> cases;
+    store.FindAndSortAllLoadcaseNo(0, 1, &cases);
+    std::vector<int> numbers;
+    for (const auto& lc : cases) numbers.push_back(lc->GetLoadcaseNo());
+    EXPECT_EQ((std::vector<int>{2, 5, 7, 9}), numbers);
+    EXPECT_EQ("DB", cases[0]->GetName());
+
+    CMemResBase lines(nullptr);
+    for (int number : {4, 7, 8}) PutForce(lines, 41, number, 1, 0.0);
+    std::vector<std::unique_ptr<CSortCombLine>> found;
+    lines.FindAndSortAllSortLine(0, 1, &found, 2);
+    ASSERT_EQ(2u, found.size());
+    EXPECT_EQ(4, found[0]->GetSortCombLineNo());
+    EXPECT_EQ(7, found[1]->GetSortCombLineNo());
+}
+
+TEST(MemResBase, ClearEmptiesEveryKindButKeepsTheKindNodes) {
+    CMemResBase store(nullptr);
+    Fill(store);
+    EXPECT_EQ(1, store.DeleteAllResults());
+    EXPECT_EQ(14, store.GetRootNode()->GetSize());
+    for (int k = 0; k < 14; ++k) EXPECT_EQ(0, store.GetRootNode()->GetChild(k)->GetSize());
+}
+
+TEST(MemResBase, DumpOfAFreshStore) {
+    CMemResBase store(nullptr);
+    const std::string path = testing::TempDir() + "memres_dump.txt";
+    store.DumpContentToFile(path);
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string expected = ">> ROOT\n   ID=0 : Data=0.000 : Size=14\n\n";
+    for (int k = 0; k < 14; ++k) {
+        expected += "   >> LEVEL 1 index=" + std::to_string(k) + "\n";
+        expected += "      RES_ITEM_MEMRESNODE-------ID=" + std::to_string(k) + " : Data=0.000 : Size=0\n\n";
+    }
+    EXPECT_EQ(expected, text.str());
+}
+
+TEST(MemResBase, DumpNamesLeafTypesBelowTheKinds) {
+    CMemResBase store(nullptr);
+    PutForce(store, 1, 2, 3, 0.5);
+    const std::string path = testing::TempDir() + "memres_dump2.txt";
+    store.DumpContentToFile(path);
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(std::string::npos,
+              text.str().find("               >> LEVEL 5 index=0\n"
+                              "                  RES_ITEM_SECT_FORCE-------ID=0 : Data=0.500 : Size=1\n\n"));
+}
+
+TEST(MemResBase, ManyElementsKeepAscendingOrderAndAreFound) {
+    CMemResBase store(nullptr);
+    // Written in a scattered order: 7919 is prime, so i * 7919 mod 20011 visits every residue once.
+    for (int i = 0; i < 20011; ++i) PutForce(store, 1, 1, 1 + (i * 7919) % 20011, 0.5);
+    const CMemResNode* number = store.GetCodeResNode(1, 1)->GetChildByID(1);
+    ASSERT_EQ(20011, number->GetSize());
+    for (int i = 1; i < number->GetSize(); ++i)
+        ASSERT_LT(number->GetChild(i - 1)->GetID(), number->GetChild(i)->GetID());
+    for (int element : {1, 2, 10000, 20011}) EXPECT_DOUBLE_EQ(1.0, ForcePL(store, 1, 1, element, 0.5)) << element;
+    EXPECT_DOUBLE_EQ(-999.0, ForcePL(store, 1, 1, 20012, 0.5));
+}
+
+TEST(MemResNode, AddChildModes) {
+    CMemResNode node;
+    EXPECT_EQ(0, node.AddChild(new CMemResNode(99, 5, 0.0, 0), 1));
+    EXPECT_EQ(0, node.AddChild(new CMemResNode(99, 2, 0.0, 0), 1));
+    EXPECT_EQ(2, node.AddChild(new CMemResNode(99, 1, 0.0, 0), 0));
+    auto* refused = new CMemResNode(99, 9, 0.0, 0);
+    EXPECT_EQ(-1, node.AddChild(refused, 2));
+    delete refused;
+    EXPECT_EQ((std::vector<int>{2, 5, 1}), ChildIDs(&node));
+    EXPECT_EQ(nullptr, node.GetChildByID(7));
+    // Out of order after the append: look-ups and sorted inserts still find their place.
+    EXPECT_EQ(1, node.GetChildByID(1)->GetID());
+    EXPECT_EQ(5, node.GetChildByID(5)->GetID());
+    EXPECT_EQ(1, node.AddChild(new CMemResNode(99, 3, 0.0, 0), 1));
+    EXPECT_EQ((std::vector<int>{2, 3, 5, 1}), ChildIDs(&node));
+    node.Clear();
+    EXPECT_EQ(0, node.GetSize());
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+// Interpreter throughput: a generated command file of 1,000,000 lines (alias definitions with
+// expressions, comments, IF/ELSEIF/ELSE blocks and DO loops) run through one project's
+// interpreter. Reports the file's lines per second (loop bodies run several times per file line).
+#include "command/StructureCmd.h"
+#include "model/Structure.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+constexpr int kLines = 1000000;
+
+std::string MakeCommandFile() {
+    std::string text;
+    text.reserve(static_cast<size_t>(kLines) * 28);
+    int lines = 0;
+    auto add = [&](const std::string& line) {
+        text += line;
+        text += "\r\n";
+        ++lines;
+    };
+    add("SPAN = 45.0");
+    add("D = 0");
+    for (int k = 0; lines + 13 <= kLines; ++k) {
+        std::string a = "A";
+        a += std::to_string(k % 50);
+        std::string line = "! block ";
+        line += std::to_string(k);
+        add(line);
+        line = a;
+        line += " = ";
+        line += std::to_string(k % 97);
+        line += " * 2.5 + SPAN/4";
+        add(line);
+        line = "B = ";
+        line += a;
+        line += "^2 - sqrt(16)";
+        add(line);
+        add("IF B, GT, 10000");
+        add("  C = B/3");
+        add("ELSEIF B, GT, 1000");
+        add("  C = (B - 1000)*2.5E-1");
+        add("ELSE");
+        add("  C = 0");
+        add("ENDIF");
+        add("DO I, 1, 3");
+        add("  D = D + I*0.5");
+        add("ENDDO");
+    }
+    while (lines < kLines) add("*** end");
+    return text;
+}
+
+void BM_InterpreterLines(benchmark::State& state) {
+    const std::string text = MakeCommandFile();
+    for (auto _ : state) {
+        CStructure structure(2);
+        CStructureCmd cmd(&structure, 2);
+        const int r = cmd.CommandConvert(&text, nullptr, 0);
+        if (r != 0) state.SkipWithError("the generated file did not run cleanly");
+        benchmark::DoNotOptimize(r);
+    }
+    state.counters["lines/s"] =
+        benchmark::Counter(static_cast<double>(kLines) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate);
+}
+
+BENCHMARK(BM_InterpreterLines)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,235 @@
+// Command files and the stored command texts of the model.
+//
+// Invariants:
+//  1. The model's stored-text list holds at most one entry per group code, in ascending code order
+//     (CStructure::SetASCIICommand inserts before the first larger code or replaces the equal one;
+//     AddASCIICommand appends to an existing entry or stores through SetASCIICommand).
+//  2. A line read from a command file (ReadCommandFile or INPUT, store 1) is filed under the group
+//     of its command number before it runs, unless the simple-format flag is set or a loop body is
+//     being recorded (CStructureCmd::Command calls AddAsVFCommand). Comments, STOP, block lines,
+//     unknown and obsolete keywords and commands without a group are not filed.
+//  3. The recalculation flags and the simple-format flag are 0 whenever no file is being read by
+//     ReadCommandFile; they are set at its start and cleared at its end, on every path that ran
+//     lines (ReadCommandFile).
+//  4. m_readingFiles lists the files being read, outermost first; a file is entered only when it
+//     is not in the list and the list is shorter than kMaxInputDepth, and it leaves the list when
+//     its reading ends, however it ends (EnterCommandFile, LeaveCommandFile).
+#include <filesystem>
+#include <vector>
+
+#include "command/CommandFile.h"
+#include "command/CommandString.h"
+#include "command/StructureCmd.h"
+#include "model/Structure.h"
+#include "platform/MessageBox.h"
+#include "platform/Progress.h"
+#include "platform/TextFile.h"
+
+namespace {
+
+struct GroupRow {
+    int number;  // command number
+    int code;    // group code of the stored text
+};
+
+// Commands whose lines are filed when read from a file. Keep in command-number order.
+const GroupRow kGroupRows[] = {
+    {1, 1002},    // ELEMINS, ELEM
+    {2, 1001},    // NODE, NODEINS
+    {3, 1003},    // BOUNDINS
+    {11, 901},    // REFLINE, RFL
+    {12, 903},    // RFLHORI
+    {13, 904},    // RFLVERT
+    {14, 906},    // RFLCOLUM
+    {15, 905},    // RFLCOORD
+    {16, 902},    // RFLAXIS
+    {18, 1105},   // FORCINS, FORCE
+    {19, 1106},   // DISPINS, DISPL
+    {26, 1101},   // LOADINS, LOAD
+    {28, 1004},   // JOINTINS, JOINT
+    {30, 1301},   // ORDCOMB
+    {31, 1005},   // SECTINS
+    {32, 1006},   // ELSPINS
+    {33, 1008},   // ELEMMASS, MASS
+    {34, 1007},   // DESGINS
+    {35, 1009},   // WINDFACT
+    {36, 1102},   // TRAFLINE
+    {37, 1103},   // TRAFLOAD
+    {38, 1104},   // EARTHQUA
+    {39, 1104},   // DYNWIND
+    {40, 1107},   // CREEPCMB
+    {41, 1108},   // CREEPLC
+    {42, 1109},   // AXIAL
+    {43, 1202},   // MODEL
+    {44, 1203},   // MODMODIF
+    {45, 1204},   // CALCGRP
+    {46, 1205},   // ANALYSIS
+    {47, 1302},   // SORTCOMB
+    {48, 1303},   // SORTLINE
+    {49, 1001},   // RFLNODE
+    {50, 1001},   // AXISNODE
+    {51, 1001},   // AXIS2NOD
+    {52, 1001},   // NODECOORD
+    {77, 1700},   // SECTFORCE
+    {102, 2001},  // alias definitions
+    {103, 1801},  // SECTFACE
+    {106, 1501},  // BUCKLING
+    {108, 1604},  // PANEL
+    {109, 1502},  // BUCKLDES
+    {110, 1401},  // TENDON
+    {111, 1402},  // TENGROUP
+    {112, 1403},  // TENGEO
+    {113, 1404},  // TENGEON
+    {114, 1404},  // TENGEOL
+    {115, 1406},  // TENLOSS
+    {116, 1405},  // TENSTRESS
+    {130, 1601},  // XSECT
+    {131, 1606},  // CONN
+    {132, 1800},  // MEMBER
+    {133, 1206},  // ANSETUP
+    {134, 1110},  // TRAFDISP
+    {176, 1010},  // TORSIONAD
+    {1001, 1603}, // DIM
+    {1002, 1602}, // PT
+};
+
+int GroupOf(int number) {
+    for (const GroupRow& row : kGroupRows)
+        if (row.number == number) return row.code;
+    return 0;
+}
+
+}  // namespace
+
+// ---- stored texts of the model ----
+
+int CStructure::GetASCIICommand(int code, std::string* out) const {
+    ObjList<CCommandString>* list = GetASCIICommandList();
+    if (!list || !out) return 0;
+    const CCommandString* found = list->FindNo(code);
+    *out = found ? found->GetCommandString() : std::string();
+    return 1;
+}
+
+void CStructure::SetASCIICommand(int code, std::string text) {
+    ObjList<CCommandString>* list = GetASCIICommandList();
+    if (!list) return;
+    if (text.size() < 2 || text.compare(text.size() - 2, 2, "\r\n") != 0) text += "\r\n";
+    // Replaces the entry of the code in place, else goes before the first larger code, else last.
+    list->InsertReplace(std::make_unique<CCommandString>(code, text));
+}
+
+int CStructure::GetASCIICommandLength(int code) const {
+    std::string text;
+    GetASCIICommand(code, &text);
+    return static_cast<int>(text.size());
+}
+
+int CStructure::AddASCIICommand(int code, const std::string& text) {
+    ObjList<CCommandString>* list = GetASCIICommandList();
+    if (!list || code < 1) return 0;
+    if (CCommandString* entry = list->FindNo(code)) {
+        *entry->GetCommandStringPtr() += text;
+        return 1;
+    }
+    SetASCIICommand(code, text);
+    return 1;
+}
+
+int CStructure::ReadCommandFile(std::string file, std::string* messages, int showBoxes) {
+    CStructureCmd* cmd = GetStructureCmd();
+    if (!cmd) return -3;
+    return cmd->ReadCommandFile(file, messages, showBoxes);
+}
+
+// ---- filing and reading in the interpreter ----
+
+void CStructureCmd::AddAsVFCommand(int number, const std::string& line) {
+    const int code = GroupOf(number);
+    if (code == 0 || !m_structure) return;
+    m_structure->AddASCIICommand(code, line);
+}
+
+namespace {
+
+// The name under which a file counts as "the same file" for the recursion guard.
+std::string SameFileKey(const std::string& file) {
+    std::error_code ec;
+    std::filesystem::path p = std::filesystem::weakly_canonical(std::filesystem::path(file), ec);
+    return ec ? file : p.string();
+}
+
+}  // namespace
+
+// Reads a command file's lines; false when it cannot be opened (a folder cannot either).
+bool ReadCommandFileLines(const std::string& file, std::vector<std::string>& lines) {
+    std::error_code ec;
+    if (file.empty() || std::filesystem::is_directory(file, ec)) return false;
+    return vx::ReadTextLines(file, lines);
+}
+
+int CStructureCmd::EnterCommandFile(const std::string& file, int showBoxes) {
+    const std::string key = SameFileKey(file);
+    for (const std::string& open : m_readingFiles) {
+        if (open == key) {
+            Message(3357, showBoxes, 0, 0.0, &file);
+            return -3;
+        }
+    }
+    if (static_cast<int>(m_readingFiles.size()) >= kMaxInputDepth) {
+        Message(3358, showBoxes, kMaxInputDepth, 0.0, &file);
+        return -3;
+    }
+    m_readingFiles.push_back(key);
+    return 0;
+}
+
+void CStructureCmd::LeaveCommandFile() {
+    if (!m_readingFiles.empty()) m_readingFiles.pop_back();
+}
+
+int CStructureCmd::ReadCommandFile(const std::string& file, std::string* messages, int showBoxes) {
+    if (file.empty()) return -1;
+    if (!m_structure) {
+        vx::MessageBox("Mangler minnemodell (structure)", "", vx::MB_OK | vx::MB_ICONERROR);
+        return -3;
+    }
+    std::vector<std::string> lines;
+    if (!ReadCommandFileLines(file, lines)) {
+        vx::MessageBox("Klarer ikke å åpne fil", "", vx::MB_OK | vx::MB_ICONERROR);
+        return -3;
+    }
+    int appId = m_structure->ActiveApp();
+    int refreshed = 0;
+    if (!m_structure->CanChangesBePerformed(1, 0, appId, refreshed)) return -3;
+
+    m_messages = messages;
+    if (EnterCommandFile(file, showBoxes) != 0) return -3;
+
+    for (int i = 0; i < 5; ++i) m_recalc[i] = 1;
+    int result = 0;
+    {
+        vx::CWaitCursor wait;
+        for (const std::string& raw : lines) {
+            std::string line = raw + "\r\n";
+            if (Command(line, messages, showBoxes, 1) == -3) {
+                result = -3;
+                break;
+            }
+        }
+        LeaveCommandFile();
+        // Counts start again for the next file; a stopped file keeps them for its caller to see.
+        if (result == 0) ResetErrCount();
+
+        // Derived data after the batch of input, in this order.
+        m_structure->ReCalcAllRoadProfiles();
+        m_structure->ReCalcAllKeySections(0);
+        m_structure->ReCalcAllNodesOnRefLines(-1);
+        m_structure->ReCalcAllModelDependencies();
+        m_structure->RecalcConnectedCharts(0, nullptr);
+        m_structure->UpdatePointers();
+    }
+    for (int i = 0; i < 5; ++i) m_recalc[i] = 0;
+    m_simpleFormat = 0;
+    return result;
+}

@@ -1,0 +1,8 @@
+#pragma once
+// Reading the lines of a command file, shared by CStructureCmd::ReadCommandFile and INPUT.
+// Lines come without their ends; "\r\n" and "\n" files read alike.
+#include <string>
+#include <vector>
+
+// False when the file cannot be opened for reading (a missing file, a folder, no permission).
+bool ReadCommandFileLines(const std::string& file, std::vector<std::string>& lines);

@@ -1,0 +1,206 @@
+// Control commands: CLEAR, DELETE, INPUT, OUTPUT and PROJECT act on the whole model or on the run.
+// Each follows the handler contract: defaults, CommandValues, DataCheck, the change, the change
+// record, the line result (0, -1, -2, -3). None of their lines is filed as stored text.
+//
+// DELETE removes every number of its range that exists (walking the model's objects, not the
+// numbers, so a huge range costs no more than the model). INPUT refuses a file that is already
+// being read and files nested deeper than kMaxInputDepth (see command/CommandFile.cpp).
+#include <climits>
+#include <vector>
+
+#include "analysis/Element.h"
+#include "command/CommandFile.h"
+#include "command/StructureCmd.h"
+#include "model/Node.h"
+#include "model/Structure.h"
+#include "model/Utility.h"
+#include "platform/TextFile.h"
+
+namespace {
+
+int TruncInt(double v) {
+    if (!(v > -2147483649.0 && v < 2147483648.0)) return INT_MIN;
+    return static_cast<int>(v);
+}
+
+// True when n is one of first, first + step, ... up to last (step not 0).
+bool InRange(long long n, long long first, long long last, long long step) {
+    if (step > 0) return n >= first && n <= last && (n - first) % step == 0;
+    if (step < 0) return n <= first && n >= last && (first - n) % (-step) == 0;
+    return n == first;
+}
+
+// The first `count` characters of a UTF-8 text.
+std::string FirstChars(const std::string& text, size_t count) {
+    size_t chars = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            if (chars == count) return text.substr(0, i);
+            ++chars;
+        }
+    }
+    return text;
+}
+
+// A new project's default contents, once the model can make them.
+template <class S>
+void CreateDefaults(S* s, int language) {
+    if constexpr (requires { s->CreateDefaultContents(language, 1); }) s->CreateDefaultContents(language, 1);
+}
+
+}  // namespace
+
+int CStructureCmd::Clear(std::string& rest, int showBoxes) {
+    double v[20] = {};
+    v[0] = -1.0;  // ALL
+    std::string name;
+    int r = CommandValues(rest, v, 1, name, showBoxes);
+    if (r < 0) return r;
+    r = DataCheck(100, v, showBoxes);
+    if (r < -1) return r;
+
+    const int what = TruncInt(v[0]);
+    if (what == -1) {
+        m_structure->DeleteAllObjects(1);
+        m_structure->DeleteAllResults(1);
+        m_structure->EmptyASCIICommandList();
+        CreateDefaults(m_structure, m_language);
+    } else if (what == 1) {
+        m_structure->DeleteAllResults(1);
+    } else {
+        return -1;
+    }
+    EmptyUserAlias();
+    return 0;
+}
+
+int CStructureCmd::Delete(std::string& rest, int showBoxes) {
+    double v[20] = {};
+    v[0] = 1.0;  // NODE
+    v[1] = 1.0;
+    v[2] = 1.0;
+    v[3] = 0.0;
+    v[4] = 0.0;
+    std::string name;
+    int r = CommandValues(rest, v, 5, name, showBoxes);
+    if (r < 0) return r;
+    r = DataCheck(71, v, showBoxes);
+    if (r < -1) return r;
+
+    const int kind = TruncInt(v[0]);
+    const long long first = TruncInt(v[1]), last = TruncInt(v[2]), step = TruncInt(v[3]);
+    if (kind == 1) {
+        if (first == -1) {
+            m_structure->DeleteAllNodes();
+            AddChange(402, nullptr, 99);
+        } else {
+            std::vector<int> doomed;
+            if (ObjList<CNode>* nodes = m_structure->GetNodeList())
+                for (const CNode* n : *nodes)
+                    if (InRange(n->GetNo(), first, last, step)) doomed.push_back(n->GetNo());
+            for (int no : doomed) m_structure->DeleteNode(no);
+            AddChange(401, v, 99);
+        }
+    } else if (kind == 2) {
+        if (first == -1) {
+            m_structure->DeleteAllPositiveElements();
+            AddChange(405, nullptr, 99);
+        } else {
+            std::vector<int> doomed;
+            if (ObjList<CElement>* elements = m_structure->GetElementList())
+                for (const CElement* e : *elements)
+                    if (InRange(e->GetNo(), first, last, step)) doomed.push_back(e->GetNo());
+            for (int no : doomed) m_structure->DeleteElement(no);
+            AddChange(403, v, 99);
+        }
+    } else {
+        return 0;  // a kind no check refused (warning level 0): nothing to do
+    }
+    m_structure->UpdatePointers();
+    return 0;
+}
+
+int CStructureCmd::Input(std::string& rest, int showBoxes) {
+    double v[20] = {};
+    std::string file;
+    int r = CommandValues(rest, v, 2, file, showBoxes);
+    if (r < 0) return r;
+    if (file.empty()) return -1;
+
+    std::vector<std::string> lines;
+    if (!ReadCommandFileLines(file, lines)) {
+        Message(3354, showBoxes, 0, 0.0, &file);
+        return -3;
+    }
+    if (EnterCommandFile(file, showBoxes) != 0) return -3;
+
+    if (TruncInt(v[0]) == 1) {
+        std::string all = "ALL\r\n";
+        Clear(all, showBoxes);
+    }
+    m_simpleFormat = TruncInt(v[1]);
+    if (m_simpleFormat == INT_MIN) m_simpleFormat = 1;  // a value beyond the int range is "on"
+
+    for (const std::string& raw : lines) {
+        std::string line = raw + "\r\n";
+        if (Command(line, nullptr, showBoxes, 1) == -3) {
+            LeaveCommandFile();
+            m_simpleFormat = 0;
+            return -3;
+        }
+    }
+    LeaveCommandFile();
+    return 0;
+}
+
+int CStructureCmd::Output(std::string& rest, int showBoxes) {
+    double v[20] = {};
+    v[0] = 1.0;
+    v[2] = 1.0;
+    v[3] = 1.0;
+    std::string file;
+    int r = CommandValues(rest, v, 11, file, showBoxes);
+    if (r < 0) return r;
+    r = DataCheck(94, v, showBoxes);
+    if (r < -1) return r;
+
+    std::string text;
+    const int kind = TruncInt(v[0]);
+    if (kind >= 1 && kind <= 3) {
+        // The model listings (kind 1), frame result tables (2) and design result listings (3)
+        // come with the listing subsystem; until then the line is refused, never written empty.
+        static const char* const kKindNames[] = {"MODEL", "ANRES", "CONRES"};
+        std::string what = std::string("OUTPUT, ") + kKindNames[kind - 1];
+        Message(3001, showBoxes, 0, 0.0, &what);
+        return -2;
+    }
+    ConvertLineEnds(text, 1);
+    ConvertLineEnds(text, 0);  // the file ends its lines with CR LF
+    text += "\r\n\r\n";
+
+    const bool append = TruncInt(v[10]) != 0;
+    if (!vx::WriteTextFile(file, text, append)) {
+        Message(2300, showBoxes, 0, 0.0, &file);
+        return 0;
+    }
+    return 0;
+}
+
+int CStructureCmd::Project(std::string& rest, int showBoxes) {
+    double v[20] = {};
+    v[0] = 0.0;
+    v[1] = 101.0;
+    v[2] = 201.0;
+    std::string name;
+    int r = CommandValues(rest, v, 3, name, showBoxes);
+    if (r < 0) return r;
+    r = DataCheck(117, v, showBoxes);
+    if (r < -1) return r;
+
+    m_structure->SetProjectNo(TruncInt(v[0]));
+    m_structure->SetConcrCode(TruncInt(v[1]));
+    m_structure->SetSteelCode(TruncInt(v[2]));
+    m_structure->SetName(FirstChars(name, 64));
+    AddChange(902, v, 5);
+    return 0;
+}

@@ -1,0 +1,84 @@
+// Creep commands: CREEPCMB defines a creep combination (load cases with factors), CREEPLC a creep
+// load case whose type-50 loads tie elements to one creep combination.
+//
+// Invariants:
+//  1. A load case named twice in a creep combination holds one factor, the sum of all given.
+//  2. An existing creep combination keeps its name; an existing load case keeps its type and name.
+#include <memory>
+
+#include "analysis/CreepComb.h"
+#include "analysis/Element.h"
+#include "command/FrameRange.h"
+#include "command/StructureCmd.h"
+#include "model/Load.h"
+#include "model/Loadcase.h"
+#include "model/Loadcomb.h"
+#include "model/Structure.h"
+
+using frame_range::TruncInt;
+using frame_range::Walk;
+
+namespace {
+constexpr int kChangeCreepCombs = 510;  // change record: all creep combinations
+constexpr int kChangeCreepLoads = 512;  // change record: all creep loads
+constexpr int kActionWrite = 5;
+constexpr int kLoadcaseCreep = 4;
+constexpr int kLoadCreep = 50;
+}  // namespace
+
+int CStructureCmd::Creepcmb(std::string& rest, int showBoxes) {
+    double v[20] = {1, 1, 1.0, 0, 0.0, 0, 0.0};
+    std::string name;
+    int r = CommandValues(rest, v, 7, name, showBoxes);
+    if (r < 0) return r;
+    r = DataCheck(40, v, showBoxes);
+    if (r < -1) return r;
+    if (!m_structure) return -2;
+    const int no = TruncInt(v[0]);
+    CCreepComb* comb = m_structure->GetCreepCombPtr(no);
+    if (!comb) {
+        m_structure->AddCreepComb(std::make_unique<CCreepComb>(no, name.substr(0, 30)));
+        comb = m_structure->GetCreepCombPtr(no);
+        if (!comb) return -2;
+    }
+    for (int i : {1, 3, 5}) {
+        const int lc = TruncInt(v[i]);
+        if (lc <= 0) continue;
+        if (CLoadfact* fact = comb->GetLoadFactPtr(lc)) fact->SetFact(fact->GetFact() + v[i + 1]);
+        else comb->AddLoadfact(new CLoadfact(lc, 1, v[i + 1]));
+    }
+    AddChange(kChangeCreepCombs, nullptr, kActionWrite);
+    return 0;
+}
+
+int CStructureCmd::Creeplc(std::string& rest, int showBoxes) {
+    double v[20] = {1, 1, 1, 1, 0, 0, 0.0, 0.0, 0.0};
+    std::string name;
+    int r = CommandValues(rest, v, 9, name, showBoxes);
+    if (r < 0) return r;
+    r = DataCheck(41, v, showBoxes);
+    if (r < -1) return r;
+    if (!m_structure) return -2;
+    const int no = TruncInt(v[0]), comb = TruncInt(v[4]);
+    CLoadcase* lc = m_structure->GetLoadcasePtr(no);
+    if (!lc) {
+        auto created = std::make_unique<CLoadcase>(no, name.substr(0, 30), 1);
+        created->SetType(kLoadcaseCreep);
+        m_structure->AddLoadcase(std::move(created));
+        lc = m_structure->GetLoadcasePtr(no);
+        if (!lc) return -2;
+    }
+    // The load's direction field carries the creep-combination number.
+    Walk(v + 1, [&](int n, int) {
+        if (CElement* element = m_structure->GetElementPtr(n)) {
+            auto* load = new CLoad(no, element, kLoadCreep, comb, v[6], v[6], v[7], v[8]);
+            load->SetElementNo(n);
+            lc->AddLoad(load);
+        }
+        return true;
+    });
+    lc->GetLoadInpList()->push_back(std::make_unique<CLoadInp>(TruncInt(v[1]), TruncInt(v[2]), TruncInt(v[3]), comb,
+                                                               TruncInt(v[5]), v[6], v[6], v[7], v[8]));
+    AddChange(kChangeCreepLoads, nullptr, kActionWrite);
+    return 0;
+}

@@ -1,0 +1,174 @@
+// Value checks of command lines: the dispatcher by command number, the range check, and the
+// checks of the control commands (CLEAR, DELETE, PROJECT).
+//
+// Conventions of every check:
+//  1. Result 0 passes, -1 means a warning was given and the line goes on, below -1 refuses it.
+//  2. Warning level 0 (or below) passes everything but the range completion of StepCheck.
+//  3. Integer tests use the value truncated toward zero; a value outside the int range (such as
+//     the not-given mark -1e101) reads as the smallest int (TruncInt).
+// The dispatch table grows with the handlers: one row per command number that has a check.
+#include <climits>
+#include <map>
+
+#include "analysis/Element.h"
+#include "command/StructureCmd.h"
+#include "model/Structure.h"
+
+namespace {
+
+int TruncInt(double v) {
+    if (!(v > -2147483649.0 && v < 2147483648.0)) return INT_MIN;
+    return static_cast<int>(v);
+}
+
+struct CheckRow {
+    int number;
+    int (CStructureCmd::*check)(double* values, int showBoxes);
+};
+
+// Gives the protected checks to the table below.
+class DataCheckRows : public CStructureCmd {
+public:
+    static const CheckRow* Find(int number) {
+        // Keep in command-number order.
+        static const CheckRow rows[] = {
+            {1, &DataCheckRows::ElemDataCheck},
+            {2, &DataCheckRows::NodeDataCheck},
+            {3, &DataCheckRows::BoundcondDataCheck},
+            {11, &DataCheckRows::RflDataCheck},
+            {12, &DataCheckRows::RflhorDataCheck},
+            {13, &DataCheckRows::RflverDataCheck},
+            {14, &DataCheckRows::RflcolDataCheck},
+            {15, &DataCheckRows::RflcoordDataCheck},
+            {16, &DataCheckRows::RflaxisDataCheck},
+            {26, &DataCheckRows::LoadDataCheck},
+            {28, &DataCheckRows::JointDataCheck},
+            {30, &DataCheckRows::OrdcombDataCheck},
+            {33, &DataCheckRows::MassDataCheck},
+            {34, &DataCheckRows::DessectDataCheck},
+            {40, &DataCheckRows::CreepcmbDataCheck},
+            {41, &DataCheckRows::CreeplcDataCheck},
+            {42, &DataCheckRows::AxialDataCheck},
+            {43, &DataCheckRows::ModelDataCheck},
+            {44, &DataCheckRows::ModmodifDataCheck},
+            {45, &DataCheckRows::CalcgrpDataCheck},
+            {46, &DataCheckRows::AnalysisDataCheck},
+            {54, &DataCheckRows::CalccombDataCheck},
+            {71, &DataCheckRows::DeleteDataCheck},
+            {93, &DataCheckRows::AnsolveDataCheck},
+            {100, &DataCheckRows::ClearDataCheck},
+            {117, &DataCheckRows::ProjectDataCheck},
+        };
+        for (const CheckRow& row : rows)
+            if (row.number == number) return &row;
+        return nullptr;
+    }
+};
+
+}  // namespace
+
+int CStructureCmd::DataCheck(int command, double* values, int showBoxes) {
+    if (!values) return 0;
+    const CheckRow* row = DataCheckRows::Find(command);
+    return row ? (this->*(row->check))(values, showBoxes) : 0;
+}
+
+int CStructureCmd::StepCheck(int /*unused*/, double* range, int showBoxes) {
+    if (!range) return 0;
+    const int from = TruncInt(range[0]);
+    int to = TruncInt(range[1]);
+    int step = TruncInt(range[2]);
+    if (to == 0 && step == 0) {  // one number
+        to = from;
+        step = 1;
+        range[1] = range[0];
+        range[2] = 1.0;
+    }
+    if (step == 0 && from == to) {
+        step = 1;
+        range[2] = 1.0;
+    }
+    if (from != to && step == 0) {
+        Message(3501, showBoxes, 0, 0.0, nullptr);
+        return -2;
+    }
+    if ((from > to && step > 0) || (from < to && step < 0)) {
+        Message(3500, showBoxes, 0, 0.0, nullptr);
+        return -2;
+    }
+    const long long span = static_cast<long long>(to) - from;
+    if ((step > 1 && step > span) || (step < 0 && step < span)) {
+        Message(2200, showBoxes, 0, 0.0, nullptr);
+        return -1;
+    }
+    return 0;
+}
+
+int CStructureCmd::ClearDataCheck(double* values, int showBoxes) {
+    if (m_warnLevel < 1) return 0;
+    const int what = TruncInt(values[0]);
+    if (what != -1 && what != 1) {
+        Message(2102, showBoxes, 0, 0.0, nullptr);
+        return -2;
+    }
+    return 0;
+}
+
+int CStructureCmd::DeleteDataCheck(double* values, int showBoxes) {
+    // A range warning (step larger than the range) lets the line go on, but the checks of the
+    // kind and of connected nodes still run: they guard the model, not the range.
+    const int step = StepCheck(0, values + 1, showBoxes);
+    if (step < -1) return step;
+    if (m_warnLevel < 1) return step;
+    const int kind = TruncInt(values[0]);
+    if (kind != 1 && kind != 2) {
+        Message(3338, showBoxes, kind, values[0], nullptr);
+        return -2;
+    }
+    if (kind == 1 && m_structure) {
+        // The first element (in list order) that uses each node.
+        std::map<int, int> userOf;
+        if (ObjList<CElement>* elements = m_structure->GetElementList()) {
+            for (const CElement* e : *elements) {
+                for (int node : {e->GetNodeNo1(), e->GetNodeNo2(), e->GetNodeNo3()})
+                    userOf.emplace(node, e->GetNo());
+            }
+        }
+        // The range is walked from its first number; report the first used node met.
+        const long long from = TruncInt(values[1]), to = TruncInt(values[2]), by = TruncInt(values[3]);
+        const bool up = by > 0;
+        auto it = up ? userOf.lower_bound(static_cast<int>(from)) : userOf.end();
+        if (up) {
+            for (; it != userOf.end() && it->first <= to; ++it)
+                if ((it->first - from) % by == 0) {
+                    Message(3515, showBoxes, it->second, 0.0, nullptr);
+                    return -2;
+                }
+        } else if (by < 0) {
+            for (auto r = userOf.rbegin(); r != userOf.rend(); ++r) {
+                if (r->first > from) continue;
+                if (r->first < to) break;
+                if ((from - r->first) % (-by) == 0) {
+                    Message(3515, showBoxes, r->second, 0.0, nullptr);
+                    return -2;
+                }
+            }
+        }
+    }
+    return step;
+}
+
+int CStructureCmd::ProjectDataCheck(double* values, int showBoxes) {
+    if (m_warnLevel < 1) return 0;
+    const int concrete = TruncInt(values[1]);
+    if (concrete != 101 && concrete != 102 && concrete != 105) {
+        Message(3137, showBoxes, 0, 0.0, nullptr);
+        return -2;
+    }
+    const int steel = TruncInt(values[2]);
+    if (steel < 201 || steel > 202) {
+        Message(3138, showBoxes, 0, 0.0, nullptr);
+        return -2;
+    }
+    return 0;
+}

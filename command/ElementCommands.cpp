@@ -1,0 +1,147 @@
+// Element commands: ELEM creates beam elements between nodes, JOINT sets end releases, DESGINS
+// places design sections, MASS adds masses and MEMBER groups elements into a structural member.
+//
+// Every handler runs the same steps: defaults, value parser, value check (command/FrameChecks.cpp),
+// the model change, one change record. A check result of -1 (warning) lets the line go on.
+// Elements named in a range that do not exist are skipped by all but ELEM.
+#include <memory>
+
+#include "analysis/Element.h"
+#include "command/FrameRange.h"
+#include "command/StructureCmd.h"
+#include "geometry/KeySection.h"
+#include "geometry/RefLine.h"
+#include "model/Mass.h"
+#include "model/Member.h"
+#include "model/Node.h"
+#include "model/Structure.h"
+
+using frame_range::TruncInt;
+using frame_range::Walk;
+
+namespace {
+constexpr int kChangeElements = 405;  // change record: all positive elements
+constexpr int kActionWrite = 5;
+}  // namespace
+
+int CStructureCmd::Elem(std::string& rest, int showBoxes) {
+    double v[20] = {1, 1, 1, 1, 2, 1};
+    std::string name;
+    int r = CommandValues(rest, v, 6, name, showBoxes);
+    if (r < 0) return r;
+    r = DataCheck(1, v, showBoxes);
+    if (r < -1) return r;
+    if (!m_structure) return -2;
+    const long long node1 = TruncInt(v[3]), node2 = TruncInt(v[4]), inc = TruncInt(v[5]);
+    Walk(v, [&](int n, int k) {
+        auto element = std::make_unique<CElement>(n);
+        const long long no1 = node1 + inc * k, no2 = node2 + inc * k;
+        if (no1 < INT_MIN || no1 > INT_MAX || no2 < INT_MIN || no2 > INT_MAX) return false;
+        element->SetNodeNo1(static_cast<int>(no1));
+        element->SetNodeNo2(static_cast<int>(no2));
+        // With the checks off a node may be missing: the element is made without length and
+        // without the column test, and the frame analysis reports the incomplete model.
+        CNode* first = m_structure->GetNodePtr(static_cast<int>(no1));
+        element->SetNodeNo1Ptr(first);
+        element->SetNodeNo2Ptr(m_structure->GetNodePtr(static_cast<int>(no2)));
+        element->SetAlpha(0.0);
+        element->CalcElementLength();
+        if (first) {
+            const CRefLine* line = m_structure->GetRefLinePtr(first->GetRefLineNo());
+            if (line && line->GetColumn() != 0) element->SetLocAxisCode(5);
+        }
+        m_structure->AddElement(std::move(element));
+        return true;
+    });
+    AddChange(kChangeElements, nullptr, kActionWrite);
+    return 0;
+}
+
+int CStructureCmd::Joint(std::string& rest, int showBoxes) {
+    double v[20] = {1, 0, 0, 0, 0};
+    std::string name;
+    int r = CommandValues(rest, v, 5, name, showBoxes);
+    if (r < 0) return r;
+    r = DataCheck(28, v, showBoxes);
+    if (r < -1) return r;
+    if (!m_structure) return -2;
+    Walk(v, [&](int n, int) {
+        if (CElement* element = m_structure->GetElementPtr(n)) {
+            element->SetJoint1(v[3]);
+            element->SetJoint2(v[4]);
+        }
+        return true;
+    });
+    AddChange(kChangeElements, nullptr, kActionWrite);
+    return 0;
+}
+
+int CStructureCmd::Dessect(std::string& rest, int showBoxes) {
+    double v[20] = {1, 1, 1, 0, 0, 0};
+    std::string name;
+    int r = CommandValues(rest, v, 6, name, showBoxes);
+    if (r < 0) return r;
+    r = DataCheck(34, v, showBoxes);
+    if (r < -1) return r;
+    if (!m_structure) return -2;
+    Walk(v, [&](int n, int) {
+        CElement* element = m_structure->GetElementPtr(n);
+        if (!element) return true;
+        element->UpdateSectionList(v[3], v[4], v[5]);
+        // A spring element keeps a single design section at its node 1.
+        if (const CKeySection* section = element->GetSectionPtr()) {
+            const int type = section->GetType();
+            if (type == 20 || type == 21 || type == 22) element->UpdateSectionList(0.0, 0.0, 1.0);
+        }
+        return true;
+    });
+    AddChange(kChangeElements, nullptr, kActionWrite);
+    return 0;
+}
+
+int CStructureCmd::Mass(std::string& rest, int showBoxes) {
+    double v[20] = {1, 1, 1, 0, 0, 0, 0};
+    std::string name;
+    int r = CommandValues(rest, v, 7, name, showBoxes);
+    if (r < 0) return r;
+    r = DataCheck(33, v, showBoxes);
+    if (r < -1) return r;
+    if (!m_structure) return -2;
+    Walk(v, [&](int n, int) {
+        if (CElement* element = m_structure->GetElementPtr(n))
+            element->AddMass(new CMass(element, TruncInt(v[3]), TruncInt(v[4]), v[5], v[6]));
+        return true;
+    });
+    AddChange(kChangeElements, nullptr, kActionWrite);
+    return 0;
+}
+
+int CStructureCmd::Member(std::string& rest, int showBoxes) {
+    double v[20] = {1, 1, 0, 0, 0};
+    std::string name;
+    int r = CommandValues(rest, v, 5, name, showBoxes);
+    if (r < 0) return r;
+    // No value check belongs to MEMBER, but its element range must still be one a walk can finish.
+    r = RangeGuard(v + 2, showBoxes);
+    if (r < -1) return r;
+    if (!m_structure) return -2;
+    const int no = TruncInt(v[0]);
+    if (no <= 0) return 0;
+    CMember* member = m_structure->GetMemberPtr(no);
+    if (!member) {
+        auto created = std::make_unique<CMember>(no);
+        created->SetType(TruncInt(v[1]));
+        created->SetName(name);
+        m_structure->AddMember(std::move(created));
+        member = m_structure->GetMemberPtr(no);
+        if (!member) return -2;
+    }
+    Walk(v + 2, [&](int n, int) {
+        if (CElement* element = m_structure->GetElementPtr(n)) {
+            member->AddElement(element);
+            element->SetMemberPtr(member);
+        }
+        return true;
+    });
+    return 0;
+}

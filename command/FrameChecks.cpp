@@ -1,0 +1,321 @@
+// Value checks of the frame-model commands (nodes, supports, elements, element data, loads,
+// axial forces, creep). Each runs before its handler changes anything.
+//
+// Conventions (shared with command/DataCheck.cpp):
+//  1. A command with a range first completes it with StepCheck at every warning level and returns
+//     a negative StepCheck result at once (-1 after warning 2200: the line still runs).
+//  2. Level 1 and above runs the value tests in the order written below, level 2 and above the
+//     existence tests; the first failing test gives its message and result, later ones do not run.
+//  3. Integer tests use the value truncated toward zero (frame_range::TruncInt).
+//  4. A test over a range walks it with frame_range::Walk, so no check can loop on a bad step.
+// Exception to 2: the ELEM warnings 2101 and 2105 describe a line that will still be carried out,
+// so they do not end the check; an element number below 1 after them is still refused.
+#include <cmath>
+
+#include "analysis/CreepComb.h"
+#include "analysis/Element.h"
+#include "command/FrameRange.h"
+#include "command/StructureCmd.h"
+#include "model/Node.h"
+#include "model/Structure.h"
+
+using frame_range::TruncInt;
+using frame_range::Walk;
+
+int CStructureCmd::RangeGuard(const double* range, int showBoxes) {
+    const long long from = TruncInt(range[0]), to = TruncInt(range[1]), step = TruncInt(range[2]);
+    if (from != to && step == 0) {
+        Message(3501, showBoxes, 0, 0.0, nullptr);
+        return -2;
+    }
+    if ((from > to && step > 0) || (from < to && step < 0)) {
+        Message(3500, showBoxes, 0, 0.0, nullptr);
+        return -2;
+    }
+    return 0;
+}
+
+int CStructureCmd::NodeDataCheck(double* v, int showBoxes) {
+    const int step = StepCheck(0, v, showBoxes);
+    if (step < 0) return step;
+    if (m_warnLevel < 1) return 0;
+    int bad = 0;
+    if (!Walk(v, [&](int n, int) { bad = n; return n >= 1; })) {
+        Message(3102, showBoxes, bad, 0.0, nullptr);
+        return -2;
+    }
+    if (TruncInt(v[0]) != TruncInt(v[1]) && TruncInt(v[2]) != 0 && v[6] == 0.0 && v[7] == 0.0 &&
+        v[8] == 0.0) {
+        Message(2100, showBoxes, 0, 0.0, nullptr);
+        return -2;
+    }
+    return 0;
+}
+
+int CStructureCmd::BoundcondDataCheck(double* v, int showBoxes) {
+    const int step = StepCheck(0, v, showBoxes);
+    if (step < 0) return step;
+    if (m_warnLevel < 1) return 0;
+    const int master0 = TruncInt(v[3]);
+    if (master0 > 1) {
+        const long long inc = TruncInt(v[4]);
+        int code = 0, arg = 0;
+        Walk(v, [&](int n, int k) {
+            const long long m = master0 + inc * k;
+            arg = static_cast<int>(m);
+            const CNode* master = (m_structure && m >= INT_MIN && m <= INT_MAX)
+                                      ? m_structure->GetNodePtr(static_cast<int>(m)) : nullptr;
+            if (!master) code = 2212;
+            else if (master->GetFix(0) < 0 || m == n) code = 3056;
+            return code == 0;
+        });
+        if (code) {
+            Message(code, showBoxes, arg, 0.0, nullptr);
+            return code == 2212 ? -1 : -2;
+        }
+    }
+    if (m_warnLevel >= 2) {
+        int missing = 0;
+        if (!Walk(v, [&](int n, int) { missing = n; return m_structure && m_structure->GetNodePtr(n); })) {
+            Message(2211, showBoxes, missing, 0.0, nullptr);
+            return -1;
+        }
+    }
+    return 0;
+}
+
+int CStructureCmd::AxisnodeDataCheck(double* v, int showBoxes) {
+    const int step = StepCheck(0, v, showBoxes);
+    return step < 0 ? step : 0;
+}
+
+int CStructureCmd::Axis2nodDataCheck(double* v, int showBoxes) {
+    const int step = StepCheck(0, v, showBoxes);
+    return step < 0 ? step : 0;
+}
+
+int CStructureCmd::ElemDataCheck(double* v, int showBoxes) {
+    const int step = StepCheck(0, v, showBoxes);
+    if (step < 0) return step;
+    if (m_warnLevel < 1) return 0;
+    const long long node1 = TruncInt(v[3]), node2 = TruncInt(v[4]), inc = TruncInt(v[5]);
+    if (node1 == node2) {
+        Message(3014, showBoxes, 0, 0.0, nullptr);
+        return -2;
+    }
+    auto nodeAt = [&](long long no) -> CNode* {
+        if (!m_structure || no < INT_MIN || no > INT_MAX) return nullptr;
+        return m_structure->GetNodePtr(static_cast<int>(no));
+    };
+    long long missing = 0;
+    if (!Walk(v, [&](int, int k) {
+            for (long long no : {node1 + inc * k, node2 + inc * k})
+                if (!nodeAt(no)) {
+                    missing = no;
+                    return false;
+                }
+            return true;
+        })) {
+        Message(3020, showBoxes, static_cast<int>(missing), 0.0, nullptr);
+        return -2;
+    }
+    int result = 0;
+    if (TruncInt(v[0]) != TruncInt(v[1]) && inc == 0) {
+        Message(2101, showBoxes, 0, 0.0, nullptr);
+        result = -1;
+    }
+    if (!Walk(v, [&](int n, int) { return n >= 1; })) {
+        Message(3107, showBoxes, 0, 0.0, nullptr);
+        return -2;
+    }
+    bool opposite = false;
+    Walk(v, [&](int, int k) {
+        const CNode* a = nodeAt(node1 + inc * k);
+        const CNode* b = nodeAt(node2 + inc * k);
+        if (a && b && a->GetRefLineNo() > 0 && a->GetRefLineNo() == b->GetRefLineNo() &&
+            b->GetStationNo() < a->GetStationNo())
+            opposite = true;
+        return !opposite;
+    });
+    if (opposite) {
+        Message(2105, showBoxes, 0, 0.0, nullptr);
+        result = -1;
+    }
+    return result;
+}
+
+int CStructureCmd::JointDataCheck(double* v, int showBoxes) {
+    const int step = StepCheck(0, v, showBoxes);
+    if (step < 0) return step;
+    if (m_warnLevel < 1) return 0;
+    if (!(v[3] >= 0.0 && v[3] <= 111111.0)) {
+        Message(3302, showBoxes, 0, v[3], nullptr);
+        return -2;
+    }
+    if (!(v[4] >= 0.0 && v[4] <= 111111.0)) {
+        Message(3303, showBoxes, 0, v[4], nullptr);
+        return -2;
+    }
+    int bad = 0;
+    if (!Walk(v, [&](int n, int) { bad = n; return n >= 1; })) {
+        Message(2027, showBoxes, bad, 0.0, nullptr);
+        return -1;
+    }
+    return 0;
+}
+
+// Every number of the range must name an element (warning 2027 for the first that does not).
+static int ElementsExist(CStructureCmd& cmd, const CStructure* structure, const double* v, int showBoxes) {
+    int missing = 0;
+    if (!Walk(v, [&](int n, int) { missing = n; return n >= 1 && structure && structure->GetElementPtr(n); })) {
+        cmd.Message(2027, showBoxes, missing, 0.0, nullptr);
+        return -1;
+    }
+    return 0;
+}
+
+int CStructureCmd::DessectDataCheck(double* v, int showBoxes) {
+    const int step = StepCheck(0, v, showBoxes);
+    if (step < 0) return step;
+    if (m_warnLevel < 1) return 0;
+    for (int i : {3, 4}) {
+        if (!(v[i] >= -0.00001 && v[i] <= 1.0)) {
+            Message(3308, showBoxes, 0, v[i], nullptr);
+            return -2;
+        }
+    }
+    if (!(v[5] >= -0.00001)) {
+        Message(3308, showBoxes, 0, v[5], nullptr);
+        return -2;
+    }
+    if (m_warnLevel >= 2) return ElementsExist(*this, m_structure, v, showBoxes);
+    return 0;
+}
+
+int CStructureCmd::MassDataCheck(double* v, int showBoxes) {
+    const int step = StepCheck(0, v, showBoxes);
+    if (step < 0) return step;
+    if (m_warnLevel < 1) return 0;
+    int bad = 0;
+    if (!Walk(v, [&](int n, int) { bad = n; return n >= 1; })) {
+        Message(2027, showBoxes, bad, 0.0, nullptr);
+        return -1;
+    }
+    const int type = TruncInt(v[3]);
+    if (type != 1 && type != 3 && type != 4 && type != 5) {
+        Message(3309, showBoxes, type, 0.0, nullptr);
+        return -2;
+    }
+    const int dir = TruncInt(v[4]);
+    if (dir < 0 || dir > 3) {
+        Message(3310, showBoxes, dir, 0.0, nullptr);
+        return -2;
+    }
+    if (v[5] < 0.0 || v[6] < 0.0) {
+        Message(3311, showBoxes, 0, 0.0, nullptr);
+        return -2;
+    }
+    if (dir != 0 && type != 4 && type != 5) {
+        Message(3312, showBoxes, 0, 0.0, nullptr);
+        return -2;
+    }
+    return 0;
+}
+
+int CStructureCmd::LoadDataCheck(double* v, int showBoxes) {
+    const int step = StepCheck(0, v + 1, showBoxes);
+    if (step < 0) return step;
+    if (m_warnLevel < 1) return 0;
+    if (TruncInt(v[0]) < 1) {
+        Message(3108, showBoxes, 0, 0.0, nullptr);
+        return -2;
+    }
+    static const int kTypes[] = {1, 2, 3, 4, 5, 7, 8, 10, 11, 12, 15, 20, 21, 22, 30, 40, 50, 60, 61};
+    const int type = TruncInt(v[4]);
+    bool known = false;
+    for (int t : kTypes) known = known || t == type;
+    if (!known) {
+        Message(3313, showBoxes, type, 0.0, nullptr);
+        return -2;
+    }
+    const int dir = TruncInt(v[5]);
+    if (dir < 1 || dir > 6) {
+        Message(3310, showBoxes, dir, 0.0, nullptr);
+        return -2;
+    }
+    if ((type == 20 || type == 21 || type == 22) && v[9] < v[7]) {
+        Message(3314, showBoxes, 0, 0.0, nullptr);
+        return -2;
+    }
+    if (type == 15 && !(m_structure && m_structure->GetTendonPtr(TruncInt(v[6])))) {
+        Message(3135, showBoxes, 0, 0.0, nullptr);
+        return -2;
+    }
+    if (m_warnLevel >= 2) {
+        int bad = 0;
+        if (!Walk(v + 1, [&](int n, int) { bad = n; return n >= 1; })) {
+            Message(2027, showBoxes, bad, 0.0, nullptr);
+            return -1;
+        }
+    }
+    return 0;
+}
+
+int CStructureCmd::AxialDataCheck(double* v, int showBoxes) {
+    const int step = StepCheck(0, v, showBoxes);
+    if (step < 0) return step;
+    if (m_warnLevel < 1) return 0;
+    if (ElementsExist(*this, m_structure, v, showBoxes) < 0) return -1;
+    const int type = TruncInt(v[3]);
+    if (type != 1 && type != 2) {
+        Message(3317, showBoxes, type, 0.0, nullptr);
+        return -2;
+    }
+    if (type == 2) {
+        for (int i : {4, 6, 8}) {
+            const int lc = TruncInt(v[i]);
+            if (v[i] > 0.0 && !(m_structure && m_structure->GetLoadcasePtr(lc))) {
+                Message(2029, showBoxes, lc, 0.0, nullptr);
+                return -1;
+            }
+        }
+    }
+    return 0;
+}
+
+int CStructureCmd::CreepcmbDataCheck(double* v, int showBoxes) {
+    if (m_warnLevel < 1) return 0;
+    if (TruncInt(v[0]) < 1) {
+        Message(3113, showBoxes, 0, 0.0, nullptr);
+        return -2;
+    }
+    for (int i : {1, 3, 5}) {
+        const int lc = TruncInt(v[i]);
+        if (v[i] > 0.0 && !(m_structure && m_structure->GetLoadcasePtr(lc))) {
+            Message(1103, showBoxes, lc, 0.0, nullptr);
+            return -1;
+        }
+    }
+    return 0;
+}
+
+int CStructureCmd::CreeplcDataCheck(double* v, int showBoxes) {
+    const int step = StepCheck(0, v + 1, showBoxes);
+    if (step < 0) return step;
+    if (m_warnLevel < 1) return 0;
+    if (TruncInt(v[0]) < 1) {
+        Message(3114, showBoxes, 0, 0.0, nullptr);
+        return -2;
+    }
+    if (v[5] == 1.0 && (v[7] < v[6] || v[8] < v[7])) {
+        Message(3170, showBoxes, 0, 0.0, nullptr);
+        return -2;
+    }
+    const int comb = TruncInt(v[4]);
+    if (!(m_structure && m_structure->GetCreepCombPtr(comb))) {
+        Message(3054, showBoxes, comb, 0.0, nullptr);
+        return -2;
+    }
+    if (m_warnLevel >= 2) return ElementsExist(*this, m_structure, v + 1, showBoxes);
+    return 0;
+}

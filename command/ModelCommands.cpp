@@ -1,0 +1,507 @@
+// Command handlers and value checks of models and analyses: MODEL, MODMODIF, CALCGRP, ANALYSIS,
+// ANSETUP and ANSOLVE.
+//
+// Every handler follows the protocol of the interpreter:
+//  1. preset the values with the keyword's defaults and read the line (CommandValues);
+//  2. run the value check of its command number (DataCheck); below -1 refuses the line;
+//  3. change the model (new objects go to their owner, CStructure);
+//  4. report the change (AddChange, action 5).
+// Ranges (first, last, step) are walked with the helpers of command/RangeWalk.h: a walk never
+// loops forever, and a range that the check completes (StepCheck) with step 0 or a step running
+// away from its last number is refused before the handler walks it.
+// ANSOLVE reads and checks its line, then refuses it: the frame analysis is not part of this
+// build, and a line that claimed to have run analyses would be a false result.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analysis/Analysis.h"
+#include "analysis/AnalysisSetup.h"
+#include "analysis/CalcGroup.h"
+#include "analysis/Element.h"
+#include "analysis/TrafLoad.h"
+#include "command/RangeWalk.h"
+#include "command/StructureCmd.h"
+#include "model/Loadcase.h"
+#include "model/Model.h"
+#include "model/Node.h"
+#include "model/Structure.h"
+#include "platform/Format.h"
+
+using vx_range::Whole;
+
+namespace {
+
+constexpr int kNameLength = 30;
+constexpr int kActionWrite = 5;
+constexpr int kChangeModels = 702;
+constexpr int kChangeCalcGroups = 704;
+constexpr int kChangeAnalyses = 706;
+constexpr int kChangeAnSetups = 708;
+
+// Modification types a model accepts.
+constexpr int kModifyTypes[] = {1, 2, 10, 11, 20, 21, 30, 31, 32, 33, 40, 41, 42, 43, 44, 45};
+
+bool IsModifyType(int type)
+{
+    for (int t : kModifyTypes)
+        if (t == type)
+            return true;
+    return false;
+}
+
+std::vector<int> ModelNumbers(const CStructure* s)
+{
+    std::vector<int> out;
+    if (auto* list = s->GetModelList())
+        for (const CModel* m : *list)
+            out.push_back(m->GetModelNo());
+    return out;
+}
+
+std::vector<int> ElementNumbers(const CStructure* s)
+{
+    std::vector<int> out;
+    if (auto* list = s->GetElementList())
+        for (const CElement* e : *list)
+            out.push_back(e->GetNo());
+    return out;
+}
+
+std::vector<int> LoadcaseNumbers(const CStructure* s)
+{
+    std::vector<int> out;
+    if (auto* list = s->GetLoadcaseList())
+        for (const CLoadcase* l : *list)
+            out.push_back(l->GetLoadcaseNo());
+    return out;
+}
+
+std::vector<int> TrafLoadNumbers(const CStructure* s)
+{
+    std::vector<int> out;
+    if (auto* list = s->GetTrafLoadList())
+        for (const CTrafLoad* l : *list)
+            out.push_back(l->GetTrafLoadNo());
+    return out;
+}
+
+long long CountOf(const std::vector<int>& v) { return static_cast<long long>(v.size()); }
+
+// The range of a CALCGRP line as the group walks it: types with a number of modes, and creep,
+// take one number; a step of 0 means 1.
+void CalcGroupRange(int type, const double* v, int& from, int& to, int& step)
+{
+    from = Whole(v[2]);
+    to = Whole(v[3]);
+    step = Whole(v[4]);
+    if (type == 3 || type == 4 || type == 7 || type == 8)
+        to = from;
+    if (step == 0)
+        step = 1;
+}
+
+// The load-case type an analysis type needs and the text that names a mismatch; 0 when any.
+struct LoadcaseNeed {
+    int analysisType;
+    int loadcaseType;
+    const char* text;
+};
+const LoadcaseNeed kLoadcaseNeeds[] = {
+    {1, 1, "%i. is not static."},
+    {3, 4, "%i. is not creep."},
+    {5, 3, "%i. is not dynamic."},
+    {6, 3, "%i. is not dynamic"},
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// Value checks
+
+int CStructureCmd::ModelDataCheck(double* v, int showBoxes)
+{
+    const int no = Whole(v[0]), base = Whole(v[1]), code = Whole(v[2]);
+    if (m_warnLevel >= 1) {
+        if (no == 0) {
+            Message(3115, showBoxes, 0, 0.0, nullptr);
+            return -2;
+        }
+        if (base > 0 && !(m_structure && m_structure->GetModelPtr(base))) {
+            Message(3026, showBoxes, base, 0.0, nullptr);
+            return -2;
+        }
+        if (code >= 4 || code <= -4) {
+            Message(3318, showBoxes, code, 0.0, nullptr);
+            return -2;
+        }
+        if ((code == 1 || code == -1) && !(m_structure && m_structure->GetModelPtr(Whole(v[3])))) {
+            Message(3026, showBoxes, Whole(v[3]), 0.0, nullptr);
+            return -2;
+        }
+    }
+    if (code != 3 && code != -3)
+        return 0;
+    const int range = StepCheck(0, v + 3, showBoxes);
+    if (range < -1 || m_warnLevel < 2 || !m_structure)
+        return range;
+    int missing = 0;
+    const CStructure* s = m_structure;
+    if (vx_range::FirstMissing(Whole(v[3]), Whole(v[4]), Whole(v[5]), CountOf(ElementNumbers(s)),
+                               [s](int n) { return s->GetElementPtr(n) != nullptr; }, missing)) {
+        Message(2027, showBoxes, missing, 0.0, nullptr);
+        return -1;
+    }
+    return range;
+}
+
+int CStructureCmd::ModmodifDataCheck(double* v, int showBoxes)
+{
+    const int no = Whole(v[0]), type = Whole(v[1]);
+    if (m_warnLevel >= 1) {
+        if (no == 0) {
+            Message(3115, showBoxes, 0, 0.0, nullptr);
+            return -2;
+        }
+        if (no > 0 && !(m_structure && m_structure->GetModelPtr(no))) {
+            Message(3026, showBoxes, no, 0.0, nullptr);
+            return -2;
+        }
+        if (!IsModifyType(type)) {
+            Message(3319, showBoxes, type, 0.0, nullptr);
+            return -2;
+        }
+    }
+    int result = 0;
+    if (type != 33) {
+        result = StepCheck(0, v + 2, showBoxes);
+        if (result < -1)
+            return result;
+    }
+    if (m_warnLevel < 1 || !m_structure)
+        return result;
+    const CStructure* s = m_structure;
+    const int from = Whole(v[2]), to = Whole(v[3]), step = Whole(v[4]);
+    int missing = 0;
+    if (type == 1 || type == 2) {
+        const long long count = s->GetNodeList() ? s->GetNodeList()->GetCount() : 0;
+        if (vx_range::FirstMissing(from, to, step, count, [s](int n) { return s->GetNodePtr(n) != nullptr; },
+                                   missing)) {
+            Message(3011, showBoxes, missing, 0.0, nullptr);
+            return -1;
+        }
+    } else if (type == 10 || type == 33) {
+        if (vx_range::FirstMissing(from, to, step, CountOf(ElementNumbers(s)),
+                                   [s](int n) { return s->GetElementPtr(n) != nullptr; }, missing)) {
+            Message(2027, showBoxes, missing, 0.0, nullptr);
+            return -1;
+        }
+    }
+    return result;
+}
+
+int CStructureCmd::CalcgrpDataCheck(double* v, int showBoxes)
+{
+    const int group = Whole(v[0]), type = Whole(v[1]);
+    if (m_warnLevel >= 1 && (type < 1 || type > 8)) {
+        Message(3320, showBoxes, type, 0.0, nullptr);
+        return -2;
+    }
+    // Every type that walks a range of load numbers has it completed and checked, so that a
+    // range the walk cannot finish is refused instead of collecting nothing.
+    int result = 0;
+    if (type == 1 || type == 2 || type == 5 || type == 6) {
+        result = StepCheck(0, v + 2, showBoxes);
+        if (result < -1)
+            return result;
+    }
+    if (m_warnLevel < 1 || !m_structure || type == 4 || type == 7 || type == 8)
+        return result;
+    int from = 0, to = 0, step = 0;
+    CalcGroupRange(type, v, from, to, step);
+    const CStructure* s = m_structure;
+    int missing = 0;
+    if (type == 2) {
+        if (vx_range::FirstMissing(from, to, step, CountOf(TrafLoadNumbers(s)),
+                                   [s](int n) { return s->GetTrafLoadPtr(n) != nullptr; }, missing)) {
+            Message(2031, showBoxes, missing, 0.0, nullptr);
+            return -2;
+        }
+        return result;
+    }
+    const LoadcaseNeed* need = nullptr;
+    for (const LoadcaseNeed& row : kLoadcaseNeeds)
+        if (row.analysisType == type)
+            need = &row;
+    if (!need)
+        return result;
+    // The numbers are checked in walk order; the first finding ends the check.
+    const long long count = CountOf(LoadcaseNumbers(s));
+    long long visited = 0;
+    for (long long n = from; step > 0 ? n <= to : n >= to; n += step) {
+        const CLoadcase* lc = s->GetLoadcasePtr(static_cast<int>(n));
+        if (!lc) {
+            Message(2029, showBoxes, static_cast<int>(n), 0.0, nullptr);
+            return -1;
+        }
+        if (lc->GetType() != need->loadcaseType) {
+            const std::string text = vx::Format(need->text, static_cast<int>(n));
+            Message(2214, showBoxes, group, 0.0, &text);
+            return -2;
+        }
+        if (++visited > count)
+            break;
+    }
+    return result;
+}
+
+int CStructureCmd::AnalysisDataCheck(double* v, int showBoxes)
+{
+    if (m_warnLevel < 1)
+        return 0;
+    const int no = Whole(v[0]), model = Whole(v[1]), group = Whole(v[2]);
+    if (no == 0) {
+        Message(3116, showBoxes, 0, 0.0, nullptr);
+        return -2;
+    }
+    if (model == 0) {
+        Message(3115, showBoxes, 0, 0.0, nullptr);
+        return -2;
+    }
+    if (!(m_structure && m_structure->GetModelPtr(model))) {
+        Message(3026, showBoxes, model, 0.0, nullptr);
+        return -2;
+    }
+    if (group == 0) {
+        Message(3117, showBoxes, 0, 0.0, nullptr);
+        return -2;
+    }
+    if (!m_structure->GetCalcGroupPtr(group)) {
+        Message(3028, showBoxes, group, 0.0, nullptr);
+        return -2;
+    }
+    if (m_warnLevel >= 2 && m_structure->GetAnalysisPtr(no)) {
+        Message(2015, showBoxes, no, 0.0, nullptr);
+        return -2;
+    }
+    return 0;
+}
+
+int CStructureCmd::AnsolveDataCheck(double* v, int showBoxes)
+{
+    const int first = Whole(v[0]);
+    if (first == -1 && Whole(v[1]) == 0 && Whole(v[2]) == 0)
+        return 0;  // every analysis, no further range
+    const int result = StepCheck(0, v, showBoxes);
+    if (result < -1 || m_warnLevel < 1 || first == -1 || !m_structure)
+        return result;
+    const CStructure* s = m_structure;
+    const long long count = s->GetAnalysisList() ? s->GetAnalysisList()->GetCount() : 0;
+    int missing = 0;
+    if (vx_range::FirstMissing(first, Whole(v[1]), Whole(v[2]), count,
+                               [s](int n) { return s->GetAnalysisPtr(n) != nullptr; }, missing)) {
+        Message(3049, showBoxes, missing, 0.0, nullptr);
+        return -1;
+    }
+    return result;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Handlers
+
+int CStructureCmd::Model(std::string& rest, int showBoxes)
+{
+    double v[20] = {1, -1, 1, 0, 0, 0};
+    std::string name;
+    int r = CommandValues(rest, v, 6, name, showBoxes);
+    if (r < 0)
+        return r;
+    r = DataCheck(43, v, showBoxes);
+    if (r < -1)
+        return r;
+    if (!m_structure)
+        return -2;
+    CStructure* s = m_structure;
+
+    // Model 0 is the whole structure: an empty one is filled with every element.
+    if (CModel* whole = s->GetModelPtr(0); whole && whole->GetElementNoArray()->empty()) {
+        if (auto* list = s->GetElementList())
+            for (const CElement* e : *list)
+                if (e->GetNo() > 0)
+                    whole->AddElementNo(e->GetNo());
+    }
+
+    const int no = Whole(v[0]), code = Whole(v[2]);
+    if (no > 0) {
+        if (!s->GetModelPtr(no)) {
+            const CModel* base = s->GetModelPtr(Whole(v[1]));
+            const std::string shortName = name.substr(0, kNameLength);
+            s->AddModel(base ? std::make_unique<CModel>(no, shortName, *base)
+                             : std::make_unique<CModel>(no, shortName, nullptr),
+                        1);
+        }
+        CModel* model = s->GetModelPtr(no);
+        const int from = Whole(v[3]), to = Whole(v[4]), step = Whole(v[5]);
+        if (model && (code == 1 || code == -1)) {
+            for (int n : vx_range::VisitedOf(ModelNumbers(s), from, to, step)) {
+                CModel* other = s->GetModelPtr(n);
+                if (!other)
+                    continue;
+                if (code == 1)
+                    model->AddModel(other);
+                else
+                    model->DeleteModel(other);
+            }
+        } else if (model && (code == 3 || code == -3)) {
+            for (int n : vx_range::VisitedOf(ElementNumbers(s), from, to, step)) {
+                if (code == 3)
+                    model->AddElementNo(n);
+                else
+                    model->DeleteElementNo(n);
+            }
+        }
+    }
+    AddChange(kChangeModels, nullptr, kActionWrite);
+    return 0;
+}
+
+int CStructureCmd::Modmodif(std::string& rest, int showBoxes)
+{
+    double v[20] = {1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+    std::string name;
+    int r = CommandValues(rest, v, 11, name, showBoxes);
+    if (r < 0)
+        return r;
+    r = DataCheck(44, v, showBoxes);
+    if (r < -1)
+        return r;
+    if (!m_structure)
+        return -2;
+    const int no = Whole(v[0]);
+    if (CModel* model = no > 0 ? m_structure->GetModelPtr(no) : nullptr) {
+        auto modify = std::make_unique<CModelModify>(no, Whole(v[1]));
+        modify->SetInterval(Whole(v[2]), Whole(v[3]), Whole(v[4]));
+        modify->SetValues(v[5], v[6], v[7], v[8], v[9], v[10]);
+        model->GetModelModifyList()->push_back(std::move(modify));
+    }
+    AddChange(kChangeModels, nullptr, kActionWrite);
+    return 0;
+}
+
+int CStructureCmd::Calcgrp(std::string& rest, int showBoxes)
+{
+    double v[20] = {1, 1, 1, 0, 0};
+    std::string name;
+    int r = CommandValues(rest, v, 5, name, showBoxes);
+    if (r < 0)
+        return r;
+    r = DataCheck(45, v, showBoxes);
+    if (r < -1)
+        return r;
+    if (!m_structure)
+        return -2;
+    CStructure* s = m_structure;
+    const int no = Whole(v[0]), type = Whole(v[1]);
+    if (no > 0) {
+        if (!s->GetCalcGroupPtr(no)) {
+            auto group = std::make_unique<CCalcGroup>(no, name.substr(0, kNameLength));
+            group->SetAnalysisType(type);
+            s->AddCalcGroup(std::move(group));
+        }
+        CCalcGroup* group = s->GetCalcGroupPtr(no);
+        int from = 0, to = 0, step = 0;
+        CalcGroupRange(type, v, from, to, step);
+        if (group) {
+            switch (type) {
+            case 1:
+            case 3:
+                for (int n : vx_range::VisitedOf(LoadcaseNumbers(s), from, to, step))
+                    group->AddLoadNo(n);
+                break;
+            case 2:
+                for (int n : vx_range::VisitedOf(TrafLoadNumbers(s), from, to, step))
+                    group->AddLoadNo(n);
+                break;
+            case 5:
+            case 6:
+                for (int n : vx_range::VisitedOf(LoadcaseNumbers(s), from, to, step))
+                    if (const CLoadcase* lc = s->GetLoadcasePtr(n); lc && lc->GetDynamic())
+                        group->AddLoadNo(n);
+                break;
+            case 4:
+            case 7:
+            case 8:
+                group->AddLoadNo(from);  // the number of modes
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    AddChange(kChangeCalcGroups, nullptr, kActionWrite);
+    return 0;
+}
+
+int CStructureCmd::Analysis(std::string& rest, int showBoxes)
+{
+    double v[20] = {1, 1, 1, 0, 0};
+    std::string name;
+    int r = CommandValues(rest, v, 5, name, showBoxes);
+    if (r < 0)
+        return r;
+    r = DataCheck(46, v, showBoxes);
+    if (r < -1)
+        return r;
+    if (!m_structure)
+        return -2;
+    const int no = Whole(v[0]);
+    if (no > 0) {
+        auto analysis = std::make_unique<CAnalysis>(no, name.substr(0, kNameLength));
+        analysis->SetModel(Whole(v[1]));
+        analysis->SetFirstCalcGroup(Whole(v[2]));
+        analysis->SetAnSetupNo(Whole(v[3]));
+        if (const CCalcGroup* group = m_structure->GetCalcGroupPtr(Whole(v[2])))
+            analysis->SetAnType(group->GetAnalysisType());
+        // An analysis of the same number stays; the new one follows it.
+        m_structure->AddAnalysis(std::move(analysis));
+    }
+    AddChange(kChangeAnalyses, nullptr, kActionWrite);
+    return 1;
+}
+
+int CStructureCmd::Ansetup(std::string& rest, int showBoxes)
+{
+    double v[20] = {1, 0, 0, 0, 0};
+    std::string name;
+    int r = CommandValues(rest, v, 5, name, showBoxes);
+    if (r < 0)
+        return r;
+    r = DataCheck(133, v, showBoxes);
+    if (r < -1)
+        return r;
+    if (!m_structure)
+        return -2;
+    const int no = Whole(v[0]);
+    if (no > 0) {
+        auto setup = std::make_unique<CAnalysisSetup>(no, name.substr(0, kNameLength));
+        setup->SetIncludeAxial(Whole(v[1]));
+        m_structure->AddAnalysisSetup(std::move(setup));  // replaces a setup of the same number
+    }
+    AddChange(kChangeAnSetups, nullptr, kActionWrite);
+    return 1;
+}
+
+int CStructureCmd::Ansolve(std::string& rest, int showBoxes)
+{
+    double v[20] = {0, 0, 0};
+    std::string name;
+    int r = CommandValues(rest, v, 3, name, showBoxes);
+    if (r < 0)
+        return r;
+    r = DataCheck(93, v, showBoxes);
+    if (r < -1)
+        return r;
+    // The line is valid, but no analysis can run in this build: refuse it rather than report
+    // results that were never computed. Existing results are left as they are.
+    return NotAvailable("ANSOLVE", showBoxes);
+}

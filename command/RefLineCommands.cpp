@@ -1,0 +1,508 @@
+// Command handlers and value checks of reference lines: REFLINE (RFL), RFLAXIS, RFLHORI, RFLVERT,
+// RFLCOLUM, RFLCOORD, RFLPROF (ROADPROF) and RFLNODE.
+//
+// Every handler follows the protocol of the interpreter:
+//  1. preset the values with the keyword's defaults and read the line (CommandValues);
+//  2. run the value check of its command number (DataCheck); below -1 refuses the line;
+//  3. find the reference line (and other objects) the line names; a missing one gives -2;
+//  4. create or change the model objects, handing new ones to their owner;
+//  5. report the change (AddChange, action 5) and return 0.
+// RFLVERT value layout: number, line, type, start station, start Z, end station, end Z, radius -
+// the layout CVerSegment::ConvertToASCII writes, so that written lines read back unchanged.
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "command/StructureCmd.h"
+#include "geometry/Axis.h"
+#include "geometry/Coord.h"
+#include "geometry/HorSegment.h"
+#include "geometry/RefLine.h"
+#include "geometry/RoadProfile.h"
+#include "geometry/VerSegment.h"
+#include "model/Node.h"
+#include "model/Structure.h"
+#include "platform/Format.h"
+
+namespace {
+
+constexpr int kNameLength = 30;
+constexpr int kActionWrite = 5;
+constexpr int kChangeRefLine = 301;      // CID_REF_LINE
+constexpr int kChangeRefLineGeom = 303;  // CID_ALL_REF_LINE_GEOM
+constexpr int kChangeAxes = 305;         // CID_ALL_AXIS
+constexpr int kChangeRoadProfiles = 321;
+constexpr int kChangeNodes = 402;        // CID_ALL_NODES
+
+// Whole part of a value, toward zero; values beyond the int range (the not-given mark) read as 0.
+int Whole(double v)
+{
+    if (!std::isfinite(v) || v > 2147483647.0 || v < -2147483648.0)
+        return 0;
+    return static_cast<int>(v);
+}
+
+std::unique_ptr<CHorSegment> HorFromValues(const double* v, CRefLine* line)
+{
+    return std::make_unique<CHorSegment>(Whole(v[0]), line, Whole(v[2]), v[3], v[4], v[5], v[6], v[7], v[8], v[9],
+                                         v[10], v[11]);
+}
+
+std::unique_ptr<CVerSegment> VerFromValues(const double* v, CRefLine* line)
+{
+    return std::make_unique<CVerSegment>(Whole(v[0]), line, Whole(v[2]), v[3], v[4], v[5], v[6], v[7]);
+}
+
+}  // namespace
+
+// A segment's own validation text, after the interpreter's refusal message: the engineer sees
+// what is wrong with the values, not only that something is.
+void CStructureCmd::ReportValidationText(const std::string& text)
+{
+    if (text.empty())
+        return;
+    if (m_messages)
+        *m_messages += text;
+    if (m_structure)
+        m_structure->AddErrMessage(text);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Value checks
+
+int CStructureCmd::RflDataCheck(double* v, int showBoxes)
+{
+    if (m_warnLevel <= 0)
+        return 0;
+    const int no = Whole(v[0]), type = Whole(v[1]);
+    if (no < 0) {
+        Message(3101, showBoxes, no, 0.0, nullptr);
+        return -2;
+    }
+    if (type < 1 || type > 3) {
+        Message(3301, showBoxes, type, 0.0, nullptr);
+        return -2;
+    }
+    if (m_warnLevel >= 2 && no != 0 && m_structure && m_structure->GetRefLinePtr(no)) {
+        Message(2011, showBoxes, no, 0.0, nullptr);
+        return -2;
+    }
+    return 0;
+}
+
+int CStructureCmd::RflaxisDataCheck(double* v, int showBoxes)
+{
+    if (m_warnLevel <= 0)
+        return 0;
+    const int axis = Whole(v[0]), lineNo = Whole(v[1]);
+    if (axis < 1) {
+        Message(3100, showBoxes, axis, 0.0, nullptr);
+        return -2;
+    }
+    CRefLine* line = m_structure ? m_structure->GetRefLinePtr(lineNo) : nullptr;
+    if (!line) {
+        Message(3010, showBoxes, lineNo, 0.0, nullptr);
+        return -2;
+    }
+    if (m_warnLevel >= 2 && line->GetAxisPtr(axis)) {
+        Message(2010, showBoxes, axis, 0.0, nullptr);
+        return -2;
+    }
+    return 0;
+}
+
+int CStructureCmd::RflhorDataCheck(double* v, int showBoxes)
+{
+    if (m_warnLevel <= 0)
+        return 0;
+    const int segNo = Whole(v[0]), lineNo = Whole(v[1]);
+    if (segNo == 0) {
+        Message(3119, showBoxes, segNo, 0.0, nullptr);
+        return -2;
+    }
+    if (lineNo == 0) {
+        Message(3120, showBoxes, lineNo, 0.0, nullptr);
+        return -2;
+    }
+    CRefLine* line = m_structure ? m_structure->GetRefLinePtr(lineNo) : nullptr;
+    if (!line) {
+        Message(3010, showBoxes, lineNo, 0.0, nullptr);
+        return -2;
+    }
+    if (!line->GetCoordList()->empty()) {
+        Message(3507, showBoxes, lineNo, 0.0, nullptr);
+        return -2;
+    }
+    std::unique_ptr<CHorSegment> probe = HorFromValues(v, line);
+    if (!probe->CalculateAndValidate()) {
+        Message(3508, showBoxes, lineNo, 0.0, nullptr);
+        return -2;
+    }
+    if (m_warnLevel >= 2 && line->GetHorSegmPtr(segNo)) {
+        Message(2018, showBoxes, segNo, 0.0, nullptr);
+        return -1;
+    }
+    return 0;
+}
+
+int CStructureCmd::RflverDataCheck(double* v, int showBoxes)
+{
+    if (m_warnLevel <= 0)
+        return 0;
+    const int segNo = Whole(v[0]), lineNo = Whole(v[1]);
+    if (segNo == 0) {
+        Message(3119, showBoxes, segNo, 0.0, nullptr);
+        return -2;
+    }
+    if (lineNo == 0) {
+        Message(3120, showBoxes, lineNo, 0.0, nullptr);
+        return -2;
+    }
+    CRefLine* line = m_structure ? m_structure->GetRefLinePtr(lineNo) : nullptr;
+    if (!line) {
+        Message(3010, showBoxes, lineNo, 0.0, nullptr);
+        return -2;
+    }
+    if (!line->GetCoordList()->empty()) {
+        Message(3507, showBoxes, lineNo, 0.0, nullptr);
+        return -2;
+    }
+    std::unique_ptr<CVerSegment> probe = VerFromValues(v, line);
+    if (!probe->CalculateAndValidate()) {
+        Message(3508, showBoxes, lineNo, 0.0, nullptr);
+        std::string text;
+        probe->GetValidateMessage(&text);
+        ReportValidationText(text);
+        return -2;
+    }
+    int result = 0;
+    if (m_warnLevel >= 2 && line->GetVerSegmPtr(segNo)) {
+        Message(2018, showBoxes, segNo, 0.0, nullptr);
+        result = -1;
+    }
+    if (m_warnLevel >= 2 && Whole(v[2]) == 1 && std::fabs(v[7]) > 0.00001) {
+        Message(3171, showBoxes, 0, 0.0, nullptr);
+        result = -1;
+    }
+    return result;
+}
+
+int CStructureCmd::RflcolDataCheck(double* v, int showBoxes)
+{
+    if (m_warnLevel <= 0)
+        return 0;
+    const int colNo = Whole(v[0]), roadNo = Whole(v[1]), type = Whole(v[2]);
+    if (colNo == 0) {
+        Message(3120, showBoxes, colNo, 0.0, nullptr);
+        return -2;
+    }
+    CRefLine* column = m_structure ? m_structure->GetRefLinePtr(colNo) : nullptr;
+    if (!column) {
+        Message(3010, showBoxes, colNo, 0.0, nullptr);
+        return -2;
+    }
+    if (column->GetType() != CRefLine::ST_VERTICAL) {
+        Message(3509, showBoxes, colNo, 0.0, nullptr);
+        return -2;
+    }
+    // The column's own coordinate points are the ones this command writes; a repeated RFLCOLUM
+    // replaces them. Segments are another kind of geometry and are refused.
+    if (!column->GetHorSegList()->empty() || !column->GetVerSegList()->empty()) {
+        Message(3510, showBoxes, colNo, 0.0, nullptr);
+        return -2;
+    }
+    if (roadNo == 0) {
+        Message(3121, showBoxes, roadNo, 0.0, nullptr);
+        return -2;
+    }
+    CRefLine* road = m_structure->GetRefLinePtr(roadNo);
+    if (!road) {
+        Message(3010, showBoxes, roadNo, 0.0, nullptr);
+        return -2;
+    }
+    if (type < 1 || type > 4) {
+        Message(3325, showBoxes, type, 0.0, nullptr);
+        return -2;
+    }
+    if (type == 2 || type == 4) {
+        const CAxis* axis = road->GetAxisPtr(Whole(v[3]));
+        if (!axis) {
+            Message(3031, showBoxes, Whole(v[3]), 0.0, nullptr);
+            return -2;
+        }
+        double c[3];
+        if (!road->CalcCoordByStation(axis->GetStationNo(), c)) {
+            Message(3512, showBoxes, roadNo, 0.0, nullptr);
+            return -2;
+        }
+    }
+    return 0;
+}
+
+int CStructureCmd::RflcoordDataCheck(double* v, int showBoxes)
+{
+    if (m_warnLevel <= 0)
+        return 0;
+    const int pointNo = Whole(v[0]), lineNo = Whole(v[1]);
+    if (pointNo == 0) {
+        Message(3122, showBoxes, pointNo, 0.0, nullptr);
+        return -2;
+    }
+    if (lineNo == 0) {
+        Message(3120, showBoxes, lineNo, 0.0, nullptr);
+        return -2;
+    }
+    CRefLine* line = m_structure ? m_structure->GetRefLinePtr(lineNo) : nullptr;
+    if (!line) {
+        Message(3010, showBoxes, lineNo, 0.0, nullptr);
+        return -2;
+    }
+    if (!line->GetHorSegList()->empty() || !line->GetVerSegList()->empty()) {
+        Message(3513, showBoxes, lineNo, 0.0, nullptr);
+        return -2;
+    }
+    if (m_warnLevel >= 2 && line->GetCoordPtr(pointNo)) {
+        Message(2019, showBoxes, pointNo, 0.0, nullptr);
+        return -1;
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Handlers
+
+int CStructureCmd::Rfl(std::string& rest, int showBoxes)
+{
+    double v[20] = {1, 1};
+    std::string name;
+    int r = CommandValues(rest, v, 2, name, showBoxes);
+    if (r < 0)
+        return r;
+    r = DataCheck(11, v, showBoxes);
+    if (r < -1)
+        return r;
+    if (!m_structure)
+        return -2;
+    m_structure->AddRefLine(std::make_unique<CRefLine>(Whole(v[0]), name.substr(0, kNameLength), Whole(v[1])), 1);
+    AddChange(kChangeRefLine, v, kActionWrite);
+    return 0;
+}
+
+int CStructureCmd::Rflaxis(std::string& rest, int showBoxes)
+{
+    double v[20] = {1, 1, 0.0};
+    std::string name;
+    int r = CommandValues(rest, v, 3, name, showBoxes);
+    if (r < 0)
+        return r;
+    r = DataCheck(16, v, showBoxes);
+    if (r < -1)
+        return r;
+    CRefLine* line = m_structure ? m_structure->GetRefLinePtr(Whole(v[1])) : nullptr;
+    if (!line)
+        return -2;
+    line->AddAxis(std::make_unique<CAxis>(Whole(v[0]), name.substr(0, kNameLength), v[2]));
+    AddChange(kChangeAxes, nullptr, kActionWrite);
+    return 0;
+}
+
+int CStructureCmd::Rflhor(std::string& rest, int showBoxes)
+{
+    double v[20] = {1, 1, 0, 1.0, 1.0, 0.0, 1.0, 1.0, 0.0, 1.0, 0.0, 0.0};
+    std::string name;
+    int r = CommandValues(rest, v, 12, name, showBoxes);
+    if (r < 0)
+        return r;
+    r = DataCheck(12, v, showBoxes);
+    if (r < -1)
+        return r;
+    CRefLine* line = m_structure ? m_structure->GetRefLinePtr(Whole(v[1])) : nullptr;
+    if (!line)
+        return -2;
+    std::unique_ptr<CHorSegment> segment = HorFromValues(v, line);
+    segment->CalculateAndValidate();
+    line->AddHorSegment(std::move(segment));
+    line->RecalcChainedHorSegments();
+    AddChange(kChangeRefLineGeom, nullptr, kActionWrite);
+    return 0;
+}
+
+int CStructureCmd::Rflver(std::string& rest, int showBoxes)
+{
+    // Number, line, type, start station, start Z, end station, end Z, radius.
+    double v[20] = {1, 1, 0, 1.0, 0.0, 1.0, 0.0, 1.0};
+    std::string name;
+    int r = CommandValues(rest, v, 8, name, showBoxes);
+    if (r < 0)
+        return r;
+    r = DataCheck(13, v, showBoxes);
+    if (r < -1)
+        return r;
+    CRefLine* line = m_structure ? m_structure->GetRefLinePtr(Whole(v[1])) : nullptr;
+    if (!line)
+        return -2;
+    if (Whole(v[2]) == CVerSegment::POLYGON_LEG)
+        line->SetLinjePaalegg(1);
+    std::unique_ptr<CVerSegment> segment = VerFromValues(v, line);
+    if (!segment->CalculateAndValidate()) {
+        // An invalid segment would leave a gap in the line's heights: refuse the line.
+        Message(3508, showBoxes, Whole(v[1]), 0.0, nullptr);
+        std::string text;
+        segment->GetValidateMessage(&text);
+        ReportValidationText(text);
+        return -2;
+    }
+    line->AddVerSegment(std::move(segment));
+    AddChange(kChangeRefLineGeom, nullptr, kActionWrite);
+    return 0;
+}
+
+int CStructureCmd::Rflcoord(std::string& rest, int showBoxes)
+{
+    double v[20] = {1, 1, 0, 1.0, 1.0, 0.0, 0.0};
+    std::string name;
+    int r = CommandValues(rest, v, 7, name, showBoxes);
+    if (r < 0)
+        return r;
+    r = DataCheck(15, v, showBoxes);
+    if (r < -1)
+        return r;
+    CRefLine* line = m_structure ? m_structure->GetRefLinePtr(Whole(v[1])) : nullptr;
+    if (!line)
+        return -2;
+    line->AddCoord(std::make_unique<CCoord>(Whole(v[0]), line, Whole(v[2]), v[3], v[4], v[5], v[6]));
+    AddChange(kChangeRefLineGeom, nullptr, kActionWrite);
+    return 0;
+}
+
+int CStructureCmd::Rflcol(std::string& rest, int showBoxes)
+{
+    double v[20] = {1, 1, 0, 0, 0, 0, 0, 0};
+    std::string name;
+    int r = CommandValues(rest, v, 8, name, showBoxes);
+    if (r < 0)
+        return r;
+    r = DataCheck(14, v, showBoxes);
+    if (r < -1)
+        return r;
+    CRefLine* column = m_structure ? m_structure->GetRefLinePtr(Whole(v[0])) : nullptr;
+    CRefLine* road = m_structure ? m_structure->GetRefLinePtr(Whole(v[1])) : nullptr;
+    if (!column || !road)
+        return -2;
+    const int type = Whole(v[2]);
+    double station = v[3];
+    if (type != 1 && type != 3) {
+        const CAxis* axis = road->GetAxisPtr(Whole(v[3]));
+        if (!axis)
+            return -2;
+        station = axis->GetStationNo();
+    }
+    column->SetColumn(1);
+    column->SetRefLineFromColumn(road->GetNo());
+    column->SetColumnAtStationNo(station);
+    column->SetColumnType(type);
+    column->SetColumnValues(v[3], v[4], v[5], v[6], v[7]);
+
+    double p[3] = {0.0, 0.0, 0.0};
+    const int onRoad = road->CalcCoordByStation(station, p);
+    double top = v[6];
+    if (type == 1 || type == 2)
+        top = p[2];
+    const double bottom = v[7];
+    double dx = 0.0, dy = 0.0;
+    const double offset = v[4];
+    if (std::fabs(offset) > 1e-5) {
+        double d[3] = {0.0, 0.0, 0.0};
+        road->FindRefLineDirVector(station, d);
+        double h = std::sqrt(d[0] * d[0] + d[1] * d[1]);
+        if (h > 0.0) {
+            double ux = d[0] / h, uy = d[1] / h;
+            double t = offset * std::tan(v[5] * 3.14159265359 / 180.0);
+            dx = offset * uy + t * ux;
+            dy = -offset * ux + t * uy;
+        }
+    }
+    if (onRoad) {
+        // Column stations are measured vertically: from the lower to the upper elevation.
+        column->AddCoord(std::make_unique<CCoord>(1, column, 1, p[0] + dx, p[1] + dy, bottom, bottom));
+        column->AddCoord(std::make_unique<CCoord>(2, column, 2, p[0] + dx, p[1] + dy, top, top));
+    }
+    if (column->GetAxisList()->empty()) {
+        column->AddAxis(std::make_unique<CAxis>(1, vx::Format("%12s %5.2f", "Col. Elev.:", bottom), bottom));
+        column->AddAxis(std::make_unique<CAxis>(2, vx::Format("%12s %5.2f", "Col. Elev.:", top), top));
+    }
+    AddChange(kChangeRefLineGeom, nullptr, kActionWrite);
+    return 0;
+}
+
+int CStructureCmd::Rflprof(std::string& rest, int showBoxes)
+{
+    double v[30] = {1, 0};
+    std::string name;
+    int r = CommandValues(rest, v, 28, name, showBoxes);
+    if (r < 0)
+        return r;
+    r = DataCheck(17, v, showBoxes);
+    if (r < -1)
+        return r;
+    CRefLine* line = m_structure ? m_structure->GetRefLinePtr(Whole(v[0])) : nullptr;
+    if (!line)
+        return -2;
+    auto profile = std::make_unique<CRoadProfile>(line->GetNo(), v[1]);
+    double left[CRoadProfile::kValueCount] = {}, right[CRoadProfile::kValueCount] = {};
+    for (int i = 0; i < 13; ++i) {
+        left[i] = v[2 + i];
+        right[i] = v[15 + i];
+    }
+    profile->SetProfLeft(left);
+    profile->SetProfRight(right);
+    if (!profile->GenerateRoadPoints())
+        return -2;
+    if (m_structure->AddRoadProfile(std::move(profile)))
+        return -2;  // handed back: no line of that number
+    AddChange(kChangeRoadProfiles, nullptr, kActionWrite);
+    return 0;
+}
+
+int CStructureCmd::Rflnode(std::string& rest, int showBoxes)
+{
+    double v[20] = {1, 1, 1, 0, 0, 0};
+    std::string name;
+    int r = CommandValues(rest, v, 6, name, showBoxes);
+    if (r < 0)
+        return r;
+    r = DataCheck(49, v, showBoxes);
+    if (r < -1)
+        return r;
+    CRefLine* line = m_structure ? m_structure->GetRefLinePtr(Whole(v[3])) : nullptr;
+    if (!line)
+        return -2;
+    const int first = Whole(v[0]), last = Whole(v[1]), step = Whole(v[2]);
+    if (step == 0 && v[2] != 0.0) {
+        // A step below one node number would never advance the walk.
+        Message(3501, showBoxes, 0, 0.0, nullptr);
+        return -2;
+    }
+    if (step != 0) {
+        double range[3] = {v[0], v[1], static_cast<double>(step)};
+        const long long count = (static_cast<long long>(last) - first) / step + 1;
+        const double spacing = count > 1 ? (v[5] - v[4]) / static_cast<double>(count - 1) : 0.0;
+        long long i = 0;
+        for (long long n = first; n >= INT32_MIN && n <= INT32_MAX && LessOrEqual(static_cast<int>(n), range);
+             n += step, ++i) {
+            const double s = v[4] + static_cast<double>(i) * spacing;
+            double p[3], d[3];
+            if (!line->CalcCoordByStation(s, p) || line->CalcRefLineToCoGByStation(s, d) <= 0)
+                return -2;
+            auto node = std::make_unique<CNode>(static_cast<int>(n), p[0] + d[0], p[1] + d[1], p[2] + d[2]);
+            node->SetStationNo(s);
+            node->SetRefLineConnect(1);
+            node->SetRefLineNo(line->GetNo());
+            node->SetRefLineOffset(d);
+            m_structure->AddNode(std::move(node));
+        }
+    }
+    AddChange(kChangeNodes, nullptr, kActionWrite);
+    return 0;
+}

@@ -1,0 +1,511 @@
+// Command handlers that build key sections: frame sections (SECTINS), the parts of a
+// section (POLY, PTFUNC, AELEM, LELEM), single points and faces (SECTPT, SECTFACE)
+// and the section sub-language (XSECT, SECT, PT, DIM, PANEL, CONN).
+//
+// Every handler follows one protocol:
+//  1. preset the values with their defaults and read the line (CommandValues);
+//  2. run the value check of its command number; below -1 refuses the line;
+//  3. find the key section the line names (reference line, station), or make one;
+//  4. change the section; refuse (-2, or -1 where the language says so) and change
+//     nothing when the input cannot be used;
+//  5. report the change (code 306, action 5) and return 0.
+// Refusals here never leave a half-built object in the model.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "command/StructureCmd.h"
+#include "geometry/AreaElem.h"
+#include "geometry/KeySection.h"
+#include "geometry/LineElem.h"
+#include "geometry/PolyLine.h"
+#include "geometry/RefLine.h"
+#include "geometry/SectPoint.h"
+#include "model/Id.h"
+#include "model/Structure.h"
+
+namespace {
+
+constexpr int kNameLength = 30;
+constexpr int kChangeKeySection = 306;
+constexpr int kActionWrite = 5;
+
+int Whole(double v)
+{
+    if (!std::isfinite(v) || v > 2147483647.0 || v < -2147483648.0)
+        return 0;
+    return static_cast<int>(v);  // toward zero
+}
+
+bool Given(double v) { return v <= 1e100; }
+
+// Polyline 1 of the sub-language: open, of the type that marks centre lines.
+void EnsurePolyLine1(CKeySection* ks)
+{
+    if (!ks->GetPolyLinePtr(1))
+        ks->AddPolyLine(new CPolyLine(1, 4, 0));
+}
+
+}  // namespace
+
+CKeySection* CStructureCmd::FindKeySection(const double* v) const
+{
+    return m_structure ? m_structure->GetKeySectionPtr(Whole(v[0]), v[1]) : nullptr;
+}
+
+void CStructureCmd::KeySectionChanged(double* v)
+{
+    AddChange(kChangeKeySection, v, kActionWrite);
+}
+
+// --- SECTINS: frame section on reference line 0 -----------------------------------------
+
+int CStructureCmd::Geomsect(std::string& rest, int showBoxes)
+{
+    double v[20] = {1, 1, 30000.0, 0.3, 0, 0, 0, 0};
+    std::string name;
+    int r = CommandValues(rest, v, 8, name, showBoxes);
+    if (r < 0)
+        return r;
+    r = DataCheck(31, v, showBoxes);
+    if (r < -1)
+        return r;
+    const int type = Whole(v[1]);
+    CRefLine* line0 = m_structure ? m_structure->GetRefLinePtr(0) : nullptr;
+    if (!line0 || v[0] < 1)
+        return -2;
+    auto ks = std::make_unique<CKeySection>(v[0], type, name.substr(0, kNameLength));
+    ks->SetStructure(m_structure);
+    ks->SetMatType(0);
+    ks->SetMatParNo(0);
+    ks->SetDesParNo(0);
+    ks->SetSectDesParNo(0);
+    ks->SetYoungsModulus(v[2]);
+    ks->SetPoisson(v[3]);
+    double p[CKeySection::kParamCount] = {};
+    p[0] = v[4];
+    p[1] = v[5];
+    const bool many = (type >= 100 && type <= 599) || (type >= 1000 && type <= 2999);
+    if (type == 1 || type == 4 || type == 5 || type == 20 || type == 21 || many)
+        p[2] = v[6];
+    if (type == 1 || type == 4 || type == 5 || many)
+        p[3] = v[7];
+    ks->SetParam(p);
+    ks->CalcSectionProp(0);
+    line0->AddKeySection(std::move(ks));
+    KeySectionChanged(v);
+    return 0;
+}
+
+// --- POLY, PTFUNC, AELEM, LELEM ------------------------------------------------------------
+
+int CStructureCmd::Poly(std::string& rest, int showBoxes)
+{
+    double v[20] = {0, 0, 1, 1, 1};
+    std::string name;
+    int r = CommandValues(rest, v, 5, name, showBoxes);
+    if (r != 0)
+        return r < 0 ? r : -2;
+    r = DataCheck(5, v, showBoxes);
+    if (r < -1)
+        return r;
+    CKeySection* ks = FindKeySection(v);
+    const int no = Whole(v[2]), closed = Whole(v[3]), type = Whole(v[4]);
+    if (!ks || no < 1 || (closed != 0 && closed != 1))
+        return -2;
+    ks->AddPolyLine(new CPolyLine(no, type, closed));
+    KeySectionChanged(v);
+    return 0;
+}
+
+int CStructureCmd::Ptfunc(std::string& rest, int showBoxes)
+{
+    double v[20] = {0, 0, 1, 1.0, 2, 0};
+    std::string name;
+    int r = CommandValues(rest, v, 12, name, showBoxes);
+    if (r != 0)
+        return r < 0 ? r : -2;
+    r = DataCheck(8, v, showBoxes);
+    if (r < -1)
+        return r;
+    CKeySection* ks = FindKeySection(v);
+    CSectPoint* p = ks ? ks->GetSectPointPtr(Whole(v[2]), v[3]) : nullptr;
+    if (!p)
+        return -2;
+    const double data[3] = {v[6], v[7], v[8]};
+    // A law that cannot be evaluated (a power law dividing by B = 0) is refused.
+    if (!p->SetParaData(Whole(v[4]), Whole(v[5]), data))
+        return -2;
+    KeySectionChanged(v);
+    return 0;
+}
+
+int CStructureCmd::Aelem(std::string& rest, int showBoxes)
+{
+    double v[120] = {0, 0, 1, 0, 3, 1, 1, 1};
+    for (int i = 8; i < 120; i += 2) {
+        v[i] = 1;
+        v[i + 1] = 1e101;
+    }
+    std::string name;
+    int r = CommandValues(rest, v, 120, name, showBoxes);
+    if (r < 0)
+        return r;
+    r = DataCheck(9, v, showBoxes);
+    if (r < -1)
+        return r;
+    CKeySection* ks = FindKeySection(v);
+    if (!ks)
+        return -2;
+    auto e = std::make_unique<CAreaElem>(ks);
+    e->SetNo(Whole(v[2]));
+    e->SetPhase(Whole(v[3]));
+    e->SetShape(Whole(v[4]));
+    e->SetType(Whole(v[5]));
+    e->SetMatType(Whole(v[6]));
+    e->SetMatNo(Whole(v[7]));
+    int corners = 0;
+    for (int i = 8; i + 1 < 120 && Given(v[i + 1]); i += 2)
+        e->SetPoint(corners++, Whole(v[i]), v[i + 1]);
+    e->SetPointCount(corners);
+    ks->AddAreaElem(e.release());
+    KeySectionChanged(v);
+    return 1;
+}
+
+int CStructureCmd::Lelem(std::string& rest, int showBoxes)
+{
+    double v[20] = {0, 0, 1, 0, 1, 0, 1, 1, 1, 1, 1, 1, 1, -1, -1, -1};
+    std::string name;
+    int r = CommandValues(rest, v, 16, name, showBoxes);
+    if (r < 0)
+        return r;
+    r = DataCheck(10, v, showBoxes);
+    if (r < -1)
+        return r;
+    CKeySection* ks = FindKeySection(v);
+    const int shape = Whole(v[4]);
+    if (!ks || (shape != 1 && shape != 2))
+        return -2;
+    auto e = std::make_unique<CLineElem>(ks);
+    e->SetNo(Whole(v[2]));
+    e->SetPhase(Whole(v[3]));
+    e->SetShape(shape);
+    e->SetType(Whole(v[5]));
+    e->SetMatType(Whole(v[6]));
+    e->SetMatNo(Whole(v[7]));
+    e->SetEffAge(0);
+    const int points = shape == 1 ? 2 : 3;
+    e->SetPointCount(points);
+    for (int i = 0; i < points; ++i)
+        e->SetPoint(i, Whole(v[8 + 2 * i]), v[9 + 2 * i]);
+    const double t1 = v[8 + 2 * points], t2 = v[9 + 2 * points];
+    // A plate of no or negative thickness has no area to give: refuse it.
+    if (!(t1 > 0))
+        return -2;
+    e->SetThick1(t1);
+    e->SetThick2(t2 > 0 ? (t1 + t2) / 2 : t1);
+    e->SetThick3(t2 > 0 ? t2 : t1);
+    ks->AddLineElem(e.release());
+    KeySectionChanged(v);
+    return 0;
+}
+
+// --- SECTPT, SECTFACE -------------------------------------------------------------------------
+
+int CStructureCmd::Sectpt(std::string& rest, int showBoxes)
+{
+    double v[20] = {0, 0, 1, 0, 0, 0, 0, 0, 0};
+    std::string name;
+    int r = CommandValues(rest, v, 9, name, showBoxes);
+    if (r < 0)
+        return r;
+    r = DataCheck(6, v, showBoxes);
+    if (r < -1)
+        return r;
+    CKeySection* ks = FindKeySection(v);
+    if (!ks)
+        return -2;
+    const short type = static_cast<short>(Whole(v[4]));
+    if (type == -1 && !(std::fabs(v[5]) > 0))
+        return -2;  // an arc of radius 0 does not exist
+    auto p = std::make_unique<CSectPoint>();
+    p->SetPLine(Whole(v[2]));
+    p->SetNo(v[3]);
+    p->SetPointId(0);
+    p->SetType(type);
+    if (type == -1) {
+        p->SetRadiusFlag(1);
+        p->SetDeltaR(v[5]);
+    } else {
+        p->SetDeltaX(v[5]);
+        p->SetDeltaY(v[6]);
+    }
+    p->SetSlopeX(v[7]);
+    p->SetSlopeY(v[8]);
+    ks->AddSectPoint(p.release(), 0);
+    KeySectionChanged(v);
+    return 0;
+}
+
+int CStructureCmd::Sectface(std::string& rest, int showBoxes)
+{
+    double v[20] = {0, 0, 0, 0, 1, -1};
+    std::string name;
+    int r = CommandValues(rest, v, 6, name, showBoxes);
+    if (r < 0)
+        return r;
+    CKeySection* ks = FindKeySection(v);
+    if (!ks)
+        return -2;
+    int step = Whole(v[4]);
+    if (step == 0)
+        step = 1;
+    if (step < 0)
+        return -2;  // the run goes upward only
+    const int face = Whole(v[5]);
+    // Walk no further than the highest point number the section has.
+    double highest = 0;
+    for (const auto& p : *ks->GetSectPointList())
+        highest = std::fmax(highest, p->GetNo());
+    for (const auto& pl : *ks->GetPolyLineList())
+        for (const auto& p : *pl->GetSectPointList())
+            highest = std::fmax(highest, p->GetNo());
+    const long long last = std::min<long long>(Whole(v[3]), static_cast<long long>(highest));
+    for (long long n = Whole(v[2]); n <= last; n += step) {
+        if (CSectPoint* p = ks->GetSectPointPtr(static_cast<double>(n)))
+            p->SetFaceConnection(face);
+        if (CSectPoint* p = ks->GetSectPointPtr(1, static_cast<double>(n)))
+            p->SetFaceConnection(face);
+    }
+    ks->Update(1, 1, 1, 1);
+    KeySectionChanged(v);
+    return 0;
+}
+
+// --- section sub-language ----------------------------------------------------------------------
+
+int CStructureCmd::Xsect(std::string& rest, int showBoxes)
+{
+    double v[20] = {0, 0, 13, 1, 1, 1, 1};
+    std::string name;
+    int r = CommandValues(rest, v, 7, name, showBoxes);
+    if (r < 0)
+        return r;
+    r = DataCheck(130, v, showBoxes);
+    if (r < -1)
+        return r;
+    if (!m_structure || !m_structure->GetRefLinePtr(Whole(v[0])))
+        return -2;  // no reference line to hold the section
+    const int type = Whole(v[2]);
+    std::unique_ptr<CKeySection> ks;
+    if (type == -10) {
+        // COPY: the source must exist; a copy of nothing is refused.
+        const CKeySection* source = m_structure->GetKeySectionPtr(Whole(v[3]), v[4]);
+        if (!source)
+            return -2;
+        ks = std::make_unique<CKeySection>(*source, 3);
+    } else {
+        ks = std::make_unique<CKeySection>(m_structure);
+        ks->SetType(type);
+        if (type >= 1 && type <= 5) {
+            ks->SetYoungsModulus(v[3]);
+            ks->SetPoisson(v[4]);
+            ks->SetMatType(0);
+            ks->SetMatParNo(0);
+            ks->SetDesParNo(0);
+            ks->SetSectDesParNo(0);
+        } else if (type >= 20 && type <= 22) {
+            ks->SetYoungsModulus(0);
+            ks->SetPoisson(0);
+            ks->SetMatType(0);
+            ks->SetMatParNo(0);
+            ks->SetDesParNo(0);
+            ks->SetSectDesParNo(0);
+        } else {
+            ks->SetMatType(Whole(v[3]));
+            ks->SetMatParNo(Whole(v[4]));
+            ks->SetDesParNo(Whole(v[5]));
+            ks->SetSectDesParNo(Whole(v[6]));
+        }
+    }
+    ks->SetRefLineNo(Whole(v[0]));
+    ks->SetStationNo(v[1]);
+    ks->SetName(name.substr(0, kNameLength));
+    if (m_structure->AddKeySection(std::move(ks)))
+        return -2;  // not taken by the model
+    KeySectionChanged(v);
+    return 0;
+}
+
+int CStructureCmd::Sect_(std::string& rest, int showBoxes)
+{
+    double v[20] = {0, 0, 13, 1, 1, 1, 1, 0, 0, 0};
+    std::string name;
+    int r = CommandValues(rest, v, 10, name, showBoxes);
+    if (r < 0)
+        return r;
+    r = DataCheck(1004, v, showBoxes);
+    if (r < -1)
+        return r;
+    if (!m_structure || !m_structure->GetRefLinePtr(Whole(v[0])))
+        return -2;
+    auto ks = std::make_unique<CKeySection>(m_structure);
+    ks->SetRefLineNo(Whole(v[0]));
+    ks->SetStationNo(v[1]);
+    ks->SetName(name.substr(0, kNameLength));
+    ks->SetType(Whole(v[2]));
+    ks->SetMatType(1);
+    ks->SetMatParNo(Whole(v[3]));
+    ks->SetDesParNo(Whole(v[4]));
+    ks->SetSectDesParNo(Whole(v[5]));
+    ks->SetConnectType(Whole(v[6]));
+    ks->SetConnectSectPointNo(Whole(v[7]));
+    ks->SetDeltaX(v[8]);
+    ks->SetDeltaY(v[9]);
+    if (m_structure->AddKeySection(std::move(ks)))
+        return -2;
+    KeySectionChanged(v);
+    return 0;
+}
+
+int CStructureCmd::Pt_(std::string& rest, int showBoxes)
+{
+    double v[20] = {0, 0, 1, 0, 0, 0};
+    std::string name;
+    int r = CommandValues(rest, v, 6, name, showBoxes);
+    if (r < 0)
+        return r;
+    r = DataCheck(1002, v, showBoxes);
+    if (r < -1)
+        return r;
+    CKeySection* ks = FindKeySection(v);
+    if (!ks)
+        return -2;
+    const short type = static_cast<short>(Whole(v[3]));
+    if (type == -1 && !(std::fabs(v[4]) > 0))
+        return -2;  // an arc of radius 0 does not exist
+    auto p = std::make_unique<CSectPoint>();
+    p->SetPLine(1);
+    p->SetNo(v[2]);
+    p->SetType(type);
+    if (type == -1) {
+        p->SetRadiusFlag(1);
+        p->SetR(v[4] / 1000);
+        p->SetDeltaR(v[4] / 1000);
+    } else {
+        p->SetX(v[4] / 1000);
+        p->SetY(v[5] / 1000);
+        p->SetDeltaX(v[4] / 1000);
+        p->SetDeltaY(v[5] / 1000);
+    }
+    EnsurePolyLine1(ks);
+    ks->AddSectPoint(p.release(), 1);
+    KeySectionChanged(v);
+    return 0;
+}
+
+int CStructureCmd::Dim_(std::string& rest, int showBoxes)
+{
+    double v[20] = {};
+    std::string name;
+    int r = CommandValues(rest, v, 10, name, showBoxes);
+    if (r < 0)
+        return r;
+    r = DataCheck(1001, v, showBoxes);
+    if (r < -1)
+        return r;
+    CKeySection* ks = FindKeySection(v);
+    if (!ks)
+        return -2;
+    const double* d = v + 2;
+    const int type = ks->GetType();
+    double p[CKeySection::kParamCount] = {};
+    if (type == 2 || type == 3) {
+        p[0] = d[0] / 1000;
+        p[1] = d[1] / 1000;
+    } else if (type == 4 || type == 5) {
+        for (int i = 0; i < 4; ++i)
+            p[i] = d[i] / 1000;
+    } else if (type == 1) {
+        for (int i = 0; i < 4; ++i)
+            p[i] = d[i];
+    } else if (type == 20 || type == 21) {
+        for (int i = 0; i < 3; ++i)
+            p[i] = d[i];
+    } else if (type == 22) {
+        // One row of the 6 x 6 spring matrix; rows are numbered 1 to 6.
+        const int row = Whole(d[0]);
+        if (row < 1 || row > 6)
+            return -2;
+        ks->GetParamArray(p);
+        for (int j = 0; j < 6; ++j)
+            p[6 * row + 1 + j] = d[1 + j];
+    } else {
+        for (int i = 0; i < 8; ++i)
+            p[i] = d[i];
+    }
+    ks->SetParam(p);
+    if (type <= 5 || type == 20 || type == 21)
+        ks->CalcSectionProp(0);
+    ks->CalcSectPoints();
+    KeySectionChanged(v);
+    return 0;
+}
+
+int CStructureCmd::Panel(std::string& rest, int showBoxes)
+{
+    double v[20] = {0, 0, 1, 0, 0, 0};
+    std::string name;
+    int r = CommandValues(rest, v, 6, name, showBoxes);
+    if (r < 0)
+        return r;
+    r = DataCheck(108, v, showBoxes);
+    if (r < -1)
+        return r;
+    CKeySection* ks = FindKeySection(v);
+    if (!ks)
+        return -1;
+    if (v[5] < 0)
+        return -2;  // a negative plate thickness would subtract area
+    EnsurePolyLine1(ks);
+    auto e = std::make_unique<CLineElem>(Whole(v[2]), 1, 1, ks->GetMatType(), ks->GetMatParNo(), ks);
+    e->AddSectPoint(1, v[3]);
+    e->AddSectPoint(1, v[4]);
+    e->SetThick1(v[5] / 1000);
+    e->SetThick2(v[5] / 1000);
+    ks->AddLineElem(e.release());
+    KeySectionChanged(v);
+    return 0;
+}
+
+int CStructureCmd::Conn(std::string& rest, int showBoxes)
+{
+    double v[20] = {0, 0, 1, 0, 0, 0};
+    std::string name;
+    int r = CommandValues(rest, v, 6, name, showBoxes);
+    if (r < 0)
+        return r;
+    r = DataCheck(131, v, showBoxes);
+    if (r < -1)
+        return r;
+    CKeySection* ks = FindKeySection(v);
+    if (!ks)
+        return -1;
+    const bool offsets = std::fabs(v[4]) > 1e-5 || std::fabs(v[5]) > 1e-5;
+    const int kind = Whole(v[2]);
+    if (kind == 1) {
+        ks->SetConnectType(offsets ? 2 : 1);
+        ks->SetConnectSectPointNo(-1);
+    } else if (kind == 2) {
+        ks->SetConnectType(offsets ? 4 : 3);
+        ks->SetConnectSectPointNo(Whole(v[3]));
+    }
+    if (kind == 1 || kind == 2) {
+        ks->SetDeltaX(v[4]);
+        ks->SetDeltaY(v[5]);
+    }
+    KeySectionChanged(v);
+    return 0;
+}

@@ -1,0 +1,212 @@
+// The line pipeline of the command interpreter.
+//
+// Invariants of the block state (checked by command/tests/BlockTest.cpp):
+//  1. m_ifTop is -1 or the index of the innermost open IF block; every m_ifState entry above it is
+//     -1. Only If opens a level, only Endif closes one (If/Endif).
+//  2. At most one branch of a block has state 1; once a branch has run the block stays 2 (or 0
+//     after ELSE) until its ENDIF (Elseif/Else).
+//  3. While the innermost state is not 1, every line but ELSEIF/ELSE/ENDIF is skipped; IF and DO
+//     lines met there are counted in m_skipIf/m_skipDo, and the ELSEIF/ELSE/ENDIF/ENDDO lines that
+//     belong to them are skipped too, so a nested block closes only itself (Command, gate).
+//  4. m_doDepth is -1 unless a DO body is being recorded; while recording, no line runs: each is
+//     appended to m_doBody until the ENDDO that brings the depth back to -1 (Command, gate), whose
+//     handler takes the body and resets the loop fields before replaying it (Enddo).
+//  5. The pending line, the IF states and the DO recording carry over from one text to the next;
+//     nothing but the block handlers and the gate changes them.
+#include "command/StructureCmd.h"
+
+#include "model/Structure.h"
+#include "platform/MessageBox.h"
+
+#include <cctype>
+
+namespace {
+
+bool IsWhite(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+
+std::string Trim(const std::string& s) {
+    size_t b = 0, e = s.size();
+    while (b < e && IsWhite(s[b])) ++b;
+    while (e > b && IsWhite(s[e - 1])) --e;
+    return s.substr(b, e - b);
+}
+
+}  // namespace
+
+CStructureCmd::CStructureCmd(CStructure* structure, int language)
+    : m_structure(structure), m_language(language) {
+    m_ifState.fill(-1);
+    InitAlias();
+    InitCommands();
+}
+
+CStructureCmd::~CStructureCmd() = default;
+
+int CStructureCmd::CommandConvert(const std::string* text, std::string* messages, int showBoxes) {
+    const std::string empty;
+    const std::string& t = text ? *text : empty;
+    int result = 0;
+    size_t pos = 0;
+    for (;;) {
+        const size_t lf = t.find('\n', pos);
+        const bool last = (lf == std::string::npos);
+        std::string line = last ? t.substr(pos) : t.substr(pos, lf - pos + 1);
+        const int r = Command(line, messages, showBoxes, 0);
+        if (r < result) result = r;
+        if (result == -3) return -3;
+        if (last) break;
+        pos = lf + 1;
+        if (pos >= t.size()) break;  // a text ending in a line end has no further line
+    }
+    return result;
+}
+
+int CStructureCmd::Command(std::string& line, std::string* messages, int showBoxes, int store) {
+    // A line that ends in a bare LF reads like one that ends in CR LF.
+    if (!line.empty() && line.back() == '\n' && (line.size() < 2 || line[line.size() - 2] != '\r')) {
+        line.pop_back();
+        line += "\r\n";
+    }
+
+    if (!m_structure) {
+        m_messages = messages;
+        m_currentLine = line;
+        Message(3000, showBoxes, 0, 0.0, nullptr);
+        return -3;
+    }
+
+    // Gate: the block keywords act before continuation and before anything else of the line.
+    const int number0 = GetCommandType(line);
+    const bool skipping = m_ifTop >= 0 && m_ifState[m_ifTop] != 1;
+
+    if (m_doDepth == -1 && number0 == CMD_ENDDO) {
+        if (skipping && m_skipDo > 0) {  // closes a DO that was skipped with its branch
+            --m_skipDo;
+            return 0;
+        }
+        m_messages = messages;
+        m_currentLine = line;
+        std::string kw = "ENDDO";
+        Message(3516, showBoxes, 0, 0.0, &kw);
+        return -2;
+    }
+    if (m_doDepth >= 0) {
+        if (number0 == CMD_DO) ++m_doDepth;
+        if (number0 == CMD_ENDDO) --m_doDepth;
+        if (m_doDepth > -1) {
+            m_doBody += line;
+            // Keep each recorded line on a line of its own even when it came without a line end.
+            if (line.empty() || line.back() != '\n') m_doBody += "\r\n";
+            return 0;
+        }
+    }
+    if (skipping) {
+        if (number0 == CMD_IF) { ++m_skipIf; return 0; }
+        if (number0 == CMD_DO) { ++m_skipDo; return 0; }
+        if (number0 != CMD_ELSEIF && number0 != CMD_ELSE && number0 != CMD_ENDIF) return 0;
+        if (m_skipIf > 0) {  // belongs to an IF inside the skipped branch
+            if (number0 == CMD_ENDIF) --m_skipIf;
+            return 0;
+        }
+        m_skipDo = 0;  // the skipped branch ends here; a DO left open in it is forgotten
+    }
+
+    // Continuation: a '&' before any comment mark or quote continues the line on the next one.
+    const size_t amp = line.find('&');
+    if (amp != std::string::npos) {
+        const size_t mark = line.find_first_of("%!\"");
+        if (mark == std::string::npos || mark > amp) {
+            m_pending.append(line, 0, amp);
+            return 0;
+        }
+    }
+    if (!m_pending.empty()) {
+        line.insert(0, m_pending);
+        m_pending.clear();
+    }
+    m_messages = messages;
+    m_currentLine = line;
+    if (line.find('\r') == std::string::npos) line += '\r';
+    if (line.find('\n') == std::string::npos) line += '\n';
+
+    if (IsDefCommand(line)) {
+        if (store == 1 && m_simpleFormat == 0 && m_doDepth == -1) AddAsVFCommand(CMD_DEF, line);
+        return Def(line, showBoxes);
+    }
+
+    std::string keyword;
+    const int number = CommandType(line, keyword);
+    if (number == CMD_STOP) return -3;
+    if (store == 1 && m_simpleFormat == 0 && m_doDepth == -1) AddAsVFCommand(number, m_currentLine);
+    if (number == 0) return 0;
+    if (Handler h = GetHandler(number)) return (this->*h)(line, showBoxes);
+    if (number == CMD_OBSOLETE) {
+        Message(2000, showBoxes, 0, 0.0, &keyword);
+        Message(2001, showBoxes, 0, 0.0, &keyword);
+        return 0;
+    }
+    if (number == CMD_UNKNOWN) {
+        Message(2001, showBoxes, 0, 0.0, &keyword);
+        return 0;
+    }
+    return NotAvailable(keyword, showBoxes);
+}
+
+int CStructureCmd::NotAvailable(const std::string& keyword, int showBoxes) {
+    Message(3001, showBoxes, 0, 0.0, &keyword);
+    return -2;
+}
+
+// AddAsVFCommand (filing a line in the stored texts) lives in command/CommandFile.cpp.
+
+int CStructureCmd::IsDefCommand(const std::string& line) const {
+    const size_t eq = line.find('=');
+    if (eq == std::string::npos) return 0;
+    const size_t mark = line.find_first_of("\"!%\r\n");
+    return (mark == std::string::npos || mark > eq) ? 1 : 0;
+}
+
+int CStructureCmd::DefValue(const std::string& line, double& value, std::string& name, int showBoxes) {
+    const size_t eq = line.find('=');
+    name = Trim(line.substr(0, eq));
+    if (name.empty() || name.find_first_of(" \t") != std::string::npos) {
+        Message(2003, showBoxes, 0, 0.0, &name);
+        return -1;
+    }
+    std::string expr = line.substr(eq + 1);
+    const size_t cut = expr.find_first_of("!%\r\n");
+    if (cut != std::string::npos) expr.erase(cut);
+    if (!GetNumber(expr, value, 0)) {
+        std::string shown = Trim(expr);
+        Message(3006, showBoxes, 0, 0.0, &shown);
+        return -2;
+    }
+    return 0;
+}
+
+int CStructureCmd::Def(std::string& line, int showBoxes) {
+    double value = 0.0;
+    std::string name;
+    const int r = DefValue(line, value, name, showBoxes);
+    if (r != 0) return r;
+    if (IsReservedAlias(name)) {
+        Message(2004, showBoxes, 0, 0.0, &name);
+        return -1;
+    }
+    AddUserAlias(value, name);
+    AddChange(901, nullptr, 5);
+    return 0;
+}
+
+int CStructureCmd::IsHelpCommand(const std::string& line) const {
+    const size_t q = line.find('?');
+    if (q == std::string::npos) return 0;
+    const size_t mark = line.find_first_of("!%\r\n");
+    return (mark == std::string::npos || mark > q) ? 1 : 0;
+}
+
+int CStructureCmd::Help(int /*n*/) {
+    vx::MessageBox("POLY, RFL, PRO, ID, CLOSED, TYPE\r\n      (0)  (0)  (1) (1)     (1)", "",
+                   vx::MB_OK);
+    return 0;
+}

@@ -1,0 +1,282 @@
+#pragma once
+// CStructureCmd: the interpreter of the command language for one project model.
+// Every line of model input (command files, input pages, stored texts, loop bodies) passes through
+// Command, which knows the line syntax (continuation, comments, alias definitions, keywords) and
+// the IF/DO block gate, and hands the rest of the line to the handler of its command number.
+// Owned by its CStructure (one interpreter per model); it keeps a non-owning pointer back.
+// It never throws and never exits: each line gives 0, -1, -2 or -3, findings go out as numbered
+// messages (to the caller's text and the model's error file).
+// Handlers plug in by command number: see the handler table in command/CommandTable.cpp.
+#include <array>
+#include <string>
+#include <unordered_map>
+#include <map>
+#include <vector>
+
+class CStructure;
+class CKeySection;
+
+class CStructureCmd {
+public:
+    // A keyword handler: the rest of the line after its keyword, the message-box flag; line result.
+    using Handler = int (CStructureCmd::*)(std::string& rest, int showBoxes);
+
+    // Command numbers of the keyword table that the interpreter itself needs to know.
+    enum : int {
+        CMD_DEF = 102, CMD_IF = 170, CMD_ELSEIF = 171, CMD_ELSE = 172, CMD_ENDIF = 173,
+        CMD_DO = 174, CMD_ENDDO = 175, CMD_STOP = 999, CMD_OBSOLETE = -2, CMD_UNKNOWN = -1,
+        CMD_MAX = 1007,  // highest command number (section sub-language)
+    };
+    static constexpr int kMaxIfLevels = 50;
+    static constexpr int kMaxDoNesting = 49;  // loops running inside loops
+    static constexpr int kMessageBoxLimit = 5;
+    // Mark of a value that is not given; any value at or below kNotGiven counts as not given.
+    static constexpr double kPreset = -1.0E101;
+    static constexpr double kNotGiven = -1.0E100;
+
+    CStructureCmd(CStructure* structure, int language);
+    ~CStructureCmd();
+    CStructureCmd(const CStructureCmd&) = delete;
+    CStructureCmd& operator=(const CStructureCmd&) = delete;
+
+    // --- running text -----------------------------------------------------------------------
+    // Runs a text of any number of lines; the smallest line result (0, -1, -2, -3).
+    int CommandConvert(const std::string* text, std::string* messages, int showBoxes);
+    // Runs one line; on return `line` holds the rest after the keyword (or the joined line of an
+    // alias definition). `store` is 1 for lines of command files.
+    int Command(std::string& line, std::string* messages, int showBoxes, int store);
+    // Keyword of `line` and its command number; `line` keeps the rest (unchanged for number 0).
+    int CommandType(std::string& line, std::string& keyword) const;
+    // Command number of a line's first word: table number, -1 unknown, -2 obsolete, 999 STOP,
+    // 0 for an empty line, a comment or "***".
+    int GetCommandType(std::string line) const;
+
+    // --- values ------------------------------------------------------------------------------
+    // Splits the rest of a line into `count` values (numbers, aliases, expressions) and a name.
+    // 0 when parsed (also after a warning), -2 after an error message.
+    int CommandValues(std::string rest, double* values, int count, std::string& text, int showBoxes);
+    // Reads one value text: a plain number, an alias or an expression. 1 and the value, or 0.
+    int GetNumber(const std::string& text, double& value, int flag);
+    // Range test of a (from, to, step) triple.
+    int LessOrEqual(int n, const double* range) const;
+    static int IsNumber(const std::string& text);
+    static int IsValidExpression(const std::string& text);
+
+    // --- aliases -----------------------------------------------------------------------------
+    int AddUserAlias(double value, const std::string& name);
+    int AddTempAlias(double value, const std::string& name);
+    int AddProfAlias(const std::string& name, double value);
+    void EmptyUserAlias() { m_userAlias.clear(); }
+    void EmptyTempAlias() { m_tempAlias.clear(); }
+    void EmptyProfAlias() { m_profAlias.clear(); }
+    int IsReservedAlias(const std::string& name) const;
+    // Looks a name up in the reserved, user, temporary and profile tables, in that order.
+    int GetAlias(const std::string& name, double& value) const;
+    // One line "%-15s = %12.3f\r\n" per user alias.
+    void MakeUserAliasListing(std::string& text) const;
+    // Reports one change of the model (only with a model database binding and reports on).
+    void AddChange(int code, const double* numbers, int action);
+
+    // --- alias definition lines ----------------------------------------------------------------
+    int IsDefCommand(const std::string& line) const;
+    int DefValue(const std::string& line, double& value, std::string& name, int showBoxes);
+    int Def(std::string& line, int showBoxes);
+
+    int IsHelpCommand(const std::string& line) const;
+    int Help(int n);
+
+    // --- messages ----------------------------------------------------------------------------
+    // Reports one numbered message: to the caller's text, a box (when allowed) and the error file.
+    void Message(int code, int showBoxes, int n, double x, const std::string* text);
+    // The numbered text of an id in the interpreter's language.
+    std::string GetString(int id) const;
+    // The message text (head + body) of a code, without the line; counts nothing.
+    std::string ComposeMessage(int code, int n, double x, const std::string* text) const;
+    void ResetErrCount() { m_noteCount = 0; m_errCount = 0; }
+    int GetNoteCount() const { return m_noteCount; }
+    int GetErrCount() const { return m_errCount; }
+
+    // --- accessors ---------------------------------------------------------------------------
+    void SetLanguage(int language) { m_language = language; }
+    int GetLanguage() const { return m_language; }
+    void SetWarningLevel(int level) { m_warnLevel = level; }
+    int GetWarningLevel() const { return m_warnLevel; }
+    void SetSimpleFormat(int flag) { m_simpleFormat = flag; }
+    int GetSimpleFormat() const { return m_simpleFormat; }
+    void SetNoAddChanges(int flag) { m_noAddChanges = flag; }
+    int GetNoAddChanges() const { return m_noAddChanges; }
+    void SetRecalcFlag(int i, int value) { if (i >= 0 && i < 5) m_recalc[i] = value; }
+    int GetRecalcFlag(int i) const { return (i >= 0 && i < 5) ? m_recalc[i] : 0; }
+    CStructure* GetStructure() const { return m_structure; }
+    const std::string& GetCurrentLine() const { return m_currentLine; }
+    // Block state, read by tests and by the programs' command pages.
+    int GetIfTop() const { return m_ifTop; }
+    int GetIfState(int level) const { return (level >= 0 && level < kMaxIfLevels) ? m_ifState[level] : -1; }
+    int GetDoDepth() const { return m_doDepth; }
+    const std::string& GetPendingLine() const { return m_pending; }
+    // The handler of a command number, or null when none is built.
+    static Handler GetHandler(int number);
+
+protected:
+    // Block handlers (conditional and repeat blocks).
+    int If(std::string& rest, int showBoxes);
+    int Elseif(std::string& rest, int showBoxes);
+    int Else(std::string& rest, int showBoxes);
+    int Endif(std::string& rest, int showBoxes);
+    int Do(std::string& rest, int showBoxes);
+    int Enddo(std::string& rest, int showBoxes);
+    // Refuses a line whose command has no handler yet.
+    int NotAvailable(const std::string& keyword, int showBoxes);
+
+    // Stores a line read from a command file in the model's stored texts under its command number.
+    void AddAsVFCommand(int number, const std::string& line);
+
+    // --- command files, value checks, control commands and the handlers bound to no keyword ---
+    // (command/CommandFile.cpp, command/DataCheck.cpp, command/ControlCommands.cpp,
+    //  command/LegacyCommands.cpp)
+public:
+    // Command files read inside one another (INPUT) at most this deep.
+    static constexpr int kMaxInputDepth = 16;
+    // Reads and runs a command file (see command/CommandFile.cpp): 0, -1 or -3.
+    int ReadCommandFile(const std::string& file, std::string* messages, int showBoxes);
+
+protected:
+    // The value check of a command number: 0 pass, -1 warned, below -1 refused.
+    int DataCheck(int command, double* values, int showBoxes);
+    // Completes and validates a (from, to, step) triple in place.
+    int StepCheck(int unused, double* range, int showBoxes);
+    int ClearDataCheck(double* values, int showBoxes);
+    int DeleteDataCheck(double* values, int showBoxes);
+    int ProjectDataCheck(double* values, int showBoxes);
+    int Clear(std::string& rest, int showBoxes);
+    int Delete(std::string& rest, int showBoxes);
+    int Input(std::string& rest, int showBoxes);
+    int Output(std::string& rest, int showBoxes);
+    int Project(std::string& rest, int showBoxes);
+    int Sect(std::string& rest, int showBoxes);
+    int Shrept(std::string& rest, int showBoxes);
+    int Subar(std::string& rest, int showBoxes);
+
+    // --- key-section commands (command/SectionCommands.cpp) ---
+    int Geomsect(std::string& rest, int showBoxes);   // SECTINS
+    int Poly(std::string& rest, int showBoxes);       // POLY
+    int Ptfunc(std::string& rest, int showBoxes);     // PTFUNC
+    int Aelem(std::string& rest, int showBoxes);      // AELEM
+    int Lelem(std::string& rest, int showBoxes);      // LELEM
+    int Sectpt(std::string& rest, int showBoxes);     // SECTPT
+    int Sectface(std::string& rest, int showBoxes);   // SECTFACE
+    int Xsect(std::string& rest, int showBoxes);      // XSECT
+    int Sect_(std::string& rest, int showBoxes);      // SECT
+    int Pt_(std::string& rest, int showBoxes);        // PT
+    int Dim_(std::string& rest, int showBoxes);       // DIM
+    int Panel(std::string& rest, int showBoxes);      // PANEL
+    int Conn(std::string& rest, int showBoxes);       // CONN
+    // --- reference-line commands and their value checks (command/RefLineCommands.cpp) ---
+    int Rfl(std::string& rest, int showBoxes);        // REFLINE, RFL
+    int Rflaxis(std::string& rest, int showBoxes);    // RFLAXIS
+    int Rflhor(std::string& rest, int showBoxes);     // RFLHORI
+    int Rflver(std::string& rest, int showBoxes);     // RFLVERT
+    int Rflcol(std::string& rest, int showBoxes);     // RFLCOLUM
+    int Rflcoord(std::string& rest, int showBoxes);   // RFLCOORD
+    int Rflprof(std::string& rest, int showBoxes);    // RFLPROF, ROADPROF
+    int Rflnode(std::string& rest, int showBoxes);    // RFLNODE
+    int RflDataCheck(double* values, int showBoxes);
+    int RflaxisDataCheck(double* values, int showBoxes);
+    int RflhorDataCheck(double* values, int showBoxes);
+    int RflverDataCheck(double* values, int showBoxes);
+    int RflcolDataCheck(double* values, int showBoxes);
+    int RflcoordDataCheck(double* values, int showBoxes);
+    // Passes a segment's own validation text on after a refusal message.
+    void ReportValidationText(const std::string& text);
+    // The key section a line names by (reference line, station) in its first two values.
+    CKeySection* FindKeySection(const double* v) const;
+    void KeySectionChanged(double* v);
+    // --- model, analysis and combination commands (command/ModelCommands.cpp, CombCommands.cpp) ---
+    int Model(std::string& rest, int showBoxes);      // MODEL
+    int Modmodif(std::string& rest, int showBoxes);   // MODMODIF
+    int Calcgrp(std::string& rest, int showBoxes);    // CALCGRP
+    int Analysis(std::string& rest, int showBoxes);   // ANALYSIS
+    int Ansetup(std::string& rest, int showBoxes);    // ANSETUP
+    int Ansolve(std::string& rest, int showBoxes);    // ANSOLVE (checked, then refused: no analysis)
+    int Ordcomb(std::string& rest, int showBoxes);    // ORDCOMB
+    int Calccomb(std::string& rest, int showBoxes);   // CALCCOMB (checked, then refused: no analysis)
+    int ModelDataCheck(double* values, int showBoxes);
+    int ModmodifDataCheck(double* values, int showBoxes);
+    int CalcgrpDataCheck(double* values, int showBoxes);
+    int AnalysisDataCheck(double* values, int showBoxes);
+    int AnsolveDataCheck(double* values, int showBoxes);
+    int OrdcombDataCheck(double* values, int showBoxes);
+    int CalccombDataCheck(double* values, int showBoxes);
+
+    // --- frame-model commands and their value checks (command/NodeCommands.cpp,
+    //     command/ElementCommands.cpp, command/LoadCommands.cpp, command/ForceCommands.cpp,
+    //     command/CreepCommands.cpp, command/FrameChecks.cpp) ---
+    int Node(std::string& rest, int showBoxes);       // NODE, NODEINS
+    int Boundcond(std::string& rest, int showBoxes);  // BOUNDINS
+    int Elem(std::string& rest, int showBoxes);       // ELEM, ELEMINS
+    int Joint(std::string& rest, int showBoxes);      // JOINT, JOINTINS
+    int Dessect(std::string& rest, int showBoxes);    // DESGINS
+    int Mass(std::string& rest, int showBoxes);       // MASS, ELEMMASS
+    int Member(std::string& rest, int showBoxes);     // MEMBER
+    int Load(std::string& rest, int showBoxes);       // LOAD, LOADINS
+    int Axial(std::string& rest, int showBoxes);      // AXIAL
+    int Creepcmb(std::string& rest, int showBoxes);   // CREEPCMB
+    int Creeplc(std::string& rest, int showBoxes);    // CREEPLC
+    int NodeDataCheck(double* values, int showBoxes);
+    int BoundcondDataCheck(double* values, int showBoxes);
+    int AxisnodeDataCheck(double* values, int showBoxes);
+    int Axis2nodDataCheck(double* values, int showBoxes);
+    int ElemDataCheck(double* values, int showBoxes);
+    int JointDataCheck(double* values, int showBoxes);
+    int DessectDataCheck(double* values, int showBoxes);
+    int MassDataCheck(double* values, int showBoxes);
+    int LoadDataCheck(double* values, int showBoxes);
+    int AxialDataCheck(double* values, int showBoxes);
+    int CreepcmbDataCheck(double* values, int showBoxes);
+    int CreeplcDataCheck(double* values, int showBoxes);
+    // Refuses a range that no walk can finish (step 0 between different numbers, a step whose
+    // sign runs away from the last number) for commands without a range completion: 0 or -2.
+    int RangeGuard(const double* range, int showBoxes);
+
+private:
+    // Files being read by ReadCommandFile and INPUT, outermost first: a file already among them
+    // is refused, and so is a file beyond kMaxInputDepth.
+    std::vector<std::string> m_readingFiles;
+    int EnterCommandFile(const std::string& file, int showBoxes);
+    void LeaveCommandFile();
+
+private:
+    void InitAlias();
+    void InitCommands();
+    static bool Condition(double a, int op, double b, bool& valid);
+    int ReadNumber(const std::string& text, double& value, int depth);
+
+    CStructure* m_structure;
+    std::string m_currentLine;
+    int m_language;
+    int m_noteCount = 0;
+    int m_errCount = 0;
+    int m_messageLimit = kMessageBoxLimit;
+    int m_warnLevel = 1;
+    int m_simpleFormat = 0;
+    std::string m_pending;
+    std::string* m_messages = nullptr;
+    int m_recalc[5] = {0, 0, 0, 0, 0};
+    std::array<int, kMaxIfLevels> m_ifState;
+    int m_ifTop = -1;
+    // Blocks met inside a skipped branch: counted so that their ELSE/ELSEIF/ENDIF and ENDDO lines
+    // close only themselves and never act on the enclosing block.
+    int m_skipIf = 0;
+    int m_skipDo = 0;
+    double m_doFrom = -1.0, m_doTo = -1.0, m_doStep = -1.0, m_doCurrent = -1.0;
+    int m_doDepth = -1;
+    int m_doRunning = 0;  // loops whose bodies are running right now (nested replays)
+    std::string m_doBody;
+    std::string m_doVariable;
+    int m_noAddChanges = 0;
+    std::unordered_map<std::string, double> m_reservedAlias;
+    std::unordered_map<std::string, double> m_profAlias;
+    std::map<std::string, double> m_userAlias;  // ordered: the listing comes out sorted
+    std::unordered_map<std::string, double> m_tempAlias;
+    std::unordered_map<std::string, int> m_keywords;
+};

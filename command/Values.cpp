@@ -1,0 +1,398 @@
+// The value parser of command lines (CommandValues) and the number reader (GetNumber) through
+// which every numeric value of the language passes: plain numbers, aliases and expressions.
+//
+// The expression reader scans once from the left: a group "(...)" replaces the result (and takes a
+// function name standing before it), and each operator collects its right operand up to the next
+// operator of lower or equal binding and reads it recursively. "^" binds tighter than "*" "/",
+// which bind tighter than "+" "-"; "^" groups from the right. Angles of the trigonometric functions
+// are degrees, converted with pi = 3.14159265359.
+//
+// A value never reads silently as something it is not: a name that is no alias, an unknown
+// function, text that no operator takes, an infinity or NaN (1/0, sqrt(-1)) all make the read fail,
+// and the caller refuses the line with message 3006.
+#include "command/StructureCmd.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+constexpr double kPi = 3.14159265359;
+constexpr int kMaxNesting = 200;  // groups and operands inside one another
+
+bool IsWhite(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+
+std::string Trim(const std::string& s) {
+    size_t b = 0, e = s.size();
+    while (b < e && IsWhite(s[b])) ++b;
+    while (e > b && IsWhite(s[e - 1])) --e;
+    return s.substr(b, e - b);
+}
+
+bool IsBlankOnly(const std::string& s) {
+    for (char c : s)
+        if (!IsWhite(c)) return false;
+    return true;
+}
+
+bool HasLetter(const std::string& s) {
+    for (char c : s)
+        if (std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80) return true;
+    return false;
+}
+
+// True when `s` (blanks aside) is a mantissa with its exponent letter, "1E" or "2.5e": a sign that
+// follows belongs to the exponent, so "2*1E-5" reads 2e-5.
+bool EndsInExponentLetter(const std::string& s) {
+    size_t e = s.size();
+    if (e == 0 || (s[e - 1] != 'E' && s[e - 1] != 'e')) return false;
+    size_t b = 0;
+    while (b < e && IsWhite(s[b])) ++b;
+    if (b < e && (s[b] == '+' || s[b] == '-')) ++b;
+    bool digit = false;
+    int points = 0;
+    for (size_t i = b; i + 1 < e; ++i) {
+        if (std::isdigit(static_cast<unsigned char>(s[i]))) digit = true;
+        else if (s[i] == '.') ++points;
+        else return false;
+    }
+    return digit && points <= 1;
+}
+
+int FunctionOf(const std::string& pending) {
+    static const char* const kNames[] = {"sin", "cos", "tan", "asin", "acos", "atan", "sqrt", "sqr"};
+    if (pending.size() < 3 || pending.size() > 4) return -1;
+    std::string low;
+    for (char c : pending) low += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (int i = 0; i < 8; ++i)
+        if (low == kNames[i]) return i;
+    return -1;
+}
+
+double ApplyFunction(int f, double x) {
+    switch (f) {
+    case 0: return std::sin(x * kPi / 180.0);
+    case 1: return std::cos(x * kPi / 180.0);
+    case 2: return std::tan(x * kPi / 180.0);
+    case 3: return std::asin(x) * 180.0 / kPi;
+    case 4: return std::acos(x) * 180.0 / kPi;
+    case 5: return std::atan(x) * 180.0 / kPi;
+    case 6: return std::sqrt(x);
+    default: return x * x;
+    }
+}
+
+// Converts a text that passed IsNumber: the longest leading part that forms a number, 0 when none
+// does. Independent of the process locale. False when the number is too large for a double.
+bool ConvertPlainNumber(const std::string& t, double& value) {
+    value = 0.0;
+    const char* b = t.data();
+    const char* e = t.data() + t.size();
+    bool negative = false;
+    if (b < e && (*b == '+' || *b == '-')) {
+        negative = (*b == '-');
+        ++b;
+    }
+    double v = 0.0;
+    auto res = std::from_chars(b, e, v, std::chars_format::general);
+    if (res.ec == std::errc::invalid_argument) return true;  // "-", ".", "E5": reads 0
+    if (res.ec == std::errc::result_out_of_range) {
+        // Too small reads 0; too large is refused like any infinity.
+        const size_t ePos = t.find_first_of("Ee");
+        const bool tiny = ePos != std::string::npos && ePos + 1 < t.size() && t[ePos + 1] == '-';
+        if (!tiny) return false;
+        v = 0.0;
+    }
+    value = negative ? -v : v;
+    return true;
+}
+
+}  // namespace
+
+int CStructureCmd::IsNumber(const std::string& text) {
+    if (text.empty()) return 0;
+    bool exponent = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if ((c >= '0' && c <= '9') || c == '.') continue;
+        if (c == 'E' || c == 'e') {
+            if (exponent || i + 1 == text.size()) return 0;
+            exponent = true;
+            continue;
+        }
+        if (c == '+' || c == '-') {
+            if (i == 0 || text[i - 1] == 'E' || text[i - 1] == 'e') continue;
+            return 0;
+        }
+        return 0;
+    }
+    return 1;
+}
+
+int CStructureCmd::IsValidExpression(const std::string& text) {
+    if (text.find("++") != std::string::npos || text.find("--") != std::string::npos ||
+        text.find("+-") != std::string::npos || text.find("-+") != std::string::npos)
+        return 0;
+    long open = 0, close = 0;
+    for (char c : text) {
+        if (c == '(') ++open;
+        else if (c == ')') ++close;
+    }
+    return open == close ? 1 : 0;
+}
+
+int CStructureCmd::GetNumber(const std::string& text, double& value, int flag) {
+    return ReadNumber(text, value, flag == 0 ? 0 : 1);
+}
+
+int CStructureCmd::ReadNumber(const std::string& text, double& value, int depth) {
+    if (depth > kMaxNesting) return 0;
+    const std::string t = Trim(text);
+    double result = 0.0;
+    // An empty value text reads 0 only as an operand inside an expression ("2**3"); on its own
+    // (an alias definition with nothing after '=') it is no value.
+    if (t.empty()) {
+        if (depth == 0) return 0;
+        value = 0.0;
+        return 1;
+    }
+    if (IsNumber(t)) {
+        if (!ConvertPlainNumber(t, result) || !std::isfinite(result)) return 0;
+        value = result;
+        return 1;
+    }
+    double aliasValue = 0.0;
+    if (GetAlias(t, aliasValue)) {
+        value = aliasValue;
+        return 1;
+    }
+    if (!IsValidExpression(t)) return 0;
+
+    // Text gathered since the last operator or group that no operator reads: a plain number is
+    // dropped as the reader always did ("2(3+4)" reads 7), but a word must be an alias.
+    auto isWordJunk = [this](const std::string& pending) {
+        if (!HasLetter(pending)) return false;
+        const std::string p = Trim(pending);
+        double v = 0.0;
+        return !IsNumber(p) && !GetAlias(p, v);
+    };
+    auto readOperand = [&](const std::string& operand, double& v) { return ReadNumber(operand, v, depth + 1); };
+
+    const size_t len = t.size();
+    std::string pending;
+    bool first = true;
+    bool afterMulDiv = false;
+    size_t i = 0;
+
+    // Takes the pending text into the result before an operator.
+    auto takePending = [&]() -> bool {
+        if (pending.empty()) return true;
+        if (first) {
+            double v = 0.0;
+            if (!readOperand(pending, v)) return false;
+            result = v;
+            first = false;
+            return true;
+        }
+        return !isWordJunk(pending);
+    };
+
+    while (i < len) {
+        const char c = t[i];
+        if (c == '(') {
+            size_t j = i + 1;
+            int d = 1;
+            for (; j < len; ++j) {
+                if (t[j] == '(') ++d;
+                else if (t[j] == ')' && --d == 0) break;
+            }
+            double v = 0.0;
+            if (!readOperand(t.substr(i + 1, (j < len ? j : len) - i - 1), v)) return 0;
+            result = v;
+            // Before a group only a function name may stand, or a number that is dropped
+            // ("2(3+4)" reads 7); a word that is no function ("abs", "sin ", an alias) fails.
+            const int f = FunctionOf(pending);
+            if (f >= 0) result = ApplyFunction(f, result);
+            else if (HasLetter(pending)) return 0;
+            if (!std::isfinite(result)) return 0;
+            first = false;
+            pending.clear();
+            if (j + 1 >= len) break;
+            i = j + 1;
+            continue;
+        }
+        if ((c == '+' || c == '-') && EndsInExponentLetter(pending)) {
+            pending += c;
+            ++i;
+            continue;
+        }
+        if (c == '^' || c == '*' || c == '/' || c == '+' || c == '-') {
+            // "*3" or "^2" has no left operand (a leading sign is fine: "-2*3").
+            if (first && IsBlankOnly(pending) && c != '+' && c != '-') return 0;
+            if (!takePending()) return 0;
+            std::string operand;
+            int d = 0;
+            size_t k = i + 1;
+            for (; k < len; ++k) {
+                const char o = t[k];
+                const bool sign = (o == '+' || o == '-');
+                const bool muldiv = (o == '*' || o == '/');
+                if (d == 0 && sign && EndsInExponentLetter(operand)) {
+                    operand += o;
+                    continue;
+                }
+                if (c == '^') {
+                    if (d == 0 && (sign || muldiv) && !(sign && IsBlankOnly(operand))) break;
+                } else if (c == '*' || c == '/') {
+                    if (d == 0 && sign && !IsBlankOnly(operand) && !afterMulDiv) break;
+                    if (d == 0 && muldiv) {
+                        if (afterMulDiv) return 0;
+                        afterMulDiv = true;
+                        break;
+                    }
+                    if (!sign) afterMulDiv = false;
+                } else {
+                    if (d == 0 && sign && !afterMulDiv && !IsBlankOnly(operand)) break;
+                    if (d == 0 && muldiv) afterMulDiv = true;
+                    else if (!sign) afterMulDiv = false;
+                }
+                if (o == '(') ++d;
+                else if (o == ')') --d;
+                operand += o;
+            }
+            if (k >= len && IsBlankOnly(operand)) return 0;  // "2*": nothing after the operator
+            double v = 0.0;
+            if (!readOperand(operand, v)) return 0;
+            if (c == '^') result = std::pow(result, v);
+            else if (c == '*') result *= v;
+            else if (c == '/') result /= v;
+            else if (c == '+') result += v;
+            else result -= v;
+            if (!std::isfinite(result)) return 0;
+            first = false;
+            pending.clear();
+            i = k;
+            continue;
+        }
+        pending += c;
+        ++i;
+    }
+    // A text that no operator or group has read is no value ("3 4", an unknown name).
+    if (!pending.empty() && (first || isWordJunk(pending))) return 0;
+    if (!std::isfinite(result)) return 0;
+    value = result;
+    return 1;
+}
+
+int CStructureCmd::LessOrEqual(int n, const double* range) const {
+    if (!range || range[2] == 0.0) return 0;
+    if (range[2] > 0.0) return n <= range[1] ? 1 : 0;
+    return n >= range[1] ? 1 : 0;
+}
+
+int CStructureCmd::CommandValues(std::string rest, double* values, int count, std::string& text, int showBoxes) {
+    int n = 0;
+    std::string token;
+    bool inQuote = false;
+    bool trailing = false;
+    int depth = 0;
+
+    auto store = [&]() -> bool {
+        double v = 0.0;
+        if (!GetNumber(token, v, 0)) {
+            Message(3006, showBoxes, 0, 0.0, &token);
+            return false;
+        }
+        values[n] = v;
+        ++n;
+        token.clear();
+        return true;
+    };
+
+    for (size_t i = 0; i < rest.size(); ++i) {
+        const char c = rest[i];
+        const bool comment = (c == '!' || c == '%');
+        if (!(comment && inQuote) && (c == '\r' || c == '\n' || comment)) {
+            if (inQuote) {
+                Message(3002, showBoxes, 0, 0.0, nullptr);
+                return -2;
+            }
+            if (!token.empty()) {
+                if (n < count) {
+                    if (!store()) return -2;
+                } else if (trailing) {
+                    text = token;
+                } else {
+                    Message(2002, showBoxes, 0, 0.0, nullptr);
+                }
+            }
+            return 0;
+        }
+        if (c == ',' && !inQuote) {
+            if (!token.empty()) {
+                if (n < count) {
+                    if (!store()) return -2;
+                } else {
+                    Message(2002, showBoxes, 0, 0.0, nullptr);
+                    return -2;
+                }
+            } else {
+                ++n;
+            }
+            continue;
+        }
+        if (c == ',' && inQuote) {
+            text += c;
+            continue;
+        }
+        if (c == ' ' || c == '\t') {
+            if (inQuote || trailing || depth > 0) {
+                text += c;
+                continue;
+            }
+            if (token.empty()) continue;
+            size_t j = i + 1;
+            while (j < rest.size() && (rest[j] == ' ' || rest[j] == '\t')) ++j;
+            i = (j < rest.size() && rest[j] == ',') ? j : j - 1;
+            if (n < count) {
+                if (!store()) return -2;
+            } else {
+                Message(2002, showBoxes, 0, 0.0, nullptr);
+                return -2;
+            }
+            continue;
+        }
+        if (c == '"') {
+            if (!token.empty()) {
+                Message(3002, showBoxes, 0, 0.0, nullptr);
+                return -2;
+            }
+            if (!inQuote) text.clear();
+            inQuote = !inQuote;
+            continue;
+        }
+        if (c == '(' || c == ')') {
+            if (inQuote) {
+                text += c;
+            } else {
+                depth += (c == '(') ? 1 : -1;
+                token += c;
+            }
+            continue;
+        }
+        if (c == '[' || c == ']') {
+            if (inQuote) text += c;
+            continue;
+        }
+        if (n >= count) {
+            text += c;
+            trailing = true;
+        } else if (inQuote) {
+            text += c;
+        } else {
+            token += c;
+        }
+    }
+    return 0;
+}

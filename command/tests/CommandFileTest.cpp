@@ -1,0 +1,222 @@
+// Stored command texts and command files: order and appending rules of the stored texts, which
+// lines a command file files (and which it does not), CRLF and LF files alike, STOP in a file,
+// failures of the reader, and the flags it leaves behind.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "command/CommandString.h"
+#include "command/StructureCmd.h"
+#include "model/Structure.h"
+#include "model/StructureKinds.h"
+#include "platform/MessageBox.h"
+#include "platform/TextFile.h"
+
+namespace {
+
+class CommandFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_dir = std::filesystem::temp_directory_path().string() + "/vexa_cmdfile_" + std::to_string(::getpid()) +
+                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir);
+        vx::SetMessageBoxHandler([this](const std::string& text, const std::string&, unsigned) {
+            m_boxes.push_back(text);
+            return vx::IDOK;
+        });
+        m_model = std::make_unique<CStructure>(2);
+    }
+    void TearDown() override {
+        m_model.reset();
+        vx::SetMessageBoxHandler({});
+        std::filesystem::remove_all(m_dir);
+    }
+    // Writes a file with the bytes given (line ends as the caller wrote them).
+    std::string File(const std::string& name, const std::string& bytes) {
+        std::string path = m_dir + "/" + name;
+        vx::WriteTextFile(path, bytes);
+        return path;
+    }
+    std::string Stored(int code) {
+        std::string text = "unset";
+        EXPECT_EQ(1, m_model->GetASCIICommand(code, &text));
+        return text;
+    }
+    std::vector<int> Codes() {
+        std::vector<int> codes;
+        for (const CCommandString* c : *m_model->GetASCIICommandList()) codes.push_back(c->GetCommandType());
+        return codes;
+    }
+    CStructureCmd& Cmd() { return *m_model->GetStructureCmd(); }
+
+    std::string m_dir;
+    std::vector<std::string> m_boxes;
+    std::unique_ptr<CStructure> m_model;
+};
+
+TEST_F(CommandFileTest, StoredTextsKeepAscendingCodesAndReplace) {
+    m_model->SetASCIICommand(1002, "ELEM, 1, 1, 1, 1, 2\r\n");
+    m_model->SetASCIICommand(901, "RFL, 1\r\n");
+    m_model->SetASCIICommand(1101, "LOAD, 1\r\n");
+    EXPECT_EQ((std::vector<int>{901, 1002, 1101}), Codes());
+
+    m_model->SetASCIICommand(1002, "ELEM, 2, 2, 2, 2, 3\r\n");
+    EXPECT_EQ((std::vector<int>{901, 1002, 1101}), Codes());
+    EXPECT_EQ("ELEM, 2, 2, 2, 2, 3\r\n", Stored(1002));
+
+    // A text without its last line end gets one; one that has it keeps it single.
+    m_model->SetASCIICommand(1005, "");
+    EXPECT_EQ("\r\n", Stored(1005));
+    EXPECT_EQ(2, m_model->GetASCIICommandLength(1005));
+    m_model->SetASCIICommand(1003, "BOUNDINS, 1");
+    EXPECT_EQ("BOUNDINS, 1\r\n", Stored(1003));
+    EXPECT_EQ((std::vector<int>{901, 1002, 1003, 1005, 1101}), Codes());
+
+    // A code never stored reads as an empty text, with success.
+    EXPECT_EQ("", Stored(1700));
+    EXPECT_EQ(0, m_model->GetASCIICommandLength(1700));
+    EXPECT_EQ(0, m_model->GetASCIICommand(1700, nullptr));
+}
+
+TEST_F(CommandFileTest, AppendingAddsTextUnchangedOrStoresANewGroup) {
+    EXPECT_EQ(1, m_model->AddASCIICommand(1001, "NODE, 1"));  // new group: line end added
+    EXPECT_EQ(1, m_model->AddASCIICommand(1001, "NODE, 2"));  // appended as it stands
+    EXPECT_EQ("NODE, 1\r\nNODE, 2", Stored(1001));
+    EXPECT_EQ(0, m_model->AddASCIICommand(0, "X\r\n"));
+    EXPECT_EQ(0, m_model->AddASCIICommand(-5, "X\r\n"));
+    EXPECT_EQ((std::vector<int>{1001}), Codes());
+}
+
+TEST_F(CommandFileTest, FilesEachKindOfLineUnderItsGroup) {
+    const std::string path = File("kinds.inp",
+                                  "! a comment\r\n"
+                                  "% another\r\n"
+                                  "*** header\r\n"
+                                  "\r\n"
+                                  "NODE, 1, 0, 0, 0\r\n"
+                                  "L = 2*3\r\n"
+                                  "node 2, 1, 0, 0\r\n"
+                                  "NODE, 3, &\r\n"
+                                  "   4, 0, 0\r\n"
+                                  "ELEM, 1, 1, 1, 1, 2\r\n"
+                                  "LOAD, 1, 1, 1, 1, 3, 3, -10\r\n"
+                                  "FOOBAR, 1\r\n"
+                                  "NODEDEL, 1\r\n"
+                                  "PROJECT, 7, 101, 201, \"Bro\"\r\n"
+                                  "IF, 1, EQ, 1\r\n"
+                                  "M = 1\r\n"
+                                  "ELSE\r\n"
+                                  "M = 2\r\n"
+                                  "ENDIF\r\n"
+                                  "DO I, 1, 2\r\n"
+                                  "K = I\r\n"
+                                  "ENDDO\r\n");
+    std::string messages;
+    EXPECT_EQ(0, m_model->ReadCommandFile(path, &messages, 0));
+
+    // Definitions under 2001 (group of number 102), nodes under 1001 (continued line joined once).
+    EXPECT_EQ("L = 2*3\r\nM = 1\r\n", Stored(2001));
+    EXPECT_EQ("NODE, 1, 0, 0, 0\r\nnode 2, 1, 0, 0\r\nNODE, 3,    4, 0, 0\r\n", Stored(1001));
+    EXPECT_EQ("ELEM, 1, 1, 1, 1, 2\r\n", Stored(1002));
+    EXPECT_EQ("LOAD, 1, 1, 1, 1, 3, 3, -10\r\n", Stored(1101));
+    // Comments, unknown and obsolete keywords, control and block lines, skipped branches and the
+    // loop body are filed nowhere.
+    EXPECT_EQ((std::vector<int>{1001, 1002, 1101, 2001}), Codes());
+
+    double v = 0.0;
+    ASSERT_TRUE(Cmd().GetAlias("K", v));
+    EXPECT_EQ(2.0, v);  // the loop body did run
+    EXPECT_EQ(7, m_model->GetProjectNo());
+    EXPECT_EQ(0, Cmd().GetRecalcFlag(1));
+    EXPECT_EQ(0, Cmd().GetSimpleFormat());
+}
+
+TEST_F(CommandFileTest, CrLfAndLfFilesGiveTheSameModelAndTexts) {
+    const std::vector<std::string> lines = {
+        "PROJECT, 42, 102, 202, \"Fjord bridge\"", "SPAN = 40.5", "NODE, 1, 0, 0, 0", "NODE, 2, SPAN, 0, &",
+        "0", "ELEM, 1, 1, 1, 1, 2", "B = SPAN/2 ! half"};
+    std::string crlf, lf;
+    for (const std::string& l : lines) {
+        crlf += l + "\r\n";
+        lf += l + "\n";
+    }
+    lf.pop_back();  // and a last line without its end
+
+    auto snapshot = [](CStructure& s) {
+        std::string out = std::to_string(s.GetProjectNo()) + "|" + std::to_string(s.GetConcrCode()) + "|" +
+                          std::to_string(s.GetSteelCode()) + "|" + s.GetName() + "|";
+        for (const CCommandString* c : *s.GetASCIICommandList())
+            out += std::to_string(c->GetCommandType()) + ":" + c->GetCommandString() + "|";
+        std::string aliases;
+        s.GetStructureCmd()->MakeUserAliasListing(aliases);
+        return out + aliases;
+    };
+
+    EXPECT_EQ(0, m_model->ReadCommandFile(File("crlf.inp", crlf), nullptr, 0));
+    CStructure other(2);
+    EXPECT_EQ(0, other.ReadCommandFile(File("lf.inp", lf), nullptr, 0));
+    EXPECT_EQ(snapshot(*m_model), snapshot(other));
+    EXPECT_EQ("NODE, 1, 0, 0, 0\r\nNODE, 2, SPAN, 0, 0\r\n", Stored(1001));
+    EXPECT_EQ("Fjord bridge", other.GetName());
+}
+
+TEST_F(CommandFileTest, StopEndsTheFileButTheModelIsStillRecalculated) {
+    const std::string path = File("stop.inp", "A = 1\r\nNODE, 1, 0, 0, 0\r\nSTOP\r\nB = 2\r\nNODE, 2, 0, 0, 0\r\n");
+    EXPECT_EQ(-3, m_model->ReadCommandFile(path, nullptr, 0));
+    double v = 0.0;
+    EXPECT_TRUE(Cmd().GetAlias("A", v));
+    EXPECT_FALSE(Cmd().GetAlias("B", v));
+    EXPECT_EQ("A = 1\r\n", Stored(2001));
+    EXPECT_EQ("NODE, 1, 0, 0, 0\r\n", Stored(1001));
+    // The read ended properly: flags cleared, nothing left open.
+    EXPECT_EQ(0, Cmd().GetRecalcFlag(1));
+    EXPECT_EQ(0, Cmd().GetSimpleFormat());
+}
+
+TEST_F(CommandFileTest, ReaderResultsForBadNamesAndUnknownKeywords) {
+    EXPECT_EQ(-1, m_model->ReadCommandFile("", nullptr, 0));
+    EXPECT_TRUE(m_boxes.empty());
+
+    EXPECT_EQ(-3, m_model->ReadCommandFile(m_dir + "/missing.inp", nullptr, 0));
+    ASSERT_EQ(1u, m_boxes.size());
+    EXPECT_EQ("Klarer ikke å åpne fil", m_boxes[0]);
+    EXPECT_EQ(-3, m_model->ReadCommandFile(m_dir, nullptr, 0));  // a folder is no file
+
+    // Lines that fail do not change the result; unknown keywords are only warnings.
+    std::string messages;
+    EXPECT_EQ(0, m_model->ReadCommandFile(File("unknown.inp", "FOO, 1\r\nBAR\r\nX = \r\n"), &messages, 0));
+    EXPECT_NE(std::string::npos, messages.find("'FOO' is not a valid command!"));
+    // A definition is filed before it runs, so a refused one is filed all the same.
+    EXPECT_EQ((std::vector<int>{2001}), Codes());
+    EXPECT_EQ("X = \r\n", Stored(2001));
+}
+
+TEST_F(CommandFileTest, ReadingTwiceFilesTwiceAndSimpleFormatFilesNothing) {
+    const std::string path = File("twice.inp", "NODE, 1, 0, 0, 0\r\n");
+    m_model->ReadCommandFile(path, nullptr, 0);
+    m_model->ReadCommandFile(path, nullptr, 0);
+    EXPECT_EQ("NODE, 1, 0, 0, 0\r\nNODE, 1, 0, 0, 0\r\n", Stored(1001));
+
+    // The read-input dialog's option (warning level -1): simple format for one read, then cleared.
+    CStructure other(2);
+    other.SetWarnLevel(-1);
+    EXPECT_EQ(1, other.GetStructureCmd()->GetSimpleFormat());
+    EXPECT_EQ(0, other.ReadCommandFile(path, nullptr, 0));
+    EXPECT_TRUE(other.GetASCIICommandList()->IsEmpty());
+    EXPECT_EQ(0, other.GetStructureCmd()->GetSimpleFormat());
+}
+
+TEST_F(CommandFileTest, MessageCountsResetOnlyWhenTheFileWasReadToItsEnd) {
+    EXPECT_EQ(0, m_model->ReadCommandFile(File("bad.inp", "FOO\r\n"), nullptr, 0));
+    EXPECT_EQ(0, Cmd().GetNoteCount());
+    EXPECT_EQ(-3, m_model->ReadCommandFile(File("badstop.inp", "FOO\r\nSTOP\r\n"), nullptr, 0));
+    EXPECT_EQ(1, Cmd().GetNoteCount());
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+// CShearArea: a shear area of a key section: a direction and the sub-area that
+// carries shear in it. The key section owns it; it points back without owning.
+//
+// This is the data model: fields, constructors and accessors; Update and drawing come
+// with the section design engine.
+#pragma once
+
+class CKeySection;
+
+class CShearArea {
+public:
+    CShearArea() = default;
+    explicit CShearArea(CKeySection* s) : m_KeySection(s) {}
+    CShearArea(const CShearArea&) = default;
+    CShearArea& operator=(const CShearArea&) = delete;
+    virtual ~CShearArea() = default;
+
+    void SetKeySection(CKeySection* s) { m_KeySection = s; }
+    void SetNo(int v) { m_No = v; }
+    int GetNo() const { return m_No; }
+    void SetDir(int v) { m_Dir = v; }          // 1 or 2
+    int GetDir() const { return m_Dir; }
+    void SetSubAreaNo(int v) { m_SubAreaNo = v; }
+    int GetSubAreaNo() const { return m_SubAreaNo; }
+
+    int Update() { return 1; }
+    int CompareShearAreaSpec(const CShearArea* o, int mode) const
+    {
+        if (mode != 1 || !o)
+            return 0;
+        return (m_Dir != o->m_Dir || m_SubAreaNo != o->m_SubAreaNo) ? 1 : 0;
+    }
+
+private:
+    CKeySection* m_KeySection = nullptr;
+    int m_No = 0;
+    int m_Dir = 0;
+    int m_SubAreaNo = 0;
+};

@@ -1,0 +1,48 @@
+// CTorsionArea: a torsion area of a key section: up to four sub-areas that form the
+// closed cell the torsion design works on. The key section owns it; it points back
+// without owning.
+//
+// This is the data model: fields, constructors and accessors. The torsion constant
+// (GetIt) is computed by Update in the section design engine; until then it is the
+// stored value (0 unless set).
+#pragma once
+
+class CKeySection;
+
+class CTorsionArea {
+public:
+    CTorsionArea() = default;
+    CTorsionArea(int no, CKeySection* s) : m_KeySection(s), m_No(no) {}
+    CTorsionArea(const CTorsionArea&) = default;
+    CTorsionArea& operator=(const CTorsionArea&) = delete;
+    virtual ~CTorsionArea() = default;
+
+    void SetKeySection(CKeySection* s) { m_KeySection = s; }
+    void SetNo(int v) { m_No = v; }
+    int GetNo() const { return m_No; }
+    void SetAreaType(int v) { m_AreaType = v; }
+    int GetAreaType() const { return m_AreaType; }
+    void SetSubArea1No(int v) { m_SubArea[0] = v; }
+    void SetSubArea2No(int v) { m_SubArea[1] = v; }
+    void SetSubArea3No(int v) { m_SubArea[2] = v; }
+    void SetSubArea4No(int v) { m_SubArea[3] = v; }
+    int GetSubAreaNo(int i) const { return (i >= 1 && i <= 4) ? m_SubArea[i - 1] : 0; }
+    void SetIt(double v) { m_It = v; }
+    double GetIt() const { return m_It; }
+
+    int Update() { return 1; }
+    // Modes 1 and 2: 1 when the area types differ; any other mode 0.
+    int CompareTorsionAreaSpec(const CTorsionArea* o, int mode) const
+    {
+        if ((mode != 1 && mode != 2) || !o)
+            return 0;
+        return m_AreaType != o->m_AreaType ? 1 : 0;
+    }
+
+private:
+    CKeySection* m_KeySection = nullptr;
+    int m_No = 0;
+    int m_AreaType = 0;
+    int m_SubArea[4] = {};
+    double m_It = 0.0;
+};

@@ -1,0 +1,629 @@
+// CKeySection: the record itself: construction, copying, the owned lists and their
+// operations, navigation along the flat point list and the modification tests.
+//
+// Invariants of the record:
+//  1. Every owned list exists from construction to destruction (they are members).
+//  2. The polylines own the points as entered; the flat list holds independent copies,
+//     polyline after polyline (AddSectPoint with copy, MergeAllPolyLines).
+//  3. Every design object, area element and line element in the lists points back to
+//     this section (CopyFrom, UpdateSectionElem set it).
+//  4. Add keeps a list that was ascending by number ascending (AddByNo).
+#include "geometry/KeySection.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "design/PrestGroup.h"
+#include "design/ReinfGroup.h"
+#include "design/ShearArea.h"
+#include "design/ShearReinf.h"
+#include "design/SubArea.h"
+#include "design/TorsionArea.h"
+#include "geometry/AreaElem.h"
+#include "geometry/LineElem.h"
+#include "geometry/PolyLine.h"
+#include "geometry/SectPoint.h"
+#include "platform/Format.h"
+
+namespace {
+
+// Takes ownership of obj: replaces the first object with its number, else inserts
+// before the first larger number, else appends.
+template <class T>
+void AddByNo(std::vector<std::unique_ptr<T>>& list, T* obj)
+{
+    if (!obj)
+        return;
+    std::unique_ptr<T> owned(obj);
+    const int no = obj->GetNo();
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if ((*it)->GetNo() == no) {
+            *it = std::move(owned);
+            return;
+        }
+        if ((*it)->GetNo() > no) {
+            list.insert(it, std::move(owned));
+            return;
+        }
+    }
+    list.push_back(std::move(owned));
+}
+
+template <class T>
+void DeleteByNo(std::vector<std::unique_ptr<T>>& list, int no)
+{
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if ((*it)->GetNo() == no) {
+            list.erase(it);
+            return;
+        }
+    }
+}
+
+template <class T>
+T* FindByNo(const std::vector<std::unique_ptr<T>>& list, int no)
+{
+    for (const auto& o : list)
+        if (o->GetNo() == no)
+            return o.get();
+    return nullptr;
+}
+
+template <class T>
+int FirstFreeNo(const std::vector<std::unique_ptr<T>>& list)
+{
+    for (int k = 1;; ++k)
+        if (!FindByNo(list, k))
+            return k;
+}
+
+// Copies every object of `from` into `to`; design objects and elements get `owner`.
+template <class T>
+void CopyList(const std::vector<std::unique_ptr<T>>& from, std::vector<std::unique_ptr<T>>& to, CKeySection* owner)
+{
+    to.clear();
+    for (const auto& o : from) {
+        auto copy = std::make_unique<T>(*o);
+        if constexpr (requires { copy->SetKeySection(owner); })
+            copy->SetKeySection(owner);
+        to.push_back(std::move(copy));
+    }
+}
+
+bool SamePos(const CSectPoint& a, double x, double y, double tol)
+{
+    return std::fabs(a.GetX() - x) < tol && std::fabs(a.GetY() - y) < tol;
+}
+
+// The two-way comparison of two lists by number; cmp returns non-zero for a difference.
+template <class T, class Cmp>
+int ListsDiffer(const std::vector<std::unique_ptr<T>>& mine, const std::vector<std::unique_ptr<T>>& other, Cmp cmp)
+{
+    for (const auto& o : mine) {
+        bool partner = false;
+        for (const auto& p : other) {
+            if (p->GetNo() != o->GetNo())
+                continue;
+            partner = true;
+            if (cmp(o.get(), p.get()))
+                return 1;
+        }
+        if (!partner)
+            return 1;
+    }
+    for (const auto& p : other)
+        if (!FindByNo(mine, p->GetNo()))
+            return 1;
+    return 0;
+}
+
+}  // namespace
+
+// --- construction ------------------------------------------------------------------
+
+CKeySection::CKeySection() { m_SectDesParNo = 1; }
+
+CKeySection::CKeySection(CStructure* structure) : m_Structure(structure) {}
+
+CKeySection::CKeySection(double station, int type, const std::string& name) : m_Name(name)
+{
+    SetStationNo(station);
+    m_Type = type;
+}
+
+CKeySection::CKeySection(const CKeySection& source, int mode)
+{
+    CopyFrom(source);
+    if (m_Structure)
+        UpdateKeySection(mode);
+}
+
+CKeySection& CKeySection::operator=(const CKeySection& source)
+{
+    if (this != &source) {
+        DeleteAll();
+        m_SteelSection.reset();
+        CopyFrom(source);
+    }
+    return *this;
+}
+
+CKeySection::~CKeySection() { DeleteAll(); }
+
+void CKeySection::CopyFrom(const CKeySection& s)
+{
+    m_StationNo = s.m_StationNo;
+    m_RefLineNo = s.m_RefLineNo;
+    m_AxisNo = s.m_AxisNo;
+    m_RelAxisDist = s.m_RelAxisDist;
+    m_RotAngle = s.m_RotAngle;
+    m_Name = s.m_Name;
+    m_Info.clear();  // free text belongs to the one section it was written for
+    m_OriginalType = s.m_OriginalType;
+    m_Type = s.m_Type;
+    m_MatType = s.m_MatType;
+    m_MatParNo = s.m_MatParNo;
+    m_DesParNo = s.m_DesParNo;
+    m_TemporaryFlag = s.m_TemporaryFlag;
+    m_ColorCode = s.m_ColorCode;
+    m_OuterSectionArea = s.m_OuterSectionArea;
+    for (int i = 0; i < kParamCount; ++i)
+        m_Param[i] = s.m_Param[i];
+    m_SteelSection = s.m_SteelSection ? std::make_unique<SteelSectionStruct>(*s.m_SteelSection) : nullptr;
+    m_DeltaX = s.m_DeltaX;
+    m_DeltaY = s.m_DeltaY;
+    m_ConnectType = s.m_ConnectType;
+    m_ConnectSectPointNo = s.m_ConnectSectPointNo;
+    m_YoungsModulus = s.m_YoungsModulus;
+    m_Poisson = s.m_Poisson;
+    for (int i = 0; i < 5; ++i)
+        m_Ic[i] = s.m_Ic[i];
+    m_EffectivThicness = s.m_EffectivThicness;
+    m_CoGX = s.m_CoGX;
+    m_CoGY = s.m_CoGY;
+    m_WarpingStiffness = s.m_WarpingStiffness;
+    m_CoSX = s.m_CoSX;
+    m_CoSY = s.m_CoSY;
+    m_ReinfArea = s.m_ReinfArea;
+    m_PrestArea = s.m_PrestArea;
+    m_LastKeySection = s.m_LastKeySection;
+    m_SectDesParNo = s.m_SectDesParNo;
+    m_RoadProfile = s.m_RoadProfile;
+    m_Structure = s.m_Structure;
+    CopyList(s.m_PolyLineList, m_PolyLineList, this);
+    CopyList(s.m_SectPointList, m_SectPointList, this);
+    CopyList(s.m_ReinfGroupList, m_ReinfGroupList, this);
+    CopyList(s.m_PrestGroupList, m_PrestGroupList, this);
+    CopyList(s.m_ShearReinfList, m_ShearReinfList, this);
+    CopyList(s.m_SubAreaList, m_SubAreaList, this);
+    CopyList(s.m_ShearAreaList, m_ShearAreaList, this);
+    CopyList(s.m_TorsionAreaList, m_TorsionAreaList, this);
+    CopyList(s.m_ConvSectPointList, m_ConvSectPointList, this);
+    CopyList(s.m_AreaElemList, m_AreaElemList, this);
+    CopyList(s.m_LineElemList, m_LineElemList, this);
+}
+
+void CKeySection::DeleteAll()
+{
+    // The order of the owned lists; elements last since they refer to points by number.
+    m_SectPointList.clear();
+    m_ReinfGroupList.clear();
+    m_PrestGroupList.clear();
+    m_ShearReinfList.clear();
+    m_SubAreaList.clear();
+    m_ShearAreaList.clear();
+    m_TorsionAreaList.clear();
+    m_ConvSectPointList.clear();
+    m_PolyLineList.clear();
+    m_AreaElemList.clear();
+    m_LineElemList.clear();
+}
+
+void CKeySection::Empty() { DeleteAll(); }
+void CKeySection::EmptySectPointList() { m_SectPointList.clear(); }
+void CKeySection::EmptyPolyLineList() { m_PolyLineList.clear(); }
+
+// --- fields with behaviour ----------------------------------------------------------------
+
+void CKeySection::SetStationNo(double s)
+{
+    // Stations are identities on a reference line: keep exactly what "%.3lf" shows.
+    const std::string text = vx::Format("%.3lf", s);
+    m_StationNo = std::strtod(text.c_str(), nullptr);
+}
+
+void CKeySection::SetParam(const double p[kParamCount])
+{
+    if (!p)
+        return;
+    for (int i = 0; i < kParamCount; ++i)
+        m_Param[i] = p[i];
+}
+
+void CKeySection::GetParamArray(double p[kParamCount]) const
+{
+    if (!p)
+        return;
+    for (int i = 0; i < kParamCount; ++i)
+        p[i] = m_Param[i];
+}
+
+void CKeySection::SetSpecParam(int i, double v)
+{
+    if (i >= 0 && i < kParamCount)
+        m_Param[i] = v;
+}
+
+double CKeySection::GetSpecParam(int i) const { return (i >= 0 && i < kParamCount) ? m_Param[i] : 0.0; }
+
+double CKeySection::GetIc(int i) const { return (i >= 0 && i < 5) ? m_Ic[i] : -1.0; }
+
+SteelSectionStruct* CKeySection::GetSteelSectionStruct()
+{
+    if (!m_SteelSection)
+        m_SteelSection = std::make_unique<SteelSectionStruct>();
+    return m_SteelSection.get();
+}
+
+void CKeySection::SetSteelSectionStruct(SteelSectionStruct* r)
+{
+    if (r != m_SteelSection.get())
+        m_SteelSection.reset(r);
+}
+
+// --- list operations ------------------------------------------------------------------------
+
+void CKeySection::AddPolyLine(CPolyLine* p) { AddByNo(m_PolyLineList, p); }
+void CKeySection::AddAreaElem(CAreaElem* e) { AddByNo(m_AreaElemList, e); }
+void CKeySection::AddLineElem(CLineElem* e) { AddByNo(m_LineElemList, e); }
+void CKeySection::AddReinfGroup(CReinfGroup* g) { AddByNo(m_ReinfGroupList, g); }
+void CKeySection::AddPrestGroup(CPrestGroup* g) { AddByNo(m_PrestGroupList, g); }
+void CKeySection::AddShearReinf(CShearReinf* s) { AddByNo(m_ShearReinfList, s); }
+void CKeySection::AddShearArea(CShearArea* s) { AddByNo(m_ShearAreaList, s); }
+void CKeySection::AddSubArea(CSubArea* s) { AddByNo(m_SubAreaList, s); }
+void CKeySection::AddTorsionArea(CTorsionArea* t) { AddByNo(m_TorsionAreaList, t); }
+
+void CKeySection::AddSectPoint(CSectPoint* p, int copy)
+{
+    if (!p)
+        return;
+    CPolyLine* pl = GetPolyLinePtr(p->GetPLine());
+    if (!pl) {
+        pl = new CPolyLine(p->GetPLine(), 1, 1);
+        AddPolyLine(pl);
+    }
+    std::unique_ptr<CSectPoint> flat = copy ? std::make_unique<CSectPoint>(*p) : nullptr;
+    pl->AddSectPoint(p);
+    if (!flat)
+        return;
+    // A point that replaced one of the same number in its polyline replaces that
+    // point's flat copy too, so the flat list never holds two copies of one point.
+    if (!flat->IsRadius()) {
+        for (auto& q : m_SectPointList) {
+            if (!q->IsRadius() && q->GetPLine() == flat->GetPLine() && q->GetNo() == flat->GetNo()) {
+                q = std::move(flat);
+                return;
+            }
+        }
+    }
+    m_SectPointList.push_back(std::move(flat));
+}
+
+void CKeySection::DeletePolyLine(int no) { DeleteByNo(m_PolyLineList, no); }
+void CKeySection::DeleteAreaElem(int no) { DeleteByNo(m_AreaElemList, no); }
+void CKeySection::DeleteLineElem(int no) { DeleteByNo(m_LineElemList, no); }
+void CKeySection::DeleteReinfGroup(int no) { DeleteByNo(m_ReinfGroupList, no); }
+void CKeySection::DeletePrestGroup(int no) { DeleteByNo(m_PrestGroupList, no); }
+
+void CKeySection::DeleteSectPoint(int polyLineNo, double no)
+{
+    CPolyLine* pl = GetPolyLinePtr(polyLineNo);
+    if (!pl)
+        return;
+    auto& pts = *pl->GetSectPointList();
+    for (auto it = pts.begin(); it != pts.end(); ++it) {
+        if ((*it)->GetNo() == no) {
+            pts.erase(it);
+            return;
+        }
+    }
+}
+
+CPolyLine* CKeySection::GetPolyLinePtr(int no) const { return FindByNo(m_PolyLineList, no); }
+CAreaElem* CKeySection::GetAreaElemPtr(int no) const { return FindByNo(m_AreaElemList, no); }
+CLineElem* CKeySection::GetLineElemPtr(int no) const { return FindByNo(m_LineElemList, no); }
+CReinfGroup* CKeySection::GetReinfGroupPtr(int no) const { return FindByNo(m_ReinfGroupList, no); }
+CPrestGroup* CKeySection::GetPrestGroupPtr(int no) const { return FindByNo(m_PrestGroupList, no); }
+CShearReinf* CKeySection::GetShearReinfPtr(int no) const { return FindByNo(m_ShearReinfList, no); }
+CShearArea* CKeySection::GetShearAreaPtr(int no) const { return FindByNo(m_ShearAreaList, no); }
+CSubArea* CKeySection::GetSubAreaPtr(int no) const { return FindByNo(m_SubAreaList, no); }
+CTorsionArea* CKeySection::GetTorsionAreaPtr(int no) const { return FindByNo(m_TorsionAreaList, no); }
+
+CSectPoint* CKeySection::GetSectPointPtr(double no) const
+{
+    for (const auto& p : m_SectPointList)
+        if (std::fabs(p->GetNo() - no) < 1e-5)
+            return p.get();
+    return nullptr;
+}
+
+CSectPoint* CKeySection::GetSectPointPtr(int polyLineNo, double no) const
+{
+    const CPolyLine* pl = GetPolyLinePtr(polyLineNo);
+    return pl ? pl->GetSectPointNo(no) : nullptr;
+}
+
+int CKeySection::GetFirstFreeSectPointNo() const
+{
+    for (int k = 1;; ++k) {
+        bool used = false;
+        for (const auto& p : m_SectPointList)
+            if (p->GetNo() == double(k)) {
+                used = true;
+                break;
+            }
+        if (!used)
+            return k;
+    }
+}
+
+int CKeySection::GetFirstFreeReinfGroupNo() const { return FirstFreeNo(m_ReinfGroupList); }
+int CKeySection::GetFirstFreePrestGroupNo() const { return FirstFreeNo(m_PrestGroupList); }
+
+int CKeySection::GetSectPointCount() const
+{
+    int n = 0;
+    for (const auto& pl : m_PolyLineList)
+        n += pl->GetCount();
+    return n;
+}
+
+// --- navigation -------------------------------------------------------------------------------
+
+CSectPoint* CKeySection::GetNextSectPointInList(double no) const
+{
+    for (size_t i = 0; i < m_SectPointList.size(); ++i) {
+        if (std::fabs(m_SectPointList[i]->GetNo() - no) < 1e-5)
+            return i + 1 < m_SectPointList.size() ? m_SectPointList[i + 1].get() : nullptr;
+    }
+    return nullptr;
+}
+
+int CKeySection::CheckPoint(const CSectPoint* p, int n) const
+{
+    if (!p || p->IsRadius())
+        return 0;
+    int count = 0;
+    for (const auto& q : m_SectPointList)
+        if (!q->IsRadius() && SamePos(*q, p->GetX(), p->GetY(), 1e-5))
+            ++count;
+    return count >= n ? 1 : 0;
+}
+
+int CKeySection::NumberOfPoints(const CSectPoint* p) const
+{
+    if (!p || p->IsRadius() || m_SectPointList.empty() || m_SectPointList.front()->IsRadius())
+        return 0;
+    const CSectPoint& first = *m_SectPointList.front();
+    return SamePos(first, p->GetX(), p->GetY(), 1e-5) ? 3 : 2;
+}
+
+// The neighbour of p along the surface of its contour, forward (step +1) or backward
+// (step -1). A contour is closed by repeating its first point; where contours are
+// joined (the repeated point is shared by the next contour) the walk jumps over the
+// joint to stay on p's own contour.
+CSectPoint* CKeySection::SurfaceNeighbour(const CSectPoint* p, int step) const
+{
+    const SectPointList& list = m_SectPointList;
+    const int n = static_cast<int>(list.size());
+    int at = -1;
+    for (int i = 0; i < n; ++i)
+        if (list[i].get() == p)
+            at = i;
+    if (at < 0)
+        return nullptr;
+    const double x0 = p->GetX(), y0 = p->GetY();
+    auto here = [&](int i) { return SamePos(*list[i], x0, y0, 1e-6); };
+    const int endIdx = step > 0 ? n - 1 : 0;    // the point at which the walk would leave the list
+    const int headIdx = step > 0 ? 0 : n - 1;   // where a wrapped walk resumes
+    int ref = at;
+    if (at == endIdx) {
+        // Find where this contour starts: walk back against the direction.
+        bool passedOther = false;
+        int found = -1;
+        for (int i = at; i != headIdx - step; i -= step) {
+            const CSectPoint& q = *list[i];
+            if (!passedOther) {
+                if (!q.IsRadius() && !here(i))
+                    passedOther = true;
+                continue;
+            }
+            if (!q.IsRadius() && here(i)) {
+                found = i;
+                break;
+            }
+        }
+        ref = found >= 0 ? found : headIdx;
+    }
+    const int nextIdx = (ref == endIdx) ? headIdx : ref + step;
+    if (CheckPoint(list[ref].get(), 2) && CheckPoint(list[nextIdx].get(), 2)) {
+        auto wrap = [&](int i) { return ((i % n) + n) % n; };
+        int i = wrap(nextIdx + 2 * step);
+        int found = -1;
+        for (int guard = 0; guard < n; ++guard, i = wrap(i + step)) {
+            if (i == ref)
+                return nullptr;
+            if (!list[i]->IsRadius() && here(i)) {
+                found = i;
+                break;
+            }
+        }
+        if (found < 0)
+            return nullptr;
+        ref = (found == endIdx) ? headIdx : found;
+    }
+    for (int i = ref + step; i >= 0 && i < n; i += step) {
+        if (list[i]->IsRadius() || !here(i))
+            return list[i].get();
+    }
+    return nullptr;
+}
+
+CSectPoint* CKeySection::GetNextSurfaceSectPoint(CSectPoint* p) const
+{
+    return SurfaceNeighbour(p, +1);
+}
+
+CSectPoint* CKeySection::GetPrevSurfaceSectPoint(CSectPoint* p) const
+{
+    return SurfaceNeighbour(p, -1);
+}
+
+static double NextAway(const CKeySection::SectPointList& list, double no, bool radiusCounts)
+{
+    const size_t n = list.size();
+    size_t i = 0;
+    while (i < n && std::fabs(list[i]->GetNo() - no) >= 1e-5)
+        ++i;
+    if (i == n)
+        return 0.0;
+    const double x0 = list[i]->GetX(), y0 = list[i]->GetY();
+    for (size_t j = (i + 1 == n) ? 0 : i + 1; j < n; ++j) {
+        if (j == i)
+            return 0.0;
+        const CSectPoint& q = *list[j];
+        if (q.IsRadius()) {
+            if (radiusCounts)
+                return q.GetNo();
+            continue;
+        }
+        if (!SamePos(q, x0, y0, 1e-6))
+            return q.GetNo();
+    }
+    return 0.0;
+}
+
+double CKeySection::GetNextNonOverlappingSectPoint(double no) const { return NextAway(m_SectPointList, no, true); }
+double CKeySection::GetNextNonRadiusSectPoint(double no) const { return NextAway(m_SectPointList, no, false); }
+
+void CKeySection::MergeAllPolyLines()
+{
+    m_SectPointList.clear();
+    for (const auto& pl : m_PolyLineList)
+        for (const auto& p : *pl->GetSectPointList())
+            m_SectPointList.push_back(std::make_unique<CSectPoint>(*p));
+}
+
+int CKeySection::GetSelIdSectPoints(std::vector<CSectPoint*>* out, int n, const int* ids) const
+{
+    if (!out || !ids || n < 0)
+        return 0;
+    int appended = 0;
+    for (int k = 0; k < n; ++k) {
+        for (const auto& pl : m_PolyLineList) {
+            if (CSectPoint* p = pl->GetSectPointWithId(ids[k])) {
+                out->push_back(p);
+                ++appended;
+            }
+        }
+    }
+    return appended == n ? 1 : 0;
+}
+
+int CKeySection::SetSectPointVar(int id, int type, double k1, double k2, double k3)
+{
+    for (const auto& pl : m_PolyLineList) {
+        for (const auto& p : *pl->GetSectPointList()) {
+            int dir = 0;
+            if (p->GetDeltaXId() == id)
+                dir = 1;
+            else if (p->GetDeltaYId() == id)
+                dir = 2;
+            if (!dir)
+                continue;
+            p->SetType(static_cast<short>(type));
+            p->SetK(dir, 1, k1);
+            p->SetK(dir, 2, k2);
+            p->SetK(dir, 3, k3);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// --- modification tests --------------------------------------------------------------------------
+
+void CKeySection::IsModified(CKeySection* other, int* geometryChanged, int* reinforcementChanged)
+{
+    if (geometryChanged)
+        *geometryChanged = 0;
+    if (reinforcementChanged)
+        *reinforcementChanged = 0;
+    if (!other)
+        return;
+    if (IsGeometryModified(other) || IsParametersModified(other) || IsAreasModified(other)) {
+        if (geometryChanged)
+            *geometryChanged = 1;
+        return;
+    }
+    if (IsReinfGroupsModified(other) || IsShearReinfModified(other) || IsPrestGroupsModified(other))
+        if (reinforcementChanged)
+            *reinforcementChanged = 1;
+}
+
+int CKeySection::IsGeometryModified(CKeySection* o)
+{
+    if (m_Type != o->m_Type)
+        return 0;
+    if (m_Type == 11 || m_Type == 12) {
+        const int last = (m_Type == 11) ? 5 : 1;
+        for (int i = 0; i <= last; ++i)
+            if (std::fabs(m_Param[i] - o->m_Param[i]) > 1e-5)
+                return 1;
+        return 0;
+    }
+    if (m_Type == 13 || m_Type == 14) {
+        if (m_SectPointList.size() != o->m_SectPointList.size())
+            return 1;
+        for (size_t i = 0; i < m_SectPointList.size(); ++i)
+            if (!(*m_SectPointList[i] == *o->m_SectPointList[i]))
+                return 1;
+    }
+    return 0;
+}
+
+int CKeySection::IsParametersModified(CKeySection* o)
+{
+    return (m_MatParNo != o->m_MatParNo || m_DesParNo != o->m_DesParNo || m_SectDesParNo != o->m_SectDesParNo) ? 1
+                                                                                                                 : 0;
+}
+
+int CKeySection::IsAreasModified(CKeySection* o)
+{
+    if ((m_Type >= 1 && m_Type <= 5) || m_Type == 20 || m_Type == 21)
+        return 0;
+    if (ListsDiffer(m_TorsionAreaList, o->m_TorsionAreaList,
+                    [](CTorsionArea* a, CTorsionArea* b) { return a->CompareTorsionAreaSpec(b, 1); }))
+        return 1;
+    return ListsDiffer(m_ShearAreaList, o->m_ShearAreaList,
+                       [](CShearArea* a, CShearArea* b) { return a->CompareShearAreaSpec(b, 1); });
+}
+
+int CKeySection::IsReinfGroupsModified(CKeySection* o)
+{
+    return ListsDiffer(m_ReinfGroupList, o->m_ReinfGroupList,
+                       [](CReinfGroup* a, CReinfGroup* b) { return a->CompareReinfSpec(b, 1); });
+}
+
+int CKeySection::IsPrestGroupsModified(CKeySection* o)
+{
+    return ListsDiffer(m_PrestGroupList, o->m_PrestGroupList,
+                       [](CPrestGroup* a, CPrestGroup* b) { return a->ComparePrestSpec(b, 1); });
+}
+
+int CKeySection::IsShearReinfModified(CKeySection* o)
+{
+    return ListsDiffer(m_ShearReinfList, o->m_ShearReinfList,
+                       [](CShearReinf* a, CShearReinf* b) { return a->CompareShearReinfSpec(b, 1); });
+}

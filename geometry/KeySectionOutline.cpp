@@ -1,0 +1,407 @@
+// CKeySection: the outlines of the parametric section types, and the small services
+// that read an outline: plate thickness, extents, the face nearest a point, the arc
+// through a radius point, the default design areas and tendon offsets.
+//
+// Outline tables are listed as number (x, y); a radius point (number 0) stands between
+// the two ordinary points of its arc. Types 2 to 5 take their parameters in m, types
+// 11 and 12 in mm. Every generated point is added with AddSectPoint (point, 1), which
+// creates its polyline (type 1, closed) on first use.
+#include <cmath>
+
+#include "design/ShearArea.h"
+#include "design/SubArea.h"
+#include "design/TorsionArea.h"
+#include "geometry/KeySection.h"
+#include "geometry/PolyLine.h"
+#include "geometry/SectPoint.h"
+#include "platform/Format.h"
+
+namespace {
+
+constexpr double kTwoPi = 6.28318530718;
+constexpr double kHalfPi = 1.570796326795;
+
+struct OutlinePoint {
+    int polyLine;
+    double no;     // 0 for a radius point
+    double x, y;   // for a radius point x is the radius
+    bool radius;
+};
+
+}  // namespace
+
+int CKeySection::RefreshStdProfile()
+{
+    m_SectPointList.clear();
+    std::vector<OutlinePoint> pts;
+    auto pt = [&](double no, double x, double y, int pl = 1) { pts.push_back({pl, no, x, y, false}); };
+    auto arc = [&](double r, int pl = 1) { pts.push_back({pl, 0.0, r, 0.0, true}); };
+    // Types 2 to 5: each parameter times 1000, the outline uses that over 2000.
+    auto half = [&](int i) { return (m_Param[i] * 1000.0) / 2000.0; };
+
+    switch (m_Type) {
+    case 1:
+        pt(1, -100, -100, 1);
+        pt(2, 100, 100, 1);
+        pt(1, -100, 100, 2);
+        pt(2, 100, -100, 2);
+        pt(1, 0, -200, 3);
+        pt(2, 0, 200, 3);
+        break;
+    case 2: {
+        const double R = half(0), r = half(1);
+        pt(1, -R, 0), arc(R), pt(2, 0, -R), arc(R), pt(3, R, 0), arc(R), pt(4, 0, R), arc(R), pt(5, -R, 0);
+        if (1000.0 * m_Param[1] > 1e-5) {
+            pt(6, -r, 0), arc(-r), pt(7, 0, r), arc(-r), pt(8, r, 0), arc(-r), pt(9, 0, -r), arc(-r);
+            pt(10, -r, 0), pt(11, -R, 0);
+        }
+        break;
+    }
+    case 3: {
+        const double b = half(0), h = half(1);
+        pt(1, -b, -h), pt(2, b, -h), pt(3, b, h), pt(4, -b, h), pt(5, -b, -h);
+        break;
+    }
+    case 4: {
+        const double b = half(0), h = half(1), tv = 2 * half(2), th = 2 * half(3);
+        pt(1, -b, -h), pt(2, b, -h), pt(3, b, h), pt(4, -b, h), pt(5, -b, -h);
+        pt(6, -b + tv, -h + th), pt(7, -b + tv, h - th), pt(8, b - tv, h - th), pt(9, b - tv, -h + th);
+        pt(10, -b + tv, -h + th), pt(11, -b, -h);
+        break;
+    }
+    case 5: {
+        const double B = half(0), H = half(1), tw = half(2), tf = 2 * half(3);
+        pt(1, -tw, -H), pt(2, tw, -H), pt(3, tw, H - tf), pt(4, B, H - tf), pt(5, B, H), pt(6, -B, H);
+        pt(7, -B, H - tf), pt(8, -tw, H - tf), pt(9, -tw, -H);
+        break;
+    }
+    case 11: {
+        const double b = m_Param[0] / 2000, h = m_Param[1] / 2000;
+        if (std::fabs(m_Param[2]) < 1e-5) {
+            pt(1, -b, -h), pt(2, b, -h), pt(3, b, h), pt(4, -b, h), pt(5, -b, -h);
+            break;
+        }
+        const double a = m_Param[2] / 1000, c = m_Param[3] / 1000, d = m_Param[4] / 1000, e = m_Param[5] / 1000;
+        pt(1, -b, -h), pt(2, -b + a, -h), pt(3, b - c, -h), pt(4, b, -h), pt(5, b, -h + e), pt(6, b, h - d);
+        pt(7, b, h), pt(8, b - c, h), pt(9, -b + a, h), pt(10, -b, h), pt(11, -b, h - d), pt(12, -b, -h + e);
+        pt(13, -b, -h);
+        pt(14, -b + a, -h + e), pt(15, -b + a, h - d), pt(16, b - c, h - d), pt(17, b - c, -h + e);
+        pt(18, -b + a, -h + e), pt(19, -b, -h);
+        break;
+    }
+    case 12: {
+        const double R = m_Param[0] / 1000;
+        pt(1, -R, 0), arc(R), pt(2, 0, -R), arc(R), pt(3, R, 0), arc(R), pt(4, 0, R), arc(R), pt(5, -R, 0);
+        if (std::fabs(m_Param[1]) >= 1e-5) {
+            const double r = (m_Param[0] - m_Param[1]) / 1000;
+            pt(6, -r, 0), arc(-r), pt(7, 0, r), arc(-r), pt(8, r, 0), arc(-r), pt(9, 0, -r), arc(-r);
+            pt(10, -r, 0), pt(11, -R, 0);
+        }
+        break;
+    }
+    case 20:
+    case 22:
+        pt(1, 0, -50), pt(2, 0, 50), pt(3, 200, 100), pt(4, -200, 200), pt(5, 200, 300), pt(6, -200, 400);
+        pt(7, 200, 500), pt(8, -200, 600), pt(9, 0, 650), pt(10, 0, 750);
+        pt(1, 0, -300, 2), pt(2, 0, 1000, 2);
+        break;
+    case 21:
+        pt(1, 0, -50), pt(2, 0, 150), arc(200), pt(3, 200, 350), arc(200), pt(4, 0, 550), pt(5, 0, 750);
+        pt(1, 0, -300, 2), pt(2, 0, 1000, 2);
+        break;
+    default:
+        break;
+    }
+    for (const OutlinePoint& p : pts) {
+        CSectPoint* sp = p.radius ? new CSectPoint(-1, p.polyLine, 0.0, p.x, 0.0)
+                                  : new CSectPoint(0, p.polyLine, p.no, p.x, p.y);
+        AddSectPoint(sp, 1);
+    }
+    if (m_Type == 1) {
+        if (CPolyLine* pl = GetPolyLinePtr(3))
+            pl->SetType(4);
+    } else if (m_Type >= 20 && m_Type <= 22) {
+        if (CPolyLine* pl = GetPolyLinePtr(2))
+            pl->SetType(4);
+        if (CPolyLine* pl = GetPolyLinePtr(1))
+            pl->SetClosed(0);
+    } else if (m_Type >= 1000 && m_Type <= 1005) {
+        AddMessage(vx::Format("Section type %d: the thin-walled steel section generator is not available.", m_Type));
+    }
+    return 1;
+}
+
+int CKeySection::RefreshLibProfile()
+{
+    AddMessage(vx::Format("Section type %d: the library profile outline is not available.", m_Type));
+    return 0;
+}
+
+double CKeySection::GetEfficientThickness(int face) const
+{
+    const double* p = m_Param;
+    if (m_Type == 11) {
+        if (m_SectPointList.size() > 5) {
+            switch (face) {
+            case 0: {
+                double m = p[0];
+                for (double v : {p[1], p[4], p[5], p[2], p[3]})
+                    m = std::fmin(m, v);
+                return m;
+            }
+            case 1:
+                return p[4];
+            case 2:
+                return p[5];
+            case 3:
+                return p[2];
+            case 4:
+                return p[3];
+            default:
+                return -1.0;
+            }
+        }
+        switch (face) {
+        case 0:
+            return p[0] < p[1] ? p[0] : p[1];
+        case 1:
+        case 2:
+            return p[1];
+        case 3:
+        case 4:
+            return p[0];
+        default:
+            return -1.0;
+        }
+    }
+    if (m_Type == 12) {
+        if (p[1] > 0)
+            return p[1];
+        if (p[1] == 0)
+            return 2 * p[0];
+        return -1.0;
+    }
+    return 0.0;
+}
+
+int CKeySection::CalcGeometry(double* height, double* width, double* top, double* bottom, double* left,
+                              double* right) const
+{
+    if (!height || !width || m_ConvSectPointList.size() < 3)
+        return 0;
+    double xmax = -1e100, xmin = 1e100, ymax = -1e100, ymin = 1e100;
+    for (const auto& p : m_ConvSectPointList) {
+        xmax = std::fmax(xmax, p->GetX());
+        xmin = std::fmin(xmin, p->GetX());
+        ymax = std::fmax(ymax, p->GetY());
+        ymin = std::fmin(ymin, p->GetY());
+    }
+    if (top && bottom) {
+        // The faces 1 and 2 (top and bottom) give the heights where they are marked;
+        // otherwise the extremes of all points.
+        double fy1 = -1e100, fy0 = 1e100, fx1 = -1e100, fx0 = 1e100;
+        bool faces = false;
+        for (const auto& p : m_SectPointList) {
+            const int f = p->GetFaceConnection();
+            if (f == 1 || f == 2) {
+                faces = true;
+                fy1 = std::fmax(fy1, p->GetY());
+                fy0 = std::fmin(fy0, p->GetY());
+            }
+        }
+        for (const auto& p : m_SectPointList) {
+            if (!faces) {
+                fy1 = std::fmax(fy1, p->GetY());
+                fy0 = std::fmin(fy0, p->GetY());
+            }
+            fx1 = std::fmax(fx1, p->GetX());
+            fx0 = std::fmin(fx0, p->GetX());
+        }
+        *top = fy1;
+        *bottom = fy0;
+        if (left && right) {
+            *left = fx0;
+            *right = fx1;
+        }
+    }
+    *height = ymax - ymin;
+    *width = xmax - xmin;
+    return 1;
+}
+
+int CKeySection::CalcFaceConnection(double x, double y, double* no1, double* no2, double* distance) const
+{
+    double dist = 1e6, n1 = 0.0, n2 = 0.0;
+    if (m_SectPointList.empty())
+        return 0;
+    for (size_t i = 0; i + 1 < m_SectPointList.size(); ++i) {
+        const CSectPoint& a = *m_SectPointList[i];
+        const CSectPoint& b = *m_SectPointList[i + 1];
+        if (a.IsRadius() || b.IsRadius())
+            continue;
+        double theta = std::atan2(b.GetY() - a.GetY(), b.GetX() - a.GetX());
+        if (theta < 0)
+            theta += kTwoPi;
+        const double da = std::hypot(x - a.GetX(), y - a.GetY());
+        const double db = std::hypot(x - b.GetX(), y - b.GetY());
+        if (std::fabs(da) < 1e-5 || std::fabs(db) < 1e-5) {
+            n1 = a.GetNo();
+            n2 = b.GetNo();
+            dist = 0.0;
+        }
+        double phia = std::atan2(y - a.GetY(), x - a.GetX());
+        if (phia < 0)
+            phia += kTwoPi;
+        double phib = std::atan2(y - b.GetY(), x - b.GetX());
+        if (phib < 0)
+            phib += kTwoPi;
+        const double d = -da * std::sin(theta - phia);
+        if (phia - theta <= kHalfPi && phib - theta >= kHalfPi && dist > d) {
+            n1 = a.GetNo();
+            n2 = b.GetNo();
+            dist = d;
+        }
+    }
+    if (no1)
+        *no1 = n1;
+    if (no2)
+        *no2 = n2;
+    if (distance)
+        *distance = dist;
+    return 1;
+}
+
+int CKeySection::CalculateBow(CSectPoint* point, double& r, double& cx, double& cy, double& x1, double& y1,
+                              double& x2, double& y2) const
+{
+    const size_t n = m_SectPointList.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (m_SectPointList[i].get() != point)
+            continue;
+        if (i == 0 || i + 1 >= n)
+            return 0;
+        const CSectPoint& p = *m_SectPointList[i - 1];
+        const CSectPoint& q = *m_SectPointList[i + 1];
+        const double c = std::hypot(q.GetX() - p.GetX(), q.GetY() - p.GetY());
+        const double rad = point->GetR();
+        if (!ArcSpansChord(c, rad))
+            return 0;
+        double ratio = c / (2 * rad);
+        ratio = ratio > 1.0 ? 1.0 : (ratio < -1.0 ? -1.0 : ratio);
+        const double alpha = std::atan2(q.GetY() - p.GetY(), q.GetX() - p.GetX());
+        const double h = std::acos(ratio);
+        r = rad;
+        cx = p.GetX() + rad * std::cos(alpha + h);
+        cy = p.GetY() + rad * std::sin(alpha + h);
+        if (rad >= 0) {
+            x1 = p.GetX(), y1 = p.GetY(), x2 = q.GetX(), y2 = q.GetY();
+        } else {
+            x1 = q.GetX(), y1 = q.GetY(), x2 = p.GetX(), y2 = p.GetY();
+        }
+        return 0;
+    }
+    return 0;
+}
+
+void CKeySection::MakeDefaultAreas()
+{
+    if (m_Type != 11)
+        return;
+    m_SubAreaList.clear();
+    m_ShearAreaList.clear();
+    m_TorsionAreaList.clear();
+    auto subArea = [&](int no, int type, const std::vector<double>& points) {
+        auto s = std::make_unique<CSubArea>(this);
+        s->SetNo(no);
+        s->SetType(type);
+        s->SetLabel("");
+        s->SetDefShearReinfFace1(1);
+        s->SetDefShearReinfFace2(1);
+        s->SetDefShearReinfFace3(1);
+        s->SetDefShearReinfFace4(1);
+        for (double p : points)
+            s->AddSectPoint(0, p, 0);
+        m_SubAreaList.push_back(std::move(s));
+    };
+    auto shearArea = [&](int no, int dir, int sub) {
+        auto s = std::make_unique<CShearArea>(this);
+        s->SetNo(no);
+        s->SetDir(dir);
+        s->SetSubAreaNo(sub);
+        m_ShearAreaList.push_back(std::move(s));
+    };
+    auto torsion = std::make_unique<CTorsionArea>(1, this);
+    if (m_SectPointList.size() < 6) {
+        std::vector<double> all;
+        for (const auto& p : m_SectPointList)
+            all.push_back(p->GetNo());
+        subArea(1, 0, all);
+        shearArea(1, 2, 1);
+        torsion->SetAreaType(0);
+        torsion->SetSubArea1No(1);
+    } else {
+        subArea(1, 3, {1, 2, 14, 15, 9, 10, 11, 12, 13});
+        subArea(2, 3, {3, 4, 5, 6, 7, 8, 16, 17, 3});
+        subArea(3, 2, {6, 7, 8, 9, 10, 11, 15, 16, 6});
+        subArea(4, 2, {1, 2, 3, 4, 5, 17, 18, 12, 13});
+        shearArea(1, 2, 1);
+        shearArea(2, 2, 2);
+        shearArea(3, 1, 3);
+        shearArea(4, 1, 4);
+        torsion->SetAreaType(1);
+        torsion->SetSubArea1No(1);
+        torsion->SetSubArea2No(2);
+        torsion->SetSubArea3No(4);
+        torsion->SetSubArea4No(3);
+    }
+    m_TorsionAreaList.push_back(std::move(torsion));
+}
+
+int CKeySection::TendonCoordByFaceOffset(int mode, double dx, double dy, double* x, double* y, int pointNo) const
+{
+    if (!x || !y)
+        return 0;
+    *x = *y = -99.0;
+    if (mode == 2 || mode == 3) {
+        const int face = mode == 2 ? 1 : 2;
+        const double xg = m_CoGX + dx;
+        for (size_t i = 1; i < m_SectPointList.size(); ++i) {
+            const CSectPoint& prev = *m_SectPointList[i - 1];
+            const CSectPoint& cur = *m_SectPointList[i];
+            // A face is a run of consecutive points that all carry its code.
+            if (prev.GetFaceConnection() != face || cur.GetFaceConnection() != face)
+                continue;
+            const double w = std::fabs(cur.GetX() - prev.GetX());
+            double yf;
+            if (w > 0 && ((xg > prev.GetX() && xg < cur.GetX()) || (xg < prev.GetX() && xg > cur.GetX())))
+                yf = (1 - std::fabs(cur.GetX() - xg) / w) * cur.GetY() + (1 - std::fabs(prev.GetX() - xg) / w) * prev.GetY();
+            else if (std::fabs(cur.GetX() - xg) < 1e-5)
+                yf = cur.GetY();
+            else if (std::fabs(prev.GetX() - xg) < 1e-5)
+                yf = prev.GetY();
+            else
+                continue;
+            *x = dx;
+            *y = mode == 2 ? yf - m_CoGY - dy : yf - m_CoGY + dy;
+            return 1;
+        }
+        return 0;  // no face with that code lies over the tendon
+    }
+    if (mode == 4) {
+        double v[2];
+        if (!CalcDistRefLineToCoG(v))
+            return 0;
+        *x = dx - v[0];
+        *y = dy - v[1];
+        return 1;
+    }
+    if (mode == 5) {
+        const CSectPoint* p = GetSectPointPtr(double(pointNo));
+        if (!p)
+            return 0;
+        *x = p->GetX() - m_CoGX + dx;
+        *y = p->GetY() - m_CoGY + dy;
+        return 1;
+    }
+    return 0;
+}

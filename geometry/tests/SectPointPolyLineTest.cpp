@@ -1,0 +1,305 @@
+// Section points, polylines, stress points: constructors, parametric offsets, arcs
+// and their converted lists, look-ups and the section frame.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "geometry/PolyLine.h"
+#include "geometry/SectPoint.h"
+#include "geometry/StressPoint.h"
+#include "platform/MessageBox.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265359;
+
+// Collects message boxes instead of printing them.
+struct BoxCatcher {
+    std::vector<std::string> texts;
+    vx::MessageBoxHandler old;
+    BoxCatcher()
+    {
+        old = vx::SetMessageBoxHandler([this](const std::string& t, const std::string&, unsigned) {
+            texts.push_back(t);
+            return vx::IDOK;
+        });
+    }
+    ~BoxCatcher() { vx::SetMessageBoxHandler(old); }
+};
+
+CPolyLine Chain(const std::vector<std::array<double, 3>>& pts, int closed)
+{
+    // Each row: number, x, y; number 0 with y = 0 makes a radius point of radius x.
+    CPolyLine pl(1, 1, closed);
+    for (const auto& r : pts) {
+        if (r[0] == 0)
+            pl.AddSectPoint(new CSectPoint(-1, 1, 0.0, r[1], 0.0));
+        else
+            pl.AddSectPoint(new CSectPoint(r[0], 1, r[1], r[2]));
+    }
+    return pl;
+}
+
+}  // namespace
+
+TEST(SectPoint, ConstructorsAndDefaults)
+{
+    CSectPoint d;
+    EXPECT_EQ(d.GetFaceConnection(), -1);
+    EXPECT_EQ(d.GetParaType(0), 1);
+    EXPECT_EQ(d.GetParaType(1), 1);
+    EXPECT_EQ(CSectPoint(3.0, -1).IsRadius(), 1);
+    EXPECT_EQ(CSectPoint(3.0, 5).IsRadius(), 0);
+    CSectPoint r(-1, 2, 4.0, 0.75, 9.0);
+    EXPECT_EQ(r.IsRadius(), 1);
+    EXPECT_DOUBLE_EQ(r.GetR(), 0.75);
+    EXPECT_DOUBLE_EQ(r.GetDeltaR(0), 0.75);
+    EXPECT_DOUBLE_EQ(r.GetX(), 0.0);
+    CSectPoint o(0, 2, 4.0, 0.75, 9.0);
+    EXPECT_EQ(o.IsRadius(), 0);
+    EXPECT_DOUBLE_EQ(o.GetX(), 0.75);
+    EXPECT_DOUBLE_EQ(o.GetDeltaY(0), 9.0);
+    EXPECT_EQ(o.GetPLine(), 2);
+    o.SetFaceConnection(3);
+    o.SetTemporaryFlag(1);
+    o.SetPointName("P");
+    CSectPoint copy(o);
+    EXPECT_EQ(copy.GetFaceConnection(), 3);
+    EXPECT_EQ(copy.GetTemporaryFlag(), 1);
+    EXPECT_EQ(copy.GetPointName(), "P");
+}
+
+TEST(SectPoint, ParametricOffsetsByLaw)
+{
+    struct Row {
+        const char* name;
+        int xy, type;
+        double a, b, c, dist, expected;
+    };
+    // Delta X = 1 and delta Y = 2 throughout.
+    const Row rows[] = {
+        {"below 1 mm the stored offset", 1, 2, 5, 5, 5, 0.0005, 1.0},
+        {"constant", 1, 0, 9, 9, 9, 10, 1.0},
+        {"linear", 1, 1, 0, 0, 2, 10, 21.0},
+        {"cubic", 1, 2, 1, 2, 3, 2, 1 + 8 + 8 + 6},
+        {"power", 1, 3, 2, 4, 0.5, 16, 1 + 2 * 2.0},
+        {"power in y uses the same law", 2, 3, 2, 4, 0.5, 16, 2 + 2 * 2.0},
+        {"linear in y", 2, 1, 0, 0, -0.5, 4, 0.0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        CSectPoint p(1.0, 1, 1.0, 2.0);
+        const double data[3] = {r.a, r.b, r.c};
+        ASSERT_EQ(p.SetParaData(r.xy, r.type, data), 1);
+        const double got = r.xy == 1 ? p.GetDeltaX(r.dist) : p.GetDeltaY(r.dist);
+        EXPECT_DOUBLE_EQ(got, r.expected);
+    }
+}
+
+TEST(SectPoint, PowerLawWithZeroDivisorIsRefused)
+{
+    CSectPoint p(1.0, 1, 1.0, 2.0);
+    const double data[3] = {2, 0, 0.5};
+    EXPECT_EQ(p.SetParaData(2, 3, data), 0);
+    EXPECT_EQ(p.GetParaType(1), 1);
+    // Set directly, the law still cannot divide by zero: the stored offset stands.
+    p.SetParaType(0, 3);
+    p.SetAfactor(2, 0);
+    EXPECT_DOUBLE_EQ(p.GetDeltaX(5), 1.0);
+    EXPECT_EQ(p.SetParaData(3, 1, data), 0);
+}
+
+TEST(SectPoint, UnsupportedLawAndKCoefficientsSayTheyAreNotDone)
+{
+    BoxCatcher boxes;
+    CSectPoint p(1.0, 1, 1.0, 2.0);
+    p.SetParaType(0, -1);
+    EXPECT_DOUBLE_EQ(p.GetDeltaX(0.0005), 1.0);
+    EXPECT_TRUE(boxes.texts.empty());
+    EXPECT_DOUBLE_EQ(p.GetDeltaX(5), 1.0);
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_EQ(boxes.texts[0], "ParaType = -1 er ikke implementert (mangler peker til CKeySection)");
+    p.SetK(1, 1, 3.0);
+    EXPECT_EQ(boxes.texts.back(), "CSectPoint::SetK ikke fullført");
+    EXPECT_DOUBLE_EQ(p.GetK(1, 1), 0.0);
+    EXPECT_EQ(boxes.texts.back(), "CSectPoint::GetK ikke fullført");
+}
+
+TEST(SectPoint, LinearFactorsTowardsTheNextSection)
+{
+    CSectPoint p(1.0, 1, 1.0, 2.0), next(1.0, 1, 3.0, 6.0);
+    p.CalcParaFactors(&next, 4);
+    EXPECT_DOUBLE_EQ(p.GetCfactor(0), 0.5);
+    EXPECT_DOUBLE_EQ(p.GetCfactor(1), 1.0);
+    p.CalcParaFactors(nullptr, 5);
+    EXPECT_DOUBLE_EQ(p.GetCfactor(0), 0.0);
+    EXPECT_DOUBLE_EQ(p.GetCfactor(1), 0.0);
+    CSectPoint q(1.0, 1, 1.0, 2.0);
+    q.SetParaType(0, 0);
+    q.SetCfactor(7.0, 1);
+    q.CalcParaFactors(&next, 4);
+    EXPECT_DOUBLE_EQ(q.GetCfactor(1), 7.0);
+    EXPECT_DOUBLE_EQ(q.GetAfactor(), q.GetAfactor(1));
+}
+
+TEST(SectPoint, Comparisons)
+{
+    CSectPoint a(1.0, 1, 0.0, 0.0), b(2.0, 1, 0.9e-5, 0.0), c(3.0, 1, 1.1e-5, 0.0);
+    EXPECT_EQ(a.CompareCoord(&b), 1);
+    EXPECT_EQ(a.CompareCoord(&c), 0);
+    EXPECT_EQ(a.CompareCoord(nullptr), 0);
+    EXPECT_DOUBLE_EQ(a.DistanceTo(nullptr), -1.0);
+    EXPECT_NEAR(a.DistanceTo(&c), 1.1e-5, 1e-18);
+    EXPECT_EQ(a == b, 0);
+    EXPECT_EQ(a == CSectPoint(9.0, 2, 0.0, 0.0), 1);
+}
+
+TEST(PolyLine, AddReplacesByNumberAndWalksTheChain)
+{
+    CPolyLine pl = Chain({{1, 0, 0}, {2, 1, 0}, {3, 1, 1}}, 0);
+    pl.AddSectPoint(new CSectPoint(2.0, 1, 5.0, 5.0));
+    ASSERT_EQ(pl.GetCount(), 3);
+    EXPECT_DOUBLE_EQ(pl.GetSectPointList()->at(1)->GetX(), 5.0);
+    pl.AddSectPoint(new CSectPoint(4.0, 1, 0.0, 1.0));
+    EXPECT_DOUBLE_EQ(pl.GetSectPointList()->back()->GetNo(), 4.0);
+    EXPECT_EQ(pl.GetNext(4), nullptr);
+    EXPECT_EQ(pl.GetPrev(1), nullptr);
+    pl.SetClosed(1);
+    EXPECT_DOUBLE_EQ(pl.GetNext(4)->GetNo(), 1.0);
+    EXPECT_DOUBLE_EQ(pl.GetPrev(1)->GetNo(), 4.0);
+    EXPECT_EQ(pl.GetSectPointNo(3.000001), pl.GetSectPointList()->at(2).get());
+    EXPECT_EQ(pl.GetSectPointNo(3.0001), nullptr);
+    double xmin, xmax, ymin, ymax;
+    CPolyLine().GetMaxMinCoord(xmin, xmax, ymin, ymax);
+    EXPECT_EQ(xmin + xmax + ymin + ymax, 0.0);
+}
+
+TEST(PolyLine, HalfCircleArcBothSides)
+{
+    struct Row {
+        double r, midY;
+    };
+    for (const Row& row : {Row{1.0, -1.0}, Row{-1.0, 1.0}}) {
+        SCOPED_TRACE(row.r);
+        CPolyLine pl = Chain({{1, 0, 0}, {0, row.r, 0}, {2, 2, 0}}, 0);
+        pl.CalcRadPtCoord();
+        const CSectPoint& r = *pl.GetSectPointList()->at(1);
+        EXPECT_NEAR(r.GetX(), 1.0, 1e-12);
+        EXPECT_NEAR(r.GetY(), row.midY, 1e-12);
+        pl.MakeConvSectPointList();
+        const auto& conv = *pl.GetConvSectPointList();
+        ASSERT_EQ(conv.size(), 19u);
+        for (const auto& p : conv) {
+            EXPECT_NEAR(std::hypot(p->GetX() - 1.0, p->GetY()), 1.0, 1e-9);
+            EXPECT_GE(p->GetY() * row.midY, -1e-9);  // every point on the arc's side
+        }
+        EXPECT_EQ(conv[9]->IsRadius(), 1);
+        EXPECT_EQ(conv[1]->GetTemporaryFlag(), 1);
+        EXPECT_DOUBLE_EQ(conv.back()->GetX(), 2.0);
+        EXPECT_EQ(pl.GetBadArcCount(), 0);
+    }
+}
+
+TEST(PolyLine, ImpossibleArcIsAStraightChord)
+{
+    for (double r : {0.4, 0.0}) {
+        SCOPED_TRACE(r);
+        CPolyLine pl = Chain({{1, 0, 0}, {0, r, 0}, {2, 2, 0}}, 0);
+        pl.CalcRadPtCoord();
+        const CSectPoint& rp = *pl.GetSectPointList()->at(1);
+        EXPECT_DOUBLE_EQ(rp.GetX(), 1.0);
+        EXPECT_DOUBLE_EQ(rp.GetY(), 0.0);
+        pl.MakeConvSectPointList();
+        ASSERT_EQ(pl.GetConvSectPointList()->size(), 2u);
+        EXPECT_EQ(pl.GetBadArcCount(), 1);
+    }
+}
+
+TEST(PolyLine, ArcsWrapAroundAClosedChain)
+{
+    // A radius point at the head takes the tail as its start.
+    CPolyLine head = Chain({{0, 1.0, 0}, {2, 2, 0}, {1, 0, 0}}, 1);
+    head.CalcRadPtCoord();
+    head.MakeConvSectPointList();
+    EXPECT_EQ(head.GetConvSectPointList()->size(), 19u);
+    // A radius point at the tail ends at a copy of the head.
+    CPolyLine tail = Chain({{1, 0, 0}, {2, 2, 0}, {0, 1.0, 0}}, 1);
+    tail.CalcRadPtCoord();
+    tail.MakeConvSectPointList();
+    ASSERT_EQ(tail.GetConvSectPointList()->size(), 20u);
+    EXPECT_DOUBLE_EQ(tail.GetConvSectPointList()->back()->GetNo(), 1.0);
+}
+
+TEST(PolyLine, RadiusPointBetweenTwoPoints)
+{
+    CPolyLine pl = Chain({{1, 0, 0}, {0, 1.0, 0}, {2, 2, 0}}, 0);
+    int dir = -1;
+    EXPECT_EQ(pl.GetRadiusPointBetween(1, 2, dir), pl.GetSectPointList()->at(1).get());
+    EXPECT_EQ(dir, 0);
+    EXPECT_EQ(pl.GetRadiusPointBetween(2, 1, dir), pl.GetSectPointList()->at(1).get());
+    EXPECT_EQ(dir, 1);
+    EXPECT_EQ(pl.GetRadiusPointBetween(1, 7, dir), nullptr);
+}
+
+TEST(PolyLine, SlitEntryIsFound)
+{
+    CPolyLine pl = Chain({{1, 0, 0}, {2, 1, 0}, {3, 1, 1}, {4, 1, 0}, {5, 0, 0}}, 1);
+    EXPECT_EQ(pl.IsInOutStart(1), 1);  // A->B comes back as B'->D
+    EXPECT_EQ(pl.IsInOutStart(2), 1);  // B->C comes back as C->B'
+    EXPECT_EQ(pl.IsInOutStart(3), 0);
+    EXPECT_EQ(pl.IsInOutStart(0), 0);
+    double rows[4][2] = {};
+    ASSERT_EQ(pl.CoPoints(1, rows, 0), 1);
+    EXPECT_EQ(rows[0][0], 2);
+    EXPECT_EQ(rows[2][1], 4);
+}
+
+TEST(PolyLine, SectionFrame)
+{
+    double o[3] = {0, 0, 0}, t[3][3];
+    double a[3] = {1, 0, 0}, b[3] = {0, 0, 1};
+    ASSERT_EQ(CPolyLine::MakeTransMatrix(o, a, b, t), 1);
+    const double id[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            EXPECT_DOUBLE_EQ(t[i][j], id[i][j]);
+    double b2[3] = {1, 1, 0}, a2[3] = {1, 0, 0};
+    EXPECT_EQ(CPolyLine::MakeTransMatrix(o, a2, b2, t), 0);
+    CSectPoint p(1.0, 1, 0.0, 1.0), q(2.0, 1, 0.0, 0.0);
+    EXPECT_NEAR(CPolyLine::DistancePointToLine(&p, &q, 0.0), -1.0, 1e-12);
+    EXPECT_NEAR(CPolyLine::DistancePointToLine(&p, &q, -kPi), 1.0, 1e-9);
+}
+
+TEST(StressPoint, StressesFromSectionForces)
+{
+    struct Row {
+        double s[6], t[6], f[6];
+        double sigma, tau, eq;
+    };
+    const Row rows[] = {
+        {{0}, {0}, {1, 2, 3, 4, 5, 6}, 0, 0, 0},
+        {{1, 0, 0, 0, 0, 2}, {0}, {10, 0, 0, 0, 0, 1}, 8, 0, 8},
+        {{0}, {0, 1, 0, 0, 0, 0}, {0, 3, 0, 0, 0, 0}, 0, 3, std::sqrt(27.0)},
+    };
+    for (const Row& r : rows) {
+        CStressPoint sp(1, 0.0, 0.0, 0.0, 0.5, r.s, r.t);
+        double out[6];
+        ASSERT_EQ(sp.CalcStresses(r.f, out), 1);
+        EXPECT_DOUBLE_EQ(out[0], r.sigma);
+        EXPECT_DOUBLE_EQ(out[1], r.tau);
+        EXPECT_DOUBLE_EQ(out[2], r.eq);
+        EXPECT_DOUBLE_EQ(out[3] + out[4] + out[5], 0.0);
+    }
+    double n[6] = {1, 2, 3, 4, 5, 6}, t[6] = {6, 5, 4, 3, 2, 1};
+    auto src = std::make_unique<CStressPoint>(1, 1.0, 2.0, 0.0, 0.25, n, t);
+    CStressPoint copy(*src);
+    src.reset();
+    double n2[6], t2[6];
+    copy.GetStressVectors(n2, t2);
+    EXPECT_DOUBLE_EQ(n2[5], 6.0);
+    EXPECT_DOUBLE_EQ(t2[0], 6.0);
+}

@@ -1,0 +1,538 @@
+#pragma once
+// CStructure: the root of one project model.
+//
+// Each program's document creates exactly one model (program id 2 for the frame program, 1 for the
+// design program) and deletes it when the document closes. The model owns every model object in its
+// 36 numbered object lists, the result store, the two report documents, the command interpreter,
+// the error file and the steel-profile library; it never owns the two database bindings.
+//
+// API by role: construction and settings; the object lists (look-up by number, insertion by the
+// kind's pattern, first free number, emptying, copying); deletion with its cascades; change
+// marking and the owner flag shared with the other program; messages and the error file; result
+// bookkeeping. Errors travel as return values (1 success, 0 failure) and message texts; nothing here
+// throws or shows a box except through the platform's message sink.
+//
+// Insertion patterns: R replaces an object of the same number in place, else inserts sorted;
+// S inserts sorted and keeps earlier objects of the same number; T appends.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/ObjList.h"
+
+class CAnalysis;
+class CAnalysisSetup;
+class CCalcGroup;
+class CChart;
+class CCommandString;
+class CConcrDesPar;
+class CConcrMatPar;
+class CConstrSeq;
+class CCreepComb;
+class CDesignDoc;
+class CDesignSetup;
+class CEarthquakeSpectra;
+class CElement;
+class CForce;
+class CFrameDoc;
+class CId;
+class CKeySection;
+class CLibProfile;
+class CLoad;
+class CLoadcase;
+class CLoadcomb;
+class CMember;
+class CMemResBase;
+class CModel;
+class CNode;
+class CPrestDesPar;
+class CPrestMatPar;
+class CRefLine;
+class CReinfDesPar;
+class CReinfMatPar;
+class CReinfType;
+class CRoadProfile;
+class CSectDesPar;
+class CSelection;
+class CShearReinfType;
+class CSortComb;
+class CSortCombLine;
+class CSteelDesPar;
+class CSteelMatPar;
+class CStructureCmd;
+class CTendon;
+class CTrafLine;
+class CTrafLoad;
+class CVexaBase;
+class CWindSpectra;
+namespace vx {
+class IActiveDocument;
+}
+
+// The model's lists that have a setter, as (class, list name); keep in declaration order.
+#define VX_STRUCTURE_LISTS_WITH_SETTER(X) \
+    X(CId, Changes)                       \
+    X(CRefLine, RefLine)                  \
+    X(CElement, Element)                  \
+    X(CConcrMatPar, ConcrMatPar)          \
+    X(CReinfMatPar, ReinfMatPar)          \
+    X(CPrestMatPar, PrestMatPar)          \
+    X(CConcrDesPar, ConcrDesPar)          \
+    X(CSteelDesPar, SteelDesPar)          \
+    X(CReinfDesPar, ReinfDesPar)          \
+    X(CPrestDesPar, PrestDesPar)          \
+    X(CSectDesPar, SectDesPar)            \
+    X(CChart, Chart)                      \
+    X(CNode, Node)                        \
+    X(CLoadcase, Loadcase)                \
+    X(CLoadcomb, Loadcomb)                \
+    X(CSortComb, SortComb)                \
+    X(CSortCombLine, SortCombLine)        \
+    X(CConstrSeq, ConstrSeq)              \
+    X(CModel, Model)                      \
+    X(CCalcGroup, CalcGroup)              \
+    X(CAnalysis, Analysis)                \
+    X(CWindSpectra, WindSpectra)          \
+    X(CEarthquakeSpectra, EarthquakeSpectra) \
+    X(CCreepComb, CreepComb)              \
+    X(CTendon, Tendon)                    \
+    X(CMember, Member)                    \
+    X(CAnalysisSetup, AnalysisSetup)
+
+// The model's lists without a setter.
+#define VX_STRUCTURE_LISTS_NO_SETTER(X) \
+    X(CCommandString, ASCIICommand)     \
+    X(CForce, Force)                    \
+    X(CSteelMatPar, SteelMatPar)        \
+    X(CReinfType, ReinfType)            \
+    X(CShearReinfType, ShearReinfType)  \
+    X(CDesignSetup, DesignSetup)        \
+    X(CTrafLoad, TrafLoad)              \
+    X(CTrafLine, TrafLine)              \
+    X(CSelection, Selection)
+
+class CStructure {
+public:
+    // ---- construction (model/Structure.cpp) ----
+    explicit CStructure(int appId);
+    // A model bound to a new model database at `basePath`.
+    CStructure(const char* basePath, int appId, const std::string& appVersion);
+    // Deep copy of every list; shares the two database bindings; empty result store.
+    CStructure(const CStructure& other);
+    CStructure& operator=(const CStructure&) = delete;
+    virtual ~CStructure();
+
+    // ---- settings ----
+    int GetNo() const { return m_No; }
+    void SetNo(int no) { m_No = no; }
+    int ActiveApp() const { return m_AppId; }
+    int GetProjectNo() const { return m_ProjectNo; }
+    void SetProjectNo(int no) { m_ProjectNo = no; }
+    std::string GetName() const { return m_Name; }
+    void SetName(const std::string& name) { m_Name = name; }
+    int GetConsistStatus() const { return m_ConsistStatus; }
+    void SetConsistStatus(int status) { m_ConsistStatus = status; }
+    void SetRetrieveFromBaseInAnyCase() { m_RetrieveInAnyCase = 1; }
+    int GetRetrieveFromBaseInAnyCase() const { return m_RetrieveInAnyCase; }
+    int GetRetrievedLevel() const { return m_RetrievedLevel; }
+    void SetRetrievedLevel(int level) { m_RetrievedLevel = level; }
+    // Index 1 to 6; other indices are ignored (set) or give 0.0 (get).
+    void SetVersionAndRevision(int index, double version, double revision);
+    double GetVersion(int index) const;
+    double GetRevision(int index) const;
+    std::string GetAppVersion() const { return m_AppVersion; }
+    void SetAppVersion(const std::string& text) { m_AppVersion = text; }
+    int GetAutoBackup() const { return m_AutoBackup; }
+    void SetAutoBackup(int on) { m_AutoBackup = on; }
+    int GetAutoBackupInt() const { return m_AutoBackupInt; }  // milliseconds
+    void SetAutoBackupInt(int ms) { m_AutoBackupInt = ms; }
+    CVexaBase* GetDatabasePtr() const { return m_Database; }
+    void SetDatabasePtr(CVexaBase* base) { m_Database = base; }
+    CVexaBase* GetResBasePtr() const { return m_ResBase; }
+    void SetResBasePtr(CVexaBase* base) { m_ResBase = base; }
+    CMemResBase* GetMemResBasePtr() const { return m_MemResBase.get(); }
+    CFrameDoc* GetFrameDocPtr() const { return m_FrameDoc.get(); }
+    // Takes ownership of the new document and hands the old one back.
+    std::unique_ptr<CFrameDoc> SetFrameDocPtr(std::unique_ptr<CFrameDoc> doc);
+    CDesignDoc* GetDesignDocPtr() const { return m_DesignDoc.get(); }
+    std::unique_ptr<CDesignDoc> SetDesignDocPtr(std::unique_ptr<CDesignDoc> doc);
+    double GetFrameYModulus() const { return m_FrameYModulus; }  // MPa
+    void SetFrameYModulus(double e) { m_FrameYModulus = e; }
+    double GetFramePoisson() const { return m_FramePoisson; }
+    void SetFramePoisson(double nu) { m_FramePoisson = nu; }
+    int GetFrameAnType() const { return m_FrameAnType; }
+    void SetFrameAnType(int type) { m_FrameAnType = type; }
+    int GetSteelGrade() const { return m_SteelGrade; }
+    void SetSteelGrade(int grade) { m_SteelGrade = grade; }
+    double GetSteelMaterialFactor() const { return m_SteelMaterialFactor; }
+    void SetSteelMaterialFactor(double f) { m_SteelMaterialFactor = f; }
+    void SetBucklingString(const std::string& text) { m_BucklingString = std::make_unique<std::string>(text); }
+    void SetProfileStdString(const std::string& text) { m_ProfileStdString = std::make_unique<std::string>(text); }
+    void SetProfileGenString(const std::string& text) { m_ProfileGenString = std::make_unique<std::string>(text); }
+    CStructureCmd* GetStructureCmd() const { return m_Cmd.get(); }
+    // Runs command text through the model's interpreter (command/StructureCommand.cpp): the
+    // smallest line result, -3 when the model has no interpreter.
+    int CommandConvert(const std::string* text, std::string* messages, int showBoxes);
+    int GetMaterialChoice() const { return m_MaterialChoice; }
+    void SetMaterialChoice(int choice) { m_MaterialChoice = choice; }
+    void GetRunStatistics(int stats[5]) const;
+    void SetRunStatistics(const int stats[5]);
+    void GetBaseTime(int t[6]) const;
+    void SetBaseTime(const int t[6]);
+    int GetConcrCode() const { return m_ConcrCode; }
+    void SetConcrCode(int code) { m_ConcrCode = code; }
+    int GetSteelCode() const { return m_SteelCode; }
+    void SetSteelCode(int code) { m_SteelCode = code; }
+    void GetConvOptions(double opt[6]) const;
+    void SetConvOptions(const double opt[6]);
+    std::string GetProfileLibFile() const { return m_ProfileLibFile; }
+    void SetProfileLibFile(const std::string& path) { m_ProfileLibFile = path; }
+    std::vector<std::unique_ptr<CLibProfile>>& GetProfileLib() { return m_ProfileLib; }
+    // Warning level of command input, kept by the interpreter (2 without one); a negative level
+    // only sets the interpreter's no-store flag.
+    int GetWarnLevel() const;
+    void SetWarnLevel(int level);
+    int GetSolveChoice(int) const { return 0; }
+
+    // ---- object lists ----
+#define VX_LIST_GET(C, N) ObjList<C>* Get##N##List() const { return m_##N##List.get(); }
+#define VX_LIST_SET(C, N) std::unique_ptr<ObjList<C>> Set##N##List(std::unique_ptr<ObjList<C>> list);
+    VX_STRUCTURE_LISTS_WITH_SETTER(VX_LIST_GET)
+    VX_STRUCTURE_LISTS_NO_SETTER(VX_LIST_GET)
+    // A setter installs the new list and hands the old one (with its objects) back to the caller.
+    VX_STRUCTURE_LISTS_WITH_SETTER(VX_LIST_SET)
+#undef VX_LIST_GET
+#undef VX_LIST_SET
+
+    // Look-up by number: the first object from the head, null when none (model/StructureLists.cpp).
+    CRefLine* GetRefLinePtr(int no) const;
+    // Reference line by name: the first line whose whole name equals the first n characters of `name`.
+    CRefLine* GetRefLinePtr(int n, const std::string& name) const;
+    CElement* GetElementPtr(int no) const;
+    CConcrMatPar* GetConcrMatParPtr(int no) const;
+    CSteelMatPar* GetSteelMatParPtr(int no) const;
+    CReinfMatPar* GetReinfMatParPtr(int no) const;
+    CPrestMatPar* GetPrestMatParPtr(int no) const;
+    CConcrDesPar* GetConcrDesParPtr(int no) const;
+    CSteelDesPar* GetSteelDesParPtr(int no) const;
+    CReinfDesPar* GetReinfDesParPtr(int no) const;
+    CPrestDesPar* GetPrestDesParPtr(int no) const;
+    CSectDesPar* GetSectDesParPtr(int no) const;
+    CReinfType* GetReinfTypePtr(int no) const;
+    ObjList<CReinfType>::Pos GetReinfTypePos(int no) const;
+    CShearReinfType* GetShearReinfTypePtr(int no) const;
+    ObjList<CShearReinfType>::Pos GetShearReinfTypePos(int no) const;
+    CChart* GetChartPtr(int no) const;
+    CDesignSetup* GetDesignSetupPtr(int no) const;
+    CNode* GetNodePtr(int no) const;
+    CLoadcase* GetLoadcasePtr(int no) const;
+    CLoadcomb* GetLoadcombPtr(int no) const;
+    CSortComb* GetSortCombPtr(int no) const;
+    CSortCombLine* GetSortCombLinePtr(int no) const;
+    CTrafLoad* GetTrafLoadPtr(int no) const;
+    CTrafLine* GetTrafLinePtr(int no) const;
+    CConstrSeq* GetConstrSeqPtr(int no) const;
+    CModel* GetModelPtr(int no) const;
+    CCalcGroup* GetCalcGroupPtr(int no) const;
+    CAnalysis* GetAnalysisPtr(int no) const;
+    CWindSpectra* GetWindSpectraPtr(int no) const;
+    CEarthquakeSpectra* GetEarthquakeSpectraPtr(int no) const;
+    CCreepComb* GetCreepCombPtr(int no) const;
+    CTendon* GetTendonPtr(int no) const;
+    CMember* GetMemberPtr(int no) const;
+    CAnalysisSetup* GetAnalysisSetupPtr(int no) const;
+    CSelection* GetSelectionPtr(int no) const;
+    CKeySection* GetKeySectionPtr(int refLineNo, double station) const;
+    CLoad* GetLoadPtr(int loadcaseNo, int elementNo) const;
+    int GetRefLineIndex(const CRefLine* line) const;
+    int GetModelIndex(const CModel* model) const;
+    int RefLineNoIsUsed(int no) const;
+    int GetMinElementNo() const;
+    int GetMaxElementNo() const;
+    double GetYoungsModulus(int kind, int setNo) const;
+    // The document of the running program, null when there is none (or the program id is not 1 or 2).
+    vx::IActiveDocument* GetDocumentPtr() const;
+
+    // Insertion: each takes ownership of the object (null objects are ignored).
+    void AddRefLine(std::unique_ptr<CRefLine> line, int report);
+    void AddElement(std::unique_ptr<CElement> element);
+    void AddConcrMatPar(std::unique_ptr<CConcrMatPar> set, int report);
+    void AddSteelMatPar(std::unique_ptr<CSteelMatPar> set, int report);
+    void AddReinfMatPar(std::unique_ptr<CReinfMatPar> set, int report);
+    void AddPrestMatPar(std::unique_ptr<CPrestMatPar> set, int report);
+    void AddConcrDesPar(std::unique_ptr<CConcrDesPar> set, int report);
+    void AddSteelDesPar(std::unique_ptr<CSteelDesPar> set, int report);
+    void AddReinfDesPar(std::unique_ptr<CReinfDesPar> set, int report);
+    void AddPrestDesPar(std::unique_ptr<CPrestDesPar> set, int report);
+    void AddSectDesPar(std::unique_ptr<CSectDesPar> set, int report);
+    void AddReinfType(std::unique_ptr<CReinfType> type);
+    void AddShearReinfType(std::unique_ptr<CShearReinfType> type);
+    void AddChart(std::unique_ptr<CChart> chart);
+    void AddDesignSetup(std::unique_ptr<CDesignSetup> setup, int report);
+    void AddNode(std::unique_ptr<CNode> node);
+    void AddLoadcase(std::unique_ptr<CLoadcase> loadcase);
+    void AddLoadcomb(std::unique_ptr<CLoadcomb> loadcomb);
+    void AddSortComb(std::unique_ptr<CSortComb> comb);
+    void AddSortCombLine(std::unique_ptr<CSortCombLine> line);
+    void AddTrafLoad(std::unique_ptr<CTrafLoad> load);
+    void AddTrafLine(std::unique_ptr<CTrafLine> line);
+    void AddConstrSeq(std::unique_ptr<CConstrSeq> seq);
+    void AddModel(std::unique_ptr<CModel> model, int report);
+    void AddCalcGroup(std::unique_ptr<CCalcGroup> group);
+    void AddAnalysis(std::unique_ptr<CAnalysis> analysis);
+    void AddWindSpectra(std::unique_ptr<CWindSpectra> spectra);
+    void AddEarthquakeSpectra(std::unique_ptr<CEarthquakeSpectra> spectra, int report);
+    void AddCreepComb(std::unique_ptr<CCreepComb> comb);
+    void AddTendon(std::unique_ptr<CTendon> tendon);
+    void AddMember(std::unique_ptr<CMember> member);
+    void AddAnalysisSetup(std::unique_ptr<CAnalysisSetup> setup);
+    void AddSelection(std::unique_ptr<CSelection> selection);
+    // These leave the object with the caller (returned) when its reference line or list is missing.
+    std::unique_ptr<CKeySection> AddKeySection(std::unique_ptr<CKeySection> ks);
+    std::unique_ptr<CKeySection> AddProfileStd(std::unique_ptr<CKeySection> ks);
+    std::unique_ptr<CKeySection> AddProfileGen(std::unique_ptr<CKeySection> ks);
+    std::unique_ptr<CRoadProfile> AddRoadProfile(std::unique_ptr<CRoadProfile> profile);
+    // Writes the force into the result store; the caller keeps it.
+    int AddForce(const CForce* force);
+
+    // First free numbers.
+    int GetFirstFreeRefLineNo() const;
+    int GetFirstFreeConcrMatParNo() const;
+    int GetFirstFreeSteelMatParNo() const;
+    int GetFirstFreeReinfMatParNo() const;
+    int GetFirstFreePrestMatParNo() const;
+    int GetFirstFreeConcrDesParNo() const;
+    int GetFirstFreeSteelDesParNo() const;
+    int GetFirstFreeReinfDesParNo() const;
+    int GetFirstFreePrestDesParNo() const;
+    int GetFirstFreeSectDesParNo() const;
+    int GetFirstFreeChartNo() const;
+
+    // Emptying: removes the tail object and deletes it until the list is empty.
+    void EmptyRefLineList();
+    void EmptyElementList();
+    void EmptyConcrMatParList();
+    void EmptySteelMatParList();
+    void EmptyReinfMatParList();
+    void EmptyPrestMatParList();
+    void EmptyConcrDesParList();
+    void EmptySteelDesParList();
+    void EmptyReinfDesParList();
+    void EmptyPrestDesParList();
+    void EmptySectDesParList();
+    void EmptyReinfTypeList();
+    void EmptyShearReinfTypeList();
+    void EmptyDesignSetupList();
+    void EmptyNodeList();
+    void DeleteAllNodes();
+    void EmptyLoadcaseList();
+    void EmptyLoadcombList();
+    void EmptySortCombList();
+    void EmptySortCombLineList();
+    // Each traffic load t also takes the load cases t to t+11 with it.
+    void EmptyTrafLoadList();
+    void EmptyDynLoadList();
+    void EmptyCreepLoadList();
+    void EmptyTrafLineList();
+    void EmptyConstrSeqList();
+    void EmptyModelList();
+    void EmptyCalcGroupList();
+    void EmptyAnalysisList();
+    void EmptyWindSpectraList();
+    void EmptyEarthquakeSpectraList();
+    void EmptyCreepCombList();
+    void EmptyTendonList();
+    void EmptyMemberList();
+    void EmptyAnalysisSetupList();
+    void EmptySelectionList();
+    void EmptyChangesList();
+    void EmptyASCIICommandList();
+
+    // Copying: appends a copy of every object to `target` (not emptied first); 0 without a list.
+    int CopyElementList(ObjList<CElement>* target) const;
+    int CopyConcrMatList(ObjList<CConcrMatPar>* target) const;
+    int CopyReinfMatList(ObjList<CReinfMatPar>* target) const;
+    int CopyPrestMatList(ObjList<CPrestMatPar>* target) const;
+    int CopyConcrDesList(ObjList<CConcrDesPar>* target) const;
+    int CopyReinfDesList(ObjList<CReinfDesPar>* target) const;
+    int CopyPrestDesList(ObjList<CPrestDesPar>* target) const;
+    int CopySectDesList(ObjList<CSectDesPar>* target) const;
+    int CopyChangesList(ObjList<CId>* target) const;
+
+    // ---- deletion (model/StructureDelete.cpp) ----
+    void DeleteRefLine(int no);
+    int DeleteRefLine(CRefLine* line);
+    int DeleteKeySection(CKeySection* ks);
+    void DeleteKeySection(int refLineNo, double station);
+    void DeleteElement(int no);
+    void DeleteNode(int no);
+    int DeleteTendon(int no);
+    int DeleteChart(int no);
+    int DeleteDesignSetup(int no);
+    void DeleteWindSpectra(int no);
+    void DeleteEarthquakeSpectra(int no);
+    void DeleteReinfType(int no);
+    void DeleteLoadcase(int no);
+    void DeleteLoadcomb(int no);
+    void DeleteConcrMatPar(int no);
+    void DeleteSteelMatPar(int no);
+    void DeleteReinfMatPar(int no);
+    void DeletePrestMatPar(int no);
+    void DeleteConcrDesPar(int no);
+    void DeleteSteelDesPar(int no);
+    void DeleteReinfDesPar(int no);
+    void DeletePrestDesPar(int no);
+    void DeleteSectDesPar(int no);
+    void MakeElemPtrInLoadsNULL(int elementNo);
+    void DeleteLoads(int loadcaseNo, int first, int last, int step);
+    void DeleteTrafLines(int trafLineNo, int first, int last, int step);
+    void DeleteTrafLoads(int trafLoadNo, int trackNo);
+    void DeleteAllElements();
+    void DeleteAllBoundCond();
+    void DeleteAllExternalLoadcases();
+    void DeleteAllExternalLoadcombinations();
+    void DeleteAllButExternalLoadcomb();
+    void DeleteAllVexaFrameMadeKeySections();
+    void DeleteAllVexaFrameMadeProfileStd();
+    void DeleteAllVexaFrameMadeProfileGen();
+    void ResetAnalysisStatus();
+    void RemoveAllEigenModes();
+    void RemoveAllBucklingModes();
+    void DeleteAllResults(int);
+    void DeleteAllForcesOnNegativeElements(int);
+    void RestoreExternalForcesAndDispl(int);
+    void DeleteAllObjects(int report);
+
+    // ---- recalculation after input (model/StructureRecalc.cpp) ----
+    // Called after a batch of input in this order: road profiles, key sections, nodes on reference
+    // lines, model dependencies, then pointers.
+    void ReCalcAllRoadProfiles();
+    void ReCalcAllKeySections(int flag);
+    // refLineNo -1 = every line. A node that cannot be placed is deleted and every element pointer
+    // to it cleared; the elements keep its number.
+    void ReCalcAllNodesOnRefLines(int refLineNo);
+    // Rebuilds the inherited modifications of every composed model; one call or ten give the same.
+    void ReCalcAllModelDependencies();
+    void UpdatePointers();
+    int CreateTempSections(int which, CElement* element, CRefLine* line);
+    void DeleteAllNegativeElements();
+    void DeleteAllPositiveElements();
+    int IsExternalLoadcombinations() const;
+    // 1 when a <= b, or with `reverse` non-zero when a >= b.
+    static int LE(int reverse, int a, int b);
+
+    // ---- change marking and owner flag (model/StructureChange.cpp) ----
+    // Marks the document modified, writes the owner flag and stamps the log time; deletes `id`.
+    void AddChange(int, CId* id);
+    int SaveChanges(int, int, int, std::string*, int);
+    int ProcessChange(CVexaBase*, CId*) { return 1; }
+    int SaveAll(int, int) { return 1; }
+    void SetLoggTime(const int* t);
+    void GetLoggTime(int t[6]) const;
+    void SetFileAdminFlag(const std::string& docPath, int value);
+    int GetFileAdminFlag(const std::string& docPath) const;
+    int IsBaseBusy(int, int& lastSeen, int);
+    int CanChangesBePerformed(int, int, int& appId, int& refreshed);
+    int SetBaseBusy(int, int appId, int busy, int);
+    int ShouldDataBeRetrived(int, int, int&, int& a, int& b);
+    std::string GetAutoBaseName() const { return std::string(); }
+    // Name rules of the files beside a document ("" when there is none).
+    static std::string AdminFileName(const std::string& docPath);
+    static std::string ErrFileName(const std::string& docPath);
+
+    // ---- messages and the error file (model/StructureMessage.cpp) ----
+    int SetMsgOption(int option);
+    int GetMsgOption() const { return m_MsgOption; }
+    int GetMsgCount() const { return m_MsgCount; }
+    void ResetErrCount();
+    int OpenErrFile(int create);
+    void AddErrMessage(const std::string& text);
+    void LoadErrFileToString(std::string* out);
+    void SendMessageA(const std::string& text, int kind, int mode);
+    void Message(int no, int mode, int iValue, double dValue, std::string* text);
+    static std::string GetString(int id);
+
+    // ---- result bookkeeping (model/StructureResults.cpp) ----
+    int AnyResults(int, int kind, int code) const;
+    int DeleteCalcResults(int, int kind);
+    int DeleteConnectedResults(int, int, CKeySection* ks, int all, int flag);
+    int DeleteNonConsistResults(int a, int kind, double*);
+    int MaxObjectsInMemory(int kind, int usePageFile) const;
+    int RecalcConnectedCharts(int, CKeySection* ks);
+    int DeleteConnectedCharts(int, CKeySection* ks);
+
+    // ---- stored command texts and command files (command/CommandFile.cpp) ----
+    // One stored text per group code, in ascending code order (CCommandString).
+    // 0 without a list; else 1 with the text of the code in `out` (empty when none is stored).
+    int GetASCIICommand(int code, std::string* out) const;
+    // Stores a whole text under a code (replacing), ending it with "\r\n" when it does not.
+    void SetASCIICommand(int code, std::string text);
+    int GetASCIICommandLength(int code) const;
+    // Appends a text to the code's stored text unchanged; 0 without a list or for a code below 1.
+    int AddASCIICommand(int code, const std::string& text);
+    // Reads and runs a command file, then recalculates the model: 0 read to its end, -1 empty
+    // name, -3 no interpreter, file not readable, changes refused or a line stopped the run.
+    int ReadCommandFile(std::string file, std::string* messages, int showBoxes);
+
+    // ---- buckling lengths (model/BucklingLength.cpp) ----
+    // out[0] = (LeY, LvY, LatMomY), out[1] = (LeX, LvX, LatMomX); source digits 100 section design
+    // parameters, 10 element data, 1 analysis results; modelNo -1 = every model. 1 when used.
+    int CalculateBucklingLenghts(int source, int elementNo, int sectDesParNo, double out[2][3], int modelNo);
+
+    // Steel-profile library (loaded at construction).
+    int LoadProfileLibData(int family);
+    void EmptyProfileLib();
+
+private:
+    friend class CStructureTestAccess;
+    int DeleteRedundantChanges(CId* newId);
+    void ReportChange(int code, int action, double no2 = 0.0, double no3 = 0.0);
+    void ReportGroup(int code, int action);
+    void CreateLists();
+    void InitDefaults();
+
+    int m_No = 1;
+    int m_AppId = 0;
+    int m_ProjectNo = 0;
+    std::string m_Name;
+    int m_ConsistStatus = 1;
+    int m_RetrievedLevel = 0;
+    int m_RetrieveInAnyCase = 0;
+    double m_Version[6] = {6.0, 6.0, 6.0, 6.0, 6.0, 6.0};
+    double m_Revision[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    std::string m_AppVersion;
+    int m_AutoBackup = 0;
+    int m_AutoBackupInt = 300000;
+    CVexaBase* m_Database = nullptr;
+    CVexaBase* m_ResBase = nullptr;
+    std::unique_ptr<CMemResBase> m_MemResBase;
+    std::unique_ptr<CFrameDoc> m_FrameDoc;
+    std::unique_ptr<CDesignDoc> m_DesignDoc;
+#define VX_LIST_MEMBER(C, N) std::unique_ptr<ObjList<C>> m_##N##List;
+    VX_STRUCTURE_LISTS_WITH_SETTER(VX_LIST_MEMBER)
+    VX_STRUCTURE_LISTS_NO_SETTER(VX_LIST_MEMBER)
+#undef VX_LIST_MEMBER
+    double m_FrameYModulus = 30000.0;
+    double m_FramePoisson = 0.2;
+    int m_FrameAnType = 1;
+    int m_SteelGrade = 2;
+    double m_SteelMaterialFactor = 1.15;
+    std::unique_ptr<std::string> m_BucklingString;
+    std::unique_ptr<std::string> m_ProfileStdString;
+    std::unique_ptr<std::string> m_ProfileGenString;
+    std::unique_ptr<CStructureCmd> m_Cmd;
+    int m_MaterialChoice = 1;
+    int m_RunStatistics[5] = {0, 0, 0, 0, 0};
+    int m_LoggTime[6] = {-1, -1, -1, -1, -1, -1};
+    int m_BaseTime[6] = {0, 0, 0, 0, 0, 0};
+    int m_ConcrCode = 0;
+    int m_SteelCode = 0;
+    double m_ConvOptions[6] = {50.0, 0.5, 0.5, 0.5, 0.0, 2.0};
+    int m_MsgCount = 0;
+    int m_MsgLimit = 5;
+    int m_MsgOption = 0;
+    bool m_ErrFileOpen = false;  // the error file is appended to by path, shared with other processes
+    std::string m_ErrFilePath;
+    std::string m_ProfileLibFile;
+    std::vector<std::unique_ptr<CLibProfile>> m_ProfileLib;
+};

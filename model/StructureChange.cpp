@@ -1,0 +1,194 @@
+// Change marking and the owner flag shared by the two programs.
+//
+// Protocol of the owner-flag file beside the document (one line "%i\n"):
+// 1. 0 means free; 1 the design program, 2 the frame program holds unsaved changes.
+// 2. Every change a program makes rewrites its own id into the file (AddChange).
+// 3. Before a change a program reads the file; the other program's id refuses the change with a
+//    message (IsBaseBusy, CanChangesBePerformed); its own id or 0 lets it go on.
+// 4. Saving or discarding writes 0 (SetBaseBusy with busy 0; the document writer on save).
+// The file is opened, written and closed in one short step; the last writer wins.
+//
+// Change marking keeps no journal: the identity handed to AddChange is deleted at once.
+#include <cstdio>
+
+#include "model/StructureKinds.h"
+#include "platform/ActiveDocument.h"
+#include "platform/Clock.h"
+#include "platform/Format.h"
+#include "platform/MessageBox.h"
+#include "platform/TextFile.h"
+
+namespace {
+
+// Position of the file name in a path (after the last '/' or '\').
+size_t FileNameStart(const std::string& path) {
+    const size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? 0 : slash + 1;
+}
+
+}  // namespace
+
+// The document's path with its extension replaced by "adm"; ".adm" is appended to a file name
+// without an extension. Only the file name is looked at, so a dot in a folder name is no extension.
+std::string CStructure::AdminFileName(const std::string& docPath) {
+    if (docPath.empty()) return std::string();
+    const size_t start = FileNameStart(docPath);
+    const size_t dot = docPath.find_last_of('.');
+    if (dot == std::string::npos || dot < start) return docPath + ".adm";
+    return docPath.substr(0, dot) + ".adm";
+}
+
+// The document's path cut at the first dot of its file name, plus ".err"; "" (no error file) when
+// the file name has no dot. A dot in a folder name must not cut the path: "/home/a.b/c.vmd" gives
+// "/home/a.b/c.err", not "/home/a.err".
+std::string CStructure::ErrFileName(const std::string& docPath) {
+    if (docPath.empty()) return std::string();
+    const size_t start = FileNameStart(docPath);
+    const size_t dot = docPath.find('.', start);
+    if (dot == std::string::npos) return std::string();
+    return docPath.substr(0, dot) + ".err";
+}
+
+void CStructure::ReportChange(int code, int action, double no2, double no3) {
+    auto id = std::make_unique<CId>();
+    id->SetNo(1, m_No);
+    id->SetNo(2, no2);
+    id->SetNo(3, no3);
+    id->SetCode(code);
+    id->SetAction(action);
+    AddChange(ActiveApp(), id.release());
+}
+
+void CStructure::ReportGroup(int code, int action) { AddChange(ActiveApp(), new CId(m_No, code, action)); }
+
+void CStructure::AddChange(int, CId* id) {
+    const int app = ActiveApp();
+    delete id;
+    vx::IActiveDocument* doc = GetDocumentPtr();
+    if (!doc) return;
+    doc->SetModifiedFlag(true);
+    SetFileAdminFlag(doc->GetPathName(), app);
+    SetLoggTime(nullptr);
+}
+
+int CStructure::DeleteRedundantChanges(CId* newId) {
+    if (!newId) return 0;
+    const int code = newId->GetCode();
+    const int action = newId->GetAction();
+    static const int kTriggers[] = {303, 307, 402, 404, 405, 407, 502, 602, 804, 805,
+                                    807, 809, 811, 813, 823, 827, 899};
+    bool trigger = false;
+    for (int t : kTriggers) trigger = trigger || t == code;
+    if (!trigger) return 0;
+    if (action != 99 && action != 5) return 0;
+
+    std::vector<int> removed;
+    switch (code) {
+        case 402: removed = {401, 402}; break;
+        case 404: removed = {403, 404, 406}; break;
+        case 405: removed = {403, 405, 406}; break;
+        case 407: removed = {406, 407}; break;
+        case 502: removed = {501, 502}; break;
+        case 602: removed = {601, 602}; break;
+        case 807: removed = action == 5 ? std::vector<int>{807, 502} : std::vector<int>{807}; break;
+        case 809: removed = action == 5 ? std::vector<int>{809, 602} : std::vector<int>{809}; break;
+        case 811: removed = action == 5 ? std::vector<int>{811, 810} : std::vector<int>{811}; break;
+        case 813: removed = action == 5 ? std::vector<int>{813, 812} : std::vector<int>{813}; break;
+        case 823: removed = {822, 823}; break;
+        case 827: removed = {826, 827}; break;
+        case 899:
+            removed = {801, 802, 806, 807, 808, 809, 810, 811, 812, 813, 822, 823, 826, 827, 850, 851, 899};
+            break;
+        default: removed = {code}; break;  // 303, 307, 804, 805
+    }
+    if (m_ChangesList) {
+        m_ChangesList->EraseIf([&removed](const CId* id) {
+            for (int c : removed)
+                if (id->GetCode() == c) return true;
+            return false;
+        });
+    }
+    return 1;
+}
+
+int CStructure::SaveChanges(int, int, int, std::string*, int) {
+    vx::IActiveDocument* doc = GetDocumentPtr();
+    if (!doc) return 0;
+    doc->Save();
+    doc->SetModifiedFlag(false);
+    return 1;
+}
+
+void CStructure::SetLoggTime(const int* t) {
+    if (t) {
+        for (int i = 0; i < 6; ++i) m_LoggTime[i] = t[i];
+        return;
+    }
+    const vx::LocalTime now = vx::GetLocalTime();
+    m_LoggTime[0] = now.year;
+    m_LoggTime[1] = now.month;
+    m_LoggTime[2] = now.day;
+    m_LoggTime[3] = now.hour;
+    m_LoggTime[4] = now.minute;
+    m_LoggTime[5] = now.second;
+}
+
+void CStructure::GetLoggTime(int t[6]) const {
+    for (int i = 0; i < 6; ++i) t[i] = m_LoggTime[i];
+}
+
+void CStructure::SetFileAdminFlag(const std::string& docPath, int value) {
+    const std::string name = AdminFileName(docPath);
+    if (name.empty()) return;
+    if (!vx::WriteTextFile(name, vx::Format("%i\n", value))) {
+        vx::MessageBox("Klarer ikke å åpne administrator-fil (*.adm)", "", vx::MB_OK | vx::MB_ICONERROR);
+    }
+}
+
+int CStructure::GetFileAdminFlag(const std::string& docPath) const {
+    const std::string name = AdminFileName(docPath);
+    if (name.empty()) return 0;
+    std::vector<std::string> lines;
+    if (!vx::ReadTextLines(name, lines) || lines.empty()) return 0;
+    int flag = 0;
+    if (std::sscanf(lines.front().c_str(), "%i", &flag) != 1) flag = 0;
+    return flag;
+}
+
+int CStructure::IsBaseBusy(int, int& lastSeen, int) {
+    vx::IActiveDocument* doc = GetDocumentPtr();
+    if (!doc) return 0;
+    const int flag = GetFileAdminFlag(doc->GetPathName());
+    if (flag == lastSeen) return 0;
+    lastSeen = flag;
+    if (flag == 0) return 0;
+    if (flag == 1) {
+        vx::MessageBox(
+            "Database already used by VexaDesign\r\nPlease save your changes in VexaDesign before you perform "
+            "this operation!",
+            "", vx::MB_OK | vx::MB_ICONERROR);
+    } else if (flag == 2) {
+        vx::MessageBox(
+            "Database already used by VexaFrame\r\nPlease save your changes in VexaFrame before you perform "
+            "this operation!",
+            "", vx::MB_OK | vx::MB_ICONERROR);
+    }
+    return 1;
+}
+
+int CStructure::CanChangesBePerformed(int, int, int& appId, int&) { return 1 - IsBaseBusy(0, appId, 1); }
+
+int CStructure::SetBaseBusy(int, int appId, int busy, int) {
+    vx::IActiveDocument* doc = GetDocumentPtr();
+    if (!doc) return 0;
+    const int flag = GetFileAdminFlag(doc->GetPathName());
+    if (flag != 0 && flag != appId) return 0;
+    SetFileAdminFlag(doc->GetPathName(), busy ? appId : 0);
+    return 1;
+}
+
+int CStructure::ShouldDataBeRetrived(int, int, int&, int& a, int& b) {
+    a = 0;
+    b = 1;
+    return 1;
+}

@@ -1,0 +1,562 @@
+// Cairo rendering of the drawing device's primitives.
+//
+// Invariants:
+//  1. The Cairo context's matrix maps device pixels to surface units (Attach); every primitive is
+//     rendered between cairo_save and cairo_restore (Emit), so no primitive leaks state.
+//  2. Clip steps are applied per primitive from the device context's clip list (ApplyClip);
+//     a region that is no single path (a combination other than AND) masks the primitive instead.
+//  3. Line widths are device pixels and are set after any path scaling, so ellipses and arcs keep
+//     the pen's width.
+#include "platform/DrawCairoDC.h"
+
+#include <cairo-pdf.h>
+#include <cairo-svg.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vx {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+void SetColor(cairo_t* cr, COLORREF c)
+{
+    cairo_set_source_rgb(cr, GetRValue(c) / 255.0, GetGValue(c) / 255.0, GetBValue(c) / 255.0);
+}
+
+cairo_fill_rule_t FillRule(int mode) { return mode == WINDING ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD; }
+
+}  // namespace
+
+CCairoDC::CCairoDC(DeviceKind kind, double dpi, int widthPx, int heightPx) : CDC(kind, dpi, dpi, widthPx, heightPx) {}
+
+CCairoDC::~CCairoDC() { Detach(); }
+
+void CCairoDC::Attach(cairo_surface_t* surface, double pixelsToSurface)
+{
+    Detach();
+    if (!surface) return;
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return;
+    }
+    m_surface = surface;
+    m_cr = cairo_create(surface);
+    cairo_scale(m_cr, pixelsToSurface, pixelsToSurface);
+}
+
+void CCairoDC::Detach()
+{
+    if (m_cr) cairo_destroy(m_cr);
+    if (m_surface) {
+        cairo_surface_finish(m_surface);
+        cairo_surface_destroy(m_surface);
+    }
+    m_cr = nullptr;
+    m_surface = nullptr;
+}
+
+CCairoDC::Xf CCairoDC::CurrentXf() const
+{
+    Xf xf;
+    xf.sx = ScaleX();
+    xf.sy = ScaleY();
+    xf.ox = GetViewportOrg().x - GetWindowOrg().x * xf.sx;
+    xf.oy = GetViewportOrg().y - GetWindowOrg().y * xf.sy;
+    return xf;
+}
+
+void CCairoDC::Emit(const DrawPrimitive& p)
+{
+    if (!m_cr || !CanDraw()) return;
+    if (p.kind == DrawPrimitive::StartPage || p.kind == DrawPrimitive::EndPage) return;
+    cairo_save(m_cr);
+    const ClipOp* mask = ApplyClip();
+    if (mask) cairo_push_group(m_cr);
+    Render(p);
+    if (mask) {
+        cairo_pattern_t* drawn = cairo_pop_group(m_cr);
+        Xf xf{mask->sx, mask->sy, mask->ox, mask->oy};
+        cairo_pattern_t* cover = Coverage(mask->region.Root(), xf);
+        cairo_set_source(m_cr, drawn);
+        cairo_mask(m_cr, cover);
+        cairo_pattern_destroy(cover);
+        cairo_pattern_destroy(drawn);
+    }
+    cairo_restore(m_cr);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Clipping and regions
+
+void CCairoDC::RegionLeafPath(const CRgn::Node* n, const Xf& xf)
+{
+    if (n->kind == CRgn::Node::Rect) {
+        const double x0 = n->points[0].x * xf.sx + xf.ox, y0 = n->points[0].y * xf.sy + xf.oy;
+        const double x1 = n->points[1].x * xf.sx + xf.ox, y1 = n->points[1].y * xf.sy + xf.oy;
+        cairo_rectangle(m_cr, std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0));
+        return;
+    }
+    bool first = true;
+    for (const CPoint& pt : n->points) {
+        const double x = pt.x * xf.sx + xf.ox, y = pt.y * xf.sy + xf.oy;
+        if (first) cairo_move_to(m_cr, x, y);
+        else cairo_line_to(m_cr, x, y);
+        first = false;
+    }
+    cairo_close_path(m_cr);
+}
+
+bool CCairoDC::RegionIsPath(const CRgn::Node* n) const
+{
+    if (!n) return true;
+    if (n->kind != CRgn::Node::Combine) return true;
+    if (n->mode == RGN_AND) return RegionIsPath(n->a.get()) && RegionIsPath(n->b.get());
+    return false;
+}
+
+void CCairoDC::RegionPathClip(const CRgn::Node* n, const Xf& xf)
+{
+    if (!n) {
+        // An operand that was never created contains nothing.
+        cairo_rectangle(m_cr, 0, 0, 0, 0);
+        cairo_clip(m_cr);
+        return;
+    }
+    if (n->kind == CRgn::Node::Combine) {
+        RegionPathClip(n->a.get(), xf);
+        RegionPathClip(n->b.get(), xf);
+        return;
+    }
+    cairo_new_path(m_cr);
+    RegionLeafPath(n, xf);
+    cairo_set_fill_rule(m_cr, n->kind == CRgn::Node::Polygon ? FillRule(n->fillMode) : CAIRO_FILL_RULE_WINDING);
+    cairo_clip(m_cr);
+    cairo_set_fill_rule(m_cr, CAIRO_FILL_RULE_WINDING);
+}
+
+cairo_pattern_t* CCairoDC::Coverage(const CRgn::Node* n, const Xf& xf)
+{
+    cairo_push_group_with_content(m_cr, CAIRO_CONTENT_ALPHA);
+    if (n && n->kind != CRgn::Node::Combine) {
+        cairo_new_path(m_cr);
+        RegionLeafPath(n, xf);
+        cairo_set_fill_rule(m_cr, n->kind == CRgn::Node::Polygon ? FillRule(n->fillMode) : CAIRO_FILL_RULE_WINDING);
+        cairo_set_source_rgba(m_cr, 0, 0, 0, 1);
+        cairo_fill(m_cr);
+    } else if (n) {
+        cairo_pattern_t* a = Coverage(n->a.get(), xf);
+        cairo_pattern_t* b = Coverage(n->b.get(), xf);
+        cairo_set_source(m_cr, a);
+        cairo_paint(m_cr);
+        switch (n->mode) {
+        case RGN_AND: cairo_set_operator(m_cr, CAIRO_OPERATOR_IN); break;
+        case RGN_DIFF: cairo_set_operator(m_cr, CAIRO_OPERATOR_DEST_OUT); break;
+        case RGN_XOR: cairo_set_operator(m_cr, CAIRO_OPERATOR_XOR); break;
+        default: cairo_set_operator(m_cr, CAIRO_OPERATOR_OVER); break;
+        }
+        cairo_set_source(m_cr, b);
+        cairo_paint(m_cr);
+        cairo_set_operator(m_cr, CAIRO_OPERATOR_OVER);
+        cairo_pattern_destroy(a);
+        cairo_pattern_destroy(b);
+    }
+    return cairo_pop_group(m_cr);
+}
+
+const ClipOp* CCairoDC::ApplyClip()
+{
+    const ClipOp* mask = nullptr;
+    for (const ClipOp& op : GetClipOps()) {
+        cairo_new_path(m_cr);
+        switch (op.kind) {
+        case ClipOp::IntersectRect:
+            cairo_rectangle(m_cr, op.x0, op.y0, op.x1 - op.x0, op.y1 - op.y0);
+            cairo_clip(m_cr);
+            break;
+        case ClipOp::ExcludeRect:
+            // Everything but the rectangle: a far frame around it, filled even-odd.
+            cairo_rectangle(m_cr, -1e7, -1e7, 2e7, 2e7);
+            cairo_rectangle(m_cr, op.x0, op.y0, op.x1 - op.x0, op.y1 - op.y0);
+            cairo_set_fill_rule(m_cr, CAIRO_FILL_RULE_EVEN_ODD);
+            cairo_clip(m_cr);
+            cairo_set_fill_rule(m_cr, CAIRO_FILL_RULE_WINDING);
+            break;
+        case ClipOp::Region: {
+            const Xf xf{op.sx, op.sy, op.ox, op.oy};
+            if (RegionIsPath(op.region.Root())) RegionPathClip(op.region.Root(), xf);
+            else mask = &op;
+            break;
+        }
+        }
+    }
+    cairo_new_path(m_cr);
+    return mask;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pens, brushes, text
+
+bool CCairoDC::SetPen(const LogPen& pen)
+{
+    if (pen.style == PS_NULL) return false;
+    const double w = PenDeviceWidth(pen);
+    cairo_set_line_width(m_cr, w);
+    SetColor(m_cr, pen.color);
+    // Dash patterns in screen pixels, scaled with the resolution and the pen's width.
+    const double unit = std::max(GetDpiX() / 96.0, w);
+    static const double kDash[] = {18, 6}, kDot[] = {3, 3}, kDashDot[] = {9, 6, 3, 6},
+                        kDashDotDot[] = {9, 3, 3, 3, 3, 3};
+    const double* pattern = nullptr;
+    int n = 0;
+    switch (pen.style) {
+    case PS_DASH: pattern = kDash; n = 2; break;
+    case PS_DOT: pattern = kDot; n = 2; break;
+    case PS_DASHDOT: pattern = kDashDot; n = 4; break;
+    case PS_DASHDOTDOT: pattern = kDashDotDot; n = 6; break;
+    default: break;
+    }
+    if (pattern) {
+        double d[6];
+        for (int i = 0; i < n; ++i) d[i] = pattern[i] * unit;
+        cairo_set_dash(m_cr, d, n, 0.0);
+        cairo_set_line_cap(m_cr, CAIRO_LINE_CAP_BUTT);
+    } else {
+        cairo_set_dash(m_cr, nullptr, 0, 0.0);
+        cairo_set_line_cap(m_cr, CAIRO_LINE_CAP_ROUND);
+    }
+    cairo_set_line_join(m_cr, CAIRO_LINE_JOIN_ROUND);
+    return true;
+}
+
+void CCairoDC::FillPath(const DrawPrimitive& p, const LogBrush& brush, int fillRule)
+{
+    if (brush.style == BS_NULL) return;
+    cairo_set_fill_rule(m_cr, FillRule(fillRule));
+    if (brush.style != BS_HATCHED) {
+        SetColor(m_cr, brush.color);
+        cairo_fill_preserve(m_cr);
+        return;
+    }
+    // Hatching: clip to the shape, fill the gaps with the background colour when the background
+    // is opaque, then rule the lines in device space (anchored at the device origin).
+    cairo_path_t* path = cairo_copy_path(m_cr);
+    cairo_save(m_cr);
+    cairo_clip_preserve(m_cr);
+    double x0, y0, x1, y1;
+    cairo_fill_extents(m_cr, &x0, &y0, &x1, &y1);
+    if (p.bkMode == OPAQUE) {
+        SetColor(m_cr, p.bkColor);
+        cairo_fill_preserve(m_cr);
+    }
+    cairo_new_path(m_cr);
+    const double step = 8.0 * GetDpiX() / 96.0;
+    const double span = (x1 - x0) + (y1 - y0);
+    const bool horiz = brush.hatch == HS_HORIZONTAL || brush.hatch == HS_CROSS;
+    const bool vert = brush.hatch == HS_VERTICAL || brush.hatch == HS_CROSS;
+    const bool fdiag = brush.hatch == HS_FDIAGONAL || brush.hatch == HS_DIAGCROSS;
+    const bool bdiag = brush.hatch == HS_BDIAGONAL || brush.hatch == HS_DIAGCROSS;
+    if (horiz)
+        for (double y = std::floor(y0 / step) * step; y <= y1; y += step) { cairo_move_to(m_cr, x0, y); cairo_line_to(m_cr, x1, y); }
+    if (vert)
+        for (double x = std::floor(x0 / step) * step; x <= x1; x += step) { cairo_move_to(m_cr, x, y0); cairo_line_to(m_cr, x, y1); }
+    if (fdiag) // top-left to bottom-right: lines x - y = c
+        for (double c = std::floor((x0 - y1) / step) * step; c <= x1 - y0; c += step) {
+            cairo_move_to(m_cr, c + y0, y0);
+            cairo_line_to(m_cr, c + y0 + span, y0 + span);
+        }
+    if (bdiag) // bottom-left to top-right: lines x + y = c
+        for (double c = std::floor((x0 + y0) / step) * step; c <= x1 + y1; c += step) {
+            cairo_move_to(m_cr, c - y0, y0);
+            cairo_line_to(m_cr, c - y0 - span, y0 + span);
+        }
+    SetColor(m_cr, brush.color);
+    cairo_set_line_width(m_cr, std::max(1.0, GetDpiX() / 96.0));
+    cairo_set_dash(m_cr, nullptr, 0, 0.0);
+    cairo_stroke(m_cr);
+    cairo_restore(m_cr);
+    cairo_new_path(m_cr);
+    cairo_append_path(m_cr, path);
+    cairo_path_destroy(path);
+}
+
+void CCairoDC::DrawRuns(const DrawPrimitive& p)
+{
+    const bool bold = p.font.weight >= 600;
+    cairo_select_font_face(m_cr, p.family.c_str(), p.font.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(m_cr, p.emSize);
+    for (const TextRun& run : p.runs) {
+        if (run.text.empty()) continue;
+        cairo_save(m_cr);
+        cairo_translate(m_cr, run.x, run.y);
+        cairo_rotate(m_cr, -p.angle);
+        const double width = run.advance;
+        if (p.bkMode == OPAQUE) {
+            SetColor(m_cr, p.bkColor);
+            cairo_rectangle(m_cr, 0, -p.ascent, width, p.ascent + p.descent);
+            cairo_fill(m_cr);
+        }
+        SetColor(m_cr, p.textColor);
+        cairo_save(m_cr);
+        cairo_scale(m_cr, p.xStretch, 1.0);
+        cairo_move_to(m_cr, 0, 0);
+        cairo_show_text(m_cr, run.text.c_str());
+        cairo_new_path(m_cr);
+        cairo_restore(m_cr);
+        const double lw = std::max(1.0, p.emSize / 16.0);
+        cairo_set_line_width(m_cr, lw);
+        if (p.font.underline) {
+            cairo_move_to(m_cr, 0, p.descent / 2.0);
+            cairo_line_to(m_cr, width, p.descent / 2.0);
+            cairo_stroke(m_cr);
+        }
+        if (p.font.strikeOut) {
+            cairo_move_to(m_cr, 0, -p.ascent / 3.0);
+            cairo_line_to(m_cr, width, -p.ascent / 3.0);
+            cairo_stroke(m_cr);
+        }
+        cairo_restore(m_cr);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Figures
+
+void CCairoDC::Render(const DrawPrimitive& p)
+{
+    auto dev = [&](const CPoint& pt, double& x, double& y) { LPtoDP(pt.x, pt.y, x, y); };
+    auto pathPoints = [&](bool close) {
+        bool first = true;
+        for (const CPoint& pt : p.points) {
+            double x, y;
+            dev(pt, x, y);
+            if (first) cairo_move_to(m_cr, x, y);
+            else cairo_line_to(m_cr, x, y);
+            first = false;
+        }
+        if (close) cairo_close_path(m_cr);
+    };
+    auto box = [&](double& x0, double& y0, double& x1, double& y1) {
+        double ax, ay, bx, by;
+        dev(p.points[0], ax, ay);
+        dev(p.points[1], bx, by);
+        x0 = std::min(ax, bx);
+        x1 = std::max(ax, bx);
+        y0 = std::min(ay, by);
+        y1 = std::max(ay, by);
+    };
+    auto stroke = [&]() {
+        if (SetPen(p.pen)) cairo_stroke(m_cr);
+        cairo_new_path(m_cr);
+    };
+    auto ellipsePath = [&](double cx, double cy, double rx, double ry, double a0, double a1, bool full) {
+        cairo_save(m_cr);
+        cairo_translate(m_cr, cx, cy);
+        cairo_scale(m_cr, rx, ry);
+        if (full) cairo_arc(m_cr, 0, 0, 1, 0, 2 * kPi);
+        else cairo_arc_negative(m_cr, 0, 0, 1, a0, a1);
+        cairo_restore(m_cr);
+    };
+
+    switch (p.kind) {
+    case DrawPrimitive::Line:
+    case DrawPrimitive::Polyline:
+        pathPoints(false);
+        stroke();
+        break;
+    case DrawPrimitive::Polygon:
+        pathPoints(true);
+        FillPath(p, p.brush, p.polyFillMode);
+        stroke();
+        break;
+    case DrawPrimitive::Rectangle:
+    case DrawPrimitive::FillRect: {
+        double x0, y0, x1, y1;
+        box(x0, y0, x1, y1);
+        cairo_rectangle(m_cr, x0, y0, x1 - x0, y1 - y0);
+        FillPath(p, p.brush, WINDING);
+        if (p.kind == DrawPrimitive::Rectangle) stroke();
+        cairo_new_path(m_cr);
+        break;
+    }
+    case DrawPrimitive::Ellipse: {
+        double x0, y0, x1, y1;
+        box(x0, y0, x1, y1);
+        if (x1 - x0 <= 0 || y1 - y0 <= 0) break;
+        ellipsePath((x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) / 2, (y1 - y0) / 2, 0, 0, true);
+        FillPath(p, p.brush, WINDING);
+        stroke();
+        break;
+    }
+    case DrawPrimitive::Arc: {
+        double x0, y0, x1, y1;
+        box(x0, y0, x1, y1);
+        const double rx = (x1 - x0) / 2, ry = (y1 - y0) / 2;
+        if (rx <= 0 || ry <= 0) break;
+        const double cx = x0 + rx, cy = y0 + ry;
+        double sx, sy, ex, ey;
+        dev(p.points[2], sx, sy);
+        dev(p.points[3], ex, ey);
+        const double a0 = std::atan2((sy - cy) / ry, (sx - cx) / rx);
+        const double a1 = std::atan2((ey - cy) / ry, (ex - cx) / rx);
+        // Counterclockwise as seen is decreasing angle in y-down device space.
+        ellipsePath(cx, cy, rx, ry, a0, a1, std::fabs(a0 - a1) < 1e-12);
+        stroke();
+        break;
+    }
+    case DrawPrimitive::Text:
+        DrawRuns(p);
+        break;
+    case DrawPrimitive::TextRect:
+        if (!(p.format & DT_NOCLIP)) {
+            double x0, y0, x1, y1, ax, ay, bx, by;
+            LPtoDP(p.rect.left, p.rect.top, ax, ay);
+            LPtoDP(p.rect.right, p.rect.bottom, bx, by);
+            x0 = std::min(ax, bx);
+            x1 = std::max(ax, bx);
+            y0 = std::min(ay, by);
+            y1 = std::max(ay, by);
+            cairo_rectangle(m_cr, x0, y0, x1 - x0, y1 - y0);
+            cairo_clip(m_cr);
+        }
+        DrawRuns(p);
+        break;
+    case DrawPrimitive::FillRgn: {
+        const CRgn::Node* root = p.region.Root();
+        const Xf xf = CurrentXf();
+        if (root && root->kind != CRgn::Node::Combine) {
+            RegionLeafPath(root, xf);
+            FillPath(p, p.brush, root->kind == CRgn::Node::Polygon ? root->fillMode : WINDING);
+            cairo_new_path(m_cr);
+        } else if (root) {
+            // Paint the brush over the region's box, masked by the region's coverage.
+            const CRect b = p.region.GetRgnBox();
+            cairo_push_group(m_cr);
+            const double bx0 = b.left * xf.sx + xf.ox, by0 = b.top * xf.sy + xf.oy;
+            const double bx1 = b.right * xf.sx + xf.ox, by1 = b.bottom * xf.sy + xf.oy;
+            cairo_rectangle(m_cr, std::min(bx0, bx1), std::min(by0, by1), std::fabs(bx1 - bx0), std::fabs(by1 - by0));
+            FillPath(p, p.brush, WINDING);
+            cairo_new_path(m_cr);
+            cairo_pattern_t* painted = cairo_pop_group(m_cr);
+            cairo_pattern_t* cover = Coverage(root, xf);
+            cairo_set_source(m_cr, painted);
+            cairo_mask(m_cr, cover);
+            cairo_pattern_destroy(cover);
+            cairo_pattern_destroy(painted);
+        }
+        break;
+    }
+    case DrawPrimitive::StartPage:
+    case DrawPrimitive::EndPage:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Image, SVG and PDF devices
+
+CImageDC::CImageDC(int widthPx, int heightPx, double dpi, DeviceKind kind)
+    : CCairoDC(kind, dpi, std::max(1, widthPx), std::max(1, heightPx))
+{
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::max(1, widthPx), std::max(1, heightPx));
+    Attach(s, 1.0);
+    if (cairo_t* cr = IsOk() ? cairo_create(Surface()) : nullptr) {
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+    }
+}
+
+bool CImageDC::SavePng(const std::string& path)
+{
+    if (!IsOk()) return false;
+    cairo_surface_flush(Surface());
+    return cairo_surface_write_to_png(Surface(), path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+COLORREF CImageDC::GetPixel(int x, int y)
+{
+    if (!IsOk()) return RGB(0, 0, 0);
+    cairo_surface_flush(Surface());
+    const int w = cairo_image_surface_get_width(Surface()), h = cairo_image_surface_get_height(Surface());
+    if (x < 0 || y < 0 || x >= w || y >= h) return RGB(0, 0, 0);
+    const unsigned char* data = cairo_image_surface_get_data(Surface());
+    const int stride = cairo_image_surface_get_stride(Surface());
+    std::uint32_t v;
+    std::copy_n(data + static_cast<size_t>(y) * static_cast<size_t>(stride) + static_cast<size_t>(x) * 4, 4,
+                reinterpret_cast<unsigned char*>(&v));
+    return RGB((v >> 16) & 0xff, (v >> 8) & 0xff, v & 0xff);
+}
+
+namespace {
+int MmToPx(double mm, double dpi) { return static_cast<int>(std::lround(mm / 25.4 * dpi)); }
+}  // namespace
+
+CSvgDC::CSvgDC(const std::string& path, double widthMm, double heightMm, double dpi, DeviceKind kind)
+    : CCairoDC(kind, dpi, MmToPx(widthMm, dpi), MmToPx(heightMm, dpi))
+{
+    if (widthMm <= 0 || heightMm <= 0) return;
+    Attach(cairo_svg_surface_create(path.c_str(), widthMm / 25.4 * 72.0, heightMm / 25.4 * 72.0), 72.0 / dpi);
+}
+
+CSvgDC::~CSvgDC() { Close(); }
+
+bool CSvgDC::Close()
+{
+    if (!IsOk()) return false;
+    cairo_surface_flush(Surface());
+    const bool ok = cairo_surface_status(Surface()) == CAIRO_STATUS_SUCCESS;
+    Detach();
+    return ok;
+}
+
+CPdfDC::CPdfDC(const std::string& path, double pageWidthMm, double pageHeightMm, double dpi)
+    : CCairoDC(DeviceKind::Printer, dpi, MmToPx(pageWidthMm, dpi), MmToPx(pageHeightMm, dpi)), m_path(path),
+      m_widthPt(pageWidthMm / 25.4 * 72.0), m_heightPt(pageHeightMm / 25.4 * 72.0), m_dpi(dpi)
+{
+}
+
+CPdfDC::~CPdfDC() { EndDoc(); }
+
+int CPdfDC::StartDoc(const std::string& docName)
+{
+    if (m_inDoc || m_widthPt <= 0 || m_heightPt <= 0) return -1;
+    Attach(cairo_pdf_surface_create(m_path.c_str(), m_widthPt, m_heightPt), 72.0 / m_dpi);
+    if (!IsOk()) return -1;
+    if (!docName.empty()) cairo_pdf_surface_set_metadata(Surface(), CAIRO_PDF_METADATA_TITLE, docName.c_str());
+    m_inDoc = true;
+    m_pages = 0;
+    return 1;
+}
+
+int CPdfDC::StartPage()
+{
+    if (!m_inDoc || m_inPage) return -1;
+    m_inPage = true;
+    return 1;
+}
+
+int CPdfDC::EndPage()
+{
+    if (!m_inDoc || !m_inPage) return -1;
+    cairo_surface_show_page(Surface());
+    m_inPage = false;
+    ++m_pages;
+    return 1;
+}
+
+int CPdfDC::EndDoc()
+{
+    if (!m_inDoc) return -1;
+    if (m_inPage) EndPage();
+    const bool ok = cairo_surface_status(Surface()) == CAIRO_STATUS_SUCCESS;
+    Detach();
+    m_inDoc = false;
+    return ok ? 1 : -1;
+}
+
+}  // namespace vx

@@ -1,0 +1,95 @@
+#pragma once
+// Device contexts that render through Cairo: an image in memory saved as PNG (the screen), an SVG
+// file (a metafile) and a PDF document of pages (the printer: printing is PDF pages).
+// Each owns its Cairo surface and context and releases them in its destructor; a file device
+// that could not be opened reports it through IsOk and draws nothing.
+// Device units are pixels of the resolution given (96 dpi for screens and metafiles, 600 dpi for
+// the printer by default); vector surfaces are scaled so that one device pixel is 1/dpi inch.
+#include <string>
+
+#include "platform/DrawDC.h"
+
+typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
+typedef struct _cairo_pattern cairo_pattern_t;
+
+namespace vx {
+
+class CCairoDC : public CDC {
+public:
+    ~CCairoDC() override;
+    bool IsOk() const { return m_cr != nullptr; }
+
+protected:
+    CCairoDC(DeviceKind kind, double dpi, int widthPx, int heightPx);
+    // Takes ownership of the surface and draws on it with device pixels of 1/dpi inch.
+    void Attach(cairo_surface_t* surface, double pixelsToSurface);
+    void Detach();
+    cairo_surface_t* Surface() const { return m_surface; }
+    // Whether drawing reaches the surface now (a printer draws only between page start and end).
+    virtual bool CanDraw() const { return true; }
+    void Emit(const DrawPrimitive& prim) override;
+
+private:
+    struct Xf {
+        double sx = 1, sy = 1, ox = 0, oy = 0;
+    };
+    void Render(const DrawPrimitive& p);
+    // Returns the region that must mask the drawing when the clip cannot be a path, else null.
+    const ClipOp* ApplyClip();
+    void RegionLeafPath(const CRgn::Node* n, const Xf& xf);
+    bool RegionIsPath(const CRgn::Node* n) const;
+    void RegionPathClip(const CRgn::Node* n, const Xf& xf);
+    cairo_pattern_t* Coverage(const CRgn::Node* n, const Xf& xf);
+    bool SetPen(const LogPen& pen);
+    // Fills the current path with the brush and keeps the path.
+    void FillPath(const DrawPrimitive& p, const LogBrush& brush, int fillRule);
+    void DrawRuns(const DrawPrimitive& p);
+    Xf CurrentXf() const;
+
+    cairo_surface_t* m_surface = nullptr;
+    cairo_t* m_cr = nullptr;
+};
+
+// An image in memory with a white background.
+class CImageDC : public CCairoDC {
+public:
+    CImageDC(int widthPx, int heightPx, double dpi = 96.0, DeviceKind kind = DeviceKind::Screen);
+    bool SavePng(const std::string& path);
+    // The colour of a device pixel; black outside the image.
+    COLORREF GetPixel(int x, int y);
+};
+
+// An SVG file of the given size in millimetres, written when the device is closed or destroyed.
+class CSvgDC : public CCairoDC {
+public:
+    CSvgDC(const std::string& path, double widthMm, double heightMm, double dpi = 96.0,
+           DeviceKind kind = DeviceKind::Metafile);
+    ~CSvgDC() override;
+    bool Close();
+};
+
+// A PDF document: StartDoc creates the file, StartPage/EndPage frame each page, EndDoc finishes
+// the file (ending an open page first). Drawing outside a page is ignored.
+class CPdfDC : public CCairoDC {
+public:
+    CPdfDC(const std::string& path, double pageWidthMm = 210.0, double pageHeightMm = 297.0,
+           double dpi = 600.0);
+    ~CPdfDC() override;
+    int StartDoc(const std::string& docName) override;
+    int StartPage() override;
+    int EndPage() override;
+    int EndDoc() override;
+    int GetPageCount() const { return m_pages; }
+
+protected:
+    bool CanDraw() const override { return m_inPage; }
+
+private:
+    std::string m_path;
+    double m_widthPt, m_heightPt, m_dpi;
+    bool m_inDoc = false, m_inPage = false;
+    int m_pages = 0;
+};
+
+}  // namespace vx
