@@ -201,13 +201,21 @@ public:
             // ForceCommands.cpp, CreepCommands.cpp).
             {2, &HandlerRows::Node},
             {3, &HandlerRows::Boundcond},
+            {52, &HandlerRows::Nodecoord},
+            {50, &HandlerRows::Axisnode},
+            {51, &HandlerRows::Axis2nod},
             {1, &HandlerRows::Elem},
             {28, &HandlerRows::Joint},
+            {32, &HandlerRows::Elemspec},
+            {151, &HandlerRows::Esel},
             {34, &HandlerRows::Dessect},
             {33, &HandlerRows::Mass},
             {132, &HandlerRows::Member},
             {26, &HandlerRows::Load},
             {42, &HandlerRows::Axial},
+            {18, &HandlerRows::Force},
+            {77, &HandlerRows::Sectforce},
+            {19, &HandlerRows::Displace},
             {40, &HandlerRows::Creepcmb},
             {41, &HandlerRows::Creeplc},
             // Model, analysis and combination commands (command/ModelCommands.cpp, CombCommands.cpp).
@@ -219,6 +227,28 @@ public:
             {93, &HandlerRows::Ansolve},
             {30, &HandlerRows::Ordcomb},
             {54, &HandlerRows::Calccomb},
+            // Dynamic loads and spectra (command/WindQuakeCommands.cpp).
+            {39, &HandlerRows::Dynwind},
+            {38, &HandlerRows::Earthqua},
+            {125, &HandlerRows::Windspec},
+            {126, &HandlerRows::Windlen},
+            {127, &HandlerRows::Windturb},
+            {128, &HandlerRows::Windcoh},
+            {129, &HandlerRows::Windvrtx},
+            {120, &HandlerRows::Eqspec},
+            {121, &HandlerRows::Eqspecpt},
+            // Element range data (command/ElemRangeCommands.cpp).
+            {35, &HandlerRows::Windfact},
+            {176, &HandlerRows::TorsionAD},
+            {106, &HandlerRows::Buckling},
+            {109, &HandlerRows::Buckldes},
+            // Sorted combinations (command/SortCombCommands.cpp).
+            {47, &HandlerRows::Sortcomb},
+            {48, &HandlerRows::Sortline},
+            // Traffic (command/TrafficCommands.cpp).
+            {36, &HandlerRows::Trafline},
+            {37, &HandlerRows::Trafload},
+            {134, &HandlerRows::Trafdisp},
         };
     }
 };

@@ -1,5 +1,7 @@
-// Element commands: ELEM creates beam elements between nodes, JOINT sets end releases, DESGINS
-// places design sections, MASS adds masses and MEMBER groups elements into a structural member.
+// Element commands: ELEM creates beam elements between nodes, JOINT sets end releases, ELSPINS
+// gives elements their frame section and local axes, DESGINS places design sections, MASS adds
+// masses, MEMBER groups elements into a structural member and ESEL adds a range to a selection.
+// Frame section s is the key section of reference line 0 standing at station s.
 //
 // Every handler runs the same steps: defaults, value parser, value check (command/FrameChecks.cpp),
 // the model change, one change record. A check result of -1 (warning) lets the line go on.
@@ -14,6 +16,7 @@
 #include "model/Mass.h"
 #include "model/Member.h"
 #include "model/Node.h"
+#include "model/Selection.h"
 #include "model/Structure.h"
 
 using frame_range::TruncInt;
@@ -143,5 +146,62 @@ int CStructureCmd::Member(std::string& rest, int showBoxes) {
         }
         return true;
     });
+    return 0;
+}
+
+int CStructureCmd::Elemspec(std::string& rest, int showBoxes) {
+    double v[20] = {1, 1, 1, 1, 0, 4, 0, 0};
+    std::string name;
+    int r = CommandValues(rest, v, 8, name, showBoxes);
+    if (r < 0) return r;
+    r = DataCheck(32, v, showBoxes);
+    if (r < -1) return r;
+    if (!m_structure) return -2;
+    const CRefLine* sections = m_structure->GetRefLinePtr(0);
+    const int code = TruncInt(v[5]);
+    // k counts every visited number, also those without an element.
+    Walk(v, [&](int n, int k) {
+        CElement* element = m_structure->GetElementPtr(n);
+        if (!element) return true;
+        const int section = TruncInt(v[3] + k * v[4]);
+        if (section != 0) {
+            element->SetSectionNo(section);
+            element->SetSectionPtr(sections ? sections->GetKeySectionPtr(section) : nullptr);
+        }
+        element->SetLocAxisCode(code);
+        if (code == 1) {
+            const int node3 = TruncInt(v[6] + k * v[7]);
+            element->SetNodeNo3(node3);
+            element->SetNodeNo3Ptr(m_structure->GetNodePtr(node3));
+        } else if (code == 2) {
+            element->SetAlpha(v[6] + k * v[7]);
+        } else if (code == 3) {
+            element->SetNDirCode(TruncInt(v[6]));
+        }
+        return true;
+    });
+    AddChange(kChangeElements, nullptr, kActionWrite);
+    return 0;
+}
+
+int CStructureCmd::Esel(std::string& rest, int showBoxes) {
+    double v[20] = {1, 1, 1, 1};
+    std::string name;
+    int r = CommandValues(rest, v, 4, name, showBoxes);
+    if (r < 0) return r;
+    // The range is only recorded here, but whoever walks the selection later must be able to
+    // finish it: a range no walk can finish is refused now.
+    r = RangeGuard(v + 1, showBoxes);
+    if (r < -1) return r;
+    if (!m_structure) return -2;
+    const int no = TruncInt(v[0]);
+    CSelection* selection = m_structure->GetSelectionPtr(no);
+    if (!selection) {
+        m_structure->AddSelection(std::make_unique<CSelection>(no, name));
+        selection = m_structure->GetSelectionPtr(no);
+        if (!selection) return -2;
+    }
+    selection->AddSelection(TruncInt(v[1]), TruncInt(v[2]), TruncInt(v[3]));
+    AddChange(902, v, kActionWrite);
     return 0;
 }

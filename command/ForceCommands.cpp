@@ -1,18 +1,158 @@
-// AXIAL: axial forces (with end moments) for the second-order analyses, given as values (type 1)
-// or as factors on load-case results (type 2). Records only accumulate on the element.
+// Forces and displacements computed elsewhere, brought into the project's result store:
+// FORCE (section forces at a design section of an element), SECTFORCE (design forces of a load
+// combination at a frame section), DISPL (node displacements); and AXIAL, the axial forces (with
+// end moments) of the second-order analyses, given as values (type 1) or as factors on load-case
+// results (type 2).
+//
+// Invariants:
+//  1. FORCE and DISPL store under code 10 + kind (11 load case, 12 load combination) and create the
+//     load case or combination they name, marked external, when it is missing.
+//  2. SECTFORCE stores under code 16 on element -(frame section), x/L 0, with the forces in the
+//     store's order (see kSectForceOrder).
+//  3. AXIAL records only accumulate on the element.
+#include <memory>
+
 #include "analysis/Axial.h"
+#include "analysis/DesignSection.h"
+#include "analysis/Displace.h"
 #include "analysis/Element.h"
+#include "analysis/MemResBase.h"
 #include "command/FrameRange.h"
 #include "command/StructureCmd.h"
+#include "geometry/KeySection.h"
+#include "model/Loadcase.h"
+#include "model/Loadcomb.h"
+#include "model/Node.h"
 #include "model/Structure.h"
+#include "platform/Format.h"
 
 using frame_range::TruncInt;
 using frame_range::Walk;
 
 namespace {
-constexpr int kChangeElements = 405;  // change record: all positive elements
+constexpr int kChangeElements = 405;       // change record: all positive elements
+constexpr int kChangeLoadcases = 502;      // load cases
+constexpr int kChangeLoadcombs = 603;      // ordinary load combinations
+constexpr int kChangeExtDesign = 803;      // external design forces
+constexpr int kChangeExtDisplace = 804;    // external frame displacements
+constexpr int kChangeExtForces = 805;      // external frame forces
 constexpr int kActionWrite = 5;
+constexpr int kKindForces = 1;             // result kinds of the store
+constexpr int kKindDisplacements = 0;
+constexpr int kCodeDesignForces = 16;
+// Store index <- command value (1-based) of SECTFORCE; the writer reads indices 1, 3, 5, 0, 2, 4
+// back out, so a line reads back unchanged.
+constexpr int kSectForceOrder[6] = {8, 5, 9, 6, 10, 7};
+
+// The simple format: plain numbers separated by white space; the scan stops at the first item
+// that is not a number (a comma ends it too), the rest keep their defaults.
+void ScanPlainNumbers(const std::string& rest, double* v, int count) {
+    const char* p = rest.c_str();
+    for (int i = 0; i < count; ++i) {
+        while (*p == ' ' || *p == '\t') ++p;
+        char* end = nullptr;
+        const double x = vx::StrToD(p, &end);
+        if (end == p) return;
+        if (*end != '\0' && *end != ' ' && *end != '\t' && *end != '\r' && *end != '\n') return;
+        v[i] = x;
+        p = end;
+    }
+}
+
+// Creates the external load case (kind 1) or load combination (kind 2) a line names, when missing.
+// Returns the change code to report, or 0 when nothing was created.
+int CreateExternal(CStructure* s, int kind, int no, const std::string& name) {
+    if (kind == 1 && !s->GetLoadcasePtr(no)) {
+        auto lc = std::make_unique<CLoadcase>(no, name.substr(0, 30), 1);
+        lc->SetExternal(1);
+        s->AddLoadcase(std::move(lc));
+        return kChangeLoadcases;
+    }
+    if (kind == 2 && !s->GetLoadcombPtr(no)) {
+        auto comb = std::make_unique<CLoadcomb>(no, name.substr(0, 30), 1);
+        comb->SetExternal(1);
+        s->AddLoadcomb(std::move(comb));
+        return kChangeLoadcombs;
+    }
+    return 0;
+}
 }  // namespace
+
+int CStructureCmd::Force(std::string& rest, int showBoxes) {
+    double v[20] = {1, 1, 1, 1, 0, 0, 0, 0, 0, 0};
+    std::string name;
+    if (m_simpleFormat) {
+        ScanPlainNumbers(rest, v, 10);
+    } else {
+        const int r = CommandValues(rest, v, 10, name, showBoxes);
+        if (r < 0) return r;
+    }
+    const int r = DataCheck(18, v, showBoxes);
+    if (r < -1) return r;
+    if (!m_structure) return -2;
+    CMemResBase* store = m_structure->GetMemResBasePtr();
+    const int kind = TruncInt(v[0]), no = TruncInt(v[1]), elementNo = TruncInt(v[2]);
+    // Any other kind would write into another result family of the store (code 16 holds the
+    // design forces): refused also with the checks off.
+    if (!store || (kind != 1 && kind != 2)) return -2;
+    const CElement* element = m_structure->GetElementPtr(elementNo);
+    const long long section = static_cast<long long>(TruncInt(v[3])) - 1;
+    const CDesignSection* ds =
+        (element && section >= 0 && section <= INT_MAX) ? element->GetDesignSection(static_cast<int>(section)) : nullptr;
+    if (!ds) return -1;
+    int limitState = 0, longTerm = 0;
+    double forces[6];
+    for (int i = 0; i < 6; ++i) forces[i] = v[4 + i];
+    store->SectionForceInBase(1, kActionWrite, m_structure->GetNo(), elementNo, ds->GetXoverL(), 10 + kind, no,
+                              limitState, longTerm, forces);
+    if (const int change = CreateExternal(m_structure, kind, no, name)) AddChange(change, nullptr, kActionWrite);
+    AddChange(kChangeExtForces, nullptr, kActionWrite);
+    return 0;
+}
+
+int CStructureCmd::Sectforce(std::string& rest, int showBoxes) {
+    double v[20] = {1, 1, 1, -1, 0, 0, 0, 0, 0, 0};
+    std::string name;
+    int r = CommandValues(rest, v, 10, name, showBoxes);
+    if (r < 0) return r;
+    r = DataCheck(77, v, showBoxes);
+    if (r < -1) return r;
+    if (!m_structure) return -2;
+    CMemResBase* store = m_structure->GetMemResBasePtr();
+    if (!store) return -2;
+    double forces[6];
+    for (int i = 0; i < 6; ++i) forces[i] = v[kSectForceOrder[i] - 1];
+    int limitState = TruncInt(v[1]), longTerm = TruncInt(v[3]);
+    const long long element = -static_cast<long long>(TruncInt(v[2]));
+    if (element < INT_MIN || element > INT_MAX) return -2;
+    store->SectionForceInBase(kKindForces, kActionWrite, m_structure->GetNo(), static_cast<int>(element), 0.0,
+                              kCodeDesignForces, TruncInt(v[0]), limitState, longTerm, forces);
+    AddChange(kChangeExtDesign, nullptr, kActionWrite);
+    return 0;
+}
+
+int CStructureCmd::Displace(std::string& rest, int showBoxes) {
+    double v[20] = {1, 1, 1, 0, 0, 0, 0, 0, 0};
+    std::string name;
+    if (m_simpleFormat) {
+        ScanPlainNumbers(rest, v, 9);
+    } else {
+        const int r = CommandValues(rest, v, 9, name, showBoxes);
+        if (r < 0) return r;
+    }
+    const int r = DataCheck(19, v, showBoxes);
+    if (r < -1) return r;
+    if (!m_structure) return -2;
+    CMemResBase* store = m_structure->GetMemResBasePtr();
+    const int kind = TruncInt(v[0]), no = TruncInt(v[1]), node = TruncInt(v[2]);
+    if (!store || (kind != 1 && kind != 2)) return -2;
+    CDisplace displace;  // the store keeps its own copy
+    displace.SetValues(node, 10 + kind, no, v + 3);
+    store->NodeDisplaceInBase(kKindDisplacements, kActionWrite, m_structure->GetNo(), node, 10 + kind, no, &displace);
+    if (CreateExternal(m_structure, kind, no, name) == kChangeLoadcombs) AddChange(kChangeLoadcombs, nullptr, kActionWrite);
+    AddChange(kChangeExtDisplace, nullptr, kActionWrite);
+    return 0;
+}
 
 int CStructureCmd::Axial(std::string& rest, int showBoxes) {
     double v[20] = {1, 1, 1, 0, 0, 0, 0, 0, 0, 0};

@@ -13,9 +13,13 @@
 #include <cmath>
 
 #include "analysis/CreepComb.h"
+#include "analysis/DesignSection.h"
 #include "analysis/Element.h"
+#include "analysis/MemResBase.h"
 #include "command/FrameRange.h"
 #include "command/StructureCmd.h"
+#include "model/Loadcase.h"
+#include "model/Loadcomb.h"
 #include "model/Node.h"
 #include "model/Structure.h"
 
@@ -91,7 +95,14 @@ int CStructureCmd::AxisnodeDataCheck(double* v, int showBoxes) {
 
 int CStructureCmd::Axis2nodDataCheck(double* v, int showBoxes) {
     const int step = StepCheck(0, v, showBoxes);
-    return step < 0 ? step : 0;
+    if (step < 0) return step;
+    // The nodes run through each axis interval in that many steps: fewer than one has no
+    // spacing (it would divide by zero), so the line is refused at every level.
+    if (TruncInt(v[6]) < 1) {
+        Message(3501, showBoxes, 0, 0.0, nullptr);
+        return -2;
+    }
+    return 0;
 }
 
 int CStructureCmd::ElemDataCheck(double* v, int showBoxes) {
@@ -317,5 +328,124 @@ int CStructureCmd::CreeplcDataCheck(double* v, int showBoxes) {
         return -2;
     }
     if (m_warnLevel >= 2) return ElementsExist(*this, m_structure, v + 1, showBoxes);
+    return 0;
+}
+
+// The kind, number and external tests that FORCE and DISPL share: 0 or -2.
+// A number below 1 names its kind in the message (load case or load combination).
+static int ExternalResultCheck(CStructureCmd& cmd, const CStructure* structure, const double* v, int showBoxes) {
+    const int kind = TruncInt(v[0]), no = TruncInt(v[1]);
+    if (kind != 1 && kind != 2) {
+        cmd.Message(3316, showBoxes, kind, 0.0, nullptr);
+        return -2;
+    }
+    if (no < 1) {
+        cmd.Message(kind == 1 ? 3108 : 3112, showBoxes, 0, 0.0, nullptr);
+        return -2;
+    }
+    if (kind == 1 && structure) {
+        const CLoadcase* lc = structure->GetLoadcasePtr(no);
+        if (lc && !lc->GetExternal()) {
+            cmd.Message(3021, showBoxes, 0, 0.0, nullptr);
+            return -2;
+        }
+    }
+    if (kind == 2 && structure) {
+        const CLoadcomb* comb = structure->GetLoadcombPtr(no);
+        if (comb && !comb->GetExternal()) {
+            cmd.Message(3022, showBoxes, 0, 0.0, nullptr);
+            return -2;
+        }
+    }
+    return 0;
+}
+
+int CStructureCmd::ForceDataCheck(double* v, int showBoxes) {
+    if (m_warnLevel < 1) return 0;
+    if (ExternalResultCheck(*this, m_structure, v, showBoxes) < 0) return -2;
+    const int elementNo = TruncInt(v[2]);
+    const CElement* element = m_structure ? m_structure->GetElementPtr(elementNo) : nullptr;
+    if (!element) {
+        Message(2027, showBoxes, elementNo, 0.0, nullptr);
+        return -1;
+    }
+    const long long section = static_cast<long long>(TruncInt(v[3])) - 1;
+    const CDesignSection* ds =
+        (section >= 0 && section <= INT_MAX) ? element->GetDesignSection(static_cast<int>(section)) : nullptr;
+    if (!ds) {
+        Message(3023, showBoxes, elementNo, v[3], nullptr);
+        return -2;
+    }
+    if (m_warnLevel >= 2) {
+        CMemResBase* store = m_structure->GetMemResBasePtr();
+        if (!store) return -2;
+        int limitState = 0, longTerm = 0;
+        double forces[6] = {0, 0, 0, 0, 0, 0};
+        if (store->SectionForceInBase(1, 0, m_structure->GetNo(), elementNo, ds->GetXoverL(), 10 + TruncInt(v[0]),
+                                      TruncInt(v[1]), limitState, longTerm, forces)) {
+            Message(2014, showBoxes, elementNo, 0.0, nullptr);
+            return -2;
+        }
+    }
+    return 0;
+}
+
+int CStructureCmd::SectforceDataCheck(double* v, int showBoxes) {
+    if (m_warnLevel < 1) return 0;
+    if (TruncInt(v[0]) < 1) {
+        Message(3133, showBoxes, 0, 0.0, nullptr);
+        return -2;
+    }
+    const int limitState = TruncInt(v[1]);
+    if (limitState < 1 || limitState > 3) {
+        Message(3321, showBoxes, limitState, 0.0, nullptr);
+        return -2;
+    }
+    if (!(m_structure && m_structure->GetKeySectionPtr(0, v[2]))) {
+        Message(3015, showBoxes, 0, v[2], nullptr);
+        return -2;
+    }
+    return 0;
+}
+
+int CStructureCmd::DisplaceDataCheck(double* v, int showBoxes) {
+    if (m_warnLevel < 1) return 0;
+    if (ExternalResultCheck(*this, m_structure, v, showBoxes) < 0) return -2;
+    const int node = TruncInt(v[2]);
+    if (!(m_structure && m_structure->GetNodePtr(node))) {
+        Message(3020, showBoxes, node, 0.0, nullptr);
+        return -2;
+    }
+    return 0;
+}
+
+int CStructureCmd::ElemspecDataCheck(double* v, int showBoxes) {
+    const int step = StepCheck(0, v, showBoxes);
+    if (step < 0) return step;
+    if (m_warnLevel < 1) return 0;
+    // Frame sections are whole numbers: the handler truncates, so the check looks up the same one.
+    int missing = 0;
+    if (!Walk(v, [&](int, int k) {
+            const int s = TruncInt(v[3] + k * v[4]);
+            missing = s;
+            return s == 0 || (m_structure && m_structure->GetKeySectionPtr(0, s));
+        })) {
+        Message(3015, showBoxes, 0, missing, nullptr);
+        return -2;
+    }
+    const int code = TruncInt(v[5]);
+    if (code < 1 || code > 5) {
+        Message(3305, showBoxes, code, 0.0, nullptr);
+        return -2;
+    }
+    if (code == 1 && !(m_structure && m_structure->GetNodePtr(TruncInt(v[6])))) {
+        Message(3306, showBoxes, 0, 0.0, nullptr);
+        return -2;
+    }
+    if (code == 3 && (TruncInt(v[6]) < 1 || TruncInt(v[6]) > 6)) {
+        Message(3307, showBoxes, TruncInt(v[6]), 0.0, nullptr);
+        return -2;
+    }
+    if (m_warnLevel >= 2) return ElementsExist(*this, m_structure, v, showBoxes);
     return 0;
 }

@@ -1,5 +1,11 @@
-// Node commands: NODE places rows of nodes at spaced coordinates, BOUNDINS gives nodes their six
-// fixity codes or makes them slaves of master nodes.
+// Node commands: NODE places rows of nodes at spaced coordinates; NODECOORD, AXISNODE and AXIS2NOD
+// place nodes on a reference line (at its coordinate points, evenly between two axes, in equal
+// divisions of every axis interval); BOUNDINS gives nodes their six fixity codes or makes them
+// slaves of master nodes.
+//
+// Nodes on a line sit at the line's point plus the offset from the line to the centre of gravity
+// of the key section at their station, and remember the line, the station and the offset. When a
+// station cannot be placed the line is refused (-2); nodes placed before stay, no change record.
 //
 // Every handler runs the same steps: defaults, value parser, value check (command/FrameChecks.cpp),
 // the model change, one change record. A check result of -1 (warning) lets the line go on.
@@ -7,6 +13,9 @@
 #include <memory>
 
 #include "command/FrameRange.h"
+#include "geometry/Axis.h"
+#include "geometry/Coord.h"
+#include "geometry/RefLine.h"
 #include "command/StructureCmd.h"
 #include "model/Node.h"
 #include "model/Structure.h"
@@ -17,7 +26,95 @@ using frame_range::Walk;
 namespace {
 constexpr int kChangeNodes = 402;  // change record: all nodes
 constexpr int kActionWrite = 5;
+
+// Places node `no` on `line` at station s: false when the line cannot give its point or offset.
+bool PlaceOnLine(CStructure* structure, CRefLine* line, int no, double s) {
+    double p[3], d[3];
+    if (!line->CalcCoordByStation(s, p) || line->CalcRefLineToCoGByStation(s, d) <= 0) return false;
+    auto node = std::make_unique<CNode>(no, p[0] + d[0], p[1] + d[1], p[2] + d[2]);
+    node->SetStationNo(s);
+    node->SetRefLineConnect(1);
+    node->SetRefLineNo(line->GetNo());
+    node->SetRefLineOffset(d);
+    structure->AddNode(std::move(node));
+    return true;
+}
 }  // namespace
+
+int CStructureCmd::Nodecoord(std::string& rest, int showBoxes) {
+    double v[20] = {1, 1, 1, 0, 0, 1};
+    std::string name;
+    int r = CommandValues(rest, v, 6, name, showBoxes);
+    if (r < 0) return r;
+    // No value check belongs to NODECOORD, but its node range must be one a walk can finish.
+    r = RangeGuard(v, showBoxes);
+    if (r < -1) return r;
+    CRefLine* line = m_structure ? m_structure->GetRefLinePtr(TruncInt(v[3])) : nullptr;
+    if (!line) return -2;
+    line->FillCoordListStations();
+    const long long firstPoint = TruncInt(v[4]), pointStep = TruncInt(v[5]);
+    long long made = 0;
+    const bool placed = Walk(v, [&](int n, int) {
+        const long long point = firstPoint + made * pointStep;
+        const CCoord* coord = (point >= INT_MIN && point <= INT_MAX) ? line->GetCoordPtr(static_cast<int>(point)) : nullptr;
+        if (!coord) return true;  // no such point: this node number is skipped
+        if (!PlaceOnLine(m_structure, line, n, coord->GetStationNo())) return false;
+        ++made;
+        return true;
+    });
+    if (!placed) return -2;
+    AddChange(kChangeNodes, nullptr, kActionWrite);
+    return 1;
+}
+
+int CStructureCmd::Axisnode(std::string& rest, int showBoxes) {
+    double v[20] = {1, 1, 1, 0, 0, 0, 0, 0};
+    std::string name;
+    int r = CommandValues(rest, v, 8, name, showBoxes);
+    if (r < 0) return r;
+    r = DataCheck(50, v, showBoxes);
+    if (r < -1) return r;
+    CRefLine* line = m_structure ? m_structure->GetRefLinePtr(TruncInt(v[3])) : nullptr;
+    if (!line) return -2;
+    const CAxis* axis1 = line->GetAxisPtr(TruncInt(v[4]));
+    const CAxis* axis2 = line->GetAxisPtr(TruncInt(v[5]));
+    if (!axis1 || !axis2) return -2;
+    const long long step = TruncInt(v[2]);
+    const long long count = step == 0 ? 1 : (static_cast<long long>(TruncInt(v[1])) - TruncInt(v[0])) / step + 1;
+    const double s1 = axis1->GetStationNo() + v[6];
+    const double s2 = axis2->GetStationNo() + v[7];
+    const double spacing = count > 1 ? (s2 - s1) / static_cast<double>(count - 1) : 0.0;
+    if (!Walk(v, [&](int n, int k) { return PlaceOnLine(m_structure, line, n, s1 + k * spacing); })) return -2;
+    AddChange(kChangeNodes, nullptr, kActionWrite);
+    return 1;
+}
+
+int CStructureCmd::Axis2nod(std::string& rest, int showBoxes) {
+    double v[20] = {1, 1, 1, 0, 0, 0, 0};
+    std::string name;
+    int r = CommandValues(rest, v, 7, name, showBoxes);
+    if (r < 0) return r;
+    r = DataCheck(51, v, showBoxes);
+    if (r < -1) return r;
+    const int m = TruncInt(v[6]);
+    if (m < 1) return -2;  // the check refuses it with a message; kept here against any caller
+    CRefLine* line = m_structure ? m_structure->GetRefLinePtr(TruncInt(v[3])) : nullptr;
+    if (!line) return -2;
+    const long long firstAxis = TruncInt(v[4]), lastAxis = TruncInt(v[5]);
+    // Both stations keep their last value when an axis is missing.
+    double s1 = 0.0, s2 = 0.0;
+    const bool placed = Walk(v, [&](int n, int k) {
+        const long long a = firstAxis + k / m;
+        const CAxis* axis = (a >= INT_MIN && a <= INT_MAX) ? line->GetAxisPtr(static_cast<int>(a)) : nullptr;
+        if (axis) s1 = axis->GetStationNo();
+        const CAxis* next = (a + 1 <= lastAxis && a + 1 <= INT_MAX) ? line->GetAxisPtr(static_cast<int>(a + 1)) : nullptr;
+        s2 = next ? next->GetStationNo() : s1;
+        return PlaceOnLine(m_structure, line, n, s1 + (k % m) * (s2 - s1) / m);
+    });
+    if (!placed) return -2;
+    AddChange(kChangeNodes, nullptr, kActionWrite);
+    return 1;
+}
 
 int CStructureCmd::Node(std::string& rest, int showBoxes) {
     double v[20] = {1, 1, 1, 0, 0, 0, 0, 0, 0};

@@ -207,19 +207,60 @@ protected:
     int AnsolveDataCheck(double* values, int showBoxes);
     int OrdcombDataCheck(double* values, int showBoxes);
     int CalccombDataCheck(double* values, int showBoxes);
+    // --- dynamic loads and spectra (command/WindQuakeCommands.cpp) ---
+    int Dynwind(std::string& rest, int showBoxes);    // DYNWIND
+    int Earthqua(std::string& rest, int showBoxes);   // EARTHQUA
+    int Windspec(std::string& rest, int showBoxes);   // WINDSPEC
+    int Windlen(std::string& rest, int showBoxes);    // WINDLEN
+    int Windturb(std::string& rest, int showBoxes);   // WINDTURB
+    int Windcoh(std::string& rest, int showBoxes);    // WINDCOH
+    int Windvrtx(std::string& rest, int showBoxes);   // WINDVRTX
+    int Eqspec(std::string& rest, int showBoxes);     // EQSPEC
+    int Eqspecpt(std::string& rest, int showBoxes);   // EQSPECPT
+    int WindValues(int command, std::string& rest, int showBoxes);
+    int EarthquaDataCheck(double* values, int showBoxes);
+    int EqspecptDataCheck(double* values, int showBoxes);
+    // --- element range data (command/ElemRangeCommands.cpp) ---
+    int Windfact(std::string& rest, int showBoxes);   // WINDFACT
+    int TorsionAD(std::string& rest, int showBoxes);  // TORSIONAD
+    int Buckling(std::string& rest, int showBoxes);   // BUCKLING
+    int Buckldes(std::string& rest, int showBoxes);   // BUCKLDES
+    int ElementRangeDataCheck(double* values, int showBoxes);
+    int WindfactDataCheck(double* values, int showBoxes);
+    int TorsionADDataCheck(double* values, int showBoxes);
+    int BucklingDataCheck(double* values, int showBoxes);
+    // --- sorted combinations (command/SortCombCommands.cpp) ---
+    int Sortcomb(std::string& rest, int showBoxes);   // SORTCOMB
+    int Sortline(std::string& rest, int showBoxes);   // SORTLINE
+    int SortcombDataCheck(double* values, int showBoxes);
+    int SortlineDataCheck(double* values, int showBoxes);
+    // --- traffic (command/TrafficCommands.cpp) ---
+    int Trafline(std::string& rest, int showBoxes);   // TRAFLINE
+    int Trafload(std::string& rest, int showBoxes);   // TRAFLOAD
+    int Trafdisp(std::string& rest, int showBoxes);   // TRAFDISP
+    int TraflineDataCheck(double* values, int showBoxes);
+    int TrafloadDataCheck(double* values, int showBoxes);
 
     // --- frame-model commands and their value checks (command/NodeCommands.cpp,
     //     command/ElementCommands.cpp, command/LoadCommands.cpp, command/ForceCommands.cpp,
     //     command/CreepCommands.cpp, command/FrameChecks.cpp) ---
     int Node(std::string& rest, int showBoxes);       // NODE, NODEINS
     int Boundcond(std::string& rest, int showBoxes);  // BOUNDINS
+    int Nodecoord(std::string& rest, int showBoxes);  // NODECOORD
+    int Axisnode(std::string& rest, int showBoxes);   // AXISNODE
+    int Axis2nod(std::string& rest, int showBoxes);   // AXIS2NOD
     int Elem(std::string& rest, int showBoxes);       // ELEM, ELEMINS
     int Joint(std::string& rest, int showBoxes);      // JOINT, JOINTINS
+    int Elemspec(std::string& rest, int showBoxes);   // ELSPINS
+    int Esel(std::string& rest, int showBoxes);       // ESEL
     int Dessect(std::string& rest, int showBoxes);    // DESGINS
     int Mass(std::string& rest, int showBoxes);       // MASS, ELEMMASS
     int Member(std::string& rest, int showBoxes);     // MEMBER
     int Load(std::string& rest, int showBoxes);       // LOAD, LOADINS
     int Axial(std::string& rest, int showBoxes);      // AXIAL
+    int Force(std::string& rest, int showBoxes);      // FORCE, FORCINS
+    int Sectforce(std::string& rest, int showBoxes);  // SECTFORCE
+    int Displace(std::string& rest, int showBoxes);   // DISPL, DISPINS
     int Creepcmb(std::string& rest, int showBoxes);   // CREEPCMB
     int Creeplc(std::string& rest, int showBoxes);    // CREEPLC
     int NodeDataCheck(double* values, int showBoxes);
@@ -228,10 +269,14 @@ protected:
     int Axis2nodDataCheck(double* values, int showBoxes);
     int ElemDataCheck(double* values, int showBoxes);
     int JointDataCheck(double* values, int showBoxes);
+    int ElemspecDataCheck(double* values, int showBoxes);
     int DessectDataCheck(double* values, int showBoxes);
     int MassDataCheck(double* values, int showBoxes);
     int LoadDataCheck(double* values, int showBoxes);
     int AxialDataCheck(double* values, int showBoxes);
+    int ForceDataCheck(double* values, int showBoxes);
+    int SectforceDataCheck(double* values, int showBoxes);
+    int DisplaceDataCheck(double* values, int showBoxes);
     int CreepcmbDataCheck(double* values, int showBoxes);
     int CreeplcDataCheck(double* values, int showBoxes);
     // Refuses a range that no walk can finish (step 0 between different numbers, a step whose

@@ -153,6 +153,9 @@ TEST_F(CommandFileTest, CrLfAndLfFilesGiveTheSameModelAndTexts) {
                           std::to_string(s.GetSteelCode()) + "|" + s.GetName() + "|";
         for (const CCommandString* c : *s.GetASCIICommandList())
             out += std::to_string(c->GetCommandType()) + ":" + c->GetCommandString() + "|";
+        for (const CNode* n : *s.GetNodeList())
+            out += std::to_string(n->GetNo()) + "(" + std::to_string(n->GetX()) + "," + std::to_string(n->GetY()) +
+                   "," + std::to_string(n->GetZ()) + ")|";
         std::string aliases;
         s.GetStructureCmd()->MakeUserAliasListing(aliases);
         return out + aliases;

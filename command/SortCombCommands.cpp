@@ -1,0 +1,206 @@
+// Command handlers and value checks of sorted combinations: SORTCOMB and SORTLINE.
+//
+// A sorted combination or sort-combination line is created by the first line of its number;
+// later lines of the same number only append (factors, element numbers) - their limit state,
+// method, interval, code and name are not applied, and the checks warn or refuse where they
+// differ. The SORTLINE check completes both range triples in place at every warning level, so a
+// range that cannot finish is refused and the handler walks only completed ranges.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analysis/SortComb.h"
+#include "analysis/SortCombLine.h"
+#include "analysis/TrafLoad.h"
+#include "command/RangeWalk.h"
+#include "command/StructureCmd.h"
+#include "model/Loadcase.h"
+#include "model/Loadcomb.h"
+#include "model/Structure.h"
+
+using vx_range::Whole;
+
+namespace {
+
+constexpr int kNameLength = 30;
+constexpr int kActionWrite = 5;
+constexpr int kChangeSortCombs = 605;
+constexpr int kChangeSortCombLines = 607;
+constexpr int kMaxSortCombLineNo = 999;
+constexpr int kMaxCalcCode = 111111;
+// Element numbers a SORTLINE range may add in one line. The numbers are stored without looking the
+// elements up, so a range such as 1 to 2000000000 would fill memory instead of failing clearly.
+constexpr long long kMaxLineElements = 1000000;
+
+bool IsCombMethod(int m) { return (m >= 0 && m <= 4) || (m >= 10 && m <= 13); }
+
+}  // namespace
+
+int CStructureCmd::SortcombDataCheck(double* v, int showBoxes)
+{
+    if (m_warnLevel < 1 || !m_structure)
+        return 0;
+    const int no = Whole(v[0]), limitState = Whole(v[1]), kind = Whole(v[2]), method = Whole(v[3]);
+    int result = 0;
+    if (no == 0) {
+        Message(3118, showBoxes, 0, 0.0, nullptr);
+        return -2;
+    }
+    const CSortComb* existing = m_structure->GetSortCombPtr(no);
+    if (existing && existing->GetLimitState() != limitState) {
+        Message(2017, showBoxes, no, 0.0, nullptr);
+        result = -1;
+    }
+    if (limitState < 0 || limitState > 3) {
+        Message(3321, showBoxes, limitState, 0.0, nullptr);
+        return -2;
+    }
+    if (kind < 1 || kind > 4) {
+        Message(3323, showBoxes, kind, 0.0, nullptr);
+        return -2;
+    }
+    if (!IsCombMethod(method)) {
+        Message(3324, showBoxes, method, 0.0, nullptr);
+        return -2;
+    }
+    if (existing && existing->GetCombMethod() != method) {
+        Message(3505, showBoxes, 0, 0.0, nullptr);
+        return -2;
+    }
+    for (int i = 4; i <= 8; i += 2) {
+        const int item = Whole(v[i]);
+        if (item <= 0)
+            continue;
+        if (kind == 4 && item == no) {
+            Message(3506, showBoxes, item, 0.0, nullptr);
+            return -2;
+        }
+        if (kind == 4 && item > no) {
+            Message(3053, showBoxes, item, 0.0, nullptr);
+            return -2;
+        }
+        bool found = true;
+        int code = 0;
+        switch (kind) {
+        case 1: found = m_structure->GetLoadcasePtr(item) != nullptr; code = 2029; break;
+        case 2: found = m_structure->GetLoadcombPtr(item) != nullptr; code = 2028; break;
+        case 3: found = m_structure->GetTrafLoadPtr(item) != nullptr; code = 2031; break;
+        default: found = m_structure->GetSortCombPtr(item) != nullptr; code = 2030; break;
+        }
+        if (!found) {
+            Message(code, showBoxes, item, 0.0, nullptr);
+            result = -1;
+        }
+    }
+    return result;
+}
+
+int CStructureCmd::SortlineDataCheck(double* v, int showBoxes)
+{
+    int result = StepCheck(0, v + 2, showBoxes);
+    if (result < -1)
+        return result;
+    const int interval = StepCheck(0, v + 5, showBoxes);
+    if (interval < -1)
+        return interval;
+    if (interval < result)
+        result = interval;
+    const long long span = static_cast<long long>(Whole(v[3])) - Whole(v[2]);
+    const long long step = Whole(v[4]);
+    if (step != 0 && span / step + 1 > kMaxLineElements) {
+        Message(3004, showBoxes, 0, 0.0, nullptr);  // "One or more of the values ... are not valid!"
+        return -2;
+    }
+    if (m_warnLevel < 1 || !m_structure)
+        return result;
+    const int no = Whole(v[0]), limitState = Whole(v[1]);
+    if (no == 0) {
+        Message(3123, showBoxes, 0, 0.0, nullptr);
+        return -2;
+    }
+    if (no > kMaxSortCombLineNo) {
+        Message(3514, showBoxes, no, 0.0, nullptr);
+        return -2;
+    }
+    if (limitState < 1 || limitState > 3) {
+        Message(3321, showBoxes, limitState, 0.0, nullptr);
+        return -2;
+    }
+    const CStructure* s = m_structure;
+    const long long count = s->GetSortCombList() ? s->GetSortCombList()->GetCount() : 0;
+    int missing = 0;
+    if (vx_range::FirstMissing(Whole(v[5]), Whole(v[6]), Whole(v[7]), count,
+                               [s](int n) { return s->GetSortCombPtr(n) != nullptr; }, missing)) {
+        Message(2030, showBoxes, missing, 0.0, nullptr);
+        result = -1;
+    }
+    const int code = Whole(v[8]);
+    if (code < 0 || code > kMaxCalcCode) {
+        Message(3326, showBoxes, 0, v[8], nullptr);
+        return -2;
+    }
+    if (m_warnLevel >= 2 && s->GetSortCombLinePtr(no)) {
+        Message(2020, showBoxes, no, 0.0, nullptr);
+        result = -1;
+    }
+    return result;
+}
+
+int CStructureCmd::Sortcomb(std::string& rest, int showBoxes)
+{
+    double v[20] = {1, 1, 1, 0, 0, 0.0, 0, 0.0, 0, 0.0};
+    std::string name;
+    int r = CommandValues(rest, v, 10, name, showBoxes);
+    if (r < 0)
+        return r;
+    r = DataCheck(47, v, showBoxes);
+    if (r < -1)
+        return r;
+    if (!m_structure)
+        return -2;
+    const int no = Whole(v[0]), kind = Whole(v[2]);
+    if (!m_structure->GetSortCombPtr(no))
+        m_structure->AddSortComb(
+            std::make_unique<CSortComb>(no, name.substr(0, kNameLength), Whole(v[1]), Whole(v[3])));
+    CSortComb* comb = m_structure->GetSortCombPtr(no);
+    if (!comb)
+        return -2;
+    for (int i = 4; i <= 8; i += 2)
+        if (Whole(v[i]) > 0)
+            comb->AddLoadfact(new CLoadfact(Whole(v[i]), kind, v[i + 1]));
+    AddChange(kChangeSortCombs, nullptr, kActionWrite);
+    return 0;
+}
+
+int CStructureCmd::Sortline(std::string& rest, int showBoxes)
+{
+    double v[20] = {1, 1, 1, 0, 0, 0, 0, 0, 0};
+    std::string name;
+    int r = CommandValues(rest, v, 9, name, showBoxes);
+    if (r < 0)
+        return r;
+    r = DataCheck(48, v, showBoxes);
+    if (r < -1)
+        return r;
+    if (!m_structure)
+        return -2;
+    const int no = Whole(v[0]);
+    if (!m_structure->GetSortCombLinePtr(no)) {
+        auto line = std::make_unique<CSortCombLine>(no, name.substr(0, kNameLength));
+        line->SetLimitState(Whole(v[1]));
+        line->SetSortCombInterval(Whole(v[5]), Whole(v[6]), Whole(v[7]));
+        line->SetCalcCode(Whole(v[8]));
+        m_structure->AddSortCombLine(std::move(line));
+    }
+    CSortCombLine* line = m_structure->GetSortCombLinePtr(no);
+    if (!line)
+        return -2;
+    // Element numbers are not looked up here: the line names elements, the analysis finds them.
+    // The walk is bounded by the range itself, which the check has completed and validated.
+    const int from = Whole(v[2]), to = Whole(v[3]), step = Whole(v[4]);
+    if (step != 0)
+        for (long long n = from; step > 0 ? n <= to : n >= to; n += step)
+            line->AddElementNo(static_cast<int>(n));
+    AddChange(kChangeSortCombLines, nullptr, kActionWrite);
+    return 0;
+}

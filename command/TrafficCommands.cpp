@@ -1,0 +1,208 @@
+// Command handlers and value checks of moving traffic: TRAFLINE (the chain of elements loads move
+// along), TRAFLOAD (a traffic load, its tracks and its twelve load cases) and TRAFDISP (a
+// position on an element linked to a node for sorted displacements).
+//
+//  1. Successive TRAFLINE lines of one traffic line extend it: each element record's accumulated
+//     length continues from the end of the last record.
+//  2. The TRAFLINE element range is completed and validated by its check at every warning level;
+//     the walk visits only existing elements (command/RangeWalk.h), in walk order.
+//  3. A traffic load's load cases are numbered from the load's number up (PL, PM, PN, ML, MM, MN;
+//     maxima then minima); existing load cases of those numbers are never changed.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analysis/DesignSection.h"
+#include "analysis/Element.h"
+#include "analysis/TrafLine.h"
+#include "analysis/TrafLoad.h"
+#include "command/RangeWalk.h"
+#include "command/StructureCmd.h"
+#include "model/Loadcase.h"
+#include "model/Node.h"
+#include "model/Structure.h"
+
+using vx_range::Whole;
+
+namespace {
+
+constexpr int kNameLength = 30;
+constexpr int kCaseNameLength = 23;
+constexpr int kActionWrite = 5;
+constexpr int kChangeNodes = 402;
+constexpr int kChangeTrafLoads = 504;
+constexpr int kChangeTrafLines = 506;
+
+// Keep in load-case offset order.
+const char* const kCasePrefixes[12] = {"PL-Max ", "PM-Max ", "PN-Max ", "ML-Max ", "MM-Max ", "MN-Max ",
+                                       "PL-Min ", "PM-Min ", "PN-Min ", "ML-Min ", "MM-Min ", "MN-Min "};
+
+std::vector<int> ElementNumbers(const CStructure* s)
+{
+    std::vector<int> out;
+    if (auto* list = s->GetElementList())
+        for (const CElement* e : *list)
+            out.push_back(e->GetNo());
+    return out;
+}
+
+}  // namespace
+
+int CStructureCmd::TraflineDataCheck(double* v, int showBoxes)
+{
+    const int result = StepCheck(0, v + 1, showBoxes);
+    if (result < -1 || m_warnLevel < 1)
+        return result;
+    if (Whole(v[0]) < 1) {
+        Message(3109, showBoxes, 0, 0.0, nullptr);
+        return -2;
+    }
+    // The element numbers of the range must be at least 1.
+    const int check = ElementRangeDataCheck(v + 1, showBoxes);
+    return check < result ? check : result;
+}
+
+int CStructureCmd::TrafloadDataCheck(double* v, int showBoxes)
+{
+    if (m_warnLevel < 1 || !m_structure)
+        return 0;
+    const int no = Whole(v[0]), track = Whole(v[1]), lineNo = Whole(v[2]), type = Whole(v[3]);
+    if (no < 1) {
+        Message(3110, showBoxes, 0, 0.0, nullptr);
+        return -2;
+    }
+    if (!m_structure->GetTrafLinePtr(lineNo)) {
+        Message(3016, showBoxes, lineNo, 0.0, nullptr);
+        return -2;
+    }
+    if (const CTrafLoad* load = m_structure->GetTrafLoadPtr(no); load && load->GetTrafLineNo() != lineNo) {
+        Message(3017, showBoxes, 0, 0.0, nullptr);
+        return -2;
+    }
+    for (int i = 0; i < 12; ++i) {
+        const CLoadcase* lc = m_structure->GetLoadcasePtr(no + i);
+        if (lc && !lc->GetTraffic()) {
+            Message(3018, showBoxes, 0, 0.0, nullptr);
+            return -2;
+        }
+    }
+    if (track < 1) {
+        Message(3111, showBoxes, 0, 0.0, nullptr);
+        return -2;
+    }
+    if (lineNo < 1) {
+        Message(3109, showBoxes, 0, 0.0, nullptr);
+        return -2;
+    }
+    if (type < 1) {
+        Message(3315, showBoxes, type, 0.0, nullptr);
+        return -2;
+    }
+    return 0;
+}
+
+int CStructureCmd::Trafline(std::string& rest, int showBoxes)
+{
+    double v[20] = {1, 1, 1, 1, 0, 0};
+    std::string name;
+    int r = CommandValues(rest, v, 6, name, showBoxes);
+    if (r < 0)
+        return r;
+    r = DataCheck(36, v, showBoxes);
+    if (r < -1)
+        return r;
+    if (!m_structure)
+        return -2;
+    CStructure* s = m_structure;
+    const int no = Whole(v[0]);
+    if (!s->GetTrafLinePtr(no))
+        s->AddTrafLine(std::make_unique<CTrafLine>(no, name.substr(0, kNameLength)));
+    CTrafLine* line = s->GetTrafLinePtr(no);
+    if (!line)
+        return -2;
+    double start = 0.0;
+    if (!line->GetTrafLineElemList()->empty()) {
+        const auto& last = line->GetTrafLineElemList()->back();
+        start = last->GetTrafLineElemAccum() + last->GetTrafLineElemLength();
+    }
+    const int positions = Whole(v[4]);
+    const double minDist = v[5];
+    for (int k : vx_range::VisitedOf(ElementNumbers(s), Whole(v[1]), Whole(v[2]), Whole(v[3]))) {
+        const CElement* e = s->GetElementPtr(k);
+        if (!e)
+            continue;
+        const double length = e->GetLength();
+        int count = positions;
+        if (minDist > 0.0)
+            count = std::max(1, Whole(std::min(static_cast<double>(positions), length / minDist)));
+        auto* record = new CTrafLineElem(k, count);
+        record->SetTrafLineElemLength(length);
+        record->SetTrafLineElemAccum(start);
+        line->AddTrafLineElem(record);
+        start += length;
+    }
+    line->AddTrafLineInp(new CTrafLineInp(Whole(v[1]), Whole(v[2]), Whole(v[3]), positions, minDist));
+    AddChange(kChangeTrafLines, nullptr, kActionWrite);
+    return 0;
+}
+
+int CStructureCmd::Trafload(std::string& rest, int showBoxes)
+{
+    double v[20] = {1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0};
+    std::string name;
+    int r = CommandValues(rest, v, 12, name, showBoxes);
+    if (r < 0)
+        return r;
+    r = DataCheck(37, v, showBoxes);
+    if (r < -1)
+        return r;
+    if (!m_structure)
+        return -2;
+    CStructure* s = m_structure;
+    const int no = Whole(v[0]), trackNo = Whole(v[1]);
+    if (!s->GetTrafLoadPtr(no))
+        s->AddTrafLoad(std::make_unique<CTrafLoad>(no, Whole(v[2]), name.substr(0, kNameLength)));
+    CTrafLoad* load = s->GetTrafLoadPtr(no);
+    if (!load)
+        return -2;
+    if (!load->GetTrafTrackPtr(trackNo))
+        load->AddTrafTrack(
+            new CTrafTrack(trackNo, 0, Whole(v[3]), v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11]));
+    const std::string caseName = name.substr(0, kCaseNameLength);
+    for (int i = 0; i < 12; ++i) {
+        if (s->GetLoadcasePtr(no + i))
+            continue;
+        auto lc = std::make_unique<CLoadcase>(no + i, kCasePrefixes[i] + caseName, 1);
+        lc->SetActive(0);
+        lc->SetTraffic();
+        s->AddLoadcase(std::move(lc));
+    }
+    AddChange(kChangeTrafLoads, nullptr, kActionWrite);
+    return 0;
+}
+
+int CStructureCmd::Trafdisp(std::string& rest, int showBoxes)
+{
+    double v[20] = {1, 1, 0};
+    std::string name;
+    int r = CommandValues(rest, v, 3, name, showBoxes);
+    if (r < 0)
+        return r;
+    if (!m_structure)
+        return -2;
+    if (CElement* e = m_structure->GetElementPtr(Whole(v[0]))) {
+        const double x = v[1];
+        int nodeNo = Whole(v[2]);
+        if (nodeNo <= 0)
+            nodeNo = x <= 0.5 ? e->GetNodeNo1() : e->GetNodeNo2();
+        if (CNode* node = m_structure->GetNodePtr(nodeNo)) {
+            // Element 12 at x/L 0.5 reads 12.05: the element number with the position behind it.
+            node->SetSortDisplace(e->GetNo() + x / 10.0);
+            if (CDesignSection* section = e->GetSectXoverL(x))
+                section->SetNodeDisplace(nodeNo);
+        }
+    }
+    AddChange(kChangeNodes, nullptr, kActionWrite);
+    return 0;
+}

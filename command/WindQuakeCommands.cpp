@@ -1,0 +1,223 @@
+// Command handlers and value checks of dynamic loads and their spectra: DYNWIND, EARTHQUA,
+// WINDSPEC, WINDLEN, WINDTURB, WINDCOH, WINDVRTX, EQSPEC and EQSPECPT.
+//
+// DYNWIND and EARTHQUA each create a dynamic load case (the load case owns its CDynLoad); the
+// spectrum commands create spectra or set values of the first spectrum of a number. A spectrum
+// point the spectrum cannot hold (a direction other than 1 or 2, an index outside 0 to 19) is
+// refused with a message at every warning level: a point that silently went nowhere would change
+// the earthquake load without the engineer knowing.
+#include <memory>
+#include <string>
+
+#include "analysis/DynLoad.h"
+#include "analysis/EarthquakeSpectra.h"
+#include "analysis/WindSpectra.h"
+#include "command/RangeWalk.h"
+#include "command/StructureCmd.h"
+#include "model/Loadcase.h"
+#include "model/Structure.h"
+
+using vx_range::Whole;
+
+namespace {
+
+constexpr int kNameLength = 30;
+constexpr int kActionWrite = 5;
+constexpr int kChangeDynLoads = 508;
+constexpr int kChangeWindSpectra = 520;
+constexpr int kChangeQuakeSpectra = 521;
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// Value checks
+
+int CStructureCmd::EarthquaDataCheck(double* v, int showBoxes)
+{
+    if (m_warnLevel < 1 || !m_structure)
+        return 0;
+    const int no = Whole(v[0]), spectrum = Whole(v[3]);
+    if (no <= 0) {
+        Message(3108, showBoxes, 0, 0.0, nullptr);
+        return -2;
+    }
+    if (spectrum != 0 && !m_structure->GetEarthquakeSpectraPtr(spectrum)) {
+        Message(3019, showBoxes, spectrum, 0.0, nullptr);
+        return -2;
+    }
+    if (m_warnLevel >= 2 && m_structure->GetLoadcasePtr(no)) {
+        Message(2013, showBoxes, no, 0.0, nullptr);
+        return -1;
+    }
+    return 0;
+}
+
+int CStructureCmd::EqspecptDataCheck(double* v, int showBoxes)
+{
+    if (m_warnLevel < 1 || !m_structure)
+        return 0;
+    const CEarthquakeSpectra* spectrum = m_structure->GetEarthquakeSpectraPtr(Whole(v[0]));
+    if (!spectrum) {
+        Message(3366, showBoxes, 0, 0.0, nullptr);
+        return -2;
+    }
+    if (spectrum->GetType() == 0) {
+        Message(3367, showBoxes, 0, 0.0, nullptr);
+        return -2;
+    }
+    const int direction = Whole(v[1]), index = Whole(v[2]);
+    if (direction != 1 && direction != 2) {
+        Message(3368, showBoxes, 0, 0.0, nullptr);
+        return -2;
+    }
+    if (index < 0 || index >= CEarthquakeSpectra::kPointCount) {
+        Message(3369, showBoxes, 0, 0.0, nullptr);
+        return -2;
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Handlers
+
+int CStructureCmd::Dynwind(std::string& rest, int showBoxes)
+{
+    double v[20] = {1, 1, 1, 0, 0, 0, 0, 0};
+    std::string name;
+    int r = CommandValues(rest, v, 8, name, showBoxes);
+    if (r < 0)
+        return r;
+    if (!m_structure)
+        return -2;
+    auto* dyn = new CDynLoad(Whole(v[1]), Whole(v[2]), v[4], v[5], v[6], v[7]);
+    dyn->SetWindSpectraNo(Whole(v[3]));
+    auto lc = std::make_unique<CLoadcase>(Whole(v[0]), name.substr(0, kNameLength), 1);
+    lc->SetDynamic();
+    lc->SetDynLoadPtr(dyn);
+    m_structure->AddLoadcase(std::move(lc));
+    AddChange(kChangeDynLoads, nullptr, kActionWrite);
+    return 0;
+}
+
+int CStructureCmd::Earthqua(std::string& rest, int showBoxes)
+{
+    double v[20] = {1, 1, 1, 0, 0, 0, 0, 0, 0};
+    std::string name;
+    int r = CommandValues(rest, v, 9, name, showBoxes);
+    if (r < 0)
+        return r;
+    r = DataCheck(38, v, showBoxes);
+    if (r < -1)
+        return r;
+    if (!m_structure)
+        return -2;
+    auto* dyn = new CDynLoad(Whole(v[1]), Whole(v[2]), v[4], v[5], v[6], v[7], v[8]);
+    dyn->SetEarthquakeSpectraNo(Whole(v[3]));
+    auto lc = std::make_unique<CLoadcase>(Whole(v[0]), name.substr(0, kNameLength), 1);
+    lc->SetDynamic();
+    lc->SetDynLoadPtr(dyn);
+    m_structure->AddLoadcase(std::move(lc));  // a load case of the same number stays, this one follows
+    AddChange(kChangeDynLoads, nullptr, kActionWrite);
+    return 0;
+}
+
+int CStructureCmd::Windspec(std::string& rest, int showBoxes)
+{
+    double v[20] = {1, 1, 0, 1};
+    std::string name;
+    int r = CommandValues(rest, v, 4, name, showBoxes);
+    if (r < 0)
+        return r;
+    if (!m_structure)
+        return -2;
+    auto spectrum = std::make_unique<CWindSpectra>(Whole(v[0]), Whole(v[1]), name);
+    spectrum->SetRefHeight(v[2]);
+    spectrum->SetAeroInclude(Whole(v[3]));
+    m_structure->AddWindSpectra(std::move(spectrum));
+    AddChange(kChangeWindSpectra, nullptr, kActionWrite);
+    return 0;
+}
+
+// WINDLEN, WINDTURB, WINDCOH and WINDVRTX: values of the first wind spectrum of a number; a number
+// naming no spectrum changes nothing (the change is still reported).
+int CStructureCmd::WindValues(int command, std::string& rest, int showBoxes)
+{
+    double v[20] = {1, 0, 0, 0};
+    std::string name;
+    const int count = command == 128 ? 3 : 4;
+    int r = CommandValues(rest, v, count, name, showBoxes);
+    if (r < 0)
+        return r;
+    if (!m_structure)
+        return -2;
+    if (CWindSpectra* spectrum = m_structure->GetWindSpectraPtr(Whole(v[0]))) {
+        if (command == 126)
+            spectrum->SetLengthScales(v[1], v[2], v[3]);
+        else if (command == 127)
+            spectrum->SetTurbIntensity(v[1], v[2], v[3]);
+        else if (command == 128) {
+            spectrum->SetHorCoherence(v[1]);
+            spectrum->SetVerCoherence(v[2]);
+        }
+    }
+    AddChange(kChangeWindSpectra, nullptr, kActionWrite);
+    return 0;
+}
+
+int CStructureCmd::Windlen(std::string& rest, int showBoxes) { return WindValues(126, rest, showBoxes); }
+int CStructureCmd::Windturb(std::string& rest, int showBoxes) { return WindValues(127, rest, showBoxes); }
+int CStructureCmd::Windcoh(std::string& rest, int showBoxes) { return WindValues(128, rest, showBoxes); }
+int CStructureCmd::Windvrtx(std::string& rest, int showBoxes) { return WindValues(129, rest, showBoxes); }
+
+int CStructureCmd::Eqspec(std::string& rest, int showBoxes)
+{
+    double v[20] = {1, 1, 1, 5, 0};
+    std::string name;
+    int r = CommandValues(rest, v, 5, name, showBoxes);
+    if (r < 0)
+        return r;
+    if (!m_structure)
+        return -2;
+    const int type = Whole(v[1]);
+    auto spectrum = std::make_unique<CEarthquakeSpectra>(Whole(v[0]), type, name);
+    if (type == 0) {
+        // The predefined spectrum of the earthquake code: three code values, the rest fixed.
+        spectrum->SetCodeData(0, v[2]);
+        spectrum->SetCodeData(1, v[3]);
+        spectrum->SetCodeData(2, v[4]);
+        spectrum->SetCodeData(3, 0.0);
+        spectrum->SetNormalization(1.0);
+        spectrum->SetDampening(5.0);
+        spectrum->SetDampCorrMethod(0);
+    } else {
+        spectrum->SetNormalization(v[2]);
+        spectrum->SetDampening(v[3]);
+        spectrum->SetDampCorrMethod(Whole(v[4]));
+    }
+    m_structure->AddEarthquakeSpectra(std::move(spectrum), 1);
+    AddChange(kChangeQuakeSpectra, nullptr, kActionWrite);
+    return 0;
+}
+
+int CStructureCmd::Eqspecpt(std::string& rest, int showBoxes)
+{
+    double v[20] = {1, 1, 1, -1, -1};
+    std::string name;
+    int r = CommandValues(rest, v, 5, name, showBoxes);
+    if (r < 0)
+        return r;
+    r = DataCheck(121, v, showBoxes);
+    if (r < -1)
+        return r;
+    if (!m_structure)
+        return -2;
+    if (CEarthquakeSpectra* spectrum = m_structure->GetEarthquakeSpectraPtr(Whole(v[0]))) {
+        const int direction = Whole(v[1]);
+        if (!spectrum->SetPoint(direction, Whole(v[2]), v[3], v[4])) {
+            Message(direction == 1 || direction == 2 ? 3369 : 3368, showBoxes, 0, 0.0, nullptr);
+            return -2;
+        }
+    }
+    AddChange(kChangeQuakeSpectra, nullptr, kActionWrite);
+    return 0;
+}
