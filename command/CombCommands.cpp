@@ -12,6 +12,7 @@
 #include "command/RangeWalk.h"
 #include "command/StructureCmd.h"
 #include "model/Loadcomb.h"
+#include "model/Id.h"
 #include "model/Structure.h"
 
 using vx_range::Whole;
@@ -19,8 +20,6 @@ using vx_range::Whole;
 namespace {
 
 constexpr int kNameLength = 30;
-constexpr int kActionWrite = 5;
-constexpr int kChangeLoadcombs = 603;
 
 }  // namespace
 
@@ -114,7 +113,7 @@ int CStructureCmd::Ordcomb(std::string& rest, int showBoxes)
         else
             comb->AddLoadfact(new CLoadfact(n, kind, v[i + 1]));
     }
-    AddChange(kChangeLoadcombs, nullptr, kActionWrite);
+    AddChange(CID_ALL_ORD_LOADCOMB, nullptr, BASE_WRITE);
     return 0;
 }
 

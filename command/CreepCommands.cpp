@@ -13,15 +13,13 @@
 #include "model/Load.h"
 #include "model/Loadcase.h"
 #include "model/Loadcomb.h"
+#include "model/Id.h"
 #include "model/Structure.h"
 
 using frame_range::TruncInt;
 using frame_range::Walk;
 
 namespace {
-constexpr int kChangeCreepCombs = 510;  // change record: all creep combinations
-constexpr int kChangeCreepLoads = 512;  // change record: all creep loads
-constexpr int kActionWrite = 5;
 constexpr int kLoadcaseCreep = 4;
 constexpr int kLoadCreep = 50;
 }  // namespace
@@ -47,7 +45,7 @@ int CStructureCmd::Creepcmb(std::string& rest, int showBoxes) {
         if (CLoadfact* fact = comb->GetLoadFactPtr(lc)) fact->SetFact(fact->GetFact() + v[i + 1]);
         else comb->AddLoadfact(new CLoadfact(lc, 1, v[i + 1]));
     }
-    AddChange(kChangeCreepCombs, nullptr, kActionWrite);
+    AddChange(CID_ALL_CREEP_COMB, nullptr, BASE_WRITE);
     return 0;
 }
 
@@ -79,6 +77,6 @@ int CStructureCmd::Creeplc(std::string& rest, int showBoxes) {
     });
     lc->GetLoadInpList()->push_back(std::make_unique<CLoadInp>(TruncInt(v[1]), TruncInt(v[2]), TruncInt(v[3]), comb,
                                                                TruncInt(v[5]), v[6], v[6], v[7], v[8]));
-    AddChange(kChangeCreepLoads, nullptr, kActionWrite);
+    AddChange(CID_ALL_CREEP_LOAD, nullptr, BASE_WRITE);
     return 0;
 }

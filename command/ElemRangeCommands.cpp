@@ -20,17 +20,13 @@
 #include "command/RangeWalk.h"
 #include "command/StructureCmd.h"
 #include "model/Loadcomb.h"
+#include "model/Id.h"
 #include "model/Structure.h"
 
 using vx_range::Whole;
 
 namespace {
 
-constexpr int kActionWrite = 5;
-constexpr int kChangeElements = 405;
-constexpr int kChangeLoadcombs = 603;
-constexpr int kChangeSortCombs = 605;
-constexpr int kChangeSortCombLines = 607;
 
 // BUCKLDES kinds: the load kind aliases OC, SC and SCL.
 constexpr int kKindLoadcomb = 2;
@@ -110,7 +106,7 @@ int CStructureCmd::Windfact(std::string& rest, int showBoxes)
         return r;
     r = ElementRange(m_structure, v, [&v](CElement* e) { e->AddWindArea(v + 3); });
     if (r == 0)
-        AddChange(kChangeElements, nullptr, kActionWrite);
+        AddChange(CID_ALL_POS_ELEMENTS, nullptr, BASE_WRITE);
     return r;
 }
 
@@ -126,7 +122,7 @@ int CStructureCmd::TorsionAD(std::string& rest, int showBoxes)
         return r;
     r = ElementRange(m_structure, v, [&v](CElement* e) { e->SetBL(v[3]); });
     if (r == 0)
-        AddChange(kChangeElements, nullptr, kActionWrite);
+        AddChange(CID_ALL_POS_ELEMENTS, nullptr, BASE_WRITE);
     return r;
 }
 
@@ -143,7 +139,7 @@ int CStructureCmd::Buckling(std::string& rest, int showBoxes)
     r = ElementRange(m_structure, v,
                      [&v](CElement* e) { e->SetBucklingData(v[3], v[4], v[5], v[6], v[7], v[8]); });
     if (r == 0)
-        AddChange(kChangeElements, v, kActionWrite);
+        AddChange(CID_ALL_POS_ELEMENTS, v, BASE_WRITE);
     return r;
 }
 
@@ -191,8 +187,8 @@ int CStructureCmd::Buckldes(std::string& rest, int showBoxes)
                 c->SetBucklModel(model);
             }
     }
-    AddChange(kChangeLoadcombs, v, kActionWrite);
-    AddChange(kChangeSortCombs, v, kActionWrite);
-    AddChange(kChangeSortCombLines, v, kActionWrite);
+    AddChange(CID_ALL_ORD_LOADCOMB, v, BASE_WRITE);
+    AddChange(CID_ALL_SORT_COMB, v, BASE_WRITE);
+    AddChange(CID_ALL_SORT_COMB_LINE, v, BASE_WRITE);
     return 0;
 }

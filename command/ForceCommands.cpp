@@ -23,6 +23,7 @@
 #include "model/Loadcase.h"
 #include "model/Loadcomb.h"
 #include "model/Node.h"
+#include "model/Id.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
 
@@ -30,13 +31,6 @@ using frame_range::TruncInt;
 using frame_range::Walk;
 
 namespace {
-constexpr int kChangeElements = 405;       // change record: all positive elements
-constexpr int kChangeLoadcases = 502;      // load cases
-constexpr int kChangeLoadcombs = 603;      // ordinary load combinations
-constexpr int kChangeExtDesign = 803;      // external design forces
-constexpr int kChangeExtDisplace = 804;    // external frame displacements
-constexpr int kChangeExtForces = 805;      // external frame forces
-constexpr int kActionWrite = 5;
 constexpr int kKindForces = 1;             // result kinds of the store
 constexpr int kKindDisplacements = 0;
 constexpr int kCodeDesignForces = 16;
@@ -66,13 +60,13 @@ int CreateExternal(CStructure* s, int kind, int no, const std::string& name) {
         auto lc = std::make_unique<CLoadcase>(no, name.substr(0, 30), 1);
         lc->SetExternal(1);
         s->AddLoadcase(std::move(lc));
-        return kChangeLoadcases;
+        return CID_ALL_LOADCASES;
     }
     if (kind == 2 && !s->GetLoadcombPtr(no)) {
         auto comb = std::make_unique<CLoadcomb>(no, name.substr(0, 30), 1);
         comb->SetExternal(1);
         s->AddLoadcomb(std::move(comb));
-        return kChangeLoadcombs;
+        return CID_ALL_ORD_LOADCOMB;
     }
     return 0;
 }
@@ -103,10 +97,10 @@ int CStructureCmd::Force(std::string& rest, int showBoxes) {
     int limitState = 0, longTerm = 0;
     double forces[6];
     for (int i = 0; i < 6; ++i) forces[i] = v[4 + i];
-    store->SectionForceInBase(1, kActionWrite, m_structure->GetNo(), elementNo, ds->GetXoverL(), 10 + kind, no,
+    store->SectionForceInBase(1, BASE_WRITE, m_structure->GetNo(), elementNo, ds->GetXoverL(), 10 + kind, no,
                               limitState, longTerm, forces);
-    if (const int change = CreateExternal(m_structure, kind, no, name)) AddChange(change, nullptr, kActionWrite);
-    AddChange(kChangeExtForces, nullptr, kActionWrite);
+    if (const int change = CreateExternal(m_structure, kind, no, name)) AddChange(change, nullptr, BASE_WRITE);
+    AddChange(CID_ALL_EXT_FRAME_FORCE, nullptr, BASE_WRITE);
     return 0;
 }
 
@@ -125,9 +119,9 @@ int CStructureCmd::Sectforce(std::string& rest, int showBoxes) {
     int limitState = TruncInt(v[1]), longTerm = TruncInt(v[3]);
     const long long element = -static_cast<long long>(TruncInt(v[2]));
     if (element < INT_MIN || element > INT_MAX) return -2;
-    store->SectionForceInBase(kKindForces, kActionWrite, m_structure->GetNo(), static_cast<int>(element), 0.0,
+    store->SectionForceInBase(kKindForces, BASE_WRITE, m_structure->GetNo(), static_cast<int>(element), 0.0,
                               kCodeDesignForces, TruncInt(v[0]), limitState, longTerm, forces);
-    AddChange(kChangeExtDesign, nullptr, kActionWrite);
+    AddChange(CID_ALL_EXT_DESIGN_FORCE, nullptr, BASE_WRITE);
     return 0;
 }
 
@@ -148,9 +142,9 @@ int CStructureCmd::Displace(std::string& rest, int showBoxes) {
     if (!store || (kind != 1 && kind != 2)) return -2;
     CDisplace displace;  // the store keeps its own copy
     displace.SetValues(node, 10 + kind, no, v + 3);
-    store->NodeDisplaceInBase(kKindDisplacements, kActionWrite, m_structure->GetNo(), node, 10 + kind, no, &displace);
-    if (CreateExternal(m_structure, kind, no, name) == kChangeLoadcombs) AddChange(kChangeLoadcombs, nullptr, kActionWrite);
-    AddChange(kChangeExtDisplace, nullptr, kActionWrite);
+    store->NodeDisplaceInBase(kKindDisplacements, BASE_WRITE, m_structure->GetNo(), node, 10 + kind, no, &displace);
+    if (CreateExternal(m_structure, kind, no, name) == CID_ALL_ORD_LOADCOMB) AddChange(CID_ALL_ORD_LOADCOMB, nullptr, BASE_WRITE);
+    AddChange(CID_ALL_EXT_FRAME_DISPL, nullptr, BASE_WRITE);
     return 0;
 }
 
@@ -176,6 +170,6 @@ int CStructureCmd::Axial(std::string& rest, int showBoxes) {
         }
         return true;
     });
-    AddChange(kChangeElements, nullptr, kActionWrite);
+    AddChange(CID_ALL_POS_ELEMENTS, nullptr, BASE_WRITE);
     return 0;
 }

@@ -19,6 +19,7 @@
 #include "model/Load.h"
 #include "model/Loadcase.h"
 #include "model/Node.h"
+#include "model/Id.h"
 #include "model/Structure.h"
 
 using frame_range::TruncInt;
@@ -26,8 +27,6 @@ using frame_range::Walk;
 
 namespace {
 
-constexpr int kChangeLoadcases = 502;  // change record: load cases
-constexpr int kActionWrite = 5;
 constexpr int kTrapezoid = 8;
 constexpr double kGravity = 9.81;      // m/s2; densities in kg/m3 give unit weights in kN/m3 / 1000
 constexpr double kLengthGuard = 1e-5;  // keeps the projected-length factor finite
@@ -169,6 +168,6 @@ int CStructureCmd::Load(std::string& rest, int showBoxes) {
     });
     lc->GetLoadInpList()->push_back(std::make_unique<CLoadInp>(TruncInt(v[1]), TruncInt(v[2]), TruncInt(v[3]), type,
                                                                dir, v[6], v[7], v[8], v[9]));
-    AddChange(kChangeLoadcases, nullptr, kActionWrite);
+    AddChange(CID_ALL_LOADCASES, nullptr, BASE_WRITE);
     return 0;
 }

@@ -25,6 +25,7 @@
 #include "model/Loadcase.h"
 #include "model/Model.h"
 #include "model/Node.h"
+#include "model/Id.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
 
@@ -33,11 +34,6 @@ using vx_range::Whole;
 namespace {
 
 constexpr int kNameLength = 30;
-constexpr int kActionWrite = 5;
-constexpr int kChangeModels = 702;
-constexpr int kChangeCalcGroups = 704;
-constexpr int kChangeAnalyses = 706;
-constexpr int kChangeAnSetups = 708;
 
 // Modification types a model accepts.
 constexpr int kModifyTypes[] = {1, 2, 10, 11, 20, 21, 30, 31, 32, 33, 40, 41, 42, 43, 44, 45};
@@ -361,7 +357,7 @@ int CStructureCmd::Model(std::string& rest, int showBoxes)
             }
         }
     }
-    AddChange(kChangeModels, nullptr, kActionWrite);
+    AddChange(CID_ALL_MODELS, nullptr, BASE_WRITE);
     return 0;
 }
 
@@ -384,7 +380,7 @@ int CStructureCmd::Modmodif(std::string& rest, int showBoxes)
         modify->SetValues(v[5], v[6], v[7], v[8], v[9], v[10]);
         model->GetModelModifyList()->push_back(std::move(modify));
     }
-    AddChange(kChangeModels, nullptr, kActionWrite);
+    AddChange(CID_ALL_MODELS, nullptr, BASE_WRITE);
     return 0;
 }
 
@@ -438,7 +434,7 @@ int CStructureCmd::Calcgrp(std::string& rest, int showBoxes)
             }
         }
     }
-    AddChange(kChangeCalcGroups, nullptr, kActionWrite);
+    AddChange(CID_ALL_CALC_GROUP, nullptr, BASE_WRITE);
     return 0;
 }
 
@@ -465,7 +461,7 @@ int CStructureCmd::Analysis(std::string& rest, int showBoxes)
         // An analysis of the same number stays; the new one follows it.
         m_structure->AddAnalysis(std::move(analysis));
     }
-    AddChange(kChangeAnalyses, nullptr, kActionWrite);
+    AddChange(CID_ALL_ANALYSIS, nullptr, BASE_WRITE);
     return 1;
 }
 
@@ -487,7 +483,7 @@ int CStructureCmd::Ansetup(std::string& rest, int showBoxes)
         setup->SetIncludeAxial(Whole(v[1]));
         m_structure->AddAnalysisSetup(std::move(setup));  // replaces a setup of the same number
     }
-    AddChange(kChangeAnSetups, nullptr, kActionWrite);
+    AddChange(CID_ALL_ANSETUP, nullptr, BASE_WRITE);
     return 1;
 }
 

@@ -18,14 +18,13 @@
 #include "geometry/RefLine.h"
 #include "command/StructureCmd.h"
 #include "model/Node.h"
+#include "model/Id.h"
 #include "model/Structure.h"
 
 using frame_range::TruncInt;
 using frame_range::Walk;
 
 namespace {
-constexpr int kChangeNodes = 402;  // change record: all nodes
-constexpr int kActionWrite = 5;
 
 // Places node `no` on `line` at station s: false when the line cannot give its point or offset.
 bool PlaceOnLine(CStructure* structure, CRefLine* line, int no, double s) {
@@ -63,7 +62,7 @@ int CStructureCmd::Nodecoord(std::string& rest, int showBoxes) {
         return true;
     });
     if (!placed) return -2;
-    AddChange(kChangeNodes, nullptr, kActionWrite);
+    AddChange(CID_ALL_NODES, nullptr, BASE_WRITE);
     return 1;
 }
 
@@ -85,7 +84,7 @@ int CStructureCmd::Axisnode(std::string& rest, int showBoxes) {
     const double s2 = axis2->GetStationNo() + v[7];
     const double spacing = count > 1 ? (s2 - s1) / static_cast<double>(count - 1) : 0.0;
     if (!Walk(v, [&](int n, int k) { return PlaceOnLine(m_structure, line, n, s1 + k * spacing); })) return -2;
-    AddChange(kChangeNodes, nullptr, kActionWrite);
+    AddChange(CID_ALL_NODES, nullptr, BASE_WRITE);
     return 1;
 }
 
@@ -112,7 +111,7 @@ int CStructureCmd::Axis2nod(std::string& rest, int showBoxes) {
         return PlaceOnLine(m_structure, line, n, s1 + (k % m) * (s2 - s1) / m);
     });
     if (!placed) return -2;
-    AddChange(kChangeNodes, nullptr, kActionWrite);
+    AddChange(CID_ALL_NODES, nullptr, BASE_WRITE);
     return 1;
 }
 
@@ -129,7 +128,7 @@ int CStructureCmd::Node(std::string& rest, int showBoxes) {
         m_structure->AddNode(std::make_unique<CNode>(n, v[3] + k * v[6], v[4] + k * v[7], v[5] + k * v[8]));
         return true;
     });
-    AddChange(kChangeNodes, nullptr, kActionWrite);
+    AddChange(CID_ALL_NODES, nullptr, BASE_WRITE);
     return 0;
 }
 
@@ -158,6 +157,6 @@ int CStructureCmd::Boundcond(std::string& rest, int showBoxes) {
         ++existing;
         return true;
     });
-    AddChange(kChangeNodes, nullptr, kActionWrite);
+    AddChange(CID_ALL_NODES, nullptr, BASE_WRITE);
     return 0;
 }

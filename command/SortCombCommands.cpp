@@ -16,6 +16,7 @@
 #include "command/StructureCmd.h"
 #include "model/Loadcase.h"
 #include "model/Loadcomb.h"
+#include "model/Id.h"
 #include "model/Structure.h"
 
 using vx_range::Whole;
@@ -23,9 +24,6 @@ using vx_range::Whole;
 namespace {
 
 constexpr int kNameLength = 30;
-constexpr int kActionWrite = 5;
-constexpr int kChangeSortCombs = 605;
-constexpr int kChangeSortCombLines = 607;
 constexpr int kMaxSortCombLineNo = 999;
 constexpr int kMaxCalcCode = 111111;
 // Element numbers a SORTLINE range may add in one line. The numbers are stored without looking the
@@ -168,7 +166,7 @@ int CStructureCmd::Sortcomb(std::string& rest, int showBoxes)
     for (int i = 4; i <= 8; i += 2)
         if (Whole(v[i]) > 0)
             comb->AddLoadfact(new CLoadfact(Whole(v[i]), kind, v[i + 1]));
-    AddChange(kChangeSortCombs, nullptr, kActionWrite);
+    AddChange(CID_ALL_SORT_COMB, nullptr, BASE_WRITE);
     return 0;
 }
 
@@ -201,6 +199,6 @@ int CStructureCmd::Sortline(std::string& rest, int showBoxes)
     if (step != 0)
         for (long long n = from; step > 0 ? n <= to : n >= to; n += step)
             line->AddElementNo(static_cast<int>(n));
-    AddChange(kChangeSortCombLines, nullptr, kActionWrite);
+    AddChange(CID_ALL_SORT_COMB_LINE, nullptr, BASE_WRITE);
     return 0;
 }

@@ -21,6 +21,7 @@
 #include "command/StructureCmd.h"
 #include "model/Loadcase.h"
 #include "model/Node.h"
+#include "model/Id.h"
 #include "model/Structure.h"
 
 using vx_range::Whole;
@@ -29,10 +30,6 @@ namespace {
 
 constexpr int kNameLength = 30;
 constexpr int kCaseNameLength = 23;
-constexpr int kActionWrite = 5;
-constexpr int kChangeNodes = 402;
-constexpr int kChangeTrafLoads = 504;
-constexpr int kChangeTrafLines = 506;
 
 // Keep in load-case offset order.
 const char* const kCasePrefixes[12] = {"PL-Max ", "PM-Max ", "PN-Max ", "ML-Max ", "MM-Max ", "MN-Max ",
@@ -143,7 +140,7 @@ int CStructureCmd::Trafline(std::string& rest, int showBoxes)
         start += length;
     }
     line->AddTrafLineInp(new CTrafLineInp(Whole(v[1]), Whole(v[2]), Whole(v[3]), positions, minDist));
-    AddChange(kChangeTrafLines, nullptr, kActionWrite);
+    AddChange(CID_ALL_TRAFLINES, nullptr, BASE_WRITE);
     return 0;
 }
 
@@ -178,7 +175,7 @@ int CStructureCmd::Trafload(std::string& rest, int showBoxes)
         lc->SetTraffic();
         s->AddLoadcase(std::move(lc));
     }
-    AddChange(kChangeTrafLoads, nullptr, kActionWrite);
+    AddChange(CID_ALL_TRAFLOADS, nullptr, BASE_WRITE);
     return 0;
 }
 
@@ -203,6 +200,6 @@ int CStructureCmd::Trafdisp(std::string& rest, int showBoxes)
                 section->SetNodeDisplace(nodeNo);
         }
     }
-    AddChange(kChangeNodes, nullptr, kActionWrite);
+    AddChange(CID_ALL_NODES, nullptr, BASE_WRITE);
     return 0;
 }

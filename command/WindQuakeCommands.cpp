@@ -15,6 +15,7 @@
 #include "command/RangeWalk.h"
 #include "command/StructureCmd.h"
 #include "model/Loadcase.h"
+#include "model/Id.h"
 #include "model/Structure.h"
 
 using vx_range::Whole;
@@ -22,10 +23,6 @@ using vx_range::Whole;
 namespace {
 
 constexpr int kNameLength = 30;
-constexpr int kActionWrite = 5;
-constexpr int kChangeDynLoads = 508;
-constexpr int kChangeWindSpectra = 520;
-constexpr int kChangeQuakeSpectra = 521;
 
 }  // namespace
 
@@ -95,7 +92,7 @@ int CStructureCmd::Dynwind(std::string& rest, int showBoxes)
     lc->SetDynamic();
     lc->SetDynLoadPtr(dyn);
     m_structure->AddLoadcase(std::move(lc));
-    AddChange(kChangeDynLoads, nullptr, kActionWrite);
+    AddChange(CID_ALL_DYNLOADS, nullptr, BASE_WRITE);
     return 0;
 }
 
@@ -117,7 +114,7 @@ int CStructureCmd::Earthqua(std::string& rest, int showBoxes)
     lc->SetDynamic();
     lc->SetDynLoadPtr(dyn);
     m_structure->AddLoadcase(std::move(lc));  // a load case of the same number stays, this one follows
-    AddChange(kChangeDynLoads, nullptr, kActionWrite);
+    AddChange(CID_ALL_DYNLOADS, nullptr, BASE_WRITE);
     return 0;
 }
 
@@ -134,7 +131,7 @@ int CStructureCmd::Windspec(std::string& rest, int showBoxes)
     spectrum->SetRefHeight(v[2]);
     spectrum->SetAeroInclude(Whole(v[3]));
     m_structure->AddWindSpectra(std::move(spectrum));
-    AddChange(kChangeWindSpectra, nullptr, kActionWrite);
+    AddChange(CID_ALL_WIND_SPECTRAS, nullptr, BASE_WRITE);
     return 0;
 }
 
@@ -160,7 +157,7 @@ int CStructureCmd::WindValues(int command, std::string& rest, int showBoxes)
             spectrum->SetVerCoherence(v[2]);
         }
     }
-    AddChange(kChangeWindSpectra, nullptr, kActionWrite);
+    AddChange(CID_ALL_WIND_SPECTRAS, nullptr, BASE_WRITE);
     return 0;
 }
 
@@ -195,7 +192,7 @@ int CStructureCmd::Eqspec(std::string& rest, int showBoxes)
         spectrum->SetDampCorrMethod(Whole(v[4]));
     }
     m_structure->AddEarthquakeSpectra(std::move(spectrum), 1);
-    AddChange(kChangeQuakeSpectra, nullptr, kActionWrite);
+    AddChange(CID_ALL_EQ_SPECTRAS, nullptr, BASE_WRITE);
     return 0;
 }
 
@@ -218,6 +215,6 @@ int CStructureCmd::Eqspecpt(std::string& rest, int showBoxes)
             return -2;
         }
     }
-    AddChange(kChangeQuakeSpectra, nullptr, kActionWrite);
+    AddChange(CID_ALL_EQ_SPECTRAS, nullptr, BASE_WRITE);
     return 0;
 }
