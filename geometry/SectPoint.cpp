@@ -90,9 +90,11 @@ double CSectPoint::GetK(int, int)
     return 0.0;
 }
 
-// Offset by the parametric law of direction `index` (0 x, 1 y). Both directions use
-// the same laws in double precision; a power law whose divisor B is 0, or whose
-// value is not a real number, has no value and keeps the stored offset.
+// Offset by the parametric law of direction `index` (0 x, 1 y). The type-3 law differs
+// between the directions: in x it is a power of dist/B worked in single precision (base,
+// exponent and power each rounded to float, so offsets match stored models digit for digit);
+// in y it is dist/B scaled by e^C. A law whose divisor B is 0, or whose value is not a real
+// number, has no value and keeps the stored offset.
 double CSectPoint::ParaDelta(int index, double base, double dist) const
 {
     if (std::fabs(dist) < 0.001)
@@ -109,7 +111,13 @@ double CSectPoint::ParaDelta(int index, double base, double dist) const
     case 3: {
         if (b == 0.0)
             return base;
-        const double v = base + a * std::pow(dist / b, c);
+        double v;
+        if (index == 0) {
+            const float power = std::pow(static_cast<float>(dist / b), static_cast<float>(c));
+            v = base + a * static_cast<double>(power);
+        } else {
+            v = base + a * (dist / b) * std::exp(c);
+        }
         return std::isfinite(v) ? v : base;
     }
     default:

@@ -87,7 +87,8 @@ TEST(SectPoint, ParametricOffsetsByLaw)
         {"linear", 1, 1, 0, 0, 2, 10, 21.0},
         {"cubic", 1, 2, 1, 2, 3, 2, 1 + 8 + 8 + 6},
         {"power", 1, 3, 2, 4, 0.5, 16, 1 + 2 * 2.0},
-        {"power in y uses the same law", 2, 3, 2, 4, 0.5, 16, 2 + 2 * 2.0},
+        {"power in x rounds to single precision", 1, 3, 1, 3, 0.5, 1, 1 + double(std::pow(float(1.0 / 3.0), 0.5f))},
+        {"type 3 in y scales dist/B by e^C", 2, 3, 2, 4, 0.5, 16, 2 + 2 * 4.0 * std::exp(0.5)},
         {"linear in y", 2, 1, 0, 0, -0.5, 4, 0.0},
     };
     for (const Row& r : rows) {
