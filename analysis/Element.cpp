@@ -162,9 +162,10 @@ int CElement::UpdateSectionList(double x1, double x2, double step) {
     if (x2 < x1 && step >= 0.0) return 0;
     if (x2 > x1 && step <= 0.0) return 0;
     if (!std::isfinite(x1) || !std::isfinite(x2) || !std::isfinite(step)) return 0;
-    // x1 = x2 with a zero step is one section (0/0 counts as no interval).
-    const double intervals = (x2 == x1) ? 0.0 : (x2 - x1) / step;
-    const double countValue = intervals + 1.01;
+    // x1 = x2 with a zero step has no count of sections (0/0): the list is emptied and
+    // stays empty, which is how an element is cleared of its design sections. With any
+    // step, x1 = x2 is one section at x1.
+    const double countValue = (x2 == x1 && step == 0.0) ? 0.0 : (x2 - x1) / step + 1.01;
     // Sections closer than the x/L tolerance cannot be told apart, so an element never needs more
     // than one per tolerance step over 0..1; more is bad input and is refused with the list kept.
     if (countValue > kMaxDesignSections) return 0;

@@ -134,7 +134,9 @@ TEST(Element, UpdateSectionListRebuildsOrRefuses) {
         {0.0, 1.0, 0.0, 0, {0.3}},   // a zero step cannot reach the end
         {0.0, 1.0, -0.5, 0, {0.3}},  // nor one of the wrong sign
         {1.0, 0.0, -0.5, 1, {1.0, 0.5, 0.0}},
-        {0.5, 0.5, 0.0, 1, {0.5}},
+        {0.5, 0.5, 0.0, 1, {}},      // no step over no interval: the list is emptied
+        {0.0, 0.0, 0.0, 1, {}},
+        {0.0, 0.0, 1.0, 1, {0.0}},   // one section, as a spring element keeps
         {0.0, 1.0, 1e-9, 0, {0.3}},  // a billion sections no look-up could tell apart
     };
     for (const Row& row : rows) {

@@ -183,6 +183,22 @@ TEST_F(ElementSectionsTest, SpringElementKeepsOneDesignSectionAtNodeOne) {
     EXPECT_EQ(E(2)->GetSectionListPtr()->size(), 5u);
 }
 
+TEST_F(ElementSectionsTest, DesginsWithXOverLLeftAtZeroEmptiesTheList) {
+    ASSERT_EQ(Run("ELSPINS, 1, 0, 0, 20"), 0) << m_messages;
+    ASSERT_EQ(Run("DESGINS, 1, 3, 1, 0, 1, 0.5"), 0) << m_messages;
+    ASSERT_EQ(E(2)->GetSectionListPtr()->size(), 3u);
+    ASSERT_EQ(Run("DESGINS, 1, 3"), 0) << m_messages;
+    // The spring element still keeps its single section at node 1; the others are cleared.
+    ASSERT_EQ(E(1)->GetSectionListPtr()->size(), 1u);
+    EXPECT_DOUBLE_EQ((*E(1)->GetSectionListPtr())[0]->GetXoverL(), 0.0);
+    EXPECT_TRUE(E(2)->GetSectionListPtr()->empty());
+    EXPECT_TRUE(E(3)->GetSectionListPtr()->empty());
+    // A single section at one x/L needs a step.
+    ASSERT_EQ(Run("DESGINS, 2, 2, 1, 0.5, 0.5, 0.1"), 0) << m_messages;
+    ASSERT_EQ(E(2)->GetSectionListPtr()->size(), 1u);
+    EXPECT_DOUBLE_EQ((*E(2)->GetSectionListPtr())[0]->GetXoverL(), 0.5);
+}
+
 TEST_F(ElementCommandsTest, EselRecordsRangesWithoutLookingAtElements) {
     ASSERT_EQ(Run("ESEL, 4, 1, 9, 2, \"Deck\""), 0) << m_messages;
     ASSERT_EQ(Run("ESEL, 4, 1, 9, 2, \"Other\""), 0) << m_messages;
