@@ -17,14 +17,13 @@
 #include "model/Member.h"
 #include "model/Node.h"
 #include "model/Selection.h"
+#include "model/Id.h"
 #include "model/Structure.h"
 
 using frame_range::TruncInt;
 using frame_range::Walk;
 
 namespace {
-constexpr int kChangeElements = 405;  // change record: all positive elements
-constexpr int kActionWrite = 5;
 }  // namespace
 
 int CStructureCmd::Elem(std::string& rest, int showBoxes) {
@@ -56,7 +55,7 @@ int CStructureCmd::Elem(std::string& rest, int showBoxes) {
         m_structure->AddElement(std::move(element));
         return true;
     });
-    AddChange(kChangeElements, nullptr, kActionWrite);
+    AddChange(CID_ALL_POS_ELEMENTS, nullptr, BASE_WRITE);
     return 0;
 }
 
@@ -75,7 +74,7 @@ int CStructureCmd::Joint(std::string& rest, int showBoxes) {
         }
         return true;
     });
-    AddChange(kChangeElements, nullptr, kActionWrite);
+    AddChange(CID_ALL_POS_ELEMENTS, nullptr, BASE_WRITE);
     return 0;
 }
 
@@ -98,7 +97,7 @@ int CStructureCmd::Dessect(std::string& rest, int showBoxes) {
         }
         return true;
     });
-    AddChange(kChangeElements, nullptr, kActionWrite);
+    AddChange(CID_ALL_POS_ELEMENTS, nullptr, BASE_WRITE);
     return 0;
 }
 
@@ -115,7 +114,7 @@ int CStructureCmd::Mass(std::string& rest, int showBoxes) {
             element->AddMass(new CMass(element, TruncInt(v[3]), TruncInt(v[4]), v[5], v[6]));
         return true;
     });
-    AddChange(kChangeElements, nullptr, kActionWrite);
+    AddChange(CID_ALL_POS_ELEMENTS, nullptr, BASE_WRITE);
     return 0;
 }
 
@@ -180,7 +179,7 @@ int CStructureCmd::Elemspec(std::string& rest, int showBoxes) {
         }
         return true;
     });
-    AddChange(kChangeElements, nullptr, kActionWrite);
+    AddChange(CID_ALL_POS_ELEMENTS, nullptr, BASE_WRITE);
     return 0;
 }
 
@@ -202,6 +201,6 @@ int CStructureCmd::Esel(std::string& rest, int showBoxes) {
         if (!selection) return -2;
     }
     selection->AddSelection(TruncInt(v[1]), TruncInt(v[2]), TruncInt(v[3]));
-    AddChange(902, v, kActionWrite);
+    AddChange(902, v, BASE_WRITE);
     return 0;
 }

@@ -22,18 +22,14 @@
 #include "geometry/RoadProfile.h"
 #include "geometry/VerSegment.h"
 #include "model/Node.h"
+#include "model/Id.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
 
 namespace {
 
 constexpr int kNameLength = 30;
-constexpr int kActionWrite = 5;
-constexpr int kChangeRefLine = 301;      // CID_REF_LINE
-constexpr int kChangeRefLineGeom = 303;  // CID_ALL_REF_LINE_GEOM
-constexpr int kChangeAxes = 305;         // CID_ALL_AXIS
 constexpr int kChangeRoadProfiles = 321;
-constexpr int kChangeNodes = 402;        // CID_ALL_NODES
 
 // Whole part of a value, toward zero; values beyond the int range (the not-given mark) read as 0.
 int Whole(double v)
@@ -176,16 +172,16 @@ int CStructureCmd::RflverDataCheck(double* v, int showBoxes)
         ReportValidationText(text);
         return -2;
     }
-    int result = 0;
+    // The first failing test gives the only message.
     if (m_warnLevel >= 2 && line->GetVerSegmPtr(segNo)) {
         Message(2018, showBoxes, segNo, 0.0, nullptr);
-        result = -1;
+        return -1;
     }
     if (m_warnLevel >= 2 && Whole(v[2]) == 1 && std::fabs(v[7]) > 0.00001) {
         Message(3171, showBoxes, 0, 0.0, nullptr);
-        result = -1;
+        return -1;
     }
-    return result;
+    return 0;
 }
 
 int CStructureCmd::RflcolDataCheck(double* v, int showBoxes)
@@ -285,7 +281,7 @@ int CStructureCmd::Rfl(std::string& rest, int showBoxes)
     if (!m_structure)
         return -2;
     m_structure->AddRefLine(std::make_unique<CRefLine>(Whole(v[0]), name.substr(0, kNameLength), Whole(v[1])), 1);
-    AddChange(kChangeRefLine, v, kActionWrite);
+    AddChange(CID_REF_LINE, v, BASE_WRITE);
     return 0;
 }
 
@@ -303,7 +299,7 @@ int CStructureCmd::Rflaxis(std::string& rest, int showBoxes)
     if (!line)
         return -2;
     line->AddAxis(std::make_unique<CAxis>(Whole(v[0]), name.substr(0, kNameLength), v[2]));
-    AddChange(kChangeAxes, nullptr, kActionWrite);
+    AddChange(CID_ALL_AXIS, nullptr, BASE_WRITE);
     return 0;
 }
 
@@ -324,7 +320,7 @@ int CStructureCmd::Rflhor(std::string& rest, int showBoxes)
     segment->CalculateAndValidate();
     line->AddHorSegment(std::move(segment));
     line->RecalcChainedHorSegments();
-    AddChange(kChangeRefLineGeom, nullptr, kActionWrite);
+    AddChange(CID_ALL_REF_LINE_GEOM, nullptr, BASE_WRITE);
     return 0;
 }
 
@@ -354,7 +350,7 @@ int CStructureCmd::Rflver(std::string& rest, int showBoxes)
         return -2;
     }
     line->AddVerSegment(std::move(segment));
-    AddChange(kChangeRefLineGeom, nullptr, kActionWrite);
+    AddChange(CID_ALL_REF_LINE_GEOM, nullptr, BASE_WRITE);
     return 0;
 }
 
@@ -372,7 +368,7 @@ int CStructureCmd::Rflcoord(std::string& rest, int showBoxes)
     if (!line)
         return -2;
     line->AddCoord(std::make_unique<CCoord>(Whole(v[0]), line, Whole(v[2]), v[3], v[4], v[5], v[6]));
-    AddChange(kChangeRefLineGeom, nullptr, kActionWrite);
+    AddChange(CID_ALL_REF_LINE_GEOM, nullptr, BASE_WRITE);
     return 0;
 }
 
@@ -432,7 +428,7 @@ int CStructureCmd::Rflcol(std::string& rest, int showBoxes)
         column->AddAxis(std::make_unique<CAxis>(1, vx::Format("%12s %5.2f", "Col. Elev.:", bottom), bottom));
         column->AddAxis(std::make_unique<CAxis>(2, vx::Format("%12s %5.2f", "Col. Elev.:", top), top));
     }
-    AddChange(kChangeRefLineGeom, nullptr, kActionWrite);
+    AddChange(CID_ALL_REF_LINE_GEOM, nullptr, BASE_WRITE);
     return 0;
 }
 
@@ -461,7 +457,7 @@ int CStructureCmd::Rflprof(std::string& rest, int showBoxes)
         return -2;
     if (m_structure->AddRoadProfile(std::move(profile)))
         return -2;  // handed back: no line of that number
-    AddChange(kChangeRoadProfiles, nullptr, kActionWrite);
+    AddChange(kChangeRoadProfiles, nullptr, BASE_WRITE);
     return 0;
 }
 
@@ -503,6 +499,6 @@ int CStructureCmd::Rflnode(std::string& rest, int showBoxes)
             m_structure->AddNode(std::move(node));
         }
     }
-    AddChange(kChangeNodes, nullptr, kActionWrite);
+    AddChange(CID_ALL_NODES, nullptr, BASE_WRITE);
     return 0;
 }

@@ -28,8 +28,6 @@
 namespace {
 
 constexpr int kNameLength = 30;
-constexpr int kChangeKeySection = 306;
-constexpr int kActionWrite = 5;
 
 int Whole(double v)
 {
@@ -56,7 +54,7 @@ CKeySection* CStructureCmd::FindKeySection(const double* v) const
 
 void CStructureCmd::KeySectionChanged(double* v)
 {
-    AddChange(kChangeKeySection, v, kActionWrite);
+    AddChange(CID_KEY_SECTION, v, BASE_WRITE);
 }
 
 // --- SECTINS: frame section on reference line 0 -----------------------------------------

@@ -191,6 +191,62 @@ protected:
     // The key section a line names by (reference line, station) in its first two values.
     CKeySection* FindKeySection(const double* v) const;
     void KeySectionChanged(double* v);
+    // --- value checks of geometry, section, material, design and tendon commands
+    //     (command/GeomChecks.cpp) ---
+    // REAS and SHREAS read values 1 to 100, SUBAR (1005) and number 69 up to value 110: their
+    // handlers pass arrays of at least 110 values.
+    int GeomsectDataCheck(double* values, int showBoxes);
+    int SectDataCheck(double* values, int showBoxes);
+    int XsectDataCheck(double* values, int showBoxes);
+    int DimDataCheck(double* values, int showBoxes);
+    int ConnDataCheck(double* values, int showBoxes);
+    int PtfuncDataCheck(double* values, int showBoxes);
+    int PolyDataCheck(double* values, int showBoxes);
+    int PanelDataCheck(double* values, int showBoxes);
+    int ReDataCheck(double* values, int showBoxes);
+    int ReasDataCheck(double* values, int showBoxes);
+    int ShreDataCheck(double* values, int showBoxes);
+    int ShreasDataCheck(double* values, int showBoxes);
+    int ShreptDataCheck(double* values, int showBoxes);
+    int ShearDataCheck(double* values, int showBoxes);
+    int Subar_DataCheck(double* values, int showBoxes);
+    int SubarDataCheck(double* values, int showBoxes);
+    int TorarDataCheck(double* values, int showBoxes);
+    int TeDataCheck(double* values, int showBoxes);
+    int TeasDataCheck(double* values, int showBoxes);
+    int ReinftypDataCheck(double* values, int showBoxes);
+    int ShretypDataCheck(double* values, int showBoxes);
+    int MconcrDataCheck(double* values, int showBoxes);
+    int MsteelDataCheck(double* values, int showBoxes);
+    int MreinfDataCheck(double* values, int showBoxes);
+    int MprestDataCheck(double* values, int showBoxes);
+    int DpconcrDataCheck(double* values, int showBoxes);
+    int DpsteelDataCheck(double* values, int showBoxes);
+    int DpreinfDataCheck(double* values, int showBoxes);
+    int DpprestDataCheck(double* values, int showBoxes);
+    int DpsectDataCheck(double* values, int showBoxes);
+    int DcsetupDataCheck(double* values, int showBoxes);
+    int DcsolveDataCheck(double* values, int showBoxes);
+    int DcsectDataCheck(double* values, int showBoxes);
+    int DccombDataCheck(double* values, int showBoxes);
+    int DcoptDataCheck(double* values, int showBoxes);
+    int DcconvDataCheck(double* values, int showBoxes);
+    int ChartDataCheck(double* values, int showBoxes);
+    int TendonDataCheck(double* values, int showBoxes);
+    int TengeoDataCheck(double* values, int showBoxes);
+    int TengeolDataCheck(double* values, int showBoxes);
+    int TengeonDataCheck(double* values, int showBoxes);
+    int TenlossDataCheck(double* values, int showBoxes);
+    int TenstressDataCheck(double* values, int showBoxes);
+    // Shared tests of the checks above: each gives its message and -2 on failure, else 0.
+    int KeySectionCheck(const double* values, int showBoxes);
+    int TendonExistsCheck(const double* values, int showBoxes);
+    int DesignSetupCheck(const double* values, int showBoxes);
+    int PositiveValuesCheck(const double* values, int first, int last, bool onlyGiven, bool orZero, int showBoxes);
+    int StationIntervalCheck(const double* values, int showBoxes);
+    int ReinfAssignCheck(double* values, int showBoxes, bool shear);
+    int Refuse(int code, int showBoxes, int n = 0, double x = 0.0);
+    // --- end of value checks of command/GeomChecks.cpp ---
     // --- model, analysis and combination commands (command/ModelCommands.cpp, CombCommands.cpp) ---
     int Model(std::string& rest, int showBoxes);      // MODEL
     int Modmodif(std::string& rest, int showBoxes);   // MODMODIF

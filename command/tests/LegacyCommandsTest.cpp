@@ -79,6 +79,9 @@ TEST_F(LegacyCommandsTest, StirrupPathAppendsPointsUntilTheFirstMissingGroup) {
 
 TEST_F(LegacyCommandsTest, SubAreaCornersNeedAllFourInsideThePointList) {
     RunNumber(4, "0, 7");
+    // The listed pairs name points of polyline 1, which must exist.
+    for (const char* pt : {"0, 7, 11, 0, 0, 0", "0, 7, 12, 0, 1000, 0", "0, 7, 13, 0, 1000, 1000", "0, 7, 14, 0, 0, 1000"})
+        ASSERT_EQ(0, RunNumber(1002, pt));
     // Other codes: type, four corners from position 5, pairs from position 9.
     EXPECT_EQ(0, RunNumber(69, "0, 7, 2, 1, 1, 2, 3, 4, 1, 11, 1, 12, 1, 13, 1, 14"));
     const CSubArea* sub = m_model->GetKeySectionPtr(0, 7.0)->GetSubAreaPtr(2);
@@ -88,7 +91,11 @@ TEST_F(LegacyCommandsTest, SubAreaCornersNeedAllFourInsideThePointList) {
     EXPECT_EQ(1, sub->GetCornerFlag());
     EXPECT_EQ(3.0, sub->GetSectPointArray()[2][1]);  // third entry marked corner C
 
-    // A corner beyond the list: no flag.
+    // A corner beyond the list: the value check refuses it; without the checks (level 0) the
+    // handler still takes the area, but with no corner flag.
+    EXPECT_EQ(-2, RunNumber(69, "0, 7, 3, 1, 1, 2, 3, 9, 1, 11, 1, 12"));
+    EXPECT_EQ(nullptr, m_model->GetKeySectionPtr(0, 7.0)->GetSubAreaPtr(3));
+    m_model->GetStructureCmd()->SetWarningLevel(0);
     EXPECT_EQ(0, RunNumber(69, "0, 7, 3, 1, 1, 2, 3, 9, 1, 11, 1, 12"));
     EXPECT_EQ(0, m_model->GetKeySectionPtr(0, 7.0)->GetSubAreaPtr(3)->GetCornerFlag());
     EXPECT_EQ(-2, RunNumber(69, "0, 8, 3"));

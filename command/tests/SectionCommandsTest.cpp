@@ -9,6 +9,8 @@
 #include <string>
 
 #include "command/StructureCmd.h"
+#include "design/DesPar.h"
+#include "design/MatPar.h"
 #include "geometry/AreaElem.h"
 #include "geometry/KeySection.h"
 #include "geometry/LineElem.h"
@@ -112,6 +114,8 @@ TEST_F(SectionCommandsTest, PointsDimensionsPanelsAndConnections)
         const char* line;
         int type, point;
     };
+    // The connection by point needs the point in the section.
+    ASSERT_EQ(Run("PT, 1, 100, 4, 0, 0, 100\r\n"), 0) << m_messages;
     for (const Row& row : {Row{"CONN, 1, 100, 1, , 0, 0\r\n", 1, -1}, Row{"CONN, 1, 100, 1, , 0.000001, 0\r\n", 1, -1},
                            Row{"CONN, 1, 100, 2, 4, 0.5, 0\r\n", 4, 4}, Row{"CONN, 1, 100, 2, 4, 0, 0\r\n", 3, 4}}) {
         SCOPED_TRACE(row.line);
@@ -297,6 +301,10 @@ TEST_F(SectionCommandsTest, ExampleBoxGirderSections)
     ASSERT_TRUE(in.good());
     std::stringstream text;
     text << in.rdbuf();
+    // The file names concrete 1, concrete design parameters 1 and section design parameters 1.
+    m_model->AddConcrMatPar(std::make_unique<CConcrMatPar>(1, "concrete"), 0);
+    m_model->AddConcrDesPar(std::make_unique<CConcrDesPar>(1, "concrete design"), 0);
+    m_model->AddSectDesPar(std::make_unique<CSectDesPar>(1, "section design"), 0);
     ASSERT_EQ(Run(text.str()), 0) << m_messages;
     EXPECT_TRUE(m_messages.empty()) << m_messages;
     CKeySection* byPoints = Section(10, 0);
