@@ -67,6 +67,33 @@ void CStructureCmd::ReportValidationText(const std::string& text)
 // ---------------------------------------------------------------------------------------------------
 // Value checks
 
+namespace {
+
+// The common start of the horizontal and vertical segment checks: a segment number, a line number
+// other than 0, a line that exists and has no coordinate points (a line given by points takes no
+// segments). Gives the message of the first failure and null, or the line.
+CRefLine* SegmentLineOrRefuse(CStructureCmd& cmd, CStructure* structure, int segNo, int lineNo, int showBoxes)
+{
+    int code = 0, n = lineNo;
+    CRefLine* line = nullptr;
+    if (segNo == 0) {
+        code = 3119;
+        n = segNo;
+    } else if (lineNo == 0) {
+        code = 3120;
+    } else if (!(line = structure ? structure->GetRefLinePtr(lineNo) : nullptr)) {
+        code = 3010;
+    } else if (!line->GetCoordList()->empty()) {
+        code = 3507;
+        line = nullptr;
+    }
+    if (code)
+        cmd.Message(code, showBoxes, n, 0.0, nullptr);
+    return line;
+}
+
+}  // namespace
+
 int CStructureCmd::RflDataCheck(double* v, int showBoxes)
 {
     if (m_warnLevel <= 0)
@@ -113,23 +140,9 @@ int CStructureCmd::RflhorDataCheck(double* v, int showBoxes)
     if (m_warnLevel <= 0)
         return 0;
     const int segNo = Whole(v[0]), lineNo = Whole(v[1]);
-    if (segNo == 0) {
-        Message(3119, showBoxes, segNo, 0.0, nullptr);
+    CRefLine* line = SegmentLineOrRefuse(*this, m_structure, segNo, lineNo, showBoxes);
+    if (!line)
         return -2;
-    }
-    if (lineNo == 0) {
-        Message(3120, showBoxes, lineNo, 0.0, nullptr);
-        return -2;
-    }
-    CRefLine* line = m_structure ? m_structure->GetRefLinePtr(lineNo) : nullptr;
-    if (!line) {
-        Message(3010, showBoxes, lineNo, 0.0, nullptr);
-        return -2;
-    }
-    if (!line->GetCoordList()->empty()) {
-        Message(3507, showBoxes, lineNo, 0.0, nullptr);
-        return -2;
-    }
     std::unique_ptr<CHorSegment> probe = HorFromValues(v, line);
     if (!probe->CalculateAndValidate()) {
         Message(3508, showBoxes, lineNo, 0.0, nullptr);
@@ -147,23 +160,9 @@ int CStructureCmd::RflverDataCheck(double* v, int showBoxes)
     if (m_warnLevel <= 0)
         return 0;
     const int segNo = Whole(v[0]), lineNo = Whole(v[1]);
-    if (segNo == 0) {
-        Message(3119, showBoxes, segNo, 0.0, nullptr);
+    CRefLine* line = SegmentLineOrRefuse(*this, m_structure, segNo, lineNo, showBoxes);
+    if (!line)
         return -2;
-    }
-    if (lineNo == 0) {
-        Message(3120, showBoxes, lineNo, 0.0, nullptr);
-        return -2;
-    }
-    CRefLine* line = m_structure ? m_structure->GetRefLinePtr(lineNo) : nullptr;
-    if (!line) {
-        Message(3010, showBoxes, lineNo, 0.0, nullptr);
-        return -2;
-    }
-    if (!line->GetCoordList()->empty()) {
-        Message(3507, showBoxes, lineNo, 0.0, nullptr);
-        return -2;
-    }
     std::unique_ptr<CVerSegment> probe = VerFromValues(v, line);
     if (!probe->CalculateAndValidate()) {
         Message(3508, showBoxes, lineNo, 0.0, nullptr);

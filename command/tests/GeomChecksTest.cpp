@@ -524,3 +524,19 @@ TEST_F(GeomChecksTest, ReferenceLineGeometryChecksStopAtTheFirstFinding)
     EXPECT_EQ(Check(130, {2, 150, 13, 7, 1, 1, 1}, 1), -1);  // outside: warned, materials not tested
     EXPECT_EQ(m_boxes.size(), 1u);
 }
+
+TEST_F(GeomChecksTableTest, SegmentsNeedANumberedLineWithoutCoordinatePoints)
+{
+    // Line 2 is given by coordinate points, so it takes no segments.
+    ASSERT_EQ(Run("REFLINE, 2, 2\r\nRFLCOORD, 1, 2, 1, 0, 0, 0, 100\r\n"), 0) << m_messages;
+    for (int command : {12, 13}) {  // RFLHORI, RFLVERT: segment, line, type, ...
+        RunRows({
+            {command, {0, 1, 1}, 1, -2, 3119, 0},
+            {command, {1, 0, 1}, 1, -2, 3120, 0},
+            {command, {0, 0, 1}, 1, -2, 3119, 0},  // the segment number is tested first
+            {command, {1, 7, 1}, 1, -2, 3010, 7},
+            {command, {1, 2, 1}, 1, -2, 3507, 2},
+            {command, {1, 7, 1}, 0, 0, 0},  // level 0 checks nothing
+        });
+    }
+}
