@@ -212,3 +212,11 @@ TEST_F(CombTracerTest, RefusesWithoutResultStoreOrComponent) {
     EXPECT_EQ(m_server.MakeCombTracerListing(text, nullptr, 1, 0.5, 0, 0, 1, 2, 0, 10, "C", ""), 1);
     EXPECT_NE(text.find("Calc. sum :       0.0        0.0"), std::string::npos);
 }
+
+TEST_F(ListCombinationsTest, LongNamesLengthenTheirLineAndAreKeptWhole) {
+    // A name from a stored project may be longer than any command allows: nothing is cut or overrun.
+    Input("ORDCOMB, 1, ULS, LC, 0, 0, \"C\"", 0);
+    const std::string name(300, 'n');
+    m_model->GetLoadcombPtr(1)->SetName(name);
+    EXPECT_EQ(Lines(Listing(601))[1], "     1  ULS    " + name);
+}
