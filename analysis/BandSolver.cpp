@@ -11,13 +11,15 @@
 //     Only a factorisation without a zero pivot makes the solver factored (m_Factored).
 //  4. Every solve applies the same sequence of operations to each column: forward, for each
 //     equation j, z(j) −= L(j, i)·z(i) for i ascending; backward, x(i) := z(i) / D(i), then
-//     x(i) −= L(i + c, i)·x(i + c) for c ascending. SolveOne (one column) and SolveBlock (columns
+//     x(i) −= L(i + c, i)·x(i + c) for c descending (the term of x(i + 1) last, so that two rows
+//     can share their loads in a block). SolveOne (one column) and SolveBlock (columns
 //     side by side) differ only in how they loop, so a column's bits do not depend on the columns
 //     solved with it.
 #include "analysis/BandSolver.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <new>
 #include <stdexcept>
@@ -29,8 +31,9 @@ namespace {
 // Columns solved side by side in one pass over the factor (a tuning constant: the rows of the
 // band window times this many columns should stay in the first-level cache).
 constexpr int kSolveBlock = 64;
-// Columns kept in registers by the inner kernels of the block solve.
-constexpr int kRegCols = 8;
+// Vectors of four columns per row kept in registers by the block solve's inner loops (doubled
+// where the instruction set has 256-bit registers).
+constexpr int kRegVectors = 2;
 
 constexpr int kMsgNoMemory = 41002;
 constexpr int kMsgNotEnoughMemory = 41009;
@@ -167,73 +170,189 @@ void CBandSolver::SolveOne(double* x) const {
         double* xi = x + i;
         for (int c = 1; c <= m; ++c) xi[c] -= li[c] * zi;
     }
-    // Backward: x(i) := z(i) / D(i) − Σ L(i + c, i)·x(i + c), c ascending.
+    // Backward: x(i) := z(i) / D(i) − Σ L(i + c, i)·x(i + c), c descending.
     for (int i = n - 1; i >= 0; --i) {
         const double* li = Row(i);
         const int m = std::min(w - 1, n - 1 - i);
         const double* xi = x + i;
         double s = x[i] / li[0];
-        for (int c = 1; c <= m; ++c) s -= li[c] * xi[c];
+        for (int c = m; c >= 1; --c) s -= li[c] * xi[c];
         x[i] = s;
     }
 }
 
-void CBandSolver::SolveBlock(double* b, int nb, std::size_t ld) const {
-    const int n = m_N;
-    const int w = m_W;
+namespace {
+
+// The block solve's passes; `band` is the factor (invariant 1), `y` the work space of n rows of nb
+// values. Inlined into one copy per instruction set (SolveBlockBase, SolveBlockAvx2), so every copy applies the
+// same operations in the same order.
+// Four columns of one row of the block, as a vector of the compiler (lane by lane the same
+// operations as on single values; 256 bits where the instruction set has them, two halves where
+// not).
+typedef double V4 __attribute__((vector_size(32)));
+
+// By reference, so that no vector crosses a call in the registers of one instruction set or another.
+[[gnu::always_inline]] inline void Load(V4& v, const double* p) { std::memcpy(&v, p, sizeof v); }
+[[gnu::always_inline]] inline void Store(double* p, const V4& v) { std::memcpy(p, &v, sizeof v); }
+
+// The block solve's passes; `band` is the factor (invariant 1), `y` the work space of n rows of nb
+// values. Inlined into one copy per instruction set (SolveBlockBase, SolveBlockAvx2), so every
+// copy applies the same operations in the same order. NV vectors (4·NV columns) of two rows are
+// kept in registers; the columns beyond the last full group go one by one, in the same order.
+template <int NV>
+[[gnu::always_inline]] inline void BlockPasses(const double* band, int n, int w, double* b, int nb, std::size_t ld,
+                                               double* y) {
+    constexpr int R = 4 * NV;
+    // L(j, i) for i < j ≤ i + W − 1, and D(i) = L(i, i).
+    auto L = [band, w](int j, int i) { return band[static_cast<std::size_t>(i) * w + (j - i)]; };
+    auto Y = [y, nb](int i) { return y + static_cast<std::size_t>(i) * nb; };
+
     // The block's columns side by side: row i of y holds equation i of every column.
-    double* y = m_Work.data();
     for (int r = 0; r < nb; ++r) {
         const double* col = b + static_cast<std::size_t>(r) * ld;
         for (int i = 0; i < n; ++i) y[static_cast<std::size_t>(i) * nb + r] = col[i];
     }
-    // Forward, by rows: z(j) −= L(j, i)·z(i) for i = j − W + 1 … j − 1 ascending, with L(j, i) at
-    // row i, position j − i. A group of kRegCols columns stays in registers over the sum.
-    for (int j = 1; j < n; ++j) {
-        const int i0 = std::max(0, j - w + 1);
-        double* yj = y + static_cast<std::size_t>(j) * nb;
-        int r0 = 0;
-        for (; r0 + kRegCols <= nb; r0 += kRegCols) {
-            double acc[kRegCols];
-            for (int r = 0; r < kRegCols; ++r) acc[r] = yj[r0 + r];
-            for (int i = i0; i < j; ++i) {
-                const double l = Row(i)[j - i];
-                const double* yi = y + static_cast<std::size_t>(i) * nb + r0;
-                for (int r = 0; r < kRegCols; ++r) acc[r] -= l * yi[r];
+
+    // Forward, by rows: z(j) −= L(j, i)·z(i) for i = first(j) … j − 1 ascending, first(j) =
+    // max(0, j − W + 1). Rows j and j + 1 go together (each z(i) loaded once for both); row
+    // j + 1's last term, i = j, follows once row j is final.
+    auto first = [w](int j) { return std::max(0, j - w + 1); };
+    auto forwardRow = [&](int j, int r0, int r1) {
+        for (int r = r0; r < r1; ++r) {
+            double acc = Y(j)[r];
+            for (int i = first(j); i < j; ++i) acc -= L(j, i) * Y(i)[r];
+            Y(j)[r] = acc;
+        }
+    };
+    int j = 1;
+    if (w >= 2) {
+        for (; j + 1 < n; j += 2) {
+            const int fa = first(j), fb = first(j + 1);
+            double* ya = Y(j);
+            double* yb = Y(j + 1);
+            int r0 = 0;
+            for (; r0 + R <= nb; r0 += R) {
+                V4 a0[NV], a1[NV];
+                for (int v = 0; v < NV; ++v) Load(a0[v], ya + r0 + 4 * v);
+                for (int v = 0; v < NV; ++v) Load(a1[v], yb + r0 + 4 * v);
+                for (int i = fa; i < fb; ++i) {
+                    const double la = L(j, i);
+                    const double* yi = Y(i) + r0;
+                    for (int v = 0; v < NV; ++v) {
+                        V4 t;
+                        Load(t, yi + 4 * v);
+                        a0[v] -= la * t;
+                    }
+                }
+                for (int i = fb; i < j; ++i) {
+                    const double la = L(j, i), lb = L(j + 1, i);
+                    const double* yi = Y(i) + r0;
+                    for (int v = 0; v < NV; ++v) {
+                        V4 t;
+                        Load(t, yi + 4 * v);
+                        a0[v] -= la * t;
+                        a1[v] -= lb * t;
+                    }
+                }
+                const double lb = L(j + 1, j);
+                for (int v = 0; v < NV; ++v) a1[v] -= lb * a0[v];
+                for (int v = 0; v < NV; ++v) Store(ya + r0 + 4 * v, a0[v]);
+                for (int v = 0; v < NV; ++v) Store(yb + r0 + 4 * v, a1[v]);
             }
-            for (int r = 0; r < kRegCols; ++r) yj[r0 + r] = acc[r];
+            forwardRow(j, r0, nb);
+            forwardRow(j + 1, r0, nb);
         }
-        for (; r0 < nb; ++r0) {
-            double acc = yj[r0];
-            for (int i = i0; i < j; ++i) acc -= Row(i)[j - i] * y[static_cast<std::size_t>(i) * nb + r0];
-            yj[r0] = acc;
-        }
+        for (; j < n; ++j) forwardRow(j, 0, nb);
     }
-    // Backward: x(i) := z(i) / D(i), then x(i) −= L(i + c, i)·x(i + c) for c ascending.
-    for (int i = n - 1; i >= 0; --i) {
-        const double* li = Row(i);
-        const double d = li[0];
-        const int m = std::min(w - 1, n - 1 - i);
-        double* yi = y + static_cast<std::size_t>(i) * nb;
+
+    // Backward: x(i) := z(i) / D(i), then x(i) −= L(k, i)·x(k) for k = last(i) … i + 1
+    // descending, last(i) = min(n − 1, i + W − 1). Rows i and i − 1 go together; row i − 1's last
+    // term, k = i, follows once row i is final.
+    auto last = [n, w](int i) { return std::min(n - 1, i + w - 1); };
+    auto backwardRow = [&](int i, int r0, int r1) {
+        const double d = L(i, i);
+        for (int r = r0; r < r1; ++r) {
+            double acc = Y(i)[r] / d;
+            for (int k = last(i); k > i; --k) acc -= L(k, i) * Y(k)[r];
+            Y(i)[r] = acc;
+        }
+    };
+    int i = n - 1;
+    for (; i >= 1; i -= 2) {
+        const int ka = last(i), kb = last(i - 1);  // kb ≤ ka
+        const double da = L(i, i), db = L(i - 1, i - 1);
+        double* ya = Y(i);
+        double* yb = Y(i - 1);
         int r0 = 0;
-        for (; r0 + kRegCols <= nb; r0 += kRegCols) {
-            double acc[kRegCols];
-            for (int r = 0; r < kRegCols; ++r) acc[r] = yi[r0 + r] / d;
-            for (int c = 1; c <= m; ++c) {
-                const double l = li[c];
-                const double* yc = yi + static_cast<std::size_t>(c) * nb + r0;
-                for (int r = 0; r < kRegCols; ++r) acc[r] -= l * yc[r];
+        for (; r0 + R <= nb; r0 += R) {
+            V4 a0[NV], a1[NV];
+            for (int v = 0; v < NV; ++v) {
+                Load(a0[v], ya + r0 + 4 * v);
+                a0[v] /= da;
             }
-            for (int r = 0; r < kRegCols; ++r) yi[r0 + r] = acc[r];
+            for (int v = 0; v < NV; ++v) {
+                Load(a1[v], yb + r0 + 4 * v);
+                a1[v] /= db;
+            }
+            for (int k = ka; k > kb; --k) {
+                const double la = L(k, i);
+                const double* yk = Y(k) + r0;
+                for (int v = 0; v < NV; ++v) {
+                    V4 t;
+                    Load(t, yk + 4 * v);
+                    a0[v] -= la * t;
+                }
+            }
+            for (int k = std::min(ka, kb); k > i; --k) {
+                const double la = L(k, i), lb = L(k, i - 1);
+                const double* yk = Y(k) + r0;
+                for (int v = 0; v < NV; ++v) {
+                    V4 t;
+                    Load(t, yk + 4 * v);
+                    a0[v] -= la * t;
+                    a1[v] -= lb * t;
+                }
+            }
+            if (kb >= i) {
+                const double lb = L(i, i - 1);
+                for (int v = 0; v < NV; ++v) a1[v] -= lb * a0[v];
+            }
+            for (int v = 0; v < NV; ++v) Store(ya + r0 + 4 * v, a0[v]);
+            for (int v = 0; v < NV; ++v) Store(yb + r0 + 4 * v, a1[v]);
         }
-        for (; r0 < nb; ++r0) {
-            double acc = yi[r0] / d;
-            for (int c = 1; c <= m; ++c) acc -= li[c] * yi[static_cast<std::size_t>(c) * nb + r0];
-            yi[r0] = acc;
-        }
+        backwardRow(i, r0, nb);
+        backwardRow(i - 1, r0, nb);
     }
+    if (i == 0) backwardRow(0, 0, nb);
+
     for (int r = 0; r < nb; ++r) {
         double* col = b + static_cast<std::size_t>(r) * ld;
-        for (int i = 0; i < n; ++i) col[i] = y[static_cast<std::size_t>(i) * nb + r];
+        for (int q = 0; q < n; ++q) col[q] = y[static_cast<std::size_t>(q) * nb + r];
     }
+}
+
+void SolveBlockBase(const double* band, int n, int w, double* b, int nb, std::size_t ld, double* y) {
+    BlockPasses<kRegVectors>(band, n, w, b, nb, ld, y);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The same passes with 256-bit vectors where the processor has them. Multiplications and
+// subtractions stay separate (no fused multiply-add), so the results are the same bits as the
+// baseline copy's and SolveOne's.
+[[gnu::target("avx2")]] void SolveBlockAvx2(const double* band, int n, int w, double* b, int nb, std::size_t ld,
+                                            double* y) {
+    BlockPasses<2 * kRegVectors>(band, n, w, b, nb, ld, y);
+}
+#endif
+
+}  // namespace
+
+void CBandSolver::SolveBlock(double* b, int nb, std::size_t ld) const {
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (__builtin_cpu_supports("avx2")) {
+        SolveBlockAvx2(m_Band.data(), m_N, m_W, b, nb, ld, m_Work.data());
+        return;
+    }
+#endif
+    SolveBlockBase(m_Band.data(), m_N, m_W, b, nb, ld, m_Work.data());
 }
