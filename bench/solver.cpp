@@ -2,9 +2,9 @@
 // a grillage of 8 girders by 150 stations (1,200 nodes, 7,200 equations), beams along and across,
 // nodes numbered across the deck (band width 54), both ends held by 1e20 diagonals.
 //
-// Each case prints its time and flop rate (one flop count for both sides); the summary after the
-// run gives the best rate of each case over its repetitions (--benchmark_repetitions=N), the ratio
-// of our rate to LAPACK's per case and the files that provided dpbtrf_ and dgemm_.
+// Each case prints its time and flop rate (one flop count for both sides). The summary after the
+// run times both sides again by turns and gives, per case, time, GFlop/s and the ratio of our rate
+// to LAPACK's, with the files that provided dpbtrf_ and dgemm_ (the BLAS alternative in use).
 // Only a copy of the band and of the loads is timed apart: each iteration factors or solves a fresh
 // copy, the copy itself is not timed.
 #include <benchmark/benchmark.h>
@@ -16,7 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -128,11 +128,6 @@ std::vector<double> Loads(int n, int columns) {
     return b;
 }
 
-std::map<std::string, double>& Rates() {
-    static std::map<std::string, double> rates;
-    return rates;
-}
-
 void FactorOurs(benchmark::State& state) {
     const Grillage& g = Model();
     CBandSolver solver;
@@ -210,21 +205,6 @@ BENCHMARK(FactorLapack)->Unit(benchmark::kMillisecond);
 BENCHMARK(SolveOurs)->Arg(1)->Arg(16)->Arg(256)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SolveLapack)->Arg(1)->Arg(16)->Arg(256)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-// Keeps the console output and remembers every case's rate for the summary.
-class RateReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            auto it = r.counters.find("Flop");
-            // With repetitions the best one counts: on a shared machine the others measure the load.
-            if (it == r.counters.end() || r.error_occurred || r.run_type != Run::RT_Iteration) continue;
-            double& rate = Rates()[r.run_name.str()];
-            rate = std::max(rate, it->second.value * 1e-9);
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 std::string LibraryOf(const char* symbol) {
     void* p = dlsym(RTLD_DEFAULT, symbol);
     Dl_info info{};
@@ -235,20 +215,83 @@ std::string LibraryOf(const char* symbol) {
     return file;
 }
 
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec + 1e-9 * t.tv_nsec;
+}
+
+// One case of the summary: our side and LAPACK's run by turns, each round once each, and the
+// fastest round of each side counts. Taking turns keeps a change of the machine's load from
+// favouring one side; the fastest round is the one least disturbed by other work.
+struct Turns {
+    double ours = 1e300, lapack = 1e300;  // seconds of the thread's processor time
+};
+
+template <class PrepareOurs, class RunOurs, class PrepareLapack, class RunLapack>
+Turns TakeTurns(PrepareOurs prepareOurs, RunOurs ours, PrepareLapack prepareLapack, RunLapack lapack) {
+    Turns t;
+    double spent = 0;
+    for (int round = 0; round < 40 && (round < 5 || spent < 2.0); ++round) {
+        prepareOurs();
+        double t0 = ThreadSeconds();
+        ours();
+        double t1 = ThreadSeconds();
+        t.ours = std::min(t.ours, t1 - t0);
+        prepareLapack();
+        t0 = ThreadSeconds();
+        lapack();
+        t1 = ThreadSeconds();
+        t.lapack = std::min(t.lapack, t1 - t0);
+        spent += t.ours + t.lapack;
+    }
+    return t;
+}
+
+void PrintLine(const char* label, double flops, const Turns& t) {
+    std::printf("%-11s %10.3f %10.3f %10.2f %10.2f %8.2f\n", label, t.ours * 1e3, t.lapack * 1e3, flops / t.ours * 1e-9,
+                flops / t.lapack * 1e-9, t.lapack / t.ours);
+}
+
 void PrintSummary() {
     const Grillage& g = Model();
-    std::printf("\nGrillage %d x %d: n = %d, W = %d\n", kGirders, kStations, g.n, g.w);
+    const int kd = g.w - 1, ldab = g.w;
+    std::printf("\nGrillage %d x %d: n = %d, W = %d (kd = %d)\n", kGirders, kStations, g.n, g.w, kd);
     std::printf("dpbtrf_ from %s\ndgemm_  from %s\n", LibraryOf("dpbtrf_").c_str(), LibraryOf("dgemm_").c_str());
-    std::printf("%-14s %12s %12s %8s\n", "case", "ours GF/s", "LAPACK GF/s", "ratio");
-    auto line = [](const char* label, const std::string& ours, const std::string& lapack) {
-        auto o = Rates().find(ours), l = Rates().find(lapack);
-        if (o == Rates().end() || l == Rates().end() || l->second <= 0) return;
-        std::printf("%-14s %12.3f %12.3f %8.2f\n", label, o->second, l->second, o->second / l->second);
-    };
-    line("factor", "FactorOurs", "FactorLapack");
-    for (const char* c : {"1", "16", "256", "1000"}) {
-        const std::string label = std::string("solve ") + c;
-        line(label.c_str(), std::string("SolveOurs/") + c, std::string("SolveLapack/") + c);
+    std::printf("Fastest of alternating rounds; ratio = our rate / LAPACK's rate.\n");
+    std::printf("%-11s %10s %10s %10s %10s %8s\n", "case", "ours ms", "LAPACK ms", "ours GF/s", "LAPACK GF/s", "ratio");
+
+    CBandSolver solver;
+    if (solver.Allocate(g.n, g.w, 0, ~0ull) != BandMemory::Ok) return;
+    std::vector<double> ab(g.band.size());
+    int info = 0;
+    const Turns factor = TakeTurns(
+        [&] { std::copy(g.band.begin(), g.band.end(), solver.Band()); }, [&] { solver.Factor(); },
+        [&] { std::copy(g.band.begin(), g.band.end(), ab.begin()); },
+        [&] { dpbtrf_("L", &g.n, &kd, ab.data(), &ldab, &info, 1); });
+    if (!solver.IsFactored() || info != 0) {
+        std::printf("factorisation failed\n");
+        return;
+    }
+    PrintLine("factor", g.factorFlops, factor);
+
+    for (int columns : {1, 16, 256, 1000}) {
+        const std::vector<double> loads = Loads(g.n, columns);
+        std::vector<double> b1(loads.size()), b2(loads.size());
+        const Turns solve = TakeTurns(
+            [&] { std::copy(loads.begin(), loads.end(), b1.begin()); },
+            [&] { solver.Solve(b1.data(), columns, static_cast<std::size_t>(g.n)); },
+            [&] { std::copy(loads.begin(), loads.end(), b2.begin()); },
+            [&] { dpbtrs_("L", &g.n, &kd, &columns, ab.data(), &ldab, b2.data(), &g.n, &info, 1); });
+        // Both sides must have solved the same system.
+        double diff = 0, scale = 0;
+        for (std::size_t k = 0; k < b1.size(); ++k) {
+            diff = std::max(diff, std::fabs(b1[k] - b2[k]));
+            scale = std::max(scale, std::fabs(b2[k]));
+        }
+        const std::string label = "solve " + std::to_string(columns);
+        PrintLine(label.c_str(), g.solveFlopsPerColumn * columns, solve);
+        if (diff > 1e-8 * scale) std::printf("  solutions differ: %.3g (largest value %.3g)\n", diff, scale);
     }
 }
 
@@ -257,8 +300,7 @@ void PrintSummary() {
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RateReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     PrintSummary();
     return 0;
