@@ -8,7 +8,9 @@
 //     column block) or nothing; it checks the bytes against the budget before allocating.
 //  3. Factor tests every pivot in equation order, when it becomes final: |d| < kZeroPivot (or not
 //     finite) stops with that equation as the zero pivot; d < 0 otherwise is recorded as negative.
-//     Only a factorisation without a zero pivot makes the solver factored (m_Factored).
+//     Only a factorisation without a zero pivot makes the solver factored (m_Factored). The band
+//     is factored once (m_FactorDone): a later Factor returns the same outcome and Add refuses,
+//     until Clear empties the band for a new matrix.
 //  4. Every solve applies the same sequence of operations to each column: forward, for each
 //     equation j, z(j) −= L(j, i)·z(i) for i ascending; backward, x(i) := z(i) / D(i), then
 //     x(i) −= L(i + c, i)·x(i + c) for c descending (the term of x(i + 1) last, so that two rows
@@ -92,6 +94,7 @@ BandMemory CBandSolver::Allocate(int n, int w, int loadColumns, std::uint64_t bu
 }
 
 bool CBandSolver::Add(int i, int j, double v) {
+    if (m_FactorDone) return false;
     if (i > j) std::swap(i, j);
     if (i < 0 || j >= m_N || j - i >= m_W) return false;
     Row(i)[j - i] += v;
@@ -104,7 +107,18 @@ double CBandSolver::Get(int i, int j) const {
     return Row(i)[j - i];
 }
 
+void CBandSolver::Clear() {
+    std::fill(m_Band.begin(), m_Band.end(), 0.0);
+    std::fill(m_Loads.begin(), m_Loads.end(), 0.0);
+    m_Pivots = BandPivots();
+    m_Factored = false;
+    m_FactorDone = false;
+}
+
 const BandPivots& CBandSolver::Factor() {
+    // The band holds a factor (or part of one) already: factoring it again would be nonsense.
+    if (m_FactorDone) return m_Pivots;
+    m_FactorDone = true;
     m_Pivots = BandPivots();
     m_Factored = false;
     const int n = m_N;

@@ -63,7 +63,7 @@ public:
     double* Row(int i) { return m_Band.data() + static_cast<std::size_t>(i) * m_W; }
     const double* Row(int i) const { return m_Band.data() + static_cast<std::size_t>(i) * m_W; }
     // Adds v to K(i, j) (= K(j, i)); false, and nothing added, when the entry is outside the
-    // matrix or the band.
+    // matrix or the band, or the band holds a factor.
     bool Add(int i, int j, double v);
     // K(i, j) as stored (0 outside the band); after factorisation the factor's entry instead.
     double Get(int i, int j) const;
@@ -77,8 +77,11 @@ public:
     const double* LoadColumn(int l) const { return m_Loads.data() + static_cast<std::size_t>(l) * m_N; }
 
     // Factors the band in place. After a zero pivot the band is left partly factored and every
-    // solve refuses.
+    // solve refuses. A band is factored once: a second call gives the first outcome again.
     const BandPivots& Factor();
+    // Empties the band and the load columns and forgets the factor, keeping the sizes, so that
+    // the same storage takes a new matrix.
+    void Clear();
     bool IsFactored() const { return m_Factored; }
     const BandPivots& Pivots() const { return m_Pivots; }
 
@@ -95,7 +98,8 @@ private:
     int m_N = 0;
     int m_W = 0;
     int m_LoadColumns = 0;
-    bool m_Factored = false;
+    bool m_Factored = false;    // factored without a zero pivot
+    bool m_FactorDone = false;  // the band holds a factor, whole or in part
     BandPivots m_Pivots;
     std::vector<double> m_Band;
     std::vector<double> m_Loads;

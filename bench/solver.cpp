@@ -134,6 +134,7 @@ void FactorOurs(benchmark::State& state) {
     if (solver.Allocate(g.n, g.w, 0, ~0ull) != BandMemory::Ok) { state.SkipWithError("allocation"); return; }
     for (auto _ : state) {
         state.PauseTiming();
+        solver.Clear();
         std::copy(g.band.begin(), g.band.end(), solver.Band());
         state.ResumeTiming();
         const BandPivots& p = solver.Factor();
@@ -266,7 +267,11 @@ void PrintSummary() {
     std::vector<double> ab(g.band.size());
     int info = 0;
     const Turns factor = TakeTurns(
-        [&] { std::copy(g.band.begin(), g.band.end(), solver.Band()); }, [&] { solver.Factor(); },
+        [&] {
+            solver.Clear();
+            std::copy(g.band.begin(), g.band.end(), solver.Band());
+        },
+        [&] { solver.Factor(); },
         [&] { std::copy(g.band.begin(), g.band.end(), ab.begin()); },
         [&] { dpbtrf_("L", &g.n, &kd, ab.data(), &ldab, &info, 1); });
     if (!solver.IsFactored() || info != 0) {

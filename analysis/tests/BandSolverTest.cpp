@@ -262,6 +262,30 @@ TEST(BandSolver, SolveRefusesWhatDoesNotFit) {
     EXPECT_EQ(x, std::vector<double>(4, 0.5));
 }
 
+TEST(BandSolver, ABandIsFactoredOnceUntilCleared) {
+    CBandSolver s;
+    ASSERT_EQ(s.Allocate(3, 2, 1, kPlenty), BandMemory::Ok);
+    const double band[] = {4, 2, -1, 1, 5, 0};  // D = (4, -2, 7)
+    std::copy(std::begin(band), std::end(band), s.Band());
+    ASSERT_TRUE(s.Factor().Factored());
+    const std::vector<double> factor(s.Band(), s.Band() + 6);
+    // Again: the same outcome, and the factor is not factored a second time.
+    EXPECT_EQ(s.Factor().negative, std::vector<int>{2});
+    EXPECT_EQ(std::vector<double>(s.Band(), s.Band() + 6), factor);
+    EXPECT_FALSE(s.Add(0, 0, 1.0));
+
+    // Cleared, the storage takes a new matrix: 2·I.
+    s.Clear();
+    EXPECT_FALSE(s.IsFactored());
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(s.Add(i, i, 2.0));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(s.LoadColumn(0)[i], 0.0);
+    s.LoadColumn(0)[1] = 3.0;
+    ASSERT_TRUE(s.Factor().Factored());
+    EXPECT_TRUE(s.Factor().negative.empty());
+    ASSERT_TRUE(s.SolveLoads());
+    EXPECT_EQ(s.LoadColumn(0)[1], 1.5);
+}
+
 TEST(BandSolver, MemoryIsCheckedAgainstTheBudgetBeforeAllocating) {
     const std::uint64_t need = CBandSolver::SolutionBytes(100, 10, 3);
     // At least the band and the load columns.
