@@ -32,7 +32,7 @@ namespace {
 
 // Columns solved side by side in one pass over the factor (a tuning constant: the rows of the
 // band window times this many columns should stay in the first-level cache).
-constexpr int kSolveBlock = 64;
+constexpr int kSolveBlock = 32;
 // Vectors of four columns per row kept in registers by the block solve's inner loops (doubled
 // where the instruction set has 256-bit registers).
 constexpr int kRegVectors = 2;
