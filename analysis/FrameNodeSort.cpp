@@ -49,12 +49,22 @@ void MoveToHead(std::vector<std::unique_ptr<T>>* list, size_t i) {
 }  // namespace
 
 int CFrame::SortNodesByCoord(int key) {
-    std::stable_sort(m_Nodes.begin(), m_Nodes.end(),
-                     [key](const std::unique_ptr<CNode>& a, const std::unique_ptr<CNode>& b) {
-                         if (!a) return false;  // an empty entry goes to the end
-                         if (!b) return true;
-                         return NodeKey(*a, key) < NodeKey(*b, key);
-                     });
+    // The keys are gathered once and sorted with their positions: comparing through the node
+    // pointers would visit the nodes in random memory order at every comparison.
+    std::vector<std::pair<double, size_t>> keys;
+    keys.reserve(m_Nodes.size());
+    std::vector<size_t> empty;  // an empty entry goes to the end, in its order
+    for (size_t i = 0; i < m_Nodes.size(); ++i) {
+        if (m_Nodes[i]) keys.emplace_back(NodeKey(*m_Nodes[i], key), i);
+        else empty.push_back(i);
+    }
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const std::pair<double, size_t>& a, const std::pair<double, size_t>& b) { return a.first < b.first; });
+    CNodeList sorted;
+    sorted.reserve(m_Nodes.size());
+    for (const auto& k : keys) sorted.push_back(std::move(m_Nodes[k.second]));
+    for (size_t i : empty) sorted.push_back(std::move(m_Nodes[i]));
+    m_Nodes.swap(sorted);
     return 1;
 }
 
@@ -100,31 +110,62 @@ int CFrame::CalcBandWidth() const {
     std::vector<int> table;
     int equations = 0;
     PrepareSystemInput(&table, &equations);
-    // Table row of every active node, by identity (the element's ends) and by number (a slave's
-    // master, the first node of that number in the list).
-    std::unordered_map<const CNode*, size_t> rowOfNode;
-    std::unordered_map<int, const CNode*> nodeOfNo;
-    rowOfNode.reserve(activeNodes);
-    nodeOfNo.reserve(m_Nodes.size());
-    size_t row = 0;
+
+    // The first node of every number with its table row (-1 when inactive): an element end is found
+    // by its number and checked by identity, a slave's master by its number. Numbers are looked up
+    // in a flat table when they are dense enough, else in a hash map.
+    struct Entry {
+        const CNode* node = nullptr;
+        long long row = -1;
+    };
+    long long lo = 0, hi = -1;
     for (const auto& n : m_Nodes) {
         if (!n) continue;
-        nodeOfNo.emplace(n->GetNo(), n.get());
-        if (n->GetState() == 1) rowOfNode.emplace(n.get(), row++);
+        if (hi < lo) lo = hi = n->GetNo();
+        lo = std::min<long long>(lo, n->GetNo());
+        hi = std::max<long long>(hi, n->GetNo());
     }
-    // Equation of degree of freedom d (0..5) at a node; a slave's negative code is replaced by its
-    // master's equation. False when the node or the master has no row: the assembly refuses such
+    const bool dense = hi - lo < 4 * static_cast<long long>(m_Nodes.size()) + 1024;
+    std::vector<Entry> flat(dense ? static_cast<size_t>(hi - lo + 1) : 0);
+    std::unordered_map<int, Entry> sparse;
+    long long row = 0;
+    for (const auto& n : m_Nodes) {
+        if (!n) continue;
+        Entry& slot = dense ? flat[static_cast<size_t>(n->GetNo() - lo)] : sparse[n->GetNo()];
+        const long long own = n->GetState() == 1 ? row++ : -1;
+        if (!slot.node) slot = {n.get(), own};
+    }
+    auto byNumber = [&](long long no) -> Entry {
+        if (dense) return (no >= lo && no <= hi) ? flat[static_cast<size_t>(no - lo)] : Entry{};
+        auto it = sparse.find(static_cast<int>(no));
+        return it == sparse.end() ? Entry{} : it->second;
+    };
+    // An end bound to a node that is not the first of its number (a list changed since the pointers
+    // were bound): found by identity instead.
+    std::unordered_map<const CNode*, long long> byIdentity;
+    auto rowOf = [&](const CNode* node, int no) -> long long {
+        if (!node) return -1;
+        const Entry e = byNumber(no);
+        if (e.node == node) return e.row;
+        if (byIdentity.empty()) {
+            long long r = 0;
+            for (const auto& n : m_Nodes)
+                if (n && n->GetState() == 1) byIdentity.emplace(n.get(), r++);
+        }
+        auto it = byIdentity.find(node);
+        return it == byIdentity.end() ? -1 : it->second;
+    };
+    // Equation of degree of freedom d (0..5) at an element end; a slave's negative code is replaced by
+    // its master's equation. False when the node or the master has no row: the assembly refuses such
     // an element, so it does not count here.
-    auto equation = [&](const CNode* node, int d, int* eq) {
-        auto it = rowOfNode.find(node);
-        if (it == rowOfNode.end()) return false;
-        *eq = table[it->second * 6 + d];
+    auto equation = [&](const CNode* node, int no, int d, int* eq) {
+        const long long r = rowOf(node, no);
+        if (r < 0) return false;
+        *eq = table[static_cast<size_t>(r) * 6 + d];
         if (*eq >= 0) return true;
-        auto master = nodeOfNo.find(-*eq);
-        if (master == nodeOfNo.end()) return false;
-        auto masterRow = rowOfNode.find(master->second);
-        if (masterRow == rowOfNode.end()) return false;
-        *eq = table[masterRow->second * 6 + d];
+        const long long masterRow = byNumber(-static_cast<long long>(*eq)).row;
+        if (masterRow < 0) return false;
+        *eq = table[static_cast<size_t>(masterRow) * 6 + d];
         return true;
     };
 
@@ -132,8 +173,10 @@ int CFrame::CalcBandWidth() const {
     for (const auto& e : m_Elements) {
         if (!e || e->GetNo() < 1) continue;
         int eq1 = 0, eq6 = 0, eq7 = 0, eq12 = 0;
-        if (!equation(e->GetNodeNo1Ptr(), 0, &eq1) || !equation(e->GetNodeNo1Ptr(), 5, &eq6) ||
-            !equation(e->GetNodeNo2Ptr(), 0, &eq7) || !equation(e->GetNodeNo2Ptr(), 5, &eq12))
+        const CNode* n1 = e->GetNodeNo1Ptr();
+        const CNode* n2 = e->GetNodeNo2Ptr();
+        if (!equation(n1, e->GetNodeNo1(), 0, &eq1) || !equation(n1, e->GetNodeNo1(), 5, &eq6) ||
+            !equation(n2, e->GetNodeNo2(), 0, &eq7) || !equation(n2, e->GetNodeNo2(), 5, &eq12))
             continue;
         const int w1 = std::abs(eq1 - eq12) + 1;
         const int w2 = std::abs(eq6 - eq7) + 1;

@@ -191,34 +191,46 @@ TEST(NodeOrder, StableSortGivesTheInsertionSortOrder) {
 }
 
 // Random frames with supports, slaves (a slave end stands on its master's equations) and shuffled
-// lists: the band measured from the end equations equals the spread of all twelve end equations.
+// lists, numbered densely or far apart: the band measured from the end equations equals the spread
+// of all twelve end equations.
 TEST(NodeOrder, BandWidthEqualsTheSpreadOfAllEndEquations) {
     std::mt19937 rng(7);
     for (int trial = 0; trial < 30; ++trial) {
         SCOPED_TRACE(trial);
         const int count = 4 + trial * 3;
+        const int scale = trial % 2 ? 100000 : 1;  // odd trials: numbers far apart
         std::vector<N> nodes;
-        for (int i = 1; i <= count; ++i) nodes.push_back({i, rng() % 100 * 1.0, rng() % 7 * 1.0, rng() % 5 * 1.0});
+        for (int i = 1; i <= count; ++i)
+            nodes.push_back({i * scale, rng() % 100 * 1.0, rng() % 7 * 1.0, rng() % 5 * 1.0});
         std::shuffle(nodes.begin(), nodes.end(), rng);
         std::vector<E> elements;
         for (int i = 1; i <= count + count / 2; ++i) {
             const int a = 1 + static_cast<int>(rng() % count);
             int b = 1 + static_cast<int>(rng() % count);
             if (b == a) b = a % count + 1;
-            elements.push_back({i, a, b});
+            elements.push_back({i, a * scale, b * scale});
         }
         auto f = MakeFrame(nodes, elements);
         for (auto& n : *f->GetNodeList()) {
             const int kind = static_cast<int>(rng() % 6);
             if (kind == 0) for (int d = 0; d < 3; ++d) n->SetFix(d, 1);
-            // Node 1 is never a slave, so every slave has an ordinary master.
-            if (kind == 1 && n->GetNo() != 1) for (int d = 0; d < 6; ++d) n->SetFix(d, -1);
+            // The first node is never a slave, so every slave has an ordinary master.
+            if (kind == 1 && n->GetNo() != scale) for (int d = 0; d < 6; ++d) n->SetFix(d, -scale);
         }
         for (int key : {0, 1, 2, 3}) {
             f->SortNodesByCoord(key);
             EXPECT_EQ(f->CalcBandWidth(), BandOfAllEndEquations(*f)) << "key " << key;
         }
     }
+}
+
+// Two nodes of one number: an element bound to the second one still finds its own equations.
+TEST(NodeOrder, ElementEndsAreFoundByIdentity) {
+    auto f = MakeFrame({{1, 0, 0, 0}, {2, 1, 0, 0}, {3, 2, 0, 0}, {2, 3, 0, 0}}, {{1, 1, 2}});
+    CElement* e = f->GetElementPtr(1);
+    EXPECT_EQ(f->CalcBandWidth(), 12);
+    e->SetNodeNo2Ptr(f->GetNodeList()->back().get());
+    EXPECT_EQ(f->CalcBandWidth(), 24);
 }
 
 TEST(NodeOrder, EquationNumbersFollowTheListOrder) {
