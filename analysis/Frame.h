@@ -17,6 +17,9 @@
 
 class CFrameDrawAtt;
 class CStructure;
+namespace vx {
+class CStaticText;
+}
 
 class CFrame {
 public:
@@ -82,6 +85,21 @@ public:
     // Types: 1 plain, 2 hollow shaft, 3 two heads, 4 and 9 no head, 5 no shaft, 6 neither;
     // 10 added draws a filled dot at the tail. The pen and brush are the caller's.
     void DrawArrow(vx::CDC* dc, CFrameDrawAtt* att, int type, double* tip, double* tail);
+
+    // --- load combinations (analysis/FrameComb.cpp): formed from the structure's result store by
+    // the combination server, which holds their one implementation. Entries: 1 computed, 0
+    // nothing to combine, -1 failed with the reason in the status window. The second window is
+    // not consulted.
+    int ProsessOrdCombinations(vx::CStaticText* statusWnd, vx::CStaticText* second);
+    int ProsessSortCombinations(vx::CStaticText* statusWnd, vx::CStaticText* second);
+    int ProsessSortLineCombinations(vx::CStaticText* statusWnd, vx::CStaticText* second);
+    int CalcOrdCombSectionForces();
+    int CalcOrdCombDisplacements();
+    int CalcOrdCombReactions();
+    int CalcOrdCombSumAppLoads();
+    int CalcOrdCombSumReactions();
+    int CalcSortCombSectionForces();
+    int CalcSortCombLineSectionForces();
 
 private:
     std::string m_Name;
