@@ -109,6 +109,13 @@ TEST_F(CalccombCommandTest, RefusalsAndFailedRuns) {
     EXPECT_TRUE(Says("Load combination number 11 is combined with itself!")) << m_messages;
     EXPECT_FALSE(Forces(2, 10, f));
 
+    // A sort line whose interval runs downwards is read, but its envelope is refused.
+    ASSERT_EQ(Run("SORTLINE, 2, ULS, 12, 12, 1, 2, 1, -1, 111111"), 0) << m_messages;
+    EXPECT_EQ(Run("CALCCOMB, ALL"), -2);
+    EXPECT_TRUE(Says("Illegal step value in sorted combination line 2!")) << m_messages;
+    EXPECT_TRUE(Forces(41, 1, f));  // line 1 is formed all the same
+    EXPECT_FALSE(Forces(41, 2, f));
+
     // No results at all.
     Store()->DeleteAllResults();
     EXPECT_EQ(Run("CALCCOMB, 2"), -2);
