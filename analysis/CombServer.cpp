@@ -61,7 +61,15 @@ struct SortResult {
     Rows D{};
     bool combined = false;   // at least one factor was found
     bool lastDisp = false;   // the last factor found also had its displacements
+    bool track = false;      // record the shares (the split needs them, the pass does not)
     std::vector<Share> shares[kRows];
+
+    void Add(int row, const Share& s) {
+        if (track) shares[row].push_back(s);
+    }
+    void Only(int row, const Share& s) {
+        if (track) shares[row] = {s};
+    }
 };
 
 int StructNo(const CStructure* s) { return s ? s->GetNo() : 0; }
@@ -216,7 +224,7 @@ void CombineSortComb(CStructure* s, const CSortComb& comb, int element, double x
         case 13:
             for (int r = 0; r < kRows; ++r) {
                 take(r, 1.0, r, AddRow);
-                out.shares[r].push_back({index, 1.0, r});
+                out.Add(r, {index, 1.0, r});
             }
             if (method == 13 && first) {
                 f0 = f;
@@ -232,7 +240,7 @@ void CombineSortComb(CStructure* s, const CSortComb& comb, int element, double x
                 const bool replace = first || (r < kComps ? f * V[r][k] >= R[r][k] : f * V[r][k] < R[r][k]);
                 if (!replace) continue;
                 take(r, 1.0, r, SetRow);
-                out.shares[r] = {{index, 1.0, r}};
+                out.Only(r, {index, 1.0, r});
             }
             break;
         case 2:
@@ -243,8 +251,8 @@ void CombineSortComb(CStructure* s, const CSortComb& comb, int element, double x
                 if (!(mag > R[k][k])) continue;
                 take(k, sign, src, SetRow);
                 take(k + kComps, -sign, src, SetRow);
-                out.shares[k] = {{index, sign, src}};
-                out.shares[k + kComps] = {{index, -sign, src}};
+                out.Only(k, {index, sign, src});
+                out.Only(k + kComps, {index, -sign, src});
             }
             break;
         case 3:
@@ -252,7 +260,7 @@ void CombineSortComb(CStructure* s, const CSortComb& comb, int element, double x
                 const double v = f * V[r][r % kComps];
                 if (r < kComps ? v > kSmall : v < kSmall) {
                     take(r, 1.0, r, AddRow);
-                    out.shares[r].push_back({index, 1.0, r});
+                    out.Add(r, {index, 1.0, r});
                 }
             }
             break;
@@ -267,22 +275,22 @@ void CombineSortComb(CStructure* s, const CSortComb& comb, int element, double x
                 if (method == 4) {
                     take(k, sign, src, AddRow);
                     take(k + kComps, -sign, src, AddRow);
-                    out.shares[k].push_back({index, sign, src});
-                    out.shares[k + kComps].push_back({index, -sign, src});
+                    out.Add(k, {index, sign, src});
+                    out.Add(k + kComps, {index, -sign, src});
                 } else {
                     // Root of the sum of squares of each factor's dominant state; the minimum row
                     // is kept negative.
                     take(k, 1.0, src, RmsRow);
                     take(k + kComps, -1.0, src, RmsRow);
-                    out.shares[k].push_back({index, 1.0, src});
-                    out.shares[k + kComps].push_back({index, 1.0, src});
+                    out.Add(k, {index, 1.0, src});
+                    out.Add(k + kComps, {index, 1.0, src});
                 }
             }
             break;
         case 10:
             for (int r = 0; r < kRows; ++r) {
                 take(r, 1.0, r, RmsRow);
-                out.shares[r].push_back({index, 1.0, r});
+                out.Add(r, {index, 1.0, r});
             }
             break;
         default:
@@ -784,6 +792,7 @@ void CCombServer::SplitSortComb(const CSortComb* comb, CLoadfactList* out, doubl
     if (std::find(path.begin(), path.end(), comb) != path.end()) return;
     path.push_back(comb);
     SortResult result;
+    result.track = true;
     CombineSortComb(m_Structure, *comb, elementNo, xOverL, 0, result);
     const CLoadfactList& factors = *comb->GetLoadfactList();
     for (const Share& share : result.shares[row]) {
