@@ -39,3 +39,26 @@ TEST(ElementWind, SpeedByLoadTypeHeightAndTerrain)
     }
     EXPECT_EQ(e.CalcWindSpeed(0.5, nullptr), 0.0);
 }
+
+TEST(ElementWind, PublishedSpeedsOfTheTerrainLaw)
+{
+    // Category 2, 20 m above ground, basic wind speed 26 m/s: the mean and gust speeds of the
+    // terrain-category law as tabulated by hand; the power law at 10 m gives the reference speed.
+    CNode n1(1, 0.0, 0.0, 0.0), n2(2, 0.0, 0.0, 20.0);
+    CElement e(1);
+    e.SetNodeNo1Ptr(&n1);
+    e.SetNodeNo2Ptr(&n2);
+    const struct {
+        int type;
+        double v1, v3, xOverL, expected, tolerance;
+    } rows[] = {
+        {60, 26.0, 2.0, 1.0, 29.598, 5e-4},
+        {61, 26.0, 2.0, 1.0, 43.584, 5e-4},
+        {10, 1.0, 0.0, 0.5, 1.0, 1e-12},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.type);
+        CLoad load(1, &e, r.type, 1, r.v1, 0.0, r.v3, 0.0);
+        EXPECT_NEAR(r.expected, e.CalcWindSpeed(r.xOverL, &load), r.tolerance);
+    }
+}
