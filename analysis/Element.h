@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "analysis/BeamKernel.h"
+#include "analysis/BeamTransformation.h"
+
 class CAxial;
 class CDesignSection;
 class CElement;
@@ -20,6 +23,8 @@ class CKeySection;
 class CLoad;
 class CMass;
 class CMember;
+class CModel;
+class CDisplace;
 class CNode;
 class CStructure;
 class CWindArea;
@@ -32,8 +37,8 @@ using CMassList = std::vector<std::unique_ptr<CMass>>;
 
 class CElement {
 public:
-    // Alpha of a new element. It is taken in degrees like every alpha, so it is not a right angle.
-    static constexpr double kDefaultAlpha = 1.570796326795;
+    // Alpha of a new element, in degrees: an element made without an angle stands upright.
+    static constexpr double kDefaultAlpha = 0.0;
 
     CElement();
     explicit CElement(int no);
@@ -190,6 +195,46 @@ public:
     // Wind speed (m/s) of a static wind load (types 10, 60, 61) at x/L along the element; 0 for
     // other load types, a missing load or node, or an unknown terrain category.
     double CalcWindSpeed(double xOverL, const CLoad* load) const;
+    // Mid-span displacement of an eigenmode of the model between the element's two nodes; 1 when
+    // the model has it, 0 without a model or without the mode's node records.
+    int CalcModeDisplAverage(CModel* model, int modeNo, CDisplace* out) const;
+
+    // --- analysis ----------------------------------------------------------------------------------
+    // Prepares the element for one analysis: length and local axes, section parameters and the
+    // global stiffness matrix, which stay cached (GetUpdated() == 1) until the next Update. 1 when
+    // ready; 0 with the reason in messages (replacing its text) when given.
+    int Update(CStructure* structure, int analysisType, int geometric, std::string* messages = nullptr);
+    // The global stiffness matrix of the last Update, or null while the element is not updated.
+    const vx::beam::Matrix12* GetStiffMatrix() const { return m_Updated ? &m_StiffMatrix : nullptr; }
+    // Condenses a local 12-vector (fixed-end forces) with the releases exactly as the matrix of the
+    // last Update was condensed; 0 (vector unchanged) while the element is not updated.
+    int CondenseVector(double v[12]) const;
+
+    // Section parameters in the cache's order: A (m2), I_L, I_M (torsion), I_N (m4; for a spring
+    // section the spring stiffnesses KL, KM, KN), E (MPa), Poisson's ratio, axial force (kN); h0
+    // (effective thickness in mm), RH and fck (MPa) only when all three outputs are given. From
+    // the cache when updated, else from the element's own key section (one on no reference line)
+    // or from the key sections of its reference line at its two stations (means of the two). 1, or
+    // 0 when no section can be found.
+    int CalcElementSectParam(CStructure* structure, double* A, double* IL, double* IM, double* IN, double* E,
+                             double* poisson, double* axial, double* h0 = nullptr, double* RH = nullptr,
+                             double* fck = nullptr);
+    // Cross-section area (m2) at x/L, or -1.0 when the element has no section there.
+    double FindSectionArea(CStructure* structure, double xOverL) const;
+    // Young's modulus (MPa) and Poisson's ratio of the element's section; 0.0 when none is found.
+    double FindYoungsModulus(CStructure* structure) const;
+    double FindPoisson(CStructure* structure) const;
+
+    // Global 12 x 12 stiffness: elastic terms, second-order terms of the axial force when
+    // geometric is 1, creep-reduced modulus for analysis type 3, releases condensed (also in v,
+    // which stays local and may be null); springs for types 2, 3, 4. 1, or 0 (K not written) when
+    // the section parameters cannot be found, the element has no length or its type is unknown.
+    int MakeStiffMatrix(CStructure* structure, vx::beam::Matrix12 K, double v[12], int analysisType, int geometric);
+    // Buckling: the elastic matrix without geometric terms (flag unused), the geometric matrix of
+    // the summed axial force, and the geometric matrix of the summed end moments (lateral).
+    int BMakeStiffMatrix0(CStructure* structure, vx::beam::Matrix12 K, double v[12], int analysisType, int flag);
+    int BMakeStiffMatrix1(CStructure* structure, vx::beam::Matrix12 K, double v[12]);
+    int LMakeStiffMatrix1(CStructure* structure, vx::beam::Matrix12 K, double v[12]);
 
 private:
     int m_No = 0;
@@ -211,8 +256,16 @@ private:
     double m_Birth = 0.0;
     double m_PartCreep = 0.0;
     int m_Updated = 0;
+    // Local stiffness before transformation, for the given section values; geometric adds the
+    // terms of values[SP_AXIAL]. The spring matrix is mirrored when mirrorSpring. 0 for an unknown
+    // type or a beam without length.
+    int LocalStiffness(const double values[SP_COUNT], int analysisType, bool geometric, bool mirrorSpring,
+                       vx::beam::Matrix12 k) const;
+    int SectionValues(CStructure* structure, double out[SP_COUNT], bool creepData);
+
     double m_StiffMatrix[12][12] = {};
     double m_CondVector[12] = {};
+    CBeamTransformation m_Transformation;  // axes and releases of the last Update
     double m_TransMatrix[3][3] = {};
     double m_SectParam[SP_COUNT] = {};
     CMember* m_Member = nullptr;                             // not owned

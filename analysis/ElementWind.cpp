@@ -1,8 +1,10 @@
-// Wind speed of a static wind load along an element.
+// Wind speed of a static wind load along an element, and the mid-span displacement of an
+// eigenmode the dynamic wind analysis reads.
 #include <cmath>
 
 #include "analysis/Element.h"
 #include "model/Load.h"
+#include "model/Model.h"
 #include "model/Node.h"
 
 namespace {
@@ -57,4 +59,10 @@ double CElement::CalcWindSpeed(double xOverL, const CLoad* load) const
     default:
         return 0.0;
     }
+}
+
+int CElement::CalcModeDisplAverage(CModel* model, int modeNo, CDisplace* out) const
+{
+    if (!model) return 0;
+    return model->CalcModeMidValue(modeNo, m_NodeNo[0], m_NodeNo[1], out) ? 1 : 0;
 }

@@ -118,10 +118,24 @@ public:
     void SetConnectType(int v) { m_ConnectType = v; }
     int GetConnectSectPointNo() const { return m_ConnectSectPointNo; }
     void SetConnectSectPointNo(int v) { m_ConnectSectPointNo = v; }
+    // The stored values; the material sets' values come from the overloads that take a structure.
     double GetYoungsModulus() const { return m_YoungsModulus; }
     void SetYoungsModulus(double v) { m_YoungsModulus = v; }
     double GetPoisson() const { return m_Poisson; }
     void SetPoisson(double v) { m_Poisson = v; }
+
+    // --- material values for the frame analysis (geometry/KeySectionMaterial.cpp) ---
+    // Sets are looked up by number in s (the own structure where s is null and the operation says
+    // so). Stresses in MPa unless noted, times in days, h0 in mm, RH in per cent.
+    double GetYoungsModulus(CStructure* s) const;   // MPa; -1 for an unknown material kind
+    double GetPoisson(CStructure* s) const;
+    double GetFtk() const;                           // kN/m²; 0 without structure or set
+    double GetFcck(CStructure* s) const;             // kN/m²; -1 when missing
+    double GetFyd(CStructure* s) const;              // kN/m²; steel only, -1 otherwise
+    double GetRH(CStructure* s) const;               // -1 when the concrete set is missing
+    // Creep coefficient phi(t, t0) by the design code of s; h0 or RH below 1e-5 take the section's
+    // effective thickness and its set's RH. 0 without s or concrete set; -99 when not defined.
+    double GetCreepFactor(CStructure* s, double t0, double t, double h0, double fck, double RH) const;
 
     // --- section properties (m, m2, m4) ---------------------------------------
     double GetSectionArea() const { return m_Ic[0]; }
@@ -131,9 +145,9 @@ public:
     void SetMomInertL(double v) { m_Ic[1] = v; }
     double GetMomInertN() const { return m_Ic[2]; }
     void SetMomInertN(double v) { m_Ic[2] = v; }
-    // The stored torsion constant. (The design-factored value needs the section
-    // design parameter set and is computed by the material-value operations.)
-    double GetMomInertM() const { return m_Ic[3]; }
+    // Effective torsion constant: the stored one (GetIc(3)) times the factor Kit of the section
+    // design set; spring sections (types 20 to 22) and sections without that set take it unscaled.
+    double GetMomInertM() const;
     void SetMomInertM(double v) { m_Ic[3] = v; }
     double GetProductOfInertia() const { return m_Ic[4]; }
     double GetIc(int i) const;                       // A, IL, IN, IT, Ixy; -1.0 outside 0..4

@@ -3,18 +3,6 @@
 
 #include "analysis/Element.h"
 
-namespace {
-
-// Call point: the element's cross-section area (m2) at a relative position
-// (CElement::FindSectionArea with the structure). Not available yet: a mass per volume cannot be
-// computed and CalcMass answers 0 for it rather than a made-up number.
-bool ElementSectionArea(const CElement* element, CStructure* structure, double xOverL, double* area) {
-    (void)element, (void)structure, (void)xOverL, (void)area;
-    return false;
-}
-
-}  // namespace
-
 int CMass::CalcMass(double* mx, double* my, double* mz, double* rx, double* ry, double* rz,
                     CStructure* structure) const {
     // The stored pointer is used as it is: the frame hands masses of its own element copies.
@@ -24,8 +12,10 @@ int CMass::CalcMass(double* mx, double* my, double* mz, double* rx, double* ry, 
     switch (m_Type) {
         case 1: {
             const double length = m_Element->GetLength();                      // m
-            double area = 0.0;  // m2 at mid-element
-            if (!ElementSectionArea(m_Element, structure, 0.5, &area)) return 0;
+            // m2 at mid-element; an element without a section there has no mass per volume, and
+            // its area of -1 must not turn into a negative mass.
+            const double area = m_Element->FindSectionArea(structure, 0.5);
+            if (area < 0.0) return 0;
             m = m_Value1 * length * area;
             break;
         }

@@ -27,7 +27,7 @@ TEST(Element, NewElementHasTheDocumentedDefaults) {
     EXPECT_EQ(4, e.GetLocAxisCode());
     EXPECT_EQ(0, e.GetNDirCode());
     EXPECT_EQ(1, e.GetVisible());
-    EXPECT_DOUBLE_EQ(1.570796326795, e.GetAlpha());
+    EXPECT_DOUBLE_EQ(0.0, e.GetAlpha());  // upright unless an angle is given
     EXPECT_EQ(0, e.GetUpdated());
     EXPECT_TRUE(e.GetSectionListPtr()->empty());
     EXPECT_TRUE(e.GetMassList()->empty());

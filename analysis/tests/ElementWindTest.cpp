@@ -1,11 +1,14 @@
 // Wind speed of static wind loads along an element, against hand values of the power law and of
-// the terrain-category roughness law.
+// the terrain-category roughness law; the mid-span displacement of an eigenmode.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "analysis/Displace.h"
+#include "analysis/EigenMode.h"
 #include "analysis/Element.h"
 #include "model/Load.h"
+#include "model/Model.h"
 #include "model/Node.h"
 
 TEST(ElementWind, SpeedByLoadTypeHeightAndTerrain)
@@ -38,4 +41,46 @@ TEST(ElementWind, SpeedByLoadTypeHeightAndTerrain)
         EXPECT_NEAR(e.CalcWindSpeed(r.xOverL, &load), r.expected, 1e-12);
     }
     EXPECT_EQ(e.CalcWindSpeed(0.5, nullptr), 0.0);
+}
+
+TEST(ElementWind, PublishedSpeedsOfTheTerrainLaw)
+{
+    // Category 2, 20 m above ground, basic wind speed 26 m/s: the mean and gust speeds of the
+    // terrain-category law as tabulated by hand; the power law at 10 m gives the reference speed.
+    CNode n1(1, 0.0, 0.0, 0.0), n2(2, 0.0, 0.0, 20.0);
+    CElement e(1);
+    e.SetNodeNo1Ptr(&n1);
+    e.SetNodeNo2Ptr(&n2);
+    const struct {
+        int type;
+        double v1, v3, xOverL, expected, tolerance;
+    } rows[] = {
+        {60, 26.0, 2.0, 1.0, 29.598, 5e-4},
+        {61, 26.0, 2.0, 1.0, 43.584, 5e-4},
+        {10, 1.0, 0.0, 0.5, 1.0, 1e-12},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.type);
+        CLoad load(1, &e, r.type, 1, r.v1, 0.0, r.v3, 0.0);
+        EXPECT_NEAR(r.expected, e.CalcWindSpeed(r.xOverL, &load), r.tolerance);
+    }
+}
+
+TEST(ElementWind, ModeDisplacementAverageOfTheTwoNodes)
+{
+    CElement e(4);
+    e.SetNodeNo1(7);
+    e.SetNodeNo2(9);
+    CDisplace out;
+    EXPECT_EQ(0, e.CalcModeDisplAverage(nullptr, 1, &out));
+    CModel model(1, "M", static_cast<const CElementList*>(nullptr));
+    auto* mode = new CEigenMode(1, 1);
+    model.AddEigenMode(mode);
+    EXPECT_EQ(0, e.CalcModeDisplAverage(&model, 1, &out)) << "no node records";
+    mode->AddModeDisplace(new CDisplace(0, 0, 7, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0));
+    mode->AddModeDisplace(new CDisplace(0, 0, 9, 3.0, 0.0, -3.0, 0.0, 1.0, 2.0));
+    ASSERT_EQ(1, e.CalcModeDisplAverage(&model, 1, &out));
+    const double mean[6] = {2.0, 1.0, 0.0, 2.0, 3.0, 4.0};
+    for (int i = 0; i < 6; ++i) EXPECT_DOUBLE_EQ(mean[i], out.GetDisp(i)) << i;
+    EXPECT_EQ(0, e.CalcModeDisplAverage(&model, 2, &out)) << "no such mode";
 }

@@ -1,0 +1,49 @@
+#pragma once
+// CBeamTransformation: the geometry of one beam element between the local kernel (BeamKernel.h)
+// and the global frame: the rotation R (rows = unit vectors of the local axes L, M, N in global
+// X, Y, Z) and the end releases. It condenses released degrees of freedom out of a local matrix,
+// once and generically, and turns a local matrix into global axes (K = Tt k T, T = four copies of
+// R on the diagonal).
+//
+// A value type built from the element's stored axes and joint codes; it owns nothing and never
+// reads nodes or sections. The condensation remembers its elimination factors so that a load
+// vector can be condensed later without rebuilding the matrix (CondenseVector).
+#include "analysis/BeamKernel.h"
+
+class CBeamTransformation {
+public:
+    // A release code is a six-digit decimal mask per end: 100000 translation L, 10000 translation
+    // M, 1000 translation N, 100 rotation L, 10 rotation M, 1 rotation N. Digits are read from the
+    // left by subtraction, so a digit above 1 spills into the following degrees of freedom.
+    static void DecodeReleases(double joint1, double joint2, bool released[12]);
+
+    CBeamTransformation() = default;
+    CBeamTransformation(const double rotation[3][3], double joint1, double joint2);
+
+    bool HasReleases() const { return m_HasReleases; }
+    bool IsReleased(int dof) const { return dof >= 0 && dof < 12 && m_Released[dof]; }
+    const bool* Released() const { return m_Released; }
+
+    // Eliminates every released degree of freedom from k (and the matching entries of v, which may
+    // be null), end 1 then end 2, translation L to rotation N. A degree of freedom whose pivot is
+    // zero (already free, as the second end of an axial or torsion release, or a matrix without
+    // that stiffness) cannot be eliminated; it is skipped, and its row, column and vector entry are
+    // cleared, because a released end passes nothing through it. Returns how many were skipped.
+    int Condense(vx::beam::Matrix12 k, double v[12]);
+    // Applies the elimination of the last Condense to a vector: the fixed-end forces of a load on
+    // the same element condense exactly as if they had been passed to Condense with its matrix.
+    void CondenseVector(double v[12]) const;
+
+    // K := Tt k T.
+    void ToGlobal(const vx::beam::Matrix12 k, vx::beam::Matrix12 K) const;
+
+private:
+    double m_R[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    bool m_Released[12] = {};
+    bool m_HasReleases = false;
+    // Elimination record of the last Condense, in order: the degree of freedom and its factors;
+    // a skipped degree of freedom has all factors 0 and clears its entry.
+    int m_StepCount = 0;
+    int m_StepDof[12] = {};
+    double m_StepFactor[12][12] = {};
+};
