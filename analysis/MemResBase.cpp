@@ -166,17 +166,17 @@ struct KindRow {
 
 // Keep in CMemResBase::Content order.
 const KindRow kKindTable[] = {
-    // kind  node  key levels below the kind node               leaf type
-    {0, 0, {Code, Number, Node, End}, RES_ITEM_DISPLACEMENTS},                                   // node displacements
-    {1, 1, {Code, Number, Element, Section, End}, RES_ITEM_SECT_FORCE},                          // section forces
-    {2, 2, {Code, Number, Node, End}, RES_ITEM_SUPPORT_REACT},                                   // support reactions
-    {4, 4, {Code, Model, Mode, Node, End}, RES_ITEM_EIGEN_MODES},                                // eigen-mode displacements
-    {5, 5, {Code, Model, Mode, Node, End}, RES_ITEM_EIGEN_MODES},                                // buckling-mode displacements
-    {6, 6, {Code, Number, Node, End}, RES_ITEM_EIGEN_MODES},                                     // node accelerations
-    {6, 13, {Code, Model, Loadcase, End}, RES_ITEM_MEMRESNODE},                                  // mode results
-    {10, 10, {Code, Number, Element, Section, End}, RES_ITEM_SECTION_RES},                       // section design results
-    {11, 11, {Code, TrafLoad, Element, Section, Track, Extreme, End}, RES_ITEM_TRAF_TRACK_POS},  // governing traffic positions
-    {12, 12, {Code, Number, Element, Section, End}, RES_ITEM_GOV_SORT_COMB},                     // governing sorted combinations
+    // kind node  key levels below the kind node, the leaf last                  leaf type
+    {0, 0, {Code, Number, Node, End}, RES_ITEM_DISPLACEMENTS},                    // node displacements
+    {1, 1, {Code, Number, Element, Section, End}, RES_ITEM_SECT_FORCE},           // section forces
+    {2, 2, {Code, Number, Node, End}, RES_ITEM_SUPPORT_REACT},                    // support reactions
+    {4, 4, {Code, Model, Mode, Node, End}, RES_ITEM_EIGEN_MODES},                 // eigen-mode displacements
+    {5, 5, {Code, Model, Mode, Node, End}, RES_ITEM_EIGEN_MODES},                 // buckling-mode displacements
+    {6, 6, {Code, Number, Node, End}, RES_ITEM_EIGEN_MODES},                      // node accelerations
+    {6, 13, {Code, Model, Loadcase, End}, RES_ITEM_MEMRESNODE},                   // mode results of dynamic cases
+    {10, 10, {Code, Number, Element, Section, End}, RES_ITEM_SECTION_RES},        // section design results
+    {11, 11, {Code, TrafLoad, Element, Section, Track, Extreme, End}, RES_ITEM_TRAF_TRACK_POS},  // traffic positions
+    {12, 12, {Code, Number, Element, Section, End}, RES_ITEM_GOV_SORT_COMB},      // governing sorted combinations
 };
 static_assert(sizeof(kKindTable) / sizeof(kKindTable[0]) == CMemResBase::kContentCount);
 
