@@ -10,6 +10,9 @@
 #include <vector>
 
 class CDisplace;
+class CFrame;
+class CFrameDrawAtt;
+namespace vx { class CDC; }
 using CDisplaceList = std::vector<std::unique_ptr<CDisplace>>;
 
 class CDisplace {
@@ -31,6 +34,14 @@ public:
     double GetDisp(int index) const;
     // Rotates both vectors by the 3x3 matrix (new_i = sum_j m[i][j] old_j).
     void Transform(const double m[3][3]);
+    // The displaced position in view coordinates: the node's model position (nodeXYZ, m) plus the
+    // translations times the plot factor (of the given settings, else the frame's) and the frame's
+    // animation factor, turned into the view and scaled like the node itself. Rotations play no part.
+    void CalcViewCoord(CFrame* frame, CFrameDrawAtt* att, const double* nodeXYZ);
+    // Writes the label at the displaced position on text row `row` (rows are 1/250 of the drawing
+    // extent apart): "LC n: x.x mm" under label mode 3, else "Max n" or, for maxNo 0, "Max" ("Umaks"
+    // in styles 20 and 21). Font, alignment and background are the caller's.
+    void DrawMe(vx::CDC* dc, CFrameDrawAtt* att, CFrame* frame, int row, int maxNo) const;
 
     int GetNodeNo() const { return m_NodeNo; }
     void SetNodeNo(int no) { m_NodeNo = no; }

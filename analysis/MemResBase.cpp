@@ -4,13 +4,18 @@
 //  1. The root (type 99, ID 0) holds exactly fourteen kind nodes, IDs 0..13 ascending; they are made
 //     by the constructor and never removed (Clear and the deletion families empty below them).
 //  2. Below a kind node every integer key level is kept in ascending ID order (CMemResNode::AddChild
-//     mode 1, used by Walk); section levels keep their first-insertion order (Walk appends). A node
+//     mode 1, used by Leaf); section levels keep their first-insertion order (Leaf appends). A node
 //     knows whether its slots are all nodes in ascending ID order (m_IdSorted) and then finds and
 //     places children by bisection; otherwise it walks them.
-//  3. A leaf has at most one slot; its payload type follows the kind (see the Set operations). A Get
-//     that meets a leaf without a payload of the expected type resets its outputs and returns 0.
-//  4. Every Set stores a copy; nothing inside the tree is handed out except the root, a code node
+//  3. A leaf has at most one slot; its payload type is the stored form of its content (Codec). A read
+//     that meets a leaf without a payload of that type resets its outputs and returns 0.
+//  4. Every write stores a copy; nothing inside the tree is handed out except the root, a code node
 //     (GetCodeResNode) and the stored section result given back by SetSectionRes.
+//  5. Every content has its own kind node (kKindTable): a write of one content never replaces the
+//     payload of another, whatever their numbers.
+//
+// Every direct operation is one Put or one Fetch of its content's row; every record-access
+// operation is one Access of its row of kForwardTable.
 #include "analysis/MemResBase.h"
 
 #include <cmath>
@@ -140,6 +145,143 @@ void CMemResNode::SetPayloadItem(std::unique_ptr<CMemResItem> item) {
     m_IdSorted = false;  // slot 0 no longer holds a node
 }
 
+// --- the kind table ------------------------------------------------------------------------------
+
+namespace {
+// What a key level of a path holds. Every level is found by its integer ID except Section, which is
+// found by x/L within the tolerance.
+enum Level : char { Code, Number, Node, Element, Model, Mode, Loadcase, TrafLoad, Section, Track, Extreme, End };
+
+// One row per content of the store, in the order of the result kinds. `kind` is the result kind the
+// operations answer to; `node` is the kind node the results are filed under. The two differ only for
+// the mode results of dynamic load cases: they are kind 6 like the node accelerations, but a model
+// number equal to a load-case number (and a load-case number equal to a node number) would put both
+// on one leaf, so they are filed under the otherwise unused kind node 13.
+struct KindRow {
+    int kind;
+    int node;
+    Level levels[7];  // below the kind node, the last one the leaf; closed by End
+    int leafType;
+};
+
+// Keep in CMemResBase::Content order.
+const KindRow kKindTable[] = {
+    // kind node  key levels below the kind node, the leaf last                  leaf type
+    {0, 0, {Code, Number, Node, End}, RES_ITEM_DISPLACEMENTS},                    // node displacements
+    {1, 1, {Code, Number, Element, Section, End}, RES_ITEM_SECT_FORCE},           // section forces
+    {2, 2, {Code, Number, Node, End}, RES_ITEM_SUPPORT_REACT},                    // support reactions
+    {4, 4, {Code, Model, Mode, Node, End}, RES_ITEM_EIGEN_MODES},                 // eigen-mode displacements
+    {5, 5, {Code, Model, Mode, Node, End}, RES_ITEM_EIGEN_MODES},                 // buckling-mode displacements
+    {6, 6, {Code, Number, Node, End}, RES_ITEM_EIGEN_MODES},                      // node accelerations
+    {6, 13, {Code, Model, Loadcase, End}, RES_ITEM_MEMRESNODE},                   // mode results of dynamic cases
+    {10, 10, {Code, Number, Element, Section, End}, RES_ITEM_SECTION_RES},        // section design results
+    {11, 11, {Code, TrafLoad, Element, Section, Track, Extreme, End}, RES_ITEM_TRAF_TRACK_POS},  // traffic positions
+    {12, 12, {Code, Number, Element, Section, End}, RES_ITEM_GOV_SORT_COMB},      // governing sorted combinations
+};
+static_assert(sizeof(kKindTable) / sizeof(kKindTable[0]) == CMemResBase::kContentCount);
+
+int LevelCount(const KindRow& row) {
+    int n = 0;
+    while (row.levels[n] != End) ++n;
+    return n;
+}
+
+// The record-access operations: which content each reads and writes, and the code it files under
+// (kCallerCode: the caller's). Action 0 reads, 5 and 6 write, every other action returns 0.
+constexpr int kCallerCode = 0;
+struct ForwardRow {
+    const char* operation;
+    int content;
+    int code;
+};
+
+// Keep in CMemResBase::Forward order.
+const ForwardRow kForwardTable[] = {
+    // operation                content                        code
+    {"NodeDisplaceInBase", CMemResBase::kDisplacements, kCallerCode},
+    {"SectionForceInBase", CMemResBase::kSectionForces, kCallerCode},
+    {"NodeReactionInBase", CMemResBase::kReactions, kCallerCode},
+    {"EigenModeDisplInBase", CMemResBase::kEigenModes, 1},
+    {"BucklingModeDisplInBase", CMemResBase::kBucklingModes, 1},
+    {"SectResInBase", CMemResBase::kSectionResults, kCallerCode},
+    {"TrafTrackPosResInBase", CMemResBase::kTrafTrackPos, 1},
+    {"NodeAccelInBase", CMemResBase::kAccelerations, kCallerCode},
+    {"GovSortCombInBase", CMemResBase::kGovSortComb, kSortLineFirstCode},
+    {"LoadcaseModeResInBase", CMemResBase::kModeResults, 1},
+};
+static_assert(sizeof(kForwardTable) / sizeof(kForwardTable[0]) == CMemResBase::kForwardCount);
+
+// How a caller's record becomes the stored payload and back. Records are stored as copies of
+// themselves; the array forms below are the exceptions.
+template <class T>
+struct Codec {
+    using Stored = T;
+    static bool Accepts(const T&) { return true; }
+    static const T& Pack(const T& record) { return record; }
+    static void Unpack(const Stored& held, T& record) { record = held; }
+    static void Reset(T& record) { record = T(); }
+};
+
+// The caller's side of a section force: six forces, the limit state and the long-term number.
+struct ForceIO {
+    double* forces;
+    int& limitState;
+    int& longTermNo;
+};
+template <>
+struct Codec<ForceIO> {
+    using Stored = CMemResForce;
+    static bool Accepts(const ForceIO& io) { return io.forces != nullptr; }
+    static Stored Pack(const ForceIO& io) {
+        Stored value{};
+        for (size_t i = 0; i < 6; ++i) value[i] = io.forces[i];
+        value[6] = static_cast<double>(io.limitState);
+        value[7] = static_cast<double>(io.longTermNo);
+        return value;
+    }
+    static void Unpack(const Stored& held, ForceIO& io) {
+        if (io.forces)
+            for (size_t i = 0; i < 6; ++i) io.forces[i] = held[i];
+        io.limitState = static_cast<int>(held[6]);  // stored as doubles, truncated back
+        io.longTermNo = static_cast<int>(held[7]);
+    }
+    static void Reset(ForceIO& io) {
+        if (io.forces)
+            for (size_t i = 0; i < 6; ++i) io.forces[i] = 0.0;
+        io.limitState = 0;
+        io.longTermNo = -1;
+    }
+};
+
+// A caller's fixed-length value array (reactions, governing sorted-combination records).
+template <class V, size_t N>
+struct ArrayIO {
+    V* values;
+};
+template <class V, size_t N>
+struct Codec<ArrayIO<V, N>> {
+    using Stored = std::array<V, N>;
+    static bool Accepts(const ArrayIO<V, N>& io) { return io.values != nullptr; }
+    static Stored Pack(const ArrayIO<V, N>& io) {
+        Stored value{};
+        for (size_t i = 0; i < N; ++i) value[i] = io.values[i];
+        return value;
+    }
+    static void Unpack(const Stored& held, ArrayIO<V, N>& io) {
+        if (io.values)
+            for (size_t i = 0; i < N; ++i) io.values[i] = held[i];
+    }
+    static void Reset(ArrayIO<V, N>& io) {
+        if (io.values)
+            for (size_t i = 0; i < N; ++i) io.values[i] = V();
+    }
+};
+using ReactionIO = ArrayIO<double, 6>;
+using GovSortCombIO = ArrayIO<int, 20>;
+
+bool IsWrite(int action) { return action == 5 || action == 6; }
+}  // namespace
+
 // --- CMemResBase: construction and paths ---------------------------------------------------------
 
 CMemResBase::CMemResBase(CStructure* structure)
@@ -155,286 +297,185 @@ CMemResNode* CMemResBase::GetCodeResNode(int kind, int code) const {
     return kindNode ? kindNode->GetChildByID(code) : nullptr;
 }
 
-CMemResNode* CMemResBase::Walk(int kind, const Key* keys, int count, int leafType, bool create) const {
-    CMemResNode* node = m_Root->GetChildByID(kind);
+int CMemResBase::ForwardCode(int forward, int callerCode) {
+    const int code = kForwardTable[forward].code;
+    return code == kCallerCode ? callerCode : code;
+}
+
+CMemResNode* CMemResBase::Leaf(int content, const Ids& ids, double xOverL, bool create) const {
+    const KindRow& row = kKindTable[content];
+    const int count = LevelCount(row);
+    CMemResNode* node = m_Root->GetChildByID(row.node);
+    size_t nextId = 0;
     for (int level = 0; node && level < count; ++level) {
-        const Key& key = keys[level];
+        const bool section = row.levels[level] == Section;
         const bool leaf = level == count - 1;
-        CMemResNode* next = key.section ? node->GetChildByData(key.x) : node->GetChildByID(key.id);
+        const int id = section ? 0 : ids[nextId++];
+        CMemResNode* next = section ? node->GetChildByData(xOverL) : node->GetChildByID(id);
         if (!next && create) {
-            const int type = leaf ? leafType : RES_ITEM_MEMRESNODE;
-            next = new CMemResNode(type, key.section ? 0 : key.id, key.section ? key.x : 0.0, leaf ? 1 : 0);
-            node->AddChild(next, key.section ? 0 : 1);
+            const int type = leaf ? row.leafType : RES_ITEM_MEMRESNODE;
+            next = new CMemResNode(type, id, section ? xOverL : 0.0, leaf ? 1 : 0);
+            // Integer keys in ascending order, sections in the order of their first insertion.
+            node->AddChild(next, section ? 0 : 1);
         }
         node = next;
     }
     return node;
 }
 
-CMemResNode* CMemResBase::SectionResLeaf(int code, int number, int element, double xOverL, bool create) const {
-    const Key keys[] = {{false, code, 0.0}, {false, number, 0.0}, {false, element, 0.0}, {true, 0, xOverL}};
-    return Walk(RES_ITEM_SECTION_RES, keys, 4, RES_ITEM_SECTION_RES, create);
+// The one write: finds or makes the leaf and replaces its payload with the packed record.
+template <class T>
+int CMemResBase::Put(int content, const Ids& ids, double xOverL, const T* record) {
+    if (!record || !Codec<T>::Accepts(*record)) return 0;
+    CMemResNode* leaf = Leaf(content, ids, xOverL, true);
+    if (!leaf) return 0;
+    using Stored = typename Codec<T>::Stored;
+    leaf->SetPayloadItem(std::make_unique<CMemResValue<Stored>>(Stored(Codec<T>::Pack(*record))));
+    return 1;
 }
 
-namespace {
+// The one read: a missing path leaves the record untouched, a leaf without a payload of the
+// content's type resets it.
 template <class T>
-void Store(CMemResNode* leaf, const T& value) {
-    leaf->SetPayloadItem(std::make_unique<CMemResValue<T>>(value));
+int CMemResBase::Fetch(int content, const Ids& ids, double xOverL, T* record) const {
+    const CMemResNode* leaf = Leaf(content, ids, xOverL, false);
+    if (!leaf) return 0;
+    const auto* held = leaf->GetPayload<typename Codec<T>::Stored>();
+    if (!held) {
+        if (record) Codec<T>::Reset(*record);
+        return 0;
+    }
+    if (record) Codec<T>::Unpack(*held, *record);
+    return 1;
 }
-}  // namespace
+
+template <class T>
+int CMemResBase::Access(int forward, int action, int callerCode, Ids ids, double xOverL, T* record) {
+    const int content = kForwardTable[forward].content;
+    ids[0] = ForwardCode(forward, callerCode);
+    if (IsWrite(action)) return Put(content, ids, xOverL, record);
+    if (action == 0) return Fetch(content, ids, xOverL, record);
+    return 0;
+}
 
 // --- direct access -------------------------------------------------------------------------------
 
 int CMemResBase::SetDisplace(int code, int number, int node, const CDisplace* displace) {
-    if (!displace) return 0;
-    const Key keys[] = {{false, code, 0.0}, {false, number, 0.0}, {false, node, 0.0}};
-    CMemResNode* leaf = Walk(RES_ITEM_DISPLACEMENTS, keys, 3, RES_ITEM_DISPLACEMENTS, true);
-    if (!leaf) return 0;
-    Store(leaf, *displace);
-    return 1;
+    return Put(kDisplacements, {code, number, node}, 0.0, displace);
 }
-
 int CMemResBase::GetDisplace(int code, int number, int node, CDisplace* displace) const {
-    const Key keys[] = {{false, code, 0.0}, {false, number, 0.0}, {false, node, 0.0}};
-    const CMemResNode* leaf = Walk(RES_ITEM_DISPLACEMENTS, keys, 3, 0, false);
-    if (!leaf) return 0;
-    const CDisplace* held = leaf->GetPayload<CDisplace>();
-    if (displace) displace->Copy(held);
-    return held ? 1 : 0;
+    return Fetch(kDisplacements, {code, number, node}, 0.0, displace);
 }
 
 int CMemResBase::SetForce(int code, int number, int element, double xOverL, int& limitState, int& longTermNo,
                           const double* forces) {
-    if (!forces) return 0;
-    const Key keys[] = {{false, code, 0.0}, {false, number, 0.0}, {false, element, 0.0}, {true, 0, xOverL}};
-    CMemResNode* leaf = Walk(RES_ITEM_SECT_FORCE, keys, 4, RES_ITEM_SECT_FORCE, true);
-    if (!leaf) return 0;
-    CMemResForce value{};
-    for (int i = 0; i < 6; ++i) value[static_cast<size_t>(i)] = forces[i];
-    value[6] = static_cast<double>(limitState);
-    value[7] = static_cast<double>(longTermNo);
-    Store(leaf, value);
-    return 1;
+    const ForceIO io{const_cast<double*>(forces), limitState, longTermNo};  // only read by Put
+    return Put(kSectionForces, {code, number, element}, xOverL, &io);
 }
-
 int CMemResBase::GetForce(int code, int number, int element, double xOverL, int& limitState, int& longTermNo,
                           double* forces) const {
-    const Key keys[] = {{false, code, 0.0}, {false, number, 0.0}, {false, element, 0.0}, {true, 0, xOverL}};
-    const CMemResNode* leaf = Walk(RES_ITEM_SECT_FORCE, keys, 4, 0, false);
-    if (!leaf) return 0;
-    const CMemResForce* held = leaf->GetPayload<CMemResForce>();
-    if (!held) {
-        if (forces)
-            for (int i = 0; i < 6; ++i) forces[i] = 0.0;
-        limitState = 0;
-        longTermNo = -1;
-        return 0;
-    }
-    if (forces)
-        for (int i = 0; i < 6; ++i) forces[i] = (*held)[static_cast<size_t>(i)];
-    limitState = static_cast<int>((*held)[6]);
-    longTermNo = static_cast<int>((*held)[7]);
-    return 1;
+    ForceIO io{forces, limitState, longTermNo};
+    return Fetch(kSectionForces, {code, number, element}, xOverL, &io);
 }
 
 int CMemResBase::SetReaction(int code, int number, int node, const double* values) {
-    if (!values) return 0;
-    const Key keys[] = {{false, code, 0.0}, {false, number, 0.0}, {false, node, 0.0}};
-    CMemResNode* leaf = Walk(RES_ITEM_SUPPORT_REACT, keys, 3, RES_ITEM_SUPPORT_REACT, true);
-    if (!leaf) return 0;
-    CMemResReaction value{};
-    for (int i = 0; i < 6; ++i) value[static_cast<size_t>(i)] = values[i];
-    Store(leaf, value);
-    return 1;
+    const ReactionIO io{const_cast<double*>(values)};
+    return Put(kReactions, {code, number, node}, 0.0, &io);
 }
-
 int CMemResBase::GetReaction(int code, int number, int node, double* values) const {
-    const Key keys[] = {{false, code, 0.0}, {false, number, 0.0}, {false, node, 0.0}};
-    const CMemResNode* leaf = Walk(RES_ITEM_SUPPORT_REACT, keys, 3, 0, false);
-    if (!leaf) return 0;
-    const CMemResReaction* held = leaf->GetPayload<CMemResReaction>();
-    if (values)
-        for (int i = 0; i < 6; ++i) values[i] = held ? (*held)[static_cast<size_t>(i)] : 0.0;
-    return held ? 1 : 0;
+    ReactionIO io{values};
+    return Fetch(kReactions, {code, number, node}, 0.0, &io);
 }
 
 int CMemResBase::SetEigenModeDisplace(int code, int modelNo, int modeNo, int node, const CDisplace* displace) {
-    if (!displace) return 0;
-    const Key keys[] = {{false, code, 0.0}, {false, modelNo, 0.0}, {false, modeNo, 0.0}, {false, node, 0.0}};
-    CMemResNode* leaf = Walk(RES_ITEM_EIGEN_MODES, keys, 4, RES_ITEM_EIGEN_MODES, true);
-    if (!leaf) return 0;
-    Store(leaf, *displace);
-    return 1;
+    return Put(kEigenModes, {code, modelNo, modeNo, node}, 0.0, displace);
 }
-
 int CMemResBase::GetEigenModeDisplace(int code, int modelNo, int modeNo, int node, CDisplace* displace) const {
-    const Key keys[] = {{false, code, 0.0}, {false, modelNo, 0.0}, {false, modeNo, 0.0}, {false, node, 0.0}};
-    const CMemResNode* leaf = Walk(RES_ITEM_EIGEN_MODES, keys, 4, 0, false);
-    if (!leaf) return 0;
-    const CDisplace* held = leaf->GetPayload<CDisplace>();
-    if (displace) displace->Copy(held);
-    return held ? 1 : 0;
+    return Fetch(kEigenModes, {code, modelNo, modeNo, node}, 0.0, displace);
 }
 
 int CMemResBase::SetBucklingModeDisplace(int code, int modelNo, int modeNo, int node, const CDisplace* displace) {
-    if (!displace) return 0;
-    const Key keys[] = {{false, code, 0.0}, {false, modelNo, 0.0}, {false, modeNo, 0.0}, {false, node, 0.0}};
-    CMemResNode* leaf = Walk(RES_ITEM_BUCKLING_MODES, keys, 4, RES_ITEM_EIGEN_MODES, true);
-    if (!leaf) return 0;
-    Store(leaf, *displace);
-    return 1;
+    return Put(kBucklingModes, {code, modelNo, modeNo, node}, 0.0, displace);
 }
-
 int CMemResBase::GetBucklingModeDisplace(int code, int modelNo, int modeNo, int node, CDisplace* displace) const {
-    const Key keys[] = {{false, code, 0.0}, {false, modelNo, 0.0}, {false, modeNo, 0.0}, {false, node, 0.0}};
-    const CMemResNode* leaf = Walk(RES_ITEM_BUCKLING_MODES, keys, 4, 0, false);
-    if (!leaf) return 0;
-    const CDisplace* held = leaf->GetPayload<CDisplace>();
-    if (displace) displace->Copy(held);
-    return held ? 1 : 0;
+    return Fetch(kBucklingModes, {code, modelNo, modeNo, node}, 0.0, displace);
 }
 
 int CMemResBase::SetNodeAccel(int code, int number, int node, const CNodeAccel* accel) {
-    if (!accel) return 0;
-    const Key keys[] = {{false, code, 0.0}, {false, number, 0.0}, {false, node, 0.0}};
-    CMemResNode* leaf = Walk(RES_ITEM_ACCELRATIONS, keys, 3, RES_ITEM_EIGEN_MODES, true);
-    if (!leaf) return 0;
-    Store(leaf, *accel);
-    return 1;
+    return Put(kAccelerations, {code, number, node}, 0.0, accel);
 }
-
 int CMemResBase::GetNodeAccel(int code, int number, int node, CNodeAccel* accel) const {
-    const Key keys[] = {{false, code, 0.0}, {false, number, 0.0}, {false, node, 0.0}};
-    const CMemResNode* leaf = Walk(RES_ITEM_ACCELRATIONS, keys, 3, 0, false);
-    if (!leaf) return 0;
-    const CNodeAccel* held = leaf->GetPayload<CNodeAccel>();
-    if (accel) *accel = held ? *held : CNodeAccel();
-    return held ? 1 : 0;
+    return Fetch(kAccelerations, {code, number, node}, 0.0, accel);
 }
 
 int CMemResBase::SetModeRes(int code, int modelNo, int loadcaseNo, const CModeRes* modeRes) {
-    if (!modeRes) return 0;
-    const Key keys[] = {{false, code, 0.0}, {false, modelNo, 0.0}, {false, loadcaseNo, 0.0}};
-    CMemResNode* leaf = Walk(RES_ITEM_ACCELRATIONS, keys, 3, RES_ITEM_MEMRESNODE, true);
-    if (!leaf) return 0;
-    Store(leaf, *modeRes);
-    return 1;
+    return Put(kModeResults, {code, modelNo, loadcaseNo}, 0.0, modeRes);
 }
-
 int CMemResBase::GetModeRes(int code, int modelNo, int loadcaseNo, CModeRes* modeRes) const {
-    const Key keys[] = {{false, code, 0.0}, {false, modelNo, 0.0}, {false, loadcaseNo, 0.0}};
-    const CMemResNode* leaf = Walk(RES_ITEM_ACCELRATIONS, keys, 3, 0, false);
-    if (!leaf) return 0;
-    const CModeRes* held = leaf->GetPayload<CModeRes>();
-    if (modeRes) modeRes->Copy(held);
-    return held ? 1 : 0;
+    return Fetch(kModeResults, {code, modelNo, loadcaseNo}, 0.0, modeRes);
 }
 
 int CMemResBase::SetTrafTrackPosRes(int code, int trafLoadNo, int element, double xOverL, int trackNo, int extreme,
                                     const std::string* text) {
-    if (!text) return 0;
-    const Key keys[] = {{false, code, 0.0},   {false, trafLoadNo, 0.0}, {false, element, 0.0},
-                        {true, 0, xOverL},    {false, trackNo, 0.0},    {false, extreme, 0.0}};
-    CMemResNode* leaf = Walk(RES_ITEM_TRAF_TRACK_POS, keys, 6, RES_ITEM_TRAF_TRACK_POS, true);
-    if (!leaf) return 0;
-    Store(leaf, *text);
-    return 1;
+    return Put(kTrafTrackPos, {code, trafLoadNo, element, trackNo, extreme}, xOverL, text);
 }
-
 int CMemResBase::GetTrafTrackPosRes(int code, int trafLoadNo, int element, double xOverL, int trackNo,
                                     int extreme, std::string* text) const {
-    const Key keys[] = {{false, code, 0.0},   {false, trafLoadNo, 0.0}, {false, element, 0.0},
-                        {true, 0, xOverL},    {false, trackNo, 0.0},    {false, extreme, 0.0}};
-    const CMemResNode* leaf = Walk(RES_ITEM_TRAF_TRACK_POS, keys, 6, 0, false);
-    if (!leaf) return 0;
-    const std::string* held = leaf->GetPayload<std::string>();
-    if (text) *text = held ? *held : std::string();
-    return held ? 1 : 0;
+    return Fetch(kTrafTrackPos, {code, trafLoadNo, element, trackNo, extreme}, xOverL, text);
 }
 
 int CMemResBase::SetGovSortComb(int code, int number, int element, double xOverL, const int* values) {
-    if (!values) return 0;
-    const Key keys[] = {{false, code, 0.0}, {false, number, 0.0}, {false, element, 0.0}, {true, 0, xOverL}};
-    CMemResNode* leaf = Walk(RES_ITEM_GOV_SORT_COMB, keys, 4, RES_ITEM_GOV_SORT_COMB, true);
-    if (!leaf) return 0;
-    CMemResGovSortComb value{};
-    for (int i = 0; i < 20; ++i) value[static_cast<size_t>(i)] = values[i];
-    Store(leaf, value);
-    return 1;
+    const GovSortCombIO io{const_cast<int*>(values)};
+    return Put(kGovSortComb, {code, number, element}, xOverL, &io);
 }
-
 int CMemResBase::GetGovSortComb(int code, int number, int element, double xOverL, int* values) const {
-    const Key keys[] = {{false, code, 0.0}, {false, number, 0.0}, {false, element, 0.0}, {true, 0, xOverL}};
-    const CMemResNode* leaf = Walk(RES_ITEM_GOV_SORT_COMB, keys, 4, 0, false);
-    if (!leaf) return 0;
-    const CMemResGovSortComb* held = leaf->GetPayload<CMemResGovSortComb>();
-    if (values)
-        for (int i = 0; i < 20; ++i) values[i] = held ? (*held)[static_cast<size_t>(i)] : 0;
-    return held ? 1 : 0;
+    GovSortCombIO io{values};
+    return Fetch(kGovSortComb, {code, number, element}, xOverL, &io);
 }
 
-// --- record-access convention --------------------------------------------------------------------
-
-namespace {
-bool IsWrite(int action) { return action == 5 || action == 6; }
-}  // namespace
+// --- record-access convention: every forwarder is its row of the forward table --------------------
 
 int CMemResBase::NodeDisplaceInBase(int, int action, int, int node, int code, int number, CDisplace* displace) {
-    if (IsWrite(action)) return SetDisplace(code, number, node, displace);
-    if (action == 0) return GetDisplace(code, number, node, displace);
-    return 0;
+    return Access(kNodeDisplaceInBase, action, code, {0, number, node}, 0.0, displace);
 }
 
 int CMemResBase::SectionForceInBase(int, int action, int, int element, double xOverL, int code, int number,
                                     int& limitState, int& longTermNo, double* forces, int*, double*, double*) {
-    if (IsWrite(action)) return SetForce(code, number, element, xOverL, limitState, longTermNo, forces);
-    if (action == 0) return GetForce(code, number, element, xOverL, limitState, longTermNo, forces);
-    return 0;
+    ForceIO io{forces, limitState, longTermNo};
+    return Access(kSectionForceInBase, action, code, {0, number, element}, xOverL, &io);
 }
 
 int CMemResBase::NodeReactionInBase(int, int action, int, int node, int code, int number, double* values) {
-    if (IsWrite(action)) return SetReaction(code, number, node, values);
-    if (action == 0) return GetReaction(code, number, node, values);
-    return 0;
+    ReactionIO io{values};
+    return Access(kNodeReactionInBase, action, code, {0, number, node}, 0.0, &io);
 }
 
 int CMemResBase::EigenModeDisplInBase(int, int action, int, int modelNo, int modeNo, int node,
                                       CDisplace* displace) {
-    if (IsWrite(action)) return SetEigenModeDisplace(1, modelNo, modeNo, node, displace);
-    if (action == 0) return GetEigenModeDisplace(1, modelNo, modeNo, node, displace);
-    return 0;
+    return Access(kEigenModeDisplInBase, action, 0, {0, modelNo, modeNo, node}, 0.0, displace);
 }
 
 int CMemResBase::BucklingModeDisplInBase(int, int action, int, int modelNo, int modeNo, int node,
                                          CDisplace* displace) {
-    if (IsWrite(action)) return SetBucklingModeDisplace(1, modelNo, modeNo, node, displace);
-    if (action == 0) return GetBucklingModeDisplace(1, modelNo, modeNo, node, displace);
-    return 0;
+    return Access(kBucklingModeDisplInBase, action, 0, {0, modelNo, modeNo, node}, 0.0, displace);
 }
 
 int CMemResBase::TrafTrackPosResInBase(int, int action, int, int element, double xOverL, int trafLoadNo,
                                        int trackNo, int extreme, std::string* text) {
-    if (IsWrite(action)) return SetTrafTrackPosRes(1, trafLoadNo, element, xOverL, trackNo, extreme, text);
-    if (action == 0) return GetTrafTrackPosRes(1, trafLoadNo, element, xOverL, trackNo, extreme, text);
-    return 0;
+    return Access(kTrafTrackPosResInBase, action, 0, {0, trafLoadNo, element, trackNo, extreme}, xOverL, text);
 }
 
 int CMemResBase::NodeAccelInBase(int, int action, int, int node, int code, int number, CNodeAccel* accel) {
-    if (IsWrite(action)) return SetNodeAccel(code, number, node, accel);
-    if (action == 0) return GetNodeAccel(code, number, node, accel);
-    return 0;
+    return Access(kNodeAccelInBase, action, code, {0, number, node}, 0.0, accel);
 }
 
 int CMemResBase::GovSortCombInBase(int, int action, int, int element, double xOverL, int number, int* values) {
-    if (IsWrite(action)) return SetGovSortComb(kSortLineFirstCode, number, element, xOverL, values);
-    if (action == 0) return GetGovSortComb(kSortLineFirstCode, number, element, xOverL, values);
-    return 0;
+    GovSortCombIO io{values};
+    return Access(kGovSortCombInBase, action, 0, {0, number, element}, xOverL, &io);
 }
 
 int CMemResBase::LoadcaseModeResInBase(int, int action, int, int loadcaseNo, int modelNo, CModeRes* modeRes) {
-    if (IsWrite(action)) return SetModeRes(1, modelNo, loadcaseNo, modeRes);
-    if (action == 0) return GetModeRes(1, modelNo, loadcaseNo, modeRes);
-    return 0;
+    return Access(kLoadcaseModeResInBase, action, 0, {0, modelNo, loadcaseNo}, 0.0, modeRes);
 }
 
 int CMemResBase::ModelElemResInBase(int, int action, int, int, CModelElemRes*) {
@@ -486,16 +527,11 @@ bool AnyPayloadAtDepth(const CMemResNode* node, int depth) {
 
 int CMemResBase::AnyResultsByType(int kind) const {
     if (kind > 12 || kind == 3 || kind < 0) return 0;
-    const CMemResNode* kindNode = m_Root->GetChildByID(kind);
-    if (!kindNode) return 0;
-    int depth = 0;
-    switch (kind) {
-        case 0: case 2: case 6: depth = 3; break;
-        case 4: case 5: depth = 4; break;
-        case 11: depth = 6; break;
-        default: depth = 4; break;  // 1, 7, 8, 9, 10, 12
-    }
-    return AnyPayloadAtDepth(kindNode, depth) ? 1 : 0;
+    // Kind 6 answers for its node accelerations and its mode results alike.
+    for (const KindRow& row : kKindTable)
+        if (row.kind == kind && AnyPayloadAtDepth(m_Root->GetChildByID(row.node), LevelCount(row))) return 1;
+    // Kinds 7, 8 and 9 have no row: nothing can be filed under them.
+    return 0;
 }
 
 void CMemResBase::Clear(int) {
@@ -831,6 +867,9 @@ void DumpLevel(std::FILE* file, const CMemResNode* parent, int level) {
         "            >> LEVEL 4 index=%i\n", "               >> LEVEL 5 index=%i\n"};
     const std::string indent(static_cast<size_t>(3 * (level + 1)), ' ');
     for (int i = 0; i < parent->GetSize(); ++i) {
+        // Payloads are not written. A mode result sits in a leaf of type 99, which the walk enters
+        // like any inner node: its record is neither a node nor an empty slot.
+        if (parent->GetItem(i) && !parent->GetChild(i)) continue;
         std::fputs(vx::Format(kLevelLines[level - 1], i).c_str(), file);
         const CMemResNode* child = parent->GetChild(i);
         if (!child) {

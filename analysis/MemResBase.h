@@ -4,6 +4,9 @@
 // traffic positions and governing sorted combinations). A tree of CMemResNode: the root, under it
 // fourteen fixed kind nodes (IDs 0..13), under each the integer key levels of the kind (code, number,
 // element or node, ...) and section levels keyed by x/L; the leaves hold copies of result records.
+// The kinds, their key levels and leaf types are one table in MemResBase.cpp. The mode results of
+// dynamic load cases belong to kind 6 with the node accelerations but are filed under kind node 13,
+// so that neither can overwrite the other.
 //
 // The structure owns one store; a traffic analysis makes a temporary one. The store owns every node
 // and payload: every Set stores a copy, every Get copies out. It never reads or writes a file. The
@@ -127,6 +130,35 @@ class CMemResBase {
 public:
     static constexpr int kKindCount = 14;
 
+    // The contents of the store, one row each of the kind table (MemResBase.cpp).
+    enum Content : int {
+        kDisplacements,
+        kSectionForces,
+        kReactions,
+        kEigenModes,
+        kBucklingModes,
+        kAccelerations,
+        kModeResults,
+        kSectionResults,
+        kTrafTrackPos,
+        kGovSortComb,
+        kContentCount
+    };
+    // The record-access operations, one row each of the forward table (MemResBase.cpp).
+    enum Forward : int {
+        kNodeDisplaceInBase,
+        kSectionForceInBase,
+        kNodeReactionInBase,
+        kEigenModeDisplInBase,
+        kBucklingModeDisplInBase,
+        kSectResInBase,
+        kTrafTrackPosResInBase,
+        kNodeAccelInBase,
+        kGovSortCombInBase,
+        kLoadcaseModeResInBase,
+        kForwardCount
+    };
+
     explicit CMemResBase(CStructure* structure);
     CMemResBase(const CMemResBase&) = delete;
     CMemResBase& operator=(const CMemResBase&) = delete;
@@ -172,7 +204,7 @@ public:
     template <class R>
     int SetSectionRes(int code, int number, int element, double xOverL, const R* result, R** stored = nullptr) {
         if (!result) return 0;
-        CMemResNode* leaf = SectionResLeaf(code, number, element, xOverL, true);
+        CMemResNode* leaf = Leaf(kSectionResults, {code, number, element}, xOverL, true);
         if (!leaf) return 0;
         R* copy = new R(*result);
         leaf->SetPayloadItem(std::make_unique<CMemResValue<CMemResSectionRes>>(CMemResSectionRes(copy)));
@@ -182,7 +214,7 @@ public:
     // Found: copies into the caller's record. A leaf without a result resets the record.
     template <class R>
     int GetSectionRes(int code, int number, int element, double xOverL, R* result) const {
-        CMemResNode* leaf = SectionResLeaf(code, number, element, xOverL, false);
+        CMemResNode* leaf = Leaf(kSectionResults, {code, number, element}, xOverL, false);
         if (!leaf) return 0;
         const CMemResSectionRes* held = leaf->GetPayload<CMemResSectionRes>();
         if (!held || !held->Get()) {
@@ -206,6 +238,7 @@ public:
     template <class R>
     int SectResInBase(int /*open*/, int action, int /*structNo*/, int element, double xOverL, int code, int number,
                       R* result) {
+        code = ForwardCode(kSectResInBase, code);
         if (action == 5 || action == 6) return SetSectionRes(code, number, element, xOverL, result);
         if (action == 0) return GetSectionRes(code, number, element, xOverL, result);
         return 0;
@@ -265,16 +298,22 @@ public:
     void DumpContentToFile(const std::string& path) const;
 
 private:
-    // One level of a key path: an integer key, or a section key (x/L).
-    struct Key {
-        bool section;
-        int id;
-        double x;
-    };
-    // Follows the path below the kind node; with create, missing nodes are made (inner nodes type 99,
-    // the last level with leafType and one empty slot). Null when a node is missing (or the kind).
-    CMemResNode* Walk(int kind, const Key* keys, int count, int leafType, bool create) const;
-    CMemResNode* SectionResLeaf(int code, int number, int element, double xOverL, bool create) const;
+    // The integer keys of a path in level order (the section level takes x/L instead); unused
+    // trailing entries are 0.
+    using Ids = std::array<int, 6>;
+    // The code a record-access operation files under: its fixed code, or the caller's.
+    static int ForwardCode(int forward, int callerCode);
+    // Follows the content's key levels below its kind node; with create, missing nodes are made
+    // (inner nodes type 99, the last level with the content's leaf type and one empty slot). Null
+    // when a node is missing.
+    CMemResNode* Leaf(int content, const Ids& ids, double xOverL, bool create) const;
+    template <class T>
+    int Put(int content, const Ids& ids, double xOverL, const T* record);
+    template <class T>
+    int Fetch(int content, const Ids& ids, double xOverL, T* record) const;
+    // Action 5 and 6 Put, 0 Fetch, any other 0; ids[0] is replaced by the forward row's code.
+    template <class T>
+    int Access(int forward, int action, int callerCode, Ids ids, double xOverL, T* record);
     // Clears every code node with that code under kinds 0, 1, 2 and 10.
     void ClearCodeInResultKinds(int code);
 

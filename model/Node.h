@@ -75,7 +75,8 @@ public:
     double GetDisplacement(int loadComb);
     void EmptyDisplaceList();
 
-    // View coordinates for drawing; the scale comes from the given settings or the frame's own.
+    // View coordinates for drawing, then those of every displacement record; the scale comes from
+    // the given settings or the frame's own.
     void CalcViewCoord(CFrame* frame, CFrameDrawAtt* att);
     // Draws the node into the frame view: its supports, a filled dot and its number (settings may be
     // null: the frame's own are used). Drawing never changes the node.

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/Displace.h"
 #include "analysis/Frame.h"
 #include "model/FrameDrawSupport.h"
 #include "model/Node.h"
@@ -22,6 +23,9 @@ void CNode::CalcViewCoord(CFrame* frame, CFrameDrawAtt* att)
     m_ViewXYZ[0] = s * p[1];
     m_ViewXYZ[1] = s * p[2];
     m_ViewXYZ[2] = s * p[0];
+    // The displaced positions follow the same view.
+    for (auto& displace : m_DisplaceList)
+        if (displace) displace->CalcViewCoord(frame, att, m_XYZ);
 }
 
 void CNodeAccel::CalcViewCoord(CFrame* frame, CFrameDrawAtt* att, const double* nodeXYZ)

@@ -198,19 +198,6 @@ TEST(MemResBase, ModeResultsAndOtherKindsRoundTrip) {
         EXPECT_EQ(kind == 0 || kind == 1 || kind == 3 || kind == 5 || kind == 10 ? 0 : 1, store.AnyResultsByType(kind)) << kind;
 }
 
-TEST(MemResBase, AccelerationsAndModeResultsOnOneLeafAreNeverMisread) {
-    // Both share kind 6 and code 1; the later write takes the leaf, and a read of the other kind
-    // finds no record of its own type instead of misreading the bytes.
-    CMemResBase store(nullptr);
-    CNodeAccel accel(4, 1, 7, 1, 1, 1, 0, 0, 0);
-    store.SetNodeAccel(1, 4, 7, &accel);
-    CModeRes mode(1, 1);
-    store.SetModeRes(1, 4, 7, &mode);
-    CNodeAccel back(9, 9, 9, 9, 9, 9, 9, 9, 9);
-    EXPECT_EQ(0, store.GetNodeAccel(1, 4, 7, &back));
-    EXPECT_EQ(0, back.GetNodeNo());
-}
-
 TEST(MemResBase, ModelElementResultsAreNotStoredAndUnknownActionsShowTheMessage) {
     std::vector<std::string> shown;
     auto previous = vx::SetMessageBoxHandler([&](const std::string& text, const std::string&, unsigned) {
