@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/MathConst.h"
+
 class CAxial;
 class CDesignSection;
 class CElement;
@@ -33,7 +35,7 @@ using CMassList = std::vector<std::unique_ptr<CMass>>;
 class CElement {
 public:
     // Alpha of a new element. It is taken in degrees like every alpha, so it is not a right angle.
-    static constexpr double kDefaultAlpha = 1.570796326795;
+    static constexpr double kDefaultAlpha = vx::kHalfPi;
 
     CElement();
     explicit CElement(int no);
