@@ -61,6 +61,7 @@ void CStructureCmd::ReportValidationText(const std::string& text)
         return;
     if (m_messages)
         *m_messages += text;
+    if (m_watcher) m_watcher(0, text);
     if (m_structure)
         m_structure->AddErrMessage(text);
 }

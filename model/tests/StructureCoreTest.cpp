@@ -580,9 +580,9 @@ TEST(OwnerFlag, FileNames) {
         {"C:\\p\\bridge.vmd", "C:\\p\\bridge.adm", "C:\\p\\bridge.err"},
         {"/home/a.b/c.vmd", "/home/a.b/c.adm", "/home/a.b/c.err"},  // a dot in a folder name cuts nothing
         {"C:\\a.b\\c.vmd", "C:\\a.b\\c.adm", "C:\\a.b\\c.err"},
-        {"/p/bridge", "/p/bridge.adm", ""},                          // no extension: appended; no error file
+        {"/p/bridge", "/p/bridge.adm", "/p/bridge.err"},  // no extension: appended to both
         {"/p/bridge.tar.vmd", "/p/bridge.tar.adm", "/p/bridge.err"},
-        {"ab", "ab.adm", ""},
+        {"ab", "ab.adm", "ab.err"},
         {"", "", ""},
     };
     for (const Row& r : rows) {
