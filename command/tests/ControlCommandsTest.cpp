@@ -15,33 +15,27 @@
 #include "model/StructureKinds.h"
 #include "platform/MessageBox.h"
 #include "platform/TextFile.h"
+#include "tests/support/CommandFixture.h"
 
 namespace {
 
-class ControlCommandsTest : public ::testing::Test {
+class ControlCommandsTest : public CommandFixture {
 protected:
     void SetUp() override {
         m_dir = std::filesystem::temp_directory_path().string() + "/vexa_ctrl_" + std::to_string(::getpid()) + "_" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::remove_all(m_dir);
         std::filesystem::create_directories(m_dir);
-        vx::SetMessageBoxHandler([](const std::string&, const std::string&, unsigned) { return vx::IDOK; });
-        m_model = std::make_unique<CStructure>(2);
+        CommandFixture::SetUp();
     }
     void TearDown() override {
-        m_model.reset();
-        vx::SetMessageBoxHandler({});
+        CommandFixture::TearDown();
         std::filesystem::remove_all(m_dir);
     }
     std::string File(const std::string& name, const std::string& bytes) {
         std::string path = m_dir + "/" + name;
         vx::WriteTextFile(path, bytes);
         return path;
-    }
-    // Runs page text; the messages of the run are kept in m_messages.
-    int Run(const std::string& text) {
-        m_messages.clear();
-        return m_model->CommandConvert(&text, &m_messages, 0);
     }
     bool Said(const std::string& part) const { return m_messages.find(part) != std::string::npos; }
     void AddNodes(int count) {

@@ -17,32 +17,13 @@
 #include "model/Node.h"
 #include "model/Structure.h"
 #include "platform/MessageBox.h"
+#include "tests/support/CommandFixture.h"
 
 namespace {
 
-class RefLineCommandsTest : public ::testing::Test {
+class RefLineCommandsTest : public CommandFixture {
 protected:
-    void SetUp() override
-    {
-        vx::SetMessageBoxHandler([](const std::string&, const std::string&, unsigned) { return vx::IDOK; });
-        m_model = std::make_unique<CStructure>(2);
-    }
-    void TearDown() override
-    {
-        m_model.reset();
-        vx::SetMessageBoxHandler({});
-    }
-    int Run(const std::string& text)
-    {
-        m_messages.clear();
-        return m_model->CommandConvert(&text, &m_messages, 0);
-    }
-    CStructureCmd* Cmd() { return m_model->GetStructureCmd(); }
     CRefLine* Line(int no) { return m_model->GetRefLinePtr(no); }
-    bool Says(const std::string& text) const { return m_messages.find(text) != std::string::npos; }
-
-    std::unique_ptr<CStructure> m_model;
-    std::string m_messages;
 };
 
 TEST_F(RefLineCommandsTest, ReflineCreatesAndReplacesLines)

@@ -19,33 +19,20 @@
 #include "geometry/SectPoint.h"
 #include "model/Structure.h"
 #include "platform/MessageBox.h"
+#include "tests/support/CommandFixture.h"
 
 namespace {
 
-class SectionCommandsTest : public ::testing::Test {
+class SectionCommandsTest : public CommandFixture {
 protected:
     void SetUp() override
     {
-        vx::SetMessageBoxHandler([](const std::string&, const std::string&, unsigned) { return vx::IDOK; });
-        m_model = std::make_unique<CStructure>(2);
+        CommandFixture::SetUp();
         if (!m_model->GetRefLinePtr(0))
             m_model->AddRefLine(std::make_unique<CRefLine>(0, "sections", 1), 0);
         m_model->AddRefLine(std::make_unique<CRefLine>(1, "line 1", 1), 0);
     }
-    void TearDown() override
-    {
-        m_model.reset();
-        vx::SetMessageBoxHandler({});
-    }
-    int Run(const std::string& text)
-    {
-        m_messages.clear();
-        return m_model->CommandConvert(&text, &m_messages, 0);
-    }
     CKeySection* Section(double station, int line = 1) { return m_model->GetKeySectionPtr(line, station); }
-
-    std::unique_ptr<CStructure> m_model;
-    std::string m_messages;
 };
 
 }  // namespace
