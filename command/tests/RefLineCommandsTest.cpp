@@ -254,8 +254,7 @@ TEST_F(RflnodeTest, RowsOfNodesAlongTheLine)
 // With a key section on the line, a node goes to the section's centre of gravity, not to the line:
 // the offset (e, f) from the line point to the centre of gravity in section coordinates turns into
 // (e t_y / L, -e t_x / L, f) globally, t the line's direction. Along +X that is (0, -e, f).
-TEST_F(RflnodeTest, NodesSitAtTheCentreOfGravityOfTheSection)
-{
+TEST_F(RflnodeTest, NodesSitAtTheCentreOfGravityOfTheSection) {
     // A 4 m x 2 m rectangle (centred on its centre of gravity) connected to the line at its corner
     // point 1 (-2, -1): the centre of gravity lies at (e, f) = (2, 1) from the line point.
     ASSERT_EQ(Run("XSECT, 1, 0, 3, 30000, 0.2\r\nDIM, 1, 0, 4000, 2000\r\nCONN, 1, 0, 2, 1, 0, 0\r\n"), 0)
@@ -275,13 +274,11 @@ TEST_F(RflnodeTest, NodesSitAtTheCentreOfGravityOfTheSection)
 
 // An element whose first node stands on a column line gets local-axis code 5; one whose first
 // node lies on an ordinary line does not, wherever its second node is.
-TEST_F(RflnodeTest, ElementsOnAColumnLineGetAxisCodeFive)
-{
+TEST_F(RflnodeTest, ElementsOnAColumnLineGetAxisCodeFive) {
     // A column on line 1 at station 30, from Z = 3 up to the line (Z = 10.6 there).
     ASSERT_EQ(Run("REFLINE, 5, 2\r\nRFLCOLUM, 5, 1, 1, 30, 0, 0, 20.0, 3.0\r\n"), 0) << m_messages;
     ASSERT_EQ(Run("RFLNODE, 101, 103, 1, 5, 3, 9\r\nRFLNODE, 1, 2, 1, 1, 0, 10\r\n"), 0) << m_messages;
-    ASSERT_EQ(Run("ELEM, 1, 2, 1, 101, 102, 1\r\nELEM, 10, 0, 0, 1, 2\r\nELEM, 11, 0, 0, 2, 103\r\n"), 0)
-        << m_messages;
+    ASSERT_EQ(Run("ELEM, 1, 2, 1, 101, 102, 1\r\nELEM, 10, 0, 0, 1, 2\r\nELEM, 11, 0, 0, 2, 103\r\n"), 0) << m_messages;
     struct Row {
         int element, code;
     } rows[] = {{1, 5}, {2, 5}, {10, 4}, {11, 4}};  // 4: the code of a new element

@@ -283,8 +283,7 @@ TEST_F(SectionCommandsTest, BoxGirderByPointsGetsItsProperties)
 // A box girder by points (outer contour, then the cell in the opposite sense, closed on the start)
 // and the same kind of box by its dimensions, on a project holding the sets the sections name.
 // (The example file with these sections runs on a new project in the vexa-batch tests.)
-TEST_F(SectionCommandsTest, BoxGirderByPointsAndByDimensions)
-{
+TEST_F(SectionCommandsTest, BoxGirderByPointsAndByDimensions) {
     const std::string text = "XSECT, 0, 10, 13, CONCR, 1, 1, 1, \"Box girder by points\"\r\n"
                              "PT, 0, 10,  1, 0, -2500, -2000\r\nPT, 0, 10,  2, 0,  2500, -2000\r\n"
                              "PT, 0, 10,  3, 0,  2500,  -450\r\nPT, 0, 10,  4, 0,  5000,  -250\r\n"

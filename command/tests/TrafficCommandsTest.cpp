@@ -52,7 +52,6 @@ protected:
     }
 };
 
-
 TEST_F(TrafficCommandsTest, TraflinePositionsAndAccumulatedLength)
 {
     ASSERT_EQ(Run("TRAFLINE, 1, 1, 3, 1, 4, 0, \"Lane\"\r\n"), 0) << m_messages;

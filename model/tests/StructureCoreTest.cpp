@@ -770,10 +770,10 @@ TEST_F(StructureTest, DeletingResultsByKindKeepsTheOtherFamilies) {
         int reports;
     };
     const Row rows[] = {
-        {2, {}, 6},            // analysis results: every calculated family
-        {3, {1}, 4},           // combinations and what is sorted from them
-        {4, {1, 2}, 3},        // sorted combinations and sort lines
-        {5, {1, 2, 21}, 2},    // sort lines only
+        {2, {}, 6},              // analysis results: every calculated family
+        {3, {1}, 4},             // combinations and what is sorted from them
+        {4, {1, 2}, 3},          // sorted combinations and sort lines
+        {5, {1, 2, 21}, 2},      // sort lines only
         {6, {1, 2, 21, 41}, 1},  // design results: no section force goes
     };
     const int codes[] = {1, 2, 21, 41};

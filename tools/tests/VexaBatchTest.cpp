@@ -82,9 +82,8 @@ TEST_F(VexaBatchTest, ExampleFile) {
     const fs::path doc = dir / "bridge.vmd";
     const RunResult r = RunBatch({"--doc", doc.string(), example}, dir);
     EXPECT_EQ(r.exitCode, 1);  // two warnings
-    EXPECT_EQ(r.out,
-              "\n*** Warning ***\n'GEOMINS' command is no longer in use!\nGEOMINS 1, 0, 0\n"
-              "\n*** Warning ***\n'GEOMINS' is not a valid command!\nGEOMINS 1, 0, 0\n");
+    EXPECT_EQ(r.out, "\n*** Warning ***\n'GEOMINS' command is no longer in use!\nGEOMINS 1, 0, 0\n"
+                     "\n*** Warning ***\n'GEOMINS' is not a valid command!\nGEOMINS 1, 0, 0\n");
     EXPECT_EQ(r.err, "");
     // The error file lies beside the document, quotes the line and keeps its "\r\n".
     EXPECT_EQ(ReadAll(dir / "bridge.err"),
@@ -152,7 +151,11 @@ TEST_F(VexaBatchTest, ExitCodeTable) {
         {"4: an unknown option", {"--frobnicate", "@"}, "A = 1\n", nullptr, 4},
         {"4: a wrong language", {"--lang", "3", "@"}, "A = 1\n", nullptr, 4},
         {"4: no FILE", {}, "", nullptr, 4},
-        {"4: an error file that cannot be written", {"--doc", (dir / "no" / "x.vmd").string(), "@"}, "A = 1\n", nullptr, 4},
+        {"4: an error file that cannot be written",
+         {"--doc", (dir / "no" / "x.vmd").string(), "@"},
+         "A = 1\n",
+         nullptr,
+         4},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -287,9 +290,9 @@ TEST_F(VexaBatchTest, CommandFileThatCannotBeReadSaysWhy) {
 TEST_F(VexaBatchTest, HelpVersionAndUnknownOptions) {
     const RunResult help = RunBatch({"--help"}, dir);
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* part : {"--doc PATH", "--lang 1|2", "--help", "--version", "FILE...", "  0  nothing but notes\n",
-                             "  1  warnings\n", "  2  at least one line refused\n", "  3  the run ended early",
-                             "  4  nothing ran"})
+    for (const char* part :
+         {"--doc PATH", "--lang 1|2", "--help", "--version", "FILE...", "  0  nothing but notes\n", "  1  warnings\n",
+          "  2  at least one line refused\n", "  3  the run ended early", "  4  nothing ran"})
         EXPECT_TRUE(Has(help.out, part)) << part;
     EXPECT_EQ(RunBatch({"-h"}, dir).out, help.out);
 
