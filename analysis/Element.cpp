@@ -10,10 +10,11 @@
 #include "model/Mass.h"
 #include "model/Node.h"
 #include "model/Structure.h"
+#include "platform/MathConst.h"
 
 namespace {
 // The value of pi the local axes are built with.
-constexpr double kPi = 3.14159265359;
+using vx::kPi;
 // Entries of the transformation matrix below this are set to exactly 0.
 constexpr double kMatrixCleanup = 1e-5;
 // Two x/L positions closer than this are one section.

@@ -15,6 +15,7 @@
 
 #include "analysis/BeamKernel.h"
 #include "analysis/BeamTransformation.h"
+#include "platform/MathConst.h"
 
 class CAxial;
 class CDesignSection;

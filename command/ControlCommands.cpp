@@ -43,12 +43,6 @@ std::string FirstChars(const std::string& text, size_t count) {
     return text;
 }
 
-// A new project's default contents, once the model can make them.
-template <class S>
-void CreateDefaults(S* s, int language) {
-    if constexpr (requires { s->CreateDefaultContents(language, 1); }) s->CreateDefaultContents(language, 1);
-}
-
 }  // namespace
 
 int CStructureCmd::Clear(std::string& rest, int showBoxes) {
@@ -62,10 +56,12 @@ int CStructureCmd::Clear(std::string& rest, int showBoxes) {
 
     const int what = TruncInt(v[0]);
     if (what == -1) {
-        m_structure->DeleteAllObjects(1);
-        m_structure->DeleteAllResults(1);
-        m_structure->EmptyASCIICommandList();
-        CreateDefaults(m_structure, m_language);
+        // Emptying the whole model must give a new project's default contents (materials, design
+        // parameters) back; until the model can make them the line is refused and nothing is
+        // emptied, rather than leaving a project without the defaults its commands rely on.
+        std::string refused = "CLEAR, ALL";
+        Message(3001, showBoxes, 0, 0.0, &refused);
+        return -2;
     } else if (what == 1) {
         m_structure->DeleteAllResults(1);
     } else {

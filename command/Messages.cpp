@@ -442,11 +442,9 @@ void CStructureCmd::Message(int code, int showBoxes, int n, double x, const std:
     const size_t cr = m_currentLine.find('\r');
     const std::string linePart = (cr != std::string::npos && cr > 0) ? m_currentLine.substr(0, cr) : std::string();
 
-    if (m_messages) {
-        *m_messages += message;
-        *m_messages += linePart;
-        *m_messages += "\r\n";
-    }
+    const std::string callerText = message + linePart + "\r\n";
+    if (m_messages) *m_messages += callerText;
+    if (m_watcher) m_watcher(code, callerText);
     std::string report = message + "'" + linePart + "'" + "\r\n\r\n";
     const int counted = m_noteCount + m_errCount;
     if (showBoxes && counted == m_messageLimit) report += kClosingNote;

@@ -21,10 +21,11 @@
 #include "geometry/RefLine.h"
 #include "geometry/RoadProfile.h"
 #include "geometry/VerSegment.h"
-#include "model/Node.h"
 #include "model/Id.h"
+#include "model/Node.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
+#include "platform/MathConst.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ void CStructureCmd::ReportValidationText(const std::string& text)
         return;
     if (m_messages)
         *m_messages += text;
+    if (m_watcher) m_watcher(0, text);
     if (m_structure)
         m_structure->AddErrMessage(text);
 }
@@ -413,7 +415,7 @@ int CStructureCmd::Rflcol(std::string& rest, int showBoxes)
         double h = std::sqrt(d[0] * d[0] + d[1] * d[1]);
         if (h > 0.0) {
             double ux = d[0] / h, uy = d[1] / h;
-            double t = offset * std::tan(v[5] * 3.14159265359 / 180.0);
+            double t = offset * std::tan(v[5] * vx::kPi / 180.0);
             dx = offset * uy + t * ux;
             dy = -offset * ux + t * uy;
         }

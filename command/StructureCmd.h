@@ -8,9 +8,10 @@
 // messages (to the caller's text and the model's error file).
 // Handlers plug in by command number: see the handler table in command/CommandTable.cpp.
 #include <array>
+#include <functional>
+#include <map>
 #include <string>
 #include <unordered_map>
-#include <map>
 #include <vector>
 
 class CStructure;
@@ -93,6 +94,11 @@ public:
     // The message text (head + body) of a code, without the line; counts nothing.
     std::string ComposeMessage(int code, int n, double x, const std::string* text) const;
     void ResetErrCount() { m_noteCount = 0; m_errCount = 0; }
+    // Sees every text the interpreter reports, as the caller's text would get it (head, body and
+    // the quoted line; code 0 for a segment's validation text), whether or not the line's caller
+    // collects messages: a batch run hears the lines of INPUT files too. Empty for none.
+    using MessageWatcher = std::function<void(int code, const std::string& text)>;
+    void SetMessageWatcher(MessageWatcher watcher) { m_watcher = std::move(watcher); }
     int GetNoteCount() const { return m_noteCount; }
     int GetErrCount() const { return m_errCount; }
 
@@ -362,6 +368,7 @@ private:
     int m_simpleFormat = 0;
     std::string m_pending;
     std::string* m_messages = nullptr;
+    MessageWatcher m_watcher;
     int m_recalc[5] = {0, 0, 0, 0, 0};
     std::array<int, kMaxIfLevels> m_ifState;
     int m_ifTop = -1;

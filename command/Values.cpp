@@ -16,9 +16,11 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/MathConst.h"
+
 namespace {
 
-constexpr double kPi = 3.14159265359;
+using vx::kPi;
 constexpr int kMaxNesting = 200;  // groups and operands inside one another
 
 bool IsWhite(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }

@@ -10,9 +10,11 @@
 
 #include <cmath>
 
+#include "platform/MathConst.h"
+
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using vx::kPi;
 constexpr double kInfiniteRadius = 0.0009;  // radii below this magnitude are straight ends
 
 }  // namespace

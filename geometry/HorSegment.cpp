@@ -13,11 +13,12 @@
 #include "database/Zintra.h"
 #include "geometry/RefLine.h"
 #include "platform/Format.h"
+#include "platform/MathConst.h"
 
 namespace {
 
-constexpr double kTwoPi = 6.28318530718;
-constexpr double kHalfPi = 1.570796326795;
+using vx::kHalfPi;
+using vx::kTwoPi;
 constexpr double kMinLength = 0.0001;    // shorter segments give no point
 constexpr double kMinRadius = 0.0001;    // arcs of smaller radius give no point
 constexpr double kEndStepBack = 1e-6;    // m before the end station, where the clothoid routine answers

@@ -24,11 +24,12 @@
 #include "model/Structure.h"
 #include "model/Utility.h"
 #include "platform/Format.h"
+#include "platform/MathConst.h"
 
 namespace {
 
-constexpr double kHalfPi = 1.570796326795;
-constexpr double kTwoPi = 6.28318530718;
+using vx::kHalfPi;
+using vx::kTwoPi;
 
 CSectPoint At(double x, double y)
 {

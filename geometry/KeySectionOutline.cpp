@@ -15,11 +15,12 @@
 #include "geometry/PolyLine.h"
 #include "geometry/SectPoint.h"
 #include "platform/Format.h"
+#include "platform/MathConst.h"
 
 namespace {
 
-constexpr double kTwoPi = 6.28318530718;
-constexpr double kHalfPi = 1.570796326795;
+using vx::kHalfPi;
+using vx::kTwoPi;
 
 struct OutlinePoint {
     int polyLine;

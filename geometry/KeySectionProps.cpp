@@ -33,10 +33,11 @@
 #include "model/LibProfile.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
+#include "platform/MathConst.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265359;
+using vx::kPi;
 
 bool IsStdProfileType(int t)
 {

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/MathConst.h"
+
 namespace {
 
 // The system's own values of pi and pi/2 (results must match digit for digit).
-constexpr double kPi = 3.14159265359;
-constexpr double kHalfPi = 1.570796326795;
+using vx::kHalfPi;
+using vx::kPi;
 
 std::unique_ptr<CSectPoint> CopyOf(const CSectPoint& p) { return std::make_unique<CSectPoint>(p); }
 
@@ -365,8 +367,7 @@ double CPolyLine::DistancePointToLine(const CSectPoint* p, const CSectPoint* q, 
     const double d = std::hypot(p->GetX() - q->GetX(), p->GetY() - q->GetY());
     if (d < 1e-5)
         return 0.0;
-    if (angle < 0)
-        angle += 6.28318530718;
+    if (angle < 0) angle += vx::kTwoPi;
     const double phi = std::atan2(p->GetY() - q->GetY(), p->GetX() - q->GetX());
     return d * std::sin(angle - phi);
 }

@@ -28,6 +28,7 @@
 #include "geometry/VerSegment.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
+#include "platform/MathConst.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -1041,9 +1042,8 @@ int CRefLine::ListRefLineGeomDefinition(std::string* out, int header, int positi
             CalcCoordByStation(s, c);
             CalcDirByStation(s, t);
             double tx = std::clamp(t[0], -1.0, 1.0);
-            double angle = t[1] >= 0.0 ? std::acos(tx) : 6.28318530718 - std::acos(tx);
-            text += vx::Format("%12.3f %12.3f %12.3f %12.3f %12.3f\r\n", s, c[0], c[1], c[2],
-                               angle * 180.0 / 3.14159265359);
+            double angle = t[1] >= 0.0 ? std::acos(tx) : vx::kTwoPi - std::acos(tx);
+            text += vx::Format("%12.3f %12.3f %12.3f %12.3f %12.3f\r\n", s, c[0], c[1], c[2], angle * 180.0 / vx::kPi);
             double next = 10.0 * std::trunc(std::trunc(s + 10.0) / 10.0);
             if (!(next > s))
                 break;  // beyond the precision of a double no further row can be reached

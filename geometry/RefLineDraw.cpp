@@ -15,13 +15,14 @@
 #include "geometry/RefLine.h"
 #include "platform/DrawDC.h"
 #include "platform/Format.h"
+#include "platform/MathConst.h"
 #include "views/FrameDrawAtt.h"
 
 namespace {
 
-constexpr double kHalfPi = 1.570796326795;
-constexpr double kThreeHalfPi = 4.7123889803850005;
-constexpr double kTenthsOfDegreePerRadian = 572.9577951307855;
+using vx::kHalfPi;
+constexpr double kThreeHalfPi = 3.0 * vx::kHalfPi;
+constexpr double kTenthsOfDegreePerRadian = 1800.0 / vx::kPi;
 const vx::COLORREF kBlue = vx::RGB(0, 0, 230);
 const vx::COLORREF kBlack = vx::RGB(0, 0, 0);
 

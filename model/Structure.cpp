@@ -23,12 +23,6 @@ void CopyInto(const ObjList<T>* from, ObjList<T>* to) {
     for (const T* obj : *from) to->AddTail(std::make_unique<T>(*obj));
 }
 
-// The interpreter's no-store flag (executed lines are not filed in the stored texts while set).
-template <class Cmd>
-void SetCmdNoStore(Cmd* cmd, int flag) {
-    if constexpr (requires { cmd->SetSimpleFormat(flag); }) cmd->SetSimpleFormat(flag);
-}
-
 template <class T>
 std::unique_ptr<ObjList<T>> NewList(int (*no)(const T&)) {
     return std::make_unique<ObjList<T>>(no);
@@ -260,11 +254,12 @@ int CStructure::GetWarnLevel() const { return m_Cmd ? m_Cmd->GetWarningLevel() :
 
 void CStructure::SetWarnLevel(int level) {
     if (!m_Cmd) return;
+    // A negative level sets the interpreter's no-store flag: lines run are not filed as stored texts.
     if (level < 0) {
-        SetCmdNoStore(m_Cmd.get(), 1);
+        m_Cmd->SetSimpleFormat(1);
         return;
     }
-    SetCmdNoStore(m_Cmd.get(), 0);
+    m_Cmd->SetSimpleFormat(0);
     m_Cmd->SetWarningLevel(level);
 }
 

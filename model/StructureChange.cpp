@@ -38,14 +38,15 @@ std::string CStructure::AdminFileName(const std::string& docPath) {
     return docPath.substr(0, dot) + ".adm";
 }
 
-// The document's path cut at the first dot of its file name, plus ".err"; "" (no error file) when
-// the file name has no dot. A dot in a folder name must not cut the path: "/home/a.b/c.vmd" gives
-// "/home/a.b/c.err", not "/home/a.err".
+// The document's path cut at the first dot of its file name, plus ".err"; a file name without a
+// dot gets ".err" appended (a document must never lose its error file for want of an extension).
+// A dot in a folder name must not cut the path: "/home/a.b/c.vmd" gives "/home/a.b/c.err", not
+// "/home/a.err".
 std::string CStructure::ErrFileName(const std::string& docPath) {
     if (docPath.empty()) return std::string();
     const size_t start = FileNameStart(docPath);
     const size_t dot = docPath.find('.', start);
-    if (dot == std::string::npos) return std::string();
+    if (dot == std::string::npos) return docPath + ".err";
     return docPath.substr(0, dot) + ".err";
 }
 

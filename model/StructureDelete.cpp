@@ -53,8 +53,9 @@ int CStructure::DeleteRefLine(CRefLine* line) {
     if (!m_RefLineList) return 0;
     auto pos = m_RefLineList->Find(line);
     if (!pos) return 0;
+    // The line's key sections go first, last to first, through the line's own deletion.
     if (CKeySectionList* ks = line->GetKeySectionList())
-        while (!ks->empty()) ks->pop_back();
+        while (!ks->empty() && line->DeleteKeySection(ks->back().get())) {}
     m_RefLineList->Erase(pos);
     return 1;
 }
@@ -62,24 +63,15 @@ int CStructure::DeleteRefLine(CRefLine* line) {
 int CStructure::DeleteKeySection(CKeySection* ks) {
     if (!ks) return 0;
     CRefLine* line = GetRefLinePtr(ks->GetRefLineNo());
-    if (!line || !line->GetKeySectionList()) return 0;
-    CKeySectionList& list = *line->GetKeySectionList();
-    for (auto it = list.begin(); it != list.end(); ++it) {
-        if (it->get() == ks) {
-            list.erase(it);
-            return 1;
-        }
-    }
-    return 0;
+    return line ? line->DeleteKeySection(ks) : 0;
 }
 
 void CStructure::DeleteKeySection(int refLineNo, double station) {
     CRefLine* line = GetRefLinePtr(refLineNo);
     if (!line || !line->GetKeySectionList()) return;
-    CKeySectionList& list = *line->GetKeySectionList();
-    for (auto it = list.begin(); it != list.end(); ++it) {
-        if (*it && (*it)->GetStationNo() == station) {
-            list.erase(it);
+    for (const auto& ks : *line->GetKeySectionList()) {
+        if (ks && ks->GetStationNo() == station) {
+            line->DeleteKeySection(ks.get());  // ends the walk: the list has changed
             return;
         }
     }
@@ -220,10 +212,10 @@ void CStructure::DeleteAllButExternalLoadcomb() {
 void CStructure::DeleteAllVexaFrameMadeKeySections() {
     CRefLine* line = GetRefLinePtr(0);
     if (!line || !line->GetKeySectionList()) return;
-    CKeySectionList& list = *line->GetKeySectionList();
-    list.erase(std::remove_if(list.begin(), list.end(),
-                              [](const std::unique_ptr<CKeySection>& ks) { return ks && IsFrameMadeType(ks->GetType()); }),
-               list.end());
+    std::vector<const CKeySection*> frameMade;
+    for (const auto& ks : *line->GetKeySectionList())
+        if (ks && IsFrameMadeType(ks->GetType())) frameMade.push_back(ks.get());
+    for (const CKeySection* ks : frameMade) line->DeleteKeySection(ks);
 }
 
 void CStructure::DeleteAllVexaFrameMadeProfileStd() {

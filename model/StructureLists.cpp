@@ -40,24 +40,6 @@ int CopyList(const ObjList<T>* from, ObjList<T>* to) {
     return 1;
 }
 
-// Inserts into a key-section list by station: an equal station is replaced in place (the old one
-// deleted), else before the first larger station, else at the tail. True when it replaced one.
-bool InsertByStation(CKeySectionList& list, std::unique_ptr<CKeySection> ks) {
-    const double station = ks->GetStationNo();
-    for (auto it = list.begin(); it != list.end(); ++it) {
-        if ((*it)->GetStationNo() == station) {
-            *it = std::move(ks);
-            return true;
-        }
-        if ((*it)->GetStationNo() > station) {
-            list.insert(it, std::move(ks));
-            return false;
-        }
-    }
-    list.push_back(std::move(ks));
-    return false;
-}
-
 }  // namespace
 
 // ---- look-up ----
@@ -118,24 +100,10 @@ CRefLine* CStructure::GetRefLinePtr(int n, const std::string& name) const {
     return nullptr;
 }
 
-// The line's key section at a station: the station rounded to 3 decimals, then the first key
-// section within 1e-5 of it (the line's own look-up where it has one).
-template <class Line>
-static CKeySection* KeySectionAt(Line* line, double station) {
-    if constexpr (requires { line->GetKeySectionPtr(station); }) {
-        return line->GetKeySectionPtr(station);
-    } else {
-        const double rounded = std::round(station * 1000.0) / 1000.0;
-        if (!line->GetKeySectionList()) return nullptr;
-        for (auto& ks : *line->GetKeySectionList())
-            if (ks && std::fabs(ks->GetStationNo() - rounded) < 1e-5) return ks.get();
-        return nullptr;
-    }
-}
-
+// The line's key section at a station (rounded to 3 decimals, within 1e-5).
 CKeySection* CStructure::GetKeySectionPtr(int refLineNo, double station) const {
     CRefLine* line = GetRefLinePtr(refLineNo);
-    return line ? KeySectionAt(line, station) : nullptr;
+    return line ? line->GetKeySectionPtr(station) : nullptr;
 }
 
 CLoad* CStructure::GetLoadPtr(int loadcaseNo, int elementNo) const {
@@ -305,7 +273,9 @@ std::unique_ptr<CKeySection> CStructure::AddKeySection(std::unique_ptr<CKeySecti
     if (!line || !line->GetKeySectionList()) return ks;
     const int lineNo = ks->GetRefLineNo();
     const double station = ks->GetStationNo();
-    const bool replaced = InsertByStation(*line->GetKeySectionList(), std::move(ks));
+    // The line replaces a section standing at exactly this station, else inserts by station.
+    const bool replaced = line->IsStationNoFree(station) == 0;
+    line->AddKeySection(std::move(ks));
     ReportChange(CID_KEY_SECTION, BASE_WRITE, lineNo, station);
     if (lineNo == 0 && !replaced) {
         // The design program's companion element of a free cross-section: number -trunc(station).

@@ -8,6 +8,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Format.h"
+#include "platform/MathConst.h"
 #include "platform/MessageBox.h"
 #include "platform/Process.h"
 #include "platform/Profile.h"
@@ -26,7 +27,7 @@ int CalcBulgeFromRadius(double x1, double y1, double x2, double y2, double radiu
 }
 
 double SignedDistToAxis(double px, double py, double ax, double ay, double angle) {
-    if (angle < 0.0) angle += 6.28318530718;
+    if (angle < 0.0) angle += vx::kTwoPi;
     const double dx = px - ax, dy = py - ay;
     const double d = std::sqrt(dx * dx + dy * dy);
     if (std::fabs(d) < 1e-6) return 0.0;

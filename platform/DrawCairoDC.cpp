@@ -16,11 +16,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/MathConst.h"
+
 namespace vx {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using vx::kPi;
 
 void SetColor(cairo_t* cr, COLORREF c)
 {

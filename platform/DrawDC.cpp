@@ -15,6 +15,8 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/MathConst.h"
+
 namespace vx {
 
 namespace {
@@ -32,7 +34,7 @@ double UnitsPerInch(int mode)
     }
 }
 
-constexpr double kPi = 3.14159265358979323846;
+using vx::kPi;
 
 }  // namespace
 

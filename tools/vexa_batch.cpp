@@ -1,37 +1,255 @@
 // vexa-batch: runs command files through the class library without a display.
 //
-//   vexa-batch [--doc PATH] [--lang 1|2] FILE...
+//   vexa-batch [OPTION]... FILE...
 //
-// Makes a new project as the frame program does (program id 2, model number 1), takes PATH (default:
-// the first FILE with the extension ".vmd") as the document path, so that the files beside the
-// document (the error file) land there, reads each FILE in order with the model's command-file
-// reader (CStructure::ReadCommandFile: lines filed as stored texts, the model recalculated after
-// each file, no message boxes) and writes the collected message text to stdout unchanged.
-// Exit code: the reader's result, 0, -1 or -3, as 0, 1 or 3 (a file that stops ends the run; lines
-// that fail only give their messages); 4 when a FILE cannot be read or the arguments are wrong
-// (nothing is run then).
+// Makes one new project as the frame program does (program id 2, model number 1), takes the
+// document path (--doc, default: the first FILE with the extension ".vmd") so that the files beside
+// the document (error file, owner flag) land there, and reads every FILE into that project, one after
+// the other, with the model's command-file reader (lines filed as stored texts, the model
+// recalculated after each file, no message boxes).
+//
+// Run rules:
+// 1. Nothing runs unless the arguments are sound, every FILE can be read and the error file and
+//    the owner-flag file can be written (CheckFiles, CheckWritable); else exit 4.
+// 2. Every message of the interpreter goes to stdout as it is given, the lines of INPUT files
+//    included, with "\n" line ends; the error file keeps its own text and "\r\n" (RunTally).
+// 3. The exit code is the worst outcome of every line read (ExitCode): 0 notes only, 1 warnings,
+//    2 at least one line refused (an error message), 3 the run ended early (STOP, an INPUT file that
+//    cannot be read, the owner flag held by the other program), 4 nothing ran. A run that ends
+//    early reads no further FILE.
 #include "command/StructureCmd.h"
 #include "model/Structure.h"
+#include "model/Version.h"
 #include "platform/ActiveDocument.h"
-#include "platform/TextFile.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
 
-const char* const kUsage = "usage: vexa-batch [--doc PATH] [--lang 1|2] FILE...\n";
+namespace fs = std::filesystem;
 
-int Usage(const char* problem) {
-    if (problem) std::fprintf(stderr, "vexa-batch: %s\n", problem);
-    std::fputs(kUsage, stderr);
-    return 4;
+// Exit codes, ordered: a worse outcome has a larger code.
+enum ExitCode : int {
+    kExitNotes = 0,
+    kExitWarnings = 1,
+    kExitRefused = 2,
+    kExitEndedEarly = 3,
+    kExitNotRun = 4,
+};
+
+struct Options {
+    std::string docPath;  // "" until given: then the first FILE with ".vmd"
+    int language = 2;     // 1 Norwegian, 2 English
+    std::vector<std::string> files;
+    bool help = false;
+    bool version = false;
+};
+
+// One row per option; parsing and --help both walk this table (keep the order of --help).
+struct OptionRow {
+    const char* name;
+    const char* argument;  // null for an option without a value
+    const char* help;
+    // Takes the option's value; false with `problem` set when the value is not acceptable.
+    bool (*apply)(Options& o, const std::string& value, std::string& problem);
+};
+
+const OptionRow kOptions[] = {
+    {"--doc", "PATH",
+     "the project document; the error file (PATH cut at the first dot of its name, plus \".err\";\n"
+     "        a name without a dot gets \".err\" appended) and the owner-flag file (\".adm\") are\n"
+     "        written beside it. Default: the first FILE with the extension \".vmd\"",
+     [](Options& o, const std::string& v, std::string& problem) {
+         if (v.empty()) problem = "--doc needs a path";
+         o.docPath = v;
+         return !v.empty();
+     }},
+    {"--lang", "1|2", "the language of the messages: 1 Norwegian, 2 English (the default)",
+     [](Options& o, const std::string& v, std::string& problem) {
+         if (v != "1" && v != "2") {
+             problem = "--lang must be 1 (Norwegian) or 2 (English)";
+             return false;
+         }
+         o.language = v == "1" ? 1 : 2;
+         return true;
+     }},
+    {"--help", nullptr, "show this text and exit",
+     [](Options& o, const std::string&, std::string&) { return o.help = true; }},
+    {"--version", nullptr, "show the version and exit",
+     [](Options& o, const std::string&, std::string&) { return o.version = true; }},
+};
+
+const char* const kUsageLine = "usage: vexa-batch [--doc PATH] [--lang 1|2] FILE...\n";
+
+const char* const kExitCodeHelp =
+    "Exit codes (the worst outcome of every line read, lines of INPUT files included):\n"
+    "  0  nothing but notes\n"
+    "  1  warnings\n"
+    "  2  at least one line refused\n"
+    "  3  the run ended early: STOP, an INPUT file that cannot be read, or the owner flag held by\n"
+    "     the other program (no further FILE is read)\n"
+    "  4  nothing ran: a FILE that cannot be read, an error or owner-flag file that cannot be\n"
+    "     written, or a usage error\n";
+
+void PrintHelp() {
+    std::fputs(kUsageLine, stdout);
+    std::fputs("\nReads every FILE, in order, into one new project of the frame program and prints the\n"
+               "messages of every line on stdout.\n\nOptions:\n",
+               stdout);
+    for (const OptionRow& row : kOptions) {
+        const std::string head = row.argument ? std::string(row.name) + " " + row.argument : row.name;
+        std::printf("  %s\n        %s\n", head.c_str(), row.help);
+    }
+    std::fputc('\n', stdout);
+    std::fputs(kExitCodeHelp, stdout);
 }
 
+int UsageError(const std::string& problem) {
+    std::fprintf(stderr, "vexa-batch: %s\n", problem.c_str());
+    std::fputs(kUsageLine, stderr);
+    std::fputs("Try 'vexa-batch --help' for more.\n", stderr);
+    return kExitNotRun;
+}
+
+// false with `problem` set on a usage error.
+bool ParseArguments(int argc, char** argv, Options& o, std::string& problem) {
+    bool onlyFiles = false;  // after "--" every argument is a FILE
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (onlyFiles || arg.empty() || arg[0] != '-' || arg == "-") {
+            o.files.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            onlyFiles = true;
+            continue;
+        }
+        const std::string name = arg == "-h" ? "--help" : arg;
+        const OptionRow* row = nullptr;
+        for (const OptionRow& r : kOptions)
+            if (name == r.name) row = &r;
+        if (!row) {
+            problem = "unknown option " + arg;
+            return false;
+        }
+        std::string value;
+        if (row->argument) {
+            if (i + 1 >= argc) {
+                problem = std::string(row->name) + " needs " + row->argument;
+                return false;
+            }
+            value = argv[++i];
+        }
+        if (!row->apply(o, value, problem)) return false;
+    }
+    if (!o.help && !o.version && o.files.empty()) {
+        problem = "no command file given";
+        return false;
+    }
+    return true;
+}
+
+// The program's own texts in both languages (index 0 Norwegian, 1 English).
+enum TextId { kCannotRead, kNoSuchFile, kIsFolder, kNoPermission, kCannotWriteErr, kCannotWriteAdm };
+const char* const kTexts[][2] = {
+    {"kan ikke lese kommandofilen \"%s\": %s", "cannot read command file \"%s\": %s"},
+    {"filen finnes ikke", "no such file"},
+    {"det er en mappe", "it is a folder"},
+    {"mangler tillatelse", "no permission"},
+    {"kan ikke skrive feilfilen \"%s\": %s", "cannot write the error file \"%s\": %s"},
+    {"kan ikke skrive eierflaggfilen \"%s\": %s", "cannot write the owner-flag file \"%s\": %s"},
+};
+
+const char* Text(TextId id, int language) { return kTexts[id][language == 1 ? 0 : 1]; }
+
+// Why a file could not be opened, from the errno of the attempt.
+std::string Reason(int error, int language) {
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR: return Text(kNoSuchFile, language);
+    case EISDIR: return Text(kIsFolder, language);
+    case EACCES:
+    case EPERM: return Text(kNoPermission, language);
+    default: return std::strerror(error);
+    }
+}
+
+void Complain(TextId id, const std::string& path, const std::string& reason, int language) {
+    std::fputs("vexa-batch: ", stderr);
+    std::fprintf(stderr, Text(id, language), path.c_str(), reason.c_str());
+    std::fputc('\n', stderr);
+}
+
+// Rule 1: every FILE can be opened for reading (a folder cannot).
+bool CheckFiles(const Options& o) {
+    for (const std::string& file : o.files) {
+        std::error_code ec;
+        int error = 0;
+        if (fs::is_directory(file, ec)) {
+            error = EISDIR;
+        } else if (std::FILE* f = std::fopen(file.c_str(), "rb")) {
+            std::fclose(f);
+        } else {
+            error = errno;
+        }
+        if (error != 0) {
+            Complain(kCannotRead, file, Reason(error, o.language), o.language);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Rule 1: a file beside the document can be written. Opened for appending, so nothing in it
+// changes; a file this check had to make is removed again.
+bool CheckWritable(const std::string& path, TextId id, int language) {
+    if (path.empty()) return true;
+    std::error_code ec;
+    const bool existed = fs::exists(path, ec);
+    int error = 0;
+    if (fs::is_directory(path, ec)) {
+        error = EISDIR;
+    } else if (std::FILE* f = std::fopen(path.c_str(), "ab")) {
+        std::fclose(f);
+        if (!existed) fs::remove(path, ec);
+    } else {
+        error = errno;
+    }
+    if (error == 0) return true;
+    Complain(id, path, Reason(error, language), language);
+    return false;
+}
+
+// Rule 2 and 3: the interpreter's texts to stdout and the worst outcome so far.
+class RunTally {
+public:
+    void Heard(int code, const std::string& text) {
+        if (code > 0 && code < 4000) {
+            const int seen = code < 2000 ? kExitNotes : (code < 3000 ? kExitWarnings : kExitRefused);
+            Worsen(seen);
+        }
+        std::string out;
+        out.reserve(text.size());
+        for (size_t i = 0; i < text.size(); ++i)
+            if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) out += text[i];
+        std::fwrite(out.data(), 1, out.size(), stdout);
+    }
+    void Worsen(int code) {
+        if (code > m_worst) m_worst = code;
+    }
+    int Worst() const { return m_worst; }
+
+private:
+    int m_worst = kExitNotes;
+};
+
 std::string DefaultDocPath(const std::string& file) {
-    std::filesystem::path p(file);
+    fs::path p(file);
     p.replace_extension(".vmd");
     return p.string();
 }
@@ -39,69 +257,53 @@ std::string DefaultDocPath(const std::string& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string docPath;
-    int language = 2;
-    std::vector<std::string> files;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--doc") {
-            if (i + 1 >= argc) return Usage("--doc needs a path");
-            docPath = argv[++i];
-        } else if (arg == "--lang") {
-            if (i + 1 >= argc) return Usage("--lang needs 1 (Norwegian) or 2 (English)");
-            const std::string v = argv[++i];
-            if (v != "1" && v != "2") return Usage("--lang must be 1 (Norwegian) or 2 (English)");
-            language = v == "1" ? 1 : 2;
-        } else if (arg == "--help" || arg == "-h") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        } else if (arg.size() > 1 && arg[0] == '-' && arg.rfind("--", 0) == 0) {
-            return Usage(("unknown option " + arg).c_str());
-        } else {
-            files.push_back(arg);
-        }
+    Options options;
+    std::string problem;
+    if (!ParseArguments(argc, argv, options, problem)) return UsageError(problem);
+    if (options.help) {
+        PrintHelp();
+        return kExitNotes;
     }
-    if (files.empty()) return Usage("no command file given");
-
-    // Every file is checked before any line runs, so a missing file changes nothing.
-    for (size_t f = 0; f < files.size(); ++f) {
-        std::error_code ec;
-        std::vector<std::string> lines;
-        if (std::filesystem::is_directory(files[f], ec) || !vx::ReadTextLines(files[f], lines)) {
-            std::fprintf(stderr, "vexa-batch: cannot read command file \"%s\"\n", files[f].c_str());
-            return 4;
-        }
+    if (options.version) {
+        std::printf("vexa-batch (%s)\n", vx::kFrameAppVersion);
+        return kExitNotes;
     }
 
-    if (docPath.empty()) docPath = DefaultDocPath(files.front());
+    if (!CheckFiles(options)) return kExitNotRun;
+    if (options.docPath.empty()) options.docPath = DefaultDocPath(options.files.front());
     std::error_code ec;
-    const std::filesystem::path absolute = std::filesystem::absolute(docPath, ec);
-    vx::CPlainDocument document(ec ? docPath : absolute.string());
-    vx::SetActiveDocument(&document);
+    const fs::path absolute = fs::absolute(options.docPath, ec);
+    const std::string docPath = ec ? options.docPath : absolute.string();
+    if (!CheckWritable(CStructure::ErrFileName(docPath), kCannotWriteErr, options.language) ||
+        !CheckWritable(CStructure::AdminFileName(docPath), kCannotWriteAdm, options.language))
+        return kExitNotRun;
 
-    int worst = 0;
+    vx::CPlainDocument document(docPath);
+    vx::SetActiveDocument(&document);
+    RunTally tally;
     {
         CStructure structure(2);
         structure.SetNo(1);
-        structure.SetAppVersion("VexaFrame 6");
+        structure.SetAppVersion(vx::kFrameAppVersion);
         CStructureCmd* cmd = structure.GetStructureCmd();
         if (!cmd) {
             vx::SetActiveDocument(nullptr);
             std::fputs("vexa-batch: the project has no command interpreter\n", stderr);
-            return 4;
+            return kExitNotRun;
         }
-        cmd->SetLanguage(language);
+        cmd->SetLanguage(options.language);
+        cmd->SetMessageWatcher([&tally](int code, const std::string& text) { tally.Heard(code, text); });
         structure.OpenErrFile(1);
 
-        for (const std::string& file : files) {
-            std::string messages;
-            const int r = structure.ReadCommandFile(file, &messages, 0);
-            std::fwrite(messages.data(), 1, messages.size(), stdout);
-            if (r < worst) worst = r;
-            if (r == -3) break;  // a STOP (or a failed INPUT) ends the whole run
+        for (const std::string& file : options.files) {
+            if (structure.ReadCommandFile(file, nullptr, 0) == -3) {
+                tally.Worsen(kExitEndedEarly);
+                break;
+            }
         }
+        cmd->SetMessageWatcher({});
     }
     vx::SetActiveDocument(nullptr);
     std::fflush(stdout);
-    return -worst;
+    return tally.Worst();
 }

@@ -8,11 +8,12 @@
 #include <cmath>
 
 #include "analysis/Frame.h"
+#include "platform/MathConst.h"
 #include "views/FrameDrawAtt.h"
 
 namespace {
 
-constexpr double kDegToRad = 3.14159265359 / 180.0;
+using vx::kDegToRad;
 
 double Dot(const double a[3], const double b[3]) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 

@@ -16,25 +16,21 @@
 #include "model/StructureKinds.h"
 #include "platform/MessageBox.h"
 #include "platform/TextFile.h"
+#include "tests/support/CommandFixture.h"
 
 namespace {
 
-class CommandFileTest : public ::testing::Test {
+class CommandFileTest : public CommandFixture {
 protected:
     void SetUp() override {
         m_dir = std::filesystem::temp_directory_path().string() + "/vexa_cmdfile_" + std::to_string(::getpid()) +
                 "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::remove_all(m_dir);
         std::filesystem::create_directories(m_dir);
-        vx::SetMessageBoxHandler([this](const std::string& text, const std::string&, unsigned) {
-            m_boxes.push_back(text);
-            return vx::IDOK;
-        });
-        m_model = std::make_unique<CStructure>(2);
+        CommandFixture::SetUp();
     }
     void TearDown() override {
-        m_model.reset();
-        vx::SetMessageBoxHandler({});
+        CommandFixture::TearDown();
         std::filesystem::remove_all(m_dir);
     }
     // Writes a file with the bytes given (line ends as the caller wrote them).
@@ -53,11 +49,7 @@ protected:
         for (const CCommandString* c : *m_model->GetASCIICommandList()) codes.push_back(c->GetCommandType());
         return codes;
     }
-    CStructureCmd& Cmd() { return *m_model->GetStructureCmd(); }
-
     std::string m_dir;
-    std::vector<std::string> m_boxes;
-    std::unique_ptr<CStructure> m_model;
 };
 
 TEST_F(CommandFileTest, StoredTextsKeepAscendingCodesAndReplace) {
@@ -130,11 +122,11 @@ TEST_F(CommandFileTest, FilesEachKindOfLineUnderItsGroup) {
     EXPECT_EQ((std::vector<int>{1001, 1002, 1101, 2001}), Codes());
 
     double v = 0.0;
-    ASSERT_TRUE(Cmd().GetAlias("K", v));
+    ASSERT_TRUE(Cmd()->GetAlias("K", v));
     EXPECT_EQ(2.0, v);  // the loop body did run
     EXPECT_EQ(7, m_model->GetProjectNo());
-    EXPECT_EQ(0, Cmd().GetRecalcFlag(1));
-    EXPECT_EQ(0, Cmd().GetSimpleFormat());
+    EXPECT_EQ(0, Cmd()->GetRecalcFlag(1));
+    EXPECT_EQ(0, Cmd()->GetSimpleFormat());
 }
 
 TEST_F(CommandFileTest, CrLfAndLfFilesGiveTheSameModelAndTexts) {
@@ -173,13 +165,13 @@ TEST_F(CommandFileTest, StopEndsTheFileButTheModelIsStillRecalculated) {
     const std::string path = File("stop.inp", "A = 1\r\nNODE, 1, 0, 0, 0\r\nSTOP\r\nB = 2\r\nNODE, 2, 0, 0, 0\r\n");
     EXPECT_EQ(-3, m_model->ReadCommandFile(path, nullptr, 0));
     double v = 0.0;
-    EXPECT_TRUE(Cmd().GetAlias("A", v));
-    EXPECT_FALSE(Cmd().GetAlias("B", v));
+    EXPECT_TRUE(Cmd()->GetAlias("A", v));
+    EXPECT_FALSE(Cmd()->GetAlias("B", v));
     EXPECT_EQ("A = 1\r\n", Stored(2001));
     EXPECT_EQ("NODE, 1, 0, 0, 0\r\n", Stored(1001));
     // The read ended properly: flags cleared, nothing left open.
-    EXPECT_EQ(0, Cmd().GetRecalcFlag(1));
-    EXPECT_EQ(0, Cmd().GetSimpleFormat());
+    EXPECT_EQ(0, Cmd()->GetRecalcFlag(1));
+    EXPECT_EQ(0, Cmd()->GetSimpleFormat());
 }
 
 TEST_F(CommandFileTest, ReaderResultsForBadNamesAndUnknownKeywords) {
@@ -217,9 +209,9 @@ TEST_F(CommandFileTest, ReadingTwiceFilesTwiceAndSimpleFormatFilesNothing) {
 
 TEST_F(CommandFileTest, MessageCountsResetOnlyWhenTheFileWasReadToItsEnd) {
     EXPECT_EQ(0, m_model->ReadCommandFile(File("bad.inp", "FOO\r\n"), nullptr, 0));
-    EXPECT_EQ(0, Cmd().GetNoteCount());
+    EXPECT_EQ(0, Cmd()->GetNoteCount());
     EXPECT_EQ(-3, m_model->ReadCommandFile(File("badstop.inp", "FOO\r\nSTOP\r\n"), nullptr, 0));
-    EXPECT_EQ(1, Cmd().GetNoteCount());
+    EXPECT_EQ(1, Cmd()->GetNoteCount());
 }
 
 }  // namespace

@@ -15,33 +15,27 @@
 #include "model/StructureKinds.h"
 #include "platform/MessageBox.h"
 #include "platform/TextFile.h"
+#include "tests/support/CommandFixture.h"
 
 namespace {
 
-class ControlCommandsTest : public ::testing::Test {
+class ControlCommandsTest : public CommandFixture {
 protected:
     void SetUp() override {
         m_dir = std::filesystem::temp_directory_path().string() + "/vexa_ctrl_" + std::to_string(::getpid()) + "_" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::remove_all(m_dir);
         std::filesystem::create_directories(m_dir);
-        vx::SetMessageBoxHandler([](const std::string&, const std::string&, unsigned) { return vx::IDOK; });
-        m_model = std::make_unique<CStructure>(2);
+        CommandFixture::SetUp();
     }
     void TearDown() override {
-        m_model.reset();
-        vx::SetMessageBoxHandler({});
+        CommandFixture::TearDown();
         std::filesystem::remove_all(m_dir);
     }
     std::string File(const std::string& name, const std::string& bytes) {
         std::string path = m_dir + "/" + name;
         vx::WriteTextFile(path, bytes);
         return path;
-    }
-    // Runs page text; the messages of the run are kept in m_messages.
-    int Run(const std::string& text) {
-        m_messages.clear();
-        return m_model->CommandConvert(&text, &m_messages, 0);
     }
     bool Said(const std::string& part) const { return m_messages.find(part) != std::string::npos; }
     void AddNodes(int count) {
@@ -67,22 +61,26 @@ protected:
         double v = 0.0;
         return m_model->GetStructureCmd()->GetAlias(name, v) != 0;
     }
-    void SetLevel(int level) { m_model->GetStructureCmd()->SetWarningLevel(level); }
+    void SetLevel(int level) { Level(level); }
 
     std::string m_dir;
-    std::string m_messages;
-    std::unique_ptr<CStructure> m_model;
 };
 
-TEST_F(ControlCommandsTest, ClearEmptiesModelTextsAndUserAliases) {
+// Emptying the whole model needs a new project's default contents to put back; until they can be
+// made, CLEAR (ALL is its default) says so and empties nothing.
+TEST_F(ControlCommandsTest, ClearAllIsRefusedUntilDefaultContentsExist) {
     AddNodes(3);
     m_model->SetASCIICommand(1001, "NODE, 1\r\n");
     ASSERT_EQ(0, Run("X = 5\r\n"));
-    EXPECT_EQ(0, Run("CLEAR\r\n"));
-    EXPECT_TRUE(NodeNumbers().empty());
-    EXPECT_TRUE(m_model->GetASCIICommandList()->IsEmpty());
-    EXPECT_FALSE(HasAlias("X"));
-    EXPECT_TRUE(HasAlias("ALL"));  // reserved aliases stay
+    for (const char* line : {"CLEAR\r\n", "CLEAR, ALL\r\n"}) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(-2, Run(line));
+        EXPECT_EQ(m_messages, "\r\n*** Error ***\r\n'CLEAR, ALL' command is not available yet!\r\n" +
+                                  std::string(line).substr(0, std::string(line).size() - 2) + "\r\n");
+        EXPECT_EQ((std::vector<int>{1, 2, 3}), NodeNumbers());
+        EXPECT_EQ(1, m_model->GetASCIICommandList()->GetCount());
+        EXPECT_TRUE(HasAlias("X"));
+    }
 }
 
 TEST_F(ControlCommandsTest, ClearResultsKeepsObjectsAndTexts) {
@@ -199,8 +197,10 @@ TEST_F(ControlCommandsTest, InputWithClearAndStop) {
     Run("OLD = 1\r\n");
     const std::string inner = File("stop.inp", "A = 1\r\nSTOP\r\nB = 2\r\n");
     EXPECT_EQ(-3, Run("INPUT, 1, \"" + inner + "\"\r\nC = 3\r\n"));
-    EXPECT_TRUE(NodeNumbers().empty());  // cleared first
-    EXPECT_FALSE(HasAlias("OLD"));
+    // The clearing is refused (no default contents yet) and says so; the file is read all the same.
+    EXPECT_TRUE(Said("'CLEAR, ALL' command is not available yet!"));
+    EXPECT_EQ((std::vector<int>{1, 2}), NodeNumbers());
+    EXPECT_TRUE(HasAlias("OLD"));
     EXPECT_TRUE(HasAlias("A"));
     EXPECT_FALSE(HasAlias("B"));
     EXPECT_FALSE(HasAlias("C"));

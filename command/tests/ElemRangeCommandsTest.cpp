@@ -13,18 +13,15 @@
 #include "model/Loadcomb.h"
 #include "model/Structure.h"
 #include "platform/MessageBox.h"
+#include "tests/support/CommandFixture.h"
 
 namespace {
 
-class ElemRangeCommandsTest : public ::testing::Test {
+class ElemRangeCommandsTest : public CommandFixture {
 protected:
     void SetUp() override
     {
-        vx::SetMessageBoxHandler([this](const std::string&, const std::string&, unsigned) {
-            ++m_boxes;
-            return vx::IDOK;
-        });
-        m_model = std::make_unique<CStructure>(2);
+        CommandFixture::SetUp();
         for (int n = 1; n <= 10; ++n)
             if (n != 2)
                 m_model->AddElement(std::make_unique<CElement>(n));
@@ -34,23 +31,8 @@ protected:
             m_model->AddSortCombLine(std::make_unique<CSortCombLine>(n, "scl"));
         }
     }
-    void TearDown() override
-    {
-        m_model.reset();
-        vx::SetMessageBoxHandler({});
-    }
-    int Run(const std::string& text, int showBoxes = 0)
-    {
-        m_messages.clear();
-        return m_model->CommandConvert(&text, &m_messages, showBoxes);
-    }
-    bool Says(const std::string& text) const { return m_messages.find(text) != std::string::npos; }
     CElement* Elem(int no) { return m_model->GetElementPtr(no); }
     size_t Areas(int no) { return Elem(no)->GetWindAreaList()->size(); }
-
-    std::unique_ptr<CStructure> m_model;
-    std::string m_messages;
-    int m_boxes = 0;
 };
 
 TEST_F(ElemRangeCommandsTest, WindfactAppendsOneRecordPerElementOfTheRange)
@@ -161,10 +143,10 @@ TEST_F(ElemRangeCommandsTest, BuckldesMarks)
 TEST_F(ElemRangeCommandsTest, ChecksPassTheCallersShowFlag)
 {
     EXPECT_EQ(Run("BUCKLING, 5, 1, 1\r\n", 0), -2);
-    EXPECT_EQ(m_boxes, 0);
+    EXPECT_EQ(m_boxes.size(), 0u);
     EXPECT_TRUE(Says("Wrong sign for step value!")) << m_messages;
     EXPECT_EQ(Run("BUCKLING, 5, 1, 1\r\n", 1), -2);
-    EXPECT_EQ(m_boxes, 1);
+    EXPECT_EQ(m_boxes.size(), 1u);
 }
 
 }  // namespace

@@ -1,32 +1,17 @@
 #pragma once
 // A project model with its interpreter for the frame-model command tests: runs command text at a
 // chosen warning level and keeps the messages of the last run.
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <string>
 
-#include "command/StructureCmd.h"
-#include "model/Structure.h"
-#include "platform/MessageBox.h"
+#include "tests/support/CommandFixture.h"
 
-class FrameFixture : public ::testing::Test {
+class FrameFixture : public CommandFixture {
 protected:
-    void SetUp() override {
-        vx::SetMessageBoxHandler([](const std::string&, const std::string&, unsigned) { return vx::IDOK; });
-        m_model = std::make_unique<CStructure>(2);
-    }
-    void TearDown() override {
-        m_model.reset();
-        vx::SetMessageBoxHandler({});
-    }
+    // One line (a line end is added) at a warning level (1 unless given).
     int Run(const std::string& text, int level = 1) {
-        m_messages.clear();
-        m_model->GetStructureCmd()->SetWarningLevel(level);
-        const std::string line = text + "\r\n";
-        return m_model->CommandConvert(&line, &m_messages, 0);
+        Level(level);
+        return CommandFixture::Run(text + "\r\n");
     }
-    bool Says(const std::string& text) const { return m_messages.find(text) != std::string::npos; }
 
     // One row of a refusal table: a line at a warning level, the line's result and a text the
     // messages must hold ("" for no message at all).
@@ -45,7 +30,4 @@ protected:
             else EXPECT_TRUE(m_messages.empty()) << m_messages;
         }
     }
-
-    std::unique_ptr<CStructure> m_model;
-    std::string m_messages;
 };

@@ -25,6 +25,7 @@
 #include "model/Structure.h"
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
+#include "tests/support/CommandFixture.h"
 
 namespace {
 
@@ -36,18 +37,11 @@ public:
     static constexpr auto kDataCheck = &CheckAccess::DataCheck;
 };
 
-std::vector<std::string>* g_boxes = nullptr;
-
-class GeomChecksTest : public ::testing::Test {
+class GeomChecksTest : public CommandFixture {
 protected:
     void SetUp() override
     {
-        g_boxes = &m_boxes;
-        vx::SetMessageBoxHandler([](const std::string& text, const std::string&, unsigned) {
-            if (g_boxes) g_boxes->push_back(text);
-            return vx::IDOK;
-        });
-        m_model = std::make_unique<CStructure>(2);
+        CommandFixture::SetUp();
         if (!m_model->GetRefLinePtr(0))
             m_model->AddRefLine(std::make_unique<CRefLine>(0, "sections", 1), 0);
         m_model->AddRefLine(std::make_unique<CRefLine>(1, "line 1", 1), 0);
@@ -90,17 +84,6 @@ protected:
         Run("XSECT, 1, 100, 3, 30000, 0.2\r\nPT, 1, 100, 1, 0, 0, 0\r\n");
         ASSERT_NE(m_model->GetKeySectionPtr(1, 100), nullptr);
     }
-    void TearDown() override
-    {
-        m_model.reset();
-        vx::SetMessageBoxHandler({});
-        g_boxes = nullptr;
-    }
-    int Run(const std::string& text)
-    {
-        m_messages.clear();
-        return m_model->CommandConvert(&text, &m_messages, 0);
-    }
     // Runs the check of a command number on the given values (the rest not given) with boxes
     // on, so that each message can be read back.
     int Check(int command, const std::vector<double>& values, int level)
@@ -120,9 +103,6 @@ protected:
         return m_model->GetStructureCmd()->ComposeMessage(code, n, x, nullptr);
     }
 
-    std::unique_ptr<CStructure> m_model;
-    std::string m_messages;
-    std::vector<std::string> m_boxes;
     std::array<double, 220> m_values{};
 };
 

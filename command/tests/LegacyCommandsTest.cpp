@@ -11,19 +11,15 @@
 #include "geometry/RefLine.h"
 #include "model/Structure.h"
 #include "platform/MessageBox.h"
+#include "tests/support/CommandFixture.h"
 
 namespace {
 
-class LegacyCommandsTest : public ::testing::Test {
+class LegacyCommandsTest : public CommandFixture {
 protected:
     void SetUp() override {
-        vx::SetMessageBoxHandler([](const std::string&, const std::string&, unsigned) { return vx::IDOK; });
-        m_model = std::make_unique<CStructure>(2);
+        CommandFixture::SetUp();
         if (!m_model->GetRefLinePtr(0)) m_model->AddRefLine(std::make_unique<CRefLine>(0, "", 0), 0);
-    }
-    void TearDown() override {
-        m_model.reset();
-        vx::SetMessageBoxHandler({});
     }
     // Runs the handler of a command number on the rest of a line.
     int RunNumber(int number, const std::string& rest) {
@@ -33,7 +29,6 @@ protected:
         std::string line = rest + "\r\n";
         return (m_model->GetStructureCmd()->*h)(line, 0);
     }
-    std::unique_ptr<CStructure> m_model;
 };
 
 TEST_F(LegacyCommandsTest, KeywordsNeverReachTheOldNumbers) {

@@ -135,11 +135,17 @@ TEST(LineNoModel, EveryLineStops) {
 }
 
 TEST(LineNoModel, ProjectForwardsToItsInterpreter) {
+    // The project root runs text through its own interpreter: the alias lands there, and the
+    // line result and messages come back to the caller.
     CStructure structure(2);
-    const std::string text = "A = 1\r\n";
-    // The project root forwards to its own interpreter.
-    const int expected = structure.GetStructureCmd() ? 0 : -3;
-    EXPECT_EQ(structure.CommandConvert(&text, nullptr, 0), expected);
+    ASSERT_NE(structure.GetStructureCmd(), nullptr);
+    std::string msgs;
+    const std::string text = "A = 4\r\nB C = 1\r\n";
+    EXPECT_EQ(structure.CommandConvert(&text, &msgs, 0), -1);
+    EXPECT_EQ(msgs, "\r\n*** Warning ***\r\n'B C' is not a valid alias!\r\nB C = 1\r\n");
+    double a = 0.0;
+    ASSERT_TRUE(structure.GetStructureCmd()->GetAlias("A", a));
+    EXPECT_EQ(a, 4.0);
 }
 
 }  // namespace

@@ -113,6 +113,31 @@ TEST_F(LoadCommandsTest, GradientLoadHandValues) {
     ExpectLoad(*Loads(6)[0], 32, 8, 1, 4.000008, 0, 0, 0);
 }
 
+// Gradient loads along Y (type 21) and Z (type 22) read the ordinates of their own axis: an
+// element along Y from 5 to 15 m under q = ordinate (0 at 0, 20 at 20) gets 5 to 15 over its whole
+// length (direction N: f = L / (L + 1e-5)); lying at ordinate 0 of the other axis, it gets nothing
+// from the other type (q = 0 there). The element along Z is the mirror case.
+TEST_F(LoadCommandsTest, GradientLoadsAlongYAndZReadTheirOwnAxis) {
+    Element(40, 0, 5, 0, 0, 15, 0);  // along Y
+    Element(41, 0, 0, 5, 0, 0, 15);  // along Z
+    const double f = (10.0 + 1e-5) / 10.0;
+    struct Row {
+        int type, loaded, empty;
+    } rows[] = {{21, 40, 41}, {22, 41, 40}};
+    int lc = 50;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.type);
+        ++lc;
+        for (int element : {r.loaded, r.empty}) {
+            char line[120];
+            std::snprintf(line, sizeof line, "LOAD, %d, %d, 0, 0, %d, 6, 0, 0, 20, 20", lc, element, r.type);
+            ASSERT_EQ(Run(line), 0) << m_messages;
+        }
+        ASSERT_EQ(Loads(lc).size(), 1u);
+        ExpectLoad(*Loads(lc)[0], r.loaded, 8, 6, 5.0 * f, 0, 10.0 * f, 0);
+    }
+}
+
 // Unit weight of water 1000 kg/m3 * 9.81 / 1000 = 9.81 kN/m3.
 TEST_F(LoadCommandsTest, HydrostaticLoadHandValues) {
     Element(40, 0, 0, 0, 0, 0, 10);   // upper half dry

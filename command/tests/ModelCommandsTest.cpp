@@ -24,15 +24,15 @@
 #include "model/Node.h"
 #include "model/Structure.h"
 #include "platform/MessageBox.h"
+#include "tests/support/CommandFixture.h"
 
 namespace {
 
-class ModelCommandsTest : public ::testing::Test {
+class ModelCommandsTest : public CommandFixture {
 protected:
     void SetUp() override
     {
-        vx::SetMessageBoxHandler([](const std::string&, const std::string&, unsigned) { return vx::IDOK; });
-        m_model = std::make_unique<CStructure>(2);
+        CommandFixture::SetUp();
         for (int n = 1; n <= 20; ++n) {
             m_model->AddNode(std::make_unique<CNode>(n, n * 1.0, 0.0, 0.0));
             m_model->AddElement(std::make_unique<CElement>(n));
@@ -45,29 +45,14 @@ protected:
         m_model->AddLoadcase(std::make_unique<CLoadcase>(30, "creep", 4));
         m_model->AddTrafLoad(std::make_unique<CTrafLoad>(101, 1, "traffic"));
     }
-    void TearDown() override
-    {
-        m_model.reset();
-        vx::SetMessageBoxHandler({});
-    }
-    int Run(const std::string& text)
-    {
-        m_messages.clear();
-        return m_model->CommandConvert(&text, &m_messages, 0);
-    }
     // One line through the interpreter: the handler's own result (1 for ANALYSIS and ANSETUP).
     int RunLine(std::string line)
     {
         m_messages.clear();
         return m_model->GetStructureCmd()->Command(line, &m_messages, 0, 0);
     }
-    void Level(int level) { m_model->GetStructureCmd()->SetWarningLevel(level); }
-    bool Says(const std::string& text) const { return m_messages.find(text) != std::string::npos; }
     std::vector<int> Elements(int model) { return *m_model->GetModelPtr(model)->GetElementNoArray(); }
     std::vector<int> Loads(int group) { return *m_model->GetCalcGroupPtr(group)->GetLoadNoArray(); }
-
-    std::unique_ptr<CStructure> m_model;
-    std::string m_messages;
 };
 
 std::vector<int> Seq(int from, int to, int step = 1)

@@ -6,10 +6,12 @@
 #include <memory>
 #include <string>
 
+#include "analysis/Element.h"
 #include "command/StructureCmd.h"
 #include "geometry/Axis.h"
 #include "geometry/Coord.h"
 #include "geometry/HorSegment.h"
+#include "geometry/KeySection.h"
 #include "geometry/RefLine.h"
 #include "geometry/RoadProfile.h"
 #include "geometry/VerSegment.h"
@@ -17,32 +19,13 @@
 #include "model/Node.h"
 #include "model/Structure.h"
 #include "platform/MessageBox.h"
+#include "tests/support/CommandFixture.h"
 
 namespace {
 
-class RefLineCommandsTest : public ::testing::Test {
+class RefLineCommandsTest : public CommandFixture {
 protected:
-    void SetUp() override
-    {
-        vx::SetMessageBoxHandler([](const std::string&, const std::string&, unsigned) { return vx::IDOK; });
-        m_model = std::make_unique<CStructure>(2);
-    }
-    void TearDown() override
-    {
-        m_model.reset();
-        vx::SetMessageBoxHandler({});
-    }
-    int Run(const std::string& text)
-    {
-        m_messages.clear();
-        return m_model->CommandConvert(&text, &m_messages, 0);
-    }
-    CStructureCmd* Cmd() { return m_model->GetStructureCmd(); }
     CRefLine* Line(int no) { return m_model->GetRefLinePtr(no); }
-    bool Says(const std::string& text) const { return m_messages.find(text) != std::string::npos; }
-
-    std::unique_ptr<CStructure> m_model;
-    std::string m_messages;
 };
 
 TEST_F(RefLineCommandsTest, ReflineCreatesAndReplacesLines)
@@ -266,6 +249,44 @@ TEST_F(RflnodeTest, RowsOfNodesAlongTheLine)
     EXPECT_EQ(NodeStation(1), 40);
     ASSERT_EQ(Run("RFLNODE, 7, 7, 1, 1, 25, 40\r\n"), 0);
     EXPECT_EQ(NodeStation(7), 25);
+}
+
+// With a key section on the line, a node goes to the section's centre of gravity, not to the line:
+// the offset (e, f) from the line point to the centre of gravity in section coordinates turns into
+// (e t_y / L, -e t_x / L, f) globally, t the line's direction. Along +X that is (0, -e, f).
+TEST_F(RflnodeTest, NodesSitAtTheCentreOfGravityOfTheSection) {
+    // A 4 m x 2 m rectangle (centred on its centre of gravity) connected to the line at its corner
+    // point 1 (-2, -1): the centre of gravity lies at (e, f) = (2, 1) from the line point.
+    ASSERT_EQ(Run("XSECT, 1, 0, 3, 30000, 0.2\r\nDIM, 1, 0, 4000, 2000\r\nCONN, 1, 0, 2, 1, 0, 0\r\n"), 0)
+        << m_messages;
+    ASSERT_EQ(m_model->GetKeySectionPtr(1, 0)->GetConnectType(), 3);
+    ASSERT_EQ(Run("RFLNODE, 1, 3, 1, 1, 10, 30\r\n"), 0) << m_messages;
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        const CNode* n = m_model->GetNodePtr(i);
+        ASSERT_NE(n, nullptr);
+        const double s = 10.0 * i;
+        EXPECT_NEAR(n->GetX(), s, 1e-9);
+        EXPECT_NEAR(n->GetY(), -2.0, 1e-9);
+        EXPECT_NEAR(n->GetZ(), 10 + 0.02 * s + 1.0, 1e-9);
+    }
+}
+
+// An element whose first node stands on a column line gets local-axis code 5; one whose first
+// node lies on an ordinary line does not, wherever its second node is.
+TEST_F(RflnodeTest, ElementsOnAColumnLineGetAxisCodeFive) {
+    // A column on line 1 at station 30, from Z = 3 up to the line (Z = 10.6 there).
+    ASSERT_EQ(Run("REFLINE, 5, 2\r\nRFLCOLUM, 5, 1, 1, 30, 0, 0, 20.0, 3.0\r\n"), 0) << m_messages;
+    ASSERT_EQ(Run("RFLNODE, 101, 103, 1, 5, 3, 9\r\nRFLNODE, 1, 2, 1, 1, 0, 10\r\n"), 0) << m_messages;
+    ASSERT_EQ(Run("ELEM, 1, 2, 1, 101, 102, 1\r\nELEM, 10, 0, 0, 1, 2\r\nELEM, 11, 0, 0, 2, 103\r\n"), 0) << m_messages;
+    struct Row {
+        int element, code;
+    } rows[] = {{1, 5}, {2, 5}, {10, 4}, {11, 4}};  // 4: the code of a new element
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.element);
+        ASSERT_NE(m_model->GetElementPtr(r.element), nullptr);
+        EXPECT_EQ(m_model->GetElementPtr(r.element)->GetLocAxisCode(), r.code);
+    }
 }
 
 TEST_F(RflnodeTest, StepsThatCannotWalk)

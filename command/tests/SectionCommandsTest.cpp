@@ -19,33 +19,20 @@
 #include "geometry/SectPoint.h"
 #include "model/Structure.h"
 #include "platform/MessageBox.h"
+#include "tests/support/CommandFixture.h"
 
 namespace {
 
-class SectionCommandsTest : public ::testing::Test {
+class SectionCommandsTest : public CommandFixture {
 protected:
     void SetUp() override
     {
-        vx::SetMessageBoxHandler([](const std::string&, const std::string&, unsigned) { return vx::IDOK; });
-        m_model = std::make_unique<CStructure>(2);
+        CommandFixture::SetUp();
         if (!m_model->GetRefLinePtr(0))
             m_model->AddRefLine(std::make_unique<CRefLine>(0, "sections", 1), 0);
         m_model->AddRefLine(std::make_unique<CRefLine>(1, "line 1", 1), 0);
     }
-    void TearDown() override
-    {
-        m_model.reset();
-        vx::SetMessageBoxHandler({});
-    }
-    int Run(const std::string& text)
-    {
-        m_messages.clear();
-        return m_model->CommandConvert(&text, &m_messages, 0);
-    }
     CKeySection* Section(double station, int line = 1) { return m_model->GetKeySectionPtr(line, station); }
-
-    std::unique_ptr<CStructure> m_model;
-    std::string m_messages;
 };
 
 }  // namespace
@@ -293,19 +280,26 @@ TEST_F(SectionCommandsTest, BoxGirderByPointsGetsItsProperties)
     EXPECT_NEAR(ks->GetEffectivThicness(), 2 * 1.04 / (6.0 + 0.5 * 4.4), 1e-12);
 }
 
-TEST_F(SectionCommandsTest, ExampleBoxGirderSections)
-{
-    // examples/box-girder-sections.inp, run as vexa-batch runs it, then recalculated
-    // the way the model recalculates its key sections after a file.
-    std::ifstream in(std::string(VEXA_TEST_DATA) + "/../../examples/box-girder-sections.inp", std::ios::binary);
-    ASSERT_TRUE(in.good());
-    std::stringstream text;
-    text << in.rdbuf();
-    // The file names concrete 1, concrete design parameters 1 and section design parameters 1.
+// A box girder by points (outer contour, then the cell in the opposite sense, closed on the start)
+// and the same kind of box by its dimensions, on a project holding the sets the sections name.
+// (The example file with these sections runs on a new project in the vexa-batch tests.)
+TEST_F(SectionCommandsTest, BoxGirderByPointsAndByDimensions) {
+    const std::string text = "XSECT, 0, 10, 13, CONCR, 1, 1, 1, \"Box girder by points\"\r\n"
+                             "PT, 0, 10,  1, 0, -2500, -2000\r\nPT, 0, 10,  2, 0,  2500, -2000\r\n"
+                             "PT, 0, 10,  3, 0,  2500,  -450\r\nPT, 0, 10,  4, 0,  5000,  -250\r\n"
+                             "PT, 0, 10,  5, 0,  5000,     0\r\nPT, 0, 10,  6, 0, -5000,     0\r\n"
+                             "PT, 0, 10,  7, 0, -5000,  -250\r\nPT, 0, 10,  8, 0, -2500,  -450\r\n"
+                             "PT, 0, 10,  9, 0, -2500, -2000\r\nPT, 0, 10, 10, 0, -2050, -1750\r\n"
+                             "PT, 0, 10, 11, 0, -2050,  -300\r\nPT, 0, 10, 12, 0,  2050,  -300\r\n"
+                             "PT, 0, 10, 13, 0,  2050, -1750\r\nPT, 0, 10, 14, 0, -2050, -1750\r\n"
+                             "PT, 0, 10, 15, 0, -2500, -2000\r\n"
+                             "SECTFACE, 0, 10, 5, 6, 1, UPPER\r\nSECTFACE, 0, 10, 1, 2, 1, LOWER\r\n"
+                             "XSECT, 0, 20, 11, CONCR, 1, 1, 1, \"Box girder by dimensions\"\r\n"
+                             "DIM, 0, 20, 5000, 2000, 450, 450, 300, 250\r\n";
     m_model->AddConcrMatPar(std::make_unique<CConcrMatPar>(1, "concrete"), 0);
     m_model->AddConcrDesPar(std::make_unique<CConcrDesPar>(1, "concrete design"), 0);
     m_model->AddSectDesPar(std::make_unique<CSectDesPar>(1, "section design"), 0);
-    ASSERT_EQ(Run(text.str()), 0) << m_messages;
+    ASSERT_EQ(Run(text), 0) << m_messages;
     EXPECT_TRUE(m_messages.empty()) << m_messages;
     CKeySection* byPoints = Section(10, 0);
     CKeySection* byDims = Section(20, 0);

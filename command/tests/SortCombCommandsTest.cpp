@@ -13,31 +13,19 @@
 #include "model/Loadcomb.h"
 #include "model/Structure.h"
 #include "platform/MessageBox.h"
+#include "tests/support/CommandFixture.h"
 
 namespace {
 
-class SortCombCommandsTest : public ::testing::Test {
+class SortCombCommandsTest : public CommandFixture {
 protected:
     void SetUp() override
     {
-        vx::SetMessageBoxHandler([](const std::string&, const std::string&, unsigned) { return vx::IDOK; });
-        m_model = std::make_unique<CStructure>(2);
+        CommandFixture::SetUp();
         for (int n = 1; n <= 4; ++n)
             m_model->AddLoadcase(std::make_unique<CLoadcase>(n, "lc", 1));
         m_model->AddLoadcomb(std::make_unique<CLoadcomb>(7, "oc", 1));
     }
-    void TearDown() override
-    {
-        m_model.reset();
-        vx::SetMessageBoxHandler({});
-    }
-    int Run(const std::string& text)
-    {
-        m_messages.clear();
-        return m_model->CommandConvert(&text, &m_messages, 0);
-    }
-    void Level(int level) { m_model->GetStructureCmd()->SetWarningLevel(level); }
-    bool Says(const std::string& text) const { return m_messages.find(text) != std::string::npos; }
     std::vector<int> Items(int comb)
     {
         std::vector<int> out;
@@ -46,9 +34,6 @@ protected:
         return out;
     }
     std::vector<int> Elements(int line) { return *m_model->GetSortCombLinePtr(line)->GetElementNoArray(); }
-
-    std::unique_ptr<CStructure> m_model;
-    std::string m_messages;
 };
 
 TEST_F(SortCombCommandsTest, SortcombAppendsFactorsInLineOrder)

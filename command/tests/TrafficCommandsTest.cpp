@@ -15,15 +15,15 @@
 #include "model/Node.h"
 #include "model/Structure.h"
 #include "platform/MessageBox.h"
+#include "tests/support/CommandFixture.h"
 
 namespace {
 
-class TrafficCommandsTest : public ::testing::Test {
+class TrafficCommandsTest : public CommandFixture {
 protected:
     void SetUp() override
     {
-        vx::SetMessageBoxHandler([](const std::string&, const std::string&, unsigned) { return vx::IDOK; });
-        m_model = std::make_unique<CStructure>(2);
+        CommandFixture::SetUp();
         const double lengths[] = {10.0, 12.0, 8.0, 5.0, 6.0, 7.0};
         for (int n = 1; n <= 6; ++n) {
             auto e = std::make_unique<CElement>(n);
@@ -35,17 +35,6 @@ protected:
         }
         m_model->AddNode(std::make_unique<CNode>(7, 0.0, 0.0, 0.0));
     }
-    void TearDown() override
-    {
-        m_model.reset();
-        vx::SetMessageBoxHandler({});
-    }
-    int Run(const std::string& text)
-    {
-        m_messages.clear();
-        return m_model->CommandConvert(&text, &m_messages, 0);
-    }
-    bool Says(const std::string& text) const { return m_messages.find(text) != std::string::npos; }
     struct Rec {
         int element, positions;
         double accum;
@@ -61,11 +50,7 @@ protected:
             out.push_back({r->GetTrafLineElemNo(), r->GetTrafLineElemPosNo(), r->GetTrafLineElemAccum()});
         return out;
     }
-
-    std::unique_ptr<CStructure> m_model;
-    std::string m_messages;
 };
-
 
 TEST_F(TrafficCommandsTest, TraflinePositionsAndAccumulatedLength)
 {

@@ -12,37 +12,18 @@
 #include "model/Loadcase.h"
 #include "model/Structure.h"
 #include "platform/MessageBox.h"
+#include "tests/support/CommandFixture.h"
 
 namespace {
 
-class WindQuakeCommandsTest : public ::testing::Test {
+class WindQuakeCommandsTest : public CommandFixture {
 protected:
-    void SetUp() override
-    {
-        vx::SetMessageBoxHandler([](const std::string&, const std::string&, unsigned) { return vx::IDOK; });
-        m_model = std::make_unique<CStructure>(2);
-    }
-    void TearDown() override
-    {
-        m_model.reset();
-        vx::SetMessageBoxHandler({});
-    }
-    int Run(const std::string& text)
-    {
-        m_messages.clear();
-        return m_model->CommandConvert(&text, &m_messages, 0);
-    }
-    void Level(int level) { m_model->GetStructureCmd()->SetWarningLevel(level); }
-    bool Says(const std::string& text) const { return m_messages.find(text) != std::string::npos; }
     double Point(int spectrum, int direction, int index, double* value)
     {
         double f = 0.0;
         m_model->GetEarthquakeSpectraPtr(spectrum)->GetPoint(direction, index, &f, value);
         return f;
     }
-
-    std::unique_ptr<CStructure> m_model;
-    std::string m_messages;
 };
 
 TEST_F(WindQuakeCommandsTest, DynamicLoadCases)

@@ -580,9 +580,9 @@ TEST(OwnerFlag, FileNames) {
         {"C:\\p\\bridge.vmd", "C:\\p\\bridge.adm", "C:\\p\\bridge.err"},
         {"/home/a.b/c.vmd", "/home/a.b/c.adm", "/home/a.b/c.err"},  // a dot in a folder name cuts nothing
         {"C:\\a.b\\c.vmd", "C:\\a.b\\c.adm", "C:\\a.b\\c.err"},
-        {"/p/bridge", "/p/bridge.adm", ""},                          // no extension: appended; no error file
+        {"/p/bridge", "/p/bridge.adm", "/p/bridge.err"},  // no extension: appended to both
         {"/p/bridge.tar.vmd", "/p/bridge.tar.adm", "/p/bridge.err"},
-        {"ab", "ab.adm", ""},
+        {"ab", "ab.adm", "ab.err"},
         {"", "", ""},
     };
     for (const Row& r : rows) {
@@ -758,6 +758,41 @@ TEST_F(StructureTest, DeletingResultsByKind) {
     EXPECT_EQ(s->DeleteNonConsistResults(0, 1, nullptr), 0);
     EXPECT_EQ(s->AnyResults(0, 0, 0), 0);
     EXPECT_EQ(Marks(), 8);  // 807, 809, 811, 813, 802, 823, 827, 851
+}
+
+// Each kind deletes its own families of stored results and no other, and reports one change per
+// family it names. Section forces stand for the families: code 1 load cases, 2 combinations,
+// 21 sorted combinations, 41 sort lines (the store's first code of each).
+TEST_F(StructureTest, DeletingResultsByKindKeepsTheOtherFamilies) {
+    struct Row {
+        int kind;
+        std::vector<int> kept;  // codes still holding results
+        int reports;
+    };
+    const Row rows[] = {
+        {2, {}, 6},              // analysis results: every calculated family
+        {3, {1}, 4},             // combinations and what is sorted from them
+        {4, {1, 2}, 3},          // sorted combinations and sort lines
+        {5, {1, 2, 21}, 2},      // sort lines only
+        {6, {1, 2, 21, 41}, 1},  // design results: no section force goes
+    };
+    const int codes[] = {1, 2, 21, 41};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.kind);
+        for (int code : codes) {
+            double f[6] = {1, 2, 3, 4, 5, 6};
+            int ls = 1, lt = -1;
+            ASSERT_EQ(s->GetMemResBasePtr()->SectionForceInBase(0, 5, 1, 3, 0.5, code, 1, ls, lt, f), 1);
+        }
+        const int before = Marks();
+        EXPECT_EQ(s->DeleteCalcResults(0, r.kind), 1);
+        std::vector<int> kept;
+        for (int code : codes)
+            if (s->AnyResults(0, code, 0)) kept.push_back(code);
+        EXPECT_EQ(kept, r.kept);
+        EXPECT_EQ(Marks() - before, r.reports);
+        s->DeleteCalcResults(0, 1);
+    }
 }
 
 // A key section's design results reach up to and including the next key section's station.

@@ -90,16 +90,30 @@ TEST(Utility, UnitVectorBase) {
     EXPECT_DOUBLE_EQ(0.0, v[0]);
     EXPECT_DOUBLE_EQ(1.0, v[1]);
 
-    // A general direction: all three unit length, w normal to d and v.
-    double d[3] = {1, 2, 3};
-    ASSERT_EQ(1, MakeUnitVectorBase(d, v, w));
+    // General directions, one per largest component. The raw v of each branch is worked by hand
+    // from its formula (x, y, z the unit d): d = (1, 2, 3)/sqrt(14) has z largest, so
+    // vx = x^2/(y^2 (1 - x^2)) = 7/26, vy = x/(y (1 - x^2)) = 7/13, vz = 0, i.e. v along (1, 2, 0);
+    // w = d x v. v is not normal to d in general: only w is.
+    struct Row {
+        double d[3];
+        double v[3], w[3];  // directions, normalised below
+    };
+    const Row rows[] = {
+        {{1, 2, 3}, {1, 2, 0}, {-2, 1, 0}},   // z largest
+        {{3, 1, 2}, {0, 2, 1}, {-1, -1, 2}},  // x largest: vy = z^2/(y^2 (1 - z^2)), vz = z/(y (1 - z^2))
+        {{1, 3, 2}, {2, 0, 1}, {1, 1, -2}},   // y largest: vx = z^2/(x^2 (1 - z^2)), vz = z/(x (1 - z^2))
+    };
     auto len = [](const double* a) { return std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]); };
-    auto dot = [](const double* a, const double* b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; };
-    EXPECT_NEAR(1.0, len(d), 1e-12);
-    EXPECT_NEAR(1.0, len(v), 1e-12);
-    EXPECT_NEAR(1.0, len(w), 1e-12);
-    EXPECT_NEAR(0.0, dot(w, d), 1e-12);
-    EXPECT_NEAR(0.0, dot(w, v), 1e-12);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.d[0] * 100 + r.d[1] * 10 + r.d[2]);
+        double d[3] = {r.d[0], r.d[1], r.d[2]};
+        ASSERT_EQ(1, MakeUnitVectorBase(d, v, w));
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(r.d[i] / len(r.d), d[i], 1e-12);
+            EXPECT_NEAR(r.v[i] / len(r.v), v[i], 1e-12);
+            EXPECT_NEAR(r.w[i] / len(r.w), w[i], 1e-12);
+        }
+    }
 }
 
 TEST(Utility, DateAndTimeTexts) {

@@ -1,6 +1,7 @@
-// vexa-batch end to end: the built program on the example command file (exact message text and
-// exit code) and on small files for each exit code, INPUT, CLEAR, DELETE and OUTPUT, the language
-// switch and unreadable files.
+// vexa-batch end to end: the built program run as a user runs it, on the example command file and
+// on small files. The exit-code table is the README's, row by row; then stdout (INPUT files' messages,
+// "\n" line ends), the files beside the document, several FILEs in one project, the options and the
+// reasons a file cannot be read or written.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,8 @@ std::string ReadAll(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // Runs the program with arguments (no shell), stdout and stderr into files of `dir`.
 RunResult RunBatch(const std::vector<std::string>& args, const fs::path& dir) {
@@ -66,7 +70,7 @@ protected:
         fs::create_directories(dir);
     }
     void TearDown() override { fs::remove_all(dir); }
-    fs::path Write(const char* name, const std::string& text) {
+    fs::path Write(const std::string& name, const std::string& text) {
         const fs::path p = dir / name;
         std::ofstream(p, std::ios::binary) << text;
         return p;
@@ -77,45 +81,98 @@ TEST_F(VexaBatchTest, ExampleFile) {
     const std::string example = VEXA_TEST_DATA "/../../examples/bridge.inp";
     const fs::path doc = dir / "bridge.vmd";
     const RunResult r = RunBatch({"--doc", doc.string(), example}, dir);
-    EXPECT_EQ(r.exitCode, 0);
-    EXPECT_EQ(r.out,
-              "\r\n*** Warning ***\r\n'GEOMINS' command is no longer in use!\r\nGEOMINS 1, 0, 0\r\n"
-              "\r\n*** Warning ***\r\n'GEOMINS' is not a valid command!\r\nGEOMINS 1, 0, 0\r\n");
+    EXPECT_EQ(r.exitCode, 1);  // two warnings
+    EXPECT_EQ(r.out, "\n*** Warning ***\n'GEOMINS' command is no longer in use!\nGEOMINS 1, 0, 0\n"
+                     "\n*** Warning ***\n'GEOMINS' is not a valid command!\nGEOMINS 1, 0, 0\n");
     EXPECT_EQ(r.err, "");
-    // The error file lies beside the document and quotes the line.
+    // The error file lies beside the document, quotes the line and keeps its "\r\n".
     EXPECT_EQ(ReadAll(dir / "bridge.err"),
               "\r\n*** Warning ***\r\n'GEOMINS' command is no longer in use!\r\n'GEOMINS 1, 0, 0'\r\n\r\n"
               "\r\n*** Warning ***\r\n'GEOMINS' is not a valid command!\r\n'GEOMINS 1, 0, 0'\r\n\r\n");
 }
 
-TEST_F(VexaBatchTest, ExitCodeIsTheReadersResult) {
-    // Each file is read as a command file: lines that fail give their messages but the file is
-    // read to its end (exit 0); a STOP ends it (exit 3).
-    struct Case {
-        const char* text;
+// The README's examples table: every file of examples/ runs on a new project with the exit code the
+// README gives it, and the table misses no file.
+TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
+    const fs::path examples = VEXA_TEST_DATA "/../../examples";
+    struct Row {
+        const char* file;
         int exitCode;
-        const char* out;
-    } cases[] = {
-        {"A = 1\nB = A*2\n", 0, ""},
-        {"A B = 1\n", 0, "\r\n*** Warning ***\r\n'A B' is not a valid alias!\r\nA B = 1\r\n"},
-        {"A = 1/0\r\nB = 2\r\n", 0, "\r\n*** Error ***\r\n'1/0' is not a valid value, alias or expression!\r\nA = 1/0\r\n"},
-        {"A = 1\nSTOP\nB = x\n", 3, ""},
-        {"DO I, 1, 5, 0\nENDDO\n", 0,
-         "\r\n*** Error ***\r\nIllegal step value!\r\nDO I, 1, 5, 0\r\n"
-         "\r\n*** Error ***\r\nENDDO without matching DO!\r\nENDDO\r\n"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        const fs::path file = Write("run.inp", c.text);
-        const RunResult r = RunBatch({file.string()}, dir);
-        EXPECT_EQ(r.exitCode, c.exitCode);
-        EXPECT_EQ(r.out, c.out);
+    const Row rows[] = {
+        {"bridge.inp", 1},
+        {"refline.inp", 0},
+        {"two-span-frame.inp", 0},
+        {"two-span-frame-mistakes.inp", 2},
+        {"frame-analysis-input.inp", 0},
+        // Needs reference line 0 and the sets of a new project's default contents (not built yet).
+        {"box-girder-sections.inp", 2},
+    };
+    size_t files = 0;
+    for (const auto& entry : fs::directory_iterator(examples)) files += entry.path().extension() == ".inp";
+    EXPECT_EQ(files, std::size(rows));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.file);
+        const fs::path doc = dir / (fs::path(row.file).stem().string() + ".vmd");
+        const RunResult r = RunBatch({"--doc", doc.string(), (examples / row.file).string()}, dir);
+        EXPECT_EQ(r.exitCode, row.exitCode) << r.out;
+        EXPECT_EQ(r.err, "");
+        if (row.exitCode == 0) {
+            EXPECT_EQ(r.out, "");
+        }
     }
-    // The default document is the first file with ".vmd": its error file lands beside it.
-    EXPECT_TRUE(fs::exists(dir / "run.err"));
 }
 
-TEST_F(VexaBatchTest, InputClearDeleteAndOutput) {
+// The README's exit-code table, one row per case: the exit code is the worst outcome of every line
+// read, lines of INPUT files included.
+TEST_F(VexaBatchTest, ExitCodeTable) {
+    const fs::path missing = dir / "missing.inp";
+    const fs::path warn = Write("warn.inp", "NOSUCH 1\n");
+    const fs::path refuse = Write("refuse.inp", "A = 1/0\n");
+    struct Row {
+        const char* what;
+        std::vector<std::string> args;  // "@" stands for the row's main file
+        std::string text;               // the main file ("" for none)
+        const char* adm;                // owner-flag file content, or null
+        int exitCode;
+    };
+    const std::vector<Row> rows = {
+        {"0: only notes", {"@"}, "A = 1\nCREEPCMB, 1, 5, 1.0\n", nullptr, 0},
+        {"1: a warning", {"@"}, "A = 1\nNOSUCH 1\nB = 2\n", nullptr, 1},
+        {"1: a warning in an INPUT file", {"@"}, "INPUT, 0, 0, \"" + warn.string() + "\"\n", nullptr, 1},
+        {"2: a refused line", {"@"}, "A B = 1\nA = 1/0\nB = 2\n", nullptr, 2},
+        {"2: a refused line in an INPUT file", {"@"}, "NOSUCH\nINPUT, 0, 0, \"" + refuse.string() + "\"\n", nullptr, 2},
+        {"2: a refused line in a later FILE", {"@", refuse.string()}, "A = 1\n", nullptr, 2},
+        {"3: STOP", {"@", refuse.string()}, "A = 1\nSTOP\nB = 1/0\n", nullptr, 3},
+        {"3: an INPUT file that cannot be read", {"@"}, "INPUT, 0, 0, \"" + missing.string() + "\"\n", nullptr, 3},
+        {"3: the owner flag held by the design program", {"@"}, "A = 1\n", "1\n", 3},
+        {"4: a FILE that cannot be read", {"@", missing.string()}, "A = 1\n", nullptr, 4},
+        {"4: a folder as FILE", {dir.string()}, "", nullptr, 4},
+        {"4: an unknown option", {"--frobnicate", "@"}, "A = 1\n", nullptr, 4},
+        {"4: a wrong language", {"--lang", "3", "@"}, "A = 1\n", nullptr, 4},
+        {"4: no FILE", {}, "", nullptr, 4},
+        {"4: an error file that cannot be written",
+         {"--doc", (dir / "no" / "x.vmd").string(), "@"},
+         "A = 1\n",
+         nullptr,
+         4},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        fs::remove(dir / "run.adm");
+        const fs::path main = Write("run.inp", row.text);
+        if (row.adm) Write("run.adm", row.adm);
+        std::vector<std::string> args;
+        for (const std::string& a : row.args) args.push_back(a == "@" ? main.string() : a);
+        const RunResult r = RunBatch(args, dir);
+        EXPECT_EQ(r.exitCode, row.exitCode) << r.out << r.err;
+        if (row.exitCode == 4) {
+            EXPECT_EQ(r.out, "");
+        }
+    }
+}
+
+TEST_F(VexaBatchTest, InputFilesSpeakOnStdoutWithUnixLineEnds) {
     const fs::path second = Write("second.inp", "B = 2\r\nBAD = 1/0\r\n");
     const fs::path out = dir / "out.txt";
     const fs::path main = Write("main.inp", "A = 1\n"
@@ -126,20 +183,32 @@ TEST_F(VexaBatchTest, InputClearDeleteAndOutput) {
                                             "OUTPUT, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, \"" + out.string() + "\"\n"
                                             "OUTPUT, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, APPEND, \"" + out.string() + "\"\n");
     const RunResult r = RunBatch({main.string()}, dir);
-    EXPECT_EQ(r.exitCode, 0);
-    // The INPUT file's messages go to the error file only; the main file's to stdout as well.
-    EXPECT_EQ(r.out, "\r\n*** Error ***\r\nWrong sign for step value!\r\nDELETE, NODE, 3, 1, 1\r\n");
-    const std::string err = ReadAll(dir / "main.err");
-    EXPECT_NE(err.find("'1/0' is not a valid value, alias or expression!"), std::string::npos);
+    EXPECT_EQ(r.exitCode, 2);
+    // In the order the lines ran: the INPUT file's refusal, then the main file's.
+    EXPECT_EQ(r.out, "\n*** Error ***\n'1/0' is not a valid value, alias or expression!\nBAD = 1/0\n"
+                     "\n*** Error ***\nWrong sign for step value!\nDELETE, NODE, 3, 1, 1\n");
+    // The error file keeps its own text, "\r\n" and the quoted line.
+    EXPECT_EQ(ReadAll(dir / "main.err"),
+              "\r\n*** Error ***\r\n'1/0' is not a valid value, alias or expression!\r\n'BAD = 1/0'\r\n\r\n"
+              "\r\n*** Error ***\r\nWrong sign for step value!\r\n'DELETE, NODE, 3, 1, 1'\r\n\r\n");
     EXPECT_EQ(ReadAll(out), "\r\n\r\n\r\n\r\n");
 
-    // A file that inputs itself is refused, and the run stops.
+    // A file that inputs itself is refused, and the run ends early.
     const fs::path self = dir / "self.inp";
     Write("self.inp", "INPUT, 0, 0, \"" + self.string() + "\"\n");
     const RunResult loop = RunBatch({self.string()}, dir);
     EXPECT_EQ(loop.exitCode, 3);
-    EXPECT_NE(ReadAll(dir / "self.err").find("Input file is already being read: \"" + self.string() + "\"!"),
-              std::string::npos);
+    EXPECT_TRUE(Has(loop.out, "Input file is already being read: \"" + self.string() + "\"!\n")) << loop.out;
+    EXPECT_FALSE(Has(loop.out, "\r"));
+}
+
+TEST_F(VexaBatchTest, SeveralFilesGoIntoOneProject) {
+    // The second file reads the alias the first one defined: both went into one project.
+    const fs::path one = Write("one.inp", "SPAN = 12\n");
+    const fs::path two = Write("two.inp", "IF SPAN, EQ, 12\nOK = 1\nELSE\nNOSUCH\nENDIF\nB = SPAN * 2\n");
+    const RunResult r = RunBatch({one.string(), two.string()}, dir);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(r.out, "");
 }
 
 TEST_F(VexaBatchTest, StopEndsTheWholeRun) {
@@ -153,20 +222,92 @@ TEST_F(VexaBatchTest, StopEndsTheWholeRun) {
 TEST_F(VexaBatchTest, NorwegianMessages) {
     const fs::path file = Write("no.inp", "NOSUCH 1\n");
     const RunResult r = RunBatch({"--lang", "1", file.string()}, dir);
-    EXPECT_EQ(r.exitCode, 0);
-    EXPECT_EQ(r.out, "\r\n*** Warning ***\r\n'NOSUCH' er ikke en gyldig kommando!\r\nNOSUCH 1\r\n");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, "\n*** Warning ***\n'NOSUCH' er ikke en gyldig kommando!\nNOSUCH 1\n");
 }
 
-TEST_F(VexaBatchTest, UnreadableFileRunsNothing) {
-    const fs::path good = Write("good.inp", "NOSUCH 1\n");
-    const RunResult r = RunBatch({good.string(), (dir / "missing.inp").string()}, dir);
-    EXPECT_EQ(r.exitCode, 4);
-    EXPECT_EQ(r.out, "");
-    EXPECT_NE(r.err.find("cannot read command file"), std::string::npos);
-    EXPECT_NE(r.err.find("missing.inp"), std::string::npos);
+TEST_F(VexaBatchTest, DocumentNameWithoutADotGetsItsErrorFile) {
+    const fs::path file = Write("run.inp", "NOSUCH 1\n");
+    const RunResult r = RunBatch({"--doc", (dir / "bridge").string(), file.string()}, dir);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(Has(ReadAll(dir / "bridge.err"), "'NOSUCH 1'\r\n")) << "no error file beside \"bridge\"";
+}
 
-    EXPECT_EQ(RunBatch({"--lang", "3", good.string()}, dir).exitCode, 4);
-    EXPECT_EQ(RunBatch({}, dir).exitCode, 4);
+TEST_F(VexaBatchTest, FilesBesideTheDocumentThatCannotBeWritten) {
+    const fs::path file = Write("run.inp", "A = 1\n");
+    struct Row {
+        const char* what;
+        fs::path doc;
+        const char* folder;  // made a folder, so the file of that name cannot be written
+        std::string lang;
+        std::string says;
+    } rows[] = {
+        {"no folder", dir / "no" / "x.vmd", nullptr, "2",
+         "vexa-batch: cannot write the error file \"" + (dir / "no" / "x.err").string() + "\": no such file\n"},
+        {"error file is a folder", dir / "e.vmd", "e.err", "2",
+         "vexa-batch: cannot write the error file \"" + (dir / "e.err").string() + "\": it is a folder\n"},
+        {"owner flag is a folder", dir / "a.vmd", "a.adm", "2",
+         "vexa-batch: cannot write the owner-flag file \"" + (dir / "a.adm").string() + "\": it is a folder\n"},
+        {"in Norwegian", dir / "n.vmd", "n.adm", "1",
+         "vexa-batch: kan ikke skrive eierflaggfilen \"" + (dir / "n.adm").string() + "\": det er en mappe\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        if (row.folder) fs::create_directories(dir / row.folder);
+        const RunResult r = RunBatch({"--lang", row.lang, "--doc", row.doc.string(), file.string()}, dir);
+        EXPECT_EQ(r.exitCode, 4);
+        EXPECT_EQ(r.err, row.says);
+        EXPECT_EQ(r.out, "");
+    }
+    // Nothing ran, and the check left no file behind.
+    EXPECT_FALSE(fs::exists(dir / "a.err"));
+    EXPECT_FALSE(fs::exists(dir / "n.err"));
+}
+
+TEST_F(VexaBatchTest, CommandFileThatCannotBeReadSaysWhy) {
+    const fs::path good = Write("good.inp", "NOSUCH 1\n");
+    const fs::path locked = Write("locked.inp", "A = 1\n");
+    fs::permissions(locked, fs::perms::none);
+    struct Row {
+        const char* what;
+        fs::path file;
+        std::string reason;
+    } rows[] = {
+        {"missing", dir / "missing.inp", "no such file"},
+        {"a folder", dir, "it is a folder"},
+        {"no permission", locked, "no permission"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        if (row.reason == "no permission" && geteuid() == 0) continue;  // root reads every file
+        const RunResult r = RunBatch({good.string(), row.file.string()}, dir);
+        EXPECT_EQ(r.exitCode, 4);
+        EXPECT_EQ(r.out, "");  // nothing ran, not even the good file
+        EXPECT_EQ(r.err, "vexa-batch: cannot read command file \"" + row.file.string() + "\": " + row.reason + "\n");
+    }
+}
+
+TEST_F(VexaBatchTest, HelpVersionAndUnknownOptions) {
+    const RunResult help = RunBatch({"--help"}, dir);
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* part :
+         {"--doc PATH", "--lang 1|2", "--help", "--version", "FILE...", "  0  nothing but notes\n", "  1  warnings\n",
+          "  2  at least one line refused\n", "  3  the run ended early", "  4  nothing ran"})
+        EXPECT_TRUE(Has(help.out, part)) << part;
+    EXPECT_EQ(RunBatch({"-h"}, dir).out, help.out);
+
+    const RunResult version = RunBatch({"--version"}, dir);
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out.rfind("vexa-batch ", 0), 0u) << version.out;
+
+    const fs::path file = Write("run.inp", "A = 1\n");
+    const RunResult unknown = RunBatch({"--frobnicate", file.string()}, dir);
+    EXPECT_EQ(unknown.exitCode, 4);
+    EXPECT_TRUE(Has(unknown.err, "vexa-batch: unknown option --frobnicate\n")) << unknown.err;
+    EXPECT_FALSE(Has(unknown.err, "cannot read command file"));
+    const RunResult noValue = RunBatch({file.string(), "--doc"}, dir);
+    EXPECT_EQ(noValue.exitCode, 4);
+    EXPECT_TRUE(Has(noValue.err, "--doc needs PATH")) << noValue.err;
 }
 
 }  // namespace

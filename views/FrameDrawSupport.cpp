@@ -1,4 +1,4 @@
-#include "model/FrameDrawSupport.h"
+#include "views/FrameDrawSupport.h"
 
 #include <algorithm>
 

@@ -362,6 +362,58 @@ TEST_F(FrameDraw, WindLoadDrawsFromItsDirectionAndLeavesTheLoadAsItWas)
     EXPECT_EQ(texts[1], "V = 30.0 m/s");
 }
 
+// The code-based wind loads 60 and 61 draw as wind does: four arrows blowing from the direction in
+// value 2, and the speed at the element's end. Basic speed 30 m/s, terrain category 2 (kT 0.19,
+// z0 0.05 m), ground 10 m below the element: cr = 0.19 ln(10 / 0.05) = 1.00668, so type 60 gives
+// cr 30 = 30.2 m/s and type 61 adds the gust factor sqrt(7 kT / cr + 1): 46.0 m/s.
+TEST_F(FrameDraw, CodeWindLoadsDrawTheirArrowsAndSpeeds)
+{
+    struct Row {
+        int type;
+        const char* speed;
+    } rows[] = {{60, "V = 30.2 m/s"}, {61, "V = 46.0 m/s"}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.type);
+        CRecordDC out;
+        CLoad load(3, elem(), r.type, 3, 30.0, 90.0, 2.0, -10.0);
+        load.DrawMe(&out, nullptr, &frame, 40.0);
+        const auto lines = out.OfKind(DrawPrimitive::Line);
+        ASSERT_EQ(lines.size(), 5u);  // four arrow shafts and the line through their tails
+        for (int i = 0; i < 4; ++i) EXPECT_LT(lines[i]->points[1].x, lines[i]->points[0].x);  // from -Y
+        EXPECT_EQ(lines[0]->pen.color, Color(3));
+        const auto texts = out.OfKind(DrawPrimitive::Text);
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_EQ(texts[0]->text, "LC 3");
+        EXPECT_EQ(texts[1]->text, r.speed);
+    }
+}
+
+// A creep load (type 50) draws two arrows at the element's ends in the creep colour and its creep
+// increment; with all three times given the value would be the element's partial creep, which is
+// not computed yet, so no value is written then.
+TEST_F(FrameDraw, CreepLoadDrawsTwoArrowsAndItsIncrement)
+{
+    att().SetMaxLoad(50, 1.0);
+    struct Row {
+        double t1, t2, t3;
+        std::vector<std::string> texts;
+    } rows[] = {
+        {0.0, 0.0, 0.0, {"LC 3", "dFi = 0.500 "}},
+        {7.0, 28.0, 365.0, {"LC 3"}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.t1);
+        CRecordDC out;
+        CLoad load(3, elem(), 50, 1, 0.5, r.t1, r.t2, r.t3);
+        load.DrawMe(&out, nullptr, &frame, 40.0);
+        EXPECT_EQ(out.OfKind(DrawPrimitive::Polygon).size(), 8u);  // two arrows of four polygons
+        EXPECT_EQ(out.Primitives().front().pen.color, Color(3));
+        std::vector<std::string> texts;
+        for (const DrawPrimitive* p : out.OfKind(DrawPrimitive::Text)) texts.push_back(p->text);
+        EXPECT_EQ(texts, r.texts);
+    }
+}
+
 TEST_F(FrameDraw, ConcentratedMassBeyondTheElementSitsAtTheSecondNode)
 {
     att().SetMaxMass(4, 20.0);

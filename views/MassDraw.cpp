@@ -4,17 +4,18 @@
 
 #include "analysis/Element.h"
 #include "analysis/Frame.h"
-#include "model/FrameDrawSupport.h"
 #include "model/Mass.h"
 #include "model/Node.h"
 #include "platform/Format.h"
+#include "platform/MathConst.h"
 #include "views/FrameDrawAtt.h"
+#include "views/FrameDrawSupport.h"
 
 using namespace vx;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using vx::kPi;
 
 int MassColorEntry(int type)
 {

@@ -9,18 +9,19 @@
 
 #include "analysis/Element.h"
 #include "analysis/Frame.h"
-#include "model/FrameDrawSupport.h"
 #include "model/Load.h"
 #include "model/Loadcase.h"
 #include "model/Node.h"
 #include "platform/Format.h"
+#include "platform/MathConst.h"
 #include "views/FrameDrawAtt.h"
+#include "views/FrameDrawSupport.h"
 
 using namespace vx;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using vx::kPi;
 
 bool IsWind(int type) { return type == 10 || type == 60 || type == 61; }
 
@@ -310,7 +311,7 @@ int CLoad::FindArrowEnd(double* start, double* end, double length, CStructure* s
     if (wind) {
         // Wind blows in the X-Y plane at the direction in value 2 (degrees); its stored direction
         // code plays no part.
-        const double alpha = m_Values[1] * 6.28318530718 / 360.0;
+        const double alpha = m_Values[1] * vx::kTwoPi / 360.0;
         end[0] += L * std::cos(alpha);
         end[1] += L * std::sin(alpha);
     } else if (!tendon && m_Direction >= 1 && m_Direction <= 3) {

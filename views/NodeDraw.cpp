@@ -4,10 +4,10 @@
 
 #include "analysis/Displace.h"
 #include "analysis/Frame.h"
-#include "model/FrameDrawSupport.h"
 #include "model/Node.h"
 #include "platform/Format.h"
 #include "views/FrameDrawAtt.h"
+#include "views/FrameDrawSupport.h"
 
 using namespace vx;
 

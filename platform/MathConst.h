@@ -1,0 +1,14 @@
+#pragma once
+// The numeric constants of the system, each defined once.
+// pi is the system's own decimal value 3.14159265359, not the full double precision: stored
+// models and published results were made with it, and results must match them digit for digit.
+// Every computation and drawing that needs pi (or its multiples) takes it from here; no file
+// defines its own.
+namespace vx {
+
+inline constexpr double kPi = 3.14159265359;
+inline constexpr double kHalfPi = kPi / 2.0;  // 1.570796326795, exact in binary
+inline constexpr double kTwoPi = 2.0 * kPi;   // 6.28318530718, exact in binary
+inline constexpr double kDegToRad = kPi / 180.0;
+
+}  // namespace vx

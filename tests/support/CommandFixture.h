@@ -1,0 +1,53 @@
+#pragma once
+// The shared fixture of the tests that drive a project through its command interpreter: a new
+// frame project (program id 2), message boxes caught instead of shown, command text run as the
+// command page runs it, and the messages of the last run kept to be read back.
+// Tests derive from it and add their own model data in SetUp (after CommandFixture::SetUp).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "command/StructureCmd.h"
+#include "model/Structure.h"
+#include "platform/MessageBox.h"
+
+class CommandFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        vx::SetMessageBoxHandler([this](const std::string& text, const std::string&, unsigned) {
+            m_boxes.push_back(text);
+            return vx::IDOK;
+        });
+        m_model = std::make_unique<CStructure>(2);
+    }
+    void TearDown() override {
+        m_model.reset();
+        vx::SetMessageBoxHandler({});
+    }
+
+    // Runs command text (any number of lines); the smallest line result. The run's messages are
+    // in m_messages.
+    int Run(const std::string& text, int showBoxes = 0) {
+        m_messages.clear();
+        return m_model->CommandConvert(&text, &m_messages, showBoxes);
+    }
+    // True when the last run's messages hold `text`.
+    bool Says(const std::string& text) const { return m_messages.find(text) != std::string::npos; }
+    // Runs `text` and expects its result and a message text ("" for no message at all).
+    void ExpectRun(const std::string& text, int result, const std::string& message) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Run(text), result) << m_messages;
+        if (message.empty())
+            EXPECT_EQ(m_messages, "");
+        else
+            EXPECT_TRUE(Says(message)) << "expected \"" << message << "\" in:\n" << m_messages;
+    }
+    void Level(int level) { m_model->GetStructureCmd()->SetWarningLevel(level); }
+    CStructureCmd* Cmd() { return m_model->GetStructureCmd(); }
+
+    std::unique_ptr<CStructure> m_model;
+    std::string m_messages;
+    std::vector<std::string> m_boxes;  // texts of the boxes shown, in order
+};
