@@ -1,5 +1,6 @@
 #include "analysis/Frame.h"
 
+#include "analysis/MemResBase.h"
 #include "model/Mass.h"
 #include "views/FrameDrawAtt.h"
 

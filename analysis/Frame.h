@@ -16,7 +16,12 @@
 #include "platform/DrawDC.h"
 
 class CFrameDrawAtt;
+class CMemResBase;
 class CStructure;
+class CTrafLoad;
+namespace vx {
+class CStaticText;
+}
 
 class CFrame {
 public:
@@ -46,6 +51,20 @@ public:
     // Relinks the frame's copies: element node pointers, element lengths, mass and load element
     // pointers (the argument is not used).
     void UpdatePointers(int unused = 0);
+
+    // --- traffic (analysis/TrafEval.cpp)
+    // The temporary store of a traffic analysis's unit-load results: made for the system analysis
+    // of a traffic frame, read and released by the traffic evaluation; null otherwise.
+    CMemResBase* GetTrafResBasePtr() const { return m_TrafResBase.get(); }
+    // Makes a new empty store of type 2 for this frame (releasing the one held) and returns it.
+    CMemResBase* MakeTrafResBase();
+    void DeleteTrafResBase();
+    // Evaluates the traffic load at every design section from the unit-load results in the traffic
+    // store and writes the results T .. T + 11 to the structure's store; 1 on success, 0 with the
+    // reason appended to `errors`. Releases the traffic store on every path.
+    int CalcTrafSectForces(CTrafLoad* load, vx::CStaticText* status, std::string* errors = nullptr);
+    // x/L of design section `index` (0-based) of the frame's element; 0 when either is missing.
+    int GetXoverLBySectIndex(int index, int elementNo, double* xOverL) const;
 
     // --- own drawing attributes (never null) and the values forwarded to them
     CFrameDrawAtt* GetFrameDrawAtt() const { return m_Att.get(); }
@@ -92,4 +111,5 @@ private:
     CElementList m_Elements;
     CNodeList m_Nodes;
     CLoadcaseList m_Loadcases;
+    std::unique_ptr<CMemResBase> m_TrafResBase;
 };
