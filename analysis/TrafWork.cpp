@@ -89,7 +89,8 @@ CTrafWork::CTrafWork(int ulcCount, int trackCount)
       m_ForceRows(static_cast<size_t>(m_N) + 1),
       m_DisplRows(static_cast<size_t>(m_N) + 1),
       m_Flags(static_cast<size_t>(m_Tracks) * kTrafExtremes * static_cast<size_t>(m_N), 0),
-      m_Names(static_cast<size_t>(m_Tracks) * kTrafExtremes) {
+      m_Names(static_cast<size_t>(m_Tracks) * kTrafExtremes),
+      m_Plans(static_cast<size_t>(m_Tracks)) {
     for (int n = 0; n <= m_N; ++n) {
         m_ForceRows[static_cast<size_t>(n)] = Force(n);
         m_DisplRows[static_cast<size_t>(n)] = Displ(n);

@@ -8,6 +8,7 @@
 // Both are owned by the evaluation that makes them and freed with it on every path. They hold no
 // pointer into the line after construction. Lengths and stations in m.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/TrafLine.h"
@@ -58,6 +59,35 @@ private:
     bool m_Ordered = true;
 };
 
+// Where a train stands for one step of the sweep.
+struct CTrainLocation {
+    bool skip = false;  // the train has left the line
+    bool always = false;  // SW: two stretches always loaded; otherwise favourable Q ahead and behind
+    double s0 = 0.0;      // reference station
+    double front = 0.0, rear = 0.0;  // ends of the axle group (Q lies beyond them)
+    double axles[4] = {};
+    int axleCount = 0;
+    double e1 = 0.0, e2 = 0.0, e3 = 0.0;  // SW: loaded stretches (e1, s0) and (e3, e2)
+};
+
+// The locations of a train along the positions for every step that is not skipped, and what each
+// loads as index ranges of the positions (SW: [a1, b1) and [a2, b2); otherwise Q on [0, r) and
+// [f, P) and the axle positions axles[axFirst .. axFirst + axCount) with their codes). They depend
+// on the track and the positions only, so one plan serves every section of an evaluation.
+struct CTrainSpan {
+    int a1 = 0, b1 = 0, a2 = 0, b2 = 0;
+    int r = 0, f = 0;
+    int axFirst = 0, axCount = 0;
+};
+struct CTrainPlan {
+    const void* track = nullptr;  // the track and positions it was made for (identity only)
+    const void* positions = nullptr;
+    std::vector<int> steps;
+    std::vector<CTrainLocation> locs;
+    std::vector<CTrainSpan> spans;
+    std::vector<std::pair<int, int>> axles;  // position, code
+};
+
 // Extremes k = c (maximum of section-force component c, c = 0..5) and c + 6 (its minimum).
 constexpr int kTrafExtremes = 12;
 
@@ -91,6 +121,8 @@ public:
     void NextSection();
     // Empty the names of every track.
     void ClearNames();
+    // The train plan kept for track t (made on first use by the sweep).
+    CTrainPlan& TrainPlan(int t) { return m_Plans[static_cast<size_t>(t)]; }
 
 private:
     int m_N = 0;
@@ -99,6 +131,7 @@ private:
     std::vector<double*> m_ForceRows, m_DisplRows;
     std::vector<int> m_Flags;
     std::vector<std::string> m_Names;
+    std::vector<CTrainPlan> m_Plans;
     double m_Sums[kTrafExtremes][6] = {};
     double m_DisplSums[kTrafExtremes][6] = {};
     int m_Contributed[kTrafExtremes] = {};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "analysis/TrafLoad.h"
@@ -14,6 +15,9 @@
 //  2. Prefix sums round differently from the sum along the line, so the locations whose fast sum
 //     lies within a small tolerance of the best are summed again exactly, in step order; the first
 //     that is strictly best wins, exactly as a direct sweep decides (ties on symmetric lines too).
+//     On a plateau (more than kMaxExactCandidates locations within the tolerance, as a constant
+//     influence gives) their sums differ by rounding alone: the first of them in step order is kept,
+//     which keeps the sweep linear where a direct sweep's choice would follow the rounding.
 //  3. Positions whose ends go backwards along the list (a hand-made line) are swept directly.
 //  4. The kept arrangement's codes are made once more by the model and added to the work data.
 namespace {
@@ -34,6 +38,9 @@ TrackValues ValuesOf(const CTrafTrack& track) {
     track.GetTrafTrackValues(nullptr, &v.eps, &v.q, &v.p1, nullptr, nullptr, nullptr, nullptr);
     return v;
 }
+
+// Locations within rounding of the best that are still summed again exactly (see 2. above).
+constexpr int kMaxExactCandidates = 8;
 
 constexpr int kTrainUic71 = 2;
 constexpr int kTrainSw = 3;
@@ -209,6 +216,62 @@ void TrainArrangementSums(const CTrafTrack& track, const CTrafPositions& pos, co
     if (minSum) *minSum = smin;
 }
 
+static void MakeTrainPlan(const CTrafTrack& track, const CTrafPositions& pos, CTrainPlan& plan) {
+    const int N = pos.GetULcCount();
+    const int P = pos.GetPosCount();
+    plan = CTrainPlan();
+    plan.track = &track;
+    plan.positions = &pos;
+    for (int i = -1; i <= N + 100; i += 2) {
+        CTrainLocation loc = LocateTrain(track, pos, i);
+        if (loc.skip) continue;
+        plan.steps.push_back(i);
+        plan.locs.push_back(loc);
+    }
+    if (!pos.Ordered()) return;
+    auto lo = [&](int p) { return pos.Lo(p); };
+    auto hi = [&](int p) { return pos.Hi(p); };
+    const int S = static_cast<int>(plan.steps.size());
+    plan.spans.resize(static_cast<size_t>(S));
+    for (int s = 0; s < S; ++s) {
+        const CTrainLocation& loc = plan.locs[static_cast<size_t>(s)];
+        CTrainSpan& sp = plan.spans[static_cast<size_t>(s)];
+        if (loc.always) {
+            // Stretch (e1, s0): lo < s0 and hi > e1; stretch (e3, e2) likewise.
+            int a1 = UpperBound(P, loc.e1, hi), b1 = LowerBound(P, loc.s0, lo);
+            int a2 = UpperBound(P, loc.e3, hi), b2 = LowerBound(P, loc.e2, lo);
+            if (b1 < a1) b1 = a1;
+            if (b2 < a2) b2 = a2;
+            if (a2 < a1) {
+                std::swap(a1, a2);
+                std::swap(b1, b2);
+            }
+            sp.a1 = a1;
+            sp.b1 = b1;
+            sp.a2 = std::max(a2, b1);
+            sp.b2 = std::max(b2, sp.a2);
+            continue;
+        }
+        sp.r = UpperBound(P, loc.rear, lo);   // positions [0, r) reach behind the rear
+        sp.f = UpperBound(P, loc.front, hi);  // positions [f, P) reach ahead of the front
+        sp.axFirst = static_cast<int>(plan.axles.size());
+        for (int a = 0; a < loc.axleCount; ++a) {
+            const double x = loc.axles[a];
+            for (int p = UpperBound(P, x, hi), e = UpperBound(P, x, lo); p < e; ++p) {
+                bool seen = false;
+                for (size_t q = static_cast<size_t>(sp.axFirst); q < plan.axles.size(); ++q)
+                    seen = seen || plan.axles[q].first == p;
+                if (seen) continue;
+                int count = 1;
+                for (int b = 0; b < loc.axleCount; ++b)
+                    if (pos.Lo(p) <= loc.axles[b] && loc.axles[b] < pos.Hi(p)) ++count;
+                plan.axles.emplace_back(p, count);
+            }
+        }
+        sp.axCount = static_cast<int>(plan.axles.size()) - sp.axFirst;
+    }
+}
+
 int CalcTrainTrafLoad(const CTrafTrack& track, const CTrafPositions& pos, int t, CTrafWork& work, bool withDispl) {
     const int N = pos.GetULcCount();
     const int P = pos.GetPosCount();
@@ -216,23 +279,17 @@ int CalcTrainTrafLoad(const CTrafTrack& track, const CTrafPositions& pos, int t,
     const TrackValues tv = ValuesOf(track);
     std::vector<int> codes(static_cast<size_t>(N) + 1, 0);
 
-    // Locations of every step, made once for all six components.
-    std::vector<int> steps;
-    std::vector<CTrainLocation> locs;
-    for (int i = -1; i <= N + 100; i += 2) {
-        CTrainLocation loc = LocateTrain(track, pos, i);
-        if (loc.skip) continue;
-        steps.push_back(i);
-        locs.push_back(loc);
-    }
+    CTrainPlan& plan = work.TrainPlan(t);
+    if (plan.track != &track || plan.positions != &pos) MakeTrainPlan(track, pos, plan);
+    const std::vector<int>& steps = plan.steps;
+    const std::vector<CTrainLocation>& locs = plan.locs;
+    const std::vector<CTrainSpan>& spans = plan.spans;
+    const std::vector<std::pair<int, int>>& axles = plan.axles;
     const int S = static_cast<int>(steps.size());
 
     std::vector<double> v(static_cast<size_t>(P)), ax(static_cast<size_t>(P));
     std::vector<double> pp(static_cast<size_t>(P) + 1), pn(static_cast<size_t>(P) + 1), pa(static_cast<size_t>(P) + 1);
     std::vector<double> fastMax(static_cast<size_t>(S)), fastMin(static_cast<size_t>(S));
-    std::vector<int> axlePos;
-    auto lo = [&](int p) { return pos.Lo(p); };
-    auto hi = [&](int p) { return pos.Hi(p); };
 
     for (int c = 0; c < 6; ++c) {
         Keeper kmax{0.01}, kmin{-0.01};
@@ -268,25 +325,14 @@ int CalcTrainTrafLoad(const CTrafTrack& track, const CTrafPositions& pos, int t,
             // Far above what rounding can make of sums of this size, far below a real difference.
             const double tol = 1e-9 * (scale + 4 * axMax) + 1e-12;
             for (int s = 0; s < S; ++s) {
-                const CTrainLocation& loc = locs[static_cast<size_t>(s)];
+                const CTrainSpan& sp = spans[static_cast<size_t>(s)];
                 double smax = 0.0, smin = 0.0;
-                if (loc.always) {
-                    // Stretch (e1, s0): lo < s0 and hi > e1; stretch (e3, e2) likewise.
-                    int a1 = UpperBound(P, loc.e1, hi), b1 = LowerBound(P, loc.s0, lo);
-                    int a2 = UpperBound(P, loc.e3, hi), b2 = LowerBound(P, loc.e2, lo);
-                    if (b1 < a1) b1 = a1;
-                    if (b2 < a2) b2 = a2;
-                    if (a2 < a1) {
-                        std::swap(a1, a2);
-                        std::swap(b1, b2);
-                    }
-                    double sum = pa[static_cast<size_t>(b1)] - pa[static_cast<size_t>(a1)];
-                    const int from = std::max(a2, b1);
-                    if (b2 > from) sum += pa[static_cast<size_t>(b2)] - pa[static_cast<size_t>(from)];
+                if (locs[static_cast<size_t>(s)].always) {
+                    const double sum = pa[static_cast<size_t>(sp.b1)] - pa[static_cast<size_t>(sp.a1)] +
+                                       pa[static_cast<size_t>(sp.b2)] - pa[static_cast<size_t>(sp.a2)];
                     smax = smin = sum;
                 } else {
-                    const int r = UpperBound(P, loc.rear, lo);   // positions [0, r) reach behind the rear
-                    const int f = UpperBound(P, loc.front, hi);  // positions [f, P) reach ahead of the front
+                    const int r = sp.r, f = sp.f;
                     if (f <= r) {
                         smax = pp[static_cast<size_t>(P)];
                         smin = pn[static_cast<size_t>(P)];
@@ -294,17 +340,9 @@ int CalcTrainTrafLoad(const CTrafTrack& track, const CTrafPositions& pos, int t,
                         smax = pp[static_cast<size_t>(r)] + pp[static_cast<size_t>(P)] - pp[static_cast<size_t>(f)];
                         smin = pn[static_cast<size_t>(r)] + pn[static_cast<size_t>(P)] - pn[static_cast<size_t>(f)];
                     }
-                    axlePos.clear();
-                    for (int a = 0; a < loc.axleCount; ++a) {
-                        const double x = loc.axles[a];
-                        for (int p = UpperBound(P, x, hi), e = UpperBound(P, x, lo); p < e; ++p)
-                            if (std::find(axlePos.begin(), axlePos.end(), p) == axlePos.end()) axlePos.push_back(p);
-                    }
-                    for (int p : axlePos) {
-                        int count = 1;
-                        for (int a = 0; a < loc.axleCount; ++a)
-                            if (pos.Lo(p) <= loc.axles[a] && loc.axles[a] < pos.Hi(p)) ++count;
-                        if (count < 2) continue;
+                    for (int q = sp.axFirst; q < sp.axFirst + sp.axCount; ++q) {
+                        const int p = axles[static_cast<size_t>(q)].first;
+                        const int count = axles[static_cast<size_t>(q)].second;
                         const double vp = v[static_cast<size_t>(p)];
                         if (p < r || p >= f) {
                             if (vp > 0) smax -= vp;
@@ -323,14 +361,26 @@ int CalcTrainTrafLoad(const CTrafTrack& track, const CTrafPositions& pos, int t,
                 bestMax = std::max(bestMax, fastMax[static_cast<size_t>(s)]);
                 bestMin = std::min(bestMin, fastMin[static_cast<size_t>(s)]);
             }
+            std::vector<int> candMax, candMin;
             for (int s = 0; s < S; ++s) {
-                const bool forMax = fastMax[static_cast<size_t>(s)] >= bestMax - tol;
-                const bool forMin = fastMin[static_cast<size_t>(s)] <= bestMin + tol;
-                if (!forMax && !forMin) continue;
-                double smax, smin;
-                exact(s, &smax, &smin);
-                if (forMax) kmax.Offer(smax, steps[static_cast<size_t>(s)], true);
-                if (forMin) kmin.Offer(smin, steps[static_cast<size_t>(s)], false);
+                if (fastMax[static_cast<size_t>(s)] >= bestMax - tol) candMax.push_back(s);
+                if (fastMin[static_cast<size_t>(s)] <= bestMin + tol) candMin.push_back(s);
+            }
+            for (int m = 0; m < 2; ++m) {
+                const std::vector<int>& cand = m == 0 ? candMax : candMin;
+                Keeper& keep = m == 0 ? kmax : kmin;
+                if (static_cast<int>(cand.size()) <= kMaxExactCandidates) {
+                    for (int s : cand) {
+                        double smax, smin;
+                        exact(s, &smax, &smin);
+                        keep.Offer(m == 0 ? smax : smin, steps[static_cast<size_t>(s)], m == 0);
+                    }
+                } else {
+                    // A plateau: the first location in step order that reaches the best value.
+                    const int s = cand.front();
+                    keep.Offer(m == 0 ? fastMax[static_cast<size_t>(s)] : fastMin[static_cast<size_t>(s)],
+                               steps[static_cast<size_t>(s)], m == 0);
+                }
             }
         }
 

@@ -13,17 +13,6 @@
 
 class CTrafTrack;
 
-// Where a train stands for one step of the sweep.
-struct CTrainLocation {
-    bool skip = false;  // the train has left the line
-    bool always = false;  // SW: two stretches always loaded; otherwise favourable Q ahead and behind
-    double s0 = 0.0;      // reference station
-    double front = 0.0, rear = 0.0;  // ends of the axle group (Q lies beyond them)
-    double axles[4] = {};
-    int axleCount = 0;
-    double e1 = 0.0, e2 = 0.0, e3 = 0.0;  // SW: loaded stretches (e1, s0) and (e3, e2)
-};
-
 // The location of the train of the track's type at step i (-1, 1, 3, ...); skip for a type that is
 // not a train.
 CTrainLocation LocateTrain(const CTrafTrack& track, const CTrafPositions& pos, int step);

@@ -435,6 +435,20 @@ TEST(TrainSweep, PrefixSumsAgreeWithTheDirectSweep) {
     }
 }
 
+TEST(TrainSweep, APlateauKeepsTheFirstLocationWithTheBestValue) {
+    // A torsion influence of one sign over the whole line: every location where the train stands
+    // clear of the ends gives the same sum but for rounding.
+    Influence fast(300, 0.25), direct(300, 0.25);
+    for (int p = 0; p < 300; ++p) fast.G(p)[4] = direct.G(p)[4] = 0.5;
+    CTrafTrack uic(1, 1, 2, 0, 0.2, 80, 250, 0, 0, 1.6, 0);
+    ASSERT_EQ(CalcTrainTrafLoad(uic, fast.pos, 0, *fast.work, false), 1);
+    DirectSweep(uic, direct.pos, 0, *direct.work);
+    // The same extreme to rounding: every position Q loads gives 80·0.25·0.2·0.5 = 2 kNm.
+    EXPECT_GT(fast.work->Sums(4)[4], 500.0);
+    EXPECT_NEAR(fast.work->Sums(4)[4], direct.work->Sums(4)[4], 1e-9);
+    EXPECT_EQ(fast.work->Contributed(10), 0);
+}
+
 TEST(TrainSweep, TrainsAddToTheDisplacementSums) {
     Influence in(40, 0.5);
     for (int p = 0; p < 40; ++p) {
