@@ -5,6 +5,7 @@
 #include "analysis/CalcGroup.h"
 #include "geometry/KeySection.h"
 #include "geometry/RefLine.h"
+#include "analysis/MemResBase.h"
 #include "model/Mass.h"
 #include "model/Model.h"
 #include "model/Structure.h"

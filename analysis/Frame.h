@@ -23,6 +23,7 @@ class CKeySection;
 class CMemResBase;
 class CModel;
 class CStructure;
+class CTrafLoad;
 class CVexaBase;
 namespace vx { class CStaticText; }
 
@@ -90,9 +91,6 @@ public:
     CVexaBase* SetResBase(CVexaBase* base);
     CMemResBase* GetMemResBasePtr() const { return m_MemResBase; }
     void SetMemResBasePtr(CMemResBase* store) { m_MemResBase = store; }
-    // The temporary store of a traffic run's unit-load results; whoever reads it deletes it.
-    CMemResBase* GetTrafMemResBasePtr() const { return m_TrafMemResBase; }
-    void SetTrafMemResBasePtr(CMemResBase* store) { m_TrafMemResBase = store; }
     double GetAnimateFac() const { return m_AnimateFac; }
     void SetAnimateFac(double f) { m_AnimateFac = f; }
     int GetAnimateStep() const { return m_AnimateStep; }
@@ -169,6 +167,20 @@ public:
     int EarthquakeAnalysis(vx::CStaticText* progress);
     int BRunSystemAnalysis(vx::CStaticText* progress);
 
+    // --- traffic (analysis/TrafEval.cpp)
+    // The temporary store of a traffic analysis's unit-load results: made for the system analysis
+    // of a traffic frame, read and released by the traffic evaluation; null otherwise.
+    CMemResBase* GetTrafResBasePtr() const { return m_TrafResBase.get(); }
+    // Makes a new empty store of type 2 for this frame (releasing the one held) and returns it.
+    CMemResBase* MakeTrafResBase();
+    void DeleteTrafResBase();
+    // Evaluates the traffic load at every design section from the unit-load results in the traffic
+    // store and writes the results T .. T + 11 to the structure's store; 1 on success, 0 with the
+    // reason appended to `errors`. Releases the traffic store on every path.
+    int CalcTrafSectForces(CTrafLoad* load, vx::CStaticText* status, std::string* errors = nullptr);
+    // x/L of design section `index` (0-based) of the frame's element; 0 when either is missing.
+    int GetXoverLBySectIndex(int index, int elementNo, double* xOverL) const;
+
     // --- own drawing attributes (never null) and the values forwarded to them
     CFrameDrawAtt* GetFrameDrawAtt() const { return m_Att.get(); }
     // Takes ownership and deletes the attributes held so far; null is refused.
@@ -239,10 +251,10 @@ private:
     CLoadcaseList m_Loadcases;
     CVexaBase* m_ResBase = nullptr;          // not owned
     CMemResBase* m_MemResBase = nullptr;     // not owned
-    CMemResBase* m_TrafMemResBase = nullptr; // not owned: the traffic evaluation deletes it
     double m_AnimateFac = 1.0;
     int m_AnimateStep = 1;
     vx::CStaticText* m_StatusWnd[2] = {nullptr, nullptr}; // not owned
     std::string m_StatusText;
     int m_Batch = 0;
+    std::unique_ptr<CMemResBase> m_TrafResBase;
 };

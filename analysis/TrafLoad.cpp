@@ -2,6 +2,28 @@
 
 #include "model/Load.h"
 
+const CTrafTrackValueHead kTrafTrackValueHeads[CTrafTrack::V_COUNT] = {
+    {"EccMax", "[m]"}, {"EccMin", "[m]"}, {"Q", "[kN/m]"}, {"P1", "[kN]"},
+    {"P2", "[kN]"},    {"P3", "[kN]"},    {"A", "[m]"},    {"B", "[m]"},
+};
+
+const char* TrafTrackGroupTitle(int type) {
+    // Keep in track-type order; types 1 and 6 share the road group.
+    static const struct {
+        int type;
+        const char* title;
+    } kTitles[] = {
+        {1, "Road and pedestrian loads:"},
+        {2, "Train load UIC71-type:"},
+        {3, "Train load SW/0- or SW/2-type:"},
+        {4, "Subway T-2000"},
+        {6, "Road and pedestrian loads:"},
+    };
+    for (const auto& t : kTitles)
+        if (t.type == type) return t.title;
+    return nullptr;
+}
+
 CTrafPosition::CTrafPosition() = default;
 
 CTrafPosition::CTrafPosition(int no1, int no2) : m_No1(no1), m_No2(no2) {}

@@ -89,6 +89,15 @@ private:
     CTrafPositionList m_Positions;
 };
 
+// Column head and unit of each of the eight track values in the traffic-load listing, in value order.
+struct CTrafTrackValueHead {
+    const char* head;
+    const char* unit;
+};
+extern const CTrafTrackValueHead kTrafTrackValueHeads[CTrafTrack::V_COUNT];
+// The listing's group title of a track type; null for a type that is no traffic load model.
+const char* TrafTrackGroupTitle(int type);
+
 class CTrafLoad {
 public:
     CTrafLoad() = default;

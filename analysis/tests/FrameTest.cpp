@@ -122,7 +122,7 @@ TEST_F(FrameTest, WholeStructureFrameCopiesAllButTemporaryElements) {
     EXPECT_DOUBLE_EQ(f.GetYoungsModulus(), 210000.0);
     EXPECT_DOUBLE_EQ(f.GetPoisson(), 0.3);
     EXPECT_EQ(f.GetMemResBasePtr(), s->GetMemResBasePtr());
-    EXPECT_EQ(f.GetTrafMemResBasePtr(), nullptr);
+    EXPECT_EQ(f.GetTrafResBasePtr(), nullptr);
     EXPECT_EQ(f.GetBatch(), 0);
     ExpectLinkedToOwnNodes(f);
     EXPECT_DOUBLE_EQ(f.GetElementPtr(1)->GetLength(), 5.0);
