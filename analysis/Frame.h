@@ -1,29 +1,70 @@
 #pragma once
-// CFrame: the calculation frame, the working copy of a model (elements, nodes, load cases) that an
-// analysis runs on and that the three-dimensional frame view draws. This header holds its view
-// side: its own drawing attributes, the view transform that turns global points into view
-// coordinates, the ten drawing colours and the arrow primitive of the frame view.
+// CFrame: the calculation frame, the working copy of a model (elements, nodes, load cases) that one
+// analysis runs on and that the three-dimensional frame view draws, with the state of one run
+// (analysis type and number, batch flag, status windows) and the frame's message output.
 //
-// The frame owns its lists and its own copy of the drawing attributes; it points at the structure
-// it was made from and never changes it. Filling the lists from a model (the model expansion) and
-// the analyses belong to the analysis side of the frame and are not part of this data model yet.
+// The frame owns its lists (copies made by its constructors) and its own copy of the drawing
+// attributes; it points at the structure it was made from, at the structure's result base and result
+// store, and never changes the structure's own objects. Results and reordering stay in the copies.
+// Messages go through DisplayMessage (a box unless in batch mode, always the project's error file);
+// progress goes to the status windows the caller hands in. The frame never owns a window.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "analysis/Element.h"
 #include "model/Loadcase.h"
 #include "model/Node.h"
 #include "platform/DrawDC.h"
 
+class CCalcGroup;
 class CFrameDrawAtt;
+class CKeySection;
+class CMemResBase;
+class CModel;
 class CStructure;
+class CVexaBase;
+namespace vx { class CStaticText; }
+
+// Analysis types of a frame (and of its calculation group).
+enum : int {
+    AN_STATIC = 1,
+    AN_TRAFFIC = 2,
+    AN_CREEP = 3,
+    AN_EIGEN = 4,
+    AN_WIND = 5,
+    AN_EARTHQUAKE = 6,
+    AN_EULER_BUCKLING = 7,
+    AN_LATERAL_BUCKLING = 8,
+};
+
+// DisplayMessage types.
+enum : int { MSG_QUESTION = 1, MSG_INFO = 2, MSG_WARNING = 3, MSG_ERROR = 4 };
+
+// Keys of the coordinate ordering of the node list.
+enum : int { SORT_BY_NUMBER = 0, SORT_BY_X = 1, SORT_BY_Y = 2, SORT_BY_Z = 3 };
+
+class CSegment;
+class COptiNode;
+using CSegmentList = std::vector<std::unique_ptr<CSegment>>;
+using COptiNodeList = std::vector<std::unique_ptr<COptiNode>>;
 
 class CFrame {
 public:
-    // A frame of the structure; its own attributes are a copy of those given, or defaults.
+    // A frame of the whole structure (may be null: an empty frame for the view); its own
+    // attributes are a copy of those given, or defaults. Elements with a number of 0 or below (the
+    // temporary ones) stay out; every node and load case is copied, in list order.
     CFrame(CStructure* structure, CFrameDrawAtt* att);
-    CFrame(const CFrame&) = delete;
+    // A frame of one calculation model and one calculation group (or none): the model's expansion
+    // gives the elements and nodes, the group's expansion the load cases (without a group: every
+    // load case of the structure); the analysis type is the group's, 1 without one.
+    CFrame(CModel* model, CCalcGroup* group, CStructure* structure, CFrameDrawAtt* att);
+    // Deep copy of every list (all elements, whatever their number); no traffic store; animation
+    // reset.
+    CFrame(const CFrame& other);
     CFrame& operator=(const CFrame&) = delete;
+    // Empties the element, node and load-case lists from their tails, then the attributes. The
+    // traffic store is not the frame's to delete.
     virtual ~CFrame();
 
     // --- plain fields
@@ -35,17 +76,98 @@ public:
     void SetModelNo(int no);
     int GetAnType() const { return m_AnType; }
     void SetAnType(int type) { m_AnType = type; }
+    int GetStructureNo() const { return m_StructureNo; }
+    int GetCalcGroupNo() const { return m_CalcGroupNo; }
+    int GetAnalysisNo() const { return m_AnalysisNo; }
+    void SetAnalysisNo(int no) { m_AnalysisNo = no; }
+    double GetYoungsModulus() const { return m_YoungsModulus; }  // MPa
+    void SetYoungsModulus(double e) { m_YoungsModulus = e; }
+    double GetPoisson() const { return m_Poisson; }
+    void SetPoisson(double nu) { m_Poisson = nu; }
+    CVexaBase* GetDatabasePtr() const { return m_ResBase; }
+    void SetDatabasePtr(CVexaBase* base) { m_ResBase = base; }
+    // Installs a result database binding and hands back the previous one.
+    CVexaBase* SetResBase(CVexaBase* base);
+    CMemResBase* GetMemResBasePtr() const { return m_MemResBase; }
+    void SetMemResBasePtr(CMemResBase* store) { m_MemResBase = store; }
+    // The temporary store of a traffic run's unit-load results; whoever reads it deletes it.
+    CMemResBase* GetTrafMemResBasePtr() const { return m_TrafMemResBase; }
+    void SetTrafMemResBasePtr(CMemResBase* store) { m_TrafMemResBase = store; }
+    double GetAnimateFac() const { return m_AnimateFac; }
+    void SetAnimateFac(double f) { m_AnimateFac = f; }
+    int GetAnimateStep() const { return m_AnimateStep; }
+    void SetAnimateStep(int step) { m_AnimateStep = step; }
+    // 1: no message boxes (the messages still reach the error file).
+    int GetBatch() const { return m_Batch; }
+    void SetBatch(int batch) { m_Batch = batch; }
 
     CElementList* GetElementList() { return &m_Elements; }
     CNodeList* GetNodeList() { return &m_Nodes; }
     CLoadcaseList* GetLoadcaseList() { return &m_Loadcases; }
-    // Look-ups by number in the frame's own lists; null when missing.
+    // Put the given list in place of the held one and hand the held one back, objects and all (a
+    // traffic run lends the frame its unit load cases this way and takes them back).
+    CElementList SetElementList(CElementList list);
+    CNodeList SetNodeList(CNodeList list);
+    CLoadcaseList SetLoadcaseList(CLoadcaseList list);
+    // Look-ups by number in the frame's own lists, the first from the head; null when missing.
     CNode* GetNodePtr(int no) const;
     CElement* GetElementPtr(int no) const;
     CLoadcase* GetLoadcasePtr(int no) const;
-    // Relinks the frame's copies: element node pointers, element lengths, mass and load element
-    // pointers (the argument is not used).
+    // The key section of reference line 0 whose station, truncated, is the number; null below 1.
+    CKeySection* GetKeySectionPtr(int no) const;
+    // Relinks the frame's copies by number: element nodes 1 to 3 and key section, element lengths,
+    // mass and load element pointers (the argument is not used).
     void UpdatePointers(int unused = 0);
+
+    // --- progress and messages
+    // The first window receives the status texts; either may be null (null detaches).
+    void SetStatusWnd(vx::CStaticText* status, vx::CStaticText* second);
+    vx::CStaticText* GetStatusWnd() const { return m_StatusWnd[0]; }
+    vx::CStaticText* GetSecondStatusWnd() const { return m_StatusWnd[1]; }
+    const std::string& GetStatusText() const { return m_StatusText; }
+    void SetStatusText(const std::string& text) { m_StatusText = text; }
+    // The first status window shows the status text followed by the extra text (may be null);
+    // nothing happens without a window.
+    void Status(const std::string* extra);
+    // Message of a type (MSG_QUESTION to MSG_ERROR) made of the text of a string id (none for 0)
+    // and an extra text (may be null): a box unless in batch mode, and always the caption followed
+    // by the text in the project's error file. Other types show and record nothing.
+    void DisplayMessage(int type, int stringId, const std::string* extra) const;
+    // 1 when flag != 0 and a >= b, or flag == 0 and a <= b.
+    static int LE(int flag, int a, int b);
+    // 1 when the frame can be analysed; otherwise 0 with the reasons in the texts (both are emptied
+    // first). Every check runs; a missing eigenfrequency is a warning that keeps the result.
+    int IsModelComplete(std::string* errors, std::string* warnings);
+
+    // --- node ordering for a small band width
+    // Flag != 0: keeps the last of the X, Y and Z orders whose band width beats the order at entry,
+    // or node-number order when none does. Flag 0: node-number order. Always 1.
+    int FindOptimalNodeSort(int flag);
+    // Stable reordering of the node list by SORT_BY_NUMBER, _X, _Y or _Z (equal keys keep their
+    // order). Always 1.
+    int SortNodesByCoord(int key);
+    // Band width of the present node order, measured from the equation numbers of the element ends
+    // as the assembly numbers them; -1 when the frame has no active node or no element.
+    int CalcBandWidth() const;
+    // Equation numbering of the present node order: one row of six per active node, in list order;
+    // an ordinary node gets six new numbers (held degrees of freedom too), a slave node's row holds
+    // its own (negative) codes. Returns 1 with the equation count.
+    int PrepareSystemInput(std::vector<int>* table, int* equationCount) const;
+    // Puts the node list into the order of the numbers; named nodes first in the order given,
+    // nodes not named after them in their present order; unknown numbers are skipped.
+    void SortNodes(const std::vector<int>& numbers);
+    // Ascending centre coordinate: X for axis 1, Y for axis 2, Z otherwise.
+    static void SortSegments(CSegmentList* segments, int axis);
+    // Moves the nodes of the chains to the head of the list, from the last segment to the first.
+    static void SortNodesFromSegments(COptiNodeList* nodes, CSegmentList* segments);
+
+    // --- dynamic and stability solutions (refuse until they are built: 0)
+    int SolveDynamicAnalysis(int modeCount, int equationCount, int elementCount, int bandWidth, int blockCount,
+                             int blockSize, vx::CStaticText* status);
+    void CalcModalMass();
+    int WindAnalysis(vx::CStaticText* progress);
+    int EarthquakeAnalysis(vx::CStaticText* progress);
+    int BRunSystemAnalysis(vx::CStaticText* progress);
 
     // --- own drawing attributes (never null) and the values forwarded to them
     CFrameDrawAtt* GetFrameDrawAtt() const { return m_Att.get(); }
@@ -84,12 +206,28 @@ public:
     void DrawArrow(vx::CDC* dc, CFrameDrawAtt* att, int type, double* tip, double* tail);
 
 private:
+    // Reports that a solution is not built yet (an error message) and returns 0.
+    int NotAvailableYet(const char* what) const;
+
     std::string m_Name;
+    int m_AnType = AN_STATIC;
     CStructure* m_Structure = nullptr; // not owned
+    int m_StructureNo = 0;
     int m_ModelNo = 0;
-    int m_AnType = 1;
+    int m_CalcGroupNo = 0;
+    int m_AnalysisNo = 0;
     std::unique_ptr<CFrameDrawAtt> m_Att;
+    double m_YoungsModulus = 0.0;
+    double m_Poisson = 0.0;
     CElementList m_Elements;
     CNodeList m_Nodes;
     CLoadcaseList m_Loadcases;
+    CVexaBase* m_ResBase = nullptr;          // not owned
+    CMemResBase* m_MemResBase = nullptr;     // not owned
+    CMemResBase* m_TrafMemResBase = nullptr; // not owned: the traffic evaluation deletes it
+    double m_AnimateFac = 1.0;
+    int m_AnimateStep = 1;
+    vx::CStaticText* m_StatusWnd[2] = {nullptr, nullptr}; // not owned
+    std::string m_StatusText;
+    int m_Batch = 0;
 };

@@ -15,6 +15,7 @@
 #include "model/Structure.h"
 #include "model/Utility.h"
 #include "platform/TextFile.h"
+#include "reports/ListServer.h"
 
 namespace {
 
@@ -166,11 +167,23 @@ int CStructureCmd::Output(std::string& rest, int showBoxes) {
 
     std::string text;
     const int kind = TruncInt(v[0]);
-    if (kind >= 1 && kind <= 3) {
-        // The model listings (kind 1), frame result tables (2) and design result listings (3)
-        // come with the listing subsystem; until then the line is refused, never written empty.
-        static const char* const kKindNames[] = {"MODEL", "ANRES", "CONRES"};
-        std::string what = std::string("OUTPUT, ") + kKindNames[kind - 1];
+    if (kind == 1) {
+        // A listing of the model by its number, over the interval of positions 3 and 4. A listing
+        // that is not built yet is refused rather than written as an empty file.
+        const int listingNo = TruncInt(v[1]);
+        if (CListServer::ListingState(listingNo) < 0) {
+            std::string what = "OUTPUT, MODEL, " + std::to_string(listingNo);
+            Message(3001, showBoxes, 0, 0.0, &what);
+            return -2;
+        }
+        CListServer server;
+        server.SetStructure(m_structure);
+        server.SetInterval(TruncInt(v[2]), TruncInt(v[3]), 1);
+        server.MakeListing(listingNo, text);
+    } else if (kind == 2 || kind == 3) {
+        // The frame result tables (2) and design result listings (3) are not built yet; the line
+        // is refused, never written empty.
+        std::string what = std::string("OUTPUT, ") + (kind == 2 ? "ANRES" : "CONRES");
         Message(3001, showBoxes, 0, 0.0, &what);
         return -2;
     }

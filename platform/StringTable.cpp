@@ -1,26 +1,76 @@
+// Rules of the string table:
+// 1. The built-in table holds the frame program's and the class library's strings as one table, so
+//    that every program (vexa-batch acts as the frame program) finds both by number.
+// 2. A registered text replaces the built-in one of the same number.
+// 3. A number that neither holds gives false and an empty text.
 #include "platform/StringTable.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace vx {
 
-static std::map<int, std::string>& Table() {
+namespace {
+
+struct BuiltInString {
+    int id;
+    const char* text;
+};
+
+// Keep in ascending id order: looked up by binary search.
+const BuiltInString kBuiltIn[] = {
+    // The frame program's texts.
+    {40300, "Element no"},
+    {40302, "has no defined design sections\r\n"},
+    {40306, "No nodes defined.\r\n"},
+    {40314, "No eigenmodes are calculated for.\r\n"},
+    // The class library's texts of the calculation frame.
+    {41001, "Error!\n\nUnable to open or access temporary files! Run will be terminated!"},
+    {41002, "Error!\n\nUnable to allocate enough memory! Run will be terminated!"},
+    {41003, "Warning!\n\nNegative Stiffness value on main diagonal!"},
+    {41004, "Error!\n\nZero stiffness on main diagonal! Run will be terminated!"},
+    {41005, "Error!\n\nSystem too large! Run will be terminated!"},
+    {41006, "Error!\n\nSystem with no degrees of freedom! Run will be terminated!"},
+    {41007, "Error!\n\nBand width is too large!\nUnable to perform analysis!"},
+    {41008, "Frame input data are incomplete!"},
+    {41009, "Error!\n\nNot enough memory available!\nUnable to perform analysis."},
+    {41010, "Building system matrices!"},
+    {41011, "Deleting old loadcase results."},
+    {41012, "Deleting old loadcombination results."},
+    {41013, "Frame input data are incomplete \n for performing static analysis with traffic loads!"},
+};
+
+std::map<int, std::string>& Registered() {
     static std::map<int, std::string> t;
     return t;
 }
 
-void SetResourceString(int id, const std::string& text) { Table()[id] = text; }
+const char* BuiltIn(int id) {
+    auto it = std::lower_bound(std::begin(kBuiltIn), std::end(kBuiltIn), id,
+                               [](const BuiltInString& s, int wanted) { return s.id < wanted; });
+    return (it != std::end(kBuiltIn) && it->id == id) ? it->text : nullptr;
+}
+
+}  // namespace
+
+void SetResourceString(int id, const std::string& text) { Registered()[id] = text; }
 
 void AddResourceStrings(const std::map<int, std::string>& table) {
-    for (const auto& [id, text] : table) Table()[id] = text;
+    for (const auto& [id, text] : table) Registered()[id] = text;
 }
 
 bool LoadResourceString(int id, std::string& text) {
-    auto it = Table().find(id);
-    if (it == Table().end()) {
-        text.clear();
-        return false;
+    auto it = Registered().find(id);
+    if (it != Registered().end()) {
+        text = it->second;
+        return true;
     }
-    text = it->second;
-    return true;
+    if (const char* builtIn = BuiltIn(id)) {
+        text = builtIn;
+        return true;
+    }
+    text.clear();
+    return false;
 }
 
 std::string LoadResourceString(int id) {

@@ -1,5 +1,6 @@
 #pragma once
-// Numbered string tables, as resource strings are looked up by number.
+// Numbered string tables, as resource strings are looked up by number: a built-in table of the
+// frame program's and the class library's texts, and texts registered at run time in front of it.
 #include <map>
 #include <string>
 

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build and test dependencies that are missing; safe to run again.
 set -euo pipefail
-pkgs=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev fonts-liberation ccache pkg-config)
+# LAPACK and BLAS serve the band-solver benchmark only; the class library never links them.
+pkgs=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev fonts-liberation ccache pkg-config
+      liblapack-dev libblas-dev)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

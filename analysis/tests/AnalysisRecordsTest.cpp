@@ -9,6 +9,9 @@
 #include "analysis/CreepComb.h"
 #include "analysis/SortComb.h"
 #include "analysis/SortCombLine.h"
+#include "analysis/TrafLoad.h"
+#include "model/Loadcase.h"
+#include "model/Structure.h"
 
 namespace {
 
@@ -172,6 +175,45 @@ TEST(SortCombLine, CalcCodeSelectsComponentsByDigit) {
         CSortCombLine line;
         line.SetCalcCode(row.code);
         EXPECT_EQ(row.expected, line.GetCalcCode(row.kind)) << row.code << " kind " << row.kind;
+    }
+}
+
+// Load cases 1 (static), 2 (traffic with a traffic load), 3 (traffic without one), 4 (static),
+// 5 (dynamic), 6 (creep); the group copies those of its kind, in the order of its array.
+TEST(CalcGroup, ExpansionCopiesTheLoadCasesOfItsKind) {
+    CStructure s(2);
+    const int types[] = {1, 2, 2, 1, 3, 4};
+    for (int no = 1; no <= 6; ++no) s.AddLoadcase(std::make_unique<CLoadcase>(no, "LC" + std::to_string(no), types[no - 1]));
+    s.AddTrafLoad(std::make_unique<CTrafLoad>(2, 1, "Traffic"));
+    struct Row {
+        int type;
+        std::vector<int> entries;
+        int result;
+        std::vector<int> copied;
+    } rows[] = {
+        {1, {4, 2, 9}, 1, {4}},          // 2 is traffic, 9 does not exist
+        {1, {4, 1}, 1, {4, 1}},          // array order, not list order
+        {2, {3, 2, 1}, 1, {2}},          // 3 has no traffic load of its number
+        {3, {6, 1}, 1, {6}},
+        {5, {5, 1}, 1, {5}},
+        {6, {5}, 1, {5}},
+        {4, {3, 10, 5}, 1, {}},          // mode counts name no load case
+        {7, {0, -2}, 0, {}},
+        {9, {1}, 0, {}},                 // no such analysis type
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE("type " + std::to_string(row.type));
+        CCalcGroup group(1, "G");
+        group.SetAnalysisType(row.type);
+        group.SetLoadNoArray(row.entries);
+        std::vector<std::unique_ptr<CLoadcase>> list;
+        EXPECT_EQ(row.result, group.ExpandCalcGroup(&s, &list));
+        std::vector<int> copied;
+        for (const auto& lc : list) {
+            copied.push_back(lc->GetLoadcaseNo());
+            EXPECT_NE(lc.get(), s.GetLoadcasePtr(lc->GetLoadcaseNo()));  // a copy, owned by the list
+        }
+        EXPECT_EQ(row.copied, copied);
     }
 }
 

@@ -268,10 +268,24 @@ TEST_F(ControlCommandsTest, InputNestsAtMostSixteenDeep) {
 }
 
 TEST_F(ControlCommandsTest, OutputWritesCreatesAppendsAndWarns) {
-    // The listings of kinds 1 to 3 need the listing subsystem: refused, nothing written.
+    // Result tables (kind 2), design listings (kind 3) and model listings not built yet are
+    // refused, and nothing is written.
     const std::string path = m_dir + "/out.txt";
-    EXPECT_EQ(-2, Run("OUTPUT, MODEL, 1, 1, 1, \"" + path + "\"\r\n"));
+    EXPECT_EQ(-2, Run("OUTPUT, ANRES, 1, 1, 1, \"" + path + "\"\r\n"));
+    EXPECT_EQ(-2, Run("OUTPUT, CONRES, 1, 1, 1, \"" + path + "\"\r\n"));
+    EXPECT_EQ(-2, Run("OUTPUT, MODEL, 101, 1, 1, \"" + path + "\"\r\n"));
+    EXPECT_TRUE(Said("'OUTPUT, MODEL, 101' command is not available yet!")) << m_messages;
     EXPECT_FALSE(std::filesystem::exists(path));
+
+    // A model listing: the nodes of the interval, then two line ends.
+    AddNodes(3);
+    EXPECT_EQ(0, Run("OUTPUT, MODEL, 1002, 2, 3, \"" + path + "\"\r\n"));
+    std::string listing;
+    ASSERT_TRUE(vx::ReadTextFile(path, listing));
+    EXPECT_EQ(listing.find("NODEINS      1"), std::string::npos);
+    EXPECT_NE(listing.find("  NODEINS      3      3      1     3.000     0.000     0.000"), std::string::npos);
+    EXPECT_EQ(listing.substr(listing.size() - 9), "000\r\n\r\n\r\n");
+    std::filesystem::remove(path);
 
     // Any other kind writes an empty listing and its two line ends.
     EXPECT_EQ(0, Run("OUTPUT, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, \"" + path + "\"\r\n"));

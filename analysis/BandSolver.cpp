@@ -1,0 +1,372 @@
+// The band L·D·Lᵀ factorisation and the solves with it.
+//
+// Invariants:
+//  1. Layout: row i of the band holds K(i, i + c) at position c (c = 0 … W − 1). After Factor the
+//     same place holds D(i) at c = 0 and L(i + c, i) at c ≥ 1 (L has a unit diagonal). Entries
+//     with i + c ≥ n are never read or written.
+//  2. Allocate either holds everything the solution needs (band, load columns, work space of one
+//     column block) or nothing; it checks the bytes against the budget before allocating.
+//  3. Factor tests every pivot in equation order, when it becomes final: |d| < kZeroPivot (or not
+//     finite) stops with that equation as the zero pivot; d < 0 otherwise is recorded as negative.
+//     Only a factorisation without a zero pivot makes the solver factored (m_Factored). The band
+//     is factored once (m_FactorDone): a later Factor returns the same outcome and Add refuses,
+//     until Clear empties the band for a new matrix.
+//  4. Every solve applies the same sequence of operations to each column: forward, for each
+//     equation j, z(j) −= L(j, i)·z(i) for i ascending; backward, x(i) := z(i) / D(i), then
+//     x(i) −= L(i + c, i)·x(i + c) for c descending (the term of x(i + 1) last, so that two rows
+//     can share their loads in a block). SolveOne (one column) and SolveBlock (columns
+//     side by side) differ only in how they loop, so a column's bits do not depend on the columns
+//     solved with it.
+#include "analysis/BandSolver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <new>
+#include <stdexcept>
+
+#include "platform/MemoryBudget.h"
+
+namespace {
+
+// Columns solved side by side in one pass over the factor (a tuning constant: the rows of the
+// band window times this many columns should stay in the first-level cache).
+constexpr int kSolveBlock = 32;
+// Vectors of four columns per row kept in registers by the block solve's inner loops (doubled
+// where the instruction set has 256-bit registers).
+constexpr int kRegVectors = 2;
+
+constexpr int kMsgNoMemory = 41002;
+constexpr int kMsgNotEnoughMemory = 41009;
+
+}  // namespace
+
+int BandMemoryMessage(BandMemory outcome) {
+    switch (outcome) {
+        case BandMemory::Ok:
+            return 0;
+        case BandMemory::OverBudget:
+            return kMsgNotEnoughMemory;
+        case BandMemory::BadSize:
+        case BandMemory::AllocationFailed:
+            return kMsgNoMemory;
+    }
+    return kMsgNoMemory;
+}
+
+std::uint64_t CBandSolver::SolutionBytes(int n, int w, int loadColumns) {
+    if (n < 1 || w < 1 || loadColumns < 0) return 0;
+    // Every count is below 2^31, so each product below fits in 64 bits; the sum is checked.
+    const std::uint64_t un = static_cast<std::uint64_t>(n);
+    const std::uint64_t values = un * static_cast<std::uint64_t>(w) + un * static_cast<std::uint64_t>(loadColumns) +
+                                 un * static_cast<std::uint64_t>(kSolveBlock) + static_cast<std::uint64_t>(w);
+    const std::uint64_t maxValues = std::numeric_limits<std::size_t>::max() / sizeof(double);
+    if (values > maxValues) return 0;
+    return values * sizeof(double);
+}
+
+BandMemory CBandSolver::Allocate(int n, int w, int loadColumns) {
+    return Allocate(n, w, loadColumns, vx::GetMemoryBudget());
+}
+
+BandMemory CBandSolver::Allocate(int n, int w, int loadColumns, std::uint64_t budget) {
+    *this = CBandSolver();
+    const std::uint64_t bytes = SolutionBytes(n, w, loadColumns);
+    if (bytes == 0) return BandMemory::BadSize;
+    if (bytes > budget) return BandMemory::OverBudget;
+    try {
+        const std::size_t un = static_cast<std::size_t>(n);
+        m_Band.assign(un * static_cast<std::size_t>(w), 0.0);
+        m_Loads.assign(un * static_cast<std::size_t>(loadColumns), 0.0);
+        m_Work.assign(un * kSolveBlock + static_cast<std::size_t>(w), 0.0);
+    } catch (const std::bad_alloc&) {
+        *this = CBandSolver();
+        return BandMemory::AllocationFailed;
+    } catch (const std::length_error&) {
+        *this = CBandSolver();
+        return BandMemory::AllocationFailed;
+    }
+    m_N = n;
+    m_W = w;
+    m_LoadColumns = loadColumns;
+    return BandMemory::Ok;
+}
+
+bool CBandSolver::Add(int i, int j, double v) {
+    if (m_FactorDone) return false;
+    if (i > j) std::swap(i, j);
+    if (i < 0 || j >= m_N || j - i >= m_W) return false;
+    Row(i)[j - i] += v;
+    return true;
+}
+
+double CBandSolver::Get(int i, int j) const {
+    if (i > j) std::swap(i, j);
+    if (i < 0 || j >= m_N || j - i >= m_W) return 0.0;
+    return Row(i)[j - i];
+}
+
+void CBandSolver::Clear() {
+    std::fill(m_Band.begin(), m_Band.end(), 0.0);
+    std::fill(m_Loads.begin(), m_Loads.end(), 0.0);
+    m_Pivots = BandPivots();
+    m_Factored = false;
+    m_FactorDone = false;
+}
+
+const BandPivots& CBandSolver::Factor() {
+    // The band holds a factor (or part of one) already: factoring it again would be nonsense.
+    if (m_FactorDone) return m_Pivots;
+    m_FactorDone = true;
+    m_Pivots = BandPivots();
+    m_Factored = false;
+    const int n = m_N;
+    const int w = m_W;
+    // Row j of the present pivot before scaling: K(j, j + c) after the updates of earlier pivots.
+    double* u = m_Work.data();
+    for (int j = 0; j < n; ++j) {
+        double* rowj = Row(j);
+        const double d = rowj[0];
+        if (!std::isfinite(d) || std::fabs(d) < kZeroPivot) {
+            m_Pivots.zeroPivot = j + 1;
+            return m_Pivots;
+        }
+        if (d < 0.0) m_Pivots.negative.push_back(j + 1);
+        const int m = std::min(w - 1, n - 1 - j);
+        for (int c = 1; c <= m; ++c) u[c] = rowj[c];
+        // Right-looking rank-one update of the rows the pivot reaches: K(j + a, j + b) −=
+        // L(j + a, j)·K(j, j + b) for a ≤ b ≤ m, row j + a at position b − a.
+        for (int a = 1; a <= m; ++a) {
+            const double ua = u[a];
+            if (ua == 0.0) {
+                rowj[a] = 0.0;
+                continue;
+            }
+            const double l = ua / d;
+            rowj[a] = l;
+            double* dst = Row(j + a) - a;
+            for (int b = a; b <= m; ++b) dst[b] -= l * u[b];
+        }
+    }
+    m_Factored = true;
+    return m_Pivots;
+}
+
+bool CBandSolver::SolveLoads() {
+    if (m_LoadColumns == 0) return m_Factored;
+    return Solve(m_Loads.data(), m_LoadColumns, static_cast<std::size_t>(m_N));
+}
+
+bool CBandSolver::Solve(double* b, int columns, std::size_t ld) const {
+    if (!m_Factored || columns < 0 || ld < static_cast<std::size_t>(m_N)) return false;
+    if (columns == 0) return true;
+    if (!b) return false;
+    for (int r0 = 0; r0 < columns; r0 += kSolveBlock) {
+        const int nb = std::min(kSolveBlock, columns - r0);
+        if (nb == 1)
+            SolveOne(b + static_cast<std::size_t>(r0) * ld);
+        else
+            SolveBlock(b + static_cast<std::size_t>(r0) * ld, nb, ld);
+    }
+    return true;
+}
+
+void CBandSolver::SolveOne(double* x) const {
+    const int n = m_N;
+    const int w = m_W;
+    // Forward: once z(i) is final, pass it on to the equations below (z(i + c) −= L(i + c, i)·z(i)),
+    // so every z(j) receives its terms for i ascending.
+    for (int i = 0; i < n; ++i) {
+        const double* li = Row(i);
+        const double zi = x[i];
+        const int m = std::min(w - 1, n - 1 - i);
+        double* xi = x + i;
+        for (int c = 1; c <= m; ++c) xi[c] -= li[c] * zi;
+    }
+    // Backward: x(i) := z(i) / D(i) − Σ L(i + c, i)·x(i + c), c descending.
+    for (int i = n - 1; i >= 0; --i) {
+        const double* li = Row(i);
+        const int m = std::min(w - 1, n - 1 - i);
+        const double* xi = x + i;
+        double s = x[i] / li[0];
+        for (int c = m; c >= 1; --c) s -= li[c] * xi[c];
+        x[i] = s;
+    }
+}
+
+namespace {
+
+// The block solve's passes; `band` is the factor (invariant 1), `y` the work space of n rows of nb
+// values. Inlined into one copy per instruction set (SolveBlockBase, SolveBlockAvx2), so every copy applies the
+// same operations in the same order.
+// Four columns of one row of the block, as a vector of the compiler (lane by lane the same
+// operations as on single values; 256 bits where the instruction set has them, two halves where
+// not).
+typedef double V4 __attribute__((vector_size(32)));
+
+// By reference, so that no vector crosses a call in the registers of one instruction set or another.
+[[gnu::always_inline]] inline void Load(V4& v, const double* p) { std::memcpy(&v, p, sizeof v); }
+[[gnu::always_inline]] inline void Store(double* p, const V4& v) { std::memcpy(p, &v, sizeof v); }
+
+// The block solve's passes; `band` is the factor (invariant 1), `y` the work space of n rows of nb
+// values. Inlined into one copy per instruction set (SolveBlockBase, SolveBlockAvx2), so every
+// copy applies the same operations in the same order. NV vectors (4·NV columns) of two rows are
+// kept in registers; the columns beyond the last full group go one by one, in the same order.
+template <int NV>
+[[gnu::always_inline]] inline void BlockPasses(const double* band, int n, int w, double* b, int nb, std::size_t ld,
+                                               double* y) {
+    constexpr int R = 4 * NV;
+    // L(j, i) for i < j ≤ i + W − 1, and D(i) = L(i, i).
+    auto L = [band, w](int j, int i) { return band[static_cast<std::size_t>(i) * w + (j - i)]; };
+    auto Y = [y, nb](int i) { return y + static_cast<std::size_t>(i) * nb; };
+
+    // The block's columns side by side: row i of y holds equation i of every column.
+    for (int r = 0; r < nb; ++r) {
+        const double* col = b + static_cast<std::size_t>(r) * ld;
+        for (int i = 0; i < n; ++i) y[static_cast<std::size_t>(i) * nb + r] = col[i];
+    }
+
+    // Forward, by rows: z(j) −= L(j, i)·z(i) for i = first(j) … j − 1 ascending, first(j) =
+    // max(0, j − W + 1). Rows j and j + 1 go together (each z(i) loaded once for both); row
+    // j + 1's last term, i = j, follows once row j is final.
+    auto first = [w](int j) { return std::max(0, j - w + 1); };
+    auto forwardRow = [&](int j, int r0, int r1) {
+        for (int r = r0; r < r1; ++r) {
+            double acc = Y(j)[r];
+            for (int i = first(j); i < j; ++i) acc -= L(j, i) * Y(i)[r];
+            Y(j)[r] = acc;
+        }
+    };
+    int j = 1;
+    if (w >= 2) {
+        for (; j + 1 < n; j += 2) {
+            const int fa = first(j), fb = first(j + 1);
+            double* ya = Y(j);
+            double* yb = Y(j + 1);
+            int r0 = 0;
+            for (; r0 + R <= nb; r0 += R) {
+                V4 a0[NV], a1[NV];
+                for (int v = 0; v < NV; ++v) Load(a0[v], ya + r0 + 4 * v);
+                for (int v = 0; v < NV; ++v) Load(a1[v], yb + r0 + 4 * v);
+                for (int i = fa; i < fb; ++i) {
+                    const double la = L(j, i);
+                    const double* yi = Y(i) + r0;
+                    for (int v = 0; v < NV; ++v) {
+                        V4 t;
+                        Load(t, yi + 4 * v);
+                        a0[v] -= la * t;
+                    }
+                }
+                for (int i = fb; i < j; ++i) {
+                    const double la = L(j, i), lb = L(j + 1, i);
+                    const double* yi = Y(i) + r0;
+                    for (int v = 0; v < NV; ++v) {
+                        V4 t;
+                        Load(t, yi + 4 * v);
+                        a0[v] -= la * t;
+                        a1[v] -= lb * t;
+                    }
+                }
+                const double lb = L(j + 1, j);
+                for (int v = 0; v < NV; ++v) a1[v] -= lb * a0[v];
+                for (int v = 0; v < NV; ++v) Store(ya + r0 + 4 * v, a0[v]);
+                for (int v = 0; v < NV; ++v) Store(yb + r0 + 4 * v, a1[v]);
+            }
+            forwardRow(j, r0, nb);
+            forwardRow(j + 1, r0, nb);
+        }
+        for (; j < n; ++j) forwardRow(j, 0, nb);
+    }
+
+    // Backward: x(i) := z(i) / D(i), then x(i) −= L(k, i)·x(k) for k = last(i) … i + 1
+    // descending, last(i) = min(n − 1, i + W − 1). Rows i and i − 1 go together; row i − 1's last
+    // term, k = i, follows once row i is final.
+    auto last = [n, w](int i) { return std::min(n - 1, i + w - 1); };
+    auto backwardRow = [&](int i, int r0, int r1) {
+        const double d = L(i, i);
+        for (int r = r0; r < r1; ++r) {
+            double acc = Y(i)[r] / d;
+            for (int k = last(i); k > i; --k) acc -= L(k, i) * Y(k)[r];
+            Y(i)[r] = acc;
+        }
+    };
+    int i = n - 1;
+    for (; i >= 1; i -= 2) {
+        const int ka = last(i), kb = last(i - 1);  // kb ≤ ka
+        const double da = L(i, i), db = L(i - 1, i - 1);
+        double* ya = Y(i);
+        double* yb = Y(i - 1);
+        int r0 = 0;
+        for (; r0 + R <= nb; r0 += R) {
+            V4 a0[NV], a1[NV];
+            for (int v = 0; v < NV; ++v) {
+                Load(a0[v], ya + r0 + 4 * v);
+                a0[v] /= da;
+            }
+            for (int v = 0; v < NV; ++v) {
+                Load(a1[v], yb + r0 + 4 * v);
+                a1[v] /= db;
+            }
+            for (int k = ka; k > kb; --k) {
+                const double la = L(k, i);
+                const double* yk = Y(k) + r0;
+                for (int v = 0; v < NV; ++v) {
+                    V4 t;
+                    Load(t, yk + 4 * v);
+                    a0[v] -= la * t;
+                }
+            }
+            for (int k = std::min(ka, kb); k > i; --k) {
+                const double la = L(k, i), lb = L(k, i - 1);
+                const double* yk = Y(k) + r0;
+                for (int v = 0; v < NV; ++v) {
+                    V4 t;
+                    Load(t, yk + 4 * v);
+                    a0[v] -= la * t;
+                    a1[v] -= lb * t;
+                }
+            }
+            if (kb >= i) {
+                const double lb = L(i, i - 1);
+                for (int v = 0; v < NV; ++v) a1[v] -= lb * a0[v];
+            }
+            for (int v = 0; v < NV; ++v) Store(ya + r0 + 4 * v, a0[v]);
+            for (int v = 0; v < NV; ++v) Store(yb + r0 + 4 * v, a1[v]);
+        }
+        backwardRow(i, r0, nb);
+        backwardRow(i - 1, r0, nb);
+    }
+    if (i == 0) backwardRow(0, 0, nb);
+
+    for (int r = 0; r < nb; ++r) {
+        double* col = b + static_cast<std::size_t>(r) * ld;
+        for (int q = 0; q < n; ++q) col[q] = y[static_cast<std::size_t>(q) * nb + r];
+    }
+}
+
+void SolveBlockBase(const double* band, int n, int w, double* b, int nb, std::size_t ld, double* y) {
+    BlockPasses<kRegVectors>(band, n, w, b, nb, ld, y);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The same passes with 256-bit vectors where the processor has them. Multiplications and
+// subtractions stay separate (no fused multiply-add), so the results are the same bits as the
+// baseline copy's and SolveOne's.
+[[gnu::target("avx2")]] void SolveBlockAvx2(const double* band, int n, int w, double* b, int nb, std::size_t ld,
+                                            double* y) {
+    BlockPasses<2 * kRegVectors>(band, n, w, b, nb, ld, y);
+}
+#endif
+
+}  // namespace
+
+void CBandSolver::SolveBlock(double* b, int nb, std::size_t ld) const {
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (__builtin_cpu_supports("avx2")) {
+        SolveBlockAvx2(m_Band.data(), m_N, m_W, b, nb, ld, m_Work.data());
+        return;
+    }
+#endif
+    SolveBlockBase(m_Band.data(), m_N, m_W, b, nb, ld, m_Work.data());
+}

@@ -1,0 +1,224 @@
+// The frame's message output and the completeness check that precedes every analysis.
+//
+// Rules of DisplayMessage:
+// 1. The text is the string of the id (none for id 0) followed by "\r\n", then the extra text.
+// 2. The type chooses caption and box style; an unknown type shows and records nothing.
+// 3. Outside batch mode a box shows the text; its answer is not used.
+// 4. Always, the caption immediately followed by the text goes to the project's error file.
+//
+// Rules of IsModelComplete: every check runs (none stops early), in a fixed order, and each finding
+// appends one text to the errors or the warnings and makes the result 0, except a missing
+// eigenfrequency, which is a warning only. Nodes and elements are walked from the tail of their
+// lists, so the last listed object is reported first.
+#include <unordered_set>
+
+#include "analysis/DynLoad.h"
+#include "analysis/Element.h"
+#include "analysis/Frame.h"
+#include "design/Tendon.h"
+#include "geometry/KeySection.h"
+#include "geometry/RefLine.h"
+#include "model/Mass.h"
+#include "model/Model.h"
+#include "model/Structure.h"
+#include "platform/Format.h"
+#include "platform/MessageBox.h"
+#include "platform/StringTable.h"
+
+namespace {
+
+struct MessageKind {
+    int type;
+    const char* caption;
+    unsigned style;
+};
+
+// Keep in type order.
+const MessageKind kMessageKinds[] = {
+    {MSG_QUESTION, "Question", vx::MB_YESNO | vx::MB_ICONQUESTION},
+    {MSG_INFO, "Info", vx::MB_OK | vx::MB_ICONINFORMATION},
+    {MSG_WARNING, "Warning", vx::MB_OK | vx::MB_ICONWARNING},
+    {MSG_ERROR, "Error", vx::MB_OK | vx::MB_ICONERROR},
+};
+
+// Key-section types of the spring sections, which have no cross-section properties to check.
+bool IsSpringSection(const CKeySection* ks) {
+    return ks && (ks->GetType() == 20 || ks->GetType() == 21 || ks->GetType() == 22);
+}
+
+// A, I about L, torsion constant, I about N and Young's modulus (MPa) of an element with a section
+// of its own: the element's cached values once it has been updated for the analysis, otherwise the
+// section's stored properties.
+void SectionValuesForCheck(const CElement& e, double v[5]) {
+    if (e.GetUpdated()) {
+        v[0] = e.GetSectParam(CElement::SP_A);
+        v[1] = e.GetSectParam(CElement::SP_IL);
+        v[2] = e.GetSectParam(CElement::SP_IM);
+        v[3] = e.GetSectParam(CElement::SP_IN);
+        v[4] = e.GetSectParam(CElement::SP_E);
+        return;
+    }
+    const CKeySection* ks = e.GetSectionPtr();
+    v[0] = ks->GetSectionArea();
+    v[1] = ks->GetMomInertL();
+    v[2] = ks->GetMomInertM();
+    v[3] = ks->GetMomInertN();
+    v[4] = ks->GetYoungsModulus();
+}
+
+bool HasKeySection(CStructure* structure, int refLineNo) {
+    CRefLine* line = structure ? structure->GetRefLinePtr(refLineNo) : nullptr;
+    return line && !line->GetKeySectionList()->empty();
+}
+
+}  // namespace
+
+void CFrame::DisplayMessage(int type, int stringId, const std::string* extra) const {
+    const MessageKind* kind = nullptr;
+    for (const MessageKind& k : kMessageKinds)
+        if (k.type == type) kind = &k;
+    if (!kind) return;
+
+    std::string text;
+    if (stringId > 0) text = vx::LoadResourceString(stringId) + "\r\n";
+    if (extra) text += *extra;
+    if (m_Batch == 0) vx::MessageBox(text, kind->caption, kind->style);
+    if (m_Structure) m_Structure->SendMessageA(kind->caption + text, 0, 0);
+}
+
+int CFrame::LE(int flag, int a, int b) {
+    if (flag != 0) return a >= b ? 1 : 0;
+    return a <= b ? 1 : 0;
+}
+
+int CFrame::IsModelComplete(std::string* errors, std::string* warnings) {
+    std::string ownErrors, ownWarnings;
+    std::string& err = errors ? *errors : ownErrors;
+    std::string& warn = warnings ? *warnings : ownWarnings;
+    err.clear();
+    warn.clear();
+    int ok = 1;
+    auto error = [&](const std::string& text) { err += text; ok = 0; };
+    auto warning = [&](const std::string& text) { warn += text; ok = 0; };
+
+    // 1, 2: nothing to analyse.
+    if (m_Nodes.empty()) error("No nodes defined.\r\n");
+    if (m_Elements.empty()) error("No elements defined.\r\n");
+
+    // 3: sections are kept on reference line 0; a structure of a single line cannot give any either.
+    auto* lines = m_Structure ? m_Structure->GetRefLineList() : nullptr;
+    const int lineCount = lines ? lines->GetCount() : 0;
+    if (!HasKeySection(m_Structure, 0) && lineCount <= 1) error("No section geometries defined.\r\n");
+
+    // 4: the traffic and mode analyses bring their own loads.
+    if (m_AnType != AN_TRAFFIC && m_AnType != AN_EIGEN && m_AnType != AN_EULER_BUCKLING &&
+        m_AnType != AN_LATERAL_BUCKLING && m_Loadcases.empty())
+        error("No loadcases defined.\r\n");
+
+    // 5: every slave names a node of the frame as its master.
+    std::unordered_set<int> nodeNumbers;
+    for (const auto& n : m_Nodes)
+        if (n) nodeNumbers.insert(n->GetNo());
+    for (auto it = m_Nodes.rbegin(); it != m_Nodes.rend(); ++it) {
+        const CNode* n = it->get();
+        if (!n || n->GetFix(0) >= 0) continue;
+        const int master = -n->GetFix(0);
+        if (!nodeNumbers.count(master))
+            error(vx::Format("%s%i%s%i%s\r\n", "Node no. ", n->GetNo(), " , master node no. ", master, " , not found."));
+    }
+
+    // 6: elements from the tail.
+    for (auto it = m_Elements.rbegin(); it != m_Elements.rend(); ++it) {
+        CElement* e = it->get();
+        if (!e) continue;
+        const int no = e->GetNo();
+        if (no >= 1) {
+            const CNode* n1 = e->GetNodeNo1Ptr();
+            const CNode* n2 = e->GetNodeNo2Ptr();
+            const int line1 = n1 ? n1->GetRefLineNo() : 0;
+            const int line2 = n2 ? n2->GetRefLineNo() : 0;
+            CKeySection* own = e->GetSectionPtr();
+            bool checkProperties = true;
+            if (!own && line1 == 0 && line2 == 0) {
+                error(vx::Format("%s %d %s", "Element no", no, "has no section geometry.\r\n"));
+                checkProperties = false;
+            } else if (!own && line1 != 0) {
+                // The section comes from the line's key sections, which the line interpolates.
+                if (!HasKeySection(m_Structure, line1))
+                    error(vx::Format("%s %d %s %d %s", "Element no.:", no, " on reference line no.:", line1,
+                                     " is not defined by sufficent cross sections.\r\n"));
+                checkProperties = false;
+            } else if (IsSpringSection(own)) {
+                checkProperties = false;
+            } else if (!own) {
+                // Node 1 on no line, node 2 on one: the element still takes no section of its own.
+                checkProperties = false;
+            }
+            if (checkProperties) {
+                double v[5];
+                SectionValuesForCheck(*e, v);
+                if (v[0] < 1e-16 || v[1] < 1e-16 || v[2] < 1e-16 || v[3] < 1e-16)
+                    warning(vx::Format("%s %d %s", "Section associated with element no.: ", no,
+                                       "has a zero value for one or more section properties.\r\n"));
+                if (v[4] == 0.0)
+                    warning(vx::Format("%s %d %s", "Section associated with element no.: ", no,
+                                       " has zero value for youngs modulus!\r\n"));
+            }
+        }
+        if (m_AnType != AN_EIGEN && e->GetSectionListPtr()->empty() && e->GetType() < 2)
+            warning(vx::Format("%s %d %s", vx::LoadResourceString(40300).c_str(), no,
+                               vx::LoadResourceString(40302).c_str()));
+        if (m_AnType == AN_EIGEN && e->GetMassList()->empty() && e->GetType() < 2)
+            warning(vx::Format("Warning: %s %d %s", "Element no. ", no, " has no mass definition.\r\n"));
+        if (no >= 1 && e->GetLength() < 1e-8)
+            error(vx::Format("Error: %s %d %s", "Element no. ", no, " has zero length.\r\n"));
+    }
+
+    // 7: wind and earthquake work on the model's eigen modes.
+    if ((m_AnType == AN_WIND || m_AnType == AN_EARTHQUAKE) && m_Structure) {
+        if (CModel* model = m_Structure->GetModelPtr(m_ModelNo)) {
+            if (model->GetEigenModeList()->empty()) {
+                error(vx::Format("%s ", vx::LoadResourceString(40314).c_str()));
+            } else {
+                for (const auto& lc : m_Loadcases) {
+                    if (!lc || !lc->GetDynamic()) continue;
+                    const CDynLoad* dyn = lc->GetDynLoadPtr();
+                    if (!dyn) continue;
+                    for (int mode = dyn->GetFirstMode(); mode <= dyn->GetLastMode(); ++mode) {
+                        if (!model->GetEigenModePtr(mode))
+                            warn += vx::Format("%s%i%s%i\r\n", "Missing eigenfrequency, lc no: ", lc->GetLoadcaseNo(),
+                                               ", mode no: ", mode);
+                        if (mode == dyn->GetLastMode()) break;  // an end at INT_MAX must not overflow
+                    }
+                }
+            }
+        }
+    }
+
+    // 8: a static analysis carries the tendons' forces, which need their geometry.
+    if (m_AnType == AN_STATIC && m_Structure) {
+        if (auto* tendons = m_Structure->GetTendonList())
+            for (CTendon* t : *tendons)
+                if (t)
+                    error(vx::Format("Tendon no. %d: the tendon geometry is not available yet.\r\n", t->GetNo()));
+    }
+    return ok;
+}
+
+int CFrame::NotAvailableYet(const char* what) const {
+    const std::string text = std::string(what) + " is not available yet.";
+    DisplayMessage(MSG_ERROR, 0, &text);
+    return 0;
+}
+
+int CFrame::SolveDynamicAnalysis(int, int, int, int, int, int, vx::CStaticText*) {
+    return NotAvailableYet("The eigenvalue analysis");
+}
+
+void CFrame::CalcModalMass() { NotAvailableYet("The modal mass calculation"); }
+
+int CFrame::WindAnalysis(vx::CStaticText*) { return NotAvailableYet("The dynamic wind analysis"); }
+
+int CFrame::EarthquakeAnalysis(vx::CStaticText*) { return NotAvailableYet("The earthquake analysis"); }
+
+int CFrame::BRunSystemAnalysis(vx::CStaticText*) { return NotAvailableYet("The buckling analysis"); }

@@ -1,0 +1,176 @@
+// Analysis set-up listings: calculation groups (510), analyses with status, set-up and run
+// statistics (511) and the run statistics of the last solution (710). Each builds its lines in a
+// working text and appends it at the end.
+//
+// Run statistics, five ints: degrees of freedom, band width, number of blocks, degrees of freedom
+// per block, number of load cases (of modes for an eigenmode analysis).
+#include "analysis/Analysis.h"
+#include "analysis/AnalysisSetup.h"
+#include "analysis/CalcGroup.h"
+#include "analysis/EigenMode.h"
+#include "analysis/TrafLoad.h"
+#include "model/Loadcase.h"
+#include "model/Model.h"
+#include "model/Structure.h"
+#include "platform/Format.h"
+#include "reports/ListServer.h"
+
+namespace {
+
+// Analysis types of a calculation group.
+enum : int {
+    kStatic = 1,
+    kTraffic = 2,
+    kCreep = 3,
+    kEigen = 4,
+    kWind = 5,
+    kQuake = 6,
+    kBuckling = 7,
+    kLatBuckling = 8,
+};
+
+const char* GroupTypeText(int type) {
+    static const char* const texts[] = {"Ordinary static analysis.", "Traffic load analysis.",   "Creep analysis.",
+                                        "Eigenmode analysis.",       "Stochastic wind analysis.", "Earthquake analysis.",
+                                        "Buckling analysis.",        "Lateral buckling analysis."};
+    return type >= 1 && type <= 8 ? texts[type - 1] : nullptr;
+}
+
+const char* AnalysisTypeText(int type) {
+    if (type == kTraffic) return "Traffic analysis.";
+    if (type == kEigen) return "Eigen mode analysis.";
+    const char* text = GroupTypeText(type);
+    return text ? text : "Not defined.";
+}
+
+const char* StatusText(int status) {
+    switch (status) {
+    case 0: return "Not calculated!";
+    case 1: return "Calculation completed!";
+    case 2: return "Calculation failed!";
+    default: return "Unknown status!";
+    }
+}
+
+void AppendEigenModes(std::string& out, CModel* model) {
+    if (!model || model->GetEigenModeList()->empty()) return;
+    out += "\r\n\r\n";
+    out += "Calculated eigenmodes:\r\n";
+    for (const auto& mode : *model->GetEigenModeList())
+        if (mode) out += vx::Format("%6i%-12s%9.3f%-5s\r\n", mode->GetEigenModeNo(), ".eigenmode", mode->GetEigenFreq(), " [Hz]");
+}
+
+void AppendBucklingModes(std::string& out, CModel* model) {
+    if (!model || model->GetBucklingModeList()->empty()) return;
+    out += "\r\n\r\n";
+    out += "Calculated buckling modes:\r\n";
+    for (const auto& mode : *model->GetBucklingModeList())
+        if (mode) out += vx::Format("%6i%-12s%9.3f%-5s\r\n", mode->GetModeNo(), ".bucklmode", mode->GetEigenVal(), " ");
+}
+
+}  // namespace
+
+int CListServer::MakeCalcGroupListing(std::string& text) {
+    std::string out;
+    ObjList<CCalcGroup>* groups = m_Structure ? m_Structure->GetCalcGroupList() : nullptr;
+    if (!groups || groups->IsEmpty()) {
+        text += "No data entered\r\n";
+        return 1;
+    }
+    for (CCalcGroup* group : *groups) {
+        if (!group) continue;
+        out += vx::Format("%-30s%3s%-i\r\n", "CALCULATION GROUP NO.", ":  ", group->GetCalcGroupNo());
+        out += vx::Format("%-30s%3s%-s\r\n", "Calculation group name", ":  ", group->GetName().c_str());
+        const int type = group->GetAnalysisType();
+        const char* typeText = GroupTypeText(type);
+        if (typeText) {
+            out += vx::Format("%-30s%3s%-32s\r\n", "Analysis type", ":  ", typeText);
+            out += vx::Format("%-30s%3s", "Calculation group contents", ":  ");
+            switch (type) {
+            case kStatic: out += vx::Format("%-9s%-32s\r\n", "Load no.:", "Name:"); break;
+            case kTraffic: out += vx::Format("%-20s%-32s\r\n", "Traf. load no.:", "Name:"); break;
+            case kCreep: out += vx::Format("%-20s%-32s\r\n", "Creep load no.:", "Name:"); break;
+            case kWind:
+            case kQuake: out += vx::Format("%-20s%-32s\r\n", "Dyn. load no.:", "Name:"); break;
+            default: break;  // mode counts follow on the same line
+            }
+            for (int n : *group->GetLoadNoArray()) {
+                switch (type) {
+                case kStatic:
+                case kCreep:
+                case kWind:
+                case kQuake:
+                    if (CLoadcase* lc = m_Structure->GetLoadcasePtr(n))
+                        out += vx::Format("%-36s%-6i%-32s\r\n", "", n, lc->GetName().c_str());
+                    break;
+                case kTraffic:
+                    if (CTrafLoad* load = m_Structure->GetTrafLoadPtr(n))
+                        out += vx::Format("%-36s%-17i%-32s\r\n", "", n, load->GetName()->c_str());
+                    break;
+                default: out += vx::Format("%i%-32s\r\n", n, " Modes to be calculated"); break;
+                }
+            }
+        }
+        out += "\r\n \r\n";
+    }
+    out += "\r\n \r\n";
+    text += out;
+    return 1;
+}
+
+int CListServer::MakeAnalysesListing(std::string& text) {
+    std::string out;
+    ObjList<CAnalysis>* analyses = m_Structure ? m_Structure->GetAnalysisList() : nullptr;
+    if (!analyses) return 1;
+    for (CAnalysis* analysis : *analyses) {
+        if (!analysis) continue;
+        CCalcGroup* group = m_Structure->GetCalcGroupPtr(analysis->GetFirstCalcGroup());
+        const int type = group ? group->GetAnalysisType() : 0;
+        out += vx::Format("%-16s%3s%-i\r\n", "ANALYSIS NO.", ":  ", analysis->GetAnalysisNo());
+        out += vx::Format("%-16s%3s%-32s\r\n", "Analysis name", ":  ", analysis->GetName().c_str());
+        out += vx::Format("%-16s%3s%-32s\r\n", "Analysis type.", ":  ", AnalysisTypeText(type));
+        out += vx::Format("%-16s%3s%-i\r\n", "Model no.", ":  ", analysis->GetModel());
+        out += vx::Format("%-16s%3s%-i\r\n", "Calc. group no.", ":  ", analysis->GetFirstCalcGroup());
+        out += vx::Format("%-16s%3s%-32s\r\n", "Analysis status", ":  ", StatusText(analysis->GetAnalysisStatus()));
+        if (CAnalysisSetup* setup = m_Structure->GetAnalysisSetupPtr(analysis->GetAnSetupNo())) {
+            out += vx::Format("%-16s  %-7s %-5i\r\n", "Analysis setup  :", "No.:", setup->GetNo());
+            out += vx::Format("%-16s  %-7s %-s\r\n", "", "Name:", setup->GetName().c_str());
+            out += vx::Format("%19s%-15s %5s \r\n", "", "Include axial:", setup->GetIncludeAxial() ? "YES" : "NO");
+        } else {
+            out += vx::Format("%-16s  %-7s \r\n", "Analysis setup  :", "Default!");
+        }
+        if (analysis->GetAnalysisStatus() == 1) {
+            static_assert(CAnalysis::kRunStatCount >= 5, "the listing reads five run statistics");
+            int stats[CAnalysis::kRunStatCount] = {};
+            analysis->GetRunStatistics(stats);
+            out += vx::Format("%-16s%3s", "Run Statistics", ":  ");
+            if (type != kWind && type != kQuake) {
+                out += vx::Format("%-25s %5d\r\n", "Number of DOFs          =", stats[0]);
+                out += vx::Format("%-19s%-25s %5d\r\n", "", "Band width              =", stats[1]);
+                out += vx::Format("%-19s%-25s %5d\r\n", "", "Number of DOFs pr block =", stats[3]);
+            }
+            out += vx::Format("%-19s%-25s %5d\r\n", "", type == kEigen ? "Number of modes" : "Number of loadcases     =",
+                              stats[4]);
+            CModel* model = m_Structure->GetModelPtr(analysis->GetModel());
+            if (type == kEigen) AppendEigenModes(out, model);
+            if (type == kBuckling) AppendBucklingModes(out, model);
+        }
+        out += "\r\n";
+    }
+    text += out;
+    return 1;
+}
+
+int CListServer::MakeRunStatisticsListing(std::string& text) {
+    if (!m_Structure) return 1;
+    int stats[5] = {0, 0, 0, 0, 0};
+    m_Structure->GetRunStatistics(stats);
+    static const char* const labels[5] = {"Number of DOFs          =", "Band width              =",
+                                          "Number of blocks        =", "Number of DOFs pr block =",
+                                          "Number of loadcases     ="};
+    std::string out;
+    for (int i = 0; i < 5; ++i) out += vx::Format("%-25s %5d\r\n", labels[i], stats[i]);
+    AppendEigenModes(out, m_Structure->GetModelPtr(0));
+    text += out;
+    return 1;
+}

@@ -1,0 +1,342 @@
+// CListServer: settings, interval filter, the table of listing numbers with the dispatcher, the
+// list-box fillers and the model header. The listings themselves live in the reports/List*.cpp files
+// named after what they list.
+//
+// Invariants of the dispatcher (MakeListing):
+// 1. The caller's text is emptied first; nothing of an earlier listing survives.
+// 2. Without a structure, or for type 2 without a frame, the result is 0 and the text stays empty.
+// 3. The project header, when asked for, is written before the listing, also when the number has no
+//    listing behind it (the text then holds only the header).
+// 4. A number whose listing is not available yet behaves as a number without listing: nothing more
+//    is written and the result is 0. ListingState tells the two apart for callers that must say why.
+#include "reports/ListServer.h"
+
+#include <algorithm>
+
+#include "analysis/Frame.h"
+#include "model/Model.h"
+#include "model/Node.h"
+#include "model/Structure.h"
+#include "platform/Format.h"
+#include "platform/ListBox.h"
+
+namespace {
+
+using ListingOp = int (*)(CListServer&, std::string&);
+
+struct ListingRow {
+    int number;
+    ListingOp op;  // null: no listing behind the number (yet)
+    bool later;    // the listing exists in the system but is not available yet
+};
+
+constexpr bool kLater = true;
+constexpr bool kNone = false;
+
+// Every listing number of the system; keep in ascending number order.
+const ListingRow kListings[] = {
+    {101, nullptr, kLater},  // concrete material
+    {102, nullptr, kLater},
+    {103, nullptr, kLater},
+    {104, nullptr, kLater},
+    {111, nullptr, kLater},  // design parameters
+    {112, nullptr, kLater},
+    {113, nullptr, kLater},
+    {114, nullptr, kLater},
+    {121, nullptr, kLater},
+    {201, [](CListServer& s, std::string& t) { return s.MakeNodeListing(t, 1); }, kNone},
+    {203, [](CListServer& s, std::string& t) { return s.MakeBoundaryListing(t, 1); }, kNone},
+    {204, [](CListServer& s, std::string& t) { return s.MakeMasterSlaveListing(t, 1); }, kNone},
+    {210, nullptr, kLater},  // elements
+    {211, nullptr, kLater},
+    {214, nullptr, kLater},
+    {230, nullptr, kLater},
+    {231, nullptr, kLater},
+    {241, nullptr, kLater},  // buckling lengths
+    {242, nullptr, kLater},
+    {301, nullptr, kLater},  // loads
+    {310, nullptr, kLater},  // traffic
+    {311, nullptr, kLater},
+    {312, nullptr, kLater},
+    {313, nullptr, kLater},  // dynamic and creep loads come with the load listing
+    {320, nullptr, kLater},
+    {321, nullptr, kLater},
+    {322, [](CListServer& s, std::string& t) { return s.MakeCreepCombListing(t); }, kNone},
+    {330, nullptr, kLater},
+    {401, nullptr, kLater},  // reference lines and sections
+    {402, nullptr, kLater},
+    {403, nullptr, kLater},
+    {404, nullptr, kLater},
+    {405, nullptr, kLater},
+    {406, nullptr, kLater},
+    {410, nullptr, kLater},
+    {420, nullptr, kLater},
+    {421, nullptr, kLater},
+    {422, nullptr, kLater},
+    {423, nullptr, kLater},
+    {424, nullptr, kNone},  // the section-coordinate dialog, never a listing
+    {501, nullptr, kLater},  // model data
+    {503, nullptr, kLater},
+    {504, nullptr, kLater},
+    {505, nullptr, kLater},
+    {510, [](CListServer& s, std::string& t) { return s.MakeCalcGroupListing(t); }, kNone},
+    {511, [](CListServer& s, std::string& t) { return s.MakeAnalysesListing(t); }, kNone},
+    {512, nullptr, kLater},
+    {601, [](CListServer& s, std::string& t) { return s.MakeLoadCombListing(t); }, kNone},
+    {602, [](CListServer& s, std::string& t) { return s.MakeSortCombListing(t); }, kNone},
+    {603, [](CListServer& s, std::string& t) { return s.MakeSortCombLineListing(t); }, kNone},
+    {701, [](CListServer& s, std::string& t) { return s.MakeCoordSysListing(t); }, kNone},
+    {710, [](CListServer& s, std::string& t) { return s.MakeRunStatisticsListing(t); }, kNone},
+    {711, nullptr, kLater},  // spectra
+    {712, [](CListServer& s, std::string& t) { return s.MakeEqulibriumCheckListing(t); }, kNone},
+    {720, nullptr, kLater},
+    {722, nullptr, kLater},
+    {723, nullptr, kLater},
+    {801, nullptr, kLater},  // service listings
+    {802, nullptr, kLater},
+    {803, nullptr, kLater},
+    {804, nullptr, kLater},
+    {805, nullptr, kLater},  // document status: rebuilds the report, kept out until that is sound
+    {806, nullptr, kLater},
+    {901, nullptr, kNone},  // the default report, never a listing
+    {1001, nullptr, kLater},
+    {1002, [](CListServer& s, std::string& t) { return s.MakeNodeAsciiListing(t); }, kNone},
+    {1101, nullptr, kLater},  // tendons
+    {1102, nullptr, kLater},
+    {1103, nullptr, kLater},
+    {1104, nullptr, kLater},
+    {1105, nullptr, kLater},
+    {1106, nullptr, kLater},
+    {1107, nullptr, kLater},
+    {1108, nullptr, kLater},
+    {1109, nullptr, kLater},
+    {1110, nullptr, kLater},
+    {1111, nullptr, kLater},
+    {1112, nullptr, kLater},
+    {1113, nullptr, kLater},
+    {1114, nullptr, kLater},
+    {9901, nullptr, kLater},  // database tests
+    {9902, nullptr, kLater},
+    {9903, nullptr, kLater},
+    {9904, nullptr, kLater},
+    {9905, nullptr, kLater},
+};
+
+const ListingRow* FindListing(int number) {
+    const auto end = std::end(kListings);
+    const auto it = std::lower_bound(std::begin(kListings), end, number,
+                                     [](const ListingRow& row, int n) { return row.number < n; });
+    return it != end && it->number == number ? &*it : nullptr;
+}
+
+// The listings the dialog offers for an interval.
+const int kIntervalListings[] = {201, 210, 211, 241, 401, 402, 403, 404, 405, 1101, 1102, 1103, 1107, 1109, 1112, 1113, 1114};
+
+struct GroupRow {
+    int group;
+    const char* title;
+};
+
+// The groups of the listing dialog, in the order it shows them.
+const GroupRow kGroups[] = {
+    {100, "Materials and design data"}, {200, "Geometry data"}, {300, "Load data"},
+    {400, "Reference line data"},       {500, "Models and analyses"}, {600, "Load combinations"},
+    {700, "Miscellaneous"},             {1100, "Tendon"},        {1000, "X Export alternatives"},
+};
+
+struct ItemRow {
+    int group;
+    int number;
+    const char* title;
+};
+
+// The entries of each group, in the order the dialog shows them (groups 800, 900 and 9900 are
+// only reached by callers that name them).
+const ItemRow kItems[] = {
+    {100, 101, "Concrete material"},
+    {100, 102, "Reinforcement material"},
+    {100, 103, "Prestress material"},
+    {100, 104, "Steel material"},
+    {100, 111, "Concrete design parameters"},
+    {100, 112, "Reinforcement design parameters"},
+    {100, 113, "Prestress design parameters"},
+    {100, 114, "Steel design parameters"},
+    {100, 121, "Section design parameters"},
+    {200, 201, "Nodes"},
+    {200, 203, "Boundary conditions"},
+    {200, 204, "Master slave connections"},
+    {200, 210, "Elements"},
+    {200, 231, "Wind areas/factors"},
+    {200, 230, "Element mass"},
+    {200, 214, "Element section properties"},
+    {300, 301, "Loads"},
+    {300, 310, "Traffic lines "},
+    {300, 311, "Traffic lines with positions"},
+    {300, 312, "Traffic loads "},
+    {300, 313, "Dynamic loads "},
+    {300, 322, "Creep combinations "},
+    {300, 320, "Creep loads "},
+    {300, 321, "Creep load, detailed data "},
+    {300, 330, "Axial force input"},
+    {400, 401, "Reference lines"},
+    {400, 402, "Reference line geometry"},
+    {400, 403, "Section geometry"},
+    {400, 405, "Calc. reference line geometry"},
+    {400, 406, "Column reference lines"},
+    {400, 404, "Section geometry, details "},
+    {400, 424, "Section point coordinate table"},
+    {400, 420, "Section data all reflines"},
+    {500, 503, "Model specific element results"},
+    {500, 504, "Model modifications"},
+    {500, 501, "All model data"},
+    {500, 231, "Model Wind areas/factors"},
+    {500, 230, "Model Element mass"},
+    {500, 505, "Model eigenfrequencies"},
+    {500, 510, "Calculation groups"},
+    {500, 511, "Analyses"},
+    {600, 601, "Ordinary load combinations"},
+    {600, 602, "Sorted combinations"},
+    {600, 603, "Sorted combinations lines"},
+    {700, 710, "Run statistics"},
+    {700, 711, "Defined spectras"},
+    {700, 712, "Equilibrium check"},
+    {700, 805, "List document content/status"},
+    {700, 720, "Defined members"},
+    {700, 241, "Buckling lengths"},
+    {700, 723, "Defined user alias"},
+    {800, 801, "Logged changes"},
+    {800, 802, "Database status"},
+    {800, 803, "Test"},
+    {800, 9901, "Test neg elementer i DB"},
+    {800, 804, "Save!!! with time report"},
+    {800, 805, "List document content/status"},
+    {800, 806, "Combination Tracer"},
+    {900, 901, "Default report"},
+    {1000, 1001, "Element section prop. as ascii input"},
+    {1000, 1002, "Node coordiantes as ascii input"},
+    {1100, 1101, "Tendon summary"},
+    {1100, 1102, "Tendon losses"},
+    {1100, 1109, "Tendon losses detailed"},
+    {1100, 1103, "Tendon geometry"},
+    {1100, 1104, "Tendon total amount"},
+    {1100, 1110, "Tendon elongation"},
+    {1100, 1107, "Tendon calculated for design"},
+    {1100, 1112, "Tendon calculated for design - detail"},
+    {1100, 1113, "Tendon sum and position calculated for design"},
+    {1100, 1114, "Tendon sum and position calculated for design - detail"},
+    {9900, 9901, "Negative Station"},
+};
+
+void AddEntry(vx::CListBox* box, const char* title, int data) {
+    const int index = box->AddString(vx::Format("%-40s", title));
+    box->SetItemData(index, data);
+}
+
+}  // namespace
+
+CListServer::CListServer() = default;
+
+CListServer::CListServer(CStructure* structure) : m_Structure(structure) {}
+
+CListServer::CListServer(const CListServer& o)
+    : m_Type(o.m_Type), m_ProjHeader(o.m_ProjHeader), m_Structure(o.m_Structure), m_Frame(o.m_Frame) {}
+
+CListServer::~CListServer() = default;
+
+void CListServer::SetInterval(int from, int to, int step) {
+    m_From = from;
+    m_To = to;
+    m_Step = step;
+}
+
+int CListServer::CheckInterval(int number) const {
+    if (m_From == -1) return 1;
+    if (number < m_From || number > m_To) return 0;
+    if (m_Step == 1 || m_Step == 0) return 1;
+    // Wide arithmetic: a number and a from at opposite ends of the int range must not overflow.
+    const long long offset = static_cast<long long>(number) - m_From;
+    return offset % m_Step == 0 ? 1 : 0;
+}
+
+int CListServer::IntervalAvailable(int listingNo) {
+    return std::find(std::begin(kIntervalListings), std::end(kIntervalListings), listingNo) !=
+                   std::end(kIntervalListings)
+               ? 1
+               : 0;
+}
+
+int CListServer::ListingState(int listingNo) {
+    const ListingRow* row = FindListing(listingNo);
+    if (!row) return 0;
+    if (row->op) return 1;
+    return row->later ? -1 : 0;
+}
+
+std::vector<CNode*> CListServer::FindNodeList() const {
+    std::vector<CNode*> nodes;
+    if (m_Type == 2 && m_Frame) {
+        for (const auto& n : *m_Frame->GetNodeList()) nodes.push_back(n.get());
+    } else if (m_Structure && m_Structure->GetNodeList()) {
+        for (CNode* n : *m_Structure->GetNodeList()) nodes.push_back(n);
+    }
+    return nodes;
+}
+
+std::vector<CElement*> CListServer::FindElementList() const {
+    std::vector<CElement*> elements;
+    if (m_Type == 2 && m_Frame) {
+        for (const auto& e : *m_Frame->GetElementList()) elements.push_back(e.get());
+    } else if (m_Structure && m_Structure->GetElementList()) {
+        for (CElement* e : *m_Structure->GetElementList()) elements.push_back(e);
+    }
+    return elements;
+}
+
+int CListServer::ListAvailableGroup(vx::CListBox* box) const {
+    if (!box) return 1;
+    for (const GroupRow& g : kGroups) AddEntry(box, g.title, g.group);
+    return 1;
+}
+
+int CListServer::ListAvailableItems(vx::CListBox* box, int group) const {
+    if (!box) return 1;
+    for (const ItemRow& item : kItems)
+        if (item.group == group) AddEntry(box, item.title, item.number);
+    return 1;
+}
+
+int CListServer::MakeListing(int listingNo, std::string& text) {
+    text.clear();
+    if (!m_Structure) return 0;
+    if (m_Type == 2 && !m_Frame) return 0;
+    if (m_ProjHeader) MakeProjectDataListing(text);
+    const ListingRow* row = FindListing(listingNo);
+    if (!row || !row->op) return 0;
+    return row->op(*this, text);
+}
+
+int CListServer::MakeModelHeader(std::string& text) {
+    std::string block = "Listing based on:\r\n";
+    if (m_Type == 1) {
+        block += "Entire structure, (Default all):\r\n";
+    } else if (m_Type == 2) {
+        if (!m_Frame) return 0;
+        CModel* model = m_Structure ? m_Structure->GetModelPtr(m_Frame->GetModelNo()) : nullptr;
+        if (model && model->GetModelNo() != 0) {
+            block += vx::Format("%-16s%3s%-i\r\n", "MODEL NO.", ":  ", model->GetModelNo());
+            block += vx::Format("%-16s%3s%-32s\r\n", "Model name", ":  ", model->GetModelName().c_str());
+            block += vx::Format("%-16s%3s\r\n", "Detailed model contents", ":  ");
+        } else if (model) {
+            block += "Entire structure, (Default all):\r\n";
+        }
+    }
+    block += "\r\n";
+    text += block;
+    return 1;
+}
+
+void CListServer::MakeLine(std::string* text, int count, int kind) {
+    if (!text) return;
+    if (kind == 0 && count > 0) text->append(static_cast<size_t>(count), '-');
+    *text += "\r\n";
+}

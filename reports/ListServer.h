@@ -1,0 +1,118 @@
+#pragma once
+// CListServer: the numbered text listings of one project (input data, analysis set-up, service
+// listings). A listing is asked for by its number through the dispatcher MakeListing, or called by
+// name by callers that know what they want (the report builder, the combination tracer dialog).
+//
+// The server is a small settings object: what the listing is based on (1 the whole structure,
+// 2 an analysed calculation frame), the project-header flag and the number interval (from -1 means
+// all numbers). It owns nothing and changes nothing in the structure or the frame it reads.
+//
+// Listing text: fixed-width lines ended by "\r\n", printf formats of the system, numbers in the C
+// locale. A listing appends to the caller's text (a few put their text in its place, as their
+// comments say) and returns 1 when it wrote its listing, 0 when it had nothing to work on. Lines are
+// formatted into growing strings: a long name lengthens its line, it never overruns a buffer.
+#include <string>
+#include <vector>
+
+#include "model/Loadcomb.h"
+
+class CElement;
+class CFrame;
+class CNode;
+class CStructure;
+namespace vx {
+class CListBox;
+}
+
+class CListServer {
+public:
+    CListServer();
+    explicit CListServer(CStructure* structure);
+    // Copies structure, frame, type and header flag; the copy lists all numbers.
+    CListServer(const CListServer& other);
+    CListServer& operator=(const CListServer&) = delete;
+    virtual ~CListServer();
+
+    // ---- settings ----
+    void SetStructure(CStructure* structure) { m_Structure = structure; }
+    CStructure* GetStructure() const { return m_Structure; }
+    void SetFrame(CFrame* frame) { m_Frame = frame; }
+    CFrame* GetFrame() const { return m_Frame; }
+    void SetType(int type) { m_Type = type; }
+    int GetType() const { return m_Type; }
+    void SetProjHeader(int on) { m_ProjHeader = on; }
+    int GetProjHeader() const { return m_ProjHeader; }
+    void SetInterval(int from, int to, int step);
+
+    // ---- interval and listing numbers ----
+    // 1 when the number lies in the interval (from -1: every number), else 0.
+    int CheckInterval(int number) const;
+    // 1 when the listing dialog offers From, To and Step for the listing.
+    static int IntervalAvailable(int listingNo);
+    // 1 a listing is behind the number; 0 the number has none (424, 901 and numbers outside the
+    // table); -1 the number's listing is not available yet.
+    static int ListingState(int listingNo);
+
+    // The nodes or elements a listing works on: the frame's for type 2 with a frame, else the
+    // structure's (empty without a structure). Non-owning, in list order.
+    std::vector<CNode*> FindNodeList() const;
+    std::vector<CElement*> FindElementList() const;
+
+    // ---- list boxes of the listing dialog ----
+    // The listing groups, each "%-40s" of its title with the group number as item data; 1.
+    int ListAvailableGroup(vx::CListBox* box) const;
+    // The listings of one group, "%-40s" of the title with the listing number as item data; 1.
+    int ListAvailableItems(vx::CListBox* box, int group) const;
+
+    // ---- dispatcher and shared blocks ----
+    // Empties the text, writes the project header when asked and the listing of the number; 0
+    // without a structure, for type 2 without a frame, and for a number without a listing.
+    int MakeListing(int listingNo, std::string& text);
+    // "Listing based on:" and what: the entire structure or the model of the frame; 0 and nothing
+    // written for type 2 without a frame.
+    int MakeModelHeader(std::string& text);
+    // Kind 0: count "-" and a line end; any other kind: a line end.
+    void MakeLine(std::string* text, int count, int kind);
+    // Date, time, model database, frame material constants and the operating system; 1.
+    int MakeProjectDataListing(std::string& text);
+    // The database line's name part: a name over 80 characters goes on after a line end and 20 blanks.
+    static std::string DatabaseNameText(const std::string& name);
+
+    // ---- nodes, supports, master-slave connections ----
+    int MakeNodeListing(std::string& text, int header);       // 201; honours the interval
+    int MakeNodeAsciiListing(std::string& text);              // 1002; NODEINS command lines
+    int MakeBoundaryListing(std::string& text, int header);   // 203
+    int MakeMasterSlaveListing(std::string& text, int header);  // 204; header always written
+    int MakeCoordSysListing(std::string& text);               // 701; reserved: nothing, 0
+
+    // ---- combinations ----
+    int MakeLoadCombListing(std::string& text);      // 601
+    int MakeSortCombListing(std::string& text);      // 602
+    int MakeSortCombLineListing(std::string& text);  // 603
+    // Splits one combination result at one element section into its load cases. `factors` are the
+    // load-case numbers and factors the caller split the combination into; component 0-11 (Max-PL
+    // to Min-MN); kind 2 ordinary combination, 3 sorted combination, 4 sort line; methods 10 and 11
+    // add as root of the sum of squares. 0 without a result store, else 1.
+    int MakeCombTracerListing(std::string& text, const CLoadfactList* factors, int elementNo, double xOverL,
+                              int component, int method, int showAll, int kind, int govSortCombNo, int combNo,
+                              const std::string& combName, const std::string& govSortCombName);
+
+    // ---- calculation groups, analyses, run statistics ----
+    int MakeCalcGroupListing(std::string& text);      // 510
+    int MakeAnalysesListing(std::string& text);       // 511
+    int MakeRunStatisticsListing(std::string& text);  // 710
+
+    // ---- creep combinations and equilibrium ----
+    // 322: replaces the caller's text when there are creep combinations; 1.
+    int MakeCreepCombListing(std::string& text);
+    int MakeEqulibriumCheckListing(std::string& text);  // 712; 1
+
+private:
+    int m_Type = 1;
+    int m_ProjHeader = 0;
+    int m_From = -1;
+    int m_To = 0;
+    int m_Step = 0;
+    CStructure* m_Structure = nullptr;  // not owned
+    CFrame* m_Frame = nullptr;          // not owned
+};

@@ -1,0 +1,21 @@
+#pragma once
+// Text helpers shared by the listings of CListServer: cutting names to a number of characters and
+// the rows of load factors that several combination listings write. Free functions without state.
+#include <string>
+
+#include "model/Loadcomb.h"
+
+namespace vx::listing {
+
+// The first `count` characters of a UTF-8 text (never a partial character).
+std::string FirstChars(const std::string& text, size_t count);
+
+// The load factors of one code as rows of four "%6d%9.3f" groups after 13 blanks, each row ended by
+// "\r\n"; `head` (a whole line) goes before the first row. Nothing when no factor has the code.
+void AppendFactorRows(std::string& out, const CLoadfactList& factors, int code, const char* head);
+
+// The column head of load-case factors, over rows of AppendFactorRows.
+inline constexpr const char* kLcFactorHead =
+    "                 Lc     Fact    Lc     Fact    Lc     Fact    Lc     Fact\r\n";
+
+}  // namespace vx::listing
