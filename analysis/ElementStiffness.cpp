@@ -35,30 +35,21 @@ enum SpringSection { kTranslationalSpring = 20, kRotationalSpring = 21, kSpringM
 // Element types.
 enum ElementType { kBeam0 = 0, kBeam = 1, kSpring = 2, kRotSpring = 3, kSpringMat = 4 };
 
-// --- material values of a key section -------------------------------------------------------------
-double SectionE(const CKeySection* ks, CStructure* structure) {
-    (void)structure;
-    return ks->GetYoungsModulus();
-}
-double SectionPoisson(const CKeySection* ks, CStructure* structure) {
-    (void)structure;
-    return ks->GetPoisson();
-}
-double SectionFck(const CKeySection* ks, CStructure* structure) {
-    (void)ks, (void)structure;
-    return -1.0;
-}
-double SectionRH(const CKeySection* ks, CStructure* structure) {
-    (void)ks, (void)structure;
-    return -1.0;
+// --- material values of a key section (strengths in kN/m2 in the sets, MPa in the element) -------
+double SectionE(const CKeySection* ks, CStructure* structure) { return ks->GetYoungsModulus(structure); }
+double SectionPoisson(const CKeySection* ks, CStructure* structure) { return ks->GetPoisson(structure); }
+double SectionFck(const CKeySection* ks, CStructure* structure) { return ks->GetFcck(structure) / 1000.0; }
+double SectionRH(const CKeySection* ks, CStructure* structure) { return ks->GetRH(structure); }
+const CConcrMatPar* ConcreteSet1(CStructure* structure) {
+    return structure ? structure->GetConcrMatParPtr(1) : nullptr;
 }
 double ConcreteSet1Fck(CStructure* structure) {
-    (void)structure;
-    return kUndefined;
+    const CConcrMatPar* set = ConcreteSet1(structure);
+    return set ? set->GetFcck() / 1000.0 : kUndefined;
 }
 double ConcreteSet1RH(CStructure* structure) {
-    (void)structure;
-    return kUndefined;
+    const CConcrMatPar* set = ConcreteSet1(structure);
+    return set ? set->GetRH() : kUndefined;
 }
 
 }  // namespace
@@ -83,7 +74,7 @@ int CElement::SectionValues(CStructure* structure, double out[SP_COUNT], bool cr
         if (creepData) {
             out[SP_NOTIONAL] = m_Section->GetEffectivThicness() * 1000.0;
             out[SP_RH] = SectionRH(m_Section, structure);
-            out[SP_FCK] = SectionFck(m_Section, structure) / 1000.0;
+            out[SP_FCK] = SectionFck(m_Section, structure);
             // A section without its own concrete takes the project's first concrete set.
             if (out[SP_FCK] < 0.0) out[SP_FCK] = ConcreteSet1Fck(structure);
             if (out[SP_RH] < 0.0) out[SP_RH] = ConcreteSet1RH(structure);
@@ -115,7 +106,7 @@ int CElement::SectionValues(CStructure* structure, double out[SP_COUNT], bool cr
     if (creepData) {
         out[SP_NOTIONAL] = (S1->GetEffectivThicness() + S2->GetEffectivThicness()) * 500.0;
         out[SP_RH] = SectionRH(S1, structure);
-        out[SP_FCK] = SectionFck(S1, structure) / 1000.0;
+        out[SP_FCK] = SectionFck(S1, structure);
     }
     out[SP_AXIAL] = CalcAxialForce();
     return 1;

@@ -12,6 +12,7 @@
 #include "analysis/Axial.h"
 #include "analysis/Element.h"
 #include "command/tests/FrameFixture.h"
+#include "design/MatPar.h"
 #include "geometry/KeySection.h"
 #include "geometry/RefLine.h"
 #include "model/Mass.h"
@@ -405,6 +406,28 @@ TEST(ElementStiffness, FrameSectionParametersAndTheirFallbacks) {
     EXPECT_DOUBLE_EQ(35000.0, b.e.FindYoungsModulus(&structure));
     EXPECT_DOUBLE_EQ(0.2, b.e.FindPoisson(&structure));
 
+    // fck and RH from the section's own concrete set, else from the project's first one.
+    auto set1 = std::make_unique<CConcrMatPar>(1, "C30");
+    set1->SetFcck(30000.0);  // kN/m2
+    set1->SetRH(70.0);
+    structure.AddConcrMatPar(std::move(set1), 0);
+    auto set3 = std::make_unique<CConcrMatPar>(3, "C45");
+    set3->SetFcck(45000.0);
+    set3->SetRH(40.0);
+    structure.AddConcrMatPar(std::move(set3), 0);
+    const struct {
+        int matParNo;
+        double fck, RH;
+    } sets[] = {{1, 30.0, 70.0}, {3, 45.0, 40.0}, {2, 30.0, 70.0}};
+    for (const auto& row : sets) {
+        SCOPED_TRACE(row.matParNo);
+        s.ks.SetMatParNo(row.matParNo);
+        ASSERT_EQ(1, b.e.CalcElementSectParam(&structure, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7],
+                                              &v[8], &v[9]));
+        EXPECT_DOUBLE_EQ(row.fck, v[9]);
+        EXPECT_DOUBLE_EQ(row.RH, v[8]);
+    }
+
     // Updated: served from the cache, the axial force too.
     ASSERT_EQ(1, b.e.Update(&structure, 1, 0));
     s.ks.SetSectionArea(9.0);
@@ -414,7 +437,7 @@ TEST(ElementStiffness, FrameSectionParametersAndTheirFallbacks) {
                                           nullptr, &fck));
     EXPECT_DOUBLE_EQ(0.32, A);
     EXPECT_DOUBLE_EQ(-200.0, P);
-    EXPECT_EQ(-99.0, fck);
+    EXPECT_DOUBLE_EQ(30.0, fck);
     EXPECT_DOUBLE_EQ(0.32, b.e.FindSectionArea(&structure, 0.0));
 
     // A key section of a reference line cannot be given directly.

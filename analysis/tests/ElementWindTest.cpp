@@ -1,11 +1,14 @@
 // Wind speed of static wind loads along an element, against hand values of the power law and of
-// the terrain-category roughness law.
+// the terrain-category roughness law; the mid-span displacement of an eigenmode.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "analysis/Displace.h"
+#include "analysis/EigenMode.h"
 #include "analysis/Element.h"
 #include "model/Load.h"
+#include "model/Model.h"
 #include "model/Node.h"
 
 TEST(ElementWind, SpeedByLoadTypeHeightAndTerrain)
@@ -61,4 +64,23 @@ TEST(ElementWind, PublishedSpeedsOfTheTerrainLaw)
         CLoad load(1, &e, r.type, 1, r.v1, 0.0, r.v3, 0.0);
         EXPECT_NEAR(r.expected, e.CalcWindSpeed(r.xOverL, &load), r.tolerance);
     }
+}
+
+TEST(ElementWind, ModeDisplacementAverageOfTheTwoNodes)
+{
+    CElement e(4);
+    e.SetNodeNo1(7);
+    e.SetNodeNo2(9);
+    CDisplace out;
+    EXPECT_EQ(0, e.CalcModeDisplAverage(nullptr, 1, &out));
+    CModel model(1, "M", static_cast<const CElementList*>(nullptr));
+    auto* mode = new CEigenMode(1, 1);
+    model.AddEigenMode(mode);
+    EXPECT_EQ(0, e.CalcModeDisplAverage(&model, 1, &out)) << "no node records";
+    mode->AddModeDisplace(new CDisplace(0, 0, 7, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0));
+    mode->AddModeDisplace(new CDisplace(0, 0, 9, 3.0, 0.0, -3.0, 0.0, 1.0, 2.0));
+    ASSERT_EQ(1, e.CalcModeDisplAverage(&model, 1, &out));
+    const double mean[6] = {2.0, 1.0, 0.0, 2.0, 3.0, 4.0};
+    for (int i = 0; i < 6; ++i) EXPECT_DOUBLE_EQ(mean[i], out.GetDisp(i)) << i;
+    EXPECT_EQ(0, e.CalcModeDisplAverage(&model, 2, &out)) << "no such mode";
 }
