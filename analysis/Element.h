@@ -22,6 +22,7 @@ class CDesignSection;
 class CElement;
 class CKeySection;
 class CLoad;
+class CLoadcase;
 class CMass;
 class CMember;
 class CModel;
@@ -236,6 +237,46 @@ public:
     int BMakeStiffMatrix0(CStructure* structure, vx::beam::Matrix12 K, double v[12], int analysisType, int flag);
     int BMakeStiffMatrix1(CStructure* structure, vx::beam::Matrix12 K, double v[12]);
     int LMakeStiffMatrix1(CStructure* structure, vx::beam::Matrix12 K, double v[12]);
+
+    // --- loads, end forces, lumped masses and creep -----------------------------------------------
+    // Element loads. Local fixed-end forces are the forces the restraints exert on the fully fixed
+    // element (a load in +N gives negative end shears). Modes: 1 local, condensed for the releases;
+    // 2 as 1, then in global axes; 3 the load's contribution at x/L to the section forces (local,
+    // not condensed; minus the resultant and minus the moment about the section of the load between
+    // node 1 and the section). Fixed-end forces are asked for with x/L = -1000. Analysis type 3
+    // (creep) takes only the element's creep loads (type 50). 1, or 0 for a load type that is not
+    // handled or whose data are missing (f then holds what was added before).
+    int FixedEndForces(CStructure* structure, const CLoad* load, double f[12], double xOverL, int mode,
+                       int analysisType);
+    // One load type with its six-component intensity q (force per length L, M, N, then the increase
+    // along the loaded length or moments, by type): fixed-end forces for x <= 0, the section
+    // contribution at distance x (m) from node 1 for x > 0. Adds to f for types 9 and 15 and the
+    // linear loads, writes the named entries otherwise; f must be zeroed by the caller.
+    int FixType(CStructure* structure, int type, double d1, double d2, double d3, double d4, const double q[6],
+                double f[12], double x) const;
+    // Force (FL, FM, FN) and moment (ML, MM, MN) at distance a from node 1 (a beyond L taken as L):
+    // fixed-end forces (x <= 0, returns 0) or the section contribution at x (returns 1; nothing
+    // when action is 1). f is overwritten.
+    int PointLoad(const double load[6], double a, double f[12], double x, int action) const;
+    // Lumped masses of one mass object onto the twelve end degrees of freedom (t or t m2); 1.
+    int FixedEndMass(CStructure* structure, const CMass* mass, double m[12], int unused1 = 0, int unused2 = 0);
+    // Node-1 end forces from the twelve global end displacements: K u in global axes for mode 1;
+    // otherwise in local axes plus the local fixed-end forces of the load case's loads on the
+    // element. The matrix of the last Update serves when the element is updated. Always 1.
+    int CalcEndForces(CStructure* structure, int analysisType, CLoadcase* loadcase, int mode, const double u[12],
+                      double out[6]);
+    // As CalcEndForces without load terms (the load case is not read).
+    int BCalcEndForces(CStructure* structure, int analysisType, CLoadcase* loadcase, int mode, const double u[12],
+                       double out[6]);
+    // Creep between t1 and t2 (days) for loading at t0 from the section's creep coefficients: 1, or
+    // 0 (phi unchanged) when the element's reference line cannot be found.
+    int CalcPartialCreep(CStructure* structure, double* phi, double t0, double t1, double t2);
+    // Notional size (mm), RH (%) and fck (MPa) of the element's section; 1, or -1 without section.
+    int CalcCreepParam(CStructure* structure, double* h0, double* RH, double* fck);
+    // Creep restraint forces (local) of the element under the sustained section forces of creep
+    // combination comb, with partial creep phi: end forces for x <= 0; for x > 0 nothing between the
+    // ends (the first six are 0). 1, or 0 without section parameters, combination or design sections.
+    int FixCreep(CStructure* structure, int comb, double phi, const double unused[6], double f[12], double x);
 
 private:
     int m_No = 0;

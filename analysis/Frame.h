@@ -136,6 +136,11 @@ public:
     // 1 when the frame can be analysed; otherwise 0 with the reasons in the texts (both are emptied
     // first). Every check runs; a missing eigenfrequency is a warning that keeps the result.
     int IsModelComplete(std::string* errors, std::string* warnings);
+    // Before a creep analysis: the frame must hold exactly one load case (more is an error line);
+    // each creep load sets its element's partial creep (computed from its ages when all three are
+    // positive, a failure being a warning line); the creep combination of the last load must exist,
+    // and each of its load cases without results gives a warning line. 1 when the run can go on.
+    int PrepareCreepAnalysis(std::string* errors, std::string* warnings);
 
     // --- node ordering for a small band width
     // Flag != 0: keeps the last of the X, Y and Z orders whose band width beats the order at entry,

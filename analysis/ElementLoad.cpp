@@ -1,0 +1,395 @@
+// Element loads: the twelve fixed-end forces of a load on the fully fixed element, and the load's
+// contribution to the section forces at a point of the element.
+//
+// Conventions kept throughout:
+// 1. Fixed-end forces are the forces the restraints exert on the element, in local axes; they
+//    balance the load: their resultant and moment equal minus the load's.
+// 2. A section contribution is minus the resultant and minus the moment about the section point
+//    of the part of the load between node 1 and the section. The calculation frame adds it to
+//    minus the node-1 end forces carried to the section, so that at node 2 the section forces meet
+//    node 2's end forces.
+// 3. Moments follow the right-handed axes L = M x N: a force FN at distance m along M turns about
+//    L by +m FN, a force FL by -m FL about N.
+// 4. Releases condense the fixed-end forces exactly as the matrix of the last Update was condensed
+//    (CondenseVector); only an element that is not updated builds a matrix to condense with.
+#include <cmath>
+#include <utility>
+
+#include "analysis/Element.h"
+#include "model/Load.h"
+#include "model/Structure.h"
+
+namespace {
+
+// Load types as the load records store them.
+enum LoadType {
+    kDeadWeight = 1,
+    kTemperature = 2,
+    kUniform = 3,
+    kPointForce = 4,
+    kPointMoment = 5,
+    kTorsion = 6,
+    kPrestress = 7,
+    kTrapezoid = 8,
+    kPartial = 9,
+    kWind = 10,
+    kPrestressSection = 11,
+    kShrinkage = 12,
+    kTendon = 15,
+    kCreep = 50,
+    kWindMean = 60,
+    kWindPeak = 61,
+};
+
+constexpr double kFixedEndXoverL = -1000.0;
+// A section is taken this far past its x/L so that a load standing exactly at it counts.
+constexpr double kSectionShift = 0.0001;
+// Air density times the units that make 0.5 rho V^2 a pressure in kN/m2.
+constexpr double kAirDensity = 0.00125;
+constexpr double kPi = 3.141592;
+constexpr double kDefaultExpansion = 1e-5;
+
+// Simpson's rule over 10 intervals: weights without h / 3.
+constexpr double kSimpson[11] = {1, 4, 2, 4, 2, 4, 2, 4, 2, 4, 1};
+
+bool IsWind(int type) { return type == kWind || type == kWindMean || type == kWindPeak; }
+
+}  // namespace
+
+int CElement::PointLoad(const double load[6], double a, double f[12], double x, int action) const {
+    for (int i = 0; i < 12; ++i) f[i] = 0.0;
+    const double L = m_Length;
+    if (a > L) a = L;
+    const double FL = load[0], FM = load[1], FN = load[2];
+    const double ML = load[3], MM = load[4], MN = load[5];
+    if (x > 0.0) {
+        if (std::fabs(x - L) < 0.001) x = L - 0.001;
+        if (a <= x && action != 1) {
+            f[0] = -FL;
+            f[1] = -FM;
+            f[2] = -FN;
+            f[3] = (x - a) * FN - ML;
+            f[4] = -MM;
+            f[5] = -(x - a) * FL - MN;
+        }
+        return 1;
+    }
+    if (!(L > 0.0)) return 0;
+    const double b = L - a;
+    const double L2 = L * L, L3 = L2 * L;
+    // The force: the fixed-fixed beam under a point load.
+    const double f1 = (a * b + L2 - a * a) / L3;
+    const double f2 = (a * b + L2 - b * b) / L3;
+    f[0] += -b * f1 * FL;
+    f[1] += -b / L * FM;
+    f[2] += -b * f1 * FN;
+    f[3] += -a * b * b / L2 * FN;
+    f[5] += a * b * b / L2 * FL;
+    f[6] += -a * f2 * FL;
+    f[7] += -a / L * FM;
+    f[8] += -a * f2 * FN;
+    f[9] += a * a * b / L2 * FN;
+    f[11] += -a * a * b / L2 * FL;
+    // The moment: the fixed-fixed beam under a point moment.
+    const double c1 = -(a * a + b * b - L2) / L2;
+    const double c2 = (a * a + 2.0 * b * b - L2) / L2;
+    const double c3 = (2.0 * a * a + b * b - L2) / L2;
+    f[0] += -3.0 * MN * c1 / L;
+    f[2] += 3.0 * ML * c1 / L;
+    f[3] += -ML * c2;
+    f[4] += -MM * b / L;
+    f[5] += -MN * c2;
+    f[6] += 3.0 * MN * c1 / L;
+    f[8] += -3.0 * ML * c1 / L;
+    f[9] += -ML * c3;
+    f[10] += -MM * a / L;
+    f[11] += -MN * c3;
+    return 0;
+}
+
+int CElement::FixType(CStructure* structure, int type, double d1, double d2, double d3, double d4, const double q[6],
+                      double f[12], double x) const {
+    const double L = m_Length;
+    if (!(L > 0.0)) return 0;
+    const double L2 = L * L;
+    const bool section = x > 0.0;
+    switch (type) {
+        case kDeadWeight:
+        case kTrapezoid: {
+            // Linear load from d3 to L - d4: q(1..3) at its start, increased by q(4..6) to its end.
+            const double l = L - d3 - d4;
+            // A load without length is no load.
+            if (!(l > 0.0)) return 1;
+            if (!section) {
+                const double h = l / 10.0;
+                for (int k = 0; k <= 10; ++k) {
+                    const double xk = d3 + k * h, s = L - xk;
+                    const double w = kSimpson[k] * h / 3.0;
+                    const double qL = q[0] + q[3] * k / 10.0;
+                    const double qM = q[1] + q[4] * k / 10.0;
+                    const double qN = q[2] + q[5] * k / 10.0;
+                    const double a1 = -s * (xk * s + L2 - xk * xk) / (L2 * L);
+                    const double a2 = -xk * (xk * s + L2 - s * s) / (L2 * L);
+                    f[0] += w * a1 * qL;
+                    f[2] += w * a1 * qN;
+                    f[1] += w * (-s / L) * qM;
+                    f[3] += w * (-xk * s * s / L2) * qN;
+                    f[5] += w * (xk * s * s / L2) * qL;
+                    f[6] += w * a2 * qL;
+                    f[8] += w * a2 * qN;
+                    f[7] += w * (-xk / L) * qM;
+                    f[9] += w * (xk * xk * s / L2) * qN;
+                    f[11] += w * (-xk * xk * s / L2) * qL;
+                }
+                return 1;
+            }
+            if (x < d3) return 1;
+            double t = x - d3, extra = 0.0;
+            if (l <= t) {
+                extra = t - l;
+                t = l;
+            }
+            const double r = t / l;
+            const double FL = (r * 0.5 * q[3] + q[0]) * t;
+            const double FM = (0.5 * r * q[4] + q[1]) * t;
+            const double FN = (0.5 * r * q[5] + q[2]) * t;
+            // Moments of the loaded part about the section, taken directly rather than as force
+            // times lever arm, so that a load whose net force is nil keeps its moment.
+            const double momL = q[3] * r * t * t / 6.0 + q[0] * t * t * 0.5 + FL * extra;
+            const double momN = q[5] * r * t * t / 6.0 + q[2] * t * t * 0.5 + FN * extra;
+            f[0] = -FL;
+            f[1] = -FM;
+            f[2] = -FN;
+            f[3] = momN;
+            f[5] = -momL;
+            return 1;
+        }
+        case kTemperature:
+        case kShrinkage:
+            // Restraint of a free strain: self-balanced end forces, nothing along the element.
+            if (section) return 1;
+            f[1] = d1;
+            f[7] = -d1;
+            f[3] = d2;
+            f[9] = -d2;
+            f[5] = d3;
+            f[11] = -d3;
+            return 1;
+        case kUniform: {
+            const double qL = q[0], qM = q[1], qN = q[2];
+            const double eL = d3, eN = d4;
+            if (section) {
+                f[0] = -x * qL;
+                f[1] = -x * qM;
+                f[2] = -x * qN;
+                // qM at eccentricity eN turns about L as the fixed-end forces have it.
+                f[3] = qN * x * x / 2.0 + x * qM * eN;
+                f[4] = x * (qN * eL - qL * eN);
+                f[5] = -qL * x * x / 2.0 - x * qM * eL;
+                return 1;
+            }
+            f[0] = -qL * L / 2.0 - qM * eL;
+            f[1] = -qM * L / 2.0;
+            f[2] = -qN * L / 2.0 - qM * eN;
+            f[3] = -qN * L2 / 12.0;
+            f[4] = (qN * eL - qL * eN) * L / 2.0;
+            f[5] = qL * L2 / 12.0;
+            f[6] = qM * eL - qL * L / 2.0;
+            f[7] = -qM * L / 2.0;
+            f[8] = qM * eN - qN * L / 2.0;
+            f[9] = qN * L2 / 12.0;
+            f[10] = f[4];
+            f[11] = -qL * L2 / 12.0;
+            return 1;
+        }
+        case kPointForce:
+        case kPointMoment: {
+            const double a = d3 > L ? L : d3;
+            if (section) {
+                if (a > x) return 1;
+                if (type == kPointForce) {
+                    f[0] = -q[0];
+                    f[1] = -q[1];
+                    f[2] = -q[2];
+                    f[3] = (x - a) * q[2];
+                    f[5] = -(x - a) * q[0];
+                } else {
+                    f[3] = -q[0];
+                    f[4] = -q[1];
+                    f[5] = -q[2];
+                }
+                return 1;
+            }
+            double load[6] = {0, 0, 0, 0, 0, 0};
+            for (int i = 0; i < 3; ++i) load[type == kPointForce ? i : i + 3] = q[i];
+            PointLoad(load, a, f, -1.0, 0);
+            return 1;
+        }
+        case kTorsion:
+            // d1 at node 1, rising linearly by d2 to node 2.
+            if (section) {
+                f[4] = -d1 * x - d2 * 0.5 * x * x / L;
+                return 1;
+            }
+            // A shaft shares a torque at x between its ends as (L - x) / L and x / L, so the rising
+            // part goes one third to node 1 and two thirds to node 2.
+            f[4] = -d1 * L / 2.0 - d2 * L / 6.0;
+            f[10] = -d1 * L / 2.0 - d2 * L / 3.0;
+            return 1;
+        case kPrestress:
+        case kPrestressSection: {
+            // d1 per cable, d2 cables, eccentricity d3 at node 1 changing by d4 to node 2.
+            const double P = d2 > 0.001 ? d1 * d2 : d1;
+            const double e1 = d3, e2 = d3 + d4;
+            const double theta = std::atan(d4 / L);
+            const double c = P * std::cos(theta), s = P * std::sin(theta);
+            if (section) {
+                // The straight cable of type 7 acts on the element only at its anchors.
+                if (type == kPrestress) return 1;
+                f[1] = -c;
+                f[2] = -s;
+                f[3] = ((e2 - e1) * x / L + e1) * c;
+                return 1;
+            }
+            f[1] = -c;
+            f[2] = -s;
+            f[3] = c * e1;
+            f[7] = c;
+            f[8] = s;
+            f[9] = -c * e2;
+            return 1;
+        }
+        case kPartial: {
+            // Force per length from d4 (start distance) to L - d2 (end distance).
+            if (section && x <= d4 + 0.001) return 1;
+            double end = L - d2;
+            if (section && x <= L - d2 + 0.001) end = x - 0.001;
+            const double h = (end - d4) / 10.0;
+            if (!(h > 0.0)) return 1;
+            double g[12];
+            for (int k = 0; k <= 10; ++k) {
+                const double w = kSimpson[k] * h / 3.0;
+                PointLoad(q, d4 + k * h, g, x, 0);
+                for (int i = 0; i < 12; ++i) f[i] += w * g[i];
+            }
+            return 1;
+        }
+        case kTendon:
+            // Tendon loads need the tendon's geometry and force along the element, which the
+            // tendons do not give yet: a tendon that cannot answer counts as missing, never as a force.
+            (void)structure;
+            return 0;
+        default: return 0;
+    }
+}
+
+int CElement::FixedEndForces(CStructure* structure, const CLoad* load, double f[12], double xOverL, int mode,
+                             int analysisType) {
+    if (!load) return 0;
+    const double L = m_Length;
+    int result = 1;
+    if (analysisType == 3) {
+        if (load->GetType() == kCreep && load->GetElementNo() == m_No) {
+            double unused[6] = {0, 0, 0, 0, 0, 0};
+            result = FixCreep(structure, load->GetCreepCombNo(), m_PartCreep, unused, f, xOverL * L + kSectionShift);
+        }
+    } else {
+        for (int i = 0; i < 12; ++i) f[i] = 0.0;
+        double q[6] = {0, 0, 0, 0, 0, 0};
+        int lc = 0, elem = 0, type = 0, dir = 0;
+        double v1 = 0, v2 = 0, v3 = 0, v4 = 0;
+        load->GetLoadData(&lc, &elem, &type, &dir, &v1, &v2, &v3, &v4);
+        const double x = xOverL * L + kSectionShift;
+        switch (type) {
+            case kDeadWeight: {
+                // The load covers the element and follows its area.
+                const double w = v1;
+                const double A0 = FindSectionArea(structure, 0.0);
+                const double A1 = FindSectionArea(structure, 1.0);
+                v1 = w * A0;
+                v4 = w * (A1 - A0);
+                v2 = v3 = 0.0;
+                break;
+            }
+            case kTemperature:
+            case kShrinkage: {
+                double A = 0, IL = 0, IM = 0, IN = 0, E = 0, nu = 0, axial = 0;
+                if (!CalcElementSectParam(structure, &A, &IL, &IM, &IN, &E, &nu, &axial)) return 0;
+                E *= 1000.0;  // MPa to kN/m2
+                if (type == kTemperature) {
+                    const double alpha = v4 < 1e-5 ? kDefaultExpansion : v4 * 1e-5;
+                    v1 = v1 * alpha * E * A;
+                    v2 = v2 * alpha * E * IN;
+                    v4 = -v3 * alpha * E * IL;
+                    v3 = 0.0;
+                } else {
+                    // Strain in per mille.
+                    v1 = v1 / 1000.0 * E * A;
+                    v2 = v3 = v4 = 0.0;
+                }
+                dir = 5;
+                break;
+            }
+            case kPrestress:
+            case kPrestressSection:
+            case kTendon: dir = 5; break;
+            case kTrapezoid: std::swap(v3, v4); break;
+            default: break;
+        }
+        if (IsWind(type)) {
+            double areas[2][5];
+            CalcWindArea(areas);
+            const double theta = v2 * kPi / 180.0;
+            double forceL[2], forceN[2], torsion[2];
+            for (int end = 0; end < 2; ++end) {
+                const double V = CalcWindSpeed(end, load);
+                const double p = (V < 0.0 ? -1.0 : 1.0) * 0.5 * kAirDensity * V * V;
+                const double g[3] = {p * std::cos(theta), p * std::sin(theta), 0.0};
+                const double pL = m_TransMatrix[0][0] * g[0] + m_TransMatrix[0][1] * g[1] + m_TransMatrix[0][2] * g[2];
+                const double pN = m_TransMatrix[2][0] * g[0] + m_TransMatrix[2][1] * g[1] + m_TransMatrix[2][2] * g[2];
+                // Row 0 for wind along L, row 1 along N: drag, lift, lift slope, moment, moment slope.
+                forceL[end] = pL * areas[0][0] + std::fabs(pN) * areas[1][1];
+                forceN[end] = std::fabs(pL) * areas[0][1] + pN * areas[1][0];
+                torsion[end] = pL * areas[0][3] + pN * areas[1][3];
+            }
+            q[0] = forceL[0];
+            q[2] = forceN[0];
+            q[3] = forceL[1] - forceL[0];
+            q[5] = forceN[1] - forceN[0];
+            double g[12] = {};
+            FixType(structure, kTrapezoid, 0.0, 0.0, 0.0, 0.0, q, g, x);
+            double none[6] = {0, 0, 0, 0, 0, 0};
+            FixType(structure, kTorsion, torsion[0], torsion[1] - torsion[0], 0.0, 0.0, none, g, x);
+            for (int i = 0; i < 12; ++i) f[i] += g[i];
+        } else if (type != kCreep) {
+            if (dir >= 4 && dir <= 6) {
+                q[dir - 4] = v1;
+                q[dir - 1] = v4;
+            } else if (dir >= 1 && dir <= 3) {
+                for (int i = 0; i < 3; ++i) {
+                    q[i] = v1 * m_TransMatrix[i][dir - 1];
+                    q[i + 3] = v4 * m_TransMatrix[i][dir - 1];
+                }
+            }
+            // The end distance of a partial load is value 4 and nothing else: it carries no moment.
+            if (type == kPartial) q[3] = q[4] = q[5] = 0.0;
+            result = FixType(structure, type, v1, v4, v2, v3, q, f, x);
+        }
+    }
+    if (mode == 3) return result;
+    if (m_Joint[0] + m_Joint[1] > 0.0 && (m_Type == 0 || m_Type == 1)) {
+        if (!CondenseVector(f)) {
+            double scratch[12][12];
+            MakeStiffMatrix(structure, scratch, f, analysisType, 0);
+        }
+    }
+    if (mode == 2) {
+        for (int t = 0; t < 4; ++t) {
+            double local[3] = {f[3 * t], f[3 * t + 1], f[3 * t + 2]};
+            for (int j = 0; j < 3; ++j)
+                f[3 * t + j] = m_TransMatrix[0][j] * local[0] + m_TransMatrix[1][j] * local[1] +
+                               m_TransMatrix[2][j] * local[2];
+        }
+    }
+    return result;
+}
