@@ -42,12 +42,6 @@ std::string FirstChars(const std::string& text, size_t count) {
     return text;
 }
 
-// A new project's default contents, once the model can make them.
-template <class S>
-void CreateDefaults(S* s, int language) {
-    if constexpr (requires { s->CreateDefaultContents(language, 1); }) s->CreateDefaultContents(language, 1);
-}
-
 }  // namespace
 
 int CStructureCmd::Clear(std::string& rest, int showBoxes) {
@@ -64,7 +58,7 @@ int CStructureCmd::Clear(std::string& rest, int showBoxes) {
         m_structure->DeleteAllObjects(1);
         m_structure->DeleteAllResults(1);
         m_structure->EmptyASCIICommandList();
-        CreateDefaults(m_structure, m_language);
+        m_structure->CreateDefaultContents(m_language, 1);  // an emptied project is a new one
     } else if (what == 1) {
         m_structure->DeleteAllResults(1);
     } else {

@@ -1,8 +1,9 @@
 // vexa-batch: runs command files through the class library without a display.
 //
-//   vexa-batch [--doc PATH] [--lang 1|2] FILE...
+//   vexa-batch [--doc PATH] [--lang 1|2] [--codes C,S] FILE...
 //
-// Makes a new project as the frame program does (program id 2, model number 1), takes PATH (default:
+// Makes a new project as the frame program does (program id 2, model number 1, the concrete and
+// steel design codes C and S, default 101,201, and the default contents of those codes), takes PATH (default:
 // the first FILE with the extension ".vmd") as the document path, so that the files beside the
 // document (the error file) land there, reads each FILE in order with the model's command-file
 // reader (CStructure::ReadCommandFile: lines filed as stored texts, the model recalculated after
@@ -22,12 +23,26 @@
 
 namespace {
 
-const char* const kUsage = "usage: vexa-batch [--doc PATH] [--lang 1|2] FILE...\n";
+const char* const kUsage = "usage: vexa-batch [--doc PATH] [--lang 1|2] [--codes C,S] FILE...\n";
 
 int Usage(const char* problem) {
     if (problem) std::fprintf(stderr, "vexa-batch: %s\n", problem);
     std::fputs(kUsage, stderr);
     return 4;
+}
+
+// "C,S": two whole numbers, the concrete and the steel design code.
+bool ParseCodes(const std::string& text, int& concrete, int& steel) {
+    const size_t comma = text.find(',');
+    if (comma == std::string::npos) return false;
+    auto whole = [](const std::string& t, int& out) {
+        if (t.empty() || t.size() > 6) return false;
+        for (char c : t)
+            if (c < '0' || c > '9') return false;
+        out = std::stoi(t);
+        return true;
+    };
+    return whole(text.substr(0, comma), concrete) && whole(text.substr(comma + 1), steel);
 }
 
 std::string DefaultDocPath(const std::string& file) {
@@ -41,6 +56,7 @@ std::string DefaultDocPath(const std::string& file) {
 int main(int argc, char** argv) {
     std::string docPath;
     int language = 2;
+    int concrCode = 101, steelCode = 201;  // the PROJECT command's defaults
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -52,6 +68,10 @@ int main(int argc, char** argv) {
             const std::string v = argv[++i];
             if (v != "1" && v != "2") return Usage("--lang must be 1 (Norwegian) or 2 (English)");
             language = v == "1" ? 1 : 2;
+        } else if (arg == "--codes") {
+            if (i + 1 >= argc || !ParseCodes(argv[i + 1], concrCode, steelCode))
+                return Usage("--codes needs the concrete and steel design codes, as 105,202");
+            ++i;
         } else if (arg == "--help" || arg == "-h") {
             std::fputs(kUsage, stdout);
             return 0;
@@ -84,6 +104,10 @@ int main(int argc, char** argv) {
         CStructure structure(2);
         structure.SetNo(1);
         structure.SetAppVersion("VexaFrame 6");
+        structure.SetConcrCode(concrCode);
+        structure.SetSteelCode(steelCode);
+        // A new document starts with the default contents of its codes, reported to nobody.
+        structure.CreateDefaultContents(2, 0);
         CStructureCmd* cmd = structure.GetStructureCmd();
         if (!cmd) {
             vx::SetActiveDocument(nullptr);

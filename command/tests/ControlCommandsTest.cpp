@@ -9,8 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "analysis/WindSpectra.h"
 #include "command/CommandString.h"
 #include "command/StructureCmd.h"
+#include "design/DesignSetup.h"
+#include "design/MatPar.h"
+#include "design/ReinfType.h"
+#include "geometry/RefLine.h"
 #include "model/Structure.h"
 #include "model/StructureKinds.h"
 #include "platform/MessageBox.h"
@@ -83,6 +88,26 @@ TEST_F(ControlCommandsTest, ClearEmptiesModelTextsAndUserAliases) {
     EXPECT_TRUE(m_model->GetASCIICommandList()->IsEmpty());
     EXPECT_FALSE(HasAlias("X"));
     EXPECT_TRUE(HasAlias("ALL"));  // reserved aliases stay
+}
+
+TEST_F(ControlCommandsTest, ClearAllLeavesTheDefaultContentsOfTheCodes) {
+    m_model->SetConcrCode(105);
+    m_model->SetSteelCode(202);
+    ASSERT_EQ(0, Run("MCONCR, 7, 30\r\n")) << m_messages;
+    ASSERT_NE(m_model->GetConcrMatParPtr(7), nullptr);
+    EXPECT_EQ(0, Run("CLEAR, ALL\r\n"));
+    EXPECT_EQ(m_model->GetConcrMatParPtr(7), nullptr);
+    ASSERT_NE(m_model->GetConcrMatParPtr(1), nullptr);
+    EXPECT_EQ(m_model->GetConcrMatParPtr(1)->GetName(), "B35 (C35/45)");
+    EXPECT_EQ(m_model->GetSteelMatParPtr(1)->GetName(), "S235");
+    ASSERT_NE(m_model->GetRefLinePtr(0), nullptr);
+    EXPECT_EQ(m_model->GetReinfTypeList()->GetCount(), 207);
+    EXPECT_EQ(m_model->GetDesignSetupList()->GetCount(), 2);
+    EXPECT_EQ(m_model->GetWindSpectraList()->GetCount(), 1);
+    // A second CLEAR gives the same contents, not a second series.
+    EXPECT_EQ(0, Run("CLEAR\r\n"));
+    EXPECT_EQ(m_model->GetReinfTypeList()->GetCount(), 207);
+    EXPECT_EQ(m_model->GetShearReinfTypeList()->GetCount(), 79);
 }
 
 TEST_F(ControlCommandsTest, ClearResultsKeepsObjectsAndTexts) {

@@ -301,10 +301,12 @@ TEST_F(SectionCommandsTest, ExampleBoxGirderSections)
     ASSERT_TRUE(in.good());
     std::stringstream text;
     text << in.rdbuf();
-    // The file names concrete 1, concrete design parameters 1 and section design parameters 1.
-    m_model->AddConcrMatPar(std::make_unique<CConcrMatPar>(1, "concrete"), 0);
-    m_model->AddConcrDesPar(std::make_unique<CConcrDesPar>(1, "concrete design"), 0);
-    m_model->AddSectDesPar(std::make_unique<CSectDesPar>(1, "section design"), 0);
+    // The file names concrete 1, concrete design parameters 1 and section design parameters 1:
+    // a new project's default contents hold them.
+    m_model = std::make_unique<CStructure>(2);
+    m_model->SetConcrCode(101);
+    m_model->SetSteelCode(201);
+    m_model->CreateDefaultContents(2, 0);
     ASSERT_EQ(Run(text.str()), 0) << m_messages;
     EXPECT_TRUE(m_messages.empty()) << m_messages;
     CKeySection* byPoints = Section(10, 0);

@@ -88,6 +88,39 @@ TEST_F(VexaBatchTest, ExampleFile) {
               "\r\n*** Warning ***\r\n'GEOMINS' is not a valid command!\r\n'GEOMINS 1, 0, 0'\r\n\r\n");
 }
 
+TEST_F(VexaBatchTest, ExamplesRunOnANewProjectWithoutMessages) {
+    // A new project holds reference line 0 and set 1 of every kind, so these files need nothing else.
+    struct Row {
+        const char* file;
+        std::vector<std::string> options;
+    } rows[] = {
+        {"box-girder-sections.inp", {}},
+        {"materials-and-design-parameters.inp", {"--codes", "105,202"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.file);
+        std::vector<std::string> args = row.options;
+        args.push_back("--doc");
+        args.push_back((dir / "example.vmd").string());
+        args.push_back(std::string(VEXA_TEST_DATA "/../../examples/") + row.file);
+        const RunResult r = RunBatch(args, dir);
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+TEST_F(VexaBatchTest, CodesOptionIsChecked) {
+    const fs::path file = Write("empty.inp", "");
+    for (const char* bad : {"105", "105,", "a,201", "105;202", "1051234567,1"}) {
+        SCOPED_TRACE(bad);
+        const RunResult r = RunBatch({"--codes", bad, file.string()}, dir);
+        EXPECT_EQ(r.exitCode, 4);
+        EXPECT_NE(r.err.find("--codes"), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(RunBatch({"--codes", "105,202", file.string()}, dir).exitCode, 0);
+}
+
 TEST_F(VexaBatchTest, ExitCodeIsTheReadersResult) {
     // Each file is read as a command file: lines that fail give their messages but the file is
     // read to its end (exit 0); a STOP ends it (exit 3).
