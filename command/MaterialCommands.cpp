@@ -53,7 +53,9 @@ const MconcrDefaults kMconcr[] = {
     {103, {45, 2400, U, U, U, U, U, U, U, U, U, U, U}},
     {104, {45, 2300, U, U, U, U, U, U, U, U, U, 1e-5, 70}},
     {105, {35, 0, 2200, U, U, U, U, U, U, U, U, U, U}},
-    {0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    // Positions 4 on are not read under other codes; left unset so that the value check, which
+    // refuses a given value at or below 0, refuses only what the line gives.
+    {0, {0, 0, U, U, U, U, U, U, U, U, U, U, U}},
 };
 
 // DPCONCR defaults of positions 2 to 7.

@@ -43,6 +43,12 @@ TEST_F(MaterialCommandsTest, McconcrReadsItsPositionsByCode)
     EXPECT_DOUBLE_EQ(m_model->GetConcrMatParPtr(1)->GetEck(), 30000000);
     EXPECT_DOUBLE_EQ(m_model->GetConcrMatParPtr(1)->GetFcck(), 40000);
 
+    Code(106);
+    ASSERT_EQ(Run("MCONCR, 5, 28, 2300"), 0) << m_messages;
+    EXPECT_DOUBLE_EQ(m_model->GetConcrMatParPtr(5)->GetFcck(), 28000);
+    EXPECT_DOUBLE_EQ(m_model->GetConcrMatParPtr(5)->GetRho(), 2300);
+    EXPECT_EQ(Run("MCONCR, 5, 28, 2300, -1"), -2);
+
     Code(103);
     ASSERT_EQ(Run("MCONCR, 4, 45, 2200"), 0) << m_messages;
     EXPECT_DOUBLE_EQ(m_model->GetConcrMatParPtr(4)->GetFck(), 45000);
