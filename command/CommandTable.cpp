@@ -188,6 +188,16 @@ public:
             {1001, &HandlerRows::Dim_},
             {108, &HandlerRows::Panel},
             {131, &HandlerRows::Conn},
+            // Material and design-parameter commands (command/MaterialCommands.cpp).
+            {22, &HandlerRows::Mconcr},
+            {23, &HandlerRows::Msteel},
+            {24, &HandlerRows::Mreinf},
+            {53, &HandlerRows::Mprest},
+            {57, &HandlerRows::Dpconcr},
+            {58, &HandlerRows::Dpsteel},
+            {59, &HandlerRows::Dpreinf},
+            {60, &HandlerRows::Dpprest},
+            {56, &HandlerRows::Dpsect},
             // Reference-line commands (command/RefLineCommands.cpp).
             {11, &HandlerRows::Rfl},
             {12, &HandlerRows::Rflhor},

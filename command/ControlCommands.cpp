@@ -56,12 +56,10 @@ int CStructureCmd::Clear(std::string& rest, int showBoxes) {
 
     const int what = TruncInt(v[0]);
     if (what == -1) {
-        // Emptying the whole model must give a new project's default contents (materials, design
-        // parameters) back; until the model can make them the line is refused and nothing is
-        // emptied, rather than leaving a project without the defaults its commands rely on.
-        std::string refused = "CLEAR, ALL";
-        Message(3001, showBoxes, 0, 0.0, &refused);
-        return -2;
+        m_structure->DeleteAllObjects(1);
+        m_structure->DeleteAllResults(1);
+        m_structure->EmptyASCIICommandList();
+        m_structure->CreateDefaultContents(m_language, 1);  // an emptied project is a new one
     } else if (what == 1) {
         m_structure->DeleteAllResults(1);
     } else {

@@ -177,6 +177,18 @@ protected:
     int Dim_(std::string& rest, int showBoxes);       // DIM
     int Panel(std::string& rest, int showBoxes);      // PANEL
     int Conn(std::string& rest, int showBoxes);       // CONN
+    // --- material and design-parameter commands (command/MaterialCommands.cpp) ---
+    int Mconcr(std::string& rest, int showBoxes);     // MCONCR
+    int Msteel(std::string& rest, int showBoxes);     // MSTEEL
+    int Mreinf(std::string& rest, int showBoxes);     // MREINF
+    int Mprest(std::string& rest, int showBoxes);     // MPREST, MTEND
+    int Dpconcr(std::string& rest, int showBoxes);    // DPCONCR
+    int Dpsteel(std::string& rest, int showBoxes);    // DPSTEEL
+    int Dpreinf(std::string& rest, int showBoxes);    // DPREINF
+    int Dpprest(std::string& rest, int showBoxes);    // DPPREST, DPTEND
+    int Dpsect(std::string& rest, int showBoxes);     // DPSECT
+    template <class Set>
+    int BarSteelCommand(std::string& rest, int showBoxes, int command, const double* defaults, int changeCode);
     // --- reference-line commands and their value checks (command/RefLineCommands.cpp) ---
     int Rfl(std::string& rest, int showBoxes);        // REFLINE, RFL
     int Rflaxis(std::string& rest, int showBoxes);    // RFLAXIS

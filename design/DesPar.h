@@ -51,7 +51,8 @@ public:
 
 private:
     double m_GammaULS = 1.4, m_GammaPLS = 1.0, m_GammaSLS = 1.0;
-    double m_Epslim[4] = {0.0, 0.0, 0.0, 0.0};  // index 0 unused; the creator sets 1..3
+    // Index 0 unused; every creator sets 1..3, the default is the usual ultimate strain.
+    double m_Epslim[4] = {0.0, 0.0035, 0.0035, 0.0035};
     double m_Acc = 0.85, m_Act = 0.85;
 };
 

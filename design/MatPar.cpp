@@ -4,6 +4,7 @@
 // Concrete strains are ratios; reinforcing and prestressing steel strains are per mille.
 #include "design/MatPar.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -298,7 +299,9 @@ double CConcrMatPar::SigC(int limitState, double acc, double gammaC, double eps,
             const double r = (eps - e06) / (-ec - e06);
             const double g = r <= 0.0 ? g2 : g2 + (gammaC - g2) * std::pow(r, 0.25);
             const double sn = e * eps / m_Fcn;
-            const double x = (0.6 + sn) / (0.6 - m_M);
+            // X is 0 at e06 and grows to 1 at -ec; rounding at e06 must not make it negative (a
+            // fractional power of a negative number is not a stress).
+            const double x = std::max((0.6 + sn) / (0.6 - m_M), 0.0);
             const double p = (m_M - 0.6) / (m_M - 1.0);
             return m_Fcn * ((m_M - 1.0) * std::pow(x, p) + sn) / g;
         }

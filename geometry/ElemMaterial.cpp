@@ -1,10 +1,9 @@
 // Stress of an area or line element's material at a strain, for the stress
 // integration of the elements (CalcIntForces).
 //
-// The material laws (concrete SigC with its partial factors, steel SigS) belong to
-// the design data. Until a parameter set carries its law, an element reports -2 (no
-// stress) for every sample: the integration then gives zero forces and says so by
-// its samples' results, never a made-up stress.
+// Concrete takes the law of its material set with the factor of its design set for the
+// limit state (and the long-term factor acc under NS-EN 1992-1-1); steel takes the law
+// of its steel set. A missing structure or set gives -2 (no stress) for the sample.
 #include "design/DesPar.h"
 #include "design/MatPar.h"
 #include "geometry/AreaElem.h"
@@ -14,21 +13,29 @@
 
 namespace {
 
-// 0 with the stress, or -2 when the structure, the sets or the law are missing.
-int MaterialStress(const CKeySection* section, int matType, int matNo, int desNo, int, double, double& stress)
+// 0 with the stress (kN/m²), or -2 when the structure, the sets or the law are missing.
+// strain is a ratio, compression negative.
+int MaterialStress(const CKeySection* section, int matType, int matNo, int desNo, int limitState, double strain,
+                   double& stress)
 {
     const CStructure* s = section ? section->GetStructure() : nullptr;
     if (!s)
         return -2;
     if (matType == 1) {
-        if (!s->GetConcrMatParPtr(matNo) || !s->GetConcrDesParPtr(desNo))
+        const CConcrMatPar* mat = s->GetConcrMatParPtr(matNo);
+        const CConcrDesPar* des = s->GetConcrDesParPtr(desNo);
+        if (!mat || !des)
             return -2;
-        return -2;  // the concrete stress-strain law is not part of the parameter set yet
+        const double acc = s->GetConcrCode() == 105 ? des->GetAcc() : 1.0;
+        stress = mat->SigC(limitState, acc, des->GetGamma(limitState, 0), strain, nullptr);
+        return 0;
     }
     if (matType == 2) {
-        if (!s->GetSteelMatParPtr(matNo) || !s->GetSteelDesParPtr(desNo))
+        const CSteelMatPar* mat = s->GetSteelMatParPtr(matNo);
+        if (!mat || !s->GetSteelDesParPtr(desNo))
             return -2;
-        return -2;  // the steel stress-strain law is not part of the parameter set yet
+        stress = mat->SigS(strain);
+        return 0;
     }
     stress = 0.0;
     return -2;

@@ -256,6 +256,13 @@ public:
     // Insertion: each takes ownership of the object (null objects are ignored).
     void AddRefLine(std::unique_ptr<CRefLine> line, int report);
     void AddElement(std::unique_ptr<CElement> element);
+    // ---- default contents of a new project (model/StructureDefaults.cpp) ----
+    // Needs the design codes set; language 2 English names, else Norwegian; report 1 reports every
+    // added object (the wind spectrum is reported always).
+    void CreateDefaultContents(int language, int report);
+    void MakeDefaultReinfTypes(int report);
+    void MakeDefaultShearReinfTypes(int report);
+
     void AddConcrMatPar(std::unique_ptr<CConcrMatPar> set, int report);
     void AddSteelMatPar(std::unique_ptr<CSteelMatPar> set, int report);
     void AddReinfMatPar(std::unique_ptr<CReinfMatPar> set, int report);

@@ -2,7 +2,8 @@
 //
 //   vexa-batch [OPTION]... FILE...
 //
-// Makes one new project as the frame program does (program id 2, model number 1), takes the
+// Makes one new project as the frame program does (program id 2, model number 1, the design codes
+// of --codes with their default contents), takes the
 // document path (--doc, default: the first FILE with the extension ".vmd") so that the files beside
 // the document (error file, owner flag) land there, and reads every FILE into that project, one after
 // the other, with the model's command-file reader (lines filed as stored texts, the model
@@ -45,10 +46,26 @@ enum ExitCode : int {
 struct Options {
     std::string docPath;  // "" until given: then the first FILE with ".vmd"
     int language = 2;     // 1 Norwegian, 2 English
+    int concrCode = 101;  // the design codes of the new project (the PROJECT command's defaults)
+    int steelCode = 201;
     std::vector<std::string> files;
     bool help = false;
     bool version = false;
 };
+
+// "C,S": two whole numbers, the concrete and the steel design code.
+bool ParseCodes(const std::string& text, int& concrete, int& steel) {
+    const size_t comma = text.find(',');
+    if (comma == std::string::npos) return false;
+    auto whole = [](const std::string& t, int& out) {
+        if (t.empty() || t.size() > 6) return false;
+        for (char c : t)
+            if (c < '0' || c > '9') return false;
+        out = std::stoi(t);
+        return true;
+    };
+    return whole(text.substr(0, comma), concrete) && whole(text.substr(comma + 1), steel);
+}
 
 // One row per option; parsing and --help both walk this table (keep the order of --help).
 struct OptionRow {
@@ -78,13 +95,21 @@ const OptionRow kOptions[] = {
          o.language = v == "1" ? 1 : 2;
          return true;
      }},
+    {"--codes", "C,S",
+     "the concrete and steel design codes of the new project, whose default contents it gets\n"
+     "        (default: 101,201)",
+     [](Options& o, const std::string& v, std::string& problem) {
+         if (ParseCodes(v, o.concrCode, o.steelCode)) return true;
+         problem = "--codes needs the concrete and steel design codes, as 105,202";
+         return false;
+     }},
     {"--help", nullptr, "show this text and exit",
      [](Options& o, const std::string&, std::string&) { return o.help = true; }},
     {"--version", nullptr, "show the version and exit",
      [](Options& o, const std::string&, std::string&) { return o.version = true; }},
 };
 
-const char* const kUsageLine = "usage: vexa-batch [--doc PATH] [--lang 1|2] FILE...\n";
+const char* const kUsageLine = "usage: vexa-batch [--doc PATH] [--lang 1|2] [--codes C,S] FILE...\n";
 
 const char* const kExitCodeHelp =
     "Exit codes (the worst outcome of every line read, lines of INPUT files included):\n"
@@ -263,6 +288,10 @@ int main(int argc, char** argv) {
     if (options.help) {
         PrintHelp();
         return kExitNotes;
+        structure.SetConcrCode(options.concrCode);
+        structure.SetSteelCode(options.steelCode);
+        // A new document starts with the default contents of its codes, reported to nobody.
+        structure.CreateDefaultContents(2, 0);
     }
     if (options.version) {
         std::printf("vexa-batch (%s)\n", vx::kFrameAppVersion);

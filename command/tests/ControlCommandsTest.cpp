@@ -9,8 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "analysis/WindSpectra.h"
 #include "command/CommandString.h"
 #include "command/StructureCmd.h"
+#include "design/DesignSetup.h"
+#include "design/MatPar.h"
+#include "design/ReinfType.h"
+#include "geometry/RefLine.h"
 #include "model/Structure.h"
 #include "model/StructureKinds.h"
 #include "platform/MessageBox.h"
@@ -66,21 +71,35 @@ protected:
     std::string m_dir;
 };
 
-// Emptying the whole model needs a new project's default contents to put back; until they can be
-// made, CLEAR (ALL is its default) says so and empties nothing.
-TEST_F(ControlCommandsTest, ClearAllIsRefusedUntilDefaultContentsExist) {
+TEST_F(ControlCommandsTest, ClearEmptiesModelTextsAndUserAliases) {
     AddNodes(3);
     m_model->SetASCIICommand(1001, "NODE, 1\r\n");
     ASSERT_EQ(0, Run("X = 5\r\n"));
-    for (const char* line : {"CLEAR\r\n", "CLEAR, ALL\r\n"}) {
-        SCOPED_TRACE(line);
-        EXPECT_EQ(-2, Run(line));
-        EXPECT_EQ(m_messages, "\r\n*** Error ***\r\n'CLEAR, ALL' command is not available yet!\r\n" +
-                                  std::string(line).substr(0, std::string(line).size() - 2) + "\r\n");
-        EXPECT_EQ((std::vector<int>{1, 2, 3}), NodeNumbers());
-        EXPECT_EQ(1, m_model->GetASCIICommandList()->GetCount());
-        EXPECT_TRUE(HasAlias("X"));
-    }
+    EXPECT_EQ(0, Run("CLEAR\r\n"));
+    EXPECT_TRUE(NodeNumbers().empty());
+    EXPECT_TRUE(m_model->GetASCIICommandList()->IsEmpty());
+    EXPECT_FALSE(HasAlias("X"));
+    EXPECT_TRUE(HasAlias("ALL"));  // reserved aliases stay
+}
+
+TEST_F(ControlCommandsTest, ClearAllLeavesTheDefaultContentsOfTheCodes) {
+    m_model->SetConcrCode(105);
+    m_model->SetSteelCode(202);
+    ASSERT_EQ(0, Run("MCONCR, 7, 30\r\n")) << m_messages;
+    ASSERT_NE(m_model->GetConcrMatParPtr(7), nullptr);
+    EXPECT_EQ(0, Run("CLEAR, ALL\r\n"));
+    EXPECT_EQ(m_model->GetConcrMatParPtr(7), nullptr);
+    ASSERT_NE(m_model->GetConcrMatParPtr(1), nullptr);
+    EXPECT_EQ(m_model->GetConcrMatParPtr(1)->GetName(), "B35 (C35/45)");
+    EXPECT_EQ(m_model->GetSteelMatParPtr(1)->GetName(), "S235");
+    ASSERT_NE(m_model->GetRefLinePtr(0), nullptr);
+    EXPECT_EQ(m_model->GetReinfTypeList()->GetCount(), 207);
+    EXPECT_EQ(m_model->GetDesignSetupList()->GetCount(), 2);
+    EXPECT_EQ(m_model->GetWindSpectraList()->GetCount(), 1);
+    // A second CLEAR gives the same contents, not a second series.
+    EXPECT_EQ(0, Run("CLEAR\r\n"));
+    EXPECT_EQ(m_model->GetReinfTypeList()->GetCount(), 207);
+    EXPECT_EQ(m_model->GetShearReinfTypeList()->GetCount(), 79);
 }
 
 TEST_F(ControlCommandsTest, ClearResultsKeepsObjectsAndTexts) {
@@ -197,10 +216,8 @@ TEST_F(ControlCommandsTest, InputWithClearAndStop) {
     Run("OLD = 1\r\n");
     const std::string inner = File("stop.inp", "A = 1\r\nSTOP\r\nB = 2\r\n");
     EXPECT_EQ(-3, Run("INPUT, 1, \"" + inner + "\"\r\nC = 3\r\n"));
-    // The clearing is refused (no default contents yet) and says so; the file is read all the same.
-    EXPECT_TRUE(Said("'CLEAR, ALL' command is not available yet!"));
-    EXPECT_EQ((std::vector<int>{1, 2}), NodeNumbers());
-    EXPECT_TRUE(HasAlias("OLD"));
+    EXPECT_TRUE(NodeNumbers().empty());  // cleared first
+    EXPECT_FALSE(HasAlias("OLD"));
     EXPECT_TRUE(HasAlias("A"));
     EXPECT_FALSE(HasAlias("B"));
     EXPECT_FALSE(HasAlias("C"));

@@ -281,7 +281,7 @@ TEST_F(SectionCommandsTest, BoxGirderByPointsGetsItsProperties)
 }
 
 // A box girder by points (outer contour, then the cell in the opposite sense, closed on the start)
-// and the same kind of box by its dimensions, on a project holding the sets the sections name.
+// and the same kind of box by its dimensions, on a new project with its default contents.
 // (The example file with these sections runs on a new project in the vexa-batch tests.)
 TEST_F(SectionCommandsTest, BoxGirderByPointsAndByDimensions) {
     const std::string text = "XSECT, 0, 10, 13, CONCR, 1, 1, 1, \"Box girder by points\"\r\n"
@@ -296,9 +296,11 @@ TEST_F(SectionCommandsTest, BoxGirderByPointsAndByDimensions) {
                              "SECTFACE, 0, 10, 5, 6, 1, UPPER\r\nSECTFACE, 0, 10, 1, 2, 1, LOWER\r\n"
                              "XSECT, 0, 20, 11, CONCR, 1, 1, 1, \"Box girder by dimensions\"\r\n"
                              "DIM, 0, 20, 5000, 2000, 450, 450, 300, 250\r\n";
-    m_model->AddConcrMatPar(std::make_unique<CConcrMatPar>(1, "concrete"), 0);
-    m_model->AddConcrDesPar(std::make_unique<CConcrDesPar>(1, "concrete design"), 0);
-    m_model->AddSectDesPar(std::make_unique<CSectDesPar>(1, "section design"), 0);
+    // The sections name concrete 1, concrete design parameters 1 and section design parameters 1,
+    // which a new project's default contents hold.
+    m_model->SetConcrCode(101);
+    m_model->SetSteelCode(201);
+    m_model->CreateDefaultContents(2, 0);
     ASSERT_EQ(Run(text), 0) << m_messages;
     EXPECT_TRUE(m_messages.empty()) << m_messages;
     CKeySection* byPoints = Section(10, 0);

@@ -98,6 +98,7 @@ TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
     struct Row {
         const char* file;
         int exitCode;
+        std::vector<std::string> options = {};
     };
     const Row rows[] = {
         {"bridge.inp", 1},
@@ -105,8 +106,9 @@ TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
         {"two-span-frame.inp", 0},
         {"two-span-frame-mistakes.inp", 2},
         {"frame-analysis-input.inp", 0},
-        // Needs reference line 0 and the sets of a new project's default contents (not built yet).
-        {"box-girder-sections.inp", 2},
+        // Lies on reference line 0 and names the sets of a new project's default contents.
+        {"box-girder-sections.inp", 0},
+        {"materials-and-design-parameters.inp", 0, {"--codes", "105,202"}},
     };
     size_t files = 0;
     for (const auto& entry : fs::directory_iterator(examples)) files += entry.path().extension() == ".inp";
@@ -114,13 +116,27 @@ TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.file);
         const fs::path doc = dir / (fs::path(row.file).stem().string() + ".vmd");
-        const RunResult r = RunBatch({"--doc", doc.string(), (examples / row.file).string()}, dir);
+        std::vector<std::string> args = row.options;
+        for (const std::string& a : {std::string("--doc"), doc.string(), (examples / row.file).string()})
+            args.push_back(a);
+        const RunResult r = RunBatch(args, dir);
         EXPECT_EQ(r.exitCode, row.exitCode) << r.out;
         EXPECT_EQ(r.err, "");
         if (row.exitCode == 0) {
             EXPECT_EQ(r.out, "");
         }
     }
+}
+
+TEST_F(VexaBatchTest, CodesOptionIsChecked) {
+    const fs::path file = Write("empty.inp", "");
+    for (const char* bad : {"105", "105,", "a,201", "105;202", "1051234567,1"}) {
+        SCOPED_TRACE(bad);
+        const RunResult r = RunBatch({"--codes", bad, file.string()}, dir);
+        EXPECT_EQ(r.exitCode, 4);
+        EXPECT_NE(r.err.find("--codes"), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(RunBatch({"--codes", "105,202", file.string()}, dir).exitCode, 0);
 }
 
 // The README's exit-code table, one row per case: the exit code is the worst outcome of every line
