@@ -288,10 +288,6 @@ int main(int argc, char** argv) {
     if (options.help) {
         PrintHelp();
         return kExitNotes;
-        structure.SetConcrCode(options.concrCode);
-        structure.SetSteelCode(options.steelCode);
-        // A new document starts with the default contents of its codes, reported to nobody.
-        structure.CreateDefaultContents(2, 0);
     }
     if (options.version) {
         std::printf("vexa-batch (%s)\n", vx::kFrameAppVersion);
@@ -314,6 +310,10 @@ int main(int argc, char** argv) {
         CStructure structure(2);
         structure.SetNo(1);
         structure.SetAppVersion(vx::kFrameAppVersion);
+        structure.SetConcrCode(options.concrCode);
+        structure.SetSteelCode(options.steelCode);
+        // A new document starts with the default contents of its codes, reported to nobody.
+        structure.CreateDefaultContents(2, 0);
         CStructureCmd* cmd = structure.GetStructureCmd();
         if (!cmd) {
             vx::SetActiveDocument(nullptr);
