@@ -304,7 +304,6 @@ int main(int argc, char** argv) {
         return kExitNotRun;
 
     vx::CPlainDocument document(docPath);
-    vx::SetActiveDocument(&document);
     RunTally tally;
     {
         CStructure structure(2);
@@ -312,8 +311,11 @@ int main(int argc, char** argv) {
         structure.SetAppVersion(vx::kFrameAppVersion);
         structure.SetConcrCode(options.concrCode);
         structure.SetSteelCode(options.steelCode);
-        // A new document starts with the default contents of its codes, reported to nobody.
+        // A new document starts with the default contents of its codes. They are made before the
+        // project is bound to its path: their change record must not write our id into an owner
+        // flag that the other program may hold.
         structure.CreateDefaultContents(2, 0);
+        vx::SetActiveDocument(&document);
         CStructureCmd* cmd = structure.GetStructureCmd();
         if (!cmd) {
             vx::SetActiveDocument(nullptr);

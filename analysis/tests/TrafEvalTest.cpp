@@ -476,6 +476,7 @@ protected:
         for (int e = 1; e <= 2; ++e) {
             auto el = std::make_unique<CElement>(e);
             el->SetLength(4.0);
+            for (double x : {0.0, 0.5, 1.0}) el->AddDesignSection(new CDesignSection(x));
             m_model->AddElement(std::move(el));
         }
         auto* line = new CTrafLine(3, "Lane");
@@ -487,13 +488,8 @@ protected:
         }
         m_model->AddTrafLine(std::unique_ptr<CTrafLine>(line));
         line->MakeTrafLineLoads(m_model.get(), nullptr);
+        // The frame over the whole structure copies its elements with their design sections.
         m_frame = std::make_unique<CFrame>(m_model.get(), nullptr);
-        for (int e = 1; e <= 2; ++e) {
-            auto el = std::make_unique<CElement>(e);
-            el->SetLength(4.0);
-            for (double x : {0.0, 0.5, 1.0}) el->AddDesignSection(new CDesignSection(x));
-            m_frame->GetElementList()->push_back(std::move(el));
-        }
         m_frame->GetElementPtr(2)->GetDesignSection(1)->SetNodeDisplace(7);
         for (const auto& lc : *line->GetLoadcaseList())
             m_frame->GetLoadcaseList()->push_back(std::make_unique<CLoadcase>(*lc));
