@@ -210,6 +210,21 @@ public:
     // 10 added draws a filled dot at the tail. The pen and brush are the caller's.
     void DrawArrow(vx::CDC* dc, CFrameDrawAtt* att, int type, double* tip, double* tail);
 
+    // --- load combinations (analysis/FrameComb.cpp): formed from the structure's result store by
+    // the combination server, which holds their one implementation. Entries: 1 computed, 0
+    // nothing to combine, -1 failed with the reason in the status window. The second window is
+    // not consulted.
+    int ProsessOrdCombinations(vx::CStaticText* statusWnd, vx::CStaticText* second);
+    int ProsessSortCombinations(vx::CStaticText* statusWnd, vx::CStaticText* second);
+    int ProsessSortLineCombinations(vx::CStaticText* statusWnd, vx::CStaticText* second);
+    int CalcOrdCombSectionForces();
+    int CalcOrdCombDisplacements();
+    int CalcOrdCombReactions();
+    int CalcOrdCombSumAppLoads();
+    int CalcOrdCombSumReactions();
+    int CalcSortCombSectionForces();
+    int CalcSortCombLineSectionForces();
+
 private:
     // Reports that a solution is not built yet (an error message) and returns 0.
     int NotAvailableYet(const char* what) const;

@@ -4,22 +4,29 @@
 // (number, name, limit state), later lines add terms, and a term named again has its factors
 // summed. The value check runs every test of the line even after a warning, so that a warning
 // never lets a refused value (a kind outside 1 and 2, a combination of itself) through.
-// CALCCOMB reads and checks its line, then refuses it: combination results come from the frame
-// analysis, which is not part of this build, and the results already stored are left untouched.
+// CALCCOMB deletes the stored combination results and forms them again from the results in the
+// store (ordinary combinations, sorted combinations, sort lines, or all three, in this order, each
+// run whatever the one before gave); a run that fails makes the line's result -2 with the run's
+// reason among the messages.
 #include <memory>
 #include <string>
 
+#include "analysis/Frame.h"
 #include "command/RangeWalk.h"
 #include "command/StructureCmd.h"
 #include "model/Loadcomb.h"
 #include "model/Id.h"
 #include "model/Structure.h"
+#include "platform/Progress.h"
 
 using vx_range::Whole;
 
 namespace {
 
 constexpr int kNameLength = 30;
+constexpr int kCalcAll = -1;
+// The message that carries the reason a combination run gives when it fails.
+constexpr int kCombRunFailed = 3390;
 
 }  // namespace
 
@@ -127,6 +134,53 @@ int CStructureCmd::Calccomb(std::string& rest, int showBoxes)
     r = DataCheck(54, v, showBoxes);
     if (r < -1)
         return r;
-    // A valid line, but combination results need the frame analysis: refuse rather than pretend.
-    return NotAvailable("CALCCOMB", showBoxes);
+    if (!m_structure)
+        return -2;
+    const int what = Whole(v[0]);
+    // Checked at every warning level: the results are deleted next, and a type that computes
+    // nothing would only lose them.
+    if (what != kCalcAll && (what < 1 || what > 3)) {
+        Message(3328, showBoxes, what, 0.0, nullptr);
+        return -2;
+    }
+
+    CFrame frame(m_structure, nullptr);
+    vx::CProgressDlg progress;
+    progress.Create();
+    vx::CStaticText statusWnd;
+    // Kind 3 deletes nothing when only sorted-combination rows are stored; kind 4 takes those.
+    // Deleting re-runs the stored external-force lines through this interpreter, which takes over
+    // the message text and the current line: this line's own are put back afterwards.
+    std::string* const messages = m_messages;
+    const std::string currentLine = m_currentLine;
+    m_structure->DeleteCalcResults(0, 3);
+    m_structure->DeleteCalcResults(0, 4);
+    m_messages = messages;
+    m_currentLine = currentLine;
+
+    // A run that fails leaves its reason alone in the status window; it goes to the messages.
+    int result = 0;
+    auto report = [&](int run) {
+        if (run >= 0)
+            return;
+        std::string reason = statusWnd.GetWindowText();
+        for (size_t at = reason.find("\r\n"); at != std::string::npos; at = reason.find("\r\n", at))
+            reason.replace(at, 2, " ");
+        Message(kCombRunFailed, showBoxes, 0, 0.0, &reason);
+        result = -2;
+    };
+    if (what == 1 || what == kCalcAll) {
+        report(frame.ProsessOrdCombinations(&statusWnd, nullptr));
+        AddChange(CID_ALL_CALC_LOADCOMB_RES, nullptr, BASE_WRITE);
+    }
+    if (what == 2 || what == kCalcAll) {
+        report(frame.ProsessSortCombinations(&statusWnd, nullptr));
+        AddChange(CID_ALL_CALC_SORT_COMB_RES, nullptr, BASE_WRITE);
+    }
+    if (what == 3 || what == kCalcAll) {
+        report(frame.ProsessSortLineCombinations(&statusWnd, nullptr));
+        AddChange(CID_ALL_CALC_SORT_LINE_RES, nullptr, BASE_WRITE);
+    }
+    progress.DestroyWindow();
+    return result;
 }

@@ -436,14 +436,14 @@ TEST_F(ModelCommandsTest, OrdcombRefusals)
     EXPECT_EQ(m_model->GetLoadcombPtr(20), nullptr);
 }
 
-TEST_F(ModelCommandsTest, CalccombIsCheckedThenRefused)
+TEST_F(ModelCommandsTest, CalccombIsCheckedAndHasNothingToDoWithoutCombinations)
 {
     EXPECT_EQ(Run("CALCCOMB, 4\r\n"), -2);
     EXPECT_TRUE(Says("Type =  4 is not a valid type for calculating loadcombinations results!")) << m_messages;
     for (const char* line : {"CALCCOMB, ALL\r\n", "CALCCOMB\r\n", "CALCCOMB, 3\r\n"}) {
         SCOPED_TRACE(line);
-        EXPECT_EQ(Run(line), -2);
-        EXPECT_TRUE(Says("'CALCCOMB' command is not available yet!")) << m_messages;
+        EXPECT_EQ(Run(line), 0) << m_messages;
+        EXPECT_TRUE(m_messages.empty()) << m_messages;
     }
 }
 

@@ -1,0 +1,111 @@
+#pragma once
+// CCombServer: forms load-combination results from the results in a structure's result store, and
+// splits one stored combination result at one element section back into its load cases.
+//
+// It holds the one implementation of the combination passes: the calculation frame's entries
+// (CFrame::ProsessOrdCombinations and the rest) hand their work to a server over the frame's
+// structure, so the frame, the command language and the combination tracer can never disagree on
+// a stored result. The server owns nothing: the structure, the frame and the status windows are
+// the caller's, and every result is read from or written to the structure's store.
+//
+// Entries return 1 when they computed, 0 when there was nothing to compute (no combinations), and
+// -1 when they failed; the status window then holds the reason alone. The passes return 1 when
+// they combined anything and 0 otherwise.
+#include <string>
+#include <vector>
+
+#include "model/Loadcomb.h"
+
+class CFrame;
+class CSortComb;
+class CSortCombLine;
+class CStructure;
+namespace vx {
+class CStaticText;
+}
+
+class CCombServer {
+public:
+    // Result codes of the store used by the combinations.
+    enum : int {
+        CODE_LOADCASE = 1,
+        CODE_LOADCOMB = 2,
+        CODE_EXTERNAL_OFFSET = 10,  // 11 external load case, 12 external combination
+        CODE_SORT_COMB_FIRST = 21,  // 21..32: the twelve rows of a sorted combination
+        CODE_SORT_LINE_FIRST = 41,  // 41..52: the twelve rows of a sorted-combination line
+    };
+    static constexpr int kRows = 12;  // rows 0..5 maxima, 6..11 minima of PL, PM, PN, ML, MM, MN
+
+    CCombServer() = default;
+    CCombServer(CStructure* structure, CFrame* frame);
+    // Takes the other's structure and frame; windows and texts start empty.
+    CCombServer(const CCombServer& other);
+    CCombServer& operator=(const CCombServer&) = delete;
+    virtual ~CCombServer();
+
+    void SetStructure(CStructure* structure) { m_Structure = structure; }
+    void SetFrame(CFrame* frame) { m_Frame = frame; }
+    void SetStatusWnd(vx::CStaticText* statusWnd, vx::CStaticText* second);
+    // Shows the status text followed by the extra text in the status window, when there is one.
+    void Status(const std::string* extra);
+    const std::string& GetStatusText() const { return m_StatusText; }
+
+    // Recomputes the sorted combinations and sort lines at the sections of one element; the result
+    // of the sort-line entry, 0 when no element has that number.
+    int CalcComb(int elementNo);
+    // One stored section-force component: row 0..11 picks the component (row, or row - 6); codes 1
+    // and 2 fall back on their external variants. 0.0 when not stored or the row is out of range.
+    double GetResult(int code, int row, int number, int elementNo, double xOverL) const;
+    // Appends to `out` (the caller owns the new factors) the load cases that make up the
+    // combination's result at the section, each with the product of the factors along the way.
+    // A combination that is reached again through its own references adds nothing the second time.
+    void SplitLoadComb(const CLoadcomb* comb, CLoadfactList* out, double factor, int row, int elementNo,
+                       double xOverL) const;
+    // The same for one result row (0..11) of a sorted combination: the factors that the combining
+    // pass took for that row at the section, with the sign it gave them.
+    void SplitSortComb(const CSortComb* comb, CLoadfactList* out, double factor, int row, int elementNo,
+                       double xOverL) const;
+
+    // --- entries
+    int ProsessOrdCombinations(vx::CStaticText* statusWnd, vx::CStaticText* second);
+    int ProsessSortCombinations(vx::CStaticText* statusWnd, vx::CStaticText* second);
+    int ProsessSortLineCombinations(vx::CStaticText* statusWnd, vx::CStaticText* second);
+
+    // --- passes
+    int CalcOrdCombSectionForces();
+    int CalcOrdCombDisplacements();
+    int CalcOrdCombReactions();
+    int CalcOrdCombSumAppLoads();
+    int CalcOrdCombSumReactions();
+    int CalcSortCombSectionForces();
+    int CalcSortCombLineSectionForces();
+
+    // Ordinary combinations ordered so that each comes after every combination it refers to (list
+    // order where references do not decide). False on a cycle, with `cycleNo` set to a combination
+    // on it and `order` empty.
+    bool OrdCombOrder(std::vector<CLoadcomb*>& order, int* cycleNo) const;
+    // True when the line's interval can be walked: a step above 0, or a single number.
+    static bool SortLineIntervalOk(const CSortCombLine& line);
+
+private:
+    enum class Sums { Applied, Reactions };
+    int OrdSectionForces(const std::vector<CLoadcomb*>& order);
+    int OrdDisplacements(const std::vector<CLoadcomb*>& order);
+    int OrdReactions(const std::vector<CLoadcomb*>& order);
+    int OrdSums(const std::vector<CLoadcomb*>& order, Sums which);
+    void SplitLoadComb(const CLoadcomb* comb, CLoadfactList* out, double factor, int row, int elementNo,
+                       double xOverL, std::vector<const void*>& path) const;
+    void SplitSortComb(const CSortComb* comb, CLoadfactList* out, double factor, int row, int elementNo,
+                       double xOverL, std::vector<const void*>& path) const;
+    // Sets the status text, shows it and, when the text is a failure, returns -1.
+    int Fail(const std::string& text);
+    bool Wanted(int elementNo) const { return m_OnlyElement == 0 || elementNo == m_OnlyElement; }
+
+    CStructure* m_Structure = nullptr;       // not owned
+    CFrame* m_Frame = nullptr;               // not owned, not consulted
+    vx::CStaticText* m_StatusWnd = nullptr;  // not owned, may be null
+    vx::CStaticText* m_SecondWnd = nullptr;  // not owned, not consulted
+    std::string m_StatusText;
+    std::string m_SecondText;
+    int m_OnlyElement = 0;  // CalcComb narrows the sorted passes to one element; 0 = all
+};
