@@ -3,8 +3,8 @@
 //
 // The creep model: with phi the element's partial creep and the aging coefficient 0.85, the
 // effective modulus is E' = E / (1 + 0.85 phi) and the sustained forces S cause the free creep
-// curvature -c S / (E' I), c = phi / (1 + 0.85 phi). The element's free creep deformation of node 2
-// against node 1 held fixed, times the creep stiffness, gives the restraint forces.
+// curvature c S / (E' I), c = phi / (1 + 0.85 phi). The restraint forces are the creep stiffness
+// times minus the element's free creep deformation of node 2 against node 1 held fixed.
 #include <cmath>
 #include <memory>
 #include <string>
@@ -104,7 +104,8 @@ int CElement::FixCreep(CStructure* structure, int comb, double phi, const double
         points.push_back(p);
     }
 
-    // Free creep deformation of node 2 against node 1 held fixed, local, 0-based.
+    // Minus the free creep deformation of node 2 against node 1 held fixed (local, 0-based), so
+    // that K d is the force the restraints exert.
     double d[12] = {};
     for (size_t i = 0; i + 1 < points.size(); ++i) {
         const double* s0 = points[i].s;

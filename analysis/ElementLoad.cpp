@@ -13,6 +13,7 @@
 // 4. Releases condense the fixed-end forces exactly as the matrix of the last Update was condensed
 //    (CondenseVector); only an element that is not updated builds a matrix to condense with.
 #include <cmath>
+#include <utility>
 
 #include "analysis/Element.h"
 #include "model/Load.h"

@@ -109,6 +109,8 @@ const Case kCases[] = {
     {"trapezoid partial N", 8, 6, {4, 1, 6, 1}, {}, {0, 0, 28}, {92, 0, 0}},
     {"trapezoid partial L", 8, 4, {4, 1, 6, 1}, {}, {28, 0, 0}, {0, 0, -92}},
     {"trapezoid partial M", 8, 5, {4, 1, 6, 1}, {}, {0, 28, 0}, {0, 0, 0}},
+    // 6 falling to -6: no net force, but a moment, which the sections must keep.
+    {"trapezoid without net force", 8, 6, {6, 0, -12, 0}, {}, {0, 0, 0}, {-36, 0, 0}},
 };
 
 // Fixed-end forces of a uniform load q over [x1, x2] by a fine midpoint sum of the textbook
