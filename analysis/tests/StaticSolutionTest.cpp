@@ -3,6 +3,7 @@
 // rigid links of slave nodes, the pivot warnings and the run statistics.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -209,4 +210,315 @@ TEST_F(StaticSolutionTest, CantileverMatchesBeamTheoryWithStatisticsSumsAndSecti
     EXPECT_EQ(ErrFile(), "");
 }
 
+
+// Fixed-base portal, axially rigid: sway H h^3 (2 + 3k) / (12 E Ic (1 + 6k)), k = Ib h / (Ic L).
+TEST_F(StaticSolutionTest, PortalFrameSwayMatchesTheClosedForm) {
+    const double h = 4.0, L = 6.0, E = 30000.0, Ic = 0.02, Ib = 0.05, H = 25.0;
+    CKeySection* column = Section(1e6, Ic, E);
+    CKeySection* beam = Section(1e6, Ib, E);
+    Node(1, 0, 0, 0, kHeld);
+    Node(2, 0, 0, h);
+    Node(3, L, 0, h);
+    Node(4, L, 0, 0, kHeld);
+    Beam(1, 1, 2, column);
+    Beam(2, 2, 3, beam);
+    Beam(3, 4, 3, column);
+    Load(Loadcase(1), 1, 4, 1, H, h);  // at the top of the left column, along +X
+    ASSERT_EQ(Run(), 1) << ErrFile();
+    const double k = Ib * h / (Ic * L);
+    const double sway = H * h * h * h * (2 + 3 * k) / (12 * E * 1e3 * Ic * (1 + 6 * k));
+    EXPECT_NEAR(U(2, 1)[0] / sway, 1.0, 1e-6);
+    EXPECT_NEAR(U(3, 1)[0] / sway, 1.0, 1e-6);
+}
+
+// Fixed-fixed beam of two elements with a moment hinge at midspan under q = 9 kN/m over L = 10 m:
+// each half is a cantilever, reactions qL/2 = 45 and end moments q (L/2)^2 / 2 = 112.5.
+TEST_F(StaticSolutionTest, HingedFixedBeamCarriesItsHalvesAsCantilevers) {
+    CKeySection* ks = Section(1.0, 0.01, 30000.0);
+    Node(1, 0, 0, 0, kHeld);
+    Node(2, 5, 0, 0);
+    Node(3, 10, 0, 0, kHeld);
+    Beam(1, 1, 2, ks, {0.0, 1.0});
+    CElement* right = Beam(2, 2, 3, ks, {0.0, 1.0});
+    // Both bending rotations released at the start of the right element.
+    right->SetJoint1(111.0);
+    CLoadcase* lc = Loadcase(1);
+    Load(lc, 1, 3, 3, -9.0);
+    Load(lc, 2, 3, 3, -9.0);
+    ASSERT_EQ(Run(), 1) << ErrFile();
+    ASSERT_EQ(f->CalcReactionForces(), 1);
+    const auto r1 = Reaction(1, 1), r3 = Reaction(3, 1);
+    EXPECT_NEAR(r1[2], -45.0, 1e-6);
+    EXPECT_NEAR(r3[2], -45.0, 1e-6);
+    EXPECT_NEAR(std::fabs(r1[4]), 112.5, 1e-6);
+    EXPECT_NEAR(r1[4], -r3[4], 1e-6);
+    ASSERT_EQ(f->CalcSectionForces(), 1);
+    // The hinge carries no moment; the ends carry 112.5 of the same sign (hogging). Span loads are
+    // taken 0.1 mm beyond the section, so the sections at x/L 1 carry 45 kN x 0.1 mm more.
+    const auto m1 = Forces(1, 0.0, 1), mh = Forces(1, 1.0, 1), m3 = Forces(2, 1.0, 1);
+    const double shift = 45.0 * 1e-4;
+    EXPECT_NEAR(std::fabs(m1[3]), 112.5, 1e-6);
+    EXPECT_NEAR(std::fabs(mh[3]), shift, 1e-6);
+    EXPECT_NEAR(std::fabs(m3[3]), 112.5 + shift, 1e-6);
+    EXPECT_NEAR(m3[3] * m1[3], std::fabs(m3[3] * m1[3]), 1e-9);
+}
+
+// A small grillage with loads of several types: equilibrium of every load case, superposition of two
+// load cases into a third, and the x/L 0 and x/L 1 section forces against the end forces.
+TEST_F(StaticSolutionTest, GrillageKeepsEquilibriumAndSuperposes) {
+    CKeySection* ks = Section(0.8, 0.05, 35000.0, 0.2, 0.03);
+    const Fix pin = {1, 1, 1, 0, 0, 0};
+    int no = 1;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) Node(no++, 6.0 * i, 5.0 * j, 0.0, (i == 1 && j == 1) ? kFree : pin);
+    // Beams along X and along Y through the grid.
+    int e = 1;
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 2; ++i) Beam(e++, 1 + 3 * i + j, 4 + 3 * i + j, ks, {0.0, 0.5, 1.0});
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 2; ++j) Beam(e++, 1 + 3 * i + j, 2 + 3 * i + j, ks, {0.0, 0.5, 1.0});
+    CLoadcase* a = Loadcase(1);
+    CLoadcase* b = Loadcase(2);
+    CLoadcase* ab = Loadcase(3);
+    struct L {
+        int elem, type, dir;
+        double v1, v2, v3, v4;
+    };
+    const std::vector<L> la = {{1, 3, 3, -12, 0, 0, 0}, {8, 4, 3, -50, 2.0, 0, 0}, {3, 5, 4, 30, 1.5, 0, 0}};
+    const std::vector<L> lb = {{4, 8, 6, 4, 1, 5, 1}, {10, 9, 6, 10, 0, 1, 2}, {2, 1, 3, -25, 0, 0, 0},
+                               {11, 6, 5, 5, 0, 0, 2}};
+    for (const auto& l : la) {
+        Load(a, l.elem, l.type, l.dir, l.v1, l.v2, l.v3, l.v4);
+        Load(ab, l.elem, l.type, l.dir, l.v1, l.v2, l.v3, l.v4);
+    }
+    for (const auto& l : lb) {
+        Load(b, l.elem, l.type, l.dir, l.v1, l.v2, l.v3, l.v4);
+        Load(ab, l.elem, l.type, l.dir, l.v1, l.v2, l.v3, l.v4);
+    }
+    ASSERT_EQ(Run(), 1) << ErrFile();
+    ASSERT_EQ(f->CalcReactionForces(), 1);
+    for (int lcNo = 1; lcNo <= 3; ++lcNo) {
+        SCOPED_TRACE("load case " + std::to_string(lcNo));
+        double app[6], rea[6];
+        f->GetLoadcasePtr(lcNo)->GetSumAppForces(app);
+        f->GetLoadcasePtr(lcNo)->GetSumReaForces(rea);
+        EXPECT_GT(std::fabs(app[2]), 1.0);
+        const double scale = std::fabs(app[2]);
+        for (int d = 0; d < 3; ++d) EXPECT_NEAR((app[d] + rea[d]) / scale, 0.0, 1e-9) << "dof " << d;
+    }
+    double largest = 0.0;
+    for (int n = 1; n <= 9; ++n)
+        for (double v : U(n, 3)) largest = std::fmax(largest, std::fabs(v));
+    ASSERT_GT(largest, 0.0);
+    for (int n = 1; n <= 9; ++n) {
+        const auto ua = U(n, 1), ub = U(n, 2), uab = U(n, 3);
+        for (int d = 0; d < 6; ++d) EXPECT_NEAR(uab[d], ua[d] + ub[d], 1e-12 * largest) << n << " " << d;
+    }
+    ASSERT_EQ(f->CalcSectionForces(), 1);
+    // At x/L 0 the section forces are the negated node-1 end forces (loads included) on every
+    // element without span loads in the case; loaded ones add their loads over the first 0.1 mm.
+    const std::vector<int> loaded = {1, 2, 3, 4, 8, 10, 11};
+    for (int elem = 1; elem <= 12; ++elem) {
+        const bool isLoaded = std::count(loaded.begin(), loaded.end(), elem) > 0;
+        CElement* el = f->GetElementPtr(elem);
+        double u[12], P[6];
+        for (int k = 0; k < 2; ++k) {
+            const auto uk = U(k == 0 ? el->GetNodeNo1() : el->GetNodeNo2(), 3);
+            for (int d = 0; d < 6; ++d) u[6 * k + d] = uk[d];
+        }
+        el->CalcEndForces(s.get(), 1, f->GetLoadcasePtr(3), 0, u, P);
+        const auto s0 = Forces(elem, 0.0, 3);
+        for (int d = 0; d < 6; ++d) EXPECT_NEAR(s0[d], -P[d], isLoaded ? 5e-3 : 1e-9) << elem << " " << d;
+    }
+}
+
+// Slave nodes follow their final master rigidly, whatever the chain and the list order.
+TEST_F(StaticSolutionTest, SlaveNodesFollowTheirFinalMaster) {
+    struct Row {
+        const char* name;
+        std::vector<int> order;  // node numbers in list order; 5 slaves to 4 (direct) or via 6
+        bool chain;
+    } rows[] = {
+        {"direct", {1, 2, 3, 4, 5}, false},
+        {"direct, slave first", {5, 4, 3, 2, 1}, false},
+        {"chain 5 -> 6 -> 4", {1, 2, 3, 4, 5, 6}, true},
+        {"chain, slaves first", {5, 6, 1, 2, 3, 4}, true},
+        {"chain, slave between", {6, 1, 2, 5, 3, 4}, true},
+    };
+    std::array<double, 6> reference{};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        f = std::make_unique<CFrame>(s.get(), nullptr);
+        f->SetBatch(1);
+        pendingSections.clear();
+        s->GetMemResBasePtr()->DeleteAllResults();
+        CKeySection* ks = Section(1.0, 0.01, 30000.0);
+        for (int no : row.order) {
+            switch (no) {
+                case 1: Node(1, 0, 0, 0, kHeld); break;
+                case 2: Node(2, 3, 0, 0); break;
+                case 3: Node(3, 3, 3, 0); break;
+                case 4: Node(4, 0, 3, 1); break;
+                case 5: Slave(5, 2, 3, 1, row.chain ? 6 : 4); break;
+                case 6: Slave(6, 1, 4, 2, 4); break;
+            }
+        }
+        Beam(1, 1, 2, ks);
+        Beam(2, 2, 3, ks);
+        Beam(3, 3, 4, ks);
+        Beam(4, 5, 2, ks);  // reaches the slave: its stiffness acts on the master through the link
+        CLoadcase* lc = Loadcase(1);
+        Load(lc, 2, 4, 3, 10.0, 1.0);
+        Load(lc, 4, 4, 2, 5.0, 0.5);
+        ASSERT_EQ(Run(), 1) << ErrFile();
+        const auto m = U(4, 1), sl = U(5, 1);
+        // Offset of the slave from node 4: dX 2, dY dZ 0.
+        EXPECT_NEAR(sl[0], m[0], 1e-15);
+        EXPECT_NEAR(sl[1], m[1] + 2 * m[5], 1e-15);
+        EXPECT_NEAR(sl[2], m[2] - 2 * m[4], 1e-15);
+        for (int d = 3; d < 6; ++d) EXPECT_NEAR(sl[d], m[d], 1e-15);
+        if (&row == &rows[0]) reference = sl;
+        for (int d = 0; d < 6; ++d) EXPECT_NEAR(sl[d], reference[d], 1e-12 * std::fabs(reference[2]) + 1e-18);
+        int stats[10];
+        f->GetLastRunStatistics(stats);
+        EXPECT_EQ(stats[0], 24);  // the slaves solve no equations of their own
+    }
+}
+
+TEST_F(StaticSolutionTest, SlaveCycleAndUnreachedNodesAreRefused) {
+    CKeySection* ks = Section(1.0, 0.01, 30000.0);
+    Node(1, 0, 0, 0, kHeld);
+    Node(2, 3, 0, 0);
+    Slave(3, 3, 1, 0, 4);
+    Slave(4, 3, 2, 0, 3);
+    Beam(1, 1, 2, ks);
+    Beam(2, 2, 3, ks);
+    Load(Loadcase(1), 1, 4, 3, 10.0, 1.0);
+    std::string errors;
+    EXPECT_EQ(Run(), 0);
+    EXPECT_FALSE(HasU(2, 1));
+    EXPECT_NE(ErrFile().find("Element no. 2 , node no. 3 , has no equations."), std::string::npos) << ErrFile();
+    EXPECT_EQ(f->IsModelComplete(&errors, nullptr), 0);
+    EXPECT_NE(errors.find("Node no. 4 , master node no. 3 , closes a chain of slaves.\r\n"), std::string::npos)
+        << errors;
+    // An element that reaches an inactive node is refused by the check, naming both.
+    f->GetNodePtr(2)->SetState(0);
+    EXPECT_EQ(f->IsModelComplete(&errors, nullptr), 0);
+    EXPECT_NE(errors.find("Element no. 1 , node no. 2 , has no equations.\r\n"), std::string::npos) << errors;
+}
+
+// An inactive node anywhere in the list leaves the results of the others unchanged.
+TEST_F(StaticSolutionTest, InactiveNodesChangeNothing) {
+    std::array<double, 6> reference{};
+    for (int where = -1; where < 4; ++where) {
+        SCOPED_TRACE("inactive node at " + std::to_string(where));
+        f = std::make_unique<CFrame>(s.get(), nullptr);
+        f->SetBatch(1);
+        pendingSections.clear();
+        s->GetMemResBasePtr()->DeleteAllResults();
+        CKeySection* ks = Section(1.0, 0.01, 30000.0);
+        auto inactive = [&](int at) {
+            if (at == where) Node(9, 7, 7, 7)->SetState(0);
+        };
+        inactive(0);
+        Node(1, 0, 0, 0, kHeld);
+        inactive(1);
+        Node(2, 3, 0, 0);
+        inactive(2);
+        Node(3, 3, 3, 0, kHeld);
+        inactive(3);
+        Beam(1, 1, 2, ks);
+        Beam(2, 2, 3, ks);
+        Load(Loadcase(1), 1, 4, 3, 10.0, 2.0);
+        ASSERT_EQ(Run(), 1) << ErrFile();
+        const auto u = U(2, 1);
+        if (where < 0) reference = u;
+        for (int d = 0; d < 6; ++d) EXPECT_NEAR(u[d], reference[d], 1e-15);
+        EXPECT_FALSE(HasU(9, 1));
+    }
+}
+
+// Negative spring diagonals warn with the node's number, at most five times; a singular spring
+// block fails the run with nothing stored.
+TEST_F(StaticSolutionTest, PivotWarningsAndSingularSystems) {
+    const std::string warning = "WarningWarning!\n\nNegative Stiffness value on main diagonal!\r\nNode no.: ";
+    for (int springs : {1, 7}) {
+        SCOPED_TRACE(std::to_string(springs) + " negative springs");
+        f = std::make_unique<CFrame>(s.get(), nullptr);
+        f->SetBatch(1);
+        pendingSections.clear();
+        s->GetMemResBasePtr()->DeleteAllResults();
+        s->OpenErrFile(1);
+        CKeySection* ks = Section(1.0, 0.01, 30000.0);
+        CKeySection* negative = Spring(-1000.0, -1000.0, -1000.0);
+        Node(1, 0, 0, 0, kHeld);
+        Node(2, 3, 0, 0);
+        Beam(1, 1, 2, ks);
+        const Fix zFree = {1, 1, 0, 1, 1, 1};
+        for (int k = 0; k < springs; ++k) {
+            Node(10 + k, 10.0 + k, 0, 0, zFree);
+            Beam(10 + k, 10 + k, 1, negative);
+        }
+        Load(Loadcase(1), 1, 4, 3, 10.0, 2.0);
+        ASSERT_EQ(Run(), 1) << ErrFile();
+        const std::string err = ErrFile();
+        EXPECT_EQ(Count(err, warning), static_cast<size_t>(std::min(springs, 5))) << err;
+        if (springs == 1) EXPECT_EQ(err, warning + "10");
+        EXPECT_TRUE(HasU(2, 1));
+    }
+    // A spring along the diagonal of the XY plane alone: its 2 x 2 block is singular.
+    f = std::make_unique<CFrame>(s.get(), nullptr);
+    f->SetBatch(1);
+    pendingSections.clear();
+    s->GetMemResBasePtr()->DeleteAllResults();
+    s->OpenErrFile(1);
+    CKeySection* ks = Section(1.0, 0.01, 30000.0);
+    Node(1, 0, 0, 0, kHeld);
+    Node(2, 3, 0, 0);
+    Beam(1, 1, 2, ks);
+    Node(20, 10, 0, 0, Fix{0, 0, 1, 1, 1, 1});
+    Node(21, 11, 1, 0, kHeld);
+    Beam(20, 20, 21, Spring(0.0, 1000.0, 0.0));
+    Load(Loadcase(1), 1, 4, 3, 10.0, 2.0);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(Count(ErrFile(), warning + "20"), 1u) << ErrFile();
+    EXPECT_FALSE(HasU(2, 1));
+    EXPECT_FALSE(HasU(20, 1));
+}
+
+// Refusals: incomplete input, no node, no load case that is not external, no degree of freedom.
+TEST_F(StaticSolutionTest, RunsWithoutASystemAreRefusedWithTheirMessage) {
+    EXPECT_EQ(f->RunSystemAnalysis(nullptr), 0);
+    EXPECT_EQ(ErrFile(), "ErrorFrame input data are incomplete!\r\n");
+    s->OpenErrFile(1);
+    CKeySection* ks = Section(1.0, 0.01, 30000.0);
+    Node(1, 0, 0, 0, kHeld);
+    Node(2, 2, 0, 0);
+    Beam(1, 1, 2, ks);
+    CLoadcase* ext = Loadcase(5);
+    ext->SetExternal(1);
+    Load(ext, 1, 4, 3, 10.0, 2.0);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_FALSE(HasU(2, 5));
+    EXPECT_EQ(ErrFile(), "ErrorFrame input data are incomplete!\r\n");
+    // An external load case before two ordinary ones: the ordinary ones are solved.
+    Load(Loadcase(6), 1, 4, 3, 10.0, 2.0);
+    Load(Loadcase(7), 1, 4, 3, 20.0, 2.0);
+    ASSERT_EQ(Run(), 1) << ErrFile();
+    EXPECT_NEAR(U(2, 7)[2], 2 * U(2, 6)[2], 1e-18);
+    EXPECT_FALSE(HasU(2, 5));
+}
+
+// Codes above 1 hold their degree of freedom in the stiffness as in the reactions.
+TEST_F(StaticSolutionTest, FixityCodesAboveOneHoldTheirDegreeOfFreedom) {
+    CKeySection* ks = Section(1.0, 0.01, 30000.0);
+    Node(1, 0, 0, 0, Fix{2, 2, 2, 2, 2, 2});
+    Node(2, 2, 0, 0);
+    Beam(1, 1, 2, ks, {0.0});
+    Load(Loadcase(1), 1, 4, 3, 10.0, 2.0);
+    ASSERT_EQ(Run(), 1) << ErrFile();
+    EXPECT_NEAR(U(2, 1)[2], 8.0 * 10.0 / (3 * 3e5), 1e-12);
+    ASSERT_EQ(f->CalcReactionForces(), 1);
+    EXPECT_NEAR(Reaction(1, 1)[2], 10.0, 1e-9);
+}
 }  // namespace
