@@ -521,4 +521,143 @@ TEST_F(StaticSolutionTest, FixityCodesAboveOneHoldTheirDegreeOfFreedom) {
     ASSERT_EQ(f->CalcReactionForces(), 1);
     EXPECT_NEAR(Reaction(1, 1)[2], 10.0, 1e-9);
 }
+
+// Creep: ordinary loads carry nothing, the sections get no span loads and the load cases keep their
+// reaction sums; an element without design sections gets no section forces in any type.
+TEST_F(StaticSolutionTest, CreepAddsNoSpanLoadsAndSetsNoSums) {
+    for (int type : {AN_STATIC, AN_CREEP}) {
+        SCOPED_TRACE("analysis type " + std::to_string(type));
+        f = std::make_unique<CFrame>(s.get(), nullptr);
+        f->SetBatch(1);
+        f->SetAnType(type);
+        pendingSections.clear();
+        s->GetMemResBasePtr()->DeleteAllResults();
+        CKeySection* ks = Section(1.0, 0.01, 30000.0);
+        Node(1, 0, 0, 0, kHeld);
+        Node(2, 2, 0, 0);
+        Node(3, 4, 0, 0);
+        Beam(1, 1, 2, ks, {0.5});
+        Beam(2, 2, 3, ks);
+        CLoadcase* lc = Loadcase(1);
+        Load(lc, 1, 3, 3, 10.0);
+        const double marker[6] = {7, 7, 7, 7, 7, 7};
+        lc->SetSumReaForces(marker);
+        ASSERT_EQ(Run(), 1) << ErrFile();
+        ASSERT_EQ(f->CalcReactionForces(), 1);
+        ASSERT_EQ(f->CalcSectionForces(), 1);
+        double rea[6];
+        lc->GetSumReaForces(rea);
+        const auto mid = Forces(1, 0.5, 1);
+        int ls = 0, lt = 0;
+        double none[6];
+        EXPECT_EQ(s->GetMemResBasePtr()->SectionForceInBase(0, 0, 0, 2, 0.0, 1, 1, ls, lt, none), 0);
+        if (type == AN_CREEP) {
+            for (double v : U(3, 1)) EXPECT_EQ(v, 0.0);
+            for (double v : mid) EXPECT_EQ(v, 0.0);
+            EXPECT_EQ(rea[2], 7.0);
+        } else {
+            EXPECT_GT(U(3, 1)[2], 0.0);
+            EXPECT_NEAR(mid[2], 10.0, 2e-3);  // 10 kN/m over the 1 m beyond the section (less 0.1 mm)
+            EXPECT_NEAR(rea[2], -20.0, 1e-9);
+        }
+    }
+}
+
+// Gaussian elimination with partial pivoting of a dense system; the oracle of the assembly.
+std::vector<double> DenseSolve(std::vector<std::vector<double>> A, std::vector<double> b) {
+    const size_t n = b.size();
+    for (size_t k = 0; k < n; ++k) {
+        size_t p = k;
+        for (size_t i = k + 1; i < n; ++i)
+            if (std::fabs(A[i][k]) > std::fabs(A[p][k])) p = i;
+        std::swap(A[k], A[p]);
+        std::swap(b[k], b[p]);
+        for (size_t i = k + 1; i < n; ++i) {
+            const double l = A[i][k] / A[k][k];
+            for (size_t j = k; j < n; ++j) A[i][j] -= l * A[k][j];
+            b[i] -= l * b[k];
+        }
+    }
+    std::vector<double> x(n);
+    for (size_t k = n; k-- > 0;) {
+        double v = b[k];
+        for (size_t j = k + 1; j < n; ++j) v -= A[k][j] * x[j];
+        x[k] = v / A[k][k];
+    }
+    return x;
+}
+
+// A skew grillage with releases and every load type the element takes, against a dense solve of the
+// element matrices assembled by hand with the held degrees of freedom eliminated.
+TEST_F(StaticSolutionTest, SkewGrillageMatchesADenseSolve) {
+    CKeySection* ks = Section(0.6, 0.04, 32000.0, 0.2, 0.02);
+    struct N {
+        int no;
+        double x, y, z;
+        Fix fix;
+    };
+    const std::vector<N> nodes = {{7, 0, 0, 0, kHeld},     {3, 5, 0.5, 0, kFree},      {5, 10, 0, 0.5, {1, 1, 1, 0, 0, 0}},
+                                  {2, 0.5, 6, 0, kFree},   {9, 5.5, 6.5, 0.2, kFree},  {4, 10.5, 6, 0, {0, 1, 1, 0, 0, 0}},
+                                  {8, 0, 12, 0, kHeld},    {1, 5, 12.5, 0, kFree},     {6, 10, 12, 0, kHeld}};
+    for (const auto& n : nodes) Node(n.no, n.x, n.y, n.z, n.fix);
+    const std::vector<std::array<int, 2>> ends = {{7, 3}, {3, 5}, {2, 9}, {9, 4}, {8, 1}, {1, 6},
+                                                  {7, 2}, {2, 8}, {3, 9}, {9, 1}, {5, 4}, {4, 6}};
+    for (size_t i = 0; i < ends.size(); ++i) Beam(static_cast<int>(i) + 1, ends[i][0], ends[i][1], ks);
+    f->GetElementPtr(10)->SetJoint2(11.0);  // bending rotations released at node 1's end
+    CLoadcase* lc = Loadcase(1);
+    Load(lc, 1, 3, 3, -12);
+    Load(lc, 4, 4, 3, -50, 2.0);
+    Load(lc, 6, 5, 4, 30, 1.5);
+    Load(lc, 9, 8, 6, 4, 1, 5, 1);
+    Load(lc, 10, 9, 6, 10, 0, 1, 2);
+    Load(lc, 2, 1, 3, -25);
+    Load(lc, 11, 6, 5, 5, 0, 0, 2);
+    Load(lc, 12, 2, 0, 20, 5, 5, 1.2);
+    ASSERT_EQ(Run(), 1) << ErrFile();
+
+    // Global DOF of node number k (1..9), d: 6 (k - 1) + d.
+    const size_t n = 54;
+    std::vector<std::vector<double>> K(n, std::vector<double>(n, 0.0));
+    std::vector<double> F(n, 0.0);
+    for (const auto& e : *f->GetElementList()) {
+        const vx::beam::Matrix12* k = e->GetStiffMatrix();
+        ASSERT_NE(k, nullptr);
+        const size_t base[2] = {6 * static_cast<size_t>(e->GetNodeNo1() - 1), 6 * static_cast<size_t>(e->GetNodeNo2() - 1)};
+        for (int i = 0; i < 12; ++i)
+            for (int j = 0; j < 12; ++j) {
+                const double v = j >= i ? (*k)[i][j] : (*k)[j][i];
+                K[base[i / 6] + i % 6][base[j / 6] + j % 6] += v;
+            }
+    }
+    for (const auto& load : *lc->GetLoadList()) {
+        CElement* e = load->GetElement();
+        double fe[12] = {};
+        ASSERT_EQ(e->FixedEndForces(s.get(), load.get(), fe, -1000.0, 2, 1), 1);
+        for (int i = 0; i < 12; ++i) F[6 * static_cast<size_t>((i < 6 ? e->GetNodeNo1() : e->GetNodeNo2()) - 1) + i % 6] -= fe[i];
+    }
+    std::vector<size_t> freeDofs;
+    for (const auto& nd : nodes)
+        for (int d = 0; d < 6; ++d)
+            if (nd.fix[d] == 0) freeDofs.push_back(6 * static_cast<size_t>(nd.no - 1) + d);
+    std::vector<std::vector<double>> Kf(freeDofs.size(), std::vector<double>(freeDofs.size()));
+    std::vector<double> Ff(freeDofs.size());
+    for (size_t i = 0; i < freeDofs.size(); ++i) {
+        Ff[i] = F[freeDofs[i]];
+        for (size_t j = 0; j < freeDofs.size(); ++j) Kf[i][j] = K[freeDofs[i]][freeDofs[j]];
+    }
+    const std::vector<double> u = DenseSolve(Kf, Ff);
+    double largest = 0.0;
+    for (double v : u) largest = std::fmax(largest, std::fabs(v));
+    ASSERT_GT(largest, 1e-6);
+    std::vector<double> full(n, 0.0);
+    for (size_t i = 0; i < freeDofs.size(); ++i) full[freeDofs[i]] = u[i];
+    for (int no = 1; no <= 9; ++no) {
+        const auto got = U(no, 1);
+        for (int d = 0; d < 6; ++d)
+            EXPECT_NEAR(got[d], full[6 * static_cast<size_t>(no - 1) + d], 1e-9 * largest) << "node " << no << " dof " << d;
+    }
+    int stats[10];
+    f->GetLastRunStatistics(stats);
+    EXPECT_EQ(stats[0], 54);
+}
 }  // namespace
