@@ -13,6 +13,8 @@
 
 #include "analysis/DesignSection.h"
 #include "analysis/Displace.h"
+#include "analysis/DynLoad.h"
+#include "analysis/ModeRes.h"
 #include "analysis/Element.h"
 #include "analysis/Frame.h"
 #include "analysis/MemResBase.h"
@@ -659,5 +661,52 @@ TEST_F(StaticSolutionTest, SkewGrillageMatchesADenseSolve) {
     int stats[10];
     f->GetLastRunStatistics(stats);
     EXPECT_EQ(stats[0], 54);
+}
+
+// Earthquake section forces over modes 1 to 3 from a store filled by hand: the modes' forces combine
+// by the root of the sum of squares, component by component; with one mode the force keeps its sign.
+TEST_F(StaticSolutionTest, DynamicSectionForcesCombineTheirModes) {
+    for (int last : {1, 3}) {
+        SCOPED_TRACE("modes 1 to " + std::to_string(last));
+        f = std::make_unique<CFrame>(s.get(), nullptr);
+        f->SetBatch(1);
+        f->SetAnType(AN_EARTHQUAKE);
+        pendingSections.clear();
+        CMemResBase* store = s->GetMemResBasePtr();
+        store->DeleteAllResults();
+        CKeySection* ks = Section(1.0, 0.01, 30000.0);
+        Node(1, 0, 0, 0, kHeld);
+        Node(2, 2, 0, 0);
+        CElement* e = Beam(1, 1, 2, ks, {0.0, 0.5});
+        CLoadcase* lc = Loadcase(4);
+        lc->SetDynLoadPtr(new CDynLoad(1, last, 0.3, 1.0, 1.0, 0.0, 0.05));
+        Link();
+        ASSERT_EQ(e->Update(s.get(), AN_EARTHQUAKE, 0), 1);
+        const double amplitude = 2.0;
+        CModeRes res(1, 1);
+        double values[CModeRes::kValueCount] = {};
+        values[6] = amplitude;
+        res.SetModeRes(values);
+        ASSERT_EQ(store->SetModeRes(1, f->GetModelNo(), 4, &res), 1);
+        // Mode m moves node 2 by m times the shape of mode 1.
+        for (int m = 1; m <= 3; ++m) {
+            CDisplace zero(0, 1, 1, 0, 0, 0, 0, 0, 0), tip(0, 1, 2, 0, 0, m * 1e-4, 0, -0.5 * m * 1e-4, 0);
+            ASSERT_EQ(store->SetEigenModeDisplace(1, f->GetModelNo(), m, 1, &zero), 1);
+            ASSERT_EQ(store->SetEigenModeDisplace(1, f->GetModelNo(), m, 2, &tip), 1);
+        }
+        ASSERT_EQ(f->CalcSectionForces(), 1);
+        const double u1[12] = {0, 0, 0, 0, 0, 0, 0, 0, amplitude * 1e-4, 0, -0.5 * amplitude * 1e-4, 0};
+        double P[6];
+        e->CalcEndForces(s.get(), AN_EARTHQUAKE, nullptr, 0, u1, P);
+        double combined = 0.0;
+        for (int m = 1; m <= last; ++m) combined += m * m;
+        combined = std::sqrt(combined);
+        const auto at0 = Forces(1, 0.0, 4);
+        for (int d = 0; d < 6; ++d) {
+            const double one = -P[d];
+            EXPECT_NEAR(at0[d], last == 1 ? one : std::fabs(one) * combined, 1e-9 * (1 + std::fabs(one))) << d;
+        }
+        EXPECT_GT(std::fabs(at0[2]), 1.0);
+    }
 }
 }  // namespace
