@@ -709,4 +709,89 @@ TEST_F(StaticSolutionTest, DynamicSectionForcesCombineTheirModes) {
         EXPECT_GT(std::fabs(at0[2]), 1.0);
     }
 }
+
+// The plane truss-like frame exA of the frame3dd verification set (results of an independent frame
+// program, shear deformation and geometric stiffness off): displacements within 1e-6 and reactions
+// within 1e-5 of the largest value of their kind, unit and load case. Nodal forces are point loads
+// at the start of an element leaving the node; the uniform temperature strain is a shrinkage load of
+// the same strain (per mille), since the expansion coefficient is below what a temperature load takes.
+TEST_F(StaticSolutionTest, Frame3ddExampleAMatchesTheReference) {
+    const double X[12] = {0, 3.048, 6.096, 9.144, 12.192, 15.24, 18.288, 3.048, 6.096, 9.144, 12.192, 15.24};
+    for (int i = 0; i < 12; ++i) {
+        Fix fix = {0, 0, 1, 1, 1, 0};
+        if (i == 0) fix = {1, 1, 1, 1, 1, 0};
+        if (i == 6) fix = {0, 1, 1, 1, 1, 0};
+        if (i == 7) fix = {1, 0, 1, 1, 1, 0};
+        Node(i + 1, X[i], i < 7 ? 0.0 : 3.048, 0.0, fix);
+    }
+    // In-plane bending is about global Z, the elements' local N; out of plane about their L.
+    sections.push_back(std::make_unique<CKeySection>(1.0, 1, "exA"));
+    CKeySection* ks = sections.back().get();
+    ks->SetSectionArea(0.0064516);
+    ks->SetMomInertL(4.162314256e-7);
+    ks->SetMomInertN(4.162314256e-9);
+    ks->SetMomInertM(4.162314256e-7);
+    ks->SetYoungsModulus(199947.961501882);
+    ks->SetPoisson(199947.961501882 / (2 * 79289.7088714362) - 1);
+    const int ends[21][2] = {{1, 2}, {2, 3}, {3, 4},  {4, 5},  {5, 6},  {6, 7},   {1, 8},
+                             {2, 8}, {2, 9}, {3, 9},  {4, 9},  {4, 10}, {4, 11},  {5, 11},
+                             {6, 11}, {6, 12}, {7, 12}, {8, 9}, {9, 10}, {10, 11}, {11, 12}};
+    for (int i = 0; i < 21; ++i) Beam(i + 1, ends[i][0], ends[i][1], ks);
+    const double P1 = 44.482216152605, P2 = 88.96443230521;
+    CLoadcase* lc1 = Loadcase(1);
+    // Node n's force on element n (which starts at node n), global Y.
+    const double fy[5] = {-P1, -P2, -P2, -P1, -P2};
+    for (int k = 0; k < 5; ++k) Load(lc1, 2 + k, 4, 2, fy[k], 0.0);
+    CLoadcase* lc2 = Loadcase(2);
+    Load(lc2, 3, 4, 1, P2, 0.0);
+    Load(lc2, 4, 4, 1, P1, 0.0);
+    Load(lc2, 5, 4, 1, P2, 0.0);
+    Load(lc2, 10, 12, 0, 6e-11 * 1000.0);
+    Load(lc2, 13, 12, 0, 9e-11 * 1000.0);
+    Load(lc2, 15, 12, 0, 1.02e-10 * 1000.0);
+    ASSERT_EQ(Run(), 1) << ErrFile();
+    ASSERT_EQ(f->CalcReactionForces(), 1);
+
+    std::string text;
+    ASSERT_TRUE(vx::ReadTextFile(std::string(VEXA_TEST_DATA) + "/frame3dd/exA-results.tsv", text));
+    struct Row {
+        int lc, id, comp;
+        bool reaction;
+        std::string unit;
+        double value;
+    };
+    std::vector<Row> rows;
+    const char* comps[2][6] = {{"ux", "uy", "uz", "rx", "ry", "rz"}, {"Fx", "Fy", "Fz", "Mx", "My", "Mz"}};
+    size_t at = text.find('\n') + 1;  // past the header
+    while (at < text.size()) {
+        const size_t end = text.find('\n', at);
+        std::vector<std::string> cols;
+        std::string line = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        at = end == std::string::npos ? text.size() : end + 1;
+        for (size_t p = 0, q; p <= line.size(); p = q + 1) {
+            q = line.find('\t', p);
+            if (q == std::string::npos) q = line.size();
+            cols.push_back(line.substr(p, q - p));
+        }
+        if (cols.size() < 6 || cols[1] == "endforce") continue;
+        Row r{std::stoi(cols[0]), std::stoi(cols[2]), -1, cols[1] == "reaction", cols[5], std::stod(cols[4])};
+        for (int c = 0; c < 6; ++c)
+            if (cols[3] == comps[r.reaction ? 1 : 0][c]) r.comp = c;
+        ASSERT_GE(r.comp, 0) << line;
+        rows.push_back(r);
+    }
+    ASSERT_GT(rows.size(), 200u);
+    auto scale = [&](const Row& r) {
+        double m = 0.0;
+        for (const Row& o : rows)
+            if (o.lc == r.lc && o.reaction == r.reaction && o.unit == r.unit) m = std::fmax(m, std::fabs(o.value));
+        return m;
+    };
+    for (const Row& r : rows) {
+        // Our reaction is the support spring's force on the support: the negated force on the frame.
+        const double got = r.reaction ? -Reaction(r.id, r.lc)[r.comp] : U(r.id, r.lc)[r.comp];
+        EXPECT_NEAR(got, r.value, (r.reaction ? 1e-5 : 1e-6) * scale(r))
+            << "case " << r.lc << (r.reaction ? " reaction" : " displ") << " node " << r.id << " comp " << r.comp;
+    }
+}
 }  // namespace
