@@ -148,6 +148,54 @@ protected:
         return out;
     }
 
+    // Displacements and reactions of every row of a frame3dd reference file: within 1e-6 (displacements)
+    // and 1e-5 (reactions) of the largest value of the same load case, kind and unit.
+    // A load case given as looseCase takes looseTolerance for its displacements instead.
+    void CompareWithReference(const std::string& name, int looseCase = 0, double looseTolerance = 1e-6) {
+        std::string text;
+        ASSERT_TRUE(vx::ReadTextFile(std::string(VEXA_TEST_DATA) + "/frame3dd/" + name + "-results.tsv", text));
+        struct Row {
+            int lc, id, comp;
+            bool reaction;
+            std::string unit;
+            double value;
+        };
+        std::vector<Row> rows;
+        const char* comps[2][6] = {{"ux", "uy", "uz", "rx", "ry", "rz"}, {"Fx", "Fy", "Fz", "Mx", "My", "Mz"}};
+        size_t at = text.find('\n') + 1;  // past the header
+        while (at < text.size()) {
+            const size_t end = text.find('\n', at);
+            std::vector<std::string> cols;
+            std::string line = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+            at = end == std::string::npos ? text.size() : end + 1;
+            for (size_t p = 0, q; p <= line.size(); p = q + 1) {
+                q = line.find('\t', p);
+                if (q == std::string::npos) q = line.size();
+                cols.push_back(line.substr(p, q - p));
+            }
+            if (cols.size() < 6 || cols[1] == "endforce") continue;
+            Row r{std::stoi(cols[0]), std::stoi(cols[2]), -1, cols[1] == "reaction", cols[5], std::stod(cols[4])};
+            for (int c = 0; c < 6; ++c)
+                if (cols[3] == comps[r.reaction ? 1 : 0][c]) r.comp = c;
+            ASSERT_GE(r.comp, 0) << line;
+            rows.push_back(r);
+        }
+        ASSERT_GT(rows.size(), 200u);
+        auto scale = [&](const Row& r) {
+            double m = 0.0;
+            for (const Row& o : rows)
+                if (o.lc == r.lc && o.reaction == r.reaction && o.unit == r.unit) m = std::fmax(m, std::fabs(o.value));
+            return m;
+        };
+        for (const Row& r : rows) {
+            // Our reaction is the support spring's force on the support: the negated force on the frame.
+            const double got = r.reaction ? -Reaction(r.id, r.lc)[r.comp] : U(r.id, r.lc)[r.comp];
+            const double tolerance = r.reaction ? 1e-5 : (r.lc == looseCase ? looseTolerance : 1e-6);
+            EXPECT_NEAR(got, r.value, tolerance * scale(r))
+                << "case " << r.lc << (r.reaction ? " reaction" : " displ") << " node " << r.id << " comp " << r.comp;
+        }
+    }
+
     fs::path dir;
     std::unique_ptr<vx::CPlainDocument> doc;
     vx::MessageBoxHandler oldHandler;
@@ -752,46 +800,102 @@ TEST_F(StaticSolutionTest, Frame3ddExampleAMatchesTheReference) {
     ASSERT_EQ(Run(), 1) << ErrFile();
     ASSERT_EQ(f->CalcReactionForces(), 1);
 
-    std::string text;
-    ASSERT_TRUE(vx::ReadTextFile(std::string(VEXA_TEST_DATA) + "/frame3dd/exA-results.tsv", text));
-    struct Row {
-        int lc, id, comp;
-        bool reaction;
-        std::string unit;
-        double value;
-    };
-    std::vector<Row> rows;
-    const char* comps[2][6] = {{"ux", "uy", "uz", "rx", "ry", "rz"}, {"Fx", "Fy", "Fz", "Mx", "My", "Mz"}};
-    size_t at = text.find('\n') + 1;  // past the header
-    while (at < text.size()) {
-        const size_t end = text.find('\n', at);
-        std::vector<std::string> cols;
-        std::string line = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
-        at = end == std::string::npos ? text.size() : end + 1;
-        for (size_t p = 0, q; p <= line.size(); p = q + 1) {
-            q = line.find('\t', p);
-            if (q == std::string::npos) q = line.size();
-            cols.push_back(line.substr(p, q - p));
-        }
-        if (cols.size() < 6 || cols[1] == "endforce") continue;
-        Row r{std::stoi(cols[0]), std::stoi(cols[2]), -1, cols[1] == "reaction", cols[5], std::stod(cols[4])};
-        for (int c = 0; c < 6; ++c)
-            if (cols[3] == comps[r.reaction ? 1 : 0][c]) r.comp = c;
-        ASSERT_GE(r.comp, 0) << line;
-        rows.push_back(r);
-    }
-    ASSERT_GT(rows.size(), 200u);
-    auto scale = [&](const Row& r) {
-        double m = 0.0;
-        for (const Row& o : rows)
-            if (o.lc == r.lc && o.reaction == r.reaction && o.unit == r.unit) m = std::fmax(m, std::fabs(o.value));
-        return m;
-    };
-    for (const Row& r : rows) {
-        // Our reaction is the support spring's force on the support: the negated force on the frame.
-        const double got = r.reaction ? -Reaction(r.id, r.lc)[r.comp] : U(r.id, r.lc)[r.comp];
-        EXPECT_NEAR(got, r.value, (r.reaction ? 1e-5 : 1e-6) * scale(r))
-            << "case " << r.lc << (r.reaction ? " reaction" : " displ") << " node " << r.id << " comp " << r.comp;
-    }
+    CompareWithReference("exA");
 }
+
+// The three-column building exG of the frame3dd verification set: columns and triangular floor
+// frames, self-weight, uniform, partial trapezoidal and concentrated element loads and nodal forces
+// and moments. Loads given along the reference's local axes are entered along the global axes
+// (their components), nodal loads as point loads at the start of an element leaving the node.
+TEST_F(StaticSolutionTest, Frame3ddExampleGMatchesTheReference) {
+    struct N {
+        int no;
+        double x, y, z;
+    };
+    const N nodes[] = {{1, -2.54, 0, 0}, {2, 2.54, 0, 0}, {3, 0, 1.778, 0}, {4, -2.54, 0, 2.032}, {5, 2.54, 0, 2.032}, {6, 0, 1.778, 2.032}, {7, -2.54, 0, 4.572}, {8, 2.54, 0, 4.572}, {9, 0, 1.778, 4.572}, {10, -2.54, 0, 7.874}, {11, 2.54, 0, 7.874}, {12, 0, 1.778, 7.874}, {13, -2.54, 0, 12.954}, {14, 2.54, 0, 12.954}, {15, 0, 1.778, 12.954}};
+    for (const N& n : nodes) Node(n.no, n.x, n.y, n.z, n.no <= 3 ? kHeld : kFree);
+    sections.push_back(std::make_unique<CKeySection>(1.0, 1, "exG"));
+    CKeySection* ks = sections.back().get();
+    ks->SetSectionArea(0.064516);
+    ks->SetMomInertL(0.0004162314256);
+    ks->SetMomInertN(0.0004162314256);
+    ks->SetMomInertM(0.0002081157128);
+    ks->SetYoungsModulus(199947.961501882);
+    ks->SetPoisson(199947.961501882 / (2 * 79289.7088714362) - 1);
+    const int ends[24][2] = {{1, 4}, {2, 5}, {3, 6}, {4, 7}, {5, 8}, {6, 9}, {7, 10}, {8, 11}, {9, 12}, {10, 13}, {11, 14}, {12, 15}, {4, 5}, {5, 6}, {6, 4}, {7, 8}, {8, 9}, {9, 7}, {10, 11}, {11, 12}, {12, 10}, {13, 14}, {14, 15}, {15, 13}};
+    for (int i = 0; i < 24; ++i) Beam(i + 1, ends[i][0], ends[i][1], ks);
+    CLoadcase* lc1 = Loadcase(1);
+    CLoadcase* lc2 = Loadcase(2);
+    {
+        Load(lc1, 24, 4, 2, 889.6443230521, 0.0);
+        Load(lc1, 1, 3, 3, -4.96013836990618);
+        Load(lc1, 2, 3, 3, -4.96013836990618);
+        Load(lc1, 3, 3, 3, -4.96013836990618);
+        Load(lc1, 4, 3, 3, -4.96013836990618);
+        Load(lc1, 5, 3, 3, -4.96013836990618);
+        Load(lc1, 6, 3, 3, -4.96013836990618);
+        Load(lc1, 7, 3, 3, -4.96013836990618);
+        Load(lc1, 8, 3, 3, -4.96013836990618);
+        Load(lc1, 9, 3, 3, -4.96013836990618);
+        Load(lc1, 10, 3, 3, -4.96013836990618);
+        Load(lc1, 11, 3, 3, -4.96013836990618);
+        Load(lc1, 12, 3, 3, -4.96013836990618);
+        Load(lc1, 13, 3, 3, -4.96013836990618);
+        Load(lc1, 14, 3, 3, -4.96013836990618);
+        Load(lc1, 15, 3, 3, -4.96013836990618);
+        Load(lc1, 16, 3, 3, -4.96013836990618);
+        Load(lc1, 17, 3, 3, -4.96013836990618);
+        Load(lc1, 18, 3, 3, -4.96013836990618);
+        Load(lc1, 19, 3, 3, -4.96013836990618);
+        Load(lc1, 20, 3, 3, -4.96013836990618);
+        Load(lc1, 21, 3, 3, -4.96013836990618);
+        Load(lc1, 22, 3, 3, -4.96013836990618);
+        Load(lc1, 23, 3, 3, -4.96013836990618);
+        Load(lc1, 24, 3, 3, -4.96013836990618);
+        Load(lc1, 13, 3, 3, -413.474458016931);
+        Load(lc1, 14, 3, 3, -413.474458016931);
+        Load(lc1, 15, 3, 3, -413.474458016931);
+        Load(lc1, 16, 3, 3, -413.474458016931);
+        Load(lc1, 17, 3, 3, -413.474458016931);
+        Load(lc1, 18, 3, 3, -413.474458016931);
+        Load(lc1, 19, 3, 3, -413.474458016931);
+        Load(lc1, 20, 3, 3, -413.474458016931);
+        Load(lc1, 21, 3, 3, -413.474458016931);
+        Load(lc1, 22, 3, 3, -413.474458016931);
+        Load(lc1, 23, 3, 3, -413.474458016931);
+        Load(lc1, 24, 3, 3, -413.474458016931);
+        Load(lc2, 22, 4, 1, 133.446648457815, 0.0);
+        Load(lc2, 22, 5, 1, 56.4924145138083, 0.0);
+        Load(lc2, 22, 4, 2, -88.96443230521, 0.0);
+        Load(lc2, 22, 5, 2, -90.3878632220934, 0.0);
+        Load(lc2, 22, 4, 3, -222.411080763025, 0.0);
+        Load(lc2, 22, 5, 3, 135.58179483314, 0.0);
+        Load(lc2, 8, 4, 1, -66.7233242289075, 0.0);
+        Load(lc2, 8, 4, 3, -111.205540381513, 0.0);
+        Load(lc2, 7, 3, 1, 17.5126835246476);
+        Load(lc2, 7, 3, 2, 35.0253670492953);
+        Load(lc2, 7, 3, 3, -8.75634176232382);
+        Load(lc2, 17, 3, 1, -30.128593631323838);
+        Load(lc2, 17, 3, 2, -43.04084809728639);
+        Load(lc2, 4, 8, 1, -17.5126835246476, 0.508, -70.0507340985906, 0.254);
+        Load(lc2, 20, 8, 1, -7.173474682881069, 0.254, -0.0, 0.3064651264);
+        Load(lc2, 20, 8, 2, 5.021432271887309, 0.254, 0.0, 0.3064651264);
+        Load(lc2, 20, 8, 1, 40.171458175098486, 0.0, -40.171458175098486, 1.5764651264);
+        Load(lc2, 20, 8, 2, 57.38779746304858, 0.0, -57.38779746304858, 1.5764651264);
+        Load(lc2, 20, 8, 3, -175.126835246476, 0.762, -175.12683524647701, 0.052465126400000006);
+        Load(lc2, 13, 4, 2, -44.482216152605, 1.27);
+        Load(lc2, 13, 4, 3, -177.92886461042, 1.27);
+        Load(lc2, 10, 4, 1, -53.378659383126, 3.81);
+        Load(lc2, 10, 4, 2, 35.585772922084, 3.81);
+        Load(lc2, 22, 4, 3, -133.446648457815, 2.54);
+    }
+    ASSERT_EQ(Run(), 1) << ErrFile();
+    ASSERT_EQ(f->CalcReactionForces(), 1);
+    // The trapezoidal loads of case 2 are integrated by Simpson's rule over ten intervals, as the
+    // element defines them; that rule is not exact for a linearly varying load and moves the
+    // displacements of the upper floors by up to 4e-6 of the largest. Case 1 and every reaction
+    // keep the reference's rule.
+    CompareWithReference("exG", 2, 1e-5);
+}
+
 }  // namespace
