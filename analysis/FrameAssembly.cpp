@@ -250,8 +250,8 @@ int CFrame::MakeLoadMatrix(StaticSystem* sys) {
             double F[24] = {};
             if (!e->FixedEndForces(m_Structure, load.get(), F, -1000.0, 2, m_AnType)) {
                 const std::string text =
-                    vx::Format("%s%i%s%i%s%i", "Load case ", lc->GetLoadcaseNo(), " , element no. ", e->GetNo(),
-                               " , load type ", load->GetType());
+                    vx::Format("%s%i%s%i%s%i%s", "Load case ", lc->GetLoadcaseNo(), " , element no. ", e->GetNo(),
+                               " , load type ", load->GetType(), " : fixed-end forces cannot be evaluated.");
                 DisplayMessage(MSG_ERROR, 0, &text);
                 ++failed;
                 continue;

@@ -559,6 +559,28 @@ TEST_F(StaticSolutionTest, RunsWithoutASystemAreRefusedWithTheirMessage) {
     EXPECT_FALSE(HasU(2, 5));
 }
 
+// A load whose fixed-end forces cannot be evaluated fails the run with its load case, element and
+// type named, and nothing stored; a node that no element reaches is held and stays at rest.
+TEST_F(StaticSolutionTest, UnevaluatedLoadsFailTheRunAndUnreachedNodesStayAtRest) {
+    CKeySection* ks = Section(1.0, 0.01, 30000.0);
+    Node(1, 0, 0, 0, kHeld);
+    Node(2, 2, 0, 0);
+    Node(3, 9, 9, 9);
+    Beam(1, 1, 2, ks);
+    CLoadcase* lc = Loadcase(1);
+    Load(lc, 1, 4, 3, 10.0, 2.0);
+    Load(lc, 1, 99, 3, 10.0);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(ErrFile(), "ErrorLoad case 1 , element no. 1 , load type 99 : fixed-end forces cannot be evaluated.");
+    EXPECT_FALSE(HasU(2, 1));
+    lc->GetLoadList()->pop_back();
+    s->OpenErrFile(1);
+    ASSERT_EQ(Run(), 1) << ErrFile();
+    for (double v : U(3, 1)) EXPECT_EQ(v, 0.0);
+    EXPECT_GT(U(2, 1)[2], 0.0);
+    EXPECT_EQ(ErrFile(), "");
+}
+
 // Codes above 1 hold their degree of freedom in the stiffness as in the reactions.
 TEST_F(StaticSolutionTest, FixityCodesAboveOneHoldTheirDegreeOfFreedom) {
     CKeySection* ks = Section(1.0, 0.01, 30000.0);
