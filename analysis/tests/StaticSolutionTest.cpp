@@ -581,6 +581,33 @@ TEST_F(StaticSolutionTest, UnevaluatedLoadsFailTheRunAndUnreachedNodesStayAtRest
     EXPECT_EQ(ErrFile(), "");
 }
 
+// A traffic run stores its displacements, reactions and section forces in the frame's traffic store,
+// which it creates and the caller takes over; the structure's store stays empty.
+TEST_F(StaticSolutionTest, TrafficRunsFillTheTrafficStore) {
+    f->SetAnType(AN_TRAFFIC);
+    CKeySection* ks = Section(1.0, 0.01, 30000.0);
+    Node(1, 0, 0, 0, kHeld);
+    Node(2, 2, 0, 0);
+    Beam(1, 1, 2, ks, {0.5});
+    Load(Loadcase(1), 1, 4, 3, 10.0, 2.0);
+    ASSERT_EQ(Run(), 1) << ErrFile();
+    std::unique_ptr<CMemResBase> traffic(f->GetTrafMemResBasePtr());
+    ASSERT_NE(traffic, nullptr);
+    ASSERT_EQ(f->CalcReactionForces(), 1);
+    ASSERT_EQ(f->CalcSectionForces(), 1);
+    CDisplace d;
+    ASSERT_EQ(traffic->NodeDisplaceInBase(0, 0, 0, 2, 1, 1, &d), 1);
+    EXPECT_NEAR(d.GetUz(), 8.0 * 10.0 / (3 * 3e5), 1e-12);
+    double R[6];
+    EXPECT_EQ(traffic->NodeReactionInBase(0, 0, 0, 1, 1, 1, R), 1);
+    int ls = 0, lt = 0;
+    double forces[6];
+    ASSERT_EQ(traffic->SectionForceInBase(0, 0, 0, 1, 0.5, 1, 1, ls, lt, forces), 1);
+    EXPECT_NEAR(forces[3], 10.0, 1e-9);
+    EXPECT_FALSE(HasU(2, 1));
+    f->SetTrafMemResBasePtr(nullptr);
+}
+
 // Codes above 1 hold their degree of freedom in the stiffness as in the reactions.
 TEST_F(StaticSolutionTest, FixityCodesAboveOneHoldTheirDegreeOfFreedom) {
     CKeySection* ks = Section(1.0, 0.01, 30000.0);
