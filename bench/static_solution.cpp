@@ -92,8 +92,8 @@ void BM_RunSystemAnalysis(benchmark::State& state) {
         state.ResumeTiming();
         if (!g->frame->RunSystemAnalysis(nullptr)) state.SkipWithError("run failed");
     }
-    state.counters["per_loadcase_us"] =
-        benchmark::Counter(1e6 / loadcases, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_loadcase"] =
+        benchmark::Counter(loadcases, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_ReactionForces(benchmark::State& state) {
@@ -101,8 +101,8 @@ void BM_ReactionForces(benchmark::State& state) {
     auto g = BuildFrame(loadcases);
     if (!g->frame->RunSystemAnalysis(nullptr)) state.SkipWithError("run failed");
     for (auto _ : state) g->frame->CalcReactionForces();
-    state.counters["per_loadcase_us"] =
-        benchmark::Counter(1e6 / loadcases, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_loadcase"] =
+        benchmark::Counter(loadcases, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_SectionForces(benchmark::State& state) {
@@ -110,8 +110,8 @@ void BM_SectionForces(benchmark::State& state) {
     auto g = BuildFrame(loadcases);
     if (!g->frame->RunSystemAnalysis(nullptr)) state.SkipWithError("run failed");
     for (auto _ : state) g->frame->CalcSectionForces();
-    state.counters["per_loadcase_us"] =
-        benchmark::Counter(1e6 / loadcases, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_loadcase"] =
+        benchmark::Counter(loadcases, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace
