@@ -164,6 +164,26 @@ public:
     // Moves the nodes of the chains to the head of the list, from the last segment to the first.
     static void SortNodesFromSegments(COptiNodeList* nodes, CSegmentList* segments);
 
+    // --- static solution (analysis/FrameAssembly.cpp, FrameSolve.cpp, FrameReactions.cpp)
+    // The linear solution of analysis types 1 (static), 2 (traffic unit loads) and 3 (creep), and
+    // the mass vector of type 4 before the eigenvalue solver: nodes ordered, equations numbered,
+    // element records with supports and rigid links, load columns, band assembly and solution, the
+    // displacements stored in the target store (the traffic store for type 2, the structure's
+    // otherwise). 1 when the displacements are stored; 0 with the reason through DisplayMessage.
+    // The run statistics reach the frame's analysis (or the structure) whatever the result.
+    int RunSystemAnalysis(vx::CStaticText* status);
+    struct StaticSystem;  // one run's numbering, element records and band system (FrameStatic.h)
+    // Support reactions (1e20 times the displacement of every held degree of freedom) of every load
+    // case that is not external, and their sums per load case (types 1 and 2). 1 when done.
+    int CalcReactionForces();
+    // Section forces at every design section of every element for every load case that is not
+    // external; the wind and earthquake types combine their modes by the root of the sum of
+    // squares. 1 when done.
+    int CalcSectionForces();
+    // The six values of the last run's statistics: equation count, band width, block count, block
+    // size, load-case count (then five zeros).
+    void GetLastRunStatistics(int stats[10]) const;
+
     // --- dynamic and stability solutions (refuse until they are built: 0)
     int SolveDynamicAnalysis(int modeCount, int equationCount, int elementCount, int bandWidth, int blockCount,
                              int blockSize, vx::CStaticText* status);
@@ -241,6 +261,15 @@ private:
     // Reports that a solution is not built yet (an error message) and returns 0.
     int NotAvailableYet(const char* what) const;
 
+    int NumberEquations(StaticSystem* sys) const;
+    int MakeElementMatrix(StaticSystem* sys) const;
+    int MakeLoadMatrix(StaticSystem* sys);
+    int MakeMassMatrix(StaticSystem* sys, std::vector<double>* mass);
+    int AddStiffness(StaticSystem* sys) const;
+    int SolveEquations(StaticSystem* sys, vx::CStaticText* status);
+    CMemResBase* TargetStore() const;
+
+    int m_RunStats[10] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     std::string m_Name;
     int m_AnType = AN_STATIC;
     CStructure* m_Structure = nullptr; // not owned

@@ -10,6 +10,7 @@
 // appends one text to the errors or the warnings and makes the result 0, except a missing
 // eigenfrequency, which is a warning only. Nodes and elements are walked from the tail of their
 // lists, so the last listed object is reported first.
+#include <unordered_map>
 #include <unordered_set>
 
 #include "analysis/DynLoad.h"
@@ -117,14 +118,31 @@ int CFrame::IsModelComplete(std::string* errors, std::string* warnings) {
 
     // 5: every slave names a node of the frame as its master.
     std::unordered_set<int> nodeNumbers;
+    std::unordered_map<int, const CNode*> firstOfNumber;
     for (const auto& n : m_Nodes)
-        if (n) nodeNumbers.insert(n->GetNo());
+        if (n) {
+            nodeNumbers.insert(n->GetNo());
+            firstOfNumber.emplace(n->GetNo(), n.get());
+        }
     for (auto it = m_Nodes.rbegin(); it != m_Nodes.rend(); ++it) {
         const CNode* n = it->get();
         if (!n || n->GetFix(0) >= 0) continue;
         const int master = -n->GetFix(0);
-        if (!nodeNumbers.count(master))
+        if (!nodeNumbers.count(master)) {
             error(vx::Format("%s%i%s%i%s\r\n", "Node no. ", n->GetNo(), " , master node no. ", master, " , not found."));
+            continue;
+        }
+        // A chain of slaves must end at an ordinary node: one that closes on itself has no master
+        // to take the displacements from.
+        const CNode* at = n;
+        size_t steps = 0;
+        while (at && at->GetFix(0) < 0 && steps++ <= m_Nodes.size()) {
+            auto next = firstOfNumber.find(-at->GetFix(0));
+            at = next == firstOfNumber.end() ? nullptr : next->second;
+        }
+        if (at && at->GetFix(0) < 0)
+            error(vx::Format("%s%i%s%i%s\r\n", "Node no. ", n->GetNo(), " , master node no. ", master,
+                             " , closes a chain of slaves."));
     }
 
     // 6: elements from the tail.
@@ -135,6 +153,11 @@ int CFrame::IsModelComplete(std::string* errors, std::string* warnings) {
         if (no >= 1) {
             const CNode* n1 = e->GetNodeNo1Ptr();
             const CNode* n2 = e->GetNodeNo2Ptr();
+            // An inactive node has no equations for the element to reach.
+            for (const CNode* end : {n1, n2})
+                if (end && end->GetState() != 1 && e->GetType() >= 1)
+                    error(vx::Format("%s%i%s%i%s\r\n", "Element no. ", no, " , node no. ", end->GetNo(),
+                                     " , has no equations."));
             const int line1 = n1 ? n1->GetRefLineNo() : 0;
             const int line2 = n2 ? n2->GetRefLineNo() : 0;
             CKeySection* own = e->GetSectionPtr();

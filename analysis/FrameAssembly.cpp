@@ -1,0 +1,413 @@
+// The static solution of a calculation frame up to the assembled band system: the run itself, the
+// equation numbering, the element records with supports and rigid links, the load columns (or the
+// lumped mass vector) and the band assembly.
+//
+// Invariants of one run (RunSystemAnalysis):
+// 1. Every active ordinary node owns six consecutive equations, held ones included, in the present
+//    node order (NumberEquations); a slave node owns none and its row holds its negative codes.
+// 2. Element ends find their rows by node number, never by list position; a slave end resolves
+//    through its whole chain to the final master, offsets taken to that master (ResolveSlave).
+// 3. Every code of 1 or more holds its degree of freedom: 1e20 replaces the element's own diagonal
+//    term (MakeElementMatrix); the assembled diagonal is limited back to 1e20 (AddStiffness).
+// 4. One diagonal rule for every equation: |d| < 1e-20 becomes 1e20, d > 1.01e20 becomes 1e20; a
+//    negative diagonal stays and the factorisation warns about it.
+// 5. Each element's matrix is built once per run (the element's cached matrix) and stored once as a
+//    record; the assembly reads the records, never the elements.
+// 6. The run statistics are written whatever the outcome, and the node list is back in node-number
+//    order when the run returns.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "analysis/Analysis.h"
+#include "analysis/AnalysisSetup.h"
+#include "analysis/Element.h"
+#include "analysis/FrameStatic.h"
+#include "analysis/MemResBase.h"
+#include "model/Load.h"
+#include "model/Loadcase.h"
+#include "model/Mass.h"
+#include "model/Node.h"
+#include "model/Structure.h"
+#include "platform/Format.h"
+#include "platform/Progress.h"
+
+namespace {
+
+// Element end equations with the rigid links of slaved ends: equations, order and the optional
+// 24 x 24 matrix and 24-vectors carried along (null: not carried).
+struct ElementMap {
+    int eq[24] = {};
+    int order = 12;
+    double (*K)[24] = nullptr;
+    double* load = nullptr;
+    double* mass = nullptr;
+};
+
+// Adds the two rows of a slaved translation (row r): coefficient a on equation eqA, b on eqB.
+void AddLinkRows(ElementMap* m, int r, int eqA, double a, int eqB, double b) {
+    const int o = m->order;
+    if (m->K) {
+        double (*K)[24] = m->K;
+        for (int c = 0; c < o; ++c) {
+            K[o][c] = K[r][c] * a;
+            K[o + 1][c] = K[r][c] * b;
+            K[c][o] = K[c][r] * a;
+            K[c][o + 1] = K[c][r] * b;
+        }
+        K[o][o] = K[r][r] * a * a;
+        K[o + 1][o + 1] = K[r][r] * b * b;
+        K[o][o + 1] = K[o + 1][o] = K[r][r] * a * b;
+    }
+    if (m->load) {
+        m->load[o] = m->load[r] * a;
+        m->load[o + 1] = m->load[r] * b;
+    }
+    if (m->mass) {
+        m->mass[o] = m->mass[r] * a * a;
+        m->mass[o + 1] = m->mass[r] * b * b;
+    }
+    m->eq[o] = eqA;
+    m->eq[o + 1] = eqB;
+    m->order = o + 2;
+}
+
+std::string ElementNodeText(int element, int node) {
+    return vx::Format("%s%i%s%i%s", "Element no. ", element, " , node no. ", node, " , has no equations.");
+}
+
+}  // namespace
+
+bool ResolveSlave(const CFrame::StaticSystem& sys, const CNode* slave, SlaveLink* link) {
+    const CNode* at = slave;
+    const size_t limit = sys.nodeOfNumber.size() + 1;
+    for (size_t step = 0; at && at->GetFix(0) < 0; ++step) {
+        if (step > limit) return false;  // the chain closes on itself
+        auto it = sys.nodeOfNumber.find(-at->GetFix(0));
+        at = it == sys.nodeOfNumber.end() ? nullptr : it->second;
+    }
+    if (!at || at->GetState() != 1) return false;
+    link->master = at;
+    link->d[0] = slave->GetX() - at->GetX();
+    link->d[1] = slave->GetY() - at->GetY();
+    link->d[2] = slave->GetZ() - at->GetZ();
+    return true;
+}
+
+namespace {
+
+// The equations of both ends of an element, slaved ends mapped onto their final masters with two
+// added rows per slaved translation. False, with the node that has no equations, when an end
+// cannot be mapped.
+bool MapElement(const CFrame::StaticSystem& sys, const CElement& e, ElementMap* m, int* badNode) {
+    m->order = 12;
+    for (int i = 12; i < 24; ++i) m->eq[i] = 0;
+    const int numbers[2] = {e.GetNodeNo1(), e.GetNodeNo2()};
+    SlaveLink links[2];
+    bool slaved[2] = {false, false};
+    for (int end = 0; end < 2; ++end) {
+        auto it = sys.rowOfNode.find(numbers[end]);
+        if (it == sys.rowOfNode.end()) {
+            *badNode = numbers[end];
+            return false;
+        }
+        const int* row = &sys.table[static_cast<size_t>(it->second) * 6];
+        if (row[0] < 0) {
+            if (!ResolveSlave(sys, sys.nodeOfNumber.at(numbers[end]), &links[end])) {
+                *badNode = numbers[end];
+                return false;
+            }
+            auto mt = sys.rowOfNode.find(links[end].master->GetNo());
+            if (mt == sys.rowOfNode.end()) {
+                *badNode = numbers[end];
+                return false;
+            }
+            row = &sys.table[static_cast<size_t>(mt->second) * 6];
+            slaved[end] = true;
+        }
+        for (int d = 0; d < 6; ++d) m->eq[6 * end + d] = row[d];
+    }
+    for (int end = 0; end < 2; ++end) {
+        if (!slaved[end]) continue;
+        const int b = 6 * end;
+        const double dX = links[end].d[0], dY = links[end].d[1], dZ = links[end].d[2];
+        const int rx = m->eq[b + 3], ry = m->eq[b + 4], rz = m->eq[b + 5];
+        // u(S) = u(M) + theta(M) x (S - M)
+        AddLinkRows(m, b + 0, rz, -dY, ry, dZ);
+        AddLinkRows(m, b + 1, rx, -dZ, rz, dX);
+        AddLinkRows(m, b + 2, ry, -dX, rx, dY);
+    }
+    return true;
+}
+
+}  // namespace
+
+CMemResBase* CFrame::TargetStore() const { return m_AnType == AN_TRAFFIC ? m_TrafMemResBase : m_MemResBase; }
+
+void CFrame::GetLastRunStatistics(int stats[10]) const {
+    for (int i = 0; i < 10; ++i) stats[i] = m_RunStats[i];
+}
+
+int CFrame::NumberEquations(StaticSystem* sys) const {
+    sys->nodeOfNumber.clear();
+    sys->rowOfNode.clear();
+    // The first node of each number, or the first active one when the first is not active.
+    for (const auto& n : m_Nodes) {
+        if (!n) continue;
+        auto [it, added] = sys->nodeOfNumber.emplace(n->GetNo(), n.get());
+        if (!added && it->second->GetState() != 1 && n->GetState() == 1) it->second = n.get();
+    }
+    PrepareSystemInput(&sys->table, &sys->equations);
+    int row = 0;
+    sys->equationNodes.clear();
+    for (const auto& n : m_Nodes) {
+        if (!n || n->GetState() != 1) continue;
+        // Only the first active node of a number gets elements; a node of a taken number stays
+        // unreached and is held by the assembly's diagonal rule.
+        if (sys->nodeOfNumber.at(n->GetNo()) == n.get()) sys->rowOfNode.emplace(n->GetNo(), row);
+        if (sys->table[static_cast<size_t>(row) * 6] > 0) sys->equationNodes.push_back(n->GetNo());
+        ++row;
+    }
+    sys->kind.assign(static_cast<size_t>(sys->equations), 0);
+    for (int e = 0; e < sys->equations; ++e) sys->kind[static_cast<size_t>(e)] = e % 6 + 1;
+    return 1;
+}
+
+int CFrame::MakeElementMatrix(StaticSystem* sys) const {
+    sys->bandWidth = 0;
+    sys->recordElements.clear();
+    int geometric = 0;
+    if (m_AnType == AN_EULER_BUCKLING || m_AnType == AN_LATERAL_BUCKLING) {
+        geometric = 1;
+    } else if (m_Structure) {
+        if (CAnalysis* a = m_Structure->GetAnalysisPtr(m_AnalysisNo))
+            if (CAnalysisSetup* setup = m_Structure->GetAnalysisSetupPtr(a->GetAnSetupNo()))
+                geometric = setup->GetIncludeAxial();
+    }
+    if (m_Elements.empty()) return 0;
+    ElementStiffStruct rec;
+    double K[24][24];
+    for (const auto& e : m_Elements) {
+        if (!e || e->GetNo() < 1 || e->GetType() < 1) continue;
+        const vx::beam::Matrix12* k = e->GetStiffMatrix();
+        if (!k) {
+            std::string why;
+            if (!e->Update(m_Structure, m_AnType, geometric, &why) || !(k = e->GetStiffMatrix())) {
+                const std::string text = vx::Format("%s%i%s%s", "Element no. ", e->GetNo(),
+                                                    " , no stiffness matrix: ", why.c_str());
+                DisplayMessage(MSG_ERROR, 0, &text);
+                return 0;
+            }
+        }
+        for (int i = 0; i < 24; ++i)
+            for (int j = 0; j < 24; ++j) K[i][j] = 0.0;
+        // The cached matrix may hold only its upper triangle.
+        for (int i = 0; i < 12; ++i)
+            for (int j = i; j < 12; ++j) K[i][j] = K[j][i] = (*k)[i][j];
+        ElementMap map;
+        map.K = K;
+        int badNode = 0;
+        if (!MapElement(*sys, *e, &map, &badNode)) {
+            const std::string text = ElementNodeText(e->GetNo(), badNode);
+            DisplayMessage(MSG_ERROR, 0, &text);
+            return 0;
+        }
+        const CNode* ends[2] = {sys->nodeOfNumber.at(e->GetNodeNo1()), sys->nodeOfNumber.at(e->GetNodeNo2())};
+        for (int end = 0; end < 2; ++end)
+            for (int d = 0; d < 6; ++d)
+                if (ends[end]->GetFix(d) >= 1) K[6 * end + d][6 * end + d] = kSupportStiffness;
+        int lo = 0, hi = 0;
+        for (int i = 0; i < map.order; ++i) {
+            if (map.eq[i] < 1) continue;
+            lo = lo ? std::min(lo, map.eq[i]) : map.eq[i];
+            hi = std::max(hi, map.eq[i]);
+        }
+        if (hi) sys->bandWidth = std::max(sys->bandWidth, hi - lo + 1);
+        rec.order = map.order;
+        rec.count = map.order * (map.order + 1) / 2;
+        for (int i = 0; i < 24; ++i) rec.equations[i] = map.eq[i];
+        int c = 0;
+        for (int i = 0; i < map.order; ++i)
+            for (int j = i; j < map.order; ++j) rec.matrix[c++] = K[i][j];
+        for (; c < 300; ++c) rec.matrix[c] = 0.0;
+        sys->records.WriteElemRecord(e->GetNo(), &rec, static_cast<int>(sizeof rec));
+        sys->recordElements.push_back(e->GetNo());
+    }
+    return 1;
+}
+
+int CFrame::MakeLoadMatrix(StaticSystem* sys) {
+    if (m_Loadcases.empty()) return 0;
+    int failed = 0;
+    int column = 0;
+    for (const auto& lc : m_Loadcases) {
+        if (!lc || lc->GetExternal()) continue;
+        double sums[6] = {0, 0, 0, 0, 0, 0};
+        double* col = sys->solver.LoadColumn(column);
+        for (const auto& load : *lc->GetLoadList()) {
+            CElement* e = load ? load->GetElement() : nullptr;
+            if (!e || e->GetType() < 1 || e->GetNo() < 1) continue;
+            double F[24] = {};
+            if (!e->FixedEndForces(m_Structure, load.get(), F, -1000.0, 2, m_AnType)) {
+                const std::string text =
+                    vx::Format("%s%i%s%i%s%i%s", "Load case ", lc->GetLoadcaseNo(), " , element no. ", e->GetNo(),
+                               " , load type ", load->GetType(), " : fixed-end forces cannot be evaluated.");
+                DisplayMessage(MSG_ERROR, 0, &text);
+                ++failed;
+                continue;
+            }
+            ElementMap map;
+            map.load = F;
+            int badNode = 0;
+            if (!MapElement(*sys, *e, &map, &badNode)) {
+                ++failed;
+                continue;
+            }
+            for (int i = 0; i < map.order; ++i) {
+                const int eq = map.eq[i];
+                if (eq < 1) continue;
+                col[eq - 1] += F[i];
+                sums[sys->kind[static_cast<size_t>(eq - 1)] - 1] -= F[i];
+            }
+        }
+        lc->SetSumAppForces(sums);
+        ++column;
+    }
+    return failed ? 0 : 1;
+}
+
+int CFrame::MakeMassMatrix(StaticSystem* sys, std::vector<double>* mass) {
+    mass->assign(static_cast<size_t>(sys->equations), 0.0);
+    for (const auto& e : m_Elements) {
+        if (!e || e->GetType() < 1 || e->GetNo() < 1) continue;
+        for (const auto& ms : *e->GetMassList()) {
+            double m[24] = {};
+            e->FixedEndMass(m_Structure, ms.get(), m, 2, m_AnType);
+            ElementMap map;
+            map.mass = m;
+            int badNode = 0;
+            if (!MapElement(*sys, *e, &map, &badNode)) continue;
+            for (int i = 0; i < map.order; ++i)
+                if (map.eq[i] >= 1) (*mass)[static_cast<size_t>(map.eq[i] - 1)] += m[i];
+        }
+    }
+    return 1;
+}
+
+int CFrame::AddStiffness(StaticSystem* sys) const {
+    CBandSolver& s = sys->solver;
+    const int W = s.BandWidth();
+    ElementStiffStruct rec;
+    for (int no : sys->recordElements) {
+        if (sys->records.ReadElemRecord(no, &rec, static_cast<int>(sizeof rec)) != kBlockStoreDone) continue;
+        // Row i of the upper triangle starts after the rows above it.
+        int start = 0;
+        for (int i = 0; i < rec.order; start += rec.order - i, ++i) {
+            const int ei = rec.equations[i];
+            if (ei < 1) continue;
+            for (int j = 0; j < rec.order; ++j) {
+                const int ej = rec.equations[j];
+                if (ej < ei) continue;
+                const double v = j >= i ? rec.matrix[start + (j - i)]
+                                        : rec.matrix[(j * rec.order - j * (j - 1) / 2) + (i - j)];
+                if (ej - ei >= W) continue;  // cannot happen: the band width covers every record
+                s.Row(ei - 1)[ej - ei] += v;
+            }
+        }
+    }
+    int nonZero = 0;
+    for (int i = 0; i < sys->equations; ++i) {
+        double& d = s.Row(i)[0];
+        if (std::fabs(d) > 1e-20) ++nonZero;
+        if (std::fabs(d) < 1e-20) d = kSupportStiffness;
+        else if (d > 1.01e20) d = kSupportStiffness;
+    }
+    if (nonZero == 0) {
+        DisplayMessage(MSG_ERROR, 41006, nullptr);
+        return 0;
+    }
+    return 1;
+}
+
+int CFrame::RunSystemAnalysis(vx::CStaticText* status) {
+    for (int& v : m_RunStats) v = 0;
+    if (m_AnType < AN_STATIC || m_AnType > AN_EIGEN) return NotAvailableYet("This analysis type's system solution");
+    if (m_AnType != AN_EIGEN && (m_Loadcases.empty() || m_Elements.empty() || m_Nodes.empty())) {
+        DisplayMessage(MSG_ERROR, 41008, nullptr);
+        return 0;
+    }
+    int active = 0, counted = 0;
+    for (const auto& n : m_Nodes)
+        if (n && n->GetState() == 1) ++active;
+    for (const auto& e : m_Elements)
+        if (e && e->GetType() >= 1 && e->GetNo() >= 1) ++counted;
+    if (active < 1 || counted < 1) {
+        DisplayMessage(MSG_INFO, 40306, nullptr);
+        return 0;
+    }
+    if (m_AnType == AN_TRAFFIC && !m_TrafMemResBase) {
+        // The traffic evaluation takes this store over and deletes it.
+        auto* store = new CMemResBase(m_Structure);
+        store->SetFrame(this);
+        store->SetType(AN_TRAFFIC);
+        m_TrafMemResBase = store;
+    }
+
+    if (status) status->SetWindowText("Optimizing band width!");
+    FindOptimalNodeSort(1);
+    if (status) status->SetWindowText("Band width optimization completed!");
+
+    StaticSystem sys;
+    int ok = NumberEquations(&sys);
+    if (ok) ok = MakeElementMatrix(&sys);
+    // Six per active node that is not a slave: the equations really solved.
+    const int n = sys.equations;
+    if (ok) {
+        for (const auto& lc : m_Loadcases) {
+            if (!lc) continue;
+            if (!(lc->GetExternal() && lc->GetActive())) ++sys.loadColumns;
+            if (!lc->GetExternal()) ++sys.filledColumns;
+        }
+        if (m_AnType == AN_EIGEN) sys.loadColumns = 1;
+        if (m_AnType != AN_EIGEN && sys.filledColumns == 0) {
+            // Nothing to solve for: no load case that is not external.
+            DisplayMessage(MSG_ERROR, 41008, nullptr);
+            ok = 0;
+        }
+    }
+    if (ok) {
+        const BandMemory outcome = sys.solver.Allocate(n, std::max(sys.bandWidth, 1), sys.loadColumns);
+        if (outcome != BandMemory::Ok) {
+            DisplayMessage(MSG_ERROR, BandMemoryMessage(outcome), nullptr);
+            ok = 0;
+        }
+    }
+    if (ok) {
+        m_RunStats[0] = n;
+        m_RunStats[1] = sys.bandWidth;
+        m_RunStats[2] = 1;
+        m_RunStats[3] = n;
+        m_RunStats[4] = sys.loadColumns;
+    }
+    if (ok) {
+        if (m_AnType == AN_EIGEN) {
+            std::vector<double> mass;
+            MakeMassMatrix(&sys, &mass);
+            ok = AddStiffness(&sys);
+            if (ok) ok = SolveDynamicAnalysis(0, n, counted, sys.bandWidth, 1, n, status);
+            CalcModalMass();
+        } else {
+            ok = MakeLoadMatrix(&sys);
+            if (ok) ok = AddStiffness(&sys);
+            if (ok) ok = SolveEquations(&sys, status);
+        }
+    }
+    if (m_Structure) {
+        if (CAnalysis* a = m_Structure->GetAnalysisPtr(m_AnalysisNo))
+            a->SetRunStatistics(m_RunStats);
+        else
+            m_Structure->SetRunStatistics(m_RunStats);
+    }
+    FindOptimalNodeSort(0);
+    return ok ? 1 : 0;
+}

@@ -1,0 +1,170 @@
+// Support reactions and section forces of a solved frame, from the displacements in the target
+// store (the traffic store for analysis type 2, the structure's otherwise).
+//
+// Rules:
+// 1. A support reaction is the support spring's force: 1e20 times the displacement of every degree
+//    of freedom whose code is 1 or more (the element pass holds the same ones).
+// 2. Reaction sums per load case are minus the reactions plus minus the node-1 forces of the spring
+//    elements; they reach the load cases for types 1 and 2 only.
+// 3. Section forces at x/L run from the negated node-1 end forces (local axes, the load case's
+//    fixed-end forces included) plus the span loads between node 1 and the section; creep adds no
+//    span loads. Wind and earthquake combine their modes component by component by the root of the
+//    sum of squares over what is stored.
+// 4. A displacement or mode result the store does not hold counts as zero.
+#include <cmath>
+
+#include "analysis/DesignSection.h"
+#include "analysis/Displace.h"
+#include "analysis/DynLoad.h"
+#include "analysis/Element.h"
+#include "analysis/FrameStatic.h"
+#include "analysis/MemResBase.h"
+#include "analysis/ModeRes.h"
+#include "model/Load.h"
+#include "model/Loadcase.h"
+#include "model/Node.h"
+#include "platform/Format.h"
+#include "platform/MessageBox.h"
+
+namespace {
+
+void ReadDisplacement(CMemResBase* store, int structNo, int node, int lcNo, double u[6]) {
+    CDisplace d;
+    if (!store || !store->NodeDisplaceInBase(0, 0, structNo, node, 1, lcNo, &d)) d = CDisplace();
+    for (int i = 0; i < 6; ++i) u[i] = d.GetDisp(i);
+}
+
+}  // namespace
+
+int CFrame::CalcReactionForces() {
+    if (m_Nodes.empty() || m_Elements.empty()) return 0;
+    int columns = 0;
+    for (const auto& lc : m_Loadcases)
+        if (lc && !lc->GetExternal()) ++columns;
+    if (columns == 0) return 0;
+    if (m_AnType != AN_STATIC && m_AnType != AN_TRAFFIC && m_AnType != AN_CREEP) return 1;
+    CMemResBase* store = TargetStore();
+    std::vector<double> sums(static_cast<size_t>(columns) * 6, 0.0);
+
+    for (const auto& n : m_Nodes) {
+        if (!n || n->GetState() == 0) continue;
+        bool held = false;
+        for (int d = 0; d < 6; ++d) held = held || n->GetFix(d) > 0;
+        if (!held) continue;
+        int c = 0;
+        for (const auto& lc : m_Loadcases) {
+            if (!lc || lc->GetExternal()) continue;
+            double u[6], R[6];
+            ReadDisplacement(store, m_StructureNo, n->GetNo(), lc->GetLoadcaseNo(), u);
+            for (int d = 0; d < 6; ++d) {
+                R[d] = n->GetFix(d) > 0 ? kSupportStiffness * u[d] : 0.0;
+                sums[static_cast<size_t>(c) * 6 + d] -= R[d];
+            }
+            if (store) store->NodeReactionInBase(0, 5, m_StructureNo, n->GetNo(), 1, lc->GetLoadcaseNo(), R);
+            ++c;
+        }
+    }
+    for (const auto& e : m_Elements) {
+        if (!e || e->GetType() < 2 || e->GetType() > 4) continue;
+        int c = 0;
+        for (const auto& lc : m_Loadcases) {
+            if (!lc || lc->GetExternal()) continue;
+            double u[12], f[6];
+            ReadDisplacement(store, m_StructureNo, e->GetNodeNo1(), lc->GetLoadcaseNo(), u);
+            ReadDisplacement(store, m_StructureNo, e->GetNodeNo2(), lc->GetLoadcaseNo(), u + 6);
+            e->CalcEndForces(m_Structure, m_AnType, lc.get(), 1, u, f);
+            for (int d = 0; d < 6; ++d) sums[static_cast<size_t>(c) * 6 + d] -= f[d];
+            ++c;
+        }
+    }
+    if (m_AnType == AN_STATIC || m_AnType == AN_TRAFFIC) {
+        int c = 0;
+        for (const auto& lc : m_Loadcases) {
+            if (!lc || lc->GetExternal()) continue;
+            lc->SetSumReaForces(&sums[static_cast<size_t>(c++) * 6]);
+        }
+    }
+    return 1;
+}
+
+int CFrame::CalcSectionForces() {
+    if (m_Loadcases.empty()) return 0;
+    CMemResBase* store = TargetStore();
+    const bool dynamic = m_AnType == AN_WIND || m_AnType == AN_EARTHQUAKE;
+    for (const auto& lc : m_Loadcases) {
+        if (!lc || lc->GetExternal()) continue;
+        if (m_Elements.empty()) return 0;
+        const int lcNo = lc->GetLoadcaseNo();
+        for (const auto& e : m_Elements) {
+            if (!e || e->GetNo() < 1 || e->GetSectionListPtr()->empty()) continue;
+            int first = 0, last = 0;
+            if (dynamic) {
+                const CDynLoad* dyn = lc->GetDynLoadPtr();
+                first = dyn ? dyn->GetFirstMode() : 0;
+                last = dyn ? dyn->GetLastMode() : 0;
+            }
+            const int count = last - first + 1;
+            for (int mode = first; mode <= last; ++mode) {
+                double u[12];
+                if (dynamic) {
+                    if (mode < 1) return 0;
+                    CDisplace d1, d2;
+                    if (store) {
+                        store->EigenModeDisplInBase(0, 0, m_StructureNo, m_ModelNo, mode, e->GetNodeNo1(), &d1);
+                        store->EigenModeDisplInBase(0, 0, m_StructureNo, m_ModelNo, mode, e->GetNodeNo2(), &d2);
+                    }
+                    double a = 0.0;
+                    CModeRes res;
+                    res.SetEigenModeNo(mode);
+                    res.SetResType(1);
+                    if (store && store->LoadcaseModeResInBase(0, 0, m_StructureNo, lcNo, m_ModelNo, &res))
+                        a = res.GetDisplaceAmplitude();
+                    for (int i = 0; i < 6; ++i) {
+                        u[i] = a * d1.GetDisp(i);
+                        u[6 + i] = a * d2.GetDisp(i);
+                    }
+                } else {
+                    ReadDisplacement(store, m_StructureNo, e->GetNodeNo1(), lcNo, u);
+                    ReadDisplacement(store, m_StructureNo, e->GetNodeNo2(), lcNo, u + 6);
+                }
+                double P[6];
+                e->CalcEndForces(m_Structure, m_AnType, lc.get(), 0, u, P);
+                for (const auto& ds : *e->GetSectionListPtr()) {
+                    if (!ds) continue;
+                    const double xl = ds->GetXoverL();
+                    const double x = xl * e->GetLength();
+                    double f[6] = {-P[0], -P[1], -P[2], -P[3] + x * P[2], -P[4], -P[5] - x * P[0]};
+                    if (m_AnType != AN_CREEP) {
+                        for (const auto& load : *lc->GetLoadList()) {
+                            if (!load || load->GetElementNo() != e->GetNo()) continue;
+                            double g[12] = {};
+                            e->FixedEndForces(m_Structure, load.get(), g, xl, 3, m_AnType);
+                            for (int i = 0; i < 6; ++i) f[i] += g[i];
+                        }
+                    }
+                    int limitState = 0, longTerm = -1;
+                    if (dynamic && store) {
+                        double held[6];
+                        int ls = 0, lt = 0;
+                        if (store->SectionForceInBase(0, 0, m_StructureNo, e->GetNo(), xl, 1, lcNo, ls, lt, held)) {
+                            if (count > 1)
+                                for (int i = 0; i < 6; ++i) f[i] = std::sqrt(f[i] * f[i] + held[i] * held[i]);
+                        } else if (count >= 2) {
+                            for (double& v : f) v = std::fabs(v);
+                        }
+                    }
+                    const int written =
+                        store ? store->SectionForceInBase(0, 5, m_StructureNo, e->GetNo(), xl, 1, lcNo, limitState,
+                                                          longTerm, f)
+                              : 0;
+                    if (!written && m_AnType == AN_TRAFFIC)
+                        vx::MessageBox(vx::Format("Writing temporary traffic load section forces failed for "
+                                                  "Elem=%i, X/L=%.3lf Lc=%i",
+                                                  e->GetNo(), xl, lcNo),
+                                       "", vx::MB_OK | vx::MB_ICONINFORMATION);
+                }
+            }
+        }
+    }
+    return 1;
+}

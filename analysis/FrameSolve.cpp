@@ -1,0 +1,91 @@
+// The frame's side of the band solution: factorisation with its pivot warnings, the solution of all
+// load columns, and the displacements stored in the target store, slave nodes last.
+//
+// Rules of SolveEquations:
+// 1. At most five pivot warnings (41003 with "Node no.: n") per solution, in equation order: the
+//    negative pivots first met, then the zero pivot that stops the factorisation.
+// 2. A zero pivot fails the solution with nothing stored.
+// 3. The load columns hold fixed-end forces, so the stored displacements are the negated solution.
+// 4. A slave node gets its final master's displacement moved rigidly by its offset; its result does
+//    not depend on where it or its masters stand in the node list.
+#include <string>
+
+#include "analysis/Displace.h"
+#include "analysis/FrameStatic.h"
+#include "analysis/MemResBase.h"
+#include "model/Loadcase.h"
+#include "model/Node.h"
+#include "platform/Format.h"
+#include "platform/Progress.h"
+
+namespace {
+
+constexpr int kMaxPivotWarnings = 5;
+
+}  // namespace
+
+int CFrame::SolveEquations(StaticSystem* sys, vx::CStaticText* status) {
+    CMemResBase* store = TargetStore();
+    if (!store) {
+        const std::string text = "No result store: the displacements cannot be stored.";
+        DisplayMessage(MSG_ERROR, 0, &text);
+        return 0;
+    }
+    if (status) status->SetWindowText(vx::Format("%s %d %s %d", "Solving block ", 1, "of ", 1));
+    CBandSolver& s = sys->solver;
+    const BandPivots& pivots = s.Factor();
+    int warnings = 0;
+    auto warn = [&](int equation) {
+        if (warnings >= kMaxPivotWarnings) return;
+        const size_t entry = static_cast<size_t>(equation - 1) / 6;
+        const int node = entry < sys->equationNodes.size() ? sys->equationNodes[entry] : 0;
+        const std::string text = vx::Format("%s%i", "Node no.: ", node);
+        DisplayMessage(MSG_WARNING, 41003, &text);
+        ++warnings;
+    };
+    for (int e : pivots.negative) warn(e);
+    if (!pivots.Factored()) {
+        warn(pivots.zeroPivot);
+        return 0;
+    }
+    if (!s.SolveLoads()) return 0;
+
+    const int structNo = m_StructureNo;
+    int column = 0;
+    for (const auto& lc : m_Loadcases) {
+        if (!lc || lc->GetExternal()) continue;
+        const double* x = s.LoadColumn(column++);
+        const int lcNo = lc->GetLoadcaseNo();
+        for (size_t j = 0; j < sys->equationNodes.size(); ++j) {
+            double u[6];
+            for (int d = 0; d < 6; ++d) u[d] = -x[6 * j + d];
+            CDisplace disp;
+            disp.SetValues(sys->equationNodes[j], 1, lcNo, u);
+            store->NodeDisplaceInBase(0, 5, structNo, sys->equationNodes[j], 1, lcNo, &disp);
+        }
+    }
+
+    // Slave nodes: u(S) = u(M) + theta(M) x (S - M), theta(S) = theta(M), M the final master.
+    for (const auto& n : m_Nodes) {
+        if (!n || n->GetState() != 1 || n->GetFix(0) >= 0) continue;
+        SlaveLink link;
+        if (!ResolveSlave(*sys, n.get(), &link)) continue;  // refused by the element pass already
+        const double dX = link.d[0], dY = link.d[1], dZ = link.d[2];
+        for (const auto& lc : m_Loadcases) {
+            if (!lc || lc->GetExternal()) continue;
+            const int lcNo = lc->GetLoadcaseNo();
+            CDisplace m;
+            store->NodeDisplaceInBase(0, 0, structNo, link.master->GetNo(), 1, lcNo, &m);
+            const double u[6] = {m.GetUx() + dZ * m.GetRoty() - dY * m.GetRotz(),
+                                 m.GetUy() - dZ * m.GetRotx() + dX * m.GetRotz(),
+                                 m.GetUz() + dY * m.GetRotx() - dX * m.GetRoty(),
+                                 m.GetRotx(),
+                                 m.GetRoty(),
+                                 m.GetRotz()};
+            CDisplace disp;
+            disp.SetValues(n->GetNo(), 1, lcNo, u);
+            store->NodeDisplaceInBase(0, 5, structNo, n->GetNo(), 1, lcNo, &disp);
+        }
+    }
+    return 1;
+}

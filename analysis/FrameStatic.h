@@ -1,0 +1,52 @@
+#pragma once
+// The working state of one static solution of a calculation frame: the equation numbering, the
+// rigid-link resolution of slave nodes, the element records and the band system. It lives for one
+// CFrame::RunSystemAnalysis and is shared by the frame's assembly, solution and storing steps; no
+// other class sees it.
+#include <unordered_map>
+#include <vector>
+
+#include "analysis/BandSolver.h"
+#include "analysis/Frame.h"
+#include "analysis/StiffBlockStore.h"
+
+class CNode;
+
+// Support stiffness of a held degree of freedom; the reactions are this times the displacement.
+constexpr double kSupportStiffness = 1e20;
+
+struct CFrame::StaticSystem {
+    // Equation table: six ints per active node in list order (equation numbers from 1, or a slave
+    // node's own negative codes).
+    std::vector<int> table;
+    int equations = 0;
+    // Node number -> table row, for the first active node of each number.
+    std::unordered_map<int, int> rowOfNode;
+    // Node number -> the first node of that number in the list (any state).
+    std::unordered_map<int, const CNode*> nodeOfNumber;
+    // Numbers of the nodes that carry equations, in equation order: equation e belongs to entry
+    // (e - 1) / 6.
+    std::vector<int> equationNodes;
+    // DOF kind 1..6 of each equation (index e - 1).
+    std::vector<int> kind;
+    // Element records, one per element of the pass, under the element number.
+    CStiffBlockStore records;
+    std::vector<int> recordElements;
+    int bandWidth = 0;
+    // Load columns: loadColumns counts the load cases that are not both external and active, the
+    // filled ones the load cases that are not external, in list order.
+    int loadColumns = 0;
+    int filledColumns = 0;
+    CBandSolver solver;
+};
+
+// A slave node resolved through its chain: the final master (an ordinary active node) and the
+// slave's offset from it (slave minus master, m).
+struct SlaveLink {
+    const CNode* master = nullptr;
+    double d[3] = {0.0, 0.0, 0.0};
+};
+// Resolves a slave node through its chain of masters to the final master, an ordinary node. False
+// when a master is missing or the chain closes on itself.
+bool ResolveSlave(const CFrame::StaticSystem& sys, const CNode* slave, SlaveLink* link);
+
