@@ -199,7 +199,8 @@ int CStructureCmd::Enddo(std::string& /*rest*/, int showBoxes) {
     m_doDiscard = false;
     if (discard) return 0;  // the body of a refused DO
 
-    const long long bodyLines = 1 + static_cast<long long>(std::count(body.begin(), body.end(), '\n'));
+    // Every recorded line ends in a line end; an empty body still costs its pass one line.
+    const long long bodyLines = std::max<long long>(1, std::count(body.begin(), body.end(), '\n'));
     if (m_doRunning == 0) m_doLinesLeft = kMaxDoTotalLines;
     // The body's lines report to no caller; this line's own messages still reach its caller.
     std::string* const messages = m_messages;

@@ -100,9 +100,8 @@ TEST_F(VexaBatchTest, ExitCodeIsTheReadersResult) {
         {"A B = 1\n", 0, "\r\n*** Warning ***\r\n'A B' is not a valid alias!\r\nA B = 1\r\n"},
         {"A = 1/0\r\nB = 2\r\n", 0, "\r\n*** Error ***\r\n'1/0' is not a valid value, alias or expression!\r\nA = 1/0\r\n"},
         {"A = 1\nSTOP\nB = x\n", 3, ""},
-        {"DO I, 1, 5, 0\nENDDO\n", 0,
-         "\r\n*** Error ***\r\nIllegal step value!\r\nDO I, 1, 5, 0\r\n"
-         "\r\n*** Error ***\r\nENDDO without matching DO!\r\nENDDO\r\n"},
+        // A refused DO skips its body; its own ENDDO closes it.
+        {"DO I, 1, 5, 0\nENDDO\n", 0, "\r\n*** Error ***\r\nIllegal step value!\r\nDO I, 1, 5, 0\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
