@@ -145,6 +145,7 @@ int CStructureCmd::IsReservedAlias(const std::string& name) const {
 int CStructureCmd::GetAlias(const std::string& name, double& value) const {
     const std::string key = Upper(name);
     if (auto it = m_reservedAlias.find(key); it != m_reservedAlias.end()) { value = it->second; return 1; }
+    // A user alias wins over a loop variable of its name; DO says so when it starts such a loop.
     if (auto it = m_userAlias.find(key); it != m_userAlias.end()) { value = it->second; return 1; }
     if (auto it = m_tempAlias.find(key); it != m_tempAlias.end()) { value = it->second; return 1; }
     if (auto it = m_profAlias.find(key); it != m_profAlias.end()) { value = it->second; return 1; }

@@ -2,15 +2,26 @@
 // The gate in CStructureCmd::Command decides which lines reach these handlers; the invariants of
 // the block state are listed at the top of command/StructureCmd.cpp.
 //
-// A DO whose loop could never end (a step of 0, a negative step that cannot pass the end value, a
-// step too small to change the loop value) is refused at its DO line: error 3501 or 3500, -2, and
-// nothing is recorded, so its lines run once as ordinary lines up to the ENDDO, which gives 3516.
-// An IF or ELSEIF whose operator is none of 1..6 is refused (3006, -2); its block stays open but
-// runs no further branch, so the block lines still pair up.
+// A refused IF or DO shows its message and skips its whole block up to its own ENDIF or ENDDO:
+//  - an IF whose values cannot be read, whose operator is none of 1..6 (3006), or that would open
+//    more than kMaxIfLevels levels (3375) opens a level in state 2, so no branch of it runs and its
+//    ENDIF closes only itself; an ELSEIF refused the same way ends its block's branches;
+//  - a DO whose values cannot be read, whose loop could never end (a step of 0, a negative step
+//    that cannot pass the end value, a step too small to change the loop value: 3501 or 3500),
+//    that would run more than kMaxDoPasses passes (3374) or that would run inside kMaxDoNesting
+//    running loops (3376) records its body as any DO does, and its ENDDO drops it unrun.
+// All loops of one outermost DO together replay at most kMaxDoTotalLines body lines (each pass
+// counts its body's lines); the pass that would exceed it gives 3381 and ends every loop of that DO.
+// A loop variable is a temporary alias: a user alias of the same name wins over it, so the body
+// reads the user alias; the DO line says so with note 1104 and the loop still runs. A reserved alias
+// cannot be a loop variable: such a DO is refused (2004).
 #include "command/StructureCmd.h"
 
 #include "platform/Format.h"
+#include "platform/NumberRange.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 bool CStructureCmd::Condition(double a, int op, double b, bool& valid) {
@@ -26,16 +37,33 @@ bool CStructureCmd::Condition(double a, int op, double b, bool& valid) {
     }
 }
 
+namespace {
+
+// The operator value of IF and ELSEIF as a whole number; 0 (no operator) when it is not one.
+int OperatorOf(double v) { return vx::num::FitsWhole(v) ? static_cast<int>(v) : 0; }
+
+}  // namespace
+
 int CStructureCmd::If(std::string& rest, int showBoxes) {
     double v[20] = {0.0};
     v[0] = 0.0; v[1] = 1.0; v[2] = 0.0;
     std::string name;
     const int r = CommandValues(rest, v, 3, name, showBoxes);
-    if (r < 0) return r;
-    if (m_ifTop >= kMaxIfLevels - 1) return -2;
-    bool valid = false;
-    const bool holds = Condition(v[0], static_cast<int>(v[1]), v[2], valid);
+    if (m_ifTop >= kMaxIfLevels - 1) {
+        // The extra level holds the refused block; its inner IFs are counted by the gate.
+        ++m_ifTop;
+        m_ifState[m_ifTop] = 2;
+        if (r < 0) return r;
+        Message(3375, showBoxes, kMaxIfLevels, 0.0, nullptr);
+        return -2;
+    }
     ++m_ifTop;
+    if (r < 0) {
+        m_ifState[m_ifTop] = 2;  // values that cannot be read run no branch
+        return r;
+    }
+    bool valid = false;
+    const bool holds = Condition(v[0], OperatorOf(v[1]), v[2], valid);
     if (!valid) {
         // An operator outside 1..6 is refused, but the block still opens, skipped to its ENDIF, so
         // that its lines do not run and its ENDIF does not close the enclosing block.
@@ -53,13 +81,16 @@ int CStructureCmd::Elseif(std::string& rest, int showBoxes) {
     v[0] = 0.0; v[1] = 1.0; v[2] = 0.0;
     std::string name;
     const int r = CommandValues(rest, v, 3, name, showBoxes);
-    if (r < 0) return r;
-    if (m_ifTop < 0 || m_ifState[m_ifTop] == -1) return -2;
+    if (m_ifTop < 0 || m_ifState[m_ifTop] == -1) return r < 0 ? r : -2;
     int& state = m_ifState[m_ifTop];
+    if (r < 0) {
+        state = 2;  // no later branch of the block runs
+        return r;
+    }
     if (state == 1) { state = 2; return 0; }
     if (state == 2) return 0;
     bool valid = false;
-    const bool holds = Condition(v[0], static_cast<int>(v[1]), v[2], valid);
+    const bool holds = Condition(v[0], OperatorOf(v[1]), v[2], valid);
     if (!valid) {
         state = 2;  // no later branch of the block runs
         const std::string op = vx::Format("%g", v[1]);
@@ -95,30 +126,55 @@ int CStructureCmd::Do(std::string& rest, int showBoxes) {
     // The separator after the name is dropped; a line end stays for the value parser.
     std::string values = rest.substr((e < rest.size() && rest[e] != '\r' && rest[e] != '\n') ? e + 1 : e);
 
+    // Every refusal below records the body all the same, to be dropped at its ENDDO.
+    auto refuse = [this](int result) {
+        m_doDepth = 0;
+        m_doDiscard = true;
+        m_doBody.clear();
+        m_doVariable.clear();
+        return result;
+    };
+
     double v[20] = {0.0};
     v[0] = 0.0; v[1] = 1.0; v[2] = 1.0;
     std::string text;
     const int r = CommandValues(values, v, 3, text, showBoxes);
-    if (r < 0) return r;
+    if (r < 0) return refuse(r);
     const double from = v[0], to = v[1], step = v[2];
 
-    // A loop that cannot end is refused here, before anything is recorded.
+    // A loop that cannot end is refused here, before anything runs.
     if (step == 0.0) {
         Message(3501, showBoxes, 0, 0.0, nullptr);
-        return -2;
+        return refuse(-2);
     }
     if (step < 0.0 && from <= to) {
         Message(3500, showBoxes, 0, 0.0, nullptr);
-        return -2;
+        return refuse(-2);
     }
     const double largest = std::fmax(std::fabs(from), std::fabs(to));
     if (largest + std::fabs(step) == largest) {  // adding the step would not change the value
         Message(3501, showBoxes, 0, 0.0, nullptr);
-        return -2;
+        return refuse(-2);
     }
-    if (m_doRunning >= kMaxDoNesting) return -2;
+    if (step > 0.0 && from <= to && (to - from) / step >= static_cast<double>(kMaxDoPasses)) {
+        Message(3374, showBoxes, static_cast<int>(kMaxDoPasses), 0.0, nullptr);
+        return refuse(-2);
+    }
+    if (IsReservedAlias(name)) {
+        Message(2004, showBoxes, 0, 0.0, &name);
+        return refuse(-2);
+    }
+    if (m_doRunning >= kMaxDoNesting) {
+        Message(3376, showBoxes, kMaxDoNesting, 0.0, nullptr);
+        return refuse(-2);
+    }
+
+    std::string upper = name;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (m_userAlias.count(upper)) Message(1104, showBoxes, 0, 0.0, &name);
 
     m_doDepth = 0;
+    m_doDiscard = false;
     m_doFrom = from;
     m_doTo = to;
     m_doStep = step;
@@ -134,19 +190,39 @@ int CStructureCmd::Enddo(std::string& /*rest*/, int showBoxes) {
     const std::string name = m_doVariable;
     const double to = m_doTo, step = m_doStep;
     double current = m_doCurrent;
+    const bool discard = m_doDiscard;
 
     m_doFrom = m_doTo = m_doStep = m_doCurrent = -1.0;
     m_doBody.clear();
     m_doVariable.clear();
     m_doDepth = -1;
+    m_doDiscard = false;
+    if (discard) return 0;  // the body of a refused DO
 
+    // Every recorded line ends in a line end; an empty body still costs its pass one line.
+    const long long bodyLines = std::max<long long>(1, std::count(body.begin(), body.end(), '\n'));
+    if (m_doRunning == 0) m_doLinesLeft = kMaxDoTotalLines;
+    // The body's lines report to no caller; this line's own messages still reach its caller.
+    std::string* const messages = m_messages;
+    const std::string line = m_currentLine;
     ++m_doRunning;
-    while (current <= to) {
+    while (current <= to && m_doLinesLeft >= 0) {
+        if (bodyLines > m_doLinesLeft) {
+            m_doLinesLeft = -1;  // spent: ends the loops around this one too
+            break;
+        }
+        m_doLinesLeft -= bodyLines;
         AddTempAlias(current, name);
         // Results of the body's lines are not passed on; a STOP ends this pass only.
         CommandConvert(&body, nullptr, showBoxes);
         current += step;
     }
     --m_doRunning;
+    m_messages = messages;
+    m_currentLine = line;
+    if (m_doRunning == 0 && m_doLinesLeft < 0) {  // the outermost loop's line reports it
+        Message(3381, showBoxes, static_cast<int>(kMaxDoTotalLines), 0.0, nullptr);
+        return -2;
+    }
     return 0;
 }

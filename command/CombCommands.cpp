@@ -12,14 +12,14 @@
 #include <string>
 
 #include "analysis/Frame.h"
-#include "command/RangeWalk.h"
+#include "platform/NumberRange.h"
 #include "command/StructureCmd.h"
 #include "model/Loadcomb.h"
 #include "model/Id.h"
 #include "model/Structure.h"
 #include "platform/Progress.h"
 
-using vx_range::Whole;
+using vx::num::WholeOrZero;
 
 namespace {
 
@@ -34,7 +34,7 @@ int CStructureCmd::OrdcombDataCheck(double* v, int showBoxes)
 {
     if (m_warnLevel < 1 || !m_structure)
         return 0;
-    const int no = Whole(v[0]), limitState = Whole(v[1]), kind = Whole(v[2]);
+    const int no = WholeOrZero(v[0]), limitState = WholeOrZero(v[1]), kind = WholeOrZero(v[2]);
     int result = 0;
     if (limitState < 0 || limitState > 3) {
         Message(3321, showBoxes, limitState, 0.0, nullptr);
@@ -50,7 +50,7 @@ int CStructureCmd::OrdcombDataCheck(double* v, int showBoxes)
         return -2;
     }
     for (int i = 3; i <= 7; i += 2) {
-        const int n = Whole(v[i]);
+        const int n = WholeOrZero(v[i]);
         if (n <= 0)
             continue;
         if (kind == 1 && !m_structure->GetLoadcasePtr(n)) {
@@ -73,7 +73,7 @@ int CStructureCmd::OrdcombDataCheck(double* v, int showBoxes)
     }
     if (m_warnLevel >= 2 && comb) {
         for (int i = 3; i <= 7; i += 2) {
-            const int n = Whole(v[i]);
+            const int n = WholeOrZero(v[i]);
             if (n > 0 && comb->GetLoadFactPtr(n, kind))
                 Message(kind == 1 ? 1101 : 1102, showBoxes, n, 0.0, nullptr);
         }
@@ -85,7 +85,7 @@ int CStructureCmd::CalccombDataCheck(double* v, int showBoxes)
 {
     if (m_warnLevel < 1)
         return 0;
-    const int what = Whole(v[0]);
+    const int what = WholeOrZero(v[0]);
     if (what != -1 && (what < 1 || what > 3)) {
         Message(3328, showBoxes, what, 0.0, nullptr);
         return -2;
@@ -105,14 +105,14 @@ int CStructureCmd::Ordcomb(std::string& rest, int showBoxes)
         return r;
     if (!m_structure)
         return -2;
-    const int no = Whole(v[0]), kind = Whole(v[2]);
+    const int no = WholeOrZero(v[0]), kind = WholeOrZero(v[2]);
     if (!m_structure->GetLoadcombPtr(no))
-        m_structure->AddLoadcomb(std::make_unique<CLoadcomb>(no, name.substr(0, kNameLength), Whole(v[1])));
+        m_structure->AddLoadcomb(std::make_unique<CLoadcomb>(no, name.substr(0, kNameLength), WholeOrZero(v[1])));
     CLoadcomb* comb = m_structure->GetLoadcombPtr(no);
     if (!comb)
         return -2;
     for (int i = 3; i <= 7; i += 2) {
-        const int n = Whole(v[i]);
+        const int n = WholeOrZero(v[i]);
         if (n <= 0)
             continue;
         if (CLoadfact* fact = comb->GetLoadFactPtr(n, kind))
@@ -136,7 +136,7 @@ int CStructureCmd::Calccomb(std::string& rest, int showBoxes)
         return r;
     if (!m_structure)
         return -2;
-    const int what = Whole(v[0]);
+    const int what = WholeOrZero(v[0]);
     // Checked at every warning level: the results are deleted next, and a type that computes
     // nothing would only lose them.
     if (what != kCalcAll && (what < 1 || what > 3)) {

@@ -163,15 +163,21 @@ std::string SameFileKey(const std::string& file) {
 
 // Reads a command file's lines; false when it cannot be opened (a folder cannot either).
 bool ReadCommandFileLines(const std::string& file, std::vector<std::string>& lines) {
+    // Only an ordinary file has an end: a device or a pipe (/dev/zero) could be read forever.
     std::error_code ec;
-    if (file.empty() || std::filesystem::is_directory(file, ec)) return false;
-    return vx::ReadTextLines(file, lines);
+    if (file.empty() || !std::filesystem::is_regular_file(file, ec)) return false;
+    try {
+        return vx::ReadTextLines(file, lines);
+    } catch (const std::bad_alloc&) {
+        lines.clear();
+        return false;
+    }
 }
 
 int CStructureCmd::EnterCommandFile(const std::string& file, int showBoxes) {
     const std::string key = SameFileKey(file);
-    for (const std::string& open : m_readingFiles) {
-        if (open == key) {
+    for (const ReadingFile& open : m_readingFiles) {
+        if (open.key == key) {
             Message(3357, showBoxes, 0, 0.0, &file);
             return -3;
         }
@@ -180,12 +186,32 @@ int CStructureCmd::EnterCommandFile(const std::string& file, int showBoxes) {
         Message(3358, showBoxes, kMaxInputDepth, 0.0, &file);
         return -3;
     }
-    m_readingFiles.push_back(key);
+    m_readingFiles.push_back({key, file, m_ifTop});
     return 0;
 }
 
-void CStructureCmd::LeaveCommandFile() {
-    if (!m_readingFiles.empty()) m_readingFiles.pop_back();
+void CStructureCmd::LeaveCommandFile(int showBoxes) {
+    if (m_readingFiles.empty()) return;
+    const ReadingFile file = m_readingFiles.back();
+    m_readingFiles.pop_back();
+    if (!m_pending.empty()) {
+        Message(3372, showBoxes, 0, 0.0, &file.name);
+        m_pending.clear();
+    }
+    if (m_doDepth >= 0) {
+        Message(3371, showBoxes, 0, 0.0, &file.name);
+        m_doFrom = m_doTo = m_doStep = m_doCurrent = -1.0;
+        m_doBody.clear();
+        m_doVariable.clear();
+        m_doDepth = -1;
+        m_doDiscard = false;
+    }
+    if (m_ifTop > file.ifTop) {
+        Message(3370, showBoxes, 0, 0.0, &file.name);
+        while (m_ifTop > file.ifTop) m_ifState[m_ifTop--] = -1;
+        m_skipIf = 0;
+        m_skipDo = 0;
+    }
 }
 
 int CStructureCmd::ReadCommandFile(const std::string& file, std::string* messages, int showBoxes) {
@@ -217,7 +243,7 @@ int CStructureCmd::ReadCommandFile(const std::string& file, std::string* message
                 break;
             }
         }
-        LeaveCommandFile();
+        LeaveCommandFile(showBoxes);
         // Counts start again for the next file; a stopped file keeps them for its caller to see.
         if (result == 0) ResetErrCount();
 

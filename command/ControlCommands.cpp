@@ -5,6 +5,7 @@
 // DELETE removes every number of its range that exists (walking the model's objects, not the
 // numbers, so a huge range costs no more than the model). INPUT refuses a file that is already
 // being read and files nested deeper than kMaxInputDepth (see command/CommandFile.cpp).
+#include <filesystem>
 #include <climits>
 #include <vector>
 
@@ -16,20 +17,11 @@
 #include "model/Utility.h"
 #include "platform/TextFile.h"
 #include "reports/ListServer.h"
+#include "platform/NumberRange.h"
+
+using vx::num::WholeOrMin;
 
 namespace {
-
-int TruncInt(double v) {
-    if (!(v > -2147483649.0 && v < 2147483648.0)) return INT_MIN;
-    return static_cast<int>(v);
-}
-
-// True when n is one of first, first + step, ... up to last (step not 0).
-bool InRange(long long n, long long first, long long last, long long step) {
-    if (step > 0) return n >= first && n <= last && (n - first) % step == 0;
-    if (step < 0) return n <= first && n >= last && (first - n) % (-step) == 0;
-    return n == first;
-}
 
 // The first `count` characters of a UTF-8 text.
 std::string FirstChars(const std::string& text, size_t count) {
@@ -54,7 +46,7 @@ int CStructureCmd::Clear(std::string& rest, int showBoxes) {
     r = DataCheck(100, v, showBoxes);
     if (r < -1) return r;
 
-    const int what = TruncInt(v[0]);
+    const int what = WholeOrMin(v[0]);
     if (what == -1) {
         m_structure->DeleteAllObjects(1);
         m_structure->DeleteAllResults(1);
@@ -82,8 +74,10 @@ int CStructureCmd::Delete(std::string& rest, int showBoxes) {
     r = DataCheck(71, v, showBoxes);
     if (r < -1) return r;
 
-    const int kind = TruncInt(v[0]);
-    const long long first = TruncInt(v[1]), last = TruncInt(v[2]), step = TruncInt(v[3]);
+    const int kind = WholeOrMin(v[0]);
+    const long long first = WholeOrMin(v[1]), last = WholeOrMin(v[2]), step = WholeOrMin(v[3]);
+    // A step of 0 is left only where the range is one number (the check refuses the others).
+    const vx::num::Range range(first, last, step == 0 ? 1 : step);
     if (kind == 1) {
         if (first == -1) {
             m_structure->DeleteAllNodes();
@@ -92,7 +86,7 @@ int CStructureCmd::Delete(std::string& rest, int showBoxes) {
             std::vector<int> doomed;
             if (ObjList<CNode>* nodes = m_structure->GetNodeList())
                 for (const CNode* n : *nodes)
-                    if (InRange(n->GetNo(), first, last, step)) doomed.push_back(n->GetNo());
+                    if (range.Contains(n->GetNo())) doomed.push_back(n->GetNo());
             for (int no : doomed) m_structure->DeleteNode(no);
             AddChange(401, v, 99);
         }
@@ -104,7 +98,7 @@ int CStructureCmd::Delete(std::string& rest, int showBoxes) {
             std::vector<int> doomed;
             if (ObjList<CElement>* elements = m_structure->GetElementList())
                 for (const CElement* e : *elements)
-                    if (InRange(e->GetNo(), first, last, step)) doomed.push_back(e->GetNo());
+                    if (range.Contains(e->GetNo())) doomed.push_back(e->GetNo());
             for (int no : doomed) m_structure->DeleteElement(no);
             AddChange(403, v, 99);
         }
@@ -123,28 +117,33 @@ int CStructureCmd::Input(std::string& rest, int showBoxes) {
     if (file.empty()) return -1;
 
     std::vector<std::string> lines;
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec) && !std::filesystem::is_regular_file(file, ec)) {
+        Message(3378, showBoxes, 0, 0.0, &file);
+        return -3;
+    }
     if (!ReadCommandFileLines(file, lines)) {
         Message(3354, showBoxes, 0, 0.0, &file);
         return -3;
     }
     if (EnterCommandFile(file, showBoxes) != 0) return -3;
 
-    if (TruncInt(v[0]) == 1) {
+    if (WholeOrMin(v[0]) == 1) {
         std::string all = "ALL\r\n";
         Clear(all, showBoxes);
     }
-    m_simpleFormat = TruncInt(v[1]);
+    m_simpleFormat = WholeOrMin(v[1]);
     if (m_simpleFormat == INT_MIN) m_simpleFormat = 1;  // a value beyond the int range is "on"
 
     for (const std::string& raw : lines) {
         std::string line = raw + "\r\n";
         if (Command(line, nullptr, showBoxes, 1) == -3) {
-            LeaveCommandFile();
+            LeaveCommandFile(showBoxes);
             m_simpleFormat = 0;
             return -3;
         }
     }
-    LeaveCommandFile();
+    LeaveCommandFile(showBoxes);
     return 0;
 }
 
@@ -160,11 +159,11 @@ int CStructureCmd::Output(std::string& rest, int showBoxes) {
     if (r < -1) return r;
 
     std::string text;
-    const int kind = TruncInt(v[0]);
+    const int kind = WholeOrMin(v[0]);
     if (kind == 1) {
         // A listing of the model by its number, over the interval of positions 3 and 4. A listing
         // that is not built yet is refused rather than written as an empty file.
-        const int listingNo = TruncInt(v[1]);
+        const int listingNo = WholeOrMin(v[1]);
         if (CListServer::ListingState(listingNo) < 0) {
             std::string what = "OUTPUT, MODEL, " + std::to_string(listingNo);
             Message(3001, showBoxes, 0, 0.0, &what);
@@ -172,7 +171,7 @@ int CStructureCmd::Output(std::string& rest, int showBoxes) {
         }
         CListServer server;
         server.SetStructure(m_structure);
-        server.SetInterval(TruncInt(v[2]), TruncInt(v[3]), 1);
+        server.SetInterval(WholeOrMin(v[2]), WholeOrMin(v[3]), 1);
         server.MakeListing(listingNo, text);
     } else if (kind == 2 || kind == 3) {
         // The frame result tables (2) and design result listings (3) are not built yet; the line
@@ -185,7 +184,7 @@ int CStructureCmd::Output(std::string& rest, int showBoxes) {
     ConvertLineEnds(text, 0);  // the file ends its lines with CR LF
     text += "\r\n\r\n";
 
-    const bool append = TruncInt(v[10]) != 0;
+    const bool append = WholeOrMin(v[10]) != 0;
     if (!vx::WriteTextFile(file, text, append)) {
         Message(2300, showBoxes, 0, 0.0, &file);
         return 0;
@@ -204,9 +203,9 @@ int CStructureCmd::Project(std::string& rest, int showBoxes) {
     r = DataCheck(117, v, showBoxes);
     if (r < -1) return r;
 
-    m_structure->SetProjectNo(TruncInt(v[0]));
-    m_structure->SetConcrCode(TruncInt(v[1]));
-    m_structure->SetSteelCode(TruncInt(v[2]));
+    m_structure->SetProjectNo(WholeOrMin(v[0]));
+    m_structure->SetConcrCode(WholeOrMin(v[1]));
+    m_structure->SetSteelCode(WholeOrMin(v[2]));
     m_structure->SetName(FirstChars(name, 64));
     AddChange(902, v, 5);
     return 0;

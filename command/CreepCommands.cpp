@@ -8,7 +8,7 @@
 
 #include "analysis/CreepComb.h"
 #include "analysis/Element.h"
-#include "command/FrameRange.h"
+#include "platform/NumberRange.h"
 #include "command/StructureCmd.h"
 #include "model/Load.h"
 #include "model/Loadcase.h"
@@ -16,8 +16,8 @@
 #include "model/Id.h"
 #include "model/Structure.h"
 
-using frame_range::TruncInt;
-using frame_range::Walk;
+using vx::num::WholeOrMin;
+using vx::num::Walk;
 
 namespace {
 constexpr int kLoadcaseCreep = 4;
@@ -32,7 +32,7 @@ int CStructureCmd::Creepcmb(std::string& rest, int showBoxes) {
     r = DataCheck(40, v, showBoxes);
     if (r < -1) return r;
     if (!m_structure) return -2;
-    const int no = TruncInt(v[0]);
+    const int no = WholeOrMin(v[0]);
     CCreepComb* comb = m_structure->GetCreepCombPtr(no);
     if (!comb) {
         m_structure->AddCreepComb(std::make_unique<CCreepComb>(no, name.substr(0, 30)));
@@ -40,7 +40,7 @@ int CStructureCmd::Creepcmb(std::string& rest, int showBoxes) {
         if (!comb) return -2;
     }
     for (int i : {1, 3, 5}) {
-        const int lc = TruncInt(v[i]);
+        const int lc = WholeOrMin(v[i]);
         if (lc <= 0) continue;
         if (CLoadfact* fact = comb->GetLoadFactPtr(lc)) fact->SetFact(fact->GetFact() + v[i + 1]);
         else comb->AddLoadfact(new CLoadfact(lc, 1, v[i + 1]));
@@ -57,7 +57,7 @@ int CStructureCmd::Creeplc(std::string& rest, int showBoxes) {
     r = DataCheck(41, v, showBoxes);
     if (r < -1) return r;
     if (!m_structure) return -2;
-    const int no = TruncInt(v[0]), comb = TruncInt(v[4]);
+    const int no = WholeOrMin(v[0]), comb = WholeOrMin(v[4]);
     CLoadcase* lc = m_structure->GetLoadcasePtr(no);
     if (!lc) {
         auto created = std::make_unique<CLoadcase>(no, name.substr(0, 30), 1);
@@ -75,8 +75,8 @@ int CStructureCmd::Creeplc(std::string& rest, int showBoxes) {
         }
         return true;
     });
-    lc->GetLoadInpList()->push_back(std::make_unique<CLoadInp>(TruncInt(v[1]), TruncInt(v[2]), TruncInt(v[3]), comb,
-                                                               TruncInt(v[5]), v[6], v[6], v[7], v[8]));
+    lc->GetLoadInpList()->push_back(std::make_unique<CLoadInp>(WholeOrMin(v[1]), WholeOrMin(v[2]), WholeOrMin(v[3]), comb,
+                                                               WholeOrMin(v[5]), v[6], v[6], v[7], v[8]));
     AddChange(CID_ALL_CREEP_LOAD, nullptr, BASE_WRITE);
     return 0;
 }

@@ -5,21 +5,20 @@
 //  1. Result 0 passes, -1 means a warning was given and the line goes on, below -1 refuses it.
 //  2. Warning level 0 (or below) passes everything but the range completion of StepCheck.
 //  3. Integer tests use the value truncated toward zero; a value outside the int range (such as
-//     the not-given mark -1e101) reads as the smallest int (TruncInt).
+//     the not-given mark -1e101) reads as the smallest int (vx::num::WholeOrMin).
 // The dispatch table grows with the handlers: one row per command number that has a check.
+#include <algorithm>
 #include <climits>
 #include <map>
 
 #include "analysis/Element.h"
 #include "command/StructureCmd.h"
 #include "model/Structure.h"
+#include "platform/NumberRange.h"
+
+using vx::num::WholeOrMin;
 
 namespace {
-
-int TruncInt(double v) {
-    if (!(v > -2147483649.0 && v < 2147483648.0)) return INT_MIN;
-    return static_cast<int>(v);
-}
 
 struct CheckRow {
     int number;
@@ -128,43 +127,49 @@ public:
 int CStructureCmd::DataCheck(int command, double* values, int showBoxes) {
     if (!values) return 0;
     const CheckRow* row = DataCheckRows::Find(command);
-    return row ? (this->*(row->check))(values, showBoxes) : 0;
+    if (!row) return 0;
+    m_stepWarning = 0;
+    const int r = (this->*(row->check))(values, showBoxes);
+    const int worst = std::min(r, m_stepWarning);
+    m_stepWarning = 0;
+    return worst;
 }
 
 int CStructureCmd::StepCheck(int /*unused*/, double* range, int showBoxes) {
     if (!range) return 0;
-    const int from = TruncInt(range[0]);
-    int to = TruncInt(range[1]);
-    int step = TruncInt(range[2]);
-    if (to == 0 && step == 0) {  // one number
-        to = from;
-        step = 1;
+    vx::num::Range walk = vx::num::Range::Of(range);
+    if (walk.last == 0 && walk.step == 0) {  // one number
+        walk.last = walk.first;
+        walk.step = 1;
         range[1] = range[0];
         range[2] = 1.0;
     }
-    if (step == 0 && from == to) {
-        step = 1;
+    if (walk.step == 0 && walk.first == walk.last) {
+        walk.step = 1;
         range[2] = 1.0;
     }
-    if (from != to && step == 0) {
-        Message(3501, showBoxes, 0, 0.0, nullptr);
+    const int code = walk.Check();
+    if (code == 3501 || code == 3500) {
+        Message(code, showBoxes, 0, 0.0, nullptr);
         return -2;
     }
-    if ((from > to && step > 0) || (from < to && step < 0)) {
-        Message(3500, showBoxes, 0, 0.0, nullptr);
-        return -2;
-    }
-    const long long span = static_cast<long long>(to) - from;
-    if ((step > 1 && step > span) || (step < 0 && step < span)) {
+    if (code == 2200) {
         Message(2200, showBoxes, 0, 0.0, nullptr);
+        m_stepWarning = -1;
         return -1;
     }
     return 0;
 }
 
+int CStructureCmd::WalkBound(const double* range, int showBoxes) {
+    if (vx::num::Range::Of(range).Count() <= kMaxRangeNumbers) return 0;
+    Message(3373, showBoxes, static_cast<int>(kMaxRangeNumbers), 0.0, nullptr);
+    return -2;
+}
+
 int CStructureCmd::ClearDataCheck(double* values, int showBoxes) {
     if (m_warnLevel < 1) return 0;
-    const int what = TruncInt(values[0]);
+    const int what = WholeOrMin(values[0]);
     if (what != -1 && what != 1) {
         Message(2102, showBoxes, 0, 0.0, nullptr);
         return -2;
@@ -178,7 +183,7 @@ int CStructureCmd::DeleteDataCheck(double* values, int showBoxes) {
     const int step = StepCheck(0, values + 1, showBoxes);
     if (step < -1) return step;
     if (m_warnLevel < 1) return step;
-    const int kind = TruncInt(values[0]);
+    const int kind = WholeOrMin(values[0]);
     if (kind != 1 && kind != 2) {
         Message(3338, showBoxes, kind, values[0], nullptr);
         return -2;
@@ -193,7 +198,7 @@ int CStructureCmd::DeleteDataCheck(double* values, int showBoxes) {
             }
         }
         // The range is walked from its first number; report the first used node met.
-        const long long from = TruncInt(values[1]), to = TruncInt(values[2]), by = TruncInt(values[3]);
+        const long long from = WholeOrMin(values[1]), to = WholeOrMin(values[2]), by = WholeOrMin(values[3]);
         const bool up = by > 0;
         auto it = up ? userOf.lower_bound(static_cast<int>(from)) : userOf.end();
         if (up) {
@@ -218,12 +223,12 @@ int CStructureCmd::DeleteDataCheck(double* values, int showBoxes) {
 
 int CStructureCmd::ProjectDataCheck(double* values, int showBoxes) {
     if (m_warnLevel < 1) return 0;
-    const int concrete = TruncInt(values[1]);
+    const int concrete = WholeOrMin(values[1]);
     if (concrete != 101 && concrete != 102 && concrete != 105) {
         Message(3137, showBoxes, 0, 0.0, nullptr);
         return -2;
     }
-    const int steel = TruncInt(values[2]);
+    const int steel = WholeOrMin(values[2]);
     if (steel < 201 || steel > 202) {
         Message(3138, showBoxes, 0, 0.0, nullptr);
         return -2;

@@ -6,7 +6,7 @@
 //  1. The element ranges are completed and validated by their check (StepCheck) at every warning
 //     level; a range whose step is 0 while first and last differ, or whose step runs away from the
 //     last number, is refused before anything changes.
-//  2. Every walk visits only numbers that name an existing object (command/RangeWalk.h), so a huge
+//  2. Every walk visits only numbers that name an existing object (platform/NumberRange.h), so a huge
 //     range costs no more than the objects there are; numbers without an object are skipped.
 //  3. The checks give their messages with the caller's show flag: a headless run never waits on
 //     a message box.
@@ -17,13 +17,13 @@
 #include "analysis/Element.h"
 #include "analysis/SortComb.h"
 #include "analysis/SortCombLine.h"
-#include "command/RangeWalk.h"
+#include "platform/NumberRange.h"
 #include "command/StructureCmd.h"
 #include "model/Loadcomb.h"
 #include "model/Id.h"
 #include "model/Structure.h"
 
-using vx_range::Whole;
+using vx::num::WholeOrZero;
 
 namespace {
 
@@ -71,7 +71,7 @@ int CStructureCmd::ElementRangeDataCheck(double* v, int showBoxes)
     if (result < -1 || m_warnLevel < 1)
         return result;
     int n = 0;
-    if (FirstBelowOne(Whole(v[0]), Whole(v[1]), Whole(v[2]), n)) {
+    if (FirstBelowOne(WholeOrZero(v[0]), WholeOrZero(v[1]), WholeOrZero(v[2]), n)) {
         Message(2027, showBoxes, n, 0.0, nullptr);
         return -1;
     }
@@ -88,7 +88,7 @@ static int ElementRange(CStructure* s, const double* v, Apply apply)
 {
     if (!s)
         return -2;
-    for (int n : vx_range::VisitedOf(ElementNumbers(s), Whole(v[0]), Whole(v[1]), Whole(v[2])))
+    for (int n : vx::num::VisitedOf(ElementNumbers(s), WholeOrZero(v[0]), WholeOrZero(v[1]), WholeOrZero(v[2])))
         if (CElement* e = s->GetElementPtr(n))
             apply(e);
     return 0;
@@ -155,9 +155,9 @@ int CStructureCmd::Buckldes(std::string& rest, int showBoxes)
         return r;
     if (!m_structure)
         return -2;
-    const int mark = (Whole(v[4]) > 0 ? 100 : 0) + (Whole(v[5]) > 0 ? 10 : 0) + (Whole(v[6]) > 0 ? 1 : 0);
-    const int model = Whole(v[7]);
-    const int from = Whole(v[1]), to = Whole(v[2]), step = Whole(v[3]);
+    const int mark = (WholeOrZero(v[4]) > 0 ? 100 : 0) + (WholeOrZero(v[5]) > 0 ? 10 : 0) + (WholeOrZero(v[6]) > 0 ? 1 : 0);
+    const int model = WholeOrZero(v[7]);
+    const int from = WholeOrZero(v[1]), to = WholeOrZero(v[2]), step = WholeOrZero(v[3]);
     CStructure* s = m_structure;
     // The kind is compared exactly: 2.5 is no kind.
     const double kind = v[0];
@@ -165,7 +165,7 @@ int CStructureCmd::Buckldes(std::string& rest, int showBoxes)
     if (kind == kKindLoadcomb && s->GetLoadcombList()) {
         for (const CLoadcomb* c : *s->GetLoadcombList())
             numbers.push_back(c->GetLoadcombNo());
-        for (int n : vx_range::VisitedOf(numbers, from, to, step))
+        for (int n : vx::num::VisitedOf(numbers, from, to, step))
             if (CLoadcomb* c = s->GetLoadcombPtr(n)) {
                 c->SetBucklDes(mark);
                 c->SetBucklModel(model);
@@ -173,7 +173,7 @@ int CStructureCmd::Buckldes(std::string& rest, int showBoxes)
     } else if (kind == kKindSortComb && s->GetSortCombList()) {
         for (const CSortComb* c : *s->GetSortCombList())
             numbers.push_back(c->GetSortCombNo());
-        for (int n : vx_range::VisitedOf(numbers, from, to, step))
+        for (int n : vx::num::VisitedOf(numbers, from, to, step))
             if (CSortComb* c = s->GetSortCombPtr(n)) {
                 c->SetBucklDes(mark);
                 c->SetBucklModel(model);
@@ -181,7 +181,7 @@ int CStructureCmd::Buckldes(std::string& rest, int showBoxes)
     } else if (kind == kKindSortCombLine && s->GetSortCombLineList()) {
         for (const CSortCombLine* c : *s->GetSortCombLineList())
             numbers.push_back(c->GetSortCombLineNo());
-        for (int n : vx_range::VisitedOf(numbers, from, to, step))
+        for (int n : vx::num::VisitedOf(numbers, from, to, step))
             if (CSortCombLine* c = s->GetSortCombLinePtr(n)) {
                 c->SetBucklDes(mark);
                 c->SetBucklModel(model);

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "analysis/Element.h"
-#include "command/FrameRange.h"
+#include "platform/NumberRange.h"
 #include "command/StructureCmd.h"
 #include "geometry/KeySection.h"
 #include "geometry/RefLine.h"
@@ -20,8 +20,8 @@
 #include "model/Id.h"
 #include "model/Structure.h"
 
-using frame_range::TruncInt;
-using frame_range::Walk;
+using vx::num::WholeOrMin;
+using vx::num::Walk;
 
 namespace {
 }  // namespace
@@ -34,7 +34,7 @@ int CStructureCmd::Elem(std::string& rest, int showBoxes) {
     r = DataCheck(1, v, showBoxes);
     if (r < -1) return r;
     if (!m_structure) return -2;
-    const long long node1 = TruncInt(v[3]), node2 = TruncInt(v[4]), inc = TruncInt(v[5]);
+    const long long node1 = WholeOrMin(v[3]), node2 = WholeOrMin(v[4]), inc = WholeOrMin(v[5]);
     Walk(v, [&](int n, int k) {
         auto element = std::make_unique<CElement>(n);
         const long long no1 = node1 + inc * k, no2 = node2 + inc * k;
@@ -111,7 +111,7 @@ int CStructureCmd::Mass(std::string& rest, int showBoxes) {
     if (!m_structure) return -2;
     Walk(v, [&](int n, int) {
         if (CElement* element = m_structure->GetElementPtr(n))
-            element->AddMass(new CMass(element, TruncInt(v[3]), TruncInt(v[4]), v[5], v[6]));
+            element->AddMass(new CMass(element, WholeOrMin(v[3]), WholeOrMin(v[4]), v[5], v[6]));
         return true;
     });
     AddChange(CID_ALL_POS_ELEMENTS, nullptr, BASE_WRITE);
@@ -127,12 +127,12 @@ int CStructureCmd::Member(std::string& rest, int showBoxes) {
     r = RangeGuard(v + 2, showBoxes);
     if (r < -1) return r;
     if (!m_structure) return -2;
-    const int no = TruncInt(v[0]);
+    const int no = WholeOrMin(v[0]);
     if (no <= 0) return 0;
     CMember* member = m_structure->GetMemberPtr(no);
     if (!member) {
         auto created = std::make_unique<CMember>(no);
-        created->SetType(TruncInt(v[1]));
+        created->SetType(WholeOrMin(v[1]));
         created->SetName(name);
         m_structure->AddMember(std::move(created));
         member = m_structure->GetMemberPtr(no);
@@ -157,25 +157,25 @@ int CStructureCmd::Elemspec(std::string& rest, int showBoxes) {
     if (r < -1) return r;
     if (!m_structure) return -2;
     const CRefLine* sections = m_structure->GetRefLinePtr(0);
-    const int code = TruncInt(v[5]);
+    const int code = WholeOrMin(v[5]);
     // k counts every visited number, also those without an element.
     Walk(v, [&](int n, int k) {
         CElement* element = m_structure->GetElementPtr(n);
         if (!element) return true;
-        const int section = TruncInt(v[3] + k * v[4]);
+        const int section = WholeOrMin(v[3] + k * v[4]);
         if (section != 0) {
             element->SetSectionNo(section);
             element->SetSectionPtr(sections ? sections->GetKeySectionPtr(section) : nullptr);
         }
         element->SetLocAxisCode(code);
         if (code == 1) {
-            const int node3 = TruncInt(v[6] + k * v[7]);
+            const int node3 = WholeOrMin(v[6] + k * v[7]);
             element->SetNodeNo3(node3);
             element->SetNodeNo3Ptr(m_structure->GetNodePtr(node3));
         } else if (code == 2) {
             element->SetAlpha(v[6] + k * v[7]);
         } else if (code == 3) {
-            element->SetNDirCode(TruncInt(v[6]));
+            element->SetNDirCode(WholeOrMin(v[6]));
         }
         return true;
     });
@@ -193,14 +193,14 @@ int CStructureCmd::Esel(std::string& rest, int showBoxes) {
     r = RangeGuard(v + 1, showBoxes);
     if (r < -1) return r;
     if (!m_structure) return -2;
-    const int no = TruncInt(v[0]);
+    const int no = WholeOrMin(v[0]);
     CSelection* selection = m_structure->GetSelectionPtr(no);
     if (!selection) {
         m_structure->AddSelection(std::make_unique<CSelection>(no, name));
         selection = m_structure->GetSelectionPtr(no);
         if (!selection) return -2;
     }
-    selection->AddSelection(TruncInt(v[1]), TruncInt(v[2]), TruncInt(v[3]));
+    selection->AddSelection(WholeOrMin(v[1]), WholeOrMin(v[2]), WholeOrMin(v[3]));
     AddChange(902, v, BASE_WRITE);
     return 0;
 }

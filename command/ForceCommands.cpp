@@ -17,7 +17,7 @@
 #include "analysis/Displace.h"
 #include "analysis/Element.h"
 #include "analysis/MemResBase.h"
-#include "command/FrameRange.h"
+#include "platform/NumberRange.h"
 #include "command/StructureCmd.h"
 #include "geometry/KeySection.h"
 #include "model/Loadcase.h"
@@ -27,8 +27,8 @@
 #include "model/Structure.h"
 #include "platform/Format.h"
 
-using frame_range::TruncInt;
-using frame_range::Walk;
+using vx::num::WholeOrMin;
+using vx::num::Walk;
 
 namespace {
 constexpr int kKindForces = 1;             // result kinds of the store
@@ -85,12 +85,12 @@ int CStructureCmd::Force(std::string& rest, int showBoxes) {
     if (r < -1) return r;
     if (!m_structure) return -2;
     CMemResBase* store = m_structure->GetMemResBasePtr();
-    const int kind = TruncInt(v[0]), no = TruncInt(v[1]), elementNo = TruncInt(v[2]);
+    const int kind = WholeOrMin(v[0]), no = WholeOrMin(v[1]), elementNo = WholeOrMin(v[2]);
     // Any other kind would write into another result family of the store (code 16 holds the
     // design forces): refused also with the checks off.
     if (!store || (kind != 1 && kind != 2)) return -2;
     const CElement* element = m_structure->GetElementPtr(elementNo);
-    const long long section = static_cast<long long>(TruncInt(v[3])) - 1;
+    const long long section = static_cast<long long>(WholeOrMin(v[3])) - 1;
     const CDesignSection* ds =
         (element && section >= 0 && section <= INT_MAX) ? element->GetDesignSection(static_cast<int>(section)) : nullptr;
     if (!ds) return -1;
@@ -116,11 +116,11 @@ int CStructureCmd::Sectforce(std::string& rest, int showBoxes) {
     if (!store) return -2;
     double forces[6];
     for (int i = 0; i < 6; ++i) forces[i] = v[kSectForceOrder[i] - 1];
-    int limitState = TruncInt(v[1]), longTerm = TruncInt(v[3]);
-    const long long element = -static_cast<long long>(TruncInt(v[2]));
+    int limitState = WholeOrMin(v[1]), longTerm = WholeOrMin(v[3]);
+    const long long element = -static_cast<long long>(WholeOrMin(v[2]));
     if (element < INT_MIN || element > INT_MAX) return -2;
     store->SectionForceInBase(kKindForces, BASE_WRITE, m_structure->GetNo(), static_cast<int>(element), 0.0,
-                              kCodeDesignForces, TruncInt(v[0]), limitState, longTerm, forces);
+                              kCodeDesignForces, WholeOrMin(v[0]), limitState, longTerm, forces);
     AddChange(CID_ALL_EXT_DESIGN_FORCE, nullptr, BASE_WRITE);
     return 0;
 }
@@ -138,7 +138,7 @@ int CStructureCmd::Displace(std::string& rest, int showBoxes) {
     if (r < -1) return r;
     if (!m_structure) return -2;
     CMemResBase* store = m_structure->GetMemResBasePtr();
-    const int kind = TruncInt(v[0]), no = TruncInt(v[1]), node = TruncInt(v[2]);
+    const int kind = WholeOrMin(v[0]), no = WholeOrMin(v[1]), node = WholeOrMin(v[2]);
     if (!store || (kind != 1 && kind != 2)) return -2;
     CDisplace displace;  // the store keeps its own copy
     displace.SetValues(node, 10 + kind, no, v + 3);
@@ -156,7 +156,7 @@ int CStructureCmd::Axial(std::string& rest, int showBoxes) {
     r = DataCheck(42, v, showBoxes);
     if (r < -1) return r;
     if (!m_structure) return -2;
-    const int type = TruncInt(v[3]);
+    const int type = WholeOrMin(v[3]);
     Walk(v, [&](int n, int) {
         CElement* element = m_structure->GetElementPtr(n);
         if (!element) return true;
@@ -164,7 +164,7 @@ int CStructureCmd::Axial(std::string& rest, int showBoxes) {
             element->AddAxial(new CAxial(element, v[4], v[5], v[6]));
         } else if (type == 2) {
             for (int i : {4, 6, 8}) {
-                const int lc = TruncInt(v[i]);
+                const int lc = WholeOrMin(v[i]);
                 if (lc > 0) element->AddAxial(new CAxial(element, lc, v[i + 1]));
             }
         }

@@ -6,49 +6,48 @@
 //     a negative StepCheck result at once (-1 after warning 2200: the line still runs).
 //  2. Level 1 and above runs the value tests in the order written below, level 2 and above the
 //     existence tests; the first failing test gives its message and result, later ones do not run.
-//  3. Integer tests use the value truncated toward zero (frame_range::TruncInt).
-//  4. A test over a range walks it with frame_range::Walk, so no check can loop on a bad step.
+//  3. Integer tests use the value truncated toward zero (vx::num::WholeOrMin).
+//  4. A test over a range walks it with vx::num::Walk, so no check can loop on a bad step.
 // Exception to 2: the ELEM warnings 2101 and 2105 describe a line that will still be carried out,
 // so they do not end the check; an element number below 1 after them is still refused.
 #include <cmath>
+#include <string>
 
 #include "analysis/CreepComb.h"
 #include "analysis/DesignSection.h"
 #include "analysis/Element.h"
 #include "analysis/MemResBase.h"
-#include "command/FrameRange.h"
+#include "platform/NumberRange.h"
 #include "command/StructureCmd.h"
 #include "model/Loadcase.h"
 #include "model/Loadcomb.h"
 #include "model/Node.h"
 #include "model/Structure.h"
 
-using frame_range::TruncInt;
-using frame_range::Walk;
+using vx::num::WholeOrMin;
+using vx::num::Walk;
 
 int CStructureCmd::RangeGuard(const double* range, int showBoxes) {
-    const long long from = TruncInt(range[0]), to = TruncInt(range[1]), step = TruncInt(range[2]);
-    if (from != to && step == 0) {
-        Message(3501, showBoxes, 0, 0.0, nullptr);
+    const vx::num::Range walk = vx::num::Range::Of(range);
+    const int code = walk.Check();
+    if (code == 3501 || code == 3500) {
+        Message(code, showBoxes, 0, 0.0, nullptr);
         return -2;
     }
-    if ((from > to && step > 0) || (from < to && step < 0)) {
-        Message(3500, showBoxes, 0, 0.0, nullptr);
-        return -2;
-    }
-    return 0;
+    return WalkBound(range, showBoxes);
 }
 
 int CStructureCmd::NodeDataCheck(double* v, int showBoxes) {
     const int step = StepCheck(0, v, showBoxes);
-    if (step < 0) return step;
+    if (step < -1) return step;  // a step warning (2200) does not end the checking
+    if (WalkBound(v, showBoxes) < -1) return -2;  // handlers walk every number
     if (m_warnLevel < 1) return 0;
     int bad = 0;
     if (!Walk(v, [&](int n, int) { bad = n; return n >= 1; })) {
         Message(3102, showBoxes, bad, 0.0, nullptr);
         return -2;
     }
-    if (TruncInt(v[0]) != TruncInt(v[1]) && TruncInt(v[2]) != 0 && v[6] == 0.0 && v[7] == 0.0 &&
+    if (WholeOrMin(v[0]) != WholeOrMin(v[1]) && WholeOrMin(v[2]) != 0 && v[6] == 0.0 && v[7] == 0.0 &&
         v[8] == 0.0) {
         Message(2100, showBoxes, 0, 0.0, nullptr);
         return -2;
@@ -58,11 +57,12 @@ int CStructureCmd::NodeDataCheck(double* v, int showBoxes) {
 
 int CStructureCmd::BoundcondDataCheck(double* v, int showBoxes) {
     const int step = StepCheck(0, v, showBoxes);
-    if (step < 0) return step;
+    if (step < -1) return step;  // a step warning (2200) does not end the checking
+    if (WalkBound(v, showBoxes) < -1) return -2;  // handlers walk every number
     if (m_warnLevel < 1) return 0;
-    const int master0 = TruncInt(v[3]);
+    const int master0 = WholeOrMin(v[3]);
     if (master0 > 1) {
-        const long long inc = TruncInt(v[4]);
+        const long long inc = WholeOrMin(v[4]);
         int code = 0, arg = 0;
         Walk(v, [&](int n, int k) {
             const long long m = master0 + inc * k;
@@ -90,15 +90,17 @@ int CStructureCmd::BoundcondDataCheck(double* v, int showBoxes) {
 
 int CStructureCmd::AxisnodeDataCheck(double* v, int showBoxes) {
     const int step = StepCheck(0, v, showBoxes);
-    return step < 0 ? step : 0;
+    if (step < -1) return step;
+    return WalkBound(v, showBoxes);
 }
 
 int CStructureCmd::Axis2nodDataCheck(double* v, int showBoxes) {
     const int step = StepCheck(0, v, showBoxes);
-    if (step < 0) return step;
+    if (step < -1) return step;  // a step warning (2200) does not end the checking
+    if (WalkBound(v, showBoxes) < -1) return -2;  // handlers walk every number
     // The nodes run through each axis interval in that many steps: fewer than one has no
     // spacing (it would divide by zero), so the line is refused at every level.
-    if (TruncInt(v[6]) < 1) {
+    if (WholeOrMin(v[6]) < 1) {
         Message(3501, showBoxes, 0, 0.0, nullptr);
         return -2;
     }
@@ -107,9 +109,10 @@ int CStructureCmd::Axis2nodDataCheck(double* v, int showBoxes) {
 
 int CStructureCmd::ElemDataCheck(double* v, int showBoxes) {
     const int step = StepCheck(0, v, showBoxes);
-    if (step < 0) return step;
+    if (step < -1) return step;  // a step warning (2200) does not end the checking
+    if (WalkBound(v, showBoxes) < -1) return -2;  // handlers walk every number
     if (m_warnLevel < 1) return 0;
-    const long long node1 = TruncInt(v[3]), node2 = TruncInt(v[4]), inc = TruncInt(v[5]);
+    const long long node1 = WholeOrMin(v[3]), node2 = WholeOrMin(v[4]), inc = WholeOrMin(v[5]);
     if (node1 == node2) {
         Message(3014, showBoxes, 0, 0.0, nullptr);
         return -2;
@@ -127,11 +130,17 @@ int CStructureCmd::ElemDataCheck(double* v, int showBoxes) {
                 }
             return true;
         })) {
-        Message(3020, showBoxes, static_cast<int>(missing), 0.0, nullptr);
+        if (missing < INT_MIN || missing > INT_MAX) {
+            // A generated node number beyond the int range: shown as it is, not wrapped around.
+            const std::string shown = std::to_string(missing);
+            Message(3006, showBoxes, 0, 0.0, &shown);
+        } else {
+            Message(3020, showBoxes, static_cast<int>(missing), 0.0, nullptr);
+        }
         return -2;
     }
     int result = 0;
-    if (TruncInt(v[0]) != TruncInt(v[1]) && inc == 0) {
+    if (WholeOrMin(v[0]) != WholeOrMin(v[1]) && inc == 0) {
         Message(2101, showBoxes, 0, 0.0, nullptr);
         result = -1;
     }
@@ -157,7 +166,8 @@ int CStructureCmd::ElemDataCheck(double* v, int showBoxes) {
 
 int CStructureCmd::JointDataCheck(double* v, int showBoxes) {
     const int step = StepCheck(0, v, showBoxes);
-    if (step < 0) return step;
+    if (step < -1) return step;  // a step warning (2200) does not end the checking
+    if (WalkBound(v, showBoxes) < -1) return -2;  // handlers walk every number
     if (m_warnLevel < 1) return 0;
     if (!(v[3] >= 0.0 && v[3] <= 111111.0)) {
         Message(3302, showBoxes, 0, v[3], nullptr);
@@ -187,7 +197,8 @@ static int ElementsExist(CStructureCmd& cmd, const CStructure* structure, const 
 
 int CStructureCmd::DessectDataCheck(double* v, int showBoxes) {
     const int step = StepCheck(0, v, showBoxes);
-    if (step < 0) return step;
+    if (step < -1) return step;  // a step warning (2200) does not end the checking
+    if (WalkBound(v, showBoxes) < -1) return -2;  // handlers walk every number
     if (m_warnLevel < 1) return 0;
     for (int i : {3, 4}) {
         if (!(v[i] >= -0.00001 && v[i] <= 1.0)) {
@@ -205,19 +216,20 @@ int CStructureCmd::DessectDataCheck(double* v, int showBoxes) {
 
 int CStructureCmd::MassDataCheck(double* v, int showBoxes) {
     const int step = StepCheck(0, v, showBoxes);
-    if (step < 0) return step;
+    if (step < -1) return step;  // a step warning (2200) does not end the checking
+    if (WalkBound(v, showBoxes) < -1) return -2;  // handlers walk every number
     if (m_warnLevel < 1) return 0;
     int bad = 0;
     if (!Walk(v, [&](int n, int) { bad = n; return n >= 1; })) {
         Message(2027, showBoxes, bad, 0.0, nullptr);
         return -1;
     }
-    const int type = TruncInt(v[3]);
+    const int type = WholeOrMin(v[3]);
     if (type != 1 && type != 3 && type != 4 && type != 5) {
         Message(3309, showBoxes, type, 0.0, nullptr);
         return -2;
     }
-    const int dir = TruncInt(v[4]);
+    const int dir = WholeOrMin(v[4]);
     if (dir < 0 || dir > 3) {
         Message(3310, showBoxes, dir, 0.0, nullptr);
         return -2;
@@ -235,21 +247,22 @@ int CStructureCmd::MassDataCheck(double* v, int showBoxes) {
 
 int CStructureCmd::LoadDataCheck(double* v, int showBoxes) {
     const int step = StepCheck(0, v + 1, showBoxes);
-    if (step < 0) return step;
+    if (step < -1) return step;  // a step warning (2200) does not end the checking
+    if (WalkBound(v + 1, showBoxes) < -1) return -2;  // handlers walk every number
     if (m_warnLevel < 1) return 0;
-    if (TruncInt(v[0]) < 1) {
+    if (WholeOrMin(v[0]) < 1) {
         Message(3108, showBoxes, 0, 0.0, nullptr);
         return -2;
     }
     static const int kTypes[] = {1, 2, 3, 4, 5, 7, 8, 10, 11, 12, 15, 20, 21, 22, 30, 40, 50, 60, 61};
-    const int type = TruncInt(v[4]);
+    const int type = WholeOrMin(v[4]);
     bool known = false;
     for (int t : kTypes) known = known || t == type;
     if (!known) {
         Message(3313, showBoxes, type, 0.0, nullptr);
         return -2;
     }
-    const int dir = TruncInt(v[5]);
+    const int dir = WholeOrMin(v[5]);
     if (dir < 1 || dir > 6) {
         Message(3310, showBoxes, dir, 0.0, nullptr);
         return -2;
@@ -258,7 +271,7 @@ int CStructureCmd::LoadDataCheck(double* v, int showBoxes) {
         Message(3314, showBoxes, 0, 0.0, nullptr);
         return -2;
     }
-    if (type == 15 && !(m_structure && m_structure->GetTendonPtr(TruncInt(v[6])))) {
+    if (type == 15 && !(m_structure && m_structure->GetTendonPtr(WholeOrMin(v[6])))) {
         Message(3135, showBoxes, 0, 0.0, nullptr);
         return -2;
     }
@@ -274,17 +287,18 @@ int CStructureCmd::LoadDataCheck(double* v, int showBoxes) {
 
 int CStructureCmd::AxialDataCheck(double* v, int showBoxes) {
     const int step = StepCheck(0, v, showBoxes);
-    if (step < 0) return step;
+    if (step < -1) return step;  // a step warning (2200) does not end the checking
+    if (WalkBound(v, showBoxes) < -1) return -2;  // handlers walk every number
     if (m_warnLevel < 1) return 0;
     if (ElementsExist(*this, m_structure, v, showBoxes) < 0) return -1;
-    const int type = TruncInt(v[3]);
+    const int type = WholeOrMin(v[3]);
     if (type != 1 && type != 2) {
         Message(3317, showBoxes, type, 0.0, nullptr);
         return -2;
     }
     if (type == 2) {
         for (int i : {4, 6, 8}) {
-            const int lc = TruncInt(v[i]);
+            const int lc = WholeOrMin(v[i]);
             if (v[i] > 0.0 && !(m_structure && m_structure->GetLoadcasePtr(lc))) {
                 Message(2029, showBoxes, lc, 0.0, nullptr);
                 return -1;
@@ -296,12 +310,12 @@ int CStructureCmd::AxialDataCheck(double* v, int showBoxes) {
 
 int CStructureCmd::CreepcmbDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
-    if (TruncInt(v[0]) < 1) {
+    if (WholeOrMin(v[0]) < 1) {
         Message(3113, showBoxes, 0, 0.0, nullptr);
         return -2;
     }
     for (int i : {1, 3, 5}) {
-        const int lc = TruncInt(v[i]);
+        const int lc = WholeOrMin(v[i]);
         if (v[i] > 0.0 && !(m_structure && m_structure->GetLoadcasePtr(lc))) {
             Message(1103, showBoxes, lc, 0.0, nullptr);
             return -1;
@@ -312,9 +326,10 @@ int CStructureCmd::CreepcmbDataCheck(double* v, int showBoxes) {
 
 int CStructureCmd::CreeplcDataCheck(double* v, int showBoxes) {
     const int step = StepCheck(0, v + 1, showBoxes);
-    if (step < 0) return step;
+    if (step < -1) return step;  // a step warning (2200) does not end the checking
+    if (WalkBound(v + 1, showBoxes) < -1) return -2;  // handlers walk every number
     if (m_warnLevel < 1) return 0;
-    if (TruncInt(v[0]) < 1) {
+    if (WholeOrMin(v[0]) < 1) {
         Message(3114, showBoxes, 0, 0.0, nullptr);
         return -2;
     }
@@ -322,7 +337,7 @@ int CStructureCmd::CreeplcDataCheck(double* v, int showBoxes) {
         Message(3170, showBoxes, 0, 0.0, nullptr);
         return -2;
     }
-    const int comb = TruncInt(v[4]);
+    const int comb = WholeOrMin(v[4]);
     if (!(m_structure && m_structure->GetCreepCombPtr(comb))) {
         Message(3054, showBoxes, comb, 0.0, nullptr);
         return -2;
@@ -334,7 +349,7 @@ int CStructureCmd::CreeplcDataCheck(double* v, int showBoxes) {
 // The kind, number and external tests that FORCE and DISPL share: 0 or -2.
 // A number below 1 names its kind in the message (load case or load combination).
 static int ExternalResultCheck(CStructureCmd& cmd, const CStructure* structure, const double* v, int showBoxes) {
-    const int kind = TruncInt(v[0]), no = TruncInt(v[1]);
+    const int kind = WholeOrMin(v[0]), no = WholeOrMin(v[1]);
     if (kind != 1 && kind != 2) {
         cmd.Message(3316, showBoxes, kind, 0.0, nullptr);
         return -2;
@@ -363,13 +378,13 @@ static int ExternalResultCheck(CStructureCmd& cmd, const CStructure* structure, 
 int CStructureCmd::ForceDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
     if (ExternalResultCheck(*this, m_structure, v, showBoxes) < 0) return -2;
-    const int elementNo = TruncInt(v[2]);
+    const int elementNo = WholeOrMin(v[2]);
     const CElement* element = m_structure ? m_structure->GetElementPtr(elementNo) : nullptr;
     if (!element) {
         Message(2027, showBoxes, elementNo, 0.0, nullptr);
         return -1;
     }
-    const long long section = static_cast<long long>(TruncInt(v[3])) - 1;
+    const long long section = static_cast<long long>(WholeOrMin(v[3])) - 1;
     const CDesignSection* ds =
         (section >= 0 && section <= INT_MAX) ? element->GetDesignSection(static_cast<int>(section)) : nullptr;
     if (!ds) {
@@ -381,8 +396,8 @@ int CStructureCmd::ForceDataCheck(double* v, int showBoxes) {
         if (!store) return -2;
         int limitState = 0, longTerm = 0;
         double forces[6] = {0, 0, 0, 0, 0, 0};
-        if (store->SectionForceInBase(1, 0, m_structure->GetNo(), elementNo, ds->GetXoverL(), 10 + TruncInt(v[0]),
-                                      TruncInt(v[1]), limitState, longTerm, forces)) {
+        if (store->SectionForceInBase(1, 0, m_structure->GetNo(), elementNo, ds->GetXoverL(), 10 + WholeOrMin(v[0]),
+                                      WholeOrMin(v[1]), limitState, longTerm, forces)) {
             Message(2014, showBoxes, elementNo, 0.0, nullptr);
             return -2;
         }
@@ -392,11 +407,11 @@ int CStructureCmd::ForceDataCheck(double* v, int showBoxes) {
 
 int CStructureCmd::SectforceDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
-    if (TruncInt(v[0]) < 1) {
+    if (WholeOrMin(v[0]) < 1) {
         Message(3133, showBoxes, 0, 0.0, nullptr);
         return -2;
     }
-    const int limitState = TruncInt(v[1]);
+    const int limitState = WholeOrMin(v[1]);
     if (limitState < 1 || limitState > 3) {
         Message(3321, showBoxes, limitState, 0.0, nullptr);
         return -2;
@@ -411,7 +426,7 @@ int CStructureCmd::SectforceDataCheck(double* v, int showBoxes) {
 int CStructureCmd::DisplaceDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
     if (ExternalResultCheck(*this, m_structure, v, showBoxes) < 0) return -2;
-    const int node = TruncInt(v[2]);
+    const int node = WholeOrMin(v[2]);
     if (!(m_structure && m_structure->GetNodePtr(node))) {
         Message(3020, showBoxes, node, 0.0, nullptr);
         return -2;
@@ -421,29 +436,30 @@ int CStructureCmd::DisplaceDataCheck(double* v, int showBoxes) {
 
 int CStructureCmd::ElemspecDataCheck(double* v, int showBoxes) {
     const int step = StepCheck(0, v, showBoxes);
-    if (step < 0) return step;
+    if (step < -1) return step;  // a step warning (2200) does not end the checking
+    if (WalkBound(v, showBoxes) < -1) return -2;  // handlers walk every number
     if (m_warnLevel < 1) return 0;
     // Frame sections are whole numbers: the handler truncates, so the check looks up the same one.
     int missing = 0;
     if (!Walk(v, [&](int, int k) {
-            const int s = TruncInt(v[3] + k * v[4]);
+            const int s = WholeOrMin(v[3] + k * v[4]);
             missing = s;
             return s == 0 || (m_structure && m_structure->GetKeySectionPtr(0, s));
         })) {
         Message(3015, showBoxes, 0, missing, nullptr);
         return -2;
     }
-    const int code = TruncInt(v[5]);
+    const int code = WholeOrMin(v[5]);
     if (code < 1 || code > 5) {
         Message(3305, showBoxes, code, 0.0, nullptr);
         return -2;
     }
-    if (code == 1 && !(m_structure && m_structure->GetNodePtr(TruncInt(v[6])))) {
+    if (code == 1 && !(m_structure && m_structure->GetNodePtr(WholeOrMin(v[6])))) {
         Message(3306, showBoxes, 0, 0.0, nullptr);
         return -2;
     }
-    if (code == 3 && (TruncInt(v[6]) < 1 || TruncInt(v[6]) > 6)) {
-        Message(3307, showBoxes, TruncInt(v[6]), 0.0, nullptr);
+    if (code == 3 && (WholeOrMin(v[6]) < 1 || WholeOrMin(v[6]) > 6)) {
+        Message(3307, showBoxes, WholeOrMin(v[6]), 0.0, nullptr);
         return -2;
     }
     if (m_warnLevel >= 2) return ElementsExist(*this, m_structure, v, showBoxes);

@@ -12,15 +12,11 @@
 #include "geometry/RefLine.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
+#include "platform/NumberRange.h"
+
+using vx::num::WholeOrMin;
 
 namespace {
-
-// Whole part toward zero; a value outside the int range (such as the not-given mark) reads as
-// the smallest int, so "at least 1" tests refuse an omitted value.
-int Int(double v) {
-    if (!(v > -2147483649.0 && v < 2147483648.0)) return INT_MIN;
-    return static_cast<int>(v);
-}
 
 bool Given(double v) { return v > CStructureCmd::kNotGiven; }
 
@@ -30,8 +26,8 @@ constexpr int kLongLineValues = 110;
 }  // namespace
 
 int CStructureCmd::KeySectionCheck(const double* v, int showBoxes) {
-    if (m_structure && m_structure->GetKeySectionPtr(Int(v[0]), v[1])) return 0;
-    Message(3015, showBoxes, Int(v[0]), v[1], nullptr);
+    if (m_structure && m_structure->GetKeySectionPtr(WholeOrMin(v[0]), v[1])) return 0;
+    Message(3015, showBoxes, WholeOrMin(v[0]), v[1], nullptr);
     return -2;
 }
 
@@ -42,7 +38,7 @@ int CStructureCmd::Refuse(int code, int showBoxes, int n, double x) {
 
 // Station interval test of SECT and XSECT on lines numbered 1 or more: 2104 and -1 outside.
 int CStructureCmd::StationIntervalCheck(const double* v, int showBoxes) {
-    const int lineNo = Int(v[0]);
+    const int lineNo = WholeOrMin(v[0]);
     if (lineNo < 1) return 0;
     CRefLine* line = m_structure->GetRefLinePtr(lineNo);
     const double start = line->GetStationStart();
@@ -60,7 +56,7 @@ int CStructureCmd::StationIntervalCheck(const double* v, int showBoxes) {
 int CStructureCmd::GeomsectDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
     if (v[0] < 1) return Refuse(3103, showBoxes);
-    const int type = Int(v[1]);
+    const int type = WholeOrMin(v[1]);
     const bool typeOk = (type >= 1 && type <= 5) || type == 20 || type == 21 || (type >= 99 && type <= 599) ||
                         (type >= 999 && type <= 2999);
     if (!typeOk) return Refuse(3304, showBoxes, type);
@@ -71,35 +67,35 @@ int CStructureCmd::GeomsectDataCheck(double* v, int showBoxes) {
 
 int CStructureCmd::SectDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
-    const int lineNo = Int(v[0]);
+    const int lineNo = WholeOrMin(v[0]);
     if (!(m_structure && m_structure->GetRefLinePtr(lineNo))) return Refuse(3010, showBoxes, lineNo);
     if (StationIntervalCheck(v, showBoxes) < 0) return -1;
-    const int kind = Int(v[2]);
+    const int kind = WholeOrMin(v[2]);
     if (kind < 11 || kind > 13) return Refuse(3344, showBoxes, kind);
-    if (!m_structure->GetConcrMatParPtr(Int(v[3]))) return Refuse(3045, showBoxes, Int(v[3]));
-    if (!m_structure->GetConcrDesParPtr(Int(v[4]))) return Refuse(3046, showBoxes, Int(v[4]));
-    if (!m_structure->GetSectDesParPtr(Int(v[5]))) return Refuse(3047, showBoxes, Int(v[5]));
-    const int conn = Int(v[6]);
+    if (!m_structure->GetConcrMatParPtr(WholeOrMin(v[3]))) return Refuse(3045, showBoxes, WholeOrMin(v[3]));
+    if (!m_structure->GetConcrDesParPtr(WholeOrMin(v[4]))) return Refuse(3046, showBoxes, WholeOrMin(v[4]));
+    if (!m_structure->GetSectDesParPtr(WholeOrMin(v[5]))) return Refuse(3047, showBoxes, WholeOrMin(v[5]));
+    const int conn = WholeOrMin(v[6]);
     if (conn < 1 || conn > 4) return Refuse(3345, showBoxes, conn);
     return 0;
 }
 
 int CStructureCmd::XsectDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
-    const int lineNo = Int(v[0]);
+    const int lineNo = WholeOrMin(v[0]);
     if (!(m_structure && m_structure->GetRefLinePtr(lineNo))) return Refuse(3010, showBoxes, lineNo);
     if (StationIntervalCheck(v, showBoxes) < 0) return -1;
     if (lineNo >= 1 && v[1] < 0) return Refuse(3356, showBoxes, lineNo);
-    const int type = Int(v[2]);
+    const int type = WholeOrMin(v[2]);
     const int profiles = static_cast<int>(m_profAlias.size());
     const bool profile = type > 10000 && type - 10000 <= profiles;
     const bool typeOk = (type >= 1 && type <= 5) || (type >= 11 && type <= 14) || (type >= 20 && type <= 22) ||
                         (type >= 1000 && type <= 1005) || profile || type == -10;
     if (!typeOk) return Refuse(3351, showBoxes);
     if ((type >= 11 && type <= 14) || type > 1000) {
-        const int kind = Int(v[3]);
+        const int kind = WholeOrMin(v[3]);
         if (kind != 1 && kind != 2) return Refuse(3350, showBoxes, kind);
-        const int mat = Int(v[4]), des = Int(v[5]);
+        const int mat = WholeOrMin(v[4]), des = WholeOrMin(v[5]);
         if (kind == 1) {
             if (!m_structure->GetConcrMatParPtr(mat)) return Refuse(3045, showBoxes, mat);
             if (!m_structure->GetConcrDesParPtr(des)) return Refuse(3046, showBoxes, des);
@@ -107,9 +103,9 @@ int CStructureCmd::XsectDataCheck(double* v, int showBoxes) {
             if (!m_structure->GetSteelMatParPtr(mat)) return Refuse(3050, showBoxes, mat);
             if (!m_structure->GetSteelDesParPtr(des)) return Refuse(3051, showBoxes, des);
         }
-        if (!m_structure->GetSectDesParPtr(Int(v[6]))) return Refuse(3047, showBoxes, Int(v[6]));
+        if (!m_structure->GetSectDesParPtr(WholeOrMin(v[6]))) return Refuse(3047, showBoxes, WholeOrMin(v[6]));
     } else if (type == -10) {
-        const int source = Int(v[3]);
+        const int source = WholeOrMin(v[3]);
         if (!m_structure->GetRefLinePtr(source)) return Refuse(3010, showBoxes, source);
         if (!m_structure->GetKeySectionPtr(source, v[4])) return Refuse(3015, showBoxes, source, v[4]);
     }
@@ -119,19 +115,19 @@ int CStructureCmd::XsectDataCheck(double* v, int showBoxes) {
 int CStructureCmd::DimDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
     if (KeySectionCheck(v, showBoxes) < 0) return -2;
-    const CKeySection* ks = m_structure->GetKeySectionPtr(Int(v[0]), v[1]);
-    if (ks->GetType() == 12 && v[3] > 0 && !(v[2] > v[3])) return Refuse(3055, showBoxes, Int(v[0]), v[1]);
+    const CKeySection* ks = m_structure->GetKeySectionPtr(WholeOrMin(v[0]), v[1]);
+    if (ks->GetType() == 12 && v[3] > 0 && !(v[2] > v[3])) return Refuse(3055, showBoxes, WholeOrMin(v[0]), v[1]);
     return 0;
 }
 
 int CStructureCmd::ConnDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
-    if (Int(v[0]) == 0) return Refuse(3353, showBoxes);
+    if (WholeOrMin(v[0]) == 0) return Refuse(3353, showBoxes);
     if (KeySectionCheck(v, showBoxes) < 0) return -2;
-    const int kind = Int(v[2]);
+    const int kind = WholeOrMin(v[2]);
     if (kind != 1 && kind != 2) return Refuse(3352, showBoxes, kind);
-    if (kind == 2 && !m_structure->GetKeySectionPtr(Int(v[0]), v[1])->GetSectPointPtr(static_cast<double>(Int(v[3]))))
-        return Refuse(3052, showBoxes, Int(v[3]));
+    if (kind == 2 && !m_structure->GetKeySectionPtr(WholeOrMin(v[0]), v[1])->GetSectPointPtr(static_cast<double>(WholeOrMin(v[3]))))
+        return Refuse(3052, showBoxes, WholeOrMin(v[3]));
     return 0;
 }
 
@@ -143,11 +139,11 @@ int CStructureCmd::PtfuncDataCheck(double* v, int showBoxes) {
 int CStructureCmd::PolyDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
     if (KeySectionCheck(v, showBoxes) < 0) return -2;
-    const int no = Int(v[2]), closing = Int(v[3]), type = Int(v[4]);
+    const int no = WholeOrMin(v[2]), closing = WholeOrMin(v[3]), type = WholeOrMin(v[4]);
     if (no < 1) return Refuse(3128, showBoxes);
     if (closing != 0 && closing != 1) return Refuse(3332, showBoxes, closing);
     if (type < 1 || type > 3) return Refuse(3333, showBoxes, type);
-    if (m_warnLevel >= 2 && m_structure->GetKeySectionPtr(Int(v[0]), v[1])->GetPolyLinePtr(no))
+    if (m_warnLevel >= 2 && m_structure->GetKeySectionPtr(WholeOrMin(v[0]), v[1])->GetPolyLinePtr(no))
         return Refuse(2023, showBoxes, no);
     return 0;
 }
@@ -155,10 +151,10 @@ int CStructureCmd::PolyDataCheck(double* v, int showBoxes) {
 int CStructureCmd::PanelDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
     if (KeySectionCheck(v, showBoxes) < 0) return -2;
-    if (Int(v[2]) < 1) return Refuse(3139, showBoxes);
-    const CKeySection* ks = m_structure->GetKeySectionPtr(Int(v[0]), v[1]);
+    if (WholeOrMin(v[2]) < 1) return Refuse(3139, showBoxes);
+    const CKeySection* ks = m_structure->GetKeySectionPtr(WholeOrMin(v[0]), v[1]);
     for (int k : {3, 4})
-        if (!ks->GetSectPointPtr(static_cast<double>(Int(v[k])))) return Refuse(3052, showBoxes, Int(v[k]));
+        if (!ks->GetSectPointPtr(static_cast<double>(WholeOrMin(v[k])))) return Refuse(3052, showBoxes, WholeOrMin(v[k]));
     if (!(v[5] > 0)) return Refuse(3602, showBoxes);
     return 0;
 }
@@ -166,16 +162,16 @@ int CStructureCmd::PanelDataCheck(double* v, int showBoxes) {
 int CStructureCmd::ReDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
     if (KeySectionCheck(v, showBoxes) < 0) return -2;
-    if (Int(v[2]) < 1) return Refuse(3126, showBoxes);
-    CKeySection* ks = m_structure->GetKeySectionPtr(Int(v[0]), v[1]);
+    if (WholeOrMin(v[2]) < 1) return Refuse(3126, showBoxes);
+    CKeySection* ks = m_structure->GetKeySectionPtr(WholeOrMin(v[0]), v[1]);
     const int type = ks->GetType();
     if (type == 12) {
-        if (Int(v[5]) < 1 || v[5] > 2) return Refuse(3176, showBoxes);
+        if (WholeOrMin(v[5]) < 1 || v[5] > 2) return Refuse(3176, showBoxes);
     } else if (type != 11 && type != 13) {
         return Refuse(3175, showBoxes);
     }
-    if (m_warnLevel >= 2 && ks->GetReinfGroupPtr(Int(v[2]))) {
-        Message(2022, showBoxes, Int(v[2]), 0.0, nullptr);
+    if (m_warnLevel >= 2 && ks->GetReinfGroupPtr(WholeOrMin(v[2]))) {
+        Message(2022, showBoxes, WholeOrMin(v[2]), 0.0, nullptr);
         return -1;
     }
     return 0;
@@ -186,16 +182,16 @@ int CStructureCmd::ReDataCheck(double* v, int showBoxes) {
 int CStructureCmd::ReinfAssignCheck(double* v, int showBoxes, bool shear) {
     if (m_warnLevel < 1) return 0;
     if (KeySectionCheck(v, showBoxes) < 0) return -2;
-    CKeySection* ks = m_structure->GetKeySectionPtr(Int(v[0]), v[1]);
-    const int group = Int(v[2]);
+    CKeySection* ks = m_structure->GetKeySectionPtr(WholeOrMin(v[0]), v[1]);
+    const int group = WholeOrMin(v[2]);
     if (shear ? !ks->GetShearReinfPtr(group) : !ks->GetReinfGroupPtr(group))
         return Refuse(shear ? 3040 : 3037, showBoxes, group);
-    if (!m_structure->GetReinfMatParPtr(Int(v[3]))) return Refuse(3033, showBoxes, Int(v[3]));
-    if (!m_structure->GetReinfDesParPtr(Int(v[4]))) return Refuse(3034, showBoxes, Int(v[4]));
+    if (!m_structure->GetReinfMatParPtr(WholeOrMin(v[3]))) return Refuse(3033, showBoxes, WholeOrMin(v[3]));
+    if (!m_structure->GetReinfDesParPtr(WholeOrMin(v[4]))) return Refuse(3034, showBoxes, WholeOrMin(v[4]));
     auto typeExists = [&](int no) {
         return shear ? m_structure->GetShearReinfTypePtr(no) != nullptr : m_structure->GetReinfTypePtr(no) != nullptr;
     };
-    const int chosen = Int(v[6]);
+    const int chosen = WholeOrMin(v[6]);
     if (!typeExists(chosen)) return Refuse(3032, showBoxes, chosen);
     int result = 0;
     if (Given(v[8])) {
@@ -206,10 +202,10 @@ int CStructureCmd::ReinfAssignCheck(double* v, int showBoxes, bool shear) {
                 result = -1;
                 break;
             }
-            if (Int(v[k]) == chosen) break;
+            if (WholeOrMin(v[k]) == chosen) break;
         }
         for (int k = 8; k < 100 && Given(v[k]); ++k)
-            if (!typeExists(Int(v[k]))) return Refuse(3032, showBoxes, Int(v[k]));
+            if (!typeExists(WholeOrMin(v[k]))) return Refuse(3032, showBoxes, WholeOrMin(v[k]));
     }
     return result;
 }
@@ -221,9 +217,9 @@ int CStructureCmd::ShreasDataCheck(double* v, int showBoxes) { return ReinfAssig
 int CStructureCmd::ShreDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
     if (KeySectionCheck(v, showBoxes) < 0) return -2;
-    if (Int(v[2]) < 1) return Refuse(3126, showBoxes);
-    if (m_warnLevel >= 2 && m_structure->GetKeySectionPtr(Int(v[0]), v[1])->GetShearReinfPtr(Int(v[2]))) {
-        Message(2024, showBoxes, Int(v[2]), 0.0, nullptr);
+    if (WholeOrMin(v[2]) < 1) return Refuse(3126, showBoxes);
+    if (m_warnLevel >= 2 && m_structure->GetKeySectionPtr(WholeOrMin(v[0]), v[1])->GetShearReinfPtr(WholeOrMin(v[2]))) {
+        Message(2024, showBoxes, WholeOrMin(v[2]), 0.0, nullptr);
         return -1;
     }
     return 0;
@@ -232,84 +228,84 @@ int CStructureCmd::ShreDataCheck(double* v, int showBoxes) {
 int CStructureCmd::ShreptDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
     if (KeySectionCheck(v, showBoxes) < 0) return -2;
-    if (!m_structure->GetKeySectionPtr(Int(v[0]), v[1])->GetShearReinfPtr(Int(v[2])))
-        return Refuse(3040, showBoxes, Int(v[2]));
+    if (!m_structure->GetKeySectionPtr(WholeOrMin(v[0]), v[1])->GetShearReinfPtr(WholeOrMin(v[2])))
+        return Refuse(3040, showBoxes, WholeOrMin(v[2]));
     return 0;
 }
 
 int CStructureCmd::ShearDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
-    if (Int(v[2]) < 1) return Refuse(3129, showBoxes);
+    if (WholeOrMin(v[2]) < 1) return Refuse(3129, showBoxes);
     if (KeySectionCheck(v, showBoxes) < 0) return -2;
-    const int dir = Int(v[3]);
+    const int dir = WholeOrMin(v[3]);
     if (dir < 0 || dir > 2) return Refuse(3334, showBoxes, dir);
-    if (!m_structure->GetKeySectionPtr(Int(v[0]), v[1])->GetSubAreaPtr(Int(v[4])))
-        return Refuse(3035, showBoxes, Int(v[4]));
+    if (!m_structure->GetKeySectionPtr(WholeOrMin(v[0]), v[1])->GetSubAreaPtr(WholeOrMin(v[4])))
+        return Refuse(3035, showBoxes, WholeOrMin(v[4]));
     return 0;
 }
 
 int CStructureCmd::TorarDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
-    if (Int(v[2]) < 1) return Refuse(3129, showBoxes);
+    if (WholeOrMin(v[2]) < 1) return Refuse(3129, showBoxes);
     if (KeySectionCheck(v, showBoxes) < 0) return -2;
-    const int type = Int(v[3]);
+    const int type = WholeOrMin(v[3]);
     if (type != 0 && type != 1) return Refuse(3335, showBoxes, type);
-    const CKeySection* ks = m_structure->GetKeySectionPtr(Int(v[0]), v[1]);
+    const CKeySection* ks = m_structure->GetKeySectionPtr(WholeOrMin(v[0]), v[1]);
     const int last = type == 1 ? 7 : 4;
     for (int k = 4; k <= last; ++k)
-        if (!ks->GetSubAreaPtr(Int(v[k]))) return Refuse(3035, showBoxes, Int(v[k]));
+        if (!ks->GetSubAreaPtr(WholeOrMin(v[k]))) return Refuse(3035, showBoxes, WholeOrMin(v[k]));
     return 0;
 }
 
 int CStructureCmd::Subar_DataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
     if (KeySectionCheck(v, showBoxes) < 0) return -2;
-    if (Int(v[2]) < 1) return Refuse(3129, showBoxes);
-    const int type = Int(v[3]);
+    if (WholeOrMin(v[2]) < 1) return Refuse(3129, showBoxes);
+    const int type = WholeOrMin(v[3]);
     if (type < 0 || type > 4) return Refuse(3336, showBoxes, type);
     const bool ns = m_structure->GetConcrCode() == 105;
     if (ns) {
         const double a = v[4];
         const bool ok = (a >= 21.8 - 1e-5 && a <= 63.5 + 1e-5) || std::fabs(a + 1) < 1e-5 || std::fabs(a + 2) < 1e-5;
-        if (!ok) return Refuse(3174, showBoxes, Int(a), a);
+        if (!ok) return Refuse(3174, showBoxes, WholeOrMin(a), a);
     }
     const int first = ns ? 9 : 8;
     const int count = ns ? 99 : 100;
-    const CKeySection* ks = m_structure->GetKeySectionPtr(Int(v[0]), v[1]);
+    const CKeySection* ks = m_structure->GetKeySectionPtr(WholeOrMin(v[0]), v[1]);
     for (int k = first; k < first + count && k < kLongLineValues && Given(v[k]); ++k)
-        if (!ks->GetSectPointPtr(v[k])) return Refuse(3052, showBoxes, Int(v[k]), v[k]);
+        if (!ks->GetSectPointPtr(v[k])) return Refuse(3052, showBoxes, WholeOrMin(v[k]), v[k]);
     return 0;
 }
 
 int CStructureCmd::SubarDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
-    if (Int(v[2]) < 1) return Refuse(3129, showBoxes);
+    if (WholeOrMin(v[2]) < 1) return Refuse(3129, showBoxes);
     if (KeySectionCheck(v, showBoxes) < 0) return -2;
-    const int type = Int(v[3]);
+    const int type = WholeOrMin(v[3]);
     if (type < 1 || type > 5) return Refuse(3336, showBoxes, type);
     const bool ns = m_structure->GetConcrCode() == 105;
     const int first = ns ? 9 : 8;
     const int maxPairs = ns ? 99 : 100;
-    const CKeySection* ks = m_structure->GetKeySectionPtr(Int(v[0]), v[1]);
+    const CKeySection* ks = m_structure->GetKeySectionPtr(WholeOrMin(v[0]), v[1]);
     int pairs = 0;
     for (int k = first; pairs < maxPairs && k + 1 < kLongLineValues && Given(v[k]) && Given(v[k + 1]); k += 2) {
-        if (!ks->GetSectPointPtr(Int(v[k]), v[k + 1])) return Refuse(3036, showBoxes, Int(v[k + 1]), v[k + 1]);
+        if (!ks->GetSectPointPtr(WholeOrMin(v[k]), v[k + 1])) return Refuse(3036, showBoxes, WholeOrMin(v[k + 1]), v[k + 1]);
         ++pairs;
     }
-    if (Int(v[4]) > 0)
+    if (WholeOrMin(v[4]) > 0)
         for (int k = 4; k <= 7; ++k)
-            if (Int(v[k]) > pairs + 1) return Refuse(3601, showBoxes, Int(v[k]));
+            if (WholeOrMin(v[k]) > pairs + 1) return Refuse(3601, showBoxes, WholeOrMin(v[k]));
     return 0;
 }
 
 int CStructureCmd::TeDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
     if (KeySectionCheck(v, showBoxes) < 0) return -2;
-    if (Int(v[14]) < 0) return Refuse(3172, showBoxes, Int(v[14]));
-    const int type = Int(v[15]);
+    if (WholeOrMin(v[14]) < 0) return Refuse(3172, showBoxes, WholeOrMin(v[14]));
+    const int type = WholeOrMin(v[15]);
     if (type != 0 && type != 1) return Refuse(3173, showBoxes, type);
-    if (m_warnLevel >= 2 && m_structure->GetKeySectionPtr(Int(v[0]), v[1])->GetPrestGroupPtr(Int(v[2]))) {
-        Message(2025, showBoxes, Int(v[2]), 0.0, nullptr);
+    if (m_warnLevel >= 2 && m_structure->GetKeySectionPtr(WholeOrMin(v[0]), v[1])->GetPrestGroupPtr(WholeOrMin(v[2]))) {
+        Message(2025, showBoxes, WholeOrMin(v[2]), 0.0, nullptr);
         return -1;
     }
     return 0;
@@ -318,10 +314,10 @@ int CStructureCmd::TeDataCheck(double* v, int showBoxes) {
 int CStructureCmd::TeasDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
     if (KeySectionCheck(v, showBoxes) < 0) return -2;
-    if (!m_structure->GetKeySectionPtr(Int(v[0]), v[1])->GetPrestGroupPtr(Int(v[2])))
-        return Refuse(3041, showBoxes, Int(v[2]));
-    if (!m_structure->GetPrestMatParPtr(Int(v[3]))) return Refuse(3042, showBoxes, Int(v[3]));
-    if (!m_structure->GetPrestDesParPtr(Int(v[4]))) return Refuse(3043, showBoxes, Int(v[4]));
+    if (!m_structure->GetKeySectionPtr(WholeOrMin(v[0]), v[1])->GetPrestGroupPtr(WholeOrMin(v[2])))
+        return Refuse(3041, showBoxes, WholeOrMin(v[2]));
+    if (!m_structure->GetPrestMatParPtr(WholeOrMin(v[3]))) return Refuse(3042, showBoxes, WholeOrMin(v[3]));
+    if (!m_structure->GetPrestDesParPtr(WholeOrMin(v[4]))) return Refuse(3043, showBoxes, WholeOrMin(v[4]));
     return 0;
 }
 
@@ -341,11 +337,11 @@ int CStructureCmd::PositiveValuesCheck(const double* v, int first, int last, boo
 
 int CStructureCmd::MconcrDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
-    if (Int(v[0]) == 0) return Refuse(3130, showBoxes);
+    if (WholeOrMin(v[0]) == 0) return Refuse(3130, showBoxes);
     if (m_structure && m_structure->GetConcrCode() == 105) {
         for (int pos : {2, 3, 4, 5}) {
             const double x = v[pos - 1];
-            const bool bad = pos == 3 ? Int(x) < 0 : (Given(x) && !(x > 0));
+            const bool bad = pos == 3 ? WholeOrMin(x) < 0 : (Given(x) && !(x > 0));
             if (bad) return Refuse(3337, showBoxes, pos, x);
         }
         return 0;
@@ -356,42 +352,42 @@ int CStructureCmd::MconcrDataCheck(double* v, int showBoxes) {
 
 int CStructureCmd::MsteelDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
-    if (Int(v[0]) == 0) return Refuse(3130, showBoxes);
+    if (WholeOrMin(v[0]) == 0) return Refuse(3130, showBoxes);
     return PositiveValuesCheck(v, 2, 8, true, true, showBoxes);
 }
 
 int CStructureCmd::MreinfDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
-    if (Int(v[0]) == 0) return Refuse(3130, showBoxes);
+    if (WholeOrMin(v[0]) == 0) return Refuse(3130, showBoxes);
     if (PositiveValuesCheck(v, 2, 4, true, false, showBoxes) < 0) return -2;
-    if (Int(v[4]) < 1 || Int(v[4]) > 4) return Refuse(3337, showBoxes, 5, v[4]);
-    if (Int(v[5]) < 1 || Int(v[5]) > 2) return Refuse(3337, showBoxes, 6, v[5]);
+    if (WholeOrMin(v[4]) < 1 || WholeOrMin(v[4]) > 4) return Refuse(3337, showBoxes, 5, v[4]);
+    if (WholeOrMin(v[5]) < 1 || WholeOrMin(v[5]) > 2) return Refuse(3337, showBoxes, 6, v[5]);
     if (!(v[6] > 0)) return Refuse(3337, showBoxes, 7, v[6]);
     return 0;
 }
 
 int CStructureCmd::MprestDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
-    if (Int(v[0]) == 0) return Refuse(3130, showBoxes);
+    if (WholeOrMin(v[0]) == 0) return Refuse(3130, showBoxes);
     return PositiveValuesCheck(v, 2, 4, true, false, showBoxes);
 }
 
 int CStructureCmd::DpconcrDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
-    if (Int(v[0]) == 0) return Refuse(3131, showBoxes);
+    if (WholeOrMin(v[0]) == 0) return Refuse(3131, showBoxes);
     return PositiveValuesCheck(v, 2, 4, true, false, showBoxes);
 }
 
 int CStructureCmd::DpsteelDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
-    if (Int(v[0]) == 0) return Refuse(3131, showBoxes);
+    if (WholeOrMin(v[0]) == 0) return Refuse(3131, showBoxes);
     return PositiveValuesCheck(v, 2, 5, true, false, showBoxes);
 }
 
 // DPREINF and DPPREST share their tests.
 int CStructureCmd::DpreinfDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
-    if (Int(v[0]) == 0) return Refuse(3131, showBoxes);
+    if (WholeOrMin(v[0]) == 0) return Refuse(3131, showBoxes);
     if (m_structure && m_structure->GetConcrCode() == 105) {
         if (PositiveValuesCheck(v, 2, 5, false, false, showBoxes) < 0) return -2;
         if (v[2] > 1.3) return Refuse(3337, showBoxes, 3, v[2]);
@@ -406,8 +402,8 @@ int CStructureCmd::DpprestDataCheck(double* v, int showBoxes) { return DpreinfDa
 
 int CStructureCmd::DpsectDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
-    if (Int(v[0]) == 0) return Refuse(3131, showBoxes);
-    const int kind = Int(v[1]);
+    if (WholeOrMin(v[0]) == 0) return Refuse(3131, showBoxes);
+    const int kind = WholeOrMin(v[1]);
     if (kind < 1 || kind > 2) return Refuse(3131, showBoxes);
     if (PositiveValuesCheck(v, 3, 4, true, true, showBoxes) < 0) return -2;
     if (m_structure && m_structure->GetConcrCode() == 105 && kind == 1 && !(v[11] >= 1 && v[11] <= 1000000))
@@ -417,16 +413,16 @@ int CStructureCmd::DpsectDataCheck(double* v, int showBoxes) {
 
 int CStructureCmd::ReinftypDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
-    const int no = Int(v[0]);
+    const int no = WholeOrMin(v[0]);
     if (no < 0) return Refuse(3125, showBoxes);
     if (no > 0) {
         auto diameter = [](double d) { return d >= 0.5 && d <= 4; };
         bool ok = true;
-        switch (Int(v[1])) {
-        case 1: ok = Int(v[2]) >= 0 && diameter(v[3]) && Int(v[4]) >= 1; break;
+        switch (WholeOrMin(v[1])) {
+        case 1: ok = WholeOrMin(v[2]) >= 0 && diameter(v[3]) && WholeOrMin(v[4]) >= 1; break;
         case 2: ok = diameter(v[2]) && v[3] > 0 && v[4] >= 1; break;
-        case 3: ok = Int(v[2]) >= 0 && diameter(v[3]) && v[4] > 0 && Int(v[5]) >= 2; break;
-        case 4: ok = Int(v[2]) >= 0 && diameter(v[3]) && v[4] > 0; break;
+        case 3: ok = WholeOrMin(v[2]) >= 0 && diameter(v[3]) && v[4] > 0 && WholeOrMin(v[5]) >= 2; break;
+        case 4: ok = WholeOrMin(v[2]) >= 0 && diameter(v[3]) && v[4] > 0; break;
         default: break;
         }
         if (!ok) return Refuse(3600, showBoxes);
@@ -437,9 +433,9 @@ int CStructureCmd::ReinftypDataCheck(double* v, int showBoxes) {
 
 int CStructureCmd::ShretypDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
-    const int no = Int(v[0]);
+    const int no = WholeOrMin(v[0]);
     if (no < 0) return Refuse(3125, showBoxes);
-    if (no > 0 && !(v[1] >= 0.5 && v[1] <= 4 && Int(v[2]) >= 1 && Int(v[3]) >= 1)) return Refuse(3600, showBoxes);
+    if (no > 0 && !(v[1] >= 0.5 && v[1] <= 4 && WholeOrMin(v[2]) >= 1 && WholeOrMin(v[3]) >= 1)) return Refuse(3600, showBoxes);
     if (m_warnLevel >= 2 && m_structure && m_structure->GetShearReinfTypePtr(no)) return Refuse(2021, showBoxes, no);
     return 0;
 }
@@ -448,36 +444,36 @@ int CStructureCmd::ShretypDataCheck(double* v, int showBoxes) {
 
 int CStructureCmd::TendonDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
-    const int no = Int(v[0]);
+    const int no = WholeOrMin(v[0]);
     if (no < 0) return Refuse(3134, showBoxes, no);
-    const int type = Int(v[1]);
+    const int type = WholeOrMin(v[1]);
     if (type < 0 || type > 2) return Refuse(3349, showBoxes, type);
-    if (!(m_structure && m_structure->GetPrestMatParPtr(Int(v[2])))) return Refuse(3042, showBoxes, Int(v[2]));
-    if (!m_structure->GetPrestDesParPtr(Int(v[3]))) return Refuse(3043, showBoxes, Int(v[3]));
+    if (!(m_structure && m_structure->GetPrestMatParPtr(WholeOrMin(v[2])))) return Refuse(3042, showBoxes, WholeOrMin(v[2]));
+    if (!m_structure->GetPrestDesParPtr(WholeOrMin(v[3]))) return Refuse(3043, showBoxes, WholeOrMin(v[3]));
     if (m_warnLevel >= 2 && no != 0 && m_structure->GetTendonPtr(no)) return Refuse(2026, showBoxes, no);
     return 0;
 }
 
 int CStructureCmd::TendonExistsCheck(const double* v, int showBoxes) {
-    if (m_structure && m_structure->GetTendonPtr(Int(v[0]))) return 0;
-    return Refuse(3044, showBoxes, Int(v[0]));
+    if (m_structure && m_structure->GetTendonPtr(WholeOrMin(v[0]))) return 0;
+    return Refuse(3044, showBoxes, WholeOrMin(v[0]));
 }
 
 int CStructureCmd::TengeoDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
     if (TendonExistsCheck(v, showBoxes) < 0) return -2;
-    const int geomType = Int(v[1]);
+    const int geomType = WholeOrMin(v[1]);
     if (geomType < 0 || geomType > 2) return Refuse(3346, showBoxes, geomType);
     CRefLine* line = nullptr;
     if (v[1] > 1) {
-        line = m_structure->GetRefLinePtr(Int(v[2]));
-        if (!line) return Refuse(3048, showBoxes, Int(v[2]));
+        line = m_structure->GetRefLinePtr(WholeOrMin(v[2]));
+        if (!line) return Refuse(3048, showBoxes, WholeOrMin(v[2]));
     }
-    const int relType = Int(v[3]);
+    const int relType = WholeOrMin(v[3]);
     if (relType < 1 || relType > 5) return Refuse(3347, showBoxes, relType);
     if (line && relType == 5 && !line->GetKeySectionList()->empty()) {
         const CKeySection* first = line->GetKeySectionList()->front().get();
-        if (!first->GetSectPointPtr(static_cast<double>(Int(v[4])))) return Refuse(3036, showBoxes, Int(v[4]));
+        if (!first->GetSectPointPtr(static_cast<double>(WholeOrMin(v[4])))) return Refuse(3036, showBoxes, WholeOrMin(v[4]));
     }
     return 0;
 }
@@ -485,10 +481,10 @@ int CStructureCmd::TengeoDataCheck(double* v, int showBoxes) {
 // TENGEON and TENGEOL: the range of values 3 to 5, the tendon and the line kind 1 to 9.
 int CStructureCmd::TengeonDataCheck(double* v, int showBoxes) {
     const int step = StepCheck(0, v + 2, showBoxes);
-    if (step < 0) return step;
+    if (step < -1) return step;  // a step warning (2200) does not end the checking
     if (m_warnLevel < 1) return 0;
     if (TendonExistsCheck(v, showBoxes) < 0) return -2;
-    const int kind = Int(v[1]);
+    const int kind = WholeOrMin(v[1]);
     if (kind < 1 || kind > 9) return Refuse(3348, showBoxes, kind);
     return 0;
 }
@@ -509,19 +505,19 @@ int CStructureCmd::TenstressDataCheck(double* v, int showBoxes) { return Tenloss
 
 int CStructureCmd::DcsetupDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
-    if (Int(v[0]) < 1) return Refuse(3132, showBoxes);
-    if (Int(v[1]) < 0 || Int(v[1]) > 1) return Refuse(3340, showBoxes, Int(v[1]), v[1]);
-    if (Int(v[2]) < 1 || Int(v[2]) > 2) return Refuse(3341, showBoxes, Int(v[2]), v[2]);
+    if (WholeOrMin(v[0]) < 1) return Refuse(3132, showBoxes);
+    if (WholeOrMin(v[1]) < 0 || WholeOrMin(v[1]) > 1) return Refuse(3340, showBoxes, WholeOrMin(v[1]), v[1]);
+    if (WholeOrMin(v[2]) < 1 || WholeOrMin(v[2]) > 2) return Refuse(3341, showBoxes, WholeOrMin(v[2]), v[2]);
     return 0;
 }
 
 int CStructureCmd::DesignSetupCheck(const double* v, int showBoxes) {
-    if (m_structure && m_structure->GetDesignSetupPtr(Int(v[0]))) return 0;
-    return Refuse(3038, showBoxes, Int(v[0]));
+    if (m_structure && m_structure->GetDesignSetupPtr(WholeOrMin(v[0]))) return 0;
+    return Refuse(3038, showBoxes, WholeOrMin(v[0]));
 }
 
 int CStructureCmd::DcsolveDataCheck(double* v, int showBoxes) {
-    if (m_warnLevel < 1 || Int(v[0]) == -1) return 0;
+    if (m_warnLevel < 1 || WholeOrMin(v[0]) == -1) return 0;
     return DesignSetupCheck(v, showBoxes);
 }
 
@@ -533,35 +529,35 @@ int CStructureCmd::DcoptDataCheck(double* v, int showBoxes) {
 int CStructureCmd::DcsectDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
     if (DesignSetupCheck(v, showBoxes) < 0) return -2;
-    if (Int(v[1]) > 0 && Int(v[2]) < Int(v[1])) v[2] = v[1];
-    if (Int(v[3]) > 0 && Int(v[4]) < Int(v[3])) v[4] = v[3];
+    if (WholeOrMin(v[1]) > 0 && WholeOrMin(v[2]) < WholeOrMin(v[1])) v[2] = v[1];
+    if (WholeOrMin(v[3]) > 0 && WholeOrMin(v[4]) < WholeOrMin(v[3])) v[4] = v[3];
     return 0;
 }
 
 int CStructureCmd::DccombDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
     if (DesignSetupCheck(v, showBoxes) < 0) return -2;
-    const int limitState = Int(v[1]);
+    const int limitState = WholeOrMin(v[1]);
     if (limitState != -1 && (limitState < 1 || limitState > 3)) return Refuse(3321, showBoxes, limitState);
-    if (Int(v[2]) > 0 && Int(v[3]) < Int(v[2])) v[3] = v[2];
+    if (WholeOrMin(v[2]) > 0 && WholeOrMin(v[3]) < WholeOrMin(v[2])) v[3] = v[2];
     return 0;
 }
 
 int CStructureCmd::DcconvDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
-    if (!(Int(v[0]) > 0 && v[1] > 0 && v[2] > 0 && v[3] > 0 && Int(v[4]) >= 0)) return Refuse(3136, showBoxes);
+    if (!(WholeOrMin(v[0]) > 0 && v[1] > 0 && v[2] > 0 && v[3] > 0 && WholeOrMin(v[4]) >= 0)) return Refuse(3136, showBoxes);
     return 0;
 }
 
 int CStructureCmd::ChartDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
-    if (Int(v[0]) < 1) return Refuse(3114, showBoxes);
-    const int type = Int(v[1]);
+    if (WholeOrMin(v[0]) < 1) return Refuse(3114, showBoxes);
+    const int type = WholeOrMin(v[1]);
     if (type < 1 || type > 4) return Refuse(3342, showBoxes, type);
-    const int lineNo = Int(v[2]);
+    const int lineNo = WholeOrMin(v[2]);
     if (!(m_structure && m_structure->GetRefLinePtr(lineNo))) return Refuse(3010, showBoxes, lineNo);
     if (lineNo == 0 && !m_structure->GetKeySectionPtr(0, v[3])) return Refuse(3015, showBoxes, lineNo, v[3]);
-    const int limitState = Int(v[4]);
+    const int limitState = WholeOrMin(v[4]);
     if (limitState < 1 || limitState > 3) return Refuse(3321, showBoxes, limitState);
     return 0;
 }

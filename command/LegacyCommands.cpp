@@ -13,13 +13,11 @@
 #include "design/SubArea.h"
 #include "geometry/KeySection.h"
 #include "model/Structure.h"
+#include "platform/NumberRange.h"
+
+using vx::num::WholeOrMin;
 
 namespace {
-
-int TruncInt(double v) {
-    if (!(v > -2147483649.0 && v < 2147483648.0)) return INT_MIN;
-    return static_cast<int>(v);
-}
 
 std::string FirstChars(const std::string& text, size_t count) {
     size_t chars = 0;
@@ -49,11 +47,11 @@ int CStructureCmd::Sect(std::string& rest, int showBoxes) {
     if (r < 0) return r;
 
     auto ks = std::make_unique<CKeySection>(m_structure);
-    ks->SetRefLineNo(TruncInt(v[0]));
+    ks->SetRefLineNo(WholeOrMin(v[0]));
     ks->SetStationNo(v[1]);
     ks->SetName(FirstChars(name, 30));
-    ks->SetType(TruncInt(v[2]));
-    ks->SetSectDesParNo(TruncInt(v[3]));
+    ks->SetType(WholeOrMin(v[2]));
+    ks->SetSectDesParNo(WholeOrMin(v[3]));
     ks->SetDeltaX(v[4]);
     ks->SetDeltaY(v[5]);
     ks->SetYoungsModulus(v[6]);
@@ -85,9 +83,9 @@ int CStructureCmd::Shrept(std::string& rest, int showBoxes) {
     r = DataCheck(65, v, showBoxes);
     if (r < -1) return r;
 
-    CKeySection* ks = m_structure->GetKeySectionPtr(TruncInt(v[0]), v[1]);
+    CKeySection* ks = m_structure->GetKeySectionPtr(WholeOrMin(v[0]), v[1]);
     if (!ks) return -2;
-    CShearReinf* sr = ks->GetShearReinfPtr(TruncInt(v[2]));
+    CShearReinf* sr = ks->GetShearReinfPtr(WholeOrMin(v[2]));
     if (!sr) return -2;
     for (int g = 0; g < 20; ++g) {
         const double* p = v + 3 + 5 * g;
@@ -116,22 +114,22 @@ int CStructureCmd::Subar(std::string& rest, int showBoxes) {
     r = DataCheck(69, v, showBoxes);
     if (r < -1) return r;
 
-    CKeySection* ks = m_structure->GetKeySectionPtr(TruncInt(v[0]), v[1]);
+    CKeySection* ks = m_structure->GetKeySectionPtr(WholeOrMin(v[0]), v[1]);
     if (!ks) return -2;
     auto sub = std::make_unique<CSubArea>(ks);
-    sub->SetNo(TruncInt(v[2]));
-    sub->SetType(TruncInt(v[3]));
+    sub->SetNo(WholeOrMin(v[2]));
+    sub->SetType(WholeOrMin(v[3]));
     sub->SetStrutAngle(ec2 ? v[4] : 45.0);
 
     const int firstPair = ec2 ? 9 : 8;  // 0-based index of the point list
     for (int i = firstPair; i + 1 < 110; i += 2) {
         if (v[i] < kNotGiven) break;
-        sub->AddSectPoint(TruncInt(v[i]), v[i + 1], 0);
+        sub->AddSectPoint(WholeOrMin(v[i]), v[i + 1], 0);
     }
 
     const int firstCorner = ec2 ? 5 : 4;
     int corner[4];
-    for (int k = 0; k < 4; ++k) corner[k] = TruncInt(v[firstCorner + k]);
+    for (int k = 0; k < 4; ++k) corner[k] = WholeOrMin(v[firstCorner + k]);
     if (corner[0] > 0 && corner[1] > 0 && corner[2] > 0 && corner[3] > 0) {
         // A refused index leaves the later corners unset and the flag as it was.
         if (sub->SetPointAIndex(corner[0] - 1) && sub->SetPointBIndex(corner[1] - 1) &&

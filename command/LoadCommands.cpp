@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "analysis/Element.h"
-#include "command/FrameRange.h"
+#include "platform/NumberRange.h"
 #include "command/StructureCmd.h"
 #include "model/Load.h"
 #include "model/Loadcase.h"
@@ -22,8 +22,8 @@
 #include "model/Id.h"
 #include "model/Structure.h"
 
-using frame_range::TruncInt;
-using frame_range::Walk;
+using vx::num::WholeOrMin;
+using vx::num::Walk;
 
 namespace {
 
@@ -132,7 +132,7 @@ int CStructureCmd::Load(std::string& rest, int showBoxes) {
     r = DataCheck(26, v, showBoxes);
     if (r < -1) return r;
     if (!m_structure) return -2;
-    const int lcNo = TruncInt(v[0]), type = TruncInt(v[4]), dir = TruncInt(v[5]);
+    const int lcNo = WholeOrMin(v[0]), type = WholeOrMin(v[4]), dir = WholeOrMin(v[5]);
     CLoadcase* lc = m_structure->GetLoadcasePtr(lcNo);
     if (!lc) {
         m_structure->AddLoadcase(std::make_unique<CLoadcase>(lcNo, name.substr(0, 30), 1));
@@ -166,7 +166,7 @@ int CStructureCmd::Load(std::string& rest, int showBoxes) {
         else SpreadGradient(lc, element, s, type, dir, v);
         return true;
     });
-    lc->GetLoadInpList()->push_back(std::make_unique<CLoadInp>(TruncInt(v[1]), TruncInt(v[2]), TruncInt(v[3]), type,
+    lc->GetLoadInpList()->push_back(std::make_unique<CLoadInp>(WholeOrMin(v[1]), WholeOrMin(v[2]), WholeOrMin(v[3]), type,
                                                                dir, v[6], v[7], v[8], v[9]));
     AddChange(CID_ALL_LOADCASES, nullptr, BASE_WRITE);
     return 0;

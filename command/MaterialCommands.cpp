@@ -9,14 +9,14 @@
 #include <memory>
 #include <type_traits>
 
-#include "command/FrameRange.h"
+#include "platform/NumberRange.h"
 #include "command/StructureCmd.h"
 #include "design/DesPar.h"
 #include "design/MatPar.h"
 #include "model/Id.h"
 #include "model/Structure.h"
 
-using frame_range::TruncInt;
+using vx::num::WholeOrMin;
 
 namespace {
 
@@ -129,7 +129,7 @@ void ApplySteelDesign(Set& set, const double* v)
     set.SetKt(v[2]);
     set.SetWkMax(v[3]);
     set.SetCover(v[4]);
-    set.SetScaleWk(TruncInt(v[5]));
+    set.SetScaleWk(WholeOrMin(v[5]));
     set.SetGammaULS(v[6]);
     set.SetGammaPLS(v[7]);
     set.SetGammaSLS(v[8]);
@@ -156,9 +156,9 @@ int CStructureCmd::Mconcr(std::string& rest, int showBoxes)
         return r;
 
     const bool en = code == 105;
-    const int lwa = en ? TruncInt(v[2]) : 0;
+    const int lwa = en ? WholeOrMin(v[2]) : 0;
     const double density = en ? v[3] : v[2];
-    auto set = std::make_unique<CConcrMatPar>(TruncInt(v[0]), FirstChars(name, kNameChars), v[1], lwa, density,
+    auto set = std::make_unique<CConcrMatPar>(WholeOrMin(v[0]), FirstChars(name, kNameChars), v[1], lwa, density,
                                               m_structure);
     auto apply = [&](int pos, auto setter) {
         if (Given(v[pos - 1]))
@@ -186,7 +186,7 @@ int CStructureCmd::Mconcr(std::string& rest, int showBoxes)
         apply(5, [&](double x) { c.SetPoissonRatio(x); });
         // A modulus not above 0 (or left out) means the code's value.
         c.SetYoungsModulus(Given(v[5]) && v[5] > 0.0 ? v[5] * 1000.0 : -1.0);
-        apply(7, [&](double x) { c.SetCementClass(TruncInt(x)); });
+        apply(7, [&](double x) { c.SetCementClass(WholeOrMin(x)); });
         apply(8, [&](double x) { c.SetK2(x); });
     }
     m_structure->AddConcrMatPar(std::move(set), 1);
@@ -205,12 +205,12 @@ int CStructureCmd::Msteel(std::string& rest, int showBoxes)
     if (r < -1)
         return r;
 
-    const int no = TruncInt(v[0]);
+    const int no = WholeOrMin(v[0]);
     name = FirstChars(name, kNameChars);
     std::unique_ptr<CSteelMatPar> set;
     if (v[1] > 10000.0) {
         // A grade code (given by its alias) fixes the strengths; the other positions are not read.
-        set = std::make_unique<CSteelMatPar>(no, TruncInt(v[1]), name);
+        set = std::make_unique<CSteelMatPar>(no, WholeOrMin(v[1]), name);
     } else {
         set = std::make_unique<CSteelMatPar>();
         set->SetNo(no);
@@ -244,14 +244,14 @@ int CStructureCmd::BarSteelCommand(std::string& rest, int showBoxes, int command
     if (r < -1)
         return r;
     auto set = std::make_unique<Set>();
-    set->SetNo(TruncInt(v[0]));
+    set->SetNo(WholeOrMin(v[0]));
     set->SetName(FirstChars(name, kNameChars));
     set->SetStructure(m_structure);
     set->SetFsk(v[1] * 1000.0);
     set->SetEsk(v[2] * 1000.0);
     set->SetEpssu(v[3] / 1000.0);
-    set->SetClass(TruncInt(v[4]));
-    set->SetCurve(TruncInt(v[5]));
+    set->SetClass(WholeOrMin(v[4]));
+    set->SetCurve(WholeOrMin(v[5]));
     set->SetFt(v[6] * 1000.0);
     if constexpr (std::is_same_v<Set, CReinfMatPar>)
         m_structure->AddReinfMatPar(std::move(set), 1);
@@ -284,7 +284,7 @@ int CStructureCmd::Dpconcr(std::string& rest, int showBoxes)
     r = DataCheck(57, v, showBoxes);
     if (r < -1)
         return r;
-    auto set = std::make_unique<CConcrDesPar>(TruncInt(v[0]), FirstChars(name, kNameChars));
+    auto set = std::make_unique<CConcrDesPar>(WholeOrMin(v[0]), FirstChars(name, kNameChars));
     set->SetGammaULS(v[1]);
     set->SetGammaPLS(v[2]);
     set->SetGammaSLS(v[3]);
@@ -305,7 +305,7 @@ int CStructureCmd::Dpsteel(std::string& rest, int showBoxes)
     r = DataCheck(58, v, showBoxes);
     if (r < -1)
         return r;
-    auto set = std::make_unique<CSteelDesPar>(TruncInt(v[0]));
+    auto set = std::make_unique<CSteelDesPar>(WholeOrMin(v[0]));
     set->SetName(FirstChars(name, kNameChars));
     set->SetGammaULS(v[1]);
     set->SetGammaPLS(v[2]);
@@ -327,7 +327,7 @@ int CStructureCmd::Dpreinf(std::string& rest, int showBoxes)
     r = DataCheck(59, v, showBoxes);
     if (r < -1)
         return r;
-    auto set = std::make_unique<CReinfDesPar>(TruncInt(v[0]), FirstChars(name, kNameChars));
+    auto set = std::make_unique<CReinfDesPar>(WholeOrMin(v[0]), FirstChars(name, kNameChars));
     ApplySteelDesign(*set, v);
     m_structure->AddReinfDesPar(std::move(set), 1);
     AddChange(CID_ALL_REINF_DES_PAR, nullptr, BASE_WRITE);
@@ -345,7 +345,7 @@ int CStructureCmd::Dpprest(std::string& rest, int showBoxes)
     r = DataCheck(60, v, showBoxes);
     if (r < -1)
         return r;
-    auto set = std::make_unique<CPrestDesPar>(TruncInt(v[0]), FirstChars(name, kNameChars));
+    auto set = std::make_unique<CPrestDesPar>(WholeOrMin(v[0]), FirstChars(name, kNameChars));
     ApplySteelDesign(*set, v);
     m_structure->AddPrestDesPar(std::move(set), 1);
     AddChange(CID_ALL_PREST_DES_PAR, nullptr, BASE_WRITE);
@@ -367,7 +367,7 @@ int CStructureCmd::Dpsect(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 14, name, showBoxes);
     if (r < 0)
         return r;
-    const int type = TruncInt(v[1]);
+    const int type = WholeOrMin(v[1]);
     const CSectDesPar fresh;
     const double steel[12] = {double(fresh.GetSecClass()), double(fresh.GetProdType()), fresh.GetLeX(), fresh.GetLeY(),
                               double(fresh.GetBucklCurveX()), double(fresh.GetBucklCurveY()), fresh.GetLvX(),
@@ -379,7 +379,7 @@ int CStructureCmd::Dpsect(std::string& rest, int showBoxes)
     r = DataCheck(56, v, showBoxes);
     if (r < -1)
         return r;
-    auto set = std::make_unique<CSectDesPar>(TruncInt(v[0]), FirstChars(name, kNameChars));
+    auto set = std::make_unique<CSectDesPar>(WholeOrMin(v[0]), FirstChars(name, kNameChars));
     set->SetType(type);
     CSectDesPar& s = *set;
     if (s.GetType() == 1) {
@@ -388,7 +388,7 @@ int CStructureCmd::Dpsect(std::string& rest, int showBoxes)
         if (code == 105) {
             s.SetRmx(v[4]);
             s.SetRmy(v[5]);
-            s.SetAddMomCode(TruncInt(v[6]));
+            s.SetAddMomCode(WholeOrMin(v[6]));
         } else {
             s.SetLambdaNmin(v[4]);
             s.SetLambdaNmax(v[5]);
@@ -397,12 +397,12 @@ int CStructureCmd::Dpsect(std::string& rest, int showBoxes)
         s.SetCreepFactor(v[7]);
         s.SetBeta(v[8]);
         s.SetKit(v[9]);
-        s.SetInclTol(TruncInt(v[10]));
+        s.SetInclTol(WholeOrMin(v[10]));
         if (code == 105) {
-            s.SetImperf(TruncInt(v[11]));
+            s.SetImperf(WholeOrMin(v[11]));
             s.SetLambdaNmax(0.0);
         } else {
-            s.SetSafClass(TruncInt(v[11]));
+            s.SetSafClass(WholeOrMin(v[11]));
         }
         s.SetCustTolX(v[12]);
         s.SetCustTolY(v[13]);
@@ -410,17 +410,17 @@ int CStructureCmd::Dpsect(std::string& rest, int showBoxes)
         s.SetCoFX(0.0);
         s.SetCoFY(0.0);
     } else if (s.GetType() == 2) {
-        s.SetSecClass(TruncInt(v[2]));
-        s.SetProdType(TruncInt(v[3]));
+        s.SetSecClass(WholeOrMin(v[2]));
+        s.SetProdType(WholeOrMin(v[3]));
         s.SetLeX(v[4]);
         s.SetLeY(v[5]);
-        s.SetBucklCurveX(TruncInt(v[6]));
-        s.SetBucklCurveY(TruncInt(v[7]));
+        s.SetBucklCurveX(WholeOrMin(v[6]));
+        s.SetBucklCurveY(WholeOrMin(v[7]));
         s.SetLvX(v[8]);
         s.SetLvY(v[9]);
         s.SetLatMomX(v[10]);
         s.SetLatMomY(v[11]);
-        s.SetLatBucklCurve(TruncInt(v[12]));
+        s.SetLatBucklCurve(WholeOrMin(v[12]));
     }
     m_structure->AddSectDesPar(std::move(set), 1);
     AddChange(CID_ALL_SECT_DES_PAR, nullptr, BASE_WRITE);

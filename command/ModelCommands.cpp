@@ -6,7 +6,7 @@
 //  2. run the value check of its command number (DataCheck); below -1 refuses the line;
 //  3. change the model (new objects go to their owner, CStructure);
 //  4. report the change (AddChange, action 5).
-// Ranges (first, last, step) are walked with the helpers of command/RangeWalk.h: a walk never
+// Ranges (first, last, step) are walked with the helpers of platform/NumberRange.h: a walk never
 // loops forever, and a range that the check completes (StepCheck) with step 0 or a step running
 // away from its last number is refused before the handler walks it.
 // ANSOLVE reads and checks its line, then refuses it: the frame analysis is not part of this
@@ -20,7 +20,7 @@
 #include "analysis/CalcGroup.h"
 #include "analysis/Element.h"
 #include "analysis/TrafLoad.h"
-#include "command/RangeWalk.h"
+#include "platform/NumberRange.h"
 #include "command/StructureCmd.h"
 #include "model/Loadcase.h"
 #include "model/Model.h"
@@ -29,7 +29,7 @@
 #include "model/Structure.h"
 #include "platform/Format.h"
 
-using vx_range::Whole;
+using vx::num::WholeOrZero;
 
 namespace {
 
@@ -88,9 +88,9 @@ long long CountOf(const std::vector<int>& v) { return static_cast<long long>(v.s
 // take one number; a step of 0 means 1.
 void CalcGroupRange(int type, const double* v, int& from, int& to, int& step)
 {
-    from = Whole(v[2]);
-    to = Whole(v[3]);
-    step = Whole(v[4]);
+    from = WholeOrZero(v[2]);
+    to = WholeOrZero(v[3]);
+    step = WholeOrZero(v[4]);
     if (type == 3 || type == 4 || type == 7 || type == 8)
         to = from;
     if (step == 0)
@@ -117,7 +117,14 @@ const LoadcaseNeed kLoadcaseNeeds[] = {
 
 int CStructureCmd::ModelDataCheck(double* v, int showBoxes)
 {
-    const int no = Whole(v[0]), base = Whole(v[1]), code = Whole(v[2]);
+    const int no = WholeOrZero(v[0]), base = WholeOrZero(v[1]), code = WholeOrZero(v[2]);
+    // The range test comes first; its warning (2200) does not end the checking.
+    int range = 0;
+    if (code == 3 || code == -3) {
+        range = StepCheck(0, v + 3, showBoxes);
+        if (range < -1)
+            return range;
+    }
     if (m_warnLevel >= 1) {
         if (no == 0) {
             Message(3115, showBoxes, 0, 0.0, nullptr);
@@ -131,19 +138,18 @@ int CStructureCmd::ModelDataCheck(double* v, int showBoxes)
             Message(3318, showBoxes, code, 0.0, nullptr);
             return -2;
         }
-        if ((code == 1 || code == -1) && !(m_structure && m_structure->GetModelPtr(Whole(v[3])))) {
-            Message(3026, showBoxes, Whole(v[3]), 0.0, nullptr);
+        if ((code == 1 || code == -1) && !(m_structure && m_structure->GetModelPtr(WholeOrZero(v[3])))) {
+            Message(3026, showBoxes, WholeOrZero(v[3]), 0.0, nullptr);
             return -2;
         }
     }
     if (code != 3 && code != -3)
         return 0;
-    const int range = StepCheck(0, v + 3, showBoxes);
-    if (range < -1 || m_warnLevel < 2 || !m_structure)
+    if (m_warnLevel < 2 || !m_structure)
         return range;
     int missing = 0;
     const CStructure* s = m_structure;
-    if (vx_range::FirstMissing(Whole(v[3]), Whole(v[4]), Whole(v[5]), CountOf(ElementNumbers(s)),
+    if (vx::num::FirstMissing(WholeOrZero(v[3]), WholeOrZero(v[4]), WholeOrZero(v[5]), CountOf(ElementNumbers(s)),
                                [s](int n) { return s->GetElementPtr(n) != nullptr; }, missing)) {
         Message(2027, showBoxes, missing, 0.0, nullptr);
         return -1;
@@ -153,7 +159,14 @@ int CStructureCmd::ModelDataCheck(double* v, int showBoxes)
 
 int CStructureCmd::ModmodifDataCheck(double* v, int showBoxes)
 {
-    const int no = Whole(v[0]), type = Whole(v[1]);
+    const int no = WholeOrZero(v[0]), type = WholeOrZero(v[1]);
+    // The range test comes first; its warning (2200) does not end the checking.
+    int result = 0;
+    if (type != 33) {
+        result = StepCheck(0, v + 2, showBoxes);
+        if (result < -1)
+            return result;
+    }
     if (m_warnLevel >= 1) {
         if (no == 0) {
             Message(3115, showBoxes, 0, 0.0, nullptr);
@@ -168,26 +181,20 @@ int CStructureCmd::ModmodifDataCheck(double* v, int showBoxes)
             return -2;
         }
     }
-    int result = 0;
-    if (type != 33) {
-        result = StepCheck(0, v + 2, showBoxes);
-        if (result < -1)
-            return result;
-    }
     if (m_warnLevel < 1 || !m_structure)
         return result;
     const CStructure* s = m_structure;
-    const int from = Whole(v[2]), to = Whole(v[3]), step = Whole(v[4]);
+    const int from = WholeOrZero(v[2]), to = WholeOrZero(v[3]), step = WholeOrZero(v[4]);
     int missing = 0;
     if (type == 1 || type == 2) {
         const long long count = s->GetNodeList() ? s->GetNodeList()->GetCount() : 0;
-        if (vx_range::FirstMissing(from, to, step, count, [s](int n) { return s->GetNodePtr(n) != nullptr; },
+        if (vx::num::FirstMissing(from, to, step, count, [s](int n) { return s->GetNodePtr(n) != nullptr; },
                                    missing)) {
             Message(3011, showBoxes, missing, 0.0, nullptr);
             return -1;
         }
     } else if (type == 10 || type == 33) {
-        if (vx_range::FirstMissing(from, to, step, CountOf(ElementNumbers(s)),
+        if (vx::num::FirstMissing(from, to, step, CountOf(ElementNumbers(s)),
                                    [s](int n) { return s->GetElementPtr(n) != nullptr; }, missing)) {
             Message(2027, showBoxes, missing, 0.0, nullptr);
             return -1;
@@ -198,18 +205,23 @@ int CStructureCmd::ModmodifDataCheck(double* v, int showBoxes)
 
 int CStructureCmd::CalcgrpDataCheck(double* v, int showBoxes)
 {
-    const int group = Whole(v[0]), type = Whole(v[1]);
-    if (m_warnLevel >= 1 && (type < 1 || type > 8)) {
-        Message(3320, showBoxes, type, 0.0, nullptr);
-        return -2;
-    }
-    // Every type that walks a range of load numbers has it completed and checked, so that a
-    // range the walk cannot finish is refused instead of collecting nothing.
+    const int group = WholeOrZero(v[0]), type = WholeOrZero(v[1]);
+    // Every type that walks a range of load numbers has it completed and checked first, so that a
+    // range the walk cannot finish is refused instead of collecting nothing; its warning (2200)
+    // does not end the checking.
     int result = 0;
     if (type == 1 || type == 2 || type == 5 || type == 6) {
         result = StepCheck(0, v + 2, showBoxes);
         if (result < -1)
             return result;
+    }
+    if (m_warnLevel >= 1 && group == 0) {
+        Message(3117, showBoxes, 0, 0.0, nullptr);
+        return -2;
+    }
+    if (m_warnLevel >= 1 && (type < 1 || type > 8)) {
+        Message(3320, showBoxes, type, 0.0, nullptr);
+        return -2;
     }
     if (m_warnLevel < 1 || !m_structure || type == 4 || type == 7 || type == 8)
         return result;
@@ -218,7 +230,7 @@ int CStructureCmd::CalcgrpDataCheck(double* v, int showBoxes)
     const CStructure* s = m_structure;
     int missing = 0;
     if (type == 2) {
-        if (vx_range::FirstMissing(from, to, step, CountOf(TrafLoadNumbers(s)),
+        if (vx::num::FirstMissing(from, to, step, CountOf(TrafLoadNumbers(s)),
                                    [s](int n) { return s->GetTrafLoadPtr(n) != nullptr; }, missing)) {
             Message(2031, showBoxes, missing, 0.0, nullptr);
             return -2;
@@ -255,7 +267,7 @@ int CStructureCmd::AnalysisDataCheck(double* v, int showBoxes)
 {
     if (m_warnLevel < 1)
         return 0;
-    const int no = Whole(v[0]), model = Whole(v[1]), group = Whole(v[2]);
+    const int no = WholeOrZero(v[0]), model = WholeOrZero(v[1]), group = WholeOrZero(v[2]);
     if (no == 0) {
         Message(3116, showBoxes, 0, 0.0, nullptr);
         return -2;
@@ -285,8 +297,8 @@ int CStructureCmd::AnalysisDataCheck(double* v, int showBoxes)
 
 int CStructureCmd::AnsolveDataCheck(double* v, int showBoxes)
 {
-    const int first = Whole(v[0]);
-    if (first == -1 && Whole(v[1]) == 0 && Whole(v[2]) == 0)
+    const int first = WholeOrZero(v[0]);
+    if (first == -1 && WholeOrZero(v[1]) == 0 && WholeOrZero(v[2]) == 0)
         return 0;  // every analysis, no further range
     const int result = StepCheck(0, v, showBoxes);
     if (result < -1 || m_warnLevel < 1 || first == -1 || !m_structure)
@@ -294,7 +306,7 @@ int CStructureCmd::AnsolveDataCheck(double* v, int showBoxes)
     const CStructure* s = m_structure;
     const long long count = s->GetAnalysisList() ? s->GetAnalysisList()->GetCount() : 0;
     int missing = 0;
-    if (vx_range::FirstMissing(first, Whole(v[1]), Whole(v[2]), count,
+    if (vx::num::FirstMissing(first, WholeOrZero(v[1]), WholeOrZero(v[2]), count,
                                [s](int n) { return s->GetAnalysisPtr(n) != nullptr; }, missing)) {
         Message(3049, showBoxes, missing, 0.0, nullptr);
         return -1;
@@ -327,19 +339,19 @@ int CStructureCmd::Model(std::string& rest, int showBoxes)
                     whole->AddElementNo(e->GetNo());
     }
 
-    const int no = Whole(v[0]), code = Whole(v[2]);
+    const int no = WholeOrZero(v[0]), code = WholeOrZero(v[2]);
     if (no > 0) {
         if (!s->GetModelPtr(no)) {
-            const CModel* base = s->GetModelPtr(Whole(v[1]));
+            const CModel* base = s->GetModelPtr(WholeOrZero(v[1]));
             const std::string shortName = name.substr(0, kNameLength);
             s->AddModel(base ? std::make_unique<CModel>(no, shortName, *base)
                              : std::make_unique<CModel>(no, shortName, nullptr),
                         1);
         }
         CModel* model = s->GetModelPtr(no);
-        const int from = Whole(v[3]), to = Whole(v[4]), step = Whole(v[5]);
+        const int from = WholeOrZero(v[3]), to = WholeOrZero(v[4]), step = WholeOrZero(v[5]);
         if (model && (code == 1 || code == -1)) {
-            for (int n : vx_range::VisitedOf(ModelNumbers(s), from, to, step)) {
+            for (int n : vx::num::VisitedOf(ModelNumbers(s), from, to, step)) {
                 CModel* other = s->GetModelPtr(n);
                 if (!other)
                     continue;
@@ -349,7 +361,7 @@ int CStructureCmd::Model(std::string& rest, int showBoxes)
                     model->DeleteModel(other);
             }
         } else if (model && (code == 3 || code == -3)) {
-            for (int n : vx_range::VisitedOf(ElementNumbers(s), from, to, step)) {
+            for (int n : vx::num::VisitedOf(ElementNumbers(s), from, to, step)) {
                 if (code == 3)
                     model->AddElementNo(n);
                 else
@@ -373,10 +385,10 @@ int CStructureCmd::Modmodif(std::string& rest, int showBoxes)
         return r;
     if (!m_structure)
         return -2;
-    const int no = Whole(v[0]);
+    const int no = WholeOrZero(v[0]);
     if (CModel* model = no > 0 ? m_structure->GetModelPtr(no) : nullptr) {
-        auto modify = std::make_unique<CModelModify>(no, Whole(v[1]));
-        modify->SetInterval(Whole(v[2]), Whole(v[3]), Whole(v[4]));
+        auto modify = std::make_unique<CModelModify>(no, WholeOrZero(v[1]));
+        modify->SetInterval(WholeOrZero(v[2]), WholeOrZero(v[3]), WholeOrZero(v[4]));
         modify->SetValues(v[5], v[6], v[7], v[8], v[9], v[10]);
         model->GetModelModifyList()->push_back(std::move(modify));
     }
@@ -397,7 +409,7 @@ int CStructureCmd::Calcgrp(std::string& rest, int showBoxes)
     if (!m_structure)
         return -2;
     CStructure* s = m_structure;
-    const int no = Whole(v[0]), type = Whole(v[1]);
+    const int no = WholeOrZero(v[0]), type = WholeOrZero(v[1]);
     if (no > 0) {
         if (!s->GetCalcGroupPtr(no)) {
             auto group = std::make_unique<CCalcGroup>(no, name.substr(0, kNameLength));
@@ -411,16 +423,16 @@ int CStructureCmd::Calcgrp(std::string& rest, int showBoxes)
             switch (type) {
             case 1:
             case 3:
-                for (int n : vx_range::VisitedOf(LoadcaseNumbers(s), from, to, step))
+                for (int n : vx::num::VisitedOf(LoadcaseNumbers(s), from, to, step))
                     group->AddLoadNo(n);
                 break;
             case 2:
-                for (int n : vx_range::VisitedOf(TrafLoadNumbers(s), from, to, step))
+                for (int n : vx::num::VisitedOf(TrafLoadNumbers(s), from, to, step))
                     group->AddLoadNo(n);
                 break;
             case 5:
             case 6:
-                for (int n : vx_range::VisitedOf(LoadcaseNumbers(s), from, to, step))
+                for (int n : vx::num::VisitedOf(LoadcaseNumbers(s), from, to, step))
                     if (const CLoadcase* lc = s->GetLoadcasePtr(n); lc && lc->GetDynamic())
                         group->AddLoadNo(n);
                 break;
@@ -450,13 +462,13 @@ int CStructureCmd::Analysis(std::string& rest, int showBoxes)
         return r;
     if (!m_structure)
         return -2;
-    const int no = Whole(v[0]);
+    const int no = WholeOrZero(v[0]);
     if (no > 0) {
         auto analysis = std::make_unique<CAnalysis>(no, name.substr(0, kNameLength));
-        analysis->SetModel(Whole(v[1]));
-        analysis->SetFirstCalcGroup(Whole(v[2]));
-        analysis->SetAnSetupNo(Whole(v[3]));
-        if (const CCalcGroup* group = m_structure->GetCalcGroupPtr(Whole(v[2])))
+        analysis->SetModel(WholeOrZero(v[1]));
+        analysis->SetFirstCalcGroup(WholeOrZero(v[2]));
+        analysis->SetAnSetupNo(WholeOrZero(v[3]));
+        if (const CCalcGroup* group = m_structure->GetCalcGroupPtr(WholeOrZero(v[2])))
             analysis->SetAnType(group->GetAnalysisType());
         // An analysis of the same number stays; the new one follows it.
         m_structure->AddAnalysis(std::move(analysis));
@@ -477,10 +489,10 @@ int CStructureCmd::Ansetup(std::string& rest, int showBoxes)
         return r;
     if (!m_structure)
         return -2;
-    const int no = Whole(v[0]);
+    const int no = WholeOrZero(v[0]);
     if (no > 0) {
         auto setup = std::make_unique<CAnalysisSetup>(no, name.substr(0, kNameLength));
-        setup->SetIncludeAxial(Whole(v[1]));
+        setup->SetIncludeAxial(WholeOrZero(v[1]));
         m_structure->AddAnalysisSetup(std::move(setup));  // replaces a setup of the same number
     }
     AddChange(CID_ALL_ANSETUP, nullptr, BASE_WRITE);

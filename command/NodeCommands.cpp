@@ -9,10 +9,11 @@
 //
 // Every handler runs the same steps: defaults, value parser, value check (command/FrameChecks.cpp),
 // the model change, one change record. A check result of -1 (warning) lets the line go on.
-// Ranges are walked with frame_range::Walk, which cannot loop on a step that never reaches the end.
+// Ranges are walked with vx::num::Walk, which cannot loop on a step that never reaches the end.
+#include <cmath>
 #include <memory>
 
-#include "command/FrameRange.h"
+#include "platform/NumberRange.h"
 #include "geometry/Axis.h"
 #include "geometry/Coord.h"
 #include "geometry/RefLine.h"
@@ -21,8 +22,8 @@
 #include "model/Id.h"
 #include "model/Structure.h"
 
-using frame_range::TruncInt;
-using frame_range::Walk;
+using vx::num::WholeOrMin;
+using vx::num::Walk;
 
 namespace {
 
@@ -48,10 +49,10 @@ int CStructureCmd::Nodecoord(std::string& rest, int showBoxes) {
     // No value check belongs to NODECOORD, but its node range must be one a walk can finish.
     r = RangeGuard(v, showBoxes);
     if (r < -1) return r;
-    CRefLine* line = m_structure ? m_structure->GetRefLinePtr(TruncInt(v[3])) : nullptr;
+    CRefLine* line = m_structure ? m_structure->GetRefLinePtr(WholeOrMin(v[3])) : nullptr;
     if (!line) return -2;
     line->FillCoordListStations();
-    const long long firstPoint = TruncInt(v[4]), pointStep = TruncInt(v[5]);
+    const long long firstPoint = WholeOrMin(v[4]), pointStep = WholeOrMin(v[5]);
     long long made = 0;
     const bool placed = Walk(v, [&](int n, int) {
         const long long point = firstPoint + made * pointStep;
@@ -73,13 +74,13 @@ int CStructureCmd::Axisnode(std::string& rest, int showBoxes) {
     if (r < 0) return r;
     r = DataCheck(50, v, showBoxes);
     if (r < -1) return r;
-    CRefLine* line = m_structure ? m_structure->GetRefLinePtr(TruncInt(v[3])) : nullptr;
+    CRefLine* line = m_structure ? m_structure->GetRefLinePtr(WholeOrMin(v[3])) : nullptr;
     if (!line) return -2;
-    const CAxis* axis1 = line->GetAxisPtr(TruncInt(v[4]));
-    const CAxis* axis2 = line->GetAxisPtr(TruncInt(v[5]));
+    const CAxis* axis1 = line->GetAxisPtr(WholeOrMin(v[4]));
+    const CAxis* axis2 = line->GetAxisPtr(WholeOrMin(v[5]));
     if (!axis1 || !axis2) return -2;
-    const long long step = TruncInt(v[2]);
-    const long long count = step == 0 ? 1 : (static_cast<long long>(TruncInt(v[1])) - TruncInt(v[0])) / step + 1;
+    const long long step = WholeOrMin(v[2]);
+    const long long count = step == 0 ? 1 : (static_cast<long long>(WholeOrMin(v[1])) - WholeOrMin(v[0])) / step + 1;
     const double s1 = axis1->GetStationNo() + v[6];
     const double s2 = axis2->GetStationNo() + v[7];
     const double spacing = count > 1 ? (s2 - s1) / static_cast<double>(count - 1) : 0.0;
@@ -95,11 +96,11 @@ int CStructureCmd::Axis2nod(std::string& rest, int showBoxes) {
     if (r < 0) return r;
     r = DataCheck(51, v, showBoxes);
     if (r < -1) return r;
-    const int m = TruncInt(v[6]);
+    const int m = WholeOrMin(v[6]);
     if (m < 1) return -2;  // the check refuses it with a message; kept here against any caller
-    CRefLine* line = m_structure ? m_structure->GetRefLinePtr(TruncInt(v[3])) : nullptr;
+    CRefLine* line = m_structure ? m_structure->GetRefLinePtr(WholeOrMin(v[3])) : nullptr;
     if (!line) return -2;
-    const long long firstAxis = TruncInt(v[4]), lastAxis = TruncInt(v[5]);
+    const long long firstAxis = WholeOrMin(v[4]), lastAxis = WholeOrMin(v[5]);
     // Both stations keep their last value when an axis is missing.
     double s1 = 0.0, s2 = 0.0;
     const bool placed = Walk(v, [&](int n, int k) {
@@ -123,6 +124,16 @@ int CStructureCmd::Node(std::string& rest, int showBoxes) {
     r = DataCheck(2, v, showBoxes);
     if (r < -1) return r;
     if (!m_structure) return -2;
+    // The coordinates move linearly with k, so the last generated node has the largest: when it
+    // would be infinite the line is refused before any node is stored.
+    const long long last = vx::num::Range::Of(v).Count() - 1;
+    if (last > 0) {
+        const double k = static_cast<double>(last);
+        if (!std::isfinite(v[3] + k * v[6]) || !std::isfinite(v[4] + k * v[7]) || !std::isfinite(v[5] + k * v[8])) {
+            Message(3004, showBoxes, 0, 0.0, nullptr);
+            return -2;
+        }
+    }
     // The increments count generated nodes, not node numbers: NODE 1, 5, 2 puts 1, 3, 5 at k = 0, 1, 2.
     Walk(v, [&](int n, int k) {
         m_structure->AddNode(std::make_unique<CNode>(n, v[3] + k * v[6], v[4] + k * v[7], v[5] + k * v[8]));
@@ -140,15 +151,15 @@ int CStructureCmd::Boundcond(std::string& rest, int showBoxes) {
     r = DataCheck(3, v, showBoxes);
     if (r < -1) return r;
     if (!m_structure) return -2;
-    const int first = TruncInt(v[3]);
+    const int first = WholeOrMin(v[3]);
     int existing = 0;  // the master form counts only nodes that exist
     Walk(v, [&](int n, int) {
         CNode* node = m_structure->GetNodePtr(n);
         if (!node) return true;
         if (first <= 1) {
-            for (int dof = 0; dof < 6; ++dof) node->SetFix(dof, TruncInt(v[3 + dof]));
+            for (int dof = 0; dof < 6; ++dof) node->SetFix(dof, WholeOrMin(v[3 + dof]));
         } else {
-            const long long master = first + static_cast<long long>(TruncInt(v[4])) * existing;
+            const long long master = first + static_cast<long long>(WholeOrMin(v[4])) * existing;
             // A master number below 1 names no node (only possible with the checks off): the node
             // keeps its codes rather than turning free.
             if (master > 0 && master <= INT_MAX)

@@ -26,29 +26,24 @@
 #include "model/Structure.h"
 #include "platform/Format.h"
 #include "platform/MathConst.h"
+#include "platform/NumberRange.h"
+
+using vx::num::WholeOrZero;
 
 namespace {
 
 constexpr int kNameLength = 30;
 constexpr int kChangeRoadProfiles = 321;
 
-// Whole part of a value, toward zero; values beyond the int range (the not-given mark) read as 0.
-int Whole(double v)
-{
-    if (!std::isfinite(v) || v > 2147483647.0 || v < -2147483648.0)
-        return 0;
-    return static_cast<int>(v);
-}
-
 std::unique_ptr<CHorSegment> HorFromValues(const double* v, CRefLine* line)
 {
-    return std::make_unique<CHorSegment>(Whole(v[0]), line, Whole(v[2]), v[3], v[4], v[5], v[6], v[7], v[8], v[9],
+    return std::make_unique<CHorSegment>(WholeOrZero(v[0]), line, WholeOrZero(v[2]), v[3], v[4], v[5], v[6], v[7], v[8], v[9],
                                          v[10], v[11]);
 }
 
 std::unique_ptr<CVerSegment> VerFromValues(const double* v, CRefLine* line)
 {
-    return std::make_unique<CVerSegment>(Whole(v[0]), line, Whole(v[2]), v[3], v[4], v[5], v[6], v[7]);
+    return std::make_unique<CVerSegment>(WholeOrZero(v[0]), line, WholeOrZero(v[2]), v[3], v[4], v[5], v[6], v[7]);
 }
 
 }  // namespace
@@ -100,7 +95,7 @@ int CStructureCmd::RflDataCheck(double* v, int showBoxes)
 {
     if (m_warnLevel <= 0)
         return 0;
-    const int no = Whole(v[0]), type = Whole(v[1]);
+    const int no = WholeOrZero(v[0]), type = WholeOrZero(v[1]);
     if (no < 0) {
         Message(3101, showBoxes, no, 0.0, nullptr);
         return -2;
@@ -120,7 +115,7 @@ int CStructureCmd::RflaxisDataCheck(double* v, int showBoxes)
 {
     if (m_warnLevel <= 0)
         return 0;
-    const int axis = Whole(v[0]), lineNo = Whole(v[1]);
+    const int axis = WholeOrZero(v[0]), lineNo = WholeOrZero(v[1]);
     if (axis < 1) {
         Message(3100, showBoxes, axis, 0.0, nullptr);
         return -2;
@@ -141,7 +136,7 @@ int CStructureCmd::RflhorDataCheck(double* v, int showBoxes)
 {
     if (m_warnLevel <= 0)
         return 0;
-    const int segNo = Whole(v[0]), lineNo = Whole(v[1]);
+    const int segNo = WholeOrZero(v[0]), lineNo = WholeOrZero(v[1]);
     CRefLine* line = SegmentLineOrRefuse(*this, m_structure, segNo, lineNo, showBoxes);
     if (!line)
         return -2;
@@ -161,7 +156,7 @@ int CStructureCmd::RflverDataCheck(double* v, int showBoxes)
 {
     if (m_warnLevel <= 0)
         return 0;
-    const int segNo = Whole(v[0]), lineNo = Whole(v[1]);
+    const int segNo = WholeOrZero(v[0]), lineNo = WholeOrZero(v[1]);
     CRefLine* line = SegmentLineOrRefuse(*this, m_structure, segNo, lineNo, showBoxes);
     if (!line)
         return -2;
@@ -178,7 +173,7 @@ int CStructureCmd::RflverDataCheck(double* v, int showBoxes)
         Message(2018, showBoxes, segNo, 0.0, nullptr);
         return -1;
     }
-    if (m_warnLevel >= 2 && Whole(v[2]) == 1 && std::fabs(v[7]) > 0.00001) {
+    if (m_warnLevel >= 2 && WholeOrZero(v[2]) == 1 && std::fabs(v[7]) > 0.00001) {
         Message(3171, showBoxes, 0, 0.0, nullptr);
         return -1;
     }
@@ -189,7 +184,7 @@ int CStructureCmd::RflcolDataCheck(double* v, int showBoxes)
 {
     if (m_warnLevel <= 0)
         return 0;
-    const int colNo = Whole(v[0]), roadNo = Whole(v[1]), type = Whole(v[2]);
+    const int colNo = WholeOrZero(v[0]), roadNo = WholeOrZero(v[1]), type = WholeOrZero(v[2]);
     if (colNo == 0) {
         Message(3120, showBoxes, colNo, 0.0, nullptr);
         return -2;
@@ -218,14 +213,33 @@ int CStructureCmd::RflcolDataCheck(double* v, int showBoxes)
         Message(3010, showBoxes, roadNo, 0.0, nullptr);
         return -2;
     }
+    // A column may stand on a column, but the chain of base lines must end on a line that is no
+    // column; one that comes back to this column would make its geometry stand on itself.
+    {
+        const CRefLine* base = road;
+        int links = 0;
+        const int most = m_structure->GetRefLineList() ? m_structure->GetRefLineList()->GetCount() : 0;
+        while (base && base->GetColumn() && links <= most) {
+            if (base == column) {
+                Message(3380, showBoxes, colNo, 0.0, nullptr);
+                return -2;
+            }
+            base = m_structure->GetRefLinePtr(base->GetRefLineFromColumn());
+            ++links;
+        }
+        if (base == column) {
+            Message(3380, showBoxes, colNo, 0.0, nullptr);
+            return -2;
+        }
+    }
     if (type < 1 || type > 4) {
         Message(3325, showBoxes, type, 0.0, nullptr);
         return -2;
     }
     if (type == 2 || type == 4) {
-        const CAxis* axis = road->GetAxisPtr(Whole(v[3]));
+        const CAxis* axis = road->GetAxisPtr(WholeOrZero(v[3]));
         if (!axis) {
-            Message(3031, showBoxes, Whole(v[3]), 0.0, nullptr);
+            Message(3031, showBoxes, WholeOrZero(v[3]), 0.0, nullptr);
             return -2;
         }
         double c[3];
@@ -241,7 +255,7 @@ int CStructureCmd::RflcoordDataCheck(double* v, int showBoxes)
 {
     if (m_warnLevel <= 0)
         return 0;
-    const int pointNo = Whole(v[0]), lineNo = Whole(v[1]);
+    const int pointNo = WholeOrZero(v[0]), lineNo = WholeOrZero(v[1]);
     if (pointNo == 0) {
         Message(3122, showBoxes, pointNo, 0.0, nullptr);
         return -2;
@@ -281,7 +295,7 @@ int CStructureCmd::Rfl(std::string& rest, int showBoxes)
         return r;
     if (!m_structure)
         return -2;
-    m_structure->AddRefLine(std::make_unique<CRefLine>(Whole(v[0]), name.substr(0, kNameLength), Whole(v[1])), 1);
+    m_structure->AddRefLine(std::make_unique<CRefLine>(WholeOrZero(v[0]), name.substr(0, kNameLength), WholeOrZero(v[1])), 1);
     AddChange(CID_REF_LINE, v, BASE_WRITE);
     return 0;
 }
@@ -296,10 +310,10 @@ int CStructureCmd::Rflaxis(std::string& rest, int showBoxes)
     r = DataCheck(16, v, showBoxes);
     if (r < -1)
         return r;
-    CRefLine* line = m_structure ? m_structure->GetRefLinePtr(Whole(v[1])) : nullptr;
+    CRefLine* line = m_structure ? m_structure->GetRefLinePtr(WholeOrZero(v[1])) : nullptr;
     if (!line)
         return -2;
-    line->AddAxis(std::make_unique<CAxis>(Whole(v[0]), name.substr(0, kNameLength), v[2]));
+    line->AddAxis(std::make_unique<CAxis>(WholeOrZero(v[0]), name.substr(0, kNameLength), v[2]));
     AddChange(CID_ALL_AXIS, nullptr, BASE_WRITE);
     return 0;
 }
@@ -314,7 +328,7 @@ int CStructureCmd::Rflhor(std::string& rest, int showBoxes)
     r = DataCheck(12, v, showBoxes);
     if (r < -1)
         return r;
-    CRefLine* line = m_structure ? m_structure->GetRefLinePtr(Whole(v[1])) : nullptr;
+    CRefLine* line = m_structure ? m_structure->GetRefLinePtr(WholeOrZero(v[1])) : nullptr;
     if (!line)
         return -2;
     std::unique_ptr<CHorSegment> segment = HorFromValues(v, line);
@@ -336,15 +350,15 @@ int CStructureCmd::Rflver(std::string& rest, int showBoxes)
     r = DataCheck(13, v, showBoxes);
     if (r < -1)
         return r;
-    CRefLine* line = m_structure ? m_structure->GetRefLinePtr(Whole(v[1])) : nullptr;
+    CRefLine* line = m_structure ? m_structure->GetRefLinePtr(WholeOrZero(v[1])) : nullptr;
     if (!line)
         return -2;
-    if (Whole(v[2]) == CVerSegment::POLYGON_LEG)
+    if (WholeOrZero(v[2]) == CVerSegment::POLYGON_LEG)
         line->SetLinjePaalegg(1);
     std::unique_ptr<CVerSegment> segment = VerFromValues(v, line);
     if (!segment->CalculateAndValidate()) {
         // An invalid segment would leave a gap in the line's heights: refuse the line.
-        Message(3508, showBoxes, Whole(v[1]), 0.0, nullptr);
+        Message(3508, showBoxes, WholeOrZero(v[1]), 0.0, nullptr);
         std::string text;
         segment->GetValidateMessage(&text);
         ReportValidationText(text);
@@ -365,10 +379,10 @@ int CStructureCmd::Rflcoord(std::string& rest, int showBoxes)
     r = DataCheck(15, v, showBoxes);
     if (r < -1)
         return r;
-    CRefLine* line = m_structure ? m_structure->GetRefLinePtr(Whole(v[1])) : nullptr;
+    CRefLine* line = m_structure ? m_structure->GetRefLinePtr(WholeOrZero(v[1])) : nullptr;
     if (!line)
         return -2;
-    line->AddCoord(std::make_unique<CCoord>(Whole(v[0]), line, Whole(v[2]), v[3], v[4], v[5], v[6]));
+    line->AddCoord(std::make_unique<CCoord>(WholeOrZero(v[0]), line, WholeOrZero(v[2]), v[3], v[4], v[5], v[6]));
     AddChange(CID_ALL_REF_LINE_GEOM, nullptr, BASE_WRITE);
     return 0;
 }
@@ -383,14 +397,14 @@ int CStructureCmd::Rflcol(std::string& rest, int showBoxes)
     r = DataCheck(14, v, showBoxes);
     if (r < -1)
         return r;
-    CRefLine* column = m_structure ? m_structure->GetRefLinePtr(Whole(v[0])) : nullptr;
-    CRefLine* road = m_structure ? m_structure->GetRefLinePtr(Whole(v[1])) : nullptr;
+    CRefLine* column = m_structure ? m_structure->GetRefLinePtr(WholeOrZero(v[0])) : nullptr;
+    CRefLine* road = m_structure ? m_structure->GetRefLinePtr(WholeOrZero(v[1])) : nullptr;
     if (!column || !road)
         return -2;
-    const int type = Whole(v[2]);
+    const int type = WholeOrZero(v[2]);
     double station = v[3];
     if (type != 1 && type != 3) {
-        const CAxis* axis = road->GetAxisPtr(Whole(v[3]));
+        const CAxis* axis = road->GetAxisPtr(WholeOrZero(v[3]));
         if (!axis)
             return -2;
         station = axis->GetStationNo();
@@ -443,7 +457,7 @@ int CStructureCmd::Rflprof(std::string& rest, int showBoxes)
     r = DataCheck(17, v, showBoxes);
     if (r < -1)
         return r;
-    CRefLine* line = m_structure ? m_structure->GetRefLinePtr(Whole(v[0])) : nullptr;
+    CRefLine* line = m_structure ? m_structure->GetRefLinePtr(WholeOrZero(v[0])) : nullptr;
     if (!line)
         return -2;
     auto profile = std::make_unique<CRoadProfile>(line->GetNo(), v[1]);
@@ -472,10 +486,10 @@ int CStructureCmd::Rflnode(std::string& rest, int showBoxes)
     r = DataCheck(49, v, showBoxes);
     if (r < -1)
         return r;
-    CRefLine* line = m_structure ? m_structure->GetRefLinePtr(Whole(v[3])) : nullptr;
+    CRefLine* line = m_structure ? m_structure->GetRefLinePtr(WholeOrZero(v[3])) : nullptr;
     if (!line)
         return -2;
-    const int first = Whole(v[0]), last = Whole(v[1]), step = Whole(v[2]);
+    const int first = WholeOrZero(v[0]), last = WholeOrZero(v[1]), step = WholeOrZero(v[2]);
     if (step == 0 && v[2] != 0.0) {
         // A step below one node number would never advance the walk.
         Message(3501, showBoxes, 0, 0.0, nullptr);

@@ -24,17 +24,14 @@
 #include "geometry/SectPoint.h"
 #include "model/Id.h"
 #include "model/Structure.h"
+#include "platform/Format.h"
+#include "platform/NumberRange.h"
+
+using vx::num::WholeOrZero;
 
 namespace {
 
 constexpr int kNameLength = 30;
-
-int Whole(double v)
-{
-    if (!std::isfinite(v) || v > 2147483647.0 || v < -2147483648.0)
-        return 0;
-    return static_cast<int>(v);  // toward zero
-}
 
 bool Given(double v) { return v <= 1e100; }
 
@@ -49,7 +46,7 @@ void EnsurePolyLine1(CKeySection* ks)
 
 CKeySection* CStructureCmd::FindKeySection(const double* v) const
 {
-    return m_structure ? m_structure->GetKeySectionPtr(Whole(v[0]), v[1]) : nullptr;
+    return m_structure ? m_structure->GetKeySectionPtr(WholeOrZero(v[0]), v[1]) : nullptr;
 }
 
 void CStructureCmd::KeySectionChanged(double* v)
@@ -69,10 +66,23 @@ int CStructureCmd::Geomsect(std::string& rest, int showBoxes)
     r = DataCheck(31, v, showBoxes);
     if (r < -1)
         return r;
-    const int type = Whole(v[1]);
+    const int type = WholeOrZero(v[1]);
     CRefLine* line0 = m_structure ? m_structure->GetRefLinePtr(0) : nullptr;
-    if (!line0 || v[0] < 1)
+    if (!line0) {
+        Message(3010, showBoxes, 0, 0.0, nullptr);  // key sections live on reference line 0
         return -2;
+    }
+    if (v[0] < 1) {
+        const std::string shown = vx::Format("%g", v[0]);
+        Message(3006, showBoxes, 0, 0.0, &shown);
+        return -2;
+    }
+    // Steel sections and profile families have no section properties yet: a section of zero area
+    // and stiffness would pass for a real one.
+    if (type >= 1000 && type <= 2999) {
+        const std::string what = vx::Format("SECTINS type %d", type);
+        return NotAvailable(what, showBoxes);
+    }
     auto ks = std::make_unique<CKeySection>(v[0], type, name.substr(0, kNameLength));
     ks->SetStructure(m_structure);
     ks->SetMatType(0);
@@ -109,7 +119,7 @@ int CStructureCmd::Poly(std::string& rest, int showBoxes)
     if (r < -1)
         return r;
     CKeySection* ks = FindKeySection(v);
-    const int no = Whole(v[2]), closed = Whole(v[3]), type = Whole(v[4]);
+    const int no = WholeOrZero(v[2]), closed = WholeOrZero(v[3]), type = WholeOrZero(v[4]);
     if (!ks || no < 1 || (closed != 0 && closed != 1))
         return -2;
     ks->AddPolyLine(new CPolyLine(no, type, closed));
@@ -128,12 +138,12 @@ int CStructureCmd::Ptfunc(std::string& rest, int showBoxes)
     if (r < -1)
         return r;
     CKeySection* ks = FindKeySection(v);
-    CSectPoint* p = ks ? ks->GetSectPointPtr(Whole(v[2]), v[3]) : nullptr;
+    CSectPoint* p = ks ? ks->GetSectPointPtr(WholeOrZero(v[2]), v[3]) : nullptr;
     if (!p)
         return -2;
     const double data[3] = {v[6], v[7], v[8]};
     // A law that cannot be evaluated (a power law dividing by B = 0) is refused.
-    if (!p->SetParaData(Whole(v[4]), Whole(v[5]), data))
+    if (!p->SetParaData(WholeOrZero(v[4]), WholeOrZero(v[5]), data))
         return -2;
     KeySectionChanged(v);
     return 0;
@@ -157,15 +167,15 @@ int CStructureCmd::Aelem(std::string& rest, int showBoxes)
     if (!ks)
         return -2;
     auto e = std::make_unique<CAreaElem>(ks);
-    e->SetNo(Whole(v[2]));
-    e->SetPhase(Whole(v[3]));
-    e->SetShape(Whole(v[4]));
-    e->SetType(Whole(v[5]));
-    e->SetMatType(Whole(v[6]));
-    e->SetMatNo(Whole(v[7]));
+    e->SetNo(WholeOrZero(v[2]));
+    e->SetPhase(WholeOrZero(v[3]));
+    e->SetShape(WholeOrZero(v[4]));
+    e->SetType(WholeOrZero(v[5]));
+    e->SetMatType(WholeOrZero(v[6]));
+    e->SetMatNo(WholeOrZero(v[7]));
     int corners = 0;
     for (int i = 8; i + 1 < 120 && Given(v[i + 1]); i += 2)
-        e->SetPoint(corners++, Whole(v[i]), v[i + 1]);
+        e->SetPoint(corners++, WholeOrZero(v[i]), v[i + 1]);
     e->SetPointCount(corners);
     ks->AddAreaElem(e.release());
     KeySectionChanged(v);
@@ -183,21 +193,21 @@ int CStructureCmd::Lelem(std::string& rest, int showBoxes)
     if (r < -1)
         return r;
     CKeySection* ks = FindKeySection(v);
-    const int shape = Whole(v[4]);
+    const int shape = WholeOrZero(v[4]);
     if (!ks || (shape != 1 && shape != 2))
         return -2;
     auto e = std::make_unique<CLineElem>(ks);
-    e->SetNo(Whole(v[2]));
-    e->SetPhase(Whole(v[3]));
+    e->SetNo(WholeOrZero(v[2]));
+    e->SetPhase(WholeOrZero(v[3]));
     e->SetShape(shape);
-    e->SetType(Whole(v[5]));
-    e->SetMatType(Whole(v[6]));
-    e->SetMatNo(Whole(v[7]));
+    e->SetType(WholeOrZero(v[5]));
+    e->SetMatType(WholeOrZero(v[6]));
+    e->SetMatNo(WholeOrZero(v[7]));
     e->SetEffAge(0);
     const int points = shape == 1 ? 2 : 3;
     e->SetPointCount(points);
     for (int i = 0; i < points; ++i)
-        e->SetPoint(i, Whole(v[8 + 2 * i]), v[9 + 2 * i]);
+        e->SetPoint(i, WholeOrZero(v[8 + 2 * i]), v[9 + 2 * i]);
     const double t1 = v[8 + 2 * points], t2 = v[9 + 2 * points];
     // A plate of no or negative thickness has no area to give: refuse it.
     if (!(t1 > 0))
@@ -225,11 +235,11 @@ int CStructureCmd::Sectpt(std::string& rest, int showBoxes)
     CKeySection* ks = FindKeySection(v);
     if (!ks)
         return -2;
-    const short type = static_cast<short>(Whole(v[4]));
+    const short type = static_cast<short>(WholeOrZero(v[4]));
     if (type == -1 && !(std::fabs(v[5]) > 0))
         return -2;  // an arc of radius 0 does not exist
     auto p = std::make_unique<CSectPoint>();
-    p->SetPLine(Whole(v[2]));
+    p->SetPLine(WholeOrZero(v[2]));
     p->SetNo(v[3]);
     p->SetPointId(0);
     p->SetType(type);
@@ -257,12 +267,12 @@ int CStructureCmd::Sectface(std::string& rest, int showBoxes)
     CKeySection* ks = FindKeySection(v);
     if (!ks)
         return -2;
-    int step = Whole(v[4]);
+    int step = WholeOrZero(v[4]);
     if (step == 0)
         step = 1;
     if (step < 0)
         return -2;  // the run goes upward only
-    const int face = Whole(v[5]);
+    const int face = WholeOrZero(v[5]);
     // Walk no further than the highest point number the section has.
     double highest = 0;
     for (const auto& p : *ks->GetSectPointList())
@@ -270,8 +280,8 @@ int CStructureCmd::Sectface(std::string& rest, int showBoxes)
     for (const auto& pl : *ks->GetPolyLineList())
         for (const auto& p : *pl->GetSectPointList())
             highest = std::fmax(highest, p->GetNo());
-    const long long last = std::min<long long>(Whole(v[3]), static_cast<long long>(highest));
-    for (long long n = Whole(v[2]); n <= last; n += step) {
+    const long long last = std::min<long long>(WholeOrZero(v[3]), static_cast<long long>(highest));
+    for (long long n = WholeOrZero(v[2]); n <= last; n += step) {
         if (CSectPoint* p = ks->GetSectPointPtr(static_cast<double>(n)))
             p->SetFaceConnection(face);
         if (CSectPoint* p = ks->GetSectPointPtr(1, static_cast<double>(n)))
@@ -294,13 +304,13 @@ int CStructureCmd::Xsect(std::string& rest, int showBoxes)
     r = DataCheck(130, v, showBoxes);
     if (r < -1)
         return r;
-    if (!m_structure || !m_structure->GetRefLinePtr(Whole(v[0])))
+    if (!m_structure || !m_structure->GetRefLinePtr(WholeOrZero(v[0])))
         return -2;  // no reference line to hold the section
-    const int type = Whole(v[2]);
+    const int type = WholeOrZero(v[2]);
     std::unique_ptr<CKeySection> ks;
     if (type == -10) {
         // COPY: the source must exist; a copy of nothing is refused.
-        const CKeySection* source = m_structure->GetKeySectionPtr(Whole(v[3]), v[4]);
+        const CKeySection* source = m_structure->GetKeySectionPtr(WholeOrZero(v[3]), v[4]);
         if (!source)
             return -2;
         ks = std::make_unique<CKeySection>(*source, 3);
@@ -322,13 +332,13 @@ int CStructureCmd::Xsect(std::string& rest, int showBoxes)
             ks->SetDesParNo(0);
             ks->SetSectDesParNo(0);
         } else {
-            ks->SetMatType(Whole(v[3]));
-            ks->SetMatParNo(Whole(v[4]));
-            ks->SetDesParNo(Whole(v[5]));
-            ks->SetSectDesParNo(Whole(v[6]));
+            ks->SetMatType(WholeOrZero(v[3]));
+            ks->SetMatParNo(WholeOrZero(v[4]));
+            ks->SetDesParNo(WholeOrZero(v[5]));
+            ks->SetSectDesParNo(WholeOrZero(v[6]));
         }
     }
-    ks->SetRefLineNo(Whole(v[0]));
+    ks->SetRefLineNo(WholeOrZero(v[0]));
     ks->SetStationNo(v[1]);
     ks->SetName(name.substr(0, kNameLength));
     if (m_structure->AddKeySection(std::move(ks)))
@@ -347,19 +357,19 @@ int CStructureCmd::Sect_(std::string& rest, int showBoxes)
     r = DataCheck(1004, v, showBoxes);
     if (r < -1)
         return r;
-    if (!m_structure || !m_structure->GetRefLinePtr(Whole(v[0])))
+    if (!m_structure || !m_structure->GetRefLinePtr(WholeOrZero(v[0])))
         return -2;
     auto ks = std::make_unique<CKeySection>(m_structure);
-    ks->SetRefLineNo(Whole(v[0]));
+    ks->SetRefLineNo(WholeOrZero(v[0]));
     ks->SetStationNo(v[1]);
     ks->SetName(name.substr(0, kNameLength));
-    ks->SetType(Whole(v[2]));
+    ks->SetType(WholeOrZero(v[2]));
     ks->SetMatType(1);
-    ks->SetMatParNo(Whole(v[3]));
-    ks->SetDesParNo(Whole(v[4]));
-    ks->SetSectDesParNo(Whole(v[5]));
-    ks->SetConnectType(Whole(v[6]));
-    ks->SetConnectSectPointNo(Whole(v[7]));
+    ks->SetMatParNo(WholeOrZero(v[3]));
+    ks->SetDesParNo(WholeOrZero(v[4]));
+    ks->SetSectDesParNo(WholeOrZero(v[5]));
+    ks->SetConnectType(WholeOrZero(v[6]));
+    ks->SetConnectSectPointNo(WholeOrZero(v[7]));
     ks->SetDeltaX(v[8]);
     ks->SetDeltaY(v[9]);
     if (m_structure->AddKeySection(std::move(ks)))
@@ -381,7 +391,7 @@ int CStructureCmd::Pt_(std::string& rest, int showBoxes)
     CKeySection* ks = FindKeySection(v);
     if (!ks)
         return -2;
-    const short type = static_cast<short>(Whole(v[3]));
+    const short type = static_cast<short>(WholeOrZero(v[3]));
     if (type == -1 && !(std::fabs(v[4]) > 0))
         return -2;  // an arc of radius 0 does not exist
     auto p = std::make_unique<CSectPoint>();
@@ -434,7 +444,7 @@ int CStructureCmd::Dim_(std::string& rest, int showBoxes)
             p[i] = d[i];
     } else if (type == 22) {
         // One row of the 6 x 6 spring matrix; rows are numbered 1 to 6.
-        const int row = Whole(d[0]);
+        const int row = WholeOrZero(d[0]);
         if (row < 1 || row > 6)
             return -2;
         ks->GetParamArray(p);
@@ -468,7 +478,7 @@ int CStructureCmd::Panel(std::string& rest, int showBoxes)
     if (v[5] < 0)
         return -2;  // a negative plate thickness would subtract area
     EnsurePolyLine1(ks);
-    auto e = std::make_unique<CLineElem>(Whole(v[2]), 1, 1, ks->GetMatType(), ks->GetMatParNo(), ks);
+    auto e = std::make_unique<CLineElem>(WholeOrZero(v[2]), 1, 1, ks->GetMatType(), ks->GetMatParNo(), ks);
     e->AddSectPoint(1, v[3]);
     e->AddSectPoint(1, v[4]);
     e->SetThick1(v[5] / 1000);
@@ -492,13 +502,13 @@ int CStructureCmd::Conn(std::string& rest, int showBoxes)
     if (!ks)
         return -1;
     const bool offsets = std::fabs(v[4]) > 1e-5 || std::fabs(v[5]) > 1e-5;
-    const int kind = Whole(v[2]);
+    const int kind = WholeOrZero(v[2]);
     if (kind == 1) {
         ks->SetConnectType(offsets ? 2 : 1);
         ks->SetConnectSectPointNo(-1);
     } else if (kind == 2) {
         ks->SetConnectType(offsets ? 4 : 3);
-        ks->SetConnectSectPointNo(Whole(v[3]));
+        ks->SetConnectSectPointNo(WholeOrZero(v[3]));
     }
     if (kind == 1 || kind == 2) {
         ks->SetDeltaX(v[4]);

@@ -5,6 +5,7 @@
 // method, interval, code and name are not applied, and the checks warn or refuse where they
 // differ. The SORTLINE check completes both range triples in place at every warning level, so a
 // range that cannot finish is refused and the handler walks only completed ranges.
+#include <unordered_set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,14 +13,14 @@
 #include "analysis/SortComb.h"
 #include "analysis/SortCombLine.h"
 #include "analysis/TrafLoad.h"
-#include "command/RangeWalk.h"
+#include "platform/NumberRange.h"
 #include "command/StructureCmd.h"
 #include "model/Loadcase.h"
 #include "model/Loadcomb.h"
 #include "model/Id.h"
 #include "model/Structure.h"
 
-using vx_range::Whole;
+using vx::num::WholeOrZero;
 
 namespace {
 
@@ -38,7 +39,7 @@ int CStructureCmd::SortcombDataCheck(double* v, int showBoxes)
 {
     if (m_warnLevel < 1 || !m_structure)
         return 0;
-    const int no = Whole(v[0]), limitState = Whole(v[1]), kind = Whole(v[2]), method = Whole(v[3]);
+    const int no = WholeOrZero(v[0]), limitState = WholeOrZero(v[1]), kind = WholeOrZero(v[2]), method = WholeOrZero(v[3]);
     int result = 0;
     if (no == 0) {
         Message(3118, showBoxes, 0, 0.0, nullptr);
@@ -66,7 +67,7 @@ int CStructureCmd::SortcombDataCheck(double* v, int showBoxes)
         return -2;
     }
     for (int i = 4; i <= 8; i += 2) {
-        const int item = Whole(v[i]);
+        const int item = WholeOrZero(v[i]);
         if (item <= 0)
             continue;
         if (kind == 4 && item == no) {
@@ -103,15 +104,15 @@ int CStructureCmd::SortlineDataCheck(double* v, int showBoxes)
         return interval;
     if (interval < result)
         result = interval;
-    const long long span = static_cast<long long>(Whole(v[3])) - Whole(v[2]);
-    const long long step = Whole(v[4]);
+    const long long span = static_cast<long long>(WholeOrZero(v[3])) - WholeOrZero(v[2]);
+    const long long step = WholeOrZero(v[4]);
     if (step != 0 && span / step + 1 > kMaxLineElements) {
         Message(3004, showBoxes, 0, 0.0, nullptr);  // "One or more of the values ... are not valid!"
         return -2;
     }
     if (m_warnLevel < 1 || !m_structure)
         return result;
-    const int no = Whole(v[0]), limitState = Whole(v[1]);
+    const int no = WholeOrZero(v[0]), limitState = WholeOrZero(v[1]);
     if (no == 0) {
         Message(3123, showBoxes, 0, 0.0, nullptr);
         return -2;
@@ -127,12 +128,12 @@ int CStructureCmd::SortlineDataCheck(double* v, int showBoxes)
     const CStructure* s = m_structure;
     const long long count = s->GetSortCombList() ? s->GetSortCombList()->GetCount() : 0;
     int missing = 0;
-    if (vx_range::FirstMissing(Whole(v[5]), Whole(v[6]), Whole(v[7]), count,
+    if (vx::num::FirstMissing(WholeOrZero(v[5]), WholeOrZero(v[6]), WholeOrZero(v[7]), count,
                                [s](int n) { return s->GetSortCombPtr(n) != nullptr; }, missing)) {
         Message(2030, showBoxes, missing, 0.0, nullptr);
         result = -1;
     }
-    const int code = Whole(v[8]);
+    const int code = WholeOrZero(v[8]);
     if (code < 0 || code > kMaxCalcCode) {
         Message(3326, showBoxes, 0, v[8], nullptr);
         return -2;
@@ -156,16 +157,16 @@ int CStructureCmd::Sortcomb(std::string& rest, int showBoxes)
         return r;
     if (!m_structure)
         return -2;
-    const int no = Whole(v[0]), kind = Whole(v[2]);
+    const int no = WholeOrZero(v[0]), kind = WholeOrZero(v[2]);
     if (!m_structure->GetSortCombPtr(no))
         m_structure->AddSortComb(
-            std::make_unique<CSortComb>(no, name.substr(0, kNameLength), Whole(v[1]), Whole(v[3])));
+            std::make_unique<CSortComb>(no, name.substr(0, kNameLength), WholeOrZero(v[1]), WholeOrZero(v[3])));
     CSortComb* comb = m_structure->GetSortCombPtr(no);
     if (!comb)
         return -2;
     for (int i = 4; i <= 8; i += 2)
-        if (Whole(v[i]) > 0)
-            comb->AddLoadfact(new CLoadfact(Whole(v[i]), kind, v[i + 1]));
+        if (WholeOrZero(v[i]) > 0)
+            comb->AddLoadfact(new CLoadfact(WholeOrZero(v[i]), kind, v[i + 1]));
     AddChange(CID_ALL_SORT_COMB, nullptr, BASE_WRITE);
     return 0;
 }
@@ -182,12 +183,12 @@ int CStructureCmd::Sortline(std::string& rest, int showBoxes)
         return r;
     if (!m_structure)
         return -2;
-    const int no = Whole(v[0]);
+    const int no = WholeOrZero(v[0]);
     if (!m_structure->GetSortCombLinePtr(no)) {
         auto line = std::make_unique<CSortCombLine>(no, name.substr(0, kNameLength));
-        line->SetLimitState(Whole(v[1]));
-        line->SetSortCombInterval(Whole(v[5]), Whole(v[6]), Whole(v[7]));
-        line->SetCalcCode(Whole(v[8]));
+        line->SetLimitState(WholeOrZero(v[1]));
+        line->SetSortCombInterval(WholeOrZero(v[5]), WholeOrZero(v[6]), WholeOrZero(v[7]));
+        line->SetCalcCode(WholeOrZero(v[8]));
         m_structure->AddSortCombLine(std::move(line));
     }
     CSortCombLine* line = m_structure->GetSortCombLinePtr(no);
@@ -195,10 +196,17 @@ int CStructureCmd::Sortline(std::string& rest, int showBoxes)
         return -2;
     // Element numbers are not looked up here: the line names elements, the analysis finds them.
     // The walk is bounded by the range itself, which the check has completed and validated.
-    const int from = Whole(v[2]), to = Whole(v[3]), step = Whole(v[4]);
-    if (step != 0)
-        for (long long n = from; step > 0 ? n <= to : n >= to; n += step)
-            line->AddElementNo(static_cast<int>(n));
+    // New numbers go after the listed ones, each once; a set keeps the test linear in the line's
+    // numbers however long the range.
+    const vx::num::Range range(WholeOrZero(v[2]), WholeOrZero(v[3]), WholeOrZero(v[4]));
+    std::vector<int> numbers = *line->GetElementNoArray();
+    std::unordered_set<int> listed(numbers.begin(), numbers.end());
+    range.Walk([&](int n, int) {
+        if (listed.insert(n).second)
+            numbers.push_back(n);
+        return true;
+    });
+    line->SetElementNoArray(std::move(numbers));
     AddChange(CID_ALL_SORT_COMB_LINE, nullptr, BASE_WRITE);
     return 0;
 }

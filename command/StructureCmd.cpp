@@ -13,12 +13,16 @@
 //     handler takes the body and resets the loop fields before replaying it (Enddo).
 //  5. The pending line, the IF states and the DO recording carry over from one text to the next;
 //     nothing but the block handlers and the gate changes them.
+//  6. When a handler returns, no pointer between records (element to node and key section, load to
+//     element, member to element and back) points at an object the line freed
+//     (CStructure::RebindIfStale after every handler).
 #include "command/StructureCmd.h"
 
 #include "model/Structure.h"
 #include "platform/MessageBox.h"
 
 #include <cctype>
+#include <new>
 
 namespace {
 
@@ -111,6 +115,15 @@ int CStructureCmd::Command(std::string& line, std::string* messages, int showBox
         m_skipDo = 0;  // the skipped branch ends here; a DO left open in it is forgotten
     }
 
+    // One line, continued lines included, is bounded: its values are parsed and kept in full.
+    if (line.size() + m_pending.size() > kMaxLineLength) {
+        m_pending.clear();
+        m_messages = messages;
+        m_currentLine = line.substr(0, 60);
+        Message(3377, showBoxes, static_cast<int>(kMaxLineLength), 0.0, nullptr);
+        return -2;
+    }
+
     // Continuation: a '&' before any comment mark or quote continues the line on the next one.
     const size_t amp = line.find('&');
     if (amp != std::string::npos) {
@@ -139,7 +152,27 @@ int CStructureCmd::Command(std::string& line, std::string* messages, int showBox
     if (number == CMD_STOP) return -3;
     if (store == 1 && m_simpleFormat == 0 && m_doDepth == -1) AddAsVFCommand(number, m_currentLine);
     if (number == 0) return 0;
-    if (Handler h = GetHandler(number)) return (this->*h)(line, showBoxes);
+    if (Handler h = GetHandler(number)) {
+        int r = 0;
+        const int said = m_noteCount + m_errCount;
+        try {
+            r = (this->*h)(line, showBoxes);
+        } catch (const std::bad_alloc&) {
+            // The interpreter never throws: a line that needs more memory than there is is refused.
+            Message(3379, showBoxes, 0, 0.0, nullptr);
+            r = -2;
+        }
+        // A refusal always says why: a handler that refused without a message of its own gets the
+        // general one.
+        // (Block lines keep their own rules: an unpaired ENDIF, ELSE or ELSEIF is refused quietly.)
+        const bool block = number == CMD_IF || number == CMD_ELSEIF || number == CMD_ELSE || number == CMD_ENDIF ||
+                           number == CMD_DO || number == CMD_ENDDO;
+        if (r == -2 && !block && m_noteCount + m_errCount == said) Message(3004, showBoxes, 0, 0.0, nullptr);
+        // A line may have replaced or deleted objects that others point to: bind again before the
+        // next line can follow a pointer (invariant 6).
+        if (m_structure) m_structure->RebindIfStale();
+        return r;
+    }
     if (number == CMD_OBSOLETE) {
         Message(2000, showBoxes, 0, 0.0, &keyword);
         Message(2001, showBoxes, 0, 0.0, &keyword);

@@ -30,6 +30,12 @@ public:
     };
     static constexpr int kMaxIfLevels = 50;
     static constexpr int kMaxDoNesting = 49;  // loops running inside loops
+    // Most passes one DO may run, and most body lines all loops of one outermost DO may replay
+    // together (a pass of a loop counts the lines of its body, inner loops' text included).
+    static constexpr long long kMaxDoPasses = 100000;
+    static constexpr long long kMaxDoTotalLines = 1000000;
+    // Longest command line, continued lines included, in characters.
+    static constexpr size_t kMaxLineLength = 100000;
     static constexpr int kMessageBoxLimit = 5;
     // Mark of a value that is not given; any value at or below kNotGiven counts as not given.
     static constexpr double kPreset = -1.0E101;
@@ -117,7 +123,7 @@ public:
     const std::string& GetCurrentLine() const { return m_currentLine; }
     // Block state, read by tests and by the programs' command pages.
     int GetIfTop() const { return m_ifTop; }
-    int GetIfState(int level) const { return (level >= 0 && level < kMaxIfLevels) ? m_ifState[level] : -1; }
+    int GetIfState(int level) const { return (level >= 0 && level <= kMaxIfLevels) ? m_ifState[level] : -1; }
     int GetDoDepth() const { return m_doDepth; }
     const std::string& GetPendingLine() const { return m_pending; }
     // The handler of a command number, or null when none is built.
@@ -151,6 +157,11 @@ protected:
     int DataCheck(int command, double* values, int showBoxes);
     // Completes and validates a (from, to, step) triple in place.
     int StepCheck(int unused, double* range, int showBoxes);
+    // Most numbers one range of a line may visit where the handler walks every number of it (the
+    // frame commands create or look up each); ranges over existing objects need no such bound.
+    static constexpr long long kMaxRangeNumbers = 1000000;
+    // 0, or 3373 and -2 when the range names more than kMaxRangeNumbers numbers.
+    int WalkBound(const double* range, int showBoxes);
     int ClearDataCheck(double* values, int showBoxes);
     int DeleteDataCheck(double* values, int showBoxes);
     int ProjectDataCheck(double* values, int showBoxes);
@@ -360,9 +371,17 @@ protected:
 private:
     // Files being read by ReadCommandFile and INPUT, outermost first: a file already among them
     // is refused, and so is a file beyond kMaxInputDepth.
-    std::vector<std::string> m_readingFiles;
+    // A file being read, with the IF level at which it started: the blocks it opens must close in it.
+    struct ReadingFile {
+        std::string key;   // SameFileKey of the name
+        std::string name;  // as given
+        int ifTop = -1;
+    };
+    std::vector<ReadingFile> m_readingFiles;
     int EnterCommandFile(const std::string& file, int showBoxes);
-    void LeaveCommandFile();
+    // Ends the innermost file: an IF or DO it left open, or a continued line it left pending, gives
+    // its message (3370-3372) and is closed here, so that nothing reaches into the next file.
+    void LeaveCommandFile(int showBoxes);
 
 private:
     void InitAlias();
@@ -377,12 +396,17 @@ private:
     int m_errCount = 0;
     int m_messageLimit = kMessageBoxLimit;
     int m_warnLevel = 1;
+    // -1 once StepCheck warned (2200) during the current DataCheck: the check goes on with its
+    // other tests and DataCheck gives the worse of the two results.
+    int m_stepWarning = 0;
     int m_simpleFormat = 0;
     std::string m_pending;
     std::string* m_messages = nullptr;
     MessageWatcher m_watcher;
     int m_recalc[5] = {0, 0, 0, 0, 0};
-    std::array<int, kMaxIfLevels> m_ifState;
+    // One level more than kMaxIfLevels: an IF refused for depth still opens a (skipped) level, so
+    // that its whole block is skipped up to its own ENDIF.
+    std::array<int, kMaxIfLevels + 1> m_ifState;
     int m_ifTop = -1;
     // Blocks met inside a skipped branch: counted so that their ELSE/ELSEIF/ENDIF and ENDDO lines
     // close only themselves and never act on the enclosing block.
@@ -391,6 +415,8 @@ private:
     double m_doFrom = -1.0, m_doTo = -1.0, m_doStep = -1.0, m_doCurrent = -1.0;
     int m_doDepth = -1;
     int m_doRunning = 0;  // loops whose bodies are running right now (nested replays)
+    bool m_doDiscard = false;  // the body being recorded belongs to a refused DO: never run it
+    long long m_doLinesLeft = 0;  // body lines the running outermost DO and its inner loops may still replay
     std::string m_doBody;
     std::string m_doVariable;
     int m_noAddChanges = 0;

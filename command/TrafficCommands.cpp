@@ -5,7 +5,7 @@
 //  1. Successive TRAFLINE lines of one traffic line extend it: each element record's accumulated
 //     length continues from the end of the last record.
 //  2. The TRAFLINE element range is completed and validated by its check at every warning level;
-//     the walk visits only existing elements (command/RangeWalk.h), in walk order.
+//     the walk visits only existing elements (platform/NumberRange.h), in walk order.
 //  3. A traffic load's load cases are numbered from the load's number up (PL, PM, PN, ML, MM, MN;
 //     maxima then minima); existing load cases of those numbers are never changed.
 #include <algorithm>
@@ -17,14 +17,14 @@
 #include "analysis/Element.h"
 #include "analysis/TrafLine.h"
 #include "analysis/TrafLoad.h"
-#include "command/RangeWalk.h"
+#include "platform/NumberRange.h"
 #include "command/StructureCmd.h"
 #include "model/Loadcase.h"
 #include "model/Node.h"
 #include "model/Id.h"
 #include "model/Structure.h"
 
-using vx_range::Whole;
+using vx::num::WholeOrZero;
 
 namespace {
 
@@ -51,7 +51,7 @@ int CStructureCmd::TraflineDataCheck(double* v, int showBoxes)
     const int result = StepCheck(0, v + 1, showBoxes);
     if (result < -1 || m_warnLevel < 1)
         return result;
-    if (Whole(v[0]) < 1) {
+    if (WholeOrZero(v[0]) < 1) {
         Message(3109, showBoxes, 0, 0.0, nullptr);
         return -2;
     }
@@ -64,7 +64,7 @@ int CStructureCmd::TrafloadDataCheck(double* v, int showBoxes)
 {
     if (m_warnLevel < 1 || !m_structure)
         return 0;
-    const int no = Whole(v[0]), track = Whole(v[1]), lineNo = Whole(v[2]), type = Whole(v[3]);
+    const int no = WholeOrZero(v[0]), track = WholeOrZero(v[1]), lineNo = WholeOrZero(v[2]), type = WholeOrZero(v[3]);
     if (no < 1) {
         Message(3110, showBoxes, 0, 0.0, nullptr);
         return -2;
@@ -112,7 +112,7 @@ int CStructureCmd::Trafline(std::string& rest, int showBoxes)
     if (!m_structure)
         return -2;
     CStructure* s = m_structure;
-    const int no = Whole(v[0]);
+    const int no = WholeOrZero(v[0]);
     if (!s->GetTrafLinePtr(no))
         s->AddTrafLine(std::make_unique<CTrafLine>(no, name.substr(0, kNameLength)));
     CTrafLine* line = s->GetTrafLinePtr(no);
@@ -123,23 +123,23 @@ int CStructureCmd::Trafline(std::string& rest, int showBoxes)
         const auto& last = line->GetTrafLineElemList()->back();
         start = last->GetTrafLineElemAccum() + last->GetTrafLineElemLength();
     }
-    const int positions = Whole(v[4]);
+    const int positions = WholeOrZero(v[4]);
     const double minDist = v[5];
-    for (int k : vx_range::VisitedOf(ElementNumbers(s), Whole(v[1]), Whole(v[2]), Whole(v[3]))) {
+    for (int k : vx::num::VisitedOf(ElementNumbers(s), WholeOrZero(v[1]), WholeOrZero(v[2]), WholeOrZero(v[3]))) {
         const CElement* e = s->GetElementPtr(k);
         if (!e)
             continue;
         const double length = e->GetLength();
         int count = positions;
         if (minDist > 0.0)
-            count = std::max(1, Whole(std::min(static_cast<double>(positions), length / minDist)));
+            count = std::max(1, WholeOrZero(std::min(static_cast<double>(positions), length / minDist)));
         auto* record = new CTrafLineElem(k, count);
         record->SetTrafLineElemLength(length);
         record->SetTrafLineElemAccum(start);
         line->AddTrafLineElem(record);
         start += length;
     }
-    line->AddTrafLineInp(new CTrafLineInp(Whole(v[1]), Whole(v[2]), Whole(v[3]), positions, minDist));
+    line->AddTrafLineInp(new CTrafLineInp(WholeOrZero(v[1]), WholeOrZero(v[2]), WholeOrZero(v[3]), positions, minDist));
     AddChange(CID_ALL_TRAFLINES, nullptr, BASE_WRITE);
     return 0;
 }
@@ -157,15 +157,15 @@ int CStructureCmd::Trafload(std::string& rest, int showBoxes)
     if (!m_structure)
         return -2;
     CStructure* s = m_structure;
-    const int no = Whole(v[0]), trackNo = Whole(v[1]);
+    const int no = WholeOrZero(v[0]), trackNo = WholeOrZero(v[1]);
     if (!s->GetTrafLoadPtr(no))
-        s->AddTrafLoad(std::make_unique<CTrafLoad>(no, Whole(v[2]), name.substr(0, kNameLength)));
+        s->AddTrafLoad(std::make_unique<CTrafLoad>(no, WholeOrZero(v[2]), name.substr(0, kNameLength)));
     CTrafLoad* load = s->GetTrafLoadPtr(no);
     if (!load)
         return -2;
     if (!load->GetTrafTrackPtr(trackNo))
         load->AddTrafTrack(
-            new CTrafTrack(trackNo, 0, Whole(v[3]), v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11]));
+            new CTrafTrack(trackNo, 0, WholeOrZero(v[3]), v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11]));
     const std::string caseName = name.substr(0, kCaseNameLength);
     for (int i = 0; i < 12; ++i) {
         if (s->GetLoadcasePtr(no + i))
@@ -188,9 +188,9 @@ int CStructureCmd::Trafdisp(std::string& rest, int showBoxes)
         return r;
     if (!m_structure)
         return -2;
-    if (CElement* e = m_structure->GetElementPtr(Whole(v[0]))) {
+    if (CElement* e = m_structure->GetElementPtr(WholeOrZero(v[0]))) {
         const double x = v[1];
-        int nodeNo = Whole(v[2]);
+        int nodeNo = WholeOrZero(v[2]);
         if (nodeNo <= 0)
             nodeNo = x <= 0.5 ? e->GetNodeNo1() : e->GetNodeNo2();
         if (CNode* node = m_structure->GetNodePtr(nodeNo)) {

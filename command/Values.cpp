@@ -44,22 +44,26 @@ bool HasLetter(const std::string& s) {
     return false;
 }
 
-// True when `s` (blanks aside) is a mantissa with its exponent letter, "1E" or "2.5e": a sign that
-// follows belongs to the exponent, so "2*1E-5" reads 2e-5.
+// True when `s` ends in a number's mantissa with its exponent letter, "1E" or "2*2.5e": a sign
+// that follows belongs to the exponent wherever the number stands, so "2*1E-5" reads 2e-5 and
+// "-2*1E-5" reads -2e-5. The mantissa must start the text or follow a blank, an operator or an
+// opening parenthesis, so that a name such as "X1E" is not taken for a number.
 bool EndsInExponentLetter(const std::string& s) {
-    size_t e = s.size();
+    const size_t e = s.size();
     if (e == 0 || (s[e - 1] != 'E' && s[e - 1] != 'e')) return false;
-    size_t b = 0;
-    while (b < e && IsWhite(s[b])) ++b;
-    if (b < e && (s[b] == '+' || s[b] == '-')) ++b;
+    size_t j = e - 1;
     bool digit = false;
     int points = 0;
-    for (size_t i = b; i + 1 < e; ++i) {
-        if (std::isdigit(static_cast<unsigned char>(s[i]))) digit = true;
-        else if (s[i] == '.') ++points;
-        else return false;
+    while (j > 0 && (std::isdigit(static_cast<unsigned char>(s[j - 1])) || s[j - 1] == '.')) {
+        if (s[j - 1] == '.') ++points;
+        else digit = true;
+        --j;
     }
-    return digit && points <= 1;
+    if (!digit || points > 1) return false;
+    if (j == 0) return true;
+    const char before = s[j - 1];
+    return IsWhite(before) || before == '+' || before == '-' || before == '*' || before == '/' ||
+           before == '^' || before == '(';
 }
 
 int FunctionOf(const std::string& pending) {

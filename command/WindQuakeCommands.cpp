@@ -12,13 +12,13 @@
 #include "analysis/DynLoad.h"
 #include "analysis/EarthquakeSpectra.h"
 #include "analysis/WindSpectra.h"
-#include "command/RangeWalk.h"
+#include "platform/NumberRange.h"
 #include "command/StructureCmd.h"
 #include "model/Loadcase.h"
 #include "model/Id.h"
 #include "model/Structure.h"
 
-using vx_range::Whole;
+using vx::num::WholeOrZero;
 
 namespace {
 
@@ -33,7 +33,7 @@ int CStructureCmd::EarthquaDataCheck(double* v, int showBoxes)
 {
     if (m_warnLevel < 1 || !m_structure)
         return 0;
-    const int no = Whole(v[0]), spectrum = Whole(v[3]);
+    const int no = WholeOrZero(v[0]), spectrum = WholeOrZero(v[3]);
     if (no <= 0) {
         Message(3108, showBoxes, 0, 0.0, nullptr);
         return -2;
@@ -53,7 +53,7 @@ int CStructureCmd::EqspecptDataCheck(double* v, int showBoxes)
 {
     if (m_warnLevel < 1 || !m_structure)
         return 0;
-    const CEarthquakeSpectra* spectrum = m_structure->GetEarthquakeSpectraPtr(Whole(v[0]));
+    const CEarthquakeSpectra* spectrum = m_structure->GetEarthquakeSpectraPtr(WholeOrZero(v[0]));
     if (!spectrum) {
         Message(3366, showBoxes, 0, 0.0, nullptr);
         return -2;
@@ -62,7 +62,7 @@ int CStructureCmd::EqspecptDataCheck(double* v, int showBoxes)
         Message(3367, showBoxes, 0, 0.0, nullptr);
         return -2;
     }
-    const int direction = Whole(v[1]), index = Whole(v[2]);
+    const int direction = WholeOrZero(v[1]), index = WholeOrZero(v[2]);
     if (direction != 1 && direction != 2) {
         Message(3368, showBoxes, 0, 0.0, nullptr);
         return -2;
@@ -86,9 +86,9 @@ int CStructureCmd::Dynwind(std::string& rest, int showBoxes)
         return r;
     if (!m_structure)
         return -2;
-    auto* dyn = new CDynLoad(Whole(v[1]), Whole(v[2]), v[4], v[5], v[6], v[7]);
-    dyn->SetWindSpectraNo(Whole(v[3]));
-    auto lc = std::make_unique<CLoadcase>(Whole(v[0]), name.substr(0, kNameLength), 1);
+    auto* dyn = new CDynLoad(WholeOrZero(v[1]), WholeOrZero(v[2]), v[4], v[5], v[6], v[7]);
+    dyn->SetWindSpectraNo(WholeOrZero(v[3]));
+    auto lc = std::make_unique<CLoadcase>(WholeOrZero(v[0]), name.substr(0, kNameLength), 1);
     lc->SetDynamic();
     lc->SetDynLoadPtr(dyn);
     m_structure->AddLoadcase(std::move(lc));
@@ -108,9 +108,9 @@ int CStructureCmd::Earthqua(std::string& rest, int showBoxes)
         return r;
     if (!m_structure)
         return -2;
-    auto* dyn = new CDynLoad(Whole(v[1]), Whole(v[2]), v[4], v[5], v[6], v[7], v[8]);
-    dyn->SetEarthquakeSpectraNo(Whole(v[3]));
-    auto lc = std::make_unique<CLoadcase>(Whole(v[0]), name.substr(0, kNameLength), 1);
+    auto* dyn = new CDynLoad(WholeOrZero(v[1]), WholeOrZero(v[2]), v[4], v[5], v[6], v[7], v[8]);
+    dyn->SetEarthquakeSpectraNo(WholeOrZero(v[3]));
+    auto lc = std::make_unique<CLoadcase>(WholeOrZero(v[0]), name.substr(0, kNameLength), 1);
     lc->SetDynamic();
     lc->SetDynLoadPtr(dyn);
     m_structure->AddLoadcase(std::move(lc));  // a load case of the same number stays, this one follows
@@ -127,9 +127,9 @@ int CStructureCmd::Windspec(std::string& rest, int showBoxes)
         return r;
     if (!m_structure)
         return -2;
-    auto spectrum = std::make_unique<CWindSpectra>(Whole(v[0]), Whole(v[1]), name);
+    auto spectrum = std::make_unique<CWindSpectra>(WholeOrZero(v[0]), WholeOrZero(v[1]), name);
     spectrum->SetRefHeight(v[2]);
-    spectrum->SetAeroInclude(Whole(v[3]));
+    spectrum->SetAeroInclude(WholeOrZero(v[3]));
     m_structure->AddWindSpectra(std::move(spectrum));
     AddChange(CID_ALL_WIND_SPECTRAS, nullptr, BASE_WRITE);
     return 0;
@@ -147,7 +147,7 @@ int CStructureCmd::WindValues(int command, std::string& rest, int showBoxes)
         return r;
     if (!m_structure)
         return -2;
-    if (CWindSpectra* spectrum = m_structure->GetWindSpectraPtr(Whole(v[0]))) {
+    if (CWindSpectra* spectrum = m_structure->GetWindSpectraPtr(WholeOrZero(v[0]))) {
         if (command == 126)
             spectrum->SetLengthScales(v[1], v[2], v[3]);
         else if (command == 127)
@@ -175,8 +175,8 @@ int CStructureCmd::Eqspec(std::string& rest, int showBoxes)
         return r;
     if (!m_structure)
         return -2;
-    const int type = Whole(v[1]);
-    auto spectrum = std::make_unique<CEarthquakeSpectra>(Whole(v[0]), type, name);
+    const int type = WholeOrZero(v[1]);
+    auto spectrum = std::make_unique<CEarthquakeSpectra>(WholeOrZero(v[0]), type, name);
     if (type == 0) {
         // The predefined spectrum of the earthquake code: three code values, the rest fixed.
         spectrum->SetCodeData(0, v[2]);
@@ -189,7 +189,7 @@ int CStructureCmd::Eqspec(std::string& rest, int showBoxes)
     } else {
         spectrum->SetNormalization(v[2]);
         spectrum->SetDampening(v[3]);
-        spectrum->SetDampCorrMethod(Whole(v[4]));
+        spectrum->SetDampCorrMethod(WholeOrZero(v[4]));
     }
     m_structure->AddEarthquakeSpectra(std::move(spectrum), 1);
     AddChange(CID_ALL_EQ_SPECTRAS, nullptr, BASE_WRITE);
@@ -208,9 +208,9 @@ int CStructureCmd::Eqspecpt(std::string& rest, int showBoxes)
         return r;
     if (!m_structure)
         return -2;
-    if (CEarthquakeSpectra* spectrum = m_structure->GetEarthquakeSpectraPtr(Whole(v[0]))) {
-        const int direction = Whole(v[1]);
-        if (!spectrum->SetPoint(direction, Whole(v[2]), v[3], v[4])) {
+    if (CEarthquakeSpectra* spectrum = m_structure->GetEarthquakeSpectraPtr(WholeOrZero(v[0]))) {
+        const int direction = WholeOrZero(v[1]);
+        if (!spectrum->SetPoint(direction, WholeOrZero(v[2]), v[3], v[4])) {
             Message(direction == 1 || direction == 2 ? 3369 : 3368, showBoxes, 0, 0.0, nullptr);
             return -2;
         }

@@ -542,6 +542,12 @@ int CRefLine::CalcDirByStation(double s, double d[3])
 
 int CRefLine::CalcCoordAndDirByStation(double s, double c[3], double d[3], double n[3], CStructure* structure)
 {
+    return CalcCoordAndDirByStation(s, c, d, n, structure, 0);
+}
+
+int CRefLine::CalcCoordAndDirByStation(double s, double c[3], double d[3], double n[3], CStructure* structure,
+                                       int depth)
+{
     if (!c || !d || !n)
         return 0;
     if (!CalcCoordByStation(s, c))
@@ -558,12 +564,16 @@ int CRefLine::CalcCoordAndDirByStation(double s, double c[3], double d[3], doubl
             CRefLine* base = structure->GetRefLinePtr(m_refLineFromColumn);
             double bc[3], bd[3] = {0.0, 0.0, 0.0}, bn[3];
             // A column standing on itself would recurse without end: treat it as a missing base line.
-            if (base && base != this && base->CalcCoordAndDirByStation(m_columnAtStationNo, bc, bd, bn, structure)) {
+            if (depth >= kMaxColumnChain) {
+                base = nullptr;  // a chain of column lines that returns to itself
+            } else if (base && base != this &&
+                       base->CalcCoordAndDirByStation(m_columnAtStationNo, bc, bd, bn, structure, depth + 1)) {
                 double len = std::sqrt(bd[0] * bd[0] + bd[1] * bd[1] + bd[2] * bd[2]);
                 if (len > 0.0)
                     for (int i = 0; i < 3; ++i)
                         n[i] = bd[i] / len;
-            } else if (!base || base == this) {
+            }
+            if (!base || base == this) {
                 vx::MessageBox("Error: Unable to calculate column normal vector!", "", vx::MB_OK);
             }
         }

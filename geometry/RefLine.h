@@ -156,6 +156,9 @@ public:
     // Point, tangent REVERSED (pointing against increasing station) and horizontal normal; a column
     // line takes its normal from the line it stands on (structure may be null).
     int CalcCoordAndDirByStation(double s, double c[3], double d[3], double n[3], CStructure* structure);
+    // Most column lines one normal may pass through on its way to a line that is no column: a
+    // chain of base lines that returns to itself ends here instead of recursing without end.
+    static constexpr int kMaxColumnChain = 64;
     int FindRefLineDirVector(double s, double d[3]);
     // Angle (radians) of the line's plan direction at s from the global points; 0 without a point.
     double FindRefLineDirection(double s);
@@ -198,6 +201,8 @@ public:
                      std::string* verText, int swap);
 
 private:
+    int CalcCoordAndDirByStation(double s, double c[3], double d[3], double n[3], CStructure* structure,
+                                 int depth);
     // The horizontal segment answering for s (the last one whose range holds it), validated.
     CHorSegment* FindHorSegment(double s);
     CVerSegment* FindVerSegment(double s) const;

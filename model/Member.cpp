@@ -8,6 +8,7 @@ CMember::CMember(const CMember& other) : m_No(other.m_No), m_Type(other.m_Type),
         if (!element) continue;
         m_OwnedCopies.push_back(std::make_unique<CElement>(*element));
         m_Elements.push_back(m_OwnedCopies.back().get());
+        m_ElementNos.push_back(element->GetNo());
     }
 }
 
@@ -16,32 +17,52 @@ CMember::~CMember() = default;
 void CMember::AddElement(CElement* element) {
     if (!element) return;
     const int no = element->GetNo();
-    for (auto it = m_Elements.begin(); it != m_Elements.end(); ++it) {
-        const int listed = (*it)->GetNo();
+    // The listed numbers are the member's own: a listed element may have been freed since.
+    for (size_t i = 0; i < m_ElementNos.size(); ++i) {
+        const int listed = m_ElementNos[i];
         if (listed == no) {
             // Replaced in place; the old element stays with its owner.
-            *it = element;
+            m_Elements[i] = element;
             return;
         }
         if (listed > no) {
-            m_Elements.insert(it, element);
+            m_Elements.insert(m_Elements.begin() + static_cast<std::ptrdiff_t>(i), element);
+            m_ElementNos.insert(m_ElementNos.begin() + static_cast<std::ptrdiff_t>(i), no);
             return;
         }
     }
     m_Elements.push_back(element);
+    m_ElementNos.push_back(no);
 }
 
-void CMember::RebindElements(const std::vector<std::unique_ptr<CElement>>* elements) {
+void CMember::RebindByNumber(const std::function<CElement*(int)>& find) {
     std::vector<CElement*> bound;
-    for (CElement* element : m_Elements) {
-        if (!element || !elements) continue;
-        for (const auto& candidate : *elements) {
-            if (candidate && candidate->GetNo() == element->GetNo()) {
-                bound.push_back(candidate.get());
-                break;
-            }
+    std::vector<int> nos;
+    for (int no : m_ElementNos) {
+        if (CElement* element = find(no)) {
+            bound.push_back(element);
+            nos.push_back(no);
         }
     }
     m_Elements.swap(bound);
+    m_ElementNos.swap(nos);
     m_OwnedCopies.clear();
+}
+
+void CMember::RebindElements(const std::vector<std::unique_ptr<CElement>>* elements) {
+    RebindByNumber([elements](int no) -> CElement* {
+        if (!elements) return nullptr;
+        for (const auto& candidate : *elements)
+            if (candidate && candidate->GetNo() == no) return candidate.get();
+        return nullptr;
+    });
+}
+
+void CMember::RemoveElementsIf(const std::function<bool(const CElement*)>& doomed) {
+    for (size_t i = m_Elements.size(); i-- > 0;) {
+        if (doomed(m_Elements[i])) {
+            m_Elements.erase(m_Elements.begin() + static_cast<std::ptrdiff_t>(i));
+            m_ElementNos.erase(m_ElementNos.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
 }

@@ -21,17 +21,11 @@
 #include "model/Mass.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
+#include "platform/NumberRange.h"
+
+using vx::num::WholeClamped;
 
 namespace {
-
-// Values the model keeps as whole numbers are truncated toward zero; out-of-range values are clamped
-// instead of overflowing.
-int Whole(double value) {
-    if (std::isnan(value)) return 0;
-    if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(value);
-}
 
 // Completes a range as the command language does (a last number and a step both 0 mean the first
 // number alone; a step of 0 with equal ends means that number) and tells whether the walk can end.
@@ -325,7 +319,7 @@ int CModel::ImplementModelModify(CStructure* structure, CElementList* elements, 
                     // Six-digit pattern, translation X in the hundred-thousands down to rotation Z in
                     // the units: 110000 fixes the X and Y translations.
                     node->NoBoundCond();
-                    int c = Whole(d[0]);
+                    int c = WholeClamped(d[0]);
                     static const int kPlaces[5] = {100000, 10000, 1000, 100, 10};
                     for (int dof = 0; dof < 5; ++dof) {
                         if (c >= kPlaces[dof]) {
@@ -335,8 +329,8 @@ int CModel::ImplementModelModify(CStructure* structure, CElementList* elements, 
                     }
                     if (c >= 1) node->SetFix(5, c);
                 } else {
-                    const int a = Whole(d[0]);
-                    const int b = Whole(d[1]);
+                    const int a = WholeClamped(d[0]);
+                    const int b = WholeClamped(d[1]);
                     if (a > 1) {
                         const long long master = static_cast<long long>(a) + static_cast<long long>(k) * b;
                         const int code = static_cast<int>(-std::clamp<long long>(master, INT_MIN + 1LL, INT_MAX));
@@ -350,11 +344,11 @@ int CModel::ImplementModelModify(CStructure* structure, CElementList* elements, 
             if (!element) continue;
             switch (type) {
                 case MODIFY_JOINT:
-                    element->SetJoint1(Whole(d[0]));
-                    element->SetJoint2(Whole(d[1]));
+                    element->SetJoint1(WholeClamped(d[0]));
+                    element->SetJoint2(WholeClamped(d[1]));
                     break;
                 case MODIFY_SECTION: {
-                    const long long s = static_cast<long long>(Whole(d[0])) + static_cast<long long>(k) * Whole(d[1]);
+                    const long long s = static_cast<long long>(WholeClamped(d[0])) + static_cast<long long>(k) * WholeClamped(d[1]);
                     CRefLine* line = structure ? structure->GetRefLinePtr(0) : nullptr;
                     CKeySection* section = line ? line->GetKeySectionPtr(static_cast<double>(s)) : nullptr;
                     if (!section) return 0;  // a missing section stops the whole expansion
@@ -366,14 +360,14 @@ int CModel::ImplementModelModify(CStructure* structure, CElementList* elements, 
                     element->EmptyMassList();
                     [[fallthrough]];
                 case MODIFY_MASS_ADD:
-                    element->AddMass(new CMass(element, Whole(d[0]), Whole(d[1]), d[2], d[3]));
+                    element->AddMass(new CMass(element, WholeClamped(d[0]), WholeClamped(d[1]), d[2], d[3]));
                     break;
                 case MODIFY_AXIAL_SET:
                     element->EmptyAxialList();
                     [[fallthrough]];
                 case MODIFY_AXIAL_ADD:
                     for (int pair = 0; pair < 3; ++pair) {
-                        const int loadcase = Whole(d[2 * pair]);
+                        const int loadcase = WholeClamped(d[2 * pair]);
                         if (loadcase > 0) element->AddAxial(new CAxial(element, loadcase, d[2 * pair + 1]));
                     }
                     break;

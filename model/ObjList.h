@@ -14,6 +14,7 @@
 // Look-ups return the FIRST object from the head with the number, like a walk would; a list need
 // not be sorted or unique (lists installed by readers may be in any order), and the sorted
 // insertions fall back to the walk they define whenever the list is not in ascending order.
+#include <climits>
 #include <cstdint>
 #include <iterator>
 #include <list>
@@ -175,6 +176,9 @@ public:
     // Largest and smallest numbers in the list; `fallback` when empty.
     int GetMaxNo(int fallback) const { return m_index.empty() ? fallback : m_index.rbegin()->first; }
     int GetMinNo(int fallback) const { return m_index.empty() ? fallback : m_index.begin()->first; }
+    // How many objects have left the list (removed or replaced) since it was made. Holders of
+    // pointers into the list compare it with the count they bound at to know when to bind again.
+    std::uint64_t GetRemovals() const { return m_removals; }
     // True while every number is at least its predecessor's.
     bool IsAscending() const { return m_descents == 0; }
 
@@ -231,6 +235,7 @@ public:
     // Takes the object at `p` out of the list and hands it to the caller.
     std::unique_ptr<T> Remove(Pos p) {
         if (!p) return nullptr;
+        ++m_removals;
         Unlink(p.m_it);
         std::unique_ptr<T> obj = std::move(p.m_it->obj);
         m_seq.erase(p.m_it);
@@ -309,6 +314,7 @@ private:
         if (it->obj.get() == obj.get()) {  // the listed object itself: nothing to replace
             return obj.release();
         }
+        ++m_removals;
         it->obj = std::move(obj);  // same number: index, runs and order stay as they are
         return it->obj.get();
     }
@@ -402,7 +408,7 @@ private:
     void AddRun(int no) {
         if (no <= 0) return;
         int start = no, stop = no;
-        auto next = m_runs.find(no + 1);
+        auto next = no < INT_MAX ? m_runs.find(no + 1) : m_runs.end();
         if (next != m_runs.end()) {
             stop = next->second;
             m_runs.erase(next);
@@ -434,4 +440,5 @@ private:
     std::map<int, std::vector<SeqIt>> m_index;  // number -> entries, in list order
     std::map<int, int> m_runs;
     long m_descents = 0;  // adjacent pairs whose numbers fall
+    std::uint64_t m_removals = 0;
 };

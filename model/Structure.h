@@ -421,6 +421,11 @@ public:
     // Rebuilds the inherited modifications of every composed model; one call or ten give the same.
     void ReCalcAllModelDependencies();
     void UpdatePointers();
+    // Binds the pointers between records again when a node, element, member, reference line or
+    // key section of reference line 0 left its list since the last binding (replaced or deleted),
+    // so that no element, load or member keeps pointing at a freed object. Cheap when nothing
+    // left: the command interpreter calls it after every line.
+    void RebindIfStale();
     int CreateTempSections(int which, CElement* element, CRefLine* line);
     void DeleteAllNegativeElements();
     void DeleteAllPositiveElements();
@@ -515,6 +520,8 @@ private:
     std::unique_ptr<CMemResBase> m_MemResBase;
     std::unique_ptr<CFrameDoc> m_FrameDoc;
     std::unique_ptr<CDesignDoc> m_DesignDoc;
+    // What RebindIfStale saw at the last binding (see BindingStamp in model/StructureRecalc.cpp).
+    std::vector<std::uint64_t> m_BoundStamp;
 #define VX_LIST_MEMBER(C, N) std::unique_ptr<ObjList<C>> m_##N##List;
     VX_STRUCTURE_LISTS_WITH_SETTER(VX_LIST_MEMBER)
     VX_STRUCTURE_LISTS_NO_SETTER(VX_LIST_MEMBER)

@@ -112,12 +112,14 @@ int CStructure::DeleteRedundantChanges(CId* newId) {
     return 1;
 }
 
-int CStructure::SaveChanges(int, int, int, std::string*, int) {
-    vx::IActiveDocument* doc = GetDocumentPtr();
-    if (!doc) return 0;
-    doc->Save();
-    doc->SetModifiedFlag(false);
-    return 1;
+// Writing the model to its document is not built yet: report so instead of claiming the changes were
+// saved (the document keeps its modified flag, so nothing looks saved that is not).
+int CStructure::SaveChanges(int, int, int, std::string* message, int) {
+    const std::string text = "Saving the model is not available yet!";
+    if (message) *message = text;
+    if (!GetDocumentPtr()) return 0;
+    AddErrMessage(text + "\r\n");
+    return 0;
 }
 
 void CStructure::SetLoggTime(const int* t) {

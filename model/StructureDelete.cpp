@@ -5,7 +5,8 @@
 //    deleted object again.
 // 2. Deleting an element clears the element pointers of the loads on it (MakeElemPtrInLoadsNULL);
 //    deleting a node clears the node references of the elements on it (DeleteNode). Emptying the
-//    node list does not: callers refresh pointers with UpdatePointers.
+//    node list does not: callers refresh pointers with UpdatePointers (the interpreter does after
+//    every line, CStructure::RebindIfStale).
 // 3. A load case that loses its last load in DeleteLoads goes too; likewise a traffic line without
 //    line elements (DeleteTrafLines) and a traffic load without tracks (DeleteTrafLoads).
 // 4. DeleteAllObjects empties the model for new input and leaves charts, stored command texts,
@@ -15,19 +16,9 @@
 #include <cmath>
 
 #include "model/StructureKinds.h"
+#include "platform/NumberRange.h"
 
 namespace {
-
-// Walks first, first+step, ... while the range's comparison holds; `step` must not be 0.
-template <class Visit>
-void WalkRange(int first, int last, int step, Visit visit) {
-    if (step == 0) return;  // a zero step would never reach the end
-    const int reverse = (first >= last && step < 0) ? 1 : 0;
-    for (long long e = first; CStructure::LE(reverse, static_cast<int>(e), last); e += step) {
-        visit(static_cast<int>(e));
-        if (e + step > INT32_MAX || e + step < INT32_MIN) break;
-    }
-}
 
 template <class List, class NoOf>
 void EraseByNo(List& list, int no, NoOf noOf) {
@@ -153,8 +144,11 @@ void CStructure::DeleteLoads(int loadcaseNo, int first, int last, int step) {
     CLoadcase* lc = GetLoadcasePtr(loadcaseNo);
     if (!lc) return;
     if (CLoadList* loads = lc->GetLoadList()) {
-        WalkRange(first, last, step,
-                  [&](int e) { EraseByNo(*loads, e, [](const CLoad& l) { return l.GetElementNo(); }); });
+        // The existing loads are walked, not the numbers: a wide range costs no more than the list.
+        const vx::num::Range range(first, last, step);
+        loads->erase(std::remove_if(loads->begin(), loads->end(),
+                                    [&](const auto& l) { return !l || range.Contains(l->GetElementNo()); }),
+                     loads->end());
         if (!loads->empty()) return;
     }
     m_LoadcaseList->Erase(lc);
@@ -164,9 +158,10 @@ void CStructure::DeleteTrafLines(int trafLineNo, int first, int last, int step) 
     CTrafLine* line = GetTrafLinePtr(trafLineNo);
     if (!line) return;
     if (CTrafLineElemList* elems = line->GetTrafLineElemList()) {
-        WalkRange(first, last, step, [&](int e) {
-            EraseByNo(*elems, e, [](const CTrafLineElem& x) { return x.GetTrafLineElemNo(); });
-        });
+        const vx::num::Range range(first, last, step);
+        elems->erase(std::remove_if(elems->begin(), elems->end(),
+                                    [&](const auto& x) { return !x || range.Contains(x->GetTrafLineElemNo()); }),
+                     elems->end());
         if (!elems->empty()) return;
     }
     m_TrafLineList->Erase(line);

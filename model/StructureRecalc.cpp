@@ -11,6 +11,8 @@
 //  3. After DeleteAllNegativeElements / DeleteAllPositiveElements no load and no member points at a
 //     deleted element (the loads keep their element numbers).
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <set>
 #include <vector>
@@ -45,7 +47,7 @@ void ForgetElements(CStructure* structure, const std::set<const CElement*>& doom
     }
     if (ObjList<CMember>* members = structure->GetMemberList()) {
         for (CMember* member : *members)
-            if (member) std::erase_if(*member->GetElementList(), [&](CElement* e) { return doomed.count(e) != 0; });
+            if (member) member->RemoveElementsIf([&](const CElement* e) { return doomed.count(e) != 0; });
     }
 }
 
@@ -167,7 +169,8 @@ public:
         std::map<int, CModelModifyList> inherited;  // old copies by the model number they carry
         for (auto& modify : *list) {
             if (!modify) continue;
-            if (model->IsInheritedModify(modify.get()))
+            // An entry whose model field is the default -1 was given for this model itself.
+            if (modify->GetModel() != -1 && model->IsInheritedModify(modify.get()))
                 inherited[modify->GetModel()].push_back(std::move(modify));
             else
                 own.push_back(std::move(modify));
@@ -212,34 +215,90 @@ void CStructure::ReCalcAllModelDependencies() {
     for (CModel* model : *models) resolver.Resolve(model);
 }
 
-void CStructure::UpdatePointers() {
-    if (ObjList<CElement>* elements = GetElementList()) {
-        for (CElement* element : *elements) {
-            if (!element || element->GetNo() <= 0) continue;
-            element->SetNodeNo1Ptr(GetNodePtr(element->GetNodeNo1()));
-            element->SetNodeNo2Ptr(GetNodePtr(element->GetNodeNo2()));
-            element->SetNodeNo3Ptr(GetNodePtr(element->GetNodeNo3()));
-            element->SetSectionPtr(GetKeySectionPtr(0, static_cast<double>(element->GetSectionNo())));
-            element->CalcElementLength();
+namespace {
+
+// What the pointers between records depend on: each list that holds pointed-at objects (its
+// address and how many objects have left it) and the key sections of reference line 0 (address and
+// station of each, since they live in a plain vector of their line). Two equal stamps mean no
+// pointed-at object was freed in between.
+std::vector<std::uint64_t> BindingStamp(const CStructure& s) {
+    std::vector<std::uint64_t> stamp;
+    auto list = [&stamp](const auto* l) {
+        stamp.push_back(reinterpret_cast<std::uintptr_t>(l));
+        stamp.push_back(l ? l->GetRemovals() : 0);
+    };
+    list(s.GetNodeList());
+    list(s.GetElementList());
+    list(s.GetRefLineList());
+    list(s.GetMemberList());
+    if (const CRefLine* line = s.GetRefLinePtr(0)) {
+        for (const auto& k : *line->GetKeySectionList()) {
+            stamp.push_back(reinterpret_cast<std::uintptr_t>(k.get()));
+            double station = k ? k->GetStationNo() : 0.0;
+            std::uint64_t bits = 0;
+            std::memcpy(&bits, &station, sizeof bits);
+            stamp.push_back(bits);
         }
     }
-    if (ObjList<CLoadcase>* loadcases = GetLoadcaseList()) {
+    return stamp;
+}
+
+// Binds every pointer between records by number; with `lengths` the elements' lengths are
+// recalculated from their nodes too (after a batch of input), else they stay as they are (between
+// lines, where a length may still be one a caller gave).
+void BindPointers(CStructure& s, bool lengths) {
+    if (ObjList<CElement>* elements = s.GetElementList()) {
+        for (CElement* element : *elements) {
+            if (!element) continue;
+            element->SetMemberPtr(nullptr);
+            if (element->GetNo() <= 0) continue;
+            element->SetNodeNo1Ptr(s.GetNodePtr(element->GetNodeNo1()));
+            element->SetNodeNo2Ptr(s.GetNodePtr(element->GetNodeNo2()));
+            element->SetNodeNo3Ptr(s.GetNodePtr(element->GetNodeNo3()));
+            element->SetSectionPtr(s.GetKeySectionPtr(0, static_cast<double>(element->GetSectionNo())));
+            if (lengths) element->CalcElementLength();
+        }
+    }
+    if (ObjList<CLoadcase>* loadcases = s.GetLoadcaseList()) {
         for (CLoadcase* loadcase : *loadcases) {
             if (!loadcase) continue;
             for (const auto& load : *loadcase->GetLoadList())
-                if (load) load->SetElemPtr(GetElementPtr(load->GetElementNo()));
+                if (load) load->SetElemPtr(s.GetElementPtr(load->GetElementNo()));
+        }
+    }
+    // Members hold their elements' numbers; an element that is gone leaves its member.
+    if (ObjList<CMember>* members = s.GetMemberList()) {
+        for (CMember* member : *members) {
+            if (!member) continue;
+            member->RebindByNumber([&s](int no) { return s.GetElementPtr(no); });
+            for (CElement* element : *member->GetElementList())
+                if (element) element->SetMemberPtr(member);
         }
     }
     // Steel material sets are not bound.
-    if (auto* sets = GetConcrMatParList())
+    if (auto* sets = s.GetConcrMatParList())
         for (CConcrMatPar* set : *sets)
-            if (set) set->SetStructure(this);
-    if (auto* sets = GetReinfMatParList())
+            if (set) set->SetStructure(&s);
+    if (auto* sets = s.GetReinfMatParList())
         for (CReinfMatPar* set : *sets)
-            if (set) set->SetStructure(this);
-    if (auto* sets = GetPrestMatParList())
+            if (set) set->SetStructure(&s);
+    if (auto* sets = s.GetPrestMatParList())
         for (CPrestMatPar* set : *sets)
-            if (set) set->SetStructure(this);
+            if (set) set->SetStructure(&s);
+}
+
+}  // namespace
+
+void CStructure::RebindIfStale() {
+    std::vector<std::uint64_t> stamp = BindingStamp(*this);
+    if (stamp == m_BoundStamp) return;
+    m_BoundStamp = std::move(stamp);
+    BindPointers(*this, false);
+}
+
+void CStructure::UpdatePointers() {
+    m_BoundStamp = BindingStamp(*this);
+    BindPointers(*this, true);
 }
 
 int CStructure::CreateTempSections(int which, CElement* element, CRefLine* line) {

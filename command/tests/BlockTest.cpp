@@ -90,11 +90,12 @@ TEST_F(BlockTest, UnpairedBlockLines) {
     msgs.clear();
     EXPECT_EQ(Run("IF 1, EQ, 1\r\nENDDO\r\nENDIF\r\n", &msgs), -2);
     EXPECT_EQ(msgs, "\r\n*** Error ***\r\nENDDO without matching DO!\r\nENDDO\r\n");
-    // An unreadable condition opens nothing.
+    // An unreadable condition opens a block that runs no branch, closed by its own ENDIF.
     msgs.clear();
-    EXPECT_EQ(Run("IF NOSUCH, EQ, 1\r\nA=1\r\n", &msgs), -2);
+    EXPECT_EQ(Run("IF NOSUCH, EQ, 1\r\nA=1\r\nELSE\r\nB=1\r\nENDIF\r\nC=1\r\n", &msgs), -2);
+    EXPECT_NE(msgs.find("NOSUCH"), std::string::npos) << msgs;
     EXPECT_EQ(cmd.GetIfTop(), -1);
-    EXPECT_EQ(Ran(), "A");
+    EXPECT_EQ(Ran(), "C");
 }
 
 TEST_F(BlockTest, OperatorOutsideOneToSixIsRefused) {
@@ -114,8 +115,12 @@ TEST_F(BlockTest, FiftyLevelsAtMost) {
     for (int i = 0; i < 50; ++i) text += "IF 1, EQ, 1\r\n";
     EXPECT_EQ(Run(text), 0);
     EXPECT_EQ(cmd.GetIfTop(), 49);
-    EXPECT_EQ(Run("IF 1, EQ, 1\r\n"), -2);
+    // The 51st is refused with its message and skipped whole, its own ENDIF included.
+    std::string msgs;
+    EXPECT_EQ(Run("IF 1, EQ, 1\r\nA=1\r\nIF 1, EQ, 1\r\nENDIF\r\nELSE\r\nB=1\r\nENDIF\r\n", &msgs), -2);
+    EXPECT_NE(msgs.find("Too many IF blocks inside one another, at most 50!"), std::string::npos) << msgs;
     EXPECT_EQ(cmd.GetIfTop(), 49);
+    EXPECT_EQ(Ran(), "");
 }
 
 TEST_F(BlockTest, OpenBlockCarriesOverToTheNextText) {
@@ -180,13 +185,17 @@ TEST_F(BlockTest, LoopsThatCouldNeverEndAreRefused) {
         EXPECT_EQ(Run(c.line, &msgs), -2);
         EXPECT_EQ(msgs, std::string("\r\n*** Error ***\r\n") + c.message + "\r\n" +
                             std::string(c.line).substr(0, std::string(c.line).size() - 2) + "\r\n");
-        EXPECT_EQ(cmd.GetDoDepth(), -1);  // nothing is recorded
+        EXPECT_EQ(cmd.GetDoDepth(), 0);  // the body is recorded, to be dropped at its ENDDO
+        EXPECT_EQ(Run("ENDDO\r\n"), 0);
+        EXPECT_EQ(cmd.GetDoDepth(), -1);
     }
-    // The body lines of a refused loop are ordinary lines; its ENDDO has no DO.
+    // The body of a refused loop never runs, nested loops included; its ENDDO closes it.
     std::string msgs;
-    EXPECT_EQ(Run("DO I, 1, 5, 0\r\nW = 1\r\nENDDO\r\n", &msgs), -2);
-    EXPECT_EQ(Alias("W"), 1.0);
-    EXPECT_NE(msgs.find("ENDDO without matching DO!"), std::string::npos);
+    EXPECT_EQ(Run("DO I, 1, 5, 0\r\nW = 1\r\nDO J, 1, 2\r\nV = 1\r\nENDDO\r\nENDDO\r\nU = 1\r\n", &msgs), -2);
+    EXPECT_EQ(Alias("W"), -999.0);
+    EXPECT_EQ(Alias("V"), -999.0);
+    EXPECT_EQ(Alias("U"), 1.0);
+    EXPECT_EQ(msgs.find("ENDDO without matching DO!"), std::string::npos) << msgs;
 }
 
 TEST_F(BlockTest, RecordingSpansTexts) {

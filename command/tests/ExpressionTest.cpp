@@ -49,6 +49,9 @@ TEST_F(ExpressionTest, ResultsTable) {
         {"asin(2)", false, 0},
         // A signed exponent stays with its number.
         {"2*1E-5", true, 2e-5}, {"1+2E-3", true, 1.002}, {"2E-3*4", true, 0.008}, {"2^1E+1", true, 1024},
+        // A signed exponent belongs to its number wherever the number stands.
+        {"-2*1E-5", true, -2e-5}, {"4-2*1E-1", true, 3.8}, {"-2/1E-1", true, -20}, {"3+(2*1E-1)", true, 3.2},
+        {"1-2.5e+1*2", true, -49},
         // Precedence, signs and grouping.
         {"2^3^2", true, 512}, {"-2*3", true, -6}, {"2*-3", true, -6}, {"-3^2", true, -9},
         {"8/2/2", true, 2}, {"10-4-3", true, 3},

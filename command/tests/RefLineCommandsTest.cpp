@@ -58,9 +58,10 @@ TEST_F(RefLineCommandsTest, AxesOnExistingLinesOnly)
     EXPECT_EQ(Line(1)->GetAxisPtr(2)->GetStationNo(), 125.5);
     EXPECT_EQ(Run("RFLAXIS, 2, 7, 125.5\r\n"), -2);
     EXPECT_TRUE(Says("Reference line number 7 is not defined!")) << m_messages;
+    // Without checks the line is still refused, and a refusal always says why.
     Cmd()->SetWarningLevel(0);
     EXPECT_EQ(Run("RFLAXIS, 2, 7, 125.5\r\n"), -2);
-    EXPECT_EQ(m_messages, "");
+    EXPECT_TRUE(Says("One or more of the values in command line are not valid!")) << m_messages;
 }
 
 TEST_F(RefLineCommandsTest, HorizontalSegmentsAreCheckedChainedAndReplaced)
