@@ -11,6 +11,9 @@
 #include "analysis/TimeSpan.h"
 
 class CAnalysis;
+class CFrame;
+class CStructure;
+namespace vx { class CStaticText; }
 using CAnalysisList = std::vector<std::unique_ptr<CAnalysis>>;
 
 class CAnalysis {
@@ -62,6 +65,16 @@ public:
     void GetRunStatistics(int* stats) const;
     // The duration of the last run; the run writes it through this pointer.
     CTimeSpan* GetAnDurPtr() { return m_Duration.get(); }
+
+    // Runs the analysis on its model and first calculation group and stores the results in the
+    // structure's result store. 0 when the model is missing (nothing else happens); otherwise 1,
+    // the outcome being the status afterwards (1 completed, 2 failed). Failures are appended to
+    // `errors` (and warnings to `warnings`), neither may be null; the two windows may be null.
+    // deleteOld 0 keeps old results until new ones replace them; batch 1 shows no message boxes.
+    int RunAnalysis(CStructure* structure, vx::CStaticText* info, vx::CStaticText* progress, std::string* errors,
+                    std::string* warnings, int deleteOld, int batch);
+    // 1 unless the frame reports the model incomplete with a non-empty error text.
+    int IsModelComplete(CFrame* frame, vx::CStaticText* progress, std::string* errors, std::string* warnings);
 
 private:
     int m_No = 0;

@@ -256,6 +256,11 @@ public:
     int CalcOrdCombSumReactions();
     int CalcSortCombSectionForces();
     int CalcSortCombLineSectionForces();
+    // Hands each element's section data (area, moments of inertia, Young's modulus, axial force)
+    // and buckling lengths to the result store under the frame's model; the buckling types take
+    // the element's own lengths, the other types keep the stored ones. 1 after all elements, 0 as
+    // soon as one element's section cannot be found (earlier records stay). The window is unused.
+    int MakeModelElementResults(vx::CStaticText* unused);
 
 private:
     // Reports that a solution is not built yet (an error message) and returns 0.

@@ -3,6 +3,9 @@
 // implementation of every pass.
 #include "analysis/CombServer.h"
 #include "analysis/Frame.h"
+#include "analysis/MemResBase.h"
+#include "analysis/ModeRes.h"
+#include "model/Structure.h"
 
 int CFrame::ProsessOrdCombinations(vx::CStaticText* statusWnd, vx::CStaticText* second)
 {
@@ -29,3 +32,31 @@ int CFrame::CalcOrdCombSumAppLoads() { return CCombServer(m_Structure, this).Cal
 int CFrame::CalcOrdCombSumReactions() { return CCombServer(m_Structure, this).CalcOrdCombSumReactions(); }
 int CFrame::CalcSortCombSectionForces() { return CCombServer(m_Structure, this).CalcSortCombSectionForces(); }
 int CFrame::CalcSortCombLineSectionForces() { return CCombServer(m_Structure, this).CalcSortCombLineSectionForces(); }
+
+int CFrame::MakeModelElementResults(vx::CStaticText*) {
+    CMemResBase* store = m_MemResBase ? m_MemResBase : (m_Structure ? m_Structure->GetMemResBasePtr() : nullptr);
+    for (auto& e : m_Elements) {
+        if (!e || e->GetNo() < 1) continue;
+        CModelElemRes res(e->GetNo());
+        double a = 0.0, il = 0.0, im = 0.0, in = 0.0, young = 0.0, poisson = 0.0, axial = 0.0;
+        if (e->CalcElementSectParam(m_Structure, &a, &il, &im, &in, &young, &poisson, &axial) == 0) return 0;
+        res.SetElementProperties(a, il, im, in);
+        res.SetYoungsModulus(young);
+        res.SetAxialForce(axial);
+        if (m_AnType == AN_EULER_BUCKLING || m_AnType == AN_LATERAL_BUCKLING) {
+            res.SetBucklingLengths(e->GetBucklingLengthLdir(), e->GetBucklingLengthNdir());
+            res.SetLateralBucklingLengths(e->GetLatBucklingLengthLdir(), e->GetLatBucklingLengthNdir());
+        } else if (store) {
+            CModelElemRes old(e->GetNo());
+            if (store->ModelElemResInBase(0, 0, m_StructureNo, m_ModelNo, &old) == 1) {
+                double l = 0.0, n = 0.0;
+                old.GetBucklingLengths(&l, &n);
+                res.SetBucklingLengths(l, n);
+                old.GetLateralBucklingLengths(&l, &n);
+                res.SetLateralBucklingLengths(l, n);
+            }
+        }
+        if (store) store->ModelElemResInBase(0, 5, m_StructureNo, m_ModelNo, &res);
+    }
+    return 1;
+}

@@ -235,6 +235,7 @@ public:
             {46, &HandlerRows::Analysis},
             {133, &HandlerRows::Ansetup},
             {93, &HandlerRows::Ansolve},
+            {91, &HandlerRows::Solve},
             {30, &HandlerRows::Ordcomb},
             {54, &HandlerRows::Calccomb},
             // Dynamic loads and spectra (command/WindQuakeCommands.cpp).

@@ -28,6 +28,7 @@
 #include "model/Id.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
+#include "platform/Progress.h"
 
 using vx::num::WholeOrZero;
 
@@ -499,6 +500,37 @@ int CStructureCmd::Ansetup(std::string& rest, int showBoxes)
     return 1;
 }
 
+// Runs one analysis in batch mode. A run that ends failed makes the line fail: its error and
+// warning texts reach the messages, and the caller goes on with its other runs.
+int CStructureCmd::RunOneAnalysis(CAnalysis* analysis, vx::CStaticText* status, int deleteOld, int showBoxes)
+{
+    std::string errors, warnings;
+    // A run may re-run stored lines through this interpreter (deleting results does): keep this
+    // line's message text and current line.
+    std::string* const messages = m_messages;
+    const std::string currentLine = m_currentLine;
+    analysis->RunAnalysis(m_structure, status, status, &errors, &warnings, deleteOld, 1);
+    m_messages = messages;
+    m_currentLine = currentLine;
+    if (analysis->GetAnalysisStatus() != 2)
+        return 0;
+    if (errors.empty())
+        errors = vx::Format("Analysis no. %i failed.", analysis->GetAnalysisNo());
+    Message(3391, showBoxes, 0, 0.0, &errors);
+    if (!warnings.empty())
+        Message(2390, showBoxes, 0, 0.0, &warnings);
+    return -2;
+}
+
+void CStructureCmd::BringModelUpToDate()
+{
+    m_structure->ReCalcAllRoadProfiles();
+    m_structure->ReCalcAllKeySections(0);
+    m_structure->ReCalcAllNodesOnRefLines(-1);
+    m_structure->ReCalcAllModelDependencies();
+    m_structure->UpdatePointers();
+}
+
 int CStructureCmd::Ansolve(std::string& rest, int showBoxes)
 {
     double v[20] = {0, 0, 0};
@@ -509,7 +541,90 @@ int CStructureCmd::Ansolve(std::string& rest, int showBoxes)
     r = DataCheck(93, v, showBoxes);
     if (r < -1)
         return r;
-    // The line is valid, but no analysis can run in this build: refuse it rather than report
-    // results that were never computed. Existing results are left as they are.
-    return NotAvailable("ANSOLVE", showBoxes);
+    if (!m_structure)
+        return -2;
+    BringModelUpToDate();
+    vx::CStaticText status;
+    int result = 1;
+    auto* list = m_structure->GetAnalysisList();
+    if (WholeOrZero(v[0]) == -1 && list) {
+        std::string* const messages = m_messages;
+        const std::string currentLine = m_currentLine;
+        m_structure->DeleteCalcResults(0, 0);
+        m_messages = messages;
+        m_currentLine = currentLine;
+        for (CAnalysis* an : *list) {
+            if (!an || an->GetAnalysisNo() == 0)
+                continue;
+            an->SetAnalysisStatus(0);
+            if (RunOneAnalysis(an, &status, 0, showBoxes) < 0)
+                result = -2;
+        }
+    }
+    // A negative first number stands for every analysis, not for the start of a range.
+    if (WholeOrZero(v[0]) >= 0) {
+        for (int no = WholeOrZero(v[0]); WholeOrZero(v[2]) != 0 && LessOrEqual(no, v); no += WholeOrZero(v[2])) {
+            CAnalysis* an = m_structure->GetAnalysisPtr(no);
+            if (!an || an->GetAnalysisNo() == 0)
+                continue;
+            an->SetAnalysisStatus(0);
+            std::string* const messages = m_messages;
+            const std::string currentLine = m_currentLine;
+            m_structure->DeleteCalcResults(0, 3);
+            m_messages = messages;
+            m_currentLine = currentLine;
+            if (RunOneAnalysis(an, &status, 1, showBoxes) < 0)
+                result = -2;
+        }
+    }
+    const double numbers[3] = {v[0], v[1], v[2]};
+    AddChange(CID_ALL_ANALYSIS, numbers, 5);
+    return result;
+}
+
+int CStructureCmd::Solve(std::string& rest, int showBoxes)
+{
+    double v[20] = {1, 1};
+    std::string name;
+    int r = CommandValues(rest, v, 2, name, showBoxes);
+    if (r < 0)
+        return r;
+    const int choice = WholeOrZero(v[0]);
+    if (choice != -1 && (choice < 1 || choice > 8)) {
+        const std::string text = vx::Format("SOLVE: analysis type %i is not known (-1 or 1 to 8).", choice);
+        Message(3392, showBoxes, 0, 0.0, &text);
+        return -2;
+    }
+    if (!m_structure)
+        return -2;
+    const int modes = WholeOrZero(v[1]);
+    CModel* model0 = m_structure->GetModelPtr(0);
+    if ((choice == 4 || choice == 7 || choice == 8) && !model0) {
+        const std::string text = "SOLVE: the project has no model 0 to solve for modes.";
+        Message(3392, showBoxes, 0, 0.0, &text);
+        return -2;
+    }
+    BringModelUpToDate();
+    vx::CStaticText status;
+    int result = 0;
+    for (int k = 1; k <= 8; ++k) {
+        if (choice != -1 && choice != k)
+            continue;
+        // ALL runs the mode types only when there is a model 0 to hold the modes.
+        if ((k == 4 || k == 7 || k == 8) && !model0)
+            continue;
+        CAnalysis analysis(0, k == 8 ? "Default All" : "Analysis");
+        analysis.SetAnType(k);
+        if (k == 4 || k == 8) {
+            if (k == 8) model0->DeleteAllEigenModes();
+            model0->SetNoOfModes(modes);
+        } else if (k == 7) {
+            model0->DeleteAllBucklingModes();
+            model0->SetNoOfBucklingModes(modes);
+        }
+        if (RunOneAnalysis(&analysis, &status, 1, showBoxes) < 0)
+            result = -2;
+    }
+    AddChange(CID_ALL_CALC_LOADCASE_RES, nullptr, BASE_WRITE);
+    return result;
 }

@@ -16,6 +16,8 @@
 
 class CStructure;
 class CKeySection;
+class CAnalysis;
+namespace vx { class CStaticText; }
 
 class CStructureCmd {
 public:
@@ -282,7 +284,10 @@ protected:
     int Calcgrp(std::string& rest, int showBoxes);    // CALCGRP
     int Analysis(std::string& rest, int showBoxes);   // ANALYSIS
     int Ansetup(std::string& rest, int showBoxes);    // ANSETUP
-    int Ansolve(std::string& rest, int showBoxes);    // ANSOLVE (checked, then refused: no analysis)
+    int Ansolve(std::string& rest, int showBoxes);
+    int Solve(std::string& rest, int showBoxes);      // SOLVE: analyses of model 0 by type
+    int RunOneAnalysis(CAnalysis* analysis, vx::CStaticText* status, int deleteOld, int showBoxes);
+    void BringModelUpToDate();    // ANSOLVE (checked, then refused: no analysis)
     int Ordcomb(std::string& rest, int showBoxes);    // ORDCOMB
     int Calccomb(std::string& rest, int showBoxes);   // CALCCOMB (checked, then refused: no analysis)
     int ModelDataCheck(double* values, int showBoxes);

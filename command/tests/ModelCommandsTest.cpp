@@ -328,7 +328,7 @@ TEST_F(ModelCommandsTest, AnalysisRefusals)
     EXPECT_EQ(m_model->GetAnalysisList()->GetCount(), 0);
 }
 
-TEST_F(ModelCommandsTest, AnsolveIsCheckedThenRefusedWithoutRunningAnything)
+TEST_F(ModelCommandsTest, AnsolveIsCheckedAndAFailedRunFailsTheLine)
 {
     ASSERT_EQ(Run("MODEL, 1,, 0\r\nCALCGRP, 1\r\n"), 0);
     ASSERT_EQ(RunLine("ANALYSIS, 2, 1, 1\r\n"), 1);
@@ -336,21 +336,23 @@ TEST_F(ModelCommandsTest, AnsolveIsCheckedThenRefusedWithoutRunningAnything)
 
     struct Row {
         const char* line;
+        int result;
         const char* message;
     };
+    // A check that only warns lets the line go on; it then finds no analysis to run.
     const Row rows[] = {
-        {"ANSOLVE, ALL\r\n", "'ANSOLVE' command is not available yet!"},
-        {"ANSOLVE, 2\r\n", "'ANSOLVE' command is not available yet!"},
-        {"ANSOLVE\r\n", "Analysis number 0 is not defined!"},
-        {"ANSOLVE, 1, 3, 1\r\n", "Analysis number 1 is not defined!"},
-        {"ANSOLVE, 1, 3\r\n", "Illegal step value!"},
+        {"ANSOLVE, ALL\r\n", -2, "*** Error ***\r\nNo nodes defined."},
+        {"ANSOLVE, 2\r\n", -2, "*** Error ***\r\nNo nodes defined."},
+        {"ANSOLVE\r\n", 0, "Analysis number 0 is not defined!"},
+        {"ANSOLVE, 1, 3, 1\r\n", -2, "Analysis number 1 is not defined!"},
+        {"ANSOLVE, 1, 3\r\n", -2, "Illegal step value!"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);
-        EXPECT_EQ(Run(row.line), -2);
+        EXPECT_EQ(Run(row.line), row.result);
         EXPECT_TRUE(Says(row.message)) << m_messages;
     }
-    EXPECT_EQ(m_model->GetAnalysisPtr(2)->GetAnalysisStatus(), 7);  // untouched: nothing ran
+    EXPECT_EQ(m_model->GetAnalysisPtr(2)->GetAnalysisStatus(), 2);  // the model has nothing to solve
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -1,0 +1,113 @@
+// SOLVE and ANSOLVE run static analyses from command text: a cantilever under a uniform load
+// against the closed forms of beam theory, combinations formed from the solved load cases, the
+// run's texts in the error file, and the refusals.
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analysis/Analysis.h"
+#include "analysis/Displace.h"
+#include "analysis/MemResBase.h"
+#include "command/tests/FrameFixture.h"
+#include "model/Model.h"
+#include "platform/Clock.h"
+
+namespace {
+
+// E = 30000 MPa, A = 1 m2, I = 0.01 m4, L = 2 m, q = 10 kN/m downwards: EI = 3e5 kNm2.
+const double kEI = 30000.0e3 * 0.01;
+const double kQ = 10.0, kL = 2.0;
+
+class SolveCommandTest : public FrameFixture {
+protected:
+    void SetUp() override {
+        FrameFixture::SetUp();
+        const char* lines[] = {
+            "REFLINE, 0, 1, \"Sections\"",
+            "SECTINS, 1, 1, 30000, 0.2, 1, 0.01, 0.01, 0.01",
+            "NODE, 1, 2, 1, 0, 0, 0, 2",
+            "BOUNDINS, 1, 0, 0, 1, 1, 1, 1, 1, 1",
+            "ELEM, 1, 0, 0, 1, 2",
+            "ELSPINS, 1, 0, 0, 1, 0, 4",
+            "DESGINS, 1, 0, 0, 0, 1, 0.5",
+            "LOAD, 1, 1, 0, 0, 3, 3, -10, 0, 0, 0, \"Uniform\"",
+            "LOAD, 2, 1, 0, 0, 3, 3, -20, 0, 0, 0, \"Twice\"",
+            "ORDCOMB, 10, ULS, LC, 1, 1.0, 2, 0.5",
+        };
+        for (const char* line : lines) ASSERT_EQ(Run(line), 0) << line << m_messages;
+        if (!m_model->GetModelPtr(0))
+            m_model->AddModel(std::make_unique<CModel>(0, "All", static_cast<const CElementList*>(nullptr)), 0);
+    }
+    CMemResBase* Store() { return m_model->GetMemResBasePtr(); }
+    double Uz(int node, int code, int no) {
+        CDisplace d;
+        EXPECT_EQ(Store()->NodeDisplaceInBase(0, 0, 0, node, code, no, &d), 1) << "node " << node;
+        return d.GetUz();
+    }
+};
+
+TEST_F(SolveCommandTest, StaticSolveGivesTheCantileverOfBeamTheoryAndCombinationsFollow) {
+    ASSERT_EQ(Run("SOLVE, STATIC"), 0) << m_messages;
+    EXPECT_EQ(m_messages, "");
+    const double tip = -kQ * std::pow(kL, 4) / (8 * kEI);  // -6.667e-5 m
+    EXPECT_NEAR(Uz(2, 1, 1), tip, 1e-9);
+    EXPECT_NEAR(Uz(2, 1, 2), 2 * tip, 1e-9);
+    double r[6] = {};
+    ASSERT_EQ(Store()->NodeReactionInBase(0, 0, 0, 1, 1, 1, r), 1);
+    EXPECT_NEAR(std::fabs(r[2]), kQ * kL, 1e-6);
+    std::vector<double> f(6, 0.0);
+    int ls = 0, lt = 0;
+    ASSERT_NE(Store()->GetForce(1, 1, 1, 0.0, ls, lt, f.data()), 0);
+    // The clamped end carries q L2 / 2 = 20 kNm and q L = 20 kN whatever the sign convention.
+    EXPECT_NEAR(std::fabs(f[3]), kQ * kL * kL / 2, 1e-6);
+    EXPECT_NEAR(std::fabs(f[2]), kQ * kL, 2e-3);
+
+    ASSERT_EQ(Run("CALCCOMB, 1"), 0) << m_messages;
+    EXPECT_NEAR(Uz(2, 2, 10), tip + 0.5 * 2 * tip, 1e-9);
+}
+
+TEST_F(SolveCommandTest, AnsolveRunsDefinedAnalysesAndCountsTheirFailures) {
+    m_model->AddAnalysis(std::make_unique<CAnalysis>(1, "Static"));
+    CAnalysis* an = m_model->GetAnalysisPtr(1);
+    ASSERT_NE(an, nullptr);
+    an->SetAnType(1);
+    EXPECT_EQ(Run("ANSOLVE, 1"), 0) << m_messages;
+    EXPECT_EQ(m_messages, "");
+    EXPECT_EQ(an->GetAnalysisStatus(), 1);
+    EXPECT_NEAR(Uz(2, 1, 1), -kQ * std::pow(kL, 4) / (8 * kEI), 1e-9);
+    int st[10];
+    an->GetRunStatistics(st);
+    EXPECT_EQ(st[0], 12);  // six equations per node
+    EXPECT_EQ(st[4], 2);
+
+    // A type that is not built yet fails the line with its reason; the other runs still go on.
+    m_model->AddAnalysis(std::make_unique<CAnalysis>(2, "Wind"));
+    m_model->GetAnalysisPtr(2)->SetAnType(5);
+    EXPECT_EQ(Run("ANSOLVE, ALL"), -2) << m_messages;
+    EXPECT_TRUE(Says("*** Error ***\r\nNo loadcases defined.")) << m_messages;
+    EXPECT_EQ(an->GetAnalysisStatus(), 1);
+    EXPECT_EQ(m_model->GetAnalysisPtr(2)->GetAnalysisStatus(), 2);
+    EXPECT_NEAR(Uz(2, 1, 1), -kQ * std::pow(kL, 4) / (8 * kEI), 1e-9);
+}
+
+TEST_F(SolveCommandTest, RefusedSolveLines) {
+    const Case cases[] = {
+        {1, "SOLVE, 9", -2, "analysis type 9 is not known"},
+        {1, "SOLVE, 0", -2, "analysis type 0 is not known"},
+        {1, "SOLVE, TRAFFIC", -2, "not available yet"},
+    };
+    RunCases(cases, sizeof cases / sizeof cases[0]);
+}
+
+TEST_F(SolveCommandTest, ModeTypesNeedModelZero) {
+    m_model->EmptyModelList();
+    ASSERT_EQ(m_model->GetModelPtr(0), nullptr);
+    for (const char* line : {"SOLVE, EIGEN", "SOLVE, BUCKL, 3", "SOLVE, LATBUCKL"}) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(Run(line), -2);
+        EXPECT_TRUE(Says("no model 0")) << m_messages;
+    }
+}
+
+}  // namespace
