@@ -142,7 +142,7 @@ bool MapElement(const CFrame::StaticSystem& sys, const CElement& e, ElementMap* 
 
 }  // namespace
 
-CMemResBase* CFrame::TargetStore() const { return m_AnType == AN_TRAFFIC ? m_TrafMemResBase : m_MemResBase; }
+CMemResBase* CFrame::TargetStore() const { return m_AnType == AN_TRAFFIC ? m_TrafResBase.get() : m_MemResBase; }
 
 void CFrame::GetLastRunStatistics(int stats[10]) const {
     for (int i = 0; i < 10; ++i) stats[i] = m_RunStats[i];
@@ -345,13 +345,8 @@ int CFrame::RunSystemAnalysis(vx::CStaticText* status) {
         DisplayMessage(MSG_INFO, 40306, nullptr);
         return 0;
     }
-    if (m_AnType == AN_TRAFFIC && !m_TrafMemResBase) {
-        // The traffic evaluation takes this store over and deletes it.
-        auto* store = new CMemResBase(m_Structure);
-        store->SetFrame(this);
-        store->SetType(AN_TRAFFIC);
-        m_TrafMemResBase = store;
-    }
+    // The frame owns the traffic store; the traffic evaluation reads and releases it.
+    if (m_AnType == AN_TRAFFIC && !m_TrafResBase) MakeTrafResBase();
 
     if (status) status->SetWindowText("Optimizing band width!");
     FindOptimalNodeSort(1);

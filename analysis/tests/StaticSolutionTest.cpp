@@ -582,7 +582,7 @@ TEST_F(StaticSolutionTest, UnevaluatedLoadsFailTheRunAndUnreachedNodesStayAtRest
 }
 
 // A traffic run stores its displacements, reactions and section forces in the frame's traffic store,
-// which it creates and the caller takes over; the structure's store stays empty.
+// which the frame makes and owns; the structure's store stays empty.
 TEST_F(StaticSolutionTest, TrafficRunsFillTheTrafficStore) {
     f->SetAnType(AN_TRAFFIC);
     CKeySection* ks = Section(1.0, 0.01, 30000.0);
@@ -591,7 +591,7 @@ TEST_F(StaticSolutionTest, TrafficRunsFillTheTrafficStore) {
     Beam(1, 1, 2, ks, {0.5});
     Load(Loadcase(1), 1, 4, 3, 10.0, 2.0);
     ASSERT_EQ(Run(), 1) << ErrFile();
-    std::unique_ptr<CMemResBase> traffic(f->GetTrafMemResBasePtr());
+    CMemResBase* traffic = f->GetTrafResBasePtr();
     ASSERT_NE(traffic, nullptr);
     ASSERT_EQ(f->CalcReactionForces(), 1);
     ASSERT_EQ(f->CalcSectionForces(), 1);
@@ -605,7 +605,6 @@ TEST_F(StaticSolutionTest, TrafficRunsFillTheTrafficStore) {
     ASSERT_EQ(traffic->SectionForceInBase(0, 0, 0, 1, 0.5, 1, 1, ls, lt, forces), 1);
     EXPECT_NEAR(forces[3], 10.0, 1e-9);
     EXPECT_FALSE(HasU(2, 1));
-    f->SetTrafMemResBasePtr(nullptr);
 }
 
 // Codes above 1 hold their degree of freedom in the stiffness as in the reactions.
