@@ -345,7 +345,7 @@ int CFrame::RunSystemAnalysis(vx::CStaticText* status) {
         DisplayMessage(MSG_INFO, 40306, nullptr);
         return 0;
     }
-    // The traffic evaluation reads this store and releases it.
+    // The frame owns the traffic store; the traffic evaluation reads and releases it.
     if (m_AnType == AN_TRAFFIC && !m_TrafResBase) MakeTrafResBase();
 
     if (status) status->SetWindowText("Optimizing band width!");

@@ -15,27 +15,13 @@
 #include "model/Node.h"
 #include "model/Structure.h"
 #include "model/Utility.h"
-#include "platform/TextFile.h"
-#include "reports/ListServer.h"
 #include "platform/NumberRange.h"
+#include "platform/TextFile.h"
+#include "platform/Utf8.h"
+#include "reports/ListServer.h"
 
+using vx::FirstChars;
 using vx::num::WholeOrMin;
-
-namespace {
-
-// The first `count` characters of a UTF-8 text.
-std::string FirstChars(const std::string& text, size_t count) {
-    size_t chars = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-            if (chars == count) return text.substr(0, i);
-            ++chars;
-        }
-    }
-    return text;
-}
-
-}  // namespace
 
 int CStructureCmd::Clear(std::string& rest, int showBoxes) {
     double v[20] = {};

@@ -14,21 +14,13 @@
 #include "geometry/KeySection.h"
 #include "model/Structure.h"
 #include "platform/NumberRange.h"
+#include "platform/Utf8.h"
 
 using vx::num::WholeOrMin;
 
-namespace {
+using vx::FirstChars;
 
-std::string FirstChars(const std::string& text, size_t count) {
-    size_t chars = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-            if (chars == count) return text.substr(0, i);
-            ++chars;
-        }
-    }
-    return text;
-}
+namespace {
 
 constexpr int kKeySectionKind = 306;  // CID_KEY_SECTION
 constexpr int kWrite = 5;             // BASE_WRITE

@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "platform/NumberRange.h"
+#include "platform/Utf8.h"
 #include "command/StructureCmd.h"
 #include "design/DesPar.h"
 #include "design/MatPar.h"
@@ -18,26 +19,14 @@
 
 using vx::num::WholeOrMin;
 
+using vx::FirstChars;
+
 namespace {
 
 constexpr double kUnset = -1e101;
 // Change-record kinds of all structural-steel material and design sets.
 constexpr int kAllSteelMatPar = 106, kAllSteelDesPar = 146;
 bool Given(double v) { return v > -1e100; }
-
-// The first `count` characters of a UTF-8 text.
-std::string FirstChars(const std::string& text, size_t count)
-{
-    size_t chars = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-            if (chars == count)
-                return text.substr(0, i);
-            ++chars;
-        }
-    }
-    return text;
-}
 
 constexpr size_t kNameChars = 60;
 

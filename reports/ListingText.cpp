@@ -1,19 +1,9 @@
 #include "reports/ListingText.h"
 
 #include "platform/Format.h"
+#include "platform/Utf8.h"
 
 namespace vx::listing {
-
-std::string FirstChars(const std::string& text, size_t count) {
-    size_t chars = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-            if (chars == count) return text.substr(0, i);
-            ++chars;
-        }
-    }
-    return text;
-}
 
 void AppendFactorRows(std::string& out, const CLoadfactList& factors, int code, const char* head) {
     std::string row;

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "model/Loadcomb.h"
+#include "platform/Utf8.h"
 
 namespace vx::listing {
 
-// The first `count` characters of a UTF-8 text (never a partial character).
-std::string FirstChars(const std::string& text, size_t count);
+using vx::FirstChars;
 
 // The load factors of one code as rows of four "%6d%9.3f" groups after 13 blanks, each row ended by
 // "\r\n"; `head` (a whole line) goes before the first row. Nothing when no factor has the code.

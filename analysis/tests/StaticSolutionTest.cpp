@@ -582,7 +582,7 @@ TEST_F(StaticSolutionTest, UnevaluatedLoadsFailTheRunAndUnreachedNodesStayAtRest
 }
 
 // A traffic run stores its displacements, reactions and section forces in the frame's traffic store,
-// which it creates and the caller takes over; the structure's store stays empty.
+// which the frame makes and owns; the structure's store stays empty.
 TEST_F(StaticSolutionTest, TrafficRunsFillTheTrafficStore) {
     f->SetAnType(AN_TRAFFIC);
     CKeySection* ks = Section(1.0, 0.01, 30000.0);
