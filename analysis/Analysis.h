@@ -77,6 +77,8 @@ public:
     int IsModelComplete(CFrame* frame, vx::CStaticText* progress, std::string* errors, std::string* warnings);
 
 private:
+    void KeepStatistics(const CFrame* frame);
+
     int m_No = 0;
     std::string m_Name;
     int m_AnType = 0;

@@ -82,6 +82,15 @@ std::string Statistics(const CAnalysis* an, bool first) {
 
 }  // namespace
 
+// The system analysis files its statistics under the frame's analysis number; an analysis that
+// the structure does not hold (SOLVE's own, numbered 0) would print zeros. The run's own record
+// takes them from the frame.
+void CAnalysis::KeepStatistics(const CFrame* frame) {
+    int st[kRunStatCount] = {};
+    frame->GetLastRunStatistics(st);
+    SetRunStatistics(st);
+}
+
 int CAnalysis::IsModelComplete(CFrame* frame, vx::CStaticText* progress, std::string* errors,
                                std::string* warnings) {
     Show(progress, "Checking if model is complete!");
@@ -201,6 +210,7 @@ int CAnalysis::RunAnalysis(CStructure* structure, vx::CStaticText* info, vx::CSt
             if (lc && lc->GetType() == 1) deleting(lc.get());
         both("Building system matrices!\r\n");
         if (frame->RunSystemAnalysis(progress) == 0) run = 0;
+        KeepStatistics(frame.get());
         const std::string stats = Statistics(this, true);
         infoText += stats;
         Show(info, infoText);
@@ -228,6 +238,7 @@ int CAnalysis::RunAnalysis(CStructure* structure, vx::CStaticText* info, vx::CSt
                 both("Building system matrices!\r\n");
                 if (frame->PrepareCreepAnalysis(errors, warnings) == 0) run = 0;
                 if (frame->RunSystemAnalysis(progress) == 0) run = 0;
+                KeepStatistics(frame.get());
                 infoText += Statistics(this, false);
                 Show(info, infoText);
                 log(infoText);

@@ -1,7 +1,11 @@
 // SOLVE and ANSOLVE run static analyses from command text: a cantilever under a uniform load
 // against the closed forms of beam theory, combinations formed from the solved load cases, the
 // run's texts in the error file, and the refusals.
+#include <unistd.h>
+
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,9 +15,14 @@
 #include "analysis/MemResBase.h"
 #include "command/tests/FrameFixture.h"
 #include "model/Model.h"
+#include "platform/ActiveDocument.h"
 #include "platform/Clock.h"
+#include "platform/Progress.h"
+#include "platform/TextFile.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // E = 30000 MPa, A = 1 m2, I = 0.01 m4, L = 2 m, q = 10 kN/m downwards: EI = 3e5 kNm2.
 const double kEI = 30000.0e3 * 0.01;
@@ -108,6 +117,69 @@ TEST_F(SolveCommandTest, ModeTypesNeedModelZero) {
         EXPECT_EQ(Run(line), -2);
         EXPECT_TRUE(Says("no model 0")) << m_messages;
     }
+}
+
+
+// The texts of one run in the project's error file, under a fixed clock: heading, statistics,
+// status with its duration and the time line; the message option is put back.
+class AnalysisRunTextTest : public SolveCommandTest {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("vexa_anrun_" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        doc = std::make_unique<vx::CPlainDocument>((dir / "bridge.vmd").string());
+        vx::SetActiveDocument(doc.get());
+        SolveCommandTest::SetUp();
+        ASSERT_EQ(m_model->OpenErrFile(1), 1);
+    }
+    void TearDown() override {
+        vx::SetClock({});
+        SolveCommandTest::TearDown();
+        vx::SetActiveDocument(nullptr);
+        fs::remove_all(dir);
+    }
+    std::string ErrFile() const {
+        std::string text;
+        vx::ReadTextFile((dir / "bridge.err").string(), text);
+        return text;
+    }
+    fs::path dir;
+    std::unique_ptr<vx::CPlainDocument> doc;
+};
+
+TEST_F(AnalysisRunTextTest, HeadingStatisticsStatusAndTime) {
+    // Start 08:03:00; every later reading 09:05:03 (1 h 2 min 3 s later).
+    const vx::LocalTime times[] = {{2026, 12, 14, 8, 3, 0}, {2026, 12, 14, 9, 5, 3}};
+    int call = 0;
+    vx::SetClock([&] { return times[std::min(call++, 1)]; });
+    CAnalysis an(7, "Dead loads");
+    an.SetAnType(1);
+    m_model->SetMsgOption(2);
+    std::string errors, warnings;
+    vx::CStaticText info, progress;
+    ASSERT_EQ(an.RunAnalysis(m_model.get(), &info, &progress, &errors, &warnings, 1, 1), 1);
+    EXPECT_EQ(m_model->GetMsgOption(), 2);
+    EXPECT_EQ(an.GetAnalysisStatus(), 1) << errors;
+    EXPECT_EQ(errors, "");
+    const std::string heading =
+        "Anaysis no.   7, Dead loads\r\nModel no.     0, All\r\nType: Ordinary static.\r\n";
+    const std::string stats = "Eqation count:       12 \r\nBand width:          12\r\nBlock count:          1\r\n"
+                              "Block size:          12\r\nLoadcase count:       2\r\n";
+    EXPECT_EQ(info.GetWindowText(), heading + stats);
+    const std::string log = ErrFile();
+    EXPECT_NE(log.find("\r\n\r\n***Analysis info***\r\n" + heading), std::string::npos) << log;
+    EXPECT_NE(log.find("Building system matrices!\r\n" + stats), std::string::npos) << log;
+    EXPECT_NE(log.find("Status: Completed, Duration: 1:2:3\r\nCurrent time:  9:5:3\r\n"), std::string::npos) << log;
+    EXPECT_EQ(an.GetAnDurPtr()->GetTotalSeconds(), 3723);
+
+    // An analysis whose model is missing returns 0 and leaves everything as it was.
+    CAnalysis lost(8, "Lost");
+    lost.SetModel(99);
+    lost.SetAnalysisStatus(5);
+    EXPECT_EQ(lost.RunAnalysis(m_model.get(), &info, &progress, &errors, &warnings, 1, 1), 0);
+    EXPECT_EQ(lost.GetAnalysisStatus(), 5);
+    EXPECT_EQ(ErrFile(), log);
 }
 
 }  // namespace
