@@ -183,3 +183,30 @@ TEST_F(AnalysisRunTextTest, HeadingStatisticsStatusAndTime) {
 }
 
 }  // namespace
+
+namespace {
+
+// The example command file: a simple beam solved by SOLVE and combined by CALCCOMB.
+class SimpleBeamExampleTest : public FrameFixture {};
+
+TEST_F(SimpleBeamExampleTest, MidSpanMomentAndDeflectionOfBeamTheory) {
+    m_model->AddModel(std::make_unique<CModel>(0, "All", static_cast<const CElementList*>(nullptr)), 0);
+    const std::string file = std::string(VEXA_TEST_DATA) + "/../../examples/simple-beam-solve.inp";
+    ASSERT_EQ(m_model->GetStructureCmd()->ReadCommandFile(file, &m_messages, 0), 0) << m_messages;
+    EXPECT_EQ(m_messages, "");
+    CMemResBase* store = m_model->GetMemResBasePtr();
+    const double q = 10.0, L = 10.0, EI = 30000.0e3 * 0.5 * 1.0 / 12;
+    CDisplace d;
+    ASSERT_EQ(store->NodeDisplaceInBase(0, 0, 0, 6, 1, 1, &d), 1);
+    EXPECT_NEAR(d.GetUz(), -5 * q * std::pow(L, 4) / (384 * EI), 1e-9);
+    std::vector<double> f(6, 0.0);
+    int ls = 0, lt = 0;
+    ASSERT_NE(store->GetForce(1, 1, 5, 1.0, ls, lt, f.data()), 0);
+    // The section forces come out 8e-6 short of the closed form (the displacements do not).
+    EXPECT_NEAR(std::fabs(f[3]), q * L * L / 8, 1e-4 * q * L * L / 8);
+    // The combination 1.35 dead (q) + 1.5 live (0.4 q).
+    ASSERT_NE(store->GetForce(2, 10, 5, 1.0, ls, lt, f.data()), 0);
+    EXPECT_NEAR(std::fabs(f[3]), (1.35 + 1.5 * 0.4) * q * L * L / 8, 1e-4 * 2 * q * L * L / 8);
+}
+
+}  // namespace

@@ -106,6 +106,8 @@ TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
         {"two-span-frame.inp", 0},
         {"two-span-frame-mistakes.inp", 2},
         {"frame-analysis-input.inp", 0},
+        // Solves a simple beam with SOLVE and combines it with CALCCOMB.
+        {"simple-beam-solve.inp", 0},
         // Lies on reference line 0 and names the sets of a new project's default contents.
         {"box-girder-sections.inp", 0},
         {"materials-and-design-parameters.inp", 0, {"--codes", "105,202"}},
