@@ -100,6 +100,28 @@ TEST_F(SolveCommandTest, AnsolveRunsDefinedAnalysesAndCountsTheirFailures) {
     EXPECT_NEAR(Uz(2, 1, 1), -kQ * std::pow(kL, 4) / (8 * kEI), 1e-9);
 }
 
+TEST_F(SolveCommandTest, EveryFailingElementIsReportedAndTheRunFails) {
+    // Elements 2 and 3 have no section: both reasons, in list order, and no results.
+    ASSERT_EQ(Run("NODE, 3, 4, 1, 4, 0, 0, 2"), 0) << m_messages;
+    ASSERT_EQ(Run("ELEM, 2, 3, 1, 2, 3, 1"), 0) << m_messages;
+    m_model->AddAnalysis(std::make_unique<CAnalysis>(1, "Static"));
+    CAnalysis* an = m_model->GetAnalysisPtr(1);
+    an->SetAnType(1);
+    std::string errors, warnings;
+    ASSERT_EQ(an->RunAnalysis(m_model.get(), nullptr, nullptr, &errors, &warnings, 1, 1), 1);
+    EXPECT_EQ(an->GetAnalysisStatus(), 2);
+    const size_t second = errors.find("Element no. 2\r\n"), third = errors.find("Element no. 3\r\n");
+    ASSERT_NE(second, std::string::npos) << errors;
+    ASSERT_NE(third, std::string::npos) << errors;
+    EXPECT_LT(second, third) << errors;
+    CDisplace d;
+    EXPECT_EQ(Store()->NodeDisplaceInBase(0, 0, 0, 2, 1, 1, &d), 0);
+
+    // Through the command line: the line fails with the run's errors among its messages.
+    EXPECT_EQ(Run("ANSOLVE, 1"), -2);
+    EXPECT_TRUE(Says("*** Error ***\r\n" + errors.substr(0, errors.find('\r')))) << m_messages;
+}
+
 TEST_F(SolveCommandTest, RefusedSolveLines) {
     const Case cases[] = {
         {1, "SOLVE, 9", -2, "analysis type 9 is not known"},
