@@ -22,6 +22,7 @@
 #include "model/Structure.h"
 #include "model/Version.h"
 #include "platform/ActiveDocument.h"
+#include "platform/Clock.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -51,7 +52,29 @@ struct Options {
     std::vector<std::string> files;
     bool help = false;
     bool version = false;
+    bool fixedTime = false;  // --time: every reading of the clock gives `time`
+    vx::LocalTime time;
 };
+
+// "YYYY-MM-DDTHH:MM:SS" with a real calendar day and a time of day.
+bool ParseTime(const std::string& text, vx::LocalTime& t) {
+    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
+        text[16] != ':')
+        return false;
+    for (size_t i : {0u, 1u, 2u, 3u, 5u, 6u, 8u, 9u, 11u, 12u, 14u, 15u, 17u, 18u})
+        if (text[i] < '0' || text[i] > '9') return false;
+    t.year = std::stoi(text.substr(0, 4));
+    t.month = std::stoi(text.substr(5, 2));
+    t.day = std::stoi(text.substr(8, 2));
+    t.hour = std::stoi(text.substr(11, 2));
+    t.minute = std::stoi(text.substr(14, 2));
+    t.second = std::stoi(text.substr(17, 2));
+    static const int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > kDays[t.month - 1]) return false;
+    const bool leap = (t.year % 4 == 0 && t.year % 100 != 0) || t.year % 400 == 0;
+    if (t.month == 2 && t.day == 29 && !leap) return false;
+    return t.hour <= 23 && t.minute <= 59 && t.second <= 59;
+}
 
 // "C,S": two whole numbers, the concrete and the steel design code.
 bool ParseCodes(const std::string& text, int& concrete, int& steel) {
@@ -103,13 +126,21 @@ const OptionRow kOptions[] = {
          problem = "--codes needs the concrete and steel design codes, as 105,202";
          return false;
      }},
+    {"--time", "YYYY-MM-DDTHH:MM:SS",
+     "fixes the clock of the run at this local time, so that the durations and times written to the\n"
+     "        error file repeat from run to run",
+     [](Options& o, const std::string& v, std::string& problem) {
+         if (ParseTime(v, o.time)) return o.fixedTime = true;
+         problem = "--time needs a local time as YYYY-MM-DDTHH:MM:SS, as 2026-12-14T09:05:03";
+         return false;
+     }},
     {"--help", nullptr, "show this text and exit",
      [](Options& o, const std::string&, std::string&) { return o.help = true; }},
     {"--version", nullptr, "show the version and exit",
      [](Options& o, const std::string&, std::string&) { return o.version = true; }},
 };
 
-const char* const kUsageLine = "usage: vexa-batch [--doc PATH] [--lang 1|2] [--codes C,S] FILE...\n";
+const char* const kUsageLine = "usage: vexa-batch [--doc PATH] [--lang 1|2] [--codes C,S] [--time YYYY-MM-DDTHH:MM:SS] FILE...\n";
 
 const char* const kExitCodeHelp =
     "Exit codes (the worst outcome of every line read, lines of INPUT files included):\n"
@@ -294,6 +325,10 @@ int main(int argc, char** argv) {
         return kExitNotes;
     }
 
+    if (options.fixedTime) {
+        const vx::LocalTime fixed = options.time;
+        vx::SetClock([fixed] { return fixed; });
+    }
     if (!CheckFiles(options)) return kExitNotRun;
     if (options.docPath.empty()) options.docPath = DefaultDocPath(options.files.front());
     std::error_code ec;

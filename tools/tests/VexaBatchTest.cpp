@@ -91,6 +91,24 @@ TEST_F(VexaBatchTest, ExampleFile) {
               "\r\n*** Warning ***\r\n'GEOMINS' is not a valid command!\r\n'GEOMINS 1, 0, 0'\r\n\r\n");
 }
 
+// A solved example under a fixed clock leaves the same error file on every run: the analysis info,
+// the run statistics, the status with its duration and the time line.
+TEST_F(VexaBatchTest, FixedTimeGivesTheGoldenErrorFile) {
+    const std::string example = VEXA_TEST_DATA "/../../examples/simple-beam-solve.inp";
+    const fs::path doc = dir / "beam.vmd";
+    const RunResult r = RunBatch({"--time", "2026-12-14T09:05:03", "--doc", doc.string(), example}, dir);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(ReadAll(dir / "beam.err"), ReadAll(VEXA_TEST_DATA "/golden/simple-beam-solve.err"));
+    for (const char* bad : {"2026-12-14 09:05:03", "2026-13-01T00:00:00", "2025-02-29T00:00:00",
+                            "2026-12-14T24:00:00", "2026-12-14T09:05", ""}) {
+        SCOPED_TRACE(bad);
+        const RunResult u = RunBatch({"--time", bad, example}, dir);
+        EXPECT_EQ(u.exitCode, 4);
+        EXPECT_NE(u.err.find("--time"), std::string::npos) << u.err;
+    }
+}
+
 // The README's examples table: every file of examples/ runs on a new project with the exit code the
 // README gives it, and the table misses no file.
 TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
