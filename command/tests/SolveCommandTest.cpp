@@ -122,6 +122,20 @@ TEST_F(SolveCommandTest, EveryFailingElementIsReportedAndTheRunFails) {
     EXPECT_TRUE(Says("*** Error ***\r\n" + errors.substr(0, errors.find('\r')))) << m_messages;
 }
 
+TEST_F(SolveCommandTest, CreepOfAStaticallyDeterminateBeamRestrainsNothing) {
+    ASSERT_EQ(Run("CREEPCMB, 1, 1, 1.0, 0, 0, 0, 0, \"Permanent\""), 0) << m_messages;
+    ASSERT_EQ(Run("CREEPLC, 10, 1, 1, 0, 1, 0, 2.0, 0, 0, \"Creep\""), 0) << m_messages;
+    ASSERT_EQ(Run("SOLVE, STATIC"), 0) << m_messages;
+    ASSERT_EQ(Run("SOLVE, CREEP"), 0) << m_messages;
+    EXPECT_EQ(m_messages, "");
+    std::vector<double> f(6, 1.0);
+    int ls = 0, lt = 0;
+    ASSERT_NE(Store()->GetForce(1, 10, 1, 0.0, ls, lt, f.data()), 0);
+    for (int i = 0; i < 6; ++i) EXPECT_NEAR(f[i], 0.0, 1e-6) << i;
+    // The beam still creeps downwards under its permanent load.
+    EXPECT_LT(Uz(2, 1, 10), -1e-6);
+}
+
 TEST_F(SolveCommandTest, RefusedSolveLines) {
     const Case cases[] = {
         {1, "SOLVE, 9", -2, "analysis type 9 is not known"},
