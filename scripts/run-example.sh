@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Builds vexa-batch (Release) and runs it on command files (default: examples/bridge.inp).
+# Builds vexa-batch (Release) and runs it on command files (default: examples/simple-beam-listings.inp,
+# which solves a beam and writes its listings).
 #
 #   bash scripts/run-example.sh [vexa-batch arguments...]
 #
 # Works from any folder: FILE arguments are taken relative to the folder it is called from. Leaves
-# nothing in the source tree: the build and the files beside the document (error file, owner flag)
-# go to $VEXA_EXAMPLE_DIR (default: /tmp/vexa-example); without --doc the document is
-# $VEXA_EXAMPLE_DIR/<first FILE's name>.vmd. Honours CMAKE_BUILD_PARALLEL_LEVEL for the build.
+# nothing in the source tree: the build, the files beside the document (error file, owner flag) and
+# the files the command files write (listings) go to $VEXA_EXAMPLE_DIR (default: /tmp/vexa-example),
+# where vexa-batch runs; without --doc the document is $VEXA_EXAMPLE_DIR/<first FILE's name>.vmd. Honours CMAKE_BUILD_PARALLEL_LEVEL for the build.
 # The build's own output goes to stderr, so stdout carries only vexa-batch's messages; the exit
 # code is vexa-batch's.
 set -euo pipefail
@@ -23,20 +24,23 @@ cmake -S "$root" -B "$out/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEXA_TEST
 cmake --build "$out/build" --target vexa-batch ${CMAKE_BUILD_PARALLEL_LEVEL:+--parallel "$CMAKE_BUILD_PARALLEL_LEVEL"} >&2
 
 args=("$@")
-[ ${#args[@]} -eq 0 ] && args=("$root/examples/bridge.inp")
+[ ${#args[@]} -eq 0 ] && args=("$root/examples/simple-beam-listings.inp")
 
-# The first FILE names the default document; an explicit --doc is left alone.
+# FILEs and --doc are made absolute (vexa-batch runs in $out); the first FILE names the default
+# document; an explicit --doc is left alone.
 doc_given=0 first_file=""
+absolute() { case "$1" in /*) printf '%s' "$1" ;; *) printf '%s/%s' "$PWD" "$1" ;; esac; }
 for ((i = 0; i < ${#args[@]}; ++i)); do
     case "${args[$i]}" in
-        --doc) doc_given=1; i=$((i + 1)) ;;
-        --lang) i=$((i + 1)) ;;
+        --doc) doc_given=1; i=$((i + 1)); [ $i -lt ${#args[@]} ] && args[$i]="$(absolute "${args[$i]}")" ;;
+        --lang | --codes | --time) i=$((i + 1)) ;;
         -*) ;;
-        *) [ -z "$first_file" ] && first_file="${args[$i]}" ;;
+        *) args[$i]="$(absolute "${args[$i]}")"; [ -z "$first_file" ] && first_file="${args[$i]}" ;;
     esac
 done
 if [ "$doc_given" -eq 0 ] && [ -n "$first_file" ]; then
     name="$(basename "$first_file")"
     args=(--doc "$out/${name%.*}.vmd" "${args[@]}")
 fi
+cd "$out"
 exec "$out/build/bin/vexa-batch" "${args[@]}"

@@ -238,7 +238,11 @@ TEST_F(SimpleBeamExampleTest, MidSpanMomentAndDeflectionOfBeamTheory) {
     std::vector<double> f(6, 0.0);
     int ls = 0, lt = 0;
     ASSERT_NE(store->GetForce(1, 1, 5, 1.0, ls, lt, f.data()), 0);
-    // The section forces come out 8e-6 short of the closed form (the displacements do not).
+    // A section's span loads are taken up to 0.1 mm past its x/L (so that a load standing at the
+    // section counts), about the section itself: at x = 1 m into the element the moment is
+    // q * 0.1 mm * (x + 0.05 mm) = 0.001 kNm short of q L2 / 8.
+    const double shift = 1e-4, x = 1.0;
+    EXPECT_NEAR(std::fabs(f[3]), q * L * L / 8 - q * shift * (x + shift / 2), 1e-9);
     EXPECT_NEAR(std::fabs(f[3]), q * L * L / 8, 1e-4 * q * L * L / 8);
     // The combination 1.35 dead (q) + 1.5 live (0.4 q).
     ASSERT_NE(store->GetForce(2, 10, 5, 1.0, ls, lt, f.data()), 0);

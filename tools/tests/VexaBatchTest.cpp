@@ -35,7 +35,7 @@ std::string ReadAll(const fs::path& p) {
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-// Runs the program with arguments (no shell), stdout and stderr into files of `dir`.
+// Runs the program with arguments (no shell) in `dir`, stdout and stderr into files there.
 RunResult RunBatch(const std::vector<std::string>& args, const fs::path& dir) {
     const std::string program = VEXA_BIN_DIR "/vexa-batch";
     const fs::path outPath = dir / "stdout.txt", errPath = dir / "stderr.txt";
@@ -43,6 +43,7 @@ RunResult RunBatch(const std::vector<std::string>& args, const fs::path& dir) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());  // files the command files write land there
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -126,6 +127,8 @@ TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
         {"frame-analysis-input.inp", 0},
         // Solves a simple beam with SOLVE and combines it with CALCCOMB.
         {"simple-beam-solve.inp", 0},
+        // The same beam, with its listings written to "simple-beam.lst" in the working folder.
+        {"simple-beam-listings.inp", 0},
         // Lies on reference line 0 and names the sets of a new project's default contents.
         {"box-girder-sections.inp", 0},
         {"materials-and-design-parameters.inp", 0, {"--codes", "105,202"}},
@@ -146,6 +149,12 @@ TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
             EXPECT_EQ(r.out, "");
         }
     }
+    // The listings of the solved beam: every node, and applied loads balanced by the reactions.
+    const std::string listing = ReadAll(dir / "simple-beam.lst");
+    EXPECT_TRUE(Has(listing, "     11    10.000     0.000     0.000      N/A\r\n")) << listing;
+    EXPECT_TRUE(Has(listing, "    1   Dead load                        Sum applied loads           0.00        0.00     -100.00\r\n"
+                             "                                         Sum reaction forces         0.00        0.00      100.00\r\n"))
+        << listing;
 }
 
 TEST_F(VexaBatchTest, CodesOptionIsChecked) {
