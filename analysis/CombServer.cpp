@@ -436,7 +436,29 @@ int OwnCode(const CLoadcomb& comb) {
                               : CCombServer::CODE_LOADCOMB;
 }
 bool IsOrdFactorCode(int code) { return code == CCombServer::CODE_LOADCASE || code == CCombServer::CODE_LOADCOMB; }
+
+// The factored sum of one node's six values over a combination's load-case and combination factors;
+// `read` (code, number, out) fetches one factor's values. False when no factor had values.
+template <class Read>
+bool FactoredNodeSum(CLoadcomb& comb, Read read, double* sum) {
+    double v[kComps];
+    bool combined = false;
+    for (int c = 0; c < kComps; ++c) sum[c] = 0.0;
+    for (const auto& f : *comb.GetLoadfactList()) {
+        if (!f || !IsOrdFactorCode(f->GetCode())) continue;
+        if (!read(f->GetCode(), f->GetNo(), v)) continue;
+        for (int c = 0; c < kComps; ++c) sum[c] += f->GetFact() * v[c];
+        combined = true;
+    }
+    return combined;
+}
 }  // namespace
+
+void CCombServer::NodeStatus(int nodeNo, int combNo) {
+    if (!m_StatusWnd) return;
+    const std::string line = vx::Format("%s %i  %s %i", "NodeNo.:", nodeNo, "CombNo.: ", combNo);
+    Status(&line);
+}
 
 int CCombServer::CalcOrdCombSectionForces() {
     std::vector<CLoadcomb*> order;
@@ -500,20 +522,12 @@ int CCombServer::OrdDisplacements(const std::vector<CLoadcomb*>& order) {
     for (CNode* node : *m_Structure->GetNodeList()) {
         if (!node) continue;
         for (CLoadcomb* comb : order) {
-            if (m_StatusWnd) {
-                const std::string line =
-                    vx::Format("%s %i  %s %i", "NodeNo.:", node->GetNo(), "CombNo.: ", comb->GetLoadcombNo());
-                Status(&line);
-            }
-            double sum[kComps] = {}, v[kComps];
-            bool combined = false;
-            for (const auto& f : *comb->GetLoadfactList()) {
-                if (!f || !IsOrdFactorCode(f->GetCode())) continue;
-                if (!ReadDisplace(m_Structure, f->GetCode(), f->GetNo(), node->GetNo(), v, true)) continue;
-                for (int c = 0; c < kComps; ++c) sum[c] += f->GetFact() * v[c];
-                combined = true;
-            }
-            if (!combined) continue;
+            NodeStatus(node->GetNo(), comb->GetLoadcombNo());
+            double sum[kComps];
+            const auto read = [&](int code, int no, double* v) {
+                return ReadDisplace(m_Structure, code, no, node->GetNo(), v, true);
+            };
+            if (!FactoredNodeSum(*comb, read, sum)) continue;
             any = 1;
             WriteDisplace(m_Structure, OwnCode(*comb), comb->GetLoadcombNo(), node->GetNo(), sum);
         }
@@ -531,20 +545,12 @@ int CCombServer::OrdReactions(const std::vector<CLoadcomb*>& order) {
         const int* fix = node->GetFixArray();
         if (!std::any_of(fix, fix + kComps, [](int code) { return code > 0; })) continue;
         for (CLoadcomb* comb : order) {
-            if (m_StatusWnd) {
-                const std::string line =
-                    vx::Format("%s %i  %s %i", "NodeNo.:", node->GetNo(), "CombNo.: ", comb->GetLoadcombNo());
-                Status(&line);
-            }
-            double sum[kComps] = {}, v[kComps];
-            bool combined = false;
-            for (const auto& f : *comb->GetLoadfactList()) {
-                if (!f || !IsOrdFactorCode(f->GetCode())) continue;
-                if (!ReadReaction(m_Structure, f->GetCode(), f->GetNo(), node->GetNo(), v)) continue;
-                for (int c = 0; c < kComps; ++c) sum[c] += f->GetFact() * v[c];
-                combined = true;
-            }
-            if (!combined) continue;
+            NodeStatus(node->GetNo(), comb->GetLoadcombNo());
+            double sum[kComps];
+            const auto read = [&](int code, int no, double* v) {
+                return ReadReaction(m_Structure, code, no, node->GetNo(), v);
+            };
+            if (!FactoredNodeSum(*comb, read, sum)) continue;
             any = 1;
             store->NodeReactionInBase(0, kWrite, StructNo(m_Structure), node->GetNo(), OwnCode(*comb),
                                       comb->GetLoadcombNo(), sum);

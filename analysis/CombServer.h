@@ -48,6 +48,8 @@ public:
     void SetStatusWnd(vx::CStaticText* statusWnd, vx::CStaticText* second);
     // Shows the status text followed by the extra text in the status window, when there is one.
     void Status(const std::string* extra);
+    // "NodeNo.: n  CombNo.: m" in the status window, when there is one.
+    void NodeStatus(int nodeNo, int combNo);
     const std::string& GetStatusText() const { return m_StatusText; }
 
     // Recomputes the sorted combinations and sort lines at the sections of one element; the result
