@@ -12,6 +12,7 @@
 #include "analysis/Element.h"
 #include "analysis/Frame.h"
 #include "analysis/MemResBase.h"
+#include "analysis/TrafficRun.h"
 #include "model/Id.h"
 #include "model/Loadcase.h"
 #include "model/Model.h"
@@ -256,6 +257,8 @@ int CAnalysis::RunAnalysis(CStructure* structure, vx::CStaticText* info, vx::CSt
         }
         frame->SetLoadcaseList(std::move(list));
         if (run == 1) copySums(4);
+    } else if (m_AnType == 2 && run == 1) {
+        if (RunTrafficLoads(structure, frame.get(), progress, errors, deleteOld) == 0) run = 0;
     } else if (run == 1 && m_AnType >= 1 && m_AnType <= 8) {
         const std::string text = vx::Format("Analysis type %i (%s) is not available yet.\r\n", m_AnType, TypeWord(m_AnType));
         log(text);

@@ -140,7 +140,6 @@ TEST_F(SolveCommandTest, RefusedSolveLines) {
     const Case cases[] = {
         {1, "SOLVE, 9", -2, "analysis type 9 is not known"},
         {1, "SOLVE, 0", -2, "analysis type 0 is not known"},
-        {1, "SOLVE, TRAFFIC", -2, "not available yet"},
     };
     RunCases(cases, sizeof cases / sizeof cases[0]);
 }
