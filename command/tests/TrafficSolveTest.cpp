@@ -251,3 +251,33 @@ TEST_F(TrafficRunTextTest, FailuresReachTheErrorFileAndFailTheLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// The example command file: the same beam under a road track with two axles and a UIC 71 track.
+class TrafficBeamExampleTest : public FrameFixture {};
+
+TEST_F(TrafficBeamExampleTest, GoverningMidspanMomentsOfTheHandCalculation) {
+    m_model->AddModel(std::make_unique<CModel>(0, "All", static_cast<const CElementList*>(nullptr)), 0);
+    const std::string file = std::string(VEXA_TEST_DATA) + "/../../examples/traffic-beam.inp";
+    ASSERT_EQ(m_model->GetStructureCmd()->ReadCommandFile(file, &m_messages, 0), 0) << m_messages;
+    EXPECT_EQ(m_messages, "");
+    CMemResBase* store = m_model->GetMemResBasePtr();
+    auto midspan = [&](int code, int no) {
+        double f[6] = {};
+        int ls = 0, lt = 0;
+        EXPECT_NE(store->GetForce(code, no, 15, 1.0, ls, lt, f), 0) << code << " " << no;
+        return f[3];
+    };
+    // Influence line x / 2 up to mid-span. Road: q L2 / 8 plus 300 kN at 15 m (7.5) and at
+    // 13.8 m (6.9). UIC 71: 6,700 kNm from four axles of 250 kN at 13.4, 15.0, 16.6 and 18.2 m
+    // (26.8 kNm per kN) and about 5,570 kNm from the 80 kN/m beside them; within 1 %.
+    const double road = 9.0 * 900 / 8 + 300 * 7.5 + 300 * 6.9;  // 5332.5
+    const double uic = 250 * 26.8 + 80 * 69.6;                  // 12268
+    EXPECT_NEAR(midspan(1, 23), road, 0.005 * road);
+    EXPECT_NEAR(midspan(1, 43), uic, 0.01 * uic);
+    // The sorted combination adds 1.35 and 1.45 times the rows of the two traffic loads.
+    EXPECT_NEAR(midspan(24, 1), 1.35 * midspan(1, 23) + 1.45 * midspan(1, 43), 1e-6);
+}
+
+}  // namespace

@@ -129,6 +129,8 @@ TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
         {"simple-beam-solve.inp", 0},
         // The same beam, with its listings written to "simple-beam.lst" in the working folder.
         {"simple-beam-listings.inp", 0},
+        // A traffic analysis of a simple beam and a sorted combination over its traffic loads.
+        {"traffic-beam.inp", 0},
         // Lies on reference line 0 and names the sets of a new project's default contents.
         {"box-girder-sections.inp", 0},
         {"materials-and-design-parameters.inp", 0, {"--codes", "105,202"}},
