@@ -9,7 +9,7 @@
 //     c. the line's unit load cases are rebuilt and lent to the frame (LineListBack gives them
 //        back to the line, relinked to the structure's elements, at the end of the load);
 //     d. the system analysis solves them into a new temporary traffic store, also after an earlier
-//        failure;
+//        failure (a line without positions fails it, with the line named in the errors);
 //     e. only while nothing has failed: reactions, section forces, the evaluation of T .. T + 11
 //        and the change records of the new results.
 //  3. The temporary traffic store is released at the end of every traffic load: the evaluation
@@ -120,6 +120,10 @@ int RunTrafficLoads(CStructure* structure, CFrame* frame, vx::CStaticText* progr
         line->GetLoadcaseList()->clear();
         LineListBack lent{structure, frame, line};
         frame->UpdatePointers(0);
+        // The system analysis refuses an empty list with a general text; say which line it is.
+        if (frame->GetLoadcaseList()->empty())
+            fails(vx::Format("Traffic load no. %i: traffic line no. %i has no load positions!\r\n", n,
+                             line->GetTrafLineNo()));
 
         if (frame->RunSystemAnalysis(progress) == 0) run = 0;
         if (run == 1) {

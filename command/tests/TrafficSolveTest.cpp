@@ -228,6 +228,8 @@ TEST_F(TrafficRunTextTest, FailuresReachTheErrorFileAndFailTheLine) {
     } rows[] = {
         {"a track of type 5", "TRAFLOAD, 8, 1, 1, 5, 0, 0, 9.0",
          "Traffic load no. 8: track 1 has type 5, which is not a traffic load model!\r\n"},
+        {"a traffic line without positions", "TRAFLINE, 2, 1, 30, 1, 0\r\nTRAFLOAD, 8, 1, 2, 1, 0, 0, 9.0",
+         "Traffic load no. 8: traffic line no. 2 has no load positions!\r\n"},
         {"a missing traffic line", "TRAFLOAD, 8, 1, 9, 1, 0, 0, 9.0",
          "Traffic load no. 8: traffic line no. 9 does not exist! The traffic load is skipped.\r\n"},
     };
