@@ -73,7 +73,8 @@ TEST_F(TrafficSolveTest, LaneLoadGivesTheMomentsAndDeflectionOfBeamTheory) {
     LaneLoad(20);
     ASSERT_EQ(Run("SOLVE, TRAFFIC"), 0) << m_messages;
     EXPECT_EQ(m_messages, "");
-    // Governing moments q a (L - a) / 2 at mid-span (from both sides) and at the quarter points;
+    // Governing moments q a (L - a) / 2 at mid-span (from both sides), the quarter points and near a
+    // support;
     // the influence line is positive everywhere, so no section has a governing hogging moment.
     struct Row {
         int element;
