@@ -74,8 +74,7 @@ TEST_F(TrafficSolveTest, LaneLoadGivesTheMomentsAndDeflectionOfBeamTheory) {
     ASSERT_EQ(Run("SOLVE, TRAFFIC"), 0) << m_messages;
     EXPECT_EQ(m_messages, "");
     // Governing moments q a (L - a) / 2 at mid-span (from both sides), the quarter points and near a
-    // support;
-    // the influence line is positive everywhere, so no section has a governing hogging moment.
+    // support; the influence line is positive everywhere, so no section governs a hogging moment.
     struct Row {
         int element;
         double xOverL, a;
