@@ -244,4 +244,3 @@ int CFrame::WindAnalysis(vx::CStaticText*) { return NotAvailableYet("The dynamic
 
 int CFrame::EarthquakeAnalysis(vx::CStaticText*) { return NotAvailableYet("The earthquake analysis"); }
 
-int CFrame::BRunSystemAnalysis(vx::CStaticText*) { return NotAvailableYet("The buckling analysis"); }

@@ -1,0 +1,357 @@
+// Subspace iteration on the pair (K, G) of a buckling analysis.
+//
+// Invariants of one solution (SolveBucklingModes):
+// 1. Starting weights: W(i) is the term of largest magnitude of G in row or column i (the first
+//    met on equal magnitudes), 0 for an equation held by the penalty on K's diagonal. NC is
+//    lowered to the number of equations with a weight; none ends the solution (nc=0).
+// 2. K is factored once, before the first iteration; the factor is refused when a multiplier
+//    reaches the limit, or a pivot is not above 0 or below the mechanism ratio of its assembled
+//    diagonal, the first such equation deciding which message is given.
+// 3. The shift s only grows: it starts from the starting vectors' largest −xᵀGx/xᵀKx and each
+//    retry of a projected pair sets it to 10s + 1, the pair restored from the copy made before
+//    the first attempt of that iteration (SolvePairWithRetries).
+// 4. The projected pair is (XᵀGX + s·XᵀKX, XᵀKX) with X = K⁻¹R; λ = 1/(μ − s). The factors are
+//    ordered positive ascending first, then the others from the largest down (OrderFactors), the
+//    vectors moving with them.
+// 5. State 0 iterates; state 1 (converged) and state 2 (iterations used up) make one final
+//    iteration in which the vectors are not multiplied by G, so that they are the shapes.
+// 6. The Sturm count runs after the final iteration, on K − σ·G assembled again into the solver
+//    that held the factor of K.
+#include "analysis/BucklingSolver.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <new>
+#include <numeric>
+
+#include "analysis/BandSolver.h"
+#include "analysis/GenJacobi.h"
+#include "platform/Format.h"
+
+namespace {
+
+const char* const kWarningHead = "Warning! Solving buckling modes:\r\n";
+const char* const kNoGeometricStiffness =
+    "Error: solve eigen value: \r\nStop: nc=0. Geometric stiffness equal to zero. Are axial loads defined?\r\n";
+const char* const kMultiplierGrowth = "Error: decomp\r\nSturm check failed because of multiplier growth\r\n";
+const char* const kNotPositiveDefinite = "Error: decomp\r\nStiffness matrix not positive definite\r\n";
+const char* const kStop2 = "Error: jacobi\r\nStop2: Matrices not positive definite\r\n";
+const char* const kStop3 = "Error: jacobi\r\nStop3: Matrices not positive definite\r\n";
+
+// y = A·x for a symmetric band (row i holds A(i, i + c), c = 0 … w − 1).
+void BandMultiply(const double* band, int n, int w, const double* x, double* y) {
+    std::fill(y, y + n, 0.0);
+    for (int i = 0; i < n; ++i) {
+        const double* row = band + static_cast<std::size_t>(i) * w;
+        const int m = std::min(w - 1, n - 1 - i);
+        double s = row[0] * x[i];
+        const double xi = x[i];
+        for (int c = 1; c <= m; ++c) {
+            s += row[c] * x[i + c];
+            y[i + c] += row[c] * xi;
+        }
+        y[i] += s;
+    }
+}
+
+double Dot(const double* a, const double* b, int n) {
+    double s = 0.0;
+    for (int i = 0; i < n; ++i) s += a[i] * b[i];
+    return s;
+}
+
+// The order of the factors (invariant 4): positive ones ascending, then the others descending;
+// equal factors keep their order.
+std::vector<int> OrderFactors(const std::vector<double>& lambda) {
+    std::vector<int> order(lambda.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const double x = lambda[static_cast<std::size_t>(a)], y = lambda[static_cast<std::size_t>(b)];
+        const bool px = x > 0.0, py = y > 0.0;
+        if (px != py) return px;
+        return px ? x < y : x > y;
+    });
+    return order;
+}
+
+// Checks the factor of K (invariant 2): the first equation with a multiplier at the limit, or
+// with a pivot not above 0 or lost against its assembled diagonal, gives its failure.
+BucklingFailure CheckFactor(const CBandSolver& K, const std::vector<double>& diagonal, const BucklingLimits& lim) {
+    const int n = K.Equations();
+    const int w = K.BandWidth();
+    const BandPivots& pivots = K.Pivots();
+    const int last = pivots.Factored() ? n : pivots.zeroPivot;  // equations from 1
+    for (int j = 0; j < last; ++j) {
+        for (int i = std::max(0, j - w + 1); i < j; ++i)
+            if (std::fabs(K.Row(i)[j - i]) >= lim.multiplierLimit) return BucklingFailure::MultiplierGrowth;
+        if (j + 1 == pivots.zeroPivot) return BucklingFailure::NotPositiveDefinite;
+        const double d = K.Row(j)[0];
+        if (!(d > 0.0) || d < lim.mechanismRatio * diagonal[static_cast<std::size_t>(j)])
+            return BucklingFailure::NotPositiveDefinite;
+    }
+    return BucklingFailure::None;
+}
+
+}  // namespace
+
+PairOutcome SolveBucklingPair(int q, double* a, double* b, double* z, double* mu, const BucklingLimits& lim) {
+    const std::size_t nq = static_cast<std::size_t>(q);
+    for (int i = 0; i < q; ++i)
+        if (!(a[i * nq + i] > 0.0) || !(b[i * nq + i] > 0.0)) return PairOutcome::NotPositive;
+    const GenJacobiResult r = SolveGenJacobi(q, a, b, z, mu, lim.jacobiTolerance, lim.jacobiSweeps);
+    if (r.status != GenJacobiStatus::Ok) return PairOutcome::Stop2;
+    for (int i = 0; i < q; ++i)
+        if (!(a[i * nq + i] > 0.0) || !(b[i * nq + i] > 0.0)) return PairOutcome::Stop3;
+    for (int i = 0; i < q; ++i) {
+        const double scale = 1.0 / std::sqrt(b[i * nq + i]);
+        for (int k = 0; k < q; ++k) z[k * nq + i] *= scale;
+    }
+    return PairOutcome::Ok;
+}
+
+std::string StartingVectorText(const double* r, int n, int vectors) {
+    std::string text;
+    for (int j = 0; j < vectors; ++j)
+        for (int i = 0; i < n; ++i) {
+            const double v = r[static_cast<std::size_t>(j) * n + i];
+            if (std::fabs(v) > 0.001) text += vx::Format("   %i    %i     %.1f   \r\n", j, i, v);
+        }
+    return text;
+}
+
+std::string MissingModesWarning(int missing) {
+    return std::string(kWarningHead) + vx::Format("%-33s%3i", " Number of missing buckling modes =", missing);
+}
+
+std::string FewPositiveWarning(int positive) {
+    return std::string(kWarningHead) + vx::Format("Only %i positive factors found.\r\n", positive);
+}
+
+std::string NoConvergenceWarning(int iterations, int mode) {
+    return std::string(kWarningHead) + vx::Format("No convergence after %i iterations, mode no. %i.\r\n", iterations, mode);
+}
+
+int CountMissingFactors(CBandSolver& scratch, const ShiftedAssembler& assemble, double sigma,
+                        const std::vector<double>& found, int* count) {
+    scratch.Clear();
+    assemble(sigma, scratch);
+    const BandPivots& pivots = scratch.Factor();
+    if (!pivots.Factored()) return -1;
+    const int sturm = static_cast<int>(pivots.negative.size());
+    if (count) *count = sturm;
+    int inside = 0;
+    for (double f : found)
+        if (f > 0.0 && f < sigma) ++inside;
+    return std::max(0, sturm - inside);
+}
+
+namespace {
+
+// One iteration's projected pair solved, with the retries of invariant 3. False when every retry
+// failed; the Stop texts of failed attempts are added to the errors.
+bool SolvePairWithRetries(int q, std::vector<double>& a, std::vector<double>& b, std::vector<double>& z,
+                          std::vector<double>& mu, double& s, const BucklingLimits& lim,
+                          const ProjectedPairSolver& pair, BucklingResult& res) {
+    const std::vector<double> a0 = a, b0 = b;
+    std::vector<double> shifted = a0;
+    for (int retry = 0;; ++retry) {
+        a = shifted;
+        b = b0;
+        const PairOutcome outcome = pair(q, a.data(), b.data(), z.data(), mu.data(), lim);
+        if (outcome == PairOutcome::Ok) return true;
+        if (outcome == PairOutcome::Stop2) res.errors.push_back(kStop2);
+        if (outcome == PairOutcome::Stop3) res.errors.push_back(kStop3);
+        if (retry >= lim.shiftRetries) {
+            res.errors.push_back(std::string("Error: jacobi\r\n") +
+                                 vx::Format("Stop: no solution after %i shift retries.\r\n", lim.shiftRetries));
+            return false;
+        }
+        const double next = 10.0 * s + 1.0;
+        for (std::size_t i = 0; i < shifted.size(); ++i) shifted[i] += (next - s) * b0[i];
+        s = next;
+    }
+}
+
+}  // namespace
+
+BucklingResult SolveBucklingModes(CBandSolver& K, const double* G, int P, int vectors, const ShiftedAssembler& assemble,
+                                  const BucklingLimits& lim, const ProjectedPairSolver& pairIn) {
+    BucklingResult res;
+    const ProjectedPairSolver pair = pairIn ? pairIn : ProjectedPairSolver(SolveBucklingPair);
+    const int n = K.Equations();
+    const int w = K.BandWidth();
+    const std::size_t un = static_cast<std::size_t>(n);
+    P = std::max(P, 0);
+
+    // 1. Starting weights.
+    std::vector<double> weight(un, 0.0), diagonal(un, 0.0);
+    for (int i = 0; i < n; ++i) {
+        const double* row = G + static_cast<std::size_t>(i) * w;
+        const int m = std::min(w - 1, n - 1 - i);
+        for (int c = 0; c <= m; ++c) {
+            const double g = row[c];
+            if (std::fabs(g) > std::fabs(weight[static_cast<std::size_t>(i)])) weight[static_cast<std::size_t>(i)] = g;
+            if (std::fabs(g) > std::fabs(weight[static_cast<std::size_t>(i + c)]))
+                weight[static_cast<std::size_t>(i + c)] = g;
+        }
+        diagonal[static_cast<std::size_t>(i)] = K.Row(i)[0];
+        if (std::fabs(diagonal[static_cast<std::size_t>(i)]) > lim.heldDiagonal) weight[static_cast<std::size_t>(i)] = 0.0;
+    }
+    // 2. The number of vectors.
+    const int weighted = static_cast<int>(std::count_if(weight.begin(), weight.end(), [](double v) { return v != 0.0; }));
+    int q = std::min(vectors, weighted);
+    res.vectors = q;
+    if (q <= 0) {
+        res.failure = BucklingFailure::NoGeometricStiffness;
+        res.errors.push_back(kNoGeometricStiffness);
+        return res;
+    }
+    const std::size_t nq = static_cast<std::size_t>(q);
+    std::vector<double> R, T;
+    try {
+        R.assign(un * nq, 0.0);
+        T.assign(un * nq, 0.0);
+    } catch (const std::bad_alloc&) {
+        res.failure = BucklingFailure::NoMemory;
+        return res;
+    }
+    auto col = [&](std::vector<double>& v, int j) { return v.data() + static_cast<std::size_t>(j) * un; };
+
+    // 3. Starting vectors: the weights, then unit vectors at the largest weights (the later
+    // equation wins on equal magnitudes).
+    std::copy(weight.begin(), weight.end(), col(R, 0));
+    for (int j = 1; j < q; ++j) {
+        int k = 0;
+        for (int i = 0; i < n; ++i)
+            if (std::fabs(weight[static_cast<std::size_t>(i)]) >= std::fabs(weight[static_cast<std::size_t>(k)])) k = i;
+        col(R, j)[k] = 1.0;
+        weight[static_cast<std::size_t>(k)] = 0.0;
+    }
+    res.startingVectors = StartingVectorText(R.data(), n, q);
+
+    // 5. The shift from the starting vectors.
+    double s = 0.0;
+    {
+        std::vector<double> kx(un), gx(un);
+        for (int j = 0; j < q; ++j) {
+            BandMultiply(K.Band(), n, w, col(R, j), kx.data());
+            BandMultiply(G, n, w, col(R, j), gx.data());
+            const double xkx = Dot(col(R, j), kx.data(), n);
+            if (xkx != 0.0) s = std::max(s, -Dot(col(R, j), gx.data(), n) / xkx);
+        }
+    }
+
+    // 6. The factor of K.
+    K.Factor();
+    res.failure = CheckFactor(K, diagonal, lim);
+    if (res.failure == BucklingFailure::MultiplierGrowth) res.errors.push_back(kMultiplierGrowth);
+    if (res.failure == BucklingFailure::NotPositiveDefinite) res.errors.push_back(kNotPositiveDefinite);
+    if (res.failure != BucklingFailure::None) return res;
+
+    // 7. Iterations.
+    std::vector<double> A(nq * nq), B(nq * nq), Z(nq * nq), mu(nq), lambda(nq), previous(nq, 0.0);
+    int state = 0;
+    for (;;) {
+        ++res.iterations;
+        // X = K⁻¹R; the projection of K is RᵀK⁻¹R = XᵀKX.
+        std::copy(R.begin(), R.end(), T.begin());
+        K.Solve(T.data(), q, un);
+        for (int j = 0; j < q; ++j)
+            for (int i = j; i < q; ++i) B[j * nq + i] = Dot(col(R, i), col(T, j), n);
+        std::swap(R, T);
+        // The projection of G, and G·X for the next iteration while iterating.
+        for (int j = 0; j < q; ++j) {
+            BandMultiply(G, n, w, col(R, j), col(T, j));
+            for (int i = j; i < q; ++i) A[j * nq + i] = Dot(col(R, i), col(T, j), n);
+        }
+        if (state == 0) std::swap(R, T);
+        // Inverted and shifted: (XᵀGX + s·XᵀKX)·z = μ·XᵀKX·z.
+        for (int j = 0; j < q; ++j)
+            for (int i = j; i < q; ++i) A[j * nq + i] += s * B[j * nq + i];
+        if (!SolvePairWithRetries(q, A, B, Z, mu, s, lim, pair, res)) {
+            res.failure = BucklingFailure::NoPairSolution;
+            res.shift = s;
+            return res;
+        }
+        for (int i = 0; i < q; ++i) {
+            const double d = mu[static_cast<std::size_t>(i)] - s;
+            // A vector that G does not reach has no finite factor: it goes behind every other.
+            lambda[static_cast<std::size_t>(i)] = d != 0.0 ? 1.0 / d : DBL_MAX;
+        }
+        const std::vector<int> order = OrderFactors(lambda);
+        // New vectors R(:, k) = Σ_j R(:, j)·z(j, order(k)).
+        for (int k = 0; k < q; ++k) {
+            double* out = col(T, k);
+            std::fill(out, out + n, 0.0);
+            const int src = order[static_cast<std::size_t>(k)];
+            for (int j = 0; j < q; ++j) {
+                const double c = Z[j * nq + src];
+                if (c == 0.0) continue;
+                const double* in = col(R, j);
+                for (int e = 0; e < n; ++e) out[e] += c * in[e];
+            }
+        }
+        std::swap(R, T);
+        std::vector<double> ordered(nq);
+        for (int k = 0; k < q; ++k) ordered[static_cast<std::size_t>(k)] = lambda[static_cast<std::size_t>(order[static_cast<std::size_t>(k)])];
+        lambda = ordered;
+        if (state != 0) break;
+        // Convergence of the first P factors against the previous iteration.
+        std::vector<int> moving;
+        for (int i = 0; i < std::min(P, q); ++i) {
+            const double l = lambda[static_cast<std::size_t>(i)];
+            // Measured against the factor's magnitude, so that a negative factor is judged too.
+            const double change = std::fabs(l - previous[static_cast<std::size_t>(i)]) / std::fabs(l);
+            if (!(change <= lim.tolerance)) moving.push_back(i + 1);
+        }
+        if (moving.empty()) {
+            state = 1;
+        } else if (res.iterations < lim.maxIterations) {
+            previous = lambda;
+        } else {
+            state = 2;
+            res.unconverged = moving;
+        }
+    }
+    res.converged = state == 1;
+    res.shift = s;
+    res.factors = lambda;
+    for (int mode : res.unconverged) res.warnings.push_back(NoConvergenceWarning(lim.maxIterations, mode));
+
+    // 9. Shapes: +1 at the largest component (the first on equal magnitudes), small ones 0.
+    const int stored = std::min(P, q);
+    res.shapes.assign(un * static_cast<std::size_t>(P), 0.0);
+    for (int j = 0; j < stored; ++j) {
+        const double* in = col(R, j);
+        int k = 0;
+        for (int i = 1; i < n; ++i)
+            if (std::fabs(in[i]) > std::fabs(in[k])) k = i;
+        double* out = res.shapes.data() + static_cast<std::size_t>(j) * un;
+        const double big = in[k];
+        for (int i = 0; i < n; ++i) {
+            const double v = big != 0.0 ? in[i] / big : 0.0;
+            out[i] = std::fabs(v) <= 1e-5 ? 0.0 : v;
+        }
+    }
+
+    // Missing and negative factors.
+    double largest = 0.0;
+    for (int i = 0; i < stored; ++i) {
+        const double l = lambda[static_cast<std::size_t>(i)];
+        if (l > 0.0 && l < DBL_MAX) {
+            ++res.positive;
+            largest = std::max(largest, l);
+        }
+    }
+    if (res.positive < P) res.warnings.push_back(FewPositiveWarning(res.positive));
+    if (largest > 0.0 && assemble) {
+        const int missing = CountMissingFactors(K, assemble, lim.sturmMargin * largest, lambda, &res.sturmCount);
+        if (missing > 0) {
+            res.missing = missing;
+            res.warnings.push_back(MissingModesWarning(missing));
+        }
+    }
+    return res;
+}

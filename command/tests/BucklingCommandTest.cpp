@@ -1,0 +1,250 @@
+// SOLVE, BUCKL and SOLVE, LATBUCKL from command text: buckling factors, shapes and lengths of
+// columns, struts and beams against closed forms and dense solutions of the same element matrices,
+// the run's texts, statistics and statuses, listing 241, and what a buckling run leaves alone.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analysis/Analysis.h"
+#include "analysis/Displace.h"
+#include "analysis/EigenMode.h"
+#include "analysis/Element.h"
+#include "analysis/MemResBase.h"
+#include "analysis/ModeRes.h"
+#include "command/tests/FrameFixture.h"
+#include "model/Model.h"
+#include "platform/ActiveDocument.h"
+#include "platform/Progress.h"
+#include "platform/TextFile.h"
+#include "reports/ListServer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kPi = 3.14159265358979;
+
+// ---- a dense oracle: the smallest positive factor of K·x = λ·G·x -------------------------------
+
+// Eigenvalues of a symmetric matrix (row-major n × n) by cyclic Jacobi rotations.
+std::vector<double> SymmetricEigenvalues(std::vector<double> m, int n) {
+    auto at = [&](int i, int j) -> double& { return m[static_cast<size_t>(i * n + j)]; };
+    for (int sweep = 0; sweep < 100; ++sweep) {
+        double off = 0.0;
+        for (int p = 0; p < n; ++p)
+            for (int q = p + 1; q < n; ++q) off += at(p, q) * at(p, q);
+        if (off < 1e-30) break;
+        for (int p = 0; p < n; ++p)
+            for (int q = p + 1; q < n; ++q) {
+                if (at(p, q) == 0.0) continue;
+                const double theta = (at(q, q) - at(p, p)) / (2.0 * at(p, q));
+                const double t = (theta >= 0 ? 1.0 : -1.0) / (std::fabs(theta) + std::sqrt(theta * theta + 1.0));
+                const double c = 1.0 / std::sqrt(t * t + 1.0), s = t * c;
+                for (int k = 0; k < n; ++k) {
+                    const double kp = at(k, p), kq = at(k, q);
+                    at(k, p) = c * kp - s * kq;
+                    at(k, q) = s * kp + c * kq;
+                }
+                for (int k = 0; k < n; ++k) {
+                    const double pk = at(p, k), qk = at(q, k);
+                    at(p, k) = c * pk - s * qk;
+                    at(q, k) = s * pk + c * qk;
+                }
+            }
+    }
+    std::vector<double> ev(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) ev[static_cast<size_t>(i)] = at(i, i);
+    return ev;
+}
+
+// The positive factors, ascending, through K = C·Cᵀ and μ = 1/λ of C⁻¹·G·C⁻ᵀ.
+std::vector<double> PositiveFactors(const std::vector<double>& K, const std::vector<double>& G, int n) {
+    std::vector<double> C(static_cast<size_t>(n * n), 0.0);
+    auto c = [&](int i, int j) -> double& { return C[static_cast<size_t>(i * n + j)]; };
+    for (int j = 0; j < n; ++j) {
+        double d = K[static_cast<size_t>(j * n + j)];
+        for (int k = 0; k < j; ++k) d -= c(j, k) * c(j, k);
+        c(j, j) = std::sqrt(d);
+        for (int i = j + 1; i < n; ++i) {
+            double s = K[static_cast<size_t>(i * n + j)];
+            for (int k = 0; k < j; ++k) s -= c(i, k) * c(j, k);
+            c(i, j) = s / c(j, j);
+        }
+    }
+    auto solveLower = [&](const std::vector<double>& B) {
+        std::vector<double> Y(static_cast<size_t>(n * n));
+        for (int col = 0; col < n; ++col)
+            for (int i = 0; i < n; ++i) {
+                double s = B[static_cast<size_t>(i * n + col)];
+                for (int k = 0; k < i; ++k) s -= c(i, k) * Y[static_cast<size_t>(k * n + col)];
+                Y[static_cast<size_t>(i * n + col)] = s / c(i, i);
+            }
+        return Y;
+    };
+    std::vector<double> Y = solveLower(G), Yt(static_cast<size_t>(n * n));
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) Yt[static_cast<size_t>(i * n + j)] = Y[static_cast<size_t>(j * n + i)];
+    std::vector<double> out;
+    for (double mu : SymmetricEigenvalues(solveLower(Yt), n))
+        if (mu > 1e-14) out.push_back(1.0 / mu);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// The frame's elements assembled densely from their own buckling matrices (global axes), held
+// degrees of freedom (code 1) removed: the pair a correct assembly must solve. Nodes numbered in
+// the order given, six degrees of freedom each.
+std::vector<double> DenseFromElements(CStructure* s, const std::vector<int>& nodes, int anType) {
+    const int nn = 6 * static_cast<int>(nodes.size());
+    std::vector<double> K(static_cast<size_t>(nn * nn)), G(K);
+    auto index = [&](int node) {
+        return static_cast<int>(std::find(nodes.begin(), nodes.end(), node) - nodes.begin());
+    };
+    for (CElement* e : *s->GetElementList()) {
+        e->MakeTransMatrix(s);
+        vx::beam::Matrix12 k0, k1;
+        double v[12] = {};
+        EXPECT_EQ(e->BMakeStiffMatrix0(s, k0, v, anType, 1), 1);
+        EXPECT_EQ(anType == 8 ? e->LMakeStiffMatrix1(s, k1, v) : e->BMakeStiffMatrix1(s, k1, v), 1);
+        const int base[2] = {6 * index(e->GetNodeNo1()), 6 * index(e->GetNodeNo2())};
+        for (int a = 0; a < 12; ++a)
+            for (int b = 0; b < 12; ++b) {
+                const int i = base[a / 6] + a % 6, j = base[b / 6] + b % 6;
+                // The upper triangles are the stored ones.
+                const double kk = a <= b ? k0[a][b] : k0[b][a], gg = a <= b ? k1[a][b] : k1[b][a];
+                K[static_cast<size_t>(i * nn + j)] += kk;
+                G[static_cast<size_t>(i * nn + j)] -= gg;
+            }
+    }
+    std::vector<int> free;
+    for (size_t n = 0; n < nodes.size(); ++n)
+        for (int d = 0; d < 6; ++d)
+            if (s->GetNodePtr(nodes[n])->GetFix(d) < 1) free.push_back(static_cast<int>(6 * n) + d);
+    const int m = static_cast<int>(free.size());
+    std::vector<double> k(static_cast<size_t>(m * m)), g(k);
+    for (int a = 0; a < m; ++a)
+        for (int b = 0; b < m; ++b) {
+            k[static_cast<size_t>(a * m + b)] = K[static_cast<size_t>(free[static_cast<size_t>(a)] * nn + free[static_cast<size_t>(b)])];
+            g[static_cast<size_t>(a * m + b)] = G[static_cast<size_t>(free[static_cast<size_t>(a)] * nn + free[static_cast<size_t>(b)])];
+        }
+    return PositiveFactors(k, g, m);
+}
+
+// ---- the fixture: a project with model 0 and an error file -----------------------------------
+
+class BucklingCommandTest : public FrameFixture {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("vexa_buckl_" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        doc = std::make_unique<vx::CPlainDocument>((dir / "column.vmd").string());
+        vx::SetActiveDocument(doc.get());
+        FrameFixture::SetUp();
+        ASSERT_EQ(m_model->OpenErrFile(1), 1);
+        if (!m_model->GetModelPtr(0))
+            m_model->AddModel(std::make_unique<CModel>(0, "All", static_cast<const CElementList*>(nullptr)), 0);
+    }
+    void TearDown() override {
+        FrameFixture::TearDown();
+        vx::SetActiveDocument(nullptr);
+        fs::remove_all(dir);
+    }
+    void Lines(const std::vector<std::string>& lines) {
+        for (const std::string& line : lines) ASSERT_EQ(Run(line), 0) << line << "\n" << m_messages;
+    }
+    std::string ErrFile() const {
+        std::string text;
+        vx::ReadTextFile((dir / "column.err").string(), text);
+        return text;
+    }
+    CModel* Model0() { return m_model->GetModelPtr(0); }
+    double Factor(int mode) {
+        const CBucklingMode* m = Model0()->GetBucklingModePtr(mode);
+        return m ? m->GetEigenVal() : std::nan("");
+    }
+    CDisplace Shape(int mode, int node) {
+        CDisplace d;
+        EXPECT_EQ(m_model->GetMemResBasePtr()->BucklingModeDisplInBase(0, 0, 0, 0, mode, node, &d), 1)
+            << "mode " << mode << " node " << node;
+        return d;
+    }
+    // The lengths kept in the model-element results of model 0: L, N, lateral L, lateral N.
+    std::vector<double> Lengths(int element) {
+        CModelElemRes res(element);
+        EXPECT_EQ(m_model->GetMemResBasePtr()->ModelElemResInBase(0, 0, 0, 0, &res), 1);
+        std::vector<double> v(4);
+        res.GetBucklingLengths(&v[0], &v[1]);
+        res.GetLateralBucklingLengths(&v[2], &v[3]);
+        return v;
+    }
+    // Runs a type-7 or type-8 analysis directly with an info window; its status.
+    int RunAnalysis(int type, std::string* infoText, std::string* errors = nullptr) {
+        CAnalysis an(0, "Buckling");
+        an.SetAnType(type);
+        std::string err, warn;
+        vx::CStaticText info, progress;
+        an.RunAnalysis(m_model.get(), &info, &progress, &err, &warn, 1, 1);
+        if (infoText) *infoText = info.GetWindowText();
+        if (errors) *errors = err;
+        return an.GetAnalysisStatus();
+    }
+    fs::path dir;
+    std::unique_ptr<vx::CPlainDocument> doc;
+};
+
+// The vertical cantilever column: L 5 m, E 210000 MPa, I_L 1e-4, I_N 2e-4 m4, 100 kN compression.
+const std::vector<std::string> kColumn = {
+    "REFLINE, 0, 1, \"Sections\"",
+    "SECTINS, 1, 1, 210000, 0.3, 0.01, 1e-4, 1e-4, 2e-4",
+    "NODE, 1, 2, 1, 0, 0, 0, 0, 0, 5",
+    "BOUNDINS, 1, 0, 0, 1, 1, 1, 1, 1, 1",
+    "ELEM, 1, 0, 0, 1, 2",
+    "ELSPINS, 1, 0, 0, 1, 0, 4",
+    "DESGINS, 1, 0, 0, 0, 1, 1",
+    "AXIAL, 1, 0, 0, 1, -100, 0, 0",
+};
+
+TEST_F(BucklingCommandTest, CantileverColumnFactorLengthsStatisticsAndListing) {
+    Lines(kColumn);
+    ASSERT_EQ(Run("SOLVE, BUCKL, 1"), 0) << m_messages;
+    EXPECT_EQ(m_messages, "");
+    // p = λPL²/EI is the smaller root of 0.15p² − 5.2p + 12 = 0 for one element with the
+    // consistent geometric stiffness.
+    const double EI = 210000e3 * 1e-4, P = 100.0, L = 5.0;
+    const double p = (5.2 - std::sqrt(5.2 * 5.2 - 4 * 0.15 * 12)) / (2 * 0.15);
+    const double lambda = p * EI / (P * L * L);
+    EXPECT_NEAR(Factor(1), lambda, 1e-9 * lambda);
+    EXPECT_NEAR(Factor(1), 20.882, 5e-4);
+    // The shape: the top's sway is the largest component, made +1; the base is held.
+    const CDisplace top = Shape(1, 2), base = Shape(1, 1);
+    EXPECT_EQ(std::max(std::fabs(top.GetUx()), std::fabs(top.GetUy())), 1.0);
+    for (int d = 0; d < 6; ++d) EXPECT_EQ(base.GetDisp(d), 0.0) << d;
+    const std::vector<double> len = Lengths(1);
+    EXPECT_NEAR(len[1], kPi * std::sqrt(EI / (lambda * P)), 1e-6);
+    EXPECT_NEAR(len[1], 9.963, 5e-4);
+    EXPECT_NEAR(len[0], 5.0, 1e-12);
+
+    const std::string stats = "Eqation count:    12 \r\nBand width:          12\r\nBlock count:          1\r\n"
+                              "Block size:           0\r\nLoadcase count:   1\r\n";
+    const std::string log = ErrFile();
+    EXPECT_NE(log.find("Type: Euler buckling.\r\n" + stats), std::string::npos) << log;
+    EXPECT_NE(log.find("Status: Completed"), std::string::npos) << log;
+
+    const std::string out = (dir / "lengths.lst").string();
+    ASSERT_EQ(Run("OUTPUT, MODEL, 241, -1, 0, \"" + out + "\""), 0) << m_messages;
+    std::string listing;
+    ASSERT_TRUE(vx::ReadTextFile(out, listing));
+    EXPECT_NE(listing.find("     1     5.000      5.000     9.963"), std::string::npos) << listing;
+    const size_t byModel = listing.find("By Model no 0\r\n");
+    ASSERT_NE(byModel, std::string::npos) << listing;
+    const std::string line = listing.substr(listing.rfind("\r\n", byModel) + 2, byModel - listing.rfind("\r\n", byModel) - 2);
+    EXPECT_EQ(line.substr(0, 38), "     1     5.000      5.000     9.963 ") << line;
+}
+
+}  // namespace
