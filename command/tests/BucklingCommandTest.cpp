@@ -247,4 +247,196 @@ TEST_F(BucklingCommandTest, CantileverColumnFactorLengthsStatisticsAndListing) {
     EXPECT_EQ(line.substr(0, 38), "     1     5.000      5.000     9.963 ") << line;
 }
 
+// A pin-ended strut along X (EI_L 100 kNm², I_N = 2 I_L, L 10 m, 1 kN compression per element):
+// held across its axis at both ends, in torsion at the first.
+std::vector<std::string> Strut(int elements) {
+    const double l = 10.0 / elements;
+    const std::string n = std::to_string(elements), n1 = std::to_string(elements + 1);
+    return {
+        "REFLINE, 0, 1, \"Sections\"",
+        "SECTINS, 1, 1, 100000, 0.3, 0.01, 1e-6, 1e-6, 2e-6",
+        "NODE, 1, " + n1 + ", 1, 0, 0, 0, " + std::to_string(l),
+        "BOUNDINS, 1, 0, 0, 1, 1, 1, 1, 0, 0",
+        "BOUNDINS, " + n1 + ", 0, 0, 0, 1, 1, 0, 0, 0",
+        "ELEM, 1, " + n + ", 1, 1, 2, 1",
+        "ELSPINS, 1, " + n + ", 1, 1, 0, 4",
+        "AXIAL, 1, " + n + ", 1, 1, -1, 0, 0",
+    };
+}
+
+std::vector<int> NodeNumbers(int count) {
+    std::vector<int> v;
+    for (int i = 1; i <= count; ++i) v.push_back(i);
+    return v;
+}
+
+TEST_F(BucklingCommandTest, PinEndedStrutAgainstDenseSolutionsAndEuler) {
+    struct Row {
+        int elements;
+        double first;  // the first factor of these element matrices, to their printed digits
+    };
+    const Row rows[] = {{1, 12.000}, {2, 9.9438}, {4, 9.8747}, {6, 9.8706}};
+    const double euler = kPi * kPi * 100.0 / (1.0 * 10.0 * 10.0);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.elements);
+        ASSERT_EQ(Run("CLEAR, ALL"), 0) << m_messages;
+        if (!m_model->GetModelPtr(0))
+            m_model->AddModel(std::make_unique<CModel>(0, "All", static_cast<const CElementList*>(nullptr)), 0);
+        Lines(Strut(r.elements));
+        ASSERT_EQ(Run("SOLVE, BUCKL, 2"), 0) << m_messages;
+        const std::vector<double> dense = DenseFromElements(m_model.get(), NodeNumbers(r.elements + 1), 7);
+        ASSERT_GE(dense.size(), 2u);
+        for (int mode = 1; mode <= 2; ++mode)
+            EXPECT_NEAR(Factor(mode), dense[static_cast<size_t>(mode - 1)], 1e-5 * dense[static_cast<size_t>(mode - 1)]) << mode;
+        EXPECT_NEAR(Factor(1), r.first, 5e-5);
+        if (r.elements == 6) EXPECT_NEAR(Factor(1), euler, 1e-3 * euler);
+        // The first mode bends about L (the smaller inertia): the strut sways along N = Z.
+        const CDisplace mid = Shape(1, r.elements / 2 + 1);
+        if (r.elements >= 2) {
+            EXPECT_EQ(mid.GetUz(), 1.0);
+            EXPECT_EQ(mid.GetUy(), 0.0);
+        }
+    }
+}
+
+// A simply supported beam along X with fork supports (twist held at both ends), four elements,
+// end moments ML of 10 kNm on every element and no axial force.
+const std::vector<std::string> kForkBeam = {
+    "REFLINE, 0, 1, \"Sections\"",
+    "SECTINS, 1, 1, 210000, 0.3, 0.01, 1e-5, 1e-6, 2e-5",
+    "NODE, 1, 5, 1, 0, 0, 0, 2",
+    "BOUNDINS, 1, 0, 0, 1, 1, 1, 1, 0, 0",
+    "BOUNDINS, 5, 0, 0, 0, 1, 1, 1, 0, 0",
+    "ELEM, 1, 4, 1, 1, 2, 1",
+    "ELSPINS, 1, 4, 1, 1, 0, 4",
+    "AXIAL, 1, 4, 1, 1, 0, 10, 0",
+};
+
+TEST_F(BucklingCommandTest, LateralBucklingAgainstTheDenseSolutionAndItsLengths) {
+    Lines(kForkBeam);
+    ASSERT_EQ(Run("SOLVE, LATBUCKL, 2"), 0) << m_messages;
+    EXPECT_EQ(m_messages, "");
+    const std::vector<double> dense = DenseFromElements(m_model.get(), NodeNumbers(5), 8);
+    ASSERT_GE(dense.size(), 2u);
+    for (int mode = 1; mode <= 2; ++mode)
+        EXPECT_NEAR(Factor(mode), dense[static_cast<size_t>(mode - 1)], 1e-5 * dense[static_cast<size_t>(mode - 1)]) << mode;
+    // Without design sections the lengths are not split: L from the first mode (the larger one),
+    // N the element's own (no MN).
+    const double E = 210000e3, IN = 2e-5, IM = 1e-6;
+    const double lengthL = kPi / (Factor(1) * 10.0) * (E / 1.414) * std::sqrt(IN * IM);
+    ASSERT_GT(lengthL, 2.0);
+    for (int e = 1; e <= 4; ++e) {
+        SCOPED_TRACE(e);
+        const std::vector<double> len = Lengths(e);
+        EXPECT_NEAR(len[2], lengthL, 1e-9 * lengthL);
+        EXPECT_EQ(len[3], 2.0);
+    }
+}
+
+TEST_F(BucklingCommandTest, WithoutCompressionOrMomentsTheRunCompletesWithTheAbortText) {
+    Lines(kColumn);
+    ASSERT_EQ(Run("AXIAL, 1, 0, 0, 1, 250, 0, 0"), 0) << m_messages;  // now 150 kN tension
+    std::string info;
+    EXPECT_EQ(RunAnalysis(7, &info), 1);
+    EXPECT_EQ(info, "Buckling analysis abortet. No elements in compression!");
+    EXPECT_NE(ErrFile().find("Buckling analysis abortet. No elements in compression!Status: Completed"),
+              std::string::npos) << ErrFile();
+    ASSERT_EQ(Run("SOLVE, BUCKL, 2"), 0) << m_messages;
+    EXPECT_TRUE(Model0()->GetBucklingModeList()->empty());
+    // Lateral buckling looks for end moments, not compression.
+    ASSERT_EQ(Run("AXIAL, 1, 0, 0, 1, -500, 0, 0"), 0) << m_messages;
+    EXPECT_EQ(RunAnalysis(8, &info), 1);
+    EXPECT_EQ(info, "Buckling analysis abortet. No elements with end moments!");
+}
+
+TEST_F(BucklingCommandTest, FailedSolutionsGiveTheirTextsAndStatus) {
+    // The only compressed element is a spring, which has no geometric stiffness.
+    Lines(kColumn);
+    Lines({"AXIAL, 1, 0, 0, 1, 100, 0, 0", "SECTINS, 2, 20, 30000, 0.2, 1, 100, 100, 100", "ELEM, 2, 0, 0, 2, 1",
+           "ELSPINS, 2, 0, 0, 2, 0, 4", "AXIAL, 2, 0, 0, 1, -100, 0, 0"});
+    Model0()->SetNoOfBucklingModes(1);
+    std::string info;
+    EXPECT_EQ(RunAnalysis(7, &info), 2);
+    EXPECT_NE(ErrFile().find("Error: solve eigen value: \r\nStop: nc=0. Geometric stiffness equal to zero. Are axial "
+                             "loads defined?\r\n"),
+              std::string::npos)
+        << ErrFile();
+    EXPECT_NE(info.find("Block size:           0\r\nLoadcase count:   1\r\n"), std::string::npos) << info;
+    // The line fails; the solver's own texts are in the error file.
+    EXPECT_EQ(Run("SOLVE, BUCKL, 1"), -2);
+    EXPECT_TRUE(Says("Analysis no. 0 failed.")) << m_messages;
+
+    // A column free to turn about its base: a mechanism.
+    ASSERT_EQ(Run("DELETE, ELEM, 2, 2"), 0) << m_messages;
+    Lines({"AXIAL, 1, 0, 0, 1, -200, 0, 0", "BOUNDINS, 1, 0, 0, 1, 1, 1, 0, 0, 0"});
+    EXPECT_EQ(RunAnalysis(7, &info), 2);
+    EXPECT_NE(ErrFile().find("Error: decomp\r\nStiffness matrix not positive definite\r\n"), std::string::npos)
+        << ErrFile();
+}
+
+TEST_F(BucklingCommandTest, ARunLeavesTheWorkingDirectoryAsItWas) {
+    Lines(kColumn);
+    const fs::path cwd = dir / "work";
+    fs::create_directories(cwd);
+    vx::WriteTextFile((cwd / "aaa.txt").string(), "mine");
+    const fs::path before = fs::current_path();
+    fs::current_path(cwd);
+    const int r = Run("SOLVE, BUCKL, 1");
+    fs::current_path(before);
+    ASSERT_EQ(r, 0) << m_messages;
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(cwd)) names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"aaa.txt"});
+    std::string text;
+    ASSERT_TRUE(vx::ReadTextFile((cwd / "aaa.txt").string(), text));
+    EXPECT_EQ(text, "mine");
+}
+
+TEST_F(BucklingCommandTest, LateralBucklingKeepsTheEigenmodesAndEulerBucklingReplacesItsModes) {
+    Lines(kForkBeam);
+    ASSERT_EQ(Run("AXIAL, 1, 4, 1, 1, -5, 0, 0"), 0) << m_messages;
+    // Three eigenmodes as an eigenvalue analysis leaves them (shape of node 3 in the store).
+    Model0()->SetNoOfModes(3);
+    for (int mode = 1; mode <= 3; ++mode) {
+        Model0()->AddEigenMode(new CEigenMode(mode, 0));
+        Model0()->GetEigenModePtr(mode)->SetEigenFreq(1.5 * mode);
+        CDisplace d(mode, 1, 3, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0);
+        ASSERT_EQ(m_model->GetMemResBasePtr()->EigenModeDisplInBase(0, 5, 0, 0, mode, 3, &d), 1);
+    }
+    ASSERT_EQ(Run("SOLVE, LATBUCKL, 2"), 0) << m_messages;
+    EXPECT_EQ(Model0()->GetNoOfModes(), 3);
+    ASSERT_EQ(Model0()->GetEigenModeList()->size(), 3u);
+    for (int mode = 1; mode <= 3; ++mode) {
+        EXPECT_EQ(Model0()->GetEigenModePtr(mode)->GetEigenFreq(), 1.5 * mode);
+        CDisplace d;
+        EXPECT_EQ(m_model->GetMemResBasePtr()->EigenModeDisplInBase(0, 0, 0, 0, mode, 3, &d), 1);
+        EXPECT_EQ(d.GetUz(), 1.0);
+    }
+    ASSERT_EQ(Model0()->GetBucklingModeList()->size(), 2u);
+    const double lateral = Factor(1);
+    EXPECT_GT(lateral, 0.0);
+
+    ASSERT_EQ(Run("SOLVE, BUCKL, 1"), 0) << m_messages;
+    ASSERT_EQ(Model0()->GetBucklingModeList()->size(), 1u);
+    // 5 kN in a pin-ended strut of 8 m with EI_L 2100 kNm²: close to π²EI/(PL²) = 64.8.
+    const double euler = kPi * kPi * 210000e3 * 1e-5 / (5.0 * 64.0);
+    EXPECT_NEAR(Factor(1), euler, 2e-3 * euler);
+    EXPECT_NE(Factor(1), lateral);
+    EXPECT_EQ(Model0()->GetEigenModeList()->size(), 3u);
+}
+
+TEST_F(BucklingCommandTest, MoreModesThanTheFrameHasAreWarnedInTheInfoText) {
+    // The column's top sways and turns in two planes: four factors, five asked for.
+    Lines(kColumn);
+    Model0()->SetNoOfBucklingModes(5);
+    std::string info;
+    EXPECT_EQ(RunAnalysis(7, &info), 1);
+    const std::string warning = "Warning! Solving buckling modes:\r\nOnly 4 positive factors found.\r\n";
+    EXPECT_NE(info.find("Loadcase count:   5\r\n" + warning), std::string::npos) << info;
+    EXPECT_NE(ErrFile().find(warning), std::string::npos) << ErrFile();
+    for (int mode = 1; mode <= 4; ++mode) EXPECT_GT(Factor(mode), 0.0) << mode;
+    EXPECT_LT(Factor(1), Factor(3));
+    EXPECT_EQ(Factor(5), 0.0);
+}
+
 }  // namespace
