@@ -17,6 +17,9 @@
 //    iteration in which the vectors are not multiplied by G, so that they are the shapes.
 // 6. The Sturm count runs after the final iteration, on K − σ·G assembled again into the solver
 //    that held the factor of K.
+// 7. Iteration vectors stay independent: one that G·X has made a combination of the others (G of
+//    lower rank than the vectors, as rigid links leave it) is dropped with its row and column of
+//    the projected pair, lowering NC, before the pair is solved (IndependentVectors).
 #include "analysis/BucklingSolver.h"
 
 #include <algorithm>
@@ -39,6 +42,8 @@ const char* const kMultiplierGrowth = "Error: decomp\r\nSturm check failed becau
 const char* const kNotPositiveDefinite = "Error: decomp\r\nStiffness matrix not positive definite\r\n";
 const char* const kStop2 = "Error: jacobi\r\nStop2: Matrices not positive definite\r\n";
 const char* const kStop3 = "Error: jacobi\r\nStop3: Matrices not positive definite\r\n";
+// A vector whose part independent of the vectors before it is below this share of its K-norm.
+constexpr double kDependentVector = 1e-10;
 
 // y = A·x for a symmetric band (row i holds A(i, i + c), c = 0 … w − 1).
 void BandMultiply(const double* band, int n, int w, const double* x, double* y) {
@@ -92,6 +97,30 @@ BucklingFailure CheckFactor(const CBandSolver& K, const std::vector<double>& dia
             return BucklingFailure::NotPositiveDefinite;
     }
     return BucklingFailure::None;
+}
+
+// The iteration vectors that stay independent, by a Cholesky pass over their projection B of K
+// (upper triangle, row stride `stride`): a vector whose remaining part is below `tol` of its own
+// K-norm is spanned by the vectors before it (invariant 7).
+std::vector<int> IndependentVectors(const std::vector<double>& B, int q, std::size_t stride, double tol) {
+    std::vector<int> kept;
+    std::vector<std::vector<double>> rows;  // rows of the factor of the kept vectors
+    for (int j = 0; j < q; ++j) {
+        const double bjj = B[static_cast<std::size_t>(j) * stride + j];
+        std::vector<double> l(kept.size());
+        double d = bjj;
+        for (std::size_t p = 0; p < kept.size(); ++p) {
+            double v = B[static_cast<std::size_t>(kept[p]) * stride + j];
+            for (std::size_t r = 0; r < p; ++r) v -= rows[p][r] * l[r];
+            l[p] = v / rows[p][p];
+            d -= l[p] * l[p];
+        }
+        if (!(bjj > 0.0) || !(d > tol * bjj)) continue;
+        l.push_back(std::sqrt(d));
+        rows.push_back(l);
+        kept.push_back(j);
+    }
+    return kept;
 }
 
 }  // namespace
@@ -208,7 +237,7 @@ BucklingResult SolveBucklingModes(CBandSolver& K, const double* G, int P, int ve
         res.errors.push_back(kNoGeometricStiffness);
         return res;
     }
-    const std::size_t nq = static_cast<std::size_t>(q);
+    std::size_t nq = static_cast<std::size_t>(q);
     std::vector<double> R, T;
     try {
         R.assign(un * nq, 0.0);
@@ -267,6 +296,28 @@ BucklingResult SolveBucklingModes(CBandSolver& K, const double* G, int P, int ve
             for (int i = j; i < q; ++i) A[j * nq + i] = Dot(col(R, i), col(T, j), n);
         }
         if (state == 0) std::swap(R, T);
+        // Vectors that have become dependent are dropped, and the pair with them.
+        const std::vector<int> kept = IndependentVectors(B, q, nq, kDependentVector);
+        if (static_cast<int>(kept.size()) < q) {
+            const std::size_t nk = kept.size();
+            std::vector<double> a(nk * nk), b(nk * nk);
+            for (std::size_t j = 0; j < nk; ++j) {
+                for (std::size_t i = j; i < nk; ++i) {
+                    a[j * nk + i] = A[static_cast<std::size_t>(kept[j]) * nq + static_cast<std::size_t>(kept[i])];
+                    b[j * nk + i] = B[static_cast<std::size_t>(kept[j]) * nq + static_cast<std::size_t>(kept[i])];
+                }
+                if (static_cast<int>(j) != kept[j]) std::copy(col(R, kept[j]), col(R, kept[j]) + n, col(R, static_cast<int>(j)));
+            }
+            A = std::move(a);
+            B = std::move(b);
+            q = static_cast<int>(nk);
+            nq = nk;
+            res.vectors = q;
+            Z.assign(nq * nq, 0.0);
+            mu.assign(nq, 0.0);
+            lambda.assign(nq, 0.0);
+            previous.resize(nq);
+        }
         // Inverted and shifted: (XᵀGX + s·XᵀKX)·z = μ·XᵀKX·z.
         for (int j = 0; j < q; ++j)
             for (int i = j; i < q; ++i) A[j * nq + i] += s * B[j * nq + i];

@@ -353,4 +353,18 @@ TEST(BucklingSolver, WarningsForUnconvergedMissingAndNegativeFactors) {
     EXPECT_EQ(MissingModesWarning(1), "Warning! Solving buckling modes:\r\n Number of missing buckling modes =  1");
 }
 
+TEST(BucklingSolver, VectorsThatBecomeDependentAreDropped) {
+    // G = v·vᵀ has rank 1 but weights on all three equations: after one product with G the three
+    // vectors are one. The single factor is 1/(vᵀK⁻¹v) = 1/(1/2 + 1/3 + 1/4) = 12/13.
+    Pair p(3, 3);
+    for (int i = 0; i < 3; ++i)
+        for (int j = i; j < 3; ++j) p.Add(i, j, i == j ? 2.0 + i : 0.0, 1.0);
+    const BucklingResult res = p.Solve(1);
+    ASSERT_EQ(res.failure, BucklingFailure::None) << (res.errors.empty() ? "" : res.errors.back());
+    EXPECT_EQ(res.vectors, 1);
+    EXPECT_TRUE(res.converged);
+    EXPECT_NEAR(res.factors[0], 12.0 / 13.0, 1e-12);
+    EXPECT_TRUE(res.warnings.empty());
+}
+
 }  // namespace

@@ -439,4 +439,30 @@ TEST_F(BucklingCommandTest, MoreModesThanTheFrameHasAreWarnedInTheInfoText) {
     EXPECT_EQ(Factor(5), 0.0);
 }
 
+TEST_F(BucklingCommandTest, AColumnHungFromAnEccentricMasterBucklesAlikeAndItsTopFollowsTheMaster) {
+    // The column's top (node 3) is a slave of node 2, 1 m beside it: the link turns the top's six
+    // degrees of freedom into the master's, so the factor stays that of the plain column.
+    Lines({"REFLINE, 0, 1, \"Sections\"", "SECTINS, 1, 1, 210000, 0.3, 0.01, 1e-4, 1e-4, 2e-4",
+           "NODE, 1, 0, 0, 0, 0, 0", "NODE, 2, 0, 0, 1, 0, 5", "NODE, 3, 0, 0, 0, 0, 5",
+           "BOUNDINS, 1, 0, 0, 1, 1, 1, 1, 1, 1", "BOUNDINS, 3, 0, 0, 2", "ELEM, 1, 0, 0, 1, 3",
+           "ELSPINS, 1, 0, 0, 1, 0, 4", "AXIAL, 1, 0, 0, 1, -100, 0, 0"});
+    Model0()->SetNoOfBucklingModes(2);
+    std::string info;
+    ASSERT_EQ(RunAnalysis(7, &info), 1) << ErrFile();
+    const double EI = 210000e3 * 1e-4, P = 100.0, L = 5.0;
+    const double p = (5.2 - std::sqrt(5.2 * 5.2 - 4 * 0.15 * 12)) / (2 * 0.15);
+    EXPECT_NEAR(Factor(1), p * EI / (P * L * L), 1e-6 * Factor(1));
+    // Six equations per active node, the slave's included (held by the diagonal rule).
+    EXPECT_NE(info.find("Eqation count:    18 \r\n"), std::string::npos) << info;
+    for (int mode = 1; mode <= 2; ++mode) {
+        SCOPED_TRACE(mode);
+        const CDisplace m = Shape(mode, 2), t = Shape(mode, 3);
+        // u(S) = u(M) + θ(M) × (S − M), S − M = (−1, 0, 0).
+        EXPECT_NEAR(t.GetUx(), m.GetUx(), 1e-12);
+        EXPECT_NEAR(t.GetUy(), m.GetUy() - m.GetRotz(), 1e-12);
+        EXPECT_NEAR(t.GetUz(), m.GetUz() + m.GetRoty(), 1e-12);
+        for (int d = 3; d < 6; ++d) EXPECT_EQ(t.GetDisp(d), m.GetDisp(d));
+    }
+}
+
 }  // namespace
