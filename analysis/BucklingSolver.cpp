@@ -67,6 +67,83 @@ double Dot(const double* a, const double* b, int n) {
     return s;
 }
 
+// A term of G above its diagonal or on it: G(i, j), j ≥ i.
+struct GEntry {
+    int i, j;
+    double g;
+};
+
+// The terms of the band of G that are not 0 (G reaches only the compressed elements' equations).
+std::vector<GEntry> NonZeros(const double* band, int n, int w) {
+    std::vector<GEntry> out;
+    for (int i = 0; i < n; ++i) {
+        const double* row = band + static_cast<std::size_t>(i) * w;
+        const int m = std::min(w - 1, n - 1 - i);
+        for (int c = 0; c <= m; ++c)
+            if (row[c] != 0.0) out.push_back({i, i + c, row[c]});
+    }
+    return out;
+}
+
+// Rows of q values (component e of vector j at e·q + j) to columns of n values, or back.
+void Transpose(const double* in, int n, int q, double* out, bool toColumns) {
+    const std::size_t un = static_cast<std::size_t>(n), uq = static_cast<std::size_t>(q);
+    for (std::size_t e = 0; e < un; ++e)
+        for (std::size_t j = 0; j < uq; ++j) {
+            if (toColumns)
+                out[j * un + e] = in[e * uq + j];
+            else
+                out[e * uq + j] = in[j * un + e];
+        }
+}
+
+// Y = G·X for q vectors held row by row.
+void MultiplyRows(const std::vector<GEntry>& g, const double* x, int n, int q, double* y) {
+    const std::size_t uq = static_cast<std::size_t>(q);
+    std::fill(y, y + static_cast<std::size_t>(n) * uq, 0.0);
+    for (const GEntry& t : g) {
+        double* yi = y + static_cast<std::size_t>(t.i) * uq;
+        const double* xj = x + static_cast<std::size_t>(t.j) * uq;
+        for (std::size_t k = 0; k < uq; ++k) yi[k] += t.g * xj[k];
+        if (t.i == t.j) continue;
+        double* yj = y + static_cast<std::size_t>(t.j) * uq;
+        const double* xi = x + static_cast<std::size_t>(t.i) * uq;
+        for (std::size_t k = 0; k < uq; ++k) yj[k] += t.g * xi[k];
+    }
+}
+
+// P(j, i) = Σ_e U(e, i)·V(e, j) for i ≥ j (the upper triangle, row stride q), rows of q values.
+void Project(const double* u, const double* v, int n, int q, double* p) {
+    const std::size_t uq = static_cast<std::size_t>(q);
+    std::fill(p, p + uq * uq, 0.0);
+    for (std::size_t e = 0; e < static_cast<std::size_t>(n); ++e) {
+        const double* ue = u + e * uq;
+        const double* ve = v + e * uq;
+        for (std::size_t j = 0; j < uq; ++j) {
+            const double vj = ve[j];
+            if (vj == 0.0) continue;
+            double* pj = p + j * uq;
+            for (std::size_t i = j; i < uq; ++i) pj[i] += ue[i] * vj;
+        }
+    }
+}
+
+// Y(e, k) = Σ_j R(e, j)·Z(j, k), rows of q values.
+void Recombine(const double* r, const double* z, int n, int q, double* y) {
+    const std::size_t uq = static_cast<std::size_t>(q);
+    for (std::size_t e = 0; e < static_cast<std::size_t>(n); ++e) {
+        const double* re = r + e * uq;
+        double* ye = y + e * uq;
+        std::fill(ye, ye + uq, 0.0);
+        for (std::size_t j = 0; j < uq; ++j) {
+            const double c = re[j];
+            if (c == 0.0) continue;
+            const double* zj = z + j * uq;
+            for (std::size_t k = 0; k < uq; ++k) ye[k] += c * zj[k];
+        }
+    }
+}
+
 // The order of the factors (invariant 4): positive ones ascending, then the others descending;
 // equal factors keep their order.
 std::vector<int> OrderFactors(const std::vector<double>& lambda) {
@@ -238,39 +315,47 @@ BucklingResult SolveBucklingModes(CBandSolver& K, const double* G, int P, int ve
         return res;
     }
     std::size_t nq = static_cast<std::size_t>(q);
-    std::vector<double> R, T;
+    // The iteration vectors are kept row by row (component e of vector j at e·q + j), so that the
+    // product with G, the projections and the recombination each run once over the equations;
+    // the solve with the factor takes them column by column.
+    std::vector<double> R, X, GX, C;
+    std::vector<GEntry> g;
     try {
+        C.assign(un * nq, 0.0);
         R.assign(un * nq, 0.0);
-        T.assign(un * nq, 0.0);
+        X.assign(un * nq, 0.0);
+        GX.assign(un * nq, 0.0);
+        g = NonZeros(G, n, w);
     } catch (const std::bad_alloc&) {
         res.failure = BucklingFailure::NoMemory;
         return res;
     }
-    auto col = [&](std::vector<double>& v, int j) { return v.data() + static_cast<std::size_t>(j) * un; };
 
     // 3. Starting vectors: the weights, then unit vectors at the largest weights (the later
-    // equation wins on equal magnitudes).
-    std::copy(weight.begin(), weight.end(), col(R, 0));
+    // equation wins on equal magnitudes). Built column by column in C.
+    std::copy(weight.begin(), weight.end(), C.begin());
     for (int j = 1; j < q; ++j) {
         int k = 0;
         for (int i = 0; i < n; ++i)
             if (std::fabs(weight[static_cast<std::size_t>(i)]) >= std::fabs(weight[static_cast<std::size_t>(k)])) k = i;
-        col(R, j)[k] = 1.0;
+        C[static_cast<std::size_t>(j) * un + static_cast<std::size_t>(k)] = 1.0;
         weight[static_cast<std::size_t>(k)] = 0.0;
     }
-    res.startingVectors = StartingVectorText(R.data(), n, q);
+    res.startingVectors = StartingVectorText(C.data(), n, q);
 
     // 5. The shift from the starting vectors.
     double s = 0.0;
     {
         std::vector<double> kx(un), gx(un);
         for (int j = 0; j < q; ++j) {
-            BandMultiply(K.Band(), n, w, col(R, j), kx.data());
-            BandMultiply(G, n, w, col(R, j), gx.data());
-            const double xkx = Dot(col(R, j), kx.data(), n);
-            if (xkx != 0.0) s = std::max(s, -Dot(col(R, j), gx.data(), n) / xkx);
+            const double* x = C.data() + static_cast<std::size_t>(j) * un;
+            BandMultiply(K.Band(), n, w, x, kx.data());
+            BandMultiply(G, n, w, x, gx.data());
+            const double xkx = Dot(x, kx.data(), n);
+            if (xkx != 0.0) s = std::max(s, -Dot(x, gx.data(), n) / xkx);
         }
     }
+    Transpose(C.data(), n, q, R.data(), false);
 
     // 6. The factor of K.
     K.Factor();
@@ -285,29 +370,27 @@ BucklingResult SolveBucklingModes(CBandSolver& K, const double* G, int P, int ve
     for (;;) {
         ++res.iterations;
         // X = K⁻¹R; the projection of K is RᵀK⁻¹R = XᵀKX.
-        std::copy(R.begin(), R.end(), T.begin());
-        K.Solve(T.data(), q, un);
-        for (int j = 0; j < q; ++j)
-            for (int i = j; i < q; ++i) B[j * nq + i] = Dot(col(R, i), col(T, j), n);
-        std::swap(R, T);
+        Transpose(R.data(), n, q, C.data(), true);
+        K.Solve(C.data(), q, un);
+        Transpose(C.data(), n, q, X.data(), false);
+        Project(R.data(), X.data(), n, q, B.data());
         // The projection of G, and G·X for the next iteration while iterating.
-        for (int j = 0; j < q; ++j) {
-            BandMultiply(G, n, w, col(R, j), col(T, j));
-            for (int i = j; i < q; ++i) A[j * nq + i] = Dot(col(R, i), col(T, j), n);
-        }
-        if (state == 0) std::swap(R, T);
+        MultiplyRows(g, X.data(), n, q, GX.data());
+        Project(X.data(), GX.data(), n, q, A.data());
+        std::swap(R, state == 0 ? GX : X);
         // Vectors that have become dependent are dropped, and the pair with them.
         const std::vector<int> kept = IndependentVectors(B, q, nq, kDependentVector);
         if (static_cast<int>(kept.size()) < q) {
             const std::size_t nk = kept.size();
             std::vector<double> a(nk * nk), b(nk * nk);
-            for (std::size_t j = 0; j < nk; ++j) {
+            for (std::size_t j = 0; j < nk; ++j)
                 for (std::size_t i = j; i < nk; ++i) {
                     a[j * nk + i] = A[static_cast<std::size_t>(kept[j]) * nq + static_cast<std::size_t>(kept[i])];
                     b[j * nk + i] = B[static_cast<std::size_t>(kept[j]) * nq + static_cast<std::size_t>(kept[i])];
                 }
-                if (static_cast<int>(j) != kept[j]) std::copy(col(R, kept[j]), col(R, kept[j]) + n, col(R, static_cast<int>(j)));
-            }
+            // Rows of q values become rows of nk values, in place from the front.
+            for (std::size_t e = 0; e < un; ++e)
+                for (std::size_t j = 0; j < nk; ++j) R[e * nk + j] = R[e * nq + static_cast<std::size_t>(kept[j])];
             A = std::move(a);
             B = std::move(b);
             q = static_cast<int>(nk);
@@ -332,19 +415,12 @@ BucklingResult SolveBucklingModes(CBandSolver& K, const double* G, int P, int ve
             lambda[static_cast<std::size_t>(i)] = d != 0.0 ? 1.0 / d : DBL_MAX;
         }
         const std::vector<int> order = OrderFactors(lambda);
-        // New vectors R(:, k) = Σ_j R(:, j)·z(j, order(k)).
-        for (int k = 0; k < q; ++k) {
-            double* out = col(T, k);
-            std::fill(out, out + n, 0.0);
-            const int src = order[static_cast<std::size_t>(k)];
-            for (int j = 0; j < q; ++j) {
-                const double c = Z[j * nq + src];
-                if (c == 0.0) continue;
-                const double* in = col(R, j);
-                for (int e = 0; e < n; ++e) out[e] += c * in[e];
-            }
-        }
-        std::swap(R, T);
+        // New vectors R(:, k) = Σ_j R(:, j)·z(j, order(k)), into X as scratch.
+        std::vector<double> zo(nq * nq);
+        for (std::size_t j = 0; j < nq; ++j)
+            for (std::size_t k = 0; k < nq; ++k) zo[j * nq + k] = Z[j * nq + static_cast<std::size_t>(order[k])];
+        Recombine(R.data(), zo.data(), n, q, X.data());
+        std::swap(R, X);
         std::vector<double> ordered(nq);
         for (int k = 0; k < q; ++k) ordered[static_cast<std::size_t>(k)] = lambda[static_cast<std::size_t>(order[static_cast<std::size_t>(k)])];
         lambda = ordered;
@@ -375,14 +451,14 @@ BucklingResult SolveBucklingModes(CBandSolver& K, const double* G, int P, int ve
     const int stored = std::min(P, q);
     res.shapes.assign(un * static_cast<std::size_t>(P), 0.0);
     for (int j = 0; j < stored; ++j) {
-        const double* in = col(R, j);
+        auto in = [&](int e) { return R[static_cast<std::size_t>(e) * nq + static_cast<std::size_t>(j)]; };
         int k = 0;
         for (int i = 1; i < n; ++i)
-            if (std::fabs(in[i]) > std::fabs(in[k])) k = i;
+            if (std::fabs(in(i)) > std::fabs(in(k))) k = i;
         double* out = res.shapes.data() + static_cast<std::size_t>(j) * un;
-        const double big = in[k];
+        const double big = in(k);
         for (int i = 0; i < n; ++i) {
-            const double v = big != 0.0 ? in[i] / big : 0.0;
+            const double v = big != 0.0 ? in(i) / big : 0.0;
             out[i] = std::fabs(v) <= 1e-5 ? 0.0 : v;
         }
     }

@@ -223,10 +223,11 @@ int CFrame::BAddDynStiffness(BucklingSystem* sys, vx::CStaticText* status) {
     const int P = sys->modes;
     const int vectors = 2 * P + 5;
     m_RunStats[4] = P;
-    // Both bands, the iteration vectors and their products, and the solution's work vectors.
+    // Beside K's band: G's band and its list of terms (at most one per band place, two doubles'
+    // worth each), four arrays of iteration vectors and the solution's work vectors.
     const std::uint64_t un = static_cast<std::uint64_t>(n);
-    const std::uint64_t extra = (un * static_cast<std::uint64_t>(w) + 2 * un * static_cast<std::uint64_t>(vectors) + 6 * un) *
-                                sizeof(double);
+    const std::uint64_t extra =
+        (3 * un * static_cast<std::uint64_t>(w) + 4 * un * static_cast<std::uint64_t>(vectors) + 6 * un) * sizeof(double);
     const std::uint64_t budget = vx::GetMemoryBudget();
     const BandMemory outcome =
         extra >= budget ? BandMemory::OverBudget : sys->K.Allocate(n, w, 0, budget - extra);

@@ -84,6 +84,8 @@ std::unique_ptr<GrillageFrame> BuildFrame() {
         }
     f.UpdatePointers();
     for (auto& [e, ks] : sections) e->SetSectionPtr(ks);
+    // As the analysis run leaves them: section values and stiffness cached in every element.
+    for (auto& [e, ks] : sections) e->Update(g->structure.get(), AN_EULER_BUCKLING, 1, nullptr);
     return g;
 }
 
@@ -118,24 +120,32 @@ void AssembleK(GrillageFrame& g, CBandSolver& s) {
     }
 }
 
-// The smallest of a few timed factorisations of the grillage's K, in seconds.
-double FactorSeconds(GrillageFrame& g) {
-    double best = 1e30;
+// The smallest of a few timed factorisations of the grillage's K, and of a few solves of the 17
+// iteration vectors of six modes with that factor, in seconds.
+void FactorSeconds(GrillageFrame& g, double* factor, double* solve) {
+    *factor = *solve = 1e30;
     for (int r = 0; r < 5; ++r) {
         CBandSolver s;
         AssembleK(g, s);
-        const auto t0 = std::chrono::steady_clock::now();
+        auto t0 = std::chrono::steady_clock::now();
         s.Factor();
-        const auto t1 = std::chrono::steady_clock::now();
+        auto t1 = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(s.Band());
-        best = std::min(best, std::chrono::duration<double>(t1 - t0).count());
+        *factor = std::min(*factor, std::chrono::duration<double>(t1 - t0).count());
+        const int n = s.Equations(), q = 2 * kModes + 5;
+        std::vector<double> b(static_cast<size_t>(n) * q, 1.0);
+        t0 = std::chrono::steady_clock::now();
+        s.Solve(b.data(), q, static_cast<size_t>(n));
+        t1 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(b.data());
+        *solve = std::min(*solve, std::chrono::duration<double>(t1 - t0).count());
     }
-    return best;
 }
 
 void BM_Buckling6(benchmark::State& state) {
     auto g = BuildFrame();
-    const double factor = FactorSeconds(*g);
+    double factor = 0.0, solve = 0.0;
+    FactorSeconds(*g, &factor, &solve);
     double total = 0.0;
     int runs = 0;
     for (auto _ : state) {
@@ -149,6 +159,7 @@ void BM_Buckling6(benchmark::State& state) {
     }
     CModel* model = g->structure->GetModelPtr(0);
     state.counters["factor_ms"] = factor * 1e3;
+    state.counters["solve17_ms"] = solve * 1e3;
     state.counters["factorisations"] = runs ? total / runs / factor : 0.0;
     for (int m = 1; m <= kModes; ++m)
         if (const CBucklingMode* mode = model->GetBucklingModePtr(m))
