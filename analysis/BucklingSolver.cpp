@@ -236,7 +236,8 @@ std::string FewPositiveWarning(int positive) {
 }
 
 std::string NoConvergenceWarning(int iterations, int mode) {
-    return std::string(kWarningHead) + vx::Format("No convergence after %i iterations, mode no. %i.\r\n", iterations, mode);
+    return std::string(kWarningHead) +
+           vx::Format("No convergence after %i iterations, mode no. %i.\r\n", iterations, mode);
 }
 
 int CountMissingFactors(CBandSolver& scratch, const ShiftedAssembler& assemble, double sigma,
@@ -303,10 +304,12 @@ BucklingResult SolveBucklingModes(CBandSolver& K, const double* G, int P, int ve
                 weight[static_cast<std::size_t>(i + c)] = g;
         }
         diagonal[static_cast<std::size_t>(i)] = K.Row(i)[0];
-        if (std::fabs(diagonal[static_cast<std::size_t>(i)]) > lim.heldDiagonal) weight[static_cast<std::size_t>(i)] = 0.0;
+        if (std::fabs(diagonal[static_cast<std::size_t>(i)]) > lim.heldDiagonal)
+            weight[static_cast<std::size_t>(i)] = 0.0;
     }
     // 2. The number of vectors.
-    const int weighted = static_cast<int>(std::count_if(weight.begin(), weight.end(), [](double v) { return v != 0.0; }));
+    const int weighted =
+        static_cast<int>(std::count_if(weight.begin(), weight.end(), [](double v) { return v != 0.0; }));
     int q = std::min(vectors, weighted);
     res.vectors = q;
     if (q <= 0) {
@@ -422,7 +425,8 @@ BucklingResult SolveBucklingModes(CBandSolver& K, const double* G, int P, int ve
         Recombine(R.data(), zo.data(), n, q, X.data());
         std::swap(R, X);
         std::vector<double> ordered(nq);
-        for (int k = 0; k < q; ++k) ordered[static_cast<std::size_t>(k)] = lambda[static_cast<std::size_t>(order[static_cast<std::size_t>(k)])];
+        for (int k = 0; k < q; ++k)
+            ordered[static_cast<std::size_t>(k)] = lambda[static_cast<std::size_t>(order[static_cast<std::size_t>(k)])];
         lambda = ordered;
         if (state != 0) break;
         // Convergence of the first P factors against the previous iteration.

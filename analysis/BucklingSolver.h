@@ -16,15 +16,15 @@
 class CBandSolver;
 
 struct BucklingLimits {
-    double tolerance = 1e-5;          // relative change of the first P factors between iterations
-    int maxIterations = 30;           // then one final iteration, converged or not
+    double tolerance = 1e-5;  // relative change of the first P factors between iterations
+    int maxIterations = 30;   // then one final iteration, converged or not
     double jacobiTolerance = 1e-12;
     int jacobiSweeps = 15;
-    int shiftRetries = 10;            // retries of one projected solution with a larger shift
-    double multiplierLimit = 1e7;     // largest multiplier of the factor of K
-    double mechanismRatio = 1e-12;    // a pivot below this part of its assembled diagonal is lost
-    double heldDiagonal = 9.9e19;     // a diagonal of K above this holds its equation
-    double sturmMargin = 1.01;        // σ = margin · the largest factor asked for
+    int shiftRetries = 10;          // retries of one projected solution with a larger shift
+    double multiplierLimit = 1e7;   // largest multiplier of the factor of K
+    double mechanismRatio = 1e-12;  // a pivot below this part of its assembled diagonal is lost
+    double heldDiagonal = 9.9e19;   // a diagonal of K above this holds its equation
+    double sturmMargin = 1.01;      // σ = margin · the largest factor asked for
 };
 
 // What one attempt at the projected pair came to.
@@ -50,8 +50,8 @@ enum class BucklingFailure {
     NoGeometricStiffness,  // no equation with a starting weight
     MultiplierGrowth,
     NotPositiveDefinite,
-    NoPairSolution,        // the projected pair stayed unsolvable after every retry
-    NoMemory,              // the iteration vectors cannot be held
+    NoPairSolution,  // the projected pair stayed unsolvable after every retry
+    NoMemory,        // the iteration vectors cannot be held
 };
 
 struct BucklingResult {
@@ -60,15 +60,15 @@ struct BucklingResult {
     std::vector<std::string> warnings;  // warning texts (missing modes, no convergence)
     int vectors = 0;                    // iteration vectors used (NC, lowered by the weights)
     int iterations = 0;
-    double shift = 0.0;                 // the final shift of the projected pairs
+    double shift = 0.0;  // the final shift of the projected pairs
     bool converged = false;
-    std::vector<int> unconverged;       // modes (from 1) still moving when the iterations ran out
-    std::vector<double> factors;        // all NC factors, positive ascending first, then the rest
-    std::vector<double> shapes;         // P shapes of n values each, +1 at the largest component
-    int positive = 0;                   // positive factors among the first P
-    int sturmCount = -1;                // factors in (0, σ) by the Sturm count; -1 when not made
+    std::vector<int> unconverged;  // modes (from 1) still moving when the iterations ran out
+    std::vector<double> factors;   // all NC factors, positive ascending first, then the rest
+    std::vector<double> shapes;    // P shapes of n values each, +1 at the largest component
+    int positive = 0;              // positive factors among the first P
+    int sturmCount = -1;           // factors in (0, σ) by the Sturm count; -1 when not made
     int missing = 0;
-    std::string startingVectors;        // StartingVectorText of the starting vectors
+    std::string startingVectors;  // StartingVectorText of the starting vectors
 };
 
 // Solves for P factors. `K` holds the assembled K with nothing factored yet, and is factored in

@@ -54,15 +54,15 @@ constexpr double kLateralDivisor = 1.414;
 }  // namespace
 
 struct CFrame::BucklingSystem {
-    StaticSystem numbering;          // equation table, node look-ups (the solver part stays unused)
-    int equations = 0;               // NN: six per active node, slaves included
-    int bandWidth = 0;               // B of the element pass, for the statistics
-    int storageWidth = 0;            // the band every record fits in (B or more)
-    int modes = 0;                   // P
+    StaticSystem numbering;  // equation table, node look-ups (the solver part stays unused)
+    int equations = 0;       // NN: six per active node, slaves included
+    int bandWidth = 0;       // B of the element pass, for the statistics
+    int storageWidth = 0;    // the band every record fits in (B or more)
+    int modes = 0;           // P
     std::vector<int> recordElements;
     CStiffBlockStore records;
     CBandSolver K;
-    std::vector<double> G;           // equations × storageWidth, the layout of the solver's band
+    std::vector<double> G;  // equations × storageWidth, the layout of the solver's band
 };
 
 int CFrame::BRunSystemAnalysis(vx::CStaticText* status) {
@@ -145,8 +145,8 @@ int CFrame::BMakeElementMatrix(BucklingSystem* sys) const {
             map.K = K;
             int badNode = 0;
             if (!MapElement(num, *e, &map, &badNode)) {
-                const std::string text =
-                    vx::Format("%s%i%s%i%s", "Element no. ", e->GetNo(), " , node no. ", badNode, " , has no equations.");
+                const std::string text = vx::Format("%s%i%s%i%s", "Element no. ", e->GetNo(), " , node no. ", badNode,
+                                                    " , has no equations.");
                 DisplayMessage(MSG_ERROR, 0, &text);
                 return 0;
             }
@@ -227,10 +227,10 @@ int CFrame::BAddDynStiffness(BucklingSystem* sys, vx::CStaticText* status) {
     // worth each), four arrays of iteration vectors and the solution's work vectors.
     const std::uint64_t un = static_cast<std::uint64_t>(n);
     const std::uint64_t extra =
-        (3 * un * static_cast<std::uint64_t>(w) + 4 * un * static_cast<std::uint64_t>(vectors) + 6 * un) * sizeof(double);
+        (3 * un * static_cast<std::uint64_t>(w) + 4 * un * static_cast<std::uint64_t>(vectors) + 6 * un) *
+        sizeof(double);
     const std::uint64_t budget = vx::GetMemoryBudget();
-    const BandMemory outcome =
-        extra >= budget ? BandMemory::OverBudget : sys->K.Allocate(n, w, 0, budget - extra);
+    const BandMemory outcome = extra >= budget ? BandMemory::OverBudget : sys->K.Allocate(n, w, 0, budget - extra);
     if (outcome != BandMemory::Ok) {
         DisplayMessage(MSG_ERROR, BandMemoryMessage(outcome), nullptr);
         return 0;
@@ -270,11 +270,12 @@ int CFrame::BAddDynStiffness(BucklingSystem* sys, vx::CStaticText* status) {
     return 1;
 }
 
-void CFrame::BStoreModes(const BucklingSystem& sys, const std::vector<double>& factors, const std::vector<double>& shapes,
-                         int modes) {
+void CFrame::BStoreModes(const BucklingSystem& sys, const std::vector<double>& factors,
+                         const std::vector<double>& shapes, int modes) {
     if (CModel* model = m_Structure ? m_Structure->GetModelPtr(m_ModelNo) : nullptr)
         for (int i = 1; i <= modes; ++i)
-            if (CBucklingMode* mode = model->GetBucklingModePtr(i)) mode->SetEigenVal(factors[static_cast<std::size_t>(i - 1)]);
+            if (CBucklingMode* mode = model->GetBucklingModePtr(i))
+                mode->SetEigenVal(factors[static_cast<std::size_t>(i - 1)]);
     CMemResBase* store = m_MemResBase;
     if (!store) return;
     const StaticSystem& num = sys.numbering;
@@ -305,8 +306,12 @@ void CFrame::BStoreModes(const BucklingSystem& sys, const std::vector<double>& f
             double m[6];
             for (int d = 0; d < 6; ++d) m[d] = at(eq[d]);
             const double dX = link.d[0], dY = link.d[1], dZ = link.d[2];
-            const double u[6] = {m[0] + dZ * m[4] - dY * m[5], m[1] - dZ * m[3] + dX * m[5], m[2] + dY * m[3] - dX * m[4],
-                                 m[3], m[4], m[5]};
+            const double u[6] = {m[0] + dZ * m[4] - dY * m[5],
+                                 m[1] - dZ * m[3] + dX * m[5],
+                                 m[2] + dY * m[3] - dX * m[4],
+                                 m[3],
+                                 m[4],
+                                 m[5]};
             store6(mode, node->GetNo(), u);
         }
     }

@@ -51,7 +51,6 @@ struct SlaveLink {
 // when a master is missing or the chain closes on itself.
 bool ResolveSlave(const CFrame::StaticSystem& sys, const CNode* slave, SlaveLink* link);
 
-
 // Element end equations with the rigid links of slaved ends: equations, order and the optional
 // 24 x 24 matrix and 24-vectors carried along (null: not carried).
 struct ElementMap {

@@ -42,8 +42,8 @@ int CListServer::MakeBucklingLengthListing(std::string& text) {
     text += "Buckling in element L-direction = ley buckling about cross section y-axis.\r\n";
     text += "Buckling in element N-direction = lex buckling about cross section x-axis.\r\n";
     text += "\r\n";
-    text += vx::Format("%6s %9s  %9s %9s %9s  %9s %9s %9s\r\n", "Elem", "Length", "Euler-L", "Euler-N", "Lat-L", "Lat-N",
-                       "Mvio-L", "Mvio-N");
+    text += vx::Format("%6s %9s  %9s %9s %9s  %9s %9s %9s\r\n", "Elem", "Length", "Euler-L", "Euler-N", "Lat-L",
+                       "Lat-N", "Mvio-L", "Mvio-N");
     text += vx::Format("%s\r\n", "------------------------------------------------------------------------------");
     if (!m_Structure) return 1;
     std::vector<int> models;
@@ -59,8 +59,8 @@ int CListServer::MakeBucklingLengthListing(std::string& text) {
         auto line = [&](int source, int modelNo, const std::string& label) {
             double v[2][3] = {};
             if (m_Structure->CalculateBucklingLenghts(source, no, sectDesPar, v, modelNo) != 1) return;
-            text += vx::Format("%6d %9.3f  %9.3f %9.3f %9.3f  %9.3f %9.3f %9.3f  ", no, e->GetLength(), v[0][0], v[1][0],
-                               v[0][1], v[1][1], v[0][2], v[1][2]) +
+            text += vx::Format("%6d %9.3f  %9.3f %9.3f %9.3f  %9.3f %9.3f %9.3f  ", no, e->GetLength(), v[0][0],
+                               v[1][0], v[0][1], v[1][1], v[0][2], v[1][2]) +
                     label + "\r\n";
         };
         line(kBySectDes, 0, "By SectDes");

@@ -105,7 +105,8 @@ struct Pair {
     int n = 0, w = 0;
     std::vector<double> K, G;  // dense, full
     std::vector<bool> held;
-    Pair(int size, int width) : n(size), w(width), K(static_cast<size_t>(size * size)), G(K), held(static_cast<size_t>(size)) {}
+    Pair(int size, int width)
+        : n(size), w(width), K(static_cast<size_t>(size * size)), G(K), held(static_cast<size_t>(size)) {}
     void Add(int i, int j, double k, double g) {
         K[static_cast<size_t>(i * n + j)] += k;
         G[static_cast<size_t>(i * n + j)] += g;
@@ -126,7 +127,8 @@ struct Pair {
         std::vector<double> b(static_cast<size_t>(n * w), 0.0);
         for (int i = 0; i < n; ++i)
             for (int c = 0; c < w && i + c < n; ++c)
-                b[static_cast<size_t>(i * w + c)] = (c == 0 && held[static_cast<size_t>(i)]) ? 0.0 : G[static_cast<size_t>(i * n + i + c)];
+                b[static_cast<size_t>(i * w + c)] =
+                    (c == 0 && held[static_cast<size_t>(i)]) ? 0.0 : G[static_cast<size_t>(i * n + i + c)];
         return b;
     }
     ShiftedAssembler Assembler() const {
@@ -170,9 +172,8 @@ Pair Strut(int elements, double EI = 100.0, double L = 10.0, double P = 1.0) {
                             {3 * l, -l * l, -3 * l, 4 * l * l}};
     for (int e = 0; e < elements; ++e)
         for (int a = 0; a < 4; ++a)
-            for (int b = a; b < 4; ++b)
-                p.Add(2 * e + a, 2 * e + b, EI / (l * l * l) * k[a][b], P / (30 * l) * g[a][b]);
-    p.held[0] = true;                       // w at the first end
+            for (int b = a; b < 4; ++b) p.Add(2 * e + a, 2 * e + b, EI / (l * l * l) * k[a][b], P / (30 * l) * g[a][b]);
+    p.held[0] = true;                                  // w at the first end
     p.held[static_cast<size_t>(2 * elements)] = true;  // w at the last end
     return p;
 }
@@ -193,7 +194,10 @@ TEST(BucklingSolver, PinEndedStrutMatchesTheDenseSolutionAndTendsToEuler) {
         EXPECT_TRUE(res.converged);
         EXPECT_TRUE(res.warnings.empty()) << res.warnings.front();
         const std::vector<double> dense = p.Oracle();
-        for (int i = 0; i < P; ++i) EXPECT_NEAR(res.factors[static_cast<size_t>(i)], dense[static_cast<size_t>(i)], 1e-5 * dense[static_cast<size_t>(i)]) << i;
+        for (int i = 0; i < P; ++i)
+            EXPECT_NEAR(res.factors[static_cast<size_t>(i)], dense[static_cast<size_t>(i)],
+                        1e-5 * dense[static_cast<size_t>(i)])
+                << i;
         EXPECT_NEAR(res.factors[0], r.first, 5e-5);
         if (r.elements == 6) EXPECT_NEAR(res.factors[0], euler, 1e-3 * euler);
         // The first shape: the half sine wave, +1 at its largest component, the held ends 0.
@@ -217,7 +221,10 @@ TEST(BucklingSolver, IndefiniteGeometricStiffnessGivesThePositiveFactorsFirst) {
     ASSERT_EQ(res.failure, BucklingFailure::None);
     const std::vector<double> dense = p.Oracle();
     ASSERT_GT(dense[2], 0.0);
-    for (int i = 0; i < 3; ++i) EXPECT_NEAR(res.factors[static_cast<size_t>(i)], dense[static_cast<size_t>(i)], 1e-5 * dense[static_cast<size_t>(i)]) << i;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(res.factors[static_cast<size_t>(i)], dense[static_cast<size_t>(i)],
+                    1e-5 * dense[static_cast<size_t>(i)])
+            << i;
     EXPECT_EQ(res.positive, 3);
     EXPECT_EQ(res.missing, 0);
     EXPECT_GE(res.sturmCount, 3);
@@ -244,9 +251,8 @@ TEST(BucklingSolver, StartingVectorsFollowTheLargestWeightsAndTheirTextListsThem
         return l;
     }());
     EXPECT_EQ(res.vectors, 3);
-    EXPECT_EQ(res.startingVectors,
-              "   0    0     -5.0   \r\n   0    1     3.0   \r\n   0    3     -5.0   \r\n"
-              "   1    3     1.0   \r\n   2    0     1.0   \r\n");
+    EXPECT_EQ(res.startingVectors, "   0    0     -5.0   \r\n   0    1     3.0   \r\n   0    3     -5.0   \r\n"
+                                   "   1    3     1.0   \r\n   2    0     1.0   \r\n");
     const double r[4] = {0.0015, -0.0009, 1.0, 0.001};
     EXPECT_EQ(StartingVectorText(r, 4, 1), "   0    0     0.0   \r\n   0    2     1.0   \r\n");
 }
@@ -259,8 +265,8 @@ TEST(BucklingSolver, FailuresGiveTheirTexts) {
         const BucklingResult res = p.Solve(2);
         EXPECT_EQ(res.failure, BucklingFailure::NoGeometricStiffness);
         ASSERT_EQ(res.errors.size(), 1u);
-        EXPECT_EQ(res.errors[0],
-                  "Error: solve eigen value: \r\nStop: nc=0. Geometric stiffness equal to zero. Are axial loads defined?\r\n");
+        EXPECT_EQ(res.errors[0], "Error: solve eigen value: \r\nStop: nc=0. Geometric stiffness equal to zero. Are "
+                                 "axial loads defined?\r\n");
     }
     // A mechanism: the pivot of the second equation vanishes against its diagonal.
     {
@@ -298,7 +304,8 @@ TEST(BucklingSolver, APairThatNeverBecomesSolvableStopsAfterTenShiftRetries) {
     EXPECT_EQ(res.failure, BucklingFailure::NoPairSolution);
     EXPECT_EQ(calls, 11);  // the first attempt and ten retries
     ASSERT_EQ(res.errors.size(), 12u);
-    for (int i = 0; i < 11; ++i) EXPECT_EQ(res.errors[static_cast<size_t>(i)], "Error: jacobi\r\nStop2: Matrices not positive definite\r\n");
+    for (int i = 0; i < 11; ++i)
+        EXPECT_EQ(res.errors[static_cast<size_t>(i)], "Error: jacobi\r\nStop2: Matrices not positive definite\r\n");
     EXPECT_EQ(res.errors.back(), "Error: jacobi\r\nStop: no solution after 10 shift retries.\r\n");
     // Each retry multiplies the shift by ten and adds one: s₁₀ ≥ 1111111111.
     EXPECT_GE(res.shift, 1111111111.0);
@@ -326,8 +333,10 @@ TEST(BucklingSolver, WarningsForUnconvergedMissingAndNegativeFactors) {
     EXPECT_FALSE(res.converged);
     EXPECT_EQ(res.iterations, 2);  // the allowed one and the final one
     ASSERT_GE(res.warnings.size(), 2u);
-    EXPECT_EQ(res.warnings[0], "Warning! Solving buckling modes:\r\nNo convergence after 1 iterations, mode no. 1.\r\n");
-    EXPECT_EQ(res.warnings[1], "Warning! Solving buckling modes:\r\nNo convergence after 1 iterations, mode no. 2.\r\n");
+    EXPECT_EQ(res.warnings[0],
+              "Warning! Solving buckling modes:\r\nNo convergence after 1 iterations, mode no. 1.\r\n");
+    EXPECT_EQ(res.warnings[1],
+              "Warning! Solving buckling modes:\r\nNo convergence after 1 iterations, mode no. 2.\r\n");
 
     // Only negative factors (tension everywhere): nothing positive, no Sturm count.
     Pair tension(3, 1);

@@ -19,6 +19,7 @@
 #include "command/tests/FrameFixture.h"
 #include "model/Model.h"
 #include "platform/ActiveDocument.h"
+#include "platform/MemoryBudget.h"
 #include "platform/Progress.h"
 #include "platform/TextFile.h"
 #include "reports/ListServer.h"
@@ -129,8 +130,10 @@ std::vector<double> DenseFromElements(CStructure* s, const std::vector<int>& nod
     std::vector<double> k(static_cast<size_t>(m * m)), g(k);
     for (int a = 0; a < m; ++a)
         for (int b = 0; b < m; ++b) {
-            k[static_cast<size_t>(a * m + b)] = K[static_cast<size_t>(free[static_cast<size_t>(a)] * nn + free[static_cast<size_t>(b)])];
-            g[static_cast<size_t>(a * m + b)] = G[static_cast<size_t>(free[static_cast<size_t>(a)] * nn + free[static_cast<size_t>(b)])];
+            k[static_cast<size_t>(a * m + b)] =
+                K[static_cast<size_t>(free[static_cast<size_t>(a)] * nn + free[static_cast<size_t>(b)])];
+            g[static_cast<size_t>(a * m + b)] =
+                G[static_cast<size_t>(free[static_cast<size_t>(a)] * nn + free[static_cast<size_t>(b)])];
         }
     return PositiveFactors(k, g, m);
 }
@@ -243,7 +246,8 @@ TEST_F(BucklingCommandTest, CantileverColumnFactorLengthsStatisticsAndListing) {
     EXPECT_NE(listing.find("     1     5.000      5.000     9.963"), std::string::npos) << listing;
     const size_t byModel = listing.find("By Model no 0\r\n");
     ASSERT_NE(byModel, std::string::npos) << listing;
-    const std::string line = listing.substr(listing.rfind("\r\n", byModel) + 2, byModel - listing.rfind("\r\n", byModel) - 2);
+    const std::string line =
+        listing.substr(listing.rfind("\r\n", byModel) + 2, byModel - listing.rfind("\r\n", byModel) - 2);
     EXPECT_EQ(line.substr(0, 38), "     1     5.000      5.000     9.963 ") << line;
 }
 
@@ -287,7 +291,8 @@ TEST_F(BucklingCommandTest, PinEndedStrutAgainstDenseSolutionsAndEuler) {
         const std::vector<double> dense = DenseFromElements(m_model.get(), NodeNumbers(r.elements + 1), 7);
         ASSERT_GE(dense.size(), 2u);
         for (int mode = 1; mode <= 2; ++mode)
-            EXPECT_NEAR(Factor(mode), dense[static_cast<size_t>(mode - 1)], 1e-5 * dense[static_cast<size_t>(mode - 1)]) << mode;
+            EXPECT_NEAR(Factor(mode), dense[static_cast<size_t>(mode - 1)], 1e-5 * dense[static_cast<size_t>(mode - 1)])
+                << mode;
         EXPECT_NEAR(Factor(1), r.first, 5e-5);
         if (r.elements == 6) EXPECT_NEAR(Factor(1), euler, 1e-3 * euler);
         // The first mode bends about L (the smaller inertia): the strut sways along N = Z.
@@ -302,14 +307,10 @@ TEST_F(BucklingCommandTest, PinEndedStrutAgainstDenseSolutionsAndEuler) {
 // A simply supported beam along X with fork supports (twist held at both ends), four elements,
 // end moments ML of 10 kNm on every element and no axial force.
 const std::vector<std::string> kForkBeam = {
-    "REFLINE, 0, 1, \"Sections\"",
-    "SECTINS, 1, 1, 210000, 0.3, 0.01, 1e-5, 1e-6, 2e-5",
-    "NODE, 1, 5, 1, 0, 0, 0, 2",
-    "BOUNDINS, 1, 0, 0, 1, 1, 1, 1, 0, 0",
-    "BOUNDINS, 5, 0, 0, 0, 1, 1, 1, 0, 0",
-    "ELEM, 1, 4, 1, 1, 2, 1",
-    "ELSPINS, 1, 4, 1, 1, 0, 4",
-    "AXIAL, 1, 4, 1, 1, 0, 10, 0",
+    "REFLINE, 0, 1, \"Sections\"",         "SECTINS, 1, 1, 210000, 0.3, 0.01, 1e-5, 1e-6, 2e-5",
+    "NODE, 1, 5, 1, 0, 0, 0, 2",           "BOUNDINS, 1, 0, 0, 1, 1, 1, 1, 0, 0",
+    "BOUNDINS, 5, 0, 0, 0, 1, 1, 1, 0, 0", "ELEM, 1, 4, 1, 1, 2, 1",
+    "ELSPINS, 1, 4, 1, 1, 0, 4",           "AXIAL, 1, 4, 1, 1, 0, 10, 0",
 };
 
 TEST_F(BucklingCommandTest, LateralBucklingAgainstTheDenseSolutionAndItsLengths) {
@@ -319,7 +320,8 @@ TEST_F(BucklingCommandTest, LateralBucklingAgainstTheDenseSolutionAndItsLengths)
     const std::vector<double> dense = DenseFromElements(m_model.get(), NodeNumbers(5), 8);
     ASSERT_GE(dense.size(), 2u);
     for (int mode = 1; mode <= 2; ++mode)
-        EXPECT_NEAR(Factor(mode), dense[static_cast<size_t>(mode - 1)], 1e-5 * dense[static_cast<size_t>(mode - 1)]) << mode;
+        EXPECT_NEAR(Factor(mode), dense[static_cast<size_t>(mode - 1)], 1e-5 * dense[static_cast<size_t>(mode - 1)])
+            << mode;
     // Without design sections the lengths are not split: L from the first mode (the larger one),
     // N the element's own (no MN).
     const double E = 210000e3, IN = 2e-5, IM = 1e-6;
@@ -340,7 +342,8 @@ TEST_F(BucklingCommandTest, WithoutCompressionOrMomentsTheRunCompletesWithTheAbo
     EXPECT_EQ(RunAnalysis(7, &info), 1);
     EXPECT_EQ(info, "Buckling analysis abortet. No elements in compression!");
     EXPECT_NE(ErrFile().find("Buckling analysis abortet. No elements in compression!Status: Completed"),
-              std::string::npos) << ErrFile();
+              std::string::npos)
+        << ErrFile();
     ASSERT_EQ(Run("SOLVE, BUCKL, 2"), 0) << m_messages;
     EXPECT_TRUE(Model0()->GetBucklingModeList()->empty());
     // Lateral buckling looks for end moments, not compression.
@@ -463,6 +466,18 @@ TEST_F(BucklingCommandTest, AColumnHungFromAnEccentricMasterBucklesAlikeAndItsTo
         EXPECT_NEAR(t.GetUz(), m.GetUz() + m.GetRoty(), 1e-12);
         for (int d = 3; d < 6; ++d) EXPECT_EQ(t.GetDisp(d), m.GetDisp(d));
     }
+}
+
+TEST_F(BucklingCommandTest, AFrameBeyondTheMemoryBudgetIsRefused) {
+    Lines(kColumn);
+    Model0()->SetNoOfBucklingModes(1);
+    const vx::MemoryBudgetSource previous = vx::SetMemoryBudgetSource([] { return std::uint64_t{1000}; });
+    std::string info;
+    const int status = RunAnalysis(7, &info);
+    vx::SetMemoryBudgetSource(previous);
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(ErrFile().find("Not enough memory available!"), std::string::npos) << ErrFile();
+    EXPECT_EQ(Factor(1), 0.0);
 }
 
 }  // namespace
