@@ -8,6 +8,7 @@
 
 #include "analysis/Analysis.h"
 #include "analysis/AnalysisSetup.h"
+#include "analysis/BucklingRun.h"
 #include "analysis/CalcGroup.h"
 #include "analysis/Element.h"
 #include "analysis/Frame.h"
@@ -177,7 +178,12 @@ int CAnalysis::RunAnalysis(CStructure* structure, vx::CStaticText* info, vx::CSt
     CAnalysisSetup* setup = structure->GetAnalysisSetupPtr(m_AnSetupNo);
     int include = setup ? setup->GetIncludeAxial() : 0;
     if (m_AnType == 7 || m_AnType == 8) include = 1;
-    if (include) {
+    if (include && AxialForcesGiven(*elements)) {
+        // Records with their values given need no pre-analysis and no stored results.
+        both("Load axial forces.\r\n");
+        for (auto& e : *elements)
+            if (e) e->CalcAxialForce();
+    } else if (include) {
         // Axial forces from a pre-analysis or from stored results are not built yet; a run that
         // needs them must not go on without them.
         const std::string text = "The axial forces of the elements are not available yet.\r\n";
@@ -259,6 +265,25 @@ int CAnalysis::RunAnalysis(CStructure* structure, vx::CStaticText* info, vx::CSt
         if (run == 1) copySums(4);
     } else if (m_AnType == 2 && run == 1) {
         if (RunTrafficLoads(structure, frame.get(), progress, errors, deleteOld) == 0) run = 0;
+    } else if ((m_AnType == 7 || m_AnType == 8) && run == 1) {
+        const std::string abort = BucklingAbortText(*elements, m_AnType);
+        if (!abort.empty()) {
+            infoText = abort;
+            Show(info, infoText);
+            log(infoText);
+        } else {
+            if (group) model->SetNoOfBucklingModes(group->GetNoOfModes());
+            Change(structure, m_ModelNo, 826, 99);
+            Show(progress, vx::Format("%s %5i\r\n", "Deleting old buckling modes for model:", m_ModelNo));
+            if (deleteOld && store) store->DeleteBucklingModeRes(0, structNo, m_ModelNo);
+            both("Building system matrices!\r\n");
+            if (frame->BRunSystemAnalysis(progress) == 0) run = 0;
+            KeepStatistics(frame.get());
+            infoText += Statistics(this, false) + frame->GetRunWarnings();
+            Show(info, infoText);
+            log(infoText);
+            if (run == 1) Change(structure, m_ModelNo, 826, 5);
+        }
     } else if (run == 1 && m_AnType >= 1 && m_AnType <= 8) {
         const std::string text = vx::Format("Analysis type %i (%s) is not available yet.\r\n", m_AnType, TypeWord(m_AnType));
         log(text);

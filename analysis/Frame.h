@@ -206,6 +206,18 @@ public:
     // x/L of design section `index` (0-based) of the frame's element; 0 when either is missing.
     int GetXoverLBySectIndex(int index, int elementNo, double* xOverL) const;
 
+    // --- linear buckling (analysis/FrameBuckling.cpp)
+    // BRunSystemAnalysis above: the buckling solution of a frame of type 7 (Euler) or 8 (lateral).
+    // Buckling lengths of every element from the factors and shapes of the model's buckling modes:
+    // the largest of the element length and what each mode gives, split by the direction of the
+    // mode's moment at the element's governing design section. Type 7 sets the element's buckling
+    // lengths, type 8 its lateral buckling lengths. 1; 0 when the frame has no elements.
+    int BCalcBucklingLengths();
+    int LCalcBucklingLengths();
+    // The warnings of the last buckling solution (missing or unconverged modes, too few positive
+    // factors), each ending its line, for the run's info text; empty when there were none.
+    const std::string& GetRunWarnings() const { return m_RunWarnings; }
+
     // --- own drawing attributes (never null) and the values forwarded to them
     CFrameDrawAtt* GetFrameDrawAtt() const { return m_Att.get(); }
     // Takes ownership and deletes the attributes held so far; null is refused.
@@ -273,6 +285,15 @@ private:
     int AddStiffness(StaticSystem* sys) const;
     int SolveEquations(StaticSystem* sys, vx::CStaticText* status);
     CMemResBase* TargetStore() const;
+
+    struct BucklingSystem;  // one buckling run's numbering, element records and bands
+    int BPrepareAnalysis(BucklingSystem* sys);
+    int BMakeElementMatrix(BucklingSystem* sys) const;
+    int BAddDynStiffness(BucklingSystem* sys, vx::CStaticText* status);
+    void BStoreModes(const BucklingSystem& sys, const std::vector<double>& factors, const std::vector<double>& shapes,
+                     int modes);
+    int CalcBucklingLengths(bool lateral);
+    std::string m_RunWarnings;
 
     int m_RunStats[10] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     std::string m_Name;

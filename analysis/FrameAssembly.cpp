@@ -34,16 +34,6 @@
 
 namespace {
 
-// Element end equations with the rigid links of slaved ends: equations, order and the optional
-// 24 x 24 matrix and 24-vectors carried along (null: not carried).
-struct ElementMap {
-    int eq[24] = {};
-    int order = 12;
-    double (*K)[24] = nullptr;
-    double* load = nullptr;
-    double* mass = nullptr;
-};
-
 // Adds the two rows of a slaved translation (row r): coefficient a on equation eqA, b on eqB.
 void AddLinkRows(ElementMap* m, int r, int eqA, double a, int eqB, double b) {
     const int o = m->order;
@@ -94,11 +84,6 @@ bool ResolveSlave(const CFrame::StaticSystem& sys, const CNode* slave, SlaveLink
     return true;
 }
 
-namespace {
-
-// The equations of both ends of an element, slaved ends mapped onto their final masters with two
-// added rows per slaved translation. False, with the node that has no equations, when an end
-// cannot be mapped.
 bool MapElement(const CFrame::StaticSystem& sys, const CElement& e, ElementMap* m, int* badNode) {
     m->order = 12;
     for (int i = 12; i < 24; ++i) m->eq[i] = 0;
@@ -139,8 +124,6 @@ bool MapElement(const CFrame::StaticSystem& sys, const CElement& e, ElementMap* 
     }
     return true;
 }
-
-}  // namespace
 
 CMemResBase* CFrame::TargetStore() const { return m_AnType == AN_TRAFFIC ? m_TrafResBase.get() : m_MemResBase; }
 

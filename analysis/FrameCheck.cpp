@@ -243,5 +243,3 @@ void CFrame::CalcModalMass() { NotAvailableYet("The modal mass calculation"); }
 int CFrame::WindAnalysis(vx::CStaticText*) { return NotAvailableYet("The dynamic wind analysis"); }
 
 int CFrame::EarthquakeAnalysis(vx::CStaticText*) { return NotAvailableYet("The earthquake analysis"); }
-
-int CFrame::BRunSystemAnalysis(vx::CStaticText*) { return NotAvailableYet("The buckling analysis"); }

@@ -10,6 +10,7 @@
 #include "analysis/Frame.h"
 #include "analysis/StiffBlockStore.h"
 
+class CElement;
 class CNode;
 
 // Support stiffness of a held degree of freedom; the reactions are this times the displacement.
@@ -50,3 +51,16 @@ struct SlaveLink {
 // when a master is missing or the chain closes on itself.
 bool ResolveSlave(const CFrame::StaticSystem& sys, const CNode* slave, SlaveLink* link);
 
+// Element end equations with the rigid links of slaved ends: equations, order and the optional
+// 24 x 24 matrix and 24-vectors carried along (null: not carried).
+struct ElementMap {
+    int eq[24] = {};
+    int order = 12;
+    double (*K)[24] = nullptr;
+    double* load = nullptr;
+    double* mass = nullptr;
+};
+// The equations of both ends of an element, slaved ends mapped onto their final masters with two
+// added rows per slaved translation (the carried matrix and vectors extended with them). False,
+// with the node that has no equations, when an end cannot be mapped.
+bool MapElement(const CFrame::StaticSystem& sys, const CElement& e, ElementMap* m, int* badNode);

@@ -18,6 +18,7 @@
 // operation is one Access of its row of kForwardTable.
 #include "analysis/MemResBase.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
 
@@ -478,9 +479,31 @@ int CMemResBase::LoadcaseModeResInBase(int, int action, int, int loadcaseNo, int
     return Access(kLoadcaseModeResInBase, action, 0, {0, modelNo, loadcaseNo}, 0.0, modeRes);
 }
 
-int CMemResBase::ModelElemResInBase(int, int action, int, int, CModelElemRes*) {
-    if (action != 0 && action != 5 && action != 6 && action != 99)
-        vx::MessageBox("Unsupported access code for result-handling!", "", vx::MB_OK | vx::MB_ICONERROR);
+// Model-element results are kept beside the tree: they carry the buckling lengths of a model's last
+// buckling analysis to the listings and to later runs of other types, which keep them.
+int CMemResBase::ModelElemResInBase(int, int action, int, int modelNo, CModelElemRes* result) {
+    if (action == 5 || action == 6) {
+        if (!result) return 0;
+        m_ModelElemRes[{modelNo, result->GetElementNo()}] = std::make_unique<CModelElemRes>(*result);
+        return 1;
+    }
+    if (action == 0) {
+        if (!result) return 0;
+        auto it = m_ModelElemRes.find({modelNo, result->GetElementNo()});
+        if (it == m_ModelElemRes.end()) return 0;
+        *result = *it->second;
+        return 1;
+    }
+    if (action == 99) {
+        if (result) {
+            m_ModelElemRes.erase({modelNo, result->GetElementNo()});
+        } else {
+            auto it = m_ModelElemRes.lower_bound({modelNo, INT_MIN});
+            while (it != m_ModelElemRes.end() && it->first.first == modelNo) it = m_ModelElemRes.erase(it);
+        }
+        return 1;
+    }
+    vx::MessageBox("Unsupported access code for result-handling!", "", vx::MB_OK | vx::MB_ICONERROR);
     return 1;
 }
 
@@ -539,6 +562,7 @@ void CMemResBase::Clear(int) {
         CMemResNode* kindNode = m_Root->GetChild(i);
         if (kindNode) kindNode->Clear();
     }
+    m_ModelElemRes.clear();
 }
 
 int CMemResBase::DeleteAllResults() {

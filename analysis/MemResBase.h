@@ -15,8 +15,10 @@
 // Order: children keyed by ID are kept in ascending ID order; section nodes (all ID 0) in the order of
 // their first insertion. Two x/L closer than 1e-5 (strictly) are one section.
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/OwnedRecord.h"
@@ -248,7 +250,9 @@ public:
     int NodeAccelInBase(int open, int action, int structNo, int node, int code, int number, CNodeAccel* accel);
     int GovSortCombInBase(int open, int action, int structNo, int element, double xOverL, int number, int* values);
     int LoadcaseModeResInBase(int open, int action, int structNo, int loadcaseNo, int modelNo, CModeRes* modeRes);
-    // Stores and reads nothing; 1. An action other than 0, 5, 6 and 99 first shows an error box.
+    // Model-element results by model number and the record's element number: action 5 or 6 keeps
+    // a copy, 0 fills the record (1 found, 0 none), 99 removes the element's record (all records
+    // of the model for a null record). Any other action shows an error box first and returns 1.
     int ModelElemResInBase(int open, int action, int structNo, int number, CModelElemRes* result);
 
     // 1 when a displacement, section force or reaction is stored under the code and number (0 = any).
@@ -319,6 +323,8 @@ private:
 
     int m_Type = 1;
     std::unique_ptr<CMemResNode> m_Root;
+    // (model number, element number) -> the model-element result; emptied with the tree.
+    std::map<std::pair<int, int>, std::unique_ptr<CModelElemRes>> m_ModelElemRes;
     CStructure* m_Structure = nullptr;  // not owned
     CFrame* m_Frame = nullptr;          // not owned
 };

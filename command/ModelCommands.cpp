@@ -615,10 +615,10 @@ int CStructureCmd::Solve(std::string& rest, int showBoxes)
             continue;
         CAnalysis analysis(0, k == 8 ? "Default All" : "Analysis");
         analysis.SetAnType(k);
-        if (k == 4 || k == 8) {
-            if (k == 8) model0->DeleteAllEigenModes();
+        if (k == 4) {
             model0->SetNoOfModes(modes);
-        } else if (k == 7) {
+        } else if (k == 7 || k == 8) {
+            // Both buckling types replace the buckling modes; the eigenmodes stay.
             model0->DeleteAllBucklingModes();
             model0->SetNoOfBucklingModes(modes);
         }

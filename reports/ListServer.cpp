@@ -52,7 +52,7 @@ const ListingRow kListings[] = {
     {214, nullptr, kLater},
     {230, nullptr, kLater},
     {231, nullptr, kLater},
-    {241, nullptr, kLater},  // buckling lengths
+    {241, [](CListServer& s, std::string& t) { return s.MakeBucklingLengthListing(t); }, kNone},
     {242, nullptr, kLater},
     {301, nullptr, kLater},  // loads
     {310, nullptr, kLater},  // traffic

@@ -85,6 +85,11 @@ public:
     int MakeMasterSlaveListing(std::string& text, int header);  // 204; header always written
     int MakeCoordSysListing(std::string& text);               // 701; reserved: nothing, 0
 
+    // ---- buckling lengths ----
+    // 241: the buckling lengths of every element from each source (section design parameters,
+    // element data, each model's buckling results) and the governing ones; 0 without elements.
+    int MakeBucklingLengthListing(std::string& text);
+
     // ---- combinations ----
     int MakeLoadCombListing(std::string& text);      // 601
     int MakeSortCombListing(std::string& text);      // 602

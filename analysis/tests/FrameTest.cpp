@@ -418,14 +418,12 @@ TEST_F(FrameTest, SolutionsNotBuiltYetRefuseWithAMessage) {
     EXPECT_EQ(f.SolveDynamicAnalysis(3, 60, 9, 12, 1, 60, nullptr), 0);
     EXPECT_EQ(f.WindAnalysis(nullptr), 0);
     EXPECT_EQ(f.EarthquakeAnalysis(nullptr), 0);
-    EXPECT_EQ(f.BRunSystemAnalysis(nullptr), 0);
     f.CalcModalMass();
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(ErrFile(),
               "ErrorThe eigenvalue analysis is not available yet."
               "ErrorThe dynamic wind analysis is not available yet."
               "ErrorThe earthquake analysis is not available yet."
-              "ErrorThe buckling analysis is not available yet."
               "ErrorThe modal mass calculation is not available yet.");
     f.SetBatch(0);
     EXPECT_EQ(f.WindAnalysis(nullptr), 0);

@@ -198,14 +198,36 @@ TEST(MemResBase, ModeResultsAndOtherKindsRoundTrip) {
         EXPECT_EQ(kind == 0 || kind == 1 || kind == 3 || kind == 5 || kind == 10 ? 0 : 1, store.AnyResultsByType(kind)) << kind;
 }
 
-TEST(MemResBase, ModelElementResultsAreNotStoredAndUnknownActionsShowTheMessage) {
+TEST(MemResBase, ModelElementResultsAreKeptByModelAndElementAndUnknownActionsShowTheMessage) {
     std::vector<std::string> shown;
     auto previous = vx::SetMessageBoxHandler([&](const std::string& text, const std::string&, unsigned) {
         shown.push_back(text);
         return vx::IDOK;
     });
     CMemResBase store(nullptr);
-    EXPECT_EQ(1, store.ModelElemResInBase(0, 0, 1, 1, nullptr));
+    CModelElemRes res(4);
+    EXPECT_EQ(0, store.ModelElemResInBase(0, 0, 1, 1, &res));
+    EXPECT_EQ(0, store.ModelElemResInBase(0, 0, 1, 1, nullptr));
+    res.SetBucklingLengths(5.0, 9.963);
+    res.SetLateralBucklingLengths(7.0, 8.0);
+    EXPECT_EQ(1, store.ModelElemResInBase(0, 5, 1, 1, &res));
+    CModelElemRes back(4), other(4);
+    ASSERT_EQ(1, store.ModelElemResInBase(0, 0, 1, 1, &back));
+    double l = 0.0, n = 0.0;
+    back.GetBucklingLengths(&l, &n);
+    EXPECT_EQ(l, 5.0);
+    EXPECT_EQ(n, 9.963);
+    back.GetLateralBucklingLengths(&l, &n);
+    EXPECT_EQ(l, 7.0);
+    EXPECT_EQ(n, 8.0);
+    EXPECT_EQ(0, store.ModelElemResInBase(0, 0, 1, 2, &other));  // another model
+    CModelElemRes fifth(5);
+    EXPECT_EQ(0, store.ModelElemResInBase(0, 0, 1, 1, &fifth));  // another element
+    EXPECT_EQ(1, store.ModelElemResInBase(0, 99, 1, 1, nullptr));
+    EXPECT_EQ(0, store.ModelElemResInBase(0, 0, 1, 1, &back));
+    store.ModelElemResInBase(0, 5, 1, 1, &res);
+    store.Clear();
+    EXPECT_EQ(0, store.ModelElemResInBase(0, 0, 1, 1, &back));
     EXPECT_TRUE(shown.empty());
     EXPECT_EQ(1, store.ModelElemResInBase(0, 3, 1, 1, nullptr));
     ASSERT_EQ(1u, shown.size());

@@ -1,0 +1,488 @@
+// Subspace iteration on the pair (K, G) of a buckling analysis.
+//
+// Invariants of one solution (SolveBucklingModes):
+// 1. Starting weights: W(i) is the term of largest magnitude of G in row or column i (the first
+//    met on equal magnitudes), 0 for an equation held by the penalty on K's diagonal. NC is
+//    lowered to the number of equations with a weight; none ends the solution (nc=0).
+// 2. K is factored once, before the first iteration; the factor is refused when a multiplier
+//    reaches the limit, or a pivot is not above 0 or below the mechanism ratio of its assembled
+//    diagonal, the first such equation deciding which message is given.
+// 3. The shift s only grows: it starts from the starting vectors' largest −xᵀGx/xᵀKx and each
+//    retry of a projected pair sets it to 10s + 1, the pair restored from the copy made before
+//    the first attempt of that iteration (SolvePairWithRetries).
+// 4. The projected pair is (XᵀGX + s·XᵀKX, XᵀKX) with X = K⁻¹R; λ = 1/(μ − s). The factors are
+//    ordered positive ascending first, then the others from the largest down (OrderFactors), the
+//    vectors moving with them.
+// 5. State 0 iterates; state 1 (converged) and state 2 (iterations used up) make one final
+//    iteration in which the vectors are not multiplied by G, so that they are the shapes.
+// 6. The Sturm count runs after the final iteration, on K − σ·G assembled again into the solver
+//    that held the factor of K.
+// 7. Iteration vectors stay independent: one that G·X has made a combination of the others (G of
+//    lower rank than the vectors, as rigid links leave it) is dropped with its row and column of
+//    the projected pair, lowering NC, before the pair is solved (IndependentVectors).
+#include "analysis/BucklingSolver.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <new>
+#include <numeric>
+
+#include "analysis/BandSolver.h"
+#include "analysis/GenJacobi.h"
+#include "platform/Format.h"
+
+namespace {
+
+const char* const kWarningHead = "Warning! Solving buckling modes:\r\n";
+const char* const kNoGeometricStiffness =
+    "Error: solve eigen value: \r\nStop: nc=0. Geometric stiffness equal to zero. Are axial loads defined?\r\n";
+const char* const kMultiplierGrowth = "Error: decomp\r\nSturm check failed because of multiplier growth\r\n";
+const char* const kNotPositiveDefinite = "Error: decomp\r\nStiffness matrix not positive definite\r\n";
+const char* const kStop2 = "Error: jacobi\r\nStop2: Matrices not positive definite\r\n";
+const char* const kStop3 = "Error: jacobi\r\nStop3: Matrices not positive definite\r\n";
+// A vector whose part independent of the vectors before it is below this share of its K-norm.
+constexpr double kDependentVector = 1e-10;
+
+// y = A·x for a symmetric band (row i holds A(i, i + c), c = 0 … w − 1).
+void BandMultiply(const double* band, int n, int w, const double* x, double* y) {
+    std::fill(y, y + n, 0.0);
+    for (int i = 0; i < n; ++i) {
+        const double* row = band + static_cast<std::size_t>(i) * w;
+        const int m = std::min(w - 1, n - 1 - i);
+        double s = row[0] * x[i];
+        const double xi = x[i];
+        for (int c = 1; c <= m; ++c) {
+            s += row[c] * x[i + c];
+            y[i + c] += row[c] * xi;
+        }
+        y[i] += s;
+    }
+}
+
+double Dot(const double* a, const double* b, int n) {
+    double s = 0.0;
+    for (int i = 0; i < n; ++i) s += a[i] * b[i];
+    return s;
+}
+
+// A term of G above its diagonal or on it: G(i, j), j ≥ i.
+struct GEntry {
+    int i, j;
+    double g;
+};
+
+// The terms of the band of G that are not 0 (G reaches only the compressed elements' equations).
+std::vector<GEntry> NonZeros(const double* band, int n, int w) {
+    std::vector<GEntry> out;
+    for (int i = 0; i < n; ++i) {
+        const double* row = band + static_cast<std::size_t>(i) * w;
+        const int m = std::min(w - 1, n - 1 - i);
+        for (int c = 0; c <= m; ++c)
+            if (row[c] != 0.0) out.push_back({i, i + c, row[c]});
+    }
+    return out;
+}
+
+// Rows of q values (component e of vector j at e·q + j) to columns of n values, or back.
+void Transpose(const double* in, int n, int q, double* out, bool toColumns) {
+    const std::size_t un = static_cast<std::size_t>(n), uq = static_cast<std::size_t>(q);
+    for (std::size_t e = 0; e < un; ++e)
+        for (std::size_t j = 0; j < uq; ++j) {
+            if (toColumns)
+                out[j * un + e] = in[e * uq + j];
+            else
+                out[e * uq + j] = in[j * un + e];
+        }
+}
+
+// Y = G·X for q vectors held row by row.
+void MultiplyRows(const std::vector<GEntry>& g, const double* x, int n, int q, double* y) {
+    const std::size_t uq = static_cast<std::size_t>(q);
+    std::fill(y, y + static_cast<std::size_t>(n) * uq, 0.0);
+    for (const GEntry& t : g) {
+        double* yi = y + static_cast<std::size_t>(t.i) * uq;
+        const double* xj = x + static_cast<std::size_t>(t.j) * uq;
+        for (std::size_t k = 0; k < uq; ++k) yi[k] += t.g * xj[k];
+        if (t.i == t.j) continue;
+        double* yj = y + static_cast<std::size_t>(t.j) * uq;
+        const double* xi = x + static_cast<std::size_t>(t.i) * uq;
+        for (std::size_t k = 0; k < uq; ++k) yj[k] += t.g * xi[k];
+    }
+}
+
+// P(j, i) = Σ_e U(e, i)·V(e, j) for i ≥ j (the upper triangle, row stride q), rows of q values.
+void Project(const double* u, const double* v, int n, int q, double* p) {
+    const std::size_t uq = static_cast<std::size_t>(q);
+    std::fill(p, p + uq * uq, 0.0);
+    for (std::size_t e = 0; e < static_cast<std::size_t>(n); ++e) {
+        const double* ue = u + e * uq;
+        const double* ve = v + e * uq;
+        for (std::size_t j = 0; j < uq; ++j) {
+            const double vj = ve[j];
+            if (vj == 0.0) continue;
+            double* pj = p + j * uq;
+            for (std::size_t i = j; i < uq; ++i) pj[i] += ue[i] * vj;
+        }
+    }
+}
+
+// Y(e, k) = Σ_j R(e, j)·Z(j, k), rows of q values.
+void Recombine(const double* r, const double* z, int n, int q, double* y) {
+    const std::size_t uq = static_cast<std::size_t>(q);
+    for (std::size_t e = 0; e < static_cast<std::size_t>(n); ++e) {
+        const double* re = r + e * uq;
+        double* ye = y + e * uq;
+        std::fill(ye, ye + uq, 0.0);
+        for (std::size_t j = 0; j < uq; ++j) {
+            const double c = re[j];
+            if (c == 0.0) continue;
+            const double* zj = z + j * uq;
+            for (std::size_t k = 0; k < uq; ++k) ye[k] += c * zj[k];
+        }
+    }
+}
+
+// The order of the factors (invariant 4): positive ones ascending, then the others descending;
+// equal factors keep their order.
+std::vector<int> OrderFactors(const std::vector<double>& lambda) {
+    std::vector<int> order(lambda.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const double x = lambda[static_cast<std::size_t>(a)], y = lambda[static_cast<std::size_t>(b)];
+        const bool px = x > 0.0, py = y > 0.0;
+        if (px != py) return px;
+        return px ? x < y : x > y;
+    });
+    return order;
+}
+
+// Checks the factor of K (invariant 2): the first equation with a multiplier at the limit, or
+// with a pivot not above 0 or lost against its assembled diagonal, gives its failure.
+BucklingFailure CheckFactor(const CBandSolver& K, const std::vector<double>& diagonal, const BucklingLimits& lim) {
+    const int n = K.Equations();
+    const int w = K.BandWidth();
+    const BandPivots& pivots = K.Pivots();
+    const int last = pivots.Factored() ? n : pivots.zeroPivot;  // equations from 1
+    for (int j = 0; j < last; ++j) {
+        for (int i = std::max(0, j - w + 1); i < j; ++i)
+            if (std::fabs(K.Row(i)[j - i]) >= lim.multiplierLimit) return BucklingFailure::MultiplierGrowth;
+        if (j + 1 == pivots.zeroPivot) return BucklingFailure::NotPositiveDefinite;
+        const double d = K.Row(j)[0];
+        if (!(d > 0.0) || d < lim.mechanismRatio * diagonal[static_cast<std::size_t>(j)])
+            return BucklingFailure::NotPositiveDefinite;
+    }
+    return BucklingFailure::None;
+}
+
+// The iteration vectors that stay independent, by a Cholesky pass over their projection B of K
+// (upper triangle, row stride `stride`): a vector whose remaining part is below `tol` of its own
+// K-norm is spanned by the vectors before it (invariant 7).
+std::vector<int> IndependentVectors(const std::vector<double>& B, int q, std::size_t stride, double tol) {
+    std::vector<int> kept;
+    std::vector<std::vector<double>> rows;  // rows of the factor of the kept vectors
+    for (int j = 0; j < q; ++j) {
+        const double bjj = B[static_cast<std::size_t>(j) * stride + j];
+        std::vector<double> l(kept.size());
+        double d = bjj;
+        for (std::size_t p = 0; p < kept.size(); ++p) {
+            double v = B[static_cast<std::size_t>(kept[p]) * stride + j];
+            for (std::size_t r = 0; r < p; ++r) v -= rows[p][r] * l[r];
+            l[p] = v / rows[p][p];
+            d -= l[p] * l[p];
+        }
+        if (!(bjj > 0.0) || !(d > tol * bjj)) continue;
+        l.push_back(std::sqrt(d));
+        rows.push_back(l);
+        kept.push_back(j);
+    }
+    return kept;
+}
+
+}  // namespace
+
+PairOutcome SolveBucklingPair(int q, double* a, double* b, double* z, double* mu, const BucklingLimits& lim) {
+    const std::size_t nq = static_cast<std::size_t>(q);
+    for (int i = 0; i < q; ++i)
+        if (!(a[i * nq + i] > 0.0) || !(b[i * nq + i] > 0.0)) return PairOutcome::NotPositive;
+    const GenJacobiResult r = SolveGenJacobi(q, a, b, z, mu, lim.jacobiTolerance, lim.jacobiSweeps);
+    if (r.status != GenJacobiStatus::Ok) return PairOutcome::Stop2;
+    for (int i = 0; i < q; ++i)
+        if (!(a[i * nq + i] > 0.0) || !(b[i * nq + i] > 0.0)) return PairOutcome::Stop3;
+    for (int i = 0; i < q; ++i) {
+        const double scale = 1.0 / std::sqrt(b[i * nq + i]);
+        for (int k = 0; k < q; ++k) z[k * nq + i] *= scale;
+    }
+    return PairOutcome::Ok;
+}
+
+std::string StartingVectorText(const double* r, int n, int vectors) {
+    std::string text;
+    for (int j = 0; j < vectors; ++j)
+        for (int i = 0; i < n; ++i) {
+            const double v = r[static_cast<std::size_t>(j) * n + i];
+            if (std::fabs(v) > 0.001) text += vx::Format("   %i    %i     %.1f   \r\n", j, i, v);
+        }
+    return text;
+}
+
+std::string MissingModesWarning(int missing) {
+    return std::string(kWarningHead) + vx::Format("%-33s%3i", " Number of missing buckling modes =", missing);
+}
+
+std::string FewPositiveWarning(int positive) {
+    return std::string(kWarningHead) + vx::Format("Only %i positive factors found.\r\n", positive);
+}
+
+std::string NoConvergenceWarning(int iterations, int mode) {
+    return std::string(kWarningHead) +
+           vx::Format("No convergence after %i iterations, mode no. %i.\r\n", iterations, mode);
+}
+
+int CountMissingFactors(CBandSolver& scratch, const ShiftedAssembler& assemble, double sigma,
+                        const std::vector<double>& found, int* count) {
+    scratch.Clear();
+    assemble(sigma, scratch);
+    const BandPivots& pivots = scratch.Factor();
+    if (!pivots.Factored()) return -1;
+    const int sturm = static_cast<int>(pivots.negative.size());
+    if (count) *count = sturm;
+    int inside = 0;
+    for (double f : found)
+        if (f > 0.0 && f < sigma) ++inside;
+    return std::max(0, sturm - inside);
+}
+
+namespace {
+
+// One iteration's projected pair solved, with the retries of invariant 3. False when every retry
+// failed; the Stop texts of failed attempts are added to the errors.
+bool SolvePairWithRetries(int q, std::vector<double>& a, std::vector<double>& b, std::vector<double>& z,
+                          std::vector<double>& mu, double& s, const BucklingLimits& lim,
+                          const ProjectedPairSolver& pair, BucklingResult& res) {
+    const std::vector<double> a0 = a, b0 = b;
+    std::vector<double> shifted = a0;
+    for (int retry = 0;; ++retry) {
+        a = shifted;
+        b = b0;
+        const PairOutcome outcome = pair(q, a.data(), b.data(), z.data(), mu.data(), lim);
+        if (outcome == PairOutcome::Ok) return true;
+        if (outcome == PairOutcome::Stop2) res.errors.push_back(kStop2);
+        if (outcome == PairOutcome::Stop3) res.errors.push_back(kStop3);
+        if (retry >= lim.shiftRetries) {
+            res.errors.push_back(std::string("Error: jacobi\r\n") +
+                                 vx::Format("Stop: no solution after %i shift retries.\r\n", lim.shiftRetries));
+            return false;
+        }
+        const double next = 10.0 * s + 1.0;
+        for (std::size_t i = 0; i < shifted.size(); ++i) shifted[i] += (next - s) * b0[i];
+        s = next;
+    }
+}
+
+}  // namespace
+
+BucklingResult SolveBucklingModes(CBandSolver& K, const double* G, int P, int vectors, const ShiftedAssembler& assemble,
+                                  const BucklingLimits& lim, const ProjectedPairSolver& pairIn) {
+    BucklingResult res;
+    const ProjectedPairSolver pair = pairIn ? pairIn : ProjectedPairSolver(SolveBucklingPair);
+    const int n = K.Equations();
+    const int w = K.BandWidth();
+    const std::size_t un = static_cast<std::size_t>(n);
+    P = std::max(P, 0);
+
+    // 1. Starting weights.
+    std::vector<double> weight(un, 0.0), diagonal(un, 0.0);
+    for (int i = 0; i < n; ++i) {
+        const double* row = G + static_cast<std::size_t>(i) * w;
+        const int m = std::min(w - 1, n - 1 - i);
+        for (int c = 0; c <= m; ++c) {
+            const double g = row[c];
+            if (std::fabs(g) > std::fabs(weight[static_cast<std::size_t>(i)])) weight[static_cast<std::size_t>(i)] = g;
+            if (std::fabs(g) > std::fabs(weight[static_cast<std::size_t>(i + c)]))
+                weight[static_cast<std::size_t>(i + c)] = g;
+        }
+        diagonal[static_cast<std::size_t>(i)] = K.Row(i)[0];
+        if (std::fabs(diagonal[static_cast<std::size_t>(i)]) > lim.heldDiagonal)
+            weight[static_cast<std::size_t>(i)] = 0.0;
+    }
+    // 2. The number of vectors.
+    const int weighted =
+        static_cast<int>(std::count_if(weight.begin(), weight.end(), [](double v) { return v != 0.0; }));
+    int q = std::min(vectors, weighted);
+    res.vectors = q;
+    if (q <= 0) {
+        res.failure = BucklingFailure::NoGeometricStiffness;
+        res.errors.push_back(kNoGeometricStiffness);
+        return res;
+    }
+    std::size_t nq = static_cast<std::size_t>(q);
+    // The iteration vectors are kept row by row (component e of vector j at e·q + j), so that the
+    // product with G, the projections and the recombination each run once over the equations;
+    // the solve with the factor takes them column by column.
+    std::vector<double> R, X, GX, C;
+    std::vector<GEntry> g;
+    try {
+        C.assign(un * nq, 0.0);
+        R.assign(un * nq, 0.0);
+        X.assign(un * nq, 0.0);
+        GX.assign(un * nq, 0.0);
+        g = NonZeros(G, n, w);
+    } catch (const std::bad_alloc&) {
+        res.failure = BucklingFailure::NoMemory;
+        return res;
+    }
+
+    // 3. Starting vectors: the weights, then unit vectors at the largest weights (the later
+    // equation wins on equal magnitudes). Built column by column in C.
+    std::copy(weight.begin(), weight.end(), C.begin());
+    for (int j = 1; j < q; ++j) {
+        int k = 0;
+        for (int i = 0; i < n; ++i)
+            if (std::fabs(weight[static_cast<std::size_t>(i)]) >= std::fabs(weight[static_cast<std::size_t>(k)])) k = i;
+        C[static_cast<std::size_t>(j) * un + static_cast<std::size_t>(k)] = 1.0;
+        weight[static_cast<std::size_t>(k)] = 0.0;
+    }
+    res.startingVectors = StartingVectorText(C.data(), n, q);
+
+    // 5. The shift from the starting vectors.
+    double s = 0.0;
+    {
+        std::vector<double> kx(un), gx(un);
+        for (int j = 0; j < q; ++j) {
+            const double* x = C.data() + static_cast<std::size_t>(j) * un;
+            BandMultiply(K.Band(), n, w, x, kx.data());
+            BandMultiply(G, n, w, x, gx.data());
+            const double xkx = Dot(x, kx.data(), n);
+            if (xkx != 0.0) s = std::max(s, -Dot(x, gx.data(), n) / xkx);
+        }
+    }
+    Transpose(C.data(), n, q, R.data(), false);
+
+    // 6. The factor of K.
+    K.Factor();
+    res.failure = CheckFactor(K, diagonal, lim);
+    if (res.failure == BucklingFailure::MultiplierGrowth) res.errors.push_back(kMultiplierGrowth);
+    if (res.failure == BucklingFailure::NotPositiveDefinite) res.errors.push_back(kNotPositiveDefinite);
+    if (res.failure != BucklingFailure::None) return res;
+
+    // 7. Iterations.
+    std::vector<double> A(nq * nq), B(nq * nq), Z(nq * nq), mu(nq), lambda(nq), previous(nq, 0.0);
+    int state = 0;
+    for (;;) {
+        ++res.iterations;
+        // X = K⁻¹R; the projection of K is RᵀK⁻¹R = XᵀKX.
+        Transpose(R.data(), n, q, C.data(), true);
+        K.Solve(C.data(), q, un);
+        Transpose(C.data(), n, q, X.data(), false);
+        Project(R.data(), X.data(), n, q, B.data());
+        // The projection of G, and G·X for the next iteration while iterating.
+        MultiplyRows(g, X.data(), n, q, GX.data());
+        Project(X.data(), GX.data(), n, q, A.data());
+        std::swap(R, state == 0 ? GX : X);
+        // Vectors that have become dependent are dropped, and the pair with them.
+        const std::vector<int> kept = IndependentVectors(B, q, nq, kDependentVector);
+        if (static_cast<int>(kept.size()) < q) {
+            const std::size_t nk = kept.size();
+            std::vector<double> a(nk * nk), b(nk * nk);
+            for (std::size_t j = 0; j < nk; ++j)
+                for (std::size_t i = j; i < nk; ++i) {
+                    a[j * nk + i] = A[static_cast<std::size_t>(kept[j]) * nq + static_cast<std::size_t>(kept[i])];
+                    b[j * nk + i] = B[static_cast<std::size_t>(kept[j]) * nq + static_cast<std::size_t>(kept[i])];
+                }
+            // Rows of q values become rows of nk values, in place from the front.
+            for (std::size_t e = 0; e < un; ++e)
+                for (std::size_t j = 0; j < nk; ++j) R[e * nk + j] = R[e * nq + static_cast<std::size_t>(kept[j])];
+            A = std::move(a);
+            B = std::move(b);
+            q = static_cast<int>(nk);
+            nq = nk;
+            res.vectors = q;
+            Z.assign(nq * nq, 0.0);
+            mu.assign(nq, 0.0);
+            lambda.assign(nq, 0.0);
+            previous.resize(nq);
+        }
+        // Inverted and shifted: (XᵀGX + s·XᵀKX)·z = μ·XᵀKX·z.
+        for (int j = 0; j < q; ++j)
+            for (int i = j; i < q; ++i) A[j * nq + i] += s * B[j * nq + i];
+        if (!SolvePairWithRetries(q, A, B, Z, mu, s, lim, pair, res)) {
+            res.failure = BucklingFailure::NoPairSolution;
+            res.shift = s;
+            return res;
+        }
+        for (int i = 0; i < q; ++i) {
+            const double d = mu[static_cast<std::size_t>(i)] - s;
+            // A vector that G does not reach has no finite factor: it goes behind every other.
+            lambda[static_cast<std::size_t>(i)] = d != 0.0 ? 1.0 / d : DBL_MAX;
+        }
+        const std::vector<int> order = OrderFactors(lambda);
+        // New vectors R(:, k) = Σ_j R(:, j)·z(j, order(k)), into X as scratch.
+        std::vector<double> zo(nq * nq);
+        for (std::size_t j = 0; j < nq; ++j)
+            for (std::size_t k = 0; k < nq; ++k) zo[j * nq + k] = Z[j * nq + static_cast<std::size_t>(order[k])];
+        Recombine(R.data(), zo.data(), n, q, X.data());
+        std::swap(R, X);
+        std::vector<double> ordered(nq);
+        for (int k = 0; k < q; ++k)
+            ordered[static_cast<std::size_t>(k)] = lambda[static_cast<std::size_t>(order[static_cast<std::size_t>(k)])];
+        lambda = ordered;
+        if (state != 0) break;
+        // Convergence of the first P factors against the previous iteration.
+        std::vector<int> moving;
+        for (int i = 0; i < std::min(P, q); ++i) {
+            const double l = lambda[static_cast<std::size_t>(i)];
+            // Measured against the factor's magnitude, so that a negative factor is judged too.
+            const double change = std::fabs(l - previous[static_cast<std::size_t>(i)]) / std::fabs(l);
+            if (!(change <= lim.tolerance)) moving.push_back(i + 1);
+        }
+        if (moving.empty()) {
+            state = 1;
+        } else if (res.iterations < lim.maxIterations) {
+            previous = lambda;
+        } else {
+            state = 2;
+            res.unconverged = moving;
+        }
+    }
+    res.converged = state == 1;
+    res.shift = s;
+    res.factors = lambda;
+    for (int mode : res.unconverged) res.warnings.push_back(NoConvergenceWarning(lim.maxIterations, mode));
+
+    // 9. Shapes: +1 at the largest component (the first on equal magnitudes), small ones 0.
+    const int stored = std::min(P, q);
+    res.shapes.assign(un * static_cast<std::size_t>(P), 0.0);
+    for (int j = 0; j < stored; ++j) {
+        auto in = [&](int e) { return R[static_cast<std::size_t>(e) * nq + static_cast<std::size_t>(j)]; };
+        int k = 0;
+        for (int i = 1; i < n; ++i)
+            if (std::fabs(in(i)) > std::fabs(in(k))) k = i;
+        double* out = res.shapes.data() + static_cast<std::size_t>(j) * un;
+        const double big = in(k);
+        for (int i = 0; i < n; ++i) {
+            const double v = big != 0.0 ? in(i) / big : 0.0;
+            out[i] = std::fabs(v) <= 1e-5 ? 0.0 : v;
+        }
+    }
+
+    // Missing and negative factors.
+    double largest = 0.0;
+    for (int i = 0; i < stored; ++i) {
+        const double l = lambda[static_cast<std::size_t>(i)];
+        if (l > 0.0 && l < DBL_MAX) {
+            ++res.positive;
+            largest = std::max(largest, l);
+        }
+    }
+    if (res.positive < P) res.warnings.push_back(FewPositiveWarning(res.positive));
+    if (largest > 0.0 && assemble) {
+        const int missing = CountMissingFactors(K, assemble, lim.sturmMargin * largest, lambda, &res.sturmCount);
+        if (missing > 0) {
+            res.missing = missing;
+            res.warnings.push_back(MissingModesWarning(missing));
+        }
+    }
+    return res;
+}

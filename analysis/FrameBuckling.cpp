@@ -1,0 +1,421 @@
+// The linear buckling analysis of a calculation frame (types 7 and 8): element records with the
+// elastic and the geometric stiffness, the band assembly of K and G, the eigenvalue solution
+// (analysis/BucklingSolver.cpp), the stored factors and shapes, and the buckling lengths.
+//
+// Invariants of one run (BRunSystemAnalysis):
+// 1. The equations are numbered as in the static solution, on the node list as it stands: six per
+//    active node that is not a slave, slave ends mapped onto their final masters (MapElement). The
+//    equation count NN is six per active node, slaves included; the equations no element reaches
+//    are held by the diagonal rule of K.
+// 2. Every code of 1 or more holds its degree of freedom: 1e20 on the element's diagonal of K and
+//    of G (BMakeElementMatrix). After the assembly K's diagonal is limited back to 1e20 (or set to
+//    1e20 where it is 0) and G's penalty diagonals become 0 (BAddDynStiffness).
+// 3. Each element's two matrices are built once and kept as one 4904-byte record; the assembly
+//    and the Sturm count read the records, never the elements.
+// 4. The model's buckling modes are replaced at the start of every run (BPrepareAnalysis); a
+//    failed solution leaves them without factors and the element lengths as they were.
+// 5. The run statistics are written whatever the outcome.
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "analysis/Analysis.h"
+#include "analysis/Axial.h"
+#include "analysis/BucklingRun.h"
+#include "analysis/BucklingSolver.h"
+#include "analysis/DesignSection.h"
+#include "analysis/Displace.h"
+#include "analysis/EigenMode.h"
+#include "analysis/Element.h"
+#include "analysis/FrameStatic.h"
+#include "analysis/MemResBase.h"
+#include "model/Model.h"
+#include "model/Node.h"
+#include "model/Structure.h"
+#include "platform/Format.h"
+#include "platform/MathConst.h"
+#include "platform/MemoryBudget.h"
+#include "platform/Progress.h"
+
+namespace {
+
+constexpr int kMsgNoMemory = 41002;
+// The geometric part of a record starts after the 300 terms of the elastic part.
+constexpr int kGeometricOffset = 300;
+// Below this the mode's axial force or moment does not reach the element.
+constexpr double kNoLoad = 1e-5;
+// The divisor of the lateral buckling length.
+constexpr double kLateralDivisor = 1.414;
+
+}  // namespace
+
+struct CFrame::BucklingSystem {
+    StaticSystem numbering;  // equation table, node look-ups (the solver part stays unused)
+    int equations = 0;       // NN: six per active node, slaves included
+    int bandWidth = 0;       // B of the element pass, for the statistics
+    int storageWidth = 0;    // the band every record fits in (B or more)
+    int modes = 0;           // P
+    std::vector<int> recordElements;
+    CStiffBlockStore records;
+    CBandSolver K;
+    std::vector<double> G;  // equations × storageWidth, the layout of the solver's band
+};
+
+int CFrame::BRunSystemAnalysis(vx::CStaticText* status) {
+    for (int& v : m_RunStats) v = 0;
+    m_RunWarnings.clear();
+    int active = 0, counted = 0;
+    for (const auto& n : m_Nodes)
+        if (n && n->GetState() == 1) ++active;
+    for (const auto& e : m_Elements)
+        if (e && e->GetType() >= 1 && e->GetNo() >= 1) ++counted;
+    if (active < 1 || counted < 1) {
+        const std::string text = "No nodes defined.\r\n";
+        DisplayMessage(MSG_INFO, 0, &text);
+        return 0;
+    }
+
+    BucklingSystem sys;
+    NumberEquations(&sys.numbering);
+    sys.equations = 6 * active;
+    int ok = BPrepareAnalysis(&sys);
+    if (ok && (m_AnType == AN_EULER_BUCKLING || m_AnType == AN_LATERAL_BUCKLING)) {
+        ok = BAddDynStiffness(&sys, status);
+        if (ok) ok = m_AnType == AN_EULER_BUCKLING ? BCalcBucklingLengths() : LCalcBucklingLengths();
+    }
+    m_RunStats[0] = sys.equations;
+    m_RunStats[1] = sys.bandWidth;
+    m_RunStats[2] = 1;
+    m_RunStats[3] = 0;
+    if (m_Structure) {
+        if (CAnalysis* a = m_Structure->GetAnalysisPtr(m_AnalysisNo))
+            a->SetRunStatistics(m_RunStats);
+        else
+            m_Structure->SetRunStatistics(m_RunStats);
+    }
+    return ok ? 1 : 0;
+}
+
+int CFrame::BPrepareAnalysis(BucklingSystem* sys) {
+    if (!BMakeElementMatrix(sys)) return 0;
+    if (m_AnType != AN_EULER_BUCKLING && m_AnType != AN_LATERAL_BUCKLING) return 1;
+    CModel* model = m_Structure ? m_Structure->GetModelPtr(m_ModelNo) : nullptr;
+    sys->modes = 0;
+    if (!model) return 1;
+    sys->modes = std::max(0, model->GetNoOfBucklingModes());
+    model->DeleteAllBucklingModes();
+    for (int i = 1; i <= sys->modes; ++i) model->AddBucklingMode(new CBucklingMode(i, model->GetModelNo()));
+    return 1;
+}
+
+int CFrame::BMakeElementMatrix(BucklingSystem* sys) const {
+    sys->bandWidth = 0;
+    sys->storageWidth = 0;
+    sys->recordElements.clear();
+    if (m_Elements.empty()) return 0;
+    const StaticSystem& num = sys->numbering;
+    ElementStiffStruct2 rec;
+    for (const auto& e : m_Elements) {
+        if (!e || e->GetNo() < 1 || e->GetType() < 1) continue;
+        double v[12] = {};
+        vx::beam::Matrix12 k0, k1;
+        e->MakeTransMatrix(m_Structure);
+        const bool built = e->BMakeStiffMatrix0(m_Structure, k0, v, m_AnType, 1) &&
+                           (m_AnType == AN_LATERAL_BUCKLING ? e->LMakeStiffMatrix1(m_Structure, k1, v)
+                                                            : e->BMakeStiffMatrix1(m_Structure, k1, v));
+        if (!built) {
+            const std::string text =
+                vx::Format("%s%i%s", "Element no. ", e->GetNo(), " , no stiffness matrix for the buckling analysis.");
+            DisplayMessage(MSG_ERROR, 0, &text);
+            return 0;
+        }
+        rec.count = 0;
+        rec.order = 12;
+        for (int part = 0; part < 2; ++part) {
+            double K[24][24] = {};
+            // Both matrices may hold only their upper triangle.
+            const vx::beam::Matrix12& k = part == 0 ? k0 : k1;
+            for (int i = 0; i < 12; ++i)
+                for (int j = i; j < 12; ++j) K[i][j] = K[j][i] = k[i][j];
+            ElementMap map;
+            map.K = K;
+            int badNode = 0;
+            if (!MapElement(num, *e, &map, &badNode)) {
+                const std::string text = vx::Format("%s%i%s%i%s", "Element no. ", e->GetNo(), " , node no. ", badNode,
+                                                    " , has no equations.");
+                DisplayMessage(MSG_ERROR, 0, &text);
+                return 0;
+            }
+            const CNode* ends[2] = {num.nodeOfNumber.at(e->GetNodeNo1()), num.nodeOfNumber.at(e->GetNodeNo2())};
+            for (int end = 0; end < 2; ++end)
+                for (int d = 0; d < 6; ++d)
+                    if (ends[end]->GetFix(d) >= 1) K[6 * end + d][6 * end + d] = kSupportStiffness;
+            if (part == 0) {
+                const int* q = map.eq;
+                sys->bandWidth = std::max({sys->bandWidth, std::abs(q[0] - q[11]) + 1, std::abs(q[5] - q[6]) + 1});
+                int lo = 0, hi = 0;
+                for (int i = 0; i < map.order; ++i) {
+                    if (q[i] < 1) continue;
+                    lo = lo ? std::min(lo, q[i]) : q[i];
+                    hi = std::max(hi, q[i]);
+                }
+                sys->storageWidth = std::max({sys->storageWidth, sys->bandWidth, hi ? hi - lo + 1 : 0});
+                rec.order = map.order;
+                rec.count = map.order * (map.order + 1) / 2;
+                for (int i = 0; i < 24; ++i) rec.equations[i] = map.eq[i];
+            }
+            double* out = rec.matrix + (part == 0 ? 0 : kGeometricOffset);
+            int c = 0;
+            for (int i = 0; i < map.order; ++i)
+                for (int j = i; j < map.order; ++j) out[c++] = K[i][j];
+            for (; c < kGeometricOffset; ++c) out[c] = 0.0;
+        }
+        sys->records.WriteElemRecord(e->GetNo(), &rec, static_cast<int>(sizeof rec));
+        sys->recordElements.push_back(e->GetNo());
+    }
+    return 1;
+}
+
+namespace {
+
+// Adds one part of every record to a band (row i holds (i, i + c)), scaled: part 0 the elastic
+// matrix, part 1 the geometric one.
+void AddRecords(const CStiffBlockStore& records, const std::vector<int>& elements, int part, double scale, double* band,
+                int n, int w) {
+    ElementStiffStruct2 rec;
+    for (int no : elements) {
+        if (records.ReadElemRecord(no, &rec, static_cast<int>(sizeof rec)) != kBlockStoreDone) continue;
+        const double* m = rec.matrix + (part == 0 ? 0 : kGeometricOffset);
+        const int o = rec.order;
+        auto packed = [&](int i, int j) {
+            if (i > j) std::swap(i, j);
+            return m[i * o - i * (i - 1) / 2 + (j - i)];
+        };
+        for (int i = 0; i < o; ++i) {
+            const int ei = rec.equations[i];
+            if (ei < 1 || ei > n) continue;
+            for (int j = 0; j < o; ++j) {
+                const int ej = rec.equations[j];
+                if (ej < ei || ej > n || ej - ei >= w) continue;
+                band[static_cast<std::size_t>(ei - 1) * w + (ej - ei)] += scale * packed(i, j);
+            }
+        }
+    }
+}
+
+// K's diagonal rule: a diagonal that no element reaches, or penalties summed, become one penalty.
+void KDiagonalRule(double* band, int n, int w) {
+    for (int i = 0; i < n; ++i) {
+        double& d = band[static_cast<std::size_t>(i) * w];
+        if (std::fabs(d) < 1e-20 || d > 1.01e20) d = kSupportStiffness;
+    }
+}
+
+}  // namespace
+
+int CFrame::BAddDynStiffness(BucklingSystem* sys, vx::CStaticText* status) {
+    const int n = sys->equations;
+    const int w = std::max(sys->storageWidth, 1);
+    const int P = sys->modes;
+    const int vectors = 2 * P + 5;
+    m_RunStats[4] = P;
+    // Beside K's band: G's band and its list of terms (at most one per band place, two doubles'
+    // worth each), four arrays of iteration vectors and the solution's work vectors.
+    const std::uint64_t un = static_cast<std::uint64_t>(n);
+    const std::uint64_t extra =
+        (3 * un * static_cast<std::uint64_t>(w) + 4 * un * static_cast<std::uint64_t>(vectors) + 6 * un) *
+        sizeof(double);
+    const std::uint64_t budget = vx::GetMemoryBudget();
+    const BandMemory outcome = extra >= budget ? BandMemory::OverBudget : sys->K.Allocate(n, w, 0, budget - extra);
+    if (outcome != BandMemory::Ok) {
+        DisplayMessage(MSG_ERROR, BandMemoryMessage(outcome), nullptr);
+        return 0;
+    }
+    try {
+        sys->G.assign(static_cast<std::size_t>(un) * static_cast<std::size_t>(w), 0.0);
+    } catch (const std::bad_alloc&) {
+        DisplayMessage(MSG_ERROR, kMsgNoMemory, nullptr);
+        return 0;
+    }
+
+    AddRecords(sys->records, sys->recordElements, 1, -1.0, sys->G.data(), n, w);
+    for (int i = 0; i < n; ++i) {
+        double& d = sys->G[static_cast<std::size_t>(i) * w];
+        if (std::fabs(d) > 9.9e19) d = 0.0;  // the penalty of a held degree of freedom
+    }
+    // K − σ·G, built afresh from the records (the solver's band holds the factor of K later).
+    auto assemble = [sys, n, w](double sigma, CBandSolver& into) {
+        AddRecords(sys->records, sys->recordElements, 0, 1.0, into.Band(), n, w);
+        KDiagonalRule(into.Band(), n, w);
+        if (sigma != 0.0)
+            for (std::size_t i = 0; i < sys->G.size(); ++i) into.Band()[i] -= sigma * sys->G[i];
+    };
+    assemble(0.0, sys->K);
+
+    if (status) status->SetWindowText("Solving buckling modes!");
+    const BucklingResult res = SolveBucklingModes(sys->K, sys->G.data(), P, vectors, assemble);
+    for (const std::string& text : res.errors) DisplayMessage(MSG_ERROR, 0, &text);
+    if (res.failure == BucklingFailure::NoMemory) DisplayMessage(MSG_ERROR, kMsgNoMemory, nullptr);
+    if (res.failure != BucklingFailure::None) return 0;
+    for (const std::string& text : res.warnings) {
+        DisplayMessage(MSG_WARNING, 0, &text);
+        m_RunWarnings += text;
+        if (text.size() < 2 || text.compare(text.size() - 2, 2, "\r\n") != 0) m_RunWarnings += "\r\n";
+    }
+    BStoreModes(*sys, res.factors, res.shapes, std::min(P, res.vectors));
+    return 1;
+}
+
+void CFrame::BStoreModes(const BucklingSystem& sys, const std::vector<double>& factors,
+                         const std::vector<double>& shapes, int modes) {
+    if (CModel* model = m_Structure ? m_Structure->GetModelPtr(m_ModelNo) : nullptr)
+        for (int i = 1; i <= modes; ++i)
+            if (CBucklingMode* mode = model->GetBucklingModePtr(i))
+                mode->SetEigenVal(factors[static_cast<std::size_t>(i - 1)]);
+    CMemResBase* store = m_MemResBase;
+    if (!store) return;
+    const StaticSystem& num = sys.numbering;
+    const std::size_t n = static_cast<std::size_t>(sys.equations);
+    auto store6 = [&](int mode, int node, const double u[6]) {
+        CDisplace d;
+        d.SetValues(node, 1, mode, u);
+        store->BucklingModeDisplInBase(0, 5, m_StructureNo, m_ModelNo, mode, node, &d);
+    };
+    for (int mode = 1; mode <= modes; ++mode) {
+        const double* shape = shapes.data() + static_cast<std::size_t>(mode - 1) * n;
+        auto at = [&](int equation) { return equation >= 1 ? shape[equation - 1] : 0.0; };
+        for (const auto& [number, row] : num.rowOfNode) {
+            const int* eq = &num.table[static_cast<std::size_t>(row) * 6];
+            if (eq[0] < 1) continue;
+            double u[6];
+            for (int d = 0; d < 6; ++d) u[d] = at(eq[d]);
+            store6(mode, number, u);
+        }
+        // Slave nodes: u(S) = u(M) + theta(M) x (S - M), theta(S) = theta(M), M the final master.
+        for (const auto& node : m_Nodes) {
+            if (!node || node->GetState() != 1 || node->GetFix(0) >= 0) continue;
+            SlaveLink link;
+            if (!ResolveSlave(num, node.get(), &link)) continue;
+            auto mt = num.rowOfNode.find(link.master->GetNo());
+            if (mt == num.rowOfNode.end()) continue;
+            const int* eq = &num.table[static_cast<std::size_t>(mt->second) * 6];
+            double m[6];
+            for (int d = 0; d < 6; ++d) m[d] = at(eq[d]);
+            const double dX = link.d[0], dY = link.d[1], dZ = link.d[2];
+            const double u[6] = {m[0] + dZ * m[4] - dY * m[5],
+                                 m[1] - dZ * m[3] + dX * m[5],
+                                 m[2] + dY * m[3] - dX * m[4],
+                                 m[3],
+                                 m[4],
+                                 m[5]};
+            store6(mode, node->GetNo(), u);
+        }
+    }
+}
+
+int CFrame::BCalcBucklingLengths() { return CalcBucklingLengths(false); }
+
+int CFrame::LCalcBucklingLengths() { return CalcBucklingLengths(true); }
+
+int CFrame::CalcBucklingLengths(bool lateral) {
+    if (m_Elements.empty()) return 0;
+    CModel* model = m_Structure ? m_Structure->GetModelPtr(m_ModelNo) : nullptr;
+    const int modes = model ? model->GetNoOfBucklingModes() : 0;
+    CMemResBase* store = m_MemResBase;
+    for (const auto& e : m_Elements) {
+        if (!e || e->GetNo() < 1) continue;
+        double A = 0.0, IL = 0.0, IM = 0.0, IN = 0.0, E = 0.0, nu = 0.0, N = 0.0;
+        e->CalcElementSectParam(m_Structure, &A, &IL, &IM, &IN, &E, &nu, &N);
+        E *= 1000.0;  // MPa to kN/m2
+        const double L = e->GetLength();
+        double lenL = L, lenN = L;
+        const double ML = lateral ? e->CalcMLMoment() : 0.0;
+        const double MN = lateral ? e->CalcMNMoment() : 0.0;
+        for (int m = 1; m <= modes; ++m) {
+            const CBucklingMode* mode = model->GetBucklingModePtr(m);
+            if (!mode) continue;
+            const double lambda = mode->GetEigenVal();
+            double aL = 0.0, aN = 0.0;
+            if (!lateral) {
+                const double Ncr = -N * lambda;
+                if (Ncr > kNoLoad) {
+                    aL = vx::kPi * std::sqrt(E * IN / Ncr);
+                    aN = vx::kPi * std::sqrt(E * IL / Ncr);
+                }
+            } else {
+                const double MLcr = std::fabs(lambda * ML), MNcr = std::fabs(lambda * MN);
+                if (MLcr > kNoLoad) aL = (vx::kPi / MLcr) * (E / kLateralDivisor) * std::sqrt(IN * IM);
+                if (MNcr > kNoLoad) aN = (vx::kPi / MNcr) * (E / kLateralDivisor) * std::sqrt(IL * IM);
+            }
+            // The mode's end forces at node 1, in the element's axes.
+            double u[12] = {};
+            if (store) {
+                const int ends[2] = {e->GetNodeNo1(), e->GetNodeNo2()};
+                for (int end = 0; end < 2; ++end) {
+                    CDisplace d;
+                    if (store->BucklingModeDisplInBase(0, 0, m_StructureNo, m_ModelNo, m, ends[end], &d))
+                        for (int k = 0; k < 6; ++k) u[6 * end + k] = d.GetDisp(k);
+                }
+            }
+            double f[6] = {};
+            e->BCalcEndForces(m_Structure, m_AnType, nullptr, 0, u, f);
+            // The governing design section (largest moment, the first on equal values) tells how
+            // the mode bends the element: each length keeps the share of its own direction.
+            const CDesignSectionList* sections = e->GetSectionListPtr();
+            if (sections && !sections->empty()) {
+                double best = -1.0, bestL = 0.0, bestN = 0.0;
+                for (const auto& s : *sections) {
+                    if (!s) continue;
+                    const double x = s->GetXoverL() * L;
+                    const double mL = -f[3] + x * f[2];
+                    const double mN = -f[5] - x * f[0];
+                    const double mm = std::sqrt(mL * mL + mN * mN);
+                    if (mm > best) {
+                        best = mm;
+                        bestL = std::fabs(mL);
+                        bestN = std::fabs(mN);
+                    }
+                }
+                if (best > kNoLoad) {
+                    aL = aL * bestN / best;
+                    aN = aN * bestL / best;
+                }
+            }
+            lenL = std::max(lenL, aL);
+            lenN = std::max(lenN, aN);
+        }
+        if (lateral) {
+            e->SetLatBucklingLengthLdir(lenL);
+            e->SetLatBucklingLengthNdir(lenN);
+        } else {
+            e->SetBucklingLengthLdir(lenL);
+            e->SetBucklingLengthNdir(lenN);
+        }
+    }
+    return 1;
+}
+
+bool AxialForcesGiven(const CElementList& elements) {
+    for (const auto& e : elements) {
+        if (!e) continue;
+        for (const auto& a : *e->GetAxialList())
+            if (a && a->GetType() != 1) return false;
+    }
+    return true;
+}
+
+std::string BucklingAbortText(CElementList& elements, int anType) {
+    if (anType == AN_LATERAL_BUCKLING) {
+        // Lateral buckling takes its geometric stiffness from the end moments alone.
+        for (auto& e : elements)
+            if (e && (e->CalcMLMoment() != 0.0 || e->CalcMNMoment() != 0.0)) return "";
+        return "Buckling analysis abortet. No elements with end moments!";
+    }
+    for (auto& e : elements)
+        if (e && e->CalcAxialForce() < 0.0) return "";
+    return "Buckling analysis abortet. No elements in compression!";
+}

@@ -1,0 +1,379 @@
+// The buckling eigenvalue solution on band matrices against dense solutions of the same pairs
+// (Cholesky reduction and cyclic Jacobi rotations, written here and sharing nothing with the
+// solver), and its failure paths: nc=0, the two factorisation texts, a projected pair that never
+// becomes solvable, iterations that run out, too few positive factors and a Sturm count that
+// finds a factor the solution lacks.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "analysis/BandSolver.h"
+#include "analysis/BucklingSolver.h"
+
+namespace {
+
+// A dense symmetric n × n matrix, row-major.
+struct Dense {
+    int n = 0;
+    std::vector<double> a;
+    explicit Dense(int size) : n(size), a(static_cast<size_t>(size * size), 0.0) {}
+    double& operator()(int i, int j) { return a[static_cast<size_t>(i * n + j)]; }
+    double operator()(int i, int j) const { return a[static_cast<size_t>(i * n + j)]; }
+};
+
+// Eigenvalues of the symmetric matrix by cyclic Jacobi rotations.
+std::vector<double> SymmetricEigenvalues(Dense m) {
+    const int n = m.n;
+    for (int sweep = 0; sweep < 100; ++sweep) {
+        double off = 0.0;
+        for (int p = 0; p < n; ++p)
+            for (int q = p + 1; q < n; ++q) off += m(p, q) * m(p, q);
+        if (off < 1e-30) break;
+        for (int p = 0; p < n; ++p)
+            for (int q = p + 1; q < n; ++q) {
+                if (m(p, q) == 0.0) continue;
+                const double theta = (m(q, q) - m(p, p)) / (2.0 * m(p, q));
+                const double t = (theta >= 0 ? 1.0 : -1.0) / (std::fabs(theta) + std::sqrt(theta * theta + 1.0));
+                const double c = 1.0 / std::sqrt(t * t + 1.0), s = t * c;
+                for (int k = 0; k < n; ++k) {
+                    const double kp = m(k, p), kq = m(k, q);
+                    m(k, p) = c * kp - s * kq;
+                    m(k, q) = s * kp + c * kq;
+                }
+                for (int k = 0; k < n; ++k) {
+                    const double pk = m(p, k), qk = m(q, k);
+                    m(p, k) = c * pk - s * qk;
+                    m(q, k) = s * pk + c * qk;
+                }
+            }
+    }
+    std::vector<double> ev(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) ev[static_cast<size_t>(i)] = m(i, i);
+    return ev;
+}
+
+// The factors λ of K·x = λ·G·x (K positive definite): positive ones ascending, then the rest from
+// the largest down, as the solver orders them. Through K = C·Cᵀ and the eigenvalues μ = 1/λ of
+// C⁻¹·G·C⁻ᵀ; eigenvalues μ of 0 have no factor and are left out.
+std::vector<double> DenseFactors(const Dense& K, const Dense& G) {
+    const int n = K.n;
+    Dense C(n);
+    for (int j = 0; j < n; ++j) {
+        double d = K(j, j);
+        for (int k = 0; k < j; ++k) d -= C(j, k) * C(j, k);
+        C(j, j) = std::sqrt(d);
+        for (int i = j + 1; i < n; ++i) {
+            double s = K(i, j);
+            for (int k = 0; k < j; ++k) s -= C(i, k) * C(j, k);
+            C(i, j) = s / C(j, j);
+        }
+    }
+    // Y = C⁻¹·G, then M = Y·C⁻ᵀ = C⁻¹·(C⁻¹·G)ᵀ by symmetry of G.
+    auto solveLower = [&](const Dense& B) {
+        Dense Y(n);
+        for (int c = 0; c < n; ++c)
+            for (int i = 0; i < n; ++i) {
+                double s = B(i, c);
+                for (int k = 0; k < i; ++k) s -= C(i, k) * Y(k, c);
+                Y(i, c) = s / C(i, i);
+            }
+        return Y;
+    };
+    Dense Y = solveLower(G);
+    Dense Yt(n);
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) Yt(i, j) = Y(j, i);
+    const std::vector<double> mu = SymmetricEigenvalues(solveLower(Yt));
+    std::vector<double> pos, neg;
+    for (double m : mu) {
+        if (std::fabs(m) < 1e-14) continue;
+        (m > 0 ? pos : neg).push_back(1.0 / m);
+    }
+    std::sort(pos.begin(), pos.end());
+    std::sort(neg.begin(), neg.end(), std::greater<double>());
+    pos.insert(pos.end(), neg.begin(), neg.end());
+    return pos;
+}
+
+// A pair held both ways: in band form for the solver and densely (held equations removed) for the
+// oracle. Held equations carry the penalty 1e20 on K's diagonal and 0 on G's, as the frame's
+// assembly leaves them.
+struct Pair {
+    int n = 0, w = 0;
+    std::vector<double> K, G;  // dense, full
+    std::vector<bool> held;
+    Pair(int size, int width)
+        : n(size), w(width), K(static_cast<size_t>(size * size)), G(K), held(static_cast<size_t>(size)) {}
+    void Add(int i, int j, double k, double g) {
+        K[static_cast<size_t>(i * n + j)] += k;
+        G[static_cast<size_t>(i * n + j)] += g;
+        if (i != j) {
+            K[static_cast<size_t>(j * n + i)] += k;
+            G[static_cast<size_t>(j * n + i)] += g;
+        }
+    }
+    void FillBand(double sigma, CBandSolver& s) const {
+        for (int i = 0; i < n; ++i)
+            for (int c = 0; c < w && i + c < n; ++c) {
+                double k = K[static_cast<size_t>(i * n + i + c)], g = G[static_cast<size_t>(i * n + i + c)];
+                if (c == 0 && held[static_cast<size_t>(i)]) k = 1e20, g = 0.0;
+                s.Row(i)[c] = k - sigma * g;
+            }
+    }
+    std::vector<double> GBand() const {
+        std::vector<double> b(static_cast<size_t>(n * w), 0.0);
+        for (int i = 0; i < n; ++i)
+            for (int c = 0; c < w && i + c < n; ++c)
+                b[static_cast<size_t>(i * w + c)] =
+                    (c == 0 && held[static_cast<size_t>(i)]) ? 0.0 : G[static_cast<size_t>(i * n + i + c)];
+        return b;
+    }
+    ShiftedAssembler Assembler() const {
+        return [this](double sigma, CBandSolver& s) { FillBand(sigma, s); };
+    }
+    std::vector<double> Oracle() const {
+        std::vector<int> free;
+        for (int i = 0; i < n; ++i)
+            if (!held[static_cast<size_t>(i)]) free.push_back(i);
+        const int m = static_cast<int>(free.size());
+        Dense k(m), g(m);
+        for (int a = 0; a < m; ++a)
+            for (int b = 0; b < m; ++b) {
+                k(a, b) = K[static_cast<size_t>(free[static_cast<size_t>(a)] * n + free[static_cast<size_t>(b)])];
+                g(a, b) = G[static_cast<size_t>(free[static_cast<size_t>(a)] * n + free[static_cast<size_t>(b)])];
+            }
+        return DenseFactors(k, g);
+    }
+    BucklingResult Solve(int P, const BucklingLimits& limits = BucklingLimits(),
+                         const ProjectedPairSolver& pair = ProjectedPairSolver()) const {
+        CBandSolver s;
+        EXPECT_EQ(s.Allocate(n, w, 0), BandMemory::Ok);
+        FillBand(0.0, s);
+        const std::vector<double> g = GBand();
+        return SolveBucklingModes(s, g.data(), P, 2 * P + 5, Assembler(), limits, pair);
+    }
+};
+
+// A pin-ended strut of `elements` cubic elements in one plane, equations (w, θ) per node: EI, L,
+// compressive force P; G = −K_G, the consistent geometric stiffness of the compression.
+Pair Strut(int elements, double EI = 100.0, double L = 10.0, double P = 1.0) {
+    Pair p(2 * (elements + 1), 4);
+    const double l = L / elements;
+    const double k[4][4] = {{12, 6 * l, -12, 6 * l},
+                            {6 * l, 4 * l * l, -6 * l, 2 * l * l},
+                            {-12, -6 * l, 12, -6 * l},
+                            {6 * l, 2 * l * l, -6 * l, 4 * l * l}};
+    const double g[4][4] = {{36, 3 * l, -36, 3 * l},
+                            {3 * l, 4 * l * l, -3 * l, -l * l},
+                            {-36, -3 * l, 36, -3 * l},
+                            {3 * l, -l * l, -3 * l, 4 * l * l}};
+    for (int e = 0; e < elements; ++e)
+        for (int a = 0; a < 4; ++a)
+            for (int b = a; b < 4; ++b) p.Add(2 * e + a, 2 * e + b, EI / (l * l * l) * k[a][b], P / (30 * l) * g[a][b]);
+    p.held[0] = true;                                  // w at the first end
+    p.held[static_cast<size_t>(2 * elements)] = true;  // w at the last end
+    return p;
+}
+
+TEST(BucklingSolver, PinEndedStrutMatchesTheDenseSolutionAndTendsToEuler) {
+    struct Row {
+        int elements;
+        double first;  // the first factor of these element matrices, to their printed digits
+    };
+    const Row rows[] = {{1, 12.000}, {2, 9.9438}, {4, 9.8747}, {6, 9.8706}};
+    const double euler = 3.14159265358979 * 3.14159265358979 * 100.0 / (1.0 * 100.0);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.elements);
+        const Pair p = Strut(r.elements);
+        const int P = std::min(3, r.elements + 1);
+        const BucklingResult res = p.Solve(P);
+        ASSERT_EQ(res.failure, BucklingFailure::None);
+        EXPECT_TRUE(res.converged);
+        EXPECT_TRUE(res.warnings.empty()) << res.warnings.front();
+        const std::vector<double> dense = p.Oracle();
+        for (int i = 0; i < P; ++i)
+            EXPECT_NEAR(res.factors[static_cast<size_t>(i)], dense[static_cast<size_t>(i)],
+                        1e-5 * dense[static_cast<size_t>(i)])
+                << i;
+        EXPECT_NEAR(res.factors[0], r.first, 5e-5);
+        if (r.elements == 6) EXPECT_NEAR(res.factors[0], euler, 1e-3 * euler);
+        // The first shape: the half sine wave, +1 at its largest component, the held ends 0.
+        const double* shape = res.shapes.data();
+        EXPECT_EQ(*std::max_element(shape, shape + p.n), 1.0);
+        EXPECT_EQ(shape[0], 0.0);
+        EXPECT_EQ(shape[2 * r.elements], 0.0);
+    }
+}
+
+TEST(BucklingSolver, IndefiniteGeometricStiffnessGivesThePositiveFactorsFirst) {
+    // A chain whose G changes sign along it (end moments do this): the factors come in both signs.
+    const int n = 12;
+    Pair p(n, 3);
+    for (int i = 0; i < n; ++i) {
+        p.Add(i, i, 4.0 + 0.3 * i, (i % 3 == 0) ? 0.0 : (i % 2 ? 0.5 : -0.4));
+        if (i + 1 < n) p.Add(i, i + 1, -1.0, i % 2 ? 0.8 : -0.6);
+        if (i + 2 < n) p.Add(i, i + 2, 0.2, 0.1);
+    }
+    const BucklingResult res = p.Solve(3);
+    ASSERT_EQ(res.failure, BucklingFailure::None);
+    const std::vector<double> dense = p.Oracle();
+    ASSERT_GT(dense[2], 0.0);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(res.factors[static_cast<size_t>(i)], dense[static_cast<size_t>(i)],
+                    1e-5 * dense[static_cast<size_t>(i)])
+            << i;
+    EXPECT_EQ(res.positive, 3);
+    EXPECT_EQ(res.missing, 0);
+    EXPECT_GE(res.sturmCount, 3);
+    // Positive ascending, then the negative ones from the largest down.
+    const auto firstNeg = std::find_if(res.factors.begin(), res.factors.end(), [](double f) { return f <= 0; });
+    EXPECT_TRUE(std::is_sorted(res.factors.begin(), firstNeg));
+    EXPECT_TRUE(std::is_sorted(firstNeg, res.factors.end(), std::greater<double>()));
+}
+
+TEST(BucklingSolver, StartingVectorsFollowTheLargestWeightsAndTheirTextListsThem) {
+    // Four equations, G diagonal 1, 3, 3, 0 with one coupling of −5 between 1 and 4; equation 3 is
+    // held. Weights: 1 → −5, 2 → 3, 3 → 0 (held), 4 → −5. Vector 2 is the unit vector at the later
+    // of the two largest (equation 4, index 3), vector 3 at equation 1.
+    Pair p(4, 4);
+    p.Add(0, 0, 10, 1);
+    p.Add(1, 1, 10, 3);
+    p.Add(2, 2, 10, 3);
+    p.Add(3, 3, 10, 0);
+    p.Add(0, 3, 0, -5);
+    p.held[2] = true;
+    const BucklingResult res = p.Solve(1, [] {
+        BucklingLimits l;
+        l.maxIterations = 1;
+        return l;
+    }());
+    EXPECT_EQ(res.vectors, 3);
+    EXPECT_EQ(res.startingVectors, "   0    0     -5.0   \r\n   0    1     3.0   \r\n   0    3     -5.0   \r\n"
+                                   "   1    3     1.0   \r\n   2    0     1.0   \r\n");
+    const double r[4] = {0.0015, -0.0009, 1.0, 0.001};
+    EXPECT_EQ(StartingVectorText(r, 4, 1), "   0    0     0.0   \r\n   0    2     1.0   \r\n");
+}
+
+TEST(BucklingSolver, FailuresGiveTheirTexts) {
+    // No geometric stiffness at all.
+    {
+        Pair p(3, 2);
+        for (int i = 0; i < 3; ++i) p.Add(i, i, 2.0, 0.0);
+        const BucklingResult res = p.Solve(2);
+        EXPECT_EQ(res.failure, BucklingFailure::NoGeometricStiffness);
+        ASSERT_EQ(res.errors.size(), 1u);
+        EXPECT_EQ(res.errors[0], "Error: solve eigen value: \r\nStop: nc=0. Geometric stiffness equal to zero. Are "
+                                 "axial loads defined?\r\n");
+    }
+    // A mechanism: the pivot of the second equation vanishes against its diagonal.
+    {
+        Pair p(2, 2);
+        p.Add(0, 0, 1.0, 1.0);
+        p.Add(1, 1, 1.0, 1.0);
+        p.Add(0, 1, -1.0, 0.0);
+        const BucklingResult res = p.Solve(1);
+        EXPECT_EQ(res.failure, BucklingFailure::NotPositiveDefinite);
+        ASSERT_EQ(res.errors.size(), 1u);
+        EXPECT_EQ(res.errors[0], "Error: decomp\r\nStiffness matrix not positive definite\r\n");
+    }
+    // A multiplier of 1e8.
+    {
+        Pair p(2, 2);
+        p.Add(0, 0, 1e-8, 1.0);
+        p.Add(1, 1, 1e9, 1.0);
+        p.Add(0, 1, 1.0, 0.0);
+        const BucklingResult res = p.Solve(1);
+        EXPECT_EQ(res.failure, BucklingFailure::MultiplierGrowth);
+        ASSERT_EQ(res.errors.size(), 1u);
+        EXPECT_EQ(res.errors[0], "Error: decomp\r\nSturm check failed because of multiplier growth\r\n");
+    }
+}
+
+TEST(BucklingSolver, APairThatNeverBecomesSolvableStopsAfterTenShiftRetries) {
+    const Pair p = Strut(4);
+    int calls = 0;
+    std::vector<double> shifts;
+    const ProjectedPairSolver never = [&](int, double*, double*, double*, double*, const BucklingLimits&) {
+        ++calls;
+        return PairOutcome::Stop2;
+    };
+    const BucklingResult res = p.Solve(2, BucklingLimits(), never);
+    EXPECT_EQ(res.failure, BucklingFailure::NoPairSolution);
+    EXPECT_EQ(calls, 11);  // the first attempt and ten retries
+    ASSERT_EQ(res.errors.size(), 12u);
+    for (int i = 0; i < 11; ++i)
+        EXPECT_EQ(res.errors[static_cast<size_t>(i)], "Error: jacobi\r\nStop2: Matrices not positive definite\r\n");
+    EXPECT_EQ(res.errors.back(), "Error: jacobi\r\nStop: no solution after 10 shift retries.\r\n");
+    // Each retry multiplies the shift by ten and adds one: s₁₀ ≥ 1111111111.
+    EXPECT_GE(res.shift, 1111111111.0);
+
+    // A pair that fails once is solved on the retry from the saved copy with the larger shift.
+    int tries = 0;
+    const ProjectedPairSolver once = [&](int q, double* a, double* b, double* z, double* mu, const BucklingLimits& l) {
+        if (tries++ == 0) return PairOutcome::Stop3;
+        return SolveBucklingPair(q, a, b, z, mu, l);
+    };
+    const BucklingResult ok = p.Solve(2, BucklingLimits(), once);
+    ASSERT_EQ(ok.failure, BucklingFailure::None);
+    ASSERT_EQ(ok.errors.size(), 1u);
+    EXPECT_EQ(ok.errors[0], "Error: jacobi\r\nStop3: Matrices not positive definite\r\n");
+    EXPECT_NEAR(ok.factors[0], p.Oracle()[0], 1e-5 * ok.factors[0]);
+}
+
+TEST(BucklingSolver, WarningsForUnconvergedMissingAndNegativeFactors) {
+    // One iteration only: both modes are still moving.
+    const Pair strut = Strut(6);
+    BucklingLimits one;
+    one.maxIterations = 1;
+    const BucklingResult res = strut.Solve(2, one);
+    ASSERT_EQ(res.failure, BucklingFailure::None);
+    EXPECT_FALSE(res.converged);
+    EXPECT_EQ(res.iterations, 2);  // the allowed one and the final one
+    ASSERT_GE(res.warnings.size(), 2u);
+    EXPECT_EQ(res.warnings[0],
+              "Warning! Solving buckling modes:\r\nNo convergence after 1 iterations, mode no. 1.\r\n");
+    EXPECT_EQ(res.warnings[1],
+              "Warning! Solving buckling modes:\r\nNo convergence after 1 iterations, mode no. 2.\r\n");
+
+    // Only negative factors (tension everywhere): nothing positive, no Sturm count.
+    Pair tension(3, 1);
+    for (int i = 0; i < 3; ++i) tension.Add(i, i, 2.0 + i, -1.0);
+    const BucklingResult neg = tension.Solve(2);
+    ASSERT_EQ(neg.failure, BucklingFailure::None);
+    EXPECT_EQ(neg.positive, 0);
+    EXPECT_EQ(neg.sturmCount, -1);
+    ASSERT_EQ(neg.warnings.size(), 1u);
+    EXPECT_EQ(neg.warnings[0], "Warning! Solving buckling modes:\r\nOnly 0 positive factors found.\r\n");
+    EXPECT_NEAR(neg.factors[0], -2.0, 1e-9);
+    EXPECT_NEAR(neg.factors[1], -3.0, 1e-9);
+
+    // The Sturm count given the strut's first three factors without the second one.
+    std::vector<double> dense = strut.Oracle();
+    CBandSolver scratch;
+    ASSERT_EQ(scratch.Allocate(strut.n, strut.w, 0), BandMemory::Ok);
+    const double sigma = 1.01 * dense[2];
+    int count = 0;
+    EXPECT_EQ(CountMissingFactors(scratch, strut.Assembler(), sigma, {dense[0], dense[1], dense[2]}, &count), 0);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(CountMissingFactors(scratch, strut.Assembler(), sigma, {dense[0], dense[2]}, &count), 1);
+    EXPECT_EQ(MissingModesWarning(1), "Warning! Solving buckling modes:\r\n Number of missing buckling modes =  1");
+}
+
+TEST(BucklingSolver, VectorsThatBecomeDependentAreDropped) {
+    // G = v·vᵀ has rank 1 but weights on all three equations: after one product with G the three
+    // vectors are one. The single factor is 1/(vᵀK⁻¹v) = 1/(1/2 + 1/3 + 1/4) = 12/13.
+    Pair p(3, 3);
+    for (int i = 0; i < 3; ++i)
+        for (int j = i; j < 3; ++j) p.Add(i, j, i == j ? 2.0 + i : 0.0, 1.0);
+    const BucklingResult res = p.Solve(1);
+    ASSERT_EQ(res.failure, BucklingFailure::None) << (res.errors.empty() ? "" : res.errors.back());
+    EXPECT_EQ(res.vectors, 1);
+    EXPECT_TRUE(res.converged);
+    EXPECT_NEAR(res.factors[0], 12.0 / 13.0, 1e-12);
+    EXPECT_TRUE(res.warnings.empty());
+}
+
+}  // namespace

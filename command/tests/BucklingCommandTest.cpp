@@ -1,0 +1,483 @@
+// SOLVE, BUCKL and SOLVE, LATBUCKL from command text: buckling factors, shapes and lengths of
+// columns, struts and beams against closed forms and dense solutions of the same element matrices,
+// the run's texts, statistics and statuses, listing 241, and what a buckling run leaves alone.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analysis/Analysis.h"
+#include "analysis/Displace.h"
+#include "analysis/EigenMode.h"
+#include "analysis/Element.h"
+#include "analysis/MemResBase.h"
+#include "analysis/ModeRes.h"
+#include "command/tests/FrameFixture.h"
+#include "model/Model.h"
+#include "platform/ActiveDocument.h"
+#include "platform/MemoryBudget.h"
+#include "platform/Progress.h"
+#include "platform/TextFile.h"
+#include "reports/ListServer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kPi = 3.14159265358979;
+
+// ---- a dense oracle: the smallest positive factor of K·x = λ·G·x -------------------------------
+
+// Eigenvalues of a symmetric matrix (row-major n × n) by cyclic Jacobi rotations.
+std::vector<double> SymmetricEigenvalues(std::vector<double> m, int n) {
+    auto at = [&](int i, int j) -> double& { return m[static_cast<size_t>(i * n + j)]; };
+    for (int sweep = 0; sweep < 100; ++sweep) {
+        double off = 0.0;
+        for (int p = 0; p < n; ++p)
+            for (int q = p + 1; q < n; ++q) off += at(p, q) * at(p, q);
+        if (off < 1e-30) break;
+        for (int p = 0; p < n; ++p)
+            for (int q = p + 1; q < n; ++q) {
+                if (at(p, q) == 0.0) continue;
+                const double theta = (at(q, q) - at(p, p)) / (2.0 * at(p, q));
+                const double t = (theta >= 0 ? 1.0 : -1.0) / (std::fabs(theta) + std::sqrt(theta * theta + 1.0));
+                const double c = 1.0 / std::sqrt(t * t + 1.0), s = t * c;
+                for (int k = 0; k < n; ++k) {
+                    const double kp = at(k, p), kq = at(k, q);
+                    at(k, p) = c * kp - s * kq;
+                    at(k, q) = s * kp + c * kq;
+                }
+                for (int k = 0; k < n; ++k) {
+                    const double pk = at(p, k), qk = at(q, k);
+                    at(p, k) = c * pk - s * qk;
+                    at(q, k) = s * pk + c * qk;
+                }
+            }
+    }
+    std::vector<double> ev(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) ev[static_cast<size_t>(i)] = at(i, i);
+    return ev;
+}
+
+// The positive factors, ascending, through K = C·Cᵀ and μ = 1/λ of C⁻¹·G·C⁻ᵀ.
+std::vector<double> PositiveFactors(const std::vector<double>& K, const std::vector<double>& G, int n) {
+    std::vector<double> C(static_cast<size_t>(n * n), 0.0);
+    auto c = [&](int i, int j) -> double& { return C[static_cast<size_t>(i * n + j)]; };
+    for (int j = 0; j < n; ++j) {
+        double d = K[static_cast<size_t>(j * n + j)];
+        for (int k = 0; k < j; ++k) d -= c(j, k) * c(j, k);
+        c(j, j) = std::sqrt(d);
+        for (int i = j + 1; i < n; ++i) {
+            double s = K[static_cast<size_t>(i * n + j)];
+            for (int k = 0; k < j; ++k) s -= c(i, k) * c(j, k);
+            c(i, j) = s / c(j, j);
+        }
+    }
+    auto solveLower = [&](const std::vector<double>& B) {
+        std::vector<double> Y(static_cast<size_t>(n * n));
+        for (int col = 0; col < n; ++col)
+            for (int i = 0; i < n; ++i) {
+                double s = B[static_cast<size_t>(i * n + col)];
+                for (int k = 0; k < i; ++k) s -= c(i, k) * Y[static_cast<size_t>(k * n + col)];
+                Y[static_cast<size_t>(i * n + col)] = s / c(i, i);
+            }
+        return Y;
+    };
+    std::vector<double> Y = solveLower(G), Yt(static_cast<size_t>(n * n));
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) Yt[static_cast<size_t>(i * n + j)] = Y[static_cast<size_t>(j * n + i)];
+    std::vector<double> out;
+    for (double mu : SymmetricEigenvalues(solveLower(Yt), n))
+        if (mu > 1e-14) out.push_back(1.0 / mu);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// The frame's elements assembled densely from their own buckling matrices (global axes), held
+// degrees of freedom (code 1) removed: the pair a correct assembly must solve. Nodes numbered in
+// the order given, six degrees of freedom each.
+std::vector<double> DenseFromElements(CStructure* s, const std::vector<int>& nodes, int anType) {
+    const int nn = 6 * static_cast<int>(nodes.size());
+    std::vector<double> K(static_cast<size_t>(nn * nn)), G(K);
+    auto index = [&](int node) {
+        return static_cast<int>(std::find(nodes.begin(), nodes.end(), node) - nodes.begin());
+    };
+    for (CElement* e : *s->GetElementList()) {
+        e->MakeTransMatrix(s);
+        vx::beam::Matrix12 k0, k1;
+        double v[12] = {};
+        EXPECT_EQ(e->BMakeStiffMatrix0(s, k0, v, anType, 1), 1);
+        EXPECT_EQ(anType == 8 ? e->LMakeStiffMatrix1(s, k1, v) : e->BMakeStiffMatrix1(s, k1, v), 1);
+        const int base[2] = {6 * index(e->GetNodeNo1()), 6 * index(e->GetNodeNo2())};
+        for (int a = 0; a < 12; ++a)
+            for (int b = 0; b < 12; ++b) {
+                const int i = base[a / 6] + a % 6, j = base[b / 6] + b % 6;
+                // The upper triangles are the stored ones.
+                const double kk = a <= b ? k0[a][b] : k0[b][a], gg = a <= b ? k1[a][b] : k1[b][a];
+                K[static_cast<size_t>(i * nn + j)] += kk;
+                G[static_cast<size_t>(i * nn + j)] -= gg;
+            }
+    }
+    std::vector<int> free;
+    for (size_t n = 0; n < nodes.size(); ++n)
+        for (int d = 0; d < 6; ++d)
+            if (s->GetNodePtr(nodes[n])->GetFix(d) < 1) free.push_back(static_cast<int>(6 * n) + d);
+    const int m = static_cast<int>(free.size());
+    std::vector<double> k(static_cast<size_t>(m * m)), g(k);
+    for (int a = 0; a < m; ++a)
+        for (int b = 0; b < m; ++b) {
+            k[static_cast<size_t>(a * m + b)] =
+                K[static_cast<size_t>(free[static_cast<size_t>(a)] * nn + free[static_cast<size_t>(b)])];
+            g[static_cast<size_t>(a * m + b)] =
+                G[static_cast<size_t>(free[static_cast<size_t>(a)] * nn + free[static_cast<size_t>(b)])];
+        }
+    return PositiveFactors(k, g, m);
+}
+
+// ---- the fixture: a project with model 0 and an error file -----------------------------------
+
+class BucklingCommandTest : public FrameFixture {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("vexa_buckl_" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        doc = std::make_unique<vx::CPlainDocument>((dir / "column.vmd").string());
+        vx::SetActiveDocument(doc.get());
+        FrameFixture::SetUp();
+        ASSERT_EQ(m_model->OpenErrFile(1), 1);
+        if (!m_model->GetModelPtr(0))
+            m_model->AddModel(std::make_unique<CModel>(0, "All", static_cast<const CElementList*>(nullptr)), 0);
+    }
+    void TearDown() override {
+        FrameFixture::TearDown();
+        vx::SetActiveDocument(nullptr);
+        fs::remove_all(dir);
+    }
+    void Lines(const std::vector<std::string>& lines) {
+        for (const std::string& line : lines) ASSERT_EQ(Run(line), 0) << line << "\n" << m_messages;
+    }
+    std::string ErrFile() const {
+        std::string text;
+        vx::ReadTextFile((dir / "column.err").string(), text);
+        return text;
+    }
+    CModel* Model0() { return m_model->GetModelPtr(0); }
+    double Factor(int mode) {
+        const CBucklingMode* m = Model0()->GetBucklingModePtr(mode);
+        return m ? m->GetEigenVal() : std::nan("");
+    }
+    CDisplace Shape(int mode, int node) {
+        CDisplace d;
+        EXPECT_EQ(m_model->GetMemResBasePtr()->BucklingModeDisplInBase(0, 0, 0, 0, mode, node, &d), 1)
+            << "mode " << mode << " node " << node;
+        return d;
+    }
+    // The lengths kept in the model-element results of model 0: L, N, lateral L, lateral N.
+    std::vector<double> Lengths(int element) {
+        CModelElemRes res(element);
+        EXPECT_EQ(m_model->GetMemResBasePtr()->ModelElemResInBase(0, 0, 0, 0, &res), 1);
+        std::vector<double> v(4);
+        res.GetBucklingLengths(&v[0], &v[1]);
+        res.GetLateralBucklingLengths(&v[2], &v[3]);
+        return v;
+    }
+    // Runs a type-7 or type-8 analysis directly with an info window; its status.
+    int RunAnalysis(int type, std::string* infoText, std::string* errors = nullptr) {
+        CAnalysis an(0, "Buckling");
+        an.SetAnType(type);
+        std::string err, warn;
+        vx::CStaticText info, progress;
+        an.RunAnalysis(m_model.get(), &info, &progress, &err, &warn, 1, 1);
+        if (infoText) *infoText = info.GetWindowText();
+        if (errors) *errors = err;
+        return an.GetAnalysisStatus();
+    }
+    fs::path dir;
+    std::unique_ptr<vx::CPlainDocument> doc;
+};
+
+// The vertical cantilever column: L 5 m, E 210000 MPa, I_L 1e-4, I_N 2e-4 m4, 100 kN compression.
+const std::vector<std::string> kColumn = {
+    "REFLINE, 0, 1, \"Sections\"",
+    "SECTINS, 1, 1, 210000, 0.3, 0.01, 1e-4, 1e-4, 2e-4",
+    "NODE, 1, 2, 1, 0, 0, 0, 0, 0, 5",
+    "BOUNDINS, 1, 0, 0, 1, 1, 1, 1, 1, 1",
+    "ELEM, 1, 0, 0, 1, 2",
+    "ELSPINS, 1, 0, 0, 1, 0, 4",
+    "DESGINS, 1, 0, 0, 0, 1, 1",
+    "AXIAL, 1, 0, 0, 1, -100, 0, 0",
+};
+
+TEST_F(BucklingCommandTest, CantileverColumnFactorLengthsStatisticsAndListing) {
+    Lines(kColumn);
+    ASSERT_EQ(Run("SOLVE, BUCKL, 1"), 0) << m_messages;
+    EXPECT_EQ(m_messages, "");
+    // p = λPL²/EI is the smaller root of 0.15p² − 5.2p + 12 = 0 for one element with the
+    // consistent geometric stiffness.
+    const double EI = 210000e3 * 1e-4, P = 100.0, L = 5.0;
+    const double p = (5.2 - std::sqrt(5.2 * 5.2 - 4 * 0.15 * 12)) / (2 * 0.15);
+    const double lambda = p * EI / (P * L * L);
+    EXPECT_NEAR(Factor(1), lambda, 1e-9 * lambda);
+    EXPECT_NEAR(Factor(1), 20.882, 5e-4);
+    // The shape: the top's sway is the largest component, made +1; the base is held.
+    const CDisplace top = Shape(1, 2), base = Shape(1, 1);
+    EXPECT_EQ(std::max(std::fabs(top.GetUx()), std::fabs(top.GetUy())), 1.0);
+    for (int d = 0; d < 6; ++d) EXPECT_EQ(base.GetDisp(d), 0.0) << d;
+    const std::vector<double> len = Lengths(1);
+    EXPECT_NEAR(len[1], kPi * std::sqrt(EI / (lambda * P)), 1e-6);
+    EXPECT_NEAR(len[1], 9.963, 5e-4);
+    EXPECT_NEAR(len[0], 5.0, 1e-12);
+
+    const std::string stats = "Eqation count:    12 \r\nBand width:          12\r\nBlock count:          1\r\n"
+                              "Block size:           0\r\nLoadcase count:   1\r\n";
+    const std::string log = ErrFile();
+    EXPECT_NE(log.find("Type: Euler buckling.\r\n" + stats), std::string::npos) << log;
+    EXPECT_NE(log.find("Status: Completed"), std::string::npos) << log;
+
+    const std::string out = (dir / "lengths.lst").string();
+    ASSERT_EQ(Run("OUTPUT, MODEL, 241, -1, 0, \"" + out + "\""), 0) << m_messages;
+    std::string listing;
+    ASSERT_TRUE(vx::ReadTextFile(out, listing));
+    EXPECT_NE(listing.find("     1     5.000      5.000     9.963"), std::string::npos) << listing;
+    const size_t byModel = listing.find("By Model no 0\r\n");
+    ASSERT_NE(byModel, std::string::npos) << listing;
+    const std::string line =
+        listing.substr(listing.rfind("\r\n", byModel) + 2, byModel - listing.rfind("\r\n", byModel) - 2);
+    EXPECT_EQ(line.substr(0, 38), "     1     5.000      5.000     9.963 ") << line;
+}
+
+// A pin-ended strut along X (EI_L 100 kNm², I_N = 2 I_L, L 10 m, 1 kN compression per element):
+// held across its axis at both ends, in torsion at the first.
+std::vector<std::string> Strut(int elements) {
+    const double l = 10.0 / elements;
+    const std::string n = std::to_string(elements), n1 = std::to_string(elements + 1);
+    return {
+        "REFLINE, 0, 1, \"Sections\"",
+        "SECTINS, 1, 1, 100000, 0.3, 0.01, 1e-6, 1e-6, 2e-6",
+        "NODE, 1, " + n1 + ", 1, 0, 0, 0, " + std::to_string(l),
+        "BOUNDINS, 1, 0, 0, 1, 1, 1, 1, 0, 0",
+        "BOUNDINS, " + n1 + ", 0, 0, 0, 1, 1, 0, 0, 0",
+        "ELEM, 1, " + n + ", 1, 1, 2, 1",
+        "ELSPINS, 1, " + n + ", 1, 1, 0, 4",
+        "AXIAL, 1, " + n + ", 1, 1, -1, 0, 0",
+    };
+}
+
+std::vector<int> NodeNumbers(int count) {
+    std::vector<int> v;
+    for (int i = 1; i <= count; ++i) v.push_back(i);
+    return v;
+}
+
+TEST_F(BucklingCommandTest, PinEndedStrutAgainstDenseSolutionsAndEuler) {
+    struct Row {
+        int elements;
+        double first;  // the first factor of these element matrices, to their printed digits
+    };
+    const Row rows[] = {{1, 12.000}, {2, 9.9438}, {4, 9.8747}, {6, 9.8706}};
+    const double euler = kPi * kPi * 100.0 / (1.0 * 10.0 * 10.0);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.elements);
+        ASSERT_EQ(Run("CLEAR, ALL"), 0) << m_messages;
+        if (!m_model->GetModelPtr(0))
+            m_model->AddModel(std::make_unique<CModel>(0, "All", static_cast<const CElementList*>(nullptr)), 0);
+        Lines(Strut(r.elements));
+        ASSERT_EQ(Run("SOLVE, BUCKL, 2"), 0) << m_messages;
+        const std::vector<double> dense = DenseFromElements(m_model.get(), NodeNumbers(r.elements + 1), 7);
+        ASSERT_GE(dense.size(), 2u);
+        for (int mode = 1; mode <= 2; ++mode)
+            EXPECT_NEAR(Factor(mode), dense[static_cast<size_t>(mode - 1)], 1e-5 * dense[static_cast<size_t>(mode - 1)])
+                << mode;
+        EXPECT_NEAR(Factor(1), r.first, 5e-5);
+        if (r.elements == 6) EXPECT_NEAR(Factor(1), euler, 1e-3 * euler);
+        // The first mode bends about L (the smaller inertia): the strut sways along N = Z.
+        const CDisplace mid = Shape(1, r.elements / 2 + 1);
+        if (r.elements >= 2) {
+            EXPECT_EQ(mid.GetUz(), 1.0);
+            EXPECT_EQ(mid.GetUy(), 0.0);
+        }
+    }
+}
+
+// A simply supported beam along X with fork supports (twist held at both ends), four elements,
+// end moments ML of 10 kNm on every element and no axial force.
+const std::vector<std::string> kForkBeam = {
+    "REFLINE, 0, 1, \"Sections\"",         "SECTINS, 1, 1, 210000, 0.3, 0.01, 1e-5, 1e-6, 2e-5",
+    "NODE, 1, 5, 1, 0, 0, 0, 2",           "BOUNDINS, 1, 0, 0, 1, 1, 1, 1, 0, 0",
+    "BOUNDINS, 5, 0, 0, 0, 1, 1, 1, 0, 0", "ELEM, 1, 4, 1, 1, 2, 1",
+    "ELSPINS, 1, 4, 1, 1, 0, 4",           "AXIAL, 1, 4, 1, 1, 0, 10, 0",
+};
+
+TEST_F(BucklingCommandTest, LateralBucklingAgainstTheDenseSolutionAndItsLengths) {
+    Lines(kForkBeam);
+    ASSERT_EQ(Run("SOLVE, LATBUCKL, 2"), 0) << m_messages;
+    EXPECT_EQ(m_messages, "");
+    const std::vector<double> dense = DenseFromElements(m_model.get(), NodeNumbers(5), 8);
+    ASSERT_GE(dense.size(), 2u);
+    for (int mode = 1; mode <= 2; ++mode)
+        EXPECT_NEAR(Factor(mode), dense[static_cast<size_t>(mode - 1)], 1e-5 * dense[static_cast<size_t>(mode - 1)])
+            << mode;
+    // Without design sections the lengths are not split: L from the first mode (the larger one),
+    // N the element's own (no MN).
+    const double E = 210000e3, IN = 2e-5, IM = 1e-6;
+    const double lengthL = kPi / (Factor(1) * 10.0) * (E / 1.414) * std::sqrt(IN * IM);
+    ASSERT_GT(lengthL, 2.0);
+    for (int e = 1; e <= 4; ++e) {
+        SCOPED_TRACE(e);
+        const std::vector<double> len = Lengths(e);
+        EXPECT_NEAR(len[2], lengthL, 1e-9 * lengthL);
+        EXPECT_EQ(len[3], 2.0);
+    }
+}
+
+TEST_F(BucklingCommandTest, WithoutCompressionOrMomentsTheRunCompletesWithTheAbortText) {
+    Lines(kColumn);
+    ASSERT_EQ(Run("AXIAL, 1, 0, 0, 1, 250, 0, 0"), 0) << m_messages;  // now 150 kN tension
+    std::string info;
+    EXPECT_EQ(RunAnalysis(7, &info), 1);
+    EXPECT_EQ(info, "Buckling analysis abortet. No elements in compression!");
+    EXPECT_NE(ErrFile().find("Buckling analysis abortet. No elements in compression!Status: Completed"),
+              std::string::npos)
+        << ErrFile();
+    ASSERT_EQ(Run("SOLVE, BUCKL, 2"), 0) << m_messages;
+    EXPECT_TRUE(Model0()->GetBucklingModeList()->empty());
+    // Lateral buckling looks for end moments, not compression.
+    ASSERT_EQ(Run("AXIAL, 1, 0, 0, 1, -500, 0, 0"), 0) << m_messages;
+    EXPECT_EQ(RunAnalysis(8, &info), 1);
+    EXPECT_EQ(info, "Buckling analysis abortet. No elements with end moments!");
+}
+
+TEST_F(BucklingCommandTest, FailedSolutionsGiveTheirTextsAndStatus) {
+    // The only compressed element is a spring, which has no geometric stiffness.
+    Lines(kColumn);
+    Lines({"AXIAL, 1, 0, 0, 1, 100, 0, 0", "SECTINS, 2, 20, 30000, 0.2, 1, 100, 100, 100", "ELEM, 2, 0, 0, 2, 1",
+           "ELSPINS, 2, 0, 0, 2, 0, 4", "AXIAL, 2, 0, 0, 1, -100, 0, 0"});
+    Model0()->SetNoOfBucklingModes(1);
+    std::string info;
+    EXPECT_EQ(RunAnalysis(7, &info), 2);
+    EXPECT_NE(ErrFile().find("Error: solve eigen value: \r\nStop: nc=0. Geometric stiffness equal to zero. Are axial "
+                             "loads defined?\r\n"),
+              std::string::npos)
+        << ErrFile();
+    EXPECT_NE(info.find("Block size:           0\r\nLoadcase count:   1\r\n"), std::string::npos) << info;
+    // The line fails; the solver's own texts are in the error file.
+    EXPECT_EQ(Run("SOLVE, BUCKL, 1"), -2);
+    EXPECT_TRUE(Says("Analysis no. 0 failed.")) << m_messages;
+
+    // A column free to turn about its base: a mechanism.
+    ASSERT_EQ(Run("DELETE, ELEM, 2, 2"), 0) << m_messages;
+    Lines({"AXIAL, 1, 0, 0, 1, -200, 0, 0", "BOUNDINS, 1, 0, 0, 1, 1, 1, 0, 0, 0"});
+    EXPECT_EQ(RunAnalysis(7, &info), 2);
+    EXPECT_NE(ErrFile().find("Error: decomp\r\nStiffness matrix not positive definite\r\n"), std::string::npos)
+        << ErrFile();
+}
+
+TEST_F(BucklingCommandTest, ARunLeavesTheWorkingDirectoryAsItWas) {
+    Lines(kColumn);
+    const fs::path cwd = dir / "work";
+    fs::create_directories(cwd);
+    vx::WriteTextFile((cwd / "aaa.txt").string(), "mine");
+    const fs::path before = fs::current_path();
+    fs::current_path(cwd);
+    const int r = Run("SOLVE, BUCKL, 1");
+    fs::current_path(before);
+    ASSERT_EQ(r, 0) << m_messages;
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(cwd)) names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"aaa.txt"});
+    std::string text;
+    ASSERT_TRUE(vx::ReadTextFile((cwd / "aaa.txt").string(), text));
+    EXPECT_EQ(text, "mine");
+}
+
+TEST_F(BucklingCommandTest, LateralBucklingKeepsTheEigenmodesAndEulerBucklingReplacesItsModes) {
+    Lines(kForkBeam);
+    ASSERT_EQ(Run("AXIAL, 1, 4, 1, 1, -5, 0, 0"), 0) << m_messages;
+    // Three eigenmodes as an eigenvalue analysis leaves them (shape of node 3 in the store).
+    Model0()->SetNoOfModes(3);
+    for (int mode = 1; mode <= 3; ++mode) {
+        Model0()->AddEigenMode(new CEigenMode(mode, 0));
+        Model0()->GetEigenModePtr(mode)->SetEigenFreq(1.5 * mode);
+        CDisplace d(mode, 1, 3, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0);
+        ASSERT_EQ(m_model->GetMemResBasePtr()->EigenModeDisplInBase(0, 5, 0, 0, mode, 3, &d), 1);
+    }
+    ASSERT_EQ(Run("SOLVE, LATBUCKL, 2"), 0) << m_messages;
+    EXPECT_EQ(Model0()->GetNoOfModes(), 3);
+    ASSERT_EQ(Model0()->GetEigenModeList()->size(), 3u);
+    for (int mode = 1; mode <= 3; ++mode) {
+        EXPECT_EQ(Model0()->GetEigenModePtr(mode)->GetEigenFreq(), 1.5 * mode);
+        CDisplace d;
+        EXPECT_EQ(m_model->GetMemResBasePtr()->EigenModeDisplInBase(0, 0, 0, 0, mode, 3, &d), 1);
+        EXPECT_EQ(d.GetUz(), 1.0);
+    }
+    ASSERT_EQ(Model0()->GetBucklingModeList()->size(), 2u);
+    const double lateral = Factor(1);
+    EXPECT_GT(lateral, 0.0);
+
+    ASSERT_EQ(Run("SOLVE, BUCKL, 1"), 0) << m_messages;
+    ASSERT_EQ(Model0()->GetBucklingModeList()->size(), 1u);
+    // 5 kN in a pin-ended strut of 8 m with EI_L 2100 kNm²: close to π²EI/(PL²) = 64.8.
+    const double euler = kPi * kPi * 210000e3 * 1e-5 / (5.0 * 64.0);
+    EXPECT_NEAR(Factor(1), euler, 2e-3 * euler);
+    EXPECT_NE(Factor(1), lateral);
+    EXPECT_EQ(Model0()->GetEigenModeList()->size(), 3u);
+}
+
+TEST_F(BucklingCommandTest, MoreModesThanTheFrameHasAreWarnedInTheInfoText) {
+    // The column's top sways and turns in two planes: four factors, five asked for.
+    Lines(kColumn);
+    Model0()->SetNoOfBucklingModes(5);
+    std::string info;
+    EXPECT_EQ(RunAnalysis(7, &info), 1);
+    const std::string warning = "Warning! Solving buckling modes:\r\nOnly 4 positive factors found.\r\n";
+    EXPECT_NE(info.find("Loadcase count:   5\r\n" + warning), std::string::npos) << info;
+    EXPECT_NE(ErrFile().find(warning), std::string::npos) << ErrFile();
+    for (int mode = 1; mode <= 4; ++mode) EXPECT_GT(Factor(mode), 0.0) << mode;
+    EXPECT_LT(Factor(1), Factor(3));
+    EXPECT_EQ(Factor(5), 0.0);
+}
+
+TEST_F(BucklingCommandTest, AColumnHungFromAnEccentricMasterBucklesAlikeAndItsTopFollowsTheMaster) {
+    // The column's top (node 3) is a slave of node 2, 1 m beside it: the link turns the top's six
+    // degrees of freedom into the master's, so the factor stays that of the plain column.
+    Lines({"REFLINE, 0, 1, \"Sections\"", "SECTINS, 1, 1, 210000, 0.3, 0.01, 1e-4, 1e-4, 2e-4",
+           "NODE, 1, 0, 0, 0, 0, 0", "NODE, 2, 0, 0, 1, 0, 5", "NODE, 3, 0, 0, 0, 0, 5",
+           "BOUNDINS, 1, 0, 0, 1, 1, 1, 1, 1, 1", "BOUNDINS, 3, 0, 0, 2", "ELEM, 1, 0, 0, 1, 3",
+           "ELSPINS, 1, 0, 0, 1, 0, 4", "AXIAL, 1, 0, 0, 1, -100, 0, 0"});
+    Model0()->SetNoOfBucklingModes(2);
+    std::string info;
+    ASSERT_EQ(RunAnalysis(7, &info), 1) << ErrFile();
+    const double EI = 210000e3 * 1e-4, P = 100.0, L = 5.0;
+    const double p = (5.2 - std::sqrt(5.2 * 5.2 - 4 * 0.15 * 12)) / (2 * 0.15);
+    EXPECT_NEAR(Factor(1), p * EI / (P * L * L), 1e-6 * Factor(1));
+    // Six equations per active node, the slave's included (held by the diagonal rule).
+    EXPECT_NE(info.find("Eqation count:    18 \r\n"), std::string::npos) << info;
+    for (int mode = 1; mode <= 2; ++mode) {
+        SCOPED_TRACE(mode);
+        const CDisplace m = Shape(mode, 2), t = Shape(mode, 3);
+        // u(S) = u(M) + θ(M) × (S − M), S − M = (−1, 0, 0).
+        EXPECT_NEAR(t.GetUx(), m.GetUx(), 1e-12);
+        EXPECT_NEAR(t.GetUy(), m.GetUy() - m.GetRotz(), 1e-12);
+        EXPECT_NEAR(t.GetUz(), m.GetUz() + m.GetRoty(), 1e-12);
+        for (int d = 3; d < 6; ++d) EXPECT_EQ(t.GetDisp(d), m.GetDisp(d));
+    }
+}
+
+TEST_F(BucklingCommandTest, AFrameBeyondTheMemoryBudgetIsRefused) {
+    Lines(kColumn);
+    Model0()->SetNoOfBucklingModes(1);
+    const vx::MemoryBudgetSource previous = vx::SetMemoryBudgetSource([] { return std::uint64_t{1000}; });
+    std::string info;
+    const int status = RunAnalysis(7, &info);
+    vx::SetMemoryBudgetSource(previous);
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(ErrFile().find("Not enough memory available!"), std::string::npos) << ErrFile();
+    EXPECT_EQ(Factor(1), 0.0);
+}
+
+}  // namespace
