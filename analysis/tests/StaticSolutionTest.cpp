@@ -265,8 +265,10 @@ TEST_F(StaticSolutionTest, HingedFixedBeamCarriesItsHalvesAsCantilevers) {
     EXPECT_NEAR(m3[3] * m1[3], std::fabs(m3[3] * m1[3]), 1e-9);
 }
 
-// A small grillage with loads of several types: equilibrium of every load case, superposition of two
-// load cases into a third, and the x/L 0 and x/L 1 section forces against the end forces.
+// A small grillage carrying every static load type but tendons and wind (self-weight, temperature,
+// uniform, point force and moment, torsion, straight cable, trapezoidal, partial, shrinkage):
+// equilibrium of every load case, superposition of two load cases into a third, and the x/L 0 and
+// x/L 1 section forces against the end forces.
 TEST_F(StaticSolutionTest, GrillageKeepsEquilibriumAndSuperposes) {
     CKeySection* ks = Section(0.8, 0.05, 35000.0, 0.2, 0.03);
     const Fix pin = {1, 1, 1, 0, 0, 0};
@@ -287,8 +289,11 @@ TEST_F(StaticSolutionTest, GrillageKeepsEquilibriumAndSuperposes) {
         double v1, v2, v3, v4;
     };
     const std::vector<L> la = {{1, 3, 3, -12, 0, 0, 0}, {8, 4, 3, -50, 2.0, 0, 0}, {3, 5, 4, 30, 1.5, 0, 0}};
-    const std::vector<L> lb = {{4, 8, 6, 4, 1, 5, 1}, {10, 9, 6, 10, 0, 1, 2}, {2, 1, 3, -25, 0, 0, 0},
-                               {11, 6, 5, 5, 0, 0, 2}};
+    // Self-balanced loads too: temperature with a gradient, shrinkage, a straight cable; none of
+    // them changes the sums, each bends or stretches the restrained grid.
+    const std::vector<L> lb = {{4, 8, 6, 4, 1, 5, 1},  {10, 9, 6, 10, 0, 1, 2},    {2, 1, 3, -25, 0, 0, 0},
+                               {11, 6, 5, 5, 0, 0, 2}, {5, 2, 1, 10, 5, 0, 0},     {6, 12, 1, -0.3, 0, 0, 0},
+                               {9, 7, 5, 800, 0.1, 0.05, 0}};
     for (const auto& l : la) {
         Load(a, l.elem, l.type, l.dir, l.v1, l.v2, l.v3, l.v4);
         Load(ab, l.elem, l.type, l.dir, l.v1, l.v2, l.v3, l.v4);
