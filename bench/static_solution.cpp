@@ -6,6 +6,7 @@
 // compare directly.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <memory>
@@ -20,6 +21,13 @@ namespace {
 
 using bench::BuildFrame;
 using bench::GrillageFrame;
+
+// Minor page faults of the process so far: first touches of new memory, which the results pay for.
+long MinorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
 
 // Seconds of `f()` on the steady clock.
 template <class F>
@@ -40,7 +48,7 @@ void BM_StaticSolutionPhases(benchmark::State& state) {
     const char* names[CFrame::kRunPhaseCount] = {"numbering", "elem_pass", "load_vectors", "assembly",
                                                  "factor", "solves", "store_displ"};
     double phases[CFrame::kRunPhaseCount] = {};
-    double reactions = 0.0, sections = 0.0;
+    double reactions = 0.0, sections = 0.0, sectionFaults = 0.0;
     for (auto _ : state) {
         // A new frame each time: the element pass builds every element's matrix, as a first run does.
         std::unique_ptr<GrillageFrame> g;
@@ -50,7 +58,9 @@ void BM_StaticSolutionPhases(benchmark::State& state) {
             if (!g->frame->RunSystemAnalysis(nullptr)) state.SkipWithError("run failed");
         });
         const double r = Seconds([&] { g->frame->CalcReactionForces(); });
+        const long faults = MinorFaults();
         const double sf = Seconds([&] { g->frame->CalcSectionForces(); });
+        sectionFaults += static_cast<double>(MinorFaults() - faults);
         for (int p = 0; p < CFrame::kRunPhaseCount; ++p) phases[p] += g->frame->GetLastRunSeconds(p);
         reactions += r;
         sections += sf;
@@ -60,6 +70,8 @@ void BM_StaticSolutionPhases(benchmark::State& state) {
     for (int p = 0; p < CFrame::kRunPhaseCount; ++p) state.counters[names[p]] = 1e3 * phases[p] / n;
     state.counters["reactions"] = 1e3 * reactions / n;
     state.counters["sect_forces"] = 1e3 * sections / n;
+    // Page faults of the section forces per load case: memory first touched for their results.
+    state.counters["sect_faults_per_lc"] = sectionFaults / n / loadcases;
     state.counters["per_loadcase"] =
         benchmark::Counter(loadcases, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
