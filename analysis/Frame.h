@@ -183,6 +183,25 @@ public:
     // The six values of the last run's statistics: equation count, band width, block count, block
     // size, load-case count (then five zeros).
     void GetLastRunStatistics(int stats[10]) const;
+    // Wall-clock seconds of each phase of the last RunSystemAnalysis, for benchmarks (nothing shows
+    // them): numbering, element pass, load vectors, assembly, factorisation, solves, storing the
+    // displacements. A phase the run did not reach keeps 0.
+    enum RunPhase : int {
+        kRunNumbering,
+        kRunElementPass,
+        kRunLoadVectors,
+        kRunAssembly,
+        kRunFactorisation,
+        kRunSolves,
+        kRunStoring,
+        kRunPhaseCount
+    };
+    double GetLastRunSeconds(int phase) const;
+    // The band system the static solution factors (numbering, element pass with supports and rigid
+    // links, assembly with the diagonal rule), without loads: rows of `bandWidth` values, row i
+    // holding K(i, i + c) at i * bandWidth + c. For benchmarks and tests; the node order is restored.
+    // 1 when built, 0 (with the run's message) when not.
+    int AssembleBand(std::vector<double>* band, int* equations, int* bandWidth);
 
     // --- dynamic and stability solutions (refuse until they are built: 0)
     int SolveDynamicAnalysis(int modeCount, int equationCount, int elementCount, int bandWidth, int blockCount,
@@ -296,6 +315,7 @@ private:
     std::string m_RunWarnings;
 
     int m_RunStats[10] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    double m_RunSeconds[kRunPhaseCount] = {};
     std::string m_Name;
     int m_AnType = AN_STATIC;
     CStructure* m_Structure = nullptr; // not owned

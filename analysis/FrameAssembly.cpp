@@ -16,6 +16,7 @@
 // 6. The run statistics are written whatever the outcome, and the node list is back in node-number
 //    order when the run returns.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
 
@@ -60,6 +61,14 @@ void AddLinkRows(ElementMap* m, int r, int eqA, double a, int eqB, double b) {
     m->eq[o] = eqA;
     m->eq[o + 1] = eqB;
     m->order = o + 2;
+}
+
+// Seconds since `since`, and `since` moved to now: one lap of the phase clock.
+double Lap(std::chrono::steady_clock::time_point* since) {
+    const auto now = std::chrono::steady_clock::now();
+    const double seconds = std::chrono::duration<double>(now - *since).count();
+    *since = now;
+    return seconds;
 }
 
 std::string ElementNodeText(int element, int node) {
@@ -129,6 +138,39 @@ CMemResBase* CFrame::TargetStore() const { return m_AnType == AN_TRAFFIC ? m_Tra
 
 void CFrame::GetLastRunStatistics(int stats[10]) const {
     for (int i = 0; i < 10; ++i) stats[i] = m_RunStats[i];
+}
+
+double CFrame::GetLastRunSeconds(int phase) const {
+    return phase >= 0 && phase < kRunPhaseCount ? m_RunSeconds[phase] : 0.0;
+}
+
+int CFrame::AssembleBand(std::vector<double>* band, int* equations, int* bandWidth) {
+    if (!band || !equations || !bandWidth) return 0;
+    band->clear();
+    *equations = *bandWidth = 0;
+    if (m_Elements.empty() || m_Nodes.empty()) {
+        DisplayMessage(MSG_ERROR, 41008, nullptr);
+        return 0;
+    }
+    FindOptimalNodeSort(1);
+    StaticSystem sys;
+    int ok = NumberEquations(&sys) && MakeElementMatrix(&sys);
+    if (ok) {
+        const BandMemory outcome = sys.solver.Allocate(sys.equations, std::max(sys.bandWidth, 1), 0);
+        if (outcome != BandMemory::Ok) {
+            DisplayMessage(MSG_ERROR, BandMemoryMessage(outcome), nullptr);
+            ok = 0;
+        }
+    }
+    if (ok) ok = AddStiffness(&sys);
+    if (ok) {
+        *equations = sys.solver.Equations();
+        *bandWidth = sys.solver.BandWidth();
+        const double* b = sys.solver.Band();
+        band->assign(b, b + static_cast<size_t>(*equations) * static_cast<size_t>(*bandWidth));
+    }
+    FindOptimalNodeSort(0);
+    return ok ? 1 : 0;
 }
 
 int CFrame::NumberEquations(StaticSystem* sys) const {
@@ -314,6 +356,7 @@ int CFrame::AddStiffness(StaticSystem* sys) const {
 
 int CFrame::RunSystemAnalysis(vx::CStaticText* status) {
     for (int& v : m_RunStats) v = 0;
+    for (double& t : m_RunSeconds) t = 0.0;
     if (m_AnType < AN_STATIC || m_AnType > AN_EIGEN) return NotAvailableYet("This analysis type's system solution");
     if (m_AnType != AN_EIGEN && (m_Loadcases.empty() || m_Elements.empty() || m_Nodes.empty())) {
         DisplayMessage(MSG_ERROR, 41008, nullptr);
@@ -336,8 +379,11 @@ int CFrame::RunSystemAnalysis(vx::CStaticText* status) {
     if (status) status->SetWindowText("Band width optimization completed!");
 
     StaticSystem sys;
+    auto clock = std::chrono::steady_clock::now();
     int ok = NumberEquations(&sys);
+    m_RunSeconds[kRunNumbering] = Lap(&clock);
     if (ok) ok = MakeElementMatrix(&sys);
+    m_RunSeconds[kRunElementPass] = Lap(&clock);
     // Six per active node that is not a slave: the equations really solved.
     const int n = sys.equations;
     if (ok) {
@@ -375,8 +421,11 @@ int CFrame::RunSystemAnalysis(vx::CStaticText* status) {
             if (ok) ok = SolveDynamicAnalysis(0, n, counted, sys.bandWidth, 1, n, status);
             CalcModalMass();
         } else {
+            Lap(&clock);
             ok = MakeLoadMatrix(&sys);
+            m_RunSeconds[kRunLoadVectors] = Lap(&clock);
             if (ok) ok = AddStiffness(&sys);
+            m_RunSeconds[kRunAssembly] = Lap(&clock);
             if (ok) ok = SolveEquations(&sys, status);
         }
     }

@@ -8,6 +8,7 @@
 // 3. The load columns hold fixed-end forces, so the stored displacements are the negated solution.
 // 4. A slave node gets its final master's displacement moved rigidly by its offset; its result does
 //    not depend on where it or its masters stand in the node list.
+#include <chrono>
 #include <string>
 
 #include "analysis/Displace.h"
@@ -33,7 +34,15 @@ int CFrame::SolveEquations(StaticSystem* sys, vx::CStaticText* status) {
     }
     if (status) status->SetWindowText(vx::Format("%s %d %s %d", "Solving block ", 1, "of ", 1));
     CBandSolver& s = sys->solver;
+    using Clock = std::chrono::steady_clock;
+    auto since = Clock::now();
+    auto lap = [&since](double* seconds) {
+        const auto now = Clock::now();
+        *seconds = std::chrono::duration<double>(now - since).count();
+        since = now;
+    };
     const BandPivots& pivots = s.Factor();
+    lap(&m_RunSeconds[kRunFactorisation]);
     int warnings = 0;
     auto warn = [&](int equation) {
         if (warnings >= kMaxPivotWarnings) return;
@@ -49,6 +58,7 @@ int CFrame::SolveEquations(StaticSystem* sys, vx::CStaticText* status) {
         return 0;
     }
     if (!s.SolveLoads()) return 0;
+    lap(&m_RunSeconds[kRunSolves]);
 
     const int structNo = m_StructureNo;
     int column = 0;
@@ -87,5 +97,6 @@ int CFrame::SolveEquations(StaticSystem* sys, vx::CStaticText* status) {
             store->NodeDisplaceInBase(0, 5, structNo, n->GetNo(), 1, lcNo, &disp);
         }
     }
+    lap(&m_RunSeconds[kRunStoring]);
     return 1;
 }

@@ -47,7 +47,7 @@ constexpr int kRowCount = 12;
 
 CMemResNode::CMemResNode(int type) : m_Type(type) {}
 
-CMemResNode::CMemResNode(int type, int id, double data, int size) : m_ID(id), m_Data(data), m_Type(type) {
+CMemResNode::CMemResNode(int type, int id, double data, int size) : m_Data(data), m_ID(id), m_Type(type) {
     if (size > 0) {
         m_Slots.resize(static_cast<size_t>(size));
         m_IdSorted = false;  // empty slots are not nodes
@@ -58,44 +58,52 @@ CMemResNode::~CMemResNode() { Clear(); }
 
 CMemResItem* CMemResNode::GetItem(int i) const {
     if (i < 0 || i >= GetSize()) return nullptr;
-    return m_Slots[static_cast<size_t>(i)].get();
+    return m_Slots[static_cast<size_t>(i)].item.get();
 }
 
-CMemResNode* CMemResNode::GetChild(int i) const { return dynamic_cast<CMemResNode*>(GetItem(i)); }
+CMemResNode* CMemResNode::GetChild(int i) const {
+    // While the IDs are sorted every slot holds a node (invariant 2).
+    if (m_IdSorted) return static_cast<CMemResNode*>(GetItem(i));
+    return dynamic_cast<CMemResNode*>(GetItem(i));
+}
 
 int CMemResNode::AddChild(CMemResNode* child, int mode) {
     if (!child) return -1;
+    const int id = child->GetID();
     if (mode == 0) {
         if (!m_Slots.empty()) {
             const CMemResNode* last = GetChild(GetSize() - 1);
-            if (!last || last->GetID() > child->GetID()) m_IdSorted = false;
+            if (!last || last->GetID() > id) m_IdSorted = false;
         }
-        m_Slots.emplace_back(child);
+        m_Slots.push_back(Slot{std::unique_ptr<CMemResItem>(child), id});
         return GetSize() - 1;
     }
     if (mode == 1) {
         int index = GetSize();
         if (m_IdSorted) {
-            // The first child with a greater ID, by bisection.
-            int lo = 0, hi = GetSize();
-            while (lo < hi) {
-                const int mid = lo + (hi - lo) / 2;
-                if (GetChild(mid)->GetID() > child->GetID())
-                    hi = mid;
-                else
-                    lo = mid + 1;
+            // The first child with a greater ID, by bisection over the slots' IDs. Results usually
+            // arrive in ascending order: the end is tried first.
+            if (!m_Slots.empty() && m_Slots.back().id > id) {
+                int lo = 0, hi = GetSize();
+                while (lo < hi) {
+                    const int mid = lo + (hi - lo) / 2;
+                    if (m_Slots[static_cast<size_t>(mid)].id > id)
+                        hi = mid;
+                    else
+                        lo = mid + 1;
+                }
+                index = lo;
             }
-            index = lo;
         } else {
             for (int i = 0; i < GetSize(); ++i) {
                 const CMemResNode* node = GetChild(i);
-                if (node && node->GetID() > child->GetID()) {
+                if (node && node->GetID() > id) {
                     index = i;
                     break;
                 }
             }
         }
-        m_Slots.insert(m_Slots.begin() + index, std::unique_ptr<CMemResItem>(child));
+        m_Slots.insert(m_Slots.begin() + index, Slot{std::unique_ptr<CMemResItem>(child), id});
         return index;
     }
     return -1;
@@ -106,13 +114,12 @@ CMemResNode* CMemResNode::GetChildByID(int id) const {
         int lo = 0, hi = GetSize();
         while (lo < hi) {
             const int mid = lo + (hi - lo) / 2;
-            if (GetChild(mid)->GetID() < id)
+            if (m_Slots[static_cast<size_t>(mid)].id < id)
                 lo = mid + 1;
             else
                 hi = mid;
         }
-        CMemResNode* node = lo < GetSize() ? GetChild(lo) : nullptr;
-        return node && node->GetID() == id ? node : nullptr;
+        return lo < GetSize() && m_Slots[static_cast<size_t>(lo)].id == id ? GetChild(lo) : nullptr;
     }
     for (int i = 0; i < GetSize(); ++i) {
         CMemResNode* node = GetChild(i);
@@ -142,7 +149,8 @@ void CMemResNode::RemoveAt(int i) {
 
 void CMemResNode::SetPayloadItem(std::unique_ptr<CMemResItem> item) {
     if (m_Slots.empty()) m_Slots.resize(1);
-    m_Slots[0] = std::move(item);
+    m_Slots[0].item = std::move(item);
+    m_Slots[0].id = 0;
     m_IdSorted = false;  // slot 0 no longer holds a node
 }
 
@@ -331,7 +339,11 @@ int CMemResBase::Put(int content, const Ids& ids, double xOverL, const T* record
     CMemResNode* leaf = Leaf(content, ids, xOverL, true);
     if (!leaf) return 0;
     using Stored = typename Codec<T>::Stored;
-    leaf->SetPayloadItem(std::make_unique<CMemResValue<Stored>>(Stored(Codec<T>::Pack(*record))));
+    // A payload of the same type is overwritten in place: a second run allocates nothing.
+    if (Stored* held = leaf->GetPayload<Stored>())
+        *held = Stored(Codec<T>::Pack(*record));
+    else
+        leaf->SetPayloadItem(std::make_unique<CMemResValue<Stored>>(Stored(Codec<T>::Pack(*record))));
     return 1;
 }
 

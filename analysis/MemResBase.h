@@ -85,6 +85,7 @@ public:
     ~CMemResNode() override;
 
     int GetID() const { return m_ID; }
+    // Only before the node is placed: a parent keeps its children's IDs for its look-ups.
     void SetID(int id) { m_ID = id; }
     double GetData() const { return m_Data; }
     void SetData(double data) { m_Data = data; }
@@ -98,12 +99,12 @@ public:
     // Slot 0 of a leaf when it holds a payload of type T, else null.
     template <class T>
     T* GetPayload() const {
-        if (m_Slots.empty() || !m_Slots[0]) return nullptr;
-        auto* value = dynamic_cast<CMemResValue<T>*>(m_Slots[0].get());
+        if (m_Slots.empty() || !m_Slots[0].item) return nullptr;
+        auto* value = dynamic_cast<CMemResValue<T>*>(m_Slots[0].item.get());
         return value ? &value->Get() : nullptr;
     }
     // True when slot 0 exists and holds something.
-    bool HasPayload() const { return !m_Slots.empty() && m_Slots[0] != nullptr; }
+    bool HasPayload() const { return !m_Slots.empty() && m_Slots[0].item != nullptr; }
 
     // Mode 0 appends and returns the new index; mode 1 inserts before the first child with a greater
     // ID and returns that index (or appends). Any other mode returns -1 and the caller keeps the child.
@@ -119,12 +120,21 @@ public:
     void SetPayloadItem(std::unique_ptr<CMemResItem> item);
 
 private:
-    int m_ID = 0;
+    // A slot with the ID of the node it holds (0 for a payload or an empty slot), so that a look-up
+    // by ID reads one contiguous array and touches only the child it finds: a store of millions of
+    // results would otherwise take a cache miss for every child a bisection probes.
+    struct Slot {
+        std::unique_ptr<CMemResItem> item;
+        int id = 0;
+    };
+    // Members ordered largest first: a store holds millions of nodes.
     double m_Data = 0.0;
+    std::vector<Slot> m_Slots;
+    int m_ID = 0;
     int m_Type = RES_ITEM_MEMRESNODE;
-    std::vector<std::unique_ptr<CMemResItem>> m_Slots;
     // True while every slot holds a node and the IDs ascend: look-ups by ID may then bisect, which
-    // keeps models with many thousands of elements per result set fast.
+    // keeps models with many thousands of elements per result set fast, and a slot's item is known
+    // to be a node.
     bool m_IdSorted = true;
 };
 

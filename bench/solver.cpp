@@ -1,6 +1,7 @@
 // The band solver against LAPACK's band Cholesky (dpbtrf / dpbtrs) on the same bridge-sized band:
-// a grillage of 8 girders by 150 stations (1,200 nodes, 7,200 equations), beams along and across,
-// nodes numbered across the deck (band width 54), both ends held by 1e20 diagonals.
+// the grillage of the static-solution benchmark (bench/grillage.h: 8 girders by 150 stations, 1,200
+// nodes, 7,200 equations, 2,242 beams along and across, both ends held by 1e20 diagonals), assembled
+// by the calculation frame itself (CFrame::AssembleBand) in the node order it chooses.
 //
 // Each case prints its time and flop rate (one flop count for both sides). The summary after the
 // run times both sides again by turns and gives, per case, time, GFlop/s and the ratio of our rate
@@ -11,7 +12,6 @@
 #include <dlfcn.h>
 
 #include <algorithm>
-#include <array>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "analysis/BandSolver.h"
+#include "bench/grillage.h"
 
 extern "C" {
 // Fortran interfaces; the trailing length is the hidden length of the character argument.
@@ -31,46 +32,6 @@ void dpbtrs_(const char* uplo, const int* n, const int* kd, const int* nrhs, con
 
 namespace {
 
-constexpr int kGirders = 8;
-constexpr int kStations = 150;
-constexpr int kDof = 6;
-
-using Mat12 = std::array<std::array<double, 12>, 12>;
-
-// Stiffness of a straight beam in its local axes (x along the beam), kN and m.
-Mat12 LocalBeam(double len, double e, double g, double a, double iy, double iz, double j) {
-    Mat12 k{};
-    const double l2 = len * len, l3 = l2 * len;
-    auto set = [&k](int r, int c, double v) { k[r][c] = v; k[c][r] = v; };
-    set(0, 0, e * a / len); set(6, 6, e * a / len); set(0, 6, -e * a / len);
-    set(3, 3, g * j / len); set(9, 9, g * j / len); set(3, 9, -g * j / len);
-    // Bending in the x-y plane (v, rotation about z).
-    set(1, 1, 12 * e * iz / l3); set(1, 5, 6 * e * iz / l2); set(1, 7, -12 * e * iz / l3); set(1, 11, 6 * e * iz / l2);
-    set(5, 5, 4 * e * iz / len); set(5, 7, -6 * e * iz / l2); set(5, 11, 2 * e * iz / len);
-    set(7, 7, 12 * e * iz / l3); set(7, 11, -6 * e * iz / l2); set(11, 11, 4 * e * iz / len);
-    // Bending in the x-z plane (w, rotation about y).
-    set(2, 2, 12 * e * iy / l3); set(2, 4, -6 * e * iy / l2); set(2, 8, -12 * e * iy / l3); set(2, 10, -6 * e * iy / l2);
-    set(4, 4, 4 * e * iy / len); set(4, 8, 6 * e * iy / l2); set(4, 10, 2 * e * iy / len);
-    set(8, 8, 12 * e * iy / l3); set(8, 10, 6 * e * iy / l2); set(10, 10, 4 * e * iy / len);
-    return k;
-}
-
-// K_global = Tᵀ·K_local·T with T four copies of the rotation whose rows are the local axes.
-Mat12 Rotate(const Mat12& kl, const double r[3][3]) {
-    double t[12][12] = {};
-    for (int b = 0; b < 4; ++b)
-        for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j) t[3 * b + i][3 * b + j] = r[i][j];
-    Mat12 tmp{}, kg{};
-    for (int i = 0; i < 12; ++i)
-        for (int j = 0; j < 12; ++j)
-            for (int m = 0; m < 12; ++m) tmp[i][j] += kl[i][m] * t[m][j];
-    for (int i = 0; i < 12; ++i)
-        for (int j = 0; j < 12; ++j)
-            for (int m = 0; m < 12; ++m) kg[i][j] += t[m][i] * tmp[m][j];
-    return kg;
-}
-
 struct Grillage {
     int n = 0;
     int w = 0;
@@ -79,34 +40,15 @@ struct Grillage {
     double solveFlopsPerColumn = 0;
 };
 
+// The band exactly as the static solution assembles it: numbering after the frame's own node
+// ordering, element pass, supports as 1e20 diagonals, assembly with the diagonal rule.
 Grillage BuildGrillage() {
     Grillage s;
-    const int nodes = kGirders * kStations;
-    s.n = nodes * kDof;
-    s.w = (kGirders + 1) * kDof;  // an along-beam spans node k to k + 8: 8·6 + 6 equations
-    s.band.assign(static_cast<std::size_t>(s.n) * s.w, 0.0);
-    const double e = 35e6, g = e / 2.4;
-    const double along[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
-    const double across[3][3] = {{0, 1, 0}, {-1, 0, 0}, {0, 0, 1}};
-    const Mat12 kAlong = Rotate(LocalBeam(2.0, e, g, 0.8, 0.35, 0.9, 0.05), along);
-    const Mat12 kAcross = Rotate(LocalBeam(2.5, e, g, 0.3, 0.02, 0.1, 0.01), across);
-    auto add = [&s](int n1, int n2, const Mat12& k) {
-        int eq[12];
-        for (int d = 0; d < kDof; ++d) { eq[d] = n1 * kDof + d; eq[kDof + d] = n2 * kDof + d; }
-        for (int a = 0; a < 12; ++a)
-            for (int b = 0; b < 12; ++b)
-                if (eq[b] >= eq[a]) s.band[static_cast<std::size_t>(eq[a]) * s.w + (eq[b] - eq[a])] += k[a][b];
-    };
-    for (int st = 0; st < kStations; ++st)
-        for (int gi = 0; gi < kGirders; ++gi) {
-            const int node = st * kGirders + gi;
-            if (st + 1 < kStations) add(node, node + kGirders, kAlong);
-            if (gi + 1 < kGirders) add(node, node + 1, kAcross);
-        }
-    // Both end stations held in all six directions.
-    for (int st : {0, kStations - 1})
-        for (int gi = 0; gi < kGirders; ++gi)
-            for (int d = 0; d < kDof; ++d) s.band[static_cast<std::size_t>((st * kGirders + gi) * kDof + d) * s.w] = 1e20;
+    auto frame = bench::BuildFrame(0);
+    if (!frame->frame->AssembleBand(&s.band, &s.n, &s.w)) {
+        std::fprintf(stderr, "the grillage could not be assembled\n");
+        std::exit(1);
+    }
     for (int j = 0; j < s.n; ++j) {
         const double m = std::min(s.w - 1, s.n - 1 - j);
         s.factorFlops += m * (m + 1) + m;
@@ -257,7 +199,7 @@ void PrintLine(const char* label, double flops, const Turns& t) {
 void PrintSummary() {
     const Grillage& g = Model();
     const int kd = g.w - 1, ldab = g.w;
-    std::printf("\nGrillage %d x %d: n = %d, W = %d (kd = %d)\n", kGirders, kStations, g.n, g.w, kd);
+    std::printf("\nGrillage %d x %d: n = %d, W = %d (kd = %d)\n", bench::kGirders, bench::kStations, g.n, g.w, kd);
     std::printf("dpbtrf_ from %s\ndgemm_  from %s\n", LibraryOf("dpbtrf_").c_str(), LibraryOf("dgemm_").c_str());
     std::printf("Fastest of alternating rounds; ratio = our rate / LAPACK's rate.\n");
     std::printf("%-11s %10s %10s %10s %10s %8s\n", "case", "ours ms", "LAPACK ms", "ours GF/s", "LAPACK GF/s", "ratio");

@@ -1,121 +1,81 @@
 // The static solution of a calculation frame on a bridge grillage of 8 girders by 150 stations
 // (1,200 nodes, 2,242 beam elements with three design sections each, both end stations held), with
-// 10 and 1,000 load cases: the run (numbering, element pass, assembly, factorisation, solves and
-// stored displacements), the reactions and the section forces, each timed on its own. The cost per
-// load case is reported as a counter so that runs with 10 and 1,000 load cases compare directly.
+// 10, 100 and 1,000 load cases: the run (numbering, element pass, load vectors, assembly, factorisation,
+// solves and stored displacements), the reactions and the section forces, each timed on its own.
+// The cost per load case is reported as a counter so that runs with 10, 100 and 1,000 load cases
+// compare directly.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sys/resource.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "analysis/DesignSection.h"
-#include "analysis/Element.h"
 #include "analysis/Frame.h"
 #include "analysis/MemResBase.h"
-#include "geometry/KeySection.h"
-#include "model/Load.h"
-#include "model/Loadcase.h"
-#include "model/Node.h"
-#include "model/Structure.h"
+#include "bench/grillage.h"
 
 namespace {
 
-constexpr int kGirders = 8;
-constexpr int kStations = 150;
+using bench::BuildFrame;
+using bench::GrillageFrame;
 
-struct GrillageFrame {
-    std::unique_ptr<CStructure> structure = std::make_unique<CStructure>(2);
-    std::unique_ptr<CKeySection> girder = std::make_unique<CKeySection>(1.0, 1, "girder");
-    std::unique_ptr<CKeySection> cross = std::make_unique<CKeySection>(1.0, 1, "cross");
-    std::unique_ptr<CFrame> frame;
-};
-
-void SetSection(CKeySection* ks, double A, double IL, double IM, double IN) {
-    ks->SetSectionArea(A);
-    ks->SetMomInertL(IL);
-    ks->SetMomInertM(IM);
-    ks->SetMomInertN(IN);
-    ks->SetYoungsModulus(35000.0);
-    ks->SetPoisson(0.2);
+// Minor page faults of the process so far: first touches of new memory, which the results pay for.
+long MinorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
 }
 
-std::unique_ptr<GrillageFrame> BuildFrame(int loadcases) {
-    auto g = std::make_unique<GrillageFrame>();
-    SetSection(g->girder.get(), 0.8, 0.35, 0.05, 0.9);
-    SetSection(g->cross.get(), 0.3, 0.02, 0.01, 0.1);
-    g->frame = std::make_unique<CFrame>(g->structure.get(), nullptr);
-    CFrame& f = *g->frame;
-    f.SetBatch(1);
-    for (int st = 0; st < kStations; ++st)
-        for (int gi = 0; gi < kGirders; ++gi) {
-            auto n = std::make_unique<CNode>(st * kGirders + gi + 1, 2.0 * st, 2.5 * gi, 0.0);
-            if (st == 0 || st == kStations - 1)
-                for (int d = 0; d < 6; ++d) n->SetFix(d, 1);
-            f.GetNodeList()->push_back(std::move(n));
-        }
-    std::vector<std::pair<CElement*, CKeySection*>> sections;
-    int no = 1;
-    auto beam = [&](int n1, int n2, CKeySection* ks) {
-        auto e = std::make_unique<CElement>(no++);
-        e->SetNodeNo1(n1);
-        e->SetNodeNo2(n2);
-        for (double x : {0.0, 0.5, 1.0}) e->AddDesignSection(new CDesignSection(x));
-        sections.push_back({e.get(), ks});
-        f.GetElementList()->push_back(std::move(e));
-    };
-    for (int st = 0; st < kStations; ++st)
-        for (int gi = 0; gi < kGirders; ++gi) {
-            const int node = st * kGirders + gi + 1;
-            if (st + 1 < kStations) beam(node, node + kGirders, g->girder.get());
-            if (gi + 1 < kGirders) beam(node, node + 1, g->cross.get());
-        }
-    const int elements = no - 1;
-    for (int l = 1; l <= loadcases; ++l) {
-        auto lc = std::make_unique<CLoadcase>(l, "lc", 1);
-        // A wheel load and a uniform load somewhere on the deck, different in every case.
-        lc->AddLoad(new CLoad(l, 1 + (37 * l) % elements, 4, 3, -100.0, 1.0, 0, 0));
-        lc->AddLoad(new CLoad(l, 1 + (101 * l) % elements, 3, 3, -10.0, 0, 0, 0));
-        f.GetLoadcaseList()->push_back(std::move(lc));
-    }
-    f.UpdatePointers();
-    for (auto& [e, ks] : sections) e->SetSectionPtr(ks);
-    return g;
+// Seconds of `f()` on the steady clock.
+template <class F>
+double Seconds(F&& f) {
+    const auto t0 = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-void BM_RunSystemAnalysis(benchmark::State& state) {
+// The whole static solution, phase by phase: the run's own phases (GetLastRunSeconds), then the
+// reactions and the section forces. Every iteration solves a new frame into an empty store, after
+// the memory of the last one went back to the system, so 10 and 1,000 load cases pay alike for every
+// result they create (results overwriting those of the last iteration would go into memory already
+// touched and look cheaper per load case than a first run). Counters: milliseconds of each phase
+// per iteration; only the phases are timed, not the building of the frame.
+void BM_StaticSolutionPhases(benchmark::State& state) {
     const int loadcases = static_cast<int>(state.range(0));
-    auto g = BuildFrame(loadcases);
+    const char* names[CFrame::kRunPhaseCount] = {"numbering", "elem_pass", "load_vectors", "assembly",
+                                                 "factor", "solves", "store_displ"};
+    double phases[CFrame::kRunPhaseCount] = {};
+    double reactions = 0.0, sections = 0.0, sectionFaults = 0.0;
     for (auto _ : state) {
-        state.PauseTiming();
-        g->structure->GetMemResBasePtr()->DeleteAllResults();
-        state.ResumeTiming();
-        if (!g->frame->RunSystemAnalysis(nullptr)) state.SkipWithError("run failed");
+        // A new frame each time: the element pass builds every element's matrix, as a first run does.
+        std::unique_ptr<GrillageFrame> g;
+        malloc_trim(0);
+        g = BuildFrame(loadcases);
+        double run = Seconds([&] {
+            if (!g->frame->RunSystemAnalysis(nullptr)) state.SkipWithError("run failed");
+        });
+        const double r = Seconds([&] { g->frame->CalcReactionForces(); });
+        const long faults = MinorFaults();
+        const double sf = Seconds([&] { g->frame->CalcSectionForces(); });
+        sectionFaults += static_cast<double>(MinorFaults() - faults);
+        for (int p = 0; p < CFrame::kRunPhaseCount; ++p) phases[p] += g->frame->GetLastRunSeconds(p);
+        reactions += r;
+        sections += sf;
+        state.SetIterationTime(run + r + sf);
     }
-    state.counters["per_loadcase"] =
-        benchmark::Counter(loadcases, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
-
-void BM_ReactionForces(benchmark::State& state) {
-    const int loadcases = static_cast<int>(state.range(0));
-    auto g = BuildFrame(loadcases);
-    if (!g->frame->RunSystemAnalysis(nullptr)) state.SkipWithError("run failed");
-    for (auto _ : state) g->frame->CalcReactionForces();
-    state.counters["per_loadcase"] =
-        benchmark::Counter(loadcases, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
-
-void BM_SectionForces(benchmark::State& state) {
-    const int loadcases = static_cast<int>(state.range(0));
-    auto g = BuildFrame(loadcases);
-    if (!g->frame->RunSystemAnalysis(nullptr)) state.SkipWithError("run failed");
-    for (auto _ : state) g->frame->CalcSectionForces();
+    const double n = static_cast<double>(state.iterations());
+    for (int p = 0; p < CFrame::kRunPhaseCount; ++p) state.counters[names[p]] = 1e3 * phases[p] / n;
+    state.counters["reactions"] = 1e3 * reactions / n;
+    state.counters["sect_forces"] = 1e3 * sections / n;
+    // Page faults of the section forces per load case: memory first touched for their results.
+    state.counters["sect_faults_per_lc"] = sectionFaults / n / loadcases;
     state.counters["per_loadcase"] =
         benchmark::Counter(loadcases, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace
 
-BENCHMARK(BM_RunSystemAnalysis)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ReactionForces)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SectionForces)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StaticSolutionPhases)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime();

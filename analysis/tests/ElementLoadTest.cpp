@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "analysis/Element.h"
 #include "geometry/KeySection.h"
@@ -173,6 +174,61 @@ TEST(ElementLoad, PartialAndTrapezoidalLoadsMatchIntegratedPointLoads) {
         // A partial load has no moment: value 4 is its end gap only.
         EXPECT_NEAR(f[4] + f[10], 0.0, 1e-12);
         EXPECT_NEAR(f[3] + f[9] + kL * f[8] + 0.5 * r.q0 * (r.x2 * r.x2 - r.x1 * r.x1), 0.0, 1e-9);
+    }
+}
+
+// A sloping trapezoidal load is integrated by Simpson's rule over ten intervals of its loaded
+// length l, as the system defines it. Its integrands (a linear intensity times the cubic point-load
+// shares) are quartic, so the rule exceeds the exact integral by l h^4 f''''(x) / 180 (h = l / 10),
+// with f'''' = 24 c4 constant: the fixed-end forces must be the closed-form integral plus exactly
+// that term. Oracle: textbook shares of a point force (V1 = P b^2 (3a + b) / L^3, M1 = P a b^2 / L^2,
+// V2 = P a^2 (a + 3b) / L^3, M2 = P a^2 b / L^2) integrated as polynomials.
+TEST(ElementLoad, SlopingTrapezoidalLoadsCarrySimpsonsErrorAndNothingElse) {
+    using Poly = std::vector<double>;  // coefficients of x^0, x^1, ...
+    auto mul = [](const Poly& p, const Poly& q) {
+        Poly r(p.size() + q.size() - 1, 0.0);
+        for (size_t i = 0; i < p.size(); ++i)
+            for (size_t j = 0; j < q.size(); ++j) r[i + j] += p[i] * q[j];
+        return r;
+    };
+    auto integral = [](const Poly& p, double x1, double x2) {
+        double sum = 0.0;
+        for (size_t i = 0; i < p.size(); ++i)
+            sum += p[i] * (std::pow(x2, i + 1.0) - std::pow(x1, i + 1.0)) / (i + 1.0);
+        return sum;
+    };
+    struct Row {
+        double q0, x1, dq, x2;
+    };
+    const Row rows[] = {{3.0, 1.0, 12.0, 5.5}, {-8.0, 0.0, 8.0, 6.0}, {5.0, 2.5, -20.0, 3.0}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.x1);
+        Beam beam;
+        CLoad load(1, 1, 8, 6, r.q0, r.x1, r.dq, kL - r.x2);
+        double f[12];
+        ASSERT_EQ(1, beam.e.FixedEndForces(nullptr, &load, f, -1000.0, 1, 1));
+        const double l = r.x2 - r.x1, h = l / 10.0, g = r.dq / l, L = kL;
+        const Poly q = {r.q0 - g * r.x1, g};
+        const Poly a = {0.0, 1.0}, b = {L, -1.0};  // distances from node 1 and node 2
+        const Poly V1 = mul(mul(b, b), Poly{L, 2.0});         // b^2 (3a + b) = b^2 (L + 2a)
+        const Poly M1 = mul(a, mul(b, b));
+        const Poly V2 = mul(mul(a, a), Poly{3.0 * L, -2.0});  // a^2 (a + 3b) = a^2 (3L - 2a)
+        const Poly M2 = mul(mul(a, a), b);
+        // DOF (0-based), share, divisor, sign of the restraint force for a load along +N.
+        const struct {
+            int dof;
+            const Poly* share;
+            double divisor, sign;
+        } dofs[] = {{2, &V1, L * L * L, -1}, {3, &M1, L * L, -1}, {8, &V2, L * L * L, -1}, {9, &M2, L * L, 1}};
+        for (const auto& d : dofs) {
+            const Poly integrand = mul(q, *d.share);
+            const double exact = d.sign * integral(integrand, r.x1, r.x2) / d.divisor;
+            const double c4 = integrand.size() > 4 ? d.sign * integrand[4] / d.divisor : 0.0;
+            const double simpsonError = l * std::pow(h, 4) * 24.0 * c4 / 180.0;
+            EXPECT_NEAR(f[d.dof], exact + simpsonError, 1e-12 * (1.0 + std::fabs(exact))) << "DOF " << d.dof + 1;
+            // The term is far above rounding: the rule, not round-off, makes the difference.
+            EXPECT_GT(std::fabs(simpsonError), 1e-7 * std::fabs(exact)) << "DOF " << d.dof + 1;
+        }
     }
 }
 

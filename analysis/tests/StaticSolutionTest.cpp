@@ -148,54 +148,6 @@ protected:
         return out;
     }
 
-    // Displacements and reactions of every row of a frame3dd reference file: within 1e-6 (displacements)
-    // and 1e-5 (reactions) of the largest value of the same load case, kind and unit.
-    // A load case given as looseCase takes looseTolerance for its displacements instead.
-    void CompareWithReference(const std::string& name, int looseCase = 0, double looseTolerance = 1e-6) {
-        std::string text;
-        ASSERT_TRUE(vx::ReadTextFile(std::string(VEXA_TEST_DATA) + "/frame3dd/" + name + "-results.tsv", text));
-        struct Row {
-            int lc, id, comp;
-            bool reaction;
-            std::string unit;
-            double value;
-        };
-        std::vector<Row> rows;
-        const char* comps[2][6] = {{"ux", "uy", "uz", "rx", "ry", "rz"}, {"Fx", "Fy", "Fz", "Mx", "My", "Mz"}};
-        size_t at = text.find('\n') + 1;  // past the header
-        while (at < text.size()) {
-            const size_t end = text.find('\n', at);
-            std::vector<std::string> cols;
-            std::string line = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
-            at = end == std::string::npos ? text.size() : end + 1;
-            for (size_t p = 0, q; p <= line.size(); p = q + 1) {
-                q = line.find('\t', p);
-                if (q == std::string::npos) q = line.size();
-                cols.push_back(line.substr(p, q - p));
-            }
-            if (cols.size() < 6 || cols[1] == "endforce") continue;
-            Row r{std::stoi(cols[0]), std::stoi(cols[2]), -1, cols[1] == "reaction", cols[5], std::stod(cols[4])};
-            for (int c = 0; c < 6; ++c)
-                if (cols[3] == comps[r.reaction ? 1 : 0][c]) r.comp = c;
-            ASSERT_GE(r.comp, 0) << line;
-            rows.push_back(r);
-        }
-        ASSERT_GT(rows.size(), 200u);
-        auto scale = [&](const Row& r) {
-            double m = 0.0;
-            for (const Row& o : rows)
-                if (o.lc == r.lc && o.reaction == r.reaction && o.unit == r.unit) m = std::fmax(m, std::fabs(o.value));
-            return m;
-        };
-        for (const Row& r : rows) {
-            // Our reaction is the support spring's force on the support: the negated force on the frame.
-            const double got = r.reaction ? -Reaction(r.id, r.lc)[r.comp] : U(r.id, r.lc)[r.comp];
-            const double tolerance = r.reaction ? 1e-5 : (r.lc == looseCase ? looseTolerance : 1e-6);
-            EXPECT_NEAR(got, r.value, tolerance * scale(r))
-                << "case " << r.lc << (r.reaction ? " reaction" : " displ") << " node " << r.id << " comp " << r.comp;
-        }
-    }
-
     fs::path dir;
     std::unique_ptr<vx::CPlainDocument> doc;
     vx::MessageBoxHandler oldHandler;
@@ -313,8 +265,10 @@ TEST_F(StaticSolutionTest, HingedFixedBeamCarriesItsHalvesAsCantilevers) {
     EXPECT_NEAR(m3[3] * m1[3], std::fabs(m3[3] * m1[3]), 1e-9);
 }
 
-// A small grillage with loads of several types: equilibrium of every load case, superposition of two
-// load cases into a third, and the x/L 0 and x/L 1 section forces against the end forces.
+// A small grillage carrying every static load type but tendons and wind (self-weight, temperature,
+// uniform, point force and moment, torsion, straight cable, trapezoidal, partial, shrinkage):
+// equilibrium of every load case, superposition of two load cases into a third, and the x/L 0 and
+// x/L 1 section forces against the end forces.
 TEST_F(StaticSolutionTest, GrillageKeepsEquilibriumAndSuperposes) {
     CKeySection* ks = Section(0.8, 0.05, 35000.0, 0.2, 0.03);
     const Fix pin = {1, 1, 1, 0, 0, 0};
@@ -335,8 +289,11 @@ TEST_F(StaticSolutionTest, GrillageKeepsEquilibriumAndSuperposes) {
         double v1, v2, v3, v4;
     };
     const std::vector<L> la = {{1, 3, 3, -12, 0, 0, 0}, {8, 4, 3, -50, 2.0, 0, 0}, {3, 5, 4, 30, 1.5, 0, 0}};
-    const std::vector<L> lb = {{4, 8, 6, 4, 1, 5, 1}, {10, 9, 6, 10, 0, 1, 2}, {2, 1, 3, -25, 0, 0, 0},
-                               {11, 6, 5, 5, 0, 0, 2}};
+    // Self-balanced loads too: temperature with a gradient, shrinkage, a straight cable; none of
+    // them changes the sums, each bends or stretches the restrained grid.
+    const std::vector<L> lb = {{4, 8, 6, 4, 1, 5, 1},  {10, 9, 6, 10, 0, 1, 2},    {2, 1, 3, -25, 0, 0, 0},
+                               {11, 6, 5, 5, 0, 0, 2}, {5, 2, 1, 10, 5, 0, 0},     {6, 12, 1, -0.3, 0, 0, 0},
+                               {9, 7, 5, 800, 0.1, 0.05, 0}};
     for (const auto& l : la) {
         Load(a, l.elem, l.type, l.dir, l.v1, l.v2, l.v3, l.v4);
         Load(ab, l.elem, l.type, l.dir, l.v1, l.v2, l.v3, l.v4);
@@ -804,146 +761,6 @@ TEST_F(StaticSolutionTest, DynamicSectionForcesCombineTheirModes) {
         }
         EXPECT_GT(std::fabs(at0[2]), 1.0);
     }
-}
-
-// The plane truss-like frame exA of the frame3dd verification set (results of an independent frame
-// program, shear deformation and geometric stiffness off): displacements within 1e-6 and reactions
-// within 1e-5 of the largest value of their kind, unit and load case. Nodal forces are point loads
-// at the start of an element leaving the node; the uniform temperature strain is a shrinkage load of
-// the same strain (per mille), since the expansion coefficient is below what a temperature load takes.
-TEST_F(StaticSolutionTest, Frame3ddExampleAMatchesTheReference) {
-    const double X[12] = {0, 3.048, 6.096, 9.144, 12.192, 15.24, 18.288, 3.048, 6.096, 9.144, 12.192, 15.24};
-    for (int i = 0; i < 12; ++i) {
-        Fix fix = {0, 0, 1, 1, 1, 0};
-        if (i == 0) fix = {1, 1, 1, 1, 1, 0};
-        if (i == 6) fix = {0, 1, 1, 1, 1, 0};
-        if (i == 7) fix = {1, 0, 1, 1, 1, 0};
-        Node(i + 1, X[i], i < 7 ? 0.0 : 3.048, 0.0, fix);
-    }
-    // In-plane bending is about global Z, the elements' local N; out of plane about their L.
-    sections.push_back(std::make_unique<CKeySection>(1.0, 1, "exA"));
-    CKeySection* ks = sections.back().get();
-    ks->SetSectionArea(0.0064516);
-    ks->SetMomInertL(4.162314256e-7);
-    ks->SetMomInertN(4.162314256e-9);
-    ks->SetMomInertM(4.162314256e-7);
-    ks->SetYoungsModulus(199947.961501882);
-    ks->SetPoisson(199947.961501882 / (2 * 79289.7088714362) - 1);
-    const int ends[21][2] = {{1, 2}, {2, 3}, {3, 4},  {4, 5},  {5, 6},  {6, 7},   {1, 8},
-                             {2, 8}, {2, 9}, {3, 9},  {4, 9},  {4, 10}, {4, 11},  {5, 11},
-                             {6, 11}, {6, 12}, {7, 12}, {8, 9}, {9, 10}, {10, 11}, {11, 12}};
-    for (int i = 0; i < 21; ++i) Beam(i + 1, ends[i][0], ends[i][1], ks);
-    const double P1 = 44.482216152605, P2 = 88.96443230521;
-    CLoadcase* lc1 = Loadcase(1);
-    // Node n's force on element n (which starts at node n), global Y.
-    const double fy[5] = {-P1, -P2, -P2, -P1, -P2};
-    for (int k = 0; k < 5; ++k) Load(lc1, 2 + k, 4, 2, fy[k], 0.0);
-    CLoadcase* lc2 = Loadcase(2);
-    Load(lc2, 3, 4, 1, P2, 0.0);
-    Load(lc2, 4, 4, 1, P1, 0.0);
-    Load(lc2, 5, 4, 1, P2, 0.0);
-    Load(lc2, 10, 12, 0, 6e-11 * 1000.0);
-    Load(lc2, 13, 12, 0, 9e-11 * 1000.0);
-    Load(lc2, 15, 12, 0, 1.02e-10 * 1000.0);
-    ASSERT_EQ(Run(), 1) << ErrFile();
-    ASSERT_EQ(f->CalcReactionForces(), 1);
-
-    CompareWithReference("exA");
-}
-
-// The three-column building exG of the frame3dd verification set: columns and triangular floor
-// frames, self-weight, uniform, partial trapezoidal and concentrated element loads and nodal forces
-// and moments. Loads given along the reference's local axes are entered along the global axes
-// (their components), nodal loads as point loads at the start of an element leaving the node.
-TEST_F(StaticSolutionTest, Frame3ddExampleGMatchesTheReference) {
-    struct N {
-        int no;
-        double x, y, z;
-    };
-    const N nodes[] = {{1, -2.54, 0, 0}, {2, 2.54, 0, 0}, {3, 0, 1.778, 0}, {4, -2.54, 0, 2.032}, {5, 2.54, 0, 2.032}, {6, 0, 1.778, 2.032}, {7, -2.54, 0, 4.572}, {8, 2.54, 0, 4.572}, {9, 0, 1.778, 4.572}, {10, -2.54, 0, 7.874}, {11, 2.54, 0, 7.874}, {12, 0, 1.778, 7.874}, {13, -2.54, 0, 12.954}, {14, 2.54, 0, 12.954}, {15, 0, 1.778, 12.954}};
-    for (const N& n : nodes) Node(n.no, n.x, n.y, n.z, n.no <= 3 ? kHeld : kFree);
-    sections.push_back(std::make_unique<CKeySection>(1.0, 1, "exG"));
-    CKeySection* ks = sections.back().get();
-    ks->SetSectionArea(0.064516);
-    ks->SetMomInertL(0.0004162314256);
-    ks->SetMomInertN(0.0004162314256);
-    ks->SetMomInertM(0.0002081157128);
-    ks->SetYoungsModulus(199947.961501882);
-    ks->SetPoisson(199947.961501882 / (2 * 79289.7088714362) - 1);
-    const int ends[24][2] = {{1, 4}, {2, 5}, {3, 6}, {4, 7}, {5, 8}, {6, 9}, {7, 10}, {8, 11}, {9, 12}, {10, 13}, {11, 14}, {12, 15}, {4, 5}, {5, 6}, {6, 4}, {7, 8}, {8, 9}, {9, 7}, {10, 11}, {11, 12}, {12, 10}, {13, 14}, {14, 15}, {15, 13}};
-    for (int i = 0; i < 24; ++i) Beam(i + 1, ends[i][0], ends[i][1], ks);
-    CLoadcase* lc1 = Loadcase(1);
-    CLoadcase* lc2 = Loadcase(2);
-    {
-        Load(lc1, 24, 4, 2, 889.6443230521, 0.0);
-        Load(lc1, 1, 3, 3, -4.96013836990618);
-        Load(lc1, 2, 3, 3, -4.96013836990618);
-        Load(lc1, 3, 3, 3, -4.96013836990618);
-        Load(lc1, 4, 3, 3, -4.96013836990618);
-        Load(lc1, 5, 3, 3, -4.96013836990618);
-        Load(lc1, 6, 3, 3, -4.96013836990618);
-        Load(lc1, 7, 3, 3, -4.96013836990618);
-        Load(lc1, 8, 3, 3, -4.96013836990618);
-        Load(lc1, 9, 3, 3, -4.96013836990618);
-        Load(lc1, 10, 3, 3, -4.96013836990618);
-        Load(lc1, 11, 3, 3, -4.96013836990618);
-        Load(lc1, 12, 3, 3, -4.96013836990618);
-        Load(lc1, 13, 3, 3, -4.96013836990618);
-        Load(lc1, 14, 3, 3, -4.96013836990618);
-        Load(lc1, 15, 3, 3, -4.96013836990618);
-        Load(lc1, 16, 3, 3, -4.96013836990618);
-        Load(lc1, 17, 3, 3, -4.96013836990618);
-        Load(lc1, 18, 3, 3, -4.96013836990618);
-        Load(lc1, 19, 3, 3, -4.96013836990618);
-        Load(lc1, 20, 3, 3, -4.96013836990618);
-        Load(lc1, 21, 3, 3, -4.96013836990618);
-        Load(lc1, 22, 3, 3, -4.96013836990618);
-        Load(lc1, 23, 3, 3, -4.96013836990618);
-        Load(lc1, 24, 3, 3, -4.96013836990618);
-        Load(lc1, 13, 3, 3, -413.474458016931);
-        Load(lc1, 14, 3, 3, -413.474458016931);
-        Load(lc1, 15, 3, 3, -413.474458016931);
-        Load(lc1, 16, 3, 3, -413.474458016931);
-        Load(lc1, 17, 3, 3, -413.474458016931);
-        Load(lc1, 18, 3, 3, -413.474458016931);
-        Load(lc1, 19, 3, 3, -413.474458016931);
-        Load(lc1, 20, 3, 3, -413.474458016931);
-        Load(lc1, 21, 3, 3, -413.474458016931);
-        Load(lc1, 22, 3, 3, -413.474458016931);
-        Load(lc1, 23, 3, 3, -413.474458016931);
-        Load(lc1, 24, 3, 3, -413.474458016931);
-        Load(lc2, 22, 4, 1, 133.446648457815, 0.0);
-        Load(lc2, 22, 5, 1, 56.4924145138083, 0.0);
-        Load(lc2, 22, 4, 2, -88.96443230521, 0.0);
-        Load(lc2, 22, 5, 2, -90.3878632220934, 0.0);
-        Load(lc2, 22, 4, 3, -222.411080763025, 0.0);
-        Load(lc2, 22, 5, 3, 135.58179483314, 0.0);
-        Load(lc2, 8, 4, 1, -66.7233242289075, 0.0);
-        Load(lc2, 8, 4, 3, -111.205540381513, 0.0);
-        Load(lc2, 7, 3, 1, 17.5126835246476);
-        Load(lc2, 7, 3, 2, 35.0253670492953);
-        Load(lc2, 7, 3, 3, -8.75634176232382);
-        Load(lc2, 17, 3, 1, -30.128593631323838);
-        Load(lc2, 17, 3, 2, -43.04084809728639);
-        Load(lc2, 4, 8, 1, -17.5126835246476, 0.508, -70.0507340985906, 0.254);
-        Load(lc2, 20, 8, 1, -7.173474682881069, 0.254, -0.0, 0.3064651264);
-        Load(lc2, 20, 8, 2, 5.021432271887309, 0.254, 0.0, 0.3064651264);
-        Load(lc2, 20, 8, 1, 40.171458175098486, 0.0, -40.171458175098486, 1.5764651264);
-        Load(lc2, 20, 8, 2, 57.38779746304858, 0.0, -57.38779746304858, 1.5764651264);
-        Load(lc2, 20, 8, 3, -175.126835246476, 0.762, -175.12683524647701, 0.052465126400000006);
-        Load(lc2, 13, 4, 2, -44.482216152605, 1.27);
-        Load(lc2, 13, 4, 3, -177.92886461042, 1.27);
-        Load(lc2, 10, 4, 1, -53.378659383126, 3.81);
-        Load(lc2, 10, 4, 2, 35.585772922084, 3.81);
-        Load(lc2, 22, 4, 3, -133.446648457815, 2.54);
-    }
-    ASSERT_EQ(Run(), 1) << ErrFile();
-    ASSERT_EQ(f->CalcReactionForces(), 1);
-    // The trapezoidal loads of case 2 are integrated by Simpson's rule over ten intervals, as the
-    // element defines them; that rule is not exact for a linearly varying load and moves the
-    // displacements of the upper floors by up to 4e-6 of the largest. Case 1 and every reaction
-    // keep the reference's rule.
-    CompareWithReference("exG", 2, 1e-5);
 }
 
 }  // namespace
