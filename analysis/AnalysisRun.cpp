@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "analysis/Analysis.h"
 #include "analysis/AnalysisSetup.h"
@@ -177,12 +178,20 @@ int CAnalysis::RunAnalysis(CStructure* structure, vx::CStaticText* info, vx::CSt
     int include = setup ? setup->GetIncludeAxial() : 0;
     if (m_AnType == 7 || m_AnType == 8) include = 1;
     if (include) {
-        // Axial forces from a pre-analysis or from stored results are not built yet; a run that
-        // needs them must not go on without them.
-        const std::string text = "The axial forces of the elements are not available yet.\r\n";
-        log(text);
-        *errors += text;
-        run = 0;
+        std::vector<CElement*> axialElements;
+        for (auto& e : *elements) axialElements.push_back(e.get());
+        if (PreAnalsisRequired(&axialElements) == 1) {
+            both("Running pre-anlysis in order to find axial forces\r\n");
+            if (RunPreAnalysis(structure, &axialElements, progress) == 0) run = 0;
+        } else {
+            both("Load axial forces.\r\n");
+            if (LoadAxialForces(structure, &axialElements, progress, warnings) == 0) run = 0;
+        }
+        // The stiffness matrices were made before the axial forces were known: make them again, so
+        // that the solution sees the forces just filled in.
+        if (run == 1)
+            for (auto& e : *elements)
+                if (e && e->GetNo() > 0 && e->Update(structure, m_AnType, 1, nullptr) == 0) run = 0;
     }
 
     auto deleting = [&](const CLoadcase* lc) {
