@@ -246,6 +246,11 @@ int CAnalysis::RunAnalysis(CStructure* structure, vx::CStaticText* info, vx::CSt
             if (frame->GetLoadcaseList()->front()->GetType() == 4) {
                 both("Building system matrices!\r\n");
                 if (frame->PrepareCreepAnalysis(errors, warnings) == 0) run = 0;
+                // The stiffness matrices were made before the partial creep of this load case was
+                // set: make them again with the modulus the creep reduces.
+                if (run == 1)
+                    for (auto& e : *elements)
+                        if (e && e->GetNo() > 0 && e->Update(structure, m_AnType, 1, nullptr) == 0) run = 0;
                 if (frame->RunSystemAnalysis(progress) == 0) run = 0;
                 KeepStatistics(frame.get());
                 infoText += Statistics(this, false);
