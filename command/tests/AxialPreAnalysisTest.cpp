@@ -137,6 +137,19 @@ TEST_F(AxialPreAnalysisTest, StoredResultsFillRecordsAndAtMostNineMissesAreNamed
     EXPECT_EQ(an.LoadAxialForces(m_model.get(), nullptr, nullptr, &warnings), 0);
 }
 
+TEST_F(AxialPreAnalysisTest, SolveFillsTheProjectsRecordsFirstAndStopsWhenThatFails) {
+    ASSERT_EQ(Run("AXIAL, 1, 1, 1, 2, 4, -1.5"), 0) << m_messages;
+    ASSERT_EQ(Run("SOLVE, STATIC"), 0) << m_messages;
+    EXPECT_NEAR(Record(1, 0)->GetAxialValue(), -300.0, kReach);
+
+    // Without model 0 there is nothing to pre-analyse on: the line stops before any run.
+    Record(1, 0)->SetAxialValue(5.0);
+    m_model->EmptyModelList();
+    EXPECT_EQ(Run("SOLVE, STATIC"), -2);
+    EXPECT_TRUE(Says("SOLVE: the pre-analysis of the axial forces failed.")) << m_messages;
+    EXPECT_EQ(Record(1, 0)->GetAxialValue(), 0.0);
+}
+
 TEST_F(AxialPreAnalysisTest, AnAnalysisWithAxialForcesSolvesWithThePreAnalysisValues) {
     ASSERT_EQ(Run("ANSETUP, 1, 1, \"Axial\""), 0) << m_messages;
     ASSERT_EQ(Run("CALCGRP, 1, 1, 5, 5, 1, \"Bending\""), 0) << m_messages;
