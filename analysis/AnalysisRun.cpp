@@ -167,6 +167,18 @@ int CAnalysis::RunAnalysis(CStructure* structure, vx::CStaticText* info, vx::CSt
         }
     }
     Show(progress, "Finished updating properties of all elements\r\n");
+    // Makes the elements' stiffness again after a step that changed what it depends on.
+    auto remakeStiffness = [&]() {
+        for (auto& e : *elements) {
+            if (!e || e->GetNo() <= 0) continue;
+            std::string msg;
+            if (e->Update(structure, m_AnType, 1, &msg) == 0) {
+                log(msg);
+                *errors += msg;
+                run = 0;
+            }
+        }
+    };
 
     Show(progress, "Checking if model is complete\r\n");
     if (run == 1) run = IsModelComplete(frame.get(), progress, errors, warnings);
@@ -189,9 +201,7 @@ int CAnalysis::RunAnalysis(CStructure* structure, vx::CStaticText* info, vx::CSt
         }
         // The stiffness matrices were made before the axial forces were known: make them again, so
         // that the solution sees the forces just filled in.
-        if (run == 1)
-            for (auto& e : *elements)
-                if (e && e->GetNo() > 0 && e->Update(structure, m_AnType, 1, nullptr) == 0) run = 0;
+        if (run == 1) remakeStiffness();
     }
 
     auto deleting = [&](const CLoadcase* lc) {
@@ -248,9 +258,7 @@ int CAnalysis::RunAnalysis(CStructure* structure, vx::CStaticText* info, vx::CSt
                 if (frame->PrepareCreepAnalysis(errors, warnings) == 0) run = 0;
                 // The stiffness matrices were made before the partial creep of this load case was
                 // set: make them again with the modulus the creep reduces.
-                if (run == 1)
-                    for (auto& e : *elements)
-                        if (e && e->GetNo() > 0 && e->Update(structure, m_AnType, 1, nullptr) == 0) run = 0;
+                if (run == 1) remakeStiffness();
                 if (frame->RunSystemAnalysis(progress) == 0) run = 0;
                 KeepStatistics(frame.get());
                 infoText += Statistics(this, false);
