@@ -11,6 +11,7 @@
 #include "analysis/TimeSpan.h"
 
 class CAnalysis;
+class CElement;
 class CFrame;
 class CStructure;
 namespace vx { class CStaticText; }
@@ -75,6 +76,19 @@ public:
                     std::string* warnings, int deleteOld, int batch);
     // 1 unless the frame reports the model incomplete with a non-empty error text.
     int IsModelComplete(CFrame* frame, vx::CStaticText* progress, std::string* errors, std::string* warnings);
+
+    // --- axial forces of the listed elements (null entries skipped) ---
+    // 1 when some element carries a record taken from a pre-analysis (type 2), else 0.
+    int PreAnalsisRequired(const std::vector<CElement*>* elements) const;
+    // Solves the load cases the type-2 records name (factor not zero) in a frame and result store of
+    // its own, on this analysis's model, and sets each record to PM at its element's first design
+    // section times its factor (0.0 when the load case has no results). 1 on success; 0 without
+    // the model or when a solver step fails, the records then left at 0.0. The window may be null.
+    int RunPreAnalysis(CStructure* structure, const std::vector<CElement*>* elements, vx::CStaticText* progress);
+    // Sets each type-3 record from the structure's stored results the same way; a miss gives 0.0 and,
+    // for the first nine misses of a call, a line appended to `warnings`. 0 only for a null list.
+    int LoadAxialForces(CStructure* structure, const std::vector<CElement*>* elements, vx::CStaticText* progress,
+                        std::string* warnings);
 
 private:
     void KeepStatistics(const CFrame* frame);

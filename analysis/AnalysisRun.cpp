@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "analysis/Analysis.h"
 #include "analysis/AnalysisSetup.h"
@@ -168,6 +169,18 @@ int CAnalysis::RunAnalysis(CStructure* structure, vx::CStaticText* info, vx::CSt
         }
     }
     Show(progress, "Finished updating properties of all elements\r\n");
+    // Makes the elements' stiffness again after a step that changed what it depends on.
+    auto remakeStiffness = [&]() {
+        for (auto& e : *elements) {
+            if (!e || e->GetNo() <= 0) continue;
+            std::string msg;
+            if (e->Update(structure, m_AnType, 1, &msg) == 0) {
+                log(msg);
+                *errors += msg;
+                run = 0;
+            }
+        }
+    };
 
     Show(progress, "Checking if model is complete\r\n");
     if (run == 1) run = IsModelComplete(frame.get(), progress, errors, warnings);
@@ -178,18 +191,19 @@ int CAnalysis::RunAnalysis(CStructure* structure, vx::CStaticText* info, vx::CSt
     CAnalysisSetup* setup = structure->GetAnalysisSetupPtr(m_AnSetupNo);
     int include = setup ? setup->GetIncludeAxial() : 0;
     if (m_AnType == 7 || m_AnType == 8) include = 1;
-    if (include && AxialForcesGiven(*elements)) {
-        // Records with their values given need no pre-analysis and no stored results.
-        both("Load axial forces.\r\n");
-        for (auto& e : *elements)
-            if (e) e->CalcAxialForce();
-    } else if (include) {
-        // Axial forces from a pre-analysis or from stored results are not built yet; a run that
-        // needs them must not go on without them.
-        const std::string text = "The axial forces of the elements are not available yet.\r\n";
-        log(text);
-        *errors += text;
-        run = 0;
+    if (include) {
+        std::vector<CElement*> axialElements;
+        for (auto& e : *elements) axialElements.push_back(e.get());
+        if (PreAnalsisRequired(&axialElements) == 1) {
+            both("Running pre-anlysis in order to find axial forces\r\n");
+            if (RunPreAnalysis(structure, &axialElements, progress) == 0) run = 0;
+        } else {
+            both("Load axial forces.\r\n");
+            if (LoadAxialForces(structure, &axialElements, progress, warnings) == 0) run = 0;
+        }
+        // The stiffness matrices were made before the axial forces were known: make them again, so
+        // that the solution sees the forces just filled in.
+        if (run == 1) remakeStiffness();
     }
 
     auto deleting = [&](const CLoadcase* lc) {
@@ -244,6 +258,9 @@ int CAnalysis::RunAnalysis(CStructure* structure, vx::CStaticText* info, vx::CSt
             if (frame->GetLoadcaseList()->front()->GetType() == 4) {
                 both("Building system matrices!\r\n");
                 if (frame->PrepareCreepAnalysis(errors, warnings) == 0) run = 0;
+                // The stiffness matrices were made before the partial creep of this load case was
+                // set: make them again with the modulus the creep reduces.
+                if (run == 1) remakeStiffness();
                 if (frame->RunSystemAnalysis(progress) == 0) run = 0;
                 KeepStatistics(frame.get());
                 infoText += Statistics(this, false);

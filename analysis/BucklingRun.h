@@ -1,14 +1,10 @@
 #pragma once
 // What the analysis run asks before a buckling solution (analysis types 7 and 8): whether the
-// elements' axial records already hold their values, and whether the frame carries the load a
-// buckling analysis of the type needs. Reads the elements; changes only their cached axial sums.
+// frame carries the load a buckling analysis of the type needs. Reads the elements; changes only
+// their cached axial sums.
 #include <string>
 
 #include "analysis/Element.h"
-
-// True when every axial record of the elements gives its values directly (type 1): their sums are
-// then the elements' axial forces, with no pre-analysis and no stored results to read.
-bool AxialForcesGiven(const CElementList& elements);
 
 // Empty when some element carries what the type buckles under (type 7: a summed axial force below
 // 0, the scan stopping at the first; type 8: an end moment ML or MN other than 0); otherwise the

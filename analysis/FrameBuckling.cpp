@@ -399,15 +399,6 @@ int CFrame::CalcBucklingLengths(bool lateral) {
     return 1;
 }
 
-bool AxialForcesGiven(const CElementList& elements) {
-    for (const auto& e : elements) {
-        if (!e) continue;
-        for (const auto& a : *e->GetAxialList())
-            if (a && a->GetType() != 1) return false;
-    }
-    return true;
-}
-
 std::string BucklingAbortText(CElementList& elements, int anType) {
     if (anType == AN_LATERAL_BUCKLING) {
         // Lateral buckling takes its geometric stiffness from the end moments alone.

@@ -236,6 +236,8 @@ public:
             {133, &HandlerRows::Ansetup},
             {93, &HandlerRows::Ansolve},
             {91, &HandlerRows::Solve},
+            {104, &HandlerRows::Sele},
+            {105, &HandlerRows::Seledel},
             {30, &HandlerRows::Ordcomb},
             {54, &HandlerRows::Calccomb},
             // Dynamic loads and spectra (command/WindQuakeCommands.cpp).

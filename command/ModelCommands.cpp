@@ -606,6 +606,23 @@ int CStructureCmd::Solve(std::string& rest, int showBoxes)
     }
     BringModelUpToDate();
     vx::CStaticText status;
+    {
+        // Records that take their axial force from a load case get it before any run copies them.
+        CAnalysis pre(0, "Default All - Pre Analysis");
+        pre.SetAnType(1);
+        std::vector<CElement*> elements;
+        if (auto* list = m_structure->GetElementList())
+            for (CElement* e : *list)
+                elements.push_back(e);
+        if (pre.PreAnalsisRequired(&elements) == 1) {
+            status.SetWindowText("Running pre-anlysis in order to find axial forces\r\n");
+            if (pre.RunPreAnalysis(m_structure, &elements, &status) == 0) {
+                const std::string text = "SOLVE: the pre-analysis of the axial forces failed.";
+                Message(3391, showBoxes, 0, 0.0, &text);
+                return -2;
+            }
+        }
+    }
     int result = 0;
     for (int k = 1; k <= 8; ++k) {
         if (choice != -1 && choice != k)

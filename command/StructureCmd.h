@@ -343,6 +343,9 @@ protected:
     int Joint(std::string& rest, int showBoxes);      // JOINT, JOINTINS
     int Elemspec(std::string& rest, int showBoxes);   // ELSPINS
     int Esel(std::string& rest, int showBoxes);       // ESEL
+    int Sele(std::string& rest, int showBoxes);       // SELE, SELEINS: show nodes or elements
+    int Seledel(std::string& rest, int showBoxes);    // SELEDEL: hide nodes or elements
+    int SetRangeVisible(std::string& rest, int visible, int showBoxes);
     int Dessect(std::string& rest, int showBoxes);    // DESGINS
     int Mass(std::string& rest, int showBoxes);       // MASS, ELEMMASS
     int Member(std::string& rest, int showBoxes);     // MEMBER
