@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <deque>
 #include <functional>
 
 #include "analysis/DesignSection.h"
@@ -222,7 +223,8 @@ struct Lookup {
     int group;  // counts the load numbers (the traffic loads) walked
 };
 
-// A collected record (owned by the table's record list) with its sort value and block.
+// A collected record (owned by the table's record store, a deque: records never move and come
+// without an allocation each) with its sort value and block.
 template <class R>
 struct Entry {
     R* record;
@@ -235,14 +237,11 @@ struct Entry {
 template <class R>
 std::vector<Entry<R>> Collect(const CFrameResOrder& order, CStructure& /*s*/, const std::vector<Place>& places,
                               const std::vector<Lookup>& loads,
-                              const std::function<std::unique_ptr<R>(const Place&, const Lookup&)>& find,
-                              const std::function<double(const R&)>& key, std::vector<std::unique_ptr<R>>& owner) {
+                              const std::function<R*(const Place&, const Lookup&, std::deque<R>&)>& find,
+                              const std::function<double(const R&)>& key, std::deque<R>& owner) {
     std::vector<Entry<R>> entries;
     auto one = [&](std::size_t p, const Lookup& l) {
-        if (auto r = find(places[p], l)) {
-            entries.push_back({r.get(), key(*r), l.block, static_cast<int>(p)});
-            owner.push_back(std::move(r));
-        }
+        if (R* r = find(places[p], l, owner)) entries.push_back({r, key(*r), l.block, static_cast<int>(p)});
     };
     // Leading 0: place, then the load lookups. Leading 1: per load number (per traffic load) the
     // places, and within each place that number's lookups.
@@ -362,11 +361,11 @@ void DispTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
         for (long long n = span.from; n <= span.to; ++n) places.push_back({static_cast<int>(n), 0.0});
     }
     const std::vector<Lookup> loads = LoadLookups(order, s);
-    std::vector<std::unique_ptr<CDisplace>> owner;
-    const auto find = [&](const Place& p, const Lookup& l) -> std::unique_ptr<CDisplace> {
+    std::deque<CDisplace> owner;
+    const auto find = [&](const Place& p, const Lookup& l, std::deque<CDisplace>& records) -> CDisplace* {
         CDisplace d;
         if (!store || !store->NodeDisplaceInBase(0, 0, structNo, p.no, l.code, l.number, &d)) return nullptr;
-        auto r = std::make_unique<CDisplace>(d);
+        CDisplace* r = &records.emplace_back(d);
         r->SetLoadComb(l.number);
         r->SetNodeNo(p.no);
         r->SetCode(l.code);
@@ -500,13 +499,13 @@ void ForceTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
         }
     }
     const std::vector<Lookup> loads = LoadLookups(order, s);
-    std::vector<std::unique_ptr<CForce>> owner;
-    const auto find = [&](const Place& p, const Lookup& l) -> std::unique_ptr<CForce> {
+    std::deque<CForce> owner;
+    const auto find = [&](const Place& p, const Lookup& l, std::deque<CForce>& records) -> CForce* {
         double f[8] = {};
         int limitState = 0, longTerm = 0;
         if (!store || !store->SectionForceInBase(0, 0, structNo, p.no, p.x, l.code, l.number, limitState, longTerm, f))
             return nullptr;
-        auto r = std::make_unique<CForce>(l.number, p.no, p.x);
+        CForce* r = &records.emplace_back(l.number, p.no, p.x);
         r->SetForces(f);
         r->SetCode(l.code);
         return r;

@@ -344,6 +344,19 @@ TEST_F(FrameResOrderTest, ReactionsReverseTheStoredSign) {
     EXPECT_EQ(Lines(Table(loads)).size(), 4u);
 }
 
+TEST_F(FrameResTrafficTest, LoadSumsSkipTrafficLoadCasesAndOtherLoadKinds) {
+    const std::string head = "   Lc                                PX          PY          PZ\r\n" +
+                             vx::Format("%40s%12s%12s\r\n", "[kN]", "[kN]", "[kN]") + "\r\n";
+    CFrameResOrder cases = Order(3, 0, 0, -1, -1, -1, -1);  // load cases 101 to 112: all traffic
+    EXPECT_EQ(Table(cases), head);
+    const std::string combHead = " Comb                                PX          PY          PZ\r\n" +
+                                 vx::Format("%40s%12s%12s\r\n", "[kN]", "[kN]", "[kN]") + "\r\n";
+    for (int load : {1, 2, 3, 4}) {
+        CFrameResOrder order = Order(3, load, 0, -1, -1, -1, -1);
+        EXPECT_EQ(Table(order), combHead) << load;
+    }
+}
+
 TEST_F(FrameResOrderTest, SumCheckComputesIntoAScratchStore) {
     SolvedBeam();
     // A stale stored sorted result: the check recomputes it for its listing and leaves it stored.
