@@ -18,6 +18,7 @@
 #include "platform/NumberRange.h"
 #include "platform/TextFile.h"
 #include "platform/Utf8.h"
+#include "reports/FrameResOrder.h"
 #include "reports/ListServer.h"
 
 using vx::FirstChars;
@@ -159,10 +160,25 @@ int CStructureCmd::Output(std::string& rest, int showBoxes) {
         server.SetStructure(m_structure);
         server.SetInterval(WholeOrMin(v[2]), WholeOrMin(v[3]), 1);
         server.MakeListing(listingNo, text);
-    } else if (kind == 2 || kind == 3) {
-        // The frame result tables (2) and design result listings (3) are not built yet; the line
-        // is refused, never written empty.
-        std::string what = std::string("OUTPUT, ") + (kind == 2 ? "ANRES" : "CONRES");
+    } else if (kind == 2) {
+        // A frame result table: item, load kind (1-based on the line), one item and one load
+        // interval, and the local element axes.
+        CFrameResOrder order;
+        order.SetItem(WholeOrMin(v[1]));
+        order.SetLoad(WholeOrMin(v[2]) == INT_MIN ? INT_MIN : WholeOrMin(v[2]) - 1);
+        order.SetLeading(0);
+        order.SetSort(0);
+        order.SetDetailLevel(0);
+        order.SetSortComp(0);
+        order.SetLocalElemAxis(WholeOrMin(v[7]));
+        order.AddItemInterval(WholeOrMin(v[3]), WholeOrMin(v[4]));
+        order.AddLoadInterval(WholeOrMin(v[5]), WholeOrMin(v[6]));
+        std::vector<std::string> chunks;
+        order.MakeListingFromResOrder(m_structure, 2, 1, &chunks);
+        for (const std::string& chunk : chunks) text += chunk;
+    } else if (kind == 3) {
+        // The design result listings are not built yet; the line is refused, never written empty.
+        std::string what = "OUTPUT, CONRES";
         Message(3001, showBoxes, 0, 0.0, &what);
         return -2;
     }

@@ -204,6 +204,11 @@ CStructure::~CStructure() {
 VX_STRUCTURE_LISTS_WITH_SETTER(VX_LIST_SET)
 #undef VX_LIST_SET
 
+std::unique_ptr<CMemResBase> CStructure::SetMemResBasePtr(std::unique_ptr<CMemResBase> store) {
+    m_MemResBase.swap(store);
+    return store;
+}
+
 std::unique_ptr<CFrameDoc> CStructure::SetFrameDocPtr(std::unique_ptr<CFrameDoc> doc) {
     std::unique_ptr<CFrameDoc> old = std::move(m_FrameDoc);
     m_FrameDoc = std::move(doc);

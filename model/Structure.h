@@ -151,6 +151,9 @@ public:
     CVexaBase* GetResBasePtr() const { return m_ResBase; }
     void SetResBasePtr(CVexaBase* base) { m_ResBase = base; }
     CMemResBase* GetMemResBasePtr() const { return m_MemResBase.get(); }
+    // Installs another result store and hands the old one back: a check that recomputes results
+    // works on a scratch store this way and puts the model's own back afterwards.
+    std::unique_ptr<CMemResBase> SetMemResBasePtr(std::unique_ptr<CMemResBase> store);
     CFrameDoc* GetFrameDocPtr() const { return m_FrameDoc.get(); }
     // Takes ownership of the new document and hands the old one back.
     std::unique_ptr<CFrameDoc> SetFrameDocPtr(std::unique_ptr<CFrameDoc> doc);

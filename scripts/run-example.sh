@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds vexa-batch (Release) and runs it on command files (default: examples/simple-beam-listings.inp,
-# which solves a beam and writes its listings).
+# Builds vexa-batch (Release) and runs it on command files (default: examples/viaduct-static.inp,
+# the static job of a viaduct, which writes its listings and result tables to viaduct.lst). Options
+# alone (such as --time) run the default file with them.
 #
 #   bash scripts/run-example.sh [vexa-batch arguments...]
 #
@@ -24,7 +25,16 @@ cmake -S "$root" -B "$out/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEXA_TEST
 cmake --build "$out/build" --target vexa-batch ${CMAKE_BUILD_PARALLEL_LEVEL:+--parallel "$CMAKE_BUILD_PARALLEL_LEVEL"} >&2
 
 args=("$@")
-[ ${#args[@]} -eq 0 ] && args=("$root/examples/simple-beam-listings.inp")
+# Without a FILE (no arguments, or options only) the static job is run.
+has_file=0
+for ((i = 0; i < ${#args[@]}; ++i)); do
+    case "${args[$i]}" in
+        --doc | --lang | --codes | --time) i=$((i + 1)) ;;
+        -*) ;;
+        *) has_file=1 ;;
+    esac
+done
+[ "$has_file" -eq 0 ] && args+=("$root/examples/viaduct-static.inp")
 
 # FILEs and --doc are made absolute (vexa-batch runs in $out); the first FILE names the default
 # document; an explicit --doc is left alone.

@@ -285,10 +285,9 @@ TEST_F(ControlCommandsTest, InputNestsAtMostSixteenDeep) {
 }
 
 TEST_F(ControlCommandsTest, OutputWritesCreatesAppendsAndWarns) {
-    // Result tables (kind 2), design listings (kind 3) and model listings not built yet are
-    // refused, and nothing is written.
+    // Design listings (kind 3) and model listings not built yet are refused, and nothing is
+    // written.
     const std::string path = m_dir + "/out.txt";
-    EXPECT_EQ(-2, Run("OUTPUT, ANRES, 1, 1, 1, \"" + path + "\"\r\n"));
     EXPECT_EQ(-2, Run("OUTPUT, CONRES, 1, 1, 1, \"" + path + "\"\r\n"));
     EXPECT_EQ(-2, Run("OUTPUT, MODEL, 101, 1, 1, \"" + path + "\"\r\n"));
     EXPECT_TRUE(Said("'OUTPUT, MODEL, 101' command is not available yet!")) << m_messages;

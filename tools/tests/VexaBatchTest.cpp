@@ -110,6 +110,23 @@ TEST_F(VexaBatchTest, FixedTimeGivesTheGoldenErrorFile) {
     }
 }
 
+// The static job of the README: a curved box-girder viaduct from its reference line to listed
+// results. Under a fixed clock its listing file (nodes, analyses, run statistics, equilibrium,
+// displacements, section forces, sort-line blocks, reactions, load sums and the combination sum
+// check) and its error file repeat byte for byte.
+TEST_F(VexaBatchTest, StaticJobWritesTheGoldenListings) {
+    const std::string example = VEXA_TEST_DATA "/../../examples/viaduct-static.inp";
+    const fs::path doc = dir / "viaduct.vmd";
+    const RunResult r = RunBatch({"--time", "2026-12-14T09:05:03", "--doc", doc.string(), example}, dir);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(ReadAll(dir / "viaduct.lst"), ReadAll(VEXA_TEST_DATA "/golden/viaduct-static.lst"));
+    EXPECT_EQ(ReadAll(dir / "viaduct.err"), ReadAll(VEXA_TEST_DATA "/golden/viaduct-static.err"));
+    // Cooling by 20 C shortens the deck from the fixed pier at node 7 (station 30): alpha 1e-5 per C
+    // over 30 m gives 6 mm at the first abutment.
+    EXPECT_TRUE(Has(ReadAll(dir / "viaduct.lst"), "    1    3     6.001"));
+}
+
 // The README's examples table: every file of examples/ runs on a new project with the exit code the
 // README gives it, and the table misses no file.
 TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
@@ -134,6 +151,8 @@ TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
         // Lies on reference line 0 and names the sets of a new project's default contents.
         {"box-girder-sections.inp", 0},
         {"materials-and-design-parameters.inp", 0, {"--codes", "105,202"}},
+        // The static job: listings and result tables in "viaduct.lst" in the working folder.
+        {"viaduct-static.inp", 0},
     };
     size_t files = 0;
     for (const auto& entry : fs::directory_iterator(examples)) files += entry.path().extension() == ".inp";

@@ -1,0 +1,51 @@
+#pragma once
+// What the tables of CFrameResOrder share: the chunked output, the numbers an interval stands for,
+// and the tables that read while they write (reactions, load sums, the combination sum check).
+// Internal to the result tables; owns nothing of the caller's.
+#include <string>
+#include <vector>
+
+#include "model/Interval.h"
+
+class CFrameResOrder;
+class CStructure;
+
+namespace vx::resorder {
+
+// The caller's list of strings; the last one is the current chunk.
+class Chunks {
+public:
+    explicit Chunks(std::vector<std::string>* out) : m_Out(out) {}
+    void Add(const std::string& text) { m_Out->back() += text; }
+    // After a record: a chunk that has passed the limit is closed and a new empty one begun.
+    void Check();
+
+private:
+    std::vector<std::string>* m_Out;
+};
+
+// Whole numbers from..to, ascending; empty when to < from.
+struct Span {
+    long long from = 0;
+    long long to = -1;
+};
+
+// Node interval: from -1 stands for the first to the last node of the node list (list order).
+// The walk is bounded by the lowest and highest node number: nothing is stored beyond them.
+Span NodeSpan(const CStructure& s, const CInterval& interval);
+// Element interval: from -1 stands for the lowest to the highest element number; bounded by them.
+Span ElementSpan(const CStructure& s, const CInterval& interval);
+// Load interval of load code 0, 1, 3 (and 4, where from -1 is 0 to 0): from -1 stands for the first
+// to the last entry of the list; an empty list gives 0 to 0. Bounded by the list's lowest and highest
+// number when the list has entries.
+Span LoadSpan(const CStructure& s, int loadCode, const CInterval& interval);
+// The traffic loads of the model whose numbers lie in the interval (from -1: first to last of the
+// traffic-load list), in ascending number order.
+std::vector<int> TrafLoadNumbers(const CStructure& s, const CInterval& interval);
+
+// Item 2 (support reactions), item 3 (load sums), item 10 (combination sum check).
+void WriteReactions(CFrameResOrder& order, CStructure& s, const std::vector<int>& codes, Chunks& out);
+void WriteLoadSums(CFrameResOrder& order, CStructure& s, Chunks& out);
+void WriteSumCheck(CFrameResOrder& order, CStructure& s, Chunks& out);
+
+}  // namespace vx::resorder

@@ -1,0 +1,634 @@
+// The result-table machinery of CFrameResOrder and its two collected tables, node displacements
+// (item 0) and section forces at the design sections (item 1).
+//
+// A listing runs in three steps:
+//  1. Set-up: the load code picks the result codes (Collect); an unknown load code returns before
+//     the caller's list is touched; the list is then emptied and given one empty chunk.
+//  2. Collection (Collect): item places and load numbers are walked in the order the leading switch
+//     gives; every stored result becomes a record. With a sort switch the records are put in order
+//     by one stable sort (descending for 1, ascending above), equal values keeping their arrival
+//     order.
+//  3. Writing (DispTable, ForceTable): the table heading, then per record the group separator,
+//     block heading and record text; the chunk is checked after every record (Chunks::Check).
+//
+// Traffic loads and sort lines give twelve records per place, one per component, that form a
+// block: the component lines are gathered in line slots and written with the block's last record.
+// The slots are emptied whenever a new block begins, so a block whose last record is missing never
+// lends its lines to the next one; traffic blocks are walked over the model's traffic loads only.
+#include "reports/FrameResOrder.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <deque>
+#include <functional>
+
+#include "analysis/DesignSection.h"
+#include "analysis/Displace.h"
+#include "analysis/Element.h"
+#include "analysis/Force.h"
+#include "analysis/MemResBase.h"
+#include "analysis/SortCombLine.h"
+#include "analysis/TrafLoad.h"
+#include "model/Loadcase.h"
+#include "model/Loadcomb.h"
+#include "model/Node.h"
+#include "model/Structure.h"
+#include "platform/Format.h"
+#include "reports/FrameResListing.h"
+
+using vx::Format;
+
+// ---------------------------------------------------------------------------------------------
+// The record
+
+CFrameResOrder::CFrameResOrder() = default;
+
+CFrameResOrder::CFrameResOrder(int chapter, int part) : m_Chap(chapter), m_Part(part) {}
+
+CFrameResOrder::CFrameResOrder(const CFrameResOrder& o)
+    : m_ResOrderNo(o.m_ResOrderNo),
+      m_Label(o.m_Label),
+      m_Chap(o.m_Chap),
+      m_Part(o.m_Part),
+      m_Item(o.m_Item),
+      m_Load(o.m_Load),
+      m_Leading(o.m_Leading),
+      m_Sort(o.m_Sort),
+      m_SortComp(o.m_SortComp),
+      m_DetailLevel(o.m_DetailLevel),
+      m_LocalElemAxis(o.m_LocalElemAxis) {
+    for (const auto& i : o.m_LoadIntervals)
+        if (i) m_LoadIntervals.push_back(std::make_unique<CInterval>(*i));
+    for (const auto& i : o.m_ItemIntervals)
+        if (i) m_ItemIntervals.push_back(std::make_unique<CInterval>(*i));
+}
+
+CFrameResOrder::~CFrameResOrder() = default;
+
+void CFrameResOrder::Empty() {
+    m_Item = m_Load = m_Leading = m_Sort = m_SortComp = 0;
+    m_ItemIntervals.clear();
+    m_LoadIntervals.clear();
+}
+
+void CFrameResOrder::AddItemInterval(int from, int to) { m_ItemIntervals.push_back(std::make_unique<CInterval>(from, to)); }
+
+void CFrameResOrder::AddLoadInterval(int from, int to) { m_LoadIntervals.push_back(std::make_unique<CInterval>(from, to)); }
+
+void CFrameResOrder::MakeLoadcaseSummary(int, std::string*, CStructure*, CVexaBase*) const {}
+
+// ---------------------------------------------------------------------------------------------
+// Shared pieces
+
+namespace vx::resorder {
+
+void Chunks::Check() {
+    if (m_Out->back().size() > CFrameResOrder::kChunkLimit) m_Out->emplace_back();
+}
+
+namespace {
+
+template <class List>
+Span ListSpan(const List* list, const CInterval& interval, bool minusOneIsZero) {
+    // Lowest and highest number of the list bound the walk; from -1 takes first and last entry.
+    if (interval.GetFrom() == -1) {
+        if (minusOneIsZero || !list || list->IsEmpty()) return {0, 0};
+        return {ObjListNo(*list->GetHead()), ObjListNo(*list->GetTail())};
+    }
+    Span span{interval.GetFrom(), interval.GetTo()};
+    if (!list || list->IsEmpty()) return {};  // no object of the kind, nothing stored for any number
+    {
+        long long lo = LLONG_MAX, hi = LLONG_MIN;
+        for (const auto* o : *list) {
+            if (!o) continue;
+            lo = std::min<long long>(lo, ObjListNo(*o));
+            hi = std::max<long long>(hi, ObjListNo(*o));
+        }
+        span.from = std::max(span.from, lo);
+        span.to = std::min(span.to, hi);
+    }
+    return span;
+}
+
+}  // namespace
+
+Span NodeSpan(const CStructure& s, const CInterval& interval) { return ListSpan(s.GetNodeList(), interval, false); }
+
+Span ElementSpan(const CStructure& s, const CInterval& interval) {
+    const long long lo = s.GetMinElementNo(), hi = s.GetMaxElementNo();
+    if (interval.GetFrom() == -1) return {lo, hi};
+    return {std::max<long long>(interval.GetFrom(), lo), std::min<long long>(interval.GetTo(), hi)};
+}
+
+Span LoadSpan(const CStructure& s, int loadCode, const CInterval& interval) {
+    switch (loadCode) {
+    case CFrameResOrder::LOAD_LOADCASES: return ListSpan(s.GetLoadcaseList(), interval, false);
+    case CFrameResOrder::LOAD_COMBINATIONS: return ListSpan(s.GetLoadcombList(), interval, false);
+    case CFrameResOrder::LOAD_SORT_LINES: return ListSpan(s.GetSortCombLineList(), interval, false);
+    default:
+        if (interval.GetFrom() == -1) return {0, 0};
+        return {interval.GetFrom(), interval.GetTo()};
+    }
+}
+
+std::vector<int> TrafLoadNumbers(const CStructure& s, const CInterval& interval) {
+    std::vector<int> numbers;
+    const auto* list = s.GetTrafLoadList();
+    if (!list || list->IsEmpty()) return numbers;
+    long long from = interval.GetFrom(), to = interval.GetTo();
+    if (from == -1) {
+        from = list->GetHead()->GetTrafLoadNo();
+        to = list->GetTail()->GetTrafLoadNo();
+    }
+    for (const CTrafLoad* t : *list)
+        if (t && t->GetTrafLoadNo() >= from && t->GetTrafLoadNo() <= to) numbers.push_back(t->GetTrafLoadNo());
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    return numbers;
+}
+
+}  // namespace vx::resorder
+
+namespace {
+
+using namespace vx::resorder;
+
+const char* const kCrLf = "\r\n";
+constexpr int kComponents = 12;
+constexpr int kFirstSortLineCode = 41;
+constexpr int kLastSortLineCode = 52;
+
+// One row per result component c = 1..12 (index c - 1).
+struct Component {
+    const char* trafficTag;
+    int calcCodeIndex;
+    const char* lineLabel;
+    const char* positionLabel;
+    int forceIndex;
+    int printPosition;
+};
+const Component kComp[kComponents] = {
+    {"PL-Max", 1, "Max Shear-L", "Max Shear-L", 0, 2},  {"PM-Max", 2, "Max Axial  ", "Max Axial", 1, 1},
+    {"PN-Max", 3, "Max Shear-N", "Max Shear-N", 2, 3},  {"ML-Max", 4, "Max Bend-L ", "Max Bend.-L", 3, 4},
+    {"MM-Max", 5, "Max Torsion", "Max Torsion", 4, 6},  {"MN-Max", 6, "Max Bend-N ", "Max Bend.-N", 5, 5},
+    {"PL-Min", 1, "Min Shear-L", "Min Shear-L", 0, 8},  {"PM-Min", 2, "Min Axial  ", "Min Axial", 1, 7},
+    {"PN-Min", 3, "Min Shear-N", "Min Shear-N", 2, 9},  {"ML-Min", 4, "Min Bend-L ", "Min Bend.-L", 3, 10},
+    {"MM-Min", 5, "Min Torsion", "Min Torsion", 4, 12}, {"MN-Min", 6, "Min Bend-N ", "Min Bend.-N", 5, 11},
+};
+
+// The result codes read per load code; load code 2 reads code 1 twelve times instead.
+std::vector<int> CodesOf(int loadCode) {
+    switch (loadCode) {
+    case CFrameResOrder::LOAD_LOADCASES: return {1, 11};
+    case CFrameResOrder::LOAD_COMBINATIONS: return {2, 12, 15, 16};
+    case CFrameResOrder::LOAD_TRAFFIC: return {1};
+    case CFrameResOrder::LOAD_SORT_LINES:
+    case CFrameResOrder::LOAD_SORT_LINE_RESULTS: {
+        std::vector<int> codes;
+        for (int c = kFirstSortLineCode; c <= kLastSortLineCode; ++c) codes.push_back(c);
+        return codes;
+    }
+    default: return {};
+    }
+}
+
+// Component c (1..12) of a traffic record: the load case's name starts with the component's tag.
+int TrafficComponent(const CStructure& s, int loadcaseNo) {
+    CLoadcase* lc = s.GetLoadcasePtr(loadcaseNo);
+    if (!lc) return 0;
+    const std::string tag = lc->GetName().substr(0, 6);
+    for (int c = 1; c <= kComponents; ++c)
+        if (tag == kComp[c - 1].trafficTag) return c;
+    return 0;
+}
+
+std::string Details() {
+    return Format("\r\n%s\r\n", "Traffic load position details:") +
+           Format("%-7s%-15s%-32s\r\n", "Track:", "Comp.:", "Positions:");
+}
+
+// One place of an item: a node, or a design section of an element.
+struct Place {
+    int no;
+    double x;
+};
+
+// One lookup: result code and load number; `block` names the traffic load or sort line the result
+// belongs to (0 for plain load cases and combinations).
+struct Lookup {
+    int code;
+    int number;
+    int block;
+    int group;  // counts the load numbers (the traffic loads) walked
+};
+
+// A collected record (owned by the table's record store, a deque: records never move and come
+// without an allocation each) with its sort value and block.
+template <class R>
+struct Entry {
+    R* record;
+    double key;
+    int block;
+    int place;  // index into the places
+};
+
+// Collects records in the order of the leading switch and sorts them when asked.
+template <class R>
+std::vector<Entry<R>> Collect(const CFrameResOrder& order, CStructure& /*s*/, const std::vector<Place>& places,
+                              const std::vector<Lookup>& loads,
+                              const std::function<R*(const Place&, const Lookup&, std::deque<R>&)>& find,
+                              const std::function<double(const R&)>& key, std::deque<R>& owner) {
+    std::vector<Entry<R>> entries;
+    auto one = [&](std::size_t p, const Lookup& l) {
+        if (R* r = find(places[p], l, owner)) entries.push_back({r, key(*r), l.block, static_cast<int>(p)});
+    };
+    // Leading 0: place, then the load lookups. Leading 1: per load number (per traffic load) the
+    // places, and within each place that number's lookups.
+    if (order.GetLeading() == 0) {
+        for (std::size_t p = 0; p < places.size(); ++p)
+            for (const Lookup& l : loads) one(p, l);
+    } else if (order.GetLeading() == 1) {
+        std::size_t i = 0;
+        while (i < loads.size()) {
+            std::size_t j = i + 1;
+            while (j < loads.size() && loads[j].group == loads[i].group) ++j;
+            for (std::size_t p = 0; p < places.size(); ++p)
+                for (std::size_t k = i; k < j; ++k) one(p, loads[k]);
+            i = j;
+        }
+    }
+    if (order.GetSort() == 1)
+        std::stable_sort(entries.begin(), entries.end(), [](const Entry<R>& a, const Entry<R>& b) { return a.key > b.key; });
+    else if (order.GetSort() >= 2)
+        std::stable_sort(entries.begin(), entries.end(), [](const Entry<R>& a, const Entry<R>& b) { return a.key < b.key; });
+    return entries;
+}
+
+// The lookups of the load intervals, in order: per load number its result codes; per traffic load
+// its twelve component load cases.
+std::vector<Lookup> LoadLookups(CFrameResOrder& order, const CStructure& s) {
+    std::vector<Lookup> loads;
+    const int load = order.GetLoad();
+    const std::vector<int> codes = CodesOf(load);
+    int group = 0;
+    for (const auto& interval : *order.GetLoadIntervalList()) {
+        if (!interval) continue;
+        if (load == CFrameResOrder::LOAD_TRAFFIC) {
+            for (int t : TrafLoadNumbers(s, *interval)) {
+                ++group;
+                for (int c = 1; c <= kComponents; ++c) loads.push_back({1, t + c - 1, t, group});
+            }
+            continue;
+        }
+        const Span span = LoadSpan(s, load, *interval);
+        for (long long n = span.from; n <= span.to; ++n) {
+            ++group;
+            for (int code : codes) {
+                const bool sortLine = code >= kFirstSortLineCode;
+                loads.push_back({code, static_cast<int>(n), sortLine ? static_cast<int>(n) : 0, group});
+            }
+        }
+    }
+    return loads;
+}
+
+// The state of the component blocks of one table.
+struct Blocks {
+    std::string lines[kComponents + 1];      // by print position 1..12
+    std::string positions[kComponents + 1];  // by component 1..12
+    std::string positionText;
+    long long key = LLONG_MIN;  // the block (traffic load or sort line, and place) being gathered
+
+    void Clear() {
+        for (auto& l : lines) l.clear();
+        for (auto& p : positions) p.clear();
+        positionText.clear();
+    }
+    // A record of another block than the last one empties the slots first.
+    void Enter(long long blockKey) {
+        if (blockKey != key) Clear();
+        key = blockKey;
+    }
+    std::string TakeLines() {
+        std::string text;
+        for (int p = 1; p <= kComponents; ++p) text += lines[p];
+        for (auto& l : lines) l.clear();
+        return text;
+    }
+};
+
+long long BlockKey(int block, int placeIndex) {
+    return static_cast<long long>(block) * (1LL << 32) + static_cast<unsigned>(placeIndex);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Displacements
+
+void DispTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
+    const int load = order.GetLoad();
+    const int leading = order.GetLeading();
+    const bool plain = load == CFrameResOrder::LOAD_LOADCASES || load == CFrameResOrder::LOAD_COMBINATIONS;
+    CMemResBase* store = s.GetMemResBasePtr();
+    const int structNo = s.GetNo();
+
+    // Local element axes: a missing element falls back to global axes for good.
+    double m[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    std::string H = "Ux        Uy        Uz             Rx          Ry          Rz\r\n";
+    std::string H2 = "Ux        Uy        Uz             Rotx       Roty       Rotz\r\n";
+    if (order.GetLocalElemAxis() > 0) {
+        if (CElement* e = s.GetElementPtr(order.GetLocalElemAxis())) {
+            H = Format("UL        UM        UN             RL          RM          RN El:%i\r\n", order.GetLocalElemAxis());
+            H2 = Format("UL        UM        UN             RotL       RotM       RotN El:%i\r\n",
+                        order.GetLocalElemAxis());
+            e->MakeTransMatrix(&s);
+            e->GetTransMatrix(m);
+        } else {
+            order.SetLocalElemAxis(0);
+        }
+    }
+    const bool local = order.GetLocalElemAxis() > 0;
+    const std::string U = plain ? Format("%20s%10s%10s%15s%12s%12s\r\n", "[mm]", "[mm]", "[mm]", "[rad]", "[rad]", "[rad]")
+                                : std::string();
+    std::string groupHeading;
+    if (leading == 0 && plain) out.Add((load == 0 ? " Node   Lc       " : " Node   Comb     ") + H + U);
+    if (leading == 1 && plain) groupHeading = (load == 0 ? "  Lc  Node       " : " Comb Node       ") + H + U;
+
+    std::vector<Place> places;
+    for (const auto& interval : *order.GetItemIntervalList()) {
+        if (!interval) continue;
+        const Span span = NodeSpan(s, *interval);
+        for (long long n = span.from; n <= span.to; ++n) places.push_back({static_cast<int>(n), 0.0});
+    }
+    const std::vector<Lookup> loads = LoadLookups(order, s);
+    std::deque<CDisplace> owner;
+    const auto find = [&](const Place& p, const Lookup& l, std::deque<CDisplace>& records) -> CDisplace* {
+        CDisplace d;
+        if (!store || !store->NodeDisplaceInBase(0, 0, structNo, p.no, l.code, l.number, &d)) return nullptr;
+        CDisplace* r = &records.emplace_back(d);
+        r->SetLoadComb(l.number);
+        r->SetNodeNo(p.no);
+        r->SetCode(l.code);
+        return r;
+    };
+    const int comp = order.GetSortComp();
+    const auto entries = Collect<CDisplace>(order, s, places, loads, find,
+                                            [comp](const CDisplace& d) { return d.GetDisp(comp); }, owner);
+
+    Blocks blocks;
+    long long previous = LLONG_MIN;
+    for (const auto& e : entries) {
+        CDisplace d(*e.record);
+        if (local) d.Transform(m);
+        const int node = d.GetNodeNo(), no = d.GetLoadComb();
+        if (load != CFrameResOrder::LOAD_SORT_LINE_RESULTS && order.GetSort() == 0) {
+            const long long group = leading == 0 ? node : no;
+            const bool separated = plain || leading == 0 || load == CFrameResOrder::LOAD_SORT_LINES;
+            if (group != previous && separated) {
+                out.Add(kCrLf);
+                if (leading == 1 && plain) {
+                    std::string summary;
+                    if (load == CFrameResOrder::LOAD_LOADCASES) order.MakeLoadcaseSummary(no, &summary, &s, nullptr);
+                    out.Add(summary + groupHeading);
+                }
+            }
+            previous = group;
+        }
+        const double ux = d.GetUx() * 1000.0, uy = d.GetUy() * 1000.0, uz = d.GetUz() * 1000.0;
+        if (plain) {
+            const int first = leading == 0 ? node : no, second = leading == 0 ? no : node;
+            out.Add(Format("%5d %4d %9.3f %9.3f %9.3f %14.8f %14.8f %14.8f\r\n", first, second, ux, uy, uz, d.GetRotx(),
+                           d.GetRoty(), d.GetRotz()));
+        } else if (load == CFrameResOrder::LOAD_TRAFFIC || load == CFrameResOrder::LOAD_SORT_LINES) {
+            const bool traffic = load == CFrameResOrder::LOAD_TRAFFIC;
+            blocks.Enter(BlockKey(e.block, e.place));
+            std::string R;
+            const CNode* n = s.GetNodePtr(node);
+            const double v = n ? n->GetSortDisplace() : 0.0;
+            if (v != 0.0) {
+                const double whole = std::trunc(v);
+                R = Format("  (Ref: El. %i, x/l: %.3f )", static_cast<int>(whole), (v - whole) * 10.0);
+            }
+            int c = 0;
+            if (traffic) {
+                if (s.GetTrafLoadPtr(no)) {
+                    blocks.Clear();
+                    const char* fmt = leading == 0 ? "%-12s%5i%-20s%5i%s" : "%-20s%5i%-12s%5i%s";
+                    out.Add(kCrLf);
+                    out.Add(leading == 0 ? Format(fmt, "Node No: ", node, ", Traffic load No: ", no, R.c_str())
+                                         : Format(fmt, "Traffic load No: ", no, ", Node No: ", node, R.c_str()));
+                    out.Add(Format("\r\n%-s\r\n", std::string(leading == 0 ? 69 : 72, '-').c_str()));
+                    out.Add("Lc      Comp                " + H2);
+                }
+                c = TrafficComponent(s, no);
+                if (c > 0)
+                    blocks.lines[kComp[c - 1].printPosition] =
+                        Format("%5i%3s%-12s %9.3f %9.3f %9.3f %14.8f %14.8f %14.8f\r\n", no, "", kComp[c - 1].lineLabel,
+                               ux, uy, uz, d.GetRotx(), d.GetRoty(), d.GetRotz());
+                if (c == kComponents) {
+                    std::string text = blocks.TakeLines();
+                    if (leading == 0 && order.GetDetailLevel() >= 1)
+                        text += Details() + kCrLf;
+                    else
+                        text += kCrLf;
+                    out.Add(text);
+                }
+            } else {
+                c = d.GetCode() - kFirstSortLineCode + 1;
+                if (c == 1) {
+                    blocks.Clear();
+                    out.Add(kCrLf);
+                    out.Add(Format("%14s%5i%14s%5i%s", "Sort.Line No: ", no, ", Node No: ", node, R.c_str()));
+                    out.Add(Format("\r\n%-53s\r\n", std::string(leading == 0 ? 67 : 52, '-').c_str()));
+                    out.Add("Lc      Comp       " + H2);
+                }
+                const CSortCombLine* line = s.GetSortCombLinePtr(no);
+                if (c >= 1 && c <= kComponents && line && line->GetCalcCode(kComp[c - 1].calcCodeIndex) != 0)
+                    blocks.lines[kComp[c - 1].printPosition] =
+                        Format("%-12s%9.3f %9.3f %9.3f %14.8f %14.8f %14.8f\r\n", kComp[c - 1].lineLabel, ux, uy, uz,
+                               d.GetRotx(), d.GetRoty(), d.GetRotz());
+                if (c == kComponents) out.Add(blocks.TakeLines());
+            }
+        }
+        out.Check();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Section forces
+
+// The six forces in print order: Axial, Shear L, Shear N, Bending L, Bending N, Torsion.
+void PrintOrder(const CForce& f, double v[6]) {
+    v[0] = f.GetForce(1);
+    v[1] = f.GetForce(0);
+    v[2] = f.GetForce(2);
+    v[3] = f.GetForce(3);
+    v[4] = f.GetForce(5);
+    v[5] = f.GetForce(4);
+}
+
+void ForceTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
+    const int load = order.GetLoad();
+    const int leading = order.GetLeading();
+    const bool plain = load == CFrameResOrder::LOAD_LOADCASES || load == CFrameResOrder::LOAD_COMBINATIONS;
+    CMemResBase* store = s.GetMemResBasePtr();
+    const int structNo = s.GetNo();
+
+    const std::string U = plain ? Format("%29s%12s%12s%12s%12s%12s\r\n", "[kN]", "[kN]", "[kN]", "[kNm]", "[kNm]", "[kNm]")
+                                : std::string();
+    std::string groupHeading;
+    if (leading == 0 && plain)
+        out.Add((load == 0 ? " Elem    X/L   Lc       Axial     Shear L     Shear N   Bending L   Bending N     Torsion\r\n"
+                           : " Elem    X/L Comb       Axial     Shear L     Shear N   Bending L   Bending N     Torsion\r\n") +
+                U);
+    if (leading == 1 && plain)
+        groupHeading =
+            (load == 0 ? "   Lc Elem    X/L       Axial     Shear L     Shear N   Bending L   Bending N     Torsion\r\n"
+                       : " Comb Elem    X/L       Axial     Shear L     Shear N   Bending L   Bending N     Torsion\r\n") +
+            U;
+
+    std::vector<Place> places;
+    for (const auto& interval : *order.GetItemIntervalList()) {
+        if (!interval) continue;
+        const Span span = ElementSpan(s, *interval);
+        for (long long n = span.from; n <= span.to; ++n) {
+            CElement* e = s.GetElementPtr(static_cast<int>(n));
+            if (!e) continue;
+            for (int i = 0; CDesignSection* ds = e->GetDesignSection(i); ++i)
+                places.push_back({static_cast<int>(n), ds->GetXoverL()});
+        }
+    }
+    const std::vector<Lookup> loads = LoadLookups(order, s);
+    std::deque<CForce> owner;
+    const auto find = [&](const Place& p, const Lookup& l, std::deque<CForce>& records) -> CForce* {
+        double f[8] = {};
+        int limitState = 0, longTerm = 0;
+        if (!store || !store->SectionForceInBase(0, 0, structNo, p.no, p.x, l.code, l.number, limitState, longTerm, f))
+            return nullptr;
+        CForce* r = &records.emplace_back(l.number, p.no, p.x);
+        r->SetForces(f);
+        r->SetCode(l.code);
+        return r;
+    };
+    const int comp = order.GetSortComp();
+    const auto entries =
+        Collect<CForce>(order, s, places, loads, find, [comp](const CForce& f) { return f.GetForce(comp); }, owner);
+
+    Blocks blocks;
+    long long previous = LLONG_MIN;
+    // Block keys need the place: element and section index by x/L in arrival order.
+    for (const auto& e : entries) {
+        const CForce& f = *e.record;
+        const int el = f.GetElementNo(), no = f.GetLoadCombNo();
+        const double x = f.GetXoverL();
+        if (load != CFrameResOrder::LOAD_SORT_LINE_RESULTS && order.GetSort() == 0) {
+            const long long group = leading == 0 ? el : no;
+            const bool separated = plain || leading == 0 || load == CFrameResOrder::LOAD_SORT_LINES;
+            if (group != previous && separated) {
+                out.Add(kCrLf);
+                if (leading == 1 && plain) {
+                    std::string summary;
+                    if (load == CFrameResOrder::LOAD_LOADCASES) order.MakeLoadcaseSummary(no, &summary, &s, nullptr);
+                    out.Add(summary + groupHeading);
+                }
+            }
+            previous = group;
+        }
+        double v[6];
+        PrintOrder(f, v);
+        if (plain) {
+            if (leading == 0)
+                out.Add(Format("%5d%7.2f%5d%12.2f%12.2f%12.2f%12.2f%12.2f%12.2f\r\n", el, x, no, v[0], v[1], v[2], v[3],
+                               v[4], v[5]));
+            else
+                out.Add(Format("%5d%5d%7.2f%12.2f%12.2f%12.2f%12.2f%12.2f%12.2f\r\n", no, el, x, v[0], v[1], v[2], v[3],
+                               v[4], v[5]));
+        } else if (load == CFrameResOrder::LOAD_TRAFFIC) {
+            blocks.Enter(BlockKey(e.block, e.place));
+            if (s.GetTrafLoadPtr(no)) {
+                blocks.Clear();
+                out.Add(kCrLf);
+                out.Add(leading == 0 ? Format("%-12s%5i%-20s%5i%7s%5.2f", "Element No: ", el, ", Traffic load No: ", no,
+                                              ", X/L: ", x)
+                                     : Format("%-20s%5i%-12s%5i%7s%5.2f", "Traffic load No: ", no, ", Element No: ", el,
+                                              ", X/L: ", x));
+                out.Add(Format("\r\n%-s\r\n", std::string(leading == 0 ? 54 : 57, '-').c_str()));
+                out.Add("Lc      Comp              Axial    Shear L    Shear N  Bending L  Bending N    Torsion\r\n");
+                // The governing positions of every track, per component.
+                for (const auto& track : *s.GetTrafLoadPtr(no)->GetTrafTrackList()) {
+                    if (!track) continue;
+                    for (int c = 1; c <= kComponents; ++c) {
+                        std::string text;
+                        if (!store || !store->TrafTrackPosResInBase(0, 0, structNo, el, x, no, track->GetTrafTrackNo(), c,
+                                                                    &text) ||
+                            text.empty())
+                            continue;
+                        std::string line = Format("%2s%-5i%-15s%s\r\n", "", track->GetTrafTrackNo(),
+                                                  kComp[c - 1].positionLabel, text.c_str());
+                        if (line.size() > 100) line = line.substr(0, 97) + "->*\r\n";
+                        blocks.positions[c] += line;
+                    }
+                }
+            }
+            const int c = TrafficComponent(s, no);
+            if (c > 0) {
+                const double value = f.GetForce(kComp[c - 1].forceIndex);
+                if (c <= 6 ? value > 0.0 : value < 0.0) {
+                    blocks.lines[kComp[c - 1].printPosition] =
+                        Format("%5i%3s%-12s%11.2f%11.2f%11.2f%11.2f%11.2f%11.2f\r\n", no, "", kComp[c - 1].lineLabel,
+                               v[0], v[1], v[2], v[3], v[4], v[5]);
+                    blocks.positionText += blocks.positions[c];
+                }
+            }
+            if (c == kComponents) {
+                std::string text = blocks.TakeLines();
+                if (order.GetDetailLevel() >= 1)
+                    text += Details() + blocks.positionText + kCrLf;
+                else
+                    text += kCrLf;
+                blocks.Clear();
+                out.Add(text);
+            }
+        } else if (load == CFrameResOrder::LOAD_SORT_LINES) {
+            blocks.Enter(BlockKey(e.block, e.place));
+            const int c = f.GetCode() - kFirstSortLineCode + 1;
+            if (c == 1) {
+                blocks.Clear();
+                out.Add(kCrLf);
+                out.Add(Format("%14s%5i%14s%5i%7s%5.2f", "Sort.Line No: ", no, ", Element No: ", el, ", X/L: ", x));
+                out.Add(Format("\r\n%-53s\r\n", std::string(52, '-').c_str()));
+                out.Add(leading == 0
+                            ? "Comp               Axial    Shear L    Shear N  Bending L  Bending N    Torsion   Gov. SC\r\n"
+                            : "Comp              Axial    Shear L    Shear N  Bending L  Bending N    Torsion   Gov. SC\r\n");
+            }
+            int governing[20] = {};
+            if (store && !store->GovSortCombInBase(0, 0, structNo, el, x, no, governing))
+                std::fill(governing, governing + 20, 0);
+            const CSortCombLine* line = s.GetSortCombLinePtr(no);
+            if (c >= 1 && c <= kComponents && line && line->GetCalcCode(kComp[c - 1].calcCodeIndex) != 0)
+                blocks.lines[kComp[c - 1].printPosition] = Format("%-12s%11.2f%11.2f%11.2f%11.2f%11.2f%11.2f%8i\r\n",
+                                                                  kComp[c - 1].lineLabel, v[0], v[1], v[2], v[3], v[4],
+                                                                  v[5], governing[c - 1]);
+            if (c == kComponents) out.Add(blocks.TakeLines());
+        }
+        out.Check();
+    }
+}
+
+}  // namespace
+
+void CFrameResOrder::MakeListingFromResOrder(CStructure* structure, int, int, std::vector<std::string>* out) {
+    if (!out || !structure) return;
+    if (m_Load < LOAD_LOADCASES || m_Load > LOAD_SORT_LINE_RESULTS) return;
+    out->clear();
+    out->emplace_back();
+    Chunks chunks(out);
+    switch (m_Item) {
+    case ITEM_DISPLACEMENTS: DispTable(*this, *structure, chunks); break;
+    case ITEM_SECTION_FORCES: ForceTable(*this, *structure, chunks); break;
+    case ITEM_REACTIONS: WriteReactions(*this, *structure, CodesOf(m_Load), chunks); break;
+    case ITEM_LOAD_SUMS: WriteLoadSums(*this, *structure, chunks); break;
+    case ITEM_SUM_CHECK: WriteSumCheck(*this, *structure, chunks); break;
+    default: break;  // modes, accelerations, steel utilisation and stresses are not listed yet
+    }
+}

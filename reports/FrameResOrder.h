@@ -1,0 +1,108 @@
+#pragma once
+// CFrameResOrder: a stored request for one frame result table (displacements, section forces,
+// reactions, load sums, the combination sum check): which item, for which loads (load code and load
+// intervals), for which nodes or elements (item intervals), in which order (leading, sort, sort
+// component) and how (detail level, local element axes). The frame report keeps a list of them;
+// the listing dialog and the output command build one per table.
+//
+// The order owns its two interval lists. MakeListingFromResOrder turns it into text: it empties the
+// caller's list of strings and refills it with chunks of whole lines ("\r\n"), each chunk ending
+// after the record that takes it past 59900 characters. It reads the model and its result store and
+// never writes either; the only change it makes to the order is resetting local element axes that
+// name a missing element.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/Interval.h"
+
+class CStructure;
+class CVexaBase;
+
+using CIntervalList = std::vector<std::unique_ptr<CInterval>>;
+
+class CFrameResOrder {
+public:
+    // Items (kind of table).
+    enum Item : int {
+        ITEM_DISPLACEMENTS = 0,
+        ITEM_SECTION_FORCES = 1,
+        ITEM_REACTIONS = 2,
+        ITEM_LOAD_SUMS = 3,
+        ITEM_SUM_CHECK = 10,
+    };
+    // Load codes (kind of load numbers).
+    enum LoadCode : int {
+        LOAD_LOADCASES = 0,
+        LOAD_COMBINATIONS = 1,
+        LOAD_TRAFFIC = 2,
+        LOAD_SORT_LINES = 3,
+        LOAD_SORT_LINE_RESULTS = 4,
+    };
+    // A chunk of the output is closed after the record that takes it past this many characters.
+    static constexpr std::size_t kChunkLimit = 59900;
+
+    CFrameResOrder();
+    CFrameResOrder(int chapter, int part);
+    // Copies number, label and the nine settings; the intervals are copied into new lists.
+    CFrameResOrder(const CFrameResOrder& other);
+    CFrameResOrder& operator=(const CFrameResOrder&) = delete;
+    virtual ~CFrameResOrder();
+
+    // Item, load, leading, sort and sort component to 0, both interval lists emptied.
+    void Empty();
+
+    int GetResOrderNo() const { return m_ResOrderNo; }
+    void SetResOrderNo(int no) { m_ResOrderNo = no; }
+    std::string GetLabel() const { return m_Label; }
+    void SetLabel(const std::string& label) { m_Label = label; }
+    int GetChap() const { return m_Chap; }
+    void SetChap(int chap) { m_Chap = chap; }
+    int GetPart() const { return m_Part; }
+    void SetPart(int part) { m_Part = part; }
+    int GetItem() const { return m_Item; }
+    void SetItem(int item) { m_Item = item; }
+    int GetLoad() const { return m_Load; }
+    void SetLoad(int load) { m_Load = load; }
+    // 0 the node or element is the outer loop, 1 the load; any other value collects nothing.
+    int GetLeading() const { return m_Leading; }
+    void SetLeading(int leading) { m_Leading = leading; }
+    // 0 or negative no sorting, 1 descending, 2 or more ascending (equal values in arrival order).
+    int GetSort() const { return m_Sort; }
+    void SetSort(int sort) { m_Sort = sort; }
+    int GetSortComp() const { return m_SortComp; }
+    void SetSortComp(int comp) { m_SortComp = comp; }
+    int GetDetailLevel() const { return m_DetailLevel; }
+    void SetDetailLevel(int level) { m_DetailLevel = level; }
+    // 0 global axes; an element number turns displacements into that element's axes.
+    int GetLocalElemAxis() const { return m_LocalElemAxis; }
+    void SetLocalElemAxis(int elementNo) { m_LocalElemAxis = elementNo; }
+
+    CIntervalList* GetItemIntervalList() { return &m_ItemIntervals; }
+    CIntervalList* GetLoadIntervalList() { return &m_LoadIntervals; }
+    void AddItemInterval(int from, int to);
+    void AddLoadInterval(int from, int to);
+
+    // The table as text chunks (see the note at the top). The two ints are not read. A load code
+    // outside 0..4 leaves the list as it was; an item without a table gives one empty string.
+    void MakeListingFromResOrder(CStructure* structure, int unused1, int unused2, std::vector<std::string>* out);
+
+    // The summary block of a dynamic load case that heads its group when loads lead. Dynamic load
+    // results are not listed yet: the text is left untouched.
+    void MakeLoadcaseSummary(int loadcaseNo, std::string* text, CStructure* structure, CVexaBase* base) const;
+
+private:
+    int m_ResOrderNo = 0;
+    std::string m_Label;
+    int m_Chap = 0;
+    int m_Part = 0;
+    int m_Item = 0;
+    int m_Load = 0;
+    int m_Leading = 0;
+    int m_Sort = 0;
+    int m_SortComp = 0;
+    int m_DetailLevel = 1;
+    int m_LocalElemAxis = 0;
+    CIntervalList m_ItemIntervals;
+    CIntervalList m_LoadIntervals;
+};

@@ -1,0 +1,311 @@
+// The result tables that read while they write: support reactions (item 2), sums of applied loads
+// and reactions (item 3) and the combination sum check (item 10).
+//
+// The sum check splits a stored combination result into its load cases through the combination
+// tracer and prints the stored result beside it ("DB. sum"). Sorted combinations are recomputed for
+// the element first, so that the split and the sum describe the same results; that recomputation
+// runs on a scratch store holding copies of the element's section forces, installed in the
+// structure only for the one load number (ScratchStore). A listing never changes a stored result.
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/CombServer.h"
+#include "analysis/DesignSection.h"
+#include "analysis/Element.h"
+#include "analysis/MemResBase.h"
+#include "analysis/SortComb.h"
+#include "analysis/SortCombLine.h"
+#include "model/Loadcase.h"
+#include "model/Loadcomb.h"
+#include "model/Node.h"
+#include "model/Structure.h"
+#include "platform/Format.h"
+#include "reports/FrameResListing.h"
+#include "reports/FrameResOrder.h"
+#include "reports/ListServer.h"
+
+using vx::Format;
+
+namespace vx::resorder {
+
+namespace {
+
+const char* const kCrLf = "\r\n";
+
+// The load numbers of a reaction table's load interval: from -1 is 0 to 0 for sort lines too;
+// traffic loads are the model's own.
+std::vector<int> ReactionLoadNumbers(const CStructure& s, int load, const CInterval& interval) {
+    std::vector<int> numbers;
+    if (load == CFrameResOrder::LOAD_TRAFFIC) return TrafLoadNumbers(s, interval);
+    Span span;
+    if (load == CFrameResOrder::LOAD_SORT_LINES && interval.GetFrom() == -1)
+        span = {0, 0};
+    else
+        span = LoadSpan(s, load, interval);
+    for (long long n = span.from; n <= span.to; ++n) numbers.push_back(static_cast<int>(n));
+    return numbers;
+}
+
+}  // namespace
+
+void WriteReactions(CFrameResOrder& order, CStructure& s, const std::vector<int>& codes, Chunks& out) {
+    const int load = order.GetLoad();
+    const int leading = order.GetLeading();
+    if (leading != 0 && leading != 1) return;
+    if (leading == 0)
+        out.Add(load == 0 ? " Node   Lc         PX          PY          PZ          MX          MY          MZ\r\n"
+                          : " Node Comb         PX          PY          PZ          MX          MY          MZ\r\n");
+    else
+        out.Add(load == 0 ? "   Lc Node        PX          PY          PZ          MX          MY          MZ\r\n"
+                          : " Comb Node        PX          PY          PZ          MX          MY          MZ\r\n");
+    out.Add(Format("%22s%12s%12s%12s%12s%12s\r\n", "[kN]", "[kN]", "[kN]", "[kNm]", "[kNm]", "[kNm]"));
+
+    CMemResBase* store = s.GetMemResBasePtr();
+    if (!store) return;
+    const int structNo = s.GetNo();
+    // Stored reactions act on the structure; the table shows the support's force, sign reversed.
+    const auto line = [&](int node, int no, int first, int second) {
+        bool any = false;
+        const std::vector<int> traffic{1};
+        for (int code : load == CFrameResOrder::LOAD_TRAFFIC ? traffic : codes) {
+            double r[6] = {};
+            if (!store->NodeReactionInBase(0, 0, structNo, node, code, no, r)) continue;
+            out.Add(Format("%5d%5d%12.2f%12.2f%12.2f%12.2f%12.2f%12.2f\r\n", first, second, -r[0], -r[1], -r[2], -r[3],
+                           -r[4], -r[5]));
+            out.Check();
+            any = true;
+        }
+        return any;
+    };
+    if (leading == 0) {
+        for (const auto& ni : *order.GetItemIntervalList()) {
+            if (!ni) continue;
+            const Span nodes = NodeSpan(s, *ni);
+            for (long long n = nodes.from; n <= nodes.to; ++n) {
+                bool any = false;
+                for (const auto& li : *order.GetLoadIntervalList()) {
+                    if (!li) continue;
+                    for (int l : ReactionLoadNumbers(s, load, *li))
+                        any = line(static_cast<int>(n), l, static_cast<int>(n), l) || any;
+                }
+                if (any) out.Add(kCrLf);
+            }
+        }
+    } else {
+        for (const auto& li : *order.GetLoadIntervalList()) {
+            if (!li) continue;
+            for (int l : ReactionLoadNumbers(s, load, *li)) {
+                for (const auto& ni : *order.GetItemIntervalList()) {
+                    if (!ni) continue;
+                    const Span nodes = NodeSpan(s, *ni);
+                    for (long long n = nodes.from; n <= nodes.to; ++n)
+                        line(static_cast<int>(n), l, l, static_cast<int>(n));
+                }
+                out.Add(kCrLf);
+            }
+        }
+    }
+}
+
+void WriteLoadSums(CFrameResOrder& order, CStructure& s, Chunks& out) {
+    const int load = order.GetLoad();
+    out.Add(load == 0 ? "   Lc                                PX          PY          PZ\r\n"
+                      : " Comb                                PX          PY          PZ\r\n");
+    out.Add(Format("%40s%12s%12s\r\n", "[kN]", "[kN]", "[kN]"));
+    out.Add(kCrLf);
+    if (load != CFrameResOrder::LOAD_LOADCASES && load != CFrameResOrder::LOAD_COMBINATIONS) return;
+    if (load == CFrameResOrder::LOAD_COMBINATIONS && (!s.GetLoadcombList() || s.GetLoadcombList()->IsEmpty())) return;
+    for (const auto& li : *order.GetLoadIntervalList()) {
+        if (!li) continue;
+        const Span span = LoadSpan(s, load, *li);
+        for (long long n = span.from; n <= span.to; ++n) {
+            double app[6] = {}, rea[6] = {};
+            if (load == CFrameResOrder::LOAD_LOADCASES) {
+                const CLoadcase* lc = s.GetLoadcasePtr(static_cast<int>(n));
+                if (!lc || lc->GetTraffic()) continue;
+                lc->GetSumAppForces(app);
+                lc->GetSumReaForces(rea);
+            } else {
+                const CLoadcomb* comb = s.GetLoadcombPtr(static_cast<int>(n));
+                if (!comb) continue;
+                comb->GetSumAppForces(app);
+                comb->GetSumReaForces(rea);
+            }
+            out.Add(Format("%5d   %-20s%12.2f%12.2f%12.2f\r\n", static_cast<int>(n), "Sum applied loads", app[0], app[1],
+                           app[2]));
+            out.Check();
+            out.Add(Format("        %-20s%12.2f%12.2f%12.2f\r\n", "Sum reaction forces", rea[0], rea[1], rea[2]));
+            out.Add(kCrLf);
+        }
+    }
+}
+
+namespace {
+
+// A scratch result store with copies of every section force stored for one element, installed in
+// the structure for the guard's lifetime; the model's own store is put back when it ends.
+class ScratchStore {
+public:
+    ScratchStore(CStructure& s, int elementNo) : m_S(s) {
+        auto scratch = std::make_unique<CMemResBase>(&s);
+        if (const CMemResBase* model = s.GetMemResBasePtr()) {
+            CMemResNode* kind = model->GetRootNode() ? model->GetRootNode()->GetChildByID(RES_ITEM_SECT_FORCE) : nullptr;
+            for (int i = 0; kind && i < kind->GetSize(); ++i) {
+                const CMemResNode* code = kind->GetChild(i);
+                for (int j = 0; code && j < code->GetSize(); ++j) {
+                    const CMemResNode* number = code->GetChild(j);
+                    const CMemResNode* element = number ? number->GetChildByID(elementNo) : nullptr;
+                    for (int k = 0; element && k < element->GetSize(); ++k) {
+                        const CMemResNode* section = element->GetChild(k);
+                        const CMemResForce* f = section ? section->GetPayload<CMemResForce>() : nullptr;
+                        if (!f) continue;
+                        int limitState = static_cast<int>((*f)[6]), longTerm = static_cast<int>((*f)[7]);
+                        scratch->SetForce(code->GetID(), number->GetID(), elementNo, section->GetData(), limitState,
+                                          longTerm, f->data());
+                    }
+                }
+            }
+        }
+        m_Model = s.SetMemResBasePtr(std::move(scratch));
+    }
+    ~ScratchStore() { m_S.SetMemResBasePtr(std::move(m_Model)); }
+    ScratchStore(const ScratchStore&) = delete;
+    ScratchStore& operator=(const ScratchStore&) = delete;
+
+private:
+    CStructure& m_S;
+    std::unique_ptr<CMemResBase> m_Model;
+};
+
+// The load numbers of the sum check: sorted combinations (load code 2) are walked over their own
+// list, the others as the result tables walk them.
+std::vector<int> SumCheckNumbers(const CStructure& s, int load, const CInterval& interval) {
+    std::vector<int> numbers;
+    Span span;
+    if (load == CFrameResOrder::LOAD_TRAFFIC) {
+        const auto* list = s.GetSortCombList();
+        if (interval.GetFrom() != -1) {
+            span = {interval.GetFrom(), interval.GetTo()};
+            long long lo = 0, hi = -1;
+            if (list && !list->IsEmpty()) {
+                lo = LLONG_MAX;
+                hi = LLONG_MIN;
+                for (const CSortComb* c : *list) {
+                    if (!c) continue;
+                    lo = std::min<long long>(lo, c->GetSortCombNo());
+                    hi = std::max<long long>(hi, c->GetSortCombNo());
+                }
+            }
+            span.from = std::max(span.from, lo);
+            span.to = std::min(span.to, hi);
+        } else if (!list || list->IsEmpty()) {
+            span = {0, 0};
+        } else {
+            span = {list->GetHead()->GetSortCombNo(), list->GetTail()->GetSortCombNo()};
+        }
+    } else {
+        span = LoadSpan(s, load, interval);
+    }
+    for (long long n = span.from; n <= span.to; ++n) numbers.push_back(static_cast<int>(n));
+    return numbers;
+}
+
+}  // namespace
+
+void WriteSumCheck(CFrameResOrder& order, CStructure& s, Chunks& out) {
+    const int load = order.GetLoad();
+    if (load == CFrameResOrder::LOAD_LOADCASES) return;  // a load case is not split
+    const int structNo = s.GetNo();
+    const int count = (load == CFrameResOrder::LOAD_TRAFFIC || load == CFrameResOrder::LOAD_SORT_LINES) ? 12 : 1;
+    for (const auto& ei : *order.GetItemIntervalList()) {
+        if (!ei) continue;
+        const Span elements = ElementSpan(s, *ei);
+        for (long long en = elements.from; en <= elements.to; ++en) {
+            CElement* element = s.GetElementPtr(static_cast<int>(en));
+            if (!element || element->GetSectionListPtr()->empty()) continue;
+            const int elementNo = static_cast<int>(en);
+            std::vector<double> sections;
+            const int nSections = static_cast<int>(element->GetSectionListPtr()->size());
+            if (order.GetLeading() == 0)
+                for (int i = 0; i < nSections; ++i) sections.push_back(element->GetDesignSection(i)->GetXoverL());
+            else if (order.GetLeading() == 1)
+                sections.push_back(element->GetDesignSection(0)->GetXoverL());
+            else if (order.GetLeading() == 2)
+                sections.push_back(element->GetDesignSection(nSections - 1)->GetXoverL());
+            for (double x : sections) {
+                for (const auto& li : *order.GetLoadIntervalList()) {
+                    if (!li) continue;
+                    for (int no : SumCheckNumbers(s, load, *li)) {
+                        std::unique_ptr<ScratchStore> scratch;
+                        CCombServer server(&s, nullptr);
+                        if (load == CFrameResOrder::LOAD_TRAFFIC) {
+                            scratch = std::make_unique<ScratchStore>(s, elementNo);
+                            server.CalcComb(elementNo);
+                        }
+                        CMemResBase* store = s.GetMemResBasePtr();
+                        for (int k = 0; k < count; ++k) {
+                            if (order.GetSort() != 0 && order.GetSort() != k) continue;
+                            CLoadfactList parts;
+                            std::string name, govName;
+                            int missing = 0, method = 0, governingNo = 0;
+                            double f[8] = {};
+                            int limitState = 0, longTerm = 0;
+                            if (load == CFrameResOrder::LOAD_COMBINATIONS) {
+                                const CLoadcomb* comb = s.GetLoadcombPtr(no);
+                                if (!comb) continue;
+                                name = const_cast<CLoadcomb*>(comb)->GetName();
+                                server.SplitLoadComb(comb, &parts, 1.0, k, elementNo, x);
+                                if (!store || !store->SectionForceInBase(0, 0, structNo, elementNo, x, 2, no, limitState,
+                                                                         longTerm, f))
+                                    missing = 1;
+                            } else if (load == CFrameResOrder::LOAD_TRAFFIC) {
+                                CSortComb* comb = s.GetSortCombPtr(no);
+                                if (!comb) continue;
+                                name = *comb->GetName();
+                                method = comb->GetCombMethod();
+                                server.SplitSortComb(comb, &parts, 1.0, k, elementNo, x);
+                                if (!store || !store->SectionForceInBase(0, 0, structNo, elementNo, x, 21 + k, no,
+                                                                         limitState, longTerm, f))
+                                    missing = 1;
+                            } else {
+                                const CSortCombLine* line = s.GetSortCombLinePtr(no);
+                                if (line) name = line->GetName();
+                                if (!store || !store->SectionForceInBase(0, 0, structNo, elementNo, x, 41 + k, no,
+                                                                         limitState, longTerm, f)) {
+                                    missing = 1;
+                                } else {
+                                    // The store keeps twenty governing numbers per place.
+                                    int governing[20] = {};
+                                    if (store->GovSortCombInBase(0, 0, structNo, elementNo, x, no, governing)) {
+                                        governingNo = governing[k];
+                                        if (CSortComb* gov = s.GetSortCombPtr(governingNo)) {
+                                            govName = *gov->GetName();
+                                            method = gov->GetCombMethod();
+                                            server.SplitSortComb(gov, &parts, 1.0, k, elementNo, x);
+                                        }
+                                    }
+                                }
+                            }
+                            if (parts.empty()) continue;
+                            std::string block;
+                            CListServer tracer(&s);
+                            tracer.MakeCombTracerListing(block, &parts, elementNo, x, k, method, 1, load + 1, governingNo,
+                                                         no, name, govName);
+                            block += Format("%6s %-15s  %12s", "", "", "DB. sum  :");
+                            if (missing)
+                                block += "Error! not all results were found!\r\n";
+                            else
+                                block += Format("%10.1f %10.1f %10.1f %10.1f %10.1f %10.1f\r\n", f[0], f[1], f[2], f[3],
+                                                f[4], f[5]);
+                            block += std::string(101, '-') + "\r\n\r\n";
+                            out.Add(block);
+                            out.Check();
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+}  // namespace vx::resorder
