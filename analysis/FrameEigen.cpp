@@ -217,34 +217,46 @@ int CFrame::SolveDynamicAnalysis(int modeCount, int equationCount, int, int, int
 void CFrame::CalcModalMass() {
     CModel* model = m_Structure ? m_Structure->GetModelPtr(m_ModelNo) : nullptr;
     if (!model) return;
+    // The lumped masses of each element end, counted only in the directions the end's node does
+    // not hold: the same for every mode.
+    struct End {
+        int node;
+        double m[6];
+    };
+    std::vector<End> ends;
+    for (const auto& e : m_Elements) {
+        if (!e || e->GetNo() < 1 || e->GetType() < 1) continue;
+        double lumped[12] = {};
+        for (const auto& ms : *e->GetMassList()) {
+            double m[12];
+            e->FixedEndMass(m_Structure, ms.get(), m, 2, m_AnType);
+            for (int i = 0; i < 12; ++i) lumped[i] += m[i];
+        }
+        const int numbers[2] = {e->GetNodeNo1(), e->GetNodeNo2()};
+        for (int end = 0; end < 2; ++end) {
+            const CNode* node = GetNodePtr(numbers[end]);
+            if (!node) continue;
+            End x{numbers[end], {}};
+            bool any = false;
+            for (int k = 0; k < 6; ++k) {
+                x.m[k] = node->GetFix(k) != 1 ? lumped[6 * end + k] : 0.0;
+                any = any || x.m[k] != 0.0;
+            }
+            if (any) ends.push_back(x);
+        }
+    }
     for (const auto& mode : *model->GetEigenModeList()) {
         if (!mode) continue;
         double g[6] = {0, 0, 0, 0, 0, 0};
-        if (mode->GetCalcStatus() == -1 || !m_MemResBase) {
-            mode->SetModalMass(g);
-            continue;
-        }
-        for (const auto& e : m_Elements) {
-            if (!e || e->GetNo() < 1 || e->GetType() < 1) continue;
-            double lumped[12] = {};
-            for (const auto& ms : *e->GetMassList()) {
-                double m[12];
-                e->FixedEndMass(m_Structure, ms.get(), m, 2, m_AnType);
-                for (int i = 0; i < 12; ++i) lumped[i] += m[i];
-            }
-            const int ends[2] = {e->GetNodeNo1(), e->GetNodeNo2()};
-            for (int end = 0; end < 2; ++end) {
-                const CNode* node = GetNodePtr(ends[end]);
+        if (mode->GetCalcStatus() != -1 && m_MemResBase)
+            for (const End& x : ends) {
                 CDisplace phi;
-                if (!node || !m_MemResBase->EigenModeDisplInBase(0, 0, m_StructureNo, m_ModelNo, mode->GetEigenModeNo(),
-                                                                 ends[end], &phi))
+                // A node without a stored shape contributes nothing.
+                if (!m_MemResBase->EigenModeDisplInBase(0, 0, m_StructureNo, m_ModelNo, mode->GetEigenModeNo(), x.node,
+                                                        &phi))
                     continue;
-                const double c[6] = {phi.GetUx(),   phi.GetUy(),   phi.GetUz(),
-                                     phi.GetRotx(), phi.GetRoty(), phi.GetRotz()};
-                for (int k = 0; k < 6; ++k)
-                    if (node->GetFix(k) != 1) g[k] += lumped[6 * end + k] * c[k] * c[k];
+                for (int k = 0; k < 6; ++k) g[k] += x.m[k] * phi.GetDisp(k) * phi.GetDisp(k);
             }
-        }
         mode->SetModalMass(g);
     }
 }

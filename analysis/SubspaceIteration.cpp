@@ -138,30 +138,60 @@ SturmResult CheckSturm(CBandSolver* work, const std::vector<double>& band, const
 
 namespace {
 
-// c (n × q) = a (n × q) · s (q × q, row-major, first `cols` columns), columns of n values.
+// c (n × q) = a (n × q) · s (q × q, row-major, first `cols` columns), columns of n values. Rows
+// are taken in chunks that stay in the cache while every column of c passes over them.
 void MultiplyBlock(const double* a, int n, int q, const double* s, int cols, double* c) {
-    std::fill(c, c + static_cast<size_t>(n) * cols, 0.0);
-    for (int j = 0; j < cols; ++j) {
-        double* cj = c + static_cast<size_t>(j) * n;
-        for (int k = 0; k < q; ++k) {
-            const double f = s[static_cast<size_t>(k) * q + j];
-            if (f == 0.0) continue;
-            const double* ak = a + static_cast<size_t>(k) * n;
-            for (int i = 0; i < n; ++i) cj[i] += f * ak[i];
+    constexpr int kChunk = 256;
+    for (int r0 = 0; r0 < n; r0 += kChunk) {
+        const int r1 = std::min(n, r0 + kChunk);
+        for (int j = 0; j < cols; ++j) {
+            double* cj = c + static_cast<size_t>(j) * n;
+            for (int i = r0; i < r1; ++i) cj[i] = 0.0;
+            for (int k = 0; k < q; ++k) {
+                const double f = s[static_cast<size_t>(k) * q + j];
+                if (f == 0.0) continue;
+                const double* ak = a + static_cast<size_t>(k) * n;
+                for (int i = r0; i < r1; ++i) cj[i] += f * ak[i];
+            }
         }
     }
 }
 
-// Upper triangle of xᵀ·y into the full symmetric q × q matrix out (row-major).
+// Upper triangle of xᵀ·y into the full symmetric q × q matrix out (row-major). Four columns of y
+// share each pass over a column of x, with a sum of their own each (the sums are independent, so
+// the loop keeps the processor busy although their order is fixed).
 void Project(const double* x, const double* y, int n, int q, double* out) {
-    for (int i = 0; i < q; ++i)
-        for (int j = i; j < q; ++j) {
-            const double* xi = x + static_cast<size_t>(i) * n;
+    auto put = [out, q](int i, int j, double s) {
+        out[static_cast<size_t>(i) * q + j] = out[static_cast<size_t>(j) * q + i] = s;
+    };
+    for (int i = 0; i < q; ++i) {
+        const double* xi = x + static_cast<size_t>(i) * n;
+        int j = i;
+        for (; j + 4 <= q; j += 4) {
+            const double* y0 = y + static_cast<size_t>(j) * n;
+            const double* y1 = y0 + n;
+            const double* y2 = y1 + n;
+            const double* y3 = y2 + n;
+            double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
+            for (int r = 0; r < n; ++r) {
+                const double v = xi[r];
+                s0 += v * y0[r];
+                s1 += v * y1[r];
+                s2 += v * y2[r];
+                s3 += v * y3[r];
+            }
+            put(i, j, s0);
+            put(i, j + 1, s1);
+            put(i, j + 2, s2);
+            put(i, j + 3, s3);
+        }
+        for (; j < q; ++j) {
             const double* yj = y + static_cast<size_t>(j) * n;
             double s = 0.0;
             for (int r = 0; r < n; ++r) s += xi[r] * yj[r];
-            out[static_cast<size_t>(i) * q + j] = out[static_cast<size_t>(j) * q + i] = s;
+            put(i, j, s);
         }
+    }
 }
 
 }  // namespace
