@@ -151,6 +151,22 @@ TEST_F(EigenCommandTest, ShortCantileverTurnsTheRotationIntoTheLargestComponent)
     EXPECT_NEAR(g[2], 10.0 * 4.0 / 9.0, 1e-9);  // 4.444 t
 }
 
+TEST_F(EigenCommandTest, SlaveNodesMoveRigidlyWithTheirFinalMaster) {
+    Cantilever(2.0);
+    // Node 3 hangs 1 m above the tip on node 2, node 4 1 m above node 3 on node 3 (a chain).
+    Lines({"NODE, 3, 0, 0, 2, 0, 1", "NODE, 4, 0, 0, 2, 0, 2", "BOUNDINS, 3, 0, 0, 2"});
+    ASSERT_EQ(Run("BOUNDINS, 4, 0, 0, 3", 0), 0) << m_messages;
+    ASSERT_EQ(Run("SOLVE, EIGEN, 1"), 0) << m_messages;
+    // u(S) = u(M) + θ(M) × (S − M) with the tip's Uz 1 and Roty −0.75.
+    const double rows[][3] = {{3, -0.75, 1.0}, {4, -1.5, 1.0}};
+    for (const auto& r : rows) {
+        const CDisplace d = Shape(1, static_cast<int>(r[0]));
+        EXPECT_NEAR(d.GetUx(), r[1], 1e-9) << r[0];
+        EXPECT_NEAR(d.GetUz(), r[2], 1e-9) << r[0];
+        EXPECT_NEAR(d.GetRoty(), -0.75, 1e-9) << r[0];
+    }
+}
+
 TEST_F(EigenCommandTest, ModeCountsAgainstTheNumberOfMasses) {
     Cantilever(2.0);
     // Two modes need four vectors, but three masses give only three: the vectors are capped.
