@@ -301,6 +301,24 @@ int CAnalysis::RunAnalysis(CStructure* structure, vx::CStaticText* info, vx::CSt
             log(infoText);
             if (run == 1) Change(structure, m_ModelNo, 826, 5);
         }
+    } else if (m_AnType == 4 && run == 1) {
+        if (group) model->SetNoOfModes(group->GetNoOfModes());
+        Change(structure, m_ModelNo, 822, 99);
+        model->DeleteAllEigenModes();
+        Show(progress, vx::Format("%s %5i\r\n", "Deleting old modes for model:", m_ModelNo));
+        if (deleteOld && store) store->DeleteEigenModeRes(0, structNo, m_ModelNo);
+        both("Building system matrices!\r\n");
+        if (frame->RunSystemAnalysis(progress) == 0) run = 0;
+        // The solver's errors fail the run with their causes; its warnings (modes that did not
+        // converge, missing frequencies) stand in the info text.
+        *errors += frame->GetRunErrors();
+        *warnings += frame->GetRunWarnings();
+        KeepStatistics(frame.get());
+        infoText += Statistics(this, false);
+        infoText += frame->GetRunWarnings();
+        Show(info, infoText);
+        log(infoText);
+        if (run == 1) Change(structure, m_ModelNo, 822, 5);
     } else if (run == 1 && m_AnType >= 1 && m_AnType <= 8) {
         const std::string text = vx::Format("Analysis type %i (%s) is not available yet.\r\n", m_AnType, TypeWord(m_AnType));
         log(text);

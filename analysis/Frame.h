@@ -203,10 +203,30 @@ public:
     // 1 when built, 0 (with the run's message) when not.
     int AssembleBand(std::vector<double>* band, int* equations, int* bandWidth);
 
-    // --- dynamic and stability solutions (refuse until they are built: 0)
+    // --- eigenvalue analysis (analysis/FrameEigen.cpp)
+    // The lowest modeCount eigenfrequencies and mode shapes of the system that RunSystemAnalysis of
+    // an eigenvalue frame has assembled (outside it: an error and 0). Frequencies go to the model's
+    // eigen modes, shapes (largest component +1) to the result store. 1 when stored; on a failure
+    // 0, an error naming the cause, and every mode 1..modeCount failed (status -1, frequency 0).
     int SolveDynamicAnalysis(int modeCount, int equationCount, int elementCount, int bandWidth, int blockCount,
                              int blockSize, vx::CStaticText* status);
+    // Modal masses (t) of every eigen mode of the frame's model from the stored shapes and the
+    // lumped element masses; held directions and failed modes count nothing.
     void CalcModalMass();
+    // The errors and warnings of the last system analysis's eigenvalue solution, as reported.
+    const std::string& GetRunErrors() const { return m_RunErrors; }
+    const std::string& GetRunWarnings() const { return m_RunWarnings; }
+    // Figures of the last eigenvalue solution: iteration vectors, iterations, and the wall time of
+    // the solution (Sturm check included) and of its one factorisation of K.
+    struct EigenFigures {
+        int q = 0;
+        int iterations = 0;
+        double solveSeconds = 0.0;
+        double factorSeconds = 0.0;
+    };
+    const EigenFigures& GetEigenFigures() const { return m_EigenFigures; }
+
+    // --- dynamic and stability solutions (refuse until they are built: 0)
     int WindAnalysis(vx::CStaticText* progress);
     int EarthquakeAnalysis(vx::CStaticText* progress);
     int BRunSystemAnalysis(vx::CStaticText* progress);
@@ -302,6 +322,15 @@ private:
     int MakeLoadMatrix(StaticSystem* sys);
     int MakeMassMatrix(StaticSystem* sys, std::vector<double>* mass);
     int AddStiffness(StaticSystem* sys) const;
+    // 41003 "Node no.: n" for the equations given while fewer than five have been warned about.
+    int WarnPivots(const StaticSystem& sys, const std::vector<int>& equations, int* warned) const;
+    void EigenError(const std::string& text);
+    void EigenWarning(const std::string& text);
+    // The frame's model gets new eigen modes 1..n, n its number of modes; returns n (0 without a
+    // model).
+    int PrepareEigenModes();
+    // Modes first..last of the frame's model: status -1, frequency 0.
+    void FailEigenModes(int first, int last);
     int SolveEquations(StaticSystem* sys, vx::CStaticText* status);
     CMemResBase* TargetStore() const;
 
@@ -316,6 +345,10 @@ private:
 
     int m_RunStats[10] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     double m_RunSeconds[kRunPhaseCount] = {};
+    // The system of the running system analysis (null outside it) and its reported texts.
+    StaticSystem* m_System = nullptr;
+    std::string m_RunErrors;
+    EigenFigures m_EigenFigures;
     std::string m_Name;
     int m_AnType = AN_STATIC;
     CStructure* m_Structure = nullptr; // not owned

@@ -25,12 +25,15 @@
 #include "analysis/Element.h"
 #include "analysis/FrameStatic.h"
 #include "analysis/MemResBase.h"
+#include "analysis/SubspaceIteration.h"
 #include "model/Load.h"
 #include "model/Loadcase.h"
 #include "model/Mass.h"
+#include "model/Model.h"
 #include "model/Node.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
+#include "platform/MemoryBudget.h"
 #include "platform/Progress.h"
 
 namespace {
@@ -311,7 +314,8 @@ int CFrame::MakeMassMatrix(StaticSystem* sys, std::vector<double>* mass) {
             ElementMap map;
             map.mass = m;
             int badNode = 0;
-            if (!MapElement(*sys, *e, &map, &badNode)) continue;
+            // The element pass has mapped every element already; one that fails here was refused.
+            if (!MapElement(*sys, *e, &map, &badNode)) return 0;
             for (int i = 0; i < map.order; ++i)
                 if (map.eq[i] >= 1) (*mass)[static_cast<size_t>(map.eq[i] - 1)] += m[i];
         }
@@ -357,6 +361,8 @@ int CFrame::AddStiffness(StaticSystem* sys) const {
 int CFrame::RunSystemAnalysis(vx::CStaticText* status) {
     for (int& v : m_RunStats) v = 0;
     for (double& t : m_RunSeconds) t = 0.0;
+    m_RunErrors.clear();
+    m_RunWarnings.clear();
     if (m_AnType < AN_STATIC || m_AnType > AN_EIGEN) return NotAvailableYet("This analysis type's system solution");
     if (m_AnType != AN_EIGEN && (m_Loadcases.empty() || m_Elements.empty() || m_Nodes.empty())) {
         DisplayMessage(MSG_ERROR, 41008, nullptr);
@@ -380,6 +386,7 @@ int CFrame::RunSystemAnalysis(vx::CStaticText* status) {
 
     StaticSystem sys;
     auto clock = std::chrono::steady_clock::now();
+    int modeCount = 0;
     int ok = NumberEquations(&sys);
     m_RunSeconds[kRunNumbering] = Lap(&clock);
     if (ok) ok = MakeElementMatrix(&sys);
@@ -392,33 +399,63 @@ int CFrame::RunSystemAnalysis(vx::CStaticText* status) {
             if (!(lc->GetExternal() && lc->GetActive())) ++sys.loadColumns;
             if (!lc->GetExternal()) ++sys.filledColumns;
         }
-        if (m_AnType == AN_EIGEN) sys.loadColumns = 1;
+        if (m_AnType == AN_EIGEN) {
+            modeCount = PrepareEigenModes();
+            sys.loadColumns = modeCount;
+        }
         if (m_AnType != AN_EIGEN && sys.filledColumns == 0) {
             // Nothing to solve for: no load case that is not external.
             DisplayMessage(MSG_ERROR, 41008, nullptr);
             ok = 0;
         }
     }
+    if (ok && m_AnType == AN_EIGEN && modeCount < 1) {
+        const std::string text = "Error! Solving eigenmodes:\r\nNo eigenmode is requested.\r\n";
+        m_RunErrors += text;
+        DisplayMessage(MSG_ERROR, 0, &text);
+        ok = 0;
+    }
     if (ok) {
-        const BandMemory outcome = sys.solver.Allocate(n, std::max(sys.bandWidth, 1), sys.loadColumns);
+        const int w = std::max(sys.bandWidth, 1);
+        BandMemory outcome = BandMemory::Ok;
+        if (m_AnType == AN_EIGEN) {
+            // The subspace iteration keeps an unfactored copy of the band and three blocks of q
+            // vectors besides the solver's own storage.
+            const int q = std::min(SubspaceSize(modeCount), n);
+            const std::uint64_t bytes = CBandSolver::SolutionBytes(n, w, w + 3 * q);
+            outcome = bytes == 0                      ? BandMemory::BadSize
+                      : bytes > vx::GetMemoryBudget() ? BandMemory::OverBudget
+                                                      : sys.solver.Allocate(n, w, 0);
+        } else {
+            outcome = sys.solver.Allocate(n, w, sys.loadColumns);
+        }
         if (outcome != BandMemory::Ok) {
             DisplayMessage(MSG_ERROR, BandMemoryMessage(outcome), nullptr);
             ok = 0;
         }
     }
+    // An eigenvalue frame's equations are cut into two blocks of (n + 1) / 2 rows for the
+    // starting vectors; the statistics say so.
+    const int blockCount = m_AnType == AN_EIGEN ? 2 : 1;
+    const int blockSize = m_AnType == AN_EIGEN ? (n + 1) / 2 : n;
     if (ok) {
         m_RunStats[0] = n;
         m_RunStats[1] = sys.bandWidth;
-        m_RunStats[2] = 1;
-        m_RunStats[3] = n;
+        m_RunStats[2] = blockCount;
+        m_RunStats[3] = blockSize;
         m_RunStats[4] = sys.loadColumns;
     }
     if (ok) {
         if (m_AnType == AN_EIGEN) {
-            std::vector<double> mass;
-            MakeMassMatrix(&sys, &mass);
-            ok = AddStiffness(&sys);
-            if (ok) ok = SolveDynamicAnalysis(0, n, counted, sys.bandWidth, 1, n, status);
+            ok = MakeMassMatrix(&sys, &sys.mass);
+            if (ok) ok = AddStiffness(&sys);
+            if (ok) {
+                m_System = &sys;
+                ok = SolveDynamicAnalysis(modeCount, n, counted, sys.bandWidth, blockCount, blockSize, status);
+                m_System = nullptr;
+            } else {
+                FailEigenModes(1, modeCount);
+            }
             CalcModalMass();
         } else {
             Lap(&clock);

@@ -234,12 +234,6 @@ int CFrame::NotAvailableYet(const char* what) const {
     return 0;
 }
 
-int CFrame::SolveDynamicAnalysis(int, int, int, int, int, int, vx::CStaticText*) {
-    return NotAvailableYet("The eigenvalue analysis");
-}
-
-void CFrame::CalcModalMass() { NotAvailableYet("The modal mass calculation"); }
-
 int CFrame::WindAnalysis(vx::CStaticText*) { return NotAvailableYet("The dynamic wind analysis"); }
 
 int CFrame::EarthquakeAnalysis(vx::CStaticText*) { return NotAvailableYet("The earthquake analysis"); }

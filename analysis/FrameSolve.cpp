@@ -19,12 +19,6 @@
 #include "platform/Format.h"
 #include "platform/Progress.h"
 
-namespace {
-
-constexpr int kMaxPivotWarnings = 5;
-
-}  // namespace
-
 int CFrame::SolveEquations(StaticSystem* sys, vx::CStaticText* status) {
     CMemResBase* store = TargetStore();
     if (!store) {
@@ -44,17 +38,9 @@ int CFrame::SolveEquations(StaticSystem* sys, vx::CStaticText* status) {
     const BandPivots& pivots = s.Factor();
     lap(&m_RunSeconds[kRunFactorisation]);
     int warnings = 0;
-    auto warn = [&](int equation) {
-        if (warnings >= kMaxPivotWarnings) return;
-        const size_t entry = static_cast<size_t>(equation - 1) / 6;
-        const int node = entry < sys->equationNodes.size() ? sys->equationNodes[entry] : 0;
-        const std::string text = vx::Format("%s%i", "Node no.: ", node);
-        DisplayMessage(MSG_WARNING, 41003, &text);
-        ++warnings;
-    };
-    for (int e : pivots.negative) warn(e);
+    WarnPivots(*sys, pivots.negative, &warnings);
     if (!pivots.Factored()) {
-        warn(pivots.zeroPivot);
+        WarnPivots(*sys, {pivots.zeroPivot}, &warnings);
         return 0;
     }
     if (!s.SolveLoads()) return 0;

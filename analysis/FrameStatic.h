@@ -39,6 +39,8 @@ struct CFrame::StaticSystem {
     int loadColumns = 0;
     int filledColumns = 0;
     CBandSolver solver;
+    // Eigenvalue frames: the lumped mass of each equation (index e - 1).
+    std::vector<double> mass;
 };
 
 // A slave node resolved through its chain: the final master (an ordinary active node) and the

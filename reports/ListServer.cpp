@@ -78,7 +78,7 @@ const ListingRow kListings[] = {
     {501, nullptr, kLater},  // model data
     {503, nullptr, kLater},
     {504, nullptr, kLater},
-    {505, nullptr, kLater},
+    {505, [](CListServer& s, std::string& t) { return s.MakeModelEigenModeListing(t); }, kNone},
     {510, [](CListServer& s, std::string& t) { return s.MakeCalcGroupListing(t); }, kNone},
     {511, [](CListServer& s, std::string& t) { return s.MakeAnalysesListing(t); }, kNone},
     {512, nullptr, kLater},

@@ -106,6 +106,8 @@ public:
     int MakeCalcGroupListing(std::string& text);      // 510
     int MakeAnalysesListing(std::string& text);       // 511
     int MakeRunStatisticsListing(std::string& text);  // 710
+    // 505: replaces the caller's text with the eigenmodes of every model; 1.
+    int MakeModelEigenModeListing(std::string& text);
 
     // ---- creep combinations and equilibrium ----
     // 322: replaces the caller's text when there are creep combinations; 1.

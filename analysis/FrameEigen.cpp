@@ -1,0 +1,262 @@
+// The eigenvalue analysis of a calculation frame: the subspace iteration on the frame's assembled
+// band system, the frequencies and mode shapes in the model's eigen modes and the result store,
+// and the modal masses.
+//
+// Rules of SolveDynamicAnalysis:
+// 1. It runs only inside the frame's system analysis (RunSystemAnalysis), which has numbered the
+//    equations, assembled K with the diagonal rules and lumped the masses (m_System).
+// 2. Every failure ends with an error that names its cause, and then every mode 1..P of the model
+//    has status −1, frequency 0 and no stored shape: no half result reaches a later user.
+// 3. Modes above a count that the upper bound lowered are failed modes too.
+// 4. A mode that did not converge within the iterations, and eigenvalues that the Sturm check
+//    finds missing, are warnings; the results are kept.
+// 5. Shapes: components below 1e-30 and those of held degrees of freedom are 0; each mode is
+//    divided by its component of largest magnitude (the first met in node order and Ux..Rotz on a
+//    tie), which becomes +1; a slave node takes its final master's shape moved rigidly.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "analysis/Displace.h"
+#include "analysis/EigenMode.h"
+#include "analysis/FrameStatic.h"
+#include "analysis/MemResBase.h"
+#include "analysis/SubspaceIteration.h"
+#include "model/Mass.h"
+#include "model/Model.h"
+#include "model/Node.h"
+#include "model/Structure.h"
+#include "platform/Format.h"
+#include "platform/MathConst.h"
+#include "platform/Progress.h"
+#include "platform/StringTable.h"
+
+namespace {
+
+const char* const kEigenError = "Error! Solving eigenmodes:\r\n";
+const char* const kEigenWarning = "Warning! Solving eigenmodes:\r\n";
+// Components below this magnitude are rounding, stored as 0.
+constexpr double kZeroComponent = 1e-30;
+// Pivot warnings of one factorisation, as in the static solution.
+constexpr int kMaxPivotWarnings = 5;
+
+}  // namespace
+
+void CFrame::EigenError(const std::string& text) {
+    m_RunErrors += text;
+    DisplayMessage(MSG_ERROR, 0, &text);
+}
+
+void CFrame::EigenWarning(const std::string& text) {
+    m_RunWarnings += text;
+    DisplayMessage(MSG_WARNING, 0, &text);
+}
+
+int CFrame::PrepareEigenModes() {
+    CModel* model = m_Structure ? m_Structure->GetModelPtr(m_ModelNo) : nullptr;
+    if (!model) return 0;
+    const int count = model->GetNoOfModes();
+    model->DeleteAllEigenModes();
+    // Shapes of earlier modes of this model would stand beside the new frequencies, or beside a
+    // failed mode: they go with the modes.
+    if (m_MemResBase) m_MemResBase->DeleteEigenModeRes(0, m_StructureNo, m_ModelNo);
+    for (int j = 1; j <= count; ++j) model->AddEigenMode(new CEigenMode(j, m_ModelNo));
+    return count < 0 ? 0 : count;
+}
+
+void CFrame::FailEigenModes(int first, int last) {
+    CModel* model = m_Structure ? m_Structure->GetModelPtr(m_ModelNo) : nullptr;
+    if (!model) return;
+    for (int j = first; j <= last; ++j)
+        if (CEigenMode* mode = model->GetEigenModePtr(j)) {
+            mode->SetCalcStatus(-1);
+            mode->SetEigenFreq(0.0);
+        }
+}
+
+int CFrame::WarnPivots(const StaticSystem& sys, const std::vector<int>& equations, int* warned) const {
+    for (int equation : equations) {
+        if (*warned >= kMaxPivotWarnings) break;
+        const size_t entry = static_cast<size_t>(equation - 1) / 6;
+        const int node = entry < sys.equationNodes.size() ? sys.equationNodes[entry] : 0;
+        const std::string text = vx::Format("%s%i", "Node no.: ", node);
+        DisplayMessage(MSG_WARNING, 41003, &text);
+        ++*warned;
+    }
+    return *warned;
+}
+
+int CFrame::SolveDynamicAnalysis(int modeCount, int equationCount, int, int, int blockCount, int blockSize,
+                                 vx::CStaticText* status) {
+    StaticSystem* sys = m_System;
+    if (!sys || sys->solver.Equations() != equationCount || m_AnType != AN_EIGEN) {
+        EigenError(std::string(kEigenError) +
+                   "No assembled system: the eigenvalue analysis runs inside the system analysis.\r\n");
+        FailEigenModes(1, modeCount);
+        return 0;
+    }
+    if (status) status->SetWindowText("Calculating eigenfrequencies!");
+    const int n = equationCount;
+    const SubspaceResult res =
+        SolveSubspace(&sys->solver, sys->mass, modeCount, blockCount, blockSize, SubspaceLimits());
+
+    m_EigenFigures = {res.q, res.iterations, res.solveSeconds, res.factorSeconds};
+    int warned = 0;
+    WarnPivots(*sys, res.negativePivots, &warned);
+    auto nodeOf = [&](int equation) {
+        const size_t entry = static_cast<size_t>(equation - 1) / 6;
+        return entry < sys->equationNodes.size() ? sys->equationNodes[entry] : 0;
+    };
+    std::string why;
+    switch (res.failure) {
+    case SubspaceFailure::None: break;
+    case SubspaceFailure::NoModes: why = "No eigenmode is requested.\r\n"; break;
+    case SubspaceFailure::NoMass: why = "No element of the model has a mass.\r\n"; break;
+    case SubspaceFailure::TooManyModes:
+        EigenError(std::string("Error! Solving eigenmodes:") +
+                   "\r\nNumber of modes requested exceeds the number of possible modes. " +
+                   "\r\nPlease reduce the requested number and rerun the analysis.");
+        break;
+    case SubspaceFailure::StartVectors:
+        why = "Too few degrees of freedom with a mass and a positive stiffness to start the iteration.\r\n";
+        break;
+    case SubspaceFailure::Memory:
+        DisplayMessage(MSG_ERROR, 41002, nullptr);
+        m_RunErrors += vx::LoadResourceString(41002) + "\r\n";
+        break;
+    case SubspaceFailure::ZeroPivot:
+        why = vx::Format("Zero pivot at node no. %i: the structure is a mechanism or free to move as a rigid body.\r\n",
+                         nodeOf(res.zeroPivot));
+        break;
+    case SubspaceFailure::ProjectedMass:
+        why = vx::Format("Projected mass not positive in iteration %i.\r\n", res.iterations);
+        break;
+    case SubspaceFailure::Eigenvalue:
+        why = vx::Format("Eigenvalue not positive in iteration %i.\r\n", res.iterations);
+        break;
+    case SubspaceFailure::Jacobi:
+        EigenError(std::string("Error JACOBI: ") +
+                   vx::Format("nsweep=%i\ncheck=%.4f\nj=%i\nk=%i", res.jacobi.sweeps, res.jacobi.check, res.jacobi.j,
+                              res.jacobi.k) +
+                   "\r\n");
+        break;
+    case SubspaceFailure::SturmNoRoot: EigenError("Error: Solution stop in *SCHECK*\r\n"); break;
+    case SubspaceFailure::ShiftZeroPivot:
+        why = vx::Format("Zero pivot at node no. %i in the Sturm sequence check.\r\n", nodeOf(res.sturm.zeroPivot));
+        break;
+    }
+    if (!why.empty()) EigenError(kEigenError + why);
+    // What the iteration reached is still worth a warning when a later step failed.
+    for (int mode : res.notConverged)
+        EigenWarning(std::string(kEigenWarning) +
+                     vx::Format("No convergence after %i iterations, mode no. %i.\r\n", res.iterations, mode));
+    if (res.Ok() && res.sturm.missing != 0)
+        EigenWarning(std::string(kEigenWarning) +
+                     vx::Format("%-33s%3i", " Number of missing frequencies =", res.sturm.missing) + "\r\n");
+    if (!res.Ok()) {
+        FailEigenModes(1, modeCount);
+        return 0;
+    }
+
+    CModel* model = m_Structure ? m_Structure->GetModelPtr(m_ModelNo) : nullptr;
+    for (int j = 1; j <= res.wanted; ++j)
+        if (CEigenMode* mode = model ? model->GetEigenModePtr(j) : nullptr)
+            mode->SetEigenFreq(std::sqrt(res.lambda[static_cast<size_t>(j - 1)]) / vx::kTwoPi);
+    FailEigenModes(res.wanted + 1, modeCount);
+
+    CMemResBase* store = m_MemResBase;
+    if (!store) return 1;
+    const size_t nodes = sys->equationNodes.size();
+    std::vector<double> shape(static_cast<size_t>(n));
+    for (int j = 0; j < res.wanted; ++j) {
+        const double* v = res.vectors.data() + static_cast<size_t>(j) * n;
+        double largest = 0.0;
+        for (size_t i = 0; i < nodes; ++i) {
+            const CNode* node = sys->nodeOfNumber.at(sys->equationNodes[i]);
+            for (int d = 0; d < 6; ++d) {
+                const size_t e = 6 * i + d;
+                double c = std::fabs(v[e]) < kZeroComponent ? 0.0 : v[e];
+                // The penalty leaves a held component of about 1e-16, which is no displacement.
+                if (node->GetFix(d) >= 1) c = 0.0;
+                shape[e] = c;
+                if (std::fabs(c) > std::fabs(largest)) largest = c;
+            }
+        }
+        if (largest != 0.0)
+            for (double& c : shape) c /= largest;
+        for (size_t i = 0; i < nodes; ++i) {
+            CDisplace disp;
+            disp.SetValues(sys->equationNodes[i], 1, j + 1, &shape[6 * i]);
+            store->EigenModeDisplInBase(0, 5, m_StructureNo, m_ModelNo, j + 1, sys->equationNodes[i], &disp);
+        }
+        // u(S) = u(M) + theta(M) x (S - M), theta(S) = theta(M), M the final master of the chain.
+        for (const auto& s : m_Nodes) {
+            if (!s || s->GetState() != 1 || s->GetFix(0) >= 0) continue;
+            SlaveLink link;
+            if (!ResolveSlave(*sys, s.get(), &link)) continue;  // refused by the element pass already
+            auto row = sys->rowOfNode.find(link.master->GetNo());
+            if (row == sys->rowOfNode.end()) continue;
+            const int first = sys->table[static_cast<size_t>(row->second) * 6];
+            if (first < 1) continue;
+            const double* m = &shape[static_cast<size_t>(first - 1)];
+            const double dX = link.d[0], dY = link.d[1], dZ = link.d[2];
+            const double u[6] = {m[0] + dZ * m[4] - dY * m[5],
+                                 m[1] - dZ * m[3] + dX * m[5],
+                                 m[2] + dY * m[3] - dX * m[4],
+                                 m[3],
+                                 m[4],
+                                 m[5]};
+            CDisplace disp;
+            disp.SetValues(s->GetNo(), 1, j + 1, u);
+            store->EigenModeDisplInBase(0, 5, m_StructureNo, m_ModelNo, j + 1, s->GetNo(), &disp);
+        }
+    }
+    return 1;
+}
+
+void CFrame::CalcModalMass() {
+    CModel* model = m_Structure ? m_Structure->GetModelPtr(m_ModelNo) : nullptr;
+    if (!model) return;
+    // The lumped masses of each element end, counted only in the directions the end's node does
+    // not hold: the same for every mode.
+    struct End {
+        int node;
+        double m[6];
+    };
+    std::vector<End> ends;
+    for (const auto& e : m_Elements) {
+        if (!e || e->GetNo() < 1 || e->GetType() < 1) continue;
+        double lumped[12] = {};
+        for (const auto& ms : *e->GetMassList()) {
+            double m[12];
+            e->FixedEndMass(m_Structure, ms.get(), m, 2, m_AnType);
+            for (int i = 0; i < 12; ++i) lumped[i] += m[i];
+        }
+        const int numbers[2] = {e->GetNodeNo1(), e->GetNodeNo2()};
+        for (int end = 0; end < 2; ++end) {
+            const CNode* node = GetNodePtr(numbers[end]);
+            if (!node) continue;
+            End x{numbers[end], {}};
+            bool any = false;
+            for (int k = 0; k < 6; ++k) {
+                x.m[k] = node->GetFix(k) != 1 ? lumped[6 * end + k] : 0.0;
+                any = any || x.m[k] != 0.0;
+            }
+            if (any) ends.push_back(x);
+        }
+    }
+    for (const auto& mode : *model->GetEigenModeList()) {
+        if (!mode) continue;
+        double g[6] = {0, 0, 0, 0, 0, 0};
+        if (mode->GetCalcStatus() != -1 && m_MemResBase)
+            for (const End& x : ends) {
+                CDisplace phi;
+                // A node without a stored shape contributes nothing.
+                if (!m_MemResBase->EigenModeDisplInBase(0, 0, m_StructureNo, m_ModelNo, mode->GetEigenModeNo(), x.node,
+                                                        &phi))
+                    continue;
+                for (int k = 0; k < 6; ++k) g[k] += x.m[k] * phi.GetDisp(k) * phi.GetDisp(k);
+            }
+        mode->SetModalMass(g);
+    }
+}

@@ -1,0 +1,358 @@
+// Subspace iteration on the band solver.
+//
+// Steps of SolveSubspace, each a function or a block below:
+//  1. Sizes: q = SubspaceSize(P), capped at the number of equations with a mass; a request above
+//     that number, no mass at all or no mode is refused before anything is factored.
+//  2. Starting right-hand sides Y = M·X (PickStartRows): column 1 the mass diagonal, columns 2..q
+//     unit vectors at the rows with the largest mass-to-stiffness ratios.
+//  3. K is copied (the Sturm check needs it unfactored) and factored once. A pivot below
+//     kRelativeZeroPivot of its diagonal is a zero pivot and ends the solution.
+//  4. Iteration k: X̄ = K⁻¹·Y for all q columns as one block; K* = X̄ᵀ·Y, Ȳ = M·X̄, M* = X̄ᵀ·Ȳ;
+//     K*·Q = λ·M*·Q by generalized Jacobi; Q scaled to M-orthonormal vectors; λ sorted ascending
+//     (neighbour swaps, Q's columns with them). Converged when every wanted λ changed by at most the
+//     tolerance; the first iteration has no previous values and never converges. Otherwise the next
+//     right-hand sides are Y = Ȳ·Q.
+//  5. Acceptance (converged, or the last allowed iteration): the vectors X = X̄·Q of the wanted modes;
+//     wanted modes whose λ still changed more than the tolerance are listed as not converged.
+//  6. Sturm check (CheckSturm) on K − μ·M with μ just above the last converged cluster; every
+//     value of the iteration below μ, converged or not, counts as found.
+#include "analysis/SubspaceIteration.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <new>
+
+int SubspaceSize(int modes) { return 2 * modes < modes + 8 ? 2 * modes : modes + 8; }
+
+bool PickStartRows(std::vector<double> ratio, int blockCount, int blockSize, int count, std::vector<int>* rows) {
+    rows->clear();
+    if (count <= 0) return true;
+    if (blockCount < 1 || blockSize < 1) return false;
+    const std::vector<double> fresh = [&] {
+        std::vector<double> r(static_cast<size_t>(blockCount) * blockSize, 0.0);
+        for (size_t i = 0; i < r.size() && i < ratio.size(); ++i) r[i] = ratio[i];
+        return r;
+    }();
+    const int R = blockSize;
+    for (int spread = 1;; spread *= 2) {
+        ratio = fresh;
+        rows->clear();
+        const int base = std::min(((count - 1) / blockCount + 1) * spread, R);
+        int perBlock = base;
+        for (int b = 0; b < blockCount && static_cast<int>(rows->size()) < count; ++b) {
+            double* r = ratio.data() + static_cast<size_t>(b) * R;
+            bool missed = false;
+            for (int t = 1; t <= perBlock && static_cast<int>(rows->size()) < count; ++t) {
+                // Up to the split point a row at least as good as the kept one (less 1e-10) wins, after
+                // it only a strictly better one: ties go to the row at or after the split point.
+                const int split = t * (R / perBlock);
+                int found = -1;
+                double kept = 0.0;
+                for (int i = 0; i < split && i < R; ++i)
+                    if (r[i] >= kept) {
+                        found = i;
+                        kept = r[i] - 1e-10;
+                    }
+                for (int i = std::max(split - 1, 0); i < R; ++i)
+                    if (r[i] > kept) {
+                        found = i;
+                        kept = r[i];
+                    }
+                if (found >= 0 && r[found] > 0.0) {
+                    rows->push_back(b * R + found);
+                    r[found] = 0.0;
+                } else {
+                    missed = true;
+                }
+            }
+            const int left = blockCount - b - 1;
+            if (missed && left > 0)
+                perBlock = std::min(((count - 1 - static_cast<int>(rows->size())) / left + 1) * spread, R);
+        }
+        if (static_cast<int>(rows->size()) >= count) return true;
+        if (base >= R) return false;
+    }
+}
+
+SturmResult CheckSturm(CBandSolver* work, const std::vector<double>& band, const std::vector<double>& mass,
+                       const std::vector<double>& lambda, const std::vector<double>& rtolv, double tolerance) {
+    SturmResult res;
+    const int q = static_cast<int>(lambda.size());
+    std::vector<double> upper(q), lower(q);
+    for (int i = 0; i < q; ++i) {
+        upper[i] = 1.01 * lambda[i];
+        lower[i] = 0.99 * lambda[i];
+    }
+    int nroot = 0;
+    for (int i = 0; i < q; ++i)
+        if (rtolv[i] < tolerance) ++nroot;
+    if (nroot == 0) {
+        res.noRoot = true;
+        return res;
+    }
+    // Clusters of values within the 1 % margins of their neighbours: counts and upper bounds.
+    std::vector<int> count;
+    std::vector<double> bound;
+    for (int i = 0; i < nroot; ++i) {
+        if (i > 0 && lower[i] < upper[i - 1]) {
+            ++count.back();
+            bound.back() = upper[i];
+        } else {
+            count.push_back(1);
+            bound.push_back(upper[i]);
+        }
+    }
+    // The last cluster takes the converged values just above it that it overlaps.
+    for (int i = nroot; i < q && nroot < q; ++i) {
+        if (!(lower[i] < upper[i - 1] && rtolv[i] <= tolerance)) break;
+        bound.back() = upper[i];
+        ++count.back();
+        ++nroot;
+    }
+    int cumulative = 0;
+    for (size_t c = 0; c < count.size(); ++c) {
+        cumulative += count[c];
+        if (cumulative >= nroot) {
+            res.shift = bound[c];
+            res.below = cumulative;
+            break;
+        }
+    }
+    // A value still converging just below the shift is found all the same: a Ritz value bounds its
+    // eigenvalue from above, so an eigenvalue lies below the shift for it. Only eigenvalues that
+    // no iteration vector approaches count as missing.
+    for (int i = nroot; i < q; ++i)
+        if (lambda[i] < res.shift) ++res.below;
+    work->Clear();
+    const int n = work->Equations(), w = work->BandWidth();
+    std::memcpy(work->Band(), band.data(), sizeof(double) * static_cast<size_t>(n) * w);
+    for (int i = 0; i < n; ++i) work->Row(i)[0] -= res.shift * mass[static_cast<size_t>(i)];
+    const BandPivots& p = work->Factor();
+    res.zeroPivot = p.zeroPivot;
+    res.negative = static_cast<int>(p.negative.size());
+    res.missing = res.negative - res.below;
+    return res;
+}
+
+namespace {
+
+// c (n × q) = a (n × q) · s (q × q, row-major, first `cols` columns), columns of n values. Rows
+// are taken in chunks that stay in the cache while every column of c passes over them.
+void MultiplyBlock(const double* a, int n, int q, const double* s, int cols, double* c) {
+    constexpr int kChunk = 256;
+    for (int r0 = 0; r0 < n; r0 += kChunk) {
+        const int r1 = std::min(n, r0 + kChunk);
+        for (int j = 0; j < cols; ++j) {
+            double* cj = c + static_cast<size_t>(j) * n;
+            for (int i = r0; i < r1; ++i) cj[i] = 0.0;
+            for (int k = 0; k < q; ++k) {
+                const double f = s[static_cast<size_t>(k) * q + j];
+                if (f == 0.0) continue;
+                const double* ak = a + static_cast<size_t>(k) * n;
+                for (int i = r0; i < r1; ++i) cj[i] += f * ak[i];
+            }
+        }
+    }
+}
+
+// Upper triangle of xᵀ·y into the full symmetric q × q matrix out (row-major). Four columns of y
+// share each pass over a column of x, with a sum of their own each (the sums are independent, so
+// the loop keeps the processor busy although their order is fixed).
+void Project(const double* x, const double* y, int n, int q, double* out) {
+    auto put = [out, q](int i, int j, double s) {
+        out[static_cast<size_t>(i) * q + j] = out[static_cast<size_t>(j) * q + i] = s;
+    };
+    for (int i = 0; i < q; ++i) {
+        const double* xi = x + static_cast<size_t>(i) * n;
+        int j = i;
+        for (; j + 4 <= q; j += 4) {
+            const double* y0 = y + static_cast<size_t>(j) * n;
+            const double* y1 = y0 + n;
+            const double* y2 = y1 + n;
+            const double* y3 = y2 + n;
+            double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
+            for (int r = 0; r < n; ++r) {
+                const double v = xi[r];
+                s0 += v * y0[r];
+                s1 += v * y1[r];
+                s2 += v * y2[r];
+                s3 += v * y3[r];
+            }
+            put(i, j, s0);
+            put(i, j + 1, s1);
+            put(i, j + 2, s2);
+            put(i, j + 3, s3);
+        }
+        for (; j < q; ++j) {
+            const double* yj = y + static_cast<size_t>(j) * n;
+            double s = 0.0;
+            for (int r = 0; r < n; ++r) s += xi[r] * yj[r];
+            put(i, j, s);
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+double SecondsSince(std::chrono::steady_clock::time_point t0) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+SubspaceResult Solve(CBandSolver* k, const std::vector<double>& mass, int modes, int blockCount, int blockSize,
+                     const SubspaceLimits& limits);
+
+}  // namespace
+
+SubspaceResult SolveSubspace(CBandSolver* k, const std::vector<double>& mass, int modes, int blockCount, int blockSize,
+                             const SubspaceLimits& limits) {
+    const auto t0 = std::chrono::steady_clock::now();
+    SubspaceResult res = Solve(k, mass, modes, blockCount, blockSize, limits);
+    res.solveSeconds = SecondsSince(t0);
+    return res;
+}
+
+namespace {
+
+SubspaceResult Solve(CBandSolver* k, const std::vector<double>& mass, int modes, int blockCount, int blockSize,
+                     const SubspaceLimits& limits) {
+    SubspaceResult res;
+    const int n = k->Equations(), w = k->BandWidth();
+    if (modes < 1) {
+        res.failure = SubspaceFailure::NoModes;
+        return res;
+    }
+    int nmass = 0;
+    for (int i = 0; i < n; ++i)
+        if (mass[static_cast<size_t>(i)] != 0.0) ++nmass;
+    if (nmass == 0) {
+        res.failure = SubspaceFailure::NoMass;
+        return res;
+    }
+    if (modes > nmass) {
+        res.failure = SubspaceFailure::TooManyModes;
+        return res;
+    }
+    // With fewer masses than vectors the space of finite eigenvalues is smaller than q: more
+    // vectors would only make the projected mass singular.
+    const int q = std::min(SubspaceSize(modes), nmass);
+    res.q = q;
+    res.wanted = modes;
+
+    std::vector<double> band, y, xb, yb;
+    try {
+        band.assign(k->Band(), k->Band() + static_cast<size_t>(n) * w);
+        y.assign(static_cast<size_t>(n) * q, 0.0);
+        xb.assign(static_cast<size_t>(n) * q, 0.0);
+        yb.assign(static_cast<size_t>(n) * q, 0.0);
+    } catch (const std::bad_alloc&) {
+        res.failure = SubspaceFailure::Memory;
+        return res;
+    }
+
+    std::vector<double> ratio(static_cast<size_t>(n), 0.0);
+    for (int i = 0; i < n; ++i) {
+        const double d = k->Row(i)[0];
+        ratio[static_cast<size_t>(i)] = d != 0.0 ? mass[static_cast<size_t>(i)] / d : 0.0;
+    }
+    std::vector<int> rows;
+    if (!PickStartRows(ratio, blockCount, blockSize, q - 1, &rows)) {
+        res.failure = SubspaceFailure::StartVectors;
+        return res;
+    }
+    for (int i = 0; i < n; ++i) y[static_cast<size_t>(i)] = mass[static_cast<size_t>(i)];
+    for (int j = 0; j < q - 1; ++j) y[static_cast<size_t>(j + 1) * n + rows[static_cast<size_t>(j)]] = 1.0;
+
+    const auto t0 = std::chrono::steady_clock::now();
+    const BandPivots& pivots = k->Factor();
+    res.factorSeconds = SecondsSince(t0);
+    res.negativePivots = pivots.negative;
+    res.zeroPivot = pivots.zeroPivot;
+    for (int i = 0; i < n && res.zeroPivot == 0; ++i)
+        if (std::fabs(k->Row(i)[0]) < kRelativeZeroPivot * std::fabs(band[static_cast<size_t>(i) * w]))
+            res.zeroPivot = i + 1;
+    if (res.zeroPivot != 0) {
+        res.failure = SubspaceFailure::ZeroPivot;
+        return res;
+    }
+
+    const size_t qq = static_cast<size_t>(q) * q;
+    std::vector<double> ks(qq), ms(qq), qm(qq), lam(q), prev(q, 0.0), rtolv(q, 1.0);
+    for (int it = 1; it <= limits.maxIterations; ++it) {
+        res.iterations = it;
+        xb = y;
+        k->Solve(xb.data(), q, static_cast<size_t>(n));
+        Project(xb.data(), y.data(), n, q, ks.data());
+        for (int j = 0; j < q; ++j)
+            for (int i = 0; i < n; ++i)
+                yb[static_cast<size_t>(j) * n + i] = xb[static_cast<size_t>(j) * n + i] * mass[static_cast<size_t>(i)];
+        Project(xb.data(), yb.data(), n, q, ms.data());
+
+        res.jacobi =
+            SolveGenJacobi(q, ks.data(), ms.data(), qm.data(), lam.data(), limits.jacobiTolerance, limits.jacobiSweeps);
+        if (res.jacobi.status != GenJacobiStatus::Ok) {
+            res.failure = SubspaceFailure::Jacobi;
+            return res;
+        }
+        for (int j = 0; j < q; ++j) {
+            const double mjj = ms[static_cast<size_t>(j) * q + j];
+            if (!(mjj > 0.0)) {
+                res.failure = SubspaceFailure::ProjectedMass;
+                return res;
+            }
+            const double s = std::sqrt(mjj);
+            for (int i = 0; i < q; ++i) qm[static_cast<size_t>(i) * q + j] /= s;
+        }
+        for (bool swapped = true; swapped;) {
+            swapped = false;
+            for (int i = 0; i + 1 < q; ++i) {
+                if (!(lam[i] > lam[i + 1])) continue;
+                std::swap(lam[i], lam[i + 1]);
+                std::swap(ms[static_cast<size_t>(i) * q + i], ms[static_cast<size_t>(i + 1) * q + i + 1]);
+                for (int r = 0; r < q; ++r)
+                    std::swap(qm[static_cast<size_t>(r) * q + i], qm[static_cast<size_t>(r) * q + i + 1]);
+                swapped = true;
+            }
+        }
+        for (int i = 0; i < q; ++i)
+            if (!(lam[i] > 0.0)) {
+                res.failure = SubspaceFailure::Eigenvalue;
+                return res;
+            }
+        for (int i = 0; i < q; ++i) rtolv[i] = std::fabs(prev[i] - lam[i]) / lam[i];
+        for (int i = 0; i < res.wanted; ++i)
+            if (lam[i] >= limits.upperBound) {
+                if (rtolv[i] <= limits.tolerance) res.wanted = i + 1;
+                break;
+            }
+        bool converged = it > 1;
+        for (int i = 0; i < res.wanted && converged; ++i) converged = rtolv[i] <= limits.tolerance;
+        prev = lam;
+        if (converged || it == limits.maxIterations) break;
+        MultiplyBlock(yb.data(), n, q, qm.data(), q, y.data());
+    }
+
+    res.lambda = lam;
+    res.rtolv = rtolv;
+    for (int i = 0; i < res.wanted; ++i)
+        if (rtolv[i] > limits.tolerance) res.notConverged.push_back(i + 1);
+    try {
+        res.vectors.assign(static_cast<size_t>(n) * res.wanted, 0.0);
+    } catch (const std::bad_alloc&) {
+        res.failure = SubspaceFailure::Memory;
+        return res;
+    }
+    MultiplyBlock(xb.data(), n, q, qm.data(), res.wanted, res.vectors.data());
+
+    res.sturm = CheckSturm(k, band, mass, res.lambda, res.rtolv, limits.tolerance);
+    if (res.sturm.noRoot)
+        res.failure = SubspaceFailure::SturmNoRoot;
+    else if (res.sturm.zeroPivot != 0)
+        res.failure = SubspaceFailure::ShiftZeroPivot;
+    return res;
+}
+
+}  // namespace
