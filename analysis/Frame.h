@@ -213,7 +213,9 @@ public:
     // Modal masses (t) of every eigen mode of the frame's model from the stored shapes and the
     // lumped element masses; held directions and failed modes count nothing.
     void CalcModalMass();
-    // The errors and warnings of the last system analysis's eigenvalue solution, as reported.
+    // The errors and warnings of the last eigenvalue or buckling solution, as reported (warnings:
+    // missing or unconverged modes, too few positive factors), each ending its line; empty when
+    // there were none.
     const std::string& GetRunErrors() const { return m_RunErrors; }
     const std::string& GetRunWarnings() const { return m_RunWarnings; }
     // Figures of the last eigenvalue solution: iteration vectors, iterations, and the wall time of
@@ -253,9 +255,6 @@ public:
     // lengths, type 8 its lateral buckling lengths. 1; 0 when the frame has no elements.
     int BCalcBucklingLengths();
     int LCalcBucklingLengths();
-    // The warnings of the last buckling solution (missing or unconverged modes, too few positive
-    // factors), each ending its line, for the run's info text; empty when there were none.
-    const std::string& GetRunWarnings() const { return m_RunWarnings; }
 
     // --- own drawing attributes (never null) and the values forwarded to them
     CFrameDrawAtt* GetFrameDrawAtt() const { return m_Att.get(); }
