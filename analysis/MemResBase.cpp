@@ -62,14 +62,14 @@ CMemResItem* CMemResNode::GetItem(int i) const {
 
 CMemResNode* CMemResNode::GetChild(int i) const { return dynamic_cast<CMemResNode*>(GetItem(i)); }
 
-int CMemResNode::AddChild(CMemResNode* child, int mode) {
+int CMemResNode::AddChild(std::unique_ptr<CMemResNode> child, int mode) {
     if (!child) return -1;
     if (mode == 0) {
         if (!m_Slots.empty()) {
             const CMemResNode* last = GetChild(GetSize() - 1);
             if (!last || last->GetID() > child->GetID()) m_IdSorted = false;
         }
-        m_Slots.emplace_back(child);
+        m_Slots.push_back(std::move(child));
         return GetSize() - 1;
     }
     if (mode == 1) {
@@ -94,7 +94,7 @@ int CMemResNode::AddChild(CMemResNode* child, int mode) {
                 }
             }
         }
-        m_Slots.insert(m_Slots.begin() + index, std::unique_ptr<CMemResItem>(child));
+        m_Slots.insert(m_Slots.begin() + index, std::move(child));
         return index;
     }
     return -1;
@@ -287,7 +287,7 @@ bool IsWrite(int action) { return action == 5 || action == 6; }
 CMemResBase::CMemResBase(CStructure* structure)
     : m_Root(std::make_unique<CMemResNode>(RES_ITEM_MEMRESNODE)), m_Structure(structure) {
     for (int kind = 0; kind < kKindCount; ++kind)
-        m_Root->AddChild(new CMemResNode(RES_ITEM_MEMRESNODE, kind, 0.0, 0), 1);
+        m_Root->AddChild(std::make_unique<CMemResNode>(RES_ITEM_MEMRESNODE, kind, 0.0, 0), 1);
 }
 
 CMemResBase::~CMemResBase() = default;
@@ -314,9 +314,10 @@ CMemResNode* CMemResBase::Leaf(int content, const Ids& ids, double xOverL, bool 
         CMemResNode* next = section ? node->GetChildByData(xOverL) : node->GetChildByID(id);
         if (!next && create) {
             const int type = leaf ? row.leafType : RES_ITEM_MEMRESNODE;
-            next = new CMemResNode(type, id, section ? xOverL : 0.0, leaf ? 1 : 0);
+            auto created = std::make_unique<CMemResNode>(type, id, section ? xOverL : 0.0, leaf ? 1 : 0);
+            next = created.get();
             // Integer keys in ascending order, sections in the order of their first insertion.
-            node->AddChild(next, section ? 0 : 1);
+            node->AddChild(std::move(created), section ? 0 : 1);
         }
         node = next;
     }

@@ -118,7 +118,7 @@ int CStructureCmd::Ordcomb(std::string& rest, int showBoxes)
         if (CLoadfact* fact = comb->GetLoadFactPtr(n, kind))
             fact->SetFact(fact->GetFact() + v[i + 1]);
         else
-            comb->AddLoadfact(new CLoadfact(n, kind, v[i + 1]));
+            comb->AddLoadfact(std::make_unique<CLoadfact>(n, kind, v[i + 1]));
     }
     AddChange(CID_ALL_ORD_LOADCOMB, nullptr, BASE_WRITE);
     return 0;

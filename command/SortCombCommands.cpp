@@ -166,7 +166,7 @@ int CStructureCmd::Sortcomb(std::string& rest, int showBoxes)
         return -2;
     for (int i = 4; i <= 8; i += 2)
         if (WholeOrZero(v[i]) > 0)
-            comb->AddLoadfact(new CLoadfact(WholeOrZero(v[i]), kind, v[i + 1]));
+            comb->AddLoadfact(std::make_unique<CLoadfact>(WholeOrZero(v[i]), kind, v[i + 1]));
     AddChange(CID_ALL_SORT_COMB, nullptr, BASE_WRITE);
     return 0;
 }
