@@ -15,6 +15,7 @@
 
 #include "analysis/BeamKernel.h"
 #include "analysis/BeamTransformation.h"
+#include "model/ListHook.h"
 #include "platform/MathConst.h"
 
 class CAxial;
@@ -51,7 +52,13 @@ public:
     virtual ~CElement();
 
     // --- plain fields ----------------------------------------------------------------------------
-    void SetNo(int no) { m_No = no; }
+    // A listed element tells its list, so that look-ups by number stay right after a renumbering.
+    void SetNo(int no) {
+        const int old = m_No;
+        m_No = no;
+        if (old != no) m_ListHook.Changed(this, old);
+    }
+    CListHook& ListHook() { return m_ListHook; }
     int GetNo() const { return m_No; }
     void SetType(int type) { m_Type = type; }
     int GetType() const { return m_Type; }
@@ -281,6 +288,7 @@ public:
 
 private:
     int m_No = 0;
+    CListHook m_ListHook;  // set by the list that holds the element
     int m_Type = 1;
     int m_LocAxisCode = 4;
     double m_Alpha = kDefaultAlpha;
