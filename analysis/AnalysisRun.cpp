@@ -69,9 +69,9 @@ void Show(vx::CStaticText* wnd, const std::string& text) {
 }
 
 void Change(CStructure* s, int number, int code, int action) {
-    auto* id = new CId(number, code, action);
+    auto id = std::make_unique<CId>(number, code, action);
     id->SetNo(1, static_cast<double>(s->GetNo()));
-    s->AddChange(s->ActiveApp(), id);
+    s->AddChange(s->ActiveApp(), std::move(id));
 }
 
 std::string Statistics(const CAnalysis* an, bool first) {

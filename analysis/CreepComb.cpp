@@ -15,8 +15,8 @@ CCreepComb::CCreepComb(const CCreepComb& other) : m_No(other.m_No), m_Name(other
 
 CCreepComb::~CCreepComb() { EmptyingLoadfactList(); }
 
-void CCreepComb::AddLoadfact(CLoadfact* factor) {
-    if (factor) m_Loadfacts.emplace_back(factor);
+void CCreepComb::AddLoadfact(std::unique_ptr<CLoadfact> factor) {
+    if (factor) m_Loadfacts.push_back(std::move(factor));
 }
 
 void CCreepComb::EmptyingLoadfactList() {

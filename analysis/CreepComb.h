@@ -33,7 +33,7 @@ public:
     CLoadfactList* GetLoadfactList() { return &m_Loadfacts; }
     const CLoadfactList* GetLoadfactList() const { return &m_Loadfacts; }
     // Appends; the combination owns the factor from then on.
-    void AddLoadfact(CLoadfact* factor);
+    void AddLoadfact(std::unique_ptr<CLoadfact> factor);
     void EmptyingLoadfactList();
     // The first factor with that load-case number; null when none.
     CLoadfact* GetLoadFactPtr(int loadcaseNo) const;

@@ -34,12 +34,12 @@ int CDesignSection::GetSectForces(int loadCombNo, double* forces) const {
 void CDesignSection::AddSectForces(int loadCombNo, const double* forces) {
     auto force = std::make_unique<CForce>(loadCombNo);
     if (forces) force->SetForces(forces);
-    AddSectForceObject(force.release());
+    AddSectForceObject(std::move(force));
 }
 
-void CDesignSection::AddSectForceObject(CForce* force) {
+void CDesignSection::AddSectForceObject(std::unique_ptr<CForce> force) {
     if (!force) return;
     auto it = m_ForceList.begin();
     while (it != m_ForceList.end() && (*it)->GetLoadCombNo() <= force->GetLoadCombNo()) ++it;
-    m_ForceList.insert(it, std::unique_ptr<CForce>(force));
+    m_ForceList.insert(it, std::move(force));
 }

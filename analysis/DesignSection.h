@@ -48,7 +48,7 @@ public:
     // Makes a force with the number and the six components (other fields 0) and inserts it in order.
     void AddSectForces(int loadCombNo, const double* forces);
     // Inserts a force the caller made; the section owns it from then on.
-    void AddSectForceObject(CForce* force);
+    void AddSectForceObject(std::unique_ptr<CForce> force);
 
     // The first result with that load-combination number; null when none.
     template <class R = CSectionRes>
@@ -61,7 +61,7 @@ public:
     }
     // Inserts a result ordered by its load-combination number; the section owns it from then on.
     template <class R>
-    void AddSectionResObject(R* result) {
+    void AddSectionResObject(std::unique_ptr<R> result) {
         if (!result) return;
         const int key = result->GetLoadCombNo();
         auto it = m_SectionResList.begin();
@@ -69,7 +69,7 @@ public:
             const R* r = static_cast<const R*>(it->Get());
             if (r && r->GetLoadCombNo() > key) break;
         }
-        m_SectionResList.insert(it, COwnedRecord<CSectionRes>(result));
+        m_SectionResList.insert(it, COwnedRecord<CSectionRes>(result.release()));
     }
 
 private:

@@ -12,11 +12,11 @@ CDisplace* FindDispl(const CDisplaceList& list, int nodeNo) {
     return nullptr;
 }
 
-void InsertDispl(CDisplaceList& list, CDisplace* displace) {
+void InsertDispl(CDisplaceList& list, std::unique_ptr<CDisplace> displace) {
     if (!displace) return;
     auto it = list.begin();
     while (it != list.end() && (*it)->GetNodeNo() <= displace->GetNodeNo()) ++it;
-    list.insert(it, std::unique_ptr<CDisplace>(displace));
+    list.insert(it, std::move(displace));
 }
 
 void EmptyDispl(CDisplaceList& list) {
@@ -47,7 +47,7 @@ void CEigenMode::SetModalMass(const double* masses) {
 }
 
 CDisplace* CEigenMode::GetModeDisplacePtr(int nodeNo) const { return FindDispl(m_Displ, nodeNo); }
-void CEigenMode::AddModeDisplace(CDisplace* displace) { InsertDispl(m_Displ, displace); }
+void CEigenMode::AddModeDisplace(std::unique_ptr<CDisplace> displace) { InsertDispl(m_Displ, std::move(displace)); }
 void CEigenMode::EmptyModeDisplaceList() { EmptyDispl(m_Displ); }
 
 CBucklingMode::CBucklingMode(const CBucklingMode& other)
@@ -62,5 +62,5 @@ CBucklingMode::CBucklingMode(const CBucklingMode& other)
 CBucklingMode::~CBucklingMode() { EmptyDispl(m_Displ); }
 
 CDisplace* CBucklingMode::GetModeDisplacePtr(int nodeNo) const { return FindDispl(m_Displ, nodeNo); }
-void CBucklingMode::AddModeDisplace(CDisplace* displace) { InsertDispl(m_Displ, displace); }
+void CBucklingMode::AddModeDisplace(std::unique_ptr<CDisplace> displace) { InsertDispl(m_Displ, std::move(displace)); }
 void CBucklingMode::EmptyModeDisplaceList() { EmptyDispl(m_Displ); }

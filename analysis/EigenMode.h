@@ -40,7 +40,7 @@ public:
     // The first record with that node number; null when none.
     CDisplace* GetModeDisplacePtr(int nodeNo) const;
     // Keeps ascending node numbers; a record of a node already present goes behind it.
-    void AddModeDisplace(CDisplace* displace);
+    void AddModeDisplace(std::unique_ptr<CDisplace> displace);
     void EmptyModeDisplaceList();
 
 private:
@@ -74,7 +74,7 @@ public:
 
     CDisplaceList* GetModeDisplList() { return &m_Displ; }
     CDisplace* GetModeDisplacePtr(int nodeNo) const;
-    void AddModeDisplace(CDisplace* displace);
+    void AddModeDisplace(std::unique_ptr<CDisplace> displace);
     void EmptyModeDisplaceList();
 
 private:

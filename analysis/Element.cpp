@@ -63,9 +63,9 @@ CElement::CElement(const CElement& other)
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 3; ++c) m_BucklingData[r][c] = other.m_BucklingData[r][c];
     for (int i = 0; i < 4; ++i) m_BucklingLength[i] = other.m_BucklingLength[i];
-    if (other.m_SectionMid) m_SectionMid = new CKeySection(*other.m_SectionMid, 0);
-    if (other.m_SectionEnd1) m_SectionEnd1 = new CKeySection(*other.m_SectionEnd1, 0);
-    if (other.m_SectionEnd2) m_SectionEnd2 = new CKeySection(*other.m_SectionEnd2, 0);
+    if (other.m_SectionMid) m_SectionMid = std::make_unique<CKeySection>(*other.m_SectionMid, 0);
+    if (other.m_SectionEnd1) m_SectionEnd1 = std::make_unique<CKeySection>(*other.m_SectionEnd1, 0);
+    if (other.m_SectionEnd2) m_SectionEnd2 = std::make_unique<CKeySection>(*other.m_SectionEnd2, 0);
     CopyList(other.m_DesignSections, m_DesignSections);
     CopyList(other.m_Masses, m_Masses);
     CopyList(other.m_Axials, m_Axials);
@@ -77,10 +77,11 @@ CElement::~CElement() {
     EmptyFromTail(m_Masses);
     EmptyFromTail(m_Axials);
     EmptyFromTail(m_WindAreas);
-    delete m_SectionMid;
-    delete m_SectionEnd1;
-    delete m_SectionEnd2;
 }
+
+void CElement::SetSectionMidPtr(std::unique_ptr<CKeySection> section) { m_SectionMid = std::move(section); }
+void CElement::SetSectionEnd1Ptr(std::unique_ptr<CKeySection> section) { m_SectionEnd1 = std::move(section); }
+void CElement::SetSectionEnd2Ptr(std::unique_ptr<CKeySection> section) { m_SectionEnd2 = std::move(section); }
 
 void CElement::SetSectionPtr(CKeySection* section) {
     m_Section = section;
@@ -124,23 +125,23 @@ void CElement::SetDesignSectionList(CDesignSectionList list) {
     m_DesignSections = std::move(list);
 }
 
-void CElement::AddMass(CMass* mass) {
-    if (mass) m_Masses.emplace_back(mass);
+void CElement::AddMass(std::unique_ptr<CMass> mass) {
+    if (mass) m_Masses.push_back(std::move(mass));
 }
 
-void CElement::AddAxial(CAxial* axial) {
-    if (axial) m_Axials.emplace_back(axial);
+void CElement::AddAxial(std::unique_ptr<CAxial> axial) {
+    if (axial) m_Axials.push_back(std::move(axial));
 }
 
-void CElement::AddWindArea(CWindArea* area) {
-    if (area) m_WindAreas.emplace_back(area);
+void CElement::AddWindArea(std::unique_ptr<CWindArea> area) {
+    if (area) m_WindAreas.push_back(std::move(area));
 }
 
-void CElement::AddDesignSection(CDesignSection* section) {
+void CElement::AddDesignSection(std::unique_ptr<CDesignSection> section) {
     if (!section) return;
     auto it = m_DesignSections.begin();
     while (it != m_DesignSections.end() && (*it)->GetXoverL() <= section->GetXoverL()) ++it;
-    m_DesignSections.insert(it, std::unique_ptr<CDesignSection>(section));
+    m_DesignSections.insert(it, std::move(section));
 }
 
 void CElement::EmptyDesignSectionList() { EmptyFromTail(m_DesignSections); }
@@ -416,10 +417,9 @@ int CElement::FindReflineConnection(CStructure* structure, int* refLineNo, doubl
 }
 
 void CElement::DeleteTempSections() {
-    delete m_SectionMid;
-    delete m_SectionEnd1;
-    delete m_SectionEnd2;
-    m_SectionMid = m_SectionEnd1 = m_SectionEnd2 = nullptr;
+    m_SectionMid.reset();
+    m_SectionEnd1.reset();
+    m_SectionEnd2.reset();
 }
 
 void CElement::CreateTempSections(CStructure* structure) {
@@ -432,17 +432,17 @@ void CElement::CreateTempSections(CStructure* structure) {
         if (FindReflineConnection(structure, &lineNo, &s1, &s2, &hasSection) && hasSection == 0) {
             CRefLine* line = structure->GetRefLinePtr(lineNo);
             if (line) {
-                m_SectionEnd1 = line->CreateKeySection(s1, 5).release();
-                m_SectionMid = line->CreateKeySection((s1 + s2) / 2.0, 5).release();
-                m_SectionEnd2 = line->CreateKeySection(s2, 5).release();
+                m_SectionEnd1 = line->CreateKeySection(s1, 5);
+                m_SectionMid = line->CreateKeySection((s1 + s2) / 2.0, 5);
+                m_SectionEnd2 = line->CreateKeySection(s2, 5);
                 built = true;
             }
         }
     } else if (m_Section) {
-        m_SectionEnd1 = new CKeySection(*m_Section, 5);
-        m_SectionMid = new CKeySection(*m_Section, 5);
-        m_SectionEnd2 = new CKeySection(*m_Section, 5);
-        for (CKeySection* s : {m_SectionEnd1, m_SectionMid, m_SectionEnd2}) s->SetTemporaryFlag(1);
+        m_SectionEnd1 = std::make_unique<CKeySection>(*m_Section, 5);
+        m_SectionMid = std::make_unique<CKeySection>(*m_Section, 5);
+        m_SectionEnd2 = std::make_unique<CKeySection>(*m_Section, 5);
+        for (CKeySection* s : {m_SectionEnd1.get(), m_SectionMid.get(), m_SectionEnd2.get()}) s->SetTemporaryFlag(1);
         built = true;
     }
     if (built) {
@@ -456,7 +456,7 @@ void CElement::CalcSectionCoord() {
     const struct {
         CKeySection* section;
         double xOverL;
-    } places[] = {{m_SectionEnd1, 0.0}, {m_SectionMid, 0.5}, {m_SectionEnd2, 1.0}};
+    } places[] = {{m_SectionEnd1.get(), 0.0}, {m_SectionMid.get(), 0.5}, {m_SectionEnd2.get(), 1.0}};
     for (const auto& place : places) {
         double point[3], mDir[3], lDir[3];
         if (!CalcCoordAndDirByXoverL(place.xOverL, point, mDir, lDir)) continue;

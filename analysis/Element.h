@@ -15,6 +15,7 @@
 
 #include "analysis/BeamKernel.h"
 #include "analysis/BeamTransformation.h"
+#include "model/ListHook.h"
 #include "platform/MathConst.h"
 
 class CAxial;
@@ -51,7 +52,13 @@ public:
     virtual ~CElement();
 
     // --- plain fields ----------------------------------------------------------------------------
-    void SetNo(int no) { m_No = no; }
+    // A listed element tells its list, so that look-ups by number stay right after a renumbering.
+    void SetNo(int no) {
+        const int old = m_No;
+        m_No = no;
+        if (old != no) m_ListHook.Changed(this, old);
+    }
+    CListHook& ListHook() { return m_ListHook; }
     int GetNo() const { return m_No; }
     void SetType(int type) { m_Type = type; }
     int GetType() const { return m_Type; }
@@ -118,12 +125,13 @@ public:
 
     // Temporary drawing sections at x/L 0.5, 0 and 1. The setters do not delete the section held
     // before; the element deletes what it holds when it is destroyed.
-    void SetSectionMidPtr(CKeySection* section) { m_SectionMid = section; }
-    void SetSectionEnd1Ptr(CKeySection* section) { m_SectionEnd1 = section; }
-    void SetSectionEnd2Ptr(CKeySection* section) { m_SectionEnd2 = section; }
-    CKeySection* GetSectionMidPtr() const { return m_SectionMid; }
-    CKeySection* GetSectionEnd1Ptr() const { return m_SectionEnd1; }
-    CKeySection* GetSectionEnd2Ptr() const { return m_SectionEnd2; }
+    // Take ownership; a section held so far is deleted.
+    void SetSectionMidPtr(std::unique_ptr<CKeySection> section);
+    void SetSectionEnd1Ptr(std::unique_ptr<CKeySection> section);
+    void SetSectionEnd2Ptr(std::unique_ptr<CKeySection> section);
+    CKeySection* GetSectionMidPtr() const { return m_SectionMid.get(); }
+    CKeySection* GetSectionEnd1Ptr() const { return m_SectionEnd1.get(); }
+    CKeySection* GetSectionEnd2Ptr() const { return m_SectionEnd2.get(); }
 
     // Section-parameter cache: A, I about L, I about M (torsion), I about N, E, Poisson's ratio,
     // axial force, notional size, RH, fck. Filled by the section-parameter computation.
@@ -140,11 +148,11 @@ public:
     CWindAreaList* GetWindAreaList() { return &m_WindAreas; }
 
     // Append; the element takes ownership.
-    void AddMass(CMass* mass);
-    void AddAxial(CAxial* axial);
-    void AddWindArea(CWindArea* area);
+    void AddMass(std::unique_ptr<CMass> mass);
+    void AddAxial(std::unique_ptr<CAxial> axial);
+    void AddWindArea(std::unique_ptr<CWindArea> area);
     // Before the first design section with a strictly greater x/L; equal x/L keep arrival order.
-    void AddDesignSection(CDesignSection* section);
+    void AddDesignSection(std::unique_ptr<CDesignSection> section);
     void EmptyDesignSectionList();
     void EmptyMassList();
     void EmptyAxialList();
@@ -280,15 +288,16 @@ public:
 
 private:
     int m_No = 0;
+    CListHook m_ListHook;  // set by the list that holds the element
     int m_Type = 1;
     int m_LocAxisCode = 4;
     double m_Alpha = kDefaultAlpha;
     int m_NDirCode = 0;
     int m_NodeNo[3] = {0, 0, 0};
     int m_SectionNo = 0;
-    CKeySection* m_SectionMid = nullptr;   // owned
-    CKeySection* m_SectionEnd1 = nullptr;  // owned
-    CKeySection* m_SectionEnd2 = nullptr;  // owned
+    std::unique_ptr<CKeySection> m_SectionMid;
+    std::unique_ptr<CKeySection> m_SectionEnd1;
+    std::unique_ptr<CKeySection> m_SectionEnd2;
     double m_Joint[2] = {0.0, 0.0};
     double m_BucklingData[2][3] = {{0.0, 0.0, 0.0}, {0.0, 0.0, 0.0}};
     double m_BucklingLength[4] = {0.0, 0.0, 0.0, 0.0};

@@ -75,9 +75,9 @@ public:
     // before, which the caller then owns; nothing is deleted. A template so that the result's class
     // need not be complete where the force is compiled.
     template <class R>
-    CSectionRes* SetSectionResPtr(R* result) {
+    CSectionRes* SetSectionResPtr(std::unique_ptr<R> result) {
         CSectionRes* previous = m_SectionRes.Release();
-        m_SectionRes.Reset(result);
+        m_SectionRes.Reset(result.release());
         return previous;
     }
     CSectionRes* SetSectionResPtr(std::nullptr_t) { return m_SectionRes.Release(); }

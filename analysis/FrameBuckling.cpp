@@ -108,7 +108,7 @@ int CFrame::BPrepareAnalysis(BucklingSystem* sys) {
     if (!model) return 1;
     sys->modes = std::max(0, model->GetNoOfBucklingModes());
     model->DeleteAllBucklingModes();
-    for (int i = 1; i <= sys->modes; ++i) model->AddBucklingMode(new CBucklingMode(i, model->GetModelNo()));
+    for (int i = 1; i <= sys->modes; ++i) model->AddBucklingMode(std::make_unique<CBucklingMode>(i, model->GetModelNo()));
     return 1;
 }
 

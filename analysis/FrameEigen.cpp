@@ -60,7 +60,7 @@ int CFrame::PrepareEigenModes() {
     // Shapes of earlier modes of this model would stand beside the new frequencies, or beside a
     // failed mode: they go with the modes.
     if (m_MemResBase) m_MemResBase->DeleteEigenModeRes(0, m_StructureNo, m_ModelNo);
-    for (int j = 1; j <= count; ++j) model->AddEigenMode(new CEigenMode(j, m_ModelNo));
+    for (int j = 1; j <= count; ++j) model->AddEigenMode(std::make_unique<CEigenMode>(j, m_ModelNo));
     return count < 0 ? 0 : count;
 }
 

@@ -67,7 +67,7 @@ CMemResNode* CMemResNode::GetChild(int i) const {
     return dynamic_cast<CMemResNode*>(GetItem(i));
 }
 
-int CMemResNode::AddChild(CMemResNode* child, int mode) {
+int CMemResNode::AddChild(std::unique_ptr<CMemResNode> child, int mode) {
     if (!child) return -1;
     const int id = child->GetID();
     if (mode == 0) {
@@ -75,7 +75,7 @@ int CMemResNode::AddChild(CMemResNode* child, int mode) {
             const CMemResNode* last = GetChild(GetSize() - 1);
             if (!last || last->GetID() > id) m_IdSorted = false;
         }
-        m_Slots.push_back(Slot{std::unique_ptr<CMemResItem>(child), id});
+        m_Slots.push_back(Slot{std::move(child), id});
         return GetSize() - 1;
     }
     if (mode == 1) {
@@ -103,7 +103,7 @@ int CMemResNode::AddChild(CMemResNode* child, int mode) {
                 }
             }
         }
-        m_Slots.insert(m_Slots.begin() + index, Slot{std::unique_ptr<CMemResItem>(child), id});
+        m_Slots.insert(m_Slots.begin() + index, Slot{std::move(child), id});
         return index;
     }
     return -1;
@@ -296,7 +296,7 @@ bool IsWrite(int action) { return action == 5 || action == 6; }
 CMemResBase::CMemResBase(CStructure* structure)
     : m_Root(std::make_unique<CMemResNode>(RES_ITEM_MEMRESNODE)), m_Structure(structure) {
     for (int kind = 0; kind < kKindCount; ++kind)
-        m_Root->AddChild(new CMemResNode(RES_ITEM_MEMRESNODE, kind, 0.0, 0), 1);
+        m_Root->AddChild(std::make_unique<CMemResNode>(RES_ITEM_MEMRESNODE, kind, 0.0, 0), 1);
 }
 
 CMemResBase::~CMemResBase() = default;
@@ -323,9 +323,10 @@ CMemResNode* CMemResBase::Leaf(int content, const Ids& ids, double xOverL, bool 
         CMemResNode* next = section ? node->GetChildByData(xOverL) : node->GetChildByID(id);
         if (!next && create) {
             const int type = leaf ? row.leafType : RES_ITEM_MEMRESNODE;
-            next = new CMemResNode(type, id, section ? xOverL : 0.0, leaf ? 1 : 0);
+            auto created = std::make_unique<CMemResNode>(type, id, section ? xOverL : 0.0, leaf ? 1 : 0);
+            next = created.get();
             // Integer keys in ascending order, sections in the order of their first insertion.
-            node->AddChild(next, section ? 0 : 1);
+            node->AddChild(std::move(created), section ? 0 : 1);
         }
         node = next;
     }

@@ -108,7 +108,7 @@ public:
 
     // Mode 0 appends and returns the new index; mode 1 inserts before the first child with a greater
     // ID and returns that index (or appends). Any other mode returns -1 and the caller keeps the child.
-    int AddChild(CMemResNode* child, int mode);
+    int AddChild(std::unique_ptr<CMemResNode> child, int mode);
     CMemResNode* GetChildByID(int id) const;
     // The first child with |Data - x| < 1e-5.
     CMemResNode* GetChildByData(double x) const;

@@ -50,8 +50,8 @@ CSegment::~CSegment() {
     while (!m_Elements.empty()) m_Elements.pop_back();
 }
 
-void CSegment::AddOptiElem(COptiElement* element) {
-    if (element) m_Elements.emplace_back(element);
+void CSegment::AddOptiElem(std::unique_ptr<COptiElement> element) {
+    if (element) m_Elements.push_back(std::move(element));
 }
 
 void CSegment::CalcCenterCoord() {

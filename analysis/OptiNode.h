@@ -104,7 +104,7 @@ public:
     void SetEndElemPtr(COptiElement* element) { m_EndElem = element; }
     std::vector<std::unique_ptr<COptiElement>>* GetOptiElemList() { return &m_Elements; }
     // Appends; the segment takes ownership.
-    void AddOptiElem(COptiElement* element);
+    void AddOptiElem(std::unique_ptr<COptiElement> element);
 
     // Centre of the bounding box of both end nodes of every element of the chain.
     void CalcCenterCoord();

@@ -20,8 +20,8 @@ CSortComb::CSortComb(const CSortComb& other)
 
 CSortComb::~CSortComb() { EmptyingLoadfactList(); }
 
-void CSortComb::AddLoadfact(CLoadfact* factor) {
-    if (factor) m_Loadfacts.emplace_back(factor);
+void CSortComb::AddLoadfact(std::unique_ptr<CLoadfact> factor) {
+    if (factor) m_Loadfacts.push_back(std::move(factor));
 }
 
 void CSortComb::EmptyingLoadfactList() {

@@ -42,7 +42,7 @@ public:
     CLoadfactList* GetLoadfactList() { return &m_Loadfacts; }
     const CLoadfactList* GetLoadfactList() const { return &m_Loadfacts; }
     // Appends at the tail; the combination owns the factor from then on.
-    void AddLoadfact(CLoadfact* factor);
+    void AddLoadfact(std::unique_ptr<CLoadfact> factor);
     void EmptyingLoadfactList();
     // The first factor with that number and code; null when none.
     CLoadfact* GetLoadFactPtr(int no, int code) const;

@@ -45,12 +45,12 @@ CTrafLine::~CTrafLine() {
     EmptyFromTail(m_LoadData);
 }
 
-void CTrafLine::AddTrafLineElem(CTrafLineElem* elem) {
-    if (elem) m_Elems.emplace_back(elem);
+void CTrafLine::AddTrafLineElem(std::unique_ptr<CTrafLineElem> elem) {
+    if (elem) m_Elems.push_back(std::move(elem));
 }
 
-void CTrafLine::AddTrafLineInp(CTrafLineInp* inp) {
-    if (inp) m_Inps.emplace_back(inp);
+void CTrafLine::AddTrafLineInp(std::unique_ptr<CTrafLineInp> inp) {
+    if (inp) m_Inps.push_back(std::move(inp));
 }
 
 CTrafLineElem* CTrafLine::GetTrafLineElemPtr(int elementNo) const {
@@ -106,14 +106,14 @@ void CTrafLine::MakeTrafLineLoads(CStructure* structure, CTrafLoad* /*load*/) {
             const double s = elem->GetTrafLineElemAccum() + x;
             ++k;
             auto centric = std::make_unique<CLoadcase>(2 * k - 1, "ULC traffic cen", 1);
-            auto* force = new CLoad(2 * k - 1, element, 4, 3, -1.0, x, 0.0, 0.0);
+            auto force = std::make_unique<CLoad>(2 * k - 1, element, 4, 3, -1.0, x, 0.0, 0.0);
             force->SetElementNo(elementNo);
-            centric->AddLoad(force);
+            centric->AddLoad(std::move(force));
             m_Loadcases.push_back(std::move(centric));
             auto eccentric = std::make_unique<CLoadcase>(2 * k, "ULC traffic ecc.", 1);
-            auto* moment = new CLoad(2 * k, element, 5, 5, 1.0, x, 0.0, 0.0);
+            auto moment = std::make_unique<CLoad>(2 * k, element, 5, 5, 1.0, x, 0.0, 0.0);
             moment->SetElementNo(elementNo);
-            eccentric->AddLoad(moment);
+            eccentric->AddLoad(std::move(moment));
             m_Loadcases.push_back(std::move(eccentric));
             m_LoadData.push_back(std::make_unique<CTrafLoadData>(2 * k - 1, d, s));
         }

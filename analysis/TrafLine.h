@@ -144,8 +144,8 @@ public:
     CTrafLoadDataList* GetTrafLoadDataList() { return &m_LoadData; }
 
     // Append; the line owns the record from then on.
-    void AddTrafLineElem(CTrafLineElem* elem);
-    void AddTrafLineInp(CTrafLineInp* inp);
+    void AddTrafLineElem(std::unique_ptr<CTrafLineElem> elem);
+    void AddTrafLineInp(std::unique_ptr<CTrafLineInp> inp);
 
     // The first element record with that element number; null when none.
     CTrafLineElem* GetTrafLineElemPtr(int elementNo) const;

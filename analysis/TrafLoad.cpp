@@ -34,8 +34,8 @@ CTrafPosition::~CTrafPosition() {
     while (!m_Loads.empty()) m_Loads.pop_back();
 }
 
-void CTrafPosition::AddLoad(CLoad* load) {
-    if (load) m_Loads.emplace_back(load);
+void CTrafPosition::AddLoad(std::unique_ptr<CLoad> load) {
+    if (load) m_Loads.push_back(std::move(load));
 }
 
 CTrafTrack::CTrafTrack(int no, int direction, int type, double eccMax, double eccMin, double q, double p1,
@@ -98,8 +98,8 @@ CTrafLoad::~CTrafLoad() {
     while (!m_Tracks.empty()) m_Tracks.pop_back();
 }
 
-void CTrafLoad::AddTrafTrack(CTrafTrack* track) {
-    if (track) m_Tracks.emplace_back(track);
+void CTrafLoad::AddTrafTrack(std::unique_ptr<CTrafTrack> track) {
+    if (track) m_Tracks.push_back(std::move(track));
 }
 
 CTrafTrack* CTrafLoad::GetTrafTrackPtr(int no) const {

@@ -36,7 +36,7 @@ public:
     int GetTrafPositionNo() const { return m_No1; }
     CLoadList* GetTrafPositionLoadList() { return &m_Loads; }
     // Appends; the position owns the load from then on.
-    void AddLoad(CLoad* load);
+    void AddLoad(std::unique_ptr<CLoad> load);
 
 private:
     int m_No1 = 0;
@@ -123,7 +123,7 @@ public:
     void SetPrintLc(int lc) { m_PrintLc = lc; }
     int GetPrintLc() const { return m_PrintLc; }
     // Appends; the load owns the track from then on.
-    void AddTrafTrack(CTrafTrack* track);
+    void AddTrafTrack(std::unique_ptr<CTrafTrack> track);
     // The first track with that number; null when none.
     CTrafTrack* GetTrafTrackPtr(int no) const;
 

@@ -39,9 +39,9 @@ namespace {
 constexpr int kTrafResults = 12;
 
 void Change(CStructure* s, int number, int code, int action) {
-    auto* id = new CId(number, code, action);
+    auto id = std::make_unique<CId>(number, code, action);
     id->SetNo(1, static_cast<double>(s->GetNo()));
-    s->AddChange(s->ActiveApp(), id);
+    s->AddChange(s->ActiveApp(), std::move(id));
 }
 
 // Gives the frame its own list back on every way out.

@@ -71,8 +71,8 @@ std::unique_ptr<GrillageFrame> BuildFrame() {
         auto e = std::make_unique<CElement>(no++);
         e->SetNodeNo1(n1);
         e->SetNodeNo2(n2);
-        for (double x : {0.0, 0.5, 1.0}) e->AddDesignSection(new CDesignSection(x));
-        if (ks == g->girder.get()) e->AddAxial(new CAxial(e.get(), -1000.0, 0.0, 0.0));
+        for (double x : {0.0, 0.5, 1.0}) e->AddDesignSection(std::make_unique<CDesignSection>(x));
+        if (ks == g->girder.get()) e->AddAxial(std::make_unique<CAxial>(e.get(), -1000.0, 0.0, 0.0));
         sections.push_back({e.get(), ks});
         f.GetElementList()->push_back(std::move(e));
     };

@@ -65,7 +65,7 @@ std::unique_ptr<GrillageFrame> BuildFrame() {
         auto e = std::make_unique<CElement>(no++);
         e->SetNodeNo1(n1);
         e->SetNodeNo2(n2);
-        e->AddMass(new CMass(e.get(), 3, 0, 1.0, 0.0));
+        e->AddMass(std::make_unique<CMass>(e.get(), 3, 0, 1.0, 0.0));
         sections.push_back({e.get(), ks});
         f.GetElementList()->push_back(std::move(e));
     };

@@ -57,7 +57,7 @@ inline std::unique_ptr<GrillageFrame> BuildFrame(int loadcases) {
         auto e = std::make_unique<CElement>(no++);
         e->SetNodeNo1(n1);
         e->SetNodeNo2(n2);
-        for (double x : {0.0, 0.5, 1.0}) e->AddDesignSection(new CDesignSection(x));
+        for (double x : {0.0, 0.5, 1.0}) e->AddDesignSection(std::make_unique<CDesignSection>(x));
         sections.push_back({e.get(), ks});
         f.GetElementList()->push_back(std::move(e));
     };
@@ -71,8 +71,8 @@ inline std::unique_ptr<GrillageFrame> BuildFrame(int loadcases) {
     for (int l = 1; l <= loadcases; ++l) {
         auto lc = std::make_unique<CLoadcase>(l, "lc", 1);
         // A wheel load and a uniform load somewhere on the deck, different in every case.
-        lc->AddLoad(new CLoad(l, 1 + (37 * l) % elements, 4, 3, -100.0, 1.0, 0, 0));
-        lc->AddLoad(new CLoad(l, 1 + (101 * l) % elements, 3, 3, -10.0, 0, 0, 0));
+        lc->AddLoad(std::make_unique<CLoad>(l, 1 + (37 * l) % elements, 4, 3, -100.0, 1.0, 0, 0));
+        lc->AddLoad(std::make_unique<CLoad>(l, 1 + (101 * l) % elements, 3, 3, -10.0, 0, 0, 0));
         f.GetLoadcaseList()->push_back(std::move(lc));
     }
     f.UpdatePointers();

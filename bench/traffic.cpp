@@ -146,11 +146,11 @@ void FramePath300(benchmark::State& state) {
         auto el = std::make_unique<CElement>(e);
         el->SetLength(elemLength);
         structure.AddElement(std::move(el));
-        auto* rec = new CTrafLineElem(e, 0);
+        auto rec = std::make_unique<CTrafLineElem>(e, 0);
         rec->SetTrafLineElemNo(e, e <= 20 ? 17 : 16);  // 20 x 17 + 10 x 16 = 500 positions
         rec->SetTrafLineElemLength(elemLength);
         rec->SetTrafLineElemAccum(elemLength * (e - 1));
-        line->AddTrafLineElem(rec);
+        line->AddTrafLineElem(std::move(rec));
     }
     CTrafLine* trafLine = line.get();
     structure.AddTrafLine(std::move(line));
@@ -158,15 +158,15 @@ void FramePath300(benchmark::State& state) {
     CTrafPositions pos;
     pos.Make(trafLine, trafLine->GetLoadcaseList(), nullptr);
     CTrafLoad load(101, 1, "Load");
-    if (type == 1) load.AddTrafTrack(new CTrafTrack(1, 1, 1, 1.5, -1.5, 9.0, 300, 200, 0, 1.2, 0));
-    else load.AddTrafTrack(new CTrafTrack(1, 1, 2, 0, 0.2, 80, 250, 0, 0, 1.6, 0));
+    if (type == 1) load.AddTrafTrack(std::make_unique<CTrafTrack>(1, 1, 1, 1.5, -1.5, 9.0, 300, 200, 0, 1.2, 0));
+    else load.AddTrafTrack(std::make_unique<CTrafTrack>(1, 1, 2, 0, 0.2, 80, 250, 0, 0, 1.6, 0));
     for (auto _ : state) {
         state.PauseTiming();
         auto frame = std::make_unique<CFrame>(&structure, nullptr);
         for (int e = 1; e <= elements; ++e) {
             auto el = std::make_unique<CElement>(e);
             el->SetLength(elemLength);
-            for (int s = 0; s < 10; ++s) el->AddDesignSection(new CDesignSection(s / 9.0));
+            for (int s = 0; s < 10; ++s) el->AddDesignSection(std::make_unique<CDesignSection>(s / 9.0));
             frame->GetElementList()->push_back(std::move(el));
         }
         for (const auto& lc : *trafLine->GetLoadcaseList())

@@ -175,6 +175,6 @@ void CStructureCmd::AddChange(int code, const double* numbers, int action) {
     }
     id->SetCode(code);
     id->SetAction(action);
-    m_structure->AddChange(app, id.release());
+    m_structure->AddChange(app, std::move(id));
     m_structure->SetBaseBusy(0, app, 1, 1);
 }

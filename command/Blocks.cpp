@@ -10,7 +10,7 @@
 //    that cannot pass the end value, a step too small to change the loop value: 3501 or 3500),
 //    that would run more than kMaxDoPasses passes (3374) or that would run inside kMaxDoNesting
 //    running loops (3376) records its body as any DO does, and its ENDDO drops it unrun.
-// All loops of one outermost DO together replay at most kMaxDoTotalLines body lines (each pass
+// All loops of one outermost DO together replay at most m_doLineBudget (kMaxDoTotalLines) body lines (each pass
 // counts its body's lines); the pass that would exceed it gives 3381 and ends every loop of that DO.
 // A loop variable is a temporary alias: a user alias of the same name wins over it, so the body
 // reads the user alias; the DO line says so with note 1104 and the loop still runs. A reserved alias
@@ -201,7 +201,7 @@ int CStructureCmd::Enddo(std::string& /*rest*/, int showBoxes) {
 
     // Every recorded line ends in a line end; an empty body still costs its pass one line.
     const long long bodyLines = std::max<long long>(1, std::count(body.begin(), body.end(), '\n'));
-    if (m_doRunning == 0) m_doLinesLeft = kMaxDoTotalLines;
+    if (m_doRunning == 0) m_doLinesLeft = m_doLineBudget;
     // The body's lines report to no caller; this line's own messages still reach its caller.
     std::string* const messages = m_messages;
     const std::string line = m_currentLine;
@@ -221,7 +221,7 @@ int CStructureCmd::Enddo(std::string& /*rest*/, int showBoxes) {
     m_messages = messages;
     m_currentLine = line;
     if (m_doRunning == 0 && m_doLinesLeft < 0) {  // the outermost loop's line reports it
-        Message(3381, showBoxes, static_cast<int>(kMaxDoTotalLines), 0.0, nullptr);
+        Message(3381, showBoxes, static_cast<int>(m_doLineBudget), 0.0, nullptr);
         return -2;
     }
     return 0;

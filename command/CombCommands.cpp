@@ -34,16 +34,12 @@ int CStructureCmd::OrdcombDataCheck(double* v, int showBoxes)
 {
     if (m_warnLevel < 1 || !m_structure)
         return 0;
+    // The first finding ends the check. The refusals run before the warnings: a warning lets the
+    // line go on, so it must never hide a refusal (a combination of itself, an external one).
     const int no = WholeOrZero(v[0]), limitState = WholeOrZero(v[1]), kind = WholeOrZero(v[2]);
-    int result = 0;
     if (limitState < 0 || limitState > 3) {
         Message(3321, showBoxes, limitState, 0.0, nullptr);
         return -2;
-    }
-    CLoadcomb* comb = m_structure->GetLoadcombPtr(no);
-    if (comb && comb->GetLimitState() != limitState) {
-        Message(2016, showBoxes, no, 0.0, nullptr);
-        result = -1;
     }
     if (kind < 1 || kind > 2) {
         Message(3322, showBoxes, kind, 0.0, nullptr);
@@ -51,25 +47,29 @@ int CStructureCmd::OrdcombDataCheck(double* v, int showBoxes)
     }
     for (int i = 3; i <= 7; i += 2) {
         const int n = WholeOrZero(v[i]);
-        if (n <= 0)
-            continue;
-        if (kind == 1 && !m_structure->GetLoadcasePtr(n)) {
-            Message(2029, showBoxes, n, 0.0, nullptr);
-            result = -1;
-        } else if (kind == 2) {
-            if (n == no) {
-                Message(3503, showBoxes, n, 0.0, nullptr);
-                return -2;
-            }
-            if (!m_structure->GetLoadcombPtr(n)) {
-                Message(2028, showBoxes, n, 0.0, nullptr);
-                result = -1;
-            }
+        if (kind == 2 && n > 0 && n == no) {
+            Message(3503, showBoxes, n, 0.0, nullptr);
+            return -2;
         }
     }
+    CLoadcomb* comb = m_structure->GetLoadcombPtr(no);
     if (comb && comb->GetExternal()) {
         Message(3504, showBoxes, no, 0.0, nullptr);
         return -2;
+    }
+    if (comb && comb->GetLimitState() != limitState) {
+        Message(2016, showBoxes, no, 0.0, nullptr);
+        return -1;
+    }
+    for (int i = 3; i <= 7; i += 2) {
+        const int n = WholeOrZero(v[i]);
+        if (n <= 0)
+            continue;
+        const bool exists = kind == 1 ? m_structure->GetLoadcasePtr(n) != nullptr : m_structure->GetLoadcombPtr(n) != nullptr;
+        if (!exists) {
+            Message(kind == 1 ? 2029 : 2028, showBoxes, n, 0.0, nullptr);
+            return -1;
+        }
     }
     if (m_warnLevel >= 2 && comb) {
         for (int i = 3; i <= 7; i += 2) {
@@ -78,7 +78,7 @@ int CStructureCmd::OrdcombDataCheck(double* v, int showBoxes)
                 Message(kind == 1 ? 1101 : 1102, showBoxes, n, 0.0, nullptr);
         }
     }
-    return result;
+    return 0;
 }
 
 int CStructureCmd::CalccombDataCheck(double* v, int showBoxes)
@@ -118,7 +118,7 @@ int CStructureCmd::Ordcomb(std::string& rest, int showBoxes)
         if (CLoadfact* fact = comb->GetLoadFactPtr(n, kind))
             fact->SetFact(fact->GetFact() + v[i + 1]);
         else
-            comb->AddLoadfact(new CLoadfact(n, kind, v[i + 1]));
+            comb->AddLoadfact(std::make_unique<CLoadfact>(n, kind, v[i + 1]));
     }
     AddChange(CID_ALL_ORD_LOADCOMB, nullptr, BASE_WRITE);
     return 0;

@@ -43,7 +43,7 @@ int CStructureCmd::Creepcmb(std::string& rest, int showBoxes) {
         const int lc = WholeOrMin(v[i]);
         if (lc <= 0) continue;
         if (CLoadfact* fact = comb->GetLoadFactPtr(lc)) fact->SetFact(fact->GetFact() + v[i + 1]);
-        else comb->AddLoadfact(new CLoadfact(lc, 1, v[i + 1]));
+        else comb->AddLoadfact(std::make_unique<CLoadfact>(lc, 1, v[i + 1]));
     }
     AddChange(CID_ALL_CREEP_COMB, nullptr, BASE_WRITE);
     return 0;
@@ -69,9 +69,9 @@ int CStructureCmd::Creeplc(std::string& rest, int showBoxes) {
     // The load's direction field carries the creep-combination number.
     Walk(v + 1, [&](int n, int) {
         if (CElement* element = m_structure->GetElementPtr(n)) {
-            auto* load = new CLoad(no, element, kLoadCreep, comb, v[6], v[6], v[7], v[8]);
+            auto load = std::make_unique<CLoad>(no, element, kLoadCreep, comb, v[6], v[6], v[7], v[8]);
             load->SetElementNo(n);
-            lc->AddLoad(load);
+            lc->AddLoad(std::move(load));
         }
         return true;
     });

@@ -111,7 +111,7 @@ int CStructureCmd::Mass(std::string& rest, int showBoxes) {
     if (!m_structure) return -2;
     Walk(v, [&](int n, int) {
         if (CElement* element = m_structure->GetElementPtr(n))
-            element->AddMass(new CMass(element, WholeOrMin(v[3]), WholeOrMin(v[4]), v[5], v[6]));
+            element->AddMass(std::make_unique<CMass>(element, WholeOrMin(v[3]), WholeOrMin(v[4]), v[5], v[6]));
         return true;
     });
     AddChange(CID_ALL_POS_ELEMENTS, nullptr, BASE_WRITE);

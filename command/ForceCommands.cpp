@@ -161,11 +161,11 @@ int CStructureCmd::Axial(std::string& rest, int showBoxes) {
         CElement* element = m_structure->GetElementPtr(n);
         if (!element) return true;
         if (type == 1) {
-            element->AddAxial(new CAxial(element, v[4], v[5], v[6]));
+            element->AddAxial(std::make_unique<CAxial>(element, v[4], v[5], v[6]));
         } else if (type == 2) {
             for (int i : {4, 6, 8}) {
                 const int lc = WholeOrMin(v[i]);
-                if (lc > 0) element->AddAxial(new CAxial(element, lc, v[i + 1]));
+                if (lc > 0) element->AddAxial(std::make_unique<CAxial>(element, lc, v[i + 1]));
             }
         }
         return true;

@@ -8,8 +8,9 @@
 //     existence tests; the first failing test gives its message and result, later ones do not run.
 //  3. Integer tests use the value truncated toward zero (vx::num::WholeOrMin).
 //  4. A test over a range walks it with vx::num::Walk, so no check can loop on a bad step.
-// Exception to 2: the ELEM warnings 2101 and 2105 describe a line that will still be carried out,
-// so they do not end the check; an element number below 1 after them is still refused.
+//  5. A warning lets the line go on, so a check runs its refusals (result -2) before its warnings
+//     where the written order would let a warning hide one (ELEM: an element number below 1 is
+//     refused before the warnings 2101 and 2105).
 #include <cmath>
 #include <string>
 
@@ -139,14 +140,15 @@ int CStructureCmd::ElemDataCheck(double* v, int showBoxes) {
         }
         return -2;
     }
-    int result = 0;
-    if (WholeOrMin(v[0]) != WholeOrMin(v[1]) && inc == 0) {
-        Message(2101, showBoxes, 0, 0.0, nullptr);
-        result = -1;
-    }
+    // From here the first finding ends the check; the refusal runs before the warnings, which let
+    // the line go on and so must never hide it.
     if (!Walk(v, [&](int n, int) { return n >= 1; })) {
         Message(3107, showBoxes, 0, 0.0, nullptr);
         return -2;
+    }
+    if (WholeOrMin(v[0]) != WholeOrMin(v[1]) && inc == 0) {
+        Message(2101, showBoxes, 0, 0.0, nullptr);
+        return -1;
     }
     bool opposite = false;
     Walk(v, [&](int, int k) {
@@ -159,9 +161,9 @@ int CStructureCmd::ElemDataCheck(double* v, int showBoxes) {
     });
     if (opposite) {
         Message(2105, showBoxes, 0, 0.0, nullptr);
-        result = -1;
+        return -1;
     }
-    return result;
+    return step;  // a step warning (2200) alone still makes the line's result a warning
 }
 
 int CStructureCmd::JointDataCheck(double* v, int showBoxes) {

@@ -128,7 +128,7 @@ int CStructureCmd::Subar(std::string& rest, int showBoxes) {
             sub->SetPointCIndex(corner[2] - 1) && sub->SetPointDIndex(corner[3] - 1))
             sub->SetCornerFlag(1);
     }
-    ks->AddSubArea(sub.release());
+    ks->AddSubArea(std::move(sub));
     AddChange(kKeySectionKind, v, kWrite);
     return 0;
 }

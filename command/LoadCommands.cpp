@@ -37,9 +37,9 @@ struct Span {
 
 // Adds one type-8 load to the case (the load keeps the element number of the element).
 void AddTrapezoid(CLoadcase* lc, CElement* element, int dir, double qa, double a, double dq, double b) {
-    auto* load = new CLoad(lc->GetLoadcaseNo(), element, kTrapezoid, dir, qa, a, dq, b);
+    auto load = std::make_unique<CLoad>(lc->GetLoadcaseNo(), element, kTrapezoid, dir, qa, a, dq, b);
     load->SetElementNo(element->GetNo());
-    lc->AddLoad(load);
+    lc->AddLoad(std::move(load));
 }
 
 // Gradient load between ordinates O1 (value 2) and O2 (value 4) along X, Y or Z.
@@ -152,9 +152,9 @@ int CStructureCmd::Load(std::string& rest, int showBoxes) {
         CElement* element = m_structure->GetElementPtr(n);
         if (!element) return true;
         if (!IsSpread(type)) {
-            auto* load = new CLoad(lcNo, element, type, dir, v[6], v[7], v[8], v[9]);
+            auto load = std::make_unique<CLoad>(lcNo, element, type, dir, v[6], v[7], v[8], v[9]);
             load->SetElementNo(n);
-            lc->AddLoad(load);
+            lc->AddLoad(std::move(load));
             return true;
         }
         const CNode* n1 = element->GetNodeNo1Ptr();

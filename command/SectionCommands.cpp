@@ -39,7 +39,7 @@ bool Given(double v) { return v <= 1e100; }
 void EnsurePolyLine1(CKeySection* ks)
 {
     if (!ks->GetPolyLinePtr(1))
-        ks->AddPolyLine(new CPolyLine(1, 4, 0));
+        ks->AddPolyLine(std::make_unique<CPolyLine>(1, 4, 0));
 }
 
 }  // namespace
@@ -122,7 +122,7 @@ int CStructureCmd::Poly(std::string& rest, int showBoxes)
     const int no = WholeOrZero(v[2]), closed = WholeOrZero(v[3]), type = WholeOrZero(v[4]);
     if (!ks || no < 1 || (closed != 0 && closed != 1))
         return -2;
-    ks->AddPolyLine(new CPolyLine(no, type, closed));
+    ks->AddPolyLine(std::make_unique<CPolyLine>(no, type, closed));
     KeySectionChanged(v);
     return 0;
 }
@@ -177,7 +177,7 @@ int CStructureCmd::Aelem(std::string& rest, int showBoxes)
     for (int i = 8; i + 1 < 120 && Given(v[i + 1]); i += 2)
         e->SetPoint(corners++, WholeOrZero(v[i]), v[i + 1]);
     e->SetPointCount(corners);
-    ks->AddAreaElem(e.release());
+    ks->AddAreaElem(std::move(e));
     KeySectionChanged(v);
     return 1;
 }
@@ -215,7 +215,7 @@ int CStructureCmd::Lelem(std::string& rest, int showBoxes)
     e->SetThick1(t1);
     e->SetThick2(t2 > 0 ? (t1 + t2) / 2 : t1);
     e->SetThick3(t2 > 0 ? t2 : t1);
-    ks->AddLineElem(e.release());
+    ks->AddLineElem(std::move(e));
     KeySectionChanged(v);
     return 0;
 }
@@ -252,7 +252,7 @@ int CStructureCmd::Sectpt(std::string& rest, int showBoxes)
     }
     p->SetSlopeX(v[7]);
     p->SetSlopeY(v[8]);
-    ks->AddSectPoint(p.release(), 0);
+    ks->AddSectPoint(std::move(p), 0);
     KeySectionChanged(v);
     return 0;
 }
@@ -409,7 +409,7 @@ int CStructureCmd::Pt_(std::string& rest, int showBoxes)
         p->SetDeltaY(v[5] / 1000);
     }
     EnsurePolyLine1(ks);
-    ks->AddSectPoint(p.release(), 1);
+    ks->AddSectPoint(std::move(p), 1);
     KeySectionChanged(v);
     return 0;
 }
@@ -483,7 +483,7 @@ int CStructureCmd::Panel(std::string& rest, int showBoxes)
     e->AddSectPoint(1, v[4]);
     e->SetThick1(v[5] / 1000);
     e->SetThick2(v[5] / 1000);
-    ks->AddLineElem(e.release());
+    ks->AddLineElem(std::move(e));
     KeySectionChanged(v);
     return 0;
 }

@@ -40,16 +40,13 @@ int CStructureCmd::SortcombDataCheck(double* v, int showBoxes)
     if (m_warnLevel < 1 || !m_structure)
         return 0;
     const int no = WholeOrZero(v[0]), limitState = WholeOrZero(v[1]), kind = WholeOrZero(v[2]), method = WholeOrZero(v[3]);
-    int result = 0;
+    // The first finding ends the check. The refusals run before the warnings: a warning lets the
+    // line go on, so it must never hide a refusal (a bad limit state, a combination of itself).
     if (no == 0) {
         Message(3118, showBoxes, 0, 0.0, nullptr);
         return -2;
     }
     const CSortComb* existing = m_structure->GetSortCombPtr(no);
-    if (existing && existing->GetLimitState() != limitState) {
-        Message(2017, showBoxes, no, 0.0, nullptr);
-        result = -1;
-    }
     if (limitState < 0 || limitState > 3) {
         Message(3321, showBoxes, limitState, 0.0, nullptr);
         return -2;
@@ -68,16 +65,26 @@ int CStructureCmd::SortcombDataCheck(double* v, int showBoxes)
     }
     for (int i = 4; i <= 8; i += 2) {
         const int item = WholeOrZero(v[i]);
-        if (item <= 0)
-            continue;
-        if (kind == 4 && item == no) {
+        if (kind == 4 && item > 0 && item == no) {
             Message(3506, showBoxes, item, 0.0, nullptr);
             return -2;
         }
-        if (kind == 4 && item > no) {
+    }
+    for (int i = 4; i <= 8; i += 2) {
+        const int item = WholeOrZero(v[i]);
+        if (kind == 4 && item > 0 && item > no) {
             Message(3053, showBoxes, item, 0.0, nullptr);
             return -2;
         }
+    }
+    if (existing && existing->GetLimitState() != limitState) {
+        Message(2017, showBoxes, no, 0.0, nullptr);
+        return -1;
+    }
+    for (int i = 4; i <= 8; i += 2) {
+        const int item = WholeOrZero(v[i]);
+        if (item <= 0)
+            continue;
         bool found = true;
         int code = 0;
         switch (kind) {
@@ -88,10 +95,10 @@ int CStructureCmd::SortcombDataCheck(double* v, int showBoxes)
         }
         if (!found) {
             Message(code, showBoxes, item, 0.0, nullptr);
-            result = -1;
+            return -1;
         }
     }
-    return result;
+    return 0;
 }
 
 int CStructureCmd::SortlineDataCheck(double* v, int showBoxes)
@@ -166,7 +173,7 @@ int CStructureCmd::Sortcomb(std::string& rest, int showBoxes)
         return -2;
     for (int i = 4; i <= 8; i += 2)
         if (WholeOrZero(v[i]) > 0)
-            comb->AddLoadfact(new CLoadfact(WholeOrZero(v[i]), kind, v[i + 1]));
+            comb->AddLoadfact(std::make_unique<CLoadfact>(WholeOrZero(v[i]), kind, v[i + 1]));
     AddChange(CID_ALL_SORT_COMB, nullptr, BASE_WRITE);
     return 0;
 }

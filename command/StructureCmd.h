@@ -7,6 +7,7 @@
 // It never throws and never exits: each line gives 0, -1, -2 or -3, findings go out as numbered
 // messages (to the caller's text and the model's error file).
 // Handlers plug in by command number: see the handler table in command/CommandTable.cpp.
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <map>
@@ -112,6 +113,10 @@ public:
 
     // --- accessors ---------------------------------------------------------------------------
     void SetLanguage(int language) { m_language = language; }
+    // Lowers the replayed-line budget of one outermost DO (tests and the fuzz target, whose inputs
+    // would otherwise spend a million lines each); it never rises above kMaxDoTotalLines.
+    void SetDoLineBudget(long long lines) { m_doLineBudget = std::clamp(lines, 1LL, kMaxDoTotalLines); }
+    long long GetDoLineBudget() const { return m_doLineBudget; }
     int GetLanguage() const { return m_language; }
     void SetWarningLevel(int level) { m_warnLevel = level; }
     int GetWarningLevel() const { return m_warnLevel; }
@@ -424,6 +429,7 @@ private:
     int m_doDepth = -1;
     int m_doRunning = 0;  // loops whose bodies are running right now (nested replays)
     bool m_doDiscard = false;  // the body being recorded belongs to a refused DO: never run it
+    long long m_doLineBudget = kMaxDoTotalLines;
     long long m_doLinesLeft = 0;  // body lines the running outermost DO and its inner loops may still replay
     std::string m_doBody;
     std::string m_doVariable;

@@ -133,13 +133,13 @@ int CStructureCmd::Trafline(std::string& rest, int showBoxes)
         int count = positions;
         if (minDist > 0.0)
             count = std::max(1, WholeOrZero(std::min(static_cast<double>(positions), length / minDist)));
-        auto* record = new CTrafLineElem(k, count);
+        auto record = std::make_unique<CTrafLineElem>(k, count);
         record->SetTrafLineElemLength(length);
         record->SetTrafLineElemAccum(start);
-        line->AddTrafLineElem(record);
+        line->AddTrafLineElem(std::move(record));
         start += length;
     }
-    line->AddTrafLineInp(new CTrafLineInp(WholeOrZero(v[1]), WholeOrZero(v[2]), WholeOrZero(v[3]), positions, minDist));
+    line->AddTrafLineInp(std::make_unique<CTrafLineInp>(WholeOrZero(v[1]), WholeOrZero(v[2]), WholeOrZero(v[3]), positions, minDist));
     AddChange(CID_ALL_TRAFLINES, nullptr, BASE_WRITE);
     return 0;
 }
@@ -165,7 +165,7 @@ int CStructureCmd::Trafload(std::string& rest, int showBoxes)
         return -2;
     if (!load->GetTrafTrackPtr(trackNo))
         load->AddTrafTrack(
-            new CTrafTrack(trackNo, 0, WholeOrZero(v[3]), v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11]));
+            std::make_unique<CTrafTrack>(trackNo, 0, WholeOrZero(v[3]), v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11]));
     const std::string caseName = name.substr(0, kCaseNameLength);
     for (int i = 0; i < 12; ++i) {
         if (s->GetLoadcasePtr(no + i))

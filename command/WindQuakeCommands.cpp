@@ -86,11 +86,11 @@ int CStructureCmd::Dynwind(std::string& rest, int showBoxes)
         return r;
     if (!m_structure)
         return -2;
-    auto* dyn = new CDynLoad(WholeOrZero(v[1]), WholeOrZero(v[2]), v[4], v[5], v[6], v[7]);
+    auto dyn = std::make_unique<CDynLoad>(WholeOrZero(v[1]), WholeOrZero(v[2]), v[4], v[5], v[6], v[7]);
     dyn->SetWindSpectraNo(WholeOrZero(v[3]));
     auto lc = std::make_unique<CLoadcase>(WholeOrZero(v[0]), name.substr(0, kNameLength), 1);
     lc->SetDynamic();
-    lc->SetDynLoadPtr(dyn);
+    lc->SetDynLoadPtr(std::move(dyn));
     m_structure->AddLoadcase(std::move(lc));
     AddChange(CID_ALL_DYNLOADS, nullptr, BASE_WRITE);
     return 0;
@@ -108,11 +108,11 @@ int CStructureCmd::Earthqua(std::string& rest, int showBoxes)
         return r;
     if (!m_structure)
         return -2;
-    auto* dyn = new CDynLoad(WholeOrZero(v[1]), WholeOrZero(v[2]), v[4], v[5], v[6], v[7], v[8]);
+    auto dyn = std::make_unique<CDynLoad>(WholeOrZero(v[1]), WholeOrZero(v[2]), v[4], v[5], v[6], v[7], v[8]);
     dyn->SetEarthquakeSpectraNo(WholeOrZero(v[3]));
     auto lc = std::make_unique<CLoadcase>(WholeOrZero(v[0]), name.substr(0, kNameLength), 1);
     lc->SetDynamic();
-    lc->SetDynLoadPtr(dyn);
+    lc->SetDynLoadPtr(std::move(dyn));
     m_structure->AddLoadcase(std::move(lc));  // a load case of the same number stays, this one follows
     AddChange(CID_ALL_DYNLOADS, nullptr, BASE_WRITE);
     return 0;

@@ -112,16 +112,16 @@ int CAreaElem::CalcPoly()
         return 0;
     for (int i = 0; i < m_PointCount; ++i) {
         if (const CSectPoint* p = RefPoint(i))
-            m_PolyLine.AddTail(new CSectPoint(*p));
+            m_PolyLine.AddTail(std::make_unique<CSectPoint>(*p));
         if (i + 1 < m_PointCount && m_PointPLine[i] == m_PointPLine[i + 1]) {
             const CPolyLine* pl = m_KeySection->GetPolyLinePtr(m_PointPLine[i]);
             int dir = 0;
             const CSectPoint* r = pl ? pl->GetRadiusPointBetween(m_PointNo[i], m_PointNo[i + 1], dir) : nullptr;
             if (r) {
-                auto* copy = new CSectPoint(*r);
+                auto copy = std::make_unique<CSectPoint>(*r);
                 if (dir == 1)
                     copy->SetR(-copy->GetR());
-                m_PolyLine.AddSectPoint(copy);
+                m_PolyLine.AddSectPoint(std::move(copy));
             }
         }
     }

@@ -31,23 +31,24 @@ namespace {
 // Takes ownership of obj: replaces the first object with its number, else inserts
 // before the first larger number, else appends.
 template <class T>
-void AddByNo(std::vector<std::unique_ptr<T>>& list, T* obj)
+T* AddByNo(std::vector<std::unique_ptr<T>>& list, std::unique_ptr<T> owned)
 {
-    if (!obj)
-        return;
-    std::unique_ptr<T> owned(obj);
+    if (!owned)
+        return nullptr;
+    T* obj = owned.get();
     const int no = obj->GetNo();
     for (auto it = list.begin(); it != list.end(); ++it) {
         if ((*it)->GetNo() == no) {
             *it = std::move(owned);
-            return;
+            return obj;
         }
         if ((*it)->GetNo() > no) {
             list.insert(it, std::move(owned));
-            return;
+            return obj;
         }
     }
     list.push_back(std::move(owned));
+    return obj;
 }
 
 template <class T>
@@ -274,27 +275,25 @@ void CKeySection::SetSteelSectionStruct(SteelSectionStruct* r)
 
 // --- list operations ------------------------------------------------------------------------
 
-void CKeySection::AddPolyLine(CPolyLine* p) { AddByNo(m_PolyLineList, p); }
-void CKeySection::AddAreaElem(CAreaElem* e) { AddByNo(m_AreaElemList, e); }
-void CKeySection::AddLineElem(CLineElem* e) { AddByNo(m_LineElemList, e); }
-void CKeySection::AddReinfGroup(CReinfGroup* g) { AddByNo(m_ReinfGroupList, g); }
-void CKeySection::AddPrestGroup(CPrestGroup* g) { AddByNo(m_PrestGroupList, g); }
-void CKeySection::AddShearReinf(CShearReinf* s) { AddByNo(m_ShearReinfList, s); }
-void CKeySection::AddShearArea(CShearArea* s) { AddByNo(m_ShearAreaList, s); }
-void CKeySection::AddSubArea(CSubArea* s) { AddByNo(m_SubAreaList, s); }
-void CKeySection::AddTorsionArea(CTorsionArea* t) { AddByNo(m_TorsionAreaList, t); }
+CPolyLine* CKeySection::AddPolyLine(std::unique_ptr<CPolyLine> p) { return AddByNo(m_PolyLineList, std::move(p)); }
+void CKeySection::AddAreaElem(std::unique_ptr<CAreaElem> e) { AddByNo(m_AreaElemList, std::move(e)); }
+void CKeySection::AddLineElem(std::unique_ptr<CLineElem> e) { AddByNo(m_LineElemList, std::move(e)); }
+void CKeySection::AddReinfGroup(std::unique_ptr<CReinfGroup> g) { AddByNo(m_ReinfGroupList, std::move(g)); }
+void CKeySection::AddPrestGroup(std::unique_ptr<CPrestGroup> g) { AddByNo(m_PrestGroupList, std::move(g)); }
+void CKeySection::AddShearReinf(std::unique_ptr<CShearReinf> s) { AddByNo(m_ShearReinfList, std::move(s)); }
+void CKeySection::AddShearArea(std::unique_ptr<CShearArea> s) { AddByNo(m_ShearAreaList, std::move(s)); }
+void CKeySection::AddSubArea(std::unique_ptr<CSubArea> s) { AddByNo(m_SubAreaList, std::move(s)); }
+void CKeySection::AddTorsionArea(std::unique_ptr<CTorsionArea> t) { AddByNo(m_TorsionAreaList, std::move(t)); }
 
-void CKeySection::AddSectPoint(CSectPoint* p, int copy)
+void CKeySection::AddSectPoint(std::unique_ptr<CSectPoint> p, int copy)
 {
     if (!p)
         return;
     CPolyLine* pl = GetPolyLinePtr(p->GetPLine());
-    if (!pl) {
-        pl = new CPolyLine(p->GetPLine(), 1, 1);
-        AddPolyLine(pl);
-    }
+    if (!pl)
+        pl = AddPolyLine(std::make_unique<CPolyLine>(p->GetPLine(), 1, 1));
     std::unique_ptr<CSectPoint> flat = copy ? std::make_unique<CSectPoint>(*p) : nullptr;
-    pl->AddSectPoint(p);
+    pl->AddSectPoint(std::move(p));
     if (!flat)
         return;
     // A point that replaced one of the same number in its polyline replaces that

@@ -204,16 +204,16 @@ public:
 
     // Add: takes ownership; replaces an object of the same number, else inserts
     // in ascending number order.
-    void AddPolyLine(CPolyLine* p);
-    void AddSectPoint(CSectPoint* p, int copy);      // into its polyline; copy != 0 also into the flat list
-    void AddAreaElem(CAreaElem* e);
-    void AddLineElem(CLineElem* e);
-    void AddReinfGroup(CReinfGroup* g);
-    void AddPrestGroup(CPrestGroup* g);
-    void AddShearReinf(CShearReinf* s);
-    void AddShearArea(CShearArea* s);
-    void AddSubArea(CSubArea* s);
-    void AddTorsionArea(CTorsionArea* t);
+    CPolyLine* AddPolyLine(std::unique_ptr<CPolyLine> p);
+    void AddSectPoint(std::unique_ptr<CSectPoint> p, int copy);      // into its polyline; copy != 0 also into the flat list
+    void AddAreaElem(std::unique_ptr<CAreaElem> e);
+    void AddLineElem(std::unique_ptr<CLineElem> e);
+    void AddReinfGroup(std::unique_ptr<CReinfGroup> g);
+    void AddPrestGroup(std::unique_ptr<CPrestGroup> g);
+    void AddShearReinf(std::unique_ptr<CShearReinf> s);
+    void AddShearArea(std::unique_ptr<CShearArea> s);
+    void AddSubArea(std::unique_ptr<CSubArea> s);
+    void AddTorsionArea(std::unique_ptr<CTorsionArea> t);
 
     void DeletePolyLine(int no);
     void DeleteSectPoint(int polyLineNo, double no); // from that polyline only

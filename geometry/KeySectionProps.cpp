@@ -89,7 +89,7 @@ void CKeySection::MakeDefaultAreaElem()
     } else if (!(m_Type >= 2 && m_Type <= 5)) {
         return;
     }
-    auto* e = new CAreaElem(0, 1, 1, matType, matNo, this);
+    auto e = std::make_unique<CAreaElem>(0, 1, 1, matType, matNo, this);
     e->SetTemporary(1);
     bool truncated = false;
     for (const auto& p : m_SectPointList)
@@ -97,7 +97,7 @@ void CKeySection::MakeDefaultAreaElem()
             truncated = true;
     if (truncated)
         AddMessage("The default area element holds the first 100 section points only.");
-    AddAreaElem(e);
+    AddAreaElem(std::move(e));
 }
 
 int CKeySection::Update(int geometry, int areas, int, int groups)

@@ -127,10 +127,10 @@ CSectPoint* CLineElem::GetEndSectPointPtr() const
     return l->empty() ? nullptr : l->back().get();
 }
 
-int CLineElem::AddStressPoint(CStressPoint* p)
+int CLineElem::AddStressPoint(std::unique_ptr<CStressPoint> p)
 {
     if (p)
-        m_StressPointList.emplace_back(p);
+        m_StressPointList.push_back(std::move(p));
     return 1;
 }
 
@@ -152,16 +152,16 @@ int CLineElem::CalcPoly()
         return 0;
     for (int i = 0; i < m_PointCount; ++i) {
         if (const CSectPoint* p = GetSectPointPtrAtIndex(i))
-            m_LinePolyLine.AddSectPoint(new CSectPoint(*p));
+            m_LinePolyLine.AddSectPoint(std::make_unique<CSectPoint>(*p));
         if (i + 1 < m_PointCount && m_PointPLine[i] == m_PointPLine[i + 1]) {
             const CPolyLine* pl = m_KeySection->GetPolyLinePtr(m_PointPLine[i]);
             int dir = 0;
             const CSectPoint* r = pl ? pl->GetRadiusPointBetween(m_PointNo[i], m_PointNo[i + 1], dir) : nullptr;
             if (r) {
-                auto* copy = new CSectPoint(*r);
+                auto copy = std::make_unique<CSectPoint>(*r);
                 if (dir == 1)
                     copy->SetR(-copy->GetR());
-                m_LinePolyLine.AddSectPoint(copy);
+                m_LinePolyLine.AddSectPoint(std::move(copy));
             }
         }
     }
@@ -196,7 +196,7 @@ int CLineElem::CalcPoly()
             phim = (phi1 + phi2) / 2;
         }
         auto temp = [](double x, double y) {
-            auto* q = new CSectPoint(x, y);
+            auto q = std::make_unique<CSectPoint>(x, y);
             q->SetTemporaryFlag(1);
             return q;
         };
@@ -204,19 +204,19 @@ int CLineElem::CalcPoly()
         m_AreaPolyLine.AddHead(temp(p1->GetX() - std::sin(phi1) * t1 / 2, p1->GetY() + std::cos(phi1) * t1 / 2));
         if (pm) {
             const double off = (t1 + t2) / 4;
-            CSectPoint* m1 = temp(pm->GetX() + std::sin(phim) * off, pm->GetY() - std::cos(phim) * off);
+            auto m1 = temp(pm->GetX() + std::sin(phim) * off, pm->GetY() - std::cos(phim) * off);
             m1->SetR(pm->GetR() + off);
-            m_AreaPolyLine.AddTail(m1);
-            CSectPoint* m2 = temp(pm->GetX() - std::sin(phim) * off, pm->GetY() + std::cos(phim) * off);
+            m_AreaPolyLine.AddTail(std::move(m1));
+            auto m2 = temp(pm->GetX() - std::sin(phim) * off, pm->GetY() + std::cos(phim) * off);
             m2->SetR(-(pm->GetR() - off));
-            m_AreaPolyLine.AddHead(m2);
+            m_AreaPolyLine.AddHead(std::move(m2));
         }
         m_AreaPolyLine.AddTail(temp(p2->GetX() + std::sin(phi2) * t2 / 2, p2->GetY() - std::cos(phi2) * t2 / 2));
         m_AreaPolyLine.AddHead(temp(p2->GetX() - std::sin(phi2) * t2 / 2, p2->GetY() + std::cos(phi2) * t2 / 2));
         m_AreaPolyLine.CalcRadPtCoord();
     } else if (m_Shape == 2) {
         for (const auto& p : line)
-            m_AreaPolyLine.AddTail(new CSectPoint(*p));
+            m_AreaPolyLine.AddTail(std::make_unique<CSectPoint>(*p));
         m_AreaPolyLine.CalcRadPtCoord();
     }
     m_AreaPolyLine.MakeConvSectPointList();

@@ -81,7 +81,7 @@ public:
     CSectPoint* GetFaceSectPointPtr(int face, int corner) const;
     CSectPoint* GetStartSectPointPtr() const;
     CSectPoint* GetEndSectPointPtr() const;
-    int AddStressPoint(CStressPoint* p);
+    int AddStressPoint(std::unique_ptr<CStressPoint> p);
     void EmptyStressPointList() { m_StressPointList.clear(); }
     int IsVoid() const { return m_Shape < 0 ? 1 : 0; }
 

@@ -51,11 +51,11 @@ CPolyLine& CPolyLine::operator=(const CPolyLine& other)
     return *this;
 }
 
-void CPolyLine::AddSectPoint(CSectPoint* p)
+void CPolyLine::AddSectPoint(std::unique_ptr<CSectPoint> owned)
 {
-    if (!p)
+    if (!owned)
         return;
-    std::unique_ptr<CSectPoint> owned(p);
+    const CSectPoint* p = owned.get();
     if (!p->IsRadius()) {
         for (auto& q : m_SectPointList) {
             if (!q->IsRadius() && q->GetNo() == p->GetNo()) {
@@ -67,16 +67,16 @@ void CPolyLine::AddSectPoint(CSectPoint* p)
     m_SectPointList.push_back(std::move(owned));
 }
 
-void CPolyLine::AddTail(CSectPoint* p)
+void CPolyLine::AddTail(std::unique_ptr<CSectPoint> p)
 {
     if (p)
-        m_SectPointList.emplace_back(p);
+        m_SectPointList.push_back(std::move(p));
 }
 
-void CPolyLine::AddHead(CSectPoint* p)
+void CPolyLine::AddHead(std::unique_ptr<CSectPoint> p)
 {
     if (p)
-        m_SectPointList.emplace(m_SectPointList.begin(), p);
+        m_SectPointList.insert(m_SectPointList.begin(), std::move(p));
 }
 
 void CPolyLine::Empty()

@@ -11,6 +11,7 @@
 // counted by GetBadArcCount; it never yields non-numbers.
 #pragma once
 
+#include <memory>
 #include <cstdint>
 #include <string>
 
@@ -43,9 +44,9 @@ public:
 
     // Takes ownership. A radius point is appended; an ordinary point replaces the
     // point of exactly the same number in place, else it is appended.
-    void AddSectPoint(CSectPoint* p);
-    void AddTail(CSectPoint* p);
-    void AddHead(CSectPoint* p);
+    void AddSectPoint(std::unique_ptr<CSectPoint> p);
+    void AddTail(std::unique_ptr<CSectPoint> p);
+    void AddHead(std::unique_ptr<CSectPoint> p);
     void Empty();
 
     CSectPoint* GetSectPointNo(double no) const;      // within 1e-5

@@ -106,11 +106,11 @@ void CRoadProfile::GenerateSide(int right)
     auto add = [&](double no, double py, double pz) {
         y = py;
         z = pz;
-        auto* p = new CSectPoint(sx * no, 0, sx * py, pz);
+        auto p = std::make_unique<CSectPoint>(sx * no, 0, sx * py, pz);
         if (right)
-            m_profilePoly.AddTail(p);
+            m_profilePoly.AddTail(std::move(p));
         else
-            m_profilePoly.AddHead(p);
+            m_profilePoly.AddHead(std::move(p));
     };
     if (std::fabs(v[0]) > kZero) {
         add(0.1, v[0], 0.0);
@@ -137,7 +137,7 @@ void CRoadProfile::GenerateSide(int right)
 int CRoadProfile::GenerateRoadPoints()
 {
     m_profilePoly.Empty();
-    m_profilePoly.AddTail(new CSectPoint(0.0, 0, 0.0, 0.0));
+    m_profilePoly.AddTail(std::make_unique<CSectPoint>(0.0, 0, 0.0, 0.0));
     GenerateSide(1);
     GenerateSide(0);
     m_profilePoly.MakeConvSectPointList();
@@ -152,7 +152,7 @@ int CRoadProfile::CalcProfValuesFromRoadPoints(const CSectPointList* points)
     if (points)
         for (const auto& p : *points)
             if (p)
-                m_profilePoly.AddTail(new CSectPoint(*p));
+                m_profilePoly.AddTail(std::make_unique<CSectPoint>(*p));
 
     for (int right = 1; right >= 0; --right) {
         double* v = right ? m_profRight : m_profLeft;

@@ -40,13 +40,13 @@ void CLoadcase::SetSumReaForces(const double* sums) {
     if (sums) std::copy(sums, sums + 6, m_SumReaForces);
 }
 
-void CLoadcase::AddLoad(CLoad* load) {
+void CLoadcase::AddLoad(std::unique_ptr<CLoad> load) {
     if (!load) return;
     const int elementNo = load->GetElementNo();
     // Before the first load on a greater element: loads on one element keep their arrival order.
     auto it = std::find_if(m_LoadList.begin(), m_LoadList.end(),
                            [elementNo](const std::unique_ptr<CLoad>& l) { return l->GetElementNo() > elementNo; });
-    m_LoadList.insert(it, std::unique_ptr<CLoad>(load));
+    m_LoadList.insert(it, std::move(load));
 }
 
 CLoad* CLoadcase::GetCreepLoad(int elementNo) {

@@ -62,15 +62,15 @@ public:
     // Takes ownership; a dynamic load held so far is deleted. A template so that the record is deleted
     // and copied where its class is complete (the caller made it).
     template <class U>
-    void SetDynLoadPtr(U* dynLoad) {
-        if (dynLoad != m_DynLoad.Get()) m_DynLoad.Reset(dynLoad);
+    void SetDynLoadPtr(std::unique_ptr<U> dynLoad) {
+        if (dynLoad.get() != m_DynLoad.Get()) m_DynLoad.Reset(dynLoad.release());
     }
     void SetDynLoadPtr(std::nullptr_t) { m_DynLoad.Reset(); }
     int GetResults() const { return m_Results; }
     void SetResults(int results) { m_Results = results; }
 
     // Takes ownership; keeps the list in ascending element order, loads on one element in arrival order.
-    void AddLoad(CLoad* load);
+    void AddLoad(std::unique_ptr<CLoad> load);
     // First load whose element number matches (the type is not tested); null when none.
     CLoad* GetCreepLoad(int elementNo);
 

@@ -36,8 +36,8 @@ void CLoadcomb::SetSumReaForces(const double* sums) {
     if (sums) std::copy(sums, sums + 6, m_SumReaForces);
 }
 
-void CLoadcomb::AddLoadfact(CLoadfact* fact) {
-    if (fact) m_LoadfactList.emplace_back(fact);
+void CLoadcomb::AddLoadfact(std::unique_ptr<CLoadfact> fact) {
+    if (fact) m_LoadfactList.push_back(std::move(fact));
 }
 
 void CLoadcomb::EmptyingLoadfactList() {

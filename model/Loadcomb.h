@@ -72,7 +72,7 @@ public:
 
     CLoadfactList* GetLoadfactList() { return &m_LoadfactList; }
     // Appends and takes ownership.
-    void AddLoadfact(CLoadfact* fact);
+    void AddLoadfact(std::unique_ptr<CLoadfact> fact);
     void EmptyingLoadfactList();
     // First factor with that number and code; null when none.
     CLoadfact* GetLoadFactPtr(int no, int code);

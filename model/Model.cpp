@@ -175,9 +175,9 @@ int CModel::DeleteModel(CModel* other) {
 
 // ---- CModel: lists of copies --------------------------------------------------------------------
 
-void CModel::AddNodeSortedInList(CNodeList* list, CNode* node) {
-    if (!node) return;
-    std::unique_ptr<CNode> owned(node);
+void CModel::AddNodeSortedInList(CNodeList* list, std::unique_ptr<CNode> owned) {
+    if (!owned) return;
+    const CNode* node = owned.get();
     if (!list) return;
     const int no = node->GetNo();
     for (auto it = list->begin(); it != list->end(); ++it) {
@@ -190,9 +190,9 @@ void CModel::AddNodeSortedInList(CNodeList* list, CNode* node) {
     list->push_back(std::move(owned));
 }
 
-void CModel::AddElementSortedInList(CElementList* list, CElement* element) {
-    if (!element) return;
-    std::unique_ptr<CElement> owned(element);
+void CModel::AddElementSortedInList(CElementList* list, std::unique_ptr<CElement> owned) {
+    if (!owned) return;
+    const CElement* element = owned.get();
     if (!list) return;
     const int no = element->GetNo();
     for (auto it = list->begin(); it != list->end(); ++it) {
@@ -242,7 +242,7 @@ int CModel::ExpandElementList(CStructure* structure, CElementList* elements) {
     if (m_No >= 1) {
         for (int no : m_ElementNos) {
             CElement* element = structure->GetElementPtr(no);
-            if (element && element->GetNo() > 0) AddElementSortedInList(elements, new CElement(*element));
+            if (element && element->GetNo() > 0) AddElementSortedInList(elements, std::make_unique<CElement>(*element));
         }
     } else if (m_No == 0) {
         // Temporary elements (negative numbers) never take part.
@@ -259,7 +259,7 @@ int CModel::ExpandNodeList(CStructure* structure, CElementList* elements, CNodeL
         const int numbers[3] = {element->GetNodeNo1(), element->GetNodeNo2(), element->GetNodeNo3()};
         for (int no : numbers) {
             if (GetNodePtr(no, nodes)) continue;  // shared node: copied once
-            if (CNode* node = structure->GetNodePtr(no)) AddNodeSortedInList(nodes, new CNode(*node));
+            if (CNode* node = structure->GetNodePtr(no)) AddNodeSortedInList(nodes, std::make_unique<CNode>(*node));
         }
     }
     return 1;
@@ -360,7 +360,7 @@ int CModel::ImplementModelModify(CStructure* structure, CElementList* elements, 
                     element->EmptyMassList();
                     [[fallthrough]];
                 case MODIFY_MASS_ADD:
-                    element->AddMass(new CMass(element, WholeClamped(d[0]), WholeClamped(d[1]), d[2], d[3]));
+                    element->AddMass(std::make_unique<CMass>(element, WholeClamped(d[0]), WholeClamped(d[1]), d[2], d[3]));
                     break;
                 case MODIFY_AXIAL_SET:
                     element->EmptyAxialList();
@@ -368,12 +368,12 @@ int CModel::ImplementModelModify(CStructure* structure, CElementList* elements, 
                 case MODIFY_AXIAL_ADD:
                     for (int pair = 0; pair < 3; ++pair) {
                         const int loadcase = WholeClamped(d[2 * pair]);
-                        if (loadcase > 0) element->AddAxial(new CAxial(element, loadcase, d[2 * pair + 1]));
+                        if (loadcase > 0) element->AddAxial(std::make_unique<CAxial>(element, loadcase, d[2 * pair + 1]));
                     }
                     break;
                 case MODIFY_AXIAL_GIVEN:
                     element->EmptyAxialList();
-                    element->AddAxial(new CAxial(element, d[0], 0.0, 0.0));
+                    element->AddAxial(std::make_unique<CAxial>(element, d[0], 0.0, 0.0));
                     break;
                 case MODIFY_AXIAL_TYPE3:
                     for (const auto& axial : *element->GetAxialList())
@@ -431,21 +431,21 @@ void CModel::DeleteAllBucklingModes() {
     while (!m_BucklingModes.empty()) m_BucklingModes.pop_back();
 }
 
-void CModel::AddEigenMode(CEigenMode* mode) {
+void CModel::AddEigenMode(std::unique_ptr<CEigenMode> mode) {
     if (!mode) return;
     const int no = mode->GetEigenModeNo();
     auto it = std::find_if(m_EigenModes.begin(), m_EigenModes.end(), [no](const std::unique_ptr<CEigenMode>& m) {
         return m && m->GetEigenModeNo() > no;
     });
-    m_EigenModes.insert(it, std::unique_ptr<CEigenMode>(mode));
+    m_EigenModes.insert(it, std::move(mode));
 }
 
-void CModel::AddBucklingMode(CBucklingMode* mode) {
+void CModel::AddBucklingMode(std::unique_ptr<CBucklingMode> mode) {
     if (!mode) return;
     const int no = mode->GetModeNo();
     auto it = std::find_if(m_BucklingModes.begin(), m_BucklingModes.end(),
                            [no](const std::unique_ptr<CBucklingMode>& m) { return m && m->GetModeNo() > no; });
-    m_BucklingModes.insert(it, std::unique_ptr<CBucklingMode>(mode));
+    m_BucklingModes.insert(it, std::move(mode));
 }
 
 CEigenMode* CModel::GetEigenModePtr(int modeNo) {

@@ -140,8 +140,8 @@ public:
     int ImplementModelModify(CStructure* structure, CElementList* elements, CNodeList* nodes);
 
     // Insert in ascending number order; a copy with a number already in the list is deleted instead.
-    static void AddNodeSortedInList(CNodeList* list, CNode* node);
-    static void AddElementSortedInList(CElementList* list, CElement* element);
+    static void AddNodeSortedInList(CNodeList* list, std::unique_ptr<CNode> node);
+    static void AddElementSortedInList(CElementList* list, std::unique_ptr<CElement> element);
     static CNode* GetNodePtr(int no, CNodeList* list);
     static CElement* GetElementPtr(int no, CElementList* list);
     // reverse 0: a <= b; otherwise a >= b.
@@ -151,8 +151,8 @@ public:
     void DeleteAllEigenModes();
     void DeleteAllBucklingModes();
     // Take ownership; ascending mode number, equal numbers in arrival order.
-    void AddEigenMode(CEigenMode* mode);
-    void AddBucklingMode(CBucklingMode* mode);
+    void AddEigenMode(std::unique_ptr<CEigenMode> mode);
+    void AddBucklingMode(std::unique_ptr<CBucklingMode> mode);
     CEigenMode* GetEigenModePtr(int modeNo);
     CBucklingMode* GetBucklingModePtr(int modeNo);
     // Mean of the mode's displacement records of the two nodes, into out; 0 when any is missing.

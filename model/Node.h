@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "model/ListHook.h"
+
 class CDisplace;
 class CFrame;
 class CFrameDrawAtt;
@@ -27,7 +29,13 @@ public:
     virtual ~CNode();
 
     int GetNo() const { return m_No; }
-    void SetNo(int no) { m_No = no; }
+    // A listed node tells its list, so that look-ups by number stay right after a renumbering.
+    void SetNo(int no) {
+        const int old = m_No;
+        m_No = no;
+        if (old != no) m_ListHook.Changed(this, old);
+    }
+    CListHook& ListHook() { return m_ListHook; }
     int GetState() const { return m_State; }
     void SetState(int state) { m_State = state; }
     int GetVisible() const { return m_Visible; }
@@ -86,6 +94,7 @@ public:
 
 private:
     int m_No = 0;
+    CListHook m_ListHook;  // set by the list that holds the node
     int m_State = 1;
     int m_Visible = 1;
     int m_Fix[6] = {0, 0, 0, 0, 0, 0};

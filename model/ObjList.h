@@ -7,9 +7,11 @@
 // insertions and the first free number never walk the list, even with 100,000 objects.
 //
 // Numbers are read once, when an object enters the list, through the list's number function
-// (GetNo by default, or the kind-specific accessor given at construction). An object whose number
-// is changed while it is listed must be announced with Renumbered (or Reindex for many); look-ups
-// notice a stale hit by themselves, but a changed number is otherwise invisible to the index.
+// (GetNo by default, or the kind-specific accessor given at construction). A kind with a list hook
+// (`ListHook()`, see ListHook.h: nodes, elements) tells the list itself when its SetNo changes the
+// number. Any other object whose number is changed while it is listed must be announced with
+// Renumbered (or Reindex for many); look-ups notice a stale hit by themselves, but a changed number
+// is otherwise invisible to the index, the first free number and the largest number.
 //
 // Look-ups return the FIRST object from the head with the number, like a walk would; a list need
 // not be sorted or unique (lists installed by readers may be in any order), and the sorted
@@ -22,6 +24,8 @@
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include "model/ListHook.h"
 
 // Default number of a listed object: the kind-specific accessor where the kind has one, else GetNo.
 template <class T>
@@ -57,7 +61,7 @@ int ObjListNo(const T& o) {
 }
 
 template <class T>
-class ObjList {
+class ObjList : public IListRenumber {
     struct Entry {
         std::unique_ptr<T> obj;
         int no = 0;            // number when the object entered (or was last re-indexed)
@@ -239,6 +243,7 @@ public:
         Unlink(p.m_it);
         std::unique_ptr<T> obj = std::move(p.m_it->obj);
         m_seq.erase(p.m_it);
+        Hook(obj.get(), nullptr);
         return obj;
     }
     // Removes and deletes the object at `p`.
@@ -289,6 +294,21 @@ public:
         p.m_it->no = m_noFn(*p.m_it->obj);
         Link(p.m_it);
     }
+    // The hook of a listed object whose SetNo changed its number from oldNo.
+    void ObjRenumbered(const void* obj, int oldNo) override {
+        const T* t = static_cast<const T*>(obj);
+        auto f = m_index.find(oldNo);
+        if (f != m_index.end()) {
+            for (SeqIt it : f->second) {
+                if (it->obj.get() != t) continue;
+                Unlink(it);
+                it->no = m_noFn(*it->obj);
+                Link(it);
+                return;
+            }
+        }
+        Renumbered(t);  // listed under another number than the hook's: find it by walking
+    }
     // Re-reads every number and rebuilds the index.
     void Reindex() {
         m_index.clear();
@@ -308,6 +328,13 @@ public:
 private:
     static constexpr std::int64_t kGap = std::int64_t(1) << 32;
 
+    // Points a kind's list hook at this list (or at nothing); kinds without a hook are left alone.
+    static void Hook(T* obj, IListRenumber* list) {
+        if constexpr (requires { obj->ListHook().Set(list); }) {
+            if (obj) obj->ListHook().Set(list);
+        }
+    }
+
     Pos MakePos(SeqIt it) { return it == m_seq.end() ? Pos() : Pos(it, true); }
 
     T* ReplaceAt(SeqIt it, std::unique_ptr<T> obj) {
@@ -315,6 +342,8 @@ private:
             return obj.release();
         }
         ++m_removals;
+        Hook(it->obj.get(), nullptr);
+        Hook(obj.get(), this);
         it->obj = std::move(obj);  // same number: index, runs and order stay as they are
         return it->obj.get();
     }
@@ -334,6 +363,7 @@ private:
         Entry e;
         e.no = m_noFn(*obj);
         e.order = order;
+        Hook(obj.get(), this);
         e.obj = std::move(obj);
         SeqIt it = m_seq.insert(before, std::move(e));
         Link(it);

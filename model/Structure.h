@@ -438,7 +438,7 @@ public:
 
     // ---- change marking and owner flag (model/StructureChange.cpp) ----
     // Marks the document modified, writes the owner flag and stamps the log time; deletes `id`.
-    void AddChange(int, CId* id);
+    void AddChange(int, std::unique_ptr<CId> id);
     int SaveChanges(int, int, int, std::string*, int);
     int ProcessChange(CVexaBase*, CId*) { return 1; }
     int SaveAll(int, int) { return 1; }

@@ -57,14 +57,14 @@ void CStructure::ReportChange(int code, int action, double no2, double no3) {
     id->SetNo(3, no3);
     id->SetCode(code);
     id->SetAction(action);
-    AddChange(ActiveApp(), id.release());
+    AddChange(ActiveApp(), std::move(id));
 }
 
-void CStructure::ReportGroup(int code, int action) { AddChange(ActiveApp(), new CId(m_No, code, action)); }
+void CStructure::ReportGroup(int code, int action) { AddChange(ActiveApp(), std::make_unique<CId>(m_No, code, action)); }
 
-void CStructure::AddChange(int, CId* id) {
+void CStructure::AddChange(int, std::unique_ptr<CId> id) {
     const int app = ActiveApp();
-    delete id;
+    id.reset();  // identities are not kept yet: only the flags below record the change
     vx::IActiveDocument* doc = GetDocumentPtr();
     if (!doc) return;
     doc->SetModifiedFlag(true);

@@ -281,7 +281,7 @@ std::unique_ptr<CKeySection> CStructure::AddKeySection(std::unique_ptr<CKeySecti
         // The design program's companion element of a free cross-section: number -trunc(station).
         const int elNo = -static_cast<int>(std::trunc(station));
         auto element = std::make_unique<CElement>(elNo);
-        element->AddDesignSection(new CDesignSection(0.0, 0.0, 0.0, 0.0));
+        element->AddDesignSection(std::make_unique<CDesignSection>(0.0, 0.0, 0.0, 0.0));
         AddElement(std::move(element));
         ReportChange(CID_ELEMENT, BASE_WRITE, elNo);
     }

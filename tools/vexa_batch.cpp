@@ -26,6 +26,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -358,6 +359,9 @@ int main(int argc, char** argv) {
             return kExitNotRun;
         }
         cmd->SetLanguage(options.language);
+        // Test runs may lower the replayed-line budget of a DO (never raise it) to stay quick.
+        if (const char* budget = std::getenv("VEXA_DO_LINE_BUDGET"); budget && std::atoll(budget) > 0)
+            cmd->SetDoLineBudget(std::atoll(budget));
         cmd->SetMessageWatcher([&tally](int code, const std::string& text) { tally.Heard(code, text); });
         structure.OpenErrFile(1);
 

@@ -105,8 +105,8 @@ TEST(ConstrSeq, ElementNumbersAreUniqueAndCopied) {
 
 TEST(CreepComb, FactorsAreFoundByLoadCaseAndCopiedDeeply) {
     auto comb = std::make_unique<CCreepComb>(2, "Creep");
-    comb->AddLoadfact(new CLoadfact(1, 1, 1.0));
-    comb->AddLoadfact(new CLoadfact(4, 1, 0.5));
+    comb->AddLoadfact(std::make_unique<CLoadfact>(1, 1, 1.0));
+    comb->AddLoadfact(std::make_unique<CLoadfact>(4, 1, 0.5));
     ASSERT_NE(nullptr, comb->GetLoadFactPtr(4));
     EXPECT_DOUBLE_EQ(0.5, comb->GetLoadFactPtr(4)->GetFact());
     EXPECT_EQ(nullptr, comb->GetLoadFactPtr(3));
@@ -121,8 +121,8 @@ TEST(SortComb, FactorLookUpMatchesNumberAndCode) {
     CSortComb comb(1, "S", 1, 2);
     auto* block = new CLoadfact(5, 3, 1.0);
     auto* loadcase = new CLoadfact(5, 1, 1.5);
-    comb.AddLoadfact(block);
-    comb.AddLoadfact(loadcase);
+    comb.AddLoadfact(std::unique_ptr<CLoadfact>(block));
+    comb.AddLoadfact(std::unique_ptr<CLoadfact>(loadcase));
     EXPECT_EQ(loadcase, comb.GetLoadFactPtr(5, 1));
     EXPECT_EQ(block, comb.GetLoadFactPtr(5, 3));
     EXPECT_EQ(nullptr, comb.GetLoadFactPtr(5, 2));
@@ -134,8 +134,8 @@ TEST(SortComb, FactorLookUpMatchesNumberAndCode) {
 TEST(SortComb, CopyHoldsItsOwnFactors) {
     CSortComb comb(3, "S", 2, 1);
     comb.SetBucklModel(4);
-    comb.AddLoadfact(new CLoadfact(1, 1, 1.2));
-    comb.AddLoadfact(new CLoadfact(2, 2, 0.8));
+    comb.AddLoadfact(std::make_unique<CLoadfact>(1, 1, 1.2));
+    comb.AddLoadfact(std::make_unique<CLoadfact>(2, 2, 0.8));
     CSortComb copy(comb);
     copy.EmptyingLoadfactList();
     ASSERT_EQ(2u, comb.GetLoadfactList()->size());

@@ -41,15 +41,15 @@ protected:
         for (int n = 1; n <= 2; ++n) m_s->AddNode(std::make_unique<CNode>(n, n - 1.0, 0.0, 0.0));
         m_s->GetNodePtr(1)->GetFixArray()[2] = 1;
         auto e1 = std::make_unique<CElement>(1);
-        auto* s0 = new CDesignSection(0.0);
+        auto s0 = std::make_unique<CDesignSection>(0.0);
         s0->SetNodeDisplace(1);
-        auto* s1 = new CDesignSection(1.0);
+        auto s1 = std::make_unique<CDesignSection>(1.0);
         s1->SetNodeDisplace(2);
-        e1->AddDesignSection(s0);
-        e1->AddDesignSection(s1);
+        e1->AddDesignSection(std::move(s0));
+        e1->AddDesignSection(std::move(s1));
         m_s->AddElement(std::move(e1));
         auto e2 = std::make_unique<CElement>(2);
-        e2->AddDesignSection(new CDesignSection(0.5));
+        e2->AddDesignSection(std::make_unique<CDesignSection>(0.5));
         m_s->AddElement(std::move(e2));
     }
     void TearDown() override {
@@ -91,13 +91,13 @@ protected:
     CLoadcomb* AddComb(int no, int limitState, std::vector<CLoadfact> factors, int external = 0) {
         auto comb = std::make_unique<CLoadcomb>(no, "c", limitState);
         comb->SetExternal(external);
-        for (const CLoadfact& f : factors) comb->AddLoadfact(new CLoadfact(f));
+        for (const CLoadfact& f : factors) comb->AddLoadfact(std::make_unique<CLoadfact>(f));
         m_s->AddLoadcomb(std::move(comb));
         return m_s->GetLoadcombPtr(no);
     }
     CSortComb* AddSort(int no, int method, std::vector<CLoadfact> factors) {
         auto comb = std::make_unique<CSortComb>(no, "s", 2, method);
-        for (const CLoadfact& f : factors) comb->AddLoadfact(new CLoadfact(f));
+        for (const CLoadfact& f : factors) comb->AddLoadfact(std::make_unique<CLoadfact>(f));
         m_s->AddSortComb(std::move(comb));
         return m_s->GetSortCombPtr(no);
     }
@@ -525,14 +525,14 @@ void RandomModel(std::mt19937& gen, CStructure* s) {
     int no = 1;
     for (int method : methods) {
         auto comb = std::make_unique<CSortComb>(no, "r", 1, method);
-        for (int k = 0; k < 4; ++k) comb->AddLoadfact(new CLoadfact(pick(gen), 1, value(gen) / 25.0));
+        for (int k = 0; k < 4; ++k) comb->AddLoadfact(std::make_unique<CLoadfact>(pick(gen), 1, value(gen) / 25.0));
         s->AddSortComb(std::move(comb));
         ++no;
     }
     // One that builds on a lower-numbered sorted combination.
     auto nested = std::make_unique<CSortComb>(no, "n", 1, 1);
-    nested->AddLoadfact(new CLoadfact(3, 4, 1.0));
-    nested->AddLoadfact(new CLoadfact(5, 4, -0.5));
+    nested->AddLoadfact(std::make_unique<CLoadfact>(3, 4, 1.0));
+    nested->AddLoadfact(std::make_unique<CLoadfact>(5, 4, -0.5));
     s->AddSortComb(std::move(nested));
     auto line = std::make_unique<CSortCombLine>(1, "l");
     line->SetSortCombInterval(1, no, 1);

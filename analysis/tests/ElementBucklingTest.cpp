@@ -63,7 +63,7 @@ TEST(ElementBuckling, CantileverBucklesAtTheCubicElementsLoadFactor) {
     const double L = 5.0, E = 210000.0e3, IL = 1e-4, P = 100.0;
     const double top[3] = {0.0, 0.0, L};
     Bar bar(top, IL, 2e-4);
-    bar.e.AddAxial(new CAxial(&bar.e, -P, 0.0, 0.0));
+    bar.e.AddAxial(std::make_unique<CAxial>(&bar.e, -P, 0.0, 0.0));
     double K0[12][12], Kg[12][12];
     ASSERT_EQ(1, bar.e.BMakeStiffMatrix0(nullptr, K0, nullptr, 1, 1));
     ASSERT_EQ(1, bar.e.BMakeStiffMatrix1(nullptr, Kg, nullptr));
@@ -136,7 +136,7 @@ TEST(ElementBuckling, AxialGeometricMatrixFollowsTheReleasePatterns) {
         Bar bar(along, 1e-4, 1e-4);
         bar.e.SetJoint1(cs.joint1);
         bar.e.SetJoint2(cs.joint2);
-        bar.e.AddAxial(new CAxial(&bar.e, P, 0.0, 0.0));
+        bar.e.AddAxial(std::make_unique<CAxial>(&bar.e, P, 0.0, 0.0));
         double expected[12][12] = {};
         auto inPlane = [&](int i, int j) {
             if (!cs.plane) return false;
@@ -187,8 +187,8 @@ TEST(ElementBuckling, LateralMatrixClearsReleasedDegreesOfFreedom) {
         Bar bar(along, 1e-4, 1e-4);
         bar.e.SetJoint1(c.joint1);
         bar.e.SetJoint2(c.joint2);
-        bar.e.AddAxial(new CAxial(&bar.e, 0.0, ML / 2, MN / 2));
-        bar.e.AddAxial(new CAxial(&bar.e, 10.0, ML / 2, MN / 2));
+        bar.e.AddAxial(std::make_unique<CAxial>(&bar.e, 0.0, ML / 2, MN / 2));
+        bar.e.AddAxial(std::make_unique<CAxial>(&bar.e, 10.0, ML / 2, MN / 2));
         double K[12][12], v[12];
         for (int i = 0; i < 12; ++i) v[i] = 1.0 + i;
         ASSERT_EQ(1, bar.e.LMakeStiffMatrix1(nullptr, K, v));
@@ -220,7 +220,7 @@ TEST(ElementBuckling, ElasticMatrixIgnoresTheAxialForce) {
     const double slanted[3] = {3.0, -2.0, 4.0};
     Bar bar(slanted, 2e-4, 3e-4);
     bar.e.SetJoint2(100);
-    bar.e.AddAxial(new CAxial(&bar.e, -500.0, 0.0, 0.0));
+    bar.e.AddAxial(std::make_unique<CAxial>(&bar.e, -500.0, 0.0, 0.0));
     double B[12][12], K[12][12], G[12][12];
     ASSERT_EQ(1, bar.e.BMakeStiffMatrix0(nullptr, B, nullptr, 1, 1));
     ASSERT_EQ(1, bar.e.MakeStiffMatrix(nullptr, K, nullptr, 1, 0));

@@ -115,11 +115,11 @@ struct CreepProject {
     Beam beam;
     CreepProject() {
         auto comb = std::make_unique<CCreepComb>(1, "sustained");
-        comb->AddLoadfact(new CLoadfact(1, 0, 1.0));
+        comb->AddLoadfact(std::make_unique<CLoadfact>(1, 0, 1.0));
         s.AddCreepComb(std::move(comb));
     }
     void Section(double xOverL, double ML, double PM = 0.0) {
-        beam.e.AddDesignSection(new CDesignSection(xOverL));
+        beam.e.AddDesignSection(std::make_unique<CDesignSection>(xOverL));
         double f[6] = {0, PM, 0, ML, 0, 0};
         int limit = 0, longTerm = -1;
         ASSERT_EQ(1, s.GetMemResBasePtr()->SectionForceInBase(0, 5, s.GetNo(), 1, xOverL, 1, 1, limit, longTerm, f));

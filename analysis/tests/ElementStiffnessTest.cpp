@@ -393,8 +393,8 @@ TEST(ElementStiffness, FrameSectionParametersAndTheirFallbacks) {
     CStructure structure(2);
     HandSection s(0.32, 0.017, 0.02, 0.004, 35000.0, 0.2);
     Beam b(kAlongY, 0.0, &s.ks);
-    b.e.AddAxial(new CAxial(&b.e, -250.0, 0.0, 0.0));
-    b.e.AddAxial(new CAxial(&b.e, 50.0, 0.0, 0.0));
+    b.e.AddAxial(std::make_unique<CAxial>(&b.e, -250.0, 0.0, 0.0));
+    b.e.AddAxial(std::make_unique<CAxial>(&b.e, 50.0, 0.0, 0.0));
     double v[10];
     ASSERT_EQ(1, b.e.CalcElementSectParam(&structure, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8],
                                           &v[9]));
@@ -431,7 +431,7 @@ TEST(ElementStiffness, FrameSectionParametersAndTheirFallbacks) {
     // Updated: served from the cache, the axial force too.
     ASSERT_EQ(1, b.e.Update(&structure, 1, 0));
     s.ks.SetSectionArea(9.0);
-    b.e.AddAxial(new CAxial(&b.e, 1000.0, 0.0, 0.0));
+    b.e.AddAxial(std::make_unique<CAxial>(&b.e, 1000.0, 0.0, 0.0));
     double A = 0.0, P = 0.0, fck = 0.0;
     ASSERT_EQ(1, b.e.CalcElementSectParam(&structure, &A, nullptr, nullptr, nullptr, nullptr, nullptr, &P, nullptr,
                                           nullptr, &fck));

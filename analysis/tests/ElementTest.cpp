@@ -43,14 +43,14 @@ TEST(Element, CopyIsDeepAndIndependentOfTheSource) {
     source->SetJoint2(110000.0);
     source->SetBucklingData(1, 2, 3, 4, 5, 6);
     source->SetLatBucklingLengthNdir(8.5);
-    source->AddDesignSection(new CDesignSection(0.0));
-    source->AddDesignSection(new CDesignSection(1.0));
+    source->AddDesignSection(std::make_unique<CDesignSection>(0.0));
+    source->AddDesignSection(std::make_unique<CDesignSection>(1.0));
     source->GetDesignSection(0)->AddSectForces(4, std::vector<double>{1, 2, 3, 4, 5, 6}.data());
-    source->AddMass(new CMass(3, 3, 0, 2.5, 0.0));
-    source->AddAxial(new CAxial(source.get(), 100.0, 1.0, 2.0));
-    source->SetSectionMidPtr(new CKeySection(12.0, 1, "mid"));
-    source->SetSectionEnd1Ptr(new CKeySection(10.0, 1, "end1"));
-    source->SetSectionEnd2Ptr(new CKeySection(14.0, 1, "end2"));
+    source->AddMass(std::make_unique<CMass>(3, 3, 0, 2.5, 0.0));
+    source->AddAxial(std::make_unique<CAxial>(source.get(), 100.0, 1.0, 2.0));
+    source->SetSectionMidPtr(std::make_unique<CKeySection>(12.0, 1, "mid"));
+    source->SetSectionEnd1Ptr(std::make_unique<CKeySection>(10.0, 1, "end1"));
+    source->SetSectionEnd2Ptr(std::make_unique<CKeySection>(14.0, 1, "end2"));
     const double values[10] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     source->SetWindArea(values);
 
@@ -101,10 +101,10 @@ TEST(Element, DesignSectionsKeepAscendingXoverLWithEqualOnesInArrivalOrder) {
     CElement e(1);
     auto* first = new CDesignSection(0.5);
     auto* second = new CDesignSection(0.5);
-    e.AddDesignSection(first);
-    e.AddDesignSection(new CDesignSection(0.0));
-    e.AddDesignSection(new CDesignSection(1.0));
-    e.AddDesignSection(second);
+    e.AddDesignSection(std::unique_ptr<CDesignSection>(first));
+    e.AddDesignSection(std::make_unique<CDesignSection>(0.0));
+    e.AddDesignSection(std::make_unique<CDesignSection>(1.0));
+    e.AddDesignSection(std::unique_ptr<CDesignSection>(second));
     EXPECT_EQ((std::vector<double>{0.0, 0.5, 0.5, 1.0}), XoverLs(e));
     EXPECT_EQ(first, e.GetDesignSection(1));
     EXPECT_EQ(second, e.GetDesignSection(2));
@@ -114,7 +114,7 @@ TEST(Element, DesignSectionsKeepAscendingXoverLWithEqualOnesInArrivalOrder) {
 
 TEST(Element, SectionLookUpByXoverLUsesATolerance) {
     CElement e(1);
-    e.AddDesignSection(new CDesignSection(0.333333));
+    e.AddDesignSection(std::make_unique<CDesignSection>(0.333333));
     EXPECT_NE(nullptr, e.GetSectXoverL(0.333334));
     EXPECT_EQ(nullptr, e.GetSectXoverL(0.3334));
     CElement empty(2);
@@ -144,7 +144,7 @@ TEST(Element, UpdateSectionListRebuildsOrRefuses) {
         CElement e(1);
         e.SetNodeNo1Ptr(&n1);
         e.SetNodeNo2Ptr(&n2);
-        e.AddDesignSection(new CDesignSection(0.3));
+        e.AddDesignSection(std::make_unique<CDesignSection>(0.3));
         EXPECT_EQ(row.result, e.UpdateSectionList(row.x1, row.x2, row.step));
         ASSERT_EQ(row.xs.size(), e.GetSectionListPtr()->size());
         for (size_t i = 0; i < row.xs.size(); ++i) EXPECT_NEAR(row.xs[i], e.GetDesignSection(int(i))->GetXoverL(), 1e-12);
@@ -245,8 +245,8 @@ TEST(Element, AxialForceIsTheSumOfTheStoredRecordsAndIsCached) {
     CElement e(4);
     EXPECT_DOUBLE_EQ(0.0, e.CalcAxialForce());
     EXPECT_DOUBLE_EQ(0.0, e.GetSectParam(CElement::SP_AXIAL));
-    e.AddAxial(new CAxial(&e, -120.0, 3.0, 4.0));
-    e.AddAxial(new CAxial(&e, 20.0, 1.0, -1.0));
+    e.AddAxial(std::make_unique<CAxial>(&e, -120.0, 3.0, 4.0));
+    e.AddAxial(std::make_unique<CAxial>(&e, 20.0, 1.0, -1.0));
     EXPECT_DOUBLE_EQ(-100.0, e.CalcAxialForce());
     EXPECT_DOUBLE_EQ(-100.0, e.GetSectParam(CElement::SP_AXIAL));
     EXPECT_DOUBLE_EQ(4.0, e.CalcMLMoment());

@@ -75,10 +75,10 @@ TEST(ElementWind, ModeDisplacementAverageOfTheTwoNodes)
     EXPECT_EQ(0, e.CalcModeDisplAverage(nullptr, 1, &out));
     CModel model(1, "M", static_cast<const CElementList*>(nullptr));
     auto* mode = new CEigenMode(1, 1);
-    model.AddEigenMode(mode);
+    model.AddEigenMode(std::unique_ptr<CEigenMode>(mode));
     EXPECT_EQ(0, e.CalcModeDisplAverage(&model, 1, &out)) << "no node records";
-    mode->AddModeDisplace(new CDisplace(0, 0, 7, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0));
-    mode->AddModeDisplace(new CDisplace(0, 0, 9, 3.0, 0.0, -3.0, 0.0, 1.0, 2.0));
+    mode->AddModeDisplace(std::make_unique<CDisplace>(0, 0, 7, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0));
+    mode->AddModeDisplace(std::make_unique<CDisplace>(0, 0, 9, 3.0, 0.0, -3.0, 0.0, 1.0, 2.0));
     ASSERT_EQ(1, e.CalcModeDisplAverage(&model, 1, &out));
     const double mean[6] = {2.0, 1.0, 0.0, 2.0, 3.0, 4.0};
     for (int i = 0; i < 6; ++i) EXPECT_DOUBLE_EQ(mean[i], out.GetDisp(i)) << i;

@@ -389,7 +389,7 @@ TEST_F(FrameTest, ModelCheckWalksElementsFromTheTail) {
 TEST_F(FrameTest, MissingEigenfrequenciesAreWarningsOnly) {
     ReadExample();
     auto wind = std::make_unique<CLoadcase>(30, "Wind", 3);
-    wind->SetDynLoadPtr(new CDynLoad(1, 5, 30.0, 0.0, 0.05, 0.01));
+    wind->SetDynLoadPtr(std::make_unique<CDynLoad>(1, 5, 30.0, 0.0, 0.05, 0.01));
     s->AddLoadcase(std::move(wind));
     auto model = std::make_unique<CModel>(2, "All", static_cast<const CElementList*>(nullptr));
     model->GetElementNoArray()->assign({1, 2, 3, 4, 5, 6, 7, 8, 20});
@@ -405,7 +405,7 @@ TEST_F(FrameTest, MissingEigenfrequenciesAreWarningsOnly) {
         EXPECT_EQ(f.IsModelComplete(&errors, &warnings), 0);
         EXPECT_EQ(errors, "No eigenmodes are calculated for.\r\n ");
     }
-    for (int mode = 1; mode <= 3; ++mode) m->AddEigenMode(new CEigenMode(mode, 2));
+    for (int mode = 1; mode <= 3; ++mode) m->AddEigenMode(std::make_unique<CEigenMode>(mode, 2));
     CFrame f(m, &group, s.get(), nullptr);
     EXPECT_EQ(f.IsModelComplete(&errors, &warnings), 1);
     EXPECT_EQ(errors, "");

@@ -336,15 +336,15 @@ TEST(MemResBase, SectionResultDeletionTakesOneSectionUnderEveryCode) {
     CMemResNode* kind10 = store.GetRootNode()->GetChildByID(RES_ITEM_SECTION_RES);
     for (int code : {1, 21, 52}) {
         auto* codeNode = new CMemResNode(RES_ITEM_MEMRESNODE, code, 0.0, 0);
-        kind10->AddChild(codeNode, 1);
+        kind10->AddChild(std::unique_ptr<CMemResNode>(codeNode), 1);
         auto* number = new CMemResNode(RES_ITEM_MEMRESNODE, 3, 0.0, 0);
-        codeNode->AddChild(number, 1);
+        codeNode->AddChild(std::unique_ptr<CMemResNode>(number), 1);
         auto* element = new CMemResNode(RES_ITEM_MEMRESNODE, 8, 0.0, 0);
-        number->AddChild(element, 1);
+        number->AddChild(std::unique_ptr<CMemResNode>(element), 1);
         for (double x : {0.0, 0.5}) {
             auto* section = new CMemResNode(RES_ITEM_SECTION_RES, 0, x, 0);
             section->SetPayloadItem(std::make_unique<CMemResValue<int>>(1));
-            element->AddChild(section, 0);
+            element->AddChild(std::unique_ptr<CMemResNode>(section), 0);
         }
     }
     EXPECT_EQ(1, store.AnyResultsByType(10));
@@ -482,18 +482,17 @@ TEST(MemResBase, ManyElementsKeepAscendingOrderAndAreFound) {
 
 TEST(MemResNode, AddChildModes) {
     CMemResNode node;
-    EXPECT_EQ(0, node.AddChild(new CMemResNode(99, 5, 0.0, 0), 1));
-    EXPECT_EQ(0, node.AddChild(new CMemResNode(99, 2, 0.0, 0), 1));
-    EXPECT_EQ(2, node.AddChild(new CMemResNode(99, 1, 0.0, 0), 0));
-    auto* refused = new CMemResNode(99, 9, 0.0, 0);
-    EXPECT_EQ(-1, node.AddChild(refused, 2));
-    delete refused;
+    EXPECT_EQ(0, node.AddChild(std::make_unique<CMemResNode>(99, 5, 0.0, 0), 1));
+    EXPECT_EQ(0, node.AddChild(std::make_unique<CMemResNode>(99, 2, 0.0, 0), 1));
+    EXPECT_EQ(2, node.AddChild(std::make_unique<CMemResNode>(99, 1, 0.0, 0), 0));
+    // An unknown mode refuses the child, which goes with the call (nothing leaks).
+    EXPECT_EQ(-1, node.AddChild(std::make_unique<CMemResNode>(99, 9, 0.0, 0), 2));
     EXPECT_EQ((std::vector<int>{2, 5, 1}), ChildIDs(&node));
     EXPECT_EQ(nullptr, node.GetChildByID(7));
     // Out of order after the append: look-ups and sorted inserts still find their place.
     EXPECT_EQ(1, node.GetChildByID(1)->GetID());
     EXPECT_EQ(5, node.GetChildByID(5)->GetID());
-    EXPECT_EQ(1, node.AddChild(new CMemResNode(99, 3, 0.0, 0), 1));
+    EXPECT_EQ(1, node.AddChild(std::make_unique<CMemResNode>(99, 3, 0.0, 0), 1));
     EXPECT_EQ((std::vector<int>{2, 3, 5, 1}), ChildIDs(&node));
     node.Clear();
     EXPECT_EQ(0, node.GetSize());

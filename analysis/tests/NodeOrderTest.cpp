@@ -256,7 +256,7 @@ TEST(SegmentOrder, SegmentsSortByAscendingCentre) {
             COptiNode a(1, c, c, c), b(2, c, c, c);
             e->SetNodeNo1Ptr(&a);
             e->SetNodeNo2Ptr(&b);
-            seg->AddOptiElem(e);
+            seg->AddOptiElem(std::unique_ptr<COptiElement>(e));
             seg->CalcCenterCoord();
             e->SetNodeNo1Ptr(nullptr);
             e->SetNodeNo2Ptr(nullptr);
@@ -283,12 +283,12 @@ TEST(SegmentOrder, ChainIsRenumberedAndItsNodesLeadTheList) {
     auto segment = std::make_unique<CSegment>();
     const int ends[3][2] = {{10, 20}, {20, 30}, {30, 40}};
     for (int i = 0; i < 3; ++i) {
-        auto* e = new COptiElement(i + 1, ends[i][0], ends[i][1]);
+        auto e = std::make_unique<COptiElement>(i + 1, ends[i][0], ends[i][1]);
         e->SetNodeNo1Ptr(node(ends[i][0]));
         e->SetNodeNo2Ptr(node(ends[i][1]));
-        node(ends[i][0])->NewConnection(e);
-        node(ends[i][1])->NewConnection(e);
-        segment->AddOptiElem(e);
+        node(ends[i][0])->NewConnection(e.get());
+        node(ends[i][1])->NewConnection(e.get());
+        segment->AddOptiElem(std::move(e));
     }
     auto& chain = *segment->GetOptiElemList();
     segment->SetStartNodePtr(node(10));

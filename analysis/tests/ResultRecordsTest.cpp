@@ -68,10 +68,10 @@ TEST(EigenMode, ShapeKeepsAscendingNodesWithLaterEqualsBehind) {
     CEigenMode mode(1, 2);
     auto* firstTwo = new CDisplace(1, 1, 2, 0, 0, 0.1, 0, 0, 0);
     auto* secondTwo = new CDisplace(1, 1, 2, 0, 0, 0.2, 0, 0, 0);
-    mode.AddModeDisplace(new CDisplace(1, 1, 5, 0, 0, 0, 0, 0, 0));
-    mode.AddModeDisplace(firstTwo);
-    mode.AddModeDisplace(new CDisplace(1, 1, 9, 0, 0, 0, 0, 0, 0));
-    mode.AddModeDisplace(secondTwo);
+    mode.AddModeDisplace(std::make_unique<CDisplace>(1, 1, 5, 0, 0, 0, 0, 0, 0));
+    mode.AddModeDisplace(std::unique_ptr<CDisplace>(firstTwo));
+    mode.AddModeDisplace(std::make_unique<CDisplace>(1, 1, 9, 0, 0, 0, 0, 0, 0));
+    mode.AddModeDisplace(std::unique_ptr<CDisplace>(secondTwo));
     std::vector<int> nodes;
     for (const auto& d : *mode.GetModeDisplList()) nodes.push_back(d->GetNodeNo());
     EXPECT_EQ((std::vector<int>{2, 2, 5, 9}), nodes);
@@ -86,7 +86,7 @@ TEST(EigenMode, CopyIsDeep) {
     const double masses[6] = {1, 2, 3, 4, 5, 6};
     mode->SetModalMass(masses);
     mode->SetEigenFreq(1.25);
-    for (int n : {1, 2, 3}) mode->AddModeDisplace(new CDisplace(3, 1, n, n * 1.0, 0, 0, 0, 0, 0));
+    for (int n : {1, 2, 3}) mode->AddModeDisplace(std::make_unique<CDisplace>(3, 1, n, n * 1.0, 0, 0, 0, 0, 0));
     CEigenMode copy(*mode);
     mode.reset();
     ASSERT_EQ(3u, copy.GetModeDisplList()->size());
@@ -98,7 +98,7 @@ TEST(EigenMode, CopyIsDeep) {
 
     CBucklingMode buckling(2, 1);
     buckling.SetEigenVal(4.5);
-    buckling.AddModeDisplace(new CDisplace(2, 1, 1, 0, 0, 0, 0, 0, 0));
+    buckling.AddModeDisplace(std::make_unique<CDisplace>(2, 1, 1, 0, 0, 0, 0, 0, 0));
     CBucklingMode bcopy(buckling);
     EXPECT_DOUBLE_EQ(4.5, bcopy.GetEigenVal());
     EXPECT_EQ(1u, bcopy.GetModeDisplList()->size());

@@ -107,7 +107,7 @@ protected:
         e->SetNodeNo1(n1);
         e->SetNodeNo2(n2);
         pendingSections.push_back({e, ks});
-        for (double x : design) e->AddDesignSection(new CDesignSection(x));
+        for (double x : design) e->AddDesignSection(std::make_unique<CDesignSection>(x));
         return e;
     }
     CLoadcase* Loadcase(int no) {
@@ -116,7 +116,7 @@ protected:
     }
     static void Load(CLoadcase* lc, int elem, int type, int dir, double v1, double v2 = 0, double v3 = 0,
                      double v4 = 0) {
-        lc->AddLoad(new CLoad(lc->GetLoadcaseNo(), elem, type, dir, v1, v2, v3, v4));
+        lc->AddLoad(std::make_unique<CLoad>(lc->GetLoadcaseNo(), elem, type, dir, v1, v2, v3, v4));
     }
     // Links the frame's copies as the frame does, then gives each element its hand section.
     void Link() {
@@ -732,7 +732,7 @@ TEST_F(StaticSolutionTest, DynamicSectionForcesCombineTheirModes) {
         Node(2, 2, 0, 0);
         CElement* e = Beam(1, 1, 2, ks, {0.0, 0.5});
         CLoadcase* lc = Loadcase(4);
-        lc->SetDynLoadPtr(new CDynLoad(1, last, 0.3, 1.0, 1.0, 0.0, 0.05));
+        lc->SetDynLoadPtr(std::make_unique<CDynLoad>(1, last, 0.3, 1.0, 1.0, 0.0, 0.05));
         Link();
         ASSERT_EQ(e->Update(s.get(), AN_EARTHQUAKE, 0), 1);
         const double amplitude = 2.0;

@@ -82,14 +82,14 @@ protected:
             e->SetLength(no == 1 ? 10.0 : 6.0);
             s.AddElement(std::move(e));
         }
-        auto* first = new CTrafLineElem(1, 2);
+        auto first = std::make_unique<CTrafLineElem>(1, 2);
         first->SetTrafLineElemLength(10.0);
         first->SetTrafLineElemAccum(0.0);
-        auto* second = new CTrafLineElem(2, 3);
+        auto second = std::make_unique<CTrafLineElem>(2, 3);
         second->SetTrafLineElemLength(6.0);
         second->SetTrafLineElemAccum(10.0);
-        line.AddTrafLineElem(first);
-        line.AddTrafLineElem(second);
+        line.AddTrafLineElem(std::move(first));
+        line.AddTrafLineElem(std::move(second));
     }
     CStructure s{2};
     CTrafLine line{1, "Lane"};
@@ -146,7 +146,7 @@ TEST_F(TrafLineLoads, ASecondCallLeavesOneSetAndUnknownElementsGiveNoPositions) 
     EXPECT_EQ(10u, line.GetLoadcaseList()->size());
     EXPECT_EQ(5u, line.GetTrafLoadDataList()->size());
 
-    line.AddTrafLineElem(new CTrafLineElem(99, 4));
+    line.AddTrafLineElem(std::make_unique<CTrafLineElem>(99, 4));
     line.MakeTrafLineLoads(&s, nullptr);
     EXPECT_EQ(5, line.GetPosCount());
     EXPECT_EQ(6, line.GetTrafLineElemPtr(99)->GetTrafLineElemAccPosNo());
@@ -241,9 +241,9 @@ TEST(CreepCombResults, SustainedForcesAreFactoredSumsOfStoredLoadCases) {
     store->SetForce(1, 1, 7, 0.5, ls, lt, a);
     store->SetForce(1, 2, 7, 0.5, ls, lt, b);
     CCreepComb comb(3, "C");
-    comb.AddLoadfact(new CLoadfact(1, 1, 1.0));
-    comb.AddLoadfact(new CLoadfact(2, 1, 0.5));
-    comb.AddLoadfact(new CLoadfact(9, 1, 2.0));  // no results: adds nothing
+    comb.AddLoadfact(std::make_unique<CLoadfact>(1, 1, 1.0));
+    comb.AddLoadfact(std::make_unique<CLoadfact>(2, 1, 0.5));
+    comb.AddLoadfact(std::make_unique<CLoadfact>(9, 1, 2.0));  // no results: adds nothing
     double f[6];
     ASSERT_EQ(1, comb.CalcSectForces(&s, 7, 0.5, f));
     EXPECT_DOUBLE_EQ(6.0, f[0]);   // 1 + 0.5 * 10

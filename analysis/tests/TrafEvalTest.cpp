@@ -476,15 +476,15 @@ protected:
         for (int e = 1; e <= 2; ++e) {
             auto el = std::make_unique<CElement>(e);
             el->SetLength(4.0);
-            for (double x : {0.0, 0.5, 1.0}) el->AddDesignSection(new CDesignSection(x));
+            for (double x : {0.0, 0.5, 1.0}) el->AddDesignSection(std::make_unique<CDesignSection>(x));
             m_model->AddElement(std::move(el));
         }
         auto* line = new CTrafLine(3, "Lane");
         for (int e = 1; e <= 2; ++e) {
-            auto* rec = new CTrafLineElem(e, 2);
+            auto rec = std::make_unique<CTrafLineElem>(e, 2);
             rec->SetTrafLineElemLength(4.0);
             rec->SetTrafLineElemAccum(4.0 * (e - 1));
-            line->AddTrafLineElem(rec);
+            line->AddTrafLineElem(std::move(rec));
         }
         m_model->AddTrafLine(std::unique_ptr<CTrafLine>(line));
         line->MakeTrafLineLoads(m_model.get(), nullptr);
@@ -507,7 +507,7 @@ protected:
             temp->SetDisplace(1, n, 7, &d);
         }
         m_load = std::make_unique<CTrafLoad>(20, 3, "LM1");
-        m_load->AddTrafTrack(new CTrafTrack(1, 1, 1, 0.5, 0.0, 9.0, 300, 0, 0, 1.2, 0));
+        m_load->AddTrafTrack(std::make_unique<CTrafTrack>(1, 1, 1, 0.5, 0.0, 9.0, 300, 0, 0, 1.2, 0));
     }
     void TearDown() override {
         m_frame.reset();

@@ -29,7 +29,7 @@ TEST(TrafLoad, ConstructorDefaultsAndTrackValueOrder) {
     EXPECT_DOUBLE_EQ(9.0, track->GetQ());
     EXPECT_DOUBLE_EQ(1.2, track->GetTrafTrackAdist());
     EXPECT_DOUBLE_EQ(2.0, track->GetTrafTrackBdist());
-    load.AddTrafTrack(track);
+    load.AddTrafTrack(std::unique_ptr<CTrafTrack>(track));
     EXPECT_EQ(track, load.GetTrafTrackPtr(1));
     EXPECT_EQ(nullptr, load.GetTrafTrackPtr(2));
 }
@@ -37,8 +37,8 @@ TEST(TrafLoad, ConstructorDefaultsAndTrackValueOrder) {
 TEST(TrafLoad, CopyHasItsOwnTracksWithEqualValues) {
     auto load = std::make_unique<CTrafLoad>(101, 2, "LM1");
     load->SetPrintLc(5);
-    load->AddTrafTrack(new CTrafTrack(1, 1, 1, 3.5, -1.5, 9, 300, 200, 0, 1.2, 2));
-    load->AddTrafTrack(new CTrafTrack(2, 1, 2, 0, 0.2, 80, 250, 0, 0, 1.6, 0));
+    load->AddTrafTrack(std::make_unique<CTrafTrack>(1, 1, 1, 3.5, -1.5, 9, 300, 200, 0, 1.2, 2));
+    load->AddTrafTrack(std::make_unique<CTrafTrack>(2, 1, 2, 0, 0.2, 80, 250, 0, 0, 1.6, 0));
     CTrafLoad copy(*load);
     ASSERT_EQ(2u, copy.GetTrafTrackList()->size());
     for (int no : {1, 2}) {
@@ -67,8 +67,8 @@ TEST(TrafLine, PositionLookUpsByUnitLoadCase) {
     EXPECT_DOUBLE_EQ(0.0, line.CalcPosDistByLcPtr(nullptr));
     EXPECT_DOUBLE_EQ(0.0, CTrafLine().GetDistToLastPos());
 
-    line.AddTrafLineElem(new CTrafLineElem(12, 2));
-    line.AddTrafLineInp(new CTrafLineInp(12, 14, 2, 2, 1.5));
+    line.AddTrafLineElem(std::make_unique<CTrafLineElem>(12, 2));
+    line.AddTrafLineInp(std::make_unique<CTrafLineInp>(12, 14, 2, 2, 1.5));
     ASSERT_NE(nullptr, line.GetTrafLineElemPtr(12));
     EXPECT_EQ(2, line.GetTrafLineElemPtr(12)->GetTrafLineElemPosNo());
     EXPECT_EQ(nullptr, line.GetTrafLineElemPtr(13));

@@ -130,15 +130,17 @@ TEST_F(AnalysisRunCasesTest, AStoreWithoutResultsClearsTheDeleteOldFlag) {
     // A section design result filed under load case 1, and nothing else in the store.
     auto addDesignResult = [&]() {
         CMemResNode* kind = Store()->GetRootNode()->GetChildByID(RES_ITEM_SECTION_RES);
-        auto* code = new CMemResNode(RES_ITEM_MEMRESNODE, 1, 0.0, 0);
-        kind->AddChild(code, 1);
-        auto* number = new CMemResNode(RES_ITEM_MEMRESNODE, 1, 0.0, 0);
-        code->AddChild(number, 1);
-        auto* element = new CMemResNode(RES_ITEM_MEMRESNODE, 1, 0.0, 0);
-        number->AddChild(element, 1);
-        auto* section = new CMemResNode(RES_ITEM_SECTION_RES, 0, 0.0, 0);
+        auto child = [](CMemResNode* parent, std::unique_ptr<CMemResNode> node, int mode) {
+            CMemResNode* raw = node.get();
+            parent->AddChild(std::move(node), mode);
+            return raw;
+        };
+        CMemResNode* code = child(kind, std::make_unique<CMemResNode>(RES_ITEM_MEMRESNODE, 1, 0.0, 0), 1);
+        CMemResNode* number = child(code, std::make_unique<CMemResNode>(RES_ITEM_MEMRESNODE, 1, 0.0, 0), 1);
+        CMemResNode* element = child(number, std::make_unique<CMemResNode>(RES_ITEM_MEMRESNODE, 1, 0.0, 0), 1);
+        auto section = std::make_unique<CMemResNode>(RES_ITEM_SECTION_RES, 0, 0.0, 0);
         section->SetPayloadItem(std::make_unique<CMemResValue<int>>(1));
-        element->AddChild(section, 0);
+        element->AddChild(std::move(section), 0);
     };
     addDesignResult();
     ASSERT_EQ(Store()->AnyResults(0, 0), 0);

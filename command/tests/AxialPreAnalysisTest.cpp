@@ -56,11 +56,11 @@ protected:
     }
     // A record read from stored results, holding `value` until it is filled.
     void AddStoredRecord(int element, int loadcase, double factor, double value) {
-        auto* record = new CAxial(element, 3);
+        auto record = std::make_unique<CAxial>(element, 3);
         record->SetLoadcaseNo(loadcase);
         record->SetLoadcaseFac(factor);
         record->SetAxialValue(value);
-        m_model->GetElementPtr(element)->AddAxial(record);
+        m_model->GetElementPtr(element)->AddAxial(std::move(record));
     }
 };
 

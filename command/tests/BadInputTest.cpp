@@ -58,11 +58,20 @@ TEST_F(BadInputTest, WorkOfOneLineIsBounded) {
         EXPECT_EQ(NodeCount(), 0);
     }
     // Nested loops share one budget of replayed lines: the pass beyond it ends them all, and the
-    // outermost DO's line says so.
+    // outermost DO's line says so. A lowered budget keeps this fast; it can never be raised.
+    CStructureCmd* cmd = m_model->GetStructureCmd();
+    EXPECT_EQ(cmd->GetDoLineBudget(), 1000000);
+    cmd->SetDoLineBudget(5000000);
+    EXPECT_EQ(cmd->GetDoLineBudget(), 1000000);
+    cmd->SetDoLineBudget(5000);
     EXPECT_EQ(Run("N = 0\nDO I, 1, 20000\nDO J, 1, 20000\nN = N + 1\nENDDO\nENDDO"), -2);
-    EXPECT_TRUE(Says("DO loops replay too many command lines, at most 1000000!")) << m_messages;
-    EXPECT_GT(Alias("N"), 100000.0);
-    EXPECT_LT(Alias("N"), 1000000.0);
+    EXPECT_TRUE(Says("DO loops replay too many command lines, at most 5000!")) << m_messages;
+    // Each outer pass spends its one inner DO line; each inner pass its one body line.
+    EXPECT_GT(Alias("N"), 2000.0);
+    EXPECT_LT(Alias("N"), 5000.0);
+    // The budget is per outermost DO: the next loop starts with all of it again.
+    EXPECT_EQ(Run("M = 0\nDO I, 1, 4000\nM = M + 1\nENDDO"), 0) << m_messages;
+    EXPECT_DOUBLE_EQ(Alias("M"), 4000.0);
 }
 
 TEST_F(BadInputTest, RefusedBlocksSkipTheirWholeBody) {
@@ -130,6 +139,44 @@ TEST_F(BadInputTest, BlocksLeftOpenEndWithTheirFile) {
         EXPECT_EQ(m_model->GetStructureCmd()->GetIfTop(), -1);
         EXPECT_EQ(m_model->GetStructureCmd()->GetDoDepth(), -1);
         EXPECT_TRUE(m_model->GetStructureCmd()->GetPendingLine().empty());
+    }
+}
+
+TEST_F(BadInputTest, CombinationAndElementChecksStopAtTheirFirstFinding) {
+    // Each line has two findings: only the first gives its message and its result. Refusals come
+    // before warnings, since a warning lets the line go on and must not hide one.
+    const char* setup =
+        "NODE, 1, 9, 1, 0, 0, 0, 1\nLOADCASE, 1\nORDCOMB, 10, 1, 1, 1, 1.0\nSORTCOMB, 5, ULS, LC, ADD, 1, 1.0";
+    struct Row {
+        const char* line;
+        int result;
+        const char* shown;   // the first finding
+        const char* absent;  // the second finding, never shown
+    } rows[] = {
+        {"ORDCOMB, 10, 3, 1, 98, 1.0, 99, 1.0", 0, "Another limit state has already been used for this load combination 10!",
+         "Load case number 98"},
+        {"ORDCOMB, 10, 1, 1, 98, 1.0, 99, 1.0", 0, "Load case number 98 is not defined!", "Load case number 99"},
+        {"ORDCOMB, 11, 1, 2, 97, 1.0, 96, 1.0", 0, "Load combination number 97 is not defined!", "number 96"},
+        {"ORDCOMB, 10, 3, 2, 10, 1.0", -2, "Load combination number 10 is combined with itself!", "Another limit state"},
+        {"ORDCOMB, 10, 3, 7, 1, 1.0", -2, "Type =  7 is not valid for load combinations!", "Another limit state"},
+        {"SORTCOMB, 5, SLS, LC, ADD, 98, 1.0, 99, 1.0", 0,
+         "Another limit state has already been used for this sorted load combination 5!", "Load case number 98"},
+        {"SORTCOMB, 5, ULS, LC, ADD, 98, 1.0, 99, 1.0", 0, "Load case number 98 is not defined!", "Load case number 99"},
+        {"SORTCOMB, 5, SLS, SC, ADD, 5, 1.0", -2, "Sorted load combination number 5 is combined with itself!",
+         "Another limit state"},
+        {"SORTCOMB, 5, 7, LC, ADD, 1, 1.0", -2, "7 is not a valid limit state!", "Another limit state"},
+        {"ELEM, 20, 22, 1, 1, 2, 0", 0, "Several elements defined with same node 1 and node 2!", "opposite"},
+        {"ELEM, -1, 1, 1, 1, 2, 0", -2, "", "Several elements defined"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.line);
+        m_model = std::make_unique<CStructure>(2);
+        ASSERT_EQ(Run(setup), 0) << m_messages;
+        EXPECT_EQ(Run(r.line), r.result) << m_messages;
+        if (*r.shown) EXPECT_TRUE(Says(r.shown)) << m_messages;
+        EXPECT_FALSE(Says(r.absent)) << m_messages;
+        EXPECT_EQ(m_model->GetElementPtr(-1), nullptr);
+        EXPECT_EQ(m_model->GetElementPtr(0), nullptr);
     }
 }
 

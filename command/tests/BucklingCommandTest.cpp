@@ -401,7 +401,7 @@ TEST_F(BucklingCommandTest, LateralBucklingKeepsTheEigenmodesAndEulerBucklingRep
     // Three eigenmodes as an eigenvalue analysis leaves them (shape of node 3 in the store).
     Model0()->SetNoOfModes(3);
     for (int mode = 1; mode <= 3; ++mode) {
-        Model0()->AddEigenMode(new CEigenMode(mode, 0));
+        Model0()->AddEigenMode(std::make_unique<CEigenMode>(mode, 0));
         Model0()->GetEigenModePtr(mode)->SetEigenFreq(1.5 * mode);
         CDisplace d(mode, 1, 3, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0);
         ASSERT_EQ(m_model->GetMemResBasePtr()->EigenModeDisplInBase(0, 5, 0, 0, mode, 3, &d), 1);

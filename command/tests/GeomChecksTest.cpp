@@ -68,18 +68,18 @@ protected:
             << m_messages;
         CKeySection* ks = m_model->GetKeySectionPtr(0, 10);
         ASSERT_NE(ks, nullptr);
-        auto group = new CReinfGroup();
+        auto group = std::make_unique<CReinfGroup>();
         group->SetNo(1);
-        ks->AddReinfGroup(group);
-        auto shear = new CShearReinf();
+        ks->AddReinfGroup(std::move(group));
+        auto shear = std::make_unique<CShearReinf>();
         shear->SetNo(1);
-        ks->AddShearReinf(shear);
-        auto sub = new CSubArea(ks);
+        ks->AddShearReinf(std::move(shear));
+        auto sub = std::make_unique<CSubArea>(ks);
         sub->SetNo(1);
-        ks->AddSubArea(sub);
-        auto prest = new CPrestGroup();
+        ks->AddSubArea(std::move(sub));
+        auto prest = std::make_unique<CPrestGroup>();
         prest->SetNo(1);
-        ks->AddPrestGroup(prest);
+        ks->AddPrestGroup(std::move(prest));
         // Line 1 (no geometry: every station lies outside it) holds a section for CONN.
         Run("XSECT, 1, 100, 3, 30000, 0.2\r\nPT, 1, 100, 1, 0, 0, 0\r\n");
         ASSERT_NE(m_model->GetKeySectionPtr(1, 100), nullptr);

@@ -61,9 +61,9 @@ TEST_F(LegacyCommandsTest, StirrupPathAppendsPointsUntilTheFirstMissingGroup) {
     ASSERT_NE(nullptr, ks);
     // No shear reinforcement 1 yet: the line ends, nothing appended.
     EXPECT_EQ(-2, RunNumber(65, "0, 7, 1, 5, 6, 7, 100, 200"));
-    auto sr = new CShearReinf();
+    auto sr = std::make_unique<CShearReinf>();
     sr->SetNo(1);
-    ks->AddShearReinf(sr);
+    ks->AddShearReinf(std::move(sr));
     EXPECT_EQ(0, RunNumber(65, "0, 7, 1, 5, 6, 7, 100, 200, 8, 9, 10, 300, 400"));
     const auto& pts = ks->GetShearReinfPtr(1)->GetReinfPoints();
     ASSERT_EQ(2u, pts.size());

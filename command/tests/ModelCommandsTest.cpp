@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "analysis/Analysis.h"
@@ -183,6 +184,41 @@ TEST_F(ModelCommandsTest, ModmodifAppendsModificationsInArrivalOrder)
     (*list)[2]->GetInterval(&from, &to, &step);
     EXPECT_EQ(to, 7);
     EXPECT_EQ(step, 1);
+}
+
+TEST_F(ModelCommandsTest, RecalculatedDependenciesRebuildOnlyInheritedModifications)
+{
+    // Model 2 is built on model 1 and has modifications of its own: one from a MODMODIF line
+    // (model field 2) and one as a stored record carries it when it was given for the model itself
+    // (the default model field -1). A recalculation rebuilds the inherited entries from model 1,
+    // with model 1's later line, and keeps both own entries after them, in their order.
+    ASSERT_EQ(Run("MODEL, 1,, 3, 1, 10, 1\r\nMODMODIF, 1, 1, 1,,, 111000\r\n"
+                  "MODEL, 2, 1, 0\r\nMODMODIF, 2, 10, 3,,, 1, 1\r\n"),
+              0)
+        << m_messages;
+    auto stored = std::make_unique<CModelModify>();
+    stored->SetType(20);
+    stored->SetInterval(7, 7, 1);
+    m_model->GetModelPtr(2)->GetModelModifyList()->push_back(std::move(stored));
+    ASSERT_EQ(Run("MODMODIF, 1, 1, 2,,, 100000\r\n"), 0) << m_messages;
+
+    using Row = std::tuple<int, int, int>;  // model field, type, first number
+    auto rows = [this](int model) {
+        std::vector<Row> out;
+        for (const auto& m : *m_model->GetModelPtr(model)->GetModelModifyList()) {
+            int from = 0, to = 0, step = 0;
+            m->GetInterval(&from, &to, &step);
+            out.emplace_back(m->GetModel(), m->GetType(), from);
+        }
+        return out;
+    };
+    const std::vector<Row> expected = {{1, 1, 1}, {1, 1, 2}, {2, 10, 3}, {-1, 20, 7}};
+    for (int call = 1; call <= 3; ++call) {
+        SCOPED_TRACE(call);
+        m_model->ReCalcAllModelDependencies();
+        EXPECT_EQ(rows(2), expected);
+        EXPECT_EQ(rows(1), (std::vector<Row>{{1, 1, 1}, {1, 1, 2}}));
+    }
 }
 
 TEST_F(ModelCommandsTest, ModmodifRefusals)

@@ -30,14 +30,14 @@ struct Rectangle {
         des->SetGammaULS(1.5);
         s.AddConcrDesPar(std::move(des), 0);
         ks.SetType(100);
-        ks.AddSectPoint(new CSectPoint(1.0, 1, 0.0, 0.0), 1);
-        ks.AddSectPoint(new CSectPoint(2.0, 1, b, 0.0), 1);
-        ks.AddSectPoint(new CSectPoint(3.0, 1, b, h), 1);
-        ks.AddSectPoint(new CSectPoint(4.0, 1, 0.0, h), 1);
+        ks.AddSectPoint(std::make_unique<CSectPoint>(1.0, 1, 0.0, 0.0), 1);
+        ks.AddSectPoint(std::make_unique<CSectPoint>(2.0, 1, b, 0.0), 1);
+        ks.AddSectPoint(std::make_unique<CSectPoint>(3.0, 1, b, h), 1);
+        ks.AddSectPoint(std::make_unique<CSectPoint>(4.0, 1, 0.0, h), 1);
         e = new CAreaElem(1, 1, 1, 1, 1, &ks);
         for (double no : {1, 2, 3, 4})
             e->AddSectPoint(1, no);
-        ks.AddAreaElem(e);
+        ks.AddAreaElem(std::unique_ptr<CAreaElem>(e));
         ks.CalcSectPointCoord();
         e->Update();
     }

@@ -87,16 +87,16 @@ TEST(KeySection, AddReplacesOrInsertsByNumber)
 {
     CKeySection ks;
     for (int no : {1, 2, 3})
-        ks.AddReinfGroup(Group(no));
+        ks.AddReinfGroup(std::unique_ptr<CReinfGroup>(Group(no)));
     CReinfGroup* fresh = Group(2);
-    ks.AddReinfGroup(fresh);
+    ks.AddReinfGroup(std::unique_ptr<CReinfGroup>(fresh));
     EXPECT_EQ(GroupNos(ks), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(ks.GetReinfGroupPtr(2), fresh);
 
     CKeySection ks2;
     for (int no : {1, 3, 7})
-        ks2.AddReinfGroup(Group(no));
-    ks2.AddReinfGroup(Group(5));
+        ks2.AddReinfGroup(std::unique_ptr<CReinfGroup>(Group(no)));
+    ks2.AddReinfGroup(std::unique_ptr<CReinfGroup>(Group(5)));
     EXPECT_EQ(GroupNos(ks2), (std::vector<int>{1, 3, 5, 7}));
 
     struct Row {
@@ -106,7 +106,7 @@ TEST(KeySection, AddReplacesOrInsertsByNumber)
     for (const Row& r : {Row{{}, 1}, Row{{1, 2, 4}, 3}, Row{{1, 2, 3}, 4}}) {
         CKeySection k;
         for (int no : r.nos)
-            k.AddReinfGroup(Group(no));
+            k.AddReinfGroup(std::unique_ptr<CReinfGroup>(Group(no)));
         EXPECT_EQ(k.GetFirstFreeReinfGroupNo(), r.free);
     }
     ks2.DeleteReinfGroup(3);
@@ -117,15 +117,15 @@ TEST(KeySection, AddReplacesOrInsertsByNumber)
 TEST(KeySection, PointsLiveInPolylinesWithFlatCopies)
 {
     CKeySection ks;
-    ks.AddSectPoint(new CSectPoint(3.0, 2, 1.0, 1.0), 1);
-    ks.AddSectPoint(new CSectPoint(4.0, 2, 2.0, 1.0), 1);
+    ks.AddSectPoint(std::make_unique<CSectPoint>(3.0, 2, 1.0, 1.0), 1);
+    ks.AddSectPoint(std::make_unique<CSectPoint>(4.0, 2, 2.0, 1.0), 1);
     ASSERT_NE(ks.GetPolyLinePtr(2), nullptr);
     EXPECT_EQ(ks.GetPolyLinePtr(2)->GetClosed(), 1);
     EXPECT_EQ(ks.GetSectPointPtr(3.000001), ks.GetSectPointList()->front().get());
     EXPECT_EQ(ks.GetSectPointPtr(3.0001), nullptr);
     EXPECT_NE(ks.GetSectPointPtr(2, 3.0), ks.GetSectPointPtr(3.0));  // independent copies
     // The same number again replaces the point in its polyline and in the flat list.
-    ks.AddSectPoint(new CSectPoint(3.0, 2, 9.0, 9.0), 1);
+    ks.AddSectPoint(std::make_unique<CSectPoint>(3.0, 2, 9.0, 9.0), 1);
     EXPECT_EQ(ks.GetSectPointCount(), 2);
     ASSERT_EQ(ks.GetSectPointList()->size(), 2u);
     EXPECT_DOUBLE_EQ(ks.GetSectPointPtr(3.0)->GetX(), 9.0);
@@ -142,9 +142,9 @@ TEST(KeySection, SelectionByPointIdCountsEveryPolyline)
 {
     CKeySection ks;
     for (int pl : {1, 2}) {
-        auto* p = new CSectPoint(1.0, pl, 0.0, 0.0);
+        auto p = std::make_unique<CSectPoint>(1.0, pl, 0.0, 0.0);
         p->SetPointId(7);
-        ks.AddSectPoint(p, 1);
+        ks.AddSectPoint(std::move(p), 1);
     }
     std::vector<CSectPoint*> out;
     const int ids[] = {7};
@@ -158,8 +158,8 @@ TEST(KeySection, CopyIsDeepAndLeavesInfoBehind)
     CKeySection src(0.0, 13, "src");
     src.SetStructure(&s);
     src.SetInfo("notes");
-    src.AddSectPoint(new CSectPoint(1.0, 1, 0.0, 0.0), 1);
-    src.AddReinfGroup(Group(1));
+    src.AddSectPoint(std::make_unique<CSectPoint>(1.0, 1, 0.0, 0.0), 1);
+    src.AddReinfGroup(std::unique_ptr<CReinfGroup>(Group(1)));
     src.GetSteelSectionStruct()->Area = 0.5;
     CKeySection copy(src, 3);
     EXPECT_EQ(copy.GetInfo(), "");
@@ -172,7 +172,7 @@ TEST(KeySection, CopyIsDeepAndLeavesInfoBehind)
     EXPECT_DOUBLE_EQ(copy.PeekSteelSectionStruct()->Area, 0.5);
 
     CKeySection assigned;
-    assigned.AddReinfGroup(Group(9));
+    assigned.AddReinfGroup(std::unique_ptr<CReinfGroup>(Group(9)));
     assigned = src;
     EXPECT_EQ(GroupNos(assigned), (std::vector<int>{1}));
     EXPECT_EQ(assigned.GetName(), "src");
@@ -192,7 +192,7 @@ TEST(KeySection, ModificationTests)
     a.IsModified(&c, &geo, &reinf);
     EXPECT_EQ(geo, 1);
     CKeySection d(a);
-    d.AddReinfGroup(Group(1));
+    d.AddReinfGroup(std::unique_ptr<CReinfGroup>(Group(1)));
     a.IsModified(&d, &geo, &reinf);
     EXPECT_EQ(geo, 0);
     EXPECT_EQ(reinf, 1);
@@ -209,7 +209,7 @@ TEST(KeySection, NavigationAlongTheFlatList)
     const double pts[][2] = {{0, 0}, {4, 0}, {4, 3}, {0, 3}, {0, 0}, {1, 1}, {1, 2}, {3, 2}, {3, 1}, {1, 1}, {0, 0}};
     double no = 1;
     for (const auto& p : pts)
-        ks.AddSectPoint(new CSectPoint(no++, 1, p[0], p[1]), 1);
+        ks.AddSectPoint(std::make_unique<CSectPoint>(no++, 1, p[0], p[1]), 1);
     EXPECT_DOUBLE_EQ(ks.GetNextSectPointInList(4)->GetNo(), 5.0);
     EXPECT_EQ(ks.GetNextSectPointInList(11), nullptr);
     EXPECT_DOUBLE_EQ(ks.GetNextNonOverlappingSectPoint(4), 5.0);
@@ -327,12 +327,12 @@ TEST(KeySection, EfficientThickness)
 TEST(KeySection, ConvertedListReplacesArcs)
 {
     CKeySection ks(0.0, 13, "arcs");
-    ks.AddSectPoint(new CSectPoint(1.0, 1, 0.0, 0.0), 1);
-    ks.AddSectPoint(new CSectPoint(-1, 1, 0.0, 1.0, 0.0), 1);
-    ks.AddSectPoint(new CSectPoint(2.0, 1, 2.0, 0.0), 1);
-    ks.AddSectPoint(new CSectPoint(-1, 1, 0.0, 1.0, 0.0), 1);
-    ks.AddSectPoint(new CSectPoint(-1, 1, 0.0, 1.0, 0.0), 1);
-    ks.AddSectPoint(new CSectPoint(3.0, 1, 2.0, 2.0), 1);
+    ks.AddSectPoint(std::make_unique<CSectPoint>(1.0, 1, 0.0, 0.0), 1);
+    ks.AddSectPoint(std::make_unique<CSectPoint>(-1, 1, 0.0, 1.0, 0.0), 1);
+    ks.AddSectPoint(std::make_unique<CSectPoint>(2.0, 1, 2.0, 0.0), 1);
+    ks.AddSectPoint(std::make_unique<CSectPoint>(-1, 1, 0.0, 1.0, 0.0), 1);
+    ks.AddSectPoint(std::make_unique<CSectPoint>(-1, 1, 0.0, 1.0, 0.0), 1);
+    ks.AddSectPoint(std::make_unique<CSectPoint>(3.0, 1, 2.0, 2.0), 1);
     ASSERT_EQ(ks.CalcSectPointCoord(), 1);
     ks.MakeConvSectPointList();
     const auto& conv = *ks.GetConvSectPointList();
@@ -359,19 +359,19 @@ TEST(KeySection, SteelAreas)
     g1->SetReinfTypeNo(1);
     g1->GetReinfList()->push_back(std::make_unique<CReinf>(0, 0, 0.02, 2));
     g1->GetReinfList()->push_back(std::make_unique<CReinf>(0, 0, 0.02, 1));
-    ks.AddReinfGroup(g1);
+    ks.AddReinfGroup(std::unique_ptr<CReinfGroup>(g1));
     CReinfGroup* g2 = Group(2);
     g2->SetReinfTypeNo(2);
     g2->GetReinfList()->push_back(std::make_unique<CReinf>(0, 0, 0.01, 1));
-    ks.AddReinfGroup(g2);
+    ks.AddReinfGroup(std::unique_ptr<CReinfGroup>(g2));
     CReinfGroup* g3 = Group(3);
     g3->SetReinfTypeNo(9);  // no such type: not counted
     g3->GetReinfList()->push_back(std::make_unique<CReinf>(0, 0, 0.5, 1));
-    ks.AddReinfGroup(g3);
-    auto* pg = new CPrestGroup;
+    ks.AddReinfGroup(std::unique_ptr<CReinfGroup>(g3));
+    auto pg = std::make_unique<CPrestGroup>();
     pg->SetNo(1);
     pg->GetPrestList()->push_back(std::make_unique<CPrest>(0, 0, 0.1));
-    ks.AddPrestGroup(pg);
+    ks.AddPrestGroup(std::move(pg));
     ks.CalcReinfAndPrestArea(0);
     EXPECT_NEAR(ks.GetReinfArea(), 3 * kPi * 0.0004 / 4 + 0.004, 1e-15);
     EXPECT_NEAR(ks.GetPrestArea(), kPi * 0.01 / 4, 1e-15);
@@ -397,7 +397,7 @@ TEST(KeySection, DefaultDesignAreasOfTheBox)
 TEST(KeySection, TendonOffsets)
 {
     CKeySection ks(0.0, 13, "t");
-    ks.AddSectPoint(new CSectPoint(7.0, 1, 0.4, 1.2), 1);
+    ks.AddSectPoint(std::make_unique<CSectPoint>(7.0, 1, 0.4, 1.2), 1);
     ks.SetCoGX(0.5);
     ks.SetCoGY(0.9);
     double x = 0, y = 0;
@@ -444,7 +444,7 @@ TEST(SectionPointKinds, ResolveByTheirReferences)
         SCOPED_TRACE(r.name);
         CKeySection ks(0.0, 13, "k");
         for (CSectPoint* p : r.refs)
-            ks.AddSectPoint(p, 1);
+            ks.AddSectPoint(std::unique_ptr<CSectPoint>(p), 1);
         ASSERT_EQ(ks.CalcSectPointCoord(), 1) << ks.GetLastMessage();
         const CSectPoint* p = ks.GetSectPointPtr(1, 9.0);
         EXPECT_NEAR(p->GetX(), r.x, 1e-9);
@@ -476,17 +476,17 @@ TEST(SectionPointKinds, RoadProfilePoints)
         SCOPED_TRACE(r.name);
         CKeySection ks(0.0, 13, "k");
         ks.SetRoadProfile(&road);
-        ks.AddSectPoint(r.p, 1);
+        ks.AddSectPoint(std::unique_ptr<CSectPoint>(r.p), 1);
         ASSERT_EQ(ks.CalcSectPointCoord(), 1) << ks.GetLastMessage();
         EXPECT_NEAR(ks.GetSectPointPtr(1, 9.0)->GetX(), r.x, 1e-9);
         EXPECT_NEAR(ks.GetSectPointPtr(1, 9.0)->GetY(), r.y, 1e-9);
     }
     CKeySection missing(0.0, 13, "k");
     missing.SetRoadProfile(&road);
-    missing.AddSectPoint(Kind(9, 2, {5}), 1);
+    missing.AddSectPoint(std::unique_ptr<CSectPoint>(Kind(9, 2, {5})), 1);
     EXPECT_EQ(missing.CalcSectPointCoord(), 0);
     CKeySection noRoad(0.0, 13, "k");
-    noRoad.AddSectPoint(Kind(9, 2, {1}), 1);
+    noRoad.AddSectPoint(std::unique_ptr<CSectPoint>(Kind(9, 2, {1})), 1);
     EXPECT_EQ(noRoad.CalcSectPointCoord(), 0);
 }
 
@@ -507,7 +507,7 @@ TEST(SectionPointKinds, ReferenceCyclesAreRefused)
         SCOPED_TRACE(r.name);
         CKeySection ks(0.0, 13, "cycle");
         for (CSectPoint* p : r.pts)
-            ks.AddSectPoint(p, 1);
+            ks.AddSectPoint(std::unique_ptr<CSectPoint>(p), 1);
         EXPECT_EQ(ks.CalcSectPointCoord(), 0);
         EXPECT_NE(ks.GetLastMessage().find("refers back to itself"), std::string::npos) << ks.GetLastMessage();
         EXPECT_EQ(ks.UpdateKeySection(0), 0);
@@ -517,7 +517,7 @@ TEST(SectionPointKinds, ReferenceCyclesAreRefused)
 TEST(SectionPointKinds, MissingReferenceFailsTheUpdate)
 {
     CKeySection ks(0.0, 13, "m");
-    ks.AddSectPoint(Kind(1, 4, {1, 5}), 1);
+    ks.AddSectPoint(std::unique_ptr<CSectPoint>(Kind(1, 4, {1, 5})), 1);
     EXPECT_EQ(ks.CalcSectPointCoord(), 0);
     EXPECT_EQ(ks.UpdateKeySection(0), 0);
     EXPECT_DOUBLE_EQ(ks.GetSectionArea(), 0.0);
@@ -530,13 +530,13 @@ TEST(SectionPointKinds, SelectiveUpdatePropagatesAFailedResolution)
     CKeySection ks(&s);
     ks.SetType(13);
     for (const auto& p : std::vector<std::array<double, 2>>{{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}})
-        ks.AddSectPoint(new CSectPoint(ks.GetFirstFreeSectPointNo() * 1.0, 1, p[0], p[1]), 1);
+        ks.AddSectPoint(std::make_unique<CSectPoint>(ks.GetFirstFreeSectPointNo() * 1.0, 1, p[0], p[1]), 1);
     ASSERT_EQ(ks.Update(1, 0, 0, 0), 1) << ks.GetLastMessage();
     EXPECT_NEAR(ks.GetSectionArea(), 1.0, 1e-12);
     // A point that cannot be resolved: the update fails, nothing is computed from
     // the stale coordinates.
     ks.SetSectionArea(-7);
-    ks.AddSectPoint(Kind(9, 4, {1, 42}), 1);
+    ks.AddSectPoint(std::unique_ptr<CSectPoint>(Kind(9, 4, {1, 42})), 1);
     EXPECT_EQ(ks.Update(1, 0, 0, 0), 0);
     EXPECT_DOUBLE_EQ(ks.GetSectionArea(), -7);
     CKeySection lonely(&s);
@@ -571,9 +571,9 @@ TEST(SectionPointKinds, LineGeometry)
 TEST(SectionPointKinds, RadiusPointBetweenWrapsAroundTheList)
 {
     CKeySection ks(0.0, 13, "w");
-    ks.AddSectPoint(new CSectPoint(1.0, 1, 0.0, 0.0), 1);
-    ks.AddSectPoint(new CSectPoint(2.0, 1, 1.0, 0.0), 1);
-    ks.AddSectPoint(new CSectPoint(-1, 1, 0.0, 1.0, 0.0), 1);
+    ks.AddSectPoint(std::make_unique<CSectPoint>(1.0, 1, 0.0, 0.0), 1);
+    ks.AddSectPoint(std::make_unique<CSectPoint>(2.0, 1, 1.0, 0.0), 1);
+    ks.AddSectPoint(std::make_unique<CSectPoint>(-1, 1, 0.0, 1.0, 0.0), 1);
     int rev = -1;
     EXPECT_NE(ks.GetRadiusPointBetween(2, 1, rev), nullptr);
     EXPECT_EQ(rev, 0);
@@ -587,7 +587,7 @@ TEST(KeySection, ExtentsAndNearestFace)
     const double pts[][2] = {{0, 0}, {2, 0}, {2, 1}, {0, 1}, {0, 0}};
     double no = 1;
     for (const auto& p : pts)
-        ks.AddSectPoint(new CSectPoint(no++, 1, p[0], p[1]), 1);
+        ks.AddSectPoint(std::make_unique<CSectPoint>(no++, 1, p[0], p[1]), 1);
     ks.MakeConvSectPointList();
     double h = 0, w = 0, top = 0, bottom = 0, left = 0, right = 0;
     ASSERT_EQ(ks.CalcGeometry(&h, &w, &top, &bottom, &left, &right), 1);
@@ -628,8 +628,8 @@ TEST(SectionPointKinds, RoadAndSectionPointsTogether)
         SCOPED_TRACE(r.name);
         CKeySection ks(0.0, 13, "k");
         ks.SetRoadProfile(&road);
-        ks.AddSectPoint(Kind(1, 0, {}, 2.5, -1.0), 1);
-        ks.AddSectPoint(r.p, 1);
+        ks.AddSectPoint(std::unique_ptr<CSectPoint>(Kind(1, 0, {}, 2.5, -1.0)), 1);
+        ks.AddSectPoint(std::unique_ptr<CSectPoint>(r.p), 1);
         ASSERT_EQ(ks.CalcSectPointCoord(), 1) << ks.GetLastMessage();
         EXPECT_NEAR(ks.GetSectPointPtr(1, 9.0)->GetX(), r.x, 1e-9);
         EXPECT_NEAR(ks.GetSectPointPtr(1, 9.0)->GetY(), r.y, 1e-9);
@@ -639,9 +639,9 @@ TEST(SectionPointKinds, RoadAndSectionPointsTogether)
 TEST(KeySection, ArcThroughARadiusPoint)
 {
     CKeySection ks(0.0, 13, "bow");
-    ks.AddSectPoint(new CSectPoint(1.0, 1, 0.0, 0.0), 1);
-    ks.AddSectPoint(new CSectPoint(-1, 1, 0.0, -2.0, 0.0), 1);
-    ks.AddSectPoint(new CSectPoint(2.0, 1, 2.0, 0.0), 1);
+    ks.AddSectPoint(std::make_unique<CSectPoint>(1.0, 1, 0.0, 0.0), 1);
+    ks.AddSectPoint(std::make_unique<CSectPoint>(-1, 1, 0.0, -2.0, 0.0), 1);
+    ks.AddSectPoint(std::make_unique<CSectPoint>(2.0, 1, 2.0, 0.0), 1);
     double r = 0, cx = 0, cy = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     EXPECT_EQ(ks.CalculateBow(ks.GetSectPointList()->at(1).get(), r, cx, cy, x1, y1, x2, y2), 0);
     EXPECT_DOUBLE_EQ(r, -2.0);

@@ -37,9 +37,9 @@ CPolyLine Chain(const std::vector<std::array<double, 3>>& pts, int closed)
     CPolyLine pl(1, 1, closed);
     for (const auto& r : pts) {
         if (r[0] == 0)
-            pl.AddSectPoint(new CSectPoint(-1, 1, 0.0, r[1], 0.0));
+            pl.AddSectPoint(std::make_unique<CSectPoint>(-1, 1, 0.0, r[1], 0.0));
         else
-            pl.AddSectPoint(new CSectPoint(r[0], 1, r[1], r[2]));
+            pl.AddSectPoint(std::make_unique<CSectPoint>(r[0], 1, r[1], r[2]));
     }
     return pl;
 }
@@ -162,10 +162,10 @@ TEST(SectPoint, Comparisons)
 TEST(PolyLine, AddReplacesByNumberAndWalksTheChain)
 {
     CPolyLine pl = Chain({{1, 0, 0}, {2, 1, 0}, {3, 1, 1}}, 0);
-    pl.AddSectPoint(new CSectPoint(2.0, 1, 5.0, 5.0));
+    pl.AddSectPoint(std::make_unique<CSectPoint>(2.0, 1, 5.0, 5.0));
     ASSERT_EQ(pl.GetCount(), 3);
     EXPECT_DOUBLE_EQ(pl.GetSectPointList()->at(1)->GetX(), 5.0);
-    pl.AddSectPoint(new CSectPoint(4.0, 1, 0.0, 1.0));
+    pl.AddSectPoint(std::make_unique<CSectPoint>(4.0, 1, 0.0, 1.0));
     EXPECT_DOUBLE_EQ(pl.GetSectPointList()->back()->GetNo(), 4.0);
     EXPECT_EQ(pl.GetNext(4), nullptr);
     EXPECT_EQ(pl.GetPrev(1), nullptr);

@@ -22,8 +22,8 @@ struct Fixture {
     CStructure s{2};
     CKeySection ks{&s};
     Fixture() { ks.SetType(100); }
-    void Pt(double no, double x, double y) { ks.AddSectPoint(new CSectPoint(no, 1, x, y), 1); }
-    void Arc(double r) { ks.AddSectPoint(new CSectPoint(-1, 1, 0.0, r, 0.0), 1); }
+    void Pt(double no, double x, double y) { ks.AddSectPoint(std::make_unique<CSectPoint>(no, 1, x, y), 1); }
+    void Arc(double r) { ks.AddSectPoint(std::make_unique<CSectPoint>(-1, 1, 0.0, r, 0.0), 1); }
     CLineElem* Strip(double a, double b, double t1, double t2)
     {
         auto* e = new CLineElem(1, 1, 1, 2, 1, &ks);
@@ -31,7 +31,7 @@ struct Fixture {
         e->AddSectPoint(1, b);
         e->SetThick1(t1);
         e->SetThick2(t2);
-        ks.AddLineElem(e);
+        ks.AddLineElem(std::unique_ptr<CLineElem>(e));
         return e;
     }
 };
@@ -47,7 +47,7 @@ TEST(AreaElem, SquareAndVoid)
         auto* e = new CAreaElem(1, 1, shape, 1, 1, &f.ks);
         for (double no : {1, 2, 3, 4})
             e->AddSectPoint(1, no);
-        f.ks.AddAreaElem(e);
+        f.ks.AddAreaElem(std::unique_ptr<CAreaElem>(e));
         ASSERT_EQ(f.ks.CalcSectPointCoord(), 1);
         ASSERT_EQ(e->Update(), 1);
         const double sign = shape < 0 ? -1 : 1;
@@ -155,7 +155,7 @@ TEST(LineElem, CurvedStripHasConcentricArcs)
     e->AddSectPoint(1, 2);
     e->SetThick1(0.3);
     e->SetThick2(0.3);
-    f.ks.AddLineElem(e);
+    f.ks.AddLineElem(std::unique_ptr<CLineElem>(e));
     ASSERT_EQ(f.ks.CalcSectPointCoord(), 1);
     ASSERT_EQ(e->Update(), 1);
     const auto& conv = *e->GetAreaPolyLine()->GetConvSectPointList();

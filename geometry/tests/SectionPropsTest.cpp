@@ -30,11 +30,11 @@ double AddContour(CKeySection& ks, int pl, const Pts& pts, double first = 1)
 {
     double no = first;
     for (const auto& p : pts)
-        ks.AddSectPoint(new CSectPoint(0, pl, no++, p[0], p[1]), 1);
+        ks.AddSectPoint(std::make_unique<CSectPoint>(0, pl, no++, p[0], p[1]), 1);
     return no;
 }
 
-void AddArc(CKeySection& ks, int pl, double r) { ks.AddSectPoint(new CSectPoint(-1, pl, 0.0, r, 0.0), 1); }
+void AddArc(CKeySection& ks, int pl, double r) { ks.AddSectPoint(std::make_unique<CSectPoint>(-1, pl, 0.0, r, 0.0), 1); }
 
 std::unique_ptr<CKeySection> Parametric(int type, std::vector<double> params)
 {
@@ -248,9 +248,9 @@ TEST(SectionProps, PanelSectionFromPointsHasPositiveThickness)
 TEST(SectionProps, TorsionAreaGivesTheTorsionConstant)
 {
     auto ks = Parametric(11, {1000, 500});
-    auto* ta = new CTorsionArea(1, ks.get());
+    auto ta = std::make_unique<CTorsionArea>(1, ks.get());
     ta->SetIt(0.0123);
-    ks->AddTorsionArea(ta);
+    ks->AddTorsionArea(std::move(ta));
     ASSERT_EQ(ks->UpdateKeySection(1), 1);
     EXPECT_DOUBLE_EQ(ks->GetMomInertM(), 0.0123);
 }
@@ -304,14 +304,14 @@ TEST(SectionProps, ElasticCentreOfAreaAndLineElements)
     CKeySection ks(&s);
     ks.SetType(100);
     AddContour(ks, 1, {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {2, 0}, {2, 1}});
-    auto* left = new CAreaElem(1, 1, 1, 1, 1, &ks);
+    auto left = std::make_unique<CAreaElem>(1, 1, 1, 1, 1, &ks);
     for (double no : {1, 2, 3, 4})
         left->AddSectPoint(1, no);
-    auto* right = new CAreaElem(2, 1, 1, 2, 1, &ks);
+    auto right = std::make_unique<CAreaElem>(2, 1, 1, 2, 1, &ks);
     for (double no : {2, 5, 6, 3})
         right->AddSectPoint(1, no);
-    ks.AddAreaElem(left);
-    ks.AddAreaElem(right);
+    ks.AddAreaElem(std::move(left));
+    ks.AddAreaElem(std::move(right));
     ASSERT_EQ(ks.UpdateKeySection(2), 1) << ks.GetLastMessage();
     EXPECT_NEAR(ks.GetSectionArea(), 2.0, 1e-12);
     EXPECT_NEAR(ks.GetCoGX(), (0.5 * 30000 + 1.5 * 210000) / 240000.0, 1e-12);
@@ -339,13 +339,13 @@ TEST(SectionProps, BredtTorsionOfAClosedBoxOfLineElements)
     const Plate plates[] = {{1, 2, 0.04}, {2, 3, 0.02}, {3, 4, 0.04}, {4, 1, 0.02}};
     int no = 1;
     for (const Plate& p : plates) {
-        auto* e = new CLineElem(no++, 1, 1, 2, 1, &ks);
+        auto e = std::make_unique<CLineElem>(no++, 1, 1, 2, 1, &ks);
         e->AddSectPoint(1, p.a);
         e->AddSectPoint(1, p.b);
         e->SetThick1(p.t);
         e->SetThick2(p.t);
         e->SetIsClosed(1);
-        ks.AddLineElem(e);
+        ks.AddLineElem(std::move(e));
     }
     ASSERT_EQ(ks.UpdateKeySection(2), 1) << ks.GetLastMessage();
     const double sum = 2 * 2.0 / 0.04 + 2 * 1.0 / 0.02;
@@ -365,12 +365,12 @@ TEST(SectionProps, OpenPlatesAddThinWalledTorsion)
     CKeySection ks(&s);
     ks.SetType(100);
     AddContour(ks, 1, {{0, 0}, {0.5, 0}});
-    auto* e = new CLineElem(1, 1, 1, 2, 1, &ks);
+    auto e = std::make_unique<CLineElem>(1, 1, 1, 2, 1, &ks);
     e->AddSectPoint(1, 1);
     e->AddSectPoint(1, 2);
     e->SetThick1(0.02);
     e->SetThick2(0.02);
-    ks.AddLineElem(e);
+    ks.AddLineElem(std::move(e));
     ASSERT_EQ(ks.UpdateKeySection(2), 1);
     EXPECT_NEAR(ks.GetMomInertM(), std::pow(0.02, 3) * 0.5 / 3, 1e-15);
     EXPECT_NEAR(ks.GetSectionArea(), 0.01, 1e-12);

@@ -12,9 +12,9 @@
 
 TEST(DynLoadcaseTest, CopyOwnsItsLoadsRowsAndDynamicLoad) {
     auto source = std::make_unique<CLoadcase>(3, "Wind", 3);
-    source->AddLoad(new CLoad(3, 1, 3, 3, 1.0, 0, 0, 0));
+    source->AddLoad(std::make_unique<CLoad>(3, 1, 3, 3, 1.0, 0, 0, 0));
     source->GetLoadInpList()->push_back(std::make_unique<CLoadInp>(1, 9, 2, 3, 3, 1.0, 0, 0, 0));
-    source->SetDynLoadPtr(new CDynLoad(3, 8, 30.0, 90.0, 0.05, 0.01));
+    source->SetDynLoadPtr(std::make_unique<CDynLoad>(3, 8, 30.0, 90.0, 0.05, 0.01));
     const double sums[6] = {1, 2, 3, 4, 5, 6};
     source->SetSumAppForces(sums);
 
@@ -36,9 +36,9 @@ TEST(DynLoadcaseTest, CopyOwnsItsLoadsRowsAndDynamicLoad) {
 TEST(DynLoadcaseTest, EigenFrequencyOfTheOnlyModel) {
     CStructure s(2);
     auto model = std::make_unique<CModel>(0, "All", static_cast<const CElementList*>(nullptr));
-    auto* mode3 = new CEigenMode(3, 0);
+    auto mode3 = std::make_unique<CEigenMode>(3, 0);
     mode3->SetEigenFreq(1.25);
-    model->AddEigenMode(mode3);
+    model->AddEigenMode(std::move(mode3));
     s.AddModel(std::move(model), 0);
 
     double freq = -7.0;
@@ -48,7 +48,7 @@ TEST(DynLoadcaseTest, EigenFrequencyOfTheOnlyModel) {
     EXPECT_DOUBLE_EQ(freq, -7.0);
 
     CLoadcase wind(2, "W", 3);
-    wind.SetDynLoadPtr(new CDynLoad(3, 8, 30.0, 90.0, 0.05, 0.01));
+    wind.SetDynLoadPtr(std::make_unique<CDynLoad>(3, 8, 30.0, 90.0, 0.05, 0.01));
     EXPECT_EQ(wind.FindEigenFreq(&s, 9, &freq, &modelNo, &groupNo), 0);  // above the last mode
     EXPECT_EQ(wind.FindEigenFreq(&s, 2, &freq, &modelNo, &groupNo), 0);  // below the first
     EXPECT_EQ(wind.FindEigenFreq(&s, 0, &freq, &modelNo, &groupNo), 1);  // mode 0 = first mode 3
@@ -63,9 +63,9 @@ TEST(DynLoadcaseTest, EigenFrequencyThroughTheDynamicAnalysisOfTheLoadCase) {
     CStructure s(2);
     for (int no : {0, 4}) {
         auto model = std::make_unique<CModel>(no, "M", static_cast<const CElementList*>(nullptr));
-        auto* mode = new CEigenMode(1, no);
+        auto mode = std::make_unique<CEigenMode>(1, no);
         mode->SetEigenFreq(no == 4 ? 0.8 : 9.9);
-        model->AddEigenMode(mode);
+        model->AddEigenMode(std::move(mode));
         s.AddModel(std::move(model), 0);
     }
     auto group = std::make_unique<CCalcGroup>(6, "G");
@@ -83,7 +83,7 @@ TEST(DynLoadcaseTest, EigenFrequencyThroughTheDynamicAnalysisOfTheLoadCase) {
     s.AddAnalysis(std::move(quake));
 
     CLoadcase lc(2, "E", 3);
-    lc.SetDynLoadPtr(new CDynLoad(1, 5, 30.0, 90.0, 0.05, 0.01));
+    lc.SetDynLoadPtr(std::make_unique<CDynLoad>(1, 5, 30.0, 90.0, 0.05, 0.01));
     double freq = 0.0;
     int modelNo = 0, groupNo = 0;
     EXPECT_EQ(lc.FindEigenFreq(&s, 1, &freq, &modelNo, &groupNo), 1);

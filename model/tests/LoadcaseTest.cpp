@@ -29,10 +29,10 @@ TEST(LoadcaseTest, LoadsKeepAscendingElementOrderAndArrivalOrderOnOneElement) {
     CLoadcase lc(1, "L", 1);
     CLoad* first5 = new CLoad(1, 5, 3, 3, 1.0, 0, 0, 0);
     CLoad* second5 = new CLoad(1, 5, 4, 3, 2.0, 0, 0, 0);
-    lc.AddLoad(first5);
-    lc.AddLoad(new CLoad(1, 3, 3, 3, 0, 0, 0, 0));
-    lc.AddLoad(second5);
-    lc.AddLoad(new CLoad(1, 1, 3, 3, 0, 0, 0, 0));
+    lc.AddLoad(std::unique_ptr<CLoad>(first5));
+    lc.AddLoad(std::make_unique<CLoad>(1, 3, 3, 3, 0, 0, 0, 0));
+    lc.AddLoad(std::unique_ptr<CLoad>(second5));
+    lc.AddLoad(std::make_unique<CLoad>(1, 1, 3, 3, 0, 0, 0, 0));
     std::vector<int> elements;
     for (const auto& load : *lc.GetLoadList()) elements.push_back(load->GetElementNo());
     EXPECT_EQ(elements, (std::vector<int>{1, 3, 5, 5}));
@@ -44,10 +44,10 @@ TEST(LoadcaseTest, LoadsKeepAscendingElementOrderAndArrivalOrderOnOneElement) {
 
 TEST(LoadcaseTest, EqualityIsIdentityOfTheLoads) {
     CLoadcase a(1, "L", 1);
-    a.AddLoad(new CLoad(1, 2, 3, 3, 1.0, 0, 0, 0));
+    a.AddLoad(std::make_unique<CLoad>(1, 2, 3, 3, 1.0, 0, 0, 0));
     EXPECT_EQ(a == a, 1);
     CLoadcase b(1, "L", 1);
-    b.AddLoad(new CLoad(1, 2, 3, 3, 1.0, 0, 0, 0));
+    b.AddLoad(std::make_unique<CLoad>(1, 2, 3, 3, 1.0, 0, 0, 0));
     EXPECT_EQ(a == b, 0);  // equal contents, other objects
     CLoadcase c(1, "L", 1), d(1, "L", 1);
     EXPECT_EQ(c == d, 1);
@@ -57,7 +57,7 @@ TEST(LoadcaseTest, EqualityIsIdentityOfTheLoads) {
 
 TEST(LoadcaseTest, CopyOwnsItsLoadsAndRows) {
     auto source = std::make_unique<CLoadcase>(3, "Wind", 1);
-    source->AddLoad(new CLoad(3, 1, 3, 3, 1.0, 0, 0, 0));
+    source->AddLoad(std::make_unique<CLoad>(3, 1, 3, 3, 1.0, 0, 0, 0));
     source->GetLoadInpList()->push_back(std::make_unique<CLoadInp>(1, 9, 2, 3, 3, 1.0, 0, 0, 0));
     const double sums[6] = {1, 2, 3, 4, 5, 6};
     source->SetSumAppForces(sums);

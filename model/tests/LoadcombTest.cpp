@@ -24,9 +24,9 @@ TEST(LoadcombTest, NewCombinationDefaults) {
 
 TEST(LoadcombTest, FactorsKeepArrivalOrderAndAreFoundByNumberAndCode) {
     CLoadcomb comb(1, "C", 1);
-    comb.AddLoadfact(new CLoadfact(5, 1, 1.35));
-    comb.AddLoadfact(new CLoadfact(2, 2, 1.0));
-    comb.AddLoadfact(new CLoadfact(5, 2, 0.7));
+    comb.AddLoadfact(std::make_unique<CLoadfact>(5, 1, 1.35));
+    comb.AddLoadfact(std::make_unique<CLoadfact>(2, 2, 1.0));
+    comb.AddLoadfact(std::make_unique<CLoadfact>(5, 2, 0.7));
     EXPECT_EQ((*comb.GetLoadfactList())[0]->GetNo(), 5);
     EXPECT_EQ((*comb.GetLoadfactList())[1]->GetNo(), 2);
     ASSERT_NE(comb.GetLoadFactPtr(5, 2), nullptr);
@@ -69,7 +69,7 @@ protected:
     }
     CLoadcomb* AddComb(int no, std::initializer_list<std::pair<int, int>> factors) {
         auto comb = std::make_unique<CLoadcomb>(no, "C", 1);
-        for (auto [n, code] : factors) comb->AddLoadfact(new CLoadfact(n, code, 1.0));
+        for (auto [n, code] : factors) comb->AddLoadfact(std::make_unique<CLoadfact>(n, code, 1.0));
         CLoadcomb* raw = comb.get();
         s.AddLoadcomb(std::move(comb));
         return raw;

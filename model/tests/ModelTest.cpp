@@ -177,30 +177,32 @@ TEST(ModelRecordTest, RenumberingKeepsOwnModificationsOwn) {
 
 TEST(ModelRecordTest, ModesSortedByNumberAndMidValue) {
     CModel model(1, "M", static_cast<const CElementList*>(nullptr));
-    auto mode = [](int no) { return new CEigenMode(no, 1); };
+    auto mode = [](int no) { return std::make_unique<CEigenMode>(no, 1); };
     model.AddEigenMode(mode(3));
     model.AddEigenMode(mode(1));
-    CEigenMode* second3 = mode(3);
-    model.AddEigenMode(second3);
-    CEigenMode* two = mode(2);
-    model.AddEigenMode(two);
+    auto owned3 = mode(3);
+    CEigenMode* second3 = owned3.get();
+    model.AddEigenMode(std::move(owned3));
+    auto owned2 = mode(2);
+    CEigenMode* two = owned2.get();
+    model.AddEigenMode(std::move(owned2));
     std::vector<int> order;
     for (const auto& m : *model.GetEigenModeList()) order.push_back(m->GetEigenModeNo());
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 3}));
     EXPECT_NE(model.GetEigenModePtr(3), second3);  // the first of equal numbers
     EXPECT_EQ(model.GetEigenModePtr(9), nullptr);
 
-    model.AddBucklingMode(new CBucklingMode(2, 1));
-    model.AddBucklingMode(new CBucklingMode(1, 1));
+    model.AddBucklingMode(std::make_unique<CBucklingMode>(2, 1));
+    model.AddBucklingMode(std::make_unique<CBucklingMode>(1, 1));
     EXPECT_EQ(model.GetBucklingModeList()->front()->GetModeNo(), 1);
     EXPECT_NE(model.GetBucklingModePtr(2), nullptr);
 
     CDisplace out;
     EXPECT_EQ(model.CalcModeMidValue(9, 1, 2, &out), 0);  // no such mode
     EXPECT_EQ(model.CalcModeMidValue(2, 1, 2, &out), 0);  // mode without node records
-    two->AddModeDisplace(new CDisplace(0, 0, 1, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0));
+    two->AddModeDisplace(std::make_unique<CDisplace>(0, 0, 1, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0));
     EXPECT_EQ(model.CalcModeMidValue(2, 1, 2, &out), 0);  // node 2 still missing
-    two->AddModeDisplace(new CDisplace(0, 0, 2, 3.0, 0.0, -3.0, 0.0, 1.0, 2.0));
+    two->AddModeDisplace(std::make_unique<CDisplace>(0, 0, 2, 3.0, 0.0, -3.0, 0.0, 1.0, 2.0));
     ASSERT_EQ(model.CalcModeMidValue(2, 1, 2, &out), 1);
     const double mean[6] = {2.0, 1.0, 0.0, 2.0, 3.0, 4.0};
     for (int i = 0; i < 6; ++i) EXPECT_DOUBLE_EQ(out.GetDisp(i), mean[i]) << i;
@@ -359,7 +361,7 @@ TEST_F(ModelFixture, MissingSectionStopsTheExpansion) {
 }
 
 TEST_F(ModelFixture, MassesAddedOrReplaced) {
-    s.GetElementPtr(2)->AddMass(new CMass(2, 3, 0, 9.0, 0.0));
+    s.GetElementPtr(2)->AddMass(std::make_unique<CMass>(2, 3, 0, 9.0, 0.0));
     CModel* model = MakeModel(1, {1, 2});
     AddModify(model, MODIFY_MASS_ADD, 1, 2, 1, 3, 2, 1.5, 0.25);
     AddModify(model, MODIFY_MASS_SET, 2, 2, 1, 4, 1, 7.0, 0.5);
@@ -453,11 +455,11 @@ TEST_F(ModelFixture, UnknownTypeAndMissingNumbersChangeNothing) {
 
 TEST(ModelListTest, SortedInsertionDeletesADuplicateCopy) {
     CNodeList nodes;
-    CModel::AddNodeSortedInList(&nodes, new CNode(5, 0, 0, 0));
-    CModel::AddNodeSortedInList(&nodes, new CNode(2, 0, 0, 0));
-    CNode* dup = new CNode(5, 9, 9, 9);
-    CModel::AddNodeSortedInList(&nodes, dup);  // deleted, list unchanged
-    CModel::AddNodeSortedInList(&nodes, new CNode(7, 0, 0, 0));
+    CModel::AddNodeSortedInList(&nodes, std::make_unique<CNode>(5, 0, 0, 0));
+    CModel::AddNodeSortedInList(&nodes, std::make_unique<CNode>(2, 0, 0, 0));
+    auto dup = std::make_unique<CNode>(5, 9, 9, 9);
+    CModel::AddNodeSortedInList(&nodes, std::move(dup));  // deleted, list unchanged
+    CModel::AddNodeSortedInList(&nodes, std::make_unique<CNode>(7, 0, 0, 0));
     EXPECT_EQ(Numbers(nodes), (std::vector<int>{2, 5, 7}));
     EXPECT_DOUBLE_EQ(CModel::GetNodePtr(5, &nodes)->GetX(), 0.0);
     EXPECT_EQ(CModel::GetNodePtr(5, nullptr), nullptr);

@@ -258,8 +258,8 @@ TEST_F(StructureTest, RefLineByNameMatchesTheWholeName) {
 
 TEST_F(StructureTest, LoadLookUpByLoadcaseAndElement) {
     auto lc = std::make_unique<CLoadcase>(3, "", 1);
-    lc->AddLoad(new CLoad(3, 16, 3, 3, 1.0, 0, 0, 0));
-    lc->AddLoad(new CLoad(3, 17, 3, 3, 2.0, 0, 0, 0));
+    lc->AddLoad(std::make_unique<CLoad>(3, 16, 3, 3, 1.0, 0, 0, 0));
+    lc->AddLoad(std::make_unique<CLoad>(3, 17, 3, 3, 2.0, 0, 0, 0));
     s->AddLoadcase(std::move(lc));
     ASSERT_NE(s->GetLoadPtr(3, 17), nullptr);
     EXPECT_EQ(s->GetLoadPtr(3, 17)->GetElementNo(), 17);
@@ -388,7 +388,7 @@ TEST_F(StructureTest, DeleteLoadsOverARange) {
         SCOPED_TRACE(r.first);
         s->EmptyLoadcaseList();
         auto lc = std::make_unique<CLoadcase>(3, "", 1);
-        for (int e = 10; e <= 14; ++e) lc->AddLoad(new CLoad(3, e, 3, 3, 1.0, 0, 0, 0));
+        for (int e = 10; e <= 14; ++e) lc->AddLoad(std::make_unique<CLoad>(3, e, 3, 3, 1.0, 0, 0, 0));
         s->AddLoadcase(std::move(lc));
         s->DeleteLoads(3, r.first, r.last, r.step);
         std::vector<int> left;
@@ -417,7 +417,7 @@ TEST_F(StructureTest, DeletingAnElementClearsTheLoadPointers) {
     s->AddElement(std::make_unique<CElement>(17));
     auto lc = std::make_unique<CLoadcase>(1, "", 1);
     CLoad* load = new CLoad(1, s->GetElementPtr(17), 3, 3, 1.0, 0, 0, 0);
-    lc->AddLoad(load);
+    lc->AddLoad(std::unique_ptr<CLoad>(load));
     s->AddLoadcase(std::move(lc));
     s->DeleteElement(17);
     EXPECT_EQ(s->GetElementPtr(17), nullptr);
@@ -536,7 +536,7 @@ TEST(CId, ListingLines) {
 }
 
 TEST_F(StructureTest, ChangeMarkingKeepsNoJournal) {
-    s->AddChange(2, new CId(1, CID_NODE, BASE_WRITE));
+    s->AddChange(2, std::make_unique<CId>(1, CID_NODE, BASE_WRITE));
     EXPECT_TRUE(s->GetChangesList()->IsEmpty());
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(s->GetFileAdminFlag(doc->GetPathName()), 2);
@@ -596,7 +596,7 @@ TEST_F(StructureTest, OwnerFlagBetweenTheTwoPrograms) {
     CStructure design(1);
     const std::string path = doc->GetPathName();
     // The frame program changes the model: the design program is refused with the frame's text.
-    s->AddChange(2, new CId(1, CID_NODE, BASE_WRITE));
+    s->AddChange(2, std::make_unique<CId>(1, CID_NODE, BASE_WRITE));
     int appId = design.ActiveApp(), refreshed = 0;
     EXPECT_EQ(design.CanChangesBePerformed(1, 0, appId, refreshed), 0);
     EXPECT_EQ(appId, 2);
@@ -652,7 +652,7 @@ TEST_F(StructureTest, WithoutADocumentEverythingIsFree) {
     EXPECT_EQ(s->CanChangesBePerformed(1, 0, appId, refreshed), 1);
     EXPECT_EQ(s->SetBaseBusy(0, 2, 1, 1), 0);
     EXPECT_EQ(s->SaveChanges(0, 0, 0, nullptr, 0), 0);
-    s->AddChange(2, new CId(1, CID_NODE, BASE_WRITE));  // still deletes the identity
+    s->AddChange(2, std::make_unique<CId>(1, CID_NODE, BASE_WRITE));  // still deletes the identity
     EXPECT_EQ(s->OpenErrFile(1), 0);
 }
 
@@ -816,7 +816,7 @@ TEST_F(StructureTest, ConnectedResultsEndAtTheNextKeySection) {
         e->SetNodeNo2(n2);
         e->SetNodeNo1Ptr(s->GetNodePtr(n1));
         e->SetNodeNo2Ptr(s->GetNodePtr(n2));
-        for (double xl : xls) e->AddDesignSection(new CDesignSection(0.0, 0.0, 0.0, xl));
+        for (double xl : xls) e->AddDesignSection(std::make_unique<CDesignSection>(0.0, 0.0, 0.0, xl));
         s->AddElement(std::move(e));
     };
     add(1, 1, 2, {0.0, 0.5, 1.0});  // stations 0, 5, 10

@@ -176,8 +176,8 @@ TEST(RecalcTest, UpdatePointersBindsNodesSectionsAndLoads) {
     e->SetSectionNo(4);
     s.AddElement(std::move(e));
     auto lc = std::make_unique<CLoadcase>(1, "Dead", 1);
-    lc->AddLoad(new CLoad(1, 1, 1, 3, 25, 0, 0, 0));
-    lc->AddLoad(new CLoad(1, 6, 1, 3, 25, 0, 0, 0));
+    lc->AddLoad(std::make_unique<CLoad>(1, 1, 1, 3, 25, 0, 0, 0));
+    lc->AddLoad(std::make_unique<CLoad>(1, 6, 1, 3, 25, 0, 0, 0));
     CLoadcase* loadcase = lc.get();
     s.AddLoadcase(std::move(lc));
 
@@ -197,7 +197,7 @@ TEST(RecalcTest, ElementsDeletedBySignLeaveNoDanglingReferences) {
     CStructure s(2);
     for (int no : {-3, 0, 1, 7}) s.AddElement(std::make_unique<CElement>(no));
     auto lc = std::make_unique<CLoadcase>(1, "L", 1);
-    for (int no : {-3, 0, 1, 7}) lc->AddLoad(new CLoad(1, s.GetElementPtr(no), 1, 3, 1, 0, 0, 0));
+    for (int no : {-3, 0, 1, 7}) lc->AddLoad(std::make_unique<CLoad>(1, s.GetElementPtr(no), 1, 3, 1, 0, 0, 0));
     CLoadcase* loadcase = lc.get();
     s.AddLoadcase(std::move(lc));
     auto member = std::make_unique<CMember>(1);

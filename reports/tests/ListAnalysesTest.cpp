@@ -38,9 +38,9 @@ protected:
     void AddEigenModes() {
         CModel* model = m_model->GetModelPtr(0);
         for (int i = 1; i <= 2; ++i) {
-            auto* mode = new CEigenMode(i, 0);
+            auto mode = std::make_unique<CEigenMode>(i, 0);
             mode->SetEigenFreq(1.234 * i);
-            model->AddEigenMode(mode);
+            model->AddEigenMode(std::move(mode));
         }
     }
 };

@@ -10,11 +10,12 @@ namespace {
 using ListEigenModesTest = ListingFixture;
 
 CEigenMode* AddMode(CModel* model, int no, double f, const double masses[6], int status = 0) {
-    auto* mode = new CEigenMode(no, model->GetModelNo());
+    auto owned = std::make_unique<CEigenMode>(no, model->GetModelNo());
+    CEigenMode* mode = owned.get();
     mode->SetEigenFreq(f);
     mode->SetModalMass(masses);
     mode->SetCalcStatus(status);
-    model->AddEigenMode(mode);
+    model->AddEigenMode(std::move(owned));
     return mode;
 }
 

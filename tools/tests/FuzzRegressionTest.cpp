@@ -39,11 +39,15 @@ int RunBatch(const fs::path& input, const fs::path& dir, std::string& err) {
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    std::vector<std::string> env = {"ASAN_OPTIONS=exitcode=99:detect_leaks=1",
+    // The inputs of endless loops would replay a million lines each under the sanitizers: a lowered
+    // DO budget ends them just as surely, sooner.
+    std::vector<std::string> env = {"VEXA_DO_LINE_BUDGET=20000", "ASAN_OPTIONS=exitcode=99:detect_leaks=1",
                                     "UBSAN_OPTIONS=exitcode=99:halt_on_error=1:print_stacktrace=1"};
     for (char** e = environ; *e; ++e) {
         const std::string var = *e;
-        if (var.rfind("ASAN_OPTIONS=", 0) != 0 && var.rfind("UBSAN_OPTIONS=", 0) != 0) env.push_back(var);
+        if (var.rfind("ASAN_OPTIONS=", 0) != 0 && var.rfind("UBSAN_OPTIONS=", 0) != 0 &&
+            var.rfind("VEXA_DO_LINE_BUDGET=", 0) != 0)
+            env.push_back(var);
     }
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());

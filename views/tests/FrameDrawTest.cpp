@@ -64,7 +64,7 @@ protected:
     CLoad* AddLoad(int type, int dir, double v1, double v2 = 0, double v3 = 0, double v4 = 0)
     {
         auto* load = new CLoad(3, elem(), type, dir, v1, v2, v3, v4);
-        frame.GetLoadcasePtr(3)->AddLoad(load);
+        frame.GetLoadcasePtr(3)->AddLoad(std::unique_ptr<CLoad>(load));
         return load;
     }
     std::vector<std::string> Texts() const
@@ -509,10 +509,10 @@ TEST_F(FrameDraw, SmallFrameRendersToPngSvgAndPdf)
     view.GetLoadcaseList()->push_back(std::make_unique<CLoadcase>(1, "Loads", 1));
     view.UpdatePointers();
     CLoadcase* lc = view.GetLoadcasePtr(1);
-    lc->AddLoad(new CLoad(1, view.GetElementPtr(1), 1, 3, 25.0, 0, 0, 0));
-    lc->AddLoad(new CLoad(1, view.GetElementPtr(2), 4, 3, 100.0, 5.0, 0, 0));
-    lc->AddLoad(new CLoad(1, view.GetElementPtr(2), 5, 1, 50.0, 8.0, 0, 0));
-    view.GetElementPtr(2)->AddMass(new CMass(view.GetElementPtr(2), 4, 3, 20.0, 2.0));
+    lc->AddLoad(std::make_unique<CLoad>(1, view.GetElementPtr(1), 1, 3, 25.0, 0, 0, 0));
+    lc->AddLoad(std::make_unique<CLoad>(1, view.GetElementPtr(2), 4, 3, 100.0, 5.0, 0, 0));
+    lc->AddLoad(std::make_unique<CLoad>(1, view.GetElementPtr(2), 5, 1, 50.0, 8.0, 0, 0));
+    view.GetElementPtr(2)->AddMass(std::make_unique<CMass>(view.GetElementPtr(2), 4, 3, 20.0, 2.0));
     view.UpdatePointers();
     for (int t : {1, 4, 5}) view.SetMaxLoad(t, t == 1 ? 25.0 : 100.0);
     view.GetFrameDrawAtt()->SetMaxMass(4, 20.0);
