@@ -29,6 +29,8 @@
 #include "model/Mass.h"
 #include "model/Utility.h"
 #include "geometry/Axis.h"
+#include "geometry/HorSegment.h"
+#include "geometry/VerSegment.h"
 #include "geometry/RoadProfile.h"
 #include "geometry/SectPoint.h"
 #include "platform/Format.h"
@@ -171,9 +173,15 @@ void Aliases(Writer& w) {
         w.Line(vx::Format("%s = %s\r\n", name.c_str(), Num("%.17g", value).c_str()));
 }
 
+// The reference line 0 of a new project's default contents (type 0, which no REFLINE line gives).
+bool IsDefaultRefLine0(const CRefLine& line) {
+    return line.GetNo() == 0 && line.GetType() == 0 && (line.GetName() == "Cross sections" || line.GetName() == "Tverrsnitt");
+}
+
 void Refline(Writer& w) {
     for (CRefLine* line : *w.s.GetRefLineList())
-        w.Line(vx::Format("REFLINE, %d, %d, %s\r\n", line->GetNo(), line->GetType(), Quote(line->GetName()).c_str()));
+        if (!IsDefaultRefLine0(*line))
+            w.Line(vx::Format("REFLINE, %d, %d, %s\r\n", line->GetNo(), line->GetType(), Quote(line->GetName()).c_str()));
 }
 
 void Rflaxis(Writer& w) {
@@ -185,15 +193,27 @@ void Rflaxis(Writer& w) {
     }
 }
 
-// Segments, coordinate points and column lines: their value layouts are not written yet.
+// Horizontal and vertical segments in the value order of RFLHORI and RFLVERT, from the values the
+// segments keep (a chained segment's start is copied from its predecessor again when read).
 void Rflhori(Writer& w) {
     for (CRefLine* line : *w.s.GetRefLineList())
-        if (!line->GetHorSegList()->empty()) return w.NotYet("RFLHORI");
+        for (const auto& g : *line->GetHorSegList())
+            w.Line(vx::Format("RFLHORI, %d, %d, %d, %s, %s, %s, %s, %s, %s, %s, %s, %s\r\n", g->GetHorSegNo(), line->GetNo(), g->GetType(),
+                              Num("%.3lf", g->GetStartStation()).c_str(), Num("%.3lf", g->GetStartX()).c_str(),
+                              Num("%.3lf", g->GetStartY()).c_str(), Num("%.3lf", g->GetEndStation()).c_str(),
+                              Num("%.3lf", g->GetEndX()).c_str(), Num("%.3lf", g->GetEndY()).c_str(),
+                              Num("%.3lf", g->GetStartR()).c_str(), Num("%.3lf", g->GetEndR()).c_str(),
+                              Num("%.3lf", g->GetKlotoideParam()).c_str()));
 }
 void Rflvert(Writer& w) {
     for (CRefLine* line : *w.s.GetRefLineList())
-        if (!line->GetVerSegList()->empty()) return w.NotYet("RFLVERT");
+        for (const auto& g : *line->GetVerSegList())
+            w.Line(vx::Format("RFLVERT, %d, %d, %d, %s, %s, %s, %s, %s\r\n", g->GetVerSegNo(), line->GetNo(), g->GetType(),
+                              Num("%.3lf", g->GetStartStation()).c_str(), Num("%.3lf", g->GetStartZ()).c_str(),
+                              Num("%.3lf", g->GetEndStation()).c_str(), Num("%.3lf", g->GetEndZ()).c_str(),
+                              Num("%.3lf", g->GetRadius()).c_str()));
 }
+// Coordinate points and column lines: their value layouts are not written yet.
 void Rflcoord(Writer& w) {
     for (CRefLine* line : *w.s.GetRefLineList())
         if (!line->GetCoordList()->empty()) return w.NotYet("RFLCOORD");
@@ -502,7 +522,8 @@ bool SameType(const CShearReinfType& a, const CShearReinfType& b) {
 }
 
 // The objects of `list` that are not the default object at the same place of `defaults` (types
-// share numbers, so they are matched by place, not by number).
+// share numbers, so they are matched by place, not by number). A project without the defaults
+// reads back into one with them, which no line can change.
 template <class T>
 int UserObjects(ObjList<T>* list, ObjList<T>* defaults) {
     int count = 0;
@@ -512,7 +533,7 @@ int UserObjects(ObjList<T>* list, ObjList<T>* defaults) {
         if (d != defaults->end()) ++d;
         if (!same) ++count;
     }
-    return count + (d != defaults->end() ? 1 : 0);  // a default type the user deleted
+    return count;
 }
 
 // Reinforcement and shear-reinforcement types differing from the defaults of the project's codes,
