@@ -245,14 +245,18 @@ void Mconcr(Writer& w) {
     for (CConcrMatPar* m : *w.s.GetConcrMatParList()) {
         const std::string name = Quote(m->GetName());
         auto mpa = [](double v, const char* f) { return Num(f, v, Back::Times1000); };
+        // A stored modulus below 0 means the code's own modulus: the field is left empty, which
+        // reads back to the same (a value would be refused, or taken as a real modulus).
+        const double storedE = m->GetStoredYoungsModulus();
+        const std::string modulus = storedE < 0.0 ? std::string() : mpa(storedE, "%.0lf");
         if (code == 103) {
             w.Line(vx::Format("MCONCR, %d, %s, %s, %s, %s, %s\r\n", m->GetNo(), mpa(m->GetFck(), "%.1lf").c_str(),
                               Num("%.0lf", m->GetRho()).c_str(), Num("%.2lf", m->GetPoissonRatio()).c_str(),
-                              mpa(m->GetStoredYoungsModulus(), "%.0lf").c_str(), name.c_str()));
+                              modulus.c_str(), name.c_str()));
         } else if (code == 104) {
             w.Line(vx::Format("MCONCR, %d, %s, %s, , , , , , , , %s, %s, %s, %s, %s\r\n", m->GetNo(),
                               mpa(m->GetFck(), "%.1lf").c_str(), Num("%.0lf", m->GetRho()).c_str(),
-                              Num("%.2lf", m->GetPoissonRatio()).c_str(), mpa(m->GetStoredYoungsModulus(), "%.0lf").c_str(),
+                              Num("%.2lf", m->GetPoissonRatio()).c_str(), modulus.c_str(),
                               Num("%.2e", m->GetAlpha()).c_str(), Num("%.2lf", m->GetRH()).c_str(), name.c_str()));
         } else if (code == 105) {
             const std::string e = m->GetUseDefaultYoungsModulus() ? "-1" : mpa(m->GetStoredYoungsModulus(), "%.0lf");
@@ -266,7 +270,7 @@ void Mconcr(Writer& w) {
                               mpa(m->GetFcn(), "%.2lf").c_str(), mpa(m->GetEcn(), "%.0lf").c_str(),
                               mpa(m->GetFtn(), "%.2lf").c_str(), Num("%.2lf", m->GetEpsco(), Back::Per1000).c_str(),
                               Num("%.2lf", m->GetEpscu(), Back::Per1000).c_str(), Num("%.2lf", m->GetPoissonRatio()).c_str(),
-                              mpa(m->GetStoredYoungsModulus(), "%.0lf").c_str(), Num("%.2e", m->GetAlpha()).c_str(),
+                              modulus.c_str(), Num("%.2e", m->GetAlpha()).c_str(),
                               Num("%.2lf", m->GetRH()).c_str(), name.c_str()));
         }
     }
@@ -480,12 +484,10 @@ void Sectface(Writer& w) {
     });
 }
 
-// Panels, reinforcement, tendons, sub-areas, shear and torsion areas of key sections.
+// Panels of key sections (line elements): not written yet.
 void Panel(Writer& w) {
     EachKeySection(w, [&](const CKeySection& ks) {
-        if (!const_cast<CKeySection&>(ks).GetLineElemList()->empty() || !const_cast<CKeySection&>(ks).GetAreaElemList()->empty() ||
-            !ks.GetPolyLineList()->empty())
-            w.NotYet("PANEL");
+        if (!ks.GetLineElemList()->empty()) w.NotYet("PANEL");
     });
 }
 
@@ -598,9 +600,8 @@ void Sectins(Writer& w) {
         ks->GetParamArray(p);
         plain.SetParam(p);
         plain.CalcSectPoints();
-        // A type that generates its outline also gets one default area element.
-        const size_t areas = plain.GetSectPointList()->empty() ? 0 : 1;
-        if (plain.GetPolyLineList()->size() != ks->GetPolyLineList()->size() || areas != ks->GetAreaElemList()->size() ||
+        // A section type may also get one default area element.
+        if (plain.GetPolyLineList()->size() != ks->GetPolyLineList()->size() || ks->GetAreaElemList()->size() > 1 ||
             !ks->GetLineElemList()->empty() ||
             plain.GetSectPointList()->size() != ks->GetSectPointList()->size())
             w.NotYet("POLY/PTFUNC/AELEM/LELEM");
@@ -789,7 +790,7 @@ void Ordcomb(Writer& w) {
             for (const auto& f : *c->GetLoadfactList())
                 if ((f->GetCode() == 1) == (kind == 1)) facts.push_back(f.get());
             for (size_t i = 0; i < facts.size(); i += 3) {
-                std::string text = vx::Format("ORDCOMB, %d, %s, %s", c->GetLoadcombNo(), ls.c_str(), kind == 1 ? "LC" : "COMB");
+                std::string text = vx::Format("ORDCOMB, %d, %s, %s", c->GetLoadcombNo(), ls.c_str(), kind == 1 ? "LC" : "OC");
                 for (size_t j = i; j < i + 3 && j < facts.size(); ++j)
                     text += vx::Format(", %d, %s", facts[j]->GetNo(), Num("%.2lf", facts[j]->GetFact()).c_str());
                 if (!named) text += std::string(", ") + Quote(c->GetName());

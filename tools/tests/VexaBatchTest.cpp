@@ -132,6 +132,9 @@ TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
         // Lies on reference line 0 and names the sets of a new project's default contents.
         {"box-girder-sections.inp", 0},
         {"materials-and-design-parameters.inp", 0, {"--codes", "105,202"}},
+        // Every kind of object the command-text writer writes, with a DELETE, a DO loop and an
+        // alias redefined.
+        {"command-text-round-trip.inp", 0},
     };
     size_t files = 0;
     for (const auto& entry : fs::directory_iterator(examples)) files += entry.path().extension() == ".inp";
