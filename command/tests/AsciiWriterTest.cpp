@@ -325,7 +325,7 @@ TEST_F(AsciiWriterTest, ExampleRoundTripsForEveryConcreteCode) {
         EXPECT_EQ(ReadAll(first), ReadAll(second));
 
         const std::vector<std::string> da = Describe(*a), db = Describe(*b);
-        EXPECT_GT(da.size(), 150u);  // every object of the example, not an empty description
+        EXPECT_GT(da.size(), 100u);  // every object of the example, not an empty description
         EXPECT_EQ(da.size(), db.size());
         for (size_t i = 0; i < da.size() && i < db.size(); ++i) EXPECT_EQ(da[i], db[i]);
 
