@@ -724,12 +724,43 @@ void ExternalNotYet(Writer& w) {
     for (CLoadcomb* lc : *w.s.GetLoadcombList())
         if (lc->GetExternal()) return w.NotYet("FORCE/DISPL");
 }
-void CreepcmbNotYet(Writer& w) {
-    if (!w.s.GetCreepCombList()->IsEmpty()) w.NotYet("CREEPCMB");
+// Creep combinations: three load cases with their factors a line, the first line named.
+void Creepcmb(Writer& w) {
+    for (CCreepComb* c : *w.s.GetCreepCombList()) {
+        const CLoadfactList* facts = c->GetLoadfactList();
+        if (facts->empty()) {
+            w.Line(vx::Format("CREEPCMB, %d,,,,,,, %s\r\n", c->GetCreepCombNo(), Quote(c->GetName()).c_str()));
+            continue;
+        }
+        for (size_t i = 0; i < facts->size(); i += 3) {
+            std::string text = vx::Format("CREEPCMB, %d", c->GetCreepCombNo());
+            for (size_t j = i; j < i + 3; ++j)
+                text += j < facts->size() ? vx::Format(", %d, %s", (*facts)[j]->GetNo(), Num("%.3lf", (*facts)[j]->GetFact()).c_str())
+                                          : std::string(", 0, 0");
+            if (i == 0) text += ", " + Quote(c->GetName());
+            w.Line(text + "\r\n");
+        }
+    }
 }
-void CreeplcNotYet(Writer& w) {
-    for (CLoadcase* lc : *w.s.GetLoadcaseList())
-        if (lc->GetType() == 4) return w.NotYet("CREEPLC");
+
+// Creep load cases from their input rows: the row keeps the creep combination in its type field
+// and the creep type in its direction field.
+void Creeplc(Writer& w) {
+    for (CLoadcase* lc : *w.s.GetLoadcaseList()) {
+        if (lc->GetType() != 4) continue;
+        bool first = true;
+        for (const auto& in : *lc->GetLoadInpList()) {
+            double v[4];
+            in->GetLoadValues(&v[0], &v[1], &v[2], &v[3]);
+            std::string text = vx::Format("CREEPLC, %d, %d, %d, %d, %d, %d, %s, %s, %s", lc->GetLoadcaseNo(), in->GetFromElemNo(),
+                                          in->GetToElemNo(), in->GetElemInc(), in->GetType(), in->GetDirection(),
+                                          Num("%.3lf", v[0]).c_str(), Num("%.3lf", v[2]).c_str(), Num("%.3lf", v[3]).c_str());
+            if (first) text += ", " + Quote(lc->GetName());
+            first = false;
+            w.Line(text + "\r\n");
+        }
+        if (first) w.NotYet("CREEPLC");
+    }
 }
 void ModelNotYet(Writer& w) {
     for (CModel* m : *w.s.GetModelList())
@@ -873,7 +904,7 @@ const SectionRow kSections[] = {
     {110, 1160, 1260, Tendon},    {111, 1161, 1261, Nothing},   {112, 1162, 1262, Nothing},   {114, 1163, 1263, Nothing},
     {115, 1164, 1264, Nothing},   {116, 1165, 1265, Nothing},   {26, 1126, 1243, LoadLines},  {36, 1130, 1220, TrafficNotYet},
     {37, 1131, 1221, TrafloadNotYet}, {134, 0, 0, Nothing},     {39, 1146, 1249, DynNotYet},  {19, 1128, 1245, Nothing},
-    {18, 1129, 1246, ExternalNotYet}, {40, 1148, 1236, CreepcmbNotYet}, {41, 1145, 1250, CreeplcNotYet},
+    {18, 1129, 1246, ExternalNotYet}, {40, 1148, 1236, Creepcmb}, {41, 1145, 1250, Creeplc},
     {43, 1140, 1230, ModelNotYet}, {44, 1141, 1231, Nothing},   {45, 1142, 1232, CalcgrpNotYet},
     {46, 1143, 1233, AnalysisNotYet}, {133, 1173, 1271, Ansetup}, {42, 1147, 1248, AxialNotYet}, {106, 1171, 1271, Nothing},
     {132, 1170, 1270, MemberLines}, {151, 1132, 0, Esel},       {30, 1151, 1251, Ordcomb},    {47, 1152, 1252, SortNotYet},

@@ -127,6 +127,11 @@ std::vector<std::string> Describe(CStructure& s) {
         for (const auto& f : *c->GetLoadfactList()) t += vx::Format(" %d/%d ", f->GetNo(), f->GetCode()) + G(f->GetFact());
         d.push_back(t);
     }
+    for (CCreepComb* c : *s.GetCreepCombList()) {
+        std::string t = vx::Format("creepcomb %d ", c->GetCreepCombNo()) + c->GetName();
+        for (const auto& f : *c->GetLoadfactList()) t += vx::Format(" %d/%d ", f->GetNo(), f->GetCode()) + G(f->GetFact());
+        d.push_back(t);
+    }
     for (CMember* m : *s.GetMemberList()) {
         std::string t = vx::Format("member %d %d ", m->GetNo(), m->GetType()) + m->GetName();
         for (const CElement* e : *m->GetElementList()) t += vx::Format(" %d", e->GetNo());

@@ -143,11 +143,11 @@ TEST_F(VexaBatchTest, WriteThatFailsSaysWhy) {
     RunResult r = RunBatch({"--write", (dir / "no" / "such" / "x.inp").string(), input.string()}, dir);
     EXPECT_EQ(r.exitCode, 5);
     EXPECT_TRUE(Has(r.err, "vexa-batch: Unable to write the command file")) << r.err;
-    const fs::path creep = Write("creep.inp", "CREEPCMB, 1, 1, 1.0\r\n");
-    r = RunBatch({"--write", (dir / "creep-model.inp").string(), creep.string()}, dir);
+    const fs::path groups = Write("groups.inp", "CALCGRP, 1, STATIC, 1, 2, 1, \"Static\"\r\n");
+    r = RunBatch({"--write", (dir / "groups-model.inp").string(), groups.string()}, dir);
     EXPECT_EQ(r.exitCode, 5) << r.out;
-    EXPECT_TRUE(Has(r.err, "lacks the objects of CREEPCMB: writing them is not available yet.")) << r.err;
-    EXPECT_TRUE(fs::exists(dir / "creep-model.inp"));
+    EXPECT_TRUE(Has(r.err, "lacks the objects of CALCGRP: writing them is not available yet.")) << r.err;
+    EXPECT_TRUE(fs::exists(dir / "groups-model.inp"));
     r = RunBatch({"--write"}, dir);
     EXPECT_EQ(r.exitCode, 4);
 }
