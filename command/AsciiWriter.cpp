@@ -170,7 +170,7 @@ void Aliases(Writer& w) {
     const CStructureCmd* cmd = w.s.GetStructureCmd();
     if (!cmd) return;
     for (const auto& [name, value] : cmd->GetUserAliasTable())
-        w.Line(vx::Format("%s = %s\r\n", name.c_str(), Num("%.17g", value).c_str()));
+        w.Line(vx::Format("%s = %s\r\n", name.c_str(), Num("%.15g", value).c_str()));
 }
 
 // The reference line 0 of a new project's default contents (type 0, which no REFLINE line gives).

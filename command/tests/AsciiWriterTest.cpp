@@ -227,6 +227,7 @@ TEST_F(AsciiWriterTest, LinesOfCommandsWriteBackExactly) {
         // Fixed formats that would round a value give way to the shortest text that reads back.
         {"NODE, 7, 7, 0, 12.34567, 0.1, -1e-9", 2, "NODE, 7, 7, 1, 12.34567, 0.100, -1e-09\r\n"},
         {"DCCONV, 60, 1e-9, 0.25, 0.123456789, 1", 118, "DCCONV, 60, 1e-09, 0.250000, 0.123456789, 1\r\n"},
+        {"TENTH = 0.1", 102, "TENTH = 0.1\r\n"},
         {"ANSETUP, 2, 1, 0, 0, 0, \"A \"\"quoted\"\" setup\"", 133, "ANSETUP, 2, 1, 0, 0, 0  \"A \"\"quoted\"\" setup\"\r\n"},
     };
     for (const Row& row : rows) {
