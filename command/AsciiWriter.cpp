@@ -16,6 +16,8 @@
 // 4. The file is written to a temporary file beside the target and renamed over it
 //    (GenerateAsciiFile), so a failed write leaves an older file whole.
 #include <cerrno>
+#include <cstdarg>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -48,14 +50,55 @@ double ReadBack(double written, Back back) {
     }
 }
 
+// "%[width].<precision>[l]f" of a section format: fixed notation, formatted with std::to_chars
+// (locale-free and fast: a large model writes millions of numbers), digit for digit what printf
+// gives. False for any other format, which then goes through vx::Format.
+bool FixedFormat(const char* fmt, int& width, int& precision) {
+    if (!fmt || fmt[0] != '%') return false;
+    const char* p = fmt + 1;
+    width = 0;
+    while (*p >= '0' && *p <= '9') width = width * 10 + (*p++ - '0');
+    precision = 6;
+    if (*p == '.') {
+        ++p;
+        precision = 0;
+        while (*p >= '0' && *p <= '9') precision = precision * 10 + (*p++ - '0');
+    }
+    if (*p == 'l') ++p;
+    return p[0] == 'f' && p[1] == '\0' && precision <= 17;
+}
+
+std::string Formatted(const char* fmt, double value) {
+    int width = 0, precision = 0;
+    if (!FixedFormat(fmt, width, precision)) return vx::Format(fmt, value);
+    char buffer[400];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, precision);
+    if (r.ec != std::errc()) return vx::Format(fmt, value);
+    std::string text(buffer, r.ptr);
+    if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<size_t>(width) - text.size(), ' ');
+    return text;
+}
+
+double Parsed(const std::string& text) {
+    const char* first = text.data();
+    const char* last = first + text.size();
+    while (first < last && *first == ' ') ++first;
+    double value = 0.0;
+    if (std::from_chars(first, last, value).ec != std::errc()) return vx::StrToD(text.c_str(), nullptr);
+    return value;
+}
+
 // The number `stored` in the section's fixed format `fmt` (one real conversion), or, where that
-// text would read back to another value, the shortest "%g" text that reads back to it.
+// text would read back to another value, the shortest text that reads back to it.
 std::string Num(const char* fmt, double stored, Back back = Back::Same) {
     if (!std::isfinite(stored)) return vx::Format("%g", stored);
     const double written = back == Back::Times1000 ? stored / 1000.0 : back == Back::Per1000 ? stored * 1000.0 : stored;
-    std::string text = vx::Format(fmt, written);
-    auto readsBack = [&](const std::string& t) { return ReadBack(vx::StrToD(t.c_str(), nullptr), back) == stored; };
+    std::string text = Formatted(fmt, written);
+    auto readsBack = [&](const std::string& t) { return ReadBack(Parsed(t), back) == stored; };
     if (readsBack(text)) return text;
+    char buffer[64];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, written);
+    if (r.ec == std::errc() && readsBack(text.assign(buffer, r.ptr))) return text;
     for (int p = 1; p <= 17; ++p) {
         text = vx::Format("%.*g", p, written);
         if (readsBack(text)) return text;
@@ -101,12 +144,32 @@ std::string WordOrNumber(const char* word, int value) { return word ? std::strin
 
 struct Writer {
     CStructure& s;
-    std::string out;
+    std::string& out;  // the text the section is appended to
     bool wrote = false;
     std::vector<std::string> leftOut;  // sections whose objects cannot be written yet
 
     void Line(const std::string& line) {
         out += line;
+        wrote = true;
+    }
+    // Appends one printf-formatted line straight into the text (C locale; no string per line).
+    void Linef(const char* fmt, ...) __attribute__((format(printf, 2, 3))) {
+        va_list args, copy;
+        va_start(args, fmt);
+        va_copy(copy, args);
+        const size_t at = out.size();
+        out.resize(at + 256);
+        const int n = std::vsnprintf(out.data() + at, 257, fmt, args);  // writes into the string's own end byte at most
+        va_end(args);
+        if (n < 0) {
+            out.resize(at);
+        } else if (n > 256) {
+            out.resize(at + static_cast<size_t>(n));
+            std::vsnprintf(out.data() + at, static_cast<size_t>(n) + 1, fmt, copy);
+        } else {
+            out.resize(at + static_cast<size_t>(n));
+        }
+        va_end(copy);
         wrote = true;
     }
     void NotYet(const char* what) {
@@ -122,45 +185,45 @@ struct Writer {
 void Project(Writer& w) {
     const int concr = w.s.GetConcrCode();
     const std::string steel = w.s.GetSteelCode() == 202 ? "NS3472_3" : "NS3472";
-    w.Line(vx::Format("PROJECT, %d, %s, %s, %s\r\n", w.s.GetProjectNo(), WordOrNumber(ConcrCodeWord(concr), concr).c_str(),
-                      steel.c_str(), Quote(w.s.GetName()).c_str()));
+    w.Linef("PROJECT, %d, %s, %s, %s\r\n", w.s.GetProjectNo(), WordOrNumber(ConcrCodeWord(concr), concr).c_str(),
+                      steel.c_str(), Quote(w.s.GetName()).c_str());
 }
 
 void Windspec(Writer& w) {
     for (CWindSpectra* sp : *w.s.GetWindSpectraList()) {
         if (sp->GetNo() <= 0) continue;
         double a, b, c;
-        w.Line(vx::Format("WINDSPEC, %i, %i, %s,  %i , %s\r\n", sp->GetNo(), sp->GetType(),
-                          Num("%.0lf", sp->GetRefHeight()).c_str(), sp->GetAeroInclude(), Quote(sp->GetName()).c_str()));
+        w.Linef("WINDSPEC, %i, %i, %s,  %i , %s\r\n", sp->GetNo(), sp->GetType(),
+                          Num("%.0lf", sp->GetRefHeight()).c_str(), sp->GetAeroInclude(), Quote(sp->GetName()).c_str());
         sp->GetLengthScales(&a, &b, &c);
-        w.Line(vx::Format("WINDLEN,  %i, %9s, %9s, %9s \r\n", sp->GetNo(), Num("%.3f", a).c_str(), Num("%.3f", b).c_str(),
-                          Num("%.3f", c).c_str()));
+        w.Linef("WINDLEN,  %i, %9s, %9s, %9s \r\n", sp->GetNo(), Num("%.3f", a).c_str(), Num("%.3f", b).c_str(),
+                          Num("%.3f", c).c_str());
         sp->GetTurbIntensity(&a, &b, &c);
-        w.Line(vx::Format("WINDTURB, %i, %9s, %9s, %9s \r\n", sp->GetNo(), Num("%.3f", a).c_str(), Num("%.3f", b).c_str(),
-                          Num("%.3f", c).c_str()));
-        w.Line(vx::Format("WINDCOH,  %i, %9s, %9s\r\n\r\n", sp->GetNo(), Num("%.3f", sp->GetHorCoherence()).c_str(),
-                          Num("%.3f", sp->GetVerCoherence()).c_str()));
+        w.Linef("WINDTURB, %i, %9s, %9s, %9s \r\n", sp->GetNo(), Num("%.3f", a).c_str(), Num("%.3f", b).c_str(),
+                          Num("%.3f", c).c_str());
+        w.Linef("WINDCOH,  %i, %9s, %9s\r\n\r\n", sp->GetNo(), Num("%.3f", sp->GetHorCoherence()).c_str(),
+                          Num("%.3f", sp->GetVerCoherence()).c_str());
     }
 }
 
 void Eqspec(Writer& w) {
     for (CEarthquakeSpectra* sp : *w.s.GetEarthquakeSpectraList()) {
         if (sp->GetType() == 0) {
-            w.Line(vx::Format("EQSPEC, %i, %i, %i, %i, %s, %s\r\n", sp->GetNo(), sp->GetType(),
+            w.Linef("EQSPEC, %i, %i, %i, %i, %s, %s\r\n", sp->GetNo(), sp->GetType(),
                               static_cast<int>(sp->GetCodeData(0)), static_cast<int>(sp->GetCodeData(1)),
-                              Num("%5.3f", sp->GetCodeData(2)).c_str(), Quote(sp->GetName()).c_str()));
+                              Num("%5.3f", sp->GetCodeData(2)).c_str(), Quote(sp->GetName()).c_str());
             continue;
         }
-        w.Line(vx::Format("EQSPEC, %i, %i, %s, %s, %i, %s\r\n", sp->GetNo(), sp->GetType(),
+        w.Linef("EQSPEC, %i, %i, %s, %s, %i, %s\r\n", sp->GetNo(), sp->GetType(),
                           Num("%.0lf", sp->GetNormalization()).c_str(), Num("%5.3f", sp->GetDampening()).c_str(),
-                          sp->GetDampCorrMethod(), Quote(sp->GetName()).c_str()));
+                          sp->GetDampCorrMethod(), Quote(sp->GetName()).c_str());
         for (int curve = 1; curve <= 2; ++curve)
             for (int i = 0; i < 20; ++i) {
                 double x = 0.0, y = 0.0;
                 sp->GetPoint(curve, i, &x, &y);
                 if (x > 0.0)
-                    w.Line(vx::Format("EQSPECPT, %i, %d ,%i, %7s, %7s\r\n", sp->GetNo(), curve, i, Num("%7.3f", x).c_str(),
-                                      Num("%7.3f", y).c_str()));
+                    w.Linef("EQSPECPT, %i, %d ,%i, %7s, %7s\r\n", sp->GetNo(), curve, i, Num("%7.3f", x).c_str(),
+                                      Num("%7.3f", y).c_str());
             }
         w.Line("\r\n");
     }
@@ -170,7 +233,7 @@ void Aliases(Writer& w) {
     const CStructureCmd* cmd = w.s.GetStructureCmd();
     if (!cmd) return;
     for (const auto& [name, value] : cmd->GetUserAliasTable())
-        w.Line(vx::Format("%s = %s\r\n", name.c_str(), Num("%.15g", value).c_str()));
+        w.Linef("%s = %s\r\n", name.c_str(), Num("%.15g", value).c_str());
 }
 
 // The reference line 0 of a new project's default contents (type 0, which no REFLINE line gives).
@@ -181,15 +244,15 @@ bool IsDefaultRefLine0(const CRefLine& line) {
 void Refline(Writer& w) {
     for (CRefLine* line : *w.s.GetRefLineList())
         if (!IsDefaultRefLine0(*line))
-            w.Line(vx::Format("REFLINE, %d, %d, %s\r\n", line->GetNo(), line->GetType(), Quote(line->GetName()).c_str()));
+            w.Linef("REFLINE, %d, %d, %s\r\n", line->GetNo(), line->GetType(), Quote(line->GetName()).c_str());
 }
 
 void Rflaxis(Writer& w) {
     for (CRefLine* line : *w.s.GetRefLineList()) {
         if (line->GetColumn() != 0) continue;
         for (const auto& axis : *line->GetAxisList())
-            w.Line(vx::Format("RFLAXIS, %d, %d, %s, %s\r\n", axis->GetNo(), line->GetNo(), Num("%5.3lf", axis->GetStationNo()).c_str(),
-                              Quote(axis->GetName()).c_str()));
+            w.Linef("RFLAXIS, %d, %d, %s, %s\r\n", axis->GetNo(), line->GetNo(), Num("%5.3lf", axis->GetStationNo()).c_str(),
+                              Quote(axis->GetName()).c_str());
     }
 }
 
@@ -198,20 +261,20 @@ void Rflaxis(Writer& w) {
 void Rflhori(Writer& w) {
     for (CRefLine* line : *w.s.GetRefLineList())
         for (const auto& g : *line->GetHorSegList())
-            w.Line(vx::Format("RFLHORI, %d, %d, %d, %s, %s, %s, %s, %s, %s, %s, %s, %s\r\n", g->GetHorSegNo(), line->GetNo(), g->GetType(),
+            w.Linef("RFLHORI, %d, %d, %d, %s, %s, %s, %s, %s, %s, %s, %s, %s\r\n", g->GetHorSegNo(), line->GetNo(), g->GetType(),
                               Num("%.3lf", g->GetStartStation()).c_str(), Num("%.3lf", g->GetStartX()).c_str(),
                               Num("%.3lf", g->GetStartY()).c_str(), Num("%.3lf", g->GetEndStation()).c_str(),
                               Num("%.3lf", g->GetEndX()).c_str(), Num("%.3lf", g->GetEndY()).c_str(),
                               Num("%.3lf", g->GetStartR()).c_str(), Num("%.3lf", g->GetEndR()).c_str(),
-                              Num("%.3lf", g->GetKlotoideParam()).c_str()));
+                              Num("%.3lf", g->GetKlotoideParam()).c_str());
 }
 void Rflvert(Writer& w) {
     for (CRefLine* line : *w.s.GetRefLineList())
         for (const auto& g : *line->GetVerSegList())
-            w.Line(vx::Format("RFLVERT, %d, %d, %d, %s, %s, %s, %s, %s\r\n", g->GetVerSegNo(), line->GetNo(), g->GetType(),
+            w.Linef("RFLVERT, %d, %d, %d, %s, %s, %s, %s, %s\r\n", g->GetVerSegNo(), line->GetNo(), g->GetType(),
                               Num("%.3lf", g->GetStartStation()).c_str(), Num("%.3lf", g->GetStartZ()).c_str(),
                               Num("%.3lf", g->GetEndStation()).c_str(), Num("%.3lf", g->GetEndZ()).c_str(),
-                              Num("%.3lf", g->GetRadius()).c_str()));
+                              Num("%.3lf", g->GetRadius()).c_str());
 }
 // Coordinate points and column lines: their value layouts are not written yet.
 void Rflcoord(Writer& w) {
@@ -250,28 +313,28 @@ void Mconcr(Writer& w) {
         const double storedE = m->GetStoredYoungsModulus();
         const std::string modulus = storedE < 0.0 ? std::string() : mpa(storedE, "%.0lf");
         if (code == 103) {
-            w.Line(vx::Format("MCONCR, %d, %s, %s, %s, %s, %s\r\n", m->GetNo(), mpa(m->GetFck(), "%.1lf").c_str(),
+            w.Linef("MCONCR, %d, %s, %s, %s, %s, %s\r\n", m->GetNo(), mpa(m->GetFck(), "%.1lf").c_str(),
                               Num("%.0lf", m->GetRho()).c_str(), Num("%.2lf", m->GetPoissonRatio()).c_str(),
-                              modulus.c_str(), name.c_str()));
+                              modulus.c_str(), name.c_str());
         } else if (code == 104) {
-            w.Line(vx::Format("MCONCR, %d, %s, %s, , , , , , , , %s, %s, %s, %s, %s\r\n", m->GetNo(),
+            w.Linef("MCONCR, %d, %s, %s, , , , , , , , %s, %s, %s, %s, %s\r\n", m->GetNo(),
                               mpa(m->GetFck(), "%.1lf").c_str(), Num("%.0lf", m->GetRho()).c_str(),
                               Num("%.2lf", m->GetPoissonRatio()).c_str(), modulus.c_str(),
-                              Num("%.2e", m->GetAlpha()).c_str(), Num("%.2lf", m->GetRH()).c_str(), name.c_str()));
+                              Num("%.2e", m->GetAlpha()).c_str(), Num("%.2lf", m->GetRH()).c_str(), name.c_str());
         } else if (code == 105) {
             const std::string e = m->GetUseDefaultYoungsModulus() ? "-1" : mpa(m->GetStoredYoungsModulus(), "%.0lf");
-            w.Line(vx::Format("MCONCR, %d, %s, %d, %s, %s, %s, %d, %s, %s\r\n", m->GetNo(), mpa(m->GetFcck(), "%.2lf").c_str(),
+            w.Linef("MCONCR, %d, %s, %d, %s, %s, %s, %d, %s, %s\r\n", m->GetNo(), mpa(m->GetFcck(), "%.2lf").c_str(),
                               m->GetLwa(), Num("%.0lf", m->GetRho()).c_str(), Num("%.2lf", m->GetPoissonRatio()).c_str(),
-                              e.c_str(), m->GetCementClass(), Num("%.2lf", m->GetK2()).c_str(), name.c_str()));
+                              e.c_str(), m->GetCementClass(), Num("%.2lf", m->GetK2()).c_str(), name.c_str());
         } else {
-            w.Line(vx::Format("MCONCR, %d, %s, %s, %s, %s, %s, %s, %s, %s, %s, %s, %s, %s, %s %s\r\n", m->GetNo(),
+            w.Linef("MCONCR, %d, %s, %s, %s, %s, %s, %s, %s, %s, %s, %s, %s, %s, %s %s\r\n", m->GetNo(),
                               mpa(m->GetFck(), "%.2lf").c_str(), Num("%.0lf", m->GetRho()).c_str(),
                               mpa(m->GetEck(), "%.0lf").c_str(), mpa(m->GetFcck(), "%.2lf").c_str(),
                               mpa(m->GetFcn(), "%.2lf").c_str(), mpa(m->GetEcn(), "%.0lf").c_str(),
                               mpa(m->GetFtn(), "%.2lf").c_str(), Num("%.2lf", m->GetEpsco(), Back::Per1000).c_str(),
                               Num("%.2lf", m->GetEpscu(), Back::Per1000).c_str(), Num("%.2lf", m->GetPoissonRatio()).c_str(),
                               modulus.c_str(), Num("%.2e", m->GetAlpha()).c_str(),
-                              Num("%.2lf", m->GetRH()).c_str(), name.c_str()));
+                              Num("%.2lf", m->GetRH()).c_str(), name.c_str());
         }
     }
 }
@@ -279,11 +342,11 @@ void Mconcr(Writer& w) {
 void Msteel(Writer& w) {
     for (CSteelMatPar* m : *w.s.GetSteelMatParList()) {
         auto mpa = [](double v, const char* f) { return Num(f, v, Back::Times1000); };
-        w.Line(vx::Format("MSTEEL, %d, %s, %s, %s, %s, %s, %s, %s, %s, %s %s\r\n", m->GetNo(), mpa(m->GetFy(), "%.1lf").c_str(),
+        w.Linef("MSTEEL, %d, %s, %s, %s, %s, %s, %s, %s, %s, %s %s\r\n", m->GetNo(), mpa(m->GetFy(), "%.1lf").c_str(),
                           mpa(m->GetEs(), "%.0lf").c_str(), Num("%.0lf", m->GetRho()).c_str(), mpa(m->GetFb(), "%.1lf").c_str(),
                           Num("%.2lf", m->GetEpssu(), Back::Per1000).c_str(), Num("%.7lf", m->GetAlpha()).c_str(),
                           Num("%.2lf", m->GetPoissonRatio()).c_str(), mpa(m->GetYoungsModulus(), "%.0lf").c_str(),
-                          Num("%.01f", m->GetEy()).c_str(), Quote(m->GetName()).c_str()));
+                          Num("%.01f", m->GetEy()).c_str(), Quote(m->GetName()).c_str());
     }
 }
 
@@ -293,12 +356,12 @@ void BarSteel(Writer& w, const char* keyword, ObjList<Set>* list) {
         const std::string fsk = Num("%.1lf", m->GetFsk(), Back::Times1000), esk = Num("%.0lf", m->GetEsk(), Back::Times1000),
                           eps = Num("%.2lf", m->GetEpssu(), Back::Per1000);
         if (w.Concr() == 105)
-            w.Line(vx::Format("%s, %d, %s, %s, %s, %d, %d, %s, %s\r\n", keyword, m->GetNo(), fsk.c_str(), esk.c_str(), eps.c_str(),
+            w.Linef("%s, %d, %s, %s, %s, %d, %d, %s, %s\r\n", keyword, m->GetNo(), fsk.c_str(), esk.c_str(), eps.c_str(),
                               m->GetClass(), m->GetCurve(), Num("%.2lf", m->GetFt(), Back::Times1000).c_str(),
-                              Quote(m->GetName()).c_str()));
+                              Quote(m->GetName()).c_str());
         else
-            w.Line(vx::Format("%s, %d, %s, %s, %s, %s\r\n", keyword, m->GetNo(), fsk.c_str(), esk.c_str(), eps.c_str(),
-                              Quote(m->GetName()).c_str()));
+            w.Linef("%s, %d, %s, %s, %s, %s\r\n", keyword, m->GetNo(), fsk.c_str(), esk.c_str(), eps.c_str(),
+                              Quote(m->GetName()).c_str());
     }
 }
 void Mreinf(Writer& w) { BarSteel(w, "MREINF", w.s.GetReinfMatParList()); }
@@ -308,17 +371,17 @@ std::string Permille(double v, const char* f) { return Num(f, v, Back::Per1000);
 
 void Dpconcr(Writer& w) {
     for (CConcrDesPar* d : *w.s.GetConcrDesParList())
-        w.Line(vx::Format("DPCONCR, %d, %s, %s, %s, %s, %s, %s, %s\r\n", d->GetNo(), Num("%.3lf", d->GetGammaULS()).c_str(),
+        w.Linef("DPCONCR, %d, %s, %s, %s, %s, %s, %s, %s\r\n", d->GetNo(), Num("%.3lf", d->GetGammaULS()).c_str(),
                           Num("%.3lf", d->GetGammaPLS()).c_str(), Num("%.3lf", d->GetGammaSLS()).c_str(),
                           Permille(d->GetEpslim(1), "%.3lf").c_str(), Permille(d->GetEpslim(2), "%.3lf").c_str(),
-                          Permille(d->GetEpslim(3), "%.3lf").c_str(), Quote(d->GetName()).c_str()));
+                          Permille(d->GetEpslim(3), "%.3lf").c_str(), Quote(d->GetName()).c_str());
 }
 
 void Dpsteel(Writer& w) {
     for (CSteelDesPar* d : *w.s.GetSteelDesParList())
-        w.Line(vx::Format("DPSTEEL, %d, %s, %s, %s, %s, %s\r\n", d->GetNo(), Num("%.3lf", d->GetGammaULS()).c_str(),
+        w.Linef("DPSTEEL, %d, %s, %s, %s, %s, %s\r\n", d->GetNo(), Num("%.3lf", d->GetGammaULS()).c_str(),
                           Num("%.3lf", d->GetGammaPLS()).c_str(), Permille(d->GetEpslim(1), "%.3lf").c_str(),
-                          Permille(d->GetEpslim(2), "%.3lf").c_str(), Quote(d->GetName()).c_str()));
+                          Permille(d->GetEpslim(2), "%.3lf").c_str(), Quote(d->GetName()).c_str());
 }
 
 // The formats of DPREINF and DPTEND: gamma decimals, then strain-limit decimals, per code.
@@ -331,16 +394,16 @@ void SteelLaw(Writer& w, const char* keyword, ObjList<Set>* list, const char* wk
                                    ", " + Permille(d->GetEpslim(1), "%.2lf") + ", " + Permille(d->GetEpslim(2), "%.2lf") + ", " +
                                    Permille(d->GetEpslim(3), "%.2lf") + ", " + Quote(d->GetName());
         if (code == 104)
-            w.Line(vx::Format("%s, %d, , , %s, %s, , %s\r\n", keyword, d->GetNo(), Num(wk104, d->GetWkMax()).c_str(),
-                              Num("%.1lf", d->GetCover()).c_str(), gammas.c_str()));
+            w.Linef("%s, %d, , , %s, %s, , %s\r\n", keyword, d->GetNo(), Num(wk104, d->GetWkMax()).c_str(),
+                              Num("%.1lf", d->GetCover()).c_str(), gammas.c_str());
         else if (code == 105)
-            w.Line(vx::Format("%s, %d, %s, %s, %s, %s, , %s\r\n", keyword, d->GetNo(), Num("%.2lf", d->GetBondCoeff()).c_str(),
+            w.Linef("%s, %d, %s, %s, %s, %s, , %s\r\n", keyword, d->GetNo(), Num("%.2lf", d->GetBondCoeff()).c_str(),
                               Num("%.2lf", d->GetKt()).c_str(), Num("%.3lf", d->GetWkMax()).c_str(),
-                              Num("%.1lf", d->GetCover()).c_str(), gammas.c_str()));
+                              Num("%.1lf", d->GetCover()).c_str(), gammas.c_str());
         else
-            w.Line(vx::Format("%s, %d, %s, %s, %s, %s, %d, %s\r\n", keyword, d->GetNo(), Num("%.2lf", d->GetBondCoeff()).c_str(),
+            w.Linef("%s, %d, %s, %s, %s, %s, %d, %s\r\n", keyword, d->GetNo(), Num("%.2lf", d->GetBondCoeff()).c_str(),
                               Num("%.2lf", d->GetKt()).c_str(), Num("%.2lf", d->GetWkMax()).c_str(),
-                              Num("%.1lf", d->GetCover()).c_str(), d->GetScaleWk(), gammas.c_str()));
+                              Num("%.1lf", d->GetCover()).c_str(), d->GetScaleWk(), gammas.c_str());
     }
 }
 void Dpreinf(Writer& w) { SteelLaw(w, "DPREINF", w.s.GetReinfDesParList(), "%.3lf", "%.3lf"); }
@@ -362,30 +425,30 @@ void Dpsect(Writer& w) {
     for (CSectDesPar* d : *w.s.GetSectDesParList()) {
         const std::string name = Quote(d->GetName());
         if (d->GetType() == 2) {
-            w.Line(vx::Format("DPSECT, %d, STEEL, %d, %s, %s, %s, %s, %s, %s, %s, %s, %s, %s, %s\r\n", d->GetNo(), d->GetSecClass(),
+            w.Linef("DPSECT, %d, STEEL, %d, %s, %s, %s, %s, %s, %s, %s, %s, %s, %s, %s\r\n", d->GetNo(), d->GetSecClass(),
                               ProdTypeWord(d->GetProdType()).c_str(), Num("%.2lf", d->GetLeX()).c_str(),
                               Num("%.2lf", d->GetLeY()).c_str(), CurveWord(d->GetBucklCurveX()), CurveWord(d->GetBucklCurveY()),
                               Num("%.2lf", d->GetLvX()).c_str(), Num("%.2lf", d->GetLvY()).c_str(),
                               Num("%.2lf", d->GetLatMomX()).c_str(), Num("%.2lf", d->GetLatMomY()).c_str(),
-                              LatCurveWord(d->GetLatBucklCurve()), name.c_str()));
+                              LatCurveWord(d->GetLatBucklCurve()), name.c_str());
             continue;
         }
         const std::string le = Num("%.3lf", d->GetLeX()) + ", " + Num("%.3lf", d->GetLeY());
         if (code == 105) {
-            w.Line(vx::Format("DPSECT, %d, CONCR, %s, %s, %s, %d, %s, %s, %s, %d, %s, %s\r\n", d->GetNo(), le.c_str(),
+            w.Linef("DPSECT, %d, CONCR, %s, %s, %s, %d, %s, %s, %s, %d, %s, %s\r\n", d->GetNo(), le.c_str(),
                               Num("%.2lf", d->GetRmx()).c_str(), Num("%.2lf", d->GetRmy()).c_str(), d->GetAddMomCode(),
                               Num("%.3lf", d->GetCreepFactor()).c_str(), Num("%.2lf", d->GetBeta()).c_str(),
                               Num("%.3lf", d->GetKit()).c_str(), d->GetInclTol(), Num("%.0lf", d->GetImperf()).c_str(),
-                              name.c_str()));
+                              name.c_str());
             continue;
         }
         const std::string lambda = Num("%.2lf", d->GetLambdaNmin()) + ", " + Num("%.2lf", d->GetLambdaNmax());
         const std::string ka = code == 104 ? std::string() : Num("%.3lf", d->GetKa());
         const std::string saf = code == 103 ? vx::Format("%d", d->GetSafClass()) : std::string();
-        w.Line(vx::Format("DPSECT, %d, CONCR, %s, %s, %s, %s, %s, %s, %d, %s, %s, %s, %s\r\n", d->GetNo(), le.c_str(), lambda.c_str(),
+        w.Linef("DPSECT, %d, CONCR, %s, %s, %s, %s, %s, %s, %d, %s, %s, %s, %s\r\n", d->GetNo(), le.c_str(), lambda.c_str(),
                           ka.c_str(), Num("%.2lf", d->GetCreepFactor()).c_str(), Num("%.1lf", d->GetBeta()).c_str(),
                           Num("%.2lf", d->GetKit()).c_str(), d->GetInclTol(), saf.c_str(), Num("%.3lf", d->GetCustTolX()).c_str(),
-                          Num("%.3lf", d->GetCustTolY()).c_str(), name.c_str()));
+                          Num("%.3lf", d->GetCustTolY()).c_str(), name.c_str());
     }
 }
 
@@ -409,13 +472,13 @@ void Xsect(Writer& w) {
     EachKeySection(w, [&](const CKeySection& ks) {
         const int t = ks.GetType();
         if (t >= 11 && t <= 13)
-            w.Line(vx::Format("XSECT, %s, %d, CONCR, %d, %d, %d, %s\r\n", Place(ks).c_str(), t, ks.GetMatParNo(), ks.GetDesParNo(),
-                              ks.GetSectDesParNo(), Quote(ks.GetName()).c_str()));
+            w.Linef("XSECT, %s, %d, CONCR, %d, %d, %d, %s\r\n", Place(ks).c_str(), t, ks.GetMatParNo(), ks.GetDesParNo(),
+                              ks.GetSectDesParNo(), Quote(ks.GetName()).c_str());
         else if (t >= 1 && t <= 10)
-            w.Line(vx::Format("XSECT, %s, %d, %s, %s, %s\r\n", Place(ks).c_str(), t, Num("%.3lf", ks.GetYoungsModulus()).c_str(),
-                              Num("%.3lf", ks.GetPoisson()).c_str(), Quote(ks.GetName()).c_str()));
+            w.Linef("XSECT, %s, %d, %s, %s, %s\r\n", Place(ks).c_str(), t, Num("%.3lf", ks.GetYoungsModulus()).c_str(),
+                              Num("%.3lf", ks.GetPoisson()).c_str(), Quote(ks.GetName()).c_str());
         else if (t == 20 || t == 21)
-            w.Line(vx::Format("XSECT, %s, %d, %s\r\n", Place(ks).c_str(), t, Quote(ks.GetName()).c_str()));
+            w.Linef("XSECT, %s, %d, %s\r\n", Place(ks).c_str(), t, Quote(ks.GetName()).c_str());
         else
             w.NotYet("XSECT");
     });
@@ -426,16 +489,16 @@ void Dim(Writer& w) {
         const int t = ks.GetType();
         auto p = [&](int i, const char* f) { return Num(f, ks.GetSpecParam(i)); };
         if (t == 11)
-            w.Line(vx::Format("DIM, %s, %s, %s, %s, %s, %s, %s\r\n", Place(ks).c_str(), p(0, "%.0lf").c_str(), p(1, "%.0lf").c_str(),
-                              p(2, "%.0lf").c_str(), p(3, "%.0lf").c_str(), p(4, "%.0lf").c_str(), p(5, "%.0lf").c_str()));
+            w.Linef("DIM, %s, %s, %s, %s, %s, %s, %s\r\n", Place(ks).c_str(), p(0, "%.0lf").c_str(), p(1, "%.0lf").c_str(),
+                              p(2, "%.0lf").c_str(), p(3, "%.0lf").c_str(), p(4, "%.0lf").c_str(), p(5, "%.0lf").c_str());
         else if (t == 12)
-            w.Line(vx::Format("DIM, %s, %s, %s\r\n", Place(ks).c_str(), p(0, "%.0lf").c_str(), p(1, "%.0lf").c_str()));
+            w.Linef("DIM, %s, %s, %s\r\n", Place(ks).c_str(), p(0, "%.0lf").c_str(), p(1, "%.0lf").c_str());
         else if (t == 1)
-            w.Line(vx::Format("DIM, %s, %s, %s, %s, %s\r\n", Place(ks).c_str(), p(0, "%.6lf").c_str(), p(1, "%.6lf").c_str(),
-                              p(2, "%.6lf").c_str(), p(3, "%.6lf").c_str()));
+            w.Linef("DIM, %s, %s, %s, %s, %s\r\n", Place(ks).c_str(), p(0, "%.6lf").c_str(), p(1, "%.6lf").c_str(),
+                              p(2, "%.6lf").c_str(), p(3, "%.6lf").c_str());
         else if (t == 20 || t == 21)
-            w.Line(vx::Format("DIM, %s, %s, %s,  %s\r\n", Place(ks).c_str(), p(0, "%.3lf").c_str(), p(1, "%.3lf").c_str(),
-                              p(2, "%.3lf").c_str()));
+            w.Linef("DIM, %s, %s, %s,  %s\r\n", Place(ks).c_str(), p(0, "%.3lf").c_str(), p(1, "%.3lf").c_str(),
+                              p(2, "%.3lf").c_str());
         else if (t >= 2 && t <= 10) {
             std::string text = "DIM, " + Place(ks);
             for (int i = 0; i < 6; ++i) text += ", " + Num("%.1lf", ks.GetSpecParam(i), Back::Per1000);
@@ -449,11 +512,11 @@ void Pt(Writer& w) {
         if (ks.GetType() != 13) return;
         for (const auto& pt : *ks.GetSectPointList()) {
             if (pt->IsRadius())
-                w.Line(vx::Format("PT, %s, %s, RAD, %s\r\n", Place(ks).c_str(), Num("%.0lf", pt->GetNo()).c_str(),
-                                  Num("%.0lf", pt->GetR(), Back::Per1000).c_str()));
+                w.Linef("PT, %s, %s, RAD, %s\r\n", Place(ks).c_str(), Num("%.0lf", pt->GetNo()).c_str(),
+                                  Num("%.0lf", pt->GetR(), Back::Per1000).c_str());
             else
-                w.Line(vx::Format("PT, %s, %s, %d, %s, %s\r\n", Place(ks).c_str(), Num("%.0lf", pt->GetNo()).c_str(), pt->GetType(),
-                                  Num("%.0lf", pt->GetX(), Back::Per1000).c_str(), Num("%.0lf", pt->GetY(), Back::Per1000).c_str()));
+                w.Linef("PT, %s, %s, %d, %s, %s\r\n", Place(ks).c_str(), Num("%.0lf", pt->GetNo()).c_str(), pt->GetType(),
+                                  Num("%.0lf", pt->GetX(), Back::Per1000).c_str(), Num("%.0lf", pt->GetY(), Back::Per1000).c_str());
         }
     });
 }
@@ -462,13 +525,13 @@ void Conn(Writer& w) {
     EachKeySection(w, [&](const CKeySection& ks) {
         const int c = ks.GetConnectType();
         if (c == 2)
-            w.Line(vx::Format("CONN, %s, 1,, %s, %s\r\n", Place(ks).c_str(), Num("%.3lf", ks.GetDeltaX()).c_str(),
-                              Num("%.3lf", ks.GetDeltaY()).c_str()));
+            w.Linef("CONN, %s, 1,, %s, %s\r\n", Place(ks).c_str(), Num("%.3lf", ks.GetDeltaX()).c_str(),
+                              Num("%.3lf", ks.GetDeltaY()).c_str());
         else if (c == 3)
-            w.Line(vx::Format("CONN, %s, 2, %d, 0.000, 0.000\r\n", Place(ks).c_str(), ks.GetConnectSectPointNo()));
+            w.Linef("CONN, %s, 2, %d, 0.000, 0.000\r\n", Place(ks).c_str(), ks.GetConnectSectPointNo());
         else if (c == 4)
-            w.Line(vx::Format("CONN, %s, 2, %d, %s, %s\r\n", Place(ks).c_str(), ks.GetConnectSectPointNo(),
-                              Num("%.3lf", ks.GetDeltaX()).c_str(), Num("%.3lf", ks.GetDeltaY()).c_str()));
+            w.Linef("CONN, %s, 2, %d, %s, %s\r\n", Place(ks).c_str(), ks.GetConnectSectPointNo(),
+                              Num("%.3lf", ks.GetDeltaX()).c_str(), Num("%.3lf", ks.GetDeltaY()).c_str());
     });
 }
 
@@ -479,7 +542,7 @@ void Sectface(Writer& w) {
             const int f = pt->GetFaceConnection();
             if (f < 0) continue;
             const int no = static_cast<int>(pt->GetNo());
-            w.Line(vx::Format("SECTFACE, %s, %d, %d, 1, %s\r\n", Place(ks).c_str(), no, no, f <= 4 ? kFaces[f] : ""));
+            w.Linef("SECTFACE, %s, %d, %d, 1, %s\r\n", Place(ks).c_str(), no, no, f <= 4 ? kFaces[f] : "");
         }
     });
 }
@@ -573,18 +636,18 @@ void DesignSetupNotYet(Writer& w) {
 void NodeLines(Writer& w) {
     for (CNode* n : *w.s.GetNodeList()) {
         if (n->GetRefLineConnect() != 0)
-            w.Line(vx::Format("RFLNODE, %d, %d, 1, %d, %s, %s\r\n", n->GetNo(), n->GetNo(), n->GetRefLineNo(),
-                              Num("%.3lf", n->GetStationNo()).c_str(), Num("%.3lf", n->GetStationNo()).c_str()));
+            w.Linef("RFLNODE, %d, %d, 1, %d, %s, %s\r\n", n->GetNo(), n->GetNo(), n->GetRefLineNo(),
+                              Num("%.3lf", n->GetStationNo()).c_str(), Num("%.3lf", n->GetStationNo()).c_str());
         else
-            w.Line(vx::Format("NODE, %d, %d, 1, %s, %s, %s\r\n", n->GetNo(), n->GetNo(), Num("%.3lf", n->GetX()).c_str(),
-                              Num("%.3lf", n->GetY()).c_str(), Num("%.3lf", n->GetZ()).c_str()));
+            w.Linef("NODE, %d, %d, 1, %s, %s, %s\r\n", n->GetNo(), n->GetNo(), Num("%.3lf", n->GetX()).c_str(),
+                              Num("%.3lf", n->GetY()).c_str(), Num("%.3lf", n->GetZ()).c_str());
     }
 }
 
 void ElemLines(Writer& w) {
     for (CElement* e : *w.s.GetElementList()) {
         if (e->GetNo() <= 0) continue;  // negative numbers are the temporary carriers of section forces
-        w.Line(vx::Format("ELEM, %d, %d, 1, %d, %d, 1\r\n", e->GetNo(), e->GetNo(), e->GetNodeNo1(), e->GetNodeNo2()));
+        w.Linef("ELEM, %d, %d, 1, %d, %d, 1\r\n", e->GetNo(), e->GetNo(), e->GetNodeNo1(), e->GetNodeNo2());
     }
 }
 
@@ -605,11 +668,11 @@ void Sectins(Writer& w) {
             !ks->GetLineElemList()->empty() ||
             plain.GetSectPointList()->size() != ks->GetSectPointList()->size())
             w.NotYet("POLY/PTFUNC/AELEM/LELEM");
-        w.Line(vx::Format("SECTINS, %s, %d, %s, %s, %s, %s, %s, %s, %s\r\n", Num("%.0lf", ks->GetStationNo()).c_str(), ks->GetType(),
+        w.Linef("SECTINS, %s, %d, %s, %s, %s, %s, %s, %s, %s\r\n", Num("%.0lf", ks->GetStationNo()).c_str(), ks->GetType(),
                           Num("%.3lf", ks->GetYoungsModulus()).c_str(), Num("%.3lf", ks->GetPoisson()).c_str(),
                           Num("%.6lf", ks->GetSpecParam(0)).c_str(), Num("%.6lf", ks->GetSpecParam(1)).c_str(),
                           Num("%.6lf", ks->GetSpecParam(2)).c_str(), Num("%.6lf", ks->GetSpecParam(3)).c_str(),
-                          Quote(ks->GetName()).c_str()));
+                          Quote(ks->GetName()).c_str());
     }
 }
 
@@ -621,7 +684,7 @@ void Elspins(Writer& w) {
         if (code == 1) a1 = vx::Format("%d", e->GetNodeNo3());
         else if (code == 2) a1 = Num("%.6lf", e->GetAlpha());
         else if (code == 3) a1 = vx::Format("%d", e->GetNDirCode());
-        w.Line(vx::Format("ELSPINS, %d, %d, 1, %d, 0, %d, %s, 0\r\n", e->GetNo(), e->GetNo(), e->GetSectionNo(), code, a1.c_str()));
+        w.Linef("ELSPINS, %d, %d, 1, %d, 0, %d, %s, 0\r\n", e->GetNo(), e->GetNo(), e->GetSectionNo(), code, a1.c_str());
     }
 }
 
@@ -631,16 +694,16 @@ void Boundins(Writer& w) {
         for (int d = 0; d < 6; ++d) any = any || n->GetFix(d) != 0;
         if (!any) continue;
         // The code form takes every value as it is, a slave's -m included.
-        w.Line(vx::Format("BOUNDINS, %d, %d, 1, %d, %d, %d, %d, %d, %d\r\n", n->GetNo(), n->GetNo(), n->GetFix(0), n->GetFix(1),
-                          n->GetFix(2), n->GetFix(3), n->GetFix(4), n->GetFix(5)));
+        w.Linef("BOUNDINS, %d, %d, 1, %d, %d, %d, %d, %d, %d\r\n", n->GetNo(), n->GetNo(), n->GetFix(0), n->GetFix(1),
+                          n->GetFix(2), n->GetFix(3), n->GetFix(4), n->GetFix(5));
     }
 }
 
 void Joint(Writer& w) {
     for (CElement* e : *w.s.GetElementList()) {
         if (e->GetNo() <= 0 || (e->GetJoint1() == 0.0 && e->GetJoint2() == 0.0)) continue;
-        w.Line(vx::Format("JOINT, %d, %d, 1, %s, %s\r\n", e->GetNo(), e->GetNo(), Num("%.0lf", e->GetJoint1()).c_str(),
-                          Num("%.0lf", e->GetJoint2()).c_str()));
+        w.Linef("JOINT, %d, %d, 1, %s, %s\r\n", e->GetNo(), e->GetNo(), Num("%.0lf", e->GetJoint1()).c_str(),
+                          Num("%.0lf", e->GetJoint2()).c_str());
     }
 }
 
@@ -663,8 +726,8 @@ void Desgins(Writer& w) {
             w.NotYet("DESGINS");
             continue;
         }
-        w.Line(vx::Format("DESGINS, %d, %d, 1, %s, %s, %s\r\n", e->GetNo(), e->GetNo(), Num("%.3lf", x1).c_str(),
-                          Num("%.3lf", x2).c_str(), Num("%.3lf", step).c_str()));
+        w.Linef("DESGINS, %d, %d, 1, %s, %s, %s\r\n", e->GetNo(), e->GetNo(), Num("%.3lf", x1).c_str(),
+                          Num("%.3lf", x2).c_str(), Num("%.3lf", step).c_str());
     }
 }
 
@@ -674,8 +737,8 @@ void Mass(Writer& w) {
         for (const auto& m : *e->GetMassList()) {
             double v1 = 0.0, v2 = 0.0;
             m->GetMassValues(&v1, &v2);
-            w.Line(vx::Format("MASS, %d, %d, 1, %d, %d, %s, %s\r\n", e->GetNo(), e->GetNo(), m->GetType(), m->GetDirection(),
-                              Num("%.3lf", v1).c_str(), Num("%.3lf", v2).c_str()));
+            w.Linef("MASS, %d, %d, 1, %d, %d, %s, %s\r\n", e->GetNo(), e->GetNo(), m->GetType(), m->GetDirection(),
+                              Num("%.3lf", v1).c_str(), Num("%.3lf", v2).c_str());
         }
     }
 }
@@ -729,7 +792,7 @@ void Creepcmb(Writer& w) {
     for (CCreepComb* c : *w.s.GetCreepCombList()) {
         const CLoadfactList* facts = c->GetLoadfactList();
         if (facts->empty()) {
-            w.Line(vx::Format("CREEPCMB, %d,,,,,,, %s\r\n", c->GetCreepCombNo(), Quote(c->GetName()).c_str()));
+            w.Linef("CREEPCMB, %d,,,,,,, %s\r\n", c->GetCreepCombNo(), Quote(c->GetName()).c_str());
             continue;
         }
         for (size_t i = 0; i < facts->size(); i += 3) {
@@ -775,7 +838,7 @@ void AnalysisNotYet(Writer& w) {
 
 void Ansetup(Writer& w) {
     for (CAnalysisSetup* a : *w.s.GetAnalysisSetupList())
-        w.Line(vx::Format("ANSETUP, %i, %i, 0, 0, 0  %s\r\n", a->GetNo(), a->GetIncludeAxial(), Quote(a->GetName()).c_str()));
+        w.Linef("ANSETUP, %i, %i, 0, 0, 0  %s\r\n", a->GetNo(), a->GetIncludeAxial(), Quote(a->GetName()).c_str());
 }
 
 void AxialNotYet(Writer& w) {
@@ -791,8 +854,8 @@ void MemberLines(Writer& w) {
             continue;
         }
         for (const CElement* e : *elements)
-            w.Line(vx::Format("MEMBER, %d, %d, %d, %d, 1, %s\r\n", m->GetNo(), m->GetType(), e->GetNo(), e->GetNo(),
-                              Quote(m->GetName()).c_str()));
+            w.Linef("MEMBER, %d, %d, %d, %d, 1, %s\r\n", m->GetNo(), m->GetType(), e->GetNo(), e->GetNo(),
+                              Quote(m->GetName()).c_str());
     }
 }
 
@@ -802,9 +865,9 @@ void Esel(Writer& w) {
         for (size_t i = 0; i < ranges->size(); ++i) {
             const auto& r = (*ranges)[i];
             if (i == 0)
-                w.Line(vx::Format("ESEL, %d, %d, %d, %d, %s\r\n", sel->GetNo(), r[0], r[1], r[2], Quote(sel->GetName()).c_str()));
+                w.Linef("ESEL, %d, %d, %d, %d, %s\r\n", sel->GetNo(), r[0], r[1], r[2], Quote(sel->GetName()).c_str());
             else
-                w.Line(vx::Format("ESEL, %d, %d, %d, %d\r\n", sel->GetNo(), r[0], r[1], r[2]));
+                w.Linef("ESEL, %d, %d, %d, %d\r\n", sel->GetNo(), r[0], r[1], r[2]);
         }
     }
 }
@@ -870,8 +933,8 @@ void Sectforce(Writer& w) {
 void Dcconv(Writer& w) {
     double o[6];
     w.s.GetConvOptions(o);
-    w.Line(vx::Format("DCCONV, %d, %s, %s, %s, %d\r\n", static_cast<int>(o[0]), Num("%lf", o[1]).c_str(), Num("%lf", o[2]).c_str(),
-                      Num("%lf", o[3]).c_str(), static_cast<int>(o[4])));
+    w.Linef("DCCONV, %d, %s, %s, %s, %d\r\n", static_cast<int>(o[0]), Num("%lf", o[1]).c_str(), Num("%lf", o[2]).c_str(),
+                      Num("%lf", o[3]).c_str(), static_cast<int>(o[4]));
 }
 
 void ChartNotYet(Writer& w) {
@@ -919,14 +982,15 @@ const SectionRow* FindSection(int command) {
     return nullptr;
 }
 
+// Appends the section (header, legend, lines) to `out`: 1 when it holds a line, else 0.
 int RunSection(CStructure& s, const SectionRow& row, std::string& out, int header, std::vector<std::string>* leftOut) {
-    Writer w{s, {}, false, {}};
+    Writer w{s, out, false, {}};
     if (header != 0 && row.header != 0) {
-        w.out += CStructure::GetString(row.header) + "\r\n";
-        if (row.legend != 0) w.out += CStructure::GetString(row.legend);
+        out += CStructure::GetString(row.header);
+        out += "\r\n";
+        if (row.legend != 0) out += CStructure::GetString(row.legend);
     }
     row.lines(w);
-    out = std::move(w.out);
     if (leftOut)
         for (std::string& k : w.leftOut) leftOut->push_back(std::move(k));
     return w.wrote ? 1 : 0;
@@ -948,10 +1012,12 @@ std::string CStructure::GenerateAsciiText(int header, int keepEmpty, std::vector
     text += GetString(902) + "\r\n";
     text += GetString(903) + GetDateString() + " - " + GetTimeString() + "\r\n";
     text += rule + "\r\n";
-    std::string piece;
+    // Each section goes straight into the text, after its two empty lines; a section without
+    // lines is cut off again unless empty sections are kept.
     for (const SectionRow& row : kSections) {
-        const int wrote = RunSection(*this, row, piece, header, leftOut);
-        if (wrote || keepEmpty) text += "\r\n\r\n" + piece;
+        const size_t start = text.size();
+        text += "\r\n\r\n";
+        if (!RunSection(*this, row, text, header, leftOut) && !keepEmpty) text.resize(start);
     }
     text += "\r\n\r\n" + GetString(909) + "\r\n";
     return text;
