@@ -748,6 +748,34 @@ void Windfact(Writer& w) {
         if (!e->GetWindAreaList()->empty()) return w.NotYet("WINDFACT");
 }
 
+// Element data of TORSIONAD and BUCKLING, the BUCKLDES marks of combinations, the traffic
+// displacement points of TRAFDISP and modifications of model 0: not written yet.
+void TorsionadNotYet(Writer& w) {
+    for (CElement* e : *w.s.GetElementList())
+        if (e->GetBL() != 0.0) return w.NotYet("TORSIONAD");
+}
+void BucklingNotYet(Writer& w) {
+    for (CElement* e : *w.s.GetElementList()) {
+        double d[2][3];
+        e->GetBucklingData(d);
+        for (const auto& row : d)
+            for (double x : row)
+                if (x != 0.0) return w.NotYet("BUCKLING");
+    }
+}
+void BuckldesNotYet(Writer& w) {
+    for (CLoadcomb* c : *w.s.GetLoadcombList())
+        if (c->GetBucklDes() != 111) return w.NotYet("BUCKLDES");
+}
+void TrafdispNotYet(Writer& w) {
+    for (CNode* n : *w.s.GetNodeList())
+        if (n->GetSortDisplace() != 0.0) return w.NotYet("TRAFDISP");
+}
+void ModmodifNotYet(Writer& w) {
+    for (CModel* m : *w.s.GetModelList())
+        if (!m->GetModelModifyList()->empty()) return w.NotYet("MODMODIF");
+}
+
 void Tendon(Writer& w) {
     if (!w.s.GetTendonList()->IsEmpty()) w.NotYet("TENDON");
 }
@@ -963,15 +991,15 @@ const SectionRow kSections[] = {
     {1006, 1027, 0, Nothing},     {1007, 1028, 0, Te},          {67, 1029, 0, Nothing},       {1005, 1030, 0, Subar},
     {68, 1031, 0, Shear},         {70, 1032, 0, Torar},         {2, 1120, 1237, NodeLines},   {1, 1121, 1238, ElemLines},
     {31, 1122, 1239, Sectins},    {32, 1123, 1240, Elspins},    {3, 1124, 1241, Boundins},    {28, 1125, 1242, Joint},
-    {34, 1127, 1244, Desgins},    {33, 1149, 1235, Mass},       {35, 1150, 1247, Windfact},   {176, 1150, 1247, Nothing},
+    {34, 1127, 1244, Desgins},    {33, 1149, 1235, Mass},       {35, 1150, 1247, Windfact},   {176, 1150, 1247, TorsionadNotYet},
     {110, 1160, 1260, Tendon},    {111, 1161, 1261, Nothing},   {112, 1162, 1262, Nothing},   {114, 1163, 1263, Nothing},
     {115, 1164, 1264, Nothing},   {116, 1165, 1265, Nothing},   {26, 1126, 1243, LoadLines},  {36, 1130, 1220, TrafficNotYet},
-    {37, 1131, 1221, TrafloadNotYet}, {134, 0, 0, Nothing},     {39, 1146, 1249, DynNotYet},  {19, 1128, 1245, Nothing},
+    {37, 1131, 1221, TrafloadNotYet}, {134, 0, 0, TrafdispNotYet},     {39, 1146, 1249, DynNotYet},  {19, 1128, 1245, Nothing},
     {18, 1129, 1246, ExternalNotYet}, {40, 1148, 1236, Creepcmb}, {41, 1145, 1250, Creeplc},
-    {43, 1140, 1230, ModelNotYet}, {44, 1141, 1231, Nothing},   {45, 1142, 1232, CalcgrpNotYet},
-    {46, 1143, 1233, AnalysisNotYet}, {133, 1173, 1271, Ansetup}, {42, 1147, 1248, AxialNotYet}, {106, 1171, 1271, Nothing},
+    {43, 1140, 1230, ModelNotYet}, {44, 1141, 1231, ModmodifNotYet},   {45, 1142, 1232, CalcgrpNotYet},
+    {46, 1143, 1233, AnalysisNotYet}, {133, 1173, 1271, Ansetup}, {42, 1147, 1248, AxialNotYet}, {106, 1171, 1271, BucklingNotYet},
     {132, 1170, 1270, MemberLines}, {151, 1132, 0, Esel},       {30, 1151, 1251, Ordcomb},    {47, 1152, 1252, SortNotYet},
-    {48, 1153, 1253, SortlineNotYet}, {109, 1172, 1272, Nothing}, {77, 1041, 0, Sectforce},   {72, 1033, 0, DesignSetupNotYet},
+    {48, 1153, 1253, SortlineNotYet}, {109, 1172, 1272, BuckldesNotYet}, {77, 1041, 0, Sectforce},   {72, 1033, 0, DesignSetupNotYet},
     {76, 1036, 0, Nothing},       {74, 1034, 0, Nothing},       {75, 1035, 0, Nothing},       {118, 1043, 0, Dcconv},
     {78, 1037, 0, ChartNotYet},   {79, 1038, 0, Nothing},
 };

@@ -277,6 +277,21 @@ TEST_F(AsciiWriterTest, RedefinedDefaultTypeIsNamedNotDropped) {
     EXPECT_NE(why.find("not available yet"), std::string::npos) << why;
 }
 
+// Objects whose lines are not written yet are named, each kind once, and the rest is written.
+TEST_F(AsciiWriterTest, KindsNotWrittenYetAreNamed) {
+    auto s = NewProject(101, 201);
+    std::string messages;
+    s->ReadCommandFile(VEXA_TEST_DATA "/../../examples/frame-analysis-input.inp", &messages, 0);
+    const fs::path file = m_dir / "frame.inp";
+    std::string why;
+    EXPECT_EQ(-1, s->GenerateAsciiFile(file.string(), 1, 0, &why));
+    EXPECT_NE(why.find("lacks the objects of TRAFLINE, TRAFLOAD, TRAFDISP, MODEL, MODMODIF, CALCGRP, ANALYSIS, SORTCOMB, "
+                       "SORTLINE, BUCKLDES: writing them is not available yet."),
+              std::string::npos)
+        << why;
+    EXPECT_NE(ReadAll(file).find("%%% NODE INPUT %%%"), std::string::npos);
+}
+
 TEST_F(AsciiWriterTest, UnwritablePathFailsAndLeavesTheOldFile) {
     m_model->SetConcrCode(101);
     std::string why;
