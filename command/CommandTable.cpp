@@ -168,6 +168,9 @@ public:
             {94, &HandlerRows::Output},
             {100, &HandlerRows::Clear},
             {117, &HandlerRows::Project},
+            // The command-text backup and the design convergence options (command/SaveCommand.cpp).
+            {95, &HandlerRows::Save},
+            {118, &HandlerRows::Dcconv},
             {CMD_IF, &HandlerRows::If},
             {CMD_ELSEIF, &HandlerRows::Elseif},
             {CMD_ELSE, &HandlerRows::Else},

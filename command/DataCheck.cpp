@@ -224,7 +224,8 @@ int CStructureCmd::DeleteDataCheck(double* values, int showBoxes) {
 int CStructureCmd::ProjectDataCheck(double* values, int showBoxes) {
     if (m_warnLevel < 1) return 0;
     const int concrete = WholeOrMin(values[1]);
-    if (concrete != 101 && concrete != 102 && concrete != 105) {
+    // Every code that has default contents: a project of any of them must read its own backup.
+    if (concrete < 101 || concrete > 106) {
         Message(3137, showBoxes, 0, 0.0, nullptr);
         return -2;
     }

@@ -82,6 +82,8 @@ public:
     int IsReservedAlias(const std::string& name) const;
     // Looks a name up in the reserved, user, temporary and profile tables, in that order.
     int GetAlias(const std::string& name, double& value) const;
+    // The user aliases by name (the command-text writer writes them back).
+    const std::map<std::string, double>& GetUserAliasTable() const { return m_userAlias; }
     // One line "%-15s = %12.3f\r\n" per user alias.
     void MakeUserAliasListing(std::string& text) const;
     // Reports one change of the model (only with a model database binding and reports on).
@@ -177,6 +179,8 @@ protected:
     int Input(std::string& rest, int showBoxes);
     int Output(std::string& rest, int showBoxes);
     int Project(std::string& rest, int showBoxes);
+    int Save(std::string& rest, int showBoxes);       // SAVE (command/SaveCommand.cpp)
+    int Dcconv(std::string& rest, int showBoxes);     // DCCONV (command/SaveCommand.cpp)
     int Sect(std::string& rest, int showBoxes);
     int Shrept(std::string& rest, int showBoxes);
     int Subar(std::string& rest, int showBoxes);

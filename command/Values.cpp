@@ -370,6 +370,12 @@ int CStructureCmd::CommandValues(std::string rest, double* values, int count, st
             continue;
         }
         if (c == '"') {
+            // Inside a quoted name "" is one quote character (the command-text writer doubles them).
+            if (inQuote && i + 1 < rest.size() && rest[i + 1] == '"') {
+                text += '"';
+                ++i;
+                continue;
+            }
             if (!token.empty()) {
                 Message(3002, showBoxes, 0, 0.0, nullptr);
                 return -2;

@@ -489,6 +489,18 @@ public:
     // name, -3 no interpreter, file not readable, changes refused or a line stopped the run.
     int ReadCommandFile(std::string file, std::string* messages, int showBoxes);
 
+    // ---- the command-text writer (command/AsciiWriter.cpp) ----
+    // Writes the whole model as command text to `path` (through a temporary file beside it, renamed
+    // over it): 0 written, -1 written but some objects could not be written yet (named in
+    // `message`), -2 not written (the reason in `message`). `header` non-zero gives each section
+    // its header lines; `keepEmpty` non-zero keeps a section without lines.
+    int GenerateAsciiFile(const std::string& path, int header, int keepEmpty, std::string* message = nullptr);
+    // The text of one section by its command number (102 aliases, 1003 RE lines) into `out`: 1 when
+    // it holds a line, else 0. The section mode and the last argument are not read.
+    int GenerateAscii(int command, std::string& out, int header, int sectionMode, int unused);
+    // The whole file text; the sections that could not be written yet are appended to `leftOut`.
+    std::string GenerateAsciiText(int header, int keepEmpty, std::vector<std::string>* leftOut);
+
     // ---- buckling lengths (model/BucklingLength.cpp) ----
     // out[0] = (LeY, LvY, LatMomY), out[1] = (LeX, LvX, LatMomX); source digits 100 section design
     // parameters, 10 element data, 1 analysis results; modelNo -1 = every model. 1 when used.

@@ -43,6 +43,7 @@ enum ExitCode : int {
     kExitRefused = 2,
     kExitEndedEarly = 3,
     kExitNotRun = 4,
+    kExitNotWritten = 5,
 };
 
 struct Options {
@@ -54,6 +55,7 @@ struct Options {
     bool help = false;
     bool version = false;
     bool fixedTime = false;  // --time: every reading of the clock gives `time`
+    std::string writePath;   // --write: the model as command text, after every FILE ran
     vx::LocalTime time;
 };
 
@@ -135,13 +137,21 @@ const OptionRow kOptions[] = {
          problem = "--time needs a local time as YYYY-MM-DDTHH:MM:SS, as 2026-12-14T09:05:03";
          return false;
      }},
+    {"--write", "FILE",
+     "after every FILE ran, writes the whole model as command text to FILE (it reads back into a\n"
+     "        new project as the same model)",
+     [](Options& o, const std::string& v, std::string& problem) {
+         if (v.empty()) problem = "--write needs a file name";
+         o.writePath = v;
+         return !v.empty();
+     }},
     {"--help", nullptr, "show this text and exit",
      [](Options& o, const std::string&, std::string&) { return o.help = true; }},
     {"--version", nullptr, "show the version and exit",
      [](Options& o, const std::string&, std::string&) { return o.version = true; }},
 };
 
-const char* const kUsageLine = "usage: vexa-batch [--doc PATH] [--lang 1|2] [--codes C,S] [--time YYYY-MM-DDTHH:MM:SS] FILE...\n";
+const char* const kUsageLine = "usage: vexa-batch [--doc PATH] [--lang 1|2] [--codes C,S] [--time YYYY-MM-DDTHH:MM:SS] [--write FILE] FILE...\n";
 
 const char* const kExitCodeHelp =
     "Exit codes (the worst outcome of every line read, lines of INPUT files included):\n"
@@ -151,7 +161,9 @@ const char* const kExitCodeHelp =
     "  3  the run ended early: STOP, an INPUT file that cannot be read, or the owner flag held by\n"
     "     the other program (no further FILE is read)\n"
     "  4  nothing ran: a FILE that cannot be read, an error or owner-flag file that cannot be\n"
-    "     written, or a usage error\n";
+    "     written, or a usage error\n"
+    "  5  --write could not write its file, or wrote it without objects that cannot be written\n"
+    "     yet (the reason on stderr)\n";
 
 void PrintHelp() {
     std::fputs(kUsageLine, stdout);
@@ -372,6 +384,13 @@ int main(int argc, char** argv) {
             }
         }
         cmd->SetMessageWatcher({});
+        if (!options.writePath.empty()) {
+            std::string why;
+            if (structure.GenerateAsciiFile(options.writePath, 1, 0, &why) != 0) {
+                std::fprintf(stderr, "vexa-batch: %s\n", why.c_str());
+                tally.Worsen(kExitNotWritten);
+            }
+        }
     }
     vx::SetActiveDocument(nullptr);
     std::fflush(stdout);

@@ -326,8 +326,15 @@ TEST_F(ControlCommandsTest, ProjectSetsNumberCodesAndName) {
     EXPECT_EQ(202, m_model->GetSteelCode());
     EXPECT_EQ("Fjord bridge", m_model->GetName());
 
-    EXPECT_EQ(-2, Run("PROJECT, 13, 103\r\n"));
+    // Every code with default contents is accepted (a project of code 103, 104 or 106 must read
+    // its own command-text backup); codes outside 101 to 106 are not.
+    for (int code : {103, 104, 106}) {
+        EXPECT_EQ(0, Run("PROJECT, 12, " + std::to_string(code) + ", 202, \"Fjord bridge\"\r\n"));
+        EXPECT_EQ(code, m_model->GetConcrCode());
+    }
+    EXPECT_EQ(-2, Run("PROJECT, 13, 107\r\n"));
     EXPECT_TRUE(Said("Selected concrete design code is not valid!"));
+    EXPECT_EQ(-2, Run("PROJECT, 13, 100\r\n"));
     EXPECT_EQ(-2, Run("PROJECT, 13, 101, 203\r\n"));
     EXPECT_TRUE(Said("Selected steel design code is not valid!"));
     EXPECT_EQ(12, m_model->GetProjectNo());

@@ -129,6 +129,46 @@ TEST_F(VexaBatchTest, StaticJobWritesTheGoldenListings) {
 
 // The README's examples table: every file of examples/ runs on a new project with the exit code the
 // README gives it, and the table misses no file.
+// --write: the README's example written under a fixed clock equals the golden file; the file of
+// every kind of object reads back into a new project that writes the same file again.
+TEST_F(VexaBatchTest, WriteGivesTheGoldenCommandFileAndReadsBack) {
+    const std::string examples = VEXA_TEST_DATA "/../../examples/";
+    RunResult r = RunBatch({"--time", "2026-12-14T09:05:03", "--doc", (dir / "beam.vmd").string(), "--write",
+                            (dir / "beam-model.inp").string(), examples + "simple-beam-listings.inp"},
+                           dir);
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_EQ(ReadAll(dir / "beam-model.inp"), ReadAll(VEXA_TEST_DATA "/golden/simple-beam-listings-written.inp"));
+
+    r = RunBatch({"--time", "2026-12-14T09:05:03", "--doc", (dir / "a.vmd").string(), "--write", (dir / "first.inp").string(),
+                  examples + "command-text-round-trip.inp"},
+                 dir);
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    r = RunBatch({"--time", "2026-12-14T09:05:03", "--doc", (dir / "b.vmd").string(), "--write", (dir / "second.inp").string(),
+                  (dir / "first.inp").string()},
+                 dir);
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_EQ(r.out, "");
+    const std::string first = ReadAll(dir / "first.inp");
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(first, ReadAll(dir / "second.inp"));
+}
+
+// --write that cannot write exits 5 with the reason; a model with objects the writer cannot write
+// yet is written without them, named, and exits 5 too.
+TEST_F(VexaBatchTest, WriteThatFailsSaysWhy) {
+    const fs::path input = Write("a.inp", "NODE, 1, 1, 0, 0, 0, 0\r\n");
+    RunResult r = RunBatch({"--write", (dir / "no" / "such" / "x.inp").string(), input.string()}, dir);
+    EXPECT_EQ(r.exitCode, 5);
+    EXPECT_TRUE(Has(r.err, "vexa-batch: Unable to write the command file")) << r.err;
+    const fs::path groups = Write("groups.inp", "CALCGRP, 1, STATIC, 1, 2, 1, \"Static\"\r\n");
+    r = RunBatch({"--write", (dir / "groups-model.inp").string(), groups.string()}, dir);
+    EXPECT_EQ(r.exitCode, 5) << r.out;
+    EXPECT_TRUE(Has(r.err, "lacks the objects of CALCGRP: writing them is not available yet.")) << r.err;
+    EXPECT_TRUE(fs::exists(dir / "groups-model.inp"));
+    r = RunBatch({"--write"}, dir);
+    EXPECT_EQ(r.exitCode, 4);
+}
+
 TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
     const fs::path examples = VEXA_TEST_DATA "/../../examples";
     struct Row {
@@ -153,6 +193,9 @@ TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
         {"materials-and-design-parameters.inp", 0, {"--codes", "105,202"}},
         // The static job: listings and result tables in "viaduct.lst" in the working folder.
         {"viaduct-static.inp", 0},
+        // Every kind of object the command-text writer writes, with a DELETE, a DO loop and an
+        // alias redefined.
+        {"command-text-round-trip.inp", 0},
     };
     size_t files = 0;
     for (const auto& entry : fs::directory_iterator(examples)) files += entry.path().extension() == ".inp";

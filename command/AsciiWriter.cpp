@@ -1,0 +1,1092 @@
+// The command-text writer: the whole project model back to command text that rebuilds it.
+//
+// Every section is generated from the model as it stands, never copied from stored command texts:
+// a stored text still holds objects that DELETE removed, lacks what DO loops made and replays an
+// alias with its last value. Each section writes one line per object in the value layout of the
+// command that makes it, so that the file reads back through the interpreter into a fresh project
+// as the same model.
+//
+// Invariants:
+// 1. The writer only reads the model; it changes nothing and makes no change record.
+// 2. Every line reads back to the stored value: where a section's fixed format would change a
+//    value (Num), the shortest text that reads back to the same double is written instead.
+// 3. Nothing is dropped silently: a section whose objects cannot be written yet names itself in
+//    the writer's result (-1 and a message, CStructure::GenerateAsciiFile), and the file is still
+//    written with everything else.
+// 4. The file is written to a temporary file beside the target and renamed over it
+//    (GenerateAsciiFile), so a failed write leaves an older file whole.
+#include <cerrno>
+#include <cstdarg>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "model/StructureKinds.h"
+#include "model/Mass.h"
+#include "model/Utility.h"
+#include "geometry/Axis.h"
+#include "geometry/HorSegment.h"
+#include "geometry/VerSegment.h"
+#include "geometry/RoadProfile.h"
+#include "geometry/SectPoint.h"
+#include "platform/Format.h"
+
+namespace {
+
+// How the reader turns the number on the line into the stored value.
+enum class Back { Same, Times1000, Per1000 };
+
+double ReadBack(double written, Back back) {
+    switch (back) {
+    case Back::Times1000: return written * 1000.0;
+    case Back::Per1000: return written / 1000.0;
+    default: return written;
+    }
+}
+
+// "%[width].<precision>[l]f" of a section format: fixed notation, formatted with std::to_chars
+// (locale-free and fast: a large model writes millions of numbers), digit for digit what printf
+// gives. False for any other format, which then goes through vx::Format.
+bool FixedFormat(const char* fmt, int& width, int& precision) {
+    if (!fmt || fmt[0] != '%') return false;
+    const char* p = fmt + 1;
+    width = 0;
+    while (*p >= '0' && *p <= '9') width = width * 10 + (*p++ - '0');
+    precision = 6;
+    if (*p == '.') {
+        ++p;
+        precision = 0;
+        while (*p >= '0' && *p <= '9') precision = precision * 10 + (*p++ - '0');
+    }
+    if (*p == 'l') ++p;
+    return p[0] == 'f' && p[1] == '\0' && precision <= 17;
+}
+
+std::string Formatted(const char* fmt, double value) {
+    int width = 0, precision = 0;
+    if (!FixedFormat(fmt, width, precision)) return vx::Format(fmt, value);
+    char buffer[400];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, precision);
+    if (r.ec != std::errc()) return vx::Format(fmt, value);
+    std::string text(buffer, r.ptr);
+    if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<size_t>(width) - text.size(), ' ');
+    return text;
+}
+
+double Parsed(const std::string& text) {
+    const char* first = text.data();
+    const char* last = first + text.size();
+    while (first < last && *first == ' ') ++first;
+    double value = 0.0;
+    if (std::from_chars(first, last, value).ec != std::errc()) return vx::StrToD(text.c_str(), nullptr);
+    return value;
+}
+
+// The number `stored` in the section's fixed format `fmt` (one real conversion), or, where that
+// text would read back to another value, the shortest text that reads back to it.
+std::string Num(const char* fmt, double stored, Back back = Back::Same) {
+    if (!std::isfinite(stored)) return vx::Format("%g", stored);
+    const double written = back == Back::Times1000 ? stored / 1000.0 : back == Back::Per1000 ? stored * 1000.0 : stored;
+    std::string text = Formatted(fmt, written);
+    auto readsBack = [&](const std::string& t) { return ReadBack(Parsed(t), back) == stored; };
+    if (readsBack(text)) return text;
+    char buffer[64];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, written);
+    if (r.ec == std::errc() && readsBack(text.assign(buffer, r.ptr))) return text;
+    for (int p = 1; p <= 17; ++p) {
+        text = vx::Format("%.*g", p, written);
+        if (readsBack(text)) return text;
+    }
+    return vx::Format("%.17g", written);
+}
+
+// A name as a quoted value: a quote is doubled (the value parser reads "" inside a quoted name as
+// one quote) and a line break, which would end the line, becomes a blank.
+std::string Quote(const std::string& name) {
+    std::string out = "\"";
+    for (char c : name) {
+        if (c == '"') out += "\"\"";
+        else if (c == '\r' || c == '\n') out += ' ';
+        else out += c;
+    }
+    out += '"';
+    return out;
+}
+
+const char* ConcrCodeWord(int code) {
+    switch (code) {
+    case 101: return "NS3473_5";
+    case 102: return "NS3473_4";
+    case 103: return "BBK94";
+    case 104: return "BS5400";
+    case 105: return "NS_EN_1992";
+    default: return nullptr;  // written as its number
+    }
+}
+
+const char* LimitStateWord(int ls) {
+    switch (ls) {
+    case 1: return "ULS";
+    case 2: return "PLS";
+    case 3: return "SLS";
+    case 4: return "FLS";
+    default: return nullptr;
+    }
+}
+
+std::string WordOrNumber(const char* word, int value) { return word ? std::string(word) : vx::Format("%d", value); }
+
+struct Writer {
+    CStructure& s;
+    std::string& out;  // the text the section is appended to
+    bool wrote = false;
+    std::vector<std::string> leftOut;  // sections whose objects cannot be written yet
+
+    void Line(const std::string& line) {
+        out += line;
+        wrote = true;
+    }
+    // Appends one printf-formatted line straight into the text (C locale; no string per line).
+    void Linef(const char* fmt, ...) __attribute__((format(printf, 2, 3))) {
+        va_list args, copy;
+        va_start(args, fmt);
+        va_copy(copy, args);
+        const size_t at = out.size();
+        out.resize(at + 256);
+        const int n = std::vsnprintf(out.data() + at, 257, fmt, args);  // writes into the string's own end byte at most
+        va_end(args);
+        if (n < 0) {
+            out.resize(at);
+        } else if (n > 256) {
+            out.resize(at + static_cast<size_t>(n));
+            std::vsnprintf(out.data() + at, static_cast<size_t>(n) + 1, fmt, copy);
+        } else {
+            out.resize(at + static_cast<size_t>(n));
+        }
+        va_end(copy);
+        wrote = true;
+    }
+    void NotYet(const char* what) {
+        for (const std::string& w : leftOut)
+            if (w == what) return;
+        leftOut.emplace_back(what);
+    }
+    int Concr() const { return s.GetConcrCode(); }
+};
+
+// ---- project, spectra, aliases, reference lines ------------------------------------------------
+
+void Project(Writer& w) {
+    const int concr = w.s.GetConcrCode();
+    const std::string steel = w.s.GetSteelCode() == 202 ? "NS3472_3" : "NS3472";
+    w.Linef("PROJECT, %d, %s, %s, %s\r\n", w.s.GetProjectNo(), WordOrNumber(ConcrCodeWord(concr), concr).c_str(),
+                      steel.c_str(), Quote(w.s.GetName()).c_str());
+}
+
+void Windspec(Writer& w) {
+    for (CWindSpectra* sp : *w.s.GetWindSpectraList()) {
+        if (sp->GetNo() <= 0) continue;
+        double a, b, c;
+        w.Linef("WINDSPEC, %i, %i, %s,  %i , %s\r\n", sp->GetNo(), sp->GetType(),
+                          Num("%.0lf", sp->GetRefHeight()).c_str(), sp->GetAeroInclude(), Quote(sp->GetName()).c_str());
+        sp->GetLengthScales(&a, &b, &c);
+        w.Linef("WINDLEN,  %i, %9s, %9s, %9s \r\n", sp->GetNo(), Num("%.3f", a).c_str(), Num("%.3f", b).c_str(),
+                          Num("%.3f", c).c_str());
+        sp->GetTurbIntensity(&a, &b, &c);
+        w.Linef("WINDTURB, %i, %9s, %9s, %9s \r\n", sp->GetNo(), Num("%.3f", a).c_str(), Num("%.3f", b).c_str(),
+                          Num("%.3f", c).c_str());
+        w.Linef("WINDCOH,  %i, %9s, %9s\r\n\r\n", sp->GetNo(), Num("%.3f", sp->GetHorCoherence()).c_str(),
+                          Num("%.3f", sp->GetVerCoherence()).c_str());
+    }
+}
+
+void Eqspec(Writer& w) {
+    for (CEarthquakeSpectra* sp : *w.s.GetEarthquakeSpectraList()) {
+        if (sp->GetType() == 0) {
+            w.Linef("EQSPEC, %i, %i, %i, %i, %s, %s\r\n", sp->GetNo(), sp->GetType(),
+                              static_cast<int>(sp->GetCodeData(0)), static_cast<int>(sp->GetCodeData(1)),
+                              Num("%5.3f", sp->GetCodeData(2)).c_str(), Quote(sp->GetName()).c_str());
+            continue;
+        }
+        w.Linef("EQSPEC, %i, %i, %s, %s, %i, %s\r\n", sp->GetNo(), sp->GetType(),
+                          Num("%.0lf", sp->GetNormalization()).c_str(), Num("%5.3f", sp->GetDampening()).c_str(),
+                          sp->GetDampCorrMethod(), Quote(sp->GetName()).c_str());
+        for (int curve = 1; curve <= 2; ++curve)
+            for (int i = 0; i < 20; ++i) {
+                double x = 0.0, y = 0.0;
+                sp->GetPoint(curve, i, &x, &y);
+                if (x > 0.0)
+                    w.Linef("EQSPECPT, %i, %d ,%i, %7s, %7s\r\n", sp->GetNo(), curve, i, Num("%7.3f", x).c_str(),
+                                      Num("%7.3f", y).c_str());
+            }
+        w.Line("\r\n");
+    }
+}
+
+void Aliases(Writer& w) {
+    const CStructureCmd* cmd = w.s.GetStructureCmd();
+    if (!cmd) return;
+    for (const auto& [name, value] : cmd->GetUserAliasTable())
+        w.Linef("%s = %s\r\n", name.c_str(), Num("%.15g", value).c_str());
+}
+
+// The reference line 0 of a new project's default contents (type 0, which no REFLINE line gives).
+bool IsDefaultRefLine0(const CRefLine& line) {
+    return line.GetNo() == 0 && line.GetType() == 0 && (line.GetName() == "Cross sections" || line.GetName() == "Tverrsnitt");
+}
+
+void Refline(Writer& w) {
+    for (CRefLine* line : *w.s.GetRefLineList())
+        if (!IsDefaultRefLine0(*line))
+            w.Linef("REFLINE, %d, %d, %s\r\n", line->GetNo(), line->GetType(), Quote(line->GetName()).c_str());
+}
+
+void Rflaxis(Writer& w) {
+    for (CRefLine* line : *w.s.GetRefLineList()) {
+        if (line->GetColumn() != 0) continue;
+        for (const auto& axis : *line->GetAxisList())
+            w.Linef("RFLAXIS, %d, %d, %s, %s\r\n", axis->GetNo(), line->GetNo(), Num("%5.3lf", axis->GetStationNo()).c_str(),
+                              Quote(axis->GetName()).c_str());
+    }
+}
+
+// Horizontal and vertical segments in the value order of RFLHORI and RFLVERT, from the values the
+// segments keep (a chained segment's start is copied from its predecessor again when read).
+void Rflhori(Writer& w) {
+    for (CRefLine* line : *w.s.GetRefLineList())
+        for (const auto& g : *line->GetHorSegList())
+            w.Linef("RFLHORI, %d, %d, %d, %s, %s, %s, %s, %s, %s, %s, %s, %s\r\n", g->GetHorSegNo(), line->GetNo(), g->GetType(),
+                              Num("%.3lf", g->GetStartStation()).c_str(), Num("%.3lf", g->GetStartX()).c_str(),
+                              Num("%.3lf", g->GetStartY()).c_str(), Num("%.3lf", g->GetEndStation()).c_str(),
+                              Num("%.3lf", g->GetEndX()).c_str(), Num("%.3lf", g->GetEndY()).c_str(),
+                              Num("%.3lf", g->GetStartR()).c_str(), Num("%.3lf", g->GetEndR()).c_str(),
+                              Num("%.3lf", g->GetKlotoideParam()).c_str());
+}
+void Rflvert(Writer& w) {
+    for (CRefLine* line : *w.s.GetRefLineList())
+        for (const auto& g : *line->GetVerSegList())
+            w.Linef("RFLVERT, %d, %d, %d, %s, %s, %s, %s, %s\r\n", g->GetVerSegNo(), line->GetNo(), g->GetType(),
+                              Num("%.3lf", g->GetStartStation()).c_str(), Num("%.3lf", g->GetStartZ()).c_str(),
+                              Num("%.3lf", g->GetEndStation()).c_str(), Num("%.3lf", g->GetEndZ()).c_str(),
+                              Num("%.3lf", g->GetRadius()).c_str());
+}
+// Coordinate points and column lines: their value layouts are not written yet.
+void Rflcoord(Writer& w) {
+    for (CRefLine* line : *w.s.GetRefLineList())
+        if (!line->GetCoordList()->empty()) return w.NotYet("RFLCOORD");
+}
+void Rflcolum(Writer& w) {
+    for (CRefLine* line : *w.s.GetRefLineList())
+        if (line->GetColumn() != 0) return w.NotYet("RFLCOLUM");
+}
+
+void Rflprof(Writer& w) {
+    for (CRefLine* line : *w.s.GetRefLineList())
+        for (const auto& prof : *line->GetRoadProfileList()) {
+            double l[CRoadProfile::kValueCount], r[CRoadProfile::kValueCount];
+            prof->GetProfLeft(l);
+            prof->GetProfRight(r);
+            std::string text = vx::Format("RFLPROF, %d, %s", prof->GetRefLineNo(), Num("%.3lf", prof->GetStationNo()).c_str());
+            for (int i = 0; i < 13; ++i) text += ", " + Num(i == 5 ? "%.0lf" : "%.3lf", l[i]);
+            // Values 14 to 20 of each side are not written; the continuation starts with nine blanks.
+            text += ", &&\r\n         ";
+            for (int i = 0; i < 13; ++i) text += (i ? ", " : "") + Num(i == 5 ? "%.0lf" : "%.3lf", r[i]);
+            w.Line(text + "\r\n");
+        }
+}
+
+// ---- materials and design parameters -----------------------------------------------------------
+
+void Mconcr(Writer& w) {
+    const int code = w.Concr();
+    for (CConcrMatPar* m : *w.s.GetConcrMatParList()) {
+        const std::string name = Quote(m->GetName());
+        auto mpa = [](double v, const char* f) { return Num(f, v, Back::Times1000); };
+        // A stored modulus below 0 means the code's own modulus: the field is left empty, which
+        // reads back to the same (a value would be refused, or taken as a real modulus).
+        const double storedE = m->GetStoredYoungsModulus();
+        const std::string modulus = storedE < 0.0 ? std::string() : mpa(storedE, "%.0lf");
+        if (code == 103) {
+            w.Linef("MCONCR, %d, %s, %s, %s, %s, %s\r\n", m->GetNo(), mpa(m->GetFck(), "%.1lf").c_str(),
+                              Num("%.0lf", m->GetRho()).c_str(), Num("%.2lf", m->GetPoissonRatio()).c_str(),
+                              modulus.c_str(), name.c_str());
+        } else if (code == 104) {
+            w.Linef("MCONCR, %d, %s, %s, , , , , , , , %s, %s, %s, %s, %s\r\n", m->GetNo(),
+                              mpa(m->GetFck(), "%.1lf").c_str(), Num("%.0lf", m->GetRho()).c_str(),
+                              Num("%.2lf", m->GetPoissonRatio()).c_str(), modulus.c_str(),
+                              Num("%.2e", m->GetAlpha()).c_str(), Num("%.2lf", m->GetRH()).c_str(), name.c_str());
+        } else if (code == 105) {
+            const std::string e = m->GetUseDefaultYoungsModulus() ? "-1" : mpa(m->GetStoredYoungsModulus(), "%.0lf");
+            w.Linef("MCONCR, %d, %s, %d, %s, %s, %s, %d, %s, %s\r\n", m->GetNo(), mpa(m->GetFcck(), "%.2lf").c_str(),
+                              m->GetLwa(), Num("%.0lf", m->GetRho()).c_str(), Num("%.2lf", m->GetPoissonRatio()).c_str(),
+                              e.c_str(), m->GetCementClass(), Num("%.2lf", m->GetK2()).c_str(), name.c_str());
+        } else {
+            w.Linef("MCONCR, %d, %s, %s, %s, %s, %s, %s, %s, %s, %s, %s, %s, %s, %s %s\r\n", m->GetNo(),
+                              mpa(m->GetFck(), "%.2lf").c_str(), Num("%.0lf", m->GetRho()).c_str(),
+                              mpa(m->GetEck(), "%.0lf").c_str(), mpa(m->GetFcck(), "%.2lf").c_str(),
+                              mpa(m->GetFcn(), "%.2lf").c_str(), mpa(m->GetEcn(), "%.0lf").c_str(),
+                              mpa(m->GetFtn(), "%.2lf").c_str(), Num("%.2lf", m->GetEpsco(), Back::Per1000).c_str(),
+                              Num("%.2lf", m->GetEpscu(), Back::Per1000).c_str(), Num("%.2lf", m->GetPoissonRatio()).c_str(),
+                              modulus.c_str(), Num("%.2e", m->GetAlpha()).c_str(),
+                              Num("%.2lf", m->GetRH()).c_str(), name.c_str());
+        }
+    }
+}
+
+void Msteel(Writer& w) {
+    for (CSteelMatPar* m : *w.s.GetSteelMatParList()) {
+        auto mpa = [](double v, const char* f) { return Num(f, v, Back::Times1000); };
+        w.Linef("MSTEEL, %d, %s, %s, %s, %s, %s, %s, %s, %s, %s %s\r\n", m->GetNo(), mpa(m->GetFy(), "%.1lf").c_str(),
+                          mpa(m->GetEs(), "%.0lf").c_str(), Num("%.0lf", m->GetRho()).c_str(), mpa(m->GetFb(), "%.1lf").c_str(),
+                          Num("%.2lf", m->GetEpssu(), Back::Per1000).c_str(), Num("%.7lf", m->GetAlpha()).c_str(),
+                          Num("%.2lf", m->GetPoissonRatio()).c_str(), mpa(m->GetYoungsModulus(), "%.0lf").c_str(),
+                          Num("%.01f", m->GetEy()).c_str(), Quote(m->GetName()).c_str());
+    }
+}
+
+template <class Set>
+void BarSteel(Writer& w, const char* keyword, ObjList<Set>* list) {
+    for (Set* m : *list) {
+        const std::string fsk = Num("%.1lf", m->GetFsk(), Back::Times1000), esk = Num("%.0lf", m->GetEsk(), Back::Times1000),
+                          eps = Num("%.2lf", m->GetEpssu(), Back::Per1000);
+        if (w.Concr() == 105)
+            w.Linef("%s, %d, %s, %s, %s, %d, %d, %s, %s\r\n", keyword, m->GetNo(), fsk.c_str(), esk.c_str(), eps.c_str(),
+                              m->GetClass(), m->GetCurve(), Num("%.2lf", m->GetFt(), Back::Times1000).c_str(),
+                              Quote(m->GetName()).c_str());
+        else
+            w.Linef("%s, %d, %s, %s, %s, %s\r\n", keyword, m->GetNo(), fsk.c_str(), esk.c_str(), eps.c_str(),
+                              Quote(m->GetName()).c_str());
+    }
+}
+void Mreinf(Writer& w) { BarSteel(w, "MREINF", w.s.GetReinfMatParList()); }
+void Mtend(Writer& w) { BarSteel(w, "MTEND", w.s.GetPrestMatParList()); }
+
+std::string Permille(double v, const char* f) { return Num(f, v, Back::Per1000); }
+
+void Dpconcr(Writer& w) {
+    for (CConcrDesPar* d : *w.s.GetConcrDesParList())
+        w.Linef("DPCONCR, %d, %s, %s, %s, %s, %s, %s, %s\r\n", d->GetNo(), Num("%.3lf", d->GetGammaULS()).c_str(),
+                          Num("%.3lf", d->GetGammaPLS()).c_str(), Num("%.3lf", d->GetGammaSLS()).c_str(),
+                          Permille(d->GetEpslim(1), "%.3lf").c_str(), Permille(d->GetEpslim(2), "%.3lf").c_str(),
+                          Permille(d->GetEpslim(3), "%.3lf").c_str(), Quote(d->GetName()).c_str());
+}
+
+void Dpsteel(Writer& w) {
+    for (CSteelDesPar* d : *w.s.GetSteelDesParList())
+        w.Linef("DPSTEEL, %d, %s, %s, %s, %s, %s\r\n", d->GetNo(), Num("%.3lf", d->GetGammaULS()).c_str(),
+                          Num("%.3lf", d->GetGammaPLS()).c_str(), Permille(d->GetEpslim(1), "%.3lf").c_str(),
+                          Permille(d->GetEpslim(2), "%.3lf").c_str(), Quote(d->GetName()).c_str());
+}
+
+// The formats of DPREINF and DPTEND: gamma decimals, then strain-limit decimals, per code.
+template <class Set>
+void SteelLaw(Writer& w, const char* keyword, ObjList<Set>* list, const char* wk104, const char* gamma104) {
+    for (Set* d : *list) {
+        const int code = w.Concr();
+        const char* g = code == 104 ? gamma104 : code == 105 ? "%.3lf" : "%.2lf";
+        const std::string gammas = Num(g, d->GetGammaULS()) + ", " + Num(g, d->GetGammaPLS()) + ", " + Num(g, d->GetGammaSLS()) +
+                                   ", " + Permille(d->GetEpslim(1), "%.2lf") + ", " + Permille(d->GetEpslim(2), "%.2lf") + ", " +
+                                   Permille(d->GetEpslim(3), "%.2lf") + ", " + Quote(d->GetName());
+        if (code == 104)
+            w.Linef("%s, %d, , , %s, %s, , %s\r\n", keyword, d->GetNo(), Num(wk104, d->GetWkMax()).c_str(),
+                              Num("%.1lf", d->GetCover()).c_str(), gammas.c_str());
+        else if (code == 105)
+            w.Linef("%s, %d, %s, %s, %s, %s, , %s\r\n", keyword, d->GetNo(), Num("%.2lf", d->GetBondCoeff()).c_str(),
+                              Num("%.2lf", d->GetKt()).c_str(), Num("%.3lf", d->GetWkMax()).c_str(),
+                              Num("%.1lf", d->GetCover()).c_str(), gammas.c_str());
+        else
+            w.Linef("%s, %d, %s, %s, %s, %s, %d, %s\r\n", keyword, d->GetNo(), Num("%.2lf", d->GetBondCoeff()).c_str(),
+                              Num("%.2lf", d->GetKt()).c_str(), Num("%.2lf", d->GetWkMax()).c_str(),
+                              Num("%.1lf", d->GetCover()).c_str(), d->GetScaleWk(), gammas.c_str());
+    }
+}
+void Dpreinf(Writer& w) { SteelLaw(w, "DPREINF", w.s.GetReinfDesParList(), "%.3lf", "%.3lf"); }
+void Dptend(Writer& w) { SteelLaw(w, "DPTEND", w.s.GetPrestDesParList(), "%.2lf", "%.2lf"); }
+
+const char* CurveWord(int c) {
+    static const char* const kWords[] = {"CALC", "CURVEA", "CURVEB", "CURVEC"};
+    return c >= 0 && c <= 3 ? kWords[c] : "";
+}
+const char* LatCurveWord(int c) {
+    static const char* const kWords[] = {"CALC", "V15", "V20"};
+    return c >= 0 && c <= 2 ? kWords[c] : "";
+}
+// The reserved aliases ROLLED and WELDED are 1 and 2; the line carries exactly the stored type.
+std::string ProdTypeWord(int t) { return t == 1 ? "ROLLED" : t == 2 ? "WELDED" : vx::Format("%d", t); }
+
+void Dpsect(Writer& w) {
+    const int code = w.Concr();
+    for (CSectDesPar* d : *w.s.GetSectDesParList()) {
+        const std::string name = Quote(d->GetName());
+        if (d->GetType() == 2) {
+            w.Linef("DPSECT, %d, STEEL, %d, %s, %s, %s, %s, %s, %s, %s, %s, %s, %s, %s\r\n", d->GetNo(), d->GetSecClass(),
+                              ProdTypeWord(d->GetProdType()).c_str(), Num("%.2lf", d->GetLeX()).c_str(),
+                              Num("%.2lf", d->GetLeY()).c_str(), CurveWord(d->GetBucklCurveX()), CurveWord(d->GetBucklCurveY()),
+                              Num("%.2lf", d->GetLvX()).c_str(), Num("%.2lf", d->GetLvY()).c_str(),
+                              Num("%.2lf", d->GetLatMomX()).c_str(), Num("%.2lf", d->GetLatMomY()).c_str(),
+                              LatCurveWord(d->GetLatBucklCurve()), name.c_str());
+            continue;
+        }
+        const std::string le = Num("%.3lf", d->GetLeX()) + ", " + Num("%.3lf", d->GetLeY());
+        if (code == 105) {
+            w.Linef("DPSECT, %d, CONCR, %s, %s, %s, %d, %s, %s, %s, %d, %s, %s\r\n", d->GetNo(), le.c_str(),
+                              Num("%.2lf", d->GetRmx()).c_str(), Num("%.2lf", d->GetRmy()).c_str(), d->GetAddMomCode(),
+                              Num("%.3lf", d->GetCreepFactor()).c_str(), Num("%.2lf", d->GetBeta()).c_str(),
+                              Num("%.3lf", d->GetKit()).c_str(), d->GetInclTol(), Num("%.0lf", d->GetImperf()).c_str(),
+                              name.c_str());
+            continue;
+        }
+        const std::string lambda = Num("%.2lf", d->GetLambdaNmin()) + ", " + Num("%.2lf", d->GetLambdaNmax());
+        const std::string ka = code == 104 ? std::string() : Num("%.3lf", d->GetKa());
+        const std::string saf = code == 103 ? vx::Format("%d", d->GetSafClass()) : std::string();
+        w.Linef("DPSECT, %d, CONCR, %s, %s, %s, %s, %s, %s, %d, %s, %s, %s, %s\r\n", d->GetNo(), le.c_str(), lambda.c_str(),
+                          ka.c_str(), Num("%.2lf", d->GetCreepFactor()).c_str(), Num("%.1lf", d->GetBeta()).c_str(),
+                          Num("%.2lf", d->GetKit()).c_str(), d->GetInclTol(), saf.c_str(), Num("%.3lf", d->GetCustTolX()).c_str(),
+                          Num("%.3lf", d->GetCustTolY()).c_str(), name.c_str());
+    }
+}
+
+// ---- key sections of reference lines 1 and up ----------------------------------------------------
+
+// Walks every key section of the reference lines numbered 1 or more (reference line 0 holds the
+// frame sections, written as SECTINS).
+template <class F>
+void EachKeySection(Writer& w, F f) {
+    for (CRefLine* line : *w.s.GetRefLineList()) {
+        if (line->GetNo() <= 0) continue;
+        for (const auto& ks : *line->GetKeySectionList()) f(*ks);
+    }
+}
+
+std::string Place(const CKeySection& ks) {
+    return vx::Format("%d, %s", ks.GetRefLineNo(), Num("%.3lf", ks.GetStationNo()).c_str());
+}
+
+void Xsect(Writer& w) {
+    EachKeySection(w, [&](const CKeySection& ks) {
+        const int t = ks.GetType();
+        if (t >= 11 && t <= 13)
+            w.Linef("XSECT, %s, %d, CONCR, %d, %d, %d, %s\r\n", Place(ks).c_str(), t, ks.GetMatParNo(), ks.GetDesParNo(),
+                              ks.GetSectDesParNo(), Quote(ks.GetName()).c_str());
+        else if (t >= 1 && t <= 10)
+            w.Linef("XSECT, %s, %d, %s, %s, %s\r\n", Place(ks).c_str(), t, Num("%.3lf", ks.GetYoungsModulus()).c_str(),
+                              Num("%.3lf", ks.GetPoisson()).c_str(), Quote(ks.GetName()).c_str());
+        else if (t == 20 || t == 21)
+            w.Linef("XSECT, %s, %d, %s\r\n", Place(ks).c_str(), t, Quote(ks.GetName()).c_str());
+        else
+            w.NotYet("XSECT");
+    });
+}
+
+void Dim(Writer& w) {
+    EachKeySection(w, [&](const CKeySection& ks) {
+        const int t = ks.GetType();
+        auto p = [&](int i, const char* f) { return Num(f, ks.GetSpecParam(i)); };
+        if (t == 11)
+            w.Linef("DIM, %s, %s, %s, %s, %s, %s, %s\r\n", Place(ks).c_str(), p(0, "%.0lf").c_str(), p(1, "%.0lf").c_str(),
+                              p(2, "%.0lf").c_str(), p(3, "%.0lf").c_str(), p(4, "%.0lf").c_str(), p(5, "%.0lf").c_str());
+        else if (t == 12)
+            w.Linef("DIM, %s, %s, %s\r\n", Place(ks).c_str(), p(0, "%.0lf").c_str(), p(1, "%.0lf").c_str());
+        else if (t == 1)
+            w.Linef("DIM, %s, %s, %s, %s, %s\r\n", Place(ks).c_str(), p(0, "%.6lf").c_str(), p(1, "%.6lf").c_str(),
+                              p(2, "%.6lf").c_str(), p(3, "%.6lf").c_str());
+        else if (t == 20 || t == 21)
+            w.Linef("DIM, %s, %s, %s,  %s\r\n", Place(ks).c_str(), p(0, "%.3lf").c_str(), p(1, "%.3lf").c_str(),
+                              p(2, "%.3lf").c_str());
+        else if (t >= 2 && t <= 10) {
+            std::string text = "DIM, " + Place(ks);
+            for (int i = 0; i < 6; ++i) text += ", " + Num("%.1lf", ks.GetSpecParam(i), Back::Per1000);
+            w.Line(text + "\r\n");
+        }
+    });
+}
+
+void Pt(Writer& w) {
+    EachKeySection(w, [&](const CKeySection& ks) {
+        if (ks.GetType() != 13) return;
+        for (const auto& pt : *ks.GetSectPointList()) {
+            if (pt->IsRadius())
+                w.Linef("PT, %s, %s, RAD, %s\r\n", Place(ks).c_str(), Num("%.0lf", pt->GetNo()).c_str(),
+                                  Num("%.0lf", pt->GetR(), Back::Per1000).c_str());
+            else
+                w.Linef("PT, %s, %s, %d, %s, %s\r\n", Place(ks).c_str(), Num("%.0lf", pt->GetNo()).c_str(), pt->GetType(),
+                                  Num("%.0lf", pt->GetX(), Back::Per1000).c_str(), Num("%.0lf", pt->GetY(), Back::Per1000).c_str());
+        }
+    });
+}
+
+void Conn(Writer& w) {
+    EachKeySection(w, [&](const CKeySection& ks) {
+        const int c = ks.GetConnectType();
+        if (c == 2)
+            w.Linef("CONN, %s, 1,, %s, %s\r\n", Place(ks).c_str(), Num("%.3lf", ks.GetDeltaX()).c_str(),
+                              Num("%.3lf", ks.GetDeltaY()).c_str());
+        else if (c == 3)
+            w.Linef("CONN, %s, 2, %d, 0.000, 0.000\r\n", Place(ks).c_str(), ks.GetConnectSectPointNo());
+        else if (c == 4)
+            w.Linef("CONN, %s, 2, %d, %s, %s\r\n", Place(ks).c_str(), ks.GetConnectSectPointNo(),
+                              Num("%.3lf", ks.GetDeltaX()).c_str(), Num("%.3lf", ks.GetDeltaY()).c_str());
+    });
+}
+
+void Sectface(Writer& w) {
+    static const char* const kFaces[] = {"0", "UPPER", "LOWER", "LEFT", "RIGHT"};
+    EachKeySection(w, [&](const CKeySection& ks) {
+        for (const auto& pt : *ks.GetSectPointList()) {
+            const int f = pt->GetFaceConnection();
+            if (f < 0) continue;
+            const int no = static_cast<int>(pt->GetNo());
+            w.Linef("SECTFACE, %s, %d, %d, 1, %s\r\n", Place(ks).c_str(), no, no, f <= 4 ? kFaces[f] : "");
+        }
+    });
+}
+
+// Panels of key sections (line elements): not written yet.
+void Panel(Writer& w) {
+    EachKeySection(w, [&](const CKeySection& ks) {
+        if (!ks.GetLineElemList()->empty()) w.NotYet("PANEL");
+    });
+}
+
+template <class GetList>
+void PartsNotYet(Writer& w, const char* keyword, GetList list) {
+    EachKeySection(w, [&](const CKeySection& ks) {
+        if (!list(const_cast<CKeySection&>(ks))->empty()) w.NotYet(keyword);
+    });
+}
+void Re(Writer& w) { PartsNotYet(w, "RE", [](CKeySection& k) { return k.GetReinfGroupList(); }); }
+void Shre(Writer& w) { PartsNotYet(w, "SHRE", [](CKeySection& k) { return k.GetShearReinfList(); }); }
+void Te(Writer& w) { PartsNotYet(w, "TE", [](CKeySection& k) { return k.GetPrestGroupList(); }); }
+void Subar(Writer& w) { PartsNotYet(w, "SUBAR", [](CKeySection& k) { return k.GetSubAreaList(); }); }
+void Shear(Writer& w) { PartsNotYet(w, "SHEAR", [](CKeySection& k) { return k.GetShearAreaList(); }); }
+void Torar(Writer& w) { PartsNotYet(w, "TORAR", [](CKeySection& k) { return k.GetTorsionAreaList(); }); }
+
+// The default contents of a new project of the same codes, to tell the user's objects from them.
+std::unique_ptr<CStructure> Defaults(const CStructure& s, int language) {
+    auto d = std::make_unique<CStructure>(0);
+    d->SetConcrCode(s.GetConcrCode());
+    d->SetSteelCode(s.GetSteelCode());
+    d->CreateDefaultContents(language, 0);
+    return d;
+}
+
+bool SameType(const CReinfType& a, const CReinfType& b) {
+    return a.GetNo() == b.GetNo() && a.GetType() == b.GetType() && a.GetArea() == b.GetArea() &&
+           a.GetBarsPrBundle() == b.GetBarsPrBundle() && a.GetBundleCount() == b.GetBundleCount() &&
+           a.GetSpacing() == b.GetSpacing() && a.GetDiameter() == b.GetDiameter();
+}
+bool SameType(const CShearReinfType& a, const CShearReinfType& b) {
+    return a.GetNo() == b.GetNo() && a.GetType() == b.GetType() && a.GetBarsPrBundle() == b.GetBarsPrBundle() &&
+           a.GetSpacing() == b.GetSpacing() && a.GetDiameter() == b.GetDiameter();
+}
+
+// The objects of `list` that are not the default object at the same place of `defaults` (types
+// share numbers, so they are matched by place, not by number). A project without the defaults
+// reads back into one with them, which no line can change.
+template <class T>
+int UserObjects(ObjList<T>* list, ObjList<T>* defaults) {
+    int count = 0;
+    auto d = defaults->begin();
+    for (T* t : *list) {
+        const bool same = d != defaults->end() && SameType(*t, **d);
+        if (d != defaults->end()) ++d;
+        if (!same) ++count;
+    }
+    return count;
+}
+
+// Reinforcement and shear-reinforcement types differing from the defaults of the project's codes,
+// a redefined default type included. No command makes or changes a type yet.
+void Retyp(Writer& w) {
+    auto d = Defaults(w.s, 2);
+    if (UserObjects(w.s.GetReinfTypeList(), d->GetReinfTypeList()) > 0) w.NotYet("RETYP");
+}
+void Shretyp(Writer& w) {
+    auto d = Defaults(w.s, 2);
+    if (UserObjects(w.s.GetShearReinfTypeList(), d->GetShearReinfTypeList()) > 0) w.NotYet("SHRETYP");
+}
+
+bool SameSetup(CDesignSetup& a, CDesignSetup& b) {
+    return a.GetNo() == b.GetNo() && a.GetName() == b.GetName() && a.GetType() == b.GetType() && a.GetCombCode() == b.GetCombCode() &&
+           *a.GetSectionArrayPtr() == *b.GetSectionArrayPtr() && *a.GetULSArrayPtr() == *b.GetULSArrayPtr() &&
+           *a.GetPLSArrayPtr() == *b.GetPLSArrayPtr() && *a.GetSLSArrayPtr() == *b.GetSLSArrayPtr() &&
+           a.GetSlender() == b.GetSlender() && a.GetShear() == b.GetShear() && a.GetLockTypes() == b.GetLockTypes() &&
+           a.GetLockShearTypes() == b.GetLockShearTypes();
+}
+
+// Design setups other than the default setups (in either language); no command makes one yet.
+void DesignSetupNotYet(Writer& w) {
+    auto english = Defaults(w.s, 2), norwegian = Defaults(w.s, 1);
+    for (CDesignSetup* setup : *w.s.GetDesignSetupList()) {
+        const CDesignSetup* e = english->GetDesignSetupPtr(setup->GetNo());
+        const CDesignSetup* n = norwegian->GetDesignSetupPtr(setup->GetNo());
+        if ((e && SameSetup(*setup, const_cast<CDesignSetup&>(*e))) || (n && SameSetup(*setup, const_cast<CDesignSetup&>(*n)))) continue;
+        w.NotYet("DCSETUP");
+    }
+}
+
+// ---- frame model --------------------------------------------------------------------------------
+
+void NodeLines(Writer& w) {
+    for (CNode* n : *w.s.GetNodeList()) {
+        if (n->GetRefLineConnect() != 0)
+            w.Linef("RFLNODE, %d, %d, 1, %d, %s, %s\r\n", n->GetNo(), n->GetNo(), n->GetRefLineNo(),
+                              Num("%.3lf", n->GetStationNo()).c_str(), Num("%.3lf", n->GetStationNo()).c_str());
+        else
+            w.Linef("NODE, %d, %d, 1, %s, %s, %s\r\n", n->GetNo(), n->GetNo(), Num("%.3lf", n->GetX()).c_str(),
+                              Num("%.3lf", n->GetY()).c_str(), Num("%.3lf", n->GetZ()).c_str());
+    }
+}
+
+void ElemLines(Writer& w) {
+    for (CElement* e : *w.s.GetElementList()) {
+        if (e->GetNo() <= 0) continue;  // negative numbers are the temporary carriers of section forces
+        w.Linef("ELEM, %d, %d, 1, %d, %d, 1\r\n", e->GetNo(), e->GetNo(), e->GetNodeNo1(), e->GetNodeNo2());
+    }
+}
+
+// Frame sections: the key sections of reference line 0, numbered by their station.
+void Sectins(Writer& w) {
+    CRefLine* line0 = w.s.GetRefLinePtr(0);
+    if (!line0) return;
+    for (const auto& ks : *line0->GetKeySectionList()) {
+        // The outline and area a section type generates for itself, to tell POLY, PTFUNC, AELEM
+        // and LELEM input from them.
+        CKeySection plain(ks->GetStationNo(), ks->GetType(), ks->GetName());
+        double p[CKeySection::kParamCount];
+        ks->GetParamArray(p);
+        plain.SetParam(p);
+        plain.CalcSectPoints();
+        // A section type may also get one default area element.
+        if (plain.GetPolyLineList()->size() != ks->GetPolyLineList()->size() || ks->GetAreaElemList()->size() > 1 ||
+            !ks->GetLineElemList()->empty() ||
+            plain.GetSectPointList()->size() != ks->GetSectPointList()->size())
+            w.NotYet("POLY/PTFUNC/AELEM/LELEM");
+        w.Linef("SECTINS, %s, %d, %s, %s, %s, %s, %s, %s, %s\r\n", Num("%.0lf", ks->GetStationNo()).c_str(), ks->GetType(),
+                          Num("%.3lf", ks->GetYoungsModulus()).c_str(), Num("%.3lf", ks->GetPoisson()).c_str(),
+                          Num("%.6lf", ks->GetSpecParam(0)).c_str(), Num("%.6lf", ks->GetSpecParam(1)).c_str(),
+                          Num("%.6lf", ks->GetSpecParam(2)).c_str(), Num("%.6lf", ks->GetSpecParam(3)).c_str(),
+                          Quote(ks->GetName()).c_str());
+    }
+}
+
+void Elspins(Writer& w) {
+    for (CElement* e : *w.s.GetElementList()) {
+        if (e->GetNo() <= 0) continue;
+        const int code = e->GetLocAxisCode();
+        std::string a1 = "0";
+        if (code == 1) a1 = vx::Format("%d", e->GetNodeNo3());
+        else if (code == 2) a1 = Num("%.6lf", e->GetAlpha());
+        else if (code == 3) a1 = vx::Format("%d", e->GetNDirCode());
+        w.Linef("ELSPINS, %d, %d, 1, %d, 0, %d, %s, 0\r\n", e->GetNo(), e->GetNo(), e->GetSectionNo(), code, a1.c_str());
+    }
+}
+
+void Boundins(Writer& w) {
+    for (CNode* n : *w.s.GetNodeList()) {
+        bool any = false;
+        for (int d = 0; d < 6; ++d) any = any || n->GetFix(d) != 0;
+        if (!any) continue;
+        // The code form takes every value as it is, a slave's -m included.
+        w.Linef("BOUNDINS, %d, %d, 1, %d, %d, %d, %d, %d, %d\r\n", n->GetNo(), n->GetNo(), n->GetFix(0), n->GetFix(1),
+                          n->GetFix(2), n->GetFix(3), n->GetFix(4), n->GetFix(5));
+    }
+}
+
+void Joint(Writer& w) {
+    for (CElement* e : *w.s.GetElementList()) {
+        if (e->GetNo() <= 0 || (e->GetJoint1() == 0.0 && e->GetJoint2() == 0.0)) continue;
+        w.Linef("JOINT, %d, %d, 1, %s, %s\r\n", e->GetNo(), e->GetNo(), Num("%.0lf", e->GetJoint1()).c_str(),
+                          Num("%.0lf", e->GetJoint2()).c_str());
+    }
+}
+
+// DESGINS lays sections out as from, to, step (x/L): written when the element's sections are such
+// a layout, which every DESGINS line makes.
+void Desgins(Writer& w) {
+    for (CElement* e : *w.s.GetElementList()) {
+        if (e->GetNo() <= 0) continue;
+        CDesignSectionList* list = e->GetSectionListPtr();
+        const size_t n = list->size();
+        if (n == 0) continue;
+        const double x1 = (*list)[0]->GetXoverL(), x2 = (*list)[n - 1]->GetXoverL();
+        const double step = n > 1 ? (*list)[1]->GetXoverL() - x1 : 1.0;
+        // Replay the handler's walk: the same count and every x/L reached by the same additions.
+        const double countValue = (x2 == x1 && step == 0.0) ? 0.0 : (x2 - x1) / step + 1.01;
+        bool same = countValue >= 1.0 && static_cast<size_t>(countValue) == n;
+        double x = x1;
+        for (size_t i = 0; same && i < n; ++i, x += step) same = (*list)[i]->GetXoverL() == x;
+        if (!same) {
+            w.NotYet("DESGINS");
+            continue;
+        }
+        w.Linef("DESGINS, %d, %d, 1, %s, %s, %s\r\n", e->GetNo(), e->GetNo(), Num("%.3lf", x1).c_str(),
+                          Num("%.3lf", x2).c_str(), Num("%.3lf", step).c_str());
+    }
+}
+
+void Mass(Writer& w) {
+    for (CElement* e : *w.s.GetElementList()) {
+        if (e->GetNo() <= 0) continue;
+        for (const auto& m : *e->GetMassList()) {
+            double v1 = 0.0, v2 = 0.0;
+            m->GetMassValues(&v1, &v2);
+            w.Linef("MASS, %d, %d, 1, %d, %d, %s, %s\r\n", e->GetNo(), e->GetNo(), m->GetType(), m->GetDirection(),
+                              Num("%.3lf", v1).c_str(), Num("%.3lf", v2).c_str());
+        }
+    }
+}
+
+void Windfact(Writer& w) {
+    for (CElement* e : *w.s.GetElementList())
+        if (!e->GetWindAreaList()->empty()) return w.NotYet("WINDFACT");
+}
+
+// Element data of TORSIONAD and BUCKLING, the BUCKLDES marks of combinations, the traffic
+// displacement points of TRAFDISP and modifications of model 0: not written yet.
+void TorsionadNotYet(Writer& w) {
+    for (CElement* e : *w.s.GetElementList())
+        if (e->GetBL() != 0.0) return w.NotYet("TORSIONAD");
+}
+void BucklingNotYet(Writer& w) {
+    for (CElement* e : *w.s.GetElementList()) {
+        double d[2][3];
+        e->GetBucklingData(d);
+        for (const auto& row : d)
+            for (double x : row)
+                if (x != 0.0) return w.NotYet("BUCKLING");
+    }
+}
+void BuckldesNotYet(Writer& w) {
+    for (CLoadcomb* c : *w.s.GetLoadcombList())
+        if (c->GetBucklDes() != 111) return w.NotYet("BUCKLDES");
+}
+void TrafdispNotYet(Writer& w) {
+    for (CNode* n : *w.s.GetNodeList())
+        if (n->GetSortDisplace() != 0.0) return w.NotYet("TRAFDISP");
+}
+void ModmodifNotYet(Writer& w) {
+    for (CModel* m : *w.s.GetModelList())
+        if (!m->GetModelModifyList()->empty()) return w.NotYet("MODMODIF");
+}
+
+void Tendon(Writer& w) {
+    if (!w.s.GetTendonList()->IsEmpty()) w.NotYet("TENDON");
+}
+
+// Ordinary load cases from their load-input rows; the first row carries the case's name.
+void LoadLines(Writer& w) {
+    for (CLoadcase* lc : *w.s.GetLoadcaseList()) {
+        if (lc->GetType() != 1 || lc->GetExternal()) continue;
+        bool first = true;
+        for (const auto& in : *lc->GetLoadInpList()) {
+            double v[4];
+            in->GetLoadValues(&v[0], &v[1], &v[2], &v[3]);
+            std::string text = vx::Format("LOAD, %d, %d, %d, %d, %d, %d", lc->GetLoadcaseNo(), in->GetFromElemNo(), in->GetToElemNo(),
+                                          in->GetElemInc(), in->GetType(), in->GetDirection());
+            for (double x : v) text += ", " + Num("%.3lf", x);
+            if (first) text += ", " + Quote(lc->GetName());
+            first = false;
+            w.Line(text + "\r\n");
+        }
+        if (first) w.NotYet("LOAD");  // a load case without input rows
+    }
+}
+
+void TrafficNotYet(Writer& w) {
+    if (!w.s.GetTrafLineList()->IsEmpty()) w.NotYet("TRAFLINE");
+}
+void TrafloadNotYet(Writer& w) {
+    if (!w.s.GetTrafLoadList()->IsEmpty()) w.NotYet("TRAFLOAD");
+}
+void DynNotYet(Writer& w) {
+    for (CLoadcase* lc : *w.s.GetLoadcaseList())
+        if (lc->GetType() == 3) return w.NotYet("DYNWIND");
+}
+void ExternalNotYet(Writer& w) {
+    for (CLoadcase* lc : *w.s.GetLoadcaseList())
+        if (lc->GetExternal()) return w.NotYet("FORCE/DISPL");
+    for (CLoadcomb* lc : *w.s.GetLoadcombList())
+        if (lc->GetExternal()) return w.NotYet("FORCE/DISPL");
+}
+// Creep combinations: three load cases with their factors a line, the first line named.
+void Creepcmb(Writer& w) {
+    for (CCreepComb* c : *w.s.GetCreepCombList()) {
+        const CLoadfactList* facts = c->GetLoadfactList();
+        if (facts->empty()) {
+            w.Linef("CREEPCMB, %d,,,,,,, %s\r\n", c->GetCreepCombNo(), Quote(c->GetName()).c_str());
+            continue;
+        }
+        for (size_t i = 0; i < facts->size(); i += 3) {
+            std::string text = vx::Format("CREEPCMB, %d", c->GetCreepCombNo());
+            for (size_t j = i; j < i + 3; ++j)
+                text += j < facts->size() ? vx::Format(", %d, %s", (*facts)[j]->GetNo(), Num("%.3lf", (*facts)[j]->GetFact()).c_str())
+                                          : std::string(", 0, 0");
+            if (i == 0) text += ", " + Quote(c->GetName());
+            w.Line(text + "\r\n");
+        }
+    }
+}
+
+// Creep load cases from their input rows: the row keeps the creep combination in its type field
+// and the creep type in its direction field.
+void Creeplc(Writer& w) {
+    for (CLoadcase* lc : *w.s.GetLoadcaseList()) {
+        if (lc->GetType() != 4) continue;
+        bool first = true;
+        for (const auto& in : *lc->GetLoadInpList()) {
+            double v[4];
+            in->GetLoadValues(&v[0], &v[1], &v[2], &v[3]);
+            std::string text = vx::Format("CREEPLC, %d, %d, %d, %d, %d, %d, %s, %s, %s", lc->GetLoadcaseNo(), in->GetFromElemNo(),
+                                          in->GetToElemNo(), in->GetElemInc(), in->GetType(), in->GetDirection(),
+                                          Num("%.3lf", v[0]).c_str(), Num("%.3lf", v[2]).c_str(), Num("%.3lf", v[3]).c_str());
+            if (first) text += ", " + Quote(lc->GetName());
+            first = false;
+            w.Line(text + "\r\n");
+        }
+        if (first) w.NotYet("CREEPLC");
+    }
+}
+void ModelNotYet(Writer& w) {
+    for (CModel* m : *w.s.GetModelList())
+        if (m->GetModelNo() != 0) return w.NotYet("MODEL");
+}
+void CalcgrpNotYet(Writer& w) {
+    if (!w.s.GetCalcGroupList()->IsEmpty()) w.NotYet("CALCGRP");
+}
+void AnalysisNotYet(Writer& w) {
+    if (!w.s.GetAnalysisList()->IsEmpty()) w.NotYet("ANALYSIS");
+}
+
+void Ansetup(Writer& w) {
+    for (CAnalysisSetup* a : *w.s.GetAnalysisSetupList())
+        w.Linef("ANSETUP, %i, %i, 0, 0, 0  %s\r\n", a->GetNo(), a->GetIncludeAxial(), Quote(a->GetName()).c_str());
+}
+
+void AxialNotYet(Writer& w) {
+    for (CElement* e : *w.s.GetElementList())
+        if (!e->GetAxialList()->empty()) return w.NotYet("AXIAL");
+}
+
+void MemberLines(Writer& w) {
+    for (CMember* m : *w.s.GetMemberList()) {
+        const auto* elements = m->GetElementList();
+        if (elements->empty()) {
+            w.NotYet("MEMBER");
+            continue;
+        }
+        for (const CElement* e : *elements)
+            w.Linef("MEMBER, %d, %d, %d, %d, 1, %s\r\n", m->GetNo(), m->GetType(), e->GetNo(), e->GetNo(),
+                              Quote(m->GetName()).c_str());
+    }
+}
+
+void Esel(Writer& w) {
+    for (CSelection* sel : *w.s.GetSelectionList()) {
+        const auto* ranges = sel->GetSelectionArrayPtr();
+        for (size_t i = 0; i < ranges->size(); ++i) {
+            const auto& r = (*ranges)[i];
+            if (i == 0)
+                w.Linef("ESEL, %d, %d, %d, %d, %s\r\n", sel->GetNo(), r[0], r[1], r[2], Quote(sel->GetName()).c_str());
+            else
+                w.Linef("ESEL, %d, %d, %d, %d\r\n", sel->GetNo(), r[0], r[1], r[2]);
+        }
+    }
+}
+
+// Ordinary combinations: three factors a line; a combination of more factors takes more lines of
+// its number, and a combination of cases and combinations one run of lines per kind.
+void Ordcomb(Writer& w) {
+    for (CLoadcomb* c : *w.s.GetLoadcombList()) {
+        if (c->GetExternal()) continue;
+        const std::string ls = WordOrNumber(LimitStateWord(c->GetLimitState()), c->GetLimitState());
+        bool named = false;
+        for (int kind = 1; kind <= 2; ++kind) {
+            std::vector<const CLoadfact*> facts;
+            for (const auto& f : *c->GetLoadfactList())
+                if ((f->GetCode() == 1) == (kind == 1)) facts.push_back(f.get());
+            for (size_t i = 0; i < facts.size(); i += 3) {
+                std::string text = vx::Format("ORDCOMB, %d, %s, %s", c->GetLoadcombNo(), ls.c_str(), kind == 1 ? "LC" : "OC");
+                for (size_t j = i; j < i + 3 && j < facts.size(); ++j)
+                    text += vx::Format(", %d, %s", facts[j]->GetNo(), Num("%.2lf", facts[j]->GetFact()).c_str());
+                if (!named) text += std::string(", ") + Quote(c->GetName());
+                named = true;
+                w.Line(text + "\r\n");
+            }
+        }
+        if (!named) w.NotYet("ORDCOMB");  // a combination without factors
+    }
+}
+
+void SortNotYet(Writer& w) {
+    if (!w.s.GetSortCombList()->IsEmpty()) w.NotYet("SORTCOMB");
+}
+void SortlineNotYet(Writer& w) {
+    if (!w.s.GetSortCombLineList()->IsEmpty()) w.NotYet("SORTLINE");
+}
+
+// External design forces: every section force of the result store filed under the design code on
+// an element numbered below 0 (a design section of reference line 0).
+void Sectforce(Writer& w) {
+    constexpr int kDesignForceCode = 16;
+    const CMemResBase* store = w.s.GetMemResBasePtr();
+    if (!store) return;
+    const CMemResNode* codeNode = store->GetCodeResNode(RES_ITEM_SECT_FORCE, kDesignForceCode);
+    if (!codeNode) return;
+    std::set<int> elements;
+    for (int n = 0; n < codeNode->GetSize(); ++n)
+        if (const CMemResNode* numberNode = codeNode->GetChild(n))
+            for (int e = 0; e < numberNode->GetSize(); ++e)
+                if (const CMemResNode* el = numberNode->GetChild(e); el && el->GetID() < 0) elements.insert(-el->GetID());
+    for (int positive : elements) {
+        std::vector<std::unique_ptr<CForce>> list;
+        store->RetrieveSectionForceList(0, w.s.GetNo(), -positive, 0.0, kDesignForceCode, &list);
+        for (const auto& f : list) {
+            const int ls = f->GetLimitState();
+            std::string text = vx::Format("SECTFORCE, %d, %s, %d, %d", f->GetLoadCombNo(), WordOrNumber(LimitStateWord(ls), ls).c_str(),
+                                          -f->GetElementNo(), f->GetLongTermCombNo());
+            for (int i : {1, 3, 5, 0, 2, 4}) text += ", " + Num("%.2lf", f->GetForce(i));
+            w.Line(text + "\r\n");
+        }
+    }
+}
+
+
+void Dcconv(Writer& w) {
+    double o[6];
+    w.s.GetConvOptions(o);
+    w.Linef("DCCONV, %d, %s, %s, %s, %d\r\n", static_cast<int>(o[0]), Num("%lf", o[1]).c_str(), Num("%lf", o[2]).c_str(),
+                      Num("%lf", o[3]).c_str(), static_cast<int>(o[4]));
+}
+
+void ChartNotYet(Writer& w) {
+    if (!w.s.GetChartList()->IsEmpty()) w.NotYet("CHART");
+}
+
+void Nothing(Writer&) {}
+
+struct SectionRow {
+    int command;  // the command number of the section (102 aliases, 1003 RE)
+    int header;   // text id of the header, 0 for none
+    int legend;   // text id of the column legend, 0 for none
+    void (*lines)(Writer&);
+};
+
+// The file's section order; keep it.
+const SectionRow kSections[] = {
+    {117, 1005, 0, Project},      {125, 1046, 0, Windspec},     {120, 1047, 0, Eqspec},       {102, 1004, 0, Aliases},
+    {11, 1135, 0, Refline},       {16, 1136, 0, Rflaxis},       {12, 1137, 1224, Rflhori},    {13, 1138, 1225, Rflvert},
+    {15, 1139, 1226, Rflcoord},   {14, 1144, 1234, Rflcolum},   {17, 1136, 0, Rflprof},       {22, 1010, 0, Mconcr},
+    {23, 1009, 0, Msteel},        {24, 1011, 0, Mreinf},        {53, 1012, 0, Mtend},         {57, 1013, 0, Dpconcr},
+    {58, 1048, 0, Dpsteel},       {59, 1014, 0, Dpreinf},       {60, 1015, 0, Dptend},        {56, 1016, 0, Dpsect},
+    {130, 1020, 0, Xsect},        {1001, 1021, 0, Dim},         {1002, 1022, 0, Pt},          {108, 1044, 0, Panel},
+    {131, 1045, 0, Conn},         {103, 1042, 0, Sectface},     {1003, 1023, 0, Re},          {20, 1039, 0, Retyp},
+    {62, 1024, 0, Nothing},       {63, 1025, 0, Shre},          {80, 1040, 0, Shretyp},       {64, 1026, 0, Nothing},
+    {1006, 1027, 0, Nothing},     {1007, 1028, 0, Te},          {67, 1029, 0, Nothing},       {1005, 1030, 0, Subar},
+    {68, 1031, 0, Shear},         {70, 1032, 0, Torar},         {2, 1120, 1237, NodeLines},   {1, 1121, 1238, ElemLines},
+    {31, 1122, 1239, Sectins},    {32, 1123, 1240, Elspins},    {3, 1124, 1241, Boundins},    {28, 1125, 1242, Joint},
+    {34, 1127, 1244, Desgins},    {33, 1149, 1235, Mass},       {35, 1150, 1247, Windfact},   {176, 1150, 1247, TorsionadNotYet},
+    {110, 1160, 1260, Tendon},    {111, 1161, 1261, Nothing},   {112, 1162, 1262, Nothing},   {114, 1163, 1263, Nothing},
+    {115, 1164, 1264, Nothing},   {116, 1165, 1265, Nothing},   {26, 1126, 1243, LoadLines},  {36, 1130, 1220, TrafficNotYet},
+    {37, 1131, 1221, TrafloadNotYet}, {134, 0, 0, TrafdispNotYet},     {39, 1146, 1249, DynNotYet},  {19, 1128, 1245, Nothing},
+    {18, 1129, 1246, ExternalNotYet}, {40, 1148, 1236, Creepcmb}, {41, 1145, 1250, Creeplc},
+    {43, 1140, 1230, ModelNotYet}, {44, 1141, 1231, ModmodifNotYet},   {45, 1142, 1232, CalcgrpNotYet},
+    {46, 1143, 1233, AnalysisNotYet}, {133, 1173, 1271, Ansetup}, {42, 1147, 1248, AxialNotYet}, {106, 1171, 1271, BucklingNotYet},
+    {132, 1170, 1270, MemberLines}, {151, 1132, 0, Esel},       {30, 1151, 1251, Ordcomb},    {47, 1152, 1252, SortNotYet},
+    {48, 1153, 1253, SortlineNotYet}, {109, 1172, 1272, BuckldesNotYet}, {77, 1041, 0, Sectforce},   {72, 1033, 0, DesignSetupNotYet},
+    {76, 1036, 0, Nothing},       {74, 1034, 0, Nothing},       {75, 1035, 0, Nothing},       {118, 1043, 0, Dcconv},
+    {78, 1037, 0, ChartNotYet},   {79, 1038, 0, Nothing},
+};
+
+const SectionRow* FindSection(int command) {
+    for (const SectionRow& row : kSections)
+        if (row.command == command) return &row;
+    return nullptr;
+}
+
+// Appends the section (header, legend, lines) to `out`: 1 when it holds a line, else 0.
+int RunSection(CStructure& s, const SectionRow& row, std::string& out, int header, std::vector<std::string>* leftOut) {
+    Writer w{s, out, false, {}};
+    if (header != 0 && row.header != 0) {
+        out += CStructure::GetString(row.header);
+        out += "\r\n";
+        if (row.legend != 0) out += CStructure::GetString(row.legend);
+    }
+    row.lines(w);
+    if (leftOut)
+        for (std::string& k : w.leftOut) leftOut->push_back(std::move(k));
+    return w.wrote ? 1 : 0;
+}
+
+}  // namespace
+
+int CStructure::GenerateAscii(int command, std::string& out, int header, int /*sectionMode*/, int /*unused*/) {
+    out.clear();
+    const SectionRow* row = FindSection(command);
+    return row ? RunSection(*this, *row, out, header, nullptr) : 0;
+}
+
+std::string CStructure::GenerateAsciiText(int header, int keepEmpty, std::vector<std::string>* leftOut) {
+    const std::string rule = GetString(900);
+    std::string text = rule + "\r\n";
+    text += GetString(901) + GetName() + "\r\n";
+    // Without a model-database binding the line ends after its colon.
+    text += GetString(902) + "\r\n";
+    text += GetString(903) + GetDateString() + " - " + GetTimeString() + "\r\n";
+    text += rule + "\r\n";
+    // Each section goes straight into the text, after its two empty lines; a section without
+    // lines is cut off again unless empty sections are kept.
+    for (const SectionRow& row : kSections) {
+        const size_t start = text.size();
+        text += "\r\n\r\n";
+        if (!RunSection(*this, row, text, header, leftOut) && !keepEmpty) text.resize(start);
+    }
+    text += "\r\n\r\n" + GetString(909) + "\r\n";
+    return text;
+}
+
+int CStructure::GenerateAsciiFile(const std::string& path, int header, int keepEmpty, std::string* message) {
+    namespace fs = std::filesystem;
+    auto fail = [&](const std::string& why) {
+        if (message) *message = "Unable to write the command file \"" + path + "\": " + why;
+        return -2;
+    };
+    if (path.empty()) return fail("no file name");
+    std::vector<std::string> leftOut;
+    const std::string text = GenerateAsciiText(header, keepEmpty, &leftOut);
+
+    // A temporary file beside the target, renamed over it once it is whole.
+    const std::string temp = path + ".tmp";
+    std::FILE* f = std::fopen(temp.c_str(), "wb");
+    if (!f) return fail(std::strerror(errno));
+    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    const int writeError = errno;
+    const bool closed = std::fclose(f) == 0;
+    std::error_code ec;
+    if (!written || !closed) {
+        fs::remove(temp, ec);
+        return fail(std::strerror(written ? errno : writeError));
+    }
+    fs::rename(temp, path, ec);
+    if (ec) {
+        fs::remove(temp, ec);
+        return fail(ec.message());
+    }
+    if (leftOut.empty()) {
+        if (message) message->clear();
+        return 0;
+    }
+    if (message) {
+        std::string kinds;
+        for (const std::string& k : leftOut) kinds += (kinds.empty() ? "" : ", ") + k;
+        *message = "The command file \"" + path + "\" lacks the objects of " + kinds +
+                   ": writing them is not available yet.";
+    }
+    return -1;
+}

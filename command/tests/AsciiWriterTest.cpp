@@ -1,0 +1,365 @@
+// The command-text writer: the frame and exact lines of a file, the round trip of a model through
+// its own command text (write, read into a new project, write again), and the cases where the
+// written text would otherwise lose or change data (quotes in names, product types, redefined
+// types, fixed formats that round a value, paths that cannot be written, SAVE).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "analysis/MemResBase.h"
+#include "model/Mass.h"
+#include "model/StructureKinds.h"
+#include "geometry/Axis.h"
+#include "geometry/HorSegment.h"
+#include "geometry/RoadProfile.h"
+#include "geometry/SectPoint.h"
+#include "geometry/VerSegment.h"
+#include "platform/Clock.h"
+#include "platform/Format.h"
+#include "tests/support/CommandFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+const char* const kRule = "%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%\r\n";
+
+// The five frame lines of a nameless project written at 9:05 on 14 December 2026.
+std::string Frame() {
+    return std::string(kRule) + "% Project name  :  \r\n% Database name :  \r\n% Date          :  14/12-2026 - 9:05\r\n" + kRule;
+}
+
+std::string G(double v) { return vx::Format("%.17g", v); }
+
+// Every field the commands set, object by object, one text line per object: the oracle of the
+// round trip, read from the model directly and not through the writer.
+std::vector<std::string> Describe(CStructure& s) {
+    std::vector<std::string> d;
+    d.push_back(vx::Format("project %d %d %d ", s.GetProjectNo(), s.GetConcrCode(), s.GetSteelCode()) + s.GetName());
+    double o[6];
+    s.GetConvOptions(o);
+    d.push_back("conv " + G(o[0]) + " " + G(o[1]) + " " + G(o[2]) + " " + G(o[3]) + " " + G(o[4]));
+    for (const auto& [name, value] : s.GetStructureCmd()->GetUserAliasTable()) d.push_back("alias " + name + " " + G(value));
+    for (CRefLine* line : *s.GetRefLineList()) {
+        d.push_back(vx::Format("refline %d %d ", line->GetNo(), line->GetType()) + line->GetName());
+        for (const auto& a : *line->GetAxisList()) d.push_back(vx::Format("  axis %d ", a->GetNo()) + G(a->GetStationNo()) + a->GetName());
+        for (const auto& g : *line->GetHorSegList())
+            d.push_back(vx::Format("  hor %d %d ", g->GetHorSegNo(), g->GetType()) + G(g->GetStartStation()) + " " + G(g->GetStartX()) +
+                        " " + G(g->GetStartY()) + " " + G(g->GetEndStation()) + " " + G(g->GetEndX()) + " " + G(g->GetEndY()) + " " +
+                        G(g->GetStartR()) + " " + G(g->GetEndR()) + " " + G(g->GetKlotoideParam()));
+        for (const auto& g : *line->GetVerSegList())
+            d.push_back(vx::Format("  ver %d %d ", g->GetVerSegNo(), g->GetType()) + G(g->GetStartStation()) + " " + G(g->GetStartZ()) +
+                        " " + G(g->GetEndStation()) + " " + G(g->GetEndZ()) + " " + G(g->GetRadius()));
+        for (const auto& p : *line->GetRoadProfileList()) {
+            double l[CRoadProfile::kValueCount], r[CRoadProfile::kValueCount];
+            p->GetProfLeft(l);
+            p->GetProfRight(r);
+            std::string t = "  profile " + G(p->GetStationNo());
+            for (int i = 0; i < 13; ++i) t += " " + G(l[i]) + "/" + G(r[i]);
+            d.push_back(t);
+        }
+        for (const auto& ks : *line->GetKeySectionList()) {
+            std::string t = vx::Format("  section %d ", ks->GetType()) + G(ks->GetStationNo()) + " " + ks->GetName() + " E " +
+                            G(ks->GetYoungsModulus()) + " nu " + G(ks->GetPoisson()) +
+                            vx::Format(" sets %d %d %d conn %d %d ", ks->GetMatParNo(), ks->GetDesParNo(), ks->GetSectDesParNo(),
+                                       ks->GetConnectType(), ks->GetConnectSectPointNo()) +
+                            G(ks->GetDeltaX()) + " " + G(ks->GetDeltaY()) + " A " + G(ks->GetAc());
+            for (int i = 0; i < 6; ++i) t += " " + G(ks->GetSpecParam(i));
+            d.push_back(t);
+            for (const auto& p : *ks->GetSectPointList())
+                d.push_back("    point " + G(p->GetNo()) + " " + G(p->GetX()) + " " + G(p->GetY()) +
+                            vx::Format(" %d %d", p->GetFaceConnection(), p->IsRadius()));
+        }
+    }
+    for (CConcrMatPar* m : *s.GetConcrMatParList())
+        d.push_back(vx::Format("concrete %d ", m->GetNo()) + m->GetName() + " " + G(m->GetFck()) + " " + G(m->GetFcck()) + " " +
+                    G(m->GetRho()) + " " + G(m->GetStoredYoungsModulus()) + " " + G(m->GetPoissonRatio()) + " " + G(m->GetEck()) + " " +
+                    G(m->GetEcn()) + " " + G(m->GetFtn()) + " " + G(m->GetEpsco()) + " " + G(m->GetEpscu()) + " " + G(m->GetAlpha()) +
+                    " " + G(m->GetRH()));
+    for (CSteelMatPar* m : *s.GetSteelMatParList())
+        d.push_back(vx::Format("steel %d ", m->GetNo()) + m->GetName() + " " + G(m->GetFy()) + " " + G(m->GetYoungsModulus()));
+    for (CReinfMatPar* m : *s.GetReinfMatParList())
+        d.push_back(vx::Format("reinf %d ", m->GetNo()) + m->GetName() + " " + G(m->GetFsk()) + " " + G(m->GetEsk()) + " " + G(m->GetEpssu()));
+    for (CSectDesPar* p : *s.GetSectDesParList())
+        d.push_back(vx::Format("sectdes %d %d %d %d ", p->GetNo(), p->GetType(), p->GetSecClass(), p->GetProdType()) + p->GetName());
+    for (CNode* n : *s.GetNodeList())
+        d.push_back(vx::Format("node %d ", n->GetNo()) + G(n->GetX()) + " " + G(n->GetY()) + " " + G(n->GetZ()) +
+                    vx::Format(" fix %d %d %d %d %d %d on %d %d ", n->GetFix(0), n->GetFix(1), n->GetFix(2), n->GetFix(3), n->GetFix(4),
+                               n->GetFix(5), n->GetRefLineConnect(), n->GetRefLineNo()) +
+                    G(n->GetStationNo()));
+    for (CElement* e : *s.GetElementList()) {
+        std::string t = vx::Format("element %d %d %d sect %d axis %d %d %d ", e->GetNo(), e->GetNodeNo1(), e->GetNodeNo2(), e->GetSectionNo(),
+                                   e->GetLocAxisCode(), e->GetNodeNo3(), e->GetNDirCode()) +
+                        G(e->GetAlpha()) + " joints " + G(e->GetJoint1()) + " " + G(e->GetJoint2()) + " design";
+        for (const auto& ds : *e->GetSectionListPtr()) t += " " + G(ds->GetXoverL());
+        for (const auto& m : *e->GetMassList()) {
+            double v1, v2;
+            m->GetMassValues(&v1, &v2);
+            t += vx::Format(" mass %d %d ", m->GetType(), m->GetDirection()) + G(v1) + " " + G(v2);
+        }
+        d.push_back(t);
+    }
+    for (CLoadcase* lc : *s.GetLoadcaseList()) {
+        d.push_back(vx::Format("loadcase %d %d ", lc->GetLoadcaseNo(), lc->GetType()) + lc->GetName());
+        for (const auto& l : *lc->GetLoadList()) {
+            double v[4];
+            l->GetLoadValues(&v[0], &v[1], &v[2], &v[3]);
+            d.push_back(vx::Format("  load %d %d %d ", l->GetElementNo(), l->GetType(), l->GetDirection()) + G(v[0]) + " " + G(v[1]) + " " +
+                        G(v[2]) + " " + G(v[3]));
+        }
+    }
+    for (CLoadcomb* c : *s.GetLoadcombList()) {
+        std::string t = vx::Format("comb %d %d ", c->GetLoadcombNo(), c->GetLimitState()) + c->GetName();
+        for (const auto& f : *c->GetLoadfactList()) t += vx::Format(" %d/%d ", f->GetNo(), f->GetCode()) + G(f->GetFact());
+        d.push_back(t);
+    }
+    for (CCreepComb* c : *s.GetCreepCombList()) {
+        std::string t = vx::Format("creepcomb %d ", c->GetCreepCombNo()) + c->GetName();
+        for (const auto& f : *c->GetLoadfactList()) t += vx::Format(" %d/%d ", f->GetNo(), f->GetCode()) + G(f->GetFact());
+        d.push_back(t);
+    }
+    for (CMember* m : *s.GetMemberList()) {
+        std::string t = vx::Format("member %d %d ", m->GetNo(), m->GetType()) + m->GetName();
+        for (const CElement* e : *m->GetElementList()) t += vx::Format(" %d", e->GetNo());
+        d.push_back(t);
+    }
+    for (CSelection* sel : *s.GetSelectionList()) {
+        std::string t = vx::Format("selection %d ", sel->GetNo()) + sel->GetName();
+        for (const auto& r : *sel->GetSelectionArrayPtr()) t += vx::Format(" %d-%d/%d", r[0], r[1], r[2]);
+        d.push_back(t);
+    }
+    for (CAnalysisSetup* a : *s.GetAnalysisSetupList())
+        d.push_back(vx::Format("ansetup %d %d ", a->GetNo(), a->GetIncludeAxial()) + a->GetName());
+    std::vector<std::unique_ptr<CForce>> forces;
+    for (int e = 1; e <= 20; ++e) s.GetMemResBasePtr()->RetrieveSectionForceList(0, s.GetNo(), -e, 0.0, 16, &forces);
+    for (const auto& f : forces) {
+        std::string t = vx::Format("sectforce %d %d %d %d", f->GetLoadCombNo(), f->GetElementNo(), f->GetLimitState(), f->GetLongTermCombNo());
+        for (int i = 0; i < 6; ++i) t += " " + G(f->GetForce(i));
+        d.push_back(t);
+    }
+    return d;
+}
+
+// A new project as vexa-batch makes it: the frame program's model 1 with the default contents of
+// its codes.
+std::unique_ptr<CStructure> NewProject(int concrCode, int steelCode) {
+    auto s = std::make_unique<CStructure>(2);
+    s->SetNo(1);
+    s->SetConcrCode(concrCode);
+    s->SetSteelCode(steelCode);
+    s->CreateDefaultContents(2, 0);
+    return s;
+}
+
+class AsciiWriterTest : public CommandFixture {
+protected:
+    fs::path m_dir;
+    void SetUp() override {
+        CommandFixture::SetUp();
+        vx::SetClock([] { return vx::LocalTime{2026, 12, 14, 9, 5, 3}; });
+        m_dir = fs::temp_directory_path() / ("ascii-writer-" + std::to_string(::getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override {
+        fs::remove_all(m_dir);
+        vx::SetClock({});
+        CommandFixture::TearDown();
+    }
+    // The section of one command number, as GenerateAscii gives it with its header.
+    std::string Section(int command) {
+        std::string out;
+        m_model->GenerateAscii(command, out, 1, -1, -1);
+        return out;
+    }
+};
+
+TEST_F(AsciiWriterTest, EmptyProjectIsTheFrameProjectAndConvergenceLines) {
+    m_model->SetConcrCode(101);
+    m_model->SetSteelCode(201);
+    std::vector<std::string> leftOut;
+    const std::string text = m_model->GenerateAsciiText(1, 0, &leftOut);
+    EXPECT_EQ(text, Frame() +
+                        "\r\n\r\n%%% PROJECT IDENTIFICATION  %%%\r\nPROJECT, 0, NS3473_5, NS3472, \"\"\r\n"
+                        "\r\n\r\n%%% DESIGN CONVERGENCE SETTINGS INPUT %%%\r\nDCCONV, 50, 0.500000, 0.500000, 0.500000, 0\r\n"
+                        "\r\n\r\n%%% END OF INPUT\r\n");
+    EXPECT_TRUE(leftOut.empty());
+
+    // With the empty-section flag every section is kept; TRAFDISP has no header, so it is its two
+    // empty lines alone, and ANSETUP shares the legend of BUCKLING.
+    const std::string all = m_model->GenerateAsciiText(1, 1, nullptr);
+    EXPECT_NE(all.find("\r\n\r\n%%% TRAFFIC LOAD INPUT %%%\r\n" + CStructure::GetString(1221) + "\r\n\r\n\r\n\r\n%%% DYNAMIC LOAD INPUT %%%"),
+              std::string::npos);
+    EXPECT_NE(all.find("%%% ANALYSIS SETUP INPUT %%%% \r\n%       No    Buckl  \r\n"), std::string::npos);
+    EXPECT_NE(all.find("%%% CAPACITY CHART LINE INPUT %%%\r\n\r\n\r\n%%% END OF INPUT\r\n"), std::string::npos);
+}
+
+// Exact lines of the issue and the lines whose fixed format would change a value.
+TEST_F(AsciiWriterTest, LinesOfCommandsWriteBackExactly) {
+    m_model->SetConcrCode(101);
+    m_model->SetSteelCode(201);
+    m_model->CreateDefaultContents(2, 0);
+    ASSERT_EQ(0, Run("REFLINE, 0, 1, \"Frame\"\r\nSECTINS, 10, 3, 30000, 0.2, 0.5, 1.0\r\n"
+                     "REFLINE, 1, 1, \"Line\"\r\nRFLHORI, 1, 1, 1, 0, 0, 0, 200, 200, 0\r\n")) << m_messages;
+    struct Row {
+        const char* input;
+        int command;
+        const char* line;  // the line the section holds
+    } rows[] = {
+        {"SECTFORCE, 3, 1, 10,, 1, 2, 3, 4, 5, 6", 77, "SECTFORCE, 3, ULS, 10, -1, 1.00, 2.00, 3.00, 4.00, 5.00, 6.00\r\n"},
+        {"XSECT 1, 100, 3, 30000, 0.2", 130, "XSECT, 1, 100.000, 3, 30000.000, 0.200, \"\"\r\n"},
+        {"XSECT 1, 150, 13, CONCR, 1, 1, 1, \"P\"\r\nPT 1, 150, 5, RAD, 250", 1002, "PT, 1, 150.000, 5, RAD, 250\r\n"},
+        // Fixed formats that would round a value give way to the shortest text that reads back.
+        {"NODE, 7, 7, 0, 12.34567, 0.1, -1e-9", 2, "NODE, 7, 7, 1, 12.34567, 0.100, -1e-09\r\n"},
+        {"DCCONV, 60, 1e-9, 0.25, 0.123456789, 1", 118, "DCCONV, 60, 1e-09, 0.250000, 0.123456789, 1\r\n"},
+        {"TENTH = 0.1", 102, "TENTH = 0.1\r\n"},
+        {"ANSETUP, 2, 1, 0, 0, 0, \"A \"\"quoted\"\" setup\"", 133, "ANSETUP, 2, 1, 0, 0, 0  \"A \"\"quoted\"\" setup\"\r\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.input);
+        ASSERT_EQ(0, Run(std::string(row.input) + "\r\n")) << m_messages;
+        EXPECT_NE(Section(row.command).find(row.line), std::string::npos) << Section(row.command);
+    }
+    // Headers come first, also of a section without lines; a section of no lines returns 0.
+    std::string out = "old";
+    EXPECT_EQ(0, m_model->GenerateAscii(151, out, 1, -1, -1));
+    EXPECT_EQ(out, "%%% ELEMENT SELECTION INPUT %%%\r\n");
+    EXPECT_EQ(0, m_model->GenerateAscii(12345, out, 1, -1, -1));
+    EXPECT_EQ(out, "");
+}
+
+// DPSECT product types and concrete codes without an alias read back as stored.
+TEST_F(AsciiWriterTest, ProductTypesAndCodesReadBackAsStored) {
+    m_model->SetConcrCode(101);
+    ASSERT_EQ(0, Run("DPSECT, 3, STEEL, 2, 0\r\nDPSECT, 4, STEEL, 2, ROLLED\r\nDPSECT, 5, STEEL, 2, WELDED\r\n")) << m_messages;
+    const std::string dpsect = Section(56);
+    EXPECT_NE(dpsect.find("DPSECT, 3, STEEL, 2, 0, "), std::string::npos) << dpsect;
+    EXPECT_NE(dpsect.find("DPSECT, 4, STEEL, 2, ROLLED, "), std::string::npos) << dpsect;
+    EXPECT_NE(dpsect.find("DPSECT, 5, STEEL, 2, WELDED, "), std::string::npos) << dpsect;
+    for (int code : {101, 102, 103, 104, 105, 106}) {
+        SCOPED_TRACE(code);
+        m_model->SetConcrCode(code);
+        const std::string project = Section(117);
+        auto back = NewProject(101, 201);
+        const std::string line = project.substr(project.find("\nPROJECT,") + 1);
+        EXPECT_EQ(0, back->CommandConvert(&line, nullptr, 0)) << line;
+        EXPECT_EQ(back->GetConcrCode(), code);
+    }
+    EXPECT_NE(Section(117).find("PROJECT, 0, 106, NS3472, \"\""), std::string::npos);
+}
+
+// A redefined default type cannot be written yet: the writer says so instead of dropping it.
+TEST_F(AsciiWriterTest, RedefinedDefaultTypeIsNamedNotDropped) {
+    auto s = NewProject(101, 201);
+    const fs::path file = m_dir / "types.inp";
+    std::string why;
+    EXPECT_EQ(0, s->GenerateAsciiFile(file.string(), 1, 0, &why)) << why;
+    const std::string plain = ReadAll(file);
+    EXPECT_EQ(plain.find("RETYP"), std::string::npos);
+    s->GetReinfTypePtr(5)->SetDiameter(12.0);
+    EXPECT_EQ(-1, s->GenerateAsciiFile(file.string(), 1, 0, &why));
+    EXPECT_NE(why.find("RETYP"), std::string::npos) << why;
+    EXPECT_NE(why.find("not available yet"), std::string::npos) << why;
+}
+
+// Objects whose lines are not written yet are named, each kind once, and the rest is written.
+TEST_F(AsciiWriterTest, KindsNotWrittenYetAreNamed) {
+    auto s = NewProject(101, 201);
+    std::string messages;
+    s->ReadCommandFile(VEXA_TEST_DATA "/../../examples/frame-analysis-input.inp", &messages, 0);
+    const fs::path file = m_dir / "frame.inp";
+    std::string why;
+    EXPECT_EQ(-1, s->GenerateAsciiFile(file.string(), 1, 0, &why));
+    EXPECT_NE(why.find("lacks the objects of TRAFLINE, TRAFLOAD, TRAFDISP, MODEL, MODMODIF, CALCGRP, ANALYSIS, SORTCOMB, "
+                       "SORTLINE, BUCKLDES: writing them is not available yet."),
+              std::string::npos)
+        << why;
+    EXPECT_NE(ReadAll(file).find("%%% NODE INPUT %%%"), std::string::npos);
+}
+
+TEST_F(AsciiWriterTest, UnwritablePathFailsAndLeavesTheOldFile) {
+    m_model->SetConcrCode(101);
+    std::string why;
+    EXPECT_EQ(-2, m_model->GenerateAsciiFile((m_dir / "no" / "such" / "x.inp").string(), 1, 0, &why));
+    EXPECT_NE(why.find("Unable to write the command file"), std::string::npos) << why;
+    EXPECT_EQ(-2, m_model->GenerateAsciiFile("", 1, 0, &why));
+    // A folder in the way of the file: the rename fails and the folder stays as it was.
+    const fs::path folder = m_dir / "folder.inp";
+    fs::create_directories(folder / "inside");
+    EXPECT_EQ(-2, m_model->GenerateAsciiFile(folder.string(), 1, 0, &why));
+    EXPECT_TRUE(fs::is_directory(folder / "inside"));
+    EXPECT_FALSE(fs::exists(folder.string() + ".tmp"));
+}
+
+TEST_F(AsciiWriterTest, SaveWritesTheBackupAndWarns) {
+    m_model->SetConcrCode(101);
+    const std::string base = (m_dir / "bridge").string();
+    ExpectRun("SAVE, \"" + base + "\"\r\n", -1, "SAVE wrote only the command-text backup; document files are not available yet.");
+    const std::string backup = ReadAll(base + ".bak");
+    EXPECT_EQ(backup.substr(0, 82), kRule);
+    EXPECT_NE(backup.find("PROJECT, 0, NS3473_5, NS3472, \"\"\r\n"), std::string::npos);
+    ExpectRun("SAVE\r\n", -2, "SAVE needs the name of the document!");
+    EXPECT_FALSE(fs::exists(".bak"));
+    ExpectRun("SAVE, \"" + (m_dir / "no" / "such").string() + "\"\r\n", -2, "Unable to write the command file");
+}
+
+// The user's path: the example file read as vexa-batch reads it, written, read into a new project
+// and written again gives the same file and the same model, object by object, for every concrete
+// code; the deleted element stays deleted and names with quotes keep them.
+TEST_F(AsciiWriterTest, ExampleRoundTripsForEveryConcreteCode) {
+    const std::string example = ReadAll(VEXA_TEST_DATA "/../../examples/command-text-round-trip.inp");
+    ASSERT_FALSE(example.empty());
+    for (int code : {101, 102, 103, 104, 105, 106}) {
+        SCOPED_TRACE(code);
+        std::string input = example;
+        const std::string from = "PROJECT, 7, NS3473_5,";
+        input.replace(input.find(from), from.size(), vx::Format("PROJECT, 7, %d,", code));
+        const fs::path source = m_dir / "source.inp", first = m_dir / "first.inp", second = m_dir / "second.inp";
+        std::ofstream(source, std::ios::binary) << input;
+
+        auto a = NewProject(code, 202);
+        std::string messages;
+        EXPECT_EQ(0, a->ReadCommandFile(source.string(), &messages, 0)) << messages;
+        std::string why;
+        ASSERT_EQ(0, a->GenerateAsciiFile(first.string(), 1, 0, &why)) << why;
+
+        auto b = NewProject(code, 202);
+        messages.clear();
+        EXPECT_EQ(0, b->ReadCommandFile(first.string(), &messages, 0)) << messages;
+        EXPECT_EQ(messages, "");
+        ASSERT_EQ(0, b->GenerateAsciiFile(second.string(), 1, 0, &why)) << why;
+        EXPECT_EQ(ReadAll(first), ReadAll(second));
+
+        const std::vector<std::string> da = Describe(*a), db = Describe(*b);
+        EXPECT_GT(da.size(), 100u);  // every object of the example, not an empty description
+        EXPECT_EQ(da.size(), db.size());
+        for (size_t i = 0; i < da.size() && i < db.size(); ++i) EXPECT_EQ(da[i], db[i]);
+
+        EXPECT_EQ(b->GetElementPtr(5), nullptr);
+        EXPECT_EQ(b->GetName(), "Fjord \"north\" bridge");
+        EXPECT_EQ(b->GetRefLinePtr(1)->GetName(), "Main \"axis\"");
+        EXPECT_EQ(b->GetNodePtr(1)->GetX(), 0.0);
+        EXPECT_EQ(b->GetNodePtr(2)->GetX(), 20.0);  // the second value of the redefined alias
+        EXPECT_EQ(b->GetNodePtr(23)->GetRefLineConnect(), 1);
+        EXPECT_EQ(b->GetSectDesParPtr(3)->GetProdType(), 0);
+        EXPECT_EQ(b->GetSectDesParPtr(4)->GetProdType(), 1);
+        EXPECT_EQ(b->GetSectDesParPtr(5)->GetProdType(), 2);
+    }
+}
+
+}  // namespace
