@@ -47,5 +47,7 @@ std::vector<int> TrafLoadNumbers(const CStructure& s, const CInterval& interval)
 void WriteReactions(CFrameResOrder& order, CStructure& s, const std::vector<int>& codes, Chunks& out);
 void WriteLoadSums(CFrameResOrder& order, CStructure& s, Chunks& out);
 void WriteSumCheck(CFrameResOrder& order, CStructure& s, Chunks& out);
+// Item 4 (eigenmode shapes, `eigen` true) and item 5 (buckling-mode shapes).
+void WriteModes(CFrameResOrder& order, CStructure& s, bool eigen, Chunks& out);
 
 }  // namespace vx::resorder

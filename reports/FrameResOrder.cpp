@@ -628,7 +628,9 @@ void CFrameResOrder::MakeListingFromResOrder(CStructure* structure, int, int, st
     case ITEM_SECTION_FORCES: ForceTable(*this, *structure, chunks); break;
     case ITEM_REACTIONS: WriteReactions(*this, *structure, CodesOf(m_Load), chunks); break;
     case ITEM_LOAD_SUMS: WriteLoadSums(*this, *structure, chunks); break;
+    case ITEM_EIGEN_MODES: WriteModes(*this, *structure, true, chunks); break;
+    case ITEM_BUCKLING_MODES: WriteModes(*this, *structure, false, chunks); break;
     case ITEM_SUM_CHECK: WriteSumCheck(*this, *structure, chunks); break;
-    default: break;  // modes, accelerations, steel utilisation and stresses are not listed yet
+    default: break;  // accelerations, steel utilisation and stresses are not listed yet
     }
 }

@@ -1,8 +1,9 @@
 #pragma once
 // CFrameResOrder: a stored request for one frame result table (displacements, section forces,
-// reactions, load sums, the combination sum check): which item, for which loads (load code and load
-// intervals), for which nodes or elements (item intervals), in which order (leading, sort, sort
-// component) and how (detail level, local element axes). The frame report keeps a list of them;
+// reactions, load sums, eigen- and buckling-mode shapes, the combination sum check): which item,
+// for which loads (load code and load intervals), for which nodes or elements (item intervals; for
+// mode shapes model and mode numbers), in which order (leading, sort, sort component) and how
+// (detail level, local element axes). The frame report keeps a list of them;
 // the listing dialog and the output command build one per table.
 //
 // The order owns its two interval lists. MakeListingFromResOrder turns it into text: it empties the
@@ -29,6 +30,8 @@ public:
         ITEM_SECTION_FORCES = 1,
         ITEM_REACTIONS = 2,
         ITEM_LOAD_SUMS = 3,
+        ITEM_EIGEN_MODES = 4,
+        ITEM_BUCKLING_MODES = 5,
         ITEM_SUM_CHECK = 10,
     };
     // Load codes (kind of load numbers).

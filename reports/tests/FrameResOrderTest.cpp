@@ -100,8 +100,8 @@ TEST_F(FrameResOrderTest, LoadCodeOutsideTheTableLeavesTheListAndUnknownItemsGiv
         order.MakeListingFromResOrder(m_model.get(), 2, 1, &out);
         EXPECT_EQ(out, (std::vector<std::string>{"kept", "as it was"})) << load;
     }
-    // Modes, accelerations, steel utilisation and stresses are not listed yet, like item 11.
-    for (int item : {4, 5, 6, 7, 8, 9, 11, -1}) {
+    // Accelerations, steel utilisation and stresses are not listed yet, like item 11.
+    for (int item : {6, 7, 8, 9, 11, -1}) {
         CFrameResOrder order = Order(item, 0, 0, -1, -1, -1, -1);
         std::vector<std::string> out{"old"};
         order.MakeListingFromResOrder(m_model.get(), 2, 1, &out);
@@ -395,7 +395,8 @@ TEST_F(FrameResOutputTest, OutputWritesTheTablesOfACommandFile) {
     const std::string out = dir + "/results.lst";
     const std::string input = dir + "/run.inp";
     // Displacements of every node for load cases 1 to 2; section forces of element 2 for the
-    // combination; a modes table (item 4), which is not listed yet and adds nothing; reactions.
+    // combination; a modes table (item 4), its heading only as nothing was solved for modes;
+    // reactions.
     ASSERT_TRUE(vx::WriteTextFile(input, "OUTPUT, ANRES, 0, 1, -1, 0, 1, 2, 0, 0, 0, 0, \"" + out + "\"\n"
                                          "OUTPUT, ANRES, 1, 2, 2, 2, 10, 10, 0, 0, 0, APPEND, \"" + out + "\"\n"
                                          "OUTPUT, ANRES, 4, 1, -1, 0, -1, 0, 0, 0, 0, APPEND, \"" + out + "\"\n"
@@ -404,8 +405,8 @@ TEST_F(FrameResOutputTest, OutputWritesTheTablesOfACommandFile) {
     EXPECT_EQ(m_model->ReadCommandFile(input, &messages, 0), 0);
     EXPECT_EQ(messages, "");
     CFrameResOrder d = Order(0, 0, 0, -1, 0, 1, 2), f = Order(1, 1, 0, 2, 2, 10, 10), r = Order(2, 0, 0, -1, 0, -1, 0);
-    const std::string expected =
-        Table(d) + "\r\n\r\n" + Table(f) + "\r\n\r\n" + "\r\n\r\n" + Table(r) + "\r\n\r\n";
+    const std::string expected = Table(d) + "\r\n\r\n" + Table(f) + "\r\n\r\n" +
+                                 "Listing of eigenmodes:\r\n\r\n\r\n\r\n" + Table(r) + "\r\n\r\n";
     std::string written;
     ASSERT_TRUE(vx::ReadTextFile(out, written));
     EXPECT_EQ(written, expected);
