@@ -36,7 +36,7 @@ protected:
         return m_model->GetModelPtr(no);
     }
     CBucklingMode* Buckling(CModel* model, int modeNo, double factor) {
-        model->AddBucklingMode(new CBucklingMode(modeNo, model->GetModelNo()));
+        model->AddBucklingMode(std::make_unique<CBucklingMode>(modeNo, model->GetModelNo()));
         CBucklingMode* mode = model->GetBucklingModePtr(modeNo);
         mode->SetEigenVal(factor);
         return mode;
@@ -61,7 +61,7 @@ protected:
     void HandStoredBucklingModes() {
         CModel* m0 = AddModel(0);
         CBucklingMode* held = Buckling(m0, 1, 1.0);
-        held->AddModeDisplace(new CDisplace(1, 1, 9, 0.0, 0.002, 0.0, -0.004, 0.0, 0.0));
+        held->AddModeDisplace(std::make_unique<CDisplace>(1, 1, 9, 0.0, 0.002, 0.0, -0.004, 0.0, 0.0));
         PutBuckling(0, 1, 9, 0.5, 0.5, 0.5, 0.5);  // not read: the mode holds its own shape
         CModel* m2 = AddModel(2);
         Buckling(m2, 3, 12.25);
@@ -120,7 +120,7 @@ TEST_F(FrameResModesTest, NoModelsGiveTheHeadingOnly) {
 
 TEST_F(FrameResModesTest, FailedEigenmodesAreLeftOut) {
     CModel* model = AddModel(2);
-    for (int k = 1; k <= 3; ++k) model->AddEigenMode(new CEigenMode(k, 2));
+    for (int k = 1; k <= 3; ++k) model->AddEigenMode(std::make_unique<CEigenMode>(k, 2));
     model->GetEigenModePtr(1)->SetEigenFreq(2.5);
     model->GetEigenModePtr(2)->SetCalcStatus(-1);  // failed: frequency 0, no shape
     model->GetEigenModePtr(3)->SetEigenFreq(112.5);
