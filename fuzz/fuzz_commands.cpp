@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         structure.SetAppVersion("VexaFrame 6");
         if (CStructureCmd* cmd = structure.GetStructureCmd()) {
             cmd->SetLanguage(2);
-            cmd->SetDoLineBudget(20000);  // a million replayed lines per input would stall the fuzzer
+            cmd->SetDoLineBudget(2000);  // a million replayed lines per input would stall the fuzzer
             structure.OpenErrFile(1);
             std::string messages;
             structure.ReadCommandFile(input.string(), &messages, 0);

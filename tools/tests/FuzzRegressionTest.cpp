@@ -41,7 +41,7 @@ int RunBatch(const fs::path& input, const fs::path& dir, std::string& err) {
     argv.push_back(nullptr);
     // The inputs of endless loops would replay a million lines each under the sanitizers: a lowered
     // DO budget ends them just as surely, sooner.
-    std::vector<std::string> env = {"VEXA_DO_LINE_BUDGET=20000", "ASAN_OPTIONS=exitcode=99:detect_leaks=1",
+    std::vector<std::string> env = {"VEXA_DO_LINE_BUDGET=2000", "ASAN_OPTIONS=exitcode=99:detect_leaks=1",
                                     "UBSAN_OPTIONS=exitcode=99:halt_on_error=1:print_stacktrace=1"};
     for (char** e = environ; *e; ++e) {
         const std::string var = *e;
