@@ -96,6 +96,26 @@ bool ResolveSlave(const CFrame::StaticSystem& sys, const CNode* slave, SlaveLink
     return true;
 }
 
+void SlaveMotion(const SlaveLink& link, const double m[6], double u[6]) {
+    const double dX = link.d[0], dY = link.d[1], dZ = link.d[2];
+    u[0] = m[0] + dZ * m[4] - dY * m[5];
+    u[1] = m[1] - dZ * m[3] + dX * m[5];
+    u[2] = m[2] + dY * m[3] - dX * m[4];
+    u[3] = m[3];
+    u[4] = m[4];
+    u[5] = m[5];
+}
+
+void CountActive(const CNodeList& nodes, const CElementList& elements, int* activeNodes, int* countedElements) {
+    int active = 0, counted = 0;
+    for (const auto& n : nodes)
+        if (n && n->GetState() == 1) ++active;
+    for (const auto& e : elements)
+        if (e && e->GetType() >= 1 && e->GetNo() >= 1) ++counted;
+    *activeNodes = active;
+    *countedElements = counted;
+}
+
 bool MapElement(const CFrame::StaticSystem& sys, const CElement& e, ElementMap* m, int* badNode) {
     m->order = 12;
     for (int i = 12; i < 24; ++i) m->eq[i] = 0;
@@ -369,10 +389,7 @@ int CFrame::RunSystemAnalysis(vx::CStaticText* status) {
         return 0;
     }
     int active = 0, counted = 0;
-    for (const auto& n : m_Nodes)
-        if (n && n->GetState() == 1) ++active;
-    for (const auto& e : m_Elements)
-        if (e && e->GetType() >= 1 && e->GetNo() >= 1) ++counted;
+    CountActive(m_Nodes, m_Elements, &active, &counted);
     if (active < 1 || counted < 1) {
         DisplayMessage(MSG_INFO, 40306, nullptr);
         return 0;

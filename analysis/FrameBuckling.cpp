@@ -69,10 +69,7 @@ int CFrame::BRunSystemAnalysis(vx::CStaticText* status) {
     for (int& v : m_RunStats) v = 0;
     m_RunWarnings.clear();
     int active = 0, counted = 0;
-    for (const auto& n : m_Nodes)
-        if (n && n->GetState() == 1) ++active;
-    for (const auto& e : m_Elements)
-        if (e && e->GetType() >= 1 && e->GetNo() >= 1) ++counted;
+    CountActive(m_Nodes, m_Elements, &active, &counted);
     if (active < 1 || counted < 1) {
         const std::string text = "No nodes defined.\r\n";
         DisplayMessage(MSG_INFO, 0, &text);
@@ -303,15 +300,9 @@ void CFrame::BStoreModes(const BucklingSystem& sys, const std::vector<double>& f
             auto mt = num.rowOfNode.find(link.master->GetNo());
             if (mt == num.rowOfNode.end()) continue;
             const int* eq = &num.table[static_cast<std::size_t>(mt->second) * 6];
-            double m[6];
+            double m[6], u[6];
             for (int d = 0; d < 6; ++d) m[d] = at(eq[d]);
-            const double dX = link.d[0], dY = link.d[1], dZ = link.d[2];
-            const double u[6] = {m[0] + dZ * m[4] - dY * m[5],
-                                 m[1] - dZ * m[3] + dX * m[5],
-                                 m[2] + dY * m[3] - dX * m[4],
-                                 m[3],
-                                 m[4],
-                                 m[5]};
+            SlaveMotion(link, m, u);
             store6(mode, node->GetNo(), u);
         }
     }

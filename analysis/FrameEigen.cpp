@@ -198,14 +198,8 @@ int CFrame::SolveDynamicAnalysis(int modeCount, int equationCount, int, int, int
             if (row == sys->rowOfNode.end()) continue;
             const int first = sys->table[static_cast<size_t>(row->second) * 6];
             if (first < 1) continue;
-            const double* m = &shape[static_cast<size_t>(first - 1)];
-            const double dX = link.d[0], dY = link.d[1], dZ = link.d[2];
-            const double u[6] = {m[0] + dZ * m[4] - dY * m[5],
-                                 m[1] - dZ * m[3] + dX * m[5],
-                                 m[2] + dY * m[3] - dX * m[4],
-                                 m[3],
-                                 m[4],
-                                 m[5]};
+            double u[6];
+            SlaveMotion(link, &shape[static_cast<size_t>(first - 1)], u);
             CDisplace disp;
             disp.SetValues(s->GetNo(), 1, j + 1, u);
             store->EigenModeDisplInBase(0, 5, m_StructureNo, m_ModelNo, j + 1, s->GetNo(), &disp);

@@ -66,18 +66,14 @@ int CFrame::SolveEquations(StaticSystem* sys, vx::CStaticText* status) {
         if (!n || n->GetState() != 1 || n->GetFix(0) >= 0) continue;
         SlaveLink link;
         if (!ResolveSlave(*sys, n.get(), &link)) continue;  // refused by the element pass already
-        const double dX = link.d[0], dY = link.d[1], dZ = link.d[2];
         for (const auto& lc : m_Loadcases) {
             if (!lc || lc->GetExternal()) continue;
             const int lcNo = lc->GetLoadcaseNo();
             CDisplace m;
             store->NodeDisplaceInBase(0, 0, structNo, link.master->GetNo(), 1, lcNo, &m);
-            const double u[6] = {m.GetUx() + dZ * m.GetRoty() - dY * m.GetRotz(),
-                                 m.GetUy() - dZ * m.GetRotx() + dX * m.GetRotz(),
-                                 m.GetUz() + dY * m.GetRotx() - dX * m.GetRoty(),
-                                 m.GetRotx(),
-                                 m.GetRoty(),
-                                 m.GetRotz()};
+            const double master[6] = {m.GetUx(), m.GetUy(), m.GetUz(), m.GetRotx(), m.GetRoty(), m.GetRotz()};
+            double u[6];
+            SlaveMotion(link, master, u);
             CDisplace disp;
             disp.SetValues(n->GetNo(), 1, lcNo, u);
             store->NodeDisplaceInBase(0, 5, structNo, n->GetNo(), 1, lcNo, &disp);

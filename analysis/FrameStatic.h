@@ -52,6 +52,12 @@ struct SlaveLink {
 // Resolves a slave node through its chain of masters to the final master, an ordinary node. False
 // when a master is missing or the chain closes on itself.
 bool ResolveSlave(const CFrame::StaticSystem& sys, const CNode* slave, SlaveLink* link);
+// The slave's six displacements moving rigidly with its final master:
+// u(S) = u(M) + theta(M) x (S - M), theta(S) = theta(M).
+void SlaveMotion(const SlaveLink& link, const double master[6], double slave[6]);
+// The active nodes and the counted elements (type 1 or more, number 1 or more) of a frame: a
+// system analysis needs at least one of each before it numbers anything.
+void CountActive(const CNodeList& nodes, const CElementList& elements, int* activeNodes, int* countedElements);
 
 // Element end equations with the rigid links of slaved ends: equations, order and the optional
 // 24 x 24 matrix and 24-vectors carried along (null: not carried).

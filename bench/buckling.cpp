@@ -15,77 +15,32 @@
 
 #include "analysis/Axial.h"
 #include "analysis/BandSolver.h"
-#include "analysis/DesignSection.h"
 #include "analysis/EigenMode.h"
 #include "analysis/Element.h"
 #include "analysis/Frame.h"
 #include "analysis/MemResBase.h"
-#include "geometry/KeySection.h"
+#include "bench/grillage.h"
 #include "model/Model.h"
 #include "model/Node.h"
 #include "model/Structure.h"
 
 namespace {
 
-constexpr int kGirders = 8;
-constexpr int kStations = 150;
+using bench::GrillageFrame;
+
 constexpr int kModes = 6;
 
-struct GrillageFrame {
-    std::unique_ptr<CStructure> structure = std::make_unique<CStructure>(2);
-    std::unique_ptr<CKeySection> girder = std::make_unique<CKeySection>(1.0, 1, "girder");
-    std::unique_ptr<CKeySection> cross = std::make_unique<CKeySection>(1.0, 1, "cross");
-    std::unique_ptr<CFrame> frame;
-};
-
-void SetSection(CKeySection* ks, double A, double IL, double IM, double IN) {
-    ks->SetSectionArea(A);
-    ks->SetMomInertL(IL);
-    ks->SetMomInertM(IM);
-    ks->SetMomInertN(IN);
-    ks->SetYoungsModulus(35000.0);
-    ks->SetPoisson(0.2);
-}
-
+// The grillage with every girder element compressed by 1,000 kN, as the analysis run leaves it:
+// section values and stiffness cached in every element.
 std::unique_ptr<GrillageFrame> BuildFrame() {
-    auto g = std::make_unique<GrillageFrame>();
-    SetSection(g->girder.get(), 0.8, 0.35, 0.05, 0.9);
-    SetSection(g->cross.get(), 0.3, 0.02, 0.01, 0.1);
-    if (!g->structure->GetModelPtr(0))
-        g->structure->AddModel(std::make_unique<CModel>(0, "All", static_cast<const CElementList*>(nullptr)), 0);
-    g->structure->GetModelPtr(0)->SetNoOfBucklingModes(kModes);
-    g->frame = std::make_unique<CFrame>(g->structure.get(), nullptr);
-    CFrame& f = *g->frame;
-    f.SetBatch(1);
-    f.SetAnType(AN_EULER_BUCKLING);
-    for (int st = 0; st < kStations; ++st)
-        for (int gi = 0; gi < kGirders; ++gi) {
-            auto n = std::make_unique<CNode>(st * kGirders + gi + 1, 2.0 * st, 2.5 * gi, 0.0);
-            if (st == 0 || st == kStations - 1)
-                for (int d = 0; d < 6; ++d) n->SetFix(d, 1);
-            f.GetNodeList()->push_back(std::move(n));
-        }
-    std::vector<std::pair<CElement*, CKeySection*>> sections;
-    int no = 1;
-    auto beam = [&](int n1, int n2, CKeySection* ks) {
-        auto e = std::make_unique<CElement>(no++);
-        e->SetNodeNo1(n1);
-        e->SetNodeNo2(n2);
-        for (double x : {0.0, 0.5, 1.0}) e->AddDesignSection(std::make_unique<CDesignSection>(x));
-        if (ks == g->girder.get()) e->AddAxial(std::make_unique<CAxial>(e.get(), -1000.0, 0.0, 0.0));
-        sections.push_back({e.get(), ks});
-        f.GetElementList()->push_back(std::move(e));
+    bench::GrillageSetup setup;
+    setup.anType = AN_EULER_BUCKLING;
+    setup.model0 = [](CModel& m) { m.SetNoOfBucklingModes(kModes); };
+    setup.element = [](CElement& e, bool girder) {
+        if (girder) e.AddAxial(std::make_unique<CAxial>(&e, -1000.0, 0.0, 0.0));
     };
-    for (int st = 0; st < kStations; ++st)
-        for (int gi = 0; gi < kGirders; ++gi) {
-            const int node = st * kGirders + gi + 1;
-            if (st + 1 < kStations) beam(node, node + kGirders, g->girder.get());
-            if (gi + 1 < kGirders) beam(node, node + 1, g->cross.get());
-        }
-    f.UpdatePointers();
-    for (auto& [e, ks] : sections) e->SetSectionPtr(ks);
-    // As the analysis run leaves them: section values and stiffness cached in every element.
-    for (auto& [e, ks] : sections) e->Update(g->structure.get(), AN_EULER_BUCKLING, 1, nullptr);
+    auto g = bench::BuildFrame(setup);
+    for (const auto& e : *g->frame->GetElementList()) e->Update(g->structure.get(), AN_EULER_BUCKLING, 1, nullptr);
     return g;
 }
 

@@ -8,76 +8,27 @@
 
 #include <chrono>
 #include <memory>
-#include <vector>
 
 #include "analysis/Element.h"
 #include "analysis/Frame.h"
 #include "analysis/MemResBase.h"
-#include "geometry/KeySection.h"
+#include "bench/grillage.h"
 #include "model/Mass.h"
 #include "model/Model.h"
-#include "model/Node.h"
 #include "model/Structure.h"
 
 namespace {
 
-constexpr int kGirders = 8;
-constexpr int kStations = 150;
 constexpr int kModes = 20;
 
-struct GrillageFrame {
-    std::unique_ptr<CStructure> structure = std::make_unique<CStructure>(2);
-    std::unique_ptr<CKeySection> girder = std::make_unique<CKeySection>(1.0, 1, "girder");
-    std::unique_ptr<CKeySection> cross = std::make_unique<CKeySection>(1.0, 1, "cross");
-    std::unique_ptr<CFrame> frame;
-};
-
-void SetSection(CKeySection* ks, double A, double IL, double IM, double IN) {
-    ks->SetSectionArea(A);
-    ks->SetMomInertL(IL);
-    ks->SetMomInertM(IM);
-    ks->SetMomInertN(IN);
-    ks->SetYoungsModulus(35000.0);
-    ks->SetPoisson(0.2);
-}
-
-std::unique_ptr<GrillageFrame> BuildFrame() {
-    auto g = std::make_unique<GrillageFrame>();
-    g->structure->AddModel(std::make_unique<CModel>(0, "All", static_cast<const CElementList*>(nullptr)), 0);
-    g->structure->GetModelPtr(0)->SetNoOfModes(kModes);
-    SetSection(g->girder.get(), 0.8, 0.35, 0.05, 0.9);
-    SetSection(g->cross.get(), 0.3, 0.02, 0.01, 0.1);
-    g->frame = std::make_unique<CFrame>(g->structure.get(), nullptr);
-    CFrame& f = *g->frame;
-    f.SetBatch(1);
-    f.SetAnType(AN_EIGEN);
-    f.SetMemResBasePtr(g->structure->GetMemResBasePtr());
-    for (int st = 0; st < kStations; ++st)
-        for (int gi = 0; gi < kGirders; ++gi) {
-            auto n = std::make_unique<CNode>(st * kGirders + gi + 1, 2.0 * st, 2.5 * gi, 0.0);
-            if (st == 0 || st == kStations - 1)
-                for (int d = 0; d < 6; ++d) n->SetFix(d, 1);
-            f.GetNodeList()->push_back(std::move(n));
-        }
-    std::vector<std::pair<CElement*, CKeySection*>> sections;
-    int no = 1;
-    auto beam = [&](int n1, int n2, CKeySection* ks) {
-        auto e = std::make_unique<CElement>(no++);
-        e->SetNodeNo1(n1);
-        e->SetNodeNo2(n2);
-        e->AddMass(std::make_unique<CMass>(e.get(), 3, 0, 1.0, 0.0));
-        sections.push_back({e.get(), ks});
-        f.GetElementList()->push_back(std::move(e));
-    };
-    for (int st = 0; st < kStations; ++st)
-        for (int gi = 0; gi < kGirders; ++gi) {
-            const int node = st * kGirders + gi + 1;
-            if (st + 1 < kStations) beam(node, node + kGirders, g->girder.get());
-            if (gi + 1 < kGirders) beam(node, node + 1, g->cross.get());
-        }
-    f.UpdatePointers();
-    for (auto& [e, ks] : sections) e->SetSectionPtr(ks);
-    return g;
+// The grillage without design sections, 1 t/m on every element in X, Y and Z.
+std::unique_ptr<bench::GrillageFrame> BuildFrame() {
+    bench::GrillageSetup setup;
+    setup.anType = AN_EIGEN;
+    setup.designSections = false;
+    setup.model0 = [](CModel& m) { m.SetNoOfModes(kModes); };
+    setup.element = [](CElement& e, bool) { e.AddMass(std::make_unique<CMass>(&e, 3, 0, 1.0, 0.0)); };
+    return bench::BuildFrame(setup);
 }
 
 void BM_EigenSolution(benchmark::State& state) {

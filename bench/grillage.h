@@ -2,7 +2,10 @@
 // The bridge grillage shared by the static-solution and band-solver benchmarks: 8 girders by 150
 // stations (1,200 nodes), girders along X every 2 m and cross beams every 2.5 m (2,242 beam
 // elements, three design sections each), both end stations held in all six directions, and a given
-// number of load cases (a wheel load and a uniform load on different elements in every case).
+// number of load cases (a wheel load and a uniform load on different elements in every case). The
+// buckling and eigenvalue benchmarks use the same deck through GrillageSetup: their analysis type,
+// model 0's mode count, and the axial forces or masses they put on the elements.
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -13,6 +16,7 @@
 #include "geometry/KeySection.h"
 #include "model/Load.h"
 #include "model/Loadcase.h"
+#include "model/Model.h"
 #include "model/Node.h"
 #include "model/Structure.h"
 
@@ -37,13 +41,30 @@ inline void SetSection(CKeySection* ks, double A, double IL, double IM, double I
     ks->SetPoisson(0.2);
 }
 
-inline std::unique_ptr<GrillageFrame> BuildFrame(int loadcases) {
+// What a benchmark puts on the grillage beyond its geometry and sections.
+struct GrillageSetup {
+    int loadcases = 0;
+    int anType = AN_STATIC;
+    bool designSections = true;  // three per element, at 0, 0.5 and 1
+    // Set: model 0 ("All") is there before the frame is built, and this sets it up.
+    std::function<void(CModel&)> model0;
+    // Set: called for every new element (after its design sections), girder or cross beam.
+    std::function<void(CElement&, bool girder)> element;
+};
+
+inline std::unique_ptr<GrillageFrame> BuildFrame(const GrillageSetup& setup) {
     auto g = std::make_unique<GrillageFrame>();
     SetSection(g->girder.get(), 0.8, 0.35, 0.05, 0.9);
     SetSection(g->cross.get(), 0.3, 0.02, 0.01, 0.1);
+    if (setup.model0) {
+        if (!g->structure->GetModelPtr(0))
+            g->structure->AddModel(std::make_unique<CModel>(0, "All", static_cast<const CElementList*>(nullptr)), 0);
+        setup.model0(*g->structure->GetModelPtr(0));
+    }
     g->frame = std::make_unique<CFrame>(g->structure.get(), nullptr);
     CFrame& f = *g->frame;
     f.SetBatch(1);
+    f.SetAnType(setup.anType);
     for (int st = 0; st < kStations; ++st)
         for (int gi = 0; gi < kGirders; ++gi) {
             auto n = std::make_unique<CNode>(st * kGirders + gi + 1, 2.0 * st, 2.5 * gi, 0.0);
@@ -57,7 +78,9 @@ inline std::unique_ptr<GrillageFrame> BuildFrame(int loadcases) {
         auto e = std::make_unique<CElement>(no++);
         e->SetNodeNo1(n1);
         e->SetNodeNo2(n2);
-        for (double x : {0.0, 0.5, 1.0}) e->AddDesignSection(std::make_unique<CDesignSection>(x));
+        if (setup.designSections)
+            for (double x : {0.0, 0.5, 1.0}) e->AddDesignSection(std::make_unique<CDesignSection>(x));
+        if (setup.element) setup.element(*e, ks == g->girder.get());
         sections.push_back({e.get(), ks});
         f.GetElementList()->push_back(std::move(e));
     };
@@ -68,7 +91,7 @@ inline std::unique_ptr<GrillageFrame> BuildFrame(int loadcases) {
             if (gi + 1 < kGirders) beam(node, node + 1, g->cross.get());
         }
     const int elements = no - 1;
-    for (int l = 1; l <= loadcases; ++l) {
+    for (int l = 1; l <= setup.loadcases; ++l) {
         auto lc = std::make_unique<CLoadcase>(l, "lc", 1);
         // A wheel load and a uniform load somewhere on the deck, different in every case.
         lc->AddLoad(std::make_unique<CLoad>(l, 1 + (37 * l) % elements, 4, 3, -100.0, 1.0, 0, 0));
@@ -78,6 +101,12 @@ inline std::unique_ptr<GrillageFrame> BuildFrame(int loadcases) {
     f.UpdatePointers();
     for (auto& [e, ks] : sections) e->SetSectionPtr(ks);
     return g;
+}
+
+inline std::unique_ptr<GrillageFrame> BuildFrame(int loadcases) {
+    GrillageSetup setup;
+    setup.loadcases = loadcases;
+    return BuildFrame(setup);
 }
 
 }  // namespace bench

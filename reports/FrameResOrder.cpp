@@ -325,6 +325,28 @@ long long BlockKey(int block, int placeIndex) {
 // ---------------------------------------------------------------------------------------------
 // Displacements
 
+// In a list sorted by place, where a new group begins (a new node or element when the place
+// leads, a new load case or combination when the load leads): a blank line, and in plain lists led
+// by the load the load case's summary and the group heading. `previous` is the last group (LLONG_MIN
+// before the first row).
+void GroupBreak(CFrameResOrder& order, CStructure& s, Chunks& out, const std::string& groupHeading, int place, int no,
+                long long* previous) {
+    const int load = order.GetLoad(), leading = order.GetLeading();
+    if (load == CFrameResOrder::LOAD_SORT_LINE_RESULTS || order.GetSort() != 0) return;
+    const bool plain = load == CFrameResOrder::LOAD_LOADCASES || load == CFrameResOrder::LOAD_COMBINATIONS;
+    const long long group = leading == 0 ? place : no;
+    const bool separated = plain || leading == 0 || load == CFrameResOrder::LOAD_SORT_LINES;
+    if (group != *previous && separated) {
+        out.Add(kCrLf);
+        if (leading == 1 && plain) {
+            std::string summary;
+            if (load == CFrameResOrder::LOAD_LOADCASES) order.MakeLoadcaseSummary(no, &summary, &s, nullptr);
+            out.Add(summary + groupHeading);
+        }
+    }
+    *previous = group;
+}
+
 void DispTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
     const int load = order.GetLoad();
     const int leading = order.GetLeading();
@@ -381,19 +403,7 @@ void DispTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
         CDisplace d(*e.record);
         if (local) d.Transform(m);
         const int node = d.GetNodeNo(), no = d.GetLoadComb();
-        if (load != CFrameResOrder::LOAD_SORT_LINE_RESULTS && order.GetSort() == 0) {
-            const long long group = leading == 0 ? node : no;
-            const bool separated = plain || leading == 0 || load == CFrameResOrder::LOAD_SORT_LINES;
-            if (group != previous && separated) {
-                out.Add(kCrLf);
-                if (leading == 1 && plain) {
-                    std::string summary;
-                    if (load == CFrameResOrder::LOAD_LOADCASES) order.MakeLoadcaseSummary(no, &summary, &s, nullptr);
-                    out.Add(summary + groupHeading);
-                }
-            }
-            previous = group;
-        }
+        GroupBreak(order, s, out, groupHeading, node, no, &previous);
         const double ux = d.GetUx() * 1000.0, uy = d.GetUy() * 1000.0, uz = d.GetUz() * 1000.0;
         if (plain) {
             const int first = leading == 0 ? node : no, second = leading == 0 ? no : node;
@@ -521,19 +531,7 @@ void ForceTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
         const CForce& f = *e.record;
         const int el = f.GetElementNo(), no = f.GetLoadCombNo();
         const double x = f.GetXoverL();
-        if (load != CFrameResOrder::LOAD_SORT_LINE_RESULTS && order.GetSort() == 0) {
-            const long long group = leading == 0 ? el : no;
-            const bool separated = plain || leading == 0 || load == CFrameResOrder::LOAD_SORT_LINES;
-            if (group != previous && separated) {
-                out.Add(kCrLf);
-                if (leading == 1 && plain) {
-                    std::string summary;
-                    if (load == CFrameResOrder::LOAD_LOADCASES) order.MakeLoadcaseSummary(no, &summary, &s, nullptr);
-                    out.Add(summary + groupHeading);
-                }
-            }
-            previous = group;
-        }
+        GroupBreak(order, s, out, groupHeading, el, no, &previous);
         double v[6];
         PrintOrder(f, v);
         if (plain) {

@@ -1,5 +1,5 @@
 // The buckling eigenvalue solution on band matrices against dense solutions of the same pairs
-// (Cholesky reduction and cyclic Jacobi rotations, written here and sharing nothing with the
+// (Cholesky reduction and cyclic Jacobi rotations, the tests' own oracle sharing nothing with the
 // solver), and its failure paths: nc=0, the two factorisation texts, a projected pair that never
 // becomes solvable, iterations that run out, too few positive factors and a Sturm count that
 // finds a factor the solution lacks.
@@ -12,91 +12,12 @@
 
 #include "analysis/BandSolver.h"
 #include "analysis/BucklingSolver.h"
+#include "tests/support/DenseEigen.h"
 
 namespace {
 
-// A dense symmetric n × n matrix, row-major.
-struct Dense {
-    int n = 0;
-    std::vector<double> a;
-    explicit Dense(int size) : n(size), a(static_cast<size_t>(size * size), 0.0) {}
-    double& operator()(int i, int j) { return a[static_cast<size_t>(i * n + j)]; }
-    double operator()(int i, int j) const { return a[static_cast<size_t>(i * n + j)]; }
-};
-
-// Eigenvalues of the symmetric matrix by cyclic Jacobi rotations.
-std::vector<double> SymmetricEigenvalues(Dense m) {
-    const int n = m.n;
-    for (int sweep = 0; sweep < 100; ++sweep) {
-        double off = 0.0;
-        for (int p = 0; p < n; ++p)
-            for (int q = p + 1; q < n; ++q) off += m(p, q) * m(p, q);
-        if (off < 1e-30) break;
-        for (int p = 0; p < n; ++p)
-            for (int q = p + 1; q < n; ++q) {
-                if (m(p, q) == 0.0) continue;
-                const double theta = (m(q, q) - m(p, p)) / (2.0 * m(p, q));
-                const double t = (theta >= 0 ? 1.0 : -1.0) / (std::fabs(theta) + std::sqrt(theta * theta + 1.0));
-                const double c = 1.0 / std::sqrt(t * t + 1.0), s = t * c;
-                for (int k = 0; k < n; ++k) {
-                    const double kp = m(k, p), kq = m(k, q);
-                    m(k, p) = c * kp - s * kq;
-                    m(k, q) = s * kp + c * kq;
-                }
-                for (int k = 0; k < n; ++k) {
-                    const double pk = m(p, k), qk = m(q, k);
-                    m(p, k) = c * pk - s * qk;
-                    m(q, k) = s * pk + c * qk;
-                }
-            }
-    }
-    std::vector<double> ev(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) ev[static_cast<size_t>(i)] = m(i, i);
-    return ev;
-}
-
-// The factors λ of K·x = λ·G·x (K positive definite): positive ones ascending, then the rest from
-// the largest down, as the solver orders them. Through K = C·Cᵀ and the eigenvalues μ = 1/λ of
-// C⁻¹·G·C⁻ᵀ; eigenvalues μ of 0 have no factor and are left out.
-std::vector<double> DenseFactors(const Dense& K, const Dense& G) {
-    const int n = K.n;
-    Dense C(n);
-    for (int j = 0; j < n; ++j) {
-        double d = K(j, j);
-        for (int k = 0; k < j; ++k) d -= C(j, k) * C(j, k);
-        C(j, j) = std::sqrt(d);
-        for (int i = j + 1; i < n; ++i) {
-            double s = K(i, j);
-            for (int k = 0; k < j; ++k) s -= C(i, k) * C(j, k);
-            C(i, j) = s / C(j, j);
-        }
-    }
-    // Y = C⁻¹·G, then M = Y·C⁻ᵀ = C⁻¹·(C⁻¹·G)ᵀ by symmetry of G.
-    auto solveLower = [&](const Dense& B) {
-        Dense Y(n);
-        for (int c = 0; c < n; ++c)
-            for (int i = 0; i < n; ++i) {
-                double s = B(i, c);
-                for (int k = 0; k < i; ++k) s -= C(i, k) * Y(k, c);
-                Y(i, c) = s / C(i, i);
-            }
-        return Y;
-    };
-    Dense Y = solveLower(G);
-    Dense Yt(n);
-    for (int i = 0; i < n; ++i)
-        for (int j = 0; j < n; ++j) Yt(i, j) = Y(j, i);
-    const std::vector<double> mu = SymmetricEigenvalues(solveLower(Yt));
-    std::vector<double> pos, neg;
-    for (double m : mu) {
-        if (std::fabs(m) < 1e-14) continue;
-        (m > 0 ? pos : neg).push_back(1.0 / m);
-    }
-    std::sort(pos.begin(), pos.end());
-    std::sort(neg.begin(), neg.end(), std::greater<double>());
-    pos.insert(pos.end(), neg.begin(), neg.end());
-    return pos;
-}
+using vx::oracle::Dense;
+using vx::oracle::DenseFactors;
 
 // A pair held both ways: in band form for the solver and densely (held equations removed) for the
 // oracle. Held equations carry the penalty 1e20 on K's diagonal and 0 on G's, as the frame's

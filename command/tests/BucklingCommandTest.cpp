@@ -23,79 +23,13 @@
 #include "platform/Progress.h"
 #include "platform/TextFile.h"
 #include "reports/ListServer.h"
+#include "tests/support/DenseEigen.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr double kPi = 3.14159265358979;
-
-// ---- a dense oracle: the smallest positive factor of K·x = λ·G·x -------------------------------
-
-// Eigenvalues of a symmetric matrix (row-major n × n) by cyclic Jacobi rotations.
-std::vector<double> SymmetricEigenvalues(std::vector<double> m, int n) {
-    auto at = [&](int i, int j) -> double& { return m[static_cast<size_t>(i * n + j)]; };
-    for (int sweep = 0; sweep < 100; ++sweep) {
-        double off = 0.0;
-        for (int p = 0; p < n; ++p)
-            for (int q = p + 1; q < n; ++q) off += at(p, q) * at(p, q);
-        if (off < 1e-30) break;
-        for (int p = 0; p < n; ++p)
-            for (int q = p + 1; q < n; ++q) {
-                if (at(p, q) == 0.0) continue;
-                const double theta = (at(q, q) - at(p, p)) / (2.0 * at(p, q));
-                const double t = (theta >= 0 ? 1.0 : -1.0) / (std::fabs(theta) + std::sqrt(theta * theta + 1.0));
-                const double c = 1.0 / std::sqrt(t * t + 1.0), s = t * c;
-                for (int k = 0; k < n; ++k) {
-                    const double kp = at(k, p), kq = at(k, q);
-                    at(k, p) = c * kp - s * kq;
-                    at(k, q) = s * kp + c * kq;
-                }
-                for (int k = 0; k < n; ++k) {
-                    const double pk = at(p, k), qk = at(q, k);
-                    at(p, k) = c * pk - s * qk;
-                    at(q, k) = s * pk + c * qk;
-                }
-            }
-    }
-    std::vector<double> ev(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) ev[static_cast<size_t>(i)] = at(i, i);
-    return ev;
-}
-
-// The positive factors, ascending, through K = C·Cᵀ and μ = 1/λ of C⁻¹·G·C⁻ᵀ.
-std::vector<double> PositiveFactors(const std::vector<double>& K, const std::vector<double>& G, int n) {
-    std::vector<double> C(static_cast<size_t>(n * n), 0.0);
-    auto c = [&](int i, int j) -> double& { return C[static_cast<size_t>(i * n + j)]; };
-    for (int j = 0; j < n; ++j) {
-        double d = K[static_cast<size_t>(j * n + j)];
-        for (int k = 0; k < j; ++k) d -= c(j, k) * c(j, k);
-        c(j, j) = std::sqrt(d);
-        for (int i = j + 1; i < n; ++i) {
-            double s = K[static_cast<size_t>(i * n + j)];
-            for (int k = 0; k < j; ++k) s -= c(i, k) * c(j, k);
-            c(i, j) = s / c(j, j);
-        }
-    }
-    auto solveLower = [&](const std::vector<double>& B) {
-        std::vector<double> Y(static_cast<size_t>(n * n));
-        for (int col = 0; col < n; ++col)
-            for (int i = 0; i < n; ++i) {
-                double s = B[static_cast<size_t>(i * n + col)];
-                for (int k = 0; k < i; ++k) s -= c(i, k) * Y[static_cast<size_t>(k * n + col)];
-                Y[static_cast<size_t>(i * n + col)] = s / c(i, i);
-            }
-        return Y;
-    };
-    std::vector<double> Y = solveLower(G), Yt(static_cast<size_t>(n * n));
-    for (int i = 0; i < n; ++i)
-        for (int j = 0; j < n; ++j) Yt[static_cast<size_t>(i * n + j)] = Y[static_cast<size_t>(j * n + i)];
-    std::vector<double> out;
-    for (double mu : SymmetricEigenvalues(solveLower(Yt), n))
-        if (mu > 1e-14) out.push_back(1.0 / mu);
-    std::sort(out.begin(), out.end());
-    return out;
-}
 
 // The frame's elements assembled densely from their own buckling matrices (global axes), held
 // degrees of freedom (code 1) removed: the pair a correct assembly must solve. Nodes numbered in
@@ -127,15 +61,14 @@ std::vector<double> DenseFromElements(CStructure* s, const std::vector<int>& nod
         for (int d = 0; d < 6; ++d)
             if (s->GetNodePtr(nodes[n])->GetFix(d) < 1) free.push_back(static_cast<int>(6 * n) + d);
     const int m = static_cast<int>(free.size());
-    std::vector<double> k(static_cast<size_t>(m * m)), g(k);
+    vx::oracle::Dense k(m), g(m);
     for (int a = 0; a < m; ++a)
         for (int b = 0; b < m; ++b) {
-            k[static_cast<size_t>(a * m + b)] =
-                K[static_cast<size_t>(free[static_cast<size_t>(a)] * nn + free[static_cast<size_t>(b)])];
-            g[static_cast<size_t>(a * m + b)] =
-                G[static_cast<size_t>(free[static_cast<size_t>(a)] * nn + free[static_cast<size_t>(b)])];
+            k(a, b) = K[static_cast<size_t>(free[static_cast<size_t>(a)] * nn + free[static_cast<size_t>(b)])];
+            g(a, b) = G[static_cast<size_t>(free[static_cast<size_t>(a)] * nn + free[static_cast<size_t>(b)])];
         }
-    return PositiveFactors(k, g, m);
+    // The smallest positive factors of the pair, by the dense oracle.
+    return vx::oracle::PositiveFactors(k, g);
 }
 
 // ---- the fixture: a project with model 0 and an error file -----------------------------------
