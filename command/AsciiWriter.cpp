@@ -34,6 +34,7 @@
 #include "model/Mass.h"
 #include "model/Utility.h"
 #include "geometry/Axis.h"
+#include "geometry/Coord.h"
 #include "geometry/HorSegment.h"
 #include "geometry/VerSegment.h"
 #include "geometry/RoadProfile.h"
@@ -279,14 +280,34 @@ void Rflvert(Writer& w) {
                               Num("%.3lf", g->GetEndStation()).c_str(), Num("%.3lf", g->GetEndZ()).c_str(),
                               Num("%.3lf", g->GetRadius()).c_str());
 }
-// Coordinate points and column lines: their value layouts are not written yet.
+// Coordinate points and column lines, values separated by blanks. The points and axes of a
+// column line are made by its RFLCOLUM line and are not written as points.
 void Rflcoord(Writer& w) {
-    for (CRefLine* line : *w.s.GetRefLineList())
-        if (!line->GetCoordList()->empty()) return w.NotYet("RFLCOORD");
+    for (CRefLine* line : *w.s.GetRefLineList()) {
+        if (line->GetColumn() != 0) continue;
+        for (const auto& c : *line->GetCoordList())
+            w.Linef("RFLCOORD %4i  %4i  %4i  %9s  %9s  %9s  %9s  \r\n", c->GetCoordNo(), line->GetNo(), c->GetType(),
+                    Num("%9.3f", c->GetX()).c_str(), Num("%9.3f", c->GetY()).c_str(), Num("%9.3f", c->GetZ()).c_str(),
+                    Num("%9.3f", c->GetStationNo()).c_str());
+    }
 }
 void Rflcolum(Writer& w) {
-    for (CRefLine* line : *w.s.GetRefLineList())
-        if (line->GetColumn() != 0) return w.NotYet("RFLCOLUM");
+    for (CRefLine* line : *w.s.GetRefLineList()) {
+        if (line->GetColumn() == 0) continue;
+        const int type = line->GetColumnType();
+        double location = 0.0, offset = 0.0, angle = 0.0, top = 0.0, bottom = 0.0;
+        line->GetColumnValues(&location, &offset, &angle, &top, &bottom);
+        const std::string rest = Num("%8.3f", offset) + "  " + Num("%8.3f", angle) + "  " + Num("%8.3f", top) + "  " + Num("%8.3f", bottom);
+        if (type == 1 || type == 3) {
+            w.Linef("RFLCOLUM %3d  %3d %3d  %8s  %s \r\n", line->GetNo(), line->GetRefLineFromColumn(), type, Num("%8.3f", location).c_str(),
+                    rest.c_str());
+        } else if (location == std::trunc(location) && std::fabs(location) < 2147483647.0) {
+            w.Linef("RFLCOLUM %3d  %3d  %3d  %4d  %s \r\n", line->GetNo(), line->GetRefLineFromColumn(), type, static_cast<int>(location),
+                    rest.c_str());
+        } else {
+            w.NotYet("RFLCOLUM");
+        }
+    }
 }
 
 void Rflprof(Writer& w) {

@@ -20,6 +20,7 @@
 #include "model/Mass.h"
 #include "model/StructureKinds.h"
 #include "geometry/Axis.h"
+#include "geometry/Coord.h"
 #include "geometry/HorSegment.h"
 #include "geometry/RoadProfile.h"
 #include "geometry/SectPoint.h"
@@ -65,6 +66,17 @@ std::vector<std::string> Describe(CStructure& s) {
         for (const auto& g : *line->GetVerSegList())
             d.push_back(vx::Format("  ver %d %d ", g->GetVerSegNo(), g->GetType()) + G(g->GetStartStation()) + " " + G(g->GetStartZ()) +
                         " " + G(g->GetEndStation()) + " " + G(g->GetEndZ()) + " " + G(g->GetRadius()));
+        for (const auto& c : *line->GetCoordList())
+            d.push_back(vx::Format("  coord %d %d ", c->GetCoordNo(), c->GetType()) + G(c->GetX()) + " " + G(c->GetY()) + " " + G(c->GetZ()) +
+                        " " + G(c->GetStationNo()));
+        if (line->GetColumn() != 0) {
+            double v[5];
+            line->GetColumnValues(&v[0], &v[1], &v[2], &v[3], &v[4]);
+            std::string t = vx::Format("  column on %d type %d at ", line->GetRefLineFromColumn(), line->GetColumnType()) +
+                            G(line->GetColumnAtStationNo());
+            for (double x : v) t += " " + G(x);
+            d.push_back(t);
+        }
         for (const auto& p : *line->GetRoadProfileList()) {
             double l[CRoadProfile::kValueCount], r[CRoadProfile::kValueCount];
             p->GetProfLeft(l);
