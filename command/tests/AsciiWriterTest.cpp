@@ -366,6 +366,18 @@ TEST_F(AsciiWriterTest, KindsNotWrittenYetAreNamed) {
     EXPECT_NE(ReadAll(file).find("%%% NODE INPUT %%%"), std::string::npos);
 }
 
+// A calculation group without load numbers has no line that gives it back (the range's number
+// would be taken or warned about): it is named, while the group with numbers is written.
+TEST_F(AsciiWriterTest, CalculationGroupWithoutLoadsIsNamed) {
+    ASSERT_EQ(Run("CALCGRP, 1, STATIC, 1, 2, 1, \"Empty\"\r\nCALCGRP, 2, 4, 6, 0, 0, \"Modes\"\r\n"), 0) << m_messages;
+    ASSERT_TRUE(m_model->GetCalcGroupPtr(1)->GetLoadNoArray()->empty());
+    EXPECT_EQ(Section(45).find("\"Empty\""), std::string::npos);
+    EXPECT_NE(Section(45).find("CALCGRP, 2, 4, 6, 6, 1, \"Modes\"\r\n"), std::string::npos) << Section(45);
+    std::string why;
+    EXPECT_EQ(-1, m_model->GenerateAsciiFile((m_dir / "groups.inp").string(), 1, 0, &why));
+    EXPECT_NE(why.find("lacks the objects of CALCGRP: writing them is not available yet."), std::string::npos) << why;
+}
+
 TEST_F(AsciiWriterTest, UnwritablePathFailsAndLeavesTheOldFile) {
     m_model->SetConcrCode(101);
     std::string why;
