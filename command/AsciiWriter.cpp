@@ -15,7 +15,6 @@
 //    written with everything else.
 // 4. The file is written to a temporary file beside the target and renamed over it
 //    (GenerateAsciiFile), so a failed write leaves an older file whole.
-#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdarg>
@@ -27,6 +26,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "model/StructureKinds.h"
@@ -951,6 +951,7 @@ void Model(Writer& w) {
             continue;
         }
         std::vector<int> got;  // the elements the dependency lines give when read
+        std::unordered_set<int> gotSet;  // keeps the test linear in a large model's elements
         bool writable = true;
         for (int dep : *m->GetDepModelNoArray()) {
             CModel* other = written.count(dep) ? w.s.GetModelPtr(dep) : nullptr;
@@ -959,7 +960,7 @@ void Model(Writer& w) {
                 break;
             }
             for (int e : *other->GetElementNoArray())
-                if (std::find(got.begin(), got.end(), e) == got.end()) got.push_back(e);
+                if (gotSet.insert(e).second) got.push_back(e);
         }
         for (int e : *m->GetElementNoArray())
             if (!w.s.GetElementPtr(e)) writable = false;
