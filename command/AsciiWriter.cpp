@@ -16,6 +16,7 @@
 // 4. The file is written to a temporary file beside the target and renamed over it
 //    (GenerateAsciiFile), so a failed write leaves an older file whole.
 #include <cerrno>
+#include <climits>
 #include <cstdarg>
 #include <charconv>
 #include <cmath>
@@ -25,12 +26,15 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "model/StructureKinds.h"
+#include "analysis/Axial.h"
 #include "model/Mass.h"
 #include "model/Utility.h"
 #include "geometry/Axis.h"
+#include "geometry/Coord.h"
 #include "geometry/HorSegment.h"
 #include "geometry/VerSegment.h"
 #include "geometry/RoadProfile.h"
@@ -276,14 +280,34 @@ void Rflvert(Writer& w) {
                               Num("%.3lf", g->GetEndStation()).c_str(), Num("%.3lf", g->GetEndZ()).c_str(),
                               Num("%.3lf", g->GetRadius()).c_str());
 }
-// Coordinate points and column lines: their value layouts are not written yet.
+// Coordinate points and column lines, values separated by blanks. The points and axes of a
+// column line are made by its RFLCOLUM line and are not written as points.
 void Rflcoord(Writer& w) {
-    for (CRefLine* line : *w.s.GetRefLineList())
-        if (!line->GetCoordList()->empty()) return w.NotYet("RFLCOORD");
+    for (CRefLine* line : *w.s.GetRefLineList()) {
+        if (line->GetColumn() != 0) continue;
+        for (const auto& c : *line->GetCoordList())
+            w.Linef("RFLCOORD %4i  %4i  %4i  %9s  %9s  %9s  %9s  \r\n", c->GetCoordNo(), line->GetNo(), c->GetType(),
+                    Num("%9.3f", c->GetX()).c_str(), Num("%9.3f", c->GetY()).c_str(), Num("%9.3f", c->GetZ()).c_str(),
+                    Num("%9.3f", c->GetStationNo()).c_str());
+    }
 }
 void Rflcolum(Writer& w) {
-    for (CRefLine* line : *w.s.GetRefLineList())
-        if (line->GetColumn() != 0) return w.NotYet("RFLCOLUM");
+    for (CRefLine* line : *w.s.GetRefLineList()) {
+        if (line->GetColumn() == 0) continue;
+        const int type = line->GetColumnType();
+        double location = 0.0, offset = 0.0, angle = 0.0, top = 0.0, bottom = 0.0;
+        line->GetColumnValues(&location, &offset, &angle, &top, &bottom);
+        const std::string rest = Num("%8.3f", offset) + "  " + Num("%8.3f", angle) + "  " + Num("%8.3f", top) + "  " + Num("%8.3f", bottom);
+        if (type == 1 || type == 3) {
+            w.Linef("RFLCOLUM %3d  %3d %3d  %8s  %s \r\n", line->GetNo(), line->GetRefLineFromColumn(), type, Num("%8.3f", location).c_str(),
+                    rest.c_str());
+        } else if (location == std::trunc(location) && std::fabs(location) < 2147483647.0) {
+            w.Linef("RFLCOLUM %3d  %3d  %3d  %4d  %s \r\n", line->GetNo(), line->GetRefLineFromColumn(), type, static_cast<int>(location),
+                    rest.c_str());
+        } else {
+            w.NotYet("RFLCOLUM");
+        }
+    }
 }
 
 void Rflprof(Writer& w) {
@@ -748,8 +772,7 @@ void Windfact(Writer& w) {
         if (!e->GetWindAreaList()->empty()) return w.NotYet("WINDFACT");
 }
 
-// Element data of TORSIONAD and BUCKLING, the BUCKLDES marks of combinations, the traffic
-// displacement points of TRAFDISP and modifications of model 0: not written yet.
+// Element data of TORSIONAD and BUCKLING and the BUCKLDES marks of combinations: not written yet.
 void TorsionadNotYet(Writer& w) {
     for (CElement* e : *w.s.GetElementList())
         if (e->GetBL() != 0.0) return w.NotYet("TORSIONAD");
@@ -767,13 +790,29 @@ void BuckldesNotYet(Writer& w) {
     for (CLoadcomb* c : *w.s.GetLoadcombList())
         if (c->GetBucklDes() != 111) return w.NotYet("BUCKLDES");
 }
-void TrafdispNotYet(Writer& w) {
-    for (CNode* n : *w.s.GetNodeList())
-        if (n->GetSortDisplace() != 0.0) return w.NotYet("TRAFDISP");
-}
-void ModmodifNotYet(Writer& w) {
-    for (CModel* m : *w.s.GetModelList())
-        if (!m->GetModelModifyList()->empty()) return w.NotYet("MODMODIF");
+// Traffic displacement points: a node keeps the element number with the position x/L behind it
+// (element 12 at 0.5 is 12.05); the line gives the element, the shortest x/L that reads back to
+// the same value, and the node. A value no line gives back (no such element, x/L outside 0 to 1)
+// is named.
+void Trafdisp(Writer& w) {
+    for (CNode* n : *w.s.GetNodeList()) {
+        const double d = n->GetSortDisplace();
+        if (d == 0.0) continue;
+        const double whole = std::trunc(d);
+        const CElement* e = std::isfinite(d) && whole >= 1.0 && whole < 2147483647.0 ? w.s.GetElementPtr(static_cast<int>(whole)) : nullptr;
+        std::string x;
+        if (e)
+            for (int p = 1; p <= 17 && x.empty(); ++p) {
+                const std::string text = vx::Format("%.*g", p, (d - whole) * 10.0);
+                const double back = Parsed(text);
+                if (back >= 0.0 && back <= 1.0 && e->GetNo() + back / 10.0 == d) x = text;
+            }
+        if (x.empty()) {
+            w.NotYet("TRAFDISP");
+            continue;
+        }
+        w.Linef("TRAFDISP, %d, %s, %d\r\n", e->GetNo(), x.c_str(), n->GetNo());
+    }
 }
 
 void Tendon(Writer& w) {
@@ -799,11 +838,43 @@ void LoadLines(Writer& w) {
     }
 }
 
-void TrafficNotYet(Writer& w) {
-    if (!w.s.GetTrafLineList()->IsEmpty()) w.NotYet("TRAFLINE");
+// Traffic lines from their input rows (the element records of a line are made from them and the
+// element lengths when read); the first row carries the name. A line without rows is named.
+void Trafline(Writer& w) {
+    for (CTrafLine* line : *w.s.GetTrafLineList()) {
+        bool first = true;
+        for (const auto& in : *line->GetTrafLineInpList()) {
+            std::string text = vx::Format("TRAFLINE, %d, %d, %d, %d, %d, %s", line->GetTrafLineNo(), in->GetFromElemNo(), in->GetToElemNo(),
+                                          in->GetElemInc(), in->GetPosNo(), Num("%.3lf", in->GetMinPosDist()).c_str());
+            if (first) text += ", " + Quote(*line->GetName());
+            first = false;
+            w.Line(text + "\r\n");
+        }
+        if (first) w.NotYet("TRAFLINE");
+    }
 }
-void TrafloadNotYet(Writer& w) {
-    if (!w.s.GetTrafLoadList()->IsEmpty()) w.NotYet("TRAFLOAD");
+
+// Traffic loads: one line per track, the first carrying the load's name (reading it makes the
+// load's load cases again). A track whose direction is set cannot be given by the line: named.
+void Trafload(Writer& w) {
+    for (CTrafLoad* load : *w.s.GetTrafLoadList()) {
+        bool first = true;
+        for (const auto& t : *load->GetTrafTrackList()) {
+            if (t->GetTrafDirection() != 0) {
+                w.NotYet("TRAFLOAD");
+                continue;
+            }
+            double v[8];
+            t->GetTrafTrackValues(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7]);
+            std::string text = vx::Format("TRAFLOAD, %d, %d, %d, %d", load->GetTrafLoadNo(), t->GetTrafTrackNo(), load->GetTrafLineNo(),
+                                          t->GetTrafType());
+            for (double x : v) text += ", " + Num("%.3lf", x);
+            if (first) text += ", " + Quote(*load->GetName());
+            first = false;
+            w.Line(text + "\r\n");
+        }
+        if (first) w.NotYet("TRAFLOAD");
+    }
 }
 void DynNotYet(Writer& w) {
     for (CLoadcase* lc : *w.s.GetLoadcaseList())
@@ -853,15 +924,116 @@ void Creeplc(Writer& w) {
         if (first) w.NotYet("CREEPLC");
     }
 }
-void ModelNotYet(Writer& w) {
+// Runs of consecutive numbers, in the order of the list: (first, last) pairs.
+std::vector<std::pair<int, int>> Runs(const std::vector<int>& numbers) {
+    std::vector<std::pair<int, int>> runs;
+    for (int n : numbers) {
+        if (!runs.empty() && runs.back().second != INT_MAX && n == runs.back().second + 1) runs.back().second = n;
+        else runs.emplace_back(n, n);
+    }
+    return runs;
+}
+
+// A model is written as its first line (no base, nothing added, the name), one line per model it
+// depends on (which adds that model's elements and the dependency, as reading the line again
+// does), and, where the elements those give are not the model's own elements in their order, a
+// line removing each run of them and a line adding each run of the model's own elements. The
+// model 0 is the whole structure and no line makes it.
+// A model is left out (named) where a line could not give it back: it depends on a model that is
+// not written before it, or holds the number of an element that is not there.
+void Model(Writer& w) {
+    std::set<int> written;
+    for (CModel* m : *w.s.GetModelList()) {
+        const int no = m->GetModelNo();
+        if (no == 0) continue;
+        if (no < 0) {
+            w.NotYet("MODEL");
+            continue;
+        }
+        std::vector<int> got;  // the elements the dependency lines give when read
+        std::unordered_set<int> gotSet;  // keeps the test linear in a large model's elements
+        bool writable = true;
+        for (int dep : *m->GetDepModelNoArray()) {
+            CModel* other = written.count(dep) ? w.s.GetModelPtr(dep) : nullptr;
+            if (!other) {
+                writable = false;
+                break;
+            }
+            for (int e : *other->GetElementNoArray())
+                if (gotSet.insert(e).second) got.push_back(e);
+        }
+        for (int e : *m->GetElementNoArray())
+            if (!w.s.GetElementPtr(e)) writable = false;
+        if (!writable) {
+            w.NotYet("MODEL");
+            continue;
+        }
+        written.insert(no);
+        w.Linef("MODEL, %d, -1, 0, 0, 0, 0, %s\r\n", no, Quote(m->GetModelName()).c_str());
+        for (int dep : *m->GetDepModelNoArray()) w.Linef("MODEL, %d, -1, 1, %d, %d, 1\r\n", no, dep, dep);
+        if (got == *m->GetElementNoArray()) continue;
+        for (const auto& [from, to] : Runs(got)) w.Linef("MODEL, %d, -1, -3, %d, %d, 1\r\n", no, from, to);
+        for (const auto& [from, to] : Runs(*m->GetElementNoArray())) w.Linef("MODEL, %d, -1, 3, %d, %d, 1\r\n", no, from, to);
+    }
+}
+
+// A model's own modifications in the value order of MODMODIF. The copies a model holds of the
+// modifications of the models it depends on are not written: reading a file makes them again from
+// the models it depends on. Copies from a model that is gone cannot be made again: named.
+void Modmodif(Writer& w) {
     for (CModel* m : *w.s.GetModelList())
-        if (m->GetModelNo() != 0) return w.NotYet("MODEL");
+        for (const auto& mod : *m->GetModelModifyList()) {
+            const bool copied = mod->GetModel() != -1 && m->IsInheritedModify(mod.get());
+            if (copied && w.s.GetModelPtr(mod->GetModel())) continue;
+            if (copied || m->GetModelNo() <= 0) {
+                w.NotYet("MODMODIF");
+                continue;
+            }
+            int from = 0, to = 0, step = 0;
+            mod->GetInterval(&from, &to, &step);
+            double d[6];
+            mod->GetValues(&d[0], &d[1], &d[2], &d[3], &d[4], &d[5]);
+            std::string text = vx::Format("MODMODIF, %d, %d, %d, %d, %d", m->GetModelNo(), mod->GetType(), from, to, step);
+            for (double x : d) text += ", " + Num("%.3lf", x);
+            w.Line(text + "\r\n");
+        }
 }
-void CalcgrpNotYet(Writer& w) {
-    if (!w.s.GetCalcGroupList()->IsEmpty()) w.NotYet("CALCGRP");
+
+// A calculation group: its first line makes it with its name; every load number is given by a
+// line of a run of consecutive numbers (or by one line per number for the types that take one
+// number a line). A group without load numbers cannot be given back (the line's number 0 would be
+// taken or warned about) and is named instead.
+void Calcgrp(Writer& w) {
+    for (CCalcGroup* g : *w.s.GetCalcGroupList()) {
+        const int type = g->GetAnalysisType();
+        const std::vector<int>& loads = *g->GetLoadNoArray();
+        if (loads.empty() || type < 1 || type > 8) {
+            w.NotYet("CALCGRP");
+            continue;
+        }
+        std::vector<std::pair<int, int>> runs;
+        if (type == 1 || type == 2 || type == 5 || type == 6) runs = Runs(loads);
+        else
+            for (int n : loads) runs.emplace_back(n, n);
+        bool first = true;
+        for (const auto& [from, to] : runs) {
+            std::string text = vx::Format("CALCGRP, %d, %d, %d, %d, 1", g->GetCalcGroupNo(), type, from, to);
+            if (first) text += ", " + Quote(g->GetName());
+            first = false;
+            w.Line(text + "\r\n");
+        }
+    }
 }
-void AnalysisNotYet(Writer& w) {
-    if (!w.s.GetAnalysisList()->IsEmpty()) w.NotYet("ANALYSIS");
+
+// An analysis whose model or first calculation group is gone would be refused when read: it is
+// named instead.
+void Analysis(Writer& w) {
+    for (CAnalysis* a : *w.s.GetAnalysisList())
+        if (a->GetModel() == 0 || !w.s.GetModelPtr(a->GetModel()) || !w.s.GetCalcGroupPtr(a->GetFirstCalcGroup()))
+            w.NotYet("ANALYSIS");
+        else
+            w.Linef("ANALYSIS, %d, %d, %d, %d, 0, %s\r\n", a->GetAnalysisNo(), a->GetModel(), a->GetFirstCalcGroup(), a->GetAnSetupNo(),
+                Quote(a->GetName()).c_str());
 }
 
 void Ansetup(Writer& w) {
@@ -869,9 +1041,21 @@ void Ansetup(Writer& w) {
         w.Linef("ANSETUP, %i, %i, 0, 0, 0  %s\r\n", a->GetNo(), a->GetIncludeAxial(), Quote(a->GetName()).c_str());
 }
 
-void AxialNotYet(Writer& w) {
+// Axial forces of elements, one line per record in the element's order: a given force with its
+// moments (type 1) or a load case with its factor (type 2). Records taken from stored results
+// (type 3) are made by a model modification, not by a line, and are named.
+void Axial(Writer& w) {
     for (CElement* e : *w.s.GetElementList())
-        if (!e->GetAxialList()->empty()) return w.NotYet("AXIAL");
+        for (const auto& a : *e->GetAxialList()) {
+            if (a->GetType() == 1)
+                w.Linef("AXIAL, %d, %d, 1, 1, %s, %s, %s\r\n", e->GetNo(), e->GetNo(), Num("%.3lf", a->GetAxialValue()).c_str(),
+                        Num("%.3lf", a->GetMLValue()).c_str(), Num("%.3lf", a->GetMNValue()).c_str());
+            else if (a->GetType() == 2 && a->GetLoadcaseNo() > 0)
+                w.Linef("AXIAL, %d, %d, 1, 2, %d, %s\r\n", e->GetNo(), e->GetNo(), a->GetLoadcaseNo(),
+                        Num("%.3lf", a->GetLoadcaseFac()).c_str());
+            else
+                w.NotYet("AXIAL");
+        }
 }
 
 void MemberLines(Writer& w) {
@@ -924,11 +1108,55 @@ void Ordcomb(Writer& w) {
     }
 }
 
-void SortNotYet(Writer& w) {
-    if (!w.s.GetSortCombList()->IsEmpty()) w.NotYet("SORTCOMB");
+// Sorted combinations: each run of factors of one kind, in the order of the list, three factors a
+// line; the first line carries the name. A combination without factors is one line without them.
+void Sortcomb(Writer& w) {
+    for (CSortComb* c : *w.s.GetSortCombList()) {
+        const int ls = c->GetLimitState();
+        const std::string head = vx::Format("SORTCOMB, %d, %s, ", c->GetSortCombNo(), WordOrNumber(LimitStateWord(ls), ls).c_str());
+        const CLoadfactList* facts = c->GetLoadfactList();
+        bool named = false;
+        auto line = [&](int kind, const std::string& factors) {
+            std::string text = head + vx::Format("%d, %d", kind, c->GetCombMethod()) + factors;
+            if (!named) text += ", " + Quote(*c->GetName());
+            named = true;
+            w.Line(text + "\r\n");
+        };
+        for (size_t i = 0; i < facts->size();) {
+            const int kind = (*facts)[i]->GetCode();
+            std::string factors;
+            size_t j = i;
+            for (; j < facts->size() && j < i + 3 && (*facts)[j]->GetCode() == kind; ++j)
+                factors += vx::Format(", %d, %s", (*facts)[j]->GetNo(), Num("%.2lf", (*facts)[j]->GetFact()).c_str());
+            for (size_t k = j; k < i + 3; ++k) factors += ", 0, 0";
+            line(kind, factors);
+            i = j;
+        }
+        if (!named) line(1, ", 0, 0, 0, 0, 0, 0");
+    }
 }
-void SortlineNotYet(Writer& w) {
-    if (!w.s.GetSortCombLineList()->IsEmpty()) w.NotYet("SORTLINE");
+
+// Sort-combination lines: each run of consecutive element numbers a line, every line with the
+// line's limit state, interval and code (later lines of a number only add elements). A line
+// without element numbers cannot be given back (a range adds at least one number): it is named.
+void Sortline(Writer& w) {
+    for (CSortCombLine* l : *w.s.GetSortCombLineList()) {
+        if (l->GetElementNoArray()->empty()) {
+            w.NotYet("SORTLINE");
+            continue;
+        }
+        int first = 0, last = 0, step = 0;
+        l->GetSortCombInterval(&first, &last, &step);
+        const int ls = l->GetLimitState();
+        bool named = false;
+        for (const auto& [from, to] : Runs(*l->GetElementNoArray())) {
+            std::string text = vx::Format("SORTLINE, %d, %s, %d, %d, 1, %d, %d, %d, %d", l->GetSortCombLineNo(),
+                                          WordOrNumber(LimitStateWord(ls), ls).c_str(), from, to, first, last, step, l->GetCalcCode(7));
+            if (!named) text += ", " + Quote(l->GetName());
+            named = true;
+            w.Line(text + "\r\n");
+        }
+    }
 }
 
 // External design forces: every section force of the result store filed under the design code on
@@ -993,13 +1221,13 @@ const SectionRow kSections[] = {
     {31, 1122, 1239, Sectins},    {32, 1123, 1240, Elspins},    {3, 1124, 1241, Boundins},    {28, 1125, 1242, Joint},
     {34, 1127, 1244, Desgins},    {33, 1149, 1235, Mass},       {35, 1150, 1247, Windfact},   {176, 1150, 1247, TorsionadNotYet},
     {110, 1160, 1260, Tendon},    {111, 1161, 1261, Nothing},   {112, 1162, 1262, Nothing},   {114, 1163, 1263, Nothing},
-    {115, 1164, 1264, Nothing},   {116, 1165, 1265, Nothing},   {26, 1126, 1243, LoadLines},  {36, 1130, 1220, TrafficNotYet},
-    {37, 1131, 1221, TrafloadNotYet}, {134, 0, 0, TrafdispNotYet},     {39, 1146, 1249, DynNotYet},  {19, 1128, 1245, Nothing},
+    {115, 1164, 1264, Nothing},   {116, 1165, 1265, Nothing},   {26, 1126, 1243, LoadLines},  {36, 1130, 1220, Trafline},
+    {37, 1131, 1221, Trafload}, {134, 0, 0, Trafdisp},     {39, 1146, 1249, DynNotYet},  {19, 1128, 1245, Nothing},
     {18, 1129, 1246, ExternalNotYet}, {40, 1148, 1236, Creepcmb}, {41, 1145, 1250, Creeplc},
-    {43, 1140, 1230, ModelNotYet}, {44, 1141, 1231, ModmodifNotYet},   {45, 1142, 1232, CalcgrpNotYet},
-    {46, 1143, 1233, AnalysisNotYet}, {133, 1173, 1271, Ansetup}, {42, 1147, 1248, AxialNotYet}, {106, 1171, 1271, BucklingNotYet},
-    {132, 1170, 1270, MemberLines}, {151, 1132, 0, Esel},       {30, 1151, 1251, Ordcomb},    {47, 1152, 1252, SortNotYet},
-    {48, 1153, 1253, SortlineNotYet}, {109, 1172, 1272, BuckldesNotYet}, {77, 1041, 0, Sectforce},   {72, 1033, 0, DesignSetupNotYet},
+    {43, 1140, 1230, Model}, {44, 1141, 1231, Modmodif},   {45, 1142, 1232, Calcgrp},
+    {46, 1143, 1233, Analysis}, {133, 1173, 1271, Ansetup}, {42, 1147, 1248, Axial}, {106, 1171, 1271, BucklingNotYet},
+    {132, 1170, 1270, MemberLines}, {151, 1132, 0, Esel},       {30, 1151, 1251, Ordcomb},    {47, 1152, 1252, Sortcomb},
+    {48, 1153, 1253, Sortline}, {109, 1172, 1272, BuckldesNotYet}, {77, 1041, 0, Sectforce},   {72, 1033, 0, DesignSetupNotYet},
     {76, 1036, 0, Nothing},       {74, 1034, 0, Nothing},       {75, 1035, 0, Nothing},       {118, 1043, 0, Dcconv},
     {78, 1037, 0, ChartNotYet},   {79, 1038, 0, Nothing},
 };

@@ -15,10 +15,12 @@
 
 #include <unistd.h>
 
+#include "analysis/Axial.h"
 #include "analysis/MemResBase.h"
 #include "model/Mass.h"
 #include "model/StructureKinds.h"
 #include "geometry/Axis.h"
+#include "geometry/Coord.h"
 #include "geometry/HorSegment.h"
 #include "geometry/RoadProfile.h"
 #include "geometry/SectPoint.h"
@@ -64,6 +66,17 @@ std::vector<std::string> Describe(CStructure& s) {
         for (const auto& g : *line->GetVerSegList())
             d.push_back(vx::Format("  ver %d %d ", g->GetVerSegNo(), g->GetType()) + G(g->GetStartStation()) + " " + G(g->GetStartZ()) +
                         " " + G(g->GetEndStation()) + " " + G(g->GetEndZ()) + " " + G(g->GetRadius()));
+        for (const auto& c : *line->GetCoordList())
+            d.push_back(vx::Format("  coord %d %d ", c->GetCoordNo(), c->GetType()) + G(c->GetX()) + " " + G(c->GetY()) + " " + G(c->GetZ()) +
+                        " " + G(c->GetStationNo()));
+        if (line->GetColumn() != 0) {
+            double v[5];
+            line->GetColumnValues(&v[0], &v[1], &v[2], &v[3], &v[4]);
+            std::string t = vx::Format("  column on %d type %d at ", line->GetRefLineFromColumn(), line->GetColumnType()) +
+                            G(line->GetColumnAtStationNo());
+            for (double x : v) t += " " + G(x);
+            d.push_back(t);
+        }
         for (const auto& p : *line->GetRoadProfileList()) {
             double l[CRoadProfile::kValueCount], r[CRoadProfile::kValueCount];
             p->GetProfLeft(l);
@@ -97,7 +110,7 @@ std::vector<std::string> Describe(CStructure& s) {
     for (CSectDesPar* p : *s.GetSectDesParList())
         d.push_back(vx::Format("sectdes %d %d %d %d ", p->GetNo(), p->GetType(), p->GetSecClass(), p->GetProdType()) + p->GetName());
     for (CNode* n : *s.GetNodeList())
-        d.push_back(vx::Format("node %d ", n->GetNo()) + G(n->GetX()) + " " + G(n->GetY()) + " " + G(n->GetZ()) +
+        d.push_back(vx::Format("node %d ", n->GetNo()) + G(n->GetX()) + " " + G(n->GetY()) + " " + G(n->GetZ()) + " at " + G(n->GetSortDisplace()) +
                     vx::Format(" fix %d %d %d %d %d %d on %d %d ", n->GetFix(0), n->GetFix(1), n->GetFix(2), n->GetFix(3), n->GetFix(4),
                                n->GetFix(5), n->GetRefLineConnect(), n->GetRefLineNo()) +
                     G(n->GetStationNo()));
@@ -106,6 +119,9 @@ std::vector<std::string> Describe(CStructure& s) {
                                    e->GetLocAxisCode(), e->GetNodeNo3(), e->GetNDirCode()) +
                         G(e->GetAlpha()) + " joints " + G(e->GetJoint1()) + " " + G(e->GetJoint2()) + " design";
         for (const auto& ds : *e->GetSectionListPtr()) t += " " + G(ds->GetXoverL());
+        for (const auto& a : *e->GetAxialList())
+            t += vx::Format(" axial %d %d ", a->GetType(), a->GetLoadcaseNo()) + G(a->GetLoadcaseFac()) + " " + G(a->GetAxialValue()) +
+                 " " + G(a->GetMLValue()) + " " + G(a->GetMNValue());
         for (const auto& m : *e->GetMassList()) {
             double v1, v2;
             m->GetMassValues(&v1, &v2);
@@ -144,6 +160,65 @@ std::vector<std::string> Describe(CStructure& s) {
     }
     for (CAnalysisSetup* a : *s.GetAnalysisSetupList())
         d.push_back(vx::Format("ansetup %d %d ", a->GetNo(), a->GetIncludeAxial()) + a->GetName());
+    for (CModel* m : *s.GetModelList()) {
+        std::string t = vx::Format("model %d ", m->GetModelNo()) + m->GetModelName() + " elements";
+        for (int e : *m->GetElementNoArray()) t += vx::Format(" %d", e);
+        t += " on";
+        for (int n : *m->GetDepModelNoArray()) t += vx::Format(" %d", n);
+        d.push_back(t);
+        for (const auto& mod : *m->GetModelModifyList()) {
+            int from = 0, to = 0, step = 0;
+            mod->GetInterval(&from, &to, &step);
+            double v[6];
+            mod->GetValues(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5]);
+            t = vx::Format("  modify %d %d %d %d %d", mod->GetModel(), mod->GetType(), from, to, step);
+            for (double x : v) t += " " + G(x);
+            d.push_back(t);
+        }
+    }
+    for (CCalcGroup* g : *s.GetCalcGroupList()) {
+        std::string t = vx::Format("calcgroup %d %d ", g->GetCalcGroupNo(), g->GetAnalysisType()) + g->GetName();
+        for (int n : *g->GetLoadNoArray()) t += vx::Format(" %d", n);
+        d.push_back(t);
+    }
+    for (CTrafLine* line : *s.GetTrafLineList()) {
+        std::string t = vx::Format("trafline %d ", line->GetTrafLineNo()) + *line->GetName();
+        for (const auto& in : *line->GetTrafLineInpList())
+            t += vx::Format(" in %d-%d/%d %d ", in->GetFromElemNo(), in->GetToElemNo(), in->GetElemInc(), in->GetPosNo()) +
+                 G(in->GetMinPosDist());
+        for (const auto& e : *line->GetTrafLineElemList())
+            t += vx::Format(" el %d %d ", e->GetTrafLineElemNo(), e->GetTrafLineElemPosNo()) + G(e->GetTrafLineElemLength()) + " " +
+                 G(e->GetTrafLineElemAccum());
+        d.push_back(t);
+    }
+    for (CTrafLoad* load : *s.GetTrafLoadList()) {
+        std::string t = vx::Format("trafload %d %d ", load->GetTrafLoadNo(), load->GetTrafLineNo()) + *load->GetName();
+        for (const auto& k : *load->GetTrafTrackList()) {
+            double v[8];
+            k->GetTrafTrackValues(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7]);
+            t += vx::Format(" track %d %d %d", k->GetTrafTrackNo(), k->GetTrafType(), k->GetTrafDirection());
+            for (double x : v) t += " " + G(x);
+        }
+        d.push_back(t);
+    }
+    for (CSortComb* c : *s.GetSortCombList()) {
+        std::string t = vx::Format("sortcomb %d %d %d ", c->GetSortCombNo(), c->GetLimitState(), c->GetCombMethod()) + *c->GetName();
+        for (const auto& f : *c->GetLoadfactList()) t += vx::Format(" %d/%d ", f->GetNo(), f->GetCode()) + G(f->GetFact());
+        d.push_back(t);
+    }
+    for (CSortCombLine* l : *s.GetSortCombLineList()) {
+        int first = 0, last = 0, step = 0;
+        l->GetSortCombInterval(&first, &last, &step);
+        std::string t = vx::Format("sortline %d %d %d-%d/%d %d ", l->GetSortCombLineNo(), l->GetLimitState(), first, last, step,
+                                   l->GetCalcCode(7)) +
+                        l->GetName();
+        for (int e : *l->GetElementNoArray()) t += vx::Format(" %d", e);
+        d.push_back(t);
+    }
+    for (CAnalysis* a : *s.GetAnalysisList())
+        d.push_back(vx::Format("analysis %d %d %d %d %d ", a->GetAnalysisNo(), a->GetModel(), a->GetFirstCalcGroup(), a->GetAnSetupNo(),
+                               a->GetAnType()) +
+                    a->GetName());
     std::vector<std::unique_ptr<CForce>> forces;
     for (int e = 1; e <= 20; ++e) s.GetMemResBasePtr()->RetrieveSectionForceList(0, s.GetNo(), -e, 0.0, 16, &forces);
     for (const auto& f : forces) {
@@ -285,11 +360,22 @@ TEST_F(AsciiWriterTest, KindsNotWrittenYetAreNamed) {
     const fs::path file = m_dir / "frame.inp";
     std::string why;
     EXPECT_EQ(-1, s->GenerateAsciiFile(file.string(), 1, 0, &why));
-    EXPECT_NE(why.find("lacks the objects of TRAFLINE, TRAFLOAD, TRAFDISP, MODEL, MODMODIF, CALCGRP, ANALYSIS, SORTCOMB, "
-                       "SORTLINE, BUCKLDES: writing them is not available yet."),
+    EXPECT_NE(why.find("lacks the objects of BUCKLDES: writing them is not available yet."),
               std::string::npos)
         << why;
     EXPECT_NE(ReadAll(file).find("%%% NODE INPUT %%%"), std::string::npos);
+}
+
+// A calculation group without load numbers has no line that gives it back (the range's number
+// would be taken or warned about): it is named, while the group with numbers is written.
+TEST_F(AsciiWriterTest, CalculationGroupWithoutLoadsIsNamed) {
+    ASSERT_EQ(Run("CALCGRP, 1, STATIC, 1, 2, 1, \"Empty\"\r\nCALCGRP, 2, 4, 6, 0, 0, \"Modes\"\r\n"), 0) << m_messages;
+    ASSERT_TRUE(m_model->GetCalcGroupPtr(1)->GetLoadNoArray()->empty());
+    EXPECT_EQ(Section(45).find("\"Empty\""), std::string::npos);
+    EXPECT_NE(Section(45).find("CALCGRP, 2, 4, 6, 6, 1, \"Modes\"\r\n"), std::string::npos) << Section(45);
+    std::string why;
+    EXPECT_EQ(-1, m_model->GenerateAsciiFile((m_dir / "groups.inp").string(), 1, 0, &why));
+    EXPECT_NE(why.find("lacks the objects of CALCGRP: writing them is not available yet."), std::string::npos) << why;
 }
 
 TEST_F(AsciiWriterTest, UnwritablePathFailsAndLeavesTheOldFile) {
