@@ -158,18 +158,8 @@ int CAnalysis::RunAnalysis(CStructure* structure, vx::CStaticText* info, vx::CSt
     log(infoText);
 
     CElementList* elements = frame->GetElementList();
-    if (!elements->empty()) Show(progress, "Updating properties of all elements\r\n");
-    for (auto& e : *elements) {
-        if (!e || e->GetNo() <= 0) continue;
-        std::string msg;
-        if (e->Update(structure, m_AnType, 1, &msg) == 0) {
-            log(msg);
-            *errors += msg;
-            run = 0;
-        }
-    }
-    Show(progress, "Finished updating properties of all elements\r\n");
-    // Makes the elements' stiffness again after a step that changed what it depends on.
+    // Makes the elements' properties and stiffness; called again after a step that changed what
+    // the stiffness depends on. Every failing element reaches the errors.
     auto remakeStiffness = [&]() {
         for (auto& e : *elements) {
             if (!e || e->GetNo() <= 0) continue;
@@ -181,6 +171,9 @@ int CAnalysis::RunAnalysis(CStructure* structure, vx::CStaticText* info, vx::CSt
             }
         }
     };
+    if (!elements->empty()) Show(progress, "Updating properties of all elements\r\n");
+    remakeStiffness();
+    Show(progress, "Finished updating properties of all elements\r\n");
 
     Show(progress, "Checking if model is complete\r\n");
     if (run == 1) run = IsModelComplete(frame.get(), progress, errors, warnings);

@@ -225,7 +225,8 @@ namespace {
 class SimpleBeamExampleTest : public FrameFixture {};
 
 TEST_F(SimpleBeamExampleTest, MidSpanMomentAndDeflectionOfBeamTheory) {
-    m_model->AddModel(std::make_unique<CModel>(0, "All", static_cast<const CElementList*>(nullptr)), 0);
+    // A new project, as vexa-batch makes one: the default contents and nothing else.
+    m_model->CreateDefaultContents(2, 0);
     const std::string file = std::string(VEXA_TEST_DATA) + "/../../examples/simple-beam-solve.inp";
     ASSERT_EQ(m_model->GetStructureCmd()->ReadCommandFile(file, &m_messages, 0), 0) << m_messages;
     EXPECT_EQ(m_messages, "");

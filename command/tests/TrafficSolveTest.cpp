@@ -260,7 +260,8 @@ namespace {
 class TrafficBeamExampleTest : public FrameFixture {};
 
 TEST_F(TrafficBeamExampleTest, GoverningMidspanMomentsOfTheHandCalculation) {
-    m_model->AddModel(std::make_unique<CModel>(0, "All", static_cast<const CElementList*>(nullptr)), 0);
+    // A new project, as vexa-batch makes one: the default contents and nothing else.
+    m_model->CreateDefaultContents(2, 0);
     const std::string file = std::string(VEXA_TEST_DATA) + "/../../examples/traffic-beam.inp";
     ASSERT_EQ(m_model->GetStructureCmd()->ReadCommandFile(file, &m_messages, 0), 0) << m_messages;
     EXPECT_EQ(m_messages, "");
