@@ -17,6 +17,7 @@
 
 #include "analysis/Axial.h"
 #include "analysis/MemResBase.h"
+#include "analysis/WindArea.h"
 #include "model/Mass.h"
 #include "model/StructureKinds.h"
 #include "geometry/Axis.h"
@@ -127,6 +128,18 @@ std::vector<std::string> Describe(CStructure& s) {
             m->GetMassValues(&v1, &v2);
             t += vx::Format(" mass %d %d ", m->GetType(), m->GetDirection()) + G(v1) + " " + G(v2);
         }
+        for (const auto& a : *e->GetWindAreaList()) {
+            double rows[2][5];
+            a->GetAllAreas(rows);
+            t += " wind";
+            for (const auto& row : rows)
+                for (double x : row) t += " " + G(x);
+        }
+        t += " torsion " + G(e->GetBL()) + " buckling";
+        double buckling[2][3];
+        e->GetBucklingData(buckling);
+        for (const auto& row : buckling)
+            for (double x : row) t += " " + G(x);
         d.push_back(t);
     }
     for (CLoadcase* lc : *s.GetLoadcaseList()) {
@@ -139,7 +152,9 @@ std::vector<std::string> Describe(CStructure& s) {
         }
     }
     for (CLoadcomb* c : *s.GetLoadcombList()) {
-        std::string t = vx::Format("comb %d %d ", c->GetLoadcombNo(), c->GetLimitState()) + c->GetName();
+        std::string t = vx::Format("comb %d %d buckldes %d %d ", c->GetLoadcombNo(), c->GetLimitState(), c->GetBucklDes(),
+                                   c->GetBucklModel()) +
+                        c->GetName();
         for (const auto& f : *c->GetLoadfactList()) t += vx::Format(" %d/%d ", f->GetNo(), f->GetCode()) + G(f->GetFact());
         d.push_back(t);
     }
@@ -202,15 +217,17 @@ std::vector<std::string> Describe(CStructure& s) {
         d.push_back(t);
     }
     for (CSortComb* c : *s.GetSortCombList()) {
-        std::string t = vx::Format("sortcomb %d %d %d ", c->GetSortCombNo(), c->GetLimitState(), c->GetCombMethod()) + *c->GetName();
+        std::string t = vx::Format("sortcomb %d %d %d buckldes %d %d ", c->GetSortCombNo(), c->GetLimitState(), c->GetCombMethod(),
+                                   c->GetBucklDes(), c->GetBucklModel()) +
+                        *c->GetName();
         for (const auto& f : *c->GetLoadfactList()) t += vx::Format(" %d/%d ", f->GetNo(), f->GetCode()) + G(f->GetFact());
         d.push_back(t);
     }
     for (CSortCombLine* l : *s.GetSortCombLineList()) {
         int first = 0, last = 0, step = 0;
         l->GetSortCombInterval(&first, &last, &step);
-        std::string t = vx::Format("sortline %d %d %d-%d/%d %d ", l->GetSortCombLineNo(), l->GetLimitState(), first, last, step,
-                                   l->GetCalcCode(7)) +
+        std::string t = vx::Format("sortline %d %d %d-%d/%d %d buckldes %d %d ", l->GetSortCombLineNo(), l->GetLimitState(), first,
+                                   last, step, l->GetCalcCode(7), l->GetBucklDes(), l->GetBucklModel()) +
                         l->GetName();
         for (int e : *l->GetElementNoArray()) t += vx::Format(" %d", e);
         d.push_back(t);
@@ -357,10 +374,12 @@ TEST_F(AsciiWriterTest, KindsNotWrittenYetAreNamed) {
     auto s = NewProject(101, 201);
     std::string messages;
     s->ReadCommandFile(VEXA_TEST_DATA "/../../examples/frame-analysis-input.inp", &messages, 0);
+    const std::string line = "DYNWIND, 5, 1, 4, 3, 25.0, 90.0, 0.05, 0.008\r\n";
+    ASSERT_EQ(s->CommandConvert(&line, &messages, 0), 0) << messages;
     const fs::path file = m_dir / "frame.inp";
     std::string why;
     EXPECT_EQ(-1, s->GenerateAsciiFile(file.string(), 1, 0, &why));
-    EXPECT_NE(why.find("lacks the objects of BUCKLDES: writing them is not available yet."),
+    EXPECT_NE(why.find("lacks the objects of DYNWIND: writing them is not available yet."),
               std::string::npos)
         << why;
     EXPECT_NE(ReadAll(file).find("%%% NODE INPUT %%%"), std::string::npos);
