@@ -31,6 +31,7 @@
 
 #include "model/StructureKinds.h"
 #include "analysis/Axial.h"
+#include "analysis/Displace.h"
 #include "analysis/WindArea.h"
 #include "model/Mass.h"
 #include "model/Utility.h"
@@ -917,11 +918,98 @@ void DynNotYet(Writer& w) {
     for (CLoadcase* lc : *w.s.GetLoadcaseList())
         if (lc->GetType() == 3) return w.NotYet("DYNWIND");
 }
-void ExternalNotYet(Writer& w) {
+// External results, read from the result store: code 11 holds those of load cases (kind 1), code
+// 12 those of load combinations (kind 2). The line of an external load case or combination carries
+// its name, so that whichever line comes first creates it as it was.
+std::string ExternalName(CStructure& s, int kind, int no) {
+    if (kind == 1) {
+        CLoadcase* lc = s.GetLoadcasePtr(no);
+        return lc && lc->GetExternal() ? ", " + Quote(lc->GetName()) : std::string();
+    }
+    CLoadcomb* c = s.GetLoadcombPtr(no);
+    return c && c->GetExternal() ? ", " + Quote(c->GetName()) : std::string();
+}
+
+void Displ(Writer& w) {
+    const CMemResBase* store = w.s.GetMemResBasePtr();
+    if (!store) return;
+    for (int kind : {1, 2}) {
+        const CMemResNode* codeNode = store->GetCodeResNode(RES_ITEM_DISPLACEMENTS, 10 + kind);
+        if (!codeNode) continue;
+        for (int n = 0; n < codeNode->GetSize(); ++n) {
+            const CMemResNode* numberNode = codeNode->GetChild(n);
+            if (!numberNode) continue;
+            const std::string name = ExternalName(w.s, kind, numberNode->GetID());
+            for (int i = 0; i < numberNode->GetSize(); ++i) {
+                const CMemResNode* leaf = numberNode->GetChild(i);
+                CDisplace d;
+                if (!leaf || !store->GetDisplace(10 + kind, numberNode->GetID(), leaf->GetID(), &d)) continue;
+                std::string text = vx::Format("DISPL, %d, %d, %d", kind, numberNode->GetID(), leaf->GetID());
+                for (int k = 0; k < 6; ++k) text += ", " + Num("%.6lf", d.GetDisp(k));
+                w.Line(text + name + "\r\n");
+            }
+        }
+    }
+}
+
+// FORCE gives the design section by its place in the element's list (from 1); forces at a place
+// that is no design section of the element no line gives back, so they are named.
+void Force(Writer& w) {
+    const CMemResBase* store = w.s.GetMemResBasePtr();
+    if (store)
+        for (int kind : {1, 2}) {
+            const CMemResNode* codeNode = store->GetCodeResNode(RES_ITEM_SECT_FORCE, 10 + kind);
+            if (!codeNode) continue;
+            for (int n = 0; n < codeNode->GetSize(); ++n) {
+                const CMemResNode* numberNode = codeNode->GetChild(n);
+                if (!numberNode) continue;
+                const int no = numberNode->GetID();
+                const std::string name = ExternalName(w.s, kind, no);
+                for (int e = 0; e < numberNode->GetSize(); ++e) {
+                    const CMemResNode* elementNode = numberNode->GetChild(e);
+                    if (!elementNode) continue;
+                    CElement* element = w.s.GetElementPtr(elementNode->GetID());
+                    for (int k = 0; k < elementNode->GetSize(); ++k) {
+                        const CMemResNode* section = elementNode->GetChild(k);
+                        if (!section) continue;
+                        int place = 0;
+                        if (element) {
+                            int i = 0;
+                            for (const auto& ds : *element->GetSectionListPtr()) {
+                                ++i;
+                                if (ds->GetXoverL() == section->GetData()) {
+                                    place = i;
+                                    break;
+                                }
+                            }
+                        }
+                        double forces[8] = {};
+                        int limitState = 0, longTerm = 0;
+                        if (!store->GetForce(10 + kind, no, elementNode->GetID(), section->GetData(), limitState, longTerm, forces))
+                            continue;
+                        if (place == 0) {
+                            w.NotYet("FORCE/DISPL");
+                            continue;
+                        }
+                        std::string text = vx::Format("FORCE, %d, %d, %d, %d", kind, no, elementNode->GetID(), place);
+                        for (int i = 0; i < 6; ++i) text += ", " + Num("%.2lf", forces[i]);
+                        w.Line(text + name + "\r\n");
+                    }
+                }
+            }
+        }
+    // An external load case or combination without any result has no line that gives it back.
+    auto hasResults = [&](int kind, int no) {
+        if (!store) return false;
+        for (int item : {RES_ITEM_DISPLACEMENTS, RES_ITEM_SECT_FORCE})
+            if (const CMemResNode* codeNode = store->GetCodeResNode(item, 10 + kind))
+                if (const CMemResNode* numberNode = codeNode->GetChildByID(no); numberNode && numberNode->GetSize() > 0) return true;
+        return false;
+    };
     for (CLoadcase* lc : *w.s.GetLoadcaseList())
-        if (lc->GetExternal()) return w.NotYet("FORCE/DISPL");
-    for (CLoadcomb* lc : *w.s.GetLoadcombList())
-        if (lc->GetExternal()) return w.NotYet("FORCE/DISPL");
+        if (lc->GetExternal() && !hasResults(1, lc->GetLoadcaseNo())) w.NotYet("FORCE/DISPL");
+    for (CLoadcomb* c : *w.s.GetLoadcombList())
+        if (c->GetExternal() && !hasResults(2, c->GetLoadcombNo())) w.NotYet("FORCE/DISPL");
 }
 // Creep combinations: three load cases with their factors a line, the first line named.
 void Creepcmb(Writer& w) {
@@ -1259,8 +1347,8 @@ const SectionRow kSections[] = {
     {34, 1127, 1244, Desgins},    {33, 1149, 1235, Mass},       {35, 1150, 1247, Windfact},   {176, 1150, 1247, Torsionad},
     {110, 1160, 1260, Tendon},    {111, 1161, 1261, Nothing},   {112, 1162, 1262, Nothing},   {114, 1163, 1263, Nothing},
     {115, 1164, 1264, Nothing},   {116, 1165, 1265, Nothing},   {26, 1126, 1243, LoadLines},  {36, 1130, 1220, Trafline},
-    {37, 1131, 1221, Trafload}, {134, 0, 0, Trafdisp},     {39, 1146, 1249, DynNotYet},  {19, 1128, 1245, Nothing},
-    {18, 1129, 1246, ExternalNotYet}, {40, 1148, 1236, Creepcmb}, {41, 1145, 1250, Creeplc},
+    {37, 1131, 1221, Trafload}, {134, 0, 0, Trafdisp},     {39, 1146, 1249, DynNotYet},  {19, 1128, 1245, Displ},
+    {18, 1129, 1246, Force}, {40, 1148, 1236, Creepcmb}, {41, 1145, 1250, Creeplc},
     {43, 1140, 1230, Model}, {44, 1141, 1231, Modmodif},   {45, 1142, 1232, Calcgrp},
     {46, 1143, 1233, Analysis}, {133, 1173, 1271, Ansetup}, {42, 1147, 1248, Axial}, {106, 1171, 1271, Buckling},
     {132, 1170, 1270, MemberLines}, {151, 1132, 0, Esel},       {30, 1151, 1251, Ordcomb},    {47, 1152, 1252, Sortcomb},

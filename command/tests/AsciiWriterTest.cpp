@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "analysis/Axial.h"
+#include "analysis/Displace.h"
 #include "analysis/MemResBase.h"
 #include "analysis/WindArea.h"
 #include "model/Mass.h"
@@ -143,7 +144,7 @@ std::vector<std::string> Describe(CStructure& s) {
         d.push_back(t);
     }
     for (CLoadcase* lc : *s.GetLoadcaseList()) {
-        d.push_back(vx::Format("loadcase %d %d ", lc->GetLoadcaseNo(), lc->GetType()) + lc->GetName());
+        d.push_back(vx::Format("loadcase %d %d %d ", lc->GetLoadcaseNo(), lc->GetType(), lc->GetExternal()) + lc->GetName());
         for (const auto& l : *lc->GetLoadList()) {
             double v[4];
             l->GetLoadValues(&v[0], &v[1], &v[2], &v[3]);
@@ -152,8 +153,8 @@ std::vector<std::string> Describe(CStructure& s) {
         }
     }
     for (CLoadcomb* c : *s.GetLoadcombList()) {
-        std::string t = vx::Format("comb %d %d buckldes %d %d ", c->GetLoadcombNo(), c->GetLimitState(), c->GetBucklDes(),
-                                   c->GetBucklModel()) +
+        std::string t = vx::Format("comb %d %d %d buckldes %d %d ", c->GetLoadcombNo(), c->GetLimitState(), c->GetExternal(),
+                                   c->GetBucklDes(), c->GetBucklModel()) +
                         c->GetName();
         for (const auto& f : *c->GetLoadfactList()) t += vx::Format(" %d/%d ", f->GetNo(), f->GetCode()) + G(f->GetFact());
         d.push_back(t);
@@ -242,6 +243,34 @@ std::vector<std::string> Describe(CStructure& s) {
         std::string t = vx::Format("sectforce %d %d %d %d", f->GetLoadCombNo(), f->GetElementNo(), f->GetLimitState(), f->GetLongTermCombNo());
         for (int i = 0; i < 6; ++i) t += " " + G(f->GetForce(i));
         d.push_back(t);
+    }
+    // External results (code 11 of load cases, 12 of combinations), read from the store's tree.
+    const CMemResBase* store = s.GetMemResBasePtr();
+    for (int code : {11, 12}) {
+        if (const CMemResNode* codeNode = store->GetCodeResNode(RES_ITEM_DISPLACEMENTS, code))
+            for (int n = 0; n < codeNode->GetSize(); ++n)
+                for (int i = 0; i < codeNode->GetChild(n)->GetSize(); ++i) {
+                    const int no = codeNode->GetChild(n)->GetID(), node = codeNode->GetChild(n)->GetChild(i)->GetID();
+                    CDisplace u;
+                    store->GetDisplace(code, no, node, &u);
+                    std::string t = vx::Format("displ %d %d %d", code, no, node);
+                    for (int k = 0; k < 6; ++k) t += " " + G(u.GetDisp(k));
+                    d.push_back(t);
+                }
+        if (const CMemResNode* codeNode = store->GetCodeResNode(RES_ITEM_SECT_FORCE, code))
+            for (int n = 0; n < codeNode->GetSize(); ++n)
+                for (int e = 0; e < codeNode->GetChild(n)->GetSize(); ++e) {
+                    const CMemResNode* el = codeNode->GetChild(n)->GetChild(e);
+                    for (int k = 0; k < el->GetSize(); ++k) {
+                        double f[8] = {};
+                        int ls = 0, lt = 0;
+                        store->GetForce(code, codeNode->GetChild(n)->GetID(), el->GetID(), el->GetChild(k)->GetData(), ls, lt, f);
+                        std::string t = vx::Format("force %d %d %d ", code, codeNode->GetChild(n)->GetID(), el->GetID()) +
+                                        G(el->GetChild(k)->GetData());
+                        for (int i = 0; i < 6; ++i) t += " " + G(f[i]);
+                        d.push_back(t);
+                    }
+                }
     }
     return d;
 }
