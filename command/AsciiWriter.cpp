@@ -31,6 +31,7 @@
 
 #include "model/StructureKinds.h"
 #include "analysis/Axial.h"
+#include "analysis/DynLoad.h"
 #include "analysis/Displace.h"
 #include "analysis/WindArea.h"
 #include "model/Mass.h"
@@ -914,9 +915,26 @@ void Trafload(Writer& w) {
         if (first) w.NotYet("TRAFLOAD");
     }
 }
-void DynNotYet(Writer& w) {
-    for (CLoadcase* lc : *w.s.GetLoadcaseList())
-        if (lc->GetType() == 3) return w.NotYet("DYNWIND");
+// Dynamic load cases: a wind-buffeting load by DYNWIND, a response-spectrum earthquake by
+// EARTHQUA, each in the value layout of its command. A dynamic load case without such a load no
+// line gives back: named.
+void Dynwind(Writer& w) {
+    for (CLoadcase* lc : *w.s.GetLoadcaseList()) {
+        if (lc->GetType() != 3) continue;
+        const CDynLoad* d = lc->GetDynLoadPtr();
+        if (d && d->GetType() == 1 && d->GetGroundLevel() == 0.0) {
+            w.Linef("DYNWIND, %d, %d, %d, %d, %s, %s, %s, %s, %s\r\n", lc->GetLoadcaseNo(), d->GetFirstMode(), d->GetLastMode(),
+                    d->GetWindSpectraNo(), Num("%.3lf", d->GetWindSpeed()).c_str(), Num("%.3lf", d->GetWindDirection()).c_str(),
+                    Num("%.3lf", d->GetRoughness()).c_str(), Num("%.3lf", d->GetDamping()).c_str(), Quote(lc->GetName()).c_str());
+        } else if (d && d->GetType() == 2) {
+            w.Linef("EARTHQUA, %d, %d, %d, %d, %s, %s, %s, %s, %s, %s\r\n", lc->GetLoadcaseNo(), d->GetFirstMode(), d->GetLastMode(),
+                    d->GetEarthquakeSpectraNo(), Num("%.3lf", d->GetGroundAcc()).c_str(), Num("%.3lf", d->GetScaleX()).c_str(),
+                    Num("%.3lf", d->GetScaleY()).c_str(), Num("%.3lf", d->GetScaleZ()).c_str(), Num("%.3lf", d->GetDamping()).c_str(),
+                    Quote(lc->GetName()).c_str());
+        } else {
+            w.NotYet("DYNWIND");
+        }
+    }
 }
 // External results, read from the result store: code 11 holds those of load cases (kind 1), code
 // 12 those of load combinations (kind 2). The line of an external load case or combination carries
@@ -1347,7 +1365,7 @@ const SectionRow kSections[] = {
     {34, 1127, 1244, Desgins},    {33, 1149, 1235, Mass},       {35, 1150, 1247, Windfact},   {176, 1150, 1247, Torsionad},
     {110, 1160, 1260, Tendon},    {111, 1161, 1261, Nothing},   {112, 1162, 1262, Nothing},   {114, 1163, 1263, Nothing},
     {115, 1164, 1264, Nothing},   {116, 1165, 1265, Nothing},   {26, 1126, 1243, LoadLines},  {36, 1130, 1220, Trafline},
-    {37, 1131, 1221, Trafload}, {134, 0, 0, Trafdisp},     {39, 1146, 1249, DynNotYet},  {19, 1128, 1245, Displ},
+    {37, 1131, 1221, Trafload}, {134, 0, 0, Trafdisp},     {39, 1146, 1249, Dynwind},  {19, 1128, 1245, Displ},
     {18, 1129, 1246, Force}, {40, 1148, 1236, Creepcmb}, {41, 1145, 1250, Creeplc},
     {43, 1140, 1230, Model}, {44, 1141, 1231, Modmodif},   {45, 1142, 1232, Calcgrp},
     {46, 1143, 1233, Analysis}, {133, 1173, 1271, Ansetup}, {42, 1147, 1248, Axial}, {106, 1171, 1271, Buckling},

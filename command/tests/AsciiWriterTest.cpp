@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "analysis/Axial.h"
+#include "analysis/DynLoad.h"
 #include "analysis/Displace.h"
 #include "analysis/MemResBase.h"
 #include "analysis/WindArea.h"
@@ -144,7 +145,14 @@ std::vector<std::string> Describe(CStructure& s) {
         d.push_back(t);
     }
     for (CLoadcase* lc : *s.GetLoadcaseList()) {
-        d.push_back(vx::Format("loadcase %d %d %d ", lc->GetLoadcaseNo(), lc->GetType(), lc->GetExternal()) + lc->GetName());
+        std::string t = vx::Format("loadcase %d %d %d ", lc->GetLoadcaseNo(), lc->GetType(), lc->GetExternal()) + lc->GetName();
+        if (const CDynLoad* dyn = lc->GetDynLoadPtr())
+            t += vx::Format(" dynamic %d %d %d %d %d ", dyn->GetType(), dyn->GetFirstMode(), dyn->GetLastMode(), dyn->GetWindSpectraNo(),
+                            dyn->GetEarthquakeSpectraNo()) +
+                 G(dyn->GetWindSpeed()) + " " + G(dyn->GetWindDirection()) + " " + G(dyn->GetRoughness()) + " " + G(dyn->GetGroundLevel()) +
+                 " " + G(dyn->GetGroundAcc()) + " " + G(dyn->GetScaleX()) + " " + G(dyn->GetScaleY()) + " " + G(dyn->GetScaleZ()) + " " +
+                 G(dyn->GetDamping());
+        d.push_back(t);
         for (const auto& l : *lc->GetLoadList()) {
             double v[4];
             l->GetLoadValues(&v[0], &v[1], &v[2], &v[3]);
@@ -403,12 +411,13 @@ TEST_F(AsciiWriterTest, KindsNotWrittenYetAreNamed) {
     auto s = NewProject(101, 201);
     std::string messages;
     s->ReadCommandFile(VEXA_TEST_DATA "/../../examples/frame-analysis-input.inp", &messages, 0);
-    const std::string line = "DYNWIND, 5, 1, 4, 3, 25.0, 90.0, 0.05, 0.008\r\n";
-    ASSERT_EQ(s->CommandConvert(&line, &messages, 0), 0) << messages;
+    const std::string lines = "REFLINE, 1, 1, \"L\"\r\nRFLHORI, 1, 1, 1, 0, 0, 0, 30, 30, 0\r\nXSECT, 1, 10, 13\r\n"
+                              "PT, 1, 10, 1, 0, 0, 0\r\nPT, 1, 10, 2, 0, 1000, 0\r\nPANEL, 1, 10, 7, 1, 2, 12\r\n";
+    ASSERT_EQ(s->CommandConvert(&lines, &messages, 0), 0) << messages;
     const fs::path file = m_dir / "frame.inp";
     std::string why;
     EXPECT_EQ(-1, s->GenerateAsciiFile(file.string(), 1, 0, &why));
-    EXPECT_NE(why.find("lacks the objects of DYNWIND: writing them is not available yet."),
+    EXPECT_NE(why.find("lacks the objects of PANEL: writing them is not available yet."),
               std::string::npos)
         << why;
     EXPECT_NE(ReadAll(file).find("%%% NODE INPUT %%%"), std::string::npos);
