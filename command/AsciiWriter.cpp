@@ -31,6 +31,9 @@
 
 #include "model/StructureKinds.h"
 #include "analysis/Axial.h"
+#include "analysis/DynLoad.h"
+#include "analysis/Displace.h"
+#include "analysis/WindArea.h"
 #include "model/Mass.h"
 #include "model/Utility.h"
 #include "geometry/Axis.h"
@@ -767,28 +770,64 @@ void Mass(Writer& w) {
     }
 }
 
+// Each wind area of an element gives the line that adds it: the element as a range of one, then
+// both rows of five values.
 void Windfact(Writer& w) {
-    for (CElement* e : *w.s.GetElementList())
-        if (!e->GetWindAreaList()->empty()) return w.NotYet("WINDFACT");
-}
-
-// Element data of TORSIONAD and BUCKLING and the BUCKLDES marks of combinations: not written yet.
-void TorsionadNotYet(Writer& w) {
-    for (CElement* e : *w.s.GetElementList())
-        if (e->GetBL() != 0.0) return w.NotYet("TORSIONAD");
-}
-void BucklingNotYet(Writer& w) {
     for (CElement* e : *w.s.GetElementList()) {
-        double d[2][3];
-        e->GetBucklingData(d);
-        for (const auto& row : d)
-            for (double x : row)
-                if (x != 0.0) return w.NotYet("BUCKLING");
+        if (e->GetNo() <= 0) continue;
+        for (const auto& a : *e->GetWindAreaList()) {
+            double rows[2][5];
+            a->GetAllAreas(rows);
+            std::string line = vx::Format("WINDFACT, %d, %d, 1", e->GetNo(), e->GetNo());
+            for (const auto& row : rows)
+                for (double x : row) line += ", " + Num("%.3lf", x);
+            w.Line(line + "\r\n");
+        }
     }
 }
-void BuckldesNotYet(Writer& w) {
-    for (CLoadcomb* c : *w.s.GetLoadcombList())
-        if (c->GetBucklDes() != 111) return w.NotYet("BUCKLDES");
+
+// The additional torsion value of an element, where it has one.
+void Torsionad(Writer& w) {
+    for (CElement* e : *w.s.GetElementList())
+        if (e->GetNo() > 0 && e->GetBL() != 0.0)
+            w.Linef("TORSIONAD, %d, %d, 1, %s\r\n", e->GetNo(), e->GetNo(), Num("%.3lf", e->GetBL()).c_str());
+}
+
+// The buckling data of an element, where any of its six values is set.
+void Buckling(Writer& w) {
+    for (CElement* e : *w.s.GetElementList()) {
+        if (e->GetNo() <= 0) continue;
+        double d[2][3];
+        e->GetBucklingData(d);
+        bool set = false;
+        for (const auto& row : d)
+            for (double x : row) set = set || x != 0.0;
+        if (!set) continue;
+        std::string line = vx::Format("BUCKLING, %d, %d, 1", e->GetNo(), e->GetNo());
+        for (const auto& row : d)
+            for (double x : row) line += ", " + Num("%.3lf", x);
+        w.Line(line + "\r\n");
+    }
+}
+
+// The buckling-design mark (three digits, each 0 or 1) and buckling model of a combination, where
+// they differ from those the combination's own command leaves; a mark whose digits are not 0 or 1
+// no line gives back, so it is named.
+template <class Object>
+void BuckldesLine(Writer& w, int kind, int no, const Object& o, const Object& fresh) {
+    const int mark = o.GetBucklDes(), model = o.GetBucklModel();
+    if (mark == fresh.GetBucklDes() && model == fresh.GetBucklModel()) return;
+    const int a = mark / 100, b = mark / 10 % 10, c = mark % 10;
+    if (mark < 0 || a > 1 || b > 1 || c > 1) return w.NotYet("BUCKLDES");
+    w.Linef("BUCKLDES, %d, %d, %d, 1, %d, %d, %d, %d\r\n", kind, no, no, a, b, c, model);
+}
+void Buckldes(Writer& w) {
+    const CLoadcomb freshComb;
+    for (CLoadcomb* c : *w.s.GetLoadcombList()) BuckldesLine(w, 2, c->GetLoadcombNo(), *c, freshComb);
+    const CSortComb freshSort;
+    for (CSortComb* c : *w.s.GetSortCombList()) BuckldesLine(w, 4, c->GetSortCombNo(), *c, freshSort);
+    const CSortCombLine freshLine;
+    for (CSortCombLine* c : *w.s.GetSortCombLineList()) BuckldesLine(w, 5, c->GetSortCombLineNo(), *c, freshLine);
 }
 // Traffic displacement points: a node keeps the element number with the position x/L behind it
 // (element 12 at 0.5 is 12.05); the line gives the element, the shortest x/L that reads back to
@@ -876,15 +915,119 @@ void Trafload(Writer& w) {
         if (first) w.NotYet("TRAFLOAD");
     }
 }
-void DynNotYet(Writer& w) {
-    for (CLoadcase* lc : *w.s.GetLoadcaseList())
-        if (lc->GetType() == 3) return w.NotYet("DYNWIND");
+// Dynamic load cases: a wind-buffeting load by DYNWIND, a response-spectrum earthquake by
+// EARTHQUA, each in the value layout of its command. A dynamic load case without such a load no
+// line gives back: named.
+void Dynwind(Writer& w) {
+    for (CLoadcase* lc : *w.s.GetLoadcaseList()) {
+        if (lc->GetType() != 3) continue;
+        const CDynLoad* d = lc->GetDynLoadPtr();
+        if (d && d->GetType() == 1 && d->GetGroundLevel() == 0.0) {
+            w.Linef("DYNWIND, %d, %d, %d, %d, %s, %s, %s, %s, %s\r\n", lc->GetLoadcaseNo(), d->GetFirstMode(), d->GetLastMode(),
+                    d->GetWindSpectraNo(), Num("%.3lf", d->GetWindSpeed()).c_str(), Num("%.3lf", d->GetWindDirection()).c_str(),
+                    Num("%.3lf", d->GetRoughness()).c_str(), Num("%.3lf", d->GetDamping()).c_str(), Quote(lc->GetName()).c_str());
+        } else if (d && d->GetType() == 2) {
+            w.Linef("EARTHQUA, %d, %d, %d, %d, %s, %s, %s, %s, %s, %s\r\n", lc->GetLoadcaseNo(), d->GetFirstMode(), d->GetLastMode(),
+                    d->GetEarthquakeSpectraNo(), Num("%.3lf", d->GetGroundAcc()).c_str(), Num("%.3lf", d->GetScaleX()).c_str(),
+                    Num("%.3lf", d->GetScaleY()).c_str(), Num("%.3lf", d->GetScaleZ()).c_str(), Num("%.3lf", d->GetDamping()).c_str(),
+                    Quote(lc->GetName()).c_str());
+        } else {
+            w.NotYet("DYNWIND");
+        }
+    }
 }
-void ExternalNotYet(Writer& w) {
+// External results, read from the result store: code 11 holds those of load cases (kind 1), code
+// 12 those of load combinations (kind 2). The line of an external load case or combination carries
+// its name, so that whichever line comes first creates it as it was.
+std::string ExternalName(CStructure& s, int kind, int no) {
+    if (kind == 1) {
+        CLoadcase* lc = s.GetLoadcasePtr(no);
+        return lc && lc->GetExternal() ? ", " + Quote(lc->GetName()) : std::string();
+    }
+    CLoadcomb* c = s.GetLoadcombPtr(no);
+    return c && c->GetExternal() ? ", " + Quote(c->GetName()) : std::string();
+}
+
+void Displ(Writer& w) {
+    const CMemResBase* store = w.s.GetMemResBasePtr();
+    if (!store) return;
+    for (int kind : {1, 2}) {
+        const CMemResNode* codeNode = store->GetCodeResNode(RES_ITEM_DISPLACEMENTS, 10 + kind);
+        if (!codeNode) continue;
+        for (int n = 0; n < codeNode->GetSize(); ++n) {
+            const CMemResNode* numberNode = codeNode->GetChild(n);
+            if (!numberNode) continue;
+            const std::string name = ExternalName(w.s, kind, numberNode->GetID());
+            for (int i = 0; i < numberNode->GetSize(); ++i) {
+                const CMemResNode* leaf = numberNode->GetChild(i);
+                CDisplace d;
+                if (!leaf || !store->GetDisplace(10 + kind, numberNode->GetID(), leaf->GetID(), &d)) continue;
+                std::string text = vx::Format("DISPL, %d, %d, %d", kind, numberNode->GetID(), leaf->GetID());
+                for (int k = 0; k < 6; ++k) text += ", " + Num("%.6lf", d.GetDisp(k));
+                w.Line(text + name + "\r\n");
+            }
+        }
+    }
+}
+
+// FORCE gives the design section by its place in the element's list (from 1); forces at a place
+// that is no design section of the element no line gives back, so they are named.
+void Force(Writer& w) {
+    const CMemResBase* store = w.s.GetMemResBasePtr();
+    if (store)
+        for (int kind : {1, 2}) {
+            const CMemResNode* codeNode = store->GetCodeResNode(RES_ITEM_SECT_FORCE, 10 + kind);
+            if (!codeNode) continue;
+            for (int n = 0; n < codeNode->GetSize(); ++n) {
+                const CMemResNode* numberNode = codeNode->GetChild(n);
+                if (!numberNode) continue;
+                const int no = numberNode->GetID();
+                const std::string name = ExternalName(w.s, kind, no);
+                for (int e = 0; e < numberNode->GetSize(); ++e) {
+                    const CMemResNode* elementNode = numberNode->GetChild(e);
+                    if (!elementNode) continue;
+                    CElement* element = w.s.GetElementPtr(elementNode->GetID());
+                    for (int k = 0; k < elementNode->GetSize(); ++k) {
+                        const CMemResNode* section = elementNode->GetChild(k);
+                        if (!section) continue;
+                        int place = 0;
+                        if (element) {
+                            int i = 0;
+                            for (const auto& ds : *element->GetSectionListPtr()) {
+                                ++i;
+                                if (ds->GetXoverL() == section->GetData()) {
+                                    place = i;
+                                    break;
+                                }
+                            }
+                        }
+                        double forces[8] = {};
+                        int limitState = 0, longTerm = 0;
+                        if (!store->GetForce(10 + kind, no, elementNode->GetID(), section->GetData(), limitState, longTerm, forces))
+                            continue;
+                        if (place == 0) {
+                            w.NotYet("FORCE/DISPL");
+                            continue;
+                        }
+                        std::string text = vx::Format("FORCE, %d, %d, %d, %d", kind, no, elementNode->GetID(), place);
+                        for (int i = 0; i < 6; ++i) text += ", " + Num("%.2lf", forces[i]);
+                        w.Line(text + name + "\r\n");
+                    }
+                }
+            }
+        }
+    // An external load case or combination without any result has no line that gives it back.
+    auto hasResults = [&](int kind, int no) {
+        if (!store) return false;
+        for (int item : {RES_ITEM_DISPLACEMENTS, RES_ITEM_SECT_FORCE})
+            if (const CMemResNode* codeNode = store->GetCodeResNode(item, 10 + kind))
+                if (const CMemResNode* numberNode = codeNode->GetChildByID(no); numberNode && numberNode->GetSize() > 0) return true;
+        return false;
+    };
     for (CLoadcase* lc : *w.s.GetLoadcaseList())
-        if (lc->GetExternal()) return w.NotYet("FORCE/DISPL");
-    for (CLoadcomb* lc : *w.s.GetLoadcombList())
-        if (lc->GetExternal()) return w.NotYet("FORCE/DISPL");
+        if (lc->GetExternal() && !hasResults(1, lc->GetLoadcaseNo())) w.NotYet("FORCE/DISPL");
+    for (CLoadcomb* c : *w.s.GetLoadcombList())
+        if (c->GetExternal() && !hasResults(2, c->GetLoadcombNo())) w.NotYet("FORCE/DISPL");
 }
 // Creep combinations: three load cases with their factors a line, the first line named.
 void Creepcmb(Writer& w) {
@@ -1219,15 +1362,15 @@ const SectionRow kSections[] = {
     {1006, 1027, 0, Nothing},     {1007, 1028, 0, Te},          {67, 1029, 0, Nothing},       {1005, 1030, 0, Subar},
     {68, 1031, 0, Shear},         {70, 1032, 0, Torar},         {2, 1120, 1237, NodeLines},   {1, 1121, 1238, ElemLines},
     {31, 1122, 1239, Sectins},    {32, 1123, 1240, Elspins},    {3, 1124, 1241, Boundins},    {28, 1125, 1242, Joint},
-    {34, 1127, 1244, Desgins},    {33, 1149, 1235, Mass},       {35, 1150, 1247, Windfact},   {176, 1150, 1247, TorsionadNotYet},
+    {34, 1127, 1244, Desgins},    {33, 1149, 1235, Mass},       {35, 1150, 1247, Windfact},   {176, 1150, 1247, Torsionad},
     {110, 1160, 1260, Tendon},    {111, 1161, 1261, Nothing},   {112, 1162, 1262, Nothing},   {114, 1163, 1263, Nothing},
     {115, 1164, 1264, Nothing},   {116, 1165, 1265, Nothing},   {26, 1126, 1243, LoadLines},  {36, 1130, 1220, Trafline},
-    {37, 1131, 1221, Trafload}, {134, 0, 0, Trafdisp},     {39, 1146, 1249, DynNotYet},  {19, 1128, 1245, Nothing},
-    {18, 1129, 1246, ExternalNotYet}, {40, 1148, 1236, Creepcmb}, {41, 1145, 1250, Creeplc},
+    {37, 1131, 1221, Trafload}, {134, 0, 0, Trafdisp},     {39, 1146, 1249, Dynwind},  {19, 1128, 1245, Displ},
+    {18, 1129, 1246, Force}, {40, 1148, 1236, Creepcmb}, {41, 1145, 1250, Creeplc},
     {43, 1140, 1230, Model}, {44, 1141, 1231, Modmodif},   {45, 1142, 1232, Calcgrp},
-    {46, 1143, 1233, Analysis}, {133, 1173, 1271, Ansetup}, {42, 1147, 1248, Axial}, {106, 1171, 1271, BucklingNotYet},
+    {46, 1143, 1233, Analysis}, {133, 1173, 1271, Ansetup}, {42, 1147, 1248, Axial}, {106, 1171, 1271, Buckling},
     {132, 1170, 1270, MemberLines}, {151, 1132, 0, Esel},       {30, 1151, 1251, Ordcomb},    {47, 1152, 1252, Sortcomb},
-    {48, 1153, 1253, Sortline}, {109, 1172, 1272, BuckldesNotYet}, {77, 1041, 0, Sectforce},   {72, 1033, 0, DesignSetupNotYet},
+    {48, 1153, 1253, Sortline}, {109, 1172, 1272, Buckldes}, {77, 1041, 0, Sectforce},   {72, 1033, 0, DesignSetupNotYet},
     {76, 1036, 0, Nothing},       {74, 1034, 0, Nothing},       {75, 1035, 0, Nothing},       {118, 1043, 0, Dcconv},
     {78, 1037, 0, ChartNotYet},   {79, 1038, 0, Nothing},
 };

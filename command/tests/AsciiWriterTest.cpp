@@ -16,7 +16,10 @@
 #include <unistd.h>
 
 #include "analysis/Axial.h"
+#include "analysis/DynLoad.h"
+#include "analysis/Displace.h"
 #include "analysis/MemResBase.h"
+#include "analysis/WindArea.h"
 #include "model/Mass.h"
 #include "model/StructureKinds.h"
 #include "geometry/Axis.h"
@@ -127,10 +130,29 @@ std::vector<std::string> Describe(CStructure& s) {
             m->GetMassValues(&v1, &v2);
             t += vx::Format(" mass %d %d ", m->GetType(), m->GetDirection()) + G(v1) + " " + G(v2);
         }
+        for (const auto& a : *e->GetWindAreaList()) {
+            double rows[2][5];
+            a->GetAllAreas(rows);
+            t += " wind";
+            for (const auto& row : rows)
+                for (double x : row) t += " " + G(x);
+        }
+        t += " torsion " + G(e->GetBL()) + " buckling";
+        double buckling[2][3];
+        e->GetBucklingData(buckling);
+        for (const auto& row : buckling)
+            for (double x : row) t += " " + G(x);
         d.push_back(t);
     }
     for (CLoadcase* lc : *s.GetLoadcaseList()) {
-        d.push_back(vx::Format("loadcase %d %d ", lc->GetLoadcaseNo(), lc->GetType()) + lc->GetName());
+        std::string t = vx::Format("loadcase %d %d %d ", lc->GetLoadcaseNo(), lc->GetType(), lc->GetExternal()) + lc->GetName();
+        if (const CDynLoad* dyn = lc->GetDynLoadPtr())
+            t += vx::Format(" dynamic %d %d %d %d %d ", dyn->GetType(), dyn->GetFirstMode(), dyn->GetLastMode(), dyn->GetWindSpectraNo(),
+                            dyn->GetEarthquakeSpectraNo()) +
+                 G(dyn->GetWindSpeed()) + " " + G(dyn->GetWindDirection()) + " " + G(dyn->GetRoughness()) + " " + G(dyn->GetGroundLevel()) +
+                 " " + G(dyn->GetGroundAcc()) + " " + G(dyn->GetScaleX()) + " " + G(dyn->GetScaleY()) + " " + G(dyn->GetScaleZ()) + " " +
+                 G(dyn->GetDamping());
+        d.push_back(t);
         for (const auto& l : *lc->GetLoadList()) {
             double v[4];
             l->GetLoadValues(&v[0], &v[1], &v[2], &v[3]);
@@ -139,7 +161,9 @@ std::vector<std::string> Describe(CStructure& s) {
         }
     }
     for (CLoadcomb* c : *s.GetLoadcombList()) {
-        std::string t = vx::Format("comb %d %d ", c->GetLoadcombNo(), c->GetLimitState()) + c->GetName();
+        std::string t = vx::Format("comb %d %d %d buckldes %d %d ", c->GetLoadcombNo(), c->GetLimitState(), c->GetExternal(),
+                                   c->GetBucklDes(), c->GetBucklModel()) +
+                        c->GetName();
         for (const auto& f : *c->GetLoadfactList()) t += vx::Format(" %d/%d ", f->GetNo(), f->GetCode()) + G(f->GetFact());
         d.push_back(t);
     }
@@ -202,15 +226,17 @@ std::vector<std::string> Describe(CStructure& s) {
         d.push_back(t);
     }
     for (CSortComb* c : *s.GetSortCombList()) {
-        std::string t = vx::Format("sortcomb %d %d %d ", c->GetSortCombNo(), c->GetLimitState(), c->GetCombMethod()) + *c->GetName();
+        std::string t = vx::Format("sortcomb %d %d %d buckldes %d %d ", c->GetSortCombNo(), c->GetLimitState(), c->GetCombMethod(),
+                                   c->GetBucklDes(), c->GetBucklModel()) +
+                        *c->GetName();
         for (const auto& f : *c->GetLoadfactList()) t += vx::Format(" %d/%d ", f->GetNo(), f->GetCode()) + G(f->GetFact());
         d.push_back(t);
     }
     for (CSortCombLine* l : *s.GetSortCombLineList()) {
         int first = 0, last = 0, step = 0;
         l->GetSortCombInterval(&first, &last, &step);
-        std::string t = vx::Format("sortline %d %d %d-%d/%d %d ", l->GetSortCombLineNo(), l->GetLimitState(), first, last, step,
-                                   l->GetCalcCode(7)) +
+        std::string t = vx::Format("sortline %d %d %d-%d/%d %d buckldes %d %d ", l->GetSortCombLineNo(), l->GetLimitState(), first,
+                                   last, step, l->GetCalcCode(7), l->GetBucklDes(), l->GetBucklModel()) +
                         l->GetName();
         for (int e : *l->GetElementNoArray()) t += vx::Format(" %d", e);
         d.push_back(t);
@@ -225,6 +251,34 @@ std::vector<std::string> Describe(CStructure& s) {
         std::string t = vx::Format("sectforce %d %d %d %d", f->GetLoadCombNo(), f->GetElementNo(), f->GetLimitState(), f->GetLongTermCombNo());
         for (int i = 0; i < 6; ++i) t += " " + G(f->GetForce(i));
         d.push_back(t);
+    }
+    // External results (code 11 of load cases, 12 of combinations), read from the store's tree.
+    const CMemResBase* store = s.GetMemResBasePtr();
+    for (int code : {11, 12}) {
+        if (const CMemResNode* codeNode = store->GetCodeResNode(RES_ITEM_DISPLACEMENTS, code))
+            for (int n = 0; n < codeNode->GetSize(); ++n)
+                for (int i = 0; i < codeNode->GetChild(n)->GetSize(); ++i) {
+                    const int no = codeNode->GetChild(n)->GetID(), node = codeNode->GetChild(n)->GetChild(i)->GetID();
+                    CDisplace u;
+                    store->GetDisplace(code, no, node, &u);
+                    std::string t = vx::Format("displ %d %d %d", code, no, node);
+                    for (int k = 0; k < 6; ++k) t += " " + G(u.GetDisp(k));
+                    d.push_back(t);
+                }
+        if (const CMemResNode* codeNode = store->GetCodeResNode(RES_ITEM_SECT_FORCE, code))
+            for (int n = 0; n < codeNode->GetSize(); ++n)
+                for (int e = 0; e < codeNode->GetChild(n)->GetSize(); ++e) {
+                    const CMemResNode* el = codeNode->GetChild(n)->GetChild(e);
+                    for (int k = 0; k < el->GetSize(); ++k) {
+                        double f[8] = {};
+                        int ls = 0, lt = 0;
+                        store->GetForce(code, codeNode->GetChild(n)->GetID(), el->GetID(), el->GetChild(k)->GetData(), ls, lt, f);
+                        std::string t = vx::Format("force %d %d %d ", code, codeNode->GetChild(n)->GetID(), el->GetID()) +
+                                        G(el->GetChild(k)->GetData());
+                        for (int i = 0; i < 6; ++i) t += " " + G(f[i]);
+                        d.push_back(t);
+                    }
+                }
     }
     return d;
 }
@@ -357,10 +411,13 @@ TEST_F(AsciiWriterTest, KindsNotWrittenYetAreNamed) {
     auto s = NewProject(101, 201);
     std::string messages;
     s->ReadCommandFile(VEXA_TEST_DATA "/../../examples/frame-analysis-input.inp", &messages, 0);
+    const std::string lines = "REFLINE, 1, 1, \"L\"\r\nRFLHORI, 1, 1, 1, 0, 0, 0, 30, 30, 0\r\nXSECT, 1, 10, 13\r\n"
+                              "PT, 1, 10, 1, 0, 0, 0\r\nPT, 1, 10, 2, 0, 1000, 0\r\nPANEL, 1, 10, 7, 1, 2, 12\r\n";
+    ASSERT_EQ(s->CommandConvert(&lines, &messages, 0), 0) << messages;
     const fs::path file = m_dir / "frame.inp";
     std::string why;
     EXPECT_EQ(-1, s->GenerateAsciiFile(file.string(), 1, 0, &why));
-    EXPECT_NE(why.find("lacks the objects of BUCKLDES: writing them is not available yet."),
+    EXPECT_NE(why.find("lacks the objects of PANEL: writing them is not available yet."),
               std::string::npos)
         << why;
     EXPECT_NE(ReadAll(file).find("%%% NODE INPUT %%%"), std::string::npos);
