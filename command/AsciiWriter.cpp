@@ -41,6 +41,7 @@
 #include "geometry/HorSegment.h"
 #include "geometry/VerSegment.h"
 #include "geometry/RoadProfile.h"
+#include "geometry/PolyLine.h"
 #include "geometry/SectPoint.h"
 #include "platform/Format.h"
 
@@ -690,16 +691,26 @@ void Sectins(Writer& w) {
         ks->GetParamArray(p);
         plain.SetParam(p);
         plain.CalcSectPoints();
+        // Polylines the type does not generate come from POLY lines.
+        std::vector<const CPolyLine*> extraPolys;
+        bool polysLost = false;
+        for (const auto& pl : *plain.GetPolyLineList())
+            polysLost = polysLost || !ks->GetPolyLinePtr(pl->GetNo());
+        for (const auto& pl : *ks->GetPolyLineList())
+            if (!plain.GetPolyLinePtr(pl->GetNo())) extraPolys.push_back(pl.get());
         // A section type may also get one default area element.
-        if (plain.GetPolyLineList()->size() != ks->GetPolyLineList()->size() || ks->GetAreaElemList()->size() > 1 ||
+        if (polysLost || ks->GetAreaElemList()->size() > 1 ||
             !ks->GetLineElemList()->empty() ||
             plain.GetSectPointList()->size() != ks->GetSectPointList()->size())
-            w.NotYet("POLY/PTFUNC/AELEM/LELEM");
+            w.NotYet("PTFUNC/AELEM/LELEM");
         w.Linef("SECTINS, %s, %d, %s, %s, %s, %s, %s, %s, %s\r\n", Num("%.0lf", ks->GetStationNo()).c_str(), ks->GetType(),
                           Num("%.3lf", ks->GetYoungsModulus()).c_str(), Num("%.3lf", ks->GetPoisson()).c_str(),
                           Num("%.6lf", ks->GetSpecParam(0)).c_str(), Num("%.6lf", ks->GetSpecParam(1)).c_str(),
                           Num("%.6lf", ks->GetSpecParam(2)).c_str(), Num("%.6lf", ks->GetSpecParam(3)).c_str(),
                           Quote(ks->GetName()).c_str());
+        const std::string at = Num("%.0lf", ks->GetStationNo());
+        for (const CPolyLine* pl : extraPolys)
+            w.Linef("POLY, 0, %s, %d, %d, %d\r\n", at.c_str(), pl->GetNo(), pl->GetClosed(), pl->GetType());
     }
 }
 

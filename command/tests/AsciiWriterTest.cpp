@@ -26,6 +26,7 @@
 #include "geometry/Coord.h"
 #include "geometry/HorSegment.h"
 #include "geometry/RoadProfile.h"
+#include "geometry/PolyLine.h"
 #include "geometry/SectPoint.h"
 #include "geometry/VerSegment.h"
 #include "platform/Clock.h"
@@ -96,6 +97,8 @@ std::vector<std::string> Describe(CStructure& s) {
                             G(ks->GetDeltaX()) + " " + G(ks->GetDeltaY()) + " A " + G(ks->GetAc());
             for (int i = 0; i < 6; ++i) t += " " + G(ks->GetSpecParam(i));
             d.push_back(t);
+            for (const auto& pl : *ks->GetPolyLineList())
+                d.push_back(vx::Format("    poly %d type %d closed %d", pl->GetNo(), pl->GetType(), pl->GetClosed()));
             for (const auto& p : *ks->GetSectPointList())
                 d.push_back("    point " + G(p->GetNo()) + " " + G(p->GetX()) + " " + G(p->GetY()) +
                             vx::Format(" %d %d", p->GetFaceConnection(), p->IsRadius()));
@@ -487,6 +490,8 @@ TEST_F(AsciiWriterTest, ExampleRoundTripsForEveryConcreteCode) {
         EXPECT_EQ(messages, "");
         ASSERT_EQ(0, b->GenerateAsciiFile(second.string(), 1, 0, &why)) << why;
         EXPECT_EQ(ReadAll(first), ReadAll(second));
+        // Parts of frame sections follow their SECTINS line.
+        EXPECT_NE(ReadAll(first).find("\"General\"\r\nPOLY, 0, 3, 7, 1, 2\r\nPOLY, 0, 3, 8, 0, 3\r\n"), std::string::npos);
 
         const std::vector<std::string> da = Describe(*a), db = Describe(*b);
         EXPECT_GT(da.size(), 100u);  // every object of the example, not an empty description
