@@ -41,6 +41,8 @@
 #include "geometry/HorSegment.h"
 #include "geometry/VerSegment.h"
 #include "geometry/RoadProfile.h"
+#include "geometry/AreaElem.h"
+#include "geometry/LineElem.h"
 #include "geometry/PolyLine.h"
 #include "geometry/SectPoint.h"
 #include "platform/Format.h"
@@ -699,10 +701,8 @@ void Sectins(Writer& w) {
         for (const auto& pl : *ks->GetPolyLineList())
             if (!plain.GetPolyLinePtr(pl->GetNo())) extraPolys.push_back(pl.get());
         // A section type may also get one default area element.
-        if (polysLost || ks->GetAreaElemList()->size() > 1 ||
-            !ks->GetLineElemList()->empty() ||
-            plain.GetSectPointList()->size() != ks->GetSectPointList()->size())
-            w.NotYet("PTFUNC/AELEM/LELEM");
+        if (polysLost || plain.GetSectPointList()->size() != ks->GetSectPointList()->size())
+            w.NotYet("PTFUNC");
         w.Linef("SECTINS, %s, %d, %s, %s, %s, %s, %s, %s, %s\r\n", Num("%.0lf", ks->GetStationNo()).c_str(), ks->GetType(),
                           Num("%.3lf", ks->GetYoungsModulus()).c_str(), Num("%.3lf", ks->GetPoisson()).c_str(),
                           Num("%.6lf", ks->GetSpecParam(0)).c_str(), Num("%.6lf", ks->GetSpecParam(1)).c_str(),
@@ -711,6 +711,31 @@ void Sectins(Writer& w) {
         const std::string at = Num("%.0lf", ks->GetStationNo());
         for (const CPolyLine* pl : extraPolys)
             w.Linef("POLY, 0, %s, %d, %d, %d\r\n", at.c_str(), pl->GetNo(), pl->GetClosed(), pl->GetType());
+        // Area and line elements by their section points (polyline and point number); the
+        // default area element a section type makes for itself is temporary and not written.
+        for (const auto& e : *ks->GetAreaElemList()) {
+            if (e->GetTemporary()) continue;
+            std::string text = vx::Format("AELEM, 0, %s, %d, %d, %d, %d, %d, %d", at.c_str(), e->GetNo(), e->GetPhase(),
+                                          e->GetShape(), e->GetType(), e->GetMatType(), e->GetMatNo());
+            for (int i = 0; i < e->GetPointCount(); ++i) {
+                int plNo = 0;
+                double ptNo = 0;
+                e->GetPoint(i, plNo, ptNo);
+                text += vx::Format(", %d, ", plNo) + Num("%.0lf", ptNo);
+            }
+            w.Line(text + "\r\n");
+        }
+        for (const auto& e : *ks->GetLineElemList()) {
+            std::string text = vx::Format("LELEM, 0, %s, %d, %d, %d, %d, %d, %d", at.c_str(), e->GetNo(), e->GetPhase(),
+                                          e->GetShape(), e->GetType(), e->GetMatType(), e->GetMatNo());
+            for (int i = 0; i < e->GetPointCount(); ++i) {
+                int plNo = 0;
+                double ptNo = 0;
+                e->GetPoint(i, plNo, ptNo);
+                text += vx::Format(", %d, ", plNo) + Num("%.0lf", ptNo);
+            }
+            w.Line(text + ", " + Num("%.3lf", e->GetThick1()) + ", " + Num("%.3lf", e->GetThick3()) + "\r\n");
+        }
     }
 }
 

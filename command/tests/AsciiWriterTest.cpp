@@ -26,6 +26,8 @@
 #include "geometry/Coord.h"
 #include "geometry/HorSegment.h"
 #include "geometry/RoadProfile.h"
+#include "geometry/AreaElem.h"
+#include "geometry/LineElem.h"
 #include "geometry/PolyLine.h"
 #include "geometry/SectPoint.h"
 #include "geometry/VerSegment.h"
@@ -99,6 +101,24 @@ std::vector<std::string> Describe(CStructure& s) {
             d.push_back(t);
             for (const auto& pl : *ks->GetPolyLineList())
                 d.push_back(vx::Format("    poly %d type %d closed %d", pl->GetNo(), pl->GetType(), pl->GetClosed()));
+            auto points = [&](const auto& e) {
+                std::string t;
+                for (int i = 0; i < e.GetPointCount(); ++i) {
+                    int pl = 0;
+                    double no = 0;
+                    e.GetPoint(i, pl, no);
+                    t += vx::Format(" %d/", pl) + G(no);
+                }
+                return t;
+            };
+            for (const auto& e : *ks->GetAreaElemList())
+                d.push_back(vx::Format("    area %d phase %d shape %d type %d mat %d %d temp %d", e->GetNo(), e->GetPhase(),
+                                       e->GetShape(), e->GetType(), e->GetMatType(), e->GetMatNo(), e->GetTemporary()) +
+                            points(*e));
+            for (const auto& e : *ks->GetLineElemList())
+                d.push_back(vx::Format("    line %d phase %d shape %d type %d mat %d %d age %d", e->GetNo(), e->GetPhase(),
+                                       e->GetShape(), e->GetType(), e->GetMatType(), e->GetMatNo(), e->GetEffAge()) +
+                            points(*e) + " t " + G(e->GetThick1()) + " " + G(e->GetThick2()) + " " + G(e->GetThick3()));
             for (const auto& p : *ks->GetSectPointList())
                 d.push_back("    point " + G(p->GetNo()) + " " + G(p->GetX()) + " " + G(p->GetY()) +
                             vx::Format(" %d %d", p->GetFaceConnection(), p->IsRadius()));
@@ -492,6 +512,10 @@ TEST_F(AsciiWriterTest, ExampleRoundTripsForEveryConcreteCode) {
         EXPECT_EQ(ReadAll(first), ReadAll(second));
         // Parts of frame sections follow their SECTINS line.
         EXPECT_NE(ReadAll(first).find("\"General\"\r\nPOLY, 0, 3, 7, 1, 2\r\nPOLY, 0, 3, 8, 0, 3\r\n"), std::string::npos);
+        EXPECT_NE(ReadAll(first).find("\"Plated\"\r\nAELEM, 0, 4, 5, 0, 3, 1, 1, 1, 1, 1, 1, 2, 1, 3\r\n"
+                                      "LELEM, 0, 4, 6, 0, 1, 0, 1, 1, 1, 1, 1, 2, 0.300, 0.300\r\n"
+                                      "LELEM, 0, 4, 7, 0, 2, 0, 1, 1, 1, 1, 1, 2, 1, 3, 0.300, 0.250\r\n"),
+                  std::string::npos);
 
         const std::vector<std::string> da = Describe(*a), db = Describe(*b);
         EXPECT_GT(da.size(), 100u);  // every object of the example, not an empty description
