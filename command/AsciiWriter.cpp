@@ -484,14 +484,24 @@ void Dpsect(Writer& w) {
 
 // ---- key sections of reference lines 1 and up ----------------------------------------------------
 
-// Walks every key section of the reference lines numbered 1 or more (reference line 0 holds the
-// frame sections, written as SECTINS).
+// A section of reference line 0 that SECTINS makes (its types, a whole section number of 1 or
+// more) is written as SECTINS. Any other section of line 0, such as a concrete section given by
+// XSECT, is written by the key-section lines: SECTINS would refuse it and lose the elements'
+// section data.
+bool IsFrameSection(const CKeySection& ks) {
+    if (ks.GetRefLineNo() != 0) return false;
+    const int t = ks.GetType();
+    const bool sectinsType = (t >= 1 && t <= 5) || t == 20 || t == 21 || (t >= 99 && t <= 599) || (t >= 999 && t <= 2999);
+    const double no = ks.GetStationNo();
+    return sectinsType && no >= 1.0 && no == std::floor(no) && no <= 2147483647.0;
+}
+
+// Walks every key section of the reference lines in list order, except the frame sections.
 template <class F>
 void EachKeySection(Writer& w, F f) {
-    for (CRefLine* line : *w.s.GetRefLineList()) {
-        if (line->GetNo() <= 0) continue;
-        for (const auto& ks : *line->GetKeySectionList()) f(*ks);
-    }
+    for (CRefLine* line : *w.s.GetRefLineList())
+        for (const auto& ks : *line->GetKeySectionList())
+            if (!IsFrameSection(*ks)) f(*ks);
 }
 
 std::string Place(const CKeySection& ks) {
@@ -553,6 +563,7 @@ void Pt(Writer& w) {
 
 void Conn(Writer& w) {
     EachKeySection(w, [&](const CKeySection& ks) {
+        if (ks.GetRefLineNo() <= 0) return;  // sections of line 0 hang on no line
         const int c = ks.GetConnectType();
         if (c == 2)
             w.Linef("CONN, %s, 1,, %s, %s\r\n", Place(ks).c_str(), Num("%.3lf", ks.GetDeltaX()).c_str(),
@@ -686,6 +697,7 @@ void Sectins(Writer& w) {
     CRefLine* line0 = w.s.GetRefLinePtr(0);
     if (!line0) return;
     for (const auto& ks : *line0->GetKeySectionList()) {
+        if (!IsFrameSection(*ks)) continue;  // written by the key-section lines
         // The outline and area a section type generates for itself, to tell POLY, PTFUNC, AELEM
         // and LELEM input from them.
         CKeySection plain(ks->GetStationNo(), ks->GetType(), ks->GetName());
