@@ -693,6 +693,58 @@ void ElemLines(Writer& w) {
 }
 
 // Frame sections: the key sections of reference line 0, numbered by their station.
+// The faces given to points of a frame section by SECTFACE: written after the lines that make
+// the points, and only where they differ from what the section type gives its points itself. A
+// SECTFACE line sets the point of its number in the section's own list and in polyline 1, so the
+// lines are tried on the plain section first: faces the lines would not give back are named.
+void FrameSectionFaces(Writer& w, const CKeySection& ks, CKeySection& plain) {
+    static const char* const kFaces[] = {"0", "UPPER", "LOWER", "LEFT", "RIGHT"};
+    auto at = [](const auto& list, size_t i) -> CSectPoint* { return i < list.size() ? list[i].get() : nullptr; };
+    auto differs = [](const CSectPoint& mine, const CSectPoint* base) {
+        return mine.GetFaceConnection() != (base ? base->GetFaceConnection() : -1);
+    };
+    std::vector<std::pair<double, int>> lines;  // point number, face
+    auto consider = [&](const CSectPoint& mine, const CSectPoint* base) {
+        if (!differs(mine, base)) return;
+        for (const auto& [no, face] : lines)
+            if (no == mine.GetNo()) return;
+        lines.emplace_back(mine.GetNo(), mine.GetFaceConnection());
+    };
+    const CPolyLine* own1 = ks.GetPolyLinePtr(1);
+    const CPolyLine* plain1 = plain.GetPolyLinePtr(1);
+    for (size_t i = 0; i < ks.GetSectPointList()->size(); ++i) consider(*(*ks.GetSectPointList())[i], at(*plain.GetSectPointList(), i));
+    if (own1)
+        for (size_t i = 0; i < own1->GetSectPointList()->size(); ++i)
+            consider(*(*own1->GetSectPointList())[i], plain1 ? at(*plain1->GetSectPointList(), i) : nullptr);
+    bool lost = false;
+    for (const auto& [no, face] : lines) {
+        if (face < 0 || face > 4 || no != std::floor(no) || no < 0 || no > 1e9) {
+            lost = true;
+            continue;
+        }
+        if (CSectPoint* p = plain.GetSectPointPtr(no)) p->SetFaceConnection(face);
+        if (CSectPoint* p = plain.GetSectPointPtr(1, no)) p->SetFaceConnection(face);
+    }
+    if (!lines.empty()) plain.Update(1, 1, 1, 1);  // as the SECTFACE line does after setting faces
+    // Every point, in every list, must now have its face as the lines give it back.
+    for (size_t i = 0; i < ks.GetSectPointList()->size(); ++i)
+        lost = lost || differs(*(*ks.GetSectPointList())[i], at(*plain.GetSectPointList(), i));
+    for (const auto& pl : *ks.GetPolyLineList()) {
+        const CPolyLine* base = plain.GetPolyLinePtr(pl->GetNo());
+        for (size_t i = 0; i < pl->GetSectPointList()->size(); ++i)
+            lost = lost || differs(*(*pl->GetSectPointList())[i], base ? at(*base->GetSectPointList(), i) : nullptr);
+    }
+    // Lines that would give another point a face are not written either.
+    if (lost) {
+        w.NotYet("SECTFACE");
+        return;
+    }
+    for (const auto& [no, face] : lines) {
+        const int n = static_cast<int>(no);
+        w.Linef("SECTFACE, %s, %d, %d, 1, %s\r\n", Place(ks).c_str(), n, n, kFaces[face]);
+    }
+}
+
 void Sectins(Writer& w) {
     CRefLine* line0 = w.s.GetRefLinePtr(0);
     if (!line0) return;
@@ -748,6 +800,7 @@ void Sectins(Writer& w) {
             }
             w.Line(text + ", " + Num("%.3lf", e->GetThick1()) + ", " + Num("%.3lf", e->GetThick3()) + "\r\n");
         }
+        FrameSectionFaces(w, *ks, plain);
     }
 }
 

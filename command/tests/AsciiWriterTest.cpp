@@ -4,6 +4,7 @@
 // types, fixed formats that round a value, paths that cannot be written, SAVE).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -531,6 +532,41 @@ TEST_F(AsciiWriterTest, ExampleRoundTripsForEveryConcreteCode) {
         EXPECT_EQ(b->GetSectDesParPtr(3)->GetProdType(), 0);
         EXPECT_EQ(b->GetSectDesParPtr(4)->GetProdType(), 1);
         EXPECT_EQ(b->GetSectDesParPtr(5)->GetProdType(), 2);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A face given to a point of a frame section (as a document or a dialog may give it) is written
+// after the section's SECTINS line and reads back, or, where no line could give it back, the
+// writer names it: it is never dropped without a word.
+TEST_F(AsciiWriterTest, FacesOfFrameSectionPointsAreWrittenOrNamed) {
+    auto a = NewProject(101, 201);
+    std::string messages;
+    const std::string input = "SECTINS, 3, 2, 30000, 0.2, 0.5, 0.8, 0, 0, \"Rect\"\r\n";
+    ASSERT_EQ(0, a->CommandConvert(&input, &messages, 0)) << messages;
+    CKeySection* ks = a->GetKeySectionPtr(0, 3.0);
+    ASSERT_NE(ks, nullptr);
+    ks->Update(1, 1, 1, 1);
+    ASSERT_GE(ks->GetSectPointList()->size(), 2u);
+    CSectPoint* p = (*ks->GetSectPointList())[1].get();
+    p->SetFaceConnection(2);
+    const int no = static_cast<int>(p->GetNo());
+    std::vector<std::string> leftOut;
+    const std::string text = a->GenerateAsciiText(1, 0, &leftOut);
+    const bool named = std::find(leftOut.begin(), leftOut.end(), "SECTFACE") != leftOut.end();
+    const bool written = text.find(vx::Format("\"Rect\"\r\nSECTFACE, 0, 3.000, %d, %d, 1, LOWER\r\n", no, no)) != std::string::npos;
+    EXPECT_NE(named, written) << text;
+    if (named) EXPECT_EQ(text.find("SECTFACE"), std::string::npos) << "a line that would give another point the face";
+    if (written) {
+        auto b = NewProject(101, 201);
+        ASSERT_EQ(0, b->CommandConvert(&text, &messages, 0)) << messages;
+        const CKeySection* back = b->GetKeySectionPtr(0, 3.0);
+        ASSERT_NE(back, nullptr);
+        ASSERT_GE(back->GetSectPointList()->size(), 2u);
+        EXPECT_EQ((*back->GetSectPointList())[1]->GetFaceConnection(), 2);
     }
 }
 
