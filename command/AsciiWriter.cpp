@@ -46,6 +46,12 @@
 #include "geometry/PolyLine.h"
 #include "geometry/SectPoint.h"
 #include "platform/Format.h"
+#include "design/PrestGroup.h"
+#include "design/ReinfGroup.h"
+#include "design/ShearArea.h"
+#include "design/ShearReinf.h"
+#include "design/SubArea.h"
+#include "design/TorsionArea.h"
 
 namespace {
 
@@ -595,18 +601,176 @@ void Panel(Writer& w) {
     });
 }
 
+// ---- reinforcement, tendon groups, shear and torsion areas of key sections ---------------------
+
+// Parts of frame sections (reference line 0) cannot be written yet: their lines would stand before
+// the SECTINS line that makes the section. They are named, not dropped.
 template <class GetList>
-void PartsNotYet(Writer& w, const char* keyword, GetList list) {
-    EachKeySection(w, [&](const CKeySection& ks) {
-        if (!list(const_cast<CKeySection&>(ks))->empty()) w.NotYet(keyword);
+void FramePartsNotYet(Writer& w, const char* keyword, GetList list) {
+    CRefLine* line0 = w.s.GetRefLinePtr(0);
+    if (!line0) return;
+    for (const auto& ks : *line0->GetKeySectionList())
+        if (!list(*ks)->empty()) w.NotYet(keyword);
+}
+
+// A number the format writes as "%d" after truncation: as that where the value is whole, else as
+// the shortest text that reads back to it.
+std::string Whole(double v) {
+    if (v == std::trunc(v) && std::fabs(v) < 2147483647.0) return vx::Format("%d", static_cast<int>(v));
+    return Num("%.0lf", v);
+}
+
+void Re(Writer& w) {
+    FramePartsNotYet(w, "RE", [](CKeySection& k) { return k.GetReinfGroupList(); });
+    EachKeySection(w, [&](CKeySection& ks) {
+        const int t = ks.GetType();
+        for (const auto& g : *ks.GetReinfGroupList()) {
+            auto n = [](double v) { return Num("%.0lf", v); };
+            const std::string tail = vx::Format(", %s, %d, %s, %d, ", n(g->GetEffThick()).c_str(), g->GetLatLocCode(),
+                                                n(g->GetRotation()).c_str(), g->GetCrackFlag()) + Quote(g->GetName()) + "\r\n";
+            if (t == 11)
+                w.Line(vx::Format("RE, %s, %d, %d, %d, %s, %s, %s, %s", Place(ks).c_str(), g->GetNo(), g->GetFaceCode1(),
+                                  g->GetFaceCode2(), n(g->GetCover1()).c_str(), n(g->GetCover2()).c_str(),
+                                  n(g->GetLatCover1()).c_str(), n(g->GetLatCover2()).c_str()) + tail);
+            else if (t == 12)
+                w.Line(vx::Format("RE, %s, %d, %s, %s, %d, %d, %s,", Place(ks).c_str(), g->GetNo(), n(g->GetStartSect()).c_str(),
+                                  n(g->GetEndSect()).c_str(), g->GetFaceConnection(), g->GetSectEdgeCode(),
+                                  n(g->GetCover1()).c_str()) + tail);
+            else if (t == 13)
+                w.Line(vx::Format("RE, %s, %d, %s, %s, %s, %s, %s, %s", Place(ks).c_str(), g->GetNo(), n(g->GetPointNo1()).c_str(),
+                                  n(g->GetPointNo2()).c_str(), n(g->GetCover1()).c_str(), n(g->GetCover2()).c_str(),
+                                  n(g->GetLatCover1()).c_str(), n(g->GetLatCover2()).c_str()) + tail);
+        }
     });
 }
-void Re(Writer& w) { PartsNotYet(w, "RE", [](CKeySection& k) { return k.GetReinfGroupList(); }); }
-void Shre(Writer& w) { PartsNotYet(w, "SHRE", [](CKeySection& k) { return k.GetShearReinfList(); }); }
-void Te(Writer& w) { PartsNotYet(w, "TE", [](CKeySection& k) { return k.GetPrestGroupList(); }); }
-void Subar(Writer& w) { PartsNotYet(w, "SUBAR", [](CKeySection& k) { return k.GetSubAreaList(); }); }
-void Shear(Writer& w) { PartsNotYet(w, "SHEAR", [](CKeySection& k) { return k.GetShearAreaList(); }); }
-void Torar(Writer& w) { PartsNotYet(w, "TORAR", [](CKeySection& k) { return k.GetTorsionAreaList(); }); }
+
+// One line per group however many candidate types it has; a group without candidates ends after
+// its type lock.
+void Reas(Writer& w) {
+    EachKeySection(w, [&](CKeySection& ks) {
+        for (const auto& g : *ks.GetReinfGroupList()) {
+            std::string text = vx::Format("REAS, %s, %d, %d, %d,, %d, %d", Place(ks).c_str(), g->GetNo(), g->GetReinfMatParNo(),
+                                          g->GetReinfDesParNo(), g->GetReinfTypeNo(), g->GetReinfTypeLock());
+            for (int no : g->GetReinfTypeArray()) text += vx::Format(", %d", no);
+            w.Line(text + "\r\n");
+        }
+    });
+}
+
+void Shre(Writer& w) {
+    FramePartsNotYet(w, "SHRE", [](CKeySection& k) { return k.GetShearReinfList(); });
+    EachKeySection(w, [&](CKeySection& ks) {
+        for (const auto& r : *ks.GetShearReinfList())
+            w.Line(vx::Format("SHRE, %s, %d,, ", Place(ks).c_str(), r->GetNo()) + Quote(r->GetName()) + "\r\n");
+    });
+}
+
+void Shreas(Writer& w) {
+    EachKeySection(w, [&](CKeySection& ks) {
+        for (const auto& r : *ks.GetShearReinfList()) {
+            std::string text = vx::Format("SHREAS, %s, %d, %d, %d,, %d, %d", Place(ks).c_str(), r->GetNo(), r->GetReinfMatParNo(),
+                                          r->GetReinfDesParNo(), r->GetShearReinfTypeNo(), r->GetShearReinfTypeLock());
+            for (int no : r->GetShearReinfTypeArray()) text += vx::Format(", %d", no);
+            w.Line(text + "\r\n");
+        }
+    });
+}
+
+// One line per stirrup point, its two numbers in the order the SHREPT command reads them (the
+// command stores them the other way round) and its coordinates in mm.
+void Shrept(Writer& w) {
+    EachKeySection(w, [&](CKeySection& ks) {
+        for (const auto& r : *ks.GetShearReinfList())
+            for (const auto& p : r->GetReinfPointArray())
+                w.Linef("SHREPT, %s, %d, %s, %s, %s, %s\r\n", Place(ks).c_str(), r->GetNo(), Whole(p[1]).c_str(),
+                        Whole(p[0]).c_str(), Num("%.0lf", p[2], Back::Per1000).c_str(),
+                        Num("%.0lf", p[3], Back::Per1000).c_str());
+    });
+}
+
+// The form follows the group type and, for groups on a face, the key-section type; an
+// NS-EN 1992-1-1 project writes the crack flag before the tendon type.
+void Te(Writer& w) {
+    FramePartsNotYet(w, "TE", [](CKeySection& k) { return k.GetPrestGroupList(); });
+    const bool crack = w.Concr() == 105;
+    EachKeySection(w, [&](CKeySection& ks) {
+        const int t = ks.GetType();
+        for (const auto& g : *ks.GetPrestGroupList()) {
+            auto n = [](double v) { return Num("%.0lf", v); };
+            const int type = g->GetType();
+            std::string tail = vx::Format(", %s, %d, ", n(g->GetEffThick()).c_str(), g->GetLatLocCode());
+            if (crack) tail += vx::Format("%d, ", g->GetCrackFlag());
+            tail += vx::Format("%d, ", g->GetTenType()) + Quote(g->GetName()) + "\r\n";
+            const std::string head = vx::Format("TE, %s, %d, %d, ", Place(ks).c_str(), g->GetNo(), type);
+            if (type == 2)
+                w.Line(head + vx::Format("%s, %s, %s, %s, %s,", Num("%.3lf", g->GetX1()).c_str(), Num("%.3lf", g->GetY1()).c_str(),
+                                         Num("%.3lf", g->GetX2()).c_str(), Num("%.3lf", g->GetY2()).c_str(),
+                                         n(g->GetCover1()).c_str()) + tail);
+            else if ((type == 1 || type == 3) && t == 11)
+                w.Line(head + vx::Format("%d, %d, %s, %s, %s, %s", g->GetFaceCode1(), g->GetFaceCode2(), n(g->GetCover1()).c_str(),
+                                         n(g->GetCover2()).c_str(), n(g->GetLatCover1()).c_str(),
+                                         n(g->GetLatCover2()).c_str()) + tail);
+            else if ((type == 1 || type == 3) && t == 12)
+                w.Line(head + vx::Format("%s, %s, %d, %d, %s,", n(g->GetStartSect()).c_str(), n(g->GetEndSect()).c_str(),
+                                         g->GetFaceConnection(), g->GetSectEdgeCode(), n(g->GetCover1()).c_str()) + tail);
+            else if ((type == 1 || type == 3) && t == 13)
+                w.Line(head + vx::Format("%s, %s, %s, %s, %s, %s", n(g->GetPointNo1()).c_str(), n(g->GetPointNo2()).c_str(),
+                                         n(g->GetCover1()).c_str(), n(g->GetCover2()).c_str(), n(g->GetLatCover1()).c_str(),
+                                         n(g->GetLatCover2()).c_str()) + tail);
+        }
+    });
+}
+
+// The amount of a tendon group, by how it is given; the prestrain in per mille.
+void Teas(Writer& w) {
+    EachKeySection(w, [&](CKeySection& ks) {
+        for (const auto& g : *ks.GetPrestGroupList()) {
+            const std::string head = vx::Format("TEAS, %s, %d, %d, %d, %s, %s, %d, ", Place(ks).c_str(), g->GetNo(), g->GetPrestMatParNo(),
+                                                g->GetPrestDesParNo(), Num("%.2lf", g->GetEpssi(), Back::Per1000).c_str(),
+                                                Num("%.0lf", g->GetDuctDiam()).c_str(), g->GetDescription());
+            if (g->GetDescription() == 1)
+                w.Line(head + vx::Format("%d, %s\r\n", g->GetNumOfCables(), Num("%.1lf", g->GetPrestArea()).c_str()));
+            else if (g->GetDescription() == 2)
+                w.Line(head + vx::Format("%s, %s\r\n", Num("%.1lf", g->GetPrestArea()).c_str(),
+                                         Num("%.0lf", g->GetCrackSpacing()).c_str()));
+        }
+    });
+}
+
+// The corners (when given) and then every section point of the outline, on one line.
+void Subar(Writer& w) {
+    FramePartsNotYet(w, "SUBAR", [](CKeySection& k) { return k.GetSubAreaList(); });
+    const bool strut = w.Concr() == 105;
+    EachKeySection(w, [&](CKeySection& ks) {
+        for (const auto& a : *ks.GetSubAreaList()) {
+            std::string text = vx::Format("SUBAR, %s, %d, %d", Place(ks).c_str(), a->GetNo(), a->GetType());
+            if (strut) text += ", " + Num("%.1lf", a->GetStrutAngle());
+            if (a->GetCornerFlag())
+                for (int c = 1; c <= 4; ++c) text += ", " + Num("%.0lf", a->GetCornerPt(c));
+            else
+                text += ",,,,";
+            for (const auto& p : a->GetSectPointArray()) text += ", " + Num("%.0lf", p[0]);
+            w.Line(text + "\r\n");
+        }
+    });
+}
+
+void Shear(Writer& w) {
+    FramePartsNotYet(w, "SHEAR", [](CKeySection& k) { return k.GetShearAreaList(); });
+    EachKeySection(w, [&](CKeySection& ks) {
+        for (const auto& a : *ks.GetShearAreaList())
+            w.Linef("SHEAR, %s, %d, %d, %d\r\n", Place(ks).c_str(), a->GetNo(), a->GetDir(), a->GetSubAreaNo());
+    });
+}
+
+void Torar(Writer& w) {
+    FramePartsNotYet(w, "TORAR", [](CKeySection& k) { return k.GetTorsionAreaList(); });
+    EachKeySection(w, [&](CKeySection& ks) {
+        for (const auto& a : *ks.GetTorsionAreaList())
+            w.Linef("TORAR, %s, %d, %d, %d, %d, %d, %d\r\n", Place(ks).c_str(), a->GetNo(), a->GetAreaType(), a->GetSubArea1No(),
+                    a->GetSubArea2No(), a->GetSubArea3No(), a->GetSubArea4No());
+    });
+}
 
 // The default contents of a new project of the same codes, to tell the user's objects from them.
 std::unique_ptr<CStructure> Defaults(const CStructure& s, int language) {
@@ -1459,8 +1623,8 @@ const SectionRow kSections[] = {
     {58, 1048, 0, Dpsteel},       {59, 1014, 0, Dpreinf},       {60, 1015, 0, Dptend},        {56, 1016, 0, Dpsect},
     {130, 1020, 0, Xsect},        {1001, 1021, 0, Dim},         {1002, 1022, 0, Pt},          {108, 1044, 0, Panel},
     {131, 1045, 0, Conn},         {103, 1042, 0, Sectface},     {1003, 1023, 0, Re},          {20, 1039, 0, Retyp},
-    {62, 1024, 0, Nothing},       {63, 1025, 0, Shre},          {80, 1040, 0, Shretyp},       {64, 1026, 0, Nothing},
-    {1006, 1027, 0, Nothing},     {1007, 1028, 0, Te},          {67, 1029, 0, Nothing},       {1005, 1030, 0, Subar},
+    {62, 1024, 0, Reas},          {63, 1025, 0, Shre},          {80, 1040, 0, Shretyp},       {64, 1026, 0, Shreas},
+    {1006, 1027, 0, Shrept},      {1007, 1028, 0, Te},          {67, 1029, 0, Teas},          {1005, 1030, 0, Subar},
     {68, 1031, 0, Shear},         {70, 1032, 0, Torar},         {2, 1120, 1237, NodeLines},   {1, 1121, 1238, ElemLines},
     {31, 1122, 1239, Sectins},    {32, 1123, 1240, Elspins},    {3, 1124, 1241, Boundins},    {28, 1125, 1242, Joint},
     {34, 1127, 1244, Desgins},    {33, 1149, 1235, Mass},       {35, 1150, 1247, Windfact},   {176, 1150, 1247, Torsionad},
