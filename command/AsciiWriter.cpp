@@ -603,14 +603,14 @@ void Panel(Writer& w) {
 
 // ---- reinforcement, tendon groups, shear and torsion areas of key sections ---------------------
 
-// Parts of frame sections (reference line 0) cannot be written yet: their lines would stand before
-// the SECTINS line that makes the section. They are named, not dropped.
+// Parts of frame sections (the SECTINS sections of reference line 0) cannot be written yet: their
+// lines would stand before the SECTINS line that makes the section. They are named, not dropped.
 template <class GetList>
 void FramePartsNotYet(Writer& w, const char* keyword, GetList list) {
     CRefLine* line0 = w.s.GetRefLinePtr(0);
     if (!line0) return;
     for (const auto& ks : *line0->GetKeySectionList())
-        if (!list(*ks)->empty()) w.NotYet(keyword);
+        if (IsFrameSection(*ks) && !list(*ks)->empty()) w.NotYet(keyword);
 }
 
 // A number the format writes as "%d" after truncation: as that where the value is whole, else as
