@@ -806,15 +806,74 @@ int UserObjects(ObjList<T>* list, ObjList<T>* defaults) {
     return count;
 }
 
-// Reinforcement and shear-reinforcement types differing from the defaults of the project's codes,
-// a redefined default type included. No command makes or changes a type yet.
+// Reinforcement and shear-reinforcement types: every type that differs from the default types of a
+// new project of the same codes, a redefined default type included, in list order. A line replaces
+// the first type of its number in the project that reads it, or inserts a new number where the
+// project's own command put it, so the list reads back in the same order. A line needs the value
+// check's level 1, the level a command file read into a new project runs at; at level 2 the reader
+// asked for existing numbers to be kept, and a redefined default type is then refused with its
+// warning.
+//
+// What no line can give back is named instead of written: a default type the project no longer
+// holds (no command deletes a type), a second type of one number (a line replaces the first), and
+// a type whose line would read back to another one (a kind no command makes, fields its kind does
+// not set, a kind-4 spacing that is not the one its area gives). A project without any types never
+// had the default contents: it has nothing to write, and reads back into a project with them.
+template <class T, class Make, class WriteLine>
+void TypeLines(Writer& w, const char* keyword, ObjList<T>* list, ObjList<T>* defaults, Make make, WriteLine writeLine) {
+    if (list->IsEmpty()) return;
+    // The k-th type of each number in the defaults, matched with the k-th of that number here.
+    std::map<int, std::vector<const T*>> byNo;
+    for (const T* d : *defaults) byNo[d->GetNo()].push_back(d);
+    std::map<int, size_t> seen;
+    for (const T* t : *list) {
+        const size_t k = seen[t->GetNo()]++;
+        const auto d = byNo.find(t->GetNo());
+        if (d != byNo.end() && k < d->second.size() && SameType(*t, *d->second[k])) continue;
+        if (k > 0) {
+            w.NotYet(keyword);
+            continue;
+        }
+        const std::unique_ptr<T> back = make(*t);
+        if (!back || !SameType(*t, *back)) {
+            w.NotYet(keyword);
+            continue;
+        }
+        writeLine(*t);
+    }
+    for (const auto& [no, types] : byNo) {
+        const auto here = seen.find(no);
+        if (here == seen.end() || here->second < types.size()) w.NotYet(keyword);
+    }
+}
+
 void Retyp(Writer& w) {
     auto d = Defaults(w.s, 2);
-    if (UserObjects(w.s.GetReinfTypeList(), d->GetReinfTypeList()) > 0) w.NotYet("RETYP");
+    // The values of a type's line as the reader gets them (Num writes text that reads back to the
+    // same double), built into a type as the command builds it.
+    auto make = [](const CReinfType& t) {
+        const double v[6] = {double(t.GetNo()), double(t.GetType()), t.GetValue(1),
+                             t.GetValue(2),     t.GetValue(3),       t.GetValue(4)};
+        return CStructureCmd::MakeReinfType(v);
+    };
+    TypeLines(w, "RETYP", w.s.GetReinfTypeList(), d->GetReinfTypeList(), make, [&](const CReinfType& t) {
+        w.Linef("RETYP, %d, %d, %s, %s, %s, %s\r\n", t.GetNo(), t.GetType(), Num("%.1lf", t.GetValue(1)).c_str(),
+                Num("%.1lf", t.GetValue(2)).c_str(), Num("%.1lf", t.GetValue(3)).c_str(),
+                Num("%.1lf", t.GetValue(4)).c_str());
+    });
 }
 void Shretyp(Writer& w) {
     auto d = Defaults(w.s, 2);
-    if (UserObjects(w.s.GetShearReinfTypeList(), d->GetShearReinfTypeList()) > 0) w.NotYet("SHRETYP");
+    auto make = [](const CShearReinfType& t) -> std::unique_ptr<CShearReinfType> {
+        if (t.GetType() != 2) return nullptr;  // SHRETYP makes bars at a spacing only
+        const double v[4] = {double(t.GetNo()), t.GetBarsPrBundle(), t.GetDiameter(), t.GetSpacing()};
+        return CStructureCmd::MakeShearReinfType(v);
+    };
+    TypeLines(w, "SHRETYP", w.s.GetShearReinfTypeList(), d->GetShearReinfTypeList(), make,
+              [&](const CShearReinfType& t) {
+                  w.Linef("SHRETYP, %d, %s, %s, %s\r\n", t.GetNo(), Num("%.1lf", t.GetBarsPrBundle()).c_str(),
+                          Num("%.1lf", t.GetDiameter()).c_str(), Num("%.1lf", t.GetSpacing()).c_str());
+              });
 }
 
 bool SameSetup(CDesignSetup& a, CDesignSetup& b) {
