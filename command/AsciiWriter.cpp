@@ -514,6 +514,102 @@ std::string Place(const CKeySection& ks) {
     return vx::Format("%d, %s", ks.GetRefLineNo(), Num("%.3lf", ks.GetStationNo()).c_str());
 }
 
+// ---- section points given by SECTPT, and the laws of points (PTFUNC) -----------------------------
+
+// The PTFUNC lines that give direction `xy` (1 x, 2 y) of point `p` the law it holds, starting from
+// the law every new point has (type 1 without coefficients). A type-1 coefficient the reader
+// computes itself after the file (`derived`: towards the next key section of the line) is left to
+// it. False where no line gives the law back.
+bool LawLines(std::string& text, const std::string& head, const CSectPoint& p, int xy, bool derived) {
+    const int i = xy - 1, type = p.GetParaType(i);
+    const double a = p.GetAfactor(i), b = p.GetBfactor(i), c = p.GetCfactor(i);
+    auto line = [&](int t) {
+        text += head + vx::Format(", %d, %d, ", xy, t) + Num("%.6lf", a) + ", " + Num("%.6lf", b) + ", " +
+                Num("%.6lf", c) + "\r\n";
+    };
+    const bool none = a == 0.0 && b == 0.0 && c == 0.0;
+    switch (type) {
+    case 1:  // a line keeps only its third coefficient
+        if (a != 0.0 || b != 0.0) return false;
+        if (!derived && c != 0.0) line(1);
+        return true;
+    case 0:  // a line clears all three
+        if (!none) return false;
+        line(0);
+        return true;
+    case 2: line(2); return true;
+    case 3:  // divides the distance by B: a line with B = 0 is refused
+        if (b == 0.0) return false;
+        line(3);
+        return true;
+    default:  // a line records the type alone, over the coefficients a type-2 line gives first
+        if (!none) line(2);
+        line(type);
+        return true;
+    }
+}
+
+// The SECTPT line of a point of a polyline, or "" where no line gives the point back.
+std::string SectptLine(const std::string& head, int polyLineNo, const CSectPoint& p) {
+    const std::string at = "SECTPT, " + head + vx::Format(", %d, ", polyLineNo) + Num("%.0lf", p.GetNo());
+    const std::string slopes = Num("%.6lf", p.GetSlopeX()) + ", " + Num("%.6lf", p.GetSlopeY()) + "\r\n";
+    if (p.GetPLine() != polyLineNo || (p.IsRadius() != 0) != (p.GetType() == -1)) return "";
+    if (!p.IsRadius())
+        return at + vx::Format(", %d, ", p.GetType()) + Num("%.3lf", p.GetBaseDeltaX()) + ", " +
+               Num("%.3lf", p.GetBaseDeltaY()) + ", " + slopes;
+    // A radius point keeps delta R; a line of radius 0 is refused, and it gives no delta Y.
+    if (p.GetBaseDeltaX() == 0.0 || p.GetBaseDeltaY() != 0.0) return "";
+    return at + ", RAD, " + Num("%.3lf", p.GetBaseDeltaX()) + ",, " + slopes;
+}
+
+// The points of a key section's polylines that SECTPT made (those without a copy in the flat
+// point list, where PT puts one) as SECTPT lines, then every law of a point that is not the one a
+// new point starts with as PTFUNC lines. `head` is the section's place ("line, station");
+// `flatWritten`: lines before these give back the points with flat copies (PT); `next`: the line
+// holds a key section after this one, towards which the reader computes type-1 laws.
+// A section type that makes its own points makes them anew when the file is read: laws given
+// to them cannot come back, and are named.
+void PointLines(Writer& w, const CKeySection& ks, const std::string& head, bool flatWritten, bool next) {
+    const bool regenerated = ks.RegeneratesSectPoints() != 0;
+    std::set<std::pair<int, double>> flat, flatRadius;
+    for (const auto& q : *ks.GetSectPointList()) (q->IsRadius() ? flatRadius : flat).emplace(q->GetPLine(), q->GetNo());
+    std::string sectpt, ptfunc;
+    for (const auto& pl : *ks.GetPolyLineList()) {
+        for (const auto& p : *pl->GetSectPointList()) {
+            const bool own = (p->IsRadius() ? flatRadius : flat).count({p->GetPLine(), p->GetNo()}) != 0;
+            if (!regenerated && !own) {
+                const std::string line = SectptLine(head, pl->GetNo(), *p);
+                if (line.empty()) w.NotYet("SECTPT");
+                sectpt += line;
+            }
+            const int x = p->GetParaType(0);
+            const bool derivedX = next && x == 1, derivedY = next && (x == 1 || x == -1) && p->GetParaType(1) == 1;
+            std::string lines;
+            const std::string at = "PTFUNC, " + head + vx::Format(", %d, ", pl->GetNo()) + Num("%.0lf", p->GetNo());
+            const bool exact = LawLines(lines, at, *p, 1, derivedX) && LawLines(lines, at, *p, 2, derivedY);
+            if (exact && lines.empty()) continue;
+            // A line finds the first point of its number in the polyline.
+            if (!exact || regenerated || (own && !flatWritten) || pl->GetSectPointNo(p->GetNo()) != p.get())
+                w.NotYet("PTFUNC");
+            else
+                ptfunc += lines;
+        }
+    }
+    if (!sectpt.empty()) w.Line(sectpt);
+    if (!ptfunc.empty()) w.Line(ptfunc);
+}
+
+// The key-section types that have an XSECT line (the others are named by Xsect).
+bool HasXsectLine(int type) { return (type >= 1 && type <= 13) || type == 20 || type == 21; }
+
+// Whether the section's reference line holds a key section after it: reading a file ends by
+// computing the type-1 laws of its points towards that section.
+bool HasNextKeySection(Writer& w, const CKeySection& ks) {
+    CRefLine* line = w.s.GetRefLinePtr(ks.GetRefLineNo());
+    if (!line || line->GetNo() < 1 || line->GetKeySectionList()->empty()) return false;
+    return line->GetKeySectionList()->back().get() != &ks;
+}
+
 void Xsect(Writer& w) {
     EachKeySection(w, [&](const CKeySection& ks) {
         const int t = ks.GetType();
@@ -565,6 +661,11 @@ void Pt(Writer& w) {
                                   Num("%.0lf", pt->GetX(), Back::Per1000).c_str(), Num("%.0lf", pt->GetY(), Back::Per1000).c_str());
         }
     });
+    // After every point: the SECTPT points and the laws of points (PTFUNC) of each key section
+    // that has an XSECT line.
+    EachKeySection(w, [&](const CKeySection& ks) {
+        if (HasXsectLine(ks.GetType())) PointLines(w, ks, Place(ks), ks.GetType() == 13, HasNextKeySection(w, ks));
+    });
 }
 
 void Conn(Writer& w) {
@@ -594,10 +695,71 @@ void Sectface(Writer& w) {
     });
 }
 
-// Panels of key sections (line elements): not written yet.
+// What a PANEL line makes: type 1, shape 1, two points of polyline 1, the section's material, one
+// thickness given twice and no third.
+bool IsPanel(const CKeySection& ks, const CLineElem& e) {
+    if (e.GetType() != 1 || e.GetShape() != 1 || e.GetPhase() != 0 || e.GetEffAge() != 0 || e.GetDesNo() != 1 ||
+        e.GetMatType() != ks.GetMatType() || e.GetMatNo() != ks.GetMatParNo() || e.GetPointCount() != 2 ||
+        e.GetThick2() != e.GetThick1() || e.GetThick3() != 0.0)
+        return false;
+    for (int i = 0; i < 2; ++i) {
+        int plNo = 0;
+        double no = 0;
+        e.GetPoint(i, plNo, no);
+        if (plNo != 1) return false;
+    }
+    return true;
+}
+
+// Whether a LELEM line gives the element back: its shape's count of points, a first and a last
+// thickness above 0 with their mean between them, and the age and design number a line gives.
+bool IsLelem(const CLineElem& e) {
+    const int points = e.GetShape() == 1 ? 2 : e.GetShape() == 2 ? 3 : 0;
+    return points != 0 && e.GetPointCount() == points && e.GetEffAge() == 0 && e.GetDesNo() == 1 && e.GetThick1() > 0 &&
+           e.GetThick3() > 0 && e.GetThick2() == (e.GetThick1() + e.GetThick3()) / 2;
+}
+
+// Line elements of key sections: a panel as its PANEL line (number, the two point numbers,
+// thickness in mm), any other line element as the LELEM line that makes it. A PANEL line is
+// checked against the section's flat point list by the whole part of each point number, so
+// those points must be there when it is read: PT lines (type 13) or DIM (the types that make
+// their own points) put them there before this section.
 void Panel(Writer& w) {
     EachKeySection(w, [&](const CKeySection& ks) {
-        if (!ks.GetLineElemList()->empty()) w.NotYet("PANEL");
+        if (ks.GetLineElemList()->empty()) return;
+        if (!HasXsectLine(ks.GetType())) return w.NotYet("PANEL");
+        const bool pointsBack = ks.GetType() == 13 || ks.RegeneratesSectPoints();
+        auto pointThere = [&](double no) {
+            return pointsBack && std::fabs(no) < 2e9 && ks.GetSectPointPtr(std::trunc(no)) != nullptr;
+        };
+        for (const auto& e : *ks.GetLineElemList()) {
+            double p[2] = {0, 0};
+            for (int i = 0; i < e->GetPointCount() && i < 2; ++i) {
+                int plNo = 0;
+                e->GetPoint(i, plNo, p[i]);
+            }
+            if (IsPanel(ks, *e)) {
+                if (e->GetNo() < 1 || !(e->GetThick1() > 0) || !pointThere(p[0]) || !pointThere(p[1])) {
+                    w.NotYet("PANEL");
+                    continue;
+                }
+                w.Linef("PANEL, %s, %d, %s, %s, %s\r\n", Place(ks).c_str(), e->GetNo(), Num("%.0lf", p[0]).c_str(),
+                        Num("%.0lf", p[1]).c_str(), Num("%.0lf", e->GetThick1(), Back::Per1000).c_str());
+            } else if (IsLelem(*e)) {
+                std::string text =
+                    vx::Format("LELEM, %s, %d, %d, %d, %d, %d, %d", Place(ks).c_str(), e->GetNo(), e->GetPhase(),
+                               e->GetShape(), e->GetType(), e->GetMatType(), e->GetMatNo());
+                for (int i = 0; i < e->GetPointCount(); ++i) {
+                    int plNo = 0;
+                    double no = 0;
+                    e->GetPoint(i, plNo, no);
+                    text += vx::Format(", %d, ", plNo) + Num("%.0lf", no);
+                }
+                w.Line(text + ", " + Num("%.3lf", e->GetThick1()) + ", " + Num("%.3lf", e->GetThick3()) + "\r\n");
+            } else {
+                w.NotYet("LELEM");
+            }
+        }
     });
 }
 
@@ -982,14 +1144,11 @@ void Sectins(Writer& w) {
         plain.CalcSectPoints();
         // Polylines the type does not generate come from POLY lines.
         std::vector<const CPolyLine*> extraPolys;
-        bool polysLost = false;
-        for (const auto& pl : *plain.GetPolyLineList())
-            polysLost = polysLost || !ks->GetPolyLinePtr(pl->GetNo());
         for (const auto& pl : *ks->GetPolyLineList())
             if (!plain.GetPolyLinePtr(pl->GetNo())) extraPolys.push_back(pl.get());
-        // A section type may also get one default area element.
-        if (polysLost || plain.GetSectPointList()->size() != ks->GetSectPointList()->size())
-            w.NotYet("PTFUNC");
+        // Points PT put into a frame section (those with flat copies) have no line here; the
+        // points of a type that makes its own are made anew when the file is read.
+        if (!ks->RegeneratesSectPoints() && !ks->GetSectPointList()->empty()) w.NotYet("PT");
         w.Linef("SECTINS, %s, %d, %s, %s, %s, %s, %s, %s, %s\r\n", Num("%.0lf", ks->GetStationNo()).c_str(), ks->GetType(),
                           Num("%.3lf", ks->GetYoungsModulus()).c_str(), Num("%.3lf", ks->GetPoisson()).c_str(),
                           Num("%.6lf", ks->GetSpecParam(0)).c_str(), Num("%.6lf", ks->GetSpecParam(1)).c_str(),
@@ -998,6 +1157,8 @@ void Sectins(Writer& w) {
         const std::string at = Num("%.0lf", ks->GetStationNo());
         for (const CPolyLine* pl : extraPolys)
             w.Linef("POLY, 0, %s, %d, %d, %d\r\n", at.c_str(), pl->GetNo(), pl->GetClosed(), pl->GetType());
+        // Their points given by SECTPT and the laws of points, before the elements that use them.
+        PointLines(w, *ks, "0, " + at, false, false);
         // Area and line elements by their section points (polyline and point number); the
         // default area element a section type makes for itself is temporary and not written.
         for (const auto& e : *ks->GetAreaElemList()) {

@@ -259,6 +259,9 @@ public:
     int UpdateKeySection(int mode);
     int Update(int geometry, int areas, int third, int groups);
     int CalcSectPoints();
+    // 1 when the section type makes its own points and polylines: every update replaces them
+    // (points and polylines added by commands, and laws given to the points, included).
+    int RegeneratesSectPoints() const;
     void CalcParaFactors(CKeySection* next);
     void MakeConvSectPointList();
     void ConvertBows(int segments, SectPointList* out) const;

@@ -190,15 +190,20 @@ int CKeySection::UpdateSectionElem(int mode)
     return ok;
 }
 
+int CKeySection::RegeneratesSectPoints() const
+{
+    return IsStdProfileType(m_Type) || m_Type >= 10000;
+}
+
 int CKeySection::CalcSectPoints()
 {
     const int t = m_Type;
-    if (!(IsStdProfileType(t) || t == 14 || t >= 10000))
-        return 1;
     if (t == 14) {
         MakeConvSectPointList();
         return 1;
     }
+    if (!RegeneratesSectPoints())
+        return 1;
     // The face connections given to the generated points survive regeneration.
     int faces[40];
     for (int no = 0; no < 40; ++no) {

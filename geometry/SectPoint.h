@@ -42,6 +42,10 @@ public:
     void SetDeltaX(double v) { m_DeltaX = v; }
     void SetDeltaY(double v) { m_DeltaY = v; }
     void SetDeltaR(double v) { m_DeltaX = v; }              // a radius point keeps delta R in delta X
+    // The offsets as stored at the key section itself (delta R in X for a radius point), before
+    // any parametric law moves them along the reference line.
+    double GetBaseDeltaX() const { return m_DeltaX; }
+    double GetBaseDeltaY() const { return m_DeltaY; }
     void SetDeltaXId(int v) { m_DeltaXId = v; }
     int GetDeltaXId() const { return m_DeltaXId; }
     void SetDeltaYId(int v) { m_DeltaYId = v; }

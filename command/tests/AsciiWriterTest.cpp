@@ -102,6 +102,17 @@ std::vector<std::string> Describe(CStructure& s) {
             d.push_back(t);
             for (const auto& pl : *ks->GetPolyLineList())
                 d.push_back(vx::Format("    poly %d type %d closed %d", pl->GetNo(), pl->GetType(), pl->GetClosed()));
+            for (const auto& pl : *ks->GetPolyLineList())
+                for (const auto& p : *pl->GetSectPointList()) {
+                    std::string t = vx::Format("    poly point %d/", pl->GetNo()) + G(p->GetNo()) +
+                                    vx::Format(" type %d radius %d at ", p->GetType(), p->IsRadius()) + G(p->GetX()) +
+                                    " " + G(p->GetY()) + " delta " + G(p->GetBaseDeltaX()) + " " +
+                                    G(p->GetBaseDeltaY()) + " slope " + G(p->GetSlopeX()) + " " + G(p->GetSlopeY());
+                    for (int i = 0; i < 2; ++i)
+                        t += vx::Format(" law %d ", p->GetParaType(i)) + G(p->GetAfactor(i)) + " " +
+                             G(p->GetBfactor(i)) + " " + G(p->GetCfactor(i));
+                    d.push_back(t);
+                }
             auto points = [&](const auto& e) {
                 std::string t;
                 for (int i = 0; i < e.GetPointCount(); ++i) {
@@ -443,14 +454,18 @@ TEST_F(AsciiWriterTest, KindsNotWrittenYetAreNamed) {
     auto s = NewProject(101, 201);
     std::string messages;
     s->ReadCommandFile(VEXA_TEST_DATA "/../../examples/frame-analysis-input.inp", &messages, 0);
-    const std::string lines = "REFLINE, 1, 1, \"L\"\r\nRFLHORI, 1, 1, 1, 0, 0, 0, 30, 30, 0\r\nXSECT, 1, 10, 13\r\n"
-                              "PT, 1, 10, 1, 0, 0, 0\r\nPT, 1, 10, 2, 0, 1000, 0\r\nPANEL, 1, 10, 7, 1, 2, 12\r\n";
+    // Model 8 depends on model 7 and holds a copy of its modification; then model 7 is gone (no
+    // command removes a model, so the list loses it here): neither can be given back.
+    const std::string lines = "MODEL, 7, -1, 3, 1, 2, 1, \"Base\"\r\nMODMODIF, 7, 1, 1, 1, 1, 111000\r\n"
+                              "MODEL, 8, -1, 1, 7, 7, 1, \"On base\"\r\n";
     ASSERT_EQ(s->CommandConvert(&lines, &messages, 0), 0) << messages;
+    s->ReCalcAllModelDependencies();
+    ASSERT_EQ(s->GetModelPtr(8)->GetModelModifyList()->size(), 1u);
+    ASSERT_TRUE(s->GetModelList()->Erase(s->GetModelPtr(7)));
     const fs::path file = m_dir / "frame.inp";
     std::string why;
     EXPECT_EQ(-1, s->GenerateAsciiFile(file.string(), 1, 0, &why));
-    EXPECT_NE(why.find("lacks the objects of PANEL: writing them is not available yet."),
-              std::string::npos)
+    EXPECT_NE(why.find("lacks the objects of MODEL, MODMODIF: writing them is not available yet."), std::string::npos)
         << why;
     EXPECT_NE(ReadAll(file).find("%%% NODE INPUT %%%"), std::string::npos);
 }
@@ -696,6 +711,97 @@ TEST_F(AsciiWriterTest, FacesOfFrameSectionPointsAreWrittenOrNamed) {
         ASSERT_NE(back, nullptr);
         ASSERT_GE(back->GetSectPointList()->size(), 2u);
         EXPECT_EQ((*back->GetSectPointList())[1]->GetFaceConnection(), 2);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Laws of section points and panels of key sections, line by line: the laws that a PTFUNC line
+// keeps (type 1 its third coefficient, a type of its own none), SECTPT points of a frame section
+// before the laws of them, and values a fixed format would round.
+TEST_F(AsciiWriterTest, PointLawsAndPanelsWriteBackExactly) {
+    m_model->SetConcrCode(101);
+    m_model->SetSteelCode(201);
+    m_model->CreateDefaultContents(2, 0);
+    ASSERT_EQ(0, Run("REFLINE, 0, 1, \"Frame\"\r\nSECTINS, 5, 100, 30000, 0.2, 0.5, 0.01, 0.02, 0.03\r\n"
+                     "POLY, 0, 5, 2, 1, 1\r\nREFLINE, 1, 1, \"Line\"\r\nRFLHORI, 1, 1, 1, 0, 0, 0, 200, 200, 0\r\n"
+                     "XSECT, 1, 100, 13, CONCR, 1, 1, 1\r\nPT, 1, 100, 1, 0, 0, 0\r\nPT, 1, 100, 2, 0, 1000, 0\r\n"
+                     "PT, 1, 100, 3, 0, 1000, 500\r\n"))
+        << m_messages;
+    struct Row {
+        const char* input;
+        int command;       // the section that holds the line
+        const char* line;  // the line written
+    } rows[] = {
+        {"PTFUNC, 1, 100, 1, 2, 1, 3, 0.5, 2, 1.5", 1002,
+         "PTFUNC, 1, 100.000, 1, 2, 1, 3, 0.500000, 2.000000, 1.500000\r\n"},
+        {"PTFUNC, 1, 100, 1, 2, 2, 1, 7, 8, 0.25", 1002,
+         "PTFUNC, 1, 100.000, 1, 2, 2, 1, 0.000000, 0.000000, 0.250000\r\n"},
+        {"PTFUNC, 1, 100, 1, 1, 1, 9, 4, 5, 6", 1002,
+         "PTFUNC, 1, 100.000, 1, 1, 1, 9, 0.000000, 0.000000, 0.000000\r\n"},
+        {"PTFUNC, 1, 100, 1, 3, 2, 2, 1, 2, 3\r\nPTFUNC, 1, 100, 1, 3, 2, 5", 1002,
+         "PTFUNC, 1, 100.000, 1, 3, 2, 2, 1.000000, 2.000000, 3.000000\r\n"
+         "PTFUNC, 1, 100.000, 1, 3, 2, 5, 1.000000, 2.000000, 3.000000\r\n"},
+        {"SECTPT, 0, 5, 2, 1.5, 0, 0.1234567, -0.2, 0, 0.5", 31,
+         "\r\nSECTPT, 0, 5, 2, 1.5, 0, 0.1234567, -0.200, 0.000000, 0.500000\r\n"},
+        {"SECTPT, 0, 5, 2, 4, RAD, 0.3", 31, "SECTPT, 0, 5, 2, 4, RAD, 0.300,, 0.000000, 0.000000\r\n"},
+        {"PTFUNC, 0, 5, 2, 1.5, 2, 2, 1e-9, 0, 3", 31, "\r\nPTFUNC, 0, 5, 2, 1.5, 2, 2, 1e-09, 0.000000, 3.000000\r\n"},
+        {"PTFUNC, 0, 5, 2, 4, 1, 0", 31, "\r\nPTFUNC, 0, 5, 2, 4, 1, 0, 0.000000, 0.000000, 0.000000\r\n"},
+        {"PANEL, 1, 100, 7, 1, 2, 12", 108, "PANEL, 1, 100.000, 7, 1, 2, 12\r\n"},
+        {"PANEL, 1, 100, 8, 2, 3, 0.35", 108, "PANEL, 1, 100.000, 8, 2, 3, 0.35\r\n"},
+        {"LELEM, 1, 100, 9, 0, 2, 0, 1, 1, 1, 1, 1, 2, 1, 3, 0.2, 0.4", 108,
+         "LELEM, 1, 100.000, 9, 0, 2, 0, 1, 1, 1, 1, 1, 2, 1, 3, 0.200, 0.400\r\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.input);
+        ASSERT_EQ(0, Run(std::string(row.input) + "\r\n")) << m_messages;
+        EXPECT_NE(Section(row.command).find(row.line), std::string::npos) << Section(row.command);
+    }
+    // Points and their laws follow the frame section's polylines; the laws follow the points.
+    const std::string frame = Section(31);
+    EXPECT_LT(frame.find("POLY, 0, 5, 2, 1, 1"), frame.find("SECTPT"));
+    EXPECT_LT(frame.rfind("SECTPT"), frame.find("PTFUNC"));
+    std::vector<std::string> leftOut;
+    m_model->GenerateAsciiText(1, 0, &leftOut);
+    EXPECT_TRUE(leftOut.empty()) << leftOut.front();
+}
+
+// What no line gives back is named: a law on a point the section type makes itself (reading makes
+// the point anew), a panel without thickness (a warning level of 0 let it in), a line element of
+// a thickness the LELEM line cannot give (set as a dialog may) and a point PT gave a frame section.
+TEST_F(AsciiWriterTest, PointLawsAndPanelsNoLineGivesBackAreNamed) {
+    m_model->SetConcrCode(101);
+    m_model->SetSteelCode(201);
+    m_model->CreateDefaultContents(2, 0);
+    ASSERT_EQ(0, Run("REFLINE, 1, 1, \"Line\"\r\nRFLHORI, 1, 1, 1, 0, 0, 0, 200, 200, 0\r\n"
+                     "XSECT, 1, 50, 3, 30000, 0.2\r\nDIM, 1, 50, 400, 800\r\n"
+                     "XSECT, 1, 100, 13, CONCR, 1, 1, 1\r\nPT, 1, 100, 1, 0, 0, 0\r\nPT, 1, 100, 2, 0, 1000, 0\r\n"))
+        << m_messages;
+    struct Row {
+        const char* input;
+        const char* kind;
+    } rows[] = {
+        {"PTFUNC, 1, 50, 1, 1, 1, 2, 1, 1, 1", "PTFUNC"},
+        {"PANEL, 1, 100, 3, 1, 2, 0", "PANEL"},
+        {"LELEM, 1, 100, 4, 0, 1, 0, 1, 1, 1, 1, 1, 2, 0.2, 0.4", "LELEM"},
+        {"REFLINE, 0, 1, \"Frame\"\r\nSECTINS, 5, 100, 30000, 0.2, 0.5, 0.01\r\nPT, 0, 5, 1, 0, 100, 0",
+         "PT"},  // last: stays
+    };
+    Level(0);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.input);
+        std::vector<std::string> leftOut;
+        m_model->GenerateAsciiText(1, 0, &leftOut);
+        ASSERT_TRUE(leftOut.empty()) << leftOut.front();
+        ASSERT_EQ(0, Run(std::string(row.input) + "\r\n")) << m_messages;
+        if (std::string(row.kind) == "LELEM") m_model->GetKeySectionPtr(1, 100)->GetLineElemPtr(4)->SetThick2(0.25);
+        m_model->GenerateAsciiText(1, 0, &leftOut);
+        EXPECT_EQ(leftOut, std::vector<std::string>{row.kind});
+        ASSERT_EQ(0, Run("XSECT, 1, 50, 3, 30000, 0.2\r\nDIM, 1, 50, 400, 800\r\nXSECT, 1, 100, 13, CONCR, 1, 1, 1\r\n"
+                         "PT, 1, 100, 1, 0, 0, 0\r\nPT, 1, 100, 2, 0, 1000, 0\r\n"))
+            << m_messages;
     }
 }
 

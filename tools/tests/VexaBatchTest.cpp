@@ -160,12 +160,13 @@ TEST_F(VexaBatchTest, WriteThatFailsSaysWhy) {
     RunResult r = RunBatch({"--write", (dir / "no" / "such" / "x.inp").string(), input.string()}, dir);
     EXPECT_EQ(r.exitCode, 5);
     EXPECT_TRUE(Has(r.err, "vexa-batch: Unable to write the command file")) << r.err;
-    const fs::path twisted = Write("twisted.inp", "REFLINE, 1, 1, \"L\"\r\nRFLHORI, 1, 1, 1, 0, 0, 0, 30, 30, 0\r\n"
-                                                      "XSECT, 1, 10, 13\r\nPT, 1, 10, 1, 0, 0, 0\r\nPT, 1, 10, 2, 0, 1000, 0\r\n"
-                                                      "PANEL, 1, 10, 7, 1, 2, 12\r\n");
+    // Model 1 depends on model 2, which the file order writes after it: no line gives it back.
+    const fs::path twisted = Write("twisted.inp", "NODE, 1, 3, 1, 0, 0, 0, 5, 0, 0\r\nELEM, 1, 2, 1, 1, 2, 1\r\n"
+                                                  "MODEL, 2, -1, 3, 1, 1, 1, \"Second\"\r\n"
+                                                  "MODEL, 1, -1, 1, 2, 2, 1, \"On second\"\r\n");
     r = RunBatch({"--write", (dir / "twisted-model.inp").string(), twisted.string()}, dir);
     EXPECT_EQ(r.exitCode, 5) << r.out;
-    EXPECT_TRUE(Has(r.err, "lacks the objects of PANEL: writing them is not available yet.")) << r.err;
+    EXPECT_TRUE(Has(r.err, "lacks the objects of MODEL: writing them is not available yet.")) << r.err;
     EXPECT_TRUE(fs::exists(dir / "twisted-model.inp"));
     r = RunBatch({"--write"}, dir);
     EXPECT_EQ(r.exitCode, 4);
