@@ -642,22 +642,70 @@ void Shretyp(Writer& w) {
     if (UserObjects(w.s.GetShearReinfTypeList(), d->GetShearReinfTypeList()) > 0) w.NotYet("SHRETYP");
 }
 
-bool SameSetup(CDesignSetup& a, CDesignSetup& b) {
+bool SameSetup(const CDesignSetup& a, const CDesignSetup& b) {
     return a.GetNo() == b.GetNo() && a.GetName() == b.GetName() && a.GetType() == b.GetType() && a.GetCombCode() == b.GetCombCode() &&
            *a.GetSectionArrayPtr() == *b.GetSectionArrayPtr() && *a.GetULSArrayPtr() == *b.GetULSArrayPtr() &&
            *a.GetPLSArrayPtr() == *b.GetPLSArrayPtr() && *a.GetSLSArrayPtr() == *b.GetSLSArrayPtr() &&
            a.GetSlender() == b.GetSlender() && a.GetShear() == b.GetShear() && a.GetLockTypes() == b.GetLockTypes() &&
-           a.GetLockShearTypes() == b.GetLockShearTypes();
+           a.GetLockShearTypes() == b.GetLockShearTypes() && a.GetTorsion() == b.GetTorsion() &&
+           a.GetSortMaxMin() == b.GetSortMaxMin() && a.GetShearOrd() == b.GetShearOrd() &&
+           a.GetTorsionOrd() == b.GetTorsionOrd() && a.GetOrdSpacing() == b.GetOrdSpacing() &&
+           a.GetShearSpacing() == b.GetShearSpacing() && a.GetCrack() == b.GetCrack() && a.GetStepCompr() == b.GetStepCompr() &&
+           a.GetOrdFirstType() == b.GetOrdFirstType() && a.GetShearFirstType() == b.GetShearFirstType() &&
+           a.GetCalcTendons() == b.GetCalcTendons() && a.GetGivenTendons() == b.GetGivenTendons() &&
+           a.GetLongLosses() == b.GetLongLosses();
 }
 
-// Design setups other than the default setups (in either language); no command makes one yet.
-void DesignSetupNotYet(Writer& w) {
+// The design setups that make lines: every setup but one equal to the default setup of its number
+// (in either language), which a new project already holds, so that an empty project stays the
+// frame, PROJECT and DCCONV lines.
+std::vector<const CDesignSetup*> UserSetups(Writer& w) {
+    std::vector<const CDesignSetup*> user;
+    if (w.s.GetDesignSetupList()->IsEmpty()) return user;
     auto english = Defaults(w.s, 2), norwegian = Defaults(w.s, 1);
-    for (CDesignSetup* setup : *w.s.GetDesignSetupList()) {
+    for (const CDesignSetup* setup : *w.s.GetDesignSetupList()) {
         const CDesignSetup* e = english->GetDesignSetupPtr(setup->GetNo());
         const CDesignSetup* n = norwegian->GetDesignSetupPtr(setup->GetNo());
-        if ((e && SameSetup(*setup, const_cast<CDesignSetup&>(*e))) || (n && SameSetup(*setup, const_cast<CDesignSetup&>(*n)))) continue;
-        w.NotYet("DCSETUP");
+        if ((e && SameSetup(*setup, *e)) || (n && SameSetup(*setup, *n))) continue;
+        user.push_back(setup);
+    }
+    return user;
+}
+
+void Dcsetup(Writer& w) {
+    for (const CDesignSetup* d : UserSetups(w)) {
+        const int code = d->GetCombCode();
+        if (code == 2 || code == 4)
+            w.Linef("DCSETUP, %d, %d, %d, %s\r\n", d->GetNo(), d->GetType(), code == 2 ? 1 : 2, Quote(d->GetName()).c_str());
+        else
+            w.NotYet("DCSETUP");  // no line makes a setup of another combination code
+    }
+}
+
+void Dcopt(Writer& w) {
+    for (const CDesignSetup* d : UserSetups(w)) {
+        w.Linef("DCOPT, %d, CONCR, %d, %d, %d, %d, %d, %d, %d, %d, %d, %d, %d, %d, %d, %d\r\n", d->GetNo(), d->GetShear(),
+                d->GetTorsion(), d->GetSortMaxMin(), d->GetSlender(), d->GetLockTypes(), d->GetCrack(), d->GetStepCompr(),
+                d->GetOrdFirstType(), d->GetLockShearTypes(), d->GetShearSpacing(), d->GetShearFirstType(),
+                d->GetCalcTendons(), d->GetGivenTendons(), d->GetLongLosses());
+        // Kept with the setup, but no line sets them.
+        if (d->GetShearOrd() != 0 || d->GetTorsionOrd() != 0 || d->GetOrdSpacing() != 0) w.NotYet("DCOPT");
+    }
+}
+
+void Dcsect(Writer& w) {
+    for (const CDesignSetup* d : UserSetups(w))
+        for (const CDesignSetup::SectionRow& r : *d->GetSectionArrayPtr())
+            w.Linef("DCSECT, %d, %s, %s, %s, %s\r\n", d->GetNo(), Num("%.0lf", r[0]).c_str(), Num("%.0lf", r[1]).c_str(),
+                    Num("%.3lf", r[2]).c_str(), Num("%.3lf", r[3]).c_str());
+}
+
+void Dccomb(Writer& w) {
+    for (const CDesignSetup* d : UserSetups(w)) {
+        const std::pair<const char*, const std::vector<CDesignSetup::CombRow>*> runs[] = {
+            {"ULS", d->GetULSArrayPtr()}, {"PLS", d->GetPLSArrayPtr()}, {"SLS", d->GetSLSArrayPtr()}};
+        for (const auto& [word, rows] : runs)
+            for (const CDesignSetup::CombRow& r : *rows) w.Linef("DCCOMB, %d, %s, %d, %d\r\n", d->GetNo(), word, r[0], r[1]);
     }
 }
 
@@ -1406,8 +1454,8 @@ const SectionRow kSections[] = {
     {43, 1140, 1230, Model}, {44, 1141, 1231, Modmodif},   {45, 1142, 1232, Calcgrp},
     {46, 1143, 1233, Analysis}, {133, 1173, 1271, Ansetup}, {42, 1147, 1248, Axial}, {106, 1171, 1271, Buckling},
     {132, 1170, 1270, MemberLines}, {151, 1132, 0, Esel},       {30, 1151, 1251, Ordcomb},    {47, 1152, 1252, Sortcomb},
-    {48, 1153, 1253, Sortline}, {109, 1172, 1272, Buckldes}, {77, 1041, 0, Sectforce},   {72, 1033, 0, DesignSetupNotYet},
-    {76, 1036, 0, Nothing},       {74, 1034, 0, Nothing},       {75, 1035, 0, Nothing},       {118, 1043, 0, Dcconv},
+    {48, 1153, 1253, Sortline}, {109, 1172, 1272, Buckldes}, {77, 1041, 0, Sectforce},   {72, 1033, 0, Dcsetup},
+    {76, 1036, 0, Dcopt},         {74, 1034, 0, Dcsect},        {75, 1035, 0, Dccomb},       {118, 1043, 0, Dcconv},
     {78, 1037, 0, ChartNotYet},   {79, 1038, 0, Nothing},
 };
 
