@@ -1420,8 +1420,30 @@ void Dcconv(Writer& w) {
                       Num("%lf", o[3]).c_str(), static_cast<int>(o[4]));
 }
 
-void ChartNotYet(Writer& w) {
-    if (!w.s.GetChartList()->IsEmpty()) w.NotYet("CHART");
+// Capacity charts from the project's chart list; the computed points and the plotting settings
+// are no input and make no line.
+void Chart(Writer& w) {
+    for (const CChart* c : *w.s.GetChartList())
+        w.Linef("CHART, %d, %d, %d, %s, %d, %d, %s, %s, %s, %s\r\n", c->GetNo(), c->GetType(), c->GetRefLineNo(),
+                Num("%.3lf", c->GetStationNo()).c_str(), c->GetLimitState(), c->GetUseDesignEps(),
+                Num("%.3lf", c->GetEpslimC()).c_str(), Num("%.3lf", c->GetEpslimS()).c_str(),
+                Num("%.3lf", c->GetEpslimP()).c_str(), Quote(*c->GetName()).c_str());
+}
+
+// A line of a biaxial chart (type 3) carries the chart's angle range, any other line its own angle.
+void Chartln(Writer& w) {
+    for (const CChart* c : *w.s.GetChartList())
+        for (const auto& l : *c->GetChartLineList()) {
+            if (c->GetType() == 3)
+                w.Linef("CHARTLN, %d, %s, %s, %s, %d\r\n", c->GetNo(), Num("%.1lf", c->GetPhiMin()).c_str(),
+                        Num("%.1lf", c->GetPhiMax()).c_str(), Num("%.1lf", l->GetN()).c_str(), l->GetDensity());
+            else
+                w.Linef("CHARTLN, %d, %s,, %s, %d\r\n", c->GetNo(), Num("%.1lf", l->GetPhi()).c_str(),
+                        Num("%.3lf", l->GetN()).c_str(), l->GetDensity());
+            // A point count that is no density level has no value on the line.
+            const int count = l->GetCount();
+            if (count != 15 && count != 25 && count != 45 && count != 95) w.NotYet("CHARTLN");
+        }
 }
 
 void Nothing(Writer&) {}
@@ -1456,7 +1478,7 @@ const SectionRow kSections[] = {
     {132, 1170, 1270, MemberLines}, {151, 1132, 0, Esel},       {30, 1151, 1251, Ordcomb},    {47, 1152, 1252, Sortcomb},
     {48, 1153, 1253, Sortline}, {109, 1172, 1272, Buckldes}, {77, 1041, 0, Sectforce},   {72, 1033, 0, Dcsetup},
     {76, 1036, 0, Dcopt},         {74, 1034, 0, Dcsect},        {75, 1035, 0, Dccomb},       {118, 1043, 0, Dcconv},
-    {78, 1037, 0, ChartNotYet},   {79, 1038, 0, Nothing},
+    {78, 1037, 0, Chart},         {79, 1038, 0, Chartln},
 };
 
 const SectionRow* FindSection(int command) {
