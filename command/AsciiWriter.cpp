@@ -938,8 +938,86 @@ void Trafdisp(Writer& w) {
     }
 }
 
+// ---- tendons: one line per tendon and section, in the value layout of the command ------------------
+//
+// The commands after TENDON reach the first tendon of a number only: a later tendon of the same
+// number gets its TENDON line, and is named when it holds more than that line gives back.
+
+bool FirstOfNumber(Writer& w, const CTendon& t) { return w.s.GetTendonPtr(t.GetNo()) == &t; }
+
 void Tendon(Writer& w) {
-    if (!w.s.GetTendonList()->IsEmpty()) w.NotYet("TENDON");
+    for (const CTendon* t : *w.s.GetTendonList()) {
+        // An external tendon is type 2; a pre-tensioned external one has no type.
+        if (t->GetExternal() != 0 && (t->GetExternal() != 1 || t->GetType() != 0)) w.NotYet("TENDON");
+        w.Linef("TENDON, %d, %d, %d, %d, %s, %s, %s, %s\r\n", t->GetNo(), t->GetExternal() == 1 ? 2 : t->GetType(),
+                t->GetMatParNo(), t->GetDesParNo(), Num("%.1lf", t->GetArea()).c_str(),
+                Num("%.1lf", t->GetDuctDiameter()).c_str(), Num("%.1lf", t->GetGroutStrength()).c_str(),
+                Quote(t->GetName()).c_str());
+    }
+}
+
+std::string TengroupLine(const CTendon& t) {
+    return vx::Format("TENGROUP, %d, %d, ", t.GetNo(), t.GetNoOfTendons()) + Num("%.3lf", t.GetSpaceLDir()) + ", " +
+           Num("%.3lf", t.GetSpaceNDir()) + vx::Format(", %d, ", t.GetConnectTendon()) + Num("%.3lf", t.GetLOffset()) +
+           ", " + Num("%.3lf", t.GetNOffset()) + "\r\n";
+}
+std::string TengeoLine(const CTendon& t) {
+    return vx::Format("TENGEO, %d, %d, %d, %d, %d\r\n", t.GetNo(), t.GetGeomType(), t.GetRefLineNo(), t.GetRelativeType(),
+                      t.GetRelPointNo());
+}
+std::string TenlossLine(const CTendon& t) {
+    const std::array<double, 8> p = t.GetLossParam();
+    std::string line = vx::Format("TENLOSS, %d", t.GetNo());
+    for (size_t i = 0; i < p.size(); ++i) line += ", " + Num("%.3lf", p[i], i == 2 ? Back::Per1000 : Back::Same);  // wedge in mm
+    return line + "\r\n";
+}
+std::string TenstressLine(const CTendon& t) {
+    return vx::Format("TENSTRESS, %d, ", t.GetNo()) + Num("%.3lf", t.GetStress1()) + ", " + Num("%.3lf", t.GetStress2()) +
+           vx::Format(", %d\r\n", t.GetStressCode());
+}
+
+// The section's line of every tendon that is the first of its number; a later tendon of the
+// same number is named when its line differs from that of a tendon its TENDON line makes.
+void TendonSection(Writer& w, std::string (*line)(const CTendon&), const char* kind) {
+    for (const CTendon* t : *w.s.GetTendonList()) {
+        if (FirstOfNumber(w, *t))
+            w.Line(line(*t));
+        else if (line(*t) != line(CTendon(t->GetNo(), 0)))
+            w.NotYet(kind);
+    }
+}
+void Tengroup(Writer& w) { TendonSection(w, TengroupLine, "TENGROUP"); }
+void Tengeo(Writer& w) { TendonSection(w, TengeoLine, "TENGEO"); }
+void Tenloss(Writer& w) { TendonSection(w, TenlossLine, "TENLOSS"); }
+void Tenstress(Writer& w) { TendonSection(w, TenstressLine, "TENSTRESS"); }
+
+// Geometry rows, the N rows of a tendon before its L rows (an L row is checked against the extent
+// of the N rows). A row gives its element range when the tendon goes by elements, else its two
+// stations or axes; a row whose other fields a line would not give back (made under another
+// geometry type) is named.
+void Tengeol(Writer& w) {
+    for (const CTendon* t : *w.s.GetTendonList()) {
+        const bool first = FirstOfNumber(w, *t);
+        const std::pair<const char*, const std::vector<std::unique_ptr<CTendonGeom>>*> runs[] = {
+            {"TENGEON", t->GetN_GeomList()}, {"TENGEOL", t->GetL_GeomList()}};
+        for (const auto& [keyword, rows] : runs)
+            for (const auto& g : *rows) {
+                int from = 0, to = 0, step = 0;
+                double fromStation = 0.0, toStation = 0.0, a = 0.0, b = 0.0, c = 0.0;
+                g->GetElements(&from, &to, &step, &fromStation, &toStation);
+                g->GetValues(&a, &b, &c);
+                const int fill = keyword[6] == 'L' ? -1 : 0;  // the element numbers of a row by stations
+                const bool byElements = t->GetGeomType() == 0;
+                if (!first || (byElements ? (fromStation != 0.0 || toStation != 0.0) : (from != fill || to != fill || step != fill))) {
+                    w.NotYet("TENGEOL");
+                    continue;
+                }
+                const std::string range = byElements ? vx::Format("%d, %d, %d", from, to, step)
+                                                     : Num("%.3lf", fromStation) + ", " + Num("%.3lf", toStation) + ",";
+                w.Linef("%s, %d, %d, %s, %s, %s, %s\r\n", keyword, t->GetNo(), g->GetType(), range.c_str(),
+                        Num("%.3lf", a).c_str(), Num("%.3lf", b).c_str(), Num("%.3lf", c).c_str());
+            }
+    }
 }
 
 // Ordinary load cases from their load-input rows; the first row carries the case's name.
@@ -1469,8 +1547,8 @@ const SectionRow kSections[] = {
     {68, 1031, 0, Shear},         {70, 1032, 0, Torar},         {2, 1120, 1237, NodeLines},   {1, 1121, 1238, ElemLines},
     {31, 1122, 1239, Sectins},    {32, 1123, 1240, Elspins},    {3, 1124, 1241, Boundins},    {28, 1125, 1242, Joint},
     {34, 1127, 1244, Desgins},    {33, 1149, 1235, Mass},       {35, 1150, 1247, Windfact},   {176, 1150, 1247, Torsionad},
-    {110, 1160, 1260, Tendon},    {111, 1161, 1261, Nothing},   {112, 1162, 1262, Nothing},   {114, 1163, 1263, Nothing},
-    {115, 1164, 1264, Nothing},   {116, 1165, 1265, Nothing},   {26, 1126, 1243, LoadLines},  {36, 1130, 1220, Trafline},
+    {110, 1160, 1260, Tendon},    {111, 1161, 1261, Tengroup},  {112, 1162, 1262, Tengeo},    {114, 1163, 1263, Tengeol},
+    {115, 1164, 1264, Tenloss},   {116, 1165, 1265, Tenstress},   {26, 1126, 1243, LoadLines},  {36, 1130, 1220, Trafline},
     {37, 1131, 1221, Trafload}, {134, 0, 0, Trafdisp},     {39, 1146, 1249, Dynwind},  {19, 1128, 1245, Displ},
     {18, 1129, 1246, Force}, {40, 1148, 1236, Creepcmb}, {41, 1145, 1250, Creeplc},
     {43, 1140, 1230, Model}, {44, 1141, 1231, Modmodif},   {45, 1142, 1232, Calcgrp},
