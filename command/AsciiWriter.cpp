@@ -693,11 +693,15 @@ void Dcopt(Writer& w) {
     }
 }
 
+// A range whose end lies below its start is turned around by the reader's check (the end becomes
+// the start), so such a row would not read back: it is written and named.
 void Dcsect(Writer& w) {
     for (const CDesignSetup* d : UserSetups(w))
-        for (const CDesignSetup::SectionRow& r : *d->GetSectionArrayPtr())
+        for (const CDesignSetup::SectionRow& r : *d->GetSectionArrayPtr()) {
             w.Linef("DCSECT, %d, %s, %s, %s, %s\r\n", d->GetNo(), Num("%.0lf", r[0]).c_str(), Num("%.0lf", r[1]).c_str(),
                     Num("%.3lf", r[2]).c_str(), Num("%.3lf", r[3]).c_str());
+            if ((std::trunc(r[0]) > 0 && r[1] < r[0]) || (std::trunc(r[2]) >= 1 && r[3] < r[2])) w.NotYet("DCSECT");
+        }
 }
 
 void Dccomb(Writer& w) {
@@ -705,7 +709,10 @@ void Dccomb(Writer& w) {
         const std::pair<const char*, const std::vector<CDesignSetup::CombRow>*> runs[] = {
             {"ULS", d->GetULSArrayPtr()}, {"PLS", d->GetPLSArrayPtr()}, {"SLS", d->GetSLSArrayPtr()}};
         for (const auto& [word, rows] : runs)
-            for (const CDesignSetup::CombRow& r : *rows) w.Linef("DCCOMB, %d, %s, %d, %d\r\n", d->GetNo(), word, r[0], r[1]);
+            for (const CDesignSetup::CombRow& r : *rows) {
+                w.Linef("DCCOMB, %d, %s, %d, %d\r\n", d->GetNo(), word, r[0], r[1]);
+                if (r[0] > 0 && r[1] < r[0]) w.NotYet("DCCOMB");  // turned around on reading, as DCSECT
+            }
     }
 }
 

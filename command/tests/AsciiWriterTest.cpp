@@ -617,6 +617,11 @@ TEST_F(AsciiWriterTest, DesignSetupsWriteTheirLines) {
     std::string why;
     EXPECT_EQ(-1, m_model->GenerateAsciiFile((m_dir / "setups.inp").string(), 1, 0, &why));
     EXPECT_NE(why.find("lacks the objects of DCSETUP: writing them is not available yet."), std::string::npos) << why;
+    // A range ending below its start would be turned around on reading: named too.
+    byStation->InsertULS(-1, 12, 5);
+    byStation->InsertSection(-1, 0, 0, 40, 12.5);
+    EXPECT_EQ(-1, m_model->GenerateAsciiFile((m_dir / "setups.inp").string(), 1, 0, &why));
+    EXPECT_NE(why.find("lacks the objects of DCSETUP, DCSECT, DCCOMB:"), std::string::npos) << why;
 }
 
 // Charts from the project's chart list: a biaxial chart's lines carry its angle range, the lines
