@@ -46,6 +46,12 @@
 #include "geometry/PolyLine.h"
 #include "geometry/SectPoint.h"
 #include "platform/Format.h"
+#include "design/PrestGroup.h"
+#include "design/ReinfGroup.h"
+#include "design/ShearArea.h"
+#include "design/ShearReinf.h"
+#include "design/SubArea.h"
+#include "design/TorsionArea.h"
 
 namespace {
 
@@ -484,14 +490,24 @@ void Dpsect(Writer& w) {
 
 // ---- key sections of reference lines 1 and up ----------------------------------------------------
 
-// Walks every key section of the reference lines numbered 1 or more (reference line 0 holds the
-// frame sections, written as SECTINS).
+// A section of reference line 0 that SECTINS makes (its types, a whole section number of 1 or
+// more) is written as SECTINS. Any other section of line 0, such as a concrete section given by
+// XSECT, is written by the key-section lines: SECTINS would refuse it and lose the elements'
+// section data.
+bool IsFrameSection(const CKeySection& ks) {
+    if (ks.GetRefLineNo() != 0) return false;
+    const int t = ks.GetType();
+    const bool sectinsType = (t >= 1 && t <= 5) || t == 20 || t == 21 || (t >= 99 && t <= 599) || (t >= 999 && t <= 2999);
+    const double no = ks.GetStationNo();
+    return sectinsType && no >= 1.0 && no == std::floor(no) && no <= 2147483647.0;
+}
+
+// Walks every key section of the reference lines in list order, except the frame sections.
 template <class F>
 void EachKeySection(Writer& w, F f) {
-    for (CRefLine* line : *w.s.GetRefLineList()) {
-        if (line->GetNo() <= 0) continue;
-        for (const auto& ks : *line->GetKeySectionList()) f(*ks);
-    }
+    for (CRefLine* line : *w.s.GetRefLineList())
+        for (const auto& ks : *line->GetKeySectionList())
+            if (!IsFrameSection(*ks)) f(*ks);
 }
 
 std::string Place(const CKeySection& ks) {
@@ -553,6 +569,7 @@ void Pt(Writer& w) {
 
 void Conn(Writer& w) {
     EachKeySection(w, [&](const CKeySection& ks) {
+        if (ks.GetRefLineNo() <= 0) return;  // sections of line 0 hang on no line
         const int c = ks.GetConnectType();
         if (c == 2)
             w.Linef("CONN, %s, 1,, %s, %s\r\n", Place(ks).c_str(), Num("%.3lf", ks.GetDeltaX()).c_str(),
@@ -584,18 +601,176 @@ void Panel(Writer& w) {
     });
 }
 
+// ---- reinforcement, tendon groups, shear and torsion areas of key sections ---------------------
+
+// Parts of frame sections (the SECTINS sections of reference line 0) cannot be written yet: their
+// lines would stand before the SECTINS line that makes the section. They are named, not dropped.
 template <class GetList>
-void PartsNotYet(Writer& w, const char* keyword, GetList list) {
-    EachKeySection(w, [&](const CKeySection& ks) {
-        if (!list(const_cast<CKeySection&>(ks))->empty()) w.NotYet(keyword);
+void FramePartsNotYet(Writer& w, const char* keyword, GetList list) {
+    CRefLine* line0 = w.s.GetRefLinePtr(0);
+    if (!line0) return;
+    for (const auto& ks : *line0->GetKeySectionList())
+        if (IsFrameSection(*ks) && !list(*ks)->empty()) w.NotYet(keyword);
+}
+
+// A number the format writes as "%d" after truncation: as that where the value is whole, else as
+// the shortest text that reads back to it.
+std::string Whole(double v) {
+    if (v == std::trunc(v) && std::fabs(v) < 2147483647.0) return vx::Format("%d", static_cast<int>(v));
+    return Num("%.0lf", v);
+}
+
+void Re(Writer& w) {
+    FramePartsNotYet(w, "RE", [](CKeySection& k) { return k.GetReinfGroupList(); });
+    EachKeySection(w, [&](CKeySection& ks) {
+        const int t = ks.GetType();
+        for (const auto& g : *ks.GetReinfGroupList()) {
+            auto n = [](double v) { return Num("%.0lf", v); };
+            const std::string tail = vx::Format(", %s, %d, %s, %d, ", n(g->GetEffThick()).c_str(), g->GetLatLocCode(),
+                                                n(g->GetRotation()).c_str(), g->GetCrackFlag()) + Quote(g->GetName()) + "\r\n";
+            if (t == 11)
+                w.Line(vx::Format("RE, %s, %d, %d, %d, %s, %s, %s, %s", Place(ks).c_str(), g->GetNo(), g->GetFaceCode1(),
+                                  g->GetFaceCode2(), n(g->GetCover1()).c_str(), n(g->GetCover2()).c_str(),
+                                  n(g->GetLatCover1()).c_str(), n(g->GetLatCover2()).c_str()) + tail);
+            else if (t == 12)
+                w.Line(vx::Format("RE, %s, %d, %s, %s, %d, %d, %s,", Place(ks).c_str(), g->GetNo(), n(g->GetStartSect()).c_str(),
+                                  n(g->GetEndSect()).c_str(), g->GetFaceConnection(), g->GetSectEdgeCode(),
+                                  n(g->GetCover1()).c_str()) + tail);
+            else if (t == 13)
+                w.Line(vx::Format("RE, %s, %d, %s, %s, %s, %s, %s, %s", Place(ks).c_str(), g->GetNo(), n(g->GetPointNo1()).c_str(),
+                                  n(g->GetPointNo2()).c_str(), n(g->GetCover1()).c_str(), n(g->GetCover2()).c_str(),
+                                  n(g->GetLatCover1()).c_str(), n(g->GetLatCover2()).c_str()) + tail);
+        }
     });
 }
-void Re(Writer& w) { PartsNotYet(w, "RE", [](CKeySection& k) { return k.GetReinfGroupList(); }); }
-void Shre(Writer& w) { PartsNotYet(w, "SHRE", [](CKeySection& k) { return k.GetShearReinfList(); }); }
-void Te(Writer& w) { PartsNotYet(w, "TE", [](CKeySection& k) { return k.GetPrestGroupList(); }); }
-void Subar(Writer& w) { PartsNotYet(w, "SUBAR", [](CKeySection& k) { return k.GetSubAreaList(); }); }
-void Shear(Writer& w) { PartsNotYet(w, "SHEAR", [](CKeySection& k) { return k.GetShearAreaList(); }); }
-void Torar(Writer& w) { PartsNotYet(w, "TORAR", [](CKeySection& k) { return k.GetTorsionAreaList(); }); }
+
+// One line per group however many candidate types it has; a group without candidates ends after
+// its type lock.
+void Reas(Writer& w) {
+    EachKeySection(w, [&](CKeySection& ks) {
+        for (const auto& g : *ks.GetReinfGroupList()) {
+            std::string text = vx::Format("REAS, %s, %d, %d, %d,, %d, %d", Place(ks).c_str(), g->GetNo(), g->GetReinfMatParNo(),
+                                          g->GetReinfDesParNo(), g->GetReinfTypeNo(), g->GetReinfTypeLock());
+            for (int no : g->GetReinfTypeArray()) text += vx::Format(", %d", no);
+            w.Line(text + "\r\n");
+        }
+    });
+}
+
+void Shre(Writer& w) {
+    FramePartsNotYet(w, "SHRE", [](CKeySection& k) { return k.GetShearReinfList(); });
+    EachKeySection(w, [&](CKeySection& ks) {
+        for (const auto& r : *ks.GetShearReinfList())
+            w.Line(vx::Format("SHRE, %s, %d,, ", Place(ks).c_str(), r->GetNo()) + Quote(r->GetName()) + "\r\n");
+    });
+}
+
+void Shreas(Writer& w) {
+    EachKeySection(w, [&](CKeySection& ks) {
+        for (const auto& r : *ks.GetShearReinfList()) {
+            std::string text = vx::Format("SHREAS, %s, %d, %d, %d,, %d, %d", Place(ks).c_str(), r->GetNo(), r->GetReinfMatParNo(),
+                                          r->GetReinfDesParNo(), r->GetShearReinfTypeNo(), r->GetShearReinfTypeLock());
+            for (int no : r->GetShearReinfTypeArray()) text += vx::Format(", %d", no);
+            w.Line(text + "\r\n");
+        }
+    });
+}
+
+// One line per stirrup point, its two numbers in the order the SHREPT command reads them (the
+// command stores them the other way round) and its coordinates in mm.
+void Shrept(Writer& w) {
+    EachKeySection(w, [&](CKeySection& ks) {
+        for (const auto& r : *ks.GetShearReinfList())
+            for (const auto& p : r->GetReinfPointArray())
+                w.Linef("SHREPT, %s, %d, %s, %s, %s, %s\r\n", Place(ks).c_str(), r->GetNo(), Whole(p[1]).c_str(),
+                        Whole(p[0]).c_str(), Num("%.0lf", p[2], Back::Per1000).c_str(),
+                        Num("%.0lf", p[3], Back::Per1000).c_str());
+    });
+}
+
+// The form follows the group type and, for groups on a face, the key-section type; an
+// NS-EN 1992-1-1 project writes the crack flag before the tendon type.
+void Te(Writer& w) {
+    FramePartsNotYet(w, "TE", [](CKeySection& k) { return k.GetPrestGroupList(); });
+    const bool crack = w.Concr() == 105;
+    EachKeySection(w, [&](CKeySection& ks) {
+        const int t = ks.GetType();
+        for (const auto& g : *ks.GetPrestGroupList()) {
+            auto n = [](double v) { return Num("%.0lf", v); };
+            const int type = g->GetType();
+            std::string tail = vx::Format(", %s, %d, ", n(g->GetEffThick()).c_str(), g->GetLatLocCode());
+            if (crack) tail += vx::Format("%d, ", g->GetCrackFlag());
+            tail += vx::Format("%d, ", g->GetTenType()) + Quote(g->GetName()) + "\r\n";
+            const std::string head = vx::Format("TE, %s, %d, %d, ", Place(ks).c_str(), g->GetNo(), type);
+            if (type == 2)
+                w.Line(head + vx::Format("%s, %s, %s, %s, %s,", Num("%.3lf", g->GetX1()).c_str(), Num("%.3lf", g->GetY1()).c_str(),
+                                         Num("%.3lf", g->GetX2()).c_str(), Num("%.3lf", g->GetY2()).c_str(),
+                                         n(g->GetCover1()).c_str()) + tail);
+            else if ((type == 1 || type == 3) && t == 11)
+                w.Line(head + vx::Format("%d, %d, %s, %s, %s, %s", g->GetFaceCode1(), g->GetFaceCode2(), n(g->GetCover1()).c_str(),
+                                         n(g->GetCover2()).c_str(), n(g->GetLatCover1()).c_str(),
+                                         n(g->GetLatCover2()).c_str()) + tail);
+            else if ((type == 1 || type == 3) && t == 12)
+                w.Line(head + vx::Format("%s, %s, %d, %d, %s,", n(g->GetStartSect()).c_str(), n(g->GetEndSect()).c_str(),
+                                         g->GetFaceConnection(), g->GetSectEdgeCode(), n(g->GetCover1()).c_str()) + tail);
+            else if ((type == 1 || type == 3) && t == 13)
+                w.Line(head + vx::Format("%s, %s, %s, %s, %s, %s", n(g->GetPointNo1()).c_str(), n(g->GetPointNo2()).c_str(),
+                                         n(g->GetCover1()).c_str(), n(g->GetCover2()).c_str(), n(g->GetLatCover1()).c_str(),
+                                         n(g->GetLatCover2()).c_str()) + tail);
+        }
+    });
+}
+
+// The amount of a tendon group, by how it is given; the prestrain in per mille.
+void Teas(Writer& w) {
+    EachKeySection(w, [&](CKeySection& ks) {
+        for (const auto& g : *ks.GetPrestGroupList()) {
+            const std::string head = vx::Format("TEAS, %s, %d, %d, %d, %s, %s, %d, ", Place(ks).c_str(), g->GetNo(), g->GetPrestMatParNo(),
+                                                g->GetPrestDesParNo(), Num("%.2lf", g->GetEpssi(), Back::Per1000).c_str(),
+                                                Num("%.0lf", g->GetDuctDiam()).c_str(), g->GetDescription());
+            if (g->GetDescription() == 1)
+                w.Line(head + vx::Format("%d, %s\r\n", g->GetNumOfCables(), Num("%.1lf", g->GetPrestArea()).c_str()));
+            else if (g->GetDescription() == 2)
+                w.Line(head + vx::Format("%s, %s\r\n", Num("%.1lf", g->GetPrestArea()).c_str(),
+                                         Num("%.0lf", g->GetCrackSpacing()).c_str()));
+        }
+    });
+}
+
+// The corners (when given) and then every section point of the outline, on one line.
+void Subar(Writer& w) {
+    FramePartsNotYet(w, "SUBAR", [](CKeySection& k) { return k.GetSubAreaList(); });
+    const bool strut = w.Concr() == 105;
+    EachKeySection(w, [&](CKeySection& ks) {
+        for (const auto& a : *ks.GetSubAreaList()) {
+            std::string text = vx::Format("SUBAR, %s, %d, %d", Place(ks).c_str(), a->GetNo(), a->GetType());
+            if (strut) text += ", " + Num("%.1lf", a->GetStrutAngle());
+            if (a->GetCornerFlag())
+                for (int c = 1; c <= 4; ++c) text += ", " + Num("%.0lf", a->GetCornerPt(c));
+            else
+                text += ",,,,";
+            for (const auto& p : a->GetSectPointArray()) text += ", " + Num("%.0lf", p[0]);
+            w.Line(text + "\r\n");
+        }
+    });
+}
+
+void Shear(Writer& w) {
+    FramePartsNotYet(w, "SHEAR", [](CKeySection& k) { return k.GetShearAreaList(); });
+    EachKeySection(w, [&](CKeySection& ks) {
+        for (const auto& a : *ks.GetShearAreaList())
+            w.Linef("SHEAR, %s, %d, %d, %d\r\n", Place(ks).c_str(), a->GetNo(), a->GetDir(), a->GetSubAreaNo());
+    });
+}
+
+void Torar(Writer& w) {
+    FramePartsNotYet(w, "TORAR", [](CKeySection& k) { return k.GetTorsionAreaList(); });
+    EachKeySection(w, [&](CKeySection& ks) {
+        for (const auto& a : *ks.GetTorsionAreaList())
+            w.Linef("TORAR, %s, %d, %d, %d, %d, %d, %d\r\n", Place(ks).c_str(), a->GetNo(), a->GetAreaType(), a->GetSubArea1No(),
+                    a->GetSubArea2No(), a->GetSubArea3No(), a->GetSubArea4No());
+    });
+}
 
 // The default contents of a new project of the same codes, to tell the user's objects from them.
 std::unique_ptr<CStructure> Defaults(const CStructure& s, int language) {
@@ -631,15 +806,74 @@ int UserObjects(ObjList<T>* list, ObjList<T>* defaults) {
     return count;
 }
 
-// Reinforcement and shear-reinforcement types differing from the defaults of the project's codes,
-// a redefined default type included. No command makes or changes a type yet.
+// Reinforcement and shear-reinforcement types: every type that differs from the default types of a
+// new project of the same codes, a redefined default type included, in list order. A line replaces
+// the first type of its number in the project that reads it, or inserts a new number where the
+// project's own command put it, so the list reads back in the same order. A line needs the value
+// check's level 1, the level a command file read into a new project runs at; at level 2 the reader
+// asked for existing numbers to be kept, and a redefined default type is then refused with its
+// warning.
+//
+// What no line can give back is named instead of written: a default type the project no longer
+// holds (no command deletes a type), a second type of one number (a line replaces the first), and
+// a type whose line would read back to another one (a kind no command makes, fields its kind does
+// not set, a kind-4 spacing that is not the one its area gives). A project without any types never
+// had the default contents: it has nothing to write, and reads back into a project with them.
+template <class T, class Make, class WriteLine>
+void TypeLines(Writer& w, const char* keyword, ObjList<T>* list, ObjList<T>* defaults, Make make, WriteLine writeLine) {
+    if (list->IsEmpty()) return;
+    // The k-th type of each number in the defaults, matched with the k-th of that number here.
+    std::map<int, std::vector<const T*>> byNo;
+    for (const T* d : *defaults) byNo[d->GetNo()].push_back(d);
+    std::map<int, size_t> seen;
+    for (const T* t : *list) {
+        const size_t k = seen[t->GetNo()]++;
+        const auto d = byNo.find(t->GetNo());
+        if (d != byNo.end() && k < d->second.size() && SameType(*t, *d->second[k])) continue;
+        if (k > 0) {
+            w.NotYet(keyword);
+            continue;
+        }
+        const std::unique_ptr<T> back = make(*t);
+        if (!back || !SameType(*t, *back)) {
+            w.NotYet(keyword);
+            continue;
+        }
+        writeLine(*t);
+    }
+    for (const auto& [no, types] : byNo) {
+        const auto here = seen.find(no);
+        if (here == seen.end() || here->second < types.size()) w.NotYet(keyword);
+    }
+}
+
 void Retyp(Writer& w) {
     auto d = Defaults(w.s, 2);
-    if (UserObjects(w.s.GetReinfTypeList(), d->GetReinfTypeList()) > 0) w.NotYet("RETYP");
+    // The values of a type's line as the reader gets them (Num writes text that reads back to the
+    // same double), built into a type as the command builds it.
+    auto make = [](const CReinfType& t) {
+        const double v[6] = {double(t.GetNo()), double(t.GetType()), t.GetValue(1),
+                             t.GetValue(2),     t.GetValue(3),       t.GetValue(4)};
+        return CStructureCmd::MakeReinfType(v);
+    };
+    TypeLines(w, "RETYP", w.s.GetReinfTypeList(), d->GetReinfTypeList(), make, [&](const CReinfType& t) {
+        w.Linef("RETYP, %d, %d, %s, %s, %s, %s\r\n", t.GetNo(), t.GetType(), Num("%.1lf", t.GetValue(1)).c_str(),
+                Num("%.1lf", t.GetValue(2)).c_str(), Num("%.1lf", t.GetValue(3)).c_str(),
+                Num("%.1lf", t.GetValue(4)).c_str());
+    });
 }
 void Shretyp(Writer& w) {
     auto d = Defaults(w.s, 2);
-    if (UserObjects(w.s.GetShearReinfTypeList(), d->GetShearReinfTypeList()) > 0) w.NotYet("SHRETYP");
+    auto make = [](const CShearReinfType& t) -> std::unique_ptr<CShearReinfType> {
+        if (t.GetType() != 2) return nullptr;  // SHRETYP makes bars at a spacing only
+        const double v[4] = {double(t.GetNo()), t.GetBarsPrBundle(), t.GetDiameter(), t.GetSpacing()};
+        return CStructureCmd::MakeShearReinfType(v);
+    };
+    TypeLines(w, "SHRETYP", w.s.GetShearReinfTypeList(), d->GetShearReinfTypeList(), make,
+              [&](const CShearReinfType& t) {
+                  w.Linef("SHRETYP, %d, %s, %s, %s\r\n", t.GetNo(), Num("%.1lf", t.GetBarsPrBundle()).c_str(),
+                          Num("%.1lf", t.GetDiameter()).c_str(), Num("%.1lf", t.GetSpacing()).c_str());
+              });
 }
 
 bool SameSetup(const CDesignSetup& a, const CDesignSetup& b) {
@@ -737,10 +971,63 @@ void ElemLines(Writer& w) {
 }
 
 // Frame sections: the key sections of reference line 0, numbered by their station.
+// The faces given to points of a frame section by SECTFACE: written after the lines that make
+// the points, and only where they differ from what the section type gives its points itself. A
+// SECTFACE line sets the point of its number in the section's own list and in polyline 1, so the
+// lines are tried on the plain section first: faces the lines would not give back are named.
+void FrameSectionFaces(Writer& w, const CKeySection& ks, CKeySection& plain) {
+    static const char* const kFaces[] = {"0", "UPPER", "LOWER", "LEFT", "RIGHT"};
+    auto at = [](const auto& list, size_t i) -> CSectPoint* { return i < list.size() ? list[i].get() : nullptr; };
+    auto differs = [](const CSectPoint& mine, const CSectPoint* base) {
+        return mine.GetFaceConnection() != (base ? base->GetFaceConnection() : -1);
+    };
+    std::vector<std::pair<double, int>> lines;  // point number, face
+    auto consider = [&](const CSectPoint& mine, const CSectPoint* base) {
+        if (!differs(mine, base)) return;
+        for (const auto& [no, face] : lines)
+            if (no == mine.GetNo()) return;
+        lines.emplace_back(mine.GetNo(), mine.GetFaceConnection());
+    };
+    const CPolyLine* own1 = ks.GetPolyLinePtr(1);
+    const CPolyLine* plain1 = plain.GetPolyLinePtr(1);
+    for (size_t i = 0; i < ks.GetSectPointList()->size(); ++i) consider(*(*ks.GetSectPointList())[i], at(*plain.GetSectPointList(), i));
+    if (own1)
+        for (size_t i = 0; i < own1->GetSectPointList()->size(); ++i)
+            consider(*(*own1->GetSectPointList())[i], plain1 ? at(*plain1->GetSectPointList(), i) : nullptr);
+    bool lost = false;
+    for (const auto& [no, face] : lines) {
+        if (face < 0 || face > 4 || no != std::floor(no) || no < 0 || no > 1e9) {
+            lost = true;
+            continue;
+        }
+        if (CSectPoint* p = plain.GetSectPointPtr(no)) p->SetFaceConnection(face);
+        if (CSectPoint* p = plain.GetSectPointPtr(1, no)) p->SetFaceConnection(face);
+    }
+    if (!lines.empty()) plain.Update(1, 1, 1, 1);  // as the SECTFACE line does after setting faces
+    // Every point, in every list, must now have its face as the lines give it back.
+    for (size_t i = 0; i < ks.GetSectPointList()->size(); ++i)
+        lost = lost || differs(*(*ks.GetSectPointList())[i], at(*plain.GetSectPointList(), i));
+    for (const auto& pl : *ks.GetPolyLineList()) {
+        const CPolyLine* base = plain.GetPolyLinePtr(pl->GetNo());
+        for (size_t i = 0; i < pl->GetSectPointList()->size(); ++i)
+            lost = lost || differs(*(*pl->GetSectPointList())[i], base ? at(*base->GetSectPointList(), i) : nullptr);
+    }
+    // Lines that would give another point a face are not written either.
+    if (lost) {
+        w.NotYet("SECTFACE");
+        return;
+    }
+    for (const auto& [no, face] : lines) {
+        const int n = static_cast<int>(no);
+        w.Linef("SECTFACE, %s, %d, %d, 1, %s\r\n", Place(ks).c_str(), n, n, kFaces[face]);
+    }
+}
+
 void Sectins(Writer& w) {
     CRefLine* line0 = w.s.GetRefLinePtr(0);
     if (!line0) return;
     for (const auto& ks : *line0->GetKeySectionList()) {
+        if (!IsFrameSection(*ks)) continue;  // written by the key-section lines
         // The outline and area a section type generates for itself, to tell POLY, PTFUNC, AELEM
         // and LELEM input from them.
         CKeySection plain(ks->GetStationNo(), ks->GetType(), ks->GetName());
@@ -791,6 +1078,7 @@ void Sectins(Writer& w) {
             }
             w.Line(text + ", " + Num("%.3lf", e->GetThick1()) + ", " + Num("%.3lf", e->GetThick3()) + "\r\n");
         }
+        FrameSectionFaces(w, *ks, plain);
     }
 }
 
@@ -1549,8 +1837,8 @@ const SectionRow kSections[] = {
     {58, 1048, 0, Dpsteel},       {59, 1014, 0, Dpreinf},       {60, 1015, 0, Dptend},        {56, 1016, 0, Dpsect},
     {130, 1020, 0, Xsect},        {1001, 1021, 0, Dim},         {1002, 1022, 0, Pt},          {108, 1044, 0, Panel},
     {131, 1045, 0, Conn},         {103, 1042, 0, Sectface},     {1003, 1023, 0, Re},          {20, 1039, 0, Retyp},
-    {62, 1024, 0, Nothing},       {63, 1025, 0, Shre},          {80, 1040, 0, Shretyp},       {64, 1026, 0, Nothing},
-    {1006, 1027, 0, Nothing},     {1007, 1028, 0, Te},          {67, 1029, 0, Nothing},       {1005, 1030, 0, Subar},
+    {62, 1024, 0, Reas},          {63, 1025, 0, Shre},          {80, 1040, 0, Shretyp},       {64, 1026, 0, Shreas},
+    {1006, 1027, 0, Shrept},      {1007, 1028, 0, Te},          {67, 1029, 0, Teas},          {1005, 1030, 0, Subar},
     {68, 1031, 0, Shear},         {70, 1032, 0, Torar},         {2, 1120, 1237, NodeLines},   {1, 1121, 1238, ElemLines},
     {31, 1122, 1239, Sectins},    {32, 1123, 1240, Elspins},    {3, 1124, 1241, Boundins},    {28, 1125, 1242, Joint},
     {34, 1127, 1244, Desgins},    {33, 1149, 1235, Mass},       {35, 1150, 1247, Windfact},   {176, 1150, 1247, Torsionad},

@@ -265,6 +265,9 @@ public:
             {36, &HandlerRows::Trafline},
             {37, &HandlerRows::Trafload},
             {134, &HandlerRows::Trafdisp},
+            // Reinforcement and shear-reinforcement types (command/ReinfTypeCommands.cpp).
+            {20, &HandlerRows::Reinftyp},
+            {80, &HandlerRows::Shretyp},
         };
     }
 };

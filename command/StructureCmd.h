@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -18,6 +19,8 @@
 class CStructure;
 class CKeySection;
 class CAnalysis;
+class CReinfType;
+class CShearReinfType;
 namespace vx { class CStaticText; }
 
 class CStructureCmd {
@@ -137,6 +140,12 @@ public:
     const std::string& GetPendingLine() const { return m_pending; }
     // The handler of a command number, or null when none is built.
     static Handler GetHandler(int number);
+    // The type a REINFTYP line (values 1 to 6) or a SHRETYP line (values 1 to 4) makes, as its
+    // handler builds it after the value check (command/ReinfTypeCommands.cpp); the command-text
+    // writer builds the same to know that its line reads back to the type. Null for a REINFTYP
+    // kind outside 1 to 4, or a kind 4 whose values give no spacing.
+    static std::unique_ptr<CReinfType> MakeReinfType(const double* values);
+    static std::unique_ptr<CShearReinfType> MakeShearReinfType(const double* values);
 
 protected:
     // Block handlers (conditional and repeat blocks).
@@ -339,6 +348,9 @@ protected:
     int Trafdisp(std::string& rest, int showBoxes);   // TRAFDISP
     int TraflineDataCheck(double* values, int showBoxes);
     int TrafloadDataCheck(double* values, int showBoxes);
+    // --- reinforcement and shear-reinforcement types (command/ReinfTypeCommands.cpp) ---
+    int Reinftyp(std::string& rest, int showBoxes);  // REINFTYP, RETYP
+    int Shretyp(std::string& rest, int showBoxes);   // SHRETYP
 
     // --- frame-model commands and their value checks (command/NodeCommands.cpp,
     //     command/ElementCommands.cpp, command/LoadCommands.cpp, command/ForceCommands.cpp,

@@ -52,7 +52,70 @@ public:
     void SetPrestArea(double v) { m_PrestArea = v; }
     double GetPrestArea() const { return m_PrestArea; }
     void SetNumOfCables(int v) { m_NumOfCables = v; }
-    int GetNumOfCables() const { return m_NumOfCables; }
+    // The cable count the amount gives: the stored count for Description 1, the fixed count 5 for
+    // Description 2 (total area and spacing), 0 otherwise.
+    int GetNumOfCables() const { return m_Description == 1 ? m_NumOfCables : m_Description == 2 ? 5 : 0; }
+    // 0 post-tensioned, 1 pre-tensioned.
+    void SetTenType(int v) { m_TenType = v; }
+    int GetTenType() const { return m_TenType; }
+    // How the amount is given: 1 number of cables and area of one cable, 2 total area and spacing.
+    void SetDescription(int v) { m_Description = v; }
+    int GetDescription() const { return m_Description; }
+    void SetDuctDiam(double v) { m_DuctDiam = v; }   // mm
+    double GetDuctDiam() const { return m_DuctDiam; }
+    void SetCrackSpacing(double v) { m_CrackSpacing = v; }   // mm
+    double GetCrackSpacing() const { return m_CrackSpacing; }
+    void SetFaceCodes(int a, int b) { m_FaceCode1 = a; m_FaceCode2 = b; }
+    int GetFaceCode1() const { return m_FaceCode1; }
+    int GetFaceCode2() const { return m_FaceCode2; }
+    void SetPolyLineNo1(int v) { m_PolyLineNo1 = v; }
+    int GetPolyLineNo1() const { return m_PolyLineNo1; }
+    void SetPolyLineNo2(int v) { m_PolyLineNo2 = v; }
+    int GetPolyLineNo2() const { return m_PolyLineNo2; }
+    void SetPolyLineNo3(int v) { m_PolyLineNo3 = v; }
+    int GetPolyLineNo3() const { return m_PolyLineNo3; }
+    void SetPointNo1(double v) { m_PointNo1 = v; }
+    double GetPointNo1() const { return m_PointNo1; }
+    void SetPointNo2(double v) { m_PointNo2 = v; }
+    double GetPointNo2() const { return m_PointNo2; }
+    void SetPointNo3(double v) { m_PointNo3 = v; }
+    double GetPointNo3() const { return m_PointNo3; }
+    // Lengths of the placement in mm.
+    void SetEffThick(double v) { m_EffThick = v; }
+    double GetEffThick() const { return m_EffThick; }
+    void SetCover1(double v) { m_Cover1 = v; }
+    double GetCover1() const { return m_Cover1; }
+    void SetCover2(double v) { m_Cover2 = v; }
+    double GetCover2() const { return m_Cover2; }
+    void SetLatCover1(double v) { m_LatCover1 = v; }
+    double GetLatCover1() const { return m_LatCover1; }
+    void SetLatCover2(double v) { m_LatCover2 = v; }
+    double GetLatCover2() const { return m_LatCover2; }
+    // Sector of a circular placement, degrees.
+    void SetStartSect(double v) { m_StartSect = v; }
+    double GetStartSect() const { return m_StartSect; }
+    void SetEndSect(double v) { m_EndSect = v; }
+    double GetEndSect() const { return m_EndSect; }
+    // End points of a line placement (Type 2), m.
+    void SetX1(double v) { m_X1 = v; }
+    double GetX1() const { return m_X1; }
+    void SetY1(double v) { m_Y1 = v; }
+    double GetY1() const { return m_Y1; }
+    void SetX2(double v) { m_X2 = v; }
+    double GetX2() const { return m_X2; }
+    void SetY2(double v) { m_Y2 = v; }
+    double GetY2() const { return m_Y2; }
+    void SetFaceConnection(int v) { m_FaceConnection = v; }
+    int GetFaceConnection() const { return m_FaceConnection; }
+    void SetSectEdgeCode(int v) { m_SectEdgeCode = v; }
+    int GetSectEdgeCode() const { return m_SectEdgeCode; }
+    void SetLatLocCode(int v) { m_LatLocCode = v; }
+    int GetLatLocCode() const { return m_LatLocCode; }
+    // Initial prestrain (a plain ratio; 1000 x Epssi is per mille).
+    void SetEpssi(double v) { m_Epssi = v; }
+    double GetEpssi() const { return m_Epssi; }
+    void SetCrackFlag(int v) { m_CrackFlag = v; }
+    int GetCrackFlag() const { return m_CrackFlag; }
 
     std::vector<std::unique_ptr<CPrest>>* GetPrestList() { return &m_PrestList; }
     const std::vector<std::unique_ptr<CPrest>>* GetPrestList() const { return &m_PrestList; }
@@ -66,6 +129,13 @@ public:
             m_PrestDesParNo != o->m_PrestDesParNo || m_PrestArea != o->m_PrestArea ||
             m_NumOfCables != o->m_NumOfCables || m_PrestList.size() != o->m_PrestList.size())
             return 1;
+        if (m_Description != o->m_Description || m_CrackSpacing != o->m_CrackSpacing || m_PointNo1 != o->m_PointNo1 ||
+            m_PointNo2 != o->m_PointNo2 || m_X1 != o->m_X1 || m_Y1 != o->m_Y1 || m_X2 != o->m_X2 || m_Y2 != o->m_Y2 ||
+            m_EffThick != o->m_EffThick || m_Cover1 != o->m_Cover1 || m_Cover2 != o->m_Cover2 ||
+            m_LatCover1 != o->m_LatCover1 || m_LatCover2 != o->m_LatCover2 || m_StartSect != o->m_StartSect ||
+            m_EndSect != o->m_EndSect || m_LatLocCode != o->m_LatLocCode || m_FaceConnection != o->m_FaceConnection ||
+            m_SectEdgeCode != o->m_SectEdgeCode || m_Epssi != o->m_Epssi)
+            return 1;
         return 0;
     }
 
@@ -78,13 +148,31 @@ private:
     int m_PrestMatParNo = 0, m_PrestDesParNo = 0;
     double m_PrestArea = 0.0;
     int m_NumOfCables = 0;
+    int m_TenType = 0, m_Description = 0;
+    double m_DuctDiam = 0.0, m_CrackSpacing = 0.0;
+    int m_FaceCode1 = 0, m_FaceCode2 = 0;
+    int m_PolyLineNo1 = 1, m_PolyLineNo2 = 1, m_PolyLineNo3 = 1;
+    double m_PointNo1 = 0.0, m_PointNo2 = 0.0, m_PointNo3 = 0.0;
+    double m_EffThick = 0.0, m_Cover1 = 0.0, m_Cover2 = 0.0, m_LatCover1 = 0.0, m_LatCover2 = 0.0;
+    double m_StartSect = 0.0, m_EndSect = 0.0;
+    double m_X1 = 0.0, m_Y1 = 0.0, m_X2 = 0.0, m_Y2 = 0.0;
+    int m_FaceConnection = 0, m_SectEdgeCode = 0, m_LatLocCode = 0;
+    double m_Epssi = 0.0;
+    int m_CrackFlag = 0;
     std::vector<std::unique_ptr<CPrest>> m_PrestList;
 };
 
 inline CPrestGroup::CPrestGroup(const CPrestGroup& o)
     : m_KeySection(o.m_KeySection), m_No(o.m_No), m_Name(o.m_Name), m_Type(o.m_Type), m_TendonNo(o.m_TendonNo),
       m_PrestMatParNo(o.m_PrestMatParNo), m_PrestDesParNo(o.m_PrestDesParNo), m_PrestArea(o.m_PrestArea),
-      m_NumOfCables(o.m_NumOfCables)
+      m_NumOfCables(o.m_NumOfCables), m_TenType(o.m_TenType), m_Description(o.m_Description), m_DuctDiam(o.m_DuctDiam),
+      m_CrackSpacing(o.m_CrackSpacing), m_FaceCode1(o.m_FaceCode1), m_FaceCode2(o.m_FaceCode2),
+      m_PolyLineNo1(o.m_PolyLineNo1), m_PolyLineNo2(o.m_PolyLineNo2), m_PolyLineNo3(o.m_PolyLineNo3),
+      m_PointNo1(o.m_PointNo1), m_PointNo2(o.m_PointNo2), m_PointNo3(o.m_PointNo3), m_EffThick(o.m_EffThick),
+      m_Cover1(o.m_Cover1), m_Cover2(o.m_Cover2), m_LatCover1(o.m_LatCover1), m_LatCover2(o.m_LatCover2),
+      m_StartSect(o.m_StartSect), m_EndSect(o.m_EndSect), m_X1(o.m_X1), m_Y1(o.m_Y1), m_X2(o.m_X2), m_Y2(o.m_Y2),
+      m_FaceConnection(o.m_FaceConnection), m_SectEdgeCode(o.m_SectEdgeCode), m_LatLocCode(o.m_LatLocCode),
+      m_Epssi(o.m_Epssi), m_CrackFlag(o.m_CrackFlag)
 {
     for (const auto& p : o.m_PrestList)
         m_PrestList.push_back(std::make_unique<CPrest>(*p));

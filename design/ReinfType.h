@@ -28,6 +28,21 @@ public:
     double GetDiameter() const { return m_Diameter; }  // mm
     void SetDiameter(double v) { m_Diameter = v; }
 
+    // Value i (1 to 4) of the type's command line, in the order of the line's positions 3 to 6, so
+    // that the written line reads back to the same type: kind 1 bundle count, bars per bundle,
+    // diameter; kind 2 bars per bundle, diameter, spacing; kind 3 area, bars per bundle, diameter,
+    // spacing; kind 4 area, bars per bundle, diameter (its spacing is derived on reading). Any
+    // other index or kind: 0.
+    double GetValue(int i) const {
+        switch (m_Type) {
+        case 1: return i == 1 ? m_BundleCount : i == 2 ? m_BarsPrBundle : i == 3 ? m_Diameter : 0.0;
+        case 2: return i == 1 ? m_BarsPrBundle : i == 2 ? m_Diameter : i == 3 ? m_Spacing : 0.0;
+        case 3: return i == 1 ? m_Area : i == 2 ? m_BarsPrBundle : i == 3 ? m_Diameter : i == 4 ? m_Spacing : 0.0;
+        case 4: return i == 1 ? m_Area : i == 2 ? m_BarsPrBundle : i == 3 ? m_Diameter : 0.0;
+        default: return 0.0;
+        }
+    }
+
 private:
     int m_No = 0;
     int m_Type = 1;

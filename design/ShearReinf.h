@@ -61,7 +61,9 @@ public:
             p[i] = point[i];
         m_Points.push_back(p);
     }
-    const std::vector<std::array<double, 5>>& GetReinfPoints() const { return m_Points; }
+    // The stirrup path, point by point: two whole numbers that name the section point, x and y
+    // in m, and a fifth value.
+    const std::vector<std::array<double, 5>>& GetReinfPointArray() const { return m_Points; }
     CShearReinfRes* GetShearReinfRes() const { return m_Res.get(); }
     void SetShearReinfRes(std::unique_ptr<CShearReinfRes> r) { m_Res = std::move(r); }
 

@@ -29,23 +29,46 @@ public:
     double GetStrutAngle() const { return m_StrutAngle; }
     void SetLabel(const std::string& v) { m_Label = v; }
     std::string GetLabel() const { return m_Label; }
+    void SetDefReinfGroupFace1(int v) { m_DefReinfFace[0] = v; }
+    void SetDefReinfGroupFace2(int v) { m_DefReinfFace[1] = v; }
+    void SetDefReinfGroupFace3(int v) { m_DefReinfFace[2] = v; }
+    void SetDefReinfGroupFace4(int v) { m_DefReinfFace[3] = v; }
+    int GetDefReinfGroupFace(int i) const { return (i >= 1 && i <= 4) ? m_DefReinfFace[i - 1] : 0; }
     void SetDefShearReinfFace1(int v) { m_DefFace[0] = v; }
     void SetDefShearReinfFace2(int v) { m_DefFace[1] = v; }
     void SetDefShearReinfFace3(int v) { m_DefFace[2] = v; }
     void SetDefShearReinfFace4(int v) { m_DefFace[3] = v; }
     int GetDefShearReinfFace(int i) const { return (i >= 1 && i <= 4) ? m_DefFace[i - 1] : 0; }
-    // Appends (point number, second value); the first argument is kept for the caller.
-    void AddSectPoint(int, double pointNo, int second) { m_Points.push_back({pointNo, double(second)}); }
-    const std::vector<std::array<double, 2>>& GetSectPointArray() const { return m_Points; }
-    void SetCornerPt(int index, double pointNo)
+
+    // The outline: one entry per section point, {point number, corner flag (0 none, 1 to 4 for
+    // corners A to D), polyline number}, in order A ... B ... C ... D ... (cyclic).
+    void AddSectPoint(double pointNo, int flag) { m_Points.push_back({pointNo, double(flag), 1.0}); }
+    void AddSectPoint(int polyLine, double pointNo, int flag) { m_Points.push_back({pointNo, double(flag), double(polyLine)}); }
+    const std::vector<std::array<double, 3>>& GetSectPointArray() const { return m_Points; }
+    // Corner `corner` (1 to 4) moves to the entries numbered `pointNo`: the entries flagged with it
+    // before lose the flag.
+    void SetCornerPt(int corner, double pointNo)
     {
-        if (index >= 1 && index <= 4)
-            m_CornerPt[index - 1] = pointNo;
+        for (auto& p : m_Points)
+            if (p[1] == corner)
+                p[1] = 0.0;
+        for (auto& p : m_Points)
+            if (p[0] == pointNo)
+                p[1] = corner;
     }
+    // The point number of the first entry flagged `corner`; 0.0 when none is.
+    double GetCornerPt(int corner) const
+    {
+        for (const auto& p : m_Points)
+            if (p[1] == corner)
+                return p[0];
+        return 0.0;
+    }
+    // 1: the corners are given in the point list; 0: they are found from the outline.
     void SetCornerFlag(int v) { m_CornerFlag = v; }
     int GetCornerFlag() const { return m_CornerFlag; }
-    // Mark entry `index` (0-based) of the point list as corner A, B, C or D (its second value
-    // becomes 1 to 4); 0 when there is no such entry, else 1.
+    // Mark entry `index` (0-based) of the point list as corner A, B, C or D (its flag becomes 1 to
+    // 4); 0 when there is no such entry, else 1.
     int SetPointAIndex(int index) { return MarkCorner(index, 1); }
     int SetPointBIndex(int index) { return MarkCorner(index, 2); }
     int SetPointCIndex(int index) { return MarkCorner(index, 3); }
@@ -63,10 +86,10 @@ private:
     CKeySection* m_KeySection = nullptr;
     int m_No = 0;
     int m_Type = 0;
-    double m_StrutAngle = 0.0;
+    double m_StrutAngle = 30.0;  // degrees; -1 the minimum, -2 the maximum angle of the code
     std::string m_Label;
-    int m_DefFace[4] = {};
-    std::vector<std::array<double, 2>> m_Points;
-    double m_CornerPt[4] = {};
+    int m_DefReinfFace[4] = {1, 1, 1, 1};  // 1: the groups of the face are found, 0: kept as entered
+    int m_DefFace[4] = {1, 1, 1, 1};       // likewise the stirrups of the face
+    std::vector<std::array<double, 3>> m_Points;
     int m_CornerFlag = 0;
 };

@@ -27,6 +27,10 @@ public:
     void SetSubArea3No(int v) { m_SubArea[2] = v; }
     void SetSubArea4No(int v) { m_SubArea[3] = v; }
     int GetSubAreaNo(int i) const { return (i >= 1 && i <= 4) ? m_SubArea[i - 1] : 0; }
+    int GetSubArea1No() const { return m_SubArea[0]; }
+    int GetSubArea2No() const { return m_SubArea[1]; }
+    int GetSubArea3No() const { return m_SubArea[2]; }
+    int GetSubArea4No() const { return m_SubArea[3]; }
     void SetIt(double v) { m_It = v; }
     double GetIt() const { return m_It; }
 

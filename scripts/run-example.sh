@@ -29,20 +29,21 @@ args=("$@")
 has_file=0
 for ((i = 0; i < ${#args[@]}; ++i)); do
     case "${args[$i]}" in
-        --doc | --lang | --codes | --time) i=$((i + 1)) ;;
+        --doc | --lang | --codes | --time | --write) i=$((i + 1)) ;;
         -*) ;;
         *) has_file=1 ;;
     esac
 done
 [ "$has_file" -eq 0 ] && args+=("$root/examples/viaduct-static.inp")
 
-# FILEs and --doc are made absolute (vexa-batch runs in $out); the first FILE names the default
+# FILEs, --doc and --write are made absolute (vexa-batch runs in $out); the first FILE names the default
 # document; an explicit --doc is left alone.
 doc_given=0 first_file=""
 absolute() { case "$1" in /*) printf '%s' "$1" ;; *) printf '%s/%s' "$PWD" "$1" ;; esac; }
 for ((i = 0; i < ${#args[@]}; ++i)); do
     case "${args[$i]}" in
         --doc) doc_given=1; i=$((i + 1)); [ $i -lt ${#args[@]} ] && args[$i]="$(absolute "${args[$i]}")" ;;
+        --write) i=$((i + 1)); [ $i -lt ${#args[@]} ] && args[$i]="$(absolute "${args[$i]}")" ;;
         --lang | --codes | --time) i=$((i + 1)) ;;
         -*) ;;
         *) args[$i]="$(absolute "${args[$i]}")"; [ -z "$first_file" ] && first_file="${args[$i]}" ;;

@@ -4,6 +4,7 @@
 // types, fixed formats that round a value, paths that cannot be written, SAVE).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -135,6 +136,13 @@ std::vector<std::string> Describe(CStructure& s) {
         d.push_back(vx::Format("reinf %d ", m->GetNo()) + m->GetName() + " " + G(m->GetFsk()) + " " + G(m->GetEsk()) + " " + G(m->GetEpssu()));
     for (CSectDesPar* p : *s.GetSectDesParList())
         d.push_back(vx::Format("sectdes %d %d %d %d ", p->GetNo(), p->GetType(), p->GetSecClass(), p->GetProdType()) + p->GetName());
+    for (CReinfType* t : *s.GetReinfTypeList())
+        d.push_back(vx::Format("retyp %d %d %d ", t->GetNo(), t->GetType(), t->GetBundleCount()) +
+                    G(t->GetBarsPrBundle()) + " " + G(t->GetDiameter()) + " " + G(t->GetSpacing()) + " " +
+                    G(t->GetArea()));
+    for (CShearReinfType* t : *s.GetShearReinfTypeList())
+        d.push_back(vx::Format("shretyp %d %d ", t->GetNo(), t->GetType()) + G(t->GetBarsPrBundle()) + " " +
+                    G(t->GetDiameter()) + " " + G(t->GetSpacing()));
     for (CNode* n : *s.GetNodeList())
         d.push_back(vx::Format("node %d ", n->GetNo()) + G(n->GetX()) + " " + G(n->GetY()) + " " + G(n->GetZ()) + " at " + G(n->GetSortDisplace()) +
                     vx::Format(" fix %d %d %d %d %d %d on %d %d ", n->GetFix(0), n->GetFix(1), n->GetFix(2), n->GetFix(3), n->GetFix(4),
@@ -415,18 +423,19 @@ TEST_F(AsciiWriterTest, ProductTypesAndCodesReadBackAsStored) {
     EXPECT_NE(Section(117).find("PROJECT, 0, 106, NS3472, \"\""), std::string::npos);
 }
 
-// A redefined default type cannot be written yet: the writer says so instead of dropping it.
-TEST_F(AsciiWriterTest, RedefinedDefaultTypeIsNamedNotDropped) {
+// A redefined default type is written as its line, not skipped for its default number.
+TEST_F(AsciiWriterTest, RedefinedDefaultTypeIsWrittenNotDropped) {
     auto s = NewProject(101, 201);
     const fs::path file = m_dir / "types.inp";
     std::string why;
     EXPECT_EQ(0, s->GenerateAsciiFile(file.string(), 1, 0, &why)) << why;
     const std::string plain = ReadAll(file);
     EXPECT_EQ(plain.find("RETYP"), std::string::npos);
-    s->GetReinfTypePtr(5)->SetDiameter(12.0);
-    EXPECT_EQ(-1, s->GenerateAsciiFile(file.string(), 1, 0, &why));
-    EXPECT_NE(why.find("RETYP"), std::string::npos) << why;
-    EXPECT_NE(why.find("not available yet"), std::string::npos) << why;
+    const std::string line = "RETYP, 5, 1, 6, 1, 12";
+    std::string messages;
+    ASSERT_EQ(0, s->CommandConvert(&line, &messages, 0)) << messages;
+    EXPECT_EQ(0, s->GenerateAsciiFile(file.string(), 1, 0, &why)) << why;
+    EXPECT_NE(ReadAll(file).find("\r\nRETYP, 5, 1, 6.0, 1.0, 12.0, 0.0\r\n"), std::string::npos) << ReadAll(file);
 }
 
 // Objects whose lines are not written yet are named, each kind once, and the rest is written.
@@ -791,6 +800,162 @@ TEST_F(AsciiWriterTest, LinesOfCommandsNotBuiltAreRefusedOnReading) {
     EXPECT_TRUE(back->GetChartList()->IsEmpty());
     EXPECT_TRUE(back->GetTendonList()->IsEmpty());
     EXPECT_EQ(back->GetDesignSetupList()->GetCount(), 2);
+}
+
+// The reinforcement and shear-reinforcement types of one project, field by field, in list order.
+std::vector<std::string> DescribeTypes(CStructure& s) {
+    std::vector<std::string> d;
+    for (const std::string& line : Describe(s))
+        if (line.rfind("retyp ", 0) == 0 || line.rfind("shretyp ", 0) == 0) d.push_back(line);
+    return d;
+}
+
+// The user's path: types given in a command file are written, read into a new project and written
+// again; the types read back equal the original field by field and in list order, a redefined
+// default type 5 included. The new project reads at its default warning level 1, at which a line
+// of an existing number replaces the type: the backup restores a redefined default type.
+TEST_F(AsciiWriterTest, RedefinedAndUserTypesReadBackUnchanged) {
+    const std::string input =
+        "RETYP, 5, 1, 6, 2, 12.5\r\nRETYP, 57, 3, 1005.3, 1, 16, 200\r\nRETYP, 190, 2, 1, 10, 120\r\n"
+        "RETYP, 180, 4, 1005.3, 1, 16\r\nRETYP, 300, 2, 1, 20, 133.3333\r\nRETYP, 280, 1, 3, 1, 40\r\n"
+        "SHRETYP, 5, 2, 10, 175\r\nSHRETYP, 90, 1, 8, 112.5\r\n";
+    const fs::path source = m_dir / "source.inp", first = m_dir / "first.inp", second = m_dir / "second.inp";
+    std::ofstream(source, std::ios::binary) << input;
+    auto a = NewProject(101, 201);
+    std::string messages, why;
+    ASSERT_EQ(0, a->ReadCommandFile(source.string(), &messages, 0)) << messages;
+    ASSERT_EQ(0, a->GenerateAsciiFile(first.string(), 1, 0, &why)) << why;
+    const std::string text = ReadAll(first);
+    // In list order: each type where its own line put it among the defaults.
+    EXPECT_NE(text.find("RETYP, 5, 1, 6.0, 2.0, 12.5, 0.0\r\nRETYP, 57, 3, 1005.3, 1.0, 16.0, 200.0\r\n"
+                        "RETYP, 180, 4, 1005.3, 1.0, 16.0, 0.0\r\nRETYP, 190, 2, 1.0, 10.0, 120.0, 0.0\r\n"
+                        "RETYP, 280, 1, 3.0, 1.0, 40.0, 0.0\r\nRETYP, 300, 2, 1.0, 20.0, 133.3333, 0.0\r\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("SHRETYP, 5, 2.0, 10.0, 175.0\r\nSHRETYP, 90, 1.0, 8.0, 112.5\r\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("RETYP, 4,"), std::string::npos);  // a default type as it was is not written
+
+    auto b = NewProject(101, 201);
+    EXPECT_EQ(b->GetWarnLevel(), 1);
+    messages.clear();
+    EXPECT_EQ(0, b->ReadCommandFile(first.string(), &messages, 0)) << messages;
+    EXPECT_EQ(messages, "");
+    ASSERT_EQ(0, b->GenerateAsciiFile(second.string(), 1, 0, &why)) << why;
+    EXPECT_EQ(ReadAll(second), text);
+    const std::vector<std::string> da = DescribeTypes(*a), db = DescribeTypes(*b);
+    ASSERT_EQ(da.size(), db.size());
+    for (size_t i = 0; i < da.size(); ++i) EXPECT_EQ(da[i], db[i]);
+    // The oracle: the values of the lines, and the spacing of kind 4 derived again by hand.
+    const CReinfType* five = b->GetReinfTypePtr(5);
+    EXPECT_EQ(five->GetType(), 1);
+    EXPECT_EQ(five->GetBundleCount(), 6);
+    EXPECT_EQ(five->GetBarsPrBundle(), 2.0);
+    EXPECT_EQ(five->GetDiameter(), 12.5);
+    EXPECT_NEAR(b->GetReinfTypePtr(180)->GetSpacing(), 1000.0 * (3.14159265359 * 16 * 16 / 4) / 1005.3, 1e-9);
+    EXPECT_EQ(b->GetReinfTypePtr(180)->GetSpacing(), a->GetReinfTypePtr(180)->GetSpacing());
+    EXPECT_EQ(b->GetReinfTypePtr(300)->GetSpacing(), 133.3333);
+    EXPECT_EQ(b->GetShearReinfTypePtr(90)->GetSpacing(), 112.5);
+}
+
+// A project holding only the default types writes no type line under any code; a user type 57 is
+// written and the default 56 is not; so for shear-reinforcement types 79 and 78.
+TEST_F(AsciiWriterTest, OnlyTypesOtherThanTheDefaultsAreWritten) {
+    for (int code : {101, 102, 103, 104, 105, 106}) {
+        SCOPED_TRACE(code);
+        auto s = NewProject(code, 202);
+        std::string text = s->GenerateAsciiText(1, 0, nullptr);
+        EXPECT_EQ(text.find("RETYP"), std::string::npos);
+        EXPECT_EQ(text.find(CStructure::GetString(1039)), std::string::npos);  // nor the section's header
+        const std::string lines = "RETYP, 57, 2, 1, 16, 200\r\nSHRETYP, 79, 1, 8, 300\r\nRETYP, 56, 1, 8, 2, 32\r\n"
+                                  "SHRETYP, 78, 2, 16, 75\r\n";
+        std::string messages;
+        ASSERT_EQ(0, s->CommandConvert(&lines, &messages, 0)) << messages;
+        text = s->GenerateAsciiText(1, 0, nullptr);
+        EXPECT_NE(text.find(CStructure::GetString(1039) + "\r\nRETYP, 57, 2, 1.0, 16.0, 200.0, 0.0\r\n"),
+                  std::string::npos)
+            << text;
+        EXPECT_NE(text.find(CStructure::GetString(1040) + "\r\nSHRETYP, 79, 1.0, 8.0, 300.0\r\n"), std::string::npos)
+            << text;
+        EXPECT_EQ(text.find("RETYP, 56,"), std::string::npos);
+        EXPECT_EQ(text.find("SHRETYP, 78,"), std::string::npos);
+    }
+}
+
+// Types no line can give back are named as not written, and the others are still written: a
+// default type the project lost, a kind no command makes, fields a kind's line does not carry, a
+// kind-4 spacing other than the one its area gives, and a second type of one number.
+TEST_F(AsciiWriterTest, TypesNoLineGivesBackAreNamed) {
+    struct Case {
+        const char* what;
+        const char* kind;
+        void (*change)(CStructure&);
+    };
+    const Case cases[] = {
+        {"a default type deleted", "RETYP", [](CStructure& s) { s.DeleteReinfType(5); }},
+        {"kind 5", "RETYP", [](CStructure& s) { s.AddReinfType(std::make_unique<CReinfType>(60, 5)); }},
+        {"a spacing on kind 1", "RETYP", [](CStructure& s) { s.GetReinfTypePtr(3)->SetSpacing(100); }},
+        {"kind 4 spacing", "RETYP",
+         [](CStructure& s) {
+             auto t = std::make_unique<CReinfType>(61, 4);
+             t->SetArea(1000);
+             t->SetBarsPrBundle(1);
+             t->SetDiameter(16);
+             t->SetSpacing(150);
+             s.AddReinfType(std::move(t));
+         }},
+        {"a second type 0 changed", "RETYP",
+         [](CStructure& s) { (*std::next(s.GetReinfTypeList()->begin()))->SetDiameter(8); }},
+        {"a shear type of kind 3", "SHRETYP", [](CStructure& s) { s.GetShearReinfTypePtr(4)->SetType(3); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto s = NewProject(101, 201);
+        const std::string line = "RETYP, 57, 2, 1, 16, 200";
+        std::string messages, why;
+        ASSERT_EQ(0, s->CommandConvert(&line, &messages, 0)) << messages;
+        c.change(*s);
+        const fs::path file = m_dir / "types.inp";
+        EXPECT_EQ(-1, s->GenerateAsciiFile(file.string(), 1, 0, &why));
+        EXPECT_NE(why.find(std::string("lacks the objects of ") + c.kind + ": writing them is not available yet."),
+                  std::string::npos)
+            << why;
+        EXPECT_NE(ReadAll(file).find("RETYP, 57, 2, 1.0, 16.0, 200.0, 0.0\r\n"), std::string::npos);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A face given to a point of a frame section (as a document or a dialog may give it) is written
+// after the section's SECTINS line and reads back, or, where no line could give it back, the
+// writer names it: it is never dropped without a word.
+TEST_F(AsciiWriterTest, FacesOfFrameSectionPointsAreWrittenOrNamed) {
+    auto a = NewProject(101, 201);
+    std::string messages;
+    const std::string input = "SECTINS, 3, 2, 30000, 0.2, 0.5, 0.8, 0, 0, \"Rect\"\r\n";
+    ASSERT_EQ(0, a->CommandConvert(&input, &messages, 0)) << messages;
+    CKeySection* ks = a->GetKeySectionPtr(0, 3.0);
+    ASSERT_NE(ks, nullptr);
+    ks->Update(1, 1, 1, 1);
+    ASSERT_GE(ks->GetSectPointList()->size(), 2u);
+    CSectPoint* p = (*ks->GetSectPointList())[1].get();
+    p->SetFaceConnection(2);
+    const int no = static_cast<int>(p->GetNo());
+    std::vector<std::string> leftOut;
+    const std::string text = a->GenerateAsciiText(1, 0, &leftOut);
+    const bool named = std::find(leftOut.begin(), leftOut.end(), "SECTFACE") != leftOut.end();
+    const bool written = text.find(vx::Format("\"Rect\"\r\nSECTFACE, 0, 3.000, %d, %d, 1, LOWER\r\n", no, no)) != std::string::npos;
+    EXPECT_NE(named, written) << text;
+    if (named) EXPECT_EQ(text.find("SECTFACE"), std::string::npos) << "a line that would give another point the face";
+    if (written) {
+        auto b = NewProject(101, 201);
+        ASSERT_EQ(0, b->CommandConvert(&text, &messages, 0)) << messages;
+        const CKeySection* back = b->GetKeySectionPtr(0, 3.0);
+        ASSERT_NE(back, nullptr);
+        ASSERT_GE(back->GetSectPointList()->size(), 2u);
+        EXPECT_EQ((*back->GetSectPointList())[1]->GetFaceConnection(), 2);
+    }
 }
 
 }  // namespace

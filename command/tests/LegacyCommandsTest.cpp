@@ -65,7 +65,7 @@ TEST_F(LegacyCommandsTest, StirrupPathAppendsPointsUntilTheFirstMissingGroup) {
     sr->SetNo(1);
     ks->AddShearReinf(std::move(sr));
     EXPECT_EQ(0, RunNumber(65, "0, 7, 1, 5, 6, 7, 100, 200, 8, 9, 10, 300, 400"));
-    const auto& pts = ks->GetShearReinfPtr(1)->GetReinfPoints();
+    const auto& pts = ks->GetShearReinfPtr(1)->GetReinfPointArray();
     ASSERT_EQ(2u, pts.size());
     EXPECT_EQ((std::array<double, 5>{7, 5, 0.1, 0.2, 6}), pts[0]);
     EXPECT_EQ((std::array<double, 5>{10, 8, 0.3, 0.4, 9}), pts[1]);

@@ -208,12 +208,26 @@ TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
         std::vector<std::string> args = row.options;
         for (const std::string& a : {std::string("--doc"), doc.string(), (examples / row.file).string()})
             args.push_back(a);
+        // The model each example leaves behind, written as command text, reads back into a new
+        // project without a message and writes the same text again.
+        const fs::path first = dir / (fs::path(row.file).stem().string() + "-written.inp"),
+                       second = dir / (fs::path(row.file).stem().string() + "-rewritten.inp");
+        args.insert(args.end() - 1, {"--time", "2026-12-14T09:05:03", "--write", first.string()});
         const RunResult r = RunBatch(args, dir);
         EXPECT_EQ(r.exitCode, row.exitCode) << r.out;
         EXPECT_EQ(r.err, "");
         if (row.exitCode == 0) {
             EXPECT_EQ(r.out, "");
         }
+        std::vector<std::string> again = row.options;
+        for (const std::string& a : {std::string("--time"), std::string("2026-12-14T09:05:03"), std::string("--doc"),
+                                     (dir / "again.vmd").string(), std::string("--write"), second.string(), first.string()})
+            again.push_back(a);
+        const RunResult back = RunBatch(again, dir);
+        EXPECT_EQ(back.exitCode, 0) << back.out << back.err;
+        EXPECT_EQ(back.out, "");
+        EXPECT_EQ(back.err, "");
+        EXPECT_EQ(ReadAll(first), ReadAll(second));
     }
     // The listings of the solved beam: every node, and applied loads balanced by the reactions.
     const std::string listing = ReadAll(dir / "simple-beam.lst");
