@@ -1038,22 +1038,77 @@ void Shretyp(Writer& w) {
               });
 }
 
-bool SameSetup(CDesignSetup& a, CDesignSetup& b) {
+bool SameSetup(const CDesignSetup& a, const CDesignSetup& b) {
     return a.GetNo() == b.GetNo() && a.GetName() == b.GetName() && a.GetType() == b.GetType() && a.GetCombCode() == b.GetCombCode() &&
            *a.GetSectionArrayPtr() == *b.GetSectionArrayPtr() && *a.GetULSArrayPtr() == *b.GetULSArrayPtr() &&
            *a.GetPLSArrayPtr() == *b.GetPLSArrayPtr() && *a.GetSLSArrayPtr() == *b.GetSLSArrayPtr() &&
            a.GetSlender() == b.GetSlender() && a.GetShear() == b.GetShear() && a.GetLockTypes() == b.GetLockTypes() &&
-           a.GetLockShearTypes() == b.GetLockShearTypes();
+           a.GetLockShearTypes() == b.GetLockShearTypes() && a.GetTorsion() == b.GetTorsion() &&
+           a.GetSortMaxMin() == b.GetSortMaxMin() && a.GetShearOrd() == b.GetShearOrd() &&
+           a.GetTorsionOrd() == b.GetTorsionOrd() && a.GetOrdSpacing() == b.GetOrdSpacing() &&
+           a.GetShearSpacing() == b.GetShearSpacing() && a.GetCrack() == b.GetCrack() && a.GetStepCompr() == b.GetStepCompr() &&
+           a.GetOrdFirstType() == b.GetOrdFirstType() && a.GetShearFirstType() == b.GetShearFirstType() &&
+           a.GetCalcTendons() == b.GetCalcTendons() && a.GetGivenTendons() == b.GetGivenTendons() &&
+           a.GetLongLosses() == b.GetLongLosses();
 }
 
-// Design setups other than the default setups (in either language); no command makes one yet.
-void DesignSetupNotYet(Writer& w) {
+// The design setups that make lines: every setup but one equal to the default setup of its number
+// (in either language), which a new project already holds, so that an empty project stays the
+// frame, PROJECT and DCCONV lines.
+std::vector<const CDesignSetup*> UserSetups(Writer& w) {
+    std::vector<const CDesignSetup*> user;
+    if (w.s.GetDesignSetupList()->IsEmpty()) return user;
     auto english = Defaults(w.s, 2), norwegian = Defaults(w.s, 1);
-    for (CDesignSetup* setup : *w.s.GetDesignSetupList()) {
+    for (const CDesignSetup* setup : *w.s.GetDesignSetupList()) {
         const CDesignSetup* e = english->GetDesignSetupPtr(setup->GetNo());
         const CDesignSetup* n = norwegian->GetDesignSetupPtr(setup->GetNo());
-        if ((e && SameSetup(*setup, const_cast<CDesignSetup&>(*e))) || (n && SameSetup(*setup, const_cast<CDesignSetup&>(*n)))) continue;
-        w.NotYet("DCSETUP");
+        if ((e && SameSetup(*setup, *e)) || (n && SameSetup(*setup, *n))) continue;
+        user.push_back(setup);
+    }
+    return user;
+}
+
+void Dcsetup(Writer& w) {
+    for (const CDesignSetup* d : UserSetups(w)) {
+        const int code = d->GetCombCode();
+        if (code == 2 || code == 4)
+            w.Linef("DCSETUP, %d, %d, %d, %s\r\n", d->GetNo(), d->GetType(), code == 2 ? 1 : 2, Quote(d->GetName()).c_str());
+        else
+            w.NotYet("DCSETUP");  // no line makes a setup of another combination code
+    }
+}
+
+void Dcopt(Writer& w) {
+    for (const CDesignSetup* d : UserSetups(w)) {
+        w.Linef("DCOPT, %d, CONCR, %d, %d, %d, %d, %d, %d, %d, %d, %d, %d, %d, %d, %d, %d\r\n", d->GetNo(), d->GetShear(),
+                d->GetTorsion(), d->GetSortMaxMin(), d->GetSlender(), d->GetLockTypes(), d->GetCrack(), d->GetStepCompr(),
+                d->GetOrdFirstType(), d->GetLockShearTypes(), d->GetShearSpacing(), d->GetShearFirstType(),
+                d->GetCalcTendons(), d->GetGivenTendons(), d->GetLongLosses());
+        // Kept with the setup, but no line sets them.
+        if (d->GetShearOrd() != 0 || d->GetTorsionOrd() != 0 || d->GetOrdSpacing() != 0) w.NotYet("DCOPT");
+    }
+}
+
+// A range whose end lies below its start is turned around by the reader's check (the end becomes
+// the start), so such a row would not read back: it is written and named.
+void Dcsect(Writer& w) {
+    for (const CDesignSetup* d : UserSetups(w))
+        for (const CDesignSetup::SectionRow& r : *d->GetSectionArrayPtr()) {
+            w.Linef("DCSECT, %d, %s, %s, %s, %s\r\n", d->GetNo(), Num("%.0lf", r[0]).c_str(), Num("%.0lf", r[1]).c_str(),
+                    Num("%.3lf", r[2]).c_str(), Num("%.3lf", r[3]).c_str());
+            if ((std::trunc(r[0]) > 0 && r[1] < r[0]) || (std::trunc(r[2]) >= 1 && r[3] < r[2])) w.NotYet("DCSECT");
+        }
+}
+
+void Dccomb(Writer& w) {
+    for (const CDesignSetup* d : UserSetups(w)) {
+        const std::pair<const char*, const std::vector<CDesignSetup::CombRow>*> runs[] = {
+            {"ULS", d->GetULSArrayPtr()}, {"PLS", d->GetPLSArrayPtr()}, {"SLS", d->GetSLSArrayPtr()}};
+        for (const auto& [word, rows] : runs)
+            for (const CDesignSetup::CombRow& r : *rows) {
+                w.Linef("DCCOMB, %d, %s, %d, %d\r\n", d->GetNo(), word, r[0], r[1]);
+                if (r[0] > 0 && r[1] < r[0]) w.NotYet("DCCOMB");  // turned around on reading, as DCSECT
+            }
     }
 }
 
@@ -1339,8 +1394,86 @@ void Trafdisp(Writer& w) {
     }
 }
 
+// ---- tendons: one line per tendon and section, in the value layout of the command ------------------
+//
+// The commands after TENDON reach the first tendon of a number only: a later tendon of the same
+// number gets its TENDON line, and is named when it holds more than that line gives back.
+
+bool FirstOfNumber(Writer& w, const CTendon& t) { return w.s.GetTendonPtr(t.GetNo()) == &t; }
+
 void Tendon(Writer& w) {
-    if (!w.s.GetTendonList()->IsEmpty()) w.NotYet("TENDON");
+    for (const CTendon* t : *w.s.GetTendonList()) {
+        // An external tendon is type 2; a pre-tensioned external one has no type.
+        if (t->GetExternal() != 0 && (t->GetExternal() != 1 || t->GetType() != 0)) w.NotYet("TENDON");
+        w.Linef("TENDON, %d, %d, %d, %d, %s, %s, %s, %s\r\n", t->GetNo(), t->GetExternal() == 1 ? 2 : t->GetType(),
+                t->GetMatParNo(), t->GetDesParNo(), Num("%.1lf", t->GetArea()).c_str(),
+                Num("%.1lf", t->GetDuctDiameter()).c_str(), Num("%.1lf", t->GetGroutStrength()).c_str(),
+                Quote(t->GetName()).c_str());
+    }
+}
+
+std::string TengroupLine(const CTendon& t) {
+    return vx::Format("TENGROUP, %d, %d, ", t.GetNo(), t.GetNoOfTendons()) + Num("%.3lf", t.GetSpaceLDir()) + ", " +
+           Num("%.3lf", t.GetSpaceNDir()) + vx::Format(", %d, ", t.GetConnectTendon()) + Num("%.3lf", t.GetLOffset()) +
+           ", " + Num("%.3lf", t.GetNOffset()) + "\r\n";
+}
+std::string TengeoLine(const CTendon& t) {
+    return vx::Format("TENGEO, %d, %d, %d, %d, %d\r\n", t.GetNo(), t.GetGeomType(), t.GetRefLineNo(), t.GetRelativeType(),
+                      t.GetRelPointNo());
+}
+std::string TenlossLine(const CTendon& t) {
+    const std::array<double, 8> p = t.GetLossParam();
+    std::string line = vx::Format("TENLOSS, %d", t.GetNo());
+    for (size_t i = 0; i < p.size(); ++i) line += ", " + Num("%.3lf", p[i], i == 2 ? Back::Per1000 : Back::Same);  // wedge in mm
+    return line + "\r\n";
+}
+std::string TenstressLine(const CTendon& t) {
+    return vx::Format("TENSTRESS, %d, ", t.GetNo()) + Num("%.3lf", t.GetStress1()) + ", " + Num("%.3lf", t.GetStress2()) +
+           vx::Format(", %d\r\n", t.GetStressCode());
+}
+
+// The section's line of every tendon that is the first of its number; a later tendon of the
+// same number is named when its line differs from that of a tendon its TENDON line makes.
+void TendonSection(Writer& w, std::string (*line)(const CTendon&), const char* kind) {
+    for (const CTendon* t : *w.s.GetTendonList()) {
+        if (FirstOfNumber(w, *t))
+            w.Line(line(*t));
+        else if (line(*t) != line(CTendon(t->GetNo(), 0)))
+            w.NotYet(kind);
+    }
+}
+void Tengroup(Writer& w) { TendonSection(w, TengroupLine, "TENGROUP"); }
+void Tengeo(Writer& w) { TendonSection(w, TengeoLine, "TENGEO"); }
+void Tenloss(Writer& w) { TendonSection(w, TenlossLine, "TENLOSS"); }
+void Tenstress(Writer& w) { TendonSection(w, TenstressLine, "TENSTRESS"); }
+
+// Geometry rows, the N rows of a tendon before its L rows (an L row is checked against the extent
+// of the N rows). A row gives its element range when the tendon goes by elements, else its two
+// stations or axes; a row whose other fields a line would not give back (made under another
+// geometry type) is named.
+void Tengeol(Writer& w) {
+    for (const CTendon* t : *w.s.GetTendonList()) {
+        const bool first = FirstOfNumber(w, *t);
+        const std::pair<const char*, const std::vector<std::unique_ptr<CTendonGeom>>*> runs[] = {
+            {"TENGEON", t->GetN_GeomList()}, {"TENGEOL", t->GetL_GeomList()}};
+        for (const auto& [keyword, rows] : runs)
+            for (const auto& g : *rows) {
+                int from = 0, to = 0, step = 0;
+                double fromStation = 0.0, toStation = 0.0, a = 0.0, b = 0.0, c = 0.0;
+                g->GetElements(&from, &to, &step, &fromStation, &toStation);
+                g->GetValues(&a, &b, &c);
+                const int fill = keyword[6] == 'L' ? -1 : 0;  // the element numbers of a row by stations
+                const bool byElements = t->GetGeomType() == 0;
+                if (!first || (byElements ? (fromStation != 0.0 || toStation != 0.0) : (from != fill || to != fill || step != fill))) {
+                    w.NotYet("TENGEOL");
+                    continue;
+                }
+                const std::string range = byElements ? vx::Format("%d, %d, %d", from, to, step)
+                                                     : Num("%.3lf", fromStation) + ", " + Num("%.3lf", toStation) + ",";
+                w.Linef("%s, %d, %d, %s, %s, %s, %s\r\n", keyword, t->GetNo(), g->GetType(), range.c_str(),
+                        Num("%.3lf", a).c_str(), Num("%.3lf", b).c_str(), Num("%.3lf", c).c_str());
+            }
+    }
 }
 
 // Ordinary load cases from their load-input rows; the first row carries the case's name.
@@ -1821,8 +1954,30 @@ void Dcconv(Writer& w) {
                       Num("%lf", o[3]).c_str(), static_cast<int>(o[4]));
 }
 
-void ChartNotYet(Writer& w) {
-    if (!w.s.GetChartList()->IsEmpty()) w.NotYet("CHART");
+// Capacity charts from the project's chart list; the computed points and the plotting settings
+// are no input and make no line.
+void Chart(Writer& w) {
+    for (const CChart* c : *w.s.GetChartList())
+        w.Linef("CHART, %d, %d, %d, %s, %d, %d, %s, %s, %s, %s\r\n", c->GetNo(), c->GetType(), c->GetRefLineNo(),
+                Num("%.3lf", c->GetStationNo()).c_str(), c->GetLimitState(), c->GetUseDesignEps(),
+                Num("%.3lf", c->GetEpslimC()).c_str(), Num("%.3lf", c->GetEpslimS()).c_str(),
+                Num("%.3lf", c->GetEpslimP()).c_str(), Quote(*c->GetName()).c_str());
+}
+
+// A line of a biaxial chart (type 3) carries the chart's angle range, any other line its own angle.
+void Chartln(Writer& w) {
+    for (const CChart* c : *w.s.GetChartList())
+        for (const auto& l : *c->GetChartLineList()) {
+            if (c->GetType() == 3)
+                w.Linef("CHARTLN, %d, %s, %s, %s, %d\r\n", c->GetNo(), Num("%.1lf", c->GetPhiMin()).c_str(),
+                        Num("%.1lf", c->GetPhiMax()).c_str(), Num("%.1lf", l->GetN()).c_str(), l->GetDensity());
+            else
+                w.Linef("CHARTLN, %d, %s,, %s, %d\r\n", c->GetNo(), Num("%.1lf", l->GetPhi()).c_str(),
+                        Num("%.3lf", l->GetN()).c_str(), l->GetDensity());
+            // A point count that is no density level has no value on the line.
+            const int count = l->GetCount();
+            if (count != 15 && count != 25 && count != 45 && count != 95) w.NotYet("CHARTLN");
+        }
 }
 
 void Nothing(Writer&) {}
@@ -1848,16 +2003,16 @@ const SectionRow kSections[] = {
     {68, 1031, 0, Shear},         {70, 1032, 0, Torar},         {2, 1120, 1237, NodeLines},   {1, 1121, 1238, ElemLines},
     {31, 1122, 1239, Sectins},    {32, 1123, 1240, Elspins},    {3, 1124, 1241, Boundins},    {28, 1125, 1242, Joint},
     {34, 1127, 1244, Desgins},    {33, 1149, 1235, Mass},       {35, 1150, 1247, Windfact},   {176, 1150, 1247, Torsionad},
-    {110, 1160, 1260, Tendon},    {111, 1161, 1261, Nothing},   {112, 1162, 1262, Nothing},   {114, 1163, 1263, Nothing},
-    {115, 1164, 1264, Nothing},   {116, 1165, 1265, Nothing},   {26, 1126, 1243, LoadLines},  {36, 1130, 1220, Trafline},
+    {110, 1160, 1260, Tendon},    {111, 1161, 1261, Tengroup},  {112, 1162, 1262, Tengeo},    {114, 1163, 1263, Tengeol},
+    {115, 1164, 1264, Tenloss},   {116, 1165, 1265, Tenstress},   {26, 1126, 1243, LoadLines},  {36, 1130, 1220, Trafline},
     {37, 1131, 1221, Trafload}, {134, 0, 0, Trafdisp},     {39, 1146, 1249, Dynwind},  {19, 1128, 1245, Displ},
     {18, 1129, 1246, Force}, {40, 1148, 1236, Creepcmb}, {41, 1145, 1250, Creeplc},
     {43, 1140, 1230, Model}, {44, 1141, 1231, Modmodif},   {45, 1142, 1232, Calcgrp},
     {46, 1143, 1233, Analysis}, {133, 1173, 1271, Ansetup}, {42, 1147, 1248, Axial}, {106, 1171, 1271, Buckling},
     {132, 1170, 1270, MemberLines}, {151, 1132, 0, Esel},       {30, 1151, 1251, Ordcomb},    {47, 1152, 1252, Sortcomb},
-    {48, 1153, 1253, Sortline}, {109, 1172, 1272, Buckldes}, {77, 1041, 0, Sectforce},   {72, 1033, 0, DesignSetupNotYet},
-    {76, 1036, 0, Nothing},       {74, 1034, 0, Nothing},       {75, 1035, 0, Nothing},       {118, 1043, 0, Dcconv},
-    {78, 1037, 0, ChartNotYet},   {79, 1038, 0, Nothing},
+    {48, 1153, 1253, Sortline}, {109, 1172, 1272, Buckldes}, {77, 1041, 0, Sectforce},   {72, 1033, 0, Dcsetup},
+    {76, 1036, 0, Dcopt},         {74, 1034, 0, Dcsect},        {75, 1035, 0, Dccomb},       {118, 1043, 0, Dcconv},
+    {78, 1037, 0, Chart},         {79, 1038, 0, Chartln},
 };
 
 const SectionRow* FindSection(int command) {

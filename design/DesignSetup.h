@@ -4,6 +4,8 @@
 // load combinations, 4 sorted combinations. The project root owns the setups by number.
 // Section rows hold 4 values (by element: first/last element, first/last x/L; by station: line,
 // unused, first/last station; -1 means every), combination rows first/last number (-1: every).
+// The switches (0 off, 1 on) steer the section design; ShearOrd, TorsionOrd and OrdSpacing are
+// kept and stored with the setup but no command sets them.
 #include <array>
 #include <string>
 #include <vector>
@@ -45,6 +47,33 @@ public:
     void SetLockTypes(int v) { m_LockTypes = v; }
     int GetLockShearTypes() const { return m_LockShearTypes; }
     void SetLockShearTypes(int v) { m_LockShearTypes = v; }
+    int GetTorsion() const { return m_Torsion; }
+    void SetTorsion(int v) { m_Torsion = v; }
+    int GetSortMaxMin() const { return m_SortMaxMin; }
+    void SetSortMaxMin(int v) { m_SortMaxMin = v; }
+    int GetShearOrd() const { return m_ShearOrd; }
+    void SetShearOrd(int v) { m_ShearOrd = v; }
+    int GetTorsionOrd() const { return m_TorsionOrd; }
+    void SetTorsionOrd(int v) { m_TorsionOrd = v; }
+    int GetOrdSpacing() const { return m_OrdSpacing; }
+    void SetOrdSpacing(int v) { m_OrdSpacing = v; }
+    int GetShearSpacing() const { return m_ShearSpacing; }
+    void SetShearSpacing(int v) { m_ShearSpacing = v; }
+    int GetCrack() const { return m_Crack; }
+    void SetCrack(int v) { m_Crack = v; }
+    int GetStepCompr() const { return m_StepCompr; }
+    void SetStepCompr(int v) { m_StepCompr = v; }
+    int GetOrdFirstType() const { return m_OrdFirstType; }
+    void SetOrdFirstType(int v) { m_OrdFirstType = v; }
+    int GetShearFirstType() const { return m_ShearFirstType; }
+    void SetShearFirstType(int v) { m_ShearFirstType = v; }
+    // The prestress a working section takes: calculated tendons, given tendons, long-term losses.
+    int GetCalcTendons() const { return m_CalcTendons; }
+    void SetCalcTendons(int v) { m_CalcTendons = v; }
+    int GetGivenTendons() const { return m_GivenTendons; }
+    void SetGivenTendons(int v) { m_GivenTendons = v; }
+    int GetLongLosses() const { return m_LongLosses; }
+    void SetLongLosses(int v) { m_LongLosses = v; }
 
 private:
     template <class Row>
@@ -64,4 +93,7 @@ private:
     std::vector<SectionRow> m_Sections;
     std::vector<CombRow> m_ULS, m_PLS, m_SLS;
     int m_Slender = 0, m_Shear = 0, m_LockTypes = 0, m_LockShearTypes = 0;
+    int m_Torsion = 0, m_SortMaxMin = 0, m_ShearOrd = 0, m_TorsionOrd = 0, m_OrdSpacing = 0, m_ShearSpacing = 0;
+    int m_Crack = 0, m_StepCompr = 0, m_OrdFirstType = 0, m_ShearFirstType = 0;
+    int m_CalcTendons = 1, m_GivenTendons = 1, m_LongLosses = 1;
 };

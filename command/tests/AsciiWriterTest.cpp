@@ -558,6 +558,265 @@ TEST_F(AsciiWriterTest, ExampleRoundTripsForEveryConcreteCode) {
     }
 }
 
+// Design setups: every setup but a default one, DCSETUP only for combination codes 2 and 4, and
+// DCCOMB only for the rows a setup has.
+TEST_F(AsciiWriterTest, DesignSetupsWriteTheirLines) {
+    for (int language : {1, 2}) {
+        SCOPED_TRACE(language);
+        auto fresh = std::make_unique<CStructure>(2);
+        fresh->SetConcrCode(101);
+        fresh->SetSteelCode(201);
+        fresh->CreateDefaultContents(language, 0);
+        const std::string text = fresh->GenerateAsciiText(1, 0, nullptr);
+        EXPECT_EQ(text.find("DESIGN SETUP"), std::string::npos) << text;  // the defaults make no lines
+    }
+
+    m_model->SetConcrCode(101);
+    m_model->SetSteelCode(201);
+    m_model->CreateDefaultContents(2, 0);
+    CDesignSetup* changed = m_model->GetDesignSetupPtr(2);
+    changed->SetCrack(1);  // a default setup changed in one switch is written whole
+    auto add = [&](int no, const std::string& name, int type, int code) {
+        auto d = std::make_unique<CDesignSetup>(no, name);
+        d->SetType(type);
+        d->SetCombCode(code);
+        CDesignSetup* raw = d.get();
+        m_model->AddDesignSetup(std::move(d), 0);
+        return raw;
+    };
+    CDesignSetup* byStation = add(3, "Deck \"east\"", 1, 2);
+    byStation->InsertSection(-1, 0, 0, 12.5, 40.125);
+    byStation->InsertSection(-1, 0, 0, 12.34567, 50);
+    byStation->InsertULS(-1, 1, 5);
+    byStation->InsertSLS(-1, 7, 7);
+    byStation->SetShear(1);
+    byStation->SetTorsion(1);
+    byStation->SetCalcTendons(0);
+    CDesignSetup* sorted = add(4, "Sorted", 0, 4);
+    sorted->InsertSection(-1, -1, -1, -1, -1);
+    sorted->InsertPLS(-1, -1, 0);
+    for (auto set : {&CDesignSetup::SetSortMaxMin, &CDesignSetup::SetSlender, &CDesignSetup::SetLockTypes, &CDesignSetup::SetStepCompr,
+                     &CDesignSetup::SetOrdFirstType, &CDesignSetup::SetLockShearTypes, &CDesignSetup::SetShearSpacing,
+                     &CDesignSetup::SetShearFirstType})
+        (sorted->*set)(1);
+    sorted->SetGivenTendons(0);
+    sorted->SetLongLosses(0);
+    add(5, "Other code", 0, 3)->InsertULS(-1, 2, 3);
+    add(6, "No rows", 0, 2);
+
+    const std::string name2 = "\"" + changed->GetName() + "\"";
+    const struct {
+        int command;
+        std::string section;
+    } rows[] = {
+        {72, "%%% DESIGN SETUP INPUT %%%\r\n"
+             "DCSETUP, 2, 0, 1, " + name2 + "\r\n"
+             "DCSETUP, 3, 1, 1, \"Deck \"\"east\"\"\"\r\n"
+             "DCSETUP, 4, 0, 2, \"Sorted\"\r\n"
+             "DCSETUP, 6, 0, 1, \"No rows\"\r\n"},
+        {76, "%%% DESIGN SETUP OPTION INPUT %%%\r\n"
+             "DCOPT, 2, CONCR, 1, 0, 0, 1, 1, 1, 0, 0, 1, 0, 0, 1, 1, 1\r\n"
+             "DCOPT, 3, CONCR, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1\r\n"
+             "DCOPT, 4, CONCR, 0, 0, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 0, 0\r\n"
+             "DCOPT, 5, CONCR, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1\r\n"
+             "DCOPT, 6, CONCR, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1\r\n"},
+        {74, "%%% DESIGN SETUP SECTION INPUT %%%\r\n"
+             "DCSECT, 2, -1, -1, -1.000, -1.000\r\n"
+             "DCSECT, 3, 0, 0, 12.500, 40.125\r\n"
+             "DCSECT, 3, 0, 0, 12.34567, 50.000\r\n"
+             "DCSECT, 4, -1, -1, -1.000, -1.000\r\n"},
+        {75, "%%% DESIGN SETUP COMBINATION INPUT %%%\r\n"
+             "DCCOMB, 2, ULS, -1, -1\r\nDCCOMB, 2, PLS, -1, -1\r\nDCCOMB, 2, SLS, -1, -1\r\n"
+             "DCCOMB, 3, ULS, 1, 5\r\nDCCOMB, 3, SLS, 7, 7\r\n"
+             "DCCOMB, 4, PLS, -1, 0\r\n"
+             "DCCOMB, 5, ULS, 2, 3\r\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.command);
+        std::string out;
+        EXPECT_EQ(1, m_model->GenerateAscii(row.command, out, 1, -1, -1));
+        EXPECT_EQ(out, row.section);
+    }
+    // The setup of combination code 3 cannot be made by a line: the file says it lacks it.
+    std::string why;
+    EXPECT_EQ(-1, m_model->GenerateAsciiFile((m_dir / "setups.inp").string(), 1, 0, &why));
+    EXPECT_NE(why.find("lacks the objects of DCSETUP: writing them is not available yet."), std::string::npos) << why;
+    // A range ending below its start would be turned around on reading: named too.
+    byStation->InsertULS(-1, 12, 5);
+    byStation->InsertSection(-1, 0, 0, 40, 12.5);
+    EXPECT_EQ(-1, m_model->GenerateAsciiFile((m_dir / "setups.inp").string(), 1, 0, &why));
+    EXPECT_NE(why.find("lacks the objects of DCSETUP, DCSECT, DCCOMB:"), std::string::npos) << why;
+}
+
+// Charts from the project's chart list: a biaxial chart's lines carry its angle range, the lines
+// of any other type their own angle; values a fixed format would round are written whole.
+TEST_F(AsciiWriterTest, ChartsWriteTheirLines) {
+    auto biaxial = std::make_unique<CChart>();
+    biaxial->SetNo(1);
+    biaxial->SetType(3);
+    biaxial->SetRefLineNo(0);
+    biaxial->SetStationNo(10);
+    biaxial->SetLimitState(1);
+    biaxial->SetUseDesignEps(0);
+    biaxial->SetEpslimC(-3.0);
+    biaxial->SetEpslimP(8.0);
+    biaxial->SetPhiMin(0.0);
+    biaxial->SetPhiMax(90.0);
+    const std::string name = "Biaxial";
+    biaxial->SetName(&name);
+    biaxial->AddChartLine(std::make_unique<CChartLine>(0.0, -1500.0, 45));
+    biaxial->AddChartLine(std::make_unique<CChartLine>(0.0, 250.25, 25));
+    auto nm = std::make_unique<CChart>();
+    nm->SetNo(2);
+    nm->SetRefLineNo(1);
+    nm->SetStationNo(12.3456);
+    nm->SetLimitState(2);
+    auto line = std::make_unique<CChartLine>();
+    line->SetPhi(45.0);
+    line->SetDensity(4);
+    nm->AddChartLine(std::move(line));
+    nm->AddChartLine(std::make_unique<CChartLine>(22.5, 1234.5678, 15));
+    CChart* second = nm.get();
+    m_model->AddChart(std::move(biaxial));
+    m_model->AddChart(std::move(nm));
+
+    EXPECT_EQ(Section(78), "%%% CAPACITY CHART INPUT %%%\r\n"
+                           "CHART, 1, 3, 0, 10.000, 1, 0, -3.000, 10.000, 8.000, \"Biaxial\"\r\n"
+                           "CHART, 2, 1, 1, 12.3456, 2, 1, -3.500, 10.000, 10.000, \"\"\r\n");
+    EXPECT_EQ(Section(79), "%%% CAPACITY CHART LINE INPUT %%%\r\n"
+                           "CHARTLN, 1, 0.0, 90.0, -1500.0, 3\r\n"
+                           "CHARTLN, 1, 0.0, 90.0, 250.25, 2\r\n"
+                           "CHARTLN, 2, 45.0,, 0.000, 4\r\n"
+                           "CHARTLN, 2, 22.5,, 1234.5678, 1\r\n");
+    std::string why;
+    EXPECT_EQ(0, m_model->GenerateAsciiFile((m_dir / "charts.inp").string(), 1, 0, &why)) << why;
+    // A point count that is no density level has no value on the line: named, not rounded.
+    (*second->GetChartLineList())[1]->SetCount(30);
+    EXPECT_EQ(-1, m_model->GenerateAsciiFile((m_dir / "charts.inp").string(), 1, 0, &why));
+    EXPECT_NE(why.find("lacks the objects of CHARTLN:"), std::string::npos) << why;
+}
+
+// Tendons in the value layout of their commands; a later tendon of a number that is taken gets
+// its TENDON line only, and what its other lines would not give back is named.
+TEST_F(AsciiWriterTest, TendonsWriteTheirLines) {
+    auto cable = std::make_unique<CTendon>(1, 0);
+    cable->SetName("Cable A");
+    cable->SetDesParNo(2);
+    cable->SetArea(150.0);
+    cable->SetDuctDiameter(80.0);
+    cable->SetGroutStrength(45.5);
+    cable->SetNoOfTendons(3);
+    cable->SetSpaceLDir(150.0);
+    cable->SetRelativeType(3);
+    cable->SetLossParam(0.19, 0.008, 0.006, -0.1234567, -0.3, 0, 0, 0);
+    cable->SetStress1(75.0);
+    cable->SetStress2(72.5);
+    auto n = std::make_unique<CTendonGeom>(2, 2);
+    n->SetElements(1, 4, 1, 0.0, 0.0);
+    n->SetValues(0.1, -0.35, 0.0);
+    cable->AddTendonGeomN(std::move(n));
+    auto l = std::make_unique<CTendonGeom>(4, 1);
+    l->SetElements(1, 4, 1, 0.0, 0.0);
+    cable->AddTendonGeomL(std::move(l));
+    m_model->AddTendon(std::move(cable));
+
+    auto external = std::make_unique<CTendon>(2, 2);
+    external->SetGeomType(1);
+    external->SetRefLineNo(1);
+    external->SetRelativeType(4);
+    external->SetStressCode(2);
+    auto en = std::make_unique<CTendonGeom>(4, 2);
+    en->SetElements(0, 0, 0, 12.5, 30.0);
+    en->SetValues(0.2, 0.2, 0.0);
+    external->AddTendonGeomN(std::move(en));
+    auto el = std::make_unique<CTendonGeom>(5, 1);
+    el->SetElements(-1, -1, -1, 12.5, 30.0);
+    el->SetValues(0.0, 0.0, 0.25);
+    CTendon* ext = external.get();
+    external->AddTendonGeomL(std::move(el));
+    m_model->AddTendon(std::move(external));
+    auto twin = std::make_unique<CTendon>(2, "Twin");
+    CTendon* twinRaw = twin.get();
+    m_model->AddTendon(std::move(twin));
+
+    const struct {
+        int command;
+        std::string section;
+    } rows[] = {
+        {110, "%%% TENDON INPUT %%%% \r\n" + CStructure::GetString(1260) +
+                  "TENDON, 1, 0, 1, 2, 150.0, 80.0, 45.5, \"Cable A\"\r\n"
+                  "TENDON, 2, 2, 1, 1, 0.0, 0.0, 0.0, \"\"\r\n"
+                  "TENDON, 2, 0, 1, 1, 0.0, 0.0, 0.0, \"Twin\"\r\n"},
+        {111, "%%% TENDON GROUP INPUT %%%% \r\n" + CStructure::GetString(1261) +
+                  "TENGROUP, 1, 3, 150.000, 0.000, 0, 0.000, 0.000\r\n"
+                  "TENGROUP, 2, 1, 0.000, 0.000, 0, 0.000, 0.000\r\n"},
+        {112, "%%% TENDON GEOMETRY TYPE INPUT %%%% \r\n" + CStructure::GetString(1262) +
+                  "TENGEO, 1, 0, 0, 3, -1\r\nTENGEO, 2, 1, 1, 4, -1\r\n"},
+        {114, "%%% TENDON GEOMETRY INPUT %%%% \r\n" + CStructure::GetString(1263) +
+                  "TENGEON, 1, 2, 1, 4, 1, 0.100, -0.350, 0.000\r\n"
+                  "TENGEOL, 1, 4, 1, 4, 1, 0.000, 0.000, 0.000\r\n"
+                  "TENGEON, 2, 4, 12.500, 30.000,, 0.200, 0.200, 0.000\r\n"
+                  "TENGEOL, 2, 5, 12.500, 30.000,, 0.000, 0.000, 0.250\r\n"},
+        {115, "%%% TENDON LOSSES INPUT %%%% \r\n" + CStructure::GetString(1264) +
+                  "TENLOSS, 1, 0.190, 0.008, 6.000, -0.1234567, -0.300, 0.000, 0.000, 0.000\r\n"
+                  "TENLOSS, 2, 0.200, 0.002, 6.000, 0.000, 0.000, 0.000, 0.000, 0.000\r\n"},
+        {116, "%%% TENDON STRESSING INPUT %%%% \r\n" + CStructure::GetString(1265) +
+                  "TENSTRESS, 1, 75.000, 72.500, 1\r\nTENSTRESS, 2, 0.000, 0.000, 2\r\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.command);
+        EXPECT_EQ(Section(row.command), row.section);
+    }
+    std::string why;
+    EXPECT_EQ(0, m_model->GenerateAsciiFile((m_dir / "tendons.inp").string(), 1, 0, &why)) << why;
+
+    // What no line gives back is named: data of the twin tendon, a row made by elements on a
+    // tendon that now goes by stations.
+    twinRaw->SetNoOfTendons(2);
+    auto byElements = std::make_unique<CTendonGeom>(4, 1);
+    byElements->SetElements(1, 3, 1, 0.0, 0.0);
+    ext->AddTendonGeomL(std::move(byElements));
+    EXPECT_EQ(-1, m_model->GenerateAsciiFile((m_dir / "tendons.inp").string(), 1, 0, &why));
+    EXPECT_NE(why.find("lacks the objects of TENGROUP, TENGEOL:"), std::string::npos) << why;
+}
+
+// The lines of design setups, charts and tendons have no command yet: a project reading them is
+// told so line by line, and nothing is misread or made from them.
+TEST_F(AsciiWriterTest, LinesOfCommandsNotBuiltAreRefusedOnReading) {
+    m_model->SetConcrCode(101);
+    m_model->SetSteelCode(201);
+    m_model->CreateDefaultContents(2, 0);
+    auto setup = std::make_unique<CDesignSetup>(3, "Setup");
+    setup->InsertULS(-1, 1, 2);
+    setup->InsertSection(-1, -1, -1, -1, -1);
+    m_model->AddDesignSetup(std::move(setup), 0);
+    auto chart = std::make_unique<CChart>();
+    chart->SetNo(1);
+    chart->AddChartLine(std::make_unique<CChartLine>());
+    m_model->AddChart(std::move(chart));
+    auto tendon = std::make_unique<CTendon>(1, 0);
+    tendon->AddTendonGeomN(std::make_unique<CTendonGeom>(4, 2));
+    tendon->AddTendonGeomL(std::make_unique<CTendonGeom>(4, 1));
+    m_model->AddTendon(std::move(tendon));
+    const fs::path file = m_dir / "later.inp";
+    std::string why;
+    ASSERT_EQ(0, m_model->GenerateAsciiFile(file.string(), 1, 0, &why)) << why;
+
+    auto back = NewProject(101, 201);
+    std::string messages;
+    back->ReadCommandFile(file.string(), &messages, 0);
+    for (const char* keyword : {"DCSETUP", "DCOPT", "DCSECT", "DCCOMB", "CHART", "CHARTLN", "TENDON", "TENGROUP", "TENGEO",
+                                "TENGEON", "TENGEOL", "TENLOSS", "TENSTRESS"}) {
+        SCOPED_TRACE(keyword);
+        EXPECT_NE(messages.find(std::string("'") + keyword + "' command is not available yet!\r\n" + keyword + ", "), std::string::npos)
+            << messages;
+    }
+    EXPECT_EQ(back->GetDesignSetupPtr(3), nullptr);
+    EXPECT_TRUE(back->GetChartList()->IsEmpty());
+    EXPECT_TRUE(back->GetTendonList()->IsEmpty());
+    EXPECT_EQ(back->GetDesignSetupList()->GetCount(), 2);
+}
+
 // The reinforcement and shear-reinforcement types of one project, field by field, in list order.
 std::vector<std::string> DescribeTypes(CStructure& s) {
     std::vector<std::string> d;
