@@ -649,6 +649,46 @@ void Dim(Writer& w) {
     });
 }
 
+// The area elements of a section, but the default one a section type makes for itself (it is
+// temporary), as the AELEM lines that make them; `head` is the section's place.
+void AelemLines(Writer& w, const CKeySection& ks, const std::string& head) {
+    for (const auto& e : *ks.GetAreaElemList()) {
+        if (e->GetTemporary()) continue;
+        std::string text = "AELEM, " + head + vx::Format(", %d, %d, %d, %d, %d, %d", e->GetNo(), e->GetPhase(), e->GetShape(),
+                                                         e->GetType(), e->GetMatType(), e->GetMatNo());
+        for (int i = 0; i < e->GetPointCount(); ++i) {
+            int plNo = 0;
+            double ptNo = 0;
+            e->GetPoint(i, plNo, ptNo);
+            text += vx::Format(", %d, ", plNo) + Num("%.0lf", ptNo);
+        }
+        w.Line(text + "\r\n");
+    }
+}
+
+// The POLY lines of a key section's polylines that neither its type nor its PT lines make, written
+// before the SECTPT lines that put points into them (a POLY line replaces its polyline, points
+// and all). PT lines make polyline 1 as an open polyline of type 4; another polyline 1 under PT
+// points cannot be given back and is named.
+void KeySectionPolyLines(Writer& w, const CKeySection& ks) {
+    CKeySection plain(ks.GetStationNo(), ks.GetType(), ks.GetName());
+    if (ks.RegeneratesSectPoints()) {
+        double p[CKeySection::kParamCount];
+        ks.GetParamArray(p);
+        plain.SetParam(p);
+        plain.CalcSectPoints();
+    }
+    const bool ptLines = ks.GetType() == 13 && !ks.GetSectPointList()->empty();
+    for (const auto& pl : *ks.GetPolyLineList()) {
+        if (plain.GetPolyLinePtr(pl->GetNo())) continue;
+        if (ptLines && pl->GetNo() == 1) {
+            if (pl->GetType() != 4 || pl->GetClosed() != 0) w.NotYet("POLY");
+            continue;
+        }
+        w.Linef("POLY, %s, %d, %d, %d\r\n", Place(ks).c_str(), pl->GetNo(), pl->GetClosed(), pl->GetType());
+    }
+}
+
 void Pt(Writer& w) {
     EachKeySection(w, [&](const CKeySection& ks) {
         if (ks.GetType() != 13) return;
@@ -664,7 +704,9 @@ void Pt(Writer& w) {
     // After every point: the SECTPT points and the laws of points (PTFUNC) of each key section
     // that has an XSECT line.
     EachKeySection(w, [&](const CKeySection& ks) {
-        if (HasXsectLine(ks.GetType())) PointLines(w, ks, Place(ks), ks.GetType() == 13, HasNextKeySection(w, ks));
+        if (!HasXsectLine(ks.GetType())) return;
+        KeySectionPolyLines(w, ks);
+        PointLines(w, ks, Place(ks), ks.GetType() == 13, HasNextKeySection(w, ks));
     });
 }
 
@@ -719,15 +761,19 @@ bool IsLelem(const CLineElem& e) {
            e.GetThick3() > 0 && e.GetThick2() == (e.GetThick1() + e.GetThick3()) / 2;
 }
 
-// Line elements of key sections: a panel as its PANEL line (number, the two point numbers,
+// Area elements of key sections as AELEM lines, then their line elements: a panel as its PANEL line (number, the two point numbers,
 // thickness in mm), any other line element as the LELEM line that makes it. A PANEL line is
 // checked against the section's flat point list by the whole part of each point number, so
 // those points must be there when it is read: PT lines (type 13) or DIM (the types that make
 // their own points) put them there before this section.
 void Panel(Writer& w) {
     EachKeySection(w, [&](const CKeySection& ks) {
-        if (ks.GetLineElemList()->empty()) return;
-        if (!HasXsectLine(ks.GetType())) return w.NotYet("PANEL");
+        if (!HasXsectLine(ks.GetType())) {
+            if (!ks.GetLineElemList()->empty()) w.NotYet("PANEL");
+            return;
+        }
+        // Area elements first: like panels, they stand on points the lines before this section make.
+        AelemLines(w, ks, Place(ks));
         const bool pointsBack = ks.GetType() == 13 || ks.RegeneratesSectPoints();
         auto pointThere = [&](double no) {
             return pointsBack && std::fabs(no) < 2e9 && ks.GetSectPointPtr(std::trunc(no)) != nullptr;
@@ -1216,18 +1262,7 @@ void Sectins(Writer& w) {
         PointLines(w, *ks, "0, " + at, false, false);
         // Area and line elements by their section points (polyline and point number); the
         // default area element a section type makes for itself is temporary and not written.
-        for (const auto& e : *ks->GetAreaElemList()) {
-            if (e->GetTemporary()) continue;
-            std::string text = vx::Format("AELEM, 0, %s, %d, %d, %d, %d, %d, %d", at.c_str(), e->GetNo(), e->GetPhase(),
-                                          e->GetShape(), e->GetType(), e->GetMatType(), e->GetMatNo());
-            for (int i = 0; i < e->GetPointCount(); ++i) {
-                int plNo = 0;
-                double ptNo = 0;
-                e->GetPoint(i, plNo, ptNo);
-                text += vx::Format(", %d, ", plNo) + Num("%.0lf", ptNo);
-            }
-            w.Line(text + "\r\n");
-        }
+        AelemLines(w, *ks, "0, " + at);
         for (const auto& e : *ks->GetLineElemList()) {
             std::string text = vx::Format("LELEM, 0, %s, %d, %d, %d, %d, %d, %d", at.c_str(), e->GetNo(), e->GetPhase(),
                                           e->GetShape(), e->GetType(), e->GetMatType(), e->GetMatNo());

@@ -181,6 +181,7 @@ public:
     PolyLineList* GetPolyLineList() { return &m_PolyLineList; }
     const PolyLineList* GetPolyLineList() const { return &m_PolyLineList; }
     AreaElemList* GetAreaElemList() { return &m_AreaElemList; }
+    const AreaElemList* GetAreaElemList() const { return &m_AreaElemList; }
     LineElemList* GetLineElemList() { return &m_LineElemList; }
     const LineElemList* GetLineElemList() const { return &m_LineElemList; }
     ReinfGroupList* GetReinfGroupList() { return &m_ReinfGroupList; }
