@@ -666,6 +666,10 @@ void AelemLines(Writer& w, const CKeySection& ks, const std::string& head) {
     }
 }
 
+// Whether PT lines give back a key section's own points: every section with an XSECT line whose
+// type does not make its points itself (polygon sections and the types 6 to 10).
+bool HasPtLines(const CKeySection& ks) { return HasXsectLine(ks.GetType()) && !ks.RegeneratesSectPoints(); }
+
 // The POLY lines of a key section's polylines that neither its type nor its PT lines make, written
 // before the SECTPT lines that put points into them (a POLY line replaces its polyline, points
 // and all). PT lines make polyline 1 as an open polyline of type 4; another polyline 1 under PT
@@ -678,7 +682,7 @@ void KeySectionPolyLines(Writer& w, const CKeySection& ks) {
         plain.SetParam(p);
         plain.CalcSectPoints();
     }
-    const bool ptLines = ks.GetType() == 13 && !ks.GetSectPointList()->empty();
+    const bool ptLines = HasPtLines(ks) && !ks.GetSectPointList()->empty();
     for (const auto& pl : *ks.GetPolyLineList()) {
         if (plain.GetPolyLinePtr(pl->GetNo())) continue;
         if (ptLines && pl->GetNo() == 1) {
@@ -689,9 +693,28 @@ void KeySectionPolyLines(Writer& w, const CKeySection& ks) {
     }
 }
 
+// A section type that makes its own points makes them anew when its DIM line is read: points that
+// differ from those (as PT may have put there) cannot come back, and are named.
+void RegeneratedPointsCheck(Writer& w, const CKeySection& ks) {
+    CKeySection plain(ks.GetStationNo(), ks.GetType(), ks.GetName());
+    double p[CKeySection::kParamCount];
+    ks.GetParamArray(p);
+    plain.SetParam(p);
+    plain.CalcSectPoints();
+    const auto& mine = *ks.GetSectPointList();
+    const auto& made = *plain.GetSectPointList();
+    bool same = mine.size() == made.size();
+    for (size_t i = 0; same && i < mine.size(); ++i)
+        same = mine[i]->GetNo() == made[i]->GetNo() && mine[i]->GetX() == made[i]->GetX() && mine[i]->GetY() == made[i]->GetY();
+    if (!same) w.NotYet("PT");
+}
+
 void Pt(Writer& w) {
     EachKeySection(w, [&](const CKeySection& ks) {
-        if (ks.GetType() != 13) return;
+        if (!HasPtLines(ks)) {
+            if (HasXsectLine(ks.GetType()) && !ks.GetSectPointList()->empty()) RegeneratedPointsCheck(w, ks);
+            return;
+        }
         for (const auto& pt : *ks.GetSectPointList()) {
             if (pt->IsRadius())
                 w.Linef("PT, %s, %s, RAD, %s\r\n", Place(ks).c_str(), Num("%.0lf", pt->GetNo()).c_str(),
@@ -706,7 +729,7 @@ void Pt(Writer& w) {
     EachKeySection(w, [&](const CKeySection& ks) {
         if (!HasXsectLine(ks.GetType())) return;
         KeySectionPolyLines(w, ks);
-        PointLines(w, ks, Place(ks), ks.GetType() == 13, HasNextKeySection(w, ks));
+        PointLines(w, ks, Place(ks), HasPtLines(ks), HasNextKeySection(w, ks));
     });
 }
 
@@ -774,7 +797,7 @@ void Panel(Writer& w) {
         }
         // Area elements first: like panels, they stand on points the lines before this section make.
         AelemLines(w, ks, Place(ks));
-        const bool pointsBack = ks.GetType() == 13 || ks.RegeneratesSectPoints();
+        const bool pointsBack = HasPtLines(ks) || ks.RegeneratesSectPoints();
         auto pointThere = [&](double no) {
             return pointsBack && std::fabs(no) < 2e9 && ks.GetSectPointPtr(std::trunc(no)) != nullptr;
         };
