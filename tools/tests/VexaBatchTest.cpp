@@ -117,10 +117,13 @@ TEST_F(VexaBatchTest, FixedTimeGivesTheGoldenErrorFile) {
 TEST_F(VexaBatchTest, StaticJobWritesTheGoldenListings) {
     const std::string example = VEXA_TEST_DATA "/../../examples/viaduct-static.inp";
     const fs::path doc = dir / "viaduct.vmd";
-    const RunResult r = RunBatch({"--time", "2026-12-14T09:05:03", "--doc", doc.string(), example}, dir);
+    const RunResult r = RunBatch(
+        {"--time", "2026-12-14T09:05:03", "--doc", doc.string(), "--write", (dir / "viaduct-model.inp").string(), example}, dir);
     EXPECT_EQ(r.exitCode, 0) << r.out;
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(ReadAll(dir / "viaduct.lst"), ReadAll(VEXA_TEST_DATA "/golden/viaduct-static.lst"));
+    // The main job's model as command text (`scripts/run-example.sh --time ... --write FILE`).
+    EXPECT_EQ(ReadAll(dir / "viaduct-model.inp"), ReadAll(VEXA_TEST_DATA "/golden/viaduct-static-written.inp"));
     EXPECT_EQ(ReadAll(dir / "viaduct.err"), ReadAll(VEXA_TEST_DATA "/golden/viaduct-static.err"));
     // Cooling by 20 C shortens the deck from the fixed pier at node 7 (station 30): alpha 1e-5 per C
     // over 30 m gives 6 mm at the first abutment.
