@@ -199,8 +199,8 @@ TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
         {"materials-and-design-parameters.inp", 0, {"--codes", "105,202"}},
         // The static job: listings and result tables in "viaduct.lst" in the working folder.
         {"viaduct-static.inp", 0},
-        // Every kind of object the command-text writer writes, with a DELETE, a DO loop and an
-        // alias redefined.
+        // Every kind of object the command-text writer writes and the commands read back, with a
+        // DELETE, a DO loop and an alias redefined.
         {"command-text-round-trip.inp", 0},
     };
     size_t files = 0;
