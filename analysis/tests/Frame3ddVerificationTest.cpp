@@ -8,7 +8,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,9 +15,9 @@
 
 #include "analysis/Displace.h"
 #include "analysis/MemResBase.h"
-#include "platform/ActiveDocument.h"
 #include "platform/TextFile.h"
 #include "tests/support/CommandFixture.h"
+#include "tests/support/ScratchDocument.h"
 
 namespace fs = std::filesystem;
 
@@ -71,27 +70,11 @@ class Frame3ddVerificationTest : public CommandFixture {
 protected:
     void SetUp() override {
         CommandFixture::SetUp();
-        dir = fs::temp_directory_path() /
-              ("vexa_frame3dd_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        doc = std::make_unique<vx::CPlainDocument>((dir / "bridge.vmd").string());
-        vx::SetActiveDocument(doc.get());
         ASSERT_EQ(m_model->OpenErrFile(1), 1);
         // A new project as vexa-batch makes it: reference line 0, model 0 of every element.
         m_model->CreateDefaultContents(2, 0);
     }
-    void TearDown() override {
-        CommandFixture::TearDown();
-        vx::SetActiveDocument(nullptr);
-        fs::remove_all(dir);
-    }
-    std::string ErrFile() const {
-        std::string text;
-        vx::ReadTextFile((dir / "bridge.err").string(), text);
-        return text;
-    }
+    std::string ErrFile() const { return m_doc.ErrFile(); }
     int Read(const std::string& file) {
         m_messages.clear();
         return m_model->GetStructureCmd()->ReadCommandFile(kCommandFiles + file, &m_messages, 0);
@@ -136,8 +119,7 @@ protected:
         return worst;
     }
 
-    fs::path dir;
-    std::unique_ptr<vx::CPlainDocument> doc;
+    ScratchDocument m_doc{"vexa_frame3dd"};
 };
 
 // Plane truss-like frame, partial supports; nodal forces and, in case 2, three free axial strains.

@@ -20,10 +20,10 @@
 #include "model/Model.h"
 #include "model/Node.h"
 #include "model/Structure.h"
-#include "platform/ActiveDocument.h"
 #include "platform/MessageBox.h"
 #include "platform/Progress.h"
 #include "platform/TextFile.h"
+#include "tests/support/ScratchDocument.h"
 
 namespace {
 
@@ -42,13 +42,6 @@ struct Box {
 class FrameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("vexa_frame_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        doc = std::make_unique<vx::CPlainDocument>((dir / "bridge.vmd").string());
-        vx::SetActiveDocument(doc.get());
         oldHandler = vx::SetMessageBoxHandler([this](const std::string& t, const std::string& c, unsigned st) {
             boxes.push_back({t, c, st});
             return vx::IDOK;
@@ -58,9 +51,7 @@ protected:
     }
     void TearDown() override {
         s.reset();
-        vx::SetActiveDocument(nullptr);
         vx::SetMessageBoxHandler(oldHandler);
-        fs::remove_all(dir);
     }
     void ReadExample() {
         std::string messages;
@@ -68,11 +59,7 @@ protected:
         s->OpenErrFile(1);  // start the error file empty for the frame's own messages
         boxes.clear();
     }
-    std::string ErrFile() const {
-        std::string text;
-        vx::ReadTextFile((dir / "bridge.err").string(), text);
-        return text;
-    }
+    std::string ErrFile() const { return m_doc.ErrFile(); }
     static std::vector<int> ElementNos(CFrame& f) {
         std::vector<int> out;
         for (const auto& e : *f.GetElementList()) out.push_back(e->GetNo());
@@ -95,8 +82,7 @@ protected:
         }
     }
 
-    fs::path dir;
-    std::unique_ptr<vx::CPlainDocument> doc;
+    ScratchDocument m_doc{"vexa_frame"};
     vx::MessageBoxHandler oldHandler;
     std::vector<Box> boxes;
     std::unique_ptr<CStructure> s;

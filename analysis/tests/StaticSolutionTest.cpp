@@ -23,8 +23,8 @@
 #include "model/Loadcase.h"
 #include "model/Node.h"
 #include "model/Structure.h"
-#include "platform/ActiveDocument.h"
 #include "platform/TextFile.h"
+#include "tests/support/ScratchDocument.h"
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
 
@@ -39,13 +39,6 @@ const Fix kHeld = {1, 1, 1, 1, 1, 1};
 class StaticSolutionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("vexa_static_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        doc = std::make_unique<vx::CPlainDocument>((dir / "bridge.vmd").string());
-        vx::SetActiveDocument(doc.get());
         oldHandler = vx::SetMessageBoxHandler([](const std::string&, const std::string&, unsigned) { return vx::IDOK; });
         s = std::make_unique<CStructure>(2);
         ASSERT_EQ(s->OpenErrFile(1), 1);
@@ -55,15 +48,9 @@ protected:
     void TearDown() override {
         f.reset();
         s.reset();
-        vx::SetActiveDocument(nullptr);
         vx::SetMessageBoxHandler(oldHandler);
-        fs::remove_all(dir);
     }
-    std::string ErrFile() const {
-        std::string text;
-        vx::ReadTextFile((dir / "bridge.err").string(), text);
-        return text;
-    }
+    std::string ErrFile() const { return m_doc.ErrFile(); }
     static size_t Count(const std::string& text, const std::string& what) {
         size_t n = 0;
         for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
@@ -148,8 +135,7 @@ protected:
         return out;
     }
 
-    fs::path dir;
-    std::unique_ptr<vx::CPlainDocument> doc;
+    ScratchDocument m_doc{"vexa_static"};
     vx::MessageBoxHandler oldHandler;
     std::unique_ptr<CStructure> s;
     std::unique_ptr<CFrame> f;

@@ -1,8 +1,6 @@
 // SOLVE, BUCKL and SOLVE, LATBUCKL from command text: buckling factors, shapes and lengths of
 // columns, struts and beams against closed forms and dense solutions of the same element matrices,
 // the run's texts, statistics and statuses, listing 241, and what a buckling run leaves alone.
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -18,10 +16,10 @@
 #include "analysis/ModeRes.h"
 #include "command/tests/FrameFixture.h"
 #include "model/Model.h"
-#include "platform/ActiveDocument.h"
 #include "platform/MemoryBudget.h"
 #include "platform/Progress.h"
 #include "platform/TextFile.h"
+#include "tests/support/ScratchDocument.h"
 #include "reports/ListServer.h"
 #include "tests/support/DenseEigen.h"
 
@@ -76,29 +74,15 @@ std::vector<double> DenseFromElements(CStructure* s, const std::vector<int>& nod
 class BucklingCommandTest : public FrameFixture {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("vexa_buckl_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        doc = std::make_unique<vx::CPlainDocument>((dir / "column.vmd").string());
-        vx::SetActiveDocument(doc.get());
         FrameFixture::SetUp();
         ASSERT_EQ(m_model->OpenErrFile(1), 1);
         if (!m_model->GetModelPtr(0))
             m_model->AddModel(std::make_unique<CModel>(0, "All", static_cast<const CElementList*>(nullptr)), 0);
     }
-    void TearDown() override {
-        FrameFixture::TearDown();
-        vx::SetActiveDocument(nullptr);
-        fs::remove_all(dir);
-    }
     void Lines(const std::vector<std::string>& lines) {
         for (const std::string& line : lines) ASSERT_EQ(Run(line), 0) << line << "\n" << m_messages;
     }
-    std::string ErrFile() const {
-        std::string text;
-        vx::ReadTextFile((dir / "column.err").string(), text);
-        return text;
-    }
+    std::string ErrFile() const { return m_doc.ErrFile(); }
     CModel* Model0() { return m_model->GetModelPtr(0); }
     double Factor(int mode) {
         const CBucklingMode* m = Model0()->GetBucklingModePtr(mode);
@@ -130,8 +114,7 @@ protected:
         if (errors) *errors = err;
         return an.GetAnalysisStatus();
     }
-    fs::path dir;
-    std::unique_ptr<vx::CPlainDocument> doc;
+    ScratchDocument m_doc{"vexa_buckl", "column.vmd"};
 };
 
 // The vertical cantilever column: L 5 m, E 210000 MPa, I_L 1e-4, I_N 2e-4 m4, 100 kN compression.
@@ -172,7 +155,7 @@ TEST_F(BucklingCommandTest, CantileverColumnFactorLengthsStatisticsAndListing) {
     EXPECT_NE(log.find("Type: Euler buckling.\r\n" + stats), std::string::npos) << log;
     EXPECT_NE(log.find("Status: Completed"), std::string::npos) << log;
 
-    const std::string out = (dir / "lengths.lst").string();
+    const std::string out = (m_doc.Dir() / "lengths.lst").string();
     ASSERT_EQ(Run("OUTPUT, MODEL, 241, -1, 0, \"" + out + "\""), 0) << m_messages;
     std::string listing;
     ASSERT_TRUE(vx::ReadTextFile(out, listing));
@@ -312,7 +295,7 @@ TEST_F(BucklingCommandTest, FailedSolutionsGiveTheirTextsAndStatus) {
 
 TEST_F(BucklingCommandTest, ARunLeavesTheWorkingDirectoryAsItWas) {
     Lines(kColumn);
-    const fs::path cwd = dir / "work";
+    const fs::path cwd = m_doc.Dir() / "work";
     fs::create_directories(cwd);
     vx::WriteTextFile((cwd / "aaa.txt").string(), "mine");
     const fs::path before = fs::current_path();

@@ -2,8 +2,6 @@
 // (a cantilever with a tip mass, simply supported beams with lumped masses, a pin-ended cross, an
 // axial mode), the run's texts in the error file, listing 505 written by OUTPUT, and the failures
 // with their texts and failed modes.
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -19,8 +17,8 @@
 #include "analysis/MemResBase.h"
 #include "command/tests/FrameFixture.h"
 #include "model/Model.h"
-#include "platform/ActiveDocument.h"
 #include "platform/TextFile.h"
+#include "tests/support/ScratchDocument.h"
 
 namespace {
 
@@ -46,20 +44,10 @@ double BeamOmega(int k, int n, double L, double EI, double mu) {
 class EigenCommandTest : public FrameFixture {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("vexa_eigen_" + Num(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        doc = std::make_unique<vx::CPlainDocument>((dir / "bridge.vmd").string());
-        vx::SetActiveDocument(doc.get());
         FrameFixture::SetUp();
         ASSERT_EQ(m_model->OpenErrFile(1), 1);
         ASSERT_EQ(Run("REFLINE, 0, 1, \"Sections\""), 0) << m_messages;
         m_model->AddModel(std::make_unique<CModel>(0, "All", static_cast<const CElementList*>(nullptr)), 0);
-    }
-    void TearDown() override {
-        FrameFixture::TearDown();
-        vx::SetActiveDocument(nullptr);
-        fs::remove_all(dir);
     }
     void Lines(const std::vector<std::string>& lines) {
         for (const std::string& line : lines) ASSERT_EQ(Run(line), 0) << line << m_messages;
@@ -70,13 +58,9 @@ protected:
                "BOUNDINS, 1, 0, 0, 1, 1, 1, 1, 1, 1", "ELEM, 1, 0, 0, 1, 2", "ELSPINS, 1, 0, 0, 1, 0, 4",
                "MASS, 1, 0, 0, 4, 0, 10, " + Num(L)});
     }
-    std::string ErrFile() const {
-        std::string text;
-        vx::ReadTextFile((dir / "bridge.err").string(), text);
-        return text;
-    }
+    std::string ErrFile() const { return m_doc.ErrFile(); }
     std::string Listing505() {
-        const std::string out = (dir / "modes.lst").string();
+        const std::string out = (m_doc.Dir() / "modes.lst").string();
         fs::remove(out);
         EXPECT_EQ(Run("OUTPUT, MODEL, 505, \"" + out + "\""), 0) << m_messages;
         std::string text;
@@ -95,8 +79,7 @@ protected:
         CDisplace d;
         return m_model->GetMemResBasePtr()->EigenModeDisplInBase(0, 0, 0, 0, mode, node, &d) == 1;
     }
-    fs::path dir;
-    std::unique_ptr<vx::CPlainDocument> doc;
+    ScratchDocument m_doc{"vexa_eigen"};
 };
 
 TEST_F(EigenCommandTest, TipMassCantileverGivesItsFrequencyShapeMassesTextsAndListing) {

@@ -1,11 +1,8 @@
 // SOLVE and ANSOLVE run static analyses from command text: a cantilever under a uniform load
 // against the closed forms of beam theory, combinations formed from the solved load cases, the
 // run's texts in the error file, and the refusals.
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,14 +12,11 @@
 #include "analysis/MemResBase.h"
 #include "command/tests/FrameFixture.h"
 #include "model/Model.h"
-#include "platform/ActiveDocument.h"
 #include "platform/Clock.h"
 #include "platform/Progress.h"
-#include "platform/TextFile.h"
+#include "tests/support/ScratchDocument.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // E = 30000 MPa, A = 1 m2, I = 0.01 m4, L = 2 m, q = 10 kN/m downwards: EI = 3e5 kNm2.
 const double kEI = 30000.0e3 * 0.01;
@@ -160,27 +154,15 @@ TEST_F(SolveCommandTest, ModeTypesNeedModelZero) {
 class AnalysisRunTextTest : public SolveCommandTest {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("vexa_anrun_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        doc = std::make_unique<vx::CPlainDocument>((dir / "bridge.vmd").string());
-        vx::SetActiveDocument(doc.get());
         SolveCommandTest::SetUp();
         ASSERT_EQ(m_model->OpenErrFile(1), 1);
     }
     void TearDown() override {
         vx::SetClock({});
         SolveCommandTest::TearDown();
-        vx::SetActiveDocument(nullptr);
-        fs::remove_all(dir);
     }
-    std::string ErrFile() const {
-        std::string text;
-        vx::ReadTextFile((dir / "bridge.err").string(), text);
-        return text;
-    }
-    fs::path dir;
-    std::unique_ptr<vx::CPlainDocument> doc;
+    std::string ErrFile() const { return m_doc.ErrFile(); }
+    ScratchDocument m_doc{"vexa_anrun"};
 };
 
 TEST_F(AnalysisRunTextTest, HeadingStatisticsStatusAndTime) {

@@ -18,9 +18,9 @@
 #include "model/Load.h"
 #include "model/Loadcase.h"
 #include "model/Model.h"
-#include "platform/ActiveDocument.h"
 #include "platform/Clock.h"
 #include "platform/TextFile.h"
+#include "tests/support/ScratchDocument.h"
 
 namespace {
 
@@ -173,27 +173,12 @@ TEST_F(TrafficSolveTest, AnsolveRunsATrafficCalculationGroupAndReplacesItsResult
 class TrafficRunTextTest : public TrafficSolveTest {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("vexa_trafrun_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        doc = std::make_unique<vx::CPlainDocument>((dir / "bridge.vmd").string());
-        vx::SetActiveDocument(doc.get());
         TrafficSolveTest::SetUp();
         ASSERT_EQ(m_model->OpenErrFile(1), 1);
     }
-    void TearDown() override {
-        TrafficSolveTest::TearDown();
-        vx::SetActiveDocument(nullptr);
-        fs::remove_all(dir);
-    }
-    std::string ErrFile() const {
-        std::string text;
-        vx::ReadTextFile((dir / "bridge.err").string(), text);
-        return text;
-    }
+    std::string ErrFile() const { return m_doc.ErrFile(); }
     bool Holds(const std::string& log, const std::string& text) const { return log.find(text) != std::string::npos; }
-    fs::path dir;
-    std::unique_ptr<vx::CPlainDocument> doc;
+    ScratchDocument m_doc{"vexa_trafrun"};
 };
 
 TEST_F(TrafficRunTextTest, HeadingProgressAndStatusOfATrafficRun) {

@@ -2,8 +2,6 @@
 // the interval read as (model, mode), the shape borrowed from the result store for the time of its
 // block, and failed eigenmodes left out; on modes stored by hand and on a solved tip-mass
 // cantilever and a buckling column written by OUTPUT, ANRES from a command file.
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -13,10 +11,10 @@
 #include "analysis/EigenMode.h"
 #include "analysis/MemResBase.h"
 #include "model/Model.h"
-#include "platform/ActiveDocument.h"
 #include "platform/TextFile.h"
 #include "reports/FrameResOrder.h"
 #include "reports/tests/ListingFixture.h"
+#include "tests/support/ScratchDocument.h"
 
 namespace {
 
@@ -143,24 +141,13 @@ class FrameResModesOutputTest : public FrameResModesTest {
 protected:
     void SetUp() override {
         FrameResModesTest::SetUp();
-        dir = fs::temp_directory_path() / ("vexa_modes_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        doc = std::make_unique<vx::CPlainDocument>((dir / "bridge.vmd").string());
-        vx::SetActiveDocument(doc.get());
         ASSERT_EQ(m_model->OpenErrFile(1), 1);
         AddModel(0);
-    }
-    void TearDown() override {
-        m_model.reset();
-        vx::SetActiveDocument(nullptr);
-        fs::remove_all(dir);
-        FrameResModesTest::TearDown();
     }
     // Runs `lines` as a command file followed by one OUTPUT, ANRES line for item and interval;
     // the file written.
     std::string Output(const std::string& lines, int item, int from, int to) {
-        const std::string out = (dir / "modes.lst").string(), input = (dir / "run.inp").string();
+        const std::string out = (m_doc.Dir() / "modes.lst").string(), input = (m_doc.Dir() / "run.inp").string();
         const std::string line = "OUTPUT, ANRES, " + std::to_string(item) + ", 1, " + std::to_string(from) + ", " +
                                  std::to_string(to) + ", -1, -1, 0, 0, 0, 0, \"" + out + "\"\n";
         EXPECT_TRUE(vx::WriteTextFile(input, lines + line));
@@ -171,8 +158,7 @@ protected:
         EXPECT_TRUE(vx::ReadTextFile(out, written));
         return written;
     }
-    fs::path dir;
-    std::unique_ptr<vx::CPlainDocument> doc;
+    ScratchDocument m_doc{"vexa_modes"};
 };
 
 TEST_F(FrameResModesOutputTest, TipMassCantileverEigenmode) {
