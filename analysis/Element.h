@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/BeamKernel.h"
-#include "analysis/BeamTransformation.h"
+#include "solver/BeamKernel.h"
+#include "solver/BeamTransformation.h"
 #include "model/ListHook.h"
 #include "platform/MathConst.h"
 

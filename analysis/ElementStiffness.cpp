@@ -11,8 +11,8 @@
 #include <cmath>
 #include <memory>
 
-#include "analysis/BeamKernel.h"
-#include "analysis/BeamTransformation.h"
+#include "solver/BeamKernel.h"
+#include "solver/BeamTransformation.h"
 #include "analysis/Element.h"
 #include "design/MatPar.h"
 #include "geometry/KeySection.h"

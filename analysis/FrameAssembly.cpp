@@ -25,7 +25,7 @@
 #include "analysis/Element.h"
 #include "analysis/FrameStatic.h"
 #include "analysis/MemResBase.h"
-#include "analysis/SubspaceIteration.h"
+#include "solver/SubspaceIteration.h"
 #include "model/Load.h"
 #include "model/Loadcase.h"
 #include "model/Mass.h"

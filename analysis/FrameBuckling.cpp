@@ -26,7 +26,7 @@
 #include "analysis/Analysis.h"
 #include "analysis/Axial.h"
 #include "analysis/BucklingRun.h"
-#include "analysis/BucklingSolver.h"
+#include "solver/BucklingSolver.h"
 #include "analysis/DesignSection.h"
 #include "analysis/Displace.h"
 #include "analysis/EigenMode.h"

@@ -21,7 +21,7 @@
 #include "analysis/EigenMode.h"
 #include "analysis/FrameStatic.h"
 #include "analysis/MemResBase.h"
-#include "analysis/SubspaceIteration.h"
+#include "solver/SubspaceIteration.h"
 #include "model/Mass.h"
 #include "model/Model.h"
 #include "model/Node.h"

@@ -20,7 +20,7 @@
 #include <unordered_set>
 
 #include "analysis/Frame.h"
-#include "analysis/OptiNode.h"
+#include "solver/OptiNode.h"
 
 namespace {
 

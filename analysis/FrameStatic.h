@@ -6,9 +6,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "analysis/BandSolver.h"
+#include "solver/BandSolver.h"
 #include "analysis/Frame.h"
-#include "analysis/StiffBlockStore.h"
+#include "solver/StiffBlockStore.h"
 
 class CElement;
 class CNode;

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "analysis/Axial.h"
-#include "analysis/BandSolver.h"
+#include "solver/BandSolver.h"
 #include "analysis/EigenMode.h"
 #include "analysis/Element.h"
 #include "analysis/Frame.h"

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/BandSolver.h"
+#include "solver/BandSolver.h"
 #include "bench/grillage.h"
 
 extern "C" {

@@ -12,7 +12,7 @@
 
 #include "analysis/Element.h"
 #include "analysis/Frame.h"
-#include "analysis/OptiNode.h"
+#include "solver/OptiNode.h"
 #include "model/Node.h"
 
 namespace {

@@ -11,8 +11,8 @@
 // everything it reports.
 #include <vector>
 
-#include "analysis/BandSolver.h"
-#include "analysis/GenJacobi.h"
+#include "solver/BandSolver.h"
+#include "solver/GenJacobi.h"
 #include "platform/MathConst.h"
 
 struct SubspaceLimits {

@@ -16,7 +16,7 @@
 //     wanted modes whose λ still changed more than the tolerance are listed as not converged.
 //  6. Sturm check (CheckSturm) on K − μ·M with μ just above the last converged cluster; every
 //     value of the iteration below μ, converged or not, counts as found.
-#include "analysis/SubspaceIteration.h"
+#include "solver/SubspaceIteration.h"
 
 #include <algorithm>
 #include <chrono>

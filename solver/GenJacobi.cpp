@@ -8,7 +8,7 @@
 //     eigenvalues of the pair.
 //  3. The previous eigenvalue estimates d[] are those of the last sweep that did not meet the
 //     tolerance; convergence compares the current a_ii / b_ii against them.
-#include "analysis/GenJacobi.h"
+#include "solver/GenJacobi.h"
 
 #include <cmath>
 #include <vector>

@@ -9,7 +9,7 @@
 //     other than the two record classes give kBlockStoreUnknown and copy nothing.
 //  4. The matrix and factor rows of block b live in element b − 1 of their vectors, which grow to
 //     take any block of 1 or more (WriteBlockRow).
-#include "analysis/StiffBlockStore.h"
+#include "solver/StiffBlockStore.h"
 
 #include <algorithm>
 #include <cstring>

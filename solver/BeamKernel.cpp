@@ -1,4 +1,4 @@
-#include "analysis/BeamKernel.h"
+#include "solver/BeamKernel.h"
 
 namespace vx::beam {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "analysis/StiffBlockStore.h"
+#include "solver/StiffBlockStore.h"
 
 namespace {
 

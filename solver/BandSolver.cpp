@@ -17,7 +17,7 @@
 //     can share their loads in a block). SolveOne (one column) and SolveBlock (columns
 //     side by side) differ only in how they loop, so a column's bits do not depend on the columns
 //     solved with it.
-#include "analysis/BandSolver.h"
+#include "solver/BandSolver.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/BandSolver.h"
-#include "analysis/BucklingSolver.h"
+#include "solver/BandSolver.h"
+#include "solver/BucklingSolver.h"
 #include "tests/support/DenseEigen.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "analysis/SubspaceIteration.h"
+#include "solver/SubspaceIteration.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "analysis/BeamTransformation.h"
+#include "solver/BeamTransformation.h"
 
 #include <cmath>
 

@@ -10,7 +10,7 @@
 #include <random>
 #include <vector>
 
-#include "analysis/BandSolver.h"
+#include "solver/BandSolver.h"
 #include "platform/MemoryBudget.h"
 
 namespace {

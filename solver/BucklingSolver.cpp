@@ -20,7 +20,7 @@
 // 7. Iteration vectors stay independent: one that G·X has made a combination of the others (G of
 //    lower rank than the vectors, as rigid links leave it) is dropped with its row and column of
 //    the projected pair, lowering NC, before the pair is solved (IndependentVectors).
-#include "analysis/BucklingSolver.h"
+#include "solver/BucklingSolver.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -29,8 +29,8 @@
 #include <new>
 #include <numeric>
 
-#include "analysis/BandSolver.h"
-#include "analysis/GenJacobi.h"
+#include "solver/BandSolver.h"
+#include "solver/GenJacobi.h"
 #include "platform/Format.h"
 
 namespace {

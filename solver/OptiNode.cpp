@@ -1,4 +1,4 @@
-#include "analysis/OptiNode.h"
+#include "solver/OptiNode.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "analysis/GenJacobi.h"
+#include "solver/GenJacobi.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 // A value type built from the element's stored axes and joint codes; it owns nothing and never
 // reads nodes or sections. The condensation remembers its elimination factors so that a load
 // vector can be condensed later without rebuilding the matrix (CondenseVector).
-#include "analysis/BeamKernel.h"
+#include "solver/BeamKernel.h"
 
 class CBeamTransformation {
 public:
