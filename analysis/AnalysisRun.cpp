@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "analysis/Analysis.h"
-#include "analysis/AnalysisSetup.h"
+#include "model/Analysis.h"
+#include "model/AnalysisSetup.h"
 #include "analysis/BucklingRun.h"
-#include "analysis/CalcGroup.h"
-#include "analysis/Element.h"
+#include "model/CalcGroup.h"
+#include "model/Element.h"
 #include "analysis/Frame.h"
-#include "analysis/MemResBase.h"
+#include "model/MemResBase.h"
 #include "analysis/TrafficRun.h"
 #include "model/Id.h"
 #include "model/Loadcase.h"

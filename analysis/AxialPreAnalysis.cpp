@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "analysis/Analysis.h"
-#include "analysis/Axial.h"
-#include "analysis/CalcGroup.h"
-#include "analysis/DesignSection.h"
-#include "analysis/Element.h"
+#include "model/Analysis.h"
+#include "model/Axial.h"
+#include "model/CalcGroup.h"
+#include "model/DesignSection.h"
+#include "model/Element.h"
 #include "analysis/Frame.h"
-#include "analysis/MemResBase.h"
+#include "model/MemResBase.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
 #include "platform/Progress.h"

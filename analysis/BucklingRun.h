@@ -4,7 +4,7 @@
 // their cached axial sums.
 #include <string>
 
-#include "analysis/Element.h"
+#include "model/Element.h"
 
 // Empty when some element carries what the type buckles under (type 7: a summed axial force below
 // 0, the scan stopping at the first; type 8: an end moment ML or MN other than 0); otherwise the

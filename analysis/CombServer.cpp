@@ -19,12 +19,12 @@
 #include <cmath>
 #include <map>
 
-#include "analysis/DesignSection.h"
-#include "analysis/Displace.h"
-#include "analysis/Element.h"
-#include "analysis/MemResBase.h"
-#include "analysis/SortComb.h"
-#include "analysis/SortCombLine.h"
+#include "model/DesignSection.h"
+#include "model/Displace.h"
+#include "model/Element.h"
+#include "model/MemResBase.h"
+#include "model/SortComb.h"
+#include "model/SortCombLine.h"
 #include "model/Loadcase.h"
 #include "model/Node.h"
 #include "model/Structure.h"

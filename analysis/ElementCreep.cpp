@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "analysis/CreepComb.h"
-#include "analysis/DesignSection.h"
-#include "analysis/Element.h"
+#include "model/CreepComb.h"
+#include "model/DesignSection.h"
+#include "model/Element.h"
 #include "analysis/Frame.h"
 #include "geometry/KeySection.h"
 #include "geometry/RefLine.h"

@@ -1,7 +1,7 @@
 // End forces of an element from its end displacements, and its masses lumped onto its nodes.
 // The stiffness is the matrix of the last Update when the element is updated (invariant 3 of the
 // stiffness cache); only an element that is not updated builds one.
-#include "analysis/Element.h"
+#include "model/Element.h"
 #include "model/Load.h"
 #include "model/Loadcase.h"
 #include "model/Mass.h"

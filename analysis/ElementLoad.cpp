@@ -15,7 +15,7 @@
 #include <cmath>
 #include <utility>
 
-#include "analysis/Element.h"
+#include "model/Element.h"
 #include "model/Load.h"
 #include "model/Structure.h"
 

@@ -13,7 +13,7 @@
 
 #include "solver/BeamKernel.h"
 #include "solver/BeamTransformation.h"
-#include "analysis/Element.h"
+#include "model/Element.h"
 #include "design/MatPar.h"
 #include "geometry/KeySection.h"
 #include "geometry/RefLine.h"

@@ -2,7 +2,7 @@
 // eigenmode the dynamic wind analysis reads.
 #include <cmath>
 
-#include "analysis/Element.h"
+#include "model/Element.h"
 #include "model/Load.h"
 #include "model/Model.h"
 #include "model/Node.h"

@@ -2,15 +2,15 @@
 
 #include <unordered_map>
 
-#include "analysis/CalcGroup.h"
+#include "model/CalcGroup.h"
 #include "geometry/KeySection.h"
 #include "geometry/RefLine.h"
-#include "analysis/MemResBase.h"
+#include "model/MemResBase.h"
 #include "model/Mass.h"
 #include "model/Model.h"
 #include "model/Structure.h"
 #include "platform/Progress.h"
-#include "views/FrameDrawAtt.h"
+#include "model/FrameDrawAtt.h"
 
 namespace {
 

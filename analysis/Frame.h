@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/Element.h"
+#include "model/Element.h"
 #include "model/Loadcase.h"
 #include "model/Node.h"
 #include "platform/DrawDC.h"

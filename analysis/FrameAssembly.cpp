@@ -20,11 +20,11 @@
 #include <cmath>
 #include <string>
 
-#include "analysis/Analysis.h"
-#include "analysis/AnalysisSetup.h"
-#include "analysis/Element.h"
+#include "model/Analysis.h"
+#include "model/AnalysisSetup.h"
+#include "model/Element.h"
 #include "analysis/FrameStatic.h"
-#include "analysis/MemResBase.h"
+#include "model/MemResBase.h"
 #include "solver/SubspaceIteration.h"
 #include "model/Load.h"
 #include "model/Loadcase.h"

@@ -23,16 +23,16 @@
 #include <string>
 #include <vector>
 
-#include "analysis/Analysis.h"
-#include "analysis/Axial.h"
+#include "model/Analysis.h"
+#include "model/Axial.h"
 #include "analysis/BucklingRun.h"
 #include "solver/BucklingSolver.h"
-#include "analysis/DesignSection.h"
-#include "analysis/Displace.h"
-#include "analysis/EigenMode.h"
-#include "analysis/Element.h"
+#include "model/DesignSection.h"
+#include "model/Displace.h"
+#include "model/EigenMode.h"
+#include "model/Element.h"
 #include "analysis/FrameStatic.h"
-#include "analysis/MemResBase.h"
+#include "model/MemResBase.h"
 #include "model/Model.h"
 #include "model/Node.h"
 #include "model/Structure.h"

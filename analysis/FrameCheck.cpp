@@ -13,8 +13,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "analysis/DynLoad.h"
-#include "analysis/Element.h"
+#include "model/DynLoad.h"
+#include "model/Element.h"
 #include "analysis/Frame.h"
 #include "design/Tendon.h"
 #include "geometry/KeySection.h"

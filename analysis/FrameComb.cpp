@@ -3,8 +3,8 @@
 // implementation of every pass.
 #include "analysis/CombServer.h"
 #include "analysis/Frame.h"
-#include "analysis/MemResBase.h"
-#include "analysis/ModeRes.h"
+#include "model/MemResBase.h"
+#include "model/ModeRes.h"
 #include "model/Structure.h"
 
 int CFrame::ProsessOrdCombinations(vx::CStaticText* statusWnd, vx::CStaticText* second)

@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "analysis/Displace.h"
-#include "analysis/EigenMode.h"
+#include "model/Displace.h"
+#include "model/EigenMode.h"
 #include "analysis/FrameStatic.h"
-#include "analysis/MemResBase.h"
+#include "model/MemResBase.h"
 #include "solver/SubspaceIteration.h"
 #include "model/Mass.h"
 #include "model/Model.h"

@@ -13,13 +13,13 @@
 // 4. A displacement or mode result the store does not hold counts as zero.
 #include <cmath>
 
-#include "analysis/DesignSection.h"
-#include "analysis/Displace.h"
-#include "analysis/DynLoad.h"
-#include "analysis/Element.h"
+#include "model/DesignSection.h"
+#include "model/Displace.h"
+#include "model/DynLoad.h"
+#include "model/Element.h"
 #include "analysis/FrameStatic.h"
-#include "analysis/MemResBase.h"
-#include "analysis/ModeRes.h"
+#include "model/MemResBase.h"
+#include "model/ModeRes.h"
 #include "model/Load.h"
 #include "model/Loadcase.h"
 #include "model/Node.h"

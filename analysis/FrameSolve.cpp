@@ -11,9 +11,9 @@
 #include <chrono>
 #include <string>
 
-#include "analysis/Displace.h"
+#include "model/Displace.h"
 #include "analysis/FrameStatic.h"
-#include "analysis/MemResBase.h"
+#include "model/MemResBase.h"
 #include "model/Loadcase.h"
 #include "model/Node.h"
 #include "platform/Format.h"

@@ -5,11 +5,11 @@
 #include <memory>
 #include <new>
 
-#include "analysis/DesignSection.h"
-#include "analysis/Displace.h"
+#include "model/DesignSection.h"
+#include "model/Displace.h"
 #include "analysis/Frame.h"
-#include "analysis/MemResBase.h"
-#include "analysis/TrafLoad.h"
+#include "model/MemResBase.h"
+#include "model/TrafLoad.h"
 #include "analysis/TrainLoad.h"
 #include "model/Structure.h"
 #include "platform/Format.h"

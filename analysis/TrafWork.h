@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/TrafLine.h"
+#include "model/TrafLine.h"
 
 class CTrafPositions {
 public:

@@ -20,12 +20,12 @@
 #include <string>
 #include <utility>
 
-#include "analysis/Element.h"
+#include "model/Element.h"
 #include "analysis/Frame.h"
-#include "analysis/MemResBase.h"
+#include "model/MemResBase.h"
 #include "analysis/TrafEval.h"
-#include "analysis/TrafLine.h"
-#include "analysis/TrafLoad.h"
+#include "model/TrafLine.h"
+#include "model/TrafLoad.h"
 #include "model/Id.h"
 #include "model/Load.h"
 #include "model/Loadcase.h"

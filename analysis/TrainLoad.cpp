@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/TrafLoad.h"
+#include "model/TrafLoad.h"
 
 // The sweep, per component:
 //  1. Every location's sums come from prefix sums over the positions in list order: what Q loads lies

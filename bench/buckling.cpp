@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "analysis/Axial.h"
+#include "model/Axial.h"
 #include "solver/BandSolver.h"
-#include "analysis/EigenMode.h"
-#include "analysis/Element.h"
+#include "model/EigenMode.h"
+#include "model/Element.h"
 #include "analysis/Frame.h"
-#include "analysis/MemResBase.h"
+#include "model/MemResBase.h"
 #include "bench/grillage.h"
 #include "model/Model.h"
 #include "model/Node.h"

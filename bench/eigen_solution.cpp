@@ -9,9 +9,9 @@
 #include <chrono>
 #include <memory>
 
-#include "analysis/Element.h"
+#include "model/Element.h"
 #include "analysis/Frame.h"
-#include "analysis/MemResBase.h"
+#include "model/MemResBase.h"
 #include "bench/grillage.h"
 #include "model/Mass.h"
 #include "model/Model.h"

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/DesignSection.h"
-#include "analysis/Element.h"
+#include "model/DesignSection.h"
+#include "model/Element.h"
 #include "analysis/Frame.h"
 #include "geometry/KeySection.h"
 #include "model/Load.h"

@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "analysis/Element.h"
+#include "model/Element.h"
 #include "model/Node.h"
 #include "model/Structure.h"
 

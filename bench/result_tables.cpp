@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "analysis/DesignSection.h"
-#include "analysis/Displace.h"
-#include "analysis/Element.h"
-#include "analysis/MemResBase.h"
+#include "model/DesignSection.h"
+#include "model/Displace.h"
+#include "model/Element.h"
+#include "model/MemResBase.h"
 #include "model/Loadcase.h"
 #include "model/Loadcomb.h"
 #include "model/Node.h"

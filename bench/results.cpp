@@ -11,8 +11,8 @@
 #include <cstddef>
 #include <memory>
 
-#include "analysis/Displace.h"
-#include "analysis/MemResBase.h"
+#include "model/Displace.h"
+#include "model/MemResBase.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "analysis/Frame.h"
-#include "analysis/MemResBase.h"
+#include "model/MemResBase.h"
 #include "bench/grillage.h"
 
 namespace {

@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "analysis/DesignSection.h"
-#include "analysis/Element.h"
+#include "model/DesignSection.h"
+#include "model/Element.h"
 #include "analysis/Frame.h"
-#include "analysis/MemResBase.h"
+#include "model/MemResBase.h"
 #include "analysis/TrafEval.h"
-#include "analysis/TrafLine.h"
-#include "analysis/TrafLoad.h"
+#include "model/TrafLine.h"
+#include "model/TrafLoad.h"
 #include "analysis/TrafWork.h"
 #include "analysis/TrainLoad.h"
 #include "model/Loadcase.h"

@@ -30,10 +30,10 @@
 #include <vector>
 
 #include "model/StructureKinds.h"
-#include "analysis/Axial.h"
-#include "analysis/DynLoad.h"
-#include "analysis/Displace.h"
-#include "analysis/WindArea.h"
+#include "model/Axial.h"
+#include "model/DynLoad.h"
+#include "model/Displace.h"
+#include "model/WindArea.h"
 #include "model/Mass.h"
 #include "model/Utility.h"
 #include "geometry/Axis.h"

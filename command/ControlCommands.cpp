@@ -9,7 +9,7 @@
 #include <climits>
 #include <vector>
 
-#include "analysis/Element.h"
+#include "model/Element.h"
 #include "command/CommandFile.h"
 #include "command/StructureCmd.h"
 #include "model/Node.h"

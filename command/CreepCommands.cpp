@@ -6,8 +6,8 @@
 //  2. An existing creep combination keeps its name; an existing load case keeps its type and name.
 #include <memory>
 
-#include "analysis/CreepComb.h"
-#include "analysis/Element.h"
+#include "model/CreepComb.h"
+#include "model/Element.h"
 #include "platform/NumberRange.h"
 #include "command/StructureCmd.h"
 #include "model/Load.h"

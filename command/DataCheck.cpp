@@ -11,7 +11,7 @@
 #include <climits>
 #include <map>
 
-#include "analysis/Element.h"
+#include "model/Element.h"
 #include "command/StructureCmd.h"
 #include "model/Structure.h"
 #include "platform/NumberRange.h"

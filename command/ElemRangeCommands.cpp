@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "analysis/Element.h"
-#include "analysis/SortComb.h"
-#include "analysis/SortCombLine.h"
+#include "model/Element.h"
+#include "model/SortComb.h"
+#include "model/SortCombLine.h"
 #include "platform/NumberRange.h"
 #include "command/StructureCmd.h"
 #include "model/Loadcomb.h"

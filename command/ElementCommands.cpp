@@ -8,7 +8,7 @@
 // Elements named in a range that do not exist are skipped by all but ELEM.
 #include <memory>
 
-#include "analysis/Element.h"
+#include "model/Element.h"
 #include "platform/NumberRange.h"
 #include "command/StructureCmd.h"
 #include "geometry/KeySection.h"

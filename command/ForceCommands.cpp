@@ -12,11 +12,11 @@
 //  3. AXIAL records only accumulate on the element.
 #include <memory>
 
-#include "analysis/Axial.h"
-#include "analysis/DesignSection.h"
-#include "analysis/Displace.h"
-#include "analysis/Element.h"
-#include "analysis/MemResBase.h"
+#include "model/Axial.h"
+#include "model/DesignSection.h"
+#include "model/Displace.h"
+#include "model/Element.h"
+#include "model/MemResBase.h"
 #include "platform/NumberRange.h"
 #include "command/StructureCmd.h"
 #include "geometry/KeySection.h"

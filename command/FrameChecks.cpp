@@ -14,10 +14,10 @@
 #include <cmath>
 #include <string>
 
-#include "analysis/CreepComb.h"
-#include "analysis/DesignSection.h"
-#include "analysis/Element.h"
-#include "analysis/MemResBase.h"
+#include "model/CreepComb.h"
+#include "model/DesignSection.h"
+#include "model/Element.h"
+#include "model/MemResBase.h"
 #include "platform/NumberRange.h"
 #include "command/StructureCmd.h"
 #include "model/Loadcase.h"

@@ -13,7 +13,7 @@
 #include <cmath>
 #include <memory>
 
-#include "analysis/Element.h"
+#include "model/Element.h"
 #include "platform/NumberRange.h"
 #include "command/StructureCmd.h"
 #include "model/Load.h"

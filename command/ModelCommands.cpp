@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "analysis/Analysis.h"
-#include "analysis/AnalysisSetup.h"
-#include "analysis/CalcGroup.h"
-#include "analysis/Element.h"
-#include "analysis/TrafLoad.h"
+#include "model/Analysis.h"
+#include "model/AnalysisSetup.h"
+#include "model/CalcGroup.h"
+#include "model/Element.h"
+#include "model/TrafLoad.h"
 #include "platform/NumberRange.h"
 #include "command/StructureCmd.h"
 #include "model/Loadcase.h"

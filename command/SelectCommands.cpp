@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/Element.h"
+#include "model/Element.h"
 #include "command/StructureCmd.h"
 #include "model/Node.h"
 #include "model/Structure.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "analysis/SortComb.h"
-#include "analysis/SortCombLine.h"
-#include "analysis/TrafLoad.h"
+#include "model/SortComb.h"
+#include "model/SortCombLine.h"
+#include "model/TrafLoad.h"
 #include "platform/NumberRange.h"
 #include "command/StructureCmd.h"
 #include "model/Loadcase.h"

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "analysis/DesignSection.h"
-#include "analysis/Element.h"
-#include "analysis/TrafLine.h"
-#include "analysis/TrafLoad.h"
+#include "model/DesignSection.h"
+#include "model/Element.h"
+#include "model/TrafLine.h"
+#include "model/TrafLoad.h"
 #include "platform/NumberRange.h"
 #include "command/StructureCmd.h"
 #include "model/Loadcase.h"

@@ -16,7 +16,7 @@
 #include "platform/DrawDC.h"
 #include "platform/Format.h"
 #include "platform/MathConst.h"
-#include "views/FrameDrawAtt.h"
+#include "model/FrameDrawAtt.h"
 
 namespace {
 

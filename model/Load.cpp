@@ -1,6 +1,6 @@
 #include "model/Load.h"
 
-#include "analysis/Element.h"
+#include "model/Element.h"
 
 // ---- CLoad --------------------------------------------------------------------------------------
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/OwnedRecord.h"
+#include "model/OwnedRecord.h"
 #include "model/Load.h"
 
 class CDynLoad;

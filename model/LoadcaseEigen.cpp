@@ -1,10 +1,10 @@
 // Eigenfrequency of a dynamic load case: needs the dynamic load, the analyses and the models.
 #include "model/Loadcase.h"
 
-#include "analysis/Analysis.h"
-#include "analysis/CalcGroup.h"
-#include "analysis/DynLoad.h"
-#include "analysis/EigenMode.h"
+#include "model/Analysis.h"
+#include "model/CalcGroup.h"
+#include "model/DynLoad.h"
+#include "model/EigenMode.h"
 #include "model/Model.h"
 #include "model/Structure.h"
 

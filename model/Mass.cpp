@@ -1,6 +1,6 @@
 #include "model/Mass.h"
 
-#include "analysis/Element.h"
+#include "model/Element.h"
 
 CMass::CMass(int elementNo, int type, int direction, double v1, double v2)
     : m_ElementNo(elementNo), m_Type(type), m_Direction(direction), m_Value1(v1), m_Value2(v2) {}

@@ -1,7 +1,7 @@
 // Mass contributions of a mass record: needs the element's length and cross-section area.
 #include "model/Mass.h"
 
-#include "analysis/Element.h"
+#include "model/Element.h"
 
 int CMass::CalcMass(double* mx, double* my, double* mz, double* rx, double* ry, double* rz,
                     CStructure* structure) const {

@@ -1,6 +1,6 @@
 #include "model/Member.h"
 
-#include "analysis/Element.h"
+#include "model/Element.h"
 
 CMember::CMember(const CMember& other) : m_No(other.m_No), m_Type(other.m_Type), m_Name(other.m_Name) {
     m_Elements.reserve(other.m_Elements.size());

@@ -13,10 +13,10 @@
 #include <climits>
 #include <cmath>
 
-#include "analysis/Axial.h"
-#include "analysis/EigenMode.h"
-#include "analysis/Displace.h"
-#include "analysis/Element.h"
+#include "model/Axial.h"
+#include "model/EigenMode.h"
+#include "model/Displace.h"
+#include "model/Element.h"
 #include "geometry/RefLine.h"
 #include "model/Mass.h"
 #include "model/Structure.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analysis/Displace.h"
+#include "model/Displace.h"
 
 // ---- CNode --------------------------------------------------------------------------------------
 

@@ -17,7 +17,7 @@
 #include <set>
 #include <vector>
 
-#include "analysis/Element.h"
+#include "model/Element.h"
 #include "design/MatPar.h"
 #include "geometry/KeySection.h"
 #include "geometry/RefLine.h"

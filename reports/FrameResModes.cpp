@@ -12,9 +12,9 @@
 #include <climits>
 #include <vector>
 
-#include "analysis/Displace.h"
-#include "analysis/EigenMode.h"
-#include "analysis/MemResBase.h"
+#include "model/Displace.h"
+#include "model/EigenMode.h"
+#include "model/MemResBase.h"
 #include "model/Model.h"
 #include "model/Structure.h"
 #include "platform/Format.h"

@@ -23,13 +23,13 @@
 #include <deque>
 #include <functional>
 
-#include "analysis/DesignSection.h"
-#include "analysis/Displace.h"
-#include "analysis/Element.h"
-#include "analysis/Force.h"
-#include "analysis/MemResBase.h"
-#include "analysis/SortCombLine.h"
-#include "analysis/TrafLoad.h"
+#include "model/DesignSection.h"
+#include "model/Displace.h"
+#include "model/Element.h"
+#include "model/Force.h"
+#include "model/MemResBase.h"
+#include "model/SortCombLine.h"
+#include "model/TrafLoad.h"
 #include "model/Loadcase.h"
 #include "model/Loadcomb.h"
 #include "model/Node.h"

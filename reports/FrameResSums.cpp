@@ -10,11 +10,11 @@
 #include <cmath>
 
 #include "analysis/CombServer.h"
-#include "analysis/DesignSection.h"
-#include "analysis/Element.h"
-#include "analysis/MemResBase.h"
-#include "analysis/SortComb.h"
-#include "analysis/SortCombLine.h"
+#include "model/DesignSection.h"
+#include "model/Element.h"
+#include "model/MemResBase.h"
+#include "model/SortComb.h"
+#include "model/SortCombLine.h"
 #include "model/Loadcase.h"
 #include "model/Loadcomb.h"
 #include "model/Node.h"

@@ -4,11 +4,11 @@
 //
 // Run statistics, five ints: degrees of freedom, band width, number of blocks, degrees of freedom
 // per block, number of load cases (of modes for an eigenmode analysis).
-#include "analysis/Analysis.h"
-#include "analysis/AnalysisSetup.h"
-#include "analysis/CalcGroup.h"
-#include "analysis/EigenMode.h"
-#include "analysis/TrafLoad.h"
+#include "model/Analysis.h"
+#include "model/AnalysisSetup.h"
+#include "model/CalcGroup.h"
+#include "model/EigenMode.h"
+#include "model/TrafLoad.h"
 #include "model/Loadcase.h"
 #include "model/Model.h"
 #include "model/Structure.h"

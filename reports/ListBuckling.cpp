@@ -6,7 +6,7 @@
 // Lat-L and Lat-N the lateral buckling lengths, Mvio-L and Mvio-N the lateral moment factors.
 #include <memory>
 
-#include "analysis/Element.h"
+#include "model/Element.h"
 #include "geometry/KeySection.h"
 #include "geometry/RefLine.h"
 #include "model/Model.h"

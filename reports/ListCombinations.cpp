@@ -10,9 +10,9 @@
 #include <cmath>
 #include <set>
 
-#include "analysis/MemResBase.h"
-#include "analysis/SortComb.h"
-#include "analysis/SortCombLine.h"
+#include "model/MemResBase.h"
+#include "model/SortComb.h"
+#include "model/SortCombLine.h"
 #include "model/Loadcase.h"
 #include "model/Loadcomb.h"
 #include "model/Structure.h"

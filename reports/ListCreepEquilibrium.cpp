@@ -1,7 +1,7 @@
 // Creep combinations (322) and the equilibrium check (712). The equilibrium check computes
 // nothing: it prints per load case the sums of applied and of reaction forces that the analysis
 // stored, so that a reader sees that they balance.
-#include "analysis/CreepComb.h"
+#include "model/CreepComb.h"
 #include "model/Loadcase.h"
 #include "model/Structure.h"
 #include "platform/Format.h"

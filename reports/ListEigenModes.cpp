@@ -1,7 +1,7 @@
 // Listing of the calculated eigenmodes of every model (505): per model a frequency table
 // (frequency, circular frequency, period) and a mass table (the six modal masses, their sum and the
 // modal stiffness). A failed mode is named in the frequency table and left out of the mass table.
-#include "analysis/EigenMode.h"
+#include "model/EigenMode.h"
 #include "model/Model.h"
 #include "model/Structure.h"
 #include "platform/Format.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "analysis/Frame.h"
-#include "views/FrameDrawAtt.h"
+#include "model/FrameDrawAtt.h"
 
 bool GetFrameDrawValues(CFrameDrawAtt* att, CFrame* frame, FrameDrawValues& v)
 {

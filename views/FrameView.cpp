@@ -9,7 +9,7 @@
 
 #include "analysis/Frame.h"
 #include "platform/MathConst.h"
-#include "views/FrameDrawAtt.h"
+#include "model/FrameDrawAtt.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analysis/Element.h"
+#include "model/Element.h"
 #include "analysis/Frame.h"
 #include "model/Load.h"
 #include "model/Loadcase.h"
 #include "model/Node.h"
 #include "platform/Format.h"
 #include "platform/MathConst.h"
-#include "views/FrameDrawAtt.h"
+#include "model/FrameDrawAtt.h"
 #include "views/FrameDrawSupport.h"
 
 using namespace vx;

@@ -2,13 +2,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analysis/Element.h"
+#include "model/Element.h"
 #include "analysis/Frame.h"
 #include "model/Mass.h"
 #include "model/Node.h"
 #include "platform/Format.h"
 #include "platform/MathConst.h"
-#include "views/FrameDrawAtt.h"
+#include "model/FrameDrawAtt.h"
 #include "views/FrameDrawSupport.h"
 
 using namespace vx;

@@ -2,11 +2,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analysis/Displace.h"
+#include "model/Displace.h"
 #include "analysis/Frame.h"
 #include "model/Node.h"
 #include "platform/Format.h"
-#include "views/FrameDrawAtt.h"
+#include "model/FrameDrawAtt.h"
 #include "views/FrameDrawSupport.h"
 
 using namespace vx;

@@ -9,12 +9,12 @@
 #include <memory>
 #include <string>
 
-#include "analysis/Displace.h"
+#include "model/Displace.h"
 #include "analysis/Frame.h"
-#include "analysis/MemResBase.h"
+#include "model/MemResBase.h"
 #include "model/Node.h"
 #include "platform/DrawRecordDC.h"
-#include "views/FrameDrawAtt.h"
+#include "model/FrameDrawAtt.h"
 
 using namespace vx;
 

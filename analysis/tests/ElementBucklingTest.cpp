@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/Axial.h"
-#include "analysis/Element.h"
+#include "model/Axial.h"
+#include "model/Element.h"
 #include "geometry/KeySection.h"
 #include "model/Node.h"
 

@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "analysis/CreepComb.h"
-#include "analysis/DesignSection.h"
-#include "analysis/Element.h"
+#include "model/CreepComb.h"
+#include "model/DesignSection.h"
+#include "model/Element.h"
 #include "analysis/Frame.h"
-#include "analysis/MemResBase.h"
+#include "model/MemResBase.h"
 #include "design/MatPar.h"
 #include "geometry/KeySection.h"
 #include "model/Load.h"

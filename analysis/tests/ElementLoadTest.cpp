@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/Element.h"
+#include "model/Element.h"
 #include "geometry/KeySection.h"
 #include "model/Load.h"
 #include "model/Node.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/Axial.h"
-#include "analysis/Element.h"
+#include "model/Axial.h"
+#include "model/Element.h"
 #include "command/tests/FrameFixture.h"
 #include "design/MatPar.h"
 #include "geometry/KeySection.h"

@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "analysis/Axial.h"
-#include "analysis/DesignSection.h"
-#include "analysis/Element.h"
-#include "analysis/WindArea.h"
+#include "model/Axial.h"
+#include "model/DesignSection.h"
+#include "model/Element.h"
+#include "model/WindArea.h"
 #include "geometry/KeySection.h"
 #include "model/Mass.h"
 #include "model/Node.h"

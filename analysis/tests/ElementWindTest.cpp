@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "analysis/Displace.h"
-#include "analysis/EigenMode.h"
-#include "analysis/Element.h"
+#include "model/Displace.h"
+#include "model/EigenMode.h"
+#include "model/Element.h"
 #include "model/Load.h"
 #include "model/Model.h"
 #include "model/Node.h"

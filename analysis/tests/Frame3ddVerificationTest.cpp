@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/Displace.h"
-#include "analysis/MemResBase.h"
+#include "model/Displace.h"
+#include "model/MemResBase.h"
 #include "platform/TextFile.h"
 #include "tests/support/CommandFixture.h"
 #include "tests/support/ScratchDocument.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "analysis/CalcGroup.h"
-#include "analysis/DynLoad.h"
-#include "analysis/EigenMode.h"
-#include "analysis/Element.h"
+#include "model/CalcGroup.h"
+#include "model/DynLoad.h"
+#include "model/EigenMode.h"
+#include "model/Element.h"
 #include "analysis/Frame.h"
 #include "command/StructureCmd.h"
 #include "design/Tendon.h"

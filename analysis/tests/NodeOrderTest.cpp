@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "analysis/Element.h"
+#include "model/Element.h"
 #include "analysis/Frame.h"
 #include "solver/OptiNode.h"
 #include "model/Node.h"

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "analysis/DesignSection.h"
-#include "analysis/Displace.h"
-#include "analysis/DynLoad.h"
-#include "analysis/ModeRes.h"
-#include "analysis/Element.h"
+#include "model/DesignSection.h"
+#include "model/Displace.h"
+#include "model/DynLoad.h"
+#include "model/ModeRes.h"
+#include "model/Element.h"
 #include "analysis/Frame.h"
-#include "analysis/MemResBase.h"
+#include "model/MemResBase.h"
 #include "geometry/KeySection.h"
 #include "model/Load.h"
 #include "model/Loadcase.h"

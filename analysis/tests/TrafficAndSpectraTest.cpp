@@ -1,11 +1,11 @@
 // Traffic lines, loads and tracks; wind and earthquake spectra records.
 #include <gtest/gtest.h>
 
-#include "analysis/DynLoad.h"
-#include "analysis/EarthquakeSpectra.h"
-#include "analysis/TrafLine.h"
-#include "analysis/TrafLoad.h"
-#include "analysis/WindSpectra.h"
+#include "model/DynLoad.h"
+#include "model/EarthquakeSpectra.h"
+#include "model/TrafLine.h"
+#include "model/TrafLoad.h"
+#include "model/WindSpectra.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "analysis/Analysis.h"
-#include "analysis/Displace.h"
-#include "analysis/MemResBase.h"
+#include "model/Analysis.h"
+#include "model/Displace.h"
+#include "model/MemResBase.h"
 #include "command/tests/FrameFixture.h"
 #include "model/Loadcase.h"
 #include "model/Model.h"

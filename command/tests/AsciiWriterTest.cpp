@@ -16,11 +16,11 @@
 
 #include <unistd.h>
 
-#include "analysis/Axial.h"
-#include "analysis/DynLoad.h"
-#include "analysis/Displace.h"
-#include "analysis/MemResBase.h"
-#include "analysis/WindArea.h"
+#include "model/Axial.h"
+#include "model/DynLoad.h"
+#include "model/Displace.h"
+#include "model/MemResBase.h"
+#include "model/WindArea.h"
 #include "model/Mass.h"
 #include "model/StructureKinds.h"
 #include "geometry/Axis.h"

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "analysis/Analysis.h"
-#include "analysis/Axial.h"
-#include "analysis/Displace.h"
-#include "analysis/Element.h"
-#include "analysis/MemResBase.h"
+#include "model/Analysis.h"
+#include "model/Axial.h"
+#include "model/Displace.h"
+#include "model/Element.h"
+#include "model/MemResBase.h"
 #include "command/tests/FrameFixture.h"
 #include "model/Model.h"
 #include "platform/Progress.h"

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "analysis/Analysis.h"
-#include "analysis/Displace.h"
-#include "analysis/EigenMode.h"
-#include "analysis/Element.h"
-#include "analysis/MemResBase.h"
-#include "analysis/ModeRes.h"
+#include "model/Analysis.h"
+#include "model/Displace.h"
+#include "model/EigenMode.h"
+#include "model/Element.h"
+#include "model/MemResBase.h"
+#include "model/ModeRes.h"
 #include "command/tests/FrameFixture.h"
 #include "model/Model.h"
 #include "platform/MemoryBudget.h"

@@ -4,7 +4,7 @@
 // The support reactions, which no command gives, are stored by hand as the analysis would.
 #include <vector>
 
-#include "analysis/MemResBase.h"
+#include "model/MemResBase.h"
 #include "command/tests/FrameFixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/WindSpectra.h"
+#include "model/WindSpectra.h"
 #include "command/CommandString.h"
 #include "command/StructureCmd.h"
 #include "design/DesignSetup.h"

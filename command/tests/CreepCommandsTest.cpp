@@ -1,8 +1,8 @@
 // Creep commands: creep combinations whose repeated load cases sum their factors, creep load cases
 // of type-50 loads; and AXIAL records on elements. Value checks by level.
-#include "analysis/Axial.h"
-#include "analysis/CreepComb.h"
-#include "analysis/Element.h"
+#include "model/Axial.h"
+#include "model/CreepComb.h"
+#include "model/Element.h"
 #include "command/tests/FrameFixture.h"
 #include "model/Load.h"
 #include "model/Loadcase.h"

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "analysis/Analysis.h"
-#include "analysis/CalcGroup.h"
-#include "analysis/Displace.h"
-#include "analysis/EigenMode.h"
-#include "analysis/MemResBase.h"
+#include "model/Analysis.h"
+#include "model/CalcGroup.h"
+#include "model/Displace.h"
+#include "model/EigenMode.h"
+#include "model/MemResBase.h"
 #include "command/tests/FrameFixture.h"
 #include "model/Model.h"
 #include "platform/TextFile.h"

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "analysis/Element.h"
-#include "analysis/SortComb.h"
-#include "analysis/SortCombLine.h"
+#include "model/Element.h"
+#include "model/SortComb.h"
+#include "model/SortCombLine.h"
 #include "command/StructureCmd.h"
 #include "model/Loadcomb.h"
 #include "model/Structure.h"

@@ -1,7 +1,7 @@
 // Element commands: elements between node rows, end releases, design sections, masses and
 // members, with their value checks and refusals by warning level.
-#include "analysis/DesignSection.h"
-#include "analysis/Element.h"
+#include "model/DesignSection.h"
+#include "model/Element.h"
 #include "command/tests/FrameFixture.h"
 #include "model/Mass.h"
 #include "model/Member.h"

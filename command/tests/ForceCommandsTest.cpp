@@ -1,8 +1,8 @@
 // External section forces, design forces and displacements in the result store: what is stored
 // under which code and element, the external load cases and combinations the lines create, and
 // the checks by level (including the refusal to replace stored forces at level 2).
-#include "analysis/Displace.h"
-#include "analysis/MemResBase.h"
+#include "model/Displace.h"
+#include "model/MemResBase.h"
 #include "command/tests/FrameFixture.h"
 #include "model/Loadcase.h"
 #include "model/Loadcomb.h"

@@ -3,8 +3,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "analysis/CreepComb.h"
-#include "analysis/Element.h"
+#include "model/CreepComb.h"
+#include "model/Element.h"
 #include "command/tests/FrameFixture.h"
 #include "model/Load.h"
 #include "model/Loadcase.h"

@@ -10,14 +10,14 @@
 #include <tuple>
 #include <vector>
 
-#include "analysis/Analysis.h"
-#include "analysis/AnalysisSetup.h"
-#include "analysis/CalcGroup.h"
-#include "analysis/Element.h"
-#include "analysis/SortComb.h"
-#include "analysis/SortCombLine.h"
-#include "analysis/TrafLine.h"
-#include "analysis/TrafLoad.h"
+#include "model/Analysis.h"
+#include "model/AnalysisSetup.h"
+#include "model/CalcGroup.h"
+#include "model/Element.h"
+#include "model/SortComb.h"
+#include "model/SortCombLine.h"
+#include "model/TrafLine.h"
+#include "model/TrafLoad.h"
 #include "command/StructureCmd.h"
 #include "model/Loadcase.h"
 #include "model/Loadcomb.h"

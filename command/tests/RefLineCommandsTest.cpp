@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "analysis/Element.h"
+#include "model/Element.h"
 #include "command/StructureCmd.h"
 #include "geometry/Axis.h"
 #include "geometry/Coord.h"

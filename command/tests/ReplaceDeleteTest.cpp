@@ -4,7 +4,7 @@
 // pointer fails the test at the line that follows it.
 #include <gtest/gtest.h>
 
-#include "analysis/Element.h"
+#include "model/Element.h"
 #include "command/tests/FrameFixture.h"
 #include "geometry/KeySection.h"
 #include "geometry/RefLine.h"

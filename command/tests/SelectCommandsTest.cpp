@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/Element.h"
+#include "model/Element.h"
 #include "command/tests/FrameFixture.h"
 #include "model/Node.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/SortComb.h"
-#include "analysis/SortCombLine.h"
+#include "model/SortComb.h"
+#include "model/SortCombLine.h"
 #include "command/StructureCmd.h"
 #include "model/Loadcase.h"
 #include "model/Loadcomb.h"

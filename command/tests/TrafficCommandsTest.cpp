@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "analysis/Element.h"
-#include "analysis/TrafLine.h"
-#include "analysis/TrafLoad.h"
+#include "model/Element.h"
+#include "model/TrafLine.h"
+#include "model/TrafLoad.h"
 #include "command/StructureCmd.h"
 #include "model/Loadcase.h"
 #include "model/Node.h"

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "analysis/Analysis.h"
-#include "analysis/Displace.h"
-#include "analysis/MemResBase.h"
-#include "analysis/TrafLine.h"
+#include "model/Analysis.h"
+#include "model/Displace.h"
+#include "model/MemResBase.h"
+#include "model/TrafLine.h"
 #include "command/tests/FrameFixture.h"
 #include "model/Load.h"
 #include "model/Loadcase.h"

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "analysis/DynLoad.h"
-#include "analysis/EarthquakeSpectra.h"
-#include "analysis/WindSpectra.h"
+#include "model/DynLoad.h"
+#include "model/EarthquakeSpectra.h"
+#include "model/WindSpectra.h"
 #include "command/StructureCmd.h"
 #include "model/Loadcase.h"
 #include "model/Structure.h"

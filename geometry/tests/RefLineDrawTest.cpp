@@ -9,7 +9,7 @@
 #include "geometry/HorSegment.h"
 #include "geometry/RefLine.h"
 #include "platform/DrawRecordDC.h"
-#include "views/FrameDrawAtt.h"
+#include "model/FrameDrawAtt.h"
 
 namespace {
 

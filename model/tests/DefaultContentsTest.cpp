@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "analysis/WindSpectra.h"
+#include "model/WindSpectra.h"
 #include "design/DesPar.h"
 #include "design/DesignSetup.h"
 #include "design/MatPar.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "analysis/Element.h"
+#include "model/Element.h"
 #include "model/Node.h"
 #include "model/ObjList.h"
 #include "model/Structure.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "analysis/Element.h"
+#include "model/Element.h"
 #include "model/Load.h"
 
 TEST(LoadTest, ElementPointerCountsOnlyWhileTheNumbersAgree) {

@@ -1,10 +1,10 @@
 // Dynamic load cases: the owned dynamic load and the eigenfrequency look-up.
 #include <gtest/gtest.h>
 
-#include "analysis/Analysis.h"
-#include "analysis/CalcGroup.h"
-#include "analysis/DynLoad.h"
-#include "analysis/EigenMode.h"
+#include "model/Analysis.h"
+#include "model/CalcGroup.h"
+#include "model/DynLoad.h"
+#include "model/EigenMode.h"
 #include "model/Load.h"
 #include "model/Loadcase.h"
 #include "model/Model.h"

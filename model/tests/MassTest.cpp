@@ -1,7 +1,7 @@
 // Masses: contribution by type and direction against hand values, and the element pointer rule.
 #include <gtest/gtest.h>
 
-#include "analysis/Element.h"
+#include "model/Element.h"
 #include "model/Mass.h"
 #include "model/Structure.h"
 

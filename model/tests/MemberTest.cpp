@@ -1,7 +1,7 @@
 // Members, selections and intervals.
 #include <gtest/gtest.h>
 
-#include "analysis/Element.h"
+#include "model/Element.h"
 #include "model/Interval.h"
 #include "model/Member.h"
 #include "model/Selection.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "analysis/Axial.h"
-#include "analysis/Displace.h"
-#include "analysis/EigenMode.h"
-#include "analysis/Element.h"
+#include "model/Axial.h"
+#include "model/Displace.h"
+#include "model/EigenMode.h"
+#include "model/Element.h"
 #include "geometry/KeySection.h"
 #include "geometry/RefLine.h"
 #include "model/Mass.h"

@@ -2,7 +2,7 @@
 // displacement and the acceleration record's argument orders.
 #include <gtest/gtest.h>
 
-#include "analysis/Displace.h"
+#include "model/Displace.h"
 #include "model/Node.h"
 
 TEST(NodeTest, NewNodeTakesPartIsVisibleFreeAndOffLine) {

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "analysis/DesignSection.h"
-#include "analysis/Element.h"
-#include "analysis/MemResBase.h"
-#include "analysis/TrafLine.h"
-#include "analysis/TrafLoad.h"
+#include "model/DesignSection.h"
+#include "model/Element.h"
+#include "model/MemResBase.h"
+#include "model/TrafLine.h"
+#include "model/TrafLoad.h"
 #include "design/Chart.h"
 #include "design/DesPar.h"
-#include "analysis/Force.h"
+#include "model/Force.h"
 #include "design/MatPar.h"
 #include "geometry/KeySection.h"
 #include "geometry/RefLine.h"

@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "analysis/Element.h"
+#include "model/Element.h"
 #include "geometry/HorSegment.h"
 #include "geometry/KeySection.h"
 #include "geometry/RefLine.h"

@@ -2,8 +2,8 @@
 // a command file's load cases, split at one section for one row, sums in the tracer listing to the
 // row that CALCCOMB stored.
 #include "analysis/CombServer.h"
-#include "analysis/MemResBase.h"
-#include "analysis/SortComb.h"
+#include "model/MemResBase.h"
+#include "model/SortComb.h"
 #include "platform/Format.h"
 #include "reports/tests/ListingFixture.h"
 

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "analysis/Displace.h"
-#include "analysis/EigenMode.h"
-#include "analysis/MemResBase.h"
+#include "model/Displace.h"
+#include "model/EigenMode.h"
+#include "model/MemResBase.h"
 #include "model/Model.h"
 #include "platform/TextFile.h"
 #include "reports/FrameResOrder.h"

@@ -11,9 +11,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "analysis/Displace.h"
-#include "analysis/MemResBase.h"
-#include "analysis/Element.h"
+#include "model/Displace.h"
+#include "model/MemResBase.h"
+#include "model/Element.h"
 #include "model/Loadcomb.h"
 #include "model/Model.h"
 #include "model/Node.h"

@@ -2,9 +2,9 @@
 // outcome of a run (status, statistics, modes) is set on the records as the analysis leaves it.
 #include <algorithm>
 
-#include "analysis/Analysis.h"
-#include "analysis/CalcGroup.h"
-#include "analysis/EigenMode.h"
+#include "model/Analysis.h"
+#include "model/CalcGroup.h"
+#include "model/EigenMode.h"
 #include "model/Model.h"
 #include "reports/tests/ListingFixture.h"
 

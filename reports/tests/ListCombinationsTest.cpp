@@ -2,8 +2,8 @@
 // results written into the result store.
 #include <cmath>
 
-#include "analysis/MemResBase.h"
-#include "analysis/SortCombLine.h"
+#include "model/MemResBase.h"
+#include "model/SortCombLine.h"
 #include "model/Loadcase.h"
 #include "reports/tests/ListingFixture.h"
 

@@ -1,7 +1,7 @@
 // Listing 505: the frequency and modal-mass tables of each model's eigenmodes, written whole.
 #include <memory>
 
-#include "analysis/EigenMode.h"
+#include "model/EigenMode.h"
 #include "model/Model.h"
 #include "reports/tests/ListingFixture.h"
 

@@ -13,7 +13,7 @@
 #include <iterator>
 #include <memory>
 
-#include "analysis/Element.h"
+#include "model/Element.h"
 #include "analysis/Frame.h"
 #include "model/Load.h"
 #include "model/Loadcase.h"
@@ -21,7 +21,7 @@
 #include "model/Node.h"
 #include "platform/DrawCairoDC.h"
 #include "platform/DrawRecordDC.h"
-#include "views/FrameDrawAtt.h"
+#include "model/FrameDrawAtt.h"
 
 using namespace vx;
 

@@ -5,7 +5,7 @@
 
 #include "analysis/Frame.h"
 #include "platform/DrawRecordDC.h"
-#include "views/FrameDrawAtt.h"
+#include "model/FrameDrawAtt.h"
 
 using namespace vx;
 

@@ -1,4 +1,4 @@
-#include "analysis/SortCombLine.h"
+#include "model/SortCombLine.h"
 
 #include <algorithm>
 

@@ -2,12 +2,12 @@
 // the unit load cases of a traffic line.
 #include <gtest/gtest.h>
 
-#include "analysis/CalcGroup.h"
-#include "analysis/CreepComb.h"
-#include "analysis/MemResBase.h"
-#include "analysis/Element.h"
-#include "analysis/TrafLine.h"
-#include "analysis/TrafLoad.h"
+#include "model/CalcGroup.h"
+#include "model/CreepComb.h"
+#include "model/MemResBase.h"
+#include "model/Element.h"
+#include "model/TrafLine.h"
+#include "model/TrafLoad.h"
 #include "model/Load.h"
 #include "model/Node.h"
 #include "model/Loadcase.h"

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "analysis/OwnedRecord.h"
+#include "model/OwnedRecord.h"
 
 class CForce;
 class CSectionRes;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/TimeSpan.h"
+#include "model/TimeSpan.h"
 
 class CAnalysis;
 class CElement;

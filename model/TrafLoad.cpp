@@ -1,4 +1,4 @@
-#include "analysis/TrafLoad.h"
+#include "model/TrafLoad.h"
 
 #include "model/Load.h"
 

@@ -7,9 +7,9 @@
 #include <memory>
 #include <utility>
 
-#include "analysis/Element.h"
+#include "model/Element.h"
 #include "design/DesPar.h"
-#include "model/BucklingLength.h"
+#include "analysis/BucklingLength.h"
 #include "model/Structure.h"
 
 namespace {

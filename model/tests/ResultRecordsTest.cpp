@@ -1,12 +1,12 @@
 // Displacement, mode and design-force records, and the owner of records of other folders' classes.
 #include <gtest/gtest.h>
 
-#include "analysis/DesignSection.h"
-#include "analysis/Displace.h"
-#include "analysis/EigenMode.h"
-#include "analysis/Force.h"
-#include "analysis/ModeRes.h"
-#include "analysis/OwnedRecord.h"
+#include "model/DesignSection.h"
+#include "model/Displace.h"
+#include "model/EigenMode.h"
+#include "model/Force.h"
+#include "model/ModeRes.h"
+#include "model/OwnedRecord.h"
 
 namespace {
 

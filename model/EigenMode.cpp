@@ -1,4 +1,4 @@
-#include "analysis/EigenMode.h"
+#include "model/EigenMode.h"
 
 namespace {
 void CopyDispl(const CDisplaceList& from, CDisplaceList& to) {

@@ -7,11 +7,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "analysis/Displace.h"
-#include "analysis/Force.h"
-#include "analysis/MemResBase.h"
-#include "analysis/ModeRes.h"
-#include "analysis/SortCombLine.h"
+#include "model/Displace.h"
+#include "model/Force.h"
+#include "model/MemResBase.h"
+#include "model/ModeRes.h"
+#include "model/SortCombLine.h"
 #include "model/Loadcase.h"
 #include "model/Node.h"
 #include "platform/MessageBox.h"

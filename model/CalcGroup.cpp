@@ -1,8 +1,8 @@
-#include "analysis/CalcGroup.h"
+#include "model/CalcGroup.h"
 
 #include <algorithm>
 
-#include "analysis/TrafLoad.h"
+#include "model/TrafLoad.h"
 #include "model/Loadcase.h"
 #include "model/Structure.h"
 

@@ -21,7 +21,7 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/OwnedRecord.h"
+#include "model/OwnedRecord.h"
 
 class CDisplace;
 class CForce;

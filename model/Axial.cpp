@@ -1,6 +1,6 @@
-#include "analysis/Axial.h"
+#include "model/Axial.h"
 
-#include "analysis/Element.h"
+#include "model/Element.h"
 
 CAxial::CAxial(CElement* element, double axial, double ml, double mn)
     : m_ElementNo(element ? element->GetNo() : 0), m_Type(1), m_Axial(axial), m_ML(ml), m_MN(mn),

@@ -1,4 +1,4 @@
-#include "analysis/Analysis.h"
+#include "model/Analysis.h"
 
 CAnalysis::CAnalysis() : m_Duration(std::make_unique<CTimeSpan>(0, 0, 0, 0)) {}
 

@@ -1,6 +1,6 @@
-#include "analysis/CreepComb.h"
+#include "model/CreepComb.h"
 
-#include "analysis/MemResBase.h"
+#include "model/MemResBase.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
 

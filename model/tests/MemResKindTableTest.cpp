@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "analysis/Displace.h"
-#include "analysis/MemResBase.h"
-#include "analysis/ModeRes.h"
+#include "model/Displace.h"
+#include "model/MemResBase.h"
+#include "model/ModeRes.h"
 #include "model/Node.h"
 
 namespace {

@@ -16,16 +16,16 @@
 //
 // Every direct operation is one Put or one Fetch of its content's row; every record-access
 // operation is one Access of its row of kForwardTable.
-#include "analysis/MemResBase.h"
+#include "model/MemResBase.h"
 
 #include <climits>
 #include <cmath>
 #include <cstdio>
 
-#include "analysis/Displace.h"
-#include "analysis/Force.h"
-#include "analysis/ModeRes.h"
-#include "analysis/SortCombLine.h"
+#include "model/Displace.h"
+#include "model/Force.h"
+#include "model/ModeRes.h"
+#include "model/SortCombLine.h"
 #include "model/Loadcase.h"
 #include "model/Node.h"
 #include "platform/Format.h"

@@ -1,4 +1,4 @@
-#include "analysis/DynLoad.h"
+#include "model/DynLoad.h"
 
 void CDynLoad::GetWindData(int* firstMode, int* lastMode, double* speed, double* direction, double* roughness,
                            double* damping, double* groundLevel) const {

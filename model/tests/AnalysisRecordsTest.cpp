@@ -2,14 +2,14 @@
 // combinations: defaults, deep copies and the small list rules.
 #include <gtest/gtest.h>
 
-#include "analysis/Analysis.h"
-#include "analysis/AnalysisSetup.h"
-#include "analysis/CalcGroup.h"
-#include "analysis/ConstrSeq.h"
-#include "analysis/CreepComb.h"
-#include "analysis/SortComb.h"
-#include "analysis/SortCombLine.h"
-#include "analysis/TrafLoad.h"
+#include "model/Analysis.h"
+#include "model/AnalysisSetup.h"
+#include "model/CalcGroup.h"
+#include "model/ConstrSeq.h"
+#include "model/CreepComb.h"
+#include "model/SortComb.h"
+#include "model/SortCombLine.h"
+#include "model/TrafLoad.h"
 #include "model/Loadcase.h"
 #include "model/Structure.h"
 

@@ -1,4 +1,4 @@
-#include "views/FrameDrawAtt.h"
+#include "model/FrameDrawAtt.h"
 
 #include <algorithm>
 

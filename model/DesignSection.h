@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "analysis/Force.h"
-#include "analysis/OwnedRecord.h"
+#include "model/Force.h"
+#include "model/OwnedRecord.h"
 
 class CSectionRes;
 

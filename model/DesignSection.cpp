@@ -1,4 +1,4 @@
-#include "analysis/DesignSection.h"
+#include "model/DesignSection.h"
 
 CDesignSection::CDesignSection(const CDesignSection& other)
     : m_X(other.m_X),

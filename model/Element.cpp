@@ -1,10 +1,10 @@
-#include "analysis/Element.h"
+#include "model/Element.h"
 
 #include <cmath>
 
-#include "analysis/Axial.h"
-#include "analysis/DesignSection.h"
-#include "analysis/WindArea.h"
+#include "model/Axial.h"
+#include "model/DesignSection.h"
+#include "model/WindArea.h"
 #include "geometry/KeySection.h"
 #include "geometry/RefLine.h"
 #include "model/Mass.h"

@@ -1,6 +1,6 @@
-#include "analysis/TrafLine.h"
+#include "model/TrafLine.h"
 
-#include "analysis/Element.h"
+#include "model/Element.h"
 #include "model/Load.h"
 #include "model/Loadcase.h"
 #include "model/Structure.h"

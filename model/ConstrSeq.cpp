@@ -1,4 +1,4 @@
-#include "analysis/ConstrSeq.h"
+#include "model/ConstrSeq.h"
 
 #include <algorithm>
 

@@ -4,13 +4,13 @@
 // factors start at 100 and keep the minimum of the candidates above 1e-5. One candidate set is
 // carried from step to step, as the analysis-result steps refine the lateral data "from the
 // candidate lengths as they now stand".
-#include "model/BucklingLength.h"
+#include "analysis/BucklingLength.h"
 
 #include <algorithm>
 
-#include "analysis/Element.h"
-#include "analysis/MemResBase.h"
-#include "analysis/ModeRes.h"
+#include "model/Element.h"
+#include "model/MemResBase.h"
+#include "model/ModeRes.h"
 #include "design/DesPar.h"
 #include "model/Model.h"
 #include "model/Structure.h"

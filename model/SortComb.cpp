@@ -1,4 +1,4 @@
-#include "analysis/SortComb.h"
+#include "model/SortComb.h"
 
 // The method and buckling model of a default combination are set by every caller before use; they
 // start at 0 so that nothing is read uninitialised.

@@ -1,4 +1,4 @@
-#include "analysis/WindSpectra.h"
+#include "model/WindSpectra.h"
 
 CWindSpectra::CWindSpectra(const CWindSpectra& other)
     : m_No(other.m_No),

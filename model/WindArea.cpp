@@ -1,4 +1,4 @@
-#include "analysis/WindArea.h"
+#include "model/WindArea.h"
 
 namespace {
 // Keep in type order: entry i is the label of type i + 1.

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "analysis/Displace.h"
+#include "model/Displace.h"
 
 class CEigenMode;
 class CBucklingMode;

@@ -1,4 +1,4 @@
-#include "analysis/Displace.h"
+#include "model/Displace.h"
 
 #include <cmath>
 #include <string>
@@ -6,7 +6,7 @@
 #include "analysis/Frame.h"
 #include "platform/DrawDC.h"
 #include "platform/Format.h"
-#include "views/FrameDrawAtt.h"
+#include "model/FrameDrawAtt.h"
 
 CDisplace::CDisplace(int loadComb, int code, int nodeNo, double ux, double uy, double uz, double rotx,
                      double roty, double rotz)

@@ -1,4 +1,4 @@
-#include "analysis/EarthquakeSpectra.h"
+#include "model/EarthquakeSpectra.h"
 
 namespace {
 void ClearPoints(double points[3][CEarthquakeSpectra::kPointCount][2]) {
