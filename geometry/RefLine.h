@@ -183,7 +183,7 @@ public:
     // --- road profiles -----------------------------------------------------------------------------
     int GetRoadProfileAt(double s, CRoadProfile* out) const;
 
-    // --- view (geometry/RefLineDraw.cpp) -----------------------------------------------------------
+    // --- view (views/RefLineDraw.cpp) -----------------------------------------------------------
     // The point at s in the frame's view plane (logical units of the view's map mode); 0 without one.
     int GetViewByStation(double v[2], CFrame* frame, double s);
     // Angle (radians) of the line's direction at s in the frame's view plane; 0 without a point.
