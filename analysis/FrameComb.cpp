@@ -1,8 +1,13 @@
 // The frame's load-combination entries. They hand the work to a combination server over the
 // frame's structure, so that the frame, the command language and the combination tracer share one
 // implementation of every pass.
+#include <algorithm>
+#include <vector>
+
 #include "analysis/CombServer.h"
 #include "analysis/Frame.h"
+#include "model/Loadcase.h"
+#include "model/Loadcomb.h"
 #include "model/MemResBase.h"
 #include "model/ModeRes.h"
 #include "model/Structure.h"
@@ -59,4 +64,39 @@ int CFrame::MakeModelElementResults(vx::CStaticText*) {
         if (store) store->ModelElemResInBase(0, 5, m_StructureNo, m_ModelNo, &res);
     }
     return 1;
+}
+
+// Whether a combination takes results from outside the frame: a record asks the frame, so the
+// question is answered here, beside the frame's other combination entries.
+int CLoadcomb::IsExternal(CFrame* frame) {
+    std::vector<const CLoadcomb*> path;
+    return IsExternal(frame, path);
+}
+
+int CLoadcomb::IsExternal(CFrame* frame, std::vector<const CLoadcomb*>& path) {
+    // With nothing to combine, or nothing to look in, the results can only come from outside.
+    if (m_External || m_LoadfactList.empty() || !frame) return 1;
+    path.push_back(this);
+    int result = 0;
+    for (const auto& fact : m_LoadfactList) {
+        if (!fact) continue;
+        if (fact->GetCode() == 1) {
+            CLoadcase* loadcase = frame->GetLoadcasePtr(fact->GetNo());
+            if (loadcase && loadcase->GetExternal()) {
+                result = 1;
+                break;
+            }
+            continue;
+        }
+        CStructure* structure = frame->GetStructurePtr();
+        CLoadcomb* nested = structure ? structure->GetLoadcombPtr(fact->GetNo()) : nullptr;
+        // A combination that (indirectly) names itself adds nothing new; following it would not end.
+        if (!nested || std::find(path.begin(), path.end(), nested) != path.end()) continue;
+        if (nested->IsExternal(frame, path) == 1) {
+            result = 1;
+            break;
+        }
+    }
+    path.pop_back();
+    return result;
 }

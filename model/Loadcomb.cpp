@@ -1,10 +1,5 @@
 #include "model/Loadcomb.h"
 
-#include <algorithm>
-
-#include "analysis/Frame.h"
-#include "model/Loadcase.h"
-#include "model/Structure.h"
 #include "platform/Format.h"
 
 CLoadcomb::CLoadcomb(int no, const std::string& name, int limitState)
@@ -48,39 +43,6 @@ CLoadfact* CLoadcomb::GetLoadFactPtr(int no, int code) {
     for (const auto& fact : m_LoadfactList)
         if (fact && fact->GetNo() == no && fact->GetCode() == code) return fact.get();
     return nullptr;
-}
-
-int CLoadcomb::IsExternal(CFrame* frame) {
-    std::vector<const CLoadcomb*> path;
-    return IsExternal(frame, path);
-}
-
-int CLoadcomb::IsExternal(CFrame* frame, std::vector<const CLoadcomb*>& path) {
-    // With nothing to combine, or nothing to look in, the results can only come from outside.
-    if (m_External || m_LoadfactList.empty() || !frame) return 1;
-    path.push_back(this);
-    int result = 0;
-    for (const auto& fact : m_LoadfactList) {
-        if (!fact) continue;
-        if (fact->GetCode() == 1) {
-            CLoadcase* loadcase = frame->GetLoadcasePtr(fact->GetNo());
-            if (loadcase && loadcase->GetExternal()) {
-                result = 1;
-                break;
-            }
-            continue;
-        }
-        CStructure* structure = frame->GetStructurePtr();
-        CLoadcomb* nested = structure ? structure->GetLoadcombPtr(fact->GetNo()) : nullptr;
-        // A combination that (indirectly) names itself adds nothing new; following it would not end.
-        if (!nested || std::find(path.begin(), path.end(), nested) != path.end()) continue;
-        if (nested->IsExternal(frame, path) == 1) {
-            result = 1;
-            break;
-        }
-    }
-    path.pop_back();
-    return result;
 }
 
 std::string BucklDesText(int bucklDes, int bucklModel) {

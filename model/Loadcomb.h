@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "model/ObjListNumber.h"
+
 class CFrame;
 class CLoadcomb;
 class CLoadfact;
@@ -78,7 +80,8 @@ public:
     CLoadfact* GetLoadFactPtr(int no, int code);
 
     // 1 when any part of the combination takes its results from outside: the combination's own flag, an
-    // empty factor list, no frame, or an external load case or nested combination.
+    // empty factor list, no frame, or an external load case or nested combination. It asks the
+    // frame, so it is defined with the frame's combination entries (analysis/FrameComb.cpp).
     int IsExternal(CFrame* frame);
 
 private:
@@ -97,6 +100,7 @@ private:
     int m_BucklModel = -1;
     CLoadfactList m_LoadfactList;
 };
+VX_OBJLIST_NUMBER(CLoadcomb, GetLoadcombNo);
 
 // The combination listing's text for the buckling-design flags, e.g. "  Buckling length worst of:
 // section elements models, all models".
