@@ -8,8 +8,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "model/Structure.h"
-
 namespace {
 
 enum DesignCode : int {
@@ -132,8 +130,6 @@ double HorizontalLaw(double t, double fd, double ey)
 
 }  // namespace
 
-int CParSetBase::OwnerConcrCode() const { return m_Structure ? m_Structure->GetConcrCode() : 0; }
-
 // ---- concrete ----------------------------------------------------------------------------------
 
 CConcrMatPar::CConcrMatPar(int no, const std::string& name, double fck, int lwa, double density,
@@ -144,7 +140,7 @@ CConcrMatPar::CConcrMatPar(int no, const std::string& name, double fck, int lwa,
     SetStructure(structure);
     if (!structure)
         return;
-    const int code = structure->GetConcrCode();
+    const int code = OwnerConcrCode();
     double d = 0.0;
     if (code == kNS3473_5 || code == kNS3473_4 || code == kNSEN1992 || code == kAASHTO)
         d = density;
@@ -158,10 +154,13 @@ CConcrMatPar::CConcrMatPar(int no, const std::string& name, double fck, int lwa,
 
 void CConcrMatPar::CalculateParam(int lwa, double density, double fck)
 {
-    CStructure* s = GetStructure();
-    if (!s)
+    if (!GetStructure())
         return;
-    const int code = s->GetConcrCode();
+    CalculateParam(OwnerConcrCode(), OwnerMessages(), lwa, density, fck);
+}
+
+void CConcrMatPar::CalculateParam(int code, const MatMessageFn& message, int lwa, double density, double fck)
+{
     const double rho = density;
     if (code == kNS3473_5 || code == kNS3473_4) {
         const bool fifth = code == kNS3473_5;
@@ -202,19 +201,18 @@ void CConcrMatPar::CalculateParam(int lwa, double density, double fck)
         m_Alpha = 1e-5;
         // The values stay as computed; the user hears that the strength is outside the code.
         if (fifth && rho < 2200.0 && fcck > 94.0 * eta * eta)
-            s->SendMessageA("fcck, corresponding to specified fck, is not within limitations in NS 3473 par. 11.1", 2,
-                            1);
+            message("fcck, corresponding to specified fck, is not within limitations in NS 3473 par. 11.1", 2, 1);
         if (!fifth && rho < 2400.0 && fck > 105.0 * std::pow(eta, 1.5))
-            s->SendMessageA("Cube strength, fck, is not within limitations in NS 3473 par. 11.1", 2, 1);
+            message("Cube strength, fck, is not within limitations in NS 3473 par. 11.1", 2, 1);
         return;
     }
     if (code == kNSEN1992) {
         if (lwa == 0 && fck > 90.0) {
-            s->SendMessageA("Specified fck is not within limitations in NS-EN 1992-1-1 cl. 3.1.2 (2)", 2, 1);
+            message("Specified fck is not within limitations in NS-EN 1992-1-1 cl. 3.1.2 (2)", 2, 1);
             return;
         }
         if (lwa == 1 && fck > 80.0) {
-            s->SendMessageA("Specified fck is not within limitations in NS-EN 1992-1-1 table 11.3.1", 2, 1);
+            message("Specified fck is not within limitations in NS-EN 1992-1-1 table 11.3.1", 2, 1);
             return;
         }
         double eta1 = 1.0, etaE = 1.0;
@@ -257,7 +255,7 @@ void CConcrMatPar::CalculateParam(int lwa, double density, double fck)
     }
     if (code == kAASHTO) {
         if (lwa == 0 && fck > 70.0)
-            s->SendMessageA("Specified f'c is above lilitations in cl 5.4.2.1", 2, 1);
+            message("Specified f'c is above lilitations in cl 5.4.2.1", 2, 1);
         m_Fck = m_Fcck = fck * 1000.0;
         m_Fcn = 0.85 * fck * 1000.0;
         m_Ftn = 0.2 * std::sqrt(fck) * 1000.0;
@@ -444,9 +442,9 @@ double CReinfMatPar::SigS(double gamma, double eps, double epsU, double eps0, co
 CPrestMatPar::CPrestMatPar(int no, const std::string& name, double fsk, CStructure* structure)
     : CBarSteelMatPar(no, name, fsk * 1000.0, 1.95e8, 0.02, 3, fsk * 1000.0)
 {
-    if (structure && structure->GetConcrCode() == kBS5400)
-        SetEsk(2e8);
     SetStructure(structure);
+    if (OwnerConcrCode() == kBS5400)
+        SetEsk(2e8);
 }
 
 CPrestMatPar::CPrestMatPar(int no, const std::string& name, double fsk, int steelClass, int curve, double ft,

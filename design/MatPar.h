@@ -7,11 +7,16 @@
 // stored, so a set without a model derives nothing and its laws give 0. Strengths and moduli are
 // kN/m² and strains plain ratios (0.0035) in the fields; the steel laws of reinforcement take their
 // strains in per mille, as the design engine passes them.
+#include <functional>
 #include <string>
 
 class CStructure;
 
 // Number, name and model binding shared by every parameter set.
+// How a material set speaks to the user: text, message kind and mode, as the owner's message log
+// takes them.
+using MatMessageFn = std::function<void(const std::string& text, int kind, int mode)>;
+
 class CParSetBase {
 public:
     CParSetBase() = default;
@@ -28,8 +33,11 @@ public:
     void SetStructure(CStructure* s) { m_Structure = s; }
 
 protected:
-    // The owner's concrete design code, 0 without an owner.
+    // What a set asks of its owner, the project root, which defines both beside itself
+    // (model/MatParOwner.cpp): the concrete design code (0 without an owner) and the owner's message
+    // log (a sink that drops every message without an owner).
     int OwnerConcrCode() const;
+    MatMessageFn OwnerMessages() const;
 
 private:
     int m_No = 0;
@@ -101,8 +109,10 @@ public:
     double GetFctk95() const { return 1.3 * m_Ftn; }
     double GetFtk() const;
 
-    // Derives the fields from fck (MPa) by the owner's design code.
+    // Derives the fields from fck (MPa) by the owner's design code; nothing without an owner.
     void CalculateParam(int lwa, double density, double fck);
+    // The same by the concrete design code `code`; limits exceeded are told through `message`.
+    void CalculateParam(int code, const MatMessageFn& message, int lwa, double density, double fck);
     // Compressive stress (kN/m², negative) at the strain eps (negative in compression); 0 for
     // eps >= 0 and without an owner. gammaLinear: the factor of the linear branch (null: gammaC).
     double SigC(int limitState, double acc, double gammaC, double eps, const double* gammaLinear) const;
