@@ -37,8 +37,6 @@ const char* const kEigenError = "Error! Solving eigenmodes:\r\n";
 const char* const kEigenWarning = "Warning! Solving eigenmodes:\r\n";
 // Components below this magnitude are rounding, stored as 0.
 constexpr double kZeroComponent = 1e-30;
-// Pivot warnings of one factorisation, as in the static solution.
-constexpr int kMaxPivotWarnings = 5;
 
 }  // namespace
 
@@ -72,18 +70,6 @@ void CFrame::FailEigenModes(int first, int last) {
             mode->SetCalcStatus(-1);
             mode->SetEigenFreq(0.0);
         }
-}
-
-int CFrame::WarnPivots(const StaticSystem& sys, const std::vector<int>& equations, int* warned) const {
-    for (int equation : equations) {
-        if (*warned >= kMaxPivotWarnings) break;
-        const size_t entry = static_cast<size_t>(equation - 1) / 6;
-        const int node = entry < sys.equationNodes.size() ? sys.equationNodes[entry] : 0;
-        const std::string text = vx::Format("%s%i", "Node no.: ", node);
-        DisplayMessage(MSG_WARNING, 41003, &text);
-        ++*warned;
-    }
-    return *warned;
 }
 
 int CFrame::SolveDynamicAnalysis(int modeCount, int equationCount, int, int, int blockCount, int blockSize,

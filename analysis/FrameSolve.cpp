@@ -19,6 +19,25 @@
 #include "platform/Format.h"
 #include "platform/Progress.h"
 
+namespace {
+
+// Pivot warnings of one factorisation; the eigenvalue solution warns through the same function.
+constexpr int kMaxPivotWarnings = 5;
+
+}  // namespace
+
+int CFrame::WarnPivots(const StaticSystem& sys, const std::vector<int>& equations, int* warned) const {
+    for (int equation : equations) {
+        if (*warned >= kMaxPivotWarnings) break;
+        const size_t entry = static_cast<size_t>(equation - 1) / 6;
+        const int node = entry < sys.equationNodes.size() ? sys.equationNodes[entry] : 0;
+        const std::string text = vx::Format("%s%i", "Node no.: ", node);
+        DisplayMessage(MSG_WARNING, 41003, &text);
+        ++*warned;
+    }
+    return *warned;
+}
+
 int CFrame::SolveEquations(StaticSystem* sys, vx::CStaticText* status) {
     CMemResBase* store = TargetStore();
     if (!store) {
