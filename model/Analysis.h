@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/ObjListNumber.h"
 #include "model/TimeSpan.h"
 
 class CAnalysis;
@@ -110,3 +111,4 @@ private:
     double m_Threshold = 0.0;
     std::unique_ptr<CTimeSpan> m_Duration;
 };
+VX_OBJLIST_NUMBER(CAnalysis, GetAnalysisNo);

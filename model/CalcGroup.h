@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "model/ObjListNumber.h"
+
 class CCalcGroup;
 class CLoadcase;
 class CStructure;
@@ -49,3 +51,4 @@ private:
     int m_AnalysisType = 1;
     std::vector<int> m_LoadNo;
 };
+VX_OBJLIST_NUMBER(CCalcGroup, GetCalcGroupNo);

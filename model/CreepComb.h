@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/Loadcomb.h"
+#include "model/ObjListNumber.h"
 
 class CCreepComb;
 class CStructure;
@@ -49,3 +50,4 @@ private:
     std::string m_Name;
     CLoadfactList m_Loadfacts;
 };
+VX_OBJLIST_NUMBER(CCreepComb, GetCreepCombNo);

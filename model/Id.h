@@ -8,6 +8,8 @@
 // change list belongs to that list. CId never reaches into the model.
 #include <string>
 
+#include "model/ObjListNumber.h"
+
 // Object-kind codes; parameter and type kinds come in pairs, x0 one object and x1 all of the kind.
 enum : int {
     CID_CONCR_MAT_PAR = 110, CID_ALL_CONCR_MAT_PAR = 111,
@@ -94,4 +96,9 @@ private:
     int m_Code = 0;
     int m_Action = 0;
     int m_ActiveApp = 0;  // no constructor sets it; 0 until SetActiveApp
+};
+// A change is filed under its object number (number 2), as the project's change list files it.
+template <>
+struct ObjListNumber<CId> {
+    static int Of(const CId& o) { return static_cast<int>(o.GetNo(2)); }
 };

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "model/ObjListNumber.h"
 #include "model/OwnedRecord.h"
 #include "model/Load.h"
 
@@ -98,3 +99,4 @@ private:
     COwnedRecord<CDynLoad> m_DynLoad;
     int m_Results = 0;
 };
+VX_OBJLIST_NUMBER(CLoadcase, GetLoadcaseNo);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "model/Node.h"
+#include "model/ObjListNumber.h"
 
 class CBucklingMode;
 class CDisplace;
@@ -169,3 +170,4 @@ private:
     CEigenModeList m_EigenModes;
     CBucklingModeList m_BucklingModes;
 };
+VX_OBJLIST_NUMBER(CModel, GetModelNo);

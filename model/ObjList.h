@@ -7,9 +7,9 @@
 // insertions and the first free number never walk the list, even with 100,000 objects.
 //
 // Numbers are read once, when an object enters the list, through the list's number function
-// (GetNo by default, or the kind-specific accessor given at construction). A kind with a list hook
-// (`ListHook()`, see ListHook.h: nodes, elements) tells the list itself when its SetNo changes the
-// number. Any other object whose number is changed while it is listed must be announced with
+// (the kind's ObjListNumber by default, see ObjListNumber.h, or the accessor given at
+// construction). A kind with a list hook (`ListHook()`, see ListHook.h: nodes, elements) tells the
+// list itself when its SetNo changes the number. Any other object whose number is changed while it is listed must be announced with
 // Renumbered (or Reindex for many); look-ups notice a stale hit by themselves, but a changed number
 // is otherwise invisible to the index, the first free number and the largest number.
 //
@@ -26,38 +26,13 @@
 #include <vector>
 
 #include "model/ListHook.h"
+#include "model/ObjListNumber.h"
 
-// Default number of a listed object: the kind-specific accessor where the kind has one, else GetNo.
+// Default number of a listed object: the kind's ObjListNumber (GetNo, or the accessor the kind's
+// header names beside its class).
 template <class T>
 int ObjListNo(const T& o) {
-    if constexpr (requires { o.GetLoadcaseNo(); } && !requires { o.GetElementNo(); })
-        return o.GetLoadcaseNo();
-    else if constexpr (requires { o.GetLoadcombNo(); })
-        return o.GetLoadcombNo();
-    else if constexpr (requires { o.GetSortCombLineNo(); })
-        return o.GetSortCombLineNo();
-    else if constexpr (requires { o.GetSortCombNo(); })
-        return o.GetSortCombNo();
-    else if constexpr (requires { o.GetTrafLoadNo(); })
-        return o.GetTrafLoadNo();
-    else if constexpr (requires { o.GetTrafLineElemNo(); })
-        return o.GetTrafLineElemNo();
-    else if constexpr (requires { o.GetTrafLineNo(); })
-        return o.GetTrafLineNo();
-    else if constexpr (requires { o.GetTrafTrackNo(); })
-        return o.GetTrafTrackNo();
-    else if constexpr (requires { o.GetModelNo(); })
-        return o.GetModelNo();
-    else if constexpr (requires { o.GetCalcGroupNo(); })
-        return o.GetCalcGroupNo();
-    else if constexpr (requires { o.GetAnalysisNo(); })
-        return o.GetAnalysisNo();
-    else if constexpr (requires { o.GetCreepCombNo(); })
-        return o.GetCreepCombNo();
-    else if constexpr (requires { o.GetNo(); })
-        return o.GetNo();
-    else
-        return 0;  // a kind without a number (change identities): every object counts as 0
+    return ObjListNumber<T>::Of(o);
 }
 
 template <class T>

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/Loadcomb.h"
+#include "model/ObjListNumber.h"
 
 class CSortComb;
 using CSortCombList = std::vector<std::unique_ptr<CSortComb>>;
@@ -56,3 +57,4 @@ private:
     int m_BucklModel = 0;
     CLoadfactList m_Loadfacts;
 };
+VX_OBJLIST_NUMBER(CSortComb, GetSortCombNo);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "model/ObjListNumber.h"
+
 class CSortCombLine;
 using CSortCombLineList = std::vector<std::unique_ptr<CSortCombLine>>;
 
@@ -63,3 +65,4 @@ private:
     int m_BucklModel = -1;
     std::vector<int> m_ElementNo;
 };
+VX_OBJLIST_NUMBER(CSortCombLine, GetSortCombLineNo);

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "model/ObjListNumber.h"
+
 class CLoadcase;
 class CStructure;
 class CTrafLine;
@@ -56,6 +58,7 @@ private:
     double m_Length = 0.0;
     double m_Accum = 0.0;
 };
+VX_OBJLIST_NUMBER(CTrafLineElem, GetTrafLineElemNo);
 
 class CTrafLineInp {
 public:
@@ -175,3 +178,4 @@ private:
     CLoadcaseList m_Loadcases;
     CTrafLoadDataList m_LoadData;
 };
+VX_OBJLIST_NUMBER(CTrafLine, GetTrafLineNo);

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "model/ObjListNumber.h"
+
 class CLoad;
 class CTrafLoad;
 class CTrafPosition;
@@ -88,6 +90,7 @@ private:
     double m_B = 0.0;   // m
     CTrafPositionList m_Positions;
 };
+VX_OBJLIST_NUMBER(CTrafTrack, GetTrafTrackNo);
 
 // Column head and unit of each of the eight track values in the traffic-load listing, in value order.
 struct CTrafTrackValueHead {
@@ -136,3 +139,4 @@ private:
     std::string m_PrintText;
     int m_PrintLc = 999;
 };
+VX_OBJLIST_NUMBER(CTrafLoad, GetTrafLoadNo);
