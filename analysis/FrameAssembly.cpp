@@ -24,6 +24,7 @@
 #include "model/AnalysisSetup.h"
 #include "model/Element.h"
 #include "analysis/FrameStatic.h"
+#include "analysis/SlaveLink.h"
 #include "model/MemResBase.h"
 #include "solver/SubspaceIteration.h"
 #include "model/Load.h"

@@ -32,6 +32,7 @@
 #include "model/EigenMode.h"
 #include "model/Element.h"
 #include "analysis/FrameStatic.h"
+#include "analysis/SlaveLink.h"
 #include "model/MemResBase.h"
 #include "model/Model.h"
 #include "model/Node.h"

@@ -20,6 +20,7 @@
 #include "model/Displace.h"
 #include "model/EigenMode.h"
 #include "analysis/FrameStatic.h"
+#include "analysis/SlaveLink.h"
 #include "model/MemResBase.h"
 #include "solver/SubspaceIteration.h"
 #include "model/Mass.h"

@@ -13,6 +13,7 @@
 
 #include "model/Displace.h"
 #include "analysis/FrameStatic.h"
+#include "analysis/SlaveLink.h"
 #include "model/MemResBase.h"
 #include "model/Loadcase.h"
 #include "model/Node.h"

@@ -9,7 +9,6 @@
 #include "solver/BandSolver.h"
 #include "analysis/Frame.h"
 #include "solver/StiffBlockStore.h"
-#include "analysis/SlaveLink.h"
 
 class CElement;
 class CNode;
