@@ -18,6 +18,7 @@
 #include "model/Element.h"
 #include "model/Load.h"
 #include "model/Structure.h"
+#include "platform/MathConst.h"
 
 namespace {
 
@@ -46,7 +47,6 @@ constexpr double kFixedEndXoverL = -1000.0;
 constexpr double kSectionShift = 0.0001;
 // Air density times the units that make 0.5 rho V^2 a pressure in kN/m2.
 constexpr double kAirDensity = 0.00125;
-constexpr double kPi = 3.141592;
 constexpr double kDefaultExpansion = 1e-5;
 
 // Simpson's rule over 10 intervals: weights without h / 3.
@@ -339,7 +339,7 @@ int CElement::FixedEndForces(CStructure* structure, const CLoad* load, double f[
         if (IsWind(type)) {
             double areas[2][5];
             CalcWindArea(areas);
-            const double theta = v2 * kPi / 180.0;
+            const double theta = v2 * vx::kWindLoadPi / 180.0;
             double forceL[2], forceN[2], torsion[2];
             for (int end = 0; end < 2; ++end) {
                 const double V = CalcWindSpeed(end, load);

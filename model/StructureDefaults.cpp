@@ -5,6 +5,7 @@
 // The codes are read, never changed; a code outside the listed ones takes the "other" row. The
 // tables below are kept in concrete-code order, with the "other" row last (code 0).
 #include "model/StructureKinds.h"
+#include "platform/MathConst.h"
 
 namespace {
 
@@ -162,8 +163,7 @@ void AddRows(CDesignSetup& setup)
 }
 
 // Bar area per metre (mm²/m) of b bars of diameter d at spacing s, with the system's value of pi.
-constexpr double kPi = 3.14159265359;
-double AreaPerMetre(double b, double d, double s) { return b * d * d * kPi * 1000.0 / (s * 4.0); }
+double AreaPerMetre(double b, double d, double s) { return b * d * d * vx::kPi * 1000.0 / (s * 4.0); }
 
 const double kSpacings[] = {300, 250, 225, 200, 175, 150, 125, 100, 75, 50};  // mm, largest first
 

@@ -3,12 +3,18 @@
 // pi is the system's own decimal value 3.14159265359, not the full double precision: stored
 // models and published results were made with it, and results must match them digit for digit.
 // Every computation and drawing that needs pi (or its multiples) takes it from here; no file
-// defines its own.
+// defines its own. One constant per meaning: where the system uses another value of pi on purpose,
+// it has a name of its own below.
 namespace vx {
 
 inline constexpr double kPi = 3.14159265359;
 inline constexpr double kHalfPi = kPi / 2.0;  // 1.570796326795, exact in binary
 inline constexpr double kTwoPi = 2.0 * kPi;   // 6.28318530718, exact in binary
 inline constexpr double kDegToRad = kPi / 180.0;
+
+// The wind direction of an element's wind load is turned into radians with this shorter value of
+// pi, not with kPi: the wind forces of stored models and published results were computed with it,
+// and they must come out digit for digit the same.
+inline constexpr double kWindLoadPi = 3.141592;
 
 }  // namespace vx
