@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Analysis.h"
 #include "model/Element.h"
 #include "model/Loadcase.h"
 #include "model/Node.h"
@@ -26,18 +27,6 @@ class CStructure;
 class CTrafLoad;
 class CVexaBase;
 namespace vx { class CStaticText; }
-
-// Analysis types of a frame (and of its calculation group).
-enum : int {
-    AN_STATIC = 1,
-    AN_TRAFFIC = 2,
-    AN_CREEP = 3,
-    AN_EIGEN = 4,
-    AN_WIND = 5,
-    AN_EARTHQUAKE = 6,
-    AN_EULER_BUCKLING = 7,
-    AN_LATERAL_BUCKLING = 8,
-};
 
 // DisplayMessage types.
 enum : int { MSG_QUESTION = 1, MSG_INFO = 2, MSG_WARNING = 3, MSG_ERROR = 4 };

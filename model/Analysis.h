@@ -18,6 +18,18 @@ class CStructure;
 namespace vx { class CStaticText; }
 using CAnalysisList = std::vector<std::unique_ptr<CAnalysis>>;
 
+// Analysis types: of an analysis, of its calculation group and of the frame that runs it.
+enum : int {
+    AN_STATIC = 1,
+    AN_TRAFFIC = 2,
+    AN_CREEP = 3,
+    AN_EIGEN = 4,
+    AN_WIND = 5,
+    AN_EARTHQUAKE = 6,
+    AN_EULER_BUCKLING = 7,
+    AN_LATERAL_BUCKLING = 8,
+};
+
 class CAnalysis {
 public:
     static constexpr int kRunStatCount = 10;

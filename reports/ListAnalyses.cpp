@@ -17,18 +17,6 @@
 
 namespace {
 
-// Analysis types of a calculation group.
-enum : int {
-    kStatic = 1,
-    kTraffic = 2,
-    kCreep = 3,
-    kEigen = 4,
-    kWind = 5,
-    kQuake = 6,
-    kBuckling = 7,
-    kLatBuckling = 8,
-};
-
 const char* GroupTypeText(int type) {
     static const char* const texts[] = {"Ordinary static analysis.", "Traffic load analysis.",   "Creep analysis.",
                                         "Eigenmode analysis.",       "Stochastic wind analysis.", "Earthquake analysis.",
@@ -37,8 +25,8 @@ const char* GroupTypeText(int type) {
 }
 
 const char* AnalysisTypeText(int type) {
-    if (type == kTraffic) return "Traffic analysis.";
-    if (type == kEigen) return "Eigen mode analysis.";
+    if (type == AN_TRAFFIC) return "Traffic analysis.";
+    if (type == AN_EIGEN) return "Eigen mode analysis.";
     const char* text = GroupTypeText(type);
     return text ? text : "Not defined.";
 }
@@ -87,23 +75,23 @@ int CListServer::MakeCalcGroupListing(std::string& text) {
             out += vx::Format("%-30s%3s%-32s\r\n", "Analysis type", ":  ", typeText);
             out += vx::Format("%-30s%3s", "Calculation group contents", ":  ");
             switch (type) {
-            case kStatic: out += vx::Format("%-9s%-32s\r\n", "Load no.:", "Name:"); break;
-            case kTraffic: out += vx::Format("%-20s%-32s\r\n", "Traf. load no.:", "Name:"); break;
-            case kCreep: out += vx::Format("%-20s%-32s\r\n", "Creep load no.:", "Name:"); break;
-            case kWind:
-            case kQuake: out += vx::Format("%-20s%-32s\r\n", "Dyn. load no.:", "Name:"); break;
+            case AN_STATIC: out += vx::Format("%-9s%-32s\r\n", "Load no.:", "Name:"); break;
+            case AN_TRAFFIC: out += vx::Format("%-20s%-32s\r\n", "Traf. load no.:", "Name:"); break;
+            case AN_CREEP: out += vx::Format("%-20s%-32s\r\n", "Creep load no.:", "Name:"); break;
+            case AN_WIND:
+            case AN_EARTHQUAKE: out += vx::Format("%-20s%-32s\r\n", "Dyn. load no.:", "Name:"); break;
             default: break;  // mode counts follow on the same line
             }
             for (int n : *group->GetLoadNoArray()) {
                 switch (type) {
-                case kStatic:
-                case kCreep:
-                case kWind:
-                case kQuake:
+                case AN_STATIC:
+                case AN_CREEP:
+                case AN_WIND:
+                case AN_EARTHQUAKE:
                     if (CLoadcase* lc = m_Structure->GetLoadcasePtr(n))
                         out += vx::Format("%-36s%-6i%-32s\r\n", "", n, lc->GetName().c_str());
                     break;
-                case kTraffic:
+                case AN_TRAFFIC:
                     if (CTrafLoad* load = m_Structure->GetTrafLoadPtr(n))
                         out += vx::Format("%-36s%-17i%-32s\r\n", "", n, load->GetName()->c_str());
                     break;
@@ -144,16 +132,16 @@ int CListServer::MakeAnalysesListing(std::string& text) {
             int stats[CAnalysis::kRunStatCount] = {};
             analysis->GetRunStatistics(stats);
             out += vx::Format("%-16s%3s", "Run Statistics", ":  ");
-            if (type != kWind && type != kQuake) {
+            if (type != AN_WIND && type != AN_EARTHQUAKE) {
                 out += vx::Format("%-25s %5d\r\n", "Number of DOFs          =", stats[0]);
                 out += vx::Format("%-19s%-25s %5d\r\n", "", "Band width              =", stats[1]);
                 out += vx::Format("%-19s%-25s %5d\r\n", "", "Number of DOFs pr block =", stats[3]);
             }
-            out += vx::Format("%-19s%-25s %5d\r\n", "", type == kEigen ? "Number of modes" : "Number of loadcases     =",
+            out += vx::Format("%-19s%-25s %5d\r\n", "", type == AN_EIGEN ? "Number of modes" : "Number of loadcases     =",
                               stats[4]);
             CModel* model = m_Structure->GetModelPtr(analysis->GetModel());
-            if (type == kEigen) AppendEigenModes(out, model);
-            if (type == kBuckling) AppendBucklingModes(out, model);
+            if (type == AN_EIGEN) AppendEigenModes(out, model);
+            if (type == AN_EULER_BUCKLING) AppendBucklingModes(out, model);
         }
         out += "\r\n";
     }
