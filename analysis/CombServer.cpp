@@ -191,15 +191,16 @@ void CombineSortComb(CStructure* s, const CSortComb& comb, int element, double x
     const int method = comb.GetCombMethod();
     Rows& R = out.R;
     Rows& D = out.D;
-    const bool keepsGoverning = method == 1 || method == 2;
+    const bool keepsGoverning = method == COMB_MOST_UNFAVOURABLE || method == COMB_MOST_UNFAVOURABLE_SIGNED;
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kComps; ++c) {
             const double start = keepsGoverning ? (r < kComps ? -kHuge : kHuge) : 0.0;
             R[r][c] = start;
             D[r][c] = start;
         }
-    const bool known = method == 0 || method == 1 || method == 2 || method == 3 || method == 4 || method == 10 ||
-                       method == 11 || method == 13;
+    const bool known = method == COMB_ADD || method == COMB_MOST_UNFAVOURABLE || method == COMB_MOST_UNFAVOURABLE_SIGNED ||
+                       method == COMB_ADD_IF_UNFAVOURABLE || method == COMB_ADD_IF_UNFAVOURABLE_SIGNED ||
+                       method == COMB_RMS || method == COMB_RMS_PHASE || method == COMB_DYNAMIC;
     if (!known) return;
 
     Rows V, U, V0{};
@@ -220,19 +221,19 @@ void CombineSortComb(CStructure* s, const CSortComb& comb, int element, double x
             if (disp) op(D[r], sign, f, U[src]);
         };
         switch (method) {
-        case 0:
-        case 13:
+        case COMB_ADD:
+        case COMB_DYNAMIC:
             for (int r = 0; r < kRows; ++r) {
                 take(r, 1.0, r, AddRow);
                 out.Add(r, {index, 1.0, r});
             }
-            if (method == 13 && first) {
+            if (method == COMB_DYNAMIC && first) {
                 f0 = f;
                 std::copy(&V[0][0], &V[0][0] + kRows * kComps, &V0[0][0]);
                 firstFound = true;
             }
             break;
-        case 1:
+        case COMB_MOST_UNFAVOURABLE:
             for (int r = 0; r < kRows; ++r) {
                 const int k = r % kComps;
                 // A tie goes to the later factor in a maximum row and stays with the earlier one
@@ -243,7 +244,7 @@ void CombineSortComb(CStructure* s, const CSortComb& comb, int element, double x
                 out.Only(r, {index, 1.0, r});
             }
             break;
-        case 2:
+        case COMB_MOST_UNFAVOURABLE_SIGNED:
             for (int k = 0; k < kComps; ++k) {
                 int src = k;
                 double mag = 0.0, sign = 1.0;
@@ -255,7 +256,7 @@ void CombineSortComb(CStructure* s, const CSortComb& comb, int element, double x
                 out.Only(k + kComps, {index, -sign, src});
             }
             break;
-        case 3:
+        case COMB_ADD_IF_UNFAVOURABLE:
             for (int r = 0; r < kRows; ++r) {
                 const double v = f * V[r][r % kComps];
                 if (r < kComps ? v > kSmall : v < kSmall) {
@@ -264,15 +265,15 @@ void CombineSortComb(CStructure* s, const CSortComb& comb, int element, double x
                 }
             }
             break;
-        case 4:
-        case 11:
+        case COMB_ADD_IF_UNFAVOURABLE_SIGNED:
+        case COMB_RMS_PHASE:
             for (int k = 0; k < kComps; ++k) {
                 const double a = f * V[k][k], b = f * V[k + kComps][k];
                 if (!(std::fabs(a) + std::fabs(b) > kSmall)) continue;
                 int src = k;
                 double mag = 0.0, sign = 1.0;
                 Dominant(k, a, b, src, mag, sign);
-                if (method == 4) {
+                if (method == COMB_ADD_IF_UNFAVOURABLE_SIGNED) {
                     take(k, sign, src, AddRow);
                     take(k + kComps, -sign, src, AddRow);
                     out.Add(k, {index, sign, src});
@@ -287,7 +288,7 @@ void CombineSortComb(CStructure* s, const CSortComb& comb, int element, double x
                 }
             }
             break;
-        case 10:
+        case COMB_RMS:
             for (int r = 0; r < kRows; ++r) {
                 take(r, 1.0, r, RmsRow);
                 out.Add(r, {index, 1.0, r});
@@ -300,7 +301,7 @@ void CombineSortComb(CStructure* s, const CSortComb& comb, int element, double x
 
     // Method 13: the first factor acts with the sign that makes the governed component larger in
     // a maximum row and smaller in a minimum row, and moves every other component away from zero.
-    if (method == 13 && firstFound) {
+    if (method == COMB_DYNAMIC && firstFound) {
         for (int k = 0; k < kComps; ++k) {
             const double* top = V0[k];
             const double* bottom = V0[k + kComps];

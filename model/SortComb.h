@@ -16,6 +16,18 @@
 class CSortComb;
 using CSortCombList = std::vector<std::unique_ptr<CSortComb>>;
 
+// Combination methods of a sorted combination, as the command language and the files number them.
+enum : int {
+    COMB_ADD = 0,                        // "Add!"
+    COMB_MOST_UNFAVOURABLE = 1,          // "The most unfavourable!"
+    COMB_MOST_UNFAVOURABLE_SIGNED = 2,   // "The most unfavourable, pos. or neg.!"
+    COMB_ADD_IF_UNFAVOURABLE = 3,        // "Add if unfavourable.!"
+    COMB_ADD_IF_UNFAVOURABLE_SIGNED = 4, // "Add if unfavourable, pos. or neg.!"
+    COMB_RMS = 10,                       // "RMS sum!"
+    COMB_RMS_PHASE = 11,                 // "RMS sum with phase info!"
+    COMB_DYNAMIC = 13,                   // "The most unfavourable dynamic force!"
+};
+
 class CSortComb {
 public:
     CSortComb();

@@ -48,14 +48,14 @@ struct MethodText {
 };
 
 const MethodText kMethods[] = {
-    {0, "Add!"},
-    {1, "The most unfavourable!"},
-    {2, "The most unfavourable, pos. or neg.!"},
-    {3, "Add if unfavourable.!"},
-    {4, "Add if unfavourable, pos. or neg.!"},
-    {10, "RMS sum!"},
-    {11, "RMS sum with phase info!"},
-    {13, "The most unfavourable dynamic force!"},
+    {COMB_ADD, "Add!"},
+    {COMB_MOST_UNFAVOURABLE, "The most unfavourable!"},
+    {COMB_MOST_UNFAVOURABLE_SIGNED, "The most unfavourable, pos. or neg.!"},
+    {COMB_ADD_IF_UNFAVOURABLE, "Add if unfavourable.!"},
+    {COMB_ADD_IF_UNFAVOURABLE_SIGNED, "Add if unfavourable, pos. or neg.!"},
+    {COMB_RMS, "RMS sum!"},
+    {COMB_RMS_PHASE, "RMS sum with phase info!"},
+    {COMB_DYNAMIC, "The most unfavourable dynamic force!"},
 };
 
 const char* MethodName(int method) {
