@@ -24,7 +24,6 @@
 namespace {
 
 constexpr double kAging = 0.85;
-constexpr int kCreepLoad = 50;
 // Design sections within this of x/L 0 or 1 stand at the element's end.
 constexpr double kAtEnd = 1e-5;
 
@@ -162,7 +161,7 @@ int CFrame::PrepareCreepAnalysis(std::string* errors, std::string* warnings) {
         anyLoad = true;
         combNo = load->GetCreepCombNo();
         CElement* element = GetElementPtr(load->GetElementNo());
-        if (!element || load->GetType() != kCreepLoad) continue;
+        if (!element || load->GetType() != LOAD_CREEP) continue;
         double v1 = 0, t0 = 0, t1 = 0, t2 = 0;
         load->GetLoadValues(&v1, &t0, &t1, &t2);
         double phi = v1;

@@ -22,26 +22,6 @@
 
 namespace {
 
-// Load types as the load records store them.
-enum LoadType {
-    kDeadWeight = 1,
-    kTemperature = 2,
-    kUniform = 3,
-    kPointForce = 4,
-    kPointMoment = 5,
-    kTorsion = 6,
-    kPrestress = 7,
-    kTrapezoid = 8,
-    kPartial = 9,
-    kWind = 10,
-    kPrestressSection = 11,
-    kShrinkage = 12,
-    kTendon = 15,
-    kCreep = 50,
-    kWindMean = 60,
-    kWindPeak = 61,
-};
-
 constexpr double kFixedEndXoverL = -1000.0;
 // A section is taken this far past its x/L so that a load standing exactly at it counts.
 constexpr double kSectionShift = 0.0001;
@@ -52,7 +32,7 @@ constexpr double kDefaultExpansion = 1e-5;
 // Simpson's rule over 10 intervals: weights without h / 3.
 constexpr double kSimpson[11] = {1, 4, 2, 4, 2, 4, 2, 4, 2, 4, 1};
 
-bool IsWind(int type) { return type == kWind || type == kWindMean || type == kWindPeak; }
+bool IsWind(int type) { return type == LOAD_WIND || type == LOAD_WIND_MEAN || type == LOAD_WIND_PEAK; }
 
 }  // namespace
 
@@ -114,8 +94,8 @@ int CElement::FixType(CStructure* structure, int type, double d1, double d2, dou
     const double L2 = L * L;
     const bool section = x > 0.0;
     switch (type) {
-        case kDeadWeight:
-        case kTrapezoid: {
+        case LOAD_DEAD_WEIGHT:
+        case LOAD_TRAPEZOID: {
             // Linear load from d3 to L - d4: q(1..3) at its start, increased by q(4..6) to its end.
             const double l = L - d3 - d4;
             // A load without length is no load.
@@ -164,8 +144,8 @@ int CElement::FixType(CStructure* structure, int type, double d1, double d2, dou
             f[5] = -momL;
             return 1;
         }
-        case kTemperature:
-        case kShrinkage:
+        case LOAD_TEMPERATURE:
+        case LOAD_SHRINKAGE:
             // Restraint of a free strain: self-balanced end forces, nothing along the element.
             if (section) return 1;
             f[1] = d1;
@@ -175,7 +155,7 @@ int CElement::FixType(CStructure* structure, int type, double d1, double d2, dou
             f[5] = d3;
             f[11] = -d3;
             return 1;
-        case kUniform: {
+        case LOAD_UNIFORM: {
             const double qL = q[0], qM = q[1], qN = q[2];
             const double eL = d3, eN = d4;
             if (section) {
@@ -202,12 +182,12 @@ int CElement::FixType(CStructure* structure, int type, double d1, double d2, dou
             f[11] = -qL * L2 / 12.0;
             return 1;
         }
-        case kPointForce:
-        case kPointMoment: {
+        case LOAD_POINT_FORCE:
+        case LOAD_POINT_MOMENT: {
             const double a = d3 > L ? L : d3;
             if (section) {
                 if (a > x) return 1;
-                if (type == kPointForce) {
+                if (type == LOAD_POINT_FORCE) {
                     f[0] = -q[0];
                     f[1] = -q[1];
                     f[2] = -q[2];
@@ -221,11 +201,11 @@ int CElement::FixType(CStructure* structure, int type, double d1, double d2, dou
                 return 1;
             }
             double load[6] = {0, 0, 0, 0, 0, 0};
-            for (int i = 0; i < 3; ++i) load[type == kPointForce ? i : i + 3] = q[i];
+            for (int i = 0; i < 3; ++i) load[type == LOAD_POINT_FORCE ? i : i + 3] = q[i];
             PointLoad(load, a, f, -1.0, 0);
             return 1;
         }
-        case kTorsion:
+        case LOAD_TORSION:
             // d1 at node 1, rising linearly by d2 to node 2.
             if (section) {
                 f[4] = -d1 * x - d2 * 0.5 * x * x / L;
@@ -236,8 +216,8 @@ int CElement::FixType(CStructure* structure, int type, double d1, double d2, dou
             f[4] = -d1 * L / 2.0 - d2 * L / 6.0;
             f[10] = -d1 * L / 2.0 - d2 * L / 3.0;
             return 1;
-        case kPrestress:
-        case kPrestressSection: {
+        case LOAD_PRESTRESS:
+        case LOAD_PRESTRESS_SECTION: {
             // d1 per cable, d2 cables, eccentricity d3 at node 1 changing by d4 to node 2.
             const double P = d2 > 0.001 ? d1 * d2 : d1;
             const double e1 = d3, e2 = d3 + d4;
@@ -245,7 +225,7 @@ int CElement::FixType(CStructure* structure, int type, double d1, double d2, dou
             const double c = P * std::cos(theta), s = P * std::sin(theta);
             if (section) {
                 // The straight cable of type 7 acts on the element only at its anchors.
-                if (type == kPrestress) return 1;
+                if (type == LOAD_PRESTRESS) return 1;
                 f[1] = -c;
                 f[2] = -s;
                 f[3] = ((e2 - e1) * x / L + e1) * c;
@@ -259,7 +239,7 @@ int CElement::FixType(CStructure* structure, int type, double d1, double d2, dou
             f[9] = -c * e2;
             return 1;
         }
-        case kPartial: {
+        case LOAD_PARTIAL: {
             // Force per length from d4 (start distance) to L - d2 (end distance).
             if (section && x <= d4 + 0.001) return 1;
             double end = L - d2;
@@ -274,7 +254,7 @@ int CElement::FixType(CStructure* structure, int type, double d1, double d2, dou
             }
             return 1;
         }
-        case kTendon:
+        case LOAD_TENDON:
             // Tendon loads need the tendon's geometry and force along the element, which the
             // tendons do not give yet: a tendon that cannot answer counts as missing, never as a force.
             (void)structure;
@@ -289,7 +269,7 @@ int CElement::FixedEndForces(CStructure* structure, const CLoad* load, double f[
     const double L = m_Length;
     int result = 1;
     if (analysisType == 3) {
-        if (load->GetType() == kCreep && load->GetElementNo() == m_No) {
+        if (load->GetType() == LOAD_CREEP && load->GetElementNo() == m_No) {
             double unused[6] = {0, 0, 0, 0, 0, 0};
             result = FixCreep(structure, load->GetCreepCombNo(), m_PartCreep, unused, f, xOverL * L + kSectionShift);
         }
@@ -301,7 +281,7 @@ int CElement::FixedEndForces(CStructure* structure, const CLoad* load, double f[
         load->GetLoadData(&lc, &elem, &type, &dir, &v1, &v2, &v3, &v4);
         const double x = xOverL * L + kSectionShift;
         switch (type) {
-            case kDeadWeight: {
+            case LOAD_DEAD_WEIGHT: {
                 // The load covers the element and follows its area.
                 const double w = v1;
                 const double A0 = FindSectionArea(structure, 0.0);
@@ -311,12 +291,12 @@ int CElement::FixedEndForces(CStructure* structure, const CLoad* load, double f[
                 v2 = v3 = 0.0;
                 break;
             }
-            case kTemperature:
-            case kShrinkage: {
+            case LOAD_TEMPERATURE:
+            case LOAD_SHRINKAGE: {
                 double A = 0, IL = 0, IM = 0, IN = 0, E = 0, nu = 0, axial = 0;
                 if (!CalcElementSectParam(structure, &A, &IL, &IM, &IN, &E, &nu, &axial)) return 0;
                 E *= 1000.0;  // MPa to kN/m2
-                if (type == kTemperature) {
+                if (type == LOAD_TEMPERATURE) {
                     const double alpha = v4 < 1e-5 ? kDefaultExpansion : v4 * 1e-5;
                     v1 = v1 * alpha * E * A;
                     v2 = v2 * alpha * E * IN;
@@ -330,10 +310,10 @@ int CElement::FixedEndForces(CStructure* structure, const CLoad* load, double f[
                 dir = 5;
                 break;
             }
-            case kPrestress:
-            case kPrestressSection:
-            case kTendon: dir = 5; break;
-            case kTrapezoid: std::swap(v3, v4); break;
+            case LOAD_PRESTRESS:
+            case LOAD_PRESTRESS_SECTION:
+            case LOAD_TENDON: dir = 5; break;
+            case LOAD_TRAPEZOID: std::swap(v3, v4); break;
             default: break;
         }
         if (IsWind(type)) {
@@ -357,11 +337,11 @@ int CElement::FixedEndForces(CStructure* structure, const CLoad* load, double f[
             q[3] = forceL[1] - forceL[0];
             q[5] = forceN[1] - forceN[0];
             double g[12] = {};
-            FixType(structure, kTrapezoid, 0.0, 0.0, 0.0, 0.0, q, g, x);
+            FixType(structure, LOAD_TRAPEZOID, 0.0, 0.0, 0.0, 0.0, q, g, x);
             double none[6] = {0, 0, 0, 0, 0, 0};
-            FixType(structure, kTorsion, torsion[0], torsion[1] - torsion[0], 0.0, 0.0, none, g, x);
+            FixType(structure, LOAD_TORSION, torsion[0], torsion[1] - torsion[0], 0.0, 0.0, none, g, x);
             for (int i = 0; i < 12; ++i) f[i] += g[i];
-        } else if (type != kCreep) {
+        } else if (type != LOAD_CREEP) {
             if (dir >= 4 && dir <= 6) {
                 q[dir - 4] = v1;
                 q[dir - 1] = v4;
@@ -372,7 +352,7 @@ int CElement::FixedEndForces(CStructure* structure, const CLoad* load, double f[
                 }
             }
             // The end distance of a partial load is value 4 and nothing else: it carries no moment.
-            if (type == kPartial) q[3] = q[4] = q[5] = 0.0;
+            if (type == LOAD_PARTIAL) q[3] = q[4] = q[5] = 0.0;
             result = FixType(structure, type, v1, v4, v2, v3, q, f, x);
         }
     }

@@ -20,6 +20,26 @@ class CLoadInp;
 class CStructure;
 namespace vx { class CDC; }
 
+// Load types, as the load records store them and the load commands number them.
+enum : int {
+    LOAD_DEAD_WEIGHT = 1,
+    LOAD_TEMPERATURE = 2,
+    LOAD_UNIFORM = 3,
+    LOAD_POINT_FORCE = 4,
+    LOAD_POINT_MOMENT = 5,
+    LOAD_TORSION = 6,
+    LOAD_PRESTRESS = 7,
+    LOAD_TRAPEZOID = 8,
+    LOAD_PARTIAL = 9,
+    LOAD_WIND = 10,
+    LOAD_PRESTRESS_SECTION = 11,
+    LOAD_SHRINKAGE = 12,
+    LOAD_TENDON = 15,
+    LOAD_CREEP = 50,
+    LOAD_WIND_MEAN = 60,
+    LOAD_WIND_PEAK = 61,
+};
+
 using CLoadList = std::vector<std::unique_ptr<CLoad>>;
 using CLoadInpList = std::vector<std::unique_ptr<CLoadInp>>;
 
