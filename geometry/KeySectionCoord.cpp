@@ -357,25 +357,7 @@ int CKeySection::CalcBulgeValues()
 
 CSectPoint* CKeySection::GetRadiusPointBetween(double no1, double no2, int& reversed) const
 {
-    const size_t n = m_SectPointList.size();
-    size_t i = 0;
-    while (i < n && std::fabs(m_SectPointList[i]->GetNo() - no1) >= 1e-5)
-        ++i;
-    if (i == n)
-        return nullptr;
-    CSectPoint* m = m_SectPointList[(i + 1) % n].get();
-    const CSectPoint* q = m_SectPointList[(i + 2) % n].get();
-    if (m->IsRadius() && std::fabs(q->GetNo() - no2) < 1e-5) {
-        reversed = 0;
-        return m;
-    }
-    m = m_SectPointList[(i + n - 1) % n].get();
-    q = m_SectPointList[(i + 2 * n - 2) % n].get();
-    if (m->IsRadius() && std::fabs(q->GetNo() - no2) < 1e-5) {
-        reversed = 1;
-        return m;
-    }
-    return nullptr;
+    return RadiusPointBetween(m_SectPointList, no1, no2, reversed);
 }
 
 int CKeySection::CalcGlobCoord(double origin[3], double second[3], double third[3], double* offsets)

@@ -129,27 +129,7 @@ CSectPoint* CPolyLine::GetPrev(double no) const
 
 CSectPoint* CPolyLine::GetRadiusPointBetween(double no1, double no2, int& dir) const
 {
-    const size_t n = m_SectPointList.size();
-    if (n == 0)
-        return nullptr;
-    size_t i = 0;
-    while (i < n && std::fabs(m_SectPointList[i]->GetNo() - no1) >= 1e-5)
-        ++i;
-    if (i == n)
-        return nullptr;
-    CSectPoint* m = m_SectPointList[(i + 1) % n].get();
-    const CSectPoint* q = m_SectPointList[(i + 2) % n].get();
-    if (m->IsRadius() && std::fabs(q->GetNo() - no2) < 1e-5) {
-        dir = 0;
-        return m;
-    }
-    m = m_SectPointList[(i + n - 1) % n].get();
-    q = m_SectPointList[(i + 2 * n - 2) % n].get();
-    if (m->IsRadius() && std::fabs(q->GetNo() - no2) < 1e-5) {
-        dir = 1;
-        return m;
-    }
-    return nullptr;
+    return RadiusPointBetween(m_SectPointList, no1, no2, dir);
 }
 
 int CPolyLine::CoPoints(int index, double (*result)[2], int byId) const

@@ -212,3 +212,26 @@ int CSectPoint::operator==(const CSectPoint& p) const
     return (std::fabs(m_X - p.m_X) < 1e-10 && std::fabs(m_Y - p.m_Y) < 1e-10 && std::fabs(m_R - p.m_R) < 1e-10) ? 1
                                                                                                                    : 0;
 }
+
+CSectPoint* RadiusPointBetween(const CSectPointList& points, double no1, double no2, int& reversed)
+{
+    const size_t n = points.size();
+    size_t i = 0;
+    while (i < n && std::fabs(points[i]->GetNo() - no1) >= 1e-5)
+        ++i;
+    if (i == n)
+        return nullptr;
+    CSectPoint* m = points[(i + 1) % n].get();
+    const CSectPoint* q = points[(i + 2) % n].get();
+    if (m->IsRadius() && std::fabs(q->GetNo() - no2) < 1e-5) {
+        reversed = 0;
+        return m;
+    }
+    m = points[(i + n - 1) % n].get();
+    q = points[(i + 2 * n - 2) % n].get();
+    if (m->IsRadius() && std::fabs(q->GetNo() - no2) < 1e-5) {
+        reversed = 1;
+        return m;
+    }
+    return nullptr;
+}

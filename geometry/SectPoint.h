@@ -202,3 +202,9 @@ private:
 
 // An owning list of points, in chain order.
 using CSectPointList = std::vector<std::unique_ptr<CSectPoint>>;
+
+// The radius point of the arc from point no1 to point no2 of a closed chain: the point after no1
+// when the one after it is no2 (reversed 0), or the point before no1 when the one before that is no2
+// (reversed 1). Null when no1 is missing or neither neighbour is a radius point leading to no2.
+// Numbers match within 1e-5.
+CSectPoint* RadiusPointBetween(const CSectPointList& points, double no1, double no2, int& reversed);
