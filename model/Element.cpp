@@ -9,6 +9,7 @@
 #include "geometry/RefLine.h"
 #include "model/Mass.h"
 #include "model/Node.h"
+#include "model/OwnedLists.h"
 #include "model/Structure.h"
 #include "platform/MathConst.h"
 
@@ -22,16 +23,6 @@ constexpr double kXoverLTolerance = 1e-5;
 // The most design sections an element can hold apart: one per tolerance step over x/L 0..1.
 constexpr double kMaxDesignSections = 1.0 / kXoverLTolerance + 1.0;
 
-template <class T>
-void EmptyFromTail(std::vector<std::unique_ptr<T>>& list) {
-    while (!list.empty()) list.pop_back();
-}
-
-template <class T>
-void CopyList(const std::vector<std::unique_ptr<T>>& from, std::vector<std::unique_ptr<T>>& to) {
-    to.reserve(from.size());
-    for (const auto& item : from) to.push_back(std::make_unique<T>(*item));
-}
 }  // namespace
 
 CElement::CElement() = default;

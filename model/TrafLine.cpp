@@ -3,20 +3,8 @@
 #include "model/Element.h"
 #include "model/Load.h"
 #include "model/Loadcase.h"
+#include "model/OwnedLists.h"
 #include "model/Structure.h"
-
-namespace {
-template <class T>
-void CopyList(const std::vector<std::unique_ptr<T>>& from, std::vector<std::unique_ptr<T>>& to) {
-    to.reserve(from.size());
-    for (const auto& item : from) to.push_back(std::make_unique<T>(*item));
-}
-
-template <class T>
-void EmptyFromTail(std::vector<std::unique_ptr<T>>& list) {
-    while (!list.empty()) list.pop_back();
-}
-}  // namespace
 
 void CTrafLineInp::GetTrafLineData(int* from, int* to, int* inc, int* posNo, double* minPosDist) const {
     if (from) *from = m_From;
