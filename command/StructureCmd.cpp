@@ -20,22 +20,10 @@
 
 #include "model/Structure.h"
 #include "platform/MessageBox.h"
+#include "platform/Trim.h"
 
 #include <cctype>
 #include <new>
-
-namespace {
-
-bool IsWhite(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
-
-std::string Trim(const std::string& s) {
-    size_t b = 0, e = s.size();
-    while (b < e && IsWhite(s[b])) ++b;
-    while (e > b && IsWhite(s[e - 1])) --e;
-    return s.substr(b, e - b);
-}
-
-}  // namespace
 
 CStructureCmd::CStructureCmd(CStructure* structure, int language)
     : m_structure(structure), m_language(language) {
@@ -201,7 +189,7 @@ int CStructureCmd::IsDefCommand(const std::string& line) const {
 
 int CStructureCmd::DefValue(const std::string& line, double& value, std::string& name, int showBoxes) {
     const size_t eq = line.find('=');
-    name = Trim(line.substr(0, eq));
+    name = vx::TrimWhite(line.substr(0, eq));
     if (name.empty() || name.find_first_of(" \t") != std::string::npos) {
         Message(2003, showBoxes, 0, 0.0, &name);
         return -1;
@@ -210,7 +198,7 @@ int CStructureCmd::DefValue(const std::string& line, double& value, std::string&
     const size_t cut = expr.find_first_of("!%\r\n");
     if (cut != std::string::npos) expr.erase(cut);
     if (!GetNumber(expr, value, 0)) {
-        std::string shown = Trim(expr);
+        std::string shown = vx::TrimWhite(expr);
         Message(3006, showBoxes, 0, 0.0, &shown);
         return -2;
     }

@@ -17,20 +17,14 @@
 #include <cmath>
 
 #include "platform/MathConst.h"
+#include "platform/Trim.h"
 
 namespace {
 
 using vx::kPi;
 constexpr int kMaxNesting = 200;  // groups and operands inside one another
 
-bool IsWhite(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
-
-std::string Trim(const std::string& s) {
-    size_t b = 0, e = s.size();
-    while (b < e && IsWhite(s[b])) ++b;
-    while (e > b && IsWhite(s[e - 1])) --e;
-    return s.substr(b, e - b);
-}
+using vx::IsWhite;
 
 bool IsBlankOnly(const std::string& s) {
     for (char c : s)
@@ -154,7 +148,7 @@ int CStructureCmd::GetNumber(const std::string& text, double& value, int flag) {
 
 int CStructureCmd::ReadNumber(const std::string& text, double& value, int depth) {
     if (depth > kMaxNesting) return 0;
-    const std::string t = Trim(text);
+    const std::string t = vx::TrimWhite(text);
     double result = 0.0;
     // An empty value text reads 0 only as an operand inside an expression ("2**3"); on its own
     // (an alias definition with nothing after '=') it is no value.
@@ -179,7 +173,7 @@ int CStructureCmd::ReadNumber(const std::string& text, double& value, int depth)
     // dropped as the reader always did ("2(3+4)" reads 7), but a word must be an alias.
     auto isWordJunk = [this](const std::string& pending) {
         if (!HasLetter(pending)) return false;
-        const std::string p = Trim(pending);
+        const std::string p = vx::TrimWhite(pending);
         double v = 0.0;
         return !IsNumber(p) && !GetAlias(p, v);
     };
