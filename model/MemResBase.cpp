@@ -196,7 +196,8 @@ int LevelCount(const KindRow& row) {
 }
 
 // The record-access operations: which content each reads and writes, and the code it files under
-// (kCallerCode: the caller's). Action 0 reads, 5 and 6 write, every other action returns 0.
+// (kCallerCode: the caller's). BASE_GET reads, BASE_WRITE and BASE_UPDATE write, every other action
+// returns 0.
 constexpr int kCallerCode = 0;
 struct ForwardRow {
     const char* operation;
@@ -288,7 +289,7 @@ struct Codec<ArrayIO<V, N>> {
 using ReactionIO = ArrayIO<double, 6>;
 using GovSortCombIO = ArrayIO<int, 20>;
 
-bool IsWrite(int action) { return action == 5 || action == 6; }
+bool IsWrite(int action) { return action == BASE_WRITE || action == BASE_UPDATE; }
 }  // namespace
 
 // --- CMemResBase: construction and paths ---------------------------------------------------------
@@ -368,7 +369,7 @@ int CMemResBase::Access(int forward, int action, int callerCode, Ids ids, double
     const int content = kForwardTable[forward].content;
     ids[0] = ForwardCode(forward, callerCode);
     if (IsWrite(action)) return Put(content, ids, xOverL, record);
-    if (action == 0) return Fetch(content, ids, xOverL, record);
+    if (action == BASE_GET) return Fetch(content, ids, xOverL, record);
     return 0;
 }
 
@@ -495,19 +496,19 @@ int CMemResBase::LoadcaseModeResInBase(int, int action, int, int loadcaseNo, int
 // Model-element results are kept beside the tree: they carry the buckling lengths of a model's last
 // buckling analysis to the listings and to later runs of other types, which keep them.
 int CMemResBase::ModelElemResInBase(int, int action, int, int modelNo, CModelElemRes* result) {
-    if (action == 5 || action == 6) {
+    if (IsWrite(action)) {
         if (!result) return 0;
         m_ModelElemRes[{modelNo, result->GetElementNo()}] = std::make_unique<CModelElemRes>(*result);
         return 1;
     }
-    if (action == 0) {
+    if (action == BASE_GET) {
         if (!result) return 0;
         auto it = m_ModelElemRes.find({modelNo, result->GetElementNo()});
         if (it == m_ModelElemRes.end()) return 0;
         *result = *it->second;
         return 1;
     }
-    if (action == 99) {
+    if (action == BASE_DELETE) {
         if (result) {
             m_ModelElemRes.erase({modelNo, result->GetElementNo()});
         } else {

@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/Id.h"
 #include "model/OwnedRecord.h"
 
 class CDisplace;
@@ -237,7 +238,8 @@ public:
         return 1;
     }
 
-    // --- record-access convention: action 0 reads, 5 and 6 write, any other returns 0 -------------
+    // --- record-access convention: the actions are the model database's operation codes (Id.h):
+    // BASE_GET (0) reads, BASE_WRITE (5) and BASE_UPDATE (6) write, any other returns 0 ------------
     int NodeDisplaceInBase(int open, int action, int structNo, int node, int code, int number, CDisplace* displace);
     int SectionForceInBase(int open, int action, int structNo, int element, double xOverL, int code, int number,
                            int& limitState, int& longTermNo, double* forces, int* unused1 = nullptr,
@@ -251,8 +253,8 @@ public:
     int SectResInBase(int /*open*/, int action, int /*structNo*/, int element, double xOverL, int code, int number,
                       R* result) {
         code = ForwardCode(kSectResInBase, code);
-        if (action == 5 || action == 6) return SetSectionRes(code, number, element, xOverL, result);
-        if (action == 0) return GetSectionRes(code, number, element, xOverL, result);
+        if (action == BASE_WRITE || action == BASE_UPDATE) return SetSectionRes(code, number, element, xOverL, result);
+        if (action == BASE_GET) return GetSectionRes(code, number, element, xOverL, result);
         return 0;
     }
     int TrafTrackPosResInBase(int open, int action, int structNo, int element, double xOverL, int trafLoadNo,
