@@ -4,7 +4,7 @@
 // analysis stored per model and element. The fold keeps the largest lengths and the smallest
 // lateral moment factor that any chosen source gives.
 //
-// CStructure::CalculateBucklingLenghts (model/BucklingLength.cpp) reads the sources from the model
+// CStructure::CalculateBucklingLenghts (analysis/BucklingLength.cpp) reads the sources from the model
 // through an IBucklingSources over it and runs CalcBucklingLengths; the fold itself never touches
 // the model, so it can be checked on its own.
 //

@@ -1,6 +1,6 @@
 // The linear buckling analysis of a calculation frame (types 7 and 8): element records with the
 // elastic and the geometric stiffness, the band assembly of K and G, the eigenvalue solution
-// (analysis/BucklingSolver.cpp), the stored factors and shapes, and the buckling lengths.
+// (solver/BucklingSolver.cpp), the stored factors and shapes, and the buckling lengths.
 //
 // Invariants of one run (BRunSystemAnalysis):
 // 1. The equations are numbered as in the static solution, on the node list as it stands: six per
