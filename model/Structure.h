@@ -501,7 +501,7 @@ public:
     // The whole file text; the sections that could not be written yet are appended to `leftOut`.
     std::string GenerateAsciiText(int header, int keepEmpty, std::vector<std::string>* leftOut);
 
-    // ---- buckling lengths (model/BucklingLength.cpp) ----
+    // ---- buckling lengths (analysis/BucklingLength.cpp) ----
     // out[0] = (LeY, LvY, LatMomY), out[1] = (LeX, LvX, LatMomX); source digits 100 section design
     // parameters, 10 element data, 1 analysis results; modelNo -1 = every model. 1 when used.
     int CalculateBucklingLenghts(int source, int elementNo, int sectDesParNo, double out[2][3], int modelNo);
