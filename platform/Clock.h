@@ -30,8 +30,12 @@ public:
 class CManualTicks : public CTickSource {
 public:
     std::int64_t Now() override { return m_now; }
-    void WaitUntil(std::int64_t ms) override { if (ms > m_now) m_now = ms; }
-    void Advance(std::int64_t ms) { if (ms > 0) m_now += ms; }
+    void WaitUntil(std::int64_t ms) override {
+        if (ms > m_now) m_now = ms;
+    }
+    void Advance(std::int64_t ms) {
+        if (ms > 0) m_now += ms;
+    }
 
 private:
     std::int64_t m_now = 0;

@@ -4,6 +4,8 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/tests/UiTestSupport.h"
 #include "platform/ui/DlgLibrary.h"
 
@@ -14,7 +16,7 @@ namespace {
 class DlgLibrary : public UiTest {};
 
 TEST_F(DlgLibrary, TheRealLibraryLoadsFromTheProgramsFolder) {
-    EXPECT_EQ(ExecutableFolder(), VEXA_BIN_DIR);
+    EXPECT_TRUE(std::filesystem::equivalent(ExecutableFolder(), VEXA_BIN_DIR));
     CDlgLibrary lib;
     ASSERT_TRUE(lib.Load());
     EXPECT_TRUE(boxes.empty());

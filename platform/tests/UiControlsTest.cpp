@@ -31,8 +31,8 @@ constexpr DlgControl kControls[] = {
     {1060, CtlKind::Progress, "", 0, {130, 150, 60, 9}, 0},
     {1070, CtlKind::Static, "Label", 0, {260, 10, 40, 10}, 0},
 };
-constexpr DlgTemplate kForm = {
-    200, 310, 170, "Controls", 0, DS_MODALFRAME | DS_SYSMENU | DS_CAPTION | DS_VISIBLE, kControls};
+constexpr DlgTemplate kForm = {200,      310, 170, "Controls", 0, DS_MODALFRAME | DS_SYSMENU | DS_CAPTION | DS_VISIBLE,
+                               kControls};
 
 // A modeless dialog that records its commands.
 class CFormDlg : public CDialog {
@@ -65,8 +65,8 @@ TEST_F(UiControls, ButtonsCheckAndGroupRadiosAsClicked) {
     // One run through the rows: the states after each click. Radio groups end at the next group
     // start, so picking A, B or C leaves X and Y alone; a group box takes no click.
     const Row rows[] = {
-        {1011, true, 1, 0, 0, 0, 0, 0}, {1013, true, 0, 0, 1, 0, 0, 0}, {1020, true, 0, 0, 1, 1, 0, 0},
-        {1022, true, 0, 0, 1, 1, 0, 1}, {1020, true, 0, 0, 1, 0, 0, 1}, {1012, true, 0, 1, 0, 0, 0, 1},
+        {1011, true, 1, 0, 0, 0, 0, 0},  {1013, true, 0, 0, 1, 0, 0, 0},  {1020, true, 0, 0, 1, 1, 0, 0},
+        {1022, true, 0, 0, 1, 1, 0, 1},  {1020, true, 0, 0, 1, 0, 0, 1},  {1012, true, 0, 1, 0, 0, 0, 1},
         {1010, false, 0, 1, 0, 0, 0, 1}, {4711, false, 0, 1, 0, 0, 0, 1},
     };
     for (const Row& r : rows) {
@@ -74,9 +74,8 @@ TEST_F(UiControls, ButtonsCheckAndGroupRadiosAsClicked) {
         const size_t before = dlg.commands.size();
         EXPECT_EQ(dlg.Click(r.click), r.accepted);
         EXPECT_EQ(dlg.commands.size(), before + (r.accepted ? 1 : 0));
-        const int got[] = {dlg.IsDlgButtonChecked(1011), dlg.IsDlgButtonChecked(1012),
-                           dlg.IsDlgButtonChecked(1013), dlg.IsDlgButtonChecked(1020),
-                           dlg.IsDlgButtonChecked(1021), dlg.IsDlgButtonChecked(1022)};
+        const int got[] = {dlg.IsDlgButtonChecked(1011), dlg.IsDlgButtonChecked(1012), dlg.IsDlgButtonChecked(1013),
+                           dlg.IsDlgButtonChecked(1020), dlg.IsDlgButtonChecked(1021), dlg.IsDlgButtonChecked(1022)};
         const int want[] = {r.a, r.b, r.c, r.whole, r.x, r.y};
         EXPECT_TRUE(std::equal(std::begin(got), std::end(got), std::begin(want)));
     }
@@ -224,9 +223,9 @@ TEST_F(UiControls, ProgressBarMovesInsideItsRange) {
     };
     // From 0 of 0..100 with step 10; past the top StepIt starts over from the bottom.
     const Row rows[] = {
-        {"step", 0, 0, 10},     {"setstep", 30, 10, 10}, {"step", 0, 10, 40},  {"offset", 50, 40, 90},
-        {"step", 0, 90, 0},     {"pos", 150, 0, 100},    {"pos", -3, 100, 0},  {"range", 70000, 0, 0},
-        {"offset", -5, 0, 0},
+        {"step", 0, 0, 10},     {"setstep", 30, 10, 10}, {"step", 0, 10, 40},
+        {"offset", 50, 40, 90}, {"step", 0, 90, 0},      {"pos", 150, 0, 100},
+        {"pos", -3, 100, 0},    {"range", 70000, 0, 0},  {"offset", -5, 0, 0},
     };
     auto* bar = dlg.GetControl<CProgressCtrl>(1060);
     ASSERT_NE(bar, nullptr);

@@ -26,8 +26,7 @@ constexpr DlgControl kFieldControls[] = {
     {1002, CtlKind::Edit, "", 0, {70, 24, 60, 12}, CS_TABSTOP | CS_RIGHT},
     {1003, CtlKind::Edit, "", 0, {70, 40, 60, 12}, CS_TABSTOP},
 };
-constexpr DlgTemplate kFields = {
-    210, 140, 80, "Fields", 0, DS_MODALFRAME | DS_SYSMENU | DS_CAPTION, kFieldControls};
+constexpr DlgTemplate kFields = {210, 140, 80, "Fields", 0, DS_MODALFRAME | DS_SYSMENU | DS_CAPTION, kFieldControls};
 
 class CFieldsDlg : public CDialog {
 public:
@@ -61,8 +60,8 @@ bool SetDecimalCommaLocale() {
         const std::filesystem::path src = tmp / "comma.src";
         std::ofstream(src) << "LC_NUMERIC\ndecimal_point \"<U002C>\"\nthousands_sep \"<U002E>\"\n"
                               "grouping 3;3\nEND LC_NUMERIC\n";
-        const std::string cmd = "localedef -c -f UTF-8 -i '" + src.string() + "' '" +
-                                (tmp / "comma.UTF-8").string() + "' > /dev/null 2>&1";
+        const std::string cmd =
+            "localedef -c -f UTF-8 -i '" + src.string() + "' '" + (tmp / "comma.UTF-8").string() + "' > /dev/null 2>&1";
         if (std::system(cmd.c_str()) == -1) return false;
         std::filesystem::rename(tmp / "comma.UTF-8", made, ec);
         std::filesystem::remove_all(tmp, ec);
@@ -141,7 +140,12 @@ TEST_F(UiDialog, KeysAndButtonsEndAModalDialog) {
         {"Cancel", [](CFieldsDlg& d) { d.Click(IDCANCEL); }, IDCANCEL},
         {"posted OK", [](CFieldsDlg& d) { d.PostMessage(WM_COMMAND, MakeCommand(IDOK, BN_CLICKED)); }, IDOK},
         {"nobody acts", [](CFieldsDlg&) {}, IDCANCEL},
-        {"disabled OK", [](CFieldsDlg& d) { d.GetDlgItem(IDOK)->EnableWindow(false); d.PressKey(VK_RETURN); }, IDCANCEL},
+        {"disabled OK",
+         [](CFieldsDlg& d) {
+             d.GetDlgItem(IDOK)->EnableWindow(false);
+             d.PressKey(VK_RETURN);
+         },
+         IDCANCEL},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
@@ -238,7 +242,8 @@ TEST_F(UiDialog, FileDialogsAskTheHandlerWithTheirFilters) {
         const char* want;
     };
     // The default extension is added to a name without one.
-    const Row rows[] = {{"/tmp/model", "/tmp/model.nff"}, {"/tmp/a.b/model.txt", "/tmp/a.b/model.txt"},
+    const Row rows[] = {{"/tmp/model", "/tmp/model.nff"},
+                        {"/tmp/a.b/model.txt", "/tmp/a.b/model.txt"},
                         {"/tmp/a.b/model", "/tmp/a.b/model.nff"}};
     for (const Row& r : rows) {
         const FileDialogHandler old = SetFileDialogHandler([&](const FileDialogRequest& q, std::string& path) {

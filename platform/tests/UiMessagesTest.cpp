@@ -154,9 +154,8 @@ TEST_F(UiMessages, ACountdownDialogClosesOnTheSixthTickAndNotBefore) {
     EXPECT_TRUE(openAfterFive);
     // The loop waited for the sixth tick on the platform clock.
     EXPECT_EQ(ticks.Now(), 6000);
-    const std::vector<std::string> want = {"Terminates in 4 sec.", "Terminates in 3 sec.",
-                                           "Terminates in 2 sec.", "Terminates in 1 sec.",
-                                           "Terminates in 0 sec.", "Terminates in -1 sec."};
+    const std::vector<std::string> want = {"Terminates in 4 sec.", "Terminates in 3 sec.", "Terminates in 2 sec.",
+                                           "Terminates in 1 sec.", "Terminates in 0 sec.", "Terminates in -1 sec."};
     EXPECT_EQ(dlg.shown, want);
 }
 

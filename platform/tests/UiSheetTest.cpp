@@ -140,9 +140,7 @@ TEST_F(UiSheet, AModelessSheetLivesInAFrameWithTheFramesButtons) {
     EXPECT_EQ(pages.cx, 300);  // the widest page: 200 dialog units
     EXPECT_EQ(pages.cy, 162);  // the tallest: 100 dialog units
     const int y = sheet.GetWindowRect().Bottom() + 10;
-    const struct {
-        int id, x;
-    } buttons[] = {{1054, 15}, {1055, 95}, {1056, 175}};
+    const struct { int id, x; } buttons[] = {{1054, 15}, {1055, 95}, {1056, 175}};
     for (const auto& bt : buttons) frame.CreateButton(bt.id, "", Rect{bt.x, y, 70, 25}, 0);
     EXPECT_EQ(frame.GetDlgItem(1055)->GetWindowRect().x, 95);
     EXPECT_TRUE(frame.Click(1054));

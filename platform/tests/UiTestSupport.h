@@ -21,8 +21,7 @@ protected:
         vx::ClearModalScripts();
     }
     void TearDown() override {
-        while (vx::PumpMessages()) {
-        }
+        while (vx::PumpMessages()) {}
         vx::ClearModalScripts();
         vx::TakeHelpRequests();
         vx::SetMessageBoxHandler(m_oldBox);

@@ -12,21 +12,14 @@ std::unique_ptr<CWnd> MakeControl(CtlKind kind) {
     case CtlKind::PushButton:
     case CtlKind::CheckBox:
     case CtlKind::RadioButton:
-    case CtlKind::GroupBox:
-        return std::make_unique<CButton>(kind);
+    case CtlKind::GroupBox: return std::make_unique<CButton>(kind);
     case CtlKind::Static:
-    case CtlKind::Icon:
-        return std::make_unique<CStatic>(kind);
-    case CtlKind::Edit:
-        return std::make_unique<CEdit>();
-    case CtlKind::ListBox:
-        return std::make_unique<CListBox>();
-    case CtlKind::ComboBox:
-        return std::make_unique<CComboBox>();
-    case CtlKind::UpDown:
-        return std::make_unique<CSpinButtonCtrl>();
-    case CtlKind::Progress:
-        return std::make_unique<CProgressCtrl>();
+    case CtlKind::Icon: return std::make_unique<CStatic>(kind);
+    case CtlKind::Edit: return std::make_unique<CEdit>();
+    case CtlKind::ListBox: return std::make_unique<CListBox>();
+    case CtlKind::ComboBox: return std::make_unique<CComboBox>();
+    case CtlKind::UpDown: return std::make_unique<CSpinButtonCtrl>();
+    case CtlKind::Progress: return std::make_unique<CProgressCtrl>();
     }
     return nullptr;
 }
@@ -56,8 +49,8 @@ void CEdit::ReplaceSel(const std::string& text) {
 
 void CEdit::Copy() const {
     if (m_selEnd > m_selStart)
-        SetClipboardText(GetWindowText().substr(static_cast<size_t>(m_selStart),
-                                                static_cast<size_t>(m_selEnd - m_selStart)));
+        SetClipboardText(
+            GetWindowText().substr(static_cast<size_t>(m_selStart), static_cast<size_t>(m_selEnd - m_selStart)));
 }
 
 void CEdit::Cut() {
@@ -76,12 +69,11 @@ int CListBox::AddString(const std::string& text) {
     size_t at = m_entries.size();
     if (GetStyle() & CS_SORTED) {
         // After every entry that does not sort after it, so equal texts keep their adding order.
-        at = static_cast<size_t>(
-            std::upper_bound(m_entries.begin(), m_entries.end(), text,
-                             [](const std::string& t, const Entry& e) {
-                                 return strcasecmp(t.c_str(), e.text.c_str()) < 0;
-                             }) -
-            m_entries.begin());
+        at = static_cast<size_t>(std::upper_bound(m_entries.begin(), m_entries.end(), text,
+                                                  [](const std::string& t, const Entry& e) {
+                                                      return strcasecmp(t.c_str(), e.text.c_str()) < 0;
+                                                  }) -
+                                 m_entries.begin());
     }
     m_entries.insert(m_entries.begin() + static_cast<std::ptrdiff_t>(at), Entry{text, 0, false});
     return static_cast<int>(at);
@@ -148,14 +140,12 @@ int CListBox::SetSel(int index, bool select) {
     return 0;
 }
 
-bool CListBox::GetSel(int index) const {
-    return Valid(index) && m_entries[static_cast<size_t>(index)].selected;
-}
+bool CListBox::GetSel(int index) const { return Valid(index) && m_entries[static_cast<size_t>(index)].selected; }
 
 int CListBox::GetSelCount() const {
     if (!IsExtended()) return kError;
-    return static_cast<int>(std::count_if(m_entries.begin(), m_entries.end(),
-                                          [](const Entry& e) { return e.selected; }));
+    return static_cast<int>(
+        std::count_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return e.selected; }));
 }
 
 std::vector<int> CListBox::GetSelItems() const {

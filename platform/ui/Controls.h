@@ -51,7 +51,9 @@ public:
     void Cut();
     void Copy() const;
     void Paste();
-    void Clear() { if (!IsReadOnly()) ReplaceSel(""); }
+    void Clear() {
+        if (!IsReadOnly()) ReplaceSel("");
+    }
 
 private:
     int m_selStart = 0, m_selEnd = 0;

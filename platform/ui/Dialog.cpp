@@ -77,9 +77,7 @@ bool ReadInt(const std::string& text, int& value) {
 
 static CWnd* Field(CDataExchange& dx, int id) {
     CWnd* c = dx.Dialog()->GetDlgItem(id);
-    if (!c)
-        dx.Fail(id, Format("Control %d is missing from dialog %d.", id,
-                           dx.Dialog()->GetTemplate().id));
+    if (!c) dx.Fail(id, Format("Control %d is missing from dialog %d.", id, dx.Dialog()->GetTemplate().id));
     return c;
 }
 
@@ -144,8 +142,7 @@ void DDX_Radio(CDataExchange& dx, int id, int& value) {
         if (c == first) inGroup = true;
         if (!inGroup) continue;
         auto* r = dynamic_cast<CButton*>(c);
-        if (!r || r->GetKind() != CtlKind::RadioButton || (c != first && (c->GetStyle() & CS_GROUP)))
-            break;
+        if (!r || r->GetKind() != CtlKind::RadioButton || (c != first && (c->GetStyle() & CS_GROUP))) break;
         if (dx.Saving()) {
             if (r->GetCheck() == BST_CHECKED) checked = index;
         } else {
@@ -177,13 +174,11 @@ CDialog::~CDialog() { CDialog::DestroyWindow(); }
 
 bool CDialog::CreateFromTemplate(CWnd* parent) {
     CreateWindowObject(parent, m_tpl.id, TemplateText(m_tpl.caption, m_tpl.captionId),
-                       DialogToPixels(DlgRect{0, 0, m_tpl.cx, m_tpl.cy}), m_tpl.style,
-                       (m_tpl.style & DS_CHILD) == 0);
+                       DialogToPixels(DlgRect{0, 0, m_tpl.cx, m_tpl.cy}), m_tpl.style, (m_tpl.style & DS_CHILD) == 0);
     CWnd* previous = nullptr;
     for (const DlgControl& t : m_tpl.controls) {
         std::unique_ptr<CWnd> c = MakeControl(t.kind);
-        CWnd* made = CreateControl(std::move(c), t.id, TemplateText(t.text, t.textId),
-                                   DialogToPixels(t.rect), t.style);
+        CWnd* made = CreateControl(std::move(c), t.id, TemplateText(t.text, t.textId), DialogToPixels(t.rect), t.style);
         if (!made) return false;
         if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(made)) spin->SetBuddy(previous);
         previous = made;
@@ -321,14 +316,9 @@ std::int64_t CDialog::WindowProc(unsigned msg, std::uint64_t wParam, std::int64_
         SendMessage(WM_COMMAND, MakeCommand(def ? def : IDOK, BN_CLICKED), 0);
         return 0;
     }
-    case VK_ESCAPE:
-        SendMessage(WM_COMMAND, MakeCommand(IDCANCEL, BN_CLICKED), 0);
-        return 0;
-    case VK_TAB:
-        NextDlgCtrl();
-        return 0;
-    default:
-        return 0;
+    case VK_ESCAPE: SendMessage(WM_COMMAND, MakeCommand(IDCANCEL, BN_CLICKED), 0); return 0;
+    case VK_TAB: NextDlgCtrl(); return 0;
+    default: return 0;
     }
 }
 

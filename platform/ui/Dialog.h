@@ -76,10 +76,7 @@ public:
     bool UpdateData(bool saveAndValidate = true);
 
     // ---- Controls by id; null when there is none of that type.
-    template <class T>
-    T* GetControl(int id) const {
-        return dynamic_cast<T*>(GetDlgItem(id));
-    }
+    template <class T> T* GetControl(int id) const { return dynamic_cast<T*>(GetDlgItem(id)); }
     void SetDlgItemText(int id, const std::string& text);
     std::string GetDlgItemText(int id) const;
     void CheckDlgButton(int id, int check);
@@ -120,8 +117,7 @@ FileDialogHandler SetFileDialogHandler(FileDialogHandler handler);
 
 class CFileDialog {
 public:
-    CFileDialog(bool open, const std::string& defaultExt, const std::string& fileName,
-                const std::string& filter);
+    CFileDialog(bool open, const std::string& defaultExt, const std::string& fileName, const std::string& filter);
     const FileDialogRequest& Request() const { return m_request; }
     int DoModal();
     std::string GetPathName() const { return m_path; }

@@ -39,9 +39,8 @@ bool CDlgLibrary::Bind(GetVexaDlgInterfaceFn& get, DeleteVexaDlgInterfaceFn& del
     if (get && del) return true;
     if (!m_toldFunction) {
         m_toldFunction = true;
-        MessageBox(Format("Finner ikke funksjonen %s i programfilen %s!", get ? kDeleteName : kGetName,
-                          kFileName),
-                   "", MB_OK);
+        MessageBox(Format("Finner ikke funksjonen %s i programfilen %s!", get ? kDeleteName : kGetName, kFileName), "",
+                   MB_OK);
     }
     return false;
 }
@@ -57,8 +56,7 @@ int CDlgLibrary::DoModalDialog(int type, CStructure* structure, HWND parent, voi
     return result;
 }
 
-CWnd* CDlgLibrary::CreateModelessWindow(int type, CStructure* structure, CWnd* parent,
-                                        std::intptr_t arg) {
+CWnd* CDlgLibrary::CreateModelessWindow(int type, CStructure* structure, CWnd* parent, std::intptr_t arg) {
     GetVexaDlgInterfaceFn get = nullptr;
     DeleteVexaDlgInterfaceFn del = nullptr;
     if (!Bind(get, del)) return nullptr;

@@ -21,8 +21,7 @@ public:
     // Makes the modeless window of a type number, which the caller owns from then on; null for a
     // type the library does not hold. arg carries the caller's document for the windows that
     // send it hints: wide enough for a pointer.
-    virtual vx::CWnd* CreateModelessWindow(int type, CStructure* structure, vx::CWnd* parent,
-                                           std::intptr_t arg) = 0;
+    virtual vx::CWnd* CreateModelessWindow(int type, CStructure* structure, vx::CWnd* parent, std::intptr_t arg) = 0;
 
 protected:
     ~I_VexaDlg() = default;

@@ -27,9 +27,7 @@ CPropertyPage::~CPropertyPage() {
     if (m_sheet) m_sheet->Forget(this);
 }
 
-std::string CPropertyPage::GetCaption() const {
-    return TemplateText(GetTemplate().caption, GetTemplate().captionId);
-}
+std::string CPropertyPage::GetCaption() const { return TemplateText(GetTemplate().caption, GetTemplate().captionId); }
 
 void CPropertyPage::SetModified(bool modified) {
     m_modified = modified;
@@ -228,21 +226,14 @@ void CPropertySheet::EndDialog(int result) {
 bool CPropertySheet::OnCommand(int id, unsigned code) {
     if (code != BN_CLICKED) return false;
     switch (id) {
-    case IDOK:
-        PressOK();
-        return true;
-    case IDCANCEL:
-        PressCancel();
-        return true;
-    case ID_APPLY_NOW:
-        PressApply();
-        return true;
+    case IDOK: PressOK(); return true;
+    case IDCANCEL: PressCancel(); return true;
+    case ID_APPLY_NOW: PressApply(); return true;
     case IDHELP:
         // Help on a page is asked by the page's template number.
         if (CPropertyPage* p = GetActivePage()) ShowHelp(static_cast<unsigned>(p->GetTemplate().id));
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 

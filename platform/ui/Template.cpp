@@ -63,8 +63,7 @@ std::vector<std::string> LintTemplate(const DlgTemplate& tpl) {
     for (size_t i = 0; i < c.size(); ++i)
         for (size_t j = i + 1; j < c.size(); ++j)
             if (Overlap(c[i].rect, c[j].rect) && !OverlapAllowed(c, i, j))
-                faults.push_back(
-                    Format("template %d: controls %d and %d overlap", tpl.id, c[i].id, c[j].id));
+                faults.push_back(Format("template %d: controls %d and %d overlap", tpl.id, c[i].id, c[j].id));
     return faults;
 }
 

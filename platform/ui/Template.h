@@ -13,8 +13,17 @@ namespace vx {
 constexpr int IDC_STATIC = -1;
 
 enum class CtlKind {
-    PushButton, CheckBox, RadioButton, GroupBox, Static, Icon, Edit, ListBox, ComboBox, UpDown,
-    Progress,
+    PushButton,
+    CheckBox,
+    RadioButton,
+    GroupBox,
+    Static,
+    Icon,
+    Edit,
+    ListBox,
+    ComboBox,
+    UpDown,
+    Progress
 };
 
 // Control styles (combinable).
@@ -31,16 +40,16 @@ enum : unsigned {
     CS_HIDDEN = 1u << 9,       // not visible at creation
     CS_DISABLED = 1u << 10,    // disabled at creation
     CS_BORDER = 1u << 11,
-    CS_DROPDOWN = 1u << 12,    // combo: an edit field above the list (else a drop-down list)
+    CS_DROPDOWN = 1u << 12,  // combo: an edit field above the list (else a drop-down list)
 };
 
 // Dialog styles (combinable).
 enum : unsigned {
     DS_MODALFRAME = 1u << 0,
-    DS_SYSMENU = 1u << 1,   // a close box
+    DS_SYSMENU = 1u << 1,  // a close box
     DS_RESIZABLE = 1u << 2,
-    DS_CHILD = 1u << 3,     // a page or a pane inside another window
-    DS_VISIBLE = 1u << 4,   // shown as soon as it is created
+    DS_CHILD = 1u << 3,    // a page or a pane inside another window
+    DS_VISIBLE = 1u << 4,  // shown as soon as it is created
     DS_CAPTION = 1u << 5,
 };
 

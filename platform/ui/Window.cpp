@@ -93,8 +93,8 @@ CWnd* CWnd::FromHandle(HWND hwnd) {
     return it == Ui().windows.end() ? nullptr : it->second;
 }
 
-void CWnd::CreateWindowObject(CWnd* parent, int id, const std::string& text, const Rect& rect,
-                              unsigned style, bool popup) {
+void CWnd::CreateWindowObject(CWnd* parent, int id, const std::string& text, const Rect& rect, unsigned style,
+                              bool popup) {
     if (IsWindow()) DestroyWindow();
     m_owned.clear();
     m_childList.clear();
@@ -160,8 +160,8 @@ void CWnd::SetFocus() { Ui().focus = m_hwnd; }
 
 CWnd* CWnd::GetFocus() { return FromHandle(Ui().focus); }
 
-CWnd* CWnd::CreateControl(std::unique_ptr<CWnd> control, int id, const std::string& text,
-                          const Rect& rect, unsigned style) {
+CWnd* CWnd::CreateControl(std::unique_ptr<CWnd> control, int id, const std::string& text, const Rect& rect,
+                          unsigned style) {
     if (!IsWindow() || !control) return nullptr;
     control->CreateWindowObject(this, id, text, rect, style);
     control->ShowWindow((style & CS_HIDDEN) == 0);
@@ -192,17 +192,12 @@ std::int64_t CWnd::WindowProc(unsigned msg, std::uint64_t wParam, std::int64_t l
                          static_cast<unsigned>(wParam >> 16))
                    ? 1
                    : 0;
-    case WM_TIMER:
-        OnTimer(static_cast<unsigned>(wParam));
-        return 0;
-    case WM_CLOSE:
-        OnClose();
-        return 0;
+    case WM_TIMER: OnTimer(static_cast<unsigned>(wParam)); return 0;
+    case WM_CLOSE: OnClose(); return 0;
     case WM_KEYDOWN:
         // Keys typed in a control are the business of the dialog around it.
         return m_parent ? m_parent->SendMessage(msg, wParam, lParam) : 0;
-    default:
-        return OnMessage(msg, wParam, lParam);
+    default: return OnMessage(msg, wParam, lParam);
     }
 }
 
@@ -229,9 +224,7 @@ bool CWnd::Click(int id) {
     auto* b = dynamic_cast<CButton*>(GetDlgItem(id));
     if (!b || !b->CanTakeInput()) return false;
     switch (b->GetKind()) {
-    case CtlKind::CheckBox:
-        b->SetCheck(b->GetCheck() == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED);
-        break;
+    case CtlKind::CheckBox: b->SetCheck(b->GetCheck() == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED); break;
     case CtlKind::RadioButton: {
         // The group runs from the last group start at or before the button to the next start.
         auto at = std::find(m_childList.begin(), m_childList.end(), b);
@@ -244,10 +237,8 @@ bool CWnd::Click(int id) {
         }
         break;
     }
-    case CtlKind::GroupBox:
-        return false;
-    default:
-        break;
+    case CtlKind::GroupBox: return false;
+    default: break;
     }
     b->SetFocus();
     SendMessage(WM_COMMAND, MakeCommand(id, BN_CLICKED), 0);

@@ -100,8 +100,8 @@ public:
 
     // ---- Children (owned by this window): a control object made a window inside this one,
     // visible unless CS_HIDDEN; null when this window does not exist.
-    CWnd* CreateControl(std::unique_ptr<CWnd> control, int id, const std::string& text,
-                        const Rect& rect, unsigned style);
+    CWnd* CreateControl(std::unique_ptr<CWnd> control, int id, const std::string& text, const Rect& rect,
+                        unsigned style);
     // A push button made at run time, with a tab stop.
     CButton* CreateButton(int id, const std::string& text, const Rect& rect, unsigned style);
 
@@ -144,8 +144,8 @@ protected:
     // Makes the window: a handle, an id, and a place among the parent's children, or for a
     // top-level (popup) window the parent as its owner. The children this window owned before
     // are dropped.
-    void CreateWindowObject(CWnd* parent, int id, const std::string& text, const Rect& rect,
-                            unsigned style, bool popup = false);
+    void CreateWindowObject(CWnd* parent, int id, const std::string& text, const Rect& rect, unsigned style,
+                            bool popup = false);
 
     virtual bool OnCommand(int id, unsigned code);
     virtual void OnTimer(unsigned id) { (void)id; }
