@@ -1,6 +1,8 @@
 #include "platform/Clock.h"
 
+#include <chrono>
 #include <ctime>
+#include <thread>
 
 namespace vx {
 
@@ -18,5 +20,31 @@ LocalTime GetLocalTime() {
 }
 
 void SetClock(std::function<LocalTime()> source) { Source() = std::move(source); }
+
+static CTickSource*& Ticks() {
+    static CTickSource* t = nullptr;
+    return t;
+}
+
+std::int64_t GetTickCount() {
+    if (Ticks()) return Ticks()->Now();
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+CTickSource* SetTickSource(CTickSource* source) {
+    CTickSource* old = Ticks();
+    Ticks() = source;
+    return old;
+}
+
+void WaitUntilTick(std::int64_t ms) {
+    if (Ticks()) {
+        Ticks()->WaitUntil(ms);
+        return;
+    }
+    const std::int64_t now = GetTickCount();
+    if (ms > now) std::this_thread::sleep_for(std::chrono::milliseconds(ms - now));
+}
 
 }  // namespace vx

@@ -1,8 +1,10 @@
 #pragma once
-// Wait cursor and progress dialog. Headless they show nothing, but keep the calls long
-// operations make, so the same code drives a window when there is one.
+// Wait cursor, progress texts and the progress dialog: what long operations show while they run.
+// Headless nothing is drawn, but the windows exist and take the same calls (platform/ui).
 #include <functional>
 #include <string>
+
+#include "platform/ui/Dialog.h"
 
 namespace vx {
 
@@ -25,25 +27,56 @@ private:
     std::string m_text;
 };
 
-class CProgressDlg {
+// The progress dialog (template 107) that long computations show while they run on the user
+// interface thread: a status text, a bar and Cancel. While it exists its owner window is disabled,
+// which keeps the user from starting other commands; every call that moves the bar, and every
+// cancel check, first lets the waiting window messages through, so the program keeps answering.
+// A caller that stops early must destroy the window (or the object) to give the owner back.
+class CProgressDlg : public CDialog {
 public:
-    CProgressDlg() = default;
-    bool Create() { m_created = true; return true; }
-    void SetStatus(const std::string& text) { m_status = text; }
-    void SetRange(int lower, int upper) { m_lower = lower; m_upper = upper; }
-    void SetPos(int pos) { m_pos = pos; }
-    void StepIt() { ++m_pos; }
-    // Lets pending window messages through; headless there are none.
-    void PumpMessages() {}
-    bool CheckCancelButton() const { return false; }
-    void DestroyWindow() { m_created = false; }
-    const std::string& GetStatus() const { return m_status; }
-    int GetPos() const { return m_pos; }
+    // The caption is the string of captionId; 0 gives string 1, "Save Progress".
+    explicit CProgressDlg(unsigned captionId = 0);
+    ~CProgressDlg() override;
+
+    // 1 created, 0 failed (the owner then enabled again). The owner is the top-level window of
+    // the parent, or the program's main window without one; it is disabled when it is enabled.
+    int Create(CWnd* parent = nullptr);
+    // Re-enables the owner when this dialog disabled it, then destroys the window.
+    bool DestroyWindow() override;
+
+    void SetStatus(const std::string& text);
+    std::string GetStatus() const;
+    void SetRange(int lower, int upper);
+    // The previous step.
+    int SetStep(int step);
+    // Each pumps the messages first and returns the bar's previous position.
+    int SetPos(int pos);
+    int OffsetPos(int delta);
+    int StepIt();
+    int GetPos() const;
+    // Pumps the messages; 1 when Cancel was pressed since the last check (then cleared).
+    int CheckCancelButton();
+    void ShowProgressBar(int show);
+    void EnableCancelButton(int enable);
+    // Lets the waiting window messages through.
+    void PumpMessages();
+
+protected:
+    bool OnInitDialog() override;
+    // No control carries OK; Cancel, Escape, Enter (Cancel is the default button) and the close
+    // box only raise the cancel flag: the dialog stays open.
+    void OnOK() override {}
+    void OnCancel() override { m_cancel = 1; }
 
 private:
-    bool m_created = false;
-    std::string m_status;
-    int m_lower = 0, m_upper = 100, m_pos = 0;
+    CProgressCtrl* Bar() const { return GetControl<CProgressCtrl>(kBarId); }
+    void GiveOwnerBack();
+    static constexpr int kBarId = 1003, kStatusId = 1005;
+    unsigned m_captionId;
+    int m_lower = 0, m_upper = 100, m_step = 5;
+    int m_cancel = 0;
+    bool m_ownerDisabled = false;
+    HWND m_owner = 0;
 };
 
 }  // namespace vx

@@ -19,6 +19,8 @@ struct BuiltInString {
 
 // Keep in ascending id order: looked up by binary search.
 const BuiltInString kBuiltIn[] = {
+    // The class library's caption of the progress dialog.
+    {1, "Save Progress"},
     // The frame program's texts.
     {40300, "Element no"},
     {40302, "has no defined design sections\r\n"},

@@ -1,0 +1,266 @@
+// Dialogs of the window layer: data exchange of number fields (also under a decimal-comma
+// locale), the modal OK/Cancel protocol with its keys and the owner's enabled state, and modeless
+// dialogs that hide and notify their owner.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/tests/UiTestSupport.h"
+#include "platform/ui/Dialog.h"
+
+using namespace vx;
+
+namespace {
+
+constexpr DlgControl kFieldControls[] = {
+    {IDOK, CtlKind::PushButton, "OK", 0, {10, 60, 50, 14}, CS_DEFAULT | CS_TABSTOP},
+    {IDCANCEL, CtlKind::PushButton, "Cancel", 0, {70, 60, 50, 14}, CS_TABSTOP},
+    {IDC_STATIC, CtlKind::Static, "Length [m]:", 0, {10, 10, 50, 10}, 0},
+    {1001, CtlKind::Edit, "", 0, {70, 8, 60, 12}, CS_TABSTOP | CS_RIGHT},
+    {IDC_STATIC, CtlKind::Static, "Count:", 0, {10, 26, 50, 10}, 0},
+    {1002, CtlKind::Edit, "", 0, {70, 24, 60, 12}, CS_TABSTOP | CS_RIGHT},
+    {1003, CtlKind::Edit, "", 0, {70, 40, 60, 12}, CS_TABSTOP},
+};
+constexpr DlgTemplate kFields = {210, 140, 80, "Fields", 0, DS_MODALFRAME | DS_SYSMENU | DS_CAPTION, kFieldControls};
+
+class CFieldsDlg : public CDialog {
+public:
+    explicit CFieldsDlg(CWnd* parent = nullptr) : CDialog(kFields, parent) {}
+    double length = 1.5;
+    int count = 3;
+    std::string name = "deck";
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override {
+        DDX_Text(dx, 1001, length);
+        DDX_Text(dx, 1002, count);
+        DDX_Text(dx, 1003, name);
+    }
+};
+
+class UiDialog : public UiTest {};
+
+// A process locale whose decimal sign is a comma, as a Norwegian user's is; false when the system
+// has none and cannot make one.
+bool SetDecimalCommaLocale() {
+    for (const char* name : {"nb_NO.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"})
+        if (std::setlocale(LC_NUMERIC, name)) return true;
+    // Build a locale with nothing but a comma for its decimal sign, once per build folder.
+    const std::filesystem::path dir = std::filesystem::path(VEXA_BIN_DIR) / ".." / "test-locale";
+    const std::filesystem::path made = dir / "comma.UTF-8";
+    std::error_code ec;
+    if (!std::filesystem::exists(made / "LC_NUMERIC", ec)) {
+        const std::filesystem::path tmp = dir / ("tmp-" + std::to_string(getpid()));
+        std::filesystem::create_directories(tmp, ec);
+        const std::filesystem::path src = tmp / "comma.src";
+        std::ofstream(src) << "LC_NUMERIC\ndecimal_point \"<U002C>\"\nthousands_sep \"<U002E>\"\n"
+                              "grouping 3;3\nEND LC_NUMERIC\n";
+        const std::string cmd =
+            "localedef -c -f UTF-8 -i '" + src.string() + "' '" + (tmp / "comma.UTF-8").string() + "' > /dev/null 2>&1";
+        if (std::system(cmd.c_str()) == -1) return false;
+        std::filesystem::rename(tmp / "comma.UTF-8", made, ec);
+        std::filesystem::remove_all(tmp, ec);
+    }
+    setenv("LOCPATH", dir.c_str(), 1);
+    const bool ok = std::setlocale(LC_NUMERIC, "comma.UTF-8") != nullptr;
+    unsetenv("LOCPATH");
+    return ok;
+}
+
+struct FieldRow {
+    int id;
+    const char* text;
+    bool accepted;
+    double want;  // the field's value after OK (the old value when refused)
+    const char* prompt;
+};
+// Numbers are read with a decimal point under every locale; a comma is no number.
+const FieldRow kFieldRows[] = {
+    {1001, "12.5", true, 12.5, nullptr},
+    {1001, " -7e-1 ", true, -0.7, nullptr},
+    {1001, "12,5", false, 1.5, kPromptNumber},
+    {1001, "", false, 1.5, kPromptNumber},
+    {1001, "12.5m", false, 1.5, kPromptNumber},
+    {1001, "nan", false, 1.5, kPromptNumber},
+    {1002, "-42", true, -42, nullptr},
+    {1002, "3.5", false, 3, kPromptInteger},
+    {1002, "99999999999", false, 3, kPromptInteger},
+};
+
+void RunFieldRows(std::vector<std::string>& boxes) {
+    for (const FieldRow& r : kFieldRows) {
+        SCOPED_TRACE(r.text);
+        boxes.clear();
+        CFieldsDlg dlg;
+        bool focusOnField = false;
+        std::string shown;
+        PushModalScript([&](CWnd&) {
+            shown = dlg.GetDlgItemText(1001);
+            dlg.Type(r.id, r.text);
+            dlg.GetDlgItem(IDOK)->SetFocus();
+            dlg.Click(IDOK);
+            focusOnField = CWnd::GetFocus() == dlg.GetDlgItem(r.id);
+            // Still open when refused: the user gives up.
+            dlg.PostMessage(WM_COMMAND, MakeCommand(IDCANCEL, BN_CLICKED));
+        });
+        const int result = dlg.DoModal();
+        EXPECT_EQ(shown, "1.5");
+        EXPECT_EQ(result, r.accepted ? IDOK : IDCANCEL);
+        EXPECT_DOUBLE_EQ(r.id == 1001 ? dlg.length : dlg.count, r.want);
+        EXPECT_EQ(boxes, r.prompt ? std::vector<std::string>{r.prompt} : std::vector<std::string>{});
+        EXPECT_EQ(focusOnField, !r.accepted);
+    }
+}
+
+TEST_F(UiDialog, NumberFieldsReadOrStopTheAction) { RunFieldRows(boxes); }
+
+TEST_F(UiDialog, NumberFieldsReadTheSameUnderADecimalCommaLocale) {
+    if (!SetDecimalCommaLocale()) GTEST_SKIP() << "no decimal-comma locale on this system";
+    ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",");
+    RunFieldRows(boxes);
+    std::setlocale(LC_NUMERIC, "C");
+}
+
+TEST_F(UiDialog, KeysAndButtonsEndAModalDialog) {
+    struct Row {
+        const char* what;
+        std::function<void(CFieldsDlg&)> act;
+        int want;
+    };
+    const Row rows[] = {
+        {"Enter presses the default OK", [](CFieldsDlg& d) { d.PressKey(VK_RETURN); }, IDOK},
+        {"Enter in a field", [](CFieldsDlg& d) { d.GetDlgItem(1002)->PressKey(VK_RETURN); }, IDOK},
+        {"Escape", [](CFieldsDlg& d) { d.PressKey(VK_ESCAPE); }, IDCANCEL},
+        {"close box", [](CFieldsDlg& d) { d.PressCloseBox(); }, IDCANCEL},
+        {"Cancel", [](CFieldsDlg& d) { d.Click(IDCANCEL); }, IDCANCEL},
+        {"posted OK", [](CFieldsDlg& d) { d.PostMessage(WM_COMMAND, MakeCommand(IDOK, BN_CLICKED)); }, IDOK},
+        {"nobody acts", [](CFieldsDlg&) {}, IDCANCEL},
+        {"disabled OK",
+         [](CFieldsDlg& d) {
+             d.GetDlgItem(IDOK)->EnableWindow(false);
+             d.PressKey(VK_RETURN);
+         },
+         IDCANCEL},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        CFieldsDlg dlg;
+        PushModalScript([&](CWnd&) { r.act(dlg); });
+        EXPECT_EQ(dlg.DoModal(), r.want);
+        EXPECT_FALSE(dlg.IsWindow());
+    }
+}
+
+TEST_F(UiDialog, AModalDialogDisablesItsOwnerOnlyWhileItRuns) {
+    CFrameWnd frame;
+    ASSERT_TRUE(frame.Create("Frame", nullptr));
+    for (bool enabledBefore : {true, false}) {
+        SCOPED_TRACE(enabledBefore);
+        frame.EnableWindow(enabledBefore);
+        CFieldsDlg dlg(&frame);
+        bool enabledDuring = true;
+        PushModalScript([&](CWnd&) {
+            enabledDuring = frame.IsWindowEnabled();
+            dlg.Click(IDOK);
+        });
+        EXPECT_EQ(dlg.DoModal(), IDOK);
+        EXPECT_FALSE(enabledDuring);
+        EXPECT_EQ(frame.IsWindowEnabled(), enabledBefore);
+    }
+}
+
+// An owner that records the messages it gets.
+class COwnerWnd : public CFrameWnd {
+public:
+    std::vector<unsigned> got;
+
+protected:
+    std::int64_t OnMessage(unsigned msg, std::uint64_t, std::int64_t) override {
+        got.push_back(msg);
+        return 0;
+    }
+};
+
+TEST_F(UiDialog, AModelessDialogHidesOnCloseAndNotifiesItsOwner) {
+    COwnerWnd owner;
+    owner.Create("Model", nullptr);
+    CFieldsDlg dlg;
+    const unsigned closed = WM_USER + 13;
+    dlg.SetCloseNotification(&owner, closed);
+    ASSERT_TRUE(dlg.Create(&owner));
+    const HWND hwnd = dlg.GetSafeHwnd();
+    EXPECT_EQ(dlg.GetOwner(), &owner);
+    EXPECT_FALSE(dlg.IsWindowVisible());  // the template is not visible: the owner shows it
+    dlg.ShowWindow(true);
+    // The owner stays usable beside a modeless dialog.
+    EXPECT_TRUE(owner.IsWindowEnabled());
+
+    struct Row {
+        const char* what;
+        std::function<void()> close;
+    };
+    const Row rows[] = {
+        {"close box", [&] { dlg.PressCloseBox(); }},
+        {"Escape", [&] { dlg.PressKey(VK_ESCAPE); }},
+        {"OK", [&] { dlg.Click(IDOK); }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        owner.got.clear();
+        dlg.SetDlgItemText(1003, r.what);
+        r.close();
+        EXPECT_FALSE(dlg.IsWindowVisible());
+        EXPECT_EQ(dlg.GetSafeHwnd(), hwnd);
+        EXPECT_TRUE(owner.got.empty());  // posted: it arrives when the loop runs
+        PumpMessages();
+        EXPECT_EQ(owner.got, std::vector<unsigned>{closed});
+        // Opened again by the owner's next command: the same window, as it was left.
+        EXPECT_TRUE(dlg.Create(&owner));
+        dlg.ShowWindow(true);
+        EXPECT_EQ(dlg.GetSafeHwnd(), hwnd);
+        EXPECT_EQ(dlg.GetDlgItemText(1003), r.what);
+    }
+    // A modeless dialog whose owner is gone notifies nobody.
+    owner.DestroyWindow();
+    dlg.PressCloseBox();
+    EXPECT_EQ(PendingMessageCount(), 0u);
+}
+
+TEST_F(UiDialog, FileDialogsAskTheHandlerWithTheirFilters) {
+    CFileDialog save(false, "nff", "", "VR files (*.nff)|*.nff|All files (*.*)|*.*||");
+    EXPECT_EQ(save.DoModal(), IDCANCEL);  // headless without a handler: cancelled
+    const std::vector<std::pair<std::string, std::string>> filters = {{"VR files (*.nff)", "*.nff"},
+                                                                      {"All files (*.*)", "*.*"}};
+    EXPECT_EQ(save.Request().filters, filters);
+    struct Row {
+        const char* answer;
+        const char* want;
+    };
+    // The default extension is added to a name without one.
+    const Row rows[] = {{"/tmp/model", "/tmp/model.nff"},
+                        {"/tmp/a.b/model.txt", "/tmp/a.b/model.txt"},
+                        {"/tmp/a.b/model", "/tmp/a.b/model.nff"}};
+    for (const Row& r : rows) {
+        const FileDialogHandler old = SetFileDialogHandler([&](const FileDialogRequest& q, std::string& path) {
+            EXPECT_FALSE(q.open);
+            path = r.answer;
+            return true;
+        });
+        EXPECT_EQ(save.DoModal(), IDOK);
+        EXPECT_EQ(save.GetPathName(), r.want);
+        SetFileDialogHandler(old);
+    }
+}
+
+constexpr const DlgTemplate* kTemplates[] = {&kFields};
+
+TEST(TemplateLint, TheseTestsTemplatesAreSound) {
+    for (const DlgTemplate* t : kTemplates) EXPECT_EQ(LintTemplate(*t), std::vector<std::string>{});
+}
+
+}  // namespace

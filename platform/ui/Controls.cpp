@@ -1,0 +1,207 @@
+#include "platform/ui/Controls.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <strings.h>
+#include <utility>
+
+namespace vx {
+
+std::unique_ptr<CWnd> MakeControl(CtlKind kind) {
+    switch (kind) {
+    case CtlKind::PushButton:
+    case CtlKind::CheckBox:
+    case CtlKind::RadioButton:
+    case CtlKind::GroupBox: return std::make_unique<CButton>(kind);
+    case CtlKind::Static:
+    case CtlKind::Icon: return std::make_unique<CStatic>(kind);
+    case CtlKind::Edit: return std::make_unique<CEdit>();
+    case CtlKind::ListBox: return std::make_unique<CListBox>();
+    case CtlKind::ComboBox: return std::make_unique<CComboBox>();
+    case CtlKind::UpDown: return std::make_unique<CSpinButtonCtrl>();
+    case CtlKind::Progress: return std::make_unique<CProgressCtrl>();
+    }
+    return nullptr;
+}
+
+// ---- Edit
+
+void CEdit::SetWindowText(const std::string& text) {
+    CWnd::SetWindowText(text);
+    m_selStart = m_selEnd = static_cast<int>(text.size());
+}
+
+void CEdit::SetSel(int start, int end) {
+    const int n = static_cast<int>(GetWindowText().size());
+    if (end < 0 || end > n) end = n;
+    start = std::clamp(start, 0, end);
+    m_selStart = start;
+    m_selEnd = end;
+}
+
+void CEdit::ReplaceSel(const std::string& text) {
+    std::string t = GetWindowText();
+    t.replace(static_cast<size_t>(m_selStart), static_cast<size_t>(m_selEnd - m_selStart), text);
+    const int caret = m_selStart + static_cast<int>(text.size());
+    CWnd::SetWindowText(t);
+    m_selStart = m_selEnd = caret;
+}
+
+void CEdit::Copy() const {
+    if (m_selEnd > m_selStart)
+        SetClipboardText(
+            GetWindowText().substr(static_cast<size_t>(m_selStart), static_cast<size_t>(m_selEnd - m_selStart)));
+}
+
+void CEdit::Cut() {
+    if (IsReadOnly() || m_selEnd <= m_selStart) return;
+    Copy();
+    ReplaceSel("");
+}
+
+void CEdit::Paste() {
+    if (!IsReadOnly()) ReplaceSel(GetClipboardText());
+}
+
+// ---- List box
+
+int CListBox::AddString(const std::string& text) {
+    size_t at = m_entries.size();
+    if (GetStyle() & CS_SORTED) {
+        // After every entry that does not sort after it, so equal texts keep their adding order.
+        at = static_cast<size_t>(std::upper_bound(m_entries.begin(), m_entries.end(), text,
+                                                  [](const std::string& t, const Entry& e) {
+                                                      return strcasecmp(t.c_str(), e.text.c_str()) < 0;
+                                                  }) -
+                                 m_entries.begin());
+    }
+    m_entries.insert(m_entries.begin() + static_cast<std::ptrdiff_t>(at), Entry{text, 0, false});
+    return static_cast<int>(at);
+}
+
+int CListBox::InsertString(int index, const std::string& text) {
+    if (index == -1) index = GetCount();
+    if (index < 0 || index > GetCount()) return kError;
+    m_entries.insert(m_entries.begin() + index, Entry{text, 0, false});
+    return index;
+}
+
+int CListBox::DeleteString(int index) {
+    if (!Valid(index)) return kError;
+    m_entries.erase(m_entries.begin() + index);
+    return GetCount();
+}
+
+void CListBox::ResetContent() { m_entries.clear(); }
+
+int CListBox::SetItemData(int index, std::int64_t data) {
+    if (!Valid(index)) return kError;
+    m_entries[static_cast<size_t>(index)].data = data;
+    return 0;
+}
+
+std::int64_t CListBox::GetItemData(int index) const {
+    return Valid(index) ? m_entries[static_cast<size_t>(index)].data : kError;
+}
+
+std::string CListBox::GetText(int index) const {
+    return Valid(index) ? m_entries[static_cast<size_t>(index)].text : std::string();
+}
+
+int CListBox::FindStringExact(int start, const std::string& text) const {
+    for (int i = std::max(start + 1, 0); i < GetCount(); ++i)
+        if (strcasecmp(m_entries[static_cast<size_t>(i)].text.c_str(), text.c_str()) == 0) return i;
+    return kError;
+}
+
+int CListBox::SetCurSel(int index) {
+    if (IsExtended()) return kError;
+    for (Entry& e : m_entries) e.selected = false;
+    if (!Valid(index)) return kError;
+    m_entries[static_cast<size_t>(index)].selected = true;
+    return index;
+}
+
+int CListBox::GetCurSel() const {
+    if (IsExtended()) return kError;
+    for (int i = 0; i < GetCount(); ++i)
+        if (m_entries[static_cast<size_t>(i)].selected) return i;
+    return kError;
+}
+
+int CListBox::SetSel(int index, bool select) {
+    if (!IsExtended()) return kError;
+    if (index == -1) {
+        for (Entry& e : m_entries) e.selected = select;
+        return 0;
+    }
+    if (!Valid(index)) return kError;
+    m_entries[static_cast<size_t>(index)].selected = select;
+    return 0;
+}
+
+bool CListBox::GetSel(int index) const { return Valid(index) && m_entries[static_cast<size_t>(index)].selected; }
+
+int CListBox::GetSelCount() const {
+    if (!IsExtended()) return kError;
+    return static_cast<int>(
+        std::count_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return e.selected; }));
+}
+
+std::vector<int> CListBox::GetSelItems() const {
+    std::vector<int> items;
+    for (int i = 0; i < GetCount(); ++i)
+        if (m_entries[static_cast<size_t>(i)].selected) items.push_back(i);
+    return items;
+}
+
+int CComboBox::SetCurSel(int index) {
+    const int r = CListBox::SetCurSel(index);
+    CWnd::SetWindowText(r == kError ? std::string() : GetText(index));
+    return r;
+}
+
+// ---- Up-down
+
+void CSpinButtonCtrl::SetRange(int lower, int upper) {
+    m_lower = lower;
+    m_upper = upper;
+    SetPos(m_pos);
+}
+
+int CSpinButtonCtrl::SetPos(int pos) {
+    const int old = m_pos;
+    const int lo = std::min(m_lower, m_upper), hi = std::max(m_lower, m_upper);
+    m_pos = std::clamp(pos, lo, hi);
+    if (CWnd* buddy = GetBuddy()) buddy->SetWindowText(std::to_string(m_pos));
+    return old;
+}
+
+// ---- Progress bar
+
+void CProgressCtrl::SetRange(int lower, int upper) {
+    // The bar keeps 16-bit bounds.
+    m_lower = static_cast<std::int16_t>(lower);
+    m_upper = static_cast<std::int16_t>(upper);
+    if (m_upper < m_lower) m_upper = m_lower;
+    m_pos = Clamp(m_pos);
+}
+
+int CProgressCtrl::SetPos(int pos) {
+    const int old = m_pos;
+    m_pos = Clamp(pos);
+    return old;
+}
+
+int CProgressCtrl::OffsetPos(int delta) { return SetPos(m_pos + delta); }
+
+int CProgressCtrl::SetStep(int step) { return std::exchange(m_step, step); }
+
+int CProgressCtrl::StepIt() {
+    const int old = m_pos;
+    const int next = m_pos + m_step;
+    m_pos = next > m_upper ? m_lower : Clamp(next);
+    return old;
+}
+
+}  // namespace vx

@@ -1,0 +1,130 @@
+#pragma once
+// CDialog: a window built from a dialog template, shown modally (DoModal returns the end code) or
+// modelessly (Create; its owner keeps the object and shows it again). Data exchange binds fields
+// of the dialog object to its controls: UpdateData(false) writes them, UpdateData(true) reads
+// and checks them, and a number field that does not read as a number stops the action with the
+// platform's prompt. Headless, a modal dialog is driven by its own initialisation or by a modal
+// script (PushModalScript of platform/ui/Window.h) that clicks, types and posts before the modal loop runs.
+#include <functional>
+#include <string>
+
+#include "platform/ui/Controls.h"
+#include "platform/ui/Template.h"
+#include "platform/ui/Window.h"
+
+namespace vx {
+
+class CDialog;
+
+// Dialog units to pixels, with the base units of the dialogs' 8-point font.
+Rect DialogToPixels(const DlgRect& r);
+
+// One pass of data exchange. A failed field shows its prompt through the message sink and takes
+// the focus; the fields after it are left alone.
+class CDataExchange {
+public:
+    CDataExchange(CDialog* dlg, bool saveAndValidate) : m_dlg(dlg), m_save(saveAndValidate) {}
+    CDialog* Dialog() const { return m_dlg; }
+    bool Saving() const { return m_save; }
+    bool Failed() const { return m_failed; }
+    void Fail(int id, const std::string& prompt);
+
+private:
+    CDialog* m_dlg;
+    bool m_save;
+    bool m_failed = false;
+};
+
+// The prompts of number fields.
+inline constexpr const char* kPromptNumber = "Please enter a number.";
+inline constexpr const char* kPromptInteger = "Please enter an integer.";
+
+// The readers of number fields: blanks around the number are allowed, nothing else; the C locale.
+bool ReadDouble(const std::string& text, double& value);
+bool ReadInt(const std::string& text, int& value);
+
+void DDX_Text(CDataExchange& dx, int id, std::string& value);
+void DDX_Text(CDataExchange& dx, int id, int& value);
+void DDX_Text(CDataExchange& dx, int id, double& value);
+void DDX_Check(CDataExchange& dx, int id, int& value);
+// The index of the checked radio button of the group starting at id; -1 when none.
+void DDX_Radio(CDataExchange& dx, int id, int& value);
+// The selected index of a combo or list box; -1 when none.
+void DDX_CBIndex(CDataExchange& dx, int id, int& value);
+void DDX_LBIndex(CDataExchange& dx, int id, int& value);
+
+class CDialog : public CWnd {
+public:
+    explicit CDialog(const DlgTemplate& tpl, CWnd* parent = nullptr);
+    ~CDialog() override;
+    const DlgTemplate& GetTemplate() const { return m_tpl; }
+
+    // ---- Modal: disables the owner (when enabled) while it runs; the end code, -1 when the
+    // window could not be made.
+    int DoModal();
+    // Modal: ends the loop with the code. Modeless: hides the window and notifies the owner.
+    void EndDialog(int result);
+    bool IsModal() const { return m_modal; }
+
+    // ---- Modeless: makes the window (again, when it was destroyed); shown when the template is
+    // visible. A modeless dialog ended by OK, Cancel, Escape or its close box is hidden, and
+    // its owner gets closeMessage posted when one is set.
+    bool Create(CWnd* parent = nullptr);
+    void SetCloseNotification(CWnd* owner, unsigned closeMessage);
+
+    // ---- Data exchange
+    bool UpdateData(bool saveAndValidate = true);
+
+    // ---- Controls by id; null when there is none of that type.
+    template <class T> T* GetControl(int id) const { return dynamic_cast<T*>(GetDlgItem(id)); }
+    void SetDlgItemText(int id, const std::string& text);
+    std::string GetDlgItemText(int id) const;
+    void CheckDlgButton(int id, int check);
+    int IsDlgButtonChecked(int id) const;
+    // The id of the button Enter presses; 0 for none.
+    int GetDefID() const;
+    // Moves the focus to the next control with a tab stop that can take input (back: previous).
+    void NextDlgCtrl(bool back = false);
+
+protected:
+    // Builds the window and its controls from the template.
+    bool CreateFromTemplate(CWnd* parent);
+    virtual bool OnInitDialog();
+    virtual void DoDataExchange(CDataExchange& dx) { (void)dx; }
+    virtual void OnOK();
+    virtual void OnCancel();
+    bool OnCommand(int id, unsigned code) override;
+    void OnClose() override { OnCancel(); }
+    std::int64_t WindowProc(unsigned msg, std::uint64_t wParam, std::int64_t lParam) override;
+
+private:
+    const DlgTemplate& m_tpl;
+    CWnd* m_parentWnd;
+    bool m_modal = false;
+    HWND m_notifyOwner = 0;
+    unsigned m_notifyMessage = 0;
+};
+
+// The platform's open and save file dialogs. Headless they ask an installable handler (tests);
+// without one they are cancelled. Filters as "Text (*.txt)|*.txt|All files (*.*)|*.*||".
+struct FileDialogRequest {
+    bool open = true;
+    std::string defaultExt, fileName;
+    std::vector<std::pair<std::string, std::string>> filters;  // (label, pattern)
+};
+using FileDialogHandler = std::function<bool(const FileDialogRequest& request, std::string& path)>;
+FileDialogHandler SetFileDialogHandler(FileDialogHandler handler);
+
+class CFileDialog {
+public:
+    CFileDialog(bool open, const std::string& defaultExt, const std::string& fileName, const std::string& filter);
+    const FileDialogRequest& Request() const { return m_request; }
+    int DoModal();
+    std::string GetPathName() const { return m_path; }
+
+private:
+    FileDialogRequest m_request;
+    std::string m_path;
+};
+
+}  // namespace vx

@@ -1,0 +1,249 @@
+// A sheet's page protocol:
+// 1. A page's window is made the first time the page is shown (CPropertyPage::Make, which runs
+//    its OnInitDialog); the sheet opens on its first page, or the one its constructor names.
+// 2. Changing pages (SetActivePage) asks the active page's OnKillActive first; false keeps the
+//    sheet on it. Then the new page's OnSetActive; false keeps the old page.
+// 3. OK and Apply leave the active page as in 2, then run OnApply of every page made so far, in
+//    tab order (ApplyPages); a page that refuses becomes the active page and the sheet stays.
+//    A page whose OnApply succeeds is no longer modified; Apply is enabled while any page is.
+// 4. Cancel runs OnReset of every page made so far and ends the sheet with IDCANCEL.
+#include "platform/ui/PropertySheet.h"
+
+#include <algorithm>
+
+namespace vx {
+
+namespace {
+
+// The height of the tab row and of the button row of a modal sheet, and the button size, in
+// pixels.
+constexpr int kTabHeight = 24, kButtonRow = 32, kButtonWidth = 75, kButtonHeight = 23, kMargin = 7;
+
+}  // namespace
+
+// ---- Page
+
+CPropertyPage::~CPropertyPage() {
+    if (m_sheet) m_sheet->Forget(this);
+}
+
+std::string CPropertyPage::GetCaption() const { return TemplateText(GetTemplate().caption, GetTemplate().captionId); }
+
+void CPropertyPage::SetModified(bool modified) {
+    m_modified = modified;
+    if (m_sheet) m_sheet->OnPageModified();
+}
+
+bool CPropertyPage::Make(CPropertySheet* sheet, CWnd* parent) {
+    m_sheet = sheet;
+    if (IsWindow()) return true;
+    if (!CreateFromTemplate(parent)) return false;
+    const Rect r = sheet->GetPageRect();
+    MoveWindow(Rect{r.x, r.y, GetWindowRect().cx, GetWindowRect().cy});
+    OnInitDialog();
+    return IsWindow();
+}
+
+std::int64_t CPropertyPage::WindowProc(unsigned msg, std::uint64_t wParam, std::int64_t lParam) {
+    if (msg == WM_KEYDOWN && m_sheet && (wParam == VK_RETURN || wParam == VK_ESCAPE))
+        return m_sheet->SendMessage(msg, wParam, lParam);
+    return CDialog::WindowProc(msg, wParam, lParam);
+}
+
+// ---- Sheet
+
+CPropertySheet::CPropertySheet(std::string caption, CWnd* parent, int firstPage)
+    : m_caption(std::move(caption)), m_parentWnd(parent), m_first(firstPage) {}
+
+CPropertySheet::~CPropertySheet() {
+    // The pages are not ours, but their windows live inside ours.
+    for (CPropertyPage* p : m_pages) {
+        p->DestroyWindow();
+        p->m_sheet = nullptr;
+    }
+}
+
+void CPropertySheet::AddPage(CPropertyPage* page) {
+    if (!page) return;
+    page->m_sheet = this;
+    m_pages.push_back(page);
+}
+
+void CPropertySheet::Forget(CPropertyPage* page) {
+    const auto at = std::find(m_pages.begin(), m_pages.end(), page);
+    if (at == m_pages.end()) return;
+    const int index = static_cast<int>(at - m_pages.begin());
+    m_pages.erase(at);
+    if (m_active == index)
+        m_active = -1;
+    else if (m_active > index)
+        --m_active;
+}
+
+CPropertyPage* CPropertySheet::GetPage(int index) const {
+    return index >= 0 && index < GetPageCount() ? m_pages[static_cast<size_t>(index)] : nullptr;
+}
+
+std::string CPropertySheet::GetTabCaption(int index) const {
+    const CPropertyPage* p = GetPage(index);
+    return p ? p->GetCaption() : std::string();
+}
+
+Rect CPropertySheet::GetPageRect() const {
+    int cx = 0, cy = 0;
+    for (const CPropertyPage* p : m_pages) {
+        const Rect r = DialogToPixels(DlgRect{0, 0, p->GetTemplate().cx, p->GetTemplate().cy});
+        cx = std::max(cx, r.cx);
+        cy = std::max(cy, r.cy);
+    }
+    return Rect{kMargin, kMargin + kTabHeight, cx, cy};
+}
+
+bool CPropertySheet::Build(CWnd* parent, bool modal) {
+    if (m_pages.empty()) return false;
+    const Rect page = GetPageRect();
+    const int cx = page.Right() + kMargin;
+    const int cy = page.Bottom() + kMargin + (modal ? kButtonRow : 0);
+    CreateWindowObject(parent, 0, m_caption, Rect{0, 0, cx, cy}, modal ? 0u : unsigned(DS_CHILD), modal);
+    ShowWindow(true);
+    m_modal = modal;
+    if (modal) {
+        // OK, Cancel, Apply and Help from the right edge leftwards, as sheets place them.
+        struct Button {
+            int id;
+            const char* text;
+            unsigned style;
+        };
+        static constexpr Button kButtons[] = {{IDOK, "OK", CS_DEFAULT},
+                                              {IDCANCEL, "Cancel", 0},
+                                              {ID_APPLY_NOW, "&Apply", CS_DISABLED},
+                                              {IDHELP, "Help", 0}};
+        int x = cx - kMargin - 4 * kButtonWidth - 3 * kMargin;
+        const int y = page.Bottom() + kMargin;
+        for (const Button& b : kButtons) {
+            CreateButton(b.id, b.text, Rect{x, y, kButtonWidth, kButtonHeight}, b.style);
+            x += kButtonWidth + kMargin;
+        }
+    }
+    m_active = -1;
+    const int first = m_first >= 0 && m_first < GetPageCount() ? m_first : 0;
+    if (!SetActivePage(first)) return false;
+    return true;
+}
+
+bool CPropertySheet::SetActivePage(int index) {
+    CPropertyPage* next = GetPage(index);
+    if (!next || !IsWindow()) return false;
+    if (index == m_active) return true;
+    CPropertyPage* old = GetActivePage();
+    if (old && old->IsWindow() && !old->OnKillActive()) return false;
+    if (!next->Make(this, this) || !next->OnSetActive()) return false;
+    if (old) old->ShowWindow(false);
+    next->ShowWindow(true);
+    m_active = index;
+    return true;
+}
+
+bool CPropertySheet::ClickTab(int index) { return CanTakeInput() && SetActivePage(index); }
+
+int CPropertySheet::DoModal() {
+    CWnd* owner = GetSafeOwner(m_parentWnd);
+    const bool disableOwner = owner && owner != this && owner->IsWindowEnabled();
+    if (disableOwner) owner->EnableWindow(false);
+    PrepareModalLoop();
+    int result = -1;
+    if (Build(m_parentWnd, true)) {
+        RunModalScript();
+        result = RunModalLoop();
+    }
+    for (CPropertyPage* p : m_pages) p->DestroyWindow();
+    DestroyWindow();
+    m_active = -1;
+    if (disableOwner && owner->IsWindow()) owner->EnableWindow(true);
+    return result;
+}
+
+bool CPropertySheet::Create(CWnd* parent) {
+    if (IsWindow()) return true;
+    return Build(parent, false);
+}
+
+bool CPropertySheet::ApplyPages() {
+    for (int i = 0; i < GetPageCount(); ++i) {
+        CPropertyPage* p = m_pages[static_cast<size_t>(i)];
+        if (!p->IsWindow()) continue;
+        if (!p->OnApply()) {
+            if (i != m_active) {
+                if (CPropertyPage* old = GetActivePage()) old->ShowWindow(false);
+                p->ShowWindow(true);
+                m_active = i;
+            }
+            return false;
+        }
+        p->m_modified = false;
+    }
+    OnPageModified();
+    return true;
+}
+
+bool CPropertySheet::PressOK() {
+    CPropertyPage* active = GetActivePage();
+    if (active && active->IsWindow() && !active->OnKillActive()) return false;
+    if (!ApplyPages()) return false;
+    EndDialog(IDOK);
+    return true;
+}
+
+void CPropertySheet::PressCancel() {
+    for (CPropertyPage* p : m_pages)
+        if (p->IsWindow()) p->OnReset();
+    EndDialog(IDCANCEL);
+}
+
+bool CPropertySheet::PressApply() {
+    if (!IsApplyEnabled()) return false;
+    CPropertyPage* active = GetActivePage();
+    if (active && active->IsWindow() && !active->OnKillActive()) return false;
+    return ApplyPages();
+}
+
+bool CPropertySheet::IsApplyEnabled() const {
+    return std::any_of(m_pages.begin(), m_pages.end(),
+                       [](const CPropertyPage* p) { return p->IsWindow() && p->IsModified(); });
+}
+
+void CPropertySheet::OnPageModified() {
+    if (CWnd* apply = GetDlgItem(ID_APPLY_NOW)) apply->EnableWindow(IsApplyEnabled());
+}
+
+void CPropertySheet::EndDialog(int result) {
+    if (m_modal)
+        EndModalLoop(result);
+    else
+        ShowWindow(false);
+}
+
+bool CPropertySheet::OnCommand(int id, unsigned code) {
+    if (code != BN_CLICKED) return false;
+    switch (id) {
+    case IDOK: PressOK(); return true;
+    case IDCANCEL: PressCancel(); return true;
+    case ID_APPLY_NOW: PressApply(); return true;
+    case IDHELP:
+        // Help on a page is asked by the page's template number.
+        if (CPropertyPage* p = GetActivePage()) ShowHelp(static_cast<unsigned>(p->GetTemplate().id));
+        return true;
+    default: return false;
+    }
+}
+
+std::int64_t CPropertySheet::WindowProc(unsigned msg, std::uint64_t wParam, std::int64_t lParam) {
+    if (msg == WM_KEYDOWN && m_modal) {
+        if (wParam == VK_RETURN) PressOK();
+        if (wParam == VK_ESCAPE) PressCancel();
+        return 0;
+    }
+    return CWnd::WindowProc(msg, wParam, lParam);
+}
+
+}  // namespace vx

@@ -1,0 +1,374 @@
+// The window layer's thread state and its rules:
+// 1. A window exists from CreateWindowObject to DestroyWindow; only then does its handle find it
+//    (FromHandle). Destroying a window destroys its children first and stops its timers.
+// 2. PostMessage queues by handle; PumpMessages dispatches in posting order and drops messages of
+//    windows gone meanwhile. SendMessage calls the handler at once.
+// 3. A timer fires from PumpMessages once when due, then is due a period after that moment;
+//    KillTimer or the window's destruction stops it.
+// 4. RunModalLoop runs until EndModalLoop (PrepareModalLoop clears the end before the window's
+//    initialisation, so a dialog may end itself there).
+// 5. User actions reach only windows that can take input (CanTakeInput).
+#include "platform/ui/Window.h"
+
+#include <algorithm>
+#include <deque>
+#include <unordered_map>
+#include <utility>
+
+#include "platform/Clock.h"
+#include "platform/MessageBox.h"
+#include "platform/ui/Controls.h"
+
+namespace vx {
+
+namespace {
+
+struct Posted {
+    HWND hwnd;
+    unsigned msg;
+    std::uint64_t wParam;
+    std::int64_t lParam;
+};
+
+struct Timer {
+    HWND hwnd;
+    unsigned id;
+    unsigned period;
+    std::int64_t due;
+};
+
+struct UiThread {
+    std::unordered_map<HWND, CWnd*> windows;
+    HWND next = 1;
+    std::deque<Posted> queue;
+    std::vector<Timer> timers;
+    HWND focus = 0, main = 0;
+    std::string clipboard;
+    std::vector<unsigned> help;
+    std::deque<std::function<void(CWnd&)>> scripts;
+};
+
+UiThread& Ui() {
+    thread_local UiThread t;
+    return t;
+}
+
+// Timers shorter than this are stretched to it, so that a zero period cannot keep a pump busy.
+constexpr unsigned kMinTimerMs = 10;
+
+bool FireDueTimers() {
+    UiThread& ui = Ui();
+    const std::int64_t now = GetTickCount();
+    std::vector<std::pair<HWND, unsigned>> due;
+    for (const Timer& t : ui.timers)
+        if (t.due <= now) due.emplace_back(t.hwnd, t.id);
+    for (auto [hwnd, id] : due) {
+        // An earlier handler may have killed it or destroyed its window.
+        auto it = std::find_if(ui.timers.begin(), ui.timers.end(),
+                               [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
+        if (it == ui.timers.end()) continue;
+        it->due = now + it->period;
+        if (CWnd* w = CWnd::FromHandle(hwnd)) w->SendMessage(WM_TIMER, id, 0);
+    }
+    return !due.empty();
+}
+
+bool NextTimerDue(std::int64_t& due) {
+    const UiThread& ui = Ui();
+    if (ui.timers.empty()) return false;
+    due = ui.timers.front().due;
+    for (const Timer& t : ui.timers) due = std::min(due, t.due);
+    return true;
+}
+
+}  // namespace
+
+CWnd::CWnd() = default;
+
+CWnd::~CWnd() { CWnd::DestroyWindow(); }
+
+CWnd* CWnd::FromHandle(HWND hwnd) {
+    if (hwnd == 0) return nullptr;
+    auto it = Ui().windows.find(hwnd);
+    return it == Ui().windows.end() ? nullptr : it->second;
+}
+
+void CWnd::CreateWindowObject(CWnd* parent, int id, const std::string& text, const Rect& rect, unsigned style,
+                              bool popup) {
+    if (IsWindow()) DestroyWindow();
+    m_owned.clear();
+    m_childList.clear();
+    UiThread& ui = Ui();
+    m_hwnd = ui.next++;
+    ui.windows[m_hwnd] = this;
+    m_parent = popup ? nullptr : parent;
+    m_owner = popup && parent ? parent->GetTopLevel()->m_hwnd : 0;
+    if (m_parent) m_parent->m_childList.push_back(this);
+    m_id = id;
+    m_text = text;
+    m_rect = rect;
+    m_style = style;
+    m_enabled = (style & CS_DISABLED) == 0;
+    m_visible = false;
+}
+
+bool CWnd::DestroyWindow() {
+    if (!IsWindow()) return false;
+    // Children first; they take themselves out of the list.
+    const std::vector<CWnd*> children = m_childList;
+    for (CWnd* c : children) c->DestroyWindow();
+    UiThread& ui = Ui();
+    std::erase_if(ui.timers, [&](const Timer& t) { return t.hwnd == m_hwnd; });
+    if (ui.focus == m_hwnd) ui.focus = 0;
+    if (ui.main == m_hwnd) ui.main = 0;
+    ui.windows.erase(m_hwnd);
+    if (m_parent) std::erase(m_parent->m_childList, this);
+    m_parent = nullptr;
+    m_owner = 0;
+    m_hwnd = 0;
+    m_visible = false;
+    // The owned child objects stay until the window is made again or this object goes: a handler
+    // of one of them may be what destroyed this window.
+    return true;
+}
+
+CWnd* CWnd::GetDlgItem(int id) const {
+    for (CWnd* c : m_childList)
+        if (c->m_id == id) return c;
+    return nullptr;
+}
+
+CWnd* CWnd::GetTopLevel() {
+    CWnd* w = this;
+    while (w->m_parent) w = w->m_parent;
+    return w;
+}
+
+CWnd* CWnd::GetSafeOwner(CWnd* parent) { return parent ? parent->GetTopLevel() : GetMainWnd(); }
+
+CWnd* CWnd::GetMainWnd() { return FromHandle(Ui().main); }
+
+void CWnd::SetMainWnd(CWnd* wnd) { Ui().main = wnd ? wnd->m_hwnd : 0; }
+
+bool CWnd::CanTakeInput() const {
+    for (const CWnd* w = this; w; w = w->m_parent)
+        if (!w->IsWindow() || !w->m_enabled || !w->m_visible) return false;
+    return true;
+}
+
+void CWnd::SetFocus() { Ui().focus = m_hwnd; }
+
+CWnd* CWnd::GetFocus() { return FromHandle(Ui().focus); }
+
+CWnd* CWnd::CreateControl(std::unique_ptr<CWnd> control, int id, const std::string& text, const Rect& rect,
+                          unsigned style) {
+    if (!IsWindow() || !control) return nullptr;
+    control->CreateWindowObject(this, id, text, rect, style);
+    control->ShowWindow((style & CS_HIDDEN) == 0);
+    m_owned.push_back(std::move(control));
+    return m_owned.back().get();
+}
+
+CButton* CWnd::CreateButton(int id, const std::string& text, const Rect& rect, unsigned style) {
+    return static_cast<CButton*>(
+        CreateControl(std::make_unique<CButton>(CtlKind::PushButton), id, text, rect, style | CS_TABSTOP));
+}
+
+bool CWnd::PostMessage(unsigned msg, std::uint64_t wParam, std::int64_t lParam) {
+    if (!IsWindow()) return false;
+    Ui().queue.push_back(Posted{m_hwnd, msg, wParam, lParam});
+    return true;
+}
+
+std::int64_t CWnd::SendMessage(unsigned msg, std::uint64_t wParam, std::int64_t lParam) {
+    if (!IsWindow()) return 0;
+    return WindowProc(msg, wParam, lParam);
+}
+
+std::int64_t CWnd::WindowProc(unsigned msg, std::uint64_t wParam, std::int64_t lParam) {
+    switch (msg) {
+    case WM_COMMAND:
+        return OnCommand(static_cast<int>(static_cast<std::int16_t>(wParam & 0xFFFF)),
+                         static_cast<unsigned>(wParam >> 16))
+                   ? 1
+                   : 0;
+    case WM_TIMER: OnTimer(static_cast<unsigned>(wParam)); return 0;
+    case WM_CLOSE: OnClose(); return 0;
+    case WM_KEYDOWN:
+        // Keys typed in a control are the business of the dialog around it.
+        return m_parent ? m_parent->SendMessage(msg, wParam, lParam) : 0;
+    default: return OnMessage(msg, wParam, lParam);
+    }
+}
+
+bool CWnd::OnCommand(int, unsigned) { return false; }
+
+std::int64_t CWnd::OnMessage(unsigned, std::uint64_t, std::int64_t) { return 0; }
+
+bool CWnd::SetTimer(unsigned id, unsigned periodMs) {
+    if (!IsWindow()) return false;
+    periodMs = std::max(periodMs, kMinTimerMs);
+    UiThread& ui = Ui();
+    std::erase_if(ui.timers, [&](const Timer& t) { return t.hwnd == m_hwnd && t.id == id; });
+    ui.timers.push_back(Timer{m_hwnd, id, periodMs, GetTickCount() + periodMs});
+    return true;
+}
+
+bool CWnd::KillTimer(unsigned id) {
+    return std::erase_if(Ui().timers, [&](const Timer& t) { return t.hwnd == m_hwnd && t.id == id; }) > 0;
+}
+
+// ---- User actions
+
+bool CWnd::Click(int id) {
+    auto* b = dynamic_cast<CButton*>(GetDlgItem(id));
+    if (!b || !b->CanTakeInput()) return false;
+    switch (b->GetKind()) {
+    case CtlKind::CheckBox: b->SetCheck(b->GetCheck() == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED); break;
+    case CtlKind::RadioButton: {
+        // The group runs from the last group start at or before the button to the next start.
+        auto at = std::find(m_childList.begin(), m_childList.end(), b);
+        auto first = at;
+        while (first != m_childList.begin() && !((*first)->m_style & CS_GROUP)) --first;
+        for (auto it = first; it != m_childList.end(); ++it) {
+            if (it != first && ((*it)->m_style & CS_GROUP)) break;
+            if (auto* r = dynamic_cast<CButton*>(*it); r && r->GetKind() == CtlKind::RadioButton)
+                r->SetCheck(r == b ? BST_CHECKED : BST_UNCHECKED);
+        }
+        break;
+    }
+    case CtlKind::GroupBox: return false;
+    default: break;
+    }
+    b->SetFocus();
+    SendMessage(WM_COMMAND, MakeCommand(id, BN_CLICKED), 0);
+    return true;
+}
+
+bool CWnd::Type(int id, const std::string& text) {
+    CWnd* c = GetDlgItem(id);
+    if (!c || !c->CanTakeInput()) return false;
+    if (auto* e = dynamic_cast<CEdit*>(c)) {
+        if (e->IsReadOnly()) return false;
+    } else if (!dynamic_cast<CComboBox*>(c) || !(c->m_style & CS_DROPDOWN)) {
+        return false;
+    }
+    c->SetFocus();
+    c->SetWindowText(text);
+    SendMessage(WM_COMMAND, MakeCommand(id, EN_CHANGE), 0);
+    return true;
+}
+
+bool CWnd::SelectItem(int id, int index) {
+    auto* l = dynamic_cast<CListBox*>(GetDlgItem(id));
+    if (!l || !l->CanTakeInput() || index < 0 || index >= l->GetCount()) return false;
+    l->SetFocus();
+    if (l->IsExtended()) {
+        l->SetSel(-1, false);
+        l->SetSel(index, true);
+    } else {
+        l->SetCurSel(index);
+    }
+    SendMessage(WM_COMMAND, MakeCommand(id, LBN_SELCHANGE), 0);
+    return true;
+}
+
+bool CWnd::Spin(int id, int delta) {
+    auto* s = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(id));
+    if (!s || !s->CanTakeInput()) return false;
+    s->SetPos(s->GetPos() + delta);
+    return true;
+}
+
+bool CWnd::PressKey(unsigned vk) {
+    if (!CanTakeInput()) return false;
+    SendMessage(WM_KEYDOWN, vk, 0);
+    return true;
+}
+
+bool CWnd::PressCloseBox() {
+    if (!CanTakeInput()) return false;
+    SendMessage(WM_CLOSE, 0, 0);
+    return true;
+}
+
+// ---- Loops
+
+// One message, or else the due timers; false when there was nothing to do.
+static bool PumpOne() {
+    UiThread& ui = Ui();
+    if (!ui.queue.empty()) {
+        const Posted m = ui.queue.front();
+        ui.queue.pop_front();
+        if (CWnd* w = CWnd::FromHandle(m.hwnd)) w->WindowProc(m.msg, m.wParam, m.lParam);
+        return true;
+    }
+    return FireDueTimers();
+}
+
+bool PumpMessages() {
+    bool any = false;
+    while (PumpOne()) any = true;
+    return any;
+}
+
+size_t PendingMessageCount() { return Ui().queue.size(); }
+
+int CWnd::RunModalLoop() {
+    m_inModal = true;
+    bool closed = false;
+    // One message at a time: a message that ends the loop leaves the ones after it waiting.
+    while (!m_modalEnded && IsWindow()) {
+        if (PumpOne()) continue;
+        std::int64_t due = 0;
+        if (NextTimerDue(due)) {
+            WaitUntilTick(due);
+            continue;
+        }
+        if (!closed) {
+            closed = true;
+            SendMessage(WM_CLOSE, 0, 0);
+            continue;
+        }
+        EndModalLoop(IDCANCEL);
+    }
+    m_inModal = false;
+    const bool ended = m_modalEnded;
+    m_modalEnded = false;
+    return ended ? m_modalResult : -1;
+}
+
+void CWnd::EndModalLoop(int result) {
+    m_modalEnded = true;
+    m_modalResult = result;
+}
+
+void CWnd::RunModalScript() {
+    UiThread& ui = Ui();
+    if (ui.scripts.empty() || !IsWindow() || m_modalEnded) return;
+    std::function<void(CWnd&)> script = std::move(ui.scripts.front());
+    ui.scripts.pop_front();
+    script(*this);
+}
+
+void PushModalScript(std::function<void(CWnd&)> script) { Ui().scripts.push_back(std::move(script)); }
+
+void ClearModalScripts() { Ui().scripts.clear(); }
+
+void ShowHelp(unsigned context) { Ui().help.push_back(context); }
+
+std::vector<unsigned> TakeHelpRequests() { return std::exchange(Ui().help, {}); }
+
+void SetClipboardText(const std::string& text) { Ui().clipboard = text; }
+
+std::string GetClipboardText() { return Ui().clipboard; }
+
+// ---- Frame window
+
+bool CFrameWnd::Create(const std::string& title, CWnd* parent, const Rect& rect) {
+    CreateWindowObject(parent, 0, title, rect, DS_CAPTION | DS_SYSMENU, true);
+    ShowWindow(true);
+    return true;
+}
+
+}  // namespace vx
