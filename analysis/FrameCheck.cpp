@@ -221,9 +221,10 @@ int CFrame::IsModelComplete(std::string* errors, std::string* warnings) {
     // 8: a static analysis carries the tendons' forces, which need their geometry.
     if (m_AnType == AN_STATIC && m_Structure) {
         if (auto* tendons = m_Structure->GetTendonList())
-            for (CTendon* t : *tendons)
-                if (t)
-                    error(vx::Format("Tendon no. %d: the tendon geometry is not available yet.\r\n", t->GetNo()));
+            for (CTendon* t : *tendons) {
+                std::string text;
+                if (t && !t->GenerateTendonGeom(m_Structure, &text)) error(text);
+            }
     }
     return ok;
 }

@@ -1480,7 +1480,8 @@ std::string TengeoLine(const CTendon& t) {
                       t.GetRelPointNo());
 }
 std::string TenlossLine(const CTendon& t) {
-    const std::array<double, 8> p = t.GetLossParam();
+    std::array<double, 8> p = t.GetLossParam();
+    std::swap(p[3], p[4]);  // the line gives shrinkage before creep
     std::string line = vx::Format("TENLOSS, %d", t.GetNo());
     for (size_t i = 0; i < p.size(); ++i) line += ", " + Num("%.3lf", p[i], i == 2 ? Back::Per1000 : Back::Same);  // wedge in mm
     return line + "\r\n";
@@ -1522,7 +1523,9 @@ void Tengeol(Writer& w) {
                 g->GetValues(&a, &b, &c);
                 const int fill = keyword[6] == 'L' ? -1 : 0;  // the element numbers of a row by stations
                 const bool byElements = t->GetGeomType() == 0;
-                if (!first || (byElements ? (fromStation != 0.0 || toStation != 0.0) : (from != fill || to != fill || step != fill))) {
+                // Measuring its range stores a step below 1 as 1.
+                const bool fillStep = step == fill || step == 1;
+                if (!first || (byElements ? (fromStation != 0.0 || toStation != 0.0) : (from != fill || to != fill || !fillStep))) {
                     w.NotYet("TENGEOL");
                     continue;
                 }

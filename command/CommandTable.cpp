@@ -268,6 +268,14 @@ public:
             // Reinforcement and shear-reinforcement types (command/ReinfTypeCommands.cpp).
             {20, &HandlerRows::Reinftyp},
             {80, &HandlerRows::Shretyp},
+            // Tendons (command/TendonCommands.cpp).
+            {110, &HandlerRows::Tendon},
+            {111, &HandlerRows::Tengroup},
+            {112, &HandlerRows::Tengeo},
+            {113, &HandlerRows::Tengeon},
+            {114, &HandlerRows::Tengeol},
+            {115, &HandlerRows::Tenloss},
+            {116, &HandlerRows::Tenstress},
         };
     }
 };

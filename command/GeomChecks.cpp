@@ -3,6 +3,7 @@
 // level 0 or below runs only range completions, the first failing test gives its message and
 // result, later tests do not run. A key section is named by (reference line, station) in the
 // first two values; its absence gives 3015.
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <string>
@@ -10,6 +11,7 @@
 #include "command/StructureCmd.h"
 #include "geometry/KeySection.h"
 #include "geometry/RefLine.h"
+#include "design/Tendon.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
 #include "platform/NumberRange.h"
@@ -478,7 +480,8 @@ int CStructureCmd::TengeoDataCheck(double* v, int showBoxes) {
     return 0;
 }
 
-// TENGEON and TENGEOL: the range of values 3 to 5, the tendon and the line kind 1 to 9.
+// TENGEON and TENGEOL: the range of values 3 to 5, the tendon and the line kind 1 to 9; at level 2
+// every element of the range of a tendon by elements must exist (2027, a warning).
 int CStructureCmd::TengeonDataCheck(double* v, int showBoxes) {
     const int step = StepCheck(0, v + 2, showBoxes);
     if (step < -1) return step;  // a step warning (2200) does not end the checking
@@ -486,12 +489,31 @@ int CStructureCmd::TengeonDataCheck(double* v, int showBoxes) {
     if (TendonExistsCheck(v, showBoxes) < 0) return -2;
     const int kind = WholeOrMin(v[1]);
     if (kind < 1 || kind > 9) return Refuse(3348, showBoxes, kind);
+    if (m_warnLevel < 2 || m_structure->GetTendonPtr(WholeOrMin(v[0]))->GetGeomType() != 0) return 0;
+    int missing = 0;
+    const auto exists = [&](int n) { return m_structure->GetElementPtr(n) != nullptr; };
+    if (vx::num::Range::Of(v + 2).FirstMissing(m_structure->GetElementList()->GetCount(), exists, missing)) {
+        Message(2027, showBoxes, missing, 0.0, nullptr);
+        return -1;
+    }
     return 0;
 }
 
+// TENGEOL also keeps an L row inside the extent of the tendon's N rows (none yet: nothing fits).
 int CStructureCmd::TengeolDataCheck(double* v, int showBoxes) {
-    // The test of the interval against the tendon's own N-geometry waits for the tendon geometry.
-    return TengeonDataCheck(v, showBoxes);
+    const int r = TengeonDataCheck(v, showBoxes);
+    if (r < -1 || m_warnLevel < 1) return r;
+    const CTendon* tendon = m_structure->GetTendonPtr(WholeOrMin(v[0]));
+    double from = 0.0, to = 0.0;
+    tendon->GetTendonNGeom(&from, &to);
+    double a = v[2], b = v[3];
+    if (tendon->GetGeomType() == 0) {
+        a = std::trunc(a);
+        b = std::trunc(b);
+    }
+    const double lo = std::min(from, to) - 1e-5, hi = std::max(from, to) + 1e-5;
+    if (!(a >= lo && a <= hi && b >= lo && b <= hi)) return Refuse(3355, showBoxes, WholeOrMin(v[0]));
+    return r;
 }
 
 int CStructureCmd::TenlossDataCheck(double* v, int showBoxes) {

@@ -21,6 +21,7 @@ class CKeySection;
 class CAnalysis;
 class CReinfType;
 class CShearReinfType;
+class CTendon;
 namespace vx { class CStaticText; }
 
 class CStructureCmd {
@@ -351,6 +352,17 @@ protected:
     // --- reinforcement and shear-reinforcement types (command/ReinfTypeCommands.cpp) ---
     int Reinftyp(std::string& rest, int showBoxes);  // REINFTYP, RETYP
     int Shretyp(std::string& rest, int showBoxes);   // SHRETYP
+    // --- tendons (command/TendonCommands.cpp) ---
+    int Tendon(std::string& rest, int showBoxes);     // TENDON
+    int Tengroup(std::string& rest, int showBoxes);   // TENGROUP
+    int Tengeo(std::string& rest, int showBoxes);     // TENGEO
+    int Tengeon(std::string& rest, int showBoxes);    // TENGEON
+    int Tengeol(std::string& rest, int showBoxes);    // TENGEOL
+    int Tenloss(std::string& rest, int showBoxes);    // TENLOSS
+    int Tenstress(std::string& rest, int showBoxes);  // TENSTRESS
+    int TendonRow(std::string& rest, int showBoxes, int command, int dir);
+    // The tendon a line names in value 1, or null after message 3044.
+    CTendon* TendonOfLine(const double* values, int showBoxes);
 
     // --- frame-model commands and their value checks (command/NodeCommands.cpp,
     //     command/ElementCommands.cpp, command/LoadCommands.cpp, command/ForceCommands.cpp,

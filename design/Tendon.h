@@ -1,9 +1,15 @@
 #pragma once
 // CTendon: a numbered prestressing tendon (or a group of parallel tendons) of the frame model.
-// The project root owns the tendons by number. This is the tendon's input: kind, steel and duct,
-// group, position rule, geometry rows in the L and N directions of the elements, stressing and
-// loss parameters; the element geometry, the forces and losses it computes from them belong to the
-// tendon operations.
+// The project root owns the tendons by number. The tendon owns its input (kind, steel and duct,
+// group, position rule, geometry rows in the L and N directions of the elements, stressing and loss
+// parameters) and what it computes from it on demand: the element geometry (one CTenElemGeom per
+// element it passes, in the order from end 1 to end 2). Computed data stay until the next update or
+// listing regenerates them; a change of the input does not clear them, so callers that need current
+// values call Update (or GenerateTendonGeom) first.
+//
+// A tendon may be placed relative to another (ConnectTendon); it then takes that tendon's element
+// geometry and adds the offsets of every link of the chain. A chain that returns to a tendon met
+// before is refused, never followed around.
 //
 // Units: area mm², duct diameter and group spacings and offsets mm, grout strength MPa, stresses
 // and relaxation levels per cent of the steel strength, creep and shrinkage per mille, wedge
@@ -13,7 +19,10 @@
 #include <string>
 #include <vector>
 
+#include "design/TenElemGeom.h"
 #include "design/TendonGeom.h"
+
+class CStructure;
 
 class CTendon {
 public:
@@ -21,7 +30,14 @@ public:
     // Type 0 post-tensioned, 1 pre-tensioned; type 2 is an external post-tensioned tendon.
     CTendon(int no, int type) : m_No(no), m_Type(type == 2 ? 0 : type), m_External(type == 2 ? 1 : 0) {}
     CTendon(int no, const std::string& name) : m_No(no), m_Name(name) {}
-    // Copies every field and every geometry row; the copies point to the new tendon.
+    // Jacking stress of a set that does not exist (MPa) and its modulus (MPa).
+    static constexpr double kDefaultFp = 1670.0;
+    static constexpr double kDefaultEp = 195000.0;
+    // The loss code of a new tendon, and the one the listings update with.
+    static constexpr int kDefaultLossCode = 111;
+
+    // Copies every input field and every geometry row; the copies point to the new tendon. The
+    // computed data are not copied: the copy regenerates them on its first update.
     CTendon(const CTendon& o) { *this = o; }
     CTendon& operator=(const CTendon& o) {
         if (this == &o) return *this;
@@ -34,6 +50,8 @@ public:
         m_N.clear();
         for (const auto& g : o.m_L) AddTendonGeomL(std::make_unique<CTendonGeom>(*g));
         for (const auto& g : o.m_N) AddTendonGeomN(std::make_unique<CTendonGeom>(*g));
+        m_ElemGeom.clear();
+        m_Computed = Computed{};
         return *this;
     }
     virtual ~CTendon() = default;
@@ -89,6 +107,18 @@ public:
     // 1 end 1 stressed before end 2, 2 end 2 before end 1.
     int GetStressCode() const { return m_F.stressCode; }
     void SetStressCode(int v) { m_F.stressCode = v; }
+    // a[0] Stress1, a[1] StressCode (truncated); b[0] Stress2. Get clears the first ten entries.
+    void SetStressParam(const double* a, const double* b) {
+        m_F.stress1 = a[0];
+        m_F.stress2 = b[0];
+        m_F.stressCode = static_cast<int>(a[1]);
+    }
+    void GetStressParam(double* a, double* b) const {
+        for (int i = 0; i < 10; ++i) a[i] = b[i] = 0.0;
+        a[0] = m_F.stress1;
+        b[0] = m_F.stress2;
+        a[1] = m_F.stressCode;
+    }
 
     // Friction, wobble, wedge draw-in (both ends), creep, shrinkage, relaxation S0, S1 and T1.
     void SetLossParam(double friction, double wobble, double wedge, double creep, double shrinkage, double s0, double s1,
@@ -114,7 +144,57 @@ public:
     void DeleteAllGeom() {
         m_L.clear();
         m_N.clear();
+        m_ElemGeom.clear();
     }
+    // The extent of the N rows: the first row's first element and the last row's last element for
+    // a tendon by elements, else the first row's from-station and the last row's to-station. Both
+    // stay untouched when there are no N rows.
+    void GetTendonNGeom(double* from, double* to) const;
+    // The summed lengths of the N rows (m).
+    double CalcTendonLength() const;
+
+    // --- computed data (design/Tendon.cpp) ----------------------------------------------------------
+    const std::vector<std::unique_ptr<CTenElemGeom>>* GetElemGeomList() const { return &m_ElemGeom; }
+    CTenElemGeom* GetTenElemGeomPtr(int elementNo) const;
+    // End flags, stresses, elongations and the update flag become 0.
+    void DeleteStressData();
+    int GetUpdated() const { return m_Computed.updated; }
+    int GetUpdateKey() const { return m_Computed.updateKey; }
+    int GetLossCode() const { return m_Computed.lossCode; }
+    int GetEnd1Active() const { return m_Computed.end1Active; }
+    int GetEnd2Active() const { return m_Computed.end2Active; }
+    double GetElongation1() const { return m_Computed.elongation1; }
+    double GetElongation2() const { return m_Computed.elongation2; }
+    // fp (MPa): the set MatParNo's Fsk, or kDefaultFp without the set; Ep likewise with kDefaultEp.
+    double GetFp(const CStructure* structure) const;
+    double GetEp(const CStructure* structure) const;
+
+    // Builds the element geometry from the rows (the phases are listed in design/Tendon.cpp). On
+    // failure (an element against the reference line inside the tendon's range, a chain of connected
+    // tendons that returns to itself) the message is appended to *messages when given; 0.
+    int GenerateTendonGeom(CStructure* structure, std::string* messages);
+    // The element geometry that governs this tendon: its own, regenerated, or that of the end of its
+    // chain of connected tendons; null when a tendon of the chain does not exist or the chain
+    // returns to itself.
+    const std::vector<std::unique_ptr<CTenElemGeom>>* GetTendonGeomList(CStructure* structure);
+    // Adds the offsets of the chain of connected tendons (m) to *dL and *dN. 1, or 0 when the chain
+    // returns to a tendon met before (the offsets up to there are added).
+    int GetRelInfo(double* dL, double* dN, const CStructure* structure) const;
+    // 1 when the computed data belong to this key and loss code.
+    int IsUpdate(int key, int lossCode) const {
+        return (m_Computed.updated && key == m_Computed.updateKey && lossCode == m_Computed.lossCode) ? 1 : 0;
+    }
+    // Recomputes the tendon for a key and loss code: links the rows, builds the element geometry.
+    // 1, or 0 without a structure or when the geometry cannot be built (its message, when
+    // `messages` is given, is appended there).
+    int Update(CStructure* structure, int key, int lossCode, std::string* messages = nullptr);
+    // The tendon listing appended to *text (kind 0 the summary; 1103, 1105, 1111 the geometry;
+    // 1110 the elongations, without rows). 1, or 0 when the geometry cannot be built or the listing
+    // needs the losses, which are not available yet (the text says so).
+    int ListTendonData(std::string* text, int full, CStructure* structure, int kind);
+    // 1/R of the circle through three points (1/m): 0 for points on a straight line, -99.0 unless
+    // x1 < x2 < x3.
+    static double CalcCurvature(double x1, double x2, double x3, double y1, double y2, double y3);
 
 private:
     int Add(std::vector<std::unique_ptr<CTendonGeom>>& list, std::unique_ptr<CTendonGeom> g) {
@@ -142,4 +222,13 @@ private:
         double relaxS0 = 0.0, relaxS1 = 0.0, relaxT1 = 0.0;
     } m_F;
     std::vector<std::unique_ptr<CTendonGeom>> m_L, m_N;
+
+    // What an update computes; none of it is input.
+    struct Computed {
+        int updateKey = 0, lossCode = kDefaultLossCode;
+        int end1Active = 0, end2Active = 0;
+        double elongation1 = 0.0, elongation2 = 0.0;
+        int updated = 0;
+    } m_Computed;
+    std::vector<std::unique_ptr<CTenElemGeom>> m_ElemGeom;
 };

@@ -335,8 +335,15 @@ TEST_F(FrameTest, ModelCheckFindingsHaveTheirExactTexts) {
              for (int d = 0; d < 6; ++d) f.GetNodePtr(4)->SetFix(d, -99);
          },
          0, "Node no. 4 , master node no. 99 , not found.\r\n", ""},
-        {"tendons", 1, [](CFrame&, CStructure& s) { s.AddTendon(std::make_unique<CTendon>(1, "T1")); }, 0,
-         "Tendon no. 1: the tendon geometry is not available yet.\r\n", ""},
+        {"tendon whose geometry can be built", 1, [](CFrame&, CStructure& s) { s.AddTendon(std::make_unique<CTendon>(1, "T1")); },
+         1, "", ""},
+        {"tendon placed on itself", 1,
+         [](CFrame&, CStructure& s) {
+             auto t = std::make_unique<CTendon>(1, "T1");
+             t->SetConnectTendon(1);
+             s.AddTendon(std::move(t));
+         },
+         0, "ERROR: \r\nTendon no.:  1\r\nConnected tendon no.: 1 is met twice in the chain of connected tendons!\r\n\r\n", ""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);

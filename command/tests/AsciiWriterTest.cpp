@@ -283,6 +283,25 @@ std::vector<std::string> Describe(CStructure& s) {
         for (int e : *l->GetElementNoArray()) t += vx::Format(" %d", e);
         d.push_back(t);
     }
+    for (CTendon* t : *s.GetTendonList()) {
+        std::string x = vx::Format("tendon %d %d %d %d %d geom %d %d %d %d group %d %d ", t->GetNo(), t->GetType(), t->GetExternal(),
+                                   t->GetMatParNo(), t->GetDesParNo(), t->GetGeomType(), t->GetRefLineNo(), t->GetRelativeType(),
+                                   t->GetRelPointNo(), t->GetNoOfTendons(), t->GetConnectTendon()) +
+                        G(t->GetArea()) + " " + G(t->GetDuctDiameter()) + " " + G(t->GetGroutStrength()) + " " + G(t->GetSpaceLDir()) +
+                        " " + G(t->GetSpaceNDir()) + " " + G(t->GetLOffset()) + " " + G(t->GetNOffset()) + " stress " +
+                        G(t->GetStress1()) + " " + G(t->GetStress2()) + vx::Format(" %d ", t->GetStressCode()) + t->GetName() + " loss";
+        for (double v : t->GetLossParam()) x += " " + G(v);
+        d.push_back(x);
+        for (const auto* rows : {t->GetN_GeomList(), t->GetL_GeomList()})
+            for (const auto& g : *rows) {
+                int from = 0, to = 0, step = 0;
+                double fromSt = 0, toSt = 0, a = 0, b = 0, c = 0;
+                g->GetElements(&from, &to, &step, &fromSt, &toSt);
+                g->GetValues(&a, &b, &c);
+                d.push_back(vx::Format("  row %d %d %d-%d/%d ", g->GetDir(), g->GetType(), from, to, step) + G(fromSt) + " " + G(toSt) +
+                            " " + G(a) + " " + G(b) + " " + G(c) + " " + G(g->GetLength()));
+            }
+    }
     for (CAnalysis* a : *s.GetAnalysisList())
         d.push_back(vx::Format("analysis %d %d %d %d %d ", a->GetAnalysisNo(), a->GetModel(), a->GetFirstCalcGroup(), a->GetAnSetupNo(),
                                a->GetAnType()) +
@@ -758,7 +777,7 @@ TEST_F(AsciiWriterTest, TendonsWriteTheirLines) {
                   "TENGEON, 2, 4, 12.500, 30.000,, 0.200, 0.200, 0.000\r\n"
                   "TENGEOL, 2, 5, 12.500, 30.000,, 0.000, 0.000, 0.250\r\n"},
         {115, "%%% TENDON LOSSES INPUT %%%% \r\n" + CStructure::GetString(1264) +
-                  "TENLOSS, 1, 0.190, 0.008, 6.000, -0.1234567, -0.300, 0.000, 0.000, 0.000\r\n"
+                  "TENLOSS, 1, 0.190, 0.008, 6.000, -0.300, -0.1234567, 0.000, 0.000, 0.000\r\n"
                   "TENLOSS, 2, 0.200, 0.002, 6.000, 0.000, 0.000, 0.000, 0.000, 0.000\r\n"},
         {116, "%%% TENDON STRESSING INPUT %%%% \r\n" + CStructure::GetString(1265) +
                   "TENSTRESS, 1, 75.000, 72.500, 1\r\nTENSTRESS, 2, 0.000, 0.000, 2\r\n"},
@@ -780,7 +799,7 @@ TEST_F(AsciiWriterTest, TendonsWriteTheirLines) {
     EXPECT_NE(why.find("lacks the objects of TENGROUP, TENGEOL:"), std::string::npos) << why;
 }
 
-// The lines of design setups, charts and tendons have no command yet: a project reading them is
+// The lines of design setups and charts have no command yet: a project reading them is
 // told so line by line, and nothing is misread or made from them.
 TEST_F(AsciiWriterTest, LinesOfCommandsNotBuiltAreRefusedOnReading) {
     m_model->SetConcrCode(101);
@@ -794,10 +813,6 @@ TEST_F(AsciiWriterTest, LinesOfCommandsNotBuiltAreRefusedOnReading) {
     chart->SetNo(1);
     chart->AddChartLine(std::make_unique<CChartLine>());
     m_model->AddChart(std::move(chart));
-    auto tendon = std::make_unique<CTendon>(1, 0);
-    tendon->AddTendonGeomN(std::make_unique<CTendonGeom>(4, 2));
-    tendon->AddTendonGeomL(std::make_unique<CTendonGeom>(4, 1));
-    m_model->AddTendon(std::move(tendon));
     const fs::path file = m_dir / "later.inp";
     std::string why;
     ASSERT_EQ(0, m_model->GenerateAsciiFile(file.string(), 1, 0, &why)) << why;
@@ -805,15 +820,13 @@ TEST_F(AsciiWriterTest, LinesOfCommandsNotBuiltAreRefusedOnReading) {
     auto back = NewProject(101, 201);
     std::string messages;
     back->ReadCommandFile(file.string(), &messages, 0);
-    for (const char* keyword : {"DCSETUP", "DCOPT", "DCSECT", "DCCOMB", "CHART", "CHARTLN", "TENDON", "TENGROUP", "TENGEO",
-                                "TENGEON", "TENGEOL", "TENLOSS", "TENSTRESS"}) {
+    for (const char* keyword : {"DCSETUP", "DCOPT", "DCSECT", "DCCOMB", "CHART", "CHARTLN"}) {
         SCOPED_TRACE(keyword);
         EXPECT_NE(messages.find(std::string("'") + keyword + "' command is not available yet!\r\n" + keyword + ", "), std::string::npos)
             << messages;
     }
     EXPECT_EQ(back->GetDesignSetupPtr(3), nullptr);
     EXPECT_TRUE(back->GetChartList()->IsEmpty());
-    EXPECT_TRUE(back->GetTendonList()->IsEmpty());
     EXPECT_EQ(back->GetDesignSetupList()->GetCount(), 2);
 }
 

@@ -356,7 +356,9 @@ TEST_F(GeomChecksTableTest, TendonsAndDesignCalculations)
         {113, {2, 1, 1, 5, 1}, 1, -2, 3044, 2},
         {113, {1, 0, 1, 5, 1}, 1, -2, 3348, 0},
         {114, {1, 10, 1, 5, 1}, 1, -2, 3348, 10},
-        {114, {1, 9, 1, 1, 0}, 1, 0, 0},
+        // TENGEOL: an L row lies inside the extent of the N rows; without N rows nothing does.
+        {114, {1, 9, 1, 1, 0}, 1, -2, 3355, 1},
+        {114, {1, 9, 1, 1, 0}, 0, 0, 0},
         {115, {1}, 1, 0, 0},
         {115, {2}, 1, -2, 3044, 2},
         {116, {2}, 1, -2, 3044, 2},

@@ -142,6 +142,13 @@ TEST_F(VexaBatchTest, WriteGivesTheGoldenCommandFileAndReadsBack) {
     EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
     EXPECT_EQ(ReadAll(dir / "beam-model.inp"), ReadAll(VEXA_TEST_DATA "/golden/simple-beam-listings-written.inp"));
 
+    // Two tendons: their lines are a golden file too.
+    r = RunBatch({"--time", "2026-12-14T09:05:03", "--doc", (dir / "girder.vmd").string(), "--write",
+                  (dir / "girder-model.inp").string(), examples + "prestressed-girder.inp"},
+                 dir);
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_EQ(ReadAll(dir / "girder-model.inp"), ReadAll(VEXA_TEST_DATA "/golden/prestressed-girder-written.inp"));
+
     r = RunBatch({"--time", "2026-12-14T09:05:03", "--doc", (dir / "a.vmd").string(), "--write", (dir / "first.inp").string(),
                   examples + "command-text-round-trip.inp"},
                  dir);
@@ -154,6 +161,31 @@ TEST_F(VexaBatchTest, WriteGivesTheGoldenCommandFileAndReadsBack) {
     const std::string first = ReadAll(dir / "first.inp");
     EXPECT_FALSE(first.empty());
     EXPECT_EQ(first, ReadAll(dir / "second.inp"));
+}
+
+// The model check of a static analysis builds the geometry of every tendon: an element against
+// the reference line inside a tendon's range stops the run with the five-line message in the error
+// file; tendons whose geometry can be built let the beam be solved.
+TEST_F(VexaBatchTest, StaticModelCheckBuildsTheTendonGeometry) {
+    const std::string examples = VEXA_TEST_DATA "/../../examples/";
+    const fs::path reversed = Write("reversed.inp", "ELEM, 9, 9, 1, 6, 5, 1\r\nBOUNDINS, 1, 1, 1, 0, 1, 1, 1, 0, 0\r\n"
+                                                    "BOUNDINS, 9, 9, 1, 0, 0, 1, 1, 1, 0, 0\r\n"
+                                                    "LOAD, 1, 1, 8, 1, 3, 3, -10, 0, 0, 0, \"Dead\"\r\nSOLVE, STATIC\r\n");
+    RunResult r = RunBatch({"--doc", (dir / "girder.vmd").string(), examples + "prestressed-girder.inp", reversed.string()}, dir);
+    EXPECT_EQ(r.exitCode, 2) << r.out;
+    const std::string err = ReadAll(dir / "girder.err");
+    EXPECT_TRUE(Has(err, "*** Error ***\r\nERROR: \r\nTendon no.:  2\r\nElement no.: 9\r\n"
+                         "RefLine no.: 1  From station:    25.000  To station:    20.000\r\n"
+                         "Element is defined in opposite direction of reference line!\r\n\r\n\r\n'SOLVE, STATIC'"))
+        << err;
+
+    const fs::path tendon = Write("tendon.inp", "TENDON, 1, POST, 1, 1, 1000\r\nTENGEON, 1, 2, 1, 5, 1, 0, -0.3\r\n"
+                                                "TENGEON, 1, 2, 6, 10, 1, -0.3, 0\r\nTENSTRESS, 1, 75, 75\r\n");
+    r = RunBatch({"--doc", (dir / "beam.vmd").string(), tendon.string(), examples + "simple-beam-solve.inp"}, dir);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(r.out, "");
+    EXPECT_TRUE(Has(ReadAll(dir / "beam.err"), "Status: Completed")) << ReadAll(dir / "beam.err");
+    EXPECT_FALSE(Has(ReadAll(dir / "beam.err"), "not available yet"));
 }
 
 // --write that cannot write exits 5 with the reason; a model with objects the writer cannot write
@@ -202,6 +234,8 @@ TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
         // Every kind of object the command-text writer writes and the commands read back, with a
         // DELETE, a DO loop and an alias redefined.
         {"command-text-round-trip.inp", 0},
+        // Two tendons of a girder, by elements and by stations of its reference line.
+        {"prestressed-girder.inp", 0},
     };
     size_t files = 0;
     for (const auto& entry : fs::directory_iterator(examples)) files += entry.path().extension() == ".inp";
