@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "analysis/Element.h"
+#include "model/Element.h"
 #include "design/Tendon.h"
 #include "design/TendonGeom.h"
 #include "geometry/KeySection.h"

@@ -18,7 +18,7 @@
 #include <set>
 #include <unordered_map>
 
-#include "analysis/Element.h"
+#include "model/Element.h"
 #include "design/MatPar.h"
 #include "geometry/Axis.h"
 #include "geometry/RefLine.h"

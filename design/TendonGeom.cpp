@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analysis/Element.h"
+#include "model/Element.h"
 #include "design/Tendon.h"
 #include "geometry/Axis.h"
 #include "geometry/RefLine.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/Element.h"
+#include "model/Element.h"
 #include "design/TenElemGeom.h"
 #include "design/Tendon.h"
 #include "design/TendonGeom.h"
