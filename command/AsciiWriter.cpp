@@ -13,7 +13,8 @@
 // 3. Nothing is dropped silently: a section whose objects cannot be written yet names itself in
 //    the writer's result (-1 and a message, CStructure::GenerateAsciiFile), and the file is still
 //    written with everything else.
-// 4. The file is written to a temporary file beside the target and renamed over it
+// 4. The file is written to a temporary file beside the target (a stale one is removed first),
+//    flushed to disk and renamed over it
 //    (GenerateAsciiFile), so a failed write leaves an older file whole.
 #include <cerrno>
 #include <climits>
@@ -46,6 +47,7 @@
 #include "geometry/PolyLine.h"
 #include "geometry/SectPoint.h"
 #include "platform/Format.h"
+#include "platform/TextFile.h"
 #include "design/PrestGroup.h"
 #include "design/ReinfGroup.h"
 #include "design/ShearArea.h"
@@ -2130,23 +2132,9 @@ int CStructure::GenerateAsciiFile(const std::string& path, int header, int keepE
     std::vector<std::string> leftOut;
     const std::string text = GenerateAsciiText(header, keepEmpty, &leftOut);
 
-    // A temporary file beside the target, renamed over it once it is whole.
-    const std::string temp = path + ".tmp";
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) return fail(std::strerror(errno));
-    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    const int writeError = errno;
-    const bool closed = std::fclose(f) == 0;
-    std::error_code ec;
-    if (!written || !closed) {
-        fs::remove(temp, ec);
-        return fail(std::strerror(written ? errno : writeError));
-    }
-    fs::rename(temp, path, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        return fail(ec.message());
-    }
+    // A temporary file beside the target, on disk before it is renamed over it.
+    std::string why;
+    if (!vx::ReplaceTextFile(path, text, false, &why)) return fail(why);
     if (leftOut.empty()) {
         if (message) message->clear();
         return 0;
