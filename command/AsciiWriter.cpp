@@ -1755,6 +1755,36 @@ std::vector<std::pair<int, int>> Runs(const std::vector<int>& numbers) {
     return runs;
 }
 
+// Runs of numbers that step evenly, in their order: (first, last, step), at most `most` numbers
+// each. A run of one number steps by 1; a step that does not fit an int ends the run.
+struct StepRun {
+    int first, last, step;
+};
+std::vector<StepRun> StepRuns(const std::vector<int>& numbers, long long most) {
+    std::vector<StepRun> runs;
+    size_t i = 0;
+    while (i < numbers.size()) {
+        StepRun run{numbers[i], numbers[i], 1};
+        size_t j = i + 1;
+        if (j < numbers.size()) {
+            const long long step = static_cast<long long>(numbers[j]) - numbers[i];
+            if (step != 0 && step >= INT_MIN && step <= INT_MAX) {
+                run.step = static_cast<int>(step);
+                long long count = 1;
+                while (j < numbers.size() && count < most && static_cast<long long>(numbers[j]) - numbers[j - 1] == step) {
+                    run.last = numbers[j];
+                    ++j;
+                    ++count;
+                }
+            }
+        }
+        if (run.first == run.last) run.step = 1;
+        runs.push_back(run);
+        i = j;
+    }
+    return runs;
+}
+
 // A model is written as its first line (no base, nothing added, the name), one line per model it
 // depends on (which adds that model's elements and the dependency, as reading the line again
 // does), and, where the elements those give are not the model's own elements in their order, a
@@ -1824,11 +1854,17 @@ void Modmodif(Writer& w) {
 // line of a run of consecutive numbers (or by one line per number for the types that take one
 // number a line). A group without load numbers cannot be given back (the line's number 0 would be
 // taken or warned about) and is named instead.
+// A group without load numbers, or of a type no line gives, cannot be written.
+bool CalcGroupWritable(const CCalcGroup& g) {
+    const int type = g.GetAnalysisType();
+    return !g.GetLoadNoArray()->empty() && type >= 1 && type <= 8;
+}
+
 void Calcgrp(Writer& w) {
     for (CCalcGroup* g : *w.s.GetCalcGroupList()) {
         const int type = g->GetAnalysisType();
         const std::vector<int>& loads = *g->GetLoadNoArray();
-        if (loads.empty() || type < 1 || type > 8) {
+        if (!CalcGroupWritable(*g)) {
             w.NotYet("CALCGRP");
             continue;
         }
@@ -1846,15 +1882,17 @@ void Calcgrp(Writer& w) {
     }
 }
 
-// An analysis whose model or first calculation group is gone would be refused when read: it is
-// named instead.
+// An analysis whose model or first calculation group is gone, or whose group is not written
+// itself, would be refused when read: it is named instead.
 void Analysis(Writer& w) {
-    for (CAnalysis* a : *w.s.GetAnalysisList())
-        if (a->GetModel() == 0 || !w.s.GetModelPtr(a->GetModel()) || !w.s.GetCalcGroupPtr(a->GetFirstCalcGroup()))
+    for (CAnalysis* a : *w.s.GetAnalysisList()) {
+        const CCalcGroup* group = w.s.GetCalcGroupPtr(a->GetFirstCalcGroup());
+        if (a->GetModel() == 0 || !w.s.GetModelPtr(a->GetModel()) || !group || !CalcGroupWritable(*group))
             w.NotYet("ANALYSIS");
         else
             w.Linef("ANALYSIS, %d, %d, %d, %d, 0, %s\r\n", a->GetAnalysisNo(), a->GetModel(), a->GetFirstCalcGroup(), a->GetAnSetupNo(),
                 Quote(a->GetName()).c_str());
+    }
 }
 
 void Ansetup(Writer& w) {
@@ -1957,9 +1995,11 @@ void Sortcomb(Writer& w) {
     }
 }
 
-// Sort-combination lines: each run of consecutive element numbers a line, every line with the
+// Sort-combination lines: each run of evenly stepping element numbers a line, every line with the
 // line's limit state, interval and code (later lines of a number only add elements). A line
 // without element numbers cannot be given back (a range adds at least one number): it is named.
+// A run holds at most as many numbers as one SORTLINE range may name.
+constexpr long long kSortLineMostNumbers = 1000000;
 void Sortline(Writer& w) {
     for (CSortCombLine* l : *w.s.GetSortCombLineList()) {
         if (l->GetElementNoArray()->empty()) {
@@ -1970,9 +2010,10 @@ void Sortline(Writer& w) {
         l->GetSortCombInterval(&first, &last, &step);
         const int ls = l->GetLimitState();
         bool named = false;
-        for (const auto& [from, to] : Runs(*l->GetElementNoArray())) {
-            std::string text = vx::Format("SORTLINE, %d, %s, %d, %d, 1, %d, %d, %d, %d", l->GetSortCombLineNo(),
-                                          WordOrNumber(LimitStateWord(ls), ls).c_str(), from, to, first, last, step, l->GetCalcCode(7));
+        for (const StepRun& run : StepRuns(*l->GetElementNoArray(), kSortLineMostNumbers)) {
+            std::string text = vx::Format("SORTLINE, %d, %s, %d, %d, %d, %d, %d, %d, %d", l->GetSortCombLineNo(),
+                                          WordOrNumber(LimitStateWord(ls), ls).c_str(), run.first, run.last, run.step,
+                                          first, last, step, l->GetCalcCode(7));
             if (!named) text += ", " + Quote(l->GetName());
             named = true;
             w.Line(text + "\r\n");
