@@ -2,6 +2,7 @@
 // group, element updates, model check, the solution of the analysis type, model-element results,
 // and the status, duration and log texts. Every text goes to the structure's message log with the
 // message option 0, so a run never shows a box of its own.
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -205,6 +206,26 @@ int CAnalysis::RunAnalysis(CStructure* structure, vx::CStaticText* info, vx::CSt
         Show(progress, vx::Format("%s %5i", "Deleting old results for loadcase:", no));
         if (deleteOld && structure->AnyResults(0, 1, no) == 1 && store) store->DeleteCalcLoadcaseResults(0, structNo, no);
     };
+    // A load case whose load or reaction sums are not finite numbers fails the run, named: its
+    // results would be overflowed sums, never a result.
+    auto finiteSums = [&]() {
+        for (auto& lc : *frame->GetLoadcaseList()) {
+            if (!lc || lc->GetExternal() != 0) continue;
+            double applied[6], reactions[6];
+            lc->GetSumAppForces(applied);
+            lc->GetSumReaForces(reactions);
+            for (int d = 0; d < 6; ++d) {
+                if (std::isfinite(applied[d]) && std::isfinite(reactions[d])) continue;
+                const std::string text = vx::Format(
+                    "Load case no. %i: the sums of the loads and reactions are not finite numbers (loads too large).\r\n",
+                    lc->GetLoadcaseNo());
+                log(text);
+                *errors += text;
+                run = 0;
+                return;
+            }
+        }
+    };
     auto copySums = [&](int lcType) {
         for (auto& lc : *frame->GetLoadcaseList()) {
             if (!lc || lc->GetExternal() != 0) continue;
@@ -224,6 +245,8 @@ int CAnalysis::RunAnalysis(CStructure* structure, vx::CStaticText* info, vx::CSt
             if (lc && lc->GetType() == 1) deleting(lc.get());
         both("Building system matrices!\r\n");
         if (frame->RunSystemAnalysis(progress) == 0) run = 0;
+        // A solution that is not finite names its load case among the run's errors.
+        *errors += frame->GetRunErrors();
         KeepStatistics(frame.get());
         const std::string stats = Statistics(this, true);
         infoText += stats;
@@ -237,6 +260,7 @@ int CAnalysis::RunAnalysis(CStructure* structure, vx::CStaticText* info, vx::CSt
             both("Calculating section forces!\r\n");
             if (frame->CalcSectionForces() == 0) run = 0;
         }
+        if (run == 1) finiteSums();
         if (run == 1) copySums(1);
     } else if (m_AnType == 3 && run == 1) {
         CLoadcaseList list = frame->SetLoadcaseList(CLoadcaseList());
@@ -255,6 +279,7 @@ int CAnalysis::RunAnalysis(CStructure* structure, vx::CStaticText* info, vx::CSt
                 // set: make them again with the modulus the creep reduces.
                 if (run == 1) remakeStiffness();
                 if (frame->RunSystemAnalysis(progress) == 0) run = 0;
+                *errors += frame->GetRunErrors();
                 KeepStatistics(frame.get());
                 infoText += Statistics(this, false);
                 Show(info, infoText);
@@ -272,6 +297,7 @@ int CAnalysis::RunAnalysis(CStructure* structure, vx::CStaticText* info, vx::CSt
             slot = std::move(back.front());
         }
         frame->SetLoadcaseList(std::move(list));
+        if (run == 1) finiteSums();
         if (run == 1) copySums(4);
     } else if (m_AnType == 2 && run == 1) {
         if (RunTrafficLoads(structure, frame.get(), progress, errors, deleteOld) == 0) run = 0;

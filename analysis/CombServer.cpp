@@ -414,17 +414,25 @@ int CCombServer::ProsessOrdCombinations(vx::CStaticText* statusWnd, vx::CStaticT
         {"Combining displacements.\r\n", &CCombServer::OrdDisplacements},
         {"Combining reactions.\r\n", &CCombServer::OrdReactions},
     };
+    // A combination whose sums overflow (factors too large) stops the run, named: a result that is
+    // not a finite number is never stored.
+    m_NotFinite = 0;
+    auto failed = [this]() {
+        if (m_NotFinite == 0) return Fail(kUnable);
+        return Fail(vx::Format("Load combination number %d: the combined results are not finite numbers (factors too large)!",
+                               m_NotFinite));
+    };
     for (const Step& step : steps) {
         m_StatusText = step.header;
         Status(nullptr);
-        if ((this->*step.run)(order) == 0) return Fail(kUnable);
+        if ((this->*step.run)(order) == 0) return failed();
     }
     m_StatusText = "Combining sum applied loads.\r\n";
     Status(nullptr);
-    if (OrdSums(order, Sums::Applied) == 0) return Fail(kUnable);
+    if (OrdSums(order, Sums::Applied) == 0) return failed();
     m_StatusText = "Combining sum of all reactions.\r\n";
     Status(nullptr);
-    if (OrdSums(order, Sums::Reactions) == 0) return Fail(kUnable);
+    if (OrdSums(order, Sums::Reactions) == 0) return failed();
     Status(nullptr);
     SetStatusWnd(nullptr, nullptr);
     return 1;
@@ -482,6 +490,14 @@ int CCombServer::CalcOrdCombSumReactions() {
     return OrdCombOrder(order, nullptr) ? OrdSums(order, Sums::Reactions) : 0;
 }
 
+namespace {
+bool AllFinite(const double* v, int n) {
+    for (int i = 0; i < n; ++i)
+        if (!std::isfinite(v[i])) return false;
+    return true;
+}
+}  // namespace
+
 int CCombServer::OrdSectionForces(const std::vector<CLoadcomb*>& order) {
     if (!m_Structure || !m_Structure->GetElementList() || m_Structure->GetElementList()->IsEmpty()) return 0;
     if (!m_Structure->GetMemResBasePtr()) return 0;
@@ -506,6 +522,10 @@ int CCombServer::OrdSectionForces(const std::vector<CLoadcomb*>& order) {
                     combined = true;
                 }
                 if (!combined) continue;
+                if (!AllFinite(sum, kComps)) {
+                    m_NotFinite = comb->GetLoadcombNo();
+                    return 0;
+                }
                 any = 1;
                 WriteForces(m_Structure, OwnCode(*comb), comb->GetLoadcombNo(), elementNo, x, comb->GetLimitState(),
                             sum);
@@ -529,6 +549,10 @@ int CCombServer::OrdDisplacements(const std::vector<CLoadcomb*>& order) {
                 return ReadDisplace(m_Structure, code, no, node->GetNo(), v, true);
             };
             if (!FactoredNodeSum(*comb, read, sum)) continue;
+            if (!AllFinite(sum, kComps)) {
+                m_NotFinite = comb->GetLoadcombNo();
+                return 0;
+            }
             any = 1;
             WriteDisplace(m_Structure, OwnCode(*comb), comb->GetLoadcombNo(), node->GetNo(), sum);
         }
@@ -552,6 +576,10 @@ int CCombServer::OrdReactions(const std::vector<CLoadcomb*>& order) {
                 return ReadReaction(m_Structure, code, no, node->GetNo(), v);
             };
             if (!FactoredNodeSum(*comb, read, sum)) continue;
+            if (!AllFinite(sum, kComps)) {
+                m_NotFinite = comb->GetLoadcombNo();
+                return 0;
+            }
             any = 1;
             store->NodeReactionInBase(0, kWrite, StructNo(m_Structure), node->GetNo(), OwnCode(*comb),
                                       comb->GetLoadcombNo(), sum);
@@ -589,6 +617,10 @@ int CCombServer::OrdSums(const std::vector<CLoadcomb*>& order, Sums which) {
             added = true;
         }
         if (!added) continue;
+        if (!AllFinite(sum, kComps)) {
+            m_NotFinite = comb->GetLoadcombNo();
+            return 0;
+        }
         any = 1;
         applied ? comb->SetSumAppForces(sum) : comb->SetSumReaForces(sum);
     }

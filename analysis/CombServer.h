@@ -110,4 +110,5 @@ private:
     std::string m_StatusText;
     std::string m_SecondText;
     int m_OnlyElement = 0;  // CalcComb narrows the sorted passes to one element; 0 = all
+    int m_NotFinite = 0;    // the first ordinary combination whose sums overflowed; 0 = none
 };

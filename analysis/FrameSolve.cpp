@@ -8,7 +8,9 @@
 // 3. The load columns hold fixed-end forces, so the stored displacements are the negated solution.
 // 4. A slave node gets its final master's displacement moved rigidly by its offset; its result does
 //    not depend on where it or its masters stand in the node list.
+// 5. A solution that is not finite fails (see the check before storing).
 #include <chrono>
+#include <cmath>
 #include <string>
 
 #include "model/Displace.h"
@@ -65,6 +67,26 @@ int CFrame::SolveEquations(StaticSystem* sys, vx::CStaticText* status) {
     }
     if (!s.SolveLoads()) return 0;
     lap(&m_RunSeconds[kRunSolves]);
+
+    // A load case whose solution holds a value that is not a finite number (loads or stiffnesses
+    //    so large that their sums overflow) fails the solution, named, with nothing stored.
+    {
+        const size_t values = 6 * sys->equationNodes.size();
+        int column = 0;
+        for (const auto& lc : m_Loadcases) {
+            if (!lc || lc->GetExternal()) continue;
+            const double* x = s.LoadColumn(column++);
+            for (size_t i = 0; i < values; ++i) {
+                if (std::isfinite(x[i])) continue;
+                const std::string text = vx::Format(
+                    "Load case no. %i: the displacements are not finite numbers (loads or stiffnesses too large).\r\n",
+                    lc->GetLoadcaseNo());
+                m_RunErrors += text;
+                DisplayMessage(MSG_ERROR, 0, &text);
+                return 0;
+            }
+        }
+    }
 
     const int structNo = m_StructureNo;
     int column = 0;

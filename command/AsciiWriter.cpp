@@ -13,7 +13,8 @@
 // 3. Nothing is dropped silently: a section whose objects cannot be written yet names itself in
 //    the writer's result (-1 and a message, CStructure::GenerateAsciiFile), and the file is still
 //    written with everything else.
-// 4. The file is written to a temporary file beside the target and renamed over it
+// 4. The file is written to a temporary file beside the target (a stale one is removed first),
+//    flushed to disk and renamed over it
 //    (GenerateAsciiFile), so a failed write leaves an older file whole.
 #include <cerrno>
 #include <climits>
@@ -46,6 +47,7 @@
 #include "geometry/PolyLine.h"
 #include "geometry/SectPoint.h"
 #include "platform/Format.h"
+#include "platform/TextFile.h"
 #include "design/PrestGroup.h"
 #include "design/ReinfGroup.h"
 #include "design/ShearArea.h"
@@ -1756,6 +1758,36 @@ std::vector<std::pair<int, int>> Runs(const std::vector<int>& numbers) {
     return runs;
 }
 
+// Runs of numbers that step evenly, in their order: (first, last, step), at most `most` numbers
+// each. A run of one number steps by 1; a step that does not fit an int ends the run.
+struct StepRun {
+    int first, last, step;
+};
+std::vector<StepRun> StepRuns(const std::vector<int>& numbers, long long most) {
+    std::vector<StepRun> runs;
+    size_t i = 0;
+    while (i < numbers.size()) {
+        StepRun run{numbers[i], numbers[i], 1};
+        size_t j = i + 1;
+        if (j < numbers.size()) {
+            const long long step = static_cast<long long>(numbers[j]) - numbers[i];
+            if (step != 0 && step >= INT_MIN && step <= INT_MAX) {
+                run.step = static_cast<int>(step);
+                long long count = 1;
+                while (j < numbers.size() && count < most && static_cast<long long>(numbers[j]) - numbers[j - 1] == step) {
+                    run.last = numbers[j];
+                    ++j;
+                    ++count;
+                }
+            }
+        }
+        if (run.first == run.last) run.step = 1;
+        runs.push_back(run);
+        i = j;
+    }
+    return runs;
+}
+
 // A model is written as its first line (no base, nothing added, the name), one line per model it
 // depends on (which adds that model's elements and the dependency, as reading the line again
 // does), and, where the elements those give are not the model's own elements in their order, a
@@ -1825,11 +1857,17 @@ void Modmodif(Writer& w) {
 // line of a run of consecutive numbers (or by one line per number for the types that take one
 // number a line). A group without load numbers cannot be given back (the line's number 0 would be
 // taken or warned about) and is named instead.
+// A group without load numbers, or of a type no line gives, cannot be written.
+bool CalcGroupWritable(const CCalcGroup& g) {
+    const int type = g.GetAnalysisType();
+    return !g.GetLoadNoArray()->empty() && type >= 1 && type <= 8;
+}
+
 void Calcgrp(Writer& w) {
     for (CCalcGroup* g : *w.s.GetCalcGroupList()) {
         const int type = g->GetAnalysisType();
         const std::vector<int>& loads = *g->GetLoadNoArray();
-        if (loads.empty() || type < 1 || type > 8) {
+        if (!CalcGroupWritable(*g)) {
             w.NotYet("CALCGRP");
             continue;
         }
@@ -1847,15 +1885,17 @@ void Calcgrp(Writer& w) {
     }
 }
 
-// An analysis whose model or first calculation group is gone would be refused when read: it is
-// named instead.
+// An analysis whose model or first calculation group is gone, or whose group is not written
+// itself, would be refused when read: it is named instead.
 void Analysis(Writer& w) {
-    for (CAnalysis* a : *w.s.GetAnalysisList())
-        if (a->GetModel() == 0 || !w.s.GetModelPtr(a->GetModel()) || !w.s.GetCalcGroupPtr(a->GetFirstCalcGroup()))
+    for (CAnalysis* a : *w.s.GetAnalysisList()) {
+        const CCalcGroup* group = w.s.GetCalcGroupPtr(a->GetFirstCalcGroup());
+        if (a->GetModel() == 0 || !w.s.GetModelPtr(a->GetModel()) || !group || !CalcGroupWritable(*group))
             w.NotYet("ANALYSIS");
         else
             w.Linef("ANALYSIS, %d, %d, %d, %d, 0, %s\r\n", a->GetAnalysisNo(), a->GetModel(), a->GetFirstCalcGroup(), a->GetAnSetupNo(),
                 Quote(a->GetName()).c_str());
+    }
 }
 
 void Ansetup(Writer& w) {
@@ -1958,9 +1998,11 @@ void Sortcomb(Writer& w) {
     }
 }
 
-// Sort-combination lines: each run of consecutive element numbers a line, every line with the
+// Sort-combination lines: each run of evenly stepping element numbers a line, every line with the
 // line's limit state, interval and code (later lines of a number only add elements). A line
 // without element numbers cannot be given back (a range adds at least one number): it is named.
+// A run holds at most as many numbers as one SORTLINE range may name.
+constexpr long long kSortLineMostNumbers = 1000000;
 void Sortline(Writer& w) {
     for (CSortCombLine* l : *w.s.GetSortCombLineList()) {
         if (l->GetElementNoArray()->empty()) {
@@ -1971,9 +2013,10 @@ void Sortline(Writer& w) {
         l->GetSortCombInterval(&first, &last, &step);
         const int ls = l->GetLimitState();
         bool named = false;
-        for (const auto& [from, to] : Runs(*l->GetElementNoArray())) {
-            std::string text = vx::Format("SORTLINE, %d, %s, %d, %d, 1, %d, %d, %d, %d", l->GetSortCombLineNo(),
-                                          WordOrNumber(LimitStateWord(ls), ls).c_str(), from, to, first, last, step, l->GetCalcCode(7));
+        for (const StepRun& run : StepRuns(*l->GetElementNoArray(), kSortLineMostNumbers)) {
+            std::string text = vx::Format("SORTLINE, %d, %s, %d, %d, %d, %d, %d, %d, %d", l->GetSortCombLineNo(),
+                                          WordOrNumber(LimitStateWord(ls), ls).c_str(), run.first, run.last, run.step,
+                                          first, last, step, l->GetCalcCode(7));
             if (!named) text += ", " + Quote(l->GetName());
             named = true;
             w.Line(text + "\r\n");
@@ -2133,23 +2176,9 @@ int CStructure::GenerateAsciiFile(const std::string& path, int header, int keepE
     std::vector<std::string> leftOut;
     const std::string text = GenerateAsciiText(header, keepEmpty, &leftOut);
 
-    // A temporary file beside the target, renamed over it once it is whole.
-    const std::string temp = path + ".tmp";
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) return fail(std::strerror(errno));
-    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    const int writeError = errno;
-    const bool closed = std::fclose(f) == 0;
-    std::error_code ec;
-    if (!written || !closed) {
-        fs::remove(temp, ec);
-        return fail(std::strerror(written ? errno : writeError));
-    }
-    fs::rename(temp, path, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        return fail(ec.message());
-    }
+    // A temporary file beside the target, on disk before it is renamed over it.
+    std::string why;
+    if (!vx::ReplaceTextFile(path, text, false, &why)) return fail(why);
     if (leftOut.empty()) {
         if (message) message->clear();
         return 0;

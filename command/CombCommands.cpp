@@ -14,6 +14,7 @@
 #include "analysis/Frame.h"
 #include "platform/NumberRange.h"
 #include "command/StructureCmd.h"
+#include "platform/Utf8.h"
 #include "model/Loadcomb.h"
 #include "model/Id.h"
 #include "model/Structure.h"
@@ -107,7 +108,7 @@ int CStructureCmd::Ordcomb(std::string& rest, int showBoxes)
         return -2;
     const int no = WholeOrZero(v[0]), kind = WholeOrZero(v[2]);
     if (!m_structure->GetLoadcombPtr(no))
-        m_structure->AddLoadcomb(std::make_unique<CLoadcomb>(no, name.substr(0, kNameLength), WholeOrZero(v[1])));
+        m_structure->AddLoadcomb(std::make_unique<CLoadcomb>(no, vx::FirstBytes(name, kNameLength), WholeOrZero(v[1])));
     CLoadcomb* comb = m_structure->GetLoadcombPtr(no);
     if (!comb)
         return -2;

@@ -222,7 +222,7 @@ int CStructureCmd::ReadCommandFile(const std::string& file, std::string* message
     }
     std::vector<std::string> lines;
     if (!ReadCommandFileLines(file, lines)) {
-        vx::MessageBox("Klarer ikke å åpne fil", "", vx::MB_OK | vx::MB_ICONERROR);
+        vx::MessageBox(GetString(1530) + " \"" + file + "\"!", "", vx::MB_OK | vx::MB_ICONERROR);
         return -3;
     }
     int appId = m_structure->ActiveApp();

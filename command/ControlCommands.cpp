@@ -186,10 +186,14 @@ int CStructureCmd::Output(std::string& rest, int showBoxes) {
     ConvertLineEnds(text, 0);  // the file ends its lines with CR LF
     text += "\r\n\r\n";
 
+    // Through a temporary file renamed over the listing: a full disk or a killed run leaves the
+    // old listing whole, never a truncated one, and the line says what failed.
     const bool append = WholeOrMin(v[10]) != 0;
-    if (!vx::WriteTextFile(file, text, append)) {
-        Message(2300, showBoxes, 0, 0.0, &file);
-        return 0;
+    std::string why;
+    if (!vx::ReplaceTextFile(file, text, append, &why)) {
+        const std::string what = "\"" + file + "\": " + why;
+        Message(3382, showBoxes, 0, 0.0, &what);
+        return -2;
     }
     return 0;
 }

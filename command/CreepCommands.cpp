@@ -10,6 +10,7 @@
 #include "model/Element.h"
 #include "platform/NumberRange.h"
 #include "command/StructureCmd.h"
+#include "platform/Utf8.h"
 #include "model/Load.h"
 #include "model/Loadcase.h"
 #include "model/Loadcomb.h"
@@ -35,7 +36,7 @@ int CStructureCmd::Creepcmb(std::string& rest, int showBoxes) {
     const int no = WholeOrMin(v[0]);
     CCreepComb* comb = m_structure->GetCreepCombPtr(no);
     if (!comb) {
-        m_structure->AddCreepComb(std::make_unique<CCreepComb>(no, name.substr(0, 30)));
+        m_structure->AddCreepComb(std::make_unique<CCreepComb>(no, vx::FirstBytes(name, 30)));
         comb = m_structure->GetCreepCombPtr(no);
         if (!comb) return -2;
     }
@@ -60,7 +61,7 @@ int CStructureCmd::Creeplc(std::string& rest, int showBoxes) {
     const int no = WholeOrMin(v[0]), comb = WholeOrMin(v[4]);
     CLoadcase* lc = m_structure->GetLoadcasePtr(no);
     if (!lc) {
-        auto created = std::make_unique<CLoadcase>(no, name.substr(0, 30), 1);
+        auto created = std::make_unique<CLoadcase>(no, vx::FirstBytes(name, 30), 1);
         created->SetType(kLoadcaseCreep);
         m_structure->AddLoadcase(std::move(created));
         lc = m_structure->GetLoadcasePtr(no);

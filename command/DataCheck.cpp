@@ -197,8 +197,20 @@ int CStructureCmd::DeleteDataCheck(double* values, int showBoxes) {
                     userOf.emplace(node, e->GetNo());
             }
         }
-        // The range is walked from its first number; report the first used node met.
         const long long from = WholeOrMin(values[1]), to = WholeOrMin(values[2]), by = WholeOrMin(values[3]);
+        // ALL (first number -1) deletes every node: refused while any element uses one, named by
+        // the first such element, as for a single node (elements without nodes would be left).
+        if (from == -1) {
+            if (ObjList<CElement>* elements = m_structure->GetElementList())
+                for (const CElement* e : *elements)
+                    for (int node : {e->GetNodeNo1(), e->GetNodeNo2(), e->GetNodeNo3()})
+                        if (node != 0 && m_structure->GetNodePtr(node)) {
+                            Message(3515, showBoxes, e->GetNo(), 0.0, nullptr);
+                            return -2;
+                        }
+            return step;
+        }
+        // The range is walked from its first number; report the first used node met.
         const bool up = by > 0;
         auto it = up ? userOf.lower_bound(static_cast<int>(from)) : userOf.end();
         if (up) {

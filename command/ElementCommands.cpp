@@ -6,9 +6,12 @@
 // Every handler runs the same steps: defaults, value parser, value check (command/FrameChecks.cpp),
 // the model change, one change record. A check result of -1 (warning) lets the line go on.
 // Elements named in a range that do not exist are skipped by all but ELEM.
+#include <climits>
+#include <cmath>
 #include <memory>
 
 #include "model/Element.h"
+#include "platform/Format.h"
 #include "platform/NumberRange.h"
 #include "command/StructureCmd.h"
 #include "geometry/KeySection.h"
@@ -35,6 +38,25 @@ int CStructureCmd::Elem(std::string& rest, int showBoxes) {
     if (r < -1) return r;
     if (!m_structure) return -2;
     const long long node1 = WholeOrMin(v[3]), node2 = WholeOrMin(v[4]), inc = WholeOrMin(v[5]);
+    // Nodes far apart (coordinates near the largest double) give an element whose length is no
+    // finite number: the line is refused, naming the first, before any element is stored.
+    int overflowing = 0;
+    Walk(v, [&](int n, int k) {
+        const long long no1 = node1 + inc * k, no2 = node2 + inc * k;
+        if (no1 < INT_MIN || no1 > INT_MAX || no2 < INT_MIN || no2 > INT_MAX) return false;
+        const CNode* a = m_structure->GetNodePtr(static_cast<int>(no1));
+        const CNode* b = m_structure->GetNodePtr(static_cast<int>(no2));
+        if (!a || !b) return true;
+        const double dx = b->GetX() - a->GetX(), dy = b->GetY() - a->GetY(), dz = b->GetZ() - a->GetZ();
+        if (std::isfinite(std::sqrt(dx * dx + dy * dy + dz * dz))) return true;
+        overflowing = n;
+        return false;
+    });
+    if (overflowing != 0) {
+        const std::string field = vx::Format("length of element %i", overflowing);
+        Message(3384, showBoxes, 0, 0.0, &field);
+        return -2;
+    }
     Walk(v, [&](int n, int k) {
         auto element = std::make_unique<CElement>(n);
         const long long no1 = node1 + inc * k, no2 = node2 + inc * k;

@@ -19,6 +19,7 @@
 #include "model/MemResBase.h"
 #include "platform/NumberRange.h"
 #include "command/StructureCmd.h"
+#include "platform/Utf8.h"
 #include "geometry/KeySection.h"
 #include "model/Loadcase.h"
 #include "model/Loadcomb.h"
@@ -57,13 +58,13 @@ void ScanPlainNumbers(const std::string& rest, double* v, int count) {
 // Returns the change code to report, or 0 when nothing was created.
 int CreateExternal(CStructure* s, int kind, int no, const std::string& name) {
     if (kind == 1 && !s->GetLoadcasePtr(no)) {
-        auto lc = std::make_unique<CLoadcase>(no, name.substr(0, 30), 1);
+        auto lc = std::make_unique<CLoadcase>(no, vx::FirstBytes(name, 30), 1);
         lc->SetExternal(1);
         s->AddLoadcase(std::move(lc));
         return CID_ALL_LOADCASES;
     }
     if (kind == 2 && !s->GetLoadcombPtr(no)) {
-        auto comb = std::make_unique<CLoadcomb>(no, name.substr(0, 30), 1);
+        auto comb = std::make_unique<CLoadcomb>(no, vx::FirstBytes(name, 30), 1);
         comb->SetExternal(1);
         s->AddLoadcomb(std::move(comb));
         return CID_ALL_ORD_LOADCOMB;

@@ -222,9 +222,11 @@ int CStructureCmd::MassDataCheck(double* v, int showBoxes) {
     if (WalkBound(v, showBoxes) < -1) return -2;  // handlers walk every number
     if (m_warnLevel < 1) return 0;
     int bad = 0;
+    int result = 0;
+    // The warning does not end the checking: a mass of an unknown type must never be stored.
     if (!Walk(v, [&](int n, int) { bad = n; return n >= 1; })) {
         Message(2027, showBoxes, bad, 0.0, nullptr);
-        return -1;
+        result = -1;
     }
     const int type = WholeOrMin(v[3]);
     if (type != 1 && type != 3 && type != 4 && type != 5) {
@@ -244,7 +246,7 @@ int CStructureCmd::MassDataCheck(double* v, int showBoxes) {
         Message(3312, showBoxes, 0, 0.0, nullptr);
         return -2;
     }
-    return 0;
+    return result;
 }
 
 int CStructureCmd::LoadDataCheck(double* v, int showBoxes) {

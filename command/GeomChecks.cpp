@@ -348,6 +348,10 @@ int CStructureCmd::MconcrDataCheck(double* v, int showBoxes) {
         }
         return 0;
     }
+    // The strength must be above 0 and the density not below: the derived values (tensile
+    // strength, moduli) take roots and powers of the strength.
+    if (PositiveValuesCheck(v, 2, 2, true, false, showBoxes) < 0) return -2;
+    if (PositiveValuesCheck(v, 3, 3, true, true, showBoxes) < 0) return -2;
     if (PositiveValuesCheck(v, 4, 10, true, false, showBoxes) < 0) return -2;
     return PositiveValuesCheck(v, 12, 12, true, false, showBoxes);
 }

@@ -16,6 +16,7 @@
 #include "model/Element.h"
 #include "platform/NumberRange.h"
 #include "command/StructureCmd.h"
+#include "platform/Utf8.h"
 #include "model/Load.h"
 #include "model/Loadcase.h"
 #include "model/Node.h"
@@ -135,7 +136,7 @@ int CStructureCmd::Load(std::string& rest, int showBoxes) {
     const int lcNo = WholeOrMin(v[0]), type = WholeOrMin(v[4]), dir = WholeOrMin(v[5]);
     CLoadcase* lc = m_structure->GetLoadcasePtr(lcNo);
     if (!lc) {
-        m_structure->AddLoadcase(std::make_unique<CLoadcase>(lcNo, name.substr(0, 30), 1));
+        m_structure->AddLoadcase(std::make_unique<CLoadcase>(lcNo, vx::FirstBytes(name, 30), 1));
         lc = m_structure->GetLoadcasePtr(lcNo);
         if (!lc) return -2;
     }

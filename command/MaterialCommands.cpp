@@ -6,12 +6,15 @@
 // MCONCR marks its optional positions "unset" (kUnset) and applies a position only when given;
 // the other commands apply every position, their defaults included. Defaults depend on the
 // project's concrete code; the tables are kept in code order with the "other" row last (code 0).
+#include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <type_traits>
 
 #include "platform/NumberRange.h"
 #include "platform/Utf8.h"
 #include "command/StructureCmd.h"
+#include "platform/Format.h"
 #include "design/DesPar.h"
 #include "design/MatPar.h"
 #include "model/Id.h"
@@ -126,6 +129,28 @@ void ApplySteelDesign(Set& set, const double* v)
         set.SetEpslim(ls, v[8 + ls] / 1000.0);
 }
 
+// What a material or design set may store, checked before it is made. A value the set keeps in
+// another unit (MPa as kPa, per mille as a ratio) must stay a finite number there: a strength of
+// 1E308 MPa would be stored as an infinity. A position the set keeps as a whole number must fit
+// one: 22147483648 would be stored wrapped. The line is refused naming the position.
+int StoredValuesCheck(CStructureCmd& cmd, const double* v, int count, std::initializer_list<int> whole, int showBoxes)
+{
+    for (int pos = 2; pos <= count; ++pos) {
+        if (!Given(v[pos - 1]) || std::isfinite(v[pos - 1] * 1000.0))
+            continue;
+        const std::string field = vx::Format("value %d", pos);
+        cmd.Message(3384, showBoxes, 0, 0.0, &field);
+        return -2;
+    }
+    for (int pos : whole) {
+        if (!Given(v[pos - 1]) || vx::num::FitsWhole(v[pos - 1]))
+            continue;
+        cmd.Message(3387, showBoxes, pos, 0.0, nullptr);
+        return -2;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int CStructureCmd::Mconcr(std::string& rest, int showBoxes)
@@ -143,6 +168,8 @@ int CStructureCmd::Mconcr(std::string& rest, int showBoxes)
     r = DataCheck(22, v, showBoxes);
     if (r < -1)
         return r;
+    if (StoredValuesCheck(*this, v, 14, {}, showBoxes) < 0)
+        return -2;
 
     const bool en = code == 105;
     const int lwa = en ? WholeOrMin(v[2]) : 0;
@@ -193,6 +220,8 @@ int CStructureCmd::Msteel(std::string& rest, int showBoxes)
     r = DataCheck(23, v, showBoxes);
     if (r < -1)
         return r;
+    if (StoredValuesCheck(*this, v, 10, {2}, showBoxes) < 0)
+        return -2;
 
     const int no = WholeOrMin(v[0]);
     name = FirstChars(name, kNameChars);
@@ -232,6 +261,8 @@ int CStructureCmd::BarSteelCommand(std::string& rest, int showBoxes, int command
     r = DataCheck(command, v, showBoxes);
     if (r < -1)
         return r;
+    if (StoredValuesCheck(*this, v, 7, {5, 6}, showBoxes) < 0)
+        return -2;
     auto set = std::make_unique<Set>();
     set->SetNo(WholeOrMin(v[0]));
     set->SetName(FirstChars(name, kNameChars));
@@ -273,6 +304,8 @@ int CStructureCmd::Dpconcr(std::string& rest, int showBoxes)
     r = DataCheck(57, v, showBoxes);
     if (r < -1)
         return r;
+    if (StoredValuesCheck(*this, v, 7, {}, showBoxes) < 0)
+        return -2;
     auto set = std::make_unique<CConcrDesPar>(WholeOrMin(v[0]), FirstChars(name, kNameChars));
     set->SetGammaULS(v[1]);
     set->SetGammaPLS(v[2]);
@@ -294,6 +327,8 @@ int CStructureCmd::Dpsteel(std::string& rest, int showBoxes)
     r = DataCheck(58, v, showBoxes);
     if (r < -1)
         return r;
+    if (StoredValuesCheck(*this, v, 5, {}, showBoxes) < 0)
+        return -2;
     auto set = std::make_unique<CSteelDesPar>(WholeOrMin(v[0]));
     set->SetName(FirstChars(name, kNameChars));
     set->SetGammaULS(v[1]);
@@ -316,6 +351,8 @@ int CStructureCmd::Dpreinf(std::string& rest, int showBoxes)
     r = DataCheck(59, v, showBoxes);
     if (r < -1)
         return r;
+    if (StoredValuesCheck(*this, v, 12, {6}, showBoxes) < 0)
+        return -2;
     auto set = std::make_unique<CReinfDesPar>(WholeOrMin(v[0]), FirstChars(name, kNameChars));
     ApplySteelDesign(*set, v);
     m_structure->AddReinfDesPar(std::move(set), 1);
@@ -334,6 +371,8 @@ int CStructureCmd::Dpprest(std::string& rest, int showBoxes)
     r = DataCheck(60, v, showBoxes);
     if (r < -1)
         return r;
+    if (StoredValuesCheck(*this, v, 12, {6}, showBoxes) < 0)
+        return -2;
     auto set = std::make_unique<CPrestDesPar>(WholeOrMin(v[0]), FirstChars(name, kNameChars));
     ApplySteelDesign(*set, v);
     m_structure->AddPrestDesPar(std::move(set), 1);
@@ -368,6 +407,11 @@ int CStructureCmd::Dpsect(std::string& rest, int showBoxes)
     r = DataCheck(56, v, showBoxes);
     if (r < -1)
         return r;
+    if (StoredValuesCheck(*this, v, 14, {}, showBoxes) < 0)
+        return -2;
+    if (StoredValuesCheck(*this, v, 0, type == 2 ? std::initializer_list<int>{3, 4, 7, 8, 13} : std::initializer_list<int>{7, 11, 12},
+                          showBoxes) < 0)
+        return -2;
     auto set = std::make_unique<CSectDesPar>(WholeOrMin(v[0]), FirstChars(name, kNameChars));
     set->SetType(type);
     CSectDesPar& s = *set;

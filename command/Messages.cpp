@@ -246,6 +246,12 @@ const TextRow kTexts[] = {
     {1526, "Column reference line would stand on itself through its base lines, number", "Søyle-referanselinjen ville stå på seg selv gjennom sine basislinjer, nummer"},
     {1527, "DO loops replay too many command lines, at most", "DO-løkkene gjentar for mange kommandolinjer, maks"},
     {1528, "is a user alias: the loop reads the alias, not the loop variable!", "er et brukeralias: løkken leser aliaset, ikke løkkevariabelen!"},
+    {1529, "Unable to write the file", "Klarer ikke å skrive filen"},
+    {1530, "Unable to open the command file", "Klarer ikke å åpne kommandofilen"},
+    {1531, "Value is not a finite number:", "Verdien er ikke et endelig tall:"},
+    {1532, "Name holds a control character!", "Navnet inneholder et kontrolltegn!"},
+    {1533, "holds key sections: defining the line anew would drop them!", "har nøkkelsnitt: å definere linjen på nytt ville fjerne dem!"},
+    {1534, "A whole number is out of range in position", "Et heltall er utenfor gyldig område i posisjon"},
     {2000, "Wrong sign for step value!", "Feil fortegn for stepverdi!"},
     {2001, "Step value larger than interval!", "Step verdi større enn interval!"},
     {2002, "Illegal step value!", "Ugyldig step interval!"},
@@ -379,6 +385,11 @@ const CodeRow kCodes[] = {
     {3378, 3378, "%s \"%s\"!\r\n", "1T", {1524, 0, 0}, 0},
     {3379, 3379, "%s\r\n", "1", {1525, 0, 0}, 0},
     {3380, 3381, "%s %d!\r\n", "1N", {1526, 0, 0}, S1},
+    {3382, 3382, "%s %s\r\n", "1T", {1529, 0, 0}, 0},
+    {3384, 3384, "%s %s!\r\n", "1T", {1531, 0, 0}, 0},
+    {3385, 3385, "%s\r\n", "1", {1532, 0, 0}, 0},
+    {3386, 3386, "%s %d %s\r\n", "1N2", {1010, 1533, 0}, 0},
+    {3387, 3387, "%s %d!\r\n", "1N", {1534, 0, 0}, 0},
     {3390, 3390, "%s\r\n", "T", {0, 0, 0}, 0},  // a failed combination run: the run's own reason
     {3391, 3391, "%s\r\n", "T", {0, 0, 0}, 0},  // a failed analysis run: its errors
     {3392, 3392, "%s\r\n", "T", {0, 0, 0}, 0},  // a line that needs model 0

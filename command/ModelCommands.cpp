@@ -11,6 +11,7 @@
 // away from its last number is refused before the handler walks it.
 // ANSOLVE reads and checks its line, then refuses it: the frame analysis is not part of this
 // build, and a line that claimed to have run analyses would be a false result.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "model/TrafLoad.h"
 #include "platform/NumberRange.h"
 #include "command/StructureCmd.h"
+#include "platform/Utf8.h"
 #include "model/Loadcase.h"
 #include "model/Model.h"
 #include "model/Node.h"
@@ -191,8 +193,9 @@ int CStructureCmd::ModmodifDataCheck(double* v, int showBoxes)
         const long long count = s->GetNodeList() ? s->GetNodeList()->GetCount() : 0;
         if (vx::num::FirstMissing(from, to, step, count, [s](int n) { return s->GetNodePtr(n) != nullptr; },
                                    missing)) {
+            // An error refuses the line: the modification must not be stored after it.
             Message(3011, showBoxes, missing, 0.0, nullptr);
-            return -1;
+            return -2;
         }
     } else if (type == 10 || type == 33) {
         if (vx::num::FirstMissing(from, to, step, CountOf(ElementNumbers(s)),
@@ -344,7 +347,7 @@ int CStructureCmd::Model(std::string& rest, int showBoxes)
     if (no > 0) {
         if (!s->GetModelPtr(no)) {
             const CModel* base = s->GetModelPtr(WholeOrZero(v[1]));
-            const std::string shortName = name.substr(0, kNameLength);
+            const std::string shortName = vx::FirstBytes(name, kNameLength);
             s->AddModel(base ? std::make_unique<CModel>(no, shortName, *base)
                              : std::make_unique<CModel>(no, shortName, nullptr),
                         1);
@@ -413,7 +416,7 @@ int CStructureCmd::Calcgrp(std::string& rest, int showBoxes)
     const int no = WholeOrZero(v[0]), type = WholeOrZero(v[1]);
     if (no > 0) {
         if (!s->GetCalcGroupPtr(no)) {
-            auto group = std::make_unique<CCalcGroup>(no, name.substr(0, kNameLength));
+            auto group = std::make_unique<CCalcGroup>(no, vx::FirstBytes(name, kNameLength));
             group->SetAnalysisType(type);
             s->AddCalcGroup(std::move(group));
         }
@@ -465,7 +468,7 @@ int CStructureCmd::Analysis(std::string& rest, int showBoxes)
         return -2;
     const int no = WholeOrZero(v[0]);
     if (no > 0) {
-        auto analysis = std::make_unique<CAnalysis>(no, name.substr(0, kNameLength));
+        auto analysis = std::make_unique<CAnalysis>(no, vx::FirstBytes(name, kNameLength));
         analysis->SetModel(WholeOrZero(v[1]));
         analysis->SetFirstCalcGroup(WholeOrZero(v[2]));
         analysis->SetAnSetupNo(WholeOrZero(v[3]));
@@ -492,7 +495,7 @@ int CStructureCmd::Ansetup(std::string& rest, int showBoxes)
         return -2;
     const int no = WholeOrZero(v[0]);
     if (no > 0) {
-        auto setup = std::make_unique<CAnalysisSetup>(no, name.substr(0, kNameLength));
+        auto setup = std::make_unique<CAnalysisSetup>(no, vx::FirstBytes(name, kNameLength));
         setup->SetIncludeAxial(WholeOrZero(v[1]));
         m_structure->AddAnalysisSetup(std::move(setup));  // replaces a setup of the same number
     }
@@ -603,6 +606,18 @@ int CStructureCmd::Solve(std::string& rest, int showBoxes)
         const std::string text = "SOLVE: the project has no model 0 to solve for modes.";
         Message(3392, showBoxes, 0, 0.0, &text);
         return -2;
+    }
+    // A model has at most six equations a node, and never more modes than equations: a count
+    // beyond that is refused before any work (a million modes would be prepared one by one first).
+    if (choice == -1 || choice == 4 || choice == 7 || choice == 8) {
+        const long long nodes = m_structure->GetNodeList() ? m_structure->GetNodeList()->GetCount() : 0;
+        if (modes > std::max(6 * nodes, 1LL)) {
+            const std::string text = vx::Format(
+                "SOLVE: Number of modes requested (%i) exceeds the number of equations of the model (at most %lli).", modes,
+                6 * nodes);
+            Message(3392, showBoxes, 0, 0.0, &text);
+            return -2;
+        }
     }
     BringModelUpToDate();
     vx::CStaticText status;

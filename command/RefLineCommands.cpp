@@ -15,6 +15,7 @@
 #include <string>
 
 #include "command/StructureCmd.h"
+#include "platform/Utf8.h"
 #include "geometry/Axis.h"
 #include "geometry/Coord.h"
 #include "geometry/HorSegment.h"
@@ -106,6 +107,13 @@ int CStructureCmd::RflDataCheck(double* v, int showBoxes)
     }
     if (m_warnLevel >= 2 && no != 0 && m_structure && m_structure->GetRefLinePtr(no)) {
         Message(2011, showBoxes, no, 0.0, nullptr);
+        return -2;
+    }
+    // A line made anew replaces the old one whole: its key sections, which elements name by
+    // line and station, would go with it.
+    const CRefLine* old = m_structure ? m_structure->GetRefLinePtr(no) : nullptr;
+    if (old && !old->GetKeySectionList()->empty()) {
+        Message(3386, showBoxes, no, 0.0, nullptr);
         return -2;
     }
     return 0;
@@ -295,7 +303,7 @@ int CStructureCmd::Rfl(std::string& rest, int showBoxes)
         return r;
     if (!m_structure)
         return -2;
-    m_structure->AddRefLine(std::make_unique<CRefLine>(WholeOrZero(v[0]), name.substr(0, kNameLength), WholeOrZero(v[1])), 1);
+    m_structure->AddRefLine(std::make_unique<CRefLine>(WholeOrZero(v[0]), vx::FirstBytes(name, kNameLength), WholeOrZero(v[1])), 1);
     AddChange(CID_REF_LINE, v, BASE_WRITE);
     return 0;
 }
@@ -313,7 +321,7 @@ int CStructureCmd::Rflaxis(std::string& rest, int showBoxes)
     CRefLine* line = m_structure ? m_structure->GetRefLinePtr(WholeOrZero(v[1])) : nullptr;
     if (!line)
         return -2;
-    line->AddAxis(std::make_unique<CAxis>(WholeOrZero(v[0]), name.substr(0, kNameLength), v[2]));
+    line->AddAxis(std::make_unique<CAxis>(WholeOrZero(v[0]), vx::FirstBytes(name, kNameLength), v[2]));
     AddChange(CID_ALL_AXIS, nullptr, BASE_WRITE);
     return 0;
 }
@@ -333,6 +341,18 @@ int CStructureCmd::Rflhor(std::string& rest, int showBoxes)
         return -2;
     std::unique_ptr<CHorSegment> segment = HorFromValues(v, line);
     segment->CalculateAndValidate();
+    // A segment whose computed geometry is no finite number (radii and parameters that overflow)
+    // would spread its NaN to every node on the line: refused, naming what failed.
+    const CHorSegment& g = *segment;
+    for (double x : {g.GetStartStation(), g.GetStartX(), g.GetStartY(), g.GetStartR(), g.GetEndStation(), g.GetEndX(),
+                     g.GetEndY(), g.GetEndR(), g.GetKlotoideParam(), g.GetStartUnitX(), g.GetStartUnitY(), g.GetEndUnitX(),
+                     g.GetEndUnitY()}) {
+        if (std::isfinite(x))
+            continue;
+        const std::string field = "geometry of the horizontal segment";
+        Message(3384, showBoxes, 0, 0.0, &field);
+        return -2;
+    }
     line->AddHorSegment(std::move(segment));
     line->RecalcChainedHorSegments();
     AddChange(CID_ALL_REF_LINE_GEOM, nullptr, BASE_WRITE);

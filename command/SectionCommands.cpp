@@ -16,6 +16,7 @@
 #include <string>
 
 #include "command/StructureCmd.h"
+#include "platform/Utf8.h"
 #include "geometry/AreaElem.h"
 #include "geometry/KeySection.h"
 #include "geometry/LineElem.h"
@@ -83,7 +84,7 @@ int CStructureCmd::Geomsect(std::string& rest, int showBoxes)
         const std::string what = vx::Format("SECTINS type %d", type);
         return NotAvailable(what, showBoxes);
     }
-    auto ks = std::make_unique<CKeySection>(v[0], type, name.substr(0, kNameLength));
+    auto ks = std::make_unique<CKeySection>(v[0], type, vx::FirstBytes(name, kNameLength));
     ks->SetStructure(m_structure);
     ks->SetMatType(0);
     ks->SetMatParNo(0);
@@ -340,7 +341,7 @@ int CStructureCmd::Xsect(std::string& rest, int showBoxes)
     }
     ks->SetRefLineNo(WholeOrZero(v[0]));
     ks->SetStationNo(v[1]);
-    ks->SetName(name.substr(0, kNameLength));
+    ks->SetName(vx::FirstBytes(name, kNameLength));
     if (m_structure->AddKeySection(std::move(ks)))
         return -2;  // not taken by the model
     KeySectionChanged(v);
@@ -362,7 +363,7 @@ int CStructureCmd::Sect_(std::string& rest, int showBoxes)
     auto ks = std::make_unique<CKeySection>(m_structure);
     ks->SetRefLineNo(WholeOrZero(v[0]));
     ks->SetStationNo(v[1]);
-    ks->SetName(name.substr(0, kNameLength));
+    ks->SetName(vx::FirstBytes(name, kNameLength));
     ks->SetType(WholeOrZero(v[2]));
     ks->SetMatType(1);
     ks->SetMatParNo(WholeOrZero(v[3]));

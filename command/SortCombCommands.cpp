@@ -5,6 +5,8 @@
 // method, interval, code and name are not applied, and the checks warn or refuse where they
 // differ. The SORTLINE check completes both range triples in place at every warning level, so a
 // range that cannot finish is refused and the handler walks only completed ranges.
+#include <algorithm>
+#include <climits>
 #include <unordered_set>
 #include <memory>
 #include <string>
@@ -15,6 +17,7 @@
 #include "model/TrafLoad.h"
 #include "platform/NumberRange.h"
 #include "command/StructureCmd.h"
+#include "platform/Utf8.h"
 #include "model/Loadcase.h"
 #include "model/Loadcomb.h"
 #include "model/Id.h"
@@ -167,7 +170,7 @@ int CStructureCmd::Sortcomb(std::string& rest, int showBoxes)
     const int no = WholeOrZero(v[0]), kind = WholeOrZero(v[2]);
     if (!m_structure->GetSortCombPtr(no))
         m_structure->AddSortComb(
-            std::make_unique<CSortComb>(no, name.substr(0, kNameLength), WholeOrZero(v[1]), WholeOrZero(v[3])));
+            std::make_unique<CSortComb>(no, vx::FirstBytes(name, kNameLength), WholeOrZero(v[1]), WholeOrZero(v[3])));
     CSortComb* comb = m_structure->GetSortCombPtr(no);
     if (!comb)
         return -2;
@@ -192,7 +195,7 @@ int CStructureCmd::Sortline(std::string& rest, int showBoxes)
         return -2;
     const int no = WholeOrZero(v[0]);
     if (!m_structure->GetSortCombLinePtr(no)) {
-        auto line = std::make_unique<CSortCombLine>(no, name.substr(0, kNameLength));
+        auto line = std::make_unique<CSortCombLine>(no, vx::FirstBytes(name, kNameLength));
         line->SetLimitState(WholeOrZero(v[1]));
         line->SetSortCombInterval(WholeOrZero(v[5]), WholeOrZero(v[6]), WholeOrZero(v[7]));
         line->SetCalcCode(WholeOrZero(v[8]));
@@ -203,17 +206,24 @@ int CStructureCmd::Sortline(std::string& rest, int showBoxes)
         return -2;
     // Element numbers are not looked up here: the line names elements, the analysis finds them.
     // The walk is bounded by the range itself, which the check has completed and validated.
-    // New numbers go after the listed ones, each once; a set keeps the test linear in the line's
-    // numbers however long the range.
+    // New numbers go after the listed ones, each once. A range wholly above every listed number
+    // (the common case, and every line the command-text writer gives back) is appended as it
+    // stands; any other range builds a set of the listed numbers, linear in the line's numbers.
     const vx::num::Range range(WholeOrZero(v[2]), WholeOrZero(v[3]), WholeOrZero(v[4]));
-    std::vector<int> numbers = *line->GetElementNoArray();
-    std::unordered_set<int> listed(numbers.begin(), numbers.end());
-    range.Walk([&](int n, int) {
-        if (listed.insert(n).second)
-            numbers.push_back(n);
-        return true;
-    });
-    line->SetElementNoArray(std::move(numbers));
+    const long long lowest = std::min(range.first, range.last);
+    if (lowest > line->GetGreatestElementNo()) {
+        range.Walk([&](int n, int) {
+            line->AppendNewElementNo(n);
+            return true;
+        });
+    } else {
+        const std::vector<int>& numbers = *line->GetElementNoArray();
+        std::unordered_set<int> listed(numbers.begin(), numbers.end());
+        range.Walk([&](int n, int) {
+            if (listed.insert(n).second) line->AppendNewElementNo(n);
+            return true;
+        });
+    }
     AddChange(CID_ALL_SORT_COMB_LINE, nullptr, BASE_WRITE);
     return 0;
 }

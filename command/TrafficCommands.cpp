@@ -19,6 +19,7 @@
 #include "model/TrafLoad.h"
 #include "platform/NumberRange.h"
 #include "command/StructureCmd.h"
+#include "platform/Utf8.h"
 #include "model/Loadcase.h"
 #include "model/Node.h"
 #include "model/Id.h"
@@ -114,7 +115,7 @@ int CStructureCmd::Trafline(std::string& rest, int showBoxes)
     CStructure* s = m_structure;
     const int no = WholeOrZero(v[0]);
     if (!s->GetTrafLinePtr(no))
-        s->AddTrafLine(std::make_unique<CTrafLine>(no, name.substr(0, kNameLength)));
+        s->AddTrafLine(std::make_unique<CTrafLine>(no, vx::FirstBytes(name, kNameLength)));
     CTrafLine* line = s->GetTrafLinePtr(no);
     if (!line)
         return -2;
@@ -159,14 +160,14 @@ int CStructureCmd::Trafload(std::string& rest, int showBoxes)
     CStructure* s = m_structure;
     const int no = WholeOrZero(v[0]), trackNo = WholeOrZero(v[1]);
     if (!s->GetTrafLoadPtr(no))
-        s->AddTrafLoad(std::make_unique<CTrafLoad>(no, WholeOrZero(v[2]), name.substr(0, kNameLength)));
+        s->AddTrafLoad(std::make_unique<CTrafLoad>(no, WholeOrZero(v[2]), vx::FirstBytes(name, kNameLength)));
     CTrafLoad* load = s->GetTrafLoadPtr(no);
     if (!load)
         return -2;
     if (!load->GetTrafTrackPtr(trackNo))
         load->AddTrafTrack(
             std::make_unique<CTrafTrack>(trackNo, 0, WholeOrZero(v[3]), v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11]));
-    const std::string caseName = name.substr(0, kCaseNameLength);
+    const std::string caseName = vx::FirstBytes(name, kCaseNameLength);
     for (int i = 0; i < 12; ++i) {
         if (s->GetLoadcasePtr(no + i))
             continue;

@@ -329,6 +329,13 @@ int CStructureCmd::CommandValues(std::string rest, double* values, int count, st
             }
             return 0;
         }
+        // A name never holds a control character: a NUL would end it when the written line is
+        // read back, and the line would lose the object and everything on it.
+        const unsigned char u = static_cast<unsigned char>(c);
+        if ((inQuote || n >= count) && ((u < 0x20 && c != '\t') || u == 0x7F)) {
+            Message(3385, showBoxes, 0, 0.0, nullptr);
+            return -2;
+        }
         if (c == ',' && !inQuote) {
             if (!token.empty()) {
                 if (n < count) {

@@ -14,6 +14,7 @@
 #include "model/WindSpectra.h"
 #include "platform/NumberRange.h"
 #include "command/StructureCmd.h"
+#include "platform/Utf8.h"
 #include "model/Loadcase.h"
 #include "model/Id.h"
 #include "model/Structure.h"
@@ -40,6 +41,13 @@ int CStructureCmd::EarthquaDataCheck(double* v, int showBoxes)
     }
     if (spectrum != 0 && !m_structure->GetEarthquakeSpectraPtr(spectrum)) {
         Message(3019, showBoxes, spectrum, 0.0, nullptr);
+        return -2;
+    }
+    // A load case of external results (DISPL, FORCE) cannot also be an earthquake: the other
+    // order is refused by their check, and the written model must read back in either.
+    const CLoadcase* existing = m_structure->GetLoadcasePtr(no);
+    if (existing && existing->GetExternal()) {
+        Message(3021, showBoxes, 0, 0.0, nullptr);
         return -2;
     }
     if (m_warnLevel >= 2 && m_structure->GetLoadcasePtr(no)) {
@@ -88,7 +96,7 @@ int CStructureCmd::Dynwind(std::string& rest, int showBoxes)
         return -2;
     auto dyn = std::make_unique<CDynLoad>(WholeOrZero(v[1]), WholeOrZero(v[2]), v[4], v[5], v[6], v[7]);
     dyn->SetWindSpectraNo(WholeOrZero(v[3]));
-    auto lc = std::make_unique<CLoadcase>(WholeOrZero(v[0]), name.substr(0, kNameLength), 1);
+    auto lc = std::make_unique<CLoadcase>(WholeOrZero(v[0]), vx::FirstBytes(name, kNameLength), 1);
     lc->SetDynamic();
     lc->SetDynLoadPtr(std::move(dyn));
     m_structure->AddLoadcase(std::move(lc));
@@ -110,7 +118,7 @@ int CStructureCmd::Earthqua(std::string& rest, int showBoxes)
         return -2;
     auto dyn = std::make_unique<CDynLoad>(WholeOrZero(v[1]), WholeOrZero(v[2]), v[4], v[5], v[6], v[7], v[8]);
     dyn->SetEarthquakeSpectraNo(WholeOrZero(v[3]));
-    auto lc = std::make_unique<CLoadcase>(WholeOrZero(v[0]), name.substr(0, kNameLength), 1);
+    auto lc = std::make_unique<CLoadcase>(WholeOrZero(v[0]), vx::FirstBytes(name, kNameLength), 1);
     lc->SetDynamic();
     lc->SetDynLoadPtr(std::move(dyn));
     m_structure->AddLoadcase(std::move(lc));  // a load case of the same number stays, this one follows

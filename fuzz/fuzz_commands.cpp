@@ -1,33 +1,89 @@
 // libFuzzer target: runs its input as a command file on a new frame project, as vexa-batch does.
 //
-// Every input gets a fresh project (program id 2, model number 1) whose document lies in a scratch
-// folder made once per process, so the files beside the document (the error file, OUTPUT files)
-// never land in the source tree. The process works in that folder, so relative INPUT names resolve
-// there too. Nothing the input does may crash, hang, leak or trip a sanitizer.
+// Every input gets a fresh project (program id 2, model number 1, codes 101 and 201 with their
+// default contents) whose document lies in a scratch folder made once per process under $TMPDIR
+// (default /tmp), so the files beside the document (the error file, OUTPUT files) never land in the
+// source tree. The process works in that folder, so relative INPUT names resolve there too.
+//
+// Two oracles:
+//  1. Nothing the input does may crash, hang, leak or trip a sanitizer (always).
+//  2. Round trip (when the environment sets VEXA_FUZZ_ROUND_TRIP=1): the model the input left is
+//     written as command text, read into a second new project, and written again. The two texts
+//     must be equal and reading must give no message. A model holding objects the writer names as
+//     not available yet is left out of this oracle. A finding aborts with both texts on stderr.
 #include "command/StructureCmd.h"
 #include "model/Structure.h"
 #include "platform/ActiveDocument.h"
+#include "platform/Clock.h"
 
 #include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
 std::filesystem::path g_scratch;
+bool g_roundTrip = false;
 
 void MakeScratch() {
     if (!g_scratch.empty()) return;
-    char templ[] = "/tmp/vexa-fuzz-XXXXXX";
-    const char* dir = mkdtemp(templ);
-    g_scratch = dir ? dir : "/tmp";
+    const char* tmp = std::getenv("TMPDIR");
+    std::string templ = std::string(tmp && *tmp ? tmp : "/tmp") + "/vexa-fuzz-XXXXXX";
+    const char* dir = mkdtemp(templ.data());
+    g_scratch = dir ? dir : std::filesystem::temp_directory_path();
     std::error_code ec;
     std::filesystem::current_path(g_scratch, ec);
+    const char* rt = std::getenv("VEXA_FUZZ_ROUND_TRIP");
+    g_roundTrip = rt && std::string(rt) == "1";
+    // A fixed clock: the written date line must repeat between the two writes.
+    vx::SetClock([] { return vx::LocalTime{2026, 12, 14, 9, 5, 3}; });
+}
+
+// A new project as vexa-batch makes it; false when it has no interpreter.
+bool Prepare(CStructure& structure) {
+    structure.SetNo(1);
+    structure.SetAppVersion("VexaFrame 6");
+    structure.SetConcrCode(101);
+    structure.SetSteelCode(201);
+    structure.CreateDefaultContents(2, 0);
+    CStructureCmd* cmd = structure.GetStructureCmd();
+    if (!cmd) return false;
+    cmd->SetLanguage(2);
+    cmd->SetDoLineBudget(2000);  // a million replayed lines per input would stall the fuzzer
+    structure.OpenErrFile(1);
+    return true;
+}
+
+[[noreturn]] void RoundTripFinding(const char* what, const std::string& first, const std::string& second) {
+    std::fprintf(stderr, "round-trip finding: %s\n--- written ---\n%s\n--- second ---\n%s\n", what, first.c_str(),
+                 second.c_str());
+    std::abort();
+}
+
+void CheckRoundTrip(CStructure& structure) {
+    std::vector<std::string> leftOut;
+    const std::string first = structure.GenerateAsciiText(1, 0, &leftOut);
+    if (!leftOut.empty()) return;
+    const std::filesystem::path written = g_scratch / "written.inp";
+    {
+        std::ofstream out(written, std::ios::binary | std::ios::trunc);
+        out << first;
+    }
+    CStructure again(2);
+    if (!Prepare(again)) return;
+    std::string messages;
+    again.ReadCommandFile(written.string(), &messages, 0);
+    if (!messages.empty()) RoundTripFinding("reading the written model gave messages", first, messages);
+    leftOut.clear();
+    const std::string second = again.GenerateAsciiText(1, 0, &leftOut);
+    if (second != first) RoundTripFinding("the model read back writes another text", first, second);
 }
 
 }  // namespace
@@ -45,14 +101,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     vx::SetActiveDocument(&document);
     {
         CStructure structure(2);
-        structure.SetNo(1);
-        structure.SetAppVersion("VexaFrame 6");
-        if (CStructureCmd* cmd = structure.GetStructureCmd()) {
-            cmd->SetLanguage(2);
-            cmd->SetDoLineBudget(2000);  // a million replayed lines per input would stall the fuzzer
-            structure.OpenErrFile(1);
+        if (Prepare(structure)) {
             std::string messages;
             structure.ReadCommandFile(input.string(), &messages, 0);
+            if (g_roundTrip) CheckRoundTrip(structure);
         }
     }
     vx::SetActiveDocument(nullptr);

@@ -44,8 +44,15 @@ void CLoadcase::AddLoad(std::unique_ptr<CLoad> load) {
     if (!load) return;
     const int elementNo = load->GetElementNo();
     // Before the first load on a greater element: loads on one element keep their arrival order.
-    auto it = std::find_if(m_LoadList.begin(), m_LoadList.end(),
-                           [elementNo](const std::unique_ptr<CLoad>& l) { return l->GetElementNo() > elementNo; });
+    // The list is sorted, so a load on the last element or beyond (a range walked upward) goes to
+    // the end at once and any other position is found by bisection: one LOAD line over many
+    // elements must not search the list from its start for every element.
+    if (m_LoadList.empty() || m_LoadList.back()->GetElementNo() <= elementNo) {
+        m_LoadList.push_back(std::move(load));
+        return;
+    }
+    auto it = std::upper_bound(m_LoadList.begin(), m_LoadList.end(), elementNo,
+                               [](int no, const std::unique_ptr<CLoad>& l) { return no < l->GetElementNo(); });
     m_LoadList.insert(it, std::move(load));
 }
 

@@ -1,6 +1,7 @@
 #include "model/SortCombLine.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 // Place values of the calculation code, in kind order 1..5; kind 6 is what is left below 10.
@@ -18,6 +19,21 @@ int CSortCombLine::GetCalcCode(int kind) const {
     }
     if (v < 1) return 0;
     return kind == 6 ? 1 : 0;
+}
+
+int CSortCombLine::GetGreatestElementNo() const {
+    if (m_GreatestOf != m_ElementNo.size()) {
+        m_Greatest = m_ElementNo.empty() ? INT_MIN : *std::max_element(m_ElementNo.begin(), m_ElementNo.end());
+        m_GreatestOf = m_ElementNo.size();
+    }
+    return m_Greatest;
+}
+
+void CSortCombLine::AppendNewElementNo(int n) {
+    const int greatest = GetGreatestElementNo();
+    m_ElementNo.push_back(n);
+    m_Greatest = std::max(greatest, n);
+    m_GreatestOf = m_ElementNo.size();
 }
 
 int CSortCombLine::AddElementNo(int n) {

@@ -49,9 +49,17 @@ public:
     std::vector<int>* GetElementNoArray() { return &m_ElementNo; }
     const std::vector<int>* GetElementNoArray() const { return &m_ElementNo; }
     // The line owns the numbers handed to it; the array held before is dropped.
-    void SetElementNoArray(std::vector<int> numbers) { m_ElementNo = std::move(numbers); }
+    void SetElementNoArray(std::vector<int> numbers) {
+        m_ElementNo = std::move(numbers);
+        m_GreatestOf = static_cast<size_t>(-1);
+    }
     // Appends the number unless it is there already; 1 in both cases.
     int AddElementNo(int n);
+    // The greatest element number held (INT_MIN when none). Remembered as numbers are appended by
+    // AppendNewElementNo, so that a line grown range by range is not searched for every range.
+    int GetGreatestElementNo() const;
+    // Appends a number the caller knows is not held yet.
+    void AppendNewElementNo(int n);
 
 private:
     int m_No = 0;
@@ -64,5 +72,8 @@ private:
     int m_BucklDes = 111;
     int m_BucklModel = -1;
     std::vector<int> m_ElementNo;
+    // The greatest of the first m_GreatestOf numbers; recomputed when the count differs.
+    mutable int m_Greatest = 0;
+    mutable size_t m_GreatestOf = static_cast<size_t>(-1);
 };
 VX_OBJLIST_NUMBER(CSortCombLine, GetSortCombLineNo);

@@ -6,7 +6,9 @@
 // 3. Before a change a program reads the file; the other program's id refuses the change with a
 //    message (IsBaseBusy, CanChangesBePerformed); its own id or 0 lets it go on.
 // 4. Saving or discarding writes 0 (SetBaseBusy with busy 0; the document writer on save).
-// The file is opened, written and closed in one short step; the last writer wins.
+// The file is opened, written and closed in one short step; the last writer wins. A program
+// writes the file only when its content changes (SetFileAdminFlag reads it first): a run of
+// thousands of changes, as inside one SOLVE, writes it once.
 //
 // Change marking keeps no journal: the identity handed to AddChange is deleted at once.
 #include <cstdio>
@@ -143,7 +145,11 @@ void CStructure::GetLoggTime(int t[6]) const {
 void CStructure::SetFileAdminFlag(const std::string& docPath, int value) {
     const std::string name = AdminFileName(docPath);
     if (name.empty()) return;
-    if (!vx::WriteTextFile(name, vx::Format("%i\n", value))) {
+    const std::string text = vx::Format("%i\n", value);
+    // Reading is far cheaper than rewriting: a flag that already stands is left alone.
+    std::string held;
+    if (vx::ReadTextFile(name, held) && held == text) return;
+    if (!vx::WriteTextFile(name, text)) {
         vx::MessageBox("Klarer ikke å åpne administrator-fil (*.adm)", "", vx::MB_OK | vx::MB_ICONERROR);
     }
 }

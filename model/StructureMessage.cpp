@@ -231,7 +231,14 @@ int CStructure::OpenErrFile(int create) {
 
 void CStructure::AddErrMessage(const std::string& text) {
     if (!m_ErrFileOpen) return;
-    vx::WriteTextFile(m_ErrFilePath, text, true);
+    if (vx::WriteTextFile(m_ErrFilePath, text, true)) return;
+    // Said once, and the file is given up until it is opened again: a full disk would otherwise
+    // repeat the complaint for every later message.
+    m_ErrFileOpen = false;
+    const bool norwegian = m_Cmd && m_Cmd->GetLanguage() == 1;
+    const std::string what = norwegian ? "Meldinger kunne ikke skrives til feilfilen \"" + m_ErrFilePath + "\"; senere meldinger går tapt."
+                                       : "Messages could not be written to the error file \"" + m_ErrFilePath + "\"; later ones are lost.";
+    vx::MessageBox(what, "", vx::MB_OK | vx::MB_ICONERROR);
 }
 
 // Lines are joined without their line ends, as the error dialogs take the text.

@@ -1,6 +1,11 @@
 #include "platform/TextFile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -115,7 +120,81 @@ bool WriteTextFile(const std::string& path, const std::string& text, bool append
     std::ofstream out(path, append ? std::ios::binary | std::ios::app : std::ios::binary | std::ios::trunc);
     if (!out) return false;
     out << text;
-    return static_cast<bool>(out);
+    // A full disk shows only when the buffer goes out: closed here so that the caller hears of it.
+    out.close();
+    return !out.fail();
+}
+
+namespace {
+
+// Writes all of `text` to the descriptor; false with errno set on a short write.
+bool WriteAll(int fd, const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) {
+            errno = ENOSPC;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// The folder of a path, "." for a bare file name.
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+}  // namespace
+
+bool ReplaceTextFile(const std::string& path, const std::string& text, bool append, std::string* why) {
+    auto fail = [why](int error) {
+        if (why) *why = std::strerror(error);
+        return false;
+    };
+    std::string content;
+    if (append) {
+        std::ifstream in(path, std::ios::binary);
+        if (in) {
+            std::ostringstream old;
+            old << in.rdbuf();
+            content = old.str();
+        }
+    }
+    content += text;
+    const std::string temp = path + ".tmp";
+    ::unlink(temp.c_str());  // a stale temporary of an earlier run that did not finish
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return fail(errno);
+    bool ok = WriteAll(fd, content) && ::fsync(fd) == 0;
+    int error = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return fail(error);
+    }
+    // The rename itself is on disk only once the folder is.
+    const int dir = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    if (why) why->clear();
+    return true;
 }
 
 CTextFile::~CTextFile() { Close(); }

@@ -21,6 +21,12 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>& lines);
 std::string ToCrLf(const std::string& text);
 // Writes text as it stands (callers give "\r\n" where the file wants it); append adds to the end.
 bool WriteTextFile(const std::string& path, const std::string& text, bool append = false);
+// Replaces the file at `path` by `text`, whole or not at all: the text goes to "<path>.tmp" (a
+// stale temporary that a killed or size-limited run left behind is removed first), is flushed to
+// disk together with its folder, and is renamed over `path`. With `append` the new file holds the
+// old content followed by `text`. False and the reason in `why` when a step fails; `path` then
+// keeps its old content and no temporary is left.
+bool ReplaceTextFile(const std::string& path, const std::string& text, bool append = false, std::string* why = nullptr);
 
 // A text file opened for reading line by line or for writing, in the manner of a stdio file.
 class CTextFile {

@@ -17,4 +17,13 @@ inline std::string FirstChars(const std::string& text, size_t count) {
     return text;
 }
 
+// The longest start of a UTF-8 text that fits `bytes` bytes without splitting a character: a name
+// cut to its field stays valid UTF-8, so it is written and read back as it is held.
+inline std::string FirstBytes(const std::string& text, size_t bytes) {
+    if (text.size() <= bytes) return text;
+    size_t end = bytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end);
+}
+
 }  // namespace vx

@@ -224,7 +224,7 @@ bool ParseArguments(int argc, char** argv, Options& o, std::string& problem) {
 }
 
 // The program's own texts in both languages (index 0 Norwegian, 1 English).
-enum TextId { kCannotRead, kNoSuchFile, kIsFolder, kNoPermission, kCannotWriteErr, kCannotWriteAdm };
+enum TextId { kCannotRead, kNoSuchFile, kIsFolder, kNoPermission, kCannotWriteErr, kCannotWriteAdm, kNotOrdinary };
 const char* const kTexts[][2] = {
     {"kan ikke lese kommandofilen \"%s\": %s", "cannot read command file \"%s\": %s"},
     {"filen finnes ikke", "no such file"},
@@ -232,6 +232,7 @@ const char* const kTexts[][2] = {
     {"mangler tillatelse", "no permission"},
     {"kan ikke skrive feilfilen \"%s\": %s", "cannot write the error file \"%s\": %s"},
     {"kan ikke skrive eierflaggfilen \"%s\": %s", "cannot write the owner-flag file \"%s\": %s"},
+    {"det er ikke en vanlig fil", "it is not an ordinary file"},
 };
 
 const char* Text(TextId id, int language) { return kTexts[id][language == 1 ? 0 : 1]; }
@@ -263,6 +264,11 @@ bool CheckFiles(const Options& o) {
             error = EISDIR;
         } else if (std::FILE* f = std::fopen(file.c_str(), "rb")) {
             std::fclose(f);
+            // The interpreter reads only ordinary files: a device or a pipe has no end.
+            if (!fs::is_regular_file(file, ec)) {
+                Complain(kCannotRead, file, Text(kNotOrdinary, o.language), o.language);
+                return false;
+            }
         } else {
             error = errno;
         }

@@ -180,7 +180,8 @@ TEST_F(CommandFileTest, ReaderResultsForBadNamesAndUnknownKeywords) {
 
     EXPECT_EQ(-3, m_model->ReadCommandFile(m_dir + "/missing.inp", nullptr, 0));
     ASSERT_EQ(1u, m_boxes.size());
-    EXPECT_EQ("Klarer ikke å åpne fil", m_boxes[0]);
+    // In the interpreter's language, naming the file.
+    EXPECT_EQ("Unable to open the command file \"" + m_dir + "/missing.inp\"!", m_boxes[0]);
     EXPECT_EQ(-3, m_model->ReadCommandFile(m_dir, nullptr, 0));  // a folder is no file
 
     // Lines that fail do not change the result; unknown keywords are only warnings.

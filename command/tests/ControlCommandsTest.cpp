@@ -315,8 +315,10 @@ TEST_F(ControlCommandsTest, OutputWritesCreatesAppendsAndWarns) {
     ASSERT_TRUE(vx::ReadTextFile(path, text));
     EXPECT_EQ("\r\n\r\n", text);
 
-    EXPECT_EQ(0, Run("OUTPUT, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, \"" + m_dir + "/no/such/dir.txt\"\r\n"));
-    EXPECT_TRUE(Said("Unable to open file with name: \"" + m_dir + "/no/such/dir.txt\"!")) << m_messages;
+    // A listing that cannot be written refuses the line and says why.
+    EXPECT_EQ(-2, Run("OUTPUT, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, \"" + m_dir + "/no/such/dir.txt\"\r\n"));
+    EXPECT_TRUE(Said("Unable to write the file \"" + m_dir + "/no/such/dir.txt\": No such file or directory")) << m_messages;
+    EXPECT_FALSE(std::filesystem::exists(m_dir + "/no/such/dir.txt.tmp"));
 }
 
 TEST_F(ControlCommandsTest, ProjectSetsNumberCodesAndName) {

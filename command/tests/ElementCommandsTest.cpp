@@ -103,10 +103,11 @@ TEST_F(ElementCommandsTest, MassAccumulatesAndChecks) {
         {1, "MASS, 1,,, 2", -2, "Type =  2 is not a valid mass type!"},
         {1, "MASS, 1,,, 4, 4", -2, "Dir =  4 is not a valid direction"},
         {1, "MASS, 1,,, 4, 3, -1", -2, "Negative mass is not allowed!"},
-        {1, "MASS, 0, 1, 1, 2", 0, "Element number 0 is not defined!"},  // skips the later tests
+        // The range warning does not skip the later tests: a mass of no valid type is never stored.
+        {1, "MASS, 0, 1, 1, 2", -2, "Type =  2 is not a valid mass type!"},
     };
     RunCases(cases, sizeof(cases) / sizeof(cases[0]));
-    EXPECT_EQ(E(1)->GetMassList()->size(), 3u);
+    EXPECT_EQ(E(1)->GetMassList()->size(), 2u);  // the refused type-2 mass is not stored
 }
 
 TEST_F(ElementCommandsTest, MemberKeepsItsTypeAndNameAndCollectsElements) {

@@ -298,11 +298,16 @@ TEST_F(GeomChecksTableTest, MaterialsParametersAndTypes)
         {80, {2, 1, 0, 1}, 1, -2, 3600},
         {80, {-1}, 1, -2, 3125},
         {80, {1, 1, 1, 1}, 2, -2, 2021, 1},
-        // MCONCR (codes other than 105): values 4 to 10 and 12 above 0 when given.
+        // MCONCR (codes other than 105): values 2, 4 to 10 and 12 above 0 when given, value 3 not
+        // negative (a strength below 0 gave derived values that are no numbers).
         {22, {1}, 1, 0, 0},
         {22, {0}, 1, -2, 3130},
         {22, {1, NG, NG, 0}, 1, -2, 3337, 4, 0},
-        {22, {1, -5, -5, 30, 30, 30, 30, 30, 30, 30, -5, -1}, 1, -2, 3337, 12, -1},
+        {22, {1, 45, 2400, 30, 30, 30, 30, 30, 30, 30, -5, -1}, 1, -2, 3337, 12, -1},
+        {22, {1, -5}, 1, -2, 3337, 2, -5},
+        {22, {1, 0}, 1, -2, 3337, 2, 0},
+        {22, {1, 45, -1}, 1, -2, 3337, 3, -1},
+        {22, {1, 45, 0}, 1, 0, 0},
         // MSTEEL: not negative; MREINF; MPREST.
         {23, {1, 0, 0, 0, 0, 0, 0, 0}, 1, 0, 0},
         {23, {1, 1, -1}, 1, -2, 3337, 3, -1},

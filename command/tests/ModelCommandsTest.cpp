@@ -237,10 +237,10 @@ TEST_F(ModelCommandsTest, ModmodifRefusals)
         {1, "MODMODIF, 3, 3\r\n", -2, "Type =  3 is not a valid type for model modifications!", 0},
         {1, "MODMODIF, 3, 1, 1, 9\r\n", -2, "Illegal step value!", 0},
         {1, "MODMODIF, 3, 1, 9, 1, 1\r\n", -2, "Wrong sign for step value!", 0},
-        {1, "MODMODIF, 3, 1, 19, 23, 2\r\n", 0, "Node number 21 is not defined!", 1},
-        {1, "MODMODIF, 3, 10, 20, 22, 1\r\n", 0, "Element number 21 is not defined!", 2},
-        {1, "MODMODIF, 3, 33, 30\r\n", 0, "", 3},  // type 33 walks no range: step 0
-        {0, "MODMODIF, 9\r\n", 0, "", 3},          // level 0: nothing checked, nothing changed
+        {1, "MODMODIF, 3, 1, 19, 23, 2\r\n", -2, "Node number 21 is not defined!", 0},  // an error stores nothing
+        {1, "MODMODIF, 3, 10, 20, 22, 1\r\n", 0, "Element number 21 is not defined!", 1},
+        {1, "MODMODIF, 3, 33, 30\r\n", 0, "", 2},  // type 33 walks no range: step 0
+        {0, "MODMODIF, 9\r\n", 0, "", 2},          // level 0: nothing checked, nothing changed
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);

@@ -1,6 +1,8 @@
-// Every input that once crashed, hung or leaked under fuzzing (fuzz/regressions/) runs through the
-// built vexa-batch on a new project, as a user's command file does, under the sanitizers of the
-// build. Each must end with one of the program's own exit codes and no sanitizer report.
+// Every input that once crashed, hung, leaked or failed the round trip under fuzzing
+// (fuzz/regressions/) runs through the built vexa-batch on a new project, as a user's command file
+// does, under the sanitizers of the build. Each must end with one of the program's own exit codes
+// and no sanitizer report, and the model it leaves, written by --write, must read back into a new
+// project without a message and write the same text again (the fuzz target's second oracle).
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -27,15 +29,21 @@ std::string ReadAll(const fs::path& p) {
 
 // Exit code of vexa-batch on `input` (document in `dir`), or -1 when it did not exit by itself.
 // Sanitizer reports use exit code 99, so that they cannot pass for the program's own codes.
-int RunBatch(const fs::path& input, const fs::path& dir, std::string& err) {
+int RunBatch(const fs::path& input, const fs::path& dir, std::string& err, const std::string& docName = "input.vmd",
+             const fs::path& writeTo = {}, std::string* out = nullptr) {
     const std::string program = VEXA_BIN_DIR "/vexa-batch";
     const fs::path outPath = dir / "stdout.txt", errPath = dir / "stderr.txt";
-    const std::string doc = (dir / "input.vmd").string();
+    const std::string doc = (dir / docName).string();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<std::string> args = {program, "--doc", doc, input.string()};
+    std::vector<std::string> args = {program, "--time", "2026-12-14T09:05:03", "--doc", doc};
+    if (!writeTo.empty()) {
+        args.push_back("--write");
+        args.push_back(writeTo.string());
+    }
+    args.push_back(input.string());
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -61,6 +69,7 @@ int RunBatch(const fs::path& input, const fs::path& dir, std::string& err) {
     }
     posix_spawn_file_actions_destroy(&actions);
     err = ReadAll(errPath);
+    if (out) *out = ReadAll(outPath);
     return code;
 }
 
@@ -77,11 +86,19 @@ TEST(FuzzRegressionTest, EveryKeptInputRunsCleanly) {
         fs::remove_all(dir);
         fs::create_directories(dir);
         std::string err;
-        const int code = RunBatch(input, dir, err);
+        const fs::path first = dir / "first.inp", second = dir / "second.inp";
+        const int code = RunBatch(input, dir, err, "input.vmd", first);
         EXPECT_GE(code, 0) << err;
-        EXPECT_LE(code, 3) << err;
+        // 5: the model holds objects whose lines are not available yet, named on stderr.
+        EXPECT_TRUE(code <= 3 || code == 5) << err;
         EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << err;
         EXPECT_EQ(err.find("runtime error"), std::string::npos) << err;
+        if (code == 5) continue;
+        std::string out;
+        const int again = RunBatch(first, dir, err, "back.vmd", second, &out);
+        EXPECT_EQ(again, 0) << out << err;
+        EXPECT_EQ(out, "");
+        EXPECT_EQ(ReadAll(first), ReadAll(second));
     }
     fs::remove_all(dir);
 }

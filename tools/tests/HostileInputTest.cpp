@@ -1,0 +1,274 @@
+// Hostile and faulty input through vexa-batch, as a user or a script feeds it: values that would
+// store a non-finite number, names that would not read back, refused lines that must change
+// nothing, deletes that would leave elements dangling, work out of proportion to the model, and
+// files under faults. Every case ends with the model written by --write reading back into a new
+// project silently, to the same text.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// Runs vexa-batch with arguments (no shell) in `dir`, stdout and stderr into files there.
+RunResult RunBatch(const std::vector<std::string>& args, const fs::path& dir) {
+    const std::string program = VEXA_BIN_DIR "/vexa-batch";
+    const fs::path outPath = dir / "stdout.txt", errPath = dir / "stderr.txt";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    RunResult r;
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    r.out = ReadAll(outPath);
+    r.err = ReadAll(errPath);
+    return r;
+}
+
+class HostileInputTest : public ::testing::Test {
+protected:
+    fs::path dir;
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = fs::temp_directory_path() / ("vexa-hostile-" + std::to_string(getpid()) + "-" + info->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::permissions(dir, fs::perms::owner_all, ec);
+        fs::remove_all(dir, ec);
+    }
+    fs::path Write(const std::string& name, const std::string& text) {
+        const fs::path p = dir / name;
+        std::ofstream(p, std::ios::binary) << text;
+        return p;
+    }
+    // Runs `input` writing the model, then reads the written model into a new project writing it
+    // again: the second run must be silent and give the same text.
+    RunResult RunAndReadBack(const fs::path& input, const std::string& tag) {
+        const fs::path first = dir / (tag + "-first.inp"), second = dir / (tag + "-second.inp");
+        RunResult r = RunBatch({"--time", "2026-12-14T09:05:03", "--doc", (dir / (tag + "-a.vmd")).string(), "--write",
+                                first.string(), input.string()},
+                               dir);
+        const RunResult back = RunBatch({"--time", "2026-12-14T09:05:03", "--doc", (dir / (tag + "-b.vmd")).string(),
+                                         "--write", second.string(), first.string()},
+                                        dir);
+        EXPECT_EQ(back.out, "") << "reading the written model back";
+        EXPECT_LE(back.exitCode, 1) << back.err;
+        EXPECT_FALSE(ReadAll(first).empty());
+        EXPECT_EQ(ReadAll(first), ReadAll(second));
+        return r;
+    }
+};
+
+// A simple beam of ten elements on which the cases put their loads and lines.
+const char* const kBeam =
+    "REFLINE, 0, 1, \"Beam sections\"\n"
+    "SECTINS, 1, 3, 30000, 0.2, 0.5, 1.0, \"Rectangle\"\n"
+    "NODE, 1, 11, 1, 0, 0, 0, 1\n"
+    "BOUNDINS, 1, 0, 0, 1, 1, 1, 1, 0, 0\n"
+    "BOUNDINS, 11, 0, 0, 0, 1, 1, 1, 0, 0\n"
+    "ELEM, 1, 10, 1, 1, 2, 1\n"
+    "ELSPINS, 1, 10, 1, 1, 0, 4\n"
+    "DESGINS, 1, 10, 1, 0, 1, 0.5\n";
+
+// A name with a NUL inside: a std::string of the whole array, past the NUL.
+constexpr char kNulName[] = "LOAD, 1, 1, 10, 1, 3, 3, -1, 0, 0, 0, \"a\0b\"\n";
+
+// Each case: its lines after the beam (or alone), the exit code, a text of its message, and a text
+// the written model must not hold (what a refused line would have stored).
+struct Case {
+    const char* what;
+    bool onBeam;
+    std::string lines;
+    int exitCode;
+    const char* message;
+    const char* notWritten;
+};
+
+TEST_F(HostileInputTest, BadInputIsRefusedAndTheModelReadsBack) {
+    const std::vector<Case> cases = {
+        {"a load so large its sums overflow", true,
+         "LOAD, 1, 1, 10, 1, 3, 3, 1E307, 0, 0, 0, \"Huge\"\nLOAD, 1, 1, 10, 1, 3, 3, 1E307\nSOLVE, STATIC\n", 2,
+         "Load case no. 1", nullptr},
+        {"combination factors whose sums overflow", true,
+         "LOAD, 1, 1, 10, 1, 3, 3, -10, 0, 0, 0, \"Dead\"\nORDCOMB, 10, ULS, LC, 1, 1E307, 1, 1E307, \"Huge\"\n"
+         "SOLVE, STATIC\nCALCCOMB, 1\n",
+         2, "Load combination number 10", nullptr},
+        {"a concrete of negative strength", false, "MCONCR, 2, -45, 2400, , , , , , , , , , , \"Bad\"\n", 2,
+         "is not a valid value for parameter number 2", "\"Bad\""},
+        {"a steel strength that overflows in kPa", false, "MSTEEL, 3, 1E307, , , , , , , , , \"Bad\"\n", 2,
+         "Value is not a finite number: value 2!", "\"Bad\""},
+        {"an element whose length is infinite", false,
+         "NODE, 1, 1, 1, -1E308, 0, 0\nNODE, 2, 2, 1, 1E308, 0, 0\nELEM, 1, 1, 1, 1, 2, 1\n", 2,
+         "Value is not a finite number: length of element 1!", "ELEM,"},
+        {"a whole number beyond the int range", false, "DPSECT, 2, 2, 22147483648, , , , , , , , , , , \"Bad\"\n", 2,
+         "A whole number is out of range in position 3!", "\"Bad\""},
+        {"a NUL inside a quoted name", true, std::string(kNulName, sizeof(kNulName) - 1), 2,
+         "Name holds a control character!", "LOAD,"},
+        {"a UTF-8 name cut at its field", true,
+         "LOAD, 1, 1, 10, 1, 3, 3, -1, 0, 0, 0, \"Brua over Storelvane ved Sæbø\"\n", 0, "", "\xC3\x83"},
+        {"a mode count beyond the equations", true, "SOLVE, EIGEN, 1000000\n", 2, "exceeds the number of equations", nullptr},
+        {"deleting every node that elements use", true, "DELETE, NODE, ALL, ALL\n", 2,
+         "Can not delete node already connected to element number 1!", nullptr},
+        {"a model modification of a missing node", true, "MODEL, 1, -1, 3, 1, 10, 1, \"M\"\nMODMODIF, 1, 1, 99, 99, 1, 1\n", 2,
+         "Node number 99 is not defined!", "MODMODIF,"},
+        {"a mass of no type on no element", true, "MASS, 0\n", 2, "is not a valid mass type", "MASS,"},
+        {"reference line 0 made anew under its key sections", true, "REFLINE, 0, 1, \"Again\"\n", 2,
+         "Reference line number 0 holds key sections", "\"Again\""},
+        {"an earthquake on a load case of external results", true,
+         "DISPL, 1, 5, 1, 0.001, 0, 0, 0, 0, 0, \"Measured\"\nEARTHQUA, 5, 1, 1, 0, 1, 0, 0\n", 2,
+         "conflict with existing load case", "EARTHQUA,"},
+    };
+    int k = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path input = Write("case" + std::to_string(k) + ".inp", (c.onBeam ? std::string(kBeam) : "") + c.lines);
+        const auto start = std::chrono::steady_clock::now();
+        const RunResult r = RunAndReadBack(input, "case" + std::to_string(k));
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ++k;
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.out << r.err;
+        EXPECT_TRUE(Has(r.out, c.message)) << r.out;
+        EXPECT_FALSE(Has(r.out, "Status: Completed") && c.exitCode == 2 && Has(c.lines, "SOLVE, STATIC")) << r.out;
+        EXPECT_LT(seconds, 30.0);
+        if (c.notWritten) {
+            const std::string written = ReadAll(dir / ("case" + std::to_string(k - 1) + "-first.inp"));
+            EXPECT_FALSE(Has(written, c.notWritten)) << written;
+        }
+    }
+}
+
+// Runs vexa-batch through a shell whose files may grow to `blocks` of 512 bytes (ulimit -f), with the
+// signal of an oversized write ignored, so that a write fails as on a full disk.
+RunResult RunBatchLimited(int blocks, const std::vector<std::string>& args, const fs::path& dir) {
+    std::string command = "ulimit -f " + std::to_string(blocks) + "; trap '' XFSZ; exec \"" VEXA_BIN_DIR "/vexa-batch\"";
+    for (const std::string& a : args) command += " '" + a + "'";
+    const fs::path outPath = dir / "stdout.txt", errPath = dir / "stderr.txt";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
+    const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
+    RunResult r;
+    pid_t pid = 0;
+    if (posix_spawn(&pid, "/bin/sh", &actions, nullptr, const_cast<char**>(argv), environ) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    r.out = ReadAll(outPath);
+    r.err = ReadAll(errPath);
+    return r;
+}
+
+// Files under faults: a listing, the written model and the error file that cannot be written
+// whole say so, and leave the old file whole and no temporary behind.
+TEST_F(HostileInputTest, FilesUnderFaultsSayWhatFailed) {
+    // A listing of eleven nodes is larger than the 512 bytes the writes may use.
+    const fs::path input = Write("list.inp", std::string(kBeam) + "OUTPUT, MODEL, 201, -1, 0, \"nodes.lst\"\n");
+    Write("nodes.lst", "old listing\r\n");
+    RunResult r = RunBatchLimited(1, {"--doc", (dir / "a.vmd").string(), input.string()}, dir);
+    EXPECT_EQ(r.exitCode, 2) << r.out << r.err;
+    EXPECT_TRUE(Has(r.out, "Unable to write the file \"nodes.lst\": File too large")) << r.out;
+    EXPECT_EQ(ReadAll(dir / "nodes.lst"), "old listing\r\n");
+    EXPECT_FALSE(fs::exists(dir / "nodes.lst.tmp"));
+    // Without the limit the same line writes the listing.
+    r = RunBatch({"--doc", (dir / "a.vmd").string(), input.string()}, dir);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_GT(ReadAll(dir / "nodes.lst").size(), 512u);
+
+    // --write under the limit: exit 5 and the reason; an older file and a stale temporary of an
+    // earlier killed run: the file stays whole, the temporary goes.
+    Write("model.inp", "older model\r\n");
+    Write("model.inp.tmp", "left by a killed run");
+    r = RunBatchLimited(1, {"--doc", (dir / "b.vmd").string(), "--write", (dir / "model.inp").string(), input.string()}, dir);
+    EXPECT_EQ(r.exitCode, 5) << r.out << r.err;
+    EXPECT_TRUE(Has(r.err, "Unable to write the command file")) << r.err;
+    EXPECT_EQ(ReadAll(dir / "model.inp"), "older model\r\n");
+    EXPECT_FALSE(fs::exists(dir / "model.inp.tmp"));
+    Write("model.inp.tmp", "left by a killed run");
+    r = RunBatch({"--doc", (dir / "b.vmd").string(), "--write", (dir / "model.inp").string(), input.string()}, dir);
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_TRUE(Has(ReadAll(dir / "model.inp"), "NODE, 11"));
+    EXPECT_FALSE(fs::exists(dir / "model.inp.tmp"));
+}
+
+// Messages the error file cannot take are not lost without a word: stderr says so, once.
+TEST_F(HostileInputTest, ErrorFileThatFillsUpIsNamedOnce) {
+    std::string lines;
+    for (int i = 0; i < 60; ++i) lines += "NOSUCH, " + std::to_string(i) + "\n";
+    const fs::path input = Write("many.inp", lines);
+    const RunResult r = RunBatchLimited(1, {"--doc", (dir / "c.vmd").string(), input.string()}, dir);
+    EXPECT_EQ(r.exitCode, 1) << r.err;  // unknown keywords warn
+    const std::string said = "Messages could not be written to the error file";
+    ASSERT_TRUE(Has(r.err, said)) << r.err;
+    EXPECT_EQ(r.err.find(said), r.err.rfind(said)) << r.err;
+}
+
+// A FILE that is no ordinary file is refused before anything runs, in the language chosen.
+TEST_F(HostileInputTest, FileThatIsNoOrdinaryFileIsRefusedInTheLanguageChosen) {
+    const RunResult english = RunBatch({"--doc", (dir / "d.vmd").string(), "/dev/null"}, dir);
+    EXPECT_EQ(english.exitCode, 4);
+    EXPECT_EQ(english.err, "vexa-batch: cannot read command file \"/dev/null\": it is not an ordinary file\n");
+    const RunResult norwegian = RunBatch({"--lang", "1", "--doc", (dir / "d.vmd").string(), "/dev/null"}, dir);
+    EXPECT_EQ(norwegian.exitCode, 4);
+    EXPECT_TRUE(Has(norwegian.err, "det er ikke en vanlig fil")) << norwegian.err;
+}
+
+// One LOAD line over many elements appends in order; a SORTLINE over a long interval is written
+// as one line and reads back as one.
+TEST_F(HostileInputTest, LongRangesStayLinear) {
+    const fs::path input = Write("long.inp",
+                                 "NODE, 1, 20001, 1, 0, 0, 0, 1\n"
+                                 "ELEM, 1, 20000, 1, 1, 2, 1\n"
+                                 "LOAD, 1, 1, 20000, 1, 3, 3, -10, 0, 0, 0, \"Dead\"\n"
+                                 "SORTCOMB, 1, 1, 1, 0, 0, 0\n"
+                                 "SORTLINE, 1, ULS, 1, 1000000, 2, 1, 1, 1, 111111, \"Long\"\n");
+    const RunResult r = RunAndReadBack(input, "long");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    const std::string written = ReadAll(dir / "long-first.inp");
+    EXPECT_TRUE(Has(written, "SORTLINE, 1, ULS, 1, 999999, 2, 1, 1, 1, 111111, \"Long\"\r\n")) << written.substr(0, 2000);
+}
+
+}  // namespace
