@@ -70,6 +70,32 @@ TEST_F(SolveCommandTest, StaticSolveGivesTheCantileverOfBeamTheoryAndCombination
     EXPECT_NEAR(Uz(2, 2, 10), tip + 0.5 * 2 * tip, 1e-9);
 }
 
+TEST_F(SolveCommandTest, AxialForcesForBucklingStayOutOfLinearAnalyses) {
+    // 1000 kN of compression given for a buckling analysis, 10 kN across the tip: a static run
+    // without a setup that asks for axial forces is linear (PL³/3EI, PL at the clamp), one whose
+    // setup asks for them is second-order (Q·(tan kL − kL)/(k³EI), k = √(P/EI)).
+    ASSERT_EQ(Run("AXIAL, 1, 0, 0, 1, -1000, 0, 0"), 0) << m_messages;
+    ASSERT_EQ(Run("LOAD, 3, 1, 0, 0, 4, 3, -10, 2, 0, 0, \"Tip\""), 0) << m_messages;
+    const double Q = 10.0, P = 1000.0, k = std::sqrt(P / kEI);
+    const double linear = Q * std::pow(kL, 3) / (3 * kEI);  // 8.889e-5 m
+    const double second = Q * (std::tan(k * kL) - k * kL) / (k * k * k * kEI);
+    ASSERT_EQ(Run("SOLVE, STATIC"), 0) << m_messages;
+    EXPECT_NEAR(Uz(2, 1, 3), -linear, 1e-9 * linear);
+    std::vector<double> f(6, 0.0);
+    int ls = 0, lt = 0;
+    ASSERT_NE(Store()->GetForce(1, 3, 1, 0.0, ls, lt, f.data()), 0);
+    EXPECT_NEAR(std::fabs(f[3]), Q * kL, 1e-6);
+
+    ASSERT_EQ(Run("ANSETUP, 1, 1, 0, 0, 0, \"Second order\""), 0) << m_messages;
+    m_model->AddAnalysis(std::make_unique<CAnalysis>(1, "Second order"));
+    CAnalysis* an = m_model->GetAnalysisPtr(1);
+    an->SetAnType(1);
+    an->SetAnSetupNo(1);
+    ASSERT_EQ(Run("ANSOLVE, 1"), 0) << m_messages;
+    EXPECT_GT(second, linear * 1.004);
+    EXPECT_NEAR(Uz(2, 1, 3), -second, 1e-4 * second);
+}
+
 TEST_F(SolveCommandTest, AnsolveRunsDefinedAnalysesAndCountsTheirFailures) {
     m_model->AddAnalysis(std::make_unique<CAnalysis>(1, "Static"));
     CAnalysis* an = m_model->GetAnalysisPtr(1);
