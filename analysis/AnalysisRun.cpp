@@ -236,6 +236,10 @@ int CAnalysis::RunAnalysis(CStructure* structure, vx::CStaticText* info, vx::CSt
             both("Calculating reaction forces!\r\n");
             if (frame->CalcReactionForces() == 0) run = 0;
         }
+        // A linear run whose reactions do not carry its loads has lost a load somewhere: its
+        // results are wrong, however complete they look. A second-order run balances its loads in
+        // the deformed shape, which the undeformed resultants do not see.
+        if (run == 1 && include != 1 && frame->CheckEquilibrium(errors) == 0) run = 0;
         if (run == 1) {
             both("Calculating section forces!\r\n");
             if (frame->CalcSectionForces() == 0) run = 0;
