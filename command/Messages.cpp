@@ -384,6 +384,7 @@ const CodeRow kCodes[] = {
     {3392, 3392, "%s\r\n", "T", {0, 0, 0}, 0},  // a line that needs model 0
     {3393, 3393, "%s\r\n", "1", {2302, 0, 0}, 0},
     {3394, 3394, "%s\r\n", "T", {0, 0, 0}, 0},  // the command-text writer could not write its file
+    {3395, 3395, "%s\r\n", "T", {0, 0, 0}, 0},  // a traffic load whose load cases meet another's
     {3500, 3500, "%s\r\n", "1", {2000, 0, 0}, 0},
     {3501, 3501, "%s\r\n", "1", {2002, 0, 0}, 0},
     {3503, 3504, "%s %d %s\r\n", "1N2", {1026, 2003, 0}, S2},
