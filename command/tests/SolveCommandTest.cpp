@@ -9,6 +9,7 @@
 
 #include "analysis/Analysis.h"
 #include "analysis/Displace.h"
+#include "analysis/EigenMode.h"
 #include "analysis/MemResBase.h"
 #include "command/tests/FrameFixture.h"
 #include "model/Model.h"
@@ -255,6 +256,35 @@ TEST_F(SimpleBeamExampleTest, MidSpanMomentAndDeflectionOfBeamTheory) {
     // The combination 1.35 dead (q) + 1.5 live (0.4 q).
     ASSERT_NE(store->GetForce(2, 10, 5, 1.0, ls, lt, f.data()), 0);
     EXPECT_NEAR(std::fabs(f[3]), (1.35 + 1.5 * 0.4) * q * L * L / 8, 1e-4 * 2 * q * L * L / 8);
+}
+
+}  // namespace
+
+namespace {
+
+class SolveAllTest : public AnalysisRunTextTest {};
+
+TEST_F(SolveAllTest, RunsTheTypesTheProjectHasInputForAndNotesTheOthers) {
+    // Static load cases only: the static run, a note for each other type, and success.
+    ASSERT_EQ(Run("SOLVE, ALL"), 0) << m_messages;
+    EXPECT_EQ(m_messages, "");
+    EXPECT_NEAR(Uz(2, 1, 1), -kQ * std::pow(kL, 4) / (8 * kEI), 1e-9);
+    const std::string log = ErrFile();
+    for (const char* note : {"SOLVE, ALL: the creep analysis is skipped: the project has no creep load case.\r\n",
+                             "SOLVE, ALL: the eigenvalue analysis is skipped: the project has no element with a mass.\r\n",
+                             "SOLVE, ALL: the Euler buckling analysis is skipped: the project has no element with an "
+                             "axial force.\r\n"})
+        EXPECT_NE(log.find(note), std::string::npos) << note << log;
+    EXPECT_EQ(log.find("SOLVE, ALL: the static analysis is skipped"), std::string::npos) << log;
+
+    // With a mass the eigenvalue analysis runs too; a type named on its own still says what it lacks.
+    ASSERT_EQ(Run("MASS, 1, 0, 0, 4, 0, 10, 2"), 0) << m_messages;
+    ASSERT_EQ(Run("SOLVE, ALL"), 0) << m_messages;
+    const CEigenMode* mode = m_model->GetModelPtr(0)->GetEigenModePtr(1);
+    ASSERT_NE(mode, nullptr);
+    const double f = std::sqrt(3 * kEI / (10.0 * std::pow(kL, 3))) / (2 * 3.14159265358979323846);
+    EXPECT_NEAR(mode->GetEigenFreq(), f, 1e-7 * f);
+    EXPECT_EQ(Run("SOLVE, CREEP"), -2);
 }
 
 }  // namespace
