@@ -413,17 +413,34 @@ int CCombServer::ProsessOrdCombinations(vx::CStaticText* statusWnd, vx::CStaticT
         {"Combining displacements.\r\n", &CCombServer::OrdDisplacements},
         {"Combining reactions.\r\n", &CCombServer::OrdReactions},
     };
+    // A step with nothing to combine (section forces given by FORCE and no displacements) is
+    // passed over; only a combination that no step could form fails the run.
+    m_Formed.clear();
     for (const Step& step : steps) {
         m_StatusText = step.header;
         Status(nullptr);
-        if ((this->*step.run)(order) == 0) return Fail(kUnable);
+        (this->*step.run)(order);
     }
     m_StatusText = "Combining sum applied loads.\r\n";
     Status(nullptr);
-    if (OrdSums(order, Sums::Applied) == 0) return Fail(kUnable);
+    OrdSums(order, Sums::Applied);
     m_StatusText = "Combining sum of all reactions.\r\n";
     Status(nullptr);
-    if (OrdSums(order, Sums::Reactions) == 0) return Fail(kUnable);
+    OrdSums(order, Sums::Reactions);
+    for (CLoadcomb* comb : order) {
+        if (std::find(m_Formed.begin(), m_Formed.end(), comb->GetLoadcombNo()) != m_Formed.end()) continue;
+        for (const auto& f : *comb->GetLoadfactList()) {
+            if (!f || (f->GetCode() != CODE_LOADCASE && f->GetCode() != CODE_LOADCOMB)) continue;
+            const bool hasResults =
+                f->GetCode() == CODE_LOADCOMB
+                    ? std::find(m_Formed.begin(), m_Formed.end(), f->GetNo()) != m_Formed.end()
+                    : m_Structure->AnyResults(0, f->GetCode(), f->GetNo()) != 0;
+            if (hasResults) continue;
+            return Fail(vx::Format("Load combination number %d could not be formed: %s number %d has no results.",
+                                   comb->GetLoadcombNo(), f->GetCode() == CODE_LOADCOMB ? "load combination" : "load case",
+                                   f->GetNo()));
+        }
+    }
     Status(nullptr);
     SetStatusWnd(nullptr, nullptr);
     return 1;
@@ -506,6 +523,7 @@ int CCombServer::OrdSectionForces(const std::vector<CLoadcomb*>& order) {
                 }
                 if (!combined) continue;
                 any = 1;
+                Formed(comb->GetLoadcombNo());
                 WriteForces(m_Structure, OwnCode(*comb), comb->GetLoadcombNo(), elementNo, x, comb->GetLimitState(),
                             sum);
             }
@@ -529,6 +547,7 @@ int CCombServer::OrdDisplacements(const std::vector<CLoadcomb*>& order) {
             };
             if (!FactoredNodeSum(*comb, read, sum)) continue;
             any = 1;
+            Formed(comb->GetLoadcombNo());
             WriteDisplace(m_Structure, OwnCode(*comb), comb->GetLoadcombNo(), node->GetNo(), sum);
         }
     }
@@ -552,6 +571,7 @@ int CCombServer::OrdReactions(const std::vector<CLoadcomb*>& order) {
             };
             if (!FactoredNodeSum(*comb, read, sum)) continue;
             any = 1;
+            Formed(comb->GetLoadcombNo());
             store->NodeReactionInBase(0, kWrite, StructNo(m_Structure), node->GetNo(), OwnCode(*comb),
                                       comb->GetLoadcombNo(), sum);
         }

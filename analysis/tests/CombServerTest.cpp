@@ -190,10 +190,9 @@ TEST_F(CombFixture, ExternalResultsAreFoundAndAnExternalCombinationIsStoredUnder
     AddComb(9, 1, {{7, 1, 1.0}}, 1);
     CFrame frame(m_s.get(), nullptr);
     // The sums step finds no load case records (an engineer's external load case has none here):
-    // the run reports that it could not complete, after the result steps wrote their results.
+    // a step with nothing to combine is passed over, and both combinations were formed.
     vx::CStaticText wnd;
-    EXPECT_EQ(frame.ProsessOrdCombinations(&wnd, nullptr), -1);
-    EXPECT_EQ(wnd.GetWindowText(), "Unable to complete loadcombination!");
+    EXPECT_EQ(frame.ProsessOrdCombinations(&wnd, nullptr), 1);
     Vec got;
     ASSERT_TRUE(GetForce(2, 3, 2, 0.5, got));
     ExpectVec(got, {3, 5, 7, 9, 11, 13});
@@ -260,7 +259,7 @@ TEST_F(CombFixture, OrdinaryRunFailuresAreReportedAsFailures) {
     EXPECT_EQ(wnd.GetWindowText(), "No results to combine!\r\nHave you performed Solve?");
     PutForceEverywhere(1, 5, {1, 0, 0, 0, 0, 0});  // results, but none of the combination's factors
     EXPECT_EQ(frame.ProsessOrdCombinations(&wnd, nullptr), -1);
-    EXPECT_EQ(wnd.GetWindowText(), "Unable to complete loadcombination!");
+    EXPECT_EQ(wnd.GetWindowText(), "Load combination number 1 could not be formed: load case number 1 has no results.");
 }
 
 // ------------------------------------------------------------------------------------------------

@@ -93,13 +93,18 @@ TEST_F(CalccombCommandTest, RefusalsAndFailedRuns) {
     const Case cases[] = {
         {1, "CALCCOMB, 4", -2, "Type =  4 is not a valid type for calculating loadcombinations results!"},
         {0, "CALCCOMB, 0", -2, "is not a valid type for calculating loadcombinations results!"},
-        // No support reactions are stored: the reaction step combines nothing.
-        {1, "CALCCOMB, 1", -2, "Unable to complete loadcombination!"},
     };
     RunCases(cases, sizeof(cases) / sizeof(cases[0]));
-    EXPECT_TRUE(Forces(2, 10, f));  // what the earlier steps formed stays
+    // No support reactions are stored: the reaction step has nothing to combine and is passed
+    // over; the combination is formed from what there is.
+    ASSERT_EQ(Run("CALCCOMB, 1"), 0) << m_messages;
+    EXPECT_TRUE(Forces(2, 10, f));
     PutReactions();
     ASSERT_EQ(Run("CALCCOMB, 1"), 0) << m_messages;
+    // A combination over a load case without results cannot be formed: it is named.
+    ASSERT_EQ(Run("ORDCOMB, 15, ULS, LC, 99, 1.0"), 0) << m_messages;
+    EXPECT_EQ(Run("CALCCOMB, 1"), -2);
+    EXPECT_TRUE(Says("Load combination number 15 could not be formed: load case number 99 has no results.")) << m_messages;
 
     // A cycle of combinations: refused before anything is written.
     ASSERT_EQ(Run("ORDCOMB, 11, ULS, LC, 1, 1.0"), 0) << m_messages;
