@@ -29,6 +29,7 @@
 #include "model/Node.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
+#include "platform/NumberRange.h"
 #include "platform/Progress.h"
 
 namespace {
@@ -688,7 +689,10 @@ int CCombServer::CalcSortCombSectionForces() {
 bool CCombServer::SortLineIntervalOk(const CSortCombLine& line) {
     int first = 0, last = 0, step = 0;
     line.GetSortCombInterval(&first, &last, &step);
-    return step > 0 || (step == 0 && first == last);
+    if (step == 0) return first == last;
+    // A step that runs away from the last number never reaches it; a downward interval is the
+    // same set of combinations as the upward one, as the listing walks it.
+    return step > 0 ? first <= last : first >= last;
 }
 
 int CCombServer::CalcSortCombLineSectionForces() {
@@ -707,11 +711,9 @@ int CCombServer::CalcSortCombLineSectionForces() {
         // The sorted combinations of the interval, taken from the list so that a wide interval
         // costs no more than the combinations there are.
         std::vector<int> numbers;
-        for (CSortComb* comb : *combs) {
-            if (!comb) continue;
-            const long long n = comb->GetSortCombNo();
-            if (n >= first && n <= last && (n - first) % step == 0) numbers.push_back(static_cast<int>(n));
-        }
+        const vx::num::Range interval(first, last, step);
+        for (CSortComb* comb : *combs)
+            if (comb && interval.Contains(comb->GetSortCombNo())) numbers.push_back(comb->GetSortCombNo());
         std::sort(numbers.begin(), numbers.end());
         numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
         const int lineNo = line->GetSortCombLineNo();

@@ -438,7 +438,10 @@ TEST_F(CombFixture, LineWhoseIntervalCannotEndIsRefused) {
         int first, last, step;
         bool ok;
     };
-    const Row rows[] = {{1, 2, 0, false}, {2, 1, -1, false}, {1, 2, -1, false}, {2, 2, 0, true}, {1, 2, 1, true}};
+    // A downward interval (2 to 1) is the same set as the upward one; only a step of 0 between two
+    // numbers and a step away from the last number cannot end.
+    const Row rows[] = {{1, 2, 0, false}, {2, 1, -1, true}, {1, 2, -1, false}, {2, 1, 1, false}, {2, 2, 0, true},
+                        {1, 2, 1, true}};
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.first) + " " + std::to_string(row.last) + " " + std::to_string(row.step));
         TearDown();
@@ -457,6 +460,7 @@ TEST_F(CombFixture, LineWhoseIntervalCannotEndIsRefused) {
         if (row.ok) {
             EXPECT_EQ(result, 1);
             EXPECT_TRUE(GetForce(41, 7, 2, 0.5, got));
+            if (row.first != row.last) EXPECT_DOUBLE_EQ(got[0], 2.0);  // the larger of both combinations
         } else {
             EXPECT_EQ(result, -1);
             EXPECT_EQ(wnd.GetWindowText(), "Illegal step value in sorted combination line 7!");

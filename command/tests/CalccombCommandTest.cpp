@@ -114,12 +114,15 @@ TEST_F(CalccombCommandTest, RefusalsAndFailedRuns) {
     EXPECT_TRUE(Says("Load combination number 11 is combined with itself!")) << m_messages;
     EXPECT_FALSE(Forces(2, 10, f));
 
-    // A sort line whose interval runs downwards is read, but its envelope is refused.
+    // A sort line whose interval runs downwards (2 to 1) envelopes the same combinations as line 1
+    // (1 to 2), as its listing walks them. The ordinary pass still fails on the cycle.
     ASSERT_EQ(Run("SORTLINE, 2, ULS, 12, 12, 1, 2, 1, -1, 111111"), 0) << m_messages;
     EXPECT_EQ(Run("CALCCOMB, ALL"), -2);
-    EXPECT_TRUE(Says("Illegal step value in sorted combination line 2!")) << m_messages;
-    EXPECT_TRUE(Forces(41, 1, f));  // line 1 is formed all the same
-    EXPECT_FALSE(Forces(41, 2, f));
+    EXPECT_FALSE(Says("Illegal step value")) << m_messages;
+    std::vector<double> down;
+    ASSERT_TRUE(Forces(41, 1, f));
+    ASSERT_TRUE(Forces(41, 2, down));
+    EXPECT_EQ(down, f);
 
     // No results at all.
     Store()->DeleteAllResults();
