@@ -288,3 +288,43 @@ TEST_F(SolveAllTest, RunsTheTypesTheProjectHasInputForAndNotesTheOthers) {
 }
 
 }  // namespace
+
+namespace {
+
+class ConcreteModulusTest : public FrameFixture {};
+
+TEST_F(ConcreteModulusTest, AashtoConcreteBeamDeflectsAsBeamTheorySays) {
+    // f'c 28 MPa under code 106: Ec = 1820·√f'c in ksi, 25287 MPa. A simple beam of 10 m in ten
+    // elements, a concrete box 5 m wide and 2 m deep (webs 450 mm, slabs 300 and 250 mm), 100 kN/m:
+    // 5qL⁴/384EI at midspan.
+    m_model->SetConcrCode(106);
+    m_model->SetSteelCode(201);
+    m_model->CreateDefaultContents(2, 0);
+    const char* lines[] = {
+        "REFLINE, 0, 1, \"Sections\"",
+        "MCONCR, 1, 28, 2400, \"f'c 28\"",
+        "XSECT, 0, 1, 11, CONCR, 1, 1, 1, \"Box\"",
+        "DIM, 0, 1, 5000, 2000, 450, 450, 300, 250",
+        "NODE, 1, 11, 1, 0, 0, 0, 1",
+        "BOUNDINS, 1, 0, 0, 1, 1, 1, 1, 0, 0",
+        "BOUNDINS, 11, 0, 0, 0, 1, 1, 0, 0, 0",
+        "ELEM, 1, 10, 1, 1, 2, 1",
+        "ELSPINS, 1, 10, 1, 1, 0, 4",
+        "DESGINS, 1, 10, 1, 0, 1, 0.5",
+        "LOAD, 1, 1, 10, 1, 3, 3, -100, 0, 0, 0, \"Uniform\"",
+        "SOLVE, STATIC",
+    };
+    for (const char* line : lines) ASSERT_EQ(Run(line), 0) << line << m_messages;
+    const double ksi = 6.894757, E = std::trunc(1820 * std::sqrt(28 / ksi) * ksi) * 1000.0;  // kN/m²
+    // The box as the outer rectangle less the void, about the centroid.
+    const double B = 5.0, H = 2.0, b = B - 2 * 0.45, h = H - 0.3 - 0.25, yv = 0.25 + h / 2;
+    const double A = B * H - b * h, yc = (B * H * H / 2 - b * h * yv) / A;
+    const double I = B * H * H * H / 12 + B * H * std::pow(H / 2 - yc, 2) - b * h * h * h / 12 -
+                     b * h * std::pow(yv - yc, 2);  // 2.283 m4
+    const double sag = 5 * 100.0 * std::pow(10.0, 4) / (384 * E * I);  // 0.23 mm
+    CDisplace d;
+    ASSERT_EQ(m_model->GetMemResBasePtr()->NodeDisplaceInBase(0, 0, 0, 6, 1, 1, &d), 1);
+    EXPECT_NEAR(d.GetUz(), -sag, 0.01 * sag);
+}
+
+}  // namespace
