@@ -187,6 +187,12 @@ void Dominant(int k, double a, double b, int& sourceRow, double& magnitude, doub
     }
 }
 
+// The combination methods CombineSortComb knows; any other combines nothing.
+bool KnownSortMethod(int method) {
+    return method == 0 || method == 1 || method == 2 || method == 3 || method == 4 || method == 10 || method == 11 ||
+           method == 13;
+}
+
 // Combines one sorted combination at one section (the rules of the combination methods).
 void CombineSortComb(CStructure* s, const CSortComb& comb, int element, double xOverL, int node, SortResult& out) {
     const int method = comb.GetCombMethod();
@@ -199,9 +205,7 @@ void CombineSortComb(CStructure* s, const CSortComb& comb, int element, double x
             R[r][c] = start;
             D[r][c] = start;
         }
-    const bool known = method == 0 || method == 1 || method == 2 || method == 3 || method == 4 || method == 10 ||
-                       method == 11 || method == 13;
-    if (!known) return;
+    if (!KnownSortMethod(method)) return;
 
     Rows V, U, V0{};
     double f0 = 0.0;
@@ -625,6 +629,19 @@ int CCombServer::ProsessSortCombinations(vx::CStaticText* statusWnd, vx::CStatic
     m_StatusText = "Combining sorted section forces.\r\n";
     Status(nullptr);
     if (CalcSortCombSectionForces() == 0) return Fail(kUnable);
+    // A sorted combination none of whose components has results stores nothing: say so, for its
+    // results would otherwise be missing without a word (the ordinary results it reads may have
+    // been deleted by an earlier run).
+    if (!m_EmptySortCombs.empty()) {
+        std::string text;
+        for (int no : m_EmptySortCombs)
+            text += vx::Format("%sSorted combination number %d: none of its components has results; nothing is stored "
+                               "for it.",
+                               text.empty() ? "" : "\r\n", no);
+        m_StatusText = text;
+        Status(nullptr);
+        return 2;
+    }
     return 1;
 }
 
@@ -656,6 +673,10 @@ int CCombServer::CalcSortCombSectionForces() {
     if (!elements || elements->IsEmpty() || !combs || combs->IsEmpty()) return 0;
     int any = 0;
     SortResult result;
+    // Sorted combinations of a known method that no section could combine.
+    std::vector<int> empty;
+    for (CSortComb* comb : *combs)
+        if (comb && KnownSortMethod(comb->GetCombMethod())) empty.push_back(comb->GetSortCombNo());
     for (CElement* element : *elements) {
         if (!element || element->GetNo() < 1 || element->GetSectionListPtr()->empty()) continue;
         const int elementNo = element->GetNo();
@@ -673,6 +694,7 @@ int CCombServer::CalcSortCombSectionForces() {
                 any = 1;
                 result = SortResult();
                 CombineSortComb(m_Structure, *comb, elementNo, x, node, result);
+                if (result.combined) empty.erase(std::remove(empty.begin(), empty.end(), no), empty.end());
                 if (!result.combined && comb->GetCombMethod() != 13) continue;
                 for (int r = 0; r < kRows; ++r)
                     WriteForces(m_Structure, CODE_SORT_COMB_FIRST + r, no, elementNo, x, comb->GetLimitState(),
@@ -683,6 +705,7 @@ int CCombServer::CalcSortCombSectionForces() {
             }
         }
     }
+    m_EmptySortCombs = any ? empty : std::vector<int>();
     return any;
 }
 

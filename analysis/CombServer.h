@@ -71,6 +71,8 @@ public:
 
     // --- entries
     int ProsessOrdCombinations(vx::CStaticText* statusWnd, vx::CStaticText* second);
+    // 2 when done but some sorted combination found no results of its components (they are named
+    // in the status text).
     int ProsessSortCombinations(vx::CStaticText* statusWnd, vx::CStaticText* second);
     int ProsessSortLineCombinations(vx::CStaticText* statusWnd, vx::CStaticText* second);
 
@@ -115,5 +117,6 @@ private:
     std::string m_StatusText;
     std::string m_SecondText;
     std::vector<int> m_Formed;  // ordinary combinations a step of this run stored results of
+    std::vector<int> m_EmptySortCombs;  // sorted combinations the last pass found no results for
     int m_OnlyElement = 0;  // CalcComb narrows the sorted passes to one element; 0 = all
 };

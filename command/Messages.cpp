@@ -312,6 +312,7 @@ const CodeRow kCodes[] = {
     {2390, 2390, "%s\r\n", "T", {0, 0, 0}, 0},  // the warnings of a failed analysis run
     {2391, 2391, "%s\r\n", "T", {0, 0, 0}, 0},  // objects the command-text writer left out
     {2392, 2392, "%s\r\n", "1", {2301, 0, 0}, 0},
+    {2393, 2393, "%s\r\n", "T", {0, 0, 0}, 0},  // a combination run done with a warning: its text
     {3000, 3000, "%s\r\n", "1", {1000, 0, 0}, 0},
     {3001, 3001, "'%s' %s\r\n", "T1", {1009, 0, 0}, 0},
     {3002, 3005, "%s\r\n", "1", {1002, 0, 0}, S1},

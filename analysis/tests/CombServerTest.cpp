@@ -331,7 +331,11 @@ TEST_F(CombFixture, SortedRowsOfTrafficBlocksAndOtherSortedCombinations) {
     AddSort(2, 0, {{1, 2, 1.0}, {1, 4, 0.5}, {1, 1, 1.0}});  // the ordinary combination 1 has no results
     AddSort(3, 0, {{201, 3, 1.0}});                          // a block with no results contributes nothing
     CFrame frame(m_s.get(), nullptr);
-    EXPECT_EQ(frame.ProsessSortCombinations(nullptr, nullptr), 1);
+    // Combination 3 has nothing at all to combine: the run is done, and says so of it.
+    vx::CStaticText wnd;
+    EXPECT_EQ(frame.ProsessSortCombinations(&wnd, nullptr), 2);
+    EXPECT_EQ(wnd.GetWindowText(),
+              "Sorted combination number 3: none of its components has results; nothing is stored for it.");
     for (int j = 0; j < 12; ++j) {
         Vec got;
         ASSERT_TRUE(GetForce(21 + j, 1, 2, 0.5, got));
@@ -344,7 +348,7 @@ TEST_F(CombFixture, SortedRowsOfTrafficBlocksAndOtherSortedCombinations) {
     // A block missing one of its twelve load cases contributes nothing either.
     Store()->DeleteCalcLoadcaseResults(0, 0, 107);
     AddSort(4, 0, {{101, 3, 1.0}, {1, 1, 1.0}});
-    EXPECT_EQ(frame.ProsessSortCombinations(nullptr, nullptr), 1);
+    EXPECT_EQ(frame.ProsessSortCombinations(nullptr, nullptr), 2);  // combination 3 still has nothing
     ASSERT_TRUE(GetForce(21, 4, 2, 0.5, got));
     EXPECT_NEAR(got[0], 100.0, kTol);
 }

@@ -86,6 +86,15 @@ TEST_F(CalccombCommandTest, EachKindAloneDeletesAllThreeAndFormsOnlyItsOwn) {
     ASSERT_EQ(Run("CALCCOMB"), 0) << m_messages;  // 1 by default: ordinary combinations
     EXPECT_TRUE(Forces(2, 10, f));
     EXPECT_FALSE(Forces(21, 1, f));
+
+    // A sorted combination over ordinary combination 10, whose results CALCCOMB, 2 has just
+    // deleted: a warning names it instead of storing nothing in silence.
+    ASSERT_EQ(Run("SORTCOMB, 3, ULS, OC, 0, 10, 1.0"), 0) << m_messages;
+    EXPECT_EQ(Run("CALCCOMB, 2"), -1);
+    EXPECT_TRUE(Says("Sorted combination number 3: none of its components has results; nothing is stored for it."))
+        << m_messages;
+    EXPECT_TRUE(Forces(21, 1, f));
+    EXPECT_FALSE(Forces(21, 3, f));
 }
 
 TEST_F(CalccombCommandTest, RefusalsAndFailedRuns) {
