@@ -310,6 +310,11 @@ void CombineSortComb(CStructure* s, const CSortComb& comb, int element, double x
             const double* top = V0[k];
             const double* bottom = V0[k + kComps];
             if (!(std::fabs(f0 * top[k]) + std::fabs(f0 * bottom[k]) > kSmall)) continue;
+            // The split follows the governed component: the first factor's share turns with it.
+            for (Share& share : out.shares[k])
+                if (share.factor == 0 && f0 * top[k] < 0.0) share.sign = -share.sign;
+            for (Share& share : out.shares[k + kComps])
+                if (share.factor == 0 && f0 * bottom[k] > 0.0) share.sign = -share.sign;
             for (int c = 0; c < kComps; ++c) {
                 if (c == k) {
                     R[k][k] = R[k][k] - f0 * top[k] + std::fabs(f0 * top[k]);

@@ -601,6 +601,21 @@ TEST_F(CombFixture, ServerAndFrameStoreTheSameAndTheSplitAddsUpToTheStoredRows) 
                         EXPECT_NEAR(sum[c], stored[c], 1e-9) << "comb " << no << " row " << row << " comp " << c;
                 }
         }
+        // Method 13 (combination 8) splits the governed component of every row: the first factor
+        // turns with the sign that component took.
+        for (const At& at : sections)
+            for (int row = 0; row < 12; ++row) {
+                CLoadfactList out;
+                server.SplitSortComb(m_s->GetSortCombPtr(8), &out, 1.0, row, at.element, at.x);
+                double sum = 0.0;
+                Vec lc, stored;
+                for (const auto& f : out) {
+                    ASSERT_TRUE(GetForce(1, f->GetNo(), at.element, at.x, lc));
+                    sum += f->GetFact() * lc[row % 6];
+                }
+                ASSERT_TRUE(GetForce(21 + row, 8, at.element, at.x, stored));
+                EXPECT_NEAR(sum, stored[row % 6], 1e-9) << "row " << row;
+            }
         // The tracer's recomputation for one element gives the same rows again.
         EXPECT_EQ(server.CalcComb(2), 1);
         EXPECT_EQ(server.CalcComb(42), 0);
