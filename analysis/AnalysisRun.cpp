@@ -159,13 +159,19 @@ int CAnalysis::RunAnalysis(CStructure* structure, vx::CStaticText* info, vx::CSt
     log(infoText);
 
     CElementList* elements = frame->GetElementList();
+    // Second-order terms of the axial forces belong to the buckling types and to the analyses whose
+    // setup asks for them; any other analysis is linear, whatever axial forces the elements hold
+    // for a buckling run.
+    CAnalysisSetup* setup = structure->GetAnalysisSetupPtr(m_AnSetupNo);
+    int include = setup ? setup->GetIncludeAxial() : 0;
+    if (m_AnType == 7 || m_AnType == 8) include = 1;
     // Makes the elements' properties and stiffness; called again after a step that changed what
     // the stiffness depends on. Every failing element reaches the errors.
     auto remakeStiffness = [&]() {
         for (auto& e : *elements) {
             if (!e || e->GetNo() <= 0) continue;
             std::string msg;
-            if (e->Update(structure, m_AnType, 1, &msg) == 0) {
+            if (e->Update(structure, m_AnType, include == 1 ? 1 : 0, &msg) == 0) {
                 log(msg);
                 *errors += msg;
                 run = 0;
@@ -182,9 +188,6 @@ int CAnalysis::RunAnalysis(CStructure* structure, vx::CStaticText* info, vx::CSt
 
     if (deleteOld && structure->AnyResults(0, 0, 0) == 0) deleteOld = 0;
 
-    CAnalysisSetup* setup = structure->GetAnalysisSetupPtr(m_AnSetupNo);
-    int include = setup ? setup->GetIncludeAxial() : 0;
-    if (m_AnType == 7 || m_AnType == 8) include = 1;
     if (include) {
         std::vector<CElement*> axialElements;
         for (auto& e : *elements) axialElements.push_back(e.get());
@@ -256,6 +259,10 @@ int CAnalysis::RunAnalysis(CStructure* structure, vx::CStaticText* info, vx::CSt
             both("Calculating reaction forces!\r\n");
             if (frame->CalcReactionForces() == 0) run = 0;
         }
+        // A linear run whose reactions do not carry its loads has lost a load somewhere: its
+        // results are wrong, however complete they look. A second-order run balances its loads in
+        // the deformed shape, which the undeformed resultants do not see.
+        if (run == 1 && include != 1 && frame->CheckEquilibrium(errors) == 0) run = 0;
         if (run == 1) {
             both("Calculating section forces!\r\n");
             if (frame->CalcSectionForces() == 0) run = 0;

@@ -29,6 +29,7 @@
 #include "model/Node.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
+#include "platform/NumberRange.h"
 #include "platform/Progress.h"
 
 namespace {
@@ -186,6 +187,12 @@ void Dominant(int k, double a, double b, int& sourceRow, double& magnitude, doub
     }
 }
 
+// The combination methods CombineSortComb knows; any other combines nothing.
+bool KnownSortMethod(int method) {
+    return method == 0 || method == 1 || method == 2 || method == 3 || method == 4 || method == 10 || method == 11 ||
+           method == 13;
+}
+
 // Combines one sorted combination at one section (the rules of the combination methods).
 void CombineSortComb(CStructure* s, const CSortComb& comb, int element, double xOverL, int node, SortResult& out) {
     const int method = comb.GetCombMethod();
@@ -198,10 +205,7 @@ void CombineSortComb(CStructure* s, const CSortComb& comb, int element, double x
             R[r][c] = start;
             D[r][c] = start;
         }
-    const bool known = method == COMB_ADD || method == COMB_MOST_UNFAVOURABLE || method == COMB_MOST_UNFAVOURABLE_SIGNED ||
-                       method == COMB_ADD_IF_UNFAVOURABLE || method == COMB_ADD_IF_UNFAVOURABLE_SIGNED ||
-                       method == COMB_RMS || method == COMB_RMS_PHASE || method == COMB_DYNAMIC;
-    if (!known) return;
+    if (!KnownSortMethod(method)) return;
 
     Rows V, U, V0{};
     double f0 = 0.0;
@@ -306,6 +310,11 @@ void CombineSortComb(CStructure* s, const CSortComb& comb, int element, double x
             const double* top = V0[k];
             const double* bottom = V0[k + kComps];
             if (!(std::fabs(f0 * top[k]) + std::fabs(f0 * bottom[k]) > kSmall)) continue;
+            // The split follows the governed component: the first factor's share turns with it.
+            for (Share& share : out.shares[k])
+                if (share.factor == 0 && f0 * top[k] < 0.0) share.sign = -share.sign;
+            for (Share& share : out.shares[k + kComps])
+                if (share.factor == 0 && f0 * bottom[k] > 0.0) share.sign = -share.sign;
             for (int c = 0; c < kComps; ++c) {
                 if (c == k) {
                     R[k][k] = R[k][k] - f0 * top[k] + std::fabs(f0 * top[k]);
@@ -414,25 +423,41 @@ int CCombServer::ProsessOrdCombinations(vx::CStaticText* statusWnd, vx::CStaticT
         {"Combining displacements.\r\n", &CCombServer::OrdDisplacements},
         {"Combining reactions.\r\n", &CCombServer::OrdReactions},
     };
-    // A combination whose sums overflow (factors too large) stops the run, named: a result that is
-    // not a finite number is never stored.
+    // A step with nothing to combine (section forces given by FORCE and no displacements) is
+    // passed over; only a combination that no step could form fails the run. A combination whose
+    // sums overflow (factors too large) stops the run, named: a result that is not a finite number
+    // is never stored.
+    m_Formed.clear();
     m_NotFinite = 0;
-    auto failed = [this]() {
-        if (m_NotFinite == 0) return Fail(kUnable);
+    auto notFinite = [this]() {
         return Fail(vx::Format("Load combination number %d: the combined results are not finite numbers (factors too large)!",
                                m_NotFinite));
     };
     for (const Step& step : steps) {
         m_StatusText = step.header;
         Status(nullptr);
-        if ((this->*step.run)(order) == 0) return failed();
+        if ((this->*step.run)(order) == 0 && m_NotFinite != 0) return notFinite();
     }
     m_StatusText = "Combining sum applied loads.\r\n";
     Status(nullptr);
-    if (OrdSums(order, Sums::Applied) == 0) return failed();
+    if (OrdSums(order, Sums::Applied) == 0 && m_NotFinite != 0) return notFinite();
     m_StatusText = "Combining sum of all reactions.\r\n";
     Status(nullptr);
-    if (OrdSums(order, Sums::Reactions) == 0) return failed();
+    if (OrdSums(order, Sums::Reactions) == 0 && m_NotFinite != 0) return notFinite();
+    for (CLoadcomb* comb : order) {
+        if (std::find(m_Formed.begin(), m_Formed.end(), comb->GetLoadcombNo()) != m_Formed.end()) continue;
+        for (const auto& f : *comb->GetLoadfactList()) {
+            if (!f || (f->GetCode() != CODE_LOADCASE && f->GetCode() != CODE_LOADCOMB)) continue;
+            const bool hasResults =
+                f->GetCode() == CODE_LOADCOMB
+                    ? std::find(m_Formed.begin(), m_Formed.end(), f->GetNo()) != m_Formed.end()
+                    : m_Structure->AnyResults(0, f->GetCode(), f->GetNo()) != 0;
+            if (hasResults) continue;
+            return Fail(vx::Format("Load combination number %d could not be formed: %s number %d has no results.",
+                                   comb->GetLoadcombNo(), f->GetCode() == CODE_LOADCOMB ? "load combination" : "load case",
+                                   f->GetNo()));
+        }
+    }
     Status(nullptr);
     SetStatusWnd(nullptr, nullptr);
     return 1;
@@ -527,6 +552,7 @@ int CCombServer::OrdSectionForces(const std::vector<CLoadcomb*>& order) {
                     return 0;
                 }
                 any = 1;
+                Formed(comb->GetLoadcombNo());
                 WriteForces(m_Structure, OwnCode(*comb), comb->GetLoadcombNo(), elementNo, x, comb->GetLimitState(),
                             sum);
             }
@@ -554,6 +580,7 @@ int CCombServer::OrdDisplacements(const std::vector<CLoadcomb*>& order) {
                 return 0;
             }
             any = 1;
+            Formed(comb->GetLoadcombNo());
             WriteDisplace(m_Structure, OwnCode(*comb), comb->GetLoadcombNo(), node->GetNo(), sum);
         }
     }
@@ -581,6 +608,7 @@ int CCombServer::OrdReactions(const std::vector<CLoadcomb*>& order) {
                 return 0;
             }
             any = 1;
+            Formed(comb->GetLoadcombNo());
             store->NodeReactionInBase(0, kWrite, StructNo(m_Structure), node->GetNo(), OwnCode(*comb),
                                       comb->GetLoadcombNo(), sum);
         }
@@ -637,6 +665,19 @@ int CCombServer::ProsessSortCombinations(vx::CStaticText* statusWnd, vx::CStatic
     m_StatusText = "Combining sorted section forces.\r\n";
     Status(nullptr);
     if (CalcSortCombSectionForces() == 0) return Fail(kUnable);
+    // A sorted combination none of whose components has results stores nothing: say so, for its
+    // results would otherwise be missing without a word (the ordinary results it reads may have
+    // been deleted by an earlier run).
+    if (!m_EmptySortCombs.empty()) {
+        std::string text;
+        for (int no : m_EmptySortCombs)
+            text += vx::Format("%sSorted combination number %d: none of its components has results; nothing is stored "
+                               "for it.",
+                               text.empty() ? "" : "\r\n", no);
+        m_StatusText = text;
+        Status(nullptr);
+        return 2;
+    }
     return 1;
 }
 
@@ -668,6 +709,10 @@ int CCombServer::CalcSortCombSectionForces() {
     if (!elements || elements->IsEmpty() || !combs || combs->IsEmpty()) return 0;
     int any = 0;
     SortResult result;
+    // Sorted combinations of a known method that no section could combine.
+    std::vector<int> empty;
+    for (CSortComb* comb : *combs)
+        if (comb && KnownSortMethod(comb->GetCombMethod())) empty.push_back(comb->GetSortCombNo());
     for (CElement* element : *elements) {
         if (!element || element->GetNo() < 1 || element->GetSectionListPtr()->empty()) continue;
         const int elementNo = element->GetNo();
@@ -685,6 +730,7 @@ int CCombServer::CalcSortCombSectionForces() {
                 any = 1;
                 result = SortResult();
                 CombineSortComb(m_Structure, *comb, elementNo, x, node, result);
+                if (result.combined) empty.erase(std::remove(empty.begin(), empty.end(), no), empty.end());
                 if (!result.combined && comb->GetCombMethod() != 13) continue;
                 for (int r = 0; r < kRows; ++r)
                     WriteForces(m_Structure, CODE_SORT_COMB_FIRST + r, no, elementNo, x, comb->GetLimitState(),
@@ -695,13 +741,17 @@ int CCombServer::CalcSortCombSectionForces() {
             }
         }
     }
+    m_EmptySortCombs = any ? empty : std::vector<int>();
     return any;
 }
 
 bool CCombServer::SortLineIntervalOk(const CSortCombLine& line) {
     int first = 0, last = 0, step = 0;
     line.GetSortCombInterval(&first, &last, &step);
-    return step > 0 || (step == 0 && first == last);
+    if (step == 0) return first == last;
+    // A step that runs away from the last number never reaches it; a downward interval is the
+    // same set of combinations as the upward one, as the listing walks it.
+    return step > 0 ? first <= last : first >= last;
 }
 
 int CCombServer::CalcSortCombLineSectionForces() {
@@ -720,11 +770,9 @@ int CCombServer::CalcSortCombLineSectionForces() {
         // The sorted combinations of the interval, taken from the list so that a wide interval
         // costs no more than the combinations there are.
         std::vector<int> numbers;
-        for (CSortComb* comb : *combs) {
-            if (!comb) continue;
-            const long long n = comb->GetSortCombNo();
-            if (n >= first && n <= last && (n - first) % step == 0) numbers.push_back(static_cast<int>(n));
-        }
+        const vx::num::Range interval(first, last, step);
+        for (CSortComb* comb : *combs)
+            if (comb && interval.Contains(comb->GetSortCombNo())) numbers.push_back(comb->GetSortCombNo());
         std::sort(numbers.begin(), numbers.end());
         numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
         const int lineNo = line->GetSortCombLineNo();

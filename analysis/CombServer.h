@@ -11,6 +11,7 @@
 // Entries return 1 when they computed, 0 when there was nothing to compute (no combinations), and
 // -1 when they failed; the status window then holds the reason alone. The passes return 1 when
 // they combined anything and 0 otherwise.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,8 @@ public:
 
     // --- entries
     int ProsessOrdCombinations(vx::CStaticText* statusWnd, vx::CStaticText* second);
+    // 2 when done but some sorted combination found no results of its components (they are named
+    // in the status text).
     int ProsessSortCombinations(vx::CStaticText* statusWnd, vx::CStaticText* second);
     int ProsessSortLineCombinations(vx::CStaticText* statusWnd, vx::CStaticText* second);
 
@@ -99,6 +102,10 @@ private:
                        double xOverL, std::vector<const void*>& path) const;
     void SplitSortComb(const CSortComb* comb, CLoadfactList* out, double factor, int row, int elementNo,
                        double xOverL, std::vector<const void*>& path) const;
+    // Notes that a step stored results of ordinary combination `no`.
+    void Formed(int no) {
+        if (std::find(m_Formed.begin(), m_Formed.end(), no) == m_Formed.end()) m_Formed.push_back(no);
+    }
     // Sets the status text, shows it and, when the text is a failure, returns -1.
     int Fail(const std::string& text);
     bool Wanted(int elementNo) const { return m_OnlyElement == 0 || elementNo == m_OnlyElement; }
@@ -109,6 +116,8 @@ private:
     vx::CStaticText* m_SecondWnd = nullptr;  // not owned, not consulted
     std::string m_StatusText;
     std::string m_SecondText;
+    std::vector<int> m_Formed;  // ordinary combinations a step of this run stored results of
+    std::vector<int> m_EmptySortCombs;  // sorted combinations the last pass found no results for
     int m_OnlyElement = 0;  // CalcComb narrows the sorted passes to one element; 0 = all
     int m_NotFinite = 0;    // the first ordinary combination whose sums overflowed; 0 = none
 };

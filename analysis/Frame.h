@@ -165,6 +165,12 @@ public:
     // Support reactions (1e20 times the displacement of every held degree of freedom) of every load
     // case that is not external, and their sums per load case (types 1 and 2). 1 when done.
     int CalcReactionForces();
+    // Equilibrium of every static load case the last run solved: the applied loads against the
+    // support reactions and the spring forces (forces and moments about the origin). A load that no
+    // stiffness carries (a degree of freedom the zero-diagonal rule held, an element without
+    // stiffness) is lost from the reactions. 1 when every case balances to kEquilibriumTolerance
+    // of its larger sum of magnitudes; else 0 with an error naming the load case and both sums.
+    int CheckEquilibrium(std::string* errors);
     // Section forces at every design section of every element for every load case that is not
     // external; the wind and earthquake types combine their modes by the root of the sum of
     // squares. 1 when done.
@@ -335,6 +341,17 @@ private:
     double m_RunSeconds[kRunPhaseCount] = {};
     // The system of the running system analysis (null outside it) and its reported texts.
     StaticSystem* m_System = nullptr;
+    // Resultant of one load case about the origin (kN, kNm): the sums of the forces and moments,
+    // and the sums of their magnitudes that scale the equilibrium check.
+    struct Resultant {
+        int loadcase = 0;
+        double sum[6] = {0, 0, 0, 0, 0, 0};
+        double forceScale = 0.0;
+        double momentScale = 0.0;
+        void Add(const CNode& at, const double f[6]);
+    };
+    std::vector<Resultant> m_AppliedResultants;   // the last static run's load columns
+    std::vector<Resultant> m_ReactionResultants;  // the last CalcReactionForces
     std::string m_RunErrors;
     EigenFigures m_EigenFigures;
     std::string m_Name;

@@ -194,6 +194,7 @@ int CFrame::MakeLoadMatrix(StaticSystem* sys) {
     if (m_Loadcases.empty()) return 0;
     int failed = 0;
     int column = 0;
+    m_AppliedResultants.clear();
     for (const auto& lc : m_Loadcases) {
         if (!lc || lc->GetExternal()) continue;
         double sums[6] = {0, 0, 0, 0, 0, 0};
@@ -225,6 +226,15 @@ int CFrame::MakeLoadMatrix(StaticSystem* sys) {
             }
         }
         lc->SetSumAppForces(sums);
+        // The loads as the equations hold them, moved to their nodes' equations by any rigid link
+        // or eccentricity: what the supports must carry.
+        if (m_AnType == AN_STATIC) {
+            Resultant applied;
+            applied.loadcase = lc->GetLoadcaseNo();
+            for (size_t i = 0; i < sys->equationNodes.size(); ++i)
+                applied.Add(*sys->nodeOfNumber.at(sys->equationNodes[i]), col + 6 * i);
+            m_AppliedResultants.push_back(applied);
+        }
         ++column;
     }
     return failed ? 0 : 1;

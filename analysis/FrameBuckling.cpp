@@ -45,6 +45,10 @@
 namespace {
 
 constexpr int kMsgNoMemory = 41002;
+// Solutions again with more vectors while factors are missing, and the vectors added beyond the
+// missing count.
+constexpr int kBucklingRecoveries = 3;
+constexpr int kBucklingRecoveryMargin = 2;
 // The geometric part of a record starts after the 300 terms of the elastic part.
 constexpr int kGeometricOffset = 300;
 // Below this the mode's axial force or moment does not reach the element.
@@ -255,10 +259,34 @@ int CFrame::BAddDynStiffness(BucklingSystem* sys, vx::CStaticText* status) {
     assemble(0.0, sys->K);
 
     if (status) status->SetWindowText("Solving buckling modes!");
-    const BucklingResult res = SolveBucklingModes(sys->K, sys->G.data(), P, vectors, assemble);
+    // Factors the Sturm count finds missing below the largest one listed make the solution start
+    // again with that many more vectors and a margin; still missing after the last try, they fail
+    // the analysis: the factors a user reads first must be the smallest.
+    BucklingResult res;
+    int added = 0;
+    for (int round = 0;; ++round) {
+        if (round > 0) {
+            sys->K.Clear();
+            assemble(0.0, sys->K);
+        }
+        res = SolveBucklingModes(sys->K, sys->G.data(), P, vectors + added, assemble);
+        if (res.failure != BucklingFailure::None || res.missing <= 0 || round >= kBucklingRecoveries) break;
+        // The weights capped the vectors: a larger subspace is not to be had.
+        if (res.vectors < vectors + added) break;
+        added += res.missing + kBucklingRecoveryMargin;
+    }
     for (const std::string& text : res.errors) DisplayMessage(MSG_ERROR, 0, &text);
     if (res.failure == BucklingFailure::NoMemory) DisplayMessage(MSG_ERROR, kMsgNoMemory, nullptr);
     if (res.failure != BucklingFailure::None) return 0;
+    if (res.missing > 0) {
+        const std::string text = vx::Format("Error! Solving buckling modes:\r\n%-33s%3i\r\n",
+                                            " Number of missing buckling modes =", res.missing) +
+                                 "The Sturm count still finds factors below the largest one listed that the "
+                                 "iteration did not reach.\r\n";
+        DisplayMessage(MSG_ERROR, 0, &text);
+        m_RunErrors += text;
+        return 0;
+    }
     for (const std::string& text : res.warnings) {
         DisplayMessage(MSG_WARNING, 0, &text);
         m_RunWarnings += text;

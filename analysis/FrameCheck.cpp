@@ -10,9 +10,11 @@
 // appends one text to the errors or the warnings and makes the result 0, except a missing
 // eigenfrequency, which is a warning only. Nodes and elements are walked from the tail of their
 // lists, so the last listed object is reported first.
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "solver/BeamTransformation.h"
 #include "model/DynLoad.h"
 #include "model/Element.h"
 #include "analysis/Frame.h"
@@ -65,6 +67,63 @@ void SectionValuesForCheck(const CElement& e, double v[5]) {
     v[2] = ks->GetMomInertM();
     v[3] = ks->GetMomInertN();
     v[4] = ks->GetYoungsModulus();
+}
+
+// MCONCR value that gives a concrete set its Young's modulus, by concrete code; keep in code order.
+struct ModulusPosition {
+    int code;
+    int position;
+};
+const ModulusPosition kConcreteModulusPositions[] = {
+    {101, 12}, {102, 12}, {103, 5}, {104, 12}, {105, 6},
+};
+
+// Key-section material kind of concrete.
+constexpr int kConcreteMaterial = 1;
+
+// Why a beam element has no stiffness, "" when it has: a Young's modulus not above 0, or a second
+// moment of area not above 0 for a bending its releases do not free (rotation released at both
+// ends). The assembly would hold such degrees of freedom by its zero-diagonal rule, and every
+// displacement of the run would be 0.
+std::string MissingStiffness(CElement& e, CStructure* structure) {
+    if (!e.GetUpdated() || e.GetType() > 1) return "";
+    const double E = e.GetSectParam(CElement::SP_E);
+    bool released[12];
+    CBeamTransformation::DecodeReleases(e.GetJoint1(), e.GetJoint2(), released);
+    std::string what;
+    if (!(E > 0.0))
+        what = vx::Format("Young's modulus is %.1f MPa", E);
+    else if (!(e.GetSectParam(CElement::SP_IL) > 0.0) && !(released[3] && released[9]))
+        what = "the second moment of area about the local L axis is 0";
+    else if (!(e.GetSectParam(CElement::SP_IN) > 0.0) && !(released[5] && released[11]))
+        what = "the second moment of area about the local N axis is 0";
+    else
+        return "";
+    // The section by the name its command gave it, and the key section that holds its material.
+    std::string section;
+    std::unique_ptr<CKeySection> made;
+    const CKeySection* ks = e.GetSectionPtr();
+    int line = 0;
+    double s1 = 0.0, s2 = 0.0;
+    if (ks) {
+        section = vx::Format("section no. %g", ks->GetStationNo());
+    } else if (structure && e.FindReflineConnection(structure, &line, &s1, &s2)) {
+        section = vx::Format("section of reference line %i at station %.3f", line, s1);
+        if (CRefLine* l = structure->GetRefLinePtr(line)) made = l->CreateKeySection(s1, 3);
+        ks = made.get();
+    } else {
+        section = "section";
+    }
+    std::string text = vx::Format("Element no. %i, %s: %s; the element has no stiffness.", e.GetNo(), section.c_str(),
+                                  what.c_str());
+    if (!(E > 0.0) && ks && structure && ks->GetMatType() == kConcreteMaterial && ks->GetMatParNo() != 0) {
+        const int code = structure->GetConcrCode();
+        text += vx::Format(" Concrete set no. %i has no Young's modulus", ks->GetMatParNo());
+        for (const ModulusPosition& p : kConcreteModulusPositions)
+            if (p.code == code) text += vx::Format(": give it as MCONCR value %i", p.position);
+        text += ".";
+    }
+    return text + "\r\n";
 }
 
 bool HasKeySection(CStructure* structure, int refLineNo) {
@@ -187,6 +246,10 @@ int CFrame::IsModelComplete(std::string* errors, std::string* warnings) {
                     warning(vx::Format("%s %d %s", "Section associated with element no.: ", no,
                                        " has zero value for youngs modulus!\r\n"));
             }
+        }
+        if (no >= 1) {
+            const std::string why = MissingStiffness(*e, m_Structure);
+            if (!why.empty()) error(why);
         }
         if (m_AnType != AN_EIGEN && e->GetSectionListPtr()->empty() && e->GetType() < 2)
             warning(vx::Format("%s %d %s", vx::LoadResourceString(40300).c_str(), no,

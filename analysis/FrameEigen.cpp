@@ -8,8 +8,9 @@
 // 2. Every failure ends with an error that names its cause, and then every mode 1..P of the model
 //    has status −1, frequency 0 and no stored shape: no half result reaches a later user.
 // 3. Modes above a count that the upper bound lowered are failed modes too.
-// 4. A mode that did not converge within the iterations, and eigenvalues that the Sturm check
-//    finds missing, are warnings; the results are kept.
+// 4. A mode that did not converge within the iterations is a warning; the results are kept.
+//    Eigenvalues that the Sturm check still finds missing after the solver's recoveries fail the
+//    analysis: a list of modes with a gap would be read as the lowest ones.
 // 5. Shapes: components below 1e-30 and those of held degrees of freedom are 0; each mode is
 //    divided by its component of largest magnitude (the first met in node order and Ux..Rotz on a
 //    tie), which becomes +1; a slave node takes its final master's shape moved rigidly.
@@ -84,8 +85,15 @@ int CFrame::SolveDynamicAnalysis(int modeCount, int equationCount, int, int, int
     }
     if (status) status->SetWindowText("Calculating eigenfrequencies!");
     const int n = equationCount;
-    const SubspaceResult res =
-        SolveSubspace(&sys->solver, sys->mass, modeCount, blockCount, blockSize, SubspaceLimits());
+    // A held degree of freedom has no mode of its own: its mass stands on the support, and counted
+    // as a mass it would only make the iteration space larger than the modes the masses allow.
+    std::vector<double> mass = sys->mass;
+    for (size_t i = 0; i < sys->equationNodes.size(); ++i) {
+        const CNode* node = sys->nodeOfNumber.at(sys->equationNodes[i]);
+        for (int d = 0; d < 6; ++d)
+            if (node->GetFix(d) >= 1 && 6 * i + d < mass.size()) mass[6 * i + d] = 0.0;
+    }
+    const SubspaceResult res = SolveSubspace(&sys->solver, mass, modeCount, blockCount, blockSize, SubspaceLimits());
 
     m_EigenFigures = {res.q, res.iterations, res.solveSeconds, res.factorSeconds};
     int warned = 0;
@@ -102,7 +110,9 @@ int CFrame::SolveDynamicAnalysis(int modeCount, int equationCount, int, int, int
     case SubspaceFailure::TooManyModes:
         EigenError(std::string("Error! Solving eigenmodes:") +
                    "\r\nNumber of modes requested exceeds the number of possible modes. " +
-                   "\r\nPlease reduce the requested number and rerun the analysis.");
+                   "\r\nPlease reduce the requested number and rerun the analysis." +
+                   vx::Format("\r\nThe masses of the free degrees of freedom allow at most %i modes.\r\n",
+                              res.massEquations));
         break;
     case SubspaceFailure::StartVectors:
         why = "Too few degrees of freedom with a mass and a positive stiffness to start the iteration.\r\n";
@@ -128,6 +138,12 @@ int CFrame::SolveDynamicAnalysis(int modeCount, int equationCount, int, int, int
                    "\r\n");
         break;
     case SubspaceFailure::SturmNoRoot: EigenError("Error: Solution stop in *SCHECK*\r\n"); break;
+    case SubspaceFailure::MissingModes:
+        why = vx::Format("%-33s%3i", " Number of missing frequencies =", res.sturm.missing) +
+              vx::Format("\r\nThe Sturm sequence check still finds eigenvalues missing below %.3f Hz after %i larger "
+                         "subspaces.\r\n",
+                         std::sqrt(res.sturm.shift) / vx::kTwoPi, res.recoveries);
+        break;
     case SubspaceFailure::ShiftZeroPivot:
         why = vx::Format("Zero pivot at node no. %i in the Sturm sequence check.\r\n", nodeOf(res.sturm.zeroPivot));
         break;
@@ -137,9 +153,6 @@ int CFrame::SolveDynamicAnalysis(int modeCount, int equationCount, int, int, int
     for (int mode : res.notConverged)
         EigenWarning(std::string(kEigenWarning) +
                      vx::Format("No convergence after %i iterations, mode no. %i.\r\n", res.iterations, mode));
-    if (res.Ok() && res.sturm.missing != 0)
-        EigenWarning(std::string(kEigenWarning) +
-                     vx::Format("%-33s%3i", " Number of missing frequencies =", res.sturm.missing) + "\r\n");
     if (!res.Ok()) {
         FailEigenModes(1, modeCount);
         return 0;
@@ -169,8 +182,9 @@ int CFrame::SolveDynamicAnalysis(int modeCount, int equationCount, int, int, int
                 if (std::fabs(c) > std::fabs(largest)) largest = c;
             }
         }
+        // + 0.0 keeps a held component of a mode scaled by a negative component at +0.
         if (largest != 0.0)
-            for (double& c : shape) c /= largest;
+            for (double& c : shape) c = c / largest + 0.0;
         for (size_t i = 0; i < nodes; ++i) {
             CDisplace disp;
             disp.SetValues(sys->equationNodes[i], 1, j + 1, &shape[6 * i]);

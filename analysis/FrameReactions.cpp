@@ -11,7 +11,15 @@
 //    span loads. Wind and earthquake combine their modes component by component by the root of the
 //    sum of squares over what is stored.
 // 4. A displacement or mode result the store does not hold counts as zero.
+// 5. Equilibrium (CheckEquilibrium): the resultant of each static load case's load column about
+//    the origin (MakeLoadMatrix) and the resultant of its reactions and spring forces
+//    (CalcReactionForces) add up to 0 (the load column holds the loads with the sign of the
+//    support forces) within kEquilibriumTolerance of the larger sum of magnitudes. The sums
+//    of magnitudes, not the resultants, scale it: a self-equilibrated load (a temperature load)
+//    has resultants of 0 on both sides.
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "model/DesignSection.h"
 #include "model/Displace.h"
@@ -28,6 +36,10 @@
 
 namespace {
 
+// Share of the larger sum of magnitudes by which applied loads and reactions may differ: far
+// above the rounding of a solved system, far below any load that went astray.
+constexpr double kEquilibriumTolerance = 1e-6;
+
 void ReadDisplacement(CMemResBase* store, int structNo, int node, int lcNo, double u[6]) {
     CDisplace d;
     if (!store || !store->NodeDisplaceInBase(0, 0, structNo, node, 1, lcNo, &d)) d = CDisplace();
@@ -36,7 +48,56 @@ void ReadDisplacement(CMemResBase* store, int structNo, int node, int lcNo, doub
 
 }  // namespace
 
+void CFrame::Resultant::Add(const CNode& at, const double f[6]) {
+    const double r[3] = {at.GetX(), at.GetY(), at.GetZ()};
+    // M = m + r × F.
+    const double m[3] = {f[3] + r[1] * f[2] - r[2] * f[1], f[4] + r[2] * f[0] - r[0] * f[2],
+                         f[5] + r[0] * f[1] - r[1] * f[0]};
+    for (int d = 0; d < 3; ++d) {
+        sum[d] += f[d];
+        sum[3 + d] += m[d];
+        forceScale += std::fabs(f[d]);
+        momentScale += std::fabs(f[3 + d]) + std::fabs(r[(d + 1) % 3] * f[(d + 2) % 3]) +
+                       std::fabs(r[(d + 2) % 3] * f[(d + 1) % 3]);
+    }
+}
+
+int CFrame::CheckEquilibrium(std::string* errors) {
+    if (m_AnType != AN_STATIC) return 1;
+    int ok = 1;
+    for (const Resultant& applied : m_AppliedResultants) {
+        const Resultant* carried = nullptr;
+        for (const Resultant& r : m_ReactionResultants)
+            if (r.loadcase == applied.loadcase) carried = &r;
+        const Resultant none;
+        if (!carried) carried = &none;
+        const double forceScale = std::max(applied.forceScale, carried->forceScale);
+        const double momentScale = std::max(applied.momentScale, carried->momentScale);
+        bool balanced = true;
+        for (int d = 0; d < 6; ++d) {
+            const double scale = d < 3 ? forceScale : momentScale;
+            if (std::fabs(applied.sum[d] + carried->sum[d]) > kEquilibriumTolerance * scale) balanced = false;
+        }
+        if (balanced) continue;
+        // As the load case's sums show them: the loads as they act, the reactions as the supports
+        // push back; in equilibrium they add up to 0.
+        auto six = [](const double* v) {
+            return vx::Format("%.3f, %.3f, %.3f, %.3f, %.3f, %.3f", -v[0] + 0.0, -v[1] + 0.0, -v[2] + 0.0,
+                              -v[3] + 0.0, -v[4] + 0.0, -v[5] + 0.0);
+        };
+        const std::string text =
+            vx::Format("Load case %i is not in equilibrium: applied loads (Fx, Fy, Fz, Mx, My, Mz about the origin) = "
+                       "(%s), support reactions = (%s). A load acts where the structure has no stiffness.\r\n",
+                       applied.loadcase, six(applied.sum).c_str(), six(carried->sum).c_str());
+        DisplayMessage(MSG_ERROR, 0, &text);
+        if (errors) *errors += text;
+        ok = 0;
+    }
+    return ok;
+}
+
 int CFrame::CalcReactionForces() {
+    m_ReactionResultants.clear();
     if (m_Nodes.empty() || m_Elements.empty()) return 0;
     int columns = 0;
     for (const auto& lc : m_Loadcases)
@@ -45,6 +106,7 @@ int CFrame::CalcReactionForces() {
     if (m_AnType != AN_STATIC && m_AnType != AN_TRAFFIC && m_AnType != AN_CREEP) return 1;
     CMemResBase* store = TargetStore();
     std::vector<double> sums(static_cast<size_t>(columns) * 6, 0.0);
+    std::vector<Resultant> carried(static_cast<size_t>(columns));
 
     for (const auto& n : m_Nodes) {
         if (!n || n->GetState() == 0) continue;
@@ -60,6 +122,7 @@ int CFrame::CalcReactionForces() {
                 R[d] = n->GetFix(d) > 0 ? kSupportStiffness * u[d] : 0.0;
                 sums[static_cast<size_t>(c) * 6 + d] -= R[d];
             }
+            carried[static_cast<size_t>(c)].Add(*n, R);
             if (store) store->NodeReactionInBase(0, 5, m_StructureNo, n->GetNo(), 1, lc->GetLoadcaseNo(), R);
             ++c;
         }
@@ -74,9 +137,16 @@ int CFrame::CalcReactionForces() {
             ReadDisplacement(store, m_StructureNo, e->GetNodeNo2(), lc->GetLoadcaseNo(), u + 6);
             e->CalcEndForces(m_Structure, m_AnType, lc.get(), 1, u, f);
             for (int d = 0; d < 6; ++d) sums[static_cast<size_t>(c) * 6 + d] -= f[d];
+            if (const CNode* at = e->GetNodeNo1Ptr()) carried[static_cast<size_t>(c)].Add(*at, f);
             ++c;
         }
     }
+    int c = 0;
+    for (const auto& lc : m_Loadcases) {
+        if (!lc || lc->GetExternal()) continue;
+        carried[static_cast<size_t>(c++)].loadcase = lc->GetLoadcaseNo();
+    }
+    m_ReactionResultants = std::move(carried);
     if (m_AnType == AN_STATIC || m_AnType == AN_TRAFFIC) {
         int c = 0;
         for (const auto& lc : m_Loadcases) {

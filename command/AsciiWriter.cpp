@@ -331,10 +331,11 @@ void Rflprof(Writer& w) {
             prof->GetProfLeft(l);
             prof->GetProfRight(r);
             std::string text = vx::Format("RFLPROF, %d, %s", prof->GetRefLineNo(), Num("%.3lf", prof->GetStationNo()).c_str());
-            for (int i = 0; i < 13; ++i) text += ", " + Num(i == 5 ? "%.0lf" : "%.3lf", l[i]);
+            // Value 5 of each side (index 4), the lane count, is a whole number.
+            for (int i = 0; i < 13; ++i) text += ", " + Num(i == 4 ? "%.0lf" : "%.3lf", l[i]);
             // Values 14 to 20 of each side are not written; the continuation starts with nine blanks.
             text += ", &&\r\n         ";
-            for (int i = 0; i < 13; ++i) text += (i ? ", " : "") + Num(i == 5 ? "%.0lf" : "%.3lf", r[i]);
+            for (int i = 0; i < 13; ++i) text += (i ? ", " : "") + Num(i == 4 ? "%.0lf" : "%.3lf", r[i]);
             w.Line(text + "\r\n");
         }
 }

@@ -28,6 +28,7 @@ constexpr int kNameLength = 30;
 constexpr int kCalcAll = -1;
 // The message that carries the reason a combination run gives when it fails.
 constexpr int kCombRunFailed = 3390;
+constexpr int kCombRunWarning = 2393;
 
 }  // namespace
 
@@ -175,7 +176,15 @@ int CStructureCmd::Calccomb(std::string& rest, int showBoxes)
         AddChange(CID_ALL_CALC_LOADCOMB_RES, nullptr, BASE_WRITE);
     }
     if (what == 2 || what == kCalcAll) {
-        report(frame.ProsessSortCombinations(&statusWnd, nullptr));
+        const int run = frame.ProsessSortCombinations(&statusWnd, nullptr);
+        report(run);
+        if (run == 2) {
+            // Done, but a sorted combination stored nothing: a warning naming it.
+            std::string why = statusWnd.GetWindowText();
+            Message(kCombRunWarning, showBoxes, 0, 0.0, &why);
+            if (result == 0)
+                result = -1;
+        }
         AddChange(CID_ALL_CALC_SORT_COMB_RES, nullptr, BASE_WRITE);
     }
     if (what == 3 || what == kCalcAll) {

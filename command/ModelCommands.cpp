@@ -49,6 +49,47 @@ bool IsModifyType(int type)
     return false;
 }
 
+// What SOLVE, ALL looks for before it runs an analysis type: the load cases of the type, the
+// masses of an eigenvalue analysis, the axial forces of a buckling analysis. Keep in type order.
+enum class SolveInput { LoadcaseType, Masses, AxialForces };
+struct SolveTypeInput {
+    int type;
+    const char* name;
+    SolveInput input;
+    int loadcaseType;  // for LoadcaseType
+    const char* missing;
+};
+const SolveTypeInput kSolveInputs[] = {
+    {1, "static", SolveInput::LoadcaseType, 1, "no static load case"},
+    {2, "traffic", SolveInput::LoadcaseType, 2, "no traffic load"},
+    {3, "creep", SolveInput::LoadcaseType, 4, "no creep load case"},
+    {4, "eigenvalue", SolveInput::Masses, 0, "no element with a mass"},
+    {5, "dynamic wind", SolveInput::LoadcaseType, 3, "no dynamic load case"},
+    {6, "earthquake", SolveInput::LoadcaseType, 3, "no dynamic load case"},
+    {7, "Euler buckling", SolveInput::AxialForces, 0, "no element with an axial force"},
+    {8, "lateral buckling", SolveInput::AxialForces, 0, "no element with an axial force"},
+};
+
+// True when the project holds input for the analysis type `row` describes.
+bool HasSolveInput(CStructure* s, const SolveTypeInput& row)
+{
+    if (row.input == SolveInput::LoadcaseType) {
+        if (auto* list = s->GetLoadcaseList())
+            for (const CLoadcase* lc : *list)
+                if (lc && lc->GetType() == row.loadcaseType)
+                    return true;
+        return false;
+    }
+    if (auto* list = s->GetElementList())
+        for (CElement* e : *list) {
+            if (!e)
+                continue;
+            if (row.input == SolveInput::Masses ? !e->GetMassList()->empty() : !e->GetAxialList()->empty())
+                return true;
+        }
+    return false;
+}
+
 std::vector<int> ModelNumbers(const CStructure* s)
 {
     std::vector<int> out;
@@ -645,6 +686,18 @@ int CStructureCmd::Solve(std::string& rest, int showBoxes)
         // ALL runs the mode types only when there is a model 0 to hold the modes.
         if ((k == 4 || k == 7 || k == 8) && !model0)
             continue;
+        // ALL runs the types the project has input for; a type without input would only fail for
+        // the lack of it. A type named on its own runs and says what it lacks.
+        if (choice == -1 && !HasSolveInput(m_structure, kSolveInputs[k - 1])) {
+            const SolveTypeInput& row = kSolveInputs[k - 1];
+            // A note in the error file, as the runs log their texts: no box.
+            const int option = m_structure->SetMsgOption(0);
+            m_structure->SendMessageA(
+                vx::Format("SOLVE, ALL: the %s analysis is skipped: the project has %s.\r\n", row.name, row.missing), 0,
+                0);
+            m_structure->SetMsgOption(option);
+            continue;
+        }
         CAnalysis analysis(0, k == 8 ? "Default All" : "Analysis");
         analysis.SetAnType(k);
         if (k == 4) {

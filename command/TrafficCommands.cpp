@@ -17,6 +17,7 @@
 #include "model/Element.h"
 #include "model/TrafLine.h"
 #include "model/TrafLoad.h"
+#include "platform/Format.h"
 #include "platform/NumberRange.h"
 #include "command/StructureCmd.h"
 #include "platform/Utf8.h"
@@ -85,6 +86,20 @@ int CStructureCmd::TrafloadDataCheck(double* v, int showBoxes)
             return -2;
         }
     }
+    // Each traffic load keeps its results in the load cases T to T + 11: two loads whose ranges
+    // meet would write over each other's results.
+    if (auto* loads = m_structure->GetTrafLoadList())
+        for (const CTrafLoad* other : *loads) {
+            const int t = other ? other->GetTrafLoadNo() : no;
+            if (t == no || t > no + 11 || t + 11 < no)
+                continue;
+            const std::string text = vx::Format(
+                "Traffic load %i (load cases %i to %i) meets traffic load %i (load cases %i to %i): their results "
+                "would overwrite each other. Number traffic loads at least 12 apart.",
+                no, no, no + 11, t, t, t + 11);
+            Message(3395, showBoxes, 0, 0.0, &text);
+            return -2;
+        }
     if (track < 1) {
         Message(3111, showBoxes, 0, 0.0, nullptr);
         return -2;

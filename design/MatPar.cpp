@@ -19,6 +19,9 @@ enum DesignCode : int {
     kAASHTO = 106,
 };
 
+// MPa in one ksi (1000 psi).
+constexpr double kMPaPerKsi = 6.894757;
+
 // Truncation toward zero to a whole multiple of step.
 double TruncTo(double v, double step) { return std::trunc(v / step) * step; }
 
@@ -259,7 +262,9 @@ void CConcrMatPar::CalculateParam(int code, const MatMessageFn& message, int lwa
         m_Fck = m_Fcck = fck * 1000.0;
         m_Fcn = 0.85 * fck * 1000.0;
         m_Ftn = 0.2 * std::sqrt(fck) * 1000.0;
-        m_Ecn = m_Eck = std::trunc(1.82 * std::sqrt(fck)) * 1000.0;
+        // Ec = 1820·√f'c holds in ksi: evaluated in its own units, then whole MPa as kN/m².
+        const double fcKsi = fck / kMPaPerKsi;
+        m_Ecn = m_Eck = std::trunc(1820.0 * std::sqrt(fcKsi) * kMPaPerKsi) * 1000.0;
         m_Epsco = 0.002;
         m_Epscu = 0.003;
         m_M = 2.0;

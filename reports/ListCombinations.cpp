@@ -243,6 +243,10 @@ int CListServer::MakeCombTracerListing(std::string& text, const CLoadfactList* f
         head += vx::Format("Governing sort. comb. name : %-s\r\n", govSortCombName.c_str());
     }
     if (rms) head += vx::Format("Method   :  %s\r\n", "Note! this is a RMS sum");
+    // Method 13 moves the other components of the first factor away from zero by their own signs:
+    // a split by one sign per load case holds for the governed component only.
+    if (method == 13)
+        head += vx::Format("Method   :  %s\r\n", "Note! only the governed component is split for this method");
     text += head;
     text += "\r\n\r\n";
     text += "This listing splits the combination into loadcases!\r\n\r\n\r\n";

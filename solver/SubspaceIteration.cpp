@@ -1,10 +1,14 @@
 // Subspace iteration on the band solver.
 //
 // Steps of SolveSubspace, each a function or a block below:
-//  1. Sizes: q = SubspaceSize(P), capped at the number of equations with a mass; a request above
-//     that number, no mass at all or no mode is refused before anything is factored.
-//  2. Starting right-hand sides Y = M·X (PickStartRows): column 1 the mass diagonal, columns 2..q
-//     unit vectors at the rows with the largest mass-to-stiffness ratios.
+//  1. Sizes: q = SubspaceSize(P) plus the vectors a recovery adds, capped at the number of
+//     equations with a mass; a request above that number, no mass at all or no mode is refused
+//     before anything is factored.
+//  2. Starting right-hand sides Y = M·X (PickStartRows): column 1 the mass diagonal, then unit
+//     vectors at the rows with the largest mass-to-stiffness ratios; every column a recovery adds
+//     (and the last one with limits.randomStart) is M times a pseudo-random vector of a fixed
+//     seed. The ratios are compared as shares of the largest, so that the pick does not depend on
+//     the units.
 //  3. K is copied (the Sturm check needs it unfactored) and factored once. A pivot below
 //     kRelativeZeroPivot of its diagonal is a zero pivot and ends the solution.
 //  4. Iteration k: X̄ = K⁻¹·Y for all q columns as one block; K* = X̄ᵀ·Y, Ȳ = M·X̄, M* = X̄ᵀ·Ȳ;
@@ -16,6 +20,9 @@
 //     wanted modes whose λ still changed more than the tolerance are listed as not converged.
 //  6. Sturm check (CheckSturm) on K − μ·M with μ just above the last converged cluster; every
 //     value of the iteration below μ, converged or not, counts as found.
+//  7. Recovery (SolveSubspace): eigenvalues missing below μ make the solution start again from
+//     the unfactored K with missing + kRecoveryMargin more vectors, at most limits.recoveryRounds
+//     times; then they fail it (MissingModes).
 #include "solver/SubspaceIteration.h"
 
 #include <algorithm>
@@ -23,6 +30,28 @@
 #include <cmath>
 #include <cstring>
 #include <new>
+
+namespace {
+
+// Vectors a recovery adds beyond the missing count.
+constexpr int kRecoveryMargin = 2;
+// Seed of the random starting vectors: fixed, so that a model gives the same modes every run.
+constexpr unsigned long long kRandomSeed = 0x5eed1234abcdULL;
+
+// splitmix64: a small generator whose sequence is the same on every platform and library.
+struct RandomSequence {
+    unsigned long long state = kRandomSeed;
+    // A value in [-1, 1).
+    double Next() {
+        unsigned long long z = (state += 0x9e3779b97f4a7c15ULL);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+        z ^= z >> 31;
+        return static_cast<double>(z >> 11) * (2.0 / 9007199254740992.0) - 1.0;
+    }
+};
+
+}  // namespace
 
 int SubspaceSize(int modes) { return 2 * modes < modes + 8 ? 2 * modes : modes + 8; }
 
@@ -202,25 +231,49 @@ double SecondsSince(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-SubspaceResult Solve(CBandSolver* k, const std::vector<double>& mass, int modes, int blockCount, int blockSize,
-                     const SubspaceLimits& limits);
+SubspaceResult Solve(CBandSolver* k, const std::vector<double>& band, const std::vector<double>& mass, int modes,
+                     int blockCount, int blockSize, const SubspaceLimits& limits, int extra);
 
 }  // namespace
 
 SubspaceResult SolveSubspace(CBandSolver* k, const std::vector<double>& mass, int modes, int blockCount, int blockSize,
                              const SubspaceLimits& limits) {
     const auto t0 = std::chrono::steady_clock::now();
-    SubspaceResult res = Solve(k, mass, modes, blockCount, blockSize, limits);
+    SubspaceResult res;
+    std::vector<double> band;
+    try {
+        band.assign(k->Band(), k->Band() + static_cast<size_t>(k->Equations()) * k->BandWidth());
+    } catch (const std::bad_alloc&) {
+        res.failure = SubspaceFailure::Memory;
+        return res;
+    }
+    int extra = 0;
+    for (int round = 0;; ++round) {
+        res = Solve(k, band, mass, modes, blockCount, blockSize, limits, extra);
+        res.recoveries = round;
+        if (!res.Ok() || res.sturm.missing <= 0) break;
+        // More vectors than equations with a mass cannot help: the space is whole already.
+        if (round >= limits.recoveryRounds || res.q >= res.massEquations) {
+            res.failure = SubspaceFailure::MissingModes;
+            break;
+        }
+        extra += res.sturm.missing + kRecoveryMargin;
+    }
     res.solveSeconds = SecondsSince(t0);
     return res;
 }
 
 namespace {
 
-SubspaceResult Solve(CBandSolver* k, const std::vector<double>& mass, int modes, int blockCount, int blockSize,
-                     const SubspaceLimits& limits) {
+SubspaceResult Solve(CBandSolver* k, const std::vector<double>& band, const std::vector<double>& mass, int modes,
+                     int blockCount, int blockSize, const SubspaceLimits& limits, int extra) {
     SubspaceResult res;
     const int n = k->Equations(), w = k->BandWidth();
+    // A recovery starts again from the assembled matrix.
+    if (extra > 0) {
+        k->Clear();
+        std::memcpy(k->Band(), band.data(), sizeof(double) * band.size());
+    }
     if (modes < 1) {
         res.failure = SubspaceFailure::NoModes;
         return res;
@@ -228,6 +281,7 @@ SubspaceResult Solve(CBandSolver* k, const std::vector<double>& mass, int modes,
     int nmass = 0;
     for (int i = 0; i < n; ++i)
         if (mass[static_cast<size_t>(i)] != 0.0) ++nmass;
+    res.massEquations = nmass;
     if (nmass == 0) {
         res.failure = SubspaceFailure::NoMass;
         return res;
@@ -238,13 +292,15 @@ SubspaceResult Solve(CBandSolver* k, const std::vector<double>& mass, int modes,
     }
     // With fewer masses than vectors the space of finite eigenvalues is smaller than q: more
     // vectors would only make the projected mass singular.
-    const int q = std::min(SubspaceSize(modes), nmass);
+    const int q = std::min(SubspaceSize(modes) + extra, nmass);
     res.q = q;
     res.wanted = modes;
+    // Columns from `firstRandom` on are random; the unit vectors fill the columns before them.
+    const int randomColumns = std::max(0, std::min(q - 1, extra + (limits.randomStart ? 1 : 0)));
+    const int firstRandom = q - randomColumns;
 
-    std::vector<double> band, y, xb, yb;
+    std::vector<double> y, xb, yb;
     try {
-        band.assign(k->Band(), k->Band() + static_cast<size_t>(n) * w);
         y.assign(static_cast<size_t>(n) * q, 0.0);
         xb.assign(static_cast<size_t>(n) * q, 0.0);
         yb.assign(static_cast<size_t>(n) * q, 0.0);
@@ -254,17 +310,26 @@ SubspaceResult Solve(CBandSolver* k, const std::vector<double>& mass, int modes,
     }
 
     std::vector<double> ratio(static_cast<size_t>(n), 0.0);
+    double largestRatio = 0.0;
     for (int i = 0; i < n; ++i) {
         const double d = k->Row(i)[0];
         ratio[static_cast<size_t>(i)] = d != 0.0 ? mass[static_cast<size_t>(i)] / d : 0.0;
+        largestRatio = std::max(largestRatio, ratio[static_cast<size_t>(i)]);
     }
+    if (largestRatio > 0.0)
+        for (double& r : ratio) r /= largestRatio;
     std::vector<int> rows;
-    if (!PickStartRows(ratio, blockCount, blockSize, q - 1, &rows)) {
+    if (!PickStartRows(ratio, blockCount, blockSize, firstRandom - 1, &rows)) {
         res.failure = SubspaceFailure::StartVectors;
         return res;
     }
     for (int i = 0; i < n; ++i) y[static_cast<size_t>(i)] = mass[static_cast<size_t>(i)];
-    for (int j = 0; j < q - 1; ++j) y[static_cast<size_t>(j + 1) * n + rows[static_cast<size_t>(j)]] = 1.0;
+    for (int j = 0; j < firstRandom - 1; ++j) y[static_cast<size_t>(j + 1) * n + rows[static_cast<size_t>(j)]] = 1.0;
+    RandomSequence random;
+    for (int j = firstRandom; j < q; ++j)
+        for (int i = 0; i < n; ++i)
+            if (mass[static_cast<size_t>(i)] != 0.0)
+                y[static_cast<size_t>(j) * n + i] = mass[static_cast<size_t>(i)] * random.Next();
 
     const auto t0 = std::chrono::steady_clock::now();
     const BandPivots& pivots = k->Factor();

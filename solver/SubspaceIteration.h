@@ -22,6 +22,16 @@ struct SubspaceLimits {
     double upperBound = (vx::kTwoPi * 1e8) * (vx::kTwoPi * 1e8);
     double jacobiTolerance = 1e-12;
     int jacobiSweeps = 15;
+    // Unit vectors and the mass diagonal can all lie in degrees of freedom that never couple to
+    // some of the lowest modes (a plane beam keeps lateral and vertical apart); then the iteration
+    // never reaches those modes. Pseudo-random vectors (fixed seed) reach every mode: the vectors
+    // a recovery adds are random, and with randomStart the last starting vector is too. The first
+    // solution keeps the plain starting vectors by default: a random vector leaves traces of the
+    // other modes (about 1e-6) in shapes that would otherwise be exact.
+    bool randomStart = false;
+    // Solutions again with a larger subspace while the Sturm check finds eigenvalues missing below
+    // the highest one found; 0 accepts the first solution as it is.
+    int recoveryRounds = 3;
 };
 
 enum class SubspaceFailure {
@@ -37,6 +47,7 @@ enum class SubspaceFailure {
     Jacobi,          // generalized Jacobi failed (see `jacobi`)
     SturmNoRoot,     // no eigenvalue converged, so the Sturm check has nothing to count
     ShiftZeroPivot,  // the shifted matrix of the Sturm check has a zero pivot
+    MissingModes,    // the Sturm check still finds eigenvalues missing after every recovery
 };
 
 // A pivot whose magnitude is below this share of its assembled diagonal counts as zero: in exact
@@ -55,6 +66,8 @@ struct SturmResult {
 struct SubspaceResult {
     SubspaceFailure failure = SubspaceFailure::None;
     int q = 0;                        // iteration vectors
+    int massEquations = 0;            // equations with a mass: the most modes the masses allow
+    int recoveries = 0;               // solutions made again with a larger subspace
     int wanted = 0;                   // modes wanted: the request, lowered when the upper bound cuts it
     int iterations = 0;               // iterations done (on a failure: the one that failed)
     int zeroPivot = 0;                // equation of the zero pivot of K (failure ZeroPivot)
@@ -86,7 +99,11 @@ SturmResult CheckSturm(CBandSolver* work, const std::vector<double>& band, const
                        const std::vector<double>& lambda, const std::vector<double>& rtolv, double tolerance);
 
 // The lowest `modes` eigenpairs. k holds the assembled band (diagonal rules applied) and is left
-// factored or holding the shifted matrix; mass has one value per equation. The starting rows are
-// picked within blockCount blocks of blockSize rows.
+// factored or holding the shifted matrix; mass has one value per equation, 0 for an equation the
+// caller holds (a held degree of freedom has no mode of its own). The starting rows are picked
+// within blockCount blocks of blockSize rows. When the Sturm check finds eigenvalues missing below
+// the highest one found, the solution is made again with the subspace enlarged by the missing
+// count plus a margin of random vectors, up to limits.recoveryRounds times; eigenvalues still
+// missing then fail the solution (MissingModes, the count in sturm.missing).
 SubspaceResult SolveSubspace(CBandSolver* k, const std::vector<double>& mass, int modes, int blockCount, int blockSize,
                              const SubspaceLimits& limits);

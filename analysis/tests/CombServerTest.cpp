@@ -190,10 +190,9 @@ TEST_F(CombFixture, ExternalResultsAreFoundAndAnExternalCombinationIsStoredUnder
     AddComb(9, 1, {{7, 1, 1.0}}, 1);
     CFrame frame(m_s.get(), nullptr);
     // The sums step finds no load case records (an engineer's external load case has none here):
-    // the run reports that it could not complete, after the result steps wrote their results.
+    // a step with nothing to combine is passed over, and both combinations were formed.
     vx::CStaticText wnd;
-    EXPECT_EQ(frame.ProsessOrdCombinations(&wnd, nullptr), -1);
-    EXPECT_EQ(wnd.GetWindowText(), "Unable to complete loadcombination!");
+    EXPECT_EQ(frame.ProsessOrdCombinations(&wnd, nullptr), 1);
     Vec got;
     ASSERT_TRUE(GetForce(2, 3, 2, 0.5, got));
     ExpectVec(got, {3, 5, 7, 9, 11, 13});
@@ -260,7 +259,7 @@ TEST_F(CombFixture, OrdinaryRunFailuresAreReportedAsFailures) {
     EXPECT_EQ(wnd.GetWindowText(), "No results to combine!\r\nHave you performed Solve?");
     PutForceEverywhere(1, 5, {1, 0, 0, 0, 0, 0});  // results, but none of the combination's factors
     EXPECT_EQ(frame.ProsessOrdCombinations(&wnd, nullptr), -1);
-    EXPECT_EQ(wnd.GetWindowText(), "Unable to complete loadcombination!");
+    EXPECT_EQ(wnd.GetWindowText(), "Load combination number 1 could not be formed: load case number 1 has no results.");
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -332,7 +331,11 @@ TEST_F(CombFixture, SortedRowsOfTrafficBlocksAndOtherSortedCombinations) {
     AddSort(2, 0, {{1, 2, 1.0}, {1, 4, 0.5}, {1, 1, 1.0}});  // the ordinary combination 1 has no results
     AddSort(3, 0, {{201, 3, 1.0}});                          // a block with no results contributes nothing
     CFrame frame(m_s.get(), nullptr);
-    EXPECT_EQ(frame.ProsessSortCombinations(nullptr, nullptr), 1);
+    // Combination 3 has nothing at all to combine: the run is done, and says so of it.
+    vx::CStaticText wnd;
+    EXPECT_EQ(frame.ProsessSortCombinations(&wnd, nullptr), 2);
+    EXPECT_EQ(wnd.GetWindowText(),
+              "Sorted combination number 3: none of its components has results; nothing is stored for it.");
     for (int j = 0; j < 12; ++j) {
         Vec got;
         ASSERT_TRUE(GetForce(21 + j, 1, 2, 0.5, got));
@@ -345,7 +348,7 @@ TEST_F(CombFixture, SortedRowsOfTrafficBlocksAndOtherSortedCombinations) {
     // A block missing one of its twelve load cases contributes nothing either.
     Store()->DeleteCalcLoadcaseResults(0, 0, 107);
     AddSort(4, 0, {{101, 3, 1.0}, {1, 1, 1.0}});
-    EXPECT_EQ(frame.ProsessSortCombinations(nullptr, nullptr), 1);
+    EXPECT_EQ(frame.ProsessSortCombinations(nullptr, nullptr), 2);  // combination 3 still has nothing
     ASSERT_TRUE(GetForce(21, 4, 2, 0.5, got));
     EXPECT_NEAR(got[0], 100.0, kTol);
 }
@@ -439,7 +442,10 @@ TEST_F(CombFixture, LineWhoseIntervalCannotEndIsRefused) {
         int first, last, step;
         bool ok;
     };
-    const Row rows[] = {{1, 2, 0, false}, {2, 1, -1, false}, {1, 2, -1, false}, {2, 2, 0, true}, {1, 2, 1, true}};
+    // A downward interval (2 to 1) is the same set as the upward one; only a step of 0 between two
+    // numbers and a step away from the last number cannot end.
+    const Row rows[] = {{1, 2, 0, false}, {2, 1, -1, true}, {1, 2, -1, false}, {2, 1, 1, false}, {2, 2, 0, true},
+                        {1, 2, 1, true}};
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.first) + " " + std::to_string(row.last) + " " + std::to_string(row.step));
         TearDown();
@@ -458,6 +464,7 @@ TEST_F(CombFixture, LineWhoseIntervalCannotEndIsRefused) {
         if (row.ok) {
             EXPECT_EQ(result, 1);
             EXPECT_TRUE(GetForce(41, 7, 2, 0.5, got));
+            if (row.first != row.last) EXPECT_DOUBLE_EQ(got[0], 2.0);  // the larger of both combinations
         } else {
             EXPECT_EQ(result, -1);
             EXPECT_EQ(wnd.GetWindowText(), "Illegal step value in sorted combination line 7!");
@@ -594,6 +601,21 @@ TEST_F(CombFixture, ServerAndFrameStoreTheSameAndTheSplitAddsUpToTheStoredRows) 
                         EXPECT_NEAR(sum[c], stored[c], 1e-9) << "comb " << no << " row " << row << " comp " << c;
                 }
         }
+        // Method 13 (combination 8) splits the governed component of every row: the first factor
+        // turns with the sign that component took.
+        for (const At& at : sections)
+            for (int row = 0; row < 12; ++row) {
+                CLoadfactList out;
+                server.SplitSortComb(m_s->GetSortCombPtr(8), &out, 1.0, row, at.element, at.x);
+                double sum = 0.0;
+                Vec lc, stored;
+                for (const auto& f : out) {
+                    ASSERT_TRUE(GetForce(1, f->GetNo(), at.element, at.x, lc));
+                    sum += f->GetFact() * lc[row % 6];
+                }
+                ASSERT_TRUE(GetForce(21 + row, 8, at.element, at.x, stored));
+                EXPECT_NEAR(sum, stored[row % 6], 1e-9) << "row " << row;
+            }
         // The tracer's recomputation for one element gives the same rows again.
         EXPECT_EQ(server.CalcComb(2), 1);
         EXPECT_EQ(server.CalcComb(42), 0);

@@ -413,6 +413,10 @@ TEST_F(AsciiWriterTest, LinesOfCommandsWriteBackExactly) {
     } rows[] = {
         {"SECTFORCE, 3, 1, 10,, 1, 2, 3, 4, 5, 6", 77, "SECTFORCE, 3, ULS, 10, -1, 1.00, 2.00, 3.00, 4.00, 5.00, 6.00\r\n"},
         {"XSECT 1, 100, 3, 30000, 0.2", 130, "XSECT, 1, 100.000, 3, 30000.000, 0.200, \"\"\r\n"},
+        // The lane count, value 5 of each side, is the whole number; value 6 keeps its decimals.
+        {"RFLPROF, 1, 50, 1, 3.5, 0.02, 0.5, 2, 0.25, 0.04, 0, 0, 0, 0, 0, 0, 1, 3.5, 0.02, 0.5, 3, 0.75, 0.04", 17,
+         "RFLPROF, 1, 50.000, 1.000, 3.500, 0.020, 0.500, 2, 0.250, 0.040, 0.000, 0.000, 0.000, 0.000, 0.000, 0.000, "
+         "&&\r\n         1.000, 3.500, 0.020, 0.500, 3, 0.750, 0.040, 0.000, 0.000, 0.000, 0.000, 0.000, 0.000\r\n"},
         {"XSECT 1, 150, 13, CONCR, 1, 1, 1, \"P\"\r\nPT 1, 150, 5, RAD, 250", 1002, "PT, 1, 150.000, 5, RAD, 250\r\n"},
         // Fixed formats that would round a value give way to the shortest text that reads back.
         {"NODE, 7, 7, 0, 12.34567, 0.1, -1e-9", 2, "NODE, 7, 7, 1, 12.34567, 0.100, -1e-09\r\n"},

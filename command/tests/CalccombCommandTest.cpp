@@ -86,6 +86,15 @@ TEST_F(CalccombCommandTest, EachKindAloneDeletesAllThreeAndFormsOnlyItsOwn) {
     ASSERT_EQ(Run("CALCCOMB"), 0) << m_messages;  // 1 by default: ordinary combinations
     EXPECT_TRUE(Forces(2, 10, f));
     EXPECT_FALSE(Forces(21, 1, f));
+
+    // A sorted combination over ordinary combination 10, whose results CALCCOMB, 2 has just
+    // deleted: a warning names it instead of storing nothing in silence.
+    ASSERT_EQ(Run("SORTCOMB, 3, ULS, OC, 0, 10, 1.0"), 0) << m_messages;
+    EXPECT_EQ(Run("CALCCOMB, 2"), -1);
+    EXPECT_TRUE(Says("Sorted combination number 3: none of its components has results; nothing is stored for it."))
+        << m_messages;
+    EXPECT_TRUE(Forces(21, 1, f));
+    EXPECT_FALSE(Forces(21, 3, f));
 }
 
 TEST_F(CalccombCommandTest, RefusalsAndFailedRuns) {
@@ -93,13 +102,18 @@ TEST_F(CalccombCommandTest, RefusalsAndFailedRuns) {
     const Case cases[] = {
         {1, "CALCCOMB, 4", -2, "Type =  4 is not a valid type for calculating loadcombinations results!"},
         {0, "CALCCOMB, 0", -2, "is not a valid type for calculating loadcombinations results!"},
-        // No support reactions are stored: the reaction step combines nothing.
-        {1, "CALCCOMB, 1", -2, "Unable to complete loadcombination!"},
     };
     RunCases(cases, sizeof(cases) / sizeof(cases[0]));
-    EXPECT_TRUE(Forces(2, 10, f));  // what the earlier steps formed stays
+    // No support reactions are stored: the reaction step has nothing to combine and is passed
+    // over; the combination is formed from what there is.
+    ASSERT_EQ(Run("CALCCOMB, 1"), 0) << m_messages;
+    EXPECT_TRUE(Forces(2, 10, f));
     PutReactions();
     ASSERT_EQ(Run("CALCCOMB, 1"), 0) << m_messages;
+    // A combination over a load case without results cannot be formed: it is named.
+    ASSERT_EQ(Run("ORDCOMB, 15, ULS, LC, 99, 1.0"), 0) << m_messages;
+    EXPECT_EQ(Run("CALCCOMB, 1"), -2);
+    EXPECT_TRUE(Says("Load combination number 15 could not be formed: load case number 99 has no results.")) << m_messages;
 
     // A cycle of combinations: refused before anything is written.
     ASSERT_EQ(Run("ORDCOMB, 11, ULS, LC, 1, 1.0"), 0) << m_messages;
@@ -109,12 +123,15 @@ TEST_F(CalccombCommandTest, RefusalsAndFailedRuns) {
     EXPECT_TRUE(Says("Load combination number 11 is combined with itself!")) << m_messages;
     EXPECT_FALSE(Forces(2, 10, f));
 
-    // A sort line whose interval runs downwards is read, but its envelope is refused.
+    // A sort line whose interval runs downwards (2 to 1) envelopes the same combinations as line 1
+    // (1 to 2), as its listing walks them. The ordinary pass still fails on the cycle.
     ASSERT_EQ(Run("SORTLINE, 2, ULS, 12, 12, 1, 2, 1, -1, 111111"), 0) << m_messages;
     EXPECT_EQ(Run("CALCCOMB, ALL"), -2);
-    EXPECT_TRUE(Says("Illegal step value in sorted combination line 2!")) << m_messages;
-    EXPECT_TRUE(Forces(41, 1, f));  // line 1 is formed all the same
-    EXPECT_FALSE(Forces(41, 2, f));
+    EXPECT_FALSE(Says("Illegal step value")) << m_messages;
+    std::vector<double> down;
+    ASSERT_TRUE(Forces(41, 1, f));
+    ASSERT_TRUE(Forces(41, 2, down));
+    EXPECT_EQ(down, f);
 
     // No results at all.
     Store()->DeleteAllResults();

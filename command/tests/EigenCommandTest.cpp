@@ -1,6 +1,7 @@
 // SOLVE, EIGEN from command text: frequencies, mode shapes and modal masses against closed forms
 // (a cantilever with a tip mass, simply supported beams with lumped masses, a pin-ended cross, an
-// axial mode), the run's texts in the error file, listing 505 written by OUTPUT, and the failures
+// axial mode) and against a dense solution (a two-span beam whose vertical and lateral modes never
+// couple), the run's texts in the error file, listing 505 written by OUTPUT, and the failures
 // with their texts and failed modes.
 #include <algorithm>
 #include <cmath>
@@ -18,6 +19,7 @@
 #include "command/tests/FrameFixture.h"
 #include "model/Model.h"
 #include "platform/TextFile.h"
+#include "tests/support/DenseEigen.h"
 #include "tests/support/ScratchDocument.h"
 
 namespace {
@@ -41,6 +43,72 @@ double BeamOmega(int k, int n, double L, double EI, double mu) {
     return std::pow(2.0 * n / L, 2) * std::sqrt(EI / mu) * s * s * std::sqrt(3.0 / (1.0 + 2.0 * c * c));
 }
 
+// Eigenvalues ω² of K·φ = λ·M·φ for a dense K and diagonal masses: the degrees of freedom
+// without a mass are condensed out, then the symmetric M^-1/2·K·M^-1/2 goes to cyclic Jacobi.
+std::vector<double> DenseLumpedEigenvalues(vx::oracle::Dense K, const std::vector<double>& mass) {
+    const int n = K.n;
+    std::vector<bool> gone(static_cast<size_t>(n), false);
+    for (int p = 0; p < n; ++p) {
+        if (mass[static_cast<size_t>(p)] != 0.0) continue;
+        const double d = K(p, p);
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j)
+                if (i != p && j != p && !gone[static_cast<size_t>(i)] && !gone[static_cast<size_t>(j)])
+                    K(i, j) -= K(i, p) * K(p, j) / d;
+        gone[static_cast<size_t>(p)] = true;
+    }
+    std::vector<int> kept;
+    for (int i = 0; i < n; ++i)
+        if (!gone[static_cast<size_t>(i)]) kept.push_back(i);
+    vx::oracle::Dense D(static_cast<int>(kept.size()));
+    for (size_t a = 0; a < kept.size(); ++a)
+        for (size_t b = 0; b < kept.size(); ++b)
+            D(static_cast<int>(a), static_cast<int>(b)) =
+                K(kept[a], kept[b]) / std::sqrt(mass[static_cast<size_t>(kept[a])] * mass[static_cast<size_t>(kept[b])]);
+    std::vector<double> ev = vx::oracle::SymmetricEigenvalues(D);
+    std::sort(ev.begin(), ev.end());
+    return ev;
+}
+
+// The lumped two-span beam of TwoSpanBeam() in one plane of bending (EI in kNm²) or in its axis
+// (EA in kN, axial = true): elements of length h, node masses mu·h (half at the ends), the
+// displacement held at the nodes in `held` (from 0).
+std::vector<double> PlaneBeamEigenvalues(int elements, double h, double stiffness, double mu,
+                                         const std::vector<int>& held, bool axial) {
+    const int nodes = elements + 1, per = axial ? 1 : 2;
+    vx::oracle::Dense K(nodes * per);
+    std::vector<double> mass(static_cast<size_t>(nodes * per), 0.0);
+    for (int e = 0; e < elements; ++e) {
+        const int a = e * per, b = (e + 1) * per;
+        if (axial) {
+            const double k = stiffness / h;
+            K(a, a) += k, K(b, b) += k, K(a, b) -= k, K(b, a) -= k;
+            continue;
+        }
+        // Euler-Bernoulli beam: (w1, θ1, w2, θ2).
+        const double c = stiffness / (h * h * h);
+        const double ke[4][4] = {{12 * c, 6 * h * c, -12 * c, 6 * h * c},
+                                 {6 * h * c, 4 * h * h * c, -6 * h * c, 2 * h * h * c},
+                                 {-12 * c, -6 * h * c, 12 * c, -6 * h * c},
+                                 {6 * h * c, 2 * h * h * c, -6 * h * c, 4 * h * h * c}};
+        const int dof[4] = {a, a + 1, b, b + 1};
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j) K(dof[i], dof[j]) += ke[i][j];
+    }
+    for (int i = 0; i < nodes; ++i) mass[static_cast<size_t>(i * per)] = (i == 0 || i == elements ? 0.5 : 1.0) * mu * h;
+    // Held displacements leave the system with their rows and columns.
+    std::vector<int> keep;
+    for (int i = 0; i < nodes * per; ++i)
+        if (i % per != 0 || std::find(held.begin(), held.end(), i / per) == held.end()) keep.push_back(i);
+    vx::oracle::Dense R(static_cast<int>(keep.size()));
+    std::vector<double> m(keep.size());
+    for (size_t a = 0; a < keep.size(); ++a) {
+        m[a] = mass[static_cast<size_t>(keep[a])];
+        for (size_t b = 0; b < keep.size(); ++b) R(static_cast<int>(a), static_cast<int>(b)) = K(keep[a], keep[b]);
+    }
+    return DenseLumpedEigenvalues(R, m);
+}
+
 class EigenCommandTest : public FrameFixture {
 protected:
     void SetUp() override {
@@ -57,6 +125,26 @@ protected:
         Lines({"SECTINS, 1, 1, 30000, 0.2, 1, 0.01, 0.01, 0.02", "NODE, 1, 2, 1, 0, 0, 0, " + Num(L),
                "BOUNDINS, 1, 0, 0, 1, 1, 1, 1, 1, 1", "ELEM, 1, 0, 0, 1, 2", "ELSPINS, 1, 0, 0, 1, 0, 4",
                "MASS, 1, 0, 0, 4, 0, 10, " + Num(L)});
+    }
+    // A straight beam of two spans of 25 m in 2 × 10 elements, 1 m wide and 2 m deep (E 30000 MPa),
+    // `mu` t/m in X, Y and Z, pinned at both ends and in the middle.
+    void TwoSpanBeam(double mu) {
+        Lines({"SECTINS, 1, 3, 30000, 0.2, 1, 2", "NODE, 1, 21, 1, 0, 0, 0, 2.5", "BOUNDINS, 1, 0, 0, 1, 1, 1, 1, 0, 0",
+               "BOUNDINS, 11, 21, 10, 0, 1, 1, 1, 0, 0", "ELEM, 1, 20, 1, 1, 2, 1", "ELSPINS, 1, 20, 1, 1, 0, 4",
+               "MASS, 1, 20, 1, 3, 0, " + Num(mu)});
+    }
+    // The lowest `count` frequencies (Hz) of that beam's lumped system: vertical and lateral bending
+    // and the axial modes, each solved densely on its own (a straight beam never couples them).
+    static std::vector<double> TwoSpanFrequencies(double mu, int count) {
+        const double E = 30000.0e3;
+        std::vector<double> all;
+        for (double I : {8.0 / 12.0, 2.0 / 12.0})
+            for (double l : PlaneBeamEigenvalues(20, 2.5, E * I, mu, {0, 10, 20}, false)) all.push_back(l);
+        for (double l : PlaneBeamEigenvalues(20, 2.5, E * 2.0, mu, {0}, true)) all.push_back(l);
+        std::sort(all.begin(), all.end());
+        std::vector<double> f;
+        for (int i = 0; i < count; ++i) f.push_back(std::sqrt(all[static_cast<size_t>(i)]) / kTwoPi);
+        return f;
     }
     std::string ErrFile() const { return m_doc.ErrFile(); }
     std::string Listing505() {
@@ -119,6 +207,16 @@ TEST_F(EigenCommandTest, TipMassCantileverGivesItsFrequencyShapeMassesTextsAndLi
                         "       10.000   112500.000\r\n"),
               std::string::npos)
         << list;
+}
+
+TEST_F(EigenCommandTest, AxialForcesForBucklingLeaveTheFrequencyAlone) {
+    // 1000 kN of compression given for a buckling analysis: SOLVE, EIGEN has no setup that asks
+    // for axial forces, so the frequency is the linear √(3EI/(mL³)).
+    Cantilever(2.0);
+    ASSERT_EQ(Run("AXIAL, 1, 0, 0, 1, -1000, 0, 0"), 0) << m_messages;
+    ASSERT_EQ(Run("SOLVE, EIGEN, 1"), 0) << m_messages;
+    const double f = std::sqrt(3 * 30000.0e3 * 0.01 / (10.0 * 8.0)) / kTwoPi;
+    EXPECT_NEAR(Mode(1)->GetEigenFreq(), f, 1e-9 * f);
 }
 
 TEST_F(EigenCommandTest, ShortCantileverTurnsTheRotationIntoTheLargestComponent) {
@@ -272,6 +370,58 @@ TEST_F(EigenCommandTest, PinEndedCrossAndAnAxialModeOfADeepBeam) {
     Mode(4)->GetModalMass(g);
     EXPECT_GT(g[0], 1.0);
     EXPECT_NEAR(g[1], 0.0, 1e-9);
+}
+
+TEST_F(EigenCommandTest, TwoSpanBeamGivesEveryLowModeWhateverTheMassUnit) {
+    // The first vertical mode, π/(2L²)·√(EI/m) = 5.027 Hz for a span of 25 m, lies in degrees of
+    // freedom that the mass diagonal and the unit starting vectors (all lateral) never reach.
+    const double spanMode = 3.14159265358979323846 / (2 * 25.0 * 25.0) * std::sqrt(30000.0e3 * 8 / 12 / 5.0);
+    EXPECT_NEAR(spanMode, 5.0265, 1e-4);
+    TwoSpanBeam(5.0);
+    ASSERT_EQ(Run("SOLVE, EIGEN, 5"), 0) << m_messages;
+    const double listed[] = {2.513, 3.926, spanMode, 7.852, 10.052};
+    for (int j = 1; j <= 5; ++j) EXPECT_NEAR(Mode(j)->GetEigenFreq(), listed[j - 1], 1e-3 * listed[j - 1]) << j;
+    EXPECT_EQ(ErrFile().find("missing"), std::string::npos) << ErrFile();
+
+    // Ten modes: the ten lowest of the dense solution. Masses of 5e-12 t/m (a tiny mass unit) give
+    // the same modes at frequencies 1e6 times higher: no threshold may depend on the units.
+    struct Row {
+        double mu, scale;
+    };
+    for (const Row r : {Row{5.0, 1.0}, Row{5e-12, 1e6}}) {
+        SCOPED_TRACE("mu " + Num(r.mu));
+        m_model->EmptyElementList();
+        m_model->EmptyNodeList();
+        TwoSpanBeam(r.mu);
+        ASSERT_EQ(Run("SOLVE, EIGEN, 10"), 0) << m_messages;
+        const std::vector<double> want = TwoSpanFrequencies(5.0, 10);
+        for (int j = 1; j <= 10; ++j) {
+            const double f = want[static_cast<size_t>(j - 1)] * r.scale;
+            EXPECT_EQ(Mode(j)->GetCalcStatus(), 0) << j;
+            EXPECT_NEAR(Mode(j)->GetEigenFreq(), f, 1e-6 * f) << j;
+        }
+    }
+}
+
+TEST_F(EigenCommandTest, HeldMassesAllowNoModes) {
+    // Two elements of 5 m pinned at both ends, 2 t/m in X, Y and Z: the supports hold four of the
+    // six lumped masses, so the middle node's three give three modes, and a fourth is refused.
+    Lines({"SECTINS, 1, 1, 30000, 0.2, 1, 0.01, 0.01, 0.02", "NODE, 1, 3, 1, 0, 0, 0, 5",
+           "BOUNDINS, 1, 3, 2, 1, 1, 1, 1, 0, 0", "ELEM, 1, 2, 1, 1, 2, 1", "ELSPINS, 1, 2, 1, 1, 0, 4",
+           "MASS, 1, 2, 1, 3, 0, 2"});
+    ASSERT_EQ(Run("SOLVE, EIGEN, 3"), 0) << m_messages;
+    // 10 t in the middle of a 10 m span: 48EI/L³ across, 2EA/(L/2) along.
+    const double m = 10.0, E = 30000.0e3;
+    const double want[] = {std::sqrt(48 * E * 0.01 / 1000 / m), std::sqrt(48 * E * 0.02 / 1000 / m),
+                           std::sqrt(2 * E * 1.0 / 5 / m)};
+    for (int j = 1; j <= 3; ++j) {
+        const double f = want[j - 1] / kTwoPi;
+        EXPECT_NEAR(Mode(j)->GetEigenFreq(), f, 1e-8 * f) << j;
+    }
+    EXPECT_EQ(Run("SOLVE, EIGEN, 4"), -2);
+    EXPECT_TRUE(Says("Please reduce the requested number and rerun the analysis.\r\nThe masses of the free degrees "
+                     "of freedom allow at most 3 modes.\r\n"))
+        << m_messages;
 }
 
 TEST_F(EigenCommandTest, FailuresNameTheirCauseAndFailEveryMode) {

@@ -9,6 +9,7 @@
 
 #include "model/Analysis.h"
 #include "model/Displace.h"
+#include "model/EigenMode.h"
 #include "model/MemResBase.h"
 #include "command/tests/FrameFixture.h"
 #include "model/Model.h"
@@ -68,6 +69,32 @@ TEST_F(SolveCommandTest, StaticSolveGivesTheCantileverOfBeamTheoryAndCombination
 
     ASSERT_EQ(Run("CALCCOMB, 1"), 0) << m_messages;
     EXPECT_NEAR(Uz(2, 2, 10), tip + 0.5 * 2 * tip, 1e-9);
+}
+
+TEST_F(SolveCommandTest, AxialForcesForBucklingStayOutOfLinearAnalyses) {
+    // 1000 kN of compression given for a buckling analysis, 10 kN across the tip: a static run
+    // without a setup that asks for axial forces is linear (PL³/3EI, PL at the clamp), one whose
+    // setup asks for them is second-order (Q·(tan kL − kL)/(k³EI), k = √(P/EI)).
+    ASSERT_EQ(Run("AXIAL, 1, 0, 0, 1, -1000, 0, 0"), 0) << m_messages;
+    ASSERT_EQ(Run("LOAD, 3, 1, 0, 0, 4, 3, -10, 2, 0, 0, \"Tip\""), 0) << m_messages;
+    const double Q = 10.0, P = 1000.0, k = std::sqrt(P / kEI);
+    const double linear = Q * std::pow(kL, 3) / (3 * kEI);  // 8.889e-5 m
+    const double second = Q * (std::tan(k * kL) - k * kL) / (k * k * k * kEI);
+    ASSERT_EQ(Run("SOLVE, STATIC"), 0) << m_messages;
+    EXPECT_NEAR(Uz(2, 1, 3), -linear, 1e-9 * linear);
+    std::vector<double> f(6, 0.0);
+    int ls = 0, lt = 0;
+    ASSERT_NE(Store()->GetForce(1, 3, 1, 0.0, ls, lt, f.data()), 0);
+    EXPECT_NEAR(std::fabs(f[3]), Q * kL, 1e-6);
+
+    ASSERT_EQ(Run("ANSETUP, 1, 1, 0, 0, 0, \"Second order\""), 0) << m_messages;
+    m_model->AddAnalysis(std::make_unique<CAnalysis>(1, "Second order"));
+    CAnalysis* an = m_model->GetAnalysisPtr(1);
+    an->SetAnType(1);
+    an->SetAnSetupNo(1);
+    ASSERT_EQ(Run("ANSOLVE, 1"), 0) << m_messages;
+    EXPECT_GT(second, linear * 1.004);
+    EXPECT_NEAR(Uz(2, 1, 3), -second, 1e-4 * second);
 }
 
 TEST_F(SolveCommandTest, AnsolveRunsDefinedAnalysesAndCountsTheirFailures) {
@@ -229,6 +256,75 @@ TEST_F(SimpleBeamExampleTest, MidSpanMomentAndDeflectionOfBeamTheory) {
     // The combination 1.35 dead (q) + 1.5 live (0.4 q).
     ASSERT_NE(store->GetForce(2, 10, 5, 1.0, ls, lt, f.data()), 0);
     EXPECT_NEAR(std::fabs(f[3]), (1.35 + 1.5 * 0.4) * q * L * L / 8, 1e-4 * 2 * q * L * L / 8);
+}
+
+}  // namespace
+
+namespace {
+
+class SolveAllTest : public AnalysisRunTextTest {};
+
+TEST_F(SolveAllTest, RunsTheTypesTheProjectHasInputForAndNotesTheOthers) {
+    // Static load cases only: the static run, a note for each other type, and success.
+    ASSERT_EQ(Run("SOLVE, ALL"), 0) << m_messages;
+    EXPECT_EQ(m_messages, "");
+    EXPECT_NEAR(Uz(2, 1, 1), -kQ * std::pow(kL, 4) / (8 * kEI), 1e-9);
+    const std::string log = ErrFile();
+    for (const char* note : {"SOLVE, ALL: the creep analysis is skipped: the project has no creep load case.\r\n",
+                             "SOLVE, ALL: the eigenvalue analysis is skipped: the project has no element with a mass.\r\n",
+                             "SOLVE, ALL: the Euler buckling analysis is skipped: the project has no element with an "
+                             "axial force.\r\n"})
+        EXPECT_NE(log.find(note), std::string::npos) << note << log;
+    EXPECT_EQ(log.find("SOLVE, ALL: the static analysis is skipped"), std::string::npos) << log;
+
+    // With a mass the eigenvalue analysis runs too; a type named on its own still says what it lacks.
+    ASSERT_EQ(Run("MASS, 1, 0, 0, 4, 0, 10, 2"), 0) << m_messages;
+    ASSERT_EQ(Run("SOLVE, ALL"), 0) << m_messages;
+    const CEigenMode* mode = m_model->GetModelPtr(0)->GetEigenModePtr(1);
+    ASSERT_NE(mode, nullptr);
+    const double f = std::sqrt(3 * kEI / (10.0 * std::pow(kL, 3))) / (2 * 3.14159265358979323846);
+    EXPECT_NEAR(mode->GetEigenFreq(), f, 1e-7 * f);
+    EXPECT_EQ(Run("SOLVE, CREEP"), -2);
+}
+
+}  // namespace
+
+namespace {
+
+class ConcreteModulusTest : public FrameFixture {};
+
+TEST_F(ConcreteModulusTest, AashtoConcreteBeamDeflectsAsBeamTheorySays) {
+    // f'c 28 MPa under code 106: Ec = 1820·√f'c in ksi, 25287 MPa. A simple beam of 10 m in ten
+    // elements, a concrete box 5 m wide and 2 m deep (webs 450 mm, slabs 300 and 250 mm), 100 kN/m:
+    // 5qL⁴/384EI at midspan.
+    m_model->SetConcrCode(106);
+    m_model->SetSteelCode(201);
+    m_model->CreateDefaultContents(2, 0);
+    const char* lines[] = {
+        "REFLINE, 0, 1, \"Sections\"",
+        "MCONCR, 1, 28, 2400, \"f'c 28\"",
+        "XSECT, 0, 1, 11, CONCR, 1, 1, 1, \"Box\"",
+        "DIM, 0, 1, 5000, 2000, 450, 450, 300, 250",
+        "NODE, 1, 11, 1, 0, 0, 0, 1",
+        "BOUNDINS, 1, 0, 0, 1, 1, 1, 1, 0, 0",
+        "BOUNDINS, 11, 0, 0, 0, 1, 1, 0, 0, 0",
+        "ELEM, 1, 10, 1, 1, 2, 1",
+        "ELSPINS, 1, 10, 1, 1, 0, 4",
+        "DESGINS, 1, 10, 1, 0, 1, 0.5",
+        "LOAD, 1, 1, 10, 1, 3, 3, -100, 0, 0, 0, \"Uniform\"",
+        "SOLVE, STATIC",
+    };
+    for (const char* line : lines) ASSERT_EQ(Run(line), 0) << line << m_messages;
+    const double ksi = 6.894757, E = std::trunc(1820 * std::sqrt(28 / ksi) * ksi) * 1000.0;  // kN/m²
+    // The box as the outer rectangle less the void, about the centroid.
+    const double B = 5.0, H = 2.0, b = B - 2 * 0.45, h = H - 0.3 - 0.25, yv = 0.25 + h / 2;
+    const double A = B * H - b * h, yc = (B * H * H / 2 - b * h * yv) / A;
+    const double I = B * H * H * H / 12 + B * H * std::pow(H / 2 - yc, 2) - b * h * h * h / 12 -
+                     b * h * std::pow(yv - yc, 2);  // 2.283 m4
+    const double sag = 5 * 100.0 * std::pow(10.0, 4) / (384 * E * I);  // 0.23 mm
+    CDisplace d;
+    ASSERT_EQ(m_model->GetMemResBasePtr()->NodeDisplaceInBase(0, 0, 0, 6, 1, 1, &d), 1);
+    EXPECT_NEAR(d.GetUz(), -sag, 0.01 * sag);
 }
 
 }  // namespace

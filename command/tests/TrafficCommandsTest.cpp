@@ -136,6 +136,12 @@ TEST_F(TrafficCommandsTest, TrafloadRefusals)
         {"TRAFLOAD, 301, 1, 1\r\n", "Traffic load case is in conflict with existing ordinary load cases!"},
         {"TRAFLOAD, 401, 0, 1\r\n", ""},
         {"TRAFLOAD, 401, 1, 1, 0\r\n", "Type =  0"},
+        // Load cases 101 to 112 hold the results of traffic load 101: no other traffic load may
+        // reach into them, from above or below.
+        {"TRAFLOAD, 102, 1, 1\r\n",
+         "Traffic load 102 (load cases 102 to 113) meets traffic load 101 (load cases 101 to 112): their results would "
+         "overwrite each other. Number traffic loads at least 12 apart."},
+        {"TRAFLOAD, 90, 1, 1\r\n", "Traffic load 90 (load cases 90 to 101) meets traffic load 101"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);
@@ -146,6 +152,10 @@ TEST_F(TrafficCommandsTest, TrafloadRefusals)
     EXPECT_EQ(m_model->GetTrafLoadPtr(101)->GetTrafTrackList()->size(), 1u);
     EXPECT_EQ(m_model->GetTrafLoadPtr(301), nullptr);
     EXPECT_EQ(m_model->GetTrafLoadPtr(401), nullptr);
+    EXPECT_EQ(m_model->GetTrafLoadPtr(102), nullptr);
+    EXPECT_EQ(m_model->GetLoadcasePtr(113), nullptr);
+    // Twelve apart is enough.
+    EXPECT_EQ(Run("TRAFLOAD, 113, 1, 1\r\nTRAFLOAD, 89, 1, 1\r\n"), 0) << m_messages;
 }
 
 TEST_F(TrafficCommandsTest, TrafdispLinksPositionsToNodes)

@@ -73,7 +73,10 @@ TEST_F(MatParTest, ConcreteDerivedValuesByCode)
         SCOPED_TRACE("AASHTO, f'c 28");
         CConcrMatPar c(1, "f'c=28", 28, 0, 2200, Project(106));
         EXPECT_DOUBLE_EQ(c.GetFcck(), 28000);
-        EXPECT_DOUBLE_EQ(c.GetEcn(), 9000);  // 1.82 sqrt(28) = 9.63, truncated
+        // Ec = 1820·√f'c in ksi: 28 MPa = 4.061 ksi gives 3667.7 ksi, 25287 MPa in whole MPa.
+        const double ksi = 6.894757;
+        EXPECT_DOUBLE_EQ(c.GetEcn(), std::trunc(1820 * std::sqrt(28 / ksi) * ksi) * 1000);
+        EXPECT_NEAR(c.GetEcn(), 25287000, 1000);
         EXPECT_DOUBLE_EQ(c.GetEpscu(), 0.003);
     }
     {

@@ -138,6 +138,60 @@ TEST(SubspaceIteration, StartingRowsSpreadOverBlocksAndTies) {
     }
 }
 
+// Two chains of n masses m that never couple, interleaved (chain A on the even rows, springs kA;
+// chain B on the odd rows, springs kB): the eigenvalues of both chains, ascending.
+std::vector<double> TwoChains(CBandSolver* s, std::vector<double>* mass, int n, double kA, double kB, double m) {
+    EXPECT_EQ(s->Allocate(2 * n, 3, 0, ~0ull), BandMemory::Ok);
+    for (int i = 0; i < n; ++i)
+        for (int c = 0; c < 2; ++c) {
+            const double k = c == 0 ? kA : kB;
+            s->Add(2 * i + c, 2 * i + c, 2 * k);
+            if (i + 1 < n) s->Add(2 * i + c, 2 * i + 2 + c, -k);
+        }
+    mass->assign(static_cast<size_t>(2 * n), m);
+    std::vector<double> all;
+    for (int j = 1; j <= n; ++j) {
+        all.push_back(ChainLambda(j, n, kA, m));
+        all.push_back(ChainLambda(j, n, kB, m));
+    }
+    std::sort(all.begin(), all.end());
+    return all;
+}
+
+TEST(SubspaceIteration, ModesThatNoStartingVectorReachesAreFoundOrFailTheSolution) {
+    // The stiffer chain B has the smaller mass-to-stiffness ratios, so every unit starting vector
+    // lies in chain A, and the mass diagonal is symmetric: B's antisymmetric modes are out of
+    // reach unless a random vector or a larger subspace brings them in.
+    struct Row {
+        const char* name;
+        bool randomStart;
+        int recoveryRounds;
+        SubspaceFailure failure;
+    };
+    const Row rows[] = {
+        {"neither remedy", false, 0, SubspaceFailure::MissingModes},
+        {"recovery alone", false, 3, SubspaceFailure::None},
+        {"random vector and recovery", true, 3, SubspaceFailure::None},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        CBandSolver s;
+        std::vector<double> mass;
+        const std::vector<double> all = TwoChains(&s, &mass, 20, 1000.0, 1500.0, 2.0);
+        SubspaceLimits limits;
+        limits.randomStart = r.randomStart;
+        limits.recoveryRounds = r.recoveryRounds;
+        const SubspaceResult res = SolveSubspace(&s, mass, 6, 2, 20, limits);
+        EXPECT_EQ(res.failure, r.failure);
+        if (r.failure != SubspaceFailure::None) {
+            EXPECT_GT(res.sturm.missing, 0);
+            continue;
+        }
+        EXPECT_EQ(res.sturm.missing, 0);
+        for (int j = 0; j < 6; ++j) EXPECT_NEAR(res.lambda[j], all[j], 1e-6 * all[j]) << "mode " << j + 1;
+    }
+}
+
 TEST(SubspaceIteration, RefusalsBeforeTheIteration) {
     CBandSolver s;
     std::vector<double> mass;
