@@ -32,8 +32,10 @@
 #include "geometry/PolyLine.h"
 #include "geometry/SectPoint.h"
 #include "geometry/VerSegment.h"
+#include "platform/ActiveDocument.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
+#include "reports/DesignDoc.h"
 #include "tests/support/CommandFixture.h"
 #include "tests/support/Describe.h"
 
@@ -224,16 +226,33 @@ TEST_F(AsciiWriterTest, UnwritablePathFailsAndLeavesTheOldFile) {
     EXPECT_FALSE(fs::exists(folder.string() + ".tmp"));
 }
 
-TEST_F(AsciiWriterTest, SaveWritesTheBackupAndWarns) {
+TEST_F(AsciiWriterTest, SaveWritesTheDocumentAndNamesIt) {
+    vx::CPlainDocument doc((m_dir / "old.vmd").string());
+    vx::SetActiveDocument(&doc);
     m_model->SetConcrCode(101);
+    m_model->SetSteelCode(201);
+    doc.SetModifiedFlag(true);
     const std::string base = (m_dir / "bridge").string();
-    ExpectRun("SAVE, \"" + base + "\"\r\n", -1, "SAVE wrote only the command-text backup; document files are not available yet.");
+    ExpectRun("SAVE, \"" + base + "\"\r\n", 0, "");
     const std::string backup = ReadAll(base + ".bak");
     EXPECT_EQ(backup.substr(0, 82), kRule);
     EXPECT_NE(backup.find("PROJECT, 0, NS3473_5, NS3472, \"\"\r\n"), std::string::npos);
+    EXPECT_EQ(ReadAll(base + ".vmd").substr(0, 5), "6 1\r\n");
+    EXPECT_EQ(ReadAll(base + ".vrd").substr(0, 5), "6 1\r\n");
+    EXPECT_EQ(ReadAll(base + ".adm"), "0\n");
+    EXPECT_EQ(doc.GetPathName(), base + ".vmd");
+    EXPECT_EQ(doc.GetTitle(), "bridge");
+    EXPECT_FALSE(doc.IsModified());
+    // The design report shows the time of the save.
+    EXPECT_EQ(m_model->GetDesignDocPtr()->GetDateText(), "14/12-2026");
+    EXPECT_EQ(m_model->GetDesignDocPtr()->GetTimeText(), "9:05");
+    // Kinds the document cannot hold yet are named; the backup holds them.
+    ExpectRun("REFLINE, 3, 1, \"L3\"\r\n", 0, "");
+    ExpectRun("SAVE, \"" + base + "\"\r\n", -1, "The document files do not hold yet (the backup \"" + base + ".bak\" holds them): reference lines.");
     ExpectRun("SAVE\r\n", -2, "SAVE needs the name of the document!");
     EXPECT_FALSE(fs::exists(".bak"));
-    ExpectRun("SAVE, \"" + (m_dir / "no" / "such").string() + "\"\r\n", -2, "Unable to write the command file");
+    ExpectRun("SAVE, \"" + (m_dir / "no" / "such").string() + "\"\r\n", -2, (m_dir / "no" / "such.bak.tmp").string());
+    vx::SetActiveDocument(nullptr);
 }
 
 // The user's path: the example file read as vexa-batch reads it, written, read into a new project
