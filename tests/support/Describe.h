@@ -29,12 +29,24 @@ inline std::string G(double v) { return vx::Format("%.17g", v); }
 
 // Every field the commands set, object by object, one text line per object: the oracle of the
 // round trip, read from the model directly and not through the writer.
-inline std::vector<std::string> Describe(CStructure& s) {
+// `documentFields` adds the fields the document files keep and the command text does not (every
+// value of the parameter sets, the project's settings).
+inline std::vector<std::string> Describe(CStructure& s, bool documentFields = false) {
     std::vector<std::string> d;
     d.push_back(vx::Format("project %d %d %d ", s.GetProjectNo(), s.GetConcrCode(), s.GetSteelCode()) + s.GetName());
     double o[6];
     s.GetConvOptions(o);
     d.push_back("conv " + G(o[0]) + " " + G(o[1]) + " " + G(o[2]) + " " + G(o[3]) + " " + G(o[4]));
+    if (documentFields) {
+        int stats[5];
+        s.GetRunStatistics(stats);
+        d.push_back(vx::Format("settings %d %d %d %d %d ", s.GetNo(), s.GetAutoBackup(), s.GetAutoBackupInt(),
+                               s.GetFrameAnType(), s.GetMaterialChoice()) +
+                    G(s.GetVersion(2)) + " " + G(s.GetRevision(2)) + " " + G(s.GetFrameYModulus()) + " " +
+                    G(s.GetFramePoisson()) + vx::Format(" stats %d %d %d %d %d steel %d ", stats[0], stats[1], stats[2],
+                                                        stats[3], stats[4], s.GetSteelGrade()) +
+                    G(s.GetSteelMaterialFactor()) + " " + G(o[5]));
+    }
     for (const auto& [name, value] : s.GetStructureCmd()->GetUserAliasTable()) d.push_back("alias " + name + " " + G(value));
     for (CRefLine* line : *s.GetRefLineList()) {
         d.push_back(vx::Format("refline %d %d ", line->GetNo(), line->GetType()) + line->GetName());
@@ -113,13 +125,53 @@ inline std::vector<std::string> Describe(CStructure& s) {
         d.push_back(vx::Format("concrete %d ", m->GetNo()) + m->GetName() + " " + G(m->GetFck()) + " " + G(m->GetFcck()) + " " +
                     G(m->GetRho()) + " " + G(m->GetStoredYoungsModulus()) + " " + G(m->GetPoissonRatio()) + " " + G(m->GetEck()) + " " +
                     G(m->GetEcn()) + " " + G(m->GetFtn()) + " " + G(m->GetEpsco()) + " " + G(m->GetEpscu()) + " " + G(m->GetAlpha()) +
-                    " " + G(m->GetRH()));
+                    " " + G(m->GetRH()) +
+                    (documentFields ? " " + G(m->GetFcn()) + " " + G(m->GetM()) +
+                                          vx::Format(" cement %d lwa %d k2 ", m->GetCementClass(), m->GetLwa()) + G(m->GetK2())
+                                    : std::string()));
     for (CSteelMatPar* m : *s.GetSteelMatParList())
-        d.push_back(vx::Format("steel %d ", m->GetNo()) + m->GetName() + " " + G(m->GetFy()) + " " + G(m->GetYoungsModulus()));
+        d.push_back(vx::Format("steel %d ", m->GetNo()) + m->GetName() + " " + G(m->GetFy()) + " " + G(m->GetYoungsModulus()) +
+                    (!documentFields ? std::string() : " " + G(m->GetFb()) + " " + G(m->GetEs()) + " " + G(m->GetEy()) + " " + G(m->GetRho()) + " " +
+                    G(m->GetEpssu()) + " " + G(m->GetAlpha()) + " " + G(m->GetPoissonRatio()) + " " + G(m->GetGModulus()) +
+                    " " + G(m->GetTemperature()) + vx::Format(" option %d", m->GetCalcOption())));
     for (CReinfMatPar* m : *s.GetReinfMatParList())
-        d.push_back(vx::Format("reinf %d ", m->GetNo()) + m->GetName() + " " + G(m->GetFsk()) + " " + G(m->GetEsk()) + " " + G(m->GetEpssu()));
-    for (CSectDesPar* p : *s.GetSectDesParList())
-        d.push_back(vx::Format("sectdes %d %d %d %d ", p->GetNo(), p->GetType(), p->GetSecClass(), p->GetProdType()) + p->GetName());
+        d.push_back(vx::Format("reinf %d ", m->GetNo()) + m->GetName() + " " + G(m->GetFsk()) + " " + G(m->GetEsk()) + " " + G(m->GetEpssu()) +
+                    (documentFields ? vx::Format(" class %d curve %d ", m->GetClass(), m->GetCurve()) + G(m->GetFt()) : std::string()));
+    if (documentFields) {
+        for (CPrestMatPar* m : *s.GetPrestMatParList())
+            d.push_back(vx::Format("prest %d ", m->GetNo()) + m->GetName() + " " + G(m->GetFsk()) + " " + G(m->GetEsk()) + " " + G(m->GetEpssu()) +
+                        vx::Format(" class %d curve %d ", m->GetClass(), m->GetCurve()) + G(m->GetFt()));
+        for (CConcrDesPar* p : *s.GetConcrDesParList())
+            d.push_back(vx::Format("concrdes %d ", p->GetNo()) + p->GetName() + " " + G(p->GetGammaULS()) + " " + G(p->GetGammaPLS()) + " " +
+                        G(p->GetGammaSLS()) + " " + G(p->GetEpslim(1)) + " " + G(p->GetEpslim(2)) + " " + G(p->GetEpslim(3)) + " " +
+                        G(p->GetAcc()) + " " + G(p->GetAct()));
+        auto steelLaw = [&d](const char* kind, const CSteelLawDesPar* p) {
+            d.push_back(vx::Format("%s %d ", kind, p->GetNo()) + p->GetName() + " " + G(p->GetGammaULS()) + " " + G(p->GetGammaPLS()) + " " +
+                        G(p->GetGammaSLS()) + " " + G(p->GetBondCoeff()) + " " + G(p->GetK1()) + " " + G(p->GetKt()) + " " +
+                        G(p->GetWkMax()) + " " + G(p->GetSrmMax()) + " " + G(p->GetCover()) + vx::Format(" scale %d ", p->GetScaleWk()) +
+                        G(p->GetEpslim(1)) + " " + G(p->GetEpslim(2)) + " " + G(p->GetEpslim(3)));
+        };
+        for (CReinfDesPar* p : *s.GetReinfDesParList()) steelLaw("reinfdes", p);
+        for (CPrestDesPar* p : *s.GetPrestDesParList()) steelLaw("prestdes", p);
+        for (CSteelDesPar* p : *s.GetSteelDesParList()) {
+            std::string t = vx::Format("steeldes %d ", p->GetNo()) + p->GetName();
+            for (int i = 1; i <= 4; ++i) t += " " + G(p->GetGamma(i)) + "/" + G(p->GetEpslim(i));
+            d.push_back(t);
+        }
+    }
+    for (CSectDesPar* p : *s.GetSectDesParList()) {
+        std::string t = vx::Format("sectdes %d %d %d %d ", p->GetNo(), p->GetType(), p->GetSecClass(), p->GetProdType()) + p->GetName();
+        if (documentFields) {
+            for (double v : {p->GetCoFX(), p->GetCoFY(), p->GetEccFX(), p->GetEccFY(), p->GetCustTolX(), p->GetCustTolY(),
+                             p->GetLambdaNmin(), p->GetLambdaNmax(), p->GetRmx(), p->GetRmy(), p->GetKa(), p->GetLeX(), p->GetLeY(),
+                             p->GetLvX(), p->GetLvY(), p->GetCreepFactor(), p->GetBeta(), p->GetKit(), p->GetSrmMax(), p->GetFyw(),
+                             p->GetTheta(), p->GetLatMomX(), p->GetLatMomY(), p->GetImperf()})
+                t += " " + G(v);
+            t += vx::Format(" safety %d curves %d %d %d", p->GetSafClass(), p->GetBucklCurveX(), p->GetBucklCurveY(),
+                            p->GetLatBucklCurve());
+        }
+        d.push_back(t);
+    }
     for (CReinfType* t : *s.GetReinfTypeList())
         d.push_back(vx::Format("retyp %d %d %d ", t->GetNo(), t->GetType(), t->GetBundleCount()) +
                     G(t->GetBarsPrBundle()) + " " + G(t->GetDiameter()) + " " + G(t->GetSpacing()) + " " +
