@@ -58,13 +58,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Write(g_scratch / "in.vmd", model.data(), model.size());
     Write(g_scratch / "in.vrd", results.data(), results.size());
 
-    CStructure first(2);
+    CStructure first(2);  // as vexa-batch makes a project: a number and the design codes
     first.SetNo(1);
+    first.SetConcrCode(101);
+    first.SetSteelCode(201);
     if (!first.ReadFromFile((g_scratch / "in.vmd").string())) return 0;
     const std::string once = Texts(first);
     if (!first.SaveToFile((g_scratch / "out.vmd").string())) return 0;  // a full disk is no finding
     CStructure second(2);
     second.SetNo(1);
+    second.SetConcrCode(101);
+    second.SetSteelCode(201);
     if (!second.ReadFromFile((g_scratch / "out.vmd").string())) {
         std::fputs("a saved document does not open again\n", stderr);
         std::abort();

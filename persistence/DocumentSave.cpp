@@ -68,6 +68,31 @@ bool ReadBytes(const std::string& path, std::string& bytes, std::string& why) {
     return true;
 }
 
+// The project record and the settings the model file holds, from one model to another.
+void CopySettings(const CStructure& from, CStructure& to) {
+    int stats[5];
+    double conv[6];
+    from.GetRunStatistics(stats);
+    from.GetConvOptions(conv);
+    to.SetNo(from.GetNo());
+    to.SetProjectNo(from.GetProjectNo());
+    to.SetAutoBackup(from.GetAutoBackup());
+    to.SetAutoBackupInt(from.GetAutoBackupInt());
+    to.SetConsistStatus(from.GetConsistStatus());
+    to.SetVersionAndRevision(2, from.GetVersion(2), from.GetRevision(2));
+    to.SetFrameAnType(from.GetFrameAnType());
+    to.SetFrameYModulus(from.GetFrameYModulus());
+    to.SetFramePoisson(from.GetFramePoisson());
+    to.SetMaterialChoice(from.GetMaterialChoice());
+    to.SetRunStatistics(stats);
+    to.SetConcrCode(from.GetConcrCode());
+    to.SetSteelCode(from.GetSteelCode());
+    to.SetConvOptions(conv);
+    to.SetName(from.GetName());
+    to.SetSteelGrade(from.GetSteelGrade());
+    to.SetSteelMaterialFactor(from.GetSteelMaterialFactor());
+}
+
 template <class T>
 void Rebind(ObjList<T>* list, CStructure* owner) {
     for (T* item : *list)
@@ -181,29 +206,15 @@ int CStructure::ReadFromFile(std::string docPath, std::string* message) {
     if (!ReadBytes(resultPath, resultText, why)) return Refuse(kOpenResultText, why, message);
 
     CStructure fresh(0);  // no program id: no document, so reading reports no change
+    // A file without a project record (an older file whose first line is taken as the version
+    // line) keeps the project's settings, its design codes among them.
+    CopySettings(*this, fresh);
     if (fresh.ReadModelFromFile(modelText, modelPath, &why) != 0) return Refuse(kOpenModelText, why, message);
     auto store = std::make_unique<CMemResBase>(this);
     if (ReadResultsFromFile(resultText, resultPath, store.get(), &why) != 0)
         return Refuse(kOpenResultText, why, message);
 
-    // The project record and the settings the model file holds.
-    m_No = fresh.m_No;
-    m_ProjectNo = fresh.m_ProjectNo;
-    m_AutoBackup = fresh.m_AutoBackup;
-    m_AutoBackupInt = fresh.m_AutoBackupInt;
-    m_ConsistStatus = fresh.m_ConsistStatus;
-    SetVersionAndRevision(2, fresh.GetVersion(2), fresh.GetRevision(2));
-    m_FrameAnType = fresh.m_FrameAnType;
-    m_FrameYModulus = fresh.m_FrameYModulus;
-    m_FramePoisson = fresh.m_FramePoisson;
-    m_MaterialChoice = fresh.m_MaterialChoice;
-    SetRunStatistics(fresh.m_RunStatistics);
-    m_ConcrCode = fresh.m_ConcrCode;
-    m_SteelCode = fresh.m_SteelCode;
-    SetConvOptions(fresh.m_ConvOptions);
-    m_Name = fresh.m_Name;
-    m_SteelGrade = fresh.m_SteelGrade;
-    m_SteelMaterialFactor = fresh.m_SteelMaterialFactor;
+    CopySettings(fresh, *this);
     // The lists the model file holds; the sets ask their model for its design code.
     std::swap(m_ConcrMatParList, fresh.m_ConcrMatParList);
     std::swap(m_ReinfMatParList, fresh.m_ReinfMatParList);

@@ -435,17 +435,17 @@ TEST_F(DocumentFileTest, FuzzSeedsAndFindingsOpenOrAreRefused) {
         const size_t split = marker == std::string::npos ? text.size() : marker + 1;
         WriteAll(Path("in.vmd"), text.substr(0, split));
         WriteAll(Path("in.vrd"), split < text.size() ? text.substr(split + 5) : std::string());
-        CStructure first(2);
-        if (!first.ReadFromFile(Path("in.vmd"))) continue;
-        ASSERT_EQ(first.SaveToFile(Path("out.vmd")), 1);
-        CStructure second(2);
-        ASSERT_EQ(second.ReadFromFile(Path("out.vmd")), 1);
+        auto first = NewProject(101, 201);
+        if (!first->ReadFromFile(Path("in.vmd"))) continue;
+        ASSERT_EQ(first->SaveToFile(Path("out.vmd")), 1);
+        auto second = NewProject(101, 201);
+        ASSERT_EQ(second->ReadFromFile(Path("out.vmd")), 1);
         std::string a, b;
-        first.SaveModelToFile(&a);
-        second.SaveModelToFile(&b);
+        first->SaveModelToFile(&a);
+        second->SaveModelToFile(&b);
         EXPECT_EQ(a, b);
-        first.SaveResultsToFile(&a);
-        second.SaveResultsToFile(&b);
+        first->SaveResultsToFile(&a);
+        second->SaveResultsToFile(&b);
         EXPECT_EQ(a, b);
     }
 }
