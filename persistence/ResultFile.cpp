@@ -71,12 +71,13 @@ std::string Six(const char* fmt, const double* v) {
     return text;
 }
 
+// The blocks of millions of lines format each line in one call.
 void WriteDisplacements(const CMemResBase& store, int kindNode, int keys, CDocTextWriter& w) {
     WalkKind(store, kindNode, keys, [&](const Path& p) {
         const CDisplace* d = p.back()->GetPayload<CDisplace>();
         if (!d) return;
-        const double v[6] = {d->GetUx(), d->GetUy(), d->GetUz(), d->GetRotx(), d->GetRoty(), d->GetRotz()};
-        w.Line(Keys(p, keys) + Six(" %15.12lf", v));
+        const char* fmt = " %15.12lf %15.12lf %15.12lf %15.12lf %15.12lf %15.12lf";
+        w.Line(Keys(p, keys) + vx::Format(fmt, d->GetUx(), d->GetUy(), d->GetUz(), d->GetRotx(), d->GetRoty(), d->GetRotz()));
     });
 }
 
@@ -84,9 +85,10 @@ void WriteForces(const CMemResBase& store, CDocTextWriter& w) {
     WalkKind(store, 1, 4, [&](const Path& p) {
         const CMemResForce* f = p.back()->GetPayload<CMemResForce>();
         if (!f) return;
-        w.Line(Keys(p, 3) + vx::Format(" %6.5lf %6i %6i", p[3]->GetData(), static_cast<int>((*f)[6]),
-                                       static_cast<int>((*f)[7])) +
-               Six(" %18.6lf", f->data()));
+        const CMemResForce& v = *f;
+        w.Line(vx::Format("%2i %6i %6i %6.5lf %6i %6i %18.6lf %18.6lf %18.6lf %18.6lf %18.6lf %18.6lf", p[0]->GetID(),
+                          p[1]->GetID(), p[2]->GetID(), p[3]->GetData(), static_cast<int>(v[6]), static_cast<int>(v[7]),
+                          v[0], v[1], v[2], v[3], v[4], v[5]));
     });
 }
 
