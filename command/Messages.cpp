@@ -275,7 +275,6 @@ const TextRow kTexts[] = {
     {2102, "The panel thickness must be greater than zero!", "Paneltykkelsen må være større enn 0!"},
     {2200, "Frame model is not complete!\r\nAnalysis can not be run!", "Rammemodellen er ikke komplett.\r\nAnalysen kan ikke utføres!"},
     {2300, "Unable to open file with name:", nullptr},
-    {2301, "SAVE wrote only the command-text backup; document files are not available yet.", "SAVE skrev bare kommandotekst-backupen; dokumentfilene er ikke tilgjengelige ennå."},
     {2302, "SAVE needs the name of the document!", "SAVE mangler navnet på dokumentet!"},
 };
 
@@ -316,8 +315,7 @@ const CodeRow kCodes[] = {
     {2214, 2214, "%s %d %s %s\r\n", "1N2T", {2017, 1052, 0}, 0},
     {2300, 2300, "%s \"%s\"!\r\n", "1T", {2300, 0, 0}, 0},
     {2390, 2390, "%s\r\n", "T", {0, 0, 0}, 0},  // the warnings of a failed analysis run
-    {2391, 2391, "%s\r\n", "T", {0, 0, 0}, 0},  // objects the command-text writer left out
-    {2392, 2392, "%s\r\n", "1", {2301, 0, 0}, 0},
+    {2391, 2391, "%s\r\n", "T", {0, 0, 0}, 0},  // what SAVE's files could not hold
     {2393, 2393, "%s\r\n", "T", {0, 0, 0}, 0},  // a combination run done with a warning: its text
     {3000, 3000, "%s\r\n", "1", {1000, 0, 0}, 0},
     {3001, 3001, "'%s' %s\r\n", "T1", {1009, 0, 0}, 0},
@@ -395,7 +393,7 @@ const CodeRow kCodes[] = {
     {3391, 3391, "%s\r\n", "T", {0, 0, 0}, 0},  // a failed analysis run: its errors
     {3392, 3392, "%s\r\n", "T", {0, 0, 0}, 0},  // a line that needs model 0
     {3393, 3393, "%s\r\n", "1", {2302, 0, 0}, 0},
-    {3394, 3394, "%s\r\n", "T", {0, 0, 0}, 0},  // the command-text writer could not write its file
+    {3394, 3394, "%s\r\n", "T", {0, 0, 0}, 0},  // SAVE could not write its files
     {3395, 3395, "%s\r\n", "T", {0, 0, 0}, 0},  // a traffic load whose load cases meet another's
     {3500, 3500, "%s\r\n", "1", {2000, 0, 0}, 0},
     {3501, 3501, "%s\r\n", "1", {2002, 0, 0}, 0},

@@ -66,6 +66,7 @@ class CTrafLoad;
 class CVexaBase;
 class CWindSpectra;
 namespace vx {
+class CFileLayer;
 class IActiveDocument;
 }
 
@@ -500,6 +501,30 @@ public:
     int GenerateAscii(int command, std::string& out, int header, int sectionMode, int unused);
     // The whole file text; the sections that could not be written yet are appended to `leftOut`.
     std::string GenerateAsciiText(int header, int keepEmpty, std::vector<std::string>* leftOut);
+
+    // ---- the document files (persistence/) ----
+    // The document path's last three characters are replaced by "bak", "vmd", "vrd" and "adm".
+    // Saves the backup, the model file and the result file through temporary files that replace
+    // the old ones only when all three are whole, then writes 0 into the owner flag: 1 saved (with
+    // the kinds the document files cannot hold yet named in `message`, else "" there), 0 nothing
+    // replaced (the file and the reason in `message`). `files` null: the system's file layer.
+    int SaveToFile(std::string docPath, std::string* message = nullptr, vx::CFileLayer* files = nullptr);
+    // Reads the document into a new model and, when both files were read whole, takes the kinds
+    // they hold and the results from it: 1 opened, 0 the model untouched (file, line and reason
+    // in `message`). Reports no change.
+    int ReadFromFile(std::string docPath, std::string* message = nullptr);
+    // The model file's and the result file's whole text: 0, or -2 without a text (the result file
+    // also when the model has no result store; its text then holds no block).
+    int SaveModelToFile(std::string* text) const;
+    int SaveResultsToFile(std::string* text) const;
+    // Reads a model file's text into this model with change reporting off (0 read whole, -1 a
+    // refused line: `message` names `fileName`, the line and the field; what came before stays).
+    int ReadModelFromFile(const std::string& text, const std::string& fileName, std::string* message);
+    // Empties `store` and fills it from a result file's text: 0, -1 as above, -2 without a store.
+    static int ReadResultsFromFile(const std::string& text, const std::string& fileName, CMemResBase* store,
+                                   std::string* message);
+    // The kinds the model holds that the document files cannot hold yet, by name.
+    std::vector<std::string> DocumentLeftOut() const;
 
     // ---- buckling lengths (analysis/BucklingLength.cpp) ----
     // out[0] = (LeY, LvY, LatMomY), out[1] = (LeX, LvX, LatMomX); source digits 100 section design

@@ -114,14 +114,21 @@ int CStructure::DeleteRedundantChanges(CId* newId) {
     return 1;
 }
 
-// Writing the model to its document is not built yet: report so instead of claiming the changes were
-// saved (the document keeps its modified flag, so nothing looks saved that is not).
+// Saves the model into the active document's files and clears its modified flag: 1 saved, 0 no
+// document or the files could not be written (the document stays modified, `message` says why).
+// A save that left out kinds the document cannot hold yet still saves; `message` names them.
 int CStructure::SaveChanges(int, int, int, std::string* message, int) {
-    const std::string text = "Saving the model is not available yet!";
-    if (message) *message = text;
-    if (!GetDocumentPtr()) return 0;
-    AddErrMessage(text + "\r\n");
-    return 0;
+    vx::IActiveDocument* doc = GetDocumentPtr();
+    if (!doc) return 0;
+    std::string why;
+    const int saved = SaveToFile(doc->GetPathName(), &why);
+    if (message) *message = why;
+    if (!saved) {
+        AddErrMessage(why + "\r\n");
+        return 0;
+    }
+    doc->SetModifiedFlag(false);
+    return 1;
 }
 
 void CStructure::SetLoggTime(const int* t) {

@@ -23,6 +23,7 @@
 #include "model/Version.h"
 #include "platform/ActiveDocument.h"
 #include "platform/Clock.h"
+#include "platform/MessageBox.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -56,6 +57,8 @@ struct Options {
     bool version = false;
     bool fixedTime = false;  // --time: every reading of the clock gives `time`
     std::string writePath;   // --write: the model as command text, after every FILE ran
+    std::string openPath;    // --open: the document read before the first FILE
+    std::string savePath;    // --save: the document written after the last FILE
     vx::LocalTime time;
 };
 
@@ -145,13 +148,29 @@ const OptionRow kOptions[] = {
          o.writePath = v;
          return !v.empty();
      }},
+    {"--open", "DOC.vmd",
+     "opens the document DOC.vmd with its result file DOC.vrd before the first FILE runs; DOC.vmd\n"
+     "        becomes the document path unless --doc is given",
+     [](Options& o, const std::string& v, std::string& problem) {
+         if (v.empty()) problem = "--open needs a document";
+         o.openPath = v;
+         return !v.empty();
+     }},
+    {"--save", "DOC.vmd",
+     "after every FILE ran (and after --write), saves the project as the document DOC.vmd with\n"
+     "        DOC.vrd and the backup DOC.bak, replacing them only when all three are whole",
+     [](Options& o, const std::string& v, std::string& problem) {
+         if (v.empty()) problem = "--save needs a document";
+         o.savePath = v;
+         return !v.empty();
+     }},
     {"--help", nullptr, "show this text and exit",
      [](Options& o, const std::string&, std::string&) { return o.help = true; }},
     {"--version", nullptr, "show the version and exit",
      [](Options& o, const std::string&, std::string&) { return o.version = true; }},
 };
 
-const char* const kUsageLine = "usage: vexa-batch [--doc PATH] [--lang 1|2] [--codes C,S] [--time YYYY-MM-DDTHH:MM:SS] [--write FILE] FILE...\n";
+const char* const kUsageLine = "usage: vexa-batch [--doc PATH] [--lang 1|2] [--codes C,S] [--time YYYY-MM-DDTHH:MM:SS] [--write FILE] [--open DOC.vmd] [--save DOC.vmd] FILE...\n";
 
 const char* const kExitCodeHelp =
     "Exit codes (the worst outcome of every line read, lines of INPUT files included):\n"
@@ -161,9 +180,9 @@ const char* const kExitCodeHelp =
     "  3  the run ended early: STOP, an INPUT file that cannot be read, or the owner flag held by\n"
     "     the other program (no further FILE is read)\n"
     "  4  nothing ran: a FILE that cannot be read, an error or owner-flag file that cannot be\n"
-    "     written, or a usage error\n"
+    "     written, a document --open cannot open, or a usage error\n"
     "  5  --write could not write its file, or wrote it without objects that cannot be written\n"
-    "     yet (the reason on stderr)\n";
+    "     yet; or --save could not save the document (the reason on stderr)\n";
 
 void PrintHelp() {
     std::fputs(kUsageLine, stdout);
@@ -216,7 +235,7 @@ bool ParseArguments(int argc, char** argv, Options& o, std::string& problem) {
         }
         if (!row->apply(o, value, problem)) return false;
     }
-    if (!o.help && !o.version && o.files.empty()) {
+    if (!o.help && !o.version && o.files.empty() && o.openPath.empty()) {
         problem = "no command file given";
         return false;
     }
@@ -349,7 +368,8 @@ int main(int argc, char** argv) {
         vx::SetClock([fixed] { return fixed; });
     }
     if (!CheckFiles(options)) return kExitNotRun;
-    if (options.docPath.empty()) options.docPath = DefaultDocPath(options.files.front());
+    if (options.docPath.empty())
+        options.docPath = options.openPath.empty() ? DefaultDocPath(options.files.front()) : options.openPath;
     std::error_code ec;
     const fs::path absolute = fs::absolute(options.docPath, ec);
     const std::string docPath = ec ? options.docPath : absolute.string();
@@ -377,6 +397,24 @@ int main(int argc, char** argv) {
             return kExitNotRun;
         }
         cmd->SetLanguage(options.language);
+        // The document's own message boxes would repeat on stderr what is said below.
+        auto quietly = [](auto step) {
+            vx::MessageBoxHandler shown = vx::SetMessageBoxHandler([](const std::string&, const std::string&, unsigned) {
+                return vx::IDOK;
+            });
+            const int result = step();
+            vx::SetMessageBoxHandler(std::move(shown));
+            return result;
+        };
+        if (!options.openPath.empty()) {
+            std::string why;
+            if (!quietly([&] { return structure.ReadFromFile(options.openPath, &why); })) {
+                vx::SetActiveDocument(nullptr);
+                std::fprintf(stderr, "vexa-batch: cannot open the document \"%s\": %s\n", options.openPath.c_str(),
+                             why.c_str());
+                return kExitNotRun;
+            }
+        }
         // Test runs may lower the replayed-line budget of a DO (never raise it) to stay quick.
         if (const char* budget = std::getenv("VEXA_DO_LINE_BUDGET"); budget && std::atoll(budget) > 0)
             cmd->SetDoLineBudget(std::atoll(budget));
@@ -395,6 +433,16 @@ int main(int argc, char** argv) {
             if (structure.GenerateAsciiFile(options.writePath, 1, 0, &why) != 0) {
                 std::fprintf(stderr, "vexa-batch: %s\n", why.c_str());
                 tally.Worsen(kExitNotWritten);
+            }
+        }
+        if (!options.savePath.empty()) {
+            std::string why;
+            if (!quietly([&] { return structure.SaveToFile(options.savePath, &why); })) {
+                std::fprintf(stderr, "vexa-batch: cannot save the document \"%s\": %s\n", options.savePath.c_str(),
+                             why.c_str());
+                tally.Worsen(kExitNotWritten);
+            } else if (!why.empty()) {
+                std::fprintf(stderr, "vexa-batch: %s\n", why.c_str());
             }
         }
     }

@@ -207,6 +207,44 @@ TEST_F(VexaBatchTest, WriteThatFailsSaysWhy) {
     EXPECT_EQ(r.exitCode, 4);
 }
 
+// A project saved by --save and opened by --open in a new process writes the same command text as
+// the project it was saved from; saved again, it gives the same three files, results included.
+TEST_F(VexaBatchTest, SavedDocumentOpensAsTheSameProject) {
+    const std::string examples = VEXA_TEST_DATA "/../../examples/";
+    const std::string time = "2026-12-14T09:05:03";
+    auto in = [this](const char* name) { return (dir / name).string(); };
+    RunResult r = RunBatch({"--time", time, "--codes", "105,202", "--write", in("original.inp"), "--save", in("a.vmd"),
+                            examples + "materials-and-design-parameters.inp"},
+                           dir);
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_TRUE(Has(r.err, "The document files do not hold yet")) << r.err;
+    r = RunBatch({"--time", time, "--open", in("a.vmd"), "--write", in("opened.inp")}, dir);
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_EQ(ReadAll(dir / "original.inp"), ReadAll(dir / "opened.inp"));
+    r = RunBatch({"--time", time, "--open", in("a.vmd"), "--save", in("b.vmd")}, dir);
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    for (const char* ext : {"vmd", "vrd", "bak"})
+        EXPECT_EQ(ReadAll(dir / (std::string("a.") + ext)), ReadAll(dir / (std::string("b.") + ext))) << ext;
+    EXPECT_EQ(ReadAll(dir / "b.adm"), "0\n");
+
+    r = RunBatch({"--time", time, "--save", in("beam.vmd"), examples + "simple-beam-solve.inp"}, dir);
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    r = RunBatch({"--time", time, "--open", in("beam.vmd"), "--save", in("beam2.vmd")}, dir);
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_EQ(ReadAll(dir / "beam.vrd"), ReadAll(dir / "beam2.vrd"));
+    EXPECT_GT(ReadAll(dir / "beam.vrd").size(), 1000u);
+
+    // A damaged document: nothing runs, and stderr names the file and the line.
+    std::string model = ReadAll(dir / "a.vmd");
+    model.replace(model.find("\r\n#2011\r\n"), 9, "\r\n#20x1\r\n");
+    Write("c.vmd", model);
+    fs::copy_file(dir / "a.vrd", dir / "c.vrd");
+    r = RunBatch({"--open", in("c.vmd"), "--write", in("never.inp")}, dir);
+    EXPECT_EQ(r.exitCode, 4);
+    EXPECT_TRUE(Has(r.err, in("c.vmd") + ": line 4: \"#20x1\" is no tag line")) << r.err;
+    EXPECT_FALSE(fs::exists(dir / "never.inp"));
+}
+
 TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
     const fs::path examples = VEXA_TEST_DATA "/../../examples";
     struct Row {
@@ -314,6 +352,8 @@ TEST_F(VexaBatchTest, ExitCodeTable) {
         {"4: an unknown option", {"--frobnicate", "@"}, "A = 1\n", nullptr, 4},
         {"4: a wrong language", {"--lang", "3", "@"}, "A = 1\n", nullptr, 4},
         {"4: no FILE", {}, "", nullptr, 4},
+        {"4: a document --open cannot open", {"--open", (dir / "missing.vmd").string(), "@"}, "A = 1\n", nullptr, 4},
+        {"5: --save into a folder that is not there", {"@", "--save", (dir / "no" / "x.vmd").string()}, "A = 1\n", nullptr, 5},
         {"4: an error file that cannot be written",
          {"--doc", (dir / "no" / "x.vmd").string(), "@"},
          "A = 1\n",

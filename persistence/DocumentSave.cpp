@@ -1,0 +1,248 @@
+// Saving and opening the project document: the command-text backup (".bak"), the model file
+// (".vmd"), the result file (".vrd") and the owner flag (".adm") beside them.
+//
+// Save, in order (CStructure::SaveToFile):
+// 1. The three texts are made in memory; nothing on disk has changed yet.
+// 2. Each is written to a temporary file beside its target (target + ".tmp"), synced to the disk.
+//    Any failure removes every temporary file and returns 0: the old files are untouched.
+// 3. Only when all three are whole are they renamed over their targets, .bak, .vrd and .vmd in
+//    that order, so the model file, which names the document, is replaced last.
+// 4. The owner flag gets 0: no program holds unsaved changes.
+//
+// Open, in order (CStructure::ReadFromFile):
+// 1. Both files are read whole into memory (a missing one refuses the open before anything is
+//    read).
+// 2. The model file is read into a new model without a document, so reading reports no change and
+//    writes no owner flag; the result file into a new result store.
+// 3. Only when both were read whole does the project take the kinds the document holds and the
+//    store from them, and run the steps that follow reading. A refused line leaves the project
+//    as it was and says which file, line and field.
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/MemResBase.h"
+#include "model/StructureKinds.h"
+#include "persistence/FileLayer.h"
+#include "platform/MessageBox.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kSaveModelText = "Klarer ikke å åpne modelldatabase-fil (*.vmd)";
+const char* const kSaveResultText = "Klarer ikke å åpne resultatdatabase-fil (*.vrd)";
+const char* const kOpenModelText = "Klarer ikke å åpne modelldatabase-fil";
+const char* const kOpenResultText = "Klarer ikke å åpne resultatdatabase-fil";
+
+// Shows the document's message with the reason below it and hands the reason to the caller.
+int Refuse(const char* boxText, const std::string& why, std::string* message) {
+    vx::MessageBox(std::string(boxText) + "\r\n" + why, "", vx::MB_OK | vx::MB_ICONERROR);
+    if (message) *message = why;
+    return 0;
+}
+
+// A whole file as it stands on disk; false with the system's reason.
+bool ReadBytes(const std::string& path, std::string& bytes, std::string& why) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) {
+        why = path + ": it is a folder";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        why = path + ": " + (fs::exists(path, ec) ? "no permission to read it" : "no such file");
+        return false;
+    }
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        why = path + ": it cannot be read";
+        return false;
+    }
+    return true;
+}
+
+// The project record and the settings the model file holds, from one model to another.
+void CopySettings(const CStructure& from, CStructure& to) {
+    int stats[5];
+    double conv[6];
+    from.GetRunStatistics(stats);
+    from.GetConvOptions(conv);
+    to.SetNo(from.GetNo());
+    to.SetProjectNo(from.GetProjectNo());
+    to.SetAutoBackup(from.GetAutoBackup());
+    to.SetAutoBackupInt(from.GetAutoBackupInt());
+    to.SetConsistStatus(from.GetConsistStatus());
+    to.SetVersionAndRevision(2, from.GetVersion(2), from.GetRevision(2));
+    to.SetFrameAnType(from.GetFrameAnType());
+    to.SetFrameYModulus(from.GetFrameYModulus());
+    to.SetFramePoisson(from.GetFramePoisson());
+    to.SetMaterialChoice(from.GetMaterialChoice());
+    to.SetRunStatistics(stats);
+    to.SetConcrCode(from.GetConcrCode());
+    to.SetSteelCode(from.GetSteelCode());
+    to.SetConvOptions(conv);
+    to.SetName(from.GetName());
+    to.SetSteelGrade(from.GetSteelGrade());
+    to.SetSteelMaterialFactor(from.GetSteelMaterialFactor());
+}
+
+template <class T>
+void Rebind(ObjList<T>* list, CStructure* owner) {
+    for (T* item : *list)
+        if (item) item->SetStructure(owner);
+}
+
+}  // namespace
+
+std::vector<std::string> CStructure::DocumentLeftOut() const {
+    std::vector<std::string> out;
+    auto note = [&out](bool holds, const char* kind) {
+        if (holds) out.push_back(kind);
+    };
+    bool keySections = false;
+    for (const CRefLine* line : *m_RefLineList)
+        if (line && line->GetKeySectionList() && !line->GetKeySectionList()->empty()) keySections = true;
+    note(!m_RefLineList->IsEmpty(), "reference lines");
+    note(keySections, "key sections");
+    note(!m_NodeList->IsEmpty(), "nodes");
+    note(!m_ElementList->IsEmpty(), "elements");
+    note(!m_SelectionList->IsEmpty(), "selections");
+    note(!m_TendonList->IsEmpty(), "tendons");
+    note(!m_LoadcaseList->IsEmpty(), "load cases");
+    note(!m_TrafLoadList->IsEmpty(), "traffic loads");
+    note(!m_TrafLineList->IsEmpty(), "traffic lines");
+    note(!m_WindSpectraList->IsEmpty(), "wind spectra");
+    note(!m_EarthquakeSpectraList->IsEmpty(), "earthquake spectra");
+    note(!m_CreepCombList->IsEmpty(), "creep combinations");
+    note(!m_ConstrSeqList->IsEmpty(), "construction sequences");
+    note(!m_ModelList->IsEmpty(), "models");
+    note(!m_CalcGroupList->IsEmpty(), "calculation groups");
+    note(!m_AnalysisList->IsEmpty(), "analyses");
+    note(!m_AnalysisSetupList->IsEmpty(), "analysis setups");
+    note(!m_MemberList->IsEmpty(), "members");
+    note(!m_LoadcombList->IsEmpty(), "load combinations");
+    note(!m_SortCombList->IsEmpty(), "sorted combinations");
+    note(!m_SortCombLineList->IsEmpty(), "sort lines");
+    note(!m_ChartList->IsEmpty(), "charts");
+    note(!m_DesignSetupList->IsEmpty(), "design setups");
+    note(!m_ASCIICommandList->IsEmpty(), "stored command texts");
+    return out;
+}
+
+int CStructure::SaveToFile(std::string docPath, std::string* message, vx::CFileLayer* files) {
+    if (message) message->clear();
+    if (docPath.size() < 3) return Refuse(kSaveModelText, "\"" + docPath + "\" names no document", message);
+    vx::CFileLayer& layer = files ? *files : vx::CFileLayer::Default();
+    const std::string stem = docPath.substr(0, docPath.size() - 3);
+
+    std::vector<std::string> writerLeftOut;
+    struct Target {
+        std::string path;
+        std::string text;
+        const char* failText;
+    };
+    Target targets[3] = {{stem + "bak", GenerateAsciiText(1, 0, &writerLeftOut), kSaveModelText},
+                         {stem + "vmd", {}, kSaveModelText},
+                         {stem + "vrd", {}, kSaveResultText}};
+    SaveModelToFile(&targets[1].text);
+    SaveResultsToFile(&targets[2].text);
+
+    auto removeTemps = [&layer, &targets] {
+        for (const Target& t : targets) layer.Remove(t.path + ".tmp");
+    };
+    for (const Target& t : targets) {
+        std::string why;
+        if (!vx::WriteWholeFile(layer, t.path + ".tmp", t.text, why)) {
+            removeTemps();
+            return Refuse(t.failText, t.path + ".tmp: " + why, message);
+        }
+    }
+    // The model file last: a document whose model file is new is wholly new.
+    for (int i : {0, 2, 1}) {
+        const Target& t = targets[i];
+        if (!layer.Rename(t.path + ".tmp", t.path)) {
+            const std::string why = std::strerror(errno ? errno : EIO);
+            removeTemps();
+            return Refuse(t.failText, t.path + ": " + why, message);
+        }
+    }
+    layer.SyncFolder(fs::path(docPath).parent_path().string());
+    SetFileAdminFlag(docPath, 0);
+
+    if (message) {
+        std::string text;
+        if (!writerLeftOut.empty()) {
+            std::string kinds;
+            for (const std::string& k : writerLeftOut) kinds += (kinds.empty() ? "" : ", ") + k;
+            text = "The command file \"" + targets[0].path + "\" lacks the objects of " + kinds +
+                   ": writing them is not available yet.";
+        }
+        const std::vector<std::string> kinds = DocumentLeftOut();
+        if (!kinds.empty()) {
+            std::string list;
+            for (const std::string& k : kinds) list += (list.empty() ? "" : ", ") + k;
+            text += (text.empty() ? "" : "\r\n") + std::string("The document files do not hold yet (the backup \"") +
+                    targets[0].path + "\" holds them): " + list + ".";
+        }
+        *message = text;
+    }
+    return 1;
+}
+
+int CStructure::ReadFromFile(std::string docPath, std::string* message) {
+    if (message) message->clear();
+    if (docPath.size() < 3) return Refuse(kOpenModelText, "\"" + docPath + "\" names no document", message);
+    const std::string stem = docPath.substr(0, docPath.size() - 3);
+    const std::string modelPath = stem + "vmd", resultPath = stem + "vrd";
+    std::string modelText, resultText, why;
+    if (!ReadBytes(modelPath, modelText, why)) return Refuse(kOpenModelText, why, message);
+    if (!ReadBytes(resultPath, resultText, why)) return Refuse(kOpenResultText, why, message);
+
+    CStructure fresh(0);  // no program id: no document, so reading reports no change
+    // A file without a project record (an older file whose first line is taken as the version
+    // line) keeps the project's settings, its design codes among them.
+    CopySettings(*this, fresh);
+    if (fresh.ReadModelFromFile(modelText, modelPath, &why) != 0) return Refuse(kOpenModelText, why, message);
+    auto store = std::make_unique<CMemResBase>(this);
+    if (ReadResultsFromFile(resultText, resultPath, store.get(), &why) != 0)
+        return Refuse(kOpenResultText, why, message);
+
+    CopySettings(fresh, *this);
+    // The lists the model file holds; the sets ask their model for its design code.
+    std::swap(m_ConcrMatParList, fresh.m_ConcrMatParList);
+    std::swap(m_ReinfMatParList, fresh.m_ReinfMatParList);
+    std::swap(m_PrestMatParList, fresh.m_PrestMatParList);
+    std::swap(m_SteelMatParList, fresh.m_SteelMatParList);
+    std::swap(m_SectDesParList, fresh.m_SectDesParList);
+    std::swap(m_ConcrDesParList, fresh.m_ConcrDesParList);
+    std::swap(m_ReinfDesParList, fresh.m_ReinfDesParList);
+    std::swap(m_PrestDesParList, fresh.m_PrestDesParList);
+    std::swap(m_SteelDesParList, fresh.m_SteelDesParList);
+    std::swap(m_ReinfTypeList, fresh.m_ReinfTypeList);
+    std::swap(m_ShearReinfTypeList, fresh.m_ShearReinfTypeList);
+    Rebind(m_ConcrMatParList.get(), this);
+    Rebind(m_ReinfMatParList.get(), this);
+    Rebind(m_PrestMatParList.get(), this);
+    Rebind(m_SteelMatParList.get(), this);
+    Rebind(m_SectDesParList.get(), this);
+    Rebind(m_ConcrDesParList.get(), this);
+    Rebind(m_ReinfDesParList.get(), this);
+    Rebind(m_PrestDesParList.get(), this);
+    Rebind(m_SteelDesParList.get(), this);
+    store->SetFrame(m_MemResBase ? m_MemResBase->GetFrame() : nullptr);
+    SetMemResBasePtr(std::move(store));
+
+    ReCalcAllRoadProfiles();
+    ReCalcAllKeySections(0);
+    ReCalcAllNodesOnRefLines(-1);
+    ReCalcAllModelDependencies();
+    UpdatePointers();
+    return 1;
+}

@@ -1,0 +1,230 @@
+#include "persistence/DocumentText.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "platform/Format.h"
+#include "platform/TextFile.h"
+#include "platform/Utf8.h"
+
+namespace vx::doc {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// A word cut for a message: a hostile line may hold a megabyte in one field.
+std::string Shown(std::string_view word) {
+    if (word.size() <= 40) return std::string(word);
+    return std::string(word.substr(0, 40)) + "...";
+}
+
+bool ReadsBack(const std::string& text, double value) {
+    double back = 0.0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), back);
+    return r.ec == std::errc() && back == value;
+}
+
+}  // namespace
+
+std::string Real(const char* fmt, double value) {
+    std::string text = vx::Format(fmt, value);
+    if (!std::isfinite(value) || ReadsBack(text, value)) return text;
+    char buffer[64];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, value);
+    if (r.ec == std::errc()) return std::string(buffer, r.ptr);
+    return vx::Format("%.17g", value);
+}
+
+// ---- writer --------------------------------------------------------------------------------------
+
+CDocTextWriter::CDocTextWriter() { Line(kVersionLine); }
+
+void CDocTextWriter::Tag(int tag) { Line(vx::Format("#%04i", tag)); }
+
+void CDocTextWriter::Line(const std::string& line) {
+    m_text += line;
+    m_text += "\r\n";
+    ++m_lines;
+}
+
+std::string CDocTextWriter::Finish() {
+    const size_t before = m_lines;
+    Tag(kEndTag);
+    Line(vx::Format("%zu", before));
+    return std::move(m_text);
+}
+
+// ---- fields --------------------------------------------------------------------------------------
+
+std::string_view CDocFields::Word() {
+    while (m_pos < m_line.size() && IsBlank(m_line[m_pos])) ++m_pos;
+    const size_t start = m_pos;
+    while (m_pos < m_line.size() && !IsBlank(m_line[m_pos]) && m_line[m_pos] != '"') ++m_pos;
+    return m_line.substr(start, m_pos - start);
+}
+
+bool CDocFields::Fail(const char* field, const std::string& why) {
+    if (m_problem.empty()) m_problem = vx::Format("field %d (%s) ", m_field, field) + why;
+    return false;
+}
+
+bool CDocFields::Int(int& out, const char* field, long long lo, long long hi) {
+    if (!Ok()) return false;
+    ++m_field;
+    const std::string_view w = Word();
+    if (w.empty()) return Fail(field, "is missing");
+    size_t i = 0;
+    bool negative = false;
+    if (w[0] == '+' || w[0] == '-') {
+        negative = w[0] == '-';
+        i = 1;
+    }
+    if (i == w.size()) return Fail(field, "\"" + Shown(w) + "\" is not a whole number");
+    long long value = 0;
+    for (; i < w.size(); ++i) {
+        if (w[i] < '0' || w[i] > '9') return Fail(field, "\"" + Shown(w) + "\" is not a decimal whole number");
+        value = value * 10 + (w[i] - '0');
+        if (value > 1LL << 40) return Fail(field, "\"" + Shown(w) + "\" is out of range");
+    }
+    if (negative) value = -value;
+    if (value < lo || value > hi)
+        return Fail(field, vx::Format("is %lld, outside %lld to %lld", value, lo, hi));
+    out = static_cast<int>(value);
+    return true;
+}
+
+bool CDocFields::Real(double& out, const char* field) {
+    if (!Ok()) return false;
+    ++m_field;
+    std::string_view w = Word();
+    if (w.empty()) return Fail(field, "is missing");
+    std::string_view digits = w;
+    if (digits[0] == '+') digits.remove_prefix(1);
+    double value = 0.0;
+    const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || r.ec == std::errc::invalid_argument || r.ptr != digits.data() + digits.size())
+        return Fail(field, "\"" + Shown(w) + "\" is not a number");
+    if (r.ec == std::errc::result_out_of_range || !std::isfinite(value))
+        return Fail(field, "\"" + Shown(w) + "\" is not a finite number");
+    out = value;
+    return true;
+}
+
+bool CDocFields::SkipReal(const char* field) {
+    double unused = 0.0;
+    return Real(unused, field);
+}
+
+std::string CDocFields::Name(size_t chars) const {
+    const size_t open = m_line.find('"');
+    if (open == std::string_view::npos) return std::string();
+    const size_t close = m_line.find('"', open + 1);
+    if (close == std::string_view::npos) return std::string();
+    const std::string name(m_line.substr(open + 1, close - open - 1));
+    return chars == std::string::npos ? name : vx::FirstChars(name, chars);
+}
+
+std::string CDocFields::Rest() const {
+    size_t p = m_pos;
+    if (p < m_line.size() && IsBlank(m_line[p])) ++p;  // the one blank the writer puts before it
+    return std::string(m_line.substr(p));
+}
+
+// ---- reader --------------------------------------------------------------------------------------
+
+CDocTextReader::CDocTextReader(std::string fileName, std::string_view text)
+    : m_fileName(std::move(fileName)), m_text(text), m_end(text.size()) {}
+
+std::string CDocTextReader::At(const std::string& why) const {
+    return vx::Format("%s: line %d: ", m_fileName.c_str(), m_lineNo) + why;
+}
+
+// The line at `pos` without its end ("\r\n" or "\n"); pos moves past it.
+bool CDocTextReader::RawLine(size_t& pos, std::string_view& line) const {
+    if (pos >= m_end) return false;
+    const size_t nl = m_text.find('\n', pos);
+    const size_t stop = nl == std::string_view::npos || nl > m_end ? m_end : nl;
+    line = m_text.substr(pos, stop - pos);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    pos = stop < m_end ? stop + 1 : m_end;
+    return true;
+}
+
+bool CDocTextReader::Start() {
+    std::string_view first;
+    if (!RawLine(m_pos, first)) {
+        m_lineNo = 1;
+        m_problem = At("the file is empty: it holds no version line");
+        return false;
+    }
+    m_lineNo = 1;
+    if (first.size() > kMaxLineBytes) {
+        m_problem = At("the line is longer than 1 MiB");
+        return false;
+    }
+    while (!first.empty() && IsBlank(first.back())) first.remove_suffix(1);
+    if (first != kVersionLine) return true;  // older files: no end marker, read to the end
+
+    // "6 1": the last two lines must be "#9999" and the number of lines before it.
+    std::string_view body = m_text;
+    if (body.size() >= 2 && body.substr(body.size() - 2) == "\r\n")
+        body.remove_suffix(2);
+    else if (!body.empty() && body.back() == '\n')
+        body.remove_suffix(1);
+    const size_t lastStart = body.rfind('\n') == std::string_view::npos ? 0 : body.rfind('\n') + 1;
+    std::string_view countLine = body.substr(lastStart);
+    std::string_view head = body.substr(0, lastStart);
+    if (head.size() >= 2 && head.substr(head.size() - 2) == "\r\n")
+        head.remove_suffix(2);
+    else if (!head.empty() && head.back() == '\n')
+        head.remove_suffix(1);
+    const size_t tagStart = head.rfind('\n') == std::string_view::npos ? 0 : head.rfind('\n') + 1;
+    std::string_view tagLine = head.substr(tagStart);
+    if (!tagLine.empty() && tagLine.back() == '\r') tagLine.remove_suffix(1);
+    if (!countLine.empty() && countLine.back() == '\r') countLine.remove_suffix(1);
+    size_t linesBefore = 0;
+    for (size_t i = 0; i < tagStart; ++i)
+        if (m_text[i] == '\n') ++linesBefore;
+    bool whole = tagLine == "#9999" && !countLine.empty() && countLine.size() < 20 && tagStart > 0;
+    size_t count = 0;
+    for (char c : countLine) {
+        if (c < '0' || c > '9') whole = false;
+        count = count * 10 + static_cast<size_t>(c - '0');
+    }
+    if (!whole || count != linesBefore) {
+        m_lineNo = static_cast<int>(std::min<size_t>(linesBefore + 1, INT_MAX));
+        m_problem = vx::Format("%s: the file is incomplete: it does not end with \"#9999\" and the count of its lines",
+                               m_fileName.c_str());
+        return false;
+    }
+    m_end = tagStart;
+    return true;
+}
+
+bool CDocTextReader::Next(std::string& line) {
+    if (Failed()) return false;
+    std::string_view raw;
+    if (!RawLine(m_pos, raw)) return false;
+    ++m_lineNo;
+    if (raw.size() > kMaxLineBytes) {
+        m_problem = At("the line is longer than 1 MiB");
+        return false;
+    }
+    line.assign(raw);
+    if (!vx::IsValidUtf8(line)) line = vx::Cp1252ToUtf8(line);
+    m_isTag = !line.empty() && line[0] == '#';
+    if (!m_isTag) return true;
+    size_t n = line.size();
+    while (n > 5 && IsBlank(line[n - 1])) --n;
+    bool digits = n == 5;
+    for (size_t i = 1; digits && i < 5; ++i) digits = line[i] >= '0' && line[i] <= '9';
+    if (!digits) {
+        m_problem = At("\"" + Shown(line) + "\" is no tag line: a tag line holds \"#\" and four digits");
+        return false;
+    }
+    m_tag = std::stoi(line.substr(1, 4));
+    return true;
+}
+
+}  // namespace vx::doc

@@ -1,0 +1,115 @@
+#pragma once
+// The line grammar that the model file (".vmd") and the result file (".vrd") share: a version line,
+// tag lines ("#" and four digits) that open blocks, and object lines whose fields are separated by
+// blanks, a name last between double quotes. CDocTextWriter builds a file's text; CDocTextReader
+// walks a file's text line by line and CDocFields reads the fields of one line.
+//
+// The reader never trusts the file: every integer is decimal and checked against the range of its
+// field, every real is finite, a line longer than kMaxLineBytes is refused, and a file whose
+// version line says it carries an end marker ("6 1") must end with "#9999" and the count of the
+// lines before it, so that a cut file is seen. Every refusal names the file, the line and the
+// field. Nothing here knows the model: the block readers of the two files use these classes.
+#include <climits>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vx::doc {
+
+// The version line written today: the end marker follows the last block.
+inline constexpr const char* kVersionLine = "6 1";
+// The tag of the end marker; the line after it holds the number of lines before it.
+inline constexpr int kEndTag = 9999;
+// Longest line the reader takes (bytes, without its end).
+inline constexpr size_t kMaxLineBytes = 1u << 20;
+// Parameter-set names are cut to this many characters on reading.
+inline constexpr size_t kNameChars = 60;
+
+// A real in a block's fixed format ("%.3lf", "%15.12lf", ...) when that text reads back to the
+// same double, else the shortest text that does (the fixed format would lose digits).
+std::string Real(const char* fmt, double value);
+
+// Builds the text of one file: every line ends with "\r\n".
+class CDocTextWriter {
+public:
+    CDocTextWriter();  // starts with the version line
+    void Tag(int tag);
+    // One object line; `line` has no line end.
+    void Line(const std::string& line);
+    // Appends "#9999" and the count of lines before it, and hands the text over.
+    std::string Finish();
+    size_t LineCount() const { return m_lines; }
+
+private:
+    std::string m_text;
+    size_t m_lines = 0;
+};
+
+// The fields of one object line, read left to right. Each reader returns false (and records
+// why, once) when the field is missing or not acceptable; later reads then fail too, so a block
+// reader may read every field and look at Ok() once.
+class CDocFields {
+public:
+    explicit CDocFields(std::string_view line) : m_line(line) {}
+    // A decimal integer ("-12", "+7", "010" is 10) within [lo, hi].
+    bool Int(int& out, const char* field, long long lo = INT_MIN, long long hi = INT_MAX);
+    // A finite real in fixed or exponent notation.
+    bool Real(double& out, const char* field);
+    // Skips a field that is read and not used (it must still be a number).
+    bool SkipReal(const char* field);
+    // The text between the first double quote of the line and the next one, cut to `chars`
+    // characters; "" when the line holds no such pair (as the writer never leaves it out, it is
+    // no error).
+    std::string Name(size_t chars = std::string::npos) const;
+    // The rest of the line after the fields read so far, leading blanks removed.
+    std::string Rest() const;
+    // Refuses the field read last with a reason of the block's own (a value the field cannot take).
+    bool Reject(const char* field, const std::string& why) { return Fail(field, why); }
+    bool Ok() const { return m_problem.empty(); }
+    const std::string& Problem() const { return m_problem; }
+
+private:
+    // The next blank-separated word; empty at the end of the line or of the fields (a quote).
+    std::string_view Word();
+    bool Fail(const char* field, const std::string& why);
+
+    std::string_view m_line;
+    size_t m_pos = 0;
+    int m_field = 0;  // fields read so far
+    std::string m_problem;
+};
+
+// Walks the lines of a file's text. The file name labels every problem.
+class CDocTextReader {
+public:
+    CDocTextReader(std::string fileName, std::string_view text);
+    // Checks the version line and, for a "6 1" file, the end marker. False with Problem() set.
+    bool Start();
+    // The next line after the version line, up to the end marker; false at the end or on a
+    // refused line (then Problem() is set). A line that is not valid UTF-8 comes as Windows-1252
+    // converted to UTF-8.
+    bool Next(std::string& line);
+    // The current tag after Next gave a tag line (IsTag), or the tag the object line stands under.
+    int Tag() const { return m_tag; }
+    bool IsTag() const { return m_isTag; }
+    int LineNo() const { return m_lineNo; }
+    // "<file>: line <n>: <why>" for the current line.
+    std::string At(const std::string& why) const;
+    const std::string& Problem() const { return m_problem; }
+    bool Failed() const { return !m_problem.empty(); }
+
+private:
+    bool RawLine(size_t& pos, std::string_view& line) const;
+
+    std::string m_fileName;
+    std::string_view m_text;
+    size_t m_pos = 0;
+    size_t m_end = 0;  // where the lines end (the end marker, or the end of the text)
+    int m_lineNo = 0;
+    int m_tag = 0;
+    bool m_isTag = false;
+    std::string m_problem;
+};
+
+}  // namespace vx::doc

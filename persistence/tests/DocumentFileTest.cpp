@@ -1,0 +1,453 @@
+// The document files: a project saved and opened again is the same project (object by object, and
+// as the command text it writes), the result store comes back with the same tree, a failed save
+// leaves the old files whole, and a damaged file is refused with a message that names file and
+// line while the project stays as it was.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/ModeRes.h"
+#include "persistence/FileLayer.h"
+#include "platform/ActiveDocument.h"
+#include "platform/Clock.h"
+#include "platform/MessageBox.h"
+#include "reports/DesignDoc.h"
+#include "tests/support/Describe.h"
+#include "tests/support/ScratchDocument.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteAll(const fs::path& p, const std::string& text) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+// Lines of a text with their ends kept.
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t nl = text.find('\n', at);
+        const size_t end = nl == std::string::npos ? text.size() : nl + 1;
+        lines.push_back(text.substr(at, end - at));
+        at = end;
+    }
+    return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& l : lines) text += l;
+    return text;
+}
+
+// A new project as vexa-batch makes it.
+std::unique_ptr<CStructure> NewProject(int concrCode, int steelCode) {
+    auto s = std::make_unique<CStructure>(2);
+    s->SetNo(1);
+    s->SetConcrCode(concrCode);
+    s->SetSteelCode(steelCode);
+    s->CreateDefaultContents(2, 0);
+    return s;
+}
+
+// User sets of every kind, a redefined default reinforcement type and user types, and values that
+// "%.3lf" would round.
+const char* const kSets =
+    "MCONCR, 2, 35, \"C35 deck\"\r\n"
+    "MCONCR, 3, 30, 2400, \"LB30 lightweight\"\r\n"
+    "MSTEEL, 2, S355, \"S355\"\r\n"
+    "MSTEEL, 3, 420, 210000, 7850, 520, 15, \"S420 plates\"\r\n"
+    "MREINF, 2, 500, 200000, 25, 2, 1, 540, \"B500NB\"\r\n"
+    "MPREST, 2, 1640, 195000, 20, 1, 1, 1860, \"Y1860S7\"\r\n"
+    "DPCONCR, 2, 1.0375, 1.2, 1.0, 3.5, 3.5, 3.5, \"Accidental 1.2\"\r\n"
+    "DPSTEEL, 2, 1.05, 1.0, 12, 12, \"EN 1993 factors\"\r\n"
+    "DPREINF, 2, 0.8, 1.0, 0.2, 45, 0, 1.15, 1.0, 1.0, 10, 10, 10, \"Crack width 0.2 mm\"\r\n"
+    "DPPREST, 2, 0.8, 1.0, 0.2, 45, 0, 1.15, 1.0, 1.0, 10, 10, 10, \"Tendons\"\r\n"
+    "DPSECT, 3, CONCR, 12, 12, 1, 1, 0, 2.0, 1, 1, 1, 300, -1, -1, \"Columns\"\r\n"
+    "DPSECT, 4, STEEL, 1, ROLLED, 8, 8, CURVEA, CURVEB, 0, 0, 0, 0, 0, \"Rolled columns\"\r\n"
+    "RETYP, 5, 1, 6, 2, 12.5\r\n"
+    "RETYP, 57, 3, 1005.3, 1, 16, 200\r\n"
+    "RETYP, 300, 2, 1, 20, 133.3333\r\n"
+    "SHRETYP, 5, 2, 10, 175\r\n"
+    "SHRETYP, 90, 1, 8, 112.5\r\n";
+
+class DocumentFileTest : public ::testing::Test {
+protected:
+    ScratchDocument m_doc{"document-file"};
+    void SetUp() override {
+        vx::SetClock([] { return vx::LocalTime{2026, 12, 14, 9, 5, 3}; });
+        vx::SetMessageBoxHandler([this](const std::string& text, const std::string&, unsigned) {
+            m_boxes.push_back(text);
+            return vx::IDOK;
+        });
+    }
+    void TearDown() override {
+        vx::SetMessageBoxHandler({});
+        vx::SetClock({});
+    }
+    std::string Path(const std::string& name) const { return (m_doc.Dir() / name).string(); }
+    // A project of the codes holding the user sets, as a command file makes it.
+    std::unique_ptr<CStructure> ProjectWithSets(int concrCode) {
+        auto s = NewProject(concrCode, 201);
+        std::string text = kSets, messages;
+        s->CommandConvert(&text, &messages, 0);
+        return s;
+    }
+    std::vector<std::string> m_boxes;
+};
+
+void ExpectSameLines(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i], b[i]) << "line " << i;
+}
+
+// Saved and opened into a new project of other codes, twice over, the project is the same object by
+// object and writes the same command text, for every concrete code.
+TEST_F(DocumentFileTest, ProjectRoundTripsForEveryConcreteCode) {
+    for (int code : {101, 102, 103, 104, 105, 106}) {
+        SCOPED_TRACE(code);
+        auto original = ProjectWithSets(code);
+        ASSERT_EQ(original->SaveToFile(Path("a.vmd")), 1);
+        auto first = NewProject(code == 101 ? 102 : 101, 202);
+        std::string why;
+        ASSERT_EQ(first->ReadFromFile(Path("a.vmd"), &why), 1) << why;
+        ASSERT_EQ(first->SaveToFile(Path("b.vmd")), 1);
+        auto second = NewProject(code, 201);
+        ASSERT_EQ(second->ReadFromFile(Path("b.vmd"), &why), 1) << why;
+        ExpectSameLines(Describe(*original, true), Describe(*second, true));
+        EXPECT_EQ(original->GenerateAsciiText(1, 0, nullptr), second->GenerateAsciiText(1, 0, nullptr));
+        EXPECT_EQ(ReadAll(Path("a.vmd")), ReadAll(Path("b.vmd")));
+    }
+}
+
+// The losses the format had: the cylinder grade under code 105, a fraction in EccFY, a value that
+// three decimals would round, a name with blanks.
+TEST_F(DocumentFileTest, ValuesTheFixedFormatsWouldChangeComeBack) {
+    auto original = ProjectWithSets(105);
+    original->GetSectDesParPtr(3)->SetEccFY(0.02);
+    ASSERT_EQ(original->SaveToFile(Path("a.vmd")), 1);
+    const std::string model = ReadAll(Path("a.vmd"));
+    EXPECT_NE(model.find("\r\n2 35.000 1 "), std::string::npos) << "C35 is written as 35, its cylinder strength";
+    EXPECT_NE(model.find("\r\n2 1.0375 1.200 1.000 "), std::string::npos) << "1.0375 keeps its digits";
+    auto back = NewProject(101, 201);
+    ASSERT_EQ(back->ReadFromFile(Path("a.vmd")), 1);
+    EXPECT_EQ(back->GetConcrMatParPtr(2)->GetFcck(), original->GetConcrMatParPtr(2)->GetFcck());
+    EXPECT_EQ(back->GetConcrMatParPtr(2)->GetFck(), original->GetConcrMatParPtr(2)->GetFck());
+    EXPECT_EQ(back->GetSectDesParPtr(3)->GetEccFY(), 0.02);
+    EXPECT_EQ(back->GetConcrDesParPtr(2)->GetGammaULS(), 1.0375);
+    EXPECT_EQ(back->GetConcrMatParPtr(3)->GetName(), "LB30 lightweight");
+}
+
+// Opening reports no change: the document stays unmodified and no owner flag is written; SAVE
+// gives the document its path and title, and the owner flag 0.
+TEST_F(DocumentFileTest, OpenMarksNothingAndSaveNamesTheDocument) {
+    auto original = ProjectWithSets(101);
+    ASSERT_EQ(original->SaveToFile(Path("a.vmd")), 1);
+    EXPECT_EQ(ReadAll(Path("a.adm")), "0\n");
+    auto opened = NewProject(101, 201);
+    fs::remove(Path("a.adm"));
+    m_doc.Get()->SetPathName(Path("a.vmd"));
+    m_doc.Get()->SetModifiedFlag(false);
+    ASSERT_EQ(opened->ReadFromFile(Path("a.vmd")), 1);
+    EXPECT_FALSE(m_doc.Get()->IsModified());
+    EXPECT_FALSE(fs::exists(Path("a.adm")));
+
+    std::string text = "SAVE, \"" + Path("x") + "\"\r\n", messages;
+    EXPECT_EQ(opened->CommandConvert(&text, &messages, 0), -1) << messages;
+    for (const char* ext : {"x.vmd", "x.vrd", "x.bak"}) EXPECT_TRUE(fs::exists(Path(ext))) << ext;
+    EXPECT_EQ(m_doc.Get()->GetPathName(), Path("x.vmd"));
+    EXPECT_EQ(m_doc.Get()->GetTitle(), "x");
+    EXPECT_FALSE(m_doc.Get()->IsModified());
+    EXPECT_EQ(ReadAll(Path("x.adm")), "0\n");
+}
+
+TEST_F(DocumentFileTest, EmptyProjectOfCodes105And201IsTheGoldenFiles) {
+    auto s = NewProject(105, 201);
+    std::string model, results;
+    ASSERT_EQ(s->SaveModelToFile(&model), 0);
+    ASSERT_EQ(s->SaveResultsToFile(&results), 0);
+    EXPECT_EQ(model, ReadAll(VEXA_TEST_DATA "/document/empty-105-201.vmd"));
+    EXPECT_EQ(results, ReadAll(VEXA_TEST_DATA "/document/empty-105-201.vrd"));
+    EXPECT_EQ(results, "6 1\r\n#8001\r\n#8002\r\n#8003\r\n#8004\r\n#8005\r\n#8006\r\n#8020\r\n#8021\r\n#8031\r\n#9999\r\n10\r\n");
+}
+
+TEST_F(DocumentFileTest, ResultLinesKeepTheirFormats) {
+    auto s = NewProject(101, 201);
+    CMemResBase* store = s->GetMemResBasePtr();
+    const double forces[6] = {10.0, -250.5, 0.0, 1234.5678, 0.0, 0.0};
+    int limitState = 1, longTerm = -1;
+    store->SetForce(1, 3, 12, 0.5, limitState, longTerm, forces);
+    const std::string text = "1 0.001 -1 3";
+    store->SetTrafTrackPosRes(20, 1, 12, 0.5, 2, 1, &text);
+    std::string results;
+    ASSERT_EQ(s->SaveResultsToFile(&results), 0);
+    EXPECT_NE(results.find("\r\n 1      3     12 0.50000      1     -1          10.000000        -250.500000           0.000000"
+                           "        1234.567800           0.000000           0.000000\r\n"),
+              std::string::npos)
+        << results;
+    // A traffic-position text with blanks comes back whole.
+    auto back = NewProject(101, 201);
+    std::string why;
+    ASSERT_EQ(CStructure::ReadResultsFromFile(results, "r.vrd", back->GetMemResBasePtr(), &why), 0) << why;
+    std::string read;
+    ASSERT_EQ(back->GetMemResBasePtr()->GetTrafTrackPosRes(20, 1, 12, 0.5, 2, 1, &read), 1);
+    EXPECT_EQ(read, text);
+}
+
+// The solved example with a mode record per mode: the store comes back with the same tree, and
+// saving the opened project gives the same result file.
+TEST_F(DocumentFileTest, SolvedExampleStoreComesBack) {
+    auto s = NewProject(101, 201);
+    m_doc.Get()->SetPathName(Path("beam.vmd"));
+    s->OpenErrFile(1);
+    ASSERT_EQ(s->ReadCommandFile(VEXA_TEST_DATA "/../../examples/simple-beam-solve.inp", nullptr, 0), 0);
+    for (int mode = 1; mode <= 3; ++mode) {
+        CModeRes m(mode, 2);
+        double v[CModeRes::kValueCount];
+        for (int i = 0; i < CModeRes::kValueCount; ++i) v[i] = 0.1 * mode + i / 3.0;
+        m.SetModeRes(v);
+        s->GetMemResBasePtr()->SetModeRes(1, 0, 10 + mode, &m);
+    }
+    ASSERT_EQ(s->SaveToFile(Path("beam.vmd")), 1);
+    auto back = NewProject(101, 201);
+    std::string why;
+    ASSERT_EQ(back->ReadFromFile(Path("beam.vmd"), &why), 1) << why;
+    s->GetMemResBasePtr()->DumpContentToFile(Path("a.dump"));
+    back->GetMemResBasePtr()->DumpContentToFile(Path("b.dump"));
+    EXPECT_EQ(ReadAll(Path("a.dump")), ReadAll(Path("b.dump")));
+    std::string again;
+    back->SaveResultsToFile(&again);
+    EXPECT_EQ(again, ReadAll(Path("beam.vrd")));
+    CModeRes m;
+    ASSERT_EQ(back->GetMemResBasePtr()->GetModeRes(1, 0, 12, &m), 1);
+    double v[CModeRes::kValueCount];
+    m.GetModeRes(v);
+    EXPECT_EQ(v[4], 0.2 + 4 / 3.0);
+}
+
+// A layer that fails its n-th write (or sync, or create), as a full disk or a crash would.
+class FailingLayer : public vx::CFileLayer {
+public:
+    enum Step { kCreate, kWrite, kSync, kRename };
+    FailingLayer(Step step, int n) : m_step(step), m_left(n) {}
+    int Create(const std::string& path) override { return Due(kCreate) ? -1 : CFileLayer::Create(path); }
+    bool Write(int fd, const char* data, size_t size) override {
+        ++m_writes;
+        return !Due(kWrite) && CFileLayer::Write(fd, data, size);
+    }
+    bool Sync(int fd) override { return !Due(kSync) && CFileLayer::Sync(fd); }
+    bool Rename(const std::string& from, const std::string& to) override {
+        return !Due(kRename) && CFileLayer::Rename(from, to);
+    }
+    int Writes() const { return m_writes; }
+
+private:
+    bool Due(Step step) {
+        if (step != m_step) return false;
+        errno = ENOSPC;
+        return --m_left == 0;
+    }
+    Step m_step;
+    int m_left;
+    int m_writes = 0;
+};
+
+// Failing any write of a save (every one in turn), a create, a sync or the first rename leaves
+// the old three files byte for byte and no temporary file behind.
+TEST_F(DocumentFileTest, FailedSaveLeavesTheOldFiles) {
+    auto s = ProjectWithSets(101);
+    ASSERT_EQ(s->SaveToFile(Path("a.vmd")), 1);
+    const std::string oldBak = ReadAll(Path("a.bak")), oldVmd = ReadAll(Path("a.vmd")), oldVrd = ReadAll(Path("a.vrd"));
+    s->GetConcrMatParPtr(2)->SetName("changed");
+    FailingLayer counting(FailingLayer::kRename, 0);
+    ASSERT_EQ(s->SaveToFile(Path("c.vmd"), nullptr, &counting), 1);
+    const int writes = counting.Writes();
+    ASSERT_GE(writes, 3);
+    std::vector<std::pair<FailingLayer::Step, int>> cases;
+    for (int n = 1; n <= writes; ++n) cases.push_back({FailingLayer::kWrite, n});
+    for (int n = 1; n <= 3; ++n) cases.push_back({FailingLayer::kCreate, n});
+    for (int n = 1; n <= 3; ++n) cases.push_back({FailingLayer::kSync, n});
+    cases.push_back({FailingLayer::kRename, 1});
+    for (const auto& [step, n] : cases) {
+        SCOPED_TRACE(testing::Message() << "step " << step << " n " << n);
+        FailingLayer layer(step, n);
+        std::string why;
+        EXPECT_EQ(s->SaveToFile(Path("a.vmd"), &why, &layer), 0);
+        EXPECT_NE(why.find(Path("a.")), std::string::npos) << why;
+        EXPECT_EQ(ReadAll(Path("a.bak")), oldBak);
+        EXPECT_EQ(ReadAll(Path("a.vmd")), oldVmd);
+        EXPECT_EQ(ReadAll(Path("a.vrd")), oldVrd);
+        for (const char* t : {"a.bak.tmp", "a.vmd.tmp", "a.vrd.tmp"}) EXPECT_FALSE(fs::exists(Path(t))) << t;
+    }
+}
+
+TEST_F(DocumentFileTest, SaveIntoAFolderThatCannotBeWrittenSaysWhy) {
+    auto s = NewProject(101, 201);
+    std::string why;
+    EXPECT_EQ(s->SaveToFile(Path("missing/a.vmd"), &why), 0);
+    EXPECT_NE(why.find(Path("missing/a.bak.tmp")), std::string::npos) << why;
+    ASSERT_FALSE(m_boxes.empty());
+    EXPECT_EQ(m_boxes.back().rfind("Klarer ikke å åpne modelldatabase-fil (*.vmd)\r\n", 0), 0u) << m_boxes.back();
+    if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into a read-only folder";
+    fs::create_directories(Path("ro"));
+    ::chmod(Path("ro").c_str(), 0555);
+    EXPECT_EQ(s->SaveToFile(Path("ro/a.vmd"), &why), 0);
+    EXPECT_NE(why.find("ro/a.bak.tmp"), std::string::npos) << why;
+    ::chmod(Path("ro").c_str(), 0755);
+}
+
+// Damaged and hostile files: each is refused with a message naming the file and the line, and the
+// project stays as it was.
+TEST_F(DocumentFileTest, DamagedFilesAreRefusedAndChangeNothing) {
+    auto saved = ProjectWithSets(105);
+    m_doc.Get()->SetPathName(Path("beam.vmd"));
+    saved->OpenErrFile(1);
+    ASSERT_EQ(saved->ReadCommandFile(VEXA_TEST_DATA "/../../examples/simple-beam-solve.inp", nullptr, 0), 0);
+    ASSERT_EQ(saved->SaveToFile(Path("good.vmd")), 1);
+    const std::string goodModel = ReadAll(Path("good.vmd")), goodResults = ReadAll(Path("good.vrd"));
+    const std::vector<std::string> model = LinesOf(goodModel), results = LinesOf(goodResults);
+
+    auto project = ProjectWithSets(101);
+    const std::vector<std::string> before = Describe(*project, true);
+    auto expectRefused = [&](const std::string& modelText, const std::string& resultText, const std::string& says) {
+        WriteAll(Path("bad.vmd"), modelText);
+        WriteAll(Path("bad.vrd"), resultText);
+        std::string why;
+        EXPECT_EQ(project->ReadFromFile(Path("bad.vmd"), &why), 0);
+        EXPECT_NE(why.find(says), std::string::npos) << "expected \"" << says << "\" in: " << why.substr(0, 300);
+        EXPECT_EQ(Describe(*project, true), before);
+    };
+
+    // Cut at every line boundary of both files.
+    for (size_t n = 0; n + 1 < model.size(); ++n) {
+        SCOPED_TRACE(testing::Message() << "model cut after line " << n);
+        expectRefused(Joined({model.begin(), model.begin() + static_cast<long>(n)}), goodResults,
+                      n == 0 ? Path("bad.vmd") + ": line 1: the file is empty" : Path("bad.vmd") + ": the file is incomplete");
+    }
+    for (size_t n = 0; n + 1 < results.size(); ++n) {
+        SCOPED_TRACE(testing::Message() << "result cut after line " << n);
+        expectRefused(goodModel, Joined({results.begin(), results.begin() + static_cast<long>(n)}),
+                      n == 0 ? Path("bad.vrd") + ": line 1: the file is empty" : Path("bad.vrd") + ": the file is incomplete");
+    }
+
+    // One line changed; the line count, and so the end marker, stays right.
+    auto lineOf = [](const std::vector<std::string>& lines, const std::string& start) {
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].rfind(start, 0) == 0) return i;
+        return lines.size();
+    };
+    const size_t project2001 = lineOf(model, "#2001") + 1, concrete = lineOf(model, "#2011") + 1;
+    const size_t types = lineOf(model, "#2031") + 1, forces = lineOf(results, "#8002") + 1;
+    ASSERT_LT(forces, results.size());
+    struct Row {
+        const char* what;
+        bool inModel;
+        size_t line;
+        std::string text;
+        std::string says;
+    };
+    const std::string modelName = Path("bad.vmd"), resultName = Path("bad.vrd");
+    auto at = [](const std::string& file, size_t line) { return file + ": line " + std::to_string(line + 1) + ": "; };
+    std::string projectLine = model[project2001];
+    const size_t codePos = projectLine.find(" 105 201 ");
+    const Row rows[] = {
+        {"a code of 2147483647", true, project2001,
+         projectLine.substr(0, codePos) + " 2147483647 201 " + projectLine.substr(codePos + 9),
+         at(modelName, project2001) + "field 17 (concrete design code) is 2147483647, outside 101 to 106"},
+        {"a type number of -1", true, types, "-1 1 1.000 0 0.000 0.000 0.000\r\n",
+         at(modelName, types) + "field 1 (number) is -1"},
+        {"a set number of 0", true, concrete, "0 35.000 1 -1.000 0.200 0 2400.000 0.150 \"x\"\r\n",
+         at(modelName, concrete) + "field 1 (number) is 0"},
+        {"a line of 2 MiB", true, concrete, std::string(2u << 20, '7') + "\r\n",
+         at(modelName, concrete) + "the line is longer than 1 MiB"},
+        {"nan in a real", true, concrete, "2 nan 1 -1.000 0.200 0 2400.000 0.150 \"x\"\r\n",
+         at(modelName, concrete) + "field 2 (grade) \"nan\" is not a finite number"},
+        {"a hexadecimal integer", true, concrete, "0x1A 35.000 1 -1.000 0.200 0 2400.000 0.150 \"x\"\r\n",
+         at(modelName, concrete) + "field 1 (number) \"0x1A\" is not a decimal whole number"},
+        {"a short line", true, concrete, "2 35.000 1\r\n", at(modelName, concrete) + "field 4 (Young's modulus) is missing"},
+        {"a tag #21x1", true, concrete - 1, "#21x1\r\n", at(modelName, concrete - 1) + "\"#21x1\" is no tag line"},
+        {"inf in a force", false, forces, " 1      1      1 0.00000      1     -1 inf 0 0 0 0 0\r\n",
+         at(resultName, forces) + "field 7 (value 1) \"inf\" is not a finite number"},
+        {"a code of 2147483647 in a result", false, forces,
+         "2147483647      1      1 0.00000      1     -1 0 0 0 0 0 0\r\n",
+         at(resultName, forces) + "field 1 (result code) is 2147483647, outside 0 to 99"},
+        {"a \"6 1\" file without its end", true, model.size() - 1, "", modelName + ": the file is incomplete"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::vector<std::string> m = model, r = results;
+        (row.inModel ? m : r)[row.line] = row.text;
+        expectRefused(Joined(m), Joined(r), row.says);
+    }
+}
+
+// Files of the older version ("6 0", no end marker, lines ended by LF alone, names in
+// Windows-1252, unknown blocks) open by the rules they were written by.
+TEST_F(DocumentFileTest, OlderFilesOpen) {
+    const std::string model =
+        "6 0\n#2001\n1 7 0 300000 1 6.000 0.000 1 30000.000 0.200 1 0 0 0 0 0 101 201 50.000 0.500 0.500 0.500 0.000 "
+        "2.000 \"Br\xF8y\"\n#2011\n4 45.000 1 -1.000 0.200 0 2400.000 0.150 \"B45 s\xE6rlig\"\n#2041\nwhatever 1 2 3\n";
+    WriteAll(Path("old.vmd"), model);
+    WriteAll(Path("old.vrd"), "6 0\n#8001\n 1      1      1 0 0 -0.5 0 0 0\n");
+    auto s = NewProject(101, 201);
+    std::string why;
+    ASSERT_EQ(s->ReadFromFile(Path("old.vmd"), &why), 1) << why;
+    EXPECT_EQ(s->GetProjectNo(), 7);
+    EXPECT_EQ(s->GetName(), "Brøy");
+    ASSERT_NE(s->GetConcrMatParPtr(4), nullptr);
+    EXPECT_EQ(s->GetConcrMatParPtr(4)->GetName(), "B45 særlig");
+    EXPECT_EQ(s->GetConcrMatParPtr(1), nullptr) << "the open replaces the sets";
+    CDisplace d;
+    ASSERT_EQ(s->GetMemResBasePtr()->GetDisplace(1, 1, 1, &d), 1);
+    EXPECT_EQ(d.GetUz(), -0.5);
+}
+
+// The fuzz target's seeds and kept findings: each opens or is refused without harm, and what opens
+// saves and opens again as the same two files.
+TEST_F(DocumentFileTest, FuzzSeedsAndFindingsOpenOrAreRefused) {
+    const fs::path fuzz = VEXA_TEST_DATA "/../../fuzz";
+    std::vector<fs::path> inputs;
+    for (const char* folder : {"document-seeds", "document-regressions"}) {
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(fuzz / folder, ec)) inputs.push_back(entry.path());
+    }
+    ASSERT_GE(inputs.size(), 3u);
+    for (const fs::path& input : inputs) {
+        SCOPED_TRACE(input.filename().string());
+        const std::string text = ReadAll(input);
+        const size_t marker = text.rfind("\n#VRD\n");
+        const size_t split = marker == std::string::npos ? text.size() : marker + 1;
+        WriteAll(Path("in.vmd"), text.substr(0, split));
+        WriteAll(Path("in.vrd"), split < text.size() ? text.substr(split + 5) : std::string());
+        auto first = NewProject(101, 201);
+        if (!first->ReadFromFile(Path("in.vmd"))) continue;
+        ASSERT_EQ(first->SaveToFile(Path("out.vmd")), 1);
+        auto second = NewProject(101, 201);
+        ASSERT_EQ(second->ReadFromFile(Path("out.vmd")), 1);
+        std::string a, b;
+        first->SaveModelToFile(&a);
+        second->SaveModelToFile(&b);
+        EXPECT_EQ(a, b);
+        first->SaveResultsToFile(&a);
+        second->SaveResultsToFile(&b);
+        EXPECT_EQ(a, b);
+    }
+}
+
+}  // namespace
