@@ -312,6 +312,7 @@ const CodeRow kCodes[] = {
     {2390, 2390, "%s\r\n", "T", {0, 0, 0}, 0},  // the warnings of a failed analysis run
     {2391, 2391, "%s\r\n", "T", {0, 0, 0}, 0},  // objects the command-text writer left out
     {2392, 2392, "%s\r\n", "1", {2301, 0, 0}, 0},
+    {2397, 2397, "%s\r\n", "T", {0, 0, 0}, 0},  // lines a profile library file may not hold
     {3000, 3000, "%s\r\n", "1", {1000, 0, 0}, 0},
     {3001, 3001, "'%s' %s\r\n", "T1", {1009, 0, 0}, 0},
     {3002, 3005, "%s\r\n", "1", {1002, 0, 0}, S1},
@@ -384,6 +385,7 @@ const CodeRow kCodes[] = {
     {3392, 3392, "%s\r\n", "T", {0, 0, 0}, 0},  // a line that needs model 0
     {3393, 3393, "%s\r\n", "1", {2302, 0, 0}, 0},
     {3394, 3394, "%s\r\n", "T", {0, 0, 0}, 0},  // the command-text writer could not write its file
+    {3397, 3397, "%s\r\n", "T", {0, 0, 0}, 0},  // steel dimensions or a profile library line refused
     {3500, 3500, "%s\r\n", "1", {2000, 0, 0}, 0},
     {3501, 3501, "%s\r\n", "1", {2002, 0, 0}, 0},
     {3503, 3504, "%s %d %s\r\n", "1N2", {1026, 2003, 0}, S2},
