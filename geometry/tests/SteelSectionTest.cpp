@@ -21,6 +21,11 @@ namespace {
 
 class SteelSectionTest : public CommandFixture {
 protected:
+    void SetUp() override
+    {
+        CommandFixture::SetUp();
+        ASSERT_EQ(Run("REFLINE, 0, 1, \"Sections\"\r\n"), 0) << m_messages;
+    }
     // Runs the lines and updates every key section as the end of a command file does.
     CKeySection* Make(const std::string& lines, double station = 30)
     {
