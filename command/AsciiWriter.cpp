@@ -627,7 +627,8 @@ std::string SteelTypeText(Writer& w, int type) {
 }
 
 // Profiles the built-in table lacks, appended to it by LIBPROF: written before the key sections
-// that name them. A library reloaded from a file (LIBFILE) cannot be given back by these lines.
+// that name them. A library reloaded from a file (LIBFILE) cannot be given back by these lines;
+// it is named when key sections use it.
 void Libprof(Writer& w) {
     std::vector<std::string> rows;
     CSteelProfiles().InitializeProfileList(rows, CSteelProfiles::kAllFamilies);
@@ -658,7 +659,13 @@ void Libprof(Writer& w) {
     size_t same = 0;
     while (same < rows.size() && same < lib.size() && lib[same] && sameAsRow(*lib[same], rows[same])) ++same;
     if (same < rows.size()) {
-        w.NotYet("LIBFILE");
+        // Only sections that name a profile need the library back.
+        for (CRefLine* line : *w.s.GetRefLineList())
+            for (const auto& ks : *line->GetKeySectionList())
+                if (ks->GetType() >= 10000) {
+                    w.NotYet("LIBFILE");
+                    return;
+                }
         return;
     }
     for (size_t i = rows.size(); i < lib.size(); ++i) {

@@ -166,7 +166,7 @@ TEST_F(GeomChecksTableTest, SectionsAndTheirParts)
         {130, {0, 40, 13, 2, 1, 1, 1}, 1, 0, 0},
         {130, {0, 40, 3, 30000, 0.2}, 1, 0, 0},
         {130, {0, 40, 1000, 2, 1, 1, 1}, 1, 0, 0},
-        {130, {0, 40, 1000}, 1, -2, 3350, 0},  // the steel types all need their material
+        {130, {0, 40, 1000, 0, 1, 1, 1}, 1, -2, 3350, 0},  // the steel types all need their material
         {130, {9, 40, 3}, 1, -2, 3010, 9},
         {130, {0, 40, 99}, 1, -2, 3351},
         {130, {0, 40, 10980, 1, 1, 1, 1}, 1, -2, 3351},  // one past the library

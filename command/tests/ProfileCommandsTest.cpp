@@ -21,6 +21,10 @@ protected:
     void SetUp() override
     {
         CommandFixture::SetUp();
+        // The material and design sets of a new project, as vexa-batch starts it.
+        m_model->SetConcrCode(101);
+        m_model->SetSteelCode(201);
+        m_model->CreateDefaultContents(2, 0);
         m_model->AddRefLine(std::make_unique<CRefLine>(1, "line 1", 1), 0);
         m_dir = fs::temp_directory_path() / ("vexa-libfile-" + std::to_string(::getpid()));
         fs::create_directories(m_dir);

@@ -24,6 +24,10 @@ protected:
     void SetUp() override
     {
         CommandFixture::SetUp();
+        // The material and design sets of a new project, as vexa-batch starts it.
+        m_model->SetConcrCode(101);
+        m_model->SetSteelCode(201);
+        m_model->CreateDefaultContents(2, 0);
         ASSERT_EQ(Run("REFLINE, 0, 1, \"Sections\"\r\n"), 0) << m_messages;
     }
     // Runs the lines and updates every key section as the end of a command file does.

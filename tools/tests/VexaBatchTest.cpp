@@ -215,6 +215,9 @@ TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
         {"simple-beam-solve.inp", 0},
         // The same beam, with its listings written to "simple-beam.lst" in the working folder.
         {"simple-beam-listings.inp", 0},
+        // A simple beam on a welded steel I section, its displacements in "steel-beam.lst"; then
+        // steel sections by XSECT and DIM, a catalogue profile and a profile added by LIBPROF.
+        {"steel-beam-ids.inp", 0},
         // A traffic analysis of a simple beam and a sorted combination over its traffic loads.
         {"traffic-beam.inp", 0},
         // Lies on reference line 0 and names the sets of a new project's default contents.
