@@ -47,6 +47,8 @@
 #include "geometry/PolyLine.h"
 #include "geometry/SectPoint.h"
 #include "platform/Format.h"
+#include "model/LibProfile.h"
+#include "profiles/SteelProfiles.h"
 #include "platform/TextFile.h"
 #include "design/PrestGroup.h"
 #include "design/ReinfGroup.h"
@@ -500,6 +502,12 @@ void Dpsect(Writer& w) {
 bool IsFrameSection(const CKeySection& ks) {
     if (ks.GetRefLineNo() != 0) return false;
     const int t = ks.GetType();
+    // SECTINS gives a steel section four dimensions and no material set; any other is an XSECT.
+    if (t >= 1000 && t <= 1005) {
+        if (ks.GetMatType() != 0) return false;
+        for (int i = 4; i < 8; ++i)
+            if (ks.GetSpecParam(i) != 0.0) return false;
+    }
     const bool sectinsType = (t >= 1 && t <= 5) || t == 20 || t == 21 || (t >= 99 && t <= 599) || (t >= 999 && t <= 2999);
     const double no = ks.GetStationNo();
     return sectinsType && no >= 1.0 && no == std::floor(no) && no <= 2147483647.0;
@@ -604,6 +612,75 @@ void PointLines(Writer& w, const CKeySection& ks, const std::string& head, bool 
 
 // The key-section types that have an XSECT line (the others are named by Xsect).
 bool HasXsectLine(int type) { return (type >= 1 && type <= 13) || type == 20 || type == 21; }
+// The steel types whose XSECT (and DIM) line makes points, elements and stresses anew.
+bool IsSteelXsect(int type) { return (type >= 1000 && type <= 1005) || type >= 10000; }
+
+// The type of a steel section's XSECT line: a library profile by its name where the name gives it
+// back (a name the table holds twice names the later one), else the number.
+std::string SteelTypeText(Writer& w, int type) {
+    if (type >= 10000) {
+        const auto& lib = w.s.GetProfileLib();
+        const size_t i = static_cast<size_t>(type - 10000);
+        double value = 0;
+        if (i < lib.size() && lib[i] && w.s.GetStructureCmd() &&
+            w.s.GetStructureCmd()->GetAlias(lib[i]->GetName(), value) && value == type)
+            return lib[i]->GetName();
+    }
+    return vx::Format("%d", type);
+}
+
+// Profiles the built-in table lacks, appended to it by LIBPROF: written before the key sections
+// that name them. A library reloaded from a file (LIBFILE) cannot be given back by these lines;
+// it is named when key sections use it.
+void Libprof(Writer& w) {
+    std::vector<std::string> rows;
+    CSteelProfiles().InitializeProfileList(rows, CSteelProfiles::kAllFamilies);
+    const auto& lib = w.s.GetProfileLib();
+    auto sameAsRow = [](CLibProfile& p, const std::string& row) {
+        const char* c = row.c_str();
+        const char* end = c + row.size();
+        auto word = [&]() {
+            while (c < end && (*c == ' ' || *c == '\t' || *c == '\r' || *c == '\n')) ++c;
+            const char* start = c;
+            while (c < end && !(*c == ' ' || *c == '\t' || *c == '\r' || *c == '\n')) ++c;
+            return std::string(start, c);
+        };
+        word();  // LIBPROF
+        const std::string family = word(), name = word();
+        const double* v = p.GetValues();
+        double f = 0.0;
+        std::from_chars(family.data(), family.data() + family.size(), f);
+        if (name != p.GetName() || f != v[0]) return false;
+        for (int k = 1; k < CLibProfile::kValueCount; ++k) {
+            const std::string x = word();
+            double d = 0.0;
+            if (!x.empty()) std::from_chars(x.data(), x.data() + x.size(), d);
+            if (d != v[k]) return false;
+        }
+        return true;
+    };
+    size_t same = 0;
+    while (same < rows.size() && same < lib.size() && lib[same] && sameAsRow(*lib[same], rows[same])) ++same;
+    if (same < rows.size()) {
+        // Only sections that name a profile need the library back.
+        for (CRefLine* line : *w.s.GetRefLineList())
+            for (const auto& ks : *line->GetKeySectionList())
+                if (ks->GetType() >= 10000) {
+                    w.NotYet("LIBFILE");
+                    return;
+                }
+        return;
+    }
+    for (size_t i = rows.size(); i < lib.size(); ++i) {
+        if (!lib[i]) continue;
+        const double* v = lib[i]->GetValues();
+        int last = CLibProfile::kValueCount - 1;
+        while (last > 1 && v[last] == 0.0) --last;
+        std::string text = "LIBPROF";
+        for (int k = 0; k <= last; ++k) text += ", " + Num("%.15g", v[k]);
+        w.Line(text + ", " + Quote(lib[i]->GetName()) + "\r\n");
+    }
+}
 
 // Whether the section's reference line holds a key section after it: reading a file ends by
 // computing the type-1 laws of its points towards that section.
@@ -624,6 +701,10 @@ void Xsect(Writer& w) {
                               Num("%.3lf", ks.GetPoisson()).c_str(), Quote(ks.GetName()).c_str());
         else if (t == 20 || t == 21)
             w.Linef("XSECT, %s, %d, %s\r\n", Place(ks).c_str(), t, Quote(ks.GetName()).c_str());
+        else if (IsSteelXsect(t) && (ks.GetMatType() == 1 || ks.GetMatType() == 2))
+            w.Linef("XSECT, %s, %s, %s, %d, %d, %d, %s\r\n", Place(ks).c_str(), SteelTypeText(w, t).c_str(),
+                    ks.GetMatType() == 2 ? "STEEL" : "CONCR", ks.GetMatParNo(), ks.GetDesParNo(), ks.GetSectDesParNo(),
+                    Quote(ks.GetName()).c_str());
         else
             w.NotYet("XSECT");
     });
@@ -647,6 +728,10 @@ void Dim(Writer& w) {
         else if (t >= 2 && t <= 10) {
             std::string text = "DIM, " + Place(ks);
             for (int i = 0; i < 6; ++i) text += ", " + Num("%.1lf", ks.GetSpecParam(i), Back::Per1000);
+            w.Line(text + "\r\n");
+        } else if (t >= 1000 && t <= 1005) {
+            std::string text = "DIM, " + Place(ks);
+            for (int i = 0; i < 8; ++i) text += ", " + Num("%.1lf", ks.GetSpecParam(i));
             w.Line(text + "\r\n");
         }
     });
@@ -795,7 +880,8 @@ bool IsLelem(const CLineElem& e) {
 void Panel(Writer& w) {
     EachKeySection(w, [&](const CKeySection& ks) {
         if (!HasXsectLine(ks.GetType())) {
-            if (!ks.GetLineElemList()->empty()) w.NotYet("PANEL");
+            // A steel section's own line and area elements are made anew by its XSECT and DIM.
+            if (!ks.GetLineElemList()->empty() && !IsSteelXsect(ks.GetType())) w.NotYet("PANEL");
             return;
         }
         // Area elements first: like panels, they stand on points the lines before this section make.
@@ -2101,7 +2187,7 @@ const SectionRow kSections[] = {
     {15, 1139, 1226, Rflcoord},   {14, 1144, 1234, Rflcolum},   {17, 1136, 0, Rflprof},       {22, 1010, 0, Mconcr},
     {23, 1009, 0, Msteel},        {24, 1011, 0, Mreinf},        {53, 1012, 0, Mtend},         {57, 1013, 0, Dpconcr},
     {58, 1048, 0, Dpsteel},       {59, 1014, 0, Dpreinf},       {60, 1015, 0, Dptend},        {56, 1016, 0, Dpsect},
-    {130, 1020, 0, Xsect},        {1001, 1021, 0, Dim},         {1002, 1022, 0, Pt},          {108, 1044, 0, Panel},
+    {140, 0, 0, Libprof},         {130, 1020, 0, Xsect},        {1001, 1021, 0, Dim},         {1002, 1022, 0, Pt},          {108, 1044, 0, Panel},
     {131, 1045, 0, Conn},         {103, 1042, 0, Sectface},     {1003, 1023, 0, Re},          {20, 1039, 0, Retyp},
     {62, 1024, 0, Reas},          {63, 1025, 0, Shre},          {80, 1040, 0, Shretyp},       {64, 1026, 0, Shreas},
     {1006, 1027, 0, Shrept},      {1007, 1028, 0, Te},          {67, 1029, 0, Teas},          {1005, 1030, 0, Subar},

@@ -191,6 +191,10 @@ public:
             {1001, &HandlerRows::Dim_},
             {108, &HandlerRows::Panel},
             {131, &HandlerRows::Conn},
+            // Profiles and the profile library (command/ProfileCommands.cpp).
+            {107, &HandlerRows::Profile},
+            {140, &HandlerRows::Libprof},
+            {141, &HandlerRows::Libfile},
             // Material and design-parameter commands (command/MaterialCommands.cpp).
             {22, &HandlerRows::Mconcr},
             {23, &HandlerRows::Msteel},

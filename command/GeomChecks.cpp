@@ -89,12 +89,13 @@ int CStructureCmd::XsectDataCheck(double* v, int showBoxes) {
     if (StationIntervalCheck(v, showBoxes) < 0) return -1;
     if (lineNo >= 1 && v[1] < 0) return Refuse(3356, showBoxes, lineNo);
     const int type = WholeOrMin(v[2]);
-    const int profiles = static_cast<int>(m_profAlias.size());
-    const bool profile = type > 10000 && type - 10000 <= profiles;
+    // Library profile n (0-based) is type 10000 + n.
+    const int profiles = static_cast<int>(m_structure->GetProfileLib().size());
+    const bool profile = type >= 10000 && type - 10000 < profiles;
     const bool typeOk = (type >= 1 && type <= 5) || (type >= 11 && type <= 14) || (type >= 20 && type <= 22) ||
                         (type >= 1000 && type <= 1005) || profile || type == -10;
     if (!typeOk) return Refuse(3351, showBoxes);
-    if ((type >= 11 && type <= 14) || type > 1000) {
+    if ((type >= 11 && type <= 14) || type >= 1000) {
         const int kind = WholeOrMin(v[3]);
         if (kind != 1 && kind != 2) return Refuse(3350, showBoxes, kind);
         const int mat = WholeOrMin(v[4]), des = WholeOrMin(v[5]);

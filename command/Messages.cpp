@@ -317,6 +317,7 @@ const CodeRow kCodes[] = {
     {2390, 2390, "%s\r\n", "T", {0, 0, 0}, 0},  // the warnings of a failed analysis run
     {2391, 2391, "%s\r\n", "T", {0, 0, 0}, 0},  // what SAVE's files could not hold
     {2393, 2393, "%s\r\n", "T", {0, 0, 0}, 0},  // a combination run done with a warning: its text
+    {2397, 2397, "%s\r\n", "T", {0, 0, 0}, 0},  // lines a profile library file may not hold
     {3000, 3000, "%s\r\n", "1", {1000, 0, 0}, 0},
     {3001, 3001, "'%s' %s\r\n", "T1", {1009, 0, 0}, 0},
     {3002, 3005, "%s\r\n", "1", {1002, 0, 0}, S1},
@@ -395,6 +396,7 @@ const CodeRow kCodes[] = {
     {3393, 3393, "%s\r\n", "1", {2302, 0, 0}, 0},
     {3394, 3394, "%s\r\n", "T", {0, 0, 0}, 0},  // SAVE could not write its files
     {3395, 3395, "%s\r\n", "T", {0, 0, 0}, 0},  // a traffic load whose load cases meet another's
+    {3397, 3397, "%s\r\n", "T", {0, 0, 0}, 0},  // steel dimensions or a profile library line refused
     {3500, 3500, "%s\r\n", "1", {2000, 0, 0}, 0},
     {3501, 3501, "%s\r\n", "1", {2002, 0, 0}, 0},
     {3503, 3504, "%s %d %s\r\n", "1N2", {1026, 2003, 0}, S2},

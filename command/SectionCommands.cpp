@@ -78,9 +78,9 @@ int CStructureCmd::Geomsect(std::string& rest, int showBoxes)
         Message(3006, showBoxes, 0, 0.0, &shown);
         return -2;
     }
-    // Steel sections and profile families have no section properties yet: a section of zero area
-    // and stiffness would pass for a real one.
-    if (type >= 1000 && type <= 2999) {
+    // Types 1006 to 2999 have no section properties yet: a section of zero area and stiffness
+    // would pass for a real one.
+    if (type >= 1006 && type <= 2999) {
         const std::string what = vx::Format("SECTINS type %d", type);
         return NotAvailable(what, showBoxes);
     }
@@ -100,6 +100,8 @@ int CStructureCmd::Geomsect(std::string& rest, int showBoxes)
         p[2] = v[6];
     if (type == 1 || type == 4 || type == 5 || many)
         p[3] = v[7];
+    if (SteelDimsCheck("SECTINS", type, p, showBoxes) < 0)
+        return -2;
     ks->SetParam(p);
     ks->CalcSectionProp(0);
     line0->AddKeySection(std::move(ks));
@@ -454,6 +456,8 @@ int CStructureCmd::Dim_(std::string& rest, int showBoxes)
     } else {
         for (int i = 0; i < 8; ++i)
             p[i] = d[i];
+        if (SteelDimsCheck("DIM", type, p, showBoxes) < 0)
+            return -2;
     }
     ks->SetParam(p);
     if (type <= 5 || type == 20 || type == 21)

@@ -209,6 +209,13 @@ protected:
     int Dim_(std::string& rest, int showBoxes);       // DIM
     int Panel(std::string& rest, int showBoxes);      // PANEL
     int Conn(std::string& rest, int showBoxes);       // CONN
+    // --- profiles and the profile library (command/ProfileCommands.cpp) ---
+    int Profile(std::string& rest, int showBoxes);    // PROFILE
+    int Libprof(std::string& rest, int showBoxes);    // LIBPROF
+    int Libfile(std::string& rest, int showBoxes);    // LIBFILE
+    // 0, or 3397 naming the dimension and -2 when the dimensions `p` (mm) of a steel type 1000 to
+    // 1005 make no section; `keyword` heads the message.
+    int SteelDimsCheck(const char* keyword, int type, const double* p, int showBoxes);
     // --- material and design-parameter commands (command/MaterialCommands.cpp) ---
     int Mconcr(std::string& rest, int showBoxes);     // MCONCR
     int Msteel(std::string& rest, int showBoxes);     // MSTEEL

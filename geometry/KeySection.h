@@ -298,13 +298,32 @@ public:
 
     // --- standard outlines --------------------------------------------------------------
     int RefreshStdProfile();     // generates the points of the section's type; 1
-    int RefreshLibProfile();     // library profile outline; 0 while the library outline is not available
+    // Catalogue profile 10000 + i of the model's library: outline, centre line, elements, stress
+    // vectors, properties and steel record; 0 (nothing built) for a missing profile or a family
+    // without a generator.
+    int RefreshLibProfile();
     void RefreshGenProfile() {}
     // Plate thickness (mm) of a massive rectangle or circle at a face: 0 whole, 1 top,
     // 2 bottom, 3 left, 4 right; -1.0 for an unknown face, 0.0 for other types.
     double GetEfficientThickness(int face) const;
     int CalcGeometry(double* height, double* width, double* top, double* bottom, double* left, double* right) const;
     int CalcFaceConnection(double x, double y, double* no1, double* no2, double* distance) const;
+
+    // --- thin-walled steel sections (geometry/KeySectionSteel.cpp) ---------------------
+    // Why the dimensions (parameters in mm) of a steel type 1000 to 1005 make no section, naming
+    // the dimension ("the web thickness tw must be greater than 0"); empty when they make one, and
+    // for every other type.
+    static std::string SteelDimensionFault(int type, const double* p);
+    // The generator of the section's type; each builds points, line elements, stress vectors,
+    // properties and the steel record, and returns 0 (nothing built, properties 0, the reason in
+    // the section's message) when the dimensions make no section.
+    int SteelSection();
+    int IDSymSection();
+    int ISSymSection();
+    int TSection();
+    int TubeSection();
+    int PipeSection();
+    int WingSection();
 
     // --- arcs, default design areas, tendon offsets ------------------------------------
     // Arc through the neighbours of radius point `point` of the flat list; outputs are
@@ -374,6 +393,19 @@ private:
     int GetRoadPoints(const double g[10], bool wantLine, CSectPoint* r0, CSectPoint* p1, CSectPoint* p2);
     void MakeDefaultAreaElem();
     int CalcLibProfileProp();
+    static constexpr int kSavedFaces = 40;  // points 0 to 39 keep their faces over a regeneration
+    void SavePointFaces(int faces[kSavedFaces]) const;
+    void RestorePointFaces(const int faces[kSavedFaces]);
+    // Building blocks of the steel generators (geometry/KeySectionSteel.cpp).
+    int StartSteelSection();
+    void AddSteelPoint(int polyLine, double no, double x, double y);
+    void AddSteelRadius(int polyLine, double r);
+    void AddRingCentreLine(int polyLine, double rm);
+    CLineElem* AddPanel(int no, int type, int polyLine, double first, double second, double t);
+    void SetStresses(int no, double A, const double* k, void (*fn)(double x, double y, const double* k, double* s, double* t));
+    void SetSteelProps(double A, double IL, double IN, double IT, double Iw);
+    void NewSteelRecord(int code, double width, double height, double tMax, double tFlange, double tWeb, int prodType,
+                        double xMin, double xMax, double yMin, double yMax);
     std::vector<std::pair<size_t, size_t>> ConvContours() const;
     void OutlineEdges(std::vector<std::pair<const CSectPoint*, const CSectPoint*>>& edges) const;
     void AddMessage(const std::string& text) const;

@@ -127,15 +127,9 @@ int CKeySection::RefreshStdProfile()
         if (CPolyLine* pl = GetPolyLinePtr(1))
             pl->SetClosed(0);
     } else if (m_Type >= 1000 && m_Type <= 1005) {
-        AddMessage(vx::Format("Section type %d: the thin-walled steel section generator is not available.", m_Type));
+        SteelSection();
     }
     return 1;
-}
-
-int CKeySection::RefreshLibProfile()
-{
-    AddMessage(vx::Format("Section type %d: the library profile outline is not available.", m_Type));
-    return 0;
 }
 
 double CKeySection::GetEfficientThickness(int face) const

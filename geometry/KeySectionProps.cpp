@@ -205,25 +205,36 @@ int CKeySection::CalcSectPoints()
     if (!RegeneratesSectPoints())
         return 1;
     // The face connections given to the generated points survive regeneration.
-    int faces[40];
-    for (int no = 0; no < 40; ++no) {
-        const CSectPoint* p = GetSectPointPtr(double(no));
-        faces[no] = p ? p->GetFaceConnection() : 0;
-    }
+    int faces[kSavedFaces];
+    SavePointFaces(faces);
     m_SectPointList.clear();
     m_PolyLineList.clear();
     if (t >= 10000)
         RefreshLibProfile();
     else
         RefreshStdProfile();
-    for (int no = 0; no < 40; ++no) {
+    RestorePointFaces(faces);
+    return 1;
+}
+
+// The faces of the points numbered 0 to 39; 0 for a number without a point.
+void CKeySection::SavePointFaces(int faces[kSavedFaces]) const
+{
+    for (int no = 0; no < kSavedFaces; ++no) {
+        const CSectPoint* p = GetSectPointPtr(double(no));
+        faces[no] = p ? p->GetFaceConnection() : 0;
+    }
+}
+
+void CKeySection::RestorePointFaces(const int faces[kSavedFaces])
+{
+    for (int no = 0; no < kSavedFaces; ++no) {
         if (CSectPoint* p = GetSectPointPtr(double(no))) {
             p->SetFaceConnection(faces[no]);
             if (CSectPoint* q = GetSectPointPtr(p->GetPLine(), double(no)))
                 q->SetFaceConnection(faces[no]);
         }
     }
-    return 1;
 }
 
 void CKeySection::CalcParaFactors(CKeySection* next)
@@ -413,8 +424,15 @@ int CKeySection::CalcSectionProp(int mode)
             return CalcLibProfileProp();
         if (t >= 1000 && t <= 1005) {
             // The thin-walled steel generators own these properties.
-            AddMessage(vx::Format("Section type %d: the thin-walled steel section calculation is not available.", t));
-            return 0;
+            // Regenerated as the point update does it: the points keep their faces.
+            int faces[kSavedFaces];
+            SavePointFaces(faces);
+            const int made = SteelSection();
+            RestorePointFaces(faces);
+            if (!made)
+                return 0;
+            CalcOuterSectionArea();
+            return 1;
         }
         return 0;
     }

@@ -268,16 +268,4 @@ void CStructure::SetWarnLevel(int level) {
     m_Cmd->SetWarningLevel(level);
 }
 
-// ---- steel-profile library ----
-
-void CStructure::EmptyProfileLib() {
-    while (!m_ProfileLib.empty()) m_ProfileLib.erase(m_ProfileLib.begin());
-}
-
-// Rebuilds the library from the steel-profile table; with no table rows the library stays empty
-// (and so do the profile aliases). Returns the number of profiles loaded.
-int CStructure::LoadProfileLibData(int) {
-    EmptyProfileLib();
-    if (m_Cmd) m_Cmd->EmptyProfAlias();
-    return static_cast<int>(m_ProfileLib.size());
-}
+// The steel-profile library lives in model/StructureProfileLib.cpp.

@@ -531,9 +531,18 @@ public:
     // parameters, 10 element data, 1 analysis results; modelNo -1 = every model. 1 when used.
     int CalculateBucklingLenghts(int source, int elementNo, int sectDesParNo, double out[2][3], int modelNo);
 
-    // Steel-profile library (loaded at construction).
+    // ---- steel-profile library (model/StructureProfileLib.cpp; loaded at construction) ----
+    // Rebuilds the library and the profile aliases from the built-in table (family -1: all).
     int LoadProfileLibData(int family);
+    // Rebuilds them from a file of LIBPROF lines (path null: the stored library file). -1, with
+    // nothing changed, when the file cannot be read; else the number of profiles. Lines other than
+    // LIBPROF lines, comments and blank lines are not run: their count goes to *skipped and the
+    // first of them to *firstSkipped.
+    int LoadProfileLibDataFromFile(const char* path, int* skipped = nullptr, std::string* firstSkipped = nullptr);
     void EmptyProfileLib();
+    int AddLibProfile(std::unique_ptr<CLibProfile> profile);  // its index
+    int GetLibProfileCategory(int i) const;                   // family of profile i; -1 outside
+    double* GetLibProfileData(int i);                         // its 30 values; null outside
 
 private:
     friend class CStructureTestAccess;

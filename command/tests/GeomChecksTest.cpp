@@ -165,10 +165,11 @@ TEST_F(GeomChecksTableTest, SectionsAndTheirParts)
         {130, {0, 40, 13, 1, 1, 1, 1}, 1, 0, 0},
         {130, {0, 40, 13, 2, 1, 1, 1}, 1, 0, 0},
         {130, {0, 40, 3, 30000, 0.2}, 1, 0, 0},
-        {130, {0, 40, 1000}, 1, 0, 0},
+        {130, {0, 40, 1000, 2, 1, 1, 1}, 1, 0, 0},
+        {130, {0, 40, 1000, 0, 1, 1, 1}, 1, -2, 3350, 0},  // the steel types all need their material
         {130, {9, 40, 3}, 1, -2, 3010, 9},
         {130, {0, 40, 99}, 1, -2, 3351},
-        {130, {0, 40, 10003, 1, 1, 1, 1}, 1, -2, 3351},  // no profile aliases
+        {130, {0, 40, 10980, 1, 1, 1, 1}, 1, -2, 3351},  // one past the library
         {130, {0, 40, 13, 3, 1, 1, 1}, 1, -2, 3350, 3},
         {130, {0, 40, 1001, 0, 1, 1, 1}, 1, -2, 3350, 0},
         {130, {0, 40, 13, 1, 2, 1, 1}, 1, -2, 3045, 2},
@@ -439,14 +440,18 @@ TEST_F(GeomChecksTest, DesignRangesAreCompletedInPlace)
     EXPECT_EQ(m_values[3], 6);
 }
 
-TEST_F(GeomChecksTest, ProfileAliasesWidenTheSectionTypes)
+// Library profile n is type 10000 + n, from the first profile to the last of the library.
+TEST_F(GeomChecksTest, TheProfileLibraryWidensTheSectionTypes)
 {
-    for (const char* name : {"HEA100", "HEA120", "HEA140"})
-        m_model->GetStructureCmd()->AddProfAlias(name, 0);
-    EXPECT_EQ(Check(130, {0, 40, 10003, 2, 1, 1, 1}, 1), 0);
+    const int last = 10000 + static_cast<int>(m_model->GetProfileLib().size()) - 1;
+    EXPECT_EQ(Check(130, {0, 40, 10000, 2, 1, 1, 1}, 1), 0);
+    EXPECT_EQ(Check(130, {0, 40, double(last), 2, 1, 1, 1}, 1), 0);
     EXPECT_EQ(Check(130, {0, 40, 10003, 2, 2, 1, 1}, 1), -2);  // the material tests follow
-    EXPECT_EQ(Check(130, {0, 40, 10004, 2, 1, 1, 1}, 1), -2);
+    EXPECT_EQ(Check(130, {0, 40, double(last + 1), 2, 1, 1, 1}, 1), -2);
     EXPECT_EQ(Check(130, {0, 40, 99999, 2, 1, 1, 1}, 1), -2);
+    std::string libprof = "LIBPROF, TUBE, 150, 10, \"T150\"\r\n";
+    EXPECT_EQ(m_model->GetStructureCmd()->Command(libprof, nullptr, 0, 0), 0);
+    EXPECT_EQ(Check(130, {0, 40, double(last + 1), 2, 1, 1, 1}, 1), 0);
 }
 
 // The section handlers run the checks before they change anything.

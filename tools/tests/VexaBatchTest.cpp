@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -128,6 +129,28 @@ TEST_F(VexaBatchTest, StaticJobWritesTheGoldenListings) {
     // Cooling by 20 C shortens the deck from the fixed pier at node 7 (station 30): alpha 1e-5 per C
     // over 30 m gives 6 mm at the first abutment.
     EXPECT_TRUE(Has(ReadAll(dir / "viaduct.lst"), "    1    3     6.001"));
+}
+
+// The steel beam example: a simple beam of 6 m on a welded I section (IDS 300 x 150, tf 10, tw 6;
+// I = 7.4051E-5 m4, E 210000 MPa) under 10 kN/m sags 5 q L^4 / (384 E I) = 10.852 mm at mid-span;
+// its steel sections, catalogue profile and library profile are written as the golden file and
+// read back into the same file.
+TEST_F(VexaBatchTest, SteelBeamExampleSagsAsTheClosedFormAndReadsBack) {
+    const std::string example = VEXA_TEST_DATA "/../../examples/steel-beam-ids.inp";
+    RunResult r = RunBatch({"--time", "2026-12-14T09:05:03", "--doc", (dir / "steel.vmd").string(), "--write",
+                            (dir / "steel-model.inp").string(), example},
+                           dir);
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    const double q = 10, L = 6, E = 210000e3, I = 2 * 0.15 * 0.01 * 0.29 * 0.29 / 4 + 0.006 * std::pow(0.28, 3) / 12;
+    EXPECT_NEAR(5 * q * std::pow(L, 4) / (384 * E * I) * 1000, 10.852, 5e-4);
+    EXPECT_TRUE(Has(ReadAll(dir / "steel-beam.lst"), "    6    1    -0.000    -0.000   -10.852")) << ReadAll(dir / "steel-beam.lst");
+    const std::string written = ReadAll(dir / "steel-model.inp");
+    EXPECT_EQ(written, ReadAll(VEXA_TEST_DATA "/golden/steel-beam-ids-written.inp"));
+    r = RunBatch({"--time", "2026-12-14T09:05:03", "--doc", (dir / "back.vmd").string(), "--write",
+                  (dir / "back.inp").string(), (dir / "steel-model.inp").string()},
+                 dir);
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_EQ(ReadAll(dir / "back.inp"), written);
 }
 
 // The README's examples table: every file of examples/ runs on a new project with the exit code the
@@ -262,6 +285,9 @@ TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
         {"simple-beam-solve.inp", 0},
         // The same beam, with its listings written to "simple-beam.lst" in the working folder.
         {"simple-beam-listings.inp", 0},
+        // A simple beam on a welded steel I section, its displacements in "steel-beam.lst"; then
+        // steel sections by XSECT and DIM, a catalogue profile and a profile added by LIBPROF.
+        {"steel-beam-ids.inp", 0},
         // A traffic analysis of a simple beam and a sorted combination over its traffic loads.
         {"traffic-beam.inp", 0},
         // Lies on reference line 0 and names the sets of a new project's default contents.

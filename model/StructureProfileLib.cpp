@@ -1,0 +1,108 @@
+// CStructure: the steel-profile library, the model's list of catalogue profiles that key sections
+// of type 10000 + i refer to, each profile's name an alias of the command language.
+//
+// Invariants:
+// 1. Profile i of the library and the alias value 10000 + i name the same profile: both are
+//    rebuilt together (LoadProfileLibData, LoadProfileLibDataFromFile), never one alone.
+// 2. A reload that cannot read its source changes neither (LoadProfileLibDataFromFile).
+// 3. Every row starts from 30 zero values, so a short row never inherits the numbers of the row
+//    before it (LoadProfileLibData).
+#include <charconv>
+#include <cstdlib>
+#include <string_view>
+
+#include "command/CommandFile.h"
+#include "command/StructureCmd.h"
+#include "model/LibProfile.h"
+#include "model/Structure.h"
+#include "profiles/SteelProfiles.h"
+
+namespace {
+
+bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// Splits a table row into its words: blanks, tabs and the line end separate them.
+int Words(const std::string& row, std::string_view* words, int max) {
+    int n = 0;
+    size_t i = 0;
+    while (i < row.size() && n < max) {
+        while (i < row.size() && IsSeparator(row[i])) ++i;
+        const size_t start = i;
+        while (i < row.size() && !IsSeparator(row[i])) ++i;
+        if (i > start) words[n++] = std::string_view(row).substr(start, i - start);
+    }
+    return n;
+}
+
+bool ToNumber(std::string_view word, double& v) {
+    const auto res = std::from_chars(word.data(), word.data() + word.size(), v);
+    return res.ec == std::errc() && res.ptr == word.data() + word.size();
+}
+
+}  // namespace
+
+void CStructure::EmptyProfileLib() {
+    m_ProfileLib.clear();
+}
+
+int CStructure::AddLibProfile(std::unique_ptr<CLibProfile> profile) {
+    m_ProfileLib.push_back(std::move(profile));
+    return static_cast<int>(m_ProfileLib.size()) - 1;
+}
+
+int CStructure::GetLibProfileCategory(int i) const {
+    if (i < 0 || i >= static_cast<int>(m_ProfileLib.size()) || !m_ProfileLib[i]) return -1;
+    return static_cast<int>(m_ProfileLib[i]->GetValues()[0]);
+}
+
+double* CStructure::GetLibProfileData(int i) {
+    if (i < 0 || i >= static_cast<int>(m_ProfileLib.size()) || !m_ProfileLib[i]) return nullptr;
+    return m_ProfileLib[i]->GetValues();
+}
+
+int CStructure::LoadProfileLibData(int family) {
+    EmptyProfileLib();
+    if (m_Cmd) m_Cmd->EmptyProfAlias();
+    std::vector<std::string> rows;
+    rows.reserve(CSteelProfiles::kRowCount);
+    CSteelProfiles().InitializeProfileList(rows, family);
+    std::string_view words[3 + CLibProfile::kValueCount];
+    for (const std::string& row : rows) {
+        const int n = Words(row, words, 3 + CLibProfile::kValueCount - 1);
+        double values[CLibProfile::kValueCount] = {};
+        // A row without its family and name would add a profile nobody can name: skipped.
+        if (n < 3 || !ToNumber(words[1], values[0])) continue;
+        for (int k = 3; k < n; ++k)
+            if (!ToNumber(words[k], values[k - 2])) values[k - 2] = 0.0;
+        const std::string name(words[2]);
+        const int index = AddLibProfile(std::make_unique<CLibProfile>(values, name));
+        if (m_Cmd) m_Cmd->AddProfAlias(name, 10000.0 + index);
+    }
+    return static_cast<int>(m_ProfileLib.size());
+}
+
+int CStructure::LoadProfileLibDataFromFile(const char* path, int* skipped, std::string* firstSkipped) {
+    if (skipped) *skipped = 0;
+    std::vector<std::string> lines;
+    const std::string file = path ? std::string(path) : m_ProfileLibFile;
+    if (!ReadCommandFileLines(file, lines)) return -1;
+    m_ProfileLibFile = file;
+    EmptyProfileLib();
+    if (!m_Cmd) return 0;
+    m_Cmd->EmptyProfAlias();
+    for (const std::string& raw : lines) {
+        std::string rest = raw;
+        std::string keyword;
+        const int number = m_Cmd->CommandType(rest, keyword);
+        if (keyword.empty()) continue;  // blank line or comment
+        if (number != 140) {
+            // Only profiles belong in a library file: a model line would change the model on
+            // every reload, and another LIBFILE would reload without end.
+            if (skipped && (*skipped)++ == 0 && firstSkipped) *firstSkipped = raw;
+            continue;
+        }
+        std::string line = raw + "\r\n";
+        m_Cmd->Command(line, nullptr, 1, 1);
+    }
+    return static_cast<int>(m_ProfileLib.size());
+}
