@@ -12,6 +12,10 @@
 #include <vector>
 
 class CKeySection;
+class CDesignDrawAtt;
+namespace vx {
+class CDC;
+}
 
 class CPrest {
 public:
@@ -121,6 +125,9 @@ public:
     const std::vector<std::unique_ptr<CPrest>>* GetPrestList() const { return &m_PrestList; }
 
     int Update() { return 1; }
+    // Draws nothing yet: the tendons get their drawing with the section-item drawing
+    // (views/SectionItemDraw.cpp).
+    void DrawMe2(vx::CDC* dc, CDesignDrawAtt* att);
     int ComparePrestSpec(const CPrestGroup* o, int mode) const
     {
         if (mode != 1 || !o)

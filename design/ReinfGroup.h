@@ -12,6 +12,10 @@
 #include <vector>
 
 class CKeySection;
+class CDesignDrawAtt;
+namespace vx {
+class CDC;
+}
 
 class CReinf {
 public:
@@ -149,6 +153,9 @@ public:
     void SetReinfGroupRes(std::unique_ptr<CReinfGroupRes> r) { m_Res = std::move(r); }
 
     int Update() { return 1; }
+    // Draws nothing yet: the bars get their drawing with the section-item drawing
+    // (views/SectionItemDraw.cpp).
+    void DrawMe(vx::CDC* dc, CDesignDrawAtt* att);
     // Non-zero when the two groups' specifications differ (mode 1).
     int CompareReinfSpec(const CReinfGroup* other, int mode) const;
 

@@ -6,6 +6,11 @@
 #pragma once
 
 class CKeySection;
+class CDesignDrawAtt;
+namespace vx {
+class CDC;
+}
+class CWorkSection;
 
 class CShearArea {
 public:
@@ -24,6 +29,8 @@ public:
     int GetSubAreaNo() const { return m_SubAreaNo; }
 
     int Update() { return 1; }
+    // Draws nothing yet: the area comes with the shear design (views/SectionItemDraw.cpp).
+    void DrawMe(vx::CDC* dc, int show, CWorkSection* work, CDesignDrawAtt* att);
     int CompareShearAreaSpec(const CShearArea* o, int mode) const
     {
         if (mode != 1 || !o)

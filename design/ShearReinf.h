@@ -11,6 +11,10 @@
 #include <vector>
 
 class CKeySection;
+class CDesignDrawAtt;
+namespace vx {
+class CDC;
+}
 
 class CShearReinfRes {
 public:
@@ -68,6 +72,8 @@ public:
     void SetShearReinfRes(std::unique_ptr<CShearReinfRes> r) { m_Res = std::move(r); }
 
     int Update() { return 1; }
+    // Draws nothing yet: the stirrup outline comes with the stirrups (views/SectionItemDraw.cpp).
+    void DrawMe2(vx::CDC* dc, CDesignDrawAtt* att);
     // mode 1: 1 when material, design parameter, type, bend diameter or the stirrup
     // path differ; any other mode gives 0.
     int CompareShearReinfSpec(const CShearReinf* o, int mode) const

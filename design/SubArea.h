@@ -11,6 +11,10 @@
 #include <vector>
 
 class CKeySection;
+class CDesignDrawAtt;
+namespace vx {
+class CDC;
+}
 
 class CSubArea {
 public:
@@ -75,6 +79,8 @@ public:
     int SetPointDIndex(int index) { return MarkCorner(index, 4); }
 
     int Update() { return 1; }
+    // Draws nothing yet: the outline comes with the sub-area geometry (views/SectionItemDraw.cpp).
+    void DrawMe(vx::CDC* dc, int show, CDesignDrawAtt* att);
 
 private:
     int MarkCorner(int index, int corner) {

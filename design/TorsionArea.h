@@ -8,6 +8,11 @@
 #pragma once
 
 class CKeySection;
+class CDesignDrawAtt;
+namespace vx {
+class CDC;
+}
+class CWorkSection;
 
 class CTorsionArea {
 public:
@@ -35,6 +40,8 @@ public:
     double GetIt() const { return m_It; }
 
     int Update() { return 1; }
+    // Draws nothing yet: the area comes with the torsion design (views/SectionItemDraw.cpp).
+    void DrawMe(vx::CDC* dc, int show, CWorkSection* work, CDesignDrawAtt* att);
     // Modes 1 and 2: 1 when the area types differ; any other mode 0.
     int CompareTorsionAreaSpec(const CTorsionArea* o, int mode) const
     {

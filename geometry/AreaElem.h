@@ -14,6 +14,12 @@
 #include "geometry/PolyLine.h"
 
 class CKeySection;
+class CDesignDrawAtt;
+class CFrameDrawAtt;
+namespace vx {
+class CDC;
+struct CRect;
+}  // namespace vx
 
 class CAreaElem {
 public:
@@ -77,6 +83,10 @@ public:
     // Σσ(x-x0)dA. 0, or -2 without an outline.
     int CalcIntForces(int limitState, const double point[2], const double plane[3], double forces[3]);
     CSectPoint* GetFaceSectPointPtr(int face, int which) const;
+    // Filled and outlined in the section view (views/AreaElemDraw.cpp); a void is painted in the
+    // background colour. In the frame view a void is not filled.
+    void DrawMe(vx::CDC* dc, CDesignDrawAtt* att);
+    void DrawMe3d(vx::CDC* dc, CFrameDrawAtt* att);
 
 protected:
     int Sig(int limitState, double strain, double& stress) const;

@@ -29,6 +29,12 @@ class CShearReinf;
 class CSubArea;
 class CShearArea;
 class CTorsionArea;
+class CDesignDrawAtt;
+class CFrameDrawAtt;
+namespace vx {
+class CDC;
+struct CRect;
+}  // namespace vx
 
 class CKeySection {
 public:
@@ -308,6 +314,39 @@ public:
                      double& y2) const;
     void MakeDefaultAreas();
     int TendonCoordByFaceOffset(int mode, double dx, double dy, double* x, double* y, int pointNo) const;
+
+    // --- drawing (views/KeySectionDraw.cpp, views/SectionLegend.cpp) -----------------------
+    // The dimensioned section fitted into `rect` (logical units, top above bottom) with the legend
+    // on the right; updates the settings' ratio and drawn extent and, when zooming into
+    // `zoomRect`, their scaling, zoom origin and scrolls. A rectangle without width or height, or a
+    // zoom rectangle without one, draws nothing and changes no setting.
+    void DrawMe(vx::CDC* dc, CDesignDrawAtt* att, vx::CRect* rect, int zoom, vx::CRect* zoomRect);
+    // The section's outline in the three-dimensional frame view.
+    void DrawMe3d(vx::CDC* dc, CFrameDrawAtt* att);
+    // Fits the section into the rectangle less the legend width, applies a zoom and gives the
+    // window origin; 0 (settings untouched) for a rectangle or zoom rectangle without size.
+    int CalcDrawingParam(CDesignDrawAtt* att, vx::CRect* rect, int zoom, vx::CRect* zoomRect, int legendWidth,
+                         double& originX, double& originY);
+    // Extent of the outline and road profile in view units times the unit factor.
+    void CalcDrawCoord(double& width, double& height, double& centreX, double& centreY, CDesignDrawAtt* att);
+    // Extent of the section points in view units (arcs converted).
+    void CalcDimensions(double* centreX, double* centreY, double* minX, double* maxX, double* minY, double* maxY) const;
+    void CheckDimLines(int* horizontal, int* vertical) const;
+    void DrawDimensionLines(vx::CDC* dc, CDesignDrawAtt* att, vx::CRect* rect);
+    void DrawAreaElements(vx::CDC* dc, CDesignDrawAtt* att);
+    void DrawLineElements(vx::CDC* dc, CDesignDrawAtt* att);
+    void DrawSubAreas(vx::CDC* dc, CDesignDrawAtt* att);
+    void DrawShearAreas(vx::CDC* dc, CDesignDrawAtt* att);
+    void DrawTorsionAreas(vx::CDC* dc, CDesignDrawAtt* att);
+    void DrawPolyLines(vx::CDC* dc, CDesignDrawAtt* att);
+    void DrawReinfGroups(vx::CDC* dc, CDesignDrawAtt* att);
+    void DrawPrestGroups(vx::CDC* dc, CDesignDrawAtt* att);
+    void DrawShearReinf(vx::CDC* dc, CDesignDrawAtt* att);
+    void DrawCog(vx::CDC* dc, CDesignDrawAtt* att);
+    void DrawIntersectPoint(vx::CDC* dc, CDesignDrawAtt* att);
+    void DrawRoadProfile(vx::CDC* dc, CDesignDrawAtt* att);
+    // The text legend in the strip of width `legendWidth` at the right edge of `rect`.
+    void DrawLegend(vx::CDC* dc, vx::CRect* rect, int legendWidth, CDesignDrawAtt* att);
 
     // Last message of a refused or degraded operation (empty when none).
     const std::string& GetLastMessage() const { return m_LastMessage; }

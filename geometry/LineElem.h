@@ -16,6 +16,12 @@
 #include "geometry/StressPoint.h"
 
 class CKeySection;
+class CDesignDrawAtt;
+class CFrameDrawAtt;
+namespace vx {
+class CDC;
+struct CRect;
+}  // namespace vx
 
 class CLineElem {
 public:
@@ -61,6 +67,7 @@ public:
     void SetIsClosed(int v) { m_IsClosed = v; }
     int GetIsClosed() const { return m_IsClosed; }
     void SetKeySection(CKeySection* s) { m_KeySection = s; }
+    CKeySection* GetKeySection() const { return m_KeySection; }
     CPolyLine* GetLinePolyLine() { return &m_LinePolyLine; }
     const CPolyLine* GetLinePolyLine() const { return &m_LinePolyLine; }
     CPolyLine* GetAreaPolyLine() { return &m_AreaPolyLine; }
@@ -93,6 +100,21 @@ public:
     // at (x, y) is e0 + kb (x - x0) - ka (y - y0). forces = (N, Mx, My). Concrete
     // integrates its compressed part; steel its whole outline. 0, or -2 without outline.
     int CalcIntForces(int limitState, const double origin[2], const double strain[3], double forces[3]);
+
+    // --- drawing (views/LineElemDraw.cpp) -----------------------------------------------------
+    // The filled element, its polylines, its number and its stress diagrams in the section view.
+    void DrawMe(vx::CDC* dc, CDesignDrawAtt* att);
+    void DrawMe3d(vx::CDC* dc, CFrameDrawAtt* att);
+    void DrawPanelNo(vx::CDC* dc, CDesignDrawAtt* att);
+    void DrawSectionRes(vx::CDC* dc, CDesignDrawAtt* att);
+    // One diagram segment between stress points p and q: scale (section metres per MPa), stress
+    // type (0 normal, 1 shear, 2 equivalent), a flag that changes nothing, the label text height
+    // (logical units) and the label position (0 none, 1 at p, 2 and 3 at q).
+    void DrawDiagram(vx::CDC* dc, CDesignDrawAtt* att, CStressPoint* p, CStressPoint* q, double scale, int type,
+                     int flag, double textHeight, int labelCode);
+    // Arrows of the positive shear and normal stress at p; rows 0 and 1 of `dir` are the
+    // directions along and across the segment.
+    void DrawStressDir(vx::CDC* dc, CDesignDrawAtt* att, CStressPoint* p, CStressPoint* q, double (*dir)[3]);
 
 protected:
     int Sig(int limitState, double strain, double& stress) const;

@@ -132,16 +132,20 @@ CSectPoint* CPolyLine::GetRadiusPointBetween(double no1, double no2, int& dir) c
     return RadiusPointBetween(m_SectPointList, no1, no2, dir);
 }
 
-int CPolyLine::CoPoints(int index, double (*result)[2], int byId) const
+int CPolyLine::CoPoints(int index, double (*result)[2], int rows, int byId) const
 {
-    if (!result)
+    if (!result || rows < 1)
         return 0;
     result[0][0] = 0;
     if (index < 0 || index >= static_cast<int>(m_SectPointList.size()))
         return 0;
     const CSectPoint* at = m_SectPointList[index].get();
+    // Row 0 holds the count, so a table of `rows` rows takes rows - 1 points; any further
+    // coincident points are left out rather than written past the caller's table.
     int count = 0;
     for (const auto& p : m_SectPointList) {
+        if (count >= rows - 1)
+            break;
         if (!p->CompareCoord(at))
             continue;
         ++count;

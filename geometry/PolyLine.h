@@ -17,6 +17,13 @@
 
 #include "geometry/SectPoint.h"
 
+class CDesignDrawAtt;
+class CFrameDrawAtt;
+namespace vx {
+class CDC;
+struct CRect;
+}  // namespace vx
+
 class CPolyLine {
 public:
     CPolyLine() = default;
@@ -57,8 +64,9 @@ public:
     // is 1 when the arc runs against the chain direction. Wraps regardless of closed.
     CSectPoint* GetRadiusPointBetween(double no1, double no2, int& dir) const;
     // Points coinciding with the point at `index` of the section point list (itself
-    // included): result[0][0] = count, row k the id (byId) or (polyline, number).
-    int CoPoints(int index, double (*result)[2], int byId) const;
+    // included): row k the id (byId) or (polyline, number), at most rows - 1 of them in
+    // list order, and result[0][0] the number of rows written.
+    int CoPoints(int index, double (*result)[2], int rows, int byId) const;
     int IsInOutStart(double no) const;
 
     int CalcRadPtCoord();
@@ -69,6 +77,15 @@ public:
     int CalcGlobCoord(const double origin[3], const double matrix[3][3], double dx, double dy);
     static int MakeTransMatrix(const double origin[3], double a[3], double b[3], double matrix[3][3]);
     static double DistancePointToLine(const CSectPoint* p, const CSectPoint* q, double angle);
+
+    // --- drawing (views/PolyLineDraw.cpp) -----------------------------------------------------
+    // Projects the global point into the frame view: `point` becomes (depth, x, y) in metres and
+    // `view` the logical (x, y, depth).
+    static void CalcViewCoord(CFrameDrawAtt* att, double* point, double* view);
+    // The converted points with their markers, number labels, coordinates and selection marks.
+    void DrawMe(vx::CDC* dc, CDesignDrawAtt* att);
+    void DrawCoord(vx::CDC* dc, CDesignDrawAtt* att, CSectPoint* p);
+    void DrawMe3d(vx::CDC* dc, CFrameDrawAtt* att);
 
 private:
     int m_No = 0;

@@ -10,6 +10,13 @@
 
 #include "geometry/PolyLine.h"
 
+class CDesignDrawAtt;
+class CFrameDrawAtt;
+namespace vx {
+class CDC;
+struct CRect;
+}  // namespace vx
+
 class CRoadProfile {
 public:
     static constexpr int kValueCount = 20;
@@ -48,6 +55,9 @@ public:
     int CalcGlobCoord(double origin[3], double direction[3], double normal[3]);
     // Makes this profile the interpolation of a and b (either may be null) at the station.
     int CalcProfileAt(double station, const CRoadProfile* a, const CRoadProfile* b);
+    // The road points as a polyline when the view shows road profiles (views/RoadProfileDraw.cpp).
+    void DrawMe(vx::CDC* dc, CDesignDrawAtt* att);
+    void DrawMe3d(vx::CDC* dc, CFrameDrawAtt* att);
 
 private:
     void InitPoly();

@@ -34,6 +34,13 @@ public:
     // Stored stress results (drawn by the stress diagrams); zero until written.
     const double* GetStoredStress1() const { return m_Stored1; }
     const double* GetStoredStress2() const { return m_Stored2; }
+    // The result extremes keep their running maxima in the first set and minima in the second.
+    void SetStoredStress1(const double values[6]) {
+        for (int i = 0; i < 6; ++i) m_Stored1[i] = values[i];
+    }
+    void SetStoredStress2(const double values[6]) {
+        for (int i = 0; i < 6; ++i) m_Stored2[i] = values[i];
+    }
 
     // result[0] normal stress, [1] shear stress, [2] equivalent (von Mises) stress,
     // [3..5] zero. The sixth force component enters the normal stress with reversed sign.

@@ -38,6 +38,8 @@ const BuiltInString kBuiltIn[] = {
     {41011, "Deleting old loadcase results."},
     {41012, "Deleting old loadcombination results."},
     {41013, "Frame input data are incomplete \n for performing static analysis with traffic loads!"},
+    // The frame program's extra line of a section legend's stress block.
+    {63052, "Envelope curves are plotted"},
 };
 
 std::map<int, std::string>& Registered() {

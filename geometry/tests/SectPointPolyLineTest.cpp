@@ -254,9 +254,24 @@ TEST(PolyLine, SlitEntryIsFound)
     EXPECT_EQ(pl.IsInOutStart(3), 0);
     EXPECT_EQ(pl.IsInOutStart(0), 0);
     double rows[4][2] = {};
-    ASSERT_EQ(pl.CoPoints(1, rows, 0), 1);
+    ASSERT_EQ(pl.CoPoints(1, rows, 4, 0), 1);
     EXPECT_EQ(rows[0][0], 2);
     EXPECT_EQ(rows[2][1], 4);
+}
+
+// A table of ten rows takes nine points however many lie at one place; the guard row past the
+// table stays untouched.
+TEST(PolyLine, CoincidentPointsStopAtTheTableSize) {
+    std::vector<std::array<double, 3>> pts;
+    for (int i = 1; i <= 12; ++i) pts.push_back({double(i), 0.5, 0.5});
+    CPolyLine pl = Chain(pts, 0);
+    double rows[11][2] = {};
+    rows[10][0] = -7.0;
+    ASSERT_EQ(pl.CoPoints(3, rows, 10, 0), 1);
+    EXPECT_EQ(rows[0][0], 9);
+    for (int k = 1; k <= 9; ++k) EXPECT_EQ(rows[k][1], k) << k;
+    EXPECT_EQ(rows[10][0], -7.0);
+    EXPECT_EQ(pl.CoPoints(3, rows, 0, 0), 0);
 }
 
 TEST(PolyLine, SectionFrame)

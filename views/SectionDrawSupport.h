@@ -1,0 +1,55 @@
+#pragma once
+// Shared steps of the cross-section drawings (key sections, polylines, area and line elements):
+// the device questions, the Swiss fonts, the colour tables of the section items and the search for
+// points at one place. Internal to the drawing code; nothing here changes model data.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "geometry/SectPoint.h"
+#include "platform/DrawDC.h"
+
+// Logical coordinates beyond this magnitude are left out or clipped: the range the device's
+// 16-bit coordinate space has always allowed.
+constexpr double kMaxLogical = 32600.0;
+
+// True on a raster display (TECHNOLOGY is DT_RASDISPLAY), false on printers and metafiles.
+bool IsRasterDisplay(const vx::CDC* dc);
+// The section drawings' font: face "Swiss", Swiss family, the given height (truncated),
+// escapement and orientation in tenths of a degree.
+vx::CFont SectionFont(double height, int weight = vx::FW_NORMAL, int escapement = 0);
+// Fill colour of an area or line element in the section view (colour code first, else material
+// kind) and in the frame view.
+vx::COLORREF ElementFillColor2d(int colorCode, int matType);
+vx::COLORREF ElementFillColor3d(int colorCode, int matType);
+// A steel value in a unit scaled by powers of 1000: every threshold (1e5, 1e8, 1e11, 1e14, 1e17)
+// the base value V exceeds moves it one unit up, a value exactly at a threshold keeps the smaller
+// unit. `unit` is "mm2", "mm4" or "mm6"; `steps` how many larger units it has (2, 4 and 5).
+std::string SteelScaledValue(double V, const char* unit, int steps);
+// Fills the polygon with the brush as a region with the winding rule.
+void FillPolygonRegion(vx::CDC* dc, const std::vector<vx::CPoint>& points, vx::COLORREF color);
+
+// Points of a list that coincide (CSectPoint::CompareCoord, both coordinates within 1e-5), found
+// through a grid of 1e-5 cells so that each look-up costs the points near it, not the whole list.
+class CCoincidence {
+public:
+    explicit CCoincidence(const CSectPointList& points);
+    // Indexes of the points coinciding with `at`, in list order.
+    std::vector<int> Find(const CSectPoint* at) const;
+    // Index of the first point numbered exactly `no`, or -1.
+    int IndexOfNo(double no) const;
+    // What CPolyLine::IsInOutStart answers for the point numbered `no`, found through the grid.
+    int IsInOutStart(double no) const;
+
+private:
+    static std::int64_t Cell(double v);
+    struct KeyHash {
+        std::size_t operator()(const std::pair<std::int64_t, std::int64_t>& k) const {
+            return std::hash<std::int64_t>()(k.first * 1000003 ^ k.second);
+        }
+    };
+    const CSectPointList& m_points;
+    std::unordered_map<std::pair<std::int64_t, std::int64_t>, std::vector<int>, KeyHash> m_cells;
+    std::unordered_map<double, int> m_firstOfNo;
+};
