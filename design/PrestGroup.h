@@ -12,6 +12,7 @@
 #include <vector>
 
 class CKeySection;
+class CWorkSection;
 class CDesignDrawAtt;
 namespace vx {
 class CDC;
@@ -40,6 +41,9 @@ public:
     virtual ~CPrestGroup() = default;
 
     void SetKeySection(CKeySection* s) { m_KeySection = s; }
+    // A group placed on a work section belongs to it alone: the key-section link is cleared.
+    void SetWorkSectionPtr(CWorkSection* w) { m_WorkSection = w; m_KeySection = nullptr; }
+    CWorkSection* GetWorkSectionPtr() const { return m_WorkSection; }
     CKeySection* GetKeySection() const { return m_KeySection; }
     void SetNo(int v) { m_No = v; }
     int GetNo() const { return m_No; }
@@ -148,6 +152,7 @@ public:
 
 private:
     CKeySection* m_KeySection = nullptr;
+    CWorkSection* m_WorkSection = nullptr;
     int m_No = 0;
     std::string m_Name;
     int m_Type = 0;

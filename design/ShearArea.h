@@ -21,6 +21,9 @@ public:
     virtual ~CShearArea() = default;
 
     void SetKeySection(CKeySection* s) { m_KeySection = s; }
+    // A group placed on a work section belongs to it alone: the key-section link is cleared.
+    void SetWorkSection(CWorkSection* w) { m_WorkSection = w; m_KeySection = nullptr; }
+    CWorkSection* GetWorkSection() const { return m_WorkSection; }
     void SetNo(int v) { m_No = v; }
     int GetNo() const { return m_No; }
     void SetDir(int v) { m_Dir = v; }          // 1 or 2
@@ -40,6 +43,7 @@ public:
 
 private:
     CKeySection* m_KeySection = nullptr;
+    CWorkSection* m_WorkSection = nullptr;
     int m_No = 0;
     int m_Dir = 0;
     int m_SubAreaNo = 0;

@@ -11,6 +11,7 @@
 #include <vector>
 
 class CKeySection;
+class CWorkSection;
 class CDesignDrawAtt;
 namespace vx {
 class CDC;
@@ -41,6 +42,9 @@ public:
     virtual ~CShearReinf() = default;
 
     void SetKeySection(CKeySection* s) { m_KeySection = s; }
+    // A group placed on a work section belongs to it alone: the key-section link is cleared.
+    void SetWorkSectionPtr(CWorkSection* w) { m_WorkSection = w; m_KeySection = nullptr; }
+    CWorkSection* GetWorkSectionPtr() const { return m_WorkSection; }
     void SetNo(int v) { m_No = v; }
     int GetNo() const { return m_No; }
     void SetName(const std::string& v) { m_Name = v; }
@@ -89,6 +93,7 @@ public:
 
 private:
     CKeySection* m_KeySection = nullptr;
+    CWorkSection* m_WorkSection = nullptr;
     int m_No = 0;
     std::string m_Name;
     int m_ReinfMatParNo = 0, m_ReinfDesParNo = 0;

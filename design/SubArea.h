@@ -11,6 +11,7 @@
 #include <vector>
 
 class CKeySection;
+class CWorkSection;
 class CDesignDrawAtt;
 namespace vx {
 class CDC;
@@ -25,6 +26,9 @@ public:
     virtual ~CSubArea() = default;
 
     void SetKeySection(CKeySection* s) { m_KeySection = s; }
+    // A group placed on a work section belongs to it alone: the key-section link is cleared.
+    void SetWorkSection(CWorkSection* w) { m_WorkSection = w; m_KeySection = nullptr; }
+    CWorkSection* GetWorkSection() const { return m_WorkSection; }
     void SetNo(int v) { m_No = v; }
     int GetNo() const { return m_No; }
     void SetType(int v) { m_Type = v; }
@@ -90,6 +94,7 @@ private:
     }
 
     CKeySection* m_KeySection = nullptr;
+    CWorkSection* m_WorkSection = nullptr;
     int m_No = 0;
     int m_Type = 0;
     double m_StrutAngle = 30.0;  // degrees; -1 the minimum, -2 the maximum angle of the code

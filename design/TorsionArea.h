@@ -23,6 +23,9 @@ public:
     virtual ~CTorsionArea() = default;
 
     void SetKeySection(CKeySection* s) { m_KeySection = s; }
+    // A group placed on a work section belongs to it alone: the key-section link is cleared.
+    void SetWorkSection(CWorkSection* w) { m_WorkSection = w; m_KeySection = nullptr; }
+    CWorkSection* GetWorkSection() const { return m_WorkSection; }
     void SetNo(int v) { m_No = v; }
     int GetNo() const { return m_No; }
     void SetAreaType(int v) { m_AreaType = v; }
@@ -52,6 +55,7 @@ public:
 
 private:
     CKeySection* m_KeySection = nullptr;
+    CWorkSection* m_WorkSection = nullptr;
     int m_No = 0;
     int m_AreaType = 0;
     int m_SubArea[4] = {};

@@ -23,6 +23,7 @@
 #include "geometry/AreaElem.h"
 #include "geometry/LineElem.h"
 #include "geometry/PolyLine.h"
+#include "geometry/SectOutline.h"
 #include "geometry/SectPoint.h"
 #include "platform/Format.h"
 
@@ -380,25 +381,9 @@ int CKeySection::GetSectPointCount() const
 
 // --- navigation -------------------------------------------------------------------------------
 
-CSectPoint* CKeySection::GetNextSectPointInList(double no) const
-{
-    for (size_t i = 0; i < m_SectPointList.size(); ++i) {
-        if (std::fabs(m_SectPointList[i]->GetNo() - no) < 1e-5)
-            return i + 1 < m_SectPointList.size() ? m_SectPointList[i + 1].get() : nullptr;
-    }
-    return nullptr;
-}
+CSectPoint* CKeySection::GetNextSectPointInList(double no) const { return outline::NextInList(m_SectPointList, no); }
 
-int CKeySection::CheckPoint(const CSectPoint* p, int n) const
-{
-    if (!p || p->IsRadius())
-        return 0;
-    int count = 0;
-    for (const auto& q : m_SectPointList)
-        if (!q->IsRadius() && SamePos(*q, p->GetX(), p->GetY(), 1e-5))
-            ++count;
-    return count >= n ? 1 : 0;
-}
+int CKeySection::CheckPoint(const CSectPoint* p, int n) const { return outline::CheckPoint(m_SectPointList, p, n); }
 
 int CKeySection::NumberOfPoints(const CSectPoint* p) const
 {
@@ -408,65 +393,9 @@ int CKeySection::NumberOfPoints(const CSectPoint* p) const
     return SamePos(first, p->GetX(), p->GetY(), 1e-5) ? 3 : 2;
 }
 
-// The neighbour of p along the surface of its contour, forward (step +1) or backward
-// (step -1). A contour is closed by repeating its first point; where contours are
-// joined (the repeated point is shared by the next contour) the walk jumps over the
-// joint to stay on p's own contour.
 CSectPoint* CKeySection::SurfaceNeighbour(const CSectPoint* p, int step) const
 {
-    const SectPointList& list = m_SectPointList;
-    const int n = static_cast<int>(list.size());
-    int at = -1;
-    for (int i = 0; i < n; ++i)
-        if (list[i].get() == p)
-            at = i;
-    if (at < 0)
-        return nullptr;
-    const double x0 = p->GetX(), y0 = p->GetY();
-    auto here = [&](int i) { return SamePos(*list[i], x0, y0, 1e-6); };
-    const int endIdx = step > 0 ? n - 1 : 0;    // the point at which the walk would leave the list
-    const int headIdx = step > 0 ? 0 : n - 1;   // where a wrapped walk resumes
-    int ref = at;
-    if (at == endIdx) {
-        // Find where this contour starts: walk back against the direction.
-        bool passedOther = false;
-        int found = -1;
-        for (int i = at; i != headIdx - step; i -= step) {
-            const CSectPoint& q = *list[i];
-            if (!passedOther) {
-                if (!q.IsRadius() && !here(i))
-                    passedOther = true;
-                continue;
-            }
-            if (!q.IsRadius() && here(i)) {
-                found = i;
-                break;
-            }
-        }
-        ref = found >= 0 ? found : headIdx;
-    }
-    const int nextIdx = (ref == endIdx) ? headIdx : ref + step;
-    if (CheckPoint(list[ref].get(), 2) && CheckPoint(list[nextIdx].get(), 2)) {
-        auto wrap = [&](int i) { return ((i % n) + n) % n; };
-        int i = wrap(nextIdx + 2 * step);
-        int found = -1;
-        for (int guard = 0; guard < n; ++guard, i = wrap(i + step)) {
-            if (i == ref)
-                return nullptr;
-            if (!list[i]->IsRadius() && here(i)) {
-                found = i;
-                break;
-            }
-        }
-        if (found < 0)
-            return nullptr;
-        ref = (found == endIdx) ? headIdx : found;
-    }
-    for (int i = ref + step; i >= 0 && i < n; i += step) {
-        if (list[i]->IsRadius() || !here(i))
-            return list[i].get();
-    }
-    return nullptr;
+    return outline::SurfaceNeighbour(m_SectPointList, p, step);
 }
 
 CSectPoint* CKeySection::GetNextSurfaceSectPoint(CSectPoint* p) const
@@ -479,32 +408,12 @@ CSectPoint* CKeySection::GetPrevSurfaceSectPoint(CSectPoint* p) const
     return SurfaceNeighbour(p, -1);
 }
 
-static double NextAway(const CKeySection::SectPointList& list, double no, bool radiusCounts)
+double CKeySection::GetNextNonOverlappingSectPoint(double no) const
 {
-    const size_t n = list.size();
-    size_t i = 0;
-    while (i < n && std::fabs(list[i]->GetNo() - no) >= 1e-5)
-        ++i;
-    if (i == n)
-        return 0.0;
-    const double x0 = list[i]->GetX(), y0 = list[i]->GetY();
-    for (size_t j = (i + 1 == n) ? 0 : i + 1; j < n; ++j) {
-        if (j == i)
-            return 0.0;
-        const CSectPoint& q = *list[j];
-        if (q.IsRadius()) {
-            if (radiusCounts)
-                return q.GetNo();
-            continue;
-        }
-        if (!SamePos(q, x0, y0, 1e-6))
-            return q.GetNo();
-    }
-    return 0.0;
+    return outline::NextAway(m_SectPointList, no, true);
 }
 
-double CKeySection::GetNextNonOverlappingSectPoint(double no) const { return NextAway(m_SectPointList, no, true); }
-double CKeySection::GetNextNonRadiusSectPoint(double no) const { return NextAway(m_SectPointList, no, false); }
+double CKeySection::GetNextNonRadiusSectPoint(double no) const { return outline::NextAway(m_SectPointList, no, false); }
 
 void CKeySection::MergeAllPolyLines()
 {

@@ -13,6 +13,7 @@
 #include "design/TorsionArea.h"
 #include "geometry/KeySection.h"
 #include "geometry/PolyLine.h"
+#include "geometry/SectOutline.h"
 #include "geometry/SectPoint.h"
 #include "platform/Format.h"
 #include "platform/MathConst.h"
@@ -269,32 +270,7 @@ int CKeySection::CalcFaceConnection(double x, double y, double* no1, double* no2
 int CKeySection::CalculateBow(CSectPoint* point, double& r, double& cx, double& cy, double& x1, double& y1,
                               double& x2, double& y2) const
 {
-    const size_t n = m_SectPointList.size();
-    for (size_t i = 0; i < n; ++i) {
-        if (m_SectPointList[i].get() != point)
-            continue;
-        if (i == 0 || i + 1 >= n)
-            return 0;
-        const CSectPoint& p = *m_SectPointList[i - 1];
-        const CSectPoint& q = *m_SectPointList[i + 1];
-        const double c = std::hypot(q.GetX() - p.GetX(), q.GetY() - p.GetY());
-        const double rad = point->GetR();
-        if (!ArcSpansChord(c, rad))
-            return 0;
-        double ratio = c / (2 * rad);
-        ratio = ratio > 1.0 ? 1.0 : (ratio < -1.0 ? -1.0 : ratio);
-        const double alpha = std::atan2(q.GetY() - p.GetY(), q.GetX() - p.GetX());
-        const double h = std::acos(ratio);
-        r = rad;
-        cx = p.GetX() + rad * std::cos(alpha + h);
-        cy = p.GetY() + rad * std::sin(alpha + h);
-        if (rad >= 0) {
-            x1 = p.GetX(), y1 = p.GetY(), x2 = q.GetX(), y2 = q.GetY();
-        } else {
-            x1 = q.GetX(), y1 = q.GetY(), x2 = p.GetX(), y2 = p.GetY();
-        }
-        return 0;
-    }
+    outline::Bow(m_SectPointList, point, r, cx, cy, x1, y1, x2, y2);
     return 0;
 }
 

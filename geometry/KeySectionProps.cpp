@@ -28,6 +28,7 @@
 #include "geometry/KeySection.h"
 #include "geometry/LineElem.h"
 #include "geometry/PolyLine.h"
+#include "geometry/SectOutline.h"
 #include "geometry/RefLine.h"
 #include "geometry/SectPoint.h"
 #include "model/LibProfile.h"
@@ -263,66 +264,10 @@ void CKeySection::MakeConvSectPointList()
 // number of the contour it belongs to.
 void CKeySection::ConvertBows(int, SectPointList* out) const
 {
-    if (!out)
-        return;
-    out->clear();
-    const SectPointList& in = m_SectPointList;
-    const size_t n = in.size();
-    size_t i = 0;
-    while (i < n && in[i]->IsRadius())
-        ++i;
-    if (i == n)
-        return;
-    out->push_back(std::make_unique<CSectPoint>(*in[i]));
-    ++i;
-    while (i < n) {
-        const CSectPoint& cur = *in[i];
-        if (!cur.IsRadius()) {
-            out->push_back(std::make_unique<CSectPoint>(cur));
-            ++i;
-            continue;
-        }
-        if (i + 1 >= n)
-            break;  // a radius point at the tail has no arc end
-        if (in[i + 1]->IsRadius()) {
-            // Radius points in a row make no arc: skip them all.
-            while (i < n && in[i]->IsRadius())
-                ++i;
-            if (i < n) {
-                out->push_back(std::make_unique<CSectPoint>(*in[i]));
-                ++i;
-            }
-            continue;
-        }
-        const CSectPoint& a = *in[i - 1];
-        const CSectPoint& b = *in[i + 1];
-        const double R = cur.GetR();
-        const double c = std::hypot(b.GetX() - a.GetX(), b.GetY() - a.GetY());
-        if (!ArcSpansChord(c, R)) {
-            AddMessage(
-                vx::Format("Section point %g: radius %g cannot span a chord of %g m; the edge is taken straight.",
-                           b.GetNo(), R, c));
-        } else {
-            const double theta = std::atan2(b.GetY() - a.GetY(), b.GetX() - a.GetX());
-            double ratio = c / (2 * R);
-            ratio = ratio > 1.0 ? 1.0 : (ratio < -1.0 ? -1.0 : ratio);
-            const double alpha = std::acos(ratio);
-            const double cx = a.GetX() + R * std::cos(theta + alpha);
-            const double cy = a.GetY() + R * std::sin(theta + alpha);
-            const double s = (kPi - (alpha + kPi / 2)) * 2;
-            const double phi0 = std::atan2(a.GetY() - cy, a.GetX() - cx);
-            const double ar = std::fabs(R);
-            for (int k = 1; k <= 17; ++k) {
-                auto p = std::make_unique<CSectPoint>(cx + ar * std::cos(phi0 + k * s / 18),
-                                                      cy + ar * std::sin(phi0 + k * s / 18));
-                p->SetPLine(a.GetPLine());
-                p->SetTemporaryFlag(1);
-                out->push_back(std::move(p));
-            }
-        }
-        out->push_back(std::make_unique<CSectPoint>(b));
-        i += 2;
-    }
+    std::vector<std::string> messages;
+    outline::ConvertBows(m_SectPointList, out, {18, true}, &messages);
+    for (const std::string& m : messages)
+        AddMessage(m);
 }
 
 // --- properties ---------------------------------------------------------------------------------

@@ -1,0 +1,237 @@
+// Walks and bows of a section outline (see geometry/SectOutline.h).
+#include "geometry/SectOutline.h"
+
+#include <cmath>
+
+#include "geometry/PolyLine.h"
+#include "platform/Format.h"
+#include "platform/MathConst.h"
+
+namespace outline {
+
+namespace {
+
+bool SamePos(const CSectPoint& a, double x, double y, double tol)
+{
+    return std::fabs(a.GetX() - x) < tol && std::fabs(a.GetY() - y) < tol;
+}
+
+}  // namespace
+
+CSectPoint* PointNo(const CSectPointList& list, double no)
+{
+    for (const auto& p : list)
+        if (std::fabs(p->GetNo() - no) < kNoTol)
+            return p.get();
+    return nullptr;
+}
+
+CSectPoint* NextInList(const CSectPointList& list, double no)
+{
+    for (size_t i = 0; i < list.size(); ++i)
+        if (std::fabs(list[i]->GetNo() - no) < kNoTol)
+            return i + 1 < list.size() ? list[i + 1].get() : nullptr;
+    return nullptr;
+}
+
+int CheckPoint(const CSectPointList& list, const CSectPoint* p, int n)
+{
+    if (!p || p->IsRadius())
+        return 0;
+    int count = 0;
+    for (const auto& q : list)
+        if (!q->IsRadius() && SamePos(*q, p->GetX(), p->GetY(), kNoTol))
+            ++count;
+    return count >= n ? 1 : 0;
+}
+
+// A contour is closed by repeating its first point; where contours are joined (the repeated
+// point is shared by the next contour) the walk jumps over the joint to stay on p's contour.
+CSectPoint* SurfaceNeighbour(const CSectPointList& list, const CSectPoint* p, int step)
+{
+    const int n = static_cast<int>(list.size());
+    int at = -1;
+    for (int i = 0; i < n; ++i)
+        if (list[i].get() == p)
+            at = i;
+    if (at < 0)
+        return nullptr;
+    const double x0 = p->GetX(), y0 = p->GetY();
+    auto here = [&](int i) { return SamePos(*list[i], x0, y0, kPosTol); };
+    const int endIdx = step > 0 ? n - 1 : 0;    // the point at which the walk would leave the list
+    const int headIdx = step > 0 ? 0 : n - 1;   // where a wrapped walk resumes
+    int ref = at;
+    if (at == endIdx) {
+        // Find where this contour starts: walk back against the direction.
+        bool passedOther = false;
+        int found = -1;
+        for (int i = at; i != headIdx - step; i -= step) {
+            const CSectPoint& q = *list[i];
+            if (!passedOther) {
+                if (!q.IsRadius() && !here(i))
+                    passedOther = true;
+                continue;
+            }
+            if (!q.IsRadius() && here(i)) {
+                found = i;
+                break;
+            }
+        }
+        ref = found >= 0 ? found : headIdx;
+    }
+    const int nextIdx = (ref == endIdx) ? headIdx : ref + step;
+    if (CheckPoint(list, list[ref].get(), 2) && CheckPoint(list, list[nextIdx].get(), 2)) {
+        auto wrap = [&](int i) { return ((i % n) + n) % n; };
+        int i = wrap(nextIdx + 2 * step);
+        int found = -1;
+        for (int guard = 0; guard < n; ++guard, i = wrap(i + step)) {
+            if (i == ref)
+                return nullptr;
+            if (!list[i]->IsRadius() && here(i)) {
+                found = i;
+                break;
+            }
+        }
+        if (found < 0)
+            return nullptr;
+        ref = (found == endIdx) ? headIdx : found;
+    }
+    for (int i = ref + step; i >= 0 && i < n; i += step) {
+        if (list[i]->IsRadius() || !here(i))
+            return list[i].get();
+    }
+    return nullptr;
+}
+
+double NextAway(const CSectPointList& list, double no, bool radiusCounts)
+{
+    const size_t n = list.size();
+    size_t i = 0;
+    while (i < n && std::fabs(list[i]->GetNo() - no) >= kNoTol)
+        ++i;
+    if (i == n)
+        return 0.0;
+    const double x0 = list[i]->GetX(), y0 = list[i]->GetY();
+    for (size_t j = (i + 1 == n) ? 0 : i + 1; j < n; ++j) {
+        if (j == i)
+            return 0.0;
+        const CSectPoint& q = *list[j];
+        if (q.IsRadius()) {
+            if (radiusCounts)
+                return q.GetNo();
+            continue;
+        }
+        if (!SamePos(q, x0, y0, kPosTol))
+            return q.GetNo();
+    }
+    return 0.0;
+}
+
+int Bow(const CSectPointList& list, const CSectPoint* point, double& r, double& cx, double& cy, double& x1,
+        double& y1, double& x2, double& y2)
+{
+    const size_t n = list.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (list[i].get() != point)
+            continue;
+        if (i == 0 || i + 1 >= n)
+            return 0;
+        const CSectPoint& p = *list[i - 1];
+        const CSectPoint& q = *list[i + 1];
+        const double c = std::hypot(q.GetX() - p.GetX(), q.GetY() - p.GetY());
+        const double rad = point->GetR();
+        if (!ArcSpansChord(c, rad))
+            return 0;
+        double ratio = c / (2 * rad);
+        ratio = ratio > 1.0 ? 1.0 : (ratio < -1.0 ? -1.0 : ratio);
+        const double alpha = std::atan2(q.GetY() - p.GetY(), q.GetX() - p.GetX());
+        const double h = std::acos(ratio);
+        r = rad;
+        cx = p.GetX() + rad * std::cos(alpha + h);
+        cy = p.GetY() + rad * std::sin(alpha + h);
+        if (rad >= 0) {
+            x1 = p.GetX(), y1 = p.GetY(), x2 = q.GetX(), y2 = q.GetY();
+        } else {
+            x1 = q.GetX(), y1 = q.GetY(), x2 = p.GetX(), y2 = p.GetY();
+        }
+        return 1;
+    }
+    return 0;
+}
+
+int ConvertBows(const CSectPointList& in, CSectPointList* out, BowRule rule, std::vector<std::string>* messages)
+{
+    if (!out)
+        return 0;
+    out->clear();
+    const size_t n = in.size();
+    size_t i = 0;
+    while (i < n && in[i]->IsRadius())
+        ++i;
+    if (i == n)
+        return 0;
+    int bad = 0;
+    out->push_back(std::make_unique<CSectPoint>(*in[i]));
+    ++i;
+    while (i < n) {
+        const CSectPoint& cur = *in[i];
+        if (!cur.IsRadius()) {
+            out->push_back(std::make_unique<CSectPoint>(cur));
+            ++i;
+            continue;
+        }
+        if (i + 1 >= n)
+            break;  // a radius point at the tail has no arc end
+        if (in[i + 1]->IsRadius()) {
+            // Radius points in a row make no arc: skip them all.
+            while (i < n && in[i]->IsRadius())
+                ++i;
+            if (i < n) {
+                out->push_back(std::make_unique<CSectPoint>(*in[i]));
+                ++i;
+            }
+            continue;
+        }
+        const CSectPoint& a = *in[i - 1];
+        const CSectPoint& b = *in[i + 1];
+        const double R = cur.GetR();
+        const double c = std::hypot(b.GetX() - a.GetX(), b.GetY() - a.GetY());
+        if (!ArcSpansChord(c, R)) {
+            ++bad;
+            if (messages)
+                messages->push_back(vx::Format(
+                    "Section point %g: radius %g cannot span a chord of %g m; the edge is taken straight.",
+                    b.GetNo(), R, c));
+        } else {
+            const double theta = std::atan2(b.GetY() - a.GetY(), b.GetX() - a.GetX());
+            double ratio = c / (2 * R);
+            ratio = ratio > 1.0 ? 1.0 : (ratio < -1.0 ? -1.0 : ratio);
+            const double alpha = std::acos(ratio);
+            const double cx = a.GetX() + R * std::cos(theta + alpha);
+            const double cy = a.GetY() + R * std::sin(theta + alpha);
+            const double s = (vx::kPi - (alpha + vx::kHalfPi)) * 2;
+            int chords = rule.fixedChords;
+            if (chords <= 0) {
+                chords = static_cast<int>(std::fabs(s / kChordStep));
+                if (chords < 2)
+                    chords = 2;
+            }
+            const double phi0 = std::atan2(a.GetY() - cy, a.GetX() - cx);
+            const double ar = std::fabs(R);
+            for (int k = 1; k < chords; ++k) {
+                auto p = std::make_unique<CSectPoint>(cx + ar * std::cos(phi0 + k * s / chords),
+                                                      cy + ar * std::sin(phi0 + k * s / chords));
+                if (rule.tagContour) {
+                    p->SetPLine(a.GetPLine());
+                    p->SetTemporaryFlag(1);
+                }
+                out->push_back(std::move(p));
+            }
+        }
+        out->push_back(std::make_unique<CSectPoint>(b));
+        i += 2;
+    }
+    return bad;
+}
+
+}  // namespace outline

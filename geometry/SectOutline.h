@@ -1,0 +1,54 @@
+// The rules of a section outline, shared by the key section and the work section: an ordered
+// list of section points in which a radius point stands for the circular arc between the
+// regular points before and after it, and in which a hollow section passes from one ring to
+// the next through points that lie on top of each other (joints).
+//
+// Free functions over a point list; they own nothing and change nothing but the output list
+// they are given. Points are looked up by number within 1e-5.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "geometry/SectPoint.h"
+
+namespace outline {
+
+// Point tolerances: numbers within kNoTol, positions on the walk within kPosTol.
+constexpr double kNoTol = 1e-5;
+constexpr double kPosTol = 1e-6;
+// Largest opening of one chord of a converted bow, rad (about 10 degrees).
+constexpr double kChordStep = 0.1745;
+
+// The first point carrying `no`, or null.
+CSectPoint* PointNo(const CSectPointList& list, double no);
+// The point after the first carrying `no`; null when missing or last.
+CSectPoint* NextInList(const CSectPointList& list, double no);
+// 1 when p is a regular point on whose spot at least n entries of the list lie (itself counted).
+int CheckPoint(const CSectPointList& list, const CSectPoint* p, int n);
+// The neighbour of p along its own surface: forward for step +1, backward for step -1.
+CSectPoint* SurfaceNeighbour(const CSectPointList& list, const CSectPoint* p, int step);
+// Number of the next point away from the spot of point `no` (a radius point counts when
+// radiusCounts); 0.0 when there is none.
+double NextAway(const CSectPointList& list, double no, bool radiusCounts);
+
+// The arc through radius point `point` of the list: signed radius, centre and the arc's start
+// and end (start and end exchanged for a negative radius). 0 (outputs untouched) when the point
+// has no neighbours on both sides or the arc cannot span the chord; 1 when computed.
+int Bow(const CSectPointList& list, const CSectPoint* point, double& r, double& cx, double& cy, double& x1,
+        double& y1, double& x2, double& y2);
+
+// How a bow is cut into chords: fixedChords > 0 gives that many chords per bow; 0 cuts by
+// kChordStep with at least two chords. tagContour marks chord points with the start point's
+// polyline and the temporary flag.
+struct BowRule {
+    int fixedChords;
+    bool tagContour;
+};
+
+// Fills `out` (emptied first) with copies of the regular points and the chord points of every
+// bow. A bow that cannot exist (R = 0, or a chord over 2|R|) is taken straight; its message is
+// added to `messages` (one line per such bow). Returns the number of such bows.
+int ConvertBows(const CSectPointList& in, CSectPointList* out, BowRule rule, std::vector<std::string>* messages);
+
+}  // namespace outline

@@ -1,0 +1,331 @@
+// CWorkSection: the working cross-section the section design computes on. It is a
+// self-contained copy of one key section (outline points, polylines, reinforcement and
+// prestress groups, stirrups, sub-, shear and torsion areas) with the numbers of the
+// parameter sets that govern it, its section properties and the force being designed.
+//
+// Ownership: the work section owns every object of its lists and its drawing settings;
+// the structure, the forces, the result record and the chosen point are only named.
+// It never changes the key section it was made from. Every list always exists.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CStructure;
+class CKeySection;
+class CSectPoint;
+class CPolyLine;
+class CReinfGroup;
+class CPrestGroup;
+class CShearReinf;
+class CSubArea;
+class CShearArea;
+class CTorsionArea;
+class CId;
+class CForce;
+class CSectionRes;
+class CDesignDrawAtt;
+class CConcrMatPar;
+class CConcrDesPar;
+class CSectDesPar;
+
+class CWorkSection {
+public:
+    using SectPointList = std::vector<std::unique_ptr<CSectPoint>>;
+    using PolyLineList = std::vector<std::unique_ptr<CPolyLine>>;
+    using ReinfGroupList = std::vector<std::unique_ptr<CReinfGroup>>;
+    using PrestGroupList = std::vector<std::unique_ptr<CPrestGroup>>;
+    using ShearReinfList = std::vector<std::unique_ptr<CShearReinf>>;
+    using SubAreaList = std::vector<std::unique_ptr<CSubArea>>;
+    using ShearAreaList = std::vector<std::unique_ptr<CShearArea>>;
+    using TorsionAreaList = std::vector<std::unique_ptr<CTorsionArea>>;
+    using ChangesList = std::vector<std::unique_ptr<CId>>;
+
+    static constexpr int kParamCount = 100;
+
+    // --- construction ---------------------------------------------------------------------
+    CWorkSection();
+    // Drawing settings are copied; null gives the defaults of a section view.
+    CWorkSection(CStructure* structure, const CDesignDrawAtt* att);
+    // The work section of a key section: linked deep copies of its lists. Prestress groups
+    // made from tendons are left out (they are made again from the tendons).
+    CWorkSection(CStructure* structure, const CKeySection& key, const CDesignDrawAtt* att);
+    // Deep copy of every list (all prestress groups); the copy has no chosen point, since the
+    // source's chosen point is not one of the copy's points.
+    CWorkSection(const CWorkSection& source);
+    CWorkSection& operator=(const CWorkSection&) = delete;
+    virtual ~CWorkSection();
+
+    // --- identity and plain fields ---------------------------------------------------------
+    int GetRefLineNo() const { return m_RefLineNo; }
+    void SetRefLineNo(int v) { m_RefLineNo = v; }
+    double GetStationNo() const { return m_StationNo; }
+    void SetStationNo(double v) { m_StationNo = v; }
+    int GetAxisNo() const { return m_AxisNo; }
+    void SetAxisNo(int v) { m_AxisNo = v; }
+    double GetRelAxisDist() const { return m_RelAxisDist; }
+    void SetRelAxisDist(double v) { m_RelAxisDist = v; }
+    std::string GetName() const { return m_Name; }
+    void SetName(std::string v) { m_Name = std::move(v); }
+    int GetType() const { return m_Type; }
+    void SetType(int v) { m_Type = v; }
+    double GetXoverL() const { return m_XoverL; }
+    void SetXoverL(double v) { m_XoverL = v; }
+    int GetElNo() const { return m_ElNo; }
+    void SetElNo(int v) { m_ElNo = v; }
+
+    // Geometry parameters 0 to 5, in mm (Radius shares 0 with Width, WallThick 1 with Height).
+    double GetWidth() const { return m_Param[0]; }
+    void SetWidth(double v) { m_Param[0] = v; }
+    double GetHeight() const { return m_Param[1]; }
+    void SetHeight(double v) { m_Param[1] = v; }
+    double GetLeftWebThick() const { return m_Param[2]; }
+    void SetLeftWebThick(double v) { m_Param[2] = v; }
+    double GetRightWebThick() const { return m_Param[3]; }
+    void SetRightWebThick(double v) { m_Param[3] = v; }
+    double GetUpperFlangeThick() const { return m_Param[4]; }
+    void SetUpperFlangeThick(double v) { m_Param[4] = v; }
+    double GetLowerFlangeThick() const { return m_Param[5]; }
+    void SetLowerFlangeThick(double v) { m_Param[5] = v; }
+    double GetRadius() const { return m_Param[0]; }
+    void SetRadius(double v) { m_Param[0] = v; }
+    double GetWallThick() const { return m_Param[1]; }
+    void SetWallThick(double v) { m_Param[1] = v; }
+    void GetParamArray(double p[kParamCount]) const;
+
+    // --- section properties (m, m², m⁴) ------------------------------------------------------
+    double GetAc() const { return m_Ac; }
+    double GetReinfArea() const { return m_ReinfArea; }
+    void SetReinfArea(double v) { m_ReinfArea = v; }
+    double GetPrestArea() const { return m_PrestArea; }
+    void SetPrestArea(double v) { m_PrestArea = v; }
+    // 1 about x, 2 about y, 3 torsion constant, 4 product moment; -1.0 for any other index.
+    // Index 3 with scaled != 0 is times Kit of the section design set (unscaled without it).
+    double GetIc(int i, int scaled = 0) const;
+    // 1 x, 2 y; -1.0 for any other index.
+    double GetCoG(int i) const;
+    double GetIs(int i) const { return (i == 1 || i == 2) ? m_Is[i - 1] : -1.0; }
+
+    // --- parameter-set look-ups (geometry/WorkSectionLookup.cpp) -------------------------------
+    // Concrete factor of the design set DesParNo; under BBK94 adjusted for the modulus and times
+    // the safety-class factor on request. -1.0 without structure or set.
+    double GetGamma(int limitState, int withGammaN, int forModulus) const;
+    // Kind 1 the concrete factor, kind 2 the safety-class factor; -1.0 otherwise or without sets.
+    double GetDesPar(int kind, int limitState) const;
+    double GetMatPar(int kind, int unused) const;     // kind 1 fck
+    double GetYoungsModulus() const;
+    double GetPoisson() const;
+    double GetEck() const;
+    double GetEcd(int limitState) const;
+    double GetFtn() const;
+    double GetFtk() const;
+    double GetFtd(int limitState) const;
+    double GetFcd(int limitState) const;
+    double GetFclim(int limitState) const;
+    double GetEpsco() const;
+    double GetEpscu() const;
+    double GetAcc() const;
+    double GetAct() const;
+    double GetEpslim(int limitState) const;
+    double GetBeta() const;
+    double GetFyw() const;                            // 0.0 without the set, -1.0 without structure
+    double GetLambdaNmin() const;
+    double GetLambdaNmax() const;
+    double GetCreepFactor() const;
+    double GetSrmMax() const;
+    double GetExcenterX() const;                      // 0.0 without the set
+    double GetExcenterY() const;
+    // The stored length when it is 0.0 or more, else the section design set's; -1.0 without set.
+    double GetLeX() const;
+    double GetLeY() const;
+    // 1 when the set places the forces away from the origin (x, y untouched without the set).
+    int GetForceAttackPoint(double& x, double& y) const;
+    double GetFsld(int limitState) const;             // longitudinal reinforcement, kN/m²
+    double GetFstd(int limitState) const;             // stirrups, kN/m²
+    double GetK1() const;
+    double GetKt() const;
+    int DoSelMatParamSetsExist() const;
+    int DoSelDesParamSetsExist() const;
+
+    // --- outline: points by number, walks and bows (geometry/WorkSectionOutline.cpp) -----------
+    // Numbers within 1e-5; the first point in list order carrying the number.
+    CSectPoint* GetSectPointPtr(double no) const;
+    CSectPoint* GetPointNo(double no) const;
+    CSectPoint* GetConvSectPointPtr(double no) const;
+    CSectPoint* GetNextSectPointInList(double no) const;
+    CSectPoint* GetNextNextSectPointInList(double no) const;
+    // 1 when both numbers are carried; positions 0-based in list order, -1 for a missing one.
+    int GetSectPointsInterval(double a, double b, int& posA, int& posB) const;
+    // The first regular point when there are at least two regular points.
+    CSectPoint* GetFirstCoordPoint() const;
+    // The radius point of the bow from a to b (flag 1), or null (flag 0).
+    CSectPoint* BowTest(double a, double b, int& flag) const;
+    CSectPoint* GetRadiusBetween(double a, double b) const;
+    double GetNextNonOverlappingSectPoint(double no) const;   // 0.0 when none
+    double GetPrevNonOverlappingSectPoint(double no) const;
+    double GetNextNonRadiusSectPoint(double no) const;
+    CSectPoint* GetNextSurfaceSectPoint(CSectPoint* p) const;
+    CSectPoint* GetPrevSurfaceSectPoint(CSectPoint* p) const;
+    int CheckPoint(const CSectPoint* p, int n) const;
+    // The arc through a radius point: R, centre, start and end (outputs untouched when none).
+    void CalculateBow(CSectPoint* point, double* r, double* cx, double* cy, double* x1, double* y1, double* x2,
+                      double* y2) const;
+    // Copies of the regular points with each bow cut into chords of at most 0.1745 rad (at
+    // least two). The first argument plays no part.
+    void ConvertBows(int unused, SectPointList* out) const;
+
+    // --- links (never owned) -------------------------------------------------------------------
+    CSectPoint* GetChoosenSectPoint() const { return m_ChoosenSectPoint; }
+    void SetChoosenSectPoint(CSectPoint* p) { m_ChoosenSectPoint = p; }
+    CStructure* GetStructure() const { return m_Structure; }
+    void SetStructure(CStructure* s) { m_Structure = s; }
+    CForce* GetForce() const { return m_Force; }
+    CForce* GetPermForcePtr(CForce* f) const { return f; }
+    CSectionRes* GetSectionRes() const { return m_SectionRes; }
+    void SetSectionRes(CSectionRes* r) { m_SectionRes = r; }
+
+    // --- parameter set numbers and placement ------------------------------------------------
+    int GetMatParNo() const { return m_MatParNo; }
+    void SetMatParNo(int v) { m_MatParNo = v; }
+    int GetDesParNo() const { return m_DesParNo; }
+    void SetDesParNo(int v) { m_DesParNo = v; }
+    int GetSectDesParNo() const { return m_SectDesParNo; }
+    void SetSectDesParNo(int v) { m_SectDesParNo = v; }
+    double GetDeltaX() const { return m_DeltaX; }
+    void SetDeltaX(double v) { m_DeltaX = v; }
+    double GetDeltaY() const { return m_DeltaY; }
+    void SetDeltaY(double v) { m_DeltaY = v; }
+    int GetConnectType() const { return m_ConnectType; }
+    void SetConnectType(int v) { m_ConnectType = v; }
+    int GetConnectSectPointNo() const { return m_ConnectSectPointNo; }
+    void SetConnectSectPointNo(int v) { m_ConnectSectPointNo = v; }
+    // Buckling lengths as stored: -1.0 means the section design set gives them.
+    double GetStoredLeX() const { return m_LeX; }
+    double GetStoredLeY() const { return m_LeY; }
+    void SetLeX(double v) { m_LeX = v; }
+    void SetLeY(double v) { m_LeY = v; }
+
+    // --- drawing ------------------------------------------------------------------------------------
+    CDesignDrawAtt* GetDrawAttPtr() const { return m_DrawAtt; }
+    // Stores the new settings (owned from now on) and hands back the previous ones.
+    CDesignDrawAtt* SetDrawAttPtr(CDesignDrawAtt* att);
+    double GetRatio() const { return m_Ratio; }
+    void SetRatio(double v) { m_Ratio = v; }
+    double GetGlobOrgX() const { return m_GlobOrgX; }
+    void SetGlobOrgX(double v) { m_GlobOrgX = v; }
+    double GetGlobOrgY() const { return m_GlobOrgY; }
+    void SetGlobOrgY(double v) { m_GlobOrgY = v; }
+    double GetAdjustOrX() const { return m_AdjustOrX; }
+    void SetAdjustOrX(double v) { m_AdjustOrX = v; }
+    double GetAdjustOrY() const { return m_AdjustOrY; }
+    void SetAdjustOrY(double v) { m_AdjustOrY = v; }
+    int GetDrawMap() const { return m_DrawMap; }
+    void SetDrawMap(int v) { m_DrawMap = v; }
+    int GetColorCode() const { return m_ColorCode; }
+    void SetColorCode(int v) { m_ColorCode = v; }
+    double GetOuterSectionArea() const { return m_OuterSectionArea; }
+    void SetOuterSectionArea(double v) { m_OuterSectionArea = v; }
+
+    // --- owned lists --------------------------------------------------------------------------------
+    SectPointList* GetSectPointList() { return &m_SectPointList; }
+    const SectPointList* GetSectPointList() const { return &m_SectPointList; }
+    PolyLineList* GetPolyLineList() { return &m_PolyLineList; }
+    SectPointList* GetConvSectPointList() { return &m_ConvSectPointList; }
+    SectPointList* GetTempSectPointList() { return &m_TempSectPointList; }
+    ReinfGroupList* GetReinfGroupList() { return &m_ReinfGroupList; }
+    PrestGroupList* GetPrestGroupList() { return &m_PrestGroupList; }
+    ReinfGroupList* GetTempReinfGroupList() { return &m_TempReinfGroupList; }
+    PrestGroupList* GetTempPrestGroupList() { return &m_TempPrestGroupList; }
+    ShearReinfList* GetShearReinfList() { return &m_ShearReinfList; }
+    SubAreaList* GetSubAreaList() { return &m_SubAreaList; }
+    ShearAreaList* GetShearAreaList() { return &m_ShearAreaList; }
+    TorsionAreaList* GetTorsionAreaList() { return &m_TorsionAreaList; }
+    ChangesList* GetChangesList() { return &m_ChangesList; }
+
+    // Swap a whole list: the section takes `list`'s contents and `list` receives the previous
+    // contents, which the caller then owns. Objects taken in are linked to this section.
+    void SetSectPointList(SectPointList& list) { m_SectPointList.swap(list); }
+    void SetPolyLineList(PolyLineList& list) { m_PolyLineList.swap(list); }
+    void SetReinfGroupList(ReinfGroupList& list);
+    void SetPrestGroupList(PrestGroupList& list);
+    void SetShearReinfList(ShearReinfList& list);
+    void SetSubAreaList(SubAreaList& list);
+    void SetShearAreaList(ShearAreaList& list);
+    void SetTorsionAreaList(TorsionAreaList& list);
+
+    CReinfGroup* GetReinfGroupPtr(int no) const;
+    CPrestGroup* GetPrestGroupPtr(int no) const;
+    CShearReinf* GetShearReinfPtr(int no) const;
+    CSubArea* GetSubAreaPtr(int no) const;
+    CShearArea* GetShearAreaPtr(int no) const;
+    CTorsionArea* GetTorsionAreaPtr(int no) const;
+    CPolyLine* GetPolyLinePtr(int no) const;
+    // Lowest number from 1 up that no object of the list carries.
+    int GetFirstFreeReinfGroupNo() const;
+    int GetFirstFreePrestGroupNo() const;
+    int GetFirstFreeSectPointNo() const;
+    void EmptySectPointList();
+
+private:
+    // The drawing settings are defined with the drawings (views/WorkSectionDrawAtt.cpp).
+    static CDesignDrawAtt* NewDrawAtt(const CDesignDrawAtt* source);
+    static void DeleteDrawAtt(CDesignDrawAtt* att);
+    CConcrMatPar* ConcrMat() const;
+    CConcrDesPar* ConcrDes() const;
+    CSectDesPar* SectDes() const;
+    double SteelStrength(int limitState, bool hasObject, int matNo, int desNo) const;
+    void CopyAreasFrom(const SubAreaList& sub, const ShearAreaList& shear, const TorsionAreaList& torsion);
+
+    int m_RefLineNo = 0;
+    double m_StationNo = 0.0;
+    int m_AxisNo = 0;
+    double m_RelAxisDist = 0.0;
+    std::string m_Name;
+    int m_Type = 0;
+    double m_Param[kParamCount] = {};
+    double m_Ac = 0.0;
+    double m_ReinfArea = 0.0;
+    double m_PrestArea = 0.0;
+    double m_Ic[4] = {};   // 1 Icx, 2 Icy, 3 torsion constant, 4 Icxy
+    double m_CoG[2] = {};
+    double m_Is[2] = {};
+    PolyLineList m_PolyLineList;
+    SectPointList m_SectPointList;
+    CSectPoint* m_ChoosenSectPoint = nullptr;
+    ReinfGroupList m_ReinfGroupList;
+    PrestGroupList m_PrestGroupList;
+    ShearReinfList m_ShearReinfList;
+    CStructure* m_Structure = nullptr;
+    double m_XoverL = 0.0;
+    int m_ElNo = 0;
+    double m_DeltaX = 0.0;
+    double m_DeltaY = 0.0;
+    int m_ConnectType = 1;
+    int m_ConnectSectPointNo = -1;
+    int m_MatParNo = 1;
+    int m_DesParNo = 1;
+    int m_SectDesParNo = 1;
+    double m_LeX = -1.0;
+    double m_LeY = -1.0;
+    CDesignDrawAtt* m_DrawAtt = nullptr;   // owned; deleted by DeleteDrawAtt
+    double m_Ratio = 0.0;
+    double m_GlobOrgX = 0.0;
+    double m_GlobOrgY = 0.0;
+    double m_AdjustOrX = 0.0;
+    double m_AdjustOrY = 0.0;
+    int m_DrawMap = 0;
+    int m_ColorCode = 0;
+    double m_OuterSectionArea = 0.0;
+    CForce* m_Force = nullptr;
+    CForce* m_PermForce = nullptr;
+    SectPointList m_ConvSectPointList;
+    SectPointList m_TempSectPointList;
+    ReinfGroupList m_TempReinfGroupList;
+    PrestGroupList m_TempPrestGroupList;
+    SubAreaList m_SubAreaList;
+    ShearAreaList m_ShearAreaList;
+    TorsionAreaList m_TorsionAreaList;
+    ChangesList m_ChangesList;
+    CSectionRes* m_SectionRes = nullptr;
+};

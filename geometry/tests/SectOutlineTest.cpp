@@ -1,0 +1,178 @@
+// The outline walks and bows the key section and the work section share, checked through both.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "geometry/KeySection.h"
+#include "geometry/SectPoint.h"
+#include "geometry/WorkSection.h"
+#include "model/Structure.h"
+
+namespace {
+
+// The hollow box 2000 x 1500 (webs 300/250, flanges 250/200): outer ring 1..13, a joint at the
+// corner (13 on 1), inner ring 14..18 and the way back 19 (on 1).
+std::unique_ptr<CKeySection> Box()
+{
+    auto k = std::make_unique<CKeySection>();
+    k->SetType(11);
+    const double p[] = {2000, 1500, 300, 250, 250, 200};
+    for (int i = 0; i < 6; ++i)
+        k->SetSpecParam(i, p[i]);
+    k->RefreshStdProfile();
+    return k;
+}
+
+std::unique_ptr<CSectPoint> Pt(double no, double x, double y) { return std::make_unique<CSectPoint>(0, 1, no, x, y); }
+std::unique_ptr<CSectPoint> Radius(double r) { return std::make_unique<CSectPoint>(-1, 1, 0.0, r, 0.0); }
+
+TEST(SectOutline, SurfaceWalkIsTheSameOnKeyAndWorkSection)
+{
+    auto key = Box();
+    ASSERT_EQ(key->GetSectPointList()->size(), 19u);
+    CWorkSection work(nullptr, *key, nullptr);
+    struct Row {
+        double from;
+        int step;
+        double to;
+    } rows[] = {{12, +1, 13}, {13, +1, 2}, {19, +1, 2}, {17, +1, 18}, {18, +1, 15},
+                {1, -1, 12},  {14, -1, 17}, {19, -1, 12}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.from << (r.step > 0 ? " next" : " previous"));
+        CSectPoint* kp = key->GetSectPointPtr(r.from);
+        CSectPoint* wp = work.GetSectPointPtr(r.from);
+        ASSERT_NE(kp, nullptr);
+        ASSERT_NE(wp, nullptr);
+        CSectPoint* kn = r.step > 0 ? key->GetNextSurfaceSectPoint(kp) : key->GetPrevSurfaceSectPoint(kp);
+        CSectPoint* wn = r.step > 0 ? work.GetNextSurfaceSectPoint(wp) : work.GetPrevSurfaceSectPoint(wp);
+        ASSERT_NE(kn, nullptr);
+        ASSERT_NE(wn, nullptr);
+        EXPECT_EQ(kn->GetNo(), r.to);
+        EXPECT_EQ(wn->GetNo(), r.to);
+    }
+}
+
+TEST(SectOutline, BowTestAndIntervals)
+{
+    CWorkSection w;
+    CWorkSection::SectPointList pts;
+    pts.push_back(Pt(2, 0, 0));
+    pts.push_back(Pt(3, 1, 0));
+    pts.push_back(Radius(1.0));
+    pts.push_back(Pt(4, 2, 1));
+    w.SetSectPointList(pts);
+    int flag = -1;
+    CSectPoint* r = w.BowTest(3, 4, flag);
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->IsRadius());
+    EXPECT_EQ(flag, 1);
+    EXPECT_EQ(w.BowTest(4, 3, flag), nullptr);
+    EXPECT_EQ(flag, 0);
+    EXPECT_EQ(w.GetRadiusBetween(3, 4), r);
+    EXPECT_EQ(w.GetRadiusBetween(2, 3), nullptr);
+    int a = 0, b = 0;
+    EXPECT_EQ(w.GetSectPointsInterval(2, 9, a, b), 0);
+    EXPECT_EQ(a, 0);
+    EXPECT_EQ(b, -1);
+    EXPECT_EQ(w.GetSectPointsInterval(3, 4, a, b), 1);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 3);
+    EXPECT_EQ(w.GetNextSectPointInList(4), nullptr);
+    EXPECT_EQ(w.GetFirstCoordPoint()->GetNo(), 2);
+}
+
+struct Bow {
+    double sx, sy, ex, ey, r;
+};
+
+// The converted outline of S, radius point, E for each class.
+template <class Section>
+CWorkSection::SectPointList Convert(Section& s, const Bow& b)
+{
+    CWorkSection::SectPointList pts, out;
+    pts.push_back(Pt(1, b.sx, b.sy));
+    pts.push_back(Radius(b.r));
+    pts.push_back(Pt(2, b.ex, b.ey));
+    s.SetSectPointList(pts);
+    s.ConvertBows(0, &out);
+    return out;
+}
+
+TEST(SectOutline, WorkSectionCutsBowsIntoTenDegreeChords)
+{
+    // Quarter circle: centre (0, 1), 9 chords of 10 degrees from -90 degrees.
+    CWorkSection w;
+    auto q = Convert(w, {0, 0, 1, 1, 1.0});
+    ASSERT_EQ(q.size(), 10u);
+    const double deg = 3.14159265359 / 180.0;
+    EXPECT_NEAR(q[1]->GetX(), std::cos(-80 * deg), 1e-6);
+    EXPECT_NEAR(q[1]->GetY(), 1 + std::sin(-80 * deg), 1e-6);
+    EXPECT_NEAR(q[1]->GetX(), 0.173648, 1e-6);
+    EXPECT_NEAR(q[1]->GetY(), 0.015192, 1e-6);
+    EXPECT_NEAR(q[8]->GetX(), 0.984808, 1e-6);
+    EXPECT_NEAR(q[8]->GetY(), 0.826352, 1e-6);
+    double r = 0, cx = 0, cy = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    w.CalculateBow((*w.GetSectPointList())[1].get(), &r, &cx, &cy, &x1, &y1, &x2, &y2);
+    EXPECT_NEAR(cx, 0.0, 1e-9);
+    EXPECT_NEAR(cy, 1.0, 1e-9);
+
+    // Negative radius: centre (1, 0), from 180 degrees downwards.
+    auto n = Convert(w, {0, 0, 1, 1, -1.0});
+    ASSERT_EQ(n.size(), 10u);
+    EXPECT_NEAR(n[1]->GetX(), 1 + std::cos(170 * deg), 1e-6);
+    EXPECT_NEAR(n[1]->GetX(), 0.015192, 1e-6);
+    EXPECT_NEAR(n[1]->GetY(), 0.173648, 1e-6);
+    w.CalculateBow((*w.GetSectPointList())[1].get(), &r, &cx, &cy, &x1, &y1, &x2, &y2);
+    EXPECT_NEAR(cx, 1.0, 1e-9);
+    EXPECT_NEAR(cy, 0.0, 1e-9);
+
+    // Half circle: 18 chords, 17 new points.
+    EXPECT_EQ(Convert(w, {0, 0, 2, 0, 1.0}).size(), 2u + 17u);
+}
+
+TEST(SectOutline, KeySectionKeepsEighteenChordsPerBow)
+{
+    CKeySection k;
+    EXPECT_EQ(Convert(k, {0, 0, 1, 1, 1.0}).size(), 2u + 17u);
+}
+
+TEST(SectOutline, BowsThatCannotExistAreTakenStraightAndReportedOnce)
+{
+    CStructure s{2};
+    struct Row {
+        const char* what;
+        Bow bow;
+    } rows[] = {{"chord over 2|R|", {0, 0, 3, 0, 1.0}}, {"R = 0", {0, 0, 1, 0, 0.0}}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        CWorkSection w(&s, nullptr);
+        const int before = s.GetMsgCount();
+        auto out = Convert(w, r.bow);
+        ASSERT_EQ(out.size(), 2u);
+        for (const auto& p : out) {
+            EXPECT_TRUE(std::isfinite(p->GetX()));
+            EXPECT_TRUE(std::isfinite(p->GetY()));
+        }
+        EXPECT_EQ(s.GetMsgCount(), before + 1);
+        CKeySection k;
+        EXPECT_EQ(Convert(k, r.bow).size(), 2u);
+        EXPECT_FALSE(k.GetLastMessage().empty());
+    }
+}
+
+TEST(SectOutline, TwoRadiusPointsInARowMakeNoBow)
+{
+    CWorkSection w;
+    CWorkSection::SectPointList pts, out;
+    pts.push_back(Pt(1, 0, 0));
+    pts.push_back(Radius(1.0));
+    pts.push_back(Radius(1.0));
+    pts.push_back(Pt(2, 1, 1));
+    w.SetSectPointList(pts);
+    w.ConvertBows(0, &out);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[1]->GetNo(), 2.0);
+}
+
+}  // namespace
