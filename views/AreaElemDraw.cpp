@@ -14,7 +14,7 @@
 
 #include "geometry/AreaElem.h"
 #include "views/DesignDrawAtt.h"
-#include "views/FrameDrawAtt.h"
+#include "model/FrameDrawAtt.h"
 #include "views/SectionDrawSupport.h"
 
 namespace {

@@ -13,9 +13,9 @@
 
 #include <algorithm>
 
-#include "analysis/DesignSection.h"
-#include "analysis/Element.h"
-#include "analysis/MemResBase.h"
+#include "model/DesignSection.h"
+#include "model/Element.h"
+#include "model/MemResBase.h"
 #include "geometry/KeySection.h"
 #include "geometry/LineElem.h"
 #include "model/Structure.h"

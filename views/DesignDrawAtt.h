@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "analysis/Displace.h"
+#include "model/Displace.h"
 #include "views/SecForInfo.h"
 
 class CStructure;

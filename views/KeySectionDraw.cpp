@@ -36,7 +36,7 @@
 #include "geometry/SectPoint.h"
 #include "platform/Format.h"
 #include "views/DesignDrawAtt.h"
-#include "views/FrameDrawAtt.h"
+#include "model/FrameDrawAtt.h"
 #include "views/SectionDrawSupport.h"
 
 namespace {

@@ -16,16 +16,16 @@
 #include <cmath>
 #include <vector>
 
-#include "analysis/DesignSection.h"
-#include "analysis/Element.h"
-#include "analysis/MemResBase.h"
+#include "model/DesignSection.h"
+#include "model/Element.h"
+#include "model/MemResBase.h"
 #include "geometry/KeySection.h"
 #include "geometry/LineElem.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
 #include "platform/MathConst.h"
 #include "views/DesignDrawAtt.h"
-#include "views/FrameDrawAtt.h"
+#include "model/FrameDrawAtt.h"
 #include "views/SectionDrawSupport.h"
 
 namespace {

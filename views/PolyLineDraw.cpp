@@ -12,7 +12,7 @@
 #include "geometry/PolyLine.h"
 #include "platform/Format.h"
 #include "views/DesignDrawAtt.h"
-#include "views/FrameDrawAtt.h"
+#include "model/FrameDrawAtt.h"
 #include "views/SectionDrawSupport.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // drawn only when the view shows road profiles.
 #include "geometry/RoadProfile.h"
 #include "views/DesignDrawAtt.h"
-#include "views/FrameDrawAtt.h"
+#include "model/FrameDrawAtt.h"
 
 void CRoadProfile::DrawMe(vx::CDC* dc, CDesignDrawAtt* att) {
     if (dc && att && att->GetShowRoadProf()) m_profilePoly.DrawMe(dc, att);

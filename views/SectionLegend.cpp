@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/DesignSection.h"
-#include "analysis/Element.h"
+#include "model/DesignSection.h"
+#include "model/Element.h"
 #include "design/DesPar.h"
 #include "design/MatPar.h"
 #include "geometry/KeySection.h"

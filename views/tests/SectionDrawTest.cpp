@@ -29,7 +29,7 @@
 #include "platform/Format.h"
 #include "tests/support/CommandFixture.h"
 #include "views/DesignDrawAtt.h"
-#include "views/FrameDrawAtt.h"
+#include "model/FrameDrawAtt.h"
 #include "views/SectionDrawSupport.h"
 
 using namespace vx;
