@@ -271,6 +271,7 @@ const TextRow kTexts[] = {
     {2300, "Unable to open file with name:", nullptr},
     {2301, "SAVE wrote only the command-text backup; document files are not available yet.", "SAVE skrev bare kommandotekst-backupen; dokumentfilene er ikke tilgjengelige ennå."},
     {2302, "SAVE needs the name of the document!", "SAVE mangler navnet på dokumentet!"},
+    {2303, "is not a listing number of the system!", "er ikke et listenummer i systemet!"},
 };
 
 struct CodeRow {
@@ -384,6 +385,7 @@ const CodeRow kCodes[] = {
     {3392, 3392, "%s\r\n", "T", {0, 0, 0}, 0},  // a line that needs model 0
     {3393, 3393, "%s\r\n", "1", {2302, 0, 0}, 0},
     {3394, 3394, "%s\r\n", "T", {0, 0, 0}, 0},  // the command-text writer could not write its file
+    {3395, 3395, "'%s' %s\r\n", "T1", {2303, 0, 0}, 0},
     {3500, 3500, "%s\r\n", "1", {2000, 0, 0}, 0},
     {3501, 3501, "%s\r\n", "1", {2002, 0, 0}, 0},
     {3503, 3504, "%s %d %s\r\n", "1N2", {1026, 2003, 0}, S2},
