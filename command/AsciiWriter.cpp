@@ -2171,8 +2171,6 @@ void Chartln(Writer& w) {
         }
 }
 
-void Nothing(Writer&) {}
-
 struct SectionRow {
     int command;  // the command number of the section (102 aliases, 1003 RE)
     int header;   // text id of the header, 0 for none
@@ -2260,6 +2258,8 @@ int CStructure::GenerateAsciiFile(const std::string& path, int header, int keepE
         return -2;
     };
     if (path.empty()) return fail("no file name");
+    std::error_code probe;
+    if (fs::is_directory(path, probe)) return fail("it is a folder");
     std::vector<std::string> leftOut;
     const std::string text = GenerateAsciiText(header, keepEmpty, &leftOut);
 

@@ -7,6 +7,7 @@
 // one row in kHandlerRows. A number with keywords but no row refuses its lines with a clear message
 // (CStructureCmd::NotAvailable) instead of pretending the line was carried out.
 #include "command/StructureCmd.h"
+#include "command/CommandReference.h"
 
 #include <cctype>
 #include <vector>
@@ -301,6 +302,12 @@ bool IsBlankOrTab(char c) { return c == ' ' || c == '\t'; }
 bool IsWhite(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
 
 }  // namespace
+
+std::vector<CommandKeyword> CommandKeywords() {
+    std::vector<CommandKeyword> out;
+    for (const KeywordRow& row : kKeywordRows) out.push_back({row.keyword, row.number});
+    return out;
+}
 
 CStructureCmd::Handler CStructureCmd::GetHandler(int number) {
     if (number < 0 || number > CMD_MAX) return nullptr;

@@ -148,12 +148,14 @@ int CStructureCmd::Output(std::string& rest, int showBoxes) {
     std::string text;
     const int kind = WholeOrMin(v[0]);
     if (kind == 1) {
-        // A listing of the model by its number, over the interval of positions 3 and 4. A listing
-        // that is not built yet is refused rather than written as an empty file.
+        // A listing of the model by its number, over the interval of positions 3 and 4. A number
+        // with no listing behind it, or one not built yet, is refused rather than written as an
+        // empty file.
         const int listingNo = WholeOrMin(v[1]);
-        if (CListServer::ListingState(listingNo) < 0) {
+        const int state = CListServer::ListingState(listingNo);
+        if (state <= 0) {
             std::string what = "OUTPUT, MODEL, " + std::to_string(listingNo);
-            Message(3001, showBoxes, 0, 0.0, &what);
+            Message(state < 0 ? 3001 : 3396, showBoxes, 0, 0.0, &what);
             return -2;
         }
         CListServer server;

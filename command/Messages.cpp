@@ -276,6 +276,7 @@ const TextRow kTexts[] = {
     {2200, "Frame model is not complete!\r\nAnalysis can not be run!", "Rammemodellen er ikke komplett.\r\nAnalysen kan ikke utføres!"},
     {2300, "Unable to open file with name:", nullptr},
     {2302, "SAVE needs the name of the document!", "SAVE mangler navnet på dokumentet!"},
+    {2303, "is not a listing number of the system!", "er ikke et listenummer i systemet!"},
 };
 
 struct CodeRow {
@@ -396,6 +397,7 @@ const CodeRow kCodes[] = {
     {3393, 3393, "%s\r\n", "1", {2302, 0, 0}, 0},
     {3394, 3394, "%s\r\n", "T", {0, 0, 0}, 0},  // SAVE could not write its files
     {3395, 3395, "%s\r\n", "T", {0, 0, 0}, 0},  // a traffic load whose load cases meet another's
+    {3396, 3396, "'%s' %s\r\n", "T1", {2303, 0, 0}, 0},  // a listing number the system does not have
     {3397, 3397, "%s\r\n", "T", {0, 0, 0}, 0},  // steel dimensions or a profile library line refused
     {3500, 3500, "%s\r\n", "1", {2000, 0, 0}, 0},
     {3501, 3501, "%s\r\n", "1", {2002, 0, 0}, 0},

@@ -93,7 +93,11 @@ bool ParseCodes(const std::string& text, int& concrete, int& steel) {
         out = std::stoi(t);
         return true;
     };
-    return whole(text.substr(0, comma), concrete) && whole(text.substr(comma + 1), steel);
+    if (!whole(text.substr(0, comma), concrete) || !whole(text.substr(comma + 1), steel)) return false;
+    // Only the codes whose default contents the system has.
+    const bool concreteKnown = concrete >= 101 && concrete <= 106;
+    const bool steelKnown = steel == 201 || steel == 202;
+    return concreteKnown && steelKnown;
 }
 
 // One row per option; parsing and --help both walk this table (keep the order of --help).
@@ -126,10 +130,11 @@ const OptionRow kOptions[] = {
      }},
     {"--codes", "C,S",
      "the concrete and steel design codes of the new project, whose default contents it gets\n"
-     "        (default: 101,201)",
+     "        (concrete 101 to 106, steel 201 or 202; default: 101,201)",
      [](Options& o, const std::string& v, std::string& problem) {
          if (ParseCodes(v, o.concrCode, o.steelCode)) return true;
-         problem = "--codes needs the concrete and steel design codes, as 105,202";
+         problem = "--codes needs a concrete design code (101, 102, 103, 104, 105 or 106) and a steel\n"
+                   "design code (201 or 202), as 105,202";
          return false;
      }},
     {"--time", "YYYY-MM-DDTHH:MM:SS",
@@ -187,7 +192,8 @@ const char* const kExitCodeHelp =
 void PrintHelp() {
     std::fputs(kUsageLine, stdout);
     std::fputs("\nReads every FILE, in order, into one new project of the frame program and prints the\n"
-               "messages of every line on stdout.\n\nOptions:\n",
+               "messages of every line on stdout. The commands, their fields, units and defaults:\n"
+               "docs/commands.md.\n\nOptions:\n",
                stdout);
     for (const OptionRow& row : kOptions) {
         const std::string head = row.argument ? std::string(row.name) + " " + row.argument : row.name;
@@ -342,6 +348,19 @@ private:
     int m_worst = kExitNotes;
 };
 
+// The owner flag beside the document names the design program (1): it holds unsaved changes of
+// this project, and every change of the run would be refused. Says so and how to clear it.
+bool HeldByTheOtherProgram(const CStructure& structure, const std::string& docPath) {
+    if (structure.GetFileAdminFlag(docPath) != 1) return false;
+    const std::string adm = CStructure::AdminFileName(docPath);
+    std::fprintf(stderr,
+                 "vexa-batch: the owner-flag file \"%s\" says VexaDesign holds unsaved changes of this\n"
+                 "project, so no change can be made. Save or close the project in VexaDesign; if no\n"
+                 "program has it open, write 0 into the file or delete it, then run again.\n",
+                 adm.c_str());
+    return true;
+}
+
 std::string DefaultDocPath(const std::string& file) {
     fs::path p(file);
     p.replace_extension(".vmd");
@@ -382,6 +401,7 @@ int main(int argc, char** argv) {
     {
         CStructure structure(2);
         structure.SetNo(1);
+        if (HeldByTheOtherProgram(structure, docPath)) return kExitEndedEarly;
         structure.SetAppVersion(vx::kFrameAppVersion);
         structure.SetConcrCode(options.concrCode);
         structure.SetSteelCode(options.steelCode);

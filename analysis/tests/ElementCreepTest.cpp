@@ -59,7 +59,7 @@ TEST(ElementEndForces, StiffnessTimesDisplacementsPlusFixedEndForces) {
     for (int updated = 0; updated < 2; ++updated) {
         SCOPED_TRACE(updated);
         Beam beam;
-        if (updated) ASSERT_EQ(1, beam.e.Update(nullptr, 1, 0));
+        if (updated) { ASSERT_EQ(1, beam.e.Update(nullptr, 1, 0)); }
         CLoadcase lc(1, "lc", 1);
         lc.GetLoadList()->push_back(std::make_unique<CLoad>(1, 1, 3, 6, 10, 0, 0, 0));
         lc.GetLoadList()->push_back(std::make_unique<CLoad>(1, 2, 3, 6, 99, 0, 0, 0));  // another element
@@ -155,7 +155,7 @@ TEST(ElementCreep, SustainedMomentsGiveImposedCurvatureRestraint) {
         double f[12];
         p.Creep(r.phi, f);
         const double c = r.phi / (1 + 0.85 * r.phi);
-        if (r.phi == 2.0) EXPECT_NEAR(0.7407, c, 1e-4);
+        if (r.phi == 2.0) { EXPECT_NEAR(0.7407, c, 1e-4); }
         EXPECT_NEAR(c * r.M0, f[3], 1e-6);
         EXPECT_NEAR(-c * r.M1, f[9], 1e-6);
         EXPECT_NEAR(-c * (r.M1 - r.M0) / kL, f[2], 1e-6);

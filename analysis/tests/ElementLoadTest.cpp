@@ -298,7 +298,7 @@ TEST(ElementLoad, ReleasesCondenseTheFixedEndForces) {
     for (int updated = 0; updated < 2; ++updated) {
         SCOPED_TRACE(updated);
         Beam beam(100.0);
-        if (updated) ASSERT_EQ(1, beam.e.Update(nullptr, 1, 0));
+        if (updated) { ASSERT_EQ(1, beam.e.Update(nullptr, 1, 0)); }
         CLoad load(1, 1, 3, 6, 10, 0, 0, 0);
         double f[12];
         ASSERT_EQ(1, beam.e.FixedEndForces(nullptr, &load, f, -1000.0, 1, 1));

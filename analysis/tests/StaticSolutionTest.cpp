@@ -456,7 +456,7 @@ TEST_F(StaticSolutionTest, PivotWarningsAndSingularSystems) {
         ASSERT_EQ(Run(), 1) << ErrFile();
         const std::string err = ErrFile();
         EXPECT_EQ(Count(err, warning), static_cast<size_t>(std::min(springs, 5))) << err;
-        if (springs == 1) EXPECT_EQ(err, warning + "10");
+        if (springs == 1) { EXPECT_EQ(err, warning + "10"); }
         EXPECT_TRUE(HasU(2, 1));
     }
     // A spring along the diagonal of the XY plane alone: its 2 x 2 block is singular.

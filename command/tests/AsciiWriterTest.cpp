@@ -707,7 +707,7 @@ TEST_F(AsciiWriterTest, FacesOfFrameSectionPointsAreWrittenOrNamed) {
     const bool named = std::find(leftOut.begin(), leftOut.end(), "SECTFACE") != leftOut.end();
     const bool written = text.find(vx::Format("\"Rect\"\r\nSECTFACE, 0, 3.000, %d, %d, 1, LOWER\r\n", no, no)) != std::string::npos;
     EXPECT_NE(named, written) << text;
-    if (named) EXPECT_EQ(text.find("SECTFACE"), std::string::npos) << "a line that would give another point the face";
+    if (named) { EXPECT_EQ(text.find("SECTFACE"), std::string::npos) << "a line that would give another point the face"; }
     if (written) {
         auto b = NewProject(101, 201);
         ASSERT_EQ(0, b->CommandConvert(&text, &messages, 0)) << messages;

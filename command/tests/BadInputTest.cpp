@@ -173,7 +173,7 @@ TEST_F(BadInputTest, CombinationAndElementChecksStopAtTheirFirstFinding) {
         m_model = std::make_unique<CStructure>(2);
         ASSERT_EQ(Run(setup), 0) << m_messages;
         EXPECT_EQ(Run(r.line), r.result) << m_messages;
-        if (*r.shown) EXPECT_TRUE(Says(r.shown)) << m_messages;
+        if (*r.shown) { EXPECT_TRUE(Says(r.shown)) << m_messages; }
         EXPECT_FALSE(Says(r.absent)) << m_messages;
         EXPECT_EQ(m_model->GetElementPtr(-1), nullptr);
         EXPECT_EQ(m_model->GetElementPtr(0), nullptr);
@@ -200,7 +200,7 @@ TEST_F(BadInputTest, StepWarningDoesNotEndTheChecks) {
         Run(setup);
         EXPECT_EQ(Run(r.line), -2) << m_messages;
         EXPECT_TRUE(Says("Step value larger than interval!")) << m_messages;
-        if (*r.message) EXPECT_TRUE(Says(r.message)) << m_messages;
+        if (*r.message) { EXPECT_TRUE(Says(r.message)) << m_messages; }
         EXPECT_FALSE(HasNode(0));
         EXPECT_EQ(m_model->GetElementPtr(0), nullptr);
     }

@@ -210,7 +210,7 @@ TEST_F(BucklingCommandTest, PinEndedStrutAgainstDenseSolutionsAndEuler) {
             EXPECT_NEAR(Factor(mode), dense[static_cast<size_t>(mode - 1)], 1e-5 * dense[static_cast<size_t>(mode - 1)])
                 << mode;
         EXPECT_NEAR(Factor(1), r.first, 5e-5);
-        if (r.elements == 6) EXPECT_NEAR(Factor(1), euler, 1e-3 * euler);
+        if (r.elements == 6) { EXPECT_NEAR(Factor(1), euler, 1e-3 * euler); }
         // The first mode bends about L (the smaller inertia): the strut sways along N = Z.
         const CDisplace mid = Shape(1, r.elements / 2 + 1);
         if (r.elements >= 2) {

@@ -169,7 +169,7 @@ TEST_F(ReinfTypeCommandsTest, RefusalsByWarningLevel) {
         Level(r.level);
         EXPECT_EQ(Run(r.line), r.result) << m_messages;
         EXPECT_TRUE(Says(r.message)) << m_messages;
-        if (r.message != general) EXPECT_FALSE(Says(general)) << m_messages;  // one message, the check's own
+        if (r.message != general) { EXPECT_FALSE(Says(general)) << m_messages; }  // one message, the check's own
         EXPECT_EQ(Types(), before);
     }
 

@@ -27,7 +27,7 @@ protected:
                 ASSERT_NE(line, nullptr);
                 EXPECT_GE(line->GetKeySectionIndex(k), 0);
             }
-            if (CMember* m = e->GetMemberPtr()) EXPECT_EQ(m, m_model->GetMemberPtr(m->GetNo()));
+            if (CMember* m = e->GetMemberPtr()) { EXPECT_EQ(m, m_model->GetMemberPtr(m->GetNo())); }
         }
         for (CMember* m : *m_model->GetMemberList())
             for (CElement* e : *m->GetElementList()) {

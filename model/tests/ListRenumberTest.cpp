@@ -36,7 +36,7 @@ void WalkSteps(CStructure& s, ObjList<T>* list, Get get) {
         ASSERT_NE(obj, nullptr);
         obj->SetNo(st.to);
         EXPECT_EQ(get(st.to), obj);
-        if (st.from != st.to) EXPECT_EQ(get(st.from), nullptr);
+        if (st.from != st.to) { EXPECT_EQ(get(st.from), nullptr); }
         EXPECT_EQ(list->GetFirstFreeNo(), st.firstFree);
         EXPECT_EQ(list->GetMaxNo(-1), st.max);
         EXPECT_EQ(list->FindNo(st.to), obj);

@@ -42,8 +42,8 @@ TEST(Utility, BulgeFromRadius) {
         SCOPED_TRACE(r.radius);
         double bulge = 77.0;
         EXPECT_EQ(r.result, CalcBulgeFromRadius(r.x1, r.y1, r.x2, r.y2, r.radius, &bulge));
-        if (r.result) EXPECT_NEAR(r.bulge, bulge, 1e-9);
-        else EXPECT_EQ(77.0, bulge);
+        if (r.result) { EXPECT_NEAR(r.bulge, bulge, 1e-9); }
+        else { EXPECT_EQ(77.0, bulge); }
     }
     // Just inside the tolerance: still an arc, close to the half circle.
     double bulge = 0.0;

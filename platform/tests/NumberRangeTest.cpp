@@ -85,7 +85,7 @@ TEST(NumberRangeTest, CheckCountWalkContains) {
         });
         EXPECT_EQ(seen, r.walk);
         for (int n : r.walk) EXPECT_TRUE(range.Contains(n)) << n;
-        if (r.count == 0) EXPECT_FALSE(range.Contains(r.first));
+        if (r.count == 0) { EXPECT_FALSE(range.Contains(r.first)); }
     }
 }
 

@@ -120,7 +120,7 @@ TEST(BucklingSolver, PinEndedStrutMatchesTheDenseSolutionAndTendsToEuler) {
                         1e-5 * dense[static_cast<size_t>(i)])
                 << i;
         EXPECT_NEAR(res.factors[0], r.first, 5e-5);
-        if (r.elements == 6) EXPECT_NEAR(res.factors[0], euler, 1e-3 * euler);
+        if (r.elements == 6) { EXPECT_NEAR(res.factors[0], euler, 1e-3 * euler); }
         // The first shape: the half sine wave, +1 at its largest component, the held ends 0.
         const double* shape = res.shapes.data();
         EXPECT_EQ(*std::max_element(shape, shape + p.n), 1.0);

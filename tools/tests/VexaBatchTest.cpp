@@ -540,3 +540,78 @@ TEST_F(VexaBatchTest, HelpVersionAndUnknownOptions) {
 }
 
 }  // namespace
+
+// Mistakes of the command line and of the files beside the document: each says what is wrong and
+// what to do, with the README's exit code.
+TEST_F(VexaBatchTest, MistakesSayWhatToDo) {
+    const fs::path file = Write("m.inp", "NODE, 1, 2, 1, 0, 0, 0, 5\n");
+    fs::create_directories(dir / "folder.txt");
+    struct Row {
+        const char* what;
+        std::vector<std::string> args;
+        const char* adm;  // owner-flag file content beside m.vmd, or null
+        int exitCode;
+        std::vector<std::string> says;  // parts of stderr
+    };
+    const std::string adm = (dir / "m.adm").string();
+    const std::vector<Row> rows = {
+        {"codes the system does not have", {"--codes", "5,5", file.string()}, nullptr, 4,
+         {"101, 102, 103, 104, 105 or 106", "201 or 202"}},
+        {"a steel code the system does not have", {"--codes", "105,203", file.string()}, nullptr, 4, {"201 or 202"}},
+        {"a concrete code the system does not have", {"--codes", "107,201", file.string()}, nullptr, 4, {"106"}},
+        {"--write to a folder", {"--write", (dir / "folder.txt").string(), file.string()}, nullptr, 5,
+         {"folder.txt\": it is a folder"}},
+        {"--write into a folder that does not exist", {"--write", (dir / "no" / "w.inp").string(), file.string()},
+         nullptr, 5, {"w.inp\": No such file or directory"}},
+        {"the owner flag held by the design program", {file.string()}, "1\n", 3,
+         {"owner-flag file \"" + adm + "\"", "VexaDesign", "write 0 into the file or delete it"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        fs::remove(dir / "m.adm");
+        if (row.adm) Write("m.adm", row.adm);
+        const RunResult r = RunBatch(row.args, dir);
+        EXPECT_EQ(r.exitCode, row.exitCode) << r.err;
+        for (const std::string& part : row.says) EXPECT_TRUE(Has(r.err, part)) << r.err;
+        EXPECT_FALSE(Has(r.err, "Success")) << r.err;
+    }
+    // The codes the system has run.
+    fs::remove(dir / "m.adm");
+    for (const char* codes : {"101,201", "106,202"}) {
+        SCOPED_TRACE(codes);
+        EXPECT_EQ(RunBatch({"--codes", codes, file.string()}, dir).exitCode, 0);
+    }
+}
+
+TEST_F(VexaBatchTest, HelpNamesTheCommandReferenceAndTheCodes) {
+    const RunResult r = RunBatch({"--help"}, dir);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(Has(r.out, "docs/commands.md")) << r.out;
+    EXPECT_TRUE(Has(r.out, "concrete 101 to 106, steel 201 or 202")) << r.out;
+}
+
+// OUTPUT of a number with no listing behind it is refused with a message and writes no file; one
+// whose listing is not built yet says so.
+TEST_F(VexaBatchTest, OutputOfAListingTheSystemLacksIsRefused) {
+    const struct {
+        const char* number;
+        const char* says;
+    } rows[] = {
+        {"999", "'OUTPUT, MODEL, 999' is not a listing number of the system!\n"},
+        {"424", "'OUTPUT, MODEL, 424' is not a listing number of the system!\n"},
+        {"301", "'OUTPUT, MODEL, 301' command is not available yet!\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.number);
+        fs::remove(dir / "x.lst");
+        const fs::path file = Write("o.inp", std::string("OUTPUT, MODEL, ") + row.number + ", 1, 1, \"x.lst\"\n");
+        const RunResult r = RunBatch({file.string()}, dir);
+        EXPECT_EQ(r.exitCode, 2) << r.out;
+        EXPECT_TRUE(Has(r.out, row.says)) << r.out;
+        EXPECT_FALSE(fs::exists(dir / "x.lst"));
+    }
+    // A listing the system has is written.
+    const fs::path file = Write("o.inp", "NODE, 1, 2, 1, 0, 0, 0, 5\nOUTPUT, MODEL, 201, 1, 2, \"x.lst\"\n");
+    EXPECT_EQ(RunBatch({file.string()}, dir).exitCode, 0);
+    EXPECT_TRUE(fs::exists(dir / "x.lst"));
+}

@@ -520,7 +520,7 @@ TEST(AreaElemDraw, FillByColourCodeAndMaterial) {
         e.DrawMe3d(&dc3, &fatt);
         auto fills3 = dc3.OfKind(DrawPrimitive::FillRgn);
         ASSERT_EQ(fills3.size(), r.filled3d ? 1u : 0u);
-        if (r.filled3d) EXPECT_EQ(fills3[0]->brush.color, r.fill3d);
+        if (r.filled3d) { EXPECT_EQ(fills3[0]->brush.color, r.fill3d); }
     }
 }
 
