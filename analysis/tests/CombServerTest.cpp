@@ -464,7 +464,9 @@ TEST_F(CombFixture, LineWhoseIntervalCannotEndIsRefused) {
         if (row.ok) {
             EXPECT_EQ(result, 1);
             EXPECT_TRUE(GetForce(41, 7, 2, 0.5, got));
-            if (row.first != row.last) EXPECT_DOUBLE_EQ(got[0], 2.0);  // the larger of both combinations
+            if (row.first != row.last) {
+                EXPECT_DOUBLE_EQ(got[0], 2.0);  // the larger of both combinations
+            }
         } else {
             EXPECT_EQ(result, -1);
             EXPECT_EQ(wnd.GetWindowText(), "Illegal step value in sorted combination line 7!");

@@ -88,7 +88,9 @@ TEST(TendonGeomCurve, ShapesGiveValueSlopeAndCurvature) {
         g.CalcTenGeom(r.x, &v, &s, &k);
         EXPECT_NEAR(v, r.value, 1e-7);
         EXPECT_NEAR(s, r.slope, 1e-7);
-        if (r.curvature != kNoCheck) EXPECT_NEAR(k, r.curvature, 1e-6 * std::max(1.0, std::fabs(r.curvature)));
+        if (r.curvature != kNoCheck) {
+            EXPECT_NEAR(k, r.curvature, 1e-6 * std::max(1.0, std::fabs(r.curvature)));
+        }
     }
     // Type 5 joins its parabolas with equal value and slope.
     CTendonGeom five(5, 2);
