@@ -11,7 +11,8 @@
 //     from end 1 to end 2.
 //
 // Update: Updated becomes 0 and the key and loss code are stored; the rows are linked; the element
-// geometry is built; then Updated becomes 1.
+// geometry is built; the forces and losses are computed (design/TendonLosses.cpp); then Updated
+// becomes 1.
 #include "design/Tendon.h"
 
 #include <cmath>
@@ -243,6 +244,7 @@ int CTendon::Update(CStructure* structure, int key, int lossCode, std::string* m
         for (auto& g : *rows) g->SetTendonPtr(this);
     if (!structure) return 0;
     if (!GenerateTendonGeom(structure, messages)) return 0;
+    if (!CalcTendonLossesByVector(nullptr, structure, 0)) return 0;
     m_Computed.updated = 1;
     return 1;
 }
@@ -336,10 +338,11 @@ int CTendon::ListTendonData(std::string* text, int full, CStructure* structure, 
         out += "\r\n\r\n";
     }
     *text += out;
-    // 6. The loss tables and elongations need the forces along the tendon.
+    // 6.
     if (structure && (kind == 1102 || kind == 1103 || kind == 1105 || kind == 1106 || kind == 1109 || kind == 1110)) {
-        *text += "The tendon forces and losses are not available yet.\r\n";
-        return 0;
+        std::string table;
+        CalcTendonLossesByVector(&table, structure, kind);
+        *text += table + "\r\n\r\n" + "\r\n\r\n";
     }
     return 1;
 }

@@ -3,9 +3,10 @@
 // The project root owns the tendons by number. The tendon owns its input (kind, steel and duct,
 // group, position rule, geometry rows in the L and N directions of the elements, stressing and loss
 // parameters) and what it computes from it on demand: the element geometry (one CTenElemGeom per
-// element it passes, in the order from end 1 to end 2). Computed data stay until the next update or
-// listing regenerates them; a change of the input does not clear them, so callers that need current
-// values call Update (or GenerateTendonGeom) first.
+// element it passes, in the order from end 1 to end 2), the force along it after friction, anchor
+// and long-term losses (one CTendonElemRes per element), the stressed ends and the elongations.
+// Computed data stay until the next update or listing regenerates them; a change of the input does
+// not clear them, so callers that need current values call Update (or GenerateTendonGeom) first.
 //
 // A tendon may be placed relative to another (ConnectTendon); it then takes that tendon's element
 // geometry and adds the offsets of every link of the chain. A chain that returns to a tendon met
@@ -20,9 +21,15 @@
 #include <vector>
 
 #include "design/TenElemGeom.h"
+#include "design/TendonElemRes.h"
 #include "design/TendonGeom.h"
 
+class CFrame;
+class CFrameDrawAtt;
 class CStructure;
+namespace vx {
+class CDC;
+}
 
 class CTendon {
 public:
@@ -51,6 +58,7 @@ public:
         for (const auto& g : o.m_L) AddTendonGeomL(std::make_unique<CTendonGeom>(*g));
         for (const auto& g : o.m_N) AddTendonGeomN(std::make_unique<CTendonGeom>(*g));
         m_ElemGeom.clear();
+        m_ElemRes.clear();
         m_Computed = Computed{};
         return *this;
     }
@@ -180,18 +188,48 @@ public:
     // Adds the offsets of the chain of connected tendons (m) to *dL and *dN. 1, or 0 when the chain
     // returns to a tendon met before (the offsets up to there are added).
     int GetRelInfo(double* dL, double* dN, const CStructure* structure) const;
+    // The force results, one per element in the tendon's order; rebuilt by every loss calculation.
+    const std::vector<std::unique_ptr<CTendonElemRes>>* GetElemResList() const { return &m_ElemRes; }
+    CTendonElemRes* GetTendonElemResPtr(int elementNo) const;
+    void DeleteTenElementData() { m_ElemRes.clear(); }
+    // The points of the element's result, one row each in x/L order: [0] x/L, [1] force of one
+    // tendon (kN), [2] L offset (m), [3] N offset (m), [4] L slope; [5] is not written. *count is
+    // the number of rows (at most kMaxElemPoints). 1, or 0 when the tendon has no result there.
+    static constexpr int kMaxElemPoints = 11;
+    int GetTenElementData(int elementNo, int* count, double rows[][6]) const;
+
+    // --- friction and long-term losses (design/TendonLosses.cpp) -------------------------------------
+    // Computes the force along the tendon at eleven points per element, the elongations and the
+    // element results. When `text` is given it is replaced by the table of the listing kind (1102,
+    // 1103, 1105, 1106, 1109, 1110; any other kind lists nothing). 1, or 0 when the tendon has no
+    // element geometry or its N rows have no length.
+    int CalcTendonLossesByVector(std::string* text, CStructure* structure, int kind);
+    // Relaxation in per cent of the force at a steel stress level in per cent of fp: a straight
+    // line through 0 at RelaxS0 and RelaxT1 at RelaxS1, continued beyond; 0 below RelaxS0.
+    double CalcRelaxLoss(double stressLevel) const;
+
     // 1 when the computed data belong to this key and loss code.
     int IsUpdate(int key, int lossCode) const {
         return (m_Computed.updated && key == m_Computed.updateKey && lossCode == m_Computed.lossCode) ? 1 : 0;
     }
-    // Recomputes the tendon for a key and loss code: links the rows, builds the element geometry.
-    // 1, or 0 without a structure or when the geometry cannot be built (its message, when
-    // `messages` is given, is appended there).
+    // Recomputes the tendon for a key and loss code: links the rows, builds the element geometry,
+    // computes the forces and losses (the loss code's digits: units creep, tens shrinkage, hundreds
+    // relaxation). 1, or 0 without a structure, when the geometry cannot be built (its message,
+    // when `messages` is given, is appended there) or when the losses cannot be computed.
     int Update(CStructure* structure, int key, int lossCode, std::string* messages = nullptr);
-    // The tendon listing appended to *text (kind 0 the summary; 1103, 1105, 1111 the geometry;
-    // 1110 the elongations, without rows). 1, or 0 when the geometry cannot be built or the listing
-    // needs the losses, which are not available yet (the text says so).
+    // The tendon listing appended to *text (kind 0 the summary; 1102 and 1109 the losses; 1103,
+    // 1105, 1111 the geometry; 1106 the load lines; 1110 the elongations, without rows). 1, or 0
+    // when the geometry cannot be built (its message is in the text).
     int ListTendonData(std::string* text, int full, CStructure* structure, int kind);
+    // --- drawing in the frame view (views/TendonDraw.cpp) --------------------------------------------
+    // Draws the path with the offsets exaggerated by the settings' factors, the anchor cones (red
+    // where the end is stressed), the offset dimensions and the number; a tendon not updated is
+    // updated first (key 0, no long-term losses). Null settings: the frame's own. The device
+    // context comes back as it was.
+    void DrawMe(vx::CDC* dc, CFrameDrawAtt* att, CFrame* frame, CStructure* structure);
+    // A global point (m) into the view's drawing plane (logical units before ratio and scaling); 1.
+    int CalcViewCoord(double out[2], const CFrame* frame, const double in[3]) const;
+
     // 1/R of the circle through three points (1/m): 0 for points on a straight line, -99.0 unless
     // x1 < x2 < x3.
     static double CalcCurvature(double x1, double x2, double x3, double y1, double y2, double y3);
@@ -231,4 +269,5 @@ private:
         int updated = 0;
     } m_Computed;
     std::vector<std::unique_ptr<CTenElemGeom>> m_ElemGeom;
+    std::vector<std::unique_ptr<CTendonElemRes>> m_ElemRes;
 };

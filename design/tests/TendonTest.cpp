@@ -376,7 +376,7 @@ TEST_F(TendonTest, ListingOfATendon) {
     }
     EXPECT_NE(two.find("No of tendons in group       :     3\r\n"), std::string::npos) << two;
 
-    // The short head, and the listings that need the losses.
+    // The short head, and the loss table: one row per element start (elements 3, 5 and 7).
     std::string head;
     ASSERT_EQ(T(2)->ListTendonData(&head, 0, nullptr, 0), 1);
     EXPECT_EQ(head,
@@ -385,8 +385,9 @@ TEST_F(TendonTest, ListingOfATendon) {
                   "  From El.     To El.  Step El.      Type     A [m]     B [m]     C []   Length [m]\r\n"
                   "         3         7         2         2     0.100     0.500     0.000      30.000\r\n\r\n\r\n");
     std::string losses;
-    EXPECT_EQ(T(2)->ListTendonData(&losses, 1, m_model.get(), 1102), 0);
-    EXPECT_NE(losses.find("not available yet"), std::string::npos);
+    EXPECT_EQ(T(2)->ListTendonData(&losses, 1, m_model.get(), 1102), 1);
+    for (const char* start : {"\r\n    3  0.000 ", "\r\n    5  0.000 ", "\r\n    7  0.000 "})
+        EXPECT_NE(losses.find(start), std::string::npos) << start << "\nin:\n" << losses;
 }
 
 }  // namespace

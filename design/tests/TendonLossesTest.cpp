@@ -1,0 +1,317 @@
+// The force along a tendon: friction and wobble, wedge draw-in and transmission, creep, shrinkage
+// and relaxation, elongations, the element results and the loss tables. Models are made by command
+// text on a new project, as a user makes them.
+//
+// Oracles: P0 e^-(k s + mu theta) for friction; the work of the draw-in spread over the tendon when
+// there is no friction (W / L); the straight lines of transmission and relaxation; the rectangle
+// sums of the elongation written out here; the rows of the straight tendon worked by hand:
+//   P01 = 1000 mm2 x 1860 MPa x 75 % = 1395 kN; W = 6 mm x 195000 MPa x 1000 mm2 = 1170 kN m;
+//   (1 - e^-ka)^2 / k = W / P01 gives a = 20.9 m, so the draw-in ends at the point at 21.0 m;
+//   at s = 0: wedge 1395 (1 - e^-0.084) = 112.393, creep 0.3 x 195 = 58.5, shrinkage 0.2 x 195
+//   = 39.0, relaxation at 1282.607 / 1860 = 68.96 % is (68.96 - 55) x 2.5 / 15 = 2.326 % = 29.836,
+//   leaving 1155.270 kN, 17.18 % below P01.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "design/Tendon.h"
+#include "design/TendonElemRes.h"
+#include "platform/Format.h"
+#include "tests/support/CommandFixture.h"
+
+namespace {
+
+// Ten elements of 5 m along X; tendon 1 straight on the axis from element 1 to 10.
+const char* const kStraight = "MPREST, 1, 1860, 195000\r\n"
+                              "NODE, 1, 11, 1, 0, 0, 0, 5\r\n"
+                              "ELEM, 1, 10, 1, 1, 2, 1\r\n"
+                              "TENDON, 1, POST, 1, 1, 1000, , , \"Straight\"\r\n"
+                              "TENGEO, 1, BYELEM, 0, RELCOG\r\n"
+                              "TENGEON, 1, 4, 1, 10, 1, 0, 0\r\n";
+
+// Two elements of 10 m along X, nodes 21 to 23; tendon 2 sags 0.4 m with horizontal tangents at
+// both ends and at the middle, stressed equally from both ends, no draw-in.
+const char* const kCurved = "MPREST, 1, 1860, 195000\r\n"
+                            "NODE, 21, 23, 1, 0, 100, 0, 10\r\n"
+                            "ELEM, 21, 22, 1, 21, 22, 1\r\n"
+                            "TENDON, 2, POST, 1, 1, 1000\r\n"
+                            "TENGEO, 2, BYELEM, 0, RELCOG\r\n"
+                            "TENGEON, 2, 2, 21, 21, 1, 0, -0.4\r\n"
+                            "TENGEON, 2, 2, 22, 22, 1, -0.4, 0\r\n"
+                            "TENLOSS, 2, 0.19, 0.002, 0\r\n"
+                            "TENSTRESS, 2, 75, 75, 1\r\n";
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> out;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find("\r\n", at);
+        if (end == std::string::npos) end = text.size();
+        out.push_back(text.substr(at, end - at));
+        at = end + 2;
+    }
+    return out;
+}
+
+bool HasLine(const std::string& text, const std::string& line) {
+    for (const std::string& l : Lines(text))
+        if (l == line) return true;
+    return false;
+}
+
+class TendonLossesTest : public CommandFixture {
+protected:
+    void SetUp() override {
+        CommandFixture::SetUp();
+        m_model->SetConcrCode(101);
+        m_model->SetSteelCode(201);
+        m_model->CreateDefaultContents(2, 0);
+    }
+    CTendon* T(int no) const { return m_model->GetTendonPtr(no); }
+    // The table of a listing kind after an update with the loss code.
+    std::string Table(int no, int lossCode, int kind) {
+        EXPECT_EQ(T(no)->Update(m_model.get(), 0, lossCode), 1);
+        std::string text;
+        EXPECT_EQ(T(no)->CalcTendonLossesByVector(&text, m_model.get(), kind), 1);
+        return text;
+    }
+    // The force of one tendon at x/L of an element.
+    double Force(int no, int element, double x) const {
+        const CTendonElemRes* r = T(no)->GetTendonElemResPtr(element);
+        EXPECT_NE(r, nullptr) << element;
+        return r ? r->CalcTendonForce(x) : -1.0;
+    }
+};
+
+// The hand-worked rows of the straight tendon, the draw-in length and the elongation.
+TEST_F(TendonLossesTest, StraightTendonGivesTheHandWorkedLossRows) {
+    ASSERT_EQ(Run(kStraight), 0) << m_messages;
+    ASSERT_EQ(Run("TENLOSS, 1, 0.19, 0.002, 6, -0.2, -0.3, 55, 70, 2.5\r\nTENSTRESS, 1, 75, 0, 1\r\n"), 0)
+        << m_messages;
+
+    const std::string starts = Table(1, 111, 1102);
+    EXPECT_EQ(T(1)->GetEnd1Active(), 1);
+    EXPECT_EQ(T(1)->GetEnd2Active(), 0);
+    const std::vector<std::string> rows = {
+        "    1  0.000      0.000   1155.270       39.0     58.500     29.836    112.393      17.18",
+        "    5  0.000     20.000   1199.949       39.0     58.500     37.283      5.569      13.98",
+        "    6  0.000     25.000   1193.322       39.0     58.500     36.143      0.000      14.46",
+    };
+    for (const std::string& row : rows) EXPECT_TRUE(HasLine(starts, row)) << row << "\nin:\n" << starts;
+    // Kind 1102 lists the element starts only: ten rows below the two heading lines.
+    const std::vector<std::string> lines = Lines(starts);
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[2], "El.No.    X/L  SumCurLen   SumForce  Shrinkage      Creep      Relax      Wedge   sum loss");
+    EXPECT_EQ(lines[3], "                     [m]       [kN]       [kN]       [kN]       [kN]       [kN]        [%]");
+    EXPECT_EQ(lines.size(), 2u + 2u + 10u);
+
+    // Kind 1109: every point; the draw-in reaches the point at 21.0 m and no further.
+    const std::string all = Table(1, 111, 1109);
+    EXPECT_EQ(Lines(all).back(),
+              "   10  1.000     50.000   1137.688       39.0     58.500     27.060      0.000      18.45");
+    double lastDrawnIn = -1.0;
+    for (const std::string& l : Lines(all)) {
+        int element = 0;
+        double x = 0, s = -1, force = 0, shrinkage = 0, creep = 0, relax = 0, wedge = 0;
+        std::istringstream(l) >> element >> x >> s >> force >> shrinkage >> creep >> relax >> wedge;
+        if (element > 0 && wedge > 0.0) lastDrawnIn = std::max(lastDrawnIn, s);
+    }
+    EXPECT_DOUBLE_EQ(lastDrawnIn, 20.5) << all;
+
+    // Elongation: the friction force at the end of each 0.5 m chord, P01 e^-0.001 j for j = 1..100,
+    // strained by 1000 / (A Ep) per kN (1e-3 mm).
+    double sum = 0.0;
+    for (int j = 1; j <= 100; ++j) sum += 1395.0 * std::exp(-0.001 * j) * 0.5;
+    const double elongation = sum * 1000.0 / (1000.0 * 195000.0) * 1000.0;
+    EXPECT_NEAR(elongation, 340.219, 5e-4);
+    EXPECT_NEAR(T(1)->GetElongation1() * 1000.0, elongation, 1e-9);
+    EXPECT_EQ(T(1)->GetElongation2(), 0.0);
+    std::string text;
+    ASSERT_EQ(T(1)->CalcTendonLossesByVector(&text, m_model.get(), 1110), 1);
+    EXPECT_EQ(text,
+              "Elongation end 1:                  340.219 [mm]\r\nElongation end 2:                    0.000 [mm]\r\n");
+
+    // Before anchor and long-term losses the far end holds P01 e^-(0.002 x 50).
+    ASSERT_EQ(Run("TENLOSS, 1, , , 0\r\n"), 0);
+    ASSERT_EQ(T(1)->Update(m_model.get(), 0, 0), 1);
+    EXPECT_NEAR(Force(1, 10, 1.0), 1395.0 * std::exp(-0.1), 1e-9);
+    EXPECT_NEAR(Force(1, 10, 1.0), 1262.248, 5e-4);
+}
+
+// Both ends stressed equally: symmetric force, lowest at the middle; the elongations by stressing
+// order; then end 1 alone.
+TEST_F(TendonLossesTest, CurvedTendonStressedFromBothEnds) {
+    ASSERT_EQ(Run(kCurved), 0) << m_messages;
+    const std::string geometry = Table(2, 0, 1103);
+    EXPECT_TRUE(HasLine(geometry, "Total length ten. geom. objects:    20.000")) << geometry;
+    EXPECT_TRUE(HasLine(geometry, "Total length along elements:        20.000")) << geometry;
+    EXPECT_TRUE(HasLine(geometry, "Total length along tendon:          20.019")) << geometry;
+    EXPECT_TRUE(HasLine(geometry, "Elongation end 1:                  137.449 [mm]")) << geometry;
+    EXPECT_TRUE(HasLine(geometry, "Elongation end 2:                    3.060 [mm]")) << geometry;
+    // The last row holds the sums over the whole tendon: length and angle.
+    const std::vector<std::string> lines = Lines(geometry);
+    EXPECT_EQ(lines[lines.size() - 6].substr(0, 32), "   22  1.000    20.019     0.214") << geometry;
+
+    // From end 1 the middle point has the angles of element 21 only; the angle between the last
+    // chord of element 21 and the first of element 22 counts from the second point of element 22.
+    EXPECT_NEAR(Force(2, 21, 0.0), 1395.0, 1e-9);
+    EXPECT_NEAR(Force(2, 22, 1.0), 1395.0, 1e-9);
+    EXPECT_NEAR(Force(2, 21, 1.0), 1342.672, 5e-4);
+    EXPECT_NEAR(Force(2, 22, 0.0), Force(2, 21, 1.0), 1e-9);
+    EXPECT_LT(Force(2, 21, 0.9), Force(2, 21, 0.8));
+    EXPECT_GT(Force(2, 22, 0.2), Force(2, 22, 0.1));
+
+    // End 2 first: end 2 stretches over the whole length; the sum stays.
+    const double sum = T(2)->GetElongation1() + T(2)->GetElongation2();
+    ASSERT_EQ(Run("TENSTRESS, 2, 75, 75, 2\r\n"), 0);
+    ASSERT_EQ(T(2)->Update(m_model.get(), 0, 0), 1);
+    EXPECT_NEAR(T(2)->GetElongation1() + T(2)->GetElongation2(), sum, 1e-12);
+    EXPECT_GT(T(2)->GetElongation2(), 0.13);
+    EXPECT_LT(T(2)->GetElongation1(), 0.004);
+
+    // From end 1 only the far end holds P01 e^-(k S + mu T).
+    ASSERT_EQ(Run("TENSTRESS, 2, 75, 0, 1\r\n"), 0);
+    ASSERT_EQ(T(2)->Update(m_model.get(), 0, 0), 1);
+    EXPECT_NEAR(Force(2, 22, 1.0), 1286.818, 5e-4);
+    // That is P01 e^-(k S + mu T) with the sums S = 20.0190 m and T = 0.214125 rad.
+    EXPECT_NEAR(Force(2, 22, 1.0), 1395.0 * std::exp(-(0.002 * 20.0190 + 0.19 * 0.214125)), 2e-3);
+    EXPECT_EQ(T(2)->GetElongation2(), 0.0);
+}
+
+// Anchor losses without friction, where they have closed forms: a draw-in longer than the tendon
+// spreads its work W over the length; a transmission rises linearly over its length.
+TEST_F(TendonLossesTest, AnchorLossesWithoutFriction) {
+    ASSERT_EQ(Run(kStraight), 0) << m_messages;
+    ASSERT_EQ(Run("TENLOSS, 1, 0, 0, 6\r\nTENSTRESS, 1, 75, 0, 1\r\n"), 0) << m_messages;
+    // W = 6 mm x 195000 MPa x 1000 mm2 = 1170 kN m over 50 m.
+    const double P01 = 1395.0, W = 0.006 * 195000.0 * 1000.0 * 0.001;
+    ASSERT_EQ(T(1)->Update(m_model.get(), 0, 0), 1);
+    for (int e : {1, 5, 10})
+        for (double x : {0.0, 0.5, 1.0}) {
+            SCOPED_TRACE(vx::Format("element %d x/L %.1f", e, x));
+            EXPECT_NEAR(Force(1, e, x), P01 - W / 50.0, 1e-9);
+        }
+
+    // Pre-tensioned over elements of 2.5 m (points every 0.25 m), transmission 0.5 m from end 1.
+    ASSERT_EQ(Run("NODE, 31, 35, 1, 0, 200, 0, 2.5\r\nELEM, 31, 34, 1, 31, 32, 1\r\n"
+                  "TENDON, 3, PRE, 1, 1, 1000\r\nTENGEO, 3, BYELEM, 0, RELCOG\r\nTENGEON, 3, 4, 31, 34, 1, 0, 0\r\n"
+                  "TENLOSS, 3, 0, 0, 500\r\nTENSTRESS, 3, 75, 0, 1\r\n"),
+              0)
+        << m_messages;
+    ASSERT_EQ(T(3)->Update(m_model.get(), 0, 0), 1);
+    const struct {
+        int element;
+        double x, force;
+    } rows[] = {{31, 0.0, 0.0}, {31, 0.1, P01 / 2}, {31, 0.2, P01}, {32, 0.0, P01}, {34, 1.0, P01}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(vx::Format("element %d x/L %.1f", r.element, r.x));
+        EXPECT_NEAR(Force(3, r.element, r.x), r.force, 1e-9);
+    }
+}
+
+// The loss code's digits choose the long-term losses: units creep, tens shrinkage, hundreds
+// relaxation.
+TEST_F(TendonLossesTest, LossCodeDigitsChooseTheLongTermLosses) {
+    ASSERT_EQ(Run(kStraight), 0) << m_messages;
+    ASSERT_EQ(Run("TENLOSS, 1, 0, 0, 0, -0.2, -0.3, 55, 70, 2.5\r\nTENSTRESS, 1, 75, 0, 1\r\n"), 0) << m_messages;
+    // Relaxation of 1395 kN (75 %): (75 - 55) x 2.5 / 15 = 3.333 % = 46.500 kN.
+    const struct {
+        int code;
+        const char* row;
+    } rows[] = {
+        {0, "    1  0.000      0.000   1395.000        0.0      0.000      0.000      0.000       0.00"},
+        {1, "    1  0.000      0.000   1336.500        0.0     58.500      0.000      0.000       4.19"},
+        {10, "    1  0.000      0.000   1356.000       39.0      0.000      0.000      0.000       2.80"},
+        {100, "    1  0.000      0.000   1348.500        0.0      0.000     46.500      0.000       3.33"},
+        {111, "    1  0.000      0.000   1251.000       39.0     58.500     46.500      0.000      10.32"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.code);
+        EXPECT_TRUE(HasLine(Table(1, r.code, 1102), r.row)) << Table(1, r.code, 1102);
+        EXPECT_EQ(T(1)->IsUpdate(0, r.code), 1);
+    }
+}
+
+// Relaxation: a straight line through 0 at S0 and T1 at S1, continued beyond S1.
+TEST(TendonRelaxation, StraightLineFromS0ThroughS1) {
+    const struct {
+        double s0, s1, t1, level, relax;
+    } rows[] = {
+        {55, 70, 2.5, 64, 1.5}, {55, 70, 2.5, 50, 0.0}, {55, 70, 2.5, 55, 0.0},
+        {55, 70, 2.5, 85, 5.0}, {55, 55, 2.5, 64, 0.0}, {55, 70, 0.0, 64, 0.0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(vx::Format("S0 %g S1 %g T1 %g at %g", r.s0, r.s1, r.t1, r.level));
+        CTendon t(1, 0);
+        t.SetLossParam(0.2, 0.002, 0.006, 0, 0, r.s0, r.s1, r.t1);
+        EXPECT_NEAR(t.CalcRelaxLoss(r.level), r.relax, 1e-12);
+    }
+}
+
+// The force at any x/L of an element from its points.
+TEST(TendonElemRes, ForceIsInterpolatedBetweenPoints) {
+    CTendonElemRes full(1), late(2), none(3);
+    for (int i = 0; i <= 10; ++i) {
+        const double x = i / 10.0;
+        const double p = i == 3 ? 900.0 : i == 4 ? 890.0 : 1000.0 - 10.0 * i;
+        full.AddSecRes(std::make_unique<CTendonDesSecRes>(x, p, 0, 0, 0, 0, 0, 0));
+        if (i >= 3) late.AddSecRes(std::make_unique<CTendonDesSecRes>(x, p, 0, 0, 0, 0, 0, 0));
+    }
+    const struct {
+        const CTendonElemRes* res;
+        double x, force;
+    } rows[] = {
+        {&full, 0.32, 898.0}, {&full, 0.3, 900.0},    {&full, 0.399995, 890.0}, {&late, 0.2995, 900.0},
+        {&late, 0.1, 0.0},    {&full, 1.0005, 900.0}, {&full, 1.01, 0.0},       {&none, 0.5, 0.0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.x);
+        EXPECT_NEAR(r.res->CalcTendonForce(r.x), r.force, 1e-9);
+    }
+}
+
+// The element data the element loads read: one row per point, x/L, force and offsets.
+TEST_F(TendonLossesTest, ElementDataHoldsThePointsOfTheElement) {
+    ASSERT_EQ(Run(kCurved), 0) << m_messages;
+    ASSERT_EQ(T(2)->Update(m_model.get(), 0, 0), 1);
+    double rows[CTendon::kMaxElemPoints][6];
+    int n = 0;
+    ASSERT_EQ(T(2)->GetTenElementData(22, &n, rows), 1);
+    ASSERT_EQ(n, 11);
+    for (int i = 0; i < n; ++i) {
+        SCOPED_TRACE(i);
+        const double t = i / 10.0;
+        EXPECT_NEAR(rows[i][0], t, 1e-12);
+        EXPECT_NEAR(rows[i][1], Force(2, 22, t), 1e-9);
+        EXPECT_NEAR(rows[i][2], 0.0, 1e-12);
+        // Type 2 from -0.4 to 0: -0.4 + 0.4 (3 t^2 - 2 t^3).
+        EXPECT_NEAR(rows[i][3], -0.4 + 0.4 * (3 * t * t - 2 * t * t * t), 1e-9);
+    }
+    EXPECT_EQ(T(2)->GetTenElementData(5, &n, rows), 0);
+    T(2)->DeleteTenElementData();
+    EXPECT_EQ(T(2)->GetTenElementData(22, &n, rows), 0);
+}
+
+// Without element geometry, or with N rows of no length, nothing is computed.
+TEST_F(TendonLossesTest, NoGeometryNoForces) {
+    ASSERT_EQ(Run("NODE, 1, 3, 1, 0, 0, 0, 5\r\nELEM, 1, 2, 1, 1, 2, 1\r\nTENDON, 1\r\nTENDON, 2\r\n"
+                  "TENGEO, 2, BYELEM, 0, RELCOG\r\nTENGEON, 2, 4, 7, 9, 1, 0, 0\r\n"),
+              0)
+        << m_messages;
+    for (int no : {1, 2}) {
+        SCOPED_TRACE(no);
+        std::string text = "old";
+        EXPECT_EQ(T(no)->CalcTendonLossesByVector(&text, m_model.get(), 1109), 0);
+        EXPECT_EQ(text, "");
+        EXPECT_TRUE(T(no)->GetElemResList()->empty());
+        EXPECT_EQ(T(no)->Update(m_model.get(), 0, 111), 0);
+        EXPECT_EQ(T(no)->IsUpdate(0, 111), 0);
+    }
+}
+
+}  // namespace
