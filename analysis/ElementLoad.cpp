@@ -15,6 +15,7 @@
 #include <cmath>
 #include <utility>
 
+#include "design/Tendon.h"
 #include "model/Element.h"
 #include "model/Load.h"
 #include "model/Structure.h"
@@ -254,11 +255,46 @@ int CElement::FixType(CStructure* structure, int type, double d1, double d2, dou
             }
             return 1;
         }
-        case LOAD_TENDON:
-            // Tendon loads need the tendon's geometry and force along the element, which the
-            // tendons do not give yet: a tendon that cannot answer counts as missing, never as a force.
-            (void)structure;
-            return 0;
+        case LOAD_TENDON: {
+            // d1 the tendon, d4 the update key, d2 the loss code, d3 the action (1: fixed-end forces
+            // only, no section contribution). A tendon that is missing or cannot be recomputed
+            // counts as missing, never as a force.
+            CTendon* tendon = structure ? structure->GetTendonPtr(static_cast<int>(d1)) : nullptr;
+            if (!tendon) return 0;
+            const int key = static_cast<int>(d4), lossCode = static_cast<int>(d2);
+            if (!tendon->IsUpdate(key, lossCode) && !tendon->Update(structure, key, lossCode)) return 0;
+            double rows[CTendon::kMaxElemPoints][6];
+            int n = 0;
+            if (!tendon->GetTenElementData(m_No, &n, rows) || n < 2) return 1;
+            const double nT = tendon->GetNoOfTendons();
+            const int action = static_cast<int>(d3);
+            // The tendon's pull on the concrete at a point: the force along its chord with the
+            // moment of its offset (yL, yN) from the axis, added at distance a.
+            auto add = [&](double P, double thetaL, double thetaN, double yL, double yN, double a) {
+                const double FL = P * std::sin(thetaL) * std::cos(thetaN);
+                const double FM = P * std::cos(thetaL) * std::cos(thetaN);
+                const double FN = P * std::cos(thetaL) * std::sin(thetaN);
+                const double load[6] = {FL, FM, FN, -FM * yN, FL * yN - FN * yL, FM * yL};
+                double g[12];
+                PointLoad(load, a, g, x, action);
+                for (int i = 0; i < 12; ++i) f[i] += g[i];
+            };
+            // Each chord between two points: the anchor pull at its start, the opposite at its end,
+            // and the friction difference at its middle. The points stand at their own x/L, so a
+            // tendon that covers only part of the element loads only that part.
+            for (int i = 0; i + 1 < n; ++i) {
+                const double a0 = rows[i][0] * L, a1 = rows[i + 1][0] * L;
+                const double h = a1 - a0;
+                if (!(h > 0.0)) continue;
+                const double P0 = nT * rows[i][1], P1 = nT * rows[i + 1][1];
+                const double yL0 = rows[i][2], yN0 = rows[i][3], yL1 = rows[i + 1][2], yN1 = rows[i + 1][3];
+                const double tL = std::atan((yL1 - yL0) / h), tN = std::atan((yN1 - yN0) / h);
+                add(P0, tL, tN, yL0, yN0, a0);
+                add(-P1, tL, tN, yL1, yN1, a1);
+                add(P1 - P0, tL, tN, 0.5 * (yL0 + yL1), 0.5 * (yN0 + yN1), 0.5 * (a0 + a1));
+            }
+            return 1;
+        }
         default: return 0;
     }
 }
