@@ -114,6 +114,17 @@ public:
     int MakeCreepCombListing(std::string& text);
     int MakeEqulibriumCheckListing(std::string& text);  // 712; 1
 
+    // ---- tendons (reports/ListTendons.cpp); the interval selects tendon numbers ----
+    // Tendon by tendon, each recomputed first except in the summary; 1 when a tendon was listed.
+    int MakeTendonListing(std::string& text);                     // 1101: data and geometry rows
+    int MakeTendonLossesListing(std::string& text, int code);     // 1102 at element starts, 1109 all
+    int MakeTendonGeomListing(std::string& text, int code);       // 1103 table, 1110 elongations, 1111
+    int MakeTendonGeomDetailListing(std::string& text);           // 1105: axis and tendon points
+    int MakeTendonLoadListing(std::string& text);                 // 1106: load lines per element
+    // 1104: length, area, steel amount and stressed ends per tendon, and their sums; the sum line
+    // is written even when no tendon passes the interval. 1 when a tendon was listed.
+    int MakeTendonAmountListing(std::string& text);
+
 private:
     int m_Type = 1;
     int m_ProjHeader = 0;

@@ -1,0 +1,96 @@
+// The tendon listings: the tendon-by-tendon listings, which hand each tendon to its own listing
+// writer (CTendon::ListTendonData) with a listing kind, and the total amount of prestressing steel.
+// The interval selects tendons by number.
+//
+// Tendon by tendon (ListEachTendon), for each tendon in list order that passes the interval:
+//  1. a working text is emptied;
+//  2. except in the summary, the tendon is recomputed (geometry and losses, all long-term losses);
+//  3. the tendon writes into the working text, which is appended to the caller's text.
+#include "design/MatPar.h"
+#include "design/Tendon.h"
+#include "model/Structure.h"
+#include "platform/Format.h"
+#include "reports/ListServer.h"
+
+namespace {
+
+// What one tendon-by-tendon listing asks of each tendon.
+struct EachTendon {
+    int full;             // the full data block, or only the title line
+    int kind;             // the listing kind the tendon writer gets
+    bool update;          // recompute the tendon first
+    const char* trailer;  // appended after each tendon
+};
+
+// 1 when at least one tendon was listed.
+int ListEachTendon(const CListServer& server, CStructure* structure, std::string& text, const EachTendon& how) {
+    if (!structure || !structure->GetTendonList() || structure->GetTendonList()->IsEmpty()) return 0;
+    int listed = 0;
+    for (CTendon* t : *structure->GetTendonList()) {
+        if (!t || !server.CheckInterval(t->GetNo())) continue;
+        // 1.
+        std::string one;
+        // 2. A tendon that cannot be recomputed still lists what its geometry says about it.
+        if (how.update) t->Update(structure, 0, CTendon::kDefaultLossCode);
+        // 3.
+        t->ListTendonData(&one, how.full, structure, how.kind);
+        text += one;
+        text += how.trailer;
+        listed = 1;
+    }
+    return listed;
+}
+
+}  // namespace
+
+int CListServer::MakeTendonListing(std::string& text) {
+    return ListEachTendon(*this, m_Structure, text, {1, 0, false, "\r\n\r\n"});
+}
+
+int CListServer::MakeTendonLossesListing(std::string& text, int code) {
+    return ListEachTendon(*this, m_Structure, text, {1, code, true, ""});
+}
+
+int CListServer::MakeTendonGeomListing(std::string& text, int code) {
+    // The elongations come with the title line only.
+    return ListEachTendon(*this, m_Structure, text, {code == 1110 ? 0 : 1, code, true, ""});
+}
+
+int CListServer::MakeTendonGeomDetailListing(std::string& text) {
+    return ListEachTendon(*this, m_Structure, text, {1, 1105, true, ""});
+}
+
+int CListServer::MakeTendonLoadListing(std::string& text) {
+    return ListEachTendon(*this, m_Structure, text, {1, 1106, true, ""});
+}
+
+int CListServer::MakeTendonAmountListing(std::string& text) {
+    if (!m_Structure || !m_Structure->GetTendonList() || m_Structure->GetTendonList()->IsEmpty()) return 0;
+    int listed = 0;
+    int sumN = 0, sumAct = 0, sumPas = 0;
+    double sumAmount = 0.0, sumLength = 0.0;
+    for (CTendon* t : *m_Structure->GetTendonList()) {
+        if (!t || !CheckInterval(t->GetNo())) continue;
+        if (!listed)
+            text += vx::Format("%5s %-20s %9s %9s %9s %5s %9s %9s %5s %5s\r\n", " No:", "Name:", "Length", "Area",
+                               "S02", "n", "[MNm]", " [m] ", " Act.", " Pas.");
+        listed = 1;
+        const int n = t->GetNoOfTendons();
+        const double L = t->CalcTendonLength(), A = t->GetArea();
+        // Fsk in kN/m2; a tendon without a prestressing set takes the strength its forces use.
+        const double Fsk = t->GetFp(m_Structure) * 1000.0;
+        const int active = (t->GetStress1() > 0.0 ? 1 : 0) + (t->GetStress2() > 0.0 ? 1 : 0);
+        const int act = n * active, pas = n * (2 - active);
+        const double amount = A * Fsk * L * 1e-9 * n;
+        text += vx::Format("%5i %-20s %9.3f %9.3f %9.3f %5i %9.3f %9.3f %5i %5i\r\n", t->GetNo(), t->GetName().c_str(),
+                           L, n * A, Fsk / 1000.0, n, amount, n * L, act, pas);
+        sumN += n;
+        sumAmount += amount;
+        sumLength += n * L;
+        sumAct += act;
+        sumPas += pas;
+    }
+    text += vx::Format("%5s %20s %9s %9s %9s %5i %9.3f %9.3f %5i %5i\r\n", "", "", "", "", "Sum:  ", sumN, sumAmount,
+                       sumLength, sumAct, sumPas);
+    return listed;
+}
