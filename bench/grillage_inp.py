@@ -3,8 +3,8 @@
 
 8 girders by 150 stations (1,200 nodes, 2,242 beam elements with three design sections each, both
 end stations held), the same as bench/static_solution.cpp builds in C++, with N load cases (200
-unless given), each a point load and a uniform load on elements that differ from case to case,
-and SOLVE, STATIC at the end (leave it out with --no-solve to time the model building alone).
+unless given), each a point load (type 4) and a uniform load (type 3) on elements that differ from
+case to case, and SOLVE, STATIC at the end (leave it out with --no-solve to time the model building alone).
 
     python3 bench/grillage_inp.py 200 > /tmp/grillage.inp
     time build-rel/bin/vexa-batch /tmp/grillage.inp
@@ -42,7 +42,8 @@ def main():
     out.append("ELSPINS, %d, %d, 1, 2, 0, 4" % (girders + 1, elements))
     out.append("DESGINS, 1, %d, 1, 0, 1, 0.5" % elements)
     for l in range(1, loadcases + 1):
-        out.append('LOAD, %d, %d, 0, 0, 1, 3, -100, 0, 0, 0, "Case %d"' % (l, 1 + (37 * l) % elements, l))
+        # A point load of 100 kN (type 4) 1 m from the element's first node, then a uniform load.
+        out.append('LOAD, %d, %d, 0, 0, 4, 3, -100, 1, 0, 0, "Case %d"' % (l, 1 + (37 * l) % elements, l))
         out.append("LOAD, %d, %d, 0, 0, 3, 3, -10" % (l, 1 + (101 * l) % elements))
     if solve:
         out.append("SOLVE, STATIC")
