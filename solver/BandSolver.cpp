@@ -33,6 +33,8 @@ namespace {
 // Columns solved side by side in one pass over the factor (a tuning constant: the rows of the
 // band window times this many columns should stay in the first-level cache).
 constexpr int kSolveBlock = 32;
+// The work space holds kSolveBlock columns per row; a block is padded to whole vectors of four.
+static_assert(kSolveBlock % 4 == 0);
 // Vectors of four columns per row kept in registers by the block solve's inner loops (doubled
 // where the instruction set has 256-bit registers).
 constexpr int kRegVectors = 2;
@@ -197,9 +199,6 @@ void CBandSolver::SolveOne(double* x) const {
 
 namespace {
 
-// The block solve's passes; `band` is the factor (invariant 1), `y` the work space of n rows of nb
-// values. Inlined into one copy per instruction set (SolveBlockBase, SolveBlockAvx2), so every copy applies the
-// same operations in the same order.
 // Four columns of one row of the block, as a vector of the compiler (lane by lane the same
 // operations as on single values; 256 bits where the instruction set has them, two halves where
 // not).
@@ -210,21 +209,26 @@ typedef double V4 __attribute__((vector_size(32)));
 [[gnu::always_inline]] inline void Store(double* p, const V4& v) { std::memcpy(p, &v, sizeof v); }
 
 // The block solve's passes; `band` is the factor (invariant 1), `y` the work space of n rows of nb
-// values. Inlined into one copy per instruction set (SolveBlockBase, SolveBlockAvx2), so every
-// copy applies the same operations in the same order. NV vectors (4·NV columns) of two rows are
-// kept in registers; the columns beyond the last full group go one by one, in the same order.
+// values rounded up to whole vectors. Inlined into one copy per instruction set (SolveBlockBase,
+// SolveBlockAvx2), so every copy applies the same operations in the same order. Groups of NV
+// vectors (4·NV columns) of two rows are kept in registers, then single vectors of two rows take
+// the rest: the padding columns (zeros, never copied back) make every block width a whole number
+// of vectors, so blocks of 2 to 15 columns go the vector way too.
 template <int NV>
 [[gnu::always_inline]] inline void BlockPasses(const double* band, int n, int w, double* b, int nb, std::size_t ld,
                                                double* y) {
     constexpr int R = 4 * NV;
+    const int np = (nb + 3) / 4 * 4;  // the row length of y
     // L(j, i) for i < j ≤ i + W − 1, and D(i) = L(i, i).
     auto L = [band, w](int j, int i) { return band[static_cast<std::size_t>(i) * w + (j - i)]; };
-    auto Y = [y, nb](int i) { return y + static_cast<std::size_t>(i) * nb; };
+    auto Y = [y, np](int i) { return y + static_cast<std::size_t>(i) * np; };
 
     // The block's columns side by side: row i of y holds equation i of every column.
+    for (int i = 0; i < n; ++i)
+        for (int r = nb; r < np; ++r) Y(i)[r] = 0.0;
     for (int r = 0; r < nb; ++r) {
         const double* col = b + static_cast<std::size_t>(r) * ld;
-        for (int i = 0; i < n; ++i) y[static_cast<std::size_t>(i) * nb + r] = col[i];
+        for (int i = 0; i < n; ++i) Y(i)[r] = col[i];
     }
 
     // Forward, by rows: z(j) −= L(j, i)·z(i) for i = first(j) … j − 1 ascending, first(j) =
@@ -238,45 +242,46 @@ template <int NV>
             Y(j)[r] = acc;
         }
     };
+    // Rows j and j + 1, K vectors from column r0.
+    auto forwardPair = [&]<int K>(int j, int r0) {
+        const int fa = first(j), fb = first(j + 1);
+        double* ya = Y(j) + r0;
+        double* yb = Y(j + 1) + r0;
+        V4 a0[K], a1[K];
+        for (int v = 0; v < K; ++v) Load(a0[v], ya + 4 * v);
+        for (int v = 0; v < K; ++v) Load(a1[v], yb + 4 * v);
+        for (int i = fa; i < fb; ++i) {
+            const double la = L(j, i);
+            const double* yi = Y(i) + r0;
+            for (int v = 0; v < K; ++v) {
+                V4 t;
+                Load(t, yi + 4 * v);
+                a0[v] -= la * t;
+            }
+        }
+        for (int i = fb; i < j; ++i) {
+            const double la = L(j, i), lb = L(j + 1, i);
+            const double* yi = Y(i) + r0;
+            for (int v = 0; v < K; ++v) {
+                V4 t;
+                Load(t, yi + 4 * v);
+                a0[v] -= la * t;
+                a1[v] -= lb * t;
+            }
+        }
+        const double lb = L(j + 1, j);
+        for (int v = 0; v < K; ++v) a1[v] -= lb * a0[v];
+        for (int v = 0; v < K; ++v) Store(ya + 4 * v, a0[v]);
+        for (int v = 0; v < K; ++v) Store(yb + 4 * v, a1[v]);
+    };
     int j = 1;
     if (w >= 2) {
         for (; j + 1 < n; j += 2) {
-            const int fa = first(j), fb = first(j + 1);
-            double* ya = Y(j);
-            double* yb = Y(j + 1);
             int r0 = 0;
-            for (; r0 + R <= nb; r0 += R) {
-                V4 a0[NV], a1[NV];
-                for (int v = 0; v < NV; ++v) Load(a0[v], ya + r0 + 4 * v);
-                for (int v = 0; v < NV; ++v) Load(a1[v], yb + r0 + 4 * v);
-                for (int i = fa; i < fb; ++i) {
-                    const double la = L(j, i);
-                    const double* yi = Y(i) + r0;
-                    for (int v = 0; v < NV; ++v) {
-                        V4 t;
-                        Load(t, yi + 4 * v);
-                        a0[v] -= la * t;
-                    }
-                }
-                for (int i = fb; i < j; ++i) {
-                    const double la = L(j, i), lb = L(j + 1, i);
-                    const double* yi = Y(i) + r0;
-                    for (int v = 0; v < NV; ++v) {
-                        V4 t;
-                        Load(t, yi + 4 * v);
-                        a0[v] -= la * t;
-                        a1[v] -= lb * t;
-                    }
-                }
-                const double lb = L(j + 1, j);
-                for (int v = 0; v < NV; ++v) a1[v] -= lb * a0[v];
-                for (int v = 0; v < NV; ++v) Store(ya + r0 + 4 * v, a0[v]);
-                for (int v = 0; v < NV; ++v) Store(yb + r0 + 4 * v, a1[v]);
-            }
-            forwardRow(j, r0, nb);
-            forwardRow(j + 1, r0, nb);
+            for (; r0 + R <= np; r0 += R) forwardPair.template operator()<NV>(j, r0);
+            for (; r0 < np; r0 += 4) forwardPair.template operator()<1>(j, r0);
         }
-        for (; j < n; ++j) forwardRow(j, 0, nb);
+        for (; j < n; ++j) forwardRow(j, 0, np);
     }
 
     // Backward: x(i) := z(i) / D(i), then x(i) −= L(k, i)·x(k) for k = last(i) … i + 1
@@ -291,57 +296,59 @@ template <int NV>
             Y(i)[r] = acc;
         }
     };
-    int i = n - 1;
-    for (; i >= 1; i -= 2) {
+    // Rows i and i − 1, K vectors from column r0.
+    auto backwardPair = [&]<int K>(int i, int r0) {
         const int ka = last(i), kb = last(i - 1);  // kb ≤ ka
         const double da = L(i, i), db = L(i - 1, i - 1);
-        double* ya = Y(i);
-        double* yb = Y(i - 1);
-        int r0 = 0;
-        for (; r0 + R <= nb; r0 += R) {
-            V4 a0[NV], a1[NV];
-            for (int v = 0; v < NV; ++v) {
-                Load(a0[v], ya + r0 + 4 * v);
-                a0[v] /= da;
-            }
-            for (int v = 0; v < NV; ++v) {
-                Load(a1[v], yb + r0 + 4 * v);
-                a1[v] /= db;
-            }
-            for (int k = ka; k > kb; --k) {
-                const double la = L(k, i);
-                const double* yk = Y(k) + r0;
-                for (int v = 0; v < NV; ++v) {
-                    V4 t;
-                    Load(t, yk + 4 * v);
-                    a0[v] -= la * t;
-                }
-            }
-            for (int k = std::min(ka, kb); k > i; --k) {
-                const double la = L(k, i), lb = L(k, i - 1);
-                const double* yk = Y(k) + r0;
-                for (int v = 0; v < NV; ++v) {
-                    V4 t;
-                    Load(t, yk + 4 * v);
-                    a0[v] -= la * t;
-                    a1[v] -= lb * t;
-                }
-            }
-            if (kb >= i) {
-                const double lb = L(i, i - 1);
-                for (int v = 0; v < NV; ++v) a1[v] -= lb * a0[v];
-            }
-            for (int v = 0; v < NV; ++v) Store(ya + r0 + 4 * v, a0[v]);
-            for (int v = 0; v < NV; ++v) Store(yb + r0 + 4 * v, a1[v]);
+        double* ya = Y(i) + r0;
+        double* yb = Y(i - 1) + r0;
+        V4 a0[K], a1[K];
+        for (int v = 0; v < K; ++v) {
+            Load(a0[v], ya + 4 * v);
+            a0[v] /= da;
         }
-        backwardRow(i, r0, nb);
-        backwardRow(i - 1, r0, nb);
+        for (int v = 0; v < K; ++v) {
+            Load(a1[v], yb + 4 * v);
+            a1[v] /= db;
+        }
+        // Row i's terms beyond row i − 1's reach; a diagonal band (W = 1, kb = i − 1) has none.
+        for (int k = ka; k > std::max(kb, i); --k) {
+            const double la = L(k, i);
+            const double* yk = Y(k) + r0;
+            for (int v = 0; v < K; ++v) {
+                V4 t;
+                Load(t, yk + 4 * v);
+                a0[v] -= la * t;
+            }
+        }
+        for (int k = std::min(ka, kb); k > i; --k) {
+            const double la = L(k, i), lb = L(k, i - 1);
+            const double* yk = Y(k) + r0;
+            for (int v = 0; v < K; ++v) {
+                V4 t;
+                Load(t, yk + 4 * v);
+                a0[v] -= la * t;
+                a1[v] -= lb * t;
+            }
+        }
+        if (kb >= i) {
+            const double lb = L(i, i - 1);
+            for (int v = 0; v < K; ++v) a1[v] -= lb * a0[v];
+        }
+        for (int v = 0; v < K; ++v) Store(ya + 4 * v, a0[v]);
+        for (int v = 0; v < K; ++v) Store(yb + 4 * v, a1[v]);
+    };
+    int i = n - 1;
+    for (; i >= 1; i -= 2) {
+        int r0 = 0;
+        for (; r0 + R <= np; r0 += R) backwardPair.template operator()<NV>(i, r0);
+        for (; r0 < np; r0 += 4) backwardPair.template operator()<1>(i, r0);
     }
-    if (i == 0) backwardRow(0, 0, nb);
+    if (i == 0) backwardRow(0, 0, np);
 
     for (int r = 0; r < nb; ++r) {
         double* col = b + static_cast<std::size_t>(r) * ld;
-        for (int q = 0; q < n; ++q) col[q] = y[static_cast<std::size_t>(q) * nb + r];
+        for (int q = 0; q < n; ++q) col[q] = Y(q)[r];
     }
 }
 

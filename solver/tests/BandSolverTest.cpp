@@ -246,6 +246,40 @@ TEST(BandSolver, AColumnGivesTheSameBitsAloneAndInABlock) {
     }
 }
 
+// Every block width from 1 to 33 (narrower than a vector group, between groups, a whole block plus
+// one column) gives each column the bits of its solve alone, for odd and even equation counts and
+// band widths from a diagonal to wider than the matrix; the gap between columns (ld > n) is left
+// as it was.
+TEST(BandSolver, EveryBlockWidthGivesTheBitsOfSingleSolves) {
+    struct Case {
+        int n, w;
+    };
+    const Case cases[] = {{1, 1}, {2, 2}, {7, 1}, {7, 3}, {8, 2}, {31, 6}, {40, 40}, {45, 60}};
+    std::mt19937 rng(5);
+    for (const Case& c : cases) {
+        const Dense a = BandMatrix(c.n, c.w, 0.2, rng);
+        CBandSolver s;
+        ASSERT_EQ(s.Allocate(c.n, c.w, 0, kPlenty), BandMemory::Ok);
+        Fill(s, a);
+        ASSERT_TRUE(s.Factor().Factored());
+        const std::size_t ld = static_cast<std::size_t>(c.n) + 3;
+        for (int width = 1; width <= 33; ++width) {
+            SCOPED_TRACE(testing::Message() << "n " << c.n << " w " << c.w << " width " << width);
+            std::vector<double> block = Loads(static_cast<int>(ld), width, rng);
+            const std::vector<double> loads = block;
+            ASSERT_TRUE(s.Solve(block.data(), width, ld));
+            for (int r = 0; r < width; ++r) {
+                const double* in = loads.data() + static_cast<std::size_t>(r) * ld;
+                const double* out = block.data() + static_cast<std::size_t>(r) * ld;
+                std::vector<double> one(in, in + c.n);
+                ASSERT_TRUE(s.Solve(one.data(), 1, static_cast<std::size_t>(c.n)));
+                EXPECT_EQ(std::memcmp(one.data(), out, static_cast<std::size_t>(c.n) * sizeof(double)), 0) << "column " << r;
+                EXPECT_EQ(std::memcmp(in + c.n, out + c.n, 3 * sizeof(double)), 0) << "gap after column " << r;
+            }
+        }
+    }
+}
+
 TEST(BandSolver, SolveRefusesWhatDoesNotFit) {
     CBandSolver s;
     std::vector<double> x(4, 1.0);
