@@ -304,6 +304,71 @@ TEST(MemResBase, OneLoadCaseIsDeletedAlone) {
     EXPECT_EQ(1, store.AnyResults(11, 1));
 }
 
+// Every load case's results live together and go together: deleting one case and writing it again
+// (more elements than before, then fewer) leaves every other case's values as written, and the
+// rewritten case holds exactly its new values. Run under the address sanitizer, a result handed
+// out of freed memory fails here.
+TEST(MemResBase, ALoadCaseDeletedAndWrittenAgainLeavesTheOthersIntact) {
+    // The value of every result is a formula of its path, so that any mix-up shows.
+    auto value = [](int lc, int id, int i, int pass) { return 1000.0 * lc + 10.0 * id + i + 0.5 * pass; };
+    auto write = [&](CMemResBase& store, int lc, int count, int pass) {
+        for (int id = 1; id <= count; ++id) {
+            CDisplace d(lc, 1, id, value(lc, id, 0, pass), value(lc, id, 1, pass), 0, 0, 0, 0);
+            ASSERT_EQ(1, store.SetDisplace(1, lc, id, &d));
+            double r[6];
+            for (int i = 0; i < 6; ++i) r[i] = value(lc, id, i, pass);
+            ASSERT_EQ(1, store.SetReaction(1, lc, id, r));
+            for (double x : {0.0, 0.5, 1.0}) {
+                int ls = lc, lt = id;
+                ASSERT_EQ(1, store.SetForce(1, lc, id, x, ls, lt, r));
+            }
+        }
+    };
+    auto check = [&](const CMemResBase& store, int lc, int count, int pass) {
+        SCOPED_TRACE(testing::Message() << "load case " << lc << " pass " << pass);
+        for (int id = 1; id <= count; ++id) {
+            CDisplace d;
+            ASSERT_EQ(1, store.GetDisplace(1, lc, id, &d));
+            EXPECT_EQ(value(lc, id, 0, pass), d.GetUx());
+            EXPECT_EQ(value(lc, id, 1, pass), d.GetUy());
+            double r[6] = {};
+            ASSERT_EQ(1, store.GetReaction(1, lc, id, r));
+            EXPECT_EQ(value(lc, id, 5, pass), r[5]);
+            for (double x : {0.0, 0.5, 1.0}) {
+                int ls = 0, lt = 0;
+                double f[6] = {};
+                ASSERT_EQ(1, store.GetForce(1, lc, id, x, ls, lt, f));
+                EXPECT_EQ(value(lc, id, 3, pass), f[3]);
+                EXPECT_EQ(lc, ls);
+                EXPECT_EQ(id, lt);
+            }
+        }
+        CDisplace d;
+        EXPECT_EQ(0, store.GetDisplace(1, lc, count + 1, &d));
+    };
+    struct Step {
+        int count;  // elements and nodes of the rewritten case
+        int pass;
+    };
+    const Step steps[] = {{40, 1}, {300, 2}, {5, 3}, {0, 4}, {120, 5}};
+    CMemResBase store(nullptr);
+    for (int lc = 1; lc <= 3; ++lc) write(store, lc, 200, 0);
+    for (const Step& step : steps) {
+        store.DeleteCalcLoadcaseResults(0, 1, 2);
+        EXPECT_EQ(0, store.AnyResults(1, 2));
+        write(store, 2, step.count, step.pass);
+        check(store, 1, 200, 0);
+        check(store, 3, 200, 0);
+        if (step.count > 0) check(store, 2, step.count, step.pass);
+    }
+    // Removing the whole code takes every case with it; writing again starts afresh.
+    const int codes[] = {1, 0};
+    store.DeleteAllSpesResults(codes);
+    EXPECT_EQ(0, store.AnyResults(1, 0));
+    write(store, 1, 10, 6);
+    check(store, 1, 10, 6);
+}
+
 TEST(MemResBase, SpecialDeletionRemovesTheCodeNodesThemselves) {
     CMemResBase store(nullptr);
     Fill(store);

@@ -273,7 +273,8 @@ TEST(BandSolver, EveryBlockWidthGivesTheBitsOfSingleSolves) {
                 const double* out = block.data() + static_cast<std::size_t>(r) * ld;
                 std::vector<double> one(in, in + c.n);
                 ASSERT_TRUE(s.Solve(one.data(), 1, static_cast<std::size_t>(c.n)));
-                EXPECT_EQ(std::memcmp(one.data(), out, static_cast<std::size_t>(c.n) * sizeof(double)), 0) << "column " << r;
+                EXPECT_EQ(std::memcmp(one.data(), out, static_cast<std::size_t>(c.n) * sizeof(double)), 0)
+                    << "column " << r;
                 EXPECT_EQ(std::memcmp(in + c.n, out + c.n, 3 * sizeof(double)), 0) << "gap after column " << r;
             }
         }
