@@ -21,7 +21,7 @@
 #include "platform/TextFile.h"
 #include "tests/support/ScratchDocument.h"
 #include "reports/ListServer.h"
-#include "tests/support/DenseEigen.h"
+#include "tests/support/DenseOracle.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "command/tests/FrameFixture.h"
 #include "model/Model.h"
 #include "platform/TextFile.h"
-#include "tests/support/DenseEigen.h"
+#include "tests/support/DenseOracle.h"
 #include "tests/support/ScratchDocument.h"
 
 namespace {
