@@ -10,13 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "analysis/Frame.h"
 #include "model/Analysis.h"
 #include "model/Axial.h"
 #include "model/CalcGroup.h"
 #include "model/DesignSection.h"
 #include "model/Element.h"
-#include "analysis/Frame.h"
 #include "model/MemResBase.h"
+#include "model/MemResCodes.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
 #include "platform/Progress.h"
@@ -25,8 +26,6 @@ namespace {
 
 // Section forces are stored as PL, PM, PN, ML, MM, MN; PM is the force along the element axis.
 constexpr int kForcePM = 1;
-// Load-case results (as opposed to combinations) are stored under code 1.
-constexpr int kLoadcaseCode = 1;
 // Missing stored results are named one by one up to this count per call, then counted silently.
 constexpr int kMaxMissLines = 9;
 
@@ -41,8 +40,8 @@ bool AxialFromStore(CMemResBase* store, int element, double xOverL, const CAxial
     if (!store) return false;
     double forces[6] = {};
     int limitState = 0, longTermNo = 0;
-    if (store->SectionForceInBase(0, 0, 0, element, xOverL, kLoadcaseCode, record.GetLoadcaseNo(), limitState,
-                                  longTermNo, forces) == 0)
+    if (store->SectionForceInBase(0, BASE_GET, 0, element, xOverL, RES_CODE_LOADCASE, record.GetLoadcaseNo(),
+                                  limitState, longTermNo, forces) == 0)
         return false;
     *value = forces[kForcePM] * record.GetLoadcaseFac();
     return true;

@@ -192,7 +192,7 @@ public:
     bool GetModelElemRes(int modelNo, int elementNo, double le[2], double lv[2]) const override {
         CModelElemRes res;
         res.SetElementNo(elementNo);
-        if (!m_s.GetMemResBasePtr()->ModelElemResInBase(0, 0, m_s.GetNo(), modelNo, &res)) return false;
+        if (!m_s.GetMemResBasePtr()->ModelElemResInBase(0, BASE_GET, m_s.GetNo(), modelNo, &res)) return false;
         res.GetBucklingLengths(&le[0], &le[1]);
         res.GetLateralBucklingLengths(&lv[0], &lv[1]);
         return true;

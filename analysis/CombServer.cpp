@@ -36,8 +36,8 @@ namespace {
 
 constexpr int kRows = CCombServer::kRows;
 constexpr int kComps = 6;
-constexpr int kRead = 0;
-constexpr int kWrite = 5;
+constexpr int kRead = BASE_GET;
+constexpr int kWrite = BASE_WRITE;
 // Below this a factor's contribution to a component counts as none (methods 3, 4, 11 and 13).
 constexpr double kSmall = 1e-5;
 // Start of a maximum (minimum: its negative) row of methods that keep the governing state.

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "model/Loadcomb.h"
+#include "model/MemResCodes.h"
 
 class CFrame;
 class CSortComb;
@@ -27,15 +28,15 @@ class CStaticText;
 
 class CCombServer {
 public:
-    // Result codes of the store used by the combinations.
+    // Result codes of the store used by the combinations (model/MemResCodes.h).
     enum : int {
-        CODE_LOADCASE = 1,
-        CODE_LOADCOMB = 2,
-        CODE_EXTERNAL_OFFSET = 10,  // 11 external load case, 12 external combination
-        CODE_SORT_COMB_FIRST = 21,  // 21..32: the twelve rows of a sorted combination
-        CODE_SORT_LINE_FIRST = 41,  // 41..52: the twelve rows of a sorted-combination line
+        CODE_LOADCASE = RES_CODE_LOADCASE,
+        CODE_LOADCOMB = RES_CODE_LOADCOMB,
+        CODE_EXTERNAL_OFFSET = RES_CODE_EXTERNAL_OFFSET,
+        CODE_SORT_COMB_FIRST = RES_CODE_SORT_COMB_FIRST,
+        CODE_SORT_LINE_FIRST = RES_CODE_SORT_LINE_FIRST,
     };
-    static constexpr int kRows = 12;  // rows 0..5 maxima, 6..11 minima of PL, PM, PN, ML, MM, MN
+    static constexpr int kRows = RES_CODE_EXTREME_ROWS;
 
     CCombServer() = default;
     CCombServer(CStructure* structure, CFrame* frame);

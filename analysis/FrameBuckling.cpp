@@ -51,7 +51,8 @@ constexpr int kBucklingRecoveries = 3;
 constexpr int kBucklingRecoveryMargin = 2;
 // The geometric part of a record starts after the 300 terms of the elastic part.
 constexpr int kGeometricOffset = 300;
-// Below this the mode's axial force or moment does not reach the element.
+// Below this share of the largest over the model's elements, a mode's critical force or moment,
+// or the bending of its shape, does not reach the element.
 constexpr double kNoLoad = 1e-5;
 // The divisor of the lateral buckling length.
 constexpr double kLateralDivisor = 1.414;
@@ -309,7 +310,7 @@ void CFrame::BStoreModes(const BucklingSystem& sys, const std::vector<double>& f
     auto store6 = [&](int mode, int node, const double u[6]) {
         CDisplace d;
         d.SetValues(node, 1, mode, u);
-        store->BucklingModeDisplInBase(0, 5, m_StructureNo, m_ModelNo, mode, node, &d);
+        store->BucklingModeDisplInBase(0, BASE_WRITE, m_StructureNo, m_ModelNo, mode, node, &d);
     };
     for (int mode = 1; mode <= modes; ++mode) {
         const double* shape = shapes.data() + static_cast<std::size_t>(mode - 1) * n;
@@ -346,38 +347,60 @@ int CFrame::CalcBucklingLengths(bool lateral) {
     CModel* model = m_Structure ? m_Structure->GetModelPtr(m_ModelNo) : nullptr;
     const int modes = model ? model->GetNoOfBucklingModes() : 0;
     CMemResBase* store = m_MemResBase;
+    // What one mode does to one element: its critical forces in the two directions and how the
+    // mode bends it at its governing section.
+    struct ModeOnElement {
+        double crL = 0.0, crN = 0.0;                  // critical axial force (kN) or moments (kNm) of the element
+        double aL = 0.0, aN = 0.0;                    // lengths from them (m)
+        double best = 0.0, bestL = 0.0, bestN = 0.0;  // bending of the mode's shape
+    };
+    struct ElementData {
+        CElement* e = nullptr;
+        double L = 0.0;
+        std::vector<ModeOnElement> modes;
+    };
+    std::vector<ElementData> data;
+    // Per mode, the largest critical value and the largest bending over the elements: a value
+    // counts as load only above its share of these, so that the rule keeps its meaning whatever
+    // the units and the size of the loads.
+    std::vector<double> largestCr(static_cast<size_t>(std::max(modes, 0)) + 1, 0.0);
+    std::vector<double> largestBend(largestCr.size(), 0.0);
     for (const auto& e : m_Elements) {
         if (!e || e->GetNo() < 1) continue;
+        ElementData ed;
+        ed.e = e.get();
+        ed.modes.resize(static_cast<size_t>(std::max(modes, 0)) + 1);
         double A = 0.0, IL = 0.0, IM = 0.0, IN = 0.0, E = 0.0, nu = 0.0, N = 0.0;
         e->CalcElementSectParam(m_Structure, &A, &IL, &IM, &IN, &E, &nu, &N);
         E *= 1000.0;  // MPa to kN/m2
-        const double L = e->GetLength();
-        double lenL = L, lenN = L;
+        ed.L = e->GetLength();
         const double ML = lateral ? e->CalcMLMoment() : 0.0;
         const double MN = lateral ? e->CalcMNMoment() : 0.0;
         for (int m = 1; m <= modes; ++m) {
             const CBucklingMode* mode = model->GetBucklingModePtr(m);
             if (!mode) continue;
+            ModeOnElement& me = ed.modes[static_cast<size_t>(m)];
             const double lambda = mode->GetEigenVal();
-            double aL = 0.0, aN = 0.0;
             if (!lateral) {
-                const double Ncr = -N * lambda;
-                if (Ncr > kNoLoad) {
-                    aL = vx::kPi * std::sqrt(E * IN / Ncr);
-                    aN = vx::kPi * std::sqrt(E * IL / Ncr);
+                me.crL = me.crN = -N * lambda;
+                if (me.crL > 0.0) {
+                    me.aL = vx::kPi * std::sqrt(E * IN / me.crL);
+                    me.aN = vx::kPi * std::sqrt(E * IL / me.crN);
                 }
             } else {
-                const double MLcr = std::fabs(lambda * ML), MNcr = std::fabs(lambda * MN);
-                if (MLcr > kNoLoad) aL = (vx::kPi / MLcr) * (E / kLateralDivisor) * std::sqrt(IN * IM);
-                if (MNcr > kNoLoad) aN = (vx::kPi / MNcr) * (E / kLateralDivisor) * std::sqrt(IL * IM);
+                me.crL = std::fabs(lambda * ML);
+                me.crN = std::fabs(lambda * MN);
+                if (me.crL > 0.0) me.aL = (vx::kPi / me.crL) * (E / kLateralDivisor) * std::sqrt(IN * IM);
+                if (me.crN > 0.0) me.aN = (vx::kPi / me.crN) * (E / kLateralDivisor) * std::sqrt(IL * IM);
             }
+            largestCr[static_cast<size_t>(m)] = std::max({largestCr[static_cast<size_t>(m)], me.crL, me.crN});
             // The mode's end forces at node 1, in the element's axes.
             double u[12] = {};
             if (store) {
                 const int ends[2] = {e->GetNodeNo1(), e->GetNodeNo2()};
                 for (int end = 0; end < 2; ++end) {
                     CDisplace d;
-                    if (store->BucklingModeDisplInBase(0, 0, m_StructureNo, m_ModelNo, m, ends[end], &d))
+                    if (store->BucklingModeDisplInBase(0, BASE_GET, m_StructureNo, m_ModelNo, m, ends[end], &d))
                         for (int k = 0; k < 6; ++k) u[6 * end + k] = d.GetDisp(k);
                 }
             }
@@ -387,33 +410,44 @@ int CFrame::CalcBucklingLengths(bool lateral) {
             // the mode bends the element: each length keeps the share of its own direction.
             const CDesignSectionList* sections = e->GetSectionListPtr();
             if (sections && !sections->empty()) {
-                double best = -1.0, bestL = 0.0, bestN = 0.0;
+                me.best = -1.0;
                 for (const auto& s : *sections) {
                     if (!s) continue;
-                    const double x = s->GetXoverL() * L;
+                    const double x = s->GetXoverL() * ed.L;
                     const double mL = -f[3] + x * f[2];
                     const double mN = -f[5] - x * f[0];
                     const double mm = std::sqrt(mL * mL + mN * mN);
-                    if (mm > best) {
-                        best = mm;
-                        bestL = std::fabs(mL);
-                        bestN = std::fabs(mN);
+                    if (mm > me.best) {
+                        me.best = mm;
+                        me.bestL = std::fabs(mL);
+                        me.bestN = std::fabs(mN);
                     }
                 }
-                if (best > kNoLoad) {
-                    aL = aL * bestN / best;
-                    aN = aN * bestL / best;
-                }
+                largestBend[static_cast<size_t>(m)] = std::max(largestBend[static_cast<size_t>(m)], me.best);
+            }
+        }
+        data.push_back(std::move(ed));
+    }
+    for (const ElementData& ed : data) {
+        double lenL = ed.L, lenN = ed.L;
+        for (int m = 1; m <= modes; ++m) {
+            const ModeOnElement& me = ed.modes[static_cast<size_t>(m)];
+            const double crLimit = kNoLoad * largestCr[static_cast<size_t>(m)];
+            double aL = me.crL > crLimit ? me.aL : 0.0;
+            double aN = me.crN > crLimit ? me.aN : 0.0;
+            if (me.best > kNoLoad * largestBend[static_cast<size_t>(m)] && me.best > 0.0) {
+                aL = aL * me.bestN / me.best;
+                aN = aN * me.bestL / me.best;
             }
             lenL = std::max(lenL, aL);
             lenN = std::max(lenN, aN);
         }
         if (lateral) {
-            e->SetLatBucklingLengthLdir(lenL);
-            e->SetLatBucklingLengthNdir(lenN);
+            ed.e->SetLatBucklingLengthLdir(lenL);
+            ed.e->SetLatBucklingLengthNdir(lenN);
         } else {
-            e->SetBucklingLengthLdir(lenL);
-            e->SetBucklingLengthNdir(lenN);
+            ed.e->SetBucklingLengthLdir(lenL);
+            ed.e->SetBucklingLengthNdir(lenN);
         }
     }
     return 1;

@@ -53,7 +53,7 @@ int CFrame::MakeModelElementResults(vx::CStaticText*) {
             res.SetLateralBucklingLengths(e->GetLatBucklingLengthLdir(), e->GetLatBucklingLengthNdir());
         } else if (store) {
             CModelElemRes old(e->GetNo());
-            if (store->ModelElemResInBase(0, 0, m_StructureNo, m_ModelNo, &old) == 1) {
+            if (store->ModelElemResInBase(0, BASE_GET, m_StructureNo, m_ModelNo, &old) == 1) {
                 double l = 0.0, n = 0.0;
                 old.GetBucklingLengths(&l, &n);
                 res.SetBucklingLengths(l, n);
@@ -61,7 +61,7 @@ int CFrame::MakeModelElementResults(vx::CStaticText*) {
                 res.SetLateralBucklingLengths(l, n);
             }
         }
-        if (store) store->ModelElemResInBase(0, 5, m_StructureNo, m_ModelNo, &res);
+        if (store) store->ModelElemResInBase(0, BASE_WRITE, m_StructureNo, m_ModelNo, &res);
     }
     return 1;
 }

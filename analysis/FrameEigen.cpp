@@ -15,6 +15,7 @@
 //    divided by its component of largest magnitude (the first met in node order and Ux..Rotz on a
 //    tie), which becomes +1; a slave node takes its final master's shape moved rigidly.
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,20 @@ const char* const kEigenError = "Error! Solving eigenmodes:\r\n";
 const char* const kEigenWarning = "Warning! Solving eigenmodes:\r\n";
 // Components below this magnitude are rounding, stored as 0.
 constexpr double kZeroComponent = 1e-30;
+
+// The limits of the subspace iteration. VEXA_EIGEN_RECOVERIES (a whole number, 0 up to the
+// default) lowers the number of recoveries of missing modes, so that a test can show what the
+// first solution alone finds; this is the only place that reads it.
+SubspaceLimits EigenLimits() {
+    SubspaceLimits limits;
+    if (const char* text = std::getenv("VEXA_EIGEN_RECOVERIES"); text && *text) {
+        char* end = nullptr;
+        const long rounds = std::strtol(text, &end, 10);
+        if (end && *end == '\0' && rounds >= 0 && rounds < limits.recoveryRounds)
+            limits.recoveryRounds = static_cast<int>(rounds);
+    }
+    return limits;
+}
 
 }  // namespace
 
@@ -93,7 +108,7 @@ int CFrame::SolveDynamicAnalysis(int modeCount, int equationCount, int, int, int
         for (int d = 0; d < 6; ++d)
             if (node->GetFix(d) >= 1 && 6 * i + d < mass.size()) mass[6 * i + d] = 0.0;
     }
-    const SubspaceResult res = SolveSubspace(&sys->solver, mass, modeCount, blockCount, blockSize, SubspaceLimits());
+    const SubspaceResult res = SolveSubspace(&sys->solver, mass, modeCount, blockCount, blockSize, EigenLimits());
 
     m_EigenFigures = {res.q, res.iterations, res.solveSeconds, res.factorSeconds};
     int warned = 0;
@@ -188,7 +203,7 @@ int CFrame::SolveDynamicAnalysis(int modeCount, int equationCount, int, int, int
         for (size_t i = 0; i < nodes; ++i) {
             CDisplace disp;
             disp.SetValues(sys->equationNodes[i], 1, j + 1, &shape[6 * i]);
-            store->EigenModeDisplInBase(0, 5, m_StructureNo, m_ModelNo, j + 1, sys->equationNodes[i], &disp);
+            store->EigenModeDisplInBase(0, BASE_WRITE, m_StructureNo, m_ModelNo, j + 1, sys->equationNodes[i], &disp);
         }
         // u(S) = u(M) + theta(M) x (S - M), theta(S) = theta(M), M the final master of the chain.
         for (const auto& s : m_Nodes) {
@@ -203,7 +218,7 @@ int CFrame::SolveDynamicAnalysis(int modeCount, int equationCount, int, int, int
             SlaveMotion(link, &shape[static_cast<size_t>(first - 1)], u);
             CDisplace disp;
             disp.SetValues(s->GetNo(), 1, j + 1, u);
-            store->EigenModeDisplInBase(0, 5, m_StructureNo, m_ModelNo, j + 1, s->GetNo(), &disp);
+            store->EigenModeDisplInBase(0, BASE_WRITE, m_StructureNo, m_ModelNo, j + 1, s->GetNo(), &disp);
         }
     }
     return 1;
@@ -247,8 +262,8 @@ void CFrame::CalcModalMass() {
             for (const End& x : ends) {
                 CDisplace phi;
                 // A node without a stored shape contributes nothing.
-                if (!m_MemResBase->EigenModeDisplInBase(0, 0, m_StructureNo, m_ModelNo, mode->GetEigenModeNo(), x.node,
-                                                        &phi))
+                if (!m_MemResBase->EigenModeDisplInBase(0, BASE_GET, m_StructureNo, m_ModelNo, mode->GetEigenModeNo(),
+                                                        x.node, &phi))
                     continue;
                 for (int k = 0; k < 6; ++k) g[k] += x.m[k] * phi.GetDisp(k) * phi.GetDisp(k);
             }

@@ -21,15 +21,16 @@
 #include <cmath>
 #include <string>
 
+#include "analysis/FrameStatic.h"
 #include "model/DesignSection.h"
 #include "model/Displace.h"
 #include "model/DynLoad.h"
 #include "model/Element.h"
-#include "analysis/FrameStatic.h"
-#include "model/MemResBase.h"
-#include "model/ModeRes.h"
 #include "model/Load.h"
 #include "model/Loadcase.h"
+#include "model/MemResBase.h"
+#include "model/MemResCodes.h"
+#include "model/ModeRes.h"
 #include "model/Node.h"
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
@@ -42,7 +43,7 @@ constexpr double kEquilibriumTolerance = 1e-6;
 
 void ReadDisplacement(CMemResBase* store, int structNo, int node, int lcNo, double u[6]) {
     CDisplace d;
-    if (!store || !store->NodeDisplaceInBase(0, 0, structNo, node, 1, lcNo, &d)) d = CDisplace();
+    if (!store || !store->NodeDisplaceInBase(0, BASE_GET, structNo, node, RES_CODE_LOADCASE, lcNo, &d)) d = CDisplace();
     for (int i = 0; i < 6; ++i) u[i] = d.GetDisp(i);
 }
 
@@ -123,7 +124,9 @@ int CFrame::CalcReactionForces() {
                 sums[static_cast<size_t>(c) * 6 + d] -= R[d];
             }
             carried[static_cast<size_t>(c)].Add(*n, R);
-            if (store) store->NodeReactionInBase(0, 5, m_StructureNo, n->GetNo(), 1, lc->GetLoadcaseNo(), R);
+            if (store)
+                store->NodeReactionInBase(0, BASE_WRITE, m_StructureNo, n->GetNo(), RES_CODE_LOADCASE,
+                                          lc->GetLoadcaseNo(), R);
             ++c;
         }
     }
@@ -180,14 +183,14 @@ int CFrame::CalcSectionForces() {
                     if (mode < 1) return 0;
                     CDisplace d1, d2;
                     if (store) {
-                        store->EigenModeDisplInBase(0, 0, m_StructureNo, m_ModelNo, mode, e->GetNodeNo1(), &d1);
-                        store->EigenModeDisplInBase(0, 0, m_StructureNo, m_ModelNo, mode, e->GetNodeNo2(), &d2);
+                        store->EigenModeDisplInBase(0, BASE_GET, m_StructureNo, m_ModelNo, mode, e->GetNodeNo1(), &d1);
+                        store->EigenModeDisplInBase(0, BASE_GET, m_StructureNo, m_ModelNo, mode, e->GetNodeNo2(), &d2);
                     }
                     double a = 0.0;
                     CModeRes res;
                     res.SetEigenModeNo(mode);
                     res.SetResType(1);
-                    if (store && store->LoadcaseModeResInBase(0, 0, m_StructureNo, lcNo, m_ModelNo, &res))
+                    if (store && store->LoadcaseModeResInBase(0, BASE_GET, m_StructureNo, lcNo, m_ModelNo, &res))
                         a = res.GetDisplaceAmplitude();
                     for (int i = 0; i < 6; ++i) {
                         u[i] = a * d1.GetDisp(i);
@@ -216,7 +219,8 @@ int CFrame::CalcSectionForces() {
                     if (dynamic && store) {
                         double held[6];
                         int ls = 0, lt = 0;
-                        if (store->SectionForceInBase(0, 0, m_StructureNo, e->GetNo(), xl, 1, lcNo, ls, lt, held)) {
+                        if (store->SectionForceInBase(0, BASE_GET, m_StructureNo, e->GetNo(), xl, RES_CODE_LOADCASE,
+                                                      lcNo, ls, lt, held)) {
                             if (count > 1)
                                 for (int i = 0; i < 6; ++i) f[i] = std::sqrt(f[i] * f[i] + held[i] * held[i]);
                         } else if (count >= 2) {
@@ -224,8 +228,8 @@ int CFrame::CalcSectionForces() {
                         }
                     }
                     const int written =
-                        store ? store->SectionForceInBase(0, 5, m_StructureNo, e->GetNo(), xl, 1, lcNo, limitState,
-                                                          longTerm, f)
+                        store ? store->SectionForceInBase(0, BASE_WRITE, m_StructureNo, e->GetNo(), xl,
+                                                          RES_CODE_LOADCASE, lcNo, limitState, longTerm, f)
                               : 0;
                     if (!written && m_AnType == AN_TRAFFIC)
                         vx::MessageBox(vx::Format("Writing temporary traffic load section forces failed for "

@@ -13,11 +13,12 @@
 #include <cmath>
 #include <string>
 
-#include "model/Displace.h"
 #include "analysis/FrameStatic.h"
 #include "analysis/SlaveLink.h"
-#include "model/MemResBase.h"
+#include "model/Displace.h"
 #include "model/Loadcase.h"
+#include "model/MemResBase.h"
+#include "model/MemResCodes.h"
 #include "model/Node.h"
 #include "platform/Format.h"
 #include "platform/Progress.h"
@@ -99,7 +100,7 @@ int CFrame::SolveEquations(StaticSystem* sys, vx::CStaticText* status) {
             for (int d = 0; d < 6; ++d) u[d] = -x[6 * j + d];
             CDisplace disp;
             disp.SetValues(sys->equationNodes[j], 1, lcNo, u);
-            store->NodeDisplaceInBase(0, 5, structNo, sys->equationNodes[j], 1, lcNo, &disp);
+            store->NodeDisplaceInBase(0, BASE_WRITE, structNo, sys->equationNodes[j], RES_CODE_LOADCASE, lcNo, &disp);
         }
     }
 
@@ -112,13 +113,13 @@ int CFrame::SolveEquations(StaticSystem* sys, vx::CStaticText* status) {
             if (!lc || lc->GetExternal()) continue;
             const int lcNo = lc->GetLoadcaseNo();
             CDisplace m;
-            store->NodeDisplaceInBase(0, 0, structNo, link.master->GetNo(), 1, lcNo, &m);
+            store->NodeDisplaceInBase(0, BASE_GET, structNo, link.master->GetNo(), RES_CODE_LOADCASE, lcNo, &m);
             const double master[6] = {m.GetUx(), m.GetUy(), m.GetUz(), m.GetRotx(), m.GetRoty(), m.GetRotz()};
             double u[6];
             SlaveMotion(link, master, u);
             CDisplace disp;
             disp.SetValues(n->GetNo(), 1, lcNo, u);
-            store->NodeDisplaceInBase(0, 5, structNo, n->GetNo(), 1, lcNo, &disp);
+            store->NodeDisplaceInBase(0, BASE_WRITE, structNo, n->GetNo(), RES_CODE_LOADCASE, lcNo, &disp);
         }
     }
     lap(&m_RunSeconds[kRunStoring]);

@@ -5,13 +5,14 @@
 #include <memory>
 #include <new>
 
+#include "analysis/Frame.h"
+#include "analysis/TrainLoad.h"
 #include "model/DesignSection.h"
 #include "model/Displace.h"
-#include "analysis/Frame.h"
 #include "model/MemResBase.h"
-#include "model/TrafLoad.h"
-#include "analysis/TrainLoad.h"
+#include "model/MemResCodes.h"
 #include "model/Structure.h"
+#include "model/TrafLoad.h"
 #include "platform/Format.h"
 #include "platform/Progress.h"
 
@@ -300,16 +301,17 @@ int CFrame::CalcTrafSectForces(CTrafLoad* load, vx::CStaticText* status, std::st
                                            T, track.GetTrafTrackNo(), track.GetTrafType()));
                 WriteTrafPosData(*work, t, track.GetQ(), track.GetTrafType());
                 for (int k = 0; k < kTrafExtremes; ++k)
-                    store->TrafTrackPosResInBase(0, 5, structNo, e, x, T, track.GetTrafTrackNo(), k + 1,
+                    store->TrafTrackPosResInBase(0, BASE_WRITE, structNo, e, x, T, track.GetTrafTrackNo(), k + 1,
                                                  &work->Name(t, k));
             }
             for (int k = 0; k < kTrafExtremes; ++k) {
                 int limitState = 0, longTermNo = -1;
-                store->SectionForceInBase(0, 5, structNo, e, x, 1, T + k, limitState, longTermNo, work->Sums(k));
+                store->SectionForceInBase(0, BASE_WRITE, structNo, e, x, RES_CODE_LOADCASE, T + k, limitState,
+                                          longTermNo, work->Sums(k));
                 if (withDispl) {
                     const double* u = work->DisplSums(k);
                     CDisplace displace(T + k, 1, node, u[0], u[1], u[2], u[3], u[4], u[5]);
-                    store->NodeDisplaceInBase(0, 5, structNo, node, 1, T + k, &displace);
+                    store->NodeDisplaceInBase(0, BASE_WRITE, structNo, node, RES_CODE_LOADCASE, T + k, &displace);
                 }
             }
             work->NextSection();

@@ -12,6 +12,7 @@
 #include "design/ShearReinf.h"
 #include "design/SubArea.h"
 #include "geometry/KeySection.h"
+#include "model/Id.h"
 #include "model/Structure.h"
 #include "platform/NumberRange.h"
 #include "platform/Utf8.h"
@@ -23,7 +24,6 @@ using vx::FirstChars;
 namespace {
 
 constexpr int kKeySectionKind = 306;  // CID_KEY_SECTION
-constexpr int kWrite = 5;             // BASE_WRITE
 
 }  // namespace
 
@@ -58,7 +58,7 @@ int CStructureCmd::Sect(std::string& rest, int showBoxes) {
     // The model replaces a section at the same station; without the reference line it hands the
     // section back, which is freed here.
     if (m_structure->AddKeySection(std::move(ks))) return -2;
-    AddChange(kKeySectionKind, v, kWrite);
+    AddChange(kKeySectionKind, v, BASE_WRITE);
     return 0;
 }
 
@@ -85,7 +85,7 @@ int CStructureCmd::Shrept(std::string& rest, int showBoxes) {
         const double point[5] = {p[2], p[0], p[3] / 1000.0, p[4] / 1000.0, p[1]};
         sr->AddReinfPoint(point);
     }
-    AddChange(kKeySectionKind, v, kWrite);
+    AddChange(kKeySectionKind, v, BASE_WRITE);
     return 0;
 }
 
@@ -129,6 +129,6 @@ int CStructureCmd::Subar(std::string& rest, int showBoxes) {
             sub->SetCornerFlag(1);
     }
     ks->AddSubArea(std::move(sub));
-    AddChange(kKeySectionKind, v, kWrite);
+    AddChange(kKeySectionKind, v, BASE_WRITE);
     return 0;
 }

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "geometry/KeySection.h"
 
 namespace {
 constexpr double kSimpson8[9] = {1, 4, 2, 4, 2, 4, 2, 4, 1};
@@ -91,43 +90,11 @@ int CAreaElem::AddSectPoint(int polyLineNo, double pointNo)
     return 1;
 }
 
-CSectPoint* CAreaElem::RefPoint(int index) const
-{
-    if (!m_KeySection || index < 0 || index >= m_PointCount)
-        return nullptr;
-    return m_KeySection->GetSectPointPtr(m_PointPLine[index], m_PointNo[index]);
-}
-
 int CAreaElem::Update()
 {
     const int poly = CalcPoly();
     const int prop = CalcProp();
     return (poly && prop) ? 1 : 0;
-}
-
-int CAreaElem::CalcPoly()
-{
-    m_PolyLine.Empty();
-    if (!m_KeySection)
-        return 0;
-    for (int i = 0; i < m_PointCount; ++i) {
-        if (const CSectPoint* p = RefPoint(i))
-            m_PolyLine.AddTail(std::make_unique<CSectPoint>(*p));
-        if (i + 1 < m_PointCount && m_PointPLine[i] == m_PointPLine[i + 1]) {
-            const CPolyLine* pl = m_KeySection->GetPolyLinePtr(m_PointPLine[i]);
-            int dir = 0;
-            const CSectPoint* r = pl ? pl->GetRadiusPointBetween(m_PointNo[i], m_PointNo[i + 1], dir) : nullptr;
-            if (r) {
-                auto copy = std::make_unique<CSectPoint>(*r);
-                if (dir == 1)
-                    copy->SetR(-copy->GetR());
-                m_PolyLine.AddSectPoint(std::move(copy));
-            }
-        }
-    }
-    m_PolyLine.CalcRadPtCoord();
-    m_PolyLine.MakeConvSectPointList();
-    return 1;
 }
 
 int CAreaElem::CalcProp()

@@ -1,6 +1,7 @@
 #include "model/CreepComb.h"
 
 #include "model/MemResBase.h"
+#include "model/MemResCodes.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
 
@@ -37,8 +38,8 @@ int CCreepComb::CalcSectForces(CStructure* structure, int elementNo, double xOve
         int limitState = 0, longTermNo = 0;
         double f[6] = {};
         // Code 1: results of load cases computed by an analysis.
-        if (store->SectionForceInBase(0, 0, structure->GetNo(), elementNo, xOverL, 1, factor->GetNo(), limitState,
-                                      longTermNo, f))
+        if (store->SectionForceInBase(0, BASE_GET, structure->GetNo(), elementNo, xOverL, RES_CODE_LOADCASE,
+                                      factor->GetNo(), limitState, longTermNo, f))
             for (int i = 0; i < 6; ++i) forces[i] += f[i] * factor->GetFact();
     }
     return 1;

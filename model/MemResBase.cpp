@@ -17,6 +17,7 @@
 // Every direct operation is one Put or one Fetch of its content's row; every record-access
 // operation is one Access of its row of kForwardTable.
 #include "model/MemResBase.h"
+#include "model/MemResCodes.h"
 
 #include <climits>
 #include <cmath>
@@ -37,10 +38,6 @@ constexpr double kXoverLTolerance = 1e-5;
 
 // Kinds touched by the deletion families that name codes.
 const int kResultKinds[] = {0, 1, 2, 10};
-// The codes of a sorted combination (21..32) and of a sorted-combination line (41..52).
-constexpr int kSortCombFirstCode = 21;
-constexpr int kSortLineFirstCode = 41;
-constexpr int kRowCount = 12;
 }  // namespace
 
 // --- CMemResNode ---------------------------------------------------------------------------------
@@ -211,13 +208,13 @@ const ForwardRow kForwardTable[] = {
     {"NodeDisplaceInBase", CMemResBase::kDisplacements, kCallerCode},
     {"SectionForceInBase", CMemResBase::kSectionForces, kCallerCode},
     {"NodeReactionInBase", CMemResBase::kReactions, kCallerCode},
-    {"EigenModeDisplInBase", CMemResBase::kEigenModes, 1},
-    {"BucklingModeDisplInBase", CMemResBase::kBucklingModes, 1},
+    {"EigenModeDisplInBase", CMemResBase::kEigenModes, RES_CODE_LOADCASE},
+    {"BucklingModeDisplInBase", CMemResBase::kBucklingModes, RES_CODE_LOADCASE},
     {"SectResInBase", CMemResBase::kSectionResults, kCallerCode},
-    {"TrafTrackPosResInBase", CMemResBase::kTrafTrackPos, 1},
+    {"TrafTrackPosResInBase", CMemResBase::kTrafTrackPos, RES_CODE_LOADCASE},
     {"NodeAccelInBase", CMemResBase::kAccelerations, kCallerCode},
-    {"GovSortCombInBase", CMemResBase::kGovSortComb, kSortLineFirstCode},
-    {"LoadcaseModeResInBase", CMemResBase::kModeResults, 1},
+    {"GovSortCombInBase", CMemResBase::kGovSortComb, RES_CODE_SORT_LINE_FIRST},
+    {"LoadcaseModeResInBase", CMemResBase::kModeResults, RES_CODE_LOADCASE},
 };
 static_assert(sizeof(kForwardTable) / sizeof(kForwardTable[0]) == CMemResBase::kForwardCount);
 
@@ -595,7 +592,7 @@ void CMemResBase::ClearCodeInResultKinds(int code) {
 
 int CMemResBase::DeleteCalcLoadcaseResults(int, int, int loadcaseNo) {
     for (int kind : kResultKinds) {
-        CMemResNode* codeNode = GetCodeResNode(kind, 1);
+        CMemResNode* codeNode = GetCodeResNode(kind, RES_CODE_LOADCASE);
         CMemResNode* numberNode = codeNode ? codeNode->GetChildByID(loadcaseNo) : nullptr;
         if (numberNode) numberNode->Clear();
     }
@@ -603,38 +600,39 @@ int CMemResBase::DeleteCalcLoadcaseResults(int, int, int loadcaseNo) {
 }
 
 int CMemResBase::DeleteAllCalcLoadcaseResults(int, int) {
-    ClearCodeInResultKinds(1);
+    ClearCodeInResultKinds(RES_CODE_LOADCASE);
     return 1;
 }
 
 int CMemResBase::DeleteAllLoadcaseResults(int, int) {
-    ClearCodeInResultKinds(1);
-    ClearCodeInResultKinds(11);
+    ClearCodeInResultKinds(RES_CODE_LOADCASE);
+    ClearCodeInResultKinds(RES_CODE_EXTERNAL_LOADCASE);
     return 1;
 }
 
 int CMemResBase::DeleteAllCalcLoadcombResults(int, int) {
-    ClearCodeInResultKinds(2);
-    ClearCodeInResultKinds(3);
+    ClearCodeInResultKinds(RES_CODE_LOADCOMB);
+    ClearCodeInResultKinds(RES_CODE_LOADCOMB_OTHER);
     return 1;
 }
 
 int CMemResBase::DeleteAllCalcSortCombResults(int, int) {
-    for (int r = 0; r < kRowCount; ++r) ClearCodeInResultKinds(kSortCombFirstCode + r);
+    for (int r = 0; r < RES_CODE_EXTREME_ROWS; ++r) ClearCodeInResultKinds(RES_CODE_SORT_COMB_FIRST + r);
     return 1;
 }
 
 int CMemResBase::DeleteAllCalcSortCombLineResults(int, int) {
-    for (int r = 0; r < kRowCount; ++r) ClearCodeInResultKinds(kSortLineFirstCode + r);
+    for (int r = 0; r < RES_CODE_EXTREME_ROWS; ++r) ClearCodeInResultKinds(RES_CODE_SORT_LINE_FIRST + r);
     return 1;
 }
 
 int CMemResBase::DeleteAllCombResults(int, int) {
-    static const int kCodes[] = {2, 3, 12, 15, 16};
+    static const int kCodes[] = {RES_CODE_LOADCOMB, RES_CODE_LOADCOMB_OTHER, RES_CODE_EXTERNAL_LOADCOMB,
+                                 RES_CODE_EXTERNAL_KEY_SECTION, RES_CODE_EXTERNAL_KEY_SECTION_NEG};
     for (int code : kCodes) ClearCodeInResultKinds(code);
-    for (int r = 0; r < kRowCount; ++r) {
-        ClearCodeInResultKinds(kSortCombFirstCode + r);
-        ClearCodeInResultKinds(kSortLineFirstCode + r);
+    for (int r = 0; r < RES_CODE_EXTREME_ROWS; ++r) {
+        ClearCodeInResultKinds(RES_CODE_SORT_COMB_FIRST + r);
+        ClearCodeInResultKinds(RES_CODE_SORT_LINE_FIRST + r);
     }
     return 1;
 }
@@ -681,9 +679,15 @@ int CMemResBase::DeleteSectRes(int, int, int element, double xOverL, int) {
     CMemResNode* kindNode = m_Root->GetChildByID(RES_ITEM_SECTION_RES);
     if (!kindNode) return 0;
     // Keep in this order: 1, 2, 3, 11, 12, 15, 16, 21..32, 41..52.
-    std::vector<int> codes = {1, 2, 3, 11, 12, 15, 16};
-    for (int r = 0; r < kRowCount; ++r) codes.push_back(kSortCombFirstCode + r);
-    for (int r = 0; r < kRowCount; ++r) codes.push_back(kSortLineFirstCode + r);
+    std::vector<int> codes = {RES_CODE_LOADCASE,
+                              RES_CODE_LOADCOMB,
+                              RES_CODE_LOADCOMB_OTHER,
+                              RES_CODE_EXTERNAL_LOADCASE,
+                              RES_CODE_EXTERNAL_LOADCOMB,
+                              RES_CODE_EXTERNAL_KEY_SECTION,
+                              RES_CODE_EXTERNAL_KEY_SECTION_NEG};
+    for (int r = 0; r < RES_CODE_EXTREME_ROWS; ++r) codes.push_back(RES_CODE_SORT_COMB_FIRST + r);
+    for (int r = 0; r < RES_CODE_EXTREME_ROWS; ++r) codes.push_back(RES_CODE_SORT_LINE_FIRST + r);
     for (int code : codes) {
         CMemResNode* codeNode = kindNode->GetChildByID(code);
         if (!codeNode || codeNode->GetSize() == 0) continue;
@@ -846,7 +850,7 @@ void CMemResBase::FindAndSortAllLoadcaseNo(int, int, std::vector<std::unique_ptr
     if (!list) return;
     const CMemResNode* kindNode = m_Root->GetChildByID(RES_ITEM_SECT_FORCE);
     if (!kindNode) return;
-    for (int code : {1, 11}) {
+    for (int code : {RES_CODE_LOADCASE, RES_CODE_EXTERNAL_LOADCASE}) {
         const CMemResNode* codeNode = kindNode->GetChildByID(code);
         if (!codeNode) continue;
         for (int n = 0; n < codeNode->GetSize(); ++n) {
@@ -863,8 +867,8 @@ void CMemResBase::FindAndSortAllSortLine(int, int, std::vector<std::unique_ptr<C
     if (!list) return;
     const CMemResNode* kindNode = m_Root->GetChildByID(RES_ITEM_SECT_FORCE);
     if (!kindNode) return;
-    for (int r = 0; r < kRowCount; ++r) {
-        const CMemResNode* codeNode = kindNode->GetChildByID(kSortLineFirstCode + r);
+    for (int r = 0; r < RES_CODE_EXTREME_ROWS; ++r) {
+        const CMemResNode* codeNode = kindNode->GetChildByID(RES_CODE_SORT_LINE_FIRST + r);
         if (!codeNode) continue;
         for (int n = 0; n < codeNode->GetSize(); ++n) {
             const CMemResNode* numberNode = codeNode->GetChild(n);

@@ -150,8 +150,8 @@ int CStructure::AddForce(const CForce* force) {
     for (int i = 0; i < 6; ++i) forces[i] = force->GetForce(i);
     int limitState = force->GetLimitState();
     int longTerm = force->GetLongTermCombNo();
-    return m_MemResBase->SectionForceInBase(0, 5, m_No, force->GetElementNo(), force->GetXoverL(), force->GetCode(),
-                                            force->GetLoadCombNo(), limitState, longTerm, forces) != 0
+    return m_MemResBase->SectionForceInBase(0, BASE_WRITE, m_No, force->GetElementNo(), force->GetXoverL(),
+                                            force->GetCode(), force->GetLoadCombNo(), limitState, longTerm, forces) != 0
                ? 1
                : 0;
 }

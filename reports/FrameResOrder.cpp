@@ -27,13 +27,14 @@
 #include "model/Displace.h"
 #include "model/Element.h"
 #include "model/Force.h"
-#include "model/MemResBase.h"
-#include "model/SortCombLine.h"
-#include "model/TrafLoad.h"
 #include "model/Loadcase.h"
 #include "model/Loadcomb.h"
+#include "model/MemResBase.h"
+#include "model/MemResCodes.h"
 #include "model/Node.h"
+#include "model/SortCombLine.h"
 #include "model/Structure.h"
+#include "model/TrafLoad.h"
 #include "platform/Format.h"
 #include "reports/FrameResListing.h"
 
@@ -156,8 +157,8 @@ using namespace vx::resorder;
 
 const char* const kCrLf = "\r\n";
 constexpr int kComponents = 12;
-constexpr int kFirstSortLineCode = 41;
-constexpr int kLastSortLineCode = 52;
+constexpr int kFirstSortLineCode = RES_CODE_SORT_LINE_FIRST;
+constexpr int kLastSortLineCode = RES_CODE_SORT_LINE_FIRST + RES_CODE_EXTREME_ROWS - 1;
 
 // One row per result component c = 1..12 (index c - 1).
 struct Component {
@@ -180,9 +181,11 @@ const Component kComp[kComponents] = {
 // The result codes read per load code; load code 2 reads code 1 twelve times instead.
 std::vector<int> CodesOf(int loadCode) {
     switch (loadCode) {
-    case CFrameResOrder::LOAD_LOADCASES: return {1, 11};
-    case CFrameResOrder::LOAD_COMBINATIONS: return {2, 12, 15, 16};
-    case CFrameResOrder::LOAD_TRAFFIC: return {1};
+    case CFrameResOrder::LOAD_LOADCASES: return {RES_CODE_LOADCASE, RES_CODE_EXTERNAL_LOADCASE};
+    case CFrameResOrder::LOAD_COMBINATIONS:
+        return {RES_CODE_LOADCOMB, RES_CODE_EXTERNAL_LOADCOMB, RES_CODE_EXTERNAL_KEY_SECTION,
+                RES_CODE_EXTERNAL_KEY_SECTION_NEG};
+    case CFrameResOrder::LOAD_TRAFFIC: return {RES_CODE_LOADCASE};
     case CFrameResOrder::LOAD_SORT_LINES:
     case CFrameResOrder::LOAD_SORT_LINE_RESULTS: {
         std::vector<int> codes;
@@ -386,7 +389,7 @@ void DispTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
     std::deque<CDisplace> owner;
     const auto find = [&](const Place& p, const Lookup& l, std::deque<CDisplace>& records) -> CDisplace* {
         CDisplace d;
-        if (!store || !store->NodeDisplaceInBase(0, 0, structNo, p.no, l.code, l.number, &d)) return nullptr;
+        if (!store || !store->NodeDisplaceInBase(0, BASE_GET, structNo, p.no, l.code, l.number, &d)) return nullptr;
         CDisplace* r = &records.emplace_back(d);
         r->SetLoadComb(l.number);
         r->SetNodeNo(p.no);
@@ -513,7 +516,8 @@ void ForceTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
     const auto find = [&](const Place& p, const Lookup& l, std::deque<CForce>& records) -> CForce* {
         double f[8] = {};
         int limitState = 0, longTerm = 0;
-        if (!store || !store->SectionForceInBase(0, 0, structNo, p.no, p.x, l.code, l.number, limitState, longTerm, f))
+        if (!store ||
+            !store->SectionForceInBase(0, BASE_GET, structNo, p.no, p.x, l.code, l.number, limitState, longTerm, f))
             return nullptr;
         CForce* r = &records.emplace_back(l.number, p.no, p.x);
         r->SetForces(f);
@@ -557,8 +561,9 @@ void ForceTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
                     if (!track) continue;
                     for (int c = 1; c <= kComponents; ++c) {
                         std::string text;
-                        if (!store || !store->TrafTrackPosResInBase(0, 0, structNo, el, x, no, track->GetTrafTrackNo(), c,
-                                                                    &text) ||
+                        if (!store ||
+                            !store->TrafTrackPosResInBase(0, BASE_GET, structNo, el, x, no, track->GetTrafTrackNo(), c,
+                                                          &text) ||
                             text.empty())
                             continue;
                         std::string line = Format("%2s%-5i%-15s%s\r\n", "", track->GetTrafTrackNo(),
@@ -600,7 +605,7 @@ void ForceTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
                             : "Comp              Axial    Shear L    Shear N  Bending L  Bending N    Torsion   Gov. SC\r\n");
             }
             int governing[20] = {};
-            if (store && !store->GovSortCombInBase(0, 0, structNo, el, x, no, governing))
+            if (store && !store->GovSortCombInBase(0, BASE_GET, structNo, el, x, no, governing))
                 std::fill(governing, governing + 20, 0);
             const CSortCombLine* line = s.GetSortCombLinePtr(no);
             if (c >= 1 && c <= kComponents && line && line->GetCalcCode(kComp[c - 1].calcCodeIndex) != 0)

@@ -69,7 +69,7 @@ void WriteReactions(CFrameResOrder& order, CStructure& s, const std::vector<int>
         const std::vector<int> traffic{1};
         for (int code : load == CFrameResOrder::LOAD_TRAFFIC ? traffic : codes) {
             double r[6] = {};
-            if (!store->NodeReactionInBase(0, 0, structNo, node, code, no, r)) continue;
+            if (!store->NodeReactionInBase(0, BASE_GET, structNo, node, code, no, r)) continue;
             out.Add(Format("%5d%5d%12.2f%12.2f%12.2f%12.2f%12.2f%12.2f\r\n", first, second, -r[0], -r[1], -r[2], -r[3],
                            -r[4], -r[5]));
             out.Check();
@@ -255,8 +255,8 @@ void WriteSumCheck(CFrameResOrder& order, CStructure& s, Chunks& out) {
                                 if (!comb) continue;
                                 name = const_cast<CLoadcomb*>(comb)->GetName();
                                 server.SplitLoadComb(comb, &parts, 1.0, k, elementNo, x);
-                                if (!store || !store->SectionForceInBase(0, 0, structNo, elementNo, x, 2, no, limitState,
-                                                                         longTerm, f))
+                                if (!store || !store->SectionForceInBase(0, BASE_GET, structNo, elementNo, x, 2, no,
+                                                                         limitState, longTerm, f))
                                     missing = 1;
                             } else if (load == CFrameResOrder::LOAD_TRAFFIC) {
                                 CSortComb* comb = s.GetSortCombPtr(no);
@@ -264,19 +264,19 @@ void WriteSumCheck(CFrameResOrder& order, CStructure& s, Chunks& out) {
                                 name = *comb->GetName();
                                 method = comb->GetCombMethod();
                                 server.SplitSortComb(comb, &parts, 1.0, k, elementNo, x);
-                                if (!store || !store->SectionForceInBase(0, 0, structNo, elementNo, x, 21 + k, no,
-                                                                         limitState, longTerm, f))
+                                if (!store || !store->SectionForceInBase(0, BASE_GET, structNo, elementNo, x, 21 + k,
+                                                                         no, limitState, longTerm, f))
                                     missing = 1;
                             } else {
                                 const CSortCombLine* line = s.GetSortCombLinePtr(no);
                                 if (line) name = line->GetName();
-                                if (!store || !store->SectionForceInBase(0, 0, structNo, elementNo, x, 41 + k, no,
-                                                                         limitState, longTerm, f)) {
+                                if (!store || !store->SectionForceInBase(0, BASE_GET, structNo, elementNo, x, 41 + k,
+                                                                         no, limitState, longTerm, f)) {
                                     missing = 1;
                                 } else {
                                     // The store keeps twenty governing numbers per place.
                                     int governing[20] = {};
-                                    if (store->GovSortCombInBase(0, 0, structNo, elementNo, x, no, governing)) {
+                                    if (store->GovSortCombInBase(0, BASE_GET, structNo, elementNo, x, no, governing)) {
                                         governingNo = governing[k];
                                         if (CSortComb* gov = s.GetSortCombPtr(governingNo)) {
                                             govName = *gov->GetName();

@@ -10,11 +10,12 @@
 #include <cmath>
 #include <set>
 
-#include "model/MemResBase.h"
-#include "model/SortComb.h"
-#include "model/SortCombLine.h"
 #include "model/Loadcase.h"
 #include "model/Loadcomb.h"
+#include "model/MemResBase.h"
+#include "model/MemResCodes.h"
+#include "model/SortComb.h"
+#include "model/SortCombLine.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
 #include "reports/ListServer.h"
@@ -85,11 +86,11 @@ bool IsRms(int method) { return method == 10 || method == 11; }
 // the results given from outside (code 11). False when neither is stored.
 bool LoadcaseForces(CStructure* s, CMemResBase* store, int elementNo, double xOverL, int loadcaseNo,
                     double forces[6]) {
-    for (int code : {1, 11}) {
+    for (int code : {RES_CODE_LOADCASE, RES_CODE_EXTERNAL_LOADCASE}) {
         int limitState = 3;
         int longTerm = 0;
-        if (store->SectionForceInBase(0, 0, s->GetNo(), elementNo, xOverL, code, loadcaseNo, limitState, longTerm,
-                                      forces))
+        if (store->SectionForceInBase(0, BASE_GET, s->GetNo(), elementNo, xOverL, code, loadcaseNo, limitState,
+                                      longTerm, forces))
             return true;
     }
     return false;

@@ -127,7 +127,8 @@ void CDesignDrawAtt::CalcMaxMinSectionRes(CStructure* structure, CKeySection* se
         }
         double forces[6] = {};
         int limitState = 0, longTerm = 0;
-        if (!store->SectionForceInBase(0, 0, 1, elementNo, x, kind, loadcase, limitState, longTerm, forces)) continue;
+        if (!store->SectionForceInBase(0, BASE_GET, 1, elementNo, x, kind, loadcase, limitState, longTerm, forces))
+            continue;
         for (auto& le : *section->GetLineElemList()) {
             if (!le) continue;
             for (auto& sp : *le->GetStressPointList()) {

@@ -210,7 +210,7 @@ void CLineElem::DrawDiagram(vx::CDC* dc, CDesignDrawAtt* att, CStressPoint* p, C
             double forces[6] = {};
             int limitState = 0, longTerm = 0;
             Curve c;
-            c.found = store && store->SectionForceInBase(0, 0, 1, element, xOverL, code, entry->GetLoadcaseNo(),
+            c.found = store && store->SectionForceInBase(0, BASE_GET, 1, element, xOverL, code, entry->GetLoadcaseNo(),
                                                          limitState, longTerm, forces);
             if (!c.found) std::fill(forces, forces + 6, 0.0);
             p->CalcStresses(forces, c.vp);

@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "geometry/KeySection.h"
 #include "model/Axial.h"
 #include "model/Element.h"
-#include "geometry/KeySection.h"
 #include "model/Node.h"
+#include "tests/support/DenseOracle.h"
 
 namespace {
 
@@ -33,30 +34,6 @@ struct Bar {
     }
 };
 
-// Solves a x = b for a small dense system by Gauss elimination with partial pivoting.
-std::vector<double> Solve(std::vector<std::vector<double>> a, std::vector<double> b) {
-    const size_t n = b.size();
-    for (size_t c = 0; c < n; ++c) {
-        size_t p = c;
-        for (size_t i = c + 1; i < n; ++i)
-            if (std::fabs(a[i][c]) > std::fabs(a[p][c])) p = i;
-        std::swap(a[c], a[p]);
-        std::swap(b[c], b[p]);
-        for (size_t i = c + 1; i < n; ++i) {
-            const double f = a[i][c] / a[c][c];
-            for (size_t j = c; j < n; ++j) a[i][j] -= f * a[c][j];
-            b[i] -= f * b[c];
-        }
-    }
-    std::vector<double> x(n);
-    for (size_t i = n; i-- > 0;) {
-        double s = b[i];
-        for (size_t j = i + 1; j < n; ++j) s -= a[i][j] * x[j];
-        x[i] = s / a[i][i];
-    }
-    return x;
-}
-
 TEST(ElementBuckling, CantileverBucklesAtTheCubicElementsLoadFactor) {
     // Vertical cantilever fixed at node 1: L 5 m, E 210000 MPa, I_L 1e-4 m4 (I_N twice that, so the
     // weak plane is the one of I_L), axial force -100 kN.
@@ -78,7 +55,7 @@ TEST(ElementBuckling, CantileverBucklesAtTheCubicElementsLoadFactor) {
         std::vector<double> b(6, 0.0);
         for (int i = 0; i < 6; ++i)
             for (int j = 0; j < 6; ++j) b[i] -= Kg[6 + i][6 + j] * x[j];
-        std::vector<double> y = Solve(a, b);
+        std::vector<double> y = vx::oracle::SolveDense(a, b);
         double norm = 0.0;
         for (double v : y) norm = std::fmax(norm, std::fabs(v));
         ASSERT_GT(norm, 0.0);

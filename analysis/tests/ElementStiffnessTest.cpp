@@ -9,15 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "model/Axial.h"
-#include "model/Element.h"
 #include "command/tests/FrameFixture.h"
 #include "design/MatPar.h"
 #include "geometry/KeySection.h"
 #include "geometry/RefLine.h"
+#include "model/Axial.h"
+#include "model/Element.h"
 #include "model/Mass.h"
 #include "model/Node.h"
 #include "model/Structure.h"
+#include "tests/support/DenseOracle.h"
 
 namespace {
 
@@ -37,31 +38,23 @@ double MaxAbs(const M12& K) {
     return m;
 }
 
-// Static condensation by the Schur complement K_cc - K_cr K_rr^-1 K_rc, solved as one dense
-// system with partial pivoting: a different road from the element's one-by-one elimination.
+// Static condensation by the Schur complement K_cc - K_cr K_rr^-1 K_rc, K_rr^-1 K_rc by the dense
+// oracle's solve: a different road from the element's one-by-one elimination.
 // Rows and columns of the released set are zero in the result.
 M12 SchurCondensed(const M12& K, const std::vector<int>& r) {
     const size_t n = r.size();
-    std::vector<std::vector<double>> a(n, std::vector<double>(n + 12));
+    // X = K_rr⁻¹·K_r·, the twelve columns of the released rows, one column after the other.
+    std::vector<std::vector<double>> krr(n, std::vector<double>(n));
+    std::vector<double> x(n * 12);
     for (size_t i = 0; i < n; ++i) {
-        for (size_t j = 0; j < n; ++j) a[i][j] = K[r[i]][r[j]];
-        for (int j = 0; j < 12; ++j) a[i][n + j] = K[r[i]][j];
+        for (size_t j = 0; j < n; ++j) krr[i][j] = K[r[i]][r[j]];
+        for (size_t j = 0; j < 12; ++j) x[j * n + i] = K[r[i]][j];
     }
-    for (size_t c = 0; c < n; ++c) {
-        size_t p = c;
-        for (size_t i = c + 1; i < n; ++i)
-            if (std::fabs(a[i][c]) > std::fabs(a[p][c])) p = i;
-        std::swap(a[c], a[p]);
-        for (size_t i = 0; i < n; ++i) {
-            if (i == c) continue;
-            const double f = a[i][c] / a[c][c];
-            for (size_t j = c; j < n + 12; ++j) a[i][j] -= f * a[c][j];
-        }
-    }
+    vx::oracle::SolveDenseColumns(krr, x, 12);
     M12 out = K;
     for (int i = 0; i < 12; ++i)
         for (int j = 0; j < 12; ++j)
-            for (size_t q = 0; q < n; ++q) out[i][j] -= K[i][r[q]] * a[q][n + j] / a[q][q];
+            for (size_t q = 0; q < n; ++q) out[i][j] -= K[i][r[q]] * x[static_cast<size_t>(j) * n + q];
     for (int d : r)
         for (int i = 0; i < 12; ++i) out[i][d] = out[d][i] = 0.0;
     return out;

@@ -11,22 +11,23 @@
 #include <string>
 #include <vector>
 
+#include "analysis/Frame.h"
+#include "geometry/KeySection.h"
 #include "model/DesignSection.h"
 #include "model/Displace.h"
 #include "model/DynLoad.h"
-#include "model/ModeRes.h"
 #include "model/Element.h"
-#include "analysis/Frame.h"
-#include "model/MemResBase.h"
-#include "geometry/KeySection.h"
 #include "model/Load.h"
 #include "model/Loadcase.h"
+#include "model/MemResBase.h"
+#include "model/ModeRes.h"
 #include "model/Node.h"
 #include "model/Structure.h"
-#include "platform/TextFile.h"
-#include "tests/support/ScratchDocument.h"
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
+#include "platform/TextFile.h"
+#include "tests/support/DenseOracle.h"
+#include "tests/support/ScratchDocument.h"
 
 namespace fs = std::filesystem;
 
@@ -604,30 +605,6 @@ TEST_F(StaticSolutionTest, CreepAddsNoSpanLoadsAndSetsNoSums) {
     }
 }
 
-// Gaussian elimination with partial pivoting of a dense system; the oracle of the assembly.
-std::vector<double> DenseSolve(std::vector<std::vector<double>> A, std::vector<double> b) {
-    const size_t n = b.size();
-    for (size_t k = 0; k < n; ++k) {
-        size_t p = k;
-        for (size_t i = k + 1; i < n; ++i)
-            if (std::fabs(A[i][k]) > std::fabs(A[p][k])) p = i;
-        std::swap(A[k], A[p]);
-        std::swap(b[k], b[p]);
-        for (size_t i = k + 1; i < n; ++i) {
-            const double l = A[i][k] / A[k][k];
-            for (size_t j = k; j < n; ++j) A[i][j] -= l * A[k][j];
-            b[i] -= l * b[k];
-        }
-    }
-    std::vector<double> x(n);
-    for (size_t k = n; k-- > 0;) {
-        double v = b[k];
-        for (size_t j = k + 1; j < n; ++j) v -= A[k][j] * x[j];
-        x[k] = v / A[k][k];
-    }
-    return x;
-}
-
 // A skew grillage with releases and every load type the element takes, against a dense solve of the
 // element matrices assembled by hand with the held degrees of freedom eliminated.
 TEST_F(StaticSolutionTest, SkewGrillageMatchesADenseSolve) {
@@ -686,7 +663,7 @@ TEST_F(StaticSolutionTest, SkewGrillageMatchesADenseSolve) {
         Ff[i] = F[freeDofs[i]];
         for (size_t j = 0; j < freeDofs.size(); ++j) Kf[i][j] = K[freeDofs[i]][freeDofs[j]];
     }
-    const std::vector<double> u = DenseSolve(Kf, Ff);
+    const std::vector<double> u = vx::oracle::SolveDense(Kf, Ff);
     double largest = 0.0;
     for (double v : u) largest = std::fmax(largest, std::fabs(v));
     ASSERT_GT(largest, 1e-6);

@@ -8,20 +8,21 @@
 #include <string>
 #include <vector>
 
+#include "command/tests/FrameFixture.h"
 #include "model/Analysis.h"
 #include "model/Displace.h"
 #include "model/EigenMode.h"
 #include "model/Element.h"
 #include "model/MemResBase.h"
 #include "model/ModeRes.h"
-#include "command/tests/FrameFixture.h"
 #include "model/Model.h"
+#include "platform/Format.h"
 #include "platform/MemoryBudget.h"
 #include "platform/Progress.h"
 #include "platform/TextFile.h"
-#include "tests/support/ScratchDocument.h"
 #include "reports/ListServer.h"
-#include "tests/support/DenseEigen.h"
+#include "tests/support/DenseOracle.h"
+#include "tests/support/ScratchDocument.h"
 
 namespace {
 
@@ -217,6 +218,54 @@ TEST_F(BucklingCommandTest, PinEndedStrutAgainstDenseSolutionsAndEuler) {
             EXPECT_EQ(mid.GetUz(), 1.0);
             EXPECT_EQ(mid.GetUy(), 0.0);
         }
+    }
+}
+
+// A column whose lower half is in tension and whose upper half is compressed has negative factors
+// (the loads reversed buckle the lower half) beside its positive ones: the factors read first are
+// the smallest positive ones, the negative ones follow.
+TEST_F(BucklingCommandTest, PositiveFactorsComeFirstWhenPartsAreInTension) {
+    Lines({"REFLINE, 0, 1, \"Sections\"", "SECTINS, 1, 1, 210000, 0.3, 0.01, 1e-4, 1e-4, 2e-4",
+           "NODE, 1, 5, 1, 0, 0, 0, 0, 0, 1", "BOUNDINS, 1, 0, 0, 1, 1, 1, 1, 1, 1", "ELEM, 1, 4, 1, 1, 2, 1",
+           "ELSPINS, 1, 4, 1, 1, 0, 4", "AXIAL, 1, 2, 1, 1, 2000, 0, 0", "AXIAL, 3, 4, 1, 1, -100, 0, 0"});
+    ASSERT_EQ(Run("SOLVE, BUCKL, 4"), 0) << m_messages;
+    const std::vector<double> dense = DenseFromElements(m_model.get(), NodeNumbers(5), 7);
+    ASSERT_GE(dense.size(), 2u);
+    for (int mode = 1; mode <= 2; ++mode) {
+        const double want = dense[static_cast<size_t>(mode - 1)];
+        EXPECT_NEAR(Factor(mode), want, 1e-5 * want) << mode;
+    }
+    bool negative = false;
+    for (int mode = 1; mode <= 4; ++mode) {
+        if (Factor(mode) < 0.0) negative = true;
+        if (negative) EXPECT_LT(Factor(mode), 0.0) << "a positive factor after a negative one, mode " << mode;
+    }
+    EXPECT_EQ(ErrFile().find("missing"), std::string::npos) << ErrFile();
+}
+
+// The same column in other force units (modulus and loads both times s) has the same factor and
+// the same buckling lengths: the limit below which a mode's force does not reach an element is a
+// share of the mode's own forces, not a number of kN.
+TEST_F(BucklingCommandTest, BucklingLengthsDoNotDependOnTheForceUnit) {
+    std::vector<double> first;
+    for (double s : {1.0, 1e-9}) {
+        SCOPED_TRACE(s);
+        ASSERT_EQ(Run("CLEAR, ALL"), 0) << m_messages;
+        if (!m_model->GetModelPtr(0))
+            m_model->AddModel(std::make_unique<CModel>(0, "All", static_cast<const CElementList*>(nullptr)), 0);
+        std::vector<std::string> lines = kColumn;
+        lines[1] = "SECTINS, 1, 1, " + vx::Format("%.6g", 210000 * s) + ", 0.3, 0.01, 1e-4, 1e-4, 2e-4";
+        lines.back() = "AXIAL, 1, 0, 0, 1, " + vx::Format("%.6g", -100 * s) + ", 0, 0";
+        Lines(lines);
+        ASSERT_EQ(Run("SOLVE, BUCKL, 1"), 0) << m_messages;
+        std::vector<double> got = Lengths(1);
+        got.push_back(Factor(1));
+        if (first.empty()) {
+            first = got;
+            EXPECT_NEAR(first[1], 9.963, 5e-4);
+            continue;
+        }
+        for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], first[i], 1e-6 * first[i]) << i;
     }
 }
 

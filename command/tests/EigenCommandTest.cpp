@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "command/tests/FrameFixture.h"
 #include "model/Analysis.h"
 #include "model/CalcGroup.h"
 #include "model/Displace.h"
 #include "model/EigenMode.h"
 #include "model/MemResBase.h"
-#include "command/tests/FrameFixture.h"
 #include "model/Model.h"
 #include "platform/TextFile.h"
-#include "tests/support/DenseEigen.h"
+#include "tests/support/DenseOracle.h"
 #include "tests/support/ScratchDocument.h"
 
 namespace {
@@ -397,6 +397,34 @@ TEST_F(EigenCommandTest, TwoSpanBeamGivesEveryLowModeWhateverTheMassUnit) {
         const std::vector<double> want = TwoSpanFrequencies(5.0, 10);
         for (int j = 1; j <= 10; ++j) {
             const double f = want[static_cast<size_t>(j - 1)] * r.scale;
+            EXPECT_EQ(Mode(j)->GetCalcStatus(), 0) << j;
+            EXPECT_NEAR(Mode(j)->GetEigenFreq(), f, 1e-6 * f) << j;
+        }
+    }
+}
+
+TEST_F(EigenCommandTest, AFrameOfTwelveNodesGivesItsModesWhateverTheMassUnit) {
+    // A portal frame in space: two columns of 4.5 m, a beam of 6 m between their tops, twelve nodes,
+    // the column feet clamped, every element with `mu` t/m in X, Y and Z. Frequencies go with
+    // 1/sqrt(mass): masses of 1e-12 t/m give the modes of 1 t/m at frequencies 1e6 times higher.
+    auto frame = [this](double mu) {
+        m_model->EmptyElementList();
+        m_model->EmptyNodeList();
+        Lines({"SECTINS, 1, 1, 30000, 0.2, 0.16, 0.002, 0.004, 0.002", "NODE, 1, 4, 1, 0, 0, 0, 0, 0, 1.5",
+               "NODE, 5, 8, 1, 1.2, 0, 4.5, 1.2", "NODE, 9, 12, 1, 6, 0, 0, 0, 0, 1.5",
+               "BOUNDINS, 1, 9, 8, 1, 1, 1, 1, 1, 1", "ELEM, 1, 3, 1, 1, 2, 1", "ELEM, 4, 0, 0, 4, 5",
+               "ELEM, 5, 7, 1, 5, 6, 1", "ELEM, 8, 0, 0, 8, 12", "ELEM, 9, 11, 1, 9, 10, 1",
+               "ELSPINS, 1, 11, 1, 1, 0, 4", "MASS, 1, 11, 1, 3, 0, " + Num(mu)});
+        ASSERT_EQ(Run("SOLVE, EIGEN, 6"), 0) << m_messages;
+    };
+    frame(1.0);
+    std::vector<double> unit;
+    for (int j = 1; j <= 6; ++j) unit.push_back(Mode(j)->GetEigenFreq());
+    for (double mu : {1e-9, 1e-12}) {
+        SCOPED_TRACE("mu " + Num(mu));
+        frame(mu);
+        for (int j = 1; j <= 6; ++j) {
+            const double f = unit[static_cast<size_t>(j - 1)] / std::sqrt(mu);
             EXPECT_EQ(Mode(j)->GetCalcStatus(), 0) << j;
             EXPECT_NEAR(Mode(j)->GetEigenFreq(), f, 1e-6 * f) << j;
         }

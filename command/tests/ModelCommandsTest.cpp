@@ -113,13 +113,7 @@ TEST_F(ModelCommandsTest, ModelZeroIsFilledWithEveryElementAtLevelZero)
 
 TEST_F(ModelCommandsTest, ModelRefusals)
 {
-    struct Row {
-        int level;
-        const char* line;
-        int result;
-        const char* message;
-    };
-    const Row rows[] = {
+    const std::vector<LevelCase> rows = {
         {1, "MODEL, 5, 9\r\n", -2, "Model number 9 is not defined!"},
         {1, "MODEL, 5,, 4\r\n", -2, "Code =  4 is not a valid code for models!"},
         {1, "MODEL, 5,, -4\r\n", -2, "Code =  -4 is not a valid code for models!"},
@@ -131,16 +125,14 @@ TEST_F(ModelCommandsTest, ModelRefusals)
         {1, "MODEL, 5,, 3, 1, 3, 5\r\n", 0, "Step value larger than interval!"},
         {2, "MODEL, 5,, 3, 18, 25, 1\r\n", 0, "Element number 21 is not defined!"},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.line);
-        m_model->EmptyModelList();
-        Level(row.level);
-        EXPECT_EQ(Run(row.line), row.result);
-        EXPECT_TRUE(Says(row.message)) << m_messages;
-        if (row.result < -1) {
-            EXPECT_EQ(m_model->GetModelPtr(5), nullptr);
-        }
-    }
+    RunLevelCases(
+        rows,
+        [this](const LevelCase& row) {
+            if (row.result < -1) {
+                EXPECT_EQ(m_model->GetModelPtr(5), nullptr);
+            }
+        },
+        [this] { m_model->EmptyModelList(); });
     // After the level-2 warning the existing elements of the range are taken.
     EXPECT_EQ(Elements(5), Seq(18, 20));
 }

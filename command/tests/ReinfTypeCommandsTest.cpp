@@ -120,13 +120,7 @@ TEST_F(ReinfTypeCommandsTest, RefusalsByWarningLevel) {
     const std::string invalid = "One or more of the specified values for reinforcement type are not valid!";
     const std::string negative = "Reinforcement type number must be greater than 0!";
     const std::string general = "One or more of the values in command line are not valid!";
-    struct Row {
-        int level;
-        const char* line;
-        int result;
-        std::string message;
-    };
-    const std::vector<Row> rows = {
+    const std::vector<LevelCase> rows = {
         {1, "RETYP, -1, 2, 1, 16, 200", -2, negative},
         {1, "SHRETYP, -3, 1, 10, 200", -2, negative},
         // kind 1: bundle count, bars per bundle, diameter
@@ -164,14 +158,12 @@ TEST_F(ReinfTypeCommandsTest, RefusalsByWarningLevel) {
         {2, "SHRETYP, 5, 1, 10, 200", -2, "Replacing existing reinforcement type number 5!"},
     };
     const std::string before = Types();
-    for (const Row& r : rows) {
-        SCOPED_TRACE(vx::Format("level %d: ", r.level) + r.line);
-        Level(r.level);
-        EXPECT_EQ(Run(r.line), r.result) << m_messages;
-        EXPECT_TRUE(Says(r.message)) << m_messages;
-        if (r.message != general) { EXPECT_FALSE(Says(general)) << m_messages; }  // one message, the check's own
+    RunLevelCases(rows, [&](const LevelCase& r) {
+        if (r.message != general) {
+            EXPECT_FALSE(Says(general)) << m_messages;
+        }  // one message, the check's own
         EXPECT_EQ(Types(), before);
-    }
+    });
 
     // The same values pass where the checks do not look: out-of-range values at level 0, a new
     // number at level 2.

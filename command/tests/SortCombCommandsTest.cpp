@@ -118,13 +118,7 @@ TEST_F(SortCombCommandsTest, SortlineRowsAndCompletedRanges)
 TEST_F(SortCombCommandsTest, SortlineRefusals)
 {
     ASSERT_EQ(Run("SORTCOMB, 1, ULS, LC, ADD, 1, 1.0\r\nSORTCOMB, 2, ULS, LC, ADD, 1, 1.0\r\n"), 0);
-    struct Row {
-        int level;
-        const char* line;
-        int result;
-        const char* message;
-    };
-    const Row rows[] = {
+    const std::vector<LevelCase> rows = {
         {0, "SORTLINE, 9, 1, 1, 10\r\n", -2, "Illegal step value!"},
         {0, "SORTLINE, 9, 1, 10, 1, 1\r\n", -2, "Wrong sign for step value!"},
         {0, "SORTLINE, 9, 1, 1, 1, 1, 1, 5\r\n", -2, "Illegal step value!"},
@@ -134,14 +128,10 @@ TEST_F(SortCombCommandsTest, SortlineRefusals)
         {1, "SORTLINE, 9, 0, 1, 1, 1, 1, 2, 1\r\n", -2, "0 is not a valid limit state!"},
         {1, "SORTLINE, 9, 1, 1, 1, 1, 1, 2, 1, 111112\r\n", -2, "111112"},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.line);
-        Level(row.level);
-        EXPECT_EQ(Run(row.line), row.result);
-        EXPECT_TRUE(Says(row.message)) << m_messages;
+    RunLevelCases(rows, [this](const LevelCase&) {
         EXPECT_NE(m_messages.find("*** Error ***"), std::string::npos) << m_messages;
         EXPECT_EQ(m_model->GetSortCombLinePtr(9), nullptr);
-    }
+    });
     Level(1);
     EXPECT_EQ(Run("SORTLINE, 9, 1, 1, 1, 1, 1, 3, 1\r\n"), 0);
     EXPECT_TRUE(Says("Sorted load combination number 3 is not defined!")) << m_messages;

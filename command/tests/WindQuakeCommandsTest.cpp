@@ -129,13 +129,7 @@ TEST_F(WindQuakeCommandsTest, EqspecCodeValuesAndPointSpectra)
 TEST_F(WindQuakeCommandsTest, EqspecptRefusals)
 {
     ASSERT_EQ(Run("EQSPEC, 1, 0\r\nEQSPEC, 2, 1\r\n"), 0);
-    struct Row {
-        int level;
-        const char* line;
-        int result;
-        const char* message;
-    };
-    const Row rows[] = {
+    const std::vector<LevelCase> rows = {
         {1, "EQSPECPT, 5, 1, 0, 1, 1\r\n", -2, "Earthquake specter not defined!"},
         {1, "EQSPECPT, 1, 1, 0, 1, 1\r\n", -2, "Can not specify specter points for predefined earthquake specters!"},
         {1, "EQSPECPT, 2, 3, 0, 1, 1\r\n", -2, "Not valid earthquake specter direction!"},
@@ -146,12 +140,7 @@ TEST_F(WindQuakeCommandsTest, EqspecptRefusals)
         {0, "EQSPECPT, 2, 0, 3, 1, 1\r\n", -2, "Not valid earthquake specter direction!"},
         {0, "EQSPECPT, 5, 1, 0, 1, 1\r\n", 0, ""},  // no spectrum at level 0: nothing to change
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.line);
-        Level(row.level);
-        EXPECT_EQ(Run(row.line), row.result);
-        EXPECT_TRUE(Says(row.message)) << m_messages;
-    }
+    RunLevelCases(rows);
     double value = 0;
     EXPECT_DOUBLE_EQ(Point(2, 1, 0, &value), -1.0);  // the unset mark: no refused line stored a point
 }

@@ -10,42 +10,15 @@
 #include <random>
 #include <vector>
 
-#include "solver/BandSolver.h"
 #include "platform/MemoryBudget.h"
+#include "solver/BandSolver.h"
+#include "tests/support/DenseOracle.h"
 
 namespace {
 
 constexpr std::uint64_t kPlenty = std::numeric_limits<std::uint64_t>::max();
 
 using Dense = std::vector<std::vector<double>>;
-
-// Dense oracle: Gaussian elimination with partial pivoting in long double; b is n × columns,
-// column-major, solved in place.
-void DenseSolve(Dense a, std::vector<double>& b, int columns) {
-    const int n = static_cast<int>(a.size());
-    std::vector<std::vector<long double>> m(n, std::vector<long double>(n + columns));
-    for (int i = 0; i < n; ++i) {
-        for (int j = 0; j < n; ++j) m[i][j] = a[i][j];
-        for (int r = 0; r < columns; ++r) m[i][n + r] = b[static_cast<std::size_t>(r) * n + i];
-    }
-    for (int k = 0; k < n; ++k) {
-        int p = k;
-        for (int i = k + 1; i < n; ++i)
-            if (std::fabs(m[i][k]) > std::fabs(m[p][k])) p = i;
-        std::swap(m[k], m[p]);
-        for (int i = k + 1; i < n; ++i) {
-            const long double f = m[i][k] / m[k][k];
-            if (f == 0) continue;
-            for (int j = k; j < n + columns; ++j) m[i][j] -= f * m[k][j];
-        }
-    }
-    for (int r = 0; r < columns; ++r)
-        for (int i = n - 1; i >= 0; --i) {
-            long double s = m[i][n + r];
-            for (int j = i + 1; j < n; ++j) s -= m[i][j] * b[static_cast<std::size_t>(r) * n + j];
-            b[static_cast<std::size_t>(r) * n + i] = static_cast<double>(s / m[i][i]);
-        }
-}
 
 // A symmetric band matrix of band width w (w counts the diagonal), strictly diagonally dominant.
 // With negativeShare > 0 some diagonals are negative: elimination keeps every pivot's sign, so the
@@ -115,7 +88,7 @@ TEST(BandSolver, AgreesWithDenseSolveOverSizesWidthsAndColumns) {
         ASSERT_TRUE(s.SolveLoads());
 
         std::vector<double> ref = b;
-        DenseSolve(a, ref, c.columns);
+        vx::oracle::SolveDenseColumns(a, ref, c.columns);
         const double tol = 1e-12 * MaxAbs(ref);
         for (int r = 0; r < c.columns; ++r)
             for (int i = 0; i < c.n; ++i)
@@ -150,7 +123,7 @@ TEST(BandSolver, HeldEquationsComeOutZeroAndTheRestAsWithoutThem) {
         for (int j = 0; j < m; ++j) reduced[i][j] = a[kept[i]][kept[j]];
         for (int r = 0; r < columns; ++r) rb[static_cast<std::size_t>(r) * m + i] = b[static_cast<std::size_t>(r) * n + kept[i]];
     }
-    DenseSolve(reduced, rb, columns);
+    vx::oracle::SolveDenseColumns(reduced, rb, columns);
     const double scale = MaxAbs(rb);
     for (int r = 0; r < columns; ++r) {
         SCOPED_TRACE(r);

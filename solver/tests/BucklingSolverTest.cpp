@@ -12,7 +12,7 @@
 
 #include "solver/BandSolver.h"
 #include "solver/BucklingSolver.h"
-#include "tests/support/DenseEigen.h"
+#include "tests/support/DenseOracle.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 // Tests derive from it and add their own model data in SetUp (after CommandFixture::SetUp).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,28 @@ protected:
             EXPECT_TRUE(Says(message)) << "expected \"" << message << "\" in:\n" << m_messages;
     }
     void Level(int level) { m_model->GetStructureCmd()->SetWarningLevel(level); }
+
+    // One row of a table of lines run at a warning level: the line's result and a text its messages
+    // must hold ("" holds in any messages).
+    struct LevelCase {
+        int level;
+        std::string line;
+        int result;
+        std::string message;
+    };
+    // Runs each row at its level and checks its result and message. `prepare` runs before each row,
+    // `check` after it, to look at what the row left behind.
+    void RunLevelCases(const std::vector<LevelCase>& rows, const std::function<void(const LevelCase&)>& check = {},
+                       const std::function<void()>& prepare = {}) {
+        for (const LevelCase& row : rows) {
+            SCOPED_TRACE("level " + std::to_string(row.level) + ": " + row.line);
+            if (prepare) prepare();
+            Level(row.level);
+            EXPECT_EQ(Run(row.line), row.result) << m_messages;
+            EXPECT_TRUE(Says(row.message)) << "expected \"" << row.message << "\" in:\n" << m_messages;
+            if (check) check(row);
+        }
+    }
     CStructureCmd* Cmd() { return m_model->GetStructureCmd(); }
 
     std::unique_ptr<CStructure> m_model;

@@ -1,11 +1,13 @@
 // Whole jobs through vexa-batch whose results could not be right: an element without stiffness
 // (Young's modulus 0, a concrete set without a modulus, no second moment of area) and a load the
 // structure cannot carry end the run with their message and exit code 2; the models that move
-// loads by rigid links, springs, eccentric loads and temperature loads pass the equilibrium check.
+// loads by rigid links, springs, eccentric loads and temperature loads pass the equilibrium check;
+// eigenmodes the Sturm count finds missing fail the run.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -108,6 +110,38 @@ TEST_F(TrustedResultsTest, LoadsMovedBySlavesSpringsEccentricityAndTemperatureBa
     const vx::test::BatchResult run = Job(text);
     EXPECT_EQ(run.exitCode, 0) << run.out;
     EXPECT_EQ(run.out.find("not in equilibrium"), std::string::npos) << run.out;
+}
+
+// The two-span beam whose first vertical mode no plain starting vector reaches: with the recovery
+// of missing modes the run lists it and completes; with the recovery switched off
+// (VEXA_EIGEN_RECOVERIES=0) the Sturm count finds it missing and the run fails with exit code 2
+// instead of reporting modes that are not the lowest.
+TEST_F(TrustedResultsTest, EigenmodesTheIterationMissesFailTheRunWithoutRecovery) {
+    const std::string text = "REFLINE, 0, 1, \"Sections\"\n"
+                             "SECTINS, 1, 3, 30000, 0.2, 1, 2\n"
+                             "NODE, 1, 21, 1, 0, 0, 0, 2.5\n"
+                             "BOUNDINS, 1, 0, 0, 1, 1, 1, 1, 0, 0\n"
+                             "BOUNDINS, 11, 21, 10, 0, 1, 1, 1, 0, 0\n"
+                             "ELEM, 1, 20, 1, 1, 2, 1\n"
+                             "ELSPINS, 1, 20, 1, 1, 0, 4\n"
+                             "MASS, 1, 20, 1, 3, 0, 5\n"
+                             "SOLVE, EIGEN, 5\n";
+    struct Row {
+        const char* recoveries;  // VEXA_EIGEN_RECOVERIES, null for unset
+        int exitCode;
+        bool missing;
+    };
+    for (const Row& r : {Row{nullptr, 0, false}, Row{"0", 2, true}}) {
+        SCOPED_TRACE(r.recoveries ? r.recoveries : "default");
+        if (r.recoveries)
+            setenv("VEXA_EIGEN_RECOVERIES", r.recoveries, 1);
+        else
+            unsetenv("VEXA_EIGEN_RECOVERIES");
+        const vx::test::BatchResult run = Job(text);
+        unsetenv("VEXA_EIGEN_RECOVERIES");
+        EXPECT_EQ(run.exitCode, r.exitCode) << run.out;
+        EXPECT_EQ(run.out.find("Number of missing frequencies =") != std::string::npos, r.missing) << run.out;
+    }
 }
 
 }  // namespace

@@ -1,15 +1,54 @@
 #pragma once
-// A dense oracle for the buckling tests: the factors λ of K·x = λ·G·x (K symmetric positive
-// definite, G symmetric) through the Cholesky reduction K = C·Cᵀ and cyclic Jacobi rotations of
-// C⁻¹·G·C⁻ᵀ, whose eigenvalues are μ = 1/λ. Written for the tests alone: it shares nothing with the
-// band solvers it checks.
+// The dense oracles of the tests, written for the tests alone: they share nothing with the band
+// solvers, element kernels and eigen solvers they check.
+//  - SolveDense / SolveDenseColumns: linear systems by Gaussian elimination with partial pivoting,
+//    in long double.
+//  - the buckling factors λ of K·x = λ·G·x (K symmetric positive definite, G symmetric) through
+//    the Cholesky reduction K = C·Cᵀ and cyclic Jacobi rotations of C⁻¹·G·C⁻ᵀ, whose eigenvalues
+//    are μ = 1/λ; the eigenvalues of a symmetric matrix by the same rotations.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace vx::oracle {
+
+// Solves a·x = b in place for `columns` right-hand sides held one after the other in b (n values
+// each, n the rows of a).
+inline void SolveDenseColumns(const std::vector<std::vector<double>>& a, std::vector<double>& b, int columns) {
+    const int n = static_cast<int>(a.size());
+    std::vector<std::vector<long double>> m(static_cast<std::size_t>(n),
+                                            std::vector<long double>(static_cast<std::size_t>(n + columns)));
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) m[i][j] = a[i][j];
+        for (int r = 0; r < columns; ++r) m[i][n + r] = b[static_cast<std::size_t>(r) * n + i];
+    }
+    for (int k = 0; k < n; ++k) {
+        int p = k;
+        for (int i = k + 1; i < n; ++i)
+            if (std::fabs(m[i][k]) > std::fabs(m[p][k])) p = i;
+        std::swap(m[k], m[p]);
+        for (int i = k + 1; i < n; ++i) {
+            const long double f = m[i][k] / m[k][k];
+            if (f == 0) continue;
+            for (int j = k; j < n + columns; ++j) m[i][j] -= f * m[k][j];
+        }
+    }
+    for (int r = 0; r < columns; ++r)
+        for (int i = n - 1; i >= 0; --i) {
+            long double s = m[i][n + r];
+            for (int j = i + 1; j < n; ++j) s -= m[i][j] * b[static_cast<std::size_t>(r) * n + j];
+            b[static_cast<std::size_t>(r) * n + i] = static_cast<double>(s / m[i][i]);
+        }
+}
+
+// The solution x of a·x = b.
+inline std::vector<double> SolveDense(const std::vector<std::vector<double>>& a, std::vector<double> b) {
+    SolveDenseColumns(a, b, 1);
+    return b;
+}
 
 // A dense symmetric n × n matrix, row-major.
 struct Dense {
