@@ -1,9 +1,9 @@
 // Drawing the bridge grillage (2,242 elements, three design sections each) into the recording
 // device with element numbers, releases and the moment diagrams of 1 and of 10 combinations, and
 // building the faces of its shaded view (a box section at both ends of every element: about
-// 13,000 faces) for a quarter and for all of the elements. The drawing is linear in elements times
-// curves; filing the faces is n log n (a walk of the face list per face would make the full deck
-// sixteen times slower than the quarter instead of about four and a half).
+// 13,000 faces) for a quarter, a half and all of the elements. The drawing is linear in elements
+// times curves; each face is filed by a search of the ordered face list, not a walk of it (a walk
+// per face would grow the time sixteenfold from the quarter to the whole deck).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -118,6 +118,6 @@ void DeckFaces(benchmark::State& state) {
     state.counters["faces"] = static_cast<double>(f.GetSurfaceList().size());
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(f.GetSurfaceList().size()));
 }
-BENCHMARK(DeckFaces)->Arg(25)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(DeckFaces)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
