@@ -8,14 +8,17 @@
 // store, and never changes the structure's own objects. Results and reordering stay in the copies.
 // Messages go through DisplayMessage (a box unless in batch mode, always the project's error file);
 // progress goes to the status windows the caller hands in. The frame never owns a window.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "model/Analysis.h"
 #include "model/Element.h"
+#include "model/FrameDrawAtt.h"
 #include "model/Loadcase.h"
 #include "model/Node.h"
+#include "model/Surface.h"
 #include "platform/DrawDC.h"
 
 class CCalcGroup;
@@ -287,6 +290,34 @@ public:
     // 10 added draws a filled dot at the tail. The pen and brush are the caller's.
     void DrawArrow(vx::CDC* dc, CFrameDrawAtt* att, int type, double* tip, double* tail);
 
+    // --- element drawing, faces and section-force extremes of the view (views/FrameElementDraw.cpp)
+    // Colour codes 1..10, repeating, for the key sections of reference line 0 that elements of the
+    // frame use (0 for the others); the largest outer area among them, 1.0 without that line.
+    double SetKeySectColorCode();
+    // Every visible element draws itself (settings may be null: the frame's own).
+    void DrawElements(vx::CDC* dc, CFrameDrawAtt* att);
+    // Empties the face list; then, with settings that show sections and surfaces in a style other
+    // than 1, 10 and 21, every visible element of a positive number adds its faces.
+    void CalcSurfaces(CFrameDrawAtt* att);
+    // Takes the face over and files it by its mean depth, far to near; a face of equal mean depth
+    // goes before those already there. Two faces over sections (type > 0) whose mean depths differ
+    // by less than 1e-5 lie on each other and are both hidden.
+    void AddSurface(std::unique_ptr<CSurface> surface);
+    void EmptySurfaceList() { m_Surfaces.clear(); }
+    // Faces keyed by mean depth, ascending: the painting order.
+    using CSurfaceList = std::multimap<double, std::unique_ptr<CSurface>>;
+    const CSurfaceList& GetSurfaceList() const { return m_Surfaces; }
+    // The section forces of a result number at the design section (0-based index) of an element;
+    // 1 when stored, 0 when the element, the section or the number is not there.
+    int GetSectForces(int elemNo, int sectIndex, int code, double* forces) const;
+    // Each design section holding forces gets their componentwise minima under -10 and maxima
+    // under -20.
+    void SetMaxMinSecForInEachSection();
+    // The larger magnitude of component c (0..5) at the maximum and minimum positions of the
+    // summary record (the tail of the own section-force extreme list); -1.0 without a value.
+    double GetAbsExtremeSecForVal(int component) const;
+    CFrameDrawAtt::SecForInfoList* GetSecForInfoList() const;
+
     // --- load combinations (analysis/FrameComb.cpp): formed from the structure's result store by
     // the combination server, which holds their one implementation. Entries: 1 computed, 0
     // nothing to combine, -1 failed with the reason in the status window. The second window is
@@ -375,4 +406,8 @@ private:
     std::string m_StatusText;
     int m_Batch = 0;
     std::unique_ptr<CMemResBase> m_TrafResBase;
+    CSurfaceList m_Surfaces;  // not copied with the frame: the view rebuilds it
+    // The six section-force extremes while DrawElements runs (empty otherwise), so that each
+    // element's diagrams do not look them up again.
+    std::vector<double> m_SecForExtremes;
 };

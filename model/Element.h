@@ -31,6 +31,9 @@ class CDisplace;
 class CNode;
 class CStructure;
 class CWindArea;
+class CFrame;
+class CFrameDrawAtt;
+namespace vx { class CDC; }
 
 using CElementList = std::vector<std::unique_ptr<CElement>>;
 using CDesignSectionList = std::vector<std::unique_ptr<CDesignSection>>;
@@ -286,6 +289,31 @@ public:
     // ends (the first six are 0). 1, or 0 without section parameters, combination or design sections.
     int FixCreep(CStructure* structure, int comb, double phi, const double unused[6], double f[12], double x);
 
+    // --- drawing in the frame view (views/ElementDraw.cpp, ElementDiagram.cpp, ElementSurface.cpp)
+    // Settings may be null: the frame's own are read. Drawing changes no model data and restores
+    // the device context, except the text alignment the diagram labels set.
+    // The whole element: line, numbers, master-slave links, releases, local axes, design-section
+    // ticks, masses, wind factor, displaced shapes and section-force diagrams. largestArea is the
+    // largest outer section area of the frame (CFrame::SetKeySectColorCode).
+    void DrawMe(vx::CDC* dc, CFrameDrawAtt* att, CFrame* frame, double largestArea);
+    void DrawJoints(vx::CDC* dc, CFrameDrawAtt* att, CFrame* frame);
+    void DrawLocalAxis(vx::CDC* dc, CFrameDrawAtt* att, CFrame* frame);
+    void DrawDesignSections(vx::CDC* dc, CFrameDrawAtt* att, CFrame* frame, int lineWidth);
+    void DrawMass(vx::CDC* dc, CFrameDrawAtt* att, CFrame* frame);
+    void DrawWindFact(vx::CDC* dc, CFrameDrawAtt* att, CFrame* frame);
+    void DrawDisplacements(vx::CDC* dc, CFrameDrawAtt* att, CFrame* frame);
+    // Section-force diagrams of the plotted results along the design sections, components 0..5
+    // PL, PM, PN, ML, MM, MN as the settings select them.
+    void DrawSectionForces(vx::CDC* dc, CFrameDrawAtt* att, CFrame* frame);
+    // The label of one extreme (maximum, or minimum when minimum is non-zero) of a component at the
+    // design section with the 0-based index; running numbers above 0 are appended.
+    void DrawSecForValue(vx::CDC* dc, CFrameDrawAtt* att, CFrame* frame, int loadComb, int sectIndex, int component,
+                         int minimum, int runningNo, double textHeight);
+    // Ordinate direction of a component: 0 -L; 1, 2, 3 -N; 4 +N; 5 +L; out unchanged otherwise.
+    void FindSecForDirCos(int component, double out[3]) const;
+    // The element's faces for the shaded view, handed to CFrame::AddSurface.
+    void CalcSurfaces(CFrame* frame, CFrameDrawAtt* att);
+
 private:
     int m_No = 0;
     CListHook m_ListHook;  // set by the list that holds the element
@@ -310,6 +338,10 @@ private:
     // Local stiffness before transformation, for the given section values; geometric adds the
     // terms of values[SP_AXIAL]. The spring matrix is mirrored when mirrorSpring. 0 for an unknown
     // type or a beam without length.
+    // One piece of a section-force diagram, from this design section to the next (null at the last).
+    void DrawDiagram(vx::CDC* dc, CFrameDrawAtt* att, CFrame* frame, CDesignSection* section, CDesignSection* next,
+                     const double node1[3], const double node2[3], const double dir[3], double scale, int component,
+                     int first, double textHeight);
     int LocalStiffness(const double values[SP_COUNT], int analysisType, bool geometric, bool mirrorSpring,
                        vx::beam::Matrix12 k) const;
     int SectionValues(CStructure* structure, double out[SP_COUNT], bool creepData);

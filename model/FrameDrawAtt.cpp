@@ -128,3 +128,27 @@ void CFrameDrawAtt::CalcSizeFactors(const int window[4])
     m_VertSizeFac = wh / rh;
     m_ZoomSizeFac = std::min(m_HorSizeFac, m_VertSizeFac);
 }
+
+void CFrameDrawAtt::AddSecForInfoListObject(std::unique_ptr<CSecForInfo> info)
+{
+    if (info) m_SecForInfo.push_back(std::move(info));
+}
+
+void CFrameDrawAtt::AddTrafPosToPlot(int trafLoad, int track, int elemNo, double xOverL, int component)
+{
+    auto info = std::make_unique<CPlotInfo>(CPlotInfo::kTrafPos);
+    info->SetTrafPosInfo(trafLoad, track, elemNo, xOverL, component);
+    m_TrafPosToPlot.push_back(std::move(info));
+}
+
+void CFrameDrawAtt::AddLCDesResToPlot(int no)
+{
+    auto info = std::make_unique<CPlotInfo>(CPlotInfo::kDesRes);
+    info->SetDesResInfo(0, no, 0);
+    m_LCDesResToPlot.push_back(std::move(info));
+}
+
+void CFrameDrawAtt::AddDesResInfoListObject(std::unique_ptr<CSecForInfo> info)
+{
+    if (info) m_DesResInfo.push_back(std::move(info));
+}

@@ -7,7 +7,16 @@
 // report plot); each holder owns its copy. Settings never reach into the model. Switches hold
 // 1 (on) or 0 (off); "Zoom" switches make a symbol follow the view scale, "Fac" values are size
 // factors with 1.0 the normal size. Setters store what they are given, except where noted.
-// The plot lists and the result reloading of the record are not part of this data model yet.
+// Of the plot lists, those the element drawing reads are here: the results to plot, the traffic
+// positions to mark and the extreme records of section forces and design results; the record owns
+// their entries and its copy owns copies. The other plot lists and the result reloading are not
+// part of this data model yet.
+#include <memory>
+
+#include "model/DeepCopyList.h"
+#include "model/Displace.h"
+#include "model/PlotInfo.h"
+#include "model/SecForInfo.h"
 
 // One attribute: a member with its default and a Get/Set pair of the attribute's name.
 #define VX_FRAME_ATTR(type, name, def)                       \
@@ -20,6 +29,10 @@ private:                                                     \
 
 class CFrameDrawAtt {
 public:
+    using DrawInfoList = CDeepCopyList<CDrawInfo>;
+    using PlotInfoList = CDeepCopyList<CPlotInfo>;
+    using SecForInfoList = CDeepCopyList<CSecForInfo>;
+
     CFrameDrawAtt();
     CFrameDrawAtt(const CFrameDrawAtt& other) = default;
     CFrameDrawAtt& operator=(const CFrameDrawAtt&) = delete;
@@ -76,6 +89,28 @@ public:
     void SetDesResType(int index, int value);
     void SetDesResTypeTabl(const int values[24]);
     void GetDesResType(int values[24]) const;
+
+    // Plot lists. Adding appends at the tail; emptying deletes every entry.
+    // Load-case, combination or result numbers whose section forces are drawn.
+    DrawInfoList* GetLCombResToPlotList() { return &m_LCombResToPlot; }
+    void AddLCombResToPlot(int no) { m_LCombResToPlot.push_back(std::make_unique<CDrawInfo>(no)); }
+    void EmptyLCombResToPlotList() { m_LCombResToPlot.clear(); }
+    // Extreme records of the plotted section forces; the summary of them all is the tail record.
+    SecForInfoList* GetSecForInfoList() { return &m_SecForInfo; }
+    void AddSecForInfoListObject(std::unique_ptr<CSecForInfo> info);
+    void EmptySecForInfoList() { m_SecForInfo.clear(); }
+    // Governing traffic positions (records of type 6).
+    PlotInfoList* GetTrafPosToPlotList() { return &m_TrafPosToPlot; }
+    void AddTrafPosToPlot(int trafLoad, int track, int elemNo, double xOverL, int component);
+    void EmptyTrafPosToPlotList() { m_TrafPosToPlot.clear(); }
+    // Numbers whose design results are drawn (records of type 11 holding (0, number, 0)).
+    PlotInfoList* GetLCDesResToPlotList() { return &m_LCDesResToPlot; }
+    void AddLCDesResToPlot(int no);
+    void EmptyLCDesResToPlotList() { m_LCDesResToPlot.clear(); }
+    // Extreme records of the plotted design results.
+    SecForInfoList* GetDesResInfoList() { return &m_DesResInfo; }
+    void AddDesResInfoListObject(std::unique_ptr<CSecForInfo> info);
+    void EmptyDesResInfoList() { m_DesResInfo.clear(); }
 
     // Window size factors from a window rectangle (left, top, right, bottom) against Rect.
     void CalcSizeFactors(const int window[4]);
@@ -211,6 +246,11 @@ private:
     double m_MaxWindFact[10] = {-1.0, -1.0, -1.0, -1.0, -1.0, -1.0, -1.0, -1.0, -1.0, -1.0};
     int m_SecForType[12] = {0, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0};
     int m_DesResType[24] = {};
+    DrawInfoList m_LCombResToPlot;
+    SecForInfoList m_SecForInfo;
+    PlotInfoList m_TrafPosToPlot;
+    PlotInfoList m_LCDesResToPlot;
+    SecForInfoList m_DesResInfo;
 };
 
 #undef VX_FRAME_ATTR

@@ -6,6 +6,10 @@
 //
 // Owned by its element's wind-area list; the element pointer is not owned.
 class CElement;
+class CFrame;
+class CFrameDrawAtt;
+class CStructure;
+namespace vx { class CDC; }
 
 class CWindArea {
 public:
@@ -42,7 +46,18 @@ public:
     // The label format of the type ("L_D = %.1f " ...); empty for a type outside 1..10.
     const char* GetLabelFormat() const;
 
+    // Draws the area value as arrows at the element's two ends with a label (views/WindAreaDraw.cpp);
+    // settings may be null: the frame's own. textHeight is the label height in logical units.
+    void DrawMe(vx::CDC* dc, CFrameDrawAtt* att, CFrame* frame, double textHeight) const;
+
 private:
+    void DrawWindArea(vx::CDC* dc, CFrameDrawAtt* att, CFrame* frame, double length, double textHeight) const;
+    // The arrow from base of the given length: against local N for types 1..5, against L for 6..10;
+    // types 1 and 6 are centred on base (base moves too). 0 without an element or its axes.
+    int FindArrowEnd(double base[3], double end[3], double length, CStructure* structure) const;
+    void DrawTextA(vx::CDC* dc, CFrameDrawAtt* att, CFrame* frame, const double* first, const double* second,
+                   double textHeight) const;
+
     int m_Type = 1;
     double m_Row[2][6] = {{0.0, 0.0, 0.0, 0.0, 0.0, 0.0}, {0.0, 0.0, 0.0, 0.0, 0.0, 0.0}};  // room for 6
     int m_Direction = 0;

@@ -12,6 +12,10 @@ inline constexpr double kHalfPi = kPi / 2.0;  // 1.570796326795, exact in binary
 inline constexpr double kTwoPi = 2.0 * kPi;   // 6.28318530718, exact in binary
 inline constexpr double kDegToRad = kPi / 180.0;
 
+// Radians to the tenths of a degree of a font escapement: 1800 / pi with pi in full double
+// precision, as the element labels have always been turned.
+inline constexpr double kRadToTenthDeg = 572.9577951307855;
+
 // The wind direction of an element's wind load is turned into radians with this shorter value of
 // pi, not with kPi: the wind forces of stored models and published results were computed with it,
 // and they must come out digit for digit the same.

@@ -13,8 +13,9 @@
 #include <memory>
 #include <vector>
 
+#include "model/DeepCopyList.h"
 #include "model/Displace.h"
-#include "views/SecForInfo.h"
+#include "model/SecForInfo.h"
 
 class CStructure;
 class CKeySection;
@@ -27,17 +28,6 @@ public:                                                                         
                                                                                                                        \
 private:                                                                                                               \
     type m_##name = def;
-
-// An owning list whose copy copies every entry, so a copied record owns its own entries.
-template <class T> class CDeepCopyList : public std::vector<std::unique_ptr<T>> {
-public:
-    CDeepCopyList() = default;
-    CDeepCopyList(const CDeepCopyList& other) : std::vector<std::unique_ptr<T>>() {
-        for (const auto& p : other)
-            if (p) this->push_back(std::make_unique<T>(*p));
-    }
-    CDeepCopyList& operator=(const CDeepCopyList&) = delete;
-};
 
 class CDesignDrawAtt {
 public:

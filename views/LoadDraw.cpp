@@ -274,9 +274,16 @@ void CLoad::DrawMe(CDC* dc, CFrameDrawAtt* att, CFrame* frame, double textHeight
             case 8: w = std::max(std::fabs(m_Values[0]), std::fabs(m_Values[0] + m_Values[2])); break;
             case 7: case 11: w = std::max(std::fabs(m_Values[1]), std::fabs(m_Values[1] + m_Values[2])); break;
             case 50:
-                // Direction 2 asks for the element's partial creep, which this build cannot compute
-                // yet; it scales as 1.0 like any other direction but 1.
-                w = m_Direction == 1 ? m_Values[0] : 1.0;
+                // Direction 1 scales by the creep value, direction 2 by the element's partial creep
+                // between the load's times (1.0 when it cannot be found), any other by 1.0.
+                w = 1.0;
+                if (m_Direction == 1) {
+                    w = m_Values[0];
+                } else if (m_Direction == 2) {
+                    double phi = 1.0;
+                    if (elem->CalcPartialCreep(frame->GetStructurePtr(), &phi, m_Values[1], m_Values[2], m_Values[3]))
+                        w = phi;
+                }
                 break;
             default: w = std::fabs(m_Values[0]); break;
             }
@@ -369,10 +376,15 @@ void CLoad::DrawTextA(CDC* dc, CFrameDrawAtt* att, CFrame* frame, const double* 
         case 7: case 11: write(anchor, leftSide, dy, Format("ecc. = %.0f mm.", m_Values[1] * 1000.0)); break;
         case 12: write(anchor, leftSide, dy, Format("eps = %.3f 0/00", v1)); break;
         case 50:
-            // With all three times given the value is the element's partial creep, which this build
-            // cannot compute yet: then no value is written rather than a wrong one.
-            if (!(m_Values[1] > 0.0 && m_Values[2] > 0.0 && m_Values[3] > 0.0))
+            // With all three times given the value is the element's partial creep between them, the
+            // one the creep analysis uses; when it cannot be found no value is written.
+            if (!(m_Values[1] > 0.0 && m_Values[2] > 0.0 && m_Values[3] > 0.0)) {
                 write(anchor, leftSide, dy, Format("dFi = %.3f ", v1));
+            } else if (CElement* elem = GetElement()) {
+                double phi = v1;
+                if (elem->CalcPartialCreep(frame->GetStructurePtr(), &phi, m_Values[1], m_Values[2], m_Values[3]))
+                    write(anchor, leftSide, dy, Format("dFi = %.3f ", phi));
+            }
             break;
         case 10: case 60: case 61: {
             const CElement* elem = GetElement();

@@ -13,14 +13,18 @@
 #include <iterator>
 #include <memory>
 
+#include "design/MatPar.h"
+#include "geometry/KeySection.h"
 #include "model/Element.h"
 #include "analysis/Frame.h"
 #include "model/Load.h"
 #include "model/Loadcase.h"
 #include "model/Mass.h"
 #include "model/Node.h"
+#include "model/Structure.h"
 #include "platform/DrawCairoDC.h"
 #include "platform/DrawRecordDC.h"
+#include "platform/Format.h"
 #include "model/FrameDrawAtt.h"
 
 using namespace vx;
@@ -389,8 +393,8 @@ TEST_F(FrameDraw, CodeWindLoadsDrawTheirArrowsAndSpeeds)
 }
 
 // A creep load (type 50) draws two arrows at the element's ends in the creep colour and its creep
-// increment; with all three times given the value would be the element's partial creep, which is
-// not computed yet, so no value is written then.
+// increment; with all three times given the value is the element's partial creep, which an element
+// without a section cannot give, so no value is written then.
 TEST_F(FrameDraw, CreepLoadDrawsTwoArrowsAndItsIncrement)
 {
     att().SetMaxLoad(50, 1.0);
@@ -411,6 +415,77 @@ TEST_F(FrameDraw, CreepLoadDrawsTwoArrowsAndItsIncrement)
         std::vector<std::string> texts;
         for (const DrawPrimitive* p : out.OfKind(DrawPrimitive::Text)) texts.push_back(p->text);
         EXPECT_EQ(texts, r.texts);
+    }
+}
+
+// Creep loads: direction 1 scales by the value, direction 2 by the element's partial creep, which
+// is also the value written when the load gives all three times: the number the creep analysis
+// takes for the element (EN rules, class N, RH 70 %, h0 200 mm: 1.91242 between 28 and 10000 days).
+TEST(CreepLoadDraw, PartialCreepScalesAndLabelsTheLoad) {
+    CStructure s(2);
+    s.SetConcrCode(105);
+    auto mat = std::make_unique<CConcrMatPar>(1, "C30");
+    mat->SetFcck(30000);
+    mat->SetFcm(38000);
+    mat->SetEcn(33000000);
+    mat->SetPoissonRatio(0.2);
+    mat->SetRH(70);
+    mat->SetCementClass(1);
+    s.AddConcrMatPar(std::move(mat), 0);
+    CKeySection ks(&s);
+    ks.SetType(13);
+    ks.SetMatType(1);
+    ks.SetMatParNo(1);
+    ks.SetEffectivThicness(0.2);
+
+    CFrame frame(&s, nullptr);
+    frame.SetRatio(0.01);
+    frame.SetDrawExt(1200.0);
+    frame.MakeRotationMatrix(nullptr);
+    frame.GetFrameDrawAtt()->SetLoadValue(1);
+    frame.GetNodeList()->push_back(std::make_unique<CNode>(1, 0.0, 0.0, 0.0));
+    frame.GetNodeList()->push_back(std::make_unique<CNode>(2, 0.0, 10.0, 0.0));
+    auto e = std::make_unique<CElement>(1);
+    e->SetNodeNo1(1);
+    e->SetNodeNo2(2);
+    frame.GetElementList()->push_back(std::move(e));
+    frame.UpdatePointers();
+    CElement* elem = frame.GetElementPtr(1);
+    elem->SetSectionPtr(&ks);
+    for (auto& n : *frame.GetNodeList()) n->CalcViewCoord(&frame, nullptr);
+
+    frame.GetLoadcaseList()->push_back(std::make_unique<CLoadcase>(5, "creep", 4));
+    CLoadcase* lc = frame.GetLoadcasePtr(5);
+    lc->GetLoadList()->push_back(std::make_unique<CLoad>(5, 1, 50, 2, 1.5, 28, 28, 10000));
+    std::string errors, warnings;
+    frame.PrepareCreepAnalysis(&errors, &warnings);
+    const double phi = elem->GetPartCreep();
+    EXPECT_NEAR(phi, 1.91242, 1e-4);
+
+    // Arrow length A = E v k / (40 M R) = 0.3 m times 1.4 w: the arrows stand 42 w units long.
+    struct Row {
+        int direction;
+        double t0, t1, t2;
+        double w;
+        std::string label;
+    };
+    const Row rows[] = {
+        {1, 0, 0, 0, 1.5, "dFi = 1.500 "},
+        {2, 28, 28, 10000, phi, vx::Format("dFi = %.3f ", phi)},
+        {3, 0, 0, 0, 1.0, "dFi = 1.500 "},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.direction);
+        CLoad load(5, elem, 50, r.direction, 1.5, r.t0, r.t1, r.t2);
+        CRecordDC out;
+        load.DrawMe(&out, nullptr, &frame, 40.0);
+        int longest = 0;
+        for (const DrawPrimitive* p : out.OfKind(DrawPrimitive::Line))
+            longest = std::max(longest, std::abs(p->points[0].y - p->points[1].y));
+        EXPECT_NEAR(longest, 42.0 * r.w, 1.0);
+        bool labelled = false;
+        for (const DrawPrimitive* p : out.OfKind(DrawPrimitive::Text)) labelled = labelled || p->text == r.label;
+        EXPECT_TRUE(labelled) << r.label;
     }
 }
 

@@ -1,4 +1,4 @@
-#include "views/SecForInfo.h"
+#include "model/SecForInfo.h"
 
 #include <algorithm>
 
