@@ -32,6 +32,9 @@ public:
     int GetSubAreaNo() const { return m_SubAreaNo; }
 
     int Update() { return 1; }
+    // Strut capacity of the area's result record; -1.0 (not computed) while the area carries no
+    // record, which it cannot before the shear design exists.
+    double GetVccd() const { return -1.0; }
     // Draws nothing yet: the area comes with the shear design (views/SectionItemDraw.cpp).
     void DrawMe(vx::CDC* dc, int show, CWorkSection* work, CDesignDrawAtt* att);
     int CompareShearAreaSpec(const CShearArea* o, int mode) const
