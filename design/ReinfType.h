@@ -3,6 +3,12 @@
 // reinforcement types (CShearReinfType) of a project, owned by the project root by number.
 // Kinds: 1 bundles, 2 bars at a spacing, 3 area with bars and spacing, 4 area with derived spacing.
 // Diameters and spacings in mm, areas in mm² per metre of width. Number 0 marks an unset type.
+// Both describe themselves for listings and windows ("5x(2Ø25)", "1Ø16c200") in UTF-8.
+#include <string>
+
+// The diameter sign (U+00D8) and the text of an unset type.
+inline constexpr const char* kDiameterSign = "\xC3\x98";
+inline constexpr const char* kVoidTypeText = "<void>";
 
 class CReinfType {
 public:
@@ -27,6 +33,14 @@ public:
     void SetSpacing(double v) { m_Spacing = v; }
     double GetDiameter() const { return m_Diameter; }  // mm
     void SetDiameter(double v) { m_Diameter = v; }
+
+    // "<void>" for number 0; kind 1 "5x(2Ø25)", kind 2 "1Ø16c200", kinds 3 and 4 "As=1005
+    // (1Ø16c200)" (an area whose spacing was derived reads like one given with its spacing); any
+    // other kind "". Bars per bundle 1 to 4 without decimals, others with one.
+    std::string GetDescription() const;
+    // 1 when kind, bars per bundle and bundle count are equal and spacing, area and diameter
+    // differ by at most 1e-5; the numbers are not compared.
+    int IsAllDataEqual(const CReinfType* other) const;
 
     // Value i (1 to 4) of the type's command line, in the order of the line's positions 3 to 6, so
     // that the written line reads back to the same type: kind 1 bundle count, bars per bundle,
@@ -71,11 +85,22 @@ public:
     void SetSpacing(double v) { m_Spacing = v; }
     double GetDiameter() const { return m_Diameter; }  // mm
     void SetDiameter(double v) { m_Diameter = v; }
+    int GetBundleCount() const { return m_BundleCount; }
+    void SetBundleCount(int v) { m_BundleCount = v; }
+    double GetArea() const { return m_Area; }  // mm²/m
+    void SetArea(double v) { m_Area = v; }
+
+    // "<void>" for number 0; kind 2 "1Ø10c200"; any other kind "".
+    std::string GetDescription() const;
+    // As for the reinforcement types: every value but the number, lengths within 1e-5.
+    int IsAllDataEqual(const CShearReinfType* other) const;
 
 private:
     int m_No = 0;
     int m_Type = 1;
     double m_BarsPrBundle = 0.0;
+    int m_BundleCount = 0;
     double m_Spacing = 0.0;
+    double m_Area = 0.0;
     double m_Diameter = 0.0;
 };

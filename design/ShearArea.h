@@ -20,7 +20,8 @@ public:
     CShearArea& operator=(const CShearArea&) = delete;
     virtual ~CShearArea() = default;
 
-    void SetKeySection(CKeySection* s) { m_KeySection = s; }
+    // A group placed on a key section belongs to it alone: the work-section link is cleared.
+    void SetKeySection(CKeySection* s) { m_KeySection = s; m_WorkSection = nullptr; }
     // A group placed on a work section belongs to it alone: the key-section link is cleared.
     void SetWorkSection(CWorkSection* w) { m_WorkSection = w; m_KeySection = nullptr; }
     CWorkSection* GetWorkSection() const { return m_WorkSection; }
@@ -32,6 +33,9 @@ public:
     int GetSubAreaNo() const { return m_SubAreaNo; }
 
     int Update() { return 1; }
+    // Strut capacity of the area's result record; -1.0 (not computed) while the area carries no
+    // record, which it cannot before the shear design exists.
+    double GetVccd() const { return -1.0; }
     // Draws nothing yet: the area comes with the shear design (views/SectionItemDraw.cpp).
     void DrawMe(vx::CDC* dc, int show, CWorkSection* work, CDesignDrawAtt* att);
     int CompareShearAreaSpec(const CShearArea* o, int mode) const

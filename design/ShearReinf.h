@@ -41,7 +41,8 @@ public:
     CShearReinf& operator=(const CShearReinf&) = delete;
     virtual ~CShearReinf() = default;
 
-    void SetKeySection(CKeySection* s) { m_KeySection = s; }
+    // A group placed on a key section belongs to it alone: the work-section link is cleared.
+    void SetKeySection(CKeySection* s) { m_KeySection = s; m_WorkSection = nullptr; }
     // A group placed on a work section belongs to it alone: the key-section link is cleared.
     void SetWorkSectionPtr(CWorkSection* w) { m_WorkSection = w; m_KeySection = nullptr; }
     CWorkSection* GetWorkSectionPtr() const { return m_WorkSection; }

@@ -25,7 +25,8 @@ public:
     CSubArea& operator=(const CSubArea&) = delete;
     virtual ~CSubArea() = default;
 
-    void SetKeySection(CKeySection* s) { m_KeySection = s; }
+    // A group placed on a key section belongs to it alone: the work-section link is cleared.
+    void SetKeySection(CKeySection* s) { m_KeySection = s; m_WorkSection = nullptr; }
     // A group placed on a work section belongs to it alone: the key-section link is cleared.
     void SetWorkSection(CWorkSection* w) { m_WorkSection = w; m_KeySection = nullptr; }
     CWorkSection* GetWorkSection() const { return m_WorkSection; }

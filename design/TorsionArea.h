@@ -22,7 +22,8 @@ public:
     CTorsionArea& operator=(const CTorsionArea&) = delete;
     virtual ~CTorsionArea() = default;
 
-    void SetKeySection(CKeySection* s) { m_KeySection = s; }
+    // A group placed on a key section belongs to it alone: the work-section link is cleared.
+    void SetKeySection(CKeySection* s) { m_KeySection = s; m_WorkSection = nullptr; }
     // A group placed on a work section belongs to it alone: the key-section link is cleared.
     void SetWorkSection(CWorkSection* w) { m_WorkSection = w; m_KeySection = nullptr; }
     CWorkSection* GetWorkSection() const { return m_WorkSection; }
@@ -43,6 +44,9 @@ public:
     double GetIt() const { return m_It; }
 
     int Update() { return 1; }
+    // Compression capacity of the area's result record; -1.0 (not computed) while the area carries
+    // no record, which it cannot before the torsion design exists.
+    double GetTccd() const { return -1.0; }
     // Draws nothing yet: the area comes with the torsion design (views/SectionItemDraw.cpp).
     void DrawMe(vx::CDC* dc, int show, CWorkSection* work, CDesignDrawAtt* att);
     // Modes 1 and 2: 1 when the area types differ; any other mode 0.

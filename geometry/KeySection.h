@@ -31,6 +31,7 @@ class CShearArea;
 class CTorsionArea;
 class CDesignDrawAtt;
 class CFrameDrawAtt;
+class CWorkSection;
 namespace vx {
 class CDC;
 struct CRect;
@@ -58,6 +59,9 @@ public:
     explicit CKeySection(CStructure* structure);     // SectDesParNo 0
     CKeySection(double station, int type, const std::string& name);
     CKeySection(const CKeySection& source, int mode = 0);  // deep copy, then UpdateKeySection(mode) when a structure is set
+    // The key section of a work section, for display and listings: copies of its points, once in
+    // the flat list and once in one open polyline 1, and of its groups and areas; concrete.
+    explicit CKeySection(CWorkSection* work);
     CKeySection& operator=(const CKeySection& source);      // deep copy, no update
     virtual ~CKeySection();
 

@@ -145,6 +145,10 @@ public:
     double GetFstd(int limitState) const;             // stirrups, kN/m²
     double GetK1() const;
     double GetKt() const;
+    // Sums over the torsion areas, and over the shear areas of direction `dir` (1 x, 2 y); 0.0
+    // when there are none.
+    double GetTccd() const;
+    double GetVccd(int dir) const;
     int DoSelMatParamSetsExist() const;
     int DoSelDesParamSetsExist() const;
 

@@ -351,3 +351,22 @@ int CWorkSection::DoSelDesParamSetsExist() const
             return 0;
     return 1;
 }
+
+// --- capacities summed over the areas -------------------------------------------------------------
+
+double CWorkSection::GetTccd() const
+{
+    double sum = 0.0;
+    for (const auto& a : m_TorsionAreaList)
+        sum += a->GetTccd();
+    return sum;
+}
+
+double CWorkSection::GetVccd(int dir) const
+{
+    double sum = 0.0;
+    for (const auto& a : m_ShearAreaList)
+        if (a->GetDir() == dir)
+            sum += a->GetVccd();
+    return sum;
+}

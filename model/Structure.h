@@ -30,7 +30,10 @@ class CConcrMatPar;
 class CConstrSeq;
 class CCreepComb;
 class CDesignDoc;
+class CDesignDrawAtt;
+class CDesignSection;
 class CDesignSetup;
+class CDisplace;
 class CEarthquakeSpectra;
 class CElement;
 class CForce;
@@ -65,6 +68,7 @@ class CTrafLine;
 class CTrafLoad;
 class CVexaBase;
 class CWindSpectra;
+class CWorkSection;
 namespace vx {
 class CFileLayer;
 class IActiveDocument;
@@ -436,6 +440,21 @@ public:
     int IsExternalLoadcombinations() const;
     // 1 when a <= b, or with `reverse` non-zero when a >= b.
     static int LE(int reverse, int a, int b);
+
+    // ---- sections to compute on at a place (model/StructureSections.cpp) ----
+    // A place is kind 0, an element and x/L, or kind 1, a reference line and a station (on line 0
+    // the cross-section number). Element -N stands for cross-section N of line 0. What these
+    // return is new and the caller's, except the design section and GetKeySectionFor's section.
+    // The unnamed ints are not used; the setup goes unused until tendons give the prestress.
+    CWorkSection* CreateWorkSection(int, int kind, int no, double position, int, CDesignDrawAtt* drawAtt,
+                                    CDesignSetup* setup, int);
+    CKeySection* CreateKeySection(int, int kind, int no, double position, int, CDesignDrawAtt* drawAtt,
+                                  CDesignSetup* setup, int);
+    CDesignSection* GetDesignSectionPtr(int kind, int no, double position) const;
+    // Case -2 takes any case stored under code 2, else 12, else 15, whatever `code` says.
+    CForce* GetForcePtr(int lead, int elementNo, double xOverL, int code, int caseNo) const;
+    CDisplace* GetDisplacePtr(int lead, int nodeNo, int code, int caseNo) const;
+    CKeySection* GetKeySectionFor(int elementNo, double xOverL) const;
 
     // ---- change marking and owner flag (model/StructureChange.cpp) ----
     // Marks the document modified, writes the owner flag and stamps the log time; deletes `id`.

@@ -174,4 +174,73 @@ TEST_F(ReinfTypeCommandsTest, RefusalsByWarningLevel) {
     EXPECT_EQ(m_messages, "");
 }
 
+// What a listing shows of each type, made as a user makes it. Ø is U+00D8 (UTF-8 C3 98).
+TEST_F(ReinfTypeCommandsTest, TypesDescribeThemselves) {
+    struct Row {
+        const char* line;
+        int no;
+        bool shear;
+        const char* text;
+    };
+    const Row rows[] = {
+        {"RETYP, 60, 1, 5, 2, 25", 60, false, "5x(2\xC3\x98" "25)"},
+        {"RETYP, 61, 1, 5, 1.5, 25", 61, false, "5x(1.5\xC3\x98" "25)"},
+        {"RETYP, 62, 2, 1, 16, 200", 62, false, "1\xC3\x98" "16c200"},
+        {"RETYP, 63, 3, 1005, 1, 16, 200", 63, false, "As=1005 (1\xC3\x98" "16c200)"},
+        // kind 4 derives its spacing: 1000 / (1005.3 / 201.0619) = 200.002
+        {"REINFTYP, 7, 4, 1005.3, 1, 16", 7, false, "As=1005 (1\xC3\x98" "16c200)"},
+        {"SHRETYP, 64, 1, 10, 200", 64, true, "1\xC3\x98" "10c200"},
+    };
+    Level(0);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.line);
+        ASSERT_EQ(Run(r.line), 0) << m_messages;
+        if (r.shear) {
+            ASSERT_NE(m_model->GetShearReinfTypePtr(r.no), nullptr);
+            EXPECT_EQ(m_model->GetShearReinfTypePtr(r.no)->GetDescription(), r.text);
+        } else {
+            ASSERT_NE(m_model->GetReinfTypePtr(r.no), nullptr);
+            EXPECT_EQ(m_model->GetReinfTypePtr(r.no)->GetDescription(), r.text);
+        }
+    }
+    // Stirrup types of another kind than bars at a spacing have no text.
+    CShearReinfType bundles(65, 1);
+    bundles.SetBarsPrBundle(1);
+    bundles.SetDiameter(10);
+    bundles.SetSpacing(200);
+    EXPECT_EQ(bundles.GetDescription(), "");
+    EXPECT_EQ(CReinfType(0, 2).GetDescription(), "<void>");
+    EXPECT_EQ(CShearReinfType(0, 2).GetDescription(), "<void>");
+}
+
+// The numbers play no part; the spacing, area and diameter are equal within 1e-5.
+TEST_F(ReinfTypeCommandsTest, TypesCompareTheirDataNotTheirNumbers) {
+    Level(0);
+    ASSERT_EQ(Run("RETYP, 70, 3, 1005, 1, 16, 200\r\nRETYP, 71, 3, 1005, 1, 16, 200\r\n"
+                  "RETYP, 72, 3, 1005, 1, 16, 200.00002\r\nRETYP, 73, 3, 1005, 1, 16, 200.000005\r\n"
+                  "RETYP, 74, 3, 1005, 2, 16, 200\r\nRETYP, 75, 2, 1, 16, 200\r\n"
+                  "SHRETYP, 80, 1, 10, 200\r\nSHRETYP, 81, 1, 10, 200\r\n"),
+              0)
+        << m_messages;
+    const CReinfType* base = m_model->GetReinfTypePtr(70);
+    ASSERT_NE(base, nullptr);
+    struct Row {
+        int no;
+        int equal;
+    } rows[] = {{71, 1}, {72, 0}, {73, 1}, {74, 0}, {75, 0}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.no);
+        ASSERT_NE(m_model->GetReinfTypePtr(r.no), nullptr);
+        EXPECT_EQ(base->IsAllDataEqual(m_model->GetReinfTypePtr(r.no)), r.equal);
+    }
+    const CShearReinfType* s = m_model->GetShearReinfTypePtr(80);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->IsAllDataEqual(m_model->GetShearReinfTypePtr(81)), 1);
+    CShearReinfType apart(*s);
+    apart.SetSpacing(200.00002);
+    EXPECT_EQ(s->IsAllDataEqual(&apart), 0);
+    apart.SetSpacing(200.000005);
+    EXPECT_EQ(s->IsAllDataEqual(&apart), 1);
+}
+
 }  // namespace

@@ -53,6 +53,52 @@ TEST(SectOutline, SurfaceWalkIsTheSameOnKeyAndWorkSection)
     }
 }
 
+// A point moved through a pointer (joints made and broken without touching the list) changes the
+// walk of both sections alike: the same neighbours from every point, both ways, before and after.
+TEST(SectOutline, WalkFollowsMovedPoints)
+{
+    struct Edit {
+        const char* what;
+        double no;        // the point moved
+        double onto;      // onto this point's spot; 0 moves it 0.3 m to the right
+    } edits[] = {{"joint 1 moved off", 1, 0}, {"joint 13 moved off", 13, 0}, {"16 onto 15", 16, 15},
+                 {"19 moved off", 19, 0},     {"7 onto 8", 7, 8}};
+    for (const Edit& e : edits) {
+        SCOPED_TRACE(e.what);
+        auto key = Box();
+        CWorkSection work(nullptr, *key, nullptr);
+        auto walkAll = [&]() {
+            for (const auto& kp : *key->GetSectPointList()) {
+                const double no = kp->GetNo();
+                CSectPoint* wp = work.GetSectPointPtr(no);
+                for (int step : {+1, -1}) {
+                    SCOPED_TRACE(testing::Message() << no << (step > 0 ? " next" : " previous"));
+                    CSectPoint* kn = step > 0 ? key->GetNextSurfaceSectPoint(kp.get())
+                                              : key->GetPrevSurfaceSectPoint(kp.get());
+                    CSectPoint* wn = step > 0 ? work.GetNextSurfaceSectPoint(wp) : work.GetPrevSurfaceSectPoint(wp);
+                    ASSERT_EQ(kn == nullptr, wn == nullptr);
+                    if (kn) {
+                        EXPECT_EQ(kn->GetNo(), wn->GetNo());
+                    }
+                }
+            }
+        };
+        walkAll();
+        for (CSectPoint* p : {key->GetSectPointPtr(e.no), work.GetSectPointPtr(e.no)}) {
+            ASSERT_NE(p, nullptr);
+            if (e.onto == 0) {
+                p->SetX(p->GetX() + 0.3);
+            } else {
+                const CSectPoint* to = p == key->GetSectPointPtr(e.no) ? key->GetSectPointPtr(e.onto)
+                                                                        : work.GetSectPointPtr(e.onto);
+                p->SetX(to->GetX());
+                p->SetY(to->GetY());
+            }
+        }
+        walkAll();
+    }
+}
+
 TEST(SectOutline, BowTestAndIntervals)
 {
     CWorkSection w;

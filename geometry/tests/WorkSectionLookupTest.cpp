@@ -7,6 +7,8 @@
 #include "design/MatPar.h"
 #include "design/PrestGroup.h"
 #include "design/ReinfGroup.h"
+#include "design/ShearArea.h"
+#include "design/TorsionArea.h"
 #include "geometry/WorkSection.h"
 #include "model/Structure.h"
 
@@ -127,6 +129,34 @@ TEST(WorkSectionLookup, K1TakesThePrestressSetEvenWhenMissingAndSetsMustAllExist
     p.w.SetPrestGroupList(prest);
     EXPECT_EQ(p.w.GetK1(), -1.0);
     EXPECT_EQ(p.w.DoSelMatParamSetsExist(), 0);
+}
+
+// Until the areas carry result records each reports "not computed" (-1.0); the sums take only
+// the areas of the asked direction, and none at all gives 0.0.
+TEST(WorkSectionLookup, CapacitiesSumTheAreasOfTheDirection)
+{
+    CWorkSection w;
+    EXPECT_DOUBLE_EQ(w.GetTccd(), 0.0);
+    EXPECT_DOUBLE_EQ(w.GetVccd(1), 0.0);
+    CWorkSection::ShearAreaList shear;
+    for (int dir : {1, 2, 1}) {
+        shear.push_back(std::make_unique<CShearArea>());
+        shear.back()->SetDir(dir);
+    }
+    w.SetShearAreaList(shear);
+    CWorkSection::TorsionAreaList torsion;
+    torsion.push_back(std::make_unique<CTorsionArea>());
+    torsion.push_back(std::make_unique<CTorsionArea>());
+    w.SetTorsionAreaList(torsion);
+    struct Row {
+        int dir;
+        double expected;
+    } rows[] = {{1, -2.0}, {2, -1.0}, {3, 0.0}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.dir);
+        EXPECT_DOUBLE_EQ(w.GetVccd(r.dir), r.expected);
+    }
+    EXPECT_DOUBLE_EQ(w.GetTccd(), -2.0);
 }
 
 }  // namespace
