@@ -238,7 +238,9 @@ TEST_F(BucklingCommandTest, PositiveFactorsComeFirstWhenPartsAreInTension) {
     bool negative = false;
     for (int mode = 1; mode <= 4; ++mode) {
         if (Factor(mode) < 0.0) negative = true;
-        if (negative) EXPECT_LT(Factor(mode), 0.0) << "a positive factor after a negative one, mode " << mode;
+        if (negative) {
+            EXPECT_LT(Factor(mode), 0.0) << "a positive factor after a negative one, mode " << mode;
+        }
     }
     EXPECT_EQ(ErrFile().find("missing"), std::string::npos) << ErrFile();
 }
