@@ -551,11 +551,10 @@ int CStructureCmd::RunOneAnalysis(CAnalysis* analysis, vx::CStaticText* status, 
     std::string errors, warnings;
     // A run may re-run stored lines through this interpreter (deleting results does): keep this
     // line's message text and current line.
-    std::string* const messages = m_messages;
-    const std::string currentLine = m_currentLine;
-    analysis->RunAnalysis(m_structure, status, status, &errors, &warnings, deleteOld, 1);
-    m_messages = messages;
-    m_currentLine = currentLine;
+    {
+        CLineStateGuard keep(*this);
+        analysis->RunAnalysis(m_structure, status, status, &errors, &warnings, deleteOld, 1);
+    }
     if (analysis->GetAnalysisStatus() != 2)
         return 0;
     if (errors.empty())
@@ -592,11 +591,10 @@ int CStructureCmd::Ansolve(std::string& rest, int showBoxes)
     int result = 1;
     auto* list = m_structure->GetAnalysisList();
     if (WholeOrZero(v[0]) == -1 && list) {
-        std::string* const messages = m_messages;
-        const std::string currentLine = m_currentLine;
-        m_structure->DeleteCalcResults(0, 0);
-        m_messages = messages;
-        m_currentLine = currentLine;
+        {
+            CLineStateGuard keep(*this);
+            m_structure->DeleteCalcResults(0, 0);
+        }
         for (CAnalysis* an : *list) {
             if (!an || an->GetAnalysisNo() == 0)
                 continue;
@@ -612,11 +610,10 @@ int CStructureCmd::Ansolve(std::string& rest, int showBoxes)
             if (!an || an->GetAnalysisNo() == 0)
                 continue;
             an->SetAnalysisStatus(0);
-            std::string* const messages = m_messages;
-            const std::string currentLine = m_currentLine;
-            m_structure->DeleteCalcResults(0, 3);
-            m_messages = messages;
-            m_currentLine = currentLine;
+            {
+                CLineStateGuard keep(*this);
+                m_structure->DeleteCalcResults(0, 3);
+            }
             if (RunOneAnalysis(an, &status, 1, showBoxes) < 0)
                 result = -2;
         }
