@@ -25,16 +25,16 @@
 #include <vector>
 
 #include "analysis/AnalysisType.h"
+#include "analysis/BucklingRun.h"
+#include "analysis/Frame.h"
+#include "analysis/TrafficRun.h"
 #include "model/Analysis.h"
 #include "model/AnalysisSetup.h"
-#include "analysis/BucklingRun.h"
 #include "model/CalcGroup.h"
 #include "model/Element.h"
-#include "analysis/Frame.h"
-#include "model/MemResBase.h"
-#include "analysis/TrafficRun.h"
 #include "model/Id.h"
 #include "model/Loadcase.h"
+#include "model/MemResBase.h"
 #include "model/Model.h"
 #include "model/Structure.h"
 #include "platform/Clock.h"
@@ -86,8 +86,22 @@ namespace {
 
 // Stands for a type the table does not hold (a calculation group may name any number): the run
 // says "Unknown." and solves nothing.
-const AnalysisTypeRow kUnknownType = {0,       "Unknown.", "", "", 0, nullptr, 0, nullptr, StatisticsForm::Later,
-                                      false,   false,      false, false, ModeKind::None, SolveInput::LoadcaseType, ""};
+const AnalysisTypeRow kUnknownType = {0,
+                                      "Unknown.",
+                                      "",
+                                      "",
+                                      0,
+                                      nullptr,
+                                      0,
+                                      nullptr,
+                                      StatisticsForm::Later,
+                                      false,
+                                      false,
+                                      false,
+                                      false,
+                                      ModeKind::None,
+                                      SolveInput::LoadcaseType,
+                                      ""};
 
 // Seconds since an arbitrary epoch of a local calendar time (days from the civil calendar).
 std::int64_t Seconds(const vx::LocalTime& t) {
@@ -147,8 +161,7 @@ void MakeFrame(AnalysisRunState& s, std::span<const AnalysisTypeRow> table, int 
 
     std::string info = vx::Format("Anaysis no. %3i, %s\r\n", an.GetAnalysisNo(), an.GetName().c_str());
     info += vx::Format("Model no.   %3i, %s\r\n", an.GetModel(), s.model->GetModelName().c_str());
-    if (s.group)
-        info += vx::Format("Calc.gr no. %3i, %s\r\n", s.group->GetCalcGroupNo(), s.group->GetName().c_str());
+    if (s.group) info += vx::Format("Calc.gr no. %3i, %s\r\n", s.group->GetCalcGroupNo(), s.group->GetName().c_str());
     info += std::string("Type: ") + s.type->word + "\r\n";
     s.report->SetInfo(info);
     s.report->Log(info);
@@ -276,12 +289,13 @@ void Status(AnalysisRunState& s, const vx::LocalTime& start) {
                   vx::Format(", Duration: %i%s%i%s%i\r\n", static_cast<int>(d / 3600), ":",
                              static_cast<int>(d / 60 % 60), ":", static_cast<int>(d % 60)));
     const vx::LocalTime now = vx::GetLocalTime();
-    s.report->Log(std::string("Current time: ") + vx::Format(" %i%s%i%s%i\r\n", now.hour, ":", now.minute, ":", now.second));
+    s.report->Log(std::string("Current time: ") +
+                  vx::Format(" %i%s%i%s%i\r\n", now.hour, ":", now.minute, ":", now.second));
 }
 
 // Phases 1 to 8, in order; MakeFrame goes before them and Status after.
-const RunPhase kPhases[] = {UpdateElements, CheckModel, AxialStep, DeleteOldResults,
-                            Solve,          SectionForcePhase, Sums, ElementResults};
+const RunPhase kPhases[] = {UpdateElements, CheckModel,        AxialStep, DeleteOldResults,
+                            Solve,          SectionForcePhase, Sums,      ElementResults};
 
 }  // namespace
 
@@ -352,13 +366,12 @@ int RunAnalysisWith(std::span<const AnalysisTypeRow> table, CAnalysis& analysis,
     return 1;
 }
 
-int CAnalysis::RunAnalysis(CStructure* structure, vx::CStaticText* info, vx::CStaticText* progress,
-                           std::string* errors, std::string* warnings, int deleteOld, int batch) {
+int CAnalysis::RunAnalysis(CStructure* structure, vx::CStaticText* info, vx::CStaticText* progress, std::string* errors,
+                           std::string* warnings, int deleteOld, int batch) {
     return RunAnalysisWith(AnalysisTypes(), *this, structure, info, progress, errors, warnings, deleteOld, batch);
 }
 
-int CAnalysis::IsModelComplete(CFrame* frame, vx::CStaticText* progress, std::string* errors,
-                               std::string* warnings) {
+int CAnalysis::IsModelComplete(CFrame* frame, vx::CStaticText* progress, std::string* errors, std::string* warnings) {
     auto show = [progress](const char* text) {
         if (progress) progress->SetWindowText(text);
     };

@@ -89,21 +89,21 @@ using RunPhase = void (*)(AnalysisRunState&);
 
 struct AnalysisTypeRow {
     int type;
-    const char* word;          // "Type: " line of the info text
-    const char* solveName;     // SOLVE's name of the type in its notes
-    const char* solveAnalysis; // name of the analysis SOLVE runs
-    int loadcaseType;          // load cases kept by a frame without a calculation group; 0 none
-    RunPhase deleteOld;        // what goes before the solution (null: nothing, or the solve does it)
-    int changeCode;            // change code of the results (load cases or modes); 0 none
-    RunPhase solve;            // null: the type is not available yet
+    const char* word;           // "Type: " line of the info text
+    const char* solveName;      // SOLVE's name of the type in its notes
+    const char* solveAnalysis;  // name of the analysis SOLVE runs
+    int loadcaseType;           // load cases kept by a frame without a calculation group; 0 none
+    RunPhase deleteOld;         // what goes before the solution (null: nothing, or the solve does it)
+    int changeCode;             // change code of the results (load cases or modes); 0 none
+    RunPhase solve;             // null: the type is not available yet
     StatisticsForm statistics;
-    bool sectionForces;        // reactions and section forces follow the solution
-    bool loadcaseSums;         // the load and reaction sums go back to the structure's load cases
-    bool elementResults;       // model-element results follow the run
-    bool axialAlways;          // second-order terms whatever the setup says
-    ModeKind modes;            // solves for modes on model 0
-    SolveInput input;          // what SOLVE, ALL looks for
-    const char* missing;       // what SOLVE, ALL says is missing
+    bool sectionForces;   // reactions and section forces follow the solution
+    bool loadcaseSums;    // the load and reaction sums go back to the structure's load cases
+    bool elementResults;  // model-element results follow the run
+    bool axialAlways;     // second-order terms whatever the setup says
+    ModeKind modes;       // solves for modes on model 0
+    SolveInput input;     // what SOLVE, ALL looks for
+    const char* missing;  // what SOLVE, ALL says is missing
 };
 
 // The types of this system, in type order.

@@ -24,7 +24,8 @@ const char* ShortPath(const char* file) {
 
 }  // namespace
 
-CVerifySink::CVerifySink(std::function<void(const std::string&)> report) : m_Report(std::move(report)), m_Outer(t_sink) {
+CVerifySink::CVerifySink(std::function<void(const std::string&)> report)
+    : m_Report(std::move(report)), m_Outer(t_sink) {
     t_sink = this;
 }
 

@@ -37,7 +37,7 @@ private:
 
 }  // namespace vx
 
-#define VX_VERIFY(cond, text) \
+#define VX_VERIFY(cond, text)                                                                                          \
     (static_cast<bool>(cond) ? true : ::vx::VerifyFailed(#cond, (text), __FILE__, __LINE__, __func__))
 
 // An index-range check for hot loops (band rows, load columns): VX_VERIFY in debug builds, nothing
@@ -45,6 +45,5 @@ private:
 #ifdef NDEBUG
 #define VX_DEBUG_VERIFY_INDEX(index, size) ((void)0)
 #else
-#define VX_DEBUG_VERIFY_INDEX(index, size) \
-    ((void)VX_VERIFY((index) >= 0 && (index) < (size), "index out of range"))
+#define VX_DEBUG_VERIFY_INDEX(index, size) ((void)VX_VERIFY((index) >= 0 && (index) < (size), "index out of range"))
 #endif

@@ -44,14 +44,10 @@ protected:
     void SetUp() override {
         FrameFixture::SetUp();
         const char* lines[] = {
-            "REFLINE, 0, 1, \"Sections\"",
-            "SECTINS, 1, 1, 30000, 0.2, 1, 0.01, 0.01, 0.01",
-            "NODE, 1, 3, 1, 0, 0, 0, 2",
-            "BOUNDINS, 1, 0, 0, 1, 1, 1, 1, 1, 1",
-            "ELEM, 1, 2, 1, 1, 2, 1",
-            "ELSPINS, 1, 2, 1, 1, 0, 4",
-            "DESGINS, 1, 2, 1, 0, 1, 0.5",
-            "LOAD, 1, 1, 2, 1, 3, 3, -10, 0, 0, 0, \"First\"",
+            "REFLINE, 0, 1, \"Sections\"", "SECTINS, 1, 1, 30000, 0.2, 1, 0.01, 0.01, 0.01",
+            "NODE, 1, 3, 1, 0, 0, 0, 2",   "BOUNDINS, 1, 0, 0, 1, 1, 1, 1, 1, 1",
+            "ELEM, 1, 2, 1, 1, 2, 1",      "ELSPINS, 1, 2, 1, 1, 0, 4",
+            "DESGINS, 1, 2, 1, 0, 1, 0.5", "LOAD, 1, 1, 2, 1, 3, 3, -10, 0, 0, 0, \"First\"",
         };
         for (const char* line : lines) ASSERT_EQ(Run(line), 0) << line << m_messages;
         ASSERT_EQ(m_model->OpenErrFile(1), 1);
