@@ -1,56 +1,107 @@
 // The run of one analysis: a calculation frame of the analysis's model and first calculation
-// group, element updates, model check, the solution of the analysis type, model-element results,
-// and the status, duration and log texts. Every text goes to the structure's message log with the
-// message option 0, so a run never shows a box of its own.
+// group, then the phases below, in this order, each done by the function named. Every text goes
+// through the run report (CRunReport) to the structure's message log with the message option 0,
+// so a run never shows a box of its own.
+//
+//  0. MakeFrame                  the frame, the load cases it keeps, the info text
+//  1. UpdateElements             element properties and stiffness
+//  2. CheckModel                 the model is complete
+//  3. AxialStep                  axial forces of a second-order run, then the stiffness again
+//  4. DeleteOldResults           the type's `deleteOld` (old results or modes)
+//  5. Solve                      the type's `solve`, or "not available yet"
+//  6. SectionForcePhase          reactions, equilibrium and section forces (`sectionForces`)
+//  7. Sums                       load and reaction sums back to the structure, change codes
+//  8. ElementResults             model-element results (`elementResults`)
+//  9. Status                     duration, status and time in the log
+//
+// Once a step fails (`ok` false) the steps after it that need a solution are left out; the
+// element results and the status are still written, as they say what the run achieved. A failed
+// internal check (VX_VERIFY) is an error of the run: its text reaches the error file and the
+// errors, and the run fails, as the object it skipped is a lost result.
 #include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "analysis/AnalysisType.h"
+#include "analysis/BucklingRun.h"
+#include "analysis/Frame.h"
+#include "analysis/TrafficRun.h"
 #include "model/Analysis.h"
 #include "model/AnalysisSetup.h"
-#include "analysis/BucklingRun.h"
 #include "model/CalcGroup.h"
 #include "model/Element.h"
-#include "analysis/Frame.h"
-#include "model/MemResBase.h"
-#include "analysis/TrafficRun.h"
 #include "model/Id.h"
 #include "model/Loadcase.h"
+#include "model/MemResBase.h"
 #include "model/Model.h"
 #include "model/Structure.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
 #include "platform/Progress.h"
+#include "platform/Verify.h"
+
+CRunReport::CRunReport(CStructure* structure, vx::CStaticText* info, vx::CStaticText* progress, std::string* errors,
+                       std::string* warnings)
+    : m_Structure(structure), m_InfoWnd(info), m_Progress(progress), m_Errors(errors), m_Warnings(warnings) {}
+
+void CRunReport::Log(const std::string& text) { m_Structure->SendMessageA(text, 0, 0); }
+
+void CRunReport::Progress(const std::string& text) {
+    if (m_Progress) m_Progress->SetWindowText(text);
+}
+
+void CRunReport::Step(const std::string& text) {
+    Progress(text);
+    Log(text);
+}
+
+void CRunReport::Error(const std::string& text) {
+    Log(text);
+    *m_Errors += text;
+}
+
+void CRunReport::SetInfo(const std::string& text) {
+    m_Info = text;
+    ShowInfo();
+}
+
+void CRunReport::AddInfo(const std::string& text) {
+    m_Info += text;
+    ShowInfo();
+}
+
+void CRunReport::ShowInfo() {
+    if (m_InfoWnd) m_InfoWnd->SetWindowText(m_Info);
+}
+
+void FileChange(CStructure* s, int number, int code, int action) {
+    auto id = std::make_unique<CId>(number, code, action);
+    id->SetNo(1, static_cast<double>(s->GetNo()));
+    s->AddChange(s->ActiveApp(), std::move(id));
+}
 
 namespace {
 
-const char* TypeWord(int type) {
-    switch (type) {
-        case 1: return "Ordinary static.";
-        case 2: return "Traffic.";
-        case 3: return "Creep.";
-        case 4: return "Eigenvalue.";
-        case 5: return "Dynamic wind.";
-        case 6: return "EarthQuake.";
-        case 7: return "Euler buckling.";
-        case 8: return "Lateral buckling.";
-        default: return "Unknown.";
-    }
-}
-
-// Load-case type a frame without a calculation group keeps for the analysis type; 0 keeps none.
-int LoadcaseTypeFor(int anType) {
-    switch (anType) {
-        case 1: return 1;
-        case 2: return 2;
-        case 3: return 4;
-        case 5:
-        case 6: return 3;
-        default: return 0;
-    }
-}
+// Stands for a type the table does not hold (a calculation group may name any number): the run
+// says "Unknown." and solves nothing.
+const AnalysisTypeRow kUnknownType = {0,
+                                      "Unknown.",
+                                      "",
+                                      "",
+                                      0,
+                                      nullptr,
+                                      0,
+                                      nullptr,
+                                      StatisticsForm::Later,
+                                      false,
+                                      false,
+                                      false,
+                                      false,
+                                      ModeKind::None,
+                                      SolveInput::LoadcaseType,
+                                      ""};
 
 // Seconds since an arbitrary epoch of a local calendar time (days from the civil calendar).
 std::int64_t Seconds(const vx::LocalTime& t) {
@@ -65,310 +116,269 @@ std::int64_t Seconds(const vx::LocalTime& t) {
     return ((days * 24 + t.hour) * 60 + t.minute) * 60 + t.second;
 }
 
-void Show(vx::CStaticText* wnd, const std::string& text) {
-    if (wnd) wnd->SetWindowText(text);
+std::string Statistics(const int* st, StatisticsForm form) {
+    const char* fmt = form == StatisticsForm::First
+                          ? "%-17s %5i \r\n%-17s %5i\r\n%-17s %5i\r\n%-17s %5i\r\n%-17s %5i\r\n"
+                          : "%-17s %i \r\n%-17s %5i\r\n%-17s %5i\r\n%-17s %5i\r\n%-17s %i\r\n";
+    return vx::Format(fmt, "Eqation count:", st[0], "Band width:", st[1], "Block count:", st[2], "Block size:", st[3],
+                      "Loadcase count:", st[4]);
 }
 
-void Change(CStructure* s, int number, int code, int action) {
-    auto id = std::make_unique<CId>(number, code, action);
-    id->SetNo(1, static_cast<double>(s->GetNo()));
-    s->AddChange(s->ActiveApp(), std::move(id));
-}
-
-std::string Statistics(const CAnalysis* an, bool first) {
-    int st[CAnalysis::kRunStatCount] = {};
-    an->GetRunStatistics(st);
-    const char* fmt = first ? "%-17s %5i \r\n%-17s %5i\r\n%-17s %5i\r\n%-17s %5i\r\n%-17s %5i\r\n"
-                            : "%-17s %i \r\n%-17s %5i\r\n%-17s %5i\r\n%-17s %5i\r\n%-17s %i\r\n";
-    return vx::Format(fmt, "Eqation count:", st[0], "Band width:", st[1], "Block count:", st[2], "Block size:",
-                      st[3], "Loadcase count:", st[4]);
-}
-
-}  // namespace
-
-// The system analysis files its statistics under the frame's analysis number; an analysis that
-// the structure does not hold (SOLVE's own, numbered 0) would print zeros. The run's own record
-// takes them from the frame.
-void CAnalysis::KeepStatistics(const CFrame* frame) {
-    int st[kRunStatCount] = {};
-    frame->GetLastRunStatistics(st);
-    SetRunStatistics(st);
-}
-
-int CAnalysis::IsModelComplete(CFrame* frame, vx::CStaticText* progress, std::string* errors,
-                               std::string* warnings) {
-    Show(progress, "Checking if model is complete!");
-    if (frame->IsModelComplete(errors, warnings) == 0 && !errors->empty()) {
-        Show(progress, "Error! Model is not complete!");
-        return 0;
-    }
-    return 1;
-}
-
-int CAnalysis::RunAnalysis(CStructure* structure, vx::CStaticText* info, vx::CStaticText* progress,
-                           std::string* errors, std::string* warnings, int deleteOld, int batch) {
-    if (!structure || !errors || !warnings) return 0;
-    CModel* model = structure->GetModelPtr(m_ModelNo);
-    if (!model) return 0;
-    CCalcGroup* group = structure->GetCalcGroupPtr(m_FirstCalcGroup);
-    CMemResBase* store = structure->GetMemResBasePtr();
-    const int structNo = structure->GetNo();
-
-    const int oldOption = structure->SetMsgOption(0);
-    auto log = [structure](const std::string& text) { structure->SendMessageA(text, 0, 0); };
-    auto both = [&](const std::string& text) {
-        Show(progress, text);
-        log(text);
-    };
-    log("\r\n\r\n***Analysis info***\r\n");
-    const vx::LocalTime start = vx::GetLocalTime();
-
-    auto frame = std::make_unique<CFrame>(model, group, structure, nullptr);
-    frame->SetBatch(batch);
-    frame->SetAnalysisNo(m_No);
-    if (!group) {
-        frame->SetAnType(m_AnType);
-        // Keep copies of the load cases that fit the type, taken from the tail, so that the kept
-        // copies stand in the reverse order of the frame's list.
-        const int want = LoadcaseTypeFor(m_AnType);
-        CLoadcaseList kept;
-        CLoadcaseList* list = frame->GetLoadcaseList();
-        while (!list->empty()) {
-            std::unique_ptr<CLoadcase> lc = std::move(list->back());
-            list->pop_back();
-            if (lc && want != 0 && lc->GetType() == want) {
-                auto copy = std::make_unique<CLoadcase>(*lc);
-                copy->SetResults(0);
-                kept.push_back(std::move(copy));
-            }
+// Keeps copies of the load cases that fit the type, taken from the tail, so that the kept copies
+// stand in the reverse order of the frame's list.
+void KeepLoadcasesOfType(CFrame* frame, int want) {
+    CLoadcaseList kept;
+    CLoadcaseList* list = frame->GetLoadcaseList();
+    while (!list->empty()) {
+        std::unique_ptr<CLoadcase> lc = std::move(list->back());
+        list->pop_back();
+        if (!VX_VERIFY(lc, "a load case of the frame is missing")) continue;
+        if (want != 0 && lc->GetType() == want) {
+            auto copy = std::make_unique<CLoadcase>(*lc);
+            copy->SetResults(0);
+            kept.push_back(std::move(copy));
         }
-        frame->SetLoadcaseList(std::move(kept));
-    } else {
-        m_AnType = group->GetAnalysisType();
     }
-    frame->SetMemResBasePtr(store);
-    frame->UpdatePointers(0);
-    int run = 1;
+    frame->SetLoadcaseList(std::move(kept));
+}
 
-    std::string infoText;
-    infoText += vx::Format("Anaysis no. %3i, %s\r\n", m_No, m_Name.c_str());
-    infoText += vx::Format("Model no.   %3i, %s\r\n", m_ModelNo, model->GetModelName().c_str());
-    if (group) infoText += vx::Format("Calc.gr no. %3i, %s\r\n", group->GetCalcGroupNo(), group->GetName().c_str());
-    infoText += std::string("Type: ") + TypeWord(m_AnType) + "\r\n";
-    Show(info, infoText);
-    log(infoText);
+void MakeFrame(AnalysisRunState& s, std::span<const AnalysisTypeRow> table, int batch) {
+    CAnalysis& an = *s.analysis;
+    s.frame = std::make_unique<CFrame>(s.model, s.group, s.structure, nullptr);
+    s.frame->SetBatch(batch);
+    s.frame->SetAnalysisNo(an.GetAnalysisNo());
+    if (!s.group) {
+        s.frame->SetAnType(an.GetAnType());
+        const AnalysisTypeRow* row = FindAnalysisType(table, an.GetAnType());
+        KeepLoadcasesOfType(s.frame.get(), row ? row->loadcaseType : 0);
+    } else {
+        an.SetAnType(s.group->GetAnalysisType());
+    }
+    const AnalysisTypeRow* row = FindAnalysisType(table, an.GetAnType());
+    s.type = row ? row : &kUnknownType;
+    s.frame->SetMemResBasePtr(s.store);
+    s.frame->UpdatePointers(0);
 
-    CElementList* elements = frame->GetElementList();
+    std::string info = vx::Format("Anaysis no. %3i, %s\r\n", an.GetAnalysisNo(), an.GetName().c_str());
+    info += vx::Format("Model no.   %3i, %s\r\n", an.GetModel(), s.model->GetModelName().c_str());
+    if (s.group) info += vx::Format("Calc.gr no. %3i, %s\r\n", s.group->GetCalcGroupNo(), s.group->GetName().c_str());
+    info += std::string("Type: ") + s.type->word + "\r\n";
+    s.report->SetInfo(info);
+    s.report->Log(info);
+
     // Second-order terms of the axial forces belong to the buckling types and to the analyses whose
     // setup asks for them; any other analysis is linear, whatever axial forces the elements hold
     // for a buckling run.
-    CAnalysisSetup* setup = structure->GetAnalysisSetupPtr(m_AnSetupNo);
-    int include = setup ? setup->GetIncludeAxial() : 0;
-    if (m_AnType == 7 || m_AnType == 8) include = 1;
-    // Makes the elements' properties and stiffness; called again after a step that changed what
-    // the stiffness depends on. Every failing element reaches the errors.
-    auto remakeStiffness = [&]() {
-        for (auto& e : *elements) {
-            if (!e || e->GetNo() <= 0) continue;
-            std::string msg;
-            if (e->Update(structure, m_AnType, include == 1 ? 1 : 0, &msg) == 0) {
-                log(msg);
-                *errors += msg;
-                run = 0;
-            }
-        }
-    };
-    if (!elements->empty()) Show(progress, "Updating properties of all elements\r\n");
-    remakeStiffness();
-    Show(progress, "Finished updating properties of all elements\r\n");
+    CAnalysisSetup* setup = s.structure->GetAnalysisSetupPtr(an.GetAnSetupNo());
+    s.include = setup ? setup->GetIncludeAxial() : 0;
+    if (s.type->axialAlways) s.include = 1;
+}
 
-    Show(progress, "Checking if model is complete\r\n");
-    if (run == 1) run = IsModelComplete(frame.get(), progress, errors, warnings);
-    Show(progress, "Finished checking model\r\n");
+void UpdateElements(AnalysisRunState& s) {
+    if (!s.frame->GetElementList()->empty()) s.report->Progress("Updating properties of all elements\r\n");
+    RemakeStiffness(s);
+    s.report->Progress("Finished updating properties of all elements\r\n");
+}
 
-    if (deleteOld && structure->AnyResults(0, 0, 0) == 0) deleteOld = 0;
+void CheckModel(AnalysisRunState& s) {
+    s.report->Progress("Checking if model is complete\r\n");
+    if (s.ok && s.analysis->IsModelComplete(s.frame.get(), s.report->ProgressWindow(), s.report->Errors(),
+                                            s.report->Warnings()) == 0)
+        s.ok = false;
+    s.report->Progress("Finished checking model\r\n");
+}
 
-    if (include) {
-        std::vector<CElement*> axialElements;
-        for (auto& e : *elements) axialElements.push_back(e.get());
-        if (PreAnalsisRequired(&axialElements) == 1) {
-            both("Running pre-anlysis in order to find axial forces\r\n");
-            if (RunPreAnalysis(structure, &axialElements, progress) == 0) run = 0;
-        } else {
-            both("Load axial forces.\r\n");
-            if (LoadAxialForces(structure, &axialElements, progress, warnings) == 0) run = 0;
-        }
-        // The stiffness matrices were made before the axial forces were known: make them again, so
-        // that the solution sees the forces just filled in.
-        if (run == 1) remakeStiffness();
+void AxialStep(AnalysisRunState& s) {
+    if (!s.include) return;
+    std::vector<CElement*> elements;
+    for (auto& e : *s.frame->GetElementList()) elements.push_back(e.get());
+    if (s.analysis->PreAnalsisRequired(&elements) == 1) {
+        s.report->Step("Running pre-anlysis in order to find axial forces\r\n");
+        if (s.analysis->RunPreAnalysis(s.structure, &elements, s.report->ProgressWindow()) == 0) s.ok = false;
+    } else {
+        s.report->Step("Load axial forces.\r\n");
+        if (s.analysis->LoadAxialForces(s.structure, &elements, s.report->ProgressWindow(), s.report->Warnings()) == 0)
+            s.ok = false;
     }
+    // The stiffness matrices were made before the axial forces were known: make them again, so
+    // that the solution sees the forces just filled in.
+    if (s.ok) RemakeStiffness(s);
+}
 
-    auto deleting = [&](const CLoadcase* lc) {
-        const int no = lc->GetLoadcaseNo();
-        Change(structure, no, 806, 99);
-        Show(progress, vx::Format("%s %5i", "Deleting old results for loadcase:", no));
-        if (deleteOld && structure->AnyResults(0, 1, no) == 1 && store) store->DeleteCalcLoadcaseResults(0, structNo, no);
-    };
-    // A load case whose load or reaction sums are not finite numbers fails the run, named: its
-    // results would be overflowed sums, never a result.
-    auto finiteSums = [&]() {
-        for (auto& lc : *frame->GetLoadcaseList()) {
-            if (!lc || lc->GetExternal() != 0) continue;
-            double applied[6], reactions[6];
-            lc->GetSumAppForces(applied);
-            lc->GetSumReaForces(reactions);
-            for (int d = 0; d < 6; ++d) {
-                if (std::isfinite(applied[d]) && std::isfinite(reactions[d])) continue;
-                const std::string text = vx::Format(
-                    "Load case no. %i: the sums of the loads and reactions are not finite numbers (loads too large).\r\n",
-                    lc->GetLoadcaseNo());
-                log(text);
-                *errors += text;
-                run = 0;
-                return;
-            }
-        }
-    };
-    auto copySums = [&](int lcType) {
-        for (auto& lc : *frame->GetLoadcaseList()) {
-            if (!lc || lc->GetExternal() != 0) continue;
-            if (CLoadcase* own = structure->GetLoadcasePtr(lc->GetLoadcaseNo())) {
-                double sums[6];
-                lc->GetSumReaForces(sums);
-                own->SetSumReaForces(sums);
-                lc->GetSumAppForces(sums);
-                own->SetSumAppForces(sums);
-            }
-            if (lc->GetType() == lcType) Change(structure, lc->GetLoadcaseNo(), 806, 5);
-        }
-    };
+void DeleteOldResults(AnalysisRunState& s) {
+    if (s.deleteOld && s.structure->AnyResults(0, 0, 0) == 0) s.deleteOld = false;
+    if (s.ok && s.type->deleteOld) s.type->deleteOld(s);
+}
 
-    if (m_AnType == 1 && run == 1) {
-        for (auto& lc : *frame->GetLoadcaseList())
-            if (lc && lc->GetType() == 1) deleting(lc.get());
-        both("Building system matrices!\r\n");
-        if (frame->RunSystemAnalysis(progress) == 0) run = 0;
-        // A solution that is not finite names its load case among the run's errors.
-        *errors += frame->GetRunErrors();
-        KeepStatistics(frame.get());
-        const std::string stats = Statistics(this, true);
-        infoText += stats;
-        Show(info, infoText);
-        log(stats);
-        if (run == 1) {
-            both("Calculating reaction forces!\r\n");
-            if (frame->CalcReactionForces() == 0) run = 0;
-        }
-        // A linear run whose reactions do not carry its loads has lost a load somewhere: its
-        // results are wrong, however complete they look. A second-order run balances its loads in
-        // the deformed shape, which the undeformed resultants do not see.
-        if (run == 1 && include != 1 && frame->CheckEquilibrium(errors) == 0) run = 0;
-        if (run == 1) {
-            both("Calculating section forces!\r\n");
-            if (frame->CalcSectionForces() == 0) run = 0;
-        }
-        if (run == 1) finiteSums();
-        if (run == 1) copySums(1);
-    } else if (m_AnType == 3 && run == 1) {
-        CLoadcaseList list = frame->SetLoadcaseList(CLoadcaseList());
-        for (auto& lc : list)
-            if (lc && lc->GetType() == 4) deleting(lc.get());
-        for (auto& slot : list) {
-            if (!slot) continue;
-            // The frame holds the one load case alone while it is solved and hands it back after.
-            CLoadcaseList one;
-            one.push_back(std::move(slot));
-            frame->SetLoadcaseList(std::move(one));
-            if (frame->GetLoadcaseList()->front()->GetType() == 4) {
-                both("Building system matrices!\r\n");
-                if (frame->PrepareCreepAnalysis(errors, warnings) == 0) run = 0;
-                // The stiffness matrices were made before the partial creep of this load case was
-                // set: make them again with the modulus the creep reduces.
-                if (run == 1) remakeStiffness();
-                if (frame->RunSystemAnalysis(progress) == 0) run = 0;
-                *errors += frame->GetRunErrors();
-                KeepStatistics(frame.get());
-                infoText += Statistics(this, false);
-                Show(info, infoText);
-                log(infoText);
-                if (run == 1) {
-                    both("Calculating reaction forces!\r\n");
-                    if (frame->CalcReactionForces() == 0) run = 0;
-                }
-                if (run == 1) {
-                    both("Calculating section forces!");
-                    if (frame->CalcSectionForces() == 0) run = 0;
-                }
-            }
-            CLoadcaseList back = frame->SetLoadcaseList(CLoadcaseList());
-            slot = std::move(back.front());
-        }
-        frame->SetLoadcaseList(std::move(list));
-        if (run == 1) finiteSums();
-        if (run == 1) copySums(4);
-    } else if (m_AnType == 2 && run == 1) {
-        if (RunTrafficLoads(structure, frame.get(), progress, errors, deleteOld) == 0) run = 0;
-    } else if ((m_AnType == 7 || m_AnType == 8) && run == 1) {
-        const std::string abort = BucklingAbortText(*elements, m_AnType);
-        if (!abort.empty()) {
-            infoText = abort;
-            Show(info, infoText);
-            log(infoText);
-        } else {
-            if (group) model->SetNoOfBucklingModes(group->GetNoOfModes());
-            Change(structure, m_ModelNo, 826, 99);
-            Show(progress, vx::Format("%s %5i\r\n", "Deleting old buckling modes for model:", m_ModelNo));
-            if (deleteOld && store) store->DeleteBucklingModeRes(0, structNo, m_ModelNo);
-            both("Building system matrices!\r\n");
-            if (frame->BRunSystemAnalysis(progress) == 0) run = 0;
-            KeepStatistics(frame.get());
-            infoText += Statistics(this, false) + frame->GetRunWarnings();
-            Show(info, infoText);
-            log(infoText);
-            if (run == 1) Change(structure, m_ModelNo, 826, 5);
-        }
-    } else if (m_AnType == 4 && run == 1) {
-        if (group) model->SetNoOfModes(group->GetNoOfModes());
-        Change(structure, m_ModelNo, 822, 99);
-        model->DeleteAllEigenModes();
-        Show(progress, vx::Format("%s %5i\r\n", "Deleting old modes for model:", m_ModelNo));
-        if (deleteOld && store) store->DeleteEigenModeRes(0, structNo, m_ModelNo);
-        both("Building system matrices!\r\n");
-        if (frame->RunSystemAnalysis(progress) == 0) run = 0;
-        // The solver's errors fail the run with their causes; its warnings (modes that did not
-        // converge, missing frequencies) stand in the info text.
-        *errors += frame->GetRunErrors();
-        *warnings += frame->GetRunWarnings();
-        KeepStatistics(frame.get());
-        infoText += Statistics(this, false);
-        infoText += frame->GetRunWarnings();
-        Show(info, infoText);
-        log(infoText);
-        if (run == 1) Change(structure, m_ModelNo, 822, 5);
-    } else if (run == 1 && m_AnType >= 1 && m_AnType <= 8) {
-        const std::string text = vx::Format("Analysis type %i (%s) is not available yet.\r\n", m_AnType, TypeWord(m_AnType));
-        log(text);
-        *errors += text;
-        run = 0;
+void Solve(AnalysisRunState& s) {
+    if (!s.ok || s.nothingToSolve) return;
+    if (s.type->solve) {
+        s.type->solve(s);
+    } else if (s.type != &kUnknownType) {
+        s.report->Error(vx::Format("Analysis type %i (%s) is not available yet.\r\n", s.type->type, s.type->word));
+        s.ok = false;
     }
+}
 
-    if (m_AnType == 1 || m_AnType == 2 || m_AnType == 3 || m_AnType == 4 || m_AnType == 7 || m_AnType == 8) {
-        if (frame->MakeModelElementResults(nullptr) != 0)
-            Change(structure, m_ModelNo, 850, 5);
-        else
-            run = 0;
+void SectionForcePhase(AnalysisRunState& s) {
+    // A linear run whose reactions do not carry its loads has lost a load somewhere: its results
+    // are wrong, however complete they look. A second-order run balances its loads in the deformed
+    // shape, which the undeformed resultants do not see.
+    if (s.type->sectionForces) ReactionsAndSectionForces(s, s.include != 1, "Calculating section forces!\r\n");
+}
+
+// A load case whose load or reaction sums are not finite numbers fails the run, named: its results
+// would be overflowed sums, never a result.
+void CheckFiniteSums(AnalysisRunState& s) {
+    for (auto& lc : *s.frame->GetLoadcaseList()) {
+        if (!VX_VERIFY(lc, "a load case of the frame is missing") || lc->GetExternal() != 0) continue;
+        double applied[6], reactions[6];
+        lc->GetSumAppForces(applied);
+        lc->GetSumReaForces(reactions);
+        for (int d = 0; d < 6; ++d) {
+            if (std::isfinite(applied[d]) && std::isfinite(reactions[d])) continue;
+            s.report->Error(vx::Format(
+                "Load case no. %i: the sums of the loads and reactions are not finite numbers (loads too large).\r\n",
+                lc->GetLoadcaseNo()));
+            s.ok = false;
+            return;
+        }
     }
-    frame.reset();
+}
 
+void CopySums(AnalysisRunState& s) {
+    for (auto& lc : *s.frame->GetLoadcaseList()) {
+        if (!VX_VERIFY(lc, "a load case of the frame is missing") || lc->GetExternal() != 0) continue;
+        if (CLoadcase* own = s.structure->GetLoadcasePtr(lc->GetLoadcaseNo())) {
+            double sums[6];
+            lc->GetSumReaForces(sums);
+            own->SetSumReaForces(sums);
+            lc->GetSumAppForces(sums);
+            own->SetSumAppForces(sums);
+        }
+        if (lc->GetType() == s.type->loadcaseType) FileChange(s.structure, lc->GetLoadcaseNo(), s.type->changeCode, 5);
+    }
+}
+
+void Sums(AnalysisRunState& s) {
+    if (!s.ok || s.nothingToSolve || !s.type->solve) return;
+    if (s.type->loadcaseSums) {
+        CheckFiniteSums(s);
+        if (s.ok) CopySums(s);
+    } else if (s.type->changeCode != 0) {
+        FileChange(s.structure, s.analysis->GetModel(), s.type->changeCode, 5);
+    }
+}
+
+void ElementResults(AnalysisRunState& s) {
+    if (!s.type->elementResults) return;
+    if (s.frame->MakeModelElementResults(nullptr) != 0)
+        FileChange(s.structure, s.analysis->GetModel(), 850, 5);
+    else
+        s.ok = false;
+}
+
+void Status(AnalysisRunState& s, const vx::LocalTime& start) {
+    CAnalysis& an = *s.analysis;
     const std::int64_t secs = Seconds(vx::GetLocalTime()) - Seconds(start);
-    if (m_Duration) *m_Duration = CTimeSpan(secs < 0 ? 0 : secs);
-    m_Status = run == 1 ? 1 : 2;
-    const std::int64_t d = m_Duration ? m_Duration->GetTotalSeconds() : 0;
-    log(std::string(run == 1 ? "Status: Completed" : "Status: Failed!! ") +
-        vx::Format(", Duration: %i%s%i%s%i\r\n", static_cast<int>(d / 3600), ":", static_cast<int>(d / 60 % 60), ":",
-                   static_cast<int>(d % 60)));
+    CTimeSpan* duration = an.GetAnDurPtr();
+    if (duration) *duration = CTimeSpan(secs < 0 ? 0 : secs);
+    an.SetAnalysisStatus(s.ok ? 1 : 2);
+    const std::int64_t d = duration ? duration->GetTotalSeconds() : 0;
+    s.report->Log(std::string(s.ok ? "Status: Completed" : "Status: Failed!! ") +
+                  vx::Format(", Duration: %i%s%i%s%i\r\n", static_cast<int>(d / 3600), ":",
+                             static_cast<int>(d / 60 % 60), ":", static_cast<int>(d % 60)));
     const vx::LocalTime now = vx::GetLocalTime();
-    log(std::string("Current time: ") + vx::Format(" %i%s%i%s%i\r\n", now.hour, ":", now.minute, ":", now.second));
+    s.report->Log(std::string("Current time: ") +
+                  vx::Format(" %i%s%i%s%i\r\n", now.hour, ":", now.minute, ":", now.second));
+}
+
+// Phases 1 to 8, in order; MakeFrame goes before them and Status after.
+const RunPhase kPhases[] = {UpdateElements, CheckModel,        AxialStep, DeleteOldResults,
+                            Solve,          SectionForcePhase, Sums,      ElementResults};
+
+}  // namespace
+
+void RemakeStiffness(AnalysisRunState& s) {
+    const int anType = s.analysis->GetAnType();
+    for (auto& e : *s.frame->GetElementList()) {
+        if (!VX_VERIFY(e, "an element of the frame is missing") || e->GetNo() <= 0) continue;
+        std::string msg;
+        if (e->Update(s.structure, anType, s.include == 1 ? 1 : 0, &msg) == 0) {
+            s.report->Error(msg);
+            s.ok = false;
+        }
+    }
+}
+
+void ReportStatistics(AnalysisRunState& s, const std::string& extra) {
+    int st[CAnalysis::kRunStatCount] = {};
+    s.frame->GetLastRunStatistics(st);
+    // The system analysis files its statistics under the frame's analysis number; an analysis that
+    // the structure does not hold (SOLVE's own, numbered 0) would print zeros. The run's own record
+    // takes them from the frame.
+    s.analysis->SetRunStatistics(st);
+    const std::string stats = Statistics(st, s.type->statistics) + extra;
+    s.report->AddInfo(stats);
+    s.report->Log(s.type->statistics == StatisticsForm::First ? stats : s.report->Info());
+}
+
+void ReactionsAndSectionForces(AnalysisRunState& s, bool equilibrium, const char* sectionText) {
+    if (s.ok) {
+        s.report->Step("Calculating reaction forces!\r\n");
+        if (s.frame->CalcReactionForces() == 0) s.ok = false;
+    }
+    if (s.ok && equilibrium && s.frame->CheckEquilibrium(s.report->Errors()) == 0) s.ok = false;
+    if (s.ok) {
+        s.report->Step(sectionText);
+        if (s.frame->CalcSectionForces() == 0) s.ok = false;
+    }
+}
+
+int RunAnalysisWith(std::span<const AnalysisTypeRow> table, CAnalysis& analysis, CStructure* structure,
+                    vx::CStaticText* info, vx::CStaticText* progress, std::string* errors, std::string* warnings,
+                    int deleteOld, int batch) {
+    if (!structure || !errors || !warnings) return 0;
+    AnalysisRunState s;
+    s.model = structure->GetModelPtr(analysis.GetModel());
+    if (!s.model) return 0;
+    CRunReport report(structure, info, progress, errors, warnings);
+    s.analysis = &analysis;
+    s.structure = structure;
+    s.group = structure->GetCalcGroupPtr(analysis.GetFirstCalcGroup());
+    s.store = structure->GetMemResBasePtr();
+    s.report = &report;
+    s.deleteOld = deleteOld != 0;
+
+    const int oldOption = structure->SetMsgOption(0);
+    vx::CVerifySink verify([&](const std::string& text) {
+        structure->SendMessageA(text, 3, 0);
+        report.AddErrors(text);
+        s.ok = false;
+    });
+    report.Log("\r\n\r\n***Analysis info***\r\n");
+    const vx::LocalTime start = vx::GetLocalTime();
+    MakeFrame(s, table, batch);
+    for (RunPhase phase : kPhases) phase(s);
+    s.frame.reset();
+    Status(s, start);
     structure->SetMsgOption(oldOption);
+    return 1;
+}
+
+int CAnalysis::RunAnalysis(CStructure* structure, vx::CStaticText* info, vx::CStaticText* progress, std::string* errors,
+                           std::string* warnings, int deleteOld, int batch) {
+    return RunAnalysisWith(AnalysisTypes(), *this, structure, info, progress, errors, warnings, deleteOld, batch);
+}
+
+int CAnalysis::IsModelComplete(CFrame* frame, vx::CStaticText* progress, std::string* errors, std::string* warnings) {
+    auto show = [progress](const char* text) {
+        if (progress) progress->SetWindowText(text);
+    };
+    show("Checking if model is complete!");
+    if (frame->IsModelComplete(errors, warnings) == 0 && !errors->empty()) {
+        show("Error! Model is not complete!");
+        return 0;
+    }
     return 1;
 }

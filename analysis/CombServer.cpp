@@ -187,25 +187,186 @@ void Dominant(int k, double a, double b, int& sourceRow, double& magnitude, doub
     }
 }
 
-// The combination methods CombineSortComb knows; any other combines nothing.
-bool KnownSortMethod(int method) {
-    return method == 0 || method == 1 || method == 2 || method == 3 || method == 4 || method == 10 || method == 11 ||
-           method == 13;
+// One factor of a sorted combination as the methods see it: its rows V (and displacements U), its
+// value f, its place in the list, and the rows R and D the combination keeps.
+struct FactorStep {
+    Rows& R;
+    Rows& D;
+    const Rows& V;
+    const Rows& U;
+    double f;
+    bool disp;
+    int index;
+    SortResult& out;
+    // The first factor of the dynamic method, kept for the pass after the last factor.
+    Rows& V0;
+    double& f0;
+    bool& firstFound;
+
+    void Take(int r, double sign, int src, void (*op)(double*, double, double, const double*)) {
+        op(R[r], sign, f, V[src]);
+        if (disp) op(D[r], sign, f, U[src]);
+    }
+};
+
+// Every row adds the factor's row.
+void StepAdd(FactorStep& s) {
+    for (int r = 0; r < kRows; ++r) {
+        s.Take(r, 1.0, r, AddRow);
+        s.out.Add(r, {s.index, 1.0, r});
+    }
 }
 
-// Combines one sorted combination at one section (the rules of the combination methods).
+// Adds as StepAdd and keeps the first factor for the pass after the last one.
+void StepDynamic(FactorStep& s) {
+    StepAdd(s);
+    if (s.index == 0) {
+        s.f0 = s.f;
+        std::copy(&s.V[0][0], &s.V[0][0] + kRows * kComps, &s.V0[0][0]);
+        s.firstFound = true;
+    }
+}
+
+// Each row keeps the factor that governs its component.
+void StepMostUnfavourable(FactorStep& s) {
+    for (int r = 0; r < kRows; ++r) {
+        const int k = r % kComps;
+        // A tie goes to the later factor in a maximum row and stays with the earlier one in a
+        // minimum row.
+        const double v = s.f * s.V[r][k];
+        const bool replace = s.index == 0 || (r < kComps ? v >= s.R[r][k] : v < s.R[r][k]);
+        if (!replace) continue;
+        s.Take(r, 1.0, r, SetRow);
+        s.out.Only(r, {s.index, 1.0, r});
+    }
+}
+
+// Each component keeps the factor whose dominant state is the largest, turned positive in the
+// maximum row and negative in the minimum row.
+void StepMostUnfavourableSigned(FactorStep& s) {
+    for (int k = 0; k < kComps; ++k) {
+        int src = k;
+        double mag = 0.0, sign = 1.0;
+        Dominant(k, s.f * s.V[k][k], s.f * s.V[k + kComps][k], src, mag, sign);
+        if (!(mag > s.R[k][k])) continue;
+        s.Take(k, sign, src, SetRow);
+        s.Take(k + kComps, -sign, src, SetRow);
+        s.out.Only(k, {s.index, sign, src});
+        s.out.Only(k + kComps, {s.index, -sign, src});
+    }
+}
+
+// A row adds the factor's row when it moves the governed component its way.
+void StepAddIfUnfavourable(FactorStep& s) {
+    for (int r = 0; r < kRows; ++r) {
+        const double v = s.f * s.V[r][r % kComps];
+        if (r < kComps ? v > kSmall : v < kSmall) {
+            s.Take(r, 1.0, r, AddRow);
+            s.out.Add(r, {s.index, 1.0, r});
+        }
+    }
+}
+
+// Each component adds the factor's dominant state (signed) or its square (rms).
+void DominantEach(FactorStep& s, bool rms) {
+    for (int k = 0; k < kComps; ++k) {
+        const double a = s.f * s.V[k][k], b = s.f * s.V[k + kComps][k];
+        if (!(std::fabs(a) + std::fabs(b) > kSmall)) continue;
+        int src = k;
+        double mag = 0.0, sign = 1.0;
+        Dominant(k, a, b, src, mag, sign);
+        if (!rms) {
+            s.Take(k, sign, src, AddRow);
+            s.Take(k + kComps, -sign, src, AddRow);
+            s.out.Add(k, {s.index, sign, src});
+            s.out.Add(k + kComps, {s.index, -sign, src});
+        } else {
+            // Root of the sum of squares of each factor's dominant state; the minimum row is kept
+            // negative.
+            s.Take(k, 1.0, src, RmsRow);
+            s.Take(k + kComps, -1.0, src, RmsRow);
+            s.out.Add(k, {s.index, 1.0, src});
+            s.out.Add(k + kComps, {s.index, 1.0, src});
+        }
+    }
+}
+void StepAddIfUnfavourableSigned(FactorStep& s) { DominantEach(s, false); }
+void StepRmsPhase(FactorStep& s) { DominantEach(s, true); }
+
+// Every row takes the root of the sum of squares.
+void StepRms(FactorStep& s) {
+    for (int r = 0; r < kRows; ++r) {
+        s.Take(r, 1.0, r, RmsRow);
+        s.out.Add(r, {s.index, 1.0, r});
+    }
+}
+
+// The first factor acts with the sign that makes the governed component larger in a maximum row
+// and smaller in a minimum row, and moves every other component away from zero.
+void FinishDynamic(Rows& R, const Rows& V0, double f0, SortResult& out) {
+    for (int k = 0; k < kComps; ++k) {
+        const double* top = V0[k];
+        const double* bottom = V0[k + kComps];
+        if (!(std::fabs(f0 * top[k]) + std::fabs(f0 * bottom[k]) > kSmall)) continue;
+        // The split follows the governed component: the first factor's share turns with it.
+        for (Share& share : out.shares[k])
+            if (share.factor == 0 && f0 * top[k] < 0.0) share.sign = -share.sign;
+        for (Share& share : out.shares[k + kComps])
+            if (share.factor == 0 && f0 * bottom[k] > 0.0) share.sign = -share.sign;
+        for (int c = 0; c < kComps; ++c) {
+            if (c == k) {
+                R[k][k] = R[k][k] - f0 * top[k] + std::fabs(f0 * top[k]);
+                R[k + kComps][k] = R[k + kComps][k] - f0 * bottom[k] - std::fabs(f0 * bottom[k]);
+                continue;
+            }
+            for (int r : {k, k + kComps}) {
+                const double v = f0 * V0[r][c];
+                R[r][c] -= v;
+                R[r][c] += R[r][c] >= 0.0 ? std::fabs(v) : -std::fabs(v);
+            }
+        }
+    }
+}
+
+// The combination methods: how one factor's candidates are formed and kept (`step`), whether the
+// rows keep a governing factor (they then start at -huge / +huge, else at 0), and whether a
+// section writes its rows although no factor had results there. Any other method combines nothing.
+struct CombMethod {
+    int method;
+    void (*step)(FactorStep&);
+    bool keepsGoverning;
+    bool writesUncombined;
+};
+const CombMethod kCombMethods[] = {
+    {COMB_ADD, StepAdd, false, false},
+    {COMB_MOST_UNFAVOURABLE, StepMostUnfavourable, true, false},
+    {COMB_MOST_UNFAVOURABLE_SIGNED, StepMostUnfavourableSigned, true, false},
+    {COMB_ADD_IF_UNFAVOURABLE, StepAddIfUnfavourable, false, false},
+    {COMB_ADD_IF_UNFAVOURABLE_SIGNED, StepAddIfUnfavourableSigned, false, false},
+    {COMB_RMS, StepRms, false, false},
+    {COMB_RMS_PHASE, StepRmsPhase, false, false},
+    {COMB_DYNAMIC, StepDynamic, false, true},
+};
+
+const CombMethod* FindCombMethod(int method) {
+    for (const CombMethod& row : kCombMethods)
+        if (row.method == method) return &row;
+    return nullptr;
+}
+
+// Combines one sorted combination at one section by the rules of its method.
 void CombineSortComb(CStructure* s, const CSortComb& comb, int element, double xOverL, int node, SortResult& out) {
-    const int method = comb.GetCombMethod();
+    const CombMethod* method = FindCombMethod(comb.GetCombMethod());
     Rows& R = out.R;
     Rows& D = out.D;
-    const bool keepsGoverning = method == COMB_MOST_UNFAVOURABLE || method == COMB_MOST_UNFAVOURABLE_SIGNED;
+    const bool keepsGoverning = method && method->keepsGoverning;
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kComps; ++c) {
             const double start = keepsGoverning ? (r < kComps ? -kHuge : kHuge) : 0.0;
             R[r][c] = start;
             D[r][c] = start;
         }
-    if (!KnownSortMethod(method)) return;
+    if (!method) return;
 
     Rows V, U, V0{};
     double f0 = 0.0;
@@ -216,119 +377,12 @@ void CombineSortComb(CStructure* s, const CSortComb& comb, int element, double x
         if (!factor) continue;
         bool disp = false;
         if (!ReadFactorRows(s, *factor, element, xOverL, node, V, &U, disp)) continue;
-        const double f = factor->GetFact();
-        const bool first = index == 0;
         out.combined = true;
         out.lastDisp = disp;
-        auto take = [&](int r, double sign, int src, void (*op)(double*, double, double, const double*)) {
-            op(R[r], sign, f, V[src]);
-            if (disp) op(D[r], sign, f, U[src]);
-        };
-        switch (method) {
-        case COMB_ADD:
-        case COMB_DYNAMIC:
-            for (int r = 0; r < kRows; ++r) {
-                take(r, 1.0, r, AddRow);
-                out.Add(r, {index, 1.0, r});
-            }
-            if (method == COMB_DYNAMIC && first) {
-                f0 = f;
-                std::copy(&V[0][0], &V[0][0] + kRows * kComps, &V0[0][0]);
-                firstFound = true;
-            }
-            break;
-        case COMB_MOST_UNFAVOURABLE:
-            for (int r = 0; r < kRows; ++r) {
-                const int k = r % kComps;
-                // A tie goes to the later factor in a maximum row and stays with the earlier one
-                // in a minimum row.
-                const bool replace = first || (r < kComps ? f * V[r][k] >= R[r][k] : f * V[r][k] < R[r][k]);
-                if (!replace) continue;
-                take(r, 1.0, r, SetRow);
-                out.Only(r, {index, 1.0, r});
-            }
-            break;
-        case COMB_MOST_UNFAVOURABLE_SIGNED:
-            for (int k = 0; k < kComps; ++k) {
-                int src = k;
-                double mag = 0.0, sign = 1.0;
-                Dominant(k, f * V[k][k], f * V[k + kComps][k], src, mag, sign);
-                if (!(mag > R[k][k])) continue;
-                take(k, sign, src, SetRow);
-                take(k + kComps, -sign, src, SetRow);
-                out.Only(k, {index, sign, src});
-                out.Only(k + kComps, {index, -sign, src});
-            }
-            break;
-        case COMB_ADD_IF_UNFAVOURABLE:
-            for (int r = 0; r < kRows; ++r) {
-                const double v = f * V[r][r % kComps];
-                if (r < kComps ? v > kSmall : v < kSmall) {
-                    take(r, 1.0, r, AddRow);
-                    out.Add(r, {index, 1.0, r});
-                }
-            }
-            break;
-        case COMB_ADD_IF_UNFAVOURABLE_SIGNED:
-        case COMB_RMS_PHASE:
-            for (int k = 0; k < kComps; ++k) {
-                const double a = f * V[k][k], b = f * V[k + kComps][k];
-                if (!(std::fabs(a) + std::fabs(b) > kSmall)) continue;
-                int src = k;
-                double mag = 0.0, sign = 1.0;
-                Dominant(k, a, b, src, mag, sign);
-                if (method == COMB_ADD_IF_UNFAVOURABLE_SIGNED) {
-                    take(k, sign, src, AddRow);
-                    take(k + kComps, -sign, src, AddRow);
-                    out.Add(k, {index, sign, src});
-                    out.Add(k + kComps, {index, -sign, src});
-                } else {
-                    // Root of the sum of squares of each factor's dominant state; the minimum row
-                    // is kept negative.
-                    take(k, 1.0, src, RmsRow);
-                    take(k + kComps, -1.0, src, RmsRow);
-                    out.Add(k, {index, 1.0, src});
-                    out.Add(k + kComps, {index, 1.0, src});
-                }
-            }
-            break;
-        case COMB_RMS:
-            for (int r = 0; r < kRows; ++r) {
-                take(r, 1.0, r, RmsRow);
-                out.Add(r, {index, 1.0, r});
-            }
-            break;
-        default:
-            break;
-        }
+        FactorStep step{R, D, V, U, factor->GetFact(), disp, index, out, V0, f0, firstFound};
+        method->step(step);
     }
-
-    // Method 13: the first factor acts with the sign that makes the governed component larger in
-    // a maximum row and smaller in a minimum row, and moves every other component away from zero.
-    if (method == COMB_DYNAMIC && firstFound) {
-        for (int k = 0; k < kComps; ++k) {
-            const double* top = V0[k];
-            const double* bottom = V0[k + kComps];
-            if (!(std::fabs(f0 * top[k]) + std::fabs(f0 * bottom[k]) > kSmall)) continue;
-            // The split follows the governed component: the first factor's share turns with it.
-            for (Share& share : out.shares[k])
-                if (share.factor == 0 && f0 * top[k] < 0.0) share.sign = -share.sign;
-            for (Share& share : out.shares[k + kComps])
-                if (share.factor == 0 && f0 * bottom[k] > 0.0) share.sign = -share.sign;
-            for (int c = 0; c < kComps; ++c) {
-                if (c == k) {
-                    R[k][k] = R[k][k] - f0 * top[k] + std::fabs(f0 * top[k]);
-                    R[k + kComps][k] = R[k + kComps][k] - f0 * bottom[k] - std::fabs(f0 * bottom[k]);
-                    continue;
-                }
-                for (int r : {k, k + kComps}) {
-                    const double v = f0 * V0[r][c];
-                    R[r][c] -= v;
-                    R[r][c] += R[r][c] >= 0.0 ? std::fabs(v) : -std::fabs(v);
-                }
-            }
-        }
-    }
+    if (firstFound) FinishDynamic(R, V0, f0, out);
 }
 
 }  // namespace
@@ -712,7 +766,7 @@ int CCombServer::CalcSortCombSectionForces() {
     // Sorted combinations of a known method that no section could combine.
     std::vector<int> empty;
     for (CSortComb* comb : *combs)
-        if (comb && KnownSortMethod(comb->GetCombMethod())) empty.push_back(comb->GetSortCombNo());
+        if (comb && FindCombMethod(comb->GetCombMethod())) empty.push_back(comb->GetSortCombNo());
     for (CElement* element : *elements) {
         if (!element || element->GetNo() < 1 || element->GetSectionListPtr()->empty()) continue;
         const int elementNo = element->GetNo();
@@ -731,7 +785,8 @@ int CCombServer::CalcSortCombSectionForces() {
                 result = SortResult();
                 CombineSortComb(m_Structure, *comb, elementNo, x, node, result);
                 if (result.combined) empty.erase(std::remove(empty.begin(), empty.end(), no), empty.end());
-                if (!result.combined && comb->GetCombMethod() != 13) continue;
+                const CombMethod* method = FindCombMethod(comb->GetCombMethod());
+                if (!result.combined && !(method && method->writesUncombined)) continue;
                 for (int r = 0; r < kRows; ++r)
                     WriteForces(m_Structure, CODE_SORT_COMB_FIRST + r, no, elementNo, x, comb->GetLimitState(),
                                 result.R[r]);

@@ -203,23 +203,22 @@ int CStructureCmd::Enddo(std::string& /*rest*/, int showBoxes) {
     const long long bodyLines = std::max<long long>(1, std::count(body.begin(), body.end(), '\n'));
     if (m_doRunning == 0) m_doLinesLeft = m_doLineBudget;
     // The body's lines report to no caller; this line's own messages still reach its caller.
-    std::string* const messages = m_messages;
-    const std::string line = m_currentLine;
-    ++m_doRunning;
-    while (current <= to && m_doLinesLeft >= 0) {
-        if (bodyLines > m_doLinesLeft) {
-            m_doLinesLeft = -1;  // spent: ends the loops around this one too
-            break;
+    {
+        CLineStateGuard keep(*this);
+        ++m_doRunning;
+        while (current <= to && m_doLinesLeft >= 0) {
+            if (bodyLines > m_doLinesLeft) {
+                m_doLinesLeft = -1;  // spent: ends the loops around this one too
+                break;
+            }
+            m_doLinesLeft -= bodyLines;
+            AddTempAlias(current, name);
+            // Results of the body's lines are not passed on; a STOP ends this pass only.
+            CommandConvert(&body, nullptr, showBoxes);
+            current += step;
         }
-        m_doLinesLeft -= bodyLines;
-        AddTempAlias(current, name);
-        // Results of the body's lines are not passed on; a STOP ends this pass only.
-        CommandConvert(&body, nullptr, showBoxes);
-        current += step;
+        --m_doRunning;
     }
-    --m_doRunning;
-    m_messages = messages;
-    m_currentLine = line;
     if (m_doRunning == 0 && m_doLinesLeft < 0) {  // the outermost loop's line reports it
         Message(3381, showBoxes, static_cast<int>(m_doLineBudget), 0.0, nullptr);
         return -2;

@@ -153,12 +153,11 @@ int CStructureCmd::Calccomb(std::string& rest, int showBoxes)
     // Kind 3 deletes nothing when only sorted-combination rows are stored; kind 4 takes those.
     // Deleting re-runs the stored external-force lines through this interpreter, which takes over
     // the message text and the current line: this line's own are put back afterwards.
-    std::string* const messages = m_messages;
-    const std::string currentLine = m_currentLine;
-    m_structure->DeleteCalcResults(0, 3);
-    m_structure->DeleteCalcResults(0, 4);
-    m_messages = messages;
-    m_currentLine = currentLine;
+    {
+        CLineStateGuard keep(*this);
+        m_structure->DeleteCalcResults(0, 3);
+        m_structure->DeleteCalcResults(0, 4);
+    }
 
     // A run that fails leaves its reason alone in the status window; it goes to the messages.
     int result = 0;

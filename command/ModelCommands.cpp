@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/AnalysisType.h"
 #include "model/Analysis.h"
 #include "model/AnalysisSetup.h"
 #include "model/CalcGroup.h"
@@ -49,29 +50,9 @@ bool IsModifyType(int type)
     return false;
 }
 
-// What SOLVE, ALL looks for before it runs an analysis type: the load cases of the type, the
-// masses of an eigenvalue analysis, the axial forces of a buckling analysis. Keep in type order.
-enum class SolveInput { LoadcaseType, Masses, AxialForces };
-struct SolveTypeInput {
-    int type;
-    const char* name;
-    SolveInput input;
-    int loadcaseType;  // for LoadcaseType
-    const char* missing;
-};
-const SolveTypeInput kSolveInputs[] = {
-    {1, "static", SolveInput::LoadcaseType, 1, "no static load case"},
-    {2, "traffic", SolveInput::LoadcaseType, 2, "no traffic load"},
-    {3, "creep", SolveInput::LoadcaseType, 4, "no creep load case"},
-    {4, "eigenvalue", SolveInput::Masses, 0, "no element with a mass"},
-    {5, "dynamic wind", SolveInput::LoadcaseType, 3, "no dynamic load case"},
-    {6, "earthquake", SolveInput::LoadcaseType, 3, "no dynamic load case"},
-    {7, "Euler buckling", SolveInput::AxialForces, 0, "no element with an axial force"},
-    {8, "lateral buckling", SolveInput::AxialForces, 0, "no element with an axial force"},
-};
-
-// True when the project holds input for the analysis type `row` describes.
-bool HasSolveInput(CStructure* s, const SolveTypeInput& row)
+// True when the project holds input for the analysis type `row` describes: the load cases of the
+// type, the masses of an eigenvalue analysis, the axial forces of a buckling analysis.
+bool HasSolveInput(CStructure* s, const AnalysisTypeRow& row)
 {
     if (row.input == SolveInput::LoadcaseType) {
         if (auto* list = s->GetLoadcaseList())
@@ -551,11 +532,10 @@ int CStructureCmd::RunOneAnalysis(CAnalysis* analysis, vx::CStaticText* status, 
     std::string errors, warnings;
     // A run may re-run stored lines through this interpreter (deleting results does): keep this
     // line's message text and current line.
-    std::string* const messages = m_messages;
-    const std::string currentLine = m_currentLine;
-    analysis->RunAnalysis(m_structure, status, status, &errors, &warnings, deleteOld, 1);
-    m_messages = messages;
-    m_currentLine = currentLine;
+    {
+        CLineStateGuard keep(*this);
+        analysis->RunAnalysis(m_structure, status, status, &errors, &warnings, deleteOld, 1);
+    }
     if (analysis->GetAnalysisStatus() != 2)
         return 0;
     if (errors.empty())
@@ -592,11 +572,10 @@ int CStructureCmd::Ansolve(std::string& rest, int showBoxes)
     int result = 1;
     auto* list = m_structure->GetAnalysisList();
     if (WholeOrZero(v[0]) == -1 && list) {
-        std::string* const messages = m_messages;
-        const std::string currentLine = m_currentLine;
-        m_structure->DeleteCalcResults(0, 0);
-        m_messages = messages;
-        m_currentLine = currentLine;
+        {
+            CLineStateGuard keep(*this);
+            m_structure->DeleteCalcResults(0, 0);
+        }
         for (CAnalysis* an : *list) {
             if (!an || an->GetAnalysisNo() == 0)
                 continue;
@@ -612,11 +591,10 @@ int CStructureCmd::Ansolve(std::string& rest, int showBoxes)
             if (!an || an->GetAnalysisNo() == 0)
                 continue;
             an->SetAnalysisStatus(0);
-            std::string* const messages = m_messages;
-            const std::string currentLine = m_currentLine;
-            m_structure->DeleteCalcResults(0, 3);
-            m_messages = messages;
-            m_currentLine = currentLine;
+            {
+                CLineStateGuard keep(*this);
+                m_structure->DeleteCalcResults(0, 3);
+            }
             if (RunOneAnalysis(an, &status, 1, showBoxes) < 0)
                 result = -2;
         }
@@ -634,8 +612,11 @@ int CStructureCmd::Solve(std::string& rest, int showBoxes)
     if (r < 0)
         return r;
     const int choice = WholeOrZero(v[0]);
-    if (choice != -1 && (choice < 1 || choice > 8)) {
-        const std::string text = vx::Format("SOLVE: analysis type %i is not known (-1 or 1 to 8).", choice);
+    const auto types = AnalysisTypes();
+    const AnalysisTypeRow* chosen = FindAnalysisType(types, choice);
+    if (choice != -1 && !chosen) {
+        const std::string text = vx::Format("SOLVE: analysis type %i is not known (-1 or %i to %i).", choice,
+                                            types.front().type, types.back().type);
         Message(3392, showBoxes, 0, 0.0, &text);
         return -2;
     }
@@ -643,14 +624,15 @@ int CStructureCmd::Solve(std::string& rest, int showBoxes)
         return -2;
     const int modes = WholeOrZero(v[1]);
     CModel* model0 = m_structure->GetModelPtr(0);
-    if ((choice == 4 || choice == 7 || choice == 8) && !model0) {
+    const bool modesChosen = chosen && chosen->modes != ModeKind::None;
+    if (modesChosen && !model0) {
         const std::string text = "SOLVE: the project has no model 0 to solve for modes.";
         Message(3392, showBoxes, 0, 0.0, &text);
         return -2;
     }
     // A model has at most six equations a node, and never more modes than equations: a count
     // beyond that is refused before any work (a million modes would be prepared one by one first).
-    if (choice == -1 || choice == 4 || choice == 7 || choice == 8) {
+    if (choice == -1 || modesChosen) {
         const long long nodes = m_structure->GetNodeList() ? m_structure->GetNodeList()->GetCount() : 0;
         if (modes > std::max(6 * nodes, 1LL)) {
             const std::string text = vx::Format(
@@ -680,29 +662,28 @@ int CStructureCmd::Solve(std::string& rest, int showBoxes)
         }
     }
     int result = 0;
-    for (int k = 1; k <= 8; ++k) {
-        if (choice != -1 && choice != k)
+    for (const AnalysisTypeRow& row : types) {
+        if (choice != -1 && choice != row.type)
             continue;
         // ALL runs the mode types only when there is a model 0 to hold the modes.
-        if ((k == 4 || k == 7 || k == 8) && !model0)
+        if (row.modes != ModeKind::None && !model0)
             continue;
         // ALL runs the types the project has input for; a type without input would only fail for
         // the lack of it. A type named on its own runs and says what it lacks.
-        if (choice == -1 && !HasSolveInput(m_structure, kSolveInputs[k - 1])) {
-            const SolveTypeInput& row = kSolveInputs[k - 1];
+        if (choice == -1 && !HasSolveInput(m_structure, row)) {
             // A note in the error file, as the runs log their texts: no box.
             const int option = m_structure->SetMsgOption(0);
             m_structure->SendMessageA(
-                vx::Format("SOLVE, ALL: the %s analysis is skipped: the project has %s.\r\n", row.name, row.missing), 0,
+                vx::Format("SOLVE, ALL: the %s analysis is skipped: the project has %s.\r\n", row.solveName, row.missing), 0,
                 0);
             m_structure->SetMsgOption(option);
             continue;
         }
-        CAnalysis analysis(0, k == 8 ? "Default All" : "Analysis");
-        analysis.SetAnType(k);
-        if (k == 4) {
+        CAnalysis analysis(0, row.solveAnalysis);
+        analysis.SetAnType(row.type);
+        if (row.modes == ModeKind::Eigen) {
             model0->SetNoOfModes(modes);
-        } else if (k == 7 || k == 8) {
+        } else if (row.modes == ModeKind::Buckling) {
             // Both buckling types replace the buckling modes; the eigenmodes stay.
             model0->DeleteAllBucklingModes();
             model0->SetNoOfBucklingModes(modes);

@@ -115,11 +115,11 @@ int CStructureCmd::Libfile(std::string& rest, int showBoxes)
     int skipped = 0;
     std::string first;
     // Every line of the file runs as a line of its own; this line's messages go where its own do.
-    std::string* const messages = m_messages;
-    const std::string current = m_currentLine;
-    const int loaded = m_structure->LoadProfileLibDataFromFile(file.c_str(), &skipped, &first);
-    m_messages = messages;
-    m_currentLine = current;
+    int loaded = 0;
+    {
+        CLineStateGuard keep(*this);
+        loaded = m_structure->LoadProfileLibDataFromFile(file.c_str(), &skipped, &first);
+    }
     if (loaded < 0) {
         Message(3354, showBoxes, 0, 0.0, &file);
         return -2;

@@ -432,6 +432,26 @@ private:
     void LeaveCommandFile(int showBoxes);
 
 private:
+    // Keeps the line's message text and current line while a nested run of this interpreter (a
+    // DO body, a library file, stored lines that deleting results re-runs) takes them over, and
+    // puts them back when it goes out of scope, on every path.
+    class CLineStateGuard {
+    public:
+        explicit CLineStateGuard(CStructureCmd& cmd)
+            : m_cmd(cmd), m_messages(cmd.m_messages), m_line(cmd.m_currentLine) {}
+        ~CLineStateGuard() {
+            m_cmd.m_messages = m_messages;
+            m_cmd.m_currentLine = m_line;
+        }
+        CLineStateGuard(const CLineStateGuard&) = delete;
+        CLineStateGuard& operator=(const CLineStateGuard&) = delete;
+
+    private:
+        CStructureCmd& m_cmd;
+        std::string* m_messages;
+        std::string m_line;
+    };
+
     void InitAlias();
     void InitCommands();
     static bool Condition(double a, int op, double b, bool& valid);

@@ -104,8 +104,6 @@ public:
                         std::string* warnings);
 
 private:
-    void KeepStatistics(const CFrame* frame);
-
     int m_No = 0;
     std::string m_Name;
     int m_AnType = 0;

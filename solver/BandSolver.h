@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/Verify.h"
+
 // What an allocation of the solver came to.
 enum class BandMemory {
     Ok,                // storage allocated
@@ -60,8 +62,15 @@ public:
 
     // --- the matrix, before factorisation (indices from 0)
     // Row i of the band: K(i, i + c) at position c, c = 0 … W − 1.
-    double* Row(int i) { return m_Band.data() + static_cast<std::size_t>(i) * m_W; }
-    const double* Row(int i) const { return m_Band.data() + static_cast<std::size_t>(i) * m_W; }
+    // Debug builds check i against the equation count.
+    double* Row(int i) {
+        VX_DEBUG_VERIFY_INDEX(i, m_N);
+        return m_Band.data() + static_cast<std::size_t>(i) * m_W;
+    }
+    const double* Row(int i) const {
+        VX_DEBUG_VERIFY_INDEX(i, m_N);
+        return m_Band.data() + static_cast<std::size_t>(i) * m_W;
+    }
     // Adds v to K(i, j) (= K(j, i)); false, and nothing added, when the entry is outside the
     // matrix or the band, or the band holds a factor.
     bool Add(int i, int j, double v);
@@ -73,8 +82,15 @@ public:
     const double* Band() const { return m_Band.data(); }
 
     // --- load columns (column l holds n values, l from 0)
-    double* LoadColumn(int l) { return m_Loads.data() + static_cast<std::size_t>(l) * m_N; }
-    const double* LoadColumn(int l) const { return m_Loads.data() + static_cast<std::size_t>(l) * m_N; }
+    // Debug builds check l against the load-column count.
+    double* LoadColumn(int l) {
+        VX_DEBUG_VERIFY_INDEX(l, m_LoadColumns);
+        return m_Loads.data() + static_cast<std::size_t>(l) * m_N;
+    }
+    const double* LoadColumn(int l) const {
+        VX_DEBUG_VERIFY_INDEX(l, m_LoadColumns);
+        return m_Loads.data() + static_cast<std::size_t>(l) * m_N;
+    }
 
     // Factors the band in place. After a zero pivot the band is left partly factored and every
     // solve refuses. A band is factored once: a second call gives the first outcome again.

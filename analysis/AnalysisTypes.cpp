@@ -1,0 +1,145 @@
+// The analysis types of this system, one row each, with what each deletes before it solves and
+// its solve phase. The run (AnalysisRun.cpp) walks its phases and asks the row of the type what to
+// do in each; SOLVE reads the same rows for its words and its type tests.
+#include <memory>
+#include <string>
+
+#include "analysis/AnalysisType.h"
+#include "analysis/BucklingRun.h"
+#include "analysis/Frame.h"
+#include "analysis/TrafficRun.h"
+#include "model/Analysis.h"
+#include "model/CalcGroup.h"
+#include "model/Loadcase.h"
+#include "model/MemResBase.h"
+#include "model/Model.h"
+#include "model/Structure.h"
+#include "platform/Format.h"
+#include "platform/Verify.h"
+
+namespace {
+
+// --- what goes before a solution ---
+
+// The stored results of the frame's load cases of the type.
+void DeleteLoadcaseResults(AnalysisRunState& s) {
+    for (auto& lc : *s.frame->GetLoadcaseList()) {
+        if (!VX_VERIFY(lc, "a load case of the frame is missing") || lc->GetType() != s.type->loadcaseType) continue;
+        const int no = lc->GetLoadcaseNo();
+        FileChange(s.structure, no, s.type->changeCode, 99);
+        s.report->Progress(vx::Format("%s %5i", "Deleting old results for loadcase:", no));
+        if (s.deleteOld && s.structure->AnyResults(0, 1, no) == 1 && s.store)
+            s.store->DeleteCalcLoadcaseResults(0, s.structure->GetNo(), no);
+    }
+}
+
+void DeleteEigenModes(AnalysisRunState& s) {
+    const int modelNo = s.analysis->GetModel();
+    if (s.group) s.model->SetNoOfModes(s.group->GetNoOfModes());
+    FileChange(s.structure, modelNo, s.type->changeCode, 99);
+    s.model->DeleteAllEigenModes();
+    s.report->Progress(vx::Format("%s %5i\r\n", "Deleting old modes for model:", modelNo));
+    if (s.deleteOld && s.store) s.store->DeleteEigenModeRes(0, s.structure->GetNo(), modelNo);
+}
+
+// A frame without the load the type buckles under keeps its old modes: the run says why in place
+// of its info text and solves nothing, which is no failure.
+void DeleteBucklingModes(AnalysisRunState& s) {
+    const std::string abort = BucklingAbortText(*s.frame->GetElementList(), s.type->type);
+    if (!abort.empty()) {
+        s.report->SetInfo(abort);
+        s.report->Log(s.report->Info());
+        s.nothingToSolve = true;
+        return;
+    }
+    const int modelNo = s.analysis->GetModel();
+    if (s.group) s.model->SetNoOfBucklingModes(s.group->GetNoOfModes());
+    FileChange(s.structure, modelNo, s.type->changeCode, 99);
+    s.report->Progress(vx::Format("%s %5i\r\n", "Deleting old buckling modes for model:", modelNo));
+    if (s.deleteOld && s.store) s.store->DeleteBucklingModeRes(0, s.structure->GetNo(), modelNo);
+}
+
+// --- solutions ---
+
+void SolveStatic(AnalysisRunState& s) {
+    s.report->Step("Building system matrices!\r\n");
+    if (s.frame->RunSystemAnalysis(s.report->ProgressWindow()) == 0) s.ok = false;
+    // A solution that is not finite names its load case among the run's errors.
+    s.report->AddErrors(s.frame->GetRunErrors());
+    ReportStatistics(s, "");
+}
+
+// The frame holds one creep load case alone while it is solved and hands it back after; each one
+// gets its own stiffness, as the partial creep of the load case reduces the modulus.
+void SolveCreep(AnalysisRunState& s) {
+    CLoadcaseList list = s.frame->SetLoadcaseList(CLoadcaseList());
+    for (auto& slot : list) {
+        if (!VX_VERIFY(slot, "a load case of the frame is missing")) continue;
+        CLoadcaseList one;
+        one.push_back(std::move(slot));
+        s.frame->SetLoadcaseList(std::move(one));
+        if (s.frame->GetLoadcaseList()->front()->GetType() == s.type->loadcaseType) {
+            s.report->Step("Building system matrices!\r\n");
+            if (s.frame->PrepareCreepAnalysis(s.report->Errors(), s.report->Warnings()) == 0) s.ok = false;
+            if (s.ok) RemakeStiffness(s);
+            if (s.frame->RunSystemAnalysis(s.report->ProgressWindow()) == 0) s.ok = false;
+            s.report->AddErrors(s.frame->GetRunErrors());
+            ReportStatistics(s, "");
+            ReactionsAndSectionForces(s, false, "Calculating section forces!");
+        }
+        CLoadcaseList back = s.frame->SetLoadcaseList(CLoadcaseList());
+        slot = std::move(back.front());
+    }
+    s.frame->SetLoadcaseList(std::move(list));
+}
+
+void SolveTraffic(AnalysisRunState& s) {
+    if (RunTrafficLoads(s.structure, s.frame.get(), s.report->ProgressWindow(), s.report->Errors(),
+                        s.deleteOld ? 1 : 0) == 0)
+        s.ok = false;
+}
+
+// The solver's errors fail the run with their causes; its warnings (modes that did not converge,
+// missing frequencies) stand in the info text.
+void SolveEigen(AnalysisRunState& s) {
+    s.report->Step("Building system matrices!\r\n");
+    if (s.frame->RunSystemAnalysis(s.report->ProgressWindow()) == 0) s.ok = false;
+    s.report->AddErrors(s.frame->GetRunErrors());
+    s.report->AddWarnings(s.frame->GetRunWarnings());
+    ReportStatistics(s, s.frame->GetRunWarnings());
+}
+
+void SolveBuckling(AnalysisRunState& s) {
+    s.report->Step("Building system matrices!\r\n");
+    if (s.frame->BRunSystemAnalysis(s.report->ProgressWindow()) == 0) s.ok = false;
+    ReportStatistics(s, s.frame->GetRunWarnings());
+}
+
+using SF = StatisticsForm;
+using MK = ModeKind;
+using SI = SolveInput;
+
+// Keep in type order: SOLVE, ALL runs the types in the order of this table.
+// clang-format off
+const AnalysisTypeRow kTypes[] = {
+    // type word                 SOLVE's name        SOLVE's analysis lc  deleted first          change solve          statistics  secF   sums   elRes  axial  modes         SOLVE looks for   missing
+    {1, "Ordinary static.",  "static",           "Analysis",    1, DeleteLoadcaseResults, 806, SolveStatic,   SF::First, true,  true,  true,  false, MK::None,     SI::LoadcaseType, "no static load case"},
+    {2, "Traffic.",          "traffic",          "Analysis",    2, nullptr,               0,   SolveTraffic,  SF::Later, false, false, true,  false, MK::None,     SI::LoadcaseType, "no traffic load"},
+    {3, "Creep.",            "creep",            "Analysis",    4, DeleteLoadcaseResults, 806, SolveCreep,    SF::Later, false, true,  true,  false, MK::None,     SI::LoadcaseType, "no creep load case"},
+    {4, "Eigenvalue.",       "eigenvalue",       "Analysis",    0, DeleteEigenModes,      822, SolveEigen,    SF::Later, false, false, true,  false, MK::Eigen,    SI::Masses,       "no element with a mass"},
+    {5, "Dynamic wind.",     "dynamic wind",     "Analysis",    3, nullptr,               0,   nullptr,       SF::Later, false, false, false, false, MK::None,     SI::LoadcaseType, "no dynamic load case"},
+    {6, "EarthQuake.",       "earthquake",       "Analysis",    3, nullptr,               0,   nullptr,       SF::Later, false, false, false, false, MK::None,     SI::LoadcaseType, "no dynamic load case"},
+    {7, "Euler buckling.",   "Euler buckling",   "Analysis",    0, DeleteBucklingModes,   826, SolveBuckling, SF::Later, false, false, true,  true,  MK::Buckling, SI::AxialForces,  "no element with an axial force"},
+    {8, "Lateral buckling.", "lateral buckling", "Default All", 0, DeleteBucklingModes,   826, SolveBuckling, SF::Later, false, false, true,  true,  MK::Buckling, SI::AxialForces,  "no element with an axial force"},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const AnalysisTypeRow> AnalysisTypes() { return kTypes; }
+
+const AnalysisTypeRow* FindAnalysisType(std::span<const AnalysisTypeRow> table, int type) {
+    for (const AnalysisTypeRow& row : table)
+        if (row.type == type) return &row;
+    return nullptr;
+}
