@@ -726,3 +726,31 @@ TEST_F(VexaBatchTest, DocumentDefaultsToTheWorkingFolder) {
     EXPECT_EQ(chosen.exitCode, 1);
     EXPECT_TRUE(fs::exists(dir / "examples" / "job.err"));
 }
+
+// The worked example of docs/commands.md, taken from the file as a user copies it: a beam over two
+// spans of L = 10 m under q = 10 kN/m hogs over the middle support by q L^2 / 8 = 125 kNm and
+// rests on 3 q L / 8 at the ends and 10 q L / 8 in the middle.
+TEST_F(VexaBatchTest, WorkedExampleOfTheReferenceGivesTheClosedForm) {
+    const std::string reference = ReadAll(VEXA_TEST_DATA "/../../docs/commands.md");
+    const size_t section = reference.find("## Worked example: a beam over two spans");
+    ASSERT_NE(section, std::string::npos);
+    const size_t from = reference.find("```\n", section) + 4;
+    const size_t to = reference.find("```\n", from);
+    ASSERT_LT(from, to);
+    const fs::path file = Write("two-span.inp", reference.substr(from, to - from));
+    const RunResult r = RunBatch({file.string()}, dir);
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    const std::string listing = ReadAll(dir / "two-span.lst");
+    const double q = 10.0, L = 10.0;
+    char line[128];
+    // Bending L on both sides of the support, the shear N beside it (q L / 2 + M / L).
+    std::snprintf(line, sizeof line, "   10   1.00    1 %11.2f %11.2f %11.2f %11.2f", 0.0, 0.0, 5 * q * L / 8, -q * L * L / 8);
+    EXPECT_TRUE(Has(listing, line)) << line << "\n" << listing;
+    std::snprintf(line, sizeof line, "   11   0.00    1 %11.2f %11.2f %11.2f %11.2f", 0.0, 0.0, -5 * q * L / 8, -q * L * L / 8);
+    EXPECT_TRUE(Has(listing, line)) << line << "\n" << listing;
+    for (const auto& [node, reaction] : {std::pair{1, 3 * q * L / 8}, std::pair{11, 10 * q * L / 8}, std::pair{21, 3 * q * L / 8}}) {
+        std::snprintf(line, sizeof line, " %4d    1 %11.2f %11.2f %11.2f", node, 0.0, 0.0, reaction);
+        const std::string minus = std::string(line).replace(std::string(line).find("       0.00"), 11, "      -0.00");
+        EXPECT_TRUE(Has(listing, line) || Has(listing, minus)) << line << "\n" << listing;
+    }
+}
