@@ -190,6 +190,13 @@ int CStructureCmd::EnterCommandFile(const std::string& file, int showBoxes) {
     return 0;
 }
 
+bool CStructureCmd::CurrentPosition(std::string& file, int& line) const {
+    if (m_readingFiles.empty() || m_readingFiles.back().line <= 0) return false;
+    file = m_readingFiles.back().name;
+    line = m_readingFiles.back().line;
+    return true;
+}
+
 void CStructureCmd::LeaveCommandFile(int showBoxes) {
     if (m_readingFiles.empty()) return;
     const ReadingFile file = m_readingFiles.back();
@@ -236,8 +243,9 @@ int CStructureCmd::ReadCommandFile(const std::string& file, std::string* message
     int result = 0;
     {
         vx::CWaitCursor wait;
-        for (const std::string& raw : lines) {
-            std::string line = raw + "\r\n";
+        for (size_t n = 0; n < lines.size(); ++n) {
+            std::string line = lines[n] + "\r\n";
+            m_readingFiles.back().line = static_cast<int>(n + 1);
             if (Command(line, messages, showBoxes, 1) == -3) {
                 result = -3;
                 break;

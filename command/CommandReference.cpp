@@ -6,6 +6,7 @@
 #include "command/CommandReference.h"
 
 #include "command/StructureCmd.h"
+#include "reports/ListServer.h"
 
 #include <map>
 
@@ -79,7 +80,158 @@ const char* const kIntroduction =
     "`ANSOLVE, first, last, step` runs the analyses defined by ANALYSIS lines, each with its MODEL,\n"
     "its CALCGRP (which gives the type and the load cases or modes) and its ANSETUP.\n"
     "\n"
+    "## Local axes and the signs of the results\n"
+    "\n"
+    "![The local axes of an element: M from node 1 to node 2, N up, L = M x N towards the viewer](local-axes.svg)\n"
+    "\n"
+    "Every element has its local axes L, M, N: M runs along the element from its node 1 to its node 2,\n"
+    "N is the section's up axis (set by ELSPINS: by default upwards, in the vertical plane through M),\n"
+    "and L = M x N, so that (L, M, N) is right-handed. A horizontal element along X with N up has L\n"
+    "along -Y.\n"
+    "\n"
+    "The section forces of the listings are the forces and moments that the part of the element\n"
+    "towards node 2 exerts on the part towards node 1, at the position x/L, as components along and\n"
+    "about the local axes (kN, kNm):\n"
+    "\n"
+    "| column | component | meaning |\n"
+    "|---|---|---|\n"
+    "| X/L | | the position of the design section along the element: 0 at node 1, 1 at node 2 (DESGINS) |\n"
+    "| Axial | PM, along M | the normal force: positive in tension |\n"
+    "| Shear L | PL, along L | the shear force across the element in the direction L |\n"
+    "| Shear N | PN, along N | the shear force in the direction N; dML/dx = -PN, so with N up it is positive where the moment falls from node 1 to node 2 |\n"
+    "| Bending L | ML, about L | the moment of bending in the M-N plane: with N up, positive when the element sags (tension at its underside) |\n"
+    "| Bending N | MN, about N | the moment of bending in the L-M plane (sideways) |\n"
+    "| Torsion | MM, about M | the torsional moment |\n"
+    "\n"
+    "Node displacements (Ux, Uy, Uz, Rotx, Roty, Rotz) and support reactions (PX ... MZ) are in\n"
+    "the global axes: a reaction is the force the support exerts on the structure, so a support\n"
+    "that carries a downward load has a positive PZ.\n"
+    "\n"
+    "## Listings (OUTPUT)\n"
+    "\n"
+    "`OUTPUT, MODEL, n, from, to, , , , , , , APPEND, \"file\"` writes the listing number n of the\n"
+    "model; the node listings keep to the numbers from to to (-1: all).\n"
+    "\n"
+    "| listing | what it lists |\n"
+    "|---|---|\n"
+    "@LISTINGS@"
+    "\n"
+    "@LATER@"
+    "\n"
+    "`OUTPUT, ANRES, item, load, from, to, first, last, axes, 0, 0, APPEND, \"file\"` writes a table of\n"
+    "frame results: load 1 load cases, 2 combinations, 3 traffic loads, 4 sort lines; nodes or\n"
+    "elements from to to and loads first to last (-1: all); axes, an element number, gives\n"
+    "displacements in that element's local axes.\n"
+    "\n"
+    "| item | table | columns |\n"
+    "|---|---|---|\n"
+    "| 0 | node displacements | Ux, Uy, Uz (m), Rotx, Roty, Rotz (rad), global axes |\n"
+    "| 1 | section forces at the design sections | Axial, Shear L, Shear N (kN), Bending L, Bending N, Torsion (kNm), local axes |\n"
+    "| 2 | support reactions | PX, PY, PZ (kN), MX, MY, MZ (kNm), global axes |\n"
+    "| 3 | sums of the applied loads and of the reactions, per load | the sums in X, Y and Z (kN) |\n"
+    "| 4 | eigenmode shapes (from: the model, to: the mode) | the displacements of the mode |\n"
+    "| 5 | buckling-mode shapes (from: the model, to: the mode) | the displacements of the mode |\n"
+    "| 10 | the stored forces of combinations checked against their load cases | the differences |\n"
+    "\n"
+    "Items 6 to 9 (accelerations, steel utilisation, stresses) add nothing yet.\n"
+    "\n"
+    "## Worked example: a beam over two spans\n"
+    "\n"
+    "A concrete beam over two spans of 10 m, 0.5 m wide and 1.0 m deep, under 10 kN/m. The\n"
+    "closed form gives the support moment -q L2 / 8 = -125 kNm over the middle support, and the\n"
+    "reactions 3 q L / 8 = 37.5 kN at the ends and 10 q L / 8 = 125 kN in the middle.\n"
+    "\n"
+    "```\n"
+    "@EXAMPLE@"
+    "```\n"
+    "\n"
+    "Run it with `vexa-batch two-span.inp`; `two-span.lst` then holds, for elements 10 and 11 on\n"
+    "either side of the middle support:\n"
+    "\n"
+    "```\n"
+    "   10   1.00    1        0.00        0.00       62.50     -125.00        0.00        0.00\n"
+    "   11   0.00    1        0.00        0.00      -62.50     -125.00        0.00        0.00\n"
+    "```\n"
+    "\n"
+    "Bending L is -125 kNm: the beam hogs over the support (tension at the top).\n"
+    "\n"
     "## Commands\n";
+
+// The command file of the worked example; a test runs it through vexa-batch and reads the
+// support moment from its listing.
+const char* const kTwoSpanExample =
+    "*** A beam over two spans of 10 m under 10 kN/m\n"
+    "! Frame section 1: a rectangle 0.5 m wide and 1.0 m deep, E = 30000 MPa.\n"
+    "REFLINE, 0, 1, \"Beam sections\"\n"
+    "SECTINS, 1, 3, 30000, 0.2, 0.5, 1.0, \"Rectangle\"\n"
+    "! Nodes 1 to 21, 1 m apart along X.\n"
+    "NODE,     1, 21, 1, 0, 0, 0, 1.0\n"
+    "! Supports at nodes 1, 11 and 21: Y, Z and the twist held; node 1 also holds X.\n"
+    "BOUNDINS, 1,  0,  0,  1, 1, 1, 1, 0, 0\n"
+    "BOUNDINS, 11, 21, 10, 0, 1, 1, 1, 0, 0\n"
+    "! Elements 1 to 20 of section 1, design sections at both ends and mid-element.\n"
+    "ELEM,     1, 20, 1, 1, 2, 1\n"
+    "ELSPINS,  1, 20, 1, 1, 0, 4\n"
+    "DESGINS,  1, 20, 1, 0, 1, 0.5\n"
+    "! Load case 1: 10 kN/m downwards (type 3 distributed, direction 3 global Z).\n"
+    "LOAD,     1, 1, 20, 1, 3, 3, -10, 0, 0, 0, \"Dead load\"\n"
+    "SOLVE, STATIC\n"
+    "! Section forces of elements 10 and 11, then the support reactions.\n"
+    "OUTPUT, ANRES, 1, 1, 10, 11, 1, 1, 0, 0, 0, 0, \"two-span.lst\"\n"
+    "OUTPUT, ANRES, 2, 1, -1, 0, 1, 1, 0, 0, 0, APPEND, \"two-span.lst\"\n";
+
+// The listings that OUTPUT, MODEL writes, by number; a number the system has whose name is not
+// here is shown by its number.
+struct ListingName {
+    int number;
+    const char* name;
+};
+const ListingName kListingNames[] = {
+    {201, "nodes"},
+    {203, "boundary conditions"},
+    {204, "master-slave connections"},
+    {241, "buckling lengths of the elements"},
+    {322, "creep combinations"},
+    {505, "eigenfrequencies of the modes of model 0"},
+    {510, "calculation groups"},
+    {511, "analyses and their status"},
+    {601, "ordinary load combinations"},
+    {602, "sorted combinations"},
+    {603, "sort lines"},
+    {701, "coordinate systems"},
+    {710, "run statistics"},
+    {712, "equilibrium check"},
+    {1002, "nodes as NODEINS lines"},
+};
+
+// Every listing number from 1 to this bound is looked up.
+constexpr int kLastListingNumber = 2000;
+
+std::string ListingRows() {
+    std::string out;
+    for (int n = 1; n <= kLastListingNumber; ++n) {
+        if (CListServer::ListingState(n) != 1) continue;
+        const char* name = nullptr;
+        for (const ListingName& l : kListingNames)
+            if (l.number == n) name = l.name;
+        out += "| " + std::to_string(n) + " | " + (name ? name : "listing " + std::to_string(n)) + " |\n";
+    }
+    return out;
+}
+
+std::string LaterListings() {
+    std::string numbers;
+    for (int n = 1; n <= kLastListingNumber; ++n)
+        if (CListServer::ListingState(n) == -1) numbers += (numbers.empty() ? "" : ", ") + std::to_string(n);
+    return "Listing numbers the system has but does not build yet are refused with \"not available yet\": " +
+           numbers + ". Any other number is refused as not a listing number of the system.\n";
+}
+
+std::string Replace(std::string text, const std::string& mark, const std::string& with) {
+    const size_t at = text.find(mark);
+    if (at != std::string::npos) text.replace(at, mark.size(), with);
+    return text;
+}
 
 // "A, B" from the keywords of one number.
 std::string JoinKeywords(const std::vector<const char*>& words) {
@@ -130,6 +282,9 @@ std::string WriteCommandReference() {
     }
 
     std::string out = kIntroduction;
+    out = Replace(out, "@LISTINGS@", ListingRows());
+    out = Replace(out, "@LATER@", LaterListings());
+    out = Replace(out, "@EXAMPLE@", kTwoSpanExample);
     for (int number : order)
         if (number != CStructureCmd::CMD_OBSOLETE) WriteCommand(out, number, words[number]);
 
@@ -138,3 +293,5 @@ std::string WriteCommandReference() {
            JoinKeywords(words[CStructureCmd::CMD_OBSOLETE]) + ".\n";
     return out;
 }
+
+const char* TwoSpanExample() { return kTwoSpanExample; }

@@ -31,7 +31,7 @@ struct CommandDoc {
     int number;
     const char* summary;  // one or two sentences: what the command does
     const char* example;  // one command line
-    CommandFieldDoc fields[14];
+    CommandFieldDoc fields[17];  // ended by a row without a position
 };
 
 // The described commands, in command-number order.
@@ -39,3 +39,5 @@ const std::vector<CommandDoc>& CommandDocs();
 
 // The text of docs/commands.md.
 std::string WriteCommandReference();
+// The command file of the reference's worked example (a beam over two spans).
+const char* TwoSpanExample();

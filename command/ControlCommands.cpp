@@ -5,6 +5,7 @@
 // DELETE removes every number of its range that exists (walking the model's objects, not the
 // numbers, so a huge range costs no more than the model). INPUT refuses a file that is already
 // being read and files nested deeper than kMaxInputDepth (see command/CommandFile.cpp).
+#include <algorithm>
 #include <filesystem>
 #include <climits>
 #include <vector>
@@ -122,8 +123,9 @@ int CStructureCmd::Input(std::string& rest, int showBoxes) {
     m_simpleFormat = WholeOrMin(v[1]);
     if (m_simpleFormat == INT_MIN) m_simpleFormat = 1;  // a value beyond the int range is "on"
 
-    for (const std::string& raw : lines) {
-        std::string line = raw + "\r\n";
+    for (size_t n = 0; n < lines.size(); ++n) {
+        std::string line = lines[n] + "\r\n";
+        m_readingFiles.back().line = static_cast<int>(n + 1);
         if (Command(line, nullptr, showBoxes, 1) == -3) {
             LeaveCommandFile(showBoxes);
             m_simpleFormat = 0;
@@ -197,6 +199,8 @@ int CStructureCmd::Output(std::string& rest, int showBoxes) {
         Message(3382, showBoxes, 0, 0.0, &what);
         return -2;
     }
+    if (std::find(m_writtenListings.begin(), m_writtenListings.end(), file) == m_writtenListings.end())
+        m_writtenListings.push_back(file);
     return 0;
 }
 

@@ -104,6 +104,8 @@ int CStructureCmd::Windfact(std::string& rest, int showBoxes)
     r = DataCheck(35, v, showBoxes);
     if (r < -1)
         return r;
+    if (m_structure)
+        WarnRangeMeetsNothing(v, RangeOf::Elements, showBoxes);
     r = ElementRange(m_structure, v, [&v](CElement* e) { e->AddWindArea(v + 3); });
     if (r == 0)
         AddChange(CID_ALL_POS_ELEMENTS, nullptr, BASE_WRITE);
@@ -120,6 +122,8 @@ int CStructureCmd::TorsionAD(std::string& rest, int showBoxes)
     r = DataCheck(176, v, showBoxes);
     if (r < -1)
         return r;
+    if (m_structure)
+        WarnRangeMeetsNothing(v, RangeOf::Elements, showBoxes);
     r = ElementRange(m_structure, v, [&v](CElement* e) { e->SetBL(v[3]); });
     if (r == 0)
         AddChange(CID_ALL_POS_ELEMENTS, nullptr, BASE_WRITE);
@@ -136,6 +140,8 @@ int CStructureCmd::Buckling(std::string& rest, int showBoxes)
     r = DataCheck(106, v, showBoxes);  // the caller's show flag: no box in a headless run
     if (r < -1)
         return r;
+    if (m_structure)
+        WarnRangeMeetsNothing(v, RangeOf::Elements, showBoxes);
     r = ElementRange(m_structure, v,
                      [&v](CElement* e) { e->SetBucklingData(v[3], v[4], v[5], v[6], v[7], v[8]); });
     if (r == 0)

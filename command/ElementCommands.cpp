@@ -89,6 +89,7 @@ int CStructureCmd::Joint(std::string& rest, int showBoxes) {
     r = DataCheck(28, v, showBoxes);
     if (r < -1) return r;
     if (!m_structure) return -2;
+    WarnRangeMeetsNothing(v, RangeOf::Elements, showBoxes);
     Walk(v, [&](int n, int) {
         if (CElement* element = m_structure->GetElementPtr(n)) {
             element->SetJoint1(v[3]);
@@ -108,6 +109,7 @@ int CStructureCmd::Dessect(std::string& rest, int showBoxes) {
     r = DataCheck(34, v, showBoxes);
     if (r < -1) return r;
     if (!m_structure) return -2;
+    WarnRangeMeetsNothing(v, RangeOf::Elements, showBoxes);
     Walk(v, [&](int n, int) {
         CElement* element = m_structure->GetElementPtr(n);
         if (!element) return true;
@@ -131,6 +133,7 @@ int CStructureCmd::Mass(std::string& rest, int showBoxes) {
     r = DataCheck(33, v, showBoxes);
     if (r < -1) return r;
     if (!m_structure) return -2;
+    WarnRangeMeetsNothing(v, RangeOf::Elements, showBoxes);
     Walk(v, [&](int n, int) {
         if (CElement* element = m_structure->GetElementPtr(n))
             element->AddMass(std::make_unique<CMass>(element, WholeOrMin(v[3]), WholeOrMin(v[4]), v[5], v[6]));
@@ -149,6 +152,7 @@ int CStructureCmd::Member(std::string& rest, int showBoxes) {
     r = RangeGuard(v + 2, showBoxes);
     if (r < -1) return r;
     if (!m_structure) return -2;
+    WarnRangeMeetsNothing(v + 2, RangeOf::Elements, showBoxes);
     const int no = WholeOrMin(v[0]);
     if (no <= 0) return 0;
     CMember* member = m_structure->GetMemberPtr(no);
@@ -178,6 +182,7 @@ int CStructureCmd::Elemspec(std::string& rest, int showBoxes) {
     r = DataCheck(32, v, showBoxes);
     if (r < -1) return r;
     if (!m_structure) return -2;
+    WarnRangeMeetsNothing(v, RangeOf::Elements, showBoxes);
     const CRefLine* sections = m_structure->GetRefLinePtr(0);
     const int code = WholeOrMin(v[5]);
     // k counts every visited number, also those without an element.

@@ -13,6 +13,7 @@
 //     refused before the warnings 2101 and 2105).
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "model/CreepComb.h"
 #include "model/DesignSection.h"
@@ -36,6 +37,33 @@ int CStructureCmd::RangeGuard(const double* range, int showBoxes) {
         return -2;
     }
     return WalkBound(range, showBoxes);
+}
+
+void CStructureCmd::WarnRangeMeetsNothing(const double* range, RangeOf what, int showBoxes) {
+    if (m_warnLevel < 1 || !m_structure) return;
+    const vx::num::Range walk = vx::num::Range::Of(range);
+    if (walk.Count() == 0) return;  // a range that names no number (MEMBER without elements)
+    std::vector<int> existing;
+    if (what == RangeOf::Elements) {
+        if (auto* list = m_structure->GetElementList())
+            for (const CElement* e : *list) existing.push_back(e->GetNo());
+    } else if (auto* list = m_structure->GetNodeList()) {
+        for (const CNode* n : *list) existing.push_back(n->GetNo());
+    }
+    if (!walk.VisitedOf(std::move(existing)).empty()) return;
+    std::string numbers = std::to_string(walk.first);
+    if (walk.last != walk.first) numbers += ".." + std::to_string(walk.last);
+    if (walk.last != walk.first && walk.step != 1) numbers += (m_language == 1 ? " steg " : " step ") + std::to_string(walk.step);
+    const bool elements = what == RangeOf::Elements;
+    const std::string text =
+        m_language == 1
+            ? std::string(elements ? "Intet element" : "Ingen knutepunkt") + " i " + numbers +
+                  " finnes; kontroller omr\u00e5det eller definer " + (elements ? "elementene" : "knutepunktene") +
+                  " f\u00f8r denne linjen!"
+            : std::string(elements ? "No element" : "No node") + " in " + numbers +
+                  " exists; check the range or define the " + (elements ? "elements" : "nodes") +
+                  " before this line!";
+    Message(2410, showBoxes, 0, 0.0, &text);
 }
 
 int CStructureCmd::NodeDataCheck(double* v, int showBoxes) {

@@ -133,6 +133,7 @@ int CStructureCmd::Load(std::string& rest, int showBoxes) {
     r = DataCheck(26, v, showBoxes);
     if (r < -1) return r;
     if (!m_structure) return -2;
+    WarnRangeMeetsNothing(v + 1, RangeOf::Elements, showBoxes);
     const int lcNo = WholeOrMin(v[0]), type = WholeOrMin(v[4]), dir = WholeOrMin(v[5]);
     CLoadcase* lc = m_structure->GetLoadcasePtr(lcNo);
     if (!lc) {

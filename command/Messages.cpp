@@ -319,6 +319,7 @@ const CodeRow kCodes[] = {
     {2391, 2391, "%s\r\n", "T", {0, 0, 0}, 0},  // what SAVE's files could not hold
     {2393, 2393, "%s\r\n", "T", {0, 0, 0}, 0},  // a combination run done with a warning: its text
     {2397, 2397, "%s\r\n", "T", {0, 0, 0}, 0},  // lines a profile library file may not hold
+    {2410, 2410, "%s\r\n", "T", {0, 0, 0}, 0},  // a range that meets no existing object
     {3000, 3000, "%s\r\n", "1", {1000, 0, 0}, 0},
     {3001, 3001, "'%s' %s\r\n", "T1", {1009, 0, 0}, 0},
     {3002, 3005, "%s\r\n", "1", {1002, 0, 0}, S1},

@@ -11,6 +11,10 @@
 // away from its last number is refused before the handler walks it.
 // ANSOLVE reads and checks its line, then refuses it: the frame analysis is not part of this
 // build, and a line that claimed to have run analyses would be a false result.
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -31,6 +35,7 @@
 #include "model/Id.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
+#include "platform/ActiveDocument.h"
 #include "platform/Progress.h"
 
 using vx::num::WholeOrZero;
@@ -527,15 +532,50 @@ int CStructureCmd::Ansetup(std::string& rest, int showBoxes)
 
 // Runs one analysis in batch mode. A run that ends failed makes the line fail: its error and
 // warning texts reach the messages, and the caller goes on with its other runs.
+namespace {
+
+// The error file beside the project's document; "" when there is none.
+std::string ErrFilePath(CStructure* s)
+{
+    vx::IActiveDocument* doc = s ? s->GetDocumentPtr() : nullptr;
+    return doc ? CStructure::ErrFileName(doc->GetPathName()) : std::string();
+}
+
+std::uintmax_t FileSize(const std::string& path)
+{
+    std::error_code ec;
+    const std::uintmax_t size = path.empty() ? 0 : std::filesystem::file_size(path, ec);
+    return ec ? 0 : size;
+}
+
+// The text of a file from byte `from` to its end; "" when it cannot be read.
+std::string FileTail(const std::string& path, std::uintmax_t from)
+{
+    if (path.empty())
+        return std::string();
+    std::ifstream in(path, std::ios::binary);
+    if (!in || !in.seekg(static_cast<std::streamoff>(from)))
+        return std::string();
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
 int CStructureCmd::RunOneAnalysis(CAnalysis* analysis, vx::CStaticText* status, int deleteOld, int showBoxes)
 {
     std::string errors, warnings;
     // A run may re-run stored lines through this interpreter (deleting results does): keep this
     // line's message text and current line.
+    // What the run says goes to the error file only; a failed run's part of it is shown to the
+    // watcher too, after the refusal, since the reason is often only there (a mechanism names
+    // its node).
+    const std::string errFile = ErrFilePath(m_structure);
+    const std::uintmax_t before = FileSize(errFile);
     {
         CLineStateGuard keep(*this);
         analysis->RunAnalysis(m_structure, status, status, &errors, &warnings, deleteOld, 1);
     }
+    const std::string said = analysis->GetAnalysisStatus() == 2 && m_watcher ? FileTail(errFile, before) : std::string();
     if (analysis->GetAnalysisStatus() != 2)
         return 0;
     if (errors.empty())
@@ -543,6 +583,8 @@ int CStructureCmd::RunOneAnalysis(CAnalysis* analysis, vx::CStaticText* status, 
     Message(3391, showBoxes, 0, 0.0, &errors);
     if (!warnings.empty())
         Message(2390, showBoxes, 0, 0.0, &warnings);
+    if (m_watcher && !said.empty())
+        m_watcher(0, said);
     return -2;
 }
 

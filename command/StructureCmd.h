@@ -116,6 +116,12 @@ public:
     void SetMessageWatcher(MessageWatcher watcher) { m_watcher = std::move(watcher); }
     int GetNoteCount() const { return m_noteCount; }
     int GetErrCount() const { return m_errCount; }
+    // Where the line being run comes from: the innermost file being read (its name as given to
+    // ReadCommandFile or INPUT) and its line number, from 1. A loop body replayed by its ENDDO
+    // stands at the ENDDO line. False when no file is being read.
+    bool CurrentPosition(std::string& file, int& line) const;
+    // The files OUTPUT wrote, each once, in the order first written.
+    const std::vector<std::string>& WrittenListings() const { return m_writtenListings; }
 
     // --- accessors ---------------------------------------------------------------------------
     void SetLanguage(int language) { m_language = language; }
@@ -415,6 +421,12 @@ protected:
     // Refuses a range that no walk can finish (step 0 between different numbers, a step whose
     // sign runs away from the last number) for commands without a range completion: 0 or -2.
     int RangeGuard(const double* range, int showBoxes);
+    // The objects a range (first, last, step) of a data command can reach.
+    enum class RangeOf { Elements, Nodes };
+    // Warns (2410, naming the range) when a range names numbers but none of them an existing
+    // object: the line's data would reach no object and nothing would say so. Silent with the
+    // checks off (warning level 0).
+    void WarnRangeMeetsNothing(const double* range, RangeOf what, int showBoxes);
 
 private:
     // Files being read by ReadCommandFile and INPUT, outermost first: a file already among them
@@ -424,6 +436,7 @@ private:
         std::string key;   // SameFileKey of the name
         std::string name;  // as given
         int ifTop = -1;
+        int line = 0;      // the line being run, from 1
     };
     std::vector<ReadingFile> m_readingFiles;
     int EnterCommandFile(const std::string& file, int showBoxes);
@@ -471,6 +484,7 @@ private:
     std::string m_pending;
     std::string* m_messages = nullptr;
     MessageWatcher m_watcher;
+    std::vector<std::string> m_writtenListings;
     int m_recalc[5] = {0, 0, 0, 0, 0};
     // One level more than kMaxIfLevels: an IF refused for depth still opens a (skipped) level, so
     // that its whole block is skipped up to its own ENDIF.

@@ -9,7 +9,8 @@
 //  1. Nothing the input does may crash, hang, leak or trip a sanitizer (always).
 //  2. Round trip (when the environment sets VEXA_FUZZ_ROUND_TRIP=1): the model the input left is
 //     written as command text, read into a second new project, and written again. The two texts
-//     must be equal and reading must give no message. A model holding objects the writer names as
+//     must be equal and reading must give no message but the warning of a kept LOAD whose range
+//     meets no element (its load case is kept). A model holding objects the writer names as
 //     not available yet is left out of this oracle. A finding aborts with both texts on stderr.
 #include "command/StructureCmd.h"
 #include "model/Structure.h"
@@ -67,6 +68,18 @@ bool Prepare(CStructure& structure) {
     std::abort();
 }
 
+// True when every message of the text is the warning of a range that met no object.
+bool OnlyRangeWarnings(const std::string& messages) {
+    size_t at = 0;
+    while ((at = messages.find("*** ", at)) != std::string::npos) {
+        if (messages.compare(at, 17, "*** Warning ***\r\n") != 0) return false;
+        const std::string next = messages.substr(at + 17, 8);
+        if (next != "No eleme" && next != "No node ") return false;
+        at += 17;
+    }
+    return true;
+}
+
 void CheckRoundTrip(CStructure& structure) {
     std::vector<std::string> leftOut;
     const std::string first = structure.GenerateAsciiText(1, 0, &leftOut);
@@ -80,7 +93,9 @@ void CheckRoundTrip(CStructure& structure) {
     if (!Prepare(again)) return;
     std::string messages;
     again.ReadCommandFile(written.string(), &messages, 0);
-    if (!messages.empty()) RoundTripFinding("reading the written model gave messages", first, messages);
+    // A kept LOAD whose range met no element repeats its warning on reading back; nothing else may.
+    if (!messages.empty() && !OnlyRangeWarnings(messages))
+        RoundTripFinding("reading the written model gave messages", first, messages);
     leftOut.clear();
     const std::string second = again.GenerateAsciiText(1, 0, &leftOut);
     if (second != first) RoundTripFinding("the model read back writes another text", first, second);

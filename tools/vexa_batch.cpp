@@ -3,8 +3,8 @@
 //   vexa-batch [OPTION]... FILE...
 //
 // Makes one new project as the frame program does (program id 2, model number 1, the design codes
-// of --codes with their default contents), takes the
-// document path (--doc, default: the first FILE with the extension ".vmd") so that the files beside
+// of --codes with their default contents), takes the document path (--doc, default: the first
+// FILE's name with the extension ".vmd", in the current folder) so that the files beside
 // the document (error file, owner flag) land there, and reads every FILE into that project, one after
 // the other, with the model's command-file reader (lines filed as stored texts, the model
 // recalculated after each file, no message boxes).
@@ -13,11 +13,14 @@
 // 1. Nothing runs unless the arguments are sound, every FILE can be read and the error file and
 //    the owner-flag file can be written (CheckFiles, CheckWritable); else exit 4.
 // 2. Every message of the interpreter goes to stdout as it is given, the lines of INPUT files
-//    included, with "\n" line ends; the error file keeps its own text and "\r\n" (RunTally).
+//    included, with "\n" line ends and "FILE:LINE: " before its header line; the error file keeps
+//    its own text and "\r\n" (RunTally).
 // 3. The exit code is the worst outcome of every line read (ExitCode): 0 notes only, 1 warnings,
 //    2 at least one line refused (an error message), 3 the run ended early (STOP, an INPUT file that
 //    cannot be read, the owner flag held by the other program), 4 nothing ran. A run that ends
 //    early reads no further FILE.
+// 4. A run that read its files closes with a summary on stderr: the counts of errors and warnings,
+//    the error file and the listings OUTPUT wrote (PrintSummary).
 #include "command/StructureCmd.h"
 #include "model/Structure.h"
 #include "model/Version.h"
@@ -48,7 +51,7 @@ enum ExitCode : int {
 };
 
 struct Options {
-    std::string docPath;  // "" until given: then the first FILE with ".vmd"
+    std::string docPath;  // "" until given: then ./NAME.vmd, NAME the first FILE's stem
     int language = 2;     // 1 Norwegian, 2 English
     int concrCode = 101;  // the design codes of the new project (the PROJECT command's defaults)
     int steelCode = 201;
@@ -113,7 +116,8 @@ const OptionRow kOptions[] = {
     {"--doc", "PATH",
      "the project document; the error file (PATH cut at the first dot of its name, plus \".err\";\n"
      "        a name without a dot gets \".err\" appended) and the owner-flag file (\".adm\") are\n"
-     "        written beside it. Default: the first FILE with the extension \".vmd\"",
+     "        written beside it. Default: NAME.vmd in the current folder, NAME the first FILE's name\n"
+     "        without its extension",
      [](Options& o, const std::string& v, std::string& problem) {
          if (v.empty()) problem = "--doc needs a path";
          o.docPath = v;
@@ -325,28 +329,59 @@ bool CheckWritable(const std::string& path, TextId id, int language) {
     return false;
 }
 
-// Rule 2 and 3: the interpreter's texts to stdout and the worst outcome so far.
+// Rule 2 and 3: the interpreter's texts to stdout, each header line ("*** Error ***") led by the
+// file and line that caused it, as a compiler says where; the worst outcome so far and the counts.
 class RunTally {
 public:
-    void Heard(int code, const std::string& text) {
+    // `file` empty when no file is being read (the message then has no position).
+    void Heard(int code, const std::string& text, const std::string& file, int line) {
         if (code > 0 && code < 4000) {
             const int seen = code < 2000 ? kExitNotes : (code < 3000 ? kExitWarnings : kExitRefused);
             Worsen(seen);
+            if (seen == kExitWarnings) ++m_warnings;
+            if (seen == kExitRefused) ++m_errors;
         }
+        const std::string where = file.empty() ? std::string() : file + ":" + std::to_string(line) + ": ";
         std::string out;
-        out.reserve(text.size());
-        for (size_t i = 0; i < text.size(); ++i)
-            if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) out += text[i];
+        out.reserve(text.size() + where.size());
+        bool lineStart = true;
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+            if (lineStart && text.compare(i, 4, "*** ") == 0) out += where;
+            out += text[i];
+            lineStart = text[i] == '\n';
+        }
         std::fwrite(out.data(), 1, out.size(), stdout);
     }
     void Worsen(int code) {
         if (code > m_worst) m_worst = code;
     }
     int Worst() const { return m_worst; }
+    int Warnings() const { return m_warnings; }
+    int Errors() const { return m_errors; }
 
 private:
     int m_worst = kExitNotes;
+    int m_warnings = 0;
+    int m_errors = 0;
 };
+
+// Rule 4: the closing summary, on stderr so that stdout stays the messages alone.
+void PrintSummary(const RunTally& tally, const std::string& errFile, const std::vector<std::string>& listings,
+                  int language) {
+    const bool no = language == 1;
+    const int e = tally.Errors(), w = tally.Warnings();
+    if (no)
+        std::fprintf(stderr, "vexa-batch: %d feil, %d advarsl%s; feilfilen \"%s\"\n", e, w, w == 1 ? "el" : "er",
+                     errFile.c_str());
+    else
+        std::fprintf(stderr, "vexa-batch: %d error%s, %d warning%s; the error file \"%s\"\n", e, e == 1 ? "" : "s", w,
+                     w == 1 ? "" : "s", errFile.c_str());
+    if (listings.empty()) return;
+    std::string names;
+    for (const std::string& l : listings) names += (names.empty() ? "\"" : ", \"") + l + "\"";
+    std::fprintf(stderr, no ? "vexa-batch: skrevne lister: %s\n" : "vexa-batch: listings written: %s\n", names.c_str());
+}
 
 // The owner flag beside the document names the design program (1): it holds unsaved changes of
 // this project, and every change of the run would be refused. Says so and how to clear it.
@@ -361,8 +396,9 @@ bool HeldByTheOtherProgram(const CStructure& structure, const std::string& docPa
     return true;
 }
 
+// In the current folder, so that running a file of examples/ writes nothing beside it.
 std::string DefaultDocPath(const std::string& file) {
-    fs::path p(file);
+    fs::path p = fs::path(file).filename();
     p.replace_extension(".vmd");
     return p.string();
 }
@@ -438,7 +474,12 @@ int main(int argc, char** argv) {
         // Test runs may lower the replayed-line budget of a DO (never raise it) to stay quick.
         if (const char* budget = std::getenv("VEXA_DO_LINE_BUDGET"); budget && std::atoll(budget) > 0)
             cmd->SetDoLineBudget(std::atoll(budget));
-        cmd->SetMessageWatcher([&tally](int code, const std::string& text) { tally.Heard(code, text); });
+        cmd->SetMessageWatcher([&tally, cmd](int code, const std::string& text) {
+            std::string file;
+            int line = 0;
+            if (!cmd->CurrentPosition(file, line)) file.clear();
+            tally.Heard(code, text, file, line);
+        });
         structure.OpenErrFile(1);
 
         for (const std::string& file : options.files) {
@@ -448,6 +489,7 @@ int main(int argc, char** argv) {
             }
         }
         cmd->SetMessageWatcher({});
+        PrintSummary(tally, CStructure::ErrFileName(docPath), cmd->WrittenListings(), options.language);
         if (!options.writePath.empty()) {
             std::string why;
             if (structure.GenerateAsciiFile(options.writePath, 1, 0, &why) != 0) {

@@ -52,13 +52,23 @@ TEST_F(FrameExampleTest, CleanFileBuildsTheFrameWithoutMessages) {
 
 TEST_F(FrameExampleTest, MistakesPrintTheirExactMessages) {
     Read("two-span-frame-mistakes.inp");
+    // The lines that name node 20 and element 20, which the refused lines did not make, change
+    // nothing and say so.
     const std::string expected =
         "\r\n*** Error ***\r\nWrong sign for step value!\r\nNODE,    20,,,    SPAN, 0, -8\r\n"
+        "\r\n*** Warning ***\r\nNo node in 20 exists; check the range or define the nodes before this line!\r\n"
+        "BOUNDINS, 20, 0, 0, 1, 1, 1, 1, 1, 1\r\n"
         "\r\n*** Error ***\r\nNode 1 og node 2 for element are same node!\r\nELEM,    20,   0,   0,    20,   20\r\n"
+        "\r\n*** Warning ***\r\nNo element in 20 exists; check the range or define the elements before this line!\r\n"
+        "ELSPINS, 20,   0,   0,    2,    0,    1,   1\r\n"
         "\r\n*** Error ***\r\nx/l =  1.50 is not a valid value. x/l must be between 0 and 1!\r\n"
         "DESGINS, 1,    8,   1,    0,    1.5,  0.5\r\n"
+        "\r\n*** Warning ***\r\nNo element in 20 exists; check the range or define the elements before this line!\r\n"
+        "DESGINS, 20,   0,   0,    0,    1,    0.25\r\n"
         "\r\n*** Error ***\r\nType =  6 is not a valid load type!\r\n"
         "LOAD,    2, 4,    5,   1,   6,   3,   -100, 0, 0, 0, \"Point loads\"\r\n"
+        "\r\n*** Warning ***\r\nNo element in 20 exists; check the range or define the elements before this line!\r\n"
+        "LOAD,    3, 20,   0,   0,   30,  1,   -2,   1000,   \"Ground water on the pier\"\r\n"
         "\r\n*** Error ***\r\nCreep combination number 2 is not defined!\r\n"
         "CREEPLC,  10, 1, 8, 1, 2, 0, 2.0, 0, 0, \"Creep\"\r\n";
     EXPECT_EQ(m_messages, expected);

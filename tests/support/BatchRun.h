@@ -28,6 +28,44 @@ inline std::string ReadWholeFile(const std::filesystem::path& p) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// stderr without the closing summary of a run (the counts, the error file, the listings written):
+// what is left is what went wrong outside the messages.
+inline std::string WithoutSummary(const std::string& err) {
+    std::string out;
+    size_t start = 0;
+    while (start < err.size()) {
+        size_t end = err.find('\n', start);
+        end = end == std::string::npos ? err.size() : end + 1;
+        const std::string line = err.substr(start, end - start);
+        const bool summary = line.rfind("vexa-batch: ", 0) == 0 &&
+                             (line.find("; the error file \"") != std::string::npos ||
+                              line.find("; feilfilen \"") != std::string::npos ||
+                              line.rfind("vexa-batch: listings written: ", 0) == 0 ||
+                              line.rfind("vexa-batch: skrevne lister: ", 0) == 0);
+        if (!summary) out += line;
+        start = end;
+    }
+    return out;
+}
+
+// True when every message of a run's stdout or of an interpreter's message text (each header line
+// "[FILE:LINE: ]*** ... ***", "\n" or "\r\n" line ends) is the
+// warning of a range that met no object. A model written with --write keeps the input rows of such
+// lines (a LOAD creates its load case even when its range meets no element), so reading it back
+// repeats that warning and nothing else.
+inline bool OnlyRangeWarnings(const std::string& out) {
+    size_t at = 0;
+    while ((at = out.find("*** ", at)) != std::string::npos) {
+        const size_t end = out.find('\n', at);
+        const std::string head = out.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        if (end == std::string::npos || (head != "*** Warning ***" && head != "*** Warning ***\r")) return false;
+        const std::string next = out.substr(end + 1, 8);
+        if (next != "No eleme" && next != "No node ") return false;
+        at = end;
+    }
+    return true;
+}
+
 inline BatchResult RunBatch(const std::vector<std::string>& args, const std::filesystem::path& dir) {
     const std::string program = VEXA_BIN_DIR "/vexa-batch";
     const std::filesystem::path outPath = dir / "stdout.txt", errPath = dir / "stderr.txt";

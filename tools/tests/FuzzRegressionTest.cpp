@@ -2,7 +2,8 @@
 // (fuzz/regressions/) runs through the built vexa-batch on a new project, as a user's command file
 // does, under the sanitizers of the build. Each must end with one of the program's own exit codes
 // and no sanitizer report, and the model it leaves, written by --write, must read back into a new
-// project without a message and write the same text again (the fuzz target's second oracle).
+// project without a message (but the warning of a kept LOAD whose range meets no element) and
+// write the same text again (the fuzz target's second oracle).
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -15,6 +16,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "tests/support/BatchRun.h"
 
 extern char** environ;
 
@@ -96,8 +99,9 @@ TEST(FuzzRegressionTest, EveryKeptInputRunsCleanly) {
         if (code == 5) continue;
         std::string out;
         const int again = RunBatch(first, dir, err, "back.vmd", second, &out);
-        EXPECT_EQ(again, 0) << out << err;
-        EXPECT_EQ(out, "");
+        // A kept LOAD whose range met no element repeats its warning, and nothing else may be said.
+        EXPECT_TRUE(again == 0 || (again == 1 && vx::test::OnlyRangeWarnings(out))) << out << err;
+        EXPECT_TRUE(out.empty() || vx::test::OnlyRangeWarnings(out)) << out;
         EXPECT_EQ(ReadAll(first), ReadAll(second));
     }
     fs::remove_all(dir);

@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
+#include <utility>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +27,7 @@ namespace fs = std::filesystem;
 
 using RunResult = vx::test::BatchResult;
 using vx::test::RunBatch;
+using vx::test::WithoutSummary;
 const auto& ReadAll = vx::test::ReadWholeFile;
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
@@ -51,9 +54,11 @@ TEST_F(VexaBatchTest, ExampleFile) {
     const fs::path doc = dir / "bridge.vmd";
     const RunResult r = RunBatch({"--doc", doc.string(), example}, dir);
     EXPECT_EQ(r.exitCode, 1);  // two warnings
-    EXPECT_EQ(r.out, "\n*** Warning ***\n'GEOMINS' command is no longer in use!\nGEOMINS 1, 0, 0\n"
-                     "\n*** Warning ***\n'GEOMINS' is not a valid command!\nGEOMINS 1, 0, 0\n");
-    EXPECT_EQ(r.err, "");
+    // Each message's header line says where, as a compiler does.
+    const std::string where = example + ":35: ";
+    EXPECT_EQ(r.out, "\n" + where + "*** Warning ***\n'GEOMINS' command is no longer in use!\nGEOMINS 1, 0, 0\n"
+                     "\n" + where + "*** Warning ***\n'GEOMINS' is not a valid command!\nGEOMINS 1, 0, 0\n");
+    EXPECT_EQ(WithoutSummary(r.err), "");
     // The error file lies beside the document, quotes the line and keeps its "\r\n".
     EXPECT_EQ(ReadAll(dir / "bridge.err"),
               "\r\n*** Warning ***\r\n'GEOMINS' command is no longer in use!\r\n'GEOMINS 1, 0, 0'\r\n\r\n"
@@ -67,7 +72,7 @@ TEST_F(VexaBatchTest, FixedTimeGivesTheGoldenErrorFile) {
     const fs::path doc = dir / "beam.vmd";
     const RunResult r = RunBatch({"--time", "2026-12-14T09:05:03", "--doc", doc.string(), example}, dir);
     EXPECT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(WithoutSummary(r.err), "");
     EXPECT_EQ(ReadAll(dir / "beam.err"), ReadAll(VEXA_TEST_DATA "/golden/simple-beam-solve.err"));
     for (const char* bad : {"2026-12-14 09:05:03", "2026-13-01T00:00:00", "2025-02-29T00:00:00",
                             "2026-12-14T24:00:00", "2026-12-14T09:05", ""}) {
@@ -88,7 +93,7 @@ TEST_F(VexaBatchTest, StaticJobWritesTheGoldenListings) {
     const RunResult r = RunBatch(
         {"--time", "2026-12-14T09:05:03", "--doc", doc.string(), "--write", (dir / "viaduct-model.inp").string(), example}, dir);
     EXPECT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(WithoutSummary(r.err), "");
     EXPECT_EQ(ReadAll(dir / "viaduct.lst"), ReadAll(VEXA_TEST_DATA "/golden/viaduct-static.lst"));
     // The main job's model as command text (`scripts/run-example.sh --time ... --write FILE`).
     EXPECT_EQ(ReadAll(dir / "viaduct-model.inp"), ReadAll(VEXA_TEST_DATA "/golden/viaduct-static-written.inp"));
@@ -270,12 +275,15 @@ TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
         const char* file;
         int exitCode;
         std::vector<std::string> options = {};
+        // The written model reads back with only notes, or (1) repeats the warning of a load whose
+        // element was refused: the written LOAD keeps its load case.
+        int readBackExit = 0;
     };
     const Row rows[] = {
         {"bridge.inp", 1},
         {"refline.inp", 0},
         {"two-span-frame.inp", 0},
-        {"two-span-frame-mistakes.inp", 2},
+        {"two-span-frame-mistakes.inp", 2, {}, 1},
         {"frame-analysis-input.inp", 0},
         // Solves a simple beam with SOLVE and combines it with CALCCOMB.
         {"simple-beam-solve.inp", 0},
@@ -298,6 +306,10 @@ TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
         {"prestressed-girder.inp", 0},
         // A tendon's prestress solved as a load case, its listings in "post-tensioned-beam.lst".
         {"post-tensioned-beam.inp", 0},
+        // The frequencies of a simple beam in "eigenvalues.lst", the buckling lengths of a strut in
+        // "buckling.lst" (checked against closed forms below).
+        {"eigenvalues.inp", 0},
+        {"buckling.inp", 0},
     };
     size_t files = 0;
     for (const auto& entry : fs::directory_iterator(examples)) files += entry.path().extension() == ".inp";
@@ -315,7 +327,7 @@ TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
         args.insert(args.end() - 1, {"--time", "2026-12-14T09:05:03", "--write", first.string()});
         const RunResult r = RunBatch(args, dir);
         EXPECT_EQ(r.exitCode, row.exitCode) << r.out;
-        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(WithoutSummary(r.err), "");
         if (row.exitCode == 0) {
             EXPECT_EQ(r.out, "");
         }
@@ -324,11 +336,33 @@ TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
                                      (dir / "again.vmd").string(), std::string("--write"), second.string(), first.string()})
             again.push_back(a);
         const RunResult back = RunBatch(again, dir);
-        EXPECT_EQ(back.exitCode, 0) << back.out << back.err;
-        EXPECT_EQ(back.out, "");
-        EXPECT_EQ(back.err, "");
+        EXPECT_EQ(back.exitCode, row.readBackExit) << back.out << back.err;
+        if (row.readBackExit == 0) {
+            EXPECT_EQ(back.out, "");
+        } else {
+            EXPECT_TRUE(Has(back.out, "No element in 20 exists; check the range or define the elements before this line!")) << back.out;
+            EXPECT_TRUE(vx::test::OnlyRangeWarnings(back.out)) << back.out;
+        }
+        EXPECT_EQ(WithoutSummary(back.err), "");
         EXPECT_EQ(ReadAll(first), ReadAll(second));
     }
+    // The eigenvalue example against f_k = k^2 pi / (2 L^2) sqrt(E I / m): sideways (I = 2/12 m4)
+    // for modes 1 and 3, vertically (I = 8/12 m4) for mode 2; E = 3e7 kN/m2, m = 5 t/m, L = 20 m.
+    const std::string modes = ReadAll(dir / "eigenvalues.lst");
+    const double kPi = 3.14159265358979;
+    const double fSide = kPi / (2 * 400.0) * std::sqrt(3e7 * (2.0 / 12) / 5.0);
+    const double fUp = kPi / (2 * 400.0) * std::sqrt(3e7 * (8.0 / 12) / 5.0);
+    for (const auto& [mode, f] : {std::pair{1, fSide}, std::pair{2, fUp}, std::pair{3, 4 * fSide}}) {
+        char line[64];
+        // The printed frequency, to its three decimals (the omega of mode 3 already shows the
+        // discretisation of 20 elements in its last digit).
+        std::snprintf(line, sizeof line, "     %d %8.3f ", mode, f);
+        EXPECT_TRUE(Has(modes, line)) << line << "\n" << modes;
+    }
+    // The buckling example: a pinned strut of 10 m, bending about N first (I = 1e-4 m4): its
+    // length along L is the span, along N 10 sqrt(2e-4 / 1e-4).
+    const std::string lengths = ReadAll(dir / "buckling.lst");
+    EXPECT_TRUE(Has(lengths, "     5     1.000     10.000    14.142")) << lengths;
     // The listings of the solved beam: every node, and applied loads balanced by the reactions.
     const std::string listing = ReadAll(dir / "simple-beam.lst");
     EXPECT_TRUE(Has(listing, "     11    10.000     0.000     0.000      N/A\r\n")) << listing;
@@ -412,8 +446,8 @@ TEST_F(VexaBatchTest, InputFilesSpeakOnStdoutWithUnixLineEnds) {
     const RunResult r = RunBatch({main.string()}, dir);
     EXPECT_EQ(r.exitCode, 2);
     // In the order the lines ran: the INPUT file's refusal, then the main file's.
-    EXPECT_EQ(r.out, "\n*** Error ***\n'1/0' is not a valid value, alias or expression!\nBAD = 1/0\n"
-                     "\n*** Error ***\nWrong sign for step value!\nDELETE, NODE, 3, 1, 1\n");
+    EXPECT_EQ(r.out, "\n" + second.string() + ":2: *** Error ***\n'1/0' is not a valid value, alias or expression!\nBAD = 1/0\n"
+                     "\n" + main.string() + ":5: *** Error ***\nWrong sign for step value!\nDELETE, NODE, 3, 1, 1\n");
     // The error file keeps its own text, "\r\n" and the quoted line.
     EXPECT_EQ(ReadAll(dir / "main.err"),
               "\r\n*** Error ***\r\n'1/0' is not a valid value, alias or expression!\r\n'BAD = 1/0'\r\n\r\n"
@@ -450,7 +484,7 @@ TEST_F(VexaBatchTest, NorwegianMessages) {
     const fs::path file = Write("no.inp", "NOSUCH 1\n");
     const RunResult r = RunBatch({"--lang", "1", file.string()}, dir);
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.out, "\n*** Warning ***\n'NOSUCH' er ikke en gyldig kommando!\nNOSUCH 1\n");
+    EXPECT_EQ(r.out, "\n" + file.string() + ":1: *** Warning ***\n'NOSUCH' er ikke en gyldig kommando!\nNOSUCH 1\n");
 }
 
 TEST_F(VexaBatchTest, DocumentNameWithoutADotGetsItsErrorFile) {
@@ -612,4 +646,142 @@ TEST_F(VexaBatchTest, OutputOfAListingTheSystemLacksIsRefused) {
     const fs::path file = Write("o.inp", "NODE, 1, 2, 1, 0, 0, 0, 5\nOUTPUT, MODEL, 201, 1, 2, \"x.lst\"\n");
     EXPECT_EQ(RunBatch({file.string()}, dir).exitCode, 0);
     EXPECT_TRUE(fs::exists(dir / "x.lst"));
+}
+
+// The mistakes a new user makes in a command file: each message's header line names the file and
+// the line that caused it (an INPUT file its own), the text says what is wrong, and the run ends
+// with the README's exit code and a summary on stderr.
+TEST_F(VexaBatchTest, MistakesInAFileSayWhereAndWhat) {
+    // A beam of two elements on node 1 to 3, supported at both ends unless a row leaves that out.
+    const std::string beam = "REFLINE, 0, 1, \"Sections\"\n"
+                             "SECTINS, 1, 3, 30000, 0.2, 0.5, 1.0, \"Rectangle\"\n"
+                             "NODE, 1, 3, 1, 0, 0, 0, 5\n"
+                             "ELEM, 1, 2, 1, 1, 2, 1\n";  // lines 1 to 4
+    const std::string supports = "BOUNDINS, 1, 0, 0, 1, 1, 1, 1, 0, 0\nBOUNDINS, 3, 0, 0, 0, 1, 1, 1, 0, 0\n";
+    Write("inner.inp", "A = 1\nNODDE, 4, 4, 1, 0, 0, 0\n");
+    const std::string inner = (dir / "inner.inp").string();
+    struct Row {
+        const char* what;
+        std::string text;               // the lines after the beam
+        std::vector<std::string> says;  // parts of stdout, "@" standing for "t.inp"
+        int exitCode;
+    };
+    const std::vector<Row> rows = {
+        {"a LOAD on elements that do not exist", supports + "LOAD, 1, 101, 110, 1, 3, 3, -10\n",
+         {"@:7: *** Warning ***\nNo element in 101..110 exists; check the range or define the elements before this line!\nLOAD, 1, 101, 110"}, 1},
+        {"a misspelled keyword", "NODDE, 4, 4, 1, 0, 0, 0\n",
+         {"@:5: *** Warning ***\n'NODDE' is not a valid command!\n"}, 1},
+        {"a misspelled keyword in an INPUT file", "INPUT, 0, 0, \"" + inner + "\"\n",
+         {"\n" + inner + ":2: *** Warning ***\n'NODDE' is not a valid command!\n"}, 1},
+        {"a frame section that is not defined", "ELSPINS, 1, 2, 1, 7, 0, 4\n",
+         {"@:5: *** Error ***\nSection number 7.000 on reference line 0 is not defined!\n"}, 2},
+        {"a mechanism: a beam without supports",
+         "ELSPINS, 1, 2, 1, 1, 0, 4\nLOAD, 1, 1, 2, 1, 3, 3, -10\nSOLVE, STATIC\n",
+         {"@:7: *** Error ***\nAnalysis no. 0 failed.\n", "Negative Stiffness value on main diagonal!\nNode no.: "}, 2},
+        {"a listing number the system does not have", "OUTPUT, MODEL, 999, 1, 1, \"x.lst\"\n",
+         {"@:5: *** Error ***\n'OUTPUT, MODEL, 999' is not a listing number of the system!\n"}, 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const fs::path file = Write("t.inp", beam + row.text);
+        const RunResult r = RunBatch({file.string()}, dir);
+        EXPECT_EQ(r.exitCode, row.exitCode) << r.out;
+        for (std::string part : row.says) {
+            for (size_t at = part.find('@'); at != std::string::npos; at = part.find('@'))
+                part.replace(at, 1, file.string());
+            EXPECT_TRUE(Has(r.out, part)) << part << "\n---\n" << r.out;
+        }
+        // stdout is the messages alone; the summary of the run goes to stderr.
+        EXPECT_FALSE(Has(r.out, "vexa-batch:")) << r.out;
+        const std::string counts = row.exitCode == 1 ? "vexa-batch: 0 errors, 1 warning; the error file \""
+                                                     : "vexa-batch: 1 error, ";
+        EXPECT_TRUE(Has(r.err, counts + (row.exitCode == 1 ? (dir / "t.err").string() : ""))) << r.err;
+        EXPECT_EQ(WithoutSummary(r.err), "");
+    }
+}
+
+// A range of a data command that meets no existing object changes nothing: it warns, naming the
+// range, instead of passing in silence. A range that meets one object does not warn.
+TEST_F(VexaBatchTest, RangeThatMeetsNoObjectWarns) {
+    const std::string beam = "REFLINE, 0, 1, \"Sections\"\n"
+                             "SECTINS, 1, 3, 30000, 0.2, 0.5, 1.0, \"Rectangle\"\n"
+                             "NODE, 1, 3, 1, 0, 0, 0, 5\n"
+                             "ELEM, 1, 2, 1, 1, 2, 1\n";
+    const struct {
+        const char* line;
+        const char* warning;  // "" when the line meets an object
+    } rows[] = {
+        {"LOAD, 1, 101, 110, 1, 3, 3, -10", "No element in 101..110 exists"},
+        {"LOAD, 1, 2, 110, 1, 3, 3, -10", ""},
+        {"MASS, 5, 9, 2, 3, 0, 1.0", "No element in 5..9 step 2 exists"},
+        {"ELSPINS, 7, 0, 0, 1, 0, 4", "No element in 7 exists"},
+        {"DESGINS, 3, 4, 1, 0, 1, 0.5", "No element in 3..4 exists"},
+        {"JOINT, 3, 0, 0, 0, 100", "No element in 3 exists"},
+        {"MEMBER, 1, 1, 5, 6, 1", "No element in 5..6 exists"},
+        {"MEMBER, 1, 1", ""},  // a member without elements names no range
+        {"TORSIONAD, 4, 0, 0, 1.0", "No element in 4 exists"},
+        {"BOUNDINS, 4, 9, 1, 1, 1, 1, 1, 1, 1", "No node in 4..9 exists"},
+        {"BOUNDINS, 3, 9, 1, 1, 1, 1, 1, 1, 1", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.line);
+        const fs::path file = Write("r.inp", beam + row.line + "\n");
+        const RunResult r = RunBatch({file.string()}, dir);
+        if (*row.warning) {
+            EXPECT_EQ(r.exitCode, 1) << r.out;
+            const std::string things = std::string(row.warning).rfind("No node", 0) == 0 ? "nodes" : "elements";
+            EXPECT_EQ(r.out, "\n" + file.string() + ":5: *** Warning ***\n" + row.warning +
+                                 "; check the range or define the " + things + " before this line!\n" + row.line + "\n");
+        } else {
+            EXPECT_EQ(r.exitCode, 0) << r.out;
+            EXPECT_EQ(r.out, "");
+        }
+    }
+}
+
+// The document and the files beside it land in the working folder unless --doc says otherwise, so
+// running a file of another folder writes nothing there.
+TEST_F(VexaBatchTest, DocumentDefaultsToTheWorkingFolder) {
+    fs::create_directories(dir / "examples");
+    const fs::path file = dir / "examples" / "beam.inp";
+    std::ofstream(file) << "NOSUCH\n";
+    const RunResult r = RunBatch({file.string()}, dir);
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    EXPECT_TRUE(fs::exists(dir / "beam.err"));
+    EXPECT_TRUE(Has(r.err, "the error file \"" + (dir / "beam.err").string() + "\"")) << r.err;
+    size_t beside = 0;
+    for (const auto& entry : fs::directory_iterator(dir / "examples")) beside += entry.path() != file;
+    EXPECT_EQ(beside, 0u);
+    // --doc still chooses.
+    const RunResult chosen = RunBatch({"--doc", (dir / "examples" / "job.vmd").string(), file.string()}, dir);
+    EXPECT_EQ(chosen.exitCode, 1);
+    EXPECT_TRUE(fs::exists(dir / "examples" / "job.err"));
+}
+
+// The worked example of docs/commands.md, taken from the file as a user copies it: a beam over two
+// spans of L = 10 m under q = 10 kN/m hogs over the middle support by q L^2 / 8 = 125 kNm and
+// rests on 3 q L / 8 at the ends and 10 q L / 8 in the middle.
+TEST_F(VexaBatchTest, WorkedExampleOfTheReferenceGivesTheClosedForm) {
+    const std::string reference = ReadAll(VEXA_TEST_DATA "/../../docs/commands.md");
+    const size_t section = reference.find("## Worked example: a beam over two spans");
+    ASSERT_NE(section, std::string::npos);
+    const size_t from = reference.find("```\n", section) + 4;
+    const size_t to = reference.find("```\n", from);
+    ASSERT_LT(from, to);
+    const fs::path file = Write("two-span.inp", reference.substr(from, to - from));
+    const RunResult r = RunBatch({file.string()}, dir);
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    const std::string listing = ReadAll(dir / "two-span.lst");
+    const double q = 10.0, L = 10.0;
+    char line[128];
+    // Bending L on both sides of the support, the shear N beside it (q L / 2 + M / L).
+    std::snprintf(line, sizeof line, "   10   1.00    1 %11.2f %11.2f %11.2f %11.2f", 0.0, 0.0, 5 * q * L / 8, -q * L * L / 8);
+    EXPECT_TRUE(Has(listing, line)) << line << "\n" << listing;
+    std::snprintf(line, sizeof line, "   11   0.00    1 %11.2f %11.2f %11.2f %11.2f", 0.0, 0.0, -5 * q * L / 8, -q * L * L / 8);
+    EXPECT_TRUE(Has(listing, line)) << line << "\n" << listing;
+    for (const auto& [node, reaction] : {std::pair{1, 3 * q * L / 8}, std::pair{11, 10 * q * L / 8}, std::pair{21, 3 * q * L / 8}}) {
+        std::snprintf(line, sizeof line, " %4d    1 %11.2f %11.2f %11.2f", node, 0.0, 0.0, reaction);
+        const std::string minus = std::string(line).replace(std::string(line).find("       0.00"), 11, "      -0.00");
+        EXPECT_TRUE(Has(listing, line) || Has(listing, minus)) << line << "\n" << listing;
+    }
 }
