@@ -202,6 +202,15 @@ const ListingName kListingNames[] = {
     {710, "run statistics"},
     {712, "equilibrium check"},
     {1002, "nodes as NODEINS lines"},
+    {1101, "tendon summary: one line per tendon"},
+    {1102, "tendon forces and losses at the element starts"},
+    {1103, "tendon geometry, forces, curvature and elongations"},
+    {1104, "total amount of prestressing steel"},
+    {1105, "tendon points beside the element axes"},
+    {1106, "tendon prestress as LOAD lines of type 7"},
+    {1109, "tendon forces and losses at every point"},
+    {1110, "tendon elongations"},
+    {1111, "tendon data: type, losses, stressing and geometry input"},
 };
 
 // Every listing number from 1 to this bound is looked up.

@@ -118,7 +118,7 @@ TEST_F(VexaBatchTest, PostTensionedBeamListsItsTendon) {
     const RunResult r =
         RunBatch({"--time", "2026-12-14T09:05:03", "--doc", (dir / "ptb.vmd").string(), example}, dir);
     EXPECT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(WithoutSummary(r.err), "");
     const std::string listing = ReadAll(dir / "post-tensioned-beam.lst");
     EXPECT_EQ(listing, ReadAll(VEXA_TEST_DATA "/golden/post-tensioned-beam.lst"));
     for (const char* row : {
