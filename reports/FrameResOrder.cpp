@@ -9,7 +9,8 @@
 //     by one stable sort (descending for 1, ascending above), equal values keeping their arrival
 //     order.
 //  3. Writing (DispTable, ForceTable): the table heading, then per record the group separator,
-//     block heading and record text; the chunk is checked after every record (Chunks::Check).
+//     block heading and record text; the stream is told of the end of every record (Chunks::Check), where a
+//     window's chunks may be cut.
 //
 // Traffic loads and sort lines give twelve records per place, one per component, that form a
 // block: the component lines are gathered in line slots and written with the block's last record.
@@ -83,7 +84,7 @@ void CFrameResOrder::MakeLoadcaseSummary(int, std::string*, CStructure*, CVexaBa
 
 namespace vx::resorder {
 
-void Chunks::Check() {
+void ChunkSink::EndRecord() {
     if (m_Out->back().size() > CFrameResOrder::kChunkLimit) m_Out->emplace_back();
 }
 
@@ -620,7 +621,14 @@ void CFrameResOrder::MakeListingFromResOrder(CStructure* structure, int, int, st
     if (m_Load < LOAD_LOADCASES || m_Load > LOAD_SORT_LINE_RESULTS) return;
     out->clear();
     out->emplace_back();
-    Chunks chunks(out);
+    ChunkSink sink(out);
+    WriteListing(structure, sink);
+}
+
+void CFrameResOrder::WriteListing(CStructure* structure, vx::CTextSink& sink) {
+    if (!structure) return;
+    if (m_Load < LOAD_LOADCASES || m_Load > LOAD_SORT_LINE_RESULTS) return;
+    Chunks chunks(&sink);
     switch (m_Item) {
     case ITEM_DISPLACEMENTS: DispTable(*this, *structure, chunks); break;
     case ITEM_SECTION_FORCES: ForceTable(*this, *structure, chunks); break;
