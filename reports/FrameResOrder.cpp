@@ -5,12 +5,12 @@
 //  1. Set-up: the load code picks the result codes (Collect); an unknown load code returns before
 //     the caller's list is touched; the list is then emptied and given one empty chunk.
 //  2. Collection (Collect): item places and load numbers are walked in the order the leading switch
-//     gives; every stored result becomes a record. With a sort switch the records are put in order
-//     by one stable sort (descending for 1, ascending above), equal values keeping their arrival
-//     order.
-//  3. Writing (DispTable, ForceTable): the table heading, then per record the group separator,
-//     block heading and record text; the stream is told of the end of every record (Chunks::Check), where a
-//     window's chunks may be cut.
+//     gives; every stored result becomes a record. Without a sort switch each record is written as
+//     soon as it is found; with one the records are collected and put in order by one stable sort
+//     (descending for 1, ascending above), equal values keeping their arrival order.
+//  3. Writing (the `write` of DispTable and ForceTable): the table heading, then per record the
+//     group separator, block heading and record text; the stream is told of the end of every record
+//     (Chunks::Check), where a window's chunks may be cut.
 //
 // Traffic loads and sort lines give twelve records per place, one per component, that form a
 // block: the component lines are gathered in line slots and written with the block's last record.
@@ -224,8 +224,8 @@ struct Lookup {
     int group;  // counts the load numbers (the traffic loads) walked
 };
 
-// A collected record (owned by the table's record store, a deque: records never move and come
-// without an allocation each) with its sort value and block.
+// A record found (owned by the table's record store, a deque: records never move and come without
+// an allocation each) with its sort value and block.
 template <class R>
 struct Entry {
     R* record;
@@ -234,15 +234,26 @@ struct Entry {
     int place;  // index into the places
 };
 
-// Collects records in the order of the leading switch and sorts them when asked.
+// Walks the records in the order of the leading switch and hands each to `write`. Unsorted, a
+// record is written as soon as it is found and its copy dropped, so a table of any length holds one
+// record at a time; sorted, every record is collected first and written in the sorted order.
 template <class R>
-std::vector<Entry<R>> Collect(const CFrameResOrder& order, CStructure& /*s*/, const std::vector<Place>& places,
-                              const std::vector<Lookup>& loads,
-                              const std::function<R*(const Place&, const Lookup&, std::deque<R>&)>& find,
-                              const std::function<double(const R&)>& key, std::deque<R>& owner) {
+void Collect(const CFrameResOrder& order, const std::vector<Place>& places, const std::vector<Lookup>& loads,
+             const std::function<R*(const Place&, const Lookup&, std::deque<R>&)>& find,
+             const std::function<double(const R&)>& key, std::deque<R>& owner,
+             const std::function<void(const Entry<R>&)>& write) {
+    const bool sorted = order.GetSort() >= 1;
     std::vector<Entry<R>> entries;
     auto one = [&](std::size_t p, const Lookup& l) {
-        if (R* r = find(places[p], l, owner)) entries.push_back({r, key(*r), l.block, static_cast<int>(p)});
+        R* r = find(places[p], l, owner);
+        if (!r) return;
+        const Entry<R> e{r, key(*r), l.block, static_cast<int>(p)};
+        if (sorted) {
+            entries.push_back(e);
+            return;
+        }
+        write(e);
+        owner.clear();
     };
     // Leading 0: place, then the load lookups. Leading 1: per load number (per traffic load) the
     // places, and within each place that number's lookups.
@@ -259,11 +270,12 @@ std::vector<Entry<R>> Collect(const CFrameResOrder& order, CStructure& /*s*/, co
             i = j;
         }
     }
+    if (!sorted) return;
     if (order.GetSort() == 1)
         std::stable_sort(entries.begin(), entries.end(), [](const Entry<R>& a, const Entry<R>& b) { return a.key > b.key; });
-    else if (order.GetSort() >= 2)
+    else
         std::stable_sort(entries.begin(), entries.end(), [](const Entry<R>& a, const Entry<R>& b) { return a.key < b.key; });
-    return entries;
+    for (const Entry<R>& e : entries) write(e);
 }
 
 // The lookups of the load intervals, in order: per load number its result codes; per traffic load
@@ -395,12 +407,9 @@ void DispTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
         return r;
     };
     const int comp = order.GetSortComp();
-    const auto entries = Collect<CDisplace>(order, s, places, loads, find,
-                                            [comp](const CDisplace& d) { return d.GetDisp(comp); }, owner);
-
     Blocks blocks;
     long long previous = LLONG_MIN;
-    for (const auto& e : entries) {
+    const auto write = [&](const Entry<CDisplace>& e) {
         CDisplace d(*e.record);
         if (local) d.Transform(m);
         const int node = d.GetNodeNo(), no = d.GetLoadComb();
@@ -462,7 +471,9 @@ void DispTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
             }
         }
         out.Check();
-    }
+    };
+    Collect<CDisplace>(
+        order, places, loads, find, [comp](const CDisplace& d) { return d.GetDisp(comp); }, owner, write);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -522,13 +533,10 @@ void ForceTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
         return r;
     };
     const int comp = order.GetSortComp();
-    const auto entries =
-        Collect<CForce>(order, s, places, loads, find, [comp](const CForce& f) { return f.GetForce(comp); }, owner);
-
     Blocks blocks;
     long long previous = LLONG_MIN;
     // Block keys need the place: element and section index by x/L in arrival order.
-    for (const auto& e : entries) {
+    const auto write = [&](const Entry<CForce>& e) {
         const CForce& f = *e.record;
         const int el = f.GetElementNo(), no = f.GetLoadCombNo();
         const double x = f.GetXoverL();
@@ -611,7 +619,9 @@ void ForceTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
             if (c == kComponents) out.Add(blocks.TakeLines());
         }
         out.Check();
-    }
+    };
+    Collect<CForce>(
+        order, places, loads, find, [comp](const CForce& f) { return f.GetForce(comp); }, owner, write);
 }
 
 }  // namespace
