@@ -409,6 +409,7 @@ void DispTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
     const int comp = order.GetSortComp();
     Blocks blocks;
     long long previous = LLONG_MIN;
+    std::string row;  // one plain row, its room kept from row to row
     const auto write = [&](const Entry<CDisplace>& e) {
         CDisplace d(*e.record);
         if (local) d.Transform(m);
@@ -417,8 +418,10 @@ void DispTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
         const double ux = d.GetUx() * 1000.0, uy = d.GetUy() * 1000.0, uz = d.GetUz() * 1000.0;
         if (plain) {
             const int first = leading == 0 ? node : no, second = leading == 0 ? no : node;
-            out.Add(Format("%5d %4d %9.3f %9.3f %9.3f %14.8f %14.8f %14.8f\r\n", first, second, ux, uy, uz, d.GetRotx(),
-                           d.GetRoty(), d.GetRotz()));
+            row.clear();
+            vx::AppendFormat(row, "%5d %4d %9.3f %9.3f %9.3f %14.8f %14.8f %14.8f\r\n", first, second, ux, uy, uz,
+                             d.GetRotx(), d.GetRoty(), d.GetRotz());
+            out.Add(row);
         } else if (load == CFrameResOrder::LOAD_TRAFFIC || load == CFrameResOrder::LOAD_SORT_LINES) {
             const bool traffic = load == CFrameResOrder::LOAD_TRAFFIC;
             blocks.Enter(BlockKey(e.block, e.place));
@@ -535,6 +538,7 @@ void ForceTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
     const int comp = order.GetSortComp();
     Blocks blocks;
     long long previous = LLONG_MIN;
+    std::string row;  // one plain row, its room kept from row to row
     // Block keys need the place: element and section index by x/L in arrival order.
     const auto write = [&](const Entry<CForce>& e) {
         const CForce& f = *e.record;
@@ -544,12 +548,14 @@ void ForceTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
         double v[6];
         PrintOrder(f, v);
         if (plain) {
+            row.clear();
             if (leading == 0)
-                out.Add(Format("%5d%7.2f%5d%12.2f%12.2f%12.2f%12.2f%12.2f%12.2f\r\n", el, x, no, v[0], v[1], v[2], v[3],
-                               v[4], v[5]));
+                vx::AppendFormat(row, "%5d%7.2f%5d%12.2f%12.2f%12.2f%12.2f%12.2f%12.2f\r\n", el, x, no, v[0], v[1],
+                                 v[2], v[3], v[4], v[5]);
             else
-                out.Add(Format("%5d%5d%7.2f%12.2f%12.2f%12.2f%12.2f%12.2f%12.2f\r\n", no, el, x, v[0], v[1], v[2], v[3],
-                               v[4], v[5]));
+                vx::AppendFormat(row, "%5d%5d%7.2f%12.2f%12.2f%12.2f%12.2f%12.2f%12.2f\r\n", no, el, x, v[0], v[1],
+                                 v[2], v[3], v[4], v[5]);
+            out.Add(row);
         } else if (load == CFrameResOrder::LOAD_TRAFFIC) {
             blocks.Enter(BlockKey(e.block, e.place));
             if (s.GetTrafLoadPtr(no)) {
