@@ -147,7 +147,11 @@ int CStructureCmd::Output(std::string& rest, int showBoxes) {
     r = DataCheck(94, v, showBoxes);
     if (r < -1) return r;
 
+    // A model listing is made as one text; a result table, which grows with the load cases, is
+    // streamed into the file as it is formatted.
     std::string text;
+    CFrameResOrder order;
+    bool table = false;
     const int kind = WholeOrMin(v[0]);
     if (kind == 1) {
         // A listing of the model by its number, over the interval of positions 3 and 4. A number
@@ -167,7 +171,7 @@ int CStructureCmd::Output(std::string& rest, int showBoxes) {
     } else if (kind == 2) {
         // A frame result table: item, load kind (1-based on the line), one item and one load
         // interval, and the local element axes.
-        CFrameResOrder order;
+        table = true;
         order.SetItem(WholeOrMin(v[1]));
         order.SetLoad(WholeOrMin(v[2]) == INT_MIN ? INT_MIN : WholeOrMin(v[2]) - 1);
         order.SetLeading(0);
@@ -177,24 +181,29 @@ int CStructureCmd::Output(std::string& rest, int showBoxes) {
         order.SetLocalElemAxis(WholeOrMin(v[7]));
         order.AddItemInterval(WholeOrMin(v[3]), WholeOrMin(v[4]));
         order.AddLoadInterval(WholeOrMin(v[5]), WholeOrMin(v[6]));
-        std::vector<std::string> chunks;
-        order.MakeListingFromResOrder(m_structure, 2, 1, &chunks);
-        for (const std::string& chunk : chunks) text += chunk;
     } else if (kind == 3) {
         // The design result listings are not built yet; the line is refused, never written empty.
         std::string what = "OUTPUT, CONRES";
         Message(3001, showBoxes, 0, 0.0, &what);
         return -2;
     }
-    ConvertLineEnds(text, 1);
-    ConvertLineEnds(text, 0);  // the file ends its lines with CR LF
-    text += "\r\n\r\n";
 
     // Through a temporary file renamed over the listing: a full disk or a killed run leaves the
     // old listing whole, never a truncated one, and the line says what failed.
     const bool append = WholeOrMin(v[10]) != 0;
+    vx::CFileReplacement listing;
+    listing.SetCrLfLineEnds(true);  // the file ends its lines with CR LF
     std::string why;
-    if (!vx::ReplaceTextFile(file, text, append, &why)) {
+    bool written = listing.Open(file, append, &why);
+    if (written) {
+        if (table)
+            order.WriteListing(m_structure, listing);
+        else
+            listing.Write(text);
+        listing.Write("\r\n\r\n");
+        written = listing.Commit(&why);
+    }
+    if (!written) {
         const std::string what = "\"" + file + "\": " + why;
         Message(3382, showBoxes, 0, 0.0, &what);
         return -2;

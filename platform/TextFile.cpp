@@ -128,7 +128,7 @@ bool WriteTextFile(const std::string& path, const std::string& text, bool append
 namespace {
 
 // Writes all of `text` to the descriptor; false with errno set on a short write.
-bool WriteAll(int fd, const std::string& text) {
+bool WriteAll(int fd, std::string_view text) {
     size_t done = 0;
     while (done < text.size()) {
         const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
@@ -154,47 +154,128 @@ std::string FolderOf(const std::string& path) {
 
 }  // namespace
 
-bool ReplaceTextFile(const std::string& path, const std::string& text, bool append, std::string* why) {
-    auto fail = [why](int error) {
-        if (why) *why = std::strerror(error);
+namespace {
+
+// The buffer a replacement file is written through; a write is flushed once it holds this much.
+constexpr size_t kReplaceBuffer = 1 << 16;
+
+}  // namespace
+
+CFileReplacement::~CFileReplacement() { Abandon(); }
+
+bool CFileReplacement::Open(const std::string& path, bool append, std::string* why) {
+    Abandon();
+    m_path = path;
+    m_temp = path + ".tmp";
+    m_error = 0;
+    m_last = 0;
+    m_buffer.clear();
+    m_buffer.reserve(kReplaceBuffer + kReplaceBuffer / 8);
+    ::unlink(m_temp.c_str());  // a stale temporary of an earlier run that did not finish
+    m_fd = ::open(m_temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (m_fd < 0) {
+        if (why) *why = std::strerror(errno);
         return false;
-    };
-    std::string content;
+    }
     if (append) {
-        std::ifstream in(path, std::ios::binary);
-        if (in) {
-            std::ostringstream old;
-            old << in.rdbuf();
-            content = old.str();
+        // The old content is copied through the buffer; a file that is not there yet is empty.
+        const int in = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (in >= 0) {
+            char block[kReplaceBuffer];
+            for (;;) {
+                const ssize_t n = ::read(in, block, sizeof block);
+                if (n < 0 && errno == EINTR) continue;
+                if (n < 0) m_error = errno;
+                if (n <= 0) break;
+                if (!WriteAll(m_fd, std::string_view(block, static_cast<size_t>(n)))) {
+                    m_error = errno;
+                    break;
+                }
+            }
+            ::close(in);
+        }
+        if (m_error != 0) {
+            if (why) *why = std::strerror(m_error);
+            Abandon();
+            return false;
         }
     }
-    content += text;
-    const std::string temp = path + ".tmp";
-    ::unlink(temp.c_str());  // a stale temporary of an earlier run that did not finish
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return fail(errno);
-    bool ok = WriteAll(fd, content) && ::fsync(fd) == 0;
-    int error = errno;
-    if (::close(fd) != 0 && ok) {
+    return true;
+}
+
+void CFileReplacement::Write(std::string_view text) {
+    if (m_fd < 0 || m_error != 0) return;
+    if (!m_crLf && m_buffer.size() + text.size() > kReplaceBuffer) {
+        // A long text goes out as it stands rather than through the buffer.
+        if (Flush() && !WriteAll(m_fd, text)) m_error = errno;
+    } else if (!m_crLf) {
+        m_buffer.append(text);
+    } else {
+        size_t from = 0;
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (text[i] != '\n') continue;
+            const char before = i > 0 ? text[i - 1] : m_last;
+            if (before == '\r') continue;
+            m_buffer.append(text.substr(from, i - from));
+            m_buffer += '\r';
+            from = i;
+        }
+        m_buffer.append(text.substr(from));
+    }
+    if (!text.empty()) m_last = text.back();
+    if (m_buffer.size() >= kReplaceBuffer) Flush();
+}
+
+bool CFileReplacement::Flush() {
+    if (m_error == 0 && !WriteAll(m_fd, m_buffer)) m_error = errno;
+    m_buffer.clear();
+    return m_error == 0;
+}
+
+bool CFileReplacement::Commit(std::string* why) {
+    if (m_fd < 0) {
+        if (why) *why = std::strerror(EBADF);
+        return false;
+    }
+    bool ok = Flush() && ::fsync(m_fd) == 0;
+    int error = ok ? 0 : (m_error != 0 ? m_error : errno);
+    if (::close(m_fd) != 0 && ok) {
         ok = false;
         error = errno;
     }
-    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
+    m_fd = -1;
+    if (ok && ::rename(m_temp.c_str(), m_path.c_str()) != 0) {
         ok = false;
         error = errno;
     }
     if (!ok) {
-        ::unlink(temp.c_str());
-        return fail(error);
+        ::unlink(m_temp.c_str());
+        if (why) *why = std::strerror(error);
+        return false;
     }
     // The rename itself is on disk only once the folder is.
-    const int dir = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir = ::open(FolderOf(m_path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }
     if (why) why->clear();
     return true;
+}
+
+void CFileReplacement::Abandon() {
+    if (m_fd < 0) return;
+    ::close(m_fd);
+    m_fd = -1;
+    ::unlink(m_temp.c_str());
+    m_buffer.clear();
+}
+
+bool ReplaceTextFile(const std::string& path, const std::string& text, bool append, std::string* why) {
+    CFileReplacement file;
+    if (!file.Open(path, append, why)) return false;
+    file.Write(text);
+    return file.Commit(why);
 }
 
 CTextFile::~CTextFile() { Close(); }

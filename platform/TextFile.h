@@ -2,7 +2,10 @@
 // Text files as the system reads and writes them. Readers accept "\r\n" and "\n" alike;
 // text is UTF-8 in memory, and a file that is not valid UTF-8 is taken as Windows-1252.
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "platform/TextSink.h"
 
 namespace vx {
 
@@ -27,6 +30,47 @@ bool WriteTextFile(const std::string& path, const std::string& text, bool append
 // old content followed by `text`. False and the reason in `why` when a step fails; `path` then
 // keeps its old content and no temporary is left.
 bool ReplaceTextFile(const std::string& path, const std::string& text, bool append = false, std::string* why = nullptr);
+
+// A file replaced whole or not at all, written as a stream: the text goes through one buffer into
+// "<path>.tmp" as it is written, and only Commit flushes it to disk with its folder and renames it
+// over `path`. The text is never held whole, so a listing of any length costs one buffer.
+//
+// States, in order:
+//  1. Closed: nothing open (Open moves on, Commit and the destructor do nothing).
+//  2. Writing (Open): a stale temporary is removed, a new one created and, with `append`, the old
+//     content copied into it; Write adds text. The first failing write is remembered and every
+//     later write is skipped.
+//  3. Committed (Commit) or abandoned (Abandon, the destructor, a failed Commit): the temporary is
+//     renamed over `path` or removed; either way the writer is closed again.
+class CFileReplacement : public CTextSink {
+public:
+    CFileReplacement() = default;
+    ~CFileReplacement() override;
+    CFileReplacement(const CFileReplacement&) = delete;
+    CFileReplacement& operator=(const CFileReplacement&) = delete;
+
+    // False and the reason in `why` when the temporary cannot be made or the old content copied.
+    bool Open(const std::string& path, bool append, std::string* why = nullptr);
+    // With `on`, every "\n" not preceded by "\r" is written as "\r\n" (also across writes).
+    void SetCrLfLineEnds(bool on) { m_crLf = on; }
+    void Write(std::string_view text) override;
+    // True once every write reached the file and it replaced `path`; else false, the reason in
+    // `why`, `path` keeps its old content and no temporary is left.
+    bool Commit(std::string* why = nullptr);
+    // Removes the temporary; `path` keeps its old content.
+    void Abandon();
+
+private:
+    bool Flush();
+
+    std::string m_path;
+    std::string m_temp;
+    std::string m_buffer;
+    int m_fd = -1;
+    int m_error = 0;  // errno of the first failure
+    bool m_crLf = false;
+    char m_last = 0;  // the last character given to Write, for the line-end rule
+};
 
 // A text file opened for reading line by line or for writing, in the manner of a stdio file.
 class CTextFile {

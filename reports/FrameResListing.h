@@ -1,27 +1,41 @@
 #pragma once
-// What the tables of CFrameResOrder share: the chunked output, the numbers an interval stands for,
+// What the tables of CFrameResOrder share: the streamed output, the numbers an interval stands for,
 // and the tables that read while they write (reactions, load sums, the combination sum check).
 // Internal to the result tables; owns nothing of the caller's.
 #include <string>
 #include <vector>
 
 #include "model/Interval.h"
+#include "platform/TextSink.h"
 
 class CFrameResOrder;
 class CStructure;
 
 namespace vx::resorder {
 
-// The caller's list of strings; the last one is the current chunk.
-class Chunks {
+// The chunks of a listing window: the caller's list of strings, the last one the current chunk.
+// After a record, a chunk that has passed CFrameResOrder::kChunkLimit is closed and a new empty one
+// begun, so every chunk holds whole records.
+class ChunkSink : public vx::CTextSink {
 public:
-    explicit Chunks(std::vector<std::string>* out) : m_Out(out) {}
-    void Add(const std::string& text) { m_Out->back() += text; }
-    // After a record: a chunk that has passed the limit is closed and a new empty one begun.
-    void Check();
+    explicit ChunkSink(std::vector<std::string>* out) : m_Out(out) {}
+    void Write(std::string_view text) override { m_Out->back().append(text); }
+    void EndRecord() override;
 
 private:
-    std::vector<std::string>* m_Out;
+    std::vector<std::string>* m_Out;  // not owned
+};
+
+// The stream a table writes to: text as it is formatted, and the end of each record.
+class Chunks {
+public:
+    explicit Chunks(vx::CTextSink* out) : m_Out(out) {}
+    void Add(std::string_view text) { m_Out->Write(text); }
+    // After a record.
+    void Check() { m_Out->EndRecord(); }
+
+private:
+    vx::CTextSink* m_Out;  // not owned
 };
 
 // Whole numbers from..to, ascending; empty when to < from.

@@ -5,11 +5,12 @@
 //  1. Set-up: the load code picks the result codes (Collect); an unknown load code returns before
 //     the caller's list is touched; the list is then emptied and given one empty chunk.
 //  2. Collection (Collect): item places and load numbers are walked in the order the leading switch
-//     gives; every stored result becomes a record. With a sort switch the records are put in order
-//     by one stable sort (descending for 1, ascending above), equal values keeping their arrival
-//     order.
-//  3. Writing (DispTable, ForceTable): the table heading, then per record the group separator,
-//     block heading and record text; the chunk is checked after every record (Chunks::Check).
+//     gives; every stored result becomes a record. Without a sort switch each record is written as
+//     soon as it is found; with one the records are collected and put in order by one stable sort
+//     (descending for 1, ascending above), equal values keeping their arrival order.
+//  3. Writing (the `write` of DispTable and ForceTable): the table heading, then per record the
+//     group separator, block heading and record text; the stream is told of the end of every record
+//     (Chunks::Check), where a window's chunks may be cut.
 //
 // Traffic loads and sort lines give twelve records per place, one per component, that form a
 // block: the component lines are gathered in line slots and written with the block's last record.
@@ -84,7 +85,7 @@ void CFrameResOrder::MakeLoadcaseSummary(int, std::string*, CStructure*, CVexaBa
 
 namespace vx::resorder {
 
-void Chunks::Check() {
+void ChunkSink::EndRecord() {
     if (m_Out->back().size() > CFrameResOrder::kChunkLimit) m_Out->emplace_back();
 }
 
@@ -226,8 +227,8 @@ struct Lookup {
     int group;  // counts the load numbers (the traffic loads) walked
 };
 
-// A collected record (owned by the table's record store, a deque: records never move and come
-// without an allocation each) with its sort value and block.
+// A record found (owned by the table's record store, a deque: records never move and come without
+// an allocation each) with its sort value and block.
 template <class R>
 struct Entry {
     R* record;
@@ -236,15 +237,26 @@ struct Entry {
     int place;  // index into the places
 };
 
-// Collects records in the order of the leading switch and sorts them when asked.
+// Walks the records in the order of the leading switch and hands each to `write`. Unsorted, a
+// record is written as soon as it is found and its copy dropped, so a table of any length holds one
+// record at a time; sorted, every record is collected first and written in the sorted order.
 template <class R>
-std::vector<Entry<R>> Collect(const CFrameResOrder& order, CStructure& /*s*/, const std::vector<Place>& places,
-                              const std::vector<Lookup>& loads,
-                              const std::function<R*(const Place&, const Lookup&, std::deque<R>&)>& find,
-                              const std::function<double(const R&)>& key, std::deque<R>& owner) {
+void Collect(const CFrameResOrder& order, const std::vector<Place>& places, const std::vector<Lookup>& loads,
+             const std::function<R*(const Place&, const Lookup&, std::deque<R>&)>& find,
+             const std::function<double(const R&)>& key, std::deque<R>& owner,
+             const std::function<void(const Entry<R>&)>& write) {
+    const bool sorted = order.GetSort() >= 1;
     std::vector<Entry<R>> entries;
     auto one = [&](std::size_t p, const Lookup& l) {
-        if (R* r = find(places[p], l, owner)) entries.push_back({r, key(*r), l.block, static_cast<int>(p)});
+        R* r = find(places[p], l, owner);
+        if (!r) return;
+        const Entry<R> e{r, key(*r), l.block, static_cast<int>(p)};
+        if (sorted) {
+            entries.push_back(e);
+            return;
+        }
+        write(e);
+        owner.clear();
     };
     // Leading 0: place, then the load lookups. Leading 1: per load number (per traffic load) the
     // places, and within each place that number's lookups.
@@ -261,11 +273,12 @@ std::vector<Entry<R>> Collect(const CFrameResOrder& order, CStructure& /*s*/, co
             i = j;
         }
     }
+    if (!sorted) return;
     if (order.GetSort() == 1)
         std::stable_sort(entries.begin(), entries.end(), [](const Entry<R>& a, const Entry<R>& b) { return a.key > b.key; });
-    else if (order.GetSort() >= 2)
+    else
         std::stable_sort(entries.begin(), entries.end(), [](const Entry<R>& a, const Entry<R>& b) { return a.key < b.key; });
-    return entries;
+    for (const Entry<R>& e : entries) write(e);
 }
 
 // The lookups of the load intervals, in order: per load number its result codes; per traffic load
@@ -397,12 +410,10 @@ void DispTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
         return r;
     };
     const int comp = order.GetSortComp();
-    const auto entries = Collect<CDisplace>(order, s, places, loads, find,
-                                            [comp](const CDisplace& d) { return d.GetDisp(comp); }, owner);
-
     Blocks blocks;
     long long previous = LLONG_MIN;
-    for (const auto& e : entries) {
+    std::string row;  // one plain row, its room kept from row to row
+    const auto write = [&](const Entry<CDisplace>& e) {
         CDisplace d(*e.record);
         if (local) d.Transform(m);
         const int node = d.GetNodeNo(), no = d.GetLoadComb();
@@ -410,8 +421,10 @@ void DispTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
         const double ux = d.GetUx() * 1000.0, uy = d.GetUy() * 1000.0, uz = d.GetUz() * 1000.0;
         if (plain) {
             const int first = leading == 0 ? node : no, second = leading == 0 ? no : node;
-            out.Add(Format("%5d %4d %9.3f %9.3f %9.3f %14.8f %14.8f %14.8f\r\n", first, second, ux, uy, uz, d.GetRotx(),
-                           d.GetRoty(), d.GetRotz()));
+            row.clear();
+            vx::AppendFormat(row, "%5d %4d %9.3f %9.3f %9.3f %14.8f %14.8f %14.8f\r\n", first, second, ux, uy, uz,
+                             d.GetRotx(), d.GetRoty(), d.GetRotz());
+            out.Add(row);
         } else if (load == CFrameResOrder::LOAD_TRAFFIC || load == CFrameResOrder::LOAD_SORT_LINES) {
             const bool traffic = load == CFrameResOrder::LOAD_TRAFFIC;
             blocks.Enter(BlockKey(e.block, e.place));
@@ -464,7 +477,9 @@ void DispTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
             }
         }
         out.Check();
-    }
+    };
+    Collect<CDisplace>(
+        order, places, loads, find, [comp](const CDisplace& d) { return d.GetDisp(comp); }, owner, write);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -525,13 +540,11 @@ void ForceTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
         return r;
     };
     const int comp = order.GetSortComp();
-    const auto entries =
-        Collect<CForce>(order, s, places, loads, find, [comp](const CForce& f) { return f.GetForce(comp); }, owner);
-
     Blocks blocks;
     long long previous = LLONG_MIN;
+    std::string row;  // one plain row, its room kept from row to row
     // Block keys need the place: element and section index by x/L in arrival order.
-    for (const auto& e : entries) {
+    const auto write = [&](const Entry<CForce>& e) {
         const CForce& f = *e.record;
         const int el = f.GetElementNo(), no = f.GetLoadCombNo();
         const double x = f.GetXoverL();
@@ -539,12 +552,14 @@ void ForceTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
         double v[6];
         PrintOrder(f, v);
         if (plain) {
+            row.clear();
             if (leading == 0)
-                out.Add(Format("%5d%7.2f%5d%12.2f%12.2f%12.2f%12.2f%12.2f%12.2f\r\n", el, x, no, v[0], v[1], v[2], v[3],
-                               v[4], v[5]));
+                vx::AppendFormat(row, "%5d%7.2f%5d%12.2f%12.2f%12.2f%12.2f%12.2f%12.2f\r\n", el, x, no, v[0], v[1],
+                                 v[2], v[3], v[4], v[5]);
             else
-                out.Add(Format("%5d%5d%7.2f%12.2f%12.2f%12.2f%12.2f%12.2f%12.2f\r\n", no, el, x, v[0], v[1], v[2], v[3],
-                               v[4], v[5]));
+                vx::AppendFormat(row, "%5d%5d%7.2f%12.2f%12.2f%12.2f%12.2f%12.2f%12.2f\r\n", no, el, x, v[0], v[1],
+                                 v[2], v[3], v[4], v[5]);
+            out.Add(row);
         } else if (load == CFrameResOrder::LOAD_TRAFFIC) {
             blocks.Enter(BlockKey(e.block, e.place));
             if (s.GetTrafLoadPtr(no)) {
@@ -615,7 +630,9 @@ void ForceTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
             if (c == kComponents) out.Add(blocks.TakeLines());
         }
         out.Check();
-    }
+    };
+    Collect<CForce>(
+        order, places, loads, find, [comp](const CForce& f) { return f.GetForce(comp); }, owner, write);
 }
 
 }  // namespace
@@ -625,7 +642,14 @@ void CFrameResOrder::MakeListingFromResOrder(CStructure* structure, int, int, st
     if (m_Load < LOAD_LOADCASES || m_Load > LOAD_SORT_LINE_RESULTS) return;
     out->clear();
     out->emplace_back();
-    Chunks chunks(out);
+    ChunkSink sink(out);
+    WriteListing(structure, sink);
+}
+
+void CFrameResOrder::WriteListing(CStructure* structure, vx::CTextSink& sink) {
+    if (!structure) return;
+    if (m_Load < LOAD_LOADCASES || m_Load > LOAD_SORT_LINE_RESULTS) return;
+    Chunks chunks(&sink);
     switch (m_Item) {
     case ITEM_DISPLACEMENTS: DispTable(*this, *structure, chunks); break;
     case ITEM_SECTION_FORCES: ForceTable(*this, *structure, chunks); break;

@@ -8,9 +8,10 @@
 //
 // The order owns its two interval lists. MakeListingFromResOrder turns it into text: it empties the
 // caller's list of strings and refills it with chunks of whole lines ("\r\n"), each chunk ending
-// after the record that takes it past 59900 characters. It reads the model and its result store and
-// never writes either; the only change it makes to the order is resetting local element axes that
-// name a missing element.
+// after the record that takes it past 59900 characters. WriteListing streams the same text line by
+// line into a sink (a file being replaced); the chunks are one such sink. It reads the model and its
+// result store and never writes either; the only change it makes to the order is resetting local
+// element axes that name a missing element.
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@
 
 class CStructure;
 class CVexaBase;
+namespace vx {
+class CTextSink;
+}
 
 using CIntervalList = std::vector<std::unique_ptr<CInterval>>;
 
@@ -89,6 +93,9 @@ public:
     // The table as text chunks (see the note at the top). The two ints are not read. A load code
     // outside 0..4 leaves the list as it was; an item without a table gives one empty string.
     void MakeListingFromResOrder(CStructure* structure, int unused1, int unused2, std::vector<std::string>* out);
+    // The same table streamed into `sink` line by line as it is formatted, the end of each record
+    // told to the sink; nothing for a load code outside 0..4 or without a structure.
+    void WriteListing(CStructure* structure, vx::CTextSink& sink);
 
     // The summary block of a dynamic load case that heads its group when loads lead. Dynamic load
     // results are not listed yet: the text is left untouched.

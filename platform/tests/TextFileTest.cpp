@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <random>
 
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
@@ -63,4 +65,39 @@ TEST(MessageBox, HandlerAnswersAndRecords) {
     EXPECT_EQ(shown, std::vector<std::string>{"Delete?"});
     EXPECT_EQ(HeadlessMessageBox("x", "", MB_YESNO), IDYES);
     EXPECT_EQ(HeadlessMessageBox("x", "", MB_OK), IDOK);
+}
+
+// The fast path of AppendFormat against printf itself: every value of the table, and many drawn
+// at random, in each of the result tables' fields, give the same text.
+TEST(Format, AppendFormatEqualsPrintf) {
+    const char* formats[] = {"%9.3f", "%14.8f", "%12.2f", "%7.2f", "%5.2f", "%11.2f", "%.3f", "%9.0f"};
+    const double values[] = {0.0,         -0.0,     0.125,     0.375,        -0.125,       2.5,      1.005,
+                             0.005,       -0.004,   1e-9,      -1e-9,        123.456,      -987.654, 1e15,
+                             -1.5e22,     1e300,    -1e300,    4.9e-324,     0.045,        0.0455,   99.995,
+                             1234567.891, HUGE_VAL, -HUGE_VAL, std::nan(""), -std::nan("")};
+    std::mt19937_64 random(20261214);
+    std::vector<double> all(std::begin(values), std::end(values));
+    for (int i = 0; i < 20000; ++i) {
+        const double mantissa = std::uniform_real_distribution<double>(-1.0, 1.0)(random);
+        all.push_back(std::ldexp(mantissa, std::uniform_int_distribution<int>(-40, 40)(random)));
+    }
+    for (const char* f : formats)
+        for (double v : all) {
+            std::string fast;
+            AppendFormat(fast, f, v);
+            ASSERT_EQ(fast, Format(f, v)) << f << " of " << v;
+        }
+    // Whole lines with whole numbers and literal text, and formats printf keeps.
+    std::string line = "head:";
+    AppendFormat(line, "%5d %4d %9.3f %14.8f\r\n", -12, 123456, -0.0004, 1.0 / 3.0);
+    EXPECT_EQ(line, "head:" + Format("%5d %4d %9.3f %14.8f\r\n", -12, 123456, -0.0004, 1.0 / 3.0));
+    struct Kept {
+        const char* fmt;
+        const char* expected;
+    } kept[] = {{"%-6d|", "42    |"}, {"%06d|", "000042|"}, {"%d%%|", "42%|"}, {"%3i|", " 42|"}};
+    for (const Kept& k : kept) {
+        std::string text;
+        AppendFormat(text, k.fmt, 42);
+        EXPECT_EQ(text, k.expected) << k.fmt;
+    }
 }

@@ -4,7 +4,10 @@
 //
 // Golden files live in tests/data/golden/frame-results/; with VEXA_WRITE_GOLDEN set in the
 // environment the tests write them instead of comparing (for a reviewed change of format).
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +22,7 @@
 #include "model/Node.h"
 #include "platform/Format.h"
 #include "platform/TextFile.h"
+#include "platform/TextSink.h"
 #include "reports/FrameResOrder.h"
 #include "reports/tests/ListingFixture.h"
 
@@ -192,6 +196,10 @@ TEST_F(FrameResOrderTest, ChunksEndAfterTheRecordThatPassesTheLimit) {
     EXPECT_EQ(chunks[0].substr(chunks[0].size() - 2), "\r\n");
     EXPECT_EQ(chunks[0].size() + chunks[1].size(), text.size());
     EXPECT_EQ(Lines(chunks[1]).size() + Lines(chunks[0]).size(), 902u);  // heading, units, 900 nodes
+    std::string streamed;
+    vx::CStringSink sink(&streamed);
+    order.WriteListing(m_model.get(), sink);
+    EXPECT_EQ(streamed, text);
 }
 
 TEST_F(FrameResOrderTest, LocalAxesOfAMissingElementFallBackToGlobalForGood) {
@@ -317,6 +325,11 @@ TEST_F(FrameResOrderTest, SolvedBeamTablesEqualTheirGoldenFiles) {
         CFrameResOrder order = Order(r.item, r.load, r.leading, -1, -1, -1, -1);
         const std::string text = Table(order);
         EXPECT_EQ(text, Golden(r.file, text));
+        // The table streamed line by line is the same text as its chunks joined.
+        std::string streamed;
+        vx::CStringSink sink(&streamed);
+        order.WriteListing(m_model.get(), sink);
+        EXPECT_EQ(streamed, text);
     }
     // Closed forms: mid-span deflection 5 q L^4 / (384 E I) = 1.042 mm under 10 kN/m; mid-span
     // moment q L^2 / 8 = 125 kNm; reactions q L / 2 = 50 kN, listed as the support's force.
@@ -412,6 +425,41 @@ TEST_F(FrameResOutputTest, OutputWritesTheTablesOfACommandFile) {
     EXPECT_EQ(written, expected);
     EXPECT_NE(written.find("    2   0.00   10        0.00        0.00        0.00      243.75"), std::string::npos)
         << written;
+    std::filesystem::remove_all(dir);
+}
+
+// A result table that cannot be written whole (the process may write only a few bytes, as a full
+// disk allows) refuses the line with the reason, and the listing written before stays whole.
+TEST_F(FrameResOutputTest, OutputThatFailsPartWayKeepsTheOldListing) {
+    SolvedBeam();
+    const std::string dir =
+        std::filesystem::temp_directory_path().string() + "/vexa_anres_fail_" + std::to_string(::getpid());
+    std::filesystem::create_directories(dir);
+    const std::string out = dir + "/results.lst";
+    const std::string old = "old listing\r\n";
+    ASSERT_TRUE(vx::WriteTextFile(out, old));
+    for (const char* append : {"0", "APPEND"}) {
+        SCOPED_TRACE(append);
+        const std::string input = dir + "/run.inp";
+        ASSERT_TRUE(vx::WriteTextFile(
+            input, std::string("OUTPUT, ANRES, 1, 1, -1, 0, 1, 2, 0, 0, 0, ") + append + ", \"" + out + "\"\n"));
+        rlimit saved{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = 100;  // bytes; the table is several hundred
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        std::string messages;
+        m_model->ReadCommandFile(input, &messages, 0);  // a refused line does not stop the file
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, handler);
+        EXPECT_NE(messages.find("Unable to write the file \"" + out + "\": File too large"), std::string::npos)
+            << messages;
+        std::string kept;
+        ASSERT_TRUE(vx::ReadTextFile(out, kept));
+        EXPECT_EQ(kept, old);
+        EXPECT_FALSE(std::filesystem::exists(out + ".tmp"));
+    }
     std::filesystem::remove_all(dir);
 }
 

@@ -1,0 +1,142 @@
+// A file replaced whole or not at all while its text streams in: the line-end rule across writes,
+// appending, and a failure part way that must leave the old file whole and no temporary behind.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/TextFile.h"
+
+using namespace vx;
+
+namespace {
+
+std::string Slurp(const std::string& path) {
+    std::string text;
+    EXPECT_TRUE(ReadTextFile(path, text));
+    return text;
+}
+
+class FileReplacementTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_dir = (std::filesystem::temp_directory_path() /
+                 ("vx_replace_" + std::to_string(::getpid()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+                    .string();
+        std::filesystem::create_directories(m_dir);
+        m_path = m_dir + "/listing.lst";
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+    std::string m_dir, m_path;
+};
+
+}  // namespace
+
+// The text cut into pieces anywhere, even between "\r" and "\n", reads as the text converted whole.
+TEST_F(FileReplacementTest, CrLfRuleHoldsAcrossPieces) {
+    struct Case {
+        std::vector<std::string> pieces;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {{"a\nb\n"}, "a\r\nb\r\n"},
+        {{"a\r\nb\r\n"}, "a\r\nb\r\n"},
+        {{"a\r", "\nb"}, "a\r\nb"},  // the "\r" came with the piece before
+        {{"a", "\n", "\n"}, "a\r\n\r\n"},
+        {{"\n"}, "\r\n"},             // a first "\n" has nothing before it
+        {{"x\ry"}, "x\ry"},           // a lone "\r" stays as it is
+        {{"x\r\r\n"}, "x\r\r\n"},
+        {{"", "a", "", "\n"}, "a\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        CFileReplacement file;
+        file.SetCrLfLineEnds(true);
+        ASSERT_TRUE(file.Open(m_path, false));
+        for (const std::string& p : c.pieces) file.Write(p);
+        ASSERT_TRUE(file.Commit());
+        EXPECT_EQ(Slurp(m_path), c.expected);
+    }
+}
+
+// Text longer than the buffer, in pieces of odd sizes, arrives whole and in order; appending keeps
+// the old content ahead of it.
+TEST_F(FileReplacementTest, LongTextAndAppend) {
+    std::string line = "  123   4     1.500     2.000\n", expected;
+    ASSERT_TRUE(WriteTextFile(m_path, "old head\r\n"));
+    CFileReplacement file;
+    file.SetCrLfLineEnds(true);
+    ASSERT_TRUE(file.Open(m_path, true));
+    for (int i = 0; i < 20000; ++i) {
+        file.Write(line.substr(0, i % 7));
+        file.Write(line.substr(i % 7));
+    }
+    ASSERT_TRUE(file.Commit());
+    std::string crlf = line;
+    crlf.insert(crlf.size() - 1, "\r");
+    for (int i = 0; i < 20000; ++i) expected += crlf;
+    EXPECT_EQ(Slurp(m_path), "old head\r\n" + expected);
+    EXPECT_FALSE(std::filesystem::exists(m_path + ".tmp"));
+
+    // A string of several buffers goes out as it stands.
+    ASSERT_TRUE(ReplaceTextFile(m_path, expected));
+    EXPECT_EQ(Slurp(m_path), expected);
+}
+
+// A writer left without Commit, and a folder that is not there, change nothing and leave nothing.
+TEST_F(FileReplacementTest, AbandonedOrUnopenedLeavesTheOldFile) {
+    ASSERT_TRUE(WriteTextFile(m_path, "old\r\n"));
+    {
+        CFileReplacement file;
+        ASSERT_TRUE(file.Open(m_path, false));
+        file.Write("new\r\n");
+    }
+    EXPECT_EQ(Slurp(m_path), "old\r\n");
+    EXPECT_FALSE(std::filesystem::exists(m_path + ".tmp"));
+
+    CFileReplacement file;
+    std::string why;
+    EXPECT_FALSE(file.Open(m_dir + "/no/such/dir.lst", false, &why));
+    EXPECT_FALSE(why.empty());
+    EXPECT_FALSE(file.Commit(&why));
+}
+
+// A write that fails part way (the process may write only so many bytes, as a full disk does):
+// Commit says why, the old listing stays whole and the temporary is gone.
+TEST_F(FileReplacementTest, FailureMidStreamKeepsTheOldFileWhole) {
+    const std::string old = "old listing\r\n";
+    ASSERT_TRUE(WriteTextFile(m_path, old));
+    const std::string line(99, 'x');
+    for (const bool append : {false, true}) {
+        SCOPED_TRACE(append);
+        rlimit saved{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = 200000;  // bytes; the text below is 1,000,000
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        bool opened = false, committed = true;
+        std::string why;
+        {
+            CFileReplacement file;
+            file.SetCrLfLineEnds(true);
+            opened = file.Open(m_path, append, &why);
+            for (int i = 0; opened && i < 10000; ++i) {
+                file.Write(line);
+                file.Write("\n");
+            }
+            if (opened) committed = file.Commit(&why);
+        }
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+        ASSERT_TRUE(opened) << why;
+        EXPECT_FALSE(committed);
+        EXPECT_FALSE(why.empty());
+        EXPECT_EQ(Slurp(m_path), old);
+        EXPECT_FALSE(std::filesystem::exists(m_path + ".tmp"));
+    }
+}
