@@ -73,10 +73,14 @@ void CFrame::AddSurface(std::unique_ptr<CSurface> surface) {
         // The nearest-to-the-tail face over a section at (almost) the same depth lies on this one.
         auto lo = m_Surfaces.lower_bound(z - 2.0 * kSameDepth);
         auto hi = m_Surfaces.upper_bound(z + 2.0 * kSameDepth);
+        // Walked from the tail end so that a flat deck, whose faces share one depth, finds its
+        // partner in one step instead of walking every face of that depth.
         CSurface* partner = nullptr;
-        for (auto it = lo; it != hi; ++it)
+        for (auto it = hi; it != lo && !partner;) {
+            --it;
             if (it->second && it->second->GetType() > 0 && std::fabs(it->first - z) < kSameDepth)
                 partner = it->second.get();
+        }
         if (partner) {
             partner->SetHidden(1);
             surface->SetHidden(1);
