@@ -48,6 +48,13 @@ const char* const kUnable = "Unable to complete loadcombination!";
 
 using Rows = double[kRows][kComps];
 
+bool RowsFinite(const Rows& rows) {
+    for (const auto& row : rows)
+        for (double v : row)
+            if (!std::isfinite(v)) return false;
+    return true;
+}
+
 // The factor that made (part of) one result row: its place in the list, the sign it was taken
 // with and the row of its own results that was taken (it differs from the result row where a
 // minimum state governs a maximum, and picks the load case of a block of twelve).
@@ -718,7 +725,8 @@ int CCombServer::ProsessSortCombinations(vx::CStaticText* statusWnd, vx::CStatic
     if (!m_Structure->AnyResults(0, 0, 0)) return Fail(kNoResults);
     m_StatusText = "Combining sorted section forces.\r\n";
     Status(nullptr);
-    if (CalcSortCombSectionForces() == 0) return Fail(kUnable);
+    m_NotFinite = 0;
+    if (CalcSortCombSectionForces() == 0) return m_NotFinite != 0 ? SortNotFinite() : Fail(kUnable);
     // A sorted combination none of whose components has results stores nothing: say so, for its
     // results would otherwise be missing without a word (the ordinary results it reads may have
     // been deleted by an earlier run).
@@ -742,7 +750,9 @@ int CCombServer::ProsessSortLineCombinations(vx::CStaticText* statusWnd, vx::CSt
     if (!m_Structure->AnyResults(0, 0, 0)) return Fail(kNoResults);
     m_StatusText = "Sorted line section forces.\r\n";
     Status(nullptr);
+    m_NotFinite = 0;
     const int walked = CalcSortCombLineSectionForces();
+    if (m_NotFinite != 0) return SortNotFinite();
     // The lines whose interval cannot be walked were passed over: say which.
     std::string refused;
     for (CSortCombLine* line : *m_Structure->GetSortCombLineList())
@@ -754,6 +764,12 @@ int CCombServer::ProsessSortLineCombinations(vx::CStaticText* statusWnd, vx::CSt
     Status(nullptr);
     SetStatusWnd(nullptr, nullptr);
     return 1;
+}
+
+int CCombServer::SortNotFinite() {
+    return Fail(vx::Format("Sorted combination number %d: the combined results are not finite numbers (factors too "
+                           "large)!",
+                           m_NotFinite));
 }
 
 int CCombServer::CalcSortCombSectionForces() {
@@ -787,6 +803,13 @@ int CCombServer::CalcSortCombSectionForces() {
                 if (result.combined) empty.erase(std::remove(empty.begin(), empty.end(), no), empty.end());
                 const CombMethod* method = FindCombMethod(comb->GetCombMethod());
                 if (!result.combined && !(method && method->writesUncombined)) continue;
+                // Factors or component results that overflow stop the pass, named, before any
+                // row of this section is written: a stored result is always a finite number.
+                if (!RowsFinite(result.R) || (node > 0 && result.lastDisp && !RowsFinite(result.D))) {
+                    m_NotFinite = no;
+                    m_EmptySortCombs.clear();
+                    return 0;
+                }
                 for (int r = 0; r < kRows; ++r)
                     WriteForces(m_Structure, CODE_SORT_COMB_FIRST + r, no, elementNo, x, comb->GetLimitState(),
                                 result.R[r]);
@@ -854,6 +877,12 @@ int CCombServer::CalcSortCombLineSectionForces() {
                     bool disp = node > 0;
                     for (int r = 0; r < kRows && disp; ++r)
                         disp = ReadDisplace(m_Structure, CODE_SORT_COMB_FIRST + r, s, node, U[r], false);
+                    // A stored row that is no finite number would make the envelope meaningless
+                    // (a NaN never compares): the line stops there, naming the sorted combination.
+                    if (!RowsFinite(V) || (disp && !RowsFinite(U))) {
+                        m_NotFinite = s;
+                        return 0;
+                    }
                     for (int r = 0; r < kRows; ++r) {
                         const int k = r % kComps;
                         // The first candidate found starts the envelope; later ones take a maximum

@@ -109,6 +109,8 @@ private:
     }
     // Sets the status text, shows it and, when the text is a failure, returns -1.
     int Fail(const std::string& text);
+    // Fails naming m_NotFinite as the sorted combination whose results are not finite numbers.
+    int SortNotFinite();
     bool Wanted(int elementNo) const { return m_OnlyElement == 0 || elementNo == m_OnlyElement; }
 
     CStructure* m_Structure = nullptr;       // not owned
@@ -120,5 +122,5 @@ private:
     std::vector<int> m_Formed;  // ordinary combinations a step of this run stored results of
     std::vector<int> m_EmptySortCombs;  // sorted combinations the last pass found no results for
     int m_OnlyElement = 0;  // CalcComb narrows the sorted passes to one element; 0 = all
-    int m_NotFinite = 0;    // the first ordinary combination whose sums overflowed; 0 = none
+    int m_NotFinite = 0;    // the first (sorted) combination whose sums overflowed in this pass; 0 = none
 };

@@ -2,6 +2,7 @@
 // DISPL, as a run of the analysis would store them) combined into ordinary combinations, sorted
 // combinations and sort lines, each kind alone or all three; the refusals and the failures of a run.
 // The support reactions, which no command gives, are stored by hand as the analysis would.
+#include <cmath>
 #include <vector>
 
 #include "model/MemResBase.h"
@@ -137,6 +138,48 @@ TEST_F(CalccombCommandTest, RefusalsAndFailedRuns) {
     Store()->DeleteAllResults();
     EXPECT_EQ(Run("CALCCOMB, 2"), -2);
     EXPECT_TRUE(Says("No results to combine! Have you performed Solve?")) << m_messages;
+}
+
+TEST_F(CalccombCommandTest, SortedCombinationThatOverflowsFailsNamedAndStoresNothing) {
+    struct OverflowCase {
+        const char* sortComb;  // sorted combination 5 over load cases 1 (N 10, M 4) and 2 (N -6, M 2)
+        int result;
+        double maxN;  // its Max-PL row's N when it passes
+    };
+    const char* const named = "Sorted combination number 5: the combined results are not finite numbers (factors too large)!";
+    const OverflowCase cases[] = {
+        {"SORTCOMB, 5, ULS, LC, 0, 1, 1E308, 2, 1E308", -2, 0.0},   // 1E308 * 10 overflows
+        {"SORTCOMB, 5, ULS, LC, 1, 1, 1E308, 2, 1E308", -2, 0.0},   // the governing state overflows
+        {"SORTCOMB, 5, ULS, LC, 10, 1, 1E200, 2, 1E200", -2, 0.0},  // the squares overflow
+        {"SORTCOMB, 5, ULS, LC, 13, 1, 1E308, 2, 1E308", -2, 0.0},
+        {"SORTCOMB, 5, ULS, LC, 0, 1, 1E300, 2, 1E300", 0, 1e300 * 10.0 + 1e300 * -6.0},
+    };
+    std::vector<double> f;
+    bool first = true;
+    for (const OverflowCase& c : cases) {
+        SCOPED_TRACE(c.sortComb);
+        // Each case on a new project: a failed combination would stop the next case's pass.
+        if (!first) {
+            TearDown();
+            SetUp();
+        }
+        first = false;
+        ASSERT_EQ(Run(c.sortComb), 0) << m_messages;
+        EXPECT_EQ(Run("CALCCOMB, ALL"), c.result) << m_messages;
+        EXPECT_EQ(Says(named), c.result != 0) << m_messages;
+        // Whatever the pass stored before it stopped is a finite number; combination 5 stored
+        // nothing when it failed.
+        for (int code = 21; code <= 32; ++code)
+            for (int no : {1, 2, 5})
+                if (Forces(code, no, f))
+                    for (double v : f) EXPECT_TRUE(std::isfinite(v)) << code << " " << no;
+        if (c.result != 0) {
+            EXPECT_FALSE(Forces(21, 5, f));
+            continue;
+        }
+        ASSERT_TRUE(Forces(21, 5, f));
+        EXPECT_DOUBLE_EQ(f[0], c.maxN);
+    }
 }
 
 }  // namespace
