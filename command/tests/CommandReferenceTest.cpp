@@ -108,6 +108,11 @@ TEST_F(CommandReferenceExamples, EveryExampleLineIsAccepted) {
         {"ENDDO", "DO I, 1, 2\r\n", "", 0},
         {"STOP", "", "", -3},
     };
+    // The section lines name a key section with its points: one is made first.
+    const char* const keySection =
+        "REFLINE, 1, 1\r\nXSECT, 1, 20, 11, CONCR, 1, 1, 1\r\nXSECT, 1, 30, ISS, STEEL, 1, 1, 1\r\n"
+        "PT, 1, 20, 1, 0, 500, -200\r\nPT, 1, 20, 2, 0, 500, 200\r\n";
+    const std::set<std::string> onKeySection = {"PT", "DIM", "PANEL", "CONN", "SECT"};
     // Lines whose check refuses, on a new project, the objects they name with the general "values
     // not valid" message rather than naming what is missing.
     const std::set<std::string> needsObjects = {"SECTPT",   "AREAELEM",  "LINEELEM", "RFLPROF",  "RFLNODE",
@@ -124,6 +129,7 @@ TEST_F(CommandReferenceExamples, EveryExampleLineIsAccepted) {
                 expected = a.result;
             }
         m_model = std::make_unique<CStructure>(2);
+        if (onKeySection.count(keyword)) ASSERT_EQ(Run(keySection), 0) << m_messages;
         const int result = Run(text);
         if (expected < 0) {
             EXPECT_EQ(result, expected) << m_messages;
@@ -131,9 +137,9 @@ TEST_F(CommandReferenceExamples, EveryExampleLineIsAccepted) {
         }
         // Accepted (a warning, -1, is allowed), or refused only because a new project lacks an
         // object the line names, or because the command is not available yet.
-        const bool lacksObject = Says("not defined!") || Says("not available yet") ||
+        const bool lacksObject = !onKeySection.count(keyword) && (Says("not defined!") || Says("not available yet") ||
                                  Says("Unable to locate, or open specified input file") ||
-                                 needsObjects.count(keyword);
+                                 needsObjects.count(keyword));
         EXPECT_TRUE(result >= -1 || lacksObject) << "EXAMPLE " << doc.example << " => " << m_messages;
     }
 }
