@@ -7,9 +7,13 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
+
+#include "model/Structure.h"
+#include "tests/support/CommandFixture.h"
 
 namespace {
 
@@ -78,6 +82,66 @@ TEST(CommandReference, UndescribedCommandSaysSo) {
     ASSERT_NE(at, std::string::npos);
     const size_t next = text.find("\n### ", at + 1);
     EXPECT_NE(text.substr(at, next - at).find("Its fields are not described yet."), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The example lines of the reference, each run on a new project as a user would first try it.
+// Block keywords need their block around them; STOP ends the text, which is its result.
+class CommandReferenceExamples : public CommandFixture {};
+
+TEST_F(CommandReferenceExamples, EveryExampleLineIsAccepted) {
+    struct Around {
+        const char* keyword;
+        const char* before;
+        const char* after;
+        int result;
+    };
+    const Around arounds[] = {
+        {"ELSEIF", "IF, 1, EQ, 0\r\n", "ENDIF\r\n", 0},
+        {"ELSE", "IF, 1, EQ, 0\r\n", "ENDIF\r\n", 0},
+        {"ENDIF", "IF, 1, EQ, 0\r\n", "", 0},
+        {"IF", "", "ENDIF\r\n", 0},
+        {"DO", "", "ENDDO\r\n", 0},
+        {"ENDDO", "DO I, 1, 2\r\n", "", 0},
+        {"STOP", "", "", -3},
+    };
+    // The section lines name a key section with its points: one is made first.
+    const char* const keySection =
+        "REFLINE, 1, 1\r\nXSECT, 1, 20, 11, CONCR, 1, 1, 1\r\nXSECT, 1, 30, ISS, STEEL, 1, 1, 1\r\n"
+        "PT, 1, 20, 1, 0, 500, -200\r\nPT, 1, 20, 2, 0, 500, 200\r\n";
+    const std::set<std::string> onKeySection = {"PT", "DIM", "PANEL", "CONN", "SECT"};
+    // Lines whose check refuses, on a new project, the objects they name with the general "values
+    // not valid" message rather than naming what is missing.
+    const std::set<std::string> needsObjects = {"SECTPT",   "AREAELEM",  "LINEELEM", "RFLPROF",  "RFLNODE",
+                                                "AXISNODE", "AXIS2NOD",  "NODECOORD", "SAVE",    "SECTFACE"};
+    for (const CommandDoc& doc : CommandDocs()) {
+        SCOPED_TRACE(doc.example);
+        std::string text = std::string(doc.example) + "\r\n";
+        int expected = 0;
+        const std::string example = doc.example;
+        const std::string keyword = example.substr(0, example.find_first_of(" ,"));
+        for (const Around& a : arounds)
+            if (keyword == a.keyword) {
+                text = a.before + text + a.after;
+                expected = a.result;
+            }
+        m_model = std::make_unique<CStructure>(2);
+        if (onKeySection.count(keyword)) ASSERT_EQ(Run(keySection), 0) << m_messages;
+        const int result = Run(text);
+        if (expected < 0) {
+            EXPECT_EQ(result, expected) << m_messages;
+            continue;
+        }
+        // Accepted (a warning, -1, is allowed), or refused only because a new project lacks an
+        // object the line names, or because the command is not available yet.
+        const bool lacksObject = !onKeySection.count(keyword) && (Says("not defined!") || Says("not available yet") ||
+                                 Says("Unable to locate, or open specified input file") ||
+                                 needsObjects.count(keyword));
+        EXPECT_TRUE(result >= -1 || lacksObject) << "EXAMPLE " << doc.example << " => " << m_messages;
+    }
 }
 
 }  // namespace
