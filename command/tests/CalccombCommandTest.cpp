@@ -171,8 +171,9 @@ TEST_F(CalccombCommandTest, SortedCombinationThatOverflowsFailsNamedAndStoresNot
         // nothing when it failed.
         for (int code = 21; code <= 32; ++code)
             for (int no : {1, 2, 5})
-                if (Forces(code, no, f))
+                if (Forces(code, no, f)) {
                     for (double v : f) EXPECT_TRUE(std::isfinite(v)) << code << " " << no;
+                }
         if (c.result != 0) {
             EXPECT_FALSE(Forces(21, 5, f));
             continue;

@@ -129,7 +129,9 @@ TEST_F(CommandReferenceExamples, EveryExampleLineIsAccepted) {
                 expected = a.result;
             }
         m_model = std::make_unique<CStructure>(2);
-        if (onKeySection.count(keyword)) ASSERT_EQ(Run(keySection), 0) << m_messages;
+        if (onKeySection.count(keyword)) {
+            ASSERT_EQ(Run(keySection), 0) << m_messages;
+        }
         const int result = Run(text);
         if (expected < 0) {
             EXPECT_EQ(result, expected) << m_messages;
