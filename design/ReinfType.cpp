@@ -22,6 +22,15 @@ std::string BarsAtSpacing(double bars, double diameter, double spacing)
 
 bool Near(double a, double b) { return std::fabs(a - b) <= 1e-5; }
 
+// Bar and stirrup types hold the same description of a bar layout and compare it alike.
+template <class Type>
+bool SameData(const Type& a, const Type& b)
+{
+    return a.GetType() == b.GetType() && a.GetBarsPrBundle() == b.GetBarsPrBundle() &&
+           a.GetBundleCount() == b.GetBundleCount() && Near(a.GetSpacing(), b.GetSpacing()) &&
+           Near(a.GetArea(), b.GetArea()) && Near(a.GetDiameter(), b.GetDiameter());
+}
+
 }  // namespace
 
 std::string CReinfType::GetDescription() const
@@ -44,12 +53,7 @@ std::string CReinfType::GetDescription() const
 
 int CReinfType::IsAllDataEqual(const CReinfType* o) const
 {
-    if (!o)
-        return 0;
-    return (m_Type == o->m_Type && m_BarsPrBundle == o->m_BarsPrBundle && m_BundleCount == o->m_BundleCount &&
-            Near(m_Spacing, o->m_Spacing) && Near(m_Area, o->m_Area) && Near(m_Diameter, o->m_Diameter))
-               ? 1
-               : 0;
+    return o && SameData(*this, *o) ? 1 : 0;
 }
 
 std::string CShearReinfType::GetDescription() const
@@ -61,10 +65,5 @@ std::string CShearReinfType::GetDescription() const
 
 int CShearReinfType::IsAllDataEqual(const CShearReinfType* o) const
 {
-    if (!o)
-        return 0;
-    return (m_Type == o->m_Type && m_BarsPrBundle == o->m_BarsPrBundle && m_BundleCount == o->m_BundleCount &&
-            Near(m_Spacing, o->m_Spacing) && Near(m_Area, o->m_Area) && Near(m_Diameter, o->m_Diameter))
-               ? 1
-               : 0;
+    return o && SameData(*this, *o) ? 1 : 0;
 }
