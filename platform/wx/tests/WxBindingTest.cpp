@@ -4,12 +4,14 @@
 // inside a modal loop that waits on the window system.
 #include <gtest/gtest.h>
 
+#include <wx/notebook.h>
 #include <wx/tooltip.h>
 #include <wx/wx.h>
 
 #include "platform/Progress.h"
 #include "platform/tests/UiTestTemplates.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/PropertySheet.h"
 #include "platform/wx/WxGeometry.h"
 #include "platform/wx/WxHost.h"
 
@@ -181,6 +183,72 @@ TEST_F(WxBinding, TimersFireInAModalLoopThatWaitsOnTheWindowSystem) {
     CTicksDlg dlg;
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(dlg.ticks, 3);
+}
+
+// The window system sizes what was placed when its loop runs.
+void Settle(wx::CWxHost& host) {
+    for (int i = 0; i < 10; ++i) host.WaitForInput(10);
+}
+
+// A page that refuses to be left while its number does not read.
+class CNumberPage : public CPropertyPage {
+public:
+    CNumberPage() : CPropertyPage(kPageA) {}
+    double value = 30.0;
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override { DDX_Text(dx, 1001, value); }
+};
+
+TEST_F(WxBinding, AModelessSheetInAFrameShowsItsPagesTabsAndTheFramesButtons) {
+    wx::CWxHost host;
+    std::vector<std::string> boxes;
+    MessageBoxHandler old = SetMessageBoxHandler([&](const std::string& text, const std::string&, unsigned) {
+        boxes.push_back(text);
+        return IDOK;
+    });
+    CFrameWnd frame;
+    ASSERT_TRUE(frame.Create("Materials", nullptr));
+    CNumberPage a;
+    CPropertyPage b(kPageB);
+    CPropertySheet sheet("Materials");
+    sheet.AddPage(&a);
+    sheet.AddPage(&b);
+    ASSERT_TRUE(sheet.Create(&frame));
+    frame.CreateButton(IDOK, "Apply", Rect{}, 0);
+    frame.CreateButton(IDCANCEL, "Close", Rect{}, 0);
+    Settle(host);
+    auto* edit = dynamic_cast<wxTextCtrl*>(host.WidgetOf(*a.GetDlgItem(1001)));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->GetValue(), "30");
+    ASSERT_NE(host.WidgetOf(*frame.GetDlgItem(IDOK)), nullptr);
+    EXPECT_EQ(wx::CheckGeometry(host, a), std::vector<std::string>{});
+    EXPECT_EQ(wx::CheckGeometry(host, frame), std::vector<std::string>{});
+    auto* book = dynamic_cast<wxNotebook*>(edit->GetParent()->GetParent());
+    ASSERT_NE(book, nullptr);
+    EXPECT_EQ(book->GetPageCount(), 2u);
+    EXPECT_EQ(book->GetPageText(1), "Steel");
+
+    // A number that does not read keeps the sheet, and its tabs, on the page.
+    QueueTyping(edit, "3O");
+    host.WaitForInput(0);
+    EXPECT_FALSE(sheet.ClickTab(1));
+    host.SyncAll();
+    EXPECT_EQ(book->GetSelection(), 0);
+    EXPECT_EQ(boxes, std::vector<std::string>{kPromptNumber});
+    // Mended, the sheet moves on; the tab follows and the page's controls show.
+    QueueTyping(edit, "35");
+    host.WaitForInput(0);
+    EXPECT_TRUE(sheet.ClickTab(1));
+    host.SyncAll();
+    EXPECT_EQ(book->GetSelection(), 1);
+    EXPECT_DOUBLE_EQ(a.value, 35.0);
+    Settle(host);
+    ASSERT_NE(host.WidgetOf(*b.GetDlgItem(1001)), nullptr);
+    EXPECT_EQ(wx::CheckGeometry(host, b), std::vector<std::string>{});
+    SetMessageBoxHandler(old);
+    sheet.DestroyWindow();
+    frame.DestroyWindow();
 }
 
 // Texts too long for their controls, and two edits the template lays over each other.
