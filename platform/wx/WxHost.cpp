@@ -722,6 +722,8 @@ CWxHost::CWxHost() {
 CWxHost::~CWxHost() {
     m_pump.Stop();
     m_views.clear();
+    // The views' windows go now, while the handlers they would call still have their host.
+    if (wxTheApp) wxTheApp->ProcessIdle();
     SetMessageBoxHandler(m_previousBox);
     SetWindowHost(m_previousHost);
 }

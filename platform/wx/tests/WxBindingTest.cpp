@@ -190,6 +190,18 @@ void Settle(wx::CWxHost& host) {
     for (int i = 0; i < 10; ++i) host.WaitForInput(10);
 }
 
+TEST_F(WxBinding, AWaitCursorShowsWhileTheOutermostLongOperationRuns) {
+    wx::CWxHost host;
+    EXPECT_FALSE(wxIsBusy());
+    {
+        CWaitCursor outer;
+        EXPECT_TRUE(wxIsBusy());
+        { CWaitCursor inner; }
+        EXPECT_TRUE(wxIsBusy());
+    }
+    EXPECT_FALSE(wxIsBusy());
+}
+
 // A page that refuses to be left while its number does not read.
 class CNumberPage : public CPropertyPage {
 public:
