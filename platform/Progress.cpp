@@ -10,13 +10,20 @@
 #include "platform/Progress.h"
 
 #include "platform/StringTable.h"
+#include "platform/ui/WindowHost.h"
 
 namespace vx {
 
 static int g_waitDepth = 0;
 
-CWaitCursor::CWaitCursor() { ++g_waitDepth; }
-CWaitCursor::~CWaitCursor() { --g_waitDepth; }
+CWaitCursor::CWaitCursor() {
+    if (++g_waitDepth == 1)
+        if (CWindowHost* host = GetWindowHost()) host->SetWaitCursor(true);
+}
+CWaitCursor::~CWaitCursor() {
+    if (--g_waitDepth == 0)
+        if (CWindowHost* host = GetWindowHost()) host->SetWaitCursor(false);
+}
 int CWaitCursor::Depth() { return g_waitDepth; }
 
 // The caption string of a dialog made without one: "Save Progress".
@@ -117,6 +124,10 @@ void CProgressDlg::EnableCancelButton(int enable) {
     if (CWnd* cancel = GetDlgItem(IDCANCEL)) cancel->EnableWindow(enable != 0);
 }
 
-void CProgressDlg::PumpMessages() { vx::PumpMessages(); }
+void CProgressDlg::PumpMessages() {
+    // What the user did meanwhile first (a press of Cancel), without waiting for more.
+    if (CWindowHost* host = GetWindowHost()) host->WaitForInput(0);
+    vx::PumpMessages();
+}
 
 }  // namespace vx

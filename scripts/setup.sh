@@ -2,8 +2,10 @@
 # Installs the build and test dependencies that are missing; safe to run again.
 set -euo pipefail
 # LAPACK and BLAS serve the band-solver benchmark only; the class library never links them.
+# wxWidgets (GTK 3) serves the windowed binding of the programs; xvfb and xauth give the gui tests
+# and the dialog gallery a display without a screen.
 pkgs=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev fonts-liberation ccache pkg-config
-      liblapack-dev libblas-dev)
+      liblapack-dev libblas-dev libwxgtk3.2-dev xvfb xauth)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -5,34 +5,13 @@
 #include <cstdint>
 
 #include "platform/tests/UiTestSupport.h"
+#include "platform/tests/UiTestTemplates.h"
 #include "platform/ui/Dialog.h"
 
 using namespace vx;
+using namespace vx::uitest;
 
 namespace {
-
-constexpr DlgControl kControls[] = {
-    {IDOK, CtlKind::PushButton, "OK", 0, {10, 150, 50, 14}, CS_DEFAULT | CS_TABSTOP},
-    {IDCANCEL, CtlKind::PushButton, "Cancel", 0, {70, 150, 50, 14}, CS_TABSTOP},
-    {1003, CtlKind::Edit, "", 0, {150, 10, 40, 12}, CS_TABSTOP | CS_RIGHT},
-    {1004, CtlKind::UpDown, "", 0, {188, 10, 10, 12}, 0},
-    {1010, CtlKind::GroupBox, "Kind", 0, {10, 30, 100, 50}, 0},
-    {1011, CtlKind::RadioButton, "A", 0, {15, 40, 40, 10}, CS_GROUP | CS_TABSTOP},
-    {1012, CtlKind::RadioButton, "B", 0, {15, 52, 40, 10}, 0},
-    {1013, CtlKind::RadioButton, "C", 0, {15, 64, 40, 10}, 0},
-    {1020, CtlKind::CheckBox, "Whole", 0, {120, 40, 60, 10}, CS_GROUP | CS_TABSTOP},
-    {1021, CtlKind::RadioButton, "X", 0, {120, 55, 30, 10}, CS_GROUP},
-    {1022, CtlKind::RadioButton, "Y", 0, {150, 55, 30, 10}, 0},
-    {1030, CtlKind::ListBox, "", 0, {10, 90, 80, 50}, CS_SORTED | CS_TABSTOP},
-    {1031, CtlKind::ListBox, "", 0, {100, 90, 80, 50}, CS_EXTENDEDSEL | CS_TABSTOP},
-    {1040, CtlKind::ComboBox, "", 0, {190, 90, 60, 50}, CS_TABSTOP},
-    {1041, CtlKind::ComboBox, "", 0, {260, 90, 40, 50}, CS_DROPDOWN | CS_TABSTOP},
-    {1050, CtlKind::Edit, "", 0, {200, 30, 60, 40}, CS_MULTILINE | CS_READONLY},
-    {1060, CtlKind::Progress, "", 0, {130, 150, 60, 9}, 0},
-    {1070, CtlKind::Static, "Label", 0, {260, 10, 40, 10}, 0},
-};
-constexpr DlgTemplate kForm = {200,      310, 170, "Controls", 0, DS_MODALFRAME | DS_SYSMENU | DS_CAPTION | DS_VISIBLE,
-                               kControls};
 
 // A modeless dialog that records its commands.
 class CFormDlg : public CDialog {

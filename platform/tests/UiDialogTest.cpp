@@ -11,22 +11,13 @@
 #include <fstream>
 
 #include "platform/tests/UiTestSupport.h"
+#include "platform/tests/UiTestTemplates.h"
 #include "platform/ui/Dialog.h"
 
 using namespace vx;
+using namespace vx::uitest;
 
 namespace {
-
-constexpr DlgControl kFieldControls[] = {
-    {IDOK, CtlKind::PushButton, "OK", 0, {10, 60, 50, 14}, CS_DEFAULT | CS_TABSTOP},
-    {IDCANCEL, CtlKind::PushButton, "Cancel", 0, {70, 60, 50, 14}, CS_TABSTOP},
-    {IDC_STATIC, CtlKind::Static, "Length [m]:", 0, {10, 10, 50, 10}, 0},
-    {1001, CtlKind::Edit, "", 0, {70, 8, 60, 12}, CS_TABSTOP | CS_RIGHT},
-    {IDC_STATIC, CtlKind::Static, "Count:", 0, {10, 26, 50, 10}, 0},
-    {1002, CtlKind::Edit, "", 0, {70, 24, 60, 12}, CS_TABSTOP | CS_RIGHT},
-    {1003, CtlKind::Edit, "", 0, {70, 40, 60, 12}, CS_TABSTOP},
-};
-constexpr DlgTemplate kFields = {210, 140, 80, "Fields", 0, DS_MODALFRAME | DS_SYSMENU | DS_CAPTION, kFieldControls};
 
 class CFieldsDlg : public CDialog {
 public:

@@ -5,9 +5,11 @@
 
 #include "platform/Format.h"
 #include "platform/tests/UiTestSupport.h"
+#include "platform/tests/UiTestTemplates.h"
 #include "platform/ui/Dialog.h"
 
 using namespace vx;
+using namespace vx::uitest;
 
 namespace {
 
@@ -93,19 +95,6 @@ TEST_F(UiMessages, TimersFireByIdAndPeriodOnThePlatformClock) {
     Advance(10000);
     EXPECT_EQ(w.ticks.size(), 5u);
 }
-
-// A dialog that closes itself as by OK after its fifth second unless "Stop timer!" is pressed,
-// counting the seconds left down in a static text.
-constexpr DlgControl kCountdownControls[] = {
-    {IDOK, CtlKind::PushButton, "OK", 0, {7, 272, 50, 14}, CS_DEFAULT | CS_TABSTOP},
-    {IDCANCEL, CtlKind::PushButton, "Cancel", 0, {64, 272, 50, 14}, CS_TABSTOP},
-    {1098, CtlKind::GroupBox, "Messages", 0, {7, 28, 311, 236}, 0},
-    {1100, CtlKind::Edit, "", 0, {14, 40, 297, 218}, CS_MULTILINE | CS_READONLY},
-    {188, CtlKind::Icon, "", 0, {7, 5, 20, 20}, 0},
-    {2025, CtlKind::Static, "", 0, {140, 275, 110, 10}, 0},
-    {3, CtlKind::PushButton, "Stop timer!", 0, {258, 272, 60, 14}, CS_TABSTOP},
-};
-constexpr DlgTemplate kCountdown = {138, 325, 293, "Messages", 0, DS_MODALFRAME | DS_CAPTION, kCountdownControls};
 
 class CCountdownDlg : public CDialog {
 public:

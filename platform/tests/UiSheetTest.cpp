@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/tests/UiTestSupport.h"
+#include "platform/tests/UiTestTemplates.h"
 #include "platform/ui/PropertySheet.h"
 
 using namespace vx;
+using namespace vx::uitest;
 
 namespace {
 
@@ -20,15 +22,6 @@ protected:
         return 0;
     }
 };
-
-constexpr DlgControl kPageAControls[] = {
-    {1001, CtlKind::Edit, "", 0, {70, 8, 60, 12}, CS_TABSTOP},
-};
-constexpr DlgTemplate kPageA = {220, 180, 100, "Concrete", 0, DS_CHILD, kPageAControls};
-constexpr DlgControl kPageBControls[] = {
-    {1001, CtlKind::CheckBox, "Use", 0, {10, 8, 60, 12}, CS_TABSTOP},
-};
-constexpr DlgTemplate kPageB = {221, 200, 80, "Steel", 0, DS_CHILD, kPageBControls};
 
 class CNumberPage : public CPropertyPage {
 public:

@@ -18,6 +18,7 @@
 
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
+#include "platform/ui/WindowHost.h"
 
 namespace vx {
 
@@ -196,6 +197,7 @@ int CDialog::DoModal() {
     if (CreateFromTemplate(m_parentWnd)) {
         ShowWindow(true);
         OnInitDialog();
+        if (CWindowHost* host = GetWindowHost(); host && IsWindow()) host->WindowMade(*this);
         RunModalScript();
         result = RunModalLoop();
     }
@@ -224,6 +226,7 @@ bool CDialog::Create(CWnd* parent) {
     }
     ShowWindow((m_tpl.style & DS_VISIBLE) != 0);
     OnInitDialog();
+    if (CWindowHost* host = GetWindowHost(); host && IsWindow()) host->WindowMade(*this);
     return IsWindow();
 }
 

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+#include "platform/ui/WindowHost.h"
+
 namespace vx {
 
 namespace {
@@ -128,6 +130,7 @@ bool CPropertySheet::Build(CWnd* parent, bool modal) {
     m_active = -1;
     const int first = m_first >= 0 && m_first < GetPageCount() ? m_first : 0;
     if (!SetActivePage(first)) return false;
+    if (CWindowHost* host = GetWindowHost()) host->WindowMade(*this);
     return true;
 }
 

@@ -18,6 +18,7 @@
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/WindowHost.h"
 
 namespace vx {
 
@@ -46,6 +47,7 @@ struct UiThread {
     std::string clipboard;
     std::vector<unsigned> help;
     std::deque<std::function<void(CWnd&)>> scripts;
+    CWindowHost* host = nullptr;
 };
 
 UiThread& Ui() {
@@ -114,6 +116,7 @@ void CWnd::CreateWindowObject(CWnd* parent, int id, const std::string& text, con
 
 bool CWnd::DestroyWindow() {
     if (!IsWindow()) return false;
+    if (CWindowHost* host = Ui().host) host->WindowDestroyed(*this);
     // Children first; they take themselves out of the list.
     const std::vector<CWnd*> children = m_childList;
     for (CWnd* c : children) c->DestroyWindow();
@@ -321,7 +324,13 @@ int CWnd::RunModalLoop() {
     while (!m_modalEnded && IsWindow()) {
         if (PumpOne()) continue;
         std::int64_t due = 0;
-        if (NextTimerDue(due)) {
+        const bool timer = NextTimerDue(due);
+        // With a window system the user may still do something; headless only a timer can.
+        if (CWindowHost* host = Ui().host) {
+            host->WaitForInput(timer ? static_cast<int>(std::max<std::int64_t>(0, due - GetTickCount())) : -1);
+            continue;
+        }
+        if (timer) {
             WaitUntilTick(due);
             continue;
         }
@@ -351,6 +360,10 @@ void CWnd::RunModalScript() {
     script(*this);
 }
 
+CWindowHost* SetWindowHost(CWindowHost* host) { return std::exchange(Ui().host, host); }
+
+CWindowHost* GetWindowHost() { return Ui().host; }
+
 void PushModalScript(std::function<void(CWnd&)> script) { Ui().scripts.push_back(std::move(script)); }
 
 void ClearModalScripts() { Ui().scripts.clear(); }
@@ -368,6 +381,7 @@ std::string GetClipboardText() { return Ui().clipboard; }
 bool CFrameWnd::Create(const std::string& title, CWnd* parent, const Rect& rect) {
     CreateWindowObject(parent, 0, title, rect, DS_CAPTION | DS_SYSMENU, true);
     ShowWindow(true);
+    if (CWindowHost* host = GetWindowHost()) host->WindowMade(*this);
     return true;
 }
 

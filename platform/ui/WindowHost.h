@@ -1,0 +1,30 @@
+#pragma once
+// The seam between the headless window layer and a windowed binding. Headless there is no host
+// and windows are objects only. A binding installs one host for the thread (it keeps ownership);
+// the layer then tells it when a top-level window, a dialog or a sheet has been made and
+// initialised and when a window goes, and lets it wait for the user when a modal loop has nothing
+// to do. The host never changes the windows' state itself: it turns what the user does into the
+// actions of platform/ui/Window.h (Click, Type, ...) and shows the state the objects keep.
+namespace vx {
+
+class CWnd;
+
+class CWindowHost {
+public:
+    virtual ~CWindowHost() = default;
+    // A dialog, a sheet or a frame window has been made and initialised (shown or not).
+    virtual void WindowMade(CWnd& wnd) = 0;
+    // A window is about to lose its handle; its children follow.
+    virtual void WindowDestroyed(CWnd& wnd) = 0;
+    // A modal loop has no message and no due timer: wait up to timeoutMs (-1: as long as it
+    // takes) for the user, and dispatch what he does.
+    virtual void WaitForInput(int timeoutMs) = 0;
+    // A long operation starts (true) or the last one ends (false): the wait cursor.
+    virtual void SetWaitCursor(bool busy) = 0;
+};
+
+// Installs the thread's host (null: headless again); the previous one.
+CWindowHost* SetWindowHost(CWindowHost* host);
+CWindowHost* GetWindowHost();
+
+}  // namespace vx

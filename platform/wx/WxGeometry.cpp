@@ -1,0 +1,68 @@
+#include "platform/wx/WxGeometry.h"
+
+#include <wx/control.h>
+#include <wx/tooltip.h>
+#include <wx/window.h>
+
+#include "platform/Format.h"
+
+namespace vx::wx {
+
+namespace {
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.Right() && b.x < a.Right() && a.y < b.Bottom() && b.y < a.Bottom();
+}
+
+bool Inside(const Rect& in, const Rect& out) {
+    return in.x >= out.x && in.y >= out.y && in.Right() <= out.Right() && in.Bottom() <= out.Bottom();
+}
+
+bool OverlapAllowed(const ShownControl& a, const ShownControl& b) {
+    if (a.kind == CtlKind::GroupBox && Inside(b.rect, a.rect)) return true;
+    if (b.kind == CtlKind::GroupBox && Inside(a.rect, b.rect)) return true;
+    return (a.style & CS_ALTERNATE) && (b.style & CS_ALTERNATE);
+}
+
+// The text a label shows, with the line breaks of a wrapped label read as the blanks they were.
+wxString Flat(wxString s) {
+    s.Replace("\n", " ");
+    return s;
+}
+
+}  // namespace
+
+std::vector<std::string> CheckGeometry(const CWxHost& host, const CWnd& container) {
+    std::vector<std::string> faults;
+    const std::string name = Format("\"%s\"", container.GetWindowText().c_str());
+    const Rect box = host.ContainerRect(container);
+    const std::vector<ShownControl> shown = host.Shown(container);
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const ShownControl& c = shown[i];
+        if (!c.visible) continue;
+        if (!Inside(c.rect, box))
+            faults.push_back(Format("%s: control %d lies outside its dialog", name.c_str(), c.id));
+        if (c.rect.cy < c.natural)
+            faults.push_back(Format("%s: control %d is %d px tall, shorter than its natural %d px", name.c_str(), c.id,
+                                    c.rect.cy, c.natural));
+        for (size_t j = i + 1; j < shown.size(); ++j)
+            if (shown[j].visible && Overlap(c.rect, shown[j].rect) && !OverlapAllowed(c, shown[j]))
+                faults.push_back(Format("%s: controls %d and %d overlap", name.c_str(), c.id, shown[j].id));
+        auto* ctl = dynamic_cast<wxControl*>(c.widget);
+        const bool label = c.kind == CtlKind::PushButton || c.kind == CtlKind::CheckBox ||
+                           c.kind == CtlKind::RadioButton || c.kind == CtlKind::GroupBox || c.kind == CtlKind::Static;
+        if (!ctl || !label) continue;
+        ctl->InvalidateBestSize();
+        const wxString whole = wxControl::RemoveMnemonics(wxString::FromUTF8(c.text.c_str()));
+        const wxToolTip* tip = ctl->GetToolTip();
+        const bool tipWhole = tip && tip->GetTip() == whole;
+        const bool shortened = Flat(ctl->GetLabelText()) != whole;
+        const bool cut =
+            ctl->GetBestSize().x > c.rect.cx || (c.kind == CtlKind::Static && ctl->GetBestSize().y > c.rect.cy);
+        if ((shortened || cut) && !tipWhole)
+            faults.push_back(Format("%s: the text of control %d is cut without its tooltip", name.c_str(), c.id));
+    }
+    return faults;
+}
+
+}  // namespace vx::wx

@@ -1,0 +1,859 @@
+// The binding's life, per top-level window object:
+// 1. WindowMade: a dialog or a sheet made top-level, or a frame window, gets a view: a wxDialog
+//    (a wxFrame for a frame window) whose parent is the top-level window of the object's owner.
+//    A sheet made inside a frame joins the frame's view. Views are made once per window.
+// 2. Populate (once per dialog or page, when its object exists): one widget per control from the
+//    mapping table, natural heights measured, the template laid out with the height rule in the
+//    container's own dialog units, the widgets placed and the objects moved to the same pixels.
+// 3. SyncAll (after every event, tick and wait): views adopt what is new (a page made when its
+//    tab is first shown, buttons a frame adds), then every widget takes its object's state:
+//    shown, enabled, text, check, items and selection, range and position, the active tab.
+// 4. Events: each calls the object's user action (refused when the object cannot take input)
+//    and then SyncAll, so a refused action puts the widget back.
+// 5. WindowDestroyed: the view of that window goes (its wx window is destroyed when wx is idle,
+//    never inside its own event); a control's entry is dropped with it.
+#include "platform/wx/WxHost.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include <wx/artprov.h>
+#include <wx/combobox.h>
+#include <wx/dcclient.h>
+#include <wx/evtloop.h>
+#include <wx/gauge.h>
+#include <wx/msgdlg.h>
+#include <wx/notebook.h>
+#include <wx/spinctrl.h>
+#include <wx/statbmp.h>
+#include <wx/weakref.h>
+#include <wx/wx.h>
+
+#include "platform/Format.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/PropertySheet.h"
+
+namespace vx::wx {
+
+namespace {
+
+// ---- The mapping table: one row per control kind, the widget it becomes and how its natural
+// height is found. An up-down makes no widget of its own: its buddy edit becomes one spin control
+// over both rectangles.
+
+enum class Natural {
+    Best,      // the widget's best height with one line of text
+    Contents,  // a group box: as tall as what it holds
+    Template,  // as the template says (lists, icons, multi-line edits)
+};
+
+unsigned EditStyle(unsigned cs) {
+    long s = 0;
+    if (cs & CS_MULTILINE) s |= wxTE_MULTILINE;
+    if (cs & CS_READONLY) s |= wxTE_READONLY;
+    if (cs & CS_RIGHT) s |= wxTE_RIGHT;
+    return static_cast<unsigned>(s);
+}
+
+// Listing text: a read-only multi-line edit, in a monospace font so that columns line up.
+bool IsListing(unsigned cs) { return (cs & CS_MULTILINE) && (cs & CS_READONLY); }
+
+// Exact fit: the template gives the width, so wx's own minimum button width must not count as
+// the button's need.
+wxWindow* MakeButton(wxWindow* p, unsigned) {
+    return new wxButton(p, wxID_ANY, "Xg", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+}
+wxWindow* MakeCheck(wxWindow* p, unsigned) { return new wxCheckBox(p, wxID_ANY, "Xg"); }
+wxWindow* MakeRadio(wxWindow* p, unsigned cs) {
+    return new wxRadioButton(p, wxID_ANY, "Xg", wxDefaultPosition, wxDefaultSize, (cs & CS_GROUP) ? wxRB_GROUP : 0);
+}
+// A group box is a sibling of the controls it frames, made before them so that it lies beneath.
+wxWindow* MakeGroup(wxWindow* p, unsigned) { return new wxStaticBox(p, wxID_ANY, "Xg"); }
+wxWindow* MakeStatic(wxWindow* p, unsigned cs) {
+    return new wxStaticText(p, wxID_ANY, "Xg", wxDefaultPosition, wxDefaultSize,
+                            ((cs & CS_RIGHT) ? wxALIGN_RIGHT : 0) | wxST_NO_AUTORESIZE);
+}
+wxWindow* MakeIcon(wxWindow* p, unsigned) {
+    return new wxStaticBitmap(p, wxID_ANY, wxArtProvider::GetBitmap(wxART_INFORMATION, wxART_MESSAGE_BOX));
+}
+wxWindow* MakeEdit(wxWindow* p, unsigned cs) {
+    auto* t = new wxTextCtrl(p, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, EditStyle(cs));
+    if (IsListing(cs)) t->SetFont(wxFont(wxFontInfo(t->GetFont().GetPointSize()).Family(wxFONTFAMILY_TELETYPE)));
+    return t;
+}
+wxWindow* MakeList(wxWindow* p, unsigned cs) {
+    return new wxListBox(p, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr,
+                         (cs & CS_EXTENDEDSEL) ? wxLB_EXTENDED : wxLB_SINGLE);
+}
+wxWindow* MakeCombo(wxWindow* p, unsigned cs) {
+    if (cs & CS_DROPDOWN) return new wxComboBox(p, wxID_ANY);
+    return new wxChoice(p, wxID_ANY);
+}
+wxWindow* MakeProgress(wxWindow* p, unsigned) { return new wxGauge(p, wxID_ANY, 100); }
+
+struct Mapping {
+    CtlKind kind;
+    wxWindow* (*make)(wxWindow* parent, unsigned style);
+    Natural natural;
+};
+
+// Keep in CtlKind order.
+constexpr Mapping kMapping[] = {
+    {CtlKind::PushButton, MakeButton, Natural::Best}, {CtlKind::CheckBox, MakeCheck, Natural::Best},
+    {CtlKind::RadioButton, MakeRadio, Natural::Best}, {CtlKind::GroupBox, MakeGroup, Natural::Contents},
+    {CtlKind::Static, MakeStatic, Natural::Best},     {CtlKind::Icon, MakeIcon, Natural::Template},
+    {CtlKind::Edit, MakeEdit, Natural::Best},         {CtlKind::ListBox, MakeList, Natural::Template},
+    {CtlKind::ComboBox, MakeCombo, Natural::Best},    {CtlKind::UpDown, nullptr, Natural::Best},
+    {CtlKind::Progress, MakeProgress, Natural::Best},
+};
+
+const Mapping& MappingOf(CtlKind kind) { return kMapping[static_cast<size_t>(kind)]; }
+
+// The kind of a control object.
+CtlKind KindOf(const CWnd& c) {
+    if (auto* b = dynamic_cast<const CButton*>(&c)) return b->GetKind();
+    if (auto* s = dynamic_cast<const CStatic*>(&c)) return s->GetKind();
+    if (dynamic_cast<const CEdit*>(&c)) return CtlKind::Edit;
+    if (dynamic_cast<const CComboBox*>(&c)) return CtlKind::ComboBox;
+    if (dynamic_cast<const CListBox*>(&c)) return CtlKind::ListBox;
+    if (dynamic_cast<const CSpinButtonCtrl*>(&c)) return CtlKind::UpDown;
+    if (dynamic_cast<const CProgressCtrl*>(&c)) return CtlKind::Progress;
+    return CtlKind::Static;
+}
+
+bool HasLabel(CtlKind k) {
+    return k == CtlKind::PushButton || k == CtlKind::CheckBox || k == CtlKind::RadioButton || k == CtlKind::GroupBox ||
+           k == CtlKind::Static;
+}
+
+wxString W(const std::string& s) { return wxString::FromUTF8(s.c_str()); }
+std::string U(const wxString& s) { return std::string(s.utf8_str()); }
+
+// The margins and the button row of a sheet, in pixels.
+constexpr int kMargin = 7, kButtonGap = 6;
+
+// Pumping and syncing every few milliseconds keeps posted messages and timers running while the
+// program's own loop (or a message box's) runs.
+constexpr int kPumpMs = 15;
+
+}  // namespace
+
+// ---- View
+
+// A user's action on the window object of a handle (gone: nothing), then every widget shown anew.
+// Handlers hold the host and handles, never a view: a view may go inside its own event.
+template <class F> void Act(CWxHost* host, HWND container, F f) {
+    if (CWnd* w = CWnd::FromHandle(container)) f(*w);
+    host->SyncAll();
+}
+
+struct Item {
+    HWND hwnd = 0;
+    int id = 0;
+    CtlKind kind = CtlKind::Static;
+    unsigned style = 0;
+    wxWindow* widget = nullptr;  // null for an up-down: its buddy's spin control shows it
+    HWND spin = 0;               // on a buddy edit shown as a spin control: the up-down
+    int natural = 0;
+    Rect rect;
+    std::string label;  // the whole text last shown
+};
+
+struct Container {
+    HWND hwnd = 0;  // the dialog, the page, or the sheet (for its buttons)
+    wxWindow* panel = nullptr;
+    std::vector<Item> items;
+    DialogLayout layout;
+    bool populated = false;
+};
+
+class CWxView {
+public:
+    CWxView(CWxHost& host, CWnd& wnd, wxWindow* ownerTop);
+    ~CWxView();
+    HWND Hwnd() const { return m_hwnd; }
+    wxTopLevelWindow* Top() const { return m_top.get(); }
+    bool Holds(HWND hwnd) const;
+    const Container* Find(HWND container) const;
+    wxWindow* WidgetOf(HWND ctl) const;
+    // Adopts what is new and shows the objects' state.
+    void Sync();
+    // A window of this view goes.
+    void Forget(HWND hwnd);
+
+private:
+    void Populate(Container& c, CDialog& dlg);
+    void AdoptButtons(Container& c, CWnd& holder);
+    void Relayout();
+    void SyncItem(Item& it);
+    void FitLabel(Item& it, const std::string& text);
+    void Bind(Item& it);
+
+    CWxHost& m_host;
+    HWND m_hwnd;
+    // Weak: a window whose owner's window goes first is destroyed with it.
+    wxWeakRef<wxTopLevelWindow> m_top;
+    wxWindow* m_panel = nullptr;  // the client area the top-level window's controls live in
+    // A dialog: one container. A sheet holder (a modal sheet, or a frame with sheets): one
+    // notebook per sheet with a container per page, and one container for the buttons.
+    std::vector<Container> m_containers;
+    struct Book {
+        HWND sheet = 0;
+        wxNotebook* notebook = nullptr;
+        std::vector<HWND> pages;  // by tab, once the page's window exists
+        std::vector<wxPanel*> panels;
+    };
+    std::vector<Book> m_books;
+    bool m_isDialog = false;
+};
+
+CWxView::CWxView(CWxHost& host, CWnd& wnd, wxWindow* ownerTop) : m_host(host), m_hwnd(wnd.GetSafeHwnd()) {
+    const std::string caption = wnd.GetWindowText();
+    if (dynamic_cast<CFrameWnd*>(&wnd)) {
+        auto* f = new wxFrame(ownerTop, wxID_ANY, W(caption));
+        m_top = f;
+        m_panel = new wxPanel(f);
+    } else {
+        auto* d = new wxDialog(ownerTop, wxID_ANY, W(caption), wxDefaultPosition, wxDefaultSize,
+                               wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
+        m_top = d;
+        m_panel = d;
+    }
+    // The close box is the object's: it may refuse, hide or destroy.
+    CWxHost* owner = &m_host;
+    const HWND hwnd = m_hwnd;
+    m_top->Bind(wxEVT_CLOSE_WINDOW, [owner, hwnd](wxCloseEvent& e) {
+        if (e.CanVeto()) e.Veto();
+        Act(owner, hwnd, [](CWnd& w) { w.PressCloseBox(); });
+    });
+    // Enter and Escape are the dialog's, as its object decides; Enter stays in a multi-line edit.
+    m_top->Bind(wxEVT_CHAR_HOOK, [owner, hwnd](wxKeyEvent& e) {
+        const int key = e.GetKeyCode();
+        auto* text = dynamic_cast<wxTextCtrl*>(wxWindow::FindFocus());
+        const bool enter = key == WXK_RETURN || key == WXK_NUMPAD_ENTER;
+        if ((!enter && key != WXK_ESCAPE) || (enter && text && text->IsMultiLine())) {
+            e.Skip();
+            return;
+        }
+        Act(owner, hwnd, [enter](CWnd& w) { w.PressKey(enter ? VK_RETURN : VK_ESCAPE); });
+    });
+    if (auto* dlg = dynamic_cast<CDialog*>(&wnd)) {
+        m_isDialog = true;
+        m_containers.push_back(Container{m_hwnd, m_panel, {}, {}, false});
+        Populate(m_containers.back(), *dlg);
+    }
+    Sync();
+    Relayout();
+}
+
+CWxView::~CWxView() {
+    // Destroyed when wx is idle: this may run inside one of the window's own events.
+    if (m_top) {
+        m_top->Hide();
+        m_top->Destroy();
+    }
+}
+
+bool CWxView::Holds(HWND hwnd) const {
+    if (hwnd == m_hwnd) return true;
+    for (const Container& c : m_containers) {
+        if (c.hwnd == hwnd) return true;
+        for (const Item& it : c.items)
+            if (it.hwnd == hwnd) return true;
+    }
+    for (const Book& b : m_books)
+        if (b.sheet == hwnd) return true;
+    return false;
+}
+
+const Container* CWxView::Find(HWND container) const {
+    for (const Container& c : m_containers)
+        if (c.hwnd == container) return &c;
+    return nullptr;
+}
+
+wxWindow* CWxView::WidgetOf(HWND ctl) const {
+    for (const Container& c : m_containers)
+        for (const Item& it : c.items) {
+            if (it.hwnd == ctl && it.widget) return it.widget;
+            if (it.spin == ctl) return it.widget;
+        }
+    return nullptr;
+}
+
+void CWxView::Forget(HWND hwnd) {
+    for (Container& c : m_containers) {
+        if (c.hwnd == hwnd) {
+            // A page's window goes (a modal sheet ends): its widgets go with the page panel.
+            for (Item& it : c.items)
+                if (it.widget) it.widget->Destroy();
+            c.items.clear();
+            c.populated = false;
+            c.hwnd = 0;
+        }
+        std::erase_if(c.items, [&](const Item& it) { return it.hwnd == hwnd; });
+    }
+    std::erase_if(m_containers, [](const Container& c) { return c.hwnd == 0; });
+    for (Book& b : m_books)
+        for (HWND& p : b.pages)
+            if (p == hwnd) p = 0;
+}
+
+void CWxView::Bind(Item& it) {
+    CWxHost* host = &m_host;
+    wxWindow* w = it.widget;
+    const int id = it.id;
+    // The container of the control: whoever's child the object is.
+    CWnd* obj = CWnd::FromHandle(it.hwnd);
+    const HWND parent = obj && obj->GetParent() ? obj->GetParent()->GetSafeHwnd() : 0;
+    switch (it.kind) {
+    case CtlKind::PushButton:
+        w->Bind(wxEVT_BUTTON,
+                [host, parent, id](wxCommandEvent&) { Act(host, parent, [id](CWnd& d) { d.Click(id); }); });
+        break;
+    case CtlKind::CheckBox:
+        w->Bind(wxEVT_CHECKBOX,
+                [host, parent, id](wxCommandEvent&) { Act(host, parent, [id](CWnd& d) { d.Click(id); }); });
+        break;
+    case CtlKind::RadioButton:
+        w->Bind(wxEVT_RADIOBUTTON,
+                [host, parent, id](wxCommandEvent&) { Act(host, parent, [id](CWnd& d) { d.Click(id); }); });
+        break;
+    case CtlKind::Edit:
+        if (it.spin) {
+            const HWND spinHwnd = it.spin;
+            w->Bind(wxEVT_SPINCTRLDOUBLE, [host, parent, spinHwnd](wxSpinDoubleEvent& e) {
+                auto* s = dynamic_cast<CSpinButtonCtrl*>(CWnd::FromHandle(spinHwnd));
+                if (!s) return;
+                const int delta = static_cast<int>(std::lround(e.GetValue())) - s->GetPos();
+                const int spinId = s->GetDlgCtrlID();
+                Act(host, parent, [spinId, delta](CWnd& d) { d.Spin(spinId, delta); });
+            });
+            // Typing into the field types into the buddy.
+            w->Bind(wxEVT_TEXT, [host, parent, id](wxCommandEvent& e) {
+                const std::string text = U(e.GetString());
+                Act(host, parent, [id, text](CWnd& d) { d.Type(id, text); });
+            });
+        } else {
+            w->Bind(wxEVT_TEXT, [host, parent, id](wxCommandEvent& e) {
+                const std::string text = U(e.GetString());
+                Act(host, parent, [id, text](CWnd& d) { d.Type(id, text); });
+            });
+        }
+        break;
+    case CtlKind::ListBox:
+        w->Bind(wxEVT_LISTBOX, [host, parent, id, w](wxCommandEvent&) {
+            auto* lb = static_cast<wxListBox*>(w);
+            wxArrayInt sel;
+            lb->GetSelections(sel);
+            Act(host, parent, [id, &sel](CWnd& d) {
+                auto* l = dynamic_cast<CListBox*>(d.GetDlgItem(id));
+                if (!l || !l->CanTakeInput()) return;
+                if (!l->IsExtended()) {
+                    if (!sel.empty()) d.SelectItem(id, sel[0]);
+                    return;
+                }
+                // Several picked at once: the list takes them all, then tells its dialog once.
+                l->SetSel(-1, false);
+                for (int i : sel) l->SetSel(i, true);
+                d.SendMessage(WM_COMMAND, MakeCommand(id, LBN_SELCHANGE), 0);
+            });
+        });
+        break;
+    case CtlKind::ComboBox:
+        if (auto* cb = dynamic_cast<wxComboBox*>(w)) {
+            cb->Bind(wxEVT_COMBOBOX, [host, parent, id](wxCommandEvent& e) {
+                const int index = e.GetSelection();
+                Act(host, parent, [id, index](CWnd& d) { d.SelectItem(id, index); });
+            });
+            cb->Bind(wxEVT_TEXT, [host, parent, id](wxCommandEvent& e) {
+                const std::string text = U(e.GetString());
+                Act(host, parent, [id, text](CWnd& d) { d.Type(id, text); });
+            });
+        } else {
+            w->Bind(wxEVT_CHOICE, [host, parent, id](wxCommandEvent& e) {
+                const int index = e.GetSelection();
+                Act(host, parent, [id, index](CWnd& d) { d.SelectItem(id, index); });
+            });
+        }
+        break;
+    default: break;
+    }
+}
+
+void CWxView::Populate(Container& c, CDialog& dlg) {
+    const DlgTemplate& tpl = dlg.GetTemplate();
+    const std::vector<CWnd*>& children = dlg.GetChildren();
+    // Dialog units of the container's own font, measured over a long span for precision.
+    const wxSize span = c.panel->ConvertDialogToPixels(wxSize(4000, 8000));
+    DialogLayout layout = TemplateLayout(tpl, span.x / 4000.0, span.y / 8000.0);
+    const size_t n = std::min(tpl.controls.size(), children.size());
+    layout.controls.resize(n);
+    std::vector<int> natural(n, 0);
+    c.items.clear();
+    for (size_t i = 0; i < n; ++i) {
+        CWnd& obj = *children[i];
+        Item it;
+        it.hwnd = obj.GetSafeHwnd();
+        it.id = obj.GetDlgCtrlID();
+        it.kind = KindOf(obj);
+        it.style = obj.GetStyle();
+        const Mapping& m = MappingOf(it.kind);
+        const bool spinBuddy = it.kind == CtlKind::Edit && i + 1 < n && KindOf(*children[i + 1]) == CtlKind::UpDown &&
+                               !(it.style & CS_MULTILINE);
+        if (spinBuddy) {
+            it.spin = children[i + 1]->GetSafeHwnd();
+            it.widget = new wxSpinCtrlDouble(c.panel, wxID_ANY);
+            static_cast<wxSpinCtrlDouble*>(it.widget)->SetDigits(0);
+        } else if (m.make) {
+            it.widget = m.make(c.panel, it.style);
+        }
+        if (it.kind == CtlKind::UpDown && i > 0 && c.items[i - 1].spin == it.hwnd) {
+            // Shown by its buddy: both rectangles are one control, of the buddy's height.
+            natural[i] = natural[i - 1];
+        } else if (it.widget && m.natural == Natural::Best && !(it.style & CS_MULTILINE)) {
+            natural[i] = it.widget->GetBestSize().y;
+        } else if (m.natural == Natural::Contents) {
+            natural[i] = kFollowContents;
+        }
+        it.natural = std::max(natural[i], 0);
+        c.items.push_back(it);
+    }
+    c.layout = ApplyHeightRule(layout, natural);
+    for (size_t i = 0; i < n; ++i) {
+        Item& it = c.items[i];
+        it.rect = c.layout.controls[i];
+        if (it.spin && i + 1 < n) {
+            const Rect& a = c.layout.controls[i];
+            const Rect& b = c.layout.controls[i + 1];
+            const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+            // The theme's arrows take more room than a template's up-down: narrower than its
+            // best width, the field would be cut, so it grows to the right.
+            const int cx = std::max(std::max(a.Right(), b.Right()) - x0, it.widget->GetBestSize().x);
+            it.rect = Rect{x0, y0, cx, std::max(a.Bottom(), b.Bottom()) - y0};
+        }
+        // The objects keep the pixels the screen shows.
+        if (CWnd* obj = CWnd::FromHandle(it.hwnd)) obj->MoveWindow(c.layout.controls[i]);
+        if (!it.widget) continue;
+        it.widget->SetSize(it.rect.x, it.rect.y, it.rect.cx, it.rect.cy);
+        it.label = "\x01";  // nothing shown yet
+        Bind(it);
+    }
+    if (c.panel != m_panel) c.panel->SetMinSize(wxSize(c.layout.cx, c.layout.cy));
+    c.populated = true;
+}
+
+void CWxView::AdoptButtons(Container& c, CWnd& holder) {
+    for (CWnd* child : holder.GetChildren()) {
+        auto* b = dynamic_cast<CButton*>(child);
+        if (!b || b->GetKind() != CtlKind::PushButton) continue;
+        const HWND h = b->GetSafeHwnd();
+        if (std::any_of(c.items.begin(), c.items.end(), [&](const Item& it) { return it.hwnd == h; })) continue;
+        Item it;
+        it.hwnd = h;
+        it.id = b->GetDlgCtrlID();
+        it.kind = CtlKind::PushButton;
+        it.style = b->GetStyle();
+        it.widget = MakeButton(c.panel, it.style);
+        it.natural = it.widget->GetBestSize().y;
+        it.label = "\x01";
+        c.items.push_back(it);
+        Bind(c.items.back());
+    }
+}
+
+// A sheet holder: notebooks stacked from the top, the buttons in a row below them from the right
+// edge leftwards in the order made, as sheets place them.
+void CWxView::Relayout() {
+    if (m_isDialog) {
+        const Container& c = m_containers.front();
+        m_top->SetClientSize(c.layout.cx, c.layout.cy);
+        return;
+    }
+    int y = kMargin, width = 0;
+    for (Book& b : m_books) {
+        // The largest page, laid out or as its template says, plus the tabs around it.
+        wxSize page(0, 0);
+        for (wxPanel* p : b.panels) {
+            page.IncTo(p->GetMinSize());
+            page.IncTo(p->GetBestSize());
+        }
+        const wxSize best = b.notebook->CalcSizeFromPage(page);
+        b.notebook->SetSize(kMargin, y, best.x, best.y);
+        y += best.y + kMargin;
+        width = std::max(width, best.x);
+    }
+    Container* buttons = nullptr;
+    for (Container& c : m_containers)
+        if (c.hwnd == m_hwnd) buttons = &c;
+    int rowHeight = 0, rowWidth = 0;
+    if (buttons) {
+        for (Item& it : buttons->items) {
+            const wxSize best = it.widget->GetBestSize();
+            it.rect.cx = std::max(best.x, 80);
+            it.rect.cy = best.y;
+            rowHeight = std::max(rowHeight, best.y);
+            rowWidth += it.rect.cx + kButtonGap;
+        }
+    }
+    width = std::max(width, rowWidth);
+    if (buttons && !buttons->items.empty()) {
+        int x = kMargin + width - rowWidth + kButtonGap;
+        for (Item& it : buttons->items) {
+            it.rect.x = x;
+            it.rect.y = y;
+            it.widget->SetSize(it.rect.x, it.rect.y, it.rect.cx, it.rect.cy);
+            if (CWnd* obj = CWnd::FromHandle(it.hwnd)) obj->MoveWindow(it.rect);
+            x += it.rect.cx + kButtonGap;
+        }
+        y += rowHeight + kMargin;
+        buttons->layout.cx = width + 2 * kMargin;
+        buttons->layout.cy = y;
+    }
+    m_top->SetClientSize(width + 2 * kMargin, y);
+    if (m_panel != m_top) m_panel->SetSize(m_top->GetClientSize());
+}
+
+void CWxView::FitLabel(Item& it, const std::string& text) {
+    auto* c = dynamic_cast<wxControl*>(it.widget);
+    if (!c) return;
+    it.label = text;
+    // A label that does not resize itself keeps its old best size unless told.
+    auto show = [c](const wxString& label) {
+        c->SetLabel(label);
+        c->InvalidateBestSize();
+    };
+    show(W(text));
+    c->UnsetToolTip();
+    if (it.kind == CtlKind::Static && it.rect.cy >= 2 * it.natural && it.natural > 0) {
+        // A label of several lines wraps inside its rectangle.
+        static_cast<wxStaticText*>(c)->Wrap(it.rect.cx);
+        c->InvalidateBestSize();
+        if (c->GetBestSize().y <= it.rect.cy) return;
+        show(W(text));
+    }
+    const int room = it.kind == CtlKind::GroupBox ? it.rect.cx - 2 * kMargin : it.rect.cx;
+    if (c->GetBestSize().x <= room) return;
+    // The widget's own padding (a check box's box, a button's frame) stays; the text gives way,
+    // a little more each time the theme's minimum makes the first guess too wide.
+    wxClientDC dc(c);
+    dc.SetFont(c->GetFont());
+    int width = room - (c->GetBestSize().x - dc.GetTextExtent(wxControl::RemoveMnemonics(W(text))).x);
+    for (int tries = 0; tries < 8; ++tries) {
+        show(wxControl::Ellipsize(W(text), dc, wxELLIPSIZE_END, std::max(width, 1)));
+        const int over = c->GetBestSize().x - room;
+        if (over <= 0 || width <= 1) break;
+        width -= over;
+    }
+    c->SetToolTip(wxControl::RemoveMnemonics(W(text)));
+}
+
+void CWxView::SyncItem(Item& it) {
+    CWnd* obj = CWnd::FromHandle(it.hwnd);
+    if (!obj || !it.widget) return;
+    const bool shown = obj->IsWindowVisible();
+    if (it.widget->IsShown() != shown) it.widget->Show(shown);
+    const bool enabled = obj->IsWindowEnabled();
+    if (it.widget->IsThisEnabled() != enabled) it.widget->Enable(enabled);
+    const std::string text = obj->GetWindowText();
+    if (HasLabel(it.kind) && text != it.label) FitLabel(it, text);
+    switch (it.kind) {
+    case CtlKind::CheckBox:
+    case CtlKind::RadioButton: {
+        const bool on = static_cast<CButton*>(obj)->GetCheck() == BST_CHECKED;
+        if (auto* cb = dynamic_cast<wxCheckBox*>(it.widget); cb && cb->GetValue() != on) cb->SetValue(on);
+        // A radio button cannot be cleared by itself: checking its neighbour clears it.
+        if (auto* rb = dynamic_cast<wxRadioButton*>(it.widget); rb && on && !rb->GetValue()) rb->SetValue(true);
+        break;
+    }
+    case CtlKind::Edit:
+        if (auto* s = dynamic_cast<wxSpinCtrlDouble*>(it.widget)) {
+            auto* ud = dynamic_cast<CSpinButtonCtrl*>(CWnd::FromHandle(it.spin));
+            if (ud) {
+                int lo = 0, hi = 0;
+                ud->GetRange(lo, hi);
+                if (s->GetMin() != std::min(lo, hi) || s->GetMax() != std::max(lo, hi))
+                    s->SetRange(std::min(lo, hi), std::max(lo, hi));
+            }
+            // The field shows the buddy's text as typed; decimals a user typed stay.
+            if (U(s->GetTextValue()) != text) {
+                double v = 0.0;
+                if (ReadDouble(text, v)) {
+                    const size_t dot = text.find('.');
+                    s->SetDigits(dot == std::string::npos ? 0 : std::min<unsigned>(6, text.size() - dot - 1));
+                    s->SetValue(v);
+                } else {
+                    s->SetValue(W(text));
+                }
+            }
+        } else if (auto* t = dynamic_cast<wxTextCtrl*>(it.widget); t && U(t->GetValue()) != text) {
+            t->ChangeValue(W(text));
+        }
+        break;
+    case CtlKind::ListBox:
+    case CtlKind::ComboBox: {
+        auto* l = static_cast<CListBox*>(obj);
+        auto* items = dynamic_cast<wxItemContainer*>(it.widget);
+        if (!items) break;
+        bool same = static_cast<int>(items->GetCount()) == l->GetCount();
+        for (int i = 0; same && i < l->GetCount(); ++i) same = U(items->GetString(i)) == l->GetText(i);
+        if (!same) {
+            wxArrayString all;
+            for (int i = 0; i < l->GetCount(); ++i) all.Add(W(l->GetText(i)));
+            items->Set(all);
+        }
+        if (auto* lb = dynamic_cast<wxListBox*>(it.widget)) {
+            for (int i = 0; i < l->GetCount(); ++i) {
+                const bool sel = l->IsExtended() ? l->GetSel(i) : l->GetCurSel() == i;
+                if (lb->IsSelected(i) != sel) sel ? lb->SetSelection(i) : lb->Deselect(i);
+            }
+        } else if (auto* cb = dynamic_cast<wxComboBox*>(it.widget)) {
+            if (cb->GetSelection() != l->GetCurSel() && l->GetCurSel() != CListBox::kError)
+                cb->SetSelection(l->GetCurSel());
+            if (U(cb->GetValue()) != text) cb->ChangeValue(W(text));
+        } else if (auto* ch = dynamic_cast<wxChoice*>(it.widget); ch && ch->GetSelection() != l->GetCurSel()) {
+            ch->SetSelection(l->GetCurSel());
+        }
+        break;
+    }
+    case CtlKind::Progress: {
+        auto* p = static_cast<CProgressCtrl*>(obj);
+        auto* g = static_cast<wxGauge*>(it.widget);
+        int lo = 0, hi = 0;
+        p->GetRange(lo, hi);
+        const int range = std::max(hi - lo, 1);
+        if (g->GetRange() != range) g->SetRange(range);
+        const int at = std::clamp(p->GetPos() - lo, 0, range);
+        if (g->GetValue() != at) g->SetValue(at);
+        break;
+    }
+    default: break;
+    }
+}
+
+void CWxView::Sync() {
+    CWnd* root = CWnd::FromHandle(m_hwnd);
+    if (!root || !m_top) return;
+    bool grown = false;
+    // Sheets: the modal sheet itself, or the sheets a frame holds.
+    std::vector<CPropertySheet*> sheets;
+    if (auto* s = dynamic_cast<CPropertySheet*>(root)) sheets.push_back(s);
+    for (CWnd* child : root->GetChildren())
+        if (auto* s = dynamic_cast<CPropertySheet*>(child)) sheets.push_back(s);
+    for (CPropertySheet* s : sheets) {
+        auto book =
+            std::find_if(m_books.begin(), m_books.end(), [&](const Book& b) { return b.sheet == s->GetSafeHwnd(); });
+        if (book == m_books.end()) {
+            Book b;
+            b.sheet = s->GetSafeHwnd();
+            b.notebook = new wxNotebook(m_panel, wxID_ANY);
+            const HWND sheetHwnd = b.sheet;
+            CWxHost* host = &m_host;
+            b.notebook->Bind(wxEVT_NOTEBOOK_PAGE_CHANGING, [host, sheetHwnd](wxBookCtrlEvent& e) {
+                // The sheet decides: a page may refuse to be left.
+                e.Veto();
+                const int index = e.GetSelection();
+                Act(host, sheetHwnd, [index](CWnd& w) { static_cast<CPropertySheet&>(w).ClickTab(index); });
+            });
+            m_books.push_back(b);
+            book = m_books.end() - 1;
+            grown = true;
+        }
+        for (int i = 0; i < s->GetPageCount(); ++i) {
+            CPropertyPage* page = s->GetPage(i);
+            if (static_cast<int>(book->panels.size()) <= i) {
+                auto* panel = new wxPanel(book->notebook);
+                book->notebook->AddPage(panel, W(s->GetTabCaption(i)));
+                book->panels.push_back(panel);
+                book->pages.push_back(0);
+                // Until its page is made, a tab is as large as its template says.
+                const wxSize span = panel->ConvertDialogToPixels(wxSize(4000, 8000));
+                const DialogLayout l = TemplateLayout(page->GetTemplate(), span.x / 4000.0, span.y / 8000.0);
+                panel->SetMinSize(wxSize(l.cx, l.cy));
+                grown = true;
+            }
+            if (page->IsWindow() && book->pages[i] != page->GetSafeHwnd()) {
+                book->pages[i] = page->GetSafeHwnd();
+                m_containers.push_back(Container{page->GetSafeHwnd(), book->panels[i], {}, {}, false});
+                Populate(m_containers.back(), *page);
+                grown = true;
+            }
+        }
+        const int active = s->GetActiveIndex();
+        if (active >= 0 && book->notebook->GetSelection() != active) book->notebook->ChangeSelection(active);
+    }
+    if (!m_isDialog) {
+        Container* buttons = nullptr;
+        for (Container& c : m_containers)
+            if (c.hwnd == m_hwnd) buttons = &c;
+        if (!buttons) {
+            m_containers.push_back(Container{m_hwnd, m_panel, {}, {}, true});
+            buttons = &m_containers.back();
+        }
+        const size_t had = buttons->items.size();
+        AdoptButtons(*buttons, *root);
+        if (buttons->items.size() != had) grown = true;
+    }
+    if (grown && !m_isDialog) Relayout();
+    for (Container& c : m_containers)
+        for (Item& it : c.items) SyncItem(it);
+    const std::string caption = root->GetWindowText();
+    if (U(m_top->GetTitle()) != caption) m_top->SetTitle(W(caption));
+    if (m_top->IsThisEnabled() != root->IsWindowEnabled()) m_top->Enable(root->IsWindowEnabled());
+    if (m_top->IsShown() != root->IsWindowVisible()) m_top->Show(root->IsWindowVisible());
+}
+
+// ---- Host
+
+CWxHost::CWxHost() {
+    m_previousHost = SetWindowHost(this);
+    m_previousBox = SetMessageBoxHandler(&CWxHost::ShowBox);
+    m_pump.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+        // Inside a modal loop the loop pumps, one message at a time.
+        if (m_waiting > 0) return;
+        vx::PumpMessages();
+        SyncAll();
+    });
+    m_pump.Start(kPumpMs);
+}
+
+CWxHost::~CWxHost() {
+    m_pump.Stop();
+    m_views.clear();
+    // The views' windows go now, while the handlers they would call still have their host.
+    if (wxTheApp) wxTheApp->ProcessIdle();
+    SetMessageBoxHandler(m_previousBox);
+    SetWindowHost(m_previousHost);
+}
+
+CWxView* CWxHost::ViewOf(const CWnd& wnd) const {
+    for (const auto& v : m_views)
+        if (v->Holds(wnd.GetSafeHwnd())) return v.get();
+    return nullptr;
+}
+
+void CWxHost::WindowMade(CWnd& wnd) {
+    if (ViewOf(wnd)) return;
+    // A sheet or a page inside a window that has a view joins it at the next sync.
+    if (wnd.GetParent()) {
+        SyncAll();
+        return;
+    }
+    CWnd* owner = wnd.GetOwner();
+    wxWindow* ownerTop = owner ? TopOf(*owner) : nullptr;
+    m_views.push_back(std::make_unique<CWxView>(*this, wnd, ownerTop));
+    SyncAll();
+}
+
+void CWxHost::WindowDestroyed(CWnd& wnd) {
+    const HWND h = wnd.GetSafeHwnd();
+    std::erase_if(m_views, [&](const std::unique_ptr<CWxView>& v) { return v->Hwnd() == h; });
+    for (const auto& v : m_views) v->Forget(h);
+}
+
+void CWxHost::WaitForInput(int timeoutMs) {
+    ++m_waiting;
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    std::unique_ptr<wxGUIEventLoop> own;
+    std::optional<wxEventLoopActivator> active;
+    if (!loop) {
+        own = std::make_unique<wxGUIEventLoop>();
+        active.emplace(own.get());
+        loop = own.get();
+    }
+    // Without a due timer the loop comes back now and then: the queue may have grown meanwhile.
+    const int wait = timeoutMs < 0 ? 50 : timeoutMs;
+    if (wait > 0 && !loop->Pending() && !(wxTheApp && wxTheApp->HasPendingEvents())) loop->DispatchTimeout(wait);
+    while (loop->Pending()) loop->Dispatch();
+    if (wxTheApp) {
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->ProcessIdle();
+    }
+    --m_waiting;
+    SyncAll();
+}
+
+void CWxHost::SetWaitCursor(bool busy) {
+    if (busy)
+        wxBeginBusyCursor();
+    else if (wxIsBusy())
+        wxEndBusyCursor();
+}
+
+void CWxHost::SyncAll() {
+    if (m_syncing) return;
+    m_syncing = true;
+    // A view may go while another syncs (a handler that destroys): walk by window handle.
+    std::vector<HWND> views;
+    for (const auto& v : m_views) views.push_back(v->Hwnd());
+    for (HWND h : views)
+        for (const auto& v : m_views)
+            if (v->Hwnd() == h) v->Sync();
+    m_syncing = false;
+}
+
+wxTopLevelWindow* CWxHost::TopOf(const CWnd& wnd) const {
+    for (const CWnd* w = &wnd; w; w = w->GetParent())
+        for (const auto& v : m_views)
+            if (v->Hwnd() == w->GetSafeHwnd()) return v->Top();
+    return nullptr;
+}
+
+wxWindow* CWxHost::WidgetOf(const CWnd& ctl) const {
+    for (const auto& v : m_views)
+        if (wxWindow* w = v->WidgetOf(ctl.GetSafeHwnd())) return w;
+    return nullptr;
+}
+
+std::vector<ShownControl> CWxHost::Shown(const CWnd& container) const {
+    std::vector<ShownControl> out;
+    for (const auto& v : m_views) {
+        const Container* c = v->Find(container.GetSafeHwnd());
+        if (!c) continue;
+        for (const Item& it : c->items) {
+            if (!it.widget) continue;
+            const CWnd* obj = CWnd::FromHandle(it.hwnd);
+            const wxRect r = it.widget->GetRect();
+            out.push_back(ShownControl{it.hwnd, it.id, it.kind, it.style, it.widget, Rect{r.x, r.y, r.width, r.height},
+                                       it.natural, obj ? obj->GetWindowText() : std::string(), it.widget->IsShown()});
+        }
+    }
+    return out;
+}
+
+Rect CWxHost::ContainerRect(const CWnd& container) const {
+    for (const auto& v : m_views)
+        if (const Container* c = v->Find(container.GetSafeHwnd())) {
+            const wxSize s = c->panel->GetClientSize();
+            return Rect{0, 0, s.x, s.y};
+        }
+    return Rect{};
+}
+
+int CWxHost::ShowBox(const std::string& text, const std::string& caption, unsigned style) {
+    long s = wxCENTRE;
+    switch (style & 0xF) {
+    case MB_OKCANCEL: s |= wxOK | wxCANCEL; break;
+    case MB_YESNOCANCEL: s |= wxYES_NO | wxCANCEL; break;
+    case MB_YESNO: s |= wxYES_NO; break;
+    default: s |= wxOK; break;
+    }
+    switch (style & 0xF0) {
+    case MB_ICONERROR: s |= wxICON_ERROR; break;
+    case MB_ICONQUESTION: s |= wxICON_QUESTION; break;
+    case MB_ICONWARNING: s |= wxICON_WARNING; break;
+    case MB_ICONINFORMATION: s |= wxICON_INFORMATION; break;
+    default: break;
+    }
+    wxMessageDialog box(wxGetActiveWindow(), W(text), W(caption), s);
+    switch (box.ShowModal()) {
+    case wxID_YES: return IDYES;
+    case wxID_NO: return IDNO;
+    case wxID_CANCEL: return IDCANCEL;
+    default: return IDOK;
+    }
+}
+
+}  // namespace vx::wx

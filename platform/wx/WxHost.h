@@ -1,0 +1,85 @@
+#pragma once
+// The wxWidgets binding of the headless window layer: every dialog, sheet page, property sheet
+// and frame window of platform/ui shows as a real window, driven by the same objects. The objects
+// keep the state: a wx event becomes the user's action on the object (Click, Type, SelectItem,
+// Spin, a tab, the close box), and after every event and every pump the widgets are brought up to
+// the objects' state. The binding lays out each template at its own positions, in dialog units of
+// the dialog's own font, and makes room for the controls' natural heights with the height rule
+// (platform/ui/HeightRule.h); a text wider than its control is shortened with an ellipsis and shown
+// whole in a tooltip.
+//
+// One CWxHost per program (made after wxWidgets is initialised, on the user-interface thread). It
+// owns one view per top-level window; a view never outlives its object's window. Nothing here is
+// linked by the class library or by vexa-batch.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <wx/timer.h>
+
+#include "platform/MessageBox.h"
+#include "platform/ui/HeightRule.h"
+#include "platform/ui/Window.h"
+#include "platform/ui/WindowHost.h"
+
+class wxWindow;
+class wxTopLevelWindow;
+
+namespace vx::wx {
+
+class CWxView;
+
+// How one control shows on the screen, for the geometry check and the tests.
+struct ShownControl {
+    HWND hwnd = 0;  // the object
+    int id = 0;     // its control id
+    CtlKind kind = CtlKind::Static;
+    unsigned style = 0;
+    wxWindow* widget = nullptr;
+    Rect rect;         // the widget's rectangle in its container's client area, pixels
+    int natural = 0;   // its natural height (0: none asked)
+    std::string text;  // the whole text the object holds
+    bool visible = false;
+};
+
+class CWxHost final : public CWindowHost {
+public:
+    // Installs itself as the thread's window host and message sink.
+    CWxHost();
+    ~CWxHost() override;
+    CWxHost(const CWxHost&) = delete;
+    CWxHost& operator=(const CWxHost&) = delete;
+
+    // ---- The headless layer's seam
+    void WindowMade(CWnd& wnd) override;
+    void WindowDestroyed(CWnd& wnd) override;
+    void WaitForInput(int timeoutMs) override;
+    void SetWaitCursor(bool busy) override;
+
+    // ---- Views
+    // Brings every widget up to its object's state (after an event, a pump, a tick).
+    void SyncAll();
+    // The top-level window showing a window object (or the one above it); null when none.
+    wxTopLevelWindow* TopOf(const CWnd& wnd) const;
+    // The widget showing a control (an up-down and its buddy edit share one); null when none.
+    wxWindow* WidgetOf(const CWnd& ctl) const;
+    // The controls shown inside a dialog, a page or a sheet's own buttons, in template order.
+    std::vector<ShownControl> Shown(const CWnd& container) const;
+    // The client size of the container's panel (a dialog's, or a page's inside its notebook).
+    Rect ContainerRect(const CWnd& container) const;
+
+    // The message sink's boxes as modal wx message dialogs.
+    static int ShowBox(const std::string& text, const std::string& caption, unsigned style);
+
+private:
+    CWxView* ViewOf(const CWnd& wnd) const;
+    std::vector<std::unique_ptr<CWxView>> m_views;
+    CWindowHost* m_previousHost = nullptr;
+    MessageBoxHandler m_previousBox;
+    // Drains the posted messages and fires the layer's timers while the program's own loop runs.
+    wxTimer m_pump;
+    bool m_syncing = false;
+    int m_waiting = 0;  // depth of WaitForInput: a modal loop runs
+};
+
+}  // namespace vx::wx

@@ -1,0 +1,21 @@
+# Tests that need a display, labelled gui: they run under xvfb-run. The leak checker is told to
+# ignore what fontconfig, GLib and D-Bus keep for the life of the process (lsan-gui.supp), and
+# nothing else.
+find_program(XVFB_RUN xvfb-run)
+if(NOT XVFB_RUN)
+  message(STATUS "xvfb-run not found: the gui tests are skipped")
+  return()
+endif()
+set(VEXA_GUI_ENV "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/platform/wx/tests/lsan-gui.supp"
+                 "VEXA_PROFILE_DIR=${CMAKE_BINARY_DIR}/test-profile" "NO_AT_BRIDGE=1")
+
+add_executable(wx_tests ${CMAKE_SOURCE_DIR}/platform/wx/tests/WxBindingTest.cpp
+                        ${CMAKE_SOURCE_DIR}/tests/support/LsanSuppressions.cpp)
+target_link_libraries(wx_tests PRIVATE VexaUiWx GTest::gtest GTest::gmock)
+add_test(NAME wx_tests COMMAND ${XVFB_RUN} -a $<TARGET_FILE:wx_tests>)
+
+# Every template laid out, checked and photographed.
+add_test(NAME dialog_gallery COMMAND ${XVFB_RUN} -a $<TARGET_FILE:dialog-gallery> --check ${CMAKE_BINARY_DIR}/gallery-test)
+
+# One at a time: two xvfb-run -a starting at the same moment may pick the same display.
+set_tests_properties(wx_tests dialog_gallery PROPERTIES LABELS gui ENVIRONMENT "${VEXA_GUI_ENV}" RESOURCE_LOCK xvfb)

@@ -1,0 +1,310 @@
+// The binding under a display (Xvfb): a dialog driven by queued wx events, as the window system
+// delivers what a user does, ends exactly as the same dialog driven headless; the progress dialog
+// lets a queued Cancel through while its owner's window is disabled; and the layer's timers fire
+// inside a modal loop that waits on the window system.
+#include <gtest/gtest.h>
+
+#include <wx/notebook.h>
+#include <wx/tooltip.h>
+#include <wx/wx.h>
+
+#include "platform/Progress.h"
+#include "platform/tests/UiTestTemplates.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/PropertySheet.h"
+#include "platform/wx/WxGeometry.h"
+#include "platform/wx/WxHost.h"
+
+using namespace vx;
+using namespace vx::uitest;
+
+namespace {
+
+class CFieldsDlg : public CDialog {
+public:
+    CFieldsDlg() : CDialog(kFields) {}
+    double length = 1.5;
+    int count = 3;
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override {
+        DDX_Text(dx, 1001, length);
+        DDX_Text(dx, 1002, count);
+    }
+};
+
+struct Outcome {
+    int result = 0;
+    double length = 0.0;
+    int count = 0;
+    std::vector<std::string> boxes;
+};
+
+struct Row {
+    int id;
+    const char* text;
+    Outcome want;
+};
+const Row kRows[] = {
+    {1001, "12.5", {IDOK, 12.5, 3, {}}},
+    {1001, " -7e-1 ", {IDOK, -0.7, 3, {}}},
+    {1001, "12,5", {IDCANCEL, 1.5, 3, {kPromptNumber}}},
+    {1002, "4.5", {IDCANCEL, 1.5, 3, {kPromptInteger}}},
+    {1002, "-42", {IDOK, 1.5, -42, {}}},
+};
+
+// A user dismisses a prompt and gives up with Cancel.
+Outcome RunHeadless(const Row& r) {
+    Outcome out;
+    CFieldsDlg dlg;
+    MessageBoxHandler old = SetMessageBoxHandler([&](const std::string& text, const std::string&, unsigned) {
+        out.boxes.push_back(text);
+        dlg.PostMessage(WM_COMMAND, MakeCommand(IDCANCEL, BN_CLICKED));
+        return IDOK;
+    });
+    PushModalScript([&](CWnd&) {
+        dlg.Type(r.id, r.text);
+        dlg.Click(IDOK);
+    });
+    out.result = dlg.DoModal();
+    out.length = dlg.length;
+    out.count = dlg.count;
+    SetMessageBoxHandler(old);
+    return out;
+}
+
+// What the window system delivers when a user types and clicks: the widget's value changes and
+// its events wait in the queue until the dialog's loop dispatches them.
+void QueueTyping(wxTextCtrl* edit, const char* text) {
+    edit->ChangeValue(text);
+    wxCommandEvent e(wxEVT_TEXT, edit->GetId());
+    e.SetEventObject(edit);
+    e.SetString(text);
+    edit->GetEventHandler()->QueueEvent(e.Clone());
+}
+
+void QueueClick(wxWindow* button) {
+    wxCommandEvent e(wxEVT_BUTTON, button->GetId());
+    e.SetEventObject(button);
+    button->GetEventHandler()->QueueEvent(e.Clone());
+}
+
+class WxBinding : public ::testing::Test {
+protected:
+    void SetUp() override { ClearModalScripts(); }
+    void TearDown() override { ClearModalScripts(); }
+
+    Outcome RunWindowed(const Row& r) {
+        Outcome out;
+        wx::CWxHost host;
+        CFieldsDlg dlg;
+        MessageBoxHandler old = SetMessageBoxHandler([&](const std::string& text, const std::string&, unsigned) {
+            out.boxes.push_back(text);
+            QueueClick(host.WidgetOf(*dlg.GetDlgItem(IDCANCEL)));
+            return IDOK;
+        });
+        PushModalScript([&](CWnd& w) {
+            auto* edit = dynamic_cast<wxTextCtrl*>(host.WidgetOf(*w.GetDlgItem(r.id)));
+            wxWindow* ok = host.WidgetOf(*w.GetDlgItem(IDOK));
+            ASSERT_TRUE(edit && ok);
+            EXPECT_TRUE(host.TopOf(w)->IsShown());
+            EXPECT_EQ(wx::CheckGeometry(host, w), std::vector<std::string>{});
+            QueueTyping(edit, r.text);
+            QueueClick(ok);
+        });
+        out.result = dlg.DoModal();
+        out.length = dlg.length;
+        out.count = dlg.count;
+        SetMessageBoxHandler(old);
+        return out;
+    }
+};
+
+void ExpectSame(const Outcome& got, const Outcome& want) {
+    EXPECT_EQ(got.result, want.result);
+    EXPECT_DOUBLE_EQ(got.length, want.length);
+    EXPECT_EQ(got.count, want.count);
+    EXPECT_EQ(got.boxes, want.boxes);
+}
+
+TEST_F(WxBinding, QueuedTypingAndOkEndADialogAsHeadless) {
+    for (const Row& r : kRows) {
+        SCOPED_TRACE(r.text);
+        const Outcome headless = RunHeadless(r);
+        ExpectSame(headless, r.want);
+        ExpectSame(RunWindowed(r), headless);
+    }
+}
+
+TEST_F(WxBinding, TheProgressDialogLetsAQueuedCancelThroughWhileItsOwnerIsDisabled) {
+    wx::CWxHost host;
+    CFrameWnd owner;
+    ASSERT_TRUE(owner.Create("Owner", nullptr));
+    ASSERT_NE(host.TopOf(owner), nullptr);
+    {
+        CProgressDlg progress;
+        ASSERT_EQ(progress.Create(&owner), 1);
+        host.SyncAll();
+        EXPECT_FALSE(host.TopOf(owner)->IsEnabled());
+        EXPECT_EQ(progress.CheckCancelButton(), 0);
+        QueueClick(host.WidgetOf(*progress.GetDlgItem(IDCANCEL)));
+        // Moving the bar lets the click through; the flag waits for the next check.
+        progress.SetPos(50);
+        EXPECT_EQ(progress.CheckCancelButton(), 1);
+        EXPECT_EQ(progress.CheckCancelButton(), 0);
+        auto* gauge = dynamic_cast<wxGauge*>(host.WidgetOf(*progress.GetDlgItem(1003)));
+        ASSERT_NE(gauge, nullptr);
+        EXPECT_EQ(gauge->GetValue(), 50);
+    }
+    host.SyncAll();
+    EXPECT_TRUE(host.TopOf(owner)->IsEnabled());
+    owner.DestroyWindow();
+}
+
+// A dialog that ends itself on its third tick.
+class CTicksDlg : public CDialog {
+public:
+    CTicksDlg() : CDialog(kFields) {}
+    int ticks = 0;
+
+protected:
+    bool OnInitDialog() override {
+        CDialog::OnInitDialog();
+        SetTimer(7, 20);
+        return true;
+    }
+    void OnTimer(unsigned id) override {
+        if (id == 7 && ++ticks == 3) EndDialog(IDOK);
+    }
+};
+
+TEST_F(WxBinding, TimersFireInAModalLoopThatWaitsOnTheWindowSystem) {
+    wx::CWxHost host;
+    CTicksDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.ticks, 3);
+}
+
+// The window system sizes what was placed when its loop runs.
+void Settle(wx::CWxHost& host) {
+    for (int i = 0; i < 10; ++i) host.WaitForInput(10);
+}
+
+TEST_F(WxBinding, AWaitCursorShowsWhileTheOutermostLongOperationRuns) {
+    wx::CWxHost host;
+    EXPECT_FALSE(wxIsBusy());
+    {
+        CWaitCursor outer;
+        EXPECT_TRUE(wxIsBusy());
+        { CWaitCursor inner; }
+        EXPECT_TRUE(wxIsBusy());
+    }
+    EXPECT_FALSE(wxIsBusy());
+}
+
+// A page that refuses to be left while its number does not read.
+class CNumberPage : public CPropertyPage {
+public:
+    CNumberPage() : CPropertyPage(kPageA) {}
+    double value = 30.0;
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override { DDX_Text(dx, 1001, value); }
+};
+
+TEST_F(WxBinding, AModelessSheetInAFrameShowsItsPagesTabsAndTheFramesButtons) {
+    wx::CWxHost host;
+    std::vector<std::string> boxes;
+    MessageBoxHandler old = SetMessageBoxHandler([&](const std::string& text, const std::string&, unsigned) {
+        boxes.push_back(text);
+        return IDOK;
+    });
+    CFrameWnd frame;
+    ASSERT_TRUE(frame.Create("Materials", nullptr));
+    CNumberPage a;
+    CPropertyPage b(kPageB);
+    CPropertySheet sheet("Materials");
+    sheet.AddPage(&a);
+    sheet.AddPage(&b);
+    ASSERT_TRUE(sheet.Create(&frame));
+    frame.CreateButton(IDOK, "Apply", Rect{}, 0);
+    frame.CreateButton(IDCANCEL, "Close", Rect{}, 0);
+    Settle(host);
+    auto* edit = dynamic_cast<wxTextCtrl*>(host.WidgetOf(*a.GetDlgItem(1001)));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->GetValue(), "30");
+    ASSERT_NE(host.WidgetOf(*frame.GetDlgItem(IDOK)), nullptr);
+    EXPECT_EQ(wx::CheckGeometry(host, a), std::vector<std::string>{});
+    EXPECT_EQ(wx::CheckGeometry(host, frame), std::vector<std::string>{});
+    auto* book = dynamic_cast<wxNotebook*>(edit->GetParent()->GetParent());
+    ASSERT_NE(book, nullptr);
+    EXPECT_EQ(book->GetPageCount(), 2u);
+    EXPECT_EQ(book->GetPageText(1), "Steel");
+
+    // A number that does not read keeps the sheet, and its tabs, on the page.
+    QueueTyping(edit, "3O");
+    host.WaitForInput(0);
+    EXPECT_FALSE(sheet.ClickTab(1));
+    host.SyncAll();
+    EXPECT_EQ(book->GetSelection(), 0);
+    EXPECT_EQ(boxes, std::vector<std::string>{kPromptNumber});
+    // Mended, the sheet moves on; the tab follows and the page's controls show.
+    QueueTyping(edit, "35");
+    host.WaitForInput(0);
+    EXPECT_TRUE(sheet.ClickTab(1));
+    host.SyncAll();
+    EXPECT_EQ(book->GetSelection(), 1);
+    EXPECT_DOUBLE_EQ(a.value, 35.0);
+    Settle(host);
+    ASSERT_NE(host.WidgetOf(*b.GetDlgItem(1001)), nullptr);
+    EXPECT_EQ(wx::CheckGeometry(host, b), std::vector<std::string>{});
+    SetMessageBoxHandler(old);
+    sheet.DestroyWindow();
+    frame.DestroyWindow();
+}
+
+// Texts too long for their controls, and two edits the template lays over each other.
+constexpr DlgControl kCrampedControls[] = {
+    {IDOK, CtlKind::PushButton, "Recalculate all load combinations", 0, {10, 40, 40, 14}, 0},
+    {IDC_STATIC, CtlKind::Static, "Characteristic compressive strength [MPa]:", 0, {10, 10, 40, 8}, 0},
+    {3, CtlKind::Edit, "", 0, {60, 8, 40, 12}, 0},
+    {4, CtlKind::Edit, "", 0, {80, 10, 40, 12}, 0},
+};
+constexpr DlgTemplate kCramped = {901, 130, 60, "Cramped", 0, DS_MODALFRAME | DS_CAPTION, kCrampedControls};
+
+TEST_F(WxBinding, ATextTooLongIsShortenedAndShownWholeInItsTooltipAndOverlapsAreNamed) {
+    wx::CWxHost host;
+    CDialog dlg(kCramped);
+    PushModalScript([&](CWnd& w) {
+        for (int id : {int(IDOK), IDC_STATIC}) {
+            SCOPED_TRACE(id);
+            auto* c = dynamic_cast<wxControl*>(host.WidgetOf(*w.GetDlgItem(id)));
+            ASSERT_NE(c, nullptr);
+            const wxString whole = wxString::FromUTF8(w.GetDlgItem(id)->GetWindowText().c_str());
+            EXPECT_NE(c->GetLabel(), whole);
+            EXPECT_TRUE(c->GetLabel().EndsWith(wxString::FromUTF8("\u2026")) || c->GetLabel().EndsWith("..."))
+                << c->GetLabel();
+            ASSERT_NE(c->GetToolTip(), nullptr);
+            EXPECT_EQ(c->GetToolTip()->GetTip(), whole);
+            EXPECT_LE(c->GetBestSize().x, c->GetSize().x);
+        }
+        EXPECT_EQ(wx::CheckGeometry(host, w), std::vector<std::string>{"\"Cramped\": controls 3 and 4 overlap"});
+        dlg.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    wxApp::SetInstance(new wxApp());
+    int wxArgc = 1;
+    if (!wxEntryStart(wxArgc, argv)) {
+        std::fprintf(stderr, "no display: run under xvfb-run\n");
+        return 2;
+    }
+    const int status = RUN_ALL_TESTS();
+    wxEntryCleanup();
+    return status;
+}

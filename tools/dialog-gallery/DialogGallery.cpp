@@ -1,0 +1,184 @@
+// dialog-gallery: every dialog template of the tree shown as the program shows it, one PNG per
+// dialog and per sheet page, for a reviewer to look at; with --check it also checks each one's
+// geometry (platform/wx/WxGeometry.h) and fails when any is unsound. It needs a display:
+// scripts/screenshots.sh runs it under xvfb-run.
+//
+//     dialog-gallery [--check] FOLDER
+//
+// Dialogs run modally, as the programs run them, with lists and combos given a few items; a
+// modal script photographs each (and each page of a sheet of the pages) and ends it.
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <cairo.h>
+#include <dlfcn.h>
+
+#include <wx/wx.h>
+
+#include "platform/Format.h"
+#include "platform/tests/UiTestTemplates.h"
+#include "platform/ui/PropertySheet.h"
+#include "platform/wx/WxGeometry.h"
+#include "platform/wx/WxHost.h"
+
+using namespace vx;
+
+namespace {
+
+struct Gallery {
+    wx::CWxHost& host;
+    std::filesystem::path folder;
+    bool check = false;
+    std::vector<std::string> faults, written;
+};
+
+// Lets the window system map and draw what the binding made.
+void Settle() {
+    for (int i = 0; i < 30; ++i) {
+        wxYield();
+        wxTheApp->ProcessIdle();
+        wxMilliSleep(10);
+    }
+}
+
+// A file name from a template number and a caption: "210-fields.png".
+std::string FileName(int id, const std::string& caption) {
+    std::string name = Format("%d", id);
+    if (!caption.empty()) name += "-";
+    for (char ch : caption)
+        if (std::isalnum(static_cast<unsigned char>(ch)))
+            name += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        else if (!name.empty() && name.back() != '-')
+            name += '-';
+    while (!name.empty() && name.back() == '-') name.pop_back();
+    return name + ".png";
+}
+
+// GTK draws a widget and everything inside it into any cairo context; the window system's own
+// library is already loaded by wxWidgets, so its drawing call is looked up rather than linked.
+using GtkWidgetDrawFn = void (*)(void* widget, cairo_t* cr);
+
+void Photograph(Gallery& g, const CWnd& top, const std::string& file) {
+    wxTopLevelWindow* w = g.host.TopOf(top);
+    static const auto draw = reinterpret_cast<GtkWidgetDrawFn>(dlsym(RTLD_DEFAULT, "gtk_widget_draw"));
+    if (!w || !draw) {
+        g.faults.push_back(Format("%s: no window shows it", file.c_str()));
+        return;
+    }
+    w->Refresh();
+    w->Update();
+    Settle();
+    const wxSize size = w->GetSize();
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.x, size.y);
+    cairo_t* cr = cairo_create(surface);
+    draw(w->GetHandle(), cr);
+    cairo_destroy(cr);
+    const std::filesystem::path path = g.folder / file;
+    if (cairo_surface_write_to_png(surface, path.c_str()) != CAIRO_STATUS_SUCCESS)
+        g.faults.push_back(Format("%s: cannot be written", path.string().c_str()));
+    else
+        g.written.push_back(path.string());
+    cairo_surface_destroy(surface);
+}
+
+void Check(Gallery& g, const CWnd& container) {
+    if (!g.check) return;
+    for (const std::string& f : wx::CheckGeometry(g.host, container)) g.faults.push_back(f);
+}
+
+// A few items in every list and combo, so that the picture shows what they look like filled.
+void Fill(CWnd& dlg) {
+    for (CWnd* c : dlg.GetChildren())
+        if (auto* l = dynamic_cast<CListBox*>(c)) {
+            for (const char* item : {"Concrete B35", "Steel S355", "Prestressing steel Y1860"}) l->AddString(item);
+            if (!l->IsExtended()) l->SetCurSel(0);
+        }
+}
+
+void ShowDialog(Gallery& g, const DlgTemplate& tpl) {
+    CDialog dlg(tpl);
+    PushModalScript([&](CWnd& w) {
+        Fill(w);
+        g.host.SyncAll();
+        Settle();
+        Check(g, w);
+        Photograph(g, w, FileName(tpl.id, TemplateText(tpl.caption, tpl.captionId)));
+        dlg.EndDialog(IDCANCEL);
+    });
+    if (dlg.DoModal() == -1) g.faults.push_back(Format("template %d: the dialog cannot be made", tpl.id));
+}
+
+// The page templates in one modal sheet, each page photographed in turn.
+void ShowPages(Gallery& g, const std::vector<const DlgTemplate*>& pages) {
+    if (pages.empty()) return;
+    std::vector<std::unique_ptr<CPropertyPage>> made;
+    CPropertySheet sheet("Pages");
+    for (const DlgTemplate* t : pages) {
+        made.push_back(std::make_unique<CPropertyPage>(*t));
+        sheet.AddPage(made.back().get());
+    }
+    PushModalScript([&](CWnd&) {
+        for (int i = 0; i < sheet.GetPageCount(); ++i) {
+            if (!sheet.SetActivePage(i)) {
+                g.faults.push_back(Format("template %d: the page cannot be shown", pages[i]->id));
+                continue;
+            }
+            Fill(*sheet.GetPage(i));
+            g.host.SyncAll();
+            Settle();
+            Check(g, *sheet.GetPage(i));
+            Photograph(g, sheet, FileName(pages[i]->id, sheet.GetTabCaption(i)));
+        }
+        Check(g, sheet);
+        sheet.EndDialog(IDCANCEL);
+    });
+    sheet.DoModal();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool check = false;
+    const char* folder = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--check") == 0)
+            check = true;
+        else
+            folder = argv[i];
+    }
+    if (!folder) {
+        std::fprintf(stderr, "usage: dialog-gallery [--check] FOLDER\n");
+        return 2;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    wxApp::SetInstance(new wxApp());
+    int wxArgc = 1;
+    if (!wxEntryStart(wxArgc, argv)) {
+        std::fprintf(stderr, "dialog-gallery: no display to show the dialogs on\n");
+        return 2;
+    }
+    int status = 0;
+    {
+        wx::CWxHost host;
+        Gallery g{host, folder, check, {}, {}};
+        std::vector<const DlgTemplate*> all(PlatformTemplates().begin(), PlatformTemplates().end());
+        for (const DlgTemplate* t : uitest::kUiTestTemplates) all.push_back(t);
+        std::vector<const DlgTemplate*> pages;
+        for (const DlgTemplate* t : all) {
+            if (t->style & DS_CHILD)
+                pages.push_back(t);
+            else
+                ShowDialog(g, *t);
+        }
+        ShowPages(g, pages);
+        for (const std::string& w : g.written) std::printf("%s\n", w.c_str());
+        for (const std::string& f : g.faults) std::fprintf(stderr, "%s\n", f.c_str());
+        status = g.faults.empty() ? 0 : 1;
+    }
+    wxEntryCleanup();
+    return status;
+}
