@@ -31,6 +31,8 @@
 #include <cstring>
 #include <new>
 
+#include "solver/DenseBlock.h"
+
 namespace {
 
 // Vectors a recovery adds beyond the missing count.
@@ -167,66 +169,6 @@ SturmResult CheckSturm(CBandSolver* work, const std::vector<double>& band, const
 
 namespace {
 
-// c (n × q) = a (n × q) · s (q × q, row-major, first `cols` columns), columns of n values. Rows
-// are taken in chunks that stay in the cache while every column of c passes over them.
-void MultiplyBlock(const double* a, int n, int q, const double* s, int cols, double* c) {
-    constexpr int kChunk = 256;
-    for (int r0 = 0; r0 < n; r0 += kChunk) {
-        const int r1 = std::min(n, r0 + kChunk);
-        for (int j = 0; j < cols; ++j) {
-            double* cj = c + static_cast<size_t>(j) * n;
-            for (int i = r0; i < r1; ++i) cj[i] = 0.0;
-            for (int k = 0; k < q; ++k) {
-                const double f = s[static_cast<size_t>(k) * q + j];
-                if (f == 0.0) continue;
-                const double* ak = a + static_cast<size_t>(k) * n;
-                for (int i = r0; i < r1; ++i) cj[i] += f * ak[i];
-            }
-        }
-    }
-}
-
-// Upper triangle of xᵀ·y into the full symmetric q × q matrix out (row-major). Four columns of y
-// share each pass over a column of x, with a sum of their own each (the sums are independent, so
-// the loop keeps the processor busy although their order is fixed).
-void Project(const double* x, const double* y, int n, int q, double* out) {
-    auto put = [out, q](int i, int j, double s) {
-        out[static_cast<size_t>(i) * q + j] = out[static_cast<size_t>(j) * q + i] = s;
-    };
-    for (int i = 0; i < q; ++i) {
-        const double* xi = x + static_cast<size_t>(i) * n;
-        int j = i;
-        for (; j + 4 <= q; j += 4) {
-            const double* y0 = y + static_cast<size_t>(j) * n;
-            const double* y1 = y0 + n;
-            const double* y2 = y1 + n;
-            const double* y3 = y2 + n;
-            double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
-            for (int r = 0; r < n; ++r) {
-                const double v = xi[r];
-                s0 += v * y0[r];
-                s1 += v * y1[r];
-                s2 += v * y2[r];
-                s3 += v * y3[r];
-            }
-            put(i, j, s0);
-            put(i, j + 1, s1);
-            put(i, j + 2, s2);
-            put(i, j + 3, s3);
-        }
-        for (; j < q; ++j) {
-            const double* yj = y + static_cast<size_t>(j) * n;
-            double s = 0.0;
-            for (int r = 0; r < n; ++r) s += xi[r] * yj[r];
-            put(i, j, s);
-        }
-    }
-}
-
-}  // namespace
-
-namespace {
-
 double SecondsSince(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
@@ -350,11 +292,11 @@ SubspaceResult Solve(CBandSolver* k, const std::vector<double>& band, const std:
         res.iterations = it;
         xb = y;
         k->Solve(xb.data(), q, static_cast<size_t>(n));
-        Project(xb.data(), y.data(), n, q, ks.data());
+        ProjectBlock(xb.data(), y.data(), n, q, ks.data());
         for (int j = 0; j < q; ++j)
             for (int i = 0; i < n; ++i)
                 yb[static_cast<size_t>(j) * n + i] = xb[static_cast<size_t>(j) * n + i] * mass[static_cast<size_t>(i)];
-        Project(xb.data(), yb.data(), n, q, ms.data());
+        ProjectBlock(xb.data(), yb.data(), n, q, ms.data());
 
         res.jacobi =
             SolveGenJacobi(q, ks.data(), ms.data(), qm.data(), lam.data(), limits.jacobiTolerance, limits.jacobiSweeps);
@@ -362,15 +304,12 @@ SubspaceResult Solve(CBandSolver* k, const std::vector<double>& band, const std:
             res.failure = SubspaceFailure::Jacobi;
             return res;
         }
-        for (int j = 0; j < q; ++j) {
-            const double mjj = ms[static_cast<size_t>(j) * q + j];
-            if (!(mjj > 0.0)) {
+        for (int j = 0; j < q; ++j)
+            if (!(ms[static_cast<size_t>(j) * q + j] > 0.0)) {
                 res.failure = SubspaceFailure::ProjectedMass;
                 return res;
             }
-            const double s = std::sqrt(mjj);
-            for (int i = 0; i < q; ++i) qm[static_cast<size_t>(i) * q + j] /= s;
-        }
+        ScaleColumns(q, ms.data(), qm.data(), ColumnScale::Divide);
         for (bool swapped = true; swapped;) {
             swapped = false;
             for (int i = 0; i + 1 < q; ++i) {
@@ -397,7 +336,7 @@ SubspaceResult Solve(CBandSolver* k, const std::vector<double>& band, const std:
         for (int i = 0; i < res.wanted && converged; ++i) converged = rtolv[i] <= limits.tolerance;
         prev = lam;
         if (converged || it == limits.maxIterations) break;
-        MultiplyBlock(yb.data(), n, q, qm.data(), q, y.data());
+        RecombineBlock(yb.data(), n, q, qm.data(), q, y.data());
     }
 
     res.lambda = lam;
@@ -410,7 +349,7 @@ SubspaceResult Solve(CBandSolver* k, const std::vector<double>& band, const std:
         res.failure = SubspaceFailure::Memory;
         return res;
     }
-    MultiplyBlock(xb.data(), n, q, qm.data(), res.wanted, res.vectors.data());
+    RecombineBlock(xb.data(), n, q, qm.data(), res.wanted, res.vectors.data());
 
     res.sturm = CheckSturm(k, band, mass, res.lambda, res.rtolv, limits.tolerance);
     if (res.sturm.noRoot)
