@@ -23,6 +23,15 @@
 //  7. Recovery (SolveSubspace): eigenvalues missing below μ make the solution start again from
 //     the unfactored K with missing + kRecoveryMargin more vectors, at most limits.recoveryRounds
 //     times; then they fail it (MissingModes).
+//  8. Early check (Solve): while a recovery is still allowed, the Sturm check runs once in the
+//     middle of the iteration too, as soon as the lower half of the wanted values has converged.
+//     Missing eigenvalues below them end the solution there and the recovery adds as many
+//     vectors as the share of missing values suggests for all the wanted ones; none missing
+//     restores the factor of K (the same bits again, from the unfactored copy) and the iteration
+//     goes on as if unchecked. A subspace that cannot reach a family of modes (a plane frame
+//     started from unit vectors in one plane) so costs a few iterations, not a whole solution.
+//  9. Work blocks (Blocks) are allocated once per SolveSubspace and reused by every solution of
+//     its recoveries; each solution writes every value it reads.
 #include "solver/SubspaceIteration.h"
 
 #include <algorithm>
@@ -173,8 +182,18 @@ double SecondsSince(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
+// The three blocks of q vectors of one solution (invariant 9): the right-hand sides Y, the
+// solved X̄ and Ȳ = M·X̄.
+struct Blocks {
+    std::vector<double> y, xb, yb;
+};
+
+// One solution with `extra` vectors beyond SubspaceSize(modes). With earlyCheck, a Sturm check in
+// the middle of the iteration may end it (invariant 8): then *stoppedEarly is set and res.sturm
+// holds the count.
 SubspaceResult Solve(CBandSolver* k, const std::vector<double>& band, const std::vector<double>& mass, int modes,
-                     int blockCount, int blockSize, const SubspaceLimits& limits, int extra);
+                     int blockCount, int blockSize, const SubspaceLimits& limits, int extra, bool earlyCheck,
+                     Blocks* blocks, bool* stoppedEarly);
 
 }  // namespace
 
@@ -190,8 +209,11 @@ SubspaceResult SolveSubspace(CBandSolver* k, const std::vector<double>& mass, in
         return res;
     }
     int extra = 0;
+    Blocks blocks;
     for (int round = 0;; ++round) {
-        res = Solve(k, band, mass, modes, blockCount, blockSize, limits, extra);
+        bool early = false;
+        res = Solve(k, band, mass, modes, blockCount, blockSize, limits, extra, round < limits.recoveryRounds, &blocks,
+                    &early);
         res.recoveries = round;
         if (!res.Ok() || res.sturm.missing <= 0) break;
         // More vectors than equations with a mass cannot help: the space is whole already.
@@ -199,7 +221,11 @@ SubspaceResult SolveSubspace(CBandSolver* k, const std::vector<double>& mass, in
             res.failure = SubspaceFailure::MissingModes;
             break;
         }
-        extra += res.sturm.missing + kRecoveryMargin;
+        // Early in an iteration the Ritz values that have settled may still lie far above the
+        // eigenvalues they approach, and the count below them is large: the subspace at most
+        // doubles then, and the next solution checks again.
+        const int more = early ? std::min(res.sturm.missing, res.q) : res.sturm.missing;
+        extra += more + kRecoveryMargin;
     }
     res.solveSeconds = SecondsSince(t0);
     return res;
@@ -208,8 +234,10 @@ SubspaceResult SolveSubspace(CBandSolver* k, const std::vector<double>& mass, in
 namespace {
 
 SubspaceResult Solve(CBandSolver* k, const std::vector<double>& band, const std::vector<double>& mass, int modes,
-                     int blockCount, int blockSize, const SubspaceLimits& limits, int extra) {
+                     int blockCount, int blockSize, const SubspaceLimits& limits, int extra, bool earlyCheck,
+                     Blocks* blocks, bool* stoppedEarly) {
     SubspaceResult res;
+    *stoppedEarly = false;
     const int n = k->Equations(), w = k->BandWidth();
     // A recovery starts again from the assembled matrix.
     if (extra > 0) {
@@ -241,11 +269,14 @@ SubspaceResult Solve(CBandSolver* k, const std::vector<double>& band, const std:
     const int randomColumns = std::max(0, std::min(q - 1, extra + (limits.randomStart ? 1 : 0)));
     const int firstRandom = q - randomColumns;
 
-    std::vector<double> y, xb, yb;
+    std::vector<double>& y = blocks->y;
+    std::vector<double>& xb = blocks->xb;
+    std::vector<double>& yb = blocks->yb;
     try {
+        // X̄ and Ȳ are written whole before they are read: only Y starts from zeros.
         y.assign(static_cast<size_t>(n) * q, 0.0);
-        xb.assign(static_cast<size_t>(n) * q, 0.0);
-        yb.assign(static_cast<size_t>(n) * q, 0.0);
+        xb.resize(static_cast<size_t>(n) * q);
+        yb.resize(static_cast<size_t>(n) * q);
     } catch (const std::bad_alloc&) {
         res.failure = SubspaceFailure::Memory;
         return res;
@@ -290,7 +321,7 @@ SubspaceResult Solve(CBandSolver* k, const std::vector<double>& band, const std:
     std::vector<double> ks(qq), ms(qq), qm(qq), lam(q), prev(q, 0.0), rtolv(q, 1.0);
     for (int it = 1; it <= limits.maxIterations; ++it) {
         res.iterations = it;
-        xb = y;
+        std::copy(y.begin(), y.end(), xb.begin());
         k->Solve(xb.data(), q, static_cast<size_t>(n));
         ProjectBlock(xb.data(), y.data(), n, q, ks.data());
         for (int j = 0; j < q; ++j)
@@ -334,6 +365,24 @@ SubspaceResult Solve(CBandSolver* k, const std::vector<double>& band, const std:
             }
         bool converged = it > 1;
         for (int i = 0; i < res.wanted && converged; ++i) converged = rtolv[i] <= limits.tolerance;
+        if (earlyCheck && !converged && it > 1 && it < limits.maxIterations && q < nmass) {
+            int settled = 0;
+            while (settled < res.wanted && rtolv[settled] <= limits.tolerance) ++settled;
+            if (2 * settled >= res.wanted) {
+                earlyCheck = false;
+                const SturmResult sturm = CheckSturm(k, band, mass, lam, rtolv, limits.tolerance);
+                if (!sturm.noRoot && sturm.zeroPivot == 0 && sturm.missing > 0) {
+                    res.lambda = lam;
+                    res.rtolv = rtolv;
+                    res.sturm = sturm;
+                    *stoppedEarly = true;
+                    return res;
+                }
+                k->Clear();
+                std::memcpy(k->Band(), band.data(), sizeof(double) * band.size());
+                k->Factor();
+            }
+        }
         prev = lam;
         if (converged || it == limits.maxIterations) break;
         RecombineBlock(yb.data(), n, q, qm.data(), q, y.data());
