@@ -7,8 +7,9 @@
 //  2. Starting right-hand sides Y = M·X (PickStartRows): column 1 the mass diagonal, then unit
 //     vectors at the rows with the largest mass-to-stiffness ratios; every column a recovery adds
 //     (and the last one with limits.randomStart) is M times a pseudo-random vector of a fixed
-//     seed. The ratios are compared as shares of the largest, so that the pick does not depend on
-//     the units.
+//     seed. After an early check found modes missing (invariant 8), only the mass diagonal is
+//     kept: every other column is random. The ratios are compared as shares of the largest, so
+//     that the pick does not depend on the units.
 //  3. K is copied (the Sturm check needs it unfactored) and factored once. A pivot below
 //     kRelativeZeroPivot of its diagonal is a zero pivot and ends the solution.
 //  4. Iteration k: X̄ = K⁻¹·Y for all q columns as one block; K* = X̄ᵀ·Y, Ȳ = M·X̄, M* = X̄ᵀ·Ȳ;
@@ -24,9 +25,12 @@
 //     the unfactored K with missing + kRecoveryMargin more vectors, at most limits.recoveryRounds
 //     times; then they fail it (MissingModes).
 //  8. Early check (Solve): while a recovery is still allowed, the Sturm check runs once in the
-//     middle of the iteration too, as soon as the lower half of the wanted values has converged.
-//     Missing eigenvalues below them end the solution there and the recovery adds as many
-//     vectors as the share of missing values suggests for all the wanted ones; none missing
+//     middle of the iteration too, as soon as the lower half of the wanted values has settled.
+//     Missing eigenvalues below them end the solution there. So early the count is no measure
+//     of the vectors needed (settled values may still lie far above the eigenvalues they
+//     approach, with many eigenvalues below them): the recovery starts from random vectors, which
+//     reach every mode, adds at most kEarlyGrowth vectors beyond the margin, and its own checks
+//     tell whether it is still short. None missing
 //     restores the factor of K (the same bits again, from the unfactored copy) and the iteration
 //     goes on as if unchecked. A subspace that cannot reach a family of modes (a plane frame
 //     started from unit vectors in one plane) so costs a few iterations, not a whole solution.
@@ -46,6 +50,8 @@ namespace {
 
 // Vectors a recovery adds beyond the missing count.
 constexpr int kRecoveryMargin = 2;
+// Most vectors a recovery after an early check adds for the missing count (invariant 8).
+constexpr int kEarlyGrowth = 4;
 // Seed of the random starting vectors: fixed, so that a model gives the same modes every run.
 constexpr unsigned long long kRandomSeed = 0x5eed1234abcdULL;
 
@@ -188,12 +194,12 @@ struct Blocks {
     std::vector<double> y, xb, yb;
 };
 
-// One solution with `extra` vectors beyond SubspaceSize(modes). With earlyCheck, a Sturm check in
-// the middle of the iteration may end it (invariant 8): then *stoppedEarly is set and res.sturm
-// holds the count.
+// One solution with `extra` vectors beyond SubspaceSize(modes), from random vectors besides the
+// mass diagonal with allRandom. With earlyCheck, a Sturm check in the middle of the iteration may
+// end it (invariant 8): then *stoppedEarly is set and res.sturm holds the count.
 SubspaceResult Solve(CBandSolver* k, const std::vector<double>& band, const std::vector<double>& mass, int modes,
                      int blockCount, int blockSize, const SubspaceLimits& limits, int extra, bool earlyCheck,
-                     Blocks* blocks, bool* stoppedEarly);
+                     bool allRandom, Blocks* blocks, bool* stoppedEarly);
 
 }  // namespace
 
@@ -210,10 +216,11 @@ SubspaceResult SolveSubspace(CBandSolver* k, const std::vector<double>& mass, in
     }
     int extra = 0;
     Blocks blocks;
+    bool allRandom = false;
     for (int round = 0;; ++round) {
         bool early = false;
-        res = Solve(k, band, mass, modes, blockCount, blockSize, limits, extra, round < limits.recoveryRounds, &blocks,
-                    &early);
+        res = Solve(k, band, mass, modes, blockCount, blockSize, limits, extra, round < limits.recoveryRounds,
+                    allRandom, &blocks, &early);
         res.recoveries = round;
         if (!res.Ok() || res.sturm.missing <= 0) break;
         // More vectors than equations with a mass cannot help: the space is whole already.
@@ -221,10 +228,8 @@ SubspaceResult SolveSubspace(CBandSolver* k, const std::vector<double>& mass, in
             res.failure = SubspaceFailure::MissingModes;
             break;
         }
-        // Early in an iteration the Ritz values that have settled may still lie far above the
-        // eigenvalues they approach, and the count below them is large: the subspace at most
-        // doubles then, and the next solution checks again.
-        const int more = early ? std::min(res.sturm.missing, res.q) : res.sturm.missing;
+        const int more = early ? std::min(res.sturm.missing, kEarlyGrowth) : res.sturm.missing;
+        allRandom = allRandom || early;
         extra += more + kRecoveryMargin;
     }
     res.solveSeconds = SecondsSince(t0);
@@ -235,7 +240,7 @@ namespace {
 
 SubspaceResult Solve(CBandSolver* k, const std::vector<double>& band, const std::vector<double>& mass, int modes,
                      int blockCount, int blockSize, const SubspaceLimits& limits, int extra, bool earlyCheck,
-                     Blocks* blocks, bool* stoppedEarly) {
+                     bool allRandom, Blocks* blocks, bool* stoppedEarly) {
     SubspaceResult res;
     *stoppedEarly = false;
     const int n = k->Equations(), w = k->BandWidth();
@@ -266,7 +271,7 @@ SubspaceResult Solve(CBandSolver* k, const std::vector<double>& band, const std:
     res.q = q;
     res.wanted = modes;
     // Columns from `firstRandom` on are random; the unit vectors fill the columns before them.
-    const int randomColumns = std::max(0, std::min(q - 1, extra + (limits.randomStart ? 1 : 0)));
+    const int randomColumns = allRandom ? q - 1 : std::max(0, std::min(q - 1, extra + (limits.randomStart ? 1 : 0)));
     const int firstRandom = q - randomColumns;
 
     std::vector<double>& y = blocks->y;

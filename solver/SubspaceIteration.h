@@ -106,7 +106,7 @@ SturmResult CheckSturm(CBandSolver* work, const std::vector<double>& band, const
 // count plus a margin of random vectors, up to limits.recoveryRounds times; eigenvalues still
 // missing then fail the solution (MissingModes, the count in sturm.missing). While a recovery is
 // still allowed, the check also runs once when the lower half of the wanted values has settled, so
-// that a subspace that misses modes is enlarged early; a check that finds nothing missing changes
-// no bit of the solution.
+// that a subspace that misses modes starts again early, from random vectors besides the mass
+// diagonal; a check that finds nothing missing changes no bit of the solution.
 SubspaceResult SolveSubspace(CBandSolver* k, const std::vector<double>& mass, int modes, int blockCount, int blockSize,
                              const SubspaceLimits& limits);
