@@ -30,6 +30,7 @@
 #include <numeric>
 
 #include "solver/BandSolver.h"
+#include "solver/DenseBlock.h"
 #include "solver/GenJacobi.h"
 #include "platform/Format.h"
 
@@ -85,61 +86,17 @@ std::vector<GEntry> NonZeros(const double* band, int n, int w) {
     return out;
 }
 
-// Rows of q values (component e of vector j at e·q + j) to columns of n values, or back.
-void Transpose(const double* in, int n, int q, double* out, bool toColumns) {
-    const std::size_t un = static_cast<std::size_t>(n), uq = static_cast<std::size_t>(q);
-    for (std::size_t e = 0; e < un; ++e)
-        for (std::size_t j = 0; j < uq; ++j) {
-            if (toColumns)
-                out[j * un + e] = in[e * uq + j];
-            else
-                out[e * uq + j] = in[j * un + e];
-        }
-}
-
-// Y = G·X for q vectors held row by row.
-void MultiplyRows(const std::vector<GEntry>& g, const double* x, int n, int q, double* y) {
-    const std::size_t uq = static_cast<std::size_t>(q);
-    std::fill(y, y + static_cast<std::size_t>(n) * uq, 0.0);
-    for (const GEntry& t : g) {
-        double* yi = y + static_cast<std::size_t>(t.i) * uq;
-        const double* xj = x + static_cast<std::size_t>(t.j) * uq;
-        for (std::size_t k = 0; k < uq; ++k) yi[k] += t.g * xj[k];
-        if (t.i == t.j) continue;
-        double* yj = y + static_cast<std::size_t>(t.j) * uq;
-        const double* xi = x + static_cast<std::size_t>(t.i) * uq;
-        for (std::size_t k = 0; k < uq; ++k) yj[k] += t.g * xi[k];
-    }
-}
-
-// P(j, i) = Σ_e U(e, i)·V(e, j) for i ≥ j (the upper triangle, row stride q), rows of q values.
-void Project(const double* u, const double* v, int n, int q, double* p) {
-    const std::size_t uq = static_cast<std::size_t>(q);
-    std::fill(p, p + uq * uq, 0.0);
-    for (std::size_t e = 0; e < static_cast<std::size_t>(n); ++e) {
-        const double* ue = u + e * uq;
-        const double* ve = v + e * uq;
-        for (std::size_t j = 0; j < uq; ++j) {
-            const double vj = ve[j];
-            if (vj == 0.0) continue;
-            double* pj = p + j * uq;
-            for (std::size_t i = j; i < uq; ++i) pj[i] += ue[i] * vj;
-        }
-    }
-}
-
-// Y(e, k) = Σ_j R(e, j)·Z(j, k), rows of q values.
-void Recombine(const double* r, const double* z, int n, int q, double* y) {
-    const std::size_t uq = static_cast<std::size_t>(q);
-    for (std::size_t e = 0; e < static_cast<std::size_t>(n); ++e) {
-        const double* re = r + e * uq;
-        double* ye = y + e * uq;
-        std::fill(ye, ye + uq, 0.0);
-        for (std::size_t j = 0; j < uq; ++j) {
-            const double c = re[j];
-            if (c == 0.0) continue;
-            const double* zj = z + j * uq;
-            for (std::size_t k = 0; k < uq; ++k) ye[k] += c * zj[k];
+// Y = G·X for q vectors of n values held column by column: each column takes the terms of G in
+// the order of the list, so every value of Y sums its terms in that order.
+void MultiplyColumns(const std::vector<GEntry>& g, const double* x, int n, int q, double* y) {
+    const std::size_t un = static_cast<std::size_t>(n);
+    std::fill(y, y + un * static_cast<std::size_t>(q), 0.0);
+    for (int k = 0; k < q; ++k) {
+        const double* xk = x + static_cast<std::size_t>(k) * un;
+        double* yk = y + static_cast<std::size_t>(k) * un;
+        for (const GEntry& t : g) {
+            yk[t.i] += t.g * xk[t.j];
+            if (t.i != t.j) yk[t.j] += t.g * xk[t.i];
         }
     }
 }
@@ -210,10 +167,7 @@ PairOutcome SolveBucklingPair(int q, double* a, double* b, double* z, double* mu
     if (r.status != GenJacobiStatus::Ok) return PairOutcome::Stop2;
     for (int i = 0; i < q; ++i)
         if (!(a[i * nq + i] > 0.0) || !(b[i * nq + i] > 0.0)) return PairOutcome::Stop3;
-    for (int i = 0; i < q; ++i) {
-        const double scale = 1.0 / std::sqrt(b[i * nq + i]);
-        for (int k = 0; k < q; ++k) z[k * nq + i] *= scale;
-    }
+    ScaleColumns(q, b, z, ColumnScale::ByReciprocal);
     return PairOutcome::Ok;
 }
 
@@ -318,13 +272,11 @@ BucklingResult SolveBucklingModes(CBandSolver& K, const double* G, int P, int ve
         return res;
     }
     std::size_t nq = static_cast<std::size_t>(q);
-    // The iteration vectors are kept row by row (component e of vector j at e·q + j), so that the
-    // product with G, the projections and the recombination each run once over the equations;
-    // the solve with the factor takes them column by column.
-    std::vector<double> R, X, GX, C;
+    // The iteration vectors are kept column by column (vector j at j·n), the layout of the solve
+    // with the factor, the projections and the recombination.
+    std::vector<double> R, X, GX;
     std::vector<GEntry> g;
     try {
-        C.assign(un * nq, 0.0);
         R.assign(un * nq, 0.0);
         X.assign(un * nq, 0.0);
         GX.assign(un * nq, 0.0);
@@ -335,30 +287,29 @@ BucklingResult SolveBucklingModes(CBandSolver& K, const double* G, int P, int ve
     }
 
     // 3. Starting vectors: the weights, then unit vectors at the largest weights (the later
-    // equation wins on equal magnitudes). Built column by column in C.
-    std::copy(weight.begin(), weight.end(), C.begin());
+    // equation wins on equal magnitudes).
+    std::copy(weight.begin(), weight.end(), R.begin());
     for (int j = 1; j < q; ++j) {
         int k = 0;
         for (int i = 0; i < n; ++i)
             if (std::fabs(weight[static_cast<std::size_t>(i)]) >= std::fabs(weight[static_cast<std::size_t>(k)])) k = i;
-        C[static_cast<std::size_t>(j) * un + static_cast<std::size_t>(k)] = 1.0;
+        R[static_cast<std::size_t>(j) * un + static_cast<std::size_t>(k)] = 1.0;
         weight[static_cast<std::size_t>(k)] = 0.0;
     }
-    res.startingVectors = StartingVectorText(C.data(), n, q);
+    res.startingVectors = StartingVectorText(R.data(), n, q);
 
     // 5. The shift from the starting vectors.
     double s = 0.0;
     {
         std::vector<double> kx(un), gx(un);
         for (int j = 0; j < q; ++j) {
-            const double* x = C.data() + static_cast<std::size_t>(j) * un;
+            const double* x = R.data() + static_cast<std::size_t>(j) * un;
             BandMultiply(K.Band(), n, w, x, kx.data());
             BandMultiply(G, n, w, x, gx.data());
             const double xkx = Dot(x, kx.data(), n);
             if (xkx != 0.0) s = std::max(s, -Dot(x, gx.data(), n) / xkx);
         }
     }
-    Transpose(C.data(), n, q, R.data(), false);
 
     // 6. The factor of K.
     K.Factor();
@@ -373,13 +324,12 @@ BucklingResult SolveBucklingModes(CBandSolver& K, const double* G, int P, int ve
     for (;;) {
         ++res.iterations;
         // X = K⁻¹R; the projection of K is RᵀK⁻¹R = XᵀKX.
-        Transpose(R.data(), n, q, C.data(), true);
-        K.Solve(C.data(), q, un);
-        Transpose(C.data(), n, q, X.data(), false);
-        Project(R.data(), X.data(), n, q, B.data());
+        std::copy(R.begin(), R.begin() + static_cast<std::ptrdiff_t>(un * nq), X.begin());
+        K.Solve(X.data(), q, un);
+        ProjectBlock(X.data(), R.data(), n, q, B.data());
         // The projection of G, and G·X for the next iteration while iterating.
-        MultiplyRows(g, X.data(), n, q, GX.data());
-        Project(X.data(), GX.data(), n, q, A.data());
+        MultiplyColumns(g, X.data(), n, q, GX.data());
+        ProjectBlock(GX.data(), X.data(), n, q, A.data());
         std::swap(R, state == 0 ? GX : X);
         // Vectors that have become dependent are dropped, and the pair with them.
         const std::vector<int> kept = IndependentVectors(B, q, nq, kDependentVector);
@@ -391,9 +341,11 @@ BucklingResult SolveBucklingModes(CBandSolver& K, const double* G, int P, int ve
                     a[j * nk + i] = A[static_cast<std::size_t>(kept[j]) * nq + static_cast<std::size_t>(kept[i])];
                     b[j * nk + i] = B[static_cast<std::size_t>(kept[j]) * nq + static_cast<std::size_t>(kept[i])];
                 }
-            // Rows of q values become rows of nk values, in place from the front.
-            for (std::size_t e = 0; e < un; ++e)
-                for (std::size_t j = 0; j < nk; ++j) R[e * nk + j] = R[e * nq + static_cast<std::size_t>(kept[j])];
+            // The kept columns move to the front, in place (kept[j] ≥ j).
+            for (std::size_t j = 0; j < nk; ++j)
+                if (static_cast<std::size_t>(kept[j]) != j)
+                    std::copy_n(R.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(kept[j]) * un), un,
+                                R.begin() + static_cast<std::ptrdiff_t>(j * un));
             A = std::move(a);
             B = std::move(b);
             q = static_cast<int>(nk);
@@ -422,7 +374,7 @@ BucklingResult SolveBucklingModes(CBandSolver& K, const double* G, int P, int ve
         std::vector<double> zo(nq * nq);
         for (std::size_t j = 0; j < nq; ++j)
             for (std::size_t k = 0; k < nq; ++k) zo[j * nq + k] = Z[j * nq + static_cast<std::size_t>(order[k])];
-        Recombine(R.data(), zo.data(), n, q, X.data());
+        RecombineBlock(R.data(), n, q, zo.data(), q, X.data());
         std::swap(R, X);
         std::vector<double> ordered(nq);
         for (int k = 0; k < q; ++k)
@@ -455,7 +407,7 @@ BucklingResult SolveBucklingModes(CBandSolver& K, const double* G, int P, int ve
     const int stored = std::min(P, q);
     res.shapes.assign(un * static_cast<std::size_t>(P), 0.0);
     for (int j = 0; j < stored; ++j) {
-        auto in = [&](int e) { return R[static_cast<std::size_t>(e) * nq + static_cast<std::size_t>(j)]; };
+        auto in = [&](int e) { return R[static_cast<std::size_t>(j) * un + static_cast<std::size_t>(e)]; };
         int k = 0;
         for (int i = 1; i < n; ++i)
             if (std::fabs(in(i)) > std::fabs(in(k))) k = i;

@@ -7,8 +7,9 @@
 //  2. Starting right-hand sides Y = M·X (PickStartRows): column 1 the mass diagonal, then unit
 //     vectors at the rows with the largest mass-to-stiffness ratios; every column a recovery adds
 //     (and the last one with limits.randomStart) is M times a pseudo-random vector of a fixed
-//     seed. The ratios are compared as shares of the largest, so that the pick does not depend on
-//     the units.
+//     seed. After an early check found modes missing (invariant 8), only the mass diagonal is
+//     kept: every other column is random. The ratios are compared as shares of the largest, so
+//     that the pick does not depend on the units.
 //  3. K is copied (the Sturm check needs it unfactored) and factored once. A pivot below
 //     kRelativeZeroPivot of its diagonal is a zero pivot and ends the solution.
 //  4. Iteration k: X̄ = K⁻¹·Y for all q columns as one block; K* = X̄ᵀ·Y, Ȳ = M·X̄, M* = X̄ᵀ·Ȳ;
@@ -23,6 +24,18 @@
 //  7. Recovery (SolveSubspace): eigenvalues missing below μ make the solution start again from
 //     the unfactored K with missing + kRecoveryMargin more vectors, at most limits.recoveryRounds
 //     times; then they fail it (MissingModes).
+//  8. Early check (Solve): while a recovery is still allowed, the Sturm check runs once in the
+//     middle of the iteration too, as soon as the lower half of the wanted values has settled.
+//     Missing eigenvalues below them end the solution there. So early the count is no measure
+//     of the vectors needed (settled values may still lie far above the eigenvalues they
+//     approach, with many eigenvalues below them): the recovery starts from random vectors, which
+//     reach every mode, adds at most kEarlyGrowth vectors beyond the margin, and its own checks
+//     tell whether it is still short. None missing
+//     restores the factor of K (the same bits again, from the unfactored copy) and the iteration
+//     goes on as if unchecked. A subspace that cannot reach a family of modes (a plane frame
+//     started from unit vectors in one plane) so costs a few iterations, not a whole solution.
+//  9. Work blocks (Blocks) are allocated once per SolveSubspace and reused by every solution of
+//     its recoveries; each solution writes every value it reads.
 #include "solver/SubspaceIteration.h"
 
 #include <algorithm>
@@ -31,10 +44,14 @@
 #include <cstring>
 #include <new>
 
+#include "solver/DenseBlock.h"
+
 namespace {
 
 // Vectors a recovery adds beyond the missing count.
 constexpr int kRecoveryMargin = 2;
+// Most vectors a recovery after an early check adds for the missing count (invariant 8).
+constexpr int kEarlyGrowth = 4;
 // Seed of the random starting vectors: fixed, so that a model gives the same modes every run.
 constexpr unsigned long long kRandomSeed = 0x5eed1234abcdULL;
 
@@ -167,72 +184,22 @@ SturmResult CheckSturm(CBandSolver* work, const std::vector<double>& band, const
 
 namespace {
 
-// c (n × q) = a (n × q) · s (q × q, row-major, first `cols` columns), columns of n values. Rows
-// are taken in chunks that stay in the cache while every column of c passes over them.
-void MultiplyBlock(const double* a, int n, int q, const double* s, int cols, double* c) {
-    constexpr int kChunk = 256;
-    for (int r0 = 0; r0 < n; r0 += kChunk) {
-        const int r1 = std::min(n, r0 + kChunk);
-        for (int j = 0; j < cols; ++j) {
-            double* cj = c + static_cast<size_t>(j) * n;
-            for (int i = r0; i < r1; ++i) cj[i] = 0.0;
-            for (int k = 0; k < q; ++k) {
-                const double f = s[static_cast<size_t>(k) * q + j];
-                if (f == 0.0) continue;
-                const double* ak = a + static_cast<size_t>(k) * n;
-                for (int i = r0; i < r1; ++i) cj[i] += f * ak[i];
-            }
-        }
-    }
-}
-
-// Upper triangle of xᵀ·y into the full symmetric q × q matrix out (row-major). Four columns of y
-// share each pass over a column of x, with a sum of their own each (the sums are independent, so
-// the loop keeps the processor busy although their order is fixed).
-void Project(const double* x, const double* y, int n, int q, double* out) {
-    auto put = [out, q](int i, int j, double s) {
-        out[static_cast<size_t>(i) * q + j] = out[static_cast<size_t>(j) * q + i] = s;
-    };
-    for (int i = 0; i < q; ++i) {
-        const double* xi = x + static_cast<size_t>(i) * n;
-        int j = i;
-        for (; j + 4 <= q; j += 4) {
-            const double* y0 = y + static_cast<size_t>(j) * n;
-            const double* y1 = y0 + n;
-            const double* y2 = y1 + n;
-            const double* y3 = y2 + n;
-            double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
-            for (int r = 0; r < n; ++r) {
-                const double v = xi[r];
-                s0 += v * y0[r];
-                s1 += v * y1[r];
-                s2 += v * y2[r];
-                s3 += v * y3[r];
-            }
-            put(i, j, s0);
-            put(i, j + 1, s1);
-            put(i, j + 2, s2);
-            put(i, j + 3, s3);
-        }
-        for (; j < q; ++j) {
-            const double* yj = y + static_cast<size_t>(j) * n;
-            double s = 0.0;
-            for (int r = 0; r < n; ++r) s += xi[r] * yj[r];
-            put(i, j, s);
-        }
-    }
-}
-
-}  // namespace
-
-namespace {
-
 double SecondsSince(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
+// The three blocks of q vectors of one solution (invariant 9): the right-hand sides Y, the
+// solved X̄ and Ȳ = M·X̄.
+struct Blocks {
+    std::vector<double> y, xb, yb;
+};
+
+// One solution with `extra` vectors beyond SubspaceSize(modes), from random vectors besides the
+// mass diagonal with allRandom. With earlyCheck, a Sturm check in the middle of the iteration may
+// end it (invariant 8): then *stoppedEarly is set and res.sturm holds the count.
 SubspaceResult Solve(CBandSolver* k, const std::vector<double>& band, const std::vector<double>& mass, int modes,
-                     int blockCount, int blockSize, const SubspaceLimits& limits, int extra);
+                     int blockCount, int blockSize, const SubspaceLimits& limits, int extra, bool earlyCheck,
+                     bool allRandom, Blocks* blocks, bool* stoppedEarly);
 
 }  // namespace
 
@@ -248,8 +215,12 @@ SubspaceResult SolveSubspace(CBandSolver* k, const std::vector<double>& mass, in
         return res;
     }
     int extra = 0;
+    Blocks blocks;
+    bool allRandom = false;
     for (int round = 0;; ++round) {
-        res = Solve(k, band, mass, modes, blockCount, blockSize, limits, extra);
+        bool early = false;
+        res = Solve(k, band, mass, modes, blockCount, blockSize, limits, extra, round < limits.recoveryRounds,
+                    allRandom, &blocks, &early);
         res.recoveries = round;
         if (!res.Ok() || res.sturm.missing <= 0) break;
         // More vectors than equations with a mass cannot help: the space is whole already.
@@ -257,7 +228,9 @@ SubspaceResult SolveSubspace(CBandSolver* k, const std::vector<double>& mass, in
             res.failure = SubspaceFailure::MissingModes;
             break;
         }
-        extra += res.sturm.missing + kRecoveryMargin;
+        const int more = early ? std::min(res.sturm.missing, kEarlyGrowth) : res.sturm.missing;
+        allRandom = allRandom || early;
+        extra += more + kRecoveryMargin;
     }
     res.solveSeconds = SecondsSince(t0);
     return res;
@@ -266,8 +239,10 @@ SubspaceResult SolveSubspace(CBandSolver* k, const std::vector<double>& mass, in
 namespace {
 
 SubspaceResult Solve(CBandSolver* k, const std::vector<double>& band, const std::vector<double>& mass, int modes,
-                     int blockCount, int blockSize, const SubspaceLimits& limits, int extra) {
+                     int blockCount, int blockSize, const SubspaceLimits& limits, int extra, bool earlyCheck,
+                     bool allRandom, Blocks* blocks, bool* stoppedEarly) {
     SubspaceResult res;
+    *stoppedEarly = false;
     const int n = k->Equations(), w = k->BandWidth();
     // A recovery starts again from the assembled matrix.
     if (extra > 0) {
@@ -296,14 +271,17 @@ SubspaceResult Solve(CBandSolver* k, const std::vector<double>& band, const std:
     res.q = q;
     res.wanted = modes;
     // Columns from `firstRandom` on are random; the unit vectors fill the columns before them.
-    const int randomColumns = std::max(0, std::min(q - 1, extra + (limits.randomStart ? 1 : 0)));
+    const int randomColumns = allRandom ? q - 1 : std::max(0, std::min(q - 1, extra + (limits.randomStart ? 1 : 0)));
     const int firstRandom = q - randomColumns;
 
-    std::vector<double> y, xb, yb;
+    std::vector<double>& y = blocks->y;
+    std::vector<double>& xb = blocks->xb;
+    std::vector<double>& yb = blocks->yb;
     try {
+        // X̄ and Ȳ are written whole before they are read: only Y starts from zeros.
         y.assign(static_cast<size_t>(n) * q, 0.0);
-        xb.assign(static_cast<size_t>(n) * q, 0.0);
-        yb.assign(static_cast<size_t>(n) * q, 0.0);
+        xb.resize(static_cast<size_t>(n) * q);
+        yb.resize(static_cast<size_t>(n) * q);
     } catch (const std::bad_alloc&) {
         res.failure = SubspaceFailure::Memory;
         return res;
@@ -348,13 +326,13 @@ SubspaceResult Solve(CBandSolver* k, const std::vector<double>& band, const std:
     std::vector<double> ks(qq), ms(qq), qm(qq), lam(q), prev(q, 0.0), rtolv(q, 1.0);
     for (int it = 1; it <= limits.maxIterations; ++it) {
         res.iterations = it;
-        xb = y;
+        std::copy(y.begin(), y.end(), xb.begin());
         k->Solve(xb.data(), q, static_cast<size_t>(n));
-        Project(xb.data(), y.data(), n, q, ks.data());
+        ProjectBlock(xb.data(), y.data(), n, q, ks.data());
         for (int j = 0; j < q; ++j)
             for (int i = 0; i < n; ++i)
                 yb[static_cast<size_t>(j) * n + i] = xb[static_cast<size_t>(j) * n + i] * mass[static_cast<size_t>(i)];
-        Project(xb.data(), yb.data(), n, q, ms.data());
+        ProjectBlock(xb.data(), yb.data(), n, q, ms.data());
 
         res.jacobi =
             SolveGenJacobi(q, ks.data(), ms.data(), qm.data(), lam.data(), limits.jacobiTolerance, limits.jacobiSweeps);
@@ -362,15 +340,12 @@ SubspaceResult Solve(CBandSolver* k, const std::vector<double>& band, const std:
             res.failure = SubspaceFailure::Jacobi;
             return res;
         }
-        for (int j = 0; j < q; ++j) {
-            const double mjj = ms[static_cast<size_t>(j) * q + j];
-            if (!(mjj > 0.0)) {
+        for (int j = 0; j < q; ++j)
+            if (!(ms[static_cast<size_t>(j) * q + j] > 0.0)) {
                 res.failure = SubspaceFailure::ProjectedMass;
                 return res;
             }
-            const double s = std::sqrt(mjj);
-            for (int i = 0; i < q; ++i) qm[static_cast<size_t>(i) * q + j] /= s;
-        }
+        ScaleColumns(q, ms.data(), qm.data(), ColumnScale::Divide);
         for (bool swapped = true; swapped;) {
             swapped = false;
             for (int i = 0; i + 1 < q; ++i) {
@@ -395,9 +370,27 @@ SubspaceResult Solve(CBandSolver* k, const std::vector<double>& band, const std:
             }
         bool converged = it > 1;
         for (int i = 0; i < res.wanted && converged; ++i) converged = rtolv[i] <= limits.tolerance;
+        if (earlyCheck && !converged && it > 1 && it < limits.maxIterations && q < nmass) {
+            int settled = 0;
+            while (settled < res.wanted && rtolv[settled] <= limits.tolerance) ++settled;
+            if (2 * settled >= res.wanted) {
+                earlyCheck = false;
+                const SturmResult sturm = CheckSturm(k, band, mass, lam, rtolv, limits.tolerance);
+                if (!sturm.noRoot && sturm.zeroPivot == 0 && sturm.missing > 0) {
+                    res.lambda = lam;
+                    res.rtolv = rtolv;
+                    res.sturm = sturm;
+                    *stoppedEarly = true;
+                    return res;
+                }
+                k->Clear();
+                std::memcpy(k->Band(), band.data(), sizeof(double) * band.size());
+                k->Factor();
+            }
+        }
         prev = lam;
         if (converged || it == limits.maxIterations) break;
-        MultiplyBlock(yb.data(), n, q, qm.data(), q, y.data());
+        RecombineBlock(yb.data(), n, q, qm.data(), q, y.data());
     }
 
     res.lambda = lam;
@@ -410,7 +403,7 @@ SubspaceResult Solve(CBandSolver* k, const std::vector<double>& band, const std:
         res.failure = SubspaceFailure::Memory;
         return res;
     }
-    MultiplyBlock(xb.data(), n, q, qm.data(), res.wanted, res.vectors.data());
+    RecombineBlock(xb.data(), n, q, qm.data(), res.wanted, res.vectors.data());
 
     res.sturm = CheckSturm(k, band, mass, res.lambda, res.rtolv, limits.tolerance);
     if (res.sturm.noRoot)

@@ -104,6 +104,9 @@ SturmResult CheckSturm(CBandSolver* work, const std::vector<double>& band, const
 // within blockCount blocks of blockSize rows. When the Sturm check finds eigenvalues missing below
 // the highest one found, the solution is made again with the subspace enlarged by the missing
 // count plus a margin of random vectors, up to limits.recoveryRounds times; eigenvalues still
-// missing then fail the solution (MissingModes, the count in sturm.missing).
+// missing then fail the solution (MissingModes, the count in sturm.missing). While a recovery is
+// still allowed, the check also runs once when the lower half of the wanted values has settled, so
+// that a subspace that misses modes starts again early, from random vectors besides the mass
+// diagonal; a check that finds nothing missing changes no bit of the solution.
 SubspaceResult SolveSubspace(CBandSolver* k, const std::vector<double>& mass, int modes, int blockCount, int blockSize,
                              const SubspaceLimits& limits);

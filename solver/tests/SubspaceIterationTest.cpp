@@ -192,6 +192,31 @@ TEST(SubspaceIteration, ModesThatNoStartingVectorReachesAreFoundOrFailTheSolutio
     }
 }
 
+// The Sturm check in the middle of the iteration runs only while a recovery is allowed; when it
+// finds nothing missing, the iteration goes on from the same factor, so the solution keeps every
+// bit of one made without recoveries (and so without the check).
+TEST(SubspaceIteration, AnEarlyCheckThatFindsNothingMissingChangesNoBit) {
+    const int rows[][2] = {{40, 3}, {60, 9}, {80, 12}};  // n, modes
+    for (const auto& r : rows) {
+        const int n = r[0], P = r[1];
+        SCOPED_TRACE("n " + std::to_string(n) + " P " + std::to_string(P));
+        SubspaceResult res[2];
+        for (int rounds = 0; rounds < 2; ++rounds) {
+            CBandSolver s;
+            std::vector<double> mass;
+            Chain(&s, &mass, n, 1000.0, 2.0);
+            SubspaceLimits limits;
+            limits.recoveryRounds = rounds == 0 ? 0 : 3;
+            res[rounds] = SolveSubspace(&s, mass, P, 2, (n + 1) / 2, limits);
+            ASSERT_TRUE(res[rounds].Ok()) << static_cast<int>(res[rounds].failure);
+        }
+        EXPECT_EQ(res[1].recoveries, 0);
+        EXPECT_EQ(res[1].iterations, res[0].iterations);
+        EXPECT_EQ(res[1].lambda, res[0].lambda);
+        EXPECT_EQ(res[1].vectors, res[0].vectors);
+    }
+}
+
 TEST(SubspaceIteration, RefusalsBeforeTheIteration) {
     CBandSolver s;
     std::vector<double> mass;

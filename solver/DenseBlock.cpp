@@ -1,0 +1,80 @@
+// Projection, recombination and scaling of the blocks of iteration vectors.
+//
+// Invariants:
+//  1. Every entry of a projection is one sum over the equations r = 0 … n − 1 in ascending
+//     order, started from 0 (ProjectBlock): the columns that share a pass over x only share
+//     the loads, never a partial sum.
+//  2. Every value of a recombination is one sum over the vectors k = 0 … q − 1 in ascending order,
+//     started from 0 (RecombineBlock); a zero coefficient is skipped, which adds nothing to a sum
+//     of finite terms.
+#include "solver/DenseBlock.h"
+
+#include <algorithm>
+#include <cmath>
+
+void ProjectBlock(const double* x, const double* y, int n, int q, double* out) {
+    auto put = [out, q](int i, int j, double s) {
+        out[static_cast<std::size_t>(i) * q + j] = out[static_cast<std::size_t>(j) * q + i] = s;
+    };
+    // Four columns of y share each pass over a column of x, with a sum of their own each (the
+    // sums are independent, so the loop keeps the processor busy although their order is fixed).
+    for (int i = 0; i < q; ++i) {
+        const double* xi = x + static_cast<std::size_t>(i) * n;
+        int j = i;
+        for (; j + 4 <= q; j += 4) {
+            const double* y0 = y + static_cast<std::size_t>(j) * n;
+            const double* y1 = y0 + n;
+            const double* y2 = y1 + n;
+            const double* y3 = y2 + n;
+            double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
+            for (int r = 0; r < n; ++r) {
+                const double v = xi[r];
+                s0 += v * y0[r];
+                s1 += v * y1[r];
+                s2 += v * y2[r];
+                s3 += v * y3[r];
+            }
+            put(i, j, s0);
+            put(i, j + 1, s1);
+            put(i, j + 2, s2);
+            put(i, j + 3, s3);
+        }
+        for (; j < q; ++j) {
+            const double* yj = y + static_cast<std::size_t>(j) * n;
+            double s = 0.0;
+            for (int r = 0; r < n; ++r) s += xi[r] * yj[r];
+            put(i, j, s);
+        }
+    }
+}
+
+void RecombineBlock(const double* a, int n, int q, const double* s, int cols, double* c) {
+    // Rows are taken in chunks that stay in the cache while every column of c passes over them.
+    constexpr int kChunk = 256;
+    for (int r0 = 0; r0 < n; r0 += kChunk) {
+        const int r1 = std::min(n, r0 + kChunk);
+        for (int j = 0; j < cols; ++j) {
+            double* cj = c + static_cast<std::size_t>(j) * n;
+            for (int i = r0; i < r1; ++i) cj[i] = 0.0;
+            for (int k = 0; k < q; ++k) {
+                const double f = s[static_cast<std::size_t>(k) * q + j];
+                if (f == 0.0) continue;
+                const double* ak = a + static_cast<std::size_t>(k) * n;
+                for (int i = r0; i < r1; ++i) cj[i] += f * ak[i];
+            }
+        }
+    }
+}
+
+void ScaleColumns(int q, const double* b, double* z, ColumnScale how) {
+    const std::size_t uq = static_cast<std::size_t>(q);
+    for (std::size_t j = 0; j < uq; ++j) {
+        const double norm = std::sqrt(b[j * uq + j]);
+        if (how == ColumnScale::Divide) {
+            for (std::size_t i = 0; i < uq; ++i) z[i * uq + j] /= norm;
+        } else {
+            const double scale = 1.0 / norm;
+            for (std::size_t i = 0; i < uq; ++i) z[i * uq + j] *= scale;
+        }
+    }
+}
