@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "analysis/AnalysisType.h"
 #include "analysis/Frame.h"
 #include "platform/NumberRange.h"
 #include "command/StructureCmd.h"
@@ -102,7 +103,7 @@ int CStructureCmd::Ordcomb(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 9, name, showBoxes);
     if (r != 0)
         return r;
-    r = DataCheck(30, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     if (!m_structure)
@@ -133,7 +134,7 @@ int CStructureCmd::Calccomb(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 1, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(54, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     if (!m_structure)
@@ -150,6 +151,11 @@ int CStructureCmd::Calccomb(std::string& rest, int showBoxes)
     vx::CProgressDlg progress;
     progress.Create();
     vx::CStaticText statusWnd;
+    // The combination passes speak through one run report: their status (and a failure's reason)
+    // lands in the status window, read back below.
+    std::string runErrors, runWarnings;
+    CRunReport runReport(m_structure, nullptr, &statusWnd, &runErrors, &runWarnings);
+    frame.SetReport(&runReport);
     // Kind 3 deletes nothing when only sorted-combination rows are stored; kind 4 takes those.
     // Deleting re-runs the stored external-force lines through this interpreter, which takes over
     // the message text and the current line: this line's own are put back afterwards.
