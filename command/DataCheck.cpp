@@ -6,128 +6,27 @@
 //  2. Warning level 0 (or below) passes everything but the range completion of StepCheck.
 //  3. Integer tests use the value truncated toward zero; a value outside the int range (such as
 //     the not-given mark -1e101) reads as the smallest int (vx::num::WholeOrMin).
-// The dispatch table grows with the handlers: one row per command number that has a check.
+// Each command's check stands in its row of the command table (command/CommandTable.cpp).
 #include <algorithm>
 #include <climits>
 #include <map>
 
 #include "model/Element.h"
+#include "command/CommandTable.h"
 #include "command/StructureCmd.h"
 #include "model/Structure.h"
 #include "platform/NumberRange.h"
 
 using vx::num::WholeOrMin;
 
-namespace {
-
-struct CheckRow {
-    int number;
-    int (CStructureCmd::*check)(double* values, int showBoxes);
-};
-
-// Gives the protected checks to the table below.
-class DataCheckRows : public CStructureCmd {
-public:
-    static const CheckRow* Find(int number) {
-        // Keep in command-number order.
-        static const CheckRow rows[] = {
-            {1, &DataCheckRows::ElemDataCheck},
-            {2, &DataCheckRows::NodeDataCheck},
-            {3, &DataCheckRows::BoundcondDataCheck},
-            {5, &DataCheckRows::PolyDataCheck},
-            {8, &DataCheckRows::PtfuncDataCheck},
-            {11, &DataCheckRows::RflDataCheck},
-            {12, &DataCheckRows::RflhorDataCheck},
-            {13, &DataCheckRows::RflverDataCheck},
-            {14, &DataCheckRows::RflcolDataCheck},
-            {15, &DataCheckRows::RflcoordDataCheck},
-            {16, &DataCheckRows::RflaxisDataCheck},
-            {18, &DataCheckRows::ForceDataCheck},
-            {19, &DataCheckRows::DisplaceDataCheck},
-            {20, &DataCheckRows::ReinftypDataCheck},
-            {22, &DataCheckRows::MconcrDataCheck},
-            {23, &DataCheckRows::MsteelDataCheck},
-            {24, &DataCheckRows::MreinfDataCheck},
-            {26, &DataCheckRows::LoadDataCheck},
-            {28, &DataCheckRows::JointDataCheck},
-            {30, &DataCheckRows::OrdcombDataCheck},
-            {31, &DataCheckRows::GeomsectDataCheck},
-            {32, &DataCheckRows::ElemspecDataCheck},
-            {33, &DataCheckRows::MassDataCheck},
-            {34, &DataCheckRows::DessectDataCheck},
-            {35, &DataCheckRows::WindfactDataCheck},
-            {36, &DataCheckRows::TraflineDataCheck},
-            {37, &DataCheckRows::TrafloadDataCheck},
-            {38, &DataCheckRows::EarthquaDataCheck},
-            {40, &DataCheckRows::CreepcmbDataCheck},
-            {41, &DataCheckRows::CreeplcDataCheck},
-            {42, &DataCheckRows::AxialDataCheck},
-            {43, &DataCheckRows::ModelDataCheck},
-            {44, &DataCheckRows::ModmodifDataCheck},
-            {45, &DataCheckRows::CalcgrpDataCheck},
-            {46, &DataCheckRows::AnalysisDataCheck},
-            {47, &DataCheckRows::SortcombDataCheck},
-            {48, &DataCheckRows::SortlineDataCheck},
-            {50, &DataCheckRows::AxisnodeDataCheck},
-            {51, &DataCheckRows::Axis2nodDataCheck},
-            {53, &DataCheckRows::MprestDataCheck},
-            {54, &DataCheckRows::CalccombDataCheck},
-            {56, &DataCheckRows::DpsectDataCheck},
-            {57, &DataCheckRows::DpconcrDataCheck},
-            {58, &DataCheckRows::DpsteelDataCheck},
-            {59, &DataCheckRows::DpreinfDataCheck},
-            {60, &DataCheckRows::DpprestDataCheck},
-            {61, &DataCheckRows::ReDataCheck},
-            {62, &DataCheckRows::ReasDataCheck},
-            {63, &DataCheckRows::ShreDataCheck},
-            {64, &DataCheckRows::ShreasDataCheck},
-            {65, &DataCheckRows::ShreptDataCheck},
-            {66, &DataCheckRows::TeDataCheck},
-            {67, &DataCheckRows::TeasDataCheck},
-            {68, &DataCheckRows::ShearDataCheck},
-            {69, &DataCheckRows::SubarDataCheck},
-            {70, &DataCheckRows::TorarDataCheck},
-            {71, &DataCheckRows::DeleteDataCheck},
-            {72, &DataCheckRows::DcsetupDataCheck},
-            {73, &DataCheckRows::DcsolveDataCheck},
-            {74, &DataCheckRows::DcsectDataCheck},
-            {75, &DataCheckRows::DccombDataCheck},
-            {76, &DataCheckRows::DcoptDataCheck},
-            {77, &DataCheckRows::SectforceDataCheck},
-            {78, &DataCheckRows::ChartDataCheck},
-            {80, &DataCheckRows::ShretypDataCheck},
-            {93, &DataCheckRows::AnsolveDataCheck},
-            {100, &DataCheckRows::ClearDataCheck},
-            {106, &DataCheckRows::BucklingDataCheck},
-            {108, &DataCheckRows::PanelDataCheck},
-            {110, &DataCheckRows::TendonDataCheck},
-            {112, &DataCheckRows::TengeoDataCheck},
-            {113, &DataCheckRows::TengeonDataCheck},
-            {114, &DataCheckRows::TengeolDataCheck},
-            {115, &DataCheckRows::TenlossDataCheck},
-            {116, &DataCheckRows::TenstressDataCheck},
-            {117, &DataCheckRows::ProjectDataCheck},
-            {118, &DataCheckRows::DcconvDataCheck},
-            {121, &DataCheckRows::EqspecptDataCheck},
-            {130, &DataCheckRows::XsectDataCheck},
-            {131, &DataCheckRows::ConnDataCheck},
-            {176, &DataCheckRows::TorsionADDataCheck},
-            {1001, &DataCheckRows::DimDataCheck},
-            {1004, &DataCheckRows::SectDataCheck},
-            {1005, &DataCheckRows::Subar_DataCheck},
-        };
-        for (const CheckRow& row : rows)
-            if (row.number == number) return &row;
-        return nullptr;
-    }
-};
-
-}  // namespace
+int CStructureCmd::CheckValues(double* values, int showBoxes) {
+    return m_row ? DataCheck(m_row->number, values, showBoxes) : 0;
+}
 
 int CStructureCmd::DataCheck(int command, double* values, int showBoxes) {
     if (!values) return 0;
-    const CheckRow* row = DataCheckRows::Find(command);
-    if (!row) return 0;
+    const CommandRow* row = FindCommandRow(command);
+    if (!row || !row->check) return 0;
     m_stepWarning = 0;
     const int r = (this->*(row->check))(values, showBoxes);
     const int worst = std::min(r, m_stepWarning);

@@ -355,7 +355,7 @@ int CStructureCmd::Model(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 6, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(43, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     if (!m_structure)
@@ -411,7 +411,7 @@ int CStructureCmd::Modmodif(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 11, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(44, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     if (!m_structure)
@@ -434,7 +434,7 @@ int CStructureCmd::Calcgrp(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 5, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(45, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     if (!m_structure)
@@ -488,7 +488,7 @@ int CStructureCmd::Analysis(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 5, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(46, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     if (!m_structure)
@@ -515,7 +515,7 @@ int CStructureCmd::Ansetup(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 5, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(133, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     if (!m_structure)
@@ -604,7 +604,7 @@ int CStructureCmd::Ansolve(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 3, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(93, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     if (!m_structure)

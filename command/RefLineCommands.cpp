@@ -298,7 +298,7 @@ int CStructureCmd::Rfl(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 2, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(11, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     if (!m_structure)
@@ -315,7 +315,7 @@ int CStructureCmd::Rflaxis(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 3, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(16, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     CRefLine* line = m_structure ? m_structure->GetRefLinePtr(WholeOrZero(v[1])) : nullptr;
@@ -333,7 +333,7 @@ int CStructureCmd::Rflhor(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 12, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(12, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     CRefLine* line = m_structure ? m_structure->GetRefLinePtr(WholeOrZero(v[1])) : nullptr;
@@ -367,7 +367,7 @@ int CStructureCmd::Rflver(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 8, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(13, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     CRefLine* line = m_structure ? m_structure->GetRefLinePtr(WholeOrZero(v[1])) : nullptr;
@@ -396,7 +396,7 @@ int CStructureCmd::Rflcoord(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 7, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(15, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     CRefLine* line = m_structure ? m_structure->GetRefLinePtr(WholeOrZero(v[1])) : nullptr;
@@ -414,7 +414,7 @@ int CStructureCmd::Rflcol(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 8, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(14, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     CRefLine* column = m_structure ? m_structure->GetRefLinePtr(WholeOrZero(v[0])) : nullptr;
@@ -474,7 +474,7 @@ int CStructureCmd::Rflprof(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 28, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(17, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     CRefLine* line = m_structure ? m_structure->GetRefLinePtr(WholeOrZero(v[0])) : nullptr;
@@ -503,7 +503,7 @@ int CStructureCmd::Rflnode(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 6, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(49, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     CRefLine* line = m_structure ? m_structure->GetRefLinePtr(WholeOrZero(v[3])) : nullptr;

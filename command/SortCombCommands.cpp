@@ -162,7 +162,7 @@ int CStructureCmd::Sortcomb(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 10, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(47, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     if (!m_structure)
@@ -188,7 +188,7 @@ int CStructureCmd::Sortline(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 9, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(48, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     if (!m_structure)

@@ -122,7 +122,7 @@ int CStructureCmd::Trafline(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 6, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(36, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     if (!m_structure)
@@ -167,7 +167,7 @@ int CStructureCmd::Trafload(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 12, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(37, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     if (!m_structure)

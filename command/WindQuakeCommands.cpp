@@ -111,7 +111,7 @@ int CStructureCmd::Earthqua(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 9, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(38, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     if (!m_structure)
@@ -211,7 +211,7 @@ int CStructureCmd::Eqspecpt(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 5, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(121, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     if (!m_structure)
