@@ -40,26 +40,14 @@ int CStructureCmd::OrdcombDataCheck(double* v, int showBoxes)
     // The first finding ends the check. The refusals run before the warnings: a warning lets the
     // line go on, so it must never hide a refusal (a combination of itself, an external one).
     const int no = WholeOrZero(v[0]), limitState = WholeOrZero(v[1]), kind = WholeOrZero(v[2]);
-    if (limitState < 0 || limitState > 3) {
-        Message(3321, showBoxes, limitState, 0.0, nullptr);
-        return -2;
-    }
-    if (kind < 1 || kind > 2) {
-        Message(3322, showBoxes, kind, 0.0, nullptr);
-        return -2;
-    }
+    if (limitState < 0 || limitState > 3) return Refuse(3321, showBoxes, limitState);
+    if (kind < 1 || kind > 2) return Refuse(3322, showBoxes, kind);
     for (int i = 3; i <= 7; i += 2) {
         const int n = WholeOrZero(v[i]);
-        if (kind == 2 && n > 0 && n == no) {
-            Message(3503, showBoxes, n, 0.0, nullptr);
-            return -2;
-        }
+        if (kind == 2 && n > 0 && n == no) return Refuse(3503, showBoxes, n);
     }
     CLoadcomb* comb = m_structure->GetLoadcombPtr(no);
-    if (comb && comb->GetExternal()) {
-        Message(3504, showBoxes, no, 0.0, nullptr);
-        return -2;
-    }
+    if (comb && comb->GetExternal()) return Refuse(3504, showBoxes, no);
     if (comb && comb->GetLimitState() != limitState) {
         Message(2016, showBoxes, no, 0.0, nullptr);
         return -1;
@@ -89,10 +77,7 @@ int CStructureCmd::CalccombDataCheck(double* v, int showBoxes)
     if (m_warnLevel < 1)
         return 0;
     const int what = WholeOrZero(v[0]);
-    if (what != -1 && (what < 1 || what > 3)) {
-        Message(3328, showBoxes, what, 0.0, nullptr);
-        return -2;
-    }
+    if (what != -1 && (what < 1 || what > 3)) return Refuse(3328, showBoxes, what);
     return 0;
 }
 

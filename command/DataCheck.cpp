@@ -48,10 +48,7 @@ int CStructureCmd::StepCheck(int /*unused*/, double* range, int showBoxes) {
         range[2] = 1.0;
     }
     const int code = walk.Check();
-    if (code == 3501 || code == 3500) {
-        Message(code, showBoxes, 0, 0.0, nullptr);
-        return -2;
-    }
+    if (code == 3501 || code == 3500) return Refuse(code, showBoxes);
     if (code == 2200) {
         Message(2200, showBoxes, 0, 0.0, nullptr);
         m_stepWarning = -1;
@@ -62,17 +59,13 @@ int CStructureCmd::StepCheck(int /*unused*/, double* range, int showBoxes) {
 
 int CStructureCmd::WalkBound(const double* range, int showBoxes) {
     if (vx::num::Range::Of(range).Count() <= kMaxRangeNumbers) return 0;
-    Message(3373, showBoxes, static_cast<int>(kMaxRangeNumbers), 0.0, nullptr);
-    return -2;
+    return Refuse(3373, showBoxes, static_cast<int>(kMaxRangeNumbers));
 }
 
 int CStructureCmd::ClearDataCheck(double* values, int showBoxes) {
     if (m_warnLevel < 1) return 0;
     const int what = WholeOrMin(values[0]);
-    if (what != -1 && what != 1) {
-        Message(2102, showBoxes, 0, 0.0, nullptr);
-        return -2;
-    }
+    if (what != -1 && what != 1) return Refuse(2102, showBoxes);
     return 0;
 }
 
@@ -83,10 +76,7 @@ int CStructureCmd::DeleteDataCheck(double* values, int showBoxes) {
     if (step < -1) return step;
     if (m_warnLevel < 1) return step;
     const int kind = WholeOrMin(values[0]);
-    if (kind != 1 && kind != 2) {
-        Message(3338, showBoxes, kind, values[0], nullptr);
-        return -2;
-    }
+    if (kind != 1 && kind != 2) return Refuse(3338, showBoxes, kind, values[0]);
     if (kind == 1 && m_structure) {
         // The first element (in list order) that uses each node.
         std::map<int, int> userOf;
@@ -103,10 +93,7 @@ int CStructureCmd::DeleteDataCheck(double* values, int showBoxes) {
             if (ObjList<CElement>* elements = m_structure->GetElementList())
                 for (const CElement* e : *elements)
                     for (int node : {e->GetNodeNo1(), e->GetNodeNo2(), e->GetNodeNo3()})
-                        if (node != 0 && m_structure->GetNodePtr(node)) {
-                            Message(3515, showBoxes, e->GetNo(), 0.0, nullptr);
-                            return -2;
-                        }
+                        if (node != 0 && m_structure->GetNodePtr(node)) return Refuse(3515, showBoxes, e->GetNo());
             return step;
         }
         // The range is walked from its first number; report the first used node met.
@@ -114,18 +101,12 @@ int CStructureCmd::DeleteDataCheck(double* values, int showBoxes) {
         auto it = up ? userOf.lower_bound(static_cast<int>(from)) : userOf.end();
         if (up) {
             for (; it != userOf.end() && it->first <= to; ++it)
-                if ((it->first - from) % by == 0) {
-                    Message(3515, showBoxes, it->second, 0.0, nullptr);
-                    return -2;
-                }
+                if ((it->first - from) % by == 0) return Refuse(3515, showBoxes, it->second);
         } else if (by < 0) {
             for (auto r = userOf.rbegin(); r != userOf.rend(); ++r) {
                 if (r->first > from) continue;
                 if (r->first < to) break;
-                if ((from - r->first) % (-by) == 0) {
-                    Message(3515, showBoxes, r->second, 0.0, nullptr);
-                    return -2;
-                }
+                if ((from - r->first) % (-by) == 0) return Refuse(3515, showBoxes, r->second);
             }
         }
     }
@@ -136,14 +117,8 @@ int CStructureCmd::ProjectDataCheck(double* values, int showBoxes) {
     if (m_warnLevel < 1) return 0;
     const int concrete = WholeOrMin(values[1]);
     // Every code that has default contents: a project of any of them must read its own backup.
-    if (concrete < 101 || concrete > 106) {
-        Message(3137, showBoxes, 0, 0.0, nullptr);
-        return -2;
-    }
+    if (concrete < 101 || concrete > 106) return Refuse(3137, showBoxes);
     const int steel = WholeOrMin(values[2]);
-    if (steel < 201 || steel > 202) {
-        Message(3138, showBoxes, 0, 0.0, nullptr);
-        return -2;
-    }
+    if (steel < 201 || steel > 202) return Refuse(3138, showBoxes);
     return 0;
 }
