@@ -146,6 +146,7 @@ void MakeFrame(AnalysisRunState& s, std::span<const AnalysisTypeRow> table, int 
     CAnalysis& an = *s.analysis;
     s.frame = std::make_unique<CFrame>(s.model, s.group, s.structure, nullptr);
     s.frame->SetBatch(batch);
+    s.frame->SetReport(s.report);
     s.frame->SetAnalysisNo(an.GetAnalysisNo());
     if (!s.group) {
         s.frame->SetAnType(an.GetAnType());

@@ -19,6 +19,8 @@
 #include <cmath>
 #include <map>
 
+#include "analysis/AnalysisType.h"
+#include "analysis/Frame.h"
 #include "model/DesignSection.h"
 #include "model/Displace.h"
 #include "model/Element.h"
@@ -397,9 +399,11 @@ void CombineSortComb(CStructure* s, const CSortComb& comb, int element, double x
 // ---------------------------------------------------------------------------------------------
 // Construction and status
 
-CCombServer::CCombServer(CStructure* structure, CFrame* frame) : m_Structure(structure), m_Frame(frame) {}
+CCombServer::CCombServer(CStructure* structure, CFrame* frame)
+    : m_Structure(structure), m_Frame(frame), m_Report(frame ? frame->GetReport() : nullptr) {}
 
-CCombServer::CCombServer(const CCombServer& other) : m_Structure(other.m_Structure), m_Frame(other.m_Frame) {}
+CCombServer::CCombServer(const CCombServer& other)
+    : m_Structure(other.m_Structure), m_Frame(other.m_Frame), m_Report(other.m_Report) {}
 
 CCombServer::~CCombServer() = default;
 
@@ -409,8 +413,11 @@ void CCombServer::SetStatusWnd(vx::CStaticText* statusWnd, vx::CStaticText* seco
 }
 
 void CCombServer::Status(const std::string* extra) {
-    if (!m_StatusWnd) return;
-    m_StatusWnd->SetWindowText(extra ? m_StatusText + *extra : m_StatusText);
+    const std::string text = extra ? m_StatusText + *extra : m_StatusText;
+    if (m_Report)
+        m_Report->Progress(text);
+    else if (m_StatusWnd)
+        m_StatusWnd->SetWindowText(text);
 }
 
 int CCombServer::Fail(const std::string& text) {

@@ -19,6 +19,7 @@
 #include "model/MemResCodes.h"
 
 class CFrame;
+class CRunReport;
 class CSortComb;
 class CSortCombLine;
 class CStructure;
@@ -39,6 +40,7 @@ public:
     static constexpr int kRows = RES_CODE_EXTREME_ROWS;
 
     CCombServer() = default;
+    // The server speaks through the frame's run report when the frame has one.
     CCombServer(CStructure* structure, CFrame* frame);
     // Takes the other's structure and frame; windows and texts start empty.
     CCombServer(const CCombServer& other);
@@ -116,6 +118,7 @@ private:
     CStructure* m_Structure = nullptr;       // not owned
     CFrame* m_Frame = nullptr;               // not owned, not consulted
     vx::CStaticText* m_StatusWnd = nullptr;  // not owned, may be null
+    CRunReport* m_Report = nullptr;          // not owned, may be null: the status goes through it
     vx::CStaticText* m_SecondWnd = nullptr;  // not owned, not consulted
     std::string m_StatusText;
     std::string m_SecondText;

@@ -27,8 +27,11 @@ class CKeySection;
 class CMemResBase;
 class CModel;
 class CStructure;
+class CRunReport;
 class CTrafLoad;
 class CVexaBase;
+enum class SolverKind;
+struct SolverFacts;
 namespace vx { class CStaticText; }
 
 // DisplayMessage types.
@@ -122,7 +125,15 @@ public:
     // Message of a type (MSG_QUESTION to MSG_ERROR) made of the text of a string id (none for 0)
     // and an extra text (may be null): a box unless in batch mode, and always the caption followed
     // by the text in the project's error file. Other types show and record nothing.
+    // During a run the error-file text goes through the run's report.
     void DisplayMessage(int type, int stringId, const std::string* extra) const;
+    // The run report of the run under way (not owned; null outside a run): the frame's messages
+    // and the combination server's status go through it.
+    void SetReport(CRunReport* report) { m_Report = report; }
+    CRunReport* GetReport() const { return m_Report; }
+    // A solver's outcome shown as its message (the table of analysis/SolverMessages.h); returns
+    // the text shown, empty for an outcome without a message.
+    std::string SolverMessage(SolverKind solver, int outcome, const SolverFacts& facts) const;
     // 1 when flag != 0 and a >= b, or flag == 0 and a <= b.
     static int LE(int flag, int a, int b);
     // 1 when the frame can be analysed; otherwise 0 with the reasons in the texts (both are emptied
@@ -350,7 +361,6 @@ private:
     // 41003 "Node no.: n" for the equations given while fewer than five have been warned about.
     int WarnPivots(const StaticSystem& sys, const std::vector<int>& equations, int* warned) const;
     void EigenError(const std::string& text);
-    void EigenWarning(const std::string& text);
     // The frame's model gets new eigen modes 1..n, n its number of modes; returns n (0 without a
     // model).
     int PrepareEigenModes();
@@ -388,6 +398,7 @@ private:
     std::string m_Name;
     int m_AnType = AN_STATIC;
     CStructure* m_Structure = nullptr; // not owned
+    CRunReport* m_Report = nullptr;    // not owned
     int m_StructureNo = 0;
     int m_ModelNo = 0;
     int m_CalcGroupNo = 0;

@@ -33,6 +33,7 @@
 #include "model/Element.h"
 #include "analysis/FrameStatic.h"
 #include "analysis/SlaveLink.h"
+#include "analysis/SolverMessages.h"
 #include "model/MemResBase.h"
 #include "model/Model.h"
 #include "model/Node.h"
@@ -276,7 +277,8 @@ int CFrame::BAddDynStiffness(BucklingSystem* sys, vx::CStaticText* status) {
         if (res.vectors < vectors + added) break;
         added += res.missing + kBucklingRecoveryMargin;
     }
-    for (const std::string& text : res.errors) DisplayMessage(MSG_ERROR, 0, &text);
+    for (const BucklingEvent& e : res.notes)
+        if (e.IsError()) SolverMessage(SolverKind::Buckling, static_cast<int>(e.note), {e.value, e.mode});
     if (res.failure == BucklingFailure::NoMemory) DisplayMessage(MSG_ERROR, kMsgNoMemory, nullptr);
     if (res.failure != BucklingFailure::None) return 0;
     if (res.missing > 0) {
@@ -288,8 +290,9 @@ int CFrame::BAddDynStiffness(BucklingSystem* sys, vx::CStaticText* status) {
         m_RunErrors += text;
         return 0;
     }
-    for (const std::string& text : res.warnings) {
-        DisplayMessage(MSG_WARNING, 0, &text);
+    for (const BucklingEvent& e : res.notes) {
+        if (e.IsError()) continue;
+        const std::string text = SolverMessage(SolverKind::Buckling, static_cast<int>(e.note), {e.value, e.mode});
         m_RunWarnings += text;
         if (text.size() < 2 || text.compare(text.size() - 2, 2, "\r\n") != 0) m_RunWarnings += "\r\n";
     }

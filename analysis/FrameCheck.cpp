@@ -18,6 +18,8 @@
 #include "model/DynLoad.h"
 #include "model/Element.h"
 #include "analysis/Frame.h"
+#include "analysis/AnalysisType.h"
+#include "analysis/SolverMessages.h"
 #include "design/Tendon.h"
 #include "geometry/KeySection.h"
 #include "geometry/RefLine.h"
@@ -143,7 +145,18 @@ void CFrame::DisplayMessage(int type, int stringId, const std::string* extra) co
     if (stringId > 0) text = vx::LoadResourceString(stringId) + "\r\n";
     if (extra) text += *extra;
     if (m_Batch == 0) vx::MessageBox(text, kind->caption, kind->style);
-    if (m_Structure) m_Structure->SendMessageA(kind->caption + text, 0, 0);
+    if (m_Report)
+        m_Report->Log(kind->caption + text);
+    else if (m_Structure)
+        m_Structure->SendMessageA(kind->caption + text, 0, 0);
+}
+
+std::string CFrame::SolverMessage(SolverKind solver, int outcome, const SolverFacts& facts) const {
+    const SolverMessageRow* row = FindSolverMessage(solver, outcome);
+    if (!row) return "";
+    const std::string text = SolverMessageText(solver, outcome, facts);
+    DisplayMessage(row->type, 0, &text);
+    return text;
 }
 
 int CFrame::LE(int flag, int a, int b) {

@@ -24,6 +24,7 @@
 #include "analysis/FrameStatic.h"
 #include "analysis/SlaveLink.h"
 #include "model/MemResBase.h"
+#include "analysis/SolverMessages.h"
 #include "solver/SubspaceIteration.h"
 #include "model/Mass.h"
 #include "model/Model.h"
@@ -37,7 +38,6 @@
 namespace {
 
 const char* const kEigenError = "Error! Solving eigenmodes:\r\n";
-const char* const kEigenWarning = "Warning! Solving eigenmodes:\r\n";
 // Components below this magnitude are rounding, stored as 0.
 constexpr double kZeroComponent = 1e-30;
 
@@ -60,11 +60,6 @@ SubspaceLimits EigenLimits() {
 void CFrame::EigenError(const std::string& text) {
     m_RunErrors += text;
     DisplayMessage(MSG_ERROR, 0, &text);
-}
-
-void CFrame::EigenWarning(const std::string& text) {
-    m_RunWarnings += text;
-    DisplayMessage(MSG_WARNING, 0, &text);
 }
 
 int CFrame::PrepareEigenModes() {
@@ -117,57 +112,26 @@ int CFrame::SolveDynamicAnalysis(int modeCount, int equationCount, int, int, int
         const size_t entry = static_cast<size_t>(equation - 1) / 6;
         return entry < sys->equationNodes.size() ? sys->equationNodes[entry] : 0;
     };
-    std::string why;
+    SolverFacts facts;
     switch (res.failure) {
-    case SubspaceFailure::None: break;
-    case SubspaceFailure::NoModes: why = "No eigenmode is requested.\r\n"; break;
-    case SubspaceFailure::NoMass: why = "No element of the model has a mass.\r\n"; break;
-    case SubspaceFailure::TooManyModes:
-        EigenError(std::string("Error! Solving eigenmodes:") +
-                   "\r\nNumber of modes requested exceeds the number of possible modes. " +
-                   "\r\nPlease reduce the requested number and rerun the analysis." +
-                   vx::Format("\r\nThe masses of the free degrees of freedom allow at most %i modes.\r\n",
-                              res.massEquations));
-        break;
-    case SubspaceFailure::StartVectors:
-        why = "Too few degrees of freedom with a mass and a positive stiffness to start the iteration.\r\n";
-        break;
-    case SubspaceFailure::Memory:
-        DisplayMessage(MSG_ERROR, 41002, nullptr);
-        m_RunErrors += vx::LoadResourceString(41002) + "\r\n";
-        break;
-    case SubspaceFailure::ZeroPivot:
-        why = vx::Format("Zero pivot at node no. %i: the structure is a mechanism or free to move as a rigid body.\r\n",
-                         nodeOf(res.zeroPivot));
-        break;
+    case SubspaceFailure::TooManyModes: facts.a = res.massEquations; break;
+    case SubspaceFailure::ZeroPivot: facts.a = nodeOf(res.zeroPivot); break;
     case SubspaceFailure::ProjectedMass:
-        why = vx::Format("Projected mass not positive in iteration %i.\r\n", res.iterations);
-        break;
-    case SubspaceFailure::Eigenvalue:
-        why = vx::Format("Eigenvalue not positive in iteration %i.\r\n", res.iterations);
-        break;
+    case SubspaceFailure::Eigenvalue: facts.a = res.iterations; break;
     case SubspaceFailure::Jacobi:
-        EigenError(std::string("Error JACOBI: ") +
-                   vx::Format("nsweep=%i\ncheck=%.4f\nj=%i\nk=%i", res.jacobi.sweeps, res.jacobi.check, res.jacobi.j,
-                              res.jacobi.k) +
-                   "\r\n");
+        facts = {res.jacobi.sweeps, res.jacobi.j, res.jacobi.k, res.jacobi.check};
         break;
-    case SubspaceFailure::SturmNoRoot: EigenError("Error: Solution stop in *SCHECK*\r\n"); break;
     case SubspaceFailure::MissingModes:
-        why = vx::Format("%-33s%3i", " Number of missing frequencies =", res.sturm.missing) +
-              vx::Format("\r\nThe Sturm sequence check still finds eigenvalues missing below %.3f Hz after %i larger "
-                         "subspaces.\r\n",
-                         std::sqrt(res.sturm.shift) / vx::kTwoPi, res.recoveries);
+        facts = {res.sturm.missing, res.recoveries, 0, std::sqrt(res.sturm.shift) / vx::kTwoPi};
         break;
-    case SubspaceFailure::ShiftZeroPivot:
-        why = vx::Format("Zero pivot at node no. %i in the Sturm sequence check.\r\n", nodeOf(res.sturm.zeroPivot));
-        break;
+    case SubspaceFailure::ShiftZeroPivot: facts.a = nodeOf(res.sturm.zeroPivot); break;
+    default: break;
     }
-    if (!why.empty()) EigenError(kEigenError + why);
+    m_RunErrors += SolverMessage(SolverKind::Eigen, static_cast<int>(res.failure), facts);
     // What the iteration reached is still worth a warning when a later step failed.
     for (int mode : res.notConverged)
-        EigenWarning(std::string(kEigenWarning) +
-                     vx::Format("No convergence after %i iterations, mode no. %i.\r\n", res.iterations, mode));
+        m_RunWarnings += SolverMessage(SolverKind::Eigen, static_cast<int>(EigenNote::NoConvergence),
+                                       {res.iterations, mode});
     if (!res.Ok()) {
         FailEigenModes(1, modeCount);
         return 0;

@@ -30,6 +30,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "command/AsciiSections.h"
+#include "command/CommandTable.h"
 #include "model/StructureKinds.h"
 #include "model/Axial.h"
 #include "model/DynLoad.h"
@@ -57,7 +59,7 @@
 #include "design/SubArea.h"
 #include "design/TorsionArea.h"
 
-namespace {
+namespace ascii {
 
 // How the reader turns the number on the line into the stored value.
 enum class Back { Same, Times1000, Per1000 };
@@ -2171,65 +2173,26 @@ void Chartln(Writer& w) {
         }
 }
 
-struct SectionRow {
-    int command;  // the command number of the section (102 aliases, 1003 RE)
-    int header;   // text id of the header, 0 for none
-    int legend;   // text id of the column legend, 0 for none
-    void (*lines)(Writer&);
-};
-
-// The file's section order; keep it.
-const SectionRow kSections[] = {
-    {117, 1005, 0, Project},      {125, 1046, 0, Windspec},     {120, 1047, 0, Eqspec},       {102, 1004, 0, Aliases},
-    {11, 1135, 0, Refline},       {16, 1136, 0, Rflaxis},       {12, 1137, 1224, Rflhori},    {13, 1138, 1225, Rflvert},
-    {15, 1139, 1226, Rflcoord},   {14, 1144, 1234, Rflcolum},   {17, 1136, 0, Rflprof},       {22, 1010, 0, Mconcr},
-    {23, 1009, 0, Msteel},        {24, 1011, 0, Mreinf},        {53, 1012, 0, Mtend},         {57, 1013, 0, Dpconcr},
-    {58, 1048, 0, Dpsteel},       {59, 1014, 0, Dpreinf},       {60, 1015, 0, Dptend},        {56, 1016, 0, Dpsect},
-    {140, 0, 0, Libprof},         {130, 1020, 0, Xsect},        {1001, 1021, 0, Dim},         {1002, 1022, 0, Pt},          {108, 1044, 0, Panel},
-    {131, 1045, 0, Conn},         {103, 1042, 0, Sectface},     {1003, 1023, 0, Re},          {20, 1039, 0, Retyp},
-    {62, 1024, 0, Reas},          {63, 1025, 0, Shre},          {80, 1040, 0, Shretyp},       {64, 1026, 0, Shreas},
-    {1006, 1027, 0, Shrept},      {1007, 1028, 0, Te},          {67, 1029, 0, Teas},          {1005, 1030, 0, Subar},
-    {68, 1031, 0, Shear},         {70, 1032, 0, Torar},         {2, 1120, 1237, NodeLines},   {1, 1121, 1238, ElemLines},
-    {31, 1122, 1239, Sectins},    {32, 1123, 1240, Elspins},    {3, 1124, 1241, Boundins},    {28, 1125, 1242, Joint},
-    {34, 1127, 1244, Desgins},    {33, 1149, 1235, Mass},       {35, 1150, 1247, Windfact},   {176, 1150, 1247, Torsionad},
-    {110, 1160, 1260, Tendon},    {111, 1161, 1261, Tengroup},  {112, 1162, 1262, Tengeo},    {114, 1163, 1263, Tengeol},
-    {115, 1164, 1264, Tenloss},   {116, 1165, 1265, Tenstress},   {26, 1126, 1243, LoadLines},  {36, 1130, 1220, Trafline},
-    {37, 1131, 1221, Trafload}, {134, 0, 0, Trafdisp},     {39, 1146, 1249, Dynwind},  {19, 1128, 1245, Displ},
-    {18, 1129, 1246, Force}, {40, 1148, 1236, Creepcmb}, {41, 1145, 1250, Creeplc},
-    {43, 1140, 1230, Model}, {44, 1141, 1231, Modmodif},   {45, 1142, 1232, Calcgrp},
-    {46, 1143, 1233, Analysis}, {133, 1173, 1271, Ansetup}, {42, 1147, 1248, Axial}, {106, 1171, 1271, Buckling},
-    {132, 1170, 1270, MemberLines}, {151, 1132, 0, Esel},       {30, 1151, 1251, Ordcomb},    {47, 1152, 1252, Sortcomb},
-    {48, 1153, 1253, Sortline}, {109, 1172, 1272, Buckldes}, {77, 1041, 0, Sectforce},   {72, 1033, 0, Dcsetup},
-    {76, 1036, 0, Dcopt},         {74, 1034, 0, Dcsect},        {75, 1035, 0, Dccomb},       {118, 1043, 0, Dcconv},
-    {78, 1037, 0, Chart},         {79, 1038, 0, Chartln},
-};
-
-const SectionRow* FindSection(int command) {
-    for (const SectionRow& row : kSections)
-        if (row.command == command) return &row;
-    return nullptr;
-}
-
 // Appends the section (header, legend, lines) to `out`: 1 when it holds a line, else 0.
-int RunSection(CStructure& s, const SectionRow& row, std::string& out, int header, std::vector<std::string>* leftOut) {
+int RunSection(CStructure& s, const CommandRow& row, std::string& out, int header, std::vector<std::string>* leftOut) {
     Writer w{s, out, false, {}};
     if (header != 0 && row.header != 0) {
         out += CStructure::GetString(row.header);
         out += "\r\n";
         if (row.legend != 0) out += CStructure::GetString(row.legend);
     }
-    row.lines(w);
+    row.writer(w);
     if (leftOut)
         for (std::string& k : w.leftOut) leftOut->push_back(std::move(k));
     return w.wrote ? 1 : 0;
 }
 
-}  // namespace
+}  // namespace ascii
 
 int CStructure::GenerateAscii(int command, std::string& out, int header, int /*sectionMode*/, int /*unused*/) {
     out.clear();
-    const SectionRow* row = FindSection(command);
-    return row ? RunSection(*this, *row, out, header, nullptr) : 0;
+    const CommandRow* row = FindCommandRow(command);
+    return row && row->writer ? ascii::RunSection(*this, *row, out, header, nullptr) : 0;
 }
 
 std::string CStructure::GenerateAsciiText(int header, int keepEmpty, std::vector<std::string>* leftOut) {
@@ -2242,10 +2205,11 @@ std::string CStructure::GenerateAsciiText(int header, int keepEmpty, std::vector
     text += rule + "\r\n";
     // Each section goes straight into the text, after its two empty lines; a section without
     // lines is cut off again unless empty sections are kept.
-    for (const SectionRow& row : kSections) {
+    for (const CommandRow& row : CommandRows()) {
+        if (!row.writer) continue;
         const size_t start = text.size();
         text += "\r\n\r\n";
-        if (!RunSection(*this, row, text, header, leftOut) && !keepEmpty) text.resize(start);
+        if (!ascii::RunSection(*this, row, text, header, leftOut) && !keepEmpty) text.resize(start);
     }
     text += "\r\n\r\n" + GetString(909) + "\r\n";
     return text;

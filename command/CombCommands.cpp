@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "analysis/AnalysisType.h"
 #include "analysis/Frame.h"
 #include "platform/NumberRange.h"
 #include "command/StructureCmd.h"
@@ -39,26 +40,14 @@ int CStructureCmd::OrdcombDataCheck(double* v, int showBoxes)
     // The first finding ends the check. The refusals run before the warnings: a warning lets the
     // line go on, so it must never hide a refusal (a combination of itself, an external one).
     const int no = WholeOrZero(v[0]), limitState = WholeOrZero(v[1]), kind = WholeOrZero(v[2]);
-    if (limitState < 0 || limitState > 3) {
-        Message(3321, showBoxes, limitState, 0.0, nullptr);
-        return -2;
-    }
-    if (kind < 1 || kind > 2) {
-        Message(3322, showBoxes, kind, 0.0, nullptr);
-        return -2;
-    }
+    if (limitState < 0 || limitState > 3) return Refuse(3321, showBoxes, limitState);
+    if (kind < 1 || kind > 2) return Refuse(3322, showBoxes, kind);
     for (int i = 3; i <= 7; i += 2) {
         const int n = WholeOrZero(v[i]);
-        if (kind == 2 && n > 0 && n == no) {
-            Message(3503, showBoxes, n, 0.0, nullptr);
-            return -2;
-        }
+        if (kind == 2 && n > 0 && n == no) return Refuse(3503, showBoxes, n);
     }
     CLoadcomb* comb = m_structure->GetLoadcombPtr(no);
-    if (comb && comb->GetExternal()) {
-        Message(3504, showBoxes, no, 0.0, nullptr);
-        return -2;
-    }
+    if (comb && comb->GetExternal()) return Refuse(3504, showBoxes, no);
     if (comb && comb->GetLimitState() != limitState) {
         Message(2016, showBoxes, no, 0.0, nullptr);
         return -1;
@@ -88,10 +77,7 @@ int CStructureCmd::CalccombDataCheck(double* v, int showBoxes)
     if (m_warnLevel < 1)
         return 0;
     const int what = WholeOrZero(v[0]);
-    if (what != -1 && (what < 1 || what > 3)) {
-        Message(3328, showBoxes, what, 0.0, nullptr);
-        return -2;
-    }
+    if (what != -1 && (what < 1 || what > 3)) return Refuse(3328, showBoxes, what);
     return 0;
 }
 
@@ -102,7 +88,7 @@ int CStructureCmd::Ordcomb(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 9, name, showBoxes);
     if (r != 0)
         return r;
-    r = DataCheck(30, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     if (!m_structure)
@@ -133,7 +119,7 @@ int CStructureCmd::Calccomb(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 1, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(54, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     if (!m_structure)
@@ -150,6 +136,11 @@ int CStructureCmd::Calccomb(std::string& rest, int showBoxes)
     vx::CProgressDlg progress;
     progress.Create();
     vx::CStaticText statusWnd;
+    // The combination passes speak through one run report: their status (and a failure's reason)
+    // lands in the status window, read back below.
+    std::string runErrors, runWarnings;
+    CRunReport runReport(m_structure, nullptr, &statusWnd, &runErrors, &runWarnings);
+    frame.SetReport(&runReport);
     // Kind 3 deletes nothing when only sorted-combination rows are stored; kind 4 takes those.
     // Deleting re-runs the stored external-force lines through this interpreter, which takes over
     // the message text and the current line: this line's own are put back afterwards.

@@ -4,10 +4,14 @@
 // share a number (ELEM and ELEMINS mean the same). Obsolete keywords map to -2.
 //
 // Handlers plug in by command number: a handler written later is a member of CStructureCmd and gets
-// one row in kHandlerRows. A number with keywords but no row refuses its lines with a clear message
-// (CStructureCmd::NotAvailable) instead of pretending the line was carried out.
-#include "command/StructureCmd.h"
+// its place in its number's row of the command table. A number with keywords but no handler refuses
+// its lines with a clear message (CStructureCmd::NotAvailable) instead of pretending the line was
+// carried out.
+#include "command/CommandTable.h"
+
+#include "command/AsciiSections.h"
 #include "command/CommandReference.h"
+#include "command/StructureCmd.h"
 
 #include <cctype>
 #include <vector>
@@ -149,153 +153,154 @@ const KeywordRow kKeywordRows[] = {
     {"GEOMINS", -2},
 };
 
-struct HandlerRow {
-    int number;
-    CStructureCmd::Handler handler;
-};
-
-// The handlers built so far, by command number. A later handler adds its row here.
-class HandlerRows : public CStructureCmd {
+// Gives the protected handlers and checks to the table below.
+class CommandRowsOf : public CStructureCmd {
 public:
-    static std::vector<HandlerRow> Rows() {
-        return {
-            // Older forms bound to no keyword (command/LegacyCommands.cpp).
-            {4, &HandlerRows::Sect},
-            {65, &HandlerRows::Shrept},
-            {69, &HandlerRows::Subar},
-            // Control commands (command/ControlCommands.cpp).
-            {71, &HandlerRows::Delete},
-            {90, &HandlerRows::Input},
-            {94, &HandlerRows::Output},
-            {100, &HandlerRows::Clear},
-            {117, &HandlerRows::Project},
-            // The command-text backup and the design convergence options (command/SaveCommand.cpp).
-            {95, &HandlerRows::Save},
-            {118, &HandlerRows::Dcconv},
-            {CMD_IF, &HandlerRows::If},
-            {CMD_ELSEIF, &HandlerRows::Elseif},
-            {CMD_ELSE, &HandlerRows::Else},
-            {CMD_ENDIF, &HandlerRows::Endif},
-            {CMD_DO, &HandlerRows::Do},
-            {CMD_ENDDO, &HandlerRows::Enddo},
-            // Key-section commands (command/SectionCommands.cpp).
-            {31, &HandlerRows::Geomsect},
-            {5, &HandlerRows::Poly},
-            {8, &HandlerRows::Ptfunc},
-            {9, &HandlerRows::Aelem},
-            {10, &HandlerRows::Lelem},
-            {6, &HandlerRows::Sectpt},
-            {103, &HandlerRows::Sectface},
-            {130, &HandlerRows::Xsect},
-            {1004, &HandlerRows::Sect_},
-            {1002, &HandlerRows::Pt_},
-            {1001, &HandlerRows::Dim_},
-            {108, &HandlerRows::Panel},
-            {131, &HandlerRows::Conn},
-            // Profiles and the profile library (command/ProfileCommands.cpp).
-            {107, &HandlerRows::Profile},
-            {140, &HandlerRows::Libprof},
-            {141, &HandlerRows::Libfile},
-            // Material and design-parameter commands (command/MaterialCommands.cpp).
-            {22, &HandlerRows::Mconcr},
-            {23, &HandlerRows::Msteel},
-            {24, &HandlerRows::Mreinf},
-            {53, &HandlerRows::Mprest},
-            {57, &HandlerRows::Dpconcr},
-            {58, &HandlerRows::Dpsteel},
-            {59, &HandlerRows::Dpreinf},
-            {60, &HandlerRows::Dpprest},
-            {56, &HandlerRows::Dpsect},
-            // Reference-line commands (command/RefLineCommands.cpp).
-            {11, &HandlerRows::Rfl},
-            {12, &HandlerRows::Rflhor},
-            {13, &HandlerRows::Rflver},
-            {14, &HandlerRows::Rflcol},
-            {15, &HandlerRows::Rflcoord},
-            {16, &HandlerRows::Rflaxis},
-            {17, &HandlerRows::Rflprof},
-            {49, &HandlerRows::Rflnode},
-            // Frame-model commands (command/NodeCommands.cpp, ElementCommands.cpp, LoadCommands.cpp,
-            // ForceCommands.cpp, CreepCommands.cpp).
-            {2, &HandlerRows::Node},
-            {3, &HandlerRows::Boundcond},
-            {52, &HandlerRows::Nodecoord},
-            {50, &HandlerRows::Axisnode},
-            {51, &HandlerRows::Axis2nod},
-            {1, &HandlerRows::Elem},
-            {28, &HandlerRows::Joint},
-            {32, &HandlerRows::Elemspec},
-            {151, &HandlerRows::Esel},
-            {34, &HandlerRows::Dessect},
-            {33, &HandlerRows::Mass},
-            {132, &HandlerRows::Member},
-            {26, &HandlerRows::Load},
-            {42, &HandlerRows::Axial},
-            {18, &HandlerRows::Force},
-            {77, &HandlerRows::Sectforce},
-            {19, &HandlerRows::Displace},
-            {40, &HandlerRows::Creepcmb},
-            {41, &HandlerRows::Creeplc},
-            // Model, analysis and combination commands (command/ModelCommands.cpp, CombCommands.cpp).
-            {43, &HandlerRows::Model},
-            {44, &HandlerRows::Modmodif},
-            {45, &HandlerRows::Calcgrp},
-            {46, &HandlerRows::Analysis},
-            {133, &HandlerRows::Ansetup},
-            {93, &HandlerRows::Ansolve},
-            {91, &HandlerRows::Solve},
-            {104, &HandlerRows::Sele},
-            {105, &HandlerRows::Seledel},
-            {30, &HandlerRows::Ordcomb},
-            {54, &HandlerRows::Calccomb},
-            // Dynamic loads and spectra (command/WindQuakeCommands.cpp).
-            {39, &HandlerRows::Dynwind},
-            {38, &HandlerRows::Earthqua},
-            {125, &HandlerRows::Windspec},
-            {126, &HandlerRows::Windlen},
-            {127, &HandlerRows::Windturb},
-            {128, &HandlerRows::Windcoh},
-            {129, &HandlerRows::Windvrtx},
-            {120, &HandlerRows::Eqspec},
-            {121, &HandlerRows::Eqspecpt},
-            // Element range data (command/ElemRangeCommands.cpp).
-            {35, &HandlerRows::Windfact},
-            {176, &HandlerRows::TorsionAD},
-            {106, &HandlerRows::Buckling},
-            {109, &HandlerRows::Buckldes},
-            // Sorted combinations (command/SortCombCommands.cpp).
-            {47, &HandlerRows::Sortcomb},
-            {48, &HandlerRows::Sortline},
-            // Traffic (command/TrafficCommands.cpp).
-            {36, &HandlerRows::Trafline},
-            {37, &HandlerRows::Trafload},
-            {134, &HandlerRows::Trafdisp},
-            // Reinforcement and shear-reinforcement types (command/ReinfTypeCommands.cpp).
-            {20, &HandlerRows::Reinftyp},
-            {80, &HandlerRows::Shretyp},
-            // Tendons (command/TendonCommands.cpp).
-            {110, &HandlerRows::Tendon},
-            {111, &HandlerRows::Tengroup},
-            {112, &HandlerRows::Tengeo},
-            {113, &HandlerRows::Tengeon},
-            {114, &HandlerRows::Tengeol},
-            {115, &HandlerRows::Tenloss},
-            {116, &HandlerRows::Tenstress},
-        };
-    }
+    using R = CommandRowsOf;
+    // Keep the rows with a writer section in the order of the written file: the writer walks them
+    // so. Columns: number, handler, value check, writer section, header and legend text ids.
+    static constexpr CommandRow kRows[] = {
+            {117, &R::Project, &R::ProjectDataCheck, ascii::Project, 1005, 0},
+            {125, &R::Windspec, nullptr, ascii::Windspec, 1046, 0},
+            {120, &R::Eqspec, nullptr, ascii::Eqspec, 1047, 0},
+            {102, nullptr, nullptr, ascii::Aliases, 1004, 0},
+            {11, &R::Rfl, &R::RflDataCheck, ascii::Refline, 1135, 0},
+            {16, &R::Rflaxis, &R::RflaxisDataCheck, ascii::Rflaxis, 1136, 0},
+            {12, &R::Rflhor, &R::RflhorDataCheck, ascii::Rflhori, 1137, 1224},
+            {13, &R::Rflver, &R::RflverDataCheck, ascii::Rflvert, 1138, 1225},
+            {15, &R::Rflcoord, &R::RflcoordDataCheck, ascii::Rflcoord, 1139, 1226},
+            {14, &R::Rflcol, &R::RflcolDataCheck, ascii::Rflcolum, 1144, 1234},
+            {17, &R::Rflprof, nullptr, ascii::Rflprof, 1136, 0},
+            {22, &R::Mconcr, &R::MconcrDataCheck, ascii::Mconcr, 1010, 0},
+            {23, &R::Msteel, &R::MsteelDataCheck, ascii::Msteel, 1009, 0},
+            {24, &R::Mreinf, &R::MreinfDataCheck, ascii::Mreinf, 1011, 0},
+            {53, &R::Mprest, &R::MprestDataCheck, ascii::Mtend, 1012, 0},
+            {57, &R::Dpconcr, &R::DpconcrDataCheck, ascii::Dpconcr, 1013, 0},
+            {58, &R::Dpsteel, &R::DpsteelDataCheck, ascii::Dpsteel, 1048, 0},
+            {59, &R::Dpreinf, &R::DpreinfDataCheck, ascii::Dpreinf, 1014, 0},
+            {60, &R::Dpprest, &R::DpprestDataCheck, ascii::Dptend, 1015, 0},
+            {56, &R::Dpsect, &R::DpsectDataCheck, ascii::Dpsect, 1016, 0},
+            {140, &R::Libprof, nullptr, ascii::Libprof, 0, 0},
+            {130, &R::Xsect, &R::XsectDataCheck, ascii::Xsect, 1020, 0},
+            {1001, &R::Dim_, &R::DimDataCheck, ascii::Dim, 1021, 0},
+            {1002, &R::Pt_, nullptr, ascii::Pt, 1022, 0},
+            {108, &R::Panel, &R::PanelDataCheck, ascii::Panel, 1044, 0},
+            {131, &R::Conn, &R::ConnDataCheck, ascii::Conn, 1045, 0},
+            {103, &R::Sectface, nullptr, ascii::Sectface, 1042, 0},
+            {1003, nullptr, nullptr, ascii::Re, 1023, 0},
+            {20, &R::Reinftyp, &R::ReinftypDataCheck, ascii::Retyp, 1039, 0},
+            {62, nullptr, &R::ReasDataCheck, ascii::Reas, 1024, 0},
+            {63, nullptr, &R::ShreDataCheck, ascii::Shre, 1025, 0},
+            {80, &R::Shretyp, &R::ShretypDataCheck, ascii::Shretyp, 1040, 0},
+            {64, nullptr, &R::ShreasDataCheck, ascii::Shreas, 1026, 0},
+            {1006, nullptr, nullptr, ascii::Shrept, 1027, 0},
+            {1007, nullptr, nullptr, ascii::Te, 1028, 0},
+            {67, nullptr, &R::TeasDataCheck, ascii::Teas, 1029, 0},
+            {1005, nullptr, &R::Subar_DataCheck, ascii::Subar, 1030, 0},
+            {68, nullptr, &R::ShearDataCheck, ascii::Shear, 1031, 0},
+            {70, nullptr, &R::TorarDataCheck, ascii::Torar, 1032, 0},
+            {2, &R::Node, &R::NodeDataCheck, ascii::NodeLines, 1120, 1237},
+            {1, &R::Elem, &R::ElemDataCheck, ascii::ElemLines, 1121, 1238},
+            {31, &R::Geomsect, &R::GeomsectDataCheck, ascii::Sectins, 1122, 1239},
+            {32, &R::Elemspec, &R::ElemspecDataCheck, ascii::Elspins, 1123, 1240},
+            {3, &R::Boundcond, &R::BoundcondDataCheck, ascii::Boundins, 1124, 1241},
+            {28, &R::Joint, &R::JointDataCheck, ascii::Joint, 1125, 1242},
+            {34, &R::Dessect, &R::DessectDataCheck, ascii::Desgins, 1127, 1244},
+            {33, &R::Mass, &R::MassDataCheck, ascii::Mass, 1149, 1235},
+            {35, &R::Windfact, &R::WindfactDataCheck, ascii::Windfact, 1150, 1247},
+            {176, &R::TorsionAD, &R::TorsionADDataCheck, ascii::Torsionad, 1150, 1247},
+            {110, &R::Tendon, &R::TendonDataCheck, ascii::Tendon, 1160, 1260},
+            {111, &R::Tengroup, nullptr, ascii::Tengroup, 1161, 1261},
+            {112, &R::Tengeo, &R::TengeoDataCheck, ascii::Tengeo, 1162, 1262},
+            {114, &R::Tengeol, &R::TengeolDataCheck, ascii::Tengeol, 1163, 1263},
+            {115, &R::Tenloss, &R::TenlossDataCheck, ascii::Tenloss, 1164, 1264},
+            {116, &R::Tenstress, &R::TenstressDataCheck, ascii::Tenstress, 1165, 1265},
+            {26, &R::Load, &R::LoadDataCheck, ascii::LoadLines, 1126, 1243},
+            {36, &R::Trafline, &R::TraflineDataCheck, ascii::Trafline, 1130, 1220},
+            {37, &R::Trafload, &R::TrafloadDataCheck, ascii::Trafload, 1131, 1221},
+            {134, &R::Trafdisp, nullptr, ascii::Trafdisp, 0, 0},
+            {39, &R::Dynwind, nullptr, ascii::Dynwind, 1146, 1249},
+            {19, &R::Displace, &R::DisplaceDataCheck, ascii::Displ, 1128, 1245},
+            {18, &R::Force, &R::ForceDataCheck, ascii::Force, 1129, 1246},
+            {40, &R::Creepcmb, &R::CreepcmbDataCheck, ascii::Creepcmb, 1148, 1236},
+            {41, &R::Creeplc, &R::CreeplcDataCheck, ascii::Creeplc, 1145, 1250},
+            {43, &R::Model, &R::ModelDataCheck, ascii::Model, 1140, 1230},
+            {44, &R::Modmodif, &R::ModmodifDataCheck, ascii::Modmodif, 1141, 1231},
+            {45, &R::Calcgrp, &R::CalcgrpDataCheck, ascii::Calcgrp, 1142, 1232},
+            {46, &R::Analysis, &R::AnalysisDataCheck, ascii::Analysis, 1143, 1233},
+            {133, &R::Ansetup, nullptr, ascii::Ansetup, 1173, 1271},
+            {42, &R::Axial, &R::AxialDataCheck, ascii::Axial, 1147, 1248},
+            {106, &R::Buckling, &R::BucklingDataCheck, ascii::Buckling, 1171, 1271},
+            {132, &R::Member, nullptr, ascii::MemberLines, 1170, 1270},
+            {151, &R::Esel, nullptr, ascii::Esel, 1132, 0},
+            {30, &R::Ordcomb, &R::OrdcombDataCheck, ascii::Ordcomb, 1151, 1251},
+            {47, &R::Sortcomb, &R::SortcombDataCheck, ascii::Sortcomb, 1152, 1252},
+            {48, &R::Sortline, &R::SortlineDataCheck, ascii::Sortline, 1153, 1253},
+            {109, &R::Buckldes, nullptr, ascii::Buckldes, 1172, 1272},
+            {77, &R::Sectforce, &R::SectforceDataCheck, ascii::Sectforce, 1041, 0},
+            {72, nullptr, &R::DcsetupDataCheck, ascii::Dcsetup, 1033, 0},
+            {76, nullptr, &R::DcoptDataCheck, ascii::Dcopt, 1036, 0},
+            {74, nullptr, &R::DcsectDataCheck, ascii::Dcsect, 1034, 0},
+            {75, nullptr, &R::DccombDataCheck, ascii::Dccomb, 1035, 0},
+            {118, &R::Dcconv, &R::DcconvDataCheck, ascii::Dcconv, 1043, 0},
+            {78, nullptr, &R::ChartDataCheck, ascii::Chart, 1037, 0},
+            {79, nullptr, nullptr, ascii::Chartln, 1038, 0},
+            // Commands that write no section, in command-number order.
+            {4, &R::Sect, nullptr, nullptr, 0, 0},
+            {5, &R::Poly, &R::PolyDataCheck, nullptr, 0, 0},
+            {6, &R::Sectpt, nullptr, nullptr, 0, 0},
+            {8, &R::Ptfunc, &R::PtfuncDataCheck, nullptr, 0, 0},
+            {9, &R::Aelem, nullptr, nullptr, 0, 0},
+            {10, &R::Lelem, nullptr, nullptr, 0, 0},
+            {38, &R::Earthqua, &R::EarthquaDataCheck, nullptr, 0, 0},
+            {49, &R::Rflnode, nullptr, nullptr, 0, 0},
+            {50, &R::Axisnode, &R::AxisnodeDataCheck, nullptr, 0, 0},
+            {51, &R::Axis2nod, &R::Axis2nodDataCheck, nullptr, 0, 0},
+            {52, &R::Nodecoord, nullptr, nullptr, 0, 0},
+            {54, &R::Calccomb, &R::CalccombDataCheck, nullptr, 0, 0},
+            {61, nullptr, &R::ReDataCheck, nullptr, 0, 0},
+            {65, &R::Shrept, &R::ShreptDataCheck, nullptr, 0, 0},
+            {66, nullptr, &R::TeDataCheck, nullptr, 0, 0},
+            {69, &R::Subar, &R::SubarDataCheck, nullptr, 0, 0},
+            {71, &R::Delete, &R::DeleteDataCheck, nullptr, 0, 0},
+            {73, nullptr, &R::DcsolveDataCheck, nullptr, 0, 0},
+            {90, &R::Input, nullptr, nullptr, 0, 0},
+            {91, &R::Solve, nullptr, nullptr, 0, 0},
+            {93, &R::Ansolve, &R::AnsolveDataCheck, nullptr, 0, 0},
+            {94, &R::Output, nullptr, nullptr, 0, 0},
+            {95, &R::Save, nullptr, nullptr, 0, 0},
+            {100, &R::Clear, &R::ClearDataCheck, nullptr, 0, 0},
+            {104, &R::Sele, nullptr, nullptr, 0, 0},
+            {105, &R::Seledel, nullptr, nullptr, 0, 0},
+            {107, &R::Profile, nullptr, nullptr, 0, 0},
+            {113, &R::Tengeon, &R::TengeonDataCheck, nullptr, 0, 0},
+            {121, &R::Eqspecpt, &R::EqspecptDataCheck, nullptr, 0, 0},
+            {126, &R::Windlen, nullptr, nullptr, 0, 0},
+            {127, &R::Windturb, nullptr, nullptr, 0, 0},
+            {128, &R::Windcoh, nullptr, nullptr, 0, 0},
+            {129, &R::Windvrtx, nullptr, nullptr, 0, 0},
+            {141, &R::Libfile, nullptr, nullptr, 0, 0},
+            {CMD_IF, &R::If, nullptr, nullptr, 0, 0},
+            {CMD_ELSEIF, &R::Elseif, nullptr, nullptr, 0, 0},
+            {CMD_ELSE, &R::Else, nullptr, nullptr, 0, 0},
+            {CMD_ENDIF, &R::Endif, nullptr, nullptr, 0, 0},
+            {CMD_DO, &R::Do, nullptr, nullptr, 0, 0},
+            {CMD_ENDDO, &R::Enddo, nullptr, nullptr, 0, 0},
+            {1004, &R::Sect_, &R::SectDataCheck, nullptr, 0, 0},
+    };
 };
 
-using HandlerArray = std::array<CStructureCmd::Handler, CStructureCmd::CMD_MAX + 1>;
+// The row of each number from 0 to CMD_MAX, built once from the table; never changed afterwards.
+using RowIndex = std::array<const CommandRow*, CStructureCmd::CMD_MAX + 1>;
 
-const HandlerArray& HandlerTable() {
-    // Built once from the rows above; never changed afterwards.
-    static const HandlerArray table = [] {
-        HandlerArray t{};
-        for (const HandlerRow& row : HandlerRows::Rows())
-            if (row.number >= 0 && row.number <= CStructureCmd::CMD_MAX) t[row.number] = row.handler;
+const RowIndex& Index() {
+    static const RowIndex index = [] {
+        RowIndex t{};
+        for (const CommandRow& row : CommandRowsOf::kRows)
+            if (row.number >= 0 && row.number <= CStructureCmd::CMD_MAX && !t[row.number]) t[row.number] = &row;
         return t;
     }();
-    return table;
+    return index;
 }
 
 bool IsBlankOrTab(char c) { return c == ' ' || c == '\t'; }
@@ -309,9 +314,16 @@ std::vector<CommandKeyword> CommandKeywords() {
     return out;
 }
 
+std::span<const CommandRow> CommandRows() { return CommandRowsOf::kRows; }
+
+const CommandRow* FindCommandRow(int number) {
+    if (number < 0 || number > CStructureCmd::CMD_MAX) return nullptr;
+    return Index()[number];
+}
+
 CStructureCmd::Handler CStructureCmd::GetHandler(int number) {
-    if (number < 0 || number > CMD_MAX) return nullptr;
-    return HandlerTable()[number];
+    const CommandRow* row = FindCommandRow(number);
+    return row ? row->handler : nullptr;
 }
 
 void CStructureCmd::InitCommands() {

@@ -12,6 +12,7 @@
 
 #include "model/Element.h"
 #include "command/CommandFile.h"
+#include "command/CommandTable.h"
 #include "command/StructureCmd.h"
 #include "model/Node.h"
 #include "model/Structure.h"
@@ -31,7 +32,7 @@ int CStructureCmd::Clear(std::string& rest, int showBoxes) {
     std::string name;
     int r = CommandValues(rest, v, 1, name, showBoxes);
     if (r < 0) return r;
-    r = DataCheck(100, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1) return r;
 
     const int what = WholeOrMin(v[0]);
@@ -59,7 +60,7 @@ int CStructureCmd::Delete(std::string& rest, int showBoxes) {
     std::string name;
     int r = CommandValues(rest, v, 5, name, showBoxes);
     if (r < 0) return r;
-    r = DataCheck(71, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1) return r;
 
     const int kind = WholeOrMin(v[0]);
@@ -118,7 +119,7 @@ int CStructureCmd::Input(std::string& rest, int showBoxes) {
 
     if (WholeOrMin(v[0]) == 1) {
         std::string all = "ALL\r\n";
-        Clear(all, showBoxes);
+        RunRow(*FindCommandRow(CMD_CLEAR), all, showBoxes);
     }
     m_simpleFormat = WholeOrMin(v[1]);
     if (m_simpleFormat == INT_MIN) m_simpleFormat = 1;  // a value beyond the int range is "on"
@@ -144,7 +145,7 @@ int CStructureCmd::Output(std::string& rest, int showBoxes) {
     std::string file;
     int r = CommandValues(rest, v, 11, file, showBoxes);
     if (r < 0) return r;
-    r = DataCheck(94, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1) return r;
 
     // A model listing is made as one text; a result table, which grows with the load cases, is
@@ -221,7 +222,7 @@ int CStructureCmd::Project(std::string& rest, int showBoxes) {
     std::string name;
     int r = CommandValues(rest, v, 3, name, showBoxes);
     if (r < 0) return r;
-    r = DataCheck(117, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1) return r;
 
     m_structure->SetProjectNo(WholeOrMin(v[0]));

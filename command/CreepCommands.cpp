@@ -30,7 +30,7 @@ int CStructureCmd::Creepcmb(std::string& rest, int showBoxes) {
     std::string name;
     int r = CommandValues(rest, v, 7, name, showBoxes);
     if (r < 0) return r;
-    r = DataCheck(40, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1) return r;
     if (!m_structure) return -2;
     const int no = WholeOrMin(v[0]);
@@ -55,7 +55,7 @@ int CStructureCmd::Creeplc(std::string& rest, int showBoxes) {
     std::string name;
     int r = CommandValues(rest, v, 9, name, showBoxes);
     if (r < 0) return r;
-    r = DataCheck(41, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1) return r;
     if (!m_structure) return -2;
     const int no = WholeOrMin(v[0]), comb = WholeOrMin(v[4]);

@@ -6,128 +6,27 @@
 //  2. Warning level 0 (or below) passes everything but the range completion of StepCheck.
 //  3. Integer tests use the value truncated toward zero; a value outside the int range (such as
 //     the not-given mark -1e101) reads as the smallest int (vx::num::WholeOrMin).
-// The dispatch table grows with the handlers: one row per command number that has a check.
+// Each command's check stands in its row of the command table (command/CommandTable.cpp).
 #include <algorithm>
 #include <climits>
 #include <map>
 
 #include "model/Element.h"
+#include "command/CommandTable.h"
 #include "command/StructureCmd.h"
 #include "model/Structure.h"
 #include "platform/NumberRange.h"
 
 using vx::num::WholeOrMin;
 
-namespace {
-
-struct CheckRow {
-    int number;
-    int (CStructureCmd::*check)(double* values, int showBoxes);
-};
-
-// Gives the protected checks to the table below.
-class DataCheckRows : public CStructureCmd {
-public:
-    static const CheckRow* Find(int number) {
-        // Keep in command-number order.
-        static const CheckRow rows[] = {
-            {1, &DataCheckRows::ElemDataCheck},
-            {2, &DataCheckRows::NodeDataCheck},
-            {3, &DataCheckRows::BoundcondDataCheck},
-            {5, &DataCheckRows::PolyDataCheck},
-            {8, &DataCheckRows::PtfuncDataCheck},
-            {11, &DataCheckRows::RflDataCheck},
-            {12, &DataCheckRows::RflhorDataCheck},
-            {13, &DataCheckRows::RflverDataCheck},
-            {14, &DataCheckRows::RflcolDataCheck},
-            {15, &DataCheckRows::RflcoordDataCheck},
-            {16, &DataCheckRows::RflaxisDataCheck},
-            {18, &DataCheckRows::ForceDataCheck},
-            {19, &DataCheckRows::DisplaceDataCheck},
-            {20, &DataCheckRows::ReinftypDataCheck},
-            {22, &DataCheckRows::MconcrDataCheck},
-            {23, &DataCheckRows::MsteelDataCheck},
-            {24, &DataCheckRows::MreinfDataCheck},
-            {26, &DataCheckRows::LoadDataCheck},
-            {28, &DataCheckRows::JointDataCheck},
-            {30, &DataCheckRows::OrdcombDataCheck},
-            {31, &DataCheckRows::GeomsectDataCheck},
-            {32, &DataCheckRows::ElemspecDataCheck},
-            {33, &DataCheckRows::MassDataCheck},
-            {34, &DataCheckRows::DessectDataCheck},
-            {35, &DataCheckRows::WindfactDataCheck},
-            {36, &DataCheckRows::TraflineDataCheck},
-            {37, &DataCheckRows::TrafloadDataCheck},
-            {38, &DataCheckRows::EarthquaDataCheck},
-            {40, &DataCheckRows::CreepcmbDataCheck},
-            {41, &DataCheckRows::CreeplcDataCheck},
-            {42, &DataCheckRows::AxialDataCheck},
-            {43, &DataCheckRows::ModelDataCheck},
-            {44, &DataCheckRows::ModmodifDataCheck},
-            {45, &DataCheckRows::CalcgrpDataCheck},
-            {46, &DataCheckRows::AnalysisDataCheck},
-            {47, &DataCheckRows::SortcombDataCheck},
-            {48, &DataCheckRows::SortlineDataCheck},
-            {50, &DataCheckRows::AxisnodeDataCheck},
-            {51, &DataCheckRows::Axis2nodDataCheck},
-            {53, &DataCheckRows::MprestDataCheck},
-            {54, &DataCheckRows::CalccombDataCheck},
-            {56, &DataCheckRows::DpsectDataCheck},
-            {57, &DataCheckRows::DpconcrDataCheck},
-            {58, &DataCheckRows::DpsteelDataCheck},
-            {59, &DataCheckRows::DpreinfDataCheck},
-            {60, &DataCheckRows::DpprestDataCheck},
-            {61, &DataCheckRows::ReDataCheck},
-            {62, &DataCheckRows::ReasDataCheck},
-            {63, &DataCheckRows::ShreDataCheck},
-            {64, &DataCheckRows::ShreasDataCheck},
-            {65, &DataCheckRows::ShreptDataCheck},
-            {66, &DataCheckRows::TeDataCheck},
-            {67, &DataCheckRows::TeasDataCheck},
-            {68, &DataCheckRows::ShearDataCheck},
-            {69, &DataCheckRows::SubarDataCheck},
-            {70, &DataCheckRows::TorarDataCheck},
-            {71, &DataCheckRows::DeleteDataCheck},
-            {72, &DataCheckRows::DcsetupDataCheck},
-            {73, &DataCheckRows::DcsolveDataCheck},
-            {74, &DataCheckRows::DcsectDataCheck},
-            {75, &DataCheckRows::DccombDataCheck},
-            {76, &DataCheckRows::DcoptDataCheck},
-            {77, &DataCheckRows::SectforceDataCheck},
-            {78, &DataCheckRows::ChartDataCheck},
-            {80, &DataCheckRows::ShretypDataCheck},
-            {93, &DataCheckRows::AnsolveDataCheck},
-            {100, &DataCheckRows::ClearDataCheck},
-            {106, &DataCheckRows::BucklingDataCheck},
-            {108, &DataCheckRows::PanelDataCheck},
-            {110, &DataCheckRows::TendonDataCheck},
-            {112, &DataCheckRows::TengeoDataCheck},
-            {113, &DataCheckRows::TengeonDataCheck},
-            {114, &DataCheckRows::TengeolDataCheck},
-            {115, &DataCheckRows::TenlossDataCheck},
-            {116, &DataCheckRows::TenstressDataCheck},
-            {117, &DataCheckRows::ProjectDataCheck},
-            {118, &DataCheckRows::DcconvDataCheck},
-            {121, &DataCheckRows::EqspecptDataCheck},
-            {130, &DataCheckRows::XsectDataCheck},
-            {131, &DataCheckRows::ConnDataCheck},
-            {176, &DataCheckRows::TorsionADDataCheck},
-            {1001, &DataCheckRows::DimDataCheck},
-            {1004, &DataCheckRows::SectDataCheck},
-            {1005, &DataCheckRows::Subar_DataCheck},
-        };
-        for (const CheckRow& row : rows)
-            if (row.number == number) return &row;
-        return nullptr;
-    }
-};
-
-}  // namespace
+int CStructureCmd::CheckValues(double* values, int showBoxes) {
+    return m_row ? DataCheck(m_row->number, values, showBoxes) : 0;
+}
 
 int CStructureCmd::DataCheck(int command, double* values, int showBoxes) {
     if (!values) return 0;
-    const CheckRow* row = DataCheckRows::Find(command);
-    if (!row) return 0;
+    const CommandRow* row = FindCommandRow(command);
+    if (!row || !row->check) return 0;
     m_stepWarning = 0;
     const int r = (this->*(row->check))(values, showBoxes);
     const int worst = std::min(r, m_stepWarning);
@@ -149,10 +48,7 @@ int CStructureCmd::StepCheck(int /*unused*/, double* range, int showBoxes) {
         range[2] = 1.0;
     }
     const int code = walk.Check();
-    if (code == 3501 || code == 3500) {
-        Message(code, showBoxes, 0, 0.0, nullptr);
-        return -2;
-    }
+    if (code == 3501 || code == 3500) return Refuse(code, showBoxes);
     if (code == 2200) {
         Message(2200, showBoxes, 0, 0.0, nullptr);
         m_stepWarning = -1;
@@ -163,17 +59,13 @@ int CStructureCmd::StepCheck(int /*unused*/, double* range, int showBoxes) {
 
 int CStructureCmd::WalkBound(const double* range, int showBoxes) {
     if (vx::num::Range::Of(range).Count() <= kMaxRangeNumbers) return 0;
-    Message(3373, showBoxes, static_cast<int>(kMaxRangeNumbers), 0.0, nullptr);
-    return -2;
+    return Refuse(3373, showBoxes, static_cast<int>(kMaxRangeNumbers));
 }
 
 int CStructureCmd::ClearDataCheck(double* values, int showBoxes) {
     if (m_warnLevel < 1) return 0;
     const int what = WholeOrMin(values[0]);
-    if (what != -1 && what != 1) {
-        Message(2102, showBoxes, 0, 0.0, nullptr);
-        return -2;
-    }
+    if (what != -1 && what != 1) return Refuse(2102, showBoxes);
     return 0;
 }
 
@@ -184,10 +76,7 @@ int CStructureCmd::DeleteDataCheck(double* values, int showBoxes) {
     if (step < -1) return step;
     if (m_warnLevel < 1) return step;
     const int kind = WholeOrMin(values[0]);
-    if (kind != 1 && kind != 2) {
-        Message(3338, showBoxes, kind, values[0], nullptr);
-        return -2;
-    }
+    if (kind != 1 && kind != 2) return Refuse(3338, showBoxes, kind, values[0]);
     if (kind == 1 && m_structure) {
         // The first element (in list order) that uses each node.
         std::map<int, int> userOf;
@@ -204,10 +93,7 @@ int CStructureCmd::DeleteDataCheck(double* values, int showBoxes) {
             if (ObjList<CElement>* elements = m_structure->GetElementList())
                 for (const CElement* e : *elements)
                     for (int node : {e->GetNodeNo1(), e->GetNodeNo2(), e->GetNodeNo3()})
-                        if (node != 0 && m_structure->GetNodePtr(node)) {
-                            Message(3515, showBoxes, e->GetNo(), 0.0, nullptr);
-                            return -2;
-                        }
+                        if (node != 0 && m_structure->GetNodePtr(node)) return Refuse(3515, showBoxes, e->GetNo());
             return step;
         }
         // The range is walked from its first number; report the first used node met.
@@ -215,18 +101,12 @@ int CStructureCmd::DeleteDataCheck(double* values, int showBoxes) {
         auto it = up ? userOf.lower_bound(static_cast<int>(from)) : userOf.end();
         if (up) {
             for (; it != userOf.end() && it->first <= to; ++it)
-                if ((it->first - from) % by == 0) {
-                    Message(3515, showBoxes, it->second, 0.0, nullptr);
-                    return -2;
-                }
+                if ((it->first - from) % by == 0) return Refuse(3515, showBoxes, it->second);
         } else if (by < 0) {
             for (auto r = userOf.rbegin(); r != userOf.rend(); ++r) {
                 if (r->first > from) continue;
                 if (r->first < to) break;
-                if ((from - r->first) % (-by) == 0) {
-                    Message(3515, showBoxes, r->second, 0.0, nullptr);
-                    return -2;
-                }
+                if ((from - r->first) % (-by) == 0) return Refuse(3515, showBoxes, r->second);
             }
         }
     }
@@ -237,14 +117,8 @@ int CStructureCmd::ProjectDataCheck(double* values, int showBoxes) {
     if (m_warnLevel < 1) return 0;
     const int concrete = WholeOrMin(values[1]);
     // Every code that has default contents: a project of any of them must read its own backup.
-    if (concrete < 101 || concrete > 106) {
-        Message(3137, showBoxes, 0, 0.0, nullptr);
-        return -2;
-    }
+    if (concrete < 101 || concrete > 106) return Refuse(3137, showBoxes);
     const int steel = WholeOrMin(values[2]);
-    if (steel < 201 || steel > 202) {
-        Message(3138, showBoxes, 0, 0.0, nullptr);
-        return -2;
-    }
+    if (steel < 201 || steel > 202) return Refuse(3138, showBoxes);
     return 0;
 }

@@ -101,7 +101,7 @@ int CStructureCmd::Windfact(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 13, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(35, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     if (m_structure)
@@ -119,7 +119,7 @@ int CStructureCmd::TorsionAD(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 4, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(176, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     if (m_structure)
@@ -137,7 +137,7 @@ int CStructureCmd::Buckling(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 9, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(106, v, showBoxes);  // the caller's show flag: no box in a headless run
+    r = CheckValues(v, showBoxes);  // the caller's show flag: no box in a headless run
     if (r < -1)
         return r;
     if (m_structure)
@@ -156,7 +156,7 @@ int CStructureCmd::Buckldes(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 8, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(109, v, showBoxes);  // accepts every value; the caller's show flag all the same
+    r = CheckValues(v, showBoxes);  // accepts every value; the caller's show flag all the same
     if (r < -1)
         return r;
     if (!m_structure)

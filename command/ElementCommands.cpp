@@ -34,7 +34,7 @@ int CStructureCmd::Elem(std::string& rest, int showBoxes) {
     std::string name;
     int r = CommandValues(rest, v, 6, name, showBoxes);
     if (r < 0) return r;
-    r = DataCheck(1, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1) return r;
     if (!m_structure) return -2;
     const long long node1 = WholeOrMin(v[3]), node2 = WholeOrMin(v[4]), inc = WholeOrMin(v[5]);
@@ -86,7 +86,7 @@ int CStructureCmd::Joint(std::string& rest, int showBoxes) {
     std::string name;
     int r = CommandValues(rest, v, 5, name, showBoxes);
     if (r < 0) return r;
-    r = DataCheck(28, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1) return r;
     if (!m_structure) return -2;
     WarnRangeMeetsNothing(v, RangeOf::Elements, showBoxes);
@@ -106,7 +106,7 @@ int CStructureCmd::Dessect(std::string& rest, int showBoxes) {
     std::string name;
     int r = CommandValues(rest, v, 6, name, showBoxes);
     if (r < 0) return r;
-    r = DataCheck(34, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1) return r;
     if (!m_structure) return -2;
     WarnRangeMeetsNothing(v, RangeOf::Elements, showBoxes);
@@ -130,7 +130,7 @@ int CStructureCmd::Mass(std::string& rest, int showBoxes) {
     std::string name;
     int r = CommandValues(rest, v, 7, name, showBoxes);
     if (r < 0) return r;
-    r = DataCheck(33, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1) return r;
     if (!m_structure) return -2;
     WarnRangeMeetsNothing(v, RangeOf::Elements, showBoxes);
@@ -179,7 +179,7 @@ int CStructureCmd::Elemspec(std::string& rest, int showBoxes) {
     std::string name;
     int r = CommandValues(rest, v, 8, name, showBoxes);
     if (r < 0) return r;
-    r = DataCheck(32, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1) return r;
     if (!m_structure) return -2;
     WarnRangeMeetsNothing(v, RangeOf::Elements, showBoxes);

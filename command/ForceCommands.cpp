@@ -82,7 +82,7 @@ int CStructureCmd::Force(std::string& rest, int showBoxes) {
         const int r = CommandValues(rest, v, 10, name, showBoxes);
         if (r < 0) return r;
     }
-    const int r = DataCheck(18, v, showBoxes);
+    const int r = CheckValues(v, showBoxes);
     if (r < -1) return r;
     if (!m_structure) return -2;
     CMemResBase* store = m_structure->GetMemResBasePtr();
@@ -110,7 +110,7 @@ int CStructureCmd::Sectforce(std::string& rest, int showBoxes) {
     std::string name;
     int r = CommandValues(rest, v, 10, name, showBoxes);
     if (r < 0) return r;
-    r = DataCheck(77, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1) return r;
     if (!m_structure) return -2;
     CMemResBase* store = m_structure->GetMemResBasePtr();
@@ -135,7 +135,7 @@ int CStructureCmd::Displace(std::string& rest, int showBoxes) {
         const int r = CommandValues(rest, v, 9, name, showBoxes);
         if (r < 0) return r;
     }
-    const int r = DataCheck(19, v, showBoxes);
+    const int r = CheckValues(v, showBoxes);
     if (r < -1) return r;
     if (!m_structure) return -2;
     CMemResBase* store = m_structure->GetMemResBasePtr();
@@ -154,7 +154,7 @@ int CStructureCmd::Axial(std::string& rest, int showBoxes) {
     std::string name;
     int r = CommandValues(rest, v, 10, name, showBoxes);
     if (r < 0) return r;
-    r = DataCheck(42, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1) return r;
     if (!m_structure) return -2;
     const int type = WholeOrMin(v[3]);

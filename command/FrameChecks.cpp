@@ -32,10 +32,7 @@ using vx::num::Walk;
 int CStructureCmd::RangeGuard(const double* range, int showBoxes) {
     const vx::num::Range walk = vx::num::Range::Of(range);
     const int code = walk.Check();
-    if (code == 3501 || code == 3500) {
-        Message(code, showBoxes, 0, 0.0, nullptr);
-        return -2;
-    }
+    if (code == 3501 || code == 3500) return Refuse(code, showBoxes);
     return WalkBound(range, showBoxes);
 }
 
@@ -72,14 +69,10 @@ int CStructureCmd::NodeDataCheck(double* v, int showBoxes) {
     if (WalkBound(v, showBoxes) < -1) return -2;  // handlers walk every number
     if (m_warnLevel < 1) return 0;
     int bad = 0;
-    if (!Walk(v, [&](int n, int) { bad = n; return n >= 1; })) {
-        Message(3102, showBoxes, bad, 0.0, nullptr);
-        return -2;
-    }
+    if (!Walk(v, [&](int n, int) { bad = n; return n >= 1; })) return Refuse(3102, showBoxes, bad);
     if (WholeOrMin(v[0]) != WholeOrMin(v[1]) && WholeOrMin(v[2]) != 0 && v[6] == 0.0 && v[7] == 0.0 &&
         v[8] == 0.0) {
-        Message(2100, showBoxes, 0, 0.0, nullptr);
-        return -2;
+        return Refuse(2100, showBoxes);
     }
     return 0;
 }
@@ -129,10 +122,7 @@ int CStructureCmd::Axis2nodDataCheck(double* v, int showBoxes) {
     if (WalkBound(v, showBoxes) < -1) return -2;  // handlers walk every number
     // The nodes run through each axis interval in that many steps: fewer than one has no
     // spacing (it would divide by zero), so the line is refused at every level.
-    if (WholeOrMin(v[6]) < 1) {
-        Message(3501, showBoxes, 0, 0.0, nullptr);
-        return -2;
-    }
+    if (WholeOrMin(v[6]) < 1) return Refuse(3501, showBoxes);
     return 0;
 }
 
@@ -142,10 +132,7 @@ int CStructureCmd::ElemDataCheck(double* v, int showBoxes) {
     if (WalkBound(v, showBoxes) < -1) return -2;  // handlers walk every number
     if (m_warnLevel < 1) return 0;
     const long long node1 = WholeOrMin(v[3]), node2 = WholeOrMin(v[4]), inc = WholeOrMin(v[5]);
-    if (node1 == node2) {
-        Message(3014, showBoxes, 0, 0.0, nullptr);
-        return -2;
-    }
+    if (node1 == node2) return Refuse(3014, showBoxes);
     auto nodeAt = [&](long long no) -> CNode* {
         if (!m_structure || no < INT_MIN || no > INT_MAX) return nullptr;
         return m_structure->GetNodePtr(static_cast<int>(no));
@@ -170,10 +157,7 @@ int CStructureCmd::ElemDataCheck(double* v, int showBoxes) {
     }
     // From here the first finding ends the check; the refusal runs before the warnings, which let
     // the line go on and so must never hide it.
-    if (!Walk(v, [&](int n, int) { return n >= 1; })) {
-        Message(3107, showBoxes, 0, 0.0, nullptr);
-        return -2;
-    }
+    if (!Walk(v, [&](int n, int) { return n >= 1; })) return Refuse(3107, showBoxes);
     if (WholeOrMin(v[0]) != WholeOrMin(v[1]) && inc == 0) {
         Message(2101, showBoxes, 0, 0.0, nullptr);
         return -1;
@@ -199,14 +183,8 @@ int CStructureCmd::JointDataCheck(double* v, int showBoxes) {
     if (step < -1) return step;  // a step warning (2200) does not end the checking
     if (WalkBound(v, showBoxes) < -1) return -2;  // handlers walk every number
     if (m_warnLevel < 1) return 0;
-    if (!(v[3] >= 0.0 && v[3] <= 111111.0)) {
-        Message(3302, showBoxes, 0, v[3], nullptr);
-        return -2;
-    }
-    if (!(v[4] >= 0.0 && v[4] <= 111111.0)) {
-        Message(3303, showBoxes, 0, v[4], nullptr);
-        return -2;
-    }
+    if (!(v[3] >= 0.0 && v[3] <= 111111.0)) return Refuse(3302, showBoxes, 0, v[3]);
+    if (!(v[4] >= 0.0 && v[4] <= 111111.0)) return Refuse(3303, showBoxes, 0, v[4]);
     int bad = 0;
     if (!Walk(v, [&](int n, int) { bad = n; return n >= 1; })) {
         Message(2027, showBoxes, bad, 0.0, nullptr);
@@ -231,15 +209,9 @@ int CStructureCmd::DessectDataCheck(double* v, int showBoxes) {
     if (WalkBound(v, showBoxes) < -1) return -2;  // handlers walk every number
     if (m_warnLevel < 1) return 0;
     for (int i : {3, 4}) {
-        if (!(v[i] >= -0.00001 && v[i] <= 1.0)) {
-            Message(3308, showBoxes, 0, v[i], nullptr);
-            return -2;
-        }
+        if (!(v[i] >= -0.00001 && v[i] <= 1.0)) return Refuse(3308, showBoxes, 0, v[i]);
     }
-    if (!(v[5] >= -0.00001)) {
-        Message(3308, showBoxes, 0, v[5], nullptr);
-        return -2;
-    }
+    if (!(v[5] >= -0.00001)) return Refuse(3308, showBoxes, 0, v[5]);
     if (m_warnLevel >= 2) return ElementsExist(*this, m_structure, v, showBoxes);
     return 0;
 }
@@ -257,23 +229,11 @@ int CStructureCmd::MassDataCheck(double* v, int showBoxes) {
         result = -1;
     }
     const int type = WholeOrMin(v[3]);
-    if (type != 1 && type != 3 && type != 4 && type != 5) {
-        Message(3309, showBoxes, type, 0.0, nullptr);
-        return -2;
-    }
+    if (type != 1 && type != 3 && type != 4 && type != 5) return Refuse(3309, showBoxes, type);
     const int dir = WholeOrMin(v[4]);
-    if (dir < 0 || dir > 3) {
-        Message(3310, showBoxes, dir, 0.0, nullptr);
-        return -2;
-    }
-    if (v[5] < 0.0 || v[6] < 0.0) {
-        Message(3311, showBoxes, 0, 0.0, nullptr);
-        return -2;
-    }
-    if (dir != 0 && type != 4 && type != 5) {
-        Message(3312, showBoxes, 0, 0.0, nullptr);
-        return -2;
-    }
+    if (dir < 0 || dir > 3) return Refuse(3310, showBoxes, dir);
+    if (v[5] < 0.0 || v[6] < 0.0) return Refuse(3311, showBoxes);
+    if (dir != 0 && type != 4 && type != 5) return Refuse(3312, showBoxes);
     return result;
 }
 
@@ -282,31 +242,16 @@ int CStructureCmd::LoadDataCheck(double* v, int showBoxes) {
     if (step < -1) return step;  // a step warning (2200) does not end the checking
     if (WalkBound(v + 1, showBoxes) < -1) return -2;  // handlers walk every number
     if (m_warnLevel < 1) return 0;
-    if (WholeOrMin(v[0]) < 1) {
-        Message(3108, showBoxes, 0, 0.0, nullptr);
-        return -2;
-    }
+    if (WholeOrMin(v[0]) < 1) return Refuse(3108, showBoxes);
     static const int kTypes[] = {1, 2, 3, 4, 5, 7, 8, 10, 11, 12, 15, 20, 21, 22, 30, 40, 50, 60, 61};
     const int type = WholeOrMin(v[4]);
     bool known = false;
     for (int t : kTypes) known = known || t == type;
-    if (!known) {
-        Message(3313, showBoxes, type, 0.0, nullptr);
-        return -2;
-    }
+    if (!known) return Refuse(3313, showBoxes, type);
     const int dir = WholeOrMin(v[5]);
-    if (dir < 1 || dir > 6) {
-        Message(3310, showBoxes, dir, 0.0, nullptr);
-        return -2;
-    }
-    if ((type == 20 || type == 21 || type == 22) && v[9] < v[7]) {
-        Message(3314, showBoxes, 0, 0.0, nullptr);
-        return -2;
-    }
-    if (type == 15 && !(m_structure && m_structure->GetTendonPtr(WholeOrMin(v[6])))) {
-        Message(3135, showBoxes, 0, 0.0, nullptr);
-        return -2;
-    }
+    if (dir < 1 || dir > 6) return Refuse(3310, showBoxes, dir);
+    if ((type == 20 || type == 21 || type == 22) && v[9] < v[7]) return Refuse(3314, showBoxes);
+    if (type == 15 && !(m_structure && m_structure->GetTendonPtr(WholeOrMin(v[6])))) return Refuse(3135, showBoxes);
     if (m_warnLevel >= 2) {
         int bad = 0;
         if (!Walk(v + 1, [&](int n, int) { bad = n; return n >= 1; })) {
@@ -324,10 +269,7 @@ int CStructureCmd::AxialDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
     if (ElementsExist(*this, m_structure, v, showBoxes) < 0) return -1;
     const int type = WholeOrMin(v[3]);
-    if (type != 1 && type != 2) {
-        Message(3317, showBoxes, type, 0.0, nullptr);
-        return -2;
-    }
+    if (type != 1 && type != 2) return Refuse(3317, showBoxes, type);
     if (type == 2) {
         for (int i : {4, 6, 8}) {
             const int lc = WholeOrMin(v[i]);
@@ -342,10 +284,7 @@ int CStructureCmd::AxialDataCheck(double* v, int showBoxes) {
 
 int CStructureCmd::CreepcmbDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
-    if (WholeOrMin(v[0]) < 1) {
-        Message(3113, showBoxes, 0, 0.0, nullptr);
-        return -2;
-    }
+    if (WholeOrMin(v[0]) < 1) return Refuse(3113, showBoxes);
     for (int i : {1, 3, 5}) {
         const int lc = WholeOrMin(v[i]);
         if (v[i] > 0.0 && !(m_structure && m_structure->GetLoadcasePtr(lc))) {
@@ -361,19 +300,10 @@ int CStructureCmd::CreeplcDataCheck(double* v, int showBoxes) {
     if (step < -1) return step;  // a step warning (2200) does not end the checking
     if (WalkBound(v + 1, showBoxes) < -1) return -2;  // handlers walk every number
     if (m_warnLevel < 1) return 0;
-    if (WholeOrMin(v[0]) < 1) {
-        Message(3114, showBoxes, 0, 0.0, nullptr);
-        return -2;
-    }
-    if (v[5] == 1.0 && (v[7] < v[6] || v[8] < v[7])) {
-        Message(3170, showBoxes, 0, 0.0, nullptr);
-        return -2;
-    }
+    if (WholeOrMin(v[0]) < 1) return Refuse(3114, showBoxes);
+    if (v[5] == 1.0 && (v[7] < v[6] || v[8] < v[7])) return Refuse(3170, showBoxes);
     const int comb = WholeOrMin(v[4]);
-    if (!(m_structure && m_structure->GetCreepCombPtr(comb))) {
-        Message(3054, showBoxes, comb, 0.0, nullptr);
-        return -2;
-    }
+    if (!(m_structure && m_structure->GetCreepCombPtr(comb))) return Refuse(3054, showBoxes, comb);
     if (m_warnLevel >= 2) return ElementsExist(*this, m_structure, v + 1, showBoxes);
     return 0;
 }
@@ -419,10 +349,7 @@ int CStructureCmd::ForceDataCheck(double* v, int showBoxes) {
     const long long section = static_cast<long long>(WholeOrMin(v[3])) - 1;
     const CDesignSection* ds =
         (section >= 0 && section <= INT_MAX) ? element->GetDesignSection(static_cast<int>(section)) : nullptr;
-    if (!ds) {
-        Message(3023, showBoxes, elementNo, v[3], nullptr);
-        return -2;
-    }
+    if (!ds) return Refuse(3023, showBoxes, elementNo, v[3]);
     if (m_warnLevel >= 2) {
         CMemResBase* store = m_structure->GetMemResBasePtr();
         if (!store) return -2;
@@ -430,8 +357,7 @@ int CStructureCmd::ForceDataCheck(double* v, int showBoxes) {
         double forces[6] = {0, 0, 0, 0, 0, 0};
         if (store->SectionForceInBase(1, 0, m_structure->GetNo(), elementNo, ds->GetXoverL(), 10 + WholeOrMin(v[0]),
                                       WholeOrMin(v[1]), limitState, longTerm, forces)) {
-            Message(2014, showBoxes, elementNo, 0.0, nullptr);
-            return -2;
+            return Refuse(2014, showBoxes, elementNo);
         }
     }
     return 0;
@@ -439,19 +365,10 @@ int CStructureCmd::ForceDataCheck(double* v, int showBoxes) {
 
 int CStructureCmd::SectforceDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
-    if (WholeOrMin(v[0]) < 1) {
-        Message(3133, showBoxes, 0, 0.0, nullptr);
-        return -2;
-    }
+    if (WholeOrMin(v[0]) < 1) return Refuse(3133, showBoxes);
     const int limitState = WholeOrMin(v[1]);
-    if (limitState < 1 || limitState > 3) {
-        Message(3321, showBoxes, limitState, 0.0, nullptr);
-        return -2;
-    }
-    if (!(m_structure && m_structure->GetKeySectionPtr(0, v[2]))) {
-        Message(3015, showBoxes, 0, v[2], nullptr);
-        return -2;
-    }
+    if (limitState < 1 || limitState > 3) return Refuse(3321, showBoxes, limitState);
+    if (!(m_structure && m_structure->GetKeySectionPtr(0, v[2]))) return Refuse(3015, showBoxes, 0, v[2]);
     return 0;
 }
 
@@ -459,10 +376,7 @@ int CStructureCmd::DisplaceDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
     if (ExternalResultCheck(*this, m_structure, v, showBoxes) < 0) return -2;
     const int node = WholeOrMin(v[2]);
-    if (!(m_structure && m_structure->GetNodePtr(node))) {
-        Message(3020, showBoxes, node, 0.0, nullptr);
-        return -2;
-    }
+    if (!(m_structure && m_structure->GetNodePtr(node))) return Refuse(3020, showBoxes, node);
     return 0;
 }
 
@@ -478,22 +392,12 @@ int CStructureCmd::ElemspecDataCheck(double* v, int showBoxes) {
             missing = s;
             return s == 0 || (m_structure && m_structure->GetKeySectionPtr(0, s));
         })) {
-        Message(3015, showBoxes, 0, missing, nullptr);
-        return -2;
+        return Refuse(3015, showBoxes, 0, missing);
     }
     const int code = WholeOrMin(v[5]);
-    if (code < 1 || code > 5) {
-        Message(3305, showBoxes, code, 0.0, nullptr);
-        return -2;
-    }
-    if (code == 1 && !(m_structure && m_structure->GetNodePtr(WholeOrMin(v[6])))) {
-        Message(3306, showBoxes, 0, 0.0, nullptr);
-        return -2;
-    }
-    if (code == 3 && (WholeOrMin(v[6]) < 1 || WholeOrMin(v[6]) > 6)) {
-        Message(3307, showBoxes, WholeOrMin(v[6]), 0.0, nullptr);
-        return -2;
-    }
+    if (code < 1 || code > 5) return Refuse(3305, showBoxes, code);
+    if (code == 1 && !(m_structure && m_structure->GetNodePtr(WholeOrMin(v[6])))) return Refuse(3306, showBoxes);
+    if (code == 3 && (WholeOrMin(v[6]) < 1 || WholeOrMin(v[6]) > 6)) return Refuse(3307, showBoxes, WholeOrMin(v[6]));
     if (m_warnLevel >= 2) return ElementsExist(*this, m_structure, v, showBoxes);
     return 0;
 }

@@ -29,8 +29,7 @@ constexpr int kLongLineValues = 110;
 
 int CStructureCmd::KeySectionCheck(const double* v, int showBoxes) {
     if (m_structure && m_structure->GetKeySectionPtr(WholeOrMin(v[0]), v[1])) return 0;
-    Message(3015, showBoxes, WholeOrMin(v[0]), v[1], nullptr);
-    return -2;
+    return Refuse(3015, showBoxes, WholeOrMin(v[0]), v[1]);
 }
 
 int CStructureCmd::Refuse(int code, int showBoxes, int n, double x) {

@@ -72,7 +72,7 @@ int CStructureCmd::Shrept(std::string& rest, int showBoxes) {
     std::string name;
     int r = CommandValues(rest, v, 110, name, showBoxes);
     if (r < 0) return r;
-    r = DataCheck(65, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1) return r;
 
     CKeySection* ks = m_structure->GetKeySectionPtr(WholeOrMin(v[0]), v[1]);
@@ -103,7 +103,7 @@ int CStructureCmd::Subar(std::string& rest, int showBoxes) {
     std::string name;
     int r = CommandValues(rest, v, 110, name, showBoxes);
     if (r < 0) return r;
-    r = DataCheck(69, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1) return r;
 
     CKeySection* ks = m_structure->GetKeySectionPtr(WholeOrMin(v[0]), v[1]);

@@ -130,7 +130,7 @@ int CStructureCmd::Load(std::string& rest, int showBoxes) {
     std::string name;
     int r = CommandValues(rest, v, 10, name, showBoxes);
     if (r < 0) return r;
-    r = DataCheck(26, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1) return r;
     if (!m_structure) return -2;
     WarnRangeMeetsNothing(v + 1, RangeOf::Elements, showBoxes);

@@ -165,7 +165,7 @@ int CStructureCmd::Mconcr(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 14, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(22, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     if (StoredValuesCheck(*this, v, 14, {}, showBoxes) < 0)
@@ -217,7 +217,7 @@ int CStructureCmd::Msteel(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 10, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(23, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     if (StoredValuesCheck(*this, v, 10, {2}, showBoxes) < 0)
@@ -249,7 +249,7 @@ int CStructureCmd::Msteel(std::string& rest, int showBoxes)
 }
 
 template <class Set>
-int CStructureCmd::BarSteelCommand(std::string& rest, int showBoxes, int command, const double* defaults, int changeCode)
+int CStructureCmd::BarSteelCommand(std::string& rest, int showBoxes, const double* defaults, int changeCode)
 {
     double v[20] = {};
     for (int i = 0; i < 7; ++i)
@@ -258,7 +258,7 @@ int CStructureCmd::BarSteelCommand(std::string& rest, int showBoxes, int command
     int r = CommandValues(rest, v, 7, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(command, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     if (StoredValuesCheck(*this, v, 7, {5, 6}, showBoxes) < 0)
@@ -284,13 +284,13 @@ int CStructureCmd::BarSteelCommand(std::string& rest, int showBoxes, int command
 int CStructureCmd::Mreinf(std::string& rest, int showBoxes)
 {
     static constexpr double kDefaults[7] = {1, 500, 200000, 10, 3, 1, 520};
-    return BarSteelCommand<CReinfMatPar>(rest, showBoxes, 24, kDefaults, CID_ALL_REINF_MAT_PAR);
+    return BarSteelCommand<CReinfMatPar>(rest, showBoxes, kDefaults, CID_ALL_REINF_MAT_PAR);
 }
 
 int CStructureCmd::Mprest(std::string& rest, int showBoxes)
 {
     static constexpr double kDefaults[7] = {1, 1670, 195000, 10, 1, 1, 1736.8};
-    return BarSteelCommand<CPrestMatPar>(rest, showBoxes, 53, kDefaults, CID_ALL_PREST_MAT_PAR);
+    return BarSteelCommand<CPrestMatPar>(rest, showBoxes, kDefaults, CID_ALL_PREST_MAT_PAR);
 }
 
 int CStructureCmd::Dpconcr(std::string& rest, int showBoxes)
@@ -301,7 +301,7 @@ int CStructureCmd::Dpconcr(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 7, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(57, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     if (StoredValuesCheck(*this, v, 7, {}, showBoxes) < 0)
@@ -324,7 +324,7 @@ int CStructureCmd::Dpsteel(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 5, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(58, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     if (StoredValuesCheck(*this, v, 5, {}, showBoxes) < 0)
@@ -348,7 +348,7 @@ int CStructureCmd::Dpreinf(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 12, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(59, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     if (StoredValuesCheck(*this, v, 12, {6}, showBoxes) < 0)
@@ -368,7 +368,7 @@ int CStructureCmd::Dpprest(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 12, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(60, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     if (StoredValuesCheck(*this, v, 12, {6}, showBoxes) < 0)
@@ -404,7 +404,7 @@ int CStructureCmd::Dpsect(std::string& rest, int showBoxes)
     for (int pos = 3; pos <= 14; ++pos)
         if (!Given(v[pos - 1]))
             v[pos - 1] = type == 2 ? steel[pos - 3] : row.v[pos - 2];
-    r = DataCheck(56, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     if (StoredValuesCheck(*this, v, 14, {}, showBoxes) < 0)

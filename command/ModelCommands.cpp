@@ -156,21 +156,11 @@ int CStructureCmd::ModelDataCheck(double* v, int showBoxes)
             return range;
     }
     if (m_warnLevel >= 1) {
-        if (no == 0) {
-            Message(3115, showBoxes, 0, 0.0, nullptr);
-            return -2;
-        }
-        if (base > 0 && !(m_structure && m_structure->GetModelPtr(base))) {
-            Message(3026, showBoxes, base, 0.0, nullptr);
-            return -2;
-        }
-        if (code >= 4 || code <= -4) {
-            Message(3318, showBoxes, code, 0.0, nullptr);
-            return -2;
-        }
+        if (no == 0) return Refuse(3115, showBoxes);
+        if (base > 0 && !(m_structure && m_structure->GetModelPtr(base))) return Refuse(3026, showBoxes, base);
+        if (code >= 4 || code <= -4) return Refuse(3318, showBoxes, code);
         if ((code == 1 || code == -1) && !(m_structure && m_structure->GetModelPtr(WholeOrZero(v[3])))) {
-            Message(3026, showBoxes, WholeOrZero(v[3]), 0.0, nullptr);
-            return -2;
+            return Refuse(3026, showBoxes, WholeOrZero(v[3]));
         }
     }
     if (code != 3 && code != -3)
@@ -198,18 +188,9 @@ int CStructureCmd::ModmodifDataCheck(double* v, int showBoxes)
             return result;
     }
     if (m_warnLevel >= 1) {
-        if (no == 0) {
-            Message(3115, showBoxes, 0, 0.0, nullptr);
-            return -2;
-        }
-        if (no > 0 && !(m_structure && m_structure->GetModelPtr(no))) {
-            Message(3026, showBoxes, no, 0.0, nullptr);
-            return -2;
-        }
-        if (!IsModifyType(type)) {
-            Message(3319, showBoxes, type, 0.0, nullptr);
-            return -2;
-        }
+        if (no == 0) return Refuse(3115, showBoxes);
+        if (no > 0 && !(m_structure && m_structure->GetModelPtr(no))) return Refuse(3026, showBoxes, no);
+        if (!IsModifyType(type)) return Refuse(3319, showBoxes, type);
     }
     if (m_warnLevel < 1 || !m_structure)
         return result;
@@ -221,8 +202,7 @@ int CStructureCmd::ModmodifDataCheck(double* v, int showBoxes)
         if (vx::num::FirstMissing(from, to, step, count, [s](int n) { return s->GetNodePtr(n) != nullptr; },
                                    missing)) {
             // An error refuses the line: the modification must not be stored after it.
-            Message(3011, showBoxes, missing, 0.0, nullptr);
-            return -2;
+            return Refuse(3011, showBoxes, missing);
         }
     } else if (type == 10 || type == 33) {
         if (vx::num::FirstMissing(from, to, step, CountOf(ElementNumbers(s)),
@@ -246,14 +226,8 @@ int CStructureCmd::CalcgrpDataCheck(double* v, int showBoxes)
         if (result < -1)
             return result;
     }
-    if (m_warnLevel >= 1 && group == 0) {
-        Message(3117, showBoxes, 0, 0.0, nullptr);
-        return -2;
-    }
-    if (m_warnLevel >= 1 && (type < 1 || type > 8)) {
-        Message(3320, showBoxes, type, 0.0, nullptr);
-        return -2;
-    }
+    if (m_warnLevel >= 1 && group == 0) return Refuse(3117, showBoxes);
+    if (m_warnLevel >= 1 && (type < 1 || type > 8)) return Refuse(3320, showBoxes, type);
     if (m_warnLevel < 1 || !m_structure || type == 4 || type == 7 || type == 8)
         return result;
     int from = 0, to = 0, step = 0;
@@ -263,8 +237,7 @@ int CStructureCmd::CalcgrpDataCheck(double* v, int showBoxes)
     if (type == 2) {
         if (vx::num::FirstMissing(from, to, step, CountOf(TrafLoadNumbers(s)),
                                    [s](int n) { return s->GetTrafLoadPtr(n) != nullptr; }, missing)) {
-            Message(2031, showBoxes, missing, 0.0, nullptr);
-            return -2;
+            return Refuse(2031, showBoxes, missing);
         }
         return result;
     }
@@ -299,30 +272,12 @@ int CStructureCmd::AnalysisDataCheck(double* v, int showBoxes)
     if (m_warnLevel < 1)
         return 0;
     const int no = WholeOrZero(v[0]), model = WholeOrZero(v[1]), group = WholeOrZero(v[2]);
-    if (no == 0) {
-        Message(3116, showBoxes, 0, 0.0, nullptr);
-        return -2;
-    }
-    if (model == 0) {
-        Message(3115, showBoxes, 0, 0.0, nullptr);
-        return -2;
-    }
-    if (!(m_structure && m_structure->GetModelPtr(model))) {
-        Message(3026, showBoxes, model, 0.0, nullptr);
-        return -2;
-    }
-    if (group == 0) {
-        Message(3117, showBoxes, 0, 0.0, nullptr);
-        return -2;
-    }
-    if (!m_structure->GetCalcGroupPtr(group)) {
-        Message(3028, showBoxes, group, 0.0, nullptr);
-        return -2;
-    }
-    if (m_warnLevel >= 2 && m_structure->GetAnalysisPtr(no)) {
-        Message(2015, showBoxes, no, 0.0, nullptr);
-        return -2;
-    }
+    if (no == 0) return Refuse(3116, showBoxes);
+    if (model == 0) return Refuse(3115, showBoxes);
+    if (!(m_structure && m_structure->GetModelPtr(model))) return Refuse(3026, showBoxes, model);
+    if (group == 0) return Refuse(3117, showBoxes);
+    if (!m_structure->GetCalcGroupPtr(group)) return Refuse(3028, showBoxes, group);
+    if (m_warnLevel >= 2 && m_structure->GetAnalysisPtr(no)) return Refuse(2015, showBoxes, no);
     return 0;
 }
 
@@ -355,7 +310,7 @@ int CStructureCmd::Model(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 6, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(43, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     if (!m_structure)
@@ -411,7 +366,7 @@ int CStructureCmd::Modmodif(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 11, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(44, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     if (!m_structure)
@@ -434,7 +389,7 @@ int CStructureCmd::Calcgrp(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 5, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(45, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     if (!m_structure)
@@ -488,7 +443,7 @@ int CStructureCmd::Analysis(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 5, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(46, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     if (!m_structure)
@@ -515,7 +470,7 @@ int CStructureCmd::Ansetup(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 5, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(133, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     if (!m_structure)
@@ -604,7 +559,7 @@ int CStructureCmd::Ansolve(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 3, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(93, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     if (!m_structure)

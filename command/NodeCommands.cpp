@@ -72,7 +72,7 @@ int CStructureCmd::Axisnode(std::string& rest, int showBoxes) {
     std::string name;
     int r = CommandValues(rest, v, 8, name, showBoxes);
     if (r < 0) return r;
-    r = DataCheck(50, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1) return r;
     CRefLine* line = m_structure ? m_structure->GetRefLinePtr(WholeOrMin(v[3])) : nullptr;
     if (!line) return -2;
@@ -94,7 +94,7 @@ int CStructureCmd::Axis2nod(std::string& rest, int showBoxes) {
     std::string name;
     int r = CommandValues(rest, v, 7, name, showBoxes);
     if (r < 0) return r;
-    r = DataCheck(51, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1) return r;
     const int m = WholeOrMin(v[6]);
     if (m < 1) return -2;  // the check refuses it with a message; kept here against any caller
@@ -121,7 +121,7 @@ int CStructureCmd::Node(std::string& rest, int showBoxes) {
     std::string name;
     int r = CommandValues(rest, v, 9, name, showBoxes);
     if (r < 0) return r;
-    r = DataCheck(2, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1) return r;
     if (!m_structure) return -2;
     // The coordinates move linearly with k, so the last generated node has the largest: when it
@@ -148,7 +148,7 @@ int CStructureCmd::Boundcond(std::string& rest, int showBoxes) {
     std::string name;
     int r = CommandValues(rest, v, 9, name, showBoxes);
     if (r < 0) return r;
-    r = DataCheck(3, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1) return r;
     if (!m_structure) return -2;
     WarnRangeMeetsNothing(v, RangeOf::Nodes, showBoxes);

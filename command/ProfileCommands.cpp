@@ -39,7 +39,7 @@ int CStructureCmd::Profile(std::string& rest, int)
     int r = CommandValues(rest, v, 12, name, 1);
     if (r < 0)
         return r;
-    r = DataCheck(107, v, 1);
+    r = CheckValues(v, 1);
     if (r < -1)
         return r;
     const int lineNo = WholeOrZero(v[0]);

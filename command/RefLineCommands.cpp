@@ -97,25 +97,15 @@ int CStructureCmd::RflDataCheck(double* v, int showBoxes)
     if (m_warnLevel <= 0)
         return 0;
     const int no = WholeOrZero(v[0]), type = WholeOrZero(v[1]);
-    if (no < 0) {
-        Message(3101, showBoxes, no, 0.0, nullptr);
-        return -2;
-    }
-    if (type < 1 || type > 3) {
-        Message(3301, showBoxes, type, 0.0, nullptr);
-        return -2;
-    }
+    if (no < 0) return Refuse(3101, showBoxes, no);
+    if (type < 1 || type > 3) return Refuse(3301, showBoxes, type);
     if (m_warnLevel >= 2 && no != 0 && m_structure && m_structure->GetRefLinePtr(no)) {
-        Message(2011, showBoxes, no, 0.0, nullptr);
-        return -2;
+        return Refuse(2011, showBoxes, no);
     }
     // A line made anew replaces the old one whole: its key sections, which elements name by
     // line and station, would go with it.
     const CRefLine* old = m_structure ? m_structure->GetRefLinePtr(no) : nullptr;
-    if (old && !old->GetKeySectionList()->empty()) {
-        Message(3386, showBoxes, no, 0.0, nullptr);
-        return -2;
-    }
+    if (old && !old->GetKeySectionList()->empty()) return Refuse(3386, showBoxes, no);
     return 0;
 }
 
@@ -124,19 +114,10 @@ int CStructureCmd::RflaxisDataCheck(double* v, int showBoxes)
     if (m_warnLevel <= 0)
         return 0;
     const int axis = WholeOrZero(v[0]), lineNo = WholeOrZero(v[1]);
-    if (axis < 1) {
-        Message(3100, showBoxes, axis, 0.0, nullptr);
-        return -2;
-    }
+    if (axis < 1) return Refuse(3100, showBoxes, axis);
     CRefLine* line = m_structure ? m_structure->GetRefLinePtr(lineNo) : nullptr;
-    if (!line) {
-        Message(3010, showBoxes, lineNo, 0.0, nullptr);
-        return -2;
-    }
-    if (m_warnLevel >= 2 && line->GetAxisPtr(axis)) {
-        Message(2010, showBoxes, axis, 0.0, nullptr);
-        return -2;
-    }
+    if (!line) return Refuse(3010, showBoxes, lineNo);
+    if (m_warnLevel >= 2 && line->GetAxisPtr(axis)) return Refuse(2010, showBoxes, axis);
     return 0;
 }
 
@@ -149,10 +130,7 @@ int CStructureCmd::RflhorDataCheck(double* v, int showBoxes)
     if (!line)
         return -2;
     std::unique_ptr<CHorSegment> probe = HorFromValues(v, line);
-    if (!probe->CalculateAndValidate()) {
-        Message(3508, showBoxes, lineNo, 0.0, nullptr);
-        return -2;
-    }
+    if (!probe->CalculateAndValidate()) return Refuse(3508, showBoxes, lineNo);
     if (m_warnLevel >= 2 && line->GetHorSegmPtr(segNo)) {
         Message(2018, showBoxes, segNo, 0.0, nullptr);
         return -1;
@@ -193,34 +171,16 @@ int CStructureCmd::RflcolDataCheck(double* v, int showBoxes)
     if (m_warnLevel <= 0)
         return 0;
     const int colNo = WholeOrZero(v[0]), roadNo = WholeOrZero(v[1]), type = WholeOrZero(v[2]);
-    if (colNo == 0) {
-        Message(3120, showBoxes, colNo, 0.0, nullptr);
-        return -2;
-    }
+    if (colNo == 0) return Refuse(3120, showBoxes, colNo);
     CRefLine* column = m_structure ? m_structure->GetRefLinePtr(colNo) : nullptr;
-    if (!column) {
-        Message(3010, showBoxes, colNo, 0.0, nullptr);
-        return -2;
-    }
-    if (column->GetType() != CRefLine::ST_VERTICAL) {
-        Message(3509, showBoxes, colNo, 0.0, nullptr);
-        return -2;
-    }
+    if (!column) return Refuse(3010, showBoxes, colNo);
+    if (column->GetType() != CRefLine::ST_VERTICAL) return Refuse(3509, showBoxes, colNo);
     // The column's own coordinate points are the ones this command writes; a repeated RFLCOLUM
     // replaces them. Segments are another kind of geometry and are refused.
-    if (!column->GetHorSegList()->empty() || !column->GetVerSegList()->empty()) {
-        Message(3510, showBoxes, colNo, 0.0, nullptr);
-        return -2;
-    }
-    if (roadNo == 0) {
-        Message(3121, showBoxes, roadNo, 0.0, nullptr);
-        return -2;
-    }
+    if (!column->GetHorSegList()->empty() || !column->GetVerSegList()->empty()) return Refuse(3510, showBoxes, colNo);
+    if (roadNo == 0) return Refuse(3121, showBoxes, roadNo);
     CRefLine* road = m_structure->GetRefLinePtr(roadNo);
-    if (!road) {
-        Message(3010, showBoxes, roadNo, 0.0, nullptr);
-        return -2;
-    }
+    if (!road) return Refuse(3010, showBoxes, roadNo);
     // A column may stand on a column, but the chain of base lines must end on a line that is no
     // column; one that comes back to this column would make its geometry stand on itself.
     {
@@ -228,33 +188,18 @@ int CStructureCmd::RflcolDataCheck(double* v, int showBoxes)
         int links = 0;
         const int most = m_structure->GetRefLineList() ? m_structure->GetRefLineList()->GetCount() : 0;
         while (base && base->GetColumn() && links <= most) {
-            if (base == column) {
-                Message(3380, showBoxes, colNo, 0.0, nullptr);
-                return -2;
-            }
+            if (base == column) return Refuse(3380, showBoxes, colNo);
             base = m_structure->GetRefLinePtr(base->GetRefLineFromColumn());
             ++links;
         }
-        if (base == column) {
-            Message(3380, showBoxes, colNo, 0.0, nullptr);
-            return -2;
-        }
+        if (base == column) return Refuse(3380, showBoxes, colNo);
     }
-    if (type < 1 || type > 4) {
-        Message(3325, showBoxes, type, 0.0, nullptr);
-        return -2;
-    }
+    if (type < 1 || type > 4) return Refuse(3325, showBoxes, type);
     if (type == 2 || type == 4) {
         const CAxis* axis = road->GetAxisPtr(WholeOrZero(v[3]));
-        if (!axis) {
-            Message(3031, showBoxes, WholeOrZero(v[3]), 0.0, nullptr);
-            return -2;
-        }
+        if (!axis) return Refuse(3031, showBoxes, WholeOrZero(v[3]));
         double c[3];
-        if (!road->CalcCoordByStation(axis->GetStationNo(), c)) {
-            Message(3512, showBoxes, roadNo, 0.0, nullptr);
-            return -2;
-        }
+        if (!road->CalcCoordByStation(axis->GetStationNo(), c)) return Refuse(3512, showBoxes, roadNo);
     }
     return 0;
 }
@@ -264,23 +209,11 @@ int CStructureCmd::RflcoordDataCheck(double* v, int showBoxes)
     if (m_warnLevel <= 0)
         return 0;
     const int pointNo = WholeOrZero(v[0]), lineNo = WholeOrZero(v[1]);
-    if (pointNo == 0) {
-        Message(3122, showBoxes, pointNo, 0.0, nullptr);
-        return -2;
-    }
-    if (lineNo == 0) {
-        Message(3120, showBoxes, lineNo, 0.0, nullptr);
-        return -2;
-    }
+    if (pointNo == 0) return Refuse(3122, showBoxes, pointNo);
+    if (lineNo == 0) return Refuse(3120, showBoxes, lineNo);
     CRefLine* line = m_structure ? m_structure->GetRefLinePtr(lineNo) : nullptr;
-    if (!line) {
-        Message(3010, showBoxes, lineNo, 0.0, nullptr);
-        return -2;
-    }
-    if (!line->GetHorSegList()->empty() || !line->GetVerSegList()->empty()) {
-        Message(3513, showBoxes, lineNo, 0.0, nullptr);
-        return -2;
-    }
+    if (!line) return Refuse(3010, showBoxes, lineNo);
+    if (!line->GetHorSegList()->empty() || !line->GetVerSegList()->empty()) return Refuse(3513, showBoxes, lineNo);
     if (m_warnLevel >= 2 && line->GetCoordPtr(pointNo)) {
         Message(2019, showBoxes, pointNo, 0.0, nullptr);
         return -1;
@@ -298,7 +231,7 @@ int CStructureCmd::Rfl(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 2, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(11, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     if (!m_structure)
@@ -315,7 +248,7 @@ int CStructureCmd::Rflaxis(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 3, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(16, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     CRefLine* line = m_structure ? m_structure->GetRefLinePtr(WholeOrZero(v[1])) : nullptr;
@@ -333,7 +266,7 @@ int CStructureCmd::Rflhor(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 12, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(12, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     CRefLine* line = m_structure ? m_structure->GetRefLinePtr(WholeOrZero(v[1])) : nullptr;
@@ -367,7 +300,7 @@ int CStructureCmd::Rflver(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 8, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(13, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     CRefLine* line = m_structure ? m_structure->GetRefLinePtr(WholeOrZero(v[1])) : nullptr;
@@ -396,7 +329,7 @@ int CStructureCmd::Rflcoord(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 7, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(15, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     CRefLine* line = m_structure ? m_structure->GetRefLinePtr(WholeOrZero(v[1])) : nullptr;
@@ -414,7 +347,7 @@ int CStructureCmd::Rflcol(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 8, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(14, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     CRefLine* column = m_structure ? m_structure->GetRefLinePtr(WholeOrZero(v[0])) : nullptr;
@@ -474,7 +407,7 @@ int CStructureCmd::Rflprof(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 28, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(17, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     CRefLine* line = m_structure ? m_structure->GetRefLinePtr(WholeOrZero(v[0])) : nullptr;
@@ -503,7 +436,7 @@ int CStructureCmd::Rflnode(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 6, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(49, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     CRefLine* line = m_structure ? m_structure->GetRefLinePtr(WholeOrZero(v[3])) : nullptr;

@@ -80,7 +80,7 @@ int CStructureCmd::Reinftyp(std::string& rest, int showBoxes) {
     std::string name;
     int r = CommandValues(rest, v, 6, name, showBoxes);
     if (r < 0) return r;
-    r = DataCheck(20, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1) return r;
     const int kind = WholeOrMin(v[1]);
     if (kind < 1 || kind > 4) return -2;
@@ -99,7 +99,7 @@ int CStructureCmd::Shretyp(std::string& rest, int showBoxes) {
     std::string name;
     int r = CommandValues(rest, v, 5, name, showBoxes);
     if (r < 0) return r;
-    r = DataCheck(80, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1) return r;
     m_structure->AddShearReinfType(MakeShearReinfType(v));
     AddChange(CID_ALL_SHEAR_REINF_TYPE, nullptr, BASE_WRITE);

@@ -48,7 +48,7 @@ int CStructureCmd::Dcconv(std::string& rest, int showBoxes) {
     std::string name;
     int r = CommandValues(rest, v, 6, name, showBoxes);
     if (r < 0) return r;
-    r = DataCheck(118, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1) return r;
     if (!m_structure) return -2;
     m_structure->SetConvOptions(v);

@@ -64,7 +64,7 @@ int CStructureCmd::Geomsect(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 8, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(31, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     const int type = WholeOrZero(v[1]);
@@ -118,7 +118,7 @@ int CStructureCmd::Poly(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 5, name, showBoxes);
     if (r != 0)
         return r < 0 ? r : -2;
-    r = DataCheck(5, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     CKeySection* ks = FindKeySection(v);
@@ -137,7 +137,7 @@ int CStructureCmd::Ptfunc(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 12, name, showBoxes);
     if (r != 0)
         return r < 0 ? r : -2;
-    r = DataCheck(8, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     CKeySection* ks = FindKeySection(v);
@@ -163,7 +163,7 @@ int CStructureCmd::Aelem(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 120, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(9, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     CKeySection* ks = FindKeySection(v);
@@ -192,7 +192,7 @@ int CStructureCmd::Lelem(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 16, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(10, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     CKeySection* ks = FindKeySection(v);
@@ -232,7 +232,7 @@ int CStructureCmd::Sectpt(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 9, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(6, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     CKeySection* ks = FindKeySection(v);
@@ -304,7 +304,7 @@ int CStructureCmd::Xsect(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 7, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(130, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     if (!m_structure || !m_structure->GetRefLinePtr(WholeOrZero(v[0])))
@@ -357,7 +357,7 @@ int CStructureCmd::Sect_(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 10, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(1004, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     if (!m_structure || !m_structure->GetRefLinePtr(WholeOrZero(v[0])))
@@ -388,7 +388,7 @@ int CStructureCmd::Pt_(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 6, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(1002, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     CKeySection* ks = FindKeySection(v);
@@ -424,7 +424,7 @@ int CStructureCmd::Dim_(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 10, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(1001, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     CKeySection* ks = FindKeySection(v);
@@ -474,7 +474,7 @@ int CStructureCmd::Panel(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 6, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(108, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     CKeySection* ks = FindKeySection(v);
@@ -500,7 +500,7 @@ int CStructureCmd::Conn(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 6, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(131, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     CKeySection* ks = FindKeySection(v);

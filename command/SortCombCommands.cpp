@@ -45,40 +45,19 @@ int CStructureCmd::SortcombDataCheck(double* v, int showBoxes)
     const int no = WholeOrZero(v[0]), limitState = WholeOrZero(v[1]), kind = WholeOrZero(v[2]), method = WholeOrZero(v[3]);
     // The first finding ends the check. The refusals run before the warnings: a warning lets the
     // line go on, so it must never hide a refusal (a bad limit state, a combination of itself).
-    if (no == 0) {
-        Message(3118, showBoxes, 0, 0.0, nullptr);
-        return -2;
-    }
+    if (no == 0) return Refuse(3118, showBoxes);
     const CSortComb* existing = m_structure->GetSortCombPtr(no);
-    if (limitState < 0 || limitState > 3) {
-        Message(3321, showBoxes, limitState, 0.0, nullptr);
-        return -2;
-    }
-    if (kind < 1 || kind > 4) {
-        Message(3323, showBoxes, kind, 0.0, nullptr);
-        return -2;
-    }
-    if (!IsCombMethod(method)) {
-        Message(3324, showBoxes, method, 0.0, nullptr);
-        return -2;
-    }
-    if (existing && existing->GetCombMethod() != method) {
-        Message(3505, showBoxes, 0, 0.0, nullptr);
-        return -2;
+    if (limitState < 0 || limitState > 3) return Refuse(3321, showBoxes, limitState);
+    if (kind < 1 || kind > 4) return Refuse(3323, showBoxes, kind);
+    if (!IsCombMethod(method)) return Refuse(3324, showBoxes, method);
+    if (existing && existing->GetCombMethod() != method) return Refuse(3505, showBoxes);
+    for (int i = 4; i <= 8; i += 2) {
+        const int item = WholeOrZero(v[i]);
+        if (kind == 4 && item > 0 && item == no) return Refuse(3506, showBoxes, item);
     }
     for (int i = 4; i <= 8; i += 2) {
         const int item = WholeOrZero(v[i]);
-        if (kind == 4 && item > 0 && item == no) {
-            Message(3506, showBoxes, item, 0.0, nullptr);
-            return -2;
-        }
-    }
-    for (int i = 4; i <= 8; i += 2) {
-        const int item = WholeOrZero(v[i]);
-        if (kind == 4 && item > 0 && item > no) {
-            Message(3053, showBoxes, item, 0.0, nullptr);
-            return -2;
-        }
+        if (kind == 4 && item > 0 && item > no) return Refuse(3053, showBoxes, item);
     }
     if (existing && existing->GetLimitState() != limitState) {
         Message(2017, showBoxes, no, 0.0, nullptr);
@@ -123,18 +102,9 @@ int CStructureCmd::SortlineDataCheck(double* v, int showBoxes)
     if (m_warnLevel < 1 || !m_structure)
         return result;
     const int no = WholeOrZero(v[0]), limitState = WholeOrZero(v[1]);
-    if (no == 0) {
-        Message(3123, showBoxes, 0, 0.0, nullptr);
-        return -2;
-    }
-    if (no > kMaxSortCombLineNo) {
-        Message(3514, showBoxes, no, 0.0, nullptr);
-        return -2;
-    }
-    if (limitState < 1 || limitState > 3) {
-        Message(3321, showBoxes, limitState, 0.0, nullptr);
-        return -2;
-    }
+    if (no == 0) return Refuse(3123, showBoxes);
+    if (no > kMaxSortCombLineNo) return Refuse(3514, showBoxes, no);
+    if (limitState < 1 || limitState > 3) return Refuse(3321, showBoxes, limitState);
     const CStructure* s = m_structure;
     const long long count = s->GetSortCombList() ? s->GetSortCombList()->GetCount() : 0;
     int missing = 0;
@@ -144,10 +114,7 @@ int CStructureCmd::SortlineDataCheck(double* v, int showBoxes)
         result = -1;
     }
     const int code = WholeOrZero(v[8]);
-    if (code < 0 || code > kMaxCalcCode) {
-        Message(3326, showBoxes, 0, v[8], nullptr);
-        return -2;
-    }
+    if (code < 0 || code > kMaxCalcCode) return Refuse(3326, showBoxes, 0, v[8]);
     if (m_warnLevel >= 2 && s->GetSortCombLinePtr(no)) {
         Message(2020, showBoxes, no, 0.0, nullptr);
         result = -1;
@@ -162,7 +129,7 @@ int CStructureCmd::Sortcomb(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 10, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(47, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     if (!m_structure)
@@ -188,7 +155,7 @@ int CStructureCmd::Sortline(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 9, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(48, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     if (!m_structure)

@@ -17,6 +17,7 @@
 //     element, member to element and back) points at an object the line freed
 //     (CStructure::RebindIfStale after every handler).
 #include "command/StructureCmd.h"
+#include "command/CommandTable.h"
 
 #include "model/Structure.h"
 #include "platform/MessageBox.h"
@@ -51,6 +52,16 @@ int CStructureCmd::CommandConvert(const std::string* text, std::string* messages
         if (pos >= t.size()) break;  // a text ending in a line end has no further line
     }
     return result;
+}
+
+int CStructureCmd::RunRow(const CommandRow& row, std::string& rest, int showBoxes) {
+    struct Restore {
+        const CommandRow*& at;
+        const CommandRow* was;
+        ~Restore() { at = was; }
+    } restore{m_row, m_row};
+    m_row = &row;
+    return (this->*row.handler)(rest, showBoxes);
 }
 
 int CStructureCmd::Command(std::string& line, std::string* messages, int showBoxes, int store) {
@@ -140,11 +151,12 @@ int CStructureCmd::Command(std::string& line, std::string* messages, int showBox
     if (number == CMD_STOP) return -3;
     if (store == 1 && m_simpleFormat == 0 && m_doDepth == -1) AddAsVFCommand(number, m_currentLine);
     if (number == 0) return 0;
-    if (Handler h = GetHandler(number)) {
+    const CommandRow* row = FindCommandRow(number);
+    if (row && row->handler) {
         int r = 0;
         const int said = m_noteCount + m_errCount;
         try {
-            r = (this->*h)(line, showBoxes);
+            r = RunRow(*row, line, showBoxes);
         } catch (const std::bad_alloc&) {
             // The interpreter never throws: a line that needs more memory than there is is refused.
             Message(3379, showBoxes, 0, 0.0, nullptr);

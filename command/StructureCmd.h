@@ -22,17 +22,21 @@ class CAnalysis;
 class CReinfType;
 class CShearReinfType;
 class CTendon;
+struct CommandRow;
 namespace vx { class CStaticText; }
 
 class CStructureCmd {
 public:
     // A keyword handler: the rest of the line after its keyword, the message-box flag; line result.
     using Handler = int (CStructureCmd::*)(std::string& rest, int showBoxes);
+    // A value check: the values of a line (changed in place where it completes them), the
+    // message-box flag; 0 passes, -1 warned, below -1 refused.
+    using Check = int (CStructureCmd::*)(double* values, int showBoxes);
 
     // Command numbers of the keyword table that the interpreter itself needs to know.
     enum : int {
         CMD_DEF = 102, CMD_IF = 170, CMD_ELSEIF = 171, CMD_ELSE = 172, CMD_ENDIF = 173,
-        CMD_DO = 174, CMD_ENDDO = 175, CMD_STOP = 999, CMD_OBSOLETE = -2, CMD_UNKNOWN = -1,
+        CMD_DO = 174, CMD_ENDDO = 175, CMD_CLEAR = 100, CMD_STOP = 999, CMD_OBSOLETE = -2, CMD_UNKNOWN = -1,
         CMD_MAX = 1007,  // highest command number (section sub-language)
     };
     static constexpr int kMaxIfLevels = 50;
@@ -147,6 +151,10 @@ public:
     const std::string& GetPendingLine() const { return m_pending; }
     // The handler of a command number, or null when none is built.
     static Handler GetHandler(int number);
+    // Runs the handler of a row on the rest of a line: the row is the line's own while the handler
+    // runs (nested lines of INPUT and DO have theirs and give it back), so that its value check is
+    // the row's. The handler must not be null.
+    int RunRow(const CommandRow& row, std::string& rest, int showBoxes);
     // The type a REINFTYP line (values 1 to 6) or a SHRETYP line (values 1 to 4) makes, as its
     // handler builds it after the value check (command/ReinfTypeCommands.cpp); the command-text
     // writer builds the same to know that its line reads back to the type. Null for a REINFTYP
@@ -180,6 +188,9 @@ public:
 protected:
     // The value check of a command number: 0 pass, -1 warned, below -1 refused.
     int DataCheck(int command, double* values, int showBoxes);
+    // The value check of the line being run: the check in its command's row, so that a handler
+    // never names its own number.
+    int CheckValues(double* values, int showBoxes);
     // Completes and validates a (from, to, step) triple in place.
     int StepCheck(int unused, double* range, int showBoxes);
     // Most numbers one range of a line may visit where the handler walks every number of it (the
@@ -233,7 +244,7 @@ protected:
     int Dpprest(std::string& rest, int showBoxes);    // DPPREST, DPTEND
     int Dpsect(std::string& rest, int showBoxes);     // DPSECT
     template <class Set>
-    int BarSteelCommand(std::string& rest, int showBoxes, int command, const double* defaults, int changeCode);
+    int BarSteelCommand(std::string& rest, int showBoxes, const double* defaults, int changeCode);
     // --- reference-line commands and their value checks (command/RefLineCommands.cpp) ---
     int Rfl(std::string& rest, int showBoxes);        // REFLINE, RFL
     int Rflaxis(std::string& rest, int showBoxes);    // RFLAXIS
@@ -373,7 +384,7 @@ protected:
     int Tengeol(std::string& rest, int showBoxes);    // TENGEOL
     int Tenloss(std::string& rest, int showBoxes);    // TENLOSS
     int Tenstress(std::string& rest, int showBoxes);  // TENSTRESS
-    int TendonRow(std::string& rest, int showBoxes, int command, int dir);
+    int TendonRow(std::string& rest, int showBoxes, int dir);
     // The tendon a line names in value 1, or null after message 3044.
     CTendon* TendonOfLine(const double* values, int showBoxes);
 
@@ -472,6 +483,7 @@ private:
 
     CStructure* m_structure;
     std::string m_currentLine;
+    const CommandRow* m_row = nullptr;  // the command row of the line being run, null between lines
     int m_language;
     int m_noteCount = 0;
     int m_errCount = 0;

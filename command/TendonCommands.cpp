@@ -34,7 +34,7 @@ int CStructureCmd::Tendon(std::string& rest, int showBoxes) {
     std::string name;
     int r = CommandValues(rest, v, 7, name, showBoxes);
     if (r < 0) return r;
-    r = DataCheck(110, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1) return r;
     const int no = WholeClamped(v[0]);
     auto tendon = std::make_unique<CTendon>(no, WholeClamped(v[1]));
@@ -74,7 +74,7 @@ int CStructureCmd::Tengeo(std::string& rest, int showBoxes) {
     std::string name;
     int r = CommandValues(rest, v, 5, name, showBoxes);
     if (r < 0) return r;
-    r = DataCheck(112, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1) return r;
     CTendon* tendon = TendonOfLine(v, showBoxes);
     if (!tendon) return -2;
@@ -87,12 +87,12 @@ int CStructureCmd::Tengeo(std::string& rest, int showBoxes) {
 }
 
 // One geometry row: dir 1 (TENGEOL) or 2 (TENGEON).
-int CStructureCmd::TendonRow(std::string& rest, int showBoxes, int command, int dir) {
+int CStructureCmd::TendonRow(std::string& rest, int showBoxes, int dir) {
     double v[20] = {1.0, 1.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0};
     std::string name;
     int r = CommandValues(rest, v, 8, name, showBoxes);
     if (r < 0) return r;
-    r = DataCheck(command, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1) return r;
     CTendon* tendon = TendonOfLine(v, showBoxes);
     if (!tendon) return -2;
@@ -115,8 +115,8 @@ int CStructureCmd::TendonRow(std::string& rest, int showBoxes, int command, int 
     return 0;
 }
 
-int CStructureCmd::Tengeon(std::string& rest, int showBoxes) { return TendonRow(rest, showBoxes, 113, 2); }
-int CStructureCmd::Tengeol(std::string& rest, int showBoxes) { return TendonRow(rest, showBoxes, 114, 1); }
+int CStructureCmd::Tengeon(std::string& rest, int showBoxes) { return TendonRow(rest, showBoxes, 2); }
+int CStructureCmd::Tengeol(std::string& rest, int showBoxes) { return TendonRow(rest, showBoxes, 1); }
 
 int CStructureCmd::Tenloss(std::string& rest, int showBoxes) {
     // Positions left out keep the tendon's own values: friction 1/rad, wobble 1/m, wedge draw-in
@@ -127,7 +127,7 @@ int CStructureCmd::Tenloss(std::string& rest, int showBoxes) {
     std::string name;
     int r = CommandValues(rest, v, 9, name, showBoxes);
     if (r < 0) return r;
-    r = DataCheck(115, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1) return r;
     CTendon* tendon = TendonOfLine(v, showBoxes);
     if (!tendon) return -2;
@@ -146,7 +146,7 @@ int CStructureCmd::Tenstress(std::string& rest, int showBoxes) {
     std::string name;
     int r = CommandValues(rest, v, 4, name, showBoxes);
     if (r < 0) return r;
-    r = DataCheck(116, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1) return r;
     CTendon* tendon = TendonOfLine(v, showBoxes);
     if (!tendon) return -2;

@@ -53,10 +53,7 @@ int CStructureCmd::TraflineDataCheck(double* v, int showBoxes)
     const int result = StepCheck(0, v + 1, showBoxes);
     if (result < -1 || m_warnLevel < 1)
         return result;
-    if (WholeOrZero(v[0]) < 1) {
-        Message(3109, showBoxes, 0, 0.0, nullptr);
-        return -2;
-    }
+    if (WholeOrZero(v[0]) < 1) return Refuse(3109, showBoxes);
     // The element numbers of the range must be at least 1.
     const int check = ElementRangeDataCheck(v + 1, showBoxes);
     return check < result ? check : result;
@@ -67,24 +64,14 @@ int CStructureCmd::TrafloadDataCheck(double* v, int showBoxes)
     if (m_warnLevel < 1 || !m_structure)
         return 0;
     const int no = WholeOrZero(v[0]), track = WholeOrZero(v[1]), lineNo = WholeOrZero(v[2]), type = WholeOrZero(v[3]);
-    if (no < 1) {
-        Message(3110, showBoxes, 0, 0.0, nullptr);
-        return -2;
-    }
-    if (!m_structure->GetTrafLinePtr(lineNo)) {
-        Message(3016, showBoxes, lineNo, 0.0, nullptr);
-        return -2;
-    }
+    if (no < 1) return Refuse(3110, showBoxes);
+    if (!m_structure->GetTrafLinePtr(lineNo)) return Refuse(3016, showBoxes, lineNo);
     if (const CTrafLoad* load = m_structure->GetTrafLoadPtr(no); load && load->GetTrafLineNo() != lineNo) {
-        Message(3017, showBoxes, 0, 0.0, nullptr);
-        return -2;
+        return Refuse(3017, showBoxes);
     }
     for (int i = 0; i < 12; ++i) {
         const CLoadcase* lc = m_structure->GetLoadcasePtr(no + i);
-        if (lc && !lc->GetTraffic()) {
-            Message(3018, showBoxes, 0, 0.0, nullptr);
-            return -2;
-        }
+        if (lc && !lc->GetTraffic()) return Refuse(3018, showBoxes);
     }
     // Each traffic load keeps its results in the load cases T to T + 11: two loads whose ranges
     // meet would write over each other's results.
@@ -100,18 +87,9 @@ int CStructureCmd::TrafloadDataCheck(double* v, int showBoxes)
             Message(3395, showBoxes, 0, 0.0, &text);
             return -2;
         }
-    if (track < 1) {
-        Message(3111, showBoxes, 0, 0.0, nullptr);
-        return -2;
-    }
-    if (lineNo < 1) {
-        Message(3109, showBoxes, 0, 0.0, nullptr);
-        return -2;
-    }
-    if (type < 1) {
-        Message(3315, showBoxes, type, 0.0, nullptr);
-        return -2;
-    }
+    if (track < 1) return Refuse(3111, showBoxes);
+    if (lineNo < 1) return Refuse(3109, showBoxes);
+    if (type < 1) return Refuse(3315, showBoxes, type);
     return 0;
 }
 
@@ -122,7 +100,7 @@ int CStructureCmd::Trafline(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 6, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(36, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     if (!m_structure)
@@ -167,7 +145,7 @@ int CStructureCmd::Trafload(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 12, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(37, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     if (!m_structure)

@@ -35,21 +35,12 @@ int CStructureCmd::EarthquaDataCheck(double* v, int showBoxes)
     if (m_warnLevel < 1 || !m_structure)
         return 0;
     const int no = WholeOrZero(v[0]), spectrum = WholeOrZero(v[3]);
-    if (no <= 0) {
-        Message(3108, showBoxes, 0, 0.0, nullptr);
-        return -2;
-    }
-    if (spectrum != 0 && !m_structure->GetEarthquakeSpectraPtr(spectrum)) {
-        Message(3019, showBoxes, spectrum, 0.0, nullptr);
-        return -2;
-    }
+    if (no <= 0) return Refuse(3108, showBoxes);
+    if (spectrum != 0 && !m_structure->GetEarthquakeSpectraPtr(spectrum)) return Refuse(3019, showBoxes, spectrum);
     // A load case of external results (DISPL, FORCE) cannot also be an earthquake: the other
     // order is refused by their check, and the written model must read back in either.
     const CLoadcase* existing = m_structure->GetLoadcasePtr(no);
-    if (existing && existing->GetExternal()) {
-        Message(3021, showBoxes, 0, 0.0, nullptr);
-        return -2;
-    }
+    if (existing && existing->GetExternal()) return Refuse(3021, showBoxes);
     if (m_warnLevel >= 2 && m_structure->GetLoadcasePtr(no)) {
         Message(2013, showBoxes, no, 0.0, nullptr);
         return -1;
@@ -62,23 +53,11 @@ int CStructureCmd::EqspecptDataCheck(double* v, int showBoxes)
     if (m_warnLevel < 1 || !m_structure)
         return 0;
     const CEarthquakeSpectra* spectrum = m_structure->GetEarthquakeSpectraPtr(WholeOrZero(v[0]));
-    if (!spectrum) {
-        Message(3366, showBoxes, 0, 0.0, nullptr);
-        return -2;
-    }
-    if (spectrum->GetType() == 0) {
-        Message(3367, showBoxes, 0, 0.0, nullptr);
-        return -2;
-    }
+    if (!spectrum) return Refuse(3366, showBoxes);
+    if (spectrum->GetType() == 0) return Refuse(3367, showBoxes);
     const int direction = WholeOrZero(v[1]), index = WholeOrZero(v[2]);
-    if (direction != 1 && direction != 2) {
-        Message(3368, showBoxes, 0, 0.0, nullptr);
-        return -2;
-    }
-    if (index < 0 || index >= CEarthquakeSpectra::kPointCount) {
-        Message(3369, showBoxes, 0, 0.0, nullptr);
-        return -2;
-    }
+    if (direction != 1 && direction != 2) return Refuse(3368, showBoxes);
+    if (index < 0 || index >= CEarthquakeSpectra::kPointCount) return Refuse(3369, showBoxes);
     return 0;
 }
 
@@ -111,7 +90,7 @@ int CStructureCmd::Earthqua(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 9, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(38, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     if (!m_structure)
@@ -211,7 +190,7 @@ int CStructureCmd::Eqspecpt(std::string& rest, int showBoxes)
     int r = CommandValues(rest, v, 5, name, showBoxes);
     if (r < 0)
         return r;
-    r = DataCheck(121, v, showBoxes);
+    r = CheckValues(v, showBoxes);
     if (r < -1)
         return r;
     if (!m_structure)

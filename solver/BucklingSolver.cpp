@@ -36,13 +36,6 @@
 
 namespace {
 
-const char* const kWarningHead = "Warning! Solving buckling modes:\r\n";
-const char* const kNoGeometricStiffness =
-    "Error: solve eigen value: \r\nStop: nc=0. Geometric stiffness equal to zero. Are axial loads defined?\r\n";
-const char* const kMultiplierGrowth = "Error: decomp\r\nSturm check failed because of multiplier growth\r\n";
-const char* const kNotPositiveDefinite = "Error: decomp\r\nStiffness matrix not positive definite\r\n";
-const char* const kStop2 = "Error: jacobi\r\nStop2: Matrices not positive definite\r\n";
-const char* const kStop3 = "Error: jacobi\r\nStop3: Matrices not positive definite\r\n";
 // A vector whose part independent of the vectors before it is below this share of its K-norm.
 constexpr double kDependentVector = 1e-10;
 
@@ -181,19 +174,6 @@ std::string StartingVectorText(const double* r, int n, int vectors) {
     return text;
 }
 
-std::string MissingModesWarning(int missing) {
-    return std::string(kWarningHead) + vx::Format("%-33s%3i", " Number of missing buckling modes =", missing);
-}
-
-std::string FewPositiveWarning(int positive) {
-    return std::string(kWarningHead) + vx::Format("Only %i positive factors found.\r\n", positive);
-}
-
-std::string NoConvergenceWarning(int iterations, int mode) {
-    return std::string(kWarningHead) +
-           vx::Format("No convergence after %i iterations, mode no. %i.\r\n", iterations, mode);
-}
-
 int CountMissingFactors(CBandSolver& scratch, const ShiftedAssembler& assemble, double sigma,
                         const std::vector<double>& found, int* count) {
     scratch.Clear();
@@ -211,7 +191,7 @@ int CountMissingFactors(CBandSolver& scratch, const ShiftedAssembler& assemble, 
 namespace {
 
 // One iteration's projected pair solved, with the retries of invariant 3. False when every retry
-// failed; the Stop texts of failed attempts are added to the errors.
+// failed; the Stop outcomes of failed attempts are added to the notes.
 bool SolvePairWithRetries(int q, std::vector<double>& a, std::vector<double>& b, std::vector<double>& z,
                           std::vector<double>& mu, double& s, const BucklingLimits& lim,
                           const ProjectedPairSolver& pair, BucklingResult& res) {
@@ -222,11 +202,10 @@ bool SolvePairWithRetries(int q, std::vector<double>& a, std::vector<double>& b,
         b = b0;
         const PairOutcome outcome = pair(q, a.data(), b.data(), z.data(), mu.data(), lim);
         if (outcome == PairOutcome::Ok) return true;
-        if (outcome == PairOutcome::Stop2) res.errors.push_back(kStop2);
-        if (outcome == PairOutcome::Stop3) res.errors.push_back(kStop3);
+        if (outcome == PairOutcome::Stop2) res.notes.push_back({BucklingNote::PairStop2});
+        if (outcome == PairOutcome::Stop3) res.notes.push_back({BucklingNote::PairStop3});
         if (retry >= lim.shiftRetries) {
-            res.errors.push_back(std::string("Error: jacobi\r\n") +
-                                 vx::Format("Stop: no solution after %i shift retries.\r\n", lim.shiftRetries));
+            res.notes.push_back({BucklingNote::PairNoSolution, lim.shiftRetries});
             return false;
         }
         const double next = 10.0 * s + 1.0;
@@ -268,7 +247,7 @@ BucklingResult SolveBucklingModes(CBandSolver& K, const double* G, int P, int ve
     res.vectors = q;
     if (q <= 0) {
         res.failure = BucklingFailure::NoGeometricStiffness;
-        res.errors.push_back(kNoGeometricStiffness);
+        res.notes.push_back({BucklingNote::NoGeometricStiffness});
         return res;
     }
     std::size_t nq = static_cast<std::size_t>(q);
@@ -314,8 +293,8 @@ BucklingResult SolveBucklingModes(CBandSolver& K, const double* G, int P, int ve
     // 6. The factor of K.
     K.Factor();
     res.failure = CheckFactor(K, diagonal, lim);
-    if (res.failure == BucklingFailure::MultiplierGrowth) res.errors.push_back(kMultiplierGrowth);
-    if (res.failure == BucklingFailure::NotPositiveDefinite) res.errors.push_back(kNotPositiveDefinite);
+    if (res.failure == BucklingFailure::MultiplierGrowth) res.notes.push_back({BucklingNote::MultiplierGrowth});
+    if (res.failure == BucklingFailure::NotPositiveDefinite) res.notes.push_back({BucklingNote::NotPositiveDefinite});
     if (res.failure != BucklingFailure::None) return res;
 
     // 7. Iterations.
@@ -401,7 +380,7 @@ BucklingResult SolveBucklingModes(CBandSolver& K, const double* G, int P, int ve
     res.converged = state == 1;
     res.shift = s;
     res.factors = lambda;
-    for (int mode : res.unconverged) res.warnings.push_back(NoConvergenceWarning(lim.maxIterations, mode));
+    for (int mode : res.unconverged) res.notes.push_back({BucklingNote::NoConvergence, lim.maxIterations, mode});
 
     // 9. Shapes: +1 at the largest component (the first on equal magnitudes), small ones 0.
     const int stored = std::min(P, q);
@@ -428,12 +407,12 @@ BucklingResult SolveBucklingModes(CBandSolver& K, const double* G, int P, int ve
             largest = std::max(largest, l);
         }
     }
-    if (res.positive < P) res.warnings.push_back(FewPositiveWarning(res.positive));
+    if (res.positive < P) res.notes.push_back({BucklingNote::FewPositive, res.positive});
     if (largest > 0.0 && assemble) {
         const int missing = CountMissingFactors(K, assemble, lim.sturmMargin * largest, lambda, &res.sturmCount);
         if (missing > 0) {
             res.missing = missing;
-            res.warnings.push_back(MissingModesWarning(missing));
+            res.notes.push_back({BucklingNote::MissingModes, missing});
         }
     }
     return res;

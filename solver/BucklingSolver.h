@@ -7,7 +7,8 @@
 // iteration a Sturm count of K − σ·G tells whether factors below σ were missed.
 //
 // The solver owns nothing of the frame and shows nothing: every message it would give stands in
-// its result as text, in order, and the caller reports it. The limits and the solver of the
+// its result as an outcome code with its figures, in order, and the caller turns each into its
+// text. The limits and the solver of the
 // projected pair are arguments, so that tests can drive the failure paths.
 #include <functional>
 #include <string>
@@ -54,10 +55,32 @@ enum class BucklingFailure {
     NoMemory,        // the iteration vectors cannot be held
 };
 
+// What the solution has to say. Keep the errors before the warnings.
+enum class BucklingNote {
+    // Errors.
+    NoGeometricStiffness,  // no equation with a starting weight
+    MultiplierGrowth,      // the factor of K was refused for a growing multiplier
+    NotPositiveDefinite,   // the factor of K was refused for a pivot not above 0
+    PairStop2,             // an attempt at the projected pair: a negative discriminant
+    PairStop3,             // an attempt at the projected pair: a diagonal not above 0 after the sweeps
+    PairNoSolution,        // `value`: the shift retries made, all failed
+    // Warnings.
+    NoConvergence,  // `value`: the iterations, `mode`: the mode (from 1) still moving
+    FewPositive,    // `value`: the positive factors among the first P
+    MissingModes,   // `value`: the factors the Sturm count finds missing
+};
+
+struct BucklingEvent {
+    BucklingNote note;
+    int value = 0;
+    int mode = 0;
+    bool IsError() const { return note < BucklingNote::NoConvergence; }
+    bool operator==(const BucklingEvent&) const = default;
+};
+
 struct BucklingResult {
     BucklingFailure failure = BucklingFailure::None;
-    std::vector<std::string> errors;    // error texts in the order they arose
-    std::vector<std::string> warnings;  // warning texts (missing modes, no convergence)
+    std::vector<BucklingEvent> notes;  // in the order they arose
     int vectors = 0;                    // iteration vectors used (NC, lowered by the weights)
     int iterations = 0;
     double shift = 0.0;  // the final shift of the projected pairs
@@ -88,8 +111,3 @@ std::string StartingVectorText(const double* r, int n, int vectors);
 // factored. `count`, when given, receives the Sturm count.
 int CountMissingFactors(CBandSolver& scratch, const ShiftedAssembler& assemble, double sigma,
                         const std::vector<double>& found, int* count = nullptr);
-
-// Message texts of the solution.
-std::string MissingModesWarning(int missing);
-std::string FewPositiveWarning(int positive);
-std::string NoConvergenceWarning(int iterations, int mode);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "command/CommandTable.h"
 #include "command/StructureCmd.h"
 #include "design/ShearReinf.h"
 #include "design/SubArea.h"
@@ -23,11 +24,11 @@ protected:
     }
     // Runs the handler of a command number on the rest of a line.
     int RunNumber(int number, const std::string& rest) {
-        CStructureCmd::Handler h = CStructureCmd::GetHandler(number);
-        EXPECT_NE(nullptr, h);
-        if (!h) return 99;
+        const CommandRow* row = FindCommandRow(number);
+        EXPECT_TRUE(row && row->handler);
+        if (!row || !row->handler) return 99;
         std::string line = rest + "\r\n";
-        return (m_model->GetStructureCmd()->*h)(line, 0);
+        return m_model->GetStructureCmd()->RunRow(*row, line, 0);
     }
 };
 

@@ -113,7 +113,7 @@ TEST(BucklingSolver, PinEndedStrutMatchesTheDenseSolutionAndTendsToEuler) {
         const BucklingResult res = p.Solve(P);
         ASSERT_EQ(res.failure, BucklingFailure::None);
         EXPECT_TRUE(res.converged);
-        EXPECT_TRUE(res.warnings.empty()) << res.warnings.front();
+        EXPECT_TRUE(res.notes.empty());
         const std::vector<double> dense = p.Oracle();
         for (int i = 0; i < P; ++i)
             EXPECT_NEAR(res.factors[static_cast<size_t>(i)], dense[static_cast<size_t>(i)],
@@ -178,16 +178,14 @@ TEST(BucklingSolver, StartingVectorsFollowTheLargestWeightsAndTheirTextListsThem
     EXPECT_EQ(StartingVectorText(r, 4, 1), "   0    0     0.0   \r\n   0    2     1.0   \r\n");
 }
 
-TEST(BucklingSolver, FailuresGiveTheirTexts) {
+TEST(BucklingSolver, FailuresGiveTheirOutcomes) {
     // No geometric stiffness at all.
     {
         Pair p(3, 2);
         for (int i = 0; i < 3; ++i) p.Add(i, i, 2.0, 0.0);
         const BucklingResult res = p.Solve(2);
         EXPECT_EQ(res.failure, BucklingFailure::NoGeometricStiffness);
-        ASSERT_EQ(res.errors.size(), 1u);
-        EXPECT_EQ(res.errors[0], "Error: solve eigen value: \r\nStop: nc=0. Geometric stiffness equal to zero. Are "
-                                 "axial loads defined?\r\n");
+        EXPECT_EQ(res.notes, (std::vector<BucklingEvent>{{BucklingNote::NoGeometricStiffness}}));
     }
     // A mechanism: the pivot of the second equation vanishes against its diagonal.
     {
@@ -197,8 +195,7 @@ TEST(BucklingSolver, FailuresGiveTheirTexts) {
         p.Add(0, 1, -1.0, 0.0);
         const BucklingResult res = p.Solve(1);
         EXPECT_EQ(res.failure, BucklingFailure::NotPositiveDefinite);
-        ASSERT_EQ(res.errors.size(), 1u);
-        EXPECT_EQ(res.errors[0], "Error: decomp\r\nStiffness matrix not positive definite\r\n");
+        EXPECT_EQ(res.notes, (std::vector<BucklingEvent>{{BucklingNote::NotPositiveDefinite}}));
     }
     // A multiplier of 1e8.
     {
@@ -208,8 +205,7 @@ TEST(BucklingSolver, FailuresGiveTheirTexts) {
         p.Add(0, 1, 1.0, 0.0);
         const BucklingResult res = p.Solve(1);
         EXPECT_EQ(res.failure, BucklingFailure::MultiplierGrowth);
-        ASSERT_EQ(res.errors.size(), 1u);
-        EXPECT_EQ(res.errors[0], "Error: decomp\r\nSturm check failed because of multiplier growth\r\n");
+        EXPECT_EQ(res.notes, (std::vector<BucklingEvent>{{BucklingNote::MultiplierGrowth}}));
     }
 }
 
@@ -224,10 +220,9 @@ TEST(BucklingSolver, APairThatNeverBecomesSolvableStopsAfterTenShiftRetries) {
     const BucklingResult res = p.Solve(2, BucklingLimits(), never);
     EXPECT_EQ(res.failure, BucklingFailure::NoPairSolution);
     EXPECT_EQ(calls, 11);  // the first attempt and ten retries
-    ASSERT_EQ(res.errors.size(), 12u);
-    for (int i = 0; i < 11; ++i)
-        EXPECT_EQ(res.errors[static_cast<size_t>(i)], "Error: jacobi\r\nStop2: Matrices not positive definite\r\n");
-    EXPECT_EQ(res.errors.back(), "Error: jacobi\r\nStop: no solution after 10 shift retries.\r\n");
+    std::vector<BucklingEvent> stops(11, BucklingEvent{BucklingNote::PairStop2});
+    stops.push_back({BucklingNote::PairNoSolution, 10});
+    EXPECT_EQ(res.notes, stops);
     // Each retry multiplies the shift by ten and adds one: s₁₀ ≥ 1111111111.
     EXPECT_GE(res.shift, 1111111111.0);
 
@@ -239,8 +234,7 @@ TEST(BucklingSolver, APairThatNeverBecomesSolvableStopsAfterTenShiftRetries) {
     };
     const BucklingResult ok = p.Solve(2, BucklingLimits(), once);
     ASSERT_EQ(ok.failure, BucklingFailure::None);
-    ASSERT_EQ(ok.errors.size(), 1u);
-    EXPECT_EQ(ok.errors[0], "Error: jacobi\r\nStop3: Matrices not positive definite\r\n");
+    EXPECT_EQ(ok.notes, (std::vector<BucklingEvent>{{BucklingNote::PairStop3}}));
     EXPECT_NEAR(ok.factors[0], p.Oracle()[0], 1e-5 * ok.factors[0]);
 }
 
@@ -253,11 +247,9 @@ TEST(BucklingSolver, WarningsForUnconvergedMissingAndNegativeFactors) {
     ASSERT_EQ(res.failure, BucklingFailure::None);
     EXPECT_FALSE(res.converged);
     EXPECT_EQ(res.iterations, 2);  // the allowed one and the final one
-    ASSERT_GE(res.warnings.size(), 2u);
-    EXPECT_EQ(res.warnings[0],
-              "Warning! Solving buckling modes:\r\nNo convergence after 1 iterations, mode no. 1.\r\n");
-    EXPECT_EQ(res.warnings[1],
-              "Warning! Solving buckling modes:\r\nNo convergence after 1 iterations, mode no. 2.\r\n");
+    ASSERT_GE(res.notes.size(), 2u);
+    EXPECT_EQ(res.notes[0], (BucklingEvent{BucklingNote::NoConvergence, 1, 1}));
+    EXPECT_EQ(res.notes[1], (BucklingEvent{BucklingNote::NoConvergence, 1, 2}));
 
     // Only negative factors (tension everywhere): nothing positive, no Sturm count.
     Pair tension(3, 1);
@@ -266,8 +258,7 @@ TEST(BucklingSolver, WarningsForUnconvergedMissingAndNegativeFactors) {
     ASSERT_EQ(neg.failure, BucklingFailure::None);
     EXPECT_EQ(neg.positive, 0);
     EXPECT_EQ(neg.sturmCount, -1);
-    ASSERT_EQ(neg.warnings.size(), 1u);
-    EXPECT_EQ(neg.warnings[0], "Warning! Solving buckling modes:\r\nOnly 0 positive factors found.\r\n");
+    EXPECT_EQ(neg.notes, (std::vector<BucklingEvent>{{BucklingNote::FewPositive, 0}}));
     EXPECT_NEAR(neg.factors[0], -2.0, 1e-9);
     EXPECT_NEAR(neg.factors[1], -3.0, 1e-9);
 
@@ -280,7 +271,6 @@ TEST(BucklingSolver, WarningsForUnconvergedMissingAndNegativeFactors) {
     EXPECT_EQ(CountMissingFactors(scratch, strut.Assembler(), sigma, {dense[0], dense[1], dense[2]}, &count), 0);
     EXPECT_EQ(count, 3);
     EXPECT_EQ(CountMissingFactors(scratch, strut.Assembler(), sigma, {dense[0], dense[2]}, &count), 1);
-    EXPECT_EQ(MissingModesWarning(1), "Warning! Solving buckling modes:\r\n Number of missing buckling modes =  1");
 }
 
 TEST(BucklingSolver, VectorsThatBecomeDependentAreDropped) {
@@ -290,11 +280,11 @@ TEST(BucklingSolver, VectorsThatBecomeDependentAreDropped) {
     for (int i = 0; i < 3; ++i)
         for (int j = i; j < 3; ++j) p.Add(i, j, i == j ? 2.0 + i : 0.0, 1.0);
     const BucklingResult res = p.Solve(1);
-    ASSERT_EQ(res.failure, BucklingFailure::None) << (res.errors.empty() ? "" : res.errors.back());
+    ASSERT_EQ(res.failure, BucklingFailure::None);
     EXPECT_EQ(res.vectors, 1);
     EXPECT_TRUE(res.converged);
     EXPECT_NEAR(res.factors[0], 12.0 / 13.0, 1e-12);
-    EXPECT_TRUE(res.warnings.empty());
+    for (const BucklingEvent& e : res.notes) EXPECT_TRUE(e.IsError()) << static_cast<int>(e.note);  // no warning
 }
 
 }  // namespace

@@ -1,0 +1,33 @@
+#pragma once
+// The command table: one row per command number, with everything the system does with a line of
+// that command: the handler that carries it out, the value check its handler runs, and the
+// command-text writer's section with its header and column legend. A new command costs one row
+// here (and its family's handler, check and section); nothing else branches on the number.
+//
+// The rows with a writer section stand in the order of the written command file; the table owns
+// nothing and never changes after start-up. Keywords map to numbers through the keyword table
+// (command/CommandTable.cpp).
+#include <span>
+
+#include "command/StructureCmd.h"
+
+namespace ascii {
+struct Writer;
+}
+
+struct CommandRow {
+    // A writer section: appends the lines of its objects to the writer's text.
+    using Section = void (*)(ascii::Writer&);
+
+    int number;
+    CStructureCmd::Handler handler;  // null: the line is refused as "not available yet"
+    CStructureCmd::Check check;      // null: every value passes
+    Section writer;                  // null: the command writes no section
+    int header;                      // text id of the section's header, 0 for none
+    int legend;                      // text id of the section's column legend, 0 for none
+};
+
+// Every row, the writer's sections in file order first.
+std::span<const CommandRow> CommandRows();
+// The row of a command number; null when the number has none.
+const CommandRow* FindCommandRow(int number);
