@@ -27,12 +27,6 @@ namespace {
 
 using vx::kTwoPi;
 
-std::string Num(double v) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.10g", v);
-    return buf;
-}
-
 class EarthquakeCommandTest : public FrameFixture {
 protected:
     void SetUp() override {
@@ -289,6 +283,34 @@ TEST_F(EarthquakeCommandTest, SummaryListsEveryModeOfTheLoadcase) {
         CFrameResOrder().MakeLoadcaseSummary(lc, &none, m_model.get(), nullptr);
         EXPECT_EQ(none, "untouched") << lc;
     }
+}
+
+// A defined earthquake analysis runs through ANSOLVE; its statistics are zeros but the number of
+// load cases, whatever an earlier run left.
+TEST_F(EarthquakeCommandTest, AnsolveRunsItAndSetsItsStatistics) {
+    TwoMasses();
+    // Model 1 of both elements, its two modes by an eigenvalue analysis of its own.
+    Lines({"MODEL, 1, -1, 3, 1, 2, 1, \"Column\"", "CALCGRP, 2, EIGEN, 2, , , \"Modes\"",
+           "ANALYSIS, 2, 1, 2, 0, 0, \"Modes\"", "ANSOLVE, 2", "EARTHQUA, 10, 1, 2, 1, 1, 0, 0, 1, 5",
+           "EARTHQUA, 11, 2, 2, 1, 1, 0, 0, 1, 5", "CALCGRP, 3, EQUAKE, 10, 11, 1, \"Quake\"",
+           "ANALYSIS, 3, 1, 3, 0, 0, \"Quake\""});
+    CAnalysis* analysis = m_model->GetAnalysisPtr(3);
+    ASSERT_NE(analysis, nullptr);
+    const int stale[CAnalysis::kRunStatCount] = {18, 12, 2, 9, 7};
+    analysis->SetRunStatistics(stale);
+    ASSERT_EQ(Run("ANSOLVE, 3"), 0) << m_messages;
+    EXPECT_EQ(analysis->GetAnalysisStatus(), 1);
+    int st[CAnalysis::kRunStatCount] = {};
+    analysis->GetRunStatistics(st);
+    const int want[5] = {0, 0, 0, 0, 2};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(st[i], want[i]) << i;
+    CModeRes first(1, 0), second(2, 0);
+    EXPECT_EQ(Store()->LoadcaseModeResInBase(0, BASE_GET, 0, 11, 1, &first), 0);
+    ASSERT_EQ(Store()->LoadcaseModeResInBase(0, BASE_GET, 0, 11, 1, &second), 1);
+    // One mode keeps its sign: the second mode moves the tip against node 2.
+    const double D = second.GetDisplaceAmplitude();
+    EXPECT_NEAR(Displacement(11, 3).GetUz(), -D * (std::sqrt(74.0) - 7.0) / 5.0, 1e-9);
+    EXPECT_NEAR(Displacement(11, 2).GetUz(), D, 1e-9);
 }
 
 // SOLVE, EQUAKE reads the modes of model 0: a project without it refuses the line.

@@ -44,7 +44,9 @@ TEST(EarthquakeSpectra, CodeSpectrumGivesItsFactorOverOmega) {
         double h = 0, v = 0;
         ASSERT_EQ(s.CalcPseudoVelocity(f, 5.0, &h, &v), 1);
         EXPECT_NEAR(h, r.horizontalFactor / omega, 1e-12);
-        if (r.pv > 0) EXPECT_NEAR(h, r.pv, 1e-6);
+        if (r.pv > 0) {
+            EXPECT_NEAR(h, r.pv, 1e-6);
+        }
     }
     double h = 0, v = 0;
     ASSERT_EQ(s.CalcPseudoVelocity(1.0, 5.0, &h, &v), 1);
