@@ -80,7 +80,8 @@ struct AnalysisRunState {
 enum class StatisticsForm { First, Later };
 
 // What SOLVE, ALL looks for before it runs a type.
-enum class SolveInput { LoadcaseType, Masses, AxialForces };
+// EarthquakeLoads: a dynamic load case whose dynamic load is an earthquake.
+enum class SolveInput { LoadcaseType, Masses, AxialForces, EarthquakeLoads };
 
 // Which modes SOLVE prepares on model 0 for a type that solves for modes.
 enum class ModeKind { None, Eigen, Buckling };

@@ -237,10 +237,39 @@ public:
     };
     const EigenFigures& GetEigenFigures() const { return m_EigenFigures; }
 
-    // --- dynamic and stability solutions (refuse until they are built: 0)
+    // --- dynamic and stability solutions (the wind analysis refuses until it is built: 0)
     int WindAnalysis(vx::CStaticText* progress);
-    int EarthquakeAnalysis(vx::CStaticText* progress);
     int BRunSystemAnalysis(vx::CStaticText* progress);
+
+    // --- response-spectrum earthquake analysis (analysis/FrameEarthquake.cpp)
+    // Displacements, accelerations and one mode record per mode of every earthquake load case of
+    // the frame, from the stored eigen modes of the frame's model; section forces are zeroed for
+    // CalcSectionForces to combine. A mode the model lacks, a failed mode or one without mass is
+    // left out with a warning. 0 when the model does not exist or a load case has no usable mode
+    // or an impossible damping (an error each); otherwise 1 plus the number of modes left out.
+    // The window is unused.
+    int EarthquakeAnalysis(vx::CStaticText* progress);
+    // The built-in pseudo-velocity spectrum [m/s] for a ground acceleration of 10 m/s2 at f [Hz];
+    // always 1.
+    static int EarthquakeSpectrum(double f, double* value);
+    // The report of modal section forces, mode and force correlation of one dynamic load case at
+    // one design section (index in the element's list) of one element, appended to `text`. 0 when
+    // the frame has no load cases or the report cannot be written.
+    int StartCalcDynSectionForces(int loadcaseNo, int elementNo, int sectionIndex, std::string* text);
+    // The report itself; 1 when written, 0 when the frame has no load cases or elements, or the
+    // load case, element or section does not exist.
+    int CalcDynSectionForces(int loadcaseNo, int elementNo, int sectionIndex, std::string* text);
+    // The correlation of two modes of frequencies fi, fj [Hz] and damping ratios xi, xj (fractions
+    // of critical damping; a ratio below 1e-10 in magnitude counts as 1e-4).
+    static double ModeCorrelation(double fi, double fj, double xi, double xj);
+
+    // The lumped masses of each element end (t, tm2), counted only in the directions the end's node
+    // does not hold; the same for every mode.
+    struct EndMass {
+        int node;
+        double m[6];
+    };
+    std::vector<EndMass> LumpedEndMasses() const;
 
     // --- traffic (analysis/TrafEval.cpp)
     // The temporary store of a traffic analysis's unit-load results: made for the system analysis

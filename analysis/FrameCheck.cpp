@@ -312,5 +312,3 @@ int CFrame::NotAvailableYet(const char* what) const {
 }
 
 int CFrame::WindAnalysis(vx::CStaticText*) { return NotAvailableYet("The dynamic wind analysis"); }
-
-int CFrame::EarthquakeAnalysis(vx::CStaticText*) { return NotAvailableYet("The earthquake analysis"); }

@@ -188,16 +188,8 @@ int CFrame::SolveDynamicAnalysis(int modeCount, int equationCount, int, int, int
     return 1;
 }
 
-void CFrame::CalcModalMass() {
-    CModel* model = m_Structure ? m_Structure->GetModelPtr(m_ModelNo) : nullptr;
-    if (!model) return;
-    // The lumped masses of each element end, counted only in the directions the end's node does
-    // not hold: the same for every mode.
-    struct End {
-        int node;
-        double m[6];
-    };
-    std::vector<End> ends;
+std::vector<CFrame::EndMass> CFrame::LumpedEndMasses() const {
+    std::vector<EndMass> ends;
     for (const auto& e : m_Elements) {
         if (!e || e->GetNo() < 1 || e->GetType() < 1) continue;
         double lumped[12] = {};
@@ -210,7 +202,7 @@ void CFrame::CalcModalMass() {
         for (int end = 0; end < 2; ++end) {
             const CNode* node = GetNodePtr(numbers[end]);
             if (!node) continue;
-            End x{numbers[end], {}};
+            EndMass x{numbers[end], {}};
             bool any = false;
             for (int k = 0; k < 6; ++k) {
                 x.m[k] = node->GetFix(k) != 1 ? lumped[6 * end + k] : 0.0;
@@ -219,11 +211,18 @@ void CFrame::CalcModalMass() {
             if (any) ends.push_back(x);
         }
     }
+    return ends;
+}
+
+void CFrame::CalcModalMass() {
+    CModel* model = m_Structure ? m_Structure->GetModelPtr(m_ModelNo) : nullptr;
+    if (!model) return;
+    const std::vector<EndMass> ends = LumpedEndMasses();
     for (const auto& mode : *model->GetEigenModeList()) {
         if (!mode) continue;
         double g[6] = {0, 0, 0, 0, 0, 0};
         if (mode->GetCalcStatus() != -1 && m_MemResBase)
-            for (const End& x : ends) {
+            for (const EndMass& x : ends) {
                 CDisplace phi;
                 // A node without a stored shape contributes nothing.
                 if (!m_MemResBase->EigenModeDisplInBase(0, BASE_GET, m_StructureNo, m_ModelNo, mode->GetEigenModeNo(),

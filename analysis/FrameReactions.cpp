@@ -9,8 +9,9 @@
 // 3. Section forces at x/L run from the negated node-1 end forces (local axes, the load case's
 //    fixed-end forces included) plus the span loads between node 1 and the section; creep adds no
 //    span loads. Wind and earthquake combine their modes component by component by the root of the
-//    sum of squares over what is stored.
-// 4. A displacement or mode result the store does not hold counts as zero.
+//    sum of squares over what is stored, for the load cases of their own kind of dynamic load.
+// 4. A displacement the store does not hold counts as zero; a mode without a mode record (left out
+//    by its analysis) adds nothing.
 // 5. Equilibrium (CheckEquilibrium): the resultant of each static load case's load column about
 //    the origin (MakeLoadMatrix) and the resultant of its reactions and spring forces
 //    (CalcReactionForces) add up to 0 (the load column holds the loads with the sign of the
@@ -164,9 +165,13 @@ int CFrame::CalcSectionForces() {
     if (m_Loadcases.empty()) return 0;
     CMemResBase* store = TargetStore();
     const bool dynamic = m_AnType == AN_WIND || m_AnType == AN_EARTHQUAKE;
+    // A dynamic run answers for the load cases of its own kind of dynamic load only: a wind load
+    // case in an earthquake frame keeps its results.
+    const int dynType = m_AnType == AN_WIND ? 1 : 2;
     for (const auto& lc : m_Loadcases) {
         if (!lc || lc->GetExternal()) continue;
         if (m_Elements.empty()) return 0;
+        if (dynamic && (!lc->GetDynLoadPtr() || lc->GetDynLoadPtr()->GetType() != dynType)) continue;
         const int lcNo = lc->GetLoadcaseNo();
         for (const auto& e : m_Elements) {
             if (!e || e->GetNo() < 1 || e->GetSectionListPtr()->empty()) continue;
@@ -180,18 +185,15 @@ int CFrame::CalcSectionForces() {
             for (int mode = first; mode <= last; ++mode) {
                 double u[12];
                 if (dynamic) {
-                    if (mode < 1) return 0;
+                    // A mode without a record was left out by the analysis, which said why.
+                    CModeRes res(mode, 0);
+                    if (mode < 1 || !store ||
+                        !store->LoadcaseModeResInBase(0, BASE_GET, m_StructureNo, lcNo, m_ModelNo, &res))
+                        continue;
+                    const double a = res.GetDisplaceAmplitude();
                     CDisplace d1, d2;
-                    if (store) {
-                        store->EigenModeDisplInBase(0, BASE_GET, m_StructureNo, m_ModelNo, mode, e->GetNodeNo1(), &d1);
-                        store->EigenModeDisplInBase(0, BASE_GET, m_StructureNo, m_ModelNo, mode, e->GetNodeNo2(), &d2);
-                    }
-                    double a = 0.0;
-                    CModeRes res;
-                    res.SetEigenModeNo(mode);
-                    res.SetResType(1);
-                    if (store && store->LoadcaseModeResInBase(0, BASE_GET, m_StructureNo, lcNo, m_ModelNo, &res))
-                        a = res.GetDisplaceAmplitude();
+                    store->EigenModeDisplInBase(0, BASE_GET, m_StructureNo, m_ModelNo, mode, e->GetNodeNo1(), &d1);
+                    store->EigenModeDisplInBase(0, BASE_GET, m_StructureNo, m_ModelNo, mode, e->GetNodeNo2(), &d2);
                     for (int i = 0; i < 6; ++i) {
                         u[i] = a * d1.GetDisp(i);
                         u[6 + i] = a * d2.GetDisp(i);

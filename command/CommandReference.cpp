@@ -191,6 +191,7 @@ const ListingName kListingNames[] = {
     {203, "boundary conditions"},
     {204, "master-slave connections"},
     {241, "buckling lengths of the elements"},
+    {313, "dynamic load cases with their wind or earthquake data"},
     {322, "creep combinations"},
     {505, "eigenfrequencies of the modes of model 0"},
     {510, "calculation groups"},

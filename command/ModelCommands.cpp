@@ -24,6 +24,7 @@
 #include "model/Analysis.h"
 #include "model/AnalysisSetup.h"
 #include "model/CalcGroup.h"
+#include "model/DynLoad.h"
 #include "model/Element.h"
 #include "model/TrafLoad.h"
 #include "platform/NumberRange.h"
@@ -59,11 +60,15 @@ bool IsModifyType(int type)
 // type, the masses of an eigenvalue analysis, the axial forces of a buckling analysis.
 bool HasSolveInput(CStructure* s, const AnalysisTypeRow& row)
 {
-    if (row.input == SolveInput::LoadcaseType) {
+    if (row.input == SolveInput::LoadcaseType || row.input == SolveInput::EarthquakeLoads) {
         if (auto* list = s->GetLoadcaseList())
-            for (const CLoadcase* lc : *list)
-                if (lc && lc->GetType() == row.loadcaseType)
+            for (const CLoadcase* lc : *list) {
+                if (!lc || lc->GetType() != row.loadcaseType)
+                    continue;
+                if (row.input == SolveInput::LoadcaseType ||
+                    (lc->GetDynLoadPtr() && lc->GetDynLoadPtr()->GetType() == 2))
                     return true;
+            }
         return false;
     }
     if (auto* list = s->GetElementList())
@@ -627,6 +632,12 @@ int CStructureCmd::Solve(std::string& rest, int showBoxes)
         Message(3392, showBoxes, 0, 0.0, &text);
         return -2;
     }
+    // The earthquake analysis reads the eigenmodes of model 0.
+    if (chosen && chosen->input == SolveInput::EarthquakeLoads && !model0) {
+        const std::string text = "SOLVE: the project has no model 0 whose eigenmodes the earthquake analysis reads.";
+        Message(3392, showBoxes, 0, 0.0, &text);
+        return -2;
+    }
     // A model has at most six equations a node, and never more modes than equations: a count
     // beyond that is refused before any work (a million modes would be prepared one by one first).
     if (choice == -1 || modesChosen) {
@@ -662,8 +673,9 @@ int CStructureCmd::Solve(std::string& rest, int showBoxes)
     for (const AnalysisTypeRow& row : types) {
         if (choice != -1 && choice != row.type)
             continue;
-        // ALL runs the mode types only when there is a model 0 to hold the modes.
-        if (row.modes != ModeKind::None && !model0)
+        // ALL runs the mode types, and the earthquake that reads the modes, only when there is a
+        // model 0 to hold them.
+        if ((row.modes != ModeKind::None || row.input == SolveInput::EarthquakeLoads) && !model0)
             continue;
         // ALL runs the types the project has input for; a type without input would only fail for
         // the lack of it. A type named on its own runs and says what it lacks.

@@ -4,7 +4,9 @@
 // earthquake parameters.
 //
 // Owned by its load case. Units: wind speed m/s, direction degrees, roughness and ground level m,
-// ground acceleration m/s2. The damping is the stored number; each analysis reads it in its own way.
+// ground acceleration m/s2. The damping is stored as entered: per cent of critical damping for an
+// earthquake load (EARTHQUA), a fraction for a wind load (DYNWIND). Analyses read it only through
+// GetDampingRatio, so that one load case never means two dampings.
 class CDynLoad {
 public:
     CDynLoad() = default;
@@ -37,7 +39,10 @@ public:
     double GetScaleX() const { return m_ScaleX; }
     double GetScaleY() const { return m_ScaleY; }
     double GetScaleZ() const { return m_ScaleZ; }
+    // The damping as entered (per cent for type 2, a fraction for type 1).
     double GetDamping() const { return m_Damping; }
+    // The damping as a fraction of critical damping: type 2 value/100, type 1 (and any other) value.
+    double GetDampingRatio() const { return m_Type == 2 ? m_Damping / 100.0 : m_Damping; }
 
     // First mode, last mode, wind speed, direction, roughness, damping, ground level.
     void GetWindData(int* firstMode, int* lastMode, double* speed, double* direction, double* roughness,

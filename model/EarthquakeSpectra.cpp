@@ -1,4 +1,18 @@
+// Earthquake spectra: the predefined ones, the pseudo-velocity at a frequency and the listing.
+//
+// Evaluation (CalcPseudoVelocity), in order:
+//  1. the damping correction factor of the method (DampingFactor);
+//  2. point spectra: log-log interpolation between the listed points, proportional to f below the
+//     first point and to 1/f from the last one on, then converted to a pseudo-velocity by the type
+//     (accelerations divided by omega, displacements times omega);
+//  3. the code spectrum: the spectral factor of the ground type's periods, divided by omega.
 #include "model/EarthquakeSpectra.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Format.h"
+#include "platform/MathConst.h"
 
 namespace {
 void ClearPoints(double points[3][CEarthquakeSpectra::kPointCount][2]) {
@@ -117,7 +131,9 @@ int CEarthquakeSpectra::MakeSpectra(int kind) {
     for (const PredefinedSpectrum& p : kPredefined) {
         if (p.kind != kind) continue;
         m_Name = p.name;
-        m_Type = 1;
+        // The values of kinds 0 to 6 are pseudo-velocities (kind 0 is the built-in pseudo-velocity
+        // curve point for point); only kind 20 lists accelerations.
+        m_Type = p.kind == 20 ? 1 : 2;
         m_Normalization = p.normalization;
         m_DampCorrMethod = 0;
         m_Dampening = 5.0;
@@ -136,4 +152,191 @@ int CEarthquakeSpectra::MakeSpectra(int kind) {
         return 1;
     }
     return 0;
+}
+
+namespace {
+
+// The pair before the first negative frequency (the last pair when all are used); -1 for an empty
+// list.
+int LastPoint(const double points[CEarthquakeSpectra::kPointCount][2]) {
+    int last = -1;
+    for (int i = 0; i < CEarthquakeSpectra::kPointCount && points[i][0] >= 0.0; ++i) last = i;
+    return last;
+}
+
+// The list's value at f, before the type's conversion and the damping factor: log-log between the
+// two points around f (linear in log f where a value is not positive), proportional to f below the
+// first point and to 1/f from the last one on. 0 for an empty list.
+double PointValue(const double points[CEarthquakeSpectra::kPointCount][2], double f) {
+    const int last = LastPoint(points);
+    if (last < 0 || points[0][0] <= 0.0) return 0.0;
+    const double lf = std::log10(f);
+    for (int i = 0; i < last; ++i) {
+        const double x0 = points[i][0], x1 = points[i + 1][0];
+        if (x0 <= 0.0 || x1 <= 0.0) continue;
+        const double l0 = std::log10(x0), l1 = std::log10(x1);
+        if (!(l0 <= lf && l1 >= lf)) continue;
+        const double y0 = points[i][1], y1 = points[i + 1][1];
+        const double t = l1 > l0 ? (lf - l0) / (l1 - l0) : 0.0;
+        if (y0 > 0.0 && y1 > 0.0) {
+            const double ly0 = std::log10(y0), ly1 = std::log10(y1);
+            return std::pow(10.0, ly0 + t * (ly1 - ly0));
+        }
+        return y0 + t * (y1 - y0);
+    }
+    if (std::log10(points[0][0]) > lf) return points[0][1] * f / points[0][0];
+    return points[last][1] * points[last][0] / f;
+}
+
+// Periods of one ground type for the code spectrum [s] and its soil factor.
+struct CodePeriods {
+    double S, TB, TC, TD;
+};
+
+// NS-EN 1998-1 with its national annex, ground types A..E; horizontal then vertical.
+const CodePeriods kCodeHorizontal[5] = {
+    {1.0, 0.1, 0.25, 1.5}, {1.25, 0.1, 0.3, 1.5}, {1.4, 0.15, 0.35, 1.5}, {1.6, 0.15, 0.45, 1.5}, {1.7, 0.1, 0.35, 1.5}};
+const CodePeriods kCodeVertical[5] = {
+    {1.0, 0.05, 0.2, 1.2}, {1.25, 0.05, 0.2, 1.2}, {1.4, 0.05, 0.2, 1.2}, {1.6, 0.05, 0.2, 1.2}, {1.7, 0.05, 0.2, 1.2}};
+// The lower bound of the long-period branches.
+constexpr double kCodeBeta = 0.2;
+
+// The spectral factor at period T; each interval is closed at its upper end.
+double CodeFactor(const CodePeriods& p, double q, double T) {
+    if (T > 0.0 && T <= p.TB) return (T / p.TB * (2.5 / q - 2.0 / 3.0) + 2.0 / 3.0) * p.S;
+    if (T > p.TB && T <= p.TC) return 2.5 / q * p.S;
+    if (T > p.TC && T <= p.TD) return std::max(2.5 / q * p.S * p.TC / T, kCodeBeta);
+    if (T > p.TD) return std::max(2.5 / q * p.S * p.TC * p.TD / (T * T), kCodeBeta);
+    return 0.0;
+}
+
+}  // namespace
+
+double CEarthquakeSpectra::DampingFactor(double xi) const {
+    switch (m_DampCorrMethod) {
+    case 1: return 1.4828 - 0.3 * std::log(xi);
+    case 2: return std::max(std::sqrt(10.0 / (5.0 + xi)), 0.55);
+    default: return 1.0;
+    }
+}
+
+int CEarthquakeSpectra::CalcPseudoVelocity(double f, double xi, double* horizontal, double* vertical) const {
+    double h = 0.0, v = 0.0;
+    int result = -1;
+    const double eta = DampingFactor(xi);
+    const double omega = vx::kTwoPi * f;
+    if (f > 0.0 && std::isfinite(eta)) {
+        if (m_Type == 0) {
+            const double ground = m_CodeData[1];
+            const double q = m_CodeData[2];
+            if (static_cast<int>(m_CodeData[0]) == 1) {
+                result = 1;
+                for (int g = 1; g <= 5; ++g) {
+                    if (ground != static_cast<double>(g) || q == 0.0) continue;
+                    h = CodeFactor(kCodeHorizontal[g - 1], q, 1.0 / f) * eta / omega;
+                    v = CodeFactor(kCodeVertical[g - 1], q, 1.0 / f) * eta / omega;
+                }
+            }
+        } else {
+            result = 1;
+            // Accelerations become pseudo-velocities divided by omega, displacements times omega.
+            auto convert = [&](double value) {
+                if (m_Type == 1) return value / omega;
+                if (m_Type == 3) return value * omega;
+                return value;
+            };
+            h = convert(PointValue(m_Points[0], f) * eta);
+            v = m_Points[1][0][0] > 0.0 ? convert(PointValue(m_Points[1], f) * eta) : h;
+        }
+    }
+    if (horizontal) *horizontal = h;
+    if (vertical) *vertical = v;
+    return result;
+}
+
+namespace {
+// The periods of the listing's tables [s], in hundredths of a second.
+const int kTablePeriods[] = {1,   2,   3,   4,   5,   6,    7,    8,    9,    10,   15,   20,   25,
+                             30,  35,  40,  45,  50,  100,  150,  200,  250,  300,  350,  400,  450,
+                             500, 1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000, 10000, 20000, 30000};
+static_assert(sizeof(kTablePeriods) / sizeof(kTablePeriods[0]) == 39);
+}  // namespace
+
+int CEarthquakeSpectra::ListSpectra(std::string* text, int title, int table) const {
+    if (!text) return 1;
+    std::string out = "\r\n\r\n";
+    if (title) vx::AppendFormat(out, "%-20s\r\n", "EARTHQUAKE SPECTRA:");
+    vx::AppendFormat(out, "%-20s%3s%-30i\r\n", "Specter number", " : ", m_No);
+    vx::AppendFormat(out, "%-20s%3s%-30s\r\n", "Specter name", " : ", m_Name.c_str());
+    const bool nsEn = m_Type == 0 && static_cast<int>(m_CodeData[0]) == 1;
+    if (m_Type == 0) {
+        if (m_CodeData[0] == 1.0)
+            vx::AppendFormat(out, "%-20s%3s%-30s\r\n", "Specter type", " : ", "NS-EN 1998-1:2004+NA:2008");
+    } else if (m_Type >= 1 && m_Type <= 3) {
+        static const char* const kTypes[] = {"By specified acceleration specter points",
+                                             "By specified velocity specter points",
+                                             "By specified displecement specter points"};
+        vx::AppendFormat(out, "%-20s%3s%30s\r\n", "Specter type", " : ", kTypes[m_Type - 1]);
+    }
+    if (m_Type > 0) {
+        vx::AppendFormat(out, "%-20s%3s%-30.3f\r\n", "Normalization", " : ", m_Normalization);
+        vx::AppendFormat(out, "%-20s%3s%-30.3f\r\n", "Damping", " : ", m_Dampening);
+        static const char* const kMethods[] = {"No correction", "ELOCS 1984", "Eurocode-8"};
+        if (m_DampCorrMethod >= 0 && m_DampCorrMethod <= 2)
+            vx::AppendFormat(out, "%-20s%3s%-30s\r\n", "Damp. correction", " : ", kMethods[m_DampCorrMethod]);
+        out += "\r\n";
+        static const char* const kQuantity[] = {"", "Sa", "Sv", "Sd"};
+        static const char* const kUnit[] = {"", "[m/s2]", "[m/s]", "[m]"};
+        const int t = m_Type <= 3 ? m_Type : 0;
+        vx::AppendFormat(out, "%-20s%18s%-20s%18s\r\n", "Spectra Points:", "  Horizontal", "", "   Vertical");
+        vx::AppendFormat(out, "%-20s%9s%9s%-20s%9s%9s\r\n", "", "Freq.", kQuantity[t], "", "Freq.", kQuantity[t]);
+        vx::AppendFormat(out, "%-20s%9s%9s%-20s%9s%9s\r\n", " ", "[Hz]", kUnit[t], " ", "[Hz]", kUnit[t]);
+        vx::AppendFormat(out, "%-17s%s%-17s%s\r\n", "", "----------------------", "", "----------------------");
+        for (int i = 0; i < kPointCount; ++i) {
+            const bool h = m_Points[0][i][0] > 0.0, v = m_Points[1][i][0] > 0.0;
+            if (!h && !v) continue;
+            if (h)
+                vx::AppendFormat(out, "%17s%-2i%1s%9.3f%9.3f", " ", i + 1, ":", m_Points[0][i][0], m_Points[0][i][1]);
+            else
+                vx::AppendFormat(out, "%38s", "");
+            if (v)
+                vx::AppendFormat(out, "%17s%-2i%1s%9.3f%9.3f\r\n", " ", i + 1, ":", m_Points[1][i][0], m_Points[1][i][1]);
+            else
+                out += "\r\n";
+        }
+        out += "\r\n\r\n";
+    }
+    if (nsEn) {
+        static const char* const kGround[] = {"A", "B", "C", "D", "E"};
+        const int g = static_cast<int>(m_CodeData[1]);
+        if (g >= 1 && g <= 5) vx::AppendFormat(out, "%-20s%3s%-30s\r\n", "Soil type", " : ", kGround[g - 1]);
+        vx::AppendFormat(out, "%-20s%3s%-30.2f\r\n", "Constr. factor q", " : ", m_CodeData[2]);
+    }
+    if (m_Type == 0) out += "\r\n";
+    if (table) {
+        // The tables show the spectrum without damping correction, except the ELOCS factor, which
+        // has no value at a damping of 0: it is shown at the spectrum's own damping.
+        const double xi = m_DampCorrMethod == 1 ? m_Dampening : 0.0;
+        for (int vertical = 0; vertical < 2; ++vertical) {
+            out += vertical ? "VERTICAL\r\n\r\n" : "HORIZONTAL\r\n\r\n";
+            vx::AppendFormat(out, "%9s  %9s  %9s  %9s    %9s  %9s  %9s\r\n", "Freq", " T ", " w ", "lg(Freq)", "Sv",
+                             "Sa", "Sd");
+            vx::AppendFormat(out, "%9s  %9s  %9s  %9s    %9s  %9s  %9s\r\n", "[Hz]", "[s]", "[rad/s]", "[lg(Hz)]",
+                             "[m/s]", "[m/s**2]", "[m]");
+            out += std::string(77, '-') + "\r\n";
+            for (int hundredths : kTablePeriods) {
+                const double T = hundredths / 100.0;
+                const double f = 1.0 / T;
+                const double omega = vx::kTwoPi * f;
+                double h = 0.0, v = 0.0;
+                CalcPseudoVelocity(f, xi, &h, &v);
+                const double pv = vertical ? v : h;
+                vx::AppendFormat(out, "%9.3f  %9.3f  %9.3f  %9.3f    %9.3f  %9.3f  %9.3f\r\n", f, T, omega,
+                                 std::log10(f), pv, pv * omega, pv / omega);
+            }
+            out += "\r\n";
+        }
+    }
+    *text += out;
+    return 1;
 }

@@ -59,10 +59,22 @@ public:
     void GetPoint(int array, int index, double* frequency, double* value) const;
 
     // Fills the spectrum with one of the predefined spectra (kinds 0..6 and 20); any other kind
-    // changes nothing and returns 0.
+    // changes nothing and returns 0. Kinds 0..6 are pseudo-velocity points (type 2), kind 20
+    // acceleration points (type 1).
     int MakeSpectra(int kind);
     // The predefined spectrum of kind 0.
     void SetDefaultSpectra() { MakeSpectra(0); }
+
+    // --- evaluation and listing ---
+    // The horizontal and vertical pseudo-velocities [m/s] at frequency f [Hz] for the damping xi
+    // [per cent of critical] that the damping correction reads. 1 on success; -1 with both values 0
+    // for a code spectrum of another code, a frequency that is not positive, or a damping
+    // correction that is not finite (method 1 at a damping of 0 or less).
+    int CalcPseudoVelocity(double f, double xi, double* horizontal, double* vertical) const;
+    // The damping correction factor of the spectrum's method at xi per cent.
+    double DampingFactor(double xi) const;
+    // Appends the listing (title line with `title`, the 39-row tables with `table`); returns 1.
+    int ListSpectra(std::string* text, int title, int table) const;
 
 private:
     int m_No = 0;

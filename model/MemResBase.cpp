@@ -38,6 +38,9 @@ constexpr double kXoverLTolerance = 1e-5;
 
 // Kinds touched by the deletion families that name codes.
 const int kResultKinds[] = {0, 1, 2, 10};
+
+// The mode-number key of a mode record; a missing record looks for mode 0, which no analysis files.
+int ModeKey(const CModeRes* modeRes) { return modeRes ? modeRes->GetEigenModeNo() : 0; }
 }  // namespace
 
 // --- CMemResNode ---------------------------------------------------------------------------------
@@ -179,7 +182,7 @@ const KindRow kKindTable[] = {
     {4, 4, {Code, Model, Mode, Node, End}, RES_ITEM_EIGEN_MODES},                 // eigen-mode displacements
     {5, 5, {Code, Model, Mode, Node, End}, RES_ITEM_EIGEN_MODES},                 // buckling-mode displacements
     {6, 6, {Code, Number, Node, End}, RES_ITEM_EIGEN_MODES},                      // node accelerations
-    {6, 13, {Code, Model, Loadcase, End}, RES_ITEM_MEMRESNODE},                   // mode results of dynamic cases
+    {6, 13, {Code, Model, Loadcase, Mode, End}, RES_ITEM_MEMRESNODE},             // mode results of dynamic cases
     {10, 10, {Code, Number, Element, Section, End}, RES_ITEM_SECTION_RES},        // section design results
     {11, 11, {Code, TrafLoad, Element, Section, Track, Extreme, End}, RES_ITEM_TRAF_TRACK_POS},  // traffic positions
     {12, 12, {Code, Number, Element, Section, End}, RES_ITEM_GOV_SORT_COMB},      // governing sorted combinations
@@ -420,11 +423,13 @@ int CMemResBase::GetNodeAccel(int code, int number, int node, CNodeAccel* accel)
     return Fetch(kAccelerations, {code, number, node}, 0.0, accel);
 }
 
+// A load case keeps one mode record per eigen mode: the record's own mode number is the last key,
+// on reading too (a reader names the mode it wants in the record it passes).
 int CMemResBase::SetModeRes(int code, int modelNo, int loadcaseNo, const CModeRes* modeRes) {
-    return Put(kModeResults, {code, modelNo, loadcaseNo}, 0.0, modeRes);
+    return Put(kModeResults, {code, modelNo, loadcaseNo, ModeKey(modeRes)}, 0.0, modeRes);
 }
 int CMemResBase::GetModeRes(int code, int modelNo, int loadcaseNo, CModeRes* modeRes) const {
-    return Fetch(kModeResults, {code, modelNo, loadcaseNo}, 0.0, modeRes);
+    return Fetch(kModeResults, {code, modelNo, loadcaseNo, ModeKey(modeRes)}, 0.0, modeRes);
 }
 
 int CMemResBase::SetTrafTrackPosRes(int code, int trafLoadNo, int element, double xOverL, int trackNo, int extreme,
@@ -487,7 +492,7 @@ int CMemResBase::GovSortCombInBase(int, int action, int, int element, double xOv
 }
 
 int CMemResBase::LoadcaseModeResInBase(int, int action, int, int loadcaseNo, int modelNo, CModeRes* modeRes) {
-    return Access(kLoadcaseModeResInBase, action, 0, {0, modelNo, loadcaseNo}, 0.0, modeRes);
+    return Access(kLoadcaseModeResInBase, action, 0, {0, modelNo, loadcaseNo, ModeKey(modeRes)}, 0.0, modeRes);
 }
 
 // Model-element results are kept beside the tree: they carry the buckling lengths of a model's last
@@ -596,6 +601,16 @@ int CMemResBase::DeleteCalcLoadcaseResults(int, int, int loadcaseNo) {
         CMemResNode* numberNode = codeNode ? codeNode->GetChildByID(loadcaseNo) : nullptr;
         if (numberNode) numberNode->Clear();
     }
+    return 1;
+}
+
+int CMemResBase::DeleteLoadcaseModeRes(int modelNo, int loadcaseNo) {
+    CMemResNode* kindNode = m_Root->GetChildByID(kKindTable[kModeResults].node);
+    CMemResNode* codeNode = kindNode ? kindNode->GetChildByID(RES_CODE_LOADCASE) : nullptr;
+    CMemResNode* modelNode = codeNode ? codeNode->GetChildByID(modelNo) : nullptr;
+    CMemResNode* lcNode = modelNode ? modelNode->GetChildByID(loadcaseNo) : nullptr;
+    if (!lcNode || lcNode->GetSize() == 0) return 0;
+    lcNode->Clear();
     return 1;
 }
 

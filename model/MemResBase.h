@@ -288,6 +288,8 @@ public:
     int DeleteAllSpesResults(const int* codes);
     int DeleteAllSectRes(int open, int structNo);
     int DeleteEigenModeRes(int open, int structNo, int modelNo);
+    // Every mode record of one dynamic load case under the model (code 1); 1 when there were some.
+    int DeleteLoadcaseModeRes(int modelNo, int loadcaseNo);
     int DeleteBucklingModeRes(int open, int structNo, int modelNo);
     int DeleteSectRes(int open, int structNo, int element, double xOverL, int unused);
     int DeleteAllCharts(int open, int structNo);

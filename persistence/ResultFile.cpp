@@ -126,9 +126,10 @@ void WriteGovSortComb(const CMemResBase& store, CDocTextWriter& w) {
     });
 }
 
-// The mode records of dynamic load cases, keyed by code, model and load case.
+// The mode records of dynamic load cases, keyed by code, model, load case and mode; the line
+// carries the mode number in the record's own field.
 void WriteModeResults(const CMemResBase& store, CDocTextWriter& w) {
-    WalkKind(store, 13, 3, [&](const Path& p) {
+    WalkKind(store, 13, 4, [&](const Path& p) {
         const CModeRes* m = p.back()->GetPayload<CModeRes>();
         if (!m) return;
         double v[CModeRes::kValueCount];

@@ -26,12 +26,15 @@
 
 #include "model/DesignSection.h"
 #include "model/Displace.h"
+#include "model/DynLoad.h"
 #include "model/Element.h"
 #include "model/Force.h"
 #include "model/Loadcase.h"
 #include "model/Loadcomb.h"
 #include "model/MemResBase.h"
 #include "model/MemResCodes.h"
+#include "model/ModeRes.h"
+#include "model/Model.h"
 #include "model/Node.h"
 #include "model/SortCombLine.h"
 #include "model/Structure.h"
@@ -78,7 +81,63 @@ void CFrameResOrder::AddItemInterval(int from, int to) { m_ItemIntervals.push_ba
 
 void CFrameResOrder::AddLoadInterval(int from, int to) { m_LoadIntervals.push_back(std::make_unique<CInterval>(from, to)); }
 
-void CFrameResOrder::MakeLoadcaseSummary(int, std::string*, CStructure*, CVexaBase*) const {}
+namespace {
+
+// The model whose earthquake mode records the load case holds (the first in the structure's model
+// list with a record of one of its modes); model 0 when none has.
+int ModelOfModeRecords(CStructure& s, CMemResBase& store, int loadcaseNo, int first, int last) {
+    if (auto* models = s.GetModelList())
+        for (CModel* model : *models) {
+            if (!model) continue;
+            for (int m = first; m <= last; ++m) {
+                CModeRes rec(m, 0);
+                if (store.LoadcaseModeResInBase(0, BASE_GET, s.GetNo(), loadcaseNo, model->GetModelNo(), &rec) &&
+                    rec.GetResType() == 2)
+                    return model->GetModelNo();
+            }
+        }
+    return 0;
+}
+
+}  // namespace
+
+// The block heading the group of an earthquake load case: its load and one row per mode of the
+// mode records the earthquake analysis stored, with the sums of the effective-mass ratios. Any
+// other load case (and a wind load case, whose block comes with the wind analysis) gives nothing.
+void CFrameResOrder::MakeLoadcaseSummary(int loadcaseNo, std::string* text, CStructure* structure, CVexaBase*) const {
+    if (!text || !structure) return;
+    const CLoadcase* lc = structure->GetLoadcasePtr(loadcaseNo);
+    const CDynLoad* dyn = lc && lc->GetDynamic() ? lc->GetDynLoadPtr() : nullptr;
+    if (!dyn || dyn->GetType() != 2) return;
+    CMemResBase* store = structure->GetMemResBasePtr();
+    const int first = dyn->GetFirstMode(), last = dyn->GetLastMode();
+    std::string out = vx::Format("%-20s%9i\r\n", "Loadcase no.:            ", loadcaseNo);
+    vx::AppendFormat(out, "%-20s%9.3f\r\n", "Ground Accelration Ga:   ", dyn->GetGroundAcc());
+    vx::AppendFormat(out, "%-20s%9.3f\r\n", "Scale of Ga in X-dir:    ", dyn->GetScaleX());
+    vx::AppendFormat(out, "%-20s%9.3f\r\n", "Scale of Ga in Y-dir:    ", dyn->GetScaleY());
+    vx::AppendFormat(out, "%-20s%9.3f\r\n", "Scale of Ga in Z-dir:    ", dyn->GetScaleZ());
+    const int modelNo = store ? ModelOfModeRecords(*structure, *store, loadcaseNo, first, last) : 0;
+    double sums[3] = {0.0, 0.0, 0.0};
+    for (int m = first; m <= last; ++m) {
+        if (m == first)
+            vx::AppendFormat(out, "\r\n%6s%10s%10s%10s%10s%10s%10s%10s%10s\r\n", "Mode:", "Freq:", "SVx:", "SVy:",
+                             "SVz:", "W-Max:", "MRx:", "MRy:", "MRz:");
+        CModeRes rec(m, 0);
+        if (store && store->LoadcaseModeResInBase(0, BASE_GET, structure->GetNo(), loadcaseNo, modelNo, &rec) &&
+            rec.GetResType() == 2) {
+            double r[CModeRes::kValueCount];
+            rec.GetModeRes(r);
+            vx::AppendFormat(out, "%5i%11.3f%10.3f%10.3f%10.3f%10.5f%10.3f%10.3f%10.3f\r\n", m, r[0], r[1], r[2], r[3],
+                             r[6], r[7], r[8], r[9]);
+            for (int k = 0; k < 3; ++k) sums[k] += r[7 + k];
+        } else {
+            vx::AppendFormat(out, "%5i%11s%10s%10s%10s%10s%10s%10s%10s\r\n", m, "Missing!", "-", "-", "-", "-", "-", "-",
+                             "-");
+        }
+    }
+    vx::AppendFormat(out, "\r\n%46s%10s%10.3f%10.3f%10.3f\r\n\r\n", "", "SUM: ", sums[0], sums[1], sums[2]);
+    *text = out;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Shared pieces

@@ -1,5 +1,5 @@
 // Analysis set-up listings: calculation groups (510), analyses with status, set-up and run
-// statistics (511) and the run statistics of the last solution (710). Each builds its lines in a
+// statistics (511), the run statistics of the last solution (710) and the earthquake spectra. Each builds its lines in a
 // working text and appends it at the end.
 //
 // Run statistics, five ints: degrees of freedom, band width, number of blocks, degrees of freedom
@@ -7,6 +7,7 @@
 #include "model/Analysis.h"
 #include "model/AnalysisSetup.h"
 #include "model/CalcGroup.h"
+#include "model/EarthquakeSpectra.h"
 #include "model/EigenMode.h"
 #include "model/TrafLoad.h"
 #include "model/Loadcase.h"
@@ -161,4 +162,15 @@ int CListServer::MakeRunStatisticsListing(std::string& text) {
     AppendEigenModes(out, m_Structure->GetModelPtr(0));
     text += out;
     return 1;
+}
+
+void CListServer::MakeEarthquakeSpectraBlock(std::string& out) const {
+    ObjList<CEarthquakeSpectra>* spectra = m_Structure ? m_Structure->GetEarthquakeSpectraList() : nullptr;
+    if (!spectra) return;
+    for (const CEarthquakeSpectra* spectrum : *spectra) {
+        if (!spectrum) continue;
+        std::string one;
+        spectrum->ListSpectra(&one, 1, 1);
+        out += one + "\r\n \r\n";
+    }
 }

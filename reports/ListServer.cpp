@@ -58,7 +58,7 @@ const ListingRow kListings[] = {
     {310, nullptr, kLater},  // traffic
     {311, nullptr, kLater},
     {312, nullptr, kLater},
-    {313, nullptr, kLater},  // dynamic and creep loads come with the load listing
+    {313, [](CListServer& s, std::string& t) { return s.MakeDynamicLoadListing(t); }, kNone},
     {320, nullptr, kLater},
     {321, nullptr, kLater},
     {322, [](CListServer& s, std::string& t) { return s.MakeCreepCombListing(t); }, kNone},

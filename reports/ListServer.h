@@ -113,6 +113,17 @@ public:
     // 322: replaces the caller's text when there are creep combinations; 1.
     int MakeCreepCombListing(std::string& text);
     int MakeEqulibriumCheckListing(std::string& text);  // 712; 1
+    // 313: the dynamic load cases with their wind or earthquake data (the block below); 0 without
+    // load cases.
+    int MakeDynamicLoadListing(std::string& text);
+    // The block of the dynamic load cases that the load listings share, appended to `out`; nothing
+    // without dynamic load cases.
+    void MakeDynamicLoadBlock(std::string& out) const;
+
+    // ---- spectra ----
+    // The earthquake spectra, each listed by itself with its tables and followed by "\r\n \r\n",
+    // appended to `out` (the earthquake part of the defined-spectra listing).
+    void MakeEarthquakeSpectraBlock(std::string& out) const;
 
     // ---- tendons (reports/ListTendons.cpp); the interval selects tendon numbers ----
     // Tendon by tendon, each recomputed first except in the summary; 1 when a tendon was listed.

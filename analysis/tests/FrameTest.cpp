@@ -411,14 +411,12 @@ TEST_F(FrameTest, SolutionsNotBuiltYetRefuseWithAMessage) {
     // The eigenvalue solution needs the system that the frame's system analysis assembles.
     EXPECT_EQ(f.SolveDynamicAnalysis(3, 60, 9, 12, 1, 60, nullptr), 0);
     EXPECT_EQ(f.WindAnalysis(nullptr), 0);
-    EXPECT_EQ(f.EarthquakeAnalysis(nullptr), 0);
     f.CalcModalMass();
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(ErrFile(),
               "ErrorError! Solving eigenmodes:\r\nNo assembled system: the eigenvalue analysis runs inside the "
               "system analysis.\r\n"
-              "ErrorThe dynamic wind analysis is not available yet."
-              "ErrorThe earthquake analysis is not available yet.");
+              "ErrorThe dynamic wind analysis is not available yet.");
     f.SetBatch(0);
     EXPECT_EQ(f.WindAnalysis(nullptr), 0);
     ASSERT_EQ(boxes.size(), 1u);

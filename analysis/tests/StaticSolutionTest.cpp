@@ -699,11 +699,14 @@ TEST_F(StaticSolutionTest, DynamicSectionForcesCombineTheirModes) {
         Link();
         ASSERT_EQ(e->Update(s.get(), AN_EARTHQUAKE, 0), 1);
         const double amplitude = 2.0;
-        CModeRes res(1, 1);
         double values[CModeRes::kValueCount] = {};
         values[6] = amplitude;
-        res.SetModeRes(values);
-        ASSERT_EQ(store->SetModeRes(1, f->GetModelNo(), 4, &res), 1);
+        // One record per mode: each mode reads its own amplitude.
+        for (int m = 1; m <= last; ++m) {
+            CModeRes res(m, 2);
+            res.SetModeRes(values);
+            ASSERT_EQ(store->SetModeRes(1, f->GetModelNo(), 4, &res), 1);
+        }
         // Mode m moves node 2 by m times the shape of mode 1.
         for (int m = 1; m <= 3; ++m) {
             CDisplace zero(0, 1, 1, 0, 0, 0, 0, 0, 0), tip(0, 1, 2, 0, 0, m * 1e-4, 0, -0.5 * m * 1e-4, 0);

@@ -146,7 +146,7 @@ TEST(EarthquakeSpectra, PredefinedSpectraFillTheirPointsAndMarkTheEnd) {
     spectrum.SetDampCorrMethod(2);
     ASSERT_EQ(1, spectrum.MakeSpectra(3));
     EXPECT_EQ("SZoN SOIL B", spectrum.GetName());
-    EXPECT_EQ(1, spectrum.GetType());
+    EXPECT_EQ(2, spectrum.GetType()) << "the SZoN values are pseudo-velocities";
     EXPECT_EQ(0, spectrum.GetDampCorrMethod());
     EXPECT_DOUBLE_EQ(9.81, spectrum.GetNormalization());
     double f, v;

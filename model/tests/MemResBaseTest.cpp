@@ -150,6 +150,28 @@ TEST(MemResBase, RecordAccessActionsReadWriteOrRefuse) {
     EXPECT_DOUBLE_EQ(4.0, r[3]);
 }
 
+// Every mode of a load case keeps its own record: a later mode never replaces an earlier one.
+TEST(MemResBase, EachModeOfALoadcaseKeepsItsOwnRecord) {
+    CMemResBase store(nullptr);
+    for (int mode = 1; mode <= 3; ++mode) {
+        CModeRes rec(mode, 2);
+        double v[CModeRes::kValueCount] = {};
+        v[6] = 10.0 * mode;
+        rec.SetModeRes(v);
+        ASSERT_EQ(1, store.LoadcaseModeResInBase(0, 5, 1, 7, 0, &rec));
+    }
+    for (int mode = 1; mode <= 3; ++mode) {
+        SCOPED_TRACE(mode);
+        CModeRes back(mode, 0);
+        ASSERT_EQ(1, store.LoadcaseModeResInBase(0, 0, 1, 7, 0, &back));
+        EXPECT_EQ(mode, back.GetEigenModeNo());
+        EXPECT_EQ(2, back.GetResType());
+        EXPECT_DOUBLE_EQ(10.0 * mode, back.GetDisplaceAmplitude());
+    }
+    CModeRes none(4, 0);
+    EXPECT_EQ(0, store.LoadcaseModeResInBase(0, 0, 1, 7, 0, &none)) << "mode 4 was never stored";
+}
+
 TEST(MemResBase, ModeResultsAndOtherKindsRoundTrip) {
     CMemResBase store(nullptr);
     CModeRes mode(3, 2);
@@ -157,7 +179,7 @@ TEST(MemResBase, ModeResultsAndOtherKindsRoundTrip) {
     for (int i = 0; i < 15; ++i) v[i] = i + 0.5;
     mode.SetModeRes(v);
     ASSERT_EQ(1, store.LoadcaseModeResInBase(0, 5, 1, 7, 1, &mode));
-    CModeRes back;
+    CModeRes back(3, 0);
     ASSERT_EQ(1, store.LoadcaseModeResInBase(0, 0, 1, 7, 1, &back));
     EXPECT_EQ(3, back.GetEigenModeNo());
     EXPECT_DOUBLE_EQ(6.5, back.GetDisplaceAmplitude());

@@ -105,10 +105,10 @@ std::vector<KindCase> KindCases() {
              CNodeAccel out;
              return s.GetNodeAccel(1, 2, 3, &out) && out.GetAccUz() == 0.3 && out.GetNodeNo() == 3 ? 1 : 0;
          }},
-        {"mode results", 6, 13, {{kId, 1}, {kId, 2}, {kId, 3}}, RES_ITEM_MEMRESNODE,
+        {"mode results", 6, 13, {{kId, 1}, {kId, 2}, {kId, 3}, {kId, 5}}, RES_ITEM_MEMRESNODE,
          [mode](CMemResBase& s) { return s.SetModeRes(1, 2, 3, &mode); },
          [](const CMemResBase& s) {
-             CModeRes out;
+             CModeRes out(5, 0);
              double v[15] = {};
              if (!s.GetModeRes(1, 2, 3, &out)) return 0;
              out.GetModeRes(v);
@@ -247,10 +247,13 @@ TEST(MemResKindTable, RecordAccessOperationsFileUnderTheirCodes) {
          [](const CMemResBase& s) { return s.GetGovSortComb(41, 6, 22, 0.5, nullptr); }},
         {"LoadcaseModeResInBase", 6,
          [](CMemResBase& s, int a) {
-             CModeRes io = a == 0 ? CModeRes() : CModeRes(4, 1);
-             return s.LoadcaseModeResInBase(0, a, 1, 7, 2, &io) && io.GetEigenModeNo() == 4;
+             CModeRes io = a == 0 ? CModeRes(4, 0) : CModeRes(4, 1);
+             return s.LoadcaseModeResInBase(0, a, 1, 7, 2, &io) && io.GetResType() == 1;
          },
-         [](const CMemResBase& s) { return s.GetModeRes(1, 2, 7, nullptr); }},
+         [](const CMemResBase& s) {
+             CModeRes io(4, 0);
+             return s.GetModeRes(1, 2, 7, &io);
+         }},
     };
     for (const Row& row : rows) {
         for (int write : {5, 6}) {
@@ -285,7 +288,7 @@ TEST(MemResKindTable, AccelerationsAndModeResultsWithCollidingNumbersBothReadBac
         ASSERT_EQ(1, store.GetNodeAccel(1, 4, 7, &accelBack));
         EXPECT_DOUBLE_EQ(0.5, accelBack.GetAccUx());
         EXPECT_EQ(7, accelBack.GetNodeNo());
-        CModeRes modeBack;
+        CModeRes modeBack(9, 0);
         ASSERT_EQ(1, store.GetModeRes(1, 4, 7, &modeBack));
         EXPECT_EQ(9, modeBack.GetEigenModeNo());
         EXPECT_EQ(2, modeBack.GetResType());

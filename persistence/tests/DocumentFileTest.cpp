@@ -234,7 +234,7 @@ TEST_F(DocumentFileTest, SolvedExampleStoreComesBack) {
     std::string again;
     back->SaveResultsToFile(&again);
     EXPECT_EQ(again, ReadAll(Path("beam.vrd")));
-    CModeRes m;
+    CModeRes m(2, 0);
     ASSERT_EQ(back->GetMemResBasePtr()->GetModeRes(1, 0, 12, &m), 1);
     double v[CModeRes::kValueCount];
     m.GetModeRes(v);

@@ -1,4 +1,5 @@
 // Creep combinations (322) and the equilibrium check (712).
+#include "model/EarthquakeSpectra.h"
 #include "model/Loadcase.h"
 #include "reports/tests/ListingFixture.h"
 
@@ -87,4 +88,61 @@ TEST_F(ListCreepEquilibriumTest, EquilibriumCheckPrintsStoredSumsOfStaticLoadCas
     std::string text = "kept";
     EXPECT_EQ(m_server.MakeEqulibriumCheckListing(text), 1);
     EXPECT_EQ(text, "kept");
+}
+
+// Listing 313: the dynamic load cases only, the wind and the earthquake data each under its kind;
+// the damping as entered (per cent for the earthquake, a fraction for wind).
+class ListDynamicLoadTest : public ListingFixture {};
+
+TEST_F(ListDynamicLoadTest, ListsWindAndEarthquakeLoadcases) {
+    EXPECT_EQ(Listing(313), "") << "no load cases: nothing";
+    Input("NODE, 1, 2, 1, 0, 0, 0, 10\n"
+          "ELEM, 1, 1, 1, 1, 2\n"
+          "LOAD, 1, 1, 1, 1, 1, 3, -10, -10, \"Dead\"\n"
+          "EARTHQUA, 7, 1, 3, 2, 1.5, 1, 0.5, 0.3, 5, \"Quake\"\n"
+          "DYNWIND, 8, 2, 4, 1, 30, 45, 0.3, 0.01, \"Wind\"",
+          0);
+    EXPECT_EQ(Lines(Listing(313)),
+              (std::vector<std::string>{
+                  "",
+                  "   Loadcases with results from dynamic loads:",
+                  "     7    Earthquake            First mode       :      1",
+                  "                                Last mode        :      3",
+                  "                                Ground acc. Ga   :  1.500[m/s2]  ",
+                  "                                Scale Ga-X       :  1.000",
+                  "                                Scale Ga-Y       :  0.500",
+                  "                                Scale Ga-Z       :  0.300",
+                  "                                Mech. dampening  :  5.000",
+                  "                                E.Q. spectra no. :      2",
+                  "",
+                  "     8    Stochastic wind       First mode       :      2",
+                  "                                Last mode        :      4",
+                  "                                Wind speed       : 30.000  [m/s]",
+                  "                                Wind direction   : 45.000  [deg]",
+                  "                                Terrain rough/cat:  0.300  [m]/no.",
+                  "                                Mech. dampening  :  0.010",
+                  "                                Ground lev.      :  0.000  [m]",
+                  "                                Wind spectra no. :      1",
+                  "",
+              }));
+}
+
+// The earthquake part of the defined-spectra listing: each spectrum's own listing with its tables,
+// then an empty line and a line of one blank.
+TEST_F(ListDynamicLoadTest, EarthquakeSpectraListThemselvesInTurn) {
+    Input("EQSPEC, 1, 0, 1, 2, 1.5, \"Code\"\n"
+          "EQSPEC, 2, 2, 1, 5, 0, \"Points\"\n"
+          "EQSPECPT, 2, 1, 0, 0.5, 0.4",
+          0);
+    std::string expected;
+    for (int no : {1, 2}) {
+        std::string one;
+        m_model->GetEarthquakeSpectraPtr(no)->ListSpectra(&one, 1, 1);
+        expected += one + "\r\n \r\n";
+    }
+    std::string text;
+    m_server.MakeEarthquakeSpectraBlock(text);
+    EXPECT_EQ(text, expected);
+    EXPECT_NE(text.find("Specter type         : NS-EN 1998-1:2004+NA:2008"), std::string::npos);
+    EXPECT_NE(text.find("By specified velocity specter points"), std::string::npos);
 }

@@ -132,6 +132,23 @@ TEST_F(VexaBatchTest, PostTensionedBeamListsItsTendon) {
         EXPECT_TRUE(Has(listing, row)) << row;
 }
 
+// The earthquake example: two masses of 10 t at 5 and 10 m of a cantilever (EI 300000 kNm2), a flat
+// pseudo-velocity of 0.5 m/s at a_g 1 in Z. Mode k has D = L_k 0.5 / (M_gen ω), with the shapes
+// (0.32046, 1) and (1, -0.32046): 0.066198 and 0.0051204 m; the tip moves by their root sum of
+// squares 0.066218 m, and the base moment is sqrt(628.32² + 332.88²) = 711.05 kNm.
+TEST_F(VexaBatchTest, EarthquakeExampleListsItsResponse) {
+    const std::string example = VEXA_TEST_DATA "/../../examples/earthquake.inp";
+    const RunResult r =
+        RunBatch({"--time", "2026-12-14T09:05:03", "--doc", (dir / "eq.vmd").string(), example}, dir);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(WithoutSummary(r.err), "");
+    const std::string listing = ReadAll(dir / "earthquake.lst");
+    EXPECT_EQ(listing, ReadAll(VEXA_TEST_DATA "/golden/earthquake.lst"));
+    EXPECT_EQ(ReadAll(dir / "eq.err"), ReadAll(VEXA_TEST_DATA "/golden/earthquake.err"));
+    for (const char* row : {"    3   10     0.000     0.000    66.218", "    1   0.00   10        0.00        0.00      144.87      711.05"})
+        EXPECT_TRUE(Has(listing, row)) << row;
+}
+
 // The steel beam example: a simple beam of 6 m on a welded I section (IDS 300 x 150, tf 10, tw 6;
 // I = 7.4051E-5 m4, E 210000 MPa) under 10 kN/m sags 5 q L^4 / (384 E I) = 10.852 mm at mid-span;
 // its steel sections, catalogue profile and library profile are written as the golden file and
@@ -310,6 +327,8 @@ TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
         // "buckling.lst" (checked against closed forms below).
         {"eigenvalues.inp", 0},
         {"buckling.inp", 0},
+        // Two eigenmodes of a column and its earthquake response, listed to "earthquake.lst".
+        {"earthquake.inp", 0},
     };
     size_t files = 0;
     for (const auto& entry : fs::directory_iterator(examples)) files += entry.path().extension() == ".inp";

@@ -1,0 +1,199 @@
+// The report of one dynamic load case at one design section: the modal section forces, the
+// correlation of the modes, the RMS and CQC combinations, the correlation of the six force
+// components and stresses at three stress points of each line element of the element's section.
+//
+// Steps (CalcDynSectionForces):
+// 1. Per mode of the load case's dynamic load: its shape at both element ends times the amplitude
+//    of its mode record gives the end forces, and the section rule the six forces; a mode without
+//    a record or a shape gives zero forces.
+// 2. RMS and the mode correlation with the damping ratio of each mode (earthquake: the load
+//    case's ratio; wind: value 3 of the record); a ratio below 1e-10 in magnitude counts as 1e-4.
+// 3. CQC, the force correlation and the stress-point lines.
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "analysis/Frame.h"
+#include "geometry/KeySection.h"
+#include "geometry/LineElem.h"
+#include "geometry/StressPoint.h"
+#include "model/DesignSection.h"
+#include "model/Displace.h"
+#include "model/DynLoad.h"
+#include "model/MemResBase.h"
+#include "model/ModeRes.h"
+#include "platform/Format.h"
+
+namespace {
+
+// Force products at or below this magnitude have no meaningful correlation.
+constexpr double kCorrelationFloor = 0.1;
+// A damping ratio this small counts as kSmallDamping in the correlation.
+constexpr double kZeroDamping = 1e-10;
+constexpr double kSmallDamping = 0.0001;
+
+}  // namespace
+
+double CFrame::ModeCorrelation(double fi, double fj, double xi, double xj) {
+    if (std::fabs(xi) < kZeroDamping) xi = kSmallDamping;
+    if (std::fabs(xj) < kZeroDamping) xj = kSmallDamping;
+    if (fj == 0.0) return fi == 0.0 ? 1.0 : 0.0;
+    const double r = fi / fj;
+    const double num = 8.0 * std::sqrt(xi * xj) * (xi + r * xj) * std::pow(r, 1.5);
+    const double den = (1.0 - r * r) * (1.0 - r * r) + 4.0 * xi * xj * r * (1.0 + r * r) + 4.0 * (xi * xi + xj * xj) * r * r;
+    return den != 0.0 ? num / den : 1.0;
+}
+
+int CFrame::StartCalcDynSectionForces(int loadcaseNo, int elementNo, int sectionIndex, std::string* text) {
+    if (m_Loadcases.empty() || !text) return 0;
+    const CLoadcase* lc = nullptr;
+    for (const auto& l : m_Loadcases)
+        if (l && l->GetLoadcaseNo() == loadcaseNo) lc = l.get();
+    const CDynLoad* dyn = lc ? lc->GetDynLoadPtr() : nullptr;
+    if (!dyn) return 0;
+    const int count = dyn->GetLastMode() - dyn->GetFirstMode() + 1;
+    if (count < 1) return 0;
+    return CalcDynSectionForces(loadcaseNo, elementNo, sectionIndex, text);
+}
+
+int CFrame::CalcDynSectionForces(int loadcaseNo, int elementNo, int sectionIndex, std::string* text) {
+    if (m_Loadcases.empty() || m_Elements.empty()) return 0;
+    CLoadcase* lc = nullptr;
+    for (const auto& l : m_Loadcases)
+        if (l && l->GetLoadcaseNo() == loadcaseNo) lc = l.get();
+    CElement* e = GetElementPtr(elementNo);
+    const CDynLoad* dyn = lc ? lc->GetDynLoadPtr() : nullptr;
+    if (!dyn || !e || e->GetSectionListPtr()->empty()) return 0;
+    const auto& sections = *e->GetSectionListPtr();
+    if (sectionIndex < 0 || sectionIndex >= static_cast<int>(sections.size()) || !sections[sectionIndex]) return 0;
+    if (e->Update(m_Structure, m_AnType, 0) == 0) return 0;
+    const double xl = sections[sectionIndex]->GetXoverL();
+    const double x = xl * e->GetLength();
+
+    const int first = dyn->GetFirstMode(), last = dyn->GetLastMode();
+    const int n = last - first + 1;
+    if (n < 1) return 0;
+    std::vector<double> freq(n, 0.0), damp(n, 0.0);
+    std::vector<std::array<double, 6>> S(n);
+    CMemResBase* store = m_MemResBase;
+    for (int i = 0; i < n; ++i) {
+        const int m = first + i;
+        double A = 1.0;
+        double u[12] = {};
+        bool have = m <= 0;
+        CModeRes res(m, 0);
+        double values[CModeRes::kValueCount] = {};
+        if (m > 0 && store && store->LoadcaseModeResInBase(0, BASE_GET, m_StructureNo, loadcaseNo, m_ModelNo, &res)) {
+            A = res.GetDisplaceAmplitude();
+            res.GetModeRes(values);
+            CDisplace d1, d2;
+            const bool s1 =
+                store->EigenModeDisplInBase(0, BASE_GET, m_StructureNo, m_ModelNo, m, e->GetNodeNo1(), &d1) != 0;
+            const bool s2 =
+                store->EigenModeDisplInBase(0, BASE_GET, m_StructureNo, m_ModelNo, m, e->GetNodeNo2(), &d2) != 0;
+            for (int k = 0; k < 6; ++k) {
+                u[k] = A * d1.GetDisp(k);
+                u[6 + k] = A * d2.GetDisp(k);
+            }
+            have = s1 || s2;
+        }
+        // The frequency and damping of the row; the damping as a fraction of critical damping.
+        if (dyn->GetType() == 1) {
+            freq[i] = values[3];
+            damp[i] = values[2];
+        } else {
+            freq[i] = values[0];
+            damp[i] = dyn->GetDampingRatio();
+        }
+        S[i] = {0, 0, 0, 0, 0, 0};
+        if (!have || m <= 0) continue;
+        double P[6];
+        e->CalcEndForces(m_Structure, m_AnType, lc, 0, u, P);
+        S[i] = {-P[0], -P[1], -P[2], -P[3] + x * P[2], -P[4], -P[5] - x * P[0]};
+    }
+
+    double R[6] = {}, Q[6] = {};
+    for (int c = 0; c < 6; ++c) {
+        for (int i = 0; i < n; ++i) R[c] += S[i][c] * S[i][c];
+        R[c] = std::sqrt(R[c]);
+    }
+    std::vector<double> rho(static_cast<size_t>(n) * n, 0.0);
+    for (int i = 0; i < n; ++i)
+        for (int j = i; j < n; ++j)
+            rho[i * n + j] = rho[j * n + i] = ModeCorrelation(freq[i], freq[j], damp[i], damp[j]);
+    auto combined = [&](int c, int d) {
+        double sum = 0.0;
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j) sum += rho[i * n + j] * S[i][c] * S[j][d];
+        return sum;
+    };
+    for (int c = 0; c < 6; ++c) {
+        const double q = combined(c, c);
+        Q[c] = q > 0.0 ? std::sqrt(q) : 0.0;
+    }
+    double C[6][6];
+    for (int c = 0; c < 6; ++c)
+        for (int d = 0; d < 6; ++d) {
+            const double qq = Q[c] * Q[d];
+            C[c][d] = c == d ? 1.0 : (std::fabs(qq) > kCorrelationFloor ? combined(c, d) / qq : 0.0);
+        }
+
+    std::string out = "\r\n";
+    out += "Mode and force correlation \r\n--------------------------- \r\n  \r\n";
+    vx::AppendFormat(out, "Element no   =%5d \r\n", elementNo);
+    vx::AppendFormat(out, "Section x/L  =%5.3f \r\n", xl);
+    vx::AppendFormat(out, "Load case no =%5d \r\n", loadcaseNo);
+    out += "\r\nMode frequencies, damping and forces:  \r\n  \r\n";
+    out += " Mode   Freq   Damp          PL          PM          PN          ML          MM          MN\r\n";
+    for (int i = 0; i < n; ++i)
+        vx::AppendFormat(out, "%5d%7.3f%7.3f%12.2f%12.2f%12.2f%12.2f%12.2f%12.2f \r\n", i + 1, freq[i], damp[i], S[i][0],
+                         S[i][1], S[i][2], S[i][3], S[i][4], S[i][5]);
+    out += "\r\nMode correlation:  \r\n  \r\n  Modes";
+    for (int i = 0; i < n; ++i) vx::AppendFormat(out, "%7d", i + 1);
+    out += "\r\n";
+    for (int i = 0; i < n; ++i) {
+        vx::AppendFormat(out, "%7d", i + 1);
+        for (int j = 0; j < n; ++j) vx::AppendFormat(out, "%7.3f", rho[i * n + j]);
+        out += "\r\n";
+    }
+    out += "\r\nRMS and CQC-forces:  \r\n  \r\n";
+    out += " Type          PL          PM          PN          ML          MM          MN\r\n";
+    vx::AppendFormat(out, "  RMS%12.2f%12.2f%12.2f%12.2f%12.2f%12.2f \r\n", R[0], R[1], R[2], R[3], R[4], R[5]);
+    vx::AppendFormat(out, "  CQC%12.2f%12.2f%12.2f%12.2f%12.2f%12.2f \r\n", Q[0], Q[1], Q[2], Q[3], Q[4], Q[5]);
+    out += "\r\nForce correlation:  \r\n  \r\n";
+    out += "Forces     PL     PM     PN     ML     MM     MN\r\n\r\n";
+    static const char* const kHeads[6] = {"    PL", "    PM", "    PN", "    ML", "    MM", "    MN"};
+    for (int c = 0; c < 6; ++c) {
+        out += kHeads[c];
+        for (int d = 0; d < 6; ++d) vx::AppendFormat(out, "%7.3f", C[c][d]);
+        out += "\r\n";
+    }
+
+    // Stresses at the first, middle and last stress point of every line element: the shear
+    // vector carries the forces PL, PN and MM, the normal vector PM, ML and MN.
+    if (const CKeySection* ks = e->GetSectionPtr()) {
+        for (const auto& le : *ks->GetLineElemList()) {
+            if (!le) continue;
+            const auto& points = *le->GetStressPointList();
+            if (points.empty()) continue;
+            const size_t picks[3] = {0, points.size() / 2, points.size() - 1};
+            for (size_t p : picks) {
+                if (!points[p]) continue;
+                double normal[6] = {}, shear[6] = {};
+                points[p]->GetStressVectors(normal, shear);
+                double s[6];
+                for (int c = 0; c < 6; ++c) s[c] = std::fabs((c % 2 == 0 ? shear[c] : normal[c]) * R[c]);
+                double total = 0.0, sum = 0.0;
+                for (int c = 0; c < 6; ++c) {
+                    sum += s[c];
+                    for (int d = 0; d < 6; ++d) total += C[c][d] * s[c] * s[d];
+                }
+                vx::AppendFormat(out, "%6.0f%6.0f%6.0f%6.0f%6.0f%6.0f%6.0f%6.0f\r\n", s[0], s[1], s[2], s[3], s[4], s[5],
+                                 total > 0.0 ? std::sqrt(total) : 0.0, sum);
+            }
+        }
+    }
+    *text += out;
+    return 1;
+}

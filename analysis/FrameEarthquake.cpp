@@ -1,0 +1,254 @@
+// The response-spectrum earthquake analysis of a calculation frame: every earthquake load case
+// (load-case type 3 with a dynamic load of type 2) turns the stored eigen modes of the frame's model
+// into node displacements, node accelerations and one mode record per mode.
+//
+// Steps of one load case, in EarthquakeAnalysis:
+// 1. Reset: zero displacements and accelerations at every node, zero section forces at every
+//    design section, and no mode record of the load case, so that a mode left out now never reads
+//    a record of an earlier run.
+// 2. The spectrum (the structure's of the load case's number, else the built-in one with a
+//    normalization of 10) and the damping ratio (CDynLoad::GetDampingRatio); the spectrum's damping
+//    correction reads per cent. A damping correction that has no value at that damping, or a
+//    normalization of 0, fails the load case with an error.
+// 3. Each mode first..last: a mode the model lacks, a failed mode (status -1) or a mode without
+//    generalized mass is left out with a warning. Otherwise its participation sums, effective-mass
+//    ratios, spectral values, amplitudes and the node responses, combined over the modes by the root of the sum of squares when the load case has more than
+//    one mode; its mode record is stored.
+// 4. A load case without any usable mode fails with an error.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "analysis/Frame.h"
+#include "model/DesignSection.h"
+#include "model/Displace.h"
+#include "model/DynLoad.h"
+#include "model/EarthquakeSpectra.h"
+#include "model/EigenMode.h"
+#include "model/MemResBase.h"
+#include "model/MemResCodes.h"
+#include "model/ModeRes.h"
+#include "model/Model.h"
+#include "model/Node.h"
+#include "model/Structure.h"
+#include "platform/Format.h"
+#include "platform/MathConst.h"
+
+namespace {
+
+// The normalization of the built-in spectrum: its values hold for a ground acceleration of 10.
+constexpr double kBuiltInNormalization = 10.0;
+// Result type of an earthquake mode record.
+constexpr int kEarthquakeRecord = 2;
+// The dynamic-load type of an earthquake load.
+constexpr int kEarthquakeLoad = 2;
+
+std::string Warning(int loadcase, int mode, const char* why) {
+    return vx::Format("Warning! Earthquake analysis:\r\nLoad case %i, mode no. %i skipped: %s.\r\n", loadcase, mode,
+                      why);
+}
+
+std::string Error(int loadcase, const std::string& why) {
+    return vx::Format("Error! Earthquake analysis:\r\nLoad case %i: %s.\r\n", loadcase, why.c_str());
+}
+
+// Sums over the lumped masses of one mode, directions 1..6 (X, Y, Z, RotX, RotY, RotZ).
+struct ModeSums {
+    double M[6] = {};  // total mass
+    double L[6] = {};  // participation
+    double G[6] = {};  // generalized mass
+    double Mgen = 0.0;
+};
+
+}  // namespace
+
+int CFrame::EarthquakeSpectrum(double f, double* value) {
+    const double omega = vx::kTwoPi * f;
+    const double lf = f > 0.0 ? std::log10(f) : -1e300;
+    double v = 0.0;
+    if (lf <= -0.2)
+        v = 0.178 * omega;
+    else if (lf <= 0.82)
+        v = 0.724;
+    else if (lf <= 1.3)
+        v = 30.2 / omega;
+    else if (lf <= 1.6)
+        v = std::pow(10.0, std::log10(0.241) + (std::log10(0.04) - std::log10(0.241)) * (lf - 1.3) / (1.6 - 1.3));
+    else
+        v = 10.0 / omega;
+    if (value) *value = v;
+    return 1;
+}
+
+int CFrame::EarthquakeAnalysis(vx::CStaticText*) {
+    m_RunErrors.clear();
+    m_RunWarnings.clear();
+    CModel* model = m_Structure ? m_Structure->GetModelPtr(m_ModelNo) : nullptr;
+    CMemResBase* store = m_MemResBase;
+    if (!model || !store) return 0;
+    auto warn = [this](const std::string& text) {
+        m_RunWarnings += text;
+        DisplayMessage(MSG_WARNING, 0, &text);
+    };
+    auto fail = [this](const std::string& text) {
+        m_RunErrors += text;
+        DisplayMessage(MSG_ERROR, 0, &text);
+    };
+    const std::vector<EndMass> ends = LumpedEndMasses();
+    int skipped = 0;
+    bool ok = true;
+    for (const auto& lc : m_Loadcases) {
+        if (!lc || lc->GetType() != 3) continue;
+        const CDynLoad* dyn = lc->GetDynLoadPtr();
+        if (!dyn || dyn->GetType() != kEarthquakeLoad) continue;
+        const int lcNo = lc->GetLoadcaseNo();
+
+        // 1. Reset.
+        for (const auto& n : m_Nodes) {
+            if (!n) continue;
+            const double zero[6] = {};
+            CDisplace d;
+            d.SetValues(n->GetNo(), RES_CODE_LOADCASE, lcNo, zero);
+            store->NodeDisplaceInBase(0, BASE_WRITE, m_StructureNo, n->GetNo(), RES_CODE_LOADCASE, lcNo, &d);
+            CNodeAccel a;
+            a.SetAccValues(n->GetNo(), RES_CODE_LOADCASE, lcNo, zero);
+            store->NodeAccelInBase(0, BASE_WRITE, m_StructureNo, n->GetNo(), RES_CODE_LOADCASE, lcNo, &a);
+        }
+        for (const auto& e : m_Elements) {
+            if (!e || e->GetNo() < 1) continue;
+            for (const auto& ds : *e->GetSectionListPtr()) {
+                if (!ds) continue;
+                double zero[6] = {};
+                int limitState = 0, longTerm = -1;
+                store->SectionForceInBase(0, BASE_WRITE, m_StructureNo, e->GetNo(), ds->GetXoverL(), RES_CODE_LOADCASE,
+                                          lcNo, limitState, longTerm, zero);
+            }
+        }
+        store->DeleteLoadcaseModeRes(m_ModelNo, lcNo);
+
+        // 2. Spectrum and damping.
+        const CEarthquakeSpectra* spectrum = m_Structure->GetEarthquakeSpectraPtr(dyn->GetEarthquakeSpectraNo());
+        const double normalization = spectrum ? spectrum->GetNormalization() : kBuiltInNormalization;
+        const double ratio = dyn->GetDampingRatio();
+        if (spectrum && spectrum->GetDampCorrMethod() == 1 && ratio <= 0.0) {
+            fail(Error(lcNo, vx::Format("the damping correction of spectrum no. %i needs a damping above 0",
+                                        spectrum->GetNo())));
+            ok = false;
+            continue;
+        }
+        if (normalization == 0.0) {
+            fail(Error(lcNo, vx::Format("spectrum no. %i has a normalization of 0", spectrum ? spectrum->GetNo() : 0)));
+            ok = false;
+            continue;
+        }
+        const double scale[3] = {dyn->GetScaleX(), dyn->GetScaleY(), dyn->GetScaleZ()};
+        const double ag = dyn->GetGroundAcc();
+        const int first = dyn->GetFirstMode(), last = dyn->GetLastMode();
+        const bool combine = last - first + 1 > 1;
+
+        // 3. The modes.
+        int used = 0;
+        for (int m = first; m <= last; ++m) {
+            const CEigenMode* mode = model->GetEigenModePtr(m);
+            if (!mode) {
+                warn(Warning(lcNo, m, "no such eigenmode"));
+                ++skipped;
+                continue;
+            }
+            if (mode->GetCalcStatus() == -1) {
+                warn(Warning(lcNo, m, "eigenmode failed"));
+                ++skipped;
+                continue;
+            }
+            ModeSums sums;
+            for (const EndMass& x : ends) {
+                CDisplace phi;
+                if (!store->EigenModeDisplInBase(0, BASE_GET, m_StructureNo, m_ModelNo, m, x.node, &phi)) continue;
+                for (int k = 0; k < 6; ++k) {
+                    const double p = phi.GetDisp(k);
+                    sums.M[k] += x.m[k];
+                    sums.L[k] += x.m[k] * p;
+                    sums.G[k] += x.m[k] * p * p;
+                }
+            }
+            for (double g : sums.G) sums.Mgen += g;
+            if (!(sums.Mgen > 0.0)) {
+                warn(Warning(lcNo, m, "no mass"));
+                ++skipped;
+                continue;
+            }
+            ++used;
+            const double f = mode->GetEigenFreq();
+            const double omega = vx::kTwoPi * f;
+            double ratios[3];
+            for (int k = 0; k < 3; ++k) {
+                const double den = sums.M[k] * sums.Mgen;
+                ratios[k] = den > 0.0 ? sums.L[k] * sums.L[k] / den : 0.0;
+            }
+            double sh = 0.0, sv = 0.0;
+            if (spectrum)
+                spectrum->CalcPseudoVelocity(f, 100.0 * ratio, &sh, &sv);
+            else {
+                EarthquakeSpectrum(f, &sh);
+                sv = sh;
+            }
+            const double a[3] = {ag / normalization * scale[0] * sh, ag / normalization * scale[1] * sh,
+                                 ag / normalization * scale[2] * sv};
+            double d2 = 0.0, c2 = 0.0;
+            for (int k = 0; k < 3; ++k) {
+                const double d = omega > 0.0 ? sums.L[k] * a[k] / (sums.Mgen * omega) : 0.0;
+                const double c = sums.L[k] * a[k] * omega / sums.Mgen;
+                d2 += d * d;
+                c2 += c * c;
+            }
+            const double D = std::sqrt(d2), C = std::sqrt(c2);
+
+            for (const auto& n : m_Nodes) {
+                if (!n) continue;
+                const int no = n->GetNo();
+                CDisplace phi;
+                if (!store->EigenModeDisplInBase(0, BASE_GET, m_StructureNo, m_ModelNo, m, no, &phi)) continue;
+                double u[6], acc[6];
+                for (int k = 0; k < 6; ++k) {
+                    u[k] = D * phi.GetDisp(k);
+                    acc[k] = C * phi.GetDisp(k);
+                }
+                if (combine) {
+                    CDisplace held;
+                    CNodeAccel heldAcc;
+                    store->NodeDisplaceInBase(0, BASE_GET, m_StructureNo, no, RES_CODE_LOADCASE, lcNo, &held);
+                    store->NodeAccelInBase(0, BASE_GET, m_StructureNo, no, RES_CODE_LOADCASE, lcNo, &heldAcc);
+                    for (int k = 0; k < 6; ++k) {
+                        u[k] = std::sqrt(u[k] * u[k] + held.GetDisp(k) * held.GetDisp(k));
+                        acc[k] = std::sqrt(acc[k] * acc[k] + heldAcc.GetDisp(k) * heldAcc.GetDisp(k));
+                    }
+                }
+                CDisplace d;
+                d.SetValues(no, RES_CODE_LOADCASE, lcNo, u);
+                store->NodeDisplaceInBase(0, BASE_WRITE, m_StructureNo, no, RES_CODE_LOADCASE, lcNo, &d);
+                CNodeAccel na;
+                na.SetAccValues(no, RES_CODE_LOADCASE, lcNo, acc);
+                store->NodeAccelInBase(0, BASE_WRITE, m_StructureNo, no, RES_CODE_LOADCASE, lcNo, &na);
+            }
+
+            double values[CModeRes::kValueCount] = {};
+            values[0] = f;
+            values[1] = a[0];
+            values[2] = a[1];
+            values[3] = a[2];
+            values[6] = D;
+            values[7] = ratios[0];
+            values[8] = ratios[1];
+            values[9] = ratios[2];
+            CModeRes record(m, kEarthquakeRecord);
+            record.SetModeRes(values);
+            store->LoadcaseModeResInBase(0, BASE_WRITE, m_StructureNo, lcNo, m_ModelNo, &record);
+        }
+        // 4.
+        if (used == 0) {
+            fail(Error(lcNo, "no usable eigenmode"));
+            ok = false;
+        }
+    }
+    return ok ? 1 + skipped : 0;
+}
