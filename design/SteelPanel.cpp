@@ -112,24 +112,31 @@ int CSteelBeam::MakePanelStressMatrix(double alpha, double beta, double E, doubl
 int CSteelBeam::BglPanel(int n, int bw, std::vector<double>& band, std::vector<double>& rhs) {
     auto K = [&](int i, int j) -> double& { return band[static_cast<size_t>(i - 1) * bw + (j - i)]; };
     auto F = [&](int c, int i) -> double& { return rhs[static_cast<size_t>(c) * n + (i - 1)]; };
-    for (int i = 1; i < n; ++i) {
+    // The columns right of the diagonal that row i holds when it is eliminated, row after row. A
+    // closed cell joins its last node to node 1, so the band spans every node while each row holds
+    // only its neighbours and the cell's closing columns: the zeros are skipped, not multiplied.
+    std::vector<int> cols;
+    std::vector<size_t> rowStart(static_cast<size_t>(n) + 2, 0);
+    for (int i = 1; i <= n; ++i) {
+        rowStart[i] = cols.size();
         const int last = std::min(n, i + bw - 1);
-        for (int j = i + 1; j <= last; ++j) {
-            if (K(i, j) == 0.0) continue;
+        for (int j = i + 1; j <= last; ++j)
+            if (K(i, j) != 0.0) cols.push_back(j);
+        for (size_t a = rowStart[i]; a < cols.size(); ++a) {
+            const int j = cols[a];
             const double f = K(i, j) / K(i, i);
-            for (int k = j; k <= last; ++k) K(j, k) -= f * K(i, k);
+            for (size_t b = a; b < cols.size(); ++b) K(j, cols[b]) -= f * K(i, cols[b]);
             for (int c = 0; c < 3; ++c) F(c, j) -= f * F(c, i);
         }
     }
+    rowStart[n + 1] = cols.size();
     // Back substitution; the values already found are stored negated.
-    for (int i = n; i >= 1; --i) {
-        const int last = std::min(n, i + bw - 1);
+    for (int i = n; i >= 1; --i)
         for (int c = 0; c < 3; ++c) {
             double v = F(c, i);
-            for (int j = i + 1; j <= last; ++j) v += K(i, j) * F(c, j);
+            for (size_t b = rowStart[i]; b < rowStart[i + 1]; ++b) v += K(i, cols[b]) * F(c, cols[b]);
             F(c, i) = -v / K(i, i);
         }
-    }
     return 1;
 }
 
