@@ -22,6 +22,7 @@
 #include "design/ReinfType.h"
 #include "design/ShearArea.h"
 #include "design/ShearReinf.h"
+#include "design/SteelBeam.h"
 #include "design/SubArea.h"
 #include "design/TorsionArea.h"
 #include "geometry/AreaElem.h"
@@ -627,9 +628,12 @@ int CKeySection::CalcSectionPropByElem(int)
     m_Ic[3] = IT;
     m_Ic[4] = 0.0;
     if (m_Type == 14 && !m_LineElemList.empty()) {
-        // Shear centre and warping come from the thin-walled steel analysis.
-        AddMessage("Section type 14: the thin-walled steel analysis is not available; the torsion constant is "
-                   "the thin-walled estimate and the shear centre and warping constant are not computed.");
+        // Torsion constant, shear centre, warping and the steel record of the walls.
+        CSteelBeam beam(m_Structure, this);
+        const int done = beam.RunSectionAnalysis();
+        for (const std::string& note : beam.GetNotes())
+            AddMessage(note);
+        return done;
     }
     return 1;
 }

@@ -2,24 +2,12 @@
 
 #include <cmath>
 
+#include "design/SteelBeam.h"
 #include "geometry/AreaElem.h"
 
 namespace {
 constexpr double kSimpson4[5] = {1, 4, 2, 4, 1};
 
-// Lagrange interpolation through (s[k], v[k]), k < n, evaluated at t.
-double Lagrange(const double* s, const double* v, int n, double t)
-{
-    double sum = 0.0;
-    for (int i = 0; i < n; ++i) {
-        double l = 1.0;
-        for (int j = 0; j < n; ++j)
-            if (j != i)
-                l *= (t - s[j]) / (s[i] - s[j]);
-        sum += l * v[i];
-    }
-    return sum;
-}
 }  // namespace
 
 CLineElem::CLineElem() { MakeDefaultStressPoints(); }
@@ -194,8 +182,8 @@ void CLineElem::PlaceStressPoints()
         const double f = n > 1 ? double(i) / double(n - 1) : 0.0;
         CStressPoint& sp = *m_StressPointList[i];
         sp.SetXoverL(f);
-        sp.SetX(Lagrange(sk, xk, count, f));
-        sp.SetY(Lagrange(sk, yk, count, f));
+        sp.SetX(CSteelBeam::Inpol(count, f, sk, xk));
+        sp.SetY(CSteelBeam::Inpol(count, f, sk, yk));
     }
 }
 

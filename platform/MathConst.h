@@ -21,4 +21,8 @@ inline constexpr double kRadToTenthDeg = 572.9577951307855;
 // and they must come out digit for digit the same.
 inline constexpr double kWindLoadPi = 3.141592;
 
+// The steel member checks take the Euler slenderness λE = π √(E / fy) with this value of pi: their
+// utilisations must come out digit for digit as the system has always given them.
+inline constexpr double kSteelCheckPi = 3.1416;
+
 }  // namespace vx

@@ -171,6 +171,34 @@ TEST_F(VexaBatchTest, SteelBeamExampleSagsAsTheClosedFormAndReadsBack) {
     EXPECT_EQ(ReadAll(dir / "back.inp"), written);
 }
 
+// A general steel section (type 14) of points and walls: its thin-walled analysis runs as the file
+// is read and says nothing. The writer has no XSECT line of this type yet: --write names it and
+// what it writes reads back to the same file.
+TEST_F(VexaBatchTest, GeneralSteelSectionRunsItsAnalysisAndReadsBack) {
+    const fs::path input = Write("channel.inp",
+                                 "REFLINE, 0, 1, \"Sections\"\n"
+                                 "XSECT, 0, 10, 14, STEEL, 1, 1, 1, \"Channel\"\n"
+                                 "PT, 0, 10, 1, 0, 200, 300\nPT, 0, 10, 2, 0, 0, 300\n"
+                                 "PT, 0, 10, 3, 0, 0, -300\nPT, 0, 10, 4, 0, 200, -300\n"
+                                 "LELEM, 0, 10, 1, 0, 1, 0, 2, 1, 1, 1, 1, 2, 0.01\n"
+                                 "LELEM, 0, 10, 2, 0, 1, 0, 2, 1, 1, 2, 1, 3, 0.01\n"
+                                 "LELEM, 0, 10, 3, 0, 1, 0, 2, 1, 1, 3, 1, 4, 0.01\n");
+    RunResult r = RunBatch({"--time", "2026-12-14T09:05:03", "--doc", (dir / "channel.vmd").string(), input.string()},
+                           dir);
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_FALSE(Has(r.out, "not available")) << r.out;
+    r = RunBatch({"--time", "2026-12-14T09:05:03", "--doc", (dir / "channel.vmd").string(), "--write",
+                  (dir / "channel-model.inp").string(), input.string()},
+                 dir);
+    EXPECT_EQ(r.exitCode, 5) << r.out << r.err;
+    EXPECT_TRUE(Has(r.err, "XSECT")) << r.err;
+    const std::string written = ReadAll(dir / "channel-model.inp");
+    r = RunBatch({"--time", "2026-12-14T09:05:03", "--doc", (dir / "back.vmd").string(), "--write",
+                  (dir / "back.inp").string(), (dir / "channel-model.inp").string()},
+                 dir);
+    EXPECT_EQ(ReadAll(dir / "back.inp"), written);
+}
+
 // The README's examples table: every file of examples/ runs on a new project with the exit code the
 // README gives it, and the table misses no file.
 // --write: the README's example written under a fixed clock equals the golden file; the file of

@@ -589,15 +589,17 @@ TEST_F(StressDiagrams, SteelDiagramsScaleLabelAndColour) {
     };
     int flangeSegments = 0;
     for (const DrawPrimitive* p : dc.OfKind(DrawPrimitive::Line)) {
-        // Base to diagram at the start of each flange segment: x of stress points 1 to 4.
+        // Base to diagram at the start of the flange segments inside the wall: stress points 2 to 6
+        // of the seven the thin-walled analysis places on a wall.
         const int x = p->points[0].x;
-        const bool flangeStart = x == -572 || x == -286 || x == 0 || x == 285;
+        bool flangeStart = false;
+        for (int k = 1; k < 6; ++k) flangeStart |= std::fabs(x - (-0.6 + 0.2 * k) * 10000 * att.GetRatio()) < 1.5;
         if (!diagramPen(p) || !flangeStart || p->points[0].y != base || p->points[1].y >= base || p->points[1].x != x)
             continue;
-        EXPECT_NEAR(base - p->points[1].y, 114.4, 1.0);
+        EXPECT_NEAR(base - p->points[1].y, 114.4, 1.0) << x;
         ++flangeSegments;
     }
-    EXPECT_EQ(flangeSegments, 4);
+    EXPECT_EQ(flangeSegments, 5);
 
     // Colours: red at or above the limit (flange 100 MPa, web 50 MPa), green below (25 MPa).
     int red = 0, green = 0;
@@ -606,8 +608,8 @@ TEST_F(StressDiagrams, SteelDiagramsScaleLabelAndColour) {
         if (p->pen.color == RGB(255, 0, 0)) ++red;
         if (p->pen.color == RGB(0, 255, 0)) ++green;
     }
-    EXPECT_EQ(red, 2 * 4 * 4);  // two elements, four segments, four lines each
-    EXPECT_EQ(green, 4 * 4);
+    EXPECT_EQ(red, 2 * 6 * 4);  // two elements, six segments, four lines each
+    EXPECT_EQ(green, 6 * 4);
 
     // Labels at the first, middle and last stress point of each element, as utilisation in per cent.
     std::vector<std::string> labels;
@@ -650,7 +652,7 @@ TEST_F(StressDiagrams, StressPointsAtOnePlaceAreSkipped) {
     int diagramLines = 0;
     for (const DrawPrimitive* p : dc.OfKind(DrawPrimitive::Line))
         if (p->pen.color == RGB(255, 0, 0) || p->pen.color == RGB(0, 255, 0)) ++diagramLines;
-    EXPECT_EQ(diagramLines, 11 * 4);
+    EXPECT_EQ(diagramLines, (3 * 6 - 1) * 4);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -683,7 +685,7 @@ TEST_F(StressDiagrams, ExtremesTakeTheLaterOfEqualValues) {
     info.GetMaxValue(maxV);
     info.GetMinValue(minV);
     EXPECT_DOUBLE_EQ(maxV[0], 100.0);
-    EXPECT_EQ(maxPos[0][0], 5);  // the last stress point of the top flange
+    EXPECT_EQ(maxPos[0][0], 6);  // the last stress point of the top flange
     EXPECT_EQ(maxPos[0][2], 2);
     EXPECT_DOUBLE_EQ(minV[0], 25.0);
     EXPECT_EQ(minPos[0][2], 2);

@@ -1,0 +1,72 @@
+// CSteelDesign: the checks of one steel beam element with its key section under six section
+// forces: a von Mises stress check over the section's stress points, and a member buckling check
+// (flexural buckling about both axes, lateral-torsional buckling and their interaction with
+// bending) under steel code 201 or 202. The results are utilisation ratios (1.0 = fully used).
+//
+// The creator makes one object per element and section position, calls the checks and deletes
+// it. It owns nothing: the element, key section and parameter sets belong to the project, and
+// the checks write only into the caller's arrays. A set that does not exist is a null pointer.
+//
+// Forces: PL, PM (positive in tension), PN in kN; ML, MM, MN in kNm. Strengths in kN/m², section
+// values in m, m², m⁴, m⁶.
+#pragma once
+
+#include <vector>
+
+class CStructure;
+class CElement;
+class CKeySection;
+class CSectDesPar;
+class CSteelMatPar;
+class CSteelDesPar;
+struct SteelSectionStruct;
+
+class CSteelDesign {
+public:
+    CSteelDesign(CStructure* structure, CElement* element, CKeySection* section);
+    virtual ~CSteelDesign() = default;
+
+    // --- checks ---------------------------------------------------------------------------------
+    // results[0] the largest stress utilisation, [1..5] 0. 0 (results 0) without a steel design or
+    // material set, else 1.
+    int SteelStressCheck(const double forces[6], double results[6], int limitState);
+    // results: [0] interaction, [1] and [2] axial for buckling about x and y, [3] bending about x,
+    // [4] bending about y against their lateral-torsional resistances, [5] 0. The length source
+    // and the buckling model go to the buckling lengths; kind and number name the stored section
+    // forces of the equivalent moments. 1; 0 (results 0) without the section's record or sets.
+    int SteelBucklingCheck(int lengthSource, int bucklingModel, int resultKind, int resultNo, const double forces[6],
+                           double results[6], int limitState);
+    int SteelBucklingCheck84(int lengthSource, int bucklingModel, int resultKind, int resultNo, const double forces[6],
+                             double results[6], int limitState);
+    int SteelBucklingCheck99(int lengthSource, int bucklingModel, int resultKind, int resultNo, const double forces[6],
+                             double results[6], int limitState);
+
+    // --- rules ----------------------------------------------------------------------------------
+    // Equivalent moments of ML and MN along the member (code 201): 0 when computed, 1 when not
+    // (kind above 2, no member, no stored forces): the moments are then unchanged.
+    int EqMoment84(int resultKind, int resultNo, double moments[2]);
+    // Equivalent uniform moment factors of ML and MN (code 202); 1.1 each when nothing is stored.
+    int EqMoment99(int resultKind, int resultNo, double factors[2]);
+    // αx, αy and the lateral factor (code 201: exponent n; 202: αLT). 1 when a row matched.
+    int SteelBucklingCurveFactor(double factors[3]);
+    static double BucklingCurve84(double lambda, double alpha);
+    static double BucklingCurve99(double lambda, double alpha, double lambda0);
+
+private:
+    double Gamma(int limitState) const;
+    const SteelSectionStruct* Record() const;
+    // Reads the stored ML and MN along the member: (x from the member start, ML, MN) per record.
+    // Member length in `length`. 0 when there is no member or nothing is stored.
+    struct MomentAt {
+        double x, ml, mn;
+    };
+    int MemberMoments(int resultKind, int resultNo, double& length, std::vector<MomentAt>& out) const;
+
+    int m_SteelCode = 0;
+    CStructure* m_Structure = nullptr;
+    CElement* m_Element = nullptr;
+    CKeySection* m_KeySection = nullptr;
+    CSectDesPar* m_SectDesPar = nullptr;
+    CSteelMatPar* m_SteelMatPar = nullptr;
+    CSteelDesPar* m_SteelDesPar = nullptr;
+};
