@@ -270,9 +270,11 @@ public:
             {36, &HandlerRows::Trafline},
             {37, &HandlerRows::Trafload},
             {134, &HandlerRows::Trafdisp},
-            // Reinforcement and shear-reinforcement types (command/ReinfTypeCommands.cpp).
+            // Reinforcement types, groups and their steel (command/ReinfTypeCommands.cpp).
             {20, &HandlerRows::Reinftyp},
             {80, &HandlerRows::Shretyp},
+            {61, &HandlerRows::Re},
+            {62, &HandlerRows::Reas},
             // Tendons (command/TendonCommands.cpp).
             {110, &HandlerRows::Tendon},
             {111, &HandlerRows::Tengroup},
