@@ -6,12 +6,14 @@
 // is placed there; else the key section). A group without an owner has no types.
 #include "design/ReinfGroup.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "design/ReinfType.h"
 #include "geometry/KeySection.h"
 #include "geometry/WorkSection.h"
 #include "model/Structure.h"
+#include "platform/MathConst.h"
 
 namespace {
 
@@ -54,7 +56,8 @@ CReinfGroup::CReinfGroup(const CReinfGroup& o)
       m_ReinfTypeLock(o.m_ReinfTypeLock), m_PolyLineNo1(o.m_PolyLineNo1), m_PolyLineNo2(o.m_PolyLineNo2),
       m_PolyLineNo3(o.m_PolyLineNo3), m_PointNo3(o.m_PointNo3), m_Direction(o.m_Direction), m_X1(o.m_X1), m_Y1(o.m_Y1),
       m_X2(o.m_X2), m_Y2(o.m_Y2), m_Epssi(o.m_Epssi), m_LayoutSpacing(o.m_LayoutSpacing), m_FaceLength(o.m_FaceLength),
-      m_Selected(o.m_Selected), m_ReinfTypeArray(o.m_ReinfTypeArray)
+      m_Selected(o.m_Selected), m_As(o.m_As), m_CoG{o.m_CoG[0], o.m_CoG[1]}, m_Is{o.m_Is[0], o.m_Is[1]},
+      m_ReinfTypeArray(o.m_ReinfTypeArray)
 {
     for (const auto& r : o.m_ReinfList)
         m_ReinfList.push_back(std::make_unique<CReinf>(*r));
@@ -213,6 +216,84 @@ int CReinfGroup::GetFaceCode2() const
     return 0;
 }
 
+// --- steel sums ---------------------------------------------------------------------------------
+
+double CReinf::GetAs() const { return vx::kPi * m_BarsPrBundle * m_Diameter * m_Diameter / 4.0; }
+
+double CReinfGroup::GetAs() const
+{
+    if (m_As < 0.0) {
+        m_As = 0.0;
+        for (const auto& r : m_ReinfList)
+            m_As += r->GetAs();
+    }
+    return m_As;
+}
+
+double CReinfGroup::CalculateAs()
+{
+    m_As = -1.0;
+    return GetAs();
+}
+
+int CReinfGroup::CalculateCoG()
+{
+    double as = 0.0, sx = 0.0, sy = 0.0;
+    for (const auto& r : m_ReinfList) {
+        const double a = r->GetAs();
+        as += a;
+        sx += a * r->GetX();
+        sy += a * r->GetY();
+    }
+    // Bars of no area have no centre: the old one stays.
+    if (!(as > 0.0))
+        return m_ReinfList.empty() ? 0 : 1;
+    m_CoG[0] = sx / as;
+    m_CoG[1] = sy / as;
+    return 1;
+}
+
+void CReinfGroup::GetCoG(double out[2])
+{
+    if (m_CoG[0] < -1e99 && m_CoG[1] < -1e99)
+        CalculateCoG();
+    out[0] = m_CoG[0];
+    out[1] = m_CoG[1];
+}
+
+int CReinfGroup::CalculateIs()
+{
+    m_Is[0] = m_Is[1] = 0.0;
+    for (const auto& r : m_ReinfList) {
+        const double a = r->GetAs();
+        m_Is[0] += a * r->GetY() * r->GetY() / 1e6;
+        m_Is[1] += a * r->GetX() * r->GetX() / 1e6;
+    }
+    return 1;
+}
+
+void CReinfGroup::GetIs(double out[2]) const
+{
+    out[0] = m_Is[0];
+    out[1] = m_Is[1];
+}
+
+double CReinfGroup::GetYmin() const
+{
+    double y = 1e100;
+    for (const auto& r : m_ReinfList)
+        y = std::min(y, r->GetY());
+    return y;
+}
+
+double CReinfGroup::GetYmax() const
+{
+    double y = -1e100;
+    for (const auto& r : m_ReinfList)
+        y = std::max(y, r->GetY());
+    return y;
+}
+
 // --- comparison ---------------------------------------------------------------------------------
 
 int CReinfGroup::CompareReinfSpec(const CReinfGroup* o, int mode) const
@@ -225,7 +306,8 @@ int CReinfGroup::CompareReinfSpec(const CReinfGroup* o, int mode) const
             m_Y2 != o->m_Y2 || m_EffThick != o->m_EffThick || m_Cover1 != o->m_Cover1 || m_Cover2 != o->m_Cover2 ||
             m_LatCover1 != o->m_LatCover1 || m_LatCover2 != o->m_LatCover2 || m_StartSect != o->m_StartSect ||
             m_EndSect != o->m_EndSect || m_LatLocCode != o->m_LatLocCode || m_FaceConnection != o->m_FaceConnection ||
-            m_SectEdgeCode != o->m_SectEdgeCode || m_CrackFlag != o->m_CrackFlag || m_Epssi != o->m_Epssi)
+            m_SectEdgeCode != o->m_SectEdgeCode || m_CrackFlag != o->m_CrackFlag || m_Epssi != o->m_Epssi ||
+            GetAs() != o->GetAs())
                ? 1
                : 0;
 }

@@ -41,13 +41,15 @@ public:
     void SetX(double v) { m_X = v; }
     double GetY() const { return m_Y; }
     void SetY(double v) { m_Y = v; }
-    double GetDiameter() const { return m_Diameter; }          // m
+    double GetDiameter() const { return m_Diameter; }          // mm
     void SetDiameter(double v) { m_Diameter = v; }
     double GetBarsPrBundle() const { return m_BarsPrBundle; }
     void SetBarsPrBundle(double v) { m_BarsPrBundle = v; }
+    // Steel area of the bundle, mm².
+    double GetAs() const;
 
 private:
-    double m_X = 0.0, m_Y = 0.0;
+    double m_X = 0.0, m_Y = 0.0;  // m
     double m_Diameter = 0.0;
     double m_BarsPrBundle = 1.0;
     CReinfGroup* m_Parent = nullptr;  // not owned
@@ -225,6 +227,20 @@ public:
     // Draws nothing yet: the bars get their drawing with the section-item drawing
     // (views/SectionItemDraw.cpp).
     void DrawMe(vx::CDC* dc, CDesignDrawAtt* att);
+    // ---- steel area, centre and second moments of the bars as they stand. As (mm²), CoG (m)
+    // and Is (m⁴: sums of As y² and As x² over 1e6) are caches: GetAs and GetCoG fill them when
+    // they were never computed, CalculateIs when the work section asks.
+    double GetAs() const;
+    double CalculateAs();
+    // 0 without bars (the centre stays as it was), else 1.
+    int CalculateCoG();
+    void GetCoG(double out[2]);
+    int CalculateIs();
+    void GetIs(double out[2]) const;
+    // Smallest and largest y of the bars (m); 1e100 and -1e100 without bars.
+    double GetYmin() const;
+    double GetYmax() const;
+
     // Mode 1: 1 when the two groups' specifications differ (the fields that place the group
     // and choose its steel, exactly compared), else 0; any other mode 0.
     int CompareReinfSpec(const CReinfGroup* other, int mode) const;
@@ -255,6 +271,10 @@ private:
     double m_Epssi = 0.0;
     double m_LayoutSpacing = 0.0, m_FaceLength = 0.0;
     int m_Selected = 0;
+    // Caches of the bars' sums; -1.0 and -1e100 mark them as not computed.
+    mutable double m_As = -1.0;
+    double m_CoG[2] = {-1e100, -1e100};
+    double m_Is[2] = {-1e100, -1e100};
     std::vector<int> m_ReinfTypeArray;
     std::vector<std::unique_ptr<CReinf>> m_ReinfList;
     std::unique_ptr<CReinfGroupRes> m_Res;

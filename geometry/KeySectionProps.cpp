@@ -753,14 +753,14 @@ void CKeySection::CalcReinfAndPrestArea(int what)
                 continue;
             }
             for (const auto& bar : *g->GetReinfList())
-                m_ReinfArea += bar->GetBarsPrBundle() * kPi * bar->GetDiameter() * bar->GetDiameter() / 4;
+                m_ReinfArea += bar->GetAs();
         }
     }
     if (what == 0 || what == 2) {
         m_PrestArea = 0.0;
         for (const auto& g : m_PrestGroupList)
             for (const auto& p : *g->GetPrestList())
-                m_PrestArea += kPi * p->GetDiameter() * p->GetDiameter() / 4;
+                m_PrestArea += p->GetAs();
     }
 }
 

@@ -106,6 +106,11 @@ public:
     // 1 x, 2 y; -1.0 for any other index.
     double GetCoG(int i) const;
     double GetIs(int i) const { return (i == 1 || i == 2) ? m_Is[i - 1] : -1.0; }
+    // The steel totals (mm²) of the groups' bars and cables as they stand: kind 0 both, 1 the
+    // reinforcement, 2 the prestress. Both second moments of the steel are reset to 0.
+    void CalcReinfAndPrestArea(int kind);
+    // The second moments (m⁴) of the steel of the temporary (turned) groups, summed into Is.
+    void CalculateIs();
 
     // --- parameter-set look-ups (geometry/WorkSectionLookup.cpp) -------------------------------
     // Concrete factor of the design set DesParNo; under BBK94 adjusted for the modulus and times
