@@ -106,6 +106,19 @@ public:
     // 1 x, 2 y; -1.0 for any other index.
     double GetCoG(int i) const;
     double GetIs(int i) const { return (i == 1 || i == 2) ? m_Is[i - 1] : -1.0; }
+    // Area, centre, second moments and torsion constant from the converted outline (bows
+    // already cut into chords); 0, and nothing changed, with fewer than 3 points
+    // (geometry/WorkSectionProps.cpp).
+    int CalculateSectionProp();
+    // Ix, Iy and Ixy of the temporary (turned) outline, about its own origin; 0 with fewer
+    // than 3 points.
+    int CalculateIc(double ic[3]) const;
+    // The angle (rad) of the principal axes; ic gets the major and minor principal second
+    // moments and 0.0.
+    double CalculateFiPrincipalAxis(double ic[3]) const;
+    // 1 for a rectangle (type 11) without webs and flanges.
+    int IsRectSectMassive() const;
+
     // The steel totals (mm²) of the groups' bars and cables as they stand: kind 0 both, 1 the
     // reinforcement, 2 the prestress. Both second moments of the steel are reset to 0.
     void CalcReinfAndPrestArea(int kind);
