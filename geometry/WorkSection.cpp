@@ -20,6 +20,7 @@
 #include "geometry/SectPoint.h"
 #include "model/Id.h"
 #include "model/Structure.h"
+#include "platform/ActiveDocument.h"
 
 namespace {
 
@@ -191,6 +192,15 @@ CDesignDrawAtt* CWorkSection::SetDrawAttPtr(CDesignDrawAtt* att)
     CDesignDrawAtt* old = m_DrawAtt;
     m_DrawAtt = att;
     return old;
+}
+
+void CWorkSection::AddChange(std::unique_ptr<CId> id)
+{
+    id.reset();
+    if (vx::IActiveDocument* doc = vx::GetActiveDocument())
+        doc->SetModifiedFlag(true);
+    if (m_Structure)
+        m_Structure->SetBaseBusy(0, m_Structure->ActiveApp(), 1, 1);
 }
 
 void CWorkSection::CalcReinfAndPrestArea(int kind)

@@ -118,6 +118,26 @@ public:
     double CalculateFiPrincipalAxis(double ic[3]) const;
     // 1 for a rectangle (type 11) without webs and flanges.
     int IsRectSectMassive() const;
+    // Wall thickness (mm) for crack and creep rules: face 0 the whole section, 1 upper flange,
+    // 2 lower flange, 3 left web, 4 right web (-1.0 for another face); a circle's wall, or its
+    // diameter when massive (the face not used); 0.0 for the other types.
+    double GetEfficientThickness(int face) const;
+    // Offset (m) from the reference line to the centre by the connection type; 0 when the
+    // connection point is missing.
+    int CalcDistRefLineToCoG(double d[2]) const;
+    // Signed distance of (x, y) from the line through (xa, ya) at angle phi (rad), positive to
+    // the right of its direction; 0.0 within 1e-5 of (xa, ya). The second form measures point p
+    // from the line through q, 0.0 when either is missing.
+    static double DistancePointToLine(double x, double y, double xa, double ya, double phi);
+    static double DistancePointToLine(const CSectPoint* p, const CSectPoint* q, double phi);
+
+    // --- change reports ------------------------------------------------------------------------
+    // Reports an edit of this design copy: no record is kept (the change list is filled only by
+    // copying), the active document is marked modified and the project takes the owner flag, so
+    // the other program cannot edit the project unwarned.
+    void AddChange(std::unique_ptr<CId> id);
+    // 1 when change records wait to be turned into result deletions.
+    int AnyChanges() const { return m_ChangesList.empty() ? 0 : 1; }
 
     // The steel totals (mm²) of the groups' bars and cables as they stand: kind 0 both, 1 the
     // reinforcement, 2 the prestress. Both second moments of the steel are reset to 0.

@@ -5,6 +5,7 @@
 //
 // Units: outline in m, so properties in m², m and m⁴; parameters in mm. pi is the system's
 // constant 3.14159265359.
+#include <algorithm>
 #include <cmath>
 
 #include "design/TorsionArea.h"
@@ -108,4 +109,90 @@ int CWorkSection::IsRectSectMassive() const
         if (std::fabs(m_Param[i]) >= 1e-5)
             return 0;
     return 1;
+}
+
+double CWorkSection::GetEfficientThickness(int face) const
+{
+    const double* p = m_Param;
+    switch (m_Type) {
+    case kRectangle:
+        // A massive rectangle's outline has its four corners and the closing point.
+        if (m_SectPointList.size() < 6) {
+            switch (face) {
+            case 0:
+                return p[0] < p[1] ? p[0] : p[1];
+            case 1:
+            case 2:
+                return p[1];
+            case 3:
+            case 4:
+                return p[0];
+            default:
+                return -1.0;
+            }
+        }
+        switch (face) {
+        case 0:
+            return std::min({p[0] < p[1] ? p[0] : p[1], p[4], p[5], p[2], p[3]});
+        case 1:
+            return p[4];
+        case 2:
+            return p[5];
+        case 3:
+            return p[2];
+        case 4:
+            return p[3];
+        default:
+            return -1.0;
+        }
+    case kCircle:
+        if (p[1] > 0.0)
+            return p[1];
+        return p[1] == 0.0 ? 2 * p[0] : -1.0;
+    default:
+        return 0.0;
+    }
+}
+
+int CWorkSection::CalcDistRefLineToCoG(double d[2]) const
+{
+    switch (m_ConnectType) {
+    case 0:
+        d[0] = m_CoG[0] + m_DeltaX;
+        d[1] = m_CoG[1] + m_DeltaY;
+        return 1;
+    case 2:
+        d[0] = m_DeltaX;
+        d[1] = m_DeltaY;
+        return 1;
+    case 3:
+    case 4: {
+        const CSectPoint* p = GetSectPointPtr(double(m_ConnectSectPointNo));
+        if (!p)
+            return 0;
+        d[0] = m_CoG[0] - p->GetX() + (m_ConnectType == 4 ? m_DeltaX : 0.0);
+        d[1] = m_CoG[1] - p->GetY() + (m_ConnectType == 4 ? m_DeltaY : 0.0);
+        return 1;
+    }
+    default:
+        d[0] = d[1] = 0.0;
+        return 1;
+    }
+}
+
+double CWorkSection::DistancePointToLine(double x, double y, double xa, double ya, double phi)
+{
+    if (phi < 0.0)
+        phi += vx::kTwoPi;
+    const double r = std::sqrt((x - xa) * (x - xa) + (y - ya) * (y - ya));
+    if (r < 1e-5)
+        return 0.0;
+    return std::sin(phi - std::atan2(y - ya, x - xa)) * r;
+}
+
+double CWorkSection::DistancePointToLine(const CSectPoint* p, const CSectPoint* q, double phi)
+{
+    if (!p || !q)
+        return 0.0;
+    return DistancePointToLine(p->GetX(), p->GetY(), q->GetX(), q->GetY(), phi);
 }

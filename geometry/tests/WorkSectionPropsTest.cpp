@@ -9,8 +9,10 @@
 #include "geometry/KeySection.h"
 #include "geometry/SectPoint.h"
 #include "geometry/WorkSection.h"
+#include "model/Id.h"
 #include "platform/Format.h"
 #include "tests/support/CommandFixture.h"
+#include "tests/support/ScratchDocument.h"
 
 namespace {
 
@@ -116,6 +118,80 @@ TEST_F(WorkSectionPropsTest, PrincipalAxesOfATurnedRectangle) {
     auto straight = Work(10);
     ASSERT_EQ(straight->CalculateSectionProp(), 1);
     EXPECT_EQ(straight->CalculateFiPrincipalAxis(ic), 0.0);
+}
+
+// Wall thicknesses (mm) by face: a massive rectangle, the box, a massive circle and a tube.
+TEST_F(WorkSectionPropsTest, EfficientThicknessByFace) {
+    ASSERT_EQ(0, Run("XSECT, 1, 10, 11, CONCR, 1, 1, 1\r\nDIM, 1, 10, 400, 1000\r\n"
+                     "XSECT, 1, 30, 11, CONCR, 1, 1, 1\r\nDIM, 1, 30, 2000, 1500, 300, 250, 250, 200\r\n"
+                     "XSECT, 1, 40, 12, CONCR, 1, 1, 1\r\nDIM, 1, 40, 500, 0\r\n"
+                     "XSECT, 1, 50, 12, CONCR, 1, 1, 1\r\nDIM, 1, 50, 500, 100\r\n"))
+        << m_messages;
+    struct Row {
+        double station;
+        double faces[6];  // faces 0 to 5
+    } rows[] = {
+        {10, {400, 1000, 1000, 400, 400, -1}},
+        {30, {200, 250, 200, 300, 250, -1}},
+        {40, {1000, 1000, 1000, 1000, 1000, 1000}},
+        {50, {100, 100, 100, 100, 100, 100}},
+    };
+    for (const Row& r : rows)
+        for (int face = 0; face < 6; ++face) {
+            SCOPED_TRACE(vx::Format("%g face %d", r.station, face));
+            EXPECT_EQ(Work(r.station)->GetEfficientThickness(face), r.faces[face]);
+        }
+}
+
+// The offset from the reference line to the centre by connection type, on the T-beam whose centre
+// is (0, 0.65) and whose point 1 is (-0.15, 0); a distance from a line is positive to its right.
+TEST_F(WorkSectionPropsTest, OffsetsAndDistances) {
+    ASSERT_EQ(0, Run(Polygon(20, {{-0.15, 0}, {0.15, 0}, {0.15, 0.8}, {0.6, 0.8}, {0.6, 1.0}, {-0.6, 1.0}, {-0.6, 0.8},
+                                  {-0.15, 0.8}})))
+        << m_messages;
+    auto work = Work(20);
+    ASSERT_EQ(work->CalculateSectionProp(), 1);
+    work->SetDeltaX(0.1);
+    work->SetDeltaY(-0.2);
+    work->SetConnectSectPointNo(1);
+    struct Row {
+        int type;
+        int result;
+        double x, y;
+    } rows[] = {
+        {0, 1, 0.1, 0.45}, {1, 1, 0, 0}, {2, 1, 0.1, -0.2}, {3, 1, 0.15, 0.65}, {4, 1, 0.25, 0.45}, {7, 1, 0, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.type);
+        work->SetConnectType(r.type);
+        double d[2] = {9, 9};
+        EXPECT_EQ(work->CalcDistRefLineToCoG(d), r.result);
+        EXPECT_NEAR(d[0], r.x, 1e-12);
+        EXPECT_NEAR(d[1], r.y, 1e-12);
+    }
+    work->SetConnectType(3);
+    work->SetConnectSectPointNo(99);
+    double d[2] = {9, 9};
+    EXPECT_EQ(work->CalcDistRefLineToCoG(d), 0);
+
+    EXPECT_NEAR(CWorkSection::DistancePointToLine(0, -1, 0, 0, 0), 1.0, 1e-12);
+    EXPECT_NEAR(CWorkSection::DistancePointToLine(0, 1, 0, 0, 0), -1.0, 1e-12);
+    EXPECT_NEAR(CWorkSection::DistancePointToLine(2, 0, 0, 0, -3.14159265359 / 2),
+                CWorkSection::DistancePointToLine(2, 0, 0, 0, 3 * 3.14159265359 / 2), 1e-12);
+    EXPECT_EQ(CWorkSection::DistancePointToLine(1e-6, 0, 0, 0, 1), 0.0);
+    EXPECT_EQ(CWorkSection::DistancePointToLine(nullptr, work->GetSectPointPtr(1), 0), 0.0);
+}
+
+// An edit of a design copy marks the document and takes the owner flag of the project.
+TEST(WorkSectionChanges, AddChangeMarksTheDocumentAndTakesTheFlag) {
+    ScratchDocument doc("worksection");
+    CStructure design(1);
+    CWorkSection work(&design, nullptr);
+    EXPECT_EQ(work.AnyChanges(), 0);
+    work.AddChange(std::make_unique<CId>(4, 310, 5));
+    EXPECT_TRUE(doc.Get()->IsModified());
+    EXPECT_EQ(design.GetFileAdminFlag(doc.Get()->GetPathName()), 1);
+    EXPECT_EQ(work.AnyChanges(), 0);  // no record kept
 }
 
 }  // namespace
