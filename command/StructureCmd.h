@@ -376,6 +376,8 @@ protected:
     // --- reinforcement and shear-reinforcement types (command/ReinfTypeCommands.cpp) ---
     int Reinftyp(std::string& rest, int showBoxes);  // REINFTYP, RETYP
     int Shretyp(std::string& rest, int showBoxes);   // SHRETYP
+    int Re(std::string& rest, int showBoxes);        // RE: a reinforcement group of a key section
+    int Reas(std::string& rest, int showBoxes);      // REAS: the group's sets and types
     // --- tendons (command/TendonCommands.cpp) ---
     int Tendon(std::string& rest, int showBoxes);     // TENDON
     int Tengroup(std::string& rest, int showBoxes);   // TENGROUP

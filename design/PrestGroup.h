@@ -7,9 +7,12 @@
 // keeps the units as they were entered.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/MathConst.h"
 
 class CKeySection;
 class CWorkSection;
@@ -25,11 +28,13 @@ public:
     virtual ~CPrest() = default;
     double GetX() const { return m_X; }
     double GetY() const { return m_Y; }
-    double GetDiameter() const { return m_Diameter; }   // m
+    double GetDiameter() const { return m_Diameter; }   // mm
     void SetDiameter(double v) { m_Diameter = v; }
+    // Steel area of the cable, mm².
+    double GetAs() const { return m_Diameter * m_Diameter * vx::kPi / 4.0; }
 
 private:
-    double m_X = 0.0, m_Y = 0.0;
+    double m_X = 0.0, m_Y = 0.0;  // m
     double m_Diameter = 0.0;
 };
 
@@ -129,6 +134,72 @@ public:
     std::vector<std::unique_ptr<CPrest>>* GetPrestList() { return &m_PrestList; }
     const std::vector<std::unique_ptr<CPrest>>* GetPrestList() const { return &m_PrestList; }
 
+    // ---- steel area (mm²), centre (m) and second moments (m⁴) of the cables as they stand;
+    // caches like those of a reinforcement group (-1.0 and -1e100 mark them as not computed).
+    double GetAs() const
+    {
+        if (m_As < 0.0) {
+            m_As = 0.0;
+            for (const auto& p : m_PrestList)
+                m_As += p->GetAs();
+        }
+        return m_As;
+    }
+    double CalculateAs()
+    {
+        m_As = -1.0;
+        return GetAs();
+    }
+    int CalculateCoG()
+    {
+        double as = 0.0, sx = 0.0, sy = 0.0;
+        for (const auto& p : m_PrestList) {
+            as += p->GetAs();
+            sx += p->GetAs() * p->GetX();
+            sy += p->GetAs() * p->GetY();
+        }
+        if (as > 0.0) {
+            m_CoG[0] = sx / as;
+            m_CoG[1] = sy / as;
+        }
+        return 1;
+    }
+    void GetCoG(double out[2])
+    {
+        if (m_CoG[0] < -1e99 && m_CoG[1] < -1e99)
+            CalculateCoG();
+        out[0] = m_CoG[0];
+        out[1] = m_CoG[1];
+    }
+    int CalculateIs()
+    {
+        m_Is[0] = m_Is[1] = 0.0;
+        for (const auto& p : m_PrestList) {
+            m_Is[0] += p->GetAs() * p->GetY() * p->GetY() / 1e6;
+            m_Is[1] += p->GetAs() * p->GetX() * p->GetX() / 1e6;
+        }
+        return 1;
+    }
+    void GetIs(double out[2]) const
+    {
+        out[0] = m_Is[0];
+        out[1] = m_Is[1];
+    }
+    double GetYmin() const
+    {
+        double y = 1e100;
+        for (const auto& p : m_PrestList)
+            y = std::min(y, p->GetY());
+        return y;
+    }
+    double GetYmax() const
+    {
+        double y = -1e100;
+        for (const auto& p : m_PrestList)
+            y = std::max(y, p->GetY());
+        return y;
+    }
+
     int Update() { return 1; }
     // Draws nothing yet: the tendons get their drawing with the section-item drawing
     // (views/SectionItemDraw.cpp).
@@ -146,7 +217,7 @@ public:
             m_EffThick != o->m_EffThick || m_Cover1 != o->m_Cover1 || m_Cover2 != o->m_Cover2 ||
             m_LatCover1 != o->m_LatCover1 || m_LatCover2 != o->m_LatCover2 || m_StartSect != o->m_StartSect ||
             m_EndSect != o->m_EndSect || m_LatLocCode != o->m_LatLocCode || m_FaceConnection != o->m_FaceConnection ||
-            m_SectEdgeCode != o->m_SectEdgeCode || m_Epssi != o->m_Epssi)
+            m_SectEdgeCode != o->m_SectEdgeCode || m_Epssi != o->m_Epssi || GetAs() != o->GetAs())
             return 1;
         return 0;
     }
@@ -172,6 +243,9 @@ private:
     int m_FaceConnection = 0, m_SectEdgeCode = 0, m_LatLocCode = 0;
     double m_Epssi = 0.0;
     int m_CrackFlag = 0;
+    mutable double m_As = -1.0;
+    double m_CoG[2] = {-1e100, -1e100};
+    double m_Is[2] = {-1e100, -1e100};
     std::vector<std::unique_ptr<CPrest>> m_PrestList;
 };
 
@@ -185,7 +259,8 @@ inline CPrestGroup::CPrestGroup(const CPrestGroup& o)
       m_Cover1(o.m_Cover1), m_Cover2(o.m_Cover2), m_LatCover1(o.m_LatCover1), m_LatCover2(o.m_LatCover2),
       m_StartSect(o.m_StartSect), m_EndSect(o.m_EndSect), m_X1(o.m_X1), m_Y1(o.m_Y1), m_X2(o.m_X2), m_Y2(o.m_Y2),
       m_FaceConnection(o.m_FaceConnection), m_SectEdgeCode(o.m_SectEdgeCode), m_LatLocCode(o.m_LatLocCode),
-      m_Epssi(o.m_Epssi), m_CrackFlag(o.m_CrackFlag)
+      m_Epssi(o.m_Epssi), m_CrackFlag(o.m_CrackFlag), m_As(o.m_As), m_CoG{o.m_CoG[0], o.m_CoG[1]},
+      m_Is{o.m_Is[0], o.m_Is[1]}
 {
     for (const auto& p : o.m_PrestList)
         m_PrestList.push_back(std::make_unique<CPrest>(*p));

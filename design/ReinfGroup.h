@@ -1,19 +1,26 @@
 // CReinfGroup: a reinforcement group of a key section, and CReinf, one bar of it.
 // The key section owns its groups; a group owns its bars and points back to its key
-// section without owning it.
+// section (or, as a design copy, to its work section) without owning it.
 //
-// This is the group's data model: fields, constructors and accessors. The bar layout
-// (Update) and the drawing come with the reinforcement design data; until then Update
-// keeps the bars as they were entered.
+// This is the group's data model: fields, constructors, the candidate types of type
+// stepping, the current type's look-ups through the owning section's project, and the
+// face codes of parametric rectangles and boxes. The bar layout (Update) comes with the
+// reinforcement layout; until then Update keeps the bars as they were entered.
+// A group never owns or changes the reinforcement types it names: they are the project's.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "model/ObjList.h"
+
 class CKeySection;
 class CWorkSection;
 class CDesignDrawAtt;
+class CReinfType;
+class CReinfGroup;
+class CStructure;
 namespace vx {
 class CDC;
 }
@@ -23,20 +30,29 @@ public:
     CReinf() = default;
     CReinf(double x, double y, double diameter, double barsPrBundle)
         : m_X(x), m_Y(y), m_Diameter(diameter), m_BarsPrBundle(barsPrBundle) {}
+    // A copy belongs to no group until its new owner sets one.
+    CReinf(const CReinf& o)
+        : m_X(o.m_X), m_Y(o.m_Y), m_Diameter(o.m_Diameter), m_BarsPrBundle(o.m_BarsPrBundle) {}
+    CReinf& operator=(const CReinf&) = delete;
     virtual ~CReinf() = default;
+    CReinfGroup* GetParent() const { return m_Parent; }
+    void SetParent(CReinfGroup* g) { m_Parent = g; }
     double GetX() const { return m_X; }
     void SetX(double v) { m_X = v; }
     double GetY() const { return m_Y; }
     void SetY(double v) { m_Y = v; }
-    double GetDiameter() const { return m_Diameter; }          // m
+    double GetDiameter() const { return m_Diameter; }          // mm
     void SetDiameter(double v) { m_Diameter = v; }
     double GetBarsPrBundle() const { return m_BarsPrBundle; }
     void SetBarsPrBundle(double v) { m_BarsPrBundle = v; }
+    // Steel area of the bundle, mm².
+    double GetAs() const;
 
 private:
-    double m_X = 0.0, m_Y = 0.0;
+    double m_X = 0.0, m_Y = 0.0;  // m
     double m_Diameter = 0.0;
     double m_BarsPrBundle = 1.0;
+    CReinfGroup* m_Parent = nullptr;  // not owned
 };
 
 // The type a design calculation chose for a group.
@@ -52,7 +68,13 @@ private:
 
 class CReinfGroup {
 public:
+    using TypeList = std::vector<std::unique_ptr<CReinfType>>;
+
     CReinfGroup() = default;
+    // A design copy's group: numbered and placed on its work section.
+    CReinfGroup(int no, CWorkSection* section) : m_WorkSection(section), m_No(no) {}
+    // Copies every field and both section links; the bars are copied without their group
+    // (the copy's layout sets it), the candidate types entry by entry.
     CReinfGroup(const CReinfGroup& o);
     CReinfGroup& operator=(const CReinfGroup&) = delete;
     virtual ~CReinfGroup() = default;
@@ -69,9 +91,15 @@ public:
     std::string GetName() const { return m_Name; }
     void SetType(int v) { m_Type = v; }
     int GetType() const { return m_Type; }
-    void SetFaceCodes(int a, int b) { m_FaceCode1 = a; m_FaceCode2 = b; }
-    int GetFaceCode1() const { return m_FaceCode1; }
-    int GetFaceCode2() const { return m_FaceCode2; }
+    // Face codes of a parametric rectangle or box (key section of type 11): face 1 top,
+    // 2 bottom, 3 left, 4 right; contour 2 the outer outline, 1 the inner one of a box.
+    // SetFaceCodes places a type-1 group on polyline 1 between the face's two outline points;
+    // it does nothing on another owner and leaves the points of a face outside the table.
+    // GetFaceCode1/GetFaceCode2 give the face and contour whose points the group lies between,
+    // 0 when none (or the owner is not of type 11).
+    void SetFaceCodes(int face, int contour);
+    int GetFaceCode1() const;
+    int GetFaceCode2() const;
     void SetCover1(double v) { m_Cover1 = v; }
     double GetCover1() const { return m_Cover1; }
     void SetCover2(double v) { m_Cover2 = v; }
@@ -130,6 +158,33 @@ public:
     // Initial strain (a plain ratio; 1000 x Epssi is per mille).
     void SetEpssi(double v) { m_Epssi = v; }
     double GetEpssi() const { return m_Epssi; }
+    // The bundle spacing (mm) the layout computed last, and the length of the face (mm) it
+    // measured: straight distance of the end points, or arc length.
+    void SetLayoutSpacing(double v) { m_LayoutSpacing = v; }
+    double GetLayoutSpacing() const { return m_LayoutSpacing; }
+    void SetFaceLength(double v) { m_FaceLength = v; }
+    double GetFaceLength() const { return m_FaceLength; }
+    // 1 when the group is selected in a section view.
+    void SetSelected(int v) { m_Selected = v; }
+    int GetSelected() const { return m_Selected; }
+
+    // ---- the current reinforcement type, found by number in the owning section's project
+    // (the work section's, else the key section's); null or 0 without owner or type. A type of
+    // kind 4 (an area whose spacing was derived) answers as kind 3, an area with its spacing.
+    CReinfType* GetReinfTypePtr(int no) const;
+    ObjList<CReinfType>::Pos GetReinfTypePos(int no) const;
+    // Kind 1, 2 or 3 of the current type; 0 without one or for another kind.
+    int GetReinfTypeType() const;
+    // fromType non-zero: the current type's bar diameter (mm); 0: the first bar's diameter.
+    double GetDiameter(int fromType) const;
+    // Kind 1: the spacing the layout computed; other kinds: the type's spacing (mm).
+    double GetSpacing() const;
+    double GetNumberOfBarsPrBundle() const;
+    // The type's bundle count (kind 1), 11 for an area (the least number an area is laid in),
+    // 0 for bars at a spacing.
+    int GetNumberOfBundles() const;
+    // The area (mm² per metre) of an area type; 0 for kinds 1 and 2.
+    double GetReinfArea() const;
 
     // The candidate reinforcement types of type stepping, in stepping order; a number may stand
     // more than once.
@@ -141,6 +196,17 @@ public:
     {
         return index >= 0 && index < static_cast<int>(m_ReinfTypeArray.size()) ? m_ReinfTypeArray[static_cast<size_t>(index)] : 0;
     }
+    // The array becomes the numbers of `types`, in list order (the design program's pages edit
+    // the candidates as a list of types). GetReinfTypes replaces the contents of `types` by
+    // copies of the project's types the array names, in array order; a number the project does
+    // not hold is left out.
+    void SetReinfTypes(const TypeList& types);
+    void GetReinfTypes(TypeList& types) const;
+    // The project's type named by the entry at `index`; null outside the array or without type.
+    CReinfType* GetTypeInArray(int index) const;
+    // Steps *index to the next entry and returns its type; past the last entry *index becomes
+    // -1 and the result is null.
+    CReinfType* GetNextTypeInArray(int* index) const;
     // The index of the first entry equal to `no`; -1 when `no` is below 1 or not in the array.
     int GetTypeArrayIndex(int no) const
     {
@@ -161,16 +227,34 @@ public:
     // Draws nothing yet: the bars get their drawing with the section-item drawing
     // (views/SectionItemDraw.cpp).
     void DrawMe(vx::CDC* dc, CDesignDrawAtt* att);
-    // Non-zero when the two groups' specifications differ (mode 1).
+    // ---- steel area, centre and second moments of the bars as they stand. As (mm²), CoG (m)
+    // and Is (m⁴: sums of As y² and As x² over 1e6) are caches: GetAs and GetCoG fill them when
+    // they were never computed, CalculateIs when the work section asks.
+    double GetAs() const;
+    double CalculateAs();
+    // 0 without bars (the centre stays as it was), else 1.
+    int CalculateCoG();
+    void GetCoG(double out[2]);
+    int CalculateIs();
+    void GetIs(double out[2]) const;
+    // Smallest and largest y of the bars (m); 1e100 and -1e100 without bars.
+    double GetYmin() const;
+    double GetYmax() const;
+
+    // Mode 1: 1 when the two groups' specifications differ (the fields that place the group
+    // and choose its steel, exactly compared), else 0; any other mode 0.
     int CompareReinfSpec(const CReinfGroup* other, int mode) const;
 
 private:
+    CStructure* Project() const;
+    // The current type, read as the look-ups read it (kind 4 as kind 3).
+    const CReinfType* CurrentType() const;
+
     CKeySection* m_KeySection = nullptr;
     CWorkSection* m_WorkSection = nullptr;
     int m_No = 0;
     std::string m_Name;
     int m_Type = 0;
-    int m_FaceCode1 = 0, m_FaceCode2 = 0;
     double m_Cover1 = 0.0, m_Cover2 = 0.0, m_LatCover1 = 0.0, m_LatCover2 = 0.0;
     double m_StartSect = 0.0, m_EndSect = 0.0;
     double m_PointNo1 = 0.0, m_PointNo2 = 0.0;
@@ -185,40 +269,13 @@ private:
     int m_Direction = 0;
     double m_X1 = 0.0, m_Y1 = 0.0, m_X2 = 0.0, m_Y2 = 0.0;
     double m_Epssi = 0.0;
+    double m_LayoutSpacing = 0.0, m_FaceLength = 0.0;
+    int m_Selected = 0;
+    // Caches of the bars' sums; -1.0 and -1e100 mark them as not computed.
+    mutable double m_As = -1.0;
+    double m_CoG[2] = {-1e100, -1e100};
+    double m_Is[2] = {-1e100, -1e100};
     std::vector<int> m_ReinfTypeArray;
     std::vector<std::unique_ptr<CReinf>> m_ReinfList;
     std::unique_ptr<CReinfGroupRes> m_Res;
 };
-
-inline CReinfGroup::CReinfGroup(const CReinfGroup& o)
-    : m_KeySection(o.m_KeySection), m_No(o.m_No), m_Name(o.m_Name), m_Type(o.m_Type), m_FaceCode1(o.m_FaceCode1),
-      m_FaceCode2(o.m_FaceCode2), m_Cover1(o.m_Cover1), m_Cover2(o.m_Cover2), m_LatCover1(o.m_LatCover1),
-      m_LatCover2(o.m_LatCover2), m_StartSect(o.m_StartSect), m_EndSect(o.m_EndSect), m_PointNo1(o.m_PointNo1),
-      m_PointNo2(o.m_PointNo2), m_EffThick(o.m_EffThick), m_Rotation(o.m_Rotation),
-      m_FaceConnection(o.m_FaceConnection), m_SectEdgeCode(o.m_SectEdgeCode), m_LatLocCode(o.m_LatLocCode),
-      m_CrackFlag(o.m_CrackFlag), m_ReinfTypeNo(o.m_ReinfTypeNo), m_ReinfMatParNo(o.m_ReinfMatParNo),
-      m_ReinfDesParNo(o.m_ReinfDesParNo), m_ReinfTypeLock(o.m_ReinfTypeLock), m_PolyLineNo1(o.m_PolyLineNo1),
-      m_PolyLineNo2(o.m_PolyLineNo2), m_PolyLineNo3(o.m_PolyLineNo3), m_PointNo3(o.m_PointNo3), m_Direction(o.m_Direction),
-      m_X1(o.m_X1), m_Y1(o.m_Y1), m_X2(o.m_X2), m_Y2(o.m_Y2), m_Epssi(o.m_Epssi), m_ReinfTypeArray(o.m_ReinfTypeArray)
-{
-    for (const auto& r : o.m_ReinfList)
-        m_ReinfList.push_back(std::make_unique<CReinf>(*r));
-    if (o.m_Res)
-        m_Res = std::make_unique<CReinfGroupRes>(*o.m_Res);
-}
-
-inline int CReinfGroup::CompareReinfSpec(const CReinfGroup* o, int mode) const
-{
-    if (mode != 1 || !o)
-        return 0;
-    return (m_Type != o->m_Type || m_FaceCode1 != o->m_FaceCode1 || m_FaceCode2 != o->m_FaceCode2 ||
-            m_Cover1 != o->m_Cover1 || m_Cover2 != o->m_Cover2 || m_LatCover1 != o->m_LatCover1 ||
-            m_LatCover2 != o->m_LatCover2 || m_PointNo1 != o->m_PointNo1 || m_PointNo2 != o->m_PointNo2 ||
-            m_ReinfTypeNo != o->m_ReinfTypeNo || m_FaceConnection != o->m_FaceConnection ||
-            m_ReinfMatParNo != o->m_ReinfMatParNo || m_ReinfDesParNo != o->m_ReinfDesParNo || m_X1 != o->m_X1 ||
-            m_Y1 != o->m_Y1 || m_X2 != o->m_X2 || m_Y2 != o->m_Y2 || m_EffThick != o->m_EffThick ||
-            m_StartSect != o->m_StartSect || m_EndSect != o->m_EndSect || m_LatLocCode != o->m_LatLocCode ||
-            m_SectEdgeCode != o->m_SectEdgeCode || m_CrackFlag != o->m_CrackFlag || m_Epssi != o->m_Epssi)
-               ? 1
-               : 0;
-}

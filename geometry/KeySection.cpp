@@ -323,7 +323,13 @@ void CKeySection::SetSteelSectionStruct(SteelSectionStruct* r)
 CPolyLine* CKeySection::AddPolyLine(std::unique_ptr<CPolyLine> p) { return AddByNo(m_PolyLineList, std::move(p)); }
 void CKeySection::AddAreaElem(std::unique_ptr<CAreaElem> e) { AddByNo(m_AreaElemList, std::move(e)); }
 void CKeySection::AddLineElem(std::unique_ptr<CLineElem> e) { AddByNo(m_LineElemList, std::move(e)); }
-void CKeySection::AddReinfGroup(std::unique_ptr<CReinfGroup> g) { AddByNo(m_ReinfGroupList, std::move(g)); }
+// A group in the list belongs to this section: its type look-ups and face codes go through it.
+void CKeySection::AddReinfGroup(std::unique_ptr<CReinfGroup> g)
+{
+    if (g)
+        g->SetKeySection(this);
+    AddByNo(m_ReinfGroupList, std::move(g));
+}
 void CKeySection::AddPrestGroup(std::unique_ptr<CPrestGroup> g) { AddByNo(m_PrestGroupList, std::move(g)); }
 void CKeySection::AddShearReinf(std::unique_ptr<CShearReinf> s) { AddByNo(m_ShearReinfList, std::move(s)); }
 void CKeySection::AddShearArea(std::unique_ptr<CShearArea> s) { AddByNo(m_ShearAreaList, std::move(s)); }

@@ -173,8 +173,8 @@ public:
     void SetCoSX(double v) { m_CoSX = v; }
     double GetCoSY() const { return m_CoSY; }
     void SetCoSY(double v) { m_CoSY = v; }
-    double GetReinfArea() const { return m_ReinfArea; }
-    double GetPrestArea() const { return m_PrestArea; }
+    double GetReinfArea() const { return m_ReinfArea; }   // mm²
+    double GetPrestArea() const { return m_PrestArea; }   // mm²
     int GetLastKeySection() const { return m_LastKeySection; }
     void SetLastKeySection(int v) { m_LastKeySection = v; }
     int GetSectDesParNo() const { return m_SectDesParNo; }

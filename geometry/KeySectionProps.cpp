@@ -477,63 +477,28 @@ int CKeySection::CalcSectionPropBySectPoint(int mode)
         return 1;
     if (m_ConvSectPointList.size() < 3)
         return 0;
-    static const double w[9] = {1, 4, 2, 4, 2, 4, 2, 4, 1};
     std::vector<std::pair<const CSectPoint*, const CSectPoint*>> edges;
     OutlineEdges(edges);
-    double A = 0.0, Sx = 0.0, Sy = 0.0;
-    for (const auto& [a, b] : edges) {
-        const double dy = (b->GetY() - a->GetY()) / 8;
-        if (std::fabs(dy) < 1e-7)
-            continue;
-        const double dx = (b->GetX() - a->GetX()) / 8;
-        for (int j = 0; j <= 8; ++j) {
-            const double x = a->GetX() + j * dx, y = a->GetY() + j * dy, c = w[j] * dy;
-            A += c * x / 3;
-            Sx += c * x * x / 6;
-            Sy += c * x * y / 3;
-        }
-    }
+    const outline::EdgeSums first = outline::SimpsonSums(edges, 0.0, 0.0);
+    const double A = first.area;
     m_Ic[0] = A;
     if (A > 0) {
-        m_CoGX = Sx / A;
-        m_CoGY = Sy / A;
+        m_CoGX = first.mx / A;
+        m_CoGY = first.my / A;
     } else {
         m_CoGX = m_CoGY = 0.0;
     }
     if (mode == 4)
         return 1;
-    double IL = 0.0, IN = 0.0, Ixy = 0.0;
-    for (const auto& [a, b] : edges) {
-        const double dy = (b->GetY() - a->GetY()) / 8;
-        if (std::fabs(dy) < 1e-7)
-            continue;
-        const double dx = (b->GetX() - a->GetX()) / 8;
-        for (int j = 0; j <= 8; ++j) {
-            const double x = a->GetX() - m_CoGX + j * dx, y = a->GetY() - m_CoGY + j * dy, c = w[j] * dy;
-            IL += c * x * y * y / 3;
-            IN += c * x * x * x / 9;
-            Ixy += c * y * x * x / 6;
-        }
-    }
+    const outline::EdgeSums about = outline::SimpsonSums(edges, m_CoGX, m_CoGY);
+    const double IL = about.ix, IN = about.iy, Ixy = about.ixy;
     m_Ic[1] = IL;
     m_Ic[2] = IN;
     m_Ic[4] = std::fabs(Ixy) <= 1e-8 ? 0.0 : Ixy;
     if (mode == 0 || mode == 1) {
         const CTorsionArea* ta = m_TorsionAreaList.empty() ? nullptr : m_TorsionAreaList.front().get();
         if (m_Type == 11) {
-            const double p0 = m_Param[0] / 1000, p1 = m_Param[1] / 1000, p2 = m_Param[2] / 1000,
-                         p3 = m_Param[3] / 1000, p4 = m_Param[4] / 1000, p5 = m_Param[5] / 1000;
-            if (ta) {
-                m_Ic[3] = ta->GetIt();
-            } else if (std::fabs(p2) >= 1e-5 && std::fabs(p3) >= 1e-5 && std::fabs(p4) >= 1e-5 &&
-                       std::fabs(p5) >= 1e-5) {
-                const double bm = p0 - (p2 + p3) / 2, hm = p1 - (p4 + p5) / 2;
-                m_Ic[3] = 4 * (bm * hm) * (bm * hm) / (hm / p2 + hm / p3 + bm / p4 + bm / p5);
-            } else if (p0 < p1) {
-                m_Ic[3] = p1 > 0 ? p0 * p0 * p0 * p1 * (0.33 - 0.19 * p0 / p1) : 0.0;
-            } else {
-                m_Ic[3] = p0 > 0 ? p1 * p1 * p1 * p0 * (0.33 - 0.19 * p1 / p0) : 0.0;
-            }
+            m_Ic[3] = ta ? ta->GetIt() : outline::RectangleTorsion(m_Param);
         } else if (m_Type == 12) {
             m_Ic[3] = ta ? ta->GetIt() : 2 * IL;
         } else if (m_Type == 13 || m_Type == 14) {
@@ -757,14 +722,14 @@ void CKeySection::CalcReinfAndPrestArea(int what)
                 continue;
             }
             for (const auto& bar : *g->GetReinfList())
-                m_ReinfArea += bar->GetBarsPrBundle() * kPi * bar->GetDiameter() * bar->GetDiameter() / 4;
+                m_ReinfArea += bar->GetAs();
         }
     }
     if (what == 0 || what == 2) {
         m_PrestArea = 0.0;
         for (const auto& g : m_PrestGroupList)
             for (const auto& p : *g->GetPrestList())
-                m_PrestArea += kPi * p->GetDiameter() * p->GetDiameter() / 4;
+                m_PrestArea += p->GetAs();
     }
 }
 

@@ -234,4 +234,39 @@ int ConvertBows(const CSectPointList& in, CSectPointList* out, BowRule rule, std
     return bad;
 }
 
+EdgeSums SimpsonSums(const std::vector<Edge>& edges, double x0, double y0)
+{
+    static const double w[9] = {1, 4, 2, 4, 2, 4, 2, 4, 1};
+    EdgeSums s;
+    for (const auto& [a, b] : edges) {
+        const double dy = (b->GetY() - a->GetY()) / 8;
+        if (std::fabs(dy) < 1e-7)
+            continue;
+        const double dx = (b->GetX() - a->GetX()) / 8;
+        for (int j = 0; j <= 8; ++j) {
+            const double x = a->GetX() - x0 + j * dx, y = a->GetY() - y0 + j * dy, c = w[j] * dy;
+            s.area += c * x / 3;
+            s.mx += c * x * x / 6;
+            s.my += c * x * y / 3;
+            s.ix += c * x * y * y / 3;
+            s.iy += c * x * x * x / 9;
+            s.ixy += c * y * x * x / 6;
+        }
+    }
+    return s;
+}
+
+double RectangleTorsion(const double p[6])
+{
+    const double p0 = p[0] / 1000, p1 = p[1] / 1000, p2 = p[2] / 1000, p3 = p[3] / 1000, p4 = p[4] / 1000,
+                 p5 = p[5] / 1000;
+    if (std::fabs(p2) >= 1e-5 && std::fabs(p3) >= 1e-5 && std::fabs(p4) >= 1e-5 && std::fabs(p5) >= 1e-5) {
+        const double bm = p0 - (p2 + p3) / 2, hm = p1 - (p4 + p5) / 2;
+        return 4 * (bm * hm) * (bm * hm) / (hm / p2 + hm / p3 + bm / p4 + bm / p5);
+    }
+    if (p0 < p1)
+        return p1 > 0 ? p0 * p0 * p0 * p1 * (0.33 - 0.19 * p0 / p1) : 0.0;
+    return p0 > 0 ? p1 * p1 * p1 * p0 * (0.33 - 0.19 * p1 / p0) : 0.0;
+}
+
 }  // namespace outline

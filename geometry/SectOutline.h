@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "geometry/SectPoint.h"
@@ -50,5 +51,24 @@ struct BowRule {
 // bow. A bow that cannot exist (R = 0, or a chord over 2|R|) is taken straight; its message is
 // added to `messages` (one line per such bow). Returns the number of such bows.
 int ConvertBows(const CSectPointList& in, CSectPointList* out, BowRule rule, std::vector<std::string>* messages);
+
+// A straight edge of an outline, from its first point to its second.
+using Edge = std::pair<const CSectPoint*, const CSectPoint*>;
+
+// Sums of Simpson's rule along the edges, nine points per edge (weights 1 4 2 4 2 4 2 4 1), with
+// coordinates measured from (x0, y0); an edge whose ends differ in y by less than 8e-7 adds
+// nothing. For an outline walked counter-clockwise: area, the first moments whose ratios to the
+// area give the centre (mx for x, my for y), and the second moments about the axes through
+// (x0, y0) (ix about x, iy about y, ixy the product moment). Units those of the points.
+struct EdgeSums {
+    double area = 0.0, mx = 0.0, my = 0.0, ix = 0.0, iy = 0.0, ixy = 0.0;
+};
+EdgeSums SimpsonSums(const std::vector<Edge>& edges, double x0, double y0);
+
+// Torsion constant (m⁴) of a parametric rectangle or box from its six parameters in mm (width,
+// height, left and right web, upper and lower flange): a box with all four walls given is a
+// closed thin-walled cell (4 Am² over the sum of s/t along its centre line); otherwise the
+// massive rectangle t³ s (0.33 - 0.19 t/s), t the smaller and s the larger side.
+double RectangleTorsion(const double p[6]);
 
 }  // namespace outline

@@ -20,6 +20,7 @@
 #include "geometry/SectPoint.h"
 #include "model/Id.h"
 #include "model/Structure.h"
+#include "platform/ActiveDocument.h"
 
 namespace {
 
@@ -191,6 +192,43 @@ CDesignDrawAtt* CWorkSection::SetDrawAttPtr(CDesignDrawAtt* att)
     CDesignDrawAtt* old = m_DrawAtt;
     m_DrawAtt = att;
     return old;
+}
+
+void CWorkSection::AddChange(std::unique_ptr<CId> id)
+{
+    id.reset();
+    if (vx::IActiveDocument* doc = vx::GetActiveDocument())
+        doc->SetModifiedFlag(true);
+    if (m_Structure)
+        m_Structure->SetBaseBusy(0, m_Structure->ActiveApp(), 1, 1);
+}
+
+void CWorkSection::CalcReinfAndPrestArea(int kind)
+{
+    m_ReinfArea = m_PrestArea = 0.0;
+    m_Is[0] = m_Is[1] = 0.0;
+    if (kind == 0 || kind == 1)
+        for (const auto& g : m_ReinfGroupList)
+            if (g)
+                m_ReinfArea += g->GetAs();
+    if (kind == 0 || kind == 2)
+        for (const auto& g : m_PrestGroupList)
+            if (g)
+                m_PrestArea += g->GetAs();
+}
+
+void CWorkSection::CalculateIs()
+{
+    m_Is[0] = m_Is[1] = 0.0;
+    double is[2];
+    for (const auto& g : m_TempReinfGroupList) {
+        if (!g)
+            continue;
+        g->CalculateIs();
+        g->GetIs(is);
+        m_Is[0] += is[0];
+        m_Is[1] += is[1];
+    }
 }
 
 void CWorkSection::GetParamArray(double p[kParamCount]) const

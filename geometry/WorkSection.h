@@ -106,6 +106,44 @@ public:
     // 1 x, 2 y; -1.0 for any other index.
     double GetCoG(int i) const;
     double GetIs(int i) const { return (i == 1 || i == 2) ? m_Is[i - 1] : -1.0; }
+    // Area, centre, second moments and torsion constant from the converted outline (bows
+    // already cut into chords); 0, and nothing changed, with fewer than 3 points
+    // (geometry/WorkSectionProps.cpp).
+    int CalculateSectionProp();
+    // Ix, Iy and Ixy of the temporary (turned) outline, about its own origin; 0 with fewer
+    // than 3 points.
+    int CalculateIc(double ic[3]) const;
+    // The angle (rad) of the principal axes; ic gets the major and minor principal second
+    // moments and 0.0.
+    double CalculateFiPrincipalAxis(double ic[3]) const;
+    // 1 for a rectangle (type 11) without webs and flanges.
+    int IsRectSectMassive() const;
+    // Wall thickness (mm) for crack and creep rules: face 0 the whole section, 1 upper flange,
+    // 2 lower flange, 3 left web, 4 right web (-1.0 for another face); a circle's wall, or its
+    // diameter when massive (the face not used); 0.0 for the other types.
+    double GetEfficientThickness(int face) const;
+    // Offset (m) from the reference line to the centre by the connection type; 0 when the
+    // connection point is missing.
+    int CalcDistRefLineToCoG(double d[2]) const;
+    // Signed distance of (x, y) from the line through (xa, ya) at angle phi (rad), positive to
+    // the right of its direction; 0.0 within 1e-5 of (xa, ya). The second form measures point p
+    // from the line through q, 0.0 when either is missing.
+    static double DistancePointToLine(double x, double y, double xa, double ya, double phi);
+    static double DistancePointToLine(const CSectPoint* p, const CSectPoint* q, double phi);
+
+    // --- change reports ------------------------------------------------------------------------
+    // Reports an edit of this design copy: no record is kept (the change list is filled only by
+    // copying), the active document is marked modified and the project takes the owner flag, so
+    // the other program cannot edit the project unwarned.
+    void AddChange(std::unique_ptr<CId> id);
+    // 1 when change records wait to be turned into result deletions.
+    int AnyChanges() const { return m_ChangesList.empty() ? 0 : 1; }
+
+    // The steel totals (mm²) of the groups' bars and cables as they stand: kind 0 both, 1 the
+    // reinforcement, 2 the prestress. Both second moments of the steel are reset to 0.
+    void CalcReinfAndPrestArea(int kind);
+    // The second moments (m⁴) of the steel of the temporary (turned) groups, summed into Is.
+    void CalculateIs();
 
     // --- parameter-set look-ups (geometry/WorkSectionLookup.cpp) -------------------------------
     // Concrete factor of the design set DesParNo; under BBK94 adjusted for the modulus and times

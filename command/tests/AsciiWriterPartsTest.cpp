@@ -309,8 +309,6 @@ TEST_F(AsciiWriterPartsTest, ProjectWithPartsWritesWhole) {
 // made or changed, and the run goes on with the next line.
 TEST_F(AsciiWriterPartsTest, InterpreterRefusesPartLinesAsNotAvailableYet) {
     const std::string lines[] = {
-        "RE, 1, 10.000, 1, 1, 2, 50, 45, 40, 35, 200, 1, 0, 1, \"Top\"",
-        "REAS, 1, 10.000, 1, 1, 1,, 5, 0, 5, 6",
         "SHRE, 1, 10.000, 1,, \"Web\"",
         "SHREAS, 1, 10.000, 1, 2, 3,, 12, 1, 12, 14",
         "SHREPT, 1, 10.000, 1, 1, 7, 100, 200",
@@ -328,7 +326,6 @@ TEST_F(AsciiWriterPartsTest, InterpreterRefusesPartLinesAsNotAvailableYet) {
         EXPECT_EQ(Ks(station).GetName(), "After " + keyword);
     }
     CKeySection& ks = Ks(10);
-    EXPECT_TRUE(ks.GetReinfGroupList()->empty());
     EXPECT_TRUE(ks.GetShearReinfList()->empty());
     EXPECT_TRUE(ks.GetPrestGroupList()->empty());
     EXPECT_TRUE(ks.GetSubAreaList()->empty());

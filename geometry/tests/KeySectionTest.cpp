@@ -352,29 +352,30 @@ TEST(KeySection, SteelAreas)
     auto bars = std::make_unique<CReinfType>(1, 1);
     s.AddReinfType(std::move(bars));
     auto area = std::make_unique<CReinfType>(2, 3);
-    area->SetArea(0.004);
+    area->SetArea(4000);  // mm² per metre, counted once for the group
     s.AddReinfType(std::move(area));
     CKeySection ks(&s);
     CReinfGroup* g1 = Group(1);
     g1->SetReinfTypeNo(1);
-    g1->GetReinfList()->push_back(std::make_unique<CReinf>(0, 0, 0.02, 2));
-    g1->GetReinfList()->push_back(std::make_unique<CReinf>(0, 0, 0.02, 1));
+    g1->GetReinfList()->push_back(std::make_unique<CReinf>(0, 0, 20, 2));
+    g1->GetReinfList()->push_back(std::make_unique<CReinf>(0, 0, 20, 1));
     ks.AddReinfGroup(std::unique_ptr<CReinfGroup>(g1));
     CReinfGroup* g2 = Group(2);
     g2->SetReinfTypeNo(2);
-    g2->GetReinfList()->push_back(std::make_unique<CReinf>(0, 0, 0.01, 1));
+    g2->GetReinfList()->push_back(std::make_unique<CReinf>(0, 0, 10, 1));
     ks.AddReinfGroup(std::unique_ptr<CReinfGroup>(g2));
     CReinfGroup* g3 = Group(3);
     g3->SetReinfTypeNo(9);  // no such type: not counted
-    g3->GetReinfList()->push_back(std::make_unique<CReinf>(0, 0, 0.5, 1));
+    g3->GetReinfList()->push_back(std::make_unique<CReinf>(0, 0, 500, 1));
     ks.AddReinfGroup(std::unique_ptr<CReinfGroup>(g3));
     auto pg = std::make_unique<CPrestGroup>();
     pg->SetNo(1);
-    pg->GetPrestList()->push_back(std::make_unique<CPrest>(0, 0, 0.1));
+    pg->GetPrestList()->push_back(std::make_unique<CPrest>(0, 0, 15.2));
     ks.AddPrestGroup(std::move(pg));
     ks.CalcReinfAndPrestArea(0);
-    EXPECT_NEAR(ks.GetReinfArea(), 3 * kPi * 0.0004 / 4 + 0.004, 1e-15);
-    EXPECT_NEAR(ks.GetPrestArea(), kPi * 0.01 / 4, 1e-15);
+    // Diameters in mm give areas in mm².
+    EXPECT_NEAR(ks.GetReinfArea(), 3 * kPi * 400 / 4 + 4000, 1e-9);
+    EXPECT_NEAR(ks.GetPrestArea(), 181.4584, 1e-4);  // 15.2² x pi / 4
 }
 
 TEST(KeySection, DefaultDesignAreasOfTheBox)

@@ -22,6 +22,7 @@
 #include "geometry/PolyLine.h"
 #include "geometry/SectPoint.h"
 #include "geometry/VerSegment.h"
+#include "design/ReinfGroup.h"
 #include "platform/Format.h"
 
 // A double as the shortest text that reads back to it.
@@ -119,6 +120,23 @@ inline std::vector<std::string> Describe(CStructure& s, bool documentFields = fa
             for (const auto& p : *ks->GetSectPointList())
                 d.push_back("    point " + G(p->GetNo()) + " " + G(p->GetX()) + " " + G(p->GetY()) +
                             vx::Format(" %d %d", p->GetFaceConnection(), p->IsRadius()));
+            for (const auto& g : *ks->GetReinfGroupList()) {
+                std::string t = vx::Format("    reinf group %d type %d sets %d %d steel %d lock %d poly %d %d %d faces %d %d dir %d ",
+                                           g->GetNo(), g->GetType(), g->GetReinfMatParNo(), g->GetReinfDesParNo(),
+                                           g->GetReinfTypeNo(), g->GetReinfTypeLock(), g->GetPolyLineNo1(),
+                                           g->GetPolyLineNo2(), g->GetPolyLineNo3(), g->GetFaceCode1(), g->GetFaceCode2(),
+                                           g->GetDirection()) +
+                                g->GetName() + " points " + G(g->GetPointNo1()) + " " + G(g->GetPointNo2()) + " covers " +
+                                G(g->GetCover1()) + " " + G(g->GetCover2()) + " " + G(g->GetLatCover1()) + " " +
+                                G(g->GetLatCover2()) + " arc " + G(g->GetStartSect()) + " " + G(g->GetEndSect()) +
+                                vx::Format(" conn %d edge %d lat %d crack %d sel %d", g->GetFaceConnection(),
+                                           g->GetSectEdgeCode(), g->GetLatLocCode(), g->GetCrackFlag(), g->GetSelected()) +
+                                " t " + G(g->GetEffThick()) + " rot " + G(g->GetRotation()) + " line " + G(g->GetX1()) + " " +
+                                G(g->GetY1()) + " " + G(g->GetX2()) + " " + G(g->GetY2()) + " epssi " + G(g->GetEpssi()) +
+                                " layout " + G(g->GetLayoutSpacing()) + " " + G(g->GetFaceLength()) + " candidates";
+                for (int no : g->GetReinfTypeArray()) t += vx::Format(" %d", no);
+                d.push_back(t);
+            }
         }
     }
     for (CConcrMatPar* m : *s.GetConcrMatParList())
