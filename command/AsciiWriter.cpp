@@ -25,6 +25,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <unordered_set>
@@ -56,6 +57,7 @@
 #include "design/ShearReinf.h"
 #include "design/SubArea.h"
 #include "design/TorsionArea.h"
+#include "command/StructureCmd.h"
 
 namespace {
 
@@ -197,13 +199,14 @@ struct Writer {
             if (w == what) return;
         leftOut.emplace_back(what);
     }
-    int Concr() const { return s.GetConcrCode(); }
+    int concr = 0;  // the concrete code the lines are written under; 0: the project's own
+    int Concr() const { return concr ? concr : s.GetConcrCode(); }
 };
 
 // ---- project, spectra, aliases, reference lines ------------------------------------------------
 
 void Project(Writer& w) {
-    const int concr = w.s.GetConcrCode();
+    const int concr = w.Concr();
     const std::string steel = w.s.GetSteelCode() == 202 ? "NS3472_3" : "NS3472";
     w.Linef("PROJECT, %d, %s, %s, %s\r\n", w.s.GetProjectNo(), WordOrNumber(ConcrCodeWord(concr), concr).c_str(),
                       steel.c_str(), Quote(w.s.GetName()).c_str());
@@ -2171,6 +2174,108 @@ void Chartln(Writer& w) {
         }
 }
 
+// ---- parameter sets made under another concrete code ---------------------------------------------
+
+// A parameter set keeps the values of the concrete code it was made under: after a PROJECT line
+// that changes the code, the sets made before it (the default sets of a new project among them)
+// hold values that the new code's line layout cannot carry or reads otherwise. Each set of a
+// section whose layout follows the code is therefore read back on trial: its line under the
+// project's code, then under each other code, is run into a scratch project of that code, and the
+// first line that reads without a message and whose set, under the project's code, writes the
+// same line as the original is kept. A set that
+// needs another code is written between two PROJECT lines, the first switching to that code and
+// the second back. A set that reads back under no code is written under the project's code and
+// named as not written.
+
+constexpr int kFirstConcrCode = 101, kLastConcrCode = 106;
+
+// The lines of a section under every concrete code, one vector of lines per code.
+std::vector<std::vector<std::string>> LinesByCode(CStructure& s, void (*section)(Writer&)) {
+    std::vector<std::vector<std::string>> byCode;
+    for (int code = kFirstConcrCode; code <= kLastConcrCode; ++code) {
+        std::string text;
+        Writer t{s, text, false, {}};
+        t.concr = code;
+        section(t);
+        std::vector<std::string> lines;
+        for (size_t at = 0; at < text.size();) {
+            const size_t end = text.find("\r\n", at);
+            const size_t next = end == std::string::npos ? text.size() : end + 2;
+            lines.push_back(text.substr(at, next - at));
+            at = next;
+        }
+        byCode.push_back(std::move(lines));
+    }
+    return byCode;
+}
+
+// Scratch projects of each concrete code for the trial reads of one section, made when first
+// needed: a set read into one replaces the set of its number there.
+struct TrialProjects {
+    std::unique_ptr<CStructure> project[kLastConcrCode - kFirstConcrCode + 1];
+    std::unique_ptr<CStructureCmd> reader[kLastConcrCode - kFirstConcrCode + 1];
+};
+
+// True when `line`, read into a project of concrete code `readCode` whose code then becomes
+// `finalCode` (the PROJECT line after it), makes a set that writes `want` under `finalCode`.
+bool ReadsBackAs(const CStructure& s, void (*section)(Writer&), TrialProjects& trial, const std::string& line, int readCode,
+                 int finalCode, const std::string& want) {
+    const size_t k = static_cast<size_t>(readCode - kFirstConcrCode);
+    if (!trial.project[k]) {
+        trial.project[k] = std::make_unique<CStructure>(0);
+        trial.project[k]->SetSteelCode(s.GetSteelCode());
+        trial.reader[k] = std::make_unique<CStructureCmd>(trial.project[k].get(), 2);
+    }
+    CStructure& scratch = *trial.project[k];
+    scratch.SetConcrCode(readCode);
+    std::string messages;
+    const int read = trial.reader[k]->CommandConvert(&line, &messages, 0);
+    scratch.SetConcrCode(finalCode);
+    if (read != 0 || !messages.empty()) return false;
+    // The set's lines start "KEYWORD, number,", the same under every code.
+    const size_t second = line.find(',', line.find(',') + 1);
+    if (second == std::string::npos) return false;
+    const std::string head = line.substr(0, second + 1);
+    std::string text;
+    Writer t{scratch, text, false, {}};
+    section(t);
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = text.find("\r\n", at);
+        const size_t next = end == std::string::npos ? text.size() : end + 2;
+        if (text.compare(at, head.size(), head) == 0) return text.compare(at, next - at, want) == 0;
+        at = next;
+    }
+    return false;
+}
+
+template <void (*Section)(Writer&)>
+void UnderOwnCode(Writer& w) {
+    const int code = w.Concr();
+    if (code < kFirstConcrCode || code > kLastConcrCode) return Section(w);
+    const std::vector<std::vector<std::string>> byCode = LinesByCode(w.s, Section);
+    const std::vector<std::string>& own = byCode[static_cast<size_t>(code - kFirstConcrCode)];
+    for (const std::vector<std::string>& lines : byCode)
+        if (lines.size() != own.size()) return Section(w);  // not one line per set
+    TrialProjects trial;
+    for (size_t i = 0; i < own.size(); ++i) {
+        int found = ReadsBackAs(w.s, Section, trial, own[i], code, code, own[i]) ? code : 0;
+        for (int other = kFirstConcrCode; !found && other <= kLastConcrCode; ++other)
+            if (other != code &&
+                ReadsBackAs(w.s, Section, trial, byCode[static_cast<size_t>(other - kFirstConcrCode)][i], other, code, own[i]))
+                found = other;
+        if (found == code || found == 0) {
+            w.Line(own[i]);
+            if (!found) w.NotYet(own[i].substr(0, own[i].find(',')).c_str());
+            continue;
+        }
+        Writer other{w.s, w.out, false, {}};
+        other.concr = found;
+        Project(other);
+        w.Line(byCode[static_cast<size_t>(found - kFirstConcrCode)][i]);
+        Project(w);
+    }
+}
+
 struct SectionRow {
     int command;  // the command number of the section (102 aliases, 1003 RE)
     int header;   // text id of the header, 0 for none
@@ -2182,9 +2287,9 @@ struct SectionRow {
 const SectionRow kSections[] = {
     {117, 1005, 0, Project},      {125, 1046, 0, Windspec},     {120, 1047, 0, Eqspec},       {102, 1004, 0, Aliases},
     {11, 1135, 0, Refline},       {16, 1136, 0, Rflaxis},       {12, 1137, 1224, Rflhori},    {13, 1138, 1225, Rflvert},
-    {15, 1139, 1226, Rflcoord},   {14, 1144, 1234, Rflcolum},   {17, 1136, 0, Rflprof},       {22, 1010, 0, Mconcr},
-    {23, 1009, 0, Msteel},        {24, 1011, 0, Mreinf},        {53, 1012, 0, Mtend},         {57, 1013, 0, Dpconcr},
-    {58, 1048, 0, Dpsteel},       {59, 1014, 0, Dpreinf},       {60, 1015, 0, Dptend},        {56, 1016, 0, Dpsect},
+    {15, 1139, 1226, Rflcoord},   {14, 1144, 1234, Rflcolum},   {17, 1136, 0, Rflprof},       {22, 1010, 0, UnderOwnCode<Mconcr>},
+    {23, 1009, 0, Msteel},        {24, 1011, 0, UnderOwnCode<Mreinf>}, {53, 1012, 0, UnderOwnCode<Mtend>},         {57, 1013, 0, Dpconcr},
+    {58, 1048, 0, Dpsteel},       {59, 1014, 0, UnderOwnCode<Dpreinf>},       {60, 1015, 0, UnderOwnCode<Dptend>}, {56, 1016, 0, UnderOwnCode<Dpsect>},
     {140, 0, 0, Libprof},         {130, 1020, 0, Xsect},        {1001, 1021, 0, Dim},         {1002, 1022, 0, Pt},          {108, 1044, 0, Panel},
     {131, 1045, 0, Conn},         {103, 1042, 0, Sectface},     {1003, 1023, 0, Re},          {20, 1039, 0, Retyp},
     {62, 1024, 0, Reas},          {63, 1025, 0, Shre},          {80, 1040, 0, Shretyp},       {64, 1026, 0, Shreas},
