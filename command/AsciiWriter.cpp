@@ -164,6 +164,16 @@ const char* LimitStateWord(int ls) {
 
 std::string WordOrNumber(const char* word, int value) { return word ? std::string(word) : vx::Format("%d", value); }
 
+constexpr int kFirstConcrCode = 101, kLastConcrCode = 106;
+
+// Scratch projects of each concrete code for the trial reads of parameter sets (UnderOwnCode),
+// made when first needed and shared by the sections of one text: a set read into one replaces
+// the set of its number there, and sets of other sections do not meet it.
+struct TrialProjects {
+    std::unique_ptr<CStructure> project[kLastConcrCode - kFirstConcrCode + 1];
+    std::unique_ptr<CStructureCmd> reader[kLastConcrCode - kFirstConcrCode + 1];
+};
+
 struct Writer {
     CStructure& s;
     std::string& out;  // the text the section is appended to
@@ -200,6 +210,7 @@ struct Writer {
         leftOut.emplace_back(what);
     }
     int concr = 0;  // the concrete code the lines are written under; 0: the project's own
+    TrialProjects* trial = nullptr;  // shared scratch projects; null: each section makes its own
     int Concr() const { return concr ? concr : s.GetConcrCode(); }
 };
 
@@ -2187,8 +2198,6 @@ void Chartln(Writer& w) {
 // the second back. A set that reads back under no code is written under the project's code and
 // named as not written.
 
-constexpr int kFirstConcrCode = 101, kLastConcrCode = 106;
-
 // The lines of a section under every concrete code, one vector of lines per code.
 std::vector<std::vector<std::string>> LinesByCode(CStructure& s, void (*section)(Writer&)) {
     std::vector<std::vector<std::string>> byCode;
@@ -2208,13 +2217,6 @@ std::vector<std::vector<std::string>> LinesByCode(CStructure& s, void (*section)
     }
     return byCode;
 }
-
-// Scratch projects of each concrete code for the trial reads of one section, made when first
-// needed: a set read into one replaces the set of its number there.
-struct TrialProjects {
-    std::unique_ptr<CStructure> project[kLastConcrCode - kFirstConcrCode + 1];
-    std::unique_ptr<CStructureCmd> reader[kLastConcrCode - kFirstConcrCode + 1];
-};
 
 // True when `line`, read into a project of concrete code `readCode` whose code then becomes
 // `finalCode` (the PROJECT line after it), makes a set that writes `want` under `finalCode`.
@@ -2256,7 +2258,8 @@ void UnderOwnCode(Writer& w) {
     const std::vector<std::string>& own = byCode[static_cast<size_t>(code - kFirstConcrCode)];
     for (const std::vector<std::string>& lines : byCode)
         if (lines.size() != own.size()) return Section(w);  // not one line per set
-    TrialProjects trial;
+    TrialProjects local;
+    TrialProjects& trial = w.trial ? *w.trial : local;
     for (size_t i = 0; i < own.size(); ++i) {
         int found = ReadsBackAs(w.s, Section, trial, own[i], code, code, own[i]) ? code : 0;
         for (int other = kFirstConcrCode; !found && other <= kLastConcrCode; ++other)
@@ -2316,8 +2319,10 @@ const SectionRow* FindSection(int command) {
 }
 
 // Appends the section (header, legend, lines) to `out`: 1 when it holds a line, else 0.
-int RunSection(CStructure& s, const SectionRow& row, std::string& out, int header, std::vector<std::string>* leftOut) {
+int RunSection(CStructure& s, const SectionRow& row, std::string& out, int header, std::vector<std::string>* leftOut,
+               TrialProjects* trial = nullptr) {
     Writer w{s, out, false, {}};
+    w.trial = trial;
     if (header != 0 && row.header != 0) {
         out += CStructure::GetString(row.header);
         out += "\r\n";
@@ -2347,10 +2352,11 @@ std::string CStructure::GenerateAsciiText(int header, int keepEmpty, std::vector
     text += rule + "\r\n";
     // Each section goes straight into the text, after its two empty lines; a section without
     // lines is cut off again unless empty sections are kept.
+    TrialProjects trial;
     for (const SectionRow& row : kSections) {
         const size_t start = text.size();
         text += "\r\n\r\n";
-        if (!RunSection(*this, row, text, header, leftOut) && !keepEmpty) text.resize(start);
+        if (!RunSection(*this, row, text, header, leftOut, &trial) && !keepEmpty) text.resize(start);
     }
     text += "\r\n\r\n" + GetString(909) + "\r\n";
     return text;
