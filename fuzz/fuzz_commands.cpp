@@ -68,22 +68,23 @@ bool Prepare(CStructure& structure) {
     std::abort();
 }
 
-// True when every message of the text is the warning of a range that met no object, or a note
-// that the input's own run (`firstRun`) gave too: a note never refuses its line, so an object kept
-// with one (a combination of a load case not defined yet) repeats it on reading back.
+// True when every message of the text is the warning of a range that met no object, or a note or
+// warning that the input's own run (`firstRun`) gave too: neither refuses its line, so an object
+// kept with one (a combination of a load case not defined yet) repeats it on reading back.
 bool OnlyRangeWarnings(const std::string& messages, const std::string& firstRun) {
     size_t at = 0;
     while ((at = messages.find("*** ", at)) != std::string::npos) {
-        if (messages.compare(at, 14, "*** Note ***\r\n") == 0) {
-            const size_t body = at + 14, end = messages.find("\r\n", body);
+        const bool note = messages.compare(at, 14, "*** Note ***\r\n") == 0;
+        const bool warning = messages.compare(at, 17, "*** Warning ***\r\n") == 0;
+        const std::string next = warning ? messages.substr(at + 17, 8) : std::string();
+        if (note || (warning && next != "No eleme" && next != "No node ")) {
+            const size_t body = at + (note ? 14 : 17), end = messages.find("\r\n", body);
             const std::string text = messages.substr(body, end == std::string::npos ? std::string::npos : end - body);
             if (text.empty() || firstRun.find(text) == std::string::npos) return false;
             at = body;
             continue;
         }
-        if (messages.compare(at, 17, "*** Warning ***\r\n") != 0) return false;
-        const std::string next = messages.substr(at + 17, 8);
-        if (next != "No eleme" && next != "No node ") return false;
+        if (!warning) return false;
         at += 17;
     }
     return true;
