@@ -6,6 +6,11 @@ namespace ascii {
 
 struct Writer;
 
+// Writes a parameter-set section so that each set reads back: a set that reads only under another
+// concrete code is written between PROJECT lines switching to that code and back.
+template <void (*Section)(Writer&)>
+void UnderOwnCode(Writer& w);
+
 void Aliases(Writer& w);
 void Analysis(Writer& w);
 void Ansetup(Writer& w);

@@ -25,6 +25,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <unordered_set>
@@ -58,6 +59,7 @@
 #include "design/ShearReinf.h"
 #include "design/SubArea.h"
 #include "design/TorsionArea.h"
+#include "command/StructureCmd.h"
 
 namespace ascii {
 
@@ -164,6 +166,16 @@ const char* LimitStateWord(int ls) {
 
 std::string WordOrNumber(const char* word, int value) { return word ? std::string(word) : vx::Format("%d", value); }
 
+constexpr int kFirstConcrCode = 101, kLastConcrCode = 106;
+
+// Scratch projects of each concrete code for the trial reads of parameter sets (UnderOwnCode),
+// made when first needed and shared by the sections of one text: a set read into one replaces
+// the set of its number there, and sets of other sections do not meet it.
+struct TrialProjects {
+    std::unique_ptr<CStructure> project[kLastConcrCode - kFirstConcrCode + 1];
+    std::unique_ptr<CStructureCmd> reader[kLastConcrCode - kFirstConcrCode + 1];
+};
+
 struct Writer {
     CStructure& s;
     std::string& out;  // the text the section is appended to
@@ -199,13 +211,15 @@ struct Writer {
             if (w == what) return;
         leftOut.emplace_back(what);
     }
-    int Concr() const { return s.GetConcrCode(); }
+    int concr = 0;  // the concrete code the lines are written under; 0: the project's own
+    TrialProjects* trial = nullptr;  // shared scratch projects; null: each section makes its own
+    int Concr() const { return concr ? concr : s.GetConcrCode(); }
 };
 
 // ---- project, spectra, aliases, reference lines ------------------------------------------------
 
 void Project(Writer& w) {
-    const int concr = w.s.GetConcrCode();
+    const int concr = w.Concr();
     const std::string steel = w.s.GetSteelCode() == 202 ? "NS3472_3" : "NS3472";
     w.Linef("PROJECT, %d, %s, %s, %s\r\n", w.s.GetProjectNo(), WordOrNumber(ConcrCodeWord(concr), concr).c_str(),
                       steel.c_str(), Quote(w.s.GetName()).c_str());
@@ -2173,9 +2187,113 @@ void Chartln(Writer& w) {
         }
 }
 
+// ---- parameter sets made under another concrete code ---------------------------------------------
+
+// A parameter set keeps the values of the concrete code it was made under: after a PROJECT line
+// that changes the code, the sets made before it (the default sets of a new project among them)
+// hold values that the new code's line layout cannot carry or reads otherwise. Each set of a
+// section whose layout follows the code is therefore read back on trial: its line under the
+// project's code, then under each other code, is run into a scratch project of that code, and the
+// first line that reads without a message and whose set, under the project's code, writes the
+// same line as the original is kept. A set that
+// needs another code is written between two PROJECT lines, the first switching to that code and
+// the second back. A set that reads back under no code is written under the project's code and
+// named as not written.
+
+// The lines of a section under every concrete code, one vector of lines per code.
+std::vector<std::vector<std::string>> LinesByCode(CStructure& s, void (*section)(Writer&)) {
+    std::vector<std::vector<std::string>> byCode;
+    for (int code = kFirstConcrCode; code <= kLastConcrCode; ++code) {
+        std::string text;
+        Writer t{s, text, false, {}};
+        t.concr = code;
+        section(t);
+        std::vector<std::string> lines;
+        for (size_t at = 0; at < text.size();) {
+            const size_t end = text.find("\r\n", at);
+            const size_t next = end == std::string::npos ? text.size() : end + 2;
+            lines.push_back(text.substr(at, next - at));
+            at = next;
+        }
+        byCode.push_back(std::move(lines));
+    }
+    return byCode;
+}
+
+// True when `line`, read into a project of concrete code `readCode` whose code then becomes
+// `finalCode` (the PROJECT line after it), makes a set that writes `want` under `finalCode`.
+bool ReadsBackAs(const CStructure& s, void (*section)(Writer&), TrialProjects& trial, const std::string& line, int readCode,
+                 int finalCode, const std::string& want) {
+    const size_t k = static_cast<size_t>(readCode - kFirstConcrCode);
+    if (!trial.project[k]) {
+        trial.project[k] = std::make_unique<CStructure>(0);
+        trial.project[k]->SetSteelCode(s.GetSteelCode());
+        trial.reader[k] = std::make_unique<CStructureCmd>(trial.project[k].get(), 2);
+    }
+    CStructure& scratch = *trial.project[k];
+    scratch.SetConcrCode(readCode);
+    std::string messages;
+    const int read = trial.reader[k]->CommandConvert(&line, &messages, 0);
+    scratch.SetConcrCode(finalCode);
+    if (read != 0 || !messages.empty()) return false;
+    // The set's lines start "KEYWORD, number,", the same under every code.
+    const size_t second = line.find(',', line.find(',') + 1);
+    if (second == std::string::npos) return false;
+    const std::string head = line.substr(0, second + 1);
+    std::string text;
+    Writer t{scratch, text, false, {}};
+    section(t);
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = text.find("\r\n", at);
+        const size_t next = end == std::string::npos ? text.size() : end + 2;
+        if (text.compare(at, head.size(), head) == 0) return text.compare(at, next - at, want) == 0;
+        at = next;
+    }
+    return false;
+}
+
+template <void (*Section)(Writer&)>
+void UnderOwnCode(Writer& w) {
+    const int code = w.Concr();
+    if (code < kFirstConcrCode || code > kLastConcrCode) return Section(w);
+    const std::vector<std::vector<std::string>> byCode = LinesByCode(w.s, Section);
+    const std::vector<std::string>& own = byCode[static_cast<size_t>(code - kFirstConcrCode)];
+    for (const std::vector<std::string>& lines : byCode)
+        if (lines.size() != own.size()) return Section(w);  // not one line per set
+    TrialProjects local;
+    TrialProjects& trial = w.trial ? *w.trial : local;
+    for (size_t i = 0; i < own.size(); ++i) {
+        int found = ReadsBackAs(w.s, Section, trial, own[i], code, code, own[i]) ? code : 0;
+        for (int other = kFirstConcrCode; !found && other <= kLastConcrCode; ++other)
+            if (other != code &&
+                ReadsBackAs(w.s, Section, trial, byCode[static_cast<size_t>(other - kFirstConcrCode)][i], other, code, own[i]))
+                found = other;
+        if (found == code || found == 0) {
+            w.Line(own[i]);
+            if (!found) w.NotYet(own[i].substr(0, own[i].find(',')).c_str());
+            continue;
+        }
+        Writer other{w.s, w.out, false, {}};
+        other.concr = found;
+        Project(other);
+        w.Line(byCode[static_cast<size_t>(found - kFirstConcrCode)][i]);
+        Project(w);
+    }
+}
+
+// The six sets whose line layout follows the concrete code; the command table names these.
+template void UnderOwnCode<Mconcr>(Writer&);
+template void UnderOwnCode<Mreinf>(Writer&);
+template void UnderOwnCode<Mtend>(Writer&);
+template void UnderOwnCode<Dpreinf>(Writer&);
+template void UnderOwnCode<Dptend>(Writer&);
+template void UnderOwnCode<Dpsect>(Writer&);
+
 // Appends the section (header, legend, lines) to `out`: 1 when it holds a line, else 0.
-int RunSection(CStructure& s, const CommandRow& row, std::string& out, int header, std::vector<std::string>* leftOut) {
+int RunSection(CStructure& s, const CommandRow& row, std::string& out, int header, std::vector<std::string>* leftOut,
+               TrialProjects* trial = nullptr) {
     Writer w{s, out, false, {}};
+    w.trial = trial;
     if (header != 0 && row.header != 0) {
         out += CStructure::GetString(row.header);
         out += "\r\n";
@@ -2205,11 +2323,12 @@ std::string CStructure::GenerateAsciiText(int header, int keepEmpty, std::vector
     text += rule + "\r\n";
     // Each section goes straight into the text, after its two empty lines; a section without
     // lines is cut off again unless empty sections are kept.
+    ascii::TrialProjects trial;
     for (const CommandRow& row : CommandRows()) {
         if (!row.writer) continue;
         const size_t start = text.size();
         text += "\r\n\r\n";
-        if (!ascii::RunSection(*this, row, text, header, leftOut) && !keepEmpty) text.resize(start);
+        if (!ascii::RunSection(*this, row, text, header, leftOut, &trial) && !keepEmpty) text.resize(start);
     }
     text += "\r\n\r\n" + GetString(909) + "\r\n";
     return text;

@@ -9,6 +9,7 @@
 //  5. report the change (AddChange, action 5) and return 0.
 // RFLVERT value layout: number, line, type, start station, start Z, end station, end Z, radius -
 // the layout CVerSegment::ConvertToASCII writes, so that written lines read back unchanged.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -45,6 +46,16 @@ std::unique_ptr<CHorSegment> HorFromValues(const double* v, CRefLine* line)
 std::unique_ptr<CVerSegment> VerFromValues(const double* v, CRefLine* line)
 {
     return std::make_unique<CVerSegment>(WholeOrZero(v[0]), line, WholeOrZero(v[2]), v[3], v[4], v[5], v[6], v[7]);
+}
+
+bool FiniteGeometry(const CHorSegment& g)
+{
+    for (double x : {g.GetStartStation(), g.GetStartX(), g.GetStartY(), g.GetStartR(), g.GetEndStation(), g.GetEndX(),
+                     g.GetEndY(), g.GetEndR(), g.GetKlotoideParam(), g.GetStartUnitX(), g.GetStartUnitY(), g.GetEndUnitX(),
+                     g.GetEndUnitY()})
+        if (!std::isfinite(x))
+            return false;
+    return true;
 }
 
 }  // namespace
@@ -276,18 +287,42 @@ int CStructureCmd::Rflhor(std::string& rest, int showBoxes)
     segment->CalculateAndValidate();
     // A segment whose computed geometry is no finite number (radii and parameters that overflow)
     // would spread its NaN to every node on the line: refused, naming what failed.
-    const CHorSegment& g = *segment;
-    for (double x : {g.GetStartStation(), g.GetStartX(), g.GetStartY(), g.GetStartR(), g.GetEndStation(), g.GetEndX(),
-                     g.GetEndY(), g.GetEndR(), g.GetKlotoideParam(), g.GetStartUnitX(), g.GetStartUnitY(), g.GetEndUnitX(),
-                     g.GetEndUnitY()}) {
-        if (std::isfinite(x))
-            continue;
-        const std::string field = "geometry of the horizontal segment";
+    const std::string field = "geometry of the horizontal segment";
+    if (!FiniteGeometry(*segment)) {
         Message(3384, showBoxes, 0, 0.0, &field);
         return -2;
     }
+    // Chaining gives each chained segment its start from the one before, so the new segment can
+    // leave itself or a chained segment after it without geometry (a chained segment that becomes
+    // the line's first one, a start station carried past its end). Such a segment would be
+    // written and then refused on reading: the line is refused and the segments stay as they were.
+    const int segNo = segment->GetHorSegNo();
+    CHorSegmentList before;
+    for (const auto& h : *line->GetHorSegList())
+        before.push_back(h ? std::make_unique<CHorSegment>(*h) : nullptr);
     line->AddHorSegment(std::move(segment));
     line->RecalcChainedHorSegments();
+    for (const auto& h : *line->GetHorSegList()) {
+        if (!h || (h->GetSegmCalc() == 1 && FiniteGeometry(*h)))
+            continue;
+        const bool wasWhole = h->GetHorSegNo() == segNo || std::any_of(before.begin(), before.end(), [&](const auto& b) {
+                                  return b && b->GetHorSegNo() == h->GetHorSegNo() && b->GetSegmCalc() == 1;
+                              });
+        if (!wasWhole)
+            continue;
+        const bool finite = FiniteGeometry(*h);
+        std::string text;
+        h->GetValidateMessage(&text);
+        line->SetHorSegList(before);
+        line->RecalcChainedHorSegments();
+        if (!finite) {
+            Message(3384, showBoxes, 0, 0.0, &field);
+        } else {
+            Message(3508, showBoxes, WholeOrZero(v[1]), 0.0, nullptr);
+            ReportValidationText(text);
+        }
+        return -2;
+    }
     AddChange(CID_ALL_REF_LINE_GEOM, nullptr, BASE_WRITE);
     return 0;
 }

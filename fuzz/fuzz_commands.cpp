@@ -68,19 +68,29 @@ bool Prepare(CStructure& structure) {
     std::abort();
 }
 
-// True when every message of the text is the warning of a range that met no object.
-bool OnlyRangeWarnings(const std::string& messages) {
+// True when every message of the text is the warning of a range that met no object, or a note or
+// warning that the input's own run (`firstRun`) gave too: neither refuses its line, so an object
+// kept with one (a combination of a load case not defined yet) repeats it on reading back.
+bool OnlyRangeWarnings(const std::string& messages, const std::string& firstRun) {
     size_t at = 0;
     while ((at = messages.find("*** ", at)) != std::string::npos) {
-        if (messages.compare(at, 17, "*** Warning ***\r\n") != 0) return false;
-        const std::string next = messages.substr(at + 17, 8);
-        if (next != "No eleme" && next != "No node ") return false;
+        const bool note = messages.compare(at, 14, "*** Note ***\r\n") == 0;
+        const bool warning = messages.compare(at, 17, "*** Warning ***\r\n") == 0;
+        const std::string next = warning ? messages.substr(at + 17, 8) : std::string();
+        if (note || (warning && next != "No eleme" && next != "No node ")) {
+            const size_t body = at + (note ? 14 : 17), end = messages.find("\r\n", body);
+            const std::string text = messages.substr(body, end == std::string::npos ? std::string::npos : end - body);
+            if (text.empty() || firstRun.find(text) == std::string::npos) return false;
+            at = body;
+            continue;
+        }
+        if (!warning) return false;
         at += 17;
     }
     return true;
 }
 
-void CheckRoundTrip(CStructure& structure) {
+void CheckRoundTrip(CStructure& structure, const std::string& firstRun) {
     std::vector<std::string> leftOut;
     const std::string first = structure.GenerateAsciiText(1, 0, &leftOut);
     if (!leftOut.empty()) return;
@@ -93,8 +103,9 @@ void CheckRoundTrip(CStructure& structure) {
     if (!Prepare(again)) return;
     std::string messages;
     again.ReadCommandFile(written.string(), &messages, 0);
-    // A kept LOAD whose range met no element repeats its warning on reading back; nothing else may.
-    if (!messages.empty() && !OnlyRangeWarnings(messages))
+    // A kept LOAD whose range met no element repeats its warning on reading back, a kept object
+    // the notes its input gave; nothing else may be said.
+    if (!messages.empty() && !OnlyRangeWarnings(messages, firstRun))
         RoundTripFinding("reading the written model gave messages", first, messages);
     leftOut.clear();
     const std::string second = again.GenerateAsciiText(1, 0, &leftOut);
@@ -119,7 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (Prepare(structure)) {
             std::string messages;
             structure.ReadCommandFile(input.string(), &messages, 0);
-            if (g_roundTrip) CheckRoundTrip(structure);
+            if (g_roundTrip) CheckRoundTrip(structure, messages);
         }
     }
     vx::SetActiveDocument(nullptr);

@@ -64,7 +64,11 @@ bool FireDueTimers() {
     std::vector<std::pair<HWND, unsigned>> due;
     for (const Timer& t : ui.timers)
         if (t.due <= now) due.emplace_back(t.hwnd, t.id);
-    for (auto [hwnd, id] : due) {
+    for (const auto& timer : due) {
+        // Named copies: clang 14, which builds the fuzz targets, cannot capture structured
+        // bindings in a lambda.
+        const HWND hwnd = timer.first;
+        const unsigned id = timer.second;
         // An earlier handler may have killed it or destroyed its window.
         auto it = std::find_if(ui.timers.begin(), ui.timers.end(),
                                [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });

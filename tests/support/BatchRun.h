@@ -52,15 +52,27 @@ inline std::string WithoutSummary(const std::string& err) {
 // "[FILE:LINE: ]*** ... ***", "\n" or "\r\n" line ends) is the
 // warning of a range that met no object. A model written with --write keeps the input rows of such
 // lines (a LOAD creates its load case even when its range meets no element), so reading it back
-// repeats that warning and nothing else.
-inline bool OnlyRangeWarnings(const std::string& out) {
+// repeats that warning, and the notes and warnings the input's own run (`firstRun`) gave, and nothing
+// else.
+inline bool OnlyRangeWarnings(const std::string& out, const std::string& firstRun = std::string()) {
     size_t at = 0;
     while ((at = out.find("*** ", at)) != std::string::npos) {
         const size_t end = out.find('\n', at);
         const std::string head = out.substr(at, end == std::string::npos ? std::string::npos : end - at);
-        if (end == std::string::npos || (head != "*** Warning ***" && head != "*** Warning ***\r")) return false;
+        if (end == std::string::npos) return false;
+        // Notes and warnings never refuse their line: an object kept with one (a combination of a
+        // load case not defined yet) repeats it on reading back, as the input's own run gave it.
+        const bool warning = head == "*** Warning ***" || head == "*** Warning ***\r";
         const std::string next = out.substr(end + 1, 8);
-        if (next != "No eleme" && next != "No node ") return false;
+        if (head == "*** Note ***" || head == "*** Note ***\r" || (warning && next != "No eleme" && next != "No node ")) {
+            const size_t bodyEnd = out.find('\n', end + 1);
+            std::string body = out.substr(end + 1, bodyEnd == std::string::npos ? std::string::npos : bodyEnd - end - 1);
+            if (!body.empty() && body.back() == '\r') body.pop_back();
+            if (body.empty() || firstRun.find(body) == std::string::npos) return false;
+            at = end;
+            continue;
+        }
+        if (!warning) return false;
         at = end;
     }
     return true;

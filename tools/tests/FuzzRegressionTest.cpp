@@ -88,9 +88,9 @@ TEST(FuzzRegressionTest, EveryKeptInputRunsCleanly) {
         SCOPED_TRACE(input.filename().string());
         fs::remove_all(dir);
         fs::create_directories(dir);
-        std::string err;
+        std::string err, firstOut;
         const fs::path first = dir / "first.inp", second = dir / "second.inp";
-        const int code = RunBatch(input, dir, err, "input.vmd", first);
+        const int code = RunBatch(input, dir, err, "input.vmd", first, &firstOut);
         EXPECT_GE(code, 0) << err;
         // 5: the model holds objects whose lines are not available yet, named on stderr.
         EXPECT_TRUE(code <= 3 || code == 5) << err;
@@ -99,9 +99,10 @@ TEST(FuzzRegressionTest, EveryKeptInputRunsCleanly) {
         if (code == 5) continue;
         std::string out;
         const int again = RunBatch(first, dir, err, "back.vmd", second, &out);
-        // A kept LOAD whose range met no element repeats its warning, and nothing else may be said.
-        EXPECT_TRUE(again == 0 || (again == 1 && vx::test::OnlyRangeWarnings(out))) << out << err;
-        EXPECT_TRUE(out.empty() || vx::test::OnlyRangeWarnings(out)) << out;
+        // A kept LOAD whose range met no element repeats its warning, a kept object the notes its
+        // input gave, and nothing else may be said.
+        EXPECT_TRUE(again == 0 || (again == 1 && vx::test::OnlyRangeWarnings(out, firstOut))) << out << err;
+        EXPECT_TRUE(out.empty() || vx::test::OnlyRangeWarnings(out, firstOut)) << out;
         EXPECT_EQ(ReadAll(first), ReadAll(second));
     }
     fs::remove_all(dir);

@@ -124,10 +124,31 @@ TEST_F(HostileInputTest, BadInputIsRefusedAndTheModelReadsBack) {
         {"an earthquake on a load case of external results", true,
          "DISPL, 1, 5, 1, 0.001, 0, 0, 0, 0, 0, \"Measured\"\nEARTHQUA, 5, 1, 1, 0, 1, 0, 0\n", 2,
          "conflict with existing load case", "EARTHQUA,"},
+        // Parameter sets keep the values of the code they were made under; the written model
+        // switches to that code around each set the project's code would read otherwise.
+        {"sets made under three concrete codes", false,
+         "PROJECT, 0, 105, 201, \"P\"\nMCONCR, 2, 35, 0, 2400, , , , , \"C35\"\nDPREINF, 2, 0.8, 1.2\n"
+         "PROJECT, 0, 103, 201, \"P\"\n",
+         0, "", nullptr},
+        {"a chained segment that would be its line's first", false,
+         "REFLINE, 1, 1, \"L\"\nRFLHORI, 1, 1, 12, 0, 0, 10, 1, 0, -50, -1, 0, 25\n", 2, "Errors found in segment values!",
+         "RFLHORI,"},
+        {"a chained clothoid whose start is carried past its end", false,
+         "REFLINE, 1, 1, \"L\"\nRFLHORI, 1, 1, 1, 0, 0, 0, 100, 100, 0\nRFLHORI, 2, 1, 13, 40, 0, 0, 50, 0, 0, 0, 500, 100\n", 2,
+         "Zero or negative segment length.", "RFLHORI, 2,"},
+        {"a segment that would carry the next one's start past its end", false,
+         "REFLINE, 1, 1, \"L\"\nRFLHORI, 1, 1, 1, 0, 0, 0, 100, 100, 0\nRFLHORI, 2, 1, 13, 100, 100, 0, 150, 0, 0, 0, 500, 100\n"
+         "RFLHORI, 1, 1, 1, 0, 0, 0, 200, 200, 0\n",
+         2, "Zero or negative segment length.", "200.000"},
     };
+    // A PROJECT line that changes the concrete code over a new project's default sets.
+    std::vector<Case> all = cases;
+    for (int code = 102; code <= 106; ++code)
+        all.push_back({"the concrete code changed over the default sets", false,
+                       "PROJECT, 0, " + std::to_string(code) + ", 201, \"P\"\n", 0, "", nullptr});
     int k = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+    for (const Case& c : all) {
+        SCOPED_TRACE(std::string(c.what) + ": " + c.lines.substr(0, 60));
         const fs::path input = Write("case" + std::to_string(k) + ".inp", (c.onBeam ? std::string(kBeam) : "") + c.lines);
         const auto start = std::chrono::steady_clock::now();
         const RunResult r = RunAndReadBack(input, "case" + std::to_string(k));
