@@ -135,48 +135,11 @@ int CKeySection::RefreshStdProfile()
 
 double CKeySection::GetEfficientThickness(int face) const
 {
-    const double* p = m_Param;
-    if (m_Type == 11) {
-        if (m_SectPointList.size() > 5) {
-            switch (face) {
-            case 0: {
-                double m = p[0];
-                for (double v : {p[1], p[4], p[5], p[2], p[3]})
-                    m = std::fmin(m, v);
-                return m;
-            }
-            case 1:
-                return p[4];
-            case 2:
-                return p[5];
-            case 3:
-                return p[2];
-            case 4:
-                return p[3];
-            default:
-                return -1.0;
-            }
-        }
-        switch (face) {
-        case 0:
-            return p[0] < p[1] ? p[0] : p[1];
-        case 1:
-        case 2:
-            return p[1];
-        case 3:
-        case 4:
-            return p[0];
-        default:
-            return -1.0;
-        }
-    }
-    if (m_Type == 12) {
-        if (p[1] > 0)
-            return p[1];
-        if (p[1] == 0)
-            return 2 * p[0];
-        return -1.0;
-    }
+    // A box's outline has more than the four corners and the closing point.
+    if (m_Type == 11)
+        return outline::RectangleThickness(m_Param, m_SectPointList.size() > 5, face);
+    if (m_Type == 12)
+        return outline::CircleThickness(m_Param);
     return 0.0;
 }
 

@@ -256,6 +256,49 @@ EdgeSums SimpsonSums(const std::vector<Edge>& edges, double x0, double y0)
     return s;
 }
 
+double RectangleThickness(const double p[6], bool hollow, int face)
+{
+    if (!hollow) {
+        switch (face) {
+        case 0:
+            return p[0] < p[1] ? p[0] : p[1];
+        case 1:
+        case 2:
+            return p[1];
+        case 3:
+        case 4:
+            return p[0];
+        default:
+            return -1.0;
+        }
+    }
+    switch (face) {
+    case 0: {
+        double m = p[0];
+        for (double v : {p[1], p[4], p[5], p[2], p[3]})
+            m = std::fmin(m, v);
+        return m;
+    }
+    case 1:
+        return p[4];
+    case 2:
+        return p[5];
+    case 3:
+        return p[2];
+    case 4:
+        return p[3];
+    default:
+        return -1.0;
+    }
+}
+
+double CircleThickness(const double p[2])
+{
+    if (p[1] > 0.0)
+        return p[1];
+    return p[1] == 0.0 ? 2 * p[0] : -1.0;
+}
+
 double RectangleTorsion(const double p[6])
 {
     const double p0 = p[0] / 1000, p1 = p[1] / 1000, p2 = p[2] / 1000, p3 = p[3] / 1000, p4 = p[4] / 1000,

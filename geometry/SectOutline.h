@@ -71,4 +71,14 @@ EdgeSums SimpsonSums(const std::vector<Edge>& edges, double x0, double y0);
 // massive rectangle t³ s (0.33 - 0.19 t/s), t the smaller and s the larger side.
 double RectangleTorsion(const double p[6]);
 
+// Wall thickness (mm) of a parametric rectangle (parameters as for RectangleTorsion) at a face: 1
+// and 2 the upper and lower flange, 3 and 4 the left and right web, 0 the thinnest. A massive
+// rectangle (hollow false) is as thick as it is high at its flanges and as wide at its webs. -1
+// for a face it lacks.
+double RectangleThickness(const double p[6], bool hollow, int face);
+
+// Wall thickness of a circle (parameters: diameter, wall): the wall, or the diameter for a
+// massive circle (wall 0); -1 for a negative wall.
+double CircleThickness(const double p[2]);
+
 }  // namespace outline

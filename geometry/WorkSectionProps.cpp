@@ -113,42 +113,12 @@ int CWorkSection::IsRectSectMassive() const
 
 double CWorkSection::GetEfficientThickness(int face) const
 {
-    const double* p = m_Param;
     switch (m_Type) {
     case kRectangle:
         // A massive rectangle's outline has its four corners and the closing point.
-        if (m_SectPointList.size() < 6) {
-            switch (face) {
-            case 0:
-                return p[0] < p[1] ? p[0] : p[1];
-            case 1:
-            case 2:
-                return p[1];
-            case 3:
-            case 4:
-                return p[0];
-            default:
-                return -1.0;
-            }
-        }
-        switch (face) {
-        case 0:
-            return std::min({p[0] < p[1] ? p[0] : p[1], p[4], p[5], p[2], p[3]});
-        case 1:
-            return p[4];
-        case 2:
-            return p[5];
-        case 3:
-            return p[2];
-        case 4:
-            return p[3];
-        default:
-            return -1.0;
-        }
+        return outline::RectangleThickness(m_Param, m_SectPointList.size() >= 6, face);
     case kCircle:
-        if (p[1] > 0.0)
-            return p[1];
-        return p[1] == 0.0 ? 2 * p[0] : -1.0;
+        return outline::CircleThickness(m_Param);
     default:
         return 0.0;
     }
