@@ -263,8 +263,11 @@ double CSteelDesign::BucklingCurve99(double lambda, double alpha, double lambda0
     return 1.0 / (phi + std::sqrt(phi * phi - lambda * lambda));
 }
 
-int CSteelDesign::MemberMoments(int kind, int number, double& length, std::vector<MomentAt>& out) const {
-    out.clear();
+int CSteelDesign::MemberMoments(int kind, int number, double& length, std::vector<double>& x,
+                                std::vector<double> m[2]) const {
+    x.clear();
+    m[0].clear();
+    m[1].clear();
     length = 0.0;
     const CMember* member = m_Element ? m_Element->GetMemberPtr() : nullptr;
     if (!member || !member->GetElementList() || !m_Structure) return 0;
@@ -276,25 +279,22 @@ int CSteelDesign::MemberMoments(int kind, int number, double& length, std::vecto
             int limitState = 0, longTerm = 0;
             const double pos = ds->GetXoverL();
             if (store && store->SectionForceInBase(0, BASE_GET, m_Structure->GetNo(), e->GetNo(), pos, kind, number,
-                                                   limitState, longTerm, f))
-                out.push_back({length + e->GetLength() * pos, f[3], f[5]});
+                                                   limitState, longTerm, f)) {
+                x.push_back(length + e->GetLength() * pos);
+                m[0].push_back(f[3]);
+                m[1].push_back(f[5]);
+            }
         }
         length += e->GetLength();
     }
-    return out.empty() ? 0 : 1;
+    return x.empty() ? 0 : 1;
 }
 
 int CSteelDesign::EqMoment84(int kind, int number, double moments[2]) {
     if (kind > 2) return 1;
     double length = 0.0;
-    std::vector<MomentAt> rec;
-    if (!MemberMoments(kind, number, length, rec)) return 1;
     std::vector<double> x, m[2];
-    for (const MomentAt& r : rec) {
-        x.push_back(r.x);
-        m[0].push_back(r.ml);
-        m[1].push_back(r.mn);
-    }
+    if (!MemberMoments(kind, number, length, x, m)) return 1;
     for (int k = 0; k < 2; ++k) {
         Course c = MakeCourse(x, m[k], length);
         if (c.m1 < -0.5 * c.m2) c.m1 = -0.5 * c.m2;
@@ -317,14 +317,8 @@ int CSteelDesign::EqMoment99(int kind, int number, double factors[2]) {
     factors[0] = factors[1] = 1.1;
     if (kind >= 41 && kind <= 51) number /= 100000;
     double length = 0.0;
-    std::vector<MomentAt> rec;
-    if (!MemberMoments(kind, number, length, rec)) return 1;
     std::vector<double> x, m[2];
-    for (const MomentAt& r : rec) {
-        x.push_back(r.x);
-        m[0].push_back(r.ml);
-        m[1].push_back(r.mn);
-    }
+    if (!MemberMoments(kind, number, length, x, m)) return 1;
     for (int k = 0; k < 2; ++k) {
         const Course c = MakeCourse(x, m[k], length);
         double dm = c.mid;

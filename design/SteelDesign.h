@@ -55,12 +55,11 @@ public:
 private:
     double Gamma(int limitState) const;
     const SteelSectionStruct* Record() const;
-    // Reads the stored ML and MN along the member: (x from the member start, ML, MN) per record.
-    // Member length in `length`. 0 when there is no member or nothing is stored.
-    struct MomentAt {
-        double x, ml, mn;
-    };
-    int MemberMoments(int resultKind, int resultNo, double& length, std::vector<MomentAt>& out) const;
+    // Reads the stored ML (m[0]) and MN (m[1]) along the member, with x from the member start,
+    // one entry per record. Member length in `length`. 0 when there is no member or nothing is
+    // stored.
+    int MemberMoments(int resultKind, int resultNo, double& length, std::vector<double>& x,
+                      std::vector<double> m[2]) const;
 
     int m_SteelCode = 0;
     CStructure* m_Structure = nullptr;
