@@ -54,6 +54,33 @@ public:
 
     int GetUpdated() const { return m_Updated; }
 
+    // --- profile, turbulence and spectra ---
+    // `roughness` means, by type: the terrain category 0..4 (truncated) for type 1, the roughness
+    // length z0 [m] for the profile of types 2..4 and the turbulence of type 2, the factor r of the
+    // turbulence intensity of types 3 and 4.
+    // Mean wind speed [m/s] at height z [m] for the basic speed vb [m/s]; 0 for z <= 0, another
+    // type or a type-1 category outside 0..4; never negative.
+    double CalcWindSpeed(double vb, double roughness, double z) const;
+    // Turbulence intensities and length scales [m] at height z; all 0 for z <= 0. A given value
+    // above 1e-5 replaces the computed one. Any output may be null.
+    void CalcWindParam(double vb, double roughness, double z, double* iu, double* iv, double* iw, double* xlu,
+                       double* xlv, double* xlw) const;
+    // Stores zref, the parameters at zref, vb and the roughness, and marks the spectrum updated; 1.
+    int Update(double vb, double roughness, double zref);
+    // Frequency-weighted spectra n*S(n) [(m/s)2] of u, v and w at n [Hz] for the mean speed V. V,
+    // roughness or z of magnitude at most 1e-5 is replaced by the value Update stored. -1 (outputs
+    // untouched) when not updated, 0 for an unknown type, else 1.
+    int CalcSpectra(double n, double V, double roughness, double z, double* su, double* sv, double* sw) const;
+    // The name the listing gives the type: empty for types 3, 4 and any unknown type.
+    static const char* TypeListingName(int type);
+    // Appends the listing to `text` (heading line with `heading`; with `details` the frequency
+    // table when `spectrumTable` and the height profile when `profileTable`) and updates the
+    // spectrum at zref. With vb <= 1e-5 the given values and the spectrum's own reference height
+    // are listed, the mean speed reads 0 and the frequency table is left out (nothing to
+    // normalise by). A normalised value whose intensity is 0 reads "-". Returns 1.
+    int ListSpectra(std::string* text, int heading, int details, double zref, double roughness, double vb,
+                    int spectrumTable, int profileTable);
+
 private:
     int m_No = 0;
     int m_Type = 0;
