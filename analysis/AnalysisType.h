@@ -80,8 +80,9 @@ struct AnalysisRunState {
 enum class StatisticsForm { First, Later };
 
 // What SOLVE, ALL looks for before it runs a type.
-// EarthquakeLoads: a dynamic load case whose dynamic load is an earthquake.
-enum class SolveInput { LoadcaseType, Masses, AxialForces, EarthquakeLoads };
+// WindLoads, EarthquakeLoads: a dynamic load case whose dynamic load is wind or an earthquake;
+// both read the eigenmodes of model 0.
+enum class SolveInput { LoadcaseType, Masses, AxialForces, EarthquakeLoads, WindLoads };
 
 // Which modes SOLVE prepares on model 0 for a type that solves for modes.
 enum class ModeKind { None, Eigen, Buckling };

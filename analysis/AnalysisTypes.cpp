@@ -117,30 +117,31 @@ void SolveBuckling(AnalysisRunState& s) {
     ReportStatistics(s, s.frame->GetRunWarnings());
 }
 
-// The earthquake load cases of the frame: dynamic load cases whose dynamic load is an earthquake.
-std::vector<int> EarthquakeLoadcases(CFrame& frame) {
+// The dynamic load cases of the frame whose dynamic load is of `dynType` (1 wind, 2 earthquake).
+std::vector<int> DynamicLoadcases(CFrame& frame, int dynType) {
     std::vector<int> numbers;
     for (auto& lc : *frame.GetLoadcaseList()) {
         if (!VX_VERIFY(lc, "a load case of the frame is missing") || lc->GetType() != 3) continue;
         const CDynLoad* dyn = lc->GetDynLoadPtr();
-        if (dyn && dyn->GetType() == 2) numbers.push_back(lc->GetLoadcaseNo());
+        if (dyn && dyn->GetType() == dynType) numbers.push_back(lc->GetLoadcaseNo());
     }
     return numbers;
 }
 
-// Old results of the earthquake load cases go (when asked), the modes become displacements,
-// accelerations and mode records, then reactions and section forces follow. The run's statistics
-// are zeros but for the number of load cases: nothing is assembled.
-void SolveEarthquake(AnalysisRunState& s) {
-    const std::vector<int> loadcases = EarthquakeLoadcases(*s.frame);
+// Old results of the type's dynamic load cases go (when asked), the modes become displacements,
+// accelerations and mode records, then reactions and section forces follow. Nothing is assembled:
+// the statistics are zeros but for `count` load cases.
+void SolveDynamic(AnalysisRunState& s, int dynType, const char* running, int (CFrame::*analysis)(vx::CStaticText*),
+                  int count) {
+    const std::vector<int> loadcases = DynamicLoadcases(*s.frame, dynType);
     for (int no : loadcases) {
         FileChange(s.structure, no, 806, 99);
         s.report->Progress(vx::Format("%s %5i", "Deleting old results for dyn. loadcase:", no));
         if (s.deleteOld && s.structure->AnyResults(0, 1, no) == 1 && s.store)
             s.store->DeleteCalcLoadcaseResults(0, s.structure->GetNo(), no);
     }
-    s.report->Step("Running earthquake analysis!\r\n");
-    if (s.frame->EarthquakeAnalysis(s.report->ProgressWindow()) == 0) s.ok = false;
+    s.report->Step(running);
+    if (((*s.frame).*analysis)(s.report->ProgressWindow()) == 0) s.ok = false;
     s.report->AddErrors(s.frame->GetRunErrors());
     s.report->AddWarnings(s.frame->GetRunWarnings());
     s.report->AddInfo(s.frame->GetRunWarnings());
@@ -148,9 +149,20 @@ void SolveEarthquake(AnalysisRunState& s) {
     if (s.ok)
         for (int no : loadcases) FileChange(s.structure, no, 806, 5);
     int st[CAnalysis::kRunStatCount] = {};
-    st[4] = static_cast<int>(loadcases.size());
+    st[4] = count < 0 ? static_cast<int>(loadcases.size()) : count;
     s.analysis->SetRunStatistics(st);
     if (!s.structure->GetAnalysisPtr(s.analysis->GetAnalysisNo())) s.structure->SetRunStatistics(st);
+}
+
+// The earthquake run counts its earthquake load cases.
+void SolveEarthquake(AnalysisRunState& s) {
+    SolveDynamic(s, 2, "Running earthquake analysis!\r\n", &CFrame::EarthquakeAnalysis, -1);
+}
+
+// The wind run counts every load case of its frame.
+void SolveWind(AnalysisRunState& s) {
+    SolveDynamic(s, 1, "Running wind analysis!\r\n", &CFrame::WindAnalysis,
+                 static_cast<int>(s.frame->GetLoadcaseList()->size()));
 }
 
 using SF = StatisticsForm;
@@ -165,7 +177,7 @@ const AnalysisTypeRow kTypes[] = {
     {2, "Traffic.",          "traffic",          "Analysis",    2, nullptr,               0,   SolveTraffic,  SF::Later, false, false, true,  false, MK::None,     SI::LoadcaseType, "no traffic load"},
     {3, "Creep.",            "creep",            "Analysis",    4, DeleteLoadcaseResults, 806, SolveCreep,    SF::Later, false, true,  true,  false, MK::None,     SI::LoadcaseType, "no creep load case"},
     {4, "Eigenvalue.",       "eigenvalue",       "Analysis",    0, DeleteEigenModes,      822, SolveEigen,    SF::Later, false, false, true,  false, MK::Eigen,    SI::Masses,       "no element with a mass"},
-    {5, "Dynamic wind.",     "dynamic wind",     "Analysis",    3, nullptr,               0,   nullptr,       SF::Later, false, false, false, false, MK::None,     SI::LoadcaseType, "no dynamic load case"},
+    {5, "Dynamic wind.",     "dynamic wind",     "Analysis",    3, nullptr,               0,   SolveWind,     SF::Later, false, false, false, false, MK::None,     SI::WindLoads,    "no wind load case"},
     {6, "EarthQuake.",       "earthquake",       "Analysis",    3, nullptr,               0,   SolveEarthquake, SF::Later, false, false, false, false, MK::None,   SI::EarthquakeLoads, "no earthquake load case"},
     {7, "Euler buckling.",   "Euler buckling",   "Analysis",    0, DeleteBucklingModes,   826, SolveBuckling, SF::Later, false, false, true,  true,  MK::Buckling, SI::AxialForces,  "no element with an axial force"},
     {8, "Lateral buckling.", "lateral buckling", "Default All", 0, DeleteBucklingModes,   826, SolveBuckling, SF::Later, false, false, true,  true,  MK::Buckling, SI::AxialForces,  "no element with an axial force"},

@@ -8,6 +8,7 @@
 // store, and never changes the structure's own objects. Results and reordering stay in the copies.
 // Messages go through DisplayMessage (a box unless in batch mode, always the project's error file);
 // progress goes to the status windows the caller hands in. The frame never owns a window.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -237,9 +238,50 @@ public:
     };
     const EigenFigures& GetEigenFigures() const { return m_EigenFigures; }
 
-    // --- dynamic and stability solutions (the wind analysis refuses until it is built: 0)
-    int WindAnalysis(vx::CStaticText* progress);
+    // --- dynamic and stability solutions
     int BRunSystemAnalysis(vx::CStaticText* progress);
+
+    // --- wind buffeting (analysis/FrameWind.cpp)
+    // Peak node displacements, accelerations and one mode record per mode of every wind load case
+    // of the frame (dynamic load of type 1), from the stored eigen modes of the frame's model, the
+    // elements' wind areas and the load's wind spectrum; section forces are zeroed for
+    // CalcSectionForces to combine. A mode the model lacks, a failed mode or one without mass is
+    // left out with a warning, and so is a peak factor the formula cannot give (its fallback is
+    // taken). 0 when the model does not exist or a load case has no usable mode (an error each);
+    // otherwise 1 plus the number of modes left out. The window shows one status line per mode.
+    int WindAnalysis(vx::CStaticText* progress);
+    // The spectral moments m0, m2, m4, m6 of one mode's response.
+    struct WindMoments {
+        double m0 = 0.0, m2 = 0.0, m4 = 0.0, m6 = 0.0;
+    };
+    // The frequency integration of one mode of frequency f [Hz], total damping ratio zeta and
+    // modal mass Mstar [kg]: forceSpectrum(n) is the modal force spectrum n*S(n) [N2] summed over
+    // load terms and components at n [Hz]; it is integrated with |H|2/K over ln n by Simpson's
+    // rule on six panels of 16 steps around f (102 frequencies).
+    static WindMoments BEREGNY(double f, double zeta, double Mstar, const std::function<double(double)>& forceSpectrum);
+    // One element's wind data for one mode (FrameWind.cpp).
+    struct WindElement;
+    // The active elements of load term `term` (1..8) and turbulence component `component` (1 u,
+    // 2 v, 3 w) for the wind direction theta [rad] and the component's spectrum nS [(m/s)2]: their
+    // indices into `elements` and amplitudes sqrt(t2 nS) times the load term [N].
+    static void QQMAT(int term, int component, double theta, double nS, const std::vector<WindElement>& elements,
+                      std::vector<int>* active, std::vector<double>* amplitude);
+    // The coherence data of one turbulence component: per element G(e) [s] (the element factor,
+    // lambda = G n) and per pair H(i, j) [s] (count x count, row-major).
+    struct WindCoherence {
+        int count = 0;
+        std::vector<double> G;
+        std::vector<double> H;
+    };
+    // The modal force spectrum [N2] at n [Hz] of the active elements (indices into the coherence
+    // data, in ascending order) with their amplitudes: each element's own part with its coherence
+    // integral and the cross parts of every pair; never negative, always finite for finite input.
+    static double CORR(double n, const WindCoherence& coherence, const std::vector<int>& active,
+                       const std::vector<double>& amplitude);
+    // The peak factor s + 0.5772/s, s = sqrt(2 ln(nu T)), of a process with the mean frequency nu
+    // [Hz] over T = 600 s. At or below the rate where the formula has its minimum (nu T = 1.3346)
+    // it rises without bound, and `fallback` is returned with *fellBack set.
+    static double WindPeakFactor(double nu, double fallback, bool* fellBack);
 
     // --- response-spectrum earthquake analysis (analysis/FrameEarthquake.cpp)
     // Displacements, accelerations and one mode record per mode of every earthquake load case of

@@ -310,5 +310,3 @@ int CFrame::NotAvailableYet(const char* what) const {
     DisplayMessage(MSG_ERROR, 0, &text);
     return 0;
 }
-
-int CFrame::WindAnalysis(vx::CStaticText*) { return NotAvailableYet("The dynamic wind analysis"); }

@@ -56,17 +56,24 @@ bool IsModifyType(int type)
     return false;
 }
 
+// The dynamic types read the eigenmodes of model 0.
+bool ReadsEigenModes(const AnalysisTypeRow& row)
+{
+    return row.input == SolveInput::EarthquakeLoads || row.input == SolveInput::WindLoads;
+}
+
 // True when the project holds input for the analysis type `row` describes: the load cases of the
 // type, the masses of an eigenvalue analysis, the axial forces of a buckling analysis.
 bool HasSolveInput(CStructure* s, const AnalysisTypeRow& row)
 {
-    if (row.input == SolveInput::LoadcaseType || row.input == SolveInput::EarthquakeLoads) {
+    if (row.input == SolveInput::LoadcaseType || ReadsEigenModes(row)) {
+        const int dynType = row.input == SolveInput::WindLoads ? 1 : 2;
         if (auto* list = s->GetLoadcaseList())
             for (const CLoadcase* lc : *list) {
                 if (!lc || lc->GetType() != row.loadcaseType)
                     continue;
                 if (row.input == SolveInput::LoadcaseType ||
-                    (lc->GetDynLoadPtr() && lc->GetDynLoadPtr()->GetType() == 2))
+                    (lc->GetDynLoadPtr() && lc->GetDynLoadPtr()->GetType() == dynType))
                     return true;
             }
         return false;
@@ -632,9 +639,10 @@ int CStructureCmd::Solve(std::string& rest, int showBoxes)
         Message(3392, showBoxes, 0, 0.0, &text);
         return -2;
     }
-    // The earthquake analysis reads the eigenmodes of model 0.
-    if (chosen && chosen->input == SolveInput::EarthquakeLoads && !model0) {
-        const std::string text = "SOLVE: the project has no model 0 whose eigenmodes the earthquake analysis reads.";
+    // The earthquake and wind analyses read the eigenmodes of model 0.
+    if (chosen && ReadsEigenModes(*chosen) && !model0) {
+        const std::string text = vx::Format("SOLVE: the project has no model 0 whose eigenmodes the %s analysis reads.",
+                                            chosen->solveName);
         Message(3392, showBoxes, 0, 0.0, &text);
         return -2;
     }
@@ -675,7 +683,7 @@ int CStructureCmd::Solve(std::string& rest, int showBoxes)
             continue;
         // ALL runs the mode types, and the earthquake that reads the modes, only when there is a
         // model 0 to hold them.
-        if ((row.modes != ModeKind::None || row.input == SolveInput::EarthquakeLoads) && !model0)
+        if ((row.modes != ModeKind::None || ReadsEigenModes(row)) && !model0)
             continue;
         // ALL runs the types the project has input for; a type without input would only fail for
         // the lack of it. A type named on its own runs and says what it lacks.

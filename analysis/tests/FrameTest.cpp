@@ -410,18 +410,19 @@ TEST_F(FrameTest, SolutionsNotBuiltYetRefuseWithAMessage) {
     f.SetBatch(1);
     // The eigenvalue solution needs the system that the frame's system analysis assembles.
     EXPECT_EQ(f.SolveDynamicAnalysis(3, 60, 9, 12, 1, 60, nullptr), 0);
+    // The wind analysis reads the eigenmodes of a model the whole-structure frame does not have.
     EXPECT_EQ(f.WindAnalysis(nullptr), 0);
     f.CalcModalMass();
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(ErrFile(),
               "ErrorError! Solving eigenmodes:\r\nNo assembled system: the eigenvalue analysis runs inside the "
               "system analysis.\r\n"
-              "ErrorThe dynamic wind analysis is not available yet.");
+              "ErrorError! Wind analysis:\r\nNo model 0 with eigenmodes and results to read.\r\n");
     f.SetBatch(0);
     EXPECT_EQ(f.WindAnalysis(nullptr), 0);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "Error");
-    EXPECT_EQ(boxes[0].text, "The dynamic wind analysis is not available yet.");
+    EXPECT_EQ(boxes[0].text, "Error! Wind analysis:\r\nNo model 0 with eigenmodes and results to read.\r\n");
 }
 
 TEST(FrameCompare, LessOrEqualFollowsTheFlag) {

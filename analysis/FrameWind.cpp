@@ -1,0 +1,490 @@
+// The wind buffeting analysis of a calculation frame, in the frequency domain, mode by mode: every
+// wind load case (load-case type 3 with a dynamic load of type 1) turns the stored eigen modes of
+// the frame's model, the elements' wind areas and the load's wind spectrum into peak node
+// displacements, peak node accelerations and one mode record per mode.
+//
+// Steps of one load case, in WindAnalysis:
+// 1. The spectrum: the structure's of the load's number, else a default one kept for the load
+//    case. Coherences below 0.002 become 9.0 (horizontal) and 6.0 (vertical) in the spectrum
+//    itself, so that its listing shows what ran. The reference height is the spectrum's, else the
+//    top of the structure, measured from the load's ground level.
+// 2. Reset: zero displacements and accelerations at every node, zero section forces at every
+//    design section, and no mode record of the load case.
+// 3. Each mode first..last (WindMode): a mode the model lacks, a failed mode or one without modal
+//    mass is left out with a warning. Otherwise the element data of the mode, the damping, the
+//    spectral moments (BEREGNY, which calls QQMAT and CORR per frequency, load term and
+//    component), the peaks, the node results (combined over the modes by the root of the sum of
+//    squares when the load has more than one mode) and its mode record.
+// 4. A load case without any usable mode fails with an error.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analysis/Frame.h"
+#include "model/Analysis.h"
+#include "model/DesignSection.h"
+#include "model/Displace.h"
+#include "model/DynLoad.h"
+#include "model/EigenMode.h"
+#include "model/MemResBase.h"
+#include "model/MemResCodes.h"
+#include "model/ModeRes.h"
+#include "model/Model.h"
+#include "model/Node.h"
+#include "model/Structure.h"
+#include "model/WindArea.h"
+#include "model/WindSpectra.h"
+#include "platform/Format.h"
+#include "platform/MathConst.h"
+#include "platform/Progress.h"
+
+namespace {
+
+constexpr double kAirDensity = 1.25;       // kg/m3
+constexpr double kAveragingPeriod = 600.0;  // s
+// Coherence decay constant of every direction the spectrum does not set.
+constexpr double kDecay = 8.0;
+// Smallest mean speed [m/s] across an element in its coherence.
+constexpr double kCoherenceSpeedFloor = 5.1;
+// A load coefficient or a speed at most this takes no part; a mode component at most kModeFloor.
+constexpr double kLoadFloor = 0.1;
+constexpr double kModeFloor = 0.001;
+// Modal mass in kg from masses in t.
+constexpr double kTonne = 1000.0;
+// The wind direction in degrees to radians.
+constexpr double kWindDegToRad = 0.017453292519944444;
+// sigma_a = 39.4384 sqrt(m4): the acceleration's (2 pi)^2, as the system has always taken it.
+constexpr double kAccelerationFactor = 39.4384;
+// nu T at which s + 0.5772/s has its minimum 2 sqrt(0.5772): e^0.2886.
+constexpr double kPeakFactorLowestRate = 1.3346;
+constexpr double kEuler = 0.5772;
+// Peak factors taken when a moment is too small to give a frequency, or the formula cannot.
+constexpr double kDisplacementPeak = 3.0;
+constexpr double kAccelerationPeak = 3.5;
+constexpr double kSmallMoment = 1e-10;
+// Coherence defaults written back into a spectrum whose own are below kNoCoherence.
+constexpr double kNoCoherence = 0.002;
+constexpr double kDefaultCu = 9.0;
+constexpr double kDefaultCw = 6.0;
+// The dynamic-load type of a wind load and the result type of its mode records.
+constexpr int kWindLoad = 1;
+constexpr int kWindRecord = 1;
+
+// Below and above these the element coherence integral takes its two-term form.
+constexpr double kSmallLambda = 0.005;
+constexpr double kLargeLambda = 100.0;
+
+std::string Warning(int loadcase, int mode, const std::string& why) {
+    return vx::Format("Warning! Wind analysis:\r\nLoad case %i, mode no. %i skipped: %s.\r\n", loadcase, mode,
+                      why.c_str());
+}
+
+std::string PeakWarning(int loadcase, int mode, const char* what, double factor) {
+    return vx::Format("Warning! Wind analysis:\r\nLoad case %i, mode no. %i: %s peak factor taken as %.1f.\r\n",
+                      loadcase, mode, what, factor);
+}
+
+// g(lambda)/lambda^2: the element's own coherence integral over its length, divided by lambda^2
+// so that an element of lambda -> 0 gives its whole force spectrum (1) without 0/0.
+double OwnCoherence(double lambda) {
+    if (lambda < kSmallLambda || lambda > kLargeLambda) return 1.0 / (1.0 + lambda);
+    return (lambda + 0.5 * std::expm1(-2.0 * lambda)) / (lambda * lambda);
+}
+
+// (1 - e^(-2 lambda))/lambda, which tends to 2 as lambda -> 0.
+double CrossFactor(double lambda) { return lambda > 0.0 ? -std::expm1(-2.0 * lambda) / lambda : 2.0; }
+
+}  // namespace
+
+// One element's wind data; the mode-dependent part is refilled for every mode.
+struct CFrame::WindElement {
+    int no = 0;
+    int node[2] = {};
+    double length = 0.0;
+    double mid[3] = {};     // midpoint, Z from the load's ground level
+    double vec[3] = {};     // node 1 to node 2, global
+    double T[3][3] = {};    // row i: local axis i in global components
+    double mass[6] = {};    // both ends' lumped masses added, t and tm2
+    double c[9] = {};       // load coefficients 1..8 (index 0 unused)
+    double U1 = 0.0, U2 = 0.0;  // mean speed along local axes 1 and 3, m/s
+    double Vc = 0.0;        // mean speed across the element for the coherence, at least 5.1 m/s
+    double BL = 0.0;
+    // Per mode.
+    double phi[6] = {};     // mid-element mode, local axes
+    double phiMid[6] = {};  // mid-element mode, global axes
+    double term[9] = {};    // load terms 1..8; 0 when not used
+    bool used[9] = {};
+};
+
+double CFrame::WindPeakFactor(double nu, double fallback, bool* fellBack) {
+    const double rate = nu * kAveragingPeriod;
+    if (!(rate > kPeakFactorLowestRate)) {
+        if (fellBack) *fellBack = true;
+        return fallback;
+    }
+    if (fellBack) *fellBack = false;
+    const double s = std::sqrt(2.0 * std::log(rate));
+    return s + kEuler / s;
+}
+
+CFrame::WindMoments CFrame::BEREGNY(double f, double zeta, double Mstar,
+                                    const std::function<double(double)>& forceSpectrum) {
+    WindMoments mom;
+    const double w = vx::kTwoPi * f;
+    const double K = w * w * w * w * Mstar * Mstar;
+    const double top = 1.5 * f > 5.0 ? 2.0 * f : 5.0;
+    const double bounds[7] = {std::log(1e-6),  std::log(0.7 * f), std::log(0.9 * f), std::log(f),
+                              std::log(1.1 * f), std::log(1.5 * f), std::log(top)};
+    constexpr int kSteps = 16;
+    for (int panel = 0; panel < 6; ++panel) {
+        const double delta = (bounds[panel + 1] - bounds[panel]) / kSteps;
+        for (int i = 0; i <= kSteps; ++i) {
+            const double weight = (i == 0 || i == kSteps) ? 1.0 : (i % 2 == 1 ? 4.0 : 2.0);
+            const double n = std::exp(bounds[panel] + i * delta);
+            const double r = n / f;
+            const double H2 = 1.0 / ((1.0 - r * r) * (1.0 - r * r) + (2.0 * zeta * r) * (2.0 * zeta * r));
+            const double S = forceSpectrum(n);
+            const double v = S * H2 / K * delta * weight / 3.0;
+            const double n2 = n * n;
+            mom.m0 += v;
+            mom.m2 += v * n2;
+            mom.m4 += v * n2 * n2;
+            mom.m6 += v * n2 * n2 * n2;
+        }
+    }
+    return mom;
+}
+
+void CFrame::QQMAT(int term, int component, double theta, double nS, const std::vector<WindElement>& elements,
+                   std::vector<int>* active, std::vector<double>* amplitude) {
+    active->clear();
+    amplitude->clear();
+    const int row = (term == 1 || term == 2 || term == 3 || term == 7) ? 0 : 2;
+    const double ct = std::cos(theta), st = std::sin(theta);
+    for (int e = 0; e < static_cast<int>(elements.size()); ++e) {
+        const WindElement& x = elements[e];
+        if (!x.used[term]) continue;
+        const double* r = x.T[row];
+        const double t = component == 1 ? ct * r[0] + st * r[1] : (component == 2 ? -st * r[0] + ct * r[1] : r[2]);
+        if (std::fabs(t) < kModeFloor) continue;
+        active->push_back(e);
+        amplitude->push_back(std::sqrt(t * t * nS) * x.term[term]);
+    }
+}
+
+double CFrame::CORR(double n, const WindCoherence& coherence, const std::vector<int>& active,
+                    const std::vector<double>& amplitude) {
+    const int count = static_cast<int>(active.size());
+    double own = 0.0, cross = 0.0;
+    for (int a = 0; a < count; ++a) {
+        const int e = active[a];
+        const double le = coherence.G[e] * n;
+        own += amplitude[a] * amplitude[a] * OwnCoherence(le);
+        // sinh(le) sinh(lj) e^(-2Hn) / (le lj), written so that no factor overflows: the
+        // exponent le + lj - 2Hn stays moderate where each sinh alone would not.
+        const double fe = CrossFactor(le);
+        double sum = 0.0;
+        for (int b = a + 1; b < count; ++b) {
+            const int j = active[b];
+            const double lj = coherence.G[j] * n;
+            const double H = coherence.H[static_cast<size_t>(e) * coherence.count + j];
+            sum += amplitude[b] * CrossFactor(lj) * std::exp(le + lj - 2.0 * H * n);
+        }
+        cross += amplitude[a] * fe * sum / 4.0;
+    }
+    const double S = 2.0 * cross + own;
+    return S > 0.0 && std::isfinite(S) ? S : 0.0;
+}
+
+int CFrame::WindAnalysis(vx::CStaticText* progress) {
+    m_RunErrors.clear();
+    m_RunWarnings.clear();
+    CModel* model = m_Structure ? m_Structure->GetModelPtr(m_ModelNo) : nullptr;
+    CMemResBase* store = m_MemResBase;
+    if (!model || !store) {
+        m_RunErrors = vx::Format("Error! Wind analysis:\r\nNo model %i with eigenmodes and results to read.\r\n", m_ModelNo);
+        DisplayMessage(MSG_ERROR, 0, &m_RunErrors);
+        return 0;
+    }
+    auto warn = [this](const std::string& text) {
+        m_RunWarnings += text;
+        DisplayMessage(MSG_WARNING, 0, &text);
+    };
+    auto fail = [this](const std::string& text) {
+        m_RunErrors += text;
+        DisplayMessage(MSG_ERROR, 0, &text);
+    };
+
+    // The element data that no load case changes: geometry, axes and masses.
+    std::vector<WindElement> elements;
+    double top = 0.0;
+    for (const auto& e : m_Elements) {
+        if (!e || e->GetNo() < 1) continue;
+        const CNode* n1 = GetNodePtr(e->GetNodeNo1());
+        const CNode* n2 = GetNodePtr(e->GetNodeNo2());
+        if (!n1 || !n2) continue;
+        top = std::max({top, n1->GetZ(), n2->GetZ()});
+        WindElement x;
+        x.no = e->GetNo();
+        x.node[0] = e->GetNodeNo1();
+        x.node[1] = e->GetNodeNo2();
+        x.length = e->GetLength();
+        const double p1[3] = {n1->GetX(), n1->GetY(), n1->GetZ()}, p2[3] = {n2->GetX(), n2->GetY(), n2->GetZ()};
+        for (int i = 0; i < 3; ++i) {
+            x.mid[i] = 0.5 * (p1[i] + p2[i]);
+            x.vec[i] = p2[i] - p1[i];
+        }
+        e->MakeTransMatrix(m_Structure);
+        e->GetTransMatrix(x.T);
+        for (const auto& ms : *e->GetMassList()) {
+            double m[12];
+            e->FixedEndMass(m_Structure, ms.get(), m, 2, m_AnType);
+            for (int k = 0; k < 6; ++k) x.mass[k] += m[k] + m[6 + k];
+        }
+        double area[2][5];
+        e->CalcWindArea(area);
+        const double q = kAirDensity * x.length;
+        const double* L = area[0];
+        const double* N = area[1];
+        x.c[1] = q * L[0];
+        x.c[2] = q * N[2] / 2.0 + q * N[0] / 2.0;
+        x.c[3] = q * N[1];
+        x.c[4] = q * N[0];
+        x.c[5] = q * L[2] / 2.0 + q * L[0] / 2.0;
+        x.c[6] = q * L[1];
+        x.c[7] = q * L[3];
+        x.c[8] = q * L[4] / 2.0;
+        x.BL = e->GetBL();
+        elements.push_back(x);
+    }
+    const int ne = static_cast<int>(elements.size());
+
+    int skipped = 0;
+    bool ok = true;
+    for (const auto& lc : m_Loadcases) {
+        if (!lc || lc->GetType() != 3) continue;
+        const CDynLoad* dyn = lc->GetDynLoadPtr();
+        if (!dyn || dyn->GetType() != kWindLoad) continue;
+        const int lcNo = lc->GetLoadcaseNo();
+        const int first = dyn->GetFirstMode(), last = dyn->GetLastMode();
+        const double vb = dyn->GetWindSpeed(), r = dyn->GetRoughness();
+        const double theta = dyn->GetWindDirection() * kWindDegToRad;
+        const double zetaS = dyn->GetDampingRatio();
+        const double ground = dyn->GetGroundLevel();
+
+        // 1. The spectrum and the reference height.
+        std::unique_ptr<CWindSpectra> own;
+        CWindSpectra* spectrum = dyn->GetWindSpectraNo() != 0 ? m_Structure->GetWindSpectraPtr(dyn->GetWindSpectraNo())
+                                                              : nullptr;
+        if (!spectrum) {
+            own = std::make_unique<CWindSpectra>();
+            own->SetDefaultSpectra();
+            spectrum = own.get();
+        }
+        if (spectrum->GetHorCoherence() < kNoCoherence) spectrum->SetHorCoherence(kDefaultCu);
+        if (spectrum->GetVerCoherence() < kNoCoherence) spectrum->SetVerCoherence(kDefaultCw);
+        const double Cu = spectrum->GetHorCoherence(), Cw = spectrum->GetVerCoherence();
+        const double zref = (own == nullptr && spectrum->GetRefHeight() > 0.001 ? spectrum->GetRefHeight() : top) - ground;
+
+        // 2. Reset.
+        for (const auto& n : m_Nodes) {
+            if (!n) continue;
+            const double zero[6] = {};
+            CDisplace d;
+            d.SetValues(n->GetNo(), RES_CODE_LOADCASE, lcNo, zero);
+            store->NodeDisplaceInBase(0, BASE_WRITE, m_StructureNo, n->GetNo(), RES_CODE_LOADCASE, lcNo, &d);
+            CNodeAccel a;
+            a.SetAccValues(n->GetNo(), RES_CODE_LOADCASE, lcNo, zero);
+            store->NodeAccelInBase(0, BASE_WRITE, m_StructureNo, n->GetNo(), RES_CODE_LOADCASE, lcNo, &a);
+        }
+        for (const auto& e : m_Elements) {
+            if (!e || e->GetNo() < 1) continue;
+            for (const auto& ds : *e->GetSectionListPtr()) {
+                if (!ds) continue;
+                double zero[6] = {};
+                int limitState = 0, longTerm = -1;
+                store->SectionForceInBase(0, BASE_WRITE, m_StructureNo, e->GetNo(), ds->GetXoverL(), RES_CODE_LOADCASE,
+                                          lcNo, limitState, longTerm, zero);
+            }
+        }
+        store->DeleteLoadcaseModeRes(m_ModelNo, lcNo);
+
+        // The mean wind of the load case along each element, and the coherence factors.
+        const double ct = std::cos(theta), st = std::sin(theta);
+        for (WindElement& x : elements) {
+            const double V = spectrum->CalcWindSpeed(vb, r, x.mid[2] - ground);
+            x.U1 = V * (ct * x.T[0][0] + st * x.T[0][1]);
+            x.U2 = V * (ct * x.T[2][0] + st * x.T[2][1]);
+            x.Vc = std::max(std::sqrt(x.U1 * x.U1 + x.U2 * x.U2), kCoherenceSpeedFloor);
+        }
+        WindCoherence coherence[3];
+        const double decay[3][3] = {{kDecay, Cu, kDecay}, {kDecay, kDecay, kDecay}, {kDecay, Cw, kDecay}};
+        for (int c = 0; c < 3; ++c) {
+            WindCoherence& h = coherence[c];
+            const double* A = decay[c];
+            h.count = ne;
+            h.G.assign(ne, 0.0);
+            h.H.assign(static_cast<size_t>(ne) * ne, 0.0);
+            for (int i = 0; i < ne; ++i) {
+                const WindElement& a = elements[i];
+                h.G[i] = std::hypot(A[0] * a.vec[0], A[1] * a.vec[1], A[2] * a.vec[2]) / (2.0 * a.Vc);
+                for (int j = i + 1; j < ne; ++j) {
+                    const WindElement& b = elements[j];
+                    const double dX = b.mid[0] - a.mid[0], dY = b.mid[1] - a.mid[1], dZ = b.mid[2] - a.mid[2];
+                    const double dx = ct * dX + st * dY, dy = -st * dX + ct * dY, dz = dZ;
+                    const double s = std::sqrt(dx * dx + dy * dy + dz * dz);
+                    double w = std::hypot(A[0] * dx, A[1] * dy, A[2] * dz);
+                    // Elements closer than their mean length count as that far apart; two with one
+                    // midpoint have no direction to scale along and stay fully coherent.
+                    const double meanLength = 0.5 * (a.length + b.length);
+                    if (s > 0.0 && meanLength > s) w *= meanLength / s;
+                    const double H = w / (a.Vc + b.Vc);
+                    h.H[static_cast<size_t>(i) * ne + j] = H;
+                    h.H[static_cast<size_t>(j) * ne + i] = H;
+                }
+            }
+        }
+
+        // 3. The modes.
+        const bool combine = last - first + 1 > 1;
+        int used = 0;
+        for (int m = first; m <= last; ++m) {
+            const CEigenMode* mode = model->GetEigenModePtr(m);
+            if (!mode || mode->GetEigenFreq() == -1.0) {
+                warn(Warning(lcNo, m, "no such eigenmode"));
+                ++skipped;
+                continue;
+            }
+            const double f = mode->GetEigenFreq();
+            if (mode->GetCalcStatus() == -1 || !(f > 0.0)) {
+                warn(Warning(lcNo, m, "eigenmode failed"));
+                ++skipped;
+                continue;
+            }
+            // The element data of the mode, the modal mass and the aerodynamic damping sum.
+            double Mstar = 0.0, A = 0.0;
+            for (WindElement& x : elements) {
+                // A node without a stored shape stands still in the mode.
+                CDisplace d1, d2;
+                store->EigenModeDisplInBase(0, BASE_GET, m_StructureNo, m_ModelNo, m, x.node[0], &d1);
+                store->EigenModeDisplInBase(0, BASE_GET, m_StructureNo, m_ModelNo, m, x.node[1], &d2);
+                for (int k = 0; k < 6; ++k) x.phiMid[k] = 0.5 * (d1.GetDisp(k) + d2.GetDisp(k));
+                for (int i = 0; i < 3; ++i) {
+                    x.phi[i] = x.phi[3 + i] = 0.0;
+                    for (int j = 0; j < 3; ++j) {
+                        x.phi[i] += x.phiMid[j] * x.T[i][j];
+                        x.phi[3 + i] += x.phiMid[3 + j] * x.T[i][j];
+                    }
+                }
+                for (int k = 0; k < 6; ++k) Mstar += kTonne * x.mass[k] * x.phiMid[k] * x.phiMid[k];
+                // (coefficient, speed, mode component) of each load term, 1-based.
+                const struct {
+                    int c;
+                    double U;
+                    int d;
+                } kTerms[9] = {{0, 0, 0},    {1, x.U1, 1}, {2, x.U2, 1}, {6, x.U1, 3}, {4, x.U2, 3},
+                               {5, x.U1, 3}, {3, x.U2, 1}, {7, x.U1, 5}, {8, x.U1, 5}};
+                for (int k = 1; k <= 8; ++k) {
+                    const double c = x.c[kTerms[k].c], U = kTerms[k].U, p = x.phi[kTerms[k].d - 1];
+                    x.used[k] = std::fabs(c) > kLoadFloor && std::fabs(U) > kLoadFloor && std::fabs(p) > kModeFloor;
+                    x.term[k] = x.used[k] ? c * U * p : 0.0;
+                }
+                A += (std::fabs(x.c[1]) * std::fabs(x.U1) + x.c[2] * std::fabs(x.U2)) * x.phi[0] * x.phi[0] +
+                     (std::fabs(x.c[4]) * std::fabs(x.U2) + x.c[5] * std::fabs(x.U1)) * x.phi[2] * x.phi[2] +
+                     x.BL * x.c[8] * std::fabs(x.U1) * x.phi[4] * x.phi[4];
+            }
+            if (!(Mstar > 0.0)) {
+                warn(Warning(lcNo, m, "no mass"));
+                ++skipped;
+                continue;
+            }
+            ++used;
+
+            // Damping and the spectrum at the reference height.
+            const double omega = vx::kTwoPi * f;
+            const double zetaA = spectrum->GetAeroInclude() != 0 ? A / (2.0 * omega * Mstar) : 0.0;
+            const double zeta = zetaS + zetaA;
+            const double Vref = spectrum->CalcWindSpeed(vb, r, zref);
+            spectrum->Update(vb, r, zref);
+
+            // The spectral moments.
+            std::vector<int> active;
+            std::vector<double> amplitude;
+            const WindMoments mom = BEREGNY(f, zeta, Mstar, [&](double n) {
+                double nS[3] = {0.0, 0.0, 0.0};
+                spectrum->CalcSpectra(n, Vref, 0.0, 0.0, &nS[0], &nS[1], &nS[2]);
+                double sum = 0.0;
+                for (int k = 1; k <= 8; ++k)
+                    for (int c = 1; c <= 3; ++c) {
+                        QQMAT(k, c, theta, nS[c - 1], elements, &active, &amplitude);
+                        if (!active.empty()) sum += CORR(n, coherence[c - 1], active, amplitude);
+                    }
+                return sum;
+            });
+            if (progress) progress->SetWindowText(vx::Format("%-9s%3i%-10s%10.6f", "Mode no. ", m, "   dR0 =  ", mom.m0));
+
+            // The peaks.
+            const double sigmaR = std::sqrt(mom.m0);
+            double kr = kDisplacementPeak;
+            if (mom.m0 >= kSmallMoment) {
+                bool fell = false;
+                kr = WindPeakFactor(std::sqrt(mom.m2 / mom.m0), kDisplacementPeak, &fell);
+                if (fell) warn(PeakWarning(lcNo, m, "displacement", kr));
+            }
+            const double rmax = kr * sigmaR;
+            const double sigmaA = kAccelerationFactor * std::sqrt(mom.m4);
+            double ka = kAccelerationPeak;
+            if (mom.m4 >= kSmallMoment) {
+                bool fell = false;
+                ka = WindPeakFactor(std::sqrt(mom.m6 / mom.m4), kAccelerationPeak, &fell);
+                if (fell) warn(PeakWarning(lcNo, m, "acceleration", ka));
+            }
+            const double amax = ka * sigmaA;
+
+            // Node results.
+            for (const auto& n : m_Nodes) {
+                if (!n) continue;
+                const int no = n->GetNo();
+                CDisplace phi;
+                if (!store->EigenModeDisplInBase(0, BASE_GET, m_StructureNo, m_ModelNo, m, no, &phi)) continue;
+                double u[6], acc[6];
+                for (int k = 0; k < 6; ++k) {
+                    u[k] = rmax * phi.GetDisp(k);
+                    acc[k] = amax * phi.GetDisp(k);
+                }
+                if (combine) {
+                    CDisplace held;
+                    CNodeAccel heldAcc;
+                    store->NodeDisplaceInBase(0, BASE_GET, m_StructureNo, no, RES_CODE_LOADCASE, lcNo, &held);
+                    store->NodeAccelInBase(0, BASE_GET, m_StructureNo, no, RES_CODE_LOADCASE, lcNo, &heldAcc);
+                    for (int k = 0; k < 6; ++k) {
+                        u[k] = std::sqrt(u[k] * u[k] + held.GetDisp(k) * held.GetDisp(k));
+                        acc[k] = std::sqrt(acc[k] * acc[k] + heldAcc.GetDisp(k) * heldAcc.GetDisp(k));
+                    }
+                }
+                CDisplace d;
+                d.SetValues(no, RES_CODE_LOADCASE, lcNo, u);
+                store->NodeDisplaceInBase(0, BASE_WRITE, m_StructureNo, no, RES_CODE_LOADCASE, lcNo, &d);
+                CNodeAccel na;
+                na.SetAccValues(no, RES_CODE_LOADCASE, lcNo, acc);
+                store->NodeAccelInBase(0, BASE_WRITE, m_StructureNo, no, RES_CODE_LOADCASE, lcNo, &na);
+            }
+
+            // The mode record.
+            double values[CModeRes::kValueCount] = {};
+            const double record[12] = {zetaS, zetaA, zeta, f, sigmaR, kr, rmax, sigmaA, ka, amax, zref, Vref};
+            std::copy(std::begin(record), std::end(record), values);
+            CModeRes rec(m, kWindRecord);
+            rec.SetModeRes(values);
+            store->LoadcaseModeResInBase(0, BASE_WRITE, m_StructureNo, lcNo, m_ModelNo, &rec);
+        }
+        // 4.
+        if (used == 0) {
+            fail(vx::Format("Error! Wind analysis:\r\nLoad case %i: no usable eigenmode.\r\n", lcNo));
+            ok = false;
+        }
+    }
+    return ok ? 1 + skipped : 0;
+}
