@@ -131,9 +131,10 @@ const char* const kIntroduction =
     "| 3 | sums of the applied loads and of the reactions, per load | the sums in X, Y and Z (kN) |\n"
     "| 4 | eigenmode shapes (from: the model, to: the mode) | the displacements of the mode |\n"
     "| 5 | buckling-mode shapes (from: the model, to: the mode) | the displacements of the mode |\n"
+    "| 6 | node accelerations of the dynamic load cases, each load case's group headed by its dynamic load and mode results when loads lead | Ax, Ay, Az (m/s2), ARx, ARy, ARz (rad/s2), global axes |\n"
     "| 10 | the stored forces of combinations checked against their load cases | the differences |\n"
     "\n"
-    "Items 6 to 9 (accelerations, steel utilisation, stresses) add nothing yet.\n"
+    "Items 7 to 9 (steel utilisation, stresses) add nothing yet.\n"
     "\n"
     "## Worked example: a beam over two spans\n"
     "\n"
@@ -201,6 +202,7 @@ const ListingName kListingNames[] = {
     {603, "sort lines"},
     {701, "coordinate systems"},
     {710, "run statistics"},
+    {711, "wind and earthquake spectra"},
     {712, "equilibrium check"},
     {1002, "nodes as NODEINS lines"},
     {1101, "tendon summary: one line per tendon"},

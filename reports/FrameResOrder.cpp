@@ -1,5 +1,5 @@
-// The result-table machinery of CFrameResOrder and its two collected tables, node displacements
-// (item 0) and section forces at the design sections (item 1).
+// The result-table machinery of CFrameResOrder and its three collected tables, node displacements
+// (item 0), section forces at the design sections (item 1) and node accelerations (item 6).
 //
 // A listing runs in three steps:
 //  1. Set-up: the load code picks the result codes (Collect); an unknown load code returns before
@@ -39,6 +39,7 @@
 #include "model/SortCombLine.h"
 #include "model/Structure.h"
 #include "model/TrafLoad.h"
+#include "model/WindSpectra.h"
 #include "platform/Format.h"
 #include "reports/FrameResListing.h"
 
@@ -83,31 +84,101 @@ void CFrameResOrder::AddLoadInterval(int from, int to) { m_LoadIntervals.push_ba
 
 namespace {
 
-// The model whose earthquake mode records the load case holds (the first in the structure's model
-// list with a record of one of its modes); model 0 when none has.
-int ModelOfModeRecords(CStructure& s, CMemResBase& store, int loadcaseNo, int first, int last) {
+// The model whose mode records of `resType` (1 wind, 2 earthquake) the load case holds (the first
+// in the structure's model list with a record of one of its modes); model 0 when none has.
+int ModelOfModeRecords(CStructure& s, CMemResBase& store, int loadcaseNo, int first, int last, int resType) {
     if (auto* models = s.GetModelList())
         for (CModel* model : *models) {
             if (!model) continue;
             for (int m = first; m <= last; ++m) {
                 CModeRes rec(m, 0);
                 if (store.LoadcaseModeResInBase(0, BASE_GET, s.GetNo(), loadcaseNo, model->GetModelNo(), &rec) &&
-                    rec.GetResType() == 2)
+                    rec.GetResType() == resType)
                     return model->GetModelNo();
             }
         }
     return 0;
 }
 
+// The block heading the group of a wind load case: its load, the turbulence at the height the
+// analysis took and one row per mode of the mode records it stored. A mode without a record says
+// "Missing!"; the height and what follows from it come from the first mode that has one, "-"
+// when none has.
+std::string WindSummary(int loadcaseNo, const CDynLoad& dyn, CStructure& s) {
+    CMemResBase* store = s.GetMemResBasePtr();
+    const int first = dyn.GetFirstMode(), last = dyn.GetLastMode();
+    CWindSpectra* spectrum = s.GetWindSpectraPtr(dyn.GetWindSpectraNo());
+    if (!spectrum) spectrum = s.GetWindSpectraPtr(0);
+    std::string out = vx::Format("%-20s%6i\r\n", "Loadcase no.:            ", loadcaseNo);
+    vx::AppendFormat(out, "%-25s%9.3f\r\n", "Wind speed 10m height:   ", dyn.GetWindSpeed());
+    if (!spectrum)
+        vx::AppendFormat(out, "%-25s%s\r\n", "Terrain roughness:       ", "Spectra not found !Error!");
+    else if (spectrum->GetType() == 1)
+        vx::AppendFormat(out, "%-25s%9i\r\n", "Terrain category:       ", static_cast<int>(std::trunc(dyn.GetRoughness())));
+    else
+        vx::AppendFormat(out, "%-25s%9.3f\r\n", "Terrain roughness:       ", dyn.GetRoughness());
+    vx::AppendFormat(out, "%-25s%9.3f\r\n", "Wind dir. rel to x-axis: ", dyn.GetWindDirection());
+    vx::AppendFormat(out, "%-25s%9.3f\r\n", "Mechanical dampening:    ", dyn.GetDamping());
+    vx::AppendFormat(out, "%-25s%9.3f\r\n", "Ground elevation:    ", dyn.GetGroundLevel());
+
+    const int modelNo = store ? ModelOfModeRecords(s, *store, loadcaseNo, first, last, 1) : 0;
+    auto record = [&](int mode, double r[CModeRes::kValueCount]) {
+        CModeRes rec(mode, 0);
+        if (!store || !store->LoadcaseModeResInBase(0, BASE_GET, s.GetNo(), loadcaseNo, modelNo, &rec) ||
+            rec.GetResType() != 1)
+            return false;
+        rec.GetModeRes(r);
+        return true;
+    };
+    double r[CModeRes::kValueCount] = {};
+    bool found = false;
+    for (int m = first; m <= last && !found; ++m) found = record(m, r);
+    CWindSpectra fallback;
+    fallback.SetDefaultSpectra();
+    const CWindSpectra* values = spectrum && spectrum->GetNo() != 0 ? spectrum : &fallback;
+    double p[6] = {};
+    if (found)
+        values->CalcWindParam(dyn.GetWindSpeed(), dyn.GetRoughness(), r[10], &p[0], &p[1], &p[2], &p[3], &p[4], &p[5]);
+    static const char* const kLabels[8] = {"Characteristic height Hc:", "Wind speed at height Hc: ",
+                                           "Turbulence intencity Iu: ", "Turbulence intencity Iv: ",
+                                           "Turbulence intencity Iw: ", "Length scale xLu:        ",
+                                           "Length scale xLv:        ", "Length scale xLw:        "};
+    const double shown[8] = {r[10], r[11], p[0], p[1], p[2], p[3], p[4], p[5]};
+    for (int i = 0; i < 8; ++i) {
+        if (found)
+            vx::AppendFormat(out, "%-25s%9.3f\r\n", kLabels[i], shown[i]);
+        else
+            vx::AppendFormat(out, "%-25s%9s\r\n", kLabels[i], "-");
+    }
+    vx::AppendFormat(out, "%-25s%9.3f\r\n", "Root coherence Cuy:      ", values->GetHorCoherence());
+    vx::AppendFormat(out, "%-25s%9.3f\r\n", "Root coherence Cwy:      ", values->GetVerCoherence());
+    for (int m = first; m <= last; ++m) {
+        if (m == first)
+            vx::AppendFormat(out, "\r\n%6s%8s%8s%8s%8s%8s%8s%8s%8s%8s%8s\r\n", "Mode", "D-Mech", "D-Aero", "D-Tot", "Freq",
+                             "W-Stdv", "W-Peak", "W-Max", "A-Stdv", "A-Peak", "A-Max");
+        if (record(m, r))
+            vx::AppendFormat(out, "%5i%9.4f%8.4f%8.4f%8.4f%8.4f%8.4f%8.4f%8.4f%8.4f%8.4f\r\n", m, r[0], r[1], r[2], r[3],
+                             r[4], r[5], r[6], r[7], r[8], r[9]);
+        else
+            vx::AppendFormat(out, "%5i%9s\r\n", m, "Missing!");
+    }
+    out += "\r\n";
+    return out;
+}
+
 }  // namespace
 
-// The block heading the group of an earthquake load case: its load and one row per mode of the
-// mode records the earthquake analysis stored, with the sums of the effective-mass ratios. Any
-// other load case (and a wind load case, whose block comes with the wind analysis) gives nothing.
+// The block heading the group of a dynamic load case: an earthquake load case's load and one row
+// per mode of the mode records the earthquake analysis stored, with the sums of the effective-mass
+// ratios; a wind load case's as WindSummary gives it. Any other load case gives nothing.
 void CFrameResOrder::MakeLoadcaseSummary(int loadcaseNo, std::string* text, CStructure* structure, CVexaBase*) const {
     if (!text || !structure) return;
     const CLoadcase* lc = structure->GetLoadcasePtr(loadcaseNo);
     const CDynLoad* dyn = lc && lc->GetDynamic() ? lc->GetDynLoadPtr() : nullptr;
+    if (dyn && dyn->GetType() == 1) {
+        *text = WindSummary(loadcaseNo, *dyn, *structure);
+        return;
+    }
     if (!dyn || dyn->GetType() != 2) return;
     CMemResBase* store = structure->GetMemResBasePtr();
     const int first = dyn->GetFirstMode(), last = dyn->GetLastMode();
@@ -116,7 +187,7 @@ void CFrameResOrder::MakeLoadcaseSummary(int loadcaseNo, std::string* text, CStr
     vx::AppendFormat(out, "%-20s%9.3f\r\n", "Scale of Ga in X-dir:    ", dyn->GetScaleX());
     vx::AppendFormat(out, "%-20s%9.3f\r\n", "Scale of Ga in Y-dir:    ", dyn->GetScaleY());
     vx::AppendFormat(out, "%-20s%9.3f\r\n", "Scale of Ga in Z-dir:    ", dyn->GetScaleZ());
-    const int modelNo = store ? ModelOfModeRecords(*structure, *store, loadcaseNo, first, last) : 0;
+    const int modelNo = store ? ModelOfModeRecords(*structure, *store, loadcaseNo, first, last, 2) : 0;
     double sums[3] = {0.0, 0.0, 0.0};
     for (int m = first; m <= last; ++m) {
         if (m == first)
@@ -694,6 +765,75 @@ void ForceTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
         order, places, loads, find, [comp](const CForce& f) { return f.GetForce(comp); }, owner, write);
 }
 
+// ---------------------------------------------------------------------------------------------
+// Node accelerations
+
+// The stored accelerations as they are (m/s2, rad/s2), each record keeping the node and load
+// numbers stored with it. A traffic load is looked up once, under its own number.
+void AccelTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
+    const int load = order.GetLoad(), leading = order.GetLeading();
+    if (leading != 0 && leading != 1) return;
+    CMemResBase* store = s.GetMemResBasePtr();
+    const int structNo = s.GetNo();
+    const std::string units =
+        Format("%20s%10s%10s%15s%12s%12s\r\n", "[m/s2]", "[m/s2]", "[m/s2]", "[rad/s2]", "[rad/s2]", "[rad/s2]");
+    const char* const kColumns = "Ax        Ay        Az            ARx         ARy         ARz\r\n";
+    const std::string heading =
+        (leading == 0 ? (load == 0 ? " Node   Lc       " : " Node   Comb     ") : (load == 0 ? "  Lc  Node       " : " Comb Node       ")) +
+        std::string(kColumns) + units;
+    if (leading == 0) out.Add(heading);
+
+    std::vector<Place> places;
+    for (const auto& interval : *order.GetItemIntervalList()) {
+        if (!interval) continue;
+        const Span span = NodeSpan(s, *interval);
+        for (long long n = span.from; n <= span.to; ++n) places.push_back({static_cast<int>(n), 0.0});
+    }
+    std::vector<Lookup> loads;
+    if (load == CFrameResOrder::LOAD_TRAFFIC) {
+        int group = 0;
+        for (const auto& interval : *order.GetLoadIntervalList())
+            if (interval)
+                for (int t : TrafLoadNumbers(s, *interval)) loads.push_back({RES_CODE_LOADCASE, t, 0, ++group});
+    } else {
+        loads = LoadLookups(order, s);
+        for (Lookup& l : loads) l.block = 0;
+    }
+    std::deque<CNodeAccel> owner;
+    const auto find = [&](const Place& p, const Lookup& l, std::deque<CNodeAccel>& records) -> CNodeAccel* {
+        CNodeAccel a;
+        if (!store || !store->NodeAccelInBase(0, BASE_GET, structNo, p.no, l.code, l.number, &a)) return nullptr;
+        return &records.emplace_back(a);
+    };
+    const int comp = order.GetSortComp();
+    long long previous = LLONG_MIN;
+    std::string row;
+    const auto write = [&](const Entry<CNodeAccel>& e) {
+        const CNodeAccel& a = *e.record;
+        const int node = a.GetNodeNo(), no = a.GetLoadComb();
+        if (order.GetSort() == 0) {
+            const long long group = leading == 0 ? node : no;
+            if (group != previous) {
+                out.Add(kCrLf);
+                if (leading == 1) {
+                    std::string summary;
+                    order.MakeLoadcaseSummary(no, &summary, &s, nullptr);
+                    out.Add(summary + heading);
+                }
+            }
+            previous = group;
+        }
+        row.clear();
+        vx::AppendFormat(row, "%5d%5d%10.3f%10.3f%10.3f%15.8f%12.8f%12.8f\r\n", leading == 0 ? node : no,
+                         leading == 0 ? no : node, a.GetAccUx(), a.GetAccUy(), a.GetAccUz(), a.GetAccRotx(),
+                         a.GetAccRoty(), a.GetAccRotz());
+        out.Add(row);
+        out.Check();
+    };
+    Collect<CNodeAccel>(
+        order, places, loads, find, [comp](const CNodeAccel& a) { return a.GetDisp(comp); }, owner, write);
+}
+
 }  // namespace
 
 void CFrameResOrder::MakeListingFromResOrder(CStructure* structure, int, int, std::vector<std::string>* out) {
@@ -717,6 +857,7 @@ void CFrameResOrder::WriteListing(CStructure* structure, vx::CTextSink& sink) {
     case ITEM_EIGEN_MODES: WriteModes(*this, *structure, true, chunks); break;
     case ITEM_BUCKLING_MODES: WriteModes(*this, *structure, false, chunks); break;
     case ITEM_SUM_CHECK: WriteSumCheck(*this, *structure, chunks); break;
-    default: break;  // accelerations, steel utilisation and stresses are not listed yet
+    case ITEM_ACCELERATIONS: AccelTable(*this, *structure, chunks); break;
+    default: break;  // steel utilisation and stresses are not listed yet
     }
 }

@@ -36,6 +36,7 @@ public:
         ITEM_LOAD_SUMS = 3,
         ITEM_EIGEN_MODES = 4,
         ITEM_BUCKLING_MODES = 5,
+        ITEM_ACCELERATIONS = 6,
         ITEM_SUM_CHECK = 10,
     };
     // Load codes (kind of load numbers).

@@ -10,6 +10,7 @@
 #include "model/EarthquakeSpectra.h"
 #include "model/EigenMode.h"
 #include "model/TrafLoad.h"
+#include "model/WindSpectra.h"
 #include "model/Loadcase.h"
 #include "model/Model.h"
 #include "model/Structure.h"
@@ -173,4 +174,48 @@ void CListServer::MakeEarthquakeSpectraBlock(std::string& out) const {
         spectrum->ListSpectra(&one, 1, 1);
         out += one + "\r\n \r\n";
     }
+}
+
+void CListServer::MakeWindSpectraBlock(std::string& out) const {
+    ObjList<CWindSpectra>* spectra = m_Structure ? m_Structure->GetWindSpectraList() : nullptr;
+    if (!spectra) return;
+    for (const CWindSpectra* w : *spectra) {
+        if (!w) continue;
+        const int type = w->GetType();
+        const char* name = type == 1 ? "Kaimal" : (type == 2 ? "Davenport" : CWindSpectra::TypeListingName(type));
+        vx::AppendFormat(out, "%-30s%3s%-i\r\n", "WIND SPECTRA NO.", ":  ", w->GetNo());
+        vx::AppendFormat(out, "%-30s%3s%-s\r\n", "Wind spectra name", ":  ", w->GetName().c_str());
+        vx::AppendFormat(out, "%-30s%3s%-32s\r\n", "Spectra type", ":  ", name);
+        vx::AppendFormat(out, "%-30s%3s", "Spectra values", ":  ");
+        vx::AppendFormat(out, "%-25s%2s%9.3f\r\n", "Reference height", ": ", w->GetRefHeight());
+        double v[8];
+        w->GetValues(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5]);
+        v[6] = w->GetHorCoherence();
+        v[7] = w->GetVerCoherence();
+        static const char* const kLabels[8] = {"Turbulence intencity Iu", "Turbulence intencity Iv",
+                                               "Turbulence intencity Iw", "Length scale xLu",
+                                               "Length scale xLv",        "Length scale xLw",
+                                               "Coherence decay factor Cu", "Coherence decay factor Cw"};
+        for (int i = 0; i < 8; ++i) vx::AppendFormat(out, "%33s%-25s%2s%9.3f\r\n", "", kLabels[i], ": ", v[i]);
+        vx::AppendFormat(out, "%33s%-25s%2s%9s\r\n", "", "Include aero. dampening", ": ",
+                         w->GetAeroInclude() == 1 ? "Yes" : " No");
+        vx::AppendFormat(out, "%33s%-25s%2s%9s\r\n", "", "Include intermediate res.", ": ",
+                         w->GetIntermedRes() == 1 ? "Yes" : " No");
+        out += "\r\n \r\n";
+    }
+}
+
+int CListServer::MakeDefinedSpectrasListing(std::string& text) {
+    const auto* wind = m_Structure ? m_Structure->GetWindSpectraList() : nullptr;
+    const auto* quake = m_Structure ? m_Structure->GetEarthquakeSpectraList() : nullptr;
+    if ((!wind || wind->IsEmpty()) && (!quake || quake->IsEmpty())) {
+        text += "No data entered\r\n";
+        return 1;
+    }
+    std::string out;
+    MakeWindSpectraBlock(out);
+    MakeEarthquakeSpectraBlock(out);
+    out += "\r\n \r\n";
+    text += out;
+    return 1;
 }

@@ -87,7 +87,7 @@ const ListingRow kListings[] = {
     {603, [](CListServer& s, std::string& t) { return s.MakeSortCombLineListing(t); }, kNone},
     {701, [](CListServer& s, std::string& t) { return s.MakeCoordSysListing(t); }, kNone},
     {710, [](CListServer& s, std::string& t) { return s.MakeRunStatisticsListing(t); }, kNone},
-    {711, nullptr, kLater},  // spectra
+    {711, [](CListServer& s, std::string& t) { return s.MakeDefinedSpectrasListing(t); }, kNone},
     {712, [](CListServer& s, std::string& t) { return s.MakeEqulibriumCheckListing(t); }, kNone},
     {720, nullptr, kLater},
     {722, nullptr, kLater},

@@ -124,6 +124,11 @@ public:
     // The earthquake spectra, each listed by itself with its tables and followed by "\r\n \r\n",
     // appended to `out` (the earthquake part of the defined-spectra listing).
     void MakeEarthquakeSpectraBlock(std::string& out) const;
+    // The wind spectra with their given values, each followed by "\r\n \r\n", appended to `out`
+    // (the wind part of the defined-spectra listing).
+    void MakeWindSpectraBlock(std::string& out) const;
+    // 711: the wind spectra, then the earthquake spectra; "No data entered" without any. Appends; 1.
+    int MakeDefinedSpectrasListing(std::string& text);
 
     // ---- tendons (reports/ListTendons.cpp); the interval selects tendon numbers ----
     // Tendon by tendon, each recomputed first except in the summary; 1 when a tendon was listed.

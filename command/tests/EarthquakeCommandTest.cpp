@@ -276,13 +276,15 @@ TEST_F(EarthquakeCommandTest, SummaryListsEveryModeOfTheLoadcase) {
               "    3   Missing!         -         -         -         -         -         -         -\r\n"
               "\r\n"
               "                                                   SUM:      0.000     0.000     1.000\r\n\r\n");
-    // A load case that is not an earthquake gives nothing and leaves the text alone.
+    // A wind load case gets the wind block; a number without a load case gives nothing and leaves
+    // the text alone.
     ASSERT_EQ(Run("DYNWIND, 20, 1, 2, 0, 25, 90, 0.05, 0.008"), 0) << m_messages;
-    for (int lc : {20, 99}) {
-        std::string none = "untouched";
-        CFrameResOrder().MakeLoadcaseSummary(lc, &none, m_model.get(), nullptr);
-        EXPECT_EQ(none, "untouched") << lc;
-    }
+    std::string wind = "replaced";
+    CFrameResOrder().MakeLoadcaseSummary(20, &wind, m_model.get(), nullptr);
+    EXPECT_EQ(wind.rfind("Loadcase no.:                20\r\nWind speed 10m height:      25.000\r\n", 0), 0u) << wind;
+    std::string none = "untouched";
+    CFrameResOrder().MakeLoadcaseSummary(99, &none, m_model.get(), nullptr);
+    EXPECT_EQ(none, "untouched");
 }
 
 // A defined earthquake analysis runs through ANSOLVE; its statistics are zeros but the number of

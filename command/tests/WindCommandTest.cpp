@@ -1,11 +1,13 @@
 // The wind buffeting analysis as a user runs it: eigenmodes by SOLVE, EIGEN, wind areas by
 // WINDFACT, a DYNWIND load case (with or without a WINDSPEC spectrum) and SOLVE, DYNWIND; the
 // modal response against the frequency integral taken here, the mode record, the texts of
-// left-out modes and failed load cases.
+// left-out modes and failed load cases, and the summary that heads the load case's results.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,11 +21,28 @@
 #include "model/Node.h"
 #include "model/WindSpectra.h"
 #include "platform/MathConst.h"
+#include "reports/FrameResOrder.h"
+#include "reports/ListServer.h"
 #include "tests/support/ScratchDocument.h"
 
 namespace {
 
 using vx::kTwoPi;
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Compares with a golden file; on a difference the text made is left in the test's temporary
+// folder for a look.
+void ExpectGolden(const std::string& text, const std::string& name) {
+    const std::string golden = ReadFile(std::string(VEXA_TEST_DATA) + "/golden/" + name);
+    EXPECT_EQ(text, golden) << name;
+    if (text != golden) std::ofstream(testing::TempDir() + name, std::ios::binary) << text;
+}
 
 class WindCommandTest : public FrameFixture {
 protected:
@@ -183,7 +202,7 @@ TEST_F(WindCommandTest, TwoModesStoreNonNegativeCombinations) {
 }
 
 // Modes the model lacks or that failed are left out with a warning; a load case left without a
-// usable mode fails the run with an error.
+// usable mode fails the run with an error; the summary marks the modes without a record.
 TEST_F(WindCommandTest, UnusableModesAreLeftOutAndNamed) {
     Mast(2);
     m_model->GetModelPtr(0)->GetEigenModePtr(2)->SetCalcStatus(-1);
@@ -200,10 +219,17 @@ TEST_F(WindCommandTest, UnusableModesAreLeftOutAndNamed) {
     EXPECT_TRUE(Record(24, 2).empty());
     EXPECT_TRUE(Record(24, 3).empty());
 
+    std::string summary;
+    CFrameResOrder().MakeLoadcaseSummary(24, &summary, m_model.get(), nullptr);
+    EXPECT_NE(summary.find("\r\n    2 Missing!\r\n    3 Missing!\r\n\r\n"), std::string::npos) << summary;
+
     Lines({"DYNWIND, 25, 3, 4, 0, 26, 0, 2, 0.008"});
     EXPECT_EQ(Run("SOLVE, DYNWIND"), -2) << m_messages;
     log = ErrFile();
     EXPECT_NE(log.find("Error! Wind analysis:\r\nLoad case 25: no usable eigenmode.\r\n"), std::string::npos) << log;
+    summary.clear();
+    CFrameResOrder().MakeLoadcaseSummary(25, &summary, m_model.get(), nullptr);
+    EXPECT_NE(summary.find("Characteristic height Hc:        -\r\n"), std::string::npos) << summary;
 }
 
 // SOLVE, ALL skips the wind analysis of a project without wind load cases.
@@ -215,6 +241,43 @@ TEST_F(WindCommandTest, SolveAllSkipsTheTypeWithoutWindLoads) {
     EXPECT_NE(log.find("SOLVE, ALL: the dynamic wind analysis is skipped: the project has no wind load case.\r\n"),
               std::string::npos)
         << log;
+}
+
+// The listings of a solved wind load case: the defined spectra (711, a wind and an earthquake
+// spectrum), the summary heading its results, and the node accelerations with nodes leading,
+// loads leading (each load case's group headed by its summary) and sorted by Ax, largest first.
+TEST_F(WindCommandTest, ListingsOfAWindLoadCaseMatchGolden) {
+    Mast(2);
+    Lines({"WINDSPEC, 1, 1, 0, 1, \"Terrain category 2\"", "DYNWIND, 21, 1, 2, 1, 26, 0, 2, 0.008, \"Wind\"",
+           "EQSPEC, 1, 2, 1, 5, 0, \"Flat\"", "EQSPECPT, 1, 1, 0, 0.1, 0.5", "EQSPECPT, 1, 1, 1, 100, 0.5"});
+    ASSERT_EQ(Run("SOLVE, DYNWIND"), 0) << m_messages;
+    CListServer server;
+    server.SetStructure(m_model.get());
+    std::string spectra;
+    ASSERT_EQ(server.MakeListing(711, spectra), 1);
+    ExpectGolden(spectra, "wind-spectra-711.txt");
+
+    std::string text;
+    CFrameResOrder().MakeLoadcaseSummary(21, &text, m_model.get(), nullptr);
+    struct Table {
+        const char* what;
+        int leading, sort;
+    } tables[] = {{"nodes leading", 0, 0}, {"loads leading", 1, 0}, {"sorted by Ax", 0, 1}};
+    for (const Table& t : tables) {
+        CFrameResOrder order;
+        order.SetItem(CFrameResOrder::ITEM_ACCELERATIONS);
+        order.SetLoad(CFrameResOrder::LOAD_LOADCASES);
+        order.SetLeading(t.leading);
+        order.SetSort(t.sort);
+        order.SetSortComp(0);
+        order.AddItemInterval(-1, 0);
+        order.AddLoadInterval(21, 21);
+        std::vector<std::string> chunks;
+        order.MakeListingFromResOrder(m_model.get(), 0, 0, &chunks);
+        text += std::string("--- ") + t.what + "\r\n";
+        for (const std::string& c : chunks) text += c;
+    }
+    ExpectGolden(text, "wind-summary-accelerations.txt");
 }
 
 }  // namespace
