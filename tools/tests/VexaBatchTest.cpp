@@ -149,6 +149,18 @@ TEST_F(VexaBatchTest, EarthquakeExampleListsItsResponse) {
         EXPECT_TRUE(Has(listing, row)) << row;
 }
 
+// The wind example: the mast's two modes under buffeting along X, listed with its spectra, its
+// load case and its peak responses; the error file holds the run's texts.
+TEST_F(VexaBatchTest, WindExampleListsItsResponse) {
+    const std::string example = VEXA_TEST_DATA "/../../examples/wind.inp";
+    const RunResult r =
+        RunBatch({"--time", "2026-12-14T09:05:03", "--doc", (dir / "wind.vmd").string(), example}, dir);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(WithoutSummary(r.err), "");
+    EXPECT_EQ(ReadAll(dir / "wind.lst"), ReadAll(VEXA_TEST_DATA "/golden/wind.lst"));
+    EXPECT_EQ(ReadAll(dir / "wind.err"), ReadAll(VEXA_TEST_DATA "/golden/wind.err"));
+}
+
 // The steel beam example: a simple beam of 6 m on a welded I section (IDS 300 x 150, tf 10, tw 6;
 // I = 7.4051E-5 m4, E 210000 MPa) under 10 kN/m sags 5 q L^4 / (384 E I) = 10.852 mm at mid-span;
 // its steel sections, catalogue profile and library profile are written as the golden file and
@@ -357,6 +369,8 @@ TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
         {"buckling.inp", 0},
         // Two eigenmodes of a column and its earthquake response, listed to "earthquake.lst".
         {"earthquake.inp", 0},
+        // Two eigenmodes of a mast and its wind buffeting response, listed to "wind.lst".
+        {"wind.inp", 0},
     };
     size_t files = 0;
     for (const auto& entry : fs::directory_iterator(examples)) files += entry.path().extension() == ".inp";
