@@ -104,12 +104,21 @@ TEST_F(FrameResOrderTest, LoadCodeOutsideTheTableLeavesTheListAndUnknownItemsGiv
         order.MakeListingFromResOrder(m_model.get(), 2, 1, &out);
         EXPECT_EQ(out, (std::vector<std::string>{"kept", "as it was"})) << load;
     }
-    // Accelerations, steel utilisation and stresses are not listed yet, like item 11.
-    for (int item : {6, 7, 8, 9, 11, -1}) {
+    // Steel utilisation and stresses are not listed yet, like item 11.
+    for (int item : {7, 8, 9, 11, -1}) {
         CFrameResOrder order = Order(item, 0, 0, -1, -1, -1, -1);
         std::vector<std::string> out{"old"};
         order.MakeListingFromResOrder(m_model.get(), 2, 1, &out);
         EXPECT_EQ(out, std::vector<std::string>{""}) << item;
+    }
+    // Accelerations with nothing stored: the heading and units alone.
+    {
+        CFrameResOrder order = Order(6, 0, 0, -1, -1, -1, -1);
+        std::vector<std::string> out{"old"};
+        order.MakeListingFromResOrder(m_model.get(), 2, 1, &out);
+        EXPECT_EQ(out, std::vector<std::string>{
+                           " Node   Lc       Ax        Ay        Az            ARx         ARy         ARz\r\n"
+                           "              [m/s2]    [m/s2]    [m/s2]       [rad/s2]    [rad/s2]    [rad/s2]\r\n"});
     }
     // Leading 2 collects nothing and writes no heading.
     CFrameResOrder order = Order(0, 0, 2, -1, -1, -1, -1);
