@@ -13,6 +13,8 @@
 #include "model/Structure.h"
 #include "platform/NumberText.h"
 
+class CKeySection;
+
 namespace ascii {
 
 using vx::Back;
@@ -73,5 +75,12 @@ struct Writer {
     TrialProjects* trial = nullptr;  // shared scratch projects; null: each section makes its own
     int Concr() const { return concr ? concr : s.GetConcrCode(); }
 };
+
+// Key-section helpers that the frame's and the design setups' sections share.
+bool IsFrameSection(const CKeySection& ks);
+std::string Place(const CKeySection& ks);
+void PointLines(Writer& w, const CKeySection& ks, const std::string& head, bool flatWritten, bool next);
+void AelemLines(Writer& w, const CKeySection& ks, const std::string& head);
+std::unique_ptr<CStructure> Defaults(const CStructure& s, int language);
 
 }  // namespace ascii
