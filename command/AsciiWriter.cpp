@@ -16,52 +16,17 @@
 // 4. The file is written to a temporary file beside the target (a stale one is removed first),
 //    flushed to disk and renamed over it
 //    (GenerateAsciiFile), so a failed write leaves an older file whole.
-#include <cerrno>
-#include <climits>
-#include <cstdarg>
-#include <charconv>
-#include <cmath>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <map>
-#include <memory>
-#include <set>
 #include <string>
-#include <unordered_set>
+#include <system_error>
 #include <vector>
 
-#include "command/AsciiSections.h"
 #include "command/AsciiWriter.h"
 #include "command/CommandTable.h"
-#include "model/StructureKinds.h"
-#include "model/Axial.h"
-#include "model/DynLoad.h"
-#include "model/Displace.h"
-#include "model/WindArea.h"
-#include "model/Mass.h"
+#include "model/Structure.h"
 #include "model/Utility.h"
-#include "geometry/Axis.h"
-#include "geometry/Coord.h"
-#include "geometry/HorSegment.h"
-#include "geometry/VerSegment.h"
-#include "geometry/RoadProfile.h"
-#include "geometry/AreaElem.h"
-#include "geometry/LineElem.h"
-#include "geometry/PolyLine.h"
-#include "geometry/SectPoint.h"
 #include "platform/Format.h"
-#include "platform/NumberText.h"
-#include "model/LibProfile.h"
-#include "profiles/SteelProfiles.h"
 #include "platform/TextFile.h"
-#include "design/PrestGroup.h"
-#include "design/ReinfGroup.h"
-#include "design/ShearArea.h"
-#include "design/ShearReinf.h"
-#include "design/SubArea.h"
-#include "design/TorsionArea.h"
-#include "command/StructureCmd.h"
 
 namespace ascii {
 
