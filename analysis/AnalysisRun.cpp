@@ -44,7 +44,13 @@
 
 CRunReport::CRunReport(CStructure* structure, vx::CStaticText* info, vx::CStaticText* progress, std::string* errors,
                        std::string* warnings)
-    : m_Structure(structure), m_InfoWnd(info), m_Progress(progress), m_Errors(errors), m_Warnings(warnings) {}
+    : m_Structure(structure), m_InfoWnd(info), m_Progress(progress), m_Errors(errors), m_Warnings(warnings),
+      m_Route(structure, [this](const std::string& text, int kind, int mode) { Message(text, kind, mode); }) {}
+
+void CRunReport::Message(const std::string& text, int kind, int mode) {
+    ++m_Messages;
+    m_Structure->SendMessageA(text, kind, mode);  // the route is busy: this reaches the sink
+}
 
 void CRunReport::Log(const std::string& text) { m_Structure->SendMessageA(text, 0, 0); }
 

@@ -10,6 +10,8 @@
 #include <span>
 #include <string>
 
+#include "platform/MessageRoute.h"
+
 class CAnalysis;
 class CCalcGroup;
 class CFrame;
@@ -23,6 +25,8 @@ class CStaticText;
 // What a run says, in one place: the info text (window and log), the progress window, the error
 // and warning texts handed back to the caller, and the structure's message log, which the error
 // file records. Every text of a run goes through here, so a phase never chooses its own channel.
+// While the report lives, what the structure's SendMessageA is given comes to the report too
+// (Message), which passes it on to the structure's sink once.
 class CRunReport {
 public:
     // `errors` and `warnings` must not be null; the two windows may be null.
@@ -36,6 +40,9 @@ public:
     void Error(const std::string& text);     // log and the errors
     void AddErrors(const std::string& text) { *m_Errors += text; }
     void AddWarnings(const std::string& text) { *m_Warnings += text; }
+    // A message of the structure while the report lives: counted and passed on to its sink.
+    void Message(const std::string& text, int kind, int mode);
+    int Messages() const { return m_Messages; }
     std::string* Errors() { return m_Errors; }
     std::string* Warnings() { return m_Warnings; }
     vx::CStaticText* ProgressWindow() { return m_Progress; }
@@ -54,6 +61,8 @@ private:
     std::string* m_Errors;
     std::string* m_Warnings;
     std::string m_Info;
+    int m_Messages = 0;
+    vx::CMessageRoute m_Route;  // last, so that it ends first
 };
 
 struct AnalysisTypeRow;

@@ -32,6 +32,33 @@ double CreepBetween(const CKeySection& ks, CStructure* structure, double t0, dou
     return ks.GetCreepFactor(structure, t0, t2, 0.0, 0.0, 0.0) - ks.GetCreepFactor(structure, t0, t1, 0.0, 0.0, 0.0);
 }
 
+// Sustained forces (PL, PM, PN, ML, MM, MN) at a place x/L of an element.
+struct SustainedPoint {
+    double xOverL;
+    double s[6];
+};
+
+// Minus the free creep deformation of node 2 against node 1 held fixed (local, 0-based), so
+// that K d is the force the restraints exert. L the element's length, c the creep factor, and
+// the creep stiffnesses EA, EIL, EIN and GIM.
+void FreeCreepDeformation(const std::vector<SustainedPoint>& points, double L, double c, double EA, double EIL,
+                          double EIN, double GIM, double d[12]) {
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        const double* s0 = points[i].s;
+        const double* s1 = points[i + 1].s;
+        const double delta = (points[i + 1].xOverL - points[i].xOverL) * L;
+        const double r = (1.0 - points[i + 1].xOverL) * L;
+        const double thetaL = -c * (s0[3] / 2.0 + s1[3] / 2.0) * delta / EIL;
+        d[9] += thetaL;
+        d[8] += thetaL * r + (-c) * (s0[3] / 3.0 + s1[3] / 6.0) * delta * delta / EIL;
+        const double thetaN = -c * (s0[5] / 2.0 + s1[5] / 2.0) * delta / EIN;
+        d[11] += thetaN;
+        d[6] -= thetaN * r + (-c) * (s0[5] / 3.0 + s1[5] / 6.0) * delta * delta / EIN;
+        d[7] += -c * (s0[1] / 2.0 + s1[1] / 2.0) * delta / EA;
+        d[10] += -c * (s0[4] / 2.0 + s1[4] / 2.0) * delta / GIM;
+    }
+}
+
 }  // namespace
 
 int CElement::CalcPartialCreep(CStructure* structure, double* phi, double t0, double t1, double t2) {
@@ -82,44 +109,25 @@ int CElement::FixCreep(CStructure* structure, int comb, double phi, const double
 
     // Sustained forces (PL, PM, PN, ML, MM, MN) at the design sections, the first and last carried
     // out to the element's ends so that the whole element creeps.
-    struct Point {
-        double xOverL;
-        double s[6];
-    };
-    std::vector<Point> points;
+    std::vector<SustainedPoint> points;
     for (const auto& ds : m_DesignSections) {
-        Point p{ds->GetXoverL(), {}};
+        SustainedPoint p{ds->GetXoverL(), {}};
         creepComb->CalcSectForces(structure, m_No, p.xOverL, p.s);
         points.push_back(p);
     }
     if (points.front().xOverL > kAtEnd) {
-        Point p = points.front();
+        SustainedPoint p = points.front();
         p.xOverL = 0.0;
         points.insert(points.begin(), p);
     }
     if (points.back().xOverL < 1.0 - kAtEnd) {
-        Point p = points.back();
+        SustainedPoint p = points.back();
         p.xOverL = 1.0;
         points.push_back(p);
     }
 
-    // Minus the free creep deformation of node 2 against node 1 held fixed (local, 0-based), so
-    // that K d is the force the restraints exert.
     double d[12] = {};
-    for (size_t i = 0; i + 1 < points.size(); ++i) {
-        const double* s0 = points[i].s;
-        const double* s1 = points[i + 1].s;
-        const double delta = (points[i + 1].xOverL - points[i].xOverL) * L;
-        const double r = (1.0 - points[i + 1].xOverL) * L;
-        const double thetaL = -c * (s0[3] / 2.0 + s1[3] / 2.0) * delta / EIL;
-        d[9] += thetaL;
-        d[8] += thetaL * r + (-c) * (s0[3] / 3.0 + s1[3] / 6.0) * delta * delta / EIL;
-        const double thetaN = -c * (s0[5] / 2.0 + s1[5] / 2.0) * delta / EIN;
-        d[11] += thetaN;
-        d[6] -= thetaN * r + (-c) * (s0[5] / 3.0 + s1[5] / 6.0) * delta * delta / EIN;
-        d[7] += -c * (s0[1] / 2.0 + s1[1] / 2.0) * delta / EA;
-        d[10] += -c * (s0[4] / 2.0 + s1[4] / 2.0) * delta / GIM;
-    }
+    FreeCreepDeformation(points, L, c, EA, EIL, EIN, GIM, d);
 
     // Restraint forces K d in the creep stiffness (reduced modulus, releases condensed).
     const double savedCreep = m_PartCreep;

@@ -51,6 +51,68 @@ std::string ElementNodeText(int element, int node) {
     return vx::Format("%s%i%s%i%s", "Element no. ", element, " , node no. ", node, " , has no equations.");
 }
 
+// Empties what one run of the system records: statistics, phase times, error and warning texts.
+template <size_t StatCount, size_t PhaseCount>
+void ResetRunRecord(int (&stats)[StatCount], double (&seconds)[PhaseCount], std::string* errors,
+                    std::string* warnings) {
+    for (int& v : stats) v = 0;
+    for (double& t : seconds) t = 0.0;
+    errors->clear();
+    warnings->clear();
+}
+
+// An eigenvalue run that asks for no mode: the error, shown and kept among the run's errors; 0.
+int RefuseNoModes(const CFrame& frame, std::string* runErrors) {
+    const std::string text = "Error! Solving eigenmodes:\r\nNo eigenmode is requested.\r\n";
+    *runErrors += text;
+    frame.DisplayMessage(MSG_ERROR, 0, &text);
+    return 0;
+}
+
+// Counts the load columns of the band (every load case but an active external one) and the
+// columns the frame's own loads fill (every load case that is not external).
+void CountLoadColumns(const CLoadcaseList& loadcases, CFrame::StaticSystem* sys) {
+    for (const auto& lc : loadcases) {
+        if (!lc) continue;
+        if (!(lc->GetExternal() && lc->GetActive())) ++sys->loadColumns;
+        if (!lc->GetExternal()) ++sys->filledColumns;
+    }
+}
+
+// The band's storage for the system's equations: the load columns of a static system, or what
+// the subspace iteration of `modeCount` modes needs besides.
+BandMemory AllocateBand(CFrame::StaticSystem* sys, bool eigen, int modeCount) {
+    const int n = sys->equations;
+    const int w = std::max(sys->bandWidth, 1);
+    if (!eigen) return sys->solver.Allocate(n, w, sys->loadColumns);
+    // The subspace iteration keeps an unfactored copy of the band and three blocks of q
+    // vectors besides the solver's own storage.
+    const int q = std::min(SubspaceSize(modeCount), n);
+    const std::uint64_t bytes = CBandSolver::SolutionBytes(n, w, w + 3 * q);
+    return bytes == 0                      ? BandMemory::BadSize
+           : bytes > vx::GetMemoryBudget() ? BandMemory::OverBudget
+                                           : sys->solver.Allocate(n, w, 0);
+}
+
+// The statistics of a system about to be solved: equations, band width, blocks and their rows,
+// load columns.
+void SetSystemStatistics(int* stats, const CFrame::StaticSystem& sys, int blockCount, int blockSize) {
+    stats[0] = sys.equations;
+    stats[1] = sys.bandWidth;
+    stats[2] = blockCount;
+    stats[3] = blockSize;
+    stats[4] = sys.loadColumns;
+}
+
+// The run's statistics go to its analysis record, or to the structure without one.
+void KeepRunStatistics(CStructure* structure, int analysisNo, const int* stats) {
+    if (!structure) return;
+    if (CAnalysis* a = structure->GetAnalysisPtr(analysisNo))
+        a->SetRunStatistics(stats);
+    else
+        structure->SetRunStatistics(stats);
+}
+
 }  // namespace
 
 void CountActive(const CNodeList& nodes, const CElementList& elements, int* activeNodes, int* countedElements) {
@@ -295,10 +357,7 @@ int CFrame::AddStiffness(StaticSystem* sys) const {
 }
 
 int CFrame::RunSystemAnalysis(vx::CStaticText* status) {
-    for (int& v : m_RunStats) v = 0;
-    for (double& t : m_RunSeconds) t = 0.0;
-    m_RunErrors.clear();
-    m_RunWarnings.clear();
+    ResetRunRecord(m_RunStats, m_RunSeconds, &m_RunErrors, &m_RunWarnings);
     if (m_AnType < AN_STATIC || m_AnType > AN_EIGEN) return NotAvailableYet("This analysis type's system solution");
     if (m_AnType != AN_EIGEN && (m_Loadcases.empty() || m_Elements.empty() || m_Nodes.empty())) {
         DisplayMessage(MSG_ERROR, 41008, nullptr);
@@ -327,11 +386,7 @@ int CFrame::RunSystemAnalysis(vx::CStaticText* status) {
     // Six per active node that is not a slave: the equations really solved.
     const int n = sys.equations;
     if (ok) {
-        for (const auto& lc : m_Loadcases) {
-            if (!lc) continue;
-            if (!(lc->GetExternal() && lc->GetActive())) ++sys.loadColumns;
-            if (!lc->GetExternal()) ++sys.filledColumns;
-        }
+        CountLoadColumns(m_Loadcases, &sys);
         if (m_AnType == AN_EIGEN) {
             modeCount = PrepareEigenModes();
             sys.loadColumns = modeCount;
@@ -342,26 +397,9 @@ int CFrame::RunSystemAnalysis(vx::CStaticText* status) {
             ok = 0;
         }
     }
-    if (ok && m_AnType == AN_EIGEN && modeCount < 1) {
-        const std::string text = "Error! Solving eigenmodes:\r\nNo eigenmode is requested.\r\n";
-        m_RunErrors += text;
-        DisplayMessage(MSG_ERROR, 0, &text);
-        ok = 0;
-    }
+    if (ok && m_AnType == AN_EIGEN && modeCount < 1) ok = RefuseNoModes(*this, &m_RunErrors);
     if (ok) {
-        const int w = std::max(sys.bandWidth, 1);
-        BandMemory outcome = BandMemory::Ok;
-        if (m_AnType == AN_EIGEN) {
-            // The subspace iteration keeps an unfactored copy of the band and three blocks of q
-            // vectors besides the solver's own storage.
-            const int q = std::min(SubspaceSize(modeCount), n);
-            const std::uint64_t bytes = CBandSolver::SolutionBytes(n, w, w + 3 * q);
-            outcome = bytes == 0                      ? BandMemory::BadSize
-                      : bytes > vx::GetMemoryBudget() ? BandMemory::OverBudget
-                                                      : sys.solver.Allocate(n, w, 0);
-        } else {
-            outcome = sys.solver.Allocate(n, w, sys.loadColumns);
-        }
+        const BandMemory outcome = AllocateBand(&sys, m_AnType == AN_EIGEN, modeCount);
         if (outcome != BandMemory::Ok) {
             DisplayMessage(MSG_ERROR, BandMemoryMessage(outcome), nullptr);
             ok = 0;
@@ -371,40 +409,27 @@ int CFrame::RunSystemAnalysis(vx::CStaticText* status) {
     // starting vectors; the statistics say so.
     const int blockCount = m_AnType == AN_EIGEN ? 2 : 1;
     const int blockSize = m_AnType == AN_EIGEN ? (n + 1) / 2 : n;
-    if (ok) {
-        m_RunStats[0] = n;
-        m_RunStats[1] = sys.bandWidth;
-        m_RunStats[2] = blockCount;
-        m_RunStats[3] = blockSize;
-        m_RunStats[4] = sys.loadColumns;
-    }
-    if (ok) {
-        if (m_AnType == AN_EIGEN) {
-            ok = MakeMassMatrix(&sys, &sys.mass);
-            if (ok) ok = AddStiffness(&sys);
-            if (ok) {
-                m_System = &sys;
-                ok = SolveDynamicAnalysis(modeCount, n, counted, sys.bandWidth, blockCount, blockSize, status);
-                m_System = nullptr;
-            } else {
-                FailEigenModes(1, modeCount);
-            }
-            CalcModalMass();
+    if (ok) SetSystemStatistics(m_RunStats, sys, blockCount, blockSize);
+    if (ok && m_AnType == AN_EIGEN) {
+        ok = MakeMassMatrix(&sys, &sys.mass);
+        if (ok) ok = AddStiffness(&sys);
+        if (ok) {
+            m_System = &sys;
+            ok = SolveDynamicAnalysis(modeCount, n, counted, sys.bandWidth, blockCount, blockSize, status);
+            m_System = nullptr;
         } else {
-            Lap(&clock);
-            ok = MakeLoadMatrix(&sys);
-            m_RunSeconds[kRunLoadVectors] = Lap(&clock);
-            if (ok) ok = AddStiffness(&sys);
-            m_RunSeconds[kRunAssembly] = Lap(&clock);
-            if (ok) ok = SolveEquations(&sys, status);
+            FailEigenModes(1, modeCount);
         }
+        CalcModalMass();
+    } else if (ok) {
+        Lap(&clock);
+        ok = MakeLoadMatrix(&sys);
+        m_RunSeconds[kRunLoadVectors] = Lap(&clock);
+        if (ok) ok = AddStiffness(&sys);
+        m_RunSeconds[kRunAssembly] = Lap(&clock);
+        if (ok) ok = SolveEquations(&sys, status);
     }
-    if (m_Structure) {
-        if (CAnalysis* a = m_Structure->GetAnalysisPtr(m_AnalysisNo))
-            a->SetRunStatistics(m_RunStats);
-        else
-            m_Structure->SetRunStatistics(m_RunStats);
-    }
+    KeepRunStatistics(m_Structure, m_AnalysisNo, m_RunStats);
     FindOptimalNodeSort(0);
     return ok ? 1 : 0;
 }

@@ -133,6 +133,141 @@ bool HasKeySection(CStructure* structure, int refLineNo) {
     return line && !line->GetKeySectionList()->empty();
 }
 
+// What the completeness checks found: an error or a warning fails the check.
+struct Findings {
+    std::string& err;
+    std::string& warn;
+    int ok = 1;
+    void error(const std::string& text) {
+        err += text;
+        ok = 0;
+    }
+    void warning(const std::string& text) {
+        warn += text;
+        ok = 0;
+    }
+};
+
+// 5: every slave names a node of the frame as its master.
+void CheckSlaves(const CNodeList& nodes, Findings& f) {
+    std::unordered_set<int> nodeNumbers;
+    std::unordered_map<int, const CNode*> firstOfNumber;
+    for (const auto& n : nodes)
+        if (n) {
+            nodeNumbers.insert(n->GetNo());
+            firstOfNumber.emplace(n->GetNo(), n.get());
+        }
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+        const CNode* n = it->get();
+        if (!n || n->GetFix(0) >= 0) continue;
+        const int master = -n->GetFix(0);
+        if (!nodeNumbers.count(master)) {
+            f.error(
+                vx::Format("%s%i%s%i%s\r\n", "Node no. ", n->GetNo(), " , master node no. ", master, " , not found."));
+            continue;
+        }
+        // A chain of slaves must end at an ordinary node: one that closes on itself has no master
+        // to take the displacements from.
+        const CNode* at = n;
+        size_t steps = 0;
+        while (at && at->GetFix(0) < 0 && steps++ <= nodes.size()) {
+            auto next = firstOfNumber.find(-at->GetFix(0));
+            at = next == firstOfNumber.end() ? nullptr : next->second;
+        }
+        if (at && at->GetFix(0) < 0)
+            f.error(vx::Format("%s%i%s%i%s\r\n", "Node no. ", n->GetNo(), " , master node no. ", master,
+                               " , closes a chain of slaves."));
+    }
+}
+
+// 6: one element (the caller walks them from the tail).
+void CheckElement(CElement* e, CStructure* structure, int anType, Findings& f) {
+    const int no = e->GetNo();
+    if (no >= 1) {
+        const CNode* n1 = e->GetNodeNo1Ptr();
+        const CNode* n2 = e->GetNodeNo2Ptr();
+        // An inactive node has no equations for the element to reach.
+        for (const CNode* end : {n1, n2})
+            if (end && end->GetState() != 1 && e->GetType() >= 1)
+                f.error(vx::Format("%s%i%s%i%s\r\n", "Element no. ", no, " , node no. ", end->GetNo(),
+                                   " , has no equations."));
+        const int line1 = n1 ? n1->GetRefLineNo() : 0;
+        const int line2 = n2 ? n2->GetRefLineNo() : 0;
+        CKeySection* own = e->GetSectionPtr();
+        bool checkProperties = true;
+        if (!own && line1 == 0 && line2 == 0) {
+            f.error(vx::Format("%s %d %s", "Element no", no, "has no section geometry.\r\n"));
+            checkProperties = false;
+        } else if (!own && line1 != 0) {
+            // The section comes from the line's key sections, which the line interpolates.
+            if (!HasKeySection(structure, line1))
+                f.error(vx::Format("%s %d %s %d %s", "Element no.:", no, " on reference line no.:", line1,
+                                   " is not defined by sufficent cross sections.\r\n"));
+            checkProperties = false;
+        } else if (IsSpringSection(own)) {
+            checkProperties = false;
+        } else if (!own) {
+            // Node 1 on no line, node 2 on one: the element still takes no section of its own.
+            checkProperties = false;
+        }
+        if (checkProperties) {
+            double v[5];
+            SectionValuesForCheck(*e, v);
+            if (v[0] < 1e-16 || v[1] < 1e-16 || v[2] < 1e-16 || v[3] < 1e-16)
+                f.warning(vx::Format("%s %d %s", "Section associated with element no.: ", no,
+                                     "has a zero value for one or more section properties.\r\n"));
+            if (v[4] == 0.0)
+                f.warning(vx::Format("%s %d %s", "Section associated with element no.: ", no,
+                                     " has zero value for youngs modulus!\r\n"));
+        }
+    }
+    if (no >= 1) {
+        const std::string why = MissingStiffness(*e, structure);
+        if (!why.empty()) f.error(why);
+    }
+    if (anType != AN_EIGEN && e->GetSectionListPtr()->empty() && e->GetType() < 2)
+        f.warning(
+            vx::Format("%s %d %s", vx::LoadResourceString(40300).c_str(), no, vx::LoadResourceString(40302).c_str()));
+    if (anType == AN_EIGEN && e->GetMassList()->empty() && e->GetType() < 2)
+        f.warning(vx::Format("Warning: %s %d %s", "Element no. ", no, " has no mass definition.\r\n"));
+    if (no >= 1 && e->GetLength() < 1e-8)
+        f.error(vx::Format("Error: %s %d %s", "Element no. ", no, " has zero length.\r\n"));
+}
+
+// 7: wind and earthquake work on the model's eigen modes.
+void CheckModes(CStructure* structure, int anType, int modelNo, const CLoadcaseList& loadcases, Findings& f) {
+    if ((anType == AN_WIND || anType == AN_EARTHQUAKE) && structure) {
+        if (CModel* model = structure->GetModelPtr(modelNo)) {
+            if (model->GetEigenModeList()->empty()) {
+                f.error(vx::Format("%s ", vx::LoadResourceString(40314).c_str()));
+            } else {
+                for (const auto& lc : loadcases) {
+                    if (!lc || !lc->GetDynamic()) continue;
+                    const CDynLoad* dyn = lc->GetDynLoadPtr();
+                    if (!dyn) continue;
+                    for (int mode = dyn->GetFirstMode(); mode <= dyn->GetLastMode(); ++mode) {
+                        if (!model->GetEigenModePtr(mode))
+                            f.warn += vx::Format("%s%i%s%i\r\n", "Missing eigenfrequency, lc no: ", lc->GetLoadcaseNo(),
+                                                 ", mode no: ", mode);
+                        if (mode == dyn->GetLastMode()) break;  // an end at INT_MAX must not overflow
+                    }
+                }
+            }
+        }
+    }
+}
+
+// 8: a static analysis carries the tendons' forces, which need their geometry.
+void CheckTendons(CStructure* structure, int anType, Findings& f) {
+    if (anType == AN_STATIC && structure) {
+        if (auto* tendons = structure->GetTendonList())
+            for (CTendon* t : *tendons) {
+                std::string text;
+                if (t && !t->GenerateTendonGeom(structure, &text)) f.error(text);
+            }
+    }
+}
+
 }  // namespace
 
 void CFrame::DisplayMessage(int type, int stringId, const std::string* extra) const {
@@ -170,139 +305,34 @@ int CFrame::IsModelComplete(std::string* errors, std::string* warnings) {
     std::string& warn = warnings ? *warnings : ownWarnings;
     err.clear();
     warn.clear();
-    int ok = 1;
-    auto error = [&](const std::string& text) { err += text; ok = 0; };
-    auto warning = [&](const std::string& text) { warn += text; ok = 0; };
+    Findings f{err, warn};
 
     // 1, 2: nothing to analyse.
-    if (m_Nodes.empty()) error("No nodes defined.\r\n");
-    if (m_Elements.empty()) error("No elements defined.\r\n");
+    if (m_Nodes.empty()) f.error("No nodes defined.\r\n");
+    if (m_Elements.empty()) f.error("No elements defined.\r\n");
 
     // 3: sections are kept on reference line 0; a structure of a single line cannot give any either.
     auto* lines = m_Structure ? m_Structure->GetRefLineList() : nullptr;
     const int lineCount = lines ? lines->GetCount() : 0;
-    if (!HasKeySection(m_Structure, 0) && lineCount <= 1) error("No section geometries defined.\r\n");
+    if (!HasKeySection(m_Structure, 0) && lineCount <= 1) f.error("No section geometries defined.\r\n");
 
     // 4: the traffic and mode analyses bring their own loads.
     if (m_AnType != AN_TRAFFIC && m_AnType != AN_EIGEN && m_AnType != AN_EULER_BUCKLING &&
         m_AnType != AN_LATERAL_BUCKLING && m_Loadcases.empty())
-        error("No loadcases defined.\r\n");
+        f.error("No loadcases defined.\r\n");
 
-    // 5: every slave names a node of the frame as its master.
-    std::unordered_set<int> nodeNumbers;
-    std::unordered_map<int, const CNode*> firstOfNumber;
-    for (const auto& n : m_Nodes)
-        if (n) {
-            nodeNumbers.insert(n->GetNo());
-            firstOfNumber.emplace(n->GetNo(), n.get());
-        }
-    for (auto it = m_Nodes.rbegin(); it != m_Nodes.rend(); ++it) {
-        const CNode* n = it->get();
-        if (!n || n->GetFix(0) >= 0) continue;
-        const int master = -n->GetFix(0);
-        if (!nodeNumbers.count(master)) {
-            error(vx::Format("%s%i%s%i%s\r\n", "Node no. ", n->GetNo(), " , master node no. ", master, " , not found."));
-            continue;
-        }
-        // A chain of slaves must end at an ordinary node: one that closes on itself has no master
-        // to take the displacements from.
-        const CNode* at = n;
-        size_t steps = 0;
-        while (at && at->GetFix(0) < 0 && steps++ <= m_Nodes.size()) {
-            auto next = firstOfNumber.find(-at->GetFix(0));
-            at = next == firstOfNumber.end() ? nullptr : next->second;
-        }
-        if (at && at->GetFix(0) < 0)
-            error(vx::Format("%s%i%s%i%s\r\n", "Node no. ", n->GetNo(), " , master node no. ", master,
-                             " , closes a chain of slaves."));
-    }
+    CheckSlaves(m_Nodes, f);
 
     // 6: elements from the tail.
     for (auto it = m_Elements.rbegin(); it != m_Elements.rend(); ++it) {
         CElement* e = it->get();
         if (!e) continue;
-        const int no = e->GetNo();
-        if (no >= 1) {
-            const CNode* n1 = e->GetNodeNo1Ptr();
-            const CNode* n2 = e->GetNodeNo2Ptr();
-            // An inactive node has no equations for the element to reach.
-            for (const CNode* end : {n1, n2})
-                if (end && end->GetState() != 1 && e->GetType() >= 1)
-                    error(vx::Format("%s%i%s%i%s\r\n", "Element no. ", no, " , node no. ", end->GetNo(),
-                                     " , has no equations."));
-            const int line1 = n1 ? n1->GetRefLineNo() : 0;
-            const int line2 = n2 ? n2->GetRefLineNo() : 0;
-            CKeySection* own = e->GetSectionPtr();
-            bool checkProperties = true;
-            if (!own && line1 == 0 && line2 == 0) {
-                error(vx::Format("%s %d %s", "Element no", no, "has no section geometry.\r\n"));
-                checkProperties = false;
-            } else if (!own && line1 != 0) {
-                // The section comes from the line's key sections, which the line interpolates.
-                if (!HasKeySection(m_Structure, line1))
-                    error(vx::Format("%s %d %s %d %s", "Element no.:", no, " on reference line no.:", line1,
-                                     " is not defined by sufficent cross sections.\r\n"));
-                checkProperties = false;
-            } else if (IsSpringSection(own)) {
-                checkProperties = false;
-            } else if (!own) {
-                // Node 1 on no line, node 2 on one: the element still takes no section of its own.
-                checkProperties = false;
-            }
-            if (checkProperties) {
-                double v[5];
-                SectionValuesForCheck(*e, v);
-                if (v[0] < 1e-16 || v[1] < 1e-16 || v[2] < 1e-16 || v[3] < 1e-16)
-                    warning(vx::Format("%s %d %s", "Section associated with element no.: ", no,
-                                       "has a zero value for one or more section properties.\r\n"));
-                if (v[4] == 0.0)
-                    warning(vx::Format("%s %d %s", "Section associated with element no.: ", no,
-                                       " has zero value for youngs modulus!\r\n"));
-            }
-        }
-        if (no >= 1) {
-            const std::string why = MissingStiffness(*e, m_Structure);
-            if (!why.empty()) error(why);
-        }
-        if (m_AnType != AN_EIGEN && e->GetSectionListPtr()->empty() && e->GetType() < 2)
-            warning(vx::Format("%s %d %s", vx::LoadResourceString(40300).c_str(), no,
-                               vx::LoadResourceString(40302).c_str()));
-        if (m_AnType == AN_EIGEN && e->GetMassList()->empty() && e->GetType() < 2)
-            warning(vx::Format("Warning: %s %d %s", "Element no. ", no, " has no mass definition.\r\n"));
-        if (no >= 1 && e->GetLength() < 1e-8)
-            error(vx::Format("Error: %s %d %s", "Element no. ", no, " has zero length.\r\n"));
+        CheckElement(e, m_Structure, m_AnType, f);
     }
 
-    // 7: wind and earthquake work on the model's eigen modes.
-    if ((m_AnType == AN_WIND || m_AnType == AN_EARTHQUAKE) && m_Structure) {
-        if (CModel* model = m_Structure->GetModelPtr(m_ModelNo)) {
-            if (model->GetEigenModeList()->empty()) {
-                error(vx::Format("%s ", vx::LoadResourceString(40314).c_str()));
-            } else {
-                for (const auto& lc : m_Loadcases) {
-                    if (!lc || !lc->GetDynamic()) continue;
-                    const CDynLoad* dyn = lc->GetDynLoadPtr();
-                    if (!dyn) continue;
-                    for (int mode = dyn->GetFirstMode(); mode <= dyn->GetLastMode(); ++mode) {
-                        if (!model->GetEigenModePtr(mode))
-                            warn += vx::Format("%s%i%s%i\r\n", "Missing eigenfrequency, lc no: ", lc->GetLoadcaseNo(),
-                                               ", mode no: ", mode);
-                        if (mode == dyn->GetLastMode()) break;  // an end at INT_MAX must not overflow
-                    }
-                }
-            }
-        }
-    }
-
-    // 8: a static analysis carries the tendons' forces, which need their geometry.
-    if (m_AnType == AN_STATIC && m_Structure) {
-        if (auto* tendons = m_Structure->GetTendonList())
-            for (CTendon* t : *tendons) {
-                std::string text;
-                if (t && !t->GenerateTendonGeom(m_Structure, &text)) error(text);
-            }
-    }
-    return ok;
+    CheckModes(m_Structure, m_AnType, m_ModelNo, m_Loadcases, f);
+    CheckTendons(m_Structure, m_AnType, f);
+    return f.ok;
 }
 
 int CFrame::NotAvailableYet(const char* what) const {

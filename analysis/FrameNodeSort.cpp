@@ -46,6 +46,44 @@ void MoveToHead(std::vector<std::unique_ptr<T>>* list, size_t i) {
                 list->begin() + static_cast<std::ptrdiff_t>(i) + 1);
 }
 
+// The first node of every number with its table row (-1 when inactive). Numbers are looked up in
+// a flat table when they are dense enough, else in a hash map.
+class NodeRows {
+public:
+    struct Entry {
+        const CNode* node = nullptr;
+        long long row = -1;
+    };
+    explicit NodeRows(const CNodeList& nodes) {
+        for (const auto& n : nodes) {
+            if (!n) continue;
+            if (m_Hi < m_Lo) m_Lo = m_Hi = n->GetNo();
+            m_Lo = std::min<long long>(m_Lo, n->GetNo());
+            m_Hi = std::max<long long>(m_Hi, n->GetNo());
+        }
+        m_Dense = m_Hi - m_Lo < 4 * static_cast<long long>(nodes.size()) + 1024;
+        m_Flat.resize(m_Dense ? static_cast<size_t>(m_Hi - m_Lo + 1) : 0);
+        long long row = 0;
+        for (const auto& n : nodes) {
+            if (!n) continue;
+            Entry& slot = m_Dense ? m_Flat[static_cast<size_t>(n->GetNo() - m_Lo)] : m_Sparse[n->GetNo()];
+            const long long own = n->GetState() == 1 ? row++ : -1;
+            if (!slot.node) slot = {n.get(), own};
+        }
+    }
+    Entry operator()(long long no) const {
+        if (m_Dense) return (no >= m_Lo && no <= m_Hi) ? m_Flat[static_cast<size_t>(no - m_Lo)] : Entry{};
+        auto it = m_Sparse.find(static_cast<int>(no));
+        return it == m_Sparse.end() ? Entry{} : it->second;
+    }
+
+private:
+    long long m_Lo = 0, m_Hi = -1;
+    bool m_Dense = false;
+    std::vector<Entry> m_Flat;
+    std::unordered_map<int, Entry> m_Sparse;
+};
+
 }  // namespace
 
 int CFrame::SortNodesByCoord(int key) {
@@ -111,35 +149,10 @@ int CFrame::CalcBandWidth() const {
     int equations = 0;
     PrepareSystemInput(&table, &equations);
 
-    // The first node of every number with its table row (-1 when inactive): an element end is found
-    // by its number and checked by identity, a slave's master by its number. Numbers are looked up
-    // in a flat table when they are dense enough, else in a hash map.
-    struct Entry {
-        const CNode* node = nullptr;
-        long long row = -1;
-    };
-    long long lo = 0, hi = -1;
-    for (const auto& n : m_Nodes) {
-        if (!n) continue;
-        if (hi < lo) lo = hi = n->GetNo();
-        lo = std::min<long long>(lo, n->GetNo());
-        hi = std::max<long long>(hi, n->GetNo());
-    }
-    const bool dense = hi - lo < 4 * static_cast<long long>(m_Nodes.size()) + 1024;
-    std::vector<Entry> flat(dense ? static_cast<size_t>(hi - lo + 1) : 0);
-    std::unordered_map<int, Entry> sparse;
-    long long row = 0;
-    for (const auto& n : m_Nodes) {
-        if (!n) continue;
-        Entry& slot = dense ? flat[static_cast<size_t>(n->GetNo() - lo)] : sparse[n->GetNo()];
-        const long long own = n->GetState() == 1 ? row++ : -1;
-        if (!slot.node) slot = {n.get(), own};
-    }
-    auto byNumber = [&](long long no) -> Entry {
-        if (dense) return (no >= lo && no <= hi) ? flat[static_cast<size_t>(no - lo)] : Entry{};
-        auto it = sparse.find(static_cast<int>(no));
-        return it == sparse.end() ? Entry{} : it->second;
-    };
+    // An element end is found by its number and checked by identity, a slave's master by its
+    // number.
+    using Entry = NodeRows::Entry;
+    const NodeRows byNumber(m_Nodes);
     // An end bound to a node that is not the first of its number (a list changed since the pointers
     // were bound): found by identity instead.
     std::unordered_map<const CNode*, long long> byIdentity;

@@ -161,6 +161,23 @@ int CFrame::CalcReactionForces() {
     return 1;
 }
 
+// The end displacements of `e` in mode `mode` of load case `lcNo`, times the mode's amplitude;
+// false when the mode has no record.
+static bool ModeEndDisplacements(CMemResBase* store, int structNo, int modelNo, int lcNo, int mode, const CElement& e,
+                                 double u[12]) {
+    CModeRes res(mode, 0);
+    if (mode < 1 || !store || !store->LoadcaseModeResInBase(0, BASE_GET, structNo, lcNo, modelNo, &res)) return false;
+    const double a = res.GetDisplaceAmplitude();
+    CDisplace d1, d2;
+    store->EigenModeDisplInBase(0, BASE_GET, structNo, modelNo, mode, e.GetNodeNo1(), &d1);
+    store->EigenModeDisplInBase(0, BASE_GET, structNo, modelNo, mode, e.GetNodeNo2(), &d2);
+    for (int i = 0; i < 6; ++i) {
+        u[i] = a * d1.GetDisp(i);
+        u[6 + i] = a * d2.GetDisp(i);
+    }
+    return true;
+}
+
 int CFrame::CalcSectionForces() {
     if (m_Loadcases.empty()) return 0;
     CMemResBase* store = TargetStore();
@@ -186,18 +203,7 @@ int CFrame::CalcSectionForces() {
                 double u[12];
                 if (dynamic) {
                     // A mode without a record was left out by the analysis, which said why.
-                    CModeRes res(mode, 0);
-                    if (mode < 1 || !store ||
-                        !store->LoadcaseModeResInBase(0, BASE_GET, m_StructureNo, lcNo, m_ModelNo, &res))
-                        continue;
-                    const double a = res.GetDisplaceAmplitude();
-                    CDisplace d1, d2;
-                    store->EigenModeDisplInBase(0, BASE_GET, m_StructureNo, m_ModelNo, mode, e->GetNodeNo1(), &d1);
-                    store->EigenModeDisplInBase(0, BASE_GET, m_StructureNo, m_ModelNo, mode, e->GetNodeNo2(), &d2);
-                    for (int i = 0; i < 6; ++i) {
-                        u[i] = a * d1.GetDisp(i);
-                        u[6 + i] = a * d2.GetDisp(i);
-                    }
+                    if (!ModeEndDisplacements(store, m_StructureNo, m_ModelNo, lcNo, mode, *e, u)) continue;
                 } else {
                     ReadDisplacement(store, m_StructureNo, e->GetNodeNo1(), lcNo, u);
                     ReadDisplacement(store, m_StructureNo, e->GetNodeNo2(), lcNo, u + 6);

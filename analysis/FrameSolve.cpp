@@ -42,6 +42,19 @@ int CFrame::WarnPivots(const StaticSystem& sys, const std::vector<int>& equation
     return *warned;
 }
 
+// The first load case solved (in column order) whose displacements hold a value that is not a
+// finite number, or null.
+static const CLoadcase* FirstNonFiniteSolution(const CLoadcaseList& loadcases, CBandSolver& s, size_t values) {
+    int column = 0;
+    for (const auto& lc : loadcases) {
+        if (!lc || lc->GetExternal()) continue;
+        const double* x = s.LoadColumn(column++);
+        for (size_t i = 0; i < values; ++i)
+            if (!std::isfinite(x[i])) return lc.get();
+    }
+    return nullptr;
+}
+
 int CFrame::SolveEquations(StaticSystem* sys, vx::CStaticText* status) {
     CMemResBase* store = TargetStore();
     if (!store) {
@@ -71,22 +84,13 @@ int CFrame::SolveEquations(StaticSystem* sys, vx::CStaticText* status) {
 
     // A load case whose solution holds a value that is not a finite number (loads or stiffnesses
     //    so large that their sums overflow) fails the solution, named, with nothing stored.
-    {
-        const size_t values = 6 * sys->equationNodes.size();
-        int column = 0;
-        for (const auto& lc : m_Loadcases) {
-            if (!lc || lc->GetExternal()) continue;
-            const double* x = s.LoadColumn(column++);
-            for (size_t i = 0; i < values; ++i) {
-                if (std::isfinite(x[i])) continue;
-                const std::string text = vx::Format(
-                    "Load case no. %i: the displacements are not finite numbers (loads or stiffnesses too large).\r\n",
-                    lc->GetLoadcaseNo());
-                m_RunErrors += text;
-                DisplayMessage(MSG_ERROR, 0, &text);
-                return 0;
-            }
-        }
+    if (const CLoadcase* lc = FirstNonFiniteSolution(m_Loadcases, s, 6 * sys->equationNodes.size())) {
+        const std::string text = vx::Format(
+            "Load case no. %i: the displacements are not finite numbers (loads or stiffnesses too large).\r\n",
+            lc->GetLoadcaseNo());
+        m_RunErrors += text;
+        DisplayMessage(MSG_ERROR, 0, &text);
+        return 0;
     }
 
     const int structNo = m_StructureNo;

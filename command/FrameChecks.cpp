@@ -149,11 +149,9 @@ int CStructureCmd::ElemDataCheck(double* v, int showBoxes) {
         if (missing < INT_MIN || missing > INT_MAX) {
             // A generated node number beyond the int range: shown as it is, not wrapped around.
             const std::string shown = std::to_string(missing);
-            Message(3006, showBoxes, 0, 0.0, &shown);
-        } else {
-            Message(3020, showBoxes, static_cast<int>(missing), 0.0, nullptr);
+            return Refuse(3006, showBoxes, 0, 0.0, &shown);
         }
-        return -2;
+        return Refuse(3020, showBoxes, static_cast<int>(missing));
     }
     // From here the first finding ends the check; the refusal runs before the warnings, which let
     // the line go on and so must never hide it.

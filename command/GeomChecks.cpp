@@ -32,8 +32,8 @@ int CStructureCmd::KeySectionCheck(const double* v, int showBoxes) {
     return Refuse(3015, showBoxes, WholeOrMin(v[0]), v[1]);
 }
 
-int CStructureCmd::Refuse(int code, int showBoxes, int n, double x) {
-    Message(code, showBoxes, n, x, nullptr);
+int CStructureCmd::Refuse(int code, int showBoxes, int n, double x, const std::string* text) {
+    Message(code, showBoxes, n, x, text);
     return -2;
 }
 

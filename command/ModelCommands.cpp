@@ -270,8 +270,7 @@ int CStructureCmd::CalcgrpDataCheck(double* v, int showBoxes)
         }
         if (lc->GetType() != need->loadcaseType) {
             const std::string text = vx::Format(need->text, static_cast<int>(n));
-            Message(2214, showBoxes, group, 0.0, &text);
-            return -2;
+            return Refuse(2214, showBoxes, group, 0.0, &text);
         }
         if (++visited > count)
             break;

@@ -28,8 +28,7 @@ int CStructureCmd::SteelDimsCheck(const char* keyword, int type, const double* p
     if (fault.empty())
         return 0;
     const std::string text = vx::Format("%s: section type %d: %s.", keyword, type, fault.c_str());
-    Message(3397, showBoxes, 0, 0.0, &text);
-    return -2;
+    return Refuse(3397, showBoxes, 0, 0.0, &text);
 }
 
 int CStructureCmd::Profile(std::string& rest, int)

@@ -159,11 +159,12 @@ int CStructureCmd::RflverDataCheck(double* v, int showBoxes)
         return -2;
     std::unique_ptr<CVerSegment> probe = VerFromValues(v, line);
     if (!probe->CalculateAndValidate()) {
-        Message(3508, showBoxes, lineNo, 0.0, nullptr);
+        // The segment's own account of the fault follows the refusal.
+        const int refused = Refuse(3508, showBoxes, lineNo);
         std::string text;
         probe->GetValidateMessage(&text);
         ReportValidationText(text);
-        return -2;
+        return refused;
     }
     // The first failing test gives the only message.
     if (m_warnLevel >= 2 && line->GetVerSegmPtr(segNo)) {

@@ -96,8 +96,7 @@ int CStructureCmd::SortlineDataCheck(double* v, int showBoxes)
     const long long span = static_cast<long long>(WholeOrZero(v[3])) - WholeOrZero(v[2]);
     const long long step = WholeOrZero(v[4]);
     if (step != 0 && span / step + 1 > kMaxLineElements) {
-        Message(3004, showBoxes, 0, 0.0, nullptr);  // "One or more of the values ... are not valid!"
-        return -2;
+        return Refuse(3004, showBoxes);  // "One or more of the values ... are not valid!"
     }
     if (m_warnLevel < 1 || !m_structure)
         return result;

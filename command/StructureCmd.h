@@ -319,7 +319,9 @@ protected:
     int PositiveValuesCheck(const double* values, int first, int last, bool onlyGiven, bool orZero, int showBoxes);
     int StationIntervalCheck(const double* values, int showBoxes);
     int ReinfAssignCheck(double* values, int showBoxes, bool shear);
-    int Refuse(int code, int showBoxes, int n = 0, double x = 0.0);
+    // Gives message `code` (with its number, value and text, as Message takes them) and refuses
+    // the line: -2. The one way a value check refuses.
+    int Refuse(int code, int showBoxes, int n = 0, double x = 0.0, const std::string* text = nullptr);
     // --- end of value checks of command/GeomChecks.cpp ---
     // --- model, analysis and combination commands (command/ModelCommands.cpp, CombCommands.cpp) ---
     int Model(std::string& rest, int showBoxes);      // MODEL

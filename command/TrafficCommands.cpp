@@ -84,8 +84,7 @@ int CStructureCmd::TrafloadDataCheck(double* v, int showBoxes)
                 "Traffic load %i (load cases %i to %i) meets traffic load %i (load cases %i to %i): their results "
                 "would overwrite each other. Number traffic loads at least 12 apart.",
                 no, no, no + 11, t, t, t + 11);
-            Message(3395, showBoxes, 0, 0.0, &text);
-            return -2;
+            return Refuse(3395, showBoxes, 0, 0.0, &text);
         }
     if (track < 1) return Refuse(3111, showBoxes);
     if (lineNo < 1) return Refuse(3109, showBoxes);

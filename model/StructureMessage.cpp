@@ -8,11 +8,14 @@
 //    reaches the limit carries the closing note, in the box and in the error file.
 // 4. Mode 2, or option 3, always shows a box.
 // 5. Every message that is not silenced is appended to the error file (when one is open).
+// 6. While a run is under way its report takes what SendMessageA is given (a vx::CMessageRoute
+//    of this structure) and gives it back, which then reaches rules 1 to 5 once.
 // The count is reset by ResetErrCount; the error file is (re)opened by OpenErrFile.
 #include "model/StructureKinds.h"
 #include "platform/ActiveDocument.h"
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
+#include "platform/MessageRoute.h"
 #include "platform/TextFile.h"
 
 namespace {
@@ -264,6 +267,7 @@ static void ShowBox(std::string& text, int mode, int option, int count, int limi
 }
 
 void CStructure::SendMessageA(const std::string& message, int kind, int mode) {
+    if (vx::CMessageRoute::Deliver(this, message, kind, mode)) return;
     if (m_MsgOption == 1) return;
     const bool counted = kind >= 1 && kind <= 3;
     const std::string header = counted ? kHeaders[kind] : "";

@@ -39,6 +39,23 @@ void SolveAndBreakTheList(AnalysisRunState& s) {
     s.frame->GetLoadcaseList()->push_back(nullptr);
 }
 
+// What the run report heard while a solve phase sent one warning through the structure.
+int g_heardByReport = -1;
+
+// Solves, and says something through the structure as the model's own code does.
+void SolveAndSendAWarning(AnalysisRunState& s) {
+    SolveDummy(s);
+    const int before = s.report->Messages();
+    s.structure->SendMessageA("Dummy warns once.", 2, 0);
+    g_heardByReport = s.report->Messages() - before;
+}
+
+size_t Occurrences(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
 class AnalysisTypeTableTest : public FrameFixture {
 protected:
     void SetUp() override {
@@ -114,6 +131,23 @@ TEST_F(AnalysisTypeTableTest, ANullInAnOwnedListIsReportedAndFailsTheRun) {
     const std::string log = m_doc.ErrFile();
     EXPECT_NE(log.find("*** Error ***\r\n" + fault), std::string::npos) << log;
     EXPECT_NE(log.find("Status: Failed!! "), std::string::npos) << log;
+}
+
+TEST_F(AnalysisTypeTableTest, AMessageSentThroughTheStructureDuringARunReachesTheReportAndFileOnce) {
+    const std::vector<AnalysisTypeRow> table = WithDummy(SolveAndSendAWarning);
+    CAnalysis an(1, "Speaking");
+    an.SetAnType(9);
+    std::string errors, warnings;
+    g_heardByReport = -1;
+    ASSERT_EQ(RunAnalysisWith(table, an, m_model.get(), nullptr, nullptr, &errors, &warnings, 1, 1), 1);
+    EXPECT_EQ(an.GetAnalysisStatus(), 1) << errors;
+    EXPECT_EQ(g_heardByReport, 1);
+    const std::string log = m_doc.ErrFile();
+    EXPECT_EQ(Occurrences(log, "\r\n*** Warning ***\r\nDummy warns once.\r\n\r\n"), 1u) << log;
+
+    // After the run the structure's messages go straight to the file again.
+    m_model->SendMessageA("After the run.", 0, 0);
+    EXPECT_EQ(Occurrences(m_doc.ErrFile(), "After the run."), 1u);
 }
 
 TEST_F(AnalysisTypeTableTest, SolveReadsItsTypesFromTheTable) {

@@ -1,0 +1,733 @@
+// The command-text writer's key sections: cross-section types and dimensions, points, panels,
+// connections and faces, and the reinforcement, tendon, shear and torsion areas of key sections,
+// with the reinforcement and shear-reinforcement types.
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "command/AsciiSections.h"
+#include "command/AsciiWriter.h"
+#include "design/PrestGroup.h"
+#include "design/ReinfGroup.h"
+#include "design/ShearArea.h"
+#include "design/ShearReinf.h"
+#include "design/SubArea.h"
+#include "design/TorsionArea.h"
+#include "geometry/AreaElem.h"
+#include "geometry/LineElem.h"
+#include "geometry/SectPoint.h"
+#include "model/LibProfile.h"
+#include "model/StructureKinds.h"
+#include "platform/Format.h"
+#include "profiles/SteelProfiles.h"
+
+namespace ascii {
+
+// ---- key sections of reference lines 1 and up ----------------------------------------------------
+
+// A section of reference line 0 that SECTINS makes (its types, a whole section number of 1 or
+// more) is written as SECTINS. Any other section of line 0, such as a concrete section given by
+// XSECT, is written by the key-section lines: SECTINS would refuse it and lose the elements'
+// section data.
+bool IsFrameSection(const CKeySection& ks) {
+    if (ks.GetRefLineNo() != 0) return false;
+    const int t = ks.GetType();
+    // SECTINS gives a steel section four dimensions and no material set; any other is an XSECT.
+    if (t >= 1000 && t <= 1005) {
+        if (ks.GetMatType() != 0) return false;
+        for (int i = 4; i < 8; ++i)
+            if (ks.GetSpecParam(i) != 0.0) return false;
+    }
+    const bool sectinsType = (t >= 1 && t <= 5) || t == 20 || t == 21 || (t >= 99 && t <= 599) || (t >= 999 && t <= 2999);
+    const double no = ks.GetStationNo();
+    return sectinsType && no >= 1.0 && no == std::floor(no) && no <= 2147483647.0;
+}
+
+// Walks every key section of the reference lines in list order, except the frame sections.
+template <class F>
+void EachKeySection(Writer& w, F f) {
+    for (CRefLine* line : *w.s.GetRefLineList())
+        for (const auto& ks : *line->GetKeySectionList())
+            if (!IsFrameSection(*ks)) f(*ks);
+}
+
+std::string Place(const CKeySection& ks) {
+    return vx::Format("%d, %s", ks.GetRefLineNo(), Num("%.3lf", ks.GetStationNo()).c_str());
+}
+
+// ---- section points given by SECTPT, and the laws of points (PTFUNC) -----------------------------
+
+// The PTFUNC lines that give direction `xy` (1 x, 2 y) of point `p` the law it holds, starting from
+// the law every new point has (type 1 without coefficients). A type-1 coefficient the reader
+// computes itself after the file (`derived`: towards the next key section of the line) is left to
+// it. False where no line gives the law back.
+bool LawLines(std::string& text, const std::string& head, const CSectPoint& p, int xy, bool derived) {
+    const int i = xy - 1, type = p.GetParaType(i);
+    const double a = p.GetAfactor(i), b = p.GetBfactor(i), c = p.GetCfactor(i);
+    auto line = [&](int t) {
+        text += head + vx::Format(", %d, %d, ", xy, t) + Num("%.6lf", a) + ", " + Num("%.6lf", b) + ", " +
+                Num("%.6lf", c) + "\r\n";
+    };
+    const bool none = a == 0.0 && b == 0.0 && c == 0.0;
+    switch (type) {
+    case 1:  // a line keeps only its third coefficient
+        if (a != 0.0 || b != 0.0) return false;
+        if (!derived && c != 0.0) line(1);
+        return true;
+    case 0:  // a line clears all three
+        if (!none) return false;
+        line(0);
+        return true;
+    case 2: line(2); return true;
+    case 3:  // divides the distance by B: a line with B = 0 is refused
+        if (b == 0.0) return false;
+        line(3);
+        return true;
+    default:  // a line records the type alone, over the coefficients a type-2 line gives first
+        if (!none) line(2);
+        line(type);
+        return true;
+    }
+}
+
+// The SECTPT line of a point of a polyline, or "" where no line gives the point back.
+std::string SectptLine(const std::string& head, int polyLineNo, const CSectPoint& p) {
+    const std::string at = "SECTPT, " + head + vx::Format(", %d, ", polyLineNo) + Num("%.0lf", p.GetNo());
+    const std::string slopes = Num("%.6lf", p.GetSlopeX()) + ", " + Num("%.6lf", p.GetSlopeY()) + "\r\n";
+    if (p.GetPLine() != polyLineNo || (p.IsRadius() != 0) != (p.GetType() == -1)) return "";
+    if (!p.IsRadius())
+        return at + vx::Format(", %d, ", p.GetType()) + Num("%.3lf", p.GetBaseDeltaX()) + ", " +
+               Num("%.3lf", p.GetBaseDeltaY()) + ", " + slopes;
+    // A radius point keeps delta R; a line of radius 0 is refused, and it gives no delta Y.
+    if (p.GetBaseDeltaX() == 0.0 || p.GetBaseDeltaY() != 0.0) return "";
+    return at + ", RAD, " + Num("%.3lf", p.GetBaseDeltaX()) + ",, " + slopes;
+}
+
+// The points of a key section's polylines that SECTPT made (those without a copy in the flat
+// point list, where PT puts one) as SECTPT lines, then every law of a point that is not the one a
+// new point starts with as PTFUNC lines. `head` is the section's place ("line, station");
+// `flatWritten`: lines before these give back the points with flat copies (PT); `next`: the line
+// holds a key section after this one, towards which the reader computes type-1 laws.
+// A section type that makes its own points makes them anew when the file is read: laws given
+// to them cannot come back, and are named.
+void PointLines(Writer& w, const CKeySection& ks, const std::string& head, bool flatWritten, bool next) {
+    const bool regenerated = ks.RegeneratesSectPoints() != 0;
+    std::set<std::pair<int, double>> flat, flatRadius;
+    for (const auto& q : *ks.GetSectPointList()) (q->IsRadius() ? flatRadius : flat).emplace(q->GetPLine(), q->GetNo());
+    std::string sectpt, ptfunc;
+    for (const auto& pl : *ks.GetPolyLineList()) {
+        for (const auto& p : *pl->GetSectPointList()) {
+            const bool own = (p->IsRadius() ? flatRadius : flat).count({p->GetPLine(), p->GetNo()}) != 0;
+            if (!regenerated && !own) {
+                const std::string line = SectptLine(head, pl->GetNo(), *p);
+                if (line.empty()) w.NotYet("SECTPT");
+                sectpt += line;
+            }
+            const int x = p->GetParaType(0);
+            const bool derivedX = next && x == 1, derivedY = next && (x == 1 || x == -1) && p->GetParaType(1) == 1;
+            std::string lines;
+            const std::string at = "PTFUNC, " + head + vx::Format(", %d, ", pl->GetNo()) + Num("%.0lf", p->GetNo());
+            const bool exact = LawLines(lines, at, *p, 1, derivedX) && LawLines(lines, at, *p, 2, derivedY);
+            if (exact && lines.empty()) continue;
+            // A line finds the first point of its number in the polyline.
+            if (!exact || regenerated || (own && !flatWritten) || pl->GetSectPointNo(p->GetNo()) != p.get())
+                w.NotYet("PTFUNC");
+            else
+                ptfunc += lines;
+        }
+    }
+    if (!sectpt.empty()) w.Line(sectpt);
+    if (!ptfunc.empty()) w.Line(ptfunc);
+}
+
+// The key-section types that have an XSECT line (the others are named by Xsect).
+bool HasXsectLine(int type) { return (type >= 1 && type <= 13) || type == 20 || type == 21; }
+// The steel types whose XSECT (and DIM) line makes points, elements and stresses anew.
+bool IsSteelXsect(int type) { return (type >= 1000 && type <= 1005) || type >= 10000; }
+
+// The type of a steel section's XSECT line: a library profile by its name where the name gives it
+// back (a name the table holds twice names the later one), else the number.
+std::string SteelTypeText(Writer& w, int type) {
+    if (type >= 10000) {
+        const auto& lib = w.s.GetProfileLib();
+        const size_t i = static_cast<size_t>(type - 10000);
+        double value = 0;
+        if (i < lib.size() && lib[i] && w.s.GetStructureCmd() &&
+            w.s.GetStructureCmd()->GetAlias(lib[i]->GetName(), value) && value == type)
+            return lib[i]->GetName();
+    }
+    return vx::Format("%d", type);
+}
+
+// Profiles the built-in table lacks, appended to it by LIBPROF: written before the key sections
+// that name them. A library reloaded from a file (LIBFILE) cannot be given back by these lines;
+// it is named when key sections use it.
+void Libprof(Writer& w) {
+    std::vector<std::string> rows;
+    CSteelProfiles().InitializeProfileList(rows, CSteelProfiles::kAllFamilies);
+    const auto& lib = w.s.GetProfileLib();
+    auto sameAsRow = [](CLibProfile& p, const std::string& row) {
+        const char* c = row.c_str();
+        const char* end = c + row.size();
+        auto word = [&]() {
+            while (c < end && (*c == ' ' || *c == '\t' || *c == '\r' || *c == '\n')) ++c;
+            const char* start = c;
+            while (c < end && !(*c == ' ' || *c == '\t' || *c == '\r' || *c == '\n')) ++c;
+            return std::string(start, c);
+        };
+        word();  // LIBPROF
+        const std::string family = word(), name = word();
+        const double* v = p.GetValues();
+        double f = 0.0;
+        std::from_chars(family.data(), family.data() + family.size(), f);
+        if (name != p.GetName() || f != v[0]) return false;
+        for (int k = 1; k < CLibProfile::kValueCount; ++k) {
+            const std::string x = word();
+            double d = 0.0;
+            if (!x.empty()) std::from_chars(x.data(), x.data() + x.size(), d);
+            if (d != v[k]) return false;
+        }
+        return true;
+    };
+    size_t same = 0;
+    while (same < rows.size() && same < lib.size() && lib[same] && sameAsRow(*lib[same], rows[same])) ++same;
+    if (same < rows.size()) {
+        // Only sections that name a profile need the library back.
+        for (CRefLine* line : *w.s.GetRefLineList())
+            for (const auto& ks : *line->GetKeySectionList())
+                if (ks->GetType() >= 10000) {
+                    w.NotYet("LIBFILE");
+                    return;
+                }
+        return;
+    }
+    for (size_t i = rows.size(); i < lib.size(); ++i) {
+        if (!lib[i]) continue;
+        const double* v = lib[i]->GetValues();
+        int last = CLibProfile::kValueCount - 1;
+        while (last > 1 && v[last] == 0.0) --last;
+        std::string text = "LIBPROF";
+        for (int k = 0; k <= last; ++k) text += ", " + Num("%.15g", v[k]);
+        w.Line(text + ", " + Quote(lib[i]->GetName()) + "\r\n");
+    }
+}
+
+// Whether the section's reference line holds a key section after it: reading a file ends by
+// computing the type-1 laws of its points towards that section.
+bool HasNextKeySection(Writer& w, const CKeySection& ks) {
+    CRefLine* line = w.s.GetRefLinePtr(ks.GetRefLineNo());
+    if (!line || line->GetNo() < 1 || line->GetKeySectionList()->empty()) return false;
+    return line->GetKeySectionList()->back().get() != &ks;
+}
+
+void Xsect(Writer& w) {
+    EachKeySection(w, [&](const CKeySection& ks) {
+        const int t = ks.GetType();
+        if (t >= 11 && t <= 13)
+            w.Linef("XSECT, %s, %d, CONCR, %d, %d, %d, %s\r\n", Place(ks).c_str(), t, ks.GetMatParNo(), ks.GetDesParNo(),
+                              ks.GetSectDesParNo(), Quote(ks.GetName()).c_str());
+        else if (t >= 1 && t <= 10)
+            w.Linef("XSECT, %s, %d, %s, %s, %s\r\n", Place(ks).c_str(), t, Num("%.3lf", ks.GetYoungsModulus()).c_str(),
+                              Num("%.3lf", ks.GetPoisson()).c_str(), Quote(ks.GetName()).c_str());
+        else if (t == 20 || t == 21)
+            w.Linef("XSECT, %s, %d, %s\r\n", Place(ks).c_str(), t, Quote(ks.GetName()).c_str());
+        else if (IsSteelXsect(t) && (ks.GetMatType() == 1 || ks.GetMatType() == 2))
+            w.Linef("XSECT, %s, %s, %s, %d, %d, %d, %s\r\n", Place(ks).c_str(), SteelTypeText(w, t).c_str(),
+                    ks.GetMatType() == 2 ? "STEEL" : "CONCR", ks.GetMatParNo(), ks.GetDesParNo(), ks.GetSectDesParNo(),
+                    Quote(ks.GetName()).c_str());
+        else
+            w.NotYet("XSECT");
+    });
+}
+
+void Dim(Writer& w) {
+    EachKeySection(w, [&](const CKeySection& ks) {
+        const int t = ks.GetType();
+        auto p = [&](int i, const char* f) { return Num(f, ks.GetSpecParam(i)); };
+        if (t == 11)
+            w.Linef("DIM, %s, %s, %s, %s, %s, %s, %s\r\n", Place(ks).c_str(), p(0, "%.0lf").c_str(), p(1, "%.0lf").c_str(),
+                              p(2, "%.0lf").c_str(), p(3, "%.0lf").c_str(), p(4, "%.0lf").c_str(), p(5, "%.0lf").c_str());
+        else if (t == 12)
+            w.Linef("DIM, %s, %s, %s\r\n", Place(ks).c_str(), p(0, "%.0lf").c_str(), p(1, "%.0lf").c_str());
+        else if (t == 1)
+            w.Linef("DIM, %s, %s, %s, %s, %s\r\n", Place(ks).c_str(), p(0, "%.6lf").c_str(), p(1, "%.6lf").c_str(),
+                              p(2, "%.6lf").c_str(), p(3, "%.6lf").c_str());
+        else if (t == 20 || t == 21)
+            w.Linef("DIM, %s, %s, %s,  %s\r\n", Place(ks).c_str(), p(0, "%.3lf").c_str(), p(1, "%.3lf").c_str(),
+                              p(2, "%.3lf").c_str());
+        else if (t >= 2 && t <= 10) {
+            std::string text = "DIM, " + Place(ks);
+            for (int i = 0; i < 6; ++i) text += ", " + Num("%.1lf", ks.GetSpecParam(i), Back::Per1000);
+            w.Line(text + "\r\n");
+        } else if (t >= 1000 && t <= 1005) {
+            std::string text = "DIM, " + Place(ks);
+            for (int i = 0; i < 8; ++i) text += ", " + Num("%.1lf", ks.GetSpecParam(i));
+            w.Line(text + "\r\n");
+        }
+    });
+}
+
+// The area elements of a section, but the default one a section type makes for itself (it is
+// temporary), as the AELEM lines that make them; `head` is the section's place.
+void AelemLines(Writer& w, const CKeySection& ks, const std::string& head) {
+    for (const auto& e : *ks.GetAreaElemList()) {
+        if (e->GetTemporary()) continue;
+        std::string text = "AELEM, " + head + vx::Format(", %d, %d, %d, %d, %d, %d", e->GetNo(), e->GetPhase(), e->GetShape(),
+                                                         e->GetType(), e->GetMatType(), e->GetMatNo());
+        for (int i = 0; i < e->GetPointCount(); ++i) {
+            int plNo = 0;
+            double ptNo = 0;
+            e->GetPoint(i, plNo, ptNo);
+            text += vx::Format(", %d, ", plNo) + Num("%.0lf", ptNo);
+        }
+        w.Line(text + "\r\n");
+    }
+}
+
+// Whether PT lines give back a key section's own points: every section with an XSECT line whose
+// type does not make its points itself (polygon sections and the types 6 to 10).
+bool HasPtLines(const CKeySection& ks) { return HasXsectLine(ks.GetType()) && !ks.RegeneratesSectPoints(); }
+
+// The POLY lines of a key section's polylines that neither its type nor its PT lines make, written
+// before the SECTPT lines that put points into them (a POLY line replaces its polyline, points
+// and all). PT lines make polyline 1 as an open polyline of type 4; another polyline 1 under PT
+// points cannot be given back and is named.
+void KeySectionPolyLines(Writer& w, const CKeySection& ks) {
+    CKeySection plain(ks.GetStationNo(), ks.GetType(), ks.GetName());
+    if (ks.RegeneratesSectPoints()) {
+        double p[CKeySection::kParamCount];
+        ks.GetParamArray(p);
+        plain.SetParam(p);
+        plain.CalcSectPoints();
+    }
+    const bool ptLines = HasPtLines(ks) && !ks.GetSectPointList()->empty();
+    for (const auto& pl : *ks.GetPolyLineList()) {
+        if (plain.GetPolyLinePtr(pl->GetNo())) continue;
+        if (ptLines && pl->GetNo() == 1) {
+            if (pl->GetType() != 4 || pl->GetClosed() != 0) w.NotYet("POLY");
+            continue;
+        }
+        w.Linef("POLY, %s, %d, %d, %d\r\n", Place(ks).c_str(), pl->GetNo(), pl->GetClosed(), pl->GetType());
+    }
+}
+
+// A section type that makes its own points makes them anew when its DIM line is read: points that
+// differ from those (as PT may have put there) cannot come back, and are named.
+void RegeneratedPointsCheck(Writer& w, const CKeySection& ks) {
+    CKeySection plain(ks.GetStationNo(), ks.GetType(), ks.GetName());
+    double p[CKeySection::kParamCount];
+    ks.GetParamArray(p);
+    plain.SetParam(p);
+    plain.CalcSectPoints();
+    const auto& mine = *ks.GetSectPointList();
+    const auto& made = *plain.GetSectPointList();
+    bool same = mine.size() == made.size();
+    for (size_t i = 0; same && i < mine.size(); ++i)
+        same = mine[i]->GetNo() == made[i]->GetNo() && mine[i]->GetX() == made[i]->GetX() && mine[i]->GetY() == made[i]->GetY();
+    if (!same) w.NotYet("PT");
+}
+
+void Pt(Writer& w) {
+    EachKeySection(w, [&](const CKeySection& ks) {
+        if (!HasPtLines(ks)) {
+            if (HasXsectLine(ks.GetType()) && !ks.GetSectPointList()->empty()) RegeneratedPointsCheck(w, ks);
+            return;
+        }
+        for (const auto& pt : *ks.GetSectPointList()) {
+            if (pt->IsRadius())
+                w.Linef("PT, %s, %s, RAD, %s\r\n", Place(ks).c_str(), Num("%.0lf", pt->GetNo()).c_str(),
+                                  Num("%.0lf", pt->GetR(), Back::Per1000).c_str());
+            else
+                w.Linef("PT, %s, %s, %d, %s, %s\r\n", Place(ks).c_str(), Num("%.0lf", pt->GetNo()).c_str(), pt->GetType(),
+                                  Num("%.0lf", pt->GetX(), Back::Per1000).c_str(), Num("%.0lf", pt->GetY(), Back::Per1000).c_str());
+        }
+    });
+    // After every point: the SECTPT points and the laws of points (PTFUNC) of each key section
+    // that has an XSECT line.
+    EachKeySection(w, [&](const CKeySection& ks) {
+        if (!HasXsectLine(ks.GetType())) return;
+        KeySectionPolyLines(w, ks);
+        PointLines(w, ks, Place(ks), HasPtLines(ks), HasNextKeySection(w, ks));
+    });
+}
+
+void Conn(Writer& w) {
+    EachKeySection(w, [&](const CKeySection& ks) {
+        if (ks.GetRefLineNo() <= 0) return;  // sections of line 0 hang on no line
+        const int c = ks.GetConnectType();
+        if (c == 2)
+            w.Linef("CONN, %s, 1,, %s, %s\r\n", Place(ks).c_str(), Num("%.3lf", ks.GetDeltaX()).c_str(),
+                              Num("%.3lf", ks.GetDeltaY()).c_str());
+        else if (c == 3)
+            w.Linef("CONN, %s, 2, %d, 0.000, 0.000\r\n", Place(ks).c_str(), ks.GetConnectSectPointNo());
+        else if (c == 4)
+            w.Linef("CONN, %s, 2, %d, %s, %s\r\n", Place(ks).c_str(), ks.GetConnectSectPointNo(),
+                              Num("%.3lf", ks.GetDeltaX()).c_str(), Num("%.3lf", ks.GetDeltaY()).c_str());
+    });
+}
+
+void Sectface(Writer& w) {
+    static const char* const kFaces[] = {"0", "UPPER", "LOWER", "LEFT", "RIGHT"};
+    EachKeySection(w, [&](const CKeySection& ks) {
+        for (const auto& pt : *ks.GetSectPointList()) {
+            const int f = pt->GetFaceConnection();
+            if (f < 0) continue;
+            const int no = static_cast<int>(pt->GetNo());
+            w.Linef("SECTFACE, %s, %d, %d, 1, %s\r\n", Place(ks).c_str(), no, no, f <= 4 ? kFaces[f] : "");
+        }
+    });
+}
+
+// What a PANEL line makes: type 1, shape 1, two points of polyline 1, the section's material, one
+// thickness given twice and no third.
+bool IsPanel(const CKeySection& ks, const CLineElem& e) {
+    if (e.GetType() != 1 || e.GetShape() != 1 || e.GetPhase() != 0 || e.GetEffAge() != 0 || e.GetDesNo() != 1 ||
+        e.GetMatType() != ks.GetMatType() || e.GetMatNo() != ks.GetMatParNo() || e.GetPointCount() != 2 ||
+        e.GetThick2() != e.GetThick1() || e.GetThick3() != 0.0)
+        return false;
+    for (int i = 0; i < 2; ++i) {
+        int plNo = 0;
+        double no = 0;
+        e.GetPoint(i, plNo, no);
+        if (plNo != 1) return false;
+    }
+    return true;
+}
+
+// Whether a LELEM line gives the element back: its shape's count of points, a first and a last
+// thickness above 0 with their mean between them, and the age and design number a line gives.
+bool IsLelem(const CLineElem& e) {
+    const int points = e.GetShape() == 1 ? 2 : e.GetShape() == 2 ? 3 : 0;
+    return points != 0 && e.GetPointCount() == points && e.GetEffAge() == 0 && e.GetDesNo() == 1 && e.GetThick1() > 0 &&
+           e.GetThick3() > 0 && e.GetThick2() == (e.GetThick1() + e.GetThick3()) / 2;
+}
+
+// Area elements of key sections as AELEM lines, then their line elements: a panel as its PANEL line (number, the two point numbers,
+// thickness in mm), any other line element as the LELEM line that makes it. A PANEL line is
+// checked against the section's flat point list by the whole part of each point number, so
+// those points must be there when it is read: PT lines (type 13) or DIM (the types that make
+// their own points) put them there before this section.
+void Panel(Writer& w) {
+    EachKeySection(w, [&](const CKeySection& ks) {
+        if (!HasXsectLine(ks.GetType())) {
+            // A steel section's own line and area elements are made anew by its XSECT and DIM.
+            if (!ks.GetLineElemList()->empty() && !IsSteelXsect(ks.GetType())) w.NotYet("PANEL");
+            return;
+        }
+        // Area elements first: like panels, they stand on points the lines before this section make.
+        AelemLines(w, ks, Place(ks));
+        const bool pointsBack = HasPtLines(ks) || ks.RegeneratesSectPoints();
+        auto pointThere = [&](double no) {
+            return pointsBack && std::fabs(no) < 2e9 && ks.GetSectPointPtr(std::trunc(no)) != nullptr;
+        };
+        for (const auto& e : *ks.GetLineElemList()) {
+            double p[2] = {0, 0};
+            for (int i = 0; i < e->GetPointCount() && i < 2; ++i) {
+                int plNo = 0;
+                e->GetPoint(i, plNo, p[i]);
+            }
+            if (IsPanel(ks, *e)) {
+                if (e->GetNo() < 1 || !(e->GetThick1() > 0) || !pointThere(p[0]) || !pointThere(p[1])) {
+                    w.NotYet("PANEL");
+                    continue;
+                }
+                w.Linef("PANEL, %s, %d, %s, %s, %s\r\n", Place(ks).c_str(), e->GetNo(), Num("%.0lf", p[0]).c_str(),
+                        Num("%.0lf", p[1]).c_str(), Num("%.0lf", e->GetThick1(), Back::Per1000).c_str());
+            } else if (IsLelem(*e)) {
+                std::string text =
+                    vx::Format("LELEM, %s, %d, %d, %d, %d, %d, %d", Place(ks).c_str(), e->GetNo(), e->GetPhase(),
+                               e->GetShape(), e->GetType(), e->GetMatType(), e->GetMatNo());
+                for (int i = 0; i < e->GetPointCount(); ++i) {
+                    int plNo = 0;
+                    double no = 0;
+                    e->GetPoint(i, plNo, no);
+                    text += vx::Format(", %d, ", plNo) + Num("%.0lf", no);
+                }
+                w.Line(text + ", " + Num("%.3lf", e->GetThick1()) + ", " + Num("%.3lf", e->GetThick3()) + "\r\n");
+            } else {
+                w.NotYet("LELEM");
+            }
+        }
+    });
+}
+
+// ---- reinforcement, tendon groups, shear and torsion areas of key sections ---------------------
+
+// Parts of frame sections (the SECTINS sections of reference line 0) cannot be written yet: their
+// lines would stand before the SECTINS line that makes the section. They are named, not dropped.
+template <class GetList>
+void FramePartsNotYet(Writer& w, const char* keyword, GetList list) {
+    CRefLine* line0 = w.s.GetRefLinePtr(0);
+    if (!line0) return;
+    for (const auto& ks : *line0->GetKeySectionList())
+        if (IsFrameSection(*ks) && !list(*ks)->empty()) w.NotYet(keyword);
+}
+
+// A number the format writes as "%d" after truncation: as that where the value is whole, else as
+// the shortest text that reads back to it.
+std::string Whole(double v) {
+    if (v == std::trunc(v) && std::fabs(v) < 2147483647.0) return vx::Format("%d", static_cast<int>(v));
+    return Num("%.0lf", v);
+}
+
+void Re(Writer& w) {
+    FramePartsNotYet(w, "RE", [](CKeySection& k) { return k.GetReinfGroupList(); });
+    EachKeySection(w, [&](CKeySection& ks) {
+        const int t = ks.GetType();
+        for (const auto& g : *ks.GetReinfGroupList()) {
+            auto n = [](double v) { return Num("%.0lf", v); };
+            const std::string tail = vx::Format(", %s, %d, %s, %d, ", n(g->GetEffThick()).c_str(), g->GetLatLocCode(),
+                                                n(g->GetRotation()).c_str(), g->GetCrackFlag()) + Quote(g->GetName()) + "\r\n";
+            if (t == 11)
+                w.Line(vx::Format("RE, %s, %d, %d, %d, %s, %s, %s, %s", Place(ks).c_str(), g->GetNo(), g->GetFaceCode1(),
+                                  g->GetFaceCode2(), n(g->GetCover1()).c_str(), n(g->GetCover2()).c_str(),
+                                  n(g->GetLatCover1()).c_str(), n(g->GetLatCover2()).c_str()) + tail);
+            else if (t == 12)
+                w.Line(vx::Format("RE, %s, %d, %s, %s, %d, %d, %s,", Place(ks).c_str(), g->GetNo(), n(g->GetStartSect()).c_str(),
+                                  n(g->GetEndSect()).c_str(), g->GetFaceConnection(), g->GetSectEdgeCode(),
+                                  n(g->GetCover1()).c_str()) + tail);
+            else if (t == 13)
+                w.Line(vx::Format("RE, %s, %d, %s, %s, %s, %s, %s, %s", Place(ks).c_str(), g->GetNo(), n(g->GetPointNo1()).c_str(),
+                                  n(g->GetPointNo2()).c_str(), n(g->GetCover1()).c_str(), n(g->GetCover2()).c_str(),
+                                  n(g->GetLatCover1()).c_str(), n(g->GetLatCover2()).c_str()) + tail);
+        }
+    });
+}
+
+// One line per group however many candidate types it has; a group without candidates ends after
+// its type lock.
+void Reas(Writer& w) {
+    EachKeySection(w, [&](CKeySection& ks) {
+        for (const auto& g : *ks.GetReinfGroupList()) {
+            std::string text = vx::Format("REAS, %s, %d, %d, %d,, %d, %d", Place(ks).c_str(), g->GetNo(), g->GetReinfMatParNo(),
+                                          g->GetReinfDesParNo(), g->GetReinfTypeNo(), g->GetReinfTypeLock());
+            for (int no : g->GetReinfTypeArray()) text += vx::Format(", %d", no);
+            w.Line(text + "\r\n");
+        }
+    });
+}
+
+void Shre(Writer& w) {
+    FramePartsNotYet(w, "SHRE", [](CKeySection& k) { return k.GetShearReinfList(); });
+    EachKeySection(w, [&](CKeySection& ks) {
+        for (const auto& r : *ks.GetShearReinfList())
+            w.Line(vx::Format("SHRE, %s, %d,, ", Place(ks).c_str(), r->GetNo()) + Quote(r->GetName()) + "\r\n");
+    });
+}
+
+void Shreas(Writer& w) {
+    EachKeySection(w, [&](CKeySection& ks) {
+        for (const auto& r : *ks.GetShearReinfList()) {
+            std::string text = vx::Format("SHREAS, %s, %d, %d, %d,, %d, %d", Place(ks).c_str(), r->GetNo(), r->GetReinfMatParNo(),
+                                          r->GetReinfDesParNo(), r->GetShearReinfTypeNo(), r->GetShearReinfTypeLock());
+            for (int no : r->GetShearReinfTypeArray()) text += vx::Format(", %d", no);
+            w.Line(text + "\r\n");
+        }
+    });
+}
+
+// One line per stirrup point, its two numbers in the order the SHREPT command reads them (the
+// command stores them the other way round) and its coordinates in mm.
+void Shrept(Writer& w) {
+    EachKeySection(w, [&](CKeySection& ks) {
+        for (const auto& r : *ks.GetShearReinfList())
+            for (const auto& p : r->GetReinfPointArray())
+                w.Linef("SHREPT, %s, %d, %s, %s, %s, %s\r\n", Place(ks).c_str(), r->GetNo(), Whole(p[1]).c_str(),
+                        Whole(p[0]).c_str(), Num("%.0lf", p[2], Back::Per1000).c_str(),
+                        Num("%.0lf", p[3], Back::Per1000).c_str());
+    });
+}
+
+// The form follows the group type and, for groups on a face, the key-section type; an
+// NS-EN 1992-1-1 project writes the crack flag before the tendon type.
+void Te(Writer& w) {
+    FramePartsNotYet(w, "TE", [](CKeySection& k) { return k.GetPrestGroupList(); });
+    const bool crack = w.Concr() == 105;
+    EachKeySection(w, [&](CKeySection& ks) {
+        const int t = ks.GetType();
+        for (const auto& g : *ks.GetPrestGroupList()) {
+            auto n = [](double v) { return Num("%.0lf", v); };
+            const int type = g->GetType();
+            std::string tail = vx::Format(", %s, %d, ", n(g->GetEffThick()).c_str(), g->GetLatLocCode());
+            if (crack) tail += vx::Format("%d, ", g->GetCrackFlag());
+            tail += vx::Format("%d, ", g->GetTenType()) + Quote(g->GetName()) + "\r\n";
+            const std::string head = vx::Format("TE, %s, %d, %d, ", Place(ks).c_str(), g->GetNo(), type);
+            if (type == 2)
+                w.Line(head + vx::Format("%s, %s, %s, %s, %s,", Num("%.3lf", g->GetX1()).c_str(), Num("%.3lf", g->GetY1()).c_str(),
+                                         Num("%.3lf", g->GetX2()).c_str(), Num("%.3lf", g->GetY2()).c_str(),
+                                         n(g->GetCover1()).c_str()) + tail);
+            else if ((type == 1 || type == 3) && t == 11)
+                w.Line(head + vx::Format("%d, %d, %s, %s, %s, %s", g->GetFaceCode1(), g->GetFaceCode2(), n(g->GetCover1()).c_str(),
+                                         n(g->GetCover2()).c_str(), n(g->GetLatCover1()).c_str(),
+                                         n(g->GetLatCover2()).c_str()) + tail);
+            else if ((type == 1 || type == 3) && t == 12)
+                w.Line(head + vx::Format("%s, %s, %d, %d, %s,", n(g->GetStartSect()).c_str(), n(g->GetEndSect()).c_str(),
+                                         g->GetFaceConnection(), g->GetSectEdgeCode(), n(g->GetCover1()).c_str()) + tail);
+            else if ((type == 1 || type == 3) && t == 13)
+                w.Line(head + vx::Format("%s, %s, %s, %s, %s, %s", n(g->GetPointNo1()).c_str(), n(g->GetPointNo2()).c_str(),
+                                         n(g->GetCover1()).c_str(), n(g->GetCover2()).c_str(), n(g->GetLatCover1()).c_str(),
+                                         n(g->GetLatCover2()).c_str()) + tail);
+        }
+    });
+}
+
+// The amount of a tendon group, by how it is given; the prestrain in per mille.
+void Teas(Writer& w) {
+    EachKeySection(w, [&](CKeySection& ks) {
+        for (const auto& g : *ks.GetPrestGroupList()) {
+            const std::string head = vx::Format("TEAS, %s, %d, %d, %d, %s, %s, %d, ", Place(ks).c_str(), g->GetNo(), g->GetPrestMatParNo(),
+                                                g->GetPrestDesParNo(), Num("%.2lf", g->GetEpssi(), Back::Per1000).c_str(),
+                                                Num("%.0lf", g->GetDuctDiam()).c_str(), g->GetDescription());
+            if (g->GetDescription() == 1)
+                w.Line(head + vx::Format("%d, %s\r\n", g->GetNumOfCables(), Num("%.1lf", g->GetPrestArea()).c_str()));
+            else if (g->GetDescription() == 2)
+                w.Line(head + vx::Format("%s, %s\r\n", Num("%.1lf", g->GetPrestArea()).c_str(),
+                                         Num("%.0lf", g->GetCrackSpacing()).c_str()));
+        }
+    });
+}
+
+// The corners (when given) and then every section point of the outline, on one line.
+void Subar(Writer& w) {
+    FramePartsNotYet(w, "SUBAR", [](CKeySection& k) { return k.GetSubAreaList(); });
+    const bool strut = w.Concr() == 105;
+    EachKeySection(w, [&](CKeySection& ks) {
+        for (const auto& a : *ks.GetSubAreaList()) {
+            std::string text = vx::Format("SUBAR, %s, %d, %d", Place(ks).c_str(), a->GetNo(), a->GetType());
+            if (strut) text += ", " + Num("%.1lf", a->GetStrutAngle());
+            if (a->GetCornerFlag())
+                for (int c = 1; c <= 4; ++c) text += ", " + Num("%.0lf", a->GetCornerPt(c));
+            else
+                text += ",,,,";
+            for (const auto& p : a->GetSectPointArray()) text += ", " + Num("%.0lf", p[0]);
+            w.Line(text + "\r\n");
+        }
+    });
+}
+
+void Shear(Writer& w) {
+    FramePartsNotYet(w, "SHEAR", [](CKeySection& k) { return k.GetShearAreaList(); });
+    EachKeySection(w, [&](CKeySection& ks) {
+        for (const auto& a : *ks.GetShearAreaList())
+            w.Linef("SHEAR, %s, %d, %d, %d\r\n", Place(ks).c_str(), a->GetNo(), a->GetDir(), a->GetSubAreaNo());
+    });
+}
+
+void Torar(Writer& w) {
+    FramePartsNotYet(w, "TORAR", [](CKeySection& k) { return k.GetTorsionAreaList(); });
+    EachKeySection(w, [&](CKeySection& ks) {
+        for (const auto& a : *ks.GetTorsionAreaList())
+            w.Linef("TORAR, %s, %d, %d, %d, %d, %d, %d\r\n", Place(ks).c_str(), a->GetNo(), a->GetAreaType(), a->GetSubArea1No(),
+                    a->GetSubArea2No(), a->GetSubArea3No(), a->GetSubArea4No());
+    });
+}
+
+// The default contents of a new project of the same codes, to tell the user's objects from them.
+std::unique_ptr<CStructure> Defaults(const CStructure& s, int language) {
+    auto d = std::make_unique<CStructure>(0);
+    d->SetConcrCode(s.GetConcrCode());
+    d->SetSteelCode(s.GetSteelCode());
+    d->CreateDefaultContents(language, 0);
+    return d;
+}
+
+bool SameType(const CReinfType& a, const CReinfType& b) {
+    return a.GetNo() == b.GetNo() && a.GetType() == b.GetType() && a.GetArea() == b.GetArea() &&
+           a.GetBarsPrBundle() == b.GetBarsPrBundle() && a.GetBundleCount() == b.GetBundleCount() &&
+           a.GetSpacing() == b.GetSpacing() && a.GetDiameter() == b.GetDiameter();
+}
+bool SameType(const CShearReinfType& a, const CShearReinfType& b) {
+    return a.GetNo() == b.GetNo() && a.GetType() == b.GetType() && a.GetBarsPrBundle() == b.GetBarsPrBundle() &&
+           a.GetSpacing() == b.GetSpacing() && a.GetDiameter() == b.GetDiameter();
+}
+
+// The objects of `list` that are not the default object at the same place of `defaults` (types
+// share numbers, so they are matched by place, not by number). A project without the defaults
+// reads back into one with them, which no line can change.
+template <class T>
+int UserObjects(ObjList<T>* list, ObjList<T>* defaults) {
+    int count = 0;
+    auto d = defaults->begin();
+    for (T* t : *list) {
+        const bool same = d != defaults->end() && SameType(*t, **d);
+        if (d != defaults->end()) ++d;
+        if (!same) ++count;
+    }
+    return count;
+}
+
+// Reinforcement and shear-reinforcement types: every type that differs from the default types of a
+// new project of the same codes, a redefined default type included, in list order. A line replaces
+// the first type of its number in the project that reads it, or inserts a new number where the
+// project's own command put it, so the list reads back in the same order. A line needs the value
+// check's level 1, the level a command file read into a new project runs at; at level 2 the reader
+// asked for existing numbers to be kept, and a redefined default type is then refused with its
+// warning.
+//
+// What no line can give back is named instead of written: a default type the project no longer
+// holds (no command deletes a type), a second type of one number (a line replaces the first), and
+// a type whose line would read back to another one (a kind no command makes, fields its kind does
+// not set, a kind-4 spacing that is not the one its area gives). A project without any types never
+// had the default contents: it has nothing to write, and reads back into a project with them.
+template <class T, class Make, class WriteLine>
+void TypeLines(Writer& w, const char* keyword, ObjList<T>* list, ObjList<T>* defaults, Make make, WriteLine writeLine) {
+    if (list->IsEmpty()) return;
+    // The k-th type of each number in the defaults, matched with the k-th of that number here.
+    std::map<int, std::vector<const T*>> byNo;
+    for (const T* d : *defaults) byNo[d->GetNo()].push_back(d);
+    std::map<int, size_t> seen;
+    for (const T* t : *list) {
+        const size_t k = seen[t->GetNo()]++;
+        const auto d = byNo.find(t->GetNo());
+        if (d != byNo.end() && k < d->second.size() && SameType(*t, *d->second[k])) continue;
+        if (k > 0) {
+            w.NotYet(keyword);
+            continue;
+        }
+        const std::unique_ptr<T> back = make(*t);
+        if (!back || !SameType(*t, *back)) {
+            w.NotYet(keyword);
+            continue;
+        }
+        writeLine(*t);
+    }
+    for (const auto& [no, types] : byNo) {
+        const auto here = seen.find(no);
+        if (here == seen.end() || here->second < types.size()) w.NotYet(keyword);
+    }
+}
+
+void Retyp(Writer& w) {
+    auto d = Defaults(w.s, 2);
+    // The values of a type's line as the reader gets them (Num writes text that reads back to the
+    // same double), built into a type as the command builds it.
+    auto make = [](const CReinfType& t) {
+        const double v[6] = {double(t.GetNo()), double(t.GetType()), t.GetValue(1),
+                             t.GetValue(2),     t.GetValue(3),       t.GetValue(4)};
+        return CStructureCmd::MakeReinfType(v);
+    };
+    TypeLines(w, "RETYP", w.s.GetReinfTypeList(), d->GetReinfTypeList(), make, [&](const CReinfType& t) {
+        w.Linef("RETYP, %d, %d, %s, %s, %s, %s\r\n", t.GetNo(), t.GetType(), Num("%.1lf", t.GetValue(1)).c_str(),
+                Num("%.1lf", t.GetValue(2)).c_str(), Num("%.1lf", t.GetValue(3)).c_str(),
+                Num("%.1lf", t.GetValue(4)).c_str());
+    });
+}
+void Shretyp(Writer& w) {
+    auto d = Defaults(w.s, 2);
+    auto make = [](const CShearReinfType& t) -> std::unique_ptr<CShearReinfType> {
+        if (t.GetType() != 2) return nullptr;  // SHRETYP makes bars at a spacing only
+        const double v[4] = {double(t.GetNo()), t.GetBarsPrBundle(), t.GetDiameter(), t.GetSpacing()};
+        return CStructureCmd::MakeShearReinfType(v);
+    };
+    TypeLines(w, "SHRETYP", w.s.GetShearReinfTypeList(), d->GetShearReinfTypeList(), make,
+              [&](const CShearReinfType& t) {
+                  w.Linef("SHRETYP, %d, %s, %s, %s\r\n", t.GetNo(), Num("%.1lf", t.GetBarsPrBundle()).c_str(),
+                          Num("%.1lf", t.GetDiameter()).c_str(), Num("%.1lf", t.GetSpacing()).c_str());
+              });
+}
+
+}  // namespace ascii

@@ -1,0 +1,64 @@
+#!/usr/bin/env python3
+"""Lists the longest function bodies of the given folders' .cpp files (tests left out).
+
+Usage: scripts/longest-functions.py [-n COUNT] FOLDER...
+
+A function is a definition that opens at column 0 (a free function or a member defined outside
+its class) or a lambda-free member defined inside a class at one level of indent; its length is
+counted in lines from its signature to its closing brace. Good enough to watch the size of the
+code; not a C++ parser.
+"""
+import argparse
+import pathlib
+import re
+
+SIGNATURE = re.compile(r"^(?:[\w:<>,*&~\[\]]+\s+)*[\w:~<>]+(?:operator\S+)?\s*\(")
+KEYWORDS = ("if", "for", "while", "switch", "return", "else", "do", "namespace", "struct", "class", "enum")
+
+
+def strip(line):
+    line = re.sub(r'"(\\.|[^"\\])*"', '""', line)
+    line = re.sub(r"'(\\.|[^'\\])*'", "''", line)
+    return line.split("//")[0]
+
+
+def functions(path):
+    lines = path.read_text(errors="replace").split("\n")
+    i = 0
+    while i < len(lines):
+        line = lines[i]
+        if line and not line[0].isspace() and SIGNATURE.match(line) and not line.startswith(KEYWORDS):
+            start, depth, opened = i, 0, False
+            j = i
+            while j < len(lines):
+                text = strip(lines[j])
+                if not opened and text.rstrip().endswith(";") and "{" not in text:
+                    break  # a declaration
+                depth += text.count("{") - text.count("}")
+                opened = opened or "{" in text
+                if opened and depth <= 0:
+                    name = re.match(r"^(?:.*?\s)?([\w:~<>]+)\s*\(", line.split("(")[0] + "(").group(1)
+                    yield name, start + 1, j - start + 1
+                    break
+                j += 1
+            i = j + 1
+            continue
+        i += 1
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("-n", type=int, default=5)
+    parser.add_argument("folders", nargs="+")
+    args = parser.parse_args()
+    found = []
+    for folder in args.folders:
+        for path in sorted(pathlib.Path(folder).glob("*.cpp")):
+            for name, line, length in functions(path):
+                found.append((length, f"{path}:{line}", name))
+    for length, where, name in sorted(found, reverse=True)[: args.n]:
+        print(f"{length:5d}  {name:40s} {where}")
+
+
+if __name__ == "__main__":
+    main()
