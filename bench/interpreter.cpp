@@ -1,11 +1,18 @@
 // Interpreter throughput: a generated command file of 1,000,000 lines (alias definitions with
 // expressions, comments, IF/ELSEIF/ELSE blocks and DO loops) run through one project's
-// interpreter. Reports the file's lines per second (loop bodies run several times per file line).
+// interpreter, as command text and as a command file read from disk. Reports the file's lines per
+// second (loop bodies run several times per file line). bench/interpreter_script.py writes the
+// same job as a file, with its Tcl twin, to time whole processes.
 #include "command/StructureCmd.h"
 #include "model/Structure.h"
+#include "platform/TextFile.h"
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -68,5 +75,28 @@ void BM_InterpreterLines(benchmark::State& state) {
 }
 
 BENCHMARK(BM_InterpreterLines)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same lines read from a file, as vexa-batch and INPUT read them.
+void BM_CommandFileLines(benchmark::State& state) {
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("vexa_bench_interpreter_" + std::to_string(::getpid()) + ".inp"))
+            .string();
+    if (!vx::WriteTextFile(path, MakeCommandFile())) {
+        state.SkipWithError("cannot write the command file");
+        return;
+    }
+    for (auto _ : state) {
+        CStructure structure(2);
+        const int r = structure.ReadCommandFile(path, nullptr, 0);
+        if (r != 0) state.SkipWithError("the generated file did not run cleanly");
+        benchmark::DoNotOptimize(r);
+    }
+    std::remove(path.c_str());
+    state.counters["lines/s"] =
+        benchmark::Counter(static_cast<double>(kLines) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate);
+}
+
+BENCHMARK(BM_CommandFileLines)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -7,14 +7,15 @@
 #include "model/Structure.h"
 #include "platform/Format.h"
 
-#include <cctype>
 #include <memory>
 
 namespace {
 
+// ASCII only, whatever the process locale: a byte of a UTF-8 letter is never changed.
 std::string Upper(const std::string& s) {
     std::string u = s;
-    for (char& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : u)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return u;
 }
 

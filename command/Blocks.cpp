@@ -23,6 +23,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 bool CStructureCmd::Condition(double a, int op, double b, bool& valid) {
     valid = true;
@@ -185,8 +187,39 @@ int CStructureCmd::Do(std::string& rest, int showBoxes) {
     return 0;
 }
 
+namespace {
+
+// A recorded loop body cut into its lines once, each with its line end, as a command text is cut
+// (at every "\n"; the recording ends every line with one), for every pass to replay.
+std::vector<std::string_view> BodyLines(const std::string& body) {
+    std::vector<std::string_view> lines;
+    size_t from = 0;
+    for (size_t lf = body.find('\n'); lf != std::string::npos; lf = body.find('\n', from)) {
+        lines.emplace_back(body.data() + from, lf + 1 - from);
+        from = lf + 1;
+    }
+    if (from < body.size()) lines.emplace_back(body.data() + from, body.size() - from);
+    return lines;
+}
+
+// Runs the body's lines once, as recorded; a STOP ends the pass. An empty body runs one empty
+// line, as an empty text does.
+void ReplayBody(CStructureCmd& cmd, const std::vector<std::string_view>& lines, int showBoxes) {
+    std::string line;  // one buffer for every line of the pass
+    if (lines.empty()) {
+        cmd.Command(line, nullptr, showBoxes, 0);
+        return;
+    }
+    for (const std::string_view view : lines) {
+        line.assign(view);
+        if (cmd.Command(line, nullptr, showBoxes, 0) == -3) return;
+    }
+}
+
+}  // namespace
+
 int CStructureCmd::Enddo(std::string& /*rest*/, int showBoxes) {
-    const std::string body = m_doBody;
+    const std::string body = std::move(m_doBody);
     const std::string name = m_doVariable;
     const double to = m_doTo, step = m_doStep;
     double current = m_doCurrent;
@@ -200,6 +233,7 @@ int CStructureCmd::Enddo(std::string& /*rest*/, int showBoxes) {
     if (discard) return 0;  // the body of a refused DO
 
     // Every recorded line ends in a line end; an empty body still costs its pass one line.
+    const std::vector<std::string_view> lines = BodyLines(body);
     const long long bodyLines = std::max<long long>(1, std::count(body.begin(), body.end(), '\n'));
     if (m_doRunning == 0) m_doLinesLeft = m_doLineBudget;
     // The body's lines report to no caller; this line's own messages still reach its caller.
@@ -214,7 +248,7 @@ int CStructureCmd::Enddo(std::string& /*rest*/, int showBoxes) {
             m_doLinesLeft -= bodyLines;
             AddTempAlias(current, name);
             // Results of the body's lines are not passed on; a STOP ends this pass only.
-            CommandConvert(&body, nullptr, showBoxes);
+            ReplayBody(*this, lines, showBoxes);
             current += step;
         }
         --m_doRunning;

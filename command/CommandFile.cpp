@@ -174,6 +174,10 @@ bool ReadCommandFileLines(const std::string& file, std::vector<std::string>& lin
     }
 }
 
+bool OpenCommandFile(const std::string& file, vx::CLineReader& reader) {
+    return !file.empty() && reader.Open(file);
+}
+
 int CStructureCmd::EnterCommandFile(const std::string& file, int showBoxes) {
     const std::string key = SameFileKey(file);
     for (const ReadingFile& open : m_readingFiles) {
@@ -227,8 +231,8 @@ int CStructureCmd::ReadCommandFile(const std::string& file, std::string* message
         vx::MessageBox("Mangler minnemodell (structure)", "", vx::MB_OK | vx::MB_ICONERROR);
         return -3;
     }
-    std::vector<std::string> lines;
-    if (!ReadCommandFileLines(file, lines)) {
+    vx::CLineReader reader;
+    if (!OpenCommandFile(file, reader)) {
         vx::MessageBox(GetString(1530) + " \"" + file + "\"!", "", vx::MB_OK | vx::MB_ICONERROR);
         return -3;
     }
@@ -243,9 +247,11 @@ int CStructureCmd::ReadCommandFile(const std::string& file, std::string* message
     int result = 0;
     {
         vx::CWaitCursor wait;
-        for (size_t n = 0; n < lines.size(); ++n) {
-            std::string line = lines[n] + "\r\n";
-            m_readingFiles.back().line = static_cast<int>(n + 1);
+        // One line buffer for the whole file: a line costs no allocation once the longest is seen.
+        std::string line;
+        for (int n = 1; reader.Next(line); ++n) {
+            line += "\r\n";
+            m_readingFiles.back().line = n;
             if (Command(line, messages, showBoxes, 1) == -3) {
                 result = -3;
                 break;

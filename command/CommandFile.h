@@ -4,5 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/LineReader.h"
+
 // False when the file cannot be opened for reading (a missing file, a folder, no permission).
 bool ReadCommandFileLines(const std::string& file, std::vector<std::string>& lines);
+// Opens a command file to be run line by line; false when ReadCommandFileLines would fail.
+bool OpenCommandFile(const std::string& file, vx::CLineReader& reader);

@@ -105,13 +105,13 @@ int CStructureCmd::Input(std::string& rest, int showBoxes) {
     if (r < 0) return r;
     if (file.empty()) return -1;
 
-    std::vector<std::string> lines;
+    vx::CLineReader reader;
     std::error_code ec;
     if (std::filesystem::exists(file, ec) && !std::filesystem::is_regular_file(file, ec)) {
         Message(3378, showBoxes, 0, 0.0, &file);
         return -3;
     }
-    if (!ReadCommandFileLines(file, lines)) {
+    if (!OpenCommandFile(file, reader)) {
         Message(3354, showBoxes, 0, 0.0, &file);
         return -3;
     }
@@ -124,9 +124,10 @@ int CStructureCmd::Input(std::string& rest, int showBoxes) {
     m_simpleFormat = WholeOrMin(v[1]);
     if (m_simpleFormat == INT_MIN) m_simpleFormat = 1;  // a value beyond the int range is "on"
 
-    for (size_t n = 0; n < lines.size(); ++n) {
-        std::string line = lines[n] + "\r\n";
-        m_readingFiles.back().line = static_cast<int>(n + 1);
+    std::string line;
+    for (int n = 1; reader.Next(line); ++n) {
+        line += "\r\n";
+        m_readingFiles.back().line = n;
         if (Command(line, nullptr, showBoxes, 1) == -3) {
             LeaveCommandFile(showBoxes);
             m_simpleFormat = 0;

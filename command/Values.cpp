@@ -11,6 +11,7 @@
 // function, text that no operator takes, an infinity or NaN (1/0, sqrt(-1)) all make the read fail,
 // and the caller refuses the line with message 3006.
 #include "command/StructureCmd.h"
+#include "command/PlainNumber.h"
 
 #include <cctype>
 #include <charconv>
@@ -85,7 +86,7 @@ double ApplyFunction(int f, double x) {
 
 // Converts a text that passed IsNumber: the longest leading part that forms a number, 0 when none
 // does. Independent of the process locale. False when the number is too large for a double.
-bool ConvertPlainNumber(const std::string& t, double& value) {
+bool ConvertPlainNumber(std::string_view t, double& value) {
     value = 0.0;
     const char* b = t.data();
     const char* e = t.data() + t.size();
@@ -100,7 +101,7 @@ bool ConvertPlainNumber(const std::string& t, double& value) {
     if (res.ec == std::errc::result_out_of_range) {
         // Too small reads 0; too large is refused like any infinity.
         const size_t ePos = t.find_first_of("Ee");
-        const bool tiny = ePos != std::string::npos && ePos + 1 < t.size() && t[ePos + 1] == '-';
+        const bool tiny = ePos != std::string_view::npos && ePos + 1 < t.size() && t[ePos + 1] == '-';
         if (!tiny) return false;
         v = 0.0;
     }
@@ -108,25 +109,40 @@ bool ConvertPlainNumber(const std::string& t, double& value) {
     return true;
 }
 
-}  // namespace
-
-int CStructureCmd::IsNumber(const std::string& text) {
-    if (text.empty()) return 0;
+// Digits and points, a sign first or after the exponent letter, one exponent letter not last.
+bool IsNumberText(std::string_view text) {
+    if (text.empty()) return false;
     bool exponent = false;
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if ((c >= '0' && c <= '9') || c == '.') continue;
         if (c == 'E' || c == 'e') {
-            if (exponent || i + 1 == text.size()) return 0;
+            if (exponent || i + 1 == text.size()) return false;
             exponent = true;
             continue;
         }
         if (c == '+' || c == '-') {
             if (i == 0 || text[i - 1] == 'E' || text[i - 1] == 'e') continue;
-            return 0;
+            return false;
         }
-        return 0;
+        return false;
     }
+    return true;
+}
+
+}  // namespace
+
+int CStructureCmd::IsNumber(const std::string& text) { return IsNumberText(text) ? 1 : 0; }
+
+int ReadPlainNumber(std::string_view text, double& value) {
+    size_t b = 0, e = text.size();
+    while (b < e && IsWhite(text[b])) ++b;
+    while (e > b && IsWhite(text[e - 1])) --e;
+    const std::string_view t = text.substr(b, e - b);
+    if (!IsNumberText(t)) return -1;
+    double v = 0.0;
+    if (!ConvertPlainNumber(t, v) || !std::isfinite(v)) return 0;
+    value = v;
     return 1;
 }
 
@@ -148,6 +164,8 @@ int CStructureCmd::GetNumber(const std::string& text, double& value, int flag) {
 
 int CStructureCmd::ReadNumber(const std::string& text, double& value, int depth) {
     if (depth > kMaxNesting) return 0;
+    // Most values and operands are plain numbers: read without copying the text.
+    if (const int plain = ReadPlainNumber(text, value); plain >= 0) return plain;
     const std::string t = vx::TrimWhite(text);
     double result = 0.0;
     // An empty value text reads 0 only as an operand inside an expression ("2**3"); on its own
@@ -155,11 +173,6 @@ int CStructureCmd::ReadNumber(const std::string& text, double& value, int depth)
     if (t.empty()) {
         if (depth == 0) return 0;
         value = 0.0;
-        return 1;
-    }
-    if (IsNumber(t)) {
-        if (!ConvertPlainNumber(t, result) || !std::isfinite(result)) return 0;
-        value = result;
         return 1;
     }
     double aliasValue = 0.0;

@@ -1,4 +1,5 @@
 #include "platform/TextFile.h"
+#include "platform/LineReader.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -11,7 +12,9 @@
 
 namespace vx {
 
-bool IsValidUtf8(const std::string& s) {
+bool IsValidUtf8(const std::string& bytes) { return IsValidUtf8Bytes(bytes); }
+
+bool IsValidUtf8Bytes(std::string_view s) {
     size_t i = 0, n = s.size();
     while (i < n) {
         unsigned char c = static_cast<unsigned char>(s[i]);
@@ -48,19 +51,23 @@ static void AppendUtf8(std::string& out, unsigned cp) {
     }
 }
 
-std::string Cp1252ToUtf8(const std::string& bytes) {
+void AppendCp1252AsUtf8(std::string& out, std::string_view bytes) {
     // Code points of 0x80..0x9F in Windows-1252; the five undefined bytes map to themselves.
     static const unsigned high[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
                                       0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
                                       0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                       0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
-    std::string out;
-    out.reserve(bytes.size() + bytes.size() / 8);
     for (unsigned char c : bytes) {
         if (c < 0x80) out += static_cast<char>(c);
         else if (c < 0xA0) AppendUtf8(out, high[c - 0x80]);
         else AppendUtf8(out, c);
     }
+}
+
+std::string Cp1252ToUtf8(const std::string& bytes) {
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 8);
+    AppendCp1252AsUtf8(out, bytes);
     return out;
 }
 

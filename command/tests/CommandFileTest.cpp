@@ -215,4 +215,63 @@ TEST_F(CommandFileTest, MessageCountsResetOnlyWhenTheFileWasReadToItsEnd) {
     EXPECT_EQ(1, Cmd()->GetNoteCount());
 }
 
+struct LoopCase {
+    const char* name;
+    std::vector<std::string> lines;
+    double s;  // S as the lines leave it: each body line that ran appended a digit
+};
+
+// A loop body is replayed line by line as it was recorded, whatever ended the file's lines; the
+// digits of S spell the lines that ran, in order.
+TEST_F(CommandFileTest, LoopBodiesReplayTheirLinesInOrderWhateverEndsTheLines) {
+    const LoopCase cases[] = {
+        {"three passes", {"S = 0", "DO I, 1, 3", "S = S*10 + I", "ENDDO"}, 123},
+        {"nested, the inner end from the outer variable",
+         {"S = 0", "DO I, 1, 3", "S = S*10 + I", "DO J, 1, I-1", "S = S*10 + J + 4", "ENDDO", "ENDDO"}, 125356},
+        {"three levels",
+         {"S = 0", "DO I, 1, 2", "DO J, 1, 2", "DO K, 1, 2", "S = S*10 + K", "ENDDO", "ENDDO", "ENDDO"}, 12121212},
+        {"branches in the body",
+         {"S = 0", "DO I, 1, 4", "IF I, GT, 2", "S = S*10 + I", "ELSE", "S = S*10 + 9", "ENDIF", "ENDDO"}, 9934},
+        {"continued line in the body", {"S = 0", "DO I, 1, 2", "S = S*10 + &", "I", "ENDDO"}, 12},
+        {"comments and blank lines", {"S = 0", "DO I, 1, 2", "! note", "", "S = S*10 + I ! tail", "ENDDO"}, 12},
+        {"stop ends a pass only", {"S = 0", "DO I, 1, 3", "S = S*10 + I", "STOP", "S = S*10 + 9", "ENDDO"}, 123},
+        {"empty body", {"S = 5", "DO I, 1, 3", "ENDDO", "S = S*10 + 7"}, 57},
+    };
+    const char* const ends[] = {"\r\n", "\n", "\r"};
+    int file = 0;
+    for (const LoopCase& c : cases) {
+        for (const char* end : ends) {
+            for (const bool lastEnd : {true, false}) {
+                SCOPED_TRACE(std::string(c.name) + (end[0] == '\n' ? " lf" : end[1] ? " crlf" : " cr") +
+                             (lastEnd ? "" : ", last line without end"));
+                std::string bytes;
+                for (const std::string& line : c.lines) bytes += line + end;
+                if (!lastEnd) bytes.resize(bytes.size() - std::string(end).size());
+                CStructure project(2);
+                std::string messages;
+                project.ReadCommandFile(File("loop" + std::to_string(++file) + ".inp", bytes), &messages, 0);
+                double s = -1.0;
+                EXPECT_EQ(1, project.GetStructureCmd()->GetAlias("S", s));
+                EXPECT_EQ(c.s, s) << messages;
+            }
+        }
+    }
+}
+
+// Messages name the line of the file they belong to, however its lines end; a line in a loop body
+// speaks for the ENDDO line that replays it.
+TEST_F(CommandFileTest, MessagesNameTheirLineWhateverEndsTheLines) {
+    const std::string bytes = "A = 1\rB = NOALIAS\r\n\nC = 2\nD = NOALIAS2\r\rDO I, 1, 2\nE = NOALIAS3\rENDDO";
+    CStructureCmd* cmd = m_model->GetStructureCmd();
+    std::vector<int> lines;
+    cmd->SetMessageWatcher([&](int, const std::string&) {
+        std::string name;
+        int line = 0;
+        lines.push_back(cmd->CurrentPosition(name, line) ? line : -1);
+    });
+    m_model->ReadCommandFile(File("lines.inp", bytes), nullptr, 0);
+    cmd->SetMessageWatcher({});
+    EXPECT_EQ((std::vector<int>{2, 5, 9, 9}), lines);
+}
+
 }  // namespace

@@ -1,11 +1,14 @@
 // The number reader: every row of the expression results table, with the rows that must fail
 // (unknown names and functions, infinities and NaN) and the signed exponent inside an expression.
 #include "command/StructureCmd.h"
+#include "command/PlainNumber.h"
 #include "model/Structure.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -97,6 +100,42 @@ TEST_F(ExpressionTest, PlainNumberForm) {
     for (auto [text, expected] : rows) {
         SCOPED_TRACE(text);
         EXPECT_EQ(CStructureCmd::IsNumber(text), expected);
+    }
+}
+
+struct PlainRow {
+    const char* text;
+    int plain;     // what the plain-number reader says: 1 read, 0 refused, -1 not its kind
+    int ok;        // what the whole reader says
+    double value;  // the value when read, to the bit
+};
+
+// The plain-number reader takes the plain numbers and nothing else, and what it reads is what
+// the whole reader reads, to the bit; every other text is left to the whole reader.
+TEST_F(ExpressionTest, PlainNumbersReadToTheBitAsTheWholeReaderReadsThem) {
+    const PlainRow rows[] = {
+        {"1", 1, 1, 1.0}, {"-0", 1, 1, -0.0}, {"1e3", 1, 1, 1000.0}, {"1.5E-3", 1, 1, 1.5e-3},
+        {".5", 1, 1, 0.5}, {"5.", 1, 1, 5.0}, {" 12 ", 1, 1, 12.0}, {"+3", 1, 1, 3.0}, {"\t7\r\n", 1, 1, 7.0},
+        {"0.1", 1, 1, 0.1}, {"2.5E+2", 1, 1, 250.0}, {"123456789012345678901234567890", 1, 1, 1.2345678901234568e29},
+        // The longest leading part that forms a number, 0 when none does.
+        {"1.2.3", 1, 1, 1.2}, {"-", 1, 1, 0.0}, {".", 1, 1, 0.0}, {"E5", 1, 1, 0.0},
+        // Too small reads 0 with its sign; too large is refused.
+        {"1e-400", 1, 1, 0.0}, {"-1e-400", 1, 1, -0.0}, {"1e400", 0, 0, 0.0}, {"-1E400", 0, 0, 0.0},
+        // Not plain numbers: the whole reader decides.
+        {"1,5", -1, 0, 0.0}, {"0x1A", -1, 0, 0.0}, {"nan", -1, 0, 0.0}, {"inf", -1, 0, 0.0}, {"1e", -1, 0, 0.0},
+        {"", -1, 0, 0.0}, {"   ", -1, 0, 0.0}, {"1 2", -1, 0, 0.0}, {"1-2", -1, 1, -1.0}, {"SPAN", -1, 1, 20.0},
+        {"--1", -1, 0, 0.0}, {"1e+", 1, 1, 1.0},
+    };
+    for (const PlainRow& row : rows) {
+        SCOPED_TRACE(row.text);
+        double plain = -7.0, whole = -7.0;
+        EXPECT_EQ(ReadPlainNumber(row.text, plain), row.plain);
+        EXPECT_EQ(cmd.GetNumber(row.text, whole, 0), row.ok);
+        // Nothing read, nothing changed.
+        const double plainRead = row.plain == 1 ? row.value : -7.0;
+        const double wholeRead = row.ok == 1 ? row.value : -7.0;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(plain), std::bit_cast<std::uint64_t>(plainRead));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(whole), std::bit_cast<std::uint64_t>(wholeRead));
     }
 }
 

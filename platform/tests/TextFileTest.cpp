@@ -6,6 +6,7 @@
 #include <random>
 
 #include "platform/Format.h"
+#include "platform/LineReader.h"
 #include "platform/MessageBox.h"
 #include "platform/TextFile.h"
 
@@ -100,4 +101,68 @@ TEST(Format, AppendFormatEqualsPrintf) {
         AppendFormat(text, k.fmt, 42);
         EXPECT_EQ(text, k.expected) << k.fmt;
     }
+}
+
+namespace {
+
+struct LineCase {
+    const char* name;
+    std::string bytes;
+};
+
+// The lines of a file as the line reader hands them out.
+std::vector<std::string> ReaderLines(const std::string& path) {
+    CLineReader reader;
+    std::vector<std::string> lines;
+    if (!reader.Open(path)) return {"<not opened>"};
+    std::string line = "stale";
+    while (reader.Next(line)) lines.push_back(line);
+    EXPECT_TRUE(line.empty());  // the end leaves no stale text behind
+    return lines;
+}
+
+}  // namespace
+
+// The line reader cuts and converts exactly as reading the whole text and splitting it does, for
+// every kind of line end, encoding and size; the whole-text readers are the oracle.
+TEST(LineReader, GivesTheLinesOfTheWholeTextReader) {
+    const std::string slice(1 << 20, 'x');  // the reader checks the encoding a mebibyte at a time
+    const LineCase cases[] = {
+        {"empty file", ""},
+        {"one line end only", "\n"},
+        {"crlf", "NODE, 1\r\nNODE, 2\r\n"},
+        {"lf", "NODE, 1\nNODE, 2\n"},
+        {"lone cr", "NODE, 1\rNODE, 2\r"},
+        {"mixed ends and blank lines", "a\r\n\r\nb\n\nc\r\rd\n\re"},
+        {"last line without end", "A = 1\r\nB = 2"},
+        {"cr at the very end", "A = 1\r"},
+        {"nul inside a line", std::string("A = 1\0B\r\nC = 2\r\n", 17)},
+        {"long line", "A = " + std::string(300000, '1') + "\r\nB = 2\r\n"},
+        {"byte-order mark", "\xEF\xBB\xBFNODE, 1\r\n"},
+        {"utf-8", "NAME \"Bj\xC3\xB8rnafjorden\"\r\n"},
+        {"windows-1252", "NAME \"Bj\xF8rnafjorden \x80\"\r\nA=1\r\n"},
+        {"windows-1252 only far behind", slice + "\r\n" + slice + "\r\n\xE6\r\n"},
+        {"utf-8 character across a slice", std::string((1 << 20) - 1, 'y') + "\xC3\xB8\r\n\xE2\x82\xAC\n"},
+        {"4-byte character across a slice", std::string((1 << 20) - 2, 'y') + "\xF0\x9F\x98\x80" + "z"},
+        {"cut character at a slice end", std::string((1 << 20) - 1, 'y') + "\xC3" + "A\r\n"},
+    };
+    const std::string path = (std::filesystem::temp_directory_path() / "vx_line_reader.txt").string();
+    for (const LineCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(WriteTextFile(path, c.bytes));
+        std::vector<std::string> expected;
+        ASSERT_TRUE(ReadTextLines(path, expected));
+        EXPECT_EQ(ReaderLines(path), expected);
+    }
+    std::remove(path.c_str());
+}
+
+TEST(LineReader, OpensOnlyOrdinaryFiles) {
+    CLineReader reader;
+    std::string line;
+    EXPECT_FALSE(reader.Open("/nonexistent/dir/file.inp"));
+    EXPECT_FALSE(reader.Next(line));
+    EXPECT_FALSE(reader.Open(std::filesystem::temp_directory_path().string()));  // a folder
+    EXPECT_FALSE(reader.Open("/dev/zero"));  // a device would never end
+    EXPECT_FALSE(reader.Next(line));
 }
