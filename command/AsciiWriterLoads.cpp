@@ -177,10 +177,11 @@ void Displ(Writer& w) {
             if (!numberNode) continue;
             const std::string name = ExternalName(w.s, kind, numberNode->GetID());
             for (int i = 0; i < numberNode->GetSize(); ++i) {
-                const CMemResNode* leaf = numberNode->GetChild(i);
+                const int nodeNo = numberNode->GetSlotID(i);
                 CDisplace d;
-                if (!leaf || !store->GetDisplace(10 + kind, numberNode->GetID(), leaf->GetID(), &d)) continue;
-                std::string text = vx::Format("DISPL, %d, %d, %d", kind, numberNode->GetID(), leaf->GetID());
+                if (!numberNode->HoldsRecord(i) || !store->GetDisplace(10 + kind, numberNode->GetID(), nodeNo, &d))
+                    continue;
+                std::string text = vx::Format("DISPL, %d, %d, %d", kind, numberNode->GetID(), nodeNo);
                 for (int k = 0; k < 6; ++k) text += ", " + Num("%.6lf", d.GetDisp(k));
                 w.Line(text + name + "\r\n");
             }
@@ -206,14 +207,14 @@ void Force(Writer& w) {
                     if (!elementNode) continue;
                     CElement* element = w.s.GetElementPtr(elementNode->GetID());
                     for (int k = 0; k < elementNode->GetSize(); ++k) {
-                        const CMemResNode* section = elementNode->GetChild(k);
-                        if (!section) continue;
+                        if (!elementNode->HoldsRecord(k)) continue;
+                        const double xOverL = elementNode->GetSlotData(k);
                         int place = 0;
                         if (element) {
                             int i = 0;
                             for (const auto& ds : *element->GetSectionListPtr()) {
                                 ++i;
-                                if (ds->GetXoverL() == section->GetData()) {
+                                if (ds->GetXoverL() == xOverL) {
                                     place = i;
                                     break;
                                 }
@@ -221,7 +222,7 @@ void Force(Writer& w) {
                         }
                         double forces[8] = {};
                         int limitState = 0, longTerm = 0;
-                        if (!store->GetForce(10 + kind, no, elementNode->GetID(), section->GetData(), limitState, longTerm, forces))
+                        if (!store->GetForce(10 + kind, no, elementNode->GetID(), xOverL, limitState, longTerm, forces))
                             continue;
                         if (place == 0) {
                             w.NotYet("FORCE/DISPL");

@@ -13,6 +13,11 @@
 //     (GetCodeResNode) and the stored section result given back by SetSectionRes.
 //  5. Every content has its own kind node (kKindTable): a write of one content never replaces the
 //     payload of another, whatever their numbers.
+//  6. The contents of kBlockTable keep no leaf nodes: their number node owns one block per kind
+//     (CMemResNode::OwnBlock, made by BlockRecord with room for as many records as its neighbour
+//     number node holds), every node below it refers to that block, and a leaf is a slot holding a
+//     record's offset (CMemResNode::AddBlockLeaf). A record is only ever overwritten in place; it
+//     goes with its number node (Clear), which frees the block.
 //
 // Every direct operation is one Put or one Fetch of its content's row; every record-access
 // operation is one Access of its row of kForwardTable.
@@ -44,6 +49,19 @@ int ModeKey(const CModeRes* modeRes) { return modeRes ? modeRes->GetEigenModeNo(
 }  // namespace
 
 // --- CMemResNode ---------------------------------------------------------------------------------
+
+// --- CMemResBlock --------------------------------------------------------------------------------
+
+CMemResBlock::CMemResBlock(int leafType, int stride, bool keyed, size_t expected)
+    : m_LeafType(leafType), m_Stride(stride), m_Keyed(keyed) {
+    m_Values.reserve(expected * static_cast<size_t>(stride));
+}
+
+int CMemResBlock::Append() {
+    const size_t offset = m_Values.size();
+    m_Values.resize(offset + static_cast<size_t>(m_Stride), 0.0);
+    return static_cast<int>(offset);
+}
 
 CMemResNode::CMemResNode(int type) : m_Type(type) {}
 
@@ -139,7 +157,13 @@ CMemResNode* CMemResNode::GetChildByData(double x) const {
 // The order in which the children are deleted is not observable.
 void CMemResNode::Clear() {
     m_Slots.clear();
+    if (m_LeafBlock == m_OwnBlock.get()) m_LeafBlock = nullptr;
+    m_OwnBlock.reset();
     m_IdSorted = true;
+}
+
+void CMemResNode::ReserveSlots(int count) {
+    if (count > 0) m_Slots.reserve(static_cast<size_t>(count));
 }
 
 void CMemResNode::RemoveAt(int i) {
@@ -151,7 +175,101 @@ void CMemResNode::SetPayloadItem(std::unique_ptr<CMemResItem> item) {
     if (m_Slots.empty()) m_Slots.resize(1);
     m_Slots[0].item = std::move(item);
     m_Slots[0].id = 0;
+    m_Slots[0].offset = -1;
     m_IdSorted = false;  // slot 0 no longer holds a node
+}
+
+int CMemResNode::GetSlotID(int i) const {
+    if (i < 0 || i >= GetSize()) return 0;
+    const Slot& slot = m_Slots[static_cast<size_t>(i)];
+    if (slot.offset >= 0) return slot.id;
+    const CMemResNode* node = GetChild(i);
+    return node ? node->GetID() : 0;
+}
+
+double CMemResNode::GetSlotData(int i) const {
+    if (IsBlockLeaf(i)) {
+        const int offset = m_Slots[static_cast<size_t>(i)].offset;
+        return m_LeafBlock && m_LeafBlock->IsKeyed() ? *m_LeafBlock->At(offset) : 0.0;
+    }
+    const CMemResNode* node = GetChild(i);
+    return node ? node->GetData() : 0.0;
+}
+
+int CMemResNode::GetSlotType(int i) const {
+    if (IsBlockLeaf(i)) return m_LeafBlock ? m_LeafBlock->GetLeafType() : -1;
+    const CMemResNode* node = GetChild(i);
+    return node ? node->GetType() : -1;
+}
+
+bool CMemResNode::HoldsRecord(int i) const {
+    if (IsBlockLeaf(i)) return m_LeafBlock != nullptr;
+    const CMemResNode* node = GetChild(i);
+    return node && node->HasPayload();
+}
+
+int CMemResNode::FindSlotByID(int id) const {
+    if (m_IdSorted) {
+        int lo = 0, hi = GetSize();
+        while (lo < hi) {
+            const int mid = lo + (hi - lo) / 2;
+            if (m_Slots[static_cast<size_t>(mid)].id < id)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        return lo < GetSize() && m_Slots[static_cast<size_t>(lo)].id == id ? lo : -1;
+    }
+    for (int i = 0; i < GetSize(); ++i) {
+        const Slot& slot = m_Slots[static_cast<size_t>(i)];
+        if (slot.offset >= 0 ? slot.id == id : (GetChild(i) && GetChild(i)->GetID() == id)) return i;
+    }
+    return -1;
+}
+
+int CMemResNode::FindBlockLeafByData(double x) const {
+    if (!m_LeafBlock || !m_LeafBlock->IsKeyed()) return -1;
+    for (int i = 0; i < GetSize(); ++i) {
+        const int offset = m_Slots[static_cast<size_t>(i)].offset;
+        if (offset >= 0 && std::fabs(*m_LeafBlock->At(offset) - x) < kXoverLTolerance) return i;
+    }
+    return -1;
+}
+
+const double* CMemResNode::GetBlockValues(int i) const {
+    if (!IsBlockLeaf(i) || !m_LeafBlock) return nullptr;
+    return m_LeafBlock->At(m_Slots[static_cast<size_t>(i)].offset) + (m_LeafBlock->IsKeyed() ? 1 : 0);
+}
+
+double* CMemResNode::GetBlockValues(int i) {
+    return const_cast<double*>(static_cast<const CMemResNode*>(this)->GetBlockValues(i));
+}
+
+CMemResBlock* CMemResNode::OwnBlock(int leafType, int stride, bool keyed, size_t expected) {
+    if (!m_OwnBlock) m_OwnBlock = std::make_unique<CMemResBlock>(leafType, stride, keyed, expected);
+    return m_OwnBlock.get();
+}
+
+int CMemResNode::AddBlockLeaf(int id, double data, bool append) {
+    if (!m_LeafBlock) return -1;
+    const int offset = m_LeafBlock->Append();
+    if (m_LeafBlock->IsKeyed()) *m_LeafBlock->At(offset) = data;
+    int index = GetSize();
+    if (!append && m_IdSorted && !m_Slots.empty() && m_Slots.back().id > id) {
+        int lo = 0, hi = GetSize();
+        while (lo < hi) {
+            const int mid = lo + (hi - lo) / 2;
+            if (m_Slots[static_cast<size_t>(mid)].id > id)
+                hi = mid;
+            else
+                lo = mid + 1;
+        }
+        index = lo;
+    } else if (!m_Slots.empty() && m_Slots.back().id > id) {
+        m_IdSorted = false;
+    }
+    m_Slots.insert(m_Slots.begin() + index, Slot{nullptr, id, offset});
+    return index;
 }
 
 // --- the kind table ------------------------------------------------------------------------------
@@ -289,8 +407,118 @@ struct Codec<ArrayIO<V, N>> {
 using ReactionIO = ArrayIO<double, 6>;
 using GovSortCombIO = ArrayIO<int, 20>;
 
+// The contents kept in blocks (invariant 6) and the doubles of one record. Every other content keeps
+// a payload per leaf node. The key level that owns the block is the number, the second level.
+struct BlockRow {
+    int content;
+    int values;
+};
+const BlockRow kBlockTable[] = {
+    {CMemResBase::kDisplacements, 12},  // Ux..Rotz, view x, y, z, node number, load combination, code
+    {CMemResBase::kSectionForces, 8},   // PL, PM, PN, ML, MM, MN, limit state, long-term number
+    {CMemResBase::kReactions, 6},
+};
+constexpr int kBlockOwnerLevel = 1;
+
+// The doubles of a content's record in its block, 0 when it keeps payloads.
+int BlockValues(int content) {
+    for (const BlockRow& row : kBlockTable)
+        if (row.content == content) return row.values;
+    return 0;
+}
+
+// How a caller's record is written to and read from its doubles in a block: the same fields, and
+// the same resets, as its payload form (Codec). Integers are held exactly.
+template <class T>
+struct BlockCodec {
+    static constexpr bool kBlock = false;
+};
+template <>
+struct BlockCodec<CDisplace> {
+    static constexpr bool kBlock = true;
+    static void Write(const CDisplace& d, double* v) {
+        for (int i = 0; i < 6; ++i) v[i] = d.GetDisp(i);
+        v[6] = d.GetViewX();
+        v[7] = d.GetViewY();
+        v[8] = d.GetViewZ();
+        v[9] = d.GetNodeNo();
+        v[10] = d.GetLoadComb();
+        v[11] = d.GetCode();
+    }
+    static void Read(const double* v, CDisplace& d) {
+        CDisplace held(static_cast<int>(v[10]), static_cast<int>(v[11]), static_cast<int>(v[9]), v[0], v[1], v[2], v[3],
+                       v[4], v[5]);
+        held.SetViewCoord(v[6], v[7], v[8]);
+        d = held;
+    }
+};
+template <>
+struct BlockCodec<ForceIO> {
+    static constexpr bool kBlock = true;
+    static void Write(const ForceIO& io, double* v) {
+        const CMemResForce packed = Codec<ForceIO>::Pack(io);
+        for (size_t i = 0; i < packed.size(); ++i) v[i] = packed[i];
+    }
+    static void Read(const double* v, ForceIO& io) {
+        CMemResForce held;
+        for (size_t i = 0; i < held.size(); ++i) held[i] = v[i];
+        Codec<ForceIO>::Unpack(held, io);
+    }
+};
+template <>
+struct BlockCodec<ReactionIO> {
+    static constexpr bool kBlock = true;
+    static void Write(const ReactionIO& io, double* v) {
+        for (size_t i = 0; i < 6; ++i) v[i] = io.values[i];
+    }
+    static void Read(const double* v, ReactionIO& io) {
+        if (io.values)
+            for (size_t i = 0; i < 6; ++i) io.values[i] = v[i];
+    }
+};
+
 bool IsWrite(int action) { return action == BASE_WRITE || action == BASE_UPDATE; }
 }  // namespace
+
+// --- CMemResNode: records of leaves, from the block or a payload ------------------------------------
+
+int CMemResNode::ReadLeaf(int i, CDisplace* displace) const {
+    if (const double* v = GetBlockValues(i)) {
+        if (displace) BlockCodec<CDisplace>::Read(v, *displace);
+        return 1;
+    }
+    const CMemResNode* node = GetChild(i);
+    const CDisplace* held = node ? node->GetPayload<CDisplace>() : nullptr;
+    if (!held) return 0;
+    if (displace) *displace = *held;
+    return 1;
+}
+
+int CMemResNode::ReadLeaf(int i, CMemResForce* force) const {
+    if (const double* v = GetBlockValues(i)) {
+        if (force)
+            for (size_t k = 0; k < force->size(); ++k) (*force)[k] = v[k];
+        return 1;
+    }
+    const CMemResNode* node = GetChild(i);
+    const CMemResForce* held = node ? node->GetPayload<CMemResForce>() : nullptr;
+    if (!held) return 0;
+    if (force) *force = *held;
+    return 1;
+}
+
+int CMemResNode::ReadLeaf(int i, CMemResReaction* reaction) const {
+    if (const double* v = GetBlockValues(i)) {
+        if (reaction)
+            for (size_t k = 0; k < reaction->size(); ++k) (*reaction)[k] = v[k];
+        return 1;
+    }
+    const CMemResNode* node = GetChild(i);
+    const CMemResReaction* held = node ? node->GetPayload<CMemResReaction>() : nullptr;
+    if (!held) return 0;
+    if (reaction) *reaction = *held;
+    return 1;
+}
 
 // --- CMemResBase: construction and paths ---------------------------------------------------------
 
@@ -334,10 +562,72 @@ CMemResNode* CMemResBase::Leaf(int content, const Ids& ids, double xOverL, bool 
     return node;
 }
 
+double* CMemResBase::BlockRecord(int content, const Ids& ids, double xOverL, bool create) const {
+    const KindRow& row = kKindTable[content];
+    const int count = LevelCount(row);
+    const int values = BlockValues(content);
+    const bool keyed = row.levels[count - 1] == Section;
+    CMemResNode* node = m_Root->GetChildByID(row.node);
+    CMemResBlock* block = nullptr;
+    size_t nextId = 0;
+    // The inner levels, as Leaf follows them; the number node owns the block, its descendants refer
+    // to it.
+    for (int level = 0; node && level < count - 1; ++level) {
+        const bool section = row.levels[level] == Section;
+        const int id = section ? 0 : ids[nextId++];
+        CMemResNode* next = section ? node->GetChildByData(xOverL) : node->GetChildByID(id);
+        if (!next && create) {
+            auto created = std::make_unique<CMemResNode>(RES_ITEM_MEMRESNODE, id, section ? xOverL : 0.0, 0);
+            next = created.get();
+            const int index = node->AddChild(std::move(created), section ? 0 : 1);
+            if (block) next->SetLeafBlock(block);
+            // A node from the number level down takes as many slots as its neighbour: the load
+            // cases of one run have the same elements and nodes, and elements mostly the same
+            // sections.
+            if (level >= kBlockOwnerLevel) {
+                const CMemResNode* other = node->GetChild(index > 0 ? index - 1 : index + 1);
+                if (other) next->ReserveSlots(other->GetSize());
+            }
+        }
+        if (next && level == kBlockOwnerLevel) {
+            if (!next->GetOwnBlock() && create) {
+                // As many records as a neighbouring number node holds: the load cases of one run
+                // have the same nodes and sections, so all but the first allocate their block once.
+                const int index = node->FindSlotByID(id);
+                size_t expected = 0;
+                for (int neighbour : {index - 1, index + 1}) {
+                    const CMemResNode* other = node->GetChild(neighbour);
+                    if (other && other->GetOwnBlock()) expected = other->GetOwnBlock()->GetRecordCount();
+                    if (expected) break;
+                }
+                next->SetLeafBlock(next->OwnBlock(row.leafType, values + (keyed ? 1 : 0), keyed, expected));
+            }
+            block = next->GetOwnBlock();
+            if (!block) return nullptr;
+        }
+        node = next;
+    }
+    if (!node || !block) return nullptr;
+    const int slot = keyed ? node->FindBlockLeafByData(xOverL) : node->FindSlotByID(ids[nextId]);
+    if (slot >= 0) return node->GetBlockValues(slot);
+    if (!create) return nullptr;
+    // Integer keys in ascending order, sections in the order of their first insertion.
+    const int added = node->AddBlockLeaf(keyed ? 0 : ids[nextId], xOverL, keyed);
+    return added >= 0 ? node->GetBlockValues(added) : nullptr;
+}
+
 // The one write: finds or makes the leaf and replaces its payload with the packed record.
 template <class T>
 int CMemResBase::Put(int content, const Ids& ids, double xOverL, const T* record) {
     if (!record || !Codec<T>::Accepts(*record)) return 0;
+    if constexpr (BlockCodec<T>::kBlock) {
+        if (BlockValues(content) > 0) {
+            double* values = BlockRecord(content, ids, xOverL, true);
+            if (!values) return 0;
+            BlockCodec<T>::Write(*record, values);
+            return 1;
+        }
+    }
     CMemResNode* leaf = Leaf(content, ids, xOverL, true);
     if (!leaf) return 0;
     using Stored = typename Codec<T>::Stored;
@@ -353,6 +643,14 @@ int CMemResBase::Put(int content, const Ids& ids, double xOverL, const T* record
 // content's type resets it.
 template <class T>
 int CMemResBase::Fetch(int content, const Ids& ids, double xOverL, T* record) const {
+    if constexpr (BlockCodec<T>::kBlock) {
+        if (BlockValues(content) > 0) {
+            const double* values = BlockRecord(content, ids, xOverL, false);
+            if (!values) return 0;
+            if (record) BlockCodec<T>::Read(values, *record);
+            return 1;
+        }
+    }
     const CMemResNode* leaf = Leaf(content, ids, xOverL, false);
     if (!leaf) return 0;
     const auto* held = leaf->GetPayload<typename Codec<T>::Stored>();
@@ -536,15 +834,13 @@ int CMemResBase::AnyResults(int code, int number) const {
                 const CMemResNode* numberNode = codeNode->GetChild(n);
                 if (!numberNode || (number != 0 && numberNode->GetID() != number)) continue;
                 for (int l = 0; l < numberNode->GetSize(); ++l) {
-                    const CMemResNode* child = numberNode->GetChild(l);
-                    if (!child) continue;
                     if (kind == 1) {
                         // Element nodes: look at their section leaves.
-                        for (int s = 0; s < child->GetSize(); ++s) {
-                            const CMemResNode* section = child->GetChild(s);
-                            if (section && section->HasPayload()) return 1;
-                        }
-                    } else if (child->HasPayload()) {
+                        const CMemResNode* child = numberNode->GetChild(l);
+                        if (!child) continue;
+                        for (int s = 0; s < child->GetSize(); ++s)
+                            if (child->HoldsRecord(s)) return 1;
+                    } else if (numberNode->HoldsRecord(l)) {
                         return 1;
                     }
                 }
@@ -555,11 +851,11 @@ int CMemResBase::AnyResults(int code, int number) const {
 }
 
 namespace {
+// `depth` >= 1 levels below the node.
 bool AnyPayloadAtDepth(const CMemResNode* node, int depth) {
     if (!node) return false;
-    if (depth == 0) return node->HasPayload();
     for (int i = 0; i < node->GetSize(); ++i)
-        if (AnyPayloadAtDepth(node->GetChild(i), depth - 1)) return true;
+        if (depth == 1 ? node->HoldsRecord(i) : AnyPayloadAtDepth(node->GetChild(i), depth - 1)) return true;
     return false;
 }
 }  // namespace
@@ -741,16 +1037,15 @@ int CMemResBase::RetrieveSectionForceList(int, int, int element, double xOverL, 
         const CMemResNode* elementNode = numberNode->GetChildByID(element);
         if (!elementNode) continue;
         for (int s = 0; s < elementNode->GetSize(); ++s) {
-            const CMemResNode* section = elementNode->GetChild(s);
-            if (!section || std::fabs(section->GetData() - xOverL) >= kXoverLTolerance) continue;
-            const CMemResForce* held = section->GetPayload<CMemResForce>();
-            if (!held) continue;
+            CMemResForce held;
+            if (std::fabs(elementNode->GetSlotData(s) - xOverL) >= kXoverLTolerance || !elementNode->ReadLeaf(s, &held))
+                continue;
             auto force = std::make_unique<CForce>(numberNode->GetID(), element, xOverL);
-            force->SetForces(held->data());
+            force->SetForces(held.data());
             force->SetCode(code);
             force->SetType(1);
-            force->SetLimitState(static_cast<int>((*held)[6]));
-            force->SetLongTermCombNo(static_cast<int>((*held)[7]));
+            force->SetLimitState(static_cast<int>(held[6]));
+            force->SetLongTermCombNo(static_cast<int>(held[7]));
             list->push_back(std::move(force));
         }
     }
@@ -801,11 +1096,10 @@ int CMemResBase::RetrieveTrafLoadULC(int, int, int element, double xOverL, int c
         const CMemResNode* elementNode = numberNode->GetChildByID(element);
         if (!elementNode) continue;
         for (int s = 0; s < elementNode->GetSize(); ++s) {
-            const CMemResNode* section = elementNode->GetChild(s);
-            if (!section || std::fabs(section->GetData() - xOverL) >= kXoverLTolerance) continue;
-            const CMemResForce* held = section->GetPayload<CMemResForce>();
-            if (!held) continue;
-            for (int i = 0; i < 6; ++i) rows[number][i] = (*held)[static_cast<size_t>(i)];
+            CMemResForce held;
+            if (std::fabs(elementNode->GetSlotData(s) - xOverL) >= kXoverLTolerance || !elementNode->ReadLeaf(s, &held))
+                continue;
+            for (int i = 0; i < 6; ++i) rows[number][i] = held[static_cast<size_t>(i)];
             ++count;
         }
     }
@@ -822,10 +1116,9 @@ int CMemResBase::RetrieveTrafLoadULCDef(int, int, int node, int code, double** r
         if (!numberNode) continue;
         const int number = numberNode->GetID();
         if (number < 0 || number >= rowCount || !rows[number]) continue;
-        const CMemResNode* leaf = numberNode->GetChildByID(node);
-        const CDisplace* held = leaf ? leaf->GetPayload<CDisplace>() : nullptr;
-        if (!held) continue;
-        for (int i = 0; i < 6; ++i) rows[number][i] = held->GetDisp(i);
+        CDisplace held;
+        if (!numberNode->ReadLeaf(numberNode->FindSlotByID(node), &held)) continue;
+        for (int i = 0; i < 6; ++i) rows[number][i] = held.GetDisp(i);
         ++count;
     }
     return count;
@@ -837,10 +1130,8 @@ bool NumberHoldsForces(const CMemResNode* numberNode) {
     for (int e = 0; e < numberNode->GetSize(); ++e) {
         const CMemResNode* elementNode = numberNode->GetChild(e);
         if (!elementNode) continue;
-        for (int s = 0; s < elementNode->GetSize(); ++s) {
-            const CMemResNode* section = elementNode->GetChild(s);
-            if (section && section->HasPayload()) return true;
-        }
+        for (int s = 0; s < elementNode->GetSize(); ++s)
+            if (elementNode->HoldsRecord(s)) return true;
     }
     return false;
 }
@@ -928,6 +1219,16 @@ void DumpLevel(std::FILE* file, const CMemResNode* parent, int level) {
         // like any inner node: its record is neither a node nor an empty slot.
         if (parent->GetItem(i) && !parent->GetChild(i)) continue;
         std::fputs(vx::Format(kLevelLines[level - 1], i).c_str(), file);
+        if (parent->IsBlockLeaf(i)) {
+            // Written as the leaf node it stands for: one slot, holding the record.
+            std::string name = ItemName(parent->GetSlotType(i));
+            if (name.size() < 26) name.append(26 - name.size(), '-');
+            std::fputs((indent + name +
+                        vx::Format("ID=%i : Data=%.3lf : Size=%i\n\n", parent->GetSlotID(i), parent->GetSlotData(i), 1))
+                           .c_str(),
+                       file);
+            continue;
+        }
         const CMemResNode* child = parent->GetChild(i);
         if (!child) {
             std::fputs((indent + "NULL\n").c_str(), file);

@@ -8,6 +8,12 @@
 // dynamic load cases belong to kind 6 with the node accelerations but are filed under kind node 13,
 // so that neither can overwrite the other.
 //
+// Displacements, section forces and reactions, millions of records in a large job, are not nodes:
+// their number node (the load case or combination) owns one block of doubles per kind
+// (CMemResBlock), and a leaf is a slot of its parent that holds the offset of its record in that
+// block. Walk such leaves through the slot accessors (GetSlotID, GetSlotData, HoldsRecord,
+// ReadLeaf), which answer for node leaves and block leaves alike.
+//
 // The structure owns one store; a traffic analysis makes a temporary one. The store owns every node
 // and payload: every Set stores a copy, every Get copies out. It never reads or writes a file. The
 // open flag and structure number of the InBase operations are accepted and ignored.
@@ -76,6 +82,30 @@ using CMemResReaction = std::array<double, 6>;
 using CMemResGovSortComb = std::array<int, 20>;
 using CMemResSectionRes = COwnedRecord<CSectionRes>;
 
+// The records of one kind under one number node, back to back: `stride` doubles each, the first of
+// them the leaf's x/L when the leaf level is a section level (`keyed`). Owned by the number node,
+// freed with it; leaves refer to records by offset, so the block may grow.
+class CMemResBlock {
+public:
+    // `expected`: the records the caller counts on, reserved at once so that a load case of known
+    // size allocates its block once.
+    CMemResBlock(int leafType, int stride, bool keyed, size_t expected);
+    int GetLeafType() const { return m_LeafType; }
+    int GetStride() const { return m_Stride; }
+    bool IsKeyed() const { return m_Keyed; }
+    size_t GetRecordCount() const { return m_Values.size() / static_cast<size_t>(m_Stride); }
+    // Appends a zeroed record and returns its offset.
+    int Append();
+    double* At(int offset) { return m_Values.data() + offset; }
+    const double* At(int offset) const { return m_Values.data() + offset; }
+
+private:
+    std::vector<double> m_Values;
+    int m_LeafType;
+    int m_Stride;
+    bool m_Keyed;
+};
+
 class CMemResNode : public CMemResItem {
 public:
     explicit CMemResNode(int type = RES_ITEM_MEMRESNODE);
@@ -107,16 +137,54 @@ public:
     // True when slot 0 exists and holds something.
     bool HasPayload() const { return !m_Slots.empty() && m_Slots[0].item != nullptr; }
 
+    // --- slots, whether they hold a node or a block leaf -------------------------------------------
+    // The key of slot i: the ID of its node or block leaf (0 for a payload, an empty slot or i out of
+    // range).
+    int GetSlotID(int i) const;
+    // The x/L of a section leaf in the block, else the data of slot i's node (0 without one).
+    double GetSlotData(int i) const;
+    // The leaf type of a block leaf, else the type of slot i's node (-1 without one).
+    int GetSlotType(int i) const;
+    bool IsBlockLeaf(int i) const { return i >= 0 && i < GetSize() && m_Slots[static_cast<size_t>(i)].offset >= 0; }
+    // True when slot i is a block leaf or a node holding a payload.
+    bool HoldsRecord(int i) const;
+    // The slot holding the node or block leaf with that ID, or -1.
+    int FindSlotByID(int id) const;
+    // The first block leaf with |x/L - x| < 1e-5, or -1.
+    int FindBlockLeafByData(double x) const;
+    // The record of slot i, from the block or from its node's payload; 1 when there is one (the
+    // output is then filled), else 0 and the output is untouched.
+    int ReadLeaf(int i, CDisplace* displace) const;
+    int ReadLeaf(int i, CMemResForce* force) const;
+    int ReadLeaf(int i, CMemResReaction* reaction) const;
+    // The values of block leaf i (after its x/L when keyed), or null when slot i is no block leaf.
+    const double* GetBlockValues(int i) const;
+    double* GetBlockValues(int i);
+
+    // --- blocks (the store's own use) ----------------------------------------------------------------
+    // Makes this node the owner of a block (a number node), unless it has one.
+    CMemResBlock* OwnBlock(int leafType, int stride, bool keyed, size_t expected);
+    CMemResBlock* GetOwnBlock() const { return m_OwnBlock.get(); }
+    // The block the leaves of this node live in (not owned unless it is this node's own).
+    void SetLeafBlock(CMemResBlock* block) { m_LeafBlock = block; }
+    CMemResBlock* GetLeafBlock() const { return m_LeafBlock; }
+    // Appends a record to the leaf block and a slot for it: in ascending ID order, or at the end
+    // (section leaves, keyed by `data`). Returns the slot's index, or -1 without a leaf block.
+    int AddBlockLeaf(int id, double data, bool append);
+
     // Mode 0 appends and returns the new index; mode 1 inserts before the first child with a greater
     // ID and returns that index (or appends). Any other mode returns -1 and the caller keeps the child.
     int AddChild(std::unique_ptr<CMemResNode> child, int mode);
     CMemResNode* GetChildByID(int id) const;
     // The first child with |Data - x| < 1e-5.
     CMemResNode* GetChildByData(double x) const;
-    // Deletes every slot's content and removes the slots; the node stays.
+    // Deletes every slot's content and removes the slots, and frees the node's own block; the node
+    // stays.
     void Clear();
     // Deletes the content of slot i and removes the slot.
     void RemoveAt(int i);
+    // Room for `count` slots, so that a node whose size is known grows its slots once.
+    void ReserveSlots(int count);
     // Deletes what slot 0 holds (adding the slot when there is none) and puts the item there.
     void SetPayloadItem(std::unique_ptr<CMemResItem> item);
 
@@ -124,18 +192,23 @@ private:
     // A slot with the ID of the node it holds (0 for a payload or an empty slot), so that a look-up
     // by ID reads one contiguous array and touches only the child it finds: a store of millions of
     // results would otherwise take a cache miss for every child a bisection probes.
+    // A block leaf has no item and the offset of its record in m_LeafBlock; every other slot has
+    // offset -1.
     struct Slot {
         std::unique_ptr<CMemResItem> item;
         int id = 0;
+        int offset = -1;
     };
     // Members ordered largest first: a store holds millions of nodes.
     double m_Data = 0.0;
     std::vector<Slot> m_Slots;
+    std::unique_ptr<CMemResBlock> m_OwnBlock;
+    CMemResBlock* m_LeafBlock = nullptr;  // m_OwnBlock or an ancestor's
     int m_ID = 0;
     int m_Type = RES_ITEM_MEMRESNODE;
-    // True while every slot holds a node and the IDs ascend: look-ups by ID may then bisect, which
-    // keeps models with many thousands of elements per result set fast, and a slot's item is known
-    // to be a node.
+    // True while every slot holds a node or a block leaf and the IDs ascend: look-ups by ID may then
+    // bisect, which keeps models with many thousands of elements per result set fast, and a slot's
+    // item is known to be a node (or null for a block leaf).
     bool m_IdSorted = true;
 };
 
@@ -325,6 +398,9 @@ private:
     // (inner nodes type 99, the last level with the content's leaf type and one empty slot). Null
     // when a node is missing.
     CMemResNode* Leaf(int content, const Ids& ids, double xOverL, bool create) const;
+    // For a content kept in blocks: the values of the leaf's record (after its x/L), found like Leaf
+    // finds a leaf; with create, missing nodes, the number node's block and the record are made.
+    double* BlockRecord(int content, const Ids& ids, double xOverL, bool create) const;
     template <class T>
     int Put(int content, const Ids& ids, double xOverL, const T* record);
     template <class T>

@@ -32,21 +32,46 @@ using vx::doc::CDocTextWriter;
 // Result codes the store files records under (1 load cases ... 52 the last sort-line code).
 constexpr long long kMaxCode = 99;
 
-using Path = std::vector<const CMemResNode*>;  // the key nodes from the code level down to the leaf
+// One key of a path: the ID of a node or leaf, and its x/L on a section level.
+struct Key {
+    int id;
+    double data;
+    int GetID() const { return id; }
+    double GetData() const { return data; }
+};
+// The keys from the code level down to the leaf, with where the leaf is: slot `slot` of `parent`,
+// a node holding a payload or a leaf whose record is in its load case's block.
+struct Path {
+    std::vector<Key> keys;
+    const CMemResNode* parent = nullptr;
+    int slot = -1;
+    const Key* operator[](size_t i) const { return &keys[i]; }
+    // The payload of a leaf node, or null.
+    template <class T>
+    const T* Payload() const {
+        const CMemResNode* leaf = parent->GetChild(slot);
+        return leaf ? leaf->GetPayload<T>() : nullptr;
+    }
+};
 
 // Calls visit(path) for every leaf `depth` levels below `node`, in the store's order.
 template <class Visit>
 void Walk(const CMemResNode* node, int depth, Path& path, Visit& visit) {
-    if (depth == 0) {
-        visit(path);
-        return;
-    }
     for (int i = 0; i < node->GetSize(); ++i) {
         const CMemResNode* child = node->GetChild(i);
+        if (depth == 1) {
+            if (!child && !node->IsBlockLeaf(i)) continue;
+            path.keys.push_back(Key{node->GetSlotID(i), node->GetSlotData(i)});
+            path.parent = node;
+            path.slot = i;
+            visit(path);
+            path.keys.pop_back();
+            continue;
+        }
         if (!child) continue;
-        path.push_back(child);
+        path.keys.push_back(Key{child->GetID(), child->GetData()});
         Walk(child, depth - 1, path, visit);
-        path.pop_back();
+        path.keys.pop_back();
     }
 }
 
@@ -74,8 +99,9 @@ std::string Six(const char* fmt, const double* v) {
 // The blocks of millions of lines format each line in one call.
 void WriteDisplacements(const CMemResBase& store, int kindNode, int keys, CDocTextWriter& w) {
     WalkKind(store, kindNode, keys, [&](const Path& p) {
-        const CDisplace* d = p.back()->GetPayload<CDisplace>();
-        if (!d) return;
+        CDisplace held;
+        if (!p.parent->ReadLeaf(p.slot, &held)) return;
+        const CDisplace* d = &held;
         const char* fmt = " %15.12lf %15.12lf %15.12lf %15.12lf %15.12lf %15.12lf";
         w.Line(Keys(p, keys) + vx::Format(fmt, d->GetUx(), d->GetUy(), d->GetUz(), d->GetRotx(), d->GetRoty(), d->GetRotz()));
     });
@@ -83,9 +109,8 @@ void WriteDisplacements(const CMemResBase& store, int kindNode, int keys, CDocTe
 
 void WriteForces(const CMemResBase& store, CDocTextWriter& w) {
     WalkKind(store, 1, 4, [&](const Path& p) {
-        const CMemResForce* f = p.back()->GetPayload<CMemResForce>();
-        if (!f) return;
-        const CMemResForce& v = *f;
+        CMemResForce v;
+        if (!p.parent->ReadLeaf(p.slot, &v)) return;
         w.Line(vx::Format("%2i %6i %6i %6.5lf %6i %6i %18.6lf %18.6lf %18.6lf %18.6lf %18.6lf %18.6lf", p[0]->GetID(),
                           p[1]->GetID(), p[2]->GetID(), p[3]->GetData(), static_cast<int>(v[6]), static_cast<int>(v[7]),
                           v[0], v[1], v[2], v[3], v[4], v[5]));
@@ -94,14 +119,14 @@ void WriteForces(const CMemResBase& store, CDocTextWriter& w) {
 
 void WriteReactions(const CMemResBase& store, CDocTextWriter& w) {
     WalkKind(store, 2, 3, [&](const Path& p) {
-        const CMemResReaction* r = p.back()->GetPayload<CMemResReaction>();
-        if (r) w.Line(Keys(p, 3) + Six(" %18.6lf", r->data()));
+        CMemResReaction r;
+        if (p.parent->ReadLeaf(p.slot, &r)) w.Line(Keys(p, 3) + Six(" %18.6lf", r.data()));
     });
 }
 
 void WriteAccelerations(const CMemResBase& store, CDocTextWriter& w) {
     WalkKind(store, 6, 3, [&](const Path& p) {
-        const CNodeAccel* a = p.back()->GetPayload<CNodeAccel>();
+        const CNodeAccel* a = p.Payload<CNodeAccel>();
         if (!a) return;
         const double v[6] = {a->GetAccUx(), a->GetAccUy(), a->GetAccUz(), a->GetAccRotx(), a->GetAccRoty(), a->GetAccRotz()};
         w.Line(Keys(p, 3) + Six(" %15.12lf", v));
@@ -110,7 +135,7 @@ void WriteAccelerations(const CMemResBase& store, CDocTextWriter& w) {
 
 void WriteTrafTrackPos(const CMemResBase& store, CDocTextWriter& w) {
     WalkKind(store, 11, 6, [&](const Path& p) {
-        const std::string* text = p.back()->GetPayload<std::string>();
+        const std::string* text = p.Payload<std::string>();
         if (!text) return;
         w.Line(Keys(p, 3) + vx::Format(" %6.5lf %6i %6i ", p[3]->GetData(), p[4]->GetID(), p[5]->GetID()) + *text);
     });
@@ -118,7 +143,7 @@ void WriteTrafTrackPos(const CMemResBase& store, CDocTextWriter& w) {
 
 void WriteGovSortComb(const CMemResBase& store, CDocTextWriter& w) {
     WalkKind(store, 12, 4, [&](const Path& p) {
-        const CMemResGovSortComb* g = p.back()->GetPayload<CMemResGovSortComb>();
+        const CMemResGovSortComb* g = p.Payload<CMemResGovSortComb>();
         if (!g) return;
         std::string line = Keys(p, 3) + vx::Format(" %6.5lf", p[3]->GetData());
         for (int i = 0; i < 12; ++i) line += vx::Format(" %8i", (*g)[i]);
@@ -130,7 +155,7 @@ void WriteGovSortComb(const CMemResBase& store, CDocTextWriter& w) {
 // carries the mode number in the record's own field.
 void WriteModeResults(const CMemResBase& store, CDocTextWriter& w) {
     WalkKind(store, 13, 4, [&](const Path& p) {
-        const CModeRes* m = p.back()->GetPayload<CModeRes>();
+        const CModeRes* m = p.Payload<CModeRes>();
         if (!m) return;
         double v[CModeRes::kValueCount];
         m->GetModeRes(v);

@@ -156,12 +156,11 @@ public:
                     const CMemResNode* number = code->GetChild(j);
                     const CMemResNode* element = number ? number->GetChildByID(elementNo) : nullptr;
                     for (int k = 0; element && k < element->GetSize(); ++k) {
-                        const CMemResNode* section = element->GetChild(k);
-                        const CMemResForce* f = section ? section->GetPayload<CMemResForce>() : nullptr;
-                        if (!f) continue;
-                        int limitState = static_cast<int>((*f)[6]), longTerm = static_cast<int>((*f)[7]);
-                        scratch->SetForce(code->GetID(), number->GetID(), elementNo, section->GetData(), limitState,
-                                          longTerm, f->data());
+                        CMemResForce f;
+                        if (!element->ReadLeaf(k, &f)) continue;
+                        int limitState = static_cast<int>(f[6]), longTerm = static_cast<int>(f[7]);
+                        scratch->SetForce(code->GetID(), number->GetID(), elementNo, element->GetSlotData(k),
+                                          limitState, longTerm, f.data());
                     }
                 }
             }

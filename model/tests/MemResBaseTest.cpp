@@ -81,8 +81,8 @@ TEST(MemResBase, SectionsWithinToleranceAreOneAndKeepTheirInsertionOrder) {
     EXPECT_DOUBLE_EQ(2.0, ForcePL(store, 1, 1, 5, 0.5));
     PutForce(store, 1, 1, 5, 0.50002, 3.0);  // beyond the tolerance: a second section after the first
     ASSERT_EQ(2, element->GetSize());
-    EXPECT_DOUBLE_EQ(0.5, element->GetChild(0)->GetData());
-    EXPECT_DOUBLE_EQ(0.50002, element->GetChild(1)->GetData());
+    EXPECT_DOUBLE_EQ(0.5, element->GetSlotData(0));
+    EXPECT_DOUBLE_EQ(0.50002, element->GetSlotData(1));
 
     CMemResBase ordered(nullptr);
     for (double x : {1.0, 0.0, 0.5}) PutForce(ordered, 1, 1, 7, x);
@@ -91,9 +91,9 @@ TEST(MemResBase, SectionsWithinToleranceAreOneAndKeepTheirInsertionOrder) {
     EXPECT_EQ((std::vector<int>{3, 5, 7}), ChildIDs(number));
     const CMemResNode* seven = number->GetChildByID(7);
     ASSERT_EQ(3, seven->GetSize());
-    EXPECT_DOUBLE_EQ(1.0, seven->GetChild(0)->GetData());
-    EXPECT_DOUBLE_EQ(0.0, seven->GetChild(1)->GetData());
-    EXPECT_DOUBLE_EQ(0.5, seven->GetChild(2)->GetData());
+    EXPECT_DOUBLE_EQ(1.0, seven->GetSlotData(0));
+    EXPECT_DOUBLE_EQ(0.0, seven->GetSlotData(1));
+    EXPECT_DOUBLE_EQ(0.5, seven->GetSlotData(2));
 }
 
 TEST(MemResBase, ForceKeepsLimitStateAndLongTermNumber) {
@@ -116,13 +116,28 @@ TEST(MemResBase, ForceKeepsLimitStateAndLongTermNumber) {
     EXPECT_EQ(78, outLt);
     EXPECT_DOUBLE_EQ(55.0, f[0]);
 
-    // A section leaf whose payload was removed resets the outputs.
-    CMemResNode* section = store.GetCodeResNode(1, 2)->GetChildByID(4)->GetChildByID(1)->GetChild(0);
-    section->RemoveAt(0);
+    // A section leaf taken out of its element is missing like any other: the values stay.
+    CMemResNode* element = store.GetCodeResNode(1, 2)->GetChildByID(4)->GetChildByID(1);
+    element->RemoveAt(0);
     EXPECT_EQ(0, store.GetForce(2, 4, 1, 0.25, outLs, outLt, f));
-    EXPECT_EQ(0, outLs);
-    EXPECT_EQ(-1, outLt);
-    EXPECT_DOUBLE_EQ(0.0, f[0]);
+    EXPECT_EQ(77, outLs);
+    EXPECT_EQ(78, outLt);
+    EXPECT_DOUBLE_EQ(55.0, f[0]);
+}
+
+TEST(MemResBase, LeafWithoutPayloadResetsTheOutputs) {
+    // Contents kept as payloads: a leaf whose payload was removed resets the caller's values.
+    CMemResBase store(nullptr);
+    int gov[20];
+    for (int i = 0; i < 20; ++i) gov[i] = i + 1;
+    ASSERT_EQ(1, store.SetGovSortComb(41, 4, 1, 0.25, gov));
+    CMemResNode* section =
+        store.GetCodeResNode(RES_ITEM_GOV_SORT_COMB, 41)->GetChildByID(4)->GetChildByID(1)->GetChild(0);
+    ASSERT_NE(nullptr, section);
+    section->RemoveAt(0);
+    for (int i = 0; i < 20; ++i) gov[i] = 99;
+    EXPECT_EQ(0, store.GetGovSortComb(41, 4, 1, 0.25, gov));
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(0, gov[i]) << i;
 }
 
 TEST(MemResBase, RecordAccessActionsReadWriteOrRefuse) {
@@ -391,6 +406,71 @@ TEST(MemResBase, ALoadCaseDeletedAndWrittenAgainLeavesTheOthersIntact) {
     check(store, 1, 10, 6);
 }
 
+// Displacements, reactions and section forces of one load case are records in one block per kind,
+// owned by the number node: an overwrite stays in its record, a load case holds exactly the records
+// written to it (its neighbour's count is only room reserved), deleting the case frees its block,
+// and every field of a displacement comes back, whatever order the nodes were written in.
+TEST(MemResBase, LoadCaseRecordsLiveInOneBlockPerKind) {
+    struct Row {
+        int kind;
+        int perLeaf;  // records per node or element
+    };
+    const Row rows[] = {{RES_ITEM_DISPLACEMENTS, 1}, {RES_ITEM_SUPPORT_REACT, 1}, {RES_ITEM_SECT_FORCE, 3}};
+    CMemResBase store(nullptr);
+    auto write = [&](int lc, int count, double scale) {
+        for (int id = count; id >= 1; --id) {  // descending: slots must still ascend
+            CDisplace d(lc, 1, id, scale * id, 0, 0, 0, 0, -scale * id);
+            d.SetViewCoord(id, 2.0 * id, 3.0 * id);
+            ASSERT_EQ(1, store.SetDisplace(1, lc, id, &d));
+            double r[6] = {scale * id, 0, 0, 0, 0, 1};
+            ASSERT_EQ(1, store.SetReaction(1, lc, id, r));
+            for (double x : {1.0, 0.0, 0.5}) {
+                int ls = 2, lt = id;
+                ASSERT_EQ(1, store.SetForce(1, lc, id, x, ls, lt, r));
+            }
+        }
+    };
+    write(1, 50, 1.0);
+    write(2, 30, 1.0);
+    write(2, 30, 2.0);  // overwrites
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.kind);
+        for (const auto& [lc, count] : {std::pair{1, 50}, std::pair{2, 30}}) {
+            const CMemResNode* number = store.GetCodeResNode(row.kind, 1)->GetChildByID(lc);
+            ASSERT_NE(nullptr, number->GetOwnBlock());
+            EXPECT_EQ(static_cast<size_t>(count * row.perLeaf), number->GetOwnBlock()->GetRecordCount()) << lc;
+            for (int i = 1; i < number->GetSize(); ++i) ASSERT_LT(number->GetSlotID(i - 1), number->GetSlotID(i));
+        }
+    }
+    CDisplace d;
+    ASSERT_EQ(1, store.GetDisplace(1, 2, 7, &d));
+    EXPECT_EQ(14.0, d.GetUx());
+    EXPECT_EQ(-14.0, d.GetRotz());
+    EXPECT_EQ(7.0, d.GetViewX());
+    EXPECT_EQ(21.0, d.GetViewZ());
+    EXPECT_EQ(2, d.GetLoadComb());
+    EXPECT_EQ(1, d.GetCode());
+    EXPECT_EQ(7, d.GetNodeNo());
+    std::vector<std::unique_ptr<CForce>> list;
+    store.RetrieveSectionForceList(0, 1, 7, 0.5, 1, &list);
+    ASSERT_EQ(2u, list.size());
+    EXPECT_EQ(7.0, list[0]->GetForce(0));   // load case 1
+    EXPECT_EQ(14.0, list[1]->GetForce(0));  // load case 2, overwritten
+    EXPECT_EQ(7, list[1]->GetLongTermCombNo());
+
+    store.DeleteCalcLoadcaseResults(0, 1, 2);
+    for (const Row& row : rows) {
+        const CMemResNode* number = store.GetCodeResNode(row.kind, 1)->GetChildByID(2);
+        EXPECT_EQ(0, number->GetSize());
+        EXPECT_EQ(nullptr, number->GetOwnBlock()) << row.kind;
+    }
+    EXPECT_EQ(0, store.GetDisplace(1, 2, 7, &d));
+    write(2, 4, 3.0);
+    ASSERT_EQ(1, store.GetDisplace(1, 2, 4, &d));
+    EXPECT_EQ(12.0, d.GetUx());
+    EXPECT_EQ(4u, store.GetCodeResNode(RES_ITEM_DISPLACEMENTS, 1)->GetChildByID(2)->GetOwnBlock()->GetRecordCount());
+}
+
 TEST(MemResBase, SpecialDeletionRemovesTheCodeNodesThemselves) {
     CMemResBase store(nullptr);
     Fill(store);
@@ -561,8 +641,7 @@ TEST(MemResBase, ManyElementsKeepAscendingOrderAndAreFound) {
     for (int i = 0; i < 20011; ++i) PutForce(store, 1, 1, 1 + (i * 7919) % 20011, 0.5);
     const CMemResNode* number = store.GetCodeResNode(1, 1)->GetChildByID(1);
     ASSERT_EQ(20011, number->GetSize());
-    for (int i = 1; i < number->GetSize(); ++i)
-        ASSERT_LT(number->GetChild(i - 1)->GetID(), number->GetChild(i)->GetID());
+    for (int i = 1; i < number->GetSize(); ++i) ASSERT_LT(number->GetSlotID(i - 1), number->GetSlotID(i));
     for (int element : {1, 2, 10000, 20011}) EXPECT_DOUBLE_EQ(1.0, ForcePL(store, 1, 1, element, 0.5)) << element;
     EXPECT_DOUBLE_EQ(-999.0, ForcePL(store, 1, 1, 20012, 0.5));
 }

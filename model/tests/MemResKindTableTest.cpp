@@ -132,23 +132,39 @@ std::vector<KindCase> KindCases() {
     };
 }
 
-// The node at the end of the path, checked level by level: inner nodes are type 99 with Data 0 (a
-// section node has ID 0 and its x/L), the leaf has the row's type and one slot.
-const CMemResNode* FollowPath(const CMemResBase& store, const KindCase& row) {
+// The leaf at the end of the path, checked level by level: inner nodes are type 99 with Data 0 (a
+// section node has ID 0 and its x/L), the leaf has the row's type and holds a record. A leaf is slot
+// `slot` of `parent`: a node with one slot, or a leaf whose record is in its load case's block.
+struct LeafAt {
+    const CMemResNode* parent = nullptr;
+    int slot = -1;
+};
+LeafAt FollowPath(const CMemResBase& store, const KindCase& row) {
     const CMemResNode* node = store.GetRootNode()->GetChildByID(row.kindNode);
     for (size_t i = 0; node && i < row.path.size(); ++i) {
         const Step& step = row.path[i];
-        node = step.section ? node->GetChildByData(step.key) : node->GetChildByID(static_cast<int>(step.key));
-        if (!node) break;
         const bool leaf = i + 1 == row.path.size();
-        EXPECT_EQ(leaf ? row.leafType : RES_ITEM_MEMRESNODE, node->GetType()) << "level " << i;
-        EXPECT_EQ(step.section ? 0 : static_cast<int>(step.key), node->GetID()) << "level " << i;
-        EXPECT_DOUBLE_EQ(step.section ? step.key : 0.0, node->GetData()) << "level " << i;
-        if (leaf) {
-            EXPECT_EQ(1, node->GetSize());
+        const int slot = step.section ? -1 : node->FindSlotByID(static_cast<int>(step.key));
+        int index = slot;
+        if (step.section) {
+            index = node->FindBlockLeafByData(step.key);
+            const CMemResNode* section = node->GetChildByData(step.key);
+            for (int k = 0; index < 0 && section && k < node->GetSize(); ++k)
+                if (node->GetChild(k) == section) index = k;
         }
+        if (index < 0) return {};
+        EXPECT_EQ(leaf ? row.leafType : RES_ITEM_MEMRESNODE, node->GetSlotType(index)) << "level " << i;
+        EXPECT_EQ(step.section ? 0 : static_cast<int>(step.key), node->GetSlotID(index)) << "level " << i;
+        EXPECT_DOUBLE_EQ(step.section ? step.key : 0.0, node->GetSlotData(index)) << "level " << i;
+        if (leaf) {
+            if (!node->IsBlockLeaf(index)) {
+                EXPECT_EQ(1, node->GetChild(index)->GetSize());
+            }
+            return {node, index};
+        }
+        node = node->GetChild(index);
     }
-    return node;
+    return {};
 }
 
 TEST(MemResKindTable, EveryContentIsFiledUnderItsKindAndReadBack) {
@@ -159,9 +175,9 @@ TEST(MemResKindTable, EveryContentIsFiledUnderItsKindAndReadBack) {
         // Alone in a store: the path, and only the row's own kind answers.
         CMemResBase alone(nullptr);
         ASSERT_EQ(1, row.write(alone));
-        const CMemResNode* leaf = FollowPath(alone, row);
-        ASSERT_NE(nullptr, leaf);
-        EXPECT_TRUE(leaf->HasPayload());
+        const LeafAt leaf = FollowPath(alone, row);
+        ASSERT_NE(nullptr, leaf.parent);
+        EXPECT_TRUE(leaf.parent->HoldsRecord(leaf.slot));
         EXPECT_EQ(1, row.readBack(alone));
         for (int k = 0; k < CMemResBase::kKindCount; ++k)
             EXPECT_EQ(k == row.kind ? 1 : 0, alone.AnyResultsByType(k)) << "kind " << k;
@@ -173,8 +189,8 @@ TEST(MemResKindTable, EveryContentIsFiledUnderItsKindAndReadBack) {
     for (const KindCase& row : rows) {
         SCOPED_TRACE(row.content);
         EXPECT_EQ(1, row.readBack(all));
-        const CMemResNode* leaf = FollowPath(all, row);
-        ASSERT_NE(nullptr, leaf);
+        const LeafAt leaf = FollowPath(all, row);
+        ASSERT_NE(nullptr, leaf.parent);
     }
 }
 

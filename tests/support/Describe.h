@@ -362,7 +362,7 @@ inline std::vector<std::string> Describe(CStructure& s, bool documentFields = fa
         if (const CMemResNode* codeNode = store->GetCodeResNode(RES_ITEM_DISPLACEMENTS, code))
             for (int n = 0; n < codeNode->GetSize(); ++n)
                 for (int i = 0; i < codeNode->GetChild(n)->GetSize(); ++i) {
-                    const int no = codeNode->GetChild(n)->GetID(), node = codeNode->GetChild(n)->GetChild(i)->GetID();
+                    const int no = codeNode->GetChild(n)->GetID(), node = codeNode->GetChild(n)->GetSlotID(i);
                     CDisplace u;
                     store->GetDisplace(code, no, node, &u);
                     std::string t = vx::Format("displ %d %d %d", code, no, node);
@@ -376,9 +376,9 @@ inline std::vector<std::string> Describe(CStructure& s, bool documentFields = fa
                     for (int k = 0; k < el->GetSize(); ++k) {
                         double f[8] = {};
                         int ls = 0, lt = 0;
-                        store->GetForce(code, codeNode->GetChild(n)->GetID(), el->GetID(), el->GetChild(k)->GetData(), ls, lt, f);
+                        store->GetForce(code, codeNode->GetChild(n)->GetID(), el->GetID(), el->GetSlotData(k), ls, lt, f);
                         std::string t = vx::Format("force %d %d %d ", code, codeNode->GetChild(n)->GetID(), el->GetID()) +
-                                        G(el->GetChild(k)->GetData());
+                                        G(el->GetSlotData(k));
                         for (int i = 0; i < 6; ++i) t += " " + G(f[i]);
                         d.push_back(t);
                     }
