@@ -13,6 +13,10 @@ circle of units even though no file includes a source.
 Prints every strongly connected component of the unit graph that holds more than one unit,
 biggest first, with its count of units and files; --show N lists the units of the N biggest.
 --through FOLDER exits with 1 when a component holds a unit of that folder (a check for ctest).
+--root UNIT exits with 1 when three or more units make a circle of their own without UNIT (the
+project root, whose ownership of every list is the one accepted circle), unless --known names
+exactly that circle's units, comma-separated (a circle left for later, listed so that no new one
+joins it unseen).
 """
 
 import argparse
@@ -112,6 +116,10 @@ def main():
                         help="files as nodes instead of units: a circle then holds headers only")
     parser.add_argument("--through", action="append", default=[], metavar="FOLDER",
                         help="fail when a circle holds a unit of FOLDER")
+    parser.add_argument("--root", metavar="UNIT",
+                        help="fail when three or more units close a circle without UNIT")
+    parser.add_argument("--known", action="append", default=[], metavar="UNIT,UNIT,...",
+                        help="with --root: a circle that is accepted as it stands")
     args = parser.parse_args()
     tree = os.path.abspath(args.tree)
     node_of = file_of if args.files else unit_of
@@ -148,6 +156,15 @@ def main():
             hit = [u for u in circle if u.split("/")[0] == folder]
             if hit:
                 print(f"a circle of includes passes through {folder}/: {' '.join(hit)}")
+                failed = True
+    if args.root:
+        known = {frozenset(k.split(",")) for k in args.known}
+        # A circle that avoids the root is a circle of the graph without it.
+        rest = [u for u in units if u != args.root]
+        rest_edges = defaultdict(set, {u: edges[u] - {args.root} for u in rest})
+        for circle in strong_components(rest, rest_edges):
+            if len(circle) >= 3 and frozenset(circle) not in known:
+                print(f"a circle of includes beside the root: {' '.join(circle)}")
                 failed = True
     return 1 if failed else 0
 
