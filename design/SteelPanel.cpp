@@ -10,8 +10,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "design/SteelBeam.h"
 #include "design/Inpol.h"
+#include "design/SteelBeam.h"
 #include "geometry/SectPoint.h"
 #include "platform/MathConst.h"
 
