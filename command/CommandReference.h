@@ -8,14 +8,7 @@
 #include <string>
 #include <vector>
 
-// One keyword of the language and the number of the command it names (-2: obsolete).
-struct CommandKeyword {
-    const char* keyword;
-    int number;
-};
-
-// The keyword table, in its own order (command-number order, obsolete keywords last).
-std::vector<CommandKeyword> CommandKeywords();
+#include "command/CommandTable.h"  // the keyword table the reference lists
 
 // One value position of a command line.
 struct CommandFieldDoc {

@@ -10,7 +10,6 @@
 #include "command/CommandTable.h"
 
 #include "command/AsciiSections.h"
-#include "command/CommandReference.h"
 #include "command/StructureCmd.h"
 
 #include <cctype>

@@ -8,6 +8,7 @@
 // nothing and never changes after start-up. Keywords map to numbers through the keyword table
 // (command/CommandTable.cpp).
 #include <span>
+#include <vector>
 
 #include "command/StructureCmd.h"
 
@@ -31,3 +32,12 @@ struct CommandRow {
 std::span<const CommandRow> CommandRows();
 // The row of a command number; null when the number has none.
 const CommandRow* FindCommandRow(int number);
+
+// One keyword of the language and the number of the command it names (-2: obsolete).
+struct CommandKeyword {
+    const char* keyword;
+    int number;
+};
+
+// The keyword table, in its own order (command-number order, obsolete keywords last).
+std::vector<CommandKeyword> CommandKeywords();

@@ -6,7 +6,8 @@
 // constant, shear centre, warping constant, steel-section record and seven stress points per
 // wall. NewBeamSection evaluates those stress points under six section forces; BeamSection
 // solves the section with a strip model instead. The panel matrices, the band solver, the
-// interpolation and the arc points are public building blocks, also used by the line elements.
+// interpolation (design/Inpol.h, which the line elements use) and the arc points are public
+// building blocks.
 //
 // A CSteelBeam lives for one call: its users make it on the stack, call and drop it. It never
 // owns the key section or the model; all working storage is its own and sized per run.
@@ -17,6 +18,8 @@
 
 #include <string>
 #include <vector>
+
+#include "design/Inpol.h"
 
 class CStructure;
 class CKeySection;
@@ -60,7 +63,9 @@ public:
     // right-hand side ends holding the negated solution -K⁻¹F. 1.
     static int BglPanel(int n, int bandWidth, std::vector<double>& band, std::vector<double>& rhs);
     // The polynomial through the n points (abscissae[i], values[i]), i = 0..n-1, at x.
-    static double Inpol(int n, double x, const double* abscissae, const double* values);
+    static double Inpol(int n, double x, const double* abscissae, const double* values) {
+        return ::Inpol(n, x, abscissae, values);
+    }
     // n + 1 points (0..n) dividing the shorter circular arc of signed radius R from (x1, y1) to
     // (x2, y2) into equal angles (R > 0 bulges to the right of start -> end). 1; 0 with nothing
     // written when |R| is below half the chord (there is no such arc). centre may be null.

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "design/Inpol.h"
 #include "design/SteelBeam.h"
 #include "geometry/SectPoint.h"
 #include "platform/MathConst.h"
@@ -140,7 +141,7 @@ int CSteelBeam::BglPanel(int n, int bw, std::vector<double>& band, std::vector<d
     return 1;
 }
 
-double CSteelBeam::Inpol(int n, double x, const double* s, const double* v) {
+double Inpol(int n, double x, const double* s, const double* v) {
     double sum = 0.0;
     for (int i = 0; i < n; ++i) {
         double l = 1.0;

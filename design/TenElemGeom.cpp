@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "model/Element.h"
-#include "design/Tendon.h"
 #include "design/TendonGeom.h"
+#include "design/TendonOf.h"
 #include "geometry/KeySection.h"
 #include "geometry/RefLine.h"
 #include "model/Node.h"
@@ -96,7 +96,7 @@ int CTenElemGeom::CalcTendonCoord(const CTendon* tendon, CStructure* structure, 
 
     if (!CalcOffset(x, L, N)) return 0;
     double dL = 0.0, dN = 0.0;
-    if (tendon && !tendon->GetRelInfo(&dL, &dN, structure)) return 0;
+    if (!TendonRelInfoOf(tendon, &dL, &dN, structure)) return 0;
     const double l = L[0] + dL, n = N[0] + dN;
 
     // The reference line and station of x; an element on no line is measured from its centroid.

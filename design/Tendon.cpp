@@ -21,6 +21,7 @@
 
 #include "model/Element.h"
 #include "design/MatPar.h"
+#include "design/TendonOf.h"
 #include "geometry/Axis.h"
 #include "geometry/RefLine.h"
 #include "model/Structure.h"
@@ -122,6 +123,14 @@ int CTendon::GetRelInfo(double* dL, double* dN, const CStructure* structure) con
         at = next;
     }
     return 1;
+}
+
+int TendonGeomTypeOf(const CTendon* tendon) { return tendon ? tendon->GetGeomType() : 0; }
+
+int TendonRefLineNoOf(const CTendon* tendon) { return tendon ? tendon->GetRefLineNo() : 0; }
+
+int TendonRelInfoOf(const CTendon* tendon, double* dL, double* dN, const CStructure* structure) {
+    return tendon ? tendon->GetRelInfo(dL, dN, structure) : 1;
 }
 
 const std::vector<std::unique_ptr<CTenElemGeom>>* CTendon::GetTendonGeomList(CStructure* structure) {

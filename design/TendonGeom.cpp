@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "model/Element.h"
-#include "design/Tendon.h"
+#include "design/TendonOf.h"
 #include "geometry/Axis.h"
 #include "geometry/RefLine.h"
 #include "model/Structure.h"
@@ -139,7 +139,7 @@ void CTendonGeom::CalcLength(CStructure* structure) {
     m_Length = kNoLength;
     if (!m_Tendon) return;
     if (m_StepElement < 1) m_StepElement = 1;
-    switch (m_Tendon->GetGeomType()) {
+    switch (TendonGeomTypeOf(m_Tendon)) {
     case 0:
         m_Length = 0.0;
         if (m_FromElement > 0 && m_ToElement > 0)
@@ -149,7 +149,7 @@ void CTendonGeom::CalcLength(CStructure* structure) {
         if (m_FromStation < m_ToStation) m_Length = m_ToStation - m_FromStation;
         break;
     case 2: {
-        const CRefLine* line = structure ? structure->GetRefLinePtr(m_Tendon->GetRefLineNo()) : nullptr;
+        const CRefLine* line = structure ? structure->GetRefLinePtr(TendonRefLineNoOf(m_Tendon)) : nullptr;
         const CAxis* from = line ? line->GetAxisPtr(vx::num::WholeClamped(m_FromStation)) : nullptr;
         const CAxis* to = line ? line->GetAxisPtr(vx::num::WholeClamped(m_ToStation)) : nullptr;
         if (from && to) m_Length = to->GetStationNo() - from->GetStationNo();

@@ -1,10 +1,10 @@
 #include "geometry/Coord.h"
 
-#include "geometry/RefLine.h"
+#include "geometry/RefLineNo.h"
 #include "platform/Format.h"
 
 CCoord::CCoord(int no, CRefLine* refLine, int type, double x, double y, double z, double station)
-    : m_refLine(refLine), m_refLineNo(refLine ? refLine->GetNo() : 0), m_coordNo(no), m_type(type),
+    : m_refLine(refLine), m_refLineNo(RefLineNoOf(refLine)), m_coordNo(no), m_type(type),
       m_station(station), m_x(x), m_y(y), m_z(z)
 {
 }

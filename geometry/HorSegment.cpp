@@ -11,7 +11,7 @@
 #include <cmath>
 
 #include "database/Zintra.h"
-#include "geometry/RefLine.h"
+#include "geometry/RefLineNo.h"
 #include "platform/Format.h"
 #include "platform/MathConst.h"
 
@@ -42,7 +42,7 @@ int OutsideBand(double ratio, double lo, double hi)
 CHorSegment::CHorSegment(int no, CRefLine* refLine, int type, double startStation, double startX, double startY,
                          double endStation, double endX, double endY, double startR, double endR,
                          double klotoideParam)
-    : m_refLine(refLine), m_refLineNo(refLine ? refLine->GetNo() : 0), m_horSegNo(no), m_type(type),
+    : m_refLine(refLine), m_refLineNo(RefLineNoOf(refLine)), m_horSegNo(no), m_type(type),
       m_startStation(startStation), m_startX(startX), m_startY(startY), m_startR(startR),
       m_endStation(endStation), m_endX(endX), m_endY(endY), m_endR(endR), m_klotoideParam(klotoideParam)
 {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "design/SteelBeam.h"
+#include "design/Inpol.h"
 #include "geometry/AreaElem.h"
 
 namespace {
@@ -182,8 +182,8 @@ void CLineElem::PlaceStressPoints()
         const double f = n > 1 ? double(i) / double(n - 1) : 0.0;
         CStressPoint& sp = *m_StressPointList[i];
         sp.SetXoverL(f);
-        sp.SetX(CSteelBeam::Inpol(count, f, sk, xk));
-        sp.SetY(CSteelBeam::Inpol(count, f, sk, yk));
+        sp.SetX(Inpol(count, f, sk, xk));
+        sp.SetY(Inpol(count, f, sk, yk));
     }
 }
 

@@ -23,6 +23,7 @@
 #include "geometry/HorSegment.h"
 #include "geometry/KeySection.h"
 #include "geometry/PolyLine.h"
+#include "geometry/RefLineNo.h"
 #include "geometry/RoadProfile.h"
 #include "geometry/SectPoint.h"
 #include "geometry/VerSegment.h"
@@ -1160,3 +1161,5 @@ int CRefLine::CopyGeometry(const CRefLine* source, double from, double to, doubl
     }
     return 1;
 }
+
+int RefLineNoOf(const CRefLine* line) { return line ? line->GetNo() : 0; }

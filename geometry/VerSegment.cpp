@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/RefLine.h"
+#include "geometry/RefLineNo.h"
 #include "platform/Format.h"
 
 namespace {
@@ -30,7 +30,7 @@ double CircleGradient(double x, double radius)
 
 CVerSegment::CVerSegment(int no, CRefLine* refLine, int type, double startStation, double startZ,
                          double endStation, double endZ, double radius)
-    : m_refLine(refLine), m_refLineNo(refLine ? refLine->GetNo() : 0), m_verSegNo(no), m_type(type),
+    : m_refLine(refLine), m_refLineNo(RefLineNoOf(refLine)), m_verSegNo(no), m_type(type),
       m_startStation(startStation), m_startZ(startZ), m_radius(type == STRAIGHT ? 0.0 : radius),
       m_endStation(endStation), m_endZ(endZ)
 {

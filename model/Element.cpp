@@ -4,6 +4,7 @@
 
 #include "model/Axial.h"
 #include "model/DesignSection.h"
+#include "model/ElementNo.h"
 #include "model/WindArea.h"
 #include "geometry/KeySection.h"
 #include "geometry/RefLine.h"
@@ -457,3 +458,5 @@ void CElement::CalcSectionCoord() {
         place.section->CalcGlobCoord(point, mDir, lDir, offset);
     }
 }
+
+int ElementNoOf(const CElement* element) { return element ? element->GetNo() : 0; }

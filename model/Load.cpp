@@ -1,6 +1,6 @@
 #include "model/Load.h"
 
-#include "model/Element.h"
+#include "model/ElementNo.h"
 
 // ---- CLoad --------------------------------------------------------------------------------------
 
@@ -10,7 +10,7 @@ CLoad::CLoad(int loadcaseNo, int elementNo, int type, int direction, double v1, 
 
 CLoad::CLoad(int loadcaseNo, CElement* element, int type, int direction, double v1, double v2, double v3,
              double v4)
-    : m_LoadcaseNo(loadcaseNo), m_ElementNo(element ? element->GetNo() : 0), m_Type(type), m_Direction(direction),
+    : m_LoadcaseNo(loadcaseNo), m_ElementNo(ElementNoOf(element)), m_Type(type), m_Direction(direction),
       m_Values{v1, v2, v3, v4}, m_Element(element) {}
 
 int CLoad::GetCreepCombNo() const { return m_Type == 50 ? m_Direction : 0; }
@@ -40,7 +40,7 @@ void CLoad::GetLoadData(int* loadcaseNo, int* elementNo, int* type, int* directi
 
 CElement* CLoad::GetElement() const {
     // A renumbered load, or an element that was replaced by one of another number, no longer counts.
-    if (!m_Element || m_Element->GetNo() != m_ElementNo) return nullptr;
+    if (!m_Element || ElementNoOf(m_Element) != m_ElementNo) return nullptr;
     return m_Element;
 }
 

@@ -1,12 +1,12 @@
 #include "model/Mass.h"
 
-#include "model/Element.h"
+#include "model/ElementNo.h"
 
 CMass::CMass(int elementNo, int type, int direction, double v1, double v2)
     : m_ElementNo(elementNo), m_Type(type), m_Direction(direction), m_Value1(v1), m_Value2(v2) {}
 
 CMass::CMass(CElement* element, int type, int direction, double v1, double v2)
-    : m_ElementNo(element ? element->GetNo() : 0), m_Type(type), m_Direction(direction), m_Value1(v1),
+    : m_ElementNo(ElementNoOf(element)), m_Type(type), m_Direction(direction), m_Value1(v1),
       m_Value2(v2), m_Element(element) {}
 
 void CMass::GetMassValues(double* v1, double* v2) const {
@@ -27,7 +27,7 @@ void CMass::GetMassData(int* elementNo, int* type, int* direction, double* v1, d
 }
 
 CElement* CMass::GetElementPtr() const {
-    if (!m_Element || m_Element->GetNo() != m_ElementNo) return nullptr;
+    if (!m_Element || ElementNoOf(m_Element) != m_ElementNo) return nullptr;
     return m_Element;
 }
 

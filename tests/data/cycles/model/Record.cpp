@@ -1,0 +1,2 @@
+#include "model/Record.h"
+#include "command/Reader.h"

@@ -1,0 +1,2 @@
+#include "geometry/Bars.h"
+#include "design/Code.h"
