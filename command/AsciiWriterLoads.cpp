@@ -76,12 +76,19 @@ void Trafdisp(Writer& w) {
     }
 }
 
-// Ordinary load cases from their load-input rows; the first row carries the case's name.
+// Ordinary load cases from their load-input rows; the first row carries the case's name. Rows of
+// creep load lines are written by Creeplc. An ordinary row on a case of another kind no LOAD line
+// gives back (it would make the case an ordinary one before the case's own line): named.
 void LoadLines(Writer& w) {
     for (CLoadcase* lc : *w.s.GetLoadcaseList()) {
-        if (lc->GetType() != 1 || lc->GetExternal()) continue;
+        const bool ordinary = lc->GetType() == 1 && !lc->GetExternal();
         bool first = true;
         for (const auto& in : *lc->GetLoadInpList()) {
+            if (in->GetCreep()) continue;
+            if (!ordinary) {
+                w.NotYet("LOAD");
+                continue;
+            }
             double v[4];
             in->GetLoadValues(&v[0], &v[1], &v[2], &v[3]);
             std::string text = vx::Format("LOAD, %d, %d, %d, %d, %d, %d", lc->GetLoadcaseNo(), in->GetFromElemNo(), in->GetToElemNo(),
@@ -91,7 +98,7 @@ void LoadLines(Writer& w) {
             first = false;
             w.Line(text + "\r\n");
         }
-        if (first) w.NotYet("LOAD");  // a load case without input rows
+        if (ordinary && first) w.NotYet("LOAD");  // a load case without input rows
     }
 }
 
@@ -267,23 +274,25 @@ void Creepcmb(Writer& w) {
     }
 }
 
-// Creep load cases from their input rows: the row keeps the creep combination in its type field
-// and the creep type in its direction field.
+// Creep load rows, on whatever load case their line added them to (every line that makes a load
+// case comes before): the row keeps the creep combination in its type field and the creep type in
+// its direction field. The first row of a creep load case carries its name.
 void Creeplc(Writer& w) {
     for (CLoadcase* lc : *w.s.GetLoadcaseList()) {
-        if (lc->GetType() != 4) continue;
+        const bool creepCase = lc->GetType() == 4;
         bool first = true;
         for (const auto& in : *lc->GetLoadInpList()) {
+            if (!in->GetCreep()) continue;
             double v[4];
             in->GetLoadValues(&v[0], &v[1], &v[2], &v[3]);
             std::string text = vx::Format("CREEPLC, %d, %d, %d, %d, %d, %d, %s, %s, %s", lc->GetLoadcaseNo(), in->GetFromElemNo(),
                                           in->GetToElemNo(), in->GetElemInc(), in->GetType(), in->GetDirection(),
                                           Num("%.3lf", v[0]).c_str(), Num("%.3lf", v[2]).c_str(), Num("%.3lf", v[3]).c_str());
-            if (first) text += ", " + Quote(lc->GetName());
+            if (first && creepCase) text += ", " + Quote(lc->GetName());
             first = false;
             w.Line(text + "\r\n");
         }
-        if (first) w.NotYet("CREEPLC");
+        if (creepCase && first) w.NotYet("CREEPLC");
     }
 }
 

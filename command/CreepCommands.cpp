@@ -76,8 +76,10 @@ int CStructureCmd::Creeplc(std::string& rest, int showBoxes) {
         }
         return true;
     });
-    lc->GetLoadInpList()->push_back(std::make_unique<CLoadInp>(WholeOrMin(v[1]), WholeOrMin(v[2]), WholeOrMin(v[3]), comb,
-                                                               WholeOrMin(v[5]), v[6], v[6], v[7], v[8]));
+    auto row = std::make_unique<CLoadInp>(WholeOrMin(v[1]), WholeOrMin(v[2]), WholeOrMin(v[3]), comb, WholeOrMin(v[5]),
+                                          v[6], v[6], v[7], v[8]);
+    row->SetCreep(true);  // on an ordinary load case too: only a creep load line gives the row back
+    lc->GetLoadInpList()->push_back(std::move(row));
     AddChange(CID_ALL_CREEP_LOAD, nullptr, BASE_WRITE);
     return 0;
 }

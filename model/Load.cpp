@@ -89,7 +89,7 @@ int CLoadInp::operator==(const CLoadInp& other) const {
     return m_FromElem == other.m_FromElem && m_ToElem == other.m_ToElem && m_ElemInc == other.m_ElemInc &&
                    m_Type == other.m_Type && m_Direction == other.m_Direction && m_Values[0] == other.m_Values[0] &&
                    m_Values[1] == other.m_Values[1] && m_Values[2] == other.m_Values[2] &&
-                   m_Values[3] == other.m_Values[3]
+                   m_Values[3] == other.m_Values[3] && m_Creep == other.m_Creep
                ? 1
                : 0;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // CLoad: one load on one element of a load case, the form the analysis and the frame view use.
 // CLoadInp: one load input row as the user gave it (an element range with a step), which the load
-// command expands into one CLoad per element.
+// command expands into one CLoad per element. A row made by a creep load line says so: it keeps the
+// creep combination in its type field and the creep type in its direction field, whatever the type
+// of the load case it was added to, so only that line gives it back.
 //
 // Both records only carry numbers; how a load type acts on an element belongs to the element. A load
 // names its element by number and keeps a non-owning pointer that counts only while the element's own
@@ -122,11 +124,15 @@ public:
     void SetLoadValues(double v1, double v2, double v3, double v4);
     void GetLoadData(int* fromElem, int* toElem, int* elemInc, int* type, int* direction, double* v1, double* v2,
                      double* v3, double* v4) const;
+    // True for a row of a creep load line (type 50 loads), false for a row of an ordinary load line.
+    bool GetCreep() const { return m_Creep; }
+    void SetCreep(bool creep) { m_Creep = creep; }
 
-    // 1 when the five integers and the four values are exactly equal.
+    // 1 when the five integers, the four values and the creep marker are exactly equal.
     int operator==(const CLoadInp& other) const;
 
 private:
+    bool m_Creep = false;
     int m_FromElem = 0;
     int m_ToElem = 0;
     int m_ElemInc = 0;

@@ -216,6 +216,67 @@ TEST_F(AsciiWriterTest, CalculationGroupWithoutLoadsIsNamed) {
     EXPECT_NE(why.find("lacks the objects of CALCGRP: writing them is not available yet."), std::string::npos) << why;
 }
 
+// Creep loads are written as the creep load line that made them, on whatever load case it added
+// them to: read into a new project, the text reads back silently to the same text and the same
+// model. An ordinary load row on a creep load case no line gives back: it is named.
+TEST_F(AsciiWriterTest, CreepLoadsReadBackOnEveryKindOfLoadCase) {
+    const std::string beam = "NODE, 1, 4, 1, 0, 0, 0, 5\r\nELEM, 1, 3, 1, 1, 2, 1\r\n";
+    struct Case {
+        const char* what;
+        std::string lines;
+        const char* written;  // a line the text must hold; null when a kind is named instead
+    };
+    const Case cases[] = {
+        {"onto an existing ordinary load case",
+         "LOAD, 2, 1, 3, 1, 3, 3, -10, 0, 0, 0, \"Dead\"\r\nCREEPCMB, 1, 2, 1.0, 0, 0, 0, 0, \"Permanent\"\r\n"
+         "CREEPLC, 2, 1, 2, 1, 1, 0, 2.0\r\n",
+         "CREEPLC, 2, 1, 2, 1, 1, 0, 2.000, 0.000, 0.000\r\n"},  // the case's name stays on its LOAD line
+        {"a creep load case of its own, named by its first line",
+         "LOAD, 2, 1, 3, 1, 3, 3, -10, 0, 0, 0, \"Dead\"\r\nCREEPCMB, 1, 2, 1.0\r\n"
+         "CREEPLC, 10, 1, 3, 2, 1, 0, 2.0, 0, 0, \"Creep\"\r\nCREEPLC, 10, 2, 2, 1, 1, 0, 1.5\r\n",
+         "CREEPLC, 10, 1, 3, 2, 1, 0, 2.000, 0.000, 0.000, \"Creep\"\r\nCREEPLC, 10, 2, 2, 1, 1, 0, 1.500, 0.000, "
+         "0.000\r\n"},
+        {"onto a load case of external results",
+         "DISPL, 1, 5, 1, 0.001, 0, 0, 0, 0, 0, \"Measured\"\r\nCREEPCMB, 1, 5, 1.0\r\nCREEPLC, 5, 1, 3, 1, 1\r\n",
+         "CREEPLC, 5, 1, 3, 1, 1, 0, 0.000, 0.000, 0.000\r\n"},
+        {"an ordinary load row on a creep load case",
+         "LOAD, 2, 1, 3, 1, 3, 3, -10\r\nCREEPCMB, 1, 2, 1.0\r\nCREEPLC, 10, 1, 3, 1, 1, 0, 2.0, 0, 0, \"Creep\"\r\n"
+         "LOAD, 10, 1, 1, 1, 3, 3, -5\r\n",
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path source = m_dir / "source.inp";
+        std::ofstream(source, std::ios::binary | std::ios::trunc) << beam + c.lines;
+        auto a = NewProject(101, 201);
+        std::string messages;
+        ASSERT_EQ(0, a->ReadCommandFile(source.string(), &messages, 0)) << messages;
+        std::vector<std::string> leftOut;
+        const std::string first = a->GenerateAsciiText(1, 0, &leftOut);
+        if (!c.written) {
+            EXPECT_EQ(leftOut, std::vector<std::string>{"LOAD"});
+            EXPECT_EQ(first.find("LOAD, 10,"), std::string::npos) << first;
+            EXPECT_NE(first.find("CREEPLC, 10, 1, 3, 1, 1, 0, 2.000, 0.000, 0.000, \"Creep\"\r\n"), std::string::npos)
+                << first;
+            continue;
+        }
+        EXPECT_TRUE(leftOut.empty());
+        EXPECT_NE(first.find(c.written), std::string::npos) << first;
+        EXPECT_EQ(first.find("LOAD, 2, 1, 2, 1, 1, 0,"), std::string::npos) << first;  // not as a LOAD of direction 0
+
+        const fs::path written = m_dir / "first.inp";
+        std::ofstream(written, std::ios::binary | std::ios::trunc) << first;
+        auto b = NewProject(101, 201);
+        messages.clear();
+        EXPECT_EQ(0, b->ReadCommandFile(written.string(), &messages, 0)) << messages;
+        EXPECT_EQ(messages, "");
+        EXPECT_EQ(b->GenerateAsciiText(1, 0, nullptr), first);
+        const std::vector<std::string> da = Describe(*a), db = Describe(*b);
+        ASSERT_EQ(da.size(), db.size());
+        for (size_t i = 0; i < da.size(); ++i) EXPECT_EQ(da[i], db[i]);
+    }
+}
+
 TEST_F(AsciiWriterTest, UnwritablePathFailsAndLeavesTheOldFile) {
     m_model->SetConcrCode(101);
     std::string why;
