@@ -29,6 +29,9 @@ class CDesignDrawAtt;
 class CConcrMatPar;
 class CConcrDesPar;
 class CSectDesPar;
+namespace vx {
+struct CPoint;
+}
 
 class CWorkSection {
 public:
@@ -308,6 +311,38 @@ public:
     int GetFirstFreePrestGroupNo() const;
     int GetFirstFreeSectPointNo() const;
     void EmptySectPointList();
+
+    // --- temporary turned copies (geometry/WorkSectionTemp.cpp) ---------------------------------
+    // The design works on copies of the converted outline and of the groups, measured from the
+    // centre and turned by an angle a (rad): x' = dx cos a + dy sin a, y' = -dx sin a + dy cos a.
+    // The i-th copy belongs to the i-th source object; a turn is always taken from the sources.
+    // Rebuilds the converted outline (bows cut into chords).
+    void MakeConvSectPointList();
+    // Appends copies of the converted outline and of every group, at angle 0, then sums the steel.
+    void MakeTempLists();
+    // Replaces the copy of reinforcement group `no` by a fresh one; every copy ends at angle 0.
+    void UpdateTempLists(int no);
+    void ClearTempLists();
+    void RotateTempSection(double angle);
+    // The moments (mx, my) turned by `angle` as the coordinates are.
+    static void TransformMoments(double mx, double my, double angle, double* out1, double* out2);
+    // Extreme signed distances (m) of the converted outline from the strain-plane axis through the
+    // centre (angle 0 without a result record); outputs untouched without a converted outline.
+    void MaxMinYphi(double* min, double* max) const;
+    // Extremes of the converted outline in the section's axes (untouched when it is empty).
+    void MaxMinXY(double* xmin, double* xmax, double* ymin, double* ymax) const;
+    // x' min, x' max, y' min, y' max of the temporary outline (untouched when it is empty).
+    void MaxMinCoord(double r[4]) const;
+    // y' min and max of the temporary outline; 1e100 and -1e100 when it is empty.
+    void MaxMinYCoord(double& ymin, double& ymax) const;
+    // The area inside the outer outline by section type (m² for the parametric types).
+    void CalcOuterSectionArea();
+    // Signed area of a polygon of n integer points, positive counter-clockwise with y up; the
+    // closing edge is added when the last point is not the first; 0.0 below 3 points.
+    static double CalcArea(const vx::CPoint* p, int n);
+    // The outline face nearest to (x, y) on which the point's perpendicular foot lies: its two point
+    // numbers and the distance (m). 0 (numbers 0, distance 1e20) when no face qualifies.
+    int CalcFaceConnection(double x, double y, double* no1, double* no2, double* dist) const;
 
 private:
     // The drawing settings are defined with the drawings (views/WorkSectionDrawAtt.cpp).

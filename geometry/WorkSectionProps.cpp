@@ -70,6 +70,7 @@ int CWorkSection::CalculateSectionProp()
     default:
         break;
     }
+    CalcOuterSectionArea();
     return 1;
 }
 
