@@ -344,6 +344,34 @@ public:
     // numbers and the distance (m). 0 (numbers 0, distance 1e20) when no face qualifies.
     int CalcFaceConnection(double x, double y, double* no1, double* no2, double* dist) const;
 
+    // --- update and change tracking (geometry/WorkSectionUpdate.cpp) -------------------------------
+    // Brings every part up to date after an edit: converted outlines, then (unless geometryOnly)
+    // groups, stirrups, areas, steel totals and properties. 1 when every part updated; a failing
+    // part does not stop the others.
+    int Update(int geometryOnly);
+    // Turns the change records into deletions of the results that no longer fit and empties the
+    // list; 1, or 0 without structure.
+    int SaveChanges(int openBase);
+    // 1 when the compared part differs from `other`'s (also when there is no other section).
+    int IsNameModified(const CWorkSection* other) const;
+    int IsStationNoModified(const CWorkSection* other) const;
+    int IsGeometryModified(const CWorkSection* other) const;
+    int IsRefLineInterSectModified(const CWorkSection* other) const;
+    int IsParametersModified(const CWorkSection* other) const;
+    // The face (1 top, 2 bottom, 3 left, 4 right) of a type-11 section that the group's two points
+    // bound, on either contour of a box and in either order: the reinforcement group's, or the
+    // prestress group's when no reinforcement group is given. 0 when none.
+    int CalcRectSectFace(const CReinfGroup* reinf, const CPrestGroup* prest, int& face) const;
+    // Gives every group the wall thickness of its face; a group on no face keeps its thickness.
+    void ConsistentThicknesses();
+    // After a parameter set is deleted, the groups that named it get -1.
+    void ConsistentRemovedReinfMat(int no);
+    void ConsistentRemovedReinfDes(int no);
+    void ConsistentRemovedPrestMat(int no);
+    void ConsistentRemovedPrestDes(int no);
+    // Replaces the areas of a type-11 section by its default sub-, shear and torsion areas.
+    void MakeDefaultAreas();
+
 private:
     // The drawing settings are defined with the drawings (views/WorkSectionDrawAtt.cpp).
     static CDesignDrawAtt* NewDrawAtt(const CDesignDrawAtt* source);
