@@ -32,6 +32,9 @@ class CSectDesPar;
 namespace vx {
 struct CPoint;
 }
+namespace outline {
+class PointIndex;
+}
 
 class CWorkSection {
 public:
@@ -381,6 +384,12 @@ private:
     CSectDesPar* SectDes() const;
     double SteelStrength(int limitState, bool hasObject, int matNo, int desNo) const;
     void CopyAreasFrom(const SubAreaList& sub, const ShearAreaList& shear, const TorsionAreaList& torsion);
+    // The index of the outline points, so that look-ups by number and walks along the outline
+    // cost a constant per step. It is built again when the list has changed shape, after every
+    // Update, and when a walk step does not start from the point the previous step returned and a
+    // point has since been renumbered or moved (walkFrom: the step's point; null for a look-up by
+    // number). Not for two threads at once.
+    const outline::PointIndex* PointIndex(const CSectPoint* walkFrom = nullptr) const;
 
     int m_RefLineNo = 0;
     double m_StationNo = 0.0;
@@ -433,4 +442,6 @@ private:
     TorsionAreaList m_TorsionAreaList;
     ChangesList m_ChangesList;
     CSectionRes* m_SectionRes = nullptr;
+    mutable std::unique_ptr<outline::PointIndex> m_PointIndex;   // never copied
+    mutable const CSectPoint* m_LastStep = nullptr;                // compared, never read through
 };

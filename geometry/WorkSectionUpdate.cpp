@@ -18,6 +18,7 @@
 #include "geometry/DefaultAreas.h"
 #include "geometry/PolyLine.h"
 #include "geometry/RefLine.h"
+#include "geometry/SectOutline.h"
 #include "geometry/WorkSection.h"
 #include "model/Id.h"
 #include "model/Structure.h"
@@ -67,6 +68,8 @@ ChangeEffect EffectOf(const CId& id)
 
 int CWorkSection::Update(int geometryOnly)
 {
+    m_PointIndex.reset();  // the points may have moved
+    m_LastStep = nullptr;
     MakeConvSectPointList();
     for (const auto& line : m_PolyLineList)
         line->MakeConvSectPointList();
@@ -195,7 +198,8 @@ int CWorkSection::CalcRectSectFace(const CReinfGroup* reinf, const CPrestGroup* 
     }
     // A box's outline has its inner ring; a massive rectangle's has its four corners and the
     // closing point (the rule of GetEfficientThickness).
-    const int found = CReinfGroup::RectFaceOfPoints(static_cast<int>(a), static_cast<int>(b), m_SectPointList.size() >= 6);
+    const bool box = m_SectPointList.size() >= 6;
+    const int found = CReinfGroup::RectFaceOfPoints(static_cast<int>(a), static_cast<int>(b), box);
     if (!found)
         return 0;
     face = found;
