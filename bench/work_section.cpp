@@ -1,9 +1,8 @@
 // The work section the design computes on, made from a general section (type 13) with an outline
 // of 2,000 or 20,000 points (20 of its edges bows) and reinforcement groups of 40 bars, one group
 // per 40 points (50 and 500): copy the key section into a work section, convert its bows into
-// chords and walk the whole outline along its surface. Copying and converting are linear in
-// points and bars; each step of the walk looks for the point and for joints through the whole
-// list, so the walk grows with the square of the points.
+// chords and walk the whole outline along its surface. Copying, converting and walking are
+// linear in points and bars: the walk's steps use the work section's index of its points.
 //
 // The per-force work of the design on a box girder of 2,000 outline points (a general section
 // whose outer ring runs counter-clockwise and whose hole runs clockwise) with 20 groups of 20
