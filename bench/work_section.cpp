@@ -1,9 +1,14 @@
 // The work section the design computes on, made from a general section (type 13) with an outline
 // of 2,000 or 20,000 points (20 of its edges bows) and reinforcement groups of 40 bars, one group
 // per 40 points (50 and 500): copy the key section into a work section, convert its bows into
-// chords and walk the whole outline along its surface. Copying and converting are linear in
-// points and bars; each step of the walk looks for the point and for joints through the whole
-// list, so the walk grows with the square of the points.
+// chords and walk the whole outline along its surface. Copying, converting and walking are
+// linear in points and bars: the walk's steps use the work section's index of its points.
+//
+// The per-force work of the design on a box girder of 2,000 outline points (a general section
+// whose outer ring runs counter-clockwise and whose hole runs clockwise) with 20 groups of 20
+// bars: its section properties; the set-up the engine repeats for every force (Update(0),
+// ClearTempLists, MakeTempLists); and a chart's turn through 360 angles with the extremes of the
+// turned outline at each. Each is linear in points plus bars.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -66,5 +71,93 @@ void BuildConvertWalk(benchmark::State& state)
 }
 // Second argument 0 leaves the walk out, to show the copy and the conversion on their own.
 BENCHMARK(BuildConvertWalk)->ArgsProduct({{2000, 20000}, {1, 0}})->Unit(benchmark::kMillisecond);
+
+// A box girder 2.0 x 1.5 m with walls 0.25 m as a general section of n points: n/2 on the outer
+// ring (counter-clockwise, closed on its first point), n/2 on the hole (clockwise, closed).
+// `groups` groups of `bars` bars lie along the bottom flange.
+std::unique_ptr<CKeySection> MakeBoxGirder(int n, int groups, int bars)
+{
+    auto ks = std::make_unique<CKeySection>(10.0, 13, "Box girder");
+    ks->AddPolyLine(std::make_unique<CPolyLine>(1, 1, 1));
+    int no = 0;
+    // Points along the rectangle of half sizes (a, b), `count` of them, closing on the first.
+    auto ring = [&](double a, double b, int count, int dir) {
+        const double perimeter = 4 * (a + b);
+        for (int i = 0; i < count; ++i) {
+            double s = perimeter * (i == count - 1 ? 0 : i) / (count - 1);
+            if (dir < 0)
+                s = perimeter - s;
+            double x, y;
+            if (s < 2 * a)
+                x = -a + s, y = -b;
+            else if (s < 2 * a + 2 * b)
+                x = a, y = -b + (s - 2 * a);
+            else if (s < 4 * a + 2 * b)
+                x = a - (s - 2 * a - 2 * b), y = b;
+            else
+                x = -a, y = b - (s - 4 * a - 2 * b);
+            ks->AddSectPoint(std::make_unique<CSectPoint>(++no, 1, x, y), 1);
+        }
+    };
+    ring(1.0, 0.75, n / 2, 1);
+    ring(0.75, 0.5, n - n / 2, -1);
+    for (int g = 0; g < groups; ++g) {
+        auto group = std::make_unique<CReinfGroup>();
+        group->SetNo(g + 1);
+        for (int b = 0; b < bars; ++b)
+            group->GetReinfList()->push_back(std::make_unique<CReinf>(-0.9 + 0.09 * b, -0.7 + 0.01 * g, 16.0, 1.0));
+        ks->AddReinfGroup(std::move(group));
+    }
+    return ks;
+}
+
+void SectionProperties(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    auto ks = MakeBoxGirder(n, 20, 20);
+    CWorkSection work(nullptr, *ks, nullptr);
+    work.Update(1);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(work.CalculateSectionProp());
+    state.counters["Ac"] = work.GetAc();
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(SectionProperties)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+// The set-up of one force: every part updated, the turned copies made again.
+void PerForceSetUp(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const int groups = static_cast<int>(state.range(1));
+    auto ks = MakeBoxGirder(n, groups, 20);
+    CWorkSection work(nullptr, *ks, nullptr);
+    for (auto _ : state) {
+        work.Update(0);
+        work.ClearTempLists();
+        work.MakeTempLists();
+    }
+    state.counters["bars"] = 20.0 * groups;
+    state.SetItemsProcessed(state.iterations() * (n + 20 * groups));
+}
+BENCHMARK(PerForceSetUp)->Args({2000, 20})->Args({20000, 20})->Args({2000, 200})->Unit(benchmark::kMicrosecond);
+
+// A chart's turn: 360 angles, the extremes of the turned outline at each.
+void TurnThrough360(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    auto ks = MakeBoxGirder(n, 20, 20);
+    CWorkSection work(nullptr, *ks, nullptr);
+    work.Update(0);
+    work.MakeTempLists();
+    double r[4] = {};
+    for (auto _ : state)
+        for (int deg = 0; deg < 360; ++deg) {
+            work.RotateTempSection(deg * 3.14159265359 / 180.0);
+            work.MaxMinCoord(r);
+            benchmark::DoNotOptimize(r);
+        }
+    state.SetItemsProcessed(state.iterations() * 360 * (n + 400));
+}
+BENCHMARK(TurnThrough360)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

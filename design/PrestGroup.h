@@ -28,6 +28,8 @@ public:
     virtual ~CPrest() = default;
     double GetX() const { return m_X; }
     double GetY() const { return m_Y; }
+    void SetX(double v) { m_X = v; }
+    void SetY(double v) { m_Y = v; }
     double GetDiameter() const { return m_Diameter; }   // mm
     void SetDiameter(double v) { m_Diameter = v; }
     // Steel area of the cable, mm².

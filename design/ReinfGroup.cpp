@@ -216,6 +216,17 @@ int CReinfGroup::GetFaceCode2() const
     return 0;
 }
 
+int CReinfGroup::RectFaceOfPoints(int no1, int no2, bool box)
+{
+    for (const FaceRow& r : kFaceRows) {
+        const int a = static_cast<int>(box ? r.boxFirst : r.plainFirst);
+        const int b = static_cast<int>(box ? r.boxSecond : r.plainSecond);
+        if ((no1 == a && no2 == b) || (no1 == b && no2 == a))
+            return r.face;
+    }
+    return 0;
+}
+
 // --- steel sums ---------------------------------------------------------------------------------
 
 double CReinf::GetAs() const { return vx::kPi * m_BarsPrBundle * m_Diameter * m_Diameter / 4.0; }

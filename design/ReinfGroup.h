@@ -100,6 +100,9 @@ public:
     void SetFaceCodes(int face, int contour);
     int GetFaceCode1() const;
     int GetFaceCode2() const;
+    // The face bounded by outline points no1 and no2 (whole numbers, either order) of a box (box
+    // true: both contours) or of a massive rectangle; 0 when the pair bounds no face.
+    static int RectFaceOfPoints(int no1, int no2, bool box);
     void SetCover1(double v) { m_Cover1 = v; }
     double GetCover1() const { return m_Cover1; }
     void SetCover2(double v) { m_Cover2 = v; }

@@ -16,6 +16,7 @@ class CShearArea {
 public:
     CShearArea() = default;
     explicit CShearArea(CKeySection* s) : m_KeySection(s) {}
+    explicit CShearArea(CWorkSection* w) : m_WorkSection(w) {}
     CShearArea(const CShearArea&) = default;
     CShearArea& operator=(const CShearArea&) = delete;
     virtual ~CShearArea() = default;

@@ -21,6 +21,7 @@ class CSubArea {
 public:
     CSubArea() = default;
     explicit CSubArea(CKeySection* s) : m_KeySection(s) {}
+    explicit CSubArea(CWorkSection* w) : m_WorkSection(w) {}
     CSubArea(const CSubArea&) = default;
     CSubArea& operator=(const CSubArea&) = delete;
     virtual ~CSubArea() = default;

@@ -18,6 +18,7 @@ class CTorsionArea {
 public:
     CTorsionArea() = default;
     CTorsionArea(int no, CKeySection* s) : m_KeySection(s), m_No(no) {}
+    CTorsionArea(int no, CWorkSection* w) : m_WorkSection(w), m_No(no) {}
     CTorsionArea(const CTorsionArea&) = default;
     CTorsionArea& operator=(const CTorsionArea&) = delete;
     virtual ~CTorsionArea() = default;

@@ -8,9 +8,7 @@
 // creates its polyline (type 1, closed) on first use.
 #include <cmath>
 
-#include "design/ShearArea.h"
-#include "design/SubArea.h"
-#include "design/TorsionArea.h"
+#include "geometry/DefaultAreas.h"
 #include "geometry/KeySection.h"
 #include "geometry/PolyLine.h"
 #include "geometry/SectOutline.h"
@@ -237,58 +235,10 @@ int CKeySection::CalculateBow(CSectPoint* point, double& r, double& cx, double& 
     return 0;
 }
 
+// The key section's sub-areas name their points without a polyline (0).
 void CKeySection::MakeDefaultAreas()
 {
-    if (m_Type != 11)
-        return;
-    m_SubAreaList.clear();
-    m_ShearAreaList.clear();
-    m_TorsionAreaList.clear();
-    auto subArea = [&](int no, int type, const std::vector<double>& points) {
-        auto s = std::make_unique<CSubArea>(this);
-        s->SetNo(no);
-        s->SetType(type);
-        s->SetLabel("");
-        s->SetDefShearReinfFace1(1);
-        s->SetDefShearReinfFace2(1);
-        s->SetDefShearReinfFace3(1);
-        s->SetDefShearReinfFace4(1);
-        for (double p : points)
-            s->AddSectPoint(0, p, 0);
-        m_SubAreaList.push_back(std::move(s));
-    };
-    auto shearArea = [&](int no, int dir, int sub) {
-        auto s = std::make_unique<CShearArea>(this);
-        s->SetNo(no);
-        s->SetDir(dir);
-        s->SetSubAreaNo(sub);
-        m_ShearAreaList.push_back(std::move(s));
-    };
-    auto torsion = std::make_unique<CTorsionArea>(1, this);
-    if (m_SectPointList.size() < 6) {
-        std::vector<double> all;
-        for (const auto& p : m_SectPointList)
-            all.push_back(p->GetNo());
-        subArea(1, 0, all);
-        shearArea(1, 2, 1);
-        torsion->SetAreaType(0);
-        torsion->SetSubArea1No(1);
-    } else {
-        subArea(1, 3, {1, 2, 14, 15, 9, 10, 11, 12, 13});
-        subArea(2, 3, {3, 4, 5, 6, 7, 8, 16, 17, 3});
-        subArea(3, 2, {6, 7, 8, 9, 10, 11, 15, 16, 6});
-        subArea(4, 2, {1, 2, 3, 4, 5, 17, 18, 12, 13});
-        shearArea(1, 2, 1);
-        shearArea(2, 2, 2);
-        shearArea(3, 1, 3);
-        shearArea(4, 1, 4);
-        torsion->SetAreaType(1);
-        torsion->SetSubArea1No(1);
-        torsion->SetSubArea2No(2);
-        torsion->SetSubArea3No(4);
-        torsion->SetSubArea4No(3);
-    }
-    m_TorsionAreaList.push_back(std::move(torsion));
+    outline::MakeDefaultAreas(this, m_Type, 0, m_SectPointList, m_SubAreaList, m_ShearAreaList, m_TorsionAreaList);
 }
 
 int CKeySection::TendonCoordByFaceOffset(int mode, double dx, double dy, double* x, double* y, int pointNo) const

@@ -2,6 +2,7 @@
 #include "geometry/SectOutline.h"
 
 #include <cmath>
+#include <limits>
 
 #include "geometry/PolyLine.h"
 #include "platform/Format.h"
@@ -18,26 +19,36 @@ bool SamePos(const CSectPoint& a, double x, double y, double tol)
 
 }  // namespace
 
-CSectPoint* PointNo(const CSectPointList& list, double no)
+CSectPoint* PointNo(const CSectPointList& list, double no, const PointIndex* index)
 {
+    if (index) {
+        const int at = index->FirstNo(no);
+        return at < 0 ? nullptr : list[at].get();
+    }
     for (const auto& p : list)
         if (std::fabs(p->GetNo() - no) < kNoTol)
             return p.get();
     return nullptr;
 }
 
-CSectPoint* NextInList(const CSectPointList& list, double no)
+CSectPoint* NextInList(const CSectPointList& list, double no, const PointIndex* index)
 {
+    if (index) {
+        const int at = index->FirstNo(no);
+        return (at < 0 || at + 1 >= static_cast<int>(list.size())) ? nullptr : list[at + 1].get();
+    }
     for (size_t i = 0; i < list.size(); ++i)
         if (std::fabs(list[i]->GetNo() - no) < kNoTol)
             return i + 1 < list.size() ? list[i + 1].get() : nullptr;
     return nullptr;
 }
 
-int CheckPoint(const CSectPointList& list, const CSectPoint* p, int n)
+int CheckPoint(const CSectPointList& list, const CSectPoint* p, int n, const PointIndex* index)
 {
     if (!p || p->IsRadius())
         return 0;
+    if (index)
+        return index->CountAt(p->GetX(), p->GetY(), kNoTol) >= n ? 1 : 0;
     int count = 0;
     for (const auto& q : list)
         if (!q->IsRadius() && SamePos(*q, p->GetX(), p->GetY(), kNoTol))
@@ -47,13 +58,16 @@ int CheckPoint(const CSectPointList& list, const CSectPoint* p, int n)
 
 // A contour is closed by repeating its first point; where contours are joined (the repeated
 // point is shared by the next contour) the walk jumps over the joint to stay on p's contour.
-CSectPoint* SurfaceNeighbour(const CSectPointList& list, const CSectPoint* p, int step)
+CSectPoint* SurfaceNeighbour(const CSectPointList& list, const CSectPoint* p, int step, const PointIndex* index)
 {
     const int n = static_cast<int>(list.size());
     int at = -1;
-    for (int i = 0; i < n; ++i)
-        if (list[i].get() == p)
-            at = i;
+    if (index)
+        at = index->PositionOf(p);
+    else
+        for (int i = 0; i < n; ++i)
+            if (list[i].get() == p)
+                at = i;
     if (at < 0)
         return nullptr;
     const double x0 = p->GetX(), y0 = p->GetY();
@@ -80,18 +94,21 @@ CSectPoint* SurfaceNeighbour(const CSectPointList& list, const CSectPoint* p, in
         ref = found >= 0 ? found : headIdx;
     }
     const int nextIdx = (ref == endIdx) ? headIdx : ref + step;
-    if (CheckPoint(list, list[ref].get(), 2) && CheckPoint(list, list[nextIdx].get(), 2)) {
+    if (CheckPoint(list, list[ref].get(), 2, index) && CheckPoint(list, list[nextIdx].get(), 2, index)) {
         auto wrap = [&](int i) { return ((i % n) + n) % n; };
         int i = wrap(nextIdx + 2 * step);
         int found = -1;
-        for (int guard = 0; guard < n; ++guard, i = wrap(i + step)) {
-            if (i == ref)
-                return nullptr;
-            if (!list[i]->IsRadius() && here(i)) {
-                found = i;
-                break;
+        if (index)
+            found = index->FirstAtFrom(x0, y0, kPosTol, i, step, ref);
+        else
+            for (int guard = 0; guard < n; ++guard, i = wrap(i + step)) {
+                if (i == ref)
+                    return nullptr;
+                if (!list[i]->IsRadius() && here(i)) {
+                    found = i;
+                    break;
+                }
             }
-        }
         if (found < 0)
             return nullptr;
         ref = (found == endIdx) ? headIdx : found;
@@ -103,12 +120,17 @@ CSectPoint* SurfaceNeighbour(const CSectPointList& list, const CSectPoint* p, in
     return nullptr;
 }
 
-double NextAway(const CSectPointList& list, double no, bool radiusCounts)
+double NextAway(const CSectPointList& list, double no, bool radiusCounts, const PointIndex* index)
 {
     const size_t n = list.size();
     size_t i = 0;
-    while (i < n && std::fabs(list[i]->GetNo() - no) >= kNoTol)
-        ++i;
+    if (index) {
+        const int at = index->FirstNo(no);
+        i = at < 0 ? n : static_cast<size_t>(at);
+    } else {
+        while (i < n && std::fabs(list[i]->GetNo() - no) >= kNoTol)
+            ++i;
+    }
     if (i == n)
         return 0.0;
     const double x0 = list[i]->GetX(), y0 = list[i]->GetY();
@@ -232,6 +254,128 @@ int ConvertBows(const CSectPointList& in, CSectPointList* out, BowRule rule, std
         i += 2;
     }
     return bad;
+}
+
+// --- the index ----------------------------------------------------------------------------------
+
+namespace {
+
+// Buckets of width kNoTol: values within kNoTol of each other fall into the same or a
+// neighbouring bucket. Far and undefined values share the end buckets; every candidate is
+// checked exactly, so a shared bucket costs time, never a wrong answer.
+long long Bucket(double v)
+{
+    const double b = std::floor(v / kNoTol);
+    if (!(b > -4e18))
+        return std::numeric_limits<long long>::min();
+    if (!(b < 4e18))
+        return std::numeric_limits<long long>::max();
+    return static_cast<long long>(b);
+}
+
+}  // namespace
+
+PointIndex::PointIndex(const CSectPointList& list) : m_List(&list), m_Data(list.data()), m_Size(list.size())
+{
+    if (!list.empty()) {
+        m_Front = list.front().get();
+        m_Back = list.back().get();
+    }
+    m_Snapshot.reserve(list.size());
+    for (const auto& p : list)
+        m_Snapshot.push_back({p->GetNo(), p->GetX(), p->GetY(), double(p->IsRadius())});
+    m_Position.reserve(list.size());
+    for (size_t i = 0; i < list.size(); ++i) {
+        const CSectPoint* p = list[i].get();
+        m_Position.emplace(p, static_cast<int>(i));
+        m_ByNo[Bucket(p->GetNo())].push_back(static_cast<int>(i));
+        if (!p->IsRadius())
+            m_BySpot[{Bucket(p->GetX()), Bucket(p->GetY())}].push_back(static_cast<int>(i));
+    }
+}
+
+bool PointIndex::PointsFit() const
+{
+    for (size_t i = 0; i < m_Size; ++i) {
+        const CSectPoint& p = *(*m_List)[i];
+        const std::array<double, 4> now = {p.GetNo(), p.GetX(), p.GetY(), double(p.IsRadius())};
+        if (now != m_Snapshot[i])
+            return false;
+    }
+    return true;
+}
+
+int PointIndex::PositionOf(const CSectPoint* p) const
+{
+    const auto it = m_Position.find(p);
+    return it == m_Position.end() ? -1 : it->second;
+}
+
+int PointIndex::FirstNo(double no) const
+{
+    int first = -1;
+    const long long b = Bucket(no);
+    for (long long k : {b - 1, b, b + 1}) {
+        if ((k == b - 1 && b == std::numeric_limits<long long>::min()) ||
+            (k == b + 1 && b == std::numeric_limits<long long>::max()))
+            continue;
+        const auto it = m_ByNo.find(k);
+        if (it == m_ByNo.end())
+            continue;
+        for (int i : it->second)
+            if (std::fabs((*m_List)[i]->GetNo() - no) < kNoTol) {
+                if (first < 0 || i < first)
+                    first = i;
+                break;  // positions ascend within a bucket
+            }
+    }
+    return first;
+}
+
+template <class F>
+void PointIndex::ForEachNear(double x, double y, F&& f) const
+{
+    const long long bx = Bucket(x), by = Bucket(y);
+    for (long long dx = -1; dx <= 1; ++dx)
+        for (long long dy = -1; dy <= 1; ++dy) {
+            // The end buckets have no outer neighbours.
+            if ((dx < 0 && bx == std::numeric_limits<long long>::min()) ||
+                (dx > 0 && bx == std::numeric_limits<long long>::max()) ||
+                (dy < 0 && by == std::numeric_limits<long long>::min()) ||
+                (dy > 0 && by == std::numeric_limits<long long>::max()))
+                continue;
+            const auto it = m_BySpot.find({bx + dx, by + dy});
+            if (it != m_BySpot.end())
+                for (int i : it->second)
+                    f(i);
+        }
+}
+
+int PointIndex::CountAt(double x, double y, double tol) const
+{
+    int count = 0;
+    ForEachNear(x, y, [&](int i) {
+        if (SamePos(*(*m_List)[i], x, y, tol))
+            ++count;
+    });
+    return count;
+}
+
+int PointIndex::FirstAtFrom(double x, double y, double tol, int start, int step, int stop) const
+{
+    const long long n = static_cast<long long>(m_Size);
+    // Steps from `start` to position i going by `step` round the list.
+    auto steps = [&](int i) { return (((static_cast<long long>(i) - start) * step) % n + n) % n; };
+    const long long limit = steps(stop);
+    int best = -1;
+    long long bestSteps = limit;
+    ForEachNear(x, y, [&](int i) {
+        if (SamePos(*(*m_List)[i], x, y, tol) && steps(i) < bestSteps) {
+            best = i;
+            bestSteps = steps(i);
+        }
+    });
+    return best;
 }
 
 EdgeSums SimpsonSums(const std::vector<Edge>& edges, double x0, double y0)

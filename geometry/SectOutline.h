@@ -7,7 +7,10 @@
 // they are given. Points are looked up by number within 1e-5.
 #pragma once
 
+#include <array>
+#include <functional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -21,17 +24,70 @@ constexpr double kPosTol = 1e-6;
 // Largest opening of one chord of a converted bow, rad (about 10 degrees).
 constexpr double kChordStep = 0.1745;
 
+// An index of an outline's points by list position, by number and by spot, so that a walk along
+// the whole outline costs a constant per step instead of a pass through the list. It answers
+// exactly what the list walks answer (the first point in list order carrying a number; every
+// regular point on a spot) while the list keeps its storage, its length and its points' numbers
+// and places: Fits() checks the list's shape at once, PointsFit() the points in one pass. The
+// owner builds a new index when either fails. It owns nothing and changes nothing.
+class PointIndex {
+public:
+    explicit PointIndex(const CSectPointList& list);
+    // Built on this list as it stands: same list, storage, length and end points.
+    bool Fits(const CSectPointList& list) const
+    {
+        return &list == m_List && list.data() == m_Data && list.size() == m_Size &&
+               (list.empty() || (list.front().get() == m_Front && list.back().get() == m_Back));
+    }
+    // 1 when every point still has the number, place and kind it had when the index was built
+    // (a pass through the list).
+    bool PointsFit() const;
+    // Position of p in the list; -1 when it is not there.
+    int PositionOf(const CSectPoint* p) const;
+    // Position of the first point carrying `no` (within kNoTol); -1 when none.
+    int FirstNo(double no) const;
+    // Number of regular points within tol (at most kNoTol) of (x, y) in both coordinates.
+    int CountAt(double x, double y, double tol) const;
+    // The regular point within tol of (x, y) met first going from position `start` by `step`
+    // round the list, provided it comes before `stop`; -1 otherwise.
+    int FirstAtFrom(double x, double y, double tol, int start, int step, int stop) const;
+
+private:
+    struct CellHash {
+        size_t operator()(const std::pair<long long, long long>& c) const
+        {
+            return std::hash<long long>()(c.first) * 1000003u ^ std::hash<long long>()(c.second);
+        }
+    };
+    template <class F>
+    void ForEachNear(double x, double y, F&& f) const;
+
+    const CSectPointList* m_List;
+    const void* m_Data;
+    size_t m_Size;
+    const CSectPoint* m_Front = nullptr;
+    const CSectPoint* m_Back = nullptr;
+    // Number, x, y and radius flag of every point when the index was built.
+    std::vector<std::array<double, 4>> m_Snapshot;
+    std::unordered_map<const CSectPoint*, int> m_Position;
+    std::unordered_map<long long, std::vector<int>> m_ByNo;                                   // positions, ascending
+    std::unordered_map<std::pair<long long, long long>, std::vector<int>, CellHash> m_BySpot;  // regular points
+};
+
+// The look-ups and walks below take an optional index of `list` (PointIndex); without one they
+// pass through the list. Both give the same answers.
 // The first point carrying `no`, or null.
-CSectPoint* PointNo(const CSectPointList& list, double no);
+CSectPoint* PointNo(const CSectPointList& list, double no, const PointIndex* index = nullptr);
 // The point after the first carrying `no`; null when missing or last.
-CSectPoint* NextInList(const CSectPointList& list, double no);
+CSectPoint* NextInList(const CSectPointList& list, double no, const PointIndex* index = nullptr);
 // 1 when p is a regular point on whose spot at least n entries of the list lie (itself counted).
-int CheckPoint(const CSectPointList& list, const CSectPoint* p, int n);
+int CheckPoint(const CSectPointList& list, const CSectPoint* p, int n, const PointIndex* index = nullptr);
 // The neighbour of p along its own surface: forward for step +1, backward for step -1.
-CSectPoint* SurfaceNeighbour(const CSectPointList& list, const CSectPoint* p, int step);
+CSectPoint* SurfaceNeighbour(const CSectPointList& list, const CSectPoint* p, int step,
+                             const PointIndex* index = nullptr);
 // Number of the next point away from the spot of point `no` (a radius point counts when
 // radiusCounts); 0.0 when there is none.
-double NextAway(const CSectPointList& list, double no, bool radiusCounts);
+double NextAway(const CSectPointList& list, double no, bool radiusCounts, const PointIndex* index = nullptr);
 
 // The arc through radius point `point` of the list: signed radius, centre and the arc's start
 // and end (start and end exchanged for a negative radius). 0 (outputs untouched) when the point

@@ -17,6 +17,7 @@
 #include "design/TorsionArea.h"
 #include "geometry/KeySection.h"
 #include "geometry/PolyLine.h"
+#include "geometry/SectOutline.h"
 #include "geometry/SectPoint.h"
 #include "model/Id.h"
 #include "model/Structure.h"

@@ -29,6 +29,12 @@ class CDesignDrawAtt;
 class CConcrMatPar;
 class CConcrDesPar;
 class CSectDesPar;
+namespace vx {
+struct CPoint;
+}
+namespace outline {
+class PointIndex;
+}
 
 class CWorkSection {
 public:
@@ -309,6 +315,66 @@ public:
     int GetFirstFreeSectPointNo() const;
     void EmptySectPointList();
 
+    // --- temporary turned copies (geometry/WorkSectionTemp.cpp) ---------------------------------
+    // The design works on copies of the converted outline and of the groups, measured from the
+    // centre and turned by an angle a (rad): x' = dx cos a + dy sin a, y' = -dx sin a + dy cos a.
+    // The i-th copy belongs to the i-th source object; a turn is always taken from the sources.
+    // Rebuilds the converted outline (bows cut into chords).
+    void MakeConvSectPointList();
+    // Appends copies of the converted outline and of every group, at angle 0, then sums the steel.
+    void MakeTempLists();
+    // Replaces the copy of reinforcement group `no` by a fresh one; every copy ends at angle 0.
+    void UpdateTempLists(int no);
+    void ClearTempLists();
+    void RotateTempSection(double angle);
+    // The moments (mx, my) turned by `angle` as the coordinates are.
+    static void TransformMoments(double mx, double my, double angle, double* out1, double* out2);
+    // Extreme signed distances (m) of the converted outline from the strain-plane axis through the
+    // centre (angle 0 without a result record); outputs untouched without a converted outline.
+    void MaxMinYphi(double* min, double* max) const;
+    // Extremes of the converted outline in the section's axes (untouched when it is empty).
+    void MaxMinXY(double* xmin, double* xmax, double* ymin, double* ymax) const;
+    // x' min, x' max, y' min, y' max of the temporary outline (untouched when it is empty).
+    void MaxMinCoord(double r[4]) const;
+    // y' min and max of the temporary outline; 1e100 and -1e100 when it is empty.
+    void MaxMinYCoord(double& ymin, double& ymax) const;
+    // The area inside the outer outline by section type (m² for the parametric types).
+    void CalcOuterSectionArea();
+    // Signed area of a polygon of n integer points, positive counter-clockwise with y up; the
+    // closing edge is added when the last point is not the first; 0.0 below 3 points.
+    static double CalcArea(const vx::CPoint* p, int n);
+    // The outline face nearest to (x, y) on which the point's perpendicular foot lies: its two point
+    // numbers and the distance (m). 0 (numbers 0, distance 1e20) when no face qualifies.
+    int CalcFaceConnection(double x, double y, double* no1, double* no2, double* dist) const;
+
+    // --- update and change tracking (geometry/WorkSectionUpdate.cpp) -------------------------------
+    // Brings every part up to date after an edit: converted outlines, then (unless geometryOnly)
+    // groups, stirrups, areas, steel totals and properties. 1 when every part updated; a failing
+    // part does not stop the others.
+    int Update(int geometryOnly);
+    // Turns the change records into deletions of the results that no longer fit and empties the
+    // list; 1, or 0 without structure.
+    int SaveChanges(int openBase);
+    // 1 when the compared part differs from `other`'s (also when there is no other section).
+    int IsNameModified(const CWorkSection* other) const;
+    int IsStationNoModified(const CWorkSection* other) const;
+    int IsGeometryModified(const CWorkSection* other) const;
+    int IsRefLineInterSectModified(const CWorkSection* other) const;
+    int IsParametersModified(const CWorkSection* other) const;
+    // The face (1 top, 2 bottom, 3 left, 4 right) of a type-11 section that the group's two points
+    // bound, on either contour of a box and in either order: the reinforcement group's, or the
+    // prestress group's when no reinforcement group is given. 0 when none.
+    int CalcRectSectFace(const CReinfGroup* reinf, const CPrestGroup* prest, int& face) const;
+    // Gives every group the wall thickness of its face; a group on no face keeps its thickness.
+    void ConsistentThicknesses();
+    // After a parameter set is deleted, the groups that named it get -1.
+    void ConsistentRemovedReinfMat(int no);
+    void ConsistentRemovedReinfDes(int no);
+    void ConsistentRemovedPrestMat(int no);
+    void ConsistentRemovedPrestDes(int no);
+    // Replaces the areas of a type-11 section by its default sub-, shear and torsion areas.
+    void MakeDefaultAreas();
+
 private:
     // The drawing settings are defined with the drawings (views/WorkSectionDrawAtt.cpp).
     static CDesignDrawAtt* NewDrawAtt(const CDesignDrawAtt* source);
@@ -318,6 +384,12 @@ private:
     CSectDesPar* SectDes() const;
     double SteelStrength(int limitState, bool hasObject, int matNo, int desNo) const;
     void CopyAreasFrom(const SubAreaList& sub, const ShearAreaList& shear, const TorsionAreaList& torsion);
+    // The index of the outline points, so that look-ups by number and walks along the outline
+    // cost a constant per step. It is built again when the list has changed shape, after every
+    // Update, and when a walk step does not start from the point the previous step returned and a
+    // point has since been renumbered or moved (walkFrom: the step's point; null for a look-up by
+    // number). Not for two threads at once.
+    const outline::PointIndex* PointIndex(const CSectPoint* walkFrom = nullptr) const;
 
     int m_RefLineNo = 0;
     double m_StationNo = 0.0;
@@ -370,4 +442,6 @@ private:
     TorsionAreaList m_TorsionAreaList;
     ChangesList m_ChangesList;
     CSectionRes* m_SectionRes = nullptr;
+    mutable std::unique_ptr<outline::PointIndex> m_PointIndex;   // never copied
+    mutable const CSectPoint* m_LastStep = nullptr;                // compared, never read through
 };

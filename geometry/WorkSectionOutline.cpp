@@ -6,21 +6,35 @@
 #include "geometry/WorkSection.h"
 #include "model/Structure.h"
 
-CSectPoint* CWorkSection::GetSectPointPtr(double no) const { return outline::PointNo(m_SectPointList, no); }
-CSectPoint* CWorkSection::GetPointNo(double no) const { return outline::PointNo(m_SectPointList, no); }
+const outline::PointIndex* CWorkSection::PointIndex(const CSectPoint* walkFrom) const
+{
+    // A walk goes on from the point its previous step returned: only then are the points taken to
+    // stand where they stood. Any other step checks them first.
+    const bool check = walkFrom && walkFrom != m_LastStep;
+    if (!m_PointIndex || !m_PointIndex->Fits(m_SectPointList) || (check && !m_PointIndex->PointsFit())) {
+        m_PointIndex = std::make_unique<outline::PointIndex>(m_SectPointList);
+        m_LastStep = nullptr;
+    }
+    return m_PointIndex.get();
+}
+
+CSectPoint* CWorkSection::GetSectPointPtr(double no) const
+{
+    return outline::PointNo(m_SectPointList, no, PointIndex());
+}
+
+CSectPoint* CWorkSection::GetPointNo(double no) const { return outline::PointNo(m_SectPointList, no, PointIndex()); }
 CSectPoint* CWorkSection::GetConvSectPointPtr(double no) const { return outline::PointNo(m_ConvSectPointList, no); }
 
 CSectPoint* CWorkSection::GetNextSectPointInList(double no) const
 {
-    return outline::NextInList(m_SectPointList, no);
+    return outline::NextInList(m_SectPointList, no, PointIndex());
 }
 
 CSectPoint* CWorkSection::GetNextNextSectPointInList(double no) const
 {
-    for (size_t i = 0; i < m_SectPointList.size(); ++i)
-        if (std::fabs(m_SectPointList[i]->GetNo() - no) < outline::kNoTol)
-            return i + 2 < m_SectPointList.size() ? m_SectPointList[i + 2].get() : nullptr;
-    return nullptr;
+    const int i = PointIndex()->FirstNo(no);
+    return (i >= 0 && size_t(i) + 2 < m_SectPointList.size()) ? m_SectPointList[i + 2].get() : nullptr;
 }
 
 int CWorkSection::GetSectPointsInterval(double a, double b, int& posA, int& posB) const
@@ -82,12 +96,12 @@ CSectPoint* CWorkSection::GetRadiusBetween(double a, double b) const
 
 double CWorkSection::GetNextNonOverlappingSectPoint(double no) const
 {
-    return outline::NextAway(m_SectPointList, no, true);
+    return outline::NextAway(m_SectPointList, no, true, PointIndex());
 }
 
 double CWorkSection::GetNextNonRadiusSectPoint(double no) const
 {
-    return outline::NextAway(m_SectPointList, no, false);
+    return outline::NextAway(m_SectPointList, no, false, PointIndex());
 }
 
 // The forward walk on the reversed list.
@@ -114,15 +128,22 @@ double CWorkSection::GetPrevNonOverlappingSectPoint(double no) const
 
 CSectPoint* CWorkSection::GetNextSurfaceSectPoint(CSectPoint* p) const
 {
-    return outline::SurfaceNeighbour(m_SectPointList, p, +1);
+    CSectPoint* next = outline::SurfaceNeighbour(m_SectPointList, p, +1, PointIndex(p));
+    m_LastStep = next;
+    return next;
 }
 
 CSectPoint* CWorkSection::GetPrevSurfaceSectPoint(CSectPoint* p) const
 {
-    return outline::SurfaceNeighbour(m_SectPointList, p, -1);
+    CSectPoint* next = outline::SurfaceNeighbour(m_SectPointList, p, -1, PointIndex(p));
+    m_LastStep = next;
+    return next;
 }
 
-int CWorkSection::CheckPoint(const CSectPoint* p, int n) const { return outline::CheckPoint(m_SectPointList, p, n); }
+int CWorkSection::CheckPoint(const CSectPoint* p, int n) const
+{
+    return outline::CheckPoint(m_SectPointList, p, n, PointIndex(p));
+}
 
 void CWorkSection::CalculateBow(CSectPoint* point, double* r, double* cx, double* cy, double* x1, double* y1,
                                 double* x2, double* y2) const

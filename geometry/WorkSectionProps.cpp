@@ -22,6 +22,7 @@ enum SectionType { kRectangle = 11, kCircle = 12, kGeneral = 13 };
 std::vector<outline::Edge> Edges(const CWorkSection::SectPointList& pts)
 {
     std::vector<outline::Edge> edges;
+    edges.reserve(pts.size());
     for (size_t i = 1; i < pts.size(); ++i)
         edges.push_back({pts[i - 1].get(), pts[i].get()});
     if (pts.size() > 2 && !pts.back()->CompareCoord(pts.front().get()))
@@ -70,6 +71,7 @@ int CWorkSection::CalculateSectionProp()
     default:
         break;
     }
+    CalcOuterSectionArea();
     return 1;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "geometry/KeySection.h"
+#include "geometry/SectOutline.h"
 #include "geometry/SectPoint.h"
 #include "geometry/WorkSection.h"
 #include "model/Structure.h"
@@ -219,6 +220,82 @@ TEST(SectOutline, TwoRadiusPointsInARowMakeNoBow)
     w.ConvertBows(0, &out);
     ASSERT_EQ(out.size(), 2u);
     EXPECT_EQ(out[1]->GetNo(), 2.0);
+}
+
+// The index answers every look-up and walk exactly as the pass through the list does: on the box
+// (joints and two contours) and on a list whose numbers repeat (the first in list order counts),
+// with bows, points 5e-6 apart (within the number and place tolerances of the walks), and after
+// the list grew or a point was renumbered.
+TEST(SectOutline, IndexAnswersAsThePassThroughTheList)
+{
+    auto box = Box();
+    CSectPointList odd;
+    const double pts[][3] = {{1, 0, 0},       {2, 1, 0},   {2, 1, 1},  {3, 0, 1}, {1, 0, 0},   {4, 0.2, 0.2},
+                             {5, 0.2 + 5e-6, 0.8}, {6, 0.8, 0.8}, {4, 0.2, 0.2}, {7, 0.2, 0.2}, {1.000004, 0, 0}};
+    for (const auto& p : pts) {
+        odd.push_back(Pt(p[0], p[1], p[2]));
+        if (p[0] == 3)
+            odd.push_back(Radius(-2.0));
+    }
+    auto compare = [](const CSectPointList& list) {
+        const outline::PointIndex index(list);
+        ASSERT_TRUE(index.Fits(list));
+        for (const auto& p : list) {
+            const double no = p->GetNo();
+            SCOPED_TRACE(testing::Message() << "point " << no);
+            EXPECT_EQ(outline::PointNo(list, no, &index), outline::PointNo(list, no));
+            EXPECT_EQ(outline::PointNo(list, no + 6e-6, &index), outline::PointNo(list, no + 6e-6));
+            EXPECT_EQ(outline::NextInList(list, no, &index), outline::NextInList(list, no));
+            for (bool radius : {true, false})
+                EXPECT_EQ(outline::NextAway(list, no, radius, &index), outline::NextAway(list, no, radius));
+            for (int n : {1, 2, 3})
+                EXPECT_EQ(outline::CheckPoint(list, p.get(), n, &index), outline::CheckPoint(list, p.get(), n));
+            for (int step : {+1, -1})
+                EXPECT_EQ(outline::SurfaceNeighbour(list, p.get(), step, &index),
+                          outline::SurfaceNeighbour(list, p.get(), step));
+        }
+        EXPECT_EQ(outline::PointNo(list, 99, &index), nullptr);
+    };
+    {
+        SCOPED_TRACE("box");
+        compare(*box->GetSectPointList());
+    }
+    {
+        SCOPED_TRACE("repeated numbers");
+        compare(odd);
+    }
+    const outline::PointIndex before(odd);
+    odd.push_back(Pt(8, 0.5, 0.5));
+    EXPECT_FALSE(before.Fits(odd));
+    odd[1]->SetNo(9);
+    {
+        SCOPED_TRACE("grown and renumbered");
+        compare(odd);
+    }
+}
+
+// The work section keeps its index between calls: a walk that goes on from the point the last
+// step returned trusts it, any other step sees points renumbered or moved since, and an Update
+// starts afresh.
+TEST(SectOutline, WorkSectionIndexFollowsEdits)
+{
+    auto key = Box();
+    CWorkSection work(nullptr, *key, nullptr);
+    EXPECT_EQ(work.GetSectPointPtr(13)->GetNo(), 13);
+    // Renumbered point 13 becomes 30: found by its new number, no longer by the old.
+    work.GetSectPointPtr(13)->SetNo(30);
+    CSectPoint* first = work.GetFirstCoordPoint();
+    work.GetNextSurfaceSectPoint(first);  // a step that checks the points
+    EXPECT_NE(work.GetSectPointPtr(30), nullptr);
+    EXPECT_EQ(work.GetSectPointPtr(13), nullptr);
+    // A point appended: the list changed shape.
+    work.GetSectPointList()->push_back(Pt(40, 5, 5));
+    EXPECT_NE(work.GetSectPointPtr(40), nullptr);
+    // Renumbered and updated.
+    work.GetSectPointPtr(40)->SetNo(41);
+    work.Update(1);
+    EXPECT_NE(work.GetSectPointPtr(41), nullptr);
+    EXPECT_EQ(work.GetSectPointPtr(40), nullptr);
 }
 
 }  // namespace
