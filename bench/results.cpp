@@ -5,13 +5,19 @@
 // the number of load cases no faster than log n: compare the per-record times across the three sizes
 // (counter "time_per_record"). "bytes_per_record" is the heap the store holds per stored record,
 // malloc overhead included, measured from the allocator's own count.
+//
+// Section design results: one per design force, each with 10 reinforcement-group records, for
+// 1,000, 10,000 and 100,000 results, written (the store keeps a deep copy) and read back by key
+// (the caller gets a deep copy: every record is copied once per read).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
 #include <cstddef>
 #include <memory>
 
+#include "design/SectionRes.h"
 #include "model/Displace.h"
+#include "model/Id.h"
 #include "model/MemResBase.h"
 
 namespace {
@@ -117,6 +123,63 @@ void ReadSectionForces(benchmark::State& state) {
                                                              benchmark::Counter::kInvert);
 }
 
+// The keys of design force i: ten combinations, three sections per element.
+struct DesignPlace {
+    int lc, element;
+    double xOverL;
+};
+DesignPlace PlaceOf(int i) {
+    const int rest = i / 10;
+    return {i % 10 + 1, rest / 3 + 1, kSections[rest % 3]};
+}
+
+CSectionRes DesignResult(int i) {
+    const DesignPlace p = PlaceOf(i);
+    CSectionRes r;
+    r.SetElementNo(p.element);
+    r.SetXoverL(p.xOverL);
+    r.SetCode(2);
+    r.SetLcNo(p.lc);
+    r.SetKappa(1e-3 * i);
+    for (int g = 1; g <= 10; ++g) {
+        r.GetReinfGroupResList()->push_back(std::make_unique<CReinfGroupRes>(g));
+        r.GetReinfGroupResList()->back()->SetWk(0.01 * g);
+    }
+    return r;
+}
+
+void WriteSectionRes(CMemResBase& store, int results) {
+    for (int i = 0; i < results; ++i) {
+        CSectionRes r = DesignResult(i);
+        const DesignPlace p = PlaceOf(i);
+        store.SectResInBase(0, BASE_WRITE, 1, p.element, p.xOverL, 2, p.lc, &r);
+    }
+}
+
+// The argument is the number of results, so one "load case" stands for one result here.
+void WriteSectionResults(benchmark::State& state) { TimeWrites(state, WriteSectionRes, 1); }
+
+void ReadSectionResults(benchmark::State& state) {
+    const int results = static_cast<int>(state.range(0));
+    CMemResBase store(nullptr);
+    WriteSectionRes(store, results);
+    for (auto _ : state) {
+        double sum = 0.0;
+        CSectionRes r;
+        for (int i = 0; i < results; ++i) {
+            const DesignPlace p = PlaceOf(i);
+            if (store.SectResInBase(0, BASE_GET, 1, p.element, p.xOverL, 2, p.lc, &r))
+                sum += (*r.GetReinfGroupResList())[9]->GetWk();
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * results);
+    state.SetComplexityN(results);
+    state.counters["time_per_record"] =
+        benchmark::Counter(static_cast<double>(results), benchmark::Counter::kIsIterationInvariantRate |
+                                                             benchmark::Counter::kInvert);
+}
+
 }  // namespace
 
 // The cost per record may grow no faster than log n with n stored records.
@@ -126,3 +189,8 @@ VX_RESULT_BENCHMARK(WriteNodeDisplacements);
 VX_RESULT_BENCHMARK(ReadNodeDisplacements);
 VX_RESULT_BENCHMARK(WriteSectionForces);
 VX_RESULT_BENCHMARK(ReadSectionForces);
+// One section result per design force, 10 group records each.
+#define VX_SECTION_RES_BENCHMARK(fn) \
+    BENCHMARK(fn)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN)
+VX_SECTION_RES_BENCHMARK(WriteSectionResults);
+VX_SECTION_RES_BENCHMARK(ReadSectionResults);

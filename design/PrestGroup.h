@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "design/GroupRes.h"
+
 #include "platform/MathConst.h"
 
 class CKeySection;
@@ -133,6 +135,49 @@ public:
     void SetCrackFlag(int v) { m_CrackFlag = v; }
     int GetCrackFlag() const { return m_CrackFlag; }
 
+    // ---- result record: attached (never owned) while the design works on one force; null
+    // detaches. Returns the record attached before.
+    CPrestGroupRes* GetPrestGroupRes() const { return m_Res; }
+    CPrestGroupRes* SetPrestGroupRes(CPrestGroupRes* r)
+    {
+        CPrestGroupRes* previous = m_Res;
+        m_Res = r;
+        return previous;
+    }
+    // Result values go to the attached record; without one a value set is lost and a getter
+    // gives its "not computed" value (0.0, -1.0 for Wkp and Srkp, -1 for the whole numbers).
+    void SetEpspc(double v) { if (m_Res) m_Res->SetEpspc(v); }
+    double GetEpspc() const { return m_Res ? m_Res->GetEpspc() : 0.0; }
+    void SetEpsp(double v) { if (m_Res) m_Res->SetEpsp(v); }
+    double GetEpsp() const { return m_Res ? m_Res->GetEpsp() : 0.0; }
+    void SetFpc(double v) { if (m_Res) m_Res->SetFpc(v); }
+    double GetFpc() const { return m_Res ? m_Res->GetFpc() : 0.0; }
+    void SetFp(double v) { if (m_Res) m_Res->SetFp(v); }
+    double GetFp() const { return m_Res ? m_Res->GetFp() : 0.0; }
+    void SetWkp(double v) { if (m_Res) m_Res->SetWkp(v); }
+    double GetWkp() const { return m_Res ? m_Res->GetWkp() : -1.0; }
+    void SetEpscp(double v) { if (m_Res) m_Res->SetEpscp(v); }
+    void SetSrkp(double v) { if (m_Res) m_Res->SetSrkp(v); }
+    double GetSrkp() const { return m_Res ? m_Res->GetSrkp() : -1.0; }
+    void SetNp(double v) { if (m_Res) m_Res->SetNp(v); }
+    double GetNp() const { return m_Res ? m_Res->GetNp() : 0.0; }
+    void SetMxp(double v) { if (m_Res) m_Res->SetMxp(v); }
+    double GetMxp() const { return m_Res ? m_Res->GetMxp() : 0.0; }
+    void SetMyp(double v) { if (m_Res) m_Res->SetMyp(v); }
+    double GetMyp() const { return m_Res ? m_Res->GetMyp() : 0.0; }
+    void SetBarEpspc(int v) { if (m_Res) m_Res->SetBarEpspc(v); }
+    int GetBarEpspc() const { return m_Res ? m_Res->GetBarEpspc() : -1; }
+    void SetBarEpsp(int v) { if (m_Res) m_Res->SetBarEpsp(v); }
+    int GetBarEpsp() const { return m_Res ? m_Res->GetBarEpsp() : -1; }
+    void SetBarWkp(int v) { if (m_Res) m_Res->SetBarWkp(v); }
+    int GetBarWkp() const { return m_Res ? m_Res->GetBarWkp() : -1; }
+    void SetURepsp(int v) { if (m_Res) m_Res->SetURepsp(v); }
+    int GetURepsp() const { return m_Res ? m_Res->GetURepsp() : -1; }
+    void SetURfp(int v) { if (m_Res) m_Res->SetURfp(v); }
+    int GetURfp() const { return m_Res ? m_Res->GetURfp() : -1; }
+    void SetURwkp(int v) { if (m_Res) m_Res->SetURwkp(v); }
+    int GetURwkp() const { return m_Res ? m_Res->GetURwkp() : -1; }
+
     std::vector<std::unique_ptr<CPrest>>* GetPrestList() { return &m_PrestList; }
     const std::vector<std::unique_ptr<CPrest>>* GetPrestList() const { return &m_PrestList; }
 
@@ -246,6 +291,7 @@ private:
     double m_Epssi = 0.0;
     int m_CrackFlag = 0;
     mutable double m_As = -1.0;
+    CPrestGroupRes* m_Res = nullptr;  // not owned: the section result's; a copy starts without
     double m_CoG[2] = {-1e100, -1e100};
     double m_Is[2] = {-1e100, -1e100};
     std::vector<std::unique_ptr<CPrest>> m_PrestList;

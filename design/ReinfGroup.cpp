@@ -61,8 +61,6 @@ CReinfGroup::CReinfGroup(const CReinfGroup& o)
 {
     for (const auto& r : o.m_ReinfList)
         m_ReinfList.push_back(std::make_unique<CReinf>(*r));
-    if (o.m_Res)
-        m_Res = std::make_unique<CReinfGroupRes>(*o.m_Res);
 }
 
 // --- the project's types ------------------------------------------------------------------------

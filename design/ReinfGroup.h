@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "design/GroupRes.h"
 #include "model/ObjList.h"
 
 class CKeySection;
@@ -55,17 +56,6 @@ private:
     CReinfGroup* m_Parent = nullptr;  // not owned
 };
 
-// The type a design calculation chose for a group.
-class CReinfGroupRes {
-public:
-    virtual ~CReinfGroupRes() = default;
-    int GetReinfTypeNo() const { return m_ReinfTypeNo; }
-    void SetReinfTypeNo(int v) { m_ReinfTypeNo = v; }
-
-private:
-    int m_ReinfTypeNo = 0;
-};
-
 class CReinfGroup {
 public:
     using TypeList = std::vector<std::unique_ptr<CReinfType>>;
@@ -74,7 +64,8 @@ public:
     // A design copy's group: numbered and placed on its work section.
     CReinfGroup(int no, CWorkSection* section) : m_WorkSection(section), m_No(no) {}
     // Copies every field and both section links; the bars are copied without their group
-    // (the copy's layout sets it), the candidate types entry by entry.
+    // (the copy's layout sets it), the candidate types entry by entry. The copy is attached to
+    // no result record.
     CReinfGroup(const CReinfGroup& o);
     CReinfGroup& operator=(const CReinfGroup&) = delete;
     virtual ~CReinfGroup() = default;
@@ -131,8 +122,15 @@ public:
     int GetLatLocCode() const { return m_LatLocCode; }
     void SetCrackFlag(int v) { m_CrackFlag = v; }
     int GetCrackFlag() const { return m_CrackFlag; }
-    void SetReinfTypeNo(int v) { m_ReinfTypeNo = v; }
-    int GetReinfTypeNo() const { return m_ReinfTypeNo; }
+    // The group keeps its own type number; while a result record is attached the record gets it
+    // too and answers for it, so the type the design steps to lives in the result.
+    void SetReinfTypeNo(int v)
+    {
+        m_ReinfTypeNo = v;
+        if (m_Res)
+            m_Res->SetReinfTypeNo(v);
+    }
+    int GetReinfTypeNo() const { return m_Res ? m_Res->GetReinfTypeNo() : m_ReinfTypeNo; }
     void SetReinfMatParNo(int v) { m_ReinfMatParNo = v; }
     int GetReinfMatParNo() const { return m_ReinfMatParNo; }
     void SetReinfDesParNo(int v) { m_ReinfDesParNo = v; }
@@ -223,8 +221,55 @@ public:
 
     std::vector<std::unique_ptr<CReinf>>* GetReinfList() { return &m_ReinfList; }
     const std::vector<std::unique_ptr<CReinf>>* GetReinfList() const { return &m_ReinfList; }
-    CReinfGroupRes* GetReinfGroupRes() const { return m_Res.get(); }
-    void SetReinfGroupRes(std::unique_ptr<CReinfGroupRes> r) { m_Res = std::move(r); }
+    // ---- result record: attached (never owned) while the design works on one force; null
+    // detaches. Returns the record attached before.
+    CReinfGroupRes* GetReinfGroupRes() const { return m_Res; }
+    CReinfGroupRes* SetReinfGroupRes(CReinfGroupRes* r)
+    {
+        CReinfGroupRes* previous = m_Res;
+        m_Res = r;
+        return previous;
+    }
+    // Result values go to the attached record; without one a value set is lost and a getter
+    // gives its "not computed" value (0.0, -1.0 for Asl and CCmax, -1 for the whole numbers).
+    void SetEpssc(double v) { if (m_Res) m_Res->SetEpssc(v); }
+    double GetEpssc() const { return m_Res ? m_Res->GetEpssc() : 0.0; }
+    void SetEpss(double v) { if (m_Res) m_Res->SetEpss(v); }
+    double GetEpss() const { return m_Res ? m_Res->GetEpss() : 0.0; }
+    void SetFsc(double v) { if (m_Res) m_Res->SetFsc(v); }
+    double GetFsc() const { return m_Res ? m_Res->GetFsc() : 0.0; }
+    void SetFs(double v) { if (m_Res) m_Res->SetFs(v); }
+    double GetFs() const { return m_Res ? m_Res->GetFs() : 0.0; }
+    void SetWk(double v) { if (m_Res) m_Res->SetWk(v); }
+    double GetWk() const { return m_Res ? m_Res->GetWk() : 0.0; }
+    void SetSrk(double v) { if (m_Res) m_Res->SetSrk(v); }
+    double GetSrk() const { return m_Res ? m_Res->GetSrk() : 0.0; }
+    void SetAsl(double v) { if (m_Res) m_Res->SetAsl(v); }
+    double GetAsl() const { return m_Res ? m_Res->GetAsl() : -1.0; }
+    void SetCCmax(double v) { if (m_Res) m_Res->SetCCmax(v); }
+    double GetCCmax() const { return m_Res ? m_Res->GetCCmax() : -1.0; }
+    void SetNp(double v) { if (m_Res) m_Res->SetNp(v); }
+    double GetNp() const { return m_Res ? m_Res->GetNp() : 0.0; }
+    void SetMxp(double v) { if (m_Res) m_Res->SetMxp(v); }
+    double GetMxp() const { return m_Res ? m_Res->GetMxp() : 0.0; }
+    void SetMyp(double v) { if (m_Res) m_Res->SetMyp(v); }
+    double GetMyp() const { return m_Res ? m_Res->GetMyp() : 0.0; }
+    void SetBarEpssc(int v) { if (m_Res) m_Res->SetBarEpssc(v); }
+    int GetBarEpssc() const { return m_Res ? m_Res->GetBarEpssc() : -1; }
+    void SetBarEpss(int v) { if (m_Res) m_Res->SetBarEpss(v); }
+    int GetBarEpss() const { return m_Res ? m_Res->GetBarEpss() : -1; }
+    void SetBarWk(int v) { if (m_Res) m_Res->SetBarWk(v); }
+    int GetBarWk() const { return m_Res ? m_Res->GetBarWk() : -1; }
+    void SetURepss(int v) { if (m_Res) m_Res->SetURepss(v); }
+    int GetURepss() const { return m_Res ? m_Res->GetURepss() : -1; }
+    void SetURfs(int v) { if (m_Res) m_Res->SetURfs(v); }
+    int GetURfs() const { return m_Res ? m_Res->GetURfs() : -1; }
+    void SetURwk(int v) { if (m_Res) m_Res->SetURwk(v); }
+    int GetURwk() const { return m_Res ? m_Res->GetURwk() : -1; }
+    void SetURasl(int v) { if (m_Res) m_Res->SetURasl(v); }
+    int GetURasl() const { return m_Res ? m_Res->GetURasl() : -1; }
+    void SetURccmax(int v) { if (m_Res) m_Res->SetURccmax(v); }
+    int GetURccmax() const { return m_Res ? m_Res->GetURccmax() : -1; }
 
     int Update() { return 1; }
     // Draws nothing yet: the bars get their drawing with the section-item drawing
@@ -280,5 +325,5 @@ private:
     double m_Is[2] = {-1e100, -1e100};
     std::vector<int> m_ReinfTypeArray;
     std::vector<std::unique_ptr<CReinf>> m_ReinfList;
-    std::unique_ptr<CReinfGroupRes> m_Res;
+    CReinfGroupRes* m_Res = nullptr;  // not owned: the section result's
 };

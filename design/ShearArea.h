@@ -5,6 +5,8 @@
 // with the section design engine.
 #pragma once
 
+#include "design/GroupRes.h"
+
 class CKeySection;
 class CDesignDrawAtt;
 namespace vx {
@@ -17,7 +19,12 @@ public:
     CShearArea() = default;
     explicit CShearArea(CKeySection* s) : m_KeySection(s) {}
     explicit CShearArea(CWorkSection* w) : m_WorkSection(w) {}
-    CShearArea(const CShearArea&) = default;
+    // A copy is attached to no result record.
+    CShearArea(const CShearArea& o)
+        : m_KeySection(o.m_KeySection), m_WorkSection(o.m_WorkSection), m_No(o.m_No), m_Dir(o.m_Dir),
+          m_SubAreaNo(o.m_SubAreaNo)
+    {
+    }
     CShearArea& operator=(const CShearArea&) = delete;
     virtual ~CShearArea() = default;
 
@@ -34,9 +41,48 @@ public:
     int GetSubAreaNo() const { return m_SubAreaNo; }
 
     int Update() { return 1; }
-    // Strut capacity of the area's result record; -1.0 (not computed) while the area carries no
-    // record, which it cannot before the shear design exists.
-    double GetVccd() const { return -1.0; }
+    // ---- result record: attached (never owned) while the design works on one force; null
+    // detaches. Returns the record attached before.
+    CShearAreaRes* GetShearAreaRes() const { return m_Res; }
+    CShearAreaRes* SetShearAreaRes(CShearAreaRes* r)
+    {
+        CShearAreaRes* previous = m_Res;
+        m_Res = r;
+        return previous;
+    }
+    // Result values go to the attached record; without one a value set is lost and a getter
+    // gives its "not computed" value (0.0 for As, D, Nf and Mf; -1.0 and -1 for the rest).
+    void SetAs(double v) { if (m_Res) m_Res->SetAs(v); }
+    double GetAs() const { return m_Res ? m_Res->GetAs() : 0.0; }
+    void SetD(double v) { if (m_Res) m_Res->SetD(v); }
+    double GetD() const { return m_Res ? m_Res->GetD() : 0.0; }
+    void SetNf(double v) { if (m_Res) m_Res->SetNf(v); }
+    double GetNf() const { return m_Res ? m_Res->GetNf() : 0.0; }
+    void SetMf(double v) { if (m_Res) m_Res->SetMf(v); }
+    double GetMf() const { return m_Res ? m_Res->GetMf() : 0.0; }
+    void SetVcd(double v) { if (m_Res) m_Res->SetVcd(v); }
+    double GetVcd() const { return m_Res ? m_Res->GetVcd() : -1.0; }
+    void SetVco(double v) { if (m_Res) m_Res->SetVco(v); }
+    double GetVco() const { return m_Res ? m_Res->GetVco() : -1.0; }
+    void SetVccd(double v) { if (m_Res) m_Res->SetVccd(v); }
+    double GetVccd() const { return m_Res ? m_Res->GetVccd() : -1.0; }
+    void SetVrdcc(double v) { if (m_Res) m_Res->SetVrdcc(v); }
+    double GetVrdcc() const { return m_Res ? m_Res->GetVrdcc() : -1.0; }
+    void SetAsv(double v) { if (m_Res) m_Res->SetAsv(v); }
+    double GetAsv() const { return m_Res ? m_Res->GetAsv() : -1.0; }
+    void SetFsv(double v) { if (m_Res) m_Res->SetFsv(v); }
+    double GetFsv() const { return m_Res ? m_Res->GetFsv() : -1.0; }
+    void SetCCmax(double v) { if (m_Res) m_Res->SetCCmax(v); }
+    double GetCCmax() const { return m_Res ? m_Res->GetCCmax() : -1.0; }
+    void SetTheta(double v) { if (m_Res) m_Res->SetTheta(v); }
+    void SetURvcd(int v) { if (m_Res) m_Res->SetURvcd(v); }
+    int GetURvcd() const { return m_Res ? m_Res->GetURvcd() : -1; }
+    void SetURvccd(int v) { if (m_Res) m_Res->SetURvccd(v); }
+    int GetURvccd() const { return m_Res ? m_Res->GetURvccd() : -1; }
+    void SetURasv(int v) { if (m_Res) m_Res->SetURasv(v); }
+    int GetURasv() const { return m_Res ? m_Res->GetURasv() : -1; }
+    void SetURvrdcc(int v) { if (m_Res) m_Res->SetURvrdcc(v); }
+    int GetURvrdcc() const { return m_Res ? m_Res->GetURvrdcc() : -1; }
     // Draws nothing yet: the area comes with the shear design (views/SectionItemDraw.cpp).
     void DrawMe(vx::CDC* dc, int show, CWorkSection* work, CDesignDrawAtt* att);
     int CompareShearAreaSpec(const CShearArea* o, int mode) const
@@ -52,4 +98,5 @@ private:
     int m_No = 0;
     int m_Dir = 0;
     int m_SubAreaNo = 0;
+    CShearAreaRes* m_Res = nullptr;  // not owned: the section result's
 };

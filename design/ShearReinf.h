@@ -10,22 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "design/GroupRes.h"
+
 class CKeySection;
 class CWorkSection;
 class CDesignDrawAtt;
 namespace vx {
 class CDC;
 }
-
-class CShearReinfRes {
-public:
-    virtual ~CShearReinfRes() = default;
-    int GetShearReinfTypeNo() const { return m_TypeNo; }
-    void SetShearReinfTypeNo(int v) { m_TypeNo = v; }
-
-private:
-    int m_TypeNo = 0;
-};
 
 class CShearReinf {
 public:
@@ -35,8 +27,7 @@ public:
           m_ReinfDesParNo(o.m_ReinfDesParNo), m_ShearReinfTypeNo(o.m_ShearReinfTypeNo), m_TypeLock(o.m_TypeLock),
           m_BendDiameter(o.m_BendDiameter), m_TypeArray(o.m_TypeArray), m_Points(o.m_Points)
     {
-        if (o.m_Res)
-            m_Res = std::make_unique<CShearReinfRes>(*o.m_Res);
+        // A copy is attached to no result record.
     }
     CShearReinf& operator=(const CShearReinf&) = delete;
     virtual ~CShearReinf() = default;
@@ -54,8 +45,14 @@ public:
     int GetReinfMatParNo() const { return m_ReinfMatParNo; }
     void SetReinfDesParNo(int v) { m_ReinfDesParNo = v; }
     int GetReinfDesParNo() const { return m_ReinfDesParNo; }
-    void SetShearReinfTypeNo(int v) { m_ShearReinfTypeNo = v; }
-    int GetShearReinfTypeNo() const { return m_ShearReinfTypeNo; }
+    // Kept here and, while a result record is attached, in the record too, which then answers.
+    void SetShearReinfTypeNo(int v)
+    {
+        m_ShearReinfTypeNo = v;
+        if (m_Res)
+            m_Res->SetShearReinfTypeNo(v);
+    }
+    int GetShearReinfTypeNo() const { return m_Res ? m_Res->GetShearReinfTypeNo() : m_ShearReinfTypeNo; }
     void SetShearReinfTypeLock(int v) { m_TypeLock = v; }
     int GetShearReinfTypeLock() const { return m_TypeLock; }
     void SetBendDiameter(double v) { m_BendDiameter = v; }
@@ -73,8 +70,33 @@ public:
     // The stirrup path, point by point: two whole numbers that name the section point, x and y
     // in m, and a fifth value.
     const std::vector<std::array<double, 5>>& GetReinfPointArray() const { return m_Points; }
-    CShearReinfRes* GetShearReinfRes() const { return m_Res.get(); }
-    void SetShearReinfRes(std::unique_ptr<CShearReinfRes> r) { m_Res = std::move(r); }
+    // ---- result record: attached (never owned) while the design works on one force; null
+    // detaches. Returns the record attached before.
+    CShearReinfRes* GetShearReinfRes() const { return m_Res; }
+    CShearReinfRes* SetShearReinfRes(CShearReinfRes* r)
+    {
+        CShearReinfRes* previous = m_Res;
+        m_Res = r;
+        return previous;
+    }
+    // Result values go to the attached record (with its keep-the-governing-value rules); without
+    // one a value set is lost and a getter gives its "not computed" value.
+    void SetAsvx(double v) { if (m_Res) m_Res->SetAsvx(v); }
+    double GetAsvx() const { return m_Res ? m_Res->GetAsvx() : 0.0; }
+    void SetAsvy(double v) { if (m_Res) m_Res->SetAsvy(v); }
+    double GetAsvy() const { return m_Res ? m_Res->GetAsvy() : -1.0; }
+    void SetAst(double v) { if (m_Res) m_Res->SetAst(v); }
+    double GetAst() const { return m_Res ? m_Res->GetAst() : -1.0; }
+    void SetCCmax(double v) { if (m_Res) m_Res->SetCCmax(v); }
+    double GetCCmax() const { return m_Res ? m_Res->GetCCmax() : -1.0; }
+    void SetURasvx(int v) { if (m_Res) m_Res->SetURasvx(v); }
+    int GetURasvx() const { return m_Res ? m_Res->GetURasvx() : -1; }
+    void SetURasvy(int v) { if (m_Res) m_Res->SetURasvy(v); }
+    int GetURasvy() const { return m_Res ? m_Res->GetURasvy() : -1; }
+    void SetURast(int v) { if (m_Res) m_Res->SetURast(v); }
+    int GetURast() const { return m_Res ? m_Res->GetURast() : -1; }
+    void SetURccmax(int v) { if (m_Res) m_Res->SetURccmax(v); }
+    int GetURccmax() const { return m_Res ? m_Res->GetURccmax() : -1; }
 
     int Update() { return 1; }
     // Draws nothing yet: the stirrup outline comes with the stirrups (views/SectionItemDraw.cpp).
@@ -103,5 +125,5 @@ private:
     double m_BendDiameter = 0.0;
     std::vector<int> m_TypeArray;
     std::vector<std::array<double, 5>> m_Points;
-    std::unique_ptr<CShearReinfRes> m_Res;
+    CShearReinfRes* m_Res = nullptr;  // not owned: the section result's
 };

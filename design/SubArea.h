@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "design/GroupRes.h"
+
 class CKeySection;
 class CWorkSection;
 class CDesignDrawAtt;
@@ -33,6 +35,10 @@ public:
     CWorkSection* GetWorkSection() const { return m_WorkSection; }
     void SetNo(int v) { m_No = v; }
     int GetNo() const { return m_No; }
+    // Result record: attached (never owned) while the design works on one force; null detaches.
+    // Returns the record attached before. The values it carries are read with the sub-area design.
+    CSubAreaRes* GetSubAreaRes() const { return m_Res.Get(); }
+    CSubAreaRes* SetSubAreaRes(CSubAreaRes* r) { return m_Res.Set(r); }
     void SetType(int v) { m_Type = v; }
     int GetType() const { return m_Type; }
     void SetStrutAngle(double v) { m_StrutAngle = v; }
@@ -105,4 +111,5 @@ private:
     int m_DefFace[4] = {1, 1, 1, 1};       // likewise the stirrups of the face
     std::vector<std::array<double, 3>> m_Points;
     int m_CornerFlag = 0;
+    CResLink<CSubAreaRes> m_Res;
 };

@@ -7,6 +7,8 @@
 // stored value (0 unless set).
 #pragma once
 
+#include "design/GroupRes.h"
+
 class CKeySection;
 class CDesignDrawAtt;
 namespace vx {
@@ -30,6 +32,10 @@ public:
     CWorkSection* GetWorkSection() const { return m_WorkSection; }
     void SetNo(int v) { m_No = v; }
     int GetNo() const { return m_No; }
+    // Result record: attached (never owned) while the design works on one force; null detaches.
+    // Returns the record attached before. The values it carries are read with the torsion design.
+    CTorsionAreaRes* GetTorsionAreaRes() const { return m_Res.Get(); }
+    CTorsionAreaRes* SetTorsionAreaRes(CTorsionAreaRes* r) { return m_Res.Set(r); }
     void SetAreaType(int v) { m_AreaType = v; }
     int GetAreaType() const { return m_AreaType; }
     void SetSubArea1No(int v) { m_SubArea[0] = v; }
@@ -65,4 +71,5 @@ private:
     int m_AreaType = 0;
     int m_SubArea[4] = {};
     double m_It = 0.0;
+    CResLink<CTorsionAreaRes> m_Res;
 };

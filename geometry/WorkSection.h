@@ -233,6 +233,32 @@ public:
     CSectionRes* GetSectionRes() const { return m_SectionRes; }
     void SetSectionRes(CSectionRes* r) { m_SectionRes = r; }
 
+    // --- the force being designed and its result record (geometry/WorkSectionRes.cpp) ------------
+    // Clears the force and the long-term force; with a force, takes its result record (made for
+    // this section when it has none), loads it into the section and names the force, and the
+    // long-term force or else the force itself. A null force leaves everything else as it was.
+    void SetForce(CForce* force, CForce* permForce);
+    // 6 without a record, else the record's reset (3).
+    int ResetResults();
+    // Attaches every record of the result to the design object of the same number (a group and a
+    // stirrup take the record's type); records whose object is missing are passed over. Null
+    // changes nothing.
+    void LoadSectionRes(CSectionRes* result);
+    // Detaches the result and every design object's record; nothing is deleted.
+    void SetResObjectsToNull();
+    // The record's values, or 0.0 without a record (GetFc: 1.0).
+    double GetPhi() const;
+    double GetEps() const;
+    double GetKappa() const;
+    double GetE1() const;
+    double GetE2() const;
+    double GetMx2() const;
+    double GetMy2() const;
+    double GetFc() const;
+    // The strain of the record's strain plane at (x, y) in m: eps + kappa times the distance from
+    // the line through the centre at angle phi; 0.0 without a record.
+    double GetEpsAt(double x, double y) const;
+
     // --- parameter set numbers and placement ------------------------------------------------
     int GetMatParNo() const { return m_MatParNo; }
     void SetMatParNo(int v) { m_MatParNo = v; }

@@ -15,6 +15,7 @@
 
 class CForce;
 class CSectionRes;
+class CWorkSection;
 
 using CForceList = std::vector<std::unique_ptr<CForce>>;
 
@@ -82,6 +83,9 @@ public:
     }
     CSectionRes* SetSectionResPtr(std::nullptr_t) { return m_SectionRes.Release(); }
     CSectionRes* GetSectionResPtr() const { return m_SectionRes.Get(); }
+    // Deletes the attached result, if any, and attaches a new one made from this force and the
+    // work section: one record per design object of the section. Returns it (the force owns it).
+    CSectionRes* CreateSectionRes(CWorkSection* section);
 
 private:
     int m_LoadCombNo = 0;

@@ -297,17 +297,18 @@ public:
         if (stored) *stored = copy;
         return 1;
     }
-    // Found: copies into the caller's record. A leaf without a result resets the record.
+    // Found: the caller's record becomes a deep copy of the stored one. A leaf without a result
+    // gives the record as copied from nothing (R::Copy(nullptr)).
     template <class R>
     int GetSectionRes(int code, int number, int element, double xOverL, R* result) const {
         CMemResNode* leaf = Leaf(kSectionResults, {code, number, element}, xOverL, false);
         if (!leaf) return 0;
         const CMemResSectionRes* held = leaf->GetPayload<CMemResSectionRes>();
         if (!held || !held->Get()) {
-            if (result) *result = R();
+            if (result) result->Copy(nullptr);
             return 0;
         }
-        if (result) *result = *static_cast<const R*>(held->Get());
+        if (result) result->Copy(static_cast<const R*>(held->Get()));
         return 1;
     }
 
@@ -370,6 +371,10 @@ public:
     // --- lists and arrays; the caller owns what is appended -------------------------------------
     int RetrieveSectionForceList(int open, int structNo, int element, double xOverL, int code,
                                  std::vector<std::unique_ptr<CForce>>* list) const;
+    // A new copy of every section design result stored at the element place under the code, one
+    // per number, in number order (MemResSectionRes.cpp). 1 also when nothing is found.
+    int RetrieveSectionResList(int open, int structNo, int element, double xOverL, int code,
+                               std::vector<std::unique_ptr<CSectionRes>>* list) const;
     int RetrieveEigenModeDisplList(int open, int structNo, int modelNo, int modeNo,
                                    std::vector<std::unique_ptr<CDisplace>>* list) const;
     int RetrieveBucklingModeDisplList(int open, int structNo, int modelNo, int modeNo,

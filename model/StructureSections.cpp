@@ -12,9 +12,15 @@
 //  3. Refuse a section that is not of concrete.
 //  4. Build the work section from the temporary section, which is then deleted (a unique_ptr,
 //     so that no return path leaks it).
+//  5. On a reference line numbered 1 or more, give the groups and stirrups the types of the
+//     stored design result at the element place (LoadReinfTypesFromResults).
 #include <cmath>
 #include <memory>
+#include <vector>
 
+#include "design/ReinfGroup.h"
+#include "design/SectionRes.h"
+#include "design/ShearReinf.h"
 #include "geometry/KeySection.h"
 #include "geometry/RefLine.h"
 #include "geometry/WorkSection.h"
@@ -25,6 +31,7 @@
 #include "model/Id.h"
 #include "model/MemResBase.h"
 #include "model/Structure.h"
+#include "model/StructureReinfTypes.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -75,10 +82,20 @@ std::unique_ptr<CKeySection> CopyOfLineZeroSection(const CRefLine& line0, double
 
 }  // namespace
 
+// The element place of a section on a reference line numbered 1 or more, where stored design
+// results are filed.
+struct ElementPlace {
+    bool onNumberedLine = false;
+    int element = 0;
+    double xOverL = 0.0;
+};
+
 // Step 2: the temporary key section of a place, or null. `interpolateLevel` is the update kind
-// of a section interpolated on a line numbered 1 or more.
+// of a section interpolated on a line numbered 1 or more. `place`, when given, receives the
+// element place of a section on such a line.
 static std::unique_ptr<CKeySection> TempKeySectionAt(CStructure& s, int kind, int no, double position,
-                                                     int interpolateLevel, bool findDesignSection, bool* missing)
+                                                     int interpolateLevel, bool findDesignSection, bool* missing,
+                                                     ElementPlace* place = nullptr)
 {
     if (kind == 0) {
         CElement* e = s.GetElementPtr(no);
@@ -92,6 +109,8 @@ static std::unique_ptr<CKeySection> TempKeySectionAt(CStructure& s, int kind, in
             return nullptr;
         if (lineNo == 0)
             return CopyOfLineZeroSection(*line, e->GetSectionNo());
+        if (place)
+            *place = {lineNo >= 1, no, position};
         return line->CreateKeySection(s1 + (s2 - s1) * position, interpolateLevel);
     }
     CRefLine* line = s.GetRefLinePtr(no);
@@ -105,10 +124,14 @@ static std::unique_ptr<CKeySection> TempKeySectionAt(CStructure& s, int kind, in
             int lineNo = -1;
             return e.GetNo() >= 1 && e.FindReflineConnection(&s, &lineNo, s1, s2) && lineNo == no;
         };
-        if (!FindDesignSectionAt(s.GetElementList(), position, onLine)) {
+        int element = 0;
+        CDesignSection* design = FindDesignSectionAt(s.GetElementList(), position, onLine, &element);
+        if (!design) {
             *missing = true;
             return nullptr;
         }
+        if (place)
+            *place = {true, element, design->GetXoverL()};
     }
     return key;
 }
@@ -119,8 +142,9 @@ CWorkSection* CStructure::CreateWorkSection(int, int kind, int no, double positi
     if ((kind != 0 && kind != 1) || !GetMemResBasePtr())
         return nullptr;
     bool missing = false;
+    ElementPlace place;
     std::unique_ptr<CKeySection> key =
-        TempKeySectionAt(*this, kind, no, position, kDesignInterpolation, true, &missing);
+        TempKeySectionAt(*this, kind, no, position, kDesignInterpolation, true, &missing, &place);
     if (missing) {
         // A station between design sections has no forces or results to design for.
         vx::MessageBox("Element not found", "", vx::MB_OK | vx::MB_ICONERROR);
@@ -128,7 +152,65 @@ CWorkSection* CStructure::CreateWorkSection(int, int kind, int no, double positi
     }
     if (!key || key->GetMatType() != kConcrete)
         return nullptr;
-    return new CWorkSection(this, *key, drawAtt);
+    auto* work = new CWorkSection(this, *key, drawAtt);
+    if (place.onNumberedLine)
+        LoadReinfTypesFromResults(*this, 0, place.element, place.xOverL, work);
+    return work;
+}
+
+namespace {
+
+// Result codes whose stored design results give a section its reinforcement types, in the order
+// they are tried: load combinations, external combinations, code 15, then the extremes of the six
+// section forces of sorted combinations.
+constexpr int kWorkSectionTypeCodes[] = {2, 12, 15, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52};
+constexpr int kKeySectionTypeCodes[] = {2, 12, 15};
+
+// The first stored design result at the element place under the first code that has one.
+template <size_t N>
+std::unique_ptr<CSectionRes> FirstStoredResult(const CMemResBase& store, int lead, int structNo, int element,
+                                               double xOverL, const int (&codes)[N])
+{
+    for (int code : codes) {
+        std::vector<std::unique_ptr<CSectionRes>> found;
+        store.RetrieveSectionResList(lead, structNo, element, xOverL, code, &found);
+        if (!found.empty())
+            return std::move(found.front());
+    }
+    return nullptr;
+}
+
+// Gives the groups and stirrups of `section` (a work or key section) the types of the result.
+template <class Section>
+void TakeReinfTypes(const CSectionRes& result, Section& section)
+{
+    for (const auto& r : *result.GetReinfGroupResList())
+        if (CReinfGroup* g = r ? section.GetReinfGroupPtr(r->GetReinfGroupNo()) : nullptr)
+            g->SetReinfTypeNo(r->GetReinfTypeNo());
+    for (const auto& r : *result.GetShearReinfResList())
+        if (CShearReinf* st = r ? section.GetShearReinfPtr(r->GetShearReinfNo()) : nullptr)
+            st->SetShearReinfTypeNo(r->GetShearReinfTypeNo());
+}
+
+}  // namespace
+
+void LoadReinfTypesFromResults(CStructure& structure, int lead, int elementNo, double xOverL,
+                               CWorkSection* workSection)
+{
+    const CMemResBase* store = structure.GetMemResBasePtr();
+    if (!store || !workSection)
+        return;
+    if (auto result = FirstStoredResult(*store, lead, structure.GetNo(), elementNo, xOverL, kWorkSectionTypeCodes))
+        TakeReinfTypes(*result, *workSection);
+}
+
+void LoadReinfTypes(CStructure& structure, int elementNo, double xOverL, CKeySection* keySection)
+{
+    const CMemResBase* store = structure.GetMemResBasePtr();
+    if (!store || !keySection)
+        return;
+    if (auto result = FirstStoredResult(*store, 0, structure.GetNo(), elementNo, xOverL, kKeySectionTypeCodes))
+        TakeReinfTypes(*result, *keySection);
 }
 
 CKeySection* CStructure::CreateKeySection(int, int kind, int no, double position, int, CDesignDrawAtt*,

@@ -10,12 +10,15 @@
 //    older readers skip, write their reals so that they read back to the same double.
 // 3. The reader fills a store it is given (CStructure::ReadFromFile hands it a new one and keeps it
 //    only when both files were read whole); every key and value is bounded before it is stored.
-// 4. Section design results (#8010 to #8016) are not kept in the store yet, so no such block is
-//    written; a file holding them opens with them skipped.
+// 4. Section design results are written per result: "#8010" and the result's line, then the tags
+//    #8011 to #8016, each followed by one line per record of one of its six lists (possibly none).
+//    Their reals read back to the same double. A record line belongs to the last result read; one
+//    that stands before any "#8010" line refuses the file.
 #include <array>
 #include <string>
 #include <vector>
 
+#include "design/SectionRes.h"
 #include "model/Displace.h"
 #include "model/MemResBase.h"
 #include "model/ModeRes.h"
@@ -165,6 +168,95 @@ void WriteModeResults(const CMemResBase& store, CDocTextWriter& w) {
     });
 }
 
+// ---- section design results ------------------------------------------------------------------------
+
+// A real of the section design blocks: "%9.6lf" when that reads back to the same double.
+std::string R(double v) { return " " + vx::doc::Real("%9.6lf", v); }
+std::string I(int v) { return vx::Format(" %i", v); }
+
+// The record's own code, load case, element and x/L.
+template <class T>
+std::string PartKeys(const T& r) {
+    return vx::Format("%2i %6i %6i ", r.GetCode(), r.GetLcNo(), r.GetElementNo()) + vx::doc::Real("%6.5lf", r.GetXoverL());
+}
+
+std::string Line8011(const CReinfGroupRes& r) {
+    return PartKeys(r) + I(r.GetReinfGroupNo()) + I(r.GetReinfTypeNo()) + I(r.GetTypeLocked()) + R(r.GetEpssc()) +
+           R(r.GetEpss()) + R(r.GetFsc()) + R(r.GetFs()) + R(r.GetWk()) + R(r.GetSrk()) + R(r.GetAsl()) +
+           R(r.GetCCmax()) + I(r.GetBarEpssc()) + I(r.GetBarEpss()) + I(r.GetBarWk()) + I(r.GetURepss()) +
+           I(r.GetURfs()) + I(r.GetURwk()) + I(r.GetURasl()) + I(r.GetURccmax());
+}
+
+std::string Line8012(const CPrestGroupRes& r) {
+    return PartKeys(r) + I(r.GetPrestGroupNo()) + R(r.GetEpspc()) + R(r.GetEpsp()) + R(r.GetFpc()) + R(r.GetFp()) +
+           R(r.GetWkp()) + R(r.GetEpscp()) + R(r.GetSrkp()) + I(r.GetBarEpspc()) + I(r.GetBarEpsp()) +
+           I(r.GetBarWkp()) + I(r.GetURepsp()) + I(r.GetURfp()) + I(r.GetURwkp());
+}
+
+std::string Line8013(const CShearReinfRes& r) {
+    return PartKeys(r) + I(r.GetShearReinfNo()) + I(r.GetShearReinfTypeNo()) + I(r.GetTypeLocked()) +
+           R(r.GetAsvx()) + R(r.GetAsvy()) + R(r.GetAst()) + R(r.GetCCmax()) + I(r.GetURasvx()) + I(r.GetURasvy()) +
+           I(r.GetURast()) + I(r.GetURccmax());
+}
+
+std::string Line8014(const CSubAreaRes& r) {
+    return PartKeys(r) + I(r.GetSubAreaNo()) + R(r.GetVfx()) + R(r.GetVfy()) + R(r.GetAsvx()) + R(r.GetAsvy()) +
+           R(r.GetAstx()) + R(r.GetAsty()) + R(r.GetAsl()) + R(r.GetAstmin()) + R(r.GetCCmax()) + I(r.GetURasvx()) +
+           I(r.GetURasvy()) + I(r.GetURastx()) + I(r.GetURasty()) + I(r.GetURasl()) + I(r.GetURastmin()) +
+           I(r.GetURccmax());
+}
+
+std::string Line8015(const CShearAreaRes& r) {
+    return PartKeys(r) + I(r.GetShearAreaNo()) + I(r.GetShearDir()) + R(r.GetAs()) + R(r.GetD()) + R(r.GetNf()) +
+           R(r.GetMf()) + R(r.GetVcd()) + R(r.GetVco()) + R(r.GetVccd()) + R(r.GetVrdcc()) + R(r.GetAsv()) +
+           R(r.GetFsv()) + R(r.GetCCmax()) + I(r.GetURvcd()) + I(r.GetURvccd()) + I(r.GetURasv()) +
+           I(r.GetURvrdcc());
+}
+
+std::string Line8016(const CTorsionAreaRes& r) {
+    return PartKeys(r) + I(r.GetTorsionAreaNo()) + R(r.GetTc()) + R(r.GetTcr()) + R(r.GetTccd()) + R(r.GetFccd()) +
+           R(r.GetCCmax()) + R(r.GetAst()) + R(r.GetAsl()) + R(r.GetAstmin()) + R(r.GetTheta()) + I(r.GetURtcr()) +
+           I(r.GetURtccd()) + I(r.GetURccmax()) + I(r.GetURast()) + I(r.GetURasl()) + I(r.GetURastmin());
+}
+
+template <class List, class Line>
+void WriteParts(CDocTextWriter& w, int tag, const List& list, Line line) {
+    w.Tag(tag);
+    for (const auto& r : list)
+        if (r) w.Line(line(*r));
+}
+
+// Writes its own tag lines: one "#8010" per stored result, each followed by its six part blocks.
+void WriteSectionResults(const CMemResBase& store, CDocTextWriter& w) {
+    WalkKind(store, RES_ITEM_SECTION_RES, 4, [&](const Path& p) {
+        const CMemResSectionRes* held = p.back()->GetPayload<CMemResSectionRes>();
+        const CSectionRes* r = held ? held->Get() : nullptr;
+        if (!r) return;
+        double ne[2], ea[2], al[2], ae[2], stress[6];
+        r->GetNe(ne);
+        r->GetM2ea(ea);
+        r->GetM2al(al);
+        r->GetM2ae(ae);
+        r->GetStress(stress);
+        std::string line = Keys(p, 3) + " " + vx::doc::Real("%6.5lf", p[3]->GetData()) + I(r->GetStatus()) +
+                           R(r->GetPhi()) + R(r->GetEps()) + R(r->GetKappa()) + R(r->GetE1()) + R(r->GetE2()) +
+                           R(r->GetFc()) + I(r->GetURfc()) + I(r->GetURepsc()) + R(r->GetLambda()) +
+                           R(r->GetLambdaNx()) + R(r->GetLambdaNy()) + R(r->GetLambdaNlimx()) +
+                           R(r->GetLambdaNlimy()) + R(r->GetPhi2()) + R(ne[0]) + R(ne[1]) + R(r->GetLeX()) +
+                           R(r->GetLeY()) + R(r->GetMx2()) + R(r->GetMy2()) + R(ea[0]) + R(ea[1]) + R(al[0]) +
+                           R(al[1]) + R(ae[0]) + R(ae[1]) + R(r->GetHc());
+        for (double v : stress) line += R(v);
+        w.Tag(8010);
+        w.Line(line);
+        WriteParts(w, 8011, *r->GetReinfGroupResList(), Line8011);
+        WriteParts(w, 8012, *r->GetPrestGroupResList(), Line8012);
+        WriteParts(w, 8013, *r->GetShearReinfResList(), Line8013);
+        WriteParts(w, 8014, *r->GetSubAreaResList(), Line8014);
+        WriteParts(w, 8015, *r->GetShearAreaResList(), Line8015);
+        WriteParts(w, 8016, *r->GetTorsionAreaResList(), Line8016);
+    });
+}
+
 // ---- reading -------------------------------------------------------------------------------------
 
 bool ReadSix(CDocFields& f, double* v) {
@@ -297,6 +389,222 @@ bool Read8031(CMemResBase& store, CDocFields& f) {
     return store.SetModeRes(code, model, loadcase, &m) == 1;
 }
 
+// ---- section design results: reading ----------------------------------------------------------
+
+// The result the record lines that follow belong to: the stored copy of the last "#8010" line.
+struct SectionResState {
+    CSectionRes* current = nullptr;
+};
+
+template <class T>
+void ReadPartKeys(CDocFields& f, T& r) {
+    int code = 0, lc = 0, element = 0;
+    double x = 0.0;
+    f.Int(code, "result code", 0, kMaxCode);
+    f.Int(lc, "load case");
+    f.Int(element, "element");
+    f.Real(x, "x/L");
+    r.SetCode(code);
+    r.SetLcNo(lc);
+    r.SetElementNo(element);
+    r.SetXoverL(x);
+}
+
+int ReadI(CDocFields& f, const char* field) {
+    int v = 0;
+    f.Int(v, field);
+    return v;
+}
+
+double ReadR(CDocFields& f, const char* field) {
+    double v = 0.0;
+    f.Real(v, field);
+    return v;
+}
+
+bool Read8010(CMemResBase& store, CDocFields& f, SectionResState& state) {
+    int code = 0, number = 0, element = 0;
+    double x = 0.0;
+    f.Int(code, "result code", 0, kMaxCode);
+    f.Int(number, "load case");
+    f.Int(element, "element");
+    f.Real(x, "x/L");
+    CSectionRes r;
+    r.SetCode(code);
+    r.SetLcNo(number);
+    r.SetElementNo(element);
+    r.SetXoverL(x);
+    r.SetStatus(ReadI(f, "status"));
+    r.SetPhi(ReadR(f, "phi"));
+    r.SetEps(ReadR(f, "eps"));
+    r.SetKappa(ReadR(f, "kappa"));
+    r.SetE1(ReadR(f, "e1"));
+    r.SetE2(ReadR(f, "e2"));
+    r.SetFc(ReadR(f, "fc"));
+    r.SetURfc(ReadI(f, "URfc"));
+    r.SetURepsc(ReadI(f, "URepsc"));
+    r.SetLambda(ReadR(f, "lambda"));
+    r.SetLambdaNx(ReadR(f, "lambdaNx"));
+    r.SetLambdaNy(ReadR(f, "lambdaNy"));
+    r.SetLambdaNlimx(ReadR(f, "lambdaNlimx"));
+    r.SetLambdaNlimy(ReadR(f, "lambdaNlimy"));
+    r.SetPhi2(ReadR(f, "phi2"));
+    double pair[2];
+    pair[0] = ReadR(f, "Nex");
+    pair[1] = ReadR(f, "Ney");
+    r.SetNe(pair);
+    r.SetLeX(ReadR(f, "LeX"));
+    r.SetLeY(ReadR(f, "LeY"));
+    r.SetMx2(ReadR(f, "Mx2"));
+    r.SetMy2(ReadR(f, "My2"));
+    pair[0] = ReadR(f, "M2ea x");
+    pair[1] = ReadR(f, "M2ea y");
+    r.SetM2ea(pair);
+    pair[0] = ReadR(f, "M2al x");
+    pair[1] = ReadR(f, "M2al y");
+    r.SetM2al(pair);
+    pair[0] = ReadR(f, "M2ae x");
+    pair[1] = ReadR(f, "M2ae y");
+    r.SetM2ae(pair);
+    r.SetHc(ReadR(f, "hc"));
+    double stress[6];
+    if (!ReadSix(f, stress)) return false;
+    r.SetStress(stress);
+    CSectionRes* stored = nullptr;
+    if (store.SetSectionRes(code, number, element, x, &r, &stored) != 1) return false;
+    state.current = stored;
+    return true;
+}
+
+template <class Record, class Fill, class List>
+bool ReadPart(CDocFields& f, List* list, Fill fill) {
+    Record r;
+    ReadPartKeys(f, r);
+    fill(r);
+    if (!f.Ok()) return false;
+    list->push_back(std::make_unique<Record>(r));
+    return true;
+}
+
+bool ReadPartLine(int tag, CDocFields& f, CSectionRes& s) {
+    switch (tag) {
+        case 8011:
+            return ReadPart<CReinfGroupRes>(f, s.GetReinfGroupResList(), [&](CReinfGroupRes& r) {
+                r.SetReinfGroupNo(ReadI(f, "group"));
+                r.SetReinfTypeNo(ReadI(f, "reinforcement type"));
+                r.SetTypeLocked(ReadI(f, "type lock"));
+                r.SetEpssc(ReadR(f, "epssc"));
+                r.SetEpss(ReadR(f, "epss"));
+                r.SetFsc(ReadR(f, "fsc"));
+                r.SetFs(ReadR(f, "fs"));
+                r.SetWk(ReadR(f, "wk"));
+                r.SetSrk(ReadR(f, "srk"));
+                r.SetAsl(ReadR(f, "Asl"));
+                r.SetCCmax(ReadR(f, "CCmax"));
+                r.SetBarEpssc(ReadI(f, "bar of epssc"));
+                r.SetBarEpss(ReadI(f, "bar of epss"));
+                r.SetBarWk(ReadI(f, "bar of wk"));
+                r.SetURepss(ReadI(f, "URepss"));
+                r.SetURfs(ReadI(f, "URfs"));
+                r.SetURwk(ReadI(f, "URwk"));
+                r.SetURasl(ReadI(f, "URasl"));
+                r.SetURccmax(ReadI(f, "URccmax"));
+            });
+        case 8012:
+            return ReadPart<CPrestGroupRes>(f, s.GetPrestGroupResList(), [&](CPrestGroupRes& r) {
+                r.SetPrestGroupNo(ReadI(f, "group"));
+                r.SetEpspc(ReadR(f, "epspc"));
+                r.SetEpsp(ReadR(f, "epsp"));
+                r.SetFpc(ReadR(f, "fpc"));
+                r.SetFp(ReadR(f, "fp"));
+                r.SetWkp(ReadR(f, "wkp"));
+                r.SetEpscp(ReadR(f, "epscp"));
+                r.SetSrkp(ReadR(f, "srkp"));
+                r.SetBarEpspc(ReadI(f, "cable of epspc"));
+                r.SetBarEpsp(ReadI(f, "cable of epsp"));
+                r.SetBarWkp(ReadI(f, "cable of wkp"));
+                r.SetURepsp(ReadI(f, "URepsp"));
+                r.SetURfp(ReadI(f, "URfp"));
+                r.SetURwkp(ReadI(f, "URwkp"));
+            });
+        case 8013:
+            // Read into a fresh record: its keep-the-governing-value setters take any first value.
+            return ReadPart<CShearReinfRes>(f, s.GetShearReinfResList(), [&](CShearReinfRes& r) {
+                r.SetShearReinfNo(ReadI(f, "stirrup"));
+                r.SetShearReinfTypeNo(ReadI(f, "stirrup type"));
+                r.SetTypeLocked(ReadI(f, "type lock"));
+                r.SetAsvx(ReadR(f, "Asvx"));
+                r.SetAsvy(ReadR(f, "Asvy"));
+                r.SetAst(ReadR(f, "Ast"));
+                r.SetCCmax(ReadR(f, "CCmax"));
+                r.SetURasvx(ReadI(f, "URasvx"));
+                r.SetURasvy(ReadI(f, "URasvy"));
+                r.SetURast(ReadI(f, "URast"));
+                r.SetURccmax(ReadI(f, "URccmax"));
+            });
+        case 8014:
+            return ReadPart<CSubAreaRes>(f, s.GetSubAreaResList(), [&](CSubAreaRes& r) {
+                r.SetSubAreaNo(ReadI(f, "sub-area"));
+                r.SetVfx(ReadR(f, "Vfx"));
+                r.SetVfy(ReadR(f, "Vfy"));
+                r.SetAsvx(ReadR(f, "Asvx"));
+                r.SetAsvy(ReadR(f, "Asvy"));
+                r.SetAstx(ReadR(f, "Astx"));
+                r.SetAsty(ReadR(f, "Asty"));
+                r.SetAsl(ReadR(f, "Asl"));
+                r.SetAstmin(ReadR(f, "Astmin"));
+                r.SetCCmax(ReadR(f, "CCmax"));
+                r.SetURasvx(ReadI(f, "URasvx"));
+                r.SetURasvy(ReadI(f, "URasvy"));
+                r.SetURastx(ReadI(f, "URastx"));
+                r.SetURasty(ReadI(f, "URasty"));
+                r.SetURasl(ReadI(f, "URasl"));
+                r.SetURastmin(ReadI(f, "URastmin"));
+                r.SetURccmax(ReadI(f, "URccmax"));
+            });
+        case 8015:
+            return ReadPart<CShearAreaRes>(f, s.GetShearAreaResList(), [&](CShearAreaRes& r) {
+                r.SetShearAreaNo(ReadI(f, "shear area"));
+                r.SetShearDir(ReadI(f, "shear direction"));
+                r.SetAs(ReadR(f, "As"));
+                r.SetD(ReadR(f, "d"));
+                r.SetNf(ReadR(f, "Nf"));
+                r.SetMf(ReadR(f, "Mf"));
+                r.SetVcd(ReadR(f, "Vcd"));
+                r.SetVco(ReadR(f, "Vco"));
+                r.SetVccd(ReadR(f, "Vccd"));
+                r.SetVrdcc(ReadR(f, "Vrdcc"));
+                r.SetAsv(ReadR(f, "Asv"));
+                r.SetFsv(ReadR(f, "Fsv"));
+                r.SetCCmax(ReadR(f, "CCmax"));
+                r.SetURvcd(ReadI(f, "URvcd"));
+                r.SetURvccd(ReadI(f, "URvccd"));
+                r.SetURasv(ReadI(f, "URasv"));
+                r.SetURvrdcc(ReadI(f, "URvrdcc"));
+            });
+        case 8016:
+            return ReadPart<CTorsionAreaRes>(f, s.GetTorsionAreaResList(), [&](CTorsionAreaRes& r) {
+                r.SetTorsionAreaNo(ReadI(f, "torsion area"));
+                r.SetTc(ReadR(f, "tc"));
+                r.SetTcr(ReadR(f, "Tcr"));
+                r.SetTccd(ReadR(f, "Tccd"));
+                r.SetFccd(ReadR(f, "Fccd"));
+                r.SetCCmax(ReadR(f, "CCmax"));
+                r.SetAst(ReadR(f, "Ast"));
+                r.SetAsl(ReadR(f, "Asl"));
+                r.SetAstmin(ReadR(f, "Astmin"));
+                r.SetTheta(ReadR(f, "theta"));
+                r.SetURtcr(ReadI(f, "URtcr"));
+                r.SetURtccd(ReadI(f, "URtccd"));
+                r.SetURccmax(ReadI(f, "URccmax"));
+                r.SetURast(ReadI(f, "URast"));
+                r.SetURasl(ReadI(f, "URasl"));
+                r.SetURastmin(ReadI(f, "URastmin"));
+            });
+        default: return true;
+    }
+}
+
 struct ResultRow {
     int tag;
     void (*write)(const CMemResBase&, CDocTextWriter&);
@@ -315,6 +623,9 @@ const ResultRow kResultBlocks[] = {
     {8004, Write8004, ReadModeShape<4>},
     {8005, Write8005, ReadModeShape<5>},
     {8006, WriteAccelerations, Read8006},
+    // Section design results: WriteSectionResults writes the tags of their blocks itself, and their
+    // lines are read with the result they follow (ReadSectionResLine).
+    {8010, WriteSectionResults, nullptr},
     {8020, WriteTrafTrackPos, Read8020},
     {8021, WriteGovSortComb, Read8021},
     // What the blocks above leave out.
@@ -332,7 +643,7 @@ int CStructure::SaveResultsToFile(std::string* text) const {
         return -2;
     }
     for (const ResultRow& row : kResultBlocks) {
-        w.Tag(row.tag);
+        if (row.read) w.Tag(row.tag);
         row.write(*store, w);
     }
     *text = w.Finish();
@@ -350,11 +661,24 @@ int CStructure::ReadResultsFromFile(const std::string& text, const std::string& 
     };
     if (!reader.Start()) return refuse(reader.Problem());
     std::string line;
+    SectionResState section;
     while (reader.Next(line)) {
         if (reader.IsTag()) continue;
+        const int tag = reader.Tag();
+        if (tag >= 8010 && tag <= 8016) {
+            CDocFields fields(line);
+            if (tag == 8010) {
+                if (!Read8010(*store, fields, section))
+                    return refuse(reader.At(fields.Ok() ? "the result store refused the record" : fields.Problem()));
+                continue;
+            }
+            if (!section.current) return refuse(reader.At("a section design record stands before its \"#8010\" line"));
+            if (!ReadPartLine(tag, fields, *section.current)) return refuse(reader.At(fields.Problem()));
+            continue;
+        }
         const ResultRow* row = nullptr;
         for (const ResultRow& r : kResultBlocks)
-            if (r.tag == reader.Tag()) row = &r;
+            if (r.tag == tag && r.read) row = &r;
         if (!row) continue;
         CDocFields fields(line);
         if (!row->read(*store, fields))

@@ -3,17 +3,18 @@
 // fixed codes, and the text dump against golden files.
 //
 // The rows below are written from the store's kind table as the user of the store sees it; a
-// reviewer reads them side by side with that table. Section design results are left out: their
-// record class belongs to the design engine.
+// reviewer reads them side by side with that table.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "design/SectionRes.h"
 #include "model/Displace.h"
 #include "model/MemResBase.h"
 #include "model/ModeRes.h"
@@ -113,6 +114,21 @@ std::vector<KindCase> KindCases() {
              if (!s.GetModeRes(1, 2, 3, &out)) return 0;
              out.GetModeRes(v);
              return out.GetEigenModeNo() == 5 && out.GetResType() == 2 && v[14] == 3.5 ? 1 : 0;
+         }},
+        {"section design results", 10, 10, {{kId, 2}, {kId, 7}, {kId, 22}, {kXoverL, 0.5}}, RES_ITEM_SECTION_RES,
+         [](CMemResBase& s) {
+             CSectionRes r;
+             r.SetPhi(0.75);
+             r.GetReinfGroupResList()->push_back(std::make_unique<CReinfGroupRes>(3));
+             return s.SetSectionRes(2, 7, 22, 0.5, &r);
+         },
+         [](const CMemResBase& s) {
+             CSectionRes out;
+             if (!s.GetSectionRes(2, 7, 22, 0.5, &out)) return 0;
+             return out.GetPhi() == 0.75 && out.GetReinfGroupResList()->size() == 1 &&
+                            (*out.GetReinfGroupResList())[0]->GetReinfGroupNo() == 3
+                        ? 1
+                        : 0;
          }},
         {"governing traffic positions", 11, 11,
          {{kId, 1}, {kId, 101}, {kId, 22}, {kXoverL, 0.5}, {kId, 2}, {kId, 12}}, RES_ITEM_TRAF_TRACK_POS,
@@ -254,6 +270,13 @@ TEST(MemResKindTable, RecordAccessOperationsFileUnderTheirCodes) {
              return s.NodeAccelInBase(0, a, 1, 21, 1, 3, &io) && io.GetAccUz() == 9.5;
          },
          [](const CMemResBase& s) { return s.GetNodeAccel(1, 3, 21, nullptr); }},
+        {"SectResInBase", 10,
+         [](CMemResBase& s, int a) {
+             CSectionRes io;
+             if (a != 0) io.SetKappa(2.5);
+             return s.SectResInBase(0, a, 1, 22, 0.5, 12, 3, &io) && io.GetKappa() == 2.5;
+         },
+         [](const CMemResBase& s) { return s.GetSectionRes<CSectionRes>(12, 3, 22, 0.5, nullptr); }},
         {"GovSortCombInBase", 12,
          [](CMemResBase& s, int a) {
              int v[20] = {};

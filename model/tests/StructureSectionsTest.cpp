@@ -5,12 +5,18 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "design/ReinfGroup.h"
+#include "design/SectionRes.h"
+#include "design/ShearReinf.h"
 #include "design/ShearArea.h"
 #include "design/SubArea.h"
 #include "design/TorsionArea.h"
 #include "geometry/KeySection.h"
+#include "geometry/KeySectionTypes.h"
 #include "geometry/PolyLine.h"
 #include "geometry/RefLine.h"
 #include "geometry/SectPoint.h"
@@ -20,6 +26,7 @@
 #include "model/Force.h"
 #include "model/Id.h"
 #include "model/MemResBase.h"
+#include "model/StructureReinfTypes.h"
 #include "tests/support/CommandFixture.h"
 
 namespace {
@@ -332,3 +339,134 @@ TEST_F(StructureSections, KeySectionMadeFromAWorkSection)
 }
 
 }  // namespace
+
+namespace {
+
+// A result with group 1 of `groupType` and stirrup 1 of type 3.
+void StoreResult(CStructure& s, int element, double xOverL, int code, int groupType)
+{
+    CSectionRes r;
+    r.GetReinfGroupResList()->push_back(std::make_unique<CReinfGroupRes>(1));
+    r.GetReinfGroupResList()->back()->SetReinfTypeNo(groupType);
+    r.GetReinfGroupResList()->push_back(std::make_unique<CReinfGroupRes>(9));  // no such group
+    r.GetShearReinfResList()->push_back(std::make_unique<CShearReinfRes>(1));
+    r.GetShearReinfResList()->back()->SetShearReinfTypeNo(3);
+    ASSERT_EQ(s.GetMemResBasePtr()->SetSectionRes(code, 1, element, xOverL, &r), 1);
+}
+
+template <class Section>
+void AddGroupAndStirrup(Section& section)
+{
+    auto g = std::make_unique<CReinfGroup>();
+    g->SetNo(1);
+    g->SetReinfTypeNo(5);
+    auto st = std::make_unique<CShearReinf>();
+    st->SetNo(1);
+    st->SetShearReinfTypeNo(2);
+    typename Section::ReinfGroupList groups;
+    groups.push_back(std::move(g));
+    section.SetReinfGroupList(groups);
+    typename Section::ShearReinfList stirrups;
+    stirrups.push_back(std::move(st));
+    section.SetShearReinfList(stirrups);
+}
+
+}  // namespace
+
+TEST_F(StructureSections, StoredResultsGiveTheirTypesByCodeOrder)
+{
+    struct Row {
+        const char* what;
+        std::vector<std::pair<int, int>> stored;  // code, group type
+        int workType, keyType;
+    } rows[] = {
+        {"codes 12 and 41: 12 first", {{41, 20}, {12, 14}}, 14, 14},
+        {"code 44 only: the work section only", {{44, 25}}, 25, 5},
+        {"code 2 before 15", {{15, 30}, {2, 12}}, 12, 12},
+        {"nothing stored", {}, 5, 5},
+        {"another place", {{12, 14}}, 5, 5},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        m_model->GetMemResBasePtr()->Clear();
+        const int element = std::string(row.what) == "another place" ? 13 : 12;
+        for (auto [code, type] : row.stored) StoreResult(*m_model, element, 0.5, code, type);
+        CWorkSection work;
+        AddGroupAndStirrup(work);
+        LoadReinfTypesFromResults(*m_model, 0, 12, 0.5, &work);
+        EXPECT_EQ(work.GetReinfGroupPtr(1)->GetReinfTypeNo(), row.workType);
+        EXPECT_EQ(work.GetShearReinfPtr(1)->GetShearReinfTypeNo(), row.workType == 5 ? 2 : 3);
+        CKeySection key(m_model.get());
+        AddGroupAndStirrup(key);
+        LoadReinfTypes(*m_model, 12, 0.5, &key);
+        EXPECT_EQ(key.GetReinfGroupPtr(1)->GetReinfTypeNo(), row.keyType);
+    }
+    LoadReinfTypesFromResults(*m_model, 0, 12, 0.5, nullptr);
+    LoadReinfTypes(*m_model, 12, 0.5, nullptr);
+}
+
+TEST_F(StructureSections, WorkSectionAtADesignSectionTakesTheStoredTypes)
+{
+    // Station 7.5 of line 3 is the design section of element 12 at x/L 0.5.
+    for (CKeySection* key : {m_model->GetKeySectionPtr(3, 0.0), m_model->GetKeySectionPtr(3, 40.0)}) {
+        ASSERT_NE(key, nullptr);
+        AddGroupAndStirrup(*key);
+    }
+    StoreResult(*m_model, 12, 0.5, 12, 16);
+    for (auto [kind, no, position] : {std::tuple{1, 3, 7.5}, std::tuple{0, 12, 0.5}}) {
+        SCOPED_TRACE(kind);
+        auto w = Work(kind, no, position);
+        ASSERT_NE(w, nullptr);
+        ASSERT_NE(w->GetReinfGroupPtr(1), nullptr);
+        EXPECT_EQ(w->GetReinfGroupPtr(1)->GetReinfTypeNo(), 16);
+        EXPECT_EQ(w->GetShearReinfPtr(1)->GetShearReinfTypeNo(), 3);
+    }
+    // Another design section of the element keeps the section's own types.
+    auto other = Work(1, 3, 5.0);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->GetReinfGroupPtr(1)->GetReinfTypeNo(), 5);
+}
+
+TEST_F(StructureSections, KeySectionTakesBackTheTypesOfTheWorkSectionsRecords)
+{
+    struct Row {
+        const char* what;
+        int type1, type2;  // record types of work groups 1 and 2; 0: no record
+        int stirrupType;
+        int key1, key2, keyStirrup;
+    } rows[] = {
+        {"every group done, then the stirrups", 14, 16, 4, 14, 16, 4},
+        {"second group without a record: stirrups not walked", 14, 0, 4, 14, 6, 2},
+        {"first group type below 1 stops at once", -1, 16, 4, 5, 6, 2},
+        {"stirrup without a record", 14, 16, 0, 14, 16, 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        CKeySection key(m_model.get());
+        CWorkSection work;
+        for (auto* groups : {key.GetReinfGroupList(), work.GetReinfGroupList()})
+            for (int no : {1, 2}) {
+                groups->push_back(std::make_unique<CReinfGroup>());
+                groups->back()->SetNo(no);
+                groups->back()->SetReinfTypeNo(no == 1 ? 5 : 6);
+            }
+        for (auto* stirrups : {key.GetShearReinfList(), work.GetShearReinfList()}) {
+            stirrups->push_back(std::make_unique<CShearReinf>());
+            stirrups->back()->SetShearReinfTypeNo(2);
+        }
+        CReinfGroupRes r1(1), r2(2);
+        CShearReinfRes sr(1);
+        r1.SetReinfTypeNo(row.type1);
+        r2.SetReinfTypeNo(row.type2);
+        sr.SetShearReinfTypeNo(row.stirrupType);
+        if (row.type1) (*work.GetReinfGroupList())[0]->SetReinfGroupRes(&r1);
+        if (row.type2) (*work.GetReinfGroupList())[1]->SetReinfGroupRes(&r2);
+        if (row.stirrupType) (*work.GetShearReinfList())[0]->SetShearReinfRes(&sr);
+        CopyReinfTypes(&key, &work);
+        EXPECT_EQ((*key.GetReinfGroupList())[0]->GetReinfTypeNo(), row.key1);
+        EXPECT_EQ((*key.GetReinfGroupList())[1]->GetReinfTypeNo(), row.key2);
+        EXPECT_EQ((*key.GetShearReinfList())[0]->GetShearReinfTypeNo(), row.keyStirrup);
+        CopyReinfTypes(&key, nullptr);
+        work.SetResObjectsToNull();
+    }
+}

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "design/SectionRes.h"
+#include "model/MemResBase.h"
 #include "model/ModeRes.h"
 #include "persistence/FileLayer.h"
 #include "platform/ActiveDocument.h"
@@ -451,3 +453,152 @@ TEST_F(DocumentFileTest, FuzzSeedsAndFindingsOpenOrAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A section result with values the fixed formats would round, and two records of every kind.
+CSectionRes SectionResultOfEveryKind(int lcNo) {
+    CSectionRes r;
+    r.SetElementNo(12);
+    r.SetXoverL(0.5);
+    r.SetCode(2);
+    r.SetLcNo(lcNo);
+    r.SetStatus(-2);
+    r.SetPhi(999.0);
+    r.SetEps(-0.123456789);
+    r.SetKappa(1.0 / 3.0);
+    r.SetFc(-12345.678912345);
+    r.SetURfc(87);
+    r.SetHc(0.3125);
+    r.SetWt(0.2);
+    r.SetLambdaNlimy(-1.0);
+    const double ne[2] = {1.5e6, -2.25};
+    r.SetNe(ne);
+    for (int i = 0; i < 6; ++i) r.SetStress(i, i * 1.1e-7);
+    for (int no : {1, 2}) {
+        auto g = std::make_unique<CReinfGroupRes>(no);
+        g->SetReinfTypeNo(10 + no);
+        g->SetTypeLocked(1);
+        g->SetWk(0.2 / 3.0);
+        g->SetBarWk(no + 4);
+        g->SetURccmax(99);
+        r.GetReinfGroupResList()->push_back(std::move(g));
+        auto p = std::make_unique<CPrestGroupRes>(no);
+        p->SetEpscp(2.0 / 7.0);
+        p->SetURwkp(no);
+        r.GetPrestGroupResList()->push_back(std::move(p));
+        auto s = std::make_unique<CShearReinfRes>(no);
+        s->SetShearReinfTypeNo(3);
+        s->SetAsvx(654.321);
+        s->SetCCmax(175.5);
+        r.GetShearReinfResList()->push_back(std::move(s));
+        auto a = std::make_unique<CSubAreaRes>(no);
+        a->SetVfy(-44.4);
+        a->SetURastmin(9999);
+        r.GetSubAreaResList()->push_back(std::move(a));
+        auto sa = std::make_unique<CShearAreaRes>(no);
+        sa->SetShearDir(no);
+        sa->SetMf(1e-9);
+        sa->SetURvrdcc(55);
+        r.GetShearAreaResList()->push_back(std::move(sa));
+        auto t = std::make_unique<CTorsionAreaRes>(no);
+        t->SetTc(0.125);
+        t->SetTheta(0.7853981633974483);
+        t->SetURastmin(12);
+        r.GetTorsionAreaResList()->push_back(std::move(t));
+    }
+    for (auto& g : *r.GetReinfGroupResList()) {
+        g->SetElementNo(12);
+        g->SetXoverL(0.5);
+        g->SetCode(2);
+        g->SetLcNo(lcNo);
+    }
+    return r;
+}
+
+}  // namespace
+
+// Section results with records of every kind are saved and opened as the user opens a document, and
+// come back record for record: the re-saved result file is the same text, and values the fixed
+// formats would round read back exactly.
+TEST_F(DocumentFileTest, SectionDesignResultsComeBackFieldForField) {
+    auto saved = ProjectWithSets(101);
+    m_doc.Get()->SetPathName(Path("design.vmd"));
+    saved->OpenErrFile(1);
+    ASSERT_EQ(saved->ReadCommandFile(VEXA_TEST_DATA "/../../examples/simple-beam-solve.inp", nullptr, 0), 0);
+    for (int lc : {1, 4}) {
+        CSectionRes r = SectionResultOfEveryKind(lc);
+        ASSERT_EQ(saved->GetMemResBasePtr()->SetSectionRes(2, lc, 12, 0.5, &r), 1);
+    }
+    ASSERT_EQ(saved->SaveToFile(Path("design.vmd")), 1);
+    const std::string text = ReadAll(Path("design.vrd"));
+    EXPECT_NE(text.find("\r\n#8010\r\n 2      1     12 0.50000 -2 999.000000"), std::string::npos);
+
+    auto opened = ProjectWithSets(101);
+    std::string why;
+    ASSERT_EQ(opened->ReadFromFile(Path("design.vmd"), &why), 1) << why;
+    std::string again;
+    ASSERT_EQ(opened->SaveResultsToFile(&again), 0);
+    std::string first;
+    ASSERT_EQ(saved->SaveResultsToFile(&first), 0);
+    ExpectSameLines(LinesOf(first), LinesOf(again));
+
+    CSectionRes back;
+    ASSERT_EQ(opened->GetMemResBasePtr()->GetSectionRes(2, 4, 12, 0.5, &back), 1);
+    const CSectionRes want = SectionResultOfEveryKind(4);
+    EXPECT_EQ(back.GetLcNo(), 4);
+    EXPECT_EQ(back.GetStatus(), -2);
+    EXPECT_EQ(back.IsConverged(), 0);
+    EXPECT_EQ(back.GetEps(), want.GetEps());
+    EXPECT_EQ(back.GetKappa(), want.GetKappa());
+    EXPECT_EQ(back.GetFc(), want.GetFc());
+    EXPECT_EQ(back.GetHc(), 0.3125);
+    EXPECT_EQ(back.GetStress(5), want.GetStress(5));
+    double ne[2];
+    back.GetNe(ne);
+    EXPECT_EQ(ne[1], -2.25);
+    ASSERT_EQ(back.GetReinfGroupResList()->size(), 2u);
+    const CReinfGroupRes& g = *(*back.GetReinfGroupResList())[1];
+    EXPECT_EQ(g.GetReinfGroupNo(), 2);
+    EXPECT_EQ(g.GetReinfTypeNo(), 12);
+    EXPECT_EQ(g.GetTypeLocked(), 1);
+    EXPECT_EQ(g.GetWk(), 0.2 / 3.0);
+    EXPECT_EQ(g.GetEpssc(), 1e100);
+    EXPECT_EQ(g.GetLcNo(), 4);
+    ASSERT_EQ(back.GetPrestGroupResList()->size(), 2u);
+    EXPECT_EQ((*back.GetPrestGroupResList())[0]->GetEpscp(), 2.0 / 7.0);
+    ASSERT_EQ(back.GetShearReinfResList()->size(), 2u);
+    EXPECT_EQ((*back.GetShearReinfResList())[1]->GetAsvx(), 654.321);
+    EXPECT_EQ((*back.GetShearReinfResList())[1]->GetCCmax(), 175.5);
+    ASSERT_EQ(back.GetSubAreaResList()->size(), 2u);
+    EXPECT_EQ((*back.GetSubAreaResList())[0]->GetURastmin(), 9999);
+    ASSERT_EQ(back.GetShearAreaResList()->size(), 2u);
+    EXPECT_EQ((*back.GetShearAreaResList())[1]->GetShearDir(), 2);
+    EXPECT_EQ((*back.GetShearAreaResList())[1]->GetMf(), 1e-9);
+    EXPECT_EQ((*back.GetShearAreaResList())[1]->GetURvrdcc(), 55);
+    ASSERT_EQ(back.GetTorsionAreaResList()->size(), 2u);
+    EXPECT_EQ((*back.GetTorsionAreaResList())[0]->GetTheta(), 0.7853981633974483);
+    EXPECT_EQ((*back.GetTorsionAreaResList())[0]->GetURastmin(), 12);
+}
+
+// A record line with no section result before it is refused with the line named.
+TEST_F(DocumentFileTest, SectionRecordBeforeItsResultIsRefused) {
+    auto s = NewProject(101, 201);
+    CSectionRes r = SectionResultOfEveryKind(1);
+    ASSERT_EQ(s->GetMemResBasePtr()->SetSectionRes(2, 1, 12, 0.5, &r), 1);
+    std::string results;
+    ASSERT_EQ(s->SaveResultsToFile(&results), 0);
+    // Move the first #8011 block in front of every #8010 block: the version line stays first.
+    const size_t result = results.find("#8010\r\n");
+    const size_t groups = results.find("#8011\r\n");
+    const size_t prest = results.find("#8012\r\n");
+    ASSERT_NE(result, std::string::npos);
+    std::string broken = results.substr(0, result) + results.substr(groups, prest - groups) +
+                         results.substr(result, groups - result) + results.substr(prest);
+    // The end marker counts lines: the count is unchanged.
+    auto back = NewProject(101, 201);
+    std::string why;
+    EXPECT_EQ(CStructure::ReadResultsFromFile(broken, "r.vrd", back->GetMemResBasePtr(), &why), -1);
+    EXPECT_NE(why.find("r.vrd: line "), std::string::npos) << why;
+    EXPECT_NE(why.find("before its \"#8010\" line"), std::string::npos) << why;
+}
