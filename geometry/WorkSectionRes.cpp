@@ -20,6 +20,11 @@ void CWorkSection::SetForce(CForce* force, CForce* permForce) {
     LoadSectionRes(result);
     m_Force = force;
     m_PermForce = permForce ? permForce : force;
+    // The section is computed for this force from here on: its properties and turned copies
+    // must be those of the section as it now stands.
+    Update(0);
+    ClearTempLists();
+    MakeTempLists();
 }
 
 int CWorkSection::ResetResults() { return m_SectionRes ? m_SectionRes->ResetResults() : 6; }

@@ -48,7 +48,7 @@ std::unique_ptr<CWorkSection> Section() {
     shear.back()->SetDir(2);
     w->SetShearAreaList(shear);
     CWorkSection::TorsionAreaList torsion;
-    torsion.push_back(std::make_unique<CTorsionArea>(1, nullptr));
+    torsion.push_back(std::make_unique<CTorsionArea>(1, static_cast<CKeySection*>(nullptr)));
     w->SetTorsionAreaList(torsion);
     return w;
 }

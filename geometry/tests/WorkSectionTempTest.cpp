@@ -12,6 +12,7 @@
 #include "geometry/KeySection.h"
 #include "geometry/SectPoint.h"
 #include "geometry/WorkSection.h"
+#include "model/Force.h"
 #include "platform/DrawTypes.h"
 #include "platform/Format.h"
 #include "tests/support/CommandFixture.h"
@@ -89,6 +90,29 @@ protected:
         check(cables[0]->GetX(), cables[0]->GetY(), cableCopies[0]->GetX(), cableCopies[0]->GetY());
     }
 };
+
+TEST_F(WorkSectionTempTest, SettingAForceLeavesTheCopiesMadeForIt) {
+    auto work = Work(10);
+    double r[4] = {7.0, 7.0, 7.0, 7.0};
+    work->MaxMinCoord(r);
+    EXPECT_EQ(r[0], 7.0) << "no copies before a force is set";
+    CForce force(1, 1, 0.0);
+    work->SetForce(&force, nullptr);
+    // The 400 x 1000 rectangle about its centre, at angle 0.
+    work->MaxMinCoord(r);
+    EXPECT_NEAR(r[0], -0.2, 1e-12);
+    EXPECT_NEAR(r[1], 0.2, 1e-12);
+    EXPECT_NEAR(r[2], -0.5, 1e-12);
+    EXPECT_NEAR(r[3], 0.5, 1e-12);
+    // A turned section is brought back to angle 0 for the next force.
+    work->RotateTempSection(kPi / 2);
+    CForce next(2, 1, 0.0);
+    work->SetForce(&next, nullptr);
+    work->MaxMinCoord(r);
+    EXPECT_NEAR(r[0], -0.2, 1e-12);
+    EXPECT_NEAR(r[3], 0.5, 1e-12);
+    work->SetResObjectsToNull();  // the records die with their forces before the section
+}
 
 TEST_F(WorkSectionTempTest, TurnsAreAbsoluteAndAboutTheCentre) {
     auto work = TBeamWithSteel();
