@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "analysis/Frame.h"
+#include "analysis/ModeNodeResults.h"
 #include "geometry/KeySection.h"
 #include "geometry/LineElem.h"
 #include "geometry/StressPoint.h"
@@ -22,7 +23,9 @@
 #include "model/Displace.h"
 #include "model/DynLoad.h"
 #include "model/MemResBase.h"
+#include "model/MemResCodes.h"
 #include "model/ModeRes.h"
+#include "model/Node.h"
 #include "platform/Format.h"
 
 namespace {
@@ -196,4 +199,35 @@ int CFrame::CalcDynSectionForces(int loadcaseNo, int elementNo, int sectionIndex
     }
     *text += out;
     return 1;
+}
+
+void StoreModeNodeResults(CMemResBase* store, const CNodeList& nodes, int structureNo, int modelNo, int mode, int lcNo,
+                          double dispScale, double accScale, bool combine) {
+    for (const auto& n : nodes) {
+        if (!n) continue;
+        const int no = n->GetNo();
+        CDisplace phi;
+        if (!store->EigenModeDisplInBase(0, BASE_GET, structureNo, modelNo, mode, no, &phi)) continue;
+        double u[6], acc[6];
+        for (int k = 0; k < 6; ++k) {
+            u[k] = dispScale * phi.GetDisp(k);
+            acc[k] = accScale * phi.GetDisp(k);
+        }
+        if (combine) {
+            CDisplace held;
+            CNodeAccel heldAcc;
+            store->NodeDisplaceInBase(0, BASE_GET, structureNo, no, RES_CODE_LOADCASE, lcNo, &held);
+            store->NodeAccelInBase(0, BASE_GET, structureNo, no, RES_CODE_LOADCASE, lcNo, &heldAcc);
+            for (int k = 0; k < 6; ++k) {
+                u[k] = std::sqrt(u[k] * u[k] + held.GetDisp(k) * held.GetDisp(k));
+                acc[k] = std::sqrt(acc[k] * acc[k] + heldAcc.GetDisp(k) * heldAcc.GetDisp(k));
+            }
+        }
+        CDisplace d;
+        d.SetValues(no, RES_CODE_LOADCASE, lcNo, u);
+        store->NodeDisplaceInBase(0, BASE_WRITE, structureNo, no, RES_CODE_LOADCASE, lcNo, &d);
+        CNodeAccel na;
+        na.SetAccValues(no, RES_CODE_LOADCASE, lcNo, acc);
+        store->NodeAccelInBase(0, BASE_WRITE, structureNo, no, RES_CODE_LOADCASE, lcNo, &na);
+    }
 }

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "analysis/Frame.h"
+#include "analysis/ModeNodeResults.h"
 #include "model/Analysis.h"
 #include "model/DesignSection.h"
 #include "model/Displace.h"
@@ -444,33 +445,7 @@ int CFrame::WindAnalysis(vx::CStaticText* progress) {
             const double amax = ka * sigmaA;
 
             // Node results.
-            for (const auto& n : m_Nodes) {
-                if (!n) continue;
-                const int no = n->GetNo();
-                CDisplace phi;
-                if (!store->EigenModeDisplInBase(0, BASE_GET, m_StructureNo, m_ModelNo, m, no, &phi)) continue;
-                double u[6], acc[6];
-                for (int k = 0; k < 6; ++k) {
-                    u[k] = rmax * phi.GetDisp(k);
-                    acc[k] = amax * phi.GetDisp(k);
-                }
-                if (combine) {
-                    CDisplace held;
-                    CNodeAccel heldAcc;
-                    store->NodeDisplaceInBase(0, BASE_GET, m_StructureNo, no, RES_CODE_LOADCASE, lcNo, &held);
-                    store->NodeAccelInBase(0, BASE_GET, m_StructureNo, no, RES_CODE_LOADCASE, lcNo, &heldAcc);
-                    for (int k = 0; k < 6; ++k) {
-                        u[k] = std::sqrt(u[k] * u[k] + held.GetDisp(k) * held.GetDisp(k));
-                        acc[k] = std::sqrt(acc[k] * acc[k] + heldAcc.GetDisp(k) * heldAcc.GetDisp(k));
-                    }
-                }
-                CDisplace d;
-                d.SetValues(no, RES_CODE_LOADCASE, lcNo, u);
-                store->NodeDisplaceInBase(0, BASE_WRITE, m_StructureNo, no, RES_CODE_LOADCASE, lcNo, &d);
-                CNodeAccel na;
-                na.SetAccValues(no, RES_CODE_LOADCASE, lcNo, acc);
-                store->NodeAccelInBase(0, BASE_WRITE, m_StructureNo, no, RES_CODE_LOADCASE, lcNo, &na);
-            }
+            StoreModeNodeResults(store, m_Nodes, m_StructureNo, m_ModelNo, m, lcNo, rmax, amax, combine);
 
             // The mode record.
             double values[CModeRes::kValueCount] = {};
