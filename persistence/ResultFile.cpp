@@ -229,7 +229,7 @@ void WriteParts(CDocTextWriter& w, int tag, const List& list, Line line) {
 // Writes its own tag lines: one "#8010" per stored result, each followed by its six part blocks.
 void WriteSectionResults(const CMemResBase& store, CDocTextWriter& w) {
     WalkKind(store, RES_ITEM_SECTION_RES, 4, [&](const Path& p) {
-        const CMemResSectionRes* held = p.back()->GetPayload<CMemResSectionRes>();
+        const CMemResSectionRes* held = p.Payload<CMemResSectionRes>();
         const CSectionRes* r = held ? held->Get() : nullptr;
         if (!r) return;
         double ne[2], ea[2], al[2], ae[2], stress[6];
