@@ -144,7 +144,7 @@ void CWorkSection::MaxMinYphi(double* min, double* max) const
     *min = 1e100;
     *max = -1e100;
     // The strain plane's angle comes with the result record; without one the axis is x.
-    const double phi = 0.0;
+    const double phi = GetPhi();
     if (m_SectPointList.empty())
         *min = *max = 0.0;
     for (const auto& p : m_ConvSectPointList) {

@@ -9,6 +9,7 @@
 
 #include "design/PrestGroup.h"
 #include "design/ReinfGroup.h"
+#include "design/SectionRes.h"
 #include "geometry/KeySection.h"
 #include "geometry/SectPoint.h"
 #include "geometry/WorkSection.h"
@@ -206,6 +207,15 @@ TEST_F(WorkSectionTempTest, ExtremeFibres) {
     rect->MaxMinYphi(&lo, &hi);
     EXPECT_NEAR(lo, -0.5, 1e-12);
     EXPECT_NEAR(hi, 0.5, 1e-12);
+    // With a result record the axis turns with its strain plane: at 90 degrees the distances
+    // are x - xg, so the 400 mm width.
+    CForce force(1, 1, 0.0);
+    rect->SetForce(&force, nullptr);
+    force.GetSectionResPtr()->SetPhi(kPi / 2);
+    rect->MaxMinYphi(&lo, &hi);
+    EXPECT_NEAR(lo, -0.2, 1e-9);
+    EXPECT_NEAR(hi, 0.2, 1e-9);
+    rect->SetResObjectsToNull();
     auto t = Work(20);
     t->MaxMinYphi(&lo, &hi);
     EXPECT_NEAR(lo, -(1.0 - 0.65), 1e-12);

@@ -211,8 +211,9 @@ TEST_F(WorkSectionUpdateTest, GroupsTakeTheWallThicknessOfTheirFace) {
         g.SetPointNo2(r.b);
         int face = -1;
         EXPECT_EQ(work->CalcRectSectFace(&g, nullptr, face), r.face ? 1 : 0);
-        if (r.face)
+        if (r.face) {
             EXPECT_EQ(face, r.face);
+        }
     }
     int face = 0;
     EXPECT_EQ(box->CalcRectSectFace(nullptr, nullptr, face), 0);
