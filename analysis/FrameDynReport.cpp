@@ -231,3 +231,28 @@ void StoreModeNodeResults(CMemResBase* store, const CNodeList& nodes, int struct
         store->NodeAccelInBase(0, BASE_WRITE, structureNo, no, RES_CODE_LOADCASE, lcNo, &na);
     }
 }
+
+void ResetDynamicLoadcase(CMemResBase* store, const CNodeList& nodes, const CElementList& elements, int structureNo,
+                          int modelNo, int lcNo) {
+    const double zero[6] = {};
+    for (const auto& n : nodes) {
+        if (!n) continue;
+        CDisplace d;
+        d.SetValues(n->GetNo(), RES_CODE_LOADCASE, lcNo, zero);
+        store->NodeDisplaceInBase(0, BASE_WRITE, structureNo, n->GetNo(), RES_CODE_LOADCASE, lcNo, &d);
+        CNodeAccel a;
+        a.SetAccValues(n->GetNo(), RES_CODE_LOADCASE, lcNo, zero);
+        store->NodeAccelInBase(0, BASE_WRITE, structureNo, n->GetNo(), RES_CODE_LOADCASE, lcNo, &a);
+    }
+    for (const auto& e : elements) {
+        if (!e || e->GetNo() < 1) continue;
+        for (const auto& ds : *e->GetSectionListPtr()) {
+            if (!ds) continue;
+            double forces[6] = {};
+            int limitState = 0, longTerm = -1;
+            store->SectionForceInBase(0, BASE_WRITE, structureNo, e->GetNo(), ds->GetXoverL(), RES_CODE_LOADCASE, lcNo,
+                                      limitState, longTerm, forces);
+        }
+    }
+    store->DeleteLoadcaseModeRes(modelNo, lcNo);
+}

@@ -290,27 +290,7 @@ int CFrame::WindAnalysis(vx::CStaticText* progress) {
         const double zref = (own == nullptr && spectrum->GetRefHeight() > 0.001 ? spectrum->GetRefHeight() : top) - ground;
 
         // 2. Reset.
-        for (const auto& n : m_Nodes) {
-            if (!n) continue;
-            const double zero[6] = {};
-            CDisplace d;
-            d.SetValues(n->GetNo(), RES_CODE_LOADCASE, lcNo, zero);
-            store->NodeDisplaceInBase(0, BASE_WRITE, m_StructureNo, n->GetNo(), RES_CODE_LOADCASE, lcNo, &d);
-            CNodeAccel a;
-            a.SetAccValues(n->GetNo(), RES_CODE_LOADCASE, lcNo, zero);
-            store->NodeAccelInBase(0, BASE_WRITE, m_StructureNo, n->GetNo(), RES_CODE_LOADCASE, lcNo, &a);
-        }
-        for (const auto& e : m_Elements) {
-            if (!e || e->GetNo() < 1) continue;
-            for (const auto& ds : *e->GetSectionListPtr()) {
-                if (!ds) continue;
-                double zero[6] = {};
-                int limitState = 0, longTerm = -1;
-                store->SectionForceInBase(0, BASE_WRITE, m_StructureNo, e->GetNo(), ds->GetXoverL(), RES_CODE_LOADCASE,
-                                          lcNo, limitState, longTerm, zero);
-            }
-        }
-        store->DeleteLoadcaseModeRes(m_ModelNo, lcNo);
+        ResetDynamicLoadcase(store, m_Nodes, m_Elements, m_StructureNo, m_ModelNo, lcNo);
 
         // The mean wind of the load case along each element, and the coherence factors.
         const double ct = std::cos(theta), st = std::sin(theta);

@@ -11,3 +11,8 @@ class CMemResBase;
 // load case (the modes before) join as the root of the sum of squares.
 void StoreModeNodeResults(CMemResBase* store, const CNodeList& nodes, int structureNo, int modelNo, int mode, int lcNo,
                           double dispScale, double accScale, bool combine);
+
+// Zero displacements, accelerations and section forces of load case lcNo and delete its mode
+// records, so that a new run sums its modes from nothing.
+void ResetDynamicLoadcase(CMemResBase* store, const CNodeList& nodes, const CElementList& elements, int structureNo,
+                          int modelNo, int lcNo);
