@@ -194,6 +194,76 @@ struct Blocks {
     std::vector<double> y, xb, yb;
 };
 
+// Share of a column's M-norm below which what it adds to the columns before it counts as nothing.
+constexpr double kDependentShare = 1e-10;
+
+// Index of the first column of X̄ that adds (almost) nothing to the columns before it in the
+// M inner product, or -1: a Cholesky pass over M* = X̄ᵀ·M·X̄ that skips the columns it finds.
+int FirstDependentColumn(const double* ms, int q) {
+    std::vector<double> l(static_cast<size_t>(q) * q, 0.0);
+    std::vector<bool> kept(static_cast<size_t>(q), false);
+    for (int j = 0; j < q; ++j) {
+        const double gjj = ms[static_cast<size_t>(j) * q + j];
+        double d = gjj;
+        for (int c = 0; c < j; ++c)
+            if (kept[c]) d -= l[static_cast<size_t>(j) * q + c] * l[static_cast<size_t>(j) * q + c];
+        if (!(d > kDependentShare * gjj)) return j;
+        const double ljj = std::sqrt(d);
+        l[static_cast<size_t>(j) * q + j] = ljj;
+        kept[j] = true;
+        for (int i = j + 1; i < q; ++i) {
+            double v = ms[static_cast<size_t>(i) * q + j];
+            for (int c = 0; c < j; ++c)
+                if (kept[c]) v -= l[static_cast<size_t>(i) * q + c] * l[static_cast<size_t>(j) * q + c];
+            l[static_cast<size_t>(i) * q + j] = v / ljj;
+        }
+    }
+    return -1;
+}
+
+// Columns of X̄ that add (almost) nothing to the ones before them in the M inner product make
+// M* singular, and the Jacobi step fails. Two causes, two cures, a few rounds at most:
+// - In the first iteration, unit loads at two rows that move together (a mass at either end of
+//   a short, stiff element) give equal columns: such a column starts again from M times a random
+//   vector.
+// - A column that is still dependent (and any dependent column later on) lies in directions K⁻¹
+//   cannot tell apart in double precision (modes far stiffer than the wanted ones): it is dropped,
+//   as long as more vectors than wanted modes remain.
+// The projections are made again after each change. Returns the number of vectors kept; a model
+// without such columns is not touched, so its modes keep every bit.
+int ConditionColumns(const CBandSolver& k, const std::vector<double>& mass, int n, int q, int modes,
+                     bool mayReplace, RandomSequence* random, Blocks* blocks, double* ks, double* ms) {
+    std::vector<bool> replaced(static_cast<size_t>(q), !mayReplace);
+    for (int round = 0; round < 2 * q; ++round) {
+        const int j = FirstDependentColumn(ms, q);
+        if (j < 0) break;
+        const size_t at = static_cast<size_t>(j) * n;
+        if (!replaced[static_cast<size_t>(j)]) {
+            replaced[static_cast<size_t>(j)] = true;
+            double* yj = blocks->y.data() + at;
+            for (int i = 0; i < n; ++i)
+                yj[i] = mass[static_cast<size_t>(i)] != 0.0 ? mass[static_cast<size_t>(i)] * random->Next() : 0.0;
+            double* xj = blocks->xb.data() + at;
+            std::copy(yj, yj + n, xj);
+            k.Solve(xj, 1, static_cast<size_t>(n));
+            double* ybj = blocks->yb.data() + at;
+            for (int i = 0; i < n; ++i) ybj[i] = xj[i] * mass[static_cast<size_t>(i)];
+        } else if (q > modes) {
+            for (std::vector<double>* b : {&blocks->y, &blocks->xb, &blocks->yb})
+                std::copy(b->begin() + static_cast<std::ptrdiff_t>(at + n),
+                          b->begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(q) * n),
+                          b->begin() + static_cast<std::ptrdiff_t>(at));
+            replaced.erase(replaced.begin() + j);
+            --q;
+        } else {
+            break;
+        }
+        ProjectBlock(blocks->xb.data(), blocks->y.data(), n, q, ks);
+        ProjectBlock(blocks->xb.data(), blocks->yb.data(), n, q, ms);
+    }
+    return q;
+}
+
 // One solution with `extra` vectors beyond SubspaceSize(modes), from random vectors besides the
 // mass diagonal with allRandom. With earlyCheck, a Sturm check in the middle of the iteration may
 // end it (invariant 8): then *stoppedEarly is set and res.sturm holds the count.
@@ -267,7 +337,7 @@ SubspaceResult Solve(CBandSolver* k, const std::vector<double>& band, const std:
     }
     // With fewer masses than vectors the space of finite eigenvalues is smaller than q: more
     // vectors would only make the projected mass singular.
-    const int q = std::min(SubspaceSize(modes) + extra, nmass);
+    int q = std::min(SubspaceSize(modes) + extra, nmass);
     res.q = q;
     res.wanted = modes;
     // Columns from `firstRandom` on are random; the unit vectors fill the columns before them.
@@ -333,6 +403,8 @@ SubspaceResult Solve(CBandSolver* k, const std::vector<double>& band, const std:
             for (int i = 0; i < n; ++i)
                 yb[static_cast<size_t>(j) * n + i] = xb[static_cast<size_t>(j) * n + i] * mass[static_cast<size_t>(i)];
         ProjectBlock(xb.data(), yb.data(), n, q, ms.data());
+        q = ConditionColumns(*k, mass, n, q, modes, it == 1, &random, blocks, ks.data(), ms.data());
+        res.q = q;
 
         res.jacobi =
             SolveGenJacobi(q, ks.data(), ms.data(), qm.data(), lam.data(), limits.jacobiTolerance, limits.jacobiSweeps);

@@ -217,6 +217,37 @@ TEST(SubspaceIteration, AnEarlyCheckThatFindsNothingMissingChangesNoBit) {
     }
 }
 
+// Three masts, each a soft spring to the ground (stiffness ks) carrying a mass that a far stiffer
+// link (kr) ties to a second mass: two equations that move together in every mode but the stiff
+// ones. Unit loads at both ends of a link give equal start vectors, and the stiff modes lie beyond
+// what K⁻¹ can tell apart in double precision; the solution still finds the soft modes.
+TEST(SubspaceIteration, MassesTiedByAStiffLinkStillGiveTheSoftModes) {
+    const double kr = 1e8, ma = 10.0, mb = 1.0;
+    const double ks[] = {1.0, 4.0, 9.0};
+    for (const int modes : {1, 2, 3}) {
+        SCOPED_TRACE("modes " + std::to_string(modes));
+        CBandSolver s;
+        ASSERT_EQ(s.Allocate(6, 2, 0, ~0ull), BandMemory::Ok);
+        std::vector<double> mass(6);
+        for (int p = 0; p < 3; ++p) {
+            s.Add(2 * p, 2 * p, ks[p] + kr);
+            s.Add(2 * p, 2 * p + 1, -kr);
+            s.Add(2 * p + 1, 2 * p + 1, kr);
+            mass[2 * p] = ma;
+            mass[2 * p + 1] = mb;
+        }
+        const SubspaceResult res = SolveSubspace(&s, mass, modes, 2, 3, SubspaceLimits());
+        ASSERT_TRUE(res.Ok()) << static_cast<int>(res.failure);
+        EXPECT_GE(res.q, modes);
+        for (int j = 0; j < modes; ++j) {
+            // The smaller root of ma·mb·λ² − ((ks + kr)·mb + kr·ma)·λ + ks·kr = 0.
+            const double b = (ks[j] + kr) * mb + kr * ma, c = ks[j] * kr, a = ma * mb;
+            const double want = 2 * c / (b + std::sqrt(b * b - 4 * a * c));
+            EXPECT_NEAR(res.lambda[j], want, 1e-6 * want) << "mode " << j + 1;
+        }
+    }
+}
+
 TEST(SubspaceIteration, RefusalsBeforeTheIteration) {
     CBandSolver s;
     std::vector<double> mass;
