@@ -81,6 +81,7 @@ bool IsFrameSection(const CKeySection& ks);
 std::string Place(const CKeySection& ks);
 void PointLines(Writer& w, const CKeySection& ks, const std::string& head, bool flatWritten, bool next);
 void AelemLines(Writer& w, const CKeySection& ks, const std::string& head);
-std::unique_ptr<CStructure> Defaults(const CStructure& s, int language);
+// Not owned: kept for the process, read only.
+CStructure* Defaults(const CStructure& s, int language);
 
 }  // namespace ascii

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "command/AsciiSections.h"
@@ -627,12 +629,21 @@ void Torar(Writer& w) {
 }
 
 // The default contents of a new project of the same codes, to tell the user's objects from them.
-std::unique_ptr<CStructure> Defaults(const CStructure& s, int language) {
-    auto d = std::make_unique<CStructure>(0);
-    d->SetConcrCode(s.GetConcrCode());
-    d->SetSteelCode(s.GetSteelCode());
-    d->CreateDefaultContents(language, 0);
-    return d;
+// They depend on the codes and the language only, and making them costs more than a whole write of
+// a small project, so each is made once per process and kept: the writer only reads them. The
+// cache is never freed, so no write can meet one half destroyed at exit.
+CStructure* Defaults(const CStructure& s, int language) {
+    static std::mutex guard;
+    static auto* cache = new std::map<std::tuple<int, int, int>, std::unique_ptr<CStructure>>;
+    const std::lock_guard<std::mutex> lock(guard);
+    std::unique_ptr<CStructure>& d = (*cache)[{s.GetConcrCode(), s.GetSteelCode(), language}];
+    if (!d) {
+        d = std::make_unique<CStructure>(0);
+        d->SetConcrCode(s.GetConcrCode());
+        d->SetSteelCode(s.GetSteelCode());
+        d->CreateDefaultContents(language, 0);
+    }
+    return d.get();
 }
 
 bool SameType(const CReinfType& a, const CReinfType& b) {
