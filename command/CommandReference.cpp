@@ -110,7 +110,8 @@ const char* const kIntroduction =
     "## Listings (OUTPUT)\n"
     "\n"
     "`OUTPUT, MODEL, n, from, to, , , , , , , APPEND, \"file\"` writes the listing number n of the\n"
-    "model; the node listings keep to the numbers from to to (-1: all).\n"
+    "model; the node listings and the element listings 210, 211, 214 and 1001 keep to the numbers\n"
+    "from to to (-1: all).\n"
     "\n"
     "| listing | what it lists |\n"
     "|---|---|\n"
@@ -192,8 +193,15 @@ const ListingName kListingNames[] = {
     {203, "boundary conditions"},
     {204, "master-slave connections"},
     {241, "buckling lengths of the elements"},
+    {301, "load cases with their loads, dynamic loads and creep loads"},
+    {310, "traffic lines"},
+    {311, "load positions of the traffic lines on each element"},
+    {312, "traffic loads with their tracks"},
     {313, "dynamic load cases with their wind or earthquake data"},
+    {320, "creep loads"},
+    {321, "creep coefficient and section data of each creep load"},
     {322, "creep combinations"},
+    {330, "axial-force input of the elements"},
     {505, "eigenfrequencies of the modes of model 0"},
     {510, "calculation groups"},
     {511, "analyses and their status"},

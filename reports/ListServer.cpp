@@ -51,15 +51,15 @@ const ListingRow kListings[] = {
     {231, nullptr, kLater},
     {241, [](CListServer& s, std::string& t) { return s.MakeBucklingLengthListing(t); }, kNone},
     {242, nullptr, kLater},
-    {301, nullptr, kLater},  // loads
-    {310, nullptr, kLater},  // traffic
-    {311, nullptr, kLater},
-    {312, nullptr, kLater},
+    {301, [](CListServer& s, std::string& t) { return s.MakeLoadcaseListing(t); }, kNone},  // loads
+    {310, [](CListServer& s, std::string& t) { return s.MakeTrafLineListing(t); }, kNone},  // traffic
+    {311, [](CListServer& s, std::string& t) { return s.MakeTrafLinePosListing(t); }, kNone},
+    {312, [](CListServer& s, std::string& t) { return s.MakeTrafLoadListing(t); }, kNone},
     {313, [](CListServer& s, std::string& t) { return s.MakeDynamicLoadListing(t); }, kNone},
-    {320, nullptr, kLater},
-    {321, nullptr, kLater},
+    {320, [](CListServer& s, std::string& t) { return s.MakeCreepLoadListing(t); }, kNone},
+    {321, [](CListServer& s, std::string& t) { return s.MakeCreepLoadCalcDataListing(t); }, kNone},
     {322, [](CListServer& s, std::string& t) { return s.MakeCreepCombListing(t); }, kNone},
-    {330, nullptr, kLater},
+    {330, [](CListServer& s, std::string& t) { return s.MakeAxialForceListing(t); }, kNone},
     {401, nullptr, kLater},  // reference lines and sections
     {402, nullptr, kLater},
     {403, nullptr, kLater},

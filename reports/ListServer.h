@@ -85,6 +85,24 @@ public:
     int MakeMasterSlaveListing(std::string& text, int header);  // 204; header always written
     int MakeCoordSysListing(std::string& text);               // 701; reserved: nothing, 0
 
+    // ---- loads (reports/ListLoads.cpp) ----
+    // 301: names, typed load rows, dynamic and creep loads; 0 without load cases.
+    int MakeLoadcaseListing(std::string& text);
+    int MakeCreepLoadListing(std::string& text);          // 320; 0 without load cases
+    int MakeCreepLoadCalcDataListing(std::string& text);  // 321; 0 without load cases
+    int MakeAxialForceListing(std::string& text);         // 330; 1
+    // The forces of the design sections that stand for section-force input (elements with negative
+    // numbers): two heading lines, then a line per force; 1 when a force line was written.
+    int MakeForceListing(std::string& text);
+    // The creep-load block that 301 and 320 share, appended to `out`; the load-case number on every
+    // row (301) or on the first row of each load case only (320). Nothing without creep load cases.
+    void MakeCreepLoadBlock(std::string& out, bool numberOnEveryRow) const;
+
+    // ---- traffic (reports/ListTraffic.cpp); each returns 1 ----
+    int MakeTrafLineListing(std::string& text);     // 310
+    int MakeTrafLinePosListing(std::string& text);  // 311
+    int MakeTrafLoadListing(std::string& text);     // 312
+
     // ---- buckling lengths ----
     // 241: the buckling lengths of every element from each source (section design parameters,
     // element data, each model's buckling results) and the governing ones; 0 without elements.

@@ -692,7 +692,7 @@ TEST_F(VexaBatchTest, OutputOfAListingTheSystemLacksIsRefused) {
     } rows[] = {
         {"999", "'OUTPUT, MODEL, 999' is not a listing number of the system!\n"},
         {"424", "'OUTPUT, MODEL, 424' is not a listing number of the system!\n"},
-        {"301", "'OUTPUT, MODEL, 301' command is not available yet!\n"},
+        {"805", "'OUTPUT, MODEL, 805' command is not available yet!\n"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.number);
