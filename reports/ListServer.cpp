@@ -44,11 +44,11 @@ const ListingRow kListings[] = {
     {201, [](CListServer& s, std::string& t) { return s.MakeNodeListing(t, 1); }, kNone},
     {203, [](CListServer& s, std::string& t) { return s.MakeBoundaryListing(t, 1); }, kNone},
     {204, [](CListServer& s, std::string& t) { return s.MakeMasterSlaveListing(t, 1); }, kNone},
-    {210, nullptr, kLater},  // elements
-    {211, nullptr, kLater},
-    {214, nullptr, kLater},
-    {230, nullptr, kLater},
-    {231, nullptr, kLater},
+    {210, [](CListServer& s, std::string& t) { return s.MakeElementListing(t, 210, 0); }, kNone},  // elements
+    {211, [](CListServer& s, std::string& t) { return s.MakeElementListing(t, 1, 1); }, kNone},
+    {214, [](CListServer& s, std::string& t) { return s.MakeElementStiffnessListing(t, 1); }, kNone},
+    {230, [](CListServer& s, std::string& t) { return s.MakeMassListing(t, 1); }, kNone},
+    {231, [](CListServer& s, std::string& t) { return s.MakeWindAreaListing(t, 1); }, kNone},
     {241, [](CListServer& s, std::string& t) { return s.MakeBucklingLengthListing(t); }, kNone},
     {242, nullptr, kLater},
     {301, [](CListServer& s, std::string& t) { return s.MakeLoadcaseListing(t); }, kNone},  // loads
@@ -86,7 +86,7 @@ const ListingRow kListings[] = {
     {710, [](CListServer& s, std::string& t) { return s.MakeRunStatisticsListing(t); }, kNone},
     {711, [](CListServer& s, std::string& t) { return s.MakeDefinedSpectrasListing(t); }, kNone},
     {712, [](CListServer& s, std::string& t) { return s.MakeEqulibriumCheckListing(t); }, kNone},
-    {720, nullptr, kLater},
+    {720, [](CListServer& s, std::string& t) { return s.MakeMemberListing(t); }, kNone},
     {722, nullptr, kLater},
     {723, nullptr, kLater},
     {801, nullptr, kLater},  // service listings
@@ -96,7 +96,7 @@ const ListingRow kListings[] = {
     {805, nullptr, kLater},  // document status: rebuilds the report, kept out until that is sound
     {806, nullptr, kLater},
     {901, nullptr, kNone},  // the default report, never a listing
-    {1001, nullptr, kLater},
+    {1001, [](CListServer& s, std::string& t) { return s.MakeElemStiffAsciiListing(t); }, kNone},
     {1002, [](CListServer& s, std::string& t) { return s.MakeNodeAsciiListing(t); }, kNone},
     {1101, [](CListServer& s, std::string& t) { return s.MakeTendonListing(t); }, kNone},  // tendons
     {1102, [](CListServer& s, std::string& t) { return s.MakeTendonLossesListing(t, 1102); }, kNone},

@@ -85,6 +85,18 @@ public:
     int MakeMasterSlaveListing(std::string& text, int header);  // 204; header always written
     int MakeCoordSysListing(std::string& text);               // 701; reserved: nothing, 0
 
+    // ---- elements (reports/ListElements.cpp) ----
+    // 210 (mode 0) and 211 (mode 1: each element's stiffness matrix in its local axes): the model
+    // header, then the elements with their end releases; honours the interval. Mode -1 appends the
+    // wind-area and mass listings, handing them `passOn` as their header flag. 0 without elements.
+    int MakeElementListing(std::string& text, int passOn, int mode);
+    int MakeWindAreaListing(std::string& text, int header);  // 231; 0 without elements
+    // 230: the masses of every element; with a frame, the frame's mass sums. 0 without elements.
+    int MakeMassListing(std::string& text, int header);
+    int MakeElementStiffnessListing(std::string& text, int flag);  // 214; honours the interval
+    int MakeElemStiffAsciiListing(std::string& text);              // 1001; SECTINS command lines
+    int MakeMemberListing(std::string& text);                      // 720; 0 without members
+
     // ---- loads (reports/ListLoads.cpp) ----
     // 301: names, typed load rows, dynamic and creep loads; 0 without load cases.
     int MakeLoadcaseListing(std::string& text);

@@ -97,7 +97,7 @@ TEST_F(ListServerTest, ListingStatesTellBuiltLaterAndNone) {
         int number, state;
     } rows[] = {{201, 1}, {203, 1}, {204, 1}, {1002, 1}, {701, 1}, {601, 1}, {602, 1},  {603, 1}, {510, 1},
                 {511, 1}, {710, 1}, {322, 1}, {712, 1},  {424, 0}, {901, 0}, {999, 0},  {-1, 0},  {101, -1},
-                {210, -1}, {301, 1}, {313, 1},  {320, 1}, {711, 1},  {720, -1}, {805, -1}, {1107, -1}, {1110, 1},
+                {210, 1}, {301, 1}, {313, 1},  {320, 1}, {711, 1},  {720, 1}, {805, -1}, {1107, -1}, {1110, 1},
                 {9905, -1}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.number);
@@ -121,7 +121,7 @@ TEST_F(ListServerTest, IntervalIsOfferedForItsListings) {
     const struct {
         int number, offered;
     } rows[] = {{1110, 0}, {1111, 0}, {405, 1}, {201, 1}, {403, 1}, {404, 1},  {1114, 1},
-                {203, 0},  {214, 0},  {1002, 0}, {211, -1}, {241, 1}, {1104, 0}, {0, 0}};
+                {203, 0},  {214, 0},  {1002, 0}, {211, 1}, {241, 1}, {1104, 0}, {0, 0}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.number);
         EXPECT_EQ(CListServer::IntervalAvailable(row.number), row.offered);
