@@ -78,7 +78,7 @@ const ListingRow kListings[] = {
     {505, [](CListServer& s, std::string& t) { return s.MakeModelEigenModeListing(t); }, kNone},
     {510, [](CListServer& s, std::string& t) { return s.MakeCalcGroupListing(t); }, kNone},
     {511, [](CListServer& s, std::string& t) { return s.MakeAnalysesListing(t); }, kNone},
-    {512, nullptr, kLater},
+    {512, [](CListServer& s, std::string& t) { return s.MakeConSeqListing(t); }, kNone},
     {601, [](CListServer& s, std::string& t) { return s.MakeLoadCombListing(t); }, kNone},
     {602, [](CListServer& s, std::string& t) { return s.MakeSortCombListing(t); }, kNone},
     {603, [](CListServer& s, std::string& t) { return s.MakeSortCombLineListing(t); }, kNone},
@@ -88,13 +88,13 @@ const ListingRow kListings[] = {
     {712, [](CListServer& s, std::string& t) { return s.MakeEqulibriumCheckListing(t); }, kNone},
     {720, [](CListServer& s, std::string& t) { return s.MakeMemberListing(t); }, kNone},
     {722, nullptr, kLater},
-    {723, nullptr, kLater},
-    {801, nullptr, kLater},  // service listings
-    {802, nullptr, kLater},
-    {803, nullptr, kLater},
-    {804, nullptr, kLater},
+    {723, [](CListServer& s, std::string& t) { return s.MakeAliasListing(t); }, kNone},
+    {801, [](CListServer& s, std::string& t) { return s.MakeChangesListing(t); }, kNone},  // service listings
+    {802, [](CListServer& s, std::string& t) { return s.MakeDatabaseStatus(t); }, kNone},
+    {803, [](CListServer& s, std::string& t) { return s.MakeTestListing(t); }, kNone},
+    {804, [](CListServer& s, std::string& t) { return s.MakeSaveReportListing(t); }, kNone},
     {805, nullptr, kLater},  // document status: rebuilds the report, kept out until that is sound
-    {806, nullptr, kLater},
+    {806, [](CListServer& s, std::string& t) { return s.DebugTestListing(t, 806); }, kNone},
     {901, nullptr, kNone},  // the default report, never a listing
     {1001, [](CListServer& s, std::string& t) { return s.MakeElemStiffAsciiListing(t); }, kNone},
     {1002, [](CListServer& s, std::string& t) { return s.MakeNodeAsciiListing(t); }, kNone},

@@ -115,6 +115,17 @@ public:
     int MakeTrafLinePosListing(std::string& text);  // 311
     int MakeTrafLoadListing(std::string& text);     // 312
 
+    // ---- service listings (reports/ListService.cpp) ----
+    // 801: one line per logged change; 0 when nothing was written (no change is logged yet).
+    int MakeChangesListing(std::string& text);
+    int MakeAliasListing(std::string& text);   // 723; 1
+    int MakeConSeqListing(std::string& text);  // 512; 1
+    // 802, 803, 804 and 806 are reserved: they write nothing and return 1.
+    int MakeDatabaseStatus(std::string& text);
+    int MakeTestListing(std::string& text);
+    int MakeSaveReportListing(std::string& text);
+    int DebugTestListing(std::string& text, int listingNo);
+
     // ---- buckling lengths ----
     // 241: the buckling lengths of every element from each source (section design parameters,
     // element data, each model's buckling results) and the governing ones; 0 without elements.
