@@ -223,6 +223,10 @@ public:
     // Modal masses (t) of every eigen mode of the frame's model from the stored shapes and the
     // lumped element masses; held directions and failed modes count nothing.
     void CalcModalMass();
+    // The frame's additional masses summed over its elements (number 1 or more, both end nodes
+    // set): along X, Y, Z in t and about X, Y, Z in t*m2. Held directions count too: these are the
+    // masses given, not the masses that move.
+    void CalcSumMass(double* mx, double* my, double* mz, double* rx, double* ry, double* rz);
     // The errors and warnings of the last eigenvalue or buckling solution, as reported (warnings:
     // missing or unconverged modes, too few positive factors), each ending its line; empty when
     // there were none.

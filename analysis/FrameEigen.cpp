@@ -214,6 +214,25 @@ std::vector<CFrame::EndMass> CFrame::LumpedEndMasses() const {
     return ends;
 }
 
+void CFrame::CalcSumMass(double* mx, double* my, double* mz, double* rx, double* ry, double* rz) {
+    double sums[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    for (const auto& e : m_Elements) {
+        if (!e || e->GetNo() < 1 || !e->GetNodeNo1Ptr() || !e->GetNodeNo2Ptr()) continue;
+        e->MakeTransMatrix(m_Structure);
+        if (e->GetType() <= 0) continue;
+        for (const auto& ms : *e->GetMassList()) {
+            if (!ms) continue;
+            // A mass writes only the directions it acts in.
+            double m[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+            ms->CalcMass(&m[0], &m[1], &m[2], &m[3], &m[4], &m[5], m_Structure);
+            for (int i = 0; i < 6; ++i) sums[i] += m[i];
+        }
+    }
+    double* out[6] = {mx, my, mz, rx, ry, rz};
+    for (int i = 0; i < 6; ++i)
+        if (out[i]) *out[i] = sums[i];
+}
+
 void CFrame::CalcModalMass() {
     CModel* model = m_Structure ? m_Structure->GetModelPtr(m_ModelNo) : nullptr;
     if (!model) return;

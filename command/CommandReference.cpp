@@ -110,7 +110,8 @@ const char* const kIntroduction =
     "## Listings (OUTPUT)\n"
     "\n"
     "`OUTPUT, MODEL, n, from, to, , , , , , , APPEND, \"file\"` writes the listing number n of the\n"
-    "model; the node listings keep to the numbers from to to (-1: all).\n"
+    "model; the node listings and the element listings 210, 211, 214 and 1001 keep to the numbers\n"
+    "from to to (-1: all).\n"
     "\n"
     "| listing | what it lists |\n"
     "|---|---|\n"
@@ -191,12 +192,25 @@ const ListingName kListingNames[] = {
     {201, "nodes"},
     {203, "boundary conditions"},
     {204, "master-slave connections"},
+    {210, "elements with their end releases"},
+    {211, "elements with their stiffness matrices in local axes"},
+    {214, "section properties of the elements"},
+    {230, "element masses"},
+    {231, "wind areas and force coefficients of the elements"},
     {241, "buckling lengths of the elements"},
+    {301, "load cases with their loads, dynamic loads and creep loads"},
+    {310, "traffic lines"},
+    {311, "load positions of the traffic lines on each element"},
+    {312, "traffic loads with their tracks"},
     {313, "dynamic load cases with their wind or earthquake data"},
+    {320, "creep loads"},
+    {321, "creep coefficient and section data of each creep load"},
     {322, "creep combinations"},
+    {330, "axial-force input of the elements"},
     {505, "eigenfrequencies of the modes of model 0"},
     {510, "calculation groups"},
     {511, "analyses and their status"},
+    {512, "construction sequences"},
     {601, "ordinary load combinations"},
     {602, "sorted combinations"},
     {603, "sort lines"},
@@ -204,6 +218,14 @@ const ListingName kListingNames[] = {
     {710, "run statistics"},
     {711, "wind and earthquake spectra"},
     {712, "equilibrium check"},
+    {720, "members"},
+    {723, "user aliases"},
+    {801, "logged changes (none are logged yet: an empty listing)"},
+    {802, "reserved: an empty listing"},
+    {803, "reserved: an empty listing"},
+    {804, "reserved: an empty listing"},
+    {806, "reserved: an empty listing"},
+    {1001, "section properties of the elements by reference line as SECTINS lines"},
     {1002, "nodes as NODEINS lines"},
     {1101, "tendon summary: one line per tendon"},
     {1102, "tendon forces and losses at the element starts"},

@@ -44,22 +44,22 @@ const ListingRow kListings[] = {
     {201, [](CListServer& s, std::string& t) { return s.MakeNodeListing(t, 1); }, kNone},
     {203, [](CListServer& s, std::string& t) { return s.MakeBoundaryListing(t, 1); }, kNone},
     {204, [](CListServer& s, std::string& t) { return s.MakeMasterSlaveListing(t, 1); }, kNone},
-    {210, nullptr, kLater},  // elements
-    {211, nullptr, kLater},
-    {214, nullptr, kLater},
-    {230, nullptr, kLater},
-    {231, nullptr, kLater},
+    {210, [](CListServer& s, std::string& t) { return s.MakeElementListing(t, 210, 0); }, kNone},  // elements
+    {211, [](CListServer& s, std::string& t) { return s.MakeElementListing(t, 1, 1); }, kNone},
+    {214, [](CListServer& s, std::string& t) { return s.MakeElementStiffnessListing(t, 1); }, kNone},
+    {230, [](CListServer& s, std::string& t) { return s.MakeMassListing(t, 1); }, kNone},
+    {231, [](CListServer& s, std::string& t) { return s.MakeWindAreaListing(t, 1); }, kNone},
     {241, [](CListServer& s, std::string& t) { return s.MakeBucklingLengthListing(t); }, kNone},
     {242, nullptr, kLater},
-    {301, nullptr, kLater},  // loads
-    {310, nullptr, kLater},  // traffic
-    {311, nullptr, kLater},
-    {312, nullptr, kLater},
+    {301, [](CListServer& s, std::string& t) { return s.MakeLoadcaseListing(t); }, kNone},  // loads
+    {310, [](CListServer& s, std::string& t) { return s.MakeTrafLineListing(t); }, kNone},  // traffic
+    {311, [](CListServer& s, std::string& t) { return s.MakeTrafLinePosListing(t); }, kNone},
+    {312, [](CListServer& s, std::string& t) { return s.MakeTrafLoadListing(t); }, kNone},
     {313, [](CListServer& s, std::string& t) { return s.MakeDynamicLoadListing(t); }, kNone},
-    {320, nullptr, kLater},
-    {321, nullptr, kLater},
+    {320, [](CListServer& s, std::string& t) { return s.MakeCreepLoadListing(t); }, kNone},
+    {321, [](CListServer& s, std::string& t) { return s.MakeCreepLoadCalcDataListing(t); }, kNone},
     {322, [](CListServer& s, std::string& t) { return s.MakeCreepCombListing(t); }, kNone},
-    {330, nullptr, kLater},
+    {330, [](CListServer& s, std::string& t) { return s.MakeAxialForceListing(t); }, kNone},
     {401, nullptr, kLater},  // reference lines and sections
     {402, nullptr, kLater},
     {403, nullptr, kLater},
@@ -78,7 +78,7 @@ const ListingRow kListings[] = {
     {505, [](CListServer& s, std::string& t) { return s.MakeModelEigenModeListing(t); }, kNone},
     {510, [](CListServer& s, std::string& t) { return s.MakeCalcGroupListing(t); }, kNone},
     {511, [](CListServer& s, std::string& t) { return s.MakeAnalysesListing(t); }, kNone},
-    {512, nullptr, kLater},
+    {512, [](CListServer& s, std::string& t) { return s.MakeConSeqListing(t); }, kNone},
     {601, [](CListServer& s, std::string& t) { return s.MakeLoadCombListing(t); }, kNone},
     {602, [](CListServer& s, std::string& t) { return s.MakeSortCombListing(t); }, kNone},
     {603, [](CListServer& s, std::string& t) { return s.MakeSortCombLineListing(t); }, kNone},
@@ -86,17 +86,17 @@ const ListingRow kListings[] = {
     {710, [](CListServer& s, std::string& t) { return s.MakeRunStatisticsListing(t); }, kNone},
     {711, [](CListServer& s, std::string& t) { return s.MakeDefinedSpectrasListing(t); }, kNone},
     {712, [](CListServer& s, std::string& t) { return s.MakeEqulibriumCheckListing(t); }, kNone},
-    {720, nullptr, kLater},
+    {720, [](CListServer& s, std::string& t) { return s.MakeMemberListing(t); }, kNone},
     {722, nullptr, kLater},
-    {723, nullptr, kLater},
-    {801, nullptr, kLater},  // service listings
-    {802, nullptr, kLater},
-    {803, nullptr, kLater},
-    {804, nullptr, kLater},
+    {723, [](CListServer& s, std::string& t) { return s.MakeAliasListing(t); }, kNone},
+    {801, [](CListServer& s, std::string& t) { return s.MakeChangesListing(t); }, kNone},  // service listings
+    {802, [](CListServer& s, std::string& t) { return s.MakeDatabaseStatus(t); }, kNone},
+    {803, [](CListServer& s, std::string& t) { return s.MakeTestListing(t); }, kNone},
+    {804, [](CListServer& s, std::string& t) { return s.MakeSaveReportListing(t); }, kNone},
     {805, nullptr, kLater},  // document status: rebuilds the report, kept out until that is sound
-    {806, nullptr, kLater},
+    {806, [](CListServer& s, std::string& t) { return s.DebugTestListing(t, 806); }, kNone},
     {901, nullptr, kNone},  // the default report, never a listing
-    {1001, nullptr, kLater},
+    {1001, [](CListServer& s, std::string& t) { return s.MakeElemStiffAsciiListing(t); }, kNone},
     {1002, [](CListServer& s, std::string& t) { return s.MakeNodeAsciiListing(t); }, kNone},
     {1101, [](CListServer& s, std::string& t) { return s.MakeTendonListing(t); }, kNone},  // tendons
     {1102, [](CListServer& s, std::string& t) { return s.MakeTendonLossesListing(t, 1102); }, kNone},

@@ -85,6 +85,47 @@ public:
     int MakeMasterSlaveListing(std::string& text, int header);  // 204; header always written
     int MakeCoordSysListing(std::string& text);               // 701; reserved: nothing, 0
 
+    // ---- elements (reports/ListElements.cpp) ----
+    // 210 (mode 0) and 211 (mode 1: each element's stiffness matrix in its local axes): the model
+    // header, then the elements with their end releases; honours the interval. Mode -1 appends the
+    // wind-area and mass listings, handing them `passOn` as their header flag. 0 without elements.
+    int MakeElementListing(std::string& text, int passOn, int mode);
+    int MakeWindAreaListing(std::string& text, int header);  // 231; 0 without elements
+    // 230: the masses of every element; with a frame, the frame's mass sums. 0 without elements.
+    int MakeMassListing(std::string& text, int header);
+    int MakeElementStiffnessListing(std::string& text, int flag);  // 214; honours the interval
+    int MakeElemStiffAsciiListing(std::string& text);              // 1001; SECTINS command lines
+    int MakeMemberListing(std::string& text);                      // 720; 0 without members
+
+    // ---- loads (reports/ListLoads.cpp) ----
+    // 301: names, typed load rows, dynamic and creep loads; 0 without load cases.
+    int MakeLoadcaseListing(std::string& text);
+    int MakeCreepLoadListing(std::string& text);          // 320; 0 without load cases
+    int MakeCreepLoadCalcDataListing(std::string& text);  // 321; 0 without load cases
+    int MakeAxialForceListing(std::string& text);         // 330; 1
+    // The forces of the design sections that stand for section-force input (elements with negative
+    // numbers): two heading lines, then a line per force; 1 when a force line was written.
+    int MakeForceListing(std::string& text);
+    // The creep-load block that 301 and 320 share, appended to `out`; the load-case number on every
+    // row (301) or on the first row of each load case only (320). Nothing without creep load cases.
+    void MakeCreepLoadBlock(std::string& out, bool numberOnEveryRow) const;
+
+    // ---- traffic (reports/ListTraffic.cpp); each returns 1 ----
+    int MakeTrafLineListing(std::string& text);     // 310
+    int MakeTrafLinePosListing(std::string& text);  // 311
+    int MakeTrafLoadListing(std::string& text);     // 312
+
+    // ---- service listings (reports/ListService.cpp) ----
+    // 801: one line per logged change; 0 when nothing was written (no change is logged yet).
+    int MakeChangesListing(std::string& text);
+    int MakeAliasListing(std::string& text);   // 723; 1
+    int MakeConSeqListing(std::string& text);  // 512; 1
+    // 802, 803, 804 and 806 are reserved: they write nothing and return 1.
+    int MakeDatabaseStatus(std::string& text);
+    int MakeTestListing(std::string& text);
+    int MakeSaveReportListing(std::string& text);
+    int DebugTestListing(std::string& text, int listingNo);
+
     // ---- buckling lengths ----
     // 241: the buckling lengths of every element from each source (section design parameters,
     // element data, each model's buckling results) and the governing ones; 0 without elements.

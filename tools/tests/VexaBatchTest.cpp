@@ -149,6 +149,35 @@ TEST_F(VexaBatchTest, EarthquakeExampleListsItsResponse) {
         EXPECT_TRUE(Has(listing, row)) << row;
 }
 
+// The input listings of a box girder of four 10 m elements on a straight reference line: every
+// load type, traffic, creep, axial forces, masses, wind factors, a member and an alias, listed by
+// OUTPUT; under a fixed clock the listing file repeats byte for byte. The rows worked by hand:
+//   the box's area 4.055 m2 (listing 214): EA/L = 36000 MPa x 4.055 / 10 m = 1.4598e7 kN/m;
+//   density 2.5 t/m3 x 10 m x 4.055 m2 = 101.375 t, 1.2 t/m x 10 m = 12 t;
+//   element 3 begins at 20 m of the traffic line, 4 positions 2.5 m apart, 12 positions so far.
+TEST_F(VexaBatchTest, InputListingsExampleListsItsInput) {
+    const std::string example = VEXA_TEST_DATA "/../../examples/input-listings.inp";
+    const RunResult r =
+        RunBatch({"--time", "2026-12-14T09:05:03", "--doc", (dir / "il.vmd").string(), example}, dir);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(WithoutSummary(r.err), "");
+    const std::string listing = ReadAll(dir / "input-listings.lst");
+    EXPECT_EQ(listing, ReadAll(VEXA_TEST_DATA "/golden/input-listings.lst"));
+    for (const char* row : {
+             "     1  Density                 All     2.500  [ton/m3]                             101.375  [ton]      \r\n",
+             "     2  Distributed             All     1.200  [ton/m]                               12.000  [ton]      \r\n",
+             "         3    10.000         20.000         4        12          2.500\r\n",
+             "    0.000000e+00    1.459800e+07    0.000000e+00 ",
+             "     1  36000.0   4.055e+00",
+             "     5    3    4    1              1    1.8000\r\n",
+             "          3    4    1              1    1.8000\r\n",
+             "     3   Value            -1500.000 [kN] \r\n",
+             "  Elements:3,4,\r\n  Length  : 20.000   \r\n",
+             "SPAN            =       10.000\r\n",
+         })
+        EXPECT_TRUE(Has(listing, row)) << row;
+}
+
 // The wind example: the mast's two modes under buffeting along X, listed with its spectra, its
 // load case and its peak responses; the error file holds the run's texts.
 TEST_F(VexaBatchTest, WindExampleListsItsResponse) {
@@ -371,6 +400,8 @@ TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
         {"earthquake.inp", 0},
         // Two eigenmodes of a mast and its wind buffeting response, listed to "wind.lst".
         {"wind.inp", 0},
+        // The input listings of a girder with every kind of load, mass and member input.
+        {"input-listings.inp", 0},
     };
     size_t files = 0;
     for (const auto& entry : fs::directory_iterator(examples)) files += entry.path().extension() == ".inp";
@@ -692,7 +723,7 @@ TEST_F(VexaBatchTest, OutputOfAListingTheSystemLacksIsRefused) {
     } rows[] = {
         {"999", "'OUTPUT, MODEL, 999' is not a listing number of the system!\n"},
         {"424", "'OUTPUT, MODEL, 424' is not a listing number of the system!\n"},
-        {"301", "'OUTPUT, MODEL, 301' command is not available yet!\n"},
+        {"805", "'OUTPUT, MODEL, 805' command is not available yet!\n"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.number);
