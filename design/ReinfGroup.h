@@ -2,10 +2,10 @@
 // The key section owns its groups; a group owns its bars and points back to its key
 // section (or, as a design copy, to its work section) without owning it.
 //
-// This is the group's data model: fields, constructors, the candidate types of type
-// stepping, the current type's look-ups through the owning section's project, and the
-// face codes of parametric rectangles and boxes. The bar layout (Update) comes with the
-// reinforcement layout; until then Update keeps the bars as they were entered.
+// The group holds its description (fields, candidate types, face codes of parametric
+// rectangles and boxes) and turns it into bundles with Update (design/ReinfGroupLayout.cpp):
+// along a straight face, a free line, an arc of the outline or a circle, with the covers and
+// spacings the crack checks read. Type stepping moves the group through its candidate types.
 // A group never owns or changes the reinforcement types it names: they are the project's.
 #pragma once
 
@@ -347,7 +347,20 @@ public:
     void SetURccmax(int v) { if (m_Res) m_Res->SetURccmax(v); }
     int GetURccmax() const { return m_Res ? m_Res->GetURccmax() : -1; }
 
-    int Update() { return 1; }
+    // ---- layout (design/ReinfGroupLayout.cpp). Update deletes the bundles and lays them out anew
+    // from the description and the current type: 1 laid out, 0 failed (no bundles then).
+    int Update();
+    // 1 when the group has no current type or no bundle.
+    int IsEmpty() const;
+    // 1 when the group or one of its bundles is selected.
+    int IsAnyBundleSelected() const;
+    void EmptyReinfList();
+    // The length (mm) of the face that carries the group's concrete, as the layout measured it.
+    double GetDistrLength() const { return m_FaceLength; }
+    // The smallest crack cover among the bundles (the first bundle wins a tie) and that bundle's
+    // spacing (mm); 0 and both untouched without bundles. Kept from the last layout.
+    int GetReinfWithLessCover(double* cover, double* spacing) const;
+
     // ---- geometry and parameter-set look-ups through the owning section (design/ReinfGroupLookup.cpp).
     // The section point: the work section's by number (the polyline plays no part there), else the
     // key section's on that polyline; null without either.
@@ -362,6 +375,15 @@ public:
     CSectDesPar* GetSectDesParPtr() const;
     // The nominal cover (mm) of the group's design set; 0.0 without it.
     double GetCnom() const;
+
+    // ---- type stepping. Results: 3 stepped, 4 cannot step. Entries of the candidate array that
+    // name no type of the project are passed over.
+    // 1 when the group is not locked and a further candidate follows the current type.
+    int CanStepReinfType() const;
+    // Steps to the next candidate whatever the lock; the bundles follow at the next Update.
+    int StepReinfType();
+    // Makes the candidate at `index` current (design copies only).
+    void SetSelTypeIndex(int index);
 
     // ---- "Not valid bundle spacing" is told once per crack pass of the group: StartCrackPass
     // (and every Update) opens a pass; TakeSpacingReport answers 1 the first time in a pass.
@@ -394,6 +416,23 @@ public:
     int CompareReinfSpec(const CReinfGroup* other, int mode) const;
 
 private:
+    struct BundleData;  // what a layout step hands to Update (design/ReinfGroupLayout.cpp)
+    int LayoutOnKeySection(BundleData& b);
+    int LayoutOnWorkSection(BundleData& b);
+    int EffectiveCovers(BundleData& b) const;
+    int LayoutStraight(BundleData& b, const double p1[2], const double p2[2], int onKeySection);
+    int LayoutFreeLine(BundleData& b);
+    int LayoutCircle(BundleData& b, int onKeySection);
+    int LayoutArc(BundleData& b, double rad, const double centre[2], const double a[2], const double bEnd[2],
+                  int onKeySection);
+    int DistributionLineFails(int onKeySection) const;
+    void PlaceBundle(const BundleData& b, int i, CReinf& r) const;
+    void CrackCovers(const BundleData& b, int i, CReinf& r) const;
+    int GetActualCrackParam(double angle, double* cover, double* spacing) const;
+    void KeepLeastCover();
+    // The change record of a type step on a design copy, and the copy's new steel total.
+    void ReportTypeChange();
+
     CStructure* Project() const;
     // The current type, read as the look-ups read it (kind 4 as kind 3).
     const CReinfType* CurrentType() const;
@@ -426,5 +465,9 @@ private:
     std::vector<int> m_ReinfTypeArray;
     std::vector<std::unique_ptr<CReinf>> m_ReinfList;
     CReinfGroupRes* m_Res = nullptr;  // not owned: the section result's
+    // The smallest crack cover of the bundles and its spacing, kept by the layout so that the
+    // outer-layer search of other groups does not walk these bundles again.
+    mutable int m_LeastCoverKept = 0;
+    mutable double m_LeastCover = 0.0, m_LeastCoverSpacing = 0.0;
     int m_SpacingReported = 0;
 };
