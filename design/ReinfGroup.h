@@ -2,10 +2,10 @@
 // The key section owns its groups; a group owns its bars and points back to its key
 // section (or, as a design copy, to its work section) without owning it.
 //
-// This is the group's data model: fields, constructors, the candidate types of type
-// stepping, the current type's look-ups through the owning section's project, and the
-// face codes of parametric rectangles and boxes. The bar layout (Update) comes with the
-// reinforcement layout; until then Update keeps the bars as they were entered.
+// The group holds its description (fields, candidate types, face codes of parametric
+// rectangles and boxes) and turns it into bundles with Update (design/ReinfGroupLayout.cpp):
+// along a straight face, a free line, an arc of the outline or a circle, with the covers and
+// spacings the crack checks read. Type stepping moves the group through its candidate types.
 // A group never owns or changes the reinforcement types it names: they are the project's.
 #pragma once
 
@@ -21,19 +21,32 @@ class CWorkSection;
 class CDesignDrawAtt;
 class CReinfType;
 class CReinfGroup;
+class CPrestGroup;
+class CSectPoint;
+class CReinfMatPar;
+class CReinfDesPar;
+class CSectDesPar;
 class CStructure;
 namespace vx {
 class CDC;
 }
 
+// One bundle of a group: one to four bars of one diameter lying together at one point. The
+// group's layout creates, numbers and places the bundles; a bundle keeps the crack parameters
+// the layout gave it and the results of the latest design pass. Units: position m, bar data and
+// crack parameters mm, strains per mille, stresses kN/m².
 class CReinf {
 public:
     CReinf() = default;
     CReinf(double x, double y, double diameter, double barsPrBundle)
         : m_X(x), m_Y(y), m_Diameter(diameter), m_BarsPrBundle(barsPrBundle) {}
+    CReinf(int no, double x, double y, CReinfGroup* parent) : m_X(x), m_Y(y), m_Parent(parent), m_No(no) {}
     // A copy belongs to no group until its new owner sets one.
     CReinf(const CReinf& o)
-        : m_X(o.m_X), m_Y(o.m_Y), m_Diameter(o.m_Diameter), m_BarsPrBundle(o.m_BarsPrBundle) {}
+        : m_X(o.m_X), m_Y(o.m_Y), m_Diameter(o.m_Diameter), m_BarsPrBundle(o.m_BarsPrBundle), m_No(o.m_No),
+          m_X2(o.m_X2), m_Y2(o.m_Y2), m_Rotation(o.m_Rotation), m_Selected(o.m_Selected),
+          m_InOuterLayer(o.m_InOuterLayer), m_Cover(o.m_Cover), m_Spacing(o.m_Spacing), m_Thickness(o.m_Thickness),
+          m_Eps(o.m_Eps), m_Sig(o.m_Sig), m_Wk(o.m_Wk), m_Srm(o.m_Srm), m_R(o.m_R) {}
     CReinf& operator=(const CReinf&) = delete;
     virtual ~CReinf() = default;
     CReinfGroup* GetParent() const { return m_Parent; }
@@ -49,11 +62,74 @@ public:
     // Steel area of the bundle, mm².
     double GetAs() const;
 
+    // ---- layout data: number 1 to n along the group, a second point nobody reads, the turn of
+    // the bar pattern (rad), and the crack parameters (mm) the layout found.
+    void SetNo(int v) { m_No = v; }
+    int GetNo() const { return m_No; }
+    void SetX2(double v) { m_X2 = v; }
+    double GetX2() const { return m_X2; }
+    void SetY2(double v) { m_Y2 = v; }
+    double GetY2() const { return m_Y2; }
+    void SetRotation(double v) { m_Rotation = v; }
+    double GetRotation() const { return m_Rotation; }
+    void SetSelected(int v) { m_Selected = v; }
+    int GetSelected() const { return m_Selected; }
+    // 1 when the bundle's own cover and spacing govern its cracking; 0 when those of a group
+    // lying nearer the same face were taken over.
+    void SetInOuterLayer(int v) { m_InOuterLayer = v; }
+    int GetInOuterLayer() const { return m_InOuterLayer; }
+    void SetCover(double v) { m_Cover = v; }
+    double GetCover() const { return m_Cover; }
+    void SetSpacing(double v) { m_Spacing = v; }
+    double GetSpacing() const { return m_Spacing; }
+    void SetThickness(double v) { m_Thickness = v; }
+    double GetThickness() const { return m_Thickness; }
+
+    // ---- results of the latest pass; 1e100 (strain, stress) and -1.0 (crack values) until computed.
+    void SetSig(double v) { m_Sig = v; }
+    double GetSig() const { return m_Sig; }
+    void SetWk(double v) { m_Wk = v; }
+    double GetWk() const { return m_Wk; }
+    double GetEps() const { return m_Eps; }
+    double GetSrm() const { return m_Srm; }
+    double GetR() const { return m_R; }
+
+    // ---- computations (design/ReinfBars.cpp). A strain plane is (e0 per mille at ref, kx, ky per
+    // mille per m): the strain at (x, y) m is e0 - (y - ref[1]) kx + (x - ref[0]) ky; eps0 is the
+    // group's initial strain in per mille.
+    // Sets and returns Eps = eps0 + the plane's strain at the bundle; kind plays no part.
+    double CalcStrain(int kind, double eps0, const double strain[3], const double ref[2]);
+    // The centres of the single bars, in 0.1 mm, one entry per bar (at most 4); the count written.
+    int CalcCenterOfBars(double x[], double y[]) const;
+    // Mean crack spacing (mm) under codes 102 and 103, d the type's bar diameter (mm) and angle
+    // (rad) the direction of the neutral axis; -1.0 without a project, 0.0 without tension, for
+    // other codes and for a spacing of no width.
+    double CrackSpacing(const CWorkSection* section, double eps0, const double* strain, double k1, double angle,
+                        double d);
+    // Strain-reduction factor from the load's plane s1 and the cracking load's plane s2; 0.0
+    // without tension under s1, else never below 0.4.
+    double ReductionFactor(const double s1[3], const double s2[3], const double ref[2], double k1, double beta,
+                           int code) const;
+    // Sets Srm, R and Wk and returns Wk (mm) under codes 102, 103 and 104; -1.0 without a project
+    // or without a group. srmMax plays no part.
+    double CalcCrackWidths(const CWorkSection* section, double eps0, const double* s1, const double* s2,
+                           const double* ref, int loadKind, double k1, double beta, double angle, double d,
+                           double srmMax);
+
 private:
     double m_X = 0.0, m_Y = 0.0;  // m
     double m_Diameter = 0.0;
     double m_BarsPrBundle = 1.0;
     CReinfGroup* m_Parent = nullptr;  // not owned
+    // Kept at the end: neighbouring classes read the crack parameters through the accessors above.
+    int m_No = 0;
+    double m_X2 = 0.0, m_Y2 = 0.0;
+    double m_Rotation = 0.0;
+    int m_Selected = 0;
+    int m_InOuterLayer = 0;
+    double m_Cover = 0.0, m_Spacing = 0.0, m_Thickness = 0.0;
+    double m_Eps = 1e100, m_Sig = 1e100;
+    double m_Wk = -1.0, m_Srm = -1.0, m_R = -1.0;
 };
 
 class CReinfGroup {
@@ -271,7 +347,53 @@ public:
     void SetURccmax(int v) { if (m_Res) m_Res->SetURccmax(v); }
     int GetURccmax() const { return m_Res ? m_Res->GetURccmax() : -1; }
 
-    int Update() { return 1; }
+    // ---- layout (design/ReinfGroupLayout.cpp). Update deletes the bundles and lays them out anew
+    // from the description and the current type: 1 laid out, 0 failed (no bundles then).
+    int Update();
+    // 1 when the group has no current type or no bundle.
+    int IsEmpty() const;
+    // 1 when the group or one of its bundles is selected.
+    int IsAnyBundleSelected() const;
+    void EmptyReinfList();
+    // The length (mm) of the face that carries the group's concrete, as the layout measured it.
+    double GetDistrLength() const { return m_FaceLength; }
+    // The smallest crack cover among the bundles (the first bundle wins a tie) and that bundle's
+    // spacing (mm); 0 and both untouched without bundles. Kept from the last layout.
+    int GetReinfWithLessCover(double* cover, double* spacing) const;
+
+    // ---- geometry and parameter-set look-ups through the owning section (design/ReinfGroupLookup.cpp).
+    // The section point: the work section's by number (the polyline plays no part there), else the
+    // key section's on that polyline; null without either.
+    CSectPoint* GetSectPointPtr(int polyLine, double point) const;
+    // The work section's point by number; null without a work section (a key section's group has
+    // no business asking: it is told so in a box).
+    CSectPoint* GetPointNo(double point) const;
+    std::vector<std::unique_ptr<CReinfGroup>>* GetReinfGroupList() const;
+    std::vector<std::unique_ptr<CPrestGroup>>* GetPrestGroupList() const;
+    CReinfMatPar* GetReinfMatParPtr() const;
+    CReinfDesPar* GetReinfDesParPtr() const;
+    CSectDesPar* GetSectDesParPtr() const;
+    // The nominal cover (mm) of the group's design set; 0.0 without it.
+    double GetCnom() const;
+
+    // ---- type stepping. Results: 3 stepped, 4 cannot step. Entries of the candidate array that
+    // name no type of the project are passed over.
+    // 1 when the group is not locked and a further candidate follows the current type.
+    int CanStepReinfType() const;
+    // Steps to the next candidate whatever the lock; the bundles follow at the next Update.
+    int StepReinfType();
+    // Makes the candidate at `index` current (design copies only).
+    void SetSelTypeIndex(int index);
+
+    // ---- "Not valid bundle spacing" is told once per crack pass of the group: StartCrackPass
+    // (and every Update) opens a pass; TakeSpacingReport answers 1 the first time in a pass.
+    void StartCrackPass() { m_SpacingReported = 0; }
+    int TakeSpacingReport()
+    {
+        const int first = m_SpacingReported ? 0 : 1;
+        m_SpacingReported = 1;
+        return first;
+    }
     // Draws nothing yet: the bars get their drawing with the section-item drawing
     // (views/SectionItemDraw.cpp).
     void DrawMe(vx::CDC* dc, CDesignDrawAtt* att);
@@ -294,6 +416,23 @@ public:
     int CompareReinfSpec(const CReinfGroup* other, int mode) const;
 
 private:
+    struct BundleData;  // what a layout step hands to Update (design/ReinfGroupLayout.cpp)
+    int LayoutOnKeySection(BundleData& b);
+    int LayoutOnWorkSection(BundleData& b);
+    int EffectiveCovers(BundleData& b) const;
+    int LayoutStraight(BundleData& b, const double p1[2], const double p2[2], int onKeySection);
+    int LayoutFreeLine(BundleData& b);
+    int LayoutCircle(BundleData& b, int onKeySection);
+    int LayoutArc(BundleData& b, double rad, const double centre[2], const double a[2], const double bEnd[2],
+                  int onKeySection);
+    int DistributionLineFails(int onKeySection) const;
+    void PlaceBundle(const BundleData& b, int i, CReinf& r) const;
+    void CrackCovers(const BundleData& b, int i, CReinf& r) const;
+    int GetActualCrackParam(double angle, double* cover, double* spacing) const;
+    void KeepLeastCover();
+    // The change record of a type step on a design copy, and the copy's new steel total.
+    void ReportTypeChange();
+
     CStructure* Project() const;
     // The current type, read as the look-ups read it (kind 4 as kind 3).
     const CReinfType* CurrentType() const;
@@ -326,4 +465,9 @@ private:
     std::vector<int> m_ReinfTypeArray;
     std::vector<std::unique_ptr<CReinf>> m_ReinfList;
     CReinfGroupRes* m_Res = nullptr;  // not owned: the section result's
+    // The smallest crack cover of the bundles and its spacing, kept by the layout so that the
+    // outer-layer search of other groups does not walk these bundles again.
+    mutable int m_LeastCoverKept = 0;
+    mutable double m_LeastCover = 0.0, m_LeastCoverSpacing = 0.0;
+    int m_SpacingReported = 0;
 };

@@ -714,13 +714,9 @@ void CKeySection::CalcReinfAndPrestArea(int what)
     if (what == 0 || what == 1) {
         m_ReinfArea = 0.0;
         for (const auto& g : m_ReinfGroupList) {
-            const CReinfType* rt = m_Structure->GetReinfTypePtr(g->GetReinfTypeNo());
-            if (!rt || g->GetReinfList()->empty())
+            // An area type is an area per metre of width: its bars hold it over the group's length.
+            if (!m_Structure->GetReinfTypePtr(g->GetReinfTypeNo()))
                 continue;
-            if (rt->GetType() == 3) {
-                m_ReinfArea += rt->GetArea();
-                continue;
-            }
             for (const auto& bar : *g->GetReinfList())
                 m_ReinfArea += bar->GetAs();
         }

@@ -352,7 +352,7 @@ TEST(KeySection, SteelAreas)
     auto bars = std::make_unique<CReinfType>(1, 1);
     s.AddReinfType(std::move(bars));
     auto area = std::make_unique<CReinfType>(2, 3);
-    area->SetArea(4000);  // mm² per metre, counted once for the group
+    area->SetArea(4000);  // mm² per metre: its bars hold it over the group's length
     s.AddReinfType(std::move(area));
     CKeySection ks(&s);
     CReinfGroup* g1 = Group(1);
@@ -373,8 +373,8 @@ TEST(KeySection, SteelAreas)
     pg->GetPrestList()->push_back(std::make_unique<CPrest>(0, 0, 15.2));
     ks.AddPrestGroup(std::move(pg));
     ks.CalcReinfAndPrestArea(0);
-    // Diameters in mm give areas in mm².
-    EXPECT_NEAR(ks.GetReinfArea(), 3 * kPi * 400 / 4 + 4000, 1e-9);
+    // Diameters in mm give areas in mm²; an area type counts by its bars like any other.
+    EXPECT_NEAR(ks.GetReinfArea(), 3 * kPi * 400 / 4 + kPi * 100 / 4, 1e-9);
     EXPECT_NEAR(ks.GetPrestArea(), 181.4584, 1e-4);  // 15.2² x pi / 4
 }
 

@@ -47,12 +47,13 @@ protected:
     }
 };
 
-// Update(1) converts the outline only; Update(0) brings the steel and the properties along, and a
-// failed property computation is reported without holding back the rest.
+// Update(1) converts the outline only; Update(0) lays out the steel and brings the properties
+// along, and a failed part is reported without holding back the rest. Each group of the rectangle
+// carries one bundle of a 20 mm bar.
 TEST_F(WorkSectionUpdateTest, UpdateAfterAnEdit) {
+    ASSERT_EQ(0, Run("RETYP, 9, 1, 1, 1, 20\r\nREAS, 1, 10, 1, 1, 1,, 9, 0\r\nREAS, 1, 10, 2, 1, 1,, 9, 0\r\n"))
+        << m_messages;
     auto work = Work(10);
-    work->GetReinfGroupList()->front()->GetReinfList()->push_back(std::make_unique<CReinf>(0.0, 0.44, 20, 1));
-    work->GetReinfGroupList()->front()->CalculateAs();
     work->SetReinfArea(-5.0);
     const double ac = work->GetAc();
     EXPECT_EQ(work->Update(1), 1);
@@ -61,16 +62,16 @@ TEST_F(WorkSectionUpdateTest, UpdateAfterAnEdit) {
     EXPECT_EQ(work->GetAc(), ac);
 
     EXPECT_EQ(work->Update(0), 1);
-    EXPECT_NEAR(work->GetReinfArea(), kPi * 100, 1e-9);
+    EXPECT_NEAR(work->GetReinfArea(), 2 * kPi * 100, 1e-9);
     EXPECT_NEAR(work->GetAc(), 0.4, 1e-12);
     EXPECT_NEAR(work->GetOuterSectionArea(), 0.4, 1e-12);
 
-    // Two outline points: no properties, but the steel is still summed.
+    // Two outline points: no properties, and the top group (points 3 and 4) has no face left, but
+    // the bottom group is laid out and its steel summed.
     work->GetSectPointList()->resize(2);
-    work->GetReinfGroupList()->front()->GetReinfList()->push_back(std::make_unique<CReinf>(0.1, 0.44, 20, 1));
-    work->GetReinfGroupList()->front()->CalculateAs();
     EXPECT_EQ(work->Update(0), 0);
-    EXPECT_NEAR(work->GetReinfArea(), kPi * 200, 1e-9);
+    EXPECT_TRUE(work->GetReinfGroupList()->front()->GetReinfList()->empty());
+    EXPECT_NEAR(work->GetReinfArea(), kPi * 100, 1e-9);
     EXPECT_NEAR(work->GetAc(), 0.4, 1e-12);
 }
 
