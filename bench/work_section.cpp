@@ -136,8 +136,12 @@ void PerForceSetUp(benchmark::State& state)
         work.ClearTempLists();
         work.MakeTempLists();
     }
-    state.counters["bars"] = 20.0 * groups;
-    state.SetItemsProcessed(state.iterations() * (n + 20 * groups));
+    // Groups here have no type to lay out (the section has no project), so Update(0) empties
+    // them: the time is the outline's and the turned copies', and the counter says so.
+    double bars = 0;
+    for (const auto& g : *work.GetReinfGroupList()) bars += static_cast<double>(g->GetReinfList()->size());
+    state.counters["bars"] = bars;
+    state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(PerForceSetUp)->Args({2000, 20})->Args({20000, 20})->Args({2000, 200})->Unit(benchmark::kMicrosecond);
 
