@@ -1,14 +1,22 @@
-// The result file at bridge size: the displacements of N nodes and the section forces at three
-// sections of N elements under L load cases, written to text and read back into a new store
-// (arguments N, L; the full size is 100,000 and 100). "records" counts the stored records,
-// "file_bytes" the size of the text, "peak_rss_mb" the process's peak resident memory so far.
+// The document at bridge size. The result file: the displacements of N nodes and the section forces
+// at three sections of N elements under L load cases, written to text and read back into a new
+// store (arguments N, L; the full size is 100,000 and 100). The whole document: a frame of N nodes
+// and N elements with those results, saved to disk and opened into a new project (L = 0: the
+// frame without results). "records" counts the stored records, "file_bytes" the size of the text,
+// "peak_rss_mb" the process's peak resident memory so far.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "model/DesignSection.h"
 #include "model/Displace.h"
+#include "model/Element.h"
+#include "model/Node.h"
 #include "model/MemResBase.h"
 #include "model/Structure.h"
 
@@ -69,7 +77,64 @@ void BM_ReadResultFile(benchmark::State& state) {
     state.counters["peak_rss_mb"] = PeakRssMb();
 }
 
+// A straight girder of `count` nodes 1 m apart and `count` - 1 elements between them (element
+// `count` closes it back to node 1), each with design sections at its ends and middle.
+std::unique_ptr<CStructure> Frame(int count, int loadcases) {
+    auto s = std::make_unique<CStructure>(0);
+    s->SetConcrCode(101);  // the project record must name design codes to be opened again
+    s->SetSteelCode(201);
+    for (int n = 1; n <= count; ++n) s->AddNode(std::make_unique<CNode>(n, 1.0 * n, 0.0, 0.0));
+    for (int e = 1; e <= count; ++e) {
+        auto element = std::make_unique<CElement>(e);
+        element->SetNodeNo1(e);
+        element->SetNodeNo2(e < count ? e + 1 : 1);
+        element->SetSectionNo(1);
+        for (double x : kSections) element->AddDesignSection(std::make_unique<CDesignSection>(x));
+        s->AddElement(std::move(element));
+    }
+    Fill(*s->GetMemResBasePtr(), count, loadcases);
+    return s;
+}
+
+std::string DocumentPath() {
+    const auto dir = std::filesystem::temp_directory_path() / ("bench_document_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    return (dir / "bench.vmd").string();
+}
+
+void BM_SaveDocument(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0)), loadcases = static_cast<int>(state.range(1));
+    auto s = Frame(count, loadcases);
+    const std::string path = DocumentPath();
+    for (auto _ : state)
+        if (s->SaveToFile(path) != 1) state.SkipWithError("the save failed");
+    std::error_code ec;
+    state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(path, ec) +
+                                                       std::filesystem::file_size(path.substr(0, path.size() - 3) + "vrd", ec));
+    state.counters["peak_rss_mb"] = PeakRssMb();
+    std::filesystem::remove_all(std::filesystem::path(path).parent_path(), ec);
+}
+
+void BM_OpenDocument(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0)), loadcases = static_cast<int>(state.range(1));
+    const std::string path = DocumentPath();
+    {
+        auto s = Frame(count, loadcases);
+        s->SaveToFile(path);
+    }
+    for (auto _ : state) {
+        CStructure opened(0);
+        std::string why;
+        if (opened.ReadFromFile(path, &why) != 1) state.SkipWithError(why.c_str());
+    }
+    state.counters["peak_rss_mb"] = PeakRssMb();
+    std::error_code ec;
+    std::filesystem::remove_all(std::filesystem::path(path).parent_path(), ec);
+}
+
 }  // namespace
 
+BENCHMARK(BM_SaveDocument)->Args({10000, 0})->Args({100000, 0})->Args({10000, 100})->Args({100000, 100})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OpenDocument)->Args({10000, 0})->Args({100000, 0})->Args({10000, 100})->Args({100000, 100})->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_WriteResultFile)->Args({10000, 10})->Args({100000, 10})->Args({100000, 100})->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ReadResultFile)->Args({10000, 10})->Args({100000, 10})->Args({100000, 100})->Unit(benchmark::kMillisecond)->Iterations(1);

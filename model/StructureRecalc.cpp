@@ -5,7 +5,7 @@
 //  1. Every operation can run again without changing the result (ReCalcAllModelDependencies
 //     included: it rebuilds each composed model's inherited modifications from scratch).
 //  2. After ReCalcAllNodesOnRefLines no element points at a node that is not in the node list: a node
-//     that cannot be placed is deleted and every element pointer to it cleared in the same call; the
+//     that cannot be placed is kept where it stands (UnplacedNodes::Keep) or deleted and every element pointer to it cleared in the same call; the
 //     elements keep the node's number, so the next UpdatePointers binds them again when a node of
 //     that number is input.
 //  3. After DeleteAllNegativeElements / DeleteAllPositiveElements no load and no member points at a
@@ -28,6 +28,7 @@
 #include "model/Member.h"
 #include "model/Model.h"
 #include "model/Node.h"
+#include "model/NodePlacement.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
@@ -102,14 +103,18 @@ void CStructure::ReCalcAllKeySections(int flag) {
 }
 
 void CStructure::ReCalcAllNodesOnRefLines(int refLineNo) {
-    ObjList<CNode>* nodes = GetNodeList();
+    PlaceNodesOnRefLines(*this, refLineNo, UnplacedNodes::Delete);
+}
+
+void PlaceNodesOnRefLines(CStructure& s, int refLineNo, UnplacedNodes unplacedNodes) {
+    ObjList<CNode>* nodes = s.GetNodeList();
     if (!nodes || nodes->IsEmpty()) return;
     int errors = 0;
     std::vector<CNode*> unplaced;
     for (CNode* node : *nodes) {
         if (!node || node->GetRefLineNo() == 0) continue;
         if (refLineNo != -1 && node->GetRefLineNo() != refLineNo) continue;
-        CRefLine* line = GetRefLinePtr(node->GetRefLineNo());
+        CRefLine* line = s.GetRefLinePtr(node->GetRefLineNo());
         if (!line) continue;
 
         double xyz[3] = {0.0, 0.0, 0.0};
@@ -124,12 +129,15 @@ void CStructure::ReCalcAllNodesOnRefLines(int refLineNo) {
             continue;
         }
 
+        std::string text = "Node no. " + vx::Format("%i ", node->GetNo()) +
+                           " calculation failed. \r\nPlease check geometry data for Reference Line no. " +
+                           vx::Format("%i ", line->GetNo()) + "Station number: " + vx::Format("%.3lf", node->GetStationNo());
+        if (unplacedNodes == UnplacedNodes::Keep) {
+            vx::MessageBox(text + " \r\nThe node keeps its stored coordinates.", "Warning ", vx::MB_OK | vx::MB_ICONWARNING);
+            continue;
+        }
         ++errors;
         if (errors <= 5) {
-            std::string text = "Node no. " + vx::Format("%i ", node->GetNo()) +
-                               " calculation failed. \r\nPlease check geometry data for Reference Line no. " +
-                               vx::Format("%i ", line->GetNo()) + "Station number: " +
-                               vx::Format("%.3lf", node->GetStationNo());
             if (errors == 5) text += " \r\n \r\nFurther warnings will not be shown. ";
             vx::MessageBox(text, "Warning ", vx::MB_OK | vx::MB_ICONWARNING);
         }
@@ -139,7 +147,7 @@ void CStructure::ReCalcAllNodesOnRefLines(int refLineNo) {
 
     // The unplaced nodes leave the model for good; no element may keep pointing at them.
     const std::set<const CNode*> doomed(unplaced.begin(), unplaced.end());
-    if (ObjList<CElement>* elements = GetElementList()) {
+    if (ObjList<CElement>* elements = s.GetElementList()) {
         for (CElement* element : *elements) {
             if (!element) continue;
             if (doomed.count(element->GetNodeNo1Ptr())) element->SetNodeNo1Ptr(nullptr);

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "model/MemResBase.h"
+#include "model/NodePlacement.h"
 #include "model/StructureKinds.h"
 #include "persistence/FileLayer.h"
 #include "platform/MessageBox.h"
@@ -106,14 +107,15 @@ std::vector<std::string> CStructure::DocumentLeftOut() const {
     auto note = [&out](bool holds, const char* kind) {
         if (holds) out.push_back(kind);
     };
-    bool keySections = false;
+    bool designAreas = false;
     for (const CRefLine* line : *m_RefLineList)
-        if (line && line->GetKeySectionList() && !line->GetKeySectionList()->empty()) keySections = true;
-    note(!m_RefLineList->IsEmpty(), "reference lines");
-    note(keySections, "key sections");
-    note(!m_NodeList->IsEmpty(), "nodes");
-    note(!m_ElementList->IsEmpty(), "elements");
-    note(!m_SelectionList->IsEmpty(), "selections");
+        if (line)
+            for (const auto& ks : *line->GetKeySectionList())
+                // Sub, shear and torsion areas are made anew from the outline when a section is read.
+                if (ks && (!ks->GetReinfGroupList()->empty() || !ks->GetPrestGroupList()->empty() ||
+                           !ks->GetShearReinfList()->empty()))
+                    designAreas = true;
+    note(designAreas, "reinforcement, prestress and shear reinforcement of key sections");
     note(!m_TendonList->IsEmpty(), "tendons");
     note(!m_LoadcaseList->IsEmpty(), "load cases");
     note(!m_TrafLoadList->IsEmpty(), "traffic loads");
@@ -126,7 +128,6 @@ std::vector<std::string> CStructure::DocumentLeftOut() const {
     note(!m_CalcGroupList->IsEmpty(), "calculation groups");
     note(!m_AnalysisList->IsEmpty(), "analyses");
     note(!m_AnalysisSetupList->IsEmpty(), "analysis setups");
-    note(!m_MemberList->IsEmpty(), "members");
     note(!m_LoadcombList->IsEmpty(), "load combinations");
     note(!m_SortCombList->IsEmpty(), "sorted combinations");
     note(!m_SortCombLineList->IsEmpty(), "sort lines");
@@ -227,6 +228,11 @@ int CStructure::ReadFromFile(std::string docPath, std::string* message) {
     std::swap(m_SteelDesParList, fresh.m_SteelDesParList);
     std::swap(m_ReinfTypeList, fresh.m_ReinfTypeList);
     std::swap(m_ShearReinfTypeList, fresh.m_ShearReinfTypeList);
+    std::swap(m_RefLineList, fresh.m_RefLineList);
+    std::swap(m_NodeList, fresh.m_NodeList);
+    std::swap(m_ElementList, fresh.m_ElementList);
+    std::swap(m_SelectionList, fresh.m_SelectionList);
+    std::swap(m_MemberList, fresh.m_MemberList);
     Rebind(m_ConcrMatParList.get(), this);
     Rebind(m_ReinfMatParList.get(), this);
     Rebind(m_PrestMatParList.get(), this);
@@ -241,7 +247,8 @@ int CStructure::ReadFromFile(std::string docPath, std::string* message) {
 
     ReCalcAllRoadProfiles();
     ReCalcAllKeySections(0);
-    ReCalcAllNodesOnRefLines(-1);
+    // A node its line cannot place stays where the file put it: the open loses no object.
+    PlaceNodesOnRefLines(*this, -1, UnplacedNodes::Keep);
     ReCalcAllModelDependencies();
     UpdatePointers();
     return 1;

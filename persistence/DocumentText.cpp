@@ -119,8 +119,10 @@ bool CDocFields::SkipReal(const char* field) {
 std::string CDocFields::Name(size_t chars) const {
     const size_t open = m_line.find('"');
     if (open == std::string_view::npos) return std::string();
-    const size_t close = m_line.find('"', open + 1);
-    if (close == std::string_view::npos) return std::string();
+    // The name stands last on its line, so it ends at the line's last quote: a name may hold
+    // quotes of its own ("Main "axis"").
+    const size_t close = m_line.rfind('"');
+    if (close == std::string_view::npos || close == open) return std::string();
     const std::string name(m_line.substr(open + 1, close - open - 1));
     return chars == std::string::npos ? name : vx::FirstChars(name, chars);
 }

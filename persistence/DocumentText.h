@@ -58,9 +58,9 @@ public:
     bool Real(double& out, const char* field);
     // Skips a field that is read and not used (it must still be a number).
     bool SkipReal(const char* field);
-    // The text between the first double quote of the line and the next one, cut to `chars`
-    // characters; "" when the line holds no such pair (as the writer never leaves it out, it is
-    // no error).
+    // The text between the first double quote of the line and its last one (a name stands last and
+    // may hold quotes), cut to `chars` characters; "" when the line holds no such pair (as the
+    // writer never leaves it out, it is no error).
     std::string Name(size_t chars = std::string::npos) const;
     // The rest of the line after the fields read so far, leading blanks removed.
     std::string Rest() const;

@@ -23,6 +23,7 @@
 #include "design/ReinfType.h"
 #include "model/Structure.h"
 #include "persistence/DocumentText.h"
+#include "persistence/ModelBlocks.h"
 #include "platform/Format.h"
 
 namespace {
@@ -30,25 +31,9 @@ namespace {
 using vx::doc::CDocFields;
 using vx::doc::CDocTextWriter;
 using vx::doc::kNameChars;
-
-// One object line, fields joined by one blank.
-class LineOut {
-public:
-    LineOut& I(int v) { return Put(vx::Format("%i", v)); }
-    LineOut& D(const char* fmt, double v) { return Put(vx::doc::Real(fmt, v)); }
-    LineOut& D3(double v) { return D("%.3lf", v); }
-    LineOut& D6(double v) { return D("%.6lf", v); }
-    LineOut& Name(const std::string& name) { return Put("\"" + name + "\""); }
-    const std::string& Text() const { return m_text; }
-
-private:
-    LineOut& Put(const std::string& field) {
-        if (!m_text.empty()) m_text += ' ';
-        m_text += field;
-        return *this;
-    }
-    std::string m_text;
-};
+using vx::doc::LineOut;
+using vx::doc::ReadState;
+using namespace vx::doc::blocks;
 
 // Whole numbers the commands accept for a parameter set: any but 0.
 bool SetNo(CDocFields& f, int& no) {
@@ -568,37 +553,78 @@ bool ReadSteelGrade(CStructure& s, CDocFields& f) {
 // ---- the block table ---------------------------------------------------------------------------
 
 // A block reader: false when the line is refused, with the fields' problem or `problem` set.
-using ReadFn = bool (*)(CStructure&, CDocFields&, std::string& problem);
+using ReadFn = bool (*)(CStructure&, CDocFields&, ReadState&, std::string& problem);
 using WriteFn = void (*)(const CStructure&, CDocTextWriter&);
 
 template <bool (*F)(CStructure&, CDocFields&)>
-bool Plain(CStructure& s, CDocFields& f, std::string&) {
+bool Plain(CStructure& s, CDocFields& f, ReadState&, std::string&) {
     return F(s, f);
 }
 
+template <bool (*F)(CStructure&, CDocFields&, std::string&)>
+bool Stateless(CStructure& s, CDocFields& f, ReadState&, std::string& problem) {
+    return F(s, f, problem);
+}
+
+// `write` null: the block's lines are written by the family writer of an earlier row, which
+// writes its own tag lines (`ownTags`), since their blocks nest (a line's segments follow it).
 struct BlockRow {
     int tag;
     WriteFn write;
     ReadFn read;
+    bool ownTags;
 };
 
 // Keep in writing order.
 const BlockRow kBlocks[] = {
-    {2001, WriteProject, Plain<ReadProject>},
-    {2011, WriteConcrete, Plain<ReadConcrete>},
-    {2012, WriteReinfSteel, Plain<ReadReinfSteel>},
-    {2013, WritePrestSteel, Plain<ReadPrestSteel>},
-    {2014, WriteSteel, Plain<ReadSteel>},
-    {2015, WriteSection, Plain<ReadSection>},
-    {2016, WriteConcreteDesign, Plain<ReadConcreteDesign>},
-    {2017, WriteReinfDesign, Plain<ReadReinfDesign>},
-    {2018, WritePrestDesign, Plain<ReadPrestDesign>},
-    {2031, WriteReinfTypes, Plain<ReadReinfType>},
-    {2032, WriteShearTypes, Plain<ReadShearType>},
+    {2001, WriteProject, Plain<ReadProject>, false},
+    {2011, WriteConcrete, Plain<ReadConcrete>, false},
+    {2012, WriteReinfSteel, Plain<ReadReinfSteel>, false},
+    {2013, WritePrestSteel, Plain<ReadPrestSteel>, false},
+    {2014, WriteSteel, Plain<ReadSteel>, false},
+    {2015, WriteSection, Plain<ReadSection>, false},
+    {2016, WriteConcreteDesign, Plain<ReadConcreteDesign>, false},
+    {2017, WriteReinfDesign, Plain<ReadReinfDesign>, false},
+    {2018, WritePrestDesign, Plain<ReadPrestDesign>, false},
+    {2031, WriteReinfTypes, Plain<ReadReinfType>, false},
+    {2032, WriteShearTypes, Plain<ReadShearType>, false},
+    // Reference lines: each line's #2041 to #2045 blocks, and #2504 to #2506 after them.
+    {2041, WriteRefLines, ReadRefLine, true},
+    {2042, nullptr, ReadHorSegment, true},
+    {2043, nullptr, ReadVerSegment, true},
+    {2044, nullptr, ReadCoord, true},
+    {2045, nullptr, ReadAxis, true},
+    // Key sections: each section's #2051 to #2053 blocks, and #2511 to #2516 after them.
+    {2051, WriteKeySections, ReadKeySection, true},
+    {2052, nullptr, ReadKeySectionParams, true},
+    {2053, nullptr, ReadSectPoint, true},
+    // Nodes (#2507 after them), elements with their design sections (#2521 to #2524 after each),
+    // selections with their ranges.
+    {2101, WriteNodes, ReadNode, true},
+    {2102, WriteElements, ReadElement, true},
+    {2103, nullptr, ReadDesignSection, true},
+    {2104, WriteSelections, ReadSelection, true},
+    {2105, nullptr, ReadSelectionRange, true},
     // What the blocks above leave out.
-    {2501, WriteSteelDesign, Plain<ReadSteelDesign>},
-    {2502, WriteSteelGrade, Plain<ReadSteelGrade>},
-    {2503, WriteConcreteValues, ReadConcreteValues},
+    {2501, WriteSteelDesign, Plain<ReadSteelDesign>, false},
+    {2502, WriteSteelGrade, Plain<ReadSteelGrade>, false},
+    {2503, WriteConcreteValues, Stateless<ReadConcreteValues>, false},
+    {2504, nullptr, ReadRefLineMore, true},
+    {2505, nullptr, ReadRefLinePath, true},
+    {2506, nullptr, ReadRoadProfile, true},
+    {2507, nullptr, ReadNodeMore, true},
+    {2511, nullptr, ReadKeySectionMoreParams, true},
+    {2512, nullptr, ReadPolyLine, true},
+    {2513, nullptr, ReadPolyLinePoint, true},
+    {2514, nullptr, ReadSectPointMore, true},
+    {2515, nullptr, ReadAreaElem, true},
+    {2516, nullptr, ReadLineElem, true},
+    {2521, nullptr, ReadElementMore, true},
+    {2522, nullptr, ReadMass, true},
+    {2523, nullptr, ReadAxial, true},
+    {2524, nullptr, ReadWindArea, true},
+    {2531, WriteMembers, ReadMember, true},
+    {2532, nullptr, ReadMemberElement, true},
 };
 
 const BlockRow* FindBlock(int tag) {
@@ -613,7 +639,8 @@ int CStructure::SaveModelToFile(std::string* text) const {
     if (!text) return -2;
     CDocTextWriter w;
     for (const BlockRow& row : kBlocks) {
-        w.Tag(row.tag);
+        if (!row.write) continue;
+        if (!row.ownTags) w.Tag(row.tag);
         row.write(*this, w);
     }
     *text = w.Finish();
@@ -628,13 +655,14 @@ int CStructure::ReadModelFromFile(const std::string& text, const std::string& fi
     };
     if (!reader.Start()) return refuse(reader.Problem());
     std::string line;
+    ReadState state;
     while (reader.Next(line)) {
         if (reader.IsTag()) continue;
         const BlockRow* row = FindBlock(reader.Tag());
         if (!row) continue;  // before the first tag, or a block this program does not know
         CDocFields fields(line);
         std::string problem;
-        if (!row->read(*this, fields, problem))
+        if (!row->read(*this, fields, state, problem))
             return refuse(reader.At(problem.empty() ? fields.Problem() : problem));
     }
     if (reader.Failed()) return refuse(reader.Problem());

@@ -312,8 +312,8 @@ TEST_F(AsciiWriterTest, SaveWritesTheDocumentAndNamesIt) {
     EXPECT_EQ(m_model->GetDesignDocPtr()->GetDateText(), "14/12-2026");
     EXPECT_EQ(m_model->GetDesignDocPtr()->GetTimeText(), "9:05");
     // Kinds the document cannot hold yet are named; the backup holds them.
-    ExpectRun("REFLINE, 3, 1, \"L3\"\r\n", 0, "");
-    ExpectRun("SAVE, \"" + base + "\"\r\n", -1, "The document files do not hold yet (the backup \"" + base + ".bak\" holds them): reference lines.");
+    ExpectRun("ANSETUP, 1, 1, 0, 0, 0, \"Axial\"\r\n", 0, "");
+    ExpectRun("SAVE, \"" + base + "\"\r\n", -1, "The document files do not hold yet (the backup \"" + base + ".bak\" holds them): analysis setups.");
     ExpectRun("SAVE\r\n", -2, "SAVE needs the name of the document!");
     EXPECT_FALSE(fs::exists(".bak"));
     ExpectRun("SAVE, \"" + (m_dir / "no" / "such").string() + "\"\r\n", -2, (m_dir / "no" / "such.bak.tmp").string());

@@ -271,9 +271,14 @@ private:
 };
 
 // Failing any write of a save (every one in turn), a create, a sync or the first rename leaves
-// the old three files byte for byte and no temporary file behind.
+// the old three files byte for byte and no temporary file behind, for a project of reference lines,
+// key sections, nodes, elements, selections and members.
 TEST_F(DocumentFileTest, FailedSaveLeavesTheOldFiles) {
     auto s = ProjectWithSets(101);
+    m_doc.Get()->SetPathName(Path("input.vmd"));
+    s->OpenErrFile(1);
+    ASSERT_EQ(s->ReadCommandFile(VEXA_TEST_DATA "/../../examples/command-text-round-trip.inp", nullptr, 0), 0);
+    ASSERT_FALSE(s->GetNodeList()->IsEmpty());
     ASSERT_EQ(s->SaveToFile(Path("a.vmd")), 1);
     const std::string oldBak = ReadAll(Path("a.bak")), oldVmd = ReadAll(Path("a.vmd")), oldVrd = ReadAll(Path("a.vrd"));
     s->GetConcrMatParPtr(2)->SetName("changed");
@@ -404,7 +409,7 @@ TEST_F(DocumentFileTest, DamagedFilesAreRefusedAndChangeNothing) {
 TEST_F(DocumentFileTest, OlderFilesOpen) {
     const std::string model =
         "6 0\n#2001\n1 7 0 300000 1 6.000 0.000 1 30000.000 0.200 1 0 0 0 0 0 101 201 50.000 0.500 0.500 0.500 0.000 "
-        "2.000 \"Br\xF8y\"\n#2011\n4 45.000 1 -1.000 0.200 0 2400.000 0.150 \"B45 s\xE6rlig\"\n#2041\nwhatever 1 2 3\n";
+        "2.000 \"Br\xF8y\"\n#2011\n4 45.000 1 -1.000 0.200 0 2400.000 0.150 \"B45 s\xE6rlig\"\n#2999\nwhatever 1 2 3\n";
     WriteAll(Path("old.vmd"), model);
     WriteAll(Path("old.vrd"), "6 0\n#8001\n 1      1      1 0 0 -0.5 0 0 0\n");
     auto s = NewProject(101, 201);

@@ -51,6 +51,21 @@ inline std::vector<std::string> Describe(CStructure& s, bool documentFields = fa
     for (const auto& [name, value] : s.GetStructureCmd()->GetUserAliasTable()) d.push_back("alias " + name + " " + G(value));
     for (CRefLine* line : *s.GetRefLineList()) {
         d.push_back(vx::Format("refline %d %d ", line->GetNo(), line->GetType()) + line->GetName());
+        if (documentFields) {
+            char zelp[CRefLine::kZelpNameSize + 1] = {}, path[CRefLine::kPathSize + 1] = {};
+            line->GetZelpName(zelp);
+            line->GetPathToRoadGeom(path);
+            d.push_back(vx::Format("  line fields road %d column %d connect %d %d %d plot %d ", line->GetRoadModel(),
+                                   line->GetColumn(), line->GetConnect(), line->GetConnectRefLineNo(), line->GetConnectType(),
+                                   line->GetLimitPlot()) +
+                        G(line->GetStationMinPlot()) + " " + G(line->GetStationMaxPlot()) +
+                        vx::Format(" feature %d group %d load %d rotation ", line->GetFeatureCode(), line->GetGroupNo(),
+                                   line->GetLinjePaalegg()) +
+                        G(line->GetColumnRotation()) + " " + G(line->GetColumnRotationCalcType()) + " " + zelp + " " + path);
+            for (const auto& a : *line->GetAxisList()) d.push_back(vx::Format("  axis %d on %d", a->GetNo(), a->GetVerRefLineNo()));
+            for (const auto& g : *line->GetHorSegList()) d.push_back(vx::Format("  hor %d of line %d", g->GetHorSegNo(), g->GetRefLineNo()));
+            for (const auto& g : *line->GetVerSegList()) d.push_back(vx::Format("  ver %d of line %d", g->GetVerSegNo(), g->GetRefLineNo()));
+        }
         for (const auto& a : *line->GetAxisList()) d.push_back(vx::Format("  axis %d ", a->GetNo()) + G(a->GetStationNo()) + a->GetName());
         for (const auto& g : *line->GetHorSegList())
             d.push_back(vx::Format("  hor %d %d ", g->GetHorSegNo(), g->GetType()) + G(g->GetStartStation()) + " " + G(g->GetStartX()) +
@@ -86,6 +101,39 @@ inline std::vector<std::string> Describe(CStructure& s, bool documentFields = fa
                             G(ks->GetDeltaX()) + " " + G(ks->GetDeltaY()) + " A " + G(ks->GetAc());
             for (int i = 0; i < 6; ++i) t += " " + G(ks->GetSpecParam(i));
             d.push_back(t);
+            if (documentFields) {
+                std::string p = vx::Format("    section fields mat %d last %d t ", ks->GetMatType(), ks->GetLastKeySection()) +
+                                G(ks->GetEffectivThicness()) + " params";
+                for (int i = 0; i < CKeySection::kParamCount; ++i) p += " " + G(ks->GetSpecParam(i));
+                d.push_back(p);
+                for (const auto& pl : *ks->GetPolyLineList()) {
+                    d.push_back(vx::Format("    poly %d name ", pl->GetNo()) + pl->GetName());
+                    for (const auto& q : *pl->GetSectPointList())
+                        d.push_back(vx::Format("    poly point fields %d/", pl->GetNo()) + G(q->GetNo()) +
+                                    vx::Format(" id %d inside %d face %d ids %d %d ", q->GetPointId(), q->GetInside(),
+                                               q->GetFaceConnection(), q->GetDeltaXId(), q->GetDeltaYId()) +
+                                    G(q->GetBulge()) + " " + G(q->GetR()) + " " + q->GetPointName());
+                }
+                for (const auto& q : *ks->GetSectPointList()) {
+                    std::string t = vx::Format("    point fields %d/", q->GetPLine()) + G(q->GetNo()) +
+                                    vx::Format(" id %d inside %d type %d ids %d %d ", q->GetPointId(), q->GetInside(), q->GetType(),
+                                               q->GetDeltaXId(), q->GetDeltaYId()) +
+                                    G(q->GetBulge()) + " " + G(q->GetR()) + " delta " + G(q->GetBaseDeltaX()) + " " +
+                                    G(q->GetBaseDeltaY()) + " slope " + G(q->GetSlopeX()) + " " + G(q->GetSlopeY());
+                    for (int i = 0; i < 2; ++i)
+                        t += vx::Format(" law %d ", q->GetParaType(i)) + G(q->GetAfactor(i)) + " " + G(q->GetBfactor(i)) +
+                             " " + G(q->GetCfactor(i));
+                    d.push_back(t + " " + q->GetPointName());
+                }
+                for (const auto& e : *ks->GetAreaElemList())
+                    d.push_back(vx::Format("    area fields %d des %d age %d color %d layer %d slope ", e->GetNo(), e->GetDesNo(),
+                                           e->GetEffAge(), e->GetColor(), e->GetLayer()) +
+                                G(e->GetSlope()));
+                for (const auto& e : *ks->GetLineElemList())
+                    d.push_back(vx::Format("    line fields %d des %d closed %d color %d layer %d slope ", e->GetNo(),
+                                           e->GetDesNo(), e->GetIsClosed(), e->GetColor(), e->GetLayer()) +
+                                G(e->GetSlope()));
+            }
             for (const auto& pl : *ks->GetPolyLineList())
                 d.push_back(vx::Format("    poly %d type %d closed %d", pl->GetNo(), pl->GetType(), pl->GetClosed()));
             for (const auto& pl : *ks->GetPolyLineList())
@@ -201,7 +249,10 @@ inline std::vector<std::string> Describe(CStructure& s, bool documentFields = fa
         d.push_back(vx::Format("node %d ", n->GetNo()) + G(n->GetX()) + " " + G(n->GetY()) + " " + G(n->GetZ()) + " at " + G(n->GetSortDisplace()) +
                     vx::Format(" fix %d %d %d %d %d %d on %d %d ", n->GetFix(0), n->GetFix(1), n->GetFix(2), n->GetFix(3), n->GetFix(4),
                                n->GetFix(5), n->GetRefLineConnect(), n->GetRefLineNo()) +
-                    G(n->GetStationNo()));
+                    G(n->GetStationNo()) +
+                    (documentFields ? vx::Format(" state %d visible %d offsets ", n->GetState(), n->GetVisible()) +
+                                          G(n->GetDeltaM()) + " " + G(n->GetDeltaN())
+                                    : std::string()));
     for (CElement* e : *s.GetElementList()) {
         std::string t = vx::Format("element %d %d %d sect %d axis %d %d %d ", e->GetNo(), e->GetNodeNo1(), e->GetNodeNo2(), e->GetSectionNo(),
                                    e->GetLocAxisCode(), e->GetNodeNo3(), e->GetNDirCode()) +
@@ -223,6 +274,8 @@ inline std::vector<std::string> Describe(CStructure& s, bool documentFields = fa
                 for (double x : row) t += " " + G(x);
         }
         t += " torsion " + G(e->GetBL()) + " buckling";
+        if (documentFields)
+            t = t + vx::Format(" fields type %d visible %d birth ", e->GetType(), e->GetVisible()) + G(e->GetBirth()) + " at";
         double buckling[2][3];
         e->GetBucklingData(buckling);
         for (const auto& row : buckling)
@@ -264,6 +317,7 @@ inline std::vector<std::string> Describe(CStructure& s, bool documentFields = fa
     }
     for (CSelection* sel : *s.GetSelectionList()) {
         std::string t = vx::Format("selection %d ", sel->GetNo()) + sel->GetName();
+        if (documentFields) t += vx::Format(" type %d", sel->GetType());
         for (const auto& r : *sel->GetSelectionArrayPtr()) t += vx::Format(" %d-%d/%d", r[0], r[1], r[2]);
         d.push_back(t);
     }

@@ -1,0 +1,102 @@
+#pragma once
+// The model file's blocks of the project's geometry and frame: reference lines with their segments,
+// points, axes and road profiles, key sections with their points, polylines and section elements,
+// nodes, elements with their design sections, masses, axial records and wind areas, selections and
+// members. ModelFile.cpp lists them in its block table; this header is that file's alone.
+//
+// These blocks nest: a segment line belongs to the reference line read last, a point line to the
+// key section read last, a design section to the element read last. ReadState holds those current
+// objects while one file is read; a child line with no parent before it refuses the file, since
+// the writer never writes one. Nothing here keeps state between reads.
+#include <memory>
+#include <string>
+
+#include "geometry/KeySection.h"
+#include "persistence/DocumentText.h"
+#include "platform/Format.h"
+
+class CStructure;
+class CRefLine;
+class CElement;
+class CSelection;
+class CMember;
+
+namespace vx::doc {
+
+// One object line, fields joined by one blank; reals by the round-trip rule (vx::doc::Real).
+class LineOut {
+public:
+    LineOut& I(int v) { return Put(vx::Format("%i", v)); }
+    LineOut& D(const char* fmt, double v) { return Put(vx::doc::Real(fmt, v)); }
+    LineOut& D3(double v) { return D("%.3lf", v); }
+    LineOut& D6(double v) { return D("%.6lf", v); }
+    LineOut& Name(const std::string& name) { return Put("\"" + name + "\""); }
+    const std::string& Text() const { return m_text; }
+
+private:
+    LineOut& Put(const std::string& field) {
+        if (!m_text.empty()) m_text += ' ';
+        m_text += field;
+        return *this;
+    }
+    std::string m_text;
+};
+
+// The current objects of one read (all none when it starts).
+struct ReadState {
+    CRefLine* line = nullptr;        // set by #2041 and by #2051 (its section's line, or none)
+    CKeySection* section = nullptr;  // set by #2051, cleared by #2041
+    // A key section whose reference line is not in the model: current until the next #2051, then
+    // dropped with everything read under it.
+    std::unique_ptr<CKeySection> looseSection;
+    size_t flatPoints = 0;            // #2514 lines read under the current key section
+    CElement* element = nullptr;      // set by #2102
+    CSelection* selection = nullptr;  // set by #2104
+    CMember* member = nullptr;        // set by #2531
+};
+
+namespace blocks {
+
+using Fields = CDocFields;
+
+// ---- writers: each writes its blocks' tag lines itself ----
+void WriteRefLines(const CStructure& s, CDocTextWriter& w);
+void WriteKeySections(const CStructure& s, CDocTextWriter& w);
+void WriteNodes(const CStructure& s, CDocTextWriter& w);
+void WriteElements(const CStructure& s, CDocTextWriter& w);
+void WriteSelections(const CStructure& s, CDocTextWriter& w);
+void WriteMembers(const CStructure& s, CDocTextWriter& w);
+
+// ---- readers: false refuses the line, with the fields' problem or `problem` set ----
+bool ReadRefLine(CStructure& s, Fields& f, ReadState& r, std::string& problem);
+bool ReadHorSegment(CStructure& s, Fields& f, ReadState& r, std::string& problem);
+bool ReadVerSegment(CStructure& s, Fields& f, ReadState& r, std::string& problem);
+bool ReadCoord(CStructure& s, Fields& f, ReadState& r, std::string& problem);
+bool ReadAxis(CStructure& s, Fields& f, ReadState& r, std::string& problem);
+bool ReadRefLineMore(CStructure& s, Fields& f, ReadState& r, std::string& problem);
+bool ReadRefLinePath(CStructure& s, Fields& f, ReadState& r, std::string& problem);
+bool ReadRoadProfile(CStructure& s, Fields& f, ReadState& r, std::string& problem);
+bool ReadKeySection(CStructure& s, Fields& f, ReadState& r, std::string& problem);
+bool ReadKeySectionParams(CStructure& s, Fields& f, ReadState& r, std::string& problem);
+bool ReadSectPoint(CStructure& s, Fields& f, ReadState& r, std::string& problem);
+bool ReadKeySectionMoreParams(CStructure& s, Fields& f, ReadState& r, std::string& problem);
+bool ReadPolyLine(CStructure& s, Fields& f, ReadState& r, std::string& problem);
+bool ReadPolyLinePoint(CStructure& s, Fields& f, ReadState& r, std::string& problem);
+bool ReadSectPointMore(CStructure& s, Fields& f, ReadState& r, std::string& problem);
+bool ReadAreaElem(CStructure& s, Fields& f, ReadState& r, std::string& problem);
+bool ReadLineElem(CStructure& s, Fields& f, ReadState& r, std::string& problem);
+bool ReadNode(CStructure& s, Fields& f, ReadState& r, std::string& problem);
+bool ReadNodeMore(CStructure& s, Fields& f, ReadState& r, std::string& problem);
+bool ReadElement(CStructure& s, Fields& f, ReadState& r, std::string& problem);
+bool ReadDesignSection(CStructure& s, Fields& f, ReadState& r, std::string& problem);
+bool ReadElementMore(CStructure& s, Fields& f, ReadState& r, std::string& problem);
+bool ReadMass(CStructure& s, Fields& f, ReadState& r, std::string& problem);
+bool ReadAxial(CStructure& s, Fields& f, ReadState& r, std::string& problem);
+bool ReadWindArea(CStructure& s, Fields& f, ReadState& r, std::string& problem);
+bool ReadSelection(CStructure& s, Fields& f, ReadState& r, std::string& problem);
+bool ReadSelectionRange(CStructure& s, Fields& f, ReadState& r, std::string& problem);
+bool ReadMember(CStructure& s, Fields& f, ReadState& r, std::string& problem);
+bool ReadMemberElement(CStructure& s, Fields& f, ReadState& r, std::string& problem);
+
+}  // namespace blocks
+}  // namespace vx::doc
