@@ -348,113 +348,108 @@ int CStructureCmd::LessOrEqual(int n, const double* range) const {
     return n >= range[1] ? 1 : 0;
 }
 
-int CStructureCmd::CommandValues(std::string rest, double* values, int count, std::string& text, int showBoxes) {
+namespace {
+
+// What a character of a command line's values does to the scan: read on, end the line well, or
+// refuse it (its message already given).
+enum class ValueStep { Next, Done, Refused };
+
+// The scan of one command line's values (CommandValues): count numbers into `values`, then the
+// text (a quoted name, or whatever follows the numbers). Each handler takes one kind of character.
+struct ValueScan {
+    CStructureCmd& cmd;
+    const std::string& rest;
+    double* values;
+    int count;
+    std::string& text;
+    int showBoxes;
     int n = 0;
     std::string token;
     bool inQuote = false;
     bool trailing = false;
     int depth = 0;
 
-    auto store = [&]() -> bool {
+    ValueScan(CStructureCmd& c, const std::string& r, double* v, int n, std::string& t, int boxes)
+        : cmd(c), rest(r), values(v), count(n), text(t), showBoxes(boxes) {}
+
+    ValueStep Refuse(int code) {
+        cmd.Message(code, showBoxes, 0, 0.0, nullptr);
+        return ValueStep::Refused;
+    }
+
+    // The token read as the next number.
+    bool Store() {
         double v = 0.0;
-        if (!GetNumber(token, v, 0)) {
-            Message(3006, showBoxes, 0, 0.0, &token);
+        if (!cmd.GetNumber(token, v, 0)) {
+            cmd.Message(3006, showBoxes, 0, 0.0, &token);
             return false;
         }
         values[n] = v;
         ++n;
         token.clear();
         return true;
-    };
+    }
 
-    for (size_t i = 0; i < rest.size(); ++i) {
-        const char c = rest[i];
-        const bool comment = (c == '!' || c == '%');
-        if (!(comment && inQuote) && (c == '\r' || c == '\n' || comment)) {
-            if (inQuote) {
-                Message(3002, showBoxes, 0, 0.0, nullptr);
-                return -2;
-            }
-            if (!token.empty()) {
-                if (n < count) {
-                    if (!store()) return -2;
-                } else if (trailing) {
-                    text = token;
-                } else {
-                    Message(2002, showBoxes, 0, 0.0, nullptr);
-                }
-            }
-            return 0;
-        }
-        // A name never holds a control character: a NUL would end it when the written line is
-        // read back, and the line would lose the object and everything on it.
-        const unsigned char u = static_cast<unsigned char>(c);
-        if ((inQuote || n >= count) && ((u < 0x20 && c != '\t') || u == 0x7F)) {
-            Message(3385, showBoxes, 0, 0.0, nullptr);
-            return -2;
-        }
-        if (c == ',' && !inQuote) {
-            if (!token.empty()) {
-                if (n < count) {
-                    if (!store()) return -2;
-                } else {
-                    Message(2002, showBoxes, 0, 0.0, nullptr);
-                    return -2;
-                }
-            } else {
-                ++n;
-            }
-            continue;
-        }
-        if (c == ',' && inQuote) {
-            text += c;
-            continue;
-        }
-        if (c == ' ' || c == '\t') {
-            if (inQuote || trailing || depth > 0) {
-                text += c;
-                continue;
-            }
-            if (token.empty()) continue;
-            size_t j = i + 1;
-            while (j < rest.size() && (rest[j] == ' ' || rest[j] == '\t')) ++j;
-            i = (j < rest.size() && rest[j] == ',') ? j : j - 1;
+    // The token ends at a separator: the next number, or a value too many.
+    ValueStep EndToken() {
+        if (n < count) return Store() ? ValueStep::Next : ValueStep::Refused;
+        return Refuse(2002);
+    }
+
+    // The end of the line or a comment outside a quote.
+    ValueStep EndOfLine() {
+        if (inQuote) return Refuse(3002);
+        if (!token.empty()) {
             if (n < count) {
-                if (!store()) return -2;
+                if (!Store()) return ValueStep::Refused;
+            } else if (trailing) {
+                text = token;
             } else {
-                Message(2002, showBoxes, 0, 0.0, nullptr);
-                return -2;
+                cmd.Message(2002, showBoxes, 0, 0.0, nullptr);
             }
-            continue;
         }
-        if (c == '"') {
-            // Inside a quoted name "" is one quote character (the command-text writer doubles them).
-            if (inQuote && i + 1 < rest.size() && rest[i + 1] == '"') {
-                text += '"';
-                ++i;
-                continue;
-            }
-            if (!token.empty()) {
-                Message(3002, showBoxes, 0, 0.0, nullptr);
-                return -2;
-            }
-            if (!inQuote) text.clear();
-            inQuote = !inQuote;
-            continue;
+        return ValueStep::Done;
+    }
+
+    // A comma outside a quote ends a number, or leaves a value out.
+    ValueStep Comma() {
+        if (token.empty()) {
+            ++n;
+            return ValueStep::Next;
         }
-        if (c == '(' || c == ')') {
-            if (inQuote) {
-                text += c;
-            } else {
-                depth += (c == '(') ? 1 : -1;
-                token += c;
-            }
-            continue;
+        return EndToken();
+    }
+
+    // A blank or a tab at rest[*i]: part of a name or a group, else the end of a number (with a
+    // comma that follows the blanks).
+    ValueStep Blank(size_t* i, char c) {
+        if (inQuote || trailing || depth > 0) {
+            text += c;
+            return ValueStep::Next;
         }
-        if (c == '[' || c == ']') {
-            if (inQuote) text += c;
-            continue;
+        if (token.empty()) return ValueStep::Next;
+        size_t j = *i + 1;
+        while (j < rest.size() && (rest[j] == ' ' || rest[j] == '\t')) ++j;
+        *i = (j < rest.size() && rest[j] == ',') ? j : j - 1;
+        return EndToken();
+    }
+
+    // A quote at rest[*i] opens or closes a name.
+    ValueStep Quote(size_t* i) {
+        // Inside a quoted name "" is one quote character (the command-text writer doubles them).
+        if (inQuote && *i + 1 < rest.size() && rest[*i + 1] == '"') {
+            text += '"';
+            ++*i;
+            return ValueStep::Next;
         }
+        if (!token.empty()) return Refuse(3002);
+        if (!inQuote) text.clear();
+        inQuote = !inQuote;
+        return ValueStep::Next;
+    }
+
+    // Any other character: part of a name, of the text after the numbers, or of a number.
+    void Other(char c) {
         if (n >= count) {
             text += c;
             trailing = true;
@@ -463,6 +458,47 @@ int CStructureCmd::CommandValues(std::string rest, double* values, int count, st
         } else {
             token += c;
         }
+    }
+
+    ValueStep Take(size_t* i) {
+        const char c = rest[*i];
+        const bool comment = (c == '!' || c == '%');
+        if (!(comment && inQuote) && (c == '\r' || c == '\n' || comment)) return EndOfLine();
+        // A name never holds a control character: a NUL would end it when the written line is
+        // read back, and the line would lose the object and everything on it.
+        const unsigned char u = static_cast<unsigned char>(c);
+        if ((inQuote || n >= count) && ((u < 0x20 && c != '\t') || u == 0x7F)) return Refuse(3385);
+        if (c == ',') {
+            if (!inQuote) return Comma();
+            text += c;
+        } else if (c == ' ' || c == '\t') {
+            return Blank(i, c);
+        } else if (c == '"') {
+            return Quote(i);
+        } else if (c == '(' || c == ')') {
+            if (inQuote) {
+                text += c;
+            } else {
+                depth += (c == '(') ? 1 : -1;
+                token += c;
+            }
+        } else if (c == '[' || c == ']') {
+            if (inQuote) text += c;
+        } else {
+            Other(c);
+        }
+        return ValueStep::Next;
+    }
+};
+
+}  // namespace
+
+int CStructureCmd::CommandValues(std::string rest, double* values, int count, std::string& text, int showBoxes) {
+    ValueScan scan(*this, rest, values, count, text, showBoxes);
+    for (size_t i = 0; i < rest.size(); ++i) {
+        const ValueStep step = scan.Take(&i);
+        if (step == ValueStep::Done) return 0;
+        if (step == ValueStep::Refused) return -2;
     }
     return 0;
 }
