@@ -352,6 +352,101 @@ int CElement::FixType(CStructure* structure, int type, double d1, double d2, dou
     return 0;
 }
 
+namespace {
+
+// The values FixType takes for a load of `type`: v[0..3] are the load's values 1..4 on entry,
+// turned into end forces or moments where the element's section makes them (the area of a dead
+// weight, the restraint of a free strain); *dir is 5 where the values act along local axes
+// already. 0 when the element has no section to make them from.
+int SectionLoadValues(CElement& e, CStructure* structure, int type, int* dir, double v[4]) {
+    switch (type) {
+    case LOAD_DEAD_WEIGHT: {
+        // The load covers the element and follows its area.
+        const double w = v[0];
+        const double A0 = e.FindSectionArea(structure, 0.0);
+        const double A1 = e.FindSectionArea(structure, 1.0);
+        v[0] = w * A0;
+        v[3] = w * (A1 - A0);
+        v[1] = v[2] = 0.0;
+        return 1;
+    }
+        case LOAD_TEMPERATURE:
+        case LOAD_SHRINKAGE: {
+            double A = 0, IL = 0, IM = 0, IN = 0, E = 0, nu = 0, axial = 0;
+            if (!e.CalcElementSectParam(structure, &A, &IL, &IM, &IN, &E, &nu, &axial)) return 0;
+            E *= 1000.0;  // MPa to kN/m2
+            if (type == LOAD_TEMPERATURE) {
+                const double alpha = v[3] < 1e-5 ? kDefaultExpansion : v[3] * 1e-5;
+                v[0] = v[0] * alpha * E * A;
+                v[1] = v[1] * alpha * E * IN;
+                v[3] = -v[2] * alpha * E * IL;
+                v[2] = 0.0;
+            } else {
+                // Strain in per mille.
+                v[0] = v[0] / 1000.0 * E * A;
+                v[1] = v[2] = v[3] = 0.0;
+            }
+            *dir = 5;
+            return 1;
+        }
+        case LOAD_PRESTRESS:
+        case LOAD_PRESTRESS_SECTION:
+        case LOAD_TENDON: *dir = 5; return 1;
+        case LOAD_TRAPEZOID: std::swap(v[2], v[3]); return 1;
+        default: return 1;
+        }
+}
+
+// The fixed-end forces (or the section contribution at x) of a wind load in direction theta
+// [degrees]: the pressure at each end on the element's wind areas, spread linearly, with its
+// torsion. T: the element's local axes, row i axis i in global components.
+void WindFixedEndForces(const CElement& e, CStructure* structure, const CLoad* load, const double T[3][3],
+                        double thetaDeg, double x, double f[12]) {
+    double areas[2][5];
+    e.CalcWindArea(areas);
+    const double theta = thetaDeg * vx::kWindLoadPi / 180.0;
+    double forceL[2], forceN[2], torsion[2];
+    for (int end = 0; end < 2; ++end) {
+        const double V = e.CalcWindSpeed(end, load);
+        const double p = (V < 0.0 ? -1.0 : 1.0) * 0.5 * kAirDensity * V * V;
+        const double g[3] = {p * std::cos(theta), p * std::sin(theta), 0.0};
+        const double pL = T[0][0] * g[0] + T[0][1] * g[1] + T[0][2] * g[2];
+        const double pN = T[2][0] * g[0] + T[2][1] * g[1] + T[2][2] * g[2];
+        // Row 0 for wind along L, row 1 along N: drag, lift, lift slope, moment, moment slope.
+        forceL[end] = pL * areas[0][0] + std::fabs(pN) * areas[1][1];
+        forceN[end] = std::fabs(pL) * areas[0][1] + pN * areas[1][0];
+        torsion[end] = pL * areas[0][3] + pN * areas[1][3];
+    }
+    double q[6] = {0, 0, 0, 0, 0, 0};
+    q[0] = forceL[0];
+    q[2] = forceN[0];
+    q[3] = forceL[1] - forceL[0];
+    q[5] = forceN[1] - forceN[0];
+    double g[12] = {};
+    e.FixType(structure, LOAD_TRAPEZOID, 0.0, 0.0, 0.0, 0.0, q, g, x);
+    double none[6] = {0, 0, 0, 0, 0, 0};
+    e.FixType(structure, LOAD_TORSION, torsion[0], torsion[1] - torsion[0], 0.0, 0.0, none, g, x);
+    for (int i = 0; i < 12; ++i) f[i] += g[i];
+}
+
+// The local load vector q (start values 1..3, change to the end 4..6) of value 1 at the start and
+// value 4 at the end in direction dir: 1..3 global X, Y, Z, 4..6 local L, M, N.
+void LocalLoadVector(const double T[3][3], int type, int dir, double v1, double v4, double q[6]) {
+    if (dir >= 4 && dir <= 6) {
+        q[dir - 4] = v1;
+        q[dir - 1] = v4;
+    } else if (dir >= 1 && dir <= 3) {
+        for (int i = 0; i < 3; ++i) {
+            q[i] = v1 * T[i][dir - 1];
+            q[i + 3] = v4 * T[i][dir - 1];
+        }
+    }
+    // The end distance of a partial load is value 4 and nothing else: it carries no moment.
+    if (type == LOAD_PARTIAL) q[3] = q[4] = q[5] = 0.0;
+}
+
+}  // namespace
+
 int CElement::FixedEndForces(CStructure* structure, const CLoad* load, double f[12], double xOverL, int mode,
                              int analysisType) {
     if (!load) return 0;
@@ -364,85 +459,17 @@ int CElement::FixedEndForces(CStructure* structure, const CLoad* load, double f[
         }
     } else {
         for (int i = 0; i < 12; ++i) f[i] = 0.0;
-        double q[6] = {0, 0, 0, 0, 0, 0};
         int lc = 0, elem = 0, type = 0, dir = 0;
-        double v1 = 0, v2 = 0, v3 = 0, v4 = 0;
-        load->GetLoadData(&lc, &elem, &type, &dir, &v1, &v2, &v3, &v4);
+        double v[4] = {0, 0, 0, 0};
+        load->GetLoadData(&lc, &elem, &type, &dir, &v[0], &v[1], &v[2], &v[3]);
         const double x = xOverL * L + kSectionShift;
-        switch (type) {
-            case LOAD_DEAD_WEIGHT: {
-                // The load covers the element and follows its area.
-                const double w = v1;
-                const double A0 = FindSectionArea(structure, 0.0);
-                const double A1 = FindSectionArea(structure, 1.0);
-                v1 = w * A0;
-                v4 = w * (A1 - A0);
-                v2 = v3 = 0.0;
-                break;
-            }
-            case LOAD_TEMPERATURE:
-            case LOAD_SHRINKAGE: {
-                double A = 0, IL = 0, IM = 0, IN = 0, E = 0, nu = 0, axial = 0;
-                if (!CalcElementSectParam(structure, &A, &IL, &IM, &IN, &E, &nu, &axial)) return 0;
-                E *= 1000.0;  // MPa to kN/m2
-                if (type == LOAD_TEMPERATURE) {
-                    const double alpha = v4 < 1e-5 ? kDefaultExpansion : v4 * 1e-5;
-                    v1 = v1 * alpha * E * A;
-                    v2 = v2 * alpha * E * IN;
-                    v4 = -v3 * alpha * E * IL;
-                    v3 = 0.0;
-                } else {
-                    // Strain in per mille.
-                    v1 = v1 / 1000.0 * E * A;
-                    v2 = v3 = v4 = 0.0;
-                }
-                dir = 5;
-                break;
-            }
-            case LOAD_PRESTRESS:
-            case LOAD_PRESTRESS_SECTION:
-            case LOAD_TENDON: dir = 5; break;
-            case LOAD_TRAPEZOID: std::swap(v3, v4); break;
-            default: break;
-        }
+        if (!SectionLoadValues(*this, structure, type, &dir, v)) return 0;
         if (IsWind(type)) {
-            double areas[2][5];
-            CalcWindArea(areas);
-            const double theta = v2 * vx::kWindLoadPi / 180.0;
-            double forceL[2], forceN[2], torsion[2];
-            for (int end = 0; end < 2; ++end) {
-                const double V = CalcWindSpeed(end, load);
-                const double p = (V < 0.0 ? -1.0 : 1.0) * 0.5 * kAirDensity * V * V;
-                const double g[3] = {p * std::cos(theta), p * std::sin(theta), 0.0};
-                const double pL = m_TransMatrix[0][0] * g[0] + m_TransMatrix[0][1] * g[1] + m_TransMatrix[0][2] * g[2];
-                const double pN = m_TransMatrix[2][0] * g[0] + m_TransMatrix[2][1] * g[1] + m_TransMatrix[2][2] * g[2];
-                // Row 0 for wind along L, row 1 along N: drag, lift, lift slope, moment, moment slope.
-                forceL[end] = pL * areas[0][0] + std::fabs(pN) * areas[1][1];
-                forceN[end] = std::fabs(pL) * areas[0][1] + pN * areas[1][0];
-                torsion[end] = pL * areas[0][3] + pN * areas[1][3];
-            }
-            q[0] = forceL[0];
-            q[2] = forceN[0];
-            q[3] = forceL[1] - forceL[0];
-            q[5] = forceN[1] - forceN[0];
-            double g[12] = {};
-            FixType(structure, LOAD_TRAPEZOID, 0.0, 0.0, 0.0, 0.0, q, g, x);
-            double none[6] = {0, 0, 0, 0, 0, 0};
-            FixType(structure, LOAD_TORSION, torsion[0], torsion[1] - torsion[0], 0.0, 0.0, none, g, x);
-            for (int i = 0; i < 12; ++i) f[i] += g[i];
+            WindFixedEndForces(*this, structure, load, m_TransMatrix, v[1], x, f);
         } else if (type != LOAD_CREEP) {
-            if (dir >= 4 && dir <= 6) {
-                q[dir - 4] = v1;
-                q[dir - 1] = v4;
-            } else if (dir >= 1 && dir <= 3) {
-                for (int i = 0; i < 3; ++i) {
-                    q[i] = v1 * m_TransMatrix[i][dir - 1];
-                    q[i + 3] = v4 * m_TransMatrix[i][dir - 1];
-                }
-            }
-            // The end distance of a partial load is value 4 and nothing else: it carries no moment.
-            if (type == LOAD_PARTIAL) q[3] = q[4] = q[5] = 0.0;
-            result = FixType(structure, type, v1, v4, v2, v3, q, f, x);
+            double q[6] = {0, 0, 0, 0, 0, 0};
+            LocalLoadVector(m_TransMatrix, type, dir, v[0], v[3], q);
+            result = FixType(structure, type, v[0], v[3], v[1], v[2], q, f, x);
         }
     }
     if (mode == 3) return result;
