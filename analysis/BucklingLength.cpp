@@ -69,42 +69,32 @@ void RefineFromElement(Candidate& c, double length, const double d[2][3]) {
     c.momX = d[1][2] < 0.0 ? 1.0 : d[1][2];
 }
 
-}  // namespace
-
-int CalcBucklingLengths(const IBucklingSources& sources, int source, int elementNo, int sectDesParNo,
-                        double out[2][3], int modelNo) {
-    if (!sources.HasResultStore()) return 0;
-
-    bool useSectDesPar = false, useElement = false, useResults = false;
-    if (source >= 100) {
-        useSectDesPar = true;
-        source -= 100;
-    }
-    if (source >= 10) {
-        useElement = true;
-        source -= 10;
-    }
-    if (source >= 1) useResults = true;
-
+// The state one fold carries from source to source: the fold, the candidate set, the used flag,
+// and the element's length and factors (all -1 where the element does not give them).
+struct FoldRun {
+    const IBucklingSources& sources;
+    int elementNo;
     Fold fold;
     Candidate c;
     int used = 0;
-
-    if (useSectDesPar) {
-        double v[6];
-        if (sources.GetSectDesPar(sectDesParNo, v)) {
-            c.leY = v[0], c.leX = v[1], c.lvY = v[2], c.lvX = v[3], c.momY = v[4], c.momX = v[5];
-            used = 1;
-            fold.All(c);
-        }
-    }
-
     double length = 0.0;
     double d[2][3] = {{-1.0, -1.0, -1.0}, {-1.0, -1.0, -1.0}};
-    const bool elementFound = sources.GetElement(elementNo, length, d);
-    const bool elementExists = elementNo >= 1 && elementFound;
+    bool elementFound = false;
+    bool elementExists = false;
 
-    if (useElement && elementExists) {
+    FoldRun(const IBucklingSources& s, int no) : sources(s), elementNo(no) {}
+
+    // The section design parameters' lengths and factors.
+    void SectDesPar(int sectDesParNo) {
+        double v[6];
+        if (!sources.GetSectDesPar(sectDesParNo, v)) return;
+        c.leY = v[0], c.leX = v[1], c.lvY = v[2], c.lvX = v[3], c.momY = v[4], c.momX = v[5];
+        used = 1;
+        fold.All(c);
+    }
+
+    // The element's own length factors.
+    void Element() {
         c.leY = length * d[0][0], c.leX = length * d[1][0];
         c.lvY = length * d[0][1], c.lvX = length * d[1][1];
         c.momY = d[0][2], c.momX = d[1][2];
@@ -112,22 +102,25 @@ int CalcBucklingLengths(const IBucklingSources& sources, int source, int element
         fold.All(c);
     }
 
-    if (useResults && modelNo != -1) {
-        if (elementExists && sources.ModelExists(modelNo)) {
-            double le[2], lv[2];
-            if (sources.GetModelElemRes(modelNo, elementNo, le, lv)) {
-                c.leY = le[0], c.leX = le[1], c.lvY = lv[0], c.lvX = lv[1];
-                used = 1;
-                RefineFromElement(c, length, d);
-                fold.All(c);
-            } else {
-                // A missing analysis result cancels what the earlier sources reported.
-                c.leY = c.leX = c.lvY = c.lvX = -1.0;
-                used = 0;
-                fold.All(c);
-            }
+    // The analysis result of one model.
+    void OneModel(int modelNo) {
+        if (!elementExists || !sources.ModelExists(modelNo)) return;
+        double le[2], lv[2];
+        if (sources.GetModelElemRes(modelNo, elementNo, le, lv)) {
+            c.leY = le[0], c.leX = le[1], c.lvY = lv[0], c.lvX = lv[1];
+            used = 1;
+            RefineFromElement(c, length, d);
+            fold.All(c);
+        } else {
+            // A missing analysis result cancels what the earlier sources reported.
+            c.leY = c.leX = c.lvY = c.lvX = -1.0;
+            used = 0;
+            fold.All(c);
         }
-    } else if (useResults) {
+    }
+
+    // The analysis results of every model.
+    void AllModels() {
         const std::vector<int> models = sources.GetModelNumbers();
         if (!models.empty()) {
             for (int m : models) {
@@ -154,9 +147,36 @@ int CalcBucklingLengths(const IBucklingSources& sources, int source, int element
             }
         }
     }
+};
 
-    fold.Write(out);
-    return used;
+}  // namespace
+
+int CalcBucklingLengths(const IBucklingSources& sources, int source, int elementNo, int sectDesParNo, double out[2][3],
+                        int modelNo) {
+    if (!sources.HasResultStore()) return 0;
+
+    bool useSectDesPar = false, useElement = false, useResults = false;
+    if (source >= 100) {
+        useSectDesPar = true;
+        source -= 100;
+    }
+    if (source >= 10) {
+        useElement = true;
+        source -= 10;
+    }
+    if (source >= 1) useResults = true;
+
+    FoldRun run(sources, elementNo);
+    if (useSectDesPar) run.SectDesPar(sectDesParNo);
+    run.elementFound = sources.GetElement(elementNo, run.length, run.d);
+    run.elementExists = elementNo >= 1 && run.elementFound;
+    if (useElement && run.elementExists) run.Element();
+    if (useResults && modelNo != -1)
+        run.OneModel(modelNo);
+    else if (useResults)
+        run.AllModels();
+    run.fold.Write(out);
+    return run.used;
 }
 
 // ---- the model as the fold's sources ----

@@ -345,23 +345,116 @@ int CFrame::BCalcBucklingLengths() { return CalcBucklingLengths(false); }
 
 int CFrame::LCalcBucklingLengths() { return CalcBucklingLengths(true); }
 
+namespace {
+
+// What one mode does to one element: its critical forces in the two directions and how the mode
+// bends it at its governing section.
+struct ModeOnElement {
+    double crL = 0.0, crN = 0.0;                  // critical axial force (kN) or moments (kNm) of the element
+    double aL = 0.0, aN = 0.0;                    // lengths from them (m)
+    double best = 0.0, bestL = 0.0, bestN = 0.0;  // bending of the mode's shape
+};
+struct ElementData {
+    CElement* e = nullptr;
+    double L = 0.0;
+    std::vector<ModeOnElement> modes;
+};
+
+// The section values of one element the lengths are made of.
+struct BucklingSection {
+    double IL = 0.0, IM = 0.0, IN = 0.0;
+    double E = 0.0;             // kN/m2
+    double N = 0.0;             // axial force, kN
+    double ML = 0.0, MN = 0.0;  // end moments of lateral buckling, kNm
+};
+
+// The critical values of a mode of eigenvalue lambda and the lengths they give.
+void CriticalValues(bool lateral, double lambda, const BucklingSection& sec, ModeOnElement* me) {
+    const double E = sec.E, IL = sec.IL, IM = sec.IM, IN = sec.IN;
+    if (!lateral) {
+        me->crL = me->crN = -sec.N * lambda;
+        if (me->crL > 0.0) {
+            me->aL = vx::kPi * std::sqrt(E * IN / me->crL);
+            me->aN = vx::kPi * std::sqrt(E * IL / me->crN);
+        }
+    } else {
+        me->crL = std::fabs(lambda * sec.ML);
+        me->crN = std::fabs(lambda * sec.MN);
+        if (me->crL > 0.0) me->aL = (vx::kPi / me->crL) * (E / kLateralDivisor) * std::sqrt(IN * IM);
+        if (me->crN > 0.0) me->aN = (vx::kPi / me->crN) * (E / kLateralDivisor) * std::sqrt(IL * IM);
+    }
+}
+
+// The governing design section (largest moment, the first on equal values) of the mode's end
+// forces f at node 1 tells how the mode bends the element: each length keeps the share of its own
+// direction. False when the element has no design section.
+bool GoverningBend(CElement& e, double L, const double f[6], ModeOnElement* me) {
+    const CDesignSectionList* sections = e.GetSectionListPtr();
+    if (!sections || sections->empty()) return false;
+    me->best = -1.0;
+    for (const auto& s : *sections) {
+        if (!s) continue;
+        const double x = s->GetXoverL() * L;
+        const double mL = -f[3] + x * f[2];
+        const double mN = -f[5] - x * f[0];
+        const double mm = std::sqrt(mL * mL + mN * mN);
+        if (mm > me->best) {
+            me->best = mm;
+            me->bestL = std::fabs(mL);
+            me->bestN = std::fabs(mN);
+        }
+    }
+    return true;
+}
+
+// The end forces at node 1, in the element's axes, of buckling mode `mode` of the element; a node
+// without a stored shape stands still.
+void BucklingModeEndForces(const CFrame& frame, CElement* e, int mode, double f[6]) {
+    double u[12] = {};
+    if (CMemResBase* store = frame.GetMemResBasePtr()) {
+        const int ends[2] = {e->GetNodeNo1(), e->GetNodeNo2()};
+        for (int end = 0; end < 2; ++end) {
+            CDisplace d;
+            if (store->BucklingModeDisplInBase(0, BASE_GET, frame.GetStructureNo(), frame.GetModelNo(), mode, ends[end],
+                                               &d))
+                for (int k = 0; k < 6; ++k) u[6 * end + k] = d.GetDisp(k);
+        }
+    }
+    e->BCalcEndForces(frame.GetStructurePtr(), frame.GetAnType(), nullptr, 0, u, f);
+}
+
+// The longest length of each direction over the modes (never below the element's length), each
+// mode's counting only above its share of that mode's largest values.
+void SetBucklingLengths(const ElementData& ed, bool lateral, const std::vector<double>& largestCr,
+                        const std::vector<double>& largestBend) {
+    double lenL = ed.L, lenN = ed.L;
+    for (size_t m = 1; m < ed.modes.size(); ++m) {
+        const ModeOnElement& me = ed.modes[m];
+        const double crLimit = kNoLoad * largestCr[m];
+        double aL = me.crL > crLimit ? me.aL : 0.0;
+        double aN = me.crN > crLimit ? me.aN : 0.0;
+        if (me.best > kNoLoad * largestBend[m] && me.best > 0.0) {
+            aL = aL * me.bestN / me.best;
+            aN = aN * me.bestL / me.best;
+        }
+        lenL = std::max(lenL, aL);
+        lenN = std::max(lenN, aN);
+    }
+    if (lateral) {
+        ed.e->SetLatBucklingLengthLdir(lenL);
+        ed.e->SetLatBucklingLengthNdir(lenN);
+    } else {
+        ed.e->SetBucklingLengthLdir(lenL);
+        ed.e->SetBucklingLengthNdir(lenN);
+    }
+}
+
+}  // namespace
+
 int CFrame::CalcBucklingLengths(bool lateral) {
     if (m_Elements.empty()) return 0;
     CModel* model = m_Structure ? m_Structure->GetModelPtr(m_ModelNo) : nullptr;
     const int modes = model ? model->GetNoOfBucklingModes() : 0;
-    CMemResBase* store = m_MemResBase;
-    // What one mode does to one element: its critical forces in the two directions and how the
-    // mode bends it at its governing section.
-    struct ModeOnElement {
-        double crL = 0.0, crN = 0.0;                  // critical axial force (kN) or moments (kNm) of the element
-        double aL = 0.0, aN = 0.0;                    // lengths from them (m)
-        double best = 0.0, bestL = 0.0, bestN = 0.0;  // bending of the mode's shape
-    };
-    struct ElementData {
-        CElement* e = nullptr;
-        double L = 0.0;
-        std::vector<ModeOnElement> modes;
-    };
     std::vector<ElementData> data;
     // Per mode, the largest critical value and the largest bending over the elements: a value
     // counts as load only above its share of these, so that the rule keeps its meaning whatever
@@ -373,86 +466,27 @@ int CFrame::CalcBucklingLengths(bool lateral) {
         ElementData ed;
         ed.e = e.get();
         ed.modes.resize(static_cast<size_t>(std::max(modes, 0)) + 1);
-        double A = 0.0, IL = 0.0, IM = 0.0, IN = 0.0, E = 0.0, nu = 0.0, N = 0.0;
-        e->CalcElementSectParam(m_Structure, &A, &IL, &IM, &IN, &E, &nu, &N);
-        E *= 1000.0;  // MPa to kN/m2
+        BucklingSection sec;
+        double A = 0.0, nu = 0.0;
+        e->CalcElementSectParam(m_Structure, &A, &sec.IL, &sec.IM, &sec.IN, &sec.E, &nu, &sec.N);
+        sec.E *= 1000.0;  // MPa to kN/m2
         ed.L = e->GetLength();
-        const double ML = lateral ? e->CalcMLMoment() : 0.0;
-        const double MN = lateral ? e->CalcMNMoment() : 0.0;
+        sec.ML = lateral ? e->CalcMLMoment() : 0.0;
+        sec.MN = lateral ? e->CalcMNMoment() : 0.0;
         for (int m = 1; m <= modes; ++m) {
             const CBucklingMode* mode = model->GetBucklingModePtr(m);
             if (!mode) continue;
             ModeOnElement& me = ed.modes[static_cast<size_t>(m)];
-            const double lambda = mode->GetEigenVal();
-            if (!lateral) {
-                me.crL = me.crN = -N * lambda;
-                if (me.crL > 0.0) {
-                    me.aL = vx::kPi * std::sqrt(E * IN / me.crL);
-                    me.aN = vx::kPi * std::sqrt(E * IL / me.crN);
-                }
-            } else {
-                me.crL = std::fabs(lambda * ML);
-                me.crN = std::fabs(lambda * MN);
-                if (me.crL > 0.0) me.aL = (vx::kPi / me.crL) * (E / kLateralDivisor) * std::sqrt(IN * IM);
-                if (me.crN > 0.0) me.aN = (vx::kPi / me.crN) * (E / kLateralDivisor) * std::sqrt(IL * IM);
-            }
+            CriticalValues(lateral, mode->GetEigenVal(), sec, &me);
             largestCr[static_cast<size_t>(m)] = std::max({largestCr[static_cast<size_t>(m)], me.crL, me.crN});
-            // The mode's end forces at node 1, in the element's axes.
-            double u[12] = {};
-            if (store) {
-                const int ends[2] = {e->GetNodeNo1(), e->GetNodeNo2()};
-                for (int end = 0; end < 2; ++end) {
-                    CDisplace d;
-                    if (store->BucklingModeDisplInBase(0, BASE_GET, m_StructureNo, m_ModelNo, m, ends[end], &d))
-                        for (int k = 0; k < 6; ++k) u[6 * end + k] = d.GetDisp(k);
-                }
-            }
             double f[6] = {};
-            e->BCalcEndForces(m_Structure, m_AnType, nullptr, 0, u, f);
-            // The governing design section (largest moment, the first on equal values) tells how
-            // the mode bends the element: each length keeps the share of its own direction.
-            const CDesignSectionList* sections = e->GetSectionListPtr();
-            if (sections && !sections->empty()) {
-                me.best = -1.0;
-                for (const auto& s : *sections) {
-                    if (!s) continue;
-                    const double x = s->GetXoverL() * ed.L;
-                    const double mL = -f[3] + x * f[2];
-                    const double mN = -f[5] - x * f[0];
-                    const double mm = std::sqrt(mL * mL + mN * mN);
-                    if (mm > me.best) {
-                        me.best = mm;
-                        me.bestL = std::fabs(mL);
-                        me.bestN = std::fabs(mN);
-                    }
-                }
+            BucklingModeEndForces(*this, e.get(), m, f);
+            if (GoverningBend(*e, ed.L, f, &me))
                 largestBend[static_cast<size_t>(m)] = std::max(largestBend[static_cast<size_t>(m)], me.best);
-            }
         }
         data.push_back(std::move(ed));
     }
-    for (const ElementData& ed : data) {
-        double lenL = ed.L, lenN = ed.L;
-        for (int m = 1; m <= modes; ++m) {
-            const ModeOnElement& me = ed.modes[static_cast<size_t>(m)];
-            const double crLimit = kNoLoad * largestCr[static_cast<size_t>(m)];
-            double aL = me.crL > crLimit ? me.aL : 0.0;
-            double aN = me.crN > crLimit ? me.aN : 0.0;
-            if (me.best > kNoLoad * largestBend[static_cast<size_t>(m)] && me.best > 0.0) {
-                aL = aL * me.bestN / me.best;
-                aN = aN * me.bestL / me.best;
-            }
-            lenL = std::max(lenL, aL);
-            lenN = std::max(lenN, aN);
-        }
-        if (lateral) {
-            ed.e->SetLatBucklingLengthLdir(lenL);
-            ed.e->SetLatBucklingLengthNdir(lenN);
-        } else {
-            ed.e->SetBucklingLengthLdir(lenL);
-            ed.e->SetBucklingLengthNdir(lenN);
-        }
-    }
+    for (const ElementData& ed : data) SetBucklingLengths(ed, lateral, largestCr, largestBend);
     return 1;
 }
 

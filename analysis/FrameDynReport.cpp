@@ -3,12 +3,14 @@
 // components and stresses at three stress points of each line element of the element's section.
 //
 // Steps (CalcDynSectionForces):
-// 1. Per mode of the load case's dynamic load: its shape at both element ends times the amplitude
-//    of its mode record gives the end forces, and the section rule the six forces; a mode without
-//    a record or a shape gives zero forces.
-// 2. RMS and the mode correlation with the damping ratio of each mode (earthquake: the load
-//    case's ratio; wind: value 3 of the record); a ratio below 1e-10 in magnitude counts as 1e-4.
-// 3. CQC, the force correlation and the stress-point lines.
+// 1. Per mode of the load case's dynamic load (ModeRow): its shape at both element ends times the
+//    amplitude of its mode record gives the end forces, and the section rule the six forces; a
+//    mode without a record or a shape gives zero forces.
+// 2. RMS and the mode correlation (CombineModes) with the damping ratio of each mode (earthquake:
+//    the load case's ratio; wind: value 3 of the record); a ratio below 1e-10 in magnitude counts
+//    as 1e-4.
+// 3. CQC and the force correlation (CombineModes), the tables (AppendDynTables) and the
+//    stress-point lines (AppendStressPoints).
 #include <array>
 #include <cmath>
 #include <string>
@@ -60,6 +62,170 @@ int CFrame::StartCalcDynSectionForces(int loadcaseNo, int elementNo, int section
     return CalcDynSectionForces(loadcaseNo, elementNo, sectionIndex, text);
 }
 
+namespace {
+
+// The section forces of each mode of the report (step 1), with the frequency and damping ratio
+// of its row.
+struct DynModes {
+    int n = 0;
+    std::vector<double> freq, damp;
+    std::vector<std::array<double, 6>> S;
+};
+
+// What the modes combine to (steps 2 and 3): RMS R and CQC Q per force, the mode correlation rho
+// (n x n, row-major) and the force correlation C.
+struct DynCombination {
+    double R[6] = {}, Q[6] = {};
+    std::vector<double> rho;
+    double C[6][6] = {};
+};
+
+// Where a mode's stored results are and what the rows are made of.
+struct DynSource {
+    CMemResBase* store;
+    CStructure* structure;
+    int structureNo, modelNo, anType, loadcaseNo;
+    CLoadcase* lc;
+    const CDynLoad* dyn;
+    CElement* e;
+    double x;  // the section's distance from node 1
+};
+
+// Step 1, one mode m in row i: its shape at both element ends times the amplitude of its mode
+// record gives the end forces, and the section rule the six forces; a mode without a record or a
+// shape gives zero forces.
+void ModeRow(const DynSource& in, int m, int i, DynModes* modes) {
+    double A = 1.0;
+    double u[12] = {};
+    bool have = m <= 0;
+    CModeRes res(m, 0);
+    double values[CModeRes::kValueCount] = {};
+    CMemResBase* store = in.store;
+    if (m > 0 && store && store->LoadcaseModeResInBase(0, BASE_GET, in.structureNo, in.loadcaseNo, in.modelNo, &res)) {
+        A = res.GetDisplaceAmplitude();
+        res.GetModeRes(values);
+        CDisplace d1, d2;
+        const bool s1 =
+            store->EigenModeDisplInBase(0, BASE_GET, in.structureNo, in.modelNo, m, in.e->GetNodeNo1(), &d1) != 0;
+        const bool s2 =
+            store->EigenModeDisplInBase(0, BASE_GET, in.structureNo, in.modelNo, m, in.e->GetNodeNo2(), &d2) != 0;
+        for (int k = 0; k < 6; ++k) {
+            u[k] = A * d1.GetDisp(k);
+            u[6 + k] = A * d2.GetDisp(k);
+        }
+        have = s1 || s2;
+    }
+    // The frequency and damping of the row; the damping as a fraction of critical damping.
+    if (in.dyn->GetType() == 1) {
+        modes->freq[i] = values[3];
+        modes->damp[i] = values[2];
+    } else {
+        modes->freq[i] = values[0];
+        modes->damp[i] = in.dyn->GetDampingRatio();
+    }
+    modes->S[i] = {0, 0, 0, 0, 0, 0};
+    if (!have || m <= 0) return;
+    double P[6];
+    in.e->CalcEndForces(in.structure, in.anType, in.lc, 0, u, P);
+    const double x = in.x;
+    modes->S[i] = {-P[0], -P[1], -P[2], -P[3] + x * P[2], -P[4], -P[5] - x * P[0]};
+}
+
+// Steps 2 and 3: RMS, the mode correlation, CQC and the force correlation.
+DynCombination CombineModes(const DynModes& modes) {
+    const int n = modes.n;
+    const auto& S = modes.S;
+    DynCombination k;
+    for (int c = 0; c < 6; ++c) {
+        for (int i = 0; i < n; ++i) k.R[c] += S[i][c] * S[i][c];
+        k.R[c] = std::sqrt(k.R[c]);
+    }
+    std::vector<double>& rho = k.rho;
+    rho.assign(static_cast<size_t>(n) * n, 0.0);
+    for (int i = 0; i < n; ++i)
+        for (int j = i; j < n; ++j)
+            rho[i * n + j] = rho[j * n + i] =
+                CFrame::ModeCorrelation(modes.freq[i], modes.freq[j], modes.damp[i], modes.damp[j]);
+    auto combined = [&](int c, int d) {
+        double sum = 0.0;
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j) sum += rho[i * n + j] * S[i][c] * S[j][d];
+        return sum;
+    };
+    for (int c = 0; c < 6; ++c) {
+        const double q = combined(c, c);
+        k.Q[c] = q > 0.0 ? std::sqrt(q) : 0.0;
+    }
+    for (int c = 0; c < 6; ++c)
+        for (int d = 0; d < 6; ++d) {
+            const double qq = k.Q[c] * k.Q[d];
+            k.C[c][d] = c == d ? 1.0 : (std::fabs(qq) > kCorrelationFloor ? combined(c, d) / qq : 0.0);
+        }
+    return k;
+}
+
+// The report's tables: the modes' rows, the mode correlation, RMS and CQC, the force correlation.
+void AppendDynTables(const DynModes& modes, const DynCombination& k, std::string* text) {
+    const int n = modes.n;
+    const auto& S = modes.S;
+    std::string& out = *text;
+    out += "\r\nMode frequencies, damping and forces:  \r\n  \r\n";
+    out += " Mode   Freq   Damp          PL          PM          PN          ML          MM          MN\r\n";
+    for (int i = 0; i < n; ++i)
+        vx::AppendFormat(out, "%5d%7.3f%7.3f%12.2f%12.2f%12.2f%12.2f%12.2f%12.2f \r\n", i + 1, modes.freq[i],
+                         modes.damp[i], S[i][0], S[i][1], S[i][2], S[i][3], S[i][4], S[i][5]);
+    out += "\r\nMode correlation:  \r\n  \r\n  Modes";
+    for (int i = 0; i < n; ++i) vx::AppendFormat(out, "%7d", i + 1);
+    out += "\r\n";
+    for (int i = 0; i < n; ++i) {
+        vx::AppendFormat(out, "%7d", i + 1);
+        for (int j = 0; j < n; ++j) vx::AppendFormat(out, "%7.3f", k.rho[i * n + j]);
+        out += "\r\n";
+    }
+    const double* R = k.R;
+    const double* Q = k.Q;
+    out += "\r\nRMS and CQC-forces:  \r\n  \r\n";
+    out += " Type          PL          PM          PN          ML          MM          MN\r\n";
+    vx::AppendFormat(out, "  RMS%12.2f%12.2f%12.2f%12.2f%12.2f%12.2f \r\n", R[0], R[1], R[2], R[3], R[4], R[5]);
+    vx::AppendFormat(out, "  CQC%12.2f%12.2f%12.2f%12.2f%12.2f%12.2f \r\n", Q[0], Q[1], Q[2], Q[3], Q[4], Q[5]);
+    out += "\r\nForce correlation:  \r\n  \r\n";
+    out += "Forces     PL     PM     PN     ML     MM     MN\r\n\r\n";
+    static const char* const kHeads[6] = {"    PL", "    PM", "    PN", "    ML", "    MM", "    MN"};
+    for (int c = 0; c < 6; ++c) {
+        out += kHeads[c];
+        for (int d = 0; d < 6; ++d) vx::AppendFormat(out, "%7.3f", k.C[c][d]);
+        out += "\r\n";
+    }
+}
+
+// Stresses at the first, middle and last stress point of every line element: the shear vector
+// carries the forces PL, PN and MM, the normal vector PM, ML and MN.
+void AppendStressPoints(const CKeySection* ks, const DynCombination& k, std::string* text) {
+    if (!ks) return;
+    for (const auto& le : *ks->GetLineElemList()) {
+        if (!le) continue;
+        const auto& points = *le->GetStressPointList();
+        if (points.empty()) continue;
+        const size_t picks[3] = {0, points.size() / 2, points.size() - 1};
+        for (size_t p : picks) {
+            if (!points[p]) continue;
+            double normal[6] = {}, shear[6] = {};
+            points[p]->GetStressVectors(normal, shear);
+            double s[6];
+            for (int c = 0; c < 6; ++c) s[c] = std::fabs((c % 2 == 0 ? shear[c] : normal[c]) * k.R[c]);
+            double total = 0.0, sum = 0.0;
+            for (int c = 0; c < 6; ++c) {
+                sum += s[c];
+                for (int d = 0; d < 6; ++d) total += k.C[c][d] * s[c] * s[d];
+            }
+            vx::AppendFormat(*text, "%6.0f%6.0f%6.0f%6.0f%6.0f%6.0f%6.0f%6.0f\r\n", s[0], s[1], s[2], s[3], s[4], s[5],
+                             total > 0.0 ? std::sqrt(total) : 0.0, sum);
+        }
+    }
+}
+
+}  // namespace
+
 int CFrame::CalcDynSectionForces(int loadcaseNo, int elementNo, int sectionIndex, std::string* text) {
     if (m_Loadcases.empty() || m_Elements.empty()) return 0;
     CLoadcase* lc = nullptr;
@@ -77,126 +243,22 @@ int CFrame::CalcDynSectionForces(int loadcaseNo, int elementNo, int sectionIndex
     const int first = dyn->GetFirstMode(), last = dyn->GetLastMode();
     const int n = last - first + 1;
     if (n < 1) return 0;
-    std::vector<double> freq(n, 0.0), damp(n, 0.0);
-    std::vector<std::array<double, 6>> S(n);
-    CMemResBase* store = m_MemResBase;
-    for (int i = 0; i < n; ++i) {
-        const int m = first + i;
-        double A = 1.0;
-        double u[12] = {};
-        bool have = m <= 0;
-        CModeRes res(m, 0);
-        double values[CModeRes::kValueCount] = {};
-        if (m > 0 && store && store->LoadcaseModeResInBase(0, BASE_GET, m_StructureNo, loadcaseNo, m_ModelNo, &res)) {
-            A = res.GetDisplaceAmplitude();
-            res.GetModeRes(values);
-            CDisplace d1, d2;
-            const bool s1 =
-                store->EigenModeDisplInBase(0, BASE_GET, m_StructureNo, m_ModelNo, m, e->GetNodeNo1(), &d1) != 0;
-            const bool s2 =
-                store->EigenModeDisplInBase(0, BASE_GET, m_StructureNo, m_ModelNo, m, e->GetNodeNo2(), &d2) != 0;
-            for (int k = 0; k < 6; ++k) {
-                u[k] = A * d1.GetDisp(k);
-                u[6 + k] = A * d2.GetDisp(k);
-            }
-            have = s1 || s2;
-        }
-        // The frequency and damping of the row; the damping as a fraction of critical damping.
-        if (dyn->GetType() == 1) {
-            freq[i] = values[3];
-            damp[i] = values[2];
-        } else {
-            freq[i] = values[0];
-            damp[i] = dyn->GetDampingRatio();
-        }
-        S[i] = {0, 0, 0, 0, 0, 0};
-        if (!have || m <= 0) continue;
-        double P[6];
-        e->CalcEndForces(m_Structure, m_AnType, lc, 0, u, P);
-        S[i] = {-P[0], -P[1], -P[2], -P[3] + x * P[2], -P[4], -P[5] - x * P[0]};
-    }
-
-    double R[6] = {}, Q[6] = {};
-    for (int c = 0; c < 6; ++c) {
-        for (int i = 0; i < n; ++i) R[c] += S[i][c] * S[i][c];
-        R[c] = std::sqrt(R[c]);
-    }
-    std::vector<double> rho(static_cast<size_t>(n) * n, 0.0);
-    for (int i = 0; i < n; ++i)
-        for (int j = i; j < n; ++j)
-            rho[i * n + j] = rho[j * n + i] = ModeCorrelation(freq[i], freq[j], damp[i], damp[j]);
-    auto combined = [&](int c, int d) {
-        double sum = 0.0;
-        for (int i = 0; i < n; ++i)
-            for (int j = 0; j < n; ++j) sum += rho[i * n + j] * S[i][c] * S[j][d];
-        return sum;
-    };
-    for (int c = 0; c < 6; ++c) {
-        const double q = combined(c, c);
-        Q[c] = q > 0.0 ? std::sqrt(q) : 0.0;
-    }
-    double C[6][6];
-    for (int c = 0; c < 6; ++c)
-        for (int d = 0; d < 6; ++d) {
-            const double qq = Q[c] * Q[d];
-            C[c][d] = c == d ? 1.0 : (std::fabs(qq) > kCorrelationFloor ? combined(c, d) / qq : 0.0);
-        }
+    DynModes modes;
+    modes.n = n;
+    modes.freq.assign(n, 0.0);
+    modes.damp.assign(n, 0.0);
+    modes.S.resize(n);
+    const DynSource source{m_MemResBase, m_Structure, m_StructureNo, m_ModelNo, m_AnType, loadcaseNo, lc, dyn, e, x};
+    for (int i = 0; i < n; ++i) ModeRow(source, first + i, i, &modes);
+    const DynCombination k = CombineModes(modes);
 
     std::string out = "\r\n";
     out += "Mode and force correlation \r\n--------------------------- \r\n  \r\n";
     vx::AppendFormat(out, "Element no   =%5d \r\n", elementNo);
     vx::AppendFormat(out, "Section x/L  =%5.3f \r\n", xl);
     vx::AppendFormat(out, "Load case no =%5d \r\n", loadcaseNo);
-    out += "\r\nMode frequencies, damping and forces:  \r\n  \r\n";
-    out += " Mode   Freq   Damp          PL          PM          PN          ML          MM          MN\r\n";
-    for (int i = 0; i < n; ++i)
-        vx::AppendFormat(out, "%5d%7.3f%7.3f%12.2f%12.2f%12.2f%12.2f%12.2f%12.2f \r\n", i + 1, freq[i], damp[i], S[i][0],
-                         S[i][1], S[i][2], S[i][3], S[i][4], S[i][5]);
-    out += "\r\nMode correlation:  \r\n  \r\n  Modes";
-    for (int i = 0; i < n; ++i) vx::AppendFormat(out, "%7d", i + 1);
-    out += "\r\n";
-    for (int i = 0; i < n; ++i) {
-        vx::AppendFormat(out, "%7d", i + 1);
-        for (int j = 0; j < n; ++j) vx::AppendFormat(out, "%7.3f", rho[i * n + j]);
-        out += "\r\n";
-    }
-    out += "\r\nRMS and CQC-forces:  \r\n  \r\n";
-    out += " Type          PL          PM          PN          ML          MM          MN\r\n";
-    vx::AppendFormat(out, "  RMS%12.2f%12.2f%12.2f%12.2f%12.2f%12.2f \r\n", R[0], R[1], R[2], R[3], R[4], R[5]);
-    vx::AppendFormat(out, "  CQC%12.2f%12.2f%12.2f%12.2f%12.2f%12.2f \r\n", Q[0], Q[1], Q[2], Q[3], Q[4], Q[5]);
-    out += "\r\nForce correlation:  \r\n  \r\n";
-    out += "Forces     PL     PM     PN     ML     MM     MN\r\n\r\n";
-    static const char* const kHeads[6] = {"    PL", "    PM", "    PN", "    ML", "    MM", "    MN"};
-    for (int c = 0; c < 6; ++c) {
-        out += kHeads[c];
-        for (int d = 0; d < 6; ++d) vx::AppendFormat(out, "%7.3f", C[c][d]);
-        out += "\r\n";
-    }
-
-    // Stresses at the first, middle and last stress point of every line element: the shear
-    // vector carries the forces PL, PN and MM, the normal vector PM, ML and MN.
-    if (const CKeySection* ks = e->GetSectionPtr()) {
-        for (const auto& le : *ks->GetLineElemList()) {
-            if (!le) continue;
-            const auto& points = *le->GetStressPointList();
-            if (points.empty()) continue;
-            const size_t picks[3] = {0, points.size() / 2, points.size() - 1};
-            for (size_t p : picks) {
-                if (!points[p]) continue;
-                double normal[6] = {}, shear[6] = {};
-                points[p]->GetStressVectors(normal, shear);
-                double s[6];
-                for (int c = 0; c < 6; ++c) s[c] = std::fabs((c % 2 == 0 ? shear[c] : normal[c]) * R[c]);
-                double total = 0.0, sum = 0.0;
-                for (int c = 0; c < 6; ++c) {
-                    sum += s[c];
-                    for (int d = 0; d < 6; ++d) total += C[c][d] * s[c] * s[d];
-                }
-                vx::AppendFormat(out, "%6.0f%6.0f%6.0f%6.0f%6.0f%6.0f%6.0f%6.0f\r\n", s[0], s[1], s[2], s[3], s[4], s[5],
-                                 total > 0.0 ? std::sqrt(total) : 0.0, sum);
-            }
-        }
-    }
+    AppendDynTables(modes, k, &out);
+    AppendStressPoints(e->GetSectionPtr(), k, &out);
     *text += out;
     return 1;
 }

@@ -84,33 +84,28 @@ void CFrame::FailEigenModes(int first, int last) {
         }
 }
 
-int CFrame::SolveDynamicAnalysis(int modeCount, int equationCount, int, int, int blockCount, int blockSize,
-                                 vx::CStaticText* status) {
-    StaticSystem* sys = m_System;
-    if (!sys || sys->solver.Equations() != equationCount || m_AnType != AN_EIGEN) {
-        EigenError(std::string(kEigenError) +
-                   "No assembled system: the eigenvalue analysis runs inside the system analysis.\r\n");
-        FailEigenModes(1, modeCount);
-        return 0;
-    }
-    if (status) status->SetWindowText("Calculating eigenfrequencies!");
-    const int n = equationCount;
-    // A held degree of freedom has no mode of its own: its mass stands on the support, and counted
-    // as a mass it would only make the iteration space larger than the modes the masses allow.
-    std::vector<double> mass = sys->mass;
-    for (size_t i = 0; i < sys->equationNodes.size(); ++i) {
-        const CNode* node = sys->nodeOfNumber.at(sys->equationNodes[i]);
+namespace {
+
+using StaticSystem = CFrame::StaticSystem;
+
+// The lumped masses of the equations. A held degree of freedom has no mode of its own: its mass
+// stands on the support, and counted as a mass it would only make the iteration space larger than
+// the modes the masses allow.
+std::vector<double> FreeMasses(const StaticSystem& sys) {
+    std::vector<double> mass = sys.mass;
+    for (size_t i = 0; i < sys.equationNodes.size(); ++i) {
+        const CNode* node = sys.nodeOfNumber.at(sys.equationNodes[i]);
         for (int d = 0; d < 6; ++d)
             if (node->GetFix(d) >= 1 && 6 * i + d < mass.size()) mass[6 * i + d] = 0.0;
     }
-    const SubspaceResult res = SolveSubspace(&sys->solver, mass, modeCount, blockCount, blockSize, EigenLimits());
+    return mass;
+}
 
-    m_EigenFigures = {res.q, res.iterations, res.solveSeconds, res.factorSeconds};
-    int warned = 0;
-    WarnPivots(*sys, res.negativePivots, &warned);
+// The figures the message of the solution's outcome names.
+SolverFacts EigenFacts(const SubspaceResult& res, const StaticSystem& sys) {
     auto nodeOf = [&](int equation) {
         const size_t entry = static_cast<size_t>(equation - 1) / 6;
-        return entry < sys->equationNodes.size() ? sys->equationNodes[entry] : 0;
+        return entry < sys.equationNodes.size() ? sys.equationNodes[entry] : 0;
     };
     SolverFacts facts;
     switch (res.failure) {
@@ -127,7 +122,73 @@ int CFrame::SolveDynamicAnalysis(int modeCount, int equationCount, int, int, int
     case SubspaceFailure::ShiftZeroPivot: facts.a = nodeOf(res.sturm.zeroPivot); break;
     default: break;
     }
-    m_RunErrors += SolverMessage(SolverKind::Eigen, static_cast<int>(res.failure), facts);
+    return facts;
+}
+
+// The shape of one eigenvector v (rule 5 above, slaves aside), into shape (one value per equation).
+void NormalizedShape(const StaticSystem& sys, const double* v, std::vector<double>* shape) {
+    double largest = 0.0;
+    for (size_t i = 0; i < sys.equationNodes.size(); ++i) {
+        const CNode* node = sys.nodeOfNumber.at(sys.equationNodes[i]);
+        for (int d = 0; d < 6; ++d) {
+            const size_t e = 6 * i + d;
+            double c = std::fabs(v[e]) < kZeroComponent ? 0.0 : v[e];
+            // The penalty leaves a held component of about 1e-16, which is no displacement.
+            if (node->GetFix(d) >= 1) c = 0.0;
+            (*shape)[e] = c;
+            if (std::fabs(c) > std::fabs(largest)) largest = c;
+        }
+    }
+    // + 0.0 keeps a held component of a mode scaled by a negative component at +0.
+    if (largest != 0.0)
+        for (double& c : *shape) c = c / largest + 0.0;
+}
+
+// Stores the shape of mode `mode` at every equation node, and at every slave node its final
+// master's shape moved rigidly: u(S) = u(M) + theta(M) x (S - M), theta(S) = theta(M).
+void StoreEigenShape(CMemResBase* store, const StaticSystem& sys, const CNodeList& nodes, int structureNo, int modelNo,
+                     int mode, const std::vector<double>& shape) {
+    for (size_t i = 0; i < sys.equationNodes.size(); ++i) {
+        CDisplace disp;
+        disp.SetValues(sys.equationNodes[i], 1, mode, &shape[6 * i]);
+        store->EigenModeDisplInBase(0, BASE_WRITE, structureNo, modelNo, mode, sys.equationNodes[i], &disp);
+    }
+    for (const auto& s : nodes) {
+        if (!s || s->GetState() != 1 || s->GetFix(0) >= 0) continue;
+        SlaveLink link;
+        if (!ResolveSlave(sys, s.get(), &link)) continue;  // refused by the element pass already
+        auto row = sys.rowOfNode.find(link.master->GetNo());
+        if (row == sys.rowOfNode.end()) continue;
+        const int first = sys.table[static_cast<size_t>(row->second) * 6];
+        if (first < 1) continue;
+        double u[6];
+        SlaveMotion(link, &shape[static_cast<size_t>(first - 1)], u);
+        CDisplace disp;
+        disp.SetValues(s->GetNo(), 1, mode, u);
+        store->EigenModeDisplInBase(0, BASE_WRITE, structureNo, modelNo, mode, s->GetNo(), &disp);
+    }
+}
+
+}  // namespace
+
+int CFrame::SolveDynamicAnalysis(int modeCount, int equationCount, int, int, int blockCount, int blockSize,
+                                 vx::CStaticText* status) {
+    StaticSystem* sys = m_System;
+    if (!sys || sys->solver.Equations() != equationCount || m_AnType != AN_EIGEN) {
+        EigenError(std::string(kEigenError) +
+                   "No assembled system: the eigenvalue analysis runs inside the system analysis.\r\n");
+        FailEigenModes(1, modeCount);
+        return 0;
+    }
+    if (status) status->SetWindowText("Calculating eigenfrequencies!");
+    const int n = equationCount;
+    const std::vector<double> mass = FreeMasses(*sys);
+    const SubspaceResult res = SolveSubspace(&sys->solver, mass, modeCount, blockCount, blockSize, EigenLimits());
+
+    m_EigenFigures = {res.q, res.iterations, res.solveSeconds, res.factorSeconds};
+    int warned = 0;
+    WarnPivots(*sys, res.negativePivots, &warned);
+    m_RunErrors += SolverMessage(SolverKind::Eigen, static_cast<int>(res.failure), EigenFacts(res, *sys));
     // What the iteration reached is still worth a warning when a later step failed.
     for (int mode : res.notConverged)
         m_RunWarnings += SolverMessage(SolverKind::Eigen, static_cast<int>(EigenNote::NoConvergence),
@@ -145,45 +206,10 @@ int CFrame::SolveDynamicAnalysis(int modeCount, int equationCount, int, int, int
 
     CMemResBase* store = m_MemResBase;
     if (!store) return 1;
-    const size_t nodes = sys->equationNodes.size();
     std::vector<double> shape(static_cast<size_t>(n));
     for (int j = 0; j < res.wanted; ++j) {
-        const double* v = res.vectors.data() + static_cast<size_t>(j) * n;
-        double largest = 0.0;
-        for (size_t i = 0; i < nodes; ++i) {
-            const CNode* node = sys->nodeOfNumber.at(sys->equationNodes[i]);
-            for (int d = 0; d < 6; ++d) {
-                const size_t e = 6 * i + d;
-                double c = std::fabs(v[e]) < kZeroComponent ? 0.0 : v[e];
-                // The penalty leaves a held component of about 1e-16, which is no displacement.
-                if (node->GetFix(d) >= 1) c = 0.0;
-                shape[e] = c;
-                if (std::fabs(c) > std::fabs(largest)) largest = c;
-            }
-        }
-        // + 0.0 keeps a held component of a mode scaled by a negative component at +0.
-        if (largest != 0.0)
-            for (double& c : shape) c = c / largest + 0.0;
-        for (size_t i = 0; i < nodes; ++i) {
-            CDisplace disp;
-            disp.SetValues(sys->equationNodes[i], 1, j + 1, &shape[6 * i]);
-            store->EigenModeDisplInBase(0, BASE_WRITE, m_StructureNo, m_ModelNo, j + 1, sys->equationNodes[i], &disp);
-        }
-        // u(S) = u(M) + theta(M) x (S - M), theta(S) = theta(M), M the final master of the chain.
-        for (const auto& s : m_Nodes) {
-            if (!s || s->GetState() != 1 || s->GetFix(0) >= 0) continue;
-            SlaveLink link;
-            if (!ResolveSlave(*sys, s.get(), &link)) continue;  // refused by the element pass already
-            auto row = sys->rowOfNode.find(link.master->GetNo());
-            if (row == sys->rowOfNode.end()) continue;
-            const int first = sys->table[static_cast<size_t>(row->second) * 6];
-            if (first < 1) continue;
-            double u[6];
-            SlaveMotion(link, &shape[static_cast<size_t>(first - 1)], u);
-            CDisplace disp;
-            disp.SetValues(s->GetNo(), 1, j + 1, u);
-            store->EigenModeDisplInBase(0, BASE_WRITE, m_StructureNo, m_ModelNo, j + 1, s->GetNo(), &disp);
-        }
+        NormalizedShape(*sys, res.vectors.data() + static_cast<size_t>(j) * n, &shape);
+        StoreEigenShape(store, *sys, m_Nodes, m_StructureNo, m_ModelNo, j + 1, shape);
     }
     return 1;
 }

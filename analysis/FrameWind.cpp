@@ -3,21 +3,24 @@
 // the frame's model, the elements' wind areas and the load's wind spectrum into peak node
 // displacements, peak node accelerations and one mode record per mode.
 //
-// Steps of one load case, in WindAnalysis:
-// 1. The spectrum: the structure's of the load's number, else a default one kept for the load
-//    case. Coherences below 0.002 become 9.0 (horizontal) and 6.0 (vertical) in the spectrum
-//    itself, so that its listing shows what ran. The reference height is the spectrum's, else the
-//    top of the structure, measured from the load's ground level.
-// 2. Reset: zero displacements and accelerations at every node, zero section forces at every
-//    design section, and no mode record of the load case.
+// Steps of one load case, in WindAnalysis (the element data that no load case changes is made
+// once, by MakeWindElement):
+// 1. The spectrum (SetWindSpectrum): the structure's of the load's number, else a default one kept
+//    for the load case. Coherences below 0.002 become 9.0 (horizontal) and 6.0 (vertical) in the
+//    spectrum itself, so that its listing shows what ran. The reference height is the spectrum's,
+//    else the top of the structure, measured from the load's ground level.
+// 2. Reset (ResetDynamicLoadcase): zero displacements and accelerations at every node, zero section
+//    forces at every design section, and no mode record of the load case. Then the mean wind along
+//    each element (SetMeanWind) and the coherence factors of each component (MakeCoherence).
 // 3. Each mode first..last (WindMode): a mode the model lacks, a failed mode or one without modal
-//    mass is left out with a warning. Otherwise the element data of the mode, the damping, the
-//    spectral moments (BEREGNY, which calls QQMAT and CORR per frequency, load term and
-//    component), the peaks, the node results (combined over the modes by the root of the sum of
-//    squares when the load has more than one mode) and its mode record.
+//    mass is left out with a warning. Otherwise the element data of the mode (SetElementMode), the
+//    damping, the spectral moments (BEREGNY, which calls QQMAT and CORR per frequency, load term
+//    and component), the peaks (PeakFactor), the node results (combined over the modes by the
+//    root of the sum of squares when the load has more than one mode) and its mode record.
 // 4. A load case without any usable mode fails with an error.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -199,6 +202,239 @@ double CFrame::CORR(double n, const WindCoherence& coherence, const std::vector<
     return S > 0.0 && std::isfinite(S) ? S : 0.0;
 }
 
+namespace {
+
+using WindElement = CFrame::WindElement;
+using WindCoherence = CFrame::WindCoherence;
+
+// What every load case of one run shares: where the results go, how a warning is told, the
+// element data that no load case changes (WindElements) and the top of the structure.
+struct WindRun {
+    CMemResBase* store = nullptr;
+    CModel* model = nullptr;
+    const CNodeList* nodes = nullptr;
+    int structureNo = 0;
+    int modelNo = 0;
+    vx::CStaticText* progress = nullptr;
+    std::function<void(const std::string&)> warn;
+    std::vector<WindElement> elements;
+    double top = 0.0;
+};
+
+// One wind load case's inputs, its spectrum (the structure's or one kept here), the reference
+// height and the coherence data of its three turbulence components.
+struct WindCase {
+    int lcNo = 0;
+    int first = 0, last = 0;
+    double vb = 0.0, r = 0.0, theta = 0.0, zetaS = 0.0, ground = 0.0;
+    std::unique_ptr<CWindSpectra> own;
+    CWindSpectra* spectrum = nullptr;
+    double zref = 0.0;
+    WindCoherence coherence[3];
+};
+
+// One element's geometry, axes, masses and load coefficients.
+WindElement MakeWindElement(CElement* e, const CNode* n1, const CNode* n2, CStructure* structure, int anType) {
+    WindElement x;
+    x.no = e->GetNo();
+    x.node[0] = e->GetNodeNo1();
+    x.node[1] = e->GetNodeNo2();
+    x.length = e->GetLength();
+    const double p1[3] = {n1->GetX(), n1->GetY(), n1->GetZ()}, p2[3] = {n2->GetX(), n2->GetY(), n2->GetZ()};
+    for (int i = 0; i < 3; ++i) {
+        x.mid[i] = 0.5 * (p1[i] + p2[i]);
+        x.vec[i] = p2[i] - p1[i];
+    }
+    e->MakeTransMatrix(structure);
+    e->GetTransMatrix(x.T);
+    for (const auto& ms : *e->GetMassList()) {
+        double m[12];
+        e->FixedEndMass(structure, ms.get(), m, 2, anType);
+        for (int k = 0; k < 6; ++k) x.mass[k] += m[k] + m[6 + k];
+    }
+    double area[2][5];
+    e->CalcWindArea(area);
+    const double q = kAirDensity * x.length;
+    const double* L = area[0];
+    const double* N = area[1];
+    x.c[1] = q * L[0];
+    x.c[2] = q * N[2] / 2.0 + q * N[0] / 2.0;
+    x.c[3] = q * N[1];
+    x.c[4] = q * N[0];
+    x.c[5] = q * L[2] / 2.0 + q * L[0] / 2.0;
+    x.c[6] = q * L[1];
+    x.c[7] = q * L[3];
+    x.c[8] = q * L[4] / 2.0;
+    x.BL = e->GetBL();
+    return x;
+}
+
+// Step 1: the load's spectrum, its coherence defaults written back, and the reference height.
+void SetWindSpectrum(CStructure* structure, const CDynLoad& dyn, double top, WindCase* wc) {
+    wc->spectrum = dyn.GetWindSpectraNo() != 0 ? structure->GetWindSpectraPtr(dyn.GetWindSpectraNo()) : nullptr;
+    if (!wc->spectrum) {
+        wc->own = std::make_unique<CWindSpectra>();
+        wc->own->SetDefaultSpectra();
+        wc->spectrum = wc->own.get();
+    }
+    CWindSpectra* spectrum = wc->spectrum;
+    if (spectrum->GetHorCoherence() < kNoCoherence) spectrum->SetHorCoherence(kDefaultCu);
+    if (spectrum->GetVerCoherence() < kNoCoherence) spectrum->SetVerCoherence(kDefaultCw);
+    const bool ownHeight = wc->own == nullptr && spectrum->GetRefHeight() > 0.001;
+    wc->zref = (ownHeight ? spectrum->GetRefHeight() : top) - wc->ground;
+}
+
+// The mean wind of the load case along each element.
+void SetMeanWind(const WindCase& wc, std::vector<WindElement>* elements) {
+    const double ct = std::cos(wc.theta), st = std::sin(wc.theta);
+    for (WindElement& x : *elements) {
+        const double V = wc.spectrum->CalcWindSpeed(wc.vb, wc.r, x.mid[2] - wc.ground);
+        x.U1 = V * (ct * x.T[0][0] + st * x.T[0][1]);
+        x.U2 = V * (ct * x.T[2][0] + st * x.T[2][1]);
+        x.Vc = std::max(std::sqrt(x.U1 * x.U1 + x.U2 * x.U2), kCoherenceSpeedFloor);
+    }
+}
+
+// The coherence factors of one turbulence component with the decay constants A (along the wind,
+// across it, vertical).
+void MakeCoherence(const std::vector<WindElement>& elements, double theta, const double A[3], WindCoherence* h) {
+    const int ne = static_cast<int>(elements.size());
+    const double ct = std::cos(theta), st = std::sin(theta);
+    h->count = ne;
+    h->G.assign(ne, 0.0);
+    h->H.assign(static_cast<size_t>(ne) * ne, 0.0);
+    for (int i = 0; i < ne; ++i) {
+        const WindElement& a = elements[i];
+        h->G[i] = std::hypot(A[0] * a.vec[0], A[1] * a.vec[1], A[2] * a.vec[2]) / (2.0 * a.Vc);
+        for (int j = i + 1; j < ne; ++j) {
+            const WindElement& b = elements[j];
+            const double dX = b.mid[0] - a.mid[0], dY = b.mid[1] - a.mid[1], dZ = b.mid[2] - a.mid[2];
+            const double dx = ct * dX + st * dY, dy = -st * dX + ct * dY, dz = dZ;
+            const double s = std::sqrt(dx * dx + dy * dy + dz * dz);
+            double w = std::hypot(A[0] * dx, A[1] * dy, A[2] * dz);
+            // Elements closer than their mean length count as that far apart; two with one
+            // midpoint have no direction to scale along and stay fully coherent.
+            const double meanLength = 0.5 * (a.length + b.length);
+            if (s > 0.0 && meanLength > s) w *= meanLength / s;
+            const double H = w / (a.Vc + b.Vc);
+            h->H[static_cast<size_t>(i) * ne + j] = H;
+            h->H[static_cast<size_t>(j) * ne + i] = H;
+        }
+    }
+}
+
+// One element's mode shape at mid-element, its load terms of the mode, and its share of the
+// modal mass and of the aerodynamic damping sum (both added to *Mstar and *A).
+void SetElementMode(const WindRun& run, int mode, WindElement* px, double* Mstar, double* A) {
+    WindElement& x = *px;
+    // A node without a stored shape stands still in the mode.
+    CDisplace d1, d2;
+    run.store->EigenModeDisplInBase(0, BASE_GET, run.structureNo, run.modelNo, mode, x.node[0], &d1);
+    run.store->EigenModeDisplInBase(0, BASE_GET, run.structureNo, run.modelNo, mode, x.node[1], &d2);
+    for (int k = 0; k < 6; ++k) x.phiMid[k] = 0.5 * (d1.GetDisp(k) + d2.GetDisp(k));
+    for (int i = 0; i < 3; ++i) {
+        x.phi[i] = x.phi[3 + i] = 0.0;
+        for (int j = 0; j < 3; ++j) {
+            x.phi[i] += x.phiMid[j] * x.T[i][j];
+            x.phi[3 + i] += x.phiMid[3 + j] * x.T[i][j];
+        }
+    }
+    for (int k = 0; k < 6; ++k) *Mstar += kTonne * x.mass[k] * x.phiMid[k] * x.phiMid[k];
+    // (coefficient, speed, mode component) of each load term, 1-based.
+    const struct {
+        int c;
+        double U;
+        int d;
+    } kTerms[9] = {{0, 0, 0},    {1, x.U1, 1}, {2, x.U2, 1}, {6, x.U1, 3}, {4, x.U2, 3},
+                   {5, x.U1, 3}, {3, x.U2, 1}, {7, x.U1, 5}, {8, x.U1, 5}};
+    for (int k = 1; k <= 8; ++k) {
+        const double c = x.c[kTerms[k].c], U = kTerms[k].U, p = x.phi[kTerms[k].d - 1];
+        x.used[k] = std::fabs(c) > kLoadFloor && std::fabs(U) > kLoadFloor && std::fabs(p) > kModeFloor;
+        x.term[k] = x.used[k] ? c * U * p : 0.0;
+    }
+    *A += (std::fabs(x.c[1]) * std::fabs(x.U1) + x.c[2] * std::fabs(x.U2)) * x.phi[0] * x.phi[0] +
+          (std::fabs(x.c[4]) * std::fabs(x.U2) + x.c[5] * std::fabs(x.U1)) * x.phi[2] * x.phi[2] +
+          x.BL * x.c[8] * std::fabs(x.U1) * x.phi[4] * x.phi[4];
+}
+
+// The peak factor of a process with spectral moments lower and higher (m0 and m2, or m4 and m6):
+// the fallback when the lower moment is too small, with a warning when the formula cannot give it.
+double PeakFactor(const WindRun& run, const WindCase& wc, int mode, const char* what, double lower, double higher,
+                  double fallback) {
+    if (lower < kSmallMoment) return fallback;
+    bool fell = false;
+    const double k = CFrame::WindPeakFactor(std::sqrt(higher / lower), fallback, &fell);
+    if (fell) run.warn(PeakWarning(wc.lcNo, mode, what, k));
+    return k;
+}
+
+// Step 3, one mode: false when it is left out (with a warning). Otherwise its damping, spectral
+// moments, peaks, node results (combined over the modes when `combine`) and mode record.
+bool WindMode(WindRun& run, WindCase& wc, int m, bool combine) {
+    const CEigenMode* mode = run.model->GetEigenModePtr(m);
+    if (!mode || mode->GetEigenFreq() == -1.0) {
+        run.warn(Warning(wc.lcNo, m, "no such eigenmode"));
+        return false;
+    }
+    const double f = mode->GetEigenFreq();
+    if (mode->GetCalcStatus() == -1 || !(f > 0.0)) {
+        run.warn(Warning(wc.lcNo, m, "eigenmode failed"));
+        return false;
+    }
+    // The element data of the mode, the modal mass and the aerodynamic damping sum.
+    double Mstar = 0.0, A = 0.0;
+    for (WindElement& x : run.elements) SetElementMode(run, m, &x, &Mstar, &A);
+    if (!(Mstar > 0.0)) {
+        run.warn(Warning(wc.lcNo, m, "no mass"));
+        return false;
+    }
+
+    // Damping and the spectrum at the reference height.
+    CWindSpectra* spectrum = wc.spectrum;
+    const double omega = vx::kTwoPi * f;
+    const double zetaA = spectrum->GetAeroInclude() != 0 ? A / (2.0 * omega * Mstar) : 0.0;
+    const double zeta = wc.zetaS + zetaA;
+    const double Vref = spectrum->CalcWindSpeed(wc.vb, wc.r, wc.zref);
+    spectrum->Update(wc.vb, wc.r, wc.zref);
+
+    // The spectral moments.
+    std::vector<int> active;
+    std::vector<double> amplitude;
+    const CFrame::WindMoments mom = CFrame::BEREGNY(f, zeta, Mstar, [&](double n) {
+        double nS[3] = {0.0, 0.0, 0.0};
+        spectrum->CalcSpectra(n, Vref, 0.0, 0.0, &nS[0], &nS[1], &nS[2]);
+        double sum = 0.0;
+        for (int k = 1; k <= 8; ++k)
+            for (int c = 1; c <= 3; ++c) {
+                CFrame::QQMAT(k, c, wc.theta, nS[c - 1], run.elements, &active, &amplitude);
+                if (!active.empty()) sum += CFrame::CORR(n, wc.coherence[c - 1], active, amplitude);
+            }
+        return sum;
+    });
+    if (run.progress)
+        run.progress->SetWindowText(vx::Format("%-9s%3i%-10s%10.6f", "Mode no. ", m, "   dR0 =  ", mom.m0));
+
+    // The peaks.
+    const double sigmaR = std::sqrt(mom.m0);
+    const double kr = PeakFactor(run, wc, m, "displacement", mom.m0, mom.m2, kDisplacementPeak);
+    const double rmax = kr * sigmaR;
+    const double sigmaA = kAccelerationFactor * std::sqrt(mom.m4);
+    const double ka = PeakFactor(run, wc, m, "acceleration", mom.m4, mom.m6, kAccelerationPeak);
+    const double amax = ka * sigmaA;
+
+    StoreModeNodeResults(run.store, *run.nodes, run.structureNo, run.modelNo, m, wc.lcNo, rmax, amax, combine);
+
+    double values[CModeRes::kValueCount] = {};
+    const double record[12] = {wc.zetaS, zetaA, zeta, f, sigmaR, kr, rmax, sigmaA, ka, amax, wc.zref, Vref};
+    std::copy(std::begin(record), std::end(record), values);
+    CModeRes rec(m, kWindRecord);
+    rec.SetModeRes(values);
+    run.store->LoadcaseModeResInBase(0, BASE_WRITE, run.structureNo, wc.lcNo, run.modelNo, &rec);
+    return true;
+}
+
+}  // namespace
+
 int CFrame::WindAnalysis(vx::CStaticText* progress) {
     m_RunErrors.clear();
     m_RunWarnings.clear();
@@ -209,58 +445,25 @@ int CFrame::WindAnalysis(vx::CStaticText* progress) {
         DisplayMessage(MSG_ERROR, 0, &m_RunErrors);
         return 0;
     }
-    auto warn = [this](const std::string& text) {
+    WindRun run;
+    run.store = store;
+    run.model = model;
+    run.nodes = &m_Nodes;
+    run.structureNo = m_StructureNo;
+    run.modelNo = m_ModelNo;
+    run.progress = progress;
+    run.warn = [this](const std::string& text) {
         m_RunWarnings += text;
         DisplayMessage(MSG_WARNING, 0, &text);
     };
-    auto fail = [this](const std::string& text) {
-        m_RunErrors += text;
-        DisplayMessage(MSG_ERROR, 0, &text);
-    };
-
-    // The element data that no load case changes: geometry, axes and masses.
-    std::vector<WindElement> elements;
-    double top = 0.0;
     for (const auto& e : m_Elements) {
         if (!e || e->GetNo() < 1) continue;
         const CNode* n1 = GetNodePtr(e->GetNodeNo1());
         const CNode* n2 = GetNodePtr(e->GetNodeNo2());
         if (!n1 || !n2) continue;
-        top = std::max({top, n1->GetZ(), n2->GetZ()});
-        WindElement x;
-        x.no = e->GetNo();
-        x.node[0] = e->GetNodeNo1();
-        x.node[1] = e->GetNodeNo2();
-        x.length = e->GetLength();
-        const double p1[3] = {n1->GetX(), n1->GetY(), n1->GetZ()}, p2[3] = {n2->GetX(), n2->GetY(), n2->GetZ()};
-        for (int i = 0; i < 3; ++i) {
-            x.mid[i] = 0.5 * (p1[i] + p2[i]);
-            x.vec[i] = p2[i] - p1[i];
-        }
-        e->MakeTransMatrix(m_Structure);
-        e->GetTransMatrix(x.T);
-        for (const auto& ms : *e->GetMassList()) {
-            double m[12];
-            e->FixedEndMass(m_Structure, ms.get(), m, 2, m_AnType);
-            for (int k = 0; k < 6; ++k) x.mass[k] += m[k] + m[6 + k];
-        }
-        double area[2][5];
-        e->CalcWindArea(area);
-        const double q = kAirDensity * x.length;
-        const double* L = area[0];
-        const double* N = area[1];
-        x.c[1] = q * L[0];
-        x.c[2] = q * N[2] / 2.0 + q * N[0] / 2.0;
-        x.c[3] = q * N[1];
-        x.c[4] = q * N[0];
-        x.c[5] = q * L[2] / 2.0 + q * L[0] / 2.0;
-        x.c[6] = q * L[1];
-        x.c[7] = q * L[3];
-        x.c[8] = q * L[4] / 2.0;
-        x.BL = e->GetBL();
-        elements.push_back(x);
+        run.top = std::max({run.top, n1->GetZ(), n2->GetZ()});
+        run.elements.push_back(MakeWindElement(e.get(), n1, n2, m_Structure, m_AnType));
     }
-    const int ne = static_cast<int>(elements.size());
 
     int skipped = 0;
     bool ok = true;
@@ -268,176 +471,36 @@ int CFrame::WindAnalysis(vx::CStaticText* progress) {
         if (!lc || lc->GetType() != 3) continue;
         const CDynLoad* dyn = lc->GetDynLoadPtr();
         if (!dyn || dyn->GetType() != kWindLoad) continue;
-        const int lcNo = lc->GetLoadcaseNo();
-        const int first = dyn->GetFirstMode(), last = dyn->GetLastMode();
-        const double vb = dyn->GetWindSpeed(), r = dyn->GetRoughness();
-        const double theta = dyn->GetWindDirection() * kWindDegToRad;
-        const double zetaS = dyn->GetDampingRatio();
-        const double ground = dyn->GetGroundLevel();
-
-        // 1. The spectrum and the reference height.
-        std::unique_ptr<CWindSpectra> own;
-        CWindSpectra* spectrum = dyn->GetWindSpectraNo() != 0 ? m_Structure->GetWindSpectraPtr(dyn->GetWindSpectraNo())
-                                                              : nullptr;
-        if (!spectrum) {
-            own = std::make_unique<CWindSpectra>();
-            own->SetDefaultSpectra();
-            spectrum = own.get();
-        }
-        if (spectrum->GetHorCoherence() < kNoCoherence) spectrum->SetHorCoherence(kDefaultCu);
-        if (spectrum->GetVerCoherence() < kNoCoherence) spectrum->SetVerCoherence(kDefaultCw);
-        const double Cu = spectrum->GetHorCoherence(), Cw = spectrum->GetVerCoherence();
-        const double zref = (own == nullptr && spectrum->GetRefHeight() > 0.001 ? spectrum->GetRefHeight() : top) - ground;
-
-        // 2. Reset.
-        ResetDynamicLoadcase(store, m_Nodes, m_Elements, m_StructureNo, m_ModelNo, lcNo);
-
-        // The mean wind of the load case along each element, and the coherence factors.
-        const double ct = std::cos(theta), st = std::sin(theta);
-        for (WindElement& x : elements) {
-            const double V = spectrum->CalcWindSpeed(vb, r, x.mid[2] - ground);
-            x.U1 = V * (ct * x.T[0][0] + st * x.T[0][1]);
-            x.U2 = V * (ct * x.T[2][0] + st * x.T[2][1]);
-            x.Vc = std::max(std::sqrt(x.U1 * x.U1 + x.U2 * x.U2), kCoherenceSpeedFloor);
-        }
-        WindCoherence coherence[3];
+        WindCase wc;
+        wc.lcNo = lc->GetLoadcaseNo();
+        wc.first = dyn->GetFirstMode();
+        wc.last = dyn->GetLastMode();
+        wc.vb = dyn->GetWindSpeed();
+        wc.r = dyn->GetRoughness();
+        wc.theta = dyn->GetWindDirection() * kWindDegToRad;
+        wc.zetaS = dyn->GetDampingRatio();
+        wc.ground = dyn->GetGroundLevel();
+        SetWindSpectrum(m_Structure, *dyn, run.top, &wc);
+        ResetDynamicLoadcase(store, m_Nodes, m_Elements, m_StructureNo, m_ModelNo, wc.lcNo);
+        SetMeanWind(wc, &run.elements);
+        const double Cu = wc.spectrum->GetHorCoherence(), Cw = wc.spectrum->GetVerCoherence();
         const double decay[3][3] = {{kDecay, Cu, kDecay}, {kDecay, kDecay, kDecay}, {kDecay, Cw, kDecay}};
-        for (int c = 0; c < 3; ++c) {
-            WindCoherence& h = coherence[c];
-            const double* A = decay[c];
-            h.count = ne;
-            h.G.assign(ne, 0.0);
-            h.H.assign(static_cast<size_t>(ne) * ne, 0.0);
-            for (int i = 0; i < ne; ++i) {
-                const WindElement& a = elements[i];
-                h.G[i] = std::hypot(A[0] * a.vec[0], A[1] * a.vec[1], A[2] * a.vec[2]) / (2.0 * a.Vc);
-                for (int j = i + 1; j < ne; ++j) {
-                    const WindElement& b = elements[j];
-                    const double dX = b.mid[0] - a.mid[0], dY = b.mid[1] - a.mid[1], dZ = b.mid[2] - a.mid[2];
-                    const double dx = ct * dX + st * dY, dy = -st * dX + ct * dY, dz = dZ;
-                    const double s = std::sqrt(dx * dx + dy * dy + dz * dz);
-                    double w = std::hypot(A[0] * dx, A[1] * dy, A[2] * dz);
-                    // Elements closer than their mean length count as that far apart; two with one
-                    // midpoint have no direction to scale along and stay fully coherent.
-                    const double meanLength = 0.5 * (a.length + b.length);
-                    if (s > 0.0 && meanLength > s) w *= meanLength / s;
-                    const double H = w / (a.Vc + b.Vc);
-                    h.H[static_cast<size_t>(i) * ne + j] = H;
-                    h.H[static_cast<size_t>(j) * ne + i] = H;
-                }
-            }
-        }
+        for (int c = 0; c < 3; ++c) MakeCoherence(run.elements, wc.theta, decay[c], &wc.coherence[c]);
 
-        // 3. The modes.
-        const bool combine = last - first + 1 > 1;
+        const bool combine = wc.last - wc.first + 1 > 1;
         int used = 0;
-        for (int m = first; m <= last; ++m) {
-            const CEigenMode* mode = model->GetEigenModePtr(m);
-            if (!mode || mode->GetEigenFreq() == -1.0) {
-                warn(Warning(lcNo, m, "no such eigenmode"));
+        for (int m = wc.first; m <= wc.last; ++m) {
+            if (WindMode(run, wc, m, combine))
+                ++used;
+            else
                 ++skipped;
-                continue;
-            }
-            const double f = mode->GetEigenFreq();
-            if (mode->GetCalcStatus() == -1 || !(f > 0.0)) {
-                warn(Warning(lcNo, m, "eigenmode failed"));
-                ++skipped;
-                continue;
-            }
-            // The element data of the mode, the modal mass and the aerodynamic damping sum.
-            double Mstar = 0.0, A = 0.0;
-            for (WindElement& x : elements) {
-                // A node without a stored shape stands still in the mode.
-                CDisplace d1, d2;
-                store->EigenModeDisplInBase(0, BASE_GET, m_StructureNo, m_ModelNo, m, x.node[0], &d1);
-                store->EigenModeDisplInBase(0, BASE_GET, m_StructureNo, m_ModelNo, m, x.node[1], &d2);
-                for (int k = 0; k < 6; ++k) x.phiMid[k] = 0.5 * (d1.GetDisp(k) + d2.GetDisp(k));
-                for (int i = 0; i < 3; ++i) {
-                    x.phi[i] = x.phi[3 + i] = 0.0;
-                    for (int j = 0; j < 3; ++j) {
-                        x.phi[i] += x.phiMid[j] * x.T[i][j];
-                        x.phi[3 + i] += x.phiMid[3 + j] * x.T[i][j];
-                    }
-                }
-                for (int k = 0; k < 6; ++k) Mstar += kTonne * x.mass[k] * x.phiMid[k] * x.phiMid[k];
-                // (coefficient, speed, mode component) of each load term, 1-based.
-                const struct {
-                    int c;
-                    double U;
-                    int d;
-                } kTerms[9] = {{0, 0, 0},    {1, x.U1, 1}, {2, x.U2, 1}, {6, x.U1, 3}, {4, x.U2, 3},
-                               {5, x.U1, 3}, {3, x.U2, 1}, {7, x.U1, 5}, {8, x.U1, 5}};
-                for (int k = 1; k <= 8; ++k) {
-                    const double c = x.c[kTerms[k].c], U = kTerms[k].U, p = x.phi[kTerms[k].d - 1];
-                    x.used[k] = std::fabs(c) > kLoadFloor && std::fabs(U) > kLoadFloor && std::fabs(p) > kModeFloor;
-                    x.term[k] = x.used[k] ? c * U * p : 0.0;
-                }
-                A += (std::fabs(x.c[1]) * std::fabs(x.U1) + x.c[2] * std::fabs(x.U2)) * x.phi[0] * x.phi[0] +
-                     (std::fabs(x.c[4]) * std::fabs(x.U2) + x.c[5] * std::fabs(x.U1)) * x.phi[2] * x.phi[2] +
-                     x.BL * x.c[8] * std::fabs(x.U1) * x.phi[4] * x.phi[4];
-            }
-            if (!(Mstar > 0.0)) {
-                warn(Warning(lcNo, m, "no mass"));
-                ++skipped;
-                continue;
-            }
-            ++used;
-
-            // Damping and the spectrum at the reference height.
-            const double omega = vx::kTwoPi * f;
-            const double zetaA = spectrum->GetAeroInclude() != 0 ? A / (2.0 * omega * Mstar) : 0.0;
-            const double zeta = zetaS + zetaA;
-            const double Vref = spectrum->CalcWindSpeed(vb, r, zref);
-            spectrum->Update(vb, r, zref);
-
-            // The spectral moments.
-            std::vector<int> active;
-            std::vector<double> amplitude;
-            const WindMoments mom = BEREGNY(f, zeta, Mstar, [&](double n) {
-                double nS[3] = {0.0, 0.0, 0.0};
-                spectrum->CalcSpectra(n, Vref, 0.0, 0.0, &nS[0], &nS[1], &nS[2]);
-                double sum = 0.0;
-                for (int k = 1; k <= 8; ++k)
-                    for (int c = 1; c <= 3; ++c) {
-                        QQMAT(k, c, theta, nS[c - 1], elements, &active, &amplitude);
-                        if (!active.empty()) sum += CORR(n, coherence[c - 1], active, amplitude);
-                    }
-                return sum;
-            });
-            if (progress) progress->SetWindowText(vx::Format("%-9s%3i%-10s%10.6f", "Mode no. ", m, "   dR0 =  ", mom.m0));
-
-            // The peaks.
-            const double sigmaR = std::sqrt(mom.m0);
-            double kr = kDisplacementPeak;
-            if (mom.m0 >= kSmallMoment) {
-                bool fell = false;
-                kr = WindPeakFactor(std::sqrt(mom.m2 / mom.m0), kDisplacementPeak, &fell);
-                if (fell) warn(PeakWarning(lcNo, m, "displacement", kr));
-            }
-            const double rmax = kr * sigmaR;
-            const double sigmaA = kAccelerationFactor * std::sqrt(mom.m4);
-            double ka = kAccelerationPeak;
-            if (mom.m4 >= kSmallMoment) {
-                bool fell = false;
-                ka = WindPeakFactor(std::sqrt(mom.m6 / mom.m4), kAccelerationPeak, &fell);
-                if (fell) warn(PeakWarning(lcNo, m, "acceleration", ka));
-            }
-            const double amax = ka * sigmaA;
-
-            // Node results.
-            StoreModeNodeResults(store, m_Nodes, m_StructureNo, m_ModelNo, m, lcNo, rmax, amax, combine);
-
-            // The mode record.
-            double values[CModeRes::kValueCount] = {};
-            const double record[12] = {zetaS, zetaA, zeta, f, sigmaR, kr, rmax, sigmaA, ka, amax, zref, Vref};
-            std::copy(std::begin(record), std::end(record), values);
-            CModeRes rec(m, kWindRecord);
-            rec.SetModeRes(values);
-            store->LoadcaseModeResInBase(0, BASE_WRITE, m_StructureNo, lcNo, m_ModelNo, &rec);
         }
         // 4.
         if (used == 0) {
-            fail(vx::Format("Error! Wind analysis:\r\nLoad case %i: no usable eigenmode.\r\n", lcNo));
+            const std::string text =
+                vx::Format("Error! Wind analysis:\r\nLoad case %i: no usable eigenmode.\r\n", wc.lcNo);
+            m_RunErrors += text;
+            DisplayMessage(MSG_ERROR, 0, &text);
             ok = false;
         }
     }

@@ -232,6 +232,71 @@ int CFrame::GetXoverLBySectIndex(int index, int elementNo, double* xOverL) const
     return 1;
 }
 
+namespace {
+
+// One traffic load's evaluation at the design sections, section by section: the unit-load rows
+// of the section (LoadSection), every track's sweep and position data (Tracks), and the extremes'
+// section forces and displacements (StoreExtremes). Each step returns the reason it failed, or
+// an empty text.
+struct TrafSectionRun {
+    int T = 0;
+    int structNo = 0;
+    int N = 0;
+    CMemResBase* temp = nullptr;
+    CMemResBase* store = nullptr;
+    const CTrafTrackList* tracks = nullptr;
+    const CTrafPositions* pos = nullptr;
+    CTrafWork* work = nullptr;
+    vx::CStaticText* status = nullptr;
+
+    // Element e at x/L, whose displacement node is `node` (0: none).
+    std::string LoadSection(int e, double x, int node) const {
+        work->ClearNames();
+        for (int n = 0; n <= N; ++n)
+            for (int i = 0; i < 6; ++i) work->Force(n)[i] = work->Displ(n)[i] = 0.0;
+        if (temp->RetrieveTrafLoadULC(0, structNo, e, x, 1, work->ForceRows(), N + 1) != N)
+            return vx::Format("Traffic load no. %i: unit-load section forces missing at element %i, X/L=%.3lf!", T, e,
+                              x);
+        if (node > 0 && temp->RetrieveTrafLoadULCDef(0, structNo, node, 1, work->DisplRows(), N + 1) != N)
+            return vx::Format("Traffic load no. %i: unit-load displacements missing at node %i!", T, node);
+        return std::string();
+    }
+
+    std::string Tracks(int e, int s, double x, bool withDispl) const {
+        for (int t = 0; t < static_cast<int>(tracks->size()); ++t) {
+            const CTrafTrack& track = *(*tracks)[static_cast<size_t>(t)];
+            if (status)
+                status->SetWindowText(vx::Format("%s\r\n%-17s%-3s%-i\r\n%-17s%-3s%-i\r\n%-17s%-3s%-i\r\n%-17s%-3s%-i",
+                                                 "Processing section forces for:", "Traffic load no.", ":", T,
+                                                 "Element no.     ", ":", e, "Section no.       ", ":", s + 1,
+                                                 "Track no.         ", ":", track.GetTrafTrackNo()));
+            if (!EvaluateTrafTrack(track, *pos, t, *work, withDispl))
+                return vx::Format("Traffic load no. %i: track %i has type %i, which is not a traffic load model!", T,
+                                  track.GetTrafTrackNo(), track.GetTrafType());
+            WriteTrafPosData(*work, t, track.GetQ(), track.GetTrafType());
+            for (int k = 0; k < kTrafExtremes; ++k)
+                store->TrafTrackPosResInBase(0, BASE_WRITE, structNo, e, x, T, track.GetTrafTrackNo(), k + 1,
+                                             &work->Name(t, k));
+        }
+        return std::string();
+    }
+
+    void StoreExtremes(int e, double x, int node) const {
+        for (int k = 0; k < kTrafExtremes; ++k) {
+            int limitState = 0, longTermNo = -1;
+            store->SectionForceInBase(0, BASE_WRITE, structNo, e, x, RES_CODE_LOADCASE, T + k, limitState, longTermNo,
+                                      work->Sums(k));
+            if (node > 0) {
+                const double* u = work->DisplSums(k);
+                CDisplace displace(T + k, 1, node, u[0], u[1], u[2], u[3], u[4], u[5]);
+                store->NodeDisplaceInBase(0, BASE_WRITE, structNo, node, RES_CODE_LOADCASE, T + k, &displace);
+            }
+        }
+    }
+};
+
+}  // namespace
+
 int CFrame::CalcTrafSectForces(CTrafLoad* load, vx::CStaticText* status, std::string* errors) {
     // The traffic store is released on every way out.
     struct ReleaseStore {
@@ -267,7 +332,7 @@ int CFrame::CalcTrafSectForces(CTrafLoad* load, vx::CStaticText* status, std::st
     }
     work->Reset();
 
-    const int structNo = m_Structure->GetNo();
+    const TrafSectionRun run{T, m_Structure->GetNo(), N, temp, store, &trackList, &pos, work.get(), status};
     for (const auto& element : m_Elements) {
         if (!element || element->GetNo() < 1 || element->GetSectionListPtr()->empty()) continue;
         const int e = element->GetNo();
@@ -276,44 +341,11 @@ int CFrame::CalcTrafSectForces(CTrafLoad* load, vx::CStaticText* status, std::st
             double x = 0.0;
             if (!GetXoverLBySectIndex(s, e, &x))
                 return fail(vx::Format("Traffic load no. %i: design section %i of element %i not found!", T, s + 1, e));
-            work->ClearNames();
             const int node = element->GetDesignSection(s)->GetNodeDisplace();
-            const bool withDispl = node > 0;
-            for (int n = 0; n <= N; ++n)
-                for (int i = 0; i < 6; ++i) work->Force(n)[i] = work->Displ(n)[i] = 0.0;
-            if (temp->RetrieveTrafLoadULC(0, structNo, e, x, 1, work->ForceRows(), N + 1) != N)
-                return fail(vx::Format("Traffic load no. %i: unit-load section forces missing at element %i, "
-                                       "X/L=%.3lf!",
-                                       T, e, x));
-            if (withDispl && temp->RetrieveTrafLoadULCDef(0, structNo, node, 1, work->DisplRows(), N + 1) != N)
-                return fail(vx::Format("Traffic load no. %i: unit-load displacements missing at node %i!", T, node));
-
-            for (int t = 0; t < static_cast<int>(trackList.size()); ++t) {
-                const CTrafTrack& track = *trackList[static_cast<size_t>(t)];
-                if (status)
-                    status->SetWindowText(vx::Format(
-                        "%s\r\n%-17s%-3s%-i\r\n%-17s%-3s%-i\r\n%-17s%-3s%-i\r\n%-17s%-3s%-i",
-                        "Processing section forces for:", "Traffic load no.", ":", T, "Element no.     ", ":", e,
-                        "Section no.       ", ":", s + 1, "Track no.         ", ":", track.GetTrafTrackNo()));
-                if (!EvaluateTrafTrack(track, pos, t, *work, withDispl))
-                    return fail(vx::Format("Traffic load no. %i: track %i has type %i, which is not a traffic "
-                                           "load model!",
-                                           T, track.GetTrafTrackNo(), track.GetTrafType()));
-                WriteTrafPosData(*work, t, track.GetQ(), track.GetTrafType());
-                for (int k = 0; k < kTrafExtremes; ++k)
-                    store->TrafTrackPosResInBase(0, BASE_WRITE, structNo, e, x, T, track.GetTrafTrackNo(), k + 1,
-                                                 &work->Name(t, k));
-            }
-            for (int k = 0; k < kTrafExtremes; ++k) {
-                int limitState = 0, longTermNo = -1;
-                store->SectionForceInBase(0, BASE_WRITE, structNo, e, x, RES_CODE_LOADCASE, T + k, limitState,
-                                          longTermNo, work->Sums(k));
-                if (withDispl) {
-                    const double* u = work->DisplSums(k);
-                    CDisplace displace(T + k, 1, node, u[0], u[1], u[2], u[3], u[4], u[5]);
-                    store->NodeDisplaceInBase(0, BASE_WRITE, structNo, node, RES_CODE_LOADCASE, T + k, &displace);
-                }
-            }
+            std::string why = run.LoadSection(e, x, node);
+            if (why.empty()) why = run.Tracks(e, s, x, node > 0);
+            if (!why.empty()) return fail(why);
+            run.StoreExtremes(e, x, node);
             work->NextSection();
         }
     }

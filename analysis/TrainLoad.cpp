@@ -272,152 +272,199 @@ static void MakeTrainPlan(const CTrafTrack& track, const CTrafPositions& pos, CT
     }
 }
 
-int CalcTrainTrafLoad(const CTrafTrack& track, const CTrafPositions& pos, int t, CTrafWork& work, bool withDispl) {
-    const int N = pos.GetULcCount();
-    const int P = pos.GetPosCount();
-    if (P == 0) return 1;
-    const TrackValues tv = ValuesOf(track);
-    std::vector<int> codes(static_cast<size_t>(N) + 1, 0);
+namespace {
 
+// One sweep of a track at the current section (CalcTrainTrafLoad), component by component: the
+// prefix sums and fast sums of every location (Prefix, FastSums), the candidates summed again
+// exactly (KeepCandidates) or every location summed directly (SweepDirect), and the kept
+// arrangements added to the work data (AddKept). The buffers are reused by every component.
+struct TrainSweep {
+    const CTrafTrack& track;
+    const CTrafPositions& pos;
+    CTrafWork& work;
+    const CTrainPlan& plan;
+    TrackValues tv;
+    int P = 0;
+    std::vector<int> codes;
+    std::vector<double> v, ax, pp, pn, pa;
+    std::vector<double> fastMax, fastMin;
+
+    TrainSweep(const CTrafTrack& tr, const CTrafPositions& ps, CTrafWork& wk, const CTrainPlan& pl)
+        : track(tr), pos(ps), work(wk), plan(pl), tv(ValuesOf(tr)), P(ps.GetPosCount()) {
+        const size_t S = plan.steps.size();
+        codes.assign(static_cast<size_t>(pos.GetULcCount()) + 1, 0);
+        v.resize(static_cast<size_t>(P));
+        ax.resize(static_cast<size_t>(P));
+        pp.resize(static_cast<size_t>(P) + 1);
+        pn.resize(static_cast<size_t>(P) + 1);
+        pa.resize(static_cast<size_t>(P) + 1);
+        fastMax.resize(S);
+        fastMin.resize(S);
+    }
+
+    int Step(int s) const { return plan.steps[static_cast<size_t>(s)]; }
+
+    // The exact sums of location s for component c, as the model arranges the load.
+    void Exact(int s, int c, double* smax, double* smin) {
+        std::fill(codes.begin(), codes.end(), 0);
+        CalcTrainModel(track, pos, Step(s), codes.data(), nullptr);
+        TrainArrangementSums(track, pos, work, codes.data(), c, smax, smin);
+    }
+
+    // Every location summed exactly, in step order.
+    void SweepDirect(int c, Keeper* kmax, Keeper* kmin) {
+        const int S = static_cast<int>(plan.steps.size());
+        for (int s = 0; s < S; ++s) {
+            double smax, smin;
+            Exact(s, c, &smax, &smin);
+            kmax->Offer(smax, Step(s), true);
+            kmin->Offer(smin, Step(s), false);
+        }
+    }
+
+    // The Q term and the axle term of every position for component c, and their prefix sums
+    // (positive parts, negative parts, all). Returns the tolerance within which two fast sums
+    // differ by rounding alone.
+    double Prefix(int c) {
+        double scale = 0.0, axMax = 0.0;
+        pp[0] = pn[0] = pa[0] = 0.0;
+        for (int p = 0; p < P; ++p) {
+            const int n = pos.Centric(p);
+            const double qd = pos.Width(n) * tv.q, qe = qd * tv.eps;
+            const double* f = work.Force(n);
+            const double* fe = work.Force(n + 1);
+            v[static_cast<size_t>(p)] = QTerm(qd, qe, f, fe, c);
+            ax[static_cast<size_t>(p)] = AxleTerm(tv.p1, tv.eps, f, fe, c, 2);
+            const double vp = v[static_cast<size_t>(p)];
+            pp[static_cast<size_t>(p) + 1] = pp[static_cast<size_t>(p)] + (vp > 0 ? vp : 0.0);
+            pn[static_cast<size_t>(p) + 1] = pn[static_cast<size_t>(p)] + (vp < 0 ? vp : 0.0);
+            pa[static_cast<size_t>(p) + 1] = pa[static_cast<size_t>(p)] + vp;
+            scale += std::fabs(vp);
+            axMax = std::max(axMax, std::fabs(ax[static_cast<size_t>(p)]));
+        }
+        // Far above what rounding can make of sums of this size, far below a real difference.
+        return 1e-9 * (scale + 4 * axMax) + 1e-12;
+    }
+
+    // The fast sums of location s from the prefix sums, corrected at the positions holding axles.
+    void FastSum(int s, double* pmax, double* pmin) const {
+        const CTrainSpan& sp = plan.spans[static_cast<size_t>(s)];
+        double smax = 0.0, smin = 0.0;
+        if (plan.locs[static_cast<size_t>(s)].always) {
+            const double sum = pa[static_cast<size_t>(sp.b1)] - pa[static_cast<size_t>(sp.a1)] +
+                               pa[static_cast<size_t>(sp.b2)] - pa[static_cast<size_t>(sp.a2)];
+            *pmax = *pmin = sum;
+            return;
+        }
+        const int r = sp.r, f = sp.f;
+        if (f <= r) {
+            smax = pp[static_cast<size_t>(P)];
+            smin = pn[static_cast<size_t>(P)];
+        } else {
+            smax = pp[static_cast<size_t>(r)] + pp[static_cast<size_t>(P)] - pp[static_cast<size_t>(f)];
+            smin = pn[static_cast<size_t>(r)] + pn[static_cast<size_t>(P)] - pn[static_cast<size_t>(f)];
+        }
+        for (int q = sp.axFirst; q < sp.axFirst + sp.axCount; ++q) {
+            const int p = plan.axles[static_cast<size_t>(q)].first;
+            const int count = plan.axles[static_cast<size_t>(q)].second;
+            const double vp = v[static_cast<size_t>(p)];
+            if (p < r || p >= f) {
+                if (vp > 0) smax -= vp;
+                if (vp < 0) smin -= vp;
+            }
+            const double axle = ax[static_cast<size_t>(p)] * (count - 1);
+            smax += axle;
+            smin += axle;
+        }
+        *pmax = smax;
+        *pmin = smin;
+    }
+
+    // The locations whose fast sum lies within tol of the best, summed again exactly in step
+    // order; on a plateau the first of them keeps its fast sum.
+    void KeepCandidates(int c, double tol, Keeper* kmax, Keeper* kmin) {
+        const int S = static_cast<int>(plan.steps.size());
+        for (int s = 0; s < S; ++s) FastSum(s, &fastMax[static_cast<size_t>(s)], &fastMin[static_cast<size_t>(s)]);
+        double bestMax = 0.01, bestMin = -0.01;
+        for (int s = 0; s < S; ++s) {
+            bestMax = std::max(bestMax, fastMax[static_cast<size_t>(s)]);
+            bestMin = std::min(bestMin, fastMin[static_cast<size_t>(s)]);
+        }
+        std::vector<int> candMax, candMin;
+        for (int s = 0; s < S; ++s) {
+            if (fastMax[static_cast<size_t>(s)] >= bestMax - tol) candMax.push_back(s);
+            if (fastMin[static_cast<size_t>(s)] <= bestMin + tol) candMin.push_back(s);
+        }
+        for (int m = 0; m < 2; ++m) {
+            const std::vector<int>& cand = m == 0 ? candMax : candMin;
+            Keeper& keep = m == 0 ? *kmax : *kmin;
+            if (static_cast<int>(cand.size()) <= kMaxExactCandidates) {
+                for (int s : cand) {
+                    double smax, smin;
+                    Exact(s, c, &smax, &smin);
+                    keep.Offer(m == 0 ? smax : smin, Step(s), m == 0);
+                }
+            } else {
+                // A plateau: the first location in step order that reaches the best value.
+                const int s = cand.front();
+                keep.Offer(m == 0 ? fastMax[static_cast<size_t>(s)] : fastMin[static_cast<size_t>(s)], Step(s), m == 0);
+            }
+        }
+    }
+
+    // The kept arrangement of extreme k (c, or c + 6 for the minimum): its codes into the position
+    // flags of track t, its section forces (and displacements) into the sums.
+    void AddKept(const Keeper& keep, int c, bool maximum, int t, bool withDispl) {
+        const int k = maximum ? c : c + 6;
+        std::fill(codes.begin(), codes.end(), 0);
+        CalcTrainModel(track, pos, keep.step, codes.data(), nullptr);
+        int* flags = work.Flags(t, k);
+        double* sums = work.Sums(k);
+        double* dsums = work.DisplSums(k);
+        for (int p = 0; p < P; ++p) {
+            const int n = pos.Centric(p);
+            int code = codes[n];
+            const double qd = pos.Width(n) * tv.q, qe = qd * tv.eps;
+            if (code == -1) {
+                code = 1;
+            } else if (code == 1) {
+                const double vc = QTerm(qd, qe, work.Force(n), work.Force(n + 1), c);
+                code = (maximum ? vc > 0 : vc < 0) ? 1 : 0;
+            }
+            if (code == 0) continue;
+            flags[n - 1] = code;
+            for (int i = 0; i < 6; ++i) {
+                if (code == 1) {
+                    sums[i] += QTerm(qd, qe, work.Force(n), work.Force(n + 1), i);
+                    if (withDispl) dsums[i] += QTerm(qd, qe, work.Displ(n), work.Displ(n + 1), i);
+                } else {
+                    sums[i] += AxleTerm(tv.p1, tv.eps, work.Force(n), work.Force(n + 1), i, code);
+                    if (withDispl) dsums[i] += AxleTerm(tv.p1, tv.eps, work.Displ(n), work.Displ(n + 1), i, code);
+                }
+            }
+        }
+        work.Contributed(k) = 1;
+    }
+};
+
+}  // namespace
+
+int CalcTrainTrafLoad(const CTrafTrack& track, const CTrafPositions& pos, int t, CTrafWork& work, bool withDispl) {
+    if (pos.GetPosCount() == 0) return 1;
     CTrainPlan& plan = work.TrainPlan(t);
     if (plan.track != &track || plan.positions != &pos) MakeTrainPlan(track, pos, plan);
-    const std::vector<int>& steps = plan.steps;
-    const std::vector<CTrainLocation>& locs = plan.locs;
-    const std::vector<CTrainSpan>& spans = plan.spans;
-    const std::vector<std::pair<int, int>>& axles = plan.axles;
-    const int S = static_cast<int>(steps.size());
-
-    std::vector<double> v(static_cast<size_t>(P)), ax(static_cast<size_t>(P));
-    std::vector<double> pp(static_cast<size_t>(P) + 1), pn(static_cast<size_t>(P) + 1), pa(static_cast<size_t>(P) + 1);
-    std::vector<double> fastMax(static_cast<size_t>(S)), fastMin(static_cast<size_t>(S));
-
+    TrainSweep sweep(track, pos, work, plan);
     for (int c = 0; c < 6; ++c) {
         Keeper kmax{0.01}, kmin{-0.01};
-        auto exact = [&](int s, double* smax, double* smin) {
-            std::fill(codes.begin(), codes.end(), 0);
-            CalcTrainModel(track, pos, steps[static_cast<size_t>(s)], codes.data(), nullptr);
-            TrainArrangementSums(track, pos, work, codes.data(), c, smax, smin);
-        };
         if (!pos.Ordered()) {
-            for (int s = 0; s < S; ++s) {
-                double smax, smin;
-                exact(s, &smax, &smin);
-                kmax.Offer(smax, steps[static_cast<size_t>(s)], true);
-                kmin.Offer(smin, steps[static_cast<size_t>(s)], false);
-            }
+            sweep.SweepDirect(c, &kmax, &kmin);
         } else {
-            double scale = 0.0, axMax = 0.0;
-            pp[0] = pn[0] = pa[0] = 0.0;
-            for (int p = 0; p < P; ++p) {
-                const int n = pos.Centric(p);
-                const double qd = pos.Width(n) * tv.q, qe = qd * tv.eps;
-                const double* f = work.Force(n);
-                const double* fe = work.Force(n + 1);
-                v[static_cast<size_t>(p)] = QTerm(qd, qe, f, fe, c);
-                ax[static_cast<size_t>(p)] = AxleTerm(tv.p1, tv.eps, f, fe, c, 2);
-                const double vp = v[static_cast<size_t>(p)];
-                pp[static_cast<size_t>(p) + 1] = pp[static_cast<size_t>(p)] + (vp > 0 ? vp : 0.0);
-                pn[static_cast<size_t>(p) + 1] = pn[static_cast<size_t>(p)] + (vp < 0 ? vp : 0.0);
-                pa[static_cast<size_t>(p) + 1] = pa[static_cast<size_t>(p)] + vp;
-                scale += std::fabs(vp);
-                axMax = std::max(axMax, std::fabs(ax[static_cast<size_t>(p)]));
-            }
-            // Far above what rounding can make of sums of this size, far below a real difference.
-            const double tol = 1e-9 * (scale + 4 * axMax) + 1e-12;
-            for (int s = 0; s < S; ++s) {
-                const CTrainSpan& sp = spans[static_cast<size_t>(s)];
-                double smax = 0.0, smin = 0.0;
-                if (locs[static_cast<size_t>(s)].always) {
-                    const double sum = pa[static_cast<size_t>(sp.b1)] - pa[static_cast<size_t>(sp.a1)] +
-                                       pa[static_cast<size_t>(sp.b2)] - pa[static_cast<size_t>(sp.a2)];
-                    smax = smin = sum;
-                } else {
-                    const int r = sp.r, f = sp.f;
-                    if (f <= r) {
-                        smax = pp[static_cast<size_t>(P)];
-                        smin = pn[static_cast<size_t>(P)];
-                    } else {
-                        smax = pp[static_cast<size_t>(r)] + pp[static_cast<size_t>(P)] - pp[static_cast<size_t>(f)];
-                        smin = pn[static_cast<size_t>(r)] + pn[static_cast<size_t>(P)] - pn[static_cast<size_t>(f)];
-                    }
-                    for (int q = sp.axFirst; q < sp.axFirst + sp.axCount; ++q) {
-                        const int p = axles[static_cast<size_t>(q)].first;
-                        const int count = axles[static_cast<size_t>(q)].second;
-                        const double vp = v[static_cast<size_t>(p)];
-                        if (p < r || p >= f) {
-                            if (vp > 0) smax -= vp;
-                            if (vp < 0) smin -= vp;
-                        }
-                        const double axle = ax[static_cast<size_t>(p)] * (count - 1);
-                        smax += axle;
-                        smin += axle;
-                    }
-                }
-                fastMax[static_cast<size_t>(s)] = smax;
-                fastMin[static_cast<size_t>(s)] = smin;
-            }
-            double bestMax = 0.01, bestMin = -0.01;
-            for (int s = 0; s < S; ++s) {
-                bestMax = std::max(bestMax, fastMax[static_cast<size_t>(s)]);
-                bestMin = std::min(bestMin, fastMin[static_cast<size_t>(s)]);
-            }
-            std::vector<int> candMax, candMin;
-            for (int s = 0; s < S; ++s) {
-                if (fastMax[static_cast<size_t>(s)] >= bestMax - tol) candMax.push_back(s);
-                if (fastMin[static_cast<size_t>(s)] <= bestMin + tol) candMin.push_back(s);
-            }
-            for (int m = 0; m < 2; ++m) {
-                const std::vector<int>& cand = m == 0 ? candMax : candMin;
-                Keeper& keep = m == 0 ? kmax : kmin;
-                if (static_cast<int>(cand.size()) <= kMaxExactCandidates) {
-                    for (int s : cand) {
-                        double smax, smin;
-                        exact(s, &smax, &smin);
-                        keep.Offer(m == 0 ? smax : smin, steps[static_cast<size_t>(s)], m == 0);
-                    }
-                } else {
-                    // A plateau: the first location in step order that reaches the best value.
-                    const int s = cand.front();
-                    keep.Offer(m == 0 ? fastMax[static_cast<size_t>(s)] : fastMin[static_cast<size_t>(s)],
-                               steps[static_cast<size_t>(s)], m == 0);
-                }
-            }
+            const double tol = sweep.Prefix(c);
+            sweep.KeepCandidates(c, tol, &kmax, &kmin);
         }
-
         // Add the kept arrangements: maximum codes into extreme c, minimum codes into c + 6.
-        for (int m = 0; m < 2; ++m) {
-            const Keeper& keep = m == 0 ? kmax : kmin;
-            if (!keep.kept) continue;
-            const int k = m == 0 ? c : c + 6;
-            std::fill(codes.begin(), codes.end(), 0);
-            CalcTrainModel(track, pos, keep.step, codes.data(), nullptr);
-            int* flags = work.Flags(t, k);
-            double* sums = work.Sums(k);
-            double* dsums = work.DisplSums(k);
-            for (int p = 0; p < P; ++p) {
-                const int n = pos.Centric(p);
-                int code = codes[n];
-                const double qd = pos.Width(n) * tv.q, qe = qd * tv.eps;
-                if (code == -1) {
-                    code = 1;
-                } else if (code == 1) {
-                    const double vc = QTerm(qd, qe, work.Force(n), work.Force(n + 1), c);
-                    code = (m == 0 ? vc > 0 : vc < 0) ? 1 : 0;
-                }
-                if (code == 0) continue;
-                flags[n - 1] = code;
-                for (int i = 0; i < 6; ++i) {
-                    if (code == 1) {
-                        sums[i] += QTerm(qd, qe, work.Force(n), work.Force(n + 1), i);
-                        if (withDispl) dsums[i] += QTerm(qd, qe, work.Displ(n), work.Displ(n + 1), i);
-                    } else {
-                        sums[i] += AxleTerm(tv.p1, tv.eps, work.Force(n), work.Force(n + 1), i, code);
-                        if (withDispl) dsums[i] += AxleTerm(tv.p1, tv.eps, work.Displ(n), work.Displ(n + 1), i, code);
-                    }
-                }
-            }
-            work.Contributed(k) = 1;
-        }
+        if (kmax.kept) sweep.AddKept(kmax, c, true, t, withDispl);
+        if (kmin.kept) sweep.AddKept(kmin, c, false, t, withDispl);
     }
     return 1;
 }

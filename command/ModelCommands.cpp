@@ -152,6 +152,61 @@ const LoadcaseNeed kLoadcaseNeeds[] = {
     {6, 3, "%i. is not dynamic"},
 };
 
+// Why SOLVE cannot run the type chosen (null: every type) with `modes` modes on the project as it
+// stands; "" when it can. model0: the project's model 0, or null.
+std::string SolveModelRefusal(CStructure* s, int choice, const AnalysisTypeRow* chosen, int modes,
+                              const CModel* model0) {
+    const bool modesChosen = chosen && chosen->modes != ModeKind::None;
+    if (modesChosen && !model0) return "SOLVE: the project has no model 0 to solve for modes.";
+    // The earthquake and wind analyses read the eigenmodes of model 0.
+    if (chosen && ReadsEigenModes(*chosen) && !model0)
+        return vx::Format("SOLVE: the project has no model 0 whose eigenmodes the %s analysis reads.",
+                          chosen->solveName);
+    // A model has at most six equations a node, and never more modes than equations: a count
+    // beyond that is refused before any work (a million modes would be prepared one by one first).
+    if (choice == -1 || modesChosen) {
+        const long long nodes = s->GetNodeList() ? s->GetNodeList()->GetCount() : 0;
+        if (modes > std::max(6 * nodes, 1LL))
+            return vx::Format(
+                "SOLVE: Number of modes requested (%i) exceeds the number of equations of the model (at most %lli).",
+                modes, 6 * nodes);
+    }
+    return std::string();
+}
+
+// Records that take their axial force from a load case get it before any run copies them. False
+// when the pre-analysis they need fails.
+bool SolvePreAnalysis(CStructure* s, vx::CStaticText* status) {
+    CAnalysis pre(0, "Default All - Pre Analysis");
+    pre.SetAnType(1);
+    std::vector<CElement*> elements;
+    if (auto* list = s->GetElementList())
+        for (CElement* e : *list) elements.push_back(e);
+    if (pre.PreAnalsisRequired(&elements) != 1) return true;
+    status->SetWindowText("Running pre-anlysis in order to find axial forces\r\n");
+    return pre.RunPreAnalysis(s, &elements, status) != 0;
+}
+
+// Whether SOLVE of every type (choice -1, or the type named) runs the type `row` describes. ALL
+// runs the mode types, and the earthquake that reads the modes, only when there is a model 0 to
+// hold them; and only the types the project has input for, with a note in the error file for
+// each type left out (a type without input would only fail for the lack of it). A type named on
+// its own runs and says what it lacks.
+bool SolveRunsType(CStructure* s, int choice, const AnalysisTypeRow& row, const CModel* model0) {
+    if (choice != -1 && choice != row.type) return false;
+    if ((row.modes != ModeKind::None || ReadsEigenModes(row)) && !model0) return false;
+    if (choice == -1 && !HasSolveInput(s, row)) {
+        // A note in the error file, as the runs log their texts: no box.
+        const int option = s->SetMsgOption(0);
+        s->SendMessageA(
+            vx::Format("SOLVE, ALL: the %s analysis is skipped: the project has %s.\r\n", row.solveName, row.missing),
+            0, 0);
+        s->SetMsgOption(option);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -632,69 +687,20 @@ int CStructureCmd::Solve(std::string& rest, int showBoxes)
         return -2;
     const int modes = WholeOrZero(v[1]);
     CModel* model0 = m_structure->GetModelPtr(0);
-    const bool modesChosen = chosen && chosen->modes != ModeKind::None;
-    if (modesChosen && !model0) {
-        const std::string text = "SOLVE: the project has no model 0 to solve for modes.";
+    if (const std::string text = SolveModelRefusal(m_structure, choice, chosen, modes, model0); !text.empty()) {
         Message(3392, showBoxes, 0, 0.0, &text);
         return -2;
-    }
-    // The earthquake and wind analyses read the eigenmodes of model 0.
-    if (chosen && ReadsEigenModes(*chosen) && !model0) {
-        const std::string text = vx::Format("SOLVE: the project has no model 0 whose eigenmodes the %s analysis reads.",
-                                            chosen->solveName);
-        Message(3392, showBoxes, 0, 0.0, &text);
-        return -2;
-    }
-    // A model has at most six equations a node, and never more modes than equations: a count
-    // beyond that is refused before any work (a million modes would be prepared one by one first).
-    if (choice == -1 || modesChosen) {
-        const long long nodes = m_structure->GetNodeList() ? m_structure->GetNodeList()->GetCount() : 0;
-        if (modes > std::max(6 * nodes, 1LL)) {
-            const std::string text = vx::Format(
-                "SOLVE: Number of modes requested (%i) exceeds the number of equations of the model (at most %lli).", modes,
-                6 * nodes);
-            Message(3392, showBoxes, 0, 0.0, &text);
-            return -2;
-        }
     }
     BringModelUpToDate();
     vx::CStaticText status;
-    {
-        // Records that take their axial force from a load case get it before any run copies them.
-        CAnalysis pre(0, "Default All - Pre Analysis");
-        pre.SetAnType(1);
-        std::vector<CElement*> elements;
-        if (auto* list = m_structure->GetElementList())
-            for (CElement* e : *list)
-                elements.push_back(e);
-        if (pre.PreAnalsisRequired(&elements) == 1) {
-            status.SetWindowText("Running pre-anlysis in order to find axial forces\r\n");
-            if (pre.RunPreAnalysis(m_structure, &elements, &status) == 0) {
-                const std::string text = "SOLVE: the pre-analysis of the axial forces failed.";
-                Message(3391, showBoxes, 0, 0.0, &text);
-                return -2;
-            }
-        }
+    if (!SolvePreAnalysis(m_structure, &status)) {
+        const std::string text = "SOLVE: the pre-analysis of the axial forces failed.";
+        Message(3391, showBoxes, 0, 0.0, &text);
+        return -2;
     }
     int result = 0;
     for (const AnalysisTypeRow& row : types) {
-        if (choice != -1 && choice != row.type)
-            continue;
-        // ALL runs the mode types, and the earthquake that reads the modes, only when there is a
-        // model 0 to hold them.
-        if ((row.modes != ModeKind::None || ReadsEigenModes(row)) && !model0)
-            continue;
-        // ALL runs the types the project has input for; a type without input would only fail for
-        // the lack of it. A type named on its own runs and says what it lacks.
-        if (choice == -1 && !HasSolveInput(m_structure, row)) {
-            // A note in the error file, as the runs log their texts: no box.
-            const int option = m_structure->SetMsgOption(0);
-            m_structure->SendMessageA(
-                vx::Format("SOLVE, ALL: the %s analysis is skipped: the project has %s.\r\n", row.solveName, row.missing), 0,
-                0);
-            m_structure->SetMsgOption(option);
-            continue;
-        }
+        if (!SolveRunsType(m_structure, choice, row, model0)) continue;
         CAnalysis analysis(0, row.solveAnalysis);
         analysis.SetAnType(row.type);
         if (row.modes == ModeKind::Eigen) {

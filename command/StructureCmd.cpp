@@ -7,9 +7,9 @@
 //     after ELSE) until its ENDIF (Elseif/Else).
 //  3. While the innermost state is not 1, every line but ELSEIF/ELSE/ENDIF is skipped; IF and DO
 //     lines met there are counted in m_skipIf/m_skipDo, and the ELSEIF/ELSE/ENDIF/ENDDO lines that
-//     belong to them are skipped too, so a nested block closes only itself (Command, gate).
+//     belong to them are skipped too, so a nested block closes only itself (GateBlockLine).
 //  4. m_doDepth is -1 unless a DO body is being recorded; while recording, no line runs: each is
-//     appended to m_doBody until the ENDDO that brings the depth back to -1 (Command, gate), whose
+//     appended to m_doBody until the ENDDO that brings the depth back to -1 (GateBlockLine), whose
 //     handler takes the body and resets the loop fields before replaying it (Enddo).
 //  5. The pending line, the IF states and the DO recording carry over from one text to the next;
 //     nothing but the block handlers and the gate changes them.
@@ -64,6 +64,101 @@ int CStructureCmd::RunRow(const CommandRow& row, std::string& rest, int showBoxe
     return (this->*row.handler)(rest, showBoxes);
 }
 
+bool CStructureCmd::GateBlockLine(const std::string& line, std::string* messages, int showBoxes, int* result) {
+    *result = 0;
+    const int number0 = GetCommandType(line);
+    const bool skipping = m_ifTop >= 0 && m_ifState[m_ifTop] != 1;
+
+    if (m_doDepth == -1 && number0 == CMD_ENDDO) {
+        if (skipping && m_skipDo > 0) {  // closes a DO that was skipped with its branch
+            --m_skipDo;
+            return true;
+        }
+        m_messages = messages;
+        m_currentLine = line;
+        std::string kw = "ENDDO";
+        Message(3516, showBoxes, 0, 0.0, &kw);
+        *result = -2;
+        return true;
+    }
+    if (m_doDepth >= 0) {
+        if (number0 == CMD_DO) ++m_doDepth;
+        if (number0 == CMD_ENDDO) --m_doDepth;
+        if (m_doDepth > -1) {
+            m_doBody += line;
+            // Keep each recorded line on a line of its own even when it came without a line end.
+            if (line.empty() || line.back() != '\n') m_doBody += "\r\n";
+            return true;
+        }
+    }
+    if (skipping) {
+        if (number0 == CMD_IF) {
+            ++m_skipIf;
+            return true;
+        }
+        if (number0 == CMD_DO) {
+            ++m_skipDo;
+            return true;
+        }
+        if (number0 != CMD_ELSEIF && number0 != CMD_ELSE && number0 != CMD_ENDIF) return true;
+        if (m_skipIf > 0) {  // belongs to an IF inside the skipped branch
+            if (number0 == CMD_ENDIF) --m_skipIf;
+            return true;
+        }
+        m_skipDo = 0;  // the skipped branch ends here; a DO left open in it is forgotten
+    }
+    return false;
+}
+
+bool CStructureCmd::JoinContinuedLine(std::string& line, std::string* messages, int showBoxes, int* result) {
+    *result = 0;
+    // One line, continued lines included, is bounded: its values are parsed and kept in full.
+    if (line.size() + m_pending.size() > kMaxLineLength) {
+        m_pending.clear();
+        m_messages = messages;
+        m_currentLine = line.substr(0, 60);
+        Message(3377, showBoxes, static_cast<int>(kMaxLineLength), 0.0, nullptr);
+        *result = -2;
+        return true;
+    }
+    // Continuation: a '&' before any comment mark or quote continues the line on the next one.
+    const size_t amp = line.find('&');
+    if (amp != std::string::npos) {
+        const size_t mark = line.find_first_of("%!\"");
+        if (mark == std::string::npos || mark > amp) {
+            m_pending.append(line, 0, amp);
+            return true;
+        }
+    }
+    if (!m_pending.empty()) {
+        line.insert(0, m_pending);
+        m_pending.clear();
+    }
+    return false;
+}
+
+int CStructureCmd::RunCommandLine(const CommandRow& row, int number, std::string& line, int showBoxes) {
+    int r = 0;
+    const int said = m_noteCount + m_errCount;
+    try {
+        r = RunRow(row, line, showBoxes);
+    } catch (const std::bad_alloc&) {
+        // The interpreter never throws: a line that needs more memory than there is is refused.
+        Message(3379, showBoxes, 0, 0.0, nullptr);
+        r = -2;
+    }
+    // A refusal always says why: a handler that refused without a message of its own gets the
+    // general one.
+    // (Block lines keep their own rules: an unpaired ENDIF, ELSE or ELSEIF is refused quietly.)
+    const bool block = number == CMD_IF || number == CMD_ELSEIF || number == CMD_ELSE || number == CMD_ENDIF ||
+                       number == CMD_DO || number == CMD_ENDDO;
+    if (r == -2 && !block && m_noteCount + m_errCount == said) Message(3004, showBoxes, 0, 0.0, nullptr);
+    // A line may have replaced or deleted objects that others point to: bind again before the
+    // next line can follow a pointer (invariant 6).
+    if (m_structure) m_structure->RebindIfStale();
+    return r;
+}
+
 int CStructureCmd::Command(std::string& line, std::string* messages, int showBoxes, int store) {
     // A line that ends in a bare LF reads like one that ends in CR LF.
     if (!line.empty() && line.back() == '\n' && (line.size() < 2 || line[line.size() - 2] != '\r')) {
@@ -79,63 +174,9 @@ int CStructureCmd::Command(std::string& line, std::string* messages, int showBox
     }
 
     // Gate: the block keywords act before continuation and before anything else of the line.
-    const int number0 = GetCommandType(line);
-    const bool skipping = m_ifTop >= 0 && m_ifState[m_ifTop] != 1;
-
-    if (m_doDepth == -1 && number0 == CMD_ENDDO) {
-        if (skipping && m_skipDo > 0) {  // closes a DO that was skipped with its branch
-            --m_skipDo;
-            return 0;
-        }
-        m_messages = messages;
-        m_currentLine = line;
-        std::string kw = "ENDDO";
-        Message(3516, showBoxes, 0, 0.0, &kw);
-        return -2;
-    }
-    if (m_doDepth >= 0) {
-        if (number0 == CMD_DO) ++m_doDepth;
-        if (number0 == CMD_ENDDO) --m_doDepth;
-        if (m_doDepth > -1) {
-            m_doBody += line;
-            // Keep each recorded line on a line of its own even when it came without a line end.
-            if (line.empty() || line.back() != '\n') m_doBody += "\r\n";
-            return 0;
-        }
-    }
-    if (skipping) {
-        if (number0 == CMD_IF) { ++m_skipIf; return 0; }
-        if (number0 == CMD_DO) { ++m_skipDo; return 0; }
-        if (number0 != CMD_ELSEIF && number0 != CMD_ELSE && number0 != CMD_ENDIF) return 0;
-        if (m_skipIf > 0) {  // belongs to an IF inside the skipped branch
-            if (number0 == CMD_ENDIF) --m_skipIf;
-            return 0;
-        }
-        m_skipDo = 0;  // the skipped branch ends here; a DO left open in it is forgotten
-    }
-
-    // One line, continued lines included, is bounded: its values are parsed and kept in full.
-    if (line.size() + m_pending.size() > kMaxLineLength) {
-        m_pending.clear();
-        m_messages = messages;
-        m_currentLine = line.substr(0, 60);
-        Message(3377, showBoxes, static_cast<int>(kMaxLineLength), 0.0, nullptr);
-        return -2;
-    }
-
-    // Continuation: a '&' before any comment mark or quote continues the line on the next one.
-    const size_t amp = line.find('&');
-    if (amp != std::string::npos) {
-        const size_t mark = line.find_first_of("%!\"");
-        if (mark == std::string::npos || mark > amp) {
-            m_pending.append(line, 0, amp);
-            return 0;
-        }
-    }
-    if (!m_pending.empty()) {
-        line.insert(0, m_pending);
-        m_pending.clear();
-    }
+    int taken = 0;
+    if (GateBlockLine(line, messages, showBoxes, &taken)) return taken;
+    if (JoinContinuedLine(line, messages, showBoxes, &taken)) return taken;
     m_messages = messages;
     m_currentLine = line;
     if (line.find('\r') == std::string::npos) line += '\r';
@@ -152,27 +193,7 @@ int CStructureCmd::Command(std::string& line, std::string* messages, int showBox
     if (store == 1 && m_simpleFormat == 0 && m_doDepth == -1) AddAsVFCommand(number, m_currentLine);
     if (number == 0) return 0;
     const CommandRow* row = FindCommandRow(number);
-    if (row && row->handler) {
-        int r = 0;
-        const int said = m_noteCount + m_errCount;
-        try {
-            r = RunRow(*row, line, showBoxes);
-        } catch (const std::bad_alloc&) {
-            // The interpreter never throws: a line that needs more memory than there is is refused.
-            Message(3379, showBoxes, 0, 0.0, nullptr);
-            r = -2;
-        }
-        // A refusal always says why: a handler that refused without a message of its own gets the
-        // general one.
-        // (Block lines keep their own rules: an unpaired ENDIF, ELSE or ELSEIF is refused quietly.)
-        const bool block = number == CMD_IF || number == CMD_ELSEIF || number == CMD_ELSE || number == CMD_ENDIF ||
-                           number == CMD_DO || number == CMD_ENDDO;
-        if (r == -2 && !block && m_noteCount + m_errCount == said) Message(3004, showBoxes, 0, 0.0, nullptr);
-        // A line may have replaced or deleted objects that others point to: bind again before the
-        // next line can follow a pointer (invariant 6).
-        if (m_structure) m_structure->RebindIfStale();
-        return r;
-    }
+    if (row && row->handler) return RunCommandLine(*row, number, line, showBoxes);
     if (number == CMD_OBSOLETE) {
         Message(2000, showBoxes, 0, 0.0, &keyword);
         Message(2001, showBoxes, 0, 0.0, &keyword);

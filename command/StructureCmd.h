@@ -484,6 +484,12 @@ private:
     void InitCommands();
     static bool Condition(double a, int op, double b, bool& valid);
     int ReadNumber(const std::string& text, double& value, int depth);
+    // The stages of Command, in the order a line meets them. Each of the first two returns true
+    // when it has taken the line (a block line, a line recorded or skipped, a continued or an
+    // overlong line), with Command's result in *result.
+    bool GateBlockLine(const std::string& line, std::string* messages, int showBoxes, int* result);
+    bool JoinContinuedLine(std::string& line, std::string* messages, int showBoxes, int* result);
+    int RunCommandLine(const CommandRow& row, int number, std::string& line, int showBoxes);
 
     CStructure* m_structure;
     std::string m_currentLine;

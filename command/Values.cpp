@@ -162,12 +162,139 @@ int CStructureCmd::GetNumber(const std::string& text, double& value, int flag) {
     return ReadNumber(text, value, flag == 0 ? 0 : 1);
 }
 
+namespace {
+
+// The state of one expression's scan from the left: the text gathered since the last operator or
+// group, the result so far, whether anything has been read yet, and whether the last operand
+// collected stopped at a "*" or "/".
+struct ExprScan {
+    const std::string& t;
+    std::string pending;
+    double result = 0.0;
+    bool first = true;
+    bool afterMulDiv = false;
+
+    explicit ExprScan(const std::string& text) : t(text) {}
+};
+
+// The group opening at t[i]: reads its inside into the result, through a function named before it.
+// Returns false when the group cannot be read; *i is past its closing parenthesis.
+template <class Read> bool ScanGroup(ExprScan& s, size_t* i, Read& readOperand) {
+    const std::string& t = s.t;
+    const size_t len = t.size();
+    size_t j = *i + 1;
+    int d = 1;
+    for (; j < len; ++j) {
+        if (t[j] == '(')
+            ++d;
+        else if (t[j] == ')' && --d == 0)
+            break;
+    }
+    double v = 0.0;
+    if (!readOperand(t.substr(*i + 1, (j < len ? j : len) - *i - 1), v)) return false;
+    s.result = v;
+    // Before a group only a function name may stand, or a number that is dropped ("2(3+4)" reads
+    // 7); a word that is no function ("abs", "sin ", an alias) fails.
+    const int f = FunctionOf(s.pending);
+    if (f >= 0)
+        s.result = ApplyFunction(f, s.result);
+    else if (HasLetter(s.pending))
+        return false;
+    if (!std::isfinite(s.result)) return false;
+    s.first = false;
+    s.pending.clear();
+    *i = j + 1;
+    return true;
+}
+
+// The right operand of operator c at t[i]: the text up to the next operator of lower or equal
+// binding. Returns the index where it stops, or npos when a second "*" or "/" follows directly.
+size_t CollectOperand(ExprScan& s, size_t i, char c, std::string* operand) {
+    const std::string& t = s.t;
+    const size_t len = t.size();
+    int d = 0;
+    size_t k = i + 1;
+    for (; k < len; ++k) {
+        const char o = t[k];
+        const bool sign = (o == '+' || o == '-');
+        const bool muldiv = (o == '*' || o == '/');
+        if (d == 0 && sign && EndsInExponentLetter(*operand)) {
+            *operand += o;
+            continue;
+        }
+        if (c == '^') {
+            if (d == 0 && (sign || muldiv) && !(sign && IsBlankOnly(*operand))) break;
+        } else if (c == '*' || c == '/') {
+            if (d == 0 && sign && !IsBlankOnly(*operand) && !s.afterMulDiv) break;
+            if (d == 0 && muldiv) {
+                if (s.afterMulDiv) return std::string::npos;
+                s.afterMulDiv = true;
+                break;
+            }
+            if (!sign) s.afterMulDiv = false;
+        } else {
+            if (d == 0 && sign && !s.afterMulDiv && !IsBlankOnly(*operand)) break;
+            if (d == 0 && muldiv)
+                s.afterMulDiv = true;
+            else if (!sign)
+                s.afterMulDiv = false;
+        }
+        if (o == '(')
+            ++d;
+        else if (o == ')')
+            --d;
+        *operand += o;
+    }
+    return k;
+}
+
+// The operator c at t[*i] with its left operand (the pending text, when nothing was read yet) and
+// its right operand. Returns false when either cannot be read; *i is where the operand stopped.
+template <class Read, class Junk>
+bool ScanOperator(ExprScan& s, size_t* i, char c, Read& readOperand, Junk& isWordJunk) {
+    // "*3" or "^2" has no left operand (a leading sign is fine: "-2*3").
+    if (s.first && IsBlankOnly(s.pending) && c != '+' && c != '-') return false;
+    // The pending text becomes the result before the operator.
+    if (!s.pending.empty()) {
+        if (s.first) {
+            double v = 0.0;
+            if (!readOperand(s.pending, v)) return false;
+            s.result = v;
+            s.first = false;
+        } else if (isWordJunk(s.pending)) {
+            return false;
+        }
+    }
+    std::string operand;
+    const size_t k = CollectOperand(s, *i, c, &operand);
+    if (k == std::string::npos) return false;
+    if (k >= s.t.size() && IsBlankOnly(operand)) return false;  // "2*": nothing after the operator
+    double v = 0.0;
+    if (!readOperand(operand, v)) return false;
+    if (c == '^')
+        s.result = std::pow(s.result, v);
+    else if (c == '*')
+        s.result *= v;
+    else if (c == '/')
+        s.result /= v;
+    else if (c == '+')
+        s.result += v;
+    else
+        s.result -= v;
+    if (!std::isfinite(s.result)) return false;
+    s.first = false;
+    s.pending.clear();
+    *i = k;
+    return true;
+}
+
+}  // namespace
+
 int CStructureCmd::ReadNumber(const std::string& text, double& value, int depth) {
     if (depth > kMaxNesting) return 0;
     // Most values and operands are plain numbers: read without copying the text.
     if (const int plain = ReadPlainNumber(text, value); plain >= 0) return plain;
     const std::string t = vx::TrimWhite(text);
-    double result = 0.0;
     // An empty value text reads 0 only as an operand inside an expression ("2**3"); on its own
     // (an alias definition with nothing after '=') it is no value.
     if (t.empty()) {
@@ -192,109 +319,26 @@ int CStructureCmd::ReadNumber(const std::string& text, double& value, int depth)
     };
     auto readOperand = [&](const std::string& operand, double& v) { return ReadNumber(operand, v, depth + 1); };
 
-    const size_t len = t.size();
-    std::string pending;
-    bool first = true;
-    bool afterMulDiv = false;
+    ExprScan s(t);
     size_t i = 0;
-
-    // Takes the pending text into the result before an operator.
-    auto takePending = [&]() -> bool {
-        if (pending.empty()) return true;
-        if (first) {
-            double v = 0.0;
-            if (!readOperand(pending, v)) return false;
-            result = v;
-            first = false;
-            return true;
-        }
-        return !isWordJunk(pending);
-    };
-
-    while (i < len) {
+    while (i < t.size()) {
         const char c = t[i];
         if (c == '(') {
-            size_t j = i + 1;
-            int d = 1;
-            for (; j < len; ++j) {
-                if (t[j] == '(') ++d;
-                else if (t[j] == ')' && --d == 0) break;
-            }
-            double v = 0.0;
-            if (!readOperand(t.substr(i + 1, (j < len ? j : len) - i - 1), v)) return 0;
-            result = v;
-            // Before a group only a function name may stand, or a number that is dropped
-            // ("2(3+4)" reads 7); a word that is no function ("abs", "sin ", an alias) fails.
-            const int f = FunctionOf(pending);
-            if (f >= 0) result = ApplyFunction(f, result);
-            else if (HasLetter(pending)) return 0;
-            if (!std::isfinite(result)) return 0;
-            first = false;
-            pending.clear();
-            if (j + 1 >= len) break;
-            i = j + 1;
-            continue;
-        }
-        if ((c == '+' || c == '-') && EndsInExponentLetter(pending)) {
-            pending += c;
+            if (!ScanGroup(s, &i, readOperand)) return 0;
+        } else if ((c == '+' || c == '-') && EndsInExponentLetter(s.pending)) {
+            s.pending += c;
             ++i;
-            continue;
+        } else if (c == '^' || c == '*' || c == '/' || c == '+' || c == '-') {
+            if (!ScanOperator(s, &i, c, readOperand, isWordJunk)) return 0;
+        } else {
+            s.pending += c;
+            ++i;
         }
-        if (c == '^' || c == '*' || c == '/' || c == '+' || c == '-') {
-            // "*3" or "^2" has no left operand (a leading sign is fine: "-2*3").
-            if (first && IsBlankOnly(pending) && c != '+' && c != '-') return 0;
-            if (!takePending()) return 0;
-            std::string operand;
-            int d = 0;
-            size_t k = i + 1;
-            for (; k < len; ++k) {
-                const char o = t[k];
-                const bool sign = (o == '+' || o == '-');
-                const bool muldiv = (o == '*' || o == '/');
-                if (d == 0 && sign && EndsInExponentLetter(operand)) {
-                    operand += o;
-                    continue;
-                }
-                if (c == '^') {
-                    if (d == 0 && (sign || muldiv) && !(sign && IsBlankOnly(operand))) break;
-                } else if (c == '*' || c == '/') {
-                    if (d == 0 && sign && !IsBlankOnly(operand) && !afterMulDiv) break;
-                    if (d == 0 && muldiv) {
-                        if (afterMulDiv) return 0;
-                        afterMulDiv = true;
-                        break;
-                    }
-                    if (!sign) afterMulDiv = false;
-                } else {
-                    if (d == 0 && sign && !afterMulDiv && !IsBlankOnly(operand)) break;
-                    if (d == 0 && muldiv) afterMulDiv = true;
-                    else if (!sign) afterMulDiv = false;
-                }
-                if (o == '(') ++d;
-                else if (o == ')') --d;
-                operand += o;
-            }
-            if (k >= len && IsBlankOnly(operand)) return 0;  // "2*": nothing after the operator
-            double v = 0.0;
-            if (!readOperand(operand, v)) return 0;
-            if (c == '^') result = std::pow(result, v);
-            else if (c == '*') result *= v;
-            else if (c == '/') result /= v;
-            else if (c == '+') result += v;
-            else result -= v;
-            if (!std::isfinite(result)) return 0;
-            first = false;
-            pending.clear();
-            i = k;
-            continue;
-        }
-        pending += c;
-        ++i;
     }
     // A text that no operator or group has read is no value ("3 4", an unknown name).
-    if (!pending.empty() && (first || isWordJunk(pending))) return 0;
-    if (!std::isfinite(result)) return 0;
-    value = result;
+    if (!s.pending.empty() && (s.first || isWordJunk(s.pending))) return 0;
+    if (!std::isfinite(s.result)) return 0;
+    value = s.result;
     return 1;
 }
 
@@ -304,113 +348,108 @@ int CStructureCmd::LessOrEqual(int n, const double* range) const {
     return n >= range[1] ? 1 : 0;
 }
 
-int CStructureCmd::CommandValues(std::string rest, double* values, int count, std::string& text, int showBoxes) {
+namespace {
+
+// What a character of a command line's values does to the scan: read on, end the line well, or
+// refuse it (its message already given).
+enum class ValueStep { Next, Done, Refused };
+
+// The scan of one command line's values (CommandValues): count numbers into `values`, then the
+// text (a quoted name, or whatever follows the numbers). Each handler takes one kind of character.
+struct ValueScan {
+    CStructureCmd& cmd;
+    const std::string& rest;
+    double* values;
+    int count;
+    std::string& text;
+    int showBoxes;
     int n = 0;
     std::string token;
     bool inQuote = false;
     bool trailing = false;
     int depth = 0;
 
-    auto store = [&]() -> bool {
+    ValueScan(CStructureCmd& c, const std::string& r, double* v, int n, std::string& t, int boxes)
+        : cmd(c), rest(r), values(v), count(n), text(t), showBoxes(boxes) {}
+
+    ValueStep Refuse(int code) {
+        cmd.Message(code, showBoxes, 0, 0.0, nullptr);
+        return ValueStep::Refused;
+    }
+
+    // The token read as the next number.
+    bool Store() {
         double v = 0.0;
-        if (!GetNumber(token, v, 0)) {
-            Message(3006, showBoxes, 0, 0.0, &token);
+        if (!cmd.GetNumber(token, v, 0)) {
+            cmd.Message(3006, showBoxes, 0, 0.0, &token);
             return false;
         }
         values[n] = v;
         ++n;
         token.clear();
         return true;
-    };
+    }
 
-    for (size_t i = 0; i < rest.size(); ++i) {
-        const char c = rest[i];
-        const bool comment = (c == '!' || c == '%');
-        if (!(comment && inQuote) && (c == '\r' || c == '\n' || comment)) {
-            if (inQuote) {
-                Message(3002, showBoxes, 0, 0.0, nullptr);
-                return -2;
-            }
-            if (!token.empty()) {
-                if (n < count) {
-                    if (!store()) return -2;
-                } else if (trailing) {
-                    text = token;
-                } else {
-                    Message(2002, showBoxes, 0, 0.0, nullptr);
-                }
-            }
-            return 0;
-        }
-        // A name never holds a control character: a NUL would end it when the written line is
-        // read back, and the line would lose the object and everything on it.
-        const unsigned char u = static_cast<unsigned char>(c);
-        if ((inQuote || n >= count) && ((u < 0x20 && c != '\t') || u == 0x7F)) {
-            Message(3385, showBoxes, 0, 0.0, nullptr);
-            return -2;
-        }
-        if (c == ',' && !inQuote) {
-            if (!token.empty()) {
-                if (n < count) {
-                    if (!store()) return -2;
-                } else {
-                    Message(2002, showBoxes, 0, 0.0, nullptr);
-                    return -2;
-                }
-            } else {
-                ++n;
-            }
-            continue;
-        }
-        if (c == ',' && inQuote) {
-            text += c;
-            continue;
-        }
-        if (c == ' ' || c == '\t') {
-            if (inQuote || trailing || depth > 0) {
-                text += c;
-                continue;
-            }
-            if (token.empty()) continue;
-            size_t j = i + 1;
-            while (j < rest.size() && (rest[j] == ' ' || rest[j] == '\t')) ++j;
-            i = (j < rest.size() && rest[j] == ',') ? j : j - 1;
+    // The token ends at a separator: the next number, or a value too many.
+    ValueStep EndToken() {
+        if (n < count) return Store() ? ValueStep::Next : ValueStep::Refused;
+        return Refuse(2002);
+    }
+
+    // The end of the line or a comment outside a quote.
+    ValueStep EndOfLine() {
+        if (inQuote) return Refuse(3002);
+        if (!token.empty()) {
             if (n < count) {
-                if (!store()) return -2;
+                if (!Store()) return ValueStep::Refused;
+            } else if (trailing) {
+                text = token;
             } else {
-                Message(2002, showBoxes, 0, 0.0, nullptr);
-                return -2;
+                cmd.Message(2002, showBoxes, 0, 0.0, nullptr);
             }
-            continue;
         }
-        if (c == '"') {
-            // Inside a quoted name "" is one quote character (the command-text writer doubles them).
-            if (inQuote && i + 1 < rest.size() && rest[i + 1] == '"') {
-                text += '"';
-                ++i;
-                continue;
-            }
-            if (!token.empty()) {
-                Message(3002, showBoxes, 0, 0.0, nullptr);
-                return -2;
-            }
-            if (!inQuote) text.clear();
-            inQuote = !inQuote;
-            continue;
+        return ValueStep::Done;
+    }
+
+    // A comma outside a quote ends a number, or leaves a value out.
+    ValueStep Comma() {
+        if (token.empty()) {
+            ++n;
+            return ValueStep::Next;
         }
-        if (c == '(' || c == ')') {
-            if (inQuote) {
-                text += c;
-            } else {
-                depth += (c == '(') ? 1 : -1;
-                token += c;
-            }
-            continue;
+        return EndToken();
+    }
+
+    // A blank or a tab at rest[*i]: part of a name or a group, else the end of a number (with a
+    // comma that follows the blanks).
+    ValueStep Blank(size_t* i, char c) {
+        if (inQuote || trailing || depth > 0) {
+            text += c;
+            return ValueStep::Next;
         }
-        if (c == '[' || c == ']') {
-            if (inQuote) text += c;
-            continue;
+        if (token.empty()) return ValueStep::Next;
+        size_t j = *i + 1;
+        while (j < rest.size() && (rest[j] == ' ' || rest[j] == '\t')) ++j;
+        *i = (j < rest.size() && rest[j] == ',') ? j : j - 1;
+        return EndToken();
+    }
+
+    // A quote at rest[*i] opens or closes a name.
+    ValueStep Quote(size_t* i) {
+        // Inside a quoted name "" is one quote character (the command-text writer doubles them).
+        if (inQuote && *i + 1 < rest.size() && rest[*i + 1] == '"') {
+            text += '"';
+            ++*i;
+            return ValueStep::Next;
         }
+        if (!token.empty()) return Refuse(3002);
+        if (!inQuote) text.clear();
+        inQuote = !inQuote;
+        return ValueStep::Next;
+    }
+
+    // Any other character: part of a name, of the text after the numbers, or of a number.
+    void Other(char c) {
         if (n >= count) {
             text += c;
             trailing = true;
@@ -419,6 +458,47 @@ int CStructureCmd::CommandValues(std::string rest, double* values, int count, st
         } else {
             token += c;
         }
+    }
+
+    ValueStep Take(size_t* i) {
+        const char c = rest[*i];
+        const bool comment = (c == '!' || c == '%');
+        if (!(comment && inQuote) && (c == '\r' || c == '\n' || comment)) return EndOfLine();
+        // A name never holds a control character: a NUL would end it when the written line is
+        // read back, and the line would lose the object and everything on it.
+        const unsigned char u = static_cast<unsigned char>(c);
+        if ((inQuote || n >= count) && ((u < 0x20 && c != '\t') || u == 0x7F)) return Refuse(3385);
+        if (c == ',') {
+            if (!inQuote) return Comma();
+            text += c;
+        } else if (c == ' ' || c == '\t') {
+            return Blank(i, c);
+        } else if (c == '"') {
+            return Quote(i);
+        } else if (c == '(' || c == ')') {
+            if (inQuote) {
+                text += c;
+            } else {
+                depth += (c == '(') ? 1 : -1;
+                token += c;
+            }
+        } else if (c == '[' || c == ']') {
+            if (inQuote) text += c;
+        } else {
+            Other(c);
+        }
+        return ValueStep::Next;
+    }
+};
+
+}  // namespace
+
+int CStructureCmd::CommandValues(std::string rest, double* values, int count, std::string& text, int showBoxes) {
+    ValueScan scan(*this, rest, values, count, text, showBoxes);
+    for (size_t i = 0; i < rest.size(); ++i) {
+        const ValueStep step = scan.Take(&i);
+        if (step == ValueStep::Done) return 0;
+        if (step == ValueStep::Refused) return -2;
     }
     return 0;
 }
