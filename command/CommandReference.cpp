@@ -110,8 +110,9 @@ const char* const kIntroduction =
     "## Listings (OUTPUT)\n"
     "\n"
     "`OUTPUT, MODEL, n, from, to, , , , , , , APPEND, \"file\"` writes the listing number n of the\n"
-    "model; the node listings and the element listings 210, 211, 214 and 1001 keep to the numbers\n"
-    "from to to (-1: all).\n"
+    "model; the listings of nodes, reference lines (401 to 406), elements (210, 211, 214, 242 and\n"
+    "1001) and tendons keep to the numbers from to to (-1: all). Listing 410 asks for its file in an\n"
+    "open-file dialog, which vexa-batch answers with the file of its option --dialog-file.\n"
     "\n"
     "| listing | what it lists |\n"
     "|---|---|\n"
@@ -198,6 +199,7 @@ const ListingName kListingNames[] = {
     {230, "element masses"},
     {231, "wind areas and force coefficients of the elements"},
     {241, "buckling lengths of the elements"},
+    {242, "the cross-section at each design section of the elements"},
     {301, "load cases with their loads, dynamic loads and creep loads"},
     {310, "traffic lines"},
     {311, "load positions of the traffic lines on each element"},
@@ -207,6 +209,17 @@ const ListingName kListingNames[] = {
     {321, "creep coefficient and section data of each creep load"},
     {322, "creep combinations"},
     {330, "axial-force input of the elements"},
+    {401, "reference lines: the geometry definition of each line"},
+    {402, "reference line geometry (as 401)"},
+    {403, "section geometry: sections, profile data and section properties"},
+    {404, "section points of every key section, with their face"},
+    {405, "reference line geometry with the calculated positions"},
+    {406, "column reference lines with their column data"},
+    {410, "a longitudinal-profile file (*.vyl) chosen in the open-file dialog (vexa-batch --dialog-file)"},
+    {420, "section properties of every key section"},
+    {421, "section points of every key section (as 404)"},
+    {422, "parameter-set numbers of every key section"},
+    {423, "how each key section is placed on its line"},
     {505, "eigenfrequencies of the modes of model 0"},
     {510, "calculation groups"},
     {511, "analyses and their status"},

@@ -166,6 +166,10 @@ int CStructureCmd::Output(std::string& rest, int showBoxes) {
             Message(state < 0 ? 3001 : 3396, showBoxes, 0, 0.0, &what);
             return -2;
         }
+        // The model is brought up to date at the end of each command file; a listing asked for
+        // within the file must not show key sections without properties or elements without
+        // their sections, so it brings the model up to date first, as SOLVE does.
+        BringModelUpToDate();
         CListServer server;
         server.SetStructure(m_structure);
         server.SetInterval(WholeOrMin(v[2]), WholeOrMin(v[3]), 1);

@@ -50,7 +50,7 @@ const ListingRow kListings[] = {
     {230, [](CListServer& s, std::string& t) { return s.MakeMassListing(t, 1); }, kNone},
     {231, [](CListServer& s, std::string& t) { return s.MakeWindAreaListing(t, 1); }, kNone},
     {241, [](CListServer& s, std::string& t) { return s.MakeBucklingLengthListing(t); }, kNone},
-    {242, nullptr, kLater},
+    {242, [](CListServer& s, std::string& t) { return s.MakeSectionAtDesignSectListing(t, 1); }, kNone},
     {301, [](CListServer& s, std::string& t) { return s.MakeLoadcaseListing(t); }, kNone},  // loads
     {310, [](CListServer& s, std::string& t) { return s.MakeTrafLineListing(t); }, kNone},  // traffic
     {311, [](CListServer& s, std::string& t) { return s.MakeTrafLinePosListing(t); }, kNone},
@@ -60,17 +60,17 @@ const ListingRow kListings[] = {
     {321, [](CListServer& s, std::string& t) { return s.MakeCreepLoadCalcDataListing(t); }, kNone},
     {322, [](CListServer& s, std::string& t) { return s.MakeCreepCombListing(t); }, kNone},
     {330, [](CListServer& s, std::string& t) { return s.MakeAxialForceListing(t); }, kNone},
-    {401, nullptr, kLater},  // reference lines and sections
-    {402, nullptr, kLater},
-    {403, nullptr, kLater},
-    {404, nullptr, kLater},
-    {405, nullptr, kLater},
-    {406, nullptr, kLater},
-    {410, nullptr, kLater},
-    {420, nullptr, kLater},
-    {421, nullptr, kLater},
-    {422, nullptr, kLater},
-    {423, nullptr, kLater},
+    {401, [](CListServer& s, std::string& t) { return s.MakeRefLineListing(t); }, kNone},  // reference lines
+    {402, [](CListServer& s, std::string& t) { return s.MakeRefLineGeomListing(t, 0); }, kNone},
+    {403, [](CListServer& s, std::string& t) { return s.MakeSectionGeomListing(t, 0); }, kNone},  // sections
+    {404, [](CListServer& s, std::string& t) { return s.MakeSectGeometryDataListing(t); }, kNone},
+    {405, [](CListServer& s, std::string& t) { return s.MakeRefLineGeomListing(t, 1); }, kNone},
+    {406, [](CListServer& s, std::string& t) { return s.MakeRefLineColumnListing(t); }, kNone},
+    {410, [](CListServer& s, std::string& t) { return s.MakeVYLPListing(t, 1); }, kNone},
+    {420, [](CListServer& s, std::string& t) { return s.MakeSectPropertyDataListing(t); }, kNone},
+    {421, [](CListServer& s, std::string& t) { return s.MakeSectGeometryDataListing(t); }, kNone},
+    {422, [](CListServer& s, std::string& t) { return s.MakeSectParameterDataListing(t); }, kNone},
+    {423, [](CListServer& s, std::string& t) { return s.MakeConnectSectDataListing(t); }, kNone},
     {424, nullptr, kNone},  // the section-coordinate dialog, never a listing
     {501, nullptr, kLater},  // model data
     {503, nullptr, kLater},

@@ -182,6 +182,41 @@ public:
     // is written even when no tendon passes the interval. 1 when a tendon was listed.
     int MakeTendonAmountListing(std::string& text);
 
+    // ---- reference lines (reports/ListRefLines.cpp); the interval selects line numbers ----
+    // 401 (and 402): the geometry definition of each line; 0 without reference lines.
+    int MakeRefLineListing(std::string& text);
+    // 402 (flag 0) and 405 (flag 1: with the calculated positions); 0 without reference lines.
+    int MakeRefLineGeomListing(std::string& text, int flag);
+    // 406: each column line's geometry definition and column data; 0 without reference lines.
+    int MakeRefLineColumnListing(std::string& text);
+    // The table of every line and the table of their axes (no listing number); always 1.
+    int MakeRefLineDataListing(std::string& text);
+
+    // ---- key sections (reports/ListSections.cpp) ----
+    // 403: SECTIONS, PROFILE DATA and SECTION PROPERTIES of every key section; `matType` selects
+    // the sections of SECTIONS (material type 0 or equal to it). 0 without reference lines.
+    int MakeSectionGeomListing(std::string& text, int matType);
+    int MakeSectPropertyDataListing(std::string& text);  // 420; 1
+    int MakeSectGeometryDataListing(std::string& text);  // 404, 421: section points; 1
+    int MakeSectParameterDataListing(std::string& text);  // 422: parameter-set numbers; 1
+    int MakeConnectSectDataListing(std::string& text);    // 423: how each section is placed; 1
+    // 424 (the section-coordinate dialog): global coordinates of chosen section points station by
+    // station. `request`: [0] line, [1] list the line's own coordinates, [2] first, [3] last
+    // station, [4] step, [5] mode (0 Z, 1 X Y Z, 2 X Y), [9] n, [10 .. 10+n-1] point numbers (0
+    // not wanted); `count` is the number of doubles the request holds. Replaces the text; 0 when
+    // the line does not exist.
+    int MakeSectGeometryCoordListing(std::string& text, int unused, const double* request, int count);
+    // 242: the cross-section at each design section of each element in the interval; 0 without
+    // elements.
+    int MakeSectionAtDesignSectListing(std::string& text, int unused);
+
+    // ---- longitudinal-profile file (reports/ListProfileFile.cpp) ----
+    // 410: asks for a "*.vyl" file through the open-file dialog and lists its points, the vertical
+    // curves made from them and the curved against the grade-line elevation every 10 m. Replaces
+    // the text; 1 when listed or cancelled (empty text), 0 when the file cannot be read (text
+    // unchanged).
+    int MakeVYLPListing(std::string& text, int unused);
+
 private:
     int m_Type = 1;
     int m_ProjHeader = 0;

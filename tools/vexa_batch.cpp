@@ -26,6 +26,7 @@
 #include "model/Version.h"
 #include "platform/ActiveDocument.h"
 #include "platform/Clock.h"
+#include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
 
 #include <cerrno>
@@ -62,6 +63,7 @@ struct Options {
     std::string writePath;   // --write: the model as command text, after every FILE ran
     std::string openPath;    // --open: the document read before the first FILE
     std::string savePath;    // --save: the document written after the last FILE
+    std::string dialogFile;  // --dialog-file: the answer of every open-file dialog
     vx::LocalTime time;
 };
 
@@ -173,13 +175,21 @@ const OptionRow kOptions[] = {
          o.savePath = v;
          return !v.empty();
      }},
+    {"--dialog-file", "FILE",
+     "answers every open-file dialog of the run with FILE (as OUTPUT, MODEL, 410 asks for its\n"
+     "        longitudinal-profile file); without it such a dialog is cancelled",
+     [](Options& o, const std::string& v, std::string& problem) {
+         if (v.empty()) problem = "--dialog-file needs a file name";
+         o.dialogFile = v;
+         return !v.empty();
+     }},
     {"--help", nullptr, "show this text and exit",
      [](Options& o, const std::string&, std::string&) { return o.help = true; }},
     {"--version", nullptr, "show the version and exit",
      [](Options& o, const std::string&, std::string&) { return o.version = true; }},
 };
 
-const char* const kUsageLine = "usage: vexa-batch [--doc PATH] [--lang 1|2] [--codes C,S] [--time YYYY-MM-DDTHH:MM:SS] [--write FILE] [--open DOC.vmd] [--save DOC.vmd] FILE...\n";
+const char* const kUsageLine = "usage: vexa-batch [--doc PATH] [--lang 1|2] [--codes C,S] [--time YYYY-MM-DDTHH:MM:SS] [--write FILE] [--open DOC.vmd] [--save DOC.vmd] [--dialog-file FILE] FILE...\n";
 
 const char* const kExitCodeHelp =
     "Exit codes (the worst outcome of every line read, lines of INPUT files included):\n"
@@ -423,6 +433,18 @@ int main(int argc, char** argv) {
         vx::SetClock([fixed] { return fixed; });
     }
     if (!CheckFiles(options)) return kExitNotRun;
+    // The dialog's answer is read like a FILE: one that cannot be read stops the run before it starts.
+    if (!options.dialogFile.empty()) {
+        Options answer;
+        answer.language = options.language;
+        answer.files.push_back(options.dialogFile);
+        if (!CheckFiles(answer)) return kExitNotRun;
+        const std::string chosen = options.dialogFile;
+        vx::SetOpenFileHandler([chosen](const vx::OpenFileRequest&, std::string& path) {
+            path = chosen;
+            return true;
+        });
+    }
     if (options.docPath.empty())
         options.docPath = options.openPath.empty() ? DefaultDocPath(options.files.front()) : options.openPath;
     std::error_code ec;

@@ -178,6 +178,47 @@ TEST_F(VexaBatchTest, InputListingsExampleListsItsInput) {
         EXPECT_TRUE(Has(listing, row)) << row;
 }
 
+// The reference-line and section listings of the sections example, and listing 410 of the profile
+// file that answers its file dialog, under a fixed clock equal the golden file. The rows worked by
+// hand: the 0.4 x 1.0 m rectangle has A = 0.4, IL = 0.4 / 12 = 0.0333, IN = 0.064 / 12 = 0.00533;
+// element 5 runs from station 100 to 120, so its design section at x/L 0.5 lies at 110; the crest
+// of R = 500 m between grades of +/-0.1 starts 500 tan(atan 0.1) = 50 m before its vertex along
+// the grade, at 100 - 50 cos(atan 0.1) = 50.248.
+TEST_F(VexaBatchTest, SectionsExampleListsLinesSectionsAndProfile) {
+    const fs::path examples = VEXA_TEST_DATA "/../../examples";
+    fs::copy_file(examples / "grade-profile.vyl", dir / "grade-profile.vyl");
+    const RunResult r = RunBatch({"--time", "2026-12-14T09:05:03", "--codes", "105,201", "--dialog-file",
+                                  "grade-profile.vyl", "--doc", (dir / "sections.vmd").string(),
+                                  (examples / "sections-and-profile.inp").string()},
+                                 dir);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(WithoutSummary(r.err), "");
+    const std::string listing = ReadAll(dir / "sections.lst");
+    EXPECT_EQ(listing, ReadAll(VEXA_TEST_DATA "/golden/sections-and-profile.lst"));
+    for (const char* row : {
+             "       1  Rectangular               Rect                    \r\n",
+             "     1      30000      0.20    4.000e-01    3.333e-02    5.333e-03    1.626e-02\r\n",
+             "     1   0.000     1     1     1     0.000   0.000       0.400    0.033333    0.005333    0.016256\r\n",
+             "  Attached to     :         2 \r\n",
+             "         2     125.000    Pier 2\r\n",
+             "     2 100.000    Rect To pt 5   0.500  -0.250                    Pier head\r\n",
+             "     5 0.500     1      110.000 CONCR   34077 0.200      0.400     0.033     0.016     0.005   0.000  "
+             "0.000   1.000  0.400  0.500 -0.500 -0.200  0.200\r\n",
+             "    2:   100.000   110.000  -500.000     0.100    -0.100     0.199    50.000    50.248   105.025   "
+             "149.752   105.025\r\n",
+             "  100.000   110.000   107.506    -2.494\r\n",
+         })
+        EXPECT_TRUE(Has(listing, row)) << row;
+    // Without an answer the dialog is cancelled and listing 410 is empty; an answer that cannot be
+    // read runs nothing.
+    const fs::path only410 = Write("only410.inp", "OUTPUT, MODEL, 410, -1, 0, , , , , , , 0, \"p.lst\"\n");
+    EXPECT_EQ(RunBatch({only410.string()}, dir).exitCode, 0);
+    EXPECT_EQ(ReadAll(dir / "p.lst"), "\r\n\r\n");
+    const RunResult missing = RunBatch({"--dialog-file", "missing.vyl", only410.string()}, dir);
+    EXPECT_EQ(missing.exitCode, 4);
+    EXPECT_TRUE(Has(missing.err, "missing.vyl")) << missing.err;
+}
+
 // The wind example: the mast's two modes under buffeting along X, listed with its spectra, its
 // load case and its peak responses; the error file holds the run's texts.
 TEST_F(VexaBatchTest, WindExampleListsItsResponse) {
@@ -402,6 +443,9 @@ TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
         {"wind.inp", 0},
         // The input listings of a girder with every kind of load, mass and member input.
         {"input-listings.inp", 0},
+        // Reference lines, key sections and a longitudinal profile listed to "sections.lst".
+        {"sections-and-profile.inp", 0,
+         {"--codes", "105,201", "--dialog-file", VEXA_TEST_DATA "/../../examples/grade-profile.vyl"}},
     };
     size_t files = 0;
     for (const auto& entry : fs::directory_iterator(examples)) files += entry.path().extension() == ".inp";
