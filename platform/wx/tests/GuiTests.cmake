@@ -10,6 +10,7 @@ set(VEXA_GUI_ENV "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/platform/wx/test
                  "VEXA_PROFILE_DIR=${CMAKE_BINARY_DIR}/test-profile" "NO_AT_BRIDGE=1")
 
 add_executable(wx_tests ${CMAKE_SOURCE_DIR}/platform/wx/tests/WxBindingTest.cpp
+                        ${CMAKE_SOURCE_DIR}/platform/wx/tests/WxShellTest.cpp
                         ${CMAKE_SOURCE_DIR}/tests/support/LsanSuppressions.cpp)
 target_link_libraries(wx_tests PRIVATE VexaUiWx GTest::gtest GTest::gmock)
 add_test(NAME wx_tests COMMAND ${XVFB_RUN} -a $<TARGET_FILE:wx_tests>)
