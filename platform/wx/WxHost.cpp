@@ -760,7 +760,7 @@ void CWxHost::WindowMade(CWnd& wnd) {
     }
     CWnd* owner = wnd.GetOwner();
     wxWindow* ownerTop = owner ? TopOf(*owner) : nullptr;
-    if (std::unique_ptr<CWxShellView> shell = MakeShellView(*this, wnd, ownerTop)) {
+    if (std::unique_ptr<CWxShellView> shell = MakeShellView([this] { SyncAll(); }, wnd, ownerTop)) {
         m_shells.push_back(std::move(shell));
         SyncAll();
         return;

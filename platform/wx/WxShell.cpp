@@ -25,7 +25,6 @@
 #include "platform/DrawCairoDC.h"
 #include "platform/Format.h"
 #include "platform/ui/App.h"
-#include "platform/wx/WxHost.h"
 
 namespace vx::wx {
 
@@ -34,9 +33,9 @@ namespace {
 wxString W(const std::string& s) { return wxString::FromUTF8(s.c_str()); }
 std::string U(const wxString& s) { return std::string(s.utf8_str()); }
 
-template <class T, class F> void ActOn(CWxHost* host, HWND hwnd, F f) {
+template <class T, class F> void ActOn(const SyncFn& sync, HWND hwnd, F f) {
     if (auto* w = dynamic_cast<T*>(CWnd::FromHandle(hwnd))) f(*w);
-    host->SyncAll();
+    sync();
 }
 
 // The pictures of the tool buttons by command; other commands get the generic one.
@@ -96,8 +95,9 @@ struct Popup {
 
 class CWxMainView final : public CWxShellView {
 public:
-    CWxMainView(CWxHost& host, CMDIFrameWnd& wnd);
+    CWxMainView(SyncFn sync, CMDIFrameWnd& wnd);
     ~CWxMainView() override {
+        *m_alive = false;
         for (Child& c : m_children)
             if (c.wxFrame_) c.wxFrame_->Destroy();
         if (m_top) {
@@ -129,7 +129,9 @@ private:
     void AddChild(CMDIChildWnd& child);
     void RunScript();
 
-    CWxHost& m_host;
+    SyncFn m_sync;
+    // Handlers that use this view hold it; the view's wx windows may outlive it until wx is idle.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     HWND m_hwnd;
     wxWeakRef<wxMDIParentFrame> m_top;
     wxToolBar* m_toolBar = nullptr;
@@ -153,10 +155,11 @@ int CWxMainView::CommandOf(int wxId) const {
     return i >= 0 && i < static_cast<int>(m_commands.size()) ? m_commands[static_cast<size_t>(i)] : 0;
 }
 
-CWxMainView::CWxMainView(CWxHost& host, CMDIFrameWnd& wnd) : m_host(host), m_hwnd(wnd.GetSafeHwnd()) {
+CWxMainView::CWxMainView(SyncFn sync, CMDIFrameWnd& wnd) : m_sync(std::move(sync)), m_hwnd(wnd.GetSafeHwnd()) {
     auto* top = new wxMDIParentFrame(nullptr, wxID_ANY, W(wnd.GetWindowText()), wxDefaultPosition, wxSize(1024, 768));
     m_top = top;
-    CWxHost* h = &m_host;
+    const SyncFn h = m_sync;
+    const std::shared_ptr<bool> alive = m_alive;
     const HWND hwnd = m_hwnd;
     if (CToolBar* bar = wnd.GetToolBar()) {
         m_toolBar = top->CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT);
@@ -170,7 +173,8 @@ CWxMainView::CWxMainView(CWxHost& host, CMDIFrameWnd& wnd) : m_host(host), m_hwn
             m_toolBar->SetToolLongHelp(WxId(b.id), W(b.flyBy));
         }
         m_toolBar->Realize();
-        m_toolBar->Bind(wxEVT_TOOL_ENTER, [this, h, hwnd](wxCommandEvent& e) {
+        m_toolBar->Bind(wxEVT_TOOL_ENTER, [this, alive, h, hwnd](wxCommandEvent& e) {
+            if (!*alive) return;
             const int id = e.GetSelection() < 0 ? 0 : CommandOf(e.GetSelection());
             ActOn<CMDIFrameWnd>(h, hwnd, [id](CMDIFrameWnd& f) { f.SetFlyBy(id); });
         });
@@ -185,7 +189,8 @@ CWxMainView::CWxMainView(CWxHost& host, CMDIFrameWnd& wnd) : m_host(host), m_hwn
         top->SetStatusBarPane(-1);
     }
     // Menu choices and tool clicks come as one event kind; the source tells them apart.
-    top->Bind(wxEVT_MENU, [this, h, hwnd](wxCommandEvent& e) {
+    top->Bind(wxEVT_MENU, [this, alive, h, hwnd](wxCommandEvent& e) {
+        if (!*alive) return;
         const int id = CommandOf(e.GetId());
         if (id == 0) {
             e.Skip();  // wx's own items
@@ -199,8 +204,8 @@ CWxMainView::CWxMainView(CWxHost& host, CMDIFrameWnd& wnd) : m_host(host), m_hwn
                 f.ChooseMenuItem(id);
         });
     });
-    top->Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent& e) {
-        if (e.GetMenu()) OnMenuOpen(e.GetMenu());
+    top->Bind(wxEVT_MENU_OPEN, [this, alive](wxMenuEvent& e) {
+        if (*alive && e.GetMenu()) OnMenuOpen(e.GetMenu());
         e.Skip();
     });
     top->Bind(wxEVT_CLOSE_WINDOW, [h, hwnd](wxCloseEvent& e) {
@@ -294,7 +299,7 @@ void CWxMainView::AddChild(CMDIChildWnd& child) {
                                 wxVSCROLL | wxHSCROLL | wxFULL_REPAINT_ON_RESIZE | wxWANTS_CHARS);
     canvas->SetBackgroundStyle(wxBG_STYLE_PAINT);
     c.canvas = canvas;
-    CWxHost* h = &m_host;
+    const SyncFn h = m_sync;
     const HWND main = m_hwnd, fh = c.frame, vh = c.view;
     canvas->Bind(wxEVT_PAINT, [canvas, vh](wxPaintEvent&) {
         wxPaintDC pdc(canvas);
@@ -315,7 +320,7 @@ void CWxMainView::AddChild(CMDIChildWnd& child) {
             v->ScrollToPosition(v->GetScrollPosition());
             v->Invalidate();
         }
-        h->SyncAll();
+        h();
         e.Skip();
     });
     auto mouse = [h, vh](unsigned msg) {
@@ -368,7 +373,7 @@ void CWxMainView::AddChild(CMDIChildWnd& child) {
         else
             at = e.GetPosition();
         v->ScrollToPosition(p);
-        h->SyncAll();
+        h();
     };
     canvas->Bind(wxEVT_SCROLLWIN_TOP, scroll);
     canvas->Bind(wxEVT_SCROLLWIN_BOTTOM, scroll);
@@ -461,7 +466,11 @@ void CWxMainView::Sync() {
     if (f->IsMaximized() && f->IsWindowVisible() && !m_top->IsMaximized()) m_top->Maximize();
     if (!m_scriptDone && m_top->IsShown()) {
         m_scriptDone = true;
-        if (std::getenv("VEXA_GUI_SCRIPT")) m_top->CallAfter([this] { RunScript(); });
+        const std::shared_ptr<bool> alive = m_alive;
+        if (std::getenv("VEXA_GUI_SCRIPT"))
+            m_top->CallAfter([this, alive] {
+                if (*alive) RunScript();
+            });
     }
 }
 
@@ -507,12 +516,12 @@ void CWxMainView::RunScript() {
 
 class CWxPreviewView final : public CWxShellView {
 public:
-    CWxPreviewView(CWxHost& host, CPreviewFrame& wnd, wxWindow* ownerTop) : m_hwnd(wnd.GetSafeHwnd()) {
+    CWxPreviewView(const SyncFn& sync, CPreviewFrame& wnd, wxWindow* ownerTop) : m_hwnd(wnd.GetSafeHwnd()) {
         auto* top = new wxFrame(ownerTop, wxID_ANY, W(wnd.GetWindowText()), wxDefaultPosition, wxSize(520, 720));
         m_top = top;
         auto* panel = new wxPanel(top);
         auto* row = new wxBoxSizer(wxHORIZONTAL);
-        CWxHost* h = &host;
+        const SyncFn h = sync;
         const HWND hwnd = m_hwnd;
         struct Button {
             int id;
@@ -529,7 +538,9 @@ public:
         }
         m_page = new wxPanel(panel);
         m_page->SetBackgroundColour(*wxLIGHT_GREY);
-        m_page->Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
+        const std::shared_ptr<bool> alive = m_alive;
+        m_page->Bind(wxEVT_PAINT, [this, alive](wxPaintEvent&) {
+            if (!*alive) return;
             wxPaintDC dc(m_page);
             if (m_bitmap.IsOk()) dc.DrawBitmap(m_bitmap, 8, 8);
         });
@@ -544,6 +555,7 @@ public:
         top->Show();
     }
     ~CWxPreviewView() override {
+        *m_alive = false;
         if (m_top) {
             m_top->Hide();
             m_top->Destroy();
@@ -580,13 +592,14 @@ private:
     wxPanel* m_page = nullptr;
     wxBitmap m_bitmap;
     const CImageDC* m_shown = nullptr;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 }  // namespace
 
-std::unique_ptr<CWxShellView> MakeShellView(CWxHost& host, CWnd& wnd, wxWindow* ownerTop) {
-    if (auto* f = dynamic_cast<CMDIFrameWnd*>(&wnd)) return std::make_unique<CWxMainView>(host, *f);
-    if (auto* p = dynamic_cast<CPreviewFrame*>(&wnd)) return std::make_unique<CWxPreviewView>(host, *p, ownerTop);
+std::unique_ptr<CWxShellView> MakeShellView(SyncFn sync, CWnd& wnd, wxWindow* ownerTop) {
+    if (auto* f = dynamic_cast<CMDIFrameWnd*>(&wnd)) return std::make_unique<CWxMainView>(std::move(sync), *f);
+    if (auto* p = dynamic_cast<CPreviewFrame*>(&wnd)) return std::make_unique<CWxPreviewView>(sync, *p, ownerTop);
     return nullptr;
 }
 

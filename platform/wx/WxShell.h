@@ -9,6 +9,7 @@
 // Test seam: when VEXA_GUI_SCRIPT holds menu paths separated by ";" ("File/Exit"), the main
 // frame, once shown, prints its menu bar's titles on stdout ("menus: File View Help") and chooses
 // each path through its menu bar in turn, as a user would; the programs' start test uses it.
+#include <functional>
 #include <memory>
 
 #include "platform/ui/Window.h"
@@ -18,7 +19,8 @@ class wxTopLevelWindow;
 
 namespace vx::wx {
 
-class CWxHost;
+// Brings every widget up to its object's state (the host's SyncAll): every event ends with it.
+using SyncFn = std::function<void()>;
 
 class CWxShellView {
 public:
@@ -32,6 +34,6 @@ public:
 };
 
 // The view of a shell window (a main frame or a preview); null for any other window.
-std::unique_ptr<CWxShellView> MakeShellView(CWxHost& host, CWnd& wnd, wxWindow* ownerTop);
+std::unique_ptr<CWxShellView> MakeShellView(SyncFn sync, CWnd& wnd, wxWindow* ownerTop);
 
 }  // namespace vx::wx
