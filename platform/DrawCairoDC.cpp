@@ -50,8 +50,27 @@ void CCairoDC::Attach(cairo_surface_t* surface, double pixelsToSurface)
     cairo_scale(m_cr, pixelsToSurface, pixelsToSurface);
 }
 
+void CCairoDC::AttachContext(cairo_t* cr)
+{
+    Detach();
+    if (!cr || cairo_status(cr) != CAIRO_STATUS_SUCCESS) return;
+    m_cr = cairo_reference(cr);
+    m_surface = cairo_surface_reference(cairo_get_target(cr));
+    m_borrowed = true;
+    cairo_save(m_cr);
+}
+
 void CCairoDC::Detach()
 {
+    if (m_borrowed) {
+        cairo_restore(m_cr);
+        cairo_destroy(m_cr);
+        cairo_surface_destroy(m_surface);
+        m_cr = nullptr;
+        m_surface = nullptr;
+        m_borrowed = false;
+        return;
+    }
     if (m_cr) cairo_destroy(m_cr);
     if (m_surface) {
         cairo_surface_finish(m_surface);
@@ -514,6 +533,12 @@ bool CSvgDC::Close()
     const bool ok = cairo_surface_status(Surface()) == CAIRO_STATUS_SUCCESS;
     Detach();
     return ok;
+}
+
+CContextDC::CContextDC(cairo_t* cr, int widthPx, int heightPx, double dpi)
+    : CCairoDC(DeviceKind::Screen, dpi, std::max(1, widthPx), std::max(1, heightPx))
+{
+    AttachContext(cr);
 }
 
 CPdfDC::CPdfDC(const std::string& path, double pageWidthMm, double pageHeightMm, double dpi)

@@ -24,6 +24,9 @@ protected:
     CCairoDC(DeviceKind kind, double dpi, int widthPx, int heightPx);
     // Takes ownership of the surface and draws on it with device pixels of 1/dpi inch.
     void Attach(cairo_surface_t* surface, double pixelsToSurface);
+    // Draws on a context someone else owns (a window's), in its own units; the context's state is
+    // given back as it was when the device goes.
+    void AttachContext(cairo_t* cr);
     void Detach();
     cairo_surface_t* Surface() const { return m_surface; }
     // Whether drawing reaches the surface now (a printer draws only between page start and end).
@@ -49,6 +52,7 @@ private:
 
     cairo_surface_t* m_surface = nullptr;
     cairo_t* m_cr = nullptr;
+    bool m_borrowed = false;  // the context is a window's: neither finished nor destroyed here
 };
 
 // An image in memory with a white background.
@@ -67,6 +71,13 @@ public:
            DeviceKind kind = DeviceKind::Metafile);
     ~CSvgDC() override;
     bool Close();
+};
+
+// A window's own Cairo context (on GTK 3 the native context of a paint event): drawing goes
+// straight to the window. The window keeps the context; widthPx and heightPx are its client size.
+class CContextDC : public CCairoDC {
+public:
+    CContextDC(cairo_t* cr, int widthPx, int heightPx, double dpi = 96.0);
 };
 
 // A PDF document: StartDoc creates the file, StartPage/EndPage frame each page, EndDoc finishes

@@ -8,6 +8,8 @@
 #include <iterator>
 #include <string>
 
+#include <cairo.h>
+
 #include "platform/DrawCairoDC.h"
 #include "platform/DrawRecordDC.h"
 
@@ -444,4 +446,40 @@ TEST(DrawCairo, PngSvgAndPdfFilesAreWritten)
     CSvgDC bad("/nonexistent-dir/x.svg", 10.0, 10.0);
     bad.MoveTo(0, 0);
     bad.LineTo(5, 5); // draws nothing, does not crash
+}
+
+// A window's own context: the device draws into it where the window's transformation puts it and
+// leaves the context as it found it, the window keeping the context and its surface.
+TEST(DrawContext, DrawsOnTheCallersContextAndGivesItsStateBack) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 100, 60);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_translate(cr, 10, 5);  // the window's client area inside its surface
+    cairo_set_source_rgb(cr, 0, 1, 0);
+    {
+        vx::CContextDC dc(cr, 90, 55);
+        ASSERT_TRUE(dc.IsOk());
+        dc.FillSolidRect(vx::CRect(0, 0, 20, 10), RGB(0, 0, 255));
+    }
+    double x = 0, y = 0;
+    cairo_user_to_device(cr, &x, &y);
+    EXPECT_EQ(x, 10.0);
+    EXPECT_EQ(y, 5.0);
+    double r = 0, g = 0, b = 0, a = 0;
+    EXPECT_EQ(cairo_pattern_get_rgba(cairo_get_source(cr), &r, &g, &b, &a), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(g, 1.0);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    auto pixel = [&](int px, int py) {
+        return *reinterpret_cast<const std::uint32_t*>(data + py * stride + px * 4) & 0xFFFFFF;
+    };
+    EXPECT_EQ(pixel(15, 10), 0x0000FFu);  // inside, moved by the window's origin
+    EXPECT_EQ(pixel(5, 10), 0xFFFFFFu);
+    EXPECT_EQ(pixel(35, 10), 0xFFFFFFu);
+    // The surface is still the caller's and still usable.
+    EXPECT_EQ(cairo_surface_status(surface), CAIRO_STATUS_SUCCESS);
+    cairo_surface_destroy(surface);
 }

@@ -14,6 +14,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <utility>
 
 #include "platform/Format.h"
@@ -332,8 +333,9 @@ FileDialogHandler SetFileDialogHandler(FileDialogHandler handler) {
 }
 
 CFileDialog::CFileDialog(bool open, const std::string& defaultExt, const std::string& fileName,
-                         const std::string& filter) {
+                         const std::string& filter, unsigned flags) {
     m_request.open = open;
+    m_request.flags = flags;
     m_request.defaultExt = defaultExt;
     m_request.fileName = fileName;
     // Pairs of label and pattern separated by '|'; an empty label ends the list.
@@ -359,6 +361,12 @@ int CFileDialog::DoModal() {
         const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
         if (name.find('.') == std::string::npos) path += "." + m_request.defaultExt;
     }
+    std::error_code ec;
+    const bool exists = std::filesystem::exists(path, ec);
+    if (m_request.open && (m_request.flags & OFN_FILEMUSTEXIST) && !exists) return IDCANCEL;
+    if (!m_request.open && (m_request.flags & OFN_OVERWRITEPROMPT) && exists &&
+        MessageBox(Format(kAskToReplace, path.c_str()), "", MB_YESNO | MB_ICONWARNING) != IDYES)
+        return IDCANCEL;
     m_path = path;
     return IDOK;
 }

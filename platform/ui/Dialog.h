@@ -107,8 +107,14 @@ private:
 
 // The platform's open and save file dialogs. Headless they ask an installable handler (tests);
 // without one they are cancelled. Filters as "Text (*.txt)|*.txt|All files (*.*)|*.*||".
+// Flags of a file dialog, with the platform's usual values.
+enum : unsigned { OFN_OVERWRITEPROMPT = 0x2, OFN_HIDEREADONLY = 0x4, OFN_FILEMUSTEXIST = 0x1000 };
+// The question before a save dialog's answer replaces a file that exists.
+inline constexpr const char* kAskToReplace = "%s already exists.\nDo you want to replace it?";
+
 struct FileDialogRequest {
     bool open = true;
+    unsigned flags = 0;
     std::string defaultExt, fileName;
     std::vector<std::pair<std::string, std::string>> filters;  // (label, pattern)
 };
@@ -117,7 +123,10 @@ FileDialogHandler SetFileDialogHandler(FileDialogHandler handler);
 
 class CFileDialog {
 public:
-    CFileDialog(bool open, const std::string& defaultExt, const std::string& fileName, const std::string& filter);
+    // With OFN_OVERWRITEPROMPT a save dialog asks kAskToReplace (Yes/No) when the file chosen
+    // exists; No cancels it. With OFN_FILEMUSTEXIST an open dialog's answer must exist.
+    CFileDialog(bool open, const std::string& defaultExt, const std::string& fileName, const std::string& filter,
+                unsigned flags = 0);
     const FileDialogRequest& Request() const { return m_request; }
     int DoModal();
     std::string GetPathName() const { return m_path; }

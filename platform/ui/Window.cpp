@@ -48,6 +48,7 @@ struct UiThread {
     std::vector<unsigned> help;
     std::deque<std::function<void(CWnd&)>> scripts;
     CWindowHost* host = nullptr;
+    MessageFilter filter;
 };
 
 UiThread& Ui() {
@@ -307,6 +308,11 @@ static bool PumpOne() {
     if (!ui.queue.empty()) {
         const Posted m = ui.queue.front();
         ui.queue.pop_front();
+        if (ui.filter) {
+            // A copy: the filter may replace itself.
+            const MessageFilter filter = ui.filter;
+            if (filter(MSG{m.hwnd, m.msg, m.wParam, m.lParam})) return true;
+        }
         if (CWnd* w = CWnd::FromHandle(m.hwnd)) w->WindowProc(m.msg, m.wParam, m.lParam);
         return true;
     }
@@ -372,7 +378,12 @@ void PushModalScript(std::function<void(CWnd&)> script) { Ui().scripts.push_back
 
 void ClearModalScripts() { Ui().scripts.clear(); }
 
-void ShowHelp(unsigned context) { Ui().help.push_back(context); }
+void ShowHelp(unsigned context) {
+    Ui().help.push_back(context);
+    if (CWindowHost* host = Ui().host) host->ShowHelp(context);
+}
+
+MessageFilter SetMessageFilter(MessageFilter filter) { return std::exchange(Ui().filter, std::move(filter)); }
 
 std::vector<unsigned> TakeHelpRequests() { return std::exchange(Ui().help, {}); }
 

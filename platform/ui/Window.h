@@ -27,8 +27,14 @@ enum : unsigned {
     WM_KEYDOWN = 0x0100,
     WM_COMMAND = 0x0111,  // wParam: control id | notification code << 16
     WM_TIMER = 0x0113,    // wParam: timer id
+    // Mouse messages: wParam the MK_ flags, lParam the client point in pixels, x | y << 16.
+    WM_MOUSEMOVE = 0x0200,
+    WM_LBUTTONDOWN = 0x0201,
+    WM_LBUTTONUP = 0x0202,
+    WM_RBUTTONDOWN = 0x0204,
     WM_USER = 0x0400,
 };
+enum : unsigned { MK_LBUTTON = 0x01, MK_RBUTTON = 0x02, MK_SHIFT = 0x04, MK_CONTROL = 0x08 };
 // Keys of WM_KEYDOWN.
 enum : unsigned { VK_TAB = 0x09, VK_RETURN = 0x0D, VK_ESCAPE = 0x1B };
 // Notification codes of WM_COMMAND.
@@ -190,10 +196,24 @@ bool PumpMessages();
 void PushModalScript(std::function<void(CWnd&)> script);
 void ClearModalScripts();
 
+// A posted message as the thread's queue holds it.
+struct MSG {
+    HWND hwnd = 0;
+    unsigned message = 0;
+    std::uint64_t wParam = 0;
+    std::int64_t lParam = 0;
+};
+// The thread's message filter: offered every posted message before its window gets it; true
+// keeps the message from the window (an application's accelerators, a splash that closes at the
+// first key). Returns the previous filter.
+using MessageFilter = std::function<bool(const MSG& msg)>;
+MessageFilter SetMessageFilter(MessageFilter filter);
+
 // Posted messages waiting (for tests and for the loops).
 size_t PendingMessageCount();
 
-// The platform's help by context number: headless the requests are recorded in order.
+// The platform's help by context number: headless the requests are recorded in order; a windowed
+// binding also shows them (its host's ShowHelp).
 void ShowHelp(unsigned context);
 std::vector<unsigned> TakeHelpRequests();
 

@@ -21,6 +21,8 @@ public:
     virtual void WaitForInput(int timeoutMs) = 0;
     // A long operation starts (true) or the last one ends (false): the wait cursor.
     virtual void SetWaitCursor(bool busy) = 0;
+    // The help of a context number was asked for.
+    virtual void ShowHelp(unsigned context) { (void)context; }
 };
 
 // Installs the thread's host (null: headless again); the previous one.

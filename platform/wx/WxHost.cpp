@@ -19,9 +19,11 @@
 #include <optional>
 
 #include <wx/artprov.h>
+#include <wx/choicdlg.h>
 #include <wx/combobox.h>
 #include <wx/dcclient.h>
 #include <wx/evtloop.h>
+#include <wx/filedlg.h>
 #include <wx/gauge.h>
 #include <wx/msgdlg.h>
 #include <wx/notebook.h>
@@ -34,6 +36,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/PropertySheet.h"
+#include "platform/wx/WxShell.h"
 
 namespace vx::wx {
 
@@ -710,6 +713,9 @@ void CWxView::Sync() {
 CWxHost::CWxHost() {
     m_previousHost = SetWindowHost(this);
     m_previousBox = SetMessageBoxHandler(&CWxHost::ShowBox);
+    m_previousFiles = SetFileDialogHandler(&CWxHost::ShowFileDialog);
+    m_previousPrint = SetPrintDialogHandler(&CWxHost::ShowPrintDialog);
+    m_previousSetup = SetPrintSetupHandler(&CWxHost::ShowPrintSetup);
     m_pump.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
         // Inside a modal loop the loop pumps, one message at a time.
         if (m_waiting > 0) return;
@@ -722,9 +728,13 @@ CWxHost::CWxHost() {
 CWxHost::~CWxHost() {
     m_pump.Stop();
     m_views.clear();
+    m_shells.clear();
     // The views' windows go now, while the handlers they would call still have their host.
     if (wxTheApp) wxTheApp->ProcessIdle();
     SetMessageBoxHandler(m_previousBox);
+    SetFileDialogHandler(m_previousFiles);
+    SetPrintDialogHandler(m_previousPrint);
+    SetPrintSetupHandler(m_previousSetup);
     SetWindowHost(m_previousHost);
 }
 
@@ -734,15 +744,27 @@ CWxView* CWxHost::ViewOf(const CWnd& wnd) const {
     return nullptr;
 }
 
+CWxShellView* CWxHost::ShellOf(const CWnd& wnd) const {
+    for (const auto& s : m_shells)
+        if (s->Holds(wnd.GetSafeHwnd())) return s.get();
+    return nullptr;
+}
+
 void CWxHost::WindowMade(CWnd& wnd) {
-    if (ViewOf(wnd)) return;
-    // A sheet or a page inside a window that has a view joins it at the next sync.
+    if (ViewOf(wnd) || ShellOf(wnd)) return;
+    // A sheet or a page inside a window that has a view joins it at the next sync, and so does
+    // a document frame inside its main frame.
     if (wnd.GetParent()) {
         SyncAll();
         return;
     }
     CWnd* owner = wnd.GetOwner();
     wxWindow* ownerTop = owner ? TopOf(*owner) : nullptr;
+    if (std::unique_ptr<CWxShellView> shell = MakeShellView([this] { SyncAll(); }, wnd, ownerTop)) {
+        m_shells.push_back(std::move(shell));
+        SyncAll();
+        return;
+    }
     m_views.push_back(std::make_unique<CWxView>(*this, wnd, ownerTop));
     SyncAll();
 }
@@ -751,6 +773,8 @@ void CWxHost::WindowDestroyed(CWnd& wnd) {
     const HWND h = wnd.GetSafeHwnd();
     std::erase_if(m_views, [&](const std::unique_ptr<CWxView>& v) { return v->Hwnd() == h; });
     for (const auto& v : m_views) v->Forget(h);
+    std::erase_if(m_shells, [&](const std::unique_ptr<CWxShellView>& s) { return s->Hwnd() == h; });
+    for (const auto& s : m_shells) s->Forget(h);
 }
 
 void CWxHost::WaitForInput(int timeoutMs) {
@@ -791,13 +815,24 @@ void CWxHost::SyncAll() {
     for (HWND h : views)
         for (const auto& v : m_views)
             if (v->Hwnd() == h) v->Sync();
+    std::vector<HWND> shells;
+    for (const auto& s : m_shells) shells.push_back(s->Hwnd());
+    for (HWND h : shells)
+        for (const auto& s : m_shells)
+            if (s->Hwnd() == h) {
+                s->Sync();
+                break;
+            }
     m_syncing = false;
 }
 
 wxTopLevelWindow* CWxHost::TopOf(const CWnd& wnd) const {
-    for (const CWnd* w = &wnd; w; w = w->GetParent())
+    for (const CWnd* w = &wnd; w; w = w->GetParent()) {
         for (const auto& v : m_views)
             if (v->Hwnd() == w->GetSafeHwnd()) return v->Top();
+        for (const auto& s : m_shells)
+            if (s->Hwnd() == w->GetSafeHwnd()) return s->Top();
+    }
     return nullptr;
 }
 
@@ -830,6 +865,64 @@ Rect CWxHost::ContainerRect(const CWnd& container) const {
             return Rect{0, 0, s.x, s.y};
         }
     return Rect{};
+}
+
+void CWxHost::ShowHelp(unsigned context) {
+    MessageBox(Format("Help topic %i is not available.", static_cast<int>(context)), "", MB_OK | MB_ICONINFORMATION);
+}
+
+bool CWxHost::ShowFileDialog(const FileDialogRequest& request, std::string& path) {
+    std::string wildcard;
+    for (const auto& [label, pattern] : request.filters) {
+        if (!wildcard.empty()) wildcard += "|";
+        wildcard += label + "|" + pattern;
+    }
+    // The layer asks before a file is replaced, so the dialog does not ask too.
+    wxFileDialog dlg(wxGetActiveWindow(), request.open ? "Open" : "Save As", "", W(request.fileName), W(wildcard),
+                     request.open ? long(wxFD_OPEN) : long(wxFD_SAVE));
+    if (dlg.ShowModal() != wxID_OK) return false;
+    path = U(dlg.GetPath());
+    return true;
+}
+
+bool CWxHost::ShowPrintDialog(PrintRequest& request) {
+    wxFileDialog dlg(wxGetActiveWindow(), "Print to a PDF file", "", "print.pdf", "PDF files (*.pdf)|*.pdf",
+                     wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dlg.ShowModal() != wxID_OK) return false;
+    request.path = U(dlg.GetPath());
+    request.fromPage = request.minPage;
+    request.toPage = request.maxPage;
+    return true;
+}
+
+bool CWxHost::ShowPrintSetup(PageSetup& setup) {
+    struct Paper {
+        const char* name;
+        double width, height;
+        bool landscape;
+    };
+    static constexpr Paper kPapers[] = {
+        {"A4, portrait", 210, 297, false},
+        {"A4, landscape", 210, 297, true},
+        {"A3, portrait", 297, 420, false},
+        {"A3, landscape", 297, 420, true},
+    };
+    wxArrayString names;
+    int current = 0;
+    for (int i = 0; i < 4; ++i) {
+        names.Add(kPapers[i].name);
+        if (kPapers[i].width == setup.widthMm && kPapers[i].height == setup.heightMm &&
+            kPapers[i].landscape == setup.landscape)
+            current = i;
+    }
+    wxSingleChoiceDialog dlg(wxGetActiveWindow(), "Paper and orientation", "Print Setup", names);
+    dlg.SetSelection(current);
+    if (dlg.ShowModal() != wxID_OK) return false;
+    const Paper& p = kPapers[dlg.GetSelection()];
+    setup.widthMm = p.width;
+    setup.heightMm = p.height;
+    setup.landscape = p.landscape;
+    return true;
 }
 
 int CWxHost::ShowBox(const std::string& text, const std::string& caption, unsigned style) {

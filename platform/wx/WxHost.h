@@ -18,7 +18,9 @@
 #include <wx/timer.h>
 
 #include "platform/MessageBox.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/HeightRule.h"
+#include "platform/ui/Print.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/WindowHost.h"
 
@@ -28,6 +30,7 @@ class wxTopLevelWindow;
 namespace vx::wx {
 
 class CWxView;
+class CWxShellView;
 
 // How one control shows on the screen, for the geometry check and the tests.
 struct ShownControl {
@@ -55,6 +58,8 @@ public:
     void WindowDestroyed(CWnd& wnd) override;
     void WaitForInput(int timeoutMs) override;
     void SetWaitCursor(bool busy) override;
+    // "Help topic %i is not available.": the help file lies outside the system.
+    void ShowHelp(unsigned context) override;
 
     // ---- Views
     // Brings every widget up to its object's state (after an event, a pump, a tick).
@@ -70,12 +75,23 @@ public:
 
     // The message sink's boxes as modal wx message dialogs.
     static int ShowBox(const std::string& text, const std::string& caption, unsigned style);
+    // The platform's file, print and print set-up dialogs as wx dialogs. Printing makes PDF
+    // files: the print dialog asks for the file.
+    static bool ShowFileDialog(const FileDialogRequest& request, std::string& path);
+    static bool ShowPrintDialog(PrintRequest& request);
+    static bool ShowPrintSetup(PageSetup& setup);
 
 private:
     CWxView* ViewOf(const CWnd& wnd) const;
+    CWxShellView* ShellOf(const CWnd& wnd) const;
     std::vector<std::unique_ptr<CWxView>> m_views;
+    // The application shell's main frames and previews (platform/wx/WxShell.h).
+    std::vector<std::unique_ptr<CWxShellView>> m_shells;
     CWindowHost* m_previousHost = nullptr;
     MessageBoxHandler m_previousBox;
+    FileDialogHandler m_previousFiles;
+    PrintDialogHandler m_previousPrint;
+    PrintSetupHandler m_previousSetup;
     // Drains the posted messages and fires the layer's timers while the program's own loop runs.
     wxTimer m_pump;
     bool m_syncing = false;

@@ -6,7 +6,9 @@
 //     dialog-gallery [--check] FOLDER
 //
 // Dialogs run modally, as the programs run them, with lists and combos given a few items; a
-// modal script photographs each (and each page of a sheet of the pages) and ends it.
+// modal script photographs each (and each page of a sheet of the pages) and ends it. The main
+// window of the application shell's test program (platform/tests/UiTestApp.h) is photographed
+// with one note open, as "note-program.png".
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -19,6 +21,7 @@
 #include <wx/wx.h>
 
 #include "platform/Format.h"
+#include "platform/tests/UiTestApp.h"
 #include "platform/tests/UiTestTemplates.h"
 #include "platform/ui/PropertySheet.h"
 #include "platform/wx/WxGeometry.h"
@@ -138,6 +141,29 @@ void ShowPages(Gallery& g, const std::vector<const DlgTemplate*>& pages) {
     sheet.DoModal();
 }
 
+// The note program's main window with one note open, then File Exit.
+void ShowNoteProgram(Gallery& g) {
+    uitest::CNoteApp app;
+    if (!app.InitInstance()) {
+        g.faults.push_back("the note program cannot start");
+        return;
+    }
+    auto settle = [&] {
+        for (int i = 0; i < 20; ++i) {
+            PumpMessages();
+            app.OnIdle(0);
+            Settle();
+        }
+    };
+    settle();
+    app.GetMainFrame()->ChooseMenuItem(ID_FILE_NEW);
+    settle();
+    if (!app.ActiveNote()) g.faults.push_back("the note program opens no note");
+    Photograph(g, *app.GetMainFrame(), "note-program.png");
+    app.GetMainFrame()->ChooseMenuItem(ID_APP_EXIT);
+    app.Run();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -175,6 +201,7 @@ int main(int argc, char** argv) {
                 ShowDialog(g, *t);
         }
         ShowPages(g, pages);
+        ShowNoteProgram(g);
         for (const std::string& w : g.written) std::printf("%s\n", w.c_str());
         for (const std::string& f : g.faults) std::fprintf(stderr, "%s\n", f.c_str());
         status = g.faults.empty() ? 0 : 1;

@@ -10,6 +10,7 @@ set(VEXA_GUI_ENV "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/platform/wx/test
                  "VEXA_PROFILE_DIR=${CMAKE_BINARY_DIR}/test-profile" "NO_AT_BRIDGE=1")
 
 add_executable(wx_tests ${CMAKE_SOURCE_DIR}/platform/wx/tests/WxBindingTest.cpp
+                        ${CMAKE_SOURCE_DIR}/platform/wx/tests/WxShellTest.cpp
                         ${CMAKE_SOURCE_DIR}/tests/support/LsanSuppressions.cpp)
 target_link_libraries(wx_tests PRIVATE VexaUiWx GTest::gtest GTest::gmock)
 add_test(NAME wx_tests COMMAND ${XVFB_RUN} -a $<TARGET_FILE:wx_tests>)
@@ -17,5 +18,15 @@ add_test(NAME wx_tests COMMAND ${XVFB_RUN} -a $<TARGET_FILE:wx_tests>)
 # Every template laid out, checked and photographed.
 add_test(NAME dialog_gallery COMMAND ${XVFB_RUN} -a $<TARGET_FILE:dialog-gallery> --check ${CMAKE_BINARY_DIR}/gallery-test)
 
+# Each program starts to its empty main window, shows its menu bar and ends through File Exit with
+# exit code 0 (the binding's test seam chooses the menu item; platform/wx/WxShell.h).
+foreach(prog VexaFrame VexaDesign)
+  add_test(NAME ${prog}_starts_and_exits
+           COMMAND ${XVFB_RUN} -a bash ${CMAKE_SOURCE_DIR}/platform/wx/tests/program-starts.sh $<TARGET_FILE:${prog}>
+                   "menus: File View Help")
+  list(APPEND VEXA_PROGRAM_TESTS ${prog}_starts_and_exits)
+endforeach()
+
 # One at a time: two xvfb-run -a starting at the same moment may pick the same display.
-set_tests_properties(wx_tests dialog_gallery PROPERTIES LABELS gui ENVIRONMENT "${VEXA_GUI_ENV}" RESOURCE_LOCK xvfb)
+set_tests_properties(wx_tests dialog_gallery ${VEXA_PROGRAM_TESTS} PROPERTIES LABELS gui ENVIRONMENT "${VEXA_GUI_ENV}" RESOURCE_LOCK xvfb)
+set_tests_properties(${VEXA_PROGRAM_TESTS} PROPERTIES ENVIRONMENT "${VEXA_GUI_ENV};VEXA_GUI_SCRIPT=File/Exit" TIMEOUT 120)

@@ -1,0 +1,137 @@
+// The design program's start, in order (CVexaDesignApp::InitInstance):
+// 1. The profile's recent-file list of 4 entries.
+// 2. The document template 129 (design document, child frame, report view).
+// 3. The main frame from resource 128 with its tool bar and status bar; failure ends the start.
+// 4. The dialog library, by name; when it is missing the library says so once and the program
+//    goes on without it.
+// 5. A file named on the command line opens nothing: the program starts with no document.
+// 6. The main window shown maximised.
+// 7. "LastBuild" = 1 in the profile's section "VexaDesign".
+// The welcome dialog that stands before step 2 is not built yet.
+#include "design_app/DesignApp.h"
+
+#include "platform/Profile.h"
+
+namespace vx {
+
+namespace {
+
+enum : int {
+    ID_PAGE_SETUP = 32773,
+    ID_SAVE_DOCUMENT = 32879,
+    ID_CAPACITY_CHART_WINDOW = 32915,
+    ID_DESIGN_CALCULATION_WINDOW = 32925,
+    ID_CROSS_SECTION_WINDOW = 32931,
+    ID_DOCUMENT_SETUP_BUTTON = 33047,
+    ID_AUTO_UPDATE_BUTTON = 33048,
+    ID_2010_TEST = 33086,
+};
+
+// Menu 128: while no document is open.
+constexpr MenuRow kMenu128[] = {
+    {kMenuPopup, "&File"},
+    {ID_FILE_NEW, "&New\tCtrl+N"},
+    {ID_FILE_OPEN, "&Open...\tCtrl+O"},
+    {ID_FILE_PRINT_SETUP, "P&rint Setup..."},
+    {0, nullptr},
+    {ID_FILE_MRU_FILE1, "Recent File"},
+    {0, nullptr},
+    {ID_APP_EXIT, "E&xit"},
+    {ID_2010_TEST, "2010 Test"},
+    {kMenuEnd, nullptr},
+    {kMenuPopup, "&View"},
+    {ID_VIEW_TOOLBAR, "&Toolbar"},
+    {ID_VIEW_STATUS_BAR, "&Status Bar"},
+    {kMenuEnd, nullptr},
+    {kMenuPopup, "&Help"},
+    {ID_HELP_FINDER, "&Help Topics"},
+    {0, nullptr},
+    {ID_APP_ABOUT, "&About VexaDesign..."},
+    {kMenuEnd, nullptr},
+};
+
+// Tool bar 128, in slot order.
+constexpr ToolRow kToolBar128[] = {
+    {ID_FILE_NEW, "New", "Create a new document"},
+    {ID_FILE_OPEN, "Open", "Open an existing document"},
+    {ID_SAVE_DOCUMENT, "Save Document", "Save Document"},
+    {0, nullptr, nullptr},
+    {ID_FILE_PRINT, "Print", "Print the active document"},
+    {ID_FILE_PRINT_PREVIEW, "Print Preview", "Display full pages"},
+    {0, nullptr, nullptr},
+    {ID_AUTO_UPDATE_BUTTON, "Automatic update", "Switch automatic update of document on/off"},
+    {ID_DOCUMENT_SETUP_BUTTON, "Document setup", "Document setup"},
+    {0, nullptr, nullptr},
+    {ID_CROSS_SECTION_WINDOW, "Cross sections", "Open cross section window"},
+    {ID_CAPACITY_CHART_WINDOW, "Capacity charts", "Open capacity chart window"},
+    {ID_DESIGN_CALCULATION_WINDOW, "Design calculation", "Open design calculation window"},
+    {0, nullptr, nullptr},
+    {ID_APP_ABOUT, "About", "Display program information, version number and copyright"},
+};
+
+// Accelerators 128: the platform's usual set.
+constexpr AccelRow kAccel128[] = {
+    {FCONTROL, 'N', ID_FILE_NEW},     {FCONTROL, 'O', ID_FILE_OPEN},
+    {FCONTROL, 'S', ID_FILE_SAVE},    {FCONTROL, 'P', ID_FILE_PRINT},
+    {FCONTROL, 'Z', ID_EDIT_UNDO},    {FALT, VK_BACK, ID_EDIT_UNDO},
+    {FCONTROL, 'X', ID_EDIT_CUT},     {FSHIFT, VK_DELETE, ID_EDIT_CUT},
+    {FCONTROL, 'C', ID_EDIT_COPY},    {FCONTROL, VK_INSERT, ID_EDIT_COPY},
+    {FCONTROL, 'V', ID_EDIT_PASTE},   {FSHIFT, VK_INSERT, ID_EDIT_PASTE},
+    {0, VK_F6, ID_NEXT_PANE},         {FSHIFT, VK_F6, ID_PREV_PANE},
+    {FSHIFT, VK_F1, ID_CONTEXT_HELP}, {0, VK_F1, ID_HELP},
+};
+
+constexpr StatusRow kPanes[] = {
+    {0, ""}, {ID_INDICATOR_CAPS, "CAP"}, {ID_INDICATOR_NUM, "NUM"}, {ID_INDICATOR_SCRL, "SCRL"}};
+
+constexpr const char* kDocStrings = "\nUntitled\nVexaDesign\nVexaDesign Files (*.vmd)\n.vmd\n\n";
+
+// The design document: its roads come with the project model's document.
+class CVexaDesignDoc : public CDocument {
+public:
+    bool OnNewDocument() override {
+        MessageBox("A new VexaDesign project is not available yet.", "VexaDesign", MB_OK | MB_ICONINFORMATION);
+        return false;
+    }
+};
+
+class CChildFrame : public CMDIChildWnd {};
+
+// The report view: the report's pages come with the report document.
+class CVexaDesignView : public CView {
+public:
+    void OnDraw(CDC&) override {}
+};
+
+class CMainFrame : public CMDIFrameWnd {
+protected:
+    int OnCreate() override { return CreateToolBar(kToolBar128) && CreateStatusBar(kPanes) ? 0 : -1; }
+};
+
+}  // namespace
+
+CVexaDesignApp::CVexaDesignApp() : CWinApp("VexaDesign") {}
+
+CVexaDesignApp::~CVexaDesignApp() = default;
+
+bool CVexaDesignApp::InitInstance() {
+    SetProfileName("VexaDesign");
+    LoadStdProfileSettings(4);
+    AddDocTemplate(std::make_unique<CDocTemplate>(
+        129, kDocStrings, std::span<const MenuRow>(), [] { return std::make_unique<CVexaDesignDoc>(); },
+        [] { return std::make_unique<CChildFrame>(); }, [] { return std::make_unique<CVexaDesignView>(); }));
+    auto frame = std::make_unique<CMainFrame>();
+    if (!frame->LoadFrame(*this, 128, "VexaDesign", kMenu128, kAccel128)) return false;
+    SetMainFrame(std::move(frame));
+    m_dlgLibrary.Load();
+    GetMainFrame()->ShowMaximized();
+    WriteProfileString("VexaDesign", "LastBuild", "1");
+    return true;
+}
+
+int CVexaDesignApp::ExitInstance() {
+    m_dlgLibrary.Free();
+    return CWinApp::ExitInstance();
+}
+
+}  // namespace vx

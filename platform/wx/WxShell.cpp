@@ -1,0 +1,606 @@
+// The shell's windows on the screen, per main frame object:
+// 1. MakeShellView: a main frame gets a wxMDIParentFrame with a status bar and a tool bar made
+//    from the objects' tables; a preview frame gets a wxFrame with its buttons and page.
+// 2. Sync (after every event, pump and wait): the menu bar is built again when the frame's menu
+//    changes (a document comes or the last one goes); the tool buttons and status panes show
+//    their objects' states; each child frame object gets a wxMDIChildFrame with a canvas, and
+//    loses it when it goes; an invalid view is repainted.
+// 3. A pop-up about to open runs the frame's update handlers (OnInitMenuPopup) and its wx items
+//    are brought up to them, made anew when the items changed (the recent files).
+// 4. Events become the objects' user actions: ChooseMenuItem, ClickToolButton, PressKeys,
+//    MouseAction, PressCloseBox, MDIActivate; the wx windows never decide anything themselves.
+#include "platform/wx/WxShell.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <cairo.h>
+#include <wx/artprov.h>
+#include <wx/dcgraph.h>
+#include <wx/graphics.h>
+#include <wx/mdi.h>
+#include <wx/weakref.h>
+#include <wx/wx.h>
+
+#include "platform/DrawCairoDC.h"
+#include "platform/Format.h"
+#include "platform/ui/App.h"
+
+namespace vx::wx {
+
+namespace {
+
+wxString W(const std::string& s) { return wxString::FromUTF8(s.c_str()); }
+std::string U(const wxString& s) { return std::string(s.utf8_str()); }
+
+template <class T, class F> void ActOn(const SyncFn& sync, HWND hwnd, F f) {
+    if (auto* w = dynamic_cast<T*>(CWnd::FromHandle(hwnd))) f(*w);
+    sync();
+}
+
+// The pictures of the tool buttons by command; other commands get the generic one.
+struct ToolArt {
+    int id;
+    const char* art;  // a wxArtProvider id
+};
+constexpr ToolArt kToolArt[] = {
+    {ID_FILE_NEW, "wxART_NEW"},     {ID_FILE_OPEN, "wxART_FILE_OPEN"}, {ID_FILE_SAVE, "wxART_FILE_SAVE"},
+    {ID_FILE_PRINT, "wxART_PRINT"}, {ID_EDIT_CUT, "wxART_CUT"},        {ID_EDIT_COPY, "wxART_COPY"},
+    {ID_EDIT_PASTE, "wxART_PASTE"}, {ID_APP_ABOUT, "wxART_HELP"},      {ID_FILE_PRINT_PREVIEW, "wxART_FIND"},
+};
+const char* ArtOf(int id) {
+    for (const ToolArt& a : kToolArt)
+        if (a.id == id) return a.art;
+    return "wxART_EXECUTABLE_FILE";
+}
+
+// Keys of the window system as the layer's virtual keys; letters and digits are themselves.
+struct KeyMap {
+    int wxKey;
+    unsigned vk;
+};
+constexpr KeyMap kKeys[] = {
+    {WXK_BACK, VK_BACK},     {WXK_TAB, VK_TAB},       {WXK_RETURN, VK_RETURN}, {WXK_ESCAPE, VK_ESCAPE},
+    {WXK_PAGEUP, VK_PRIOR},  {WXK_PAGEDOWN, VK_NEXT}, {WXK_END, VK_END},       {WXK_HOME, VK_HOME},
+    {WXK_LEFT, VK_LEFT},     {WXK_UP, VK_UP},         {WXK_RIGHT, VK_RIGHT},   {WXK_DOWN, VK_DOWN},
+    {WXK_INSERT, VK_INSERT}, {WXK_DELETE, VK_DELETE}, {WXK_F1, VK_F1},         {WXK_F6, VK_F6},
+};
+unsigned VkOf(int key) {
+    for (const KeyMap& k : kKeys)
+        if (k.wxKey == key) return k.vk;
+    if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) return static_cast<unsigned>(key);
+    if (key >= 'a' && key <= 'z') return static_cast<unsigned>(key - 'a' + 'A');
+    return 0;
+}
+
+// What makes a pop-up's wx items out of date: its ids, pop-ups and check marks in order.
+std::vector<long> Signature(const std::vector<MenuItem>& items) {
+    std::vector<long> s;
+    for (const MenuItem& it : items) s.push_back(it.popup ? -1L : (it.check ? -2L - it.id : it.id));
+    return s;
+}
+
+struct Child {
+    HWND frame = 0, view = 0;
+    wxWeakRef<wxMDIChildFrame> wxFrame_;
+    wxWindow* canvas = nullptr;
+    wxRect scroll;  // the scroll bars last set: position (x, y) and range (width, height)
+};
+
+struct Popup {
+    wxMenu* menu = nullptr;
+    std::vector<size_t> path;  // indices from the menu bar down
+    std::vector<long> signature;
+};
+
+class CWxMainView final : public CWxShellView {
+public:
+    CWxMainView(SyncFn sync, CMDIFrameWnd& wnd);
+    ~CWxMainView() override {
+        *m_alive = false;
+        for (Child& c : m_children)
+            if (c.wxFrame_) c.wxFrame_->Destroy();
+        if (m_top) {
+            m_top->Hide();
+            m_top->Destroy();
+        }
+    }
+    HWND Hwnd() const override { return m_hwnd; }
+    wxTopLevelWindow* Top() const override { return m_top.get(); }
+    bool Holds(HWND hwnd) const override {
+        if (hwnd == m_hwnd) return true;
+        for (const Child& c : m_children)
+            if (c.frame == hwnd || c.view == hwnd) return true;
+        return false;
+    }
+    void Sync() override;
+    void Forget(HWND hwnd) override;
+
+private:
+    CMDIFrameWnd* Frame() const { return dynamic_cast<CMDIFrameWnd*>(CWnd::FromHandle(m_hwnd)); }
+    // wx takes item ids below 0x7FFF and keeps some for its stock items; the commands get ids of
+    // their own from wxID_HIGHEST on, one per command, both ways.
+    int WxId(int command);
+    int CommandOf(int wxId) const;
+    void BuildMenuBar(CMDIFrameWnd& f);
+    void Fill(wxMenu* menu, const std::vector<MenuItem>& items, const std::vector<size_t>& path);
+    void OnMenuOpen(wxMenu* menu);
+    void SyncChildren(CMDIFrameWnd& f);
+    void AddChild(CMDIChildWnd& child);
+    void RunScript();
+
+    SyncFn m_sync;
+    // Handlers that use this view hold it; the view's wx windows may outlive it until wx is idle.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    HWND m_hwnd;
+    wxWeakRef<wxMDIParentFrame> m_top;
+    wxToolBar* m_toolBar = nullptr;
+    wxStatusBar* m_statusBar = nullptr;
+    int m_menuId = -1;
+    std::vector<Popup> m_popups;
+    std::vector<Child> m_children;
+    std::vector<int> m_commands;  // by wx id - wxID_HIGHEST - 1
+    bool m_scriptDone = false;
+};
+
+int CWxMainView::WxId(int command) {
+    for (size_t i = 0; i < m_commands.size(); ++i)
+        if (m_commands[i] == command) return wxID_HIGHEST + 1 + static_cast<int>(i);
+    m_commands.push_back(command);
+    return wxID_HIGHEST + static_cast<int>(m_commands.size());
+}
+
+int CWxMainView::CommandOf(int wxId) const {
+    const int i = wxId - wxID_HIGHEST - 1;
+    return i >= 0 && i < static_cast<int>(m_commands.size()) ? m_commands[static_cast<size_t>(i)] : 0;
+}
+
+CWxMainView::CWxMainView(SyncFn sync, CMDIFrameWnd& wnd) : m_sync(std::move(sync)), m_hwnd(wnd.GetSafeHwnd()) {
+    auto* top = new wxMDIParentFrame(nullptr, wxID_ANY, W(wnd.GetWindowText()), wxDefaultPosition, wxSize(1024, 768));
+    m_top = top;
+    const SyncFn h = m_sync;
+    const std::shared_ptr<bool> alive = m_alive;
+    const HWND hwnd = m_hwnd;
+    if (CToolBar* bar = wnd.GetToolBar()) {
+        m_toolBar = top->CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT);
+        for (const ToolButton& b : bar->GetButtons()) {
+            if (b.IsSeparator()) {
+                m_toolBar->AddSeparator();
+                continue;
+            }
+            m_toolBar->AddTool(WxId(b.id), W(b.tip), wxArtProvider::GetBitmap(ArtOf(b.id), wxART_TOOLBAR), W(b.tip),
+                               wxITEM_CHECK);
+            m_toolBar->SetToolLongHelp(WxId(b.id), W(b.flyBy));
+        }
+        m_toolBar->Realize();
+        m_toolBar->Bind(wxEVT_TOOL_ENTER, [this, alive, h, hwnd](wxCommandEvent& e) {
+            if (!*alive) return;
+            const int id = e.GetSelection() < 0 ? 0 : CommandOf(e.GetSelection());
+            ActOn<CMDIFrameWnd>(h, hwnd, [id](CMDIFrameWnd& f) { f.SetFlyBy(id); });
+        });
+    }
+    if (CStatusBar* bar = wnd.GetStatusBar()) {
+        const int n = static_cast<int>(bar->GetPanes().size());
+        m_statusBar = top->CreateStatusBar(n);
+        std::vector<int> widths;
+        for (const StatusPane& p : bar->GetPanes()) widths.push_back(p.id == 0 ? -1 : 50);
+        m_statusBar->SetStatusWidths(n, widths.data());
+        // The bar shows what the object holds, not wx's own fly-by texts.
+        top->SetStatusBarPane(-1);
+    }
+    // Menu choices and tool clicks come as one event kind; the source tells them apart.
+    top->Bind(wxEVT_MENU, [this, alive, h, hwnd](wxCommandEvent& e) {
+        if (!*alive) return;
+        const int id = CommandOf(e.GetId());
+        if (id == 0) {
+            e.Skip();  // wx's own items
+            return;
+        }
+        const bool tool = m_toolBar && e.GetEventObject() == m_toolBar;
+        ActOn<CMDIFrameWnd>(h, hwnd, [id, tool](CMDIFrameWnd& f) {
+            if (tool)
+                f.ClickToolButton(id);
+            else
+                f.ChooseMenuItem(id);
+        });
+    });
+    top->Bind(wxEVT_MENU_OPEN, [this, alive](wxMenuEvent& e) {
+        if (*alive && e.GetMenu()) OnMenuOpen(e.GetMenu());
+        e.Skip();
+    });
+    top->Bind(wxEVT_CLOSE_WINDOW, [h, hwnd](wxCloseEvent& e) {
+        if (e.CanVeto()) e.Veto();
+        ActOn<CMDIFrameWnd>(h, hwnd, [](CMDIFrameWnd& f) { f.PressCloseBox(); });
+    });
+}
+
+void CWxMainView::Fill(wxMenu* menu, const std::vector<MenuItem>& items, const std::vector<size_t>& path) {
+    std::erase_if(m_popups, [&](const Popup& p) {
+        return p.path.size() > path.size() && std::equal(path.begin(), path.end(), p.path.begin());
+    });
+    while (menu->GetMenuItemCount() > 0) menu->Destroy(menu->FindItemByPosition(0));
+    for (size_t i = 0; i < items.size(); ++i) {
+        const MenuItem& it = items[i];
+        if (it.popup) {
+            auto* sub = new wxMenu;
+            std::vector<size_t> subPath = path;
+            subPath.push_back(i);
+            m_popups.push_back(Popup{sub, subPath, Signature(it.items)});
+            Fill(sub, it.items, subPath);
+            menu->AppendSubMenu(sub, W(it.caption));
+        } else if (it.IsSeparator()) {
+            menu->AppendSeparator();
+        } else {
+            wxMenuItem* item = menu->Append(WxId(it.id), W(it.caption), "", it.check ? wxITEM_CHECK : wxITEM_NORMAL);
+            item->Enable(it.enabled);
+            if (it.check) item->Check(true);
+        }
+    }
+}
+
+void CWxMainView::BuildMenuBar(CMDIFrameWnd& f) {
+    m_menuId = f.GetMenuId();
+    m_popups.clear();
+    auto* bar = new wxMenuBar;
+    const std::vector<MenuItem>& items = f.GetMenu().Items();
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (!items[i].popup) continue;
+        auto* menu = new wxMenu;
+        m_popups.push_back(Popup{menu, {i}, Signature(items[i].items)});
+        Fill(menu, items[i].items, {i});
+        bar->Append(menu, W(items[i].caption));
+    }
+    wxMenuBar* old = m_top->GetMenuBar();
+    m_top->SetMenuBar(bar);
+    delete old;
+}
+
+void CWxMainView::OnMenuOpen(wxMenu* menu) {
+    CMDIFrameWnd* f = Frame();
+    if (!f) return;
+    for (Popup& p : m_popups) {
+        if (p.menu != menu) continue;
+        std::vector<MenuItem>* list = &f->GetMenu().Items();
+        MenuItem* popup = nullptr;
+        for (size_t at : p.path) {
+            if (at >= list->size()) return;
+            popup = &(*list)[at];
+            list = &popup->items;
+        }
+        if (!popup) return;
+        f->OnInitMenuPopup(*popup);
+        const std::vector<long> sig = Signature(popup->items);
+        if (sig != p.signature) {
+            p.signature = sig;
+            const std::vector<size_t> path = p.path;
+            Fill(menu, popup->items, path);
+            return;
+        }
+        for (const MenuItem& it : popup->items) {
+            if (it.popup || it.IsSeparator()) continue;
+            wxMenuItem* item = menu->FindItem(WxId(it.id));
+            if (!item) continue;
+            item->Enable(it.enabled);
+            if (item->IsCheckable()) item->Check(it.check != 0);
+            if (U(item->GetItemLabel()) != it.caption) item->SetItemLabel(W(it.caption));
+        }
+        return;
+    }
+}
+
+void CWxMainView::AddChild(CMDIChildWnd& child) {
+    Child c;
+    c.frame = child.GetSafeHwnd();
+    CView* view = child.GetActiveView();
+    c.view = view ? view->GetSafeHwnd() : 0;
+    auto* frame = new wxMDIChildFrame(m_top.get(), wxID_ANY, W(child.GetWindowText()));
+    c.wxFrame_ = frame;
+    auto* canvas = new wxWindow(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                wxVSCROLL | wxHSCROLL | wxFULL_REPAINT_ON_RESIZE | wxWANTS_CHARS);
+    canvas->SetBackgroundStyle(wxBG_STYLE_PAINT);
+    c.canvas = canvas;
+    const SyncFn h = m_sync;
+    const HWND main = m_hwnd, fh = c.frame, vh = c.view;
+    canvas->Bind(wxEVT_PAINT, [canvas, vh](wxPaintEvent&) {
+        wxPaintDC pdc(canvas);
+        auto* v = dynamic_cast<CView*>(CWnd::FromHandle(vh));
+        wxGCDC gdc(pdc);
+        wxGraphicsContext* gc = gdc.GetGraphicsContext();
+        auto* cr = gc ? static_cast<cairo_t*>(gc->GetNativeContext()) : nullptr;
+        const wxSize s = canvas->GetClientSize();
+        if (!v || !cr) return;
+        CContextDC dc(cr, s.x, s.y);
+        dc.FillSolidRect(CRect(0, 0, s.x, s.y), RGB(255, 255, 255));
+        v->Paint(dc);
+    });
+    canvas->Bind(wxEVT_SIZE, [canvas, h, vh](wxSizeEvent& e) {
+        const wxSize s = canvas->GetClientSize();
+        if (auto* v = dynamic_cast<CView*>(CWnd::FromHandle(vh))) {
+            v->MoveWindow(Rect{0, 0, s.x, s.y});
+            v->ScrollToPosition(v->GetScrollPosition());
+            v->Invalidate();
+        }
+        h();
+        e.Skip();
+    });
+    auto mouse = [h, vh](unsigned msg) {
+        return [h, vh, msg](wxMouseEvent& e) {
+            unsigned flags = 0;
+            if (e.LeftIsDown()) flags |= MK_LBUTTON;
+            if (e.RightIsDown()) flags |= MK_RBUTTON;
+            if (e.ShiftDown()) flags |= MK_SHIFT;
+            if (e.ControlDown()) flags |= MK_CONTROL;
+            const CPoint p(e.GetX(), e.GetY());
+            ActOn<CView>(h, vh, [msg, p, flags](CView& v) { v.MouseAction(msg, p, flags); });
+            e.Skip();
+        };
+    };
+    canvas->Bind(wxEVT_LEFT_DOWN, mouse(WM_LBUTTONDOWN));
+    canvas->Bind(wxEVT_LEFT_UP, mouse(WM_LBUTTONUP));
+    canvas->Bind(wxEVT_MOTION, mouse(WM_MOUSEMOVE));
+    canvas->Bind(wxEVT_KEY_DOWN, [h, main](wxKeyEvent& e) {
+        const unsigned vk = VkOf(e.GetKeyCode());
+        if (vk == 0) {
+            e.Skip();
+            return;
+        }
+        unsigned mods = 0;
+        if (e.ShiftDown()) mods |= FSHIFT;
+        if (e.ControlDown()) mods |= FCONTROL;
+        if (e.AltDown()) mods |= FALT;
+        ActOn<CMDIFrameWnd>(h, main, [vk, mods](CMDIFrameWnd& f) { f.PressKeys(vk, mods); });
+    });
+    auto scroll = [canvas, h, vh](wxScrollWinEvent& e) {
+        auto* v = dynamic_cast<CView*>(CWnd::FromHandle(vh));
+        if (!v) return;
+        const bool vert = e.GetOrientation() == wxVERTICAL;
+        CPoint p = v->GetScrollPosition();
+        int& at = vert ? p.y : p.x;
+        const int page = vert ? canvas->GetClientSize().y : canvas->GetClientSize().x;
+        const wxEventType t = e.GetEventType();
+        if (t == wxEVT_SCROLLWIN_LINEUP)
+            at -= 16;
+        else if (t == wxEVT_SCROLLWIN_LINEDOWN)
+            at += 16;
+        else if (t == wxEVT_SCROLLWIN_PAGEUP)
+            at -= page;
+        else if (t == wxEVT_SCROLLWIN_PAGEDOWN)
+            at += page;
+        else if (t == wxEVT_SCROLLWIN_TOP)
+            at = 0;
+        else if (t == wxEVT_SCROLLWIN_BOTTOM)
+            at = 1 << 20;
+        else
+            at = e.GetPosition();
+        v->ScrollToPosition(p);
+        h();
+    };
+    canvas->Bind(wxEVT_SCROLLWIN_TOP, scroll);
+    canvas->Bind(wxEVT_SCROLLWIN_BOTTOM, scroll);
+    canvas->Bind(wxEVT_SCROLLWIN_LINEUP, scroll);
+    canvas->Bind(wxEVT_SCROLLWIN_LINEDOWN, scroll);
+    canvas->Bind(wxEVT_SCROLLWIN_PAGEUP, scroll);
+    canvas->Bind(wxEVT_SCROLLWIN_PAGEDOWN, scroll);
+    canvas->Bind(wxEVT_SCROLLWIN_THUMBTRACK, scroll);
+    canvas->Bind(wxEVT_SCROLLWIN_THUMBRELEASE, scroll);
+    frame->Bind(wxEVT_CLOSE_WINDOW, [h, fh](wxCloseEvent& e) {
+        if (e.CanVeto()) e.Veto();
+        ActOn<CMDIChildWnd>(h, fh, [](CMDIChildWnd& c) { c.PressCloseBox(); });
+    });
+    frame->Bind(wxEVT_ACTIVATE, [h, main, fh](wxActivateEvent& e) {
+        if (e.GetActive()) {
+            ActOn<CMDIFrameWnd>(h, main, [fh](CMDIFrameWnd& f) {
+                auto* c = dynamic_cast<CMDIChildWnd*>(CWnd::FromHandle(fh));
+                if (c && f.MDIGetActive() != c) f.MDIActivate(c);
+            });
+        }
+        e.Skip();
+    });
+    m_children.push_back(c);
+    frame->Show();
+    const wxSize s = canvas->GetClientSize();
+    if (view) view->MoveWindow(Rect{0, 0, s.x, s.y});
+}
+
+void CWxMainView::SyncChildren(CMDIFrameWnd& f) {
+    const std::vector<CMDIChildWnd*> objects = f.GetChildFrames();
+    for (CMDIChildWnd* c : objects) {
+        const HWND h = c->GetSafeHwnd();
+        if (std::none_of(m_children.begin(), m_children.end(), [&](const Child& x) { return x.frame == h; }))
+            AddChild(*c);
+    }
+    CMDIChildWnd* active = f.MDIGetActive();
+    for (Child& c : m_children) {
+        auto* obj = dynamic_cast<CMDIChildWnd*>(CWnd::FromHandle(c.frame));
+        if (!obj || !c.wxFrame_) continue;
+        const std::string title = obj->GetWindowText();
+        if (U(c.wxFrame_->GetTitle()) != title) c.wxFrame_->SetTitle(W(title));
+        if (obj == active && m_top->GetActiveChild() != c.wxFrame_.get()) c.wxFrame_->Activate();
+        auto* v = dynamic_cast<CView*>(CWnd::FromHandle(c.view));
+        if (!v) continue;
+        const CSize total = v->GetTotalDeviceSize();
+        const wxSize client = c.canvas->GetClientSize();
+        const CPoint pos = v->GetScrollPosition();
+        // Setting them makes GTK lay the window out again: only when they change.
+        const wxRect scroll(pos.x, pos.y, total.cx, total.cy);
+        if (client.x > 0 && client.y > 0 && scroll != c.scroll) {
+            c.scroll = scroll;
+            c.canvas->SetScrollbar(wxVERTICAL, pos.y, client.y, total.cy);
+            c.canvas->SetScrollbar(wxHORIZONTAL, pos.x, client.x, total.cx);
+        }
+        if (v->IsInvalid()) c.canvas->Refresh(false);
+    }
+}
+
+void CWxMainView::Sync() {
+    CMDIFrameWnd* f = Frame();
+    if (!f || !m_top) return;
+    if (f->GetMenuId() != m_menuId) BuildMenuBar(*f);
+    if (U(m_top->GetTitle()) != f->GetWindowText()) m_top->SetTitle(W(f->GetWindowText()));
+    if (CToolBar* bar = f->GetToolBar(); bar && m_toolBar) {
+        for (const ToolButton& b : bar->GetButtons()) {
+            if (b.IsSeparator()) continue;
+            const int id = WxId(b.id);
+            if (m_toolBar->GetToolEnabled(id) != b.enabled) m_toolBar->EnableTool(id, b.enabled);
+            if (m_toolBar->GetToolState(id) != (b.check != 0)) m_toolBar->ToggleTool(id, b.check != 0);
+        }
+        if (m_toolBar->IsShown() != bar->IsWindowVisible()) {
+            m_toolBar->Show(bar->IsWindowVisible());
+            m_top->SendSizeEvent();
+        }
+    }
+    if (CStatusBar* bar = f->GetStatusBar(); bar && m_statusBar) {
+        const auto& panes = bar->GetPanes();
+        for (size_t i = 0; i < panes.size(); ++i) {
+            const std::string text = panes[i].enabled ? panes[i].text : std::string();
+            if (U(m_statusBar->GetStatusText(static_cast<int>(i))) != text)
+                m_statusBar->SetStatusText(W(text), static_cast<int>(i));
+        }
+        if (m_statusBar->IsShown() != bar->IsWindowVisible()) {
+            m_statusBar->Show(bar->IsWindowVisible());
+            m_top->SendSizeEvent();
+        }
+    }
+    SyncChildren(*f);
+    if (m_top->IsShown() != f->IsWindowVisible()) m_top->Show(f->IsWindowVisible());
+    if (f->IsMaximized() && f->IsWindowVisible() && !m_top->IsMaximized()) m_top->Maximize();
+    if (!m_scriptDone && m_top->IsShown()) {
+        m_scriptDone = true;
+        const std::shared_ptr<bool> alive = m_alive;
+        if (std::getenv("VEXA_GUI_SCRIPT"))
+            m_top->CallAfter([this, alive] {
+                if (*alive) RunScript();
+            });
+    }
+}
+
+void CWxMainView::Forget(HWND hwnd) {
+    for (Child& c : m_children)
+        if (c.frame == hwnd && c.wxFrame_) {
+            c.wxFrame_->Hide();
+            c.wxFrame_->Destroy();
+        }
+    std::erase_if(m_children, [&](const Child& c) { return c.frame == hwnd; });
+}
+
+void CWxMainView::RunScript() {
+    wxMenuBar* bar = m_top ? m_top->GetMenuBar() : nullptr;
+    if (!bar) return;
+    std::string titles = "menus:";
+    for (size_t i = 0; i < bar->GetMenuCount(); ++i) titles += " " + U(bar->GetMenuLabelText(i));
+    std::printf("%s\n", titles.c_str());
+    std::fflush(stdout);
+    const std::string script = std::getenv("VEXA_GUI_SCRIPT");
+    size_t at = 0;
+    while (at <= script.size()) {
+        const size_t semi = script.find(';', at);
+        const std::string step = script.substr(at, semi == std::string::npos ? std::string::npos : semi - at);
+        const size_t slash = step.find('/');
+        if (slash != std::string::npos) {
+            const int id = bar->FindMenuItem(W(step.substr(0, slash)), W(step.substr(slash + 1)));
+            if (id == wxNOT_FOUND) {
+                std::printf("no menu item %s\n", step.c_str());
+            } else {
+                auto* e = new wxCommandEvent(wxEVT_MENU, id);
+                e->SetEventObject(m_top.get());
+                wxQueueEvent(m_top.get(), e);
+            }
+        }
+        if (semi == std::string::npos) break;
+        at = semi + 1;
+    }
+    std::fflush(stdout);
+}
+
+// ---- Preview
+
+class CWxPreviewView final : public CWxShellView {
+public:
+    CWxPreviewView(const SyncFn& sync, CPreviewFrame& wnd, wxWindow* ownerTop) : m_hwnd(wnd.GetSafeHwnd()) {
+        auto* top = new wxFrame(ownerTop, wxID_ANY, W(wnd.GetWindowText()), wxDefaultPosition, wxSize(520, 720));
+        m_top = top;
+        auto* panel = new wxPanel(top);
+        auto* row = new wxBoxSizer(wxHORIZONTAL);
+        const SyncFn h = sync;
+        const HWND hwnd = m_hwnd;
+        struct Button {
+            int id;
+            const char* text;
+        };
+        for (const Button& b : {Button{AFX_ID_PREVIEW_PRINT, "Print..."}, Button{AFX_ID_PREVIEW_NEXT, "Next Page"},
+                                Button{AFX_ID_PREVIEW_PREV, "Prev Page"}, Button{AFX_ID_PREVIEW_CLOSE, "Close"}}) {
+            auto* button = new wxButton(panel, wxID_ANY, b.text);
+            const int id = b.id;
+            button->Bind(wxEVT_BUTTON, [h, hwnd, id](wxCommandEvent&) {
+                ActOn<CPreviewFrame>(h, hwnd, [id](CPreviewFrame& p) { p.ChooseButton(id); });
+            });
+            row->Add(button, 0, wxALL, 4);
+        }
+        m_page = new wxPanel(panel);
+        m_page->SetBackgroundColour(*wxLIGHT_GREY);
+        const std::shared_ptr<bool> alive = m_alive;
+        m_page->Bind(wxEVT_PAINT, [this, alive](wxPaintEvent&) {
+            if (!*alive) return;
+            wxPaintDC dc(m_page);
+            if (m_bitmap.IsOk()) dc.DrawBitmap(m_bitmap, 8, 8);
+        });
+        auto* col = new wxBoxSizer(wxVERTICAL);
+        col->Add(row, 0);
+        col->Add(m_page, 1, wxEXPAND);
+        panel->SetSizer(col);
+        top->Bind(wxEVT_CLOSE_WINDOW, [h, hwnd](wxCloseEvent& e) {
+            if (e.CanVeto()) e.Veto();
+            ActOn<CPreviewFrame>(h, hwnd, [](CPreviewFrame& p) { p.PressCloseBox(); });
+        });
+        top->Show();
+    }
+    ~CWxPreviewView() override {
+        *m_alive = false;
+        if (m_top) {
+            m_top->Hide();
+            m_top->Destroy();
+        }
+    }
+    HWND Hwnd() const override { return m_hwnd; }
+    wxTopLevelWindow* Top() const override { return m_top.get(); }
+    bool Holds(HWND hwnd) const override { return hwnd == m_hwnd; }
+    void Forget(HWND) override {}
+    void Sync() override {
+        auto* p = dynamic_cast<CPreviewFrame*>(CWnd::FromHandle(m_hwnd));
+        if (!p || !m_top) return;
+        const CImageDC* image = p->GetPageImage();
+        if (image == m_shown) return;
+        m_shown = image;
+        m_bitmap = wxBitmap();
+        if (!image) return;
+        auto* img = const_cast<CImageDC*>(image);
+        const int w = img->GetDeviceCaps(HORZRES), hgt = img->GetDeviceCaps(VERTRES);
+        wxImage pic(w, hgt);
+        for (int y = 0; y < hgt; ++y)
+            for (int x = 0; x < w; ++x) {
+                const COLORREF c = img->GetPixel(x, y);
+                pic.SetRGB(x, y, GetRValue(c), GetGValue(c), GetBValue(c));
+            }
+        m_bitmap = wxBitmap(pic);
+        m_top->SetTitle(W(Format("Print Preview - Page %d of %d", p->GetCurrentPage(), p->GetPageCount())));
+        m_page->Refresh();
+    }
+
+private:
+    HWND m_hwnd;
+    wxWeakRef<wxFrame> m_top;
+    wxPanel* m_page = nullptr;
+    wxBitmap m_bitmap;
+    const CImageDC* m_shown = nullptr;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+}  // namespace
+
+std::unique_ptr<CWxShellView> MakeShellView(SyncFn sync, CWnd& wnd, wxWindow* ownerTop) {
+    if (auto* f = dynamic_cast<CMDIFrameWnd*>(&wnd)) return std::make_unique<CWxMainView>(std::move(sync), *f);
+    if (auto* p = dynamic_cast<CPreviewFrame*>(&wnd)) return std::make_unique<CWxPreviewView>(sync, *p, ownerTop);
+    return nullptr;
+}
+
+}  // namespace vx::wx
