@@ -987,6 +987,15 @@ const CommandDoc kCommandDocs[] = {
       {"9", "connection offset X", "m", "0", "any"},
       {"10", "connection offset Y", "m", "0", "any"},
       {"name", "section name; only the first 30 characters are stored", "", "empty", "text"}}},
+    {1006, "Appends points to the path of an existing shear reinforcement of a key section, one per group of four values; the points held stay.",
+     "SHREPT, 0, 10, 1, 0, 1, 44, 44, 0, 2, 44, 44",
+     {{"1", "reference-line number of the key section", "", "0", kWhole},
+      {"2", "station of the key section", "m", "0", "any"},
+      {"3", "number of an existing shear reinforcement of that section", "", "1", kWhole},
+      {"4, 8, ..., 80", "kind of the point: 0 corner at the two covers, 1 along the face toward the next section point, 2 along the face toward the previous one, 3 radius; the points end at the first group without it", "", "0 (first group), else not given", kWhole},
+      {"5, 9, ..., 81", "section point number the point refers to", "", "0 in the first group, else 0 when the kind is given", "any"},
+      {"6, 10, ..., 82", "first cover, or distance along the face toward the next point; for kind 3 the signed arc radius", "mm", "0", "any"},
+      {"7, 11, ..., 83", "second cover, or distance along the face toward the previous point", "mm", "0", "any"}}},
 };
 
 }  // namespace

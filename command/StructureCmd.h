@@ -369,6 +369,10 @@ protected:
     int Sortline(std::string& rest, int showBoxes);   // SORTLINE
     int SortcombDataCheck(double* values, int showBoxes);
     int SortlineDataCheck(double* values, int showBoxes);
+    // --- stirrups of key sections (command/ShearReinfCommands.cpp) ---
+    int Shre(std::string& rest, int showBoxes);      // SHRE: a stirrup of a key section
+    int Shreas(std::string& rest, int showBoxes);    // SHREAS: the stirrup's sets and types
+    int Shrept_(std::string& rest, int showBoxes);   // SHREPT: points appended to its path
     // --- traffic (command/TrafficCommands.cpp) ---
     int Trafline(std::string& rest, int showBoxes);   // TRAFLINE
     int Trafload(std::string& rest, int showBoxes);   // TRAFLOAD

@@ -26,6 +26,7 @@ class CLineElem;
 class CReinfGroup;
 class CPrestGroup;
 class CShearReinf;
+class CReinfPoint;
 class CSubArea;
 class CShearArea;
 class CTorsionArea;
@@ -335,6 +336,10 @@ public:
     // result is 0 in every case.
     int CalculateBow(CSectPoint* point, double& r, double& cx, double& cy, double& x1, double& y1, double& x2,
                      double& y2) const;
+    // The arc of a stirrup path from `first` to `second` with the radius of `arcPoint` (m): 3, or 6
+    // when the chord is longer than twice the radius (only r is then written).
+    int CalculateBow(CReinfPoint* arcPoint, CReinfPoint* first, CReinfPoint* second, double& r, double& cx,
+                     double& cy, double& x1, double& y1, double& x2, double& y2) const;
     void MakeDefaultAreas();
     int TendonCoordByFaceOffset(int mode, double dx, double dy, double* x, double* y, int pointNo) const;
 

@@ -8,6 +8,7 @@
 // creates its polyline (type 1, closed) on first use.
 #include <cmath>
 
+#include "design/ReinfPoint.h"
 #include "geometry/DefaultAreas.h"
 #include "geometry/KeySection.h"
 #include "geometry/PolyLine.h"
@@ -233,6 +234,17 @@ int CKeySection::CalculateBow(CSectPoint* point, double& r, double& cx, double& 
 {
     outline::Bow(m_SectPointList, point, r, cx, cy, x1, y1, x2, y2);
     return 0;
+}
+
+int CKeySection::CalculateBow(CReinfPoint* arcPoint, CReinfPoint* first, CReinfPoint* second, double& r, double& cx,
+                              double& cy, double& x1, double& y1, double& x2, double& y2) const
+{
+    if (!arcPoint || !first || !second)
+        return 6;
+    r = arcPoint->GetR();
+    return outline::BowOfChord(first->GetX(), first->GetY(), second->GetX(), second->GetY(), r, cx, cy, x1, y1, x2, y2)
+               ? 3
+               : 6;
 }
 
 // The key section's sub-areas name their points without a polyline (0).

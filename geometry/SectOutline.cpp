@@ -181,6 +181,26 @@ int Bow(const CSectPointList& list, const CSectPoint* point, double& r, double& 
     return 0;
 }
 
+int BowOfChord(double xa, double ya, double xb, double yb, double rad, double& cx, double& cy, double& x1,
+               double& y1, double& x2, double& y2)
+{
+    const double c = std::hypot(xb - xa, yb - ya);
+    if (rad == 0.0 || !(std::fabs(2.0 * rad) >= c))
+        return 0;
+    double ratio = c / (2 * rad);
+    ratio = ratio > 1.0 ? 1.0 : (ratio < -1.0 ? -1.0 : ratio);
+    const double alpha = std::atan2(yb - ya, xb - xa);
+    const double h = std::acos(ratio);
+    cx = xa + rad * std::cos(alpha + h);
+    cy = ya + rad * std::sin(alpha + h);
+    if (rad >= 0) {
+        x1 = xa, y1 = ya, x2 = xb, y2 = yb;
+    } else {
+        x1 = xb, y1 = yb, x2 = xa, y2 = ya;
+    }
+    return 1;
+}
+
 int ConvertBows(const CSectPointList& in, CSectPointList* out, BowRule rule, std::vector<std::string>* messages)
 {
     if (!out)

@@ -95,6 +95,12 @@ double NextAway(const CSectPointList& list, double no, bool radiusCounts, const 
 int Bow(const CSectPointList& list, const CSectPoint* point, double& r, double& cx, double& cy, double& x1,
         double& y1, double& x2, double& y2);
 
+// The arc of signed radius rad from (xa, ya) to (xb, yb), built as Bow builds it: centre on the
+// left of the chord for rad >= 0, start and end exchanged for a negative radius. 0 (outputs
+// untouched) when rad is 0 or the chord is longer than 2|rad|, with no tolerance; 1 when computed.
+int BowOfChord(double xa, double ya, double xb, double yb, double rad, double& cx, double& cy, double& x1,
+               double& y1, double& x2, double& y2);
+
 // How a bow is cut into chords: fixedChords > 0 gives that many chords per bow; 0 cuts by
 // kChordStep with at least two chords. tagContour marks chord points with the start point's
 // polyline and the temporary flag.

@@ -19,6 +19,7 @@ class CPolyLine;
 class CReinfGroup;
 class CPrestGroup;
 class CShearReinf;
+class CReinfPoint;
 class CSubArea;
 class CShearArea;
 class CTorsionArea;
@@ -26,6 +27,7 @@ class CId;
 class CForce;
 class CSectionRes;
 class CDesignDrawAtt;
+class CDesignSetup;
 class CConcrMatPar;
 class CConcrDesPar;
 class CSectDesPar;
@@ -219,6 +221,10 @@ public:
     // The arc through a radius point: R, centre, start and end (outputs untouched when none).
     void CalculateBow(CSectPoint* point, double* r, double* cx, double* cy, double* x1, double* y1, double* x2,
                       double* y2) const;
+    // The arc of a stirrup path from `first` to `second` with the radius of `arcPoint` (m): 3, or 6
+    // when the chord is longer than twice the radius (only r is then written).
+    int CalculateBow(CReinfPoint* arcPoint, CReinfPoint* first, CReinfPoint* second, double* r, double* cx,
+                     double* cy, double* x1, double* y1, double* x2, double* y2) const;
     // Copies of the regular points with each bow cut into chords of at most 0.1745 rad (at
     // least two). The first argument plays no part.
     void ConvertBows(int unused, SectPointList* out) const;
@@ -246,6 +252,12 @@ public:
     void LoadSectionRes(CSectionRes* result);
     // Detaches the result and every design object's record; nothing is deleted.
     void SetResObjectsToNull();
+    // The stirrups' steps of a design for the force being designed: unless the setup locks the
+    // shear types, each stirrup steps its type to its record's requirement (with the setup's
+    // spacing check); 4 when any stirrup runs off its list, else 3. `typesChanged` is not written.
+    int StepShearReinfToRequirements(const CDesignSetup* setup, int* typesChanged);
+    // Each stirrup's utilisation in its record, in list order; 6 at the first that gives 6, else 3.
+    int CalcShearReinfUR();
     // The record's values, or 0.0 without a record (GetFc: 1.0).
     double GetPhi() const;
     double GetEps() const;

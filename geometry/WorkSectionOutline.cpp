@@ -2,6 +2,7 @@
 // bow geometry are those of the key section (geometry/SectOutline.h): one rule for both.
 #include <cmath>
 
+#include "design/ReinfPoint.h"
 #include "geometry/SectOutline.h"
 #include "geometry/WorkSection.h"
 #include "model/Structure.h"
@@ -151,6 +152,18 @@ void CWorkSection::CalculateBow(CSectPoint* point, double* r, double* cx, double
     if (!r || !cx || !cy || !x1 || !y1 || !x2 || !y2)
         return;
     outline::Bow(m_SectPointList, point, *r, *cx, *cy, *x1, *y1, *x2, *y2);
+}
+
+int CWorkSection::CalculateBow(CReinfPoint* arcPoint, CReinfPoint* first, CReinfPoint* second, double* r, double* cx,
+                               double* cy, double* x1, double* y1, double* x2, double* y2) const
+{
+    if (!arcPoint || !first || !second || !r || !cx || !cy || !x1 || !y1 || !x2 || !y2)
+        return 6;
+    *r = arcPoint->GetR();
+    return outline::BowOfChord(first->GetX(), first->GetY(), second->GetX(), second->GetY(), *r, *cx, *cy, *x1, *y1,
+                               *x2, *y2)
+               ? 3
+               : 6;
 }
 
 // A bow that cannot exist is taken straight and reported in the model's message log.

@@ -1,6 +1,7 @@
 // CWorkSection: the force being designed and its result record. While a force is set, each design
 // object of the section points at the record of its number and the design writes through it; the
 // records stay the force's.
+#include "design/DesignSetup.h"
 #include "design/PrestGroup.h"
 #include "design/ReinfGroup.h"
 #include "design/SectionRes.h"
@@ -92,4 +93,26 @@ double CWorkSection::GetEpsAt(double x, double y) const {
     if (!m_SectionRes) return 0.0;
     return m_SectionRes->GetEps() +
            m_SectionRes->GetKappa() * DistancePointToLine(x, y, GetCoG(1), GetCoG(2), m_SectionRes->GetPhi());
+}
+
+int CWorkSection::StepShearReinfToRequirements(const CDesignSetup* setup, int*)
+{
+    constexpr int kMet = 3, kNotMet = 4;
+    if (setup && setup->GetLockShearTypes())
+        return kMet;
+    const int spacing = setup ? setup->GetShearSpacing() : 0;
+    int result = kMet;
+    for (auto& s : m_ShearReinfList)
+        if (s && s->StepToRequirements(spacing) == kNotMet)
+            result = kNotMet;
+    return result;
+}
+
+int CWorkSection::CalcShearReinfUR()
+{
+    constexpr int kDone = 3, kFailed = 6;
+    for (auto& s : m_ShearReinfList)
+        if (s && s->CalcUR() == kFailed)
+            return kFailed;
+    return kDone;
 }

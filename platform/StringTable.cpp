@@ -21,6 +21,8 @@ struct BuiltInString {
 const BuiltInString kBuiltIn[] = {
     // The class library's caption of the progress dialog.
     {1, "Save Progress"},
+    // The design program's title, the caption of its own boxes.
+    {128, "VexaDesign"},
     // The frame program's texts.
     {40300, "Element no"},
     {40302, "has no defined design sections\r\n"},
@@ -40,6 +42,11 @@ const BuiltInString kBuiltIn[] = {
     {41011, "Deleting old loadcase results."},
     {41012, "Deleting old loadcombination results."},
     {41013, "Frame input data are incomplete \n for performing static analysis with traffic loads!"},
+    // The class library's texts of the stirrup path check.
+    {41116, "Not enough reinforcement points defined! Geometry not accepted!"},
+    {41117, "Shear reinforcement can not start with a radius point! Geometry not accepted!"},
+    {41118, "Shear reinforcement can not end with a radius point! Geometry not accepted!"},
+    {41119, "Two consecutive radius points is not allowed! Geometry not accepted!"},
     // The frame program's extra line of a section legend's stress block.
     {63052, "Envelope curves are plotted"},
 };

@@ -309,9 +309,6 @@ TEST_F(AsciiWriterPartsTest, ProjectWithPartsWritesWhole) {
 // made or changed, and the run goes on with the next line.
 TEST_F(AsciiWriterPartsTest, InterpreterRefusesPartLinesAsNotAvailableYet) {
     const std::string lines[] = {
-        "SHRE, 1, 10.000, 1,, \"Web\"",
-        "SHREAS, 1, 10.000, 1, 2, 3,, 12, 1, 12, 14",
-        "SHREPT, 1, 10.000, 1, 1, 7, 100, 200",
         "TE, 1, 10.000, 1, 1, 2, 1, 100, 90, 60, 70, 300, 1, 0, \"T1\"",
         "TEAS, 1, 10.000, 1, 1, 1, 6.25, 72.5, 2, 1200.25, 150",
         "SUBAR, 1, 10.000, 1, 3, 1, 2, 14, 9, 1, 2, 14, 15, 9",
@@ -326,7 +323,6 @@ TEST_F(AsciiWriterPartsTest, InterpreterRefusesPartLinesAsNotAvailableYet) {
         EXPECT_EQ(Ks(station).GetName(), "After " + keyword);
     }
     CKeySection& ks = Ks(10);
-    EXPECT_TRUE(ks.GetShearReinfList()->empty());
     EXPECT_TRUE(ks.GetPrestGroupList()->empty());
     EXPECT_TRUE(ks.GetSubAreaList()->empty());
     EXPECT_TRUE(ks.GetShearAreaList()->empty());

@@ -116,7 +116,8 @@ TEST_F(CommandReferenceExamples, EveryExampleLineIsAccepted) {
     // Lines whose check refuses, on a new project, the objects they name with the general "values
     // not valid" message rather than naming what is missing.
     const std::set<std::string> needsObjects = {"SECTPT",   "AREAELEM",  "LINEELEM", "RFLPROF",  "RFLNODE",
-                                                "AXISNODE", "AXIS2NOD",  "NODECOORD", "SAVE",    "SECTFACE"};
+                                                "AXISNODE", "AXIS2NOD",  "NODECOORD", "SAVE",    "SECTFACE",
+                                                "SHREPT"};
     for (const CommandDoc& doc : CommandDocs()) {
         SCOPED_TRACE(doc.example);
         std::string text = std::string(doc.example) + "\r\n";

@@ -424,6 +424,8 @@ TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
         // Lies on reference line 0 and names the sets of a new project's default contents.
         {"box-girder-sections.inp", 0},
         {"materials-and-design-parameters.inp", 0, {"--codes", "105,202"}},
+        // A closed stirrup round a rectangle: its types, steel and path points.
+        {"stirrups.inp", 0, {"--codes", "105,202"}},
         // The static job: listings and result tables in "viaduct.lst" in the working folder.
         {"viaduct-static.inp", 0},
         // Every kind of object the command-text writer writes and the commands read back, with a
