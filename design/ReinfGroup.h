@@ -54,6 +54,16 @@ private:
     double m_Diameter = 0.0;
     double m_BarsPrBundle = 1.0;
     CReinfGroup* m_Parent = nullptr;  // not owned
+
+public:
+    // Concrete cover and centre spacing of the bundle used for cracking, mm.
+    void SetCover(double v) { m_Cover = v; }
+    double GetCover() const { return m_Cover; }
+    void SetSpacing(double v) { m_Spacing = v; }
+    double GetSpacing() const { return m_Spacing; }
+
+private:
+    double m_Cover = 0.0, m_Spacing = 0.0;
 };
 
 class CReinfGroup {
