@@ -88,6 +88,8 @@ const ExactLine kExactLines[] = {
     {80, "command-table/every-section-written.inp", "SHRETYP, 3, 1.0, 10.0, 150.0"},
     {1003, "command-table/every-section-written.inp", "RE, 1, 25.000, 1, 1, 2, 50, 50, 40, 40, 400, 1, 0, 1, \"Top\""},
     {62, "command-table/every-section-written.inp", "REAS, 1, 25.000, 1, 1, 1,, 5, 0, 5"},
+    {1007, "command-table/prestress-groups-written.inp", "TE, 1, 5.000, 5, 2, -0.300, -0.200, 0.300, -0.200, 60,, 400, 1, 1, 1, \"Strands\""},
+    {67, "command-table/prestress-groups-written.inp", "TEAS, 1, 5.000, 4, 1, 1, 5.50, 50, 2, 1200.0, 300"},
     {2, "command-table/every-section-written.inp", "NODE, 1, 1, 1, 0.000, 0.000, 0.000"},
     {1, "command-table/every-section-written.inp", "ELEM, 1, 1, 1, 1, 2, 1"},
     {31, "command-table/every-section-written.inp", "SECTINS, 1, 3, 35000.000, 0.200, 0.800000, 1.600000, 0.000000, 0.000000, \"Pier\""},
