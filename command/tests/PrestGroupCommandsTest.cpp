@@ -171,6 +171,11 @@ TEST(PrestGroupRoundTrip, ExampleReadsBackToTheSameGroupsUnderEveryCrackFlagForm
         std::string input = example;
         const std::string from = "PROJECT, 7, NS3473_5,";
         input.replace(input.find(from), from.size(), vx::Format("PROJECT, 7, %d,", code));
+        // A ring with cables on a sector (its generated outline points are not written as PT lines,
+        // so the example file leaves it out).
+        input += "XSECT, 1, 15, 12, CONCR, 1, 1, 1, \"Ring\"\r\nDIM, 1, 15, 600, 150\r\n"
+                 "TE, 1, 15, 2, 3, 30, 150, 1, 2, 100,, 400, 1, 1, POST, \"Ring\"\r\n"
+                 "TEAS, 1, 15, 2, 1, 1, 6.0, 50, 1, 5, 150\r\n";
         const fs::path source = dir / "source.inp", first = dir / "first.inp";
         std::ofstream(source, std::ios::binary) << input;
 
