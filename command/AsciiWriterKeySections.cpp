@@ -544,19 +544,20 @@ void Shrept(Writer& w) {
     });
 }
 
-// The form follows the group type and, for groups on a face, the key-section type; an
-// NS-EN 1992-1-1 project writes the crack flag before the tendon type.
+// The form follows the group type and, for groups on a face, the key-section type; the crack flag
+// and the tendon type close every line. Groups made from tendons are left out: the tendons make
+// them again.
 void Te(Writer& w) {
     FramePartsNotYet(w, "TE", [](CKeySection& k) { return k.GetPrestGroupList(); });
-    const bool crack = w.Concr() == 105;
     EachKeySection(w, [&](CKeySection& ks) {
         const int t = ks.GetType();
         for (const auto& g : *ks.GetPrestGroupList()) {
+            if (g->GetTendonNo() > 0) continue;
             auto n = [](double v) { return Num("%.0lf", v); };
             const int type = g->GetType();
-            std::string tail = vx::Format(", %s, %d, ", n(g->GetEffThick()).c_str(), g->GetLatLocCode());
-            if (crack) tail += vx::Format("%d, ", g->GetCrackFlag());
-            tail += vx::Format("%d, ", g->GetTenType()) + Quote(g->GetName()) + "\r\n";
+            std::string tail = vx::Format(", %s, %d, %d, %d, ", n(g->GetEffThick()).c_str(), g->GetLatLocCode(),
+                                          g->GetCrackFlag(), g->GetTenType()) +
+                               Quote(g->GetName()) + "\r\n";
             const std::string head = vx::Format("TE, %s, %d, %d, ", Place(ks).c_str(), g->GetNo(), type);
             if (type == 2)
                 w.Line(head + vx::Format("%s, %s, %s, %s, %s,", Num("%.3lf", g->GetX1()).c_str(), Num("%.3lf", g->GetY1()).c_str(),
@@ -577,10 +578,12 @@ void Te(Writer& w) {
     });
 }
 
-// The amount of a tendon group, by how it is given; the prestrain in per mille.
+// The amount of a tendon group, by how it is given; the prestrain in per mille. Groups made from
+// tendons are left out, as their TE lines are.
 void Teas(Writer& w) {
     EachKeySection(w, [&](CKeySection& ks) {
         for (const auto& g : *ks.GetPrestGroupList()) {
+            if (g->GetTendonNo() > 0) continue;
             const std::string head = vx::Format("TEAS, %s, %d, %d, %d, %s, %s, %d, ", Place(ks).c_str(), g->GetNo(), g->GetPrestMatParNo(),
                                                 g->GetPrestDesParNo(), Num("%.2lf", g->GetEpssi(), Back::Per1000).c_str(),
                                                 Num("%.0lf", g->GetDuctDiam()).c_str(), g->GetDescription());

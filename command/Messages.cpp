@@ -252,6 +252,8 @@ const TextRow kTexts[] = {
     {1532, "Name holds a control character!", "Navnet inneholder et kontrolltegn!"},
     {1533, "holds key sections: defining the line anew would drop them!", "har nøkkelsnitt: å definere linjen på nytt ville fjerne dem!"},
     {1534, "A whole number is out of range in position", "Et heltall er utenfor gyldig område i posisjon"},
+    {1535, "Not valid prestress group type (must be 1=between section points or 2=between coordinates):", "Ugyldig type for spennarmeringsgruppe (må være 1=mellom tverrsnittspunkter eller 2=mellom koordinater):"},
+    {1536, "Not valid prestress amount description (must be 1=by cables or 2=by area):", "Ugyldig beskrivelse av spennarmeringsmengde (må være 1=antall kabler eller 2=areal):"},
     {2000, "Wrong sign for step value!", "Feil fortegn for stepverdi!"},
     {2001, "Step value larger than interval!", "Step verdi større enn interval!"},
     {2002, "Illegal step value!", "Ugyldig step interval!"},
@@ -400,6 +402,7 @@ const CodeRow kCodes[] = {
     {3395, 3395, "%s\r\n", "T", {0, 0, 0}, 0},  // a traffic load whose load cases meet another's
     {3396, 3396, "'%s' %s\r\n", "T1", {2303, 0, 0}, 0},  // a listing number the system does not have
     {3397, 3397, "%s\r\n", "T", {0, 0, 0}, 0},  // steel dimensions or a profile library line refused
+    {3430, 3431, "%s %d!\r\n", "1N", {1535, 0, 0}, S1},
     {3500, 3500, "%s\r\n", "1", {2000, 0, 0}, 0},
     {3501, 3501, "%s\r\n", "1", {2002, 0, 0}, 0},
     {3503, 3504, "%s %d %s\r\n", "1N2", {1026, 2003, 0}, S2},

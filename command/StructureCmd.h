@@ -384,6 +384,10 @@ protected:
     int Shretyp(std::string& rest, int showBoxes);   // SHRETYP
     int Re(std::string& rest, int showBoxes);        // RE: a reinforcement group of a key section
     int Reas(std::string& rest, int showBoxes);      // REAS: the group's sets and types
+    // --- prestress groups of key sections (command/PrestGroupCommands.cpp) ---
+    int Te(std::string& rest, int showBoxes);    // TEND: a prestress group of a key section
+    int Teas(std::string& rest, int showBoxes);  // TEAS, TENDAS: the group's sets, strain and amount
+    int Te_(std::string& rest, int showBoxes);   // TE: a prestress group in the section sub-language
     // --- tendons (command/TendonCommands.cpp) ---
     int Tendon(std::string& rest, int showBoxes);     // TENDON
     int Tengroup(std::string& rest, int showBoxes);   // TENGROUP

@@ -26,7 +26,9 @@
 
 class CFrame;
 class CFrameDrawAtt;
+class CKeySection;
 class CStructure;
+class CWorkSection;
 namespace vx {
 class CDC;
 }
@@ -221,6 +223,21 @@ public:
     // 1105, 1111 the geometry; 1106 the load lines; 1110 the elongations, without rows). 1, or 0
     // when the geometry cannot be built (its message is in the text).
     int ListTendonData(std::string* text, int full, CStructure* structure, int kind);
+    // --- prestress of sections (design/PrestByTendons.cpp) ----------------------------------------------
+    // Where the tendon passes the section, one prestress group per tendon of the group, each with
+    // one cable and the prestrain of the tendon force after losses; the groups go to the section's
+    // list. lossCode and key select the tendon's update; each tendon adds a line to *text when
+    // given. 1 when the tendon was examined (also when it does not pass the section), 0 when it has
+    // no element geometry. The key-section form serves tendons laid along a reference line: one
+    // located by elements gives 1 and no group.
+    int GenerateSectionPrest(CStructure* structure, CKeySection* section, int lossCode, int key, std::string* text);
+    int GenerateSectionPrest(CStructure* structure, CWorkSection* section, int lossCode, int key, std::string* text);
+    // The strain (a plain ratio) of the force of one tendon at a station of its reference line, or
+    // at x/L of an element for a tendon located by elements; 1, or 0 with *eps = 0 when no element
+    // result holds the place.
+    int CalcStrainByStation(double station, CStructure* structure, double* eps) const;
+    int CalcStrainByElement(int elementNo, double x, CStructure* structure, double* eps) const;
+
     // --- drawing in the frame view (views/TendonDraw.cpp) --------------------------------------------
     // Draws the path with the offsets exaggerated by the settings' factors, the anchor cones (red
     // where the end is stressed), the offset dimensions and the number; a tendon not updated is

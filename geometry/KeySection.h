@@ -313,6 +313,11 @@ public:
     double GetEfficientThickness(int face) const;
     int CalcGeometry(double* height, double* width, double* top, double* bottom, double* left, double* right) const;
     int CalcFaceConnection(double x, double y, double* no1, double* no2, double* distance) const;
+    // Replaces the prestress groups made from tendons (tendon number above 0) by those the
+    // project's tendons along this section's reference line give now; the groups entered by hand
+    // stay. lossCode, key and text go to each tendon; the third value is not read. The sum of the
+    // tendons' answers (geometry/SectionPrestByTendons.cpp).
+    int CreatePrestByTendons(int lossCode, int key, int, std::string* text);
 
     // --- thin-walled steel sections (geometry/KeySectionSteel.cpp) ---------------------
     // Why the dimensions (parameters in mm) of a steel type 1000 to 1005 make no section, naming

@@ -819,6 +819,8 @@ std::unique_ptr<CKeySection> CRefLine::CreateSectionAt(double s, CKeySection* fr
     double ds = s - from->GetStationNo();
     if (std::fabs(ds) < 0.001) {
         k->UpdateKeySection(level);
+        if (level == 0)
+            k->CreatePrestByTendons(0, 0, 1, nullptr);
         return k;
     }
     double span = to->GetStationNo() - from->GetStationNo();
@@ -874,6 +876,8 @@ std::unique_ptr<CKeySection> CRefLine::CreateSectionAt(double s, CKeySection* fr
     }
     if (!k->UpdateKeySection(level))
         vx::MessageBox("Creating cross section failed!", "", vx::MB_OK);
+    else if (level == 0)  // a full update: the section also carries the prestress of the tendons
+        k->CreatePrestByTendons(0, 0, 1, nullptr);
     return k;
 }
 

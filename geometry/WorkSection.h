@@ -353,7 +353,7 @@ public:
     int GetFirstFreeSectPointNo() const;
     void EmptySectPointList();
 
-    // --- temporary turned copies (geometry/WorkSectionTemp.cpp) ---------------------------------
+    // --- temporary turned copies (geometry/SectionPrestByTendons.cpp) ---------------------------------
     // The design works on copies of the converted outline and of the groups, measured from the
     // centre and turned by an angle a (rad): x' = dx cos a + dy sin a, y' = -dx sin a + dy cos a.
     // The i-th copy belongs to the i-th source object; a turn is always taken from the sources.
@@ -384,6 +384,13 @@ public:
     // The outline face nearest to (x, y) on which the point's perpendicular foot lies: its two point
     // numbers and the distance (m). 0 (numbers 0, distance 1e20) when no face qualifies.
     int CalcFaceConnection(double x, double y, double* no1, double* no2, double* dist) const;
+    // Replaces the prestress groups made from tendons by those the project's tendons along this
+    // section's reference line give now, after the groups entered by hand; the section must be
+    // updated afterwards. lossCode 111 counts creep, shrinkage and relaxation, 0 none. The third
+    // value is not read. The sum of the tendons' answers (geometry/SectionPrestByTendons.cpp).
+    int CreatePrestByTendons(int lossCode, int key, int, std::string* text);
+    // Removes every prestress group, entered or made from tendons.
+    void EmptyPrestGroupList();
 
     // --- update and change tracking (geometry/WorkSectionUpdate.cpp) -------------------------------
     // Brings every part up to date after an edit: converted outlines, then (unless geometryOnly)
@@ -414,6 +421,11 @@ public:
     void MakeDefaultAreas();
 
 private:
+    // Reserved for writing results to a model database: they do nothing.
+    void WriteLoadcombResultsToDatabase() {}
+    void WriteLimitStateResultsToDatabase() {}
+    void WriteSectionResultsToDatabase() {}
+
     // The drawing settings are defined with the drawings (views/WorkSectionDrawAtt.cpp).
     static CDesignDrawAtt* NewDrawAtt(const CDesignDrawAtt* source);
     static void DeleteDrawAtt(CDesignDrawAtt* att);

@@ -181,6 +181,7 @@ const Text kTexts[] = {
     {3503, "Unable to calculate strain value!"},
     {3900, "No convergence!"},
     {9999, "Unknown warning or error"},
+    {41129, "You have given too large cover values for this group."},
 };
 
 unsigned IconOfKind(int kind) {

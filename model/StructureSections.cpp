@@ -14,10 +14,15 @@
 //     so that no return path leaks it).
 //  5. On a reference line numbered 1 or more, give the groups and stirrups the types of the
 //     stored design result at the element place (LoadReinfTypesFromResults).
+//  6. Prestress from tendons: drop the groups entered by hand unless the setup keeps them, and
+//     make the groups of the tendons unless the setup leaves them out (CreatePrestByTendons).
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "design/DesignSetup.h"
+#include "design/PrestGroup.h"
 #include "design/ReinfGroup.h"
 #include "design/SectionRes.h"
 #include "design/ShearReinf.h"
@@ -80,6 +85,10 @@ std::unique_ptr<CKeySection> CopyOfLineZeroSection(const CRefLine& line0, double
     return k ? std::make_unique<CKeySection>(*k, kCopyAsStored) : nullptr;
 }
 
+// Loss selections of the tendon update: creep, shrinkage and relaxation, or none of them.
+constexpr int kAllLongTermLosses = 111;
+constexpr int kNoLongTermLosses = 0;
+
 }  // namespace
 
 // The element place of a section on a reference line numbered 1 or more, where stored design
@@ -137,7 +146,7 @@ static std::unique_ptr<CKeySection> TempKeySectionAt(CStructure& s, int kind, in
 }
 
 CWorkSection* CStructure::CreateWorkSection(int, int kind, int no, double position, int, CDesignDrawAtt* drawAtt,
-                                            CDesignSetup*, int)
+                                            CDesignSetup* setup, int)
 {
     if ((kind != 0 && kind != 1) || !GetMemResBasePtr())
         return nullptr;
@@ -155,6 +164,24 @@ CWorkSection* CStructure::CreateWorkSection(int, int kind, int no, double positi
     auto* work = new CWorkSection(this, *key, drawAtt);
     if (place.onNumberedLine)
         LoadReinfTypesFromResults(*this, 0, place.element, place.xOverL, work);
+
+    // Without a setup the tendons are computed with every long-term loss and the hand groups kept.
+    int lossSelection = kAllLongTermLosses, calcTendons = 1, givenTendons = 1;
+    if (setup) {
+        calcTendons = setup->GetCalcTendons();
+        givenTendons = setup->GetGivenTendons();
+        lossSelection = setup->GetLongLosses() == 0 ? kNoLongTermLosses : kAllLongTermLosses;
+    }
+    if (!givenTendons)
+        work->EmptyPrestGroupList();
+    if (calcTendons) {
+        if (kind == 0) {
+            work->SetXoverL(position);
+            work->SetElNo(no);
+        }
+        std::string messages;  // the tendons' strains are not shown here
+        work->CreatePrestByTendons(lossSelection, 0, 1, &messages);
+    }
     return work;
 }
 

@@ -72,6 +72,7 @@ protected:
         g->SetNo(no);
         g->SetType(type);
         g->SetName("T" + std::to_string(no));
+        g->SetKeySection(&Ks(station));
         CPrestGroup& ref = *g;
         Ks(station).AddPrestGroup(std::move(g));
         return ref;
@@ -152,8 +153,9 @@ TEST_F(AsciiWriterPartsTest, ShearReinforcementLines) {
     EXPECT_EQ(Lines(1006), "SHREPT, 1, 10.000, 1, 1, 7, 100, 200\r\nSHREPT, 1, 10.000, 1, 1, 8, 12.5, -350\r\n");
 }
 
-// TE by group type and key-section type, with the crack flag for code 105 only (15 values against
-// 14); a type-1 group on a key section of type 20 has no TE line but keeps its TEAS line.
+// TE by group type and key-section type, the crack flag and the tendon type closing every line under
+// every code (15 values); a type-1 group on a key section of type 20 has no TE line but keeps its
+// TEAS line.
 TEST_F(AsciiWriterPartsTest, TendonGroupLinesByTypeAndCode) {
     for (double station : {10.0, 20.0, 30.0}) {
         CPrestGroup& face = AddTendonGroup(station, 1, 1);
@@ -175,17 +177,17 @@ TEST_F(AsciiWriterPartsTest, TendonGroupLinesByTypeAndCode) {
         const char* lines;
     } rows[] = {
         {101,
-         "TE, 1, 10.000, 1, 1, 2, 1, 100, 90, 60, 70, 300, 1, 0, \"T1\"\r\n"
-         "TE, 1, 10.000, 2, 2, -0.500, 0.100, 0.500, 0.12345, 80,, 250, 2, 1, \"T2\"\r\n"
-         "TE, 1, 10.000, 3, 3, 1, 1, 120, 0, 0, 0, 200, 3, 0, \"T3\"\r\n"
-         "TE, 1, 20.000, 1, 1, 10, 170, 2, 1, 100,, 300, 1, 0, \"T1\"\r\n"
-         "TE, 1, 20.000, 2, 2, -0.500, 0.100, 0.500, 0.12345, 80,, 250, 2, 1, \"T2\"\r\n"
-         "TE, 1, 20.000, 3, 3, 0, 360, 1, 0, 120,, 200, 3, 0, \"T3\"\r\n"
-         "TE, 1, 30.000, 1, 1, 3, 4, 100, 90, 60, 70, 300, 1, 0, \"T1\"\r\n"
-         "TE, 1, 30.000, 2, 2, -0.500, 0.100, 0.500, 0.12345, 80,, 250, 2, 1, \"T2\"\r\n"
-         "TE, 1, 30.000, 3, 3, 0, 0, 120, 0, 0, 0, 200, 3, 0, \"T3\"\r\n"},
+         "TE, 1, 10.000, 1, 1, 1, 2, 100, 90, 60, 70, 300, 1, 1, 0, \"T1\"\r\n"
+         "TE, 1, 10.000, 2, 2, -0.500, 0.100, 0.500, 0.12345, 80,, 250, 2, 0, 1, \"T2\"\r\n"
+         "TE, 1, 10.000, 3, 3, 1, 1, 120, 0, 0, 0, 200, 3, 0, 0, \"T3\"\r\n"
+         "TE, 1, 20.000, 1, 1, 10, 170, 2, 1, 100,, 300, 1, 1, 0, \"T1\"\r\n"
+         "TE, 1, 20.000, 2, 2, -0.500, 0.100, 0.500, 0.12345, 80,, 250, 2, 0, 1, \"T2\"\r\n"
+         "TE, 1, 20.000, 3, 3, 0, 360, 1, 0, 120,, 200, 3, 0, 0, \"T3\"\r\n"
+         "TE, 1, 30.000, 1, 1, 3, 4, 100, 90, 60, 70, 300, 1, 1, 0, \"T1\"\r\n"
+         "TE, 1, 30.000, 2, 2, -0.500, 0.100, 0.500, 0.12345, 80,, 250, 2, 0, 1, \"T2\"\r\n"
+         "TE, 1, 30.000, 3, 3, 0, 0, 120, 0, 0, 0, 200, 3, 0, 0, \"T3\"\r\n"},
         {105,
-         "TE, 1, 10.000, 1, 1, 2, 1, 100, 90, 60, 70, 300, 1, 1, 0, \"T1\"\r\n"
+         "TE, 1, 10.000, 1, 1, 1, 2, 100, 90, 60, 70, 300, 1, 1, 0, \"T1\"\r\n"
          "TE, 1, 10.000, 2, 2, -0.500, 0.100, 0.500, 0.12345, 80,, 250, 2, 0, 1, \"T2\"\r\n"
          "TE, 1, 10.000, 3, 3, 1, 1, 120, 0, 0, 0, 200, 3, 0, 0, \"T3\"\r\n"
          "TE, 1, 20.000, 1, 1, 10, 170, 2, 1, 100,, 300, 1, 1, 0, \"T1\"\r\n"
@@ -202,7 +204,7 @@ TEST_F(AsciiWriterPartsTest, TendonGroupLinesByTypeAndCode) {
         EXPECT_EQ(te, row.lines);
         // Values after the keyword: commas of the first line plus one.
         const std::string first = te.substr(0, te.find("\r\n"));
-        EXPECT_EQ(std::count(first.begin(), first.end(), ','), row.code == 105 ? 15 : 14) << first;
+        EXPECT_EQ(std::count(first.begin(), first.end(), ','), 15) << first;
     }
 
     // TEAS by how the amount is given; a group of neither description has no line.
@@ -309,8 +311,6 @@ TEST_F(AsciiWriterPartsTest, ProjectWithPartsWritesWhole) {
 // made or changed, and the run goes on with the next line.
 TEST_F(AsciiWriterPartsTest, InterpreterRefusesPartLinesAsNotAvailableYet) {
     const std::string lines[] = {
-        "TE, 1, 10.000, 1, 1, 2, 1, 100, 90, 60, 70, 300, 1, 0, \"T1\"",
-        "TEAS, 1, 10.000, 1, 1, 1, 6.25, 72.5, 2, 1200.25, 150",
         "SUBAR, 1, 10.000, 1, 3, 1, 2, 14, 9, 1, 2, 14, 15, 9",
         "SHEAR, 1, 10.000, 1, 2, 1",
         "TORAR, 1, 10.000, 1, 1, 1, 2, 4, 3",
@@ -323,7 +323,6 @@ TEST_F(AsciiWriterPartsTest, InterpreterRefusesPartLinesAsNotAvailableYet) {
         EXPECT_EQ(Ks(station).GetName(), "After " + keyword);
     }
     CKeySection& ks = Ks(10);
-    EXPECT_TRUE(ks.GetPrestGroupList()->empty());
     EXPECT_TRUE(ks.GetSubAreaList()->empty());
     EXPECT_TRUE(ks.GetShearAreaList()->empty());
     EXPECT_TRUE(ks.GetTorsionAreaList()->empty());

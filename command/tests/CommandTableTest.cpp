@@ -91,6 +91,8 @@ const ExactLine kExactLines[] = {
     {63, "../../examples/stirrups.inp", "SHRE, 0, 10.000, 1,, \"Stirrup-\""},
     {64, "../../examples/stirrups.inp", "SHREAS, 0, 10.000, 1, 1, 1,, 91, 0, 91, 92, 93"},
     {1006, "../../examples/stirrups.inp", "SHREPT, 0, 10.000, 1, 0, 2, 44, 44"},
+    {1007, "command-table/prestress-groups-written.inp", "TE, 1, 5.000, 5, 2, -0.300, -0.200, 0.300, -0.200, 60,, 400, 1, 1, 1, \"Strands\""},
+    {67, "command-table/prestress-groups-written.inp", "TEAS, 1, 5.000, 4, 1, 1, 5.50, 50, 2, 1200.0, 300"},
     {2, "command-table/every-section-written.inp", "NODE, 1, 1, 1, 0.000, 0.000, 0.000"},
     {1, "command-table/every-section-written.inp", "ELEM, 1, 1, 1, 1, 2, 1"},
     {31, "command-table/every-section-written.inp", "SECTINS, 1, 3, 35000.000, 0.200, 0.800000, 1.600000, 0.000000, 0.000000, \"Pier\""},

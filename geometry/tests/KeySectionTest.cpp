@@ -370,7 +370,8 @@ TEST(KeySection, SteelAreas)
     ks.AddReinfGroup(std::unique_ptr<CReinfGroup>(g3));
     auto pg = std::make_unique<CPrestGroup>();
     pg->SetNo(1);
-    pg->GetPrestList()->push_back(std::make_unique<CPrest>(0, 0, 15.2));
+    pg->GetPrestList()->push_back(std::make_unique<CPrest>(1, 0.0, 0.0));
+    pg->GetPrestList()->back()->SetDiameter(15.2);
     ks.AddPrestGroup(std::move(pg));
     ks.CalcReinfAndPrestArea(0);
     // Diameters in mm give areas in mm²; an area type counts by its bars like any other.

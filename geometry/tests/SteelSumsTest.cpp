@@ -90,7 +90,10 @@ TEST_F(SteelSumsTest, CablesSumIntoThePrestressArea) {
     CWorkSection work(m_model.get(), *m_model->GetKeySectionPtr(1, 10), nullptr);
     auto g = std::make_unique<CPrestGroup>();
     g->SetNo(1);
-    for (double x : {-0.1, 0.1}) g->GetPrestList()->push_back(std::make_unique<CPrest>(x, -0.4, 15.2));
+    for (double x : {-0.1, 0.1}) {
+        g->GetPrestList()->push_back(std::make_unique<CPrest>(1, x, -0.4));
+        g->GetPrestList()->back()->SetDiameter(15.2);
+    }
     const CPrestGroup fresh(*g);
     work.GetPrestGroupList()->push_back(std::move(g));
     work.CalcReinfAndPrestArea(2);

@@ -59,7 +59,8 @@ protected:
         for (const auto& g : groups)  // the sums of the bars as they now stand
             g->CalculateAs();
         auto prest = std::make_unique<CPrestGroup>();
-        prest->GetPrestList()->push_back(std::make_unique<CPrest>(0.0, 0.2, 15.2));
+        prest->GetPrestList()->push_back(std::make_unique<CPrest>(1, 0.0, 0.2));
+        prest->GetPrestList()->back()->SetDiameter(15.2);
         work->GetPrestGroupList()->push_back(std::move(prest));
         work->MakeTempLists();
         return work;

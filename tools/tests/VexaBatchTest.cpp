@@ -431,6 +431,8 @@ TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
         // Every kind of object the command-text writer writes and the commands read back, with a
         // DELETE, a DO loop and an alias redefined.
         {"command-text-round-trip.inp", 0},
+        // Prestress groups by every placement, written by --write and read back.
+        {"prestress-groups.inp", 0},
         // Two tendons of a girder, by elements and by stations of its reference line.
         {"prestressed-girder.inp", 0},
         // A tendon's prestress solved as a load case, its listings in "post-tensioned-beam.lst".
