@@ -94,6 +94,12 @@ int CStructureCmd::XsectDataCheck(double* v, int showBoxes) {
     const bool typeOk = (type >= 1 && type <= 5) || (type >= 11 && type <= 14) || (type >= 20 && type <= 22) ||
                         (type >= 1000 && type <= 1005) || profile || type == -10;
     if (!typeOk) return Refuse(3351, showBoxes);
+    // A section given by its values keeps E and Poisson's ratio as SECTINS does, and the writer
+    // gives it back as a SECTINS line: the same limits, or the written model would not read back.
+    if (type >= 1 && type <= 5) {
+        if (v[3] < 0) return Refuse(3104, showBoxes);
+        if (v[4] < 0 || v[4] > 1) return Refuse(3105, showBoxes);
+    }
     if ((type >= 11 && type <= 14) || type >= 1000) {
         const int kind = WholeOrMin(v[3]);
         if (kind != 1 && kind != 2) return Refuse(3350, showBoxes, kind);
