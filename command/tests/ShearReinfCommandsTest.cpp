@@ -125,7 +125,9 @@ TEST_F(ShearReinfCommandsTest, ShreptGroupsAndRefusals) {
         SCOPED_TRACE(row.line);
         const std::vector<CShearReinf::Definition> before = Stirrup(2)->GetReinfPointArray();
         EXPECT_EQ(Run(row.line), row.result);
-        if (row.result == -2) EXPECT_EQ(m_messages.find("SHREPT"), std::string::npos) << m_messages;
+        if (row.result == -2) {
+            EXPECT_EQ(m_messages.find("SHREPT"), std::string::npos) << m_messages;
+        }
         std::vector<CShearReinf::Definition> expected = before;
         expected.insert(expected.end(), row.added.begin(), row.added.end());
         const auto& got = Stirrup(2)->GetReinfPointArray();

@@ -160,7 +160,9 @@ TEST_F(ListProfileFileTest, LinesThatGiveNoPointOrEndTheListing) {
         SCOPED_TRACE(row.what);
         const auto lines = Run(row.file);
         EXPECT_EQ(After(lines, "Points read:"), row.points);
-        if (row.last) EXPECT_EQ(lines.back(), row.last);
+        if (row.last) {
+            EXPECT_EQ(lines.back(), row.last);
+        }
         // Every line of the file is echoed, whatever it gave.
         std::string echo;
         for (const char* c = row.file; *c; ++c) echo += *c == '\n' ? std::string("\r\n") : std::string(1, *c);
