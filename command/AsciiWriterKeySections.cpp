@@ -266,6 +266,11 @@ void Dim(Writer& w) {
             for (int i = 0; i < 6; ++i) text += ", " + Num("%.1lf", ks.GetSpecParam(i), Back::Per1000);
             w.Line(text + "\r\n");
         } else if (t >= 1000 && t <= 1005) {
+            // A steel section whose dimensions were never given holds zeros, which DIM refuses:
+            // its XSECT line alone reads back to the same section.
+            bool given = false;
+            for (int i = 0; i < 8; ++i) given = given || ks.GetSpecParam(i) != 0.0;
+            if (!given) return;
             std::string text = "DIM, " + Place(ks);
             for (int i = 0; i < 8; ++i) text += ", " + Num("%.1lf", ks.GetSpecParam(i));
             w.Line(text + "\r\n");
