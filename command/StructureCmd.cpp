@@ -23,6 +23,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Trim.h"
 
+#include <algorithm>
 #include <cctype>
 #include <new>
 
@@ -223,7 +224,13 @@ int CStructureCmd::IsDefCommand(const std::string& line) const {
 int CStructureCmd::DefValue(const std::string& line, double& value, std::string& name, int showBoxes) {
     const size_t eq = line.find('=');
     name = vx::TrimWhite(line.substr(0, eq));
-    if (name.empty() || name.find_first_of(" \t") != std::string::npos) {
+    // A control character (a NUL above all) would be cut or dropped when the alias is written,
+    // so the written model would define another name, or none.
+    const bool control = std::any_of(name.begin(), name.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x20 || u == 0x7f;
+    });
+    if (name.empty() || control || name.find_first_of(" \t") != std::string::npos) {
         Message(2003, showBoxes, 0, 0.0, &name);
         return -1;
     }
