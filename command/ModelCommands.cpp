@@ -463,6 +463,15 @@ int CStructureCmd::Calcgrp(std::string& rest, int showBoxes)
     CStructure* s = m_structure;
     const int no = WholeOrZero(v[0]), type = WholeOrZero(v[1]);
     if (no > 0) {
+        // A group runs one analysis type: numbers of another type (a mode count in a static
+        // group) would be read as load cases, and the group would not read back.
+        if (const CCalcGroup* held = s->GetCalcGroupPtr(no); held && held->GetAnalysisType() != type) {
+            const std::string text = vx::Format(
+                "Calculation group %i is of analysis type %i: a line of type %i cannot add to it!", no,
+                held->GetAnalysisType(), type);
+            Message(3490, showBoxes, 0, 0.0, &text);
+            return -2;
+        }
         if (!s->GetCalcGroupPtr(no)) {
             auto group = std::make_unique<CCalcGroup>(no, vx::FirstBytes(name, kNameLength));
             group->SetAnalysisType(type);

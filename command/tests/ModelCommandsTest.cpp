@@ -301,6 +301,13 @@ TEST_F(ModelCommandsTest, CalcgrpRefusals)
     EXPECT_EQ(RunLine("CALCGRP, 8, 1, 11, 13, 1\r\n"), 0);
     EXPECT_TRUE(Says("Load case number 13 is not defined!")) << m_messages;
     EXPECT_EQ(Loads(8), (std::vector<int>{11, 12}));
+
+    // A line of another analysis type leaves the group as it was: its mode count would otherwise
+    // be kept as load case 4 of a static group, which the written model cannot read back.
+    EXPECT_EQ(Run("CALCGRP, 8, EIGEN, 4\r\n"), -2);
+    EXPECT_TRUE(Says("Calculation group 8 is of analysis type 1: a line of type 4 cannot add to it!")) << m_messages;
+    EXPECT_EQ(Loads(8), (std::vector<int>{11, 12}));
+    EXPECT_EQ(m_model->GetCalcGroupPtr(8)->GetAnalysisType(), 1);
 }
 
 // ---------------------------------------------------------------------------------------------------
