@@ -13,6 +13,7 @@
 #include "model/Element.h"
 #include "command/CommandFile.h"
 #include "command/CommandTable.h"
+#include "command/OutputConres.h"
 #include "command/StructureCmd.h"
 #include "model/Node.h"
 #include "model/Structure.h"
@@ -188,10 +189,12 @@ int CStructureCmd::Output(std::string& rest, int showBoxes) {
         order.AddItemInterval(WholeOrMin(v[3]), WholeOrMin(v[4]));
         order.AddLoadInterval(WholeOrMin(v[5]), WholeOrMin(v[6]));
     } else if (kind == 3) {
-        // The design result listings are not built yet; the line is refused, never written empty.
-        std::string what = "OUTPUT, CONRES";
-        Message(3001, showBoxes, 0, 0.0, &what);
-        return -2;
+        // A design result listing; one whose body is not built yet is refused, not written empty.
+        if (!ConresListing(v, m_structure, text)) {
+            std::string what = "OUTPUT, CONRES, " + std::to_string(WholeOrMin(v[1]));
+            Message(3001, showBoxes, 0, 0.0, &what);
+            return -2;
+        }
     }
 
     // Through a temporary file renamed over the listing: a full disk or a killed run leaves the

@@ -3,6 +3,10 @@
 //    that every program (vexa-batch acts as the frame program) finds both by number.
 // 2. A registered text replaces the built-in one of the same number.
 // 3. A number that neither holds gives false and an empty text.
+// 4. The class library's own texts whose numbers the frame program's table gives other words (the
+//    design result listings' 63052, 63055, 63056) live in a table of their own, with the other
+//    texts of those listings. LoadLibraryString asks a registered text first (the running
+//    program's own table), then that table, and never the frame program's texts.
 #include "platform/StringTable.h"
 
 #include <algorithm>
@@ -51,15 +55,44 @@ const BuiltInString kBuiltIn[] = {
     {63052, "Envelope curves are plotted"},
 };
 
+// The class library's texts of the design result listings. Keep in ascending id order.
+const BuiltInString kLibrary[] = {
+    {35101, "Value"},
+    {35113, "UR"},
+    {63052, "Included elements:"},
+    {63055, "Extreme values"},
+    {63056, "Maximum utilization ratios"},
+    {63070, "No results available for selected sections and loadcombinations"},
+    {63088, "Maximum values "},
+    {63089, "Minimum values"},
+};
+
 std::map<int, std::string>& Registered() {
     static std::map<int, std::string> t;
     return t;
 }
 
-const char* BuiltIn(int id) {
-    auto it = std::lower_bound(std::begin(kBuiltIn), std::end(kBuiltIn), id,
+template <size_t N>
+const char* Find(const BuiltInString (&table)[N], int id) {
+    auto it = std::lower_bound(std::begin(table), std::end(table), id,
                                [](const BuiltInString& s, int wanted) { return s.id < wanted; });
-    return (it != std::end(kBuiltIn) && it->id == id) ? it->text : nullptr;
+    return (it != std::end(table) && it->id == id) ? it->text : nullptr;
+}
+
+bool FromRegistered(int id, std::string& text) {
+    auto it = Registered().find(id);
+    if (it == Registered().end()) return false;
+    text = it->second;
+    return true;
+}
+
+bool FromTable(const char* found, std::string& text) {
+    if (found) {
+        text = found;
+        return true;
+    }
+    text.clear();
+    return false;
 }
 
 }  // namespace
@@ -71,18 +104,20 @@ void AddResourceStrings(const std::map<int, std::string>& table) {
 }
 
 bool LoadResourceString(int id, std::string& text) {
-    auto it = Registered().find(id);
-    if (it != Registered().end()) {
-        text = it->second;
-        return true;
-    }
-    if (const char* builtIn = BuiltIn(id)) {
-        text = builtIn;
-        return true;
-    }
-    text.clear();
-    return false;
+    return FromRegistered(id, text) || FromTable(Find(kBuiltIn, id), text);
 }
+
+bool LoadLibraryString(int id, std::string& text) {
+    return FromRegistered(id, text) || FromTable(Find(kLibrary, id), text);
+}
+
+std::string LoadLibraryString(int id) {
+    std::string s;
+    LoadLibraryString(id, s);
+    return s;
+}
+
+void RemoveResourceString(int id) { Registered().erase(id); }
 
 std::string LoadResourceString(int id) {
     std::string s;

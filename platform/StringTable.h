@@ -13,5 +13,11 @@ void AddResourceStrings(const std::map<int, std::string>& table);
 // The text of a number; false and an empty text when there is none.
 bool LoadResourceString(int id, std::string& text);
 std::string LoadResourceString(int id);
+// A text of the class library's own table (the design result listings' texts), a registered text
+// first; the frame program's built-in texts, some of which share these numbers, are not asked.
+bool LoadLibraryString(int id, std::string& text);
+std::string LoadLibraryString(int id);
+// Takes back a registered text; the built-in text of the number, if any, serves again.
+void RemoveResourceString(int id);
 
 }  // namespace vx

@@ -11,6 +11,7 @@
 
 #include "model/WindSpectra.h"
 #include "command/CommandString.h"
+#include "command/OutputConres.h"
 #include "command/StructureCmd.h"
 #include "design/DesignSetup.h"
 #include "design/MatPar.h"
@@ -20,6 +21,7 @@
 #include "model/StructureKinds.h"
 #include "platform/MessageBox.h"
 #include "platform/TextFile.h"
+#include "reports/design_listings/DesignResOrder.h"
 #include "tests/support/CommandFixture.h"
 
 namespace {
@@ -319,6 +321,77 @@ TEST_F(ControlCommandsTest, OutputWritesCreatesAppendsAndWarns) {
     EXPECT_EQ(-2, Run("OUTPUT, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, \"" + m_dir + "/no/such/dir.txt\"\r\n"));
     EXPECT_TRUE(Said("Unable to write the file \"" + m_dir + "/no/such/dir.txt\": No such file or directory")) << m_messages;
     EXPECT_FALSE(std::filesystem::exists(m_dir + "/no/such/dir.txt.tmp"));
+}
+
+// OUTPUT, CONRES: the order a line asks for, position by position.
+TEST_F(ControlCommandsTest, OutputConresBuildsItsOrderFromTheLine) {
+    const struct {
+        double v[10];
+        int item, combCode, pres, maxSect, maxComb, selectBy, refLine;
+    } rows[] = {
+        {{3, 11, 2, 1, 0, -1, 1, 4, 10, 12}, 11, 2, 1, 0, 0, 0, -1},
+        {{3, 5, 4, 0, 1, 0, 1, 4, 10, 12}, 5, 4, 0, 1, 0, 1, 0},
+        {{3, 5, 4, 0, 2, 2, 1, 4, 10, 12}, 5, 4, 0, 0, 1, 1, 2},
+        // Both extremes at once.
+        {{3, 5, 4, 0, 3, 2, 1, 4, 10, 12}, 5, 4, 0, 1, 1, 1, 2},
+        {{3, 5, 4, 0, 4, 2, 1, 4, 10, 12}, 5, 4, 0, 0, 0, 1, 2},
+        {{3, 5, 4, 0, -1, -2, 1, 4, 10, 12}, 5, 4, 0, 0, 0, 1, -2},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.v[4] << " " << row.v[5]);
+        CDesignResOrder o;
+        ConresOrderFromValues(row.v, o);
+        EXPECT_EQ(o.GetItemCode(), row.item);
+        EXPECT_EQ(o.GetCombCode(), row.combCode);
+        EXPECT_EQ(o.GetPresCode(), row.pres);
+        EXPECT_EQ(o.GetMaxAllSect(), row.maxSect);
+        EXPECT_EQ(o.GetMaxAllComb(), row.maxComb);
+        EXPECT_EQ(o.GetSelectBy(), row.selectBy);
+        EXPECT_EQ(o.GetRefLineNo(), row.refLine);
+        EXPECT_EQ(*o.GetSectArrayPtr(), (std::vector<CDesignResOrder::SectEntry>{{1, 4, 0, 0}}));
+        EXPECT_EQ(*o.GetCombArrayPtr(), (std::vector<CDesignResOrder::CombEntry>{{10, 12}}));
+    }
+}
+
+// OUTPUT, CONRES writes the listings whose bodies exist and the frames listed alone, appends with
+// APPEND, and refuses the items whose bodies are not built yet.
+TEST_F(ControlCommandsTest, OutputConresWritesAppendsAndRefuses) {
+    const std::string path = m_dir + "/conres.lst";
+    const std::string dashes = std::string(102, '-') + "\r\n";
+    ASSERT_EQ(0, Run("OUTPUT, CONRES, 11, 2, 1, 0, -1, 1, 4, 10, 12, 0, \"" + path + "\"\r\n")) << m_messages;
+    std::string text;
+    ASSERT_TRUE(vx::ReadTextFile(path, text));
+    EXPECT_EQ(text.rfind(dashes + "Listing of max-min sorted section forces\r\n" + dashes, 0), 0u) << text;
+    EXPECT_NE(text.find("Included elements:\r\n1-4\r\n\r\nIncluded load combinations\r\n10-12\r\n\r\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.substr(text.size() - dashes.size() - 4), dashes + "\r\n\r\n");
+
+    ASSERT_EQ(0, Run("OUTPUT, CONRES, 4, 2, 1, 0, 3, 0, 100, 1, 2, APPEND, \"" + path + "\"\r\n")) << m_messages;
+    std::string appended;
+    ASSERT_TRUE(vx::ReadTextFile(path, appended));
+    EXPECT_EQ(appended.substr(0, text.size()), text);
+    EXPECT_EQ(appended.substr(text.size(), dashes.size() + 41),
+              dashes + "Listing of ordinary reinforcement results");
+    EXPECT_NE(appended.find("Reference line\r\n3\r\n\r\nIncluded stations:\r\n0.000-100.000\r\n"),
+              std::string::npos);
+
+    // Bodies not built yet: refused, and the file keeps what it had.
+    for (const char* line : {"OUTPUT, CONRES, 0, 2, 1, 0, -1, 1, 4, 10, 12, APPEND, \"",
+                             "OUTPUT, CONRES, 10, 2, 1, 0, 0, 1, 4, 10, 12, APPEND, \""}) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(-2, Run(line + path + "\"\r\n"));
+        const std::string item = std::string(line).substr(16, std::string(line).find(',', 16) - 16);
+        EXPECT_TRUE(Said("'OUTPUT, CONRES, " + item + "' command is not available yet!")) << m_messages;
+        std::string now;
+        ASSERT_TRUE(vx::ReadTextFile(path, now));
+        EXPECT_EQ(now, appended);
+    }
+
+    // A listing that cannot be written refuses the line and says why.
+    const std::string bad = m_dir + "/no/such/conres.lst";
+    EXPECT_EQ(-2, Run("OUTPUT, CONRES, 11, 2, 1, 0, -1, 1, 4, 10, 12, 0, \"" + bad + "\"\r\n"));
+    EXPECT_TRUE(Said("Unable to write the file \"" + bad + "\": No such file or directory")) << m_messages;
 }
 
 TEST_F(ControlCommandsTest, ProjectSetsNumberCodesAndName) {

@@ -51,4 +51,34 @@ TEST(StringTable, RegisteredTextsComeFirst) {
     EXPECT_EQ(vx::LoadResourceString(50001), "Own text");
 }
 
+// The design result listings ask the class library's own table: some of its numbers the frame
+// program's table gives other words, and a text of the design program's own table (63054) is empty
+// until that program registers it.
+TEST(StringTable, LibraryTextsAreTheClassLibrarysOwn) {
+    const struct {
+        int id;
+        const char* text;
+    } rows[] = {
+        {35101, "Value"},
+        {35113, "UR"},
+        {63052, "Included elements:"},
+        {63055, "Extreme values"},
+        {63056, "Maximum utilization ratios"},
+        {63070, "No results available for selected sections and loadcombinations"},
+        {63088, "Maximum values "},
+        {63089, "Minimum values"},
+    };
+    for (const auto& row : rows) EXPECT_EQ(vx::LoadLibraryString(row.id), row.text) << row.id;
+    EXPECT_EQ(vx::LoadResourceString(63052), "Envelope curves are plotted");
+    for (int id : {35141, 35142, 63054, 40300}) {
+        std::string text = "stale";
+        EXPECT_FALSE(vx::LoadLibraryString(id, text)) << id;
+        EXPECT_EQ(text, "") << id;
+    }
+    vx::SetResourceString(35141, "Max");
+    EXPECT_EQ(vx::LoadLibraryString(35141), "Max");
+    vx::RemoveResourceString(35141);
+    EXPECT_EQ(vx::LoadLibraryString(35141), "");
+}
+
 }  // namespace

@@ -178,6 +178,48 @@ TEST_F(VexaBatchTest, InputListingsExampleListsItsInput) {
         EXPECT_TRUE(Has(listing, row)) << row;
 }
 
+// The frames of the design result listings, written by OUTPUT, CONRES on a new project under the
+// default codes and under 105: each equals its golden file. The lines checked by hand: the design
+// code's name, the selections as the lines give them, and the two line ends OUTPUT adds.
+TEST_F(VexaBatchTest, DesignListingFramesExampleWritesTheFrames) {
+    const std::string example = VEXA_TEST_DATA "/../../examples/design-listing-frames.inp";
+    const std::string dashes = std::string(102, '-') + "\r\n";
+    const struct {
+        std::vector<std::string> codes;
+        const char* golden;
+        const char* codeName;
+    } rows[] = {
+        {{}, "design-listing-frames.lst", "NS 3473 5.ed."},
+        {{"--codes", "105,202"}, "design-listing-frames-105.lst", "NS-EN 1992-1-1"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.golden);
+        std::vector<std::string> args = row.codes;
+        for (const std::string& a : {std::string("--doc"), (dir / "frames.vmd").string(), example}) args.push_back(a);
+        const RunResult r = RunBatch(args, dir);
+        EXPECT_EQ(r.exitCode, 0) << r.out;
+        EXPECT_EQ(r.out, "");
+        const std::string listing = ReadAll(dir / "design-listing-frames.lst");
+        EXPECT_EQ(listing, ReadAll(VEXA_TEST_DATA "/golden/" + std::string(row.golden)));
+        for (const std::string& part : {
+                 std::string("Concrete design code:\r\n") + row.codeName + "\r\n",
+                 std::string("Included elements:\r\n1-4\r\n\r\nIncluded load combinations\r\n10-12\r\n\r\n"),
+                 std::string("Reference line\r\n2\r\n\r\nIncluded stations:\r\n0.000-100.000\r\n\r\n"
+                             "Included force sets:\r\n1-2\r\n\r\n"),
+                 std::string("Listing of max-min sorted section forces\r\n"),
+                 std::string("  Refl      Sect  Comb                   N        Vx        Vy        Mx        My"
+                             "        Mt\r\n"),
+                 std::string("  Refl      Stat  Area  Comb"),
+                 std::string("Abbreviations in result listing\r\n\r\n\r\n") + dashes + dashes + "\r\n\r\n",
+             })
+            EXPECT_TRUE(Has(listing, part)) << part;
+        // Every listing ends with the two line ends OUTPUT appends: 16 frames, 16 closing pairs.
+        size_t closed = 0;
+        for (size_t at = 0; (at = listing.find(dashes + "\r\n\r\n", at)) != std::string::npos; ++at) ++closed;
+        EXPECT_EQ(closed, 16u);
+    }
+}
+
 // The reference-line and section listings of the sections example, and listing 410 of the profile
 // file that answers its file dialog, under a fixed clock equal the golden file. The rows worked by
 // hand: the 0.4 x 1.0 m rectangle has A = 0.4, IL = 0.4 / 12 = 0.0333, IN = 0.064 / 12 = 0.00533;
@@ -450,6 +492,8 @@ TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
         // Reference lines, key sections and a longitudinal profile listed to "sections.lst".
         {"sections-and-profile.inp", 0,
          {"--codes", "105,201", "--dialog-file", VEXA_TEST_DATA "/../../examples/grade-profile.vyl"}},
+        // The frames of the design result listings, in "design-listing-frames.lst".
+        {"design-listing-frames.inp", 0},
     };
     size_t files = 0;
     for (const auto& entry : fs::directory_iterator(examples)) files += entry.path().extension() == ".inp";
