@@ -612,7 +612,12 @@ bool ReadSectPoint(CStructure&, Fields& f, ReadState& r, std::string& problem) {
     if (!ks) return NoParent(problem, "section point", "key-section (#2051)");
     auto p = MakePoint(no, pl, id, x, y, bulge, radius, inside, face);
     p->SetPointName(f.Name());
-    ks->AddSectPoint(std::move(p), 1);
+    // The lines are the flat list as it stood, one entry each: a radius point shares its number
+    // with others, and which points are radius points only the #2514 lines after them say, so no
+    // entry may replace an earlier one here.
+    auto flat = std::make_unique<CSectPoint>(*p);
+    ks->AddSectPoint(std::move(p), 0);
+    ks->GetSectPointList()->push_back(std::move(flat));
     return true;
 }
 
