@@ -221,6 +221,7 @@ public:
     void SetPolyLineNo3(int v) { m_PolyLineNo3 = v; }
     int GetPolyLineNo3() const { return m_PolyLineNo3; }
     void SetPointNo3(double v) { m_PointNo3 = v; }   // stored only; no layout reads it
+    double GetPointNo3() const { return m_PointNo3; }
     void SetDirection(int v) { m_Direction = v; }
     int GetDirection() const { return m_Direction; }
     // End points of a free line (group type 2), m.

@@ -146,6 +146,11 @@ public:
         return {m_F.friction, m_F.wobble, m_F.wedge1, m_F.creep, m_F.shrinkage, m_F.relaxS0, m_F.relaxS1, m_F.relaxT1};
     }
 
+    // The number of the loss-parameter set the tendon's loss values came from; 0 for none. Kept
+    // with the tendon and not applied here.
+    int GetLossParNo() const { return m_F.lossParNo; }
+    void SetLossParNo(int v) { m_F.lossParNo = v; }
+
     // Geometry rows in the L and N directions, in the order given; the tendon owns them.
     int AddTendonGeomL(std::unique_ptr<CTendonGeom> g) { return Add(m_L, std::move(g)); }
     int AddTendonGeomN(std::unique_ptr<CTendonGeom> g) { return Add(m_N, std::move(g)); }
@@ -275,6 +280,7 @@ private:
         int stressCode = 1;
         double friction = 0.2, wobble = 0.002, creep = 0.0, shrinkage = 0.0, wedge1 = 0.006, wedge2 = 0.006;
         double relaxS0 = 0.0, relaxS1 = 0.0, relaxT1 = 0.0;
+        int lossParNo = 0;
     } m_F;
     std::vector<std::unique_ptr<CTendonGeom>> m_L, m_N;
 

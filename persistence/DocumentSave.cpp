@@ -107,16 +107,6 @@ std::vector<std::string> CStructure::DocumentLeftOut() const {
     auto note = [&out](bool holds, const char* kind) {
         if (holds) out.push_back(kind);
     };
-    bool designAreas = false;
-    for (const CRefLine* line : *m_RefLineList)
-        if (line)
-            for (const auto& ks : *line->GetKeySectionList())
-                // Sub, shear and torsion areas are made anew from the outline when a section is read.
-                if (ks && (!ks->GetReinfGroupList()->empty() || !ks->GetPrestGroupList()->empty() ||
-                           !ks->GetShearReinfList()->empty()))
-                    designAreas = true;
-    note(designAreas, "reinforcement, prestress and shear reinforcement of key sections");
-    note(!m_TendonList->IsEmpty(), "tendons");
     note(!m_LoadcaseList->IsEmpty(), "load cases");
     note(!m_TrafLoadList->IsEmpty(), "traffic loads");
     note(!m_TrafLineList->IsEmpty(), "traffic lines");
@@ -131,8 +121,6 @@ std::vector<std::string> CStructure::DocumentLeftOut() const {
     note(!m_LoadcombList->IsEmpty(), "load combinations");
     note(!m_SortCombList->IsEmpty(), "sorted combinations");
     note(!m_SortCombLineList->IsEmpty(), "sort lines");
-    note(!m_ChartList->IsEmpty(), "charts");
-    note(!m_DesignSetupList->IsEmpty(), "design setups");
     note(!m_ASCIICommandList->IsEmpty(), "stored command texts");
     return out;
 }
@@ -233,6 +221,18 @@ int CStructure::ReadFromFile(std::string docPath, std::string* message) {
     std::swap(m_ElementList, fresh.m_ElementList);
     std::swap(m_SelectionList, fresh.m_SelectionList);
     std::swap(m_MemberList, fresh.m_MemberList);
+    std::swap(m_TendonList, fresh.m_TendonList);
+    std::swap(m_ChartList, fresh.m_ChartList);
+    std::swap(m_DesignSetupList, fresh.m_DesignSetupList);
+    // The report the file describes; the date and time it shows stay this project's.
+    if (fresh.m_DesignDoc) {
+        std::unique_ptr<CDesignDoc> old = std::move(m_DesignDoc);
+        m_DesignDoc = std::move(fresh.m_DesignDoc);
+        if (old) {
+            m_DesignDoc->SetDateText(old->GetDateText());
+            m_DesignDoc->SetTimeText(old->GetTimeText());
+        }
+    }
     Rebind(m_ConcrMatParList.get(), this);
     Rebind(m_ReinfMatParList.get(), this);
     Rebind(m_PrestMatParList.get(), this);
@@ -242,6 +242,7 @@ int CStructure::ReadFromFile(std::string docPath, std::string* message) {
     Rebind(m_ReinfDesParList.get(), this);
     Rebind(m_PrestDesParList.get(), this);
     Rebind(m_SteelDesParList.get(), this);
+    Rebind(m_ChartList.get(), this);
     store->SetFrame(m_MemResBase ? m_MemResBase->GetFrame() : nullptr);
     SetMemResBasePtr(std::move(store));
 

@@ -208,6 +208,7 @@ bool ReadRefLine(CStructure& s, Fields& f, ReadState& r, std::string&) {
     // A line of this number that the new one replaces takes its key sections with it.
     r.section = nullptr;
     r.looseSection.reset();
+    r.design.ClearSectionItems();
     s.AddRefLine(std::move(line), 1);
     r.line = s.GetRefLinePtr(no);
     return true;
@@ -429,6 +430,7 @@ void WriteKeySection(const CKeySection& ks, int lineNo, CDocTextWriter& w) {
             .D3(p->GetR());
         w.Line(l.I(p->GetInside()).I(p->GetFaceConnection()).Name(p->GetPointName()).Text());
     }
+    WriteKeySectionDesign(ks, w);
 
     bool more = false;
     for (int i = 20; i < CKeySection::kParamCount; ++i) more = more || params[i] != 0.0;
@@ -541,6 +543,11 @@ bool ReadKeySection(CStructure& s, Fields& f, ReadState& r, std::string&) {
     ks->SetLastKeySection(last);
     ks->SetName(f.Name());
     r.line = s.GetRefLinePtr(lineNo);
+    // The design objects read last die with a section that is dropped or replaced here.
+    bool replaces = r.looseSection != nullptr;
+    if (r.line)
+        for (const auto& other : *r.line->GetKeySectionList()) replaces = replaces || other->GetStationNo() == station;
+    if (replaces) r.design.ClearSectionItems();
     r.flatPoints = 0;
     r.looseSection.reset();
     r.section = ks.get();
@@ -612,7 +619,12 @@ bool ReadSectPoint(CStructure&, Fields& f, ReadState& r, std::string& problem) {
     if (!ks) return NoParent(problem, "section point", "key-section (#2051)");
     auto p = MakePoint(no, pl, id, x, y, bulge, radius, inside, face);
     p->SetPointName(f.Name());
-    ks->AddSectPoint(std::move(p), 1);
+    // The lines are the flat list as it stood, one entry each: a radius point shares its number
+    // with others, and which points are radius points only the #2514 lines after them say, so no
+    // entry may replace an earlier one here.
+    auto flat = std::make_unique<CSectPoint>(*p);
+    ks->AddSectPoint(std::move(p), 0);
+    ks->GetSectPointList()->push_back(std::move(flat));
     return true;
 }
 

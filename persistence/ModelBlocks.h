@@ -12,6 +12,7 @@
 #include <string>
 
 #include "geometry/KeySection.h"
+#include "persistence/DesignBlocks.h"
 #include "persistence/DocumentText.h"
 #include "platform/Format.h"
 
@@ -53,6 +54,7 @@ struct ReadState {
     CElement* element = nullptr;      // set by #2102
     CSelection* selection = nullptr;  // set by #2104
     CMember* member = nullptr;        // set by #2531
+    DesignReadState design;           // the design blocks' current objects
 };
 
 namespace blocks {

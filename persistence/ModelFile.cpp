@@ -598,6 +598,17 @@ const BlockRow kBlocks[] = {
     {2051, WriteKeySections, ReadKeySection, true},
     {2052, nullptr, ReadKeySectionParams, true},
     {2053, nullptr, ReadSectPoint, true},
+    // Each key section's design objects after its points (#2570 to #2573 after them).
+    {2054, nullptr, ReadReinfGroup, true},
+    {2055, nullptr, ReadReinfGroupType, true},
+    {2056, nullptr, ReadPrestGroup, true},
+    {2057, nullptr, ReadShearReinf, true},
+    {2058, nullptr, ReadShearReinfType, true},
+    {2059, nullptr, ReadPathPoint, true},
+    {2060, nullptr, ReadSubArea, true},
+    {2061, nullptr, ReadSubAreaPoint, true},
+    {2062, nullptr, ReadShearArea, true},
+    {2063, nullptr, ReadTorsionArea, true},
     // Nodes (#2507 after them), elements with their design sections (#2521 to #2524 after each),
     // selections with their ranges.
     {2101, WriteNodes, ReadNode, true},
@@ -605,6 +616,37 @@ const BlockRow kBlocks[] = {
     {2103, nullptr, ReadDesignSection, true},
     {2104, WriteSelections, ReadSelection, true},
     {2105, nullptr, ReadSelectionRange, true},
+    // Tendons: each tendon's #2111 to #2116, and #2574 after them.
+    {2111, WriteTendons, ReadTendon, true},
+    {2112, nullptr, ReadTendonGroup, true},
+    {2113, nullptr, ReadTendonGeomL, true},
+    {2114, nullptr, ReadTendonGeomN, true},
+    {2115, nullptr, ReadTendonLoss, true},
+    {2116, nullptr, ReadTendonStress, true},
+    // Capacity charts with their curves, design setups with their ranges.
+    {4001, WriteCharts, ReadChart, true},
+    {4002, nullptr, ReadChartAxes, true},
+    {4003, nullptr, ReadChartLine, true},
+    {4011, WriteDesignSetups, ReadDesignSetup, true},
+    {4012, nullptr, ReadSetupSection, true},
+    {4013, nullptr, ReadSetupULS, true},
+    {4014, nullptr, ReadSetupPLS, true},
+    {4015, nullptr, ReadSetupSLS, true},
+    // The design report: its chapters' part flags, its text blocks with their plots.
+    {7001, WriteDesignReport, ReadReportChapterOf<1>, true},
+    {7002, nullptr, ReadReportChapterOf<2>, true},
+    {7003, nullptr, ReadReportChapterOf<3>, true},
+    {7004, nullptr, ReadReportChapterOf<4>, true},
+    {7005, nullptr, ReadReportChapterOf<5>, true},
+    {7006, nullptr, ReadReportChapterOf<6>, true},
+    {7007, nullptr, ReadReportChapterOf<7>, true},
+    {7008, nullptr, ReadReportChapterOf<8>, true},
+    {7009, nullptr, ReadReportChapterOf<9>, true},
+    {7011, nullptr, ReadReportText, true},
+    {7012, nullptr, ReadReportPlot, true},
+    {7013, nullptr, ReadReportDrawView, true},
+    {7014, nullptr, ReadReportDrawItems, true},
+    {7015, nullptr, ReadReportDrawSteel, true},
     // What the blocks above leave out.
     {2501, WriteSteelDesign, Plain<ReadSteelDesign>, false},
     {2502, WriteSteelGrade, Plain<ReadSteelGrade>, false},
@@ -625,6 +667,12 @@ const BlockRow kBlocks[] = {
     {2524, nullptr, ReadWindArea, true},
     {2531, WriteMembers, ReadMember, true},
     {2532, nullptr, ReadMemberElement, true},
+    // What the design blocks leave out.
+    {2570, nullptr, ReadReinfGroupMore, true},
+    {2571, nullptr, ReadPrestGroupMore, true},
+    {2572, nullptr, ReadShearReinfMore, true},
+    {2573, nullptr, ReadSubAreaMore, true},
+    {2574, nullptr, ReadTendonMore, true},
 };
 
 const BlockRow* FindBlock(int tag) {

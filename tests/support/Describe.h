@@ -23,6 +23,7 @@
 #include "geometry/SectPoint.h"
 #include "geometry/VerSegment.h"
 #include "design/ReinfGroup.h"
+#include "tests/support/DescribeDesign.h"
 #include "platform/Format.h"
 
 // A double as the shortest text that reads back to it.
@@ -438,5 +439,6 @@ inline std::vector<std::string> Describe(CStructure& s, bool documentFields = fa
                     }
                 }
     }
+    if (documentFields) DescribeDesign(s, d);
     return d;
 }
