@@ -1,12 +1,15 @@
-// The passes of reinforcement groups after a strain plane is found (strains, stresses,
-// utilisations into the attached records), the factors by code and the forces of a key section's
-// group. The section is the fixture's 300 x 500 mm rectangle (code 105) made by command text;
-// expected values are hand formulas written out in each test.
+// The passes of reinforcement and prestress groups after a strain plane is found (strains,
+// stresses, utilisations into the attached records), their force sums at a plane, the bonding
+// strain of post-tensioned cables, the forces of a key section's group and the governing crack
+// spacing of a face. The section is the fixture's 300 x 500 mm rectangle (code 105) with, for the
+// prestress, one post-tensioned cable of 1000 mm² at (0, -0.15) with an initial strain of 6 per
+// mille, made by command text; expected values are hand formulas written out in each test.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "design/DesPar.h"
+#include "design/PrestGroup.h"
 #include "design/ReinfGroup.h"
 #include "model/Structure.h"
 #include "tests/support/StrainPlaneFixture.h"
@@ -147,6 +150,133 @@ TEST_F(GroupPassTest, KeySectionGroupSumsTakeTheirFactorsFromTheProject)
     EXPECT_EQ(out[0], 0.0);
     CReinfGroup loose;
     EXPECT_EQ(loose.CalcIntForces(1, ref, uniform, out), -2);
+}
+
+// --- prestress ------------------------------------------------------------------------------------
+
+class PrestPassTest : public GroupPassTest {
+protected:
+    void SetUp() override
+    {
+        GroupPassTest::SetUp();
+        ASSERT_EQ(0, Run("TE, 1, 10, 1, 1, 2, 2, 100, 100, 150, 150, 400, 1, 0, POST, \"P\"\r\n"
+                         "TEAS, 1, 10, 1, 1, 1, 6, 50, 1, 1, 1000\r\n"))
+            << m_messages;
+    }
+    static CPrestGroup& Prest(CWorkSection& w) { return *w.GetPrestGroupList()->front(); }
+    // The plane under the post-tensioning forces: strain vector (e0, kx, ky) about the centre and
+    // its record form (Kappa never negative, so Phi = pi for a negative kx).
+    static constexpr double kPlane[3] = {-0.37311, -3.97866, 0.0};
+};
+
+// sigma at the prestrain alone: 6 per mille x 195 GPa = 1170 MPa (below fp0.1k / gamma / Ep =
+// 7.31 per mille), on 1000 mm² at y = -0.15.
+TEST_F(PrestPassTest, InitialForcesBondingAndTheSumsAtThePlane)
+{
+    auto w = Designing(1, -0.37311, 3.97866, kPi);
+    CPrestGroup& g = Prest(*w);
+    ASSERT_EQ(g.GetPrestList()->size(), 1u);
+    const CPrest& cable = *g.GetPrestList()->front();
+    EXPECT_NEAR(cable.GetX(), 0.0, 1e-9);
+    EXPECT_NEAR(cable.GetY(), -0.15, 1e-9);
+    EXPECT_NEAR(cable.GetAs(), 1000.0, 1e-9);
+
+    double f[3];
+    EXPECT_EQ(g.CalcInitialForces(1, f), 1);
+    EXPECT_NEAR(f[0], 1170.0, 1e-6);
+    EXPECT_NEAR(f[1], 175.5, 1e-6);
+    EXPECT_NEAR(f[2], 0.0, 1e-12);
+
+    // Bonding: minus the plane's strain at the cable, e0 - y kx = -0.96991; a second step gives
+    // the same, not its negation added.
+    const double ref[2] = {0, 0};
+    const double atCable = kPlane[0] - (-0.15) * kPlane[1];
+    for (int step = 1; step <= 2; ++step) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(g.CalcAddEpssi(kPlane, ref), 3);
+        EXPECT_NEAR(cable.GetAddEpssi(), -atCable, 1e-12);
+        EXPECT_NEAR(cable.GetAddEpssi(), 0.96990, 2e-5);
+    }
+    // At that plane the bonded cable carries its prestress alone.
+    double n, mx, my;
+    EXPECT_EQ(g.InternalForces(1, &n, &mx, &my), 1);
+    EXPECT_NEAR(n, 1170.0, 1e-6);
+    EXPECT_NEAR(mx, 175.5, 1e-6);
+
+    // Strain and stress passes: 6.0 per mille of 10 (URepsp 60), 1170 MPa of ft / gamma (72).
+    EXPECT_EQ(g.CalcStrain(kPlane, ref), 3);
+    EXPECT_NEAR(g.GetEpsp(), 6.0, 1e-9);
+    EXPECT_EQ(g.GetURepsp(), 60);
+    EXPECT_EQ(g.GetBarEpsp(), cable.GetNo());
+    EXPECT_EQ(g.CalcStress(), 3);
+    EXPECT_NEAR(g.GetFp(), 1170000.0, 1e-3);
+    EXPECT_EQ(g.GetURfp(), static_cast<int>(100.0 * 1170.0 / (1860.0 / 1.15)));
+    EXPECT_EQ(g.GetURfp(), 72);
+}
+
+TEST_F(PrestPassTest, ExternalPreTensionedAndTheFactorsOfAnotherCode)
+{
+    auto w = Designing(1, 0, 0, 0);
+    CPrestGroup& g = Prest(*w);
+    const double zero[3] = {0, 0, 0}, ref[2] = {0, 0};
+    // An external group carries nothing and records its prestrain.
+    g.SetExternal(1);
+    double n = 1, mx = 1, my = 1;
+    EXPECT_EQ(g.InternalForces(1, &n, &mx, &my), 1);
+    EXPECT_EQ(n, 0.0);
+    EXPECT_EQ(mx, 0.0);
+    EXPECT_EQ(g.CalcStrain(kPlane, ref), 3);
+    EXPECT_EQ(g.GetEpsp(), 6.0);
+    g.SetExternal(0);
+    // A pre-tensioned group is not bonded afterwards.
+    g.GetPrestList()->front()->SetAddEpssi(0.5);
+    g.SetTenType(1);
+    EXPECT_EQ(g.CalcAddEpssi(kPlane, ref), 3);
+    EXPECT_EQ(g.GetPrestList()->front()->GetAddEpssi(), 0.0);
+    // Off code 105 the prestrain is scaled by the factor: 6 x 1.25 under code 101's factor.
+    m_model->SetConcrCode(101);
+    m_model->GetPrestDesParPtr(1)->SetGammaULS(1.25);
+    EXPECT_EQ(g.CalcStrain(zero, ref), 3);
+    EXPECT_NEAR(g.GetPrestList()->front()->GetEps(), 7.5, 1e-12);
+    // Without a force the passes do nothing.
+    w->SetForce(nullptr, nullptr);
+    EXPECT_EQ(g.CalcAddEpssi(kPlane, ref), 6);
+    EXPECT_EQ(g.CalcStrain(kPlane, ref), 6);
+    EXPECT_EQ(g.CalcStress(), 6);
+}
+
+// A prestress group and a reinforcement group between the same two points: the smaller spacing
+// governs both; the top group lies on another face.
+TEST_F(PrestPassTest, GoverningCrackSpacingOfAFace)
+{
+    auto w = Designing(3, 0, 0, 0);
+    CPrestGroup& p = Prest(*w);
+    ASSERT_EQ(p.GetPointNo1(), Reinf(*w, 0).GetPointNo1());
+    ASSERT_EQ(p.GetPointNo2(), Reinf(*w, 0).GetPointNo2());
+    p.SetSrkp(150.0);
+    Reinf(*w, 0).SetSrk(120.0);
+    Reinf(*w, 1).SetSrk(80.0);
+    EXPECT_EQ(p.GetGoverningSrk(), 120.0);
+    EXPECT_EQ(Reinf(*w, 0).GetGoverningSrk(), 120.0);
+    EXPECT_EQ(Reinf(*w, 1).GetGoverningSrk(), 80.0);
+    // A group's own spacing not computed yet gives way to the other's.
+    Reinf(*w, 0).SetSrk(-1.0);
+    EXPECT_EQ(Reinf(*w, 0).GetGoverningSrk(), 150.0);
+}
+
+// The key section's cable at its plane: the same law with the project's factors.
+TEST_F(PrestPassTest, KeySectionGroupSums)
+{
+    CPrestGroup* g = Key().GetPrestGroupPtr(1);
+    ASSERT_NE(g, nullptr);
+    ASSERT_EQ(g->Update(), 1);
+    const double ref[2] = {0, 0}, zero[3] = {0, 0, 0};
+    double f[3];
+    EXPECT_EQ(g->CalcIntForces(1, ref, zero, f), 0);
+    EXPECT_NEAR(f[0], 1170.0, 1e-6);
+    EXPECT_NEAR(f[1], 175.5, 1e-6);
+    CPrestGroup loose;
+    EXPECT_EQ(loose.CalcIntForces(1, ref, zero, f), -2);
 }
 
 }  // namespace
