@@ -186,6 +186,10 @@ TEST_F(PrestPassTest, InitialForcesBondingAndTheSumsAtThePlane)
     EXPECT_NEAR(f[0], 1170.0, 1e-6);
     EXPECT_NEAR(f[1], 175.5, 1e-6);
     EXPECT_NEAR(f[2], 0.0, 1e-12);
+    double post[3] = {0, 0, 0};
+    w->CalcPostTensionForces(post);
+    EXPECT_NEAR(post[0], -1170.0, 1e-6);
+    EXPECT_NEAR(post[1], -175.5, 1e-6);
 
     // Bonding: minus the plane's strain at the cable, e0 - y kx = -0.96991; a second step gives
     // the same, not its negation added.
@@ -202,6 +206,12 @@ TEST_F(PrestPassTest, InitialForcesBondingAndTheSumsAtThePlane)
     EXPECT_EQ(g.InternalForces(1, &n, &mx, &my), 1);
     EXPECT_NEAR(n, 1170.0, 1e-6);
     EXPECT_NEAR(mx, 175.5, 1e-6);
+    // The post-tensioned group stays out of the post-tensioning state's sums.
+    double wn, wx, wy, pn, px, py;
+    w->InternalForcesPost(1, &pn, &px, &py);
+    w->InternalForces(1, &wn, &wx, &wy);
+    EXPECT_NEAR(pn, wn - n, 1e-9);
+    EXPECT_NEAR(px, wx - mx, 1e-9);
 
     // Strain and stress passes: 6.0 per mille of 10 (URepsp 60), 1170 MPa of ft / gamma (72).
     EXPECT_EQ(g.CalcStrain(kPlane, ref), 3);
