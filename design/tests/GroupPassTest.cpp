@@ -6,11 +6,13 @@
 // mille, made by command text; expected values are hand formulas written out in each test.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "design/DesPar.h"
 #include "design/PrestGroup.h"
 #include "design/ReinfGroup.h"
+#include "geometry/SectPoint.h"
 #include "model/Structure.h"
 #include "tests/support/StrainPlaneFixture.h"
 
@@ -150,6 +152,24 @@ TEST_F(GroupPassTest, KeySectionGroupSumsTakeTheirFactorsFromTheProject)
     EXPECT_EQ(out[0], 0.0);
     CReinfGroup loose;
     EXPECT_EQ(loose.CalcIntForces(1, ref, uniform, out), -2);
+}
+
+// The polygon sum counts the bars inside the polygon (whole millimetres) at the linear strain,
+// in kN as the other sums: the outline holds all three bottom bars, the lower half-height
+// rectangle none of the top ones.
+TEST_F(GroupPassTest, AxialForceWithinAPolygon)
+{
+    auto w = Work();
+    auto& outline = *w->GetConvSectPointList();
+    EXPECT_NEAR(Reinf(*w, 0).AxialForceByArea(1, outline, 1.0, 1.0, 0.5, 0.25), 3 * kBarArea * 0.2, 1e-9);
+    CWorkSection::SectPointList lower;
+    const std::array<std::array<double, 2>, 4> corners = {{{-0.15, -0.25}, {0.15, -0.25}, {0.15, 0.0}, {-0.15, 0.0}}};
+    for (const auto& xy : corners)
+        lower.push_back(std::make_unique<CSectPoint>(xy[0], xy[1]));
+    EXPECT_EQ(Reinf(*w, 1).AxialForceByArea(1, lower, 1.0, 1.0, 0.5, 0.25), 0.0);
+    EXPECT_NEAR(Reinf(*w, 0).AxialForceByArea(1, lower, 1.0, 1.0, 0.5, 0.25), 3 * kBarArea * 0.2, 1e-9);
+    CReinfGroup loose;
+    EXPECT_EQ(loose.AxialForceByArea(1, outline, 1.0, 1.0, 0.5, 0.25), 0.0);
 }
 
 // --- prestress ------------------------------------------------------------------------------------
