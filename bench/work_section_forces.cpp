@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "design/PrestGroup.h"
-#include "design/ReinfType.h"
 #include "design/ReinfGroup.h"
+#include "design/ReinfType.h"
 #include "design/SectionRes.h"
 #include "geometry/KeySection.h"
 #include "geometry/PolyLine.h"
@@ -27,8 +27,7 @@ constexpr double kPi = 3.14159265359;
 
 // The box girder 2.0 x 1.5 m with walls 0.25 m of the section benchmarks (bench/work_section.cpp):
 // n/2 points on the outer ring, n/2 on the hole, each ring closed on its first point.
-std::unique_ptr<CKeySection> MakeBoxGirder(int n, int groups, int bars, int typeNo)
-{
+std::unique_ptr<CKeySection> MakeBoxGirder(int n, int groups, int bars, int typeNo) {
     auto ks = std::make_unique<CKeySection>(10.0, 13, "Box girder");
     ks->AddPolyLine(std::make_unique<CPolyLine>(1, 1, 1));
     int no = 0;
@@ -36,8 +35,7 @@ std::unique_ptr<CKeySection> MakeBoxGirder(int n, int groups, int bars, int type
         const double perimeter = 4 * (a + b);
         for (int i = 0; i < count; ++i) {
             double s = perimeter * (i == count - 1 ? 0 : i) / (count - 1);
-            if (dir < 0)
-                s = perimeter - s;
+            if (dir < 0) s = perimeter - s;
             double x, y;
             if (s < 2 * a)
                 x = -a + s, y = -b;
@@ -88,8 +86,7 @@ struct Girder {
 
 // The work section with its outline converted, its properties and its temporary lists made, but
 // the groups as given (an Update would lay them out anew from their descriptions).
-std::unique_ptr<Girder> MakeGirder()
-{
+std::unique_ptr<Girder> MakeGirder() {
     auto g = std::make_unique<Girder>();
     g->project = std::make_unique<CStructure>(2);
     g->project->SetConcrCode(105);
@@ -107,8 +104,7 @@ std::unique_ptr<Girder> MakeGirder()
     return g;
 }
 
-void SectionForm(benchmark::State& state)
-{
+void SectionForm(benchmark::State& state) {
     auto g = MakeGirder();
     double n = 0, mx = 0, my = 0;
     for (auto _ : state)
@@ -125,8 +121,7 @@ void SectionForm(benchmark::State& state)
 }
 BENCHMARK(SectionForm)->Unit(benchmark::kMillisecond);
 
-void ChartForm(benchmark::State& state)
-{
+void ChartForm(benchmark::State& state) {
     auto g = MakeGirder();
     double n = 0, m1 = 0, m2 = 0;
     for (auto _ : state)

@@ -385,7 +385,7 @@ public:
     // -1.0 without a work section, 0.0 without the material set.
     double GetFsk() const;
     double GetEsk() const;
-    double GetEpssy() const;       // -1.0 when Fsk or Esk is negative
+    double GetEpssy() const;  // -1.0 when Fsk or Esk is negative
     // -1.0 without a work section or without the set.
     double GetEpssu() const;
     double GetEpslim(int limitState) const;

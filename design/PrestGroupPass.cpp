@@ -43,8 +43,7 @@ constexpr int kInclinedCurve = 1;
 
 int CodeOf(const CStructure* s) { return s ? s->GetConcrCode() : kDefaultCode; }
 
-double PlaneStrain(const double s[3], const double ref[2], double x, double y)
-{
+double PlaneStrain(const double s[3], const double ref[2], double x, double y) {
     return s[0] - (y - ref[1]) * s[1] + (x - ref[0]) * s[2];
 }
 
@@ -59,8 +58,7 @@ struct CableLaw {
 };
 
 // Adds the force f (kN) at (x, y) to the sums, moments about (xr, yr).
-void Add(double f, double x, double y, double xr, double yr, double* n, double* mx, double* my)
-{
+void Add(double f, double x, double y, double xr, double yr, double* n, double* mx, double* my) {
     *n += f;
     *mx -= (y - yr) * f;
     *my += (x - xr) * f;
@@ -70,22 +68,17 @@ void Add(double f, double x, double y, double xr, double yr, double* n, double* 
 
 // --- values of the sets --------------------------------------------------------------------------
 
-double CPrestGroup::GetGamma(int limitState, int, int modulusFlag) const
-{
-    if (!m_WorkSection || !m_WorkSection->GetStructure())
-        return -1.0;
+double CPrestGroup::GetGamma(int limitState, int, int modulusFlag) const {
+    if (!m_WorkSection || !m_WorkSection->GetStructure()) return -1.0;
     const CPrestDesPar* d = GetPrestDesParPtr();
-    if (!d)
-        return -1.0;
+    if (!d) return -1.0;
     if (CodeOf(m_WorkSection->GetStructure()) == kBbk94)
         return d->GetGamma(limitState, modulusFlag) * m_WorkSection->GetDesPar(2, limitState);
     return d->GetGamma(limitState, 0);
 }
 
-double CPrestGroup::GetFsd(int limitState) const
-{
-    if (!m_WorkSection)
-        return 0.0;
+double CPrestGroup::GetFsd(int limitState) const {
+    if (!m_WorkSection) return 0.0;
     const double gamma = GetGamma(limitState, 1, 0);
     const CPrestMatPar* m = GetPrestMatParPtr();
     if (CodeOf(m_WorkSection->GetStructure()) == kNsEn1992 && m && m->GetCurve() == kInclinedCurve)
@@ -95,62 +88,51 @@ double CPrestGroup::GetFsd(int limitState) const
 
 double CPrestGroup::GetEsd(int limitState) const { return GetEsk() / GetGamma(limitState, 1, 1); }
 
-double CPrestGroup::GetFsk() const
-{
-    if (!m_WorkSection)
-        return -1.0;
+double CPrestGroup::GetFsk() const {
+    if (!m_WorkSection) return -1.0;
     const CPrestMatPar* m = GetPrestMatParPtr();
     return m ? m->GetFsk() : 0.0;
 }
 
-double CPrestGroup::GetEsk() const
-{
-    if (!m_WorkSection)
-        return -1.0;
+double CPrestGroup::GetEsk() const {
+    if (!m_WorkSection) return -1.0;
     const CPrestMatPar* m = GetPrestMatParPtr();
     return m ? m->GetEsk() : 0.0;
 }
 
-double CPrestGroup::GetEpssy() const
-{
+double CPrestGroup::GetEpssy() const {
     const double fsk = GetFsk(), esk = GetEsk();
     return (fsk < 0.0 || esk < 0.0) ? -1.0 : fsk / esk;
 }
 
-double CPrestGroup::GetEpssu() const
-{
+double CPrestGroup::GetEpssu() const {
     const CPrestMatPar* m = m_WorkSection ? GetPrestMatParPtr() : nullptr;
     return m ? m->GetEpssu() : -1.0;
 }
 
-double CPrestGroup::GetEpslim(int limitState) const
-{
+double CPrestGroup::GetEpslim(int limitState) const {
     const CPrestDesPar* d = m_WorkSection ? GetPrestDesParPtr() : nullptr;
     return d ? d->GetEpslim(limitState) : -1.0;
 }
 
-double CPrestGroup::GetK1() const
-{
+double CPrestGroup::GetK1() const {
     const CPrestDesPar* d = m_WorkSection ? GetPrestDesParPtr() : nullptr;
     return d ? d->GetK1() : -1.0;
 }
 
-double CPrestGroup::GetKt() const
-{
+double CPrestGroup::GetKt() const {
     const CPrestDesPar* d = m_WorkSection ? GetPrestDesParPtr() : nullptr;
     return d ? d->GetKt() : -1.0;
 }
 
 double CPrestGroup::GetKc() const { return GetKt(); }
 
-double CPrestGroup::GetWkMax() const
-{
+double CPrestGroup::GetWkMax() const {
     const CPrestDesPar* d = m_WorkSection ? GetPrestDesParPtr() : nullptr;
     return d ? d->GetWkMax() : -1.0;
 }
 
-double CPrestGroup::GetBeta() const
-{
+double CPrestGroup::GetBeta() const {
     const CStructure* s = m_WorkSection ? m_WorkSection->GetStructure() : nullptr;
     const CSectDesPar* d = s ? s->GetSectDesParPtr(m_WorkSection->GetSectDesParNo()) : nullptr;
     return d ? d->GetBeta() : -1.0;
@@ -164,11 +146,9 @@ namespace {
 
 // The law of `g` for the limit state with the modulus factor of the sums at a strain state;
 // false without the material set.
-bool SumLaw(const CPrestGroup& g, int limitState, bool bbk94Modulus, CableLaw& law)
-{
+bool SumLaw(const CPrestGroup& g, int limitState, bool bbk94Modulus, CableLaw& law) {
     law.steel = g.GetPrestMatParPtr();
-    if (!law.steel)
-        return false;
+    if (!law.steel) return false;
     const int code = CodeOf(g.GetWorkSectionPtr() ? g.GetWorkSectionPtr()->GetStructure() : nullptr);
     law.gamma = g.GetGamma(limitState, 1, 0);
     if (bbk94Modulus)
@@ -182,36 +162,27 @@ bool SumLaw(const CPrestGroup& g, int limitState, bool bbk94Modulus, CableLaw& l
 
 }  // namespace
 
-int CPrestGroup::InternalForces(int limitState, double* n, double* mx, double* my) const
-{
+int CPrestGroup::InternalForces(int limitState, double* n, double* mx, double* my) const {
     *n = *mx = *my = 0.0;
-    if (!m_WorkSection)
-        return 0;
-    if (m_External)
-        return 1;
+    if (!m_WorkSection) return 0;
+    if (m_External) return 1;
     CableLaw law;
-    if (!SumLaw(*this, limitState, false, law))
-        return 0;
+    if (!SumLaw(*this, limitState, false, law)) return 0;
     const double xg = m_WorkSection->GetCoG(1), yg = m_WorkSection->GetCoG(2);
     for (const auto& c : m_PrestList) {
         double eps = m_WorkSection->GetEpsAt(c->GetX(), c->GetY());
-        if (m_TenType == kPostTensioned)
-            eps += c->GetAddEpssi();
+        if (m_TenType == kPostTensioned) eps += c->GetAddEpssi();
         Add(1e-6 * c->GetAs() * law.Sigma(eps), c->GetX(), c->GetY(), xg, yg, n, mx, my);
     }
     return 1;
 }
 
-int CPrestGroup::InternalForcesPost(int limitState, double* n, double* mx, double* my) const
-{
+int CPrestGroup::InternalForcesPost(int limitState, double* n, double* mx, double* my) const {
     *n = *mx = *my = 0.0;
-    if (!m_WorkSection)
-        return 0;
-    if (m_External)
-        return 1;
+    if (!m_WorkSection) return 0;
+    if (m_External) return 1;
     CableLaw law;
-    if (!SumLaw(*this, limitState, false, law))
-        return 0;
+    if (!SumLaw(*this, limitState, false, law)) return 0;
     const double xg = m_WorkSection->GetCoG(1), yg = m_WorkSection->GetCoG(2);
     for (const auto& c : m_PrestList) {
         const double eps = m_WorkSection->GetEpsAt(c->GetX(), c->GetY()) + c->GetAddEpssi();
@@ -221,11 +192,9 @@ int CPrestGroup::InternalForcesPost(int limitState, double* n, double* mx, doubl
     return 1;
 }
 
-int CPrestGroup::InternalForces(int limitState, const CSubArea* subArea, double* n, double* mx, double* my) const
-{
+int CPrestGroup::InternalForces(int limitState, const CSubArea* subArea, double* n, double* mx, double* my) const {
     *n = *mx = *my = 0.0;
-    if (m_External)
-        return 1;
+    if (m_External) return 1;
     CableLaw law;
     vx::CRgn region;
     if (!m_WorkSection || !subArea || !design::SubAreaRegion(*m_WorkSection, *subArea, region) ||
@@ -233,8 +202,7 @@ int CPrestGroup::InternalForces(int limitState, const CSubArea* subArea, double*
         return 0;
     const double xg = m_WorkSection->GetCoG(1), yg = m_WorkSection->GetCoG(2);
     for (const auto& c : m_PrestList) {
-        if (!design::InRegion(region, c->GetX(), c->GetY()))
-            continue;
+        if (!design::InRegion(region, c->GetX(), c->GetY())) continue;
         const double eps = m_WorkSection->GetEpsAt(c->GetX(), c->GetY()) + c->GetAddEpssi();
         Add(1e-6 * c->GetAs() * law.Sigma(eps), c->GetX(), c->GetY(), xg, yg, n, mx, my);
     }
@@ -242,16 +210,12 @@ int CPrestGroup::InternalForces(int limitState, const CSubArea* subArea, double*
 }
 
 int CPrestGroup::InternalForces(int limitState, double e1, double e2, double h, double yTop, double* n, double* mx,
-                                double* my) const
-{
+                                double* my) const {
     *n = *mx = *my = 0.0;
-    if (!m_WorkSection)
-        return 0;
-    if (m_External)
-        return 1;
+    if (!m_WorkSection) return 0;
+    if (m_External) return 1;
     CableLaw law;
-    if (!SumLaw(*this, limitState, true, law))
-        return 0;
+    if (!SumLaw(*this, limitState, true, law)) return 0;
     const double k = Gradient(e1, e2, h);
     for (const auto& c : m_PrestList) {
         const double eps = e1 - k * (yTop - c->GetY()) + c->GetAddEpssi();
@@ -260,18 +224,14 @@ int CPrestGroup::InternalForces(int limitState, double e1, double e2, double h, 
     return 1;
 }
 
-double CPrestGroup::AxialForceByArea(int limitState, const std::vector<std::unique_ptr<CSectPoint>>& points,
-                                     double e1, double e2, double h, double yTop) const
-{
+double CPrestGroup::AxialForceByArea(int limitState, const std::vector<std::unique_ptr<CSectPoint>>& points, double e1,
+                                     double e2, double h, double yTop) const {
     CableLaw law;
-    if (!m_WorkSection || m_External || !SumLaw(*this, limitState, true, law))
-        return 0.0;
+    if (!m_WorkSection || m_External || !SumLaw(*this, limitState, true, law)) return 0.0;
     std::vector<const CSectPoint*> corners;
-    for (const auto& p : points)
-        corners.push_back(p.get());
+    for (const auto& p : points) corners.push_back(p.get());
     vx::CRgn region;
-    if (!design::MillimetreRegion(corners, region))
-        return 0.0;
+    if (!design::MillimetreRegion(corners, region)) return 0.0;
     const double k = Gradient(e1, e2, h);
     double sum = 0.0;
     for (const auto& c : m_PrestList)
@@ -280,16 +240,12 @@ double CPrestGroup::AxialForceByArea(int limitState, const std::vector<std::uniq
     return sum;
 }
 
-int CPrestGroup::CalcInitialForces(int limitState, double forces[3]) const
-{
+int CPrestGroup::CalcInitialForces(int limitState, double forces[3]) const {
     forces[0] = forces[1] = forces[2] = 0.0;
-    if (!m_WorkSection)
-        return 0;
-    if (m_External)
-        return 1;
+    if (!m_WorkSection) return 0;
+    if (m_External) return 1;
     const CPrestMatPar* steel = GetPrestMatParPtr();
-    if (!steel)
-        return 0;
+    if (!steel) return 0;
     const double gamma = GetGamma(limitState, 1, 0), eps0 = 1000.0 * m_Epssi, epsU = 1000.0 * steel->GetEpssu();
     const double unscaled = 1.0;
     const double xg = m_WorkSection->GetCoG(1), yg = m_WorkSection->GetCoG(2);
@@ -300,21 +256,18 @@ int CPrestGroup::CalcInitialForces(int limitState, double forces[3]) const
     return 1;
 }
 
-int CPrestGroup::CalcIntForces(int limitState, const double ref[2], const double strain[3], double forces[3]) const
-{
+int CPrestGroup::CalcIntForces(int limitState, const double ref[2], const double strain[3], double forces[3]) const {
     forces[0] = forces[1] = forces[2] = 0.0;
     // A key section's group has no work section to take its factors through: they are read from
     // the design sets of the key section's project.
     const CStructure* project = m_KeySection ? m_KeySection->GetStructure() : nullptr;
     const CPrestMatPar* steel = project ? project->GetPrestMatParPtr(m_PrestMatParNo) : nullptr;
     const CPrestDesPar* des = project ? project->GetPrestDesParPtr(m_PrestDesParNo) : nullptr;
-    if (!steel || !des)
-        return kKeySectionMissing;
+    if (!steel || !des) return kKeySectionMissing;
     double gamma = des->GetGamma(limitState, 0), m = gamma;
     if (CodeOf(project) == kBbk94) {
         const CSectDesPar* sect = project->GetSectDesParPtr(m_KeySection->GetSectDesParNo());
-        if (!sect)
-            return kKeySectionMissing;
+        if (!sect) return kKeySectionMissing;
         gamma = des->GetGamma(limitState, 0) * sect->GetGammaN();
         m = des->GetGamma(limitState, 1) * sect->GetGammaN();
     }
@@ -328,10 +281,8 @@ int CPrestGroup::CalcIntForces(int limitState, const double ref[2], const double
 
 // --- cable results -----------------------------------------------------------------------------------
 
-int CPrestGroup::CalcAddEpssi(const double strain[3], const double ref[2])
-{
-    if (!m_WorkSection || !m_WorkSection->GetForce())
-        return kMissing;
+int CPrestGroup::CalcAddEpssi(const double strain[3], const double ref[2]) {
+    if (!m_WorkSection || !m_WorkSection->GetForce()) return kMissing;
     for (auto& c : m_PrestList) {
         if (m_TenType != kPostTensioned) {
             c->SetAddEpssi(0.0);
@@ -344,10 +295,8 @@ int CPrestGroup::CalcAddEpssi(const double strain[3], const double ref[2])
     return kDone;
 }
 
-int CPrestGroup::CalcStrain(const double strain[3], const double ref[2])
-{
-    if (!m_WorkSection || !m_WorkSection->GetForce())
-        return kMissing;
+int CPrestGroup::CalcStrain(const double strain[3], const double ref[2]) {
+    if (!m_WorkSection || !m_WorkSection->GetForce()) return kMissing;
     SetEpsp(-1e100);
     SetBarEpsp(-1);
     SetURepsp(-1);
@@ -358,10 +307,8 @@ int CPrestGroup::CalcStrain(const double strain[3], const double ref[2])
     const double eps0 = 1000.0 * m_Epssi, epsLim = 1000.0 * GetEpslim(ls);
     for (auto& c : m_PrestList) {
         double eps = c->CalcStrain(eps0 * m, strain, ref);
-        if (m_External)
-            eps = eps0;
-        if (!m_Res)
-            continue;
+        if (m_External) eps = eps0;
+        if (!m_Res) continue;
         if (eps > m_Res->GetEpsp()) {
             SetEpsp(eps);
             SetBarEpsp(c->GetNo());
@@ -375,13 +322,10 @@ int CPrestGroup::CalcStrain(const double strain[3], const double ref[2])
     return kDone;
 }
 
-int CPrestGroup::CalcStress()
-{
-    if (!m_WorkSection || !m_WorkSection->GetForce())
-        return kMissing;
+int CPrestGroup::CalcStress() {
+    if (!m_WorkSection || !m_WorkSection->GetForce()) return kMissing;
     const CPrestMatPar* steel = GetPrestMatParPtr();
-    if (!steel)
-        return kMissing;
+    if (!steel) return kMissing;
     SetFp(-1e100);
     SetURfp(-1);
     SetFpc(1e100);
@@ -393,23 +337,19 @@ int CPrestGroup::CalcStress()
         const double eps = m_External ? 0.0 : c->GetEps() - eps0;
         const double sigma = steel->SigS(gamma, eps, epsU, eps0, &m);
         c->SetSig(sigma);
-        if (!m_Res)
-            continue;
+        if (!m_Res) continue;
         if (sigma > m_Res->GetFp()) {
             SetFp(sigma);
             SetURfp(design::UtilisationPercent(sigma, fsd));
         }
-        if (sigma < m_Res->GetFpc())
-            SetFpc(sigma);
+        if (sigma < m_Res->GetFpc()) SetFpc(sigma);
     }
     return kDone;
 }
 
 int CPrestGroup::CalcCrackWidths(const double s1[3], const double s2[3], const double ref[2], int loadKind,
-                                 double angle)
-{
-    if (!m_WorkSection)
-        return kMissing;
+                                 double angle) {
+    if (!m_WorkSection) return kMissing;
     const double epsRef = 1000.0 * m_Epssi;
     const double k1 = GetK1(), beta = GetBeta(), wkMax = GetWkMax(), srmMax = GetSrmMax();
     SetWkp(-1.0);
@@ -426,24 +366,19 @@ int CPrestGroup::CalcCrackWidths(const double s1[3], const double s2[3], const d
     return kDone;
 }
 
-double CPrestGroup::GetGoverningSrk() const
-{
+double CPrestGroup::GetGoverningSrk() const {
     double srk = GetSrkp();
     const auto* groups = m_WorkSection ? m_WorkSection->GetReinfGroupList() : nullptr;
-    if (!groups || m_Type == kLine)
-        return srk;
+    if (!groups || m_Type == kLine) return srk;
     const CReinfGroup::FaceKey self = {m_Type, m_PointNo1, m_PointNo2, m_FaceConnection, m_StartSect, m_EndSect};
     auto take = [&srk](double other) { srk = srk < 0.0 ? other : std::fmin(srk, other); };
     for (const auto& g : *groups)
-        if (g && !g->GetReinfList()->empty() && CReinfGroup::OnSameFace(self, g->GetFaceKey()))
-            take(g->GetSrk());
+        if (g && !g->GetReinfList()->empty() && CReinfGroup::OnSameFace(self, g->GetFaceKey())) take(g->GetSrk());
     for (const auto& p : *m_WorkSection->GetPrestGroupList()) {
-        if (!p || p->GetNo() == m_No || p->GetPrestList()->empty())
-            continue;
-        const CReinfGroup::FaceKey other = {p->GetType(), p->GetPointNo1(), p->GetPointNo2(), p->GetFaceConnection(),
-                                            p->GetStartSect(), p->GetEndSect()};
-        if (CReinfGroup::OnSameFace(self, other))
-            take(p->GetSrkp());
+        if (!p || p->GetNo() == m_No || p->GetPrestList()->empty()) continue;
+        const CReinfGroup::FaceKey other = {p->GetType(),           p->GetPointNo1(),  p->GetPointNo2(),
+                                            p->GetFaceConnection(), p->GetStartSect(), p->GetEndSect()};
+        if (CReinfGroup::OnSameFace(self, other)) take(p->GetSrkp());
     }
     return srk;
 }

@@ -423,15 +423,15 @@ public:
     // Values of the group's sets; -1.0 when the set is missing.
     double GetFsk() const;
     double GetEsk() const;
-    double GetEpssu() const;        // ratio
-    double GetEpssy() const;        // Fsk / Esk, ratio; -1.0 when either is negative
+    double GetEpssu() const;  // ratio
+    double GetEpssy() const;  // Fsk / Esk, ratio; -1.0 when either is negative
     double GetK1() const;
     double GetKt() const;
-    double GetKc() const;           // the design set's Kt (kc of NS-EN 1992-1-1)
-    double GetWkMax() const;        // mm
-    double GetEpslim(int limitState) const;   // ratio
-    double GetBeta() const;         // of the section design set
-    double GetSrmMax() const;       // the work section's; 1000000.0 without one
+    double GetKc() const;                    // the design set's Kt (kc of NS-EN 1992-1-1)
+    double GetWkMax() const;                 // mm
+    double GetEpslim(int limitState) const;  // ratio
+    double GetBeta() const;                  // of the section design set
+    double GetSrmMax() const;                // the work section's; 1000000.0 without one
     // The steel factor of the limit state: the design set's, times the safety-class factor under
     // BBK94 (with the modulus factor when modulusFactor is set); -1.0 without a work section, a
     // project or the design set. The second argument plays no part.
@@ -480,10 +480,7 @@ public:
         double startSect, endSect;
     };
     static bool OnSameFace(const FaceKey& self, const FaceKey& other);
-    FaceKey GetFaceKey() const
-    {
-        return {m_Type, m_PointNo1, m_PointNo2, m_FaceConnection, m_StartSect, m_EndSect};
-    }
+    FaceKey GetFaceKey() const { return {m_Type, m_PointNo1, m_PointNo2, m_FaceConnection, m_StartSect, m_EndSect}; }
 
 private:
     struct BundleData;  // what a layout step hands to Update (design/ReinfGroupLayout.cpp)

@@ -46,8 +46,7 @@ constexpr int kPlaneKind = 0;
 int CodeOf(const CStructure* s) { return s ? s->GetConcrCode() : kDefaultCode; }
 
 // Strain (per mille) of plane s at (x, y), measured from ref.
-double PlaneStrain(const double s[3], const double ref[2], double x, double y)
-{
+double PlaneStrain(const double s[3], const double ref[2], double x, double y) {
     return s[0] - (y - ref[1]) * s[1] + (x - ref[0]) * s[2];
 }
 
@@ -55,71 +54,59 @@ double PlaneStrain(const double s[3], const double ref[2], double x, double y)
 
 // --- values of the sets --------------------------------------------------------------------------
 
-double CReinfGroup::GetFsk() const
-{
+double CReinfGroup::GetFsk() const {
     const CReinfMatPar* m = GetReinfMatParPtr();
     return m ? m->GetFsk() : -1.0;
 }
 
-double CReinfGroup::GetEsk() const
-{
+double CReinfGroup::GetEsk() const {
     const CReinfMatPar* m = GetReinfMatParPtr();
     return m ? m->GetEsk() : -1.0;
 }
 
-double CReinfGroup::GetEpssu() const
-{
+double CReinfGroup::GetEpssu() const {
     const CReinfMatPar* m = GetReinfMatParPtr();
     return m ? m->GetEpssu() : -1.0;
 }
 
-double CReinfGroup::GetEpssy() const
-{
+double CReinfGroup::GetEpssy() const {
     const double fsk = GetFsk(), esk = GetEsk();
     return (fsk < 0.0 || esk < 0.0) ? -1.0 : fsk / esk;
 }
 
-double CReinfGroup::GetK1() const
-{
+double CReinfGroup::GetK1() const {
     const CReinfDesPar* d = GetReinfDesParPtr();
     return d ? d->GetK1() : -1.0;
 }
 
-double CReinfGroup::GetKt() const
-{
+double CReinfGroup::GetKt() const {
     const CReinfDesPar* d = GetReinfDesParPtr();
     return d ? d->GetKt() : -1.0;
 }
 
 double CReinfGroup::GetKc() const { return GetKt(); }
 
-double CReinfGroup::GetWkMax() const
-{
+double CReinfGroup::GetWkMax() const {
     const CReinfDesPar* d = GetReinfDesParPtr();
     return d ? d->GetWkMax() : -1.0;
 }
 
-double CReinfGroup::GetEpslim(int limitState) const
-{
+double CReinfGroup::GetEpslim(int limitState) const {
     const CReinfDesPar* d = GetReinfDesParPtr();
     return d ? d->GetEpslim(limitState) : -1.0;
 }
 
-double CReinfGroup::GetBeta() const
-{
+double CReinfGroup::GetBeta() const {
     const CSectDesPar* s = GetSectDesParPtr();
     return s ? s->GetBeta() : -1.0;
 }
 
 double CReinfGroup::GetSrmMax() const { return m_WorkSection ? m_WorkSection->GetSrmMax() : kNoSrmLimit; }
 
-double CReinfGroup::GetGamma(int limitState, int, int modulusFactor) const
-{
-    if (!m_WorkSection || !m_WorkSection->GetStructure())
-        return -1.0;
+double CReinfGroup::GetGamma(int limitState, int, int modulusFactor) const {
+    if (!m_WorkSection || !m_WorkSection->GetStructure()) return -1.0;
     const CReinfDesPar* d = GetReinfDesParPtr();
-    if (!d)
-        return -1.0;
+    if (!d) return -1.0;
     if (CodeOf(m_WorkSection->GetStructure()) == kBbk94)
         return d->GetGamma(limitState, modulusFactor) * m_WorkSection->GetDesPar(2, limitState);
     return d->GetGamma(limitState, 0);
@@ -127,10 +114,8 @@ double CReinfGroup::GetGamma(int limitState, int, int modulusFactor) const
 
 double CReinfGroup::GetEsd(int limitState) const { return GetEsk() / GetGamma(limitState, 1, 1); }
 
-double CReinfGroup::GetFsd(int limitState) const
-{
-    if (!m_WorkSection)
-        return 0.0;
+double CReinfGroup::GetFsd(int limitState) const {
+    if (!m_WorkSection) return 0.0;
     const double gamma = GetGamma(limitState, 1, 0);
     const CReinfMatPar* m = GetReinfMatParPtr();
     if (CodeOf(m_WorkSection->GetStructure()) == kNsEn1992 && m && m->GetCurve() == kInclinedCurve)
@@ -140,10 +125,8 @@ double CReinfGroup::GetFsd(int limitState) const
 
 // --- passes ---------------------------------------------------------------------------------------
 
-int CReinfGroup::CalcStrain(const double strain[3], const double ref[2])
-{
-    if (!m_WorkSection || !m_WorkSection->GetForce())
-        return kMissing;
+int CReinfGroup::CalcStrain(const double strain[3], const double ref[2]) {
+    if (!m_WorkSection || !m_WorkSection->GetForce()) return kMissing;
     SetEpss(-1e100);
     SetBarEpss(-1);
     SetURepss(-1);
@@ -152,8 +135,7 @@ int CReinfGroup::CalcStrain(const double strain[3], const double ref[2])
     const double epslim = 1000.0 * GetEpslim(m_WorkSection->GetForce()->GetLimitState());
     for (auto& bar : m_ReinfList) {
         const double eps = bar->CalcStrain(kPlaneKind, 1000.0 * m_Epssi, strain, ref);
-        if (!m_Res)
-            continue;
+        if (!m_Res) continue;
         if (m_Res->GetEpss() < eps) {
             SetEpss(eps);
             SetBarEpss(bar->GetNo());
@@ -167,13 +149,10 @@ int CReinfGroup::CalcStrain(const double strain[3], const double ref[2])
     return kDone;
 }
 
-int CReinfGroup::CalcStress()
-{
-    if (!m_WorkSection || !m_WorkSection->GetForce())
-        return kMissing;
+int CReinfGroup::CalcStress() {
+    if (!m_WorkSection || !m_WorkSection->GetForce()) return kMissing;
     const CReinfMatPar* steel = GetReinfMatParPtr();
-    if (!steel)
-        return kMissing;
+    if (!steel) return kMissing;
     SetFs(-1e100);
     SetURfs(-1);
     SetFsc(1e100);
@@ -185,23 +164,19 @@ int CReinfGroup::CalcStress()
     for (auto& bar : m_ReinfList) {
         const double sigma = steel->SigS(gamma, bar->GetEps() - eps0, epsU, eps0, &gammaE, nullptr);
         bar->SetSig(sigma);
-        if (!m_Res)
-            continue;
+        if (!m_Res) continue;
         if (m_Res->GetFs() < sigma) {
             SetFs(sigma);
             SetURfs(design::UtilisationPercent(sigma, fsd));
         }
-        if (sigma < m_Res->GetFsc())
-            SetFsc(sigma);
+        if (sigma < m_Res->GetFsc()) SetFsc(sigma);
     }
     return kDone;
 }
 
 int CReinfGroup::CalcCrackWidths(const double s1[3], const double s2[3], const double ref[2], int loadKind,
-                                 double angle)
-{
-    if (!m_WorkSection)
-        return kMissing;
+                                 double angle) {
+    if (!m_WorkSection) return kMissing;
     StartCrackPass();
     const double eps0 = 1000.0 * m_Epssi;
     const double k1 = GetK1(), beta = GetBeta(), wkMax = GetWkMax(), srmMax = GetSrmMax();
@@ -210,9 +185,9 @@ int CReinfGroup::CalcCrackWidths(const double s1[3], const double s2[3], const d
     SetBarWk(-1);
     SetURwk(-1);
     for (auto& bar : m_ReinfList) {
-        const double wk = loadKind ? bar->CalcCrackWidths(m_WorkSection, eps0, s1, s2, ref, loadKind, k1, beta, angle,
-                                                          d, srmMax)
-                                   : 0.0;
+        const double wk =
+            loadKind ? bar->CalcCrackWidths(m_WorkSection, eps0, s1, s2, ref, loadKind, k1, beta, angle, d, srmMax)
+                     : 0.0;
         if (m_Res && m_Res->GetWk() < wk) {
             SetWk(wk);
             SetBarWk(bar->GetNo());
@@ -224,27 +199,22 @@ int CReinfGroup::CalcCrackWidths(const double s1[3], const double s2[3], const d
 
 // --- the governing crack spacing of a face ---------------------------------------------------------
 
-bool CReinfGroup::OnSameFace(const FaceKey& self, const FaceKey& other)
-{
+bool CReinfGroup::OnSameFace(const FaceKey& self, const FaceKey& other) {
     if (self.type == kFace && other.type == kFace)
         return std::fabs(other.pointNo1 - self.pointNo1) < kPointTol &&
                std::fabs(other.pointNo2 - self.pointNo2) < kPointTol;
-    if (self.type != kCircle || other.type != kCircle || self.faceConnection != other.faceConnection)
-        return false;
+    if (self.type != kCircle || other.type != kCircle || self.faceConnection != other.faceConnection) return false;
     const double mid = (self.startSect + self.endSect) / 2.0;
     const double start = other.startSect, end = other.endSect;
-    if (end >= start)
-        return start - kSectorMargin <= mid && mid <= end + kSectorMargin;
+    if (end >= start) return start - kSectorMargin <= mid && mid <= end + kSectorMargin;
     // A sector across 0 degrees.
     return (mid <= 360.0 && mid + kSectorMargin >= start) || (mid >= 0.0 && mid - kSectorMargin <= end);
 }
 
-double CReinfGroup::GetGoverningSrk() const
-{
+double CReinfGroup::GetGoverningSrk() const {
     double srk = GetSrk();
     const auto* groups = GetReinfGroupList();
-    if (!groups || m_Type == kLine)
-        return srk;
+    if (!groups || m_Type == kLine) return srk;
     const FaceKey self = GetFaceKey();
     auto take = [&srk](double other) { srk = srk < 0.0 ? other : std::fmin(srk, other); };
     for (const auto& g : *groups)
@@ -252,12 +222,10 @@ double CReinfGroup::GetGoverningSrk() const
             take(g->GetSrk());
     if (const auto* prest = GetPrestGroupList())
         for (const auto& p : *prest) {
-            if (!p || p->GetPrestList()->empty())
-                continue;
-            const FaceKey other = {p->GetType(), p->GetPointNo1(), p->GetPointNo2(), p->GetFaceConnection(),
-                                   p->GetStartSect(), p->GetEndSect()};
-            if (OnSameFace(self, other))
-                take(p->GetSrkp());
+            if (!p || p->GetPrestList()->empty()) continue;
+            const FaceKey other = {p->GetType(),           p->GetPointNo1(),  p->GetPointNo2(),
+                                   p->GetFaceConnection(), p->GetStartSect(), p->GetEndSect()};
+            if (OnSameFace(self, other)) take(p->GetSrkp());
         }
     return srk;
 }
@@ -272,22 +240,18 @@ struct BarLaw {
     double gamma = 0.0, gammaE = 0.0, eps0 = 0.0, epsU = 0.0;
     // Stress (kN/m²) at a strain without the initial strain; a positive flag of the law is kept
     // in `flag`.
-    double Sigma(double eps, int& flag) const
-    {
+    double Sigma(double eps, int& flag) const {
         int beyond = 0;
         const double s = steel->SigS(gamma, eps, epsU, eps0, &gammaE, &beyond);
-        if (beyond > 0)
-            flag = beyond;
+        if (beyond > 0) flag = beyond;
         return s;
     }
 };
 
 // The law of `g` for the limit state; false without the steel set.
-bool ReinfLaw(const CReinfGroup& g, int limitState, BarLaw& law, int code)
-{
+bool ReinfLaw(const CReinfGroup& g, int limitState, BarLaw& law, int code) {
     law.steel = g.GetReinfMatParPtr();
-    if (!law.steel)
-        return false;
+    if (!law.steel) return false;
     law.gamma = g.GetGamma(limitState, 1, 0);
     law.gammaE = code == kBbk94 ? g.GetGamma(limitState, 1, 1) : law.gamma;
     law.eps0 = 1000.0 * g.GetEpssi();
@@ -297,12 +261,10 @@ bool ReinfLaw(const CReinfGroup& g, int limitState, BarLaw& law, int code)
 
 }  // namespace
 
-int CReinfGroup::InternalForces(int limitState, double* n, double* mx, double* my) const
-{
+int CReinfGroup::InternalForces(int limitState, double* n, double* mx, double* my) const {
     *n = *mx = *my = 0.0;
     BarLaw law;
-    if (!m_WorkSection || !CurrentType() ||
-        !ReinfLaw(*this, limitState, law, CodeOf(m_WorkSection->GetStructure())))
+    if (!m_WorkSection || !CurrentType() || !ReinfLaw(*this, limitState, law, CodeOf(m_WorkSection->GetStructure())))
         return 0;
     const double xg = m_WorkSection->GetCoG(1), yg = m_WorkSection->GetCoG(2);
     int flag = 0;
@@ -316,8 +278,7 @@ int CReinfGroup::InternalForces(int limitState, double* n, double* mx, double* m
     return flag;
 }
 
-int CReinfGroup::InternalForces(int limitState, const CSubArea* subArea, double* n, double* mx, double* my) const
-{
+int CReinfGroup::InternalForces(int limitState, const CSubArea* subArea, double* n, double* mx, double* my) const {
     *n = *mx = *my = 0.0;
     BarLaw law;
     vx::CRgn region;
@@ -329,8 +290,7 @@ int CReinfGroup::InternalForces(int limitState, const CSubArea* subArea, double*
     int flag = 0;
     for (const auto& bar : m_ReinfList) {
         const double x = bar->GetX(), y = bar->GetY();
-        if (!design::InRegion(region, x, y))
-            continue;
+        if (!design::InRegion(region, x, y)) continue;
         const double f = bar->GetAs() * 1e-6 * law.Sigma(m_WorkSection->GetEpsAt(x, y), flag);
         *n += f;
         *mx -= (y - yg) * f;
@@ -348,12 +308,10 @@ double Gradient(double e1, double e2, double h) { return h > 0.0 ? (e1 - e2) / h
 }  // namespace
 
 int CReinfGroup::InternalForces(int limitState, double e1, double e2, double h, double yTop, double* n, double* mx,
-                                double* my) const
-{
+                                double* my) const {
     *n = *mx = *my = 0.0;
     BarLaw law;
-    if (!m_WorkSection || !ReinfLaw(*this, limitState, law, CodeOf(m_WorkSection->GetStructure())))
-        return 0;
+    if (!m_WorkSection || !ReinfLaw(*this, limitState, law, CodeOf(m_WorkSection->GetStructure()))) return 0;
     const double k = Gradient(e1, e2, h);
     int flag = 0;
     for (const auto& bar : m_ReinfList) {
@@ -366,22 +324,19 @@ int CReinfGroup::InternalForces(int limitState, double e1, double e2, double h, 
     return flag;
 }
 
-int CReinfGroup::CalcIntForces(int limitState, const double ref[2], const double strain[3], double out[3]) const
-{
+int CReinfGroup::CalcIntForces(int limitState, const double ref[2], const double strain[3], double out[3]) const {
     out[0] = out[1] = out[2] = 0.0;
     // A key section's group has no work section to take its factors through: they are read from
     // the design sets of the key section's project.
     const CStructure* project = m_KeySection ? m_KeySection->GetStructure() : nullptr;
     const CReinfMatPar* steel = project ? project->GetReinfMatParPtr(m_ReinfMatParNo) : nullptr;
     const CReinfDesPar* des = project ? project->GetReinfDesParPtr(m_ReinfDesParNo) : nullptr;
-    if (!steel || !des)
-        return kKeySectionMissing;
+    if (!steel || !des) return kKeySectionMissing;
     const int code = CodeOf(project);
     double gamma = des->GetGamma(limitState, 0), gammaE = gamma;
     if (code == kBbk94) {
         const CSectDesPar* sect = project->GetSectDesParPtr(m_KeySection->GetSectDesParNo());
-        if (!sect)
-            return kKeySectionMissing;
+        if (!sect) return kKeySectionMissing;
         gamma = des->GetGamma(limitState, 0) * sect->GetGammaN();
         gammaE = des->GetGamma(limitState, 1) * sect->GetGammaN();
     }
@@ -397,19 +352,15 @@ int CReinfGroup::CalcIntForces(int limitState, const double ref[2], const double
     return flag;
 }
 
-double CReinfGroup::AxialForceByArea(int limitState, const std::vector<std::unique_ptr<CSectPoint>>& points,
-                                     double e1, double e2, double h, double yTop) const
-{
+double CReinfGroup::AxialForceByArea(int limitState, const std::vector<std::unique_ptr<CSectPoint>>& points, double e1,
+                                     double e2, double h, double yTop) const {
     BarLaw law;
-    if (!m_WorkSection || !CurrentType() ||
-        !ReinfLaw(*this, limitState, law, CodeOf(m_WorkSection->GetStructure())))
+    if (!m_WorkSection || !CurrentType() || !ReinfLaw(*this, limitState, law, CodeOf(m_WorkSection->GetStructure())))
         return 0.0;
     std::vector<const CSectPoint*> corners;
-    for (const auto& p : points)
-        corners.push_back(p.get());
+    for (const auto& p : points) corners.push_back(p.get());
     vx::CRgn region;
-    if (!design::MillimetreRegion(corners, region))
-        return 0.0;
+    if (!design::MillimetreRegion(corners, region)) return 0.0;
     const double k = Gradient(e1, e2, h);
     double sum = 0.0;
     int flag = 0;

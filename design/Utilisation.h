@@ -13,11 +13,9 @@ namespace design {
 constexpr int kNoCapacity = 9999;
 constexpr double kRoundingSlack = 1e-9;
 
-inline int UtilisationPercent(double value, double limit)
-{
+inline int UtilisationPercent(double value, double limit) {
     const double ratio = std::fabs(value / limit * 100.0);
-    if (limit == 0.0 || !(ratio < static_cast<double>(INT_MAX)))
-        return kNoCapacity;
+    if (limit == 0.0 || !(ratio < static_cast<double>(INT_MAX))) return kNoCapacity;
     return static_cast<int>(ratio + kRoundingSlack);
 }
 

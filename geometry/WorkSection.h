@@ -480,10 +480,10 @@ private:
     // The concrete law resolved once for a limit state: what Fc gives strain by strain, without
     // looking the sets up again at every point of an integral (geometry/WorkSectionStress.cpp).
     struct ConcreteLaw {
-        const CConcrMatPar* mat = nullptr;   // null: 1001.0, as Fc answers without the set
+        const CConcrMatPar* mat = nullptr;  // null: 1001.0, as Fc answers without the set
         int limitState = 0;
         double acc = 1.0, gamma = 0.0, gamma2 = 0.0;
-        bool second = false;                 // BBK94: gamma2 is the factor of the linear branch
+        bool second = false;  // BBK94: gamma2 is the factor of the linear branch
         double operator()(double strain) const;
     };
     ConcreteLaw MakeConcreteLaw(int limitState) const;

@@ -43,13 +43,10 @@ struct AxisSums {
 // strain = eps - kappa b; `fc` the concrete law at a plain-ratio strain.
 template <class Law>
 void AddEdge(double a1, double b1, double a2, double b2, double b0, double eps, double kappa, const Law& fc,
-             AxisSums& s)
-{
+             AxisSums& s) {
     double da = (a2 - a1) / 4.0, db = (b2 - b1) / 4.0;
-    if (!(std::fabs(db) > kSkipQuarter))
-        return;
-    if (b0 >= b1 && b0 >= b2)
-        return;
+    if (!(std::fabs(db) > kSkipQuarter)) return;
+    if (b0 >= b1 && b0 >= b2) return;
     if (b0 > b1 || b0 > b2) {
         const double r = db > 0.0 ? (b2 - b0) / (b2 - b1) : (b1 - b0) / (b1 - b2);
         da *= r;
@@ -74,11 +71,9 @@ struct Plane {
 
 // The closed polygon of `count` points given by `at(i)` integrated at the plane.
 template <class PointAt, class Law>
-AxisSums IntegratePolygon(size_t count, const PointAt& at, const Plane& p, const Law& fc)
-{
+AxisSums IntegratePolygon(size_t count, const PointAt& at, const Plane& p, const Law& fc) {
     AxisSums s;
-    if (count < 2)
-        return s;
+    if (count < 2) return s;
     const CSectPoint* prev = at(count - 1);
     double a1 = p.A(prev->GetX(), prev->GetY()), b1 = p.B(prev->GetX(), prev->GetY());
     for (size_t i = 0; i < count; ++i) {
@@ -94,33 +89,28 @@ AxisSums IntegratePolygon(size_t count, const PointAt& at, const Plane& p, const
 
 // --- concrete ---------------------------------------------------------------------------------------
 
-int CWorkSection::InternalForcesConcr(int limitState, double* n, double* mx, double* my) const
-{
-    if (m_ConvSectPointList.empty())
-        return 0;
-    return IntegrateConcrete(limitState, m_ConvSectPointList.size(),
-                             [this](size_t i) { return m_ConvSectPointList[i].get(); }, n, mx, my);
+int CWorkSection::InternalForcesConcr(int limitState, double* n, double* mx, double* my) const {
+    if (m_ConvSectPointList.empty()) return 0;
+    return IntegrateConcrete(
+        limitState, m_ConvSectPointList.size(), [this](size_t i) { return m_ConvSectPointList[i].get(); }, n, mx, my);
 }
 
 int CWorkSection::InternalForcesConcr(int limitState, const CSubArea* subArea, double* n, double* mx,
-                                      double* my) const
-{
-    if (!subArea || subArea->GetSectPointArray().empty())
-        return 0;
+                                      double* my) const {
+    if (!subArea || subArea->GetSectPointArray().empty()) return 0;
     std::vector<const CSectPoint*> corners;
     for (const auto& entry : subArea->GetSectPointArray()) {
         const CSectPoint* p = GetPointNo(entry[0]);
-        if (!p)
-            return 0;
+        if (!p) return 0;
         corners.push_back(p);
     }
-    return IntegrateConcrete(limitState, corners.size(), [&corners](size_t i) { return corners[i]; }, n, mx, my);
+    return IntegrateConcrete(
+        limitState, corners.size(), [&corners](size_t i) { return corners[i]; }, n, mx, my);
 }
 
 template <class PointAt>
 int CWorkSection::IntegrateConcrete(int limitState, size_t count, const PointAt& at, double* n, double* mx,
-                                    double* my) const
-{
+                                    double* my) const {
     const double phi = GetPhi(), kappa = GetKappa(), eps = GetEps();
     if (kappa < 0.0 && m_Structure)
         m_Structure->SendMessageA(
@@ -128,8 +118,8 @@ int CWorkSection::IntegrateConcrete(int limitState, size_t count, const PointAt&
                        "negative kappa value!",
                        m_RefLineNo, m_StationNo),
             2, 1);
-    const Plane plane{eps, kappa, std::cos(phi), std::sin(phi), GetCoG(1), GetCoG(2),
-                      kappa == 0.0 ? kNoAxis : eps / kappa};
+    const Plane plane{
+        eps, kappa, std::cos(phi), std::sin(phi), GetCoG(1), GetCoG(2), kappa == 0.0 ? kNoAxis : eps / kappa};
     const ConcreteLaw law = MakeConcreteLaw(limitState);
     const AxisSums s = IntegratePolygon(count, at, plane, law);
     *n = s.n;
@@ -139,12 +129,10 @@ int CWorkSection::IntegrateConcrete(int limitState, size_t count, const PointAt&
 }
 
 void CWorkSection::InternalForcesConcr(int limitState, const SectPointList& points, double e1, double e2, double h,
-                                       double yTop, double* n, double* m1, double* m2) const
-{
+                                       double yTop, double* n, double* m1, double* m2) const {
     *n = *m1 = *m2 = 0.0;
     const size_t count = points.size();
-    if (count < 2)
-        return;
+    if (count < 2) return;
     // A section of no depth has one strain throughout.
     const double kp = h > 0.0 ? (e1 - e2) / h : 0.0;
     const double y0 = kp == 0.0 ? kNoAxis : yTop - e1 / kp;
@@ -155,15 +143,13 @@ void CWorkSection::InternalForcesConcr(int limitState, const SectPointList& poin
         const double x1 = prev->GetX(), y1 = prev->GetY(), x2 = next->GetX(), y2 = next->GetY();
         prev = next;
         double dx = (x2 - x1) / 4.0, dy = (y2 - y1) / 4.0;
-        if (std::fabs(dy) < kSkipQuarter)
-            continue;
+        if (std::fabs(dy) < kSkipQuarter) continue;
         // Compressed side above y0 (top more compressed) or below it; the points start at the end
         // on the compressed side.
         const bool above = kp <= 0.0;
         const bool none = above ? (y0 >= y1 && y0 >= y2) : (y0 <= y1 && y0 <= y2);
         const bool whole = above ? (y0 <= y1 && y0 <= y2) : (y0 >= y1 && y0 >= y2);
-        if (none)
-            continue;
+        if (none) continue;
         if (!whole) {
             double r;
             if (above)
@@ -187,11 +173,9 @@ void CWorkSection::InternalForcesConcr(int limitState, const SectPointList& poin
 
 // --- totals -------------------------------------------------------------------------------------------
 
-void CWorkSection::InternalForces(int limitState, double* n, double* mx, double* my) const
-{
+void CWorkSection::InternalForces(int limitState, double* n, double* mx, double* my) const {
     double sn = 0.0, sx = 0.0, sy = 0.0;
-    if (!InternalForcesConcr(limitState, &sn, &sx, &sy))
-        sn = sx = sy = 0.0;
+    if (!InternalForcesConcr(limitState, &sn, &sx, &sy)) sn = sx = sy = 0.0;
     double gn, gx, gy;
     for (const auto& g : m_ReinfGroupList) {
         g->InternalForces(limitState, &gn, &gx, &gy);
@@ -204,11 +188,9 @@ void CWorkSection::InternalForces(int limitState, double* n, double* mx, double*
     *n = sn, *mx = sx, *my = sy;
 }
 
-void CWorkSection::InternalForces(int limitState, const CSubArea* subArea, double* n, double* mx, double* my) const
-{
+void CWorkSection::InternalForces(int limitState, const CSubArea* subArea, double* n, double* mx, double* my) const {
     double sn = 0.0, sx = 0.0, sy = 0.0;
-    if (!InternalForcesConcr(limitState, subArea, &sn, &sx, &sy))
-        sn = sx = sy = 0.0;
+    if (!InternalForcesConcr(limitState, subArea, &sn, &sx, &sy)) sn = sx = sy = 0.0;
     double gn, gx, gy;
     for (const auto& g : m_ReinfGroupList) {
         g->InternalForces(limitState, subArea, &gn, &gx, &gy);
@@ -221,29 +203,25 @@ void CWorkSection::InternalForces(int limitState, const CSubArea* subArea, doubl
     *n = sn, *mx = sx, *my = sy;
 }
 
-void CWorkSection::InternalForcesPost(int limitState, double* n, double* mx, double* my) const
-{
+void CWorkSection::InternalForcesPost(int limitState, double* n, double* mx, double* my) const {
     // The tendon type of post-tensioned groups: they enter as external forces, not here.
     constexpr int kPostTensioned = 0;
     double sn = 0.0, sx = 0.0, sy = 0.0;
-    if (!InternalForcesConcr(limitState, &sn, &sx, &sy))
-        sn = sx = sy = 0.0;
+    if (!InternalForcesConcr(limitState, &sn, &sx, &sy)) sn = sx = sy = 0.0;
     double gn, gx, gy;
     for (const auto& g : m_ReinfGroupList) {
         g->InternalForces(limitState, &gn, &gx, &gy);
         sn += gn, sx += gx, sy += gy;
     }
     for (const auto& g : m_PrestGroupList) {
-        if (g->GetTenType() == kPostTensioned)
-            continue;
+        if (g->GetTenType() == kPostTensioned) continue;
         g->InternalForcesPost(limitState, &gn, &gx, &gy);
         sn += gn, sx += gx, sy += gy;
     }
     *n = sn, *mx = sx, *my = sy;
 }
 
-void CWorkSection::InternalForces(int limitState, double e1, double e2, double* n, double* m1, double* m2) const
-{
+void CWorkSection::InternalForces(int limitState, double e1, double e2, double* n, double* m1, double* m2) const {
     double r[4] = {0.0, 0.0, 0.0, 0.0};
     MaxMinCoord(r);
     const double h = r[3] - r[2], yTop = r[3];

@@ -30,17 +30,14 @@ constexpr int kPostTensioned = 0;
 
 }  // namespace
 
-CWorkSection::ConcreteLaw CWorkSection::MakeConcreteLaw(int limitState) const
-{
+CWorkSection::ConcreteLaw CWorkSection::MakeConcreteLaw(int limitState) const {
     ConcreteLaw law;
     law.mat = m_Structure ? ConcrMat() : nullptr;
-    if (!law.mat)
-        return law;
+    if (!law.mat) return law;
     law.limitState = limitState;
     law.gamma = GetGamma(limitState, 1, 0);
     const int code = m_Structure->GetConcrCode();
-    if (code == kNsEn1992)
-        law.acc = GetAcc();
+    if (code == kNsEn1992) law.acc = GetAcc();
     if (code == kBbk94) {
         law.second = true;
         law.gamma2 = GetGamma(limitState, 1, 1);
@@ -48,26 +45,20 @@ CWorkSection::ConcreteLaw CWorkSection::MakeConcreteLaw(int limitState) const
     return law;
 }
 
-double CWorkSection::ConcreteLaw::operator()(double strain) const
-{
-    if (!mat)
-        return kNoConcrete;
+double CWorkSection::ConcreteLaw::operator()(double strain) const {
+    if (!mat) return kNoConcrete;
     return mat->SigC(limitState, acc, gamma, strain, second ? &gamma2 : nullptr);
 }
 
 double CWorkSection::Fc(int limitState, double strain) const { return MakeConcreteLaw(limitState)(strain); }
 
-int CWorkSection::CalcStress()
-{
-    if (CalcConcrStress() == kMissing)
-        return kMissing;
+int CWorkSection::CalcStress() {
+    if (CalcConcrStress() == kMissing) return kMissing;
     return CalcReinfStress() == kMissing ? kMissing : kDone;
 }
 
-int CWorkSection::CalcConcrStress()
-{
-    if (!m_Force || !m_PermForce || !m_SectionRes)
-        return kMissing;
+int CWorkSection::CalcConcrStress() {
+    if (!m_Force || !m_PermForce || !m_SectionRes) return kMissing;
     const int ls = m_Force->GetLimitState();
     const double e1 = GetE1(), e2 = GetE2();
     const double fc = Fc(ls, e1 / 1000.0);
@@ -87,28 +78,20 @@ int CWorkSection::CalcConcrStress()
     return kDone;
 }
 
-int CWorkSection::CalcReinfStress()
-{
-    if (!m_Force || !m_PermForce)
-        return kMissing;
-    for (auto& g : m_ReinfGroupList)
-        g->CalcStress();
-    for (auto& g : m_PrestGroupList)
-        g->CalcStress();
+int CWorkSection::CalcReinfStress() {
+    if (!m_Force || !m_PermForce) return kMissing;
+    for (auto& g : m_ReinfGroupList) g->CalcStress();
+    for (auto& g : m_PrestGroupList) g->CalcStress();
     return kDone;
 }
 
-void CWorkSection::CalcPostTensionForces(double f[3]) const
-{
-    if (!m_Force)
-        return;
+void CWorkSection::CalcPostTensionForces(double f[3]) const {
+    if (!m_Force) return;
     const int ls = m_Force->GetLimitState();
     for (const auto& g : m_PrestGroupList) {
-        if (g->GetTenType() != kPostTensioned)
-            continue;
+        if (g->GetTenType() != kPostTensioned) continue;
         double initial[3];
         g->CalcInitialForces(ls, initial);
-        for (int i = 0; i < 3; ++i)
-            f[i] -= initial[i];
+        for (int i = 0; i < 3; ++i) f[i] -= initial[i];
     }
 }

@@ -22,8 +22,7 @@ class GroupPassTest : public StrainPlaneFixture {
 protected:
     // The work section designing a force of `limitState` (its records attached) at plane (eps,
     // kappa, phi).
-    std::unique_ptr<CWorkSection> Designing(int limitState, double eps, double kappa, double phi)
-    {
+    std::unique_ptr<CWorkSection> Designing(int limitState, double eps, double kappa, double phi) {
         auto w = Work();
         m_force = std::make_unique<CForce>(limitState, 4, 17, 0.5);
         w->SetForce(m_force.get(), nullptr);
@@ -35,8 +34,7 @@ protected:
 };
 
 // At (0.5, 10, 0) about the centre: bottom bars 2.5 per mille, top bars -1.5.
-TEST_F(GroupPassTest, ReinforcementStrainAndStressPassesKeepTheExtremes)
-{
+TEST_F(GroupPassTest, ReinforcementStrainAndStressPassesKeepTheExtremes) {
     const double fyd = 500.0 / 1.15, ftd = 520.0 / 1.15, eyd = fyd / 200.0;
     const double sBottom = 1000.0 * (fyd + (2.5 - eyd) * (ftd - fyd) / (30.0 - eyd));
     struct Row {
@@ -70,8 +68,7 @@ TEST_F(GroupPassTest, ReinforcementStrainAndStressPassesKeepTheExtremes)
         EXPECT_NEAR(g.GetFs(), r.fs, 1e-6);
         EXPECT_NEAR(g.GetFsc(), r.fs, 1e-6);
         EXPECT_EQ(g.GetURfs(), r.urFs);
-        for (const auto& bar : *g.GetReinfList())
-            EXPECT_NEAR(bar->GetSig(), r.fs, 1e-6);
+        for (const auto& bar : *g.GetReinfList()) EXPECT_NEAR(bar->GetSig(), r.fs, 1e-6);
     }
     // A strictly larger strain replaces the kept one.
     (*Reinf(*w, 0).GetReinfList())[2]->SetY(-0.21);
@@ -92,8 +89,7 @@ TEST_F(GroupPassTest, ReinforcementStrainAndStressPassesKeepTheExtremes)
     EXPECT_EQ(top.GetURepss(), -1);
 }
 
-TEST_F(GroupPassTest, PassesWithoutAForceOrLimitAndTheFactorsByCode)
-{
+TEST_F(GroupPassTest, PassesWithoutAForceOrLimitAndTheFactorsByCode) {
     // Limit state 4 has no limit strain: no capacity, 9999.
     auto w = Designing(4, 0.5, 10, 0);
     const double plane[3] = {0.5, 10, 0}, ref[2] = {0, 0};
@@ -121,8 +117,7 @@ TEST_F(GroupPassTest, PassesWithoutAForceOrLimitAndTheFactorsByCode)
 }
 
 // Load kind 0 gives every bundle a crack width of 0.0, kept for the first bundle.
-TEST_F(GroupPassTest, CrackPassOfLoadKindZero)
-{
+TEST_F(GroupPassTest, CrackPassOfLoadKindZero) {
     auto w = Designing(3, 0.5, 10, 0);
     const double plane[3] = {0.5, 10, 0}, ref[2] = {0, 0};
     CReinfGroup& g = Reinf(*w, 0);
@@ -135,8 +130,7 @@ TEST_F(GroupPassTest, CrackPassOfLoadKindZero)
 
 // A key section's group at a uniform 1.0 per mille: 3 bars x 201.062 mm² x 200 MPa, with the
 // factors read through the key section's project.
-TEST_F(GroupPassTest, KeySectionGroupSumsTakeTheirFactorsFromTheProject)
-{
+TEST_F(GroupPassTest, KeySectionGroupSumsTakeTheirFactorsFromTheProject) {
     CReinfGroup* bottom = Key().GetReinfGroupPtr(1);
     ASSERT_NE(bottom, nullptr);
     ASSERT_EQ(bottom->Update(), 1);
@@ -157,15 +151,13 @@ TEST_F(GroupPassTest, KeySectionGroupSumsTakeTheirFactorsFromTheProject)
 // The polygon sum counts the bars inside the polygon (whole millimetres) at the linear strain,
 // in kN as the other sums: the outline holds all three bottom bars, the lower half-height
 // rectangle none of the top ones.
-TEST_F(GroupPassTest, AxialForceWithinAPolygon)
-{
+TEST_F(GroupPassTest, AxialForceWithinAPolygon) {
     auto w = Work();
     auto& outline = *w->GetConvSectPointList();
     EXPECT_NEAR(Reinf(*w, 0).AxialForceByArea(1, outline, 1.0, 1.0, 0.5, 0.25), 3 * kBarArea * 0.2, 1e-9);
     CWorkSection::SectPointList lower;
     const std::array<std::array<double, 2>, 4> corners = {{{-0.15, -0.25}, {0.15, -0.25}, {0.15, 0.0}, {-0.15, 0.0}}};
-    for (const auto& xy : corners)
-        lower.push_back(std::make_unique<CSectPoint>(xy[0], xy[1]));
+    for (const auto& xy : corners) lower.push_back(std::make_unique<CSectPoint>(xy[0], xy[1]));
     EXPECT_EQ(Reinf(*w, 1).AxialForceByArea(1, lower, 1.0, 1.0, 0.5, 0.25), 0.0);
     EXPECT_NEAR(Reinf(*w, 0).AxialForceByArea(1, lower, 1.0, 1.0, 0.5, 0.25), 3 * kBarArea * 0.2, 1e-9);
     CReinfGroup loose;
@@ -176,8 +168,7 @@ TEST_F(GroupPassTest, AxialForceWithinAPolygon)
 
 class PrestPassTest : public GroupPassTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         GroupPassTest::SetUp();
         ASSERT_EQ(0, Run("TE, 1, 10, 1, 1, 2, 2, 100, 100, 150, 150, 400, 1, 0, POST, \"P\"\r\n"
                          "TEAS, 1, 10, 1, 1, 1, 6, 50, 1, 1, 1000\r\n"))
@@ -191,8 +182,7 @@ protected:
 
 // sigma at the prestrain alone: 6 per mille x 195 GPa = 1170 MPa (below fp0.1k / gamma / Ep =
 // 7.31 per mille), on 1000 mm² at y = -0.15.
-TEST_F(PrestPassTest, InitialForcesBondingAndTheSumsAtThePlane)
-{
+TEST_F(PrestPassTest, InitialForcesBondingAndTheSumsAtThePlane) {
     auto w = Designing(1, -0.37311, 3.97866, kPi);
     CPrestGroup& g = Prest(*w);
     ASSERT_EQ(g.GetPrestList()->size(), 1u);
@@ -244,8 +234,7 @@ TEST_F(PrestPassTest, InitialForcesBondingAndTheSumsAtThePlane)
     EXPECT_EQ(g.GetURfp(), 72);
 }
 
-TEST_F(PrestPassTest, ExternalPreTensionedAndTheFactorsOfAnotherCode)
-{
+TEST_F(PrestPassTest, ExternalPreTensionedAndTheFactorsOfAnotherCode) {
     auto w = Designing(1, 0, 0, 0);
     CPrestGroup& g = Prest(*w);
     const double zero[3] = {0, 0, 0}, ref[2] = {0, 0};
@@ -277,8 +266,7 @@ TEST_F(PrestPassTest, ExternalPreTensionedAndTheFactorsOfAnotherCode)
 
 // A prestress group and a reinforcement group between the same two points: the smaller spacing
 // governs both; the top group lies on another face.
-TEST_F(PrestPassTest, GoverningCrackSpacingOfAFace)
-{
+TEST_F(PrestPassTest, GoverningCrackSpacingOfAFace) {
     auto w = Designing(3, 0, 0, 0);
     CPrestGroup& p = Prest(*w);
     ASSERT_EQ(p.GetPointNo1(), Reinf(*w, 0).GetPointNo1());
@@ -295,8 +283,7 @@ TEST_F(PrestPassTest, GoverningCrackSpacingOfAFace)
 }
 
 // The key section's cable at its plane: the same law with the project's factors.
-TEST_F(PrestPassTest, KeySectionGroupSums)
-{
+TEST_F(PrestPassTest, KeySectionGroupSums) {
     CPrestGroup* g = Key().GetPrestGroupPtr(1);
     ASSERT_NE(g, nullptr);
     ASSERT_EQ(g->Update(), 1);

@@ -20,8 +20,7 @@ namespace {
 class WorkSectionForcesTest : public StrainPlaneFixture {
 protected:
     // A work section with a plain record holding the plane (no force).
-    std::unique_ptr<CWorkSection> WorkAt(double eps, double kappa, double phi)
-    {
+    std::unique_ptr<CWorkSection> WorkAt(double eps, double kappa, double phi) {
         auto w = Work();
         m_res = std::make_unique<CSectionRes>();
         w->SetSectionRes(m_res.get());
@@ -32,18 +31,14 @@ protected:
 };
 
 // The parabola-rectangle law of the fixture at a strain in per mille (compression negative).
-double Sigma(double eps)
-{
+double Sigma(double eps) {
     const double e = -eps / 2.0;
-    if (eps >= 0.0)
-        return 0.0;
-    if (eps <= -3.5)
-        return -(-eps / 3.5) * (0.85 * 35000.0 / 1.5);
+    if (eps >= 0.0) return 0.0;
+    if (eps <= -3.5) return -(-eps / 3.5) * (0.85 * 35000.0 / 1.5);
     return e >= 1.0 ? -0.85 * 35000.0 / 1.5 : -(0.85 * 35000.0 / 1.5) * (1.0 - (1.0 - e) * (1.0 - e));
 }
 
-TEST_F(WorkSectionForcesTest, FixtureBarsLieWhereTheCoversPutThem)
-{
+TEST_F(WorkSectionForcesTest, FixtureBarsLieWhereTheCoversPutThem) {
     auto w = Work();
     const double expectY[2] = {-0.2, 0.2};
     for (int g = 0; g < 2; ++g) {
@@ -56,16 +51,14 @@ TEST_F(WorkSectionForcesTest, FixtureBarsLieWhereTheCoversPutThem)
             EXPECT_NEAR(bar->GetAs(), 201.062, 5e-4);
         }
         std::sort(xs.begin(), xs.end());
-        for (int i = 0; i < 3; ++i)
-            EXPECT_NEAR(xs[i], -0.1 + 0.1 * i, 1e-9);
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(xs[i], -0.1 + 0.1 * i, 1e-9);
     }
     EXPECT_NEAR(w->GetCoG(1), 0.0, 1e-12);
     EXPECT_NEAR(w->GetCoG(2), 0.0, 1e-12);
 }
 
 // Concrete alone, at the record's plane (Eps, Kappa, Phi); then the reversed outline negates each.
-TEST_F(WorkSectionForcesTest, ConcreteOfAPlaneAndOfTheReversedOutline)
-{
+TEST_F(WorkSectionForcesTest, ConcreteOfAPlaneAndOfTheReversedOutline) {
     const double b = 0.3, h = 0.5, area = b * h;
     // A parabola reaching exactly eps c2 over a compressed depth x: N = -fcd b x 2/3, its centroid
     // 3x/8 from the compressed face.
@@ -99,8 +92,7 @@ TEST_F(WorkSectionForcesTest, ConcreteOfAPlaneAndOfTheReversedOutline)
         for (const Row& r : rows) {
             SCOPED_TRACE(std::string(r.what) + (reversed ? ", reversed" : ""));
             auto w = WorkAt(r.eps, r.kappa, r.phi);
-            if (reversed)
-                std::reverse(w->GetConvSectPointList()->begin(), w->GetConvSectPointList()->end());
+            if (reversed) std::reverse(w->GetConvSectPointList()->begin(), w->GetConvSectPointList()->end());
             const double sign = reversed ? -1.0 : 1.0;
             double n = 1, mx = 1, my = 1;
             EXPECT_EQ(w->InternalForcesConcr(1, &n, &mx, &my), 1);
@@ -111,8 +103,7 @@ TEST_F(WorkSectionForcesTest, ConcreteOfAPlaneAndOfTheReversedOutline)
     EXPECT_TRUE(m_boxes.empty());
 }
 
-TEST_F(WorkSectionForcesTest, NegativeKappaWarnsOnceAndLeavesTheConcreteAtZero)
-{
+TEST_F(WorkSectionForcesTest, NegativeKappaWarnsOnceAndLeavesTheConcreteAtZero) {
     auto w = WorkAt(0.5, -10, 0);
     double n = 1, mx = 1, my = 1;
     w->InternalForcesConcr(1, &n, &mx, &my);
@@ -127,8 +118,7 @@ TEST_F(WorkSectionForcesTest, NegativeKappaWarnsOnceAndLeavesTheConcreteAtZero)
 
 // At (0.5, 10, 0): top bars -1.5 per mille, -300 MPa; bottom bars 2.5 per mille on the inclined
 // branch: fyd + (2.5 - eps yd)(ftd - fyd)/(eps su - eps yd) = 434.986 MPa.
-TEST_F(WorkSectionForcesTest, WholeSectionAndItsSubAreaAddTheBars)
-{
+TEST_F(WorkSectionForcesTest, WholeSectionAndItsSubAreaAddTheBars) {
     const double fyd = 500.0 / 1.15, ftd = 520.0 / 1.15, eyd = fyd / 200.0;
     const double sBottom = fyd + (2.5 - eyd) * (ftd - fyd) / (30.0 - eyd);
     const double fTop = 3 * kBarArea * -300.0 / 1000.0, fBottom = 3 * kBarArea * sBottom / 1000.0;
@@ -155,8 +145,7 @@ TEST_F(WorkSectionForcesTest, WholeSectionAndItsSubAreaAddTheBars)
 
     // The sub-area of the four corners gives the same; a corner that names no point, nothing.
     CSubArea area(w.get());
-    for (double no : {1.0, 2.0, 3.0, 4.0})
-        area.AddSectPoint(no, 0);
+    for (double no : {1.0, 2.0, 3.0, 4.0}) area.AddSectPoint(no, 0);
     double sn, sx, sy;
     w->InternalForces(1, &area, &sn, &sx, &sy);
     EXPECT_NEAR(sn, n, 1e-6);
@@ -173,12 +162,10 @@ TEST_F(WorkSectionForcesTest, WholeSectionAndItsSubAreaAddTheBars)
 
 // A bar on an edge of the sub-area's region counts on its lower-y and left edges, not on the
 // others; uniform 1.0 per mille gives each bar 201.062 mm² x 200 MPa.
-TEST_F(WorkSectionForcesTest, BarsOnASubAreaEdgeFollowTheRegionRule)
-{
+TEST_F(WorkSectionForcesTest, BarsOnASubAreaEdgeFollowTheRegionRule) {
     auto w = WorkAt(1.0, 0, 0);
     CSubArea area(w.get());
-    for (double no : {1.0, 2.0, 3.0, 4.0})
-        area.AddSectPoint(no, 0);
+    for (double no : {1.0, 2.0, 3.0, 4.0}) area.AddSectPoint(no, 0);
     const CSectPoint& lowLeft = *w->GetPointNo(1);
     const CSectPoint& upRight = *w->GetPointNo(3);
     struct Row {
@@ -187,8 +174,10 @@ TEST_F(WorkSectionForcesTest, BarsOnASubAreaEdgeFollowTheRegionRule)
         bool inside;
     };
     const Row rows[] = {
-        {"left", lowLeft.GetX(), 0.0, true},   {"lower", 0.0, lowLeft.GetY(), true},
-        {"right", upRight.GetX(), 0.0, false}, {"upper", 0.0, upRight.GetY(), false},
+        {"left", lowLeft.GetX(), 0.0, true},
+        {"lower", 0.0, lowLeft.GetY(), true},
+        {"right", upRight.GetX(), 0.0, false},
+        {"upper", 0.0, upRight.GetY(), false},
         {"corner 1", lowLeft.GetX(), lowLeft.GetY(), true},
     };
     CReinfGroup& g = *(*w->GetReinfGroupList())[0];
@@ -205,13 +194,14 @@ TEST_F(WorkSectionForcesTest, BarsOnASubAreaEdgeFollowTheRegionRule)
 
 // The chart form on the unturned temporary lists: e1 at the top fibre, e2 at the bottom one; the
 // factor 0.33333 makes it differ from the section form in the fifth digit.
-TEST_F(WorkSectionForcesTest, ChartFormOnTheTemporaryLists)
-{
+TEST_F(WorkSectionForcesTest, ChartFormOnTheTemporaryLists) {
     struct Row {
         double e1, e2, n, m1;
     };
     const Row rows[] = {
-        {-1.5, -1.5, -2789.035, 0.0}, {-2.0, 3.0, -793.325, 138.832}, {3.0, -2.0, -793.325, -138.832},
+        {-1.5, -1.5, -2789.035, 0.0},
+        {-2.0, 3.0, -793.325, 138.832},
+        {3.0, -2.0, -793.325, -138.832},
         {1.0, 0.5, 0.0, 0.0},
     };
     auto w = WorkAt(0, 0, 0);
@@ -238,8 +228,7 @@ TEST_F(WorkSectionForcesTest, ChartFormOnTheTemporaryLists)
 
 // --- stresses -------------------------------------------------------------------------------------
 
-TEST_F(WorkSectionForcesTest, ConcreteLawAnswers1001WithoutItsSet)
-{
+TEST_F(WorkSectionForcesTest, ConcreteLawAnswers1001WithoutItsSet) {
     auto w = Work();
     EXPECT_NEAR(w->Fc(1, -0.002), -kFcd, 1e-9);
     EXPECT_NEAR(w->Fc(1, -0.0016), -19040.0, 1e-6);
@@ -251,8 +240,7 @@ TEST_F(WorkSectionForcesTest, ConcreteLawAnswers1001WithoutItsSet)
 }
 
 // Fc at E1, URfc against fcd, Hc across the neutral axis (depth 0.5 m at Phi 0).
-TEST_F(WorkSectionForcesTest, ConcreteStressUtilisationAndCompressionDepth)
-{
+TEST_F(WorkSectionForcesTest, ConcreteStressUtilisationAndCompressionDepth) {
     struct Row {
         double e1, e2, fc;
         int ur;

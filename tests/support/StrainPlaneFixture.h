@@ -23,8 +23,7 @@ protected:
     static constexpr double kBarArea = kPi * 16.0 * 16.0 / 4.0;  // 201.062 mm²
     static constexpr double kFcd = 0.85 * 35000.0 / 1.5;         // kN/m²
 
-    void SetUp() override
-    {
+    void SetUp() override {
         CommandFixture::SetUp();
         m_model->SetConcrCode(105);
         m_model->SetSteelCode(201);
@@ -39,8 +38,7 @@ protected:
     CKeySection& Key() { return *m_model->GetKeySectionPtr(1, 10); }
     // The work section of the key section, updated (bars laid out, properties computed) and with its
     // temporary lists made at angle 0.
-    std::unique_ptr<CWorkSection> Work()
-    {
+    std::unique_ptr<CWorkSection> Work() {
         auto w = std::make_unique<CWorkSection>(m_model.get(), Key(), nullptr);
         w->Update(0);
         w->ClearTempLists();
@@ -49,8 +47,7 @@ protected:
     }
     // Puts the strain plane (eps per mille at the centre, kappa per mille per m, phi rad) into the
     // section's record.
-    static void SetPlane(CWorkSection& w, double eps, double kappa, double phi)
-    {
+    static void SetPlane(CWorkSection& w, double eps, double kappa, double phi) {
         CSectionRes* r = w.GetSectionRes();
         r->SetEps(eps);
         r->SetKappa(kappa);
