@@ -24,6 +24,7 @@ class CReinf;
 class CReinfGroup;
 class CPrestMatPar;
 class CPrestDesPar;
+class CSubArea;
 class CDesignDrawAtt;
 namespace vx {
 class CDC;
@@ -369,6 +370,60 @@ public:
     // Draws nothing yet: the tendons get their drawing with the section-item drawing
     // (views/SectionItemDraw.cpp).
     void DrawMe2(vx::CDC* dc, CDesignDrawAtt* att);
+
+    // ---- material and design values, the passes of a design and the force sums
+    // (design/PrestGroupPass.cpp). Units as for reinforcement groups: strains per mille (Epssi, the
+    // ultimate and the limit strains are ratios, times 1000 here), stresses kN/m², cable areas mm²,
+    // forces kN, moments kNm; a strain plane is (e0 at ref, kx, ky).
+    // The factor of the limit state: the design set's, times the safety-class factor under BBK94;
+    // -1.0 without a work section, a project or the design set. The second argument plays no part.
+    double GetGamma(int limitState, int, int modulusFlag) const;
+    // ft / gamma under NS-EN 1992-1-1 with a steel on the inclined curve, else fsk / gamma; 0.0
+    // without a work section.
+    double GetFsd(int limitState) const;
+    double GetEsd(int limitState) const;
+    // -1.0 without a work section, 0.0 without the material set.
+    double GetFsk() const;
+    double GetEsk() const;
+    double GetEpssy() const;  // -1.0 when Fsk or Esk is negative
+    // -1.0 without a work section or without the set.
+    double GetEpssu() const;
+    double GetEpslim(int limitState) const;
+    double GetK1() const;
+    double GetKt() const;
+    double GetKc() const;
+    double GetWkMax() const;
+    double GetBeta() const;
+    double GetSrmMax() const;
+    // Force sums: 1 done (an external group carries nothing), 0 without a work section or its
+    // material set. Whole group at the section's plane about its centre; a post-tensioned group's
+    // cables add their bonding strain.
+    int InternalForces(int limitState, double* n, double* mx, double* my) const;
+    // The bonded state: every cable adds its bonding strain, the law of a bonded cable.
+    int InternalForcesPost(int limitState, double* n, double* mx, double* my) const;
+    // The cables whose whole-millimetre positions lie in the sub-area's region.
+    int InternalForces(int limitState, const CSubArea* subArea, double* n, double* mx, double* my) const;
+    // e1 at y = yTop falling linearly to e2 at yTop - h; moments about the origin.
+    int InternalForces(int limitState, double e1, double e2, double h, double yTop, double* n, double* mx,
+                       double* my) const;
+    // The axial force (kN) of the cables inside the polygon of `points` (whole millimetres).
+    double AxialForceByArea(int limitState, const std::vector<std::unique_ptr<CSectPoint>>& points, double e1,
+                            double e2, double h, double yTop) const;
+    // The forces of the prestrain alone, about the section's centre.
+    int CalcInitialForces(int limitState, double forces[3]) const;
+    // A key section's group at a strain plane about ref: 0, or -2 without a key section, its
+    // project, the material set or the design set.
+    int CalcIntForces(int limitState, const double ref[2], const double strain[3], double forces[3]) const;
+    // Bonding: a post-tensioned cable's bonding strain becomes minus the strain of the plane at
+    // it, whatever it held before; other cables get 0. 3, or 6 without a work section or force.
+    int CalcAddEpssi(const double strain[3], const double ref[2]);
+    // Passes after the strain plane is found: 3, or 6 without a work section or its force (the
+    // stress pass also without the material set). Extremes go to the attached record.
+    int CalcStrain(const double strain[3], const double ref[2]);
+    int CalcStress();
+    int CalcCrackWidths(const double s1[3], const double s2[3], const double ref[2], int loadKind, double angle);
+    // The smallest crack spacing (mm) of the groups on this group's face, its own included.
+    double GetGoverningSrk() const;
 
 private:
     // The values a layout computes before it makes the cables (design/PrestGroupLayout.cpp).

@@ -27,6 +27,7 @@ class CReinfMatPar;
 class CReinfDesPar;
 class CSectDesPar;
 class CStructure;
+class CSubArea;
 namespace vx {
 class CDC;
 }
@@ -415,6 +416,72 @@ public:
     // Mode 1: 1 when the two groups' specifications differ (the fields that place the group
     // and choose its steel, exactly compared), else 0; any other mode 0.
     int CompareReinfSpec(const CReinfGroup* other, int mode) const;
+
+    // ---- material and design values, the passes of a design and the force sums
+    // (design/ReinfGroupPass.cpp). Units: strains per mille in the passes (the sets' ratios times
+    // 1000), stresses kN/m², bar areas mm², forces kN, moments kNm. A strain plane is (e0 per mille
+    // at ref, kx, ky per mille per m): the strain at (x, y) m is e0 - (y - ref[1]) kx + (x - ref[0]) ky.
+    // Values of the group's sets; -1.0 when the set is missing.
+    double GetFsk() const;
+    double GetEsk() const;
+    double GetEpssu() const;  // ratio
+    double GetEpssy() const;  // Fsk / Esk, ratio; -1.0 when either is negative
+    double GetK1() const;
+    double GetKt() const;
+    double GetKc() const;                    // the design set's Kt (kc of NS-EN 1992-1-1)
+    double GetWkMax() const;                 // mm
+    double GetEpslim(int limitState) const;  // ratio
+    double GetBeta() const;                  // of the section design set
+    double GetSrmMax() const;                // the work section's; 1000000.0 without one
+    // The steel factor of the limit state: the design set's, times the safety-class factor under
+    // BBK94 (with the modulus factor when modulusFactor is set); -1.0 without a work section, a
+    // project or the design set. The second argument plays no part.
+    double GetGamma(int limitState, int, int modulusFactor) const;
+    double GetEsd(int limitState) const;
+    // fsk / gamma, or ft / gamma under NS-EN 1992-1-1 with a steel on the inclined curve; 0.0
+    // without a work section.
+    double GetFsd(int limitState) const;
+    // The passes after a strain plane is found, each 3 done or 6 (nothing done) without a work
+    // section or its force; the extremes go to the attached record (nothing is kept without one),
+    // the bundles keep their own values either way. The largest value strictly larger replaces the
+    // kept one, so of equal values the earlier bundle stays.
+    int CalcStrain(const double strain[3], const double ref[2]);
+    // Also 6 without the steel set (no law to turn strains into stresses).
+    int CalcStress();
+    // The crack widths of the bundles under the codes whose rules the bundles hold (loadKind 0
+    // gives every bundle 0.0); opens a crack pass of the group.
+    int CalcCrackWidths(const double s1[3], const double s2[3], const double ref[2], int loadKind, double angle);
+    // The smallest crack spacing (mm) of the groups of the section on this group's face, this
+    // group's own included; a negative own spacing gives way to the first other.
+    double GetGoverningSrk() const;
+    // Force sums at the work section's strain plane, about its centre: 0, or the law's flag when a
+    // bar ran beyond the ultimate strain; zero forces without a work section, its steel set or the
+    // current type.
+    int InternalForces(int limitState, double* n, double* mx, double* my) const;
+    // Only the bars whose whole-millimetre positions lie in the sub-area's region.
+    int InternalForces(int limitState, const CSubArea* subArea, double* n, double* mx, double* my) const;
+    // A strain e1 at y = yTop falling linearly to e2 at yTop - h; moments about the origin of the
+    // group's own (turned) coordinates.
+    int InternalForces(int limitState, double e1, double e2, double h, double yTop, double* n, double* mx,
+                       double* my) const;
+    // The forces of a key section's group at a strain plane about ref; -2 without a key section,
+    // its project, the steel set or the design set.
+    int CalcIntForces(int limitState, const double ref[2], const double strain[3], double out[3]) const;
+    // The axial force (kN) of the bars inside the polygon of `points` (whole millimetres), at the
+    // linear strain of the third sum; 0.0 without a work section or the current type.
+    double AxialForceByArea(int limitState, const std::vector<std::unique_ptr<CSectPoint>>& points, double e1,
+                            double e2, double h, double yTop) const;
+    // Whether two groups lie on the same face: both along a face between the same two section
+    // points, or both on a circle on the same face with the middle of `self`'s sector within the
+    // other's sector widened by 5 degrees each way. Prestress groups answer by the same rule.
+    struct FaceKey {
+        int type;
+        double pointNo1, pointNo2;
+        int faceConnection;
+        double startSect, endSect;
+    };
+    static bool OnSameFace(const FaceKey& self, const FaceKey& other);
+    FaceKey GetFaceKey() const { return {m_Type, m_PointNo1, m_PointNo2, m_FaceConnection, m_StartSect, m_EndSect}; }
 
 private:
     struct BundleData;  // what a layout step hands to Update (design/ReinfGroupLayout.cpp)

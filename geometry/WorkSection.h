@@ -420,6 +420,49 @@ public:
     // Replaces the areas of a type-11 section by its default sub-, shear and torsion areas.
     void MakeDefaultAreas();
 
+    // --- internal forces of a strain plane (geometry/WorkSectionForces.cpp) -----------------------
+    // N (kN, tension positive), Mx = -integral of sigma (y - yg) and My = integral of sigma (x - xg)
+    // (kNm) that the section carries at the record's strain plane (Eps per mille at the centre,
+    // Kappa per mille per m, never negative, Phi the direction of the neutral axis in rad): the
+    // concrete by Simpson's rule (weights 1, 4, 2, 4, 1) along each edge of the outline, then each
+    // reinforcement and each prestress group in list order. The outline is expected to run
+    // counter-clockwise (y up); the reversed order negates the concrete part. A negative Kappa is
+    // told once per call and leaves the concrete at 0.
+    void InternalForces(int limitState, double* n, double* mx, double* my) const;
+    // The same within a sub-area: the concrete inside its corner polygon, the bars and cables whose
+    // whole-millimetre positions lie in its region.
+    void InternalForces(int limitState, const CSubArea* subArea, double* n, double* mx, double* my) const;
+    // The post-tensioning state: the concrete, every reinforcement group, and the prestress groups
+    // other than the post-tensioned ones (tendon type 0) in their bonded state.
+    void InternalForcesPost(int limitState, double* n, double* mx, double* my) const;
+    // On the temporary (turned) lists: e1 the strain (per mille) at the top fibre y' max, e2 at the
+    // bottom fibre y' min; m1 = -integral of sigma y', m2 = integral of sigma x' (kNm). Tells nothing.
+    void InternalForces(int limitState, double e1, double e2, double* n, double* m1, double* m2) const;
+    // The concrete parts alone. The section and sub-area forms give 1 when they wrote their
+    // results, 0 (nothing written) without a converted outline, without a sub-area or its corners,
+    // or when a corner names no section point. The point-list form works on the coordinates as
+    // stored, with e1 at height yTop and e2 at yTop - h, and always writes.
+    int InternalForcesConcr(int limitState, double* n, double* mx, double* my) const;
+    int InternalForcesConcr(int limitState, const CSubArea* subArea, double* n, double* mx, double* my) const;
+    void InternalForcesConcr(int limitState, const SectPointList& points, double e1, double e2, double h, double yTop,
+                             double* n, double* m1, double* m2) const;
+
+    // --- stresses and utilisation (geometry/WorkSectionStress.cpp) ---------------------------------
+    // The concrete stress law of the section (kN/m², negative in compression) at a strain given as a
+    // plain ratio (per mille / 1000); 1001.0 without a structure or without the concrete set.
+    double Fc(int limitState, double strain) const;
+    // After a strain plane is found: the concrete stress, then the stresses of every group. 3 done,
+    // 6 (nothing written) without the force or the long-term force.
+    int CalcStress();
+    // Fc at the record's E1, URfc against fclim and the depth Hc (m) of the compression zone across
+    // the neutral axis; 3, or 6 without a force.
+    int CalcConcrStress();
+    // CalcStress of every reinforcement group, then of every prestress group; 3, or 6 without a force.
+    int CalcReinfStress();
+    // Subtracts the initial forces of the post-tensioned groups (tendon type 0) from f (N, Mx, My)
+    // for the limit state of the force; f unchanged without a force.
+    void CalcPostTensionForces(double f[3]) const;
+
 private:
     // Reserved for writing results to a model database: they do nothing.
     void WriteLoadcombResultsToDatabase() {}
@@ -434,6 +477,20 @@ private:
     CSectDesPar* SectDes() const;
     double SteelStrength(int limitState, bool hasObject, int matNo, int desNo) const;
     void CopyAreasFrom(const SubAreaList& sub, const ShearAreaList& shear, const TorsionAreaList& torsion);
+    // The concrete law resolved once for a limit state: what Fc gives strain by strain, without
+    // looking the sets up again at every point of an integral (geometry/WorkSectionStress.cpp).
+    struct ConcreteLaw {
+        const CConcrMatPar* mat = nullptr;  // null: 1001.0, as Fc answers without the set
+        int limitState = 0;
+        double acc = 1.0, gamma = 0.0, gamma2 = 0.0;
+        bool second = false;  // BBK94: gamma2 is the factor of the linear branch
+        double operator()(double strain) const;
+    };
+    ConcreteLaw MakeConcreteLaw(int limitState) const;
+    // The concrete of the closed polygon of `count` points (at(i) the i-th) at the record's plane
+    // (geometry/WorkSectionForces.cpp).
+    template <class PointAt>
+    int IntegrateConcrete(int limitState, size_t count, const PointAt& at, double* n, double* mx, double* my) const;
     // The index of the outline points, so that look-ups by number and walks along the outline
     // cost a constant per step. It is built again when the list has changed shape, after every
     // Update, and when a walk step does not start from the point the previous step returned and a
