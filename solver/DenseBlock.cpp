@@ -102,7 +102,12 @@ void ProjectBlock(const double* x, const double* y, int n, int q, double* out) {
     ProjectBlockBase(x, y, n, q, out);
 }
 
-void RecombineBlock(const double* a, int n, int q, const double* s, int cols, double* c) {
+namespace {
+
+// The recombination's loops, inlined into one copy per instruction set; each value of c gets the
+// same operations in the same order in every copy (the vectors run across the rows).
+[[gnu::always_inline]] inline void RecombinePasses(const double* a, int n, int q, const double* s, int cols,
+                                                   double* c) {
     // Rows are taken in chunks that stay in the cache while every column of c passes over them.
     constexpr int kChunk = 256;
     for (int r0 = 0; r0 < n; r0 += kChunk) {
@@ -118,6 +123,30 @@ void RecombineBlock(const double* a, int n, int q, const double* s, int cols, do
             }
         }
     }
+}
+
+void RecombineBlockBase(const double* a, int n, int q, const double* s, int cols, double* c) {
+    RecombinePasses(a, n, q, s, cols, c);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// 256-bit vectors where the processor has them; multiplications and additions stay separate.
+[[gnu::target("avx2")]] void RecombineBlockAvx2(const double* a, int n, int q, const double* s, int cols,
+                                                double* c) {
+    RecombinePasses(a, n, q, s, cols, c);
+}
+#endif
+
+}  // namespace
+
+void RecombineBlock(const double* a, int n, int q, const double* s, int cols, double* c) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (__builtin_cpu_supports("avx2")) {
+        RecombineBlockAvx2(a, n, q, s, cols, c);
+        return;
+    }
+#endif
+    RecombineBlockBase(a, n, q, s, cols, c);
 }
 
 void ScaleColumns(int q, const double* b, double* z, ColumnScale how) {

@@ -1,5 +1,6 @@
-// The projection of blocks of iteration vectors: every entry must be the one sum the eigenvalue
-// and buckling solvers were established with, whatever copy of the kernel the processor runs.
+// The projection and recombination of blocks of iteration vectors: every value must be the one
+// sum the eigenvalue and buckling solvers were established with, whatever copy of the kernel the
+// processor runs.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -49,6 +50,33 @@ TEST(DenseBlock, ProjectionGivesTheBitsOfOneAscendingSumPerEntry) {
         ProjectBlock(x.data(), y.data(), c.n, c.q, out.data());
         const std::vector<double> expected = Oracle(x, y, c.n, c.q);
         for (std::size_t k = 0; k < out.size(); ++k) ASSERT_EQ(out[k], expected[k]) << "entry " << k;
+    }
+}
+
+TEST(DenseBlock, RecombinationGivesTheBitsOfOneAscendingSumPerValue) {
+    struct Case {
+        int n, q, cols;
+    };
+    // Row counts around the chunk of 256 rows and the vector widths; zeros in s are skipped.
+    const Case cases[] = {{1, 1, 1}, {3, 2, 1}, {255, 5, 5}, {257, 8, 3}, {600, 17, 9}, {13, 34, 34}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "n = " << c.n << ", q = " << c.q << ", cols = " << c.cols);
+        const std::vector<double> a = Block(c.n, c.q, 5u + c.n);
+        std::vector<double> s = Block(c.q, c.q, 7u + c.q);
+        for (std::size_t k = 0; k < s.size(); k += 3) s[k] = 0.0;
+        std::vector<double> out(static_cast<std::size_t>(c.n) * c.cols, -1.0);
+        RecombineBlock(a.data(), c.n, c.q, s.data(), c.cols, out.data());
+        for (int j = 0; j < c.cols; ++j)
+            for (int i = 0; i < c.n; ++i) {
+                double v = 0.0;
+                for (int k = 0; k < c.q; ++k) {
+                    const double f = s[static_cast<std::size_t>(k) * c.q + j];
+                    if (f == 0.0) continue;
+                    const double p = f * a[static_cast<std::size_t>(k) * c.n + i];
+                    v = v + p;
+                }
+                ASSERT_EQ(out[static_cast<std::size_t>(j) * c.n + i], v) << "column " << j << ", row " << i;
+            }
     }
 }
 
