@@ -117,6 +117,14 @@ void CBandSolver::Clear() {
     m_FactorDone = false;
 }
 
+void CBandSolver::Load(const double* band) {
+    std::copy(band, band + m_Band.size(), m_Band.begin());
+    std::fill(m_Loads.begin(), m_Loads.end(), 0.0);
+    m_Pivots = BandPivots();
+    m_Factored = false;
+    m_FactorDone = false;
+}
+
 const BandPivots& CBandSolver::Factor() {
     // The band holds a factor (or part of one) already: factoring it again would be nonsense.
     if (m_FactorDone) return m_Pivots;

@@ -98,6 +98,9 @@ public:
     // Empties the band and the load columns and forgets the factor, keeping the sizes, so that
     // the same storage takes a new matrix.
     void Clear();
+    // As Clear, then the band takes `band` (n·W values in the layout of Band()): one pass over the
+    // band instead of a clearing pass and a copy.
+    void Load(const double* band);
     bool IsFactored() const { return m_Factored; }
     const BandPivots& Pivots() const { return m_Pivots; }
 

@@ -3,7 +3,8 @@
 // Invariants:
 //  1. Every entry of a projection is one sum over the equations r = 0 … n − 1 in ascending
 //     order, started from 0 (ProjectBlock): the columns that share a pass over x only share
-//     the loads, never a partial sum.
+//     the loads, never a partial sum. The copy for processors with 256-bit vectors
+//     (ProjectBlockAvx2) gives every entry the same bits as the baseline copy.
 //  2. Every value of a recombination is one sum over the vectors k = 0 … q − 1 in ascending order,
 //     started from 0 (RecombineBlock); a zero coefficient is skipped, which adds nothing to a sum
 //     of finite terms.
@@ -12,10 +13,14 @@
 #include <algorithm>
 #include <cmath>
 
-void ProjectBlock(const double* x, const double* y, int n, int q, double* out) {
-    auto put = [out, q](int i, int j, double s) {
-        out[static_cast<std::size_t>(i) * q + j] = out[static_cast<std::size_t>(j) * q + i] = s;
-    };
+namespace {
+
+void Put(double* out, int q, int i, int j, double s) {
+    out[static_cast<std::size_t>(i) * q + j] = out[static_cast<std::size_t>(j) * q + i] = s;
+}
+
+void ProjectBlockBase(const double* x, const double* y, int n, int q, double* out) {
+    auto put = [out, q](int i, int j, double s) { Put(out, q, i, j, s); };
     // Four columns of y share each pass over a column of x, with a sum of their own each (the
     // sums are independent, so the loop keeps the processor busy although their order is fixed).
     for (int i = 0; i < q; ++i) {
@@ -48,7 +53,61 @@ void ProjectBlock(const double* x, const double* y, int n, int q, double* out) {
     }
 }
 
-void RecombineBlock(const double* a, int n, int q, const double* s, int cols, double* c) {
+#if defined(__x86_64__) && defined(__GNUC__)
+// Four values side by side, as the band solver's block solve has them.
+typedef double V4 __attribute__((vector_size(32)));
+
+// The same sums on 256-bit vectors: a tile of four columns of x (one per lane) by kTileY columns
+// of y shares each pass over the equations, so one pass keeps 4·kTileY independent sums busy.
+// Multiplications and additions stay separate (no fused multiply-add) and every lane's sum runs
+// over r ascending from 0, so each entry is the same bits as ProjectBlockBase's. Columns beyond q
+// (a tile's padding) read column 0 and their sums are dropped, as are the sums below the diagonal.
+constexpr int kTileY = 8;
+
+[[gnu::target("avx2")]] void ProjectBlockAvx2(const double* x, const double* y, int n, int q, double* out) {
+    auto column = [n, q](const double* b, int c) { return b + static_cast<std::size_t>(c < q ? c : 0) * n; };
+    for (int i0 = 0; i0 < q; i0 += 4) {
+        const double* x0 = column(x, i0);
+        const double* x1 = column(x, i0 + 1);
+        const double* x2 = column(x, i0 + 2);
+        const double* x3 = column(x, i0 + 3);
+        for (int j0 = i0; j0 < q; j0 += kTileY) {
+            const double* yt[kTileY];
+            for (int t = 0; t < kTileY; ++t) yt[t] = column(y, j0 + t);
+            V4 acc[kTileY];
+            for (int t = 0; t < kTileY; ++t) acc[t] = V4{0.0, 0.0, 0.0, 0.0};
+            for (int r = 0; r < n; ++r) {
+                const V4 xv = {x0[r], x1[r], x2[r], x3[r]};
+                for (int t = 0; t < kTileY; ++t) acc[t] += xv * yt[t][r];
+            }
+            for (int t = 0; t < kTileY; ++t)
+                for (int a = 0; a < 4; ++a) {
+                    const int i = i0 + a, j = j0 + t;
+                    if (i < q && j < q && j >= i) Put(out, q, i, j, acc[t][a]);
+                }
+        }
+    }
+}
+#endif
+
+}  // namespace
+
+void ProjectBlock(const double* x, const double* y, int n, int q, double* out) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (__builtin_cpu_supports("avx2")) {
+        ProjectBlockAvx2(x, y, n, q, out);
+        return;
+    }
+#endif
+    ProjectBlockBase(x, y, n, q, out);
+}
+
+namespace {
+
+// The recombination's loops, inlined into one copy per instruction set; each value of c gets the
+// same operations in the same order in every copy (the vectors run across the rows).
+[[gnu::always_inline]] inline void RecombinePasses(const double* a, int n, int q, const double* s, int cols,
+                                                   double* c) {
     // Rows are taken in chunks that stay in the cache while every column of c passes over them.
     constexpr int kChunk = 256;
     for (int r0 = 0; r0 < n; r0 += kChunk) {
@@ -64,6 +123,30 @@ void RecombineBlock(const double* a, int n, int q, const double* s, int cols, do
             }
         }
     }
+}
+
+void RecombineBlockBase(const double* a, int n, int q, const double* s, int cols, double* c) {
+    RecombinePasses(a, n, q, s, cols, c);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// 256-bit vectors where the processor has them; multiplications and additions stay separate.
+[[gnu::target("avx2")]] void RecombineBlockAvx2(const double* a, int n, int q, const double* s, int cols,
+                                                double* c) {
+    RecombinePasses(a, n, q, s, cols, c);
+}
+#endif
+
+}  // namespace
+
+void RecombineBlock(const double* a, int n, int q, const double* s, int cols, double* c) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (__builtin_cpu_supports("avx2")) {
+        RecombineBlockAvx2(a, n, q, s, cols, c);
+        return;
+    }
+#endif
+    RecombineBlockBase(a, n, q, s, cols, c);
 }
 
 void ScaleColumns(int q, const double* b, double* z, ColumnScale how) {

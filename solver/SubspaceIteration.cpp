@@ -35,7 +35,8 @@
 //     goes on as if unchecked. A subspace that cannot reach a family of modes (a plane frame
 //     started from unit vectors in one plane) so costs a few iterations, not a whole solution.
 //  9. Work blocks (Blocks) are allocated once per SolveSubspace and reused by every solution of
-//     its recoveries; each solution writes every value it reads.
+//     its recoveries; each solution writes every value it reads. A matrix goes back into the
+//     solver in one pass (CBandSolver::Load), not a clearing pass and a copy.
 #include "solver/SubspaceIteration.h"
 
 #include <algorithm>
@@ -171,9 +172,8 @@ SturmResult CheckSturm(CBandSolver* work, const std::vector<double>& band, const
     // no iteration vector approaches count as missing.
     for (int i = nroot; i < q; ++i)
         if (lambda[i] < res.shift) ++res.below;
-    work->Clear();
-    const int n = work->Equations(), w = work->BandWidth();
-    std::memcpy(work->Band(), band.data(), sizeof(double) * static_cast<size_t>(n) * w);
+    work->Load(band.data());
+    const int n = work->Equations();
     for (int i = 0; i < n; ++i) work->Row(i)[0] -= res.shift * mass[static_cast<size_t>(i)];
     const BandPivots& p = work->Factor();
     res.zeroPivot = p.zeroPivot;
@@ -315,10 +315,7 @@ SubspaceResult Solve(CBandSolver* k, const std::vector<double>& band, const std:
     *stoppedEarly = false;
     const int n = k->Equations(), w = k->BandWidth();
     // A recovery starts again from the assembled matrix.
-    if (extra > 0) {
-        k->Clear();
-        std::memcpy(k->Band(), band.data(), sizeof(double) * band.size());
-    }
+    if (extra > 0) k->Load(band.data());
     if (modes < 1) {
         res.failure = SubspaceFailure::NoModes;
         return res;
@@ -455,8 +452,7 @@ SubspaceResult Solve(CBandSolver* k, const std::vector<double>& band, const std:
                     *stoppedEarly = true;
                     return res;
                 }
-                k->Clear();
-                std::memcpy(k->Band(), band.data(), sizeof(double) * band.size());
+                k->Load(band.data());
                 k->Factor();
             }
         }

@@ -270,7 +270,7 @@ TEST(BandSolver, SolveRefusesWhatDoesNotFit) {
     EXPECT_EQ(x, std::vector<double>(4, 0.5));
 }
 
-TEST(BandSolver, ABandIsFactoredOnceUntilCleared) {
+TEST(BandSolver, ABandIsFactoredOnceUntilClearedOrLoaded) {
     CBandSolver s;
     ASSERT_EQ(s.Allocate(3, 2, 1, kPlenty), BandMemory::Ok);
     const double band[] = {4, 2, -1, 1, 5, 0};  // D = (4, -2, 7)
@@ -292,6 +292,16 @@ TEST(BandSolver, ABandIsFactoredOnceUntilCleared) {
     EXPECT_TRUE(s.Factor().negative.empty());
     ASSERT_TRUE(s.SolveLoads());
     EXPECT_EQ(s.LoadColumn(0)[1], 1.5);
+
+    // Loaded with the first matrix again: unfactored, loads empty, and the same factor as before.
+    s.Load(band);
+    EXPECT_FALSE(s.IsFactored());
+    EXPECT_EQ(std::vector<double>(s.Band(), s.Band() + 6), std::vector<double>(std::begin(band), std::end(band)));
+    EXPECT_EQ(s.LoadColumn(0)[1], 0.0);
+    EXPECT_TRUE(s.Add(2, 2, 0.0));
+    ASSERT_TRUE(s.Factor().Factored());
+    EXPECT_EQ(s.Factor().negative, std::vector<int>{2});
+    EXPECT_EQ(std::vector<double>(s.Band(), s.Band() + 6), factor);
 }
 
 TEST(BandSolver, MemoryIsCheckedAgainstTheBudgetBeforeAllocating) {

@@ -1,0 +1,83 @@
+// The projection and recombination of blocks of iteration vectors: every value must be the one
+// sum the eigenvalue and buckling solvers were established with, whatever copy of the kernel the
+// processor runs.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <vector>
+
+#include "solver/DenseBlock.h"
+
+namespace {
+
+// Values with many significant bits, so that any other order of the sum shows in the last bit.
+std::vector<double> Block(int n, int q, unsigned seed) {
+    std::vector<double> b(static_cast<std::size_t>(n) * q);
+    unsigned long long s = seed;
+    for (double& v : b) {
+        s = s * 6364136223846793005ULL + 1442695040888963407ULL;
+        v = static_cast<double>(static_cast<long long>(s >> 11) - (1LL << 52)) / 3.0e15;
+    }
+    return b;
+}
+
+// The oracle: entry (i, j), j ≥ i, is Σ x_i[r]·y_j[r] for r ascending from 0, mirrored below.
+std::vector<double> Oracle(const std::vector<double>& x, const std::vector<double>& y, int n, int q) {
+    std::vector<double> out(static_cast<std::size_t>(q) * q);
+    for (int i = 0; i < q; ++i)
+        for (int j = i; j < q; ++j) {
+            double s = 0.0;
+            for (int r = 0; r < n; ++r) {
+                const double p = x[static_cast<std::size_t>(i) * n + r] * y[static_cast<std::size_t>(j) * n + r];
+                s = s + p;
+            }
+            out[static_cast<std::size_t>(i) * q + j] = out[static_cast<std::size_t>(j) * q + i] = s;
+        }
+    return out;
+}
+
+TEST(DenseBlock, ProjectionGivesTheBitsOfOneAscendingSumPerEntry) {
+    struct Case {
+        int n, q;
+    };
+    // Widths around the tiles of four and eight columns, up to the widths the solvers use.
+    const Case cases[] = {{1, 1}, {7, 2}, {13, 3}, {5, 4}, {31, 5}, {64, 7}, {9, 8}, {100, 9},
+                          {17, 12}, {50, 15}, {33, 16}, {40, 17}, {257, 28}, {61, 33}, {3, 34}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "n = " << c.n << ", q = " << c.q);
+        const std::vector<double> x = Block(c.n, c.q, 11u + c.q), y = Block(c.n, c.q, 97u + c.n);
+        std::vector<double> out(static_cast<std::size_t>(c.q) * c.q, -1.0);
+        ProjectBlock(x.data(), y.data(), c.n, c.q, out.data());
+        const std::vector<double> expected = Oracle(x, y, c.n, c.q);
+        for (std::size_t k = 0; k < out.size(); ++k) ASSERT_EQ(out[k], expected[k]) << "entry " << k;
+    }
+}
+
+TEST(DenseBlock, RecombinationGivesTheBitsOfOneAscendingSumPerValue) {
+    struct Case {
+        int n, q, cols;
+    };
+    // Row counts around the chunk of 256 rows and the vector widths; zeros in s are skipped.
+    const Case cases[] = {{1, 1, 1}, {3, 2, 1}, {255, 5, 5}, {257, 8, 3}, {600, 17, 9}, {13, 34, 34}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "n = " << c.n << ", q = " << c.q << ", cols = " << c.cols);
+        const std::vector<double> a = Block(c.n, c.q, 5u + c.n);
+        std::vector<double> s = Block(c.q, c.q, 7u + c.q);
+        for (std::size_t k = 0; k < s.size(); k += 3) s[k] = 0.0;
+        std::vector<double> out(static_cast<std::size_t>(c.n) * c.cols, -1.0);
+        RecombineBlock(a.data(), c.n, c.q, s.data(), c.cols, out.data());
+        for (int j = 0; j < c.cols; ++j)
+            for (int i = 0; i < c.n; ++i) {
+                double v = 0.0;
+                for (int k = 0; k < c.q; ++k) {
+                    const double f = s[static_cast<std::size_t>(k) * c.q + j];
+                    if (f == 0.0) continue;
+                    const double p = f * a[static_cast<std::size_t>(k) * c.n + i];
+                    v = v + p;
+                }
+                ASSERT_EQ(out[static_cast<std::size_t>(j) * c.n + i], v) << "column " << j << ", row " << i;
+            }
+    }
+}
+
+}  // namespace
