@@ -190,6 +190,15 @@ struct ListingName {
     const char* name;
 };
 const ListingName kListingNames[] = {
+    {101, "concrete material sets"},
+    {102, "reinforcing steel material sets"},
+    {103, "prestressing steel material sets"},
+    {104, "structural steel material sets"},
+    {111, "concrete design parameter sets"},
+    {112, "reinforcement design parameter sets with their crack-width parameters"},
+    {113, "prestress design parameter sets with their crack-width parameters"},
+    {114, "steel design parameter sets"},
+    {121, "section design parameter sets"},
     {201, "nodes"},
     {203, "boundary conditions"},
     {204, "master-slave connections"},

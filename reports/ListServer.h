@@ -78,6 +78,24 @@ public:
     // The database line's name part: a name over 80 characters goes on after a line end and 20 blanks.
     static std::string DatabaseNameText(const std::string& name);
 
+    // ---- material and design parameter sets (reports/ListMaterials.cpp, ListDesignParams.cpp) ----
+    // 101 to 104: the sets of one kind under the concrete code's heading (steel: no heading); 0 and
+    // nothing written, not even the heading, when the list is empty.
+    int MakeConcrMatParListing(std::string& text);  // 101
+    int MakeReinfMatParListing(std::string& text);  // 102
+    int MakePrestMatParListing(std::string& text);  // 103
+    int MakeSteelMatParListing(std::string& text);  // 104
+    // 111 to 114: partial factors and strain limits, and for reinforcement and prestress the
+    // crack-width parameters of the concrete code. An empty list gives the heading and the
+    // running program's "no data" text (string 64051, which vexa-batch does not hold); always 1.
+    int MakeConcrDesParListing(std::string& text);  // 111
+    int MakeReinfDesParListing(std::string& text);  // 112
+    int MakePrestDesParListing(std::string& text);  // 113
+    int MakeSteelDesParListing(std::string& text);  // 114
+    // 121: the section design parameter sets; which -1 all, 1 the concrete sets, 2 the steel sets,
+    // any other value none. "No data entered" (no line end) for an empty list; always 1.
+    int MakeSectionDesParListing(std::string& text, int which);
+
     // ---- nodes, supports, master-slave connections ----
     int MakeNodeListing(std::string& text, int header);       // 201; honours the interval
     int MakeNodeAsciiListing(std::string& text);              // 1002; NODEINS command lines

@@ -289,8 +289,8 @@ TEST_F(ControlCommandsTest, OutputWritesCreatesAppendsAndWarns) {
     // written.
     const std::string path = m_dir + "/out.txt";
     EXPECT_EQ(-2, Run("OUTPUT, CONRES, 1, 1, 1, \"" + path + "\"\r\n"));
-    EXPECT_EQ(-2, Run("OUTPUT, MODEL, 101, 1, 1, \"" + path + "\"\r\n"));
-    EXPECT_TRUE(Said("'OUTPUT, MODEL, 101' command is not available yet!")) << m_messages;
+    EXPECT_EQ(-2, Run("OUTPUT, MODEL, 1107, 1, 1, \"" + path + "\"\r\n"));
+    EXPECT_TRUE(Said("'OUTPUT, MODEL, 1107' command is not available yet!")) << m_messages;
     EXPECT_FALSE(std::filesystem::exists(path));
 
     // A model listing: the nodes of the interval, then two line ends.
