@@ -72,9 +72,9 @@ const ListingRow kListings[] = {
     {422, [](CListServer& s, std::string& t) { return s.MakeSectParameterDataListing(t); }, kNone},
     {423, [](CListServer& s, std::string& t) { return s.MakeConnectSectDataListing(t); }, kNone},
     {424, nullptr, kNone},  // the section-coordinate dialog, never a listing
-    {501, nullptr, kLater},  // model data
-    {503, nullptr, kLater},
-    {504, nullptr, kLater},
+    {501, [](CListServer& s, std::string& t) { return s.MakeAllModelListing(t, nullptr); }, kNone},  // models
+    {503, [](CListServer& s, std::string& t) { return s.MakeModelElemResListing(t, nullptr, 1); }, kNone},
+    {504, [](CListServer& s, std::string& t) { return s.MakeModelModificationListing(t); }, kNone},
     {505, [](CListServer& s, std::string& t) { return s.MakeModelEigenModeListing(t); }, kNone},
     {510, [](CListServer& s, std::string& t) { return s.MakeCalcGroupListing(t); }, kNone},
     {511, [](CListServer& s, std::string& t) { return s.MakeAnalysesListing(t); }, kNone},

@@ -18,8 +18,10 @@
 
 class CElement;
 class CFrame;
+class CModel;
 class CNode;
 class CStructure;
+class CVexaBase;
 namespace vx {
 class CListBox;
 }
@@ -95,6 +97,21 @@ public:
     // 121: the section design parameter sets; which -1 all, 1 the concrete sets, 2 the steel sets,
     // any other value none. "No data entered" (no line end) for an empty list; always 1.
     int MakeSectionDesParListing(std::string& text, int which);
+
+    // ---- calculation models (reports/ListModels.cpp) ----
+    // 504: the modifications of the model of the server's frame, mass first, then wind areas,
+    // then axial forces; 0 and nothing written without a frame or without its model.
+    int MakeModelModificationListing(std::string& text);
+    // 503: the section properties, axial force and buckling lengths an analysis of the frame's
+    // model stored per element, over the interval; the model header first when `header` is not 0.
+    // `base` is the model database to read (null: the structure's); the records come from the
+    // result store, which the analyses fill, while no database is bound. 0 and nothing written
+    // without a frame, its model or a result store.
+    int MakeModelElemResListing(std::string& text, CVexaBase* base, int header);
+    // 501: every model but model 0 from a calculation frame made for it: supports, slaves,
+    // elements with their releases, mass sums, its own modifications and its element results.
+    // "No data entered" without models; always 1.
+    int MakeAllModelListing(std::string& text, CVexaBase* base);
 
     // ---- nodes, supports, master-slave connections ----
     int MakeNodeListing(std::string& text, int header);       // 201; honours the interval
