@@ -321,6 +321,34 @@ TEST_F(ControlCommandsTest, OutputWritesCreatesAppendsAndWarns) {
     EXPECT_FALSE(std::filesystem::exists(m_dir + "/no/such/dir.txt.tmp"));
 }
 
+// Position 5 of OUTPUT, MODEL names a calculation model: the listing reads a frame made for it
+// (element 2 is not in model 1, so the model's element listing leaves it out), and a model that
+// does not exist refuses the line without writing the file.
+TEST_F(ControlCommandsTest, OutputListsOneModelByPosition5) {
+    AddNodes(3);
+    AddElement(1, 1, 2);
+    AddElement(2, 2, 3);
+    ASSERT_EQ(0, Run("MODEL, 1, -1, 3, 1, 1, 1, \"West\"\r\nMODMODIF, 1, 32, 1, 1, 1, -500\r\n"));
+    const std::string path = m_dir + "/model.txt";
+    EXPECT_EQ(-2, Run("OUTPUT, MODEL, 504, -1, 0, 7, 0, 0, 0, 0, 0, 0, \"" + path + "\"\r\n"));
+    EXPECT_TRUE(Said("Model number 7 is not defined!")) << m_messages;
+    EXPECT_FALSE(std::filesystem::exists(path));
+
+    EXPECT_EQ(0, Run("OUTPUT, MODEL, 504, -1, 0, 1, 0, 0, 0, 0, 0, 0, \"" + path + "\"\r\n"));
+    EXPECT_EQ(0, Run("OUTPUT, MODEL, 210, -1, 0, 1, 0, 0, 0, 0, 0, APPEND, \"" + path + "\"\r\n"));
+    std::string listing;
+    ASSERT_TRUE(vx::ReadTextFile(path, listing));
+    EXPECT_NE(listing.find("  32 New axial value          1     1     1 -500.000\r\n"), std::string::npos) << listing;
+    EXPECT_NE(listing.find("MODEL NO.       :  1\r\nModel name      :  West"), std::string::npos) << listing;
+    EXPECT_NE(listing.find("     1      1      2"), std::string::npos) << listing;
+    EXPECT_EQ(listing.find("     2      2      3"), std::string::npos) << listing;
+
+    // Position 5 at 0: the whole structure, which has no model to list modifications of.
+    EXPECT_EQ(0, Run("OUTPUT, MODEL, 504, -1, 0, 0, 0, 0, 0, 0, 0, 0, \"" + path + "\"\r\n"));
+    ASSERT_TRUE(vx::ReadTextFile(path, listing));
+    EXPECT_EQ(listing, "\r\n\r\n");
+}
+
 TEST_F(ControlCommandsTest, ProjectSetsNumberCodesAndName) {
     EXPECT_EQ(0, Run("PROJECT, 12, 105, 202, \"Fjord bridge\"\r\n"));
     EXPECT_EQ(12, m_model->GetProjectNo());
