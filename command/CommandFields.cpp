@@ -688,7 +688,7 @@ const CommandDoc kCommandDocs[] = {
       {"2", "kind 1: listing number; kind 2: result item; kind 3: item code", "", "0", "kind 1: 201 nodes, 203 boundary conditions, 204 master-slave connections, 241 buckling lengths, 313 dynamic loads, 322 creep combinations, 505 eigenfrequencies, 510 calculation groups, 511 analyses, 601 ordinary load combinations, 602 sorted combinations, 710 run statistics, 711 wind and earthquake spectra; other numbers are refused"},
       {"3", "kind 1: first of the interval; kind 2: load selector; kind 3: combination code", "", "1", kWhole},
       {"4", "kind 1: last of the interval; kind 2: first item; kind 3: presentation code, 0 utilization ratios, 1 values", "", "1", kWhole},
-      {"5", "kind 2: last item; kind 3: 0 no maximum, 1 maximum over all sections, 2 maximum over all combinations, 3 both", "", "0", kWhole},
+      {"5", "kind 1: model number; above 0 the listing is of that calculation model (0: the whole structure); kind 2: last item; kind 3: 0 no maximum, 1 maximum over all sections, 2 maximum over all combinations, 3 both", "", "0", kWhole},
       {"6", "kind 2: first load; kind 3: reference-line number, -1 selects by element", "", "0", kWhole},
       {"7", "kind 2: last load; kind 3: first section value", "", "0", "any"},
       {"8", "kind 2: local element axes flag; kind 3: second section value", "", "0", "any"},

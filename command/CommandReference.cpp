@@ -109,10 +109,13 @@ const char* const kIntroduction =
     "\n"
     "## Listings (OUTPUT)\n"
     "\n"
-    "`OUTPUT, MODEL, n, from, to, , , , , , , APPEND, \"file\"` writes the listing number n of the\n"
+    "`OUTPUT, MODEL, n, from, to, model, , , , , , APPEND, \"file\"` writes the listing number n of the\n"
     "model; the listings of nodes, reference lines (401 to 406), elements (210, 211, 214, 242 and\n"
-    "1001) and tendons keep to the numbers from to to (-1: all). Listing 410 asks for its file in an\n"
-    "open-file dialog, which vexa-batch answers with the file of its option --dialog-file.\n"
+    "1001), model element results (503) and tendons keep to the numbers from to to (-1: all). Listing\n"
+    "410 asks for its file in an open-file dialog, which vexa-batch answers with the file of its\n"
+    "option --dialog-file. A model number above 0 lists that calculation model as its frame holds it\n"
+    "(its elements, masses, wind areas and section properties; 503 and 504 need one); 0 lists the\n"
+    "whole structure.\n"
     "\n"
     "| listing | what it lists |\n"
     "|---|---|\n"
@@ -218,6 +221,15 @@ struct ListingName {
     const char* name;
 };
 const ListingName kListingNames[] = {
+    {101, "concrete material sets"},
+    {102, "reinforcing steel material sets"},
+    {103, "prestressing steel material sets"},
+    {104, "structural steel material sets"},
+    {111, "concrete design parameter sets"},
+    {112, "reinforcement design parameter sets with their crack-width parameters"},
+    {113, "prestress design parameter sets with their crack-width parameters"},
+    {114, "steel design parameter sets"},
+    {121, "section design parameter sets"},
     {201, "nodes"},
     {203, "boundary conditions"},
     {204, "master-slave connections"},
@@ -248,6 +260,9 @@ const ListingName kListingNames[] = {
     {421, "section points of every key section (as 404)"},
     {422, "parameter-set numbers of every key section"},
     {423, "how each key section is placed on its line"},
+    {501, "all data of every calculation model: supports, elements, mass sums, modifications, element results"},
+    {503, "element section properties, axial forces and buckling lengths of a model (position 5)"},
+    {504, "modifications of a model (position 5)"},
     {505, "eigenfrequencies of the modes of model 0"},
     {510, "calculation groups"},
     {511, "analyses and their status"},

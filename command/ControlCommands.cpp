@@ -8,13 +8,16 @@
 #include <algorithm>
 #include <filesystem>
 #include <climits>
+#include <memory>
 #include <vector>
 
+#include "analysis/Frame.h"
 #include "model/Element.h"
 #include "command/CommandFile.h"
 #include "command/CommandTable.h"
 #include "command/OutputConres.h"
 #include "command/StructureCmd.h"
+#include "model/Model.h"
 #include "model/Node.h"
 #include "model/Structure.h"
 #include "model/Utility.h"
@@ -174,6 +177,16 @@ int CStructureCmd::Output(std::string& rest, int showBoxes) {
         CListServer server;
         server.SetStructure(m_structure);
         server.SetInterval(WholeOrMin(v[2]), WholeOrMin(v[3]), 1);
+        // Position 5 above 0 lists one calculation model: the server reads a frame made for it.
+        const int modelNo = WholeOrMin(v[4]);
+        std::unique_ptr<CFrame> modelFrame;
+        if (modelNo > 0) {
+            CModel* model = m_structure->GetModelPtr(modelNo);
+            if (!model) return Refuse(3026, showBoxes, modelNo);
+            modelFrame = std::make_unique<CFrame>(model, nullptr, m_structure, nullptr);
+            server.SetType(2);
+            server.SetFrame(modelFrame.get());
+        }
         server.MakeListing(listingNo, text);
     } else if (kind == 2) {
         // A frame result table: item, load kind (1-based on the line), one item and one load

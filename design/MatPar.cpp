@@ -8,16 +8,9 @@
 #include <cmath>
 #include <cstring>
 
-namespace {
+#include "design/DesignCode.h"
 
-enum DesignCode : int {
-    kNS3473_5 = 101,
-    kNS3473_4 = 102,
-    kBBK94 = 103,
-    kBS5400 = 104,
-    kNSEN1992 = 105,
-    kAASHTO = 106,
-};
+namespace {
 
 // MPa in one ksi (1000 psi).
 constexpr double kMPaPerKsi = 6.894757;

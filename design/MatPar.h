@@ -116,6 +116,10 @@ public:
     // Compressive stress (kN/m², negative) at the strain eps (negative in compression); 0 for
     // eps >= 0 and without an owner. gammaLinear: the factor of the linear branch (null: gammaC).
     double SigC(int limitState, double acc, double gammaC, double eps, const double* gammaLinear) const;
+    // Appends the law of SigC without material factors as a table of nPoints rows from 0 to 1.5
+    // times the ultimate strain, lines ended by "\n" (the text of a dialog's edit box). 0 and
+    // nothing appended without an owner or with fewer than two points.
+    int ListStrainStress(int limitState, int nPoints, std::string& text) const;
 
 private:
     double m_Fck = 0.0, m_Fcck = 0.0, m_Fcn = 0.0, m_Ftn = 0.0, m_Ecn = 0.0, m_Eck = 0.0;

@@ -27,6 +27,8 @@ const BuiltInString kBuiltIn[] = {
     {1, "Save Progress"},
     // The design program's title, the caption of its own boxes.
     {128, "VexaDesign"},
+    // The class library's unit of strains in per mille.
+    {35064, "o/oo"},
     // The frame program's texts.
     {40300, "Element no"},
     {40302, "has no defined design sections\r\n"},

@@ -32,15 +32,15 @@ constexpr bool kNone = false;
 
 // Every listing number of the system; keep in ascending number order.
 const ListingRow kListings[] = {
-    {101, nullptr, kLater},  // concrete material
-    {102, nullptr, kLater},
-    {103, nullptr, kLater},
-    {104, nullptr, kLater},
-    {111, nullptr, kLater},  // design parameters
-    {112, nullptr, kLater},
-    {113, nullptr, kLater},
-    {114, nullptr, kLater},
-    {121, nullptr, kLater},
+    {101, [](CListServer& s, std::string& t) { return s.MakeConcrMatParListing(t); }, kNone},  // materials
+    {102, [](CListServer& s, std::string& t) { return s.MakeReinfMatParListing(t); }, kNone},
+    {103, [](CListServer& s, std::string& t) { return s.MakePrestMatParListing(t); }, kNone},
+    {104, [](CListServer& s, std::string& t) { return s.MakeSteelMatParListing(t); }, kNone},
+    {111, [](CListServer& s, std::string& t) { return s.MakeConcrDesParListing(t); }, kNone},  // design parameters
+    {112, [](CListServer& s, std::string& t) { return s.MakeReinfDesParListing(t); }, kNone},
+    {113, [](CListServer& s, std::string& t) { return s.MakePrestDesParListing(t); }, kNone},
+    {114, [](CListServer& s, std::string& t) { return s.MakeSteelDesParListing(t); }, kNone},
+    {121, [](CListServer& s, std::string& t) { return s.MakeSectionDesParListing(t, -1); }, kNone},
     {201, [](CListServer& s, std::string& t) { return s.MakeNodeListing(t, 1); }, kNone},
     {203, [](CListServer& s, std::string& t) { return s.MakeBoundaryListing(t, 1); }, kNone},
     {204, [](CListServer& s, std::string& t) { return s.MakeMasterSlaveListing(t, 1); }, kNone},
@@ -72,9 +72,9 @@ const ListingRow kListings[] = {
     {422, [](CListServer& s, std::string& t) { return s.MakeSectParameterDataListing(t); }, kNone},
     {423, [](CListServer& s, std::string& t) { return s.MakeConnectSectDataListing(t); }, kNone},
     {424, nullptr, kNone},  // the section-coordinate dialog, never a listing
-    {501, nullptr, kLater},  // model data
-    {503, nullptr, kLater},
-    {504, nullptr, kLater},
+    {501, [](CListServer& s, std::string& t) { return s.MakeAllModelListing(t, nullptr); }, kNone},  // models
+    {503, [](CListServer& s, std::string& t) { return s.MakeModelElemResListing(t, nullptr, 1); }, kNone},
+    {504, [](CListServer& s, std::string& t) { return s.MakeModelModificationListing(t); }, kNone},
     {505, [](CListServer& s, std::string& t) { return s.MakeModelEigenModeListing(t); }, kNone},
     {510, [](CListServer& s, std::string& t) { return s.MakeCalcGroupListing(t); }, kNone},
     {511, [](CListServer& s, std::string& t) { return s.MakeAnalysesListing(t); }, kNone},

@@ -18,8 +18,10 @@
 
 class CElement;
 class CFrame;
+class CModel;
 class CNode;
 class CStructure;
+class CVexaBase;
 namespace vx {
 class CListBox;
 }
@@ -77,6 +79,39 @@ public:
     int MakeProjectDataListing(std::string& text);
     // The database line's name part: a name over 80 characters goes on after a line end and 20 blanks.
     static std::string DatabaseNameText(const std::string& name);
+
+    // ---- material and design parameter sets (reports/ListMaterials.cpp, ListDesignParams.cpp) ----
+    // 101 to 104: the sets of one kind under the concrete code's heading (steel: no heading); 0 and
+    // nothing written, not even the heading, when the list is empty.
+    int MakeConcrMatParListing(std::string& text);  // 101
+    int MakeReinfMatParListing(std::string& text);  // 102
+    int MakePrestMatParListing(std::string& text);  // 103
+    int MakeSteelMatParListing(std::string& text);  // 104
+    // 111 to 114: partial factors and strain limits, and for reinforcement and prestress the
+    // crack-width parameters of the concrete code. An empty list gives the heading and the
+    // running program's "no data" text (string 64051, which vexa-batch does not hold); always 1.
+    int MakeConcrDesParListing(std::string& text);  // 111
+    int MakeReinfDesParListing(std::string& text);  // 112
+    int MakePrestDesParListing(std::string& text);  // 113
+    int MakeSteelDesParListing(std::string& text);  // 114
+    // 121: the section design parameter sets; which -1 all, 1 the concrete sets, 2 the steel sets,
+    // any other value none. "No data entered" (no line end) for an empty list; always 1.
+    int MakeSectionDesParListing(std::string& text, int which);
+
+    // ---- calculation models (reports/ListModels.cpp) ----
+    // 504: the modifications of the model of the server's frame, mass first, then wind areas,
+    // then axial forces; 0 and nothing written without a frame or without its model.
+    int MakeModelModificationListing(std::string& text);
+    // 503: the section properties, axial force and buckling lengths an analysis of the frame's
+    // model stored per element, over the interval; the model header first when `header` is not 0.
+    // `base` is the model database to read (null: the structure's); the records come from the
+    // result store, which the analyses fill, while no database is bound. 0 and nothing written
+    // without a frame, its model or a result store.
+    int MakeModelElemResListing(std::string& text, CVexaBase* base, int header);
+    // 501: every model but model 0 from a calculation frame made for it: supports, slaves,
+    // elements with their releases, mass sums, its own modifications and its element results.
+    // "No data entered" without models; always 1.
+    int MakeAllModelListing(std::string& text, CVexaBase* base);
 
     // ---- nodes, supports, master-slave connections ----
     int MakeNodeListing(std::string& text, int header);       // 201; honours the interval

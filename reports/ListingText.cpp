@@ -25,4 +25,18 @@ void AppendFactorRows(std::string& out, const CLoadfactList& factors, int code, 
     if (inRow > 0) out += row + "\r\n";
 }
 
+const char* ConcreteCodeHeading(int concreteCode) {
+    static const struct {
+        int code;
+        const char* heading;
+    } kHeadings[] = {
+        {101, "  Concrete design code:  NS 3474 rev. 5\r\n\r\n"},
+        {102, "  Concrete design code:  NS 3474 rev. 4\r\n\r\n"},
+        {105, "  Concrete design code:  NS-EN 1992-1-1:2004+NA:2008\r\n\r\n"},
+    };
+    for (const auto& row : kHeadings)
+        if (row.code == concreteCode) return row.heading;
+    return "";
+}
+
 }  // namespace vx::listing

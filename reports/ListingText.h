@@ -14,6 +14,11 @@ using vx::FirstChars;
 // "\r\n"; `head` (a whole line) goes before the first row. Nothing when no factor has the code.
 void AppendFactorRows(std::string& out, const CLoadfactList& factors, int code, const char* head);
 
+// The heading line of the material and design parameter listings for a concrete design code, with
+// its blank line; empty for the codes that have none (103, 104, 106). The NS 3473 codes are
+// written "NS 3474" as the listings have always printed them.
+const char* ConcreteCodeHeading(int concreteCode);
+
 // The column head of load-case factors, over rows of AppendFactorRows.
 inline constexpr const char* kLcFactorHead =
     "                 Lc     Fact    Lc     Fact    Lc     Fact    Lc     Fact\r\n";

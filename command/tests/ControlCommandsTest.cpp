@@ -291,8 +291,8 @@ TEST_F(ControlCommandsTest, OutputWritesCreatesAppendsAndWarns) {
     // written.
     const std::string path = m_dir + "/out.txt";
     EXPECT_EQ(-2, Run("OUTPUT, CONRES, 1, 1, 1, \"" + path + "\"\r\n"));
-    EXPECT_EQ(-2, Run("OUTPUT, MODEL, 101, 1, 1, \"" + path + "\"\r\n"));
-    EXPECT_TRUE(Said("'OUTPUT, MODEL, 101' command is not available yet!")) << m_messages;
+    EXPECT_EQ(-2, Run("OUTPUT, MODEL, 1107, 1, 1, \"" + path + "\"\r\n"));
+    EXPECT_TRUE(Said("'OUTPUT, MODEL, 1107' command is not available yet!")) << m_messages;
     EXPECT_FALSE(std::filesystem::exists(path));
 
     // A model listing: the nodes of the interval, then two line ends.
@@ -392,6 +392,34 @@ TEST_F(ControlCommandsTest, OutputConresWritesAppendsAndRefuses) {
     const std::string bad = m_dir + "/no/such/conres.lst";
     EXPECT_EQ(-2, Run("OUTPUT, CONRES, 11, 2, 1, 0, -1, 1, 4, 10, 12, 0, \"" + bad + "\"\r\n"));
     EXPECT_TRUE(Said("Unable to write the file \"" + bad + "\": No such file or directory")) << m_messages;
+}
+
+// Position 5 of OUTPUT, MODEL names a calculation model: the listing reads a frame made for it
+// (element 2 is not in model 1, so the model's element listing leaves it out), and a model that
+// does not exist refuses the line without writing the file.
+TEST_F(ControlCommandsTest, OutputListsOneModelByPosition5) {
+    AddNodes(3);
+    AddElement(1, 1, 2);
+    AddElement(2, 2, 3);
+    ASSERT_EQ(0, Run("MODEL, 1, -1, 3, 1, 1, 1, \"West\"\r\nMODMODIF, 1, 32, 1, 1, 1, -500\r\n"));
+    const std::string path = m_dir + "/model.txt";
+    EXPECT_EQ(-2, Run("OUTPUT, MODEL, 504, -1, 0, 7, 0, 0, 0, 0, 0, 0, \"" + path + "\"\r\n"));
+    EXPECT_TRUE(Said("Model number 7 is not defined!")) << m_messages;
+    EXPECT_FALSE(std::filesystem::exists(path));
+
+    EXPECT_EQ(0, Run("OUTPUT, MODEL, 504, -1, 0, 1, 0, 0, 0, 0, 0, 0, \"" + path + "\"\r\n"));
+    EXPECT_EQ(0, Run("OUTPUT, MODEL, 210, -1, 0, 1, 0, 0, 0, 0, 0, APPEND, \"" + path + "\"\r\n"));
+    std::string listing;
+    ASSERT_TRUE(vx::ReadTextFile(path, listing));
+    EXPECT_NE(listing.find("  32 New axial value          1     1     1 -500.000\r\n"), std::string::npos) << listing;
+    EXPECT_NE(listing.find("MODEL NO.       :  1\r\nModel name      :  West"), std::string::npos) << listing;
+    EXPECT_NE(listing.find("     1      1      2"), std::string::npos) << listing;
+    EXPECT_EQ(listing.find("     2      2      3"), std::string::npos) << listing;
+
+    // Position 5 at 0: the whole structure, which has no model to list modifications of.
+    EXPECT_EQ(0, Run("OUTPUT, MODEL, 504, -1, 0, 0, 0, 0, 0, 0, 0, 0, \"" + path + "\"\r\n"));
+    ASSERT_TRUE(vx::ReadTextFile(path, listing));
+    EXPECT_EQ(listing, "\r\n\r\n");
 }
 
 TEST_F(ControlCommandsTest, ProjectSetsNumberCodesAndName) {

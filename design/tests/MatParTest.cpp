@@ -5,6 +5,7 @@
 // noted); stresses at strains on the law's branches computed from the branch formula directly.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -266,3 +267,57 @@ TEST_F(MatParTest, DesignSetIndexRules)
 }
 
 }  // namespace
+
+// The C45/55 set under NS-EN 1992-1-1, 8 points to 1.5 x 3.5 per mille: by hand the stress is
+// fck (1 - (1 - eps/2)^2) on the parabola, fck on the plateau and grows with the strain beyond
+// the ultimate strain (45 x 5.25 / 3.5 = 67.5).
+TEST_F(MatParTest, StrainStressTableListsTheLawWithoutFactors)
+{
+    CConcrMatPar c(2, "B45 (C45/55)", 45.0, 0, 2400.0, Project(105));
+    std::string text;
+    ASSERT_EQ(c.ListStrainStress(1, 8, text), 1);
+    const std::string head = "\nCONCRETE MATERIAL STRESS-STRAIN RELATIONSHIP\n\n"
+                             "MATERIAL NO:     2\n       NAME: \"B45 (C45/55)\"\n"
+                             "CUBE STRENGTH:  55.0 MPa\n\n"
+                             "\n      STRAIN      STRESS\n      [o/oo]       [MPa]\n" +
+                             std::string(42, '-') + "\n";
+    ASSERT_EQ(text.substr(0, head.size()), head);
+    EXPECT_EQ(text.substr(head.size()), "      -0.000       0.000\n"
+                                        "      -0.750     -27.422\n"
+                                        "      -1.500     -42.188\n"
+                                        "      -2.250     -45.000\n"
+                                        "      -3.000     -45.000\n"
+                                        "      -3.750     -48.214\n"
+                                        "      -4.500     -57.857\n"
+                                        "      -5.250     -67.500\n");
+
+    // Codes with a line of their own name it; AASHTO gives f'c instead of the cube strength.
+    CConcrMatPar ns(3, "B35", 35.0, 0, 2400.0, Project(101));
+    text.clear();
+    ASSERT_EQ(ns.ListStrainStress(1, 200, text), 1);
+    EXPECT_NE(text.find("DESIGN CODE: NS 3473 - 5TH EDITION\n\nMATERIAL NO:     3\n"), std::string::npos);
+    EXPECT_NE(text.find("CUBE STRENGTH:  35.0 MPa\n"), std::string::npos);
+    const std::string rows = text.substr(text.find(std::string(42, '-')) + 43);
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 200);
+    CConcrMatPar us(4, "f'c 40", 40.0, 0, 2400.0, Project(106));
+    text.clear();
+    ASSERT_EQ(us.ListStrainStress(1, 2, text), 1);
+    EXPECT_NE(text.find("DESIGN CODE: AASHTO LRFD 2012\n\nMATERIAL NO:     4\n"), std::string::npos);
+    EXPECT_NE(text.find("COMPRESSIVE STRENGTH: f'c= 40.0 MPa\n\n"), std::string::npos);
+}
+
+// Fewer than two points leave no step to divide by, and a set without a project has no code: in
+// both cases nothing is written and the result is 0.
+TEST_F(MatParTest, StrainStressTableRefusesWhatItCannotList)
+{
+    CConcrMatPar c(2, "B45", 45.0, 0, 2400.0, Project(105));
+    for (int points : {1, 0, -3}) {
+        std::string text = "kept";
+        EXPECT_EQ(c.ListStrainStress(1, points, text), 0) << points;
+        EXPECT_EQ(text, "kept");
+    }
+    CConcrMatPar lone;
+    std::string text;
+    EXPECT_EQ(lone.ListStrainStress(1, 8, text), 0);
+    EXPECT_EQ(text, "");
+}

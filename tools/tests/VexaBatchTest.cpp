@@ -220,6 +220,34 @@ TEST_F(VexaBatchTest, DesignListingFramesExampleWritesTheFrames) {
     }
 }
 
+// The parameter and model listings of a project of NS-EN 1992-1-1, under a fixed clock equal the
+// golden file. The rows worked by hand: C45/55 has fcube 55, fcm 45 + 8 = 53, fctm 0.3 x 45^(2/3)
+// = 3.80, Ecm 22 x 5.3^0.3 = 36283 MPa; model 1's mass (1.2 + 0.5) t/m x 20 m = 34 t in each
+// direction; the rectangle's A 0.5 m2, I-L 1/24 = 0.04167 m4, I-N 0.125/12 = 0.01042 m4.
+TEST_F(VexaBatchTest, ParameterAndModelListingsExample) {
+    const std::string example = VEXA_TEST_DATA "/../../examples/parameter-and-model-listings.inp";
+    const RunResult r = RunBatch({"--time", "2026-12-14T09:05:03", "--codes", "105,202", "--doc",
+                                  (dir / "pm.vmd").string(), example},
+                                 dir);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(WithoutSummary(r.err), "");
+    const std::string listing = ReadAll(dir / "parameter-and-model.lst");
+    EXPECT_EQ(listing, ReadAll(VEXA_TEST_DATA "/golden/parameter-and-model.lst"));
+    for (const char* row : {
+             "  ID:    2    Name:   B45 (C45/55)\r\n",
+             "               fck,cube   =   55.00  MPa           Epsc2   =    2.00  o/oo          \r\n",
+             "               fcm        =   53.00  MPa           Epscu2  =    3.50  o/oo          \r\n",
+             "               fctm       =    3.80  MPa           n       =     2.0                \r\n",
+             "               fck        =   45.00  MPa           Ecm     =   36283  MPa         \r\n",
+             "               k1      =    0.80      (7.3.4(3))     kc      =    1.00     (NA.7.3.1)  \r\n",
+             "MODEL NO.       :  1\r\n",
+             "    34.000    34.000    34.000     0.000     0.000     0.000\r\n",
+             "   0.50000   0.04167   0.01042",
+             "  20 Add mass                 1     4     1     3     0    0.500    0.000\r\n",
+         })
+        EXPECT_TRUE(Has(listing, row)) << row;
+}
+
 // The reference-line and section listings of the sections example, and listing 410 of the profile
 // file that answers its file dialog, under a fixed clock equal the golden file. The rows worked by
 // hand: the 0.4 x 1.0 m rectangle has A = 0.4, IL = 0.4 / 12 = 0.0333, IN = 0.064 / 12 = 0.00533;
@@ -466,6 +494,8 @@ TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
         // Lies on reference line 0 and names the sets of a new project's default contents.
         {"box-girder-sections.inp", 0},
         {"materials-and-design-parameters.inp", 0, {"--codes", "105,202"}},
+        // Its sets and a model of a beam, their listings in "parameter-and-model.lst".
+        {"parameter-and-model-listings.inp", 0, {"--codes", "105,202"}},
         // A closed stirrup round a rectangle: its types, steel and path points.
         {"stirrups.inp", 0, {"--codes", "105,202"}},
         // The static job: listings and result tables in "viaduct.lst" in the working folder.
