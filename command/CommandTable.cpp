@@ -195,7 +195,7 @@ public:
             {1006, &R::Shrept_, nullptr, ascii::Shrept, 1027, 0},
             {1007, &R::Te_, nullptr, ascii::Te, 1028, 0},
             {67, &R::Teas, &R::TeasDataCheck, ascii::Teas, 1029, 0},
-            {1005, nullptr, &R::Subar_DataCheck, ascii::Subar, 1030, 0},
+            {1005, &R::Subar_, &R::Subar_DataCheck, ascii::Subar, 1030, 0},
             {68, nullptr, &R::ShearDataCheck, ascii::Shear, 1031, 0},
             {70, nullptr, &R::TorarDataCheck, ascii::Torar, 1032, 0},
             {2, &R::Node, &R::NodeDataCheck, ascii::NodeLines, 1120, 1237},

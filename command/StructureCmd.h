@@ -373,6 +373,8 @@ protected:
     int Shre(std::string& rest, int showBoxes);      // SHRE: a stirrup of a key section
     int Shreas(std::string& rest, int showBoxes);    // SHREAS: the stirrup's sets and types
     int Shrept_(std::string& rest, int showBoxes);   // SHREPT: points appended to its path
+    // --- sub-areas of key sections (command/SubAreaCommands.cpp) ---
+    int Subar_(std::string& rest, int showBoxes);    // SUBAR: a shear sub-area
     // --- traffic (command/TrafficCommands.cpp) ---
     int Trafline(std::string& rest, int showBoxes);   // TRAFLINE
     int Trafload(std::string& rest, int showBoxes);   // TRAFLOAD

@@ -183,7 +183,13 @@ int CKeySection::UpdateSectionElem(int mode)
     };
     run(m_AreaElemList, elems);
     run(m_LineElemList, elems);
-    run(m_SubAreaList, subShear);
+    // A sub-area answers 3 for done and 6 for failed.
+    if (subShear)
+        for (auto& a : m_SubAreaList) {
+            a->SetKeySection(this);
+            if (a->Update() != CSubArea::kDone)
+                ok = 0;
+        }
     run(m_ShearAreaList, subShear);
     run(m_TorsionAreaList, torsion);
     run(m_ReinfGroupList, groups);

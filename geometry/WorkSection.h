@@ -258,6 +258,9 @@ public:
     int StepShearReinfToRequirements(const CDesignSetup* setup, int* typesChanged);
     // Each stirrup's utilisation in its record, in list order; 6 at the first that gives 6, else 3.
     int CalcShearReinfUR();
+    // Each sub-area's utilisation flags in its record, in list order; 6 at the first that gives 6,
+    // else 3 (geometry/WorkSectionSubAreaUR.cpp).
+    int CalcSubAreaUR();
     // The record's values, or 0.0 without a record (GetFc: 1.0).
     double GetPhi() const;
     double GetEps() const;

@@ -310,8 +310,8 @@ TEST_F(AsciiWriterPartsTest, ProjectWithPartsWritesWhole) {
 // The lines read back through the interpreter are refused as not available yet, whole: no part is
 // made or changed, and the run goes on with the next line.
 TEST_F(AsciiWriterPartsTest, InterpreterRefusesPartLinesAsNotAvailableYet) {
+    // SUBAR is read now (command/tests/SubarCommandTest.cpp).
     const std::string lines[] = {
-        "SUBAR, 1, 10.000, 1, 3, 1, 2, 14, 9, 1, 2, 14, 15, 9",
         "SHEAR, 1, 10.000, 1, 2, 1",
         "TORAR, 1, 10.000, 1, 1, 1, 2, 4, 3",
     };
