@@ -18,6 +18,9 @@
 //     number node holds), every node below it refers to that block, and a leaf is a slot holding a
 //     record's offset (CMemResNode::AddBlockLeaf). A record is only ever overwritten in place; it
 //     goes with its number node (Clear), which frees the block.
+//  7. A block's reserved room is backed by memory as soon as it is reserved (CMemResBlock::
+//     PrefaultRoom, on construction and whenever Append grows it): a large job's store time is
+//     otherwise mostly first-touch page faults, one per page of every load case.
 //
 // Every direct operation is one Put or one Fetch of its content's row; every record-access
 // operation is one Access of its row of kForwardTable.
@@ -36,6 +39,7 @@
 #include "model/Node.h"
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
+#include "platform/Prefault.h"
 
 namespace {
 // Two x/L closer than this are one section.
@@ -55,17 +59,30 @@ int ModeKey(const CModeRes* modeRes) { return modeRes ? modeRes->GetEigenModeNo(
 CMemResBlock::CMemResBlock(int leafType, int stride, bool keyed, size_t expected)
     : m_LeafType(leafType), m_Stride(stride), m_Keyed(keyed) {
     m_Values.reserve(expected * static_cast<size_t>(stride));
+    PrefaultRoom();
 }
 
 int CMemResBlock::Append() {
     const size_t offset = m_Values.size();
+    const size_t room = m_Values.capacity();
     m_Values.resize(offset + static_cast<size_t>(m_Stride), 0.0);
+    if (m_Values.capacity() != room) PrefaultRoom();
     return static_cast<int>(offset);
 }
 
-CMemResNode::CMemResNode(int type) : m_Type(type) {}
+// The reserved room is written record by record as the load case is stored: backing it in one go
+// replaces a page fault per page (invariant 7).
+void CMemResBlock::PrefaultRoom() {
+    vx::PrefaultPages(m_Values.data() + m_Values.size(), (m_Values.capacity() - m_Values.size()) * sizeof(double));
+}
 
-CMemResNode::CMemResNode(int type, int id, double data, int size) : m_Data(data), m_ID(id), m_Type(type) {
+// A store of a large job holds one node per element and load case: keep it at its size.
+static_assert(sizeof(CMemResNode) <= 72, "a result-store node grew");
+
+CMemResNode::CMemResNode(int type) : m_Type(static_cast<std::int16_t>(type)) {}
+
+CMemResNode::CMemResNode(int type, int id, double data, int size)
+    : m_Data(data), m_ID(id), m_Type(static_cast<std::int16_t>(type)) {
     if (size > 0) {
         m_Slots.resize(static_cast<size_t>(size));
         m_IdSorted = false;  // empty slots are not nodes
@@ -75,7 +92,7 @@ CMemResNode::CMemResNode(int type, int id, double data, int size) : m_Data(data)
 CMemResNode::~CMemResNode() { Clear(); }
 
 CMemResItem* CMemResNode::GetItem(int i) const {
-    if (i < 0 || i >= GetSize()) return nullptr;
+    if (m_RunCount > 0 || i < 0 || i >= GetSize()) return nullptr;  // a run holds no items
     return m_Slots[static_cast<size_t>(i)].item.get();
 }
 
@@ -87,6 +104,7 @@ CMemResNode* CMemResNode::GetChild(int i) const {
 
 int CMemResNode::AddChild(std::unique_ptr<CMemResNode> child, int mode) {
     if (!child) return -1;
+    if (mode == 0 || mode == 1) Unrun();
     const int id = child->GetID();
     if (mode == 0) {
         if (!m_Slots.empty()) {
@@ -128,6 +146,7 @@ int CMemResNode::AddChild(std::unique_ptr<CMemResNode> child, int mode) {
 }
 
 CMemResNode* CMemResNode::GetChildByID(int id) const {
+    if (m_RunCount > 0) return nullptr;  // block leaves only
     if (m_IdSorted) {
         int lo = 0, hi = GetSize();
         while (lo < hi) {
@@ -157,6 +176,8 @@ CMemResNode* CMemResNode::GetChildByData(double x) const {
 // The order in which the children are deleted is not observable.
 void CMemResNode::Clear() {
     m_Slots.clear();
+    m_RunFirst = -1;
+    m_RunCount = 0;
     if (m_LeafBlock == m_OwnBlock.get()) m_LeafBlock = nullptr;
     m_OwnBlock.reset();
     m_IdSorted = true;
@@ -168,10 +189,12 @@ void CMemResNode::ReserveSlots(int count) {
 
 void CMemResNode::RemoveAt(int i) {
     if (i < 0 || i >= GetSize()) return;
+    Unrun();
     m_Slots.erase(m_Slots.begin() + i);
 }
 
 void CMemResNode::SetPayloadItem(std::unique_ptr<CMemResItem> item) {
+    Unrun();
     if (m_Slots.empty()) m_Slots.resize(1);
     m_Slots[0].item = std::move(item);
     m_Slots[0].id = 0;
@@ -179,8 +202,25 @@ void CMemResNode::SetPayloadItem(std::unique_ptr<CMemResItem> item) {
     m_IdSorted = false;  // slot 0 no longer holds a node
 }
 
+int CMemResNode::SlotOffset(int i) const {
+    if (i < 0 || i >= GetSize()) return -1;
+    if (m_RunCount > 0) return m_LeafBlock ? m_RunFirst + i * m_LeafBlock->GetStride() : -1;
+    return m_Slots[static_cast<size_t>(i)].offset;
+}
+
+void CMemResNode::Unrun() {
+    if (m_RunCount == 0) return;
+    const int count = m_RunCount;
+    const int stride = m_LeafBlock ? m_LeafBlock->GetStride() : 0;
+    m_Slots.reserve(static_cast<size_t>(count) + 1);
+    for (int i = 0; i < count; ++i) m_Slots.push_back(Slot{nullptr, 0, m_RunFirst + i * stride});
+    m_RunFirst = -1;
+    m_RunCount = 0;
+}
+
 int CMemResNode::GetSlotID(int i) const {
     if (i < 0 || i >= GetSize()) return 0;
+    if (m_RunCount > 0) return 0;  // section leaves are keyed by x/L, their ID is 0
     const Slot& slot = m_Slots[static_cast<size_t>(i)];
     if (slot.offset >= 0) return slot.id;
     const CMemResNode* node = GetChild(i);
@@ -189,7 +229,7 @@ int CMemResNode::GetSlotID(int i) const {
 
 double CMemResNode::GetSlotData(int i) const {
     if (IsBlockLeaf(i)) {
-        const int offset = m_Slots[static_cast<size_t>(i)].offset;
+        const int offset = SlotOffset(i);
         return m_LeafBlock && m_LeafBlock->IsKeyed() ? *m_LeafBlock->At(offset) : 0.0;
     }
     const CMemResNode* node = GetChild(i);
@@ -209,6 +249,7 @@ bool CMemResNode::HoldsRecord(int i) const {
 }
 
 int CMemResNode::FindSlotByID(int id) const {
+    if (m_RunCount > 0) return id == 0 ? 0 : -1;  // every leaf of a run has ID 0
     if (m_IdSorted) {
         int lo = 0, hi = GetSize();
         while (lo < hi) {
@@ -230,7 +271,7 @@ int CMemResNode::FindSlotByID(int id) const {
 int CMemResNode::FindBlockLeafByData(double x) const {
     if (!m_LeafBlock || !m_LeafBlock->IsKeyed()) return -1;
     for (int i = 0; i < GetSize(); ++i) {
-        const int offset = m_Slots[static_cast<size_t>(i)].offset;
+        const int offset = SlotOffset(i);
         if (offset >= 0 && std::fabs(*m_LeafBlock->At(offset) - x) < kXoverLTolerance) return i;
     }
     return -1;
@@ -238,7 +279,7 @@ int CMemResNode::FindBlockLeafByData(double x) const {
 
 const double* CMemResNode::GetBlockValues(int i) const {
     if (!IsBlockLeaf(i) || !m_LeafBlock) return nullptr;
-    return m_LeafBlock->At(m_Slots[static_cast<size_t>(i)].offset) + (m_LeafBlock->IsKeyed() ? 1 : 0);
+    return m_LeafBlock->At(SlotOffset(i)) + (m_LeafBlock->IsKeyed() ? 1 : 0);
 }
 
 double* CMemResNode::GetBlockValues(int i) {
@@ -254,6 +295,17 @@ int CMemResNode::AddBlockLeaf(int id, double data, bool append) {
     if (!m_LeafBlock) return -1;
     const int offset = m_LeafBlock->Append();
     if (m_LeafBlock->IsKeyed()) *m_LeafBlock->At(offset) = data;
+    if (append && id == 0 && m_LeafBlock->IsKeyed()) {
+        // Starts or extends a run while the records follow one another.
+        if (m_RunCount == 0 && m_Slots.empty()) {
+            m_RunFirst = offset;
+            m_RunCount = 1;
+            return 0;
+        }
+        if (m_RunCount > 0 && m_RunCount < kMaxRun && offset == m_RunFirst + m_RunCount * m_LeafBlock->GetStride())
+            return m_RunCount++;
+    }
+    Unrun();
     int index = GetSize();
     if (!append && m_IdSorted && !m_Slots.empty() && m_Slots.back().id > id) {
         int lo = 0, hi = GetSize();
@@ -584,7 +636,8 @@ double* CMemResBase::BlockRecord(int content, const Ids& ids, double xOverL, boo
             // A node from the number level down takes as many slots as its neighbour: the load
             // cases of one run have the same elements and nodes, and elements mostly the same
             // sections.
-            if (level >= kBlockOwnerLevel) {
+            // The parent of section leaves is left without: its leaves usually make a run.
+            if (level >= kBlockOwnerLevel && !(keyed && level == count - 2)) {
                 const CMemResNode* other = node->GetChild(index > 0 ? index - 1 : index + 1);
                 if (other) next->ReserveSlots(other->GetSize());
             }

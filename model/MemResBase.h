@@ -12,7 +12,9 @@
 // their number node (the load case or combination) owns one block of doubles per kind
 // (CMemResBlock), and a leaf is a slot of its parent that holds the offset of its record in that
 // block. Walk such leaves through the slot accessors (GetSlotID, GetSlotData, HoldsRecord,
-// ReadLeaf), which answer for node leaves and block leaves alike.
+// ReadLeaf), which answer for node leaves and block leaves alike. A node whose section leaves lie
+// back to back in the block (an element's sections, written one after the other) keeps them as a
+// run, the first record's offset and a count, without a slot array of its own.
 //
 // The structure owns one store; a traffic analysis makes a temporary one. The store owns every node
 // and payload: every Set stores a copy, every Get copies out. It never reads or writes a file. The
@@ -21,6 +23,7 @@
 // Order: children keyed by ID are kept in ascending ID order; section nodes (all ID 0) in the order of
 // their first insertion. Two x/L closer than 1e-5 (strictly) are one section.
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -100,6 +103,8 @@ public:
     const double* At(int offset) const { return m_Values.data() + offset; }
 
 private:
+    void PrefaultRoom();
+
     std::vector<double> m_Values;
     int m_LeafType;
     int m_Stride;
@@ -121,8 +126,8 @@ public:
     double GetData() const { return m_Data; }
     void SetData(double data) { m_Data = data; }
     int GetType() const { return m_Type; }
-    // Number of slots (children, or the payload slot of a leaf).
-    int GetSize() const { return static_cast<int>(m_Slots.size()); }
+    // Number of slots (children, or the payload slot of a leaf), the leaves of a run included.
+    int GetSize() const { return m_RunCount > 0 ? m_RunCount : static_cast<int>(m_Slots.size()); }
     // Slot i, or null (an empty slot, or i out of range).
     CMemResItem* GetItem(int i) const;
     // Slot i when it holds a node, else null.
@@ -145,7 +150,7 @@ public:
     double GetSlotData(int i) const;
     // The leaf type of a block leaf, else the type of slot i's node (-1 without one).
     int GetSlotType(int i) const;
-    bool IsBlockLeaf(int i) const { return i >= 0 && i < GetSize() && m_Slots[static_cast<size_t>(i)].offset >= 0; }
+    bool IsBlockLeaf(int i) const { return SlotOffset(i) >= 0; }
     // True when slot i is a block leaf or a node holding a payload.
     bool HoldsRecord(int i) const;
     // The slot holding the node or block leaf with that ID, or -1.
@@ -170,6 +175,8 @@ public:
     CMemResBlock* GetLeafBlock() const { return m_LeafBlock; }
     // Appends a record to the leaf block and a slot for it: in ascending ID order, or at the end
     // (section leaves, keyed by `data`). Returns the slot's index, or -1 without a leaf block.
+    // Section leaves whose records follow one another in the block make a run, which takes no slot
+    // array; any other change to the node's slots first turns a run into slots (Unrun).
     int AddBlockLeaf(int id, double data, bool append);
 
     // Mode 0 appends and returns the new index; mode 1 inserts before the first child with a greater
@@ -199,13 +206,24 @@ private:
         int id = 0;
         int offset = -1;
     };
+    // The offset of block leaf i's record in m_LeafBlock, or -1 (no block leaf, i out of range).
+    int SlotOffset(int i) const;
+    // Turns a run of block leaves into slots, so that slots can be inserted, removed or replaced.
+    void Unrun();
+    // The longest run: its count is kept in 16 bits; a longer one goes on in slots.
+    static constexpr int kMaxRun = 0xFFFF;
+
     // Members ordered largest first: a store holds millions of nodes.
     double m_Data = 0.0;
     std::vector<Slot> m_Slots;
     std::unique_ptr<CMemResBlock> m_OwnBlock;
     CMemResBlock* m_LeafBlock = nullptr;  // m_OwnBlock or an ancestor's
     int m_ID = 0;
-    int m_Type = RES_ITEM_MEMRESNODE;
+    // A run of section leaves: the first record's offset and the count (0: no run; the slots then
+    // say everything). A run and slots never coexist.
+    int m_RunFirst = -1;
+    std::uint16_t m_RunCount = 0;
+    std::int16_t m_Type = RES_ITEM_MEMRESNODE;
     // True while every slot holds a node or a block leaf and the IDs ascend: look-ups by ID may then
     // bisect, which keeps models with many thousands of elements per result set fast, and a slot's
     // item is known to be a node (or null for a block leaf).

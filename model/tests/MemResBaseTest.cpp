@@ -665,3 +665,110 @@ TEST(MemResNode, AddChildModes) {
 }
 
 }  // namespace
+
+// An element's sections written one after the other lie back to back in the load case's block and
+// are kept as a run; sections of several elements written in turn, a section added after other
+// elements and a record overwritten must read back alike. Every order of the table writes the same
+// records; the store must answer the same to all of them, its slots included.
+TEST(MemResBase, SectionLeavesReadTheSameWhateverTheWriteOrder) {
+    struct Write {
+        int element;
+        double x;
+        double scale;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Write> writes;
+    };
+    // Element 4 gets 0, 0.5, 1 in that order in every case, element 9 gets 1, 0.25.
+    const Case cases[] = {
+        {"element by element", {{4, 0.0, 1}, {4, 0.5, 2}, {4, 1.0, 3}, {9, 1.0, 4}, {9, 0.25, 5}}},
+        {"elements in turn", {{4, 0.0, 1}, {9, 1.0, 4}, {4, 0.5, 2}, {9, 0.25, 5}, {4, 1.0, 3}}},
+        {"a section after the other element", {{4, 0.0, 1}, {4, 0.5, 2}, {9, 1.0, 4}, {9, 0.25, 5}, {4, 1.0, 3}}},
+        {"overwritten in place", {{4, 0.0, 7}, {4, 0.5, 2}, {4, 1.0, 3}, {9, 1.0, 4}, {4, 0.0, 1}, {9, 0.25, 5}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMemResBase store(nullptr);
+        for (const Write& w : c.writes) ASSERT_EQ(1, PutForce(store, 1, 2, w.element, w.x, w.scale));
+        const CMemResNode* number = store.GetCodeResNode(1, 1)->GetChildByID(2);
+        ASSERT_EQ((std::vector<int>{4, 9}), ChildIDs(number));
+        const struct {
+            int element;
+            std::vector<double> xs, pl;
+        } expected[] = {{4, {0.0, 0.5, 1.0}, {1, 2, 3}}, {9, {1.0, 0.25}, {4, 5}}};
+        for (const auto& e : expected) {
+            const CMemResNode* element = number->GetChildByID(e.element);
+            ASSERT_EQ(static_cast<int>(e.xs.size()), element->GetSize()) << e.element;
+            for (int s = 0; s < element->GetSize(); ++s) {
+                EXPECT_EQ(e.xs[static_cast<size_t>(s)], element->GetSlotData(s));
+                EXPECT_EQ(0, element->GetSlotID(s));
+                EXPECT_TRUE(element->HoldsRecord(s));
+                EXPECT_EQ(nullptr, element->GetChild(s));
+                CMemResForce held{};
+                ASSERT_EQ(1, element->ReadLeaf(s, &held));
+                EXPECT_EQ(e.pl[static_cast<size_t>(s)], held[0]);
+                EXPECT_EQ(e.pl[static_cast<size_t>(s)], ForcePL(store, 1, 2, e.element, e.xs[static_cast<size_t>(s)]));
+            }
+            EXPECT_EQ(-1, element->FindBlockLeafByData(0.75));
+            EXPECT_EQ(0, element->FindSlotByID(0));
+            EXPECT_EQ(-1, element->FindSlotByID(3));
+            EXPECT_EQ(nullptr, element->GetChildByID(0));
+            EXPECT_EQ(0, element->ReadLeaf(element->GetSize(), static_cast<CMemResForce*>(nullptr)));
+        }
+        // A section added later, after the block has grown past what the first writes reserved,
+        // keeps the element's order.
+        for (int el = 20; el < 400; ++el) PutForce(store, 1, 2, el, 0.5);
+        ASSERT_EQ(1, PutForce(store, 1, 2, 4, 0.75, 8));
+        const CMemResNode* four = number->GetChildByID(4);
+        ASSERT_EQ(4, four->GetSize());
+        EXPECT_EQ(0.75, four->GetSlotData(3));
+        EXPECT_EQ(8.0, ForcePL(store, 1, 2, 4, 0.75));
+        EXPECT_EQ(3.0, ForcePL(store, 1, 2, 4, 1.0));
+        EXPECT_EQ(1.0, ForcePL(store, 1, 2, 20, 0.5));
+        std::vector<std::unique_ptr<CForce>> list;
+        store.RetrieveSectionForceList(0, 1, 4, 0.5, 1, &list);
+        ASSERT_EQ(1u, list.size());
+        EXPECT_EQ(2.0, list[0]->GetForce(0));
+    }
+}
+
+// Load cases written, one deleted among the others and written again (with fewer elements and
+// sections in another order) read back their own records; the dump of the store does not depend on
+// how the sections of an element were written.
+TEST(MemResBase, LoadCaseDeletedAndRewrittenAmongOthersKeepsItsOwnRecords) {
+    auto fill = [](CMemResBase& store, int lc, int elements, bool inTurn) {
+        const double xs[3] = {0.0, 0.5, 1.0};
+        if (inTurn) {
+            for (double x : xs)
+                for (int el = 1; el <= elements; ++el) PutForce(store, 1, lc, el, x, 100.0 * lc + el + x);
+        } else {
+            for (int el = 1; el <= elements; ++el)
+                for (double x : xs) PutForce(store, 1, lc, el, x, 100.0 * lc + el + x);
+        }
+    };
+    CMemResBase byElement(nullptr), inTurn(nullptr);
+    for (CMemResBase* store : {&byElement, &inTurn}) {
+        for (int lc = 1; lc <= 3; ++lc) fill(*store, lc, 30, store == &inTurn);
+        store->DeleteCalcLoadcaseResults(0, 1, 2);
+        EXPECT_EQ(-999.0, ForcePL(*store, 1, 2, 5, 0.5));
+        fill(*store, 2, 12, store != &inTurn);
+        for (int lc = 1; lc <= 3; ++lc) {
+            const int elements = lc == 2 ? 12 : 30;
+            for (int el = 1; el <= 30; ++el)
+                for (double x : {0.0, 0.5, 1.0})
+                    ASSERT_EQ(el <= elements ? 100.0 * lc + el + x : -999.0, ForcePL(*store, 1, lc, el, x))
+                        << lc << " " << el << " " << x;
+        }
+    }
+    const std::string a = ::testing::TempDir() + "memres_by_element.txt",
+                      b = ::testing::TempDir() + "memres_in_turn.txt";
+    byElement.DumpContentToFile(a);
+    inTurn.DumpContentToFile(b);
+    std::ifstream fa(a), fb(b);
+    std::stringstream ta, tb;
+    ta << fa.rdbuf();
+    tb << fb.rdbuf();
+    EXPECT_FALSE(ta.str().empty());
+    EXPECT_EQ(ta.str(), tb.str());
+}
