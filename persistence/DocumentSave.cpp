@@ -27,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+#include "command/StructureCmd.h"
 #include "model/MemResBase.h"
 #include "model/NodePlacement.h"
 #include "model/StructureKinds.h"
@@ -117,23 +118,8 @@ std::vector<std::string> CStructure::DocumentLeftOut() const {
                     designAreas = true;
     note(designAreas, "reinforcement, prestress and shear reinforcement of key sections");
     note(!m_TendonList->IsEmpty(), "tendons");
-    note(!m_LoadcaseList->IsEmpty(), "load cases");
-    note(!m_TrafLoadList->IsEmpty(), "traffic loads");
-    note(!m_TrafLineList->IsEmpty(), "traffic lines");
-    note(!m_WindSpectraList->IsEmpty(), "wind spectra");
-    note(!m_EarthquakeSpectraList->IsEmpty(), "earthquake spectra");
-    note(!m_CreepCombList->IsEmpty(), "creep combinations");
-    note(!m_ConstrSeqList->IsEmpty(), "construction sequences");
-    note(!m_ModelList->IsEmpty(), "models");
-    note(!m_CalcGroupList->IsEmpty(), "calculation groups");
-    note(!m_AnalysisList->IsEmpty(), "analyses");
-    note(!m_AnalysisSetupList->IsEmpty(), "analysis setups");
-    note(!m_LoadcombList->IsEmpty(), "load combinations");
-    note(!m_SortCombList->IsEmpty(), "sorted combinations");
-    note(!m_SortCombLineList->IsEmpty(), "sort lines");
     note(!m_ChartList->IsEmpty(), "charts");
     note(!m_DesignSetupList->IsEmpty(), "design setups");
-    note(!m_ASCIICommandList->IsEmpty(), "stored command texts");
     return out;
 }
 
@@ -233,6 +219,25 @@ int CStructure::ReadFromFile(std::string docPath, std::string* message) {
     std::swap(m_ElementList, fresh.m_ElementList);
     std::swap(m_SelectionList, fresh.m_SelectionList);
     std::swap(m_MemberList, fresh.m_MemberList);
+    std::swap(m_LoadcaseList, fresh.m_LoadcaseList);
+    std::swap(m_TrafLoadList, fresh.m_TrafLoadList);
+    std::swap(m_TrafLineList, fresh.m_TrafLineList);
+    std::swap(m_WindSpectraList, fresh.m_WindSpectraList);
+    std::swap(m_EarthquakeSpectraList, fresh.m_EarthquakeSpectraList);
+    std::swap(m_CreepCombList, fresh.m_CreepCombList);
+    std::swap(m_ConstrSeqList, fresh.m_ConstrSeqList);
+    std::swap(m_ModelList, fresh.m_ModelList);
+    std::swap(m_CalcGroupList, fresh.m_CalcGroupList);
+    std::swap(m_AnalysisList, fresh.m_AnalysisList);
+    std::swap(m_AnalysisSetupList, fresh.m_AnalysisSetupList);
+    std::swap(m_LoadcombList, fresh.m_LoadcombList);
+    std::swap(m_SortCombList, fresh.m_SortCombList);
+    std::swap(m_SortCombLineList, fresh.m_SortCombLineList);
+    std::swap(m_ASCIICommandList, fresh.m_ASCIICommandList);
+    if (m_Cmd && fresh.m_Cmd) {
+        m_Cmd->EmptyUserAlias();
+        for (const auto& [name, value] : fresh.m_Cmd->GetUserAliasTable()) m_Cmd->AddUserAlias(value, name);
+    }
     Rebind(m_ConcrMatParList.get(), this);
     Rebind(m_ReinfMatParList.get(), this);
     Rebind(m_PrestMatParList.get(), this);

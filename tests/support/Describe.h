@@ -24,6 +24,7 @@
 #include "geometry/VerSegment.h"
 #include "design/ReinfGroup.h"
 #include "platform/Format.h"
+#include "tests/support/DescribeLoads.h"
 
 // A double as the shortest text that reads back to it.
 inline std::string G(double v) { return vx::Format("%.17g", v); }
@@ -438,5 +439,7 @@ inline std::vector<std::string> Describe(CStructure& s, bool documentFields = fa
                     }
                 }
     }
+    if (documentFields)
+        for (std::string& line : DescribeLoads(s)) d.push_back(std::move(line));
     return d;
 }
