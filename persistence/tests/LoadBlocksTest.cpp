@@ -267,7 +267,7 @@ TEST_F(LoadBlocksTest, CommandTextsComeBackCharacterForCharacter) {
 
 // What no block of the older layout carries comes back: the LOAD rows of a load case (so the next
 // backup still holds the LOAD line), an EARTHQUA and a DYNWIND load case with their dynamic
-// loads, the print settings of a traffic load, construction sequences and user aliases; and the
+// loads, construction sequences and user aliases, and the open marks nothing modified; and the
 // copies the dependency step makes of another model's modifications never pile up over three
 // save-open cycles.
 TEST_F(LoadBlocksTest, KindsNoOlderBlockCarriesComeBack) {
@@ -285,7 +285,11 @@ TEST_F(LoadBlocksTest, KindsNoOlderBlockCarriesComeBack) {
     ASSERT_NE(bak.find("LOAD,"), std::string::npos);
     auto opened = NewProject(101);
     std::string why;
+    // Reading spectra and models reports no change: the open marks nothing modified.
+    m_doc.Get()->SetPathName(Path("a.vmd"));
+    m_doc.Get()->SetModifiedFlag(false);
     ASSERT_EQ(opened->ReadFromFile(Path("a.vmd"), &why), 1) << why;
+    EXPECT_FALSE(m_doc.Get()->IsModified());
     ExpectSameLines(Describe(*original, true), Describe(*opened, true));
     const CLoadcase* quake = opened->GetLoadcasePtr(10);
     ASSERT_TRUE(quake && quake->GetDynLoadPtr());
