@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -16,6 +17,9 @@
 #include "model/DesignSection.h"
 #include "model/Displace.h"
 #include "model/Element.h"
+#include "model/Load.h"
+#include "model/Loadcase.h"
+#include "model/Loadcomb.h"
 #include "model/Node.h"
 #include "model/MemResBase.h"
 #include "model/Structure.h"
@@ -109,8 +113,8 @@ void BM_SaveDocument(benchmark::State& state) {
     for (auto _ : state)
         if (s->SaveToFile(path) != 1) state.SkipWithError("the save failed");
     std::error_code ec;
-    state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(path, ec) +
-                                                       std::filesystem::file_size(path.substr(0, path.size() - 3) + "vrd", ec));
+    state.counters["file_bytes"] = static_cast<double>(
+        std::filesystem::file_size(path, ec) + std::filesystem::file_size(path.substr(0, path.size() - 3) + "vrd", ec));
     state.counters["peak_rss_mb"] = PeakRssMb();
     std::filesystem::remove_all(std::filesystem::path(path).parent_path(), ec);
 }
@@ -132,8 +136,53 @@ void BM_OpenDocument(benchmark::State& state) {
     std::filesystem::remove_all(std::filesystem::path(path).parent_path(), ec);
 }
 
+// The frame of `count` nodes and elements with the loading of a large project: 1,000 load cases of
+// ten loads each, 100 load combinations of ten factors each and 20 stored command texts of 1,000
+// lines each; saved to disk and opened into a new project, once each ("round_trip_ms" is both).
+void BM_RoundTripLoading(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    auto s = Frame(count, 0);
+    for (int lc = 1; lc <= 1000; ++lc) {
+        auto loadcase = std::make_unique<CLoadcase>(lc, "Load case " + std::to_string(lc), 1);
+        for (int k = 0; k < 10; ++k)
+            loadcase->AddLoad(std::make_unique<CLoad>(lc, 1 + (lc * 10 + k) % count, 3, 3, -1.5 * k, 0.0, 0.0, 0.0));
+        s->AddLoadcase(std::move(loadcase));
+    }
+    for (int c = 1; c <= 100; ++c) {
+        auto comb = std::make_unique<CLoadcomb>(c, "Combination " + std::to_string(c), 1);
+        for (int k = 1; k <= 10; ++k) comb->AddLoadfact(std::make_unique<CLoadfact>(c * 10 + k, 1, 1.35));
+        s->AddLoadcomb(std::move(comb));
+    }
+    for (int g = 0; g < 20; ++g) {
+        std::string text;
+        for (int line = 1; line <= 1000; ++line)
+            text += "LOAD, " + std::to_string(line) + ", 1, 10, 1, 3, 3, -12.5\r\n";
+        s->SetASCIICommand(g < 6 ? 901 + g : 1001 + g - 6, text);
+    }
+    const std::string path = DocumentPath();
+    double saveMs = 0, openMs = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        if (s->SaveToFile(path) != 1) state.SkipWithError("the save failed");
+        const auto t1 = std::chrono::steady_clock::now();
+        CStructure opened(0);
+        std::string why;
+        if (opened.ReadFromFile(path, &why) != 1) state.SkipWithError(why.c_str());
+        const auto t2 = std::chrono::steady_clock::now();
+        saveMs = std::chrono::duration<double, std::milli>(t1 - t0).count();
+        openMs = std::chrono::duration<double, std::milli>(t2 - t1).count();
+    }
+    std::error_code ec;
+    state.counters["save_ms"] = saveMs;
+    state.counters["open_ms"] = openMs;
+    state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(path, ec));
+    state.counters["peak_rss_mb"] = PeakRssMb();
+    std::filesystem::remove_all(std::filesystem::path(path).parent_path(), ec);
+}
+
 }  // namespace
 
+BENCHMARK(BM_RoundTripLoading)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SaveDocument)->Args({10000, 0})->Args({100000, 0})->Args({10000, 100})->Args({100000, 100})->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OpenDocument)->Args({10000, 0})->Args({100000, 0})->Args({10000, 100})->Args({100000, 100})->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_WriteResultFile)->Args({10000, 10})->Args({100000, 10})->Args({100000, 100})->Unit(benchmark::kMillisecond)->Iterations(1);

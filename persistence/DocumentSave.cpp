@@ -27,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+#include "command/StructureCmd.h"
 #include "model/MemResBase.h"
 #include "model/NodePlacement.h"
 #include "model/StructureKinds.h"
@@ -103,26 +104,9 @@ void Rebind(ObjList<T>* list, CStructure* owner) {
 }  // namespace
 
 std::vector<std::string> CStructure::DocumentLeftOut() const {
-    std::vector<std::string> out;
-    auto note = [&out](bool holds, const char* kind) {
-        if (holds) out.push_back(kind);
-    };
-    note(!m_LoadcaseList->IsEmpty(), "load cases");
-    note(!m_TrafLoadList->IsEmpty(), "traffic loads");
-    note(!m_TrafLineList->IsEmpty(), "traffic lines");
-    note(!m_WindSpectraList->IsEmpty(), "wind spectra");
-    note(!m_EarthquakeSpectraList->IsEmpty(), "earthquake spectra");
-    note(!m_CreepCombList->IsEmpty(), "creep combinations");
-    note(!m_ConstrSeqList->IsEmpty(), "construction sequences");
-    note(!m_ModelList->IsEmpty(), "models");
-    note(!m_CalcGroupList->IsEmpty(), "calculation groups");
-    note(!m_AnalysisList->IsEmpty(), "analyses");
-    note(!m_AnalysisSetupList->IsEmpty(), "analysis setups");
-    note(!m_LoadcombList->IsEmpty(), "load combinations");
-    note(!m_SortCombList->IsEmpty(), "sorted combinations");
-    note(!m_SortCombLineList->IsEmpty(), "sort lines");
-    note(!m_ASCIICommandList->IsEmpty(), "stored command texts");
-    return out;
+    // Every kind a project holds travels through the document now. A kind a later class adds is
+    // named here until its block exists, so that SAVE warns instead of dropping it silently.
+    return {};
 }
 
 int CStructure::SaveToFile(std::string docPath, std::string* message, vx::CFileLayer* files) {
@@ -232,6 +216,25 @@ int CStructure::ReadFromFile(std::string docPath, std::string* message) {
             m_DesignDoc->SetDateText(old->GetDateText());
             m_DesignDoc->SetTimeText(old->GetTimeText());
         }
+    }
+    std::swap(m_LoadcaseList, fresh.m_LoadcaseList);
+    std::swap(m_TrafLoadList, fresh.m_TrafLoadList);
+    std::swap(m_TrafLineList, fresh.m_TrafLineList);
+    std::swap(m_WindSpectraList, fresh.m_WindSpectraList);
+    std::swap(m_EarthquakeSpectraList, fresh.m_EarthquakeSpectraList);
+    std::swap(m_CreepCombList, fresh.m_CreepCombList);
+    std::swap(m_ConstrSeqList, fresh.m_ConstrSeqList);
+    std::swap(m_ModelList, fresh.m_ModelList);
+    std::swap(m_CalcGroupList, fresh.m_CalcGroupList);
+    std::swap(m_AnalysisList, fresh.m_AnalysisList);
+    std::swap(m_AnalysisSetupList, fresh.m_AnalysisSetupList);
+    std::swap(m_LoadcombList, fresh.m_LoadcombList);
+    std::swap(m_SortCombList, fresh.m_SortCombList);
+    std::swap(m_SortCombLineList, fresh.m_SortCombLineList);
+    std::swap(m_ASCIICommandList, fresh.m_ASCIICommandList);
+    if (m_Cmd && fresh.m_Cmd) {
+        m_Cmd->EmptyUserAlias();
+        for (const auto& [name, value] : fresh.m_Cmd->GetUserAliasTable()) m_Cmd->AddUserAlias(value, name);
     }
     Rebind(m_ConcrMatParList.get(), this);
     Rebind(m_ReinfMatParList.get(), this);

@@ -216,6 +216,10 @@ bool CDocTextReader::Next(std::string& line) {
     line.assign(raw);
     if (!vx::IsValidUtf8(line)) line = vx::Cp1252ToUtf8(line);
     m_isTag = !line.empty() && line[0] == '#';
+    if (m_isTag && line.size() >= 2 && line[1] == '#' && IsTextTag(m_tag)) {
+        line.erase(0, 1);
+        m_isTag = false;
+    }
     if (!m_isTag) return true;
     size_t n = line.size();
     while (n > 5 && IsBlank(line[n - 1])) --n;

@@ -64,6 +64,8 @@ public:
     std::string Name(size_t chars = std::string::npos) const;
     // The rest of the line after the fields read so far, leading blanks removed.
     std::string Rest() const;
+    // The whole line, as the file holds it (without its end).
+    std::string_view Line() const { return m_line; }
     // Refuses the field read last with a reason of the block's own (a value the field cannot take).
     bool Reject(const char* field, const std::string& why) { return Fail(field, why); }
     bool Ok() const { return m_problem.empty(); }
@@ -79,6 +81,13 @@ private:
     int m_field = 0;  // fields read so far
     std::string m_problem;
 };
+
+// Tags whose blocks hold lines of stored command text rather than fields. A text line that
+// begins with "#" is written with one more "#" in front, so under these tags a line that begins
+// with "##" is a text line (given without its first "#"), never a tag line.
+inline constexpr int kFirstTextTag = 9001;
+inline constexpr int kLastTextTag = 9131;
+inline bool IsTextTag(int tag) { return tag >= kFirstTextTag && tag <= kLastTextTag; }
 
 // Walks the lines of a file's text. The file name labels every problem.
 class CDocTextReader {

@@ -1013,6 +1013,16 @@ bool ReadWindArea(CStructure&, Fields& f, ReadState& r, std::string& problem) {
     return true;
 }
 
+bool RangeOk(Fields& f, int from, int to, int step) {
+    const vx::num::Range range(from, to, step);
+    if (from != to && step == 0) return f.Reject("step", "is 0: the range would never reach its last element");
+    if (range.Check() == 3500) return f.Reject("step", "runs away from the last element");
+    if (range.Count() > kMaxRangeNumbers)
+        return f.Reject(
+            "step", vx::Format("makes the range walk %lld numbers, more than %lld", range.Count(), kMaxRangeNumbers));
+    return true;
+}
+
 // ---- selections and members -----------------------------------------------------------------------
 
 void WriteSelections(const CStructure& s, CDocTextWriter& w) {
@@ -1045,13 +1055,7 @@ bool ReadSelectionRange(CStructure&, Fields& f, ReadState& r, std::string& probl
     f.Int(from, "first element", kMinElementNo, kMaxNo);
     f.Int(to, "last element", kMinElementNo, kMaxNo);
     f.Int(step, "step");
-    if (!f.Ok()) return false;
-    const vx::num::Range range(from, to, step);
-    if (from != to && step == 0) return f.Reject("step", "is 0: the range would never reach its last element");
-    if (range.Check() == 3500) return f.Reject("step", "runs away from the last element");
-    if (range.Count() > kMaxRangeNumbers)
-        return f.Reject(
-            "step", vx::Format("makes the range walk %lld numbers, more than %lld", range.Count(), kMaxRangeNumbers));
+    if (!f.Ok() || !RangeOk(f, from, to, step)) return false;
     if (!r.selection) return NoParent(problem, "selection-range", "selection (#2104)");
     r.selection->AddSelection(from, to, step);
     return true;

@@ -8,12 +8,14 @@
 // key section read last, a design section to the element read last. ReadState holds those current
 // objects while one file is read; a child line with no parent before it refuses the file, since
 // the writer never writes one. Nothing here keeps state between reads.
+#include <climits>
 #include <memory>
 #include <string>
 
 #include "geometry/KeySection.h"
 #include "persistence/DesignBlocks.h"
 #include "persistence/DocumentText.h"
+#include "persistence/LoadBlocks.h"
 #include "platform/Format.h"
 
 class CStructure;
@@ -55,11 +57,21 @@ struct ReadState {
     CSelection* selection = nullptr;  // set by #2104
     CMember* member = nullptr;        // set by #2531
     DesignReadState design;           // the design blocks' current objects
+    int tag = 0;                      // the tag the line being read stands under
+    LoadReadState loads;              // the loading, analysis and combination blocks' own
 };
 
 namespace blocks {
 
 using Fields = CDocFields;
+
+// Numbers of objects, as the commands accept them: a number and the next one fit an int.
+inline constexpr long long kMaxObjectNo = INT_MAX - 1;
+inline constexpr long long kMinObjectNo = -(INT_MAX - 1);
+
+// A (first, last, step) range that a line names: it must reach its last number and walk at most
+// as many numbers as one command line may. False with the fields' problem set.
+bool RangeOk(Fields& f, int from, int to, int step);
 
 // ---- writers: each writes its blocks' tag lines itself ----
 void WriteRefLines(const CStructure& s, CDocTextWriter& w);

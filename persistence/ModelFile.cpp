@@ -14,6 +14,9 @@
 // 5. Tags from 2501 up carry what the older blocks leave out (the steel design sets, the steel
 //    grade and factor, the concrete values the set line does not carry); a reader that does not
 //    know them skips them.
+// 6. The stored command texts come last (CommandTextBlocks.cpp): under their tags (#9001 to #9131)
+//    a line is text, and a line beginning "##" is a text line beginning "#", never a tag line. A
+//    tag of that range that names no group refuses the file.
 #include <climits>
 #include <memory>
 #include <string>
@@ -23,6 +26,7 @@
 #include "design/ReinfType.h"
 #include "model/Structure.h"
 #include "persistence/DocumentText.h"
+#include "persistence/LoadBlocks.h"
 #include "persistence/ModelBlocks.h"
 #include "platform/Format.h"
 
@@ -623,6 +627,38 @@ const BlockRow kBlocks[] = {
     {2114, nullptr, ReadTendonGeomN, true},
     {2115, nullptr, ReadTendonLoss, true},
     {2116, nullptr, ReadTendonStress, true},
+    // Loading, analysis set-up and combinations; each family writes its own tag lines, the rows
+    // #2540 to #2542 of its objects among them.
+    {2201, WriteLoadcases, ReadLoadcase, true},
+    {2202, nullptr, ReadLoad, true},
+    {2203, WriteTrafLoads, ReadTrafLoad, true},
+    {2204, nullptr, ReadTrafTrack, true},
+    {2205, WriteTrafLines, ReadTrafLine, true},
+    {2206, nullptr, ReadTrafLineElem, true},
+    {2207, nullptr, ReadTrafLineInp, true},
+    {2211, WriteWindSpectra, ReadWindSpectrum, false},
+    {2212, WriteQuakeSpectra, ReadQuakeSpectrum, true},
+    {2213, nullptr, ReadQuakePoints1, true},
+    {2214, nullptr, ReadQuakePoints2, true},
+    {2215, nullptr, ReadQuakePoints3, true},
+    {2221, WriteCreepCombs, ReadCreepComb, true},
+    {2222, nullptr, ReadCreepFactor, true},
+    {2301, WriteModels, ReadModel, true},
+    {2302, nullptr, ReadDepModel, true},
+    {2303, nullptr, ReadModelElement, true},
+    {2304, nullptr, ReadModelModify, true},
+    {2305, nullptr, ReadEigenMode, true},
+    {2306, nullptr, ReadBucklingMode, true},
+    {2310, WriteCalcGroups, ReadCalcGroup, true},
+    {2311, nullptr, ReadCalcGroupLoad, true},
+    {2321, WriteAnalyses, ReadAnalysis, false},
+    {2322, WriteAnalysisSetups, ReadAnalysisSetup, false},
+    {2401, WriteLoadcombs, ReadLoadcomb, true},
+    {2402, nullptr, ReadLoadcombFactor, true},
+    {2411, WriteSortCombs, ReadSortComb, true},
+    {2412, nullptr, ReadSortCombFactor, true},
+    {2421, WriteSortLines, ReadSortLine, true},
+    {2422, nullptr, ReadSortLineElement, true},
     // Capacity charts with their curves, design setups with their ranges.
     {4001, WriteCharts, ReadChart, true},
     {4002, nullptr, ReadChartAxes, true},
@@ -667,15 +703,26 @@ const BlockRow kBlocks[] = {
     {2524, nullptr, ReadWindArea, true},
     {2531, WriteMembers, ReadMember, true},
     {2532, nullptr, ReadMemberElement, true},
+    // What the loading blocks leave out: load inputs and dynamic loads of load cases, print
+    // settings of traffic loads, construction sequences, user aliases.
+    {2540, nullptr, ReadLoadInput, true},
+    {2541, nullptr, ReadDynLoad, true},
+    {2542, nullptr, ReadTrafPrint, true},
+    {2543, WriteConstrSeqs, ReadConstrSeq, true},
+    {2544, nullptr, ReadConstrSeqElement, true},
+    {2545, WriteUserAliases, ReadUserAlias, true},
     // What the design blocks leave out.
     {2570, nullptr, ReadReinfGroupMore, true},
     {2571, nullptr, ReadPrestGroupMore, true},
     {2572, nullptr, ReadShearReinfMore, true},
     {2573, nullptr, ReadSubAreaMore, true},
     {2574, nullptr, ReadTendonMore, true},
+    // The stored command texts, last: each text's tag (#9001 to #9131) comes from its group code.
+    {vx::doc::kFirstTextTag, WriteCommandTexts, ReadCommandTextLine, true},
 };
 
 const BlockRow* FindBlock(int tag) {
+    if (vx::doc::IsTextTag(tag)) tag = vx::doc::kFirstTextTag;  // one reader for every text tag
     for (const BlockRow& row : kBlocks)
         if (row.tag == tag) return &row;
     return nullptr;
@@ -705,10 +752,16 @@ int CStructure::ReadModelFromFile(const std::string& text, const std::string& fi
     std::string line;
     ReadState state;
     while (reader.Next(line)) {
-        if (reader.IsTag()) continue;
+        if (reader.IsTag()) {
+            // A tag of the command-text range that names no group would file its text nowhere.
+            if (vx::doc::IsTextTag(reader.Tag()) && CommandTextGroup(reader.Tag()) == 0)
+                return refuse(reader.At(vx::Format("tag #%04d names no command-text group", reader.Tag())));
+            continue;
+        }
         const BlockRow* row = FindBlock(reader.Tag());
         if (!row) continue;  // before the first tag, or a block this program does not know
         CDocFields fields(line);
+        state.tag = reader.Tag();
         std::string problem;
         if (!row->read(*this, fields, state, problem))
             return refuse(reader.At(problem.empty() ? fields.Problem() : problem));

@@ -25,7 +25,10 @@ cmake -S "$root" -B "$out/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEXA_TEST
 cmake --build "$out/build" --target vexa-batch ${CMAKE_BUILD_PARALLEL_LEVEL:+--parallel "$CMAKE_BUILD_PARALLEL_LEVEL"} >&2
 
 args=("$@")
-# Without a FILE (no arguments, or options only) the static job is run.
+# Without a FILE (no arguments, or options only) the static job is run: it saves its project, which
+# a second run opens in a fresh process, solves, combines and lists again into $out/reopened/; the
+# listings written after the reopen must equal those of the first run (with --time, the golden
+# files).
 has_file=0
 for ((i = 0; i < ${#args[@]}; ++i)); do
     case "${args[$i]}" in
@@ -54,4 +57,34 @@ if [ "$doc_given" -eq 0 ] && [ -n "$first_file" ]; then
     args=(--doc "$out/${name%.*}.vmd" "${args[@]}")
 fi
 cd "$out"
-exec "$out/build/bin/vexa-batch" "${args[@]}"
+if [ "$has_file" -ne 0 ]; then
+    exec "$out/build/bin/vexa-batch" "${args[@]}"
+fi
+
+# The main job: run and save, then reopen, solve and list again, and compare the listings.
+doc="$out/viaduct-static.vmd"
+for ((i = 0; i < ${#args[@]}; ++i)); do
+    [ "${args[$i]}" = "--doc" ] && doc="${args[$((i + 1))]}"
+done
+status=0
+"$out/build/bin/vexa-batch" "${args[@]}" --save "$doc" || status=$?
+[ "$status" -eq 0 ] || exit "$status"
+options=()
+for ((i = 0; i < ${#args[@]}; ++i)); do
+    case "${args[$i]}" in
+        --lang | --codes | --time) options+=("${args[$i]}" "${args[$((i + 1))]}"); i=$((i + 1)) ;;
+    esac
+done
+rm -rf "$out/reopened"
+mkdir -p "$out/reopened"
+grep -E '^(SOLVE|ANSOLVE|CALCCOMB|OUTPUT)' "$root/examples/viaduct-static.inp" > "$out/reopened/solve-and-list.inp"
+(cd "$out/reopened" && "$out/build/bin/vexa-batch" "${options[@]}" --doc "$out/reopened/viaduct-static.vmd" \
+    --open "$doc" "$out/reopened/solve-and-list.inp" > "$out/reopened/messages.txt") || status=$?
+[ "$status" -eq 0 ] || exit "$status"
+if cmp -s "$out/viaduct.lst" "$out/reopened/viaduct.lst"; then
+    echo "run-example: the project saved as $doc reopens and lists the same viaduct.lst" >&2
+else
+    echo "run-example: the listings after reopening $doc differ from the first run's:" >&2
+    diff "$out/viaduct.lst" "$out/reopened/viaduct.lst" | head -20 >&2 || true
+    exit 1
+fi

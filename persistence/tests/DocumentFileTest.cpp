@@ -272,35 +272,39 @@ private:
 
 // Failing any write of a save (every one in turn), a create, a sync or the first rename leaves
 // the old three files byte for byte and no temporary file behind, for a project of reference lines,
-// key sections, nodes, elements, selections and members.
+// key sections, nodes, elements, selections and members, and for the solved viaduct with its loads,
+// models, analyses, combinations and stored command texts.
 TEST_F(DocumentFileTest, FailedSaveLeavesTheOldFiles) {
-    auto s = ProjectWithSets(101);
-    m_doc.Get()->SetPathName(Path("input.vmd"));
-    s->OpenErrFile(1);
-    ASSERT_EQ(s->ReadCommandFile(VEXA_TEST_DATA "/../../examples/command-text-round-trip.inp", nullptr, 0), 0);
-    ASSERT_FALSE(s->GetNodeList()->IsEmpty());
-    ASSERT_EQ(s->SaveToFile(Path("a.vmd")), 1);
-    const std::string oldBak = ReadAll(Path("a.bak")), oldVmd = ReadAll(Path("a.vmd")), oldVrd = ReadAll(Path("a.vrd"));
-    s->GetConcrMatParPtr(2)->SetName("changed");
-    FailingLayer counting(FailingLayer::kRename, 0);
-    ASSERT_EQ(s->SaveToFile(Path("c.vmd"), nullptr, &counting), 1);
-    const int writes = counting.Writes();
-    ASSERT_GE(writes, 3);
-    std::vector<std::pair<FailingLayer::Step, int>> cases;
-    for (int n = 1; n <= writes; ++n) cases.push_back({FailingLayer::kWrite, n});
-    for (int n = 1; n <= 3; ++n) cases.push_back({FailingLayer::kCreate, n});
-    for (int n = 1; n <= 3; ++n) cases.push_back({FailingLayer::kSync, n});
-    cases.push_back({FailingLayer::kRename, 1});
-    for (const auto& [step, n] : cases) {
-        SCOPED_TRACE(testing::Message() << "step " << step << " n " << n);
-        FailingLayer layer(step, n);
-        std::string why;
-        EXPECT_EQ(s->SaveToFile(Path("a.vmd"), &why, &layer), 0);
-        EXPECT_NE(why.find(Path("a.")), std::string::npos) << why;
-        EXPECT_EQ(ReadAll(Path("a.bak")), oldBak);
-        EXPECT_EQ(ReadAll(Path("a.vmd")), oldVmd);
-        EXPECT_EQ(ReadAll(Path("a.vrd")), oldVrd);
-        for (const char* t : {"a.bak.tmp", "a.vmd.tmp", "a.vrd.tmp"}) EXPECT_FALSE(fs::exists(Path(t))) << t;
+    for (const char* example : {"command-text-round-trip.inp", "viaduct-static.inp"}) {
+        SCOPED_TRACE(example);
+        auto s = ProjectWithSets(101);
+        m_doc.Get()->SetPathName(Path("input.vmd"));
+        s->OpenErrFile(1);
+        ASSERT_EQ(s->ReadCommandFile(std::string(VEXA_TEST_DATA "/../../examples/") + example, nullptr, 0), 0);
+        ASSERT_FALSE(s->GetNodeList()->IsEmpty());
+        ASSERT_EQ(s->SaveToFile(Path("a.vmd")), 1);
+        const std::string oldBak = ReadAll(Path("a.bak")), oldVmd = ReadAll(Path("a.vmd")), oldVrd = ReadAll(Path("a.vrd"));
+        s->GetConcrMatParPtr(2)->SetName("changed");
+        FailingLayer counting(FailingLayer::kRename, 0);
+        ASSERT_EQ(s->SaveToFile(Path("c.vmd"), nullptr, &counting), 1);
+        const int writes = counting.Writes();
+        ASSERT_GE(writes, 3);
+        std::vector<std::pair<FailingLayer::Step, int>> cases;
+        for (int n = 1; n <= writes; ++n) cases.push_back({FailingLayer::kWrite, n});
+        for (int n = 1; n <= 3; ++n) cases.push_back({FailingLayer::kCreate, n});
+        for (int n = 1; n <= 3; ++n) cases.push_back({FailingLayer::kSync, n});
+        cases.push_back({FailingLayer::kRename, 1});
+        for (const auto& [step, n] : cases) {
+            SCOPED_TRACE(testing::Message() << "step " << step << " n " << n);
+            FailingLayer layer(step, n);
+            std::string why;
+            EXPECT_EQ(s->SaveToFile(Path("a.vmd"), &why, &layer), 0);
+            EXPECT_NE(why.find(Path("a.")), std::string::npos) << why;
+            EXPECT_EQ(ReadAll(Path("a.bak")), oldBak);
+            EXPECT_EQ(ReadAll(Path("a.vmd")), oldVmd);
+            EXPECT_EQ(ReadAll(Path("a.vrd")), oldVrd);
+            for (const char* t : {"a.bak.tmp", "a.vmd.tmp", "a.vrd.tmp"}) EXPECT_FALSE(fs::exists(Path(t))) << t;
+        }
     }
 }
 

@@ -25,6 +25,7 @@
 #include "design/ReinfGroup.h"
 #include "tests/support/DescribeDesign.h"
 #include "platform/Format.h"
+#include "tests/support/DescribeLoads.h"
 
 // A double as the shortest text that reads back to it.
 inline std::string G(double v) { return vx::Format("%.17g", v); }
@@ -440,5 +441,7 @@ inline std::vector<std::string> Describe(CStructure& s, bool documentFields = fa
                 }
     }
     if (documentFields) DescribeDesign(s, d);
+    if (documentFields)
+        for (std::string& line : DescribeLoads(s)) d.push_back(std::move(line));
     return d;
 }
