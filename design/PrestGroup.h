@@ -133,9 +133,6 @@ public:
     // The material and design sets in the project of the section; null without either.
     CPrestMatPar* GetPrestMatParPtr() const;
     CPrestDesPar* GetPrestDesParPtr() const;
-    // Design strength of the cables for a limit state (kN/m², design/GroupStrength.cpp), by the
-    // rule of the reinforcement groups; 0.0 off a work section, -1.0 without a set or factor.
-    double GetFsd(int limitState) const;
 
     // ---- identity and amount
     void SetNo(int v) { m_No = v; }

@@ -102,7 +102,7 @@ double CPrestGroup::GetEsk() const {
 
 double CPrestGroup::GetEpssy() const {
     const double fsk = GetFsk(), esk = GetEsk();
-    return (fsk < 0.0 || esk < 0.0) ? -1.0 : fsk / esk;
+    return (fsk < 0.0 || esk <= 0.0) ? -1.0 : fsk / esk;  // no modulus: no yield strain, not inf or NaN
 }
 
 double CPrestGroup::GetEpssu() const {

@@ -377,15 +377,6 @@ public:
     CSectDesPar* GetSectDesParPtr() const;
     // The nominal cover (mm) of the group's design set; 0.0 without it.
     double GetCnom() const;
-    // Steel values of the group's sets (design/GroupStrength.cpp), kN/m²: -1.0 without the set.
-    double GetFsk() const;
-    double GetEsk() const;
-    // Fsk / Esk, the characteristic yield strain (ratio); -1.0 when either is negative.
-    double GetEpssy() const;
-    // Design strength of the bars for a limit state: Fsk over the design set's factor, or Ft over
-    // it under NS-EN 1992-1-1 for steel with an inclined top branch; 0.0 off a work section, -1.0
-    // without a set or factor.
-    double GetFsd(int limitState) const;
 
     // ---- type stepping. Results: 3 stepped, 4 cannot step. Entries of the candidate array that
     // name no type of the project are passed over.

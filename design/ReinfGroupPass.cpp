@@ -71,7 +71,7 @@ double CReinfGroup::GetEpssu() const {
 
 double CReinfGroup::GetEpssy() const {
     const double fsk = GetFsk(), esk = GetEsk();
-    return (fsk < 0.0 || esk < 0.0) ? -1.0 : fsk / esk;
+    return (fsk < 0.0 || esk <= 0.0) ? -1.0 : fsk / esk;  // no modulus: no yield strain, not inf or NaN
 }
 
 double CReinfGroup::GetK1() const {
