@@ -68,10 +68,20 @@ bool Prepare(CStructure& structure) {
     std::abort();
 }
 
+// The text with every digit replaced by '#': the writer may split a kept object's numbers over
+// other lines than its input did, so a warning on reading back can name another of them.
+std::string WithoutDigits(std::string text) {
+    for (char& c : text)
+        if (c >= '0' && c <= '9') c = '#';
+    return text;
+}
+
 // True when every message of the text is the warning of a range that met no object, or a note or
-// warning that the input's own run (`firstRun`) gave too: neither refuses its line, so an object
-// kept with one (a combination of a load case not defined yet) repeats it on reading back.
-bool OnlyRangeWarnings(const std::string& messages, const std::string& firstRun) {
+// warning that the input's own run (`firstRun`) gave too, up to the numbers it names: neither
+// refuses its line, so an object kept with one (a combination of a load case not defined yet)
+// repeats it on reading back.
+bool OnlyRangeWarnings(const std::string& messages, const std::string& firstRunText) {
+    const std::string firstRun = WithoutDigits(firstRunText);
     size_t at = 0;
     while ((at = messages.find("*** ", at)) != std::string::npos) {
         const bool note = messages.compare(at, 14, "*** Note ***\r\n") == 0;
@@ -80,7 +90,7 @@ bool OnlyRangeWarnings(const std::string& messages, const std::string& firstRun)
         if (note || (warning && next != "No eleme" && next != "No node ")) {
             const size_t body = at + (note ? 14 : 17), end = messages.find("\r\n", body);
             const std::string text = messages.substr(body, end == std::string::npos ? std::string::npos : end - body);
-            if (text.empty() || firstRun.find(text) == std::string::npos) return false;
+            if (text.empty() || firstRun.find(WithoutDigits(text)) == std::string::npos) return false;
             at = body;
             continue;
         }

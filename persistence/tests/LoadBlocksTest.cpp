@@ -169,7 +169,9 @@ TEST_F(LoadBlocksTest, ExamplesComeBackObjectByObject) {
         for (const char* ext : {"vmd", "vrd"})
             EXPECT_EQ(ReadAll(Path(std::string("a.") + ext)), ReadAll(Path(std::string("b.") + ext))) << ext;
         // The backup holds every kind; it comes back whole when the document holds every kind too.
-        if (original->DocumentLeftOut().empty()) EXPECT_EQ(ReadAll(Path("a.bak")), ReadAll(Path("b.bak")));
+        if (original->DocumentLeftOut().empty()) {
+            EXPECT_EQ(ReadAll(Path("a.bak")), ReadAll(Path("b.bak")));
+        }
     }
 }
 
