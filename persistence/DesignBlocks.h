@@ -10,6 +10,8 @@
 // file, since the writer never writes one. Nothing here keeps state between reads.
 #include <string>
 
+#include "persistence/DesignReadState.h"
+
 class CStructure;
 class CKeySection;
 class CReinfGroup;
@@ -28,30 +30,12 @@ class CDocFields;
 class CDocTextWriter;
 struct ReadState;
 
-// The current design objects of one read (all none when it starts). They point into the model
-// being read; a line that may delete what they point to (a reference line or key section that
-// replaces another, a key section dropped for want of its line) clears them.
-struct DesignReadState {
-    CReinfGroup* reinfGroup = nullptr;  // set by #2054
-    CShearReinf* shearReinf = nullptr;  // set by #2057
-    CSubArea* subArea = nullptr;        // set by #2060
-    CTendon* tendon = nullptr;          // set by #2111
-    CChart* chart = nullptr;            // set by #4001
-    CDesignSetup* setup = nullptr;      // set by #4011
-    CDesignDocText* text = nullptr;     // set by #7011
-    CDesignDocPlot* plot = nullptr;     // set by #7012
-    CDesignDrawAtt* drawAtt = nullptr;  // set by #7013
-    void ClearSectionItems() { reinfGroup = nullptr, shearReinf = nullptr, subArea = nullptr; }
-};
 
 namespace blocks {
 
 using Fields = CDocFields;
 
 // ---- writers ----
-// #2054 to #2063 of one key section, written right after its section points, then #2570 to #2573
-// (what those lines leave out) for the objects that have any.
-void WriteKeySectionDesign(const CKeySection& ks, CDocTextWriter& w);
 // #2111 to #2116 per tendon, #2574 after them; nothing at all without tendons.
 void WriteTendons(const CStructure& s, CDocTextWriter& w);
 // #4001 to #4003 per chart, #4011 to #4015 per design setup; nothing for an empty list.

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "geometry/KeySection.h"
-#include "persistence/DesignBlocks.h"
+#include "persistence/DesignReadState.h"
 #include "persistence/DocumentText.h"
 #include "persistence/LoadBlocks.h"
 #include "platform/Format.h"

@@ -25,6 +25,7 @@
 #include "design/MatPar.h"
 #include "design/ReinfType.h"
 #include "model/Structure.h"
+#include "persistence/DesignBlocks.h"
 #include "persistence/DocumentText.h"
 #include "persistence/LoadBlocks.h"
 #include "persistence/ModelBlocks.h"

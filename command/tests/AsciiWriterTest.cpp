@@ -311,14 +311,14 @@ TEST_F(AsciiWriterTest, SaveWritesTheDocumentAndNamesIt) {
     // The design report shows the time of the save.
     EXPECT_EQ(m_model->GetDesignDocPtr()->GetDateText(), "14/12-2026");
     EXPECT_EQ(m_model->GetDesignDocPtr()->GetTimeText(), "9:05");
-    // Analysis setups are held; kinds the document cannot hold yet are named, and the backup holds them.
+    // Analysis setups and tendons are held: SAVE names nothing left out.
     ExpectRun("ANSETUP, 1, 1, 0, 0, 0, \"Axial\"\r\n", 0, "");
     ExpectRun("SAVE, \"" + base + "\"\r\n", 0, "");
     ExpectRun("MPREST, 1, 1640, 195000, 20, 1, 1, 1860, \"Y1860S7\"\r\n"
               "DPPREST, 1, 0.8, 1.0, 0.2, 45, 0, 1.15, 1.0, 1.0, 10, 10, 10, \"Tendons\"\r\n"
               "TENDON, 3, PRE, 1, 1, 100\r\n",
               0, "");
-    ExpectRun("SAVE, \"" + base + "\"\r\n", -1, "The document files do not hold yet (the backup \"" + base + ".bak\" holds them): tendons.");
+    ExpectRun("SAVE, \"" + base + "\"\r\n", 0, "");
     ExpectRun("SAVE\r\n", -2, "SAVE needs the name of the document!");
     EXPECT_FALSE(fs::exists(".bak"));
     ExpectRun("SAVE, \"" + (m_dir / "no" / "such").string() + "\"\r\n", -2, (m_dir / "no" / "such.bak.tmp").string());

@@ -171,7 +171,7 @@ TEST_F(DocumentFileTest, OpenMarksNothingAndSaveNamesTheDocument) {
     EXPECT_FALSE(fs::exists(Path("a.adm")));
 
     std::string text = "SAVE, \"" + Path("x") + "\"\r\n", messages;
-    EXPECT_EQ(opened->CommandConvert(&text, &messages, 0), -1) << messages;
+    EXPECT_EQ(opened->CommandConvert(&text, &messages, 0), 0) << messages;
     for (const char* ext : {"x.vmd", "x.vrd", "x.bak"}) EXPECT_TRUE(fs::exists(Path(ext))) << ext;
     EXPECT_EQ(m_doc.Get()->GetPathName(), Path("x.vmd"));
     EXPECT_EQ(m_doc.Get()->GetTitle(), "x");

@@ -54,7 +54,15 @@ inline std::string WithoutSummary(const std::string& err) {
 // lines (a LOAD creates its load case even when its range meets no element), so reading it back
 // repeats that warning, and the notes and warnings the input's own run (`firstRun`) gave, and nothing
 // else.
-inline bool OnlyRangeWarnings(const std::string& out, const std::string& firstRun = std::string()) {
+inline bool OnlyRangeWarnings(const std::string& out, const std::string& firstRunText = std::string()) {
+    // Up to the numbers they name: the writer may split a kept object's numbers over other lines
+    // than its input did, so reading back can warn about another of them.
+    const auto withoutDigits = [](std::string text) {
+        for (char& c : text)
+            if (c >= '0' && c <= '9') c = '#';
+        return text;
+    };
+    const std::string firstRun = withoutDigits(firstRunText);
     size_t at = 0;
     while ((at = out.find("*** ", at)) != std::string::npos) {
         const size_t end = out.find('\n', at);
@@ -68,7 +76,7 @@ inline bool OnlyRangeWarnings(const std::string& out, const std::string& firstRu
             const size_t bodyEnd = out.find('\n', end + 1);
             std::string body = out.substr(end + 1, bodyEnd == std::string::npos ? std::string::npos : bodyEnd - end - 1);
             if (!body.empty() && body.back() == '\r') body.pop_back();
-            if (body.empty() || firstRun.find(body) == std::string::npos) return false;
+            if (body.empty() || firstRun.find(withoutDigits(body)) == std::string::npos) return false;
             at = end;
             continue;
         }

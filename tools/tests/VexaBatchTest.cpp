@@ -438,7 +438,7 @@ TEST_F(VexaBatchTest, SavedDocumentOpensAsTheSameProject) {
                             examples + "materials-and-design-parameters.inp"},
                            dir);
     EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
-    EXPECT_TRUE(Has(r.err, "The document files do not hold yet")) << r.err;
+    EXPECT_FALSE(Has(r.err, "The document files do not hold yet")) << r.err;
     r = RunBatch({"--time", time, "--open", in("a.vmd"), "--write", in("opened.inp")}, dir);
     EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
     EXPECT_EQ(ReadAll(dir / "original.inp"), ReadAll(dir / "opened.inp"));
