@@ -260,7 +260,8 @@ void Creepcmb(Writer& w) {
     for (CCreepComb* c : *w.s.GetCreepCombList()) {
         const CLoadfactList* facts = c->GetLoadfactList();
         if (facts->empty()) {
-            w.Linef("CREEPCMB, %d,,,,,,, %s\r\n", c->GetCreepCombNo(), Quote(c->GetName()).c_str());
+            // Every load case written as 0 (none): an empty field would read back as load case 1.
+            w.Linef("CREEPCMB, %d, 0, 0, 0, 0, 0, 0, %s\r\n", c->GetCreepCombNo(), Quote(c->GetName()).c_str());
             continue;
         }
         for (size_t i = 0; i < facts->size(); i += 3) {

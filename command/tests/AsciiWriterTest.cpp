@@ -239,6 +239,8 @@ TEST_F(AsciiWriterTest, CreepLoadsReadBackOnEveryKindOfLoadCase) {
         {"onto a load case of external results",
          "DISPL, 1, 5, 1, 0.001, 0, 0, 0, 0, 0, \"Measured\"\r\nCREEPCMB, 1, 5, 1.0\r\nCREEPLC, 5, 1, 3, 1, 1\r\n",
          "CREEPLC, 5, 1, 3, 1, 1, 0, 0.000, 0.000, 0.000\r\n"},
+        {"a creep combination without load cases (empty fields would read back as load case 1)",
+         "CREEPCMB, 1, 0, \"Permanent\"\r\n", "CREEPCMB, 1, 0, 0, 0, 0, 0, 0, \"Permanent\"\r\n"},
         {"an ordinary load row on a creep load case",
          "LOAD, 2, 1, 3, 1, 3, 3, -10\r\nCREEPCMB, 1, 2, 1.0\r\nCREEPLC, 10, 1, 3, 1, 1, 0, 2.0, 0, 0, \"Creep\"\r\n"
          "LOAD, 10, 1, 1, 1, 3, 3, -5\r\n",
