@@ -509,19 +509,48 @@ int CStructureCmd::TengeonDataCheck(double* v, int showBoxes) {
     return 0;
 }
 
-// TENGEOL also keeps an L row inside the extent of the tendon's N rows (none yet: nothing fits).
+namespace {
+
+// The span covered by a tendon's N rows, whatever order they came in. The first row's start and the
+// last row's end are that span only while rows follow each other along the tendon: a row given later
+// for an earlier stretch would otherwise shrink it, so an L row accepted before that row came would be
+// refused when the written model is read back (the writer gives every N row before the L rows).
+void NGeomSpan(const CTendon* tendon, double* lo, double* hi) {
+    double from = 0.0, to = 0.0;
+    tendon->GetTendonNGeom(&from, &to);
+    *lo = std::min(from, to);
+    *hi = std::max(from, to);
+    for (const auto& g : *tendon->GetN_GeomList()) {
+        double a = 0.0, b = 0.0;
+        if (tendon->GetGeomType() == 0) {
+            int first = 0, last = 0;
+            g->GetElements(&first, &last, nullptr);
+            a = first;
+            b = last;
+        } else {
+            g->GetStations(&a, &b);
+        }
+        *lo = std::min({*lo, a, b});
+        *hi = std::max({*hi, a, b});
+    }
+}
+
+}  // namespace
+
+// TENGEOL also keeps an L row inside the span of the tendon's N rows (none yet: nothing fits).
 int CStructureCmd::TengeolDataCheck(double* v, int showBoxes) {
     const int r = TengeonDataCheck(v, showBoxes);
     if (r < -1 || m_warnLevel < 1) return r;
     const CTendon* tendon = m_structure->GetTendonPtr(WholeOrMin(v[0]));
-    double from = 0.0, to = 0.0;
-    tendon->GetTendonNGeom(&from, &to);
+    double lo = 0.0, hi = 0.0;
+    NGeomSpan(tendon, &lo, &hi);
     double a = v[2], b = v[3];
     if (tendon->GetGeomType() == 0) {
         a = std::trunc(a);
         b = std::trunc(b);
     }
-    const double lo = std::min(from, to) - 1e-5, hi = std::max(from, to) + 1e-5;
+    lo -= 1e-5;
+    hi += 1e-5;
     if (!(a >= lo && a <= hi && b >= lo && b <= hi)) return Refuse(3355, showBoxes, WholeOrMin(v[0]));
     return r;
 }

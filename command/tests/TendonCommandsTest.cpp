@@ -173,20 +173,26 @@ TEST_F(TendonCommandsTest, RowsAreCheckedAgainstTheNRowsAndTheElements) {
         {"TENGEOL, 1, 4, 2, 8\r\n", 0, ""},
         {"TENGEOL, 1, 4, 1, 8\r\n", -2, outside1},
         {"TENGEOL, 1, 4, 3.9, 8.7\r\n", 0, ""},  // whole element numbers
+        // A row given later for an earlier stretch widens the span, as a written model gives every N
+        // row before the L rows.
+        {"TENGEON, 1, 2, 1, 1\r\n", 0, ""},
+        {"TENGEOL, 1, 4, 1, 8\r\n", 0, ""},
         {"TENGEON, 2, 4, 12.5, 30\r\n", 0, ""},
         {"TENGEOL, 2, 4, 12.5, 30\r\n", 0, ""},
         {"TENGEOL, 2, 4, 12.5, 30.5\r\n", -2, outside2},
         {"TENGEOL, 2, 4, 10, 20\r\n", -2, outside2},
+        {"TENGEON, 2, 4, 5, 12.5\r\n", 0, ""},
+        {"TENGEOL, 2, 4, 10, 20\r\n", 0, ""},
     };
     for (const auto& row : rows) ExpectRun(row.line, row.result, row.message);
-    EXPECT_EQ(T(1)->GetL_GeomList()->size(), 2u);
-    EXPECT_EQ(T(2)->GetL_GeomList()->size(), 1u);
+    EXPECT_EQ(T(1)->GetL_GeomList()->size(), 3u);
+    EXPECT_EQ(T(2)->GetL_GeomList()->size(), 2u);
 
     // Level 2: element 11 does not exist; the row is still made (a warning).
     Level(2);
     const std::string missing = Cmd()->ComposeMessage(2027, 11, 0.0, nullptr);
     ExpectRun("TENGEON, 1, 2, 9, 12\r\n", 0, missing);
-    EXPECT_EQ(T(1)->GetN_GeomList()->size(), 3u);
+    EXPECT_EQ(T(1)->GetN_GeomList()->size(), 4u);
     Level(1);
     ExpectRun("TENGEON, 1, 2, 9, 12\r\n", 0, "");
 }
