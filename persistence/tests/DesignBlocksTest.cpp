@@ -31,91 +31,17 @@
 #include "views/DesignDrawAtt.h"
 #include "tests/support/BatchRun.h"
 #include "tests/support/Describe.h"
+#include "tests/support/DocumentFixture.h"
 #include "tests/support/ScratchDocument.h"
 
 namespace {
 
+using namespace docfix;
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteAll(const fs::path& p, const std::string& text) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out << text;
-}
-
-std::vector<std::string> LinesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t at = 0;
-    while (at < text.size()) {
-        const size_t nl = text.find('\n', at);
-        const size_t end = nl == std::string::npos ? text.size() : nl + 1;
-        lines.push_back(text.substr(at, end - at));
-        at = end;
-    }
-    return lines;
-}
-
-void ExpectSameLines(const std::vector<std::string>& a, const std::vector<std::string>& b) {
-    ASSERT_EQ(a.size(), b.size());
-    for (size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i], b[i]) << "line " << i;
-}
-
-std::unique_ptr<CStructure> NewProject(int concrCode = 101) {
-    auto s = std::make_unique<CStructure>(2);
-    s->SetNo(1);
-    s->SetConcrCode(concrCode);
-    s->SetSteelCode(201);
-    s->CreateDefaultContents(2, 0);
-    return s;
-}
-
-// A layer that fails its n-th write (or sync, or create, or rename), as a full disk or a crash
-// would.
-class FailingLayer : public vx::CFileLayer {
-public:
-    enum Step { kCreate, kWrite, kSync, kRename };
-    FailingLayer(Step step, int n) : m_step(step), m_left(n) {}
-    int Create(const std::string& path) override { return Due(kCreate) ? -1 : CFileLayer::Create(path); }
-    bool Write(int fd, const char* data, size_t size) override {
-        ++m_writes;
-        return !Due(kWrite) && CFileLayer::Write(fd, data, size);
-    }
-    bool Sync(int fd) override { return !Due(kSync) && CFileLayer::Sync(fd); }
-    bool Rename(const std::string& from, const std::string& to) override {
-        return !Due(kRename) && CFileLayer::Rename(from, to);
-    }
-    int Writes() const { return m_writes; }
-
-private:
-    bool Due(Step step) {
-        if (step != m_step) return false;
-        errno = ENOSPC;
-        return --m_left == 0;
-    }
-    Step m_step;
-    int m_left;
-    int m_writes = 0;
-};
-
-class DesignBlocksTest : public ::testing::Test {
+class DesignBlocksTest : public DocumentTest {
 protected:
-    ScratchDocument m_doc{"design-blocks"};
-    void SetUp() override {
-        vx::SetClock([] { return vx::LocalTime{2026, 12, 14, 9, 5, 3}; });
-        vx::SetMessageBoxHandler([this](const std::string& text, const std::string&, unsigned) {
-            m_boxes.push_back(text);
-            return vx::IDOK;
-        });
-    }
-    void TearDown() override {
-        vx::SetMessageBoxHandler({});
-        vx::SetClock({});
-    }
-    std::string Path(const std::string& name) const { return (m_doc.Dir() / name).string(); }
+    DesignBlocksTest() : DocumentTest("design-blocks") {}
 
     // Key sections of the types 11, 12 and 13 at stations 10, 20 and 30 of line 1, made by command
     // lines; on each the design objects, made through the classes' own functions (no command makes
@@ -295,7 +221,6 @@ protected:
         WriteAll(Path("hand.vrd"), "6 1\r\n#9999\r\n1\r\n");
         return into.ReadFromFile(Path("hand.vmd"), why);
     }
-    std::vector<std::string> m_boxes;
 };
 
 // Saved and opened into a new project, the design objects of key sections of the types 11, 12 and

@@ -23,49 +23,18 @@
 #include "platform/MessageBox.h"
 #include "reports/DesignDoc.h"
 #include "tests/support/Describe.h"
+#include "tests/support/DocumentFixture.h"
 #include "tests/support/ScratchDocument.h"
 
 namespace {
 
+using namespace docfix;
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteAll(const fs::path& p, const std::string& text) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out << text;
-}
-
-// Lines of a text with their ends kept.
-std::vector<std::string> LinesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t at = 0;
-    while (at < text.size()) {
-        const size_t nl = text.find('\n', at);
-        const size_t end = nl == std::string::npos ? text.size() : nl + 1;
-        lines.push_back(text.substr(at, end - at));
-        at = end;
-    }
-    return lines;
-}
 
 std::string Joined(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& l : lines) text += l;
     return text;
-}
-
-// A new project as vexa-batch makes it.
-std::unique_ptr<CStructure> NewProject(int concrCode, int steelCode) {
-    auto s = std::make_unique<CStructure>(2);
-    s->SetNo(1);
-    s->SetConcrCode(concrCode);
-    s->SetSteelCode(steelCode);
-    s->CreateDefaultContents(2, 0);
-    return s;
 }
 
 // User sets of every kind, a redefined default reinforcement type and user types, and values that
@@ -89,21 +58,9 @@ const char* const kSets =
     "SHRETYP, 5, 2, 10, 175\r\n"
     "SHRETYP, 90, 1, 8, 112.5\r\n";
 
-class DocumentFileTest : public ::testing::Test {
+class DocumentFileTest : public DocumentTest {
 protected:
-    ScratchDocument m_doc{"document-file"};
-    void SetUp() override {
-        vx::SetClock([] { return vx::LocalTime{2026, 12, 14, 9, 5, 3}; });
-        vx::SetMessageBoxHandler([this](const std::string& text, const std::string&, unsigned) {
-            m_boxes.push_back(text);
-            return vx::IDOK;
-        });
-    }
-    void TearDown() override {
-        vx::SetMessageBoxHandler({});
-        vx::SetClock({});
-    }
-    std::string Path(const std::string& name) const { return (m_doc.Dir() / name).string(); }
+    DocumentFileTest() : DocumentTest("document-file") {}
     // A project of the codes holding the user sets, as a command file makes it.
     std::unique_ptr<CStructure> ProjectWithSets(int concrCode) {
         auto s = NewProject(concrCode, 201);
@@ -111,13 +68,7 @@ protected:
         s->CommandConvert(&text, &messages, 0);
         return s;
     }
-    std::vector<std::string> m_boxes;
 };
-
-void ExpectSameLines(const std::vector<std::string>& a, const std::vector<std::string>& b) {
-    ASSERT_EQ(a.size(), b.size());
-    for (size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i], b[i]) << "line " << i;
-}
 
 // Saved and opened into a new project of other codes, twice over, the project is the same object by
 // object and writes the same command text, for every concrete code.
@@ -242,33 +193,6 @@ TEST_F(DocumentFileTest, SolvedExampleStoreComesBack) {
     m.GetModeRes(v);
     EXPECT_EQ(v[4], 0.2 + 4 / 3.0);
 }
-
-// A layer that fails its n-th write (or sync, or create), as a full disk or a crash would.
-class FailingLayer : public vx::CFileLayer {
-public:
-    enum Step { kCreate, kWrite, kSync, kRename };
-    FailingLayer(Step step, int n) : m_step(step), m_left(n) {}
-    int Create(const std::string& path) override { return Due(kCreate) ? -1 : CFileLayer::Create(path); }
-    bool Write(int fd, const char* data, size_t size) override {
-        ++m_writes;
-        return !Due(kWrite) && CFileLayer::Write(fd, data, size);
-    }
-    bool Sync(int fd) override { return !Due(kSync) && CFileLayer::Sync(fd); }
-    bool Rename(const std::string& from, const std::string& to) override {
-        return !Due(kRename) && CFileLayer::Rename(from, to);
-    }
-    int Writes() const { return m_writes; }
-
-private:
-    bool Due(Step step) {
-        if (step != m_step) return false;
-        errno = ENOSPC;
-        return --m_left == 0;
-    }
-    Step m_step;
-    int m_left;
-    int m_writes = 0;
-};
 
 // Failing any write of a save (every one in turn), a create, a sync or the first rename leaves
 // the old three files byte for byte and no temporary file behind, for a project of reference lines,

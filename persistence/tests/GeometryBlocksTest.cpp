@@ -18,95 +18,29 @@
 #include "platform/MessageBox.h"
 #include "tests/support/BatchRun.h"
 #include "tests/support/Describe.h"
+#include "tests/support/DocumentFixture.h"
 #include "tests/support/ScratchDocument.h"
 
 namespace {
 
+using namespace docfix;
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteAll(const fs::path& p, const std::string& text) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out << text;
-}
-
-std::vector<std::string> LinesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t at = 0;
-    while (at < text.size()) {
-        const size_t nl = text.find('\n', at);
-        const size_t end = nl == std::string::npos ? text.size() : nl + 1;
-        lines.push_back(text.substr(at, end - at));
-        at = end;
-    }
-    return lines;
-}
-
-std::unique_ptr<CStructure> NewProject(int concrCode, int steelCode = 201) {
-    auto s = std::make_unique<CStructure>(2);
-    s->SetNo(1);
-    s->SetConcrCode(concrCode);
-    s->SetSteelCode(steelCode);
-    s->CreateDefaultContents(2, 0);
-    return s;
-}
 
 // The description of the kinds the document files hold: the kinds other blocks will carry (load
 // cases, tendons, analyses, design blocks of key sections, ...) and the command text's aliases
 // are left out.
 std::vector<std::string> DocumentKinds(CStructure& s) {
-    static const char* const kOther[] = {"alias ",    "loadcase ",  "  load ",   "comb ",      "creepcomb ",
-                                         "ansetup ",  "model ",     "  modify ", "calcgroup ", "trafline ",
-                                         "trafload ", "sortcomb ",  "sortline ", "tendon ",    "  row ",
-                                         "analysis ", "sectforce ", "displ ",    "force ",     "    reinf group "};
-    std::vector<std::string> kept;
-    for (const std::string& line : Describe(s, true)) {
-        bool other = false;
-        for (const char* prefix : kOther) other = other || line.rfind(prefix, 0) == 0;
-        if (!other) kept.push_back(line);
-    }
-    return kept;
-}
-
-void ExpectSameLines(const std::vector<std::string>& a, const std::vector<std::string>& b) {
-    ASSERT_EQ(a.size(), b.size());
-    for (size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i], b[i]) << "line " << i;
-}
-
-// A model file of the given lines after a new project's own, with its end marker.
-std::string ModelWith(const std::vector<std::string>& extra) {
-    auto s = NewProject(101);
-    std::string text;
-    s->SaveModelToFile(&text);
-    std::vector<std::string> lines = LinesOf(text);
-    lines.resize(lines.size() - 2);  // "#9999" and the count
-    for (const std::string& l : extra) lines.push_back(l + "\r\n");
-    std::string out;
-    for (const std::string& l : lines) out += l;
-    return out + "#9999\r\n" + std::to_string(lines.size()) + "\r\n";
+    return DescribeWithout(s, {"alias ", "loadcase ", "  load ", "comb ", "creepcomb ", "ansetup ", "model ",
+                                  "  modify ", "calcgroup ", "trafline ", "trafload ", "sortcomb ",
+                                  "sortline ", "tendon ", "  row ", "analysis ", "sectforce ", "displ ",
+                                  "force ", "    reinf group "});
 }
 
 const std::string kExamples = VEXA_TEST_DATA "/../../examples/";
 
-class GeometryBlocksTest : public ::testing::Test {
+class GeometryBlocksTest : public DocumentTest {
 protected:
-    ScratchDocument m_doc{"geometry-blocks"};
-    void SetUp() override {
-        vx::SetClock([] { return vx::LocalTime{2026, 12, 14, 9, 5, 3}; });
-        vx::SetMessageBoxHandler([this](const std::string& text, const std::string&, unsigned) {
-            m_boxes.push_back(text);
-            return vx::IDOK;
-        });
-    }
-    void TearDown() override {
-        vx::SetMessageBoxHandler({});
-        vx::SetClock({});
-    }
-    std::string Path(const std::string& name) const { return (m_doc.Dir() / name).string(); }
+    GeometryBlocksTest() : DocumentTest("geometry-blocks") {}
     // A project of the code that has run the example, as a command file makes it.
     std::unique_ptr<CStructure> FromExample(const std::string& example, int code) {
         auto s = NewProject(code);
@@ -115,15 +49,6 @@ protected:
         s->ReadCommandFile((kExamples + example).c_str(), nullptr, 0);
         return s;
     }
-    // Opens `model` (with an empty result file) into a new project.
-    std::unique_ptr<CStructure> Open(const std::string& model, std::string* why) {
-        WriteAll(Path("hand.vmd"), model);
-        WriteAll(Path("hand.vrd"), "6 1\r\n#9999\r\n1\r\n");
-        auto s = NewProject(102);
-        if (!s->ReadFromFile(Path("hand.vmd"), why)) return nullptr;
-        return s;
-    }
-    std::vector<std::string> m_boxes;
 };
 
 // Saved and opened into a new project, each example comes back object by object under every

@@ -25,72 +25,18 @@
 #include "platform/MessageBox.h"
 #include "tests/support/BatchRun.h"
 #include "tests/support/Describe.h"
+#include "tests/support/DocumentFixture.h"
 #include "tests/support/ScratchDocument.h"
 
 namespace {
 
+using namespace docfix;
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteAll(const fs::path& p, const std::string& text) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out << text;
-}
-
-std::vector<std::string> LinesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t at = 0;
-    while (at < text.size()) {
-        const size_t nl = text.find('\n', at);
-        const size_t end = nl == std::string::npos ? text.size() : nl + 1;
-        lines.push_back(text.substr(at, end - at));
-        at = end;
-    }
-    return lines;
-}
-
-std::unique_ptr<CStructure> NewProject(int concrCode) {
-    auto s = std::make_unique<CStructure>(2);
-    s->SetNo(1);
-    s->SetConcrCode(concrCode);
-    s->SetSteelCode(201);
-    s->CreateDefaultContents(2, 0);
-    return s;
-}
-
-void ExpectSameLines(const std::vector<std::string>& a, const std::vector<std::string>& b) {
-    ASSERT_EQ(a.size(), b.size());
-    for (size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i], b[i]) << "line " << i;
-}
 
 // The description of a project without the kinds other blocks carry (tendons, the design blocks
 // of key sections).
 std::vector<std::string> DocumentKinds(CStructure& s) {
-    static const char* const kOther[] = {"tendon ", "  row ", "    reinf group "};
-    std::vector<std::string> kept;
-    for (const std::string& line : Describe(s, true)) {
-        bool other = false;
-        for (const char* prefix : kOther) other = other || line.rfind(prefix, 0) == 0;
-        if (!other) kept.push_back(line);
-    }
-    return kept;
-}
-
-// A model file of the given lines after a new project's own blocks, with its end marker.
-std::string ModelWith(const std::vector<std::string>& extra) {
-    auto s = NewProject(101);
-    std::string text;
-    s->SaveModelToFile(&text);
-    std::vector<std::string> lines = LinesOf(text);
-    lines.resize(lines.size() - 2);  // "#9999" and the count
-    for (const std::string& l : extra) lines.push_back(l + "\r\n");
-    std::string out;
-    for (const std::string& l : lines) out += l;
-    return out + "#9999\r\n" + std::to_string(lines.size()) + "\r\n";
+    return DescribeWithout(s, {"tendon ", "  row ", "    reinf group "});
 }
 
 // The lines of a file between a tag line and the next tag line.
@@ -109,21 +55,9 @@ std::vector<std::string> Block(const std::string& file, const std::string& tag) 
 
 const std::string kExamples = VEXA_TEST_DATA "/../../examples/";
 
-class LoadBlocksTest : public ::testing::Test {
+class LoadBlocksTest : public DocumentTest {
 protected:
-    ScratchDocument m_doc{"load-blocks"};
-    void SetUp() override {
-        vx::SetClock([] { return vx::LocalTime{2026, 12, 14, 9, 5, 3}; });
-        vx::SetMessageBoxHandler([this](const std::string& text, const std::string&, unsigned) {
-            m_boxes.push_back(text);
-            return vx::IDOK;
-        });
-    }
-    void TearDown() override {
-        vx::SetMessageBoxHandler({});
-        vx::SetClock({});
-    }
-    std::string Path(const std::string& name) const { return (m_doc.Dir() / name).string(); }
+    LoadBlocksTest() : DocumentTest("load-blocks") {}
     std::unique_ptr<CStructure> FromExample(const std::string& example, int code = 101) {
         auto s = NewProject(code);
         m_doc.Get()->SetPathName(Path("input.vmd"));
@@ -137,14 +71,6 @@ protected:
         s->CommandConvert(&text, &messages, 0);
         return s;
     }
-    std::unique_ptr<CStructure> Open(const std::string& model, std::string* why) {
-        WriteAll(Path("hand.vmd"), model);
-        WriteAll(Path("hand.vrd"), "6 1\r\n#9999\r\n1\r\n");
-        auto s = NewProject(102);
-        if (!s->ReadFromFile(Path("hand.vmd"), why)) return nullptr;
-        return s;
-    }
-    std::vector<std::string> m_boxes;
 };
 
 // Run, solved, saved and opened into a new project, each example comes back object by object with
