@@ -420,7 +420,8 @@ int CFrame::RunSystemAnalysis(vx::CStaticText* status) {
         } else {
             FailEigenModes(1, modeCount);
         }
-        CalcModalMass();
+        // A solution sets the modal masses as it stores the shapes; a failed one leaves them here.
+        if (!ok) CalcModalMass();
     } else if (ok) {
         Lap(&clock);
         ok = MakeLoadMatrix(&sys);

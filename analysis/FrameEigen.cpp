@@ -11,12 +11,18 @@
 // 4. A mode that did not converge within the iterations is a warning; the results are kept.
 //    Eigenvalues that the Sturm check still finds missing after the solver's recoveries fail the
 //    analysis: a list of modes with a gap would be read as the lowest ones.
-// 5. Shapes: components below 1e-30 and those of held degrees of freedom are 0; each mode is
+// 5. The modal masses of a solution are summed from the shapes as they are stored, in the order
+//    and from the values CalcModalMass reads back, so that the two give the same bits; on a
+//    failure (or a store that refused a record) CalcModalMass makes them from the store.
+// 6. Shapes: components below 1e-30 and those of held degrees of freedom are 0; each mode is
 //    divided by its component of largest magnitude (the first met in node order and Ux..Rotz on a
 //    tie), which becomes +1; a slave node takes its final master's shape moved rigidly.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "model/Displace.h"
@@ -125,7 +131,7 @@ SolverFacts EigenFacts(const SubspaceResult& res, const StaticSystem& sys) {
     return facts;
 }
 
-// The shape of one eigenvector v (rule 5 above, slaves aside), into shape (one value per equation).
+// The shape of one eigenvector v (rule 6 above, slaves aside), into shape (one value per equation).
 void NormalizedShape(const StaticSystem& sys, const double* v, std::vector<double>* shape) {
     double largest = 0.0;
     for (size_t i = 0; i < sys.equationNodes.size(); ++i) {
@@ -144,15 +150,21 @@ void NormalizedShape(const StaticSystem& sys, const double* v, std::vector<doubl
         for (double& c : *shape) c = c / largest + 0.0;
 }
 
-// Stores the shape of mode `mode` at every equation node, and at every slave node its final
-// master's shape moved rigidly: u(S) = u(M) + theta(M) x (S - M), theta(S) = theta(M).
-void StoreEigenShape(CMemResBase* store, const StaticSystem& sys, const CNodeList& nodes, int structureNo, int modelNo,
-                     int mode, const std::vector<double>& shape) {
-    for (size_t i = 0; i < sys.equationNodes.size(); ++i) {
-        CDisplace disp;
-        disp.SetValues(sys.equationNodes[i], 1, mode, &shape[6 * i]);
-        store->EigenModeDisplInBase(0, BASE_WRITE, structureNo, modelNo, mode, sys.equationNodes[i], &disp);
-    }
+// Where a stored shape comes from: a node's own equations (from `first`, 0-based), or a slave's
+// final master moved rigidly. In the order the shapes are stored: a node met twice keeps the last.
+struct ShapeSource {
+    int node = 0;
+    size_t first = 0;
+    bool slave = false;
+    SlaveLink link;
+};
+
+// Every node that gets a shape: the equation nodes, then every slave whose final master has
+// equations, u(S) = u(M) + theta(M) x (S - M), theta(S) = theta(M).
+std::vector<ShapeSource> ShapeSources(const StaticSystem& sys, const CNodeList& nodes) {
+    std::vector<ShapeSource> sources;
+    sources.reserve(sys.equationNodes.size());
+    for (size_t i = 0; i < sys.equationNodes.size(); ++i) sources.push_back({sys.equationNodes[i], 6 * i, false, {}});
     for (const auto& s : nodes) {
         if (!s || s->GetState() != 1 || s->GetFix(0) >= 0) continue;
         SlaveLink link;
@@ -161,12 +173,42 @@ void StoreEigenShape(CMemResBase* store, const StaticSystem& sys, const CNodeLis
         if (row == sys.rowOfNode.end()) continue;
         const int first = sys.table[static_cast<size_t>(row->second) * 6];
         if (first < 1) continue;
-        double u[6];
-        SlaveMotion(link, &shape[static_cast<size_t>(first - 1)], u);
-        CDisplace disp;
-        disp.SetValues(s->GetNo(), 1, mode, u);
-        store->EigenModeDisplInBase(0, BASE_WRITE, structureNo, modelNo, mode, s->GetNo(), &disp);
+        sources.push_back({s->GetNo(), static_cast<size_t>(first - 1), true, link});
     }
+    return sources;
+}
+
+// Stores the shape of mode `mode` at every node of `sources`, and keeps each node's six values in
+// `kept` (six per source) for the modal masses. False when the store refused a record.
+bool StoreEigenShape(CMemResBase* store, const std::vector<ShapeSource>& sources, int structureNo, int modelNo,
+                     int mode, const std::vector<double>& shape, std::vector<double>* kept) {
+    bool all = true;
+    for (size_t i = 0; i < sources.size(); ++i) {
+        const ShapeSource& src = sources[i];
+        double* u = kept->data() + 6 * i;
+        if (src.slave)
+            SlaveMotion(src.link, &shape[src.first], u);
+        else
+            std::copy(&shape[src.first], &shape[src.first] + 6, u);
+        CDisplace disp;
+        disp.SetValues(src.node, 1, mode, u);
+        if (!store->EigenModeDisplInBase(0, BASE_WRITE, structureNo, modelNo, mode, src.node, &disp)) all = false;
+    }
+    return all;
+}
+
+// The modal masses of one mode from the shapes just stored: the sum CFrame::CalcModalMass makes
+// from the store, in the same order, from the same values, without reading them back. `at` gives
+// for each end the index of its node's source, -1 for a node without a shape.
+std::array<double, 6> ShapeModalMass(const std::vector<CFrame::EndMass>& ends, const std::vector<int>& at,
+                                     const std::vector<double>& kept) {
+    std::array<double, 6> g = {0, 0, 0, 0, 0, 0};
+    for (size_t e = 0; e < ends.size(); ++e) {
+        if (at[e] < 0) continue;
+        const double* phi = kept.data() + 6 * static_cast<size_t>(at[e]);
+        for (int k = 0; k < 6; ++k) g[k] += ends[e].m[k] * phi[k] * phi[k];
+    }
+    return g;
 }
 
 }  // namespace
@@ -205,11 +247,37 @@ int CFrame::SolveDynamicAnalysis(int modeCount, int equationCount, int, int, int
     FailEigenModes(res.wanted + 1, modeCount);
 
     CMemResBase* store = m_MemResBase;
-    if (!store) return 1;
-    std::vector<double> shape(static_cast<size_t>(n));
+    if (!store) {
+        CalcModalMass();
+        return 1;
+    }
+    const std::vector<ShapeSource> sources = ShapeSources(*sys, m_Nodes);
+    std::unordered_map<int, int> sourceOfNode;
+    for (size_t i = 0; i < sources.size(); ++i) sourceOfNode[sources[i].node] = static_cast<int>(i);
+    const std::vector<EndMass> ends = LumpedEndMasses();
+    std::vector<int> at(ends.size(), -1);
+    for (size_t e = 0; e < ends.size(); ++e)
+        if (auto it = sourceOfNode.find(ends[e].node); it != sourceOfNode.end()) at[e] = it->second;
+    std::vector<double> shape(static_cast<size_t>(n)), kept(6 * sources.size());
+    std::vector<std::array<double, 6>> modal;
+    bool stored = true;
     for (int j = 0; j < res.wanted; ++j) {
         NormalizedShape(*sys, res.vectors.data() + static_cast<size_t>(j) * n, &shape);
-        StoreEigenShape(store, *sys, m_Nodes, m_StructureNo, m_ModelNo, j + 1, shape);
+        stored = StoreEigenShape(store, sources, m_StructureNo, m_ModelNo, j + 1, shape, &kept) && stored;
+        modal.push_back(ShapeModalMass(ends, at, kept));
+    }
+    // A refused record leaves a node without a shape: the masses are then read from the store.
+    if (!stored || !model) {
+        CalcModalMass();
+        return 1;
+    }
+    for (const auto& mode : *model->GetEigenModeList()) {
+        if (!mode) continue;
+        // A failed mode, and a mode without shapes, has no modal mass.
+        const int no = mode->GetEigenModeNo();
+        std::array<double, 6> g = {0, 0, 0, 0, 0, 0};
+        if (mode->GetCalcStatus() != -1 && no >= 1 && no <= res.wanted) g = modal[static_cast<size_t>(no - 1)];
+        mode->SetModalMass(g.data());
     }
     return 1;
 }

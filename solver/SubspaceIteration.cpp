@@ -24,16 +24,19 @@
 //  7. Recovery (SolveSubspace): eigenvalues missing below μ make the solution start again from
 //     the unfactored K with missing + kRecoveryMargin more vectors, at most limits.recoveryRounds
 //     times; then they fail it (MissingModes).
-//  8. Early check (Solve): while a recovery is still allowed, the Sturm check runs once in the
-//     middle of the iteration too, as soon as the lower half of the wanted values has settled.
-//     Missing eigenvalues below them end the solution there. So early the count is no measure
-//     of the vectors needed (settled values may still lie far above the eigenvalues they
+//  8. Early checks (Solve): while a recovery is still allowed, the Sturm check runs in the middle
+//     of the iteration too: as soon as the lowest wanted value has settled, and again when the
+//     lower half of them has (once, when both come in one iteration; after a start from random
+//     vectors only the second). Missing eigenvalues below them end the solution there: the
+//     sooner, the fewer iterations a subspace that misses modes spends. So early the count is no
+//     measure of the vectors needed (settled values may still lie far above the eigenvalues they
 //     approach, with many eigenvalues below them): the recovery starts from random vectors, which
 //     reach every mode, adds at most kEarlyGrowth vectors beyond the margin, and its own checks
-//     tell whether it is still short. None missing
-//     restores the factor of K (the same bits again, from the unfactored copy) and the iteration
-//     goes on as if unchecked. A subspace that cannot reach a family of modes (a plane frame
-//     started from unit vectors in one plane) so costs a few iterations, not a whole solution.
+//     tell whether it is still short. None missing restores the factor of K (the same bits
+//     again, from the unfactored copy: cheaper than a second band, whose fresh pages cost more
+//     than a factorisation) and the iteration goes on as if unchecked. A subspace that cannot
+//     reach a family of modes (a plane frame started from unit vectors in one plane) so costs a
+//     few iterations, not a whole solution.
 //  9. Work blocks (Blocks) are allocated once per SolveSubspace and reused by every solution of
 //     its recoveries; each solution writes every value it reads. A matrix goes back into the
 //     solver in one pass (CBandSolver::Load), not a clearing pass and a copy.
@@ -389,6 +392,9 @@ SubspaceResult Solve(CBandSolver* k, const std::vector<double>& band, const std:
         return res;
     }
 
+    // Early checks still to come (invariant 8): at the first settled value, then at half of them;
+    // random vectors reach every mode, so after them only the second is worth its factorisation.
+    int earlyChecks = earlyCheck ? (allRandom ? 1 : 2) : 0;
     const size_t qq = static_cast<size_t>(q) * q;
     std::vector<double> ks(qq), ms(qq), qm(qq), lam(q), prev(q, 0.0), rtolv(q, 1.0);
     for (int it = 1; it <= limits.maxIterations; ++it) {
@@ -439,11 +445,11 @@ SubspaceResult Solve(CBandSolver* k, const std::vector<double>& band, const std:
             }
         bool converged = it > 1;
         for (int i = 0; i < res.wanted && converged; ++i) converged = rtolv[i] <= limits.tolerance;
-        if (earlyCheck && !converged && it > 1 && it < limits.maxIterations && q < nmass) {
+        if (earlyChecks > 0 && !converged && it > 1 && it < limits.maxIterations && q < nmass) {
             int settled = 0;
             while (settled < res.wanted && rtolv[settled] <= limits.tolerance) ++settled;
-            if (2 * settled >= res.wanted) {
-                earlyCheck = false;
+            if (2 * settled >= res.wanted || (earlyChecks == 2 && settled >= 1)) {
+                earlyChecks = 2 * settled >= res.wanted ? 0 : 1;
                 const SturmResult sturm = CheckSturm(k, band, mass, lam, rtolv, limits.tolerance);
                 if (!sturm.noRoot && sturm.zeroPivot == 0 && sturm.missing > 0) {
                     res.lambda = lam;

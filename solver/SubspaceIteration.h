@@ -105,8 +105,8 @@ SturmResult CheckSturm(CBandSolver* work, const std::vector<double>& band, const
 // the highest one found, the solution is made again with the subspace enlarged by the missing
 // count plus a margin of random vectors, up to limits.recoveryRounds times; eigenvalues still
 // missing then fail the solution (MissingModes, the count in sturm.missing). While a recovery is
-// still allowed, the check also runs once when the lower half of the wanted values has settled, so
-// that a subspace that misses modes starts again early, from random vectors besides the mass
-// diagonal; a check that finds nothing missing changes no bit of the solution.
+// still allowed, the check also runs when the lowest wanted value has settled and when the lower
+// half of them has, so that a subspace that misses modes starts again early, from random vectors
+// besides the mass diagonal; a check that finds nothing missing changes no bit of the solution.
 SubspaceResult SolveSubspace(CBandSolver* k, const std::vector<double>& mass, int modes, int blockCount, int blockSize,
                              const SubspaceLimits& limits);

@@ -248,6 +248,37 @@ TEST_F(EigenCommandTest, SlaveNodesMoveRigidlyWithTheirFinalMaster) {
     }
 }
 
+// The modal masses come from the shapes as they are stored, slave nodes included: an element
+// hung between two slave nodes above the tip carries its masses with the tip's rotation.
+TEST_F(EigenCommandTest, ModalMassesSumTheStoredShapesOfEveryEndWithAMass) {
+    Cantilever(2.0);
+    Lines({"NODE, 3, 0, 0, 2, 0, 1", "NODE, 4, 0, 0, 2, 0, 2", "BOUNDINS, 3, 0, 0, 2", "BOUNDINS, 4, 0, 0, 2",
+           "ELEM, 2, 0, 0, 3, 4", "ELSPINS, 2, 0, 0, 1, 0, 4", "MASS, 2, 0, 0, 3, 0, 2"});
+    ASSERT_EQ(Run("SOLVE, EIGEN, 2"), 0) << m_messages;
+    // Lumped: 10 t at node 2 (the tip mass), 2 t/m over 1 m as 1 t at nodes 3 and 4; node 1 is held.
+    const struct {
+        int node;
+        double m;
+    } ends[] = {{2, 10.0}, {3, 1.0}, {4, 1.0}};
+    for (int j = 1; j <= 2; ++j) {
+        SCOPED_TRACE(j);
+        ASSERT_EQ(Mode(j)->GetCalcStatus(), 0);
+        double want[6] = {0, 0, 0, 0, 0, 0};
+        for (const auto& e : ends) {
+            const CDisplace d = Shape(j, e.node);
+            for (int k = 0; k < 3; ++k) want[k] += e.m * d.GetDisp(k) * d.GetDisp(k);
+        }
+        double g[6];
+        Mode(j)->GetModalMass(g);
+        for (int k = 0; k < 6; ++k) EXPECT_NEAR(g[k], want[k], 1e-12 * (1.0 + want[k])) << k;
+        // The slaves move with the tip's rotation: without their shapes the sum would be the tip's alone.
+        const CDisplace tip = Shape(j, 2);
+        double alone = 0.0;
+        for (int k = 0; k < 3; ++k) alone += 10.0 * tip.GetDisp(k) * tip.GetDisp(k);
+        EXPECT_GT(g[0] + g[1] + g[2], alone);
+    }
+}
+
 TEST_F(EigenCommandTest, ModeCountsAgainstTheNumberOfMasses) {
     Cantilever(2.0);
     // Two modes need four vectors, but three masses give only three: the vectors are capped.
