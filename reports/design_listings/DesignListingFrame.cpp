@@ -584,7 +584,8 @@ CDesignResOrder::Body CDesignResOrder::FindBody(bool* missing) const {
     // Keep in item order. A null body is not built yet: its orders are refused (ListingState)
     // rather than written as a frame without rows.
     static const BodyRow kBodies[] = {
-        {ITEM_NM_SUMMARY, nullptr, nullptr},
+        {ITEM_NM_SUMMARY, &CDesignResOrder::MakeSummaryListingByElement,
+         &CDesignResOrder::MakeSummaryListingByRefline0},
         {ITEM_ADD_MOMENTS, nullptr, nullptr},
         {ITEM_SLENDERNESS, nullptr, nullptr},    {ITEM_CONCRETE, nullptr, nullptr},
         {ITEM_REINFORCEMENT, nullptr, nullptr},  {ITEM_TENDONS, nullptr, nullptr},

@@ -131,8 +131,10 @@ private:
     // The body of this order's item and selection mode; null for the frame alone, and `missing`
     // set when the item has a body that is not built yet.
     Body FindBody(bool* missing) const;
-    // The bodies, by element and by section number on reference line 0: the section forces
-    // (item 10, ListSectionForces.cpp).
+    // The bodies: the N-M summary (item 0) and the section forces (item 10), by element and by
+    // section number on reference line 0 (ListNMSummary.cpp, ListSectionForces.cpp).
+    void MakeSummaryListingByElement(CStructure* structure, Chunks* lines);
+    void MakeSummaryListingByRefline0(CStructure* structure, Chunks* lines);
     void MakeSectionForceListingByElement(CStructure* structure, Chunks* lines);
     void MakeSectionForceListingByRefline0(CStructure* structure, Chunks* lines);
 

@@ -96,8 +96,9 @@ TEST_F(SectionForceListingTest, BySectionReadsTheForceSetsOfElementMinusN) {
                 "Minimum values                         0.0       0.0       0.0      80.0       0.0       0.0\r\n"));
 }
 
-// The chunk rule: with a limit of 64000 no chunk passes 63000 characters by more than one block
-// and every chunk ends a row; with 2,100,000,000 the listing arrives whole.
+// The chunk rule, of this body and of the N-M summary: with a limit of 64000 no chunk passes 63000
+// characters by more than one block and every chunk ends a row; with 2,100,000,000 the listing
+// arrives whole.
 TEST_F(SectionForceListingTest, ChunksStayUnderTheLimitAndNeverSplitARow) {
     for (int e = 1; e <= 400; ++e) {
         AddElement(e, {0.0, 0.5, 1.0});
@@ -107,7 +108,7 @@ TEST_F(SectionForceListingTest, ChunksStayUnderTheLimitAndNeverSplitARow) {
                 StoreForce(e, x, 2, c, {1, 2, 3, 4, 5, 6});
             }
     }
-    for (int item : {10}) {
+    for (int item : {0, 10}) {
         SCOPED_TRACE(item);
         CDesignResOrder o = Order(item, 1, 0, 2, {{1, 400, 0, 0}}, {{10, 11}});
         const Chunks chunks = Listing(o, 64000);
