@@ -377,8 +377,8 @@ TEST_F(ControlCommandsTest, OutputConresWritesAppendsAndRefuses) {
               std::string::npos);
 
     // Bodies not built yet: refused, and the file keeps what it had.
-    for (const char* line : {"OUTPUT, CONRES, 0, 2, 1, 0, -1, 1, 4, 10, 12, APPEND, \"",
-                             "OUTPUT, CONRES, 10, 2, 1, 0, 0, 1, 4, 10, 12, APPEND, \""}) {
+    for (const char* line : {"OUTPUT, CONRES, 3, 2, 1, 0, -1, 1, 4, 10, 12, APPEND, \"",
+                             "OUTPUT, CONRES, 12, 2, 1, 0, 0, 1, 4, 10, 12, APPEND, \""}) {
         SCOPED_TRACE(line);
         EXPECT_EQ(-2, Run(line + path + "\"\r\n"));
         const std::string item = std::string(line).substr(16, std::string(line).find(',', 16) - 16);

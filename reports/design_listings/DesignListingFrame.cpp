@@ -584,12 +584,16 @@ CDesignResOrder::Body CDesignResOrder::FindBody(bool* missing) const {
     // Keep in item order. A null body is not built yet: its orders are refused (ListingState)
     // rather than written as a frame without rows.
     static const BodyRow kBodies[] = {
-        {ITEM_NM_SUMMARY, nullptr, nullptr},     {ITEM_ADD_MOMENTS, nullptr, nullptr},
+        {ITEM_NM_SUMMARY, &CDesignResOrder::MakeSummaryListingByElement,
+         &CDesignResOrder::MakeSummaryListingByRefline0},
+        {ITEM_ADD_MOMENTS, nullptr, nullptr},
         {ITEM_SLENDERNESS, nullptr, nullptr},    {ITEM_CONCRETE, nullptr, nullptr},
         {ITEM_REINFORCEMENT, nullptr, nullptr},  {ITEM_TENDONS, nullptr, nullptr},
         {ITEM_SHEAR_REINF, nullptr, nullptr},    {ITEM_SUB_AREAS, nullptr, nullptr},
         {ITEM_SHEAR_AREAS, nullptr, nullptr},    {ITEM_TORSION_AREAS, nullptr, nullptr},
-        {ITEM_SECTION_FORCES, nullptr, nullptr}, {ITEM_VT_SUMMARY, nullptr, nullptr},
+        {ITEM_SECTION_FORCES, &CDesignResOrder::MakeSectionForceListingByElement,
+         &CDesignResOrder::MakeSectionForceListingByRefline0},
+        {ITEM_VT_SUMMARY, nullptr, nullptr},
     };
     *missing = false;
     // Bodies run by element, or by section number on reference line 0; any other selection lists

@@ -15,6 +15,7 @@
 class CDesignSetup;
 class CStructure;
 class CDesignResOrderTestPeer;
+class CDesignListingWalk;
 
 class CDesignResOrder {
 public:
@@ -118,6 +119,8 @@ public:
 
 private:
     friend class CDesignResOrderTestPeer;
+    // The walk reads the sort codes in their stored order.
+    friend class CDesignListingWalk;
     using Body = void (CDesignResOrder::*)(CStructure*, Chunks*);
 
     // The frame writers: each appends to the last chunk by the chunk rule (see the .cpp).
@@ -128,6 +131,12 @@ private:
     // The body of this order's item and selection mode; null for the frame alone, and `missing`
     // set when the item has a body that is not built yet.
     Body FindBody(bool* missing) const;
+    // The bodies: the N-M summary (item 0) and the section forces (item 10), by element and by
+    // section number on reference line 0 (ListNMSummary.cpp, ListSectionForces.cpp).
+    void MakeSummaryListingByElement(CStructure* structure, Chunks* lines);
+    void MakeSummaryListingByRefline0(CStructure* structure, Chunks* lines);
+    void MakeSectionForceListingByElement(CStructure* structure, Chunks* lines);
+    void MakeSectionForceListingByRefline0(CStructure* structure, Chunks* lines);
 
     int m_ResOrderNo = 0;
     int m_Chap = 0;

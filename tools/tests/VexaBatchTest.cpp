@@ -220,6 +220,31 @@ TEST_F(VexaBatchTest, DesignListingFramesExampleWritesTheFrames) {
     }
 }
 
+// The section forces of a concrete beam of 8 m under 10 kN/m, listed by OUTPUT, CONRES (item 10)
+// in every layout: the listing equals its golden file. The rows worked by hand: mid-span (element 2
+// at x/L 1) Mx = 1.5 q L2 / 8 = 120 kNm in ULS, the end shear 1.5 q L / 2 = 60 kN, the sorted line
+// gives 120 (combination 10) and 1.2 q L2 / 8 = 96 kNm (combination 12), and the force sets of
+// free section 1 come back as SECTFORCE gave them.
+TEST_F(VexaBatchTest, DesignRcBeamExampleListsTheSectionForces) {
+    const std::string example = VEXA_TEST_DATA "/../../examples/design-rc-beam.inp";
+    const RunResult r = RunBatch({"--codes", "105,202", "--doc", (dir / "beam.vmd").string(), example}, dir);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(r.out, "");
+    const std::string listing = ReadAll(dir / "design-forces.lst");
+    EXPECT_EQ(listing, ReadAll(VEXA_TEST_DATA "/golden/design-forces.lst"));
+    for (const std::string& row : {
+             std::string("     2      1.00    10     Value       0.0       0.0       0.0     120.0       0.0       0.0\r\n"),
+             std::string("     1      0.00    10     Value       0.0       0.0     -60.0       0.0       0.0       0.0\r\n"),
+             std::string("Maximum values                         0.0       0.0      60.0     120.0       0.0       0.0\r\n"),
+             std::string("Minimum values                         0.0       0.0     -60.0       0.0       0.0       0.0\r\n"),
+             std::string("     2      1.00     1    (Mx+)        0.0       0.0       0.0     120.0       0.0       0.0\r\n"),
+             std::string("     2      1.00     1    (Mx-)        0.0       0.0       0.0      96.0       0.0       0.0\r\n"),
+             std::string("     0         1     1     Value       0.0       0.0       0.0     120.0       0.0       0.0\r\n"),
+             std::string("     0         1     2     Value       0.0       0.0       0.0      80.0       0.0       0.0\r\n"),
+         })
+        EXPECT_TRUE(Has(listing, row)) << row;
+}
+
 // The parameter and model listings of a project of NS-EN 1992-1-1, under a fixed clock equal the
 // golden file. The rows worked by hand: C45/55 has fcube 55, fcm 45 + 8 = 53, fctm 0.3 x 45^(2/3)
 // = 3.80, Ecm 22 x 5.3^0.3 = 36283 MPa; model 1's mass (1.2 + 0.5) t/m x 20 m = 34 t in each
@@ -524,6 +549,8 @@ TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
          {"--codes", "105,201", "--dialog-file", VEXA_TEST_DATA "/../../examples/grade-profile.vyl"}},
         // The frames of the design result listings, in "design-listing-frames.lst".
         {"design-listing-frames.inp", 0},
+        // The section forces of a concrete beam and a free section, in "design-forces.lst".
+        {"design-rc-beam.inp", 0, {"--codes", "105,202"}},
     };
     size_t files = 0;
     for (const auto& entry : fs::directory_iterator(examples)) files += entry.path().extension() == ".inp";

@@ -69,8 +69,13 @@ protected:
         for (const std::string& c : lines) text += c;
         return text;
     }
-    // The lines between the last two dashed lines.
-    static std::string Heads(const std::string& text) {
+    // The lines between the last two dashed lines of the frame. A listing body ends in its closing
+    // block (a dashed line, its texts, a dashed line and a blank line): with nothing stored, that
+    // block alone follows the frame and is cut off first.
+    static std::string Heads(std::string text) {
+        const std::string closed = kDashes + "\r\n";
+        if (text.size() > closed.size() && text.compare(text.size() - closed.size(), closed.size(), closed) == 0)
+            text.resize(text.rfind(kDashes, text.size() - closed.size() - 1));
         const size_t last = text.rfind(kDashes);
         const size_t before = text.rfind(kDashes, last - 1);
         if (last == std::string::npos || before == std::string::npos) return "<no dashed lines>";
@@ -387,7 +392,9 @@ TEST_F(DesignListingFrameTest, WholeFrames) {
                   kDashes +
                   "  Elem       X/L  Comb                   N        Vx        Vy        Mx        My        Mt\r\n"
                   "                                      [kN]      [kN]      [kN]     [kNm]     [kNm]     [kNm]\r\n" +
-                  kDashes);
+                  kDashes +
+                  // The body: nothing stored, so its closing block alone.
+                  kDashes + "No results available for selected sections and loadcombinations\r\n" + kDashes + "\r\n");
 
     // No title for an item code the system lacks, and no legend lines.
     CDesignResOrder unknown = Order(13, 0, 1, 2);

@@ -1,0 +1,83 @@
+// The design result listings over a result store filled by hand: 1,000 elements with 3 design
+// sections each and 20 load combinations, a section design result (two reinforcement groups) and a
+// section force per section and combination: 60,000 of each. Items 0 (N-M summary) and 10
+// (section forces), by element, in the detailed layout (argument 0) and over all sections per
+// combination (argument 1). The detailed walk reads every section once; the walk over sections
+// reads every section once per combination. "chars" counts the listing's characters.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "design/GroupRes.h"
+#include "design/SectionRes.h"
+#include "model/DesignSection.h"
+#include "model/Element.h"
+#include "model/MemResBase.h"
+#include "model/Structure.h"
+#include "reports/design_listings/DesignResOrder.h"
+
+namespace {
+
+constexpr int kElements = 1000;
+constexpr int kCombinations = 20;
+constexpr double kSections[] = {0.0, 0.5, 1.0};
+
+std::unique_ptr<CStructure> Filled() {
+    auto s = std::make_unique<CStructure>(0);
+    CMemResBase* store = s->GetMemResBasePtr();
+    for (int e = 1; e <= kElements; ++e) {
+        auto element = std::make_unique<CElement>(e);
+        for (double x : kSections) element->AddDesignSection(std::make_unique<CDesignSection>(0.0, 0.0, 0.0, x));
+        s->AddElement(std::move(element));
+        for (double x : kSections)
+            for (int c = 1; c <= kCombinations; ++c) {
+                CSectionRes r;
+                r.SetElementNo(e);
+                r.SetXoverL(x);
+                r.SetCode(2);
+                r.SetLcNo(c);
+                r.SetFc(-1000.0 * (e % 17 + c));
+                for (int g = 0; g < 2; ++g) {
+                    auto rec = std::make_unique<CReinfGroupRes>();
+                    rec->SetFs(1000.0 * (e % 23 + c + g));
+                    rec->SetFsc(-500.0 * (c + g));
+                    rec->SetWk(0.01 * (c % 7 + g));
+                    r.GetReinfGroupResList()->push_back(std::move(rec));
+                }
+                store->SectResInBase(0, BASE_WRITE, 0, e, x, 2, c, &r);
+                double forces[6] = {1.0 * e, -2.0 * c, 3.0, 4.0 * x, 5.0, 6.0};
+                int limitState = 1, longTerm = 0;
+                store->SectionForceInBase(0, BASE_WRITE, 0, e, x, 2, c, limitState, longTerm, forces);
+            }
+    }
+    return s;
+}
+
+void BM_DesignListing(benchmark::State& state, int item) {
+    const std::unique_ptr<CStructure> structure = Filled();
+    CDesignResOrder order;
+    order.SetItemCode(item);
+    order.SetSelectBy(CDesignResOrder::SELECT_BY_ELEMENT);
+    order.SetRefLineNo(-1);
+    order.SetCombCode(2);
+    order.SetPresCode(CDesignResOrder::PRES_VALUES);
+    order.SetMaxAllSect(static_cast<int>(state.range(0)));
+    order.GetSectArrayPtr()->push_back({1, kElements, 0, 0});
+    order.GetCombArrayPtr()->push_back({1, kCombinations});
+    size_t chars = 0;
+    for (auto _ : state) {
+        CDesignResOrder::Chunks lines;
+        order.MakeListing(1, structure.get(), &lines, 42, 64000);
+        chars = 0;
+        for (const std::string& c : lines) chars += c.size();
+        benchmark::DoNotOptimize(lines.data());
+    }
+    state.counters["results"] = kElements * 3.0 * kCombinations;
+    state.counters["chars"] = static_cast<double>(chars);
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(BM_DesignListing, nm_summary, 0)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DesignListing, section_forces, 10)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
