@@ -33,6 +33,8 @@ class CConcrDesPar;
 class CSectDesPar;
 namespace vx {
 struct CPoint;
+struct CRect;
+class CDC;
 }
 namespace outline {
 class PointIndex;
@@ -315,6 +317,60 @@ public:
     void SetColorCode(int v) { m_ColorCode = v; }
     double GetOuterSectionArea() const { return m_OuterSectionArea; }
     void SetOuterSectionArea(double v) { m_OuterSectionArea = v; }
+
+    // --- the section drawing (views/WorkSectionDraw.cpp, WorkSectionOutlineDraw.cpp,
+    // WorkSectionDimLines.cpp, WorkSectionLegend.cpp). Drawing coordinates are view units
+    // (metres times 10000) times Ratio times the settings' Scaling, truncated toward zero, on a
+    // device of 0.1 mm per logical unit with y up. The device leaves every call as it came.
+    // The section fitted into `rect` (a zoom enlarges `zoomRect` of the current picture), with its
+    // layers, coordinate symbol and legend.
+    void DrawMe(vx::CDC* dc, vx::CRect* rect, int zoom, vx::CRect* zoomRect);
+    // Ratio, the settings' DrawExt and, on a zoom, Scaling, zoom origin and scrolls; then the
+    // window origin (AdjustOrX, AdjustOrY). A zoom rectangle without width or height is ignored.
+    void CalcDrawingParam(vx::CRect* rect, int zoom, vx::CRect* zoomRect, int legendWidth);
+    // Extent and centre (view units) of the outline with its bows and of the road profile.
+    void CalcDrawCoord(double* width, double* height, double* centreX, double* centreY);
+    void CalcGlobOrigo();
+    int IsLegend() const;
+    // Extents (view units) and directions of the dimension lines.
+    void CalcDimensions(double* centreX, double* centreY, double* minX, double* maxX, double* minY,
+                        double* maxY) const;
+    void CheckDimLines(int* showX, int* showY) const;
+    // The layers, one each.
+    void DrawMap(vx::CDC* dc);
+    void DrawCoordSys(vx::CDC* dc, vx::CRect* rect);
+    void DrawSubAreas(vx::CDC* dc);
+    void DrawShearAreas(vx::CDC* dc);
+    void DrawTorsionAreas(vx::CDC* dc);
+    void DrawPrestressing(vx::CDC* dc);
+    void DrawReinforcement(vx::CDC* dc);
+    void DrawShearReinforcement(vx::CDC* dc);
+    void DrawRoadProfile(vx::CDC* dc);
+    void DrawPolyLines(vx::CDC* dc);
+    // The grey outline, its points and labels and the dimension lines.
+    void DrawMainGeom(vx::CDC* dc, vx::CRect* rect);
+    void DrawAllSectionPoints(vx::CDC* dc, CSectPoint* first);
+    // Whether the pen lifts after p (index `after` is the entry after p): the cut between the
+    // outer and the inner contour of a hollow section. NumberOfPoints: 3 for a point on the start
+    // point (another object, neither a radius point), else 2.
+    int HollowTest(const CSectPoint* p, size_t after) const;
+    int NumberOfPoints(const CSectPoint* p) const;
+    // Point numbers and coordinates (mm) of one outline point.
+    void DrawPointNoAndCoord(vx::CDC* dc, CSectPoint* p);
+    // The numbers of every regular point at the place of entry `pos` (within 1e-5), in list
+    // order; 0 for a radius point or a position past the end, else 1.
+    int PointNoMake(size_t pos, std::vector<double>& numbers) const;
+    void DrawCircularSection(vx::CDC* dc);
+    void DrawCircSectionRadiuses(vx::CDC* dc);
+    void DrawBowRadiusValue(vx::CDC* dc, double x1, double y1, double x2, double y2, double cx, double cy, double r);
+    void DrawDimensionLines(vx::CDC* dc, vx::CRect* rect);
+    void DrawCog(vx::CDC* dc);
+    void DrawIntersectPoint(vx::CDC* dc);
+    // The legend strip of width W at the right of `rect`.
+    void DrawLegend(vx::CDC* dc, vx::CRect* rect, int legendWidth);
+    // A numbered text in a box: kind 1 question, 2 information, 3 warning, 4 error; any other
+    // kind shows nothing.
+    static void DisplayMessage(int kind, int number);
 
     // --- owned lists --------------------------------------------------------------------------------
     SectPointList* GetSectPointList() { return &m_SectPointList; }

@@ -27,8 +27,13 @@ const BuiltInString kBuiltIn[] = {
     {1, "Save Progress"},
     // The design program's title, the caption of its own boxes.
     {128, "VexaDesign"},
+    // The design program's labels of a circular section's radii.
+    {34001, "Inner Rad."},
+    {34002, "Outer Rad."},
     // The class library's unit of strains in per mille.
     {35064, "o/oo"},
+    // The design program's box when a new section's properties cannot be computed.
+    {40036, "Can't calculate section properties. Please check your input."},
     // The frame program's texts.
     {40300, "Element no"},
     {40302, "has no defined design sections\r\n"},

@@ -79,13 +79,6 @@ bool NoDimensionType(int type) {
     return type == kGeneralNoDesign || type == kTranslSpring || type == kRotationSpring || type == kSpringMatrix;
 }
 
-void Cross(vx::CDC* dc, int x, int y, int b) {
-    dc->MoveTo(x - b, y);
-    dc->LineTo(x + b, y);
-    dc->MoveTo(x, y - b);
-    dc->LineTo(x, y + b);
-}
-
 }  // namespace
 
 void CKeySection::DrawMe(vx::CDC* dc, CDesignDrawAtt* att, vx::CRect* rect, int zoom, vx::CRect* zoomRect) {
@@ -264,43 +257,14 @@ void CKeySection::CheckDimLines(int* horizontal, int* vertical) const {
 void CKeySection::DrawDimensionLines(vx::CDC* dc, CDesignDrawAtt* att, vx::CRect* /*rect*/) {
     if (!dc || !att || !att->GetShowDimLines() || GetSectPointCount() < 2 || NoDimensionType(m_Type)) return;
     const int u = Unit(att);
-    const double S = att->GetScaling(), F = att->GetDimLinesFac(), E = att->GetDrawExt(), R = att->GetRatio();
-    double cx, cy, x0, x1, y0, y1;
-    CalcDimensions(&cx, &cy, &x0, &x1, &y0, &y1);
-    const double W = (x1 - x0) * u, H = (y1 - y0) * u;
-    const double k = S * R * u;  // view units to logical units
-    const double X0 = x0 * k, X1 = x1 * k, Y0 = y0 * k, Y1 = y1 * k, CX = cx * k, CY = cy * k;
-
-    const bool raster = IsRasterDisplay(dc);
-    const double device = raster ? 1.0 : 0.75;
-    const double base = att->GetZoomDimLines() ? E * S / 40.0 : E / 40.0;
-    const double T = std::max(base, 40.0 * u) * F * device;
-    const double D = std::max(base, 20.0 * u) * F * device;
-    const double g = 0.4 * D;
-    const bool texts = !(raster && E * S * F * 0.1 * u < T);
-
-    const vx::CFont horFont = SectionFont(T);
-    const vx::CFont verFont = SectionFont(T, vx::FW_NORMAL, -900);
-    const vx::CFont oldFont = dc->SelectObject(horFont);
-    const unsigned oldAlign = dc->SetTextAlign(vx::TA_BASELINE | vx::TA_CENTER);
-    const int oldBk = dc->SetBkMode(vx::TRANSPARENT);
-
-    const double yA = Y0 - 3.0 * D, xA = X0 - 3.0 * D;
-    const double yB = yA + 1.5 * D, xB = xA + 1.5 * D;
-    auto T_ = [](double v) { return vx::TruncToInt(v); };
-    auto text = [&](double x, double y, double mm) {
-        if (texts) dc->TextOut(T_(x), T_(y), vx::Format("%.0f mm", mm));
-    };
-    auto hLine = [&](double y, double xa, double xb) {
-        dc->MoveTo(T_(xa), T_(y));
-        dc->LineTo(T_(xb), T_(y));
-    };
-    auto vLine = [&](double x, double ya, double yb) {
-        dc->MoveTo(T_(x), T_(ya));
-        dc->LineTo(T_(x), T_(yb));
-    };
-    auto hTick = [&](double x, double y) { vLine(x, y - g, y + g); };
-    auto vTick = [&](double x, double y) { hLine(y, x - g, x + g); };
+    DimensionLineSet s;
+    CalcDimensions(&s.centreX, &s.centreY, &s.minX, &s.maxX, &s.minY, &s.maxY);
+    s.toLogical = att->GetScaling() * att->GetRatio() * u;
+    s.unit = u;
+    s.extent = att->GetDrawExt();
+    s.scaling = att->GetScaling();
+    s.factor = att->GetDimLinesFac();
+    s.zoomSizes = att->GetZoomDimLines() != 0;
     // View x or y of the n-th entry (from 1) of the point list; false when the list is shorter.
     auto entry = [&](size_t n, bool wantX, double& v) {
         if (m_SectPointList.size() < n || !m_SectPointList[n - 1]) return false;
@@ -308,59 +272,16 @@ void CKeySection::DrawDimensionLines(vx::CDC* dc, CDesignDrawAtt* att, vx::CRect
         return true;
     };
     const bool box = m_Type == kRectMassive && GetSectPointCount() > 5;
-    const bool ring = m_Type == kCircMassive && m_Param[1] > 0.0;
-    const double ro = 10.0 * m_Param[0], ri = 10.0 * (m_Param[0] - m_Param[1]);
-
+    s.boxX = box && entry(kBoxInnerA, true, s.boxX1) && entry(kBoxInnerB, true, s.boxX2);
+    s.boxY = box && entry(kBoxInnerA, false, s.boxY1) && entry(kBoxInnerTop, false, s.boxY2);
+    s.ring = m_Type == kCircMassive && m_Param[1] > 0.0;
+    s.ringOuter = 10.0 * m_Param[0];
+    s.ringInner = 10.0 * (m_Param[0] - m_Param[1]);
     int wantH = 0, wantV = 0;
     CheckDimLines(&wantH, &wantV);
-    if (wantH && W > 0.005) {
-        text(CX, yA, (0.1 / u) * W);
-        hLine(yA, X0, X1);
-        hTick(X0, yA);
-        hTick(X1, yA);
-        double xa, xb;
-        if (box && entry(kBoxInnerA, true, xa) && entry(kBoxInnerB, true, xb)) {
-            const double xa_ = xa * k, xb_ = xb * k;
-            text((X0 + xa_) / 2.0, yB, 0.1 * (xa - x0));
-            text((xa_ + xb_) / 2.0, yB, 0.1 * (xb - xa));
-            text((X1 + xb_) / 2.0, yB, 0.1 * (x1 - xb));
-            hLine(yB, X0, X1);
-            for (double x : {X0, X1, xa_, xb_}) hTick(x, yB);
-        } else if (ring) {
-            const double ro_ = ro * k, ri_ = ri * k;
-            text((-ro_ - ri_) / 2.0, yB, 0.1 * (ro - ri));
-            text(0.0, yB, 0.1 * 2.0 * ri);
-            text((ro_ + ri_) / 2.0, yB, 0.1 * (ro - ri));
-            hLine(yB, X0, X1);
-            for (double x : {X0, X1, -ri_, ri_}) hTick(x, yB);
-        }
-    }
-    if (wantV && H > 0.005) {
-        dc->SelectObject(verFont);
-        text(xA, CY, (0.1 / u) * H);
-        vLine(xA, Y0, Y1);
-        vTick(xA, Y0);
-        vTick(xA, Y1);
-        double ya, yb;
-        if (box && entry(kBoxInnerA, false, ya) && entry(kBoxInnerTop, false, yb)) {
-            const double ya_ = ya * k, yb_ = yb * k;
-            text(xB, (Y0 + ya_) / 2.0, 0.1 * (ya - y0));
-            text(xB, (ya_ + yb_) / 2.0, 0.1 * (yb - ya));
-            text(xB, (Y1 + yb_) / 2.0, 0.1 * (y1 - yb));
-            vLine(xB, Y0, Y1);
-            for (double y : {Y0, Y1, ya_, yb_}) vTick(xB, y);
-        } else if (ring) {
-            const double ro_ = ro * k, ri_ = ri * k;
-            text(xB, (-ro_ - ri_) / 2.0, 0.1 * (ro - ri));
-            text(xB, 0.0, 0.1 * 2.0 * ri);
-            text(xB, (ro_ + ri_) / 2.0, 0.1 * (ro - ri));
-            vLine(xB, Y0, Y1);
-            for (double y : {Y0, Y1, -ri_, ri_}) vTick(xB, y);
-        }
-    }
-    dc->SetBkMode(oldBk);
-    dc->SetTextAlign(oldAlign);
-    dc->SelectObject(oldFont);
+    s.horizontal = wantH && (s.maxX - s.minX) * u > 0.005;
+    s.vertical = wantV && (s.maxY - s.minY) * u > 0.005;
+    DrawDimensionLineSet(dc, s);
 }
 
 void CKeySection::DrawAreaElements(vx::CDC* dc, CDesignDrawAtt* att) {
@@ -417,15 +338,7 @@ void CKeySection::DrawCog(vx::CDC* dc, CDesignDrawAtt* att) {
     const int u = Unit(att);
     const double k = att->GetScaling() * att->GetRatio();
     const int px = vx::TruncToInt(m_CoGX * 10000.0 * u * k), py = vx::TruncToInt(m_CoGY * 10000.0 * u * k);
-    const int a = 9 * u, b = 18 * u;
-    const vx::CPen oldPen = dc->SelectObject(vx::CPen(vx::PS_SOLID, 1, kCogColor));
-    dc->MoveTo(px - a, py - a);
-    dc->LineTo(px + a, py - a);
-    dc->LineTo(px + a, py + a);
-    dc->LineTo(px - a, py + a);
-    dc->LineTo(px - a, py - a);
-    Cross(dc, px, py, b);
-    dc->SelectObject(oldPen);
+    DrawSquareMark(dc, px, py, 9 * u, 18 * u, kCogColor);
 }
 
 void CKeySection::DrawIntersectPoint(vx::CDC* dc, CDesignDrawAtt* att) {
@@ -436,15 +349,7 @@ void CKeySection::DrawIntersectPoint(vx::CDC* dc, CDesignDrawAtt* att) {
     const double k = att->GetScaling() * att->GetRatio();
     const int qx = vx::TruncToInt((m_CoGX - d[0]) * 10000.0 * u * k);
     const int qy = vx::TruncToInt((m_CoGY - d[1]) * 10000.0 * u * k);
-    const int a = 12 * u, b = 18 * u;
-    const vx::CPen oldPen = dc->SelectObject(vx::CPen(vx::PS_SOLID, 1, kConnectColor));
-    dc->MoveTo(qx - a, qy);
-    dc->LineTo(qx, qy + a);
-    dc->LineTo(qx + a, qy);
-    dc->LineTo(qx, qy - a);
-    dc->LineTo(qx - a, qy);
-    Cross(dc, qx, qy, b);
-    dc->SelectObject(oldPen);
+    DrawDiamondMark(dc, qx, qy, 12 * u, 18 * u, kConnectColor);
 }
 
 void CKeySection::DrawRoadProfile(vx::CDC* dc, CDesignDrawAtt* att) {

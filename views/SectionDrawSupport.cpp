@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/DrawRegion.h"
+#include "platform/Format.h"
 
 bool IsRasterDisplay(const vx::CDC* dc) { return dc && dc->GetDeviceCaps(vx::TECHNOLOGY) == vx::DT_RASDISPLAY; }
 
@@ -108,4 +109,127 @@ int CCoincidence::IsInOutStart(double no) const {
         skipped = q;
     }
     return 0;
+}
+
+void DrawDimensionLineSet(vx::CDC* dc, const DimensionLineSet& s) {
+    if (!dc) return;
+    const double k = s.toLogical, u = s.unit;
+    const double X0 = s.minX * k, X1 = s.maxX * k, Y0 = s.minY * k, Y1 = s.maxY * k;
+    const double CX = s.centreX * k, CY = s.centreY * k;
+    const bool raster = IsRasterDisplay(dc);
+    // Text and spacing follow the extent, never below their least sizes; other devices than a
+    // screen print them smaller.
+    const double device = raster ? 1.0 : 0.75;
+    const double base = s.zoomSizes ? s.extent * s.scaling / 40.0 : s.extent / 40.0;
+    const double T = std::max(base, 40.0 * u) * s.factor * device;
+    const double D = std::max(base, 20.0 * u) * s.factor * device;
+    const double g = 0.4 * D;
+    // On a screen a drawing too small for its labels gets the lines alone.
+    const bool texts = !(raster && s.extent * s.scaling * s.factor * 0.1 * u < T);
+
+    const vx::CFont horFont = SectionFont(T);
+    const vx::CFont verFont = SectionFont(T, vx::FW_NORMAL, -900);
+    const vx::CFont oldFont = dc->SelectObject(horFont);
+    const unsigned oldAlign = dc->SetTextAlign(vx::TA_BASELINE | vx::TA_CENTER);
+    const int oldBk = dc->SetBkMode(vx::TRANSPARENT);
+
+    const double yA = Y0 - 3.0 * D, xA = X0 - 3.0 * D;
+    const double yB = yA + 1.5 * D, xB = xA + 1.5 * D;
+    auto T_ = [](double v) { return vx::TruncToInt(v); };
+    auto text = [&](double x, double y, double mm) {
+        if (texts) dc->TextOut(T_(x), T_(y), vx::Format("%.0f mm", mm));
+    };
+    auto hLine = [&](double y, double xa, double xb) {
+        dc->MoveTo(T_(xa), T_(y));
+        dc->LineTo(T_(xb), T_(y));
+    };
+    auto vLine = [&](double x, double ya, double yb) {
+        dc->MoveTo(T_(x), T_(ya));
+        dc->LineTo(T_(x), T_(yb));
+    };
+    auto hTick = [&](double x, double y) { vLine(x, y - g, y + g); };
+    auto vTick = [&](double x, double y) { hLine(y, x - g, x + g); };
+    const double ro = s.ringOuter, ri = s.ringInner;
+
+    if (s.horizontal) {
+        text(CX, yA, 0.1 * (s.maxX - s.minX));
+        hLine(yA, X0, X1);
+        hTick(X0, yA);
+        hTick(X1, yA);
+        if (s.boxX) {
+            const double xa = s.boxX1, xb = s.boxX2, xa_ = xa * k, xb_ = xb * k;
+            text((X0 + xa_) / 2.0, yB, 0.1 * (xa - s.minX));
+            text((xa_ + xb_) / 2.0, yB, 0.1 * (xb - xa));
+            text((X1 + xb_) / 2.0, yB, 0.1 * (s.maxX - xb));
+            hLine(yB, X0, X1);
+            for (double x : {X0, X1, xa_, xb_}) hTick(x, yB);
+        } else if (s.ring) {
+            const double ro_ = ro * k, ri_ = ri * k;
+            text((-ro_ - ri_) / 2.0, yB, 0.1 * (ro - ri));
+            text(0.0, yB, 0.1 * 2.0 * ri);
+            text((ro_ + ri_) / 2.0, yB, 0.1 * (ro - ri));
+            hLine(yB, X0, X1);
+            for (double x : {X0, X1, -ri_, ri_}) hTick(x, yB);
+        }
+    }
+    if (s.vertical) {
+        dc->SelectObject(verFont);
+        text(xA, CY, 0.1 * (s.maxY - s.minY));
+        vLine(xA, Y0, Y1);
+        vTick(xA, Y0);
+        vTick(xA, Y1);
+        if (s.boxY) {
+            const double ya = s.boxY1, yb = s.boxY2, ya_ = ya * k, yb_ = yb * k;
+            text(xB, (Y0 + ya_) / 2.0, 0.1 * (ya - s.minY));
+            text(xB, (ya_ + yb_) / 2.0, 0.1 * (yb - ya));
+            text(xB, (Y1 + yb_) / 2.0, 0.1 * (s.maxY - yb));
+            vLine(xB, Y0, Y1);
+            for (double y : {Y0, Y1, ya_, yb_}) vTick(xB, y);
+        } else if (s.ring) {
+            const double ro_ = ro * k, ri_ = ri * k;
+            text(xB, (-ro_ - ri_) / 2.0, 0.1 * (ro - ri));
+            text(xB, 0.0, 0.1 * 2.0 * ri);
+            text(xB, (ro_ + ri_) / 2.0, 0.1 * (ro - ri));
+            vLine(xB, Y0, Y1);
+            for (double y : {Y0, Y1, -ri_, ri_}) vTick(xB, y);
+        }
+    }
+    dc->SetBkMode(oldBk);
+    dc->SetTextAlign(oldAlign);
+    dc->SelectObject(oldFont);
+}
+
+namespace {
+
+void MarkCross(vx::CDC* dc, int x, int y, int arm) {
+    dc->MoveTo(x - arm, y);
+    dc->LineTo(x + arm, y);
+    dc->MoveTo(x, y - arm);
+    dc->LineTo(x, y + arm);
+}
+
+}  // namespace
+
+void DrawSquareMark(vx::CDC* dc, int x, int y, int half, int arm, vx::COLORREF color) {
+    if (!dc) return;
+    const vx::CPen oldPen = dc->SelectObject(vx::CPen(vx::PS_SOLID, 1, color));
+    dc->MoveTo(x - half, y - half);
+    dc->LineTo(x + half, y - half);
+    dc->LineTo(x + half, y + half);
+    dc->LineTo(x - half, y + half);
+    dc->LineTo(x - half, y - half);
+    MarkCross(dc, x, y, arm);
+    dc->SelectObject(oldPen);
+}
+
+void DrawDiamondMark(vx::CDC* dc, int x, int y, int half, int arm, vx::COLORREF color) {
+    if (!dc) return;
+    const vx::CPen oldPen = dc->SelectObject(vx::CPen(vx::PS_SOLID, 1, color));
+    dc->MoveTo(x - half, y);
+    dc->LineTo(x, y + half);
+    dc->LineTo(x + half, y);
+    dc->LineTo(x, y - half);
+    dc->LineTo(x - half, y);
+    MarkCross(dc, x, y, arm);
+    dc->SelectObject(oldPen);
 }

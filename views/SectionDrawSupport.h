@@ -53,3 +53,33 @@ private:
     std::unordered_map<std::pair<std::int64_t, std::int64_t>, std::vector<int>, KeyHash> m_cells;
     std::unordered_map<double, int> m_firstOfNo;
 };
+
+// The dimension lines of a section drawing: an overall line under the section and one left of
+// it, each labelled in millimetres, and for a box or a ring a chain of wall, opening and wall
+// between the overall line and the section. Extents are in view units (0.1 mm times `unit`);
+// every coordinate handed to the device is truncated toward zero. The lines and labels take the
+// caller's pen and text colour; font, alignment and background mode are put back.
+struct DimensionLineSet {
+    double minX = 0, maxX = 0, minY = 0, maxY = 0, centreX = 0, centreY = 0;  // view units
+    double toLogical = 1.0;   // view units to logical units (ratio times scaling times unit)
+    int unit = 1;             // map-mode unit: 1 under 0.1 mm units, 10 under 0.01 mm units
+    double extent = 0.0;      // the drawn extent at scaling 1 (logical units)
+    double scaling = 1.0;
+    double factor = 1.0;      // size factor of the dimension lines
+    bool zoomSizes = false;   // sizes follow the scaling
+    bool horizontal = false, vertical = false;
+    // Inner corners of a box (view units): x of the left and right walls' inner faces, y of the
+    // lower and upper slabs' inner faces.
+    bool boxX = false, boxY = false;
+    double boxX1 = 0, boxX2 = 0, boxY1 = 0, boxY2 = 0;
+    // Outer and inner radius of a ring (view units).
+    bool ring = false;
+    double ringOuter = 0, ringInner = 0;
+};
+void DrawDimensionLineSet(vx::CDC* dc, const DimensionLineSet& s);
+
+// The marks of a section drawing, drawn with a pen of width 1 in `color` (the caller's pen is put
+// back): a square of half-side `half` with a cross of arm `arm` (centre of gravity), and a
+// diamond of half-diagonal `half` with the same cross (where the reference line passes).
+void DrawSquareMark(vx::CDC* dc, int x, int y, int half, int arm, vx::COLORREF color);
+void DrawDiamondMark(vx::CDC* dc, int x, int y, int half, int arm, vx::COLORREF color);

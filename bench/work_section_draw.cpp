@@ -1,0 +1,37 @@
+// Drawing a work section into the recording device, point numbers and coordinates shown: the box
+// girder of the section-property benchmark with 2,000 outline points and 50 groups of 40 bars, and
+// the same box with 200 points and no bars. Each point's number label looks for every point at
+// its place, so the labels cost the square of the points; the 2,000-point drawing shows whether
+// that stays small beside the rest.
+#include <benchmark/benchmark.h>
+
+#include "bench/box_girder.h"
+#include "geometry/WorkSection.h"
+#include "platform/DrawRecordDC.h"
+#include "views/DesignDrawAtt.h"
+
+namespace {
+
+void DrawWorkSection(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    auto ks = MakeBoxGirder(n, static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
+    CWorkSection work(nullptr, *ks, nullptr);
+    work.Update(1);
+    work.GetDrawAttPtr()->SetShowPointNo(1);
+    work.GetDrawAttPtr()->SetShowCoord(1);
+    vx::CRecordDC dc;
+    dc.SetMapMode(vx::MM_LOMETRIC);
+    vx::CRect rect(0, 1000, 1500, 0);
+    // One drawing before timing, so that the recording's own memory is allocated once.
+    work.DrawMe(&dc, &rect, 0, nullptr);
+    for (auto _ : state) {
+        dc.Clear();
+        work.DrawMe(&dc, &rect, 0, nullptr);
+        benchmark::DoNotOptimize(dc.Primitives().size());
+    }
+    state.counters["primitives"] = static_cast<double>(dc.Primitives().size());
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(DrawWorkSection)->Args({2000, 50, 40})->Args({200, 0, 0})->Unit(benchmark::kMillisecond);
+
+}  // namespace
