@@ -554,4 +554,42 @@ private:
     CSectionRes* m_SectionRes = nullptr;
     mutable std::unique_ptr<outline::PointIndex> m_PointIndex;   // never copied
     mutable const CSectPoint* m_LastStep = nullptr;                // compared, never read through
+
+public:
+    // --- the strain plane of the force being designed (geometry/WorkSectionIterate.cpp) ------------
+    // A strain vector q is (Eps0 per mille at the centre, KappaX, KappaY per mille per m): the strain
+    // at (x, y) m is Eps0 + KappaY (x - xg) - KappaX (y - yg). Force components 1, 3, 5 are N, Mx, My.
+    // The Newton iteration for the plane that carries the force (with a first stage under the
+    // prestress resultants alone when the section has prestress groups): 3 converged, 4 without the
+    // force or the long-term force, 5 not converged (Phi 999.0, status -2). q gets the last plane.
+    // slender: 1 takes the second-order moments into every cycle.
+    int CalcStrainVector(double q[3], int slender);
+    // The iteration's tolerances of N (kN), Mx and My (kNm) from the project's convergence options,
+    // the area and the second moments over the extent of the converted outline: 1, or 0 when one
+    // of them is not a finite positive number (a section without area or extent).
+    int CalcConvTolerances(double tol[3]) const;
+    // The plane of an uncracked section of modulus Ecd under the force plus the prestress
+    // resultants, written into the record with E1 and E2; nothing without the force.
+    void CalcElasticStrainVector(double q[3]);
+    // Hands the plane to every reinforcement group and then every prestress group, which store the
+    // strains of their bars and cables: 3, or 6 without the force or the long-term force.
+    int CalcStrain(const double q[3]);
+    // Internal forces at q perturbed by d, one column per component (component 0 downwards): row 0
+    // N, row 1 Mx - Mx2, row 2 My - My2. The Post form is the post-tensioning state.
+    void StiffnessMatrix(int limitState, const double q[3], const double d[3], double a[3][3], int slender);
+    void StiffnessMatrixPost(int limitState, const double q[3], const double d[3], double a[3][3], int slender);
+    // One Newton step: r (target minus forces) and the difference matrix dm are overwritten; a step
+    // of 100 or more in a component becomes a move of 1.0 away from zero.
+    static void UpdateStrainVector(double r[3], double dm[3][3], const double d[3], double q[3]);
+    // Gaussian elimination with partial pivoting on the first n rows: b gets the solution and det
+    // the determinant; a column whose largest candidate is below `pivot` stops the elimination and
+    // leaves a and b as they stand. The second argument plays no part.
+    static void SolveEquations(int n, int, double a[][3], double* b, double* det, double pivot);
+    // Writes Eps, Kappa (never negative) and Phi (rad; 0 for curvatures below 1e-6) into the record.
+    void CalcPhiEps0andKappa(const double q[3]);
+    // E1, E2 (per mille, the extreme fibres across the neutral axis) and URepsc from the record's plane.
+    void CalcE1andE2();
+    // The second-order moments of a slender member at q into the record's Mx2 and My2: 0.0 until the
+    // slenderness rules are built.
+    void CalcAddDeflMoments(const double q[3], int slender);
 };
