@@ -592,4 +592,38 @@ public:
     // The second-order moments of a slender member at q into the record's Mx2 and My2: 0.0 until the
     // slenderness rules are built.
     void CalcAddDeflMoments(const double q[3], int slender);
+
+    // --- strain limits and key strain situations on the turned section ------------------------------
+    // (geometry/WorkSectionStrainLimits.cpp). A plane is (e1 at the top fibre y' max, e2 at the bottom
+    // fibre y' min), per mille, compression negative. eC the concrete limit (negative), eS and eP the
+    // limits of reinforcement and prestress (positive); design != 0 takes the limits of the design
+    // sets instead. Nc is a reference force (kN) that only sets the tolerance |0.0001 Nc|.
+    // The twelve key situations of the N-M curve into key (row 0 e1, row 1 e2): 1, or 0 without the
+    // concrete set (nothing written) or when a group has no design set (told; the table left at 0).
+    int CalculateKeyMNChartStrain(int limitState, int design, double eC, double eS, double eP, double key[2][12]);
+    // Situations along the key curve, spaced by the length of each segment in (N, 10 M): *n wanted
+    // (at most 93 are taken) in, the number appended after situation 0 out.
+    static void StrainSituations(const double key[2][12], double sit[2][100], const double keyForce[2][12], int* n);
+    // Columns 7 to 11 in ascending order of e1 - e2.
+    static void SortKeyStrainSituations(double key[2][12]);
+    // The value at a of the line through (a1, b1) and (a2, b2); b2 when a1 and a2 are within 1e-5.
+    static void CalcEps2(double a1, double b1, double a2, double b2, double a, double& out);
+    // The uniform strain that carries N: 1 found, 0 not (messages 3501, 3502, 3900).
+    int CalculateEpsForGivenN(int limitState, int design, double n, double eC, double eS, double eP, double nc,
+                              double* e0);
+    // The plane of largest curvature that carries N: the concrete limit or the tensile groups govern.
+    void CalculateMaxCurvature(int limitState, int design, double n, double eC, double eS, double eP, double nc,
+                               double e0, double* e1, double* e2);
+    // The bottom strain that brings the first group to its available strain, for e1 at yTop; 0.0
+    // without groups. eC plays no part.
+    double CalculateE2MaxGivenE1(int limitState, int design, double yTop, double e1, double yBottom, double eC,
+                                 double eS, double eP) const;
+    // The bottom strain that carries N at top strain e1, with the moments of the last trial: 1, or 0
+    // (message 3900, e2 untouched).
+    int CalculateE2andMomGivenE1(int limitState, double n, double nc, double e1, double* e2, double* m1, double* m2);
+    // The top strain that carries N with the tensile groups at their limit: 1, or 0 (message 3900).
+    int CalculateMaxE1andE2GivenN(int limitState, int design, double n, double nc, double eC, double eS, double eP,
+                                  double e0, double* e1, double* e2);
+    // y' max and y' min of the temporary outline over its regular points (untouched when empty).
+    void FindMaxMinTempYcoord(double* yMax, double* yMin) const;
 };
