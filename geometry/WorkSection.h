@@ -626,4 +626,15 @@ public:
                                   double e0, double* e1, double* e2);
     // y' max and y' min of the temporary outline over its regular points (untouched when empty).
     void FindMaxMinTempYcoord(double* yMax, double* yMin) const;
+
+    // --- limit checks of a designed section (geometry/WorkSectionLimitChecks.cpp) --------------------
+    // 3 every limit holds, 4 one is exceeded; a value equal to its limit holds. Crack widths count
+    // only in the serviceability limit state with `crack` set. 0 without the force.
+    int CheckStrainAndCrackLimits(int crack);
+    // The strain checks also give 4 without the force or the long-term force.
+    int CheckConcrStrain();
+    int CheckReinfStrain();
+    int CheckPrestStrain();
+    int CheckReinfCrack();
+    int CheckPrestCrack();
 };
