@@ -610,4 +610,87 @@ private:
     CSectionRes* m_SectionRes = nullptr;
     mutable std::unique_ptr<outline::PointIndex> m_PointIndex;   // never copied
     mutable const CSectPoint* m_LastStep = nullptr;                // compared, never read through
+
+public:
+    // --- the strain plane of the force being designed (geometry/WorkSectionIterate.cpp) ------------
+    // A strain vector q is (Eps0 per mille at the centre, KappaX, KappaY per mille per m): the strain
+    // at (x, y) m is Eps0 + KappaY (x - xg) - KappaX (y - yg). Force components 1, 3, 5 are N, Mx, My.
+    // The Newton iteration for the plane that carries the force (with a first stage under the
+    // prestress resultants alone when the section has prestress groups): 3 converged, 4 without the
+    // force or the long-term force, 5 not converged (Phi 999.0, status -2). q gets the last plane.
+    // slender: 1 takes the second-order moments into every cycle.
+    int CalcStrainVector(double q[3], int slender);
+    // The iteration's tolerances of N (kN), Mx and My (kNm) from the project's convergence options,
+    // the area and the second moments over the extent of the converted outline: 1, or 0 when one
+    // of them is not a finite positive number (a section without area or extent).
+    int CalcConvTolerances(double tol[3]) const;
+    // The plane of an uncracked section of modulus Ecd under the force plus the prestress
+    // resultants, written into the record with E1 and E2; nothing without the force.
+    void CalcElasticStrainVector(double q[3]);
+    // Hands the plane to every reinforcement group and then every prestress group, which store the
+    // strains of their bars and cables: 3, or 6 without the force or the long-term force.
+    int CalcStrain(const double q[3]);
+    // Internal forces at q perturbed by d, one column per component (component 0 downwards): row 0
+    // N, row 1 Mx - Mx2, row 2 My - My2. The Post form is the post-tensioning state.
+    void StiffnessMatrix(int limitState, const double q[3], const double d[3], double a[3][3], int slender);
+    void StiffnessMatrixPost(int limitState, const double q[3], const double d[3], double a[3][3], int slender);
+    // One Newton step: r (target minus forces) and the difference matrix dm are overwritten; a step
+    // of 100 or more in a component becomes a move of 1.0 away from zero.
+    static void UpdateStrainVector(double r[3], double dm[3][3], const double d[3], double q[3]);
+    // Gaussian elimination with partial pivoting on the first n rows: b gets the solution and det
+    // the determinant; a column whose largest candidate is below `pivot` stops the elimination and
+    // leaves a and b as they stand. The second argument plays no part.
+    static void SolveEquations(int n, int, double a[][3], double* b, double* det, double pivot);
+    // Writes Eps, Kappa (never negative) and Phi (rad; 0 for curvatures below 1e-6) into the record.
+    void CalcPhiEps0andKappa(const double q[3]);
+    // E1, E2 (per mille, the extreme fibres across the neutral axis) and URepsc from the record's plane.
+    void CalcE1andE2();
+    // The second-order moments of a slender member at q into the record's Mx2 and My2: 0.0 until the
+    // slenderness rules are built.
+    void CalcAddDeflMoments(const double q[3], int slender);
+
+    // --- strain limits and key strain situations on the turned section ------------------------------
+    // (geometry/WorkSectionStrainLimits.cpp). A plane is (e1 at the top fibre y' max, e2 at the bottom
+    // fibre y' min), per mille, compression negative. eC the concrete limit (negative), eS and eP the
+    // limits of reinforcement and prestress (positive); design != 0 takes the limits of the design
+    // sets instead. Nc is a reference force (kN) that only sets the tolerance |0.0001 Nc|.
+    // The twelve key situations of the N-M curve into key (row 0 e1, row 1 e2): 1, or 0 without the
+    // concrete set (nothing written) or when a group has no design set (told; the table left at 0).
+    int CalculateKeyMNChartStrain(int limitState, int design, double eC, double eS, double eP, double key[2][12]);
+    // Situations along the key curve, spaced by the length of each segment in (N, 10 M): *n wanted
+    // (at most 93 are taken) in, the number appended after situation 0 out.
+    static void StrainSituations(const double key[2][12], double sit[2][100], const double keyForce[2][12], int* n);
+    // Columns 7 to 11 in ascending order of e1 - e2.
+    static void SortKeyStrainSituations(double key[2][12]);
+    // The value at a of the line through (a1, b1) and (a2, b2); b2 when a1 and a2 are within 1e-5.
+    static void CalcEps2(double a1, double b1, double a2, double b2, double a, double& out);
+    // The uniform strain that carries N: 1 found, 0 not (messages 3501, 3502, 3900).
+    int CalculateEpsForGivenN(int limitState, int design, double n, double eC, double eS, double eP, double nc,
+                              double* e0);
+    // The plane of largest curvature that carries N: the concrete limit or the tensile groups govern.
+    void CalculateMaxCurvature(int limitState, int design, double n, double eC, double eS, double eP, double nc,
+                               double e0, double* e1, double* e2);
+    // The bottom strain that brings the first group to its available strain, for e1 at yTop; 0.0
+    // without groups. eC plays no part.
+    double CalculateE2MaxGivenE1(int limitState, int design, double yTop, double e1, double yBottom, double eC,
+                                 double eS, double eP) const;
+    // The bottom strain that carries N at top strain e1, with the moments of the last trial: 1, or 0
+    // (message 3900, e2 untouched).
+    int CalculateE2andMomGivenE1(int limitState, double n, double nc, double e1, double* e2, double* m1, double* m2);
+    // The top strain that carries N with the tensile groups at their limit: 1, or 0 (message 3900).
+    int CalculateMaxE1andE2GivenN(int limitState, int design, double n, double nc, double eC, double eS, double eP,
+                                  double e0, double* e1, double* e2);
+    // y' max and y' min of the temporary outline over its regular points (untouched when empty).
+    void FindMaxMinTempYcoord(double* yMax, double* yMin) const;
+
+    // --- limit checks of a designed section (geometry/WorkSectionLimitChecks.cpp) --------------------
+    // 3 every limit holds, 4 one is exceeded; a value equal to its limit holds. Crack widths count
+    // only in the serviceability limit state with `crack` set. 0 without the force.
+    int CheckStrainAndCrackLimits(int crack);
+    // The strain checks also give 4 without the force or the long-term force.
+    int CheckConcrStrain();
+    int CheckReinfStrain();
+    int CheckPrestStrain();
+    int CheckReinfCrack();
+    int CheckPrestCrack();
 };
