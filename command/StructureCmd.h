@@ -208,6 +208,11 @@ protected:
     int Project(std::string& rest, int showBoxes);
     int Save(std::string& rest, int showBoxes);       // SAVE (command/SaveCommand.cpp)
     int Dcconv(std::string& rest, int showBoxes);     // DCCONV (command/SaveCommand.cpp)
+    // Design setups: DCSETUP, DCSECT, DCCOMB, DCOPT (command/DesignSetupCommands.cpp).
+    int Dcsetup(std::string& rest, int showBoxes);
+    int Dcsect(std::string& rest, int showBoxes);
+    int Dccomb(std::string& rest, int showBoxes);
+    int Dcopt(std::string& rest, int showBoxes);
     int Sect(std::string& rest, int showBoxes);
     int Shrept(std::string& rest, int showBoxes);
     int Subar(std::string& rest, int showBoxes);

@@ -7,8 +7,13 @@
 // The switches (0 off, 1 on) steer the section design; ShearOrd, TorsionOrd and OrdSpacing are
 // kept and stored with the setup but no command sets them.
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
+
+class CForce;
+class CKeySection;
+class CStructure;
 
 class CDesignSetup {
 public:
@@ -74,6 +79,31 @@ public:
     void SetGivenTendons(int v) { m_GivenTendons = v; }
     int GetLongLosses() const { return m_LongLosses; }
     void SetLongLosses(int v) { m_LongLosses = v; }
+
+    // --- row editing and the forces of a run (design/DesignSetupOps.cpp) ---------------------------
+    // Overwrite or remove the row at index; an index outside the rows changes nothing.
+    void ModifyStation(int index, double a, double b, double c, double d);
+    void ModifyULS(int index, int first, int last);
+    void ModifyPLS(int index, int first, int last);
+    void ModifySLS(int index, int first, int last);
+    void DeleteStation(int index);
+    void DeleteULS(int index);
+    void DeletePLS(int index);
+    void DeleteSLS(int index);
+    // Appends the key sections of reference line 0 (types 11, 12, 13) that the section rows
+    // connect, each once; `out` does not own them. 0 without a structure, an element list or
+    // reference line 0, else 1 (also for a type that selects nothing).
+    int GetAllConnectedKeySections(std::vector<CKeySection*>* out, CStructure* structure) const;
+    // Appends new forces of the key section from the result store, each with its stored result of
+    // the same combination (and code) attached; `out` owns them. 0 without a structure or an
+    // element list, at an empty element entry or when the store cannot be read; else 1.
+    int GetAllConnectedForces(std::vector<std::unique_ptr<CForce>>* out, const CKeySection* key, CStructure* structure) const;
+    // Appends to `selected` the forces of `all` that the combination rows of their limit state
+    // include, in the order of `all` (the same objects: a view of the caller's forces).
+    void SelectIncludedForces(const std::vector<CForce*>& all, std::vector<CForce*>* selected) const;
+    // With SortMaxMin on and a combination code other than 4, reduces the view to the governing
+    // forces of limit states 1, 2, 3 (model/GoverningForces.h); nothing is deleted.
+    void RemoveButMaxMinForces(std::vector<CForce*>* selected) const;
 
 private:
     template <class Row>

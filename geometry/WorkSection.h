@@ -522,6 +522,27 @@ public:
     // for the limit state of the force; f unchanged without a force.
     void CalcPostTensionForces(double f[3]) const;
 
+    // --- design forces of the section (geometry/WorkSectionGather.cpp) ---------------------------
+    // Only a section of reference line 0 (StationNo its section number) reads forces: fromElements
+    // those stored under codes 2, 12 and 15 at every design section of every element using the
+    // section, fromSection those given for the section itself (code 16 under element -StationNo).
+    // Each new force goes to the end of `owned`, which owns it, and of the view `forces`; with
+    // governingOnly the view (what it held before included) is then reduced to the governing forces
+    // of limit states 1, 2, 3, and what drops out stays owned by `owned`. 0 without a structure, an
+    // element list or a result store, or at an empty element entry; forces moved before stay.
+    int GetArrayOfConnectedForces(int fromElements, int fromSection, int governingOnly,
+                                  std::vector<std::unique_ptr<CForce>>* owned, std::vector<CForce*>* forces) const;
+    // The fourteen governing forces of one limit state, appended to target (model/GoverningForces.h);
+    // 0 when the source is missing or empty.
+    static int MakeSortedCopyArray(int limitState, const std::vector<CForce*>* source, std::vector<CForce*>* target);
+    // Removes later entries of the same element, combination and place; nothing is deleted.
+    static void RemoveDoubleObjects(std::vector<CForce*>* forces);
+    // Moves the source's entries, from its head, to the end of the target.
+    static void MergeForceArrays(std::vector<CForce*>* target, std::vector<CForce*>* source);
+    // The first force of the section's design section, or null (see WorkSectionGather.cpp); the
+    // argument is not read.
+    CForce* GetForceNo(int) const;
+
 private:
     // Reserved for writing results to a model database: they do nothing.
     void WriteLoadcombResultsToDatabase() {}

@@ -134,6 +134,10 @@ const ExactLine kExactLines[] = {
     {109, "command-table/every-section-written.inp", "BUCKLDES, 2, 1, 1, 1, 1, 0, 1, 3"},
     {77, "command-table/every-section-written.inp", "SECTFORCE, 1, ULS, 1, -1, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00"},
     {118, "command-table/every-section-written.inp", "DCCONV, 50, 0.500000, 0.500000, 0.500000, 0"},
+    {72, "command-table/design-setups-written.inp", "DCSETUP, 3, 1, 1, \"Beam sections of line 0\""},
+    {76, "command-table/design-setups-written.inp", "DCOPT, 3, CONCR, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 1, 1"},
+    {74, "command-table/design-setups-written.inp", "DCSECT, 3, 12, 12, 0.250, 0.750"},
+    {75, "command-table/design-setups-written.inp", "DCCOMB, 3, SLS, -1, 0"},
 };
 
 class CommandTableRoundTrip : public ::testing::Test {

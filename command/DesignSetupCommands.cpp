@@ -1,0 +1,137 @@
+// The design-setup commands: DCSETUP makes a setup (replacing one of the same number with all its
+// rows), DCSECT appends a section row, DCCOMB a combination row per limit state and DCOPT sets the
+// switches of a concrete design. Each reports the setup as written (kind 200, action 5).
+//
+// Invariants:
+//  1. A refused DCSETUP leaves an existing setup of its number as it was (the new setup is made
+//     aside and installed only when complete).
+//  2. DCSECT, DCCOMB and DCOPT never create a setup: a missing one refuses the line with -2, with
+//     the check's message at warning level 1 and above and silently at level 0.
+//  3. Rows are appended at the end, in the order of the lines.
+#include <memory>
+#include <string>
+
+#include "command/StructureCmd.h"
+#include "design/DesignSetup.h"
+#include "model/Id.h"
+#include "model/Structure.h"
+#include "platform/NumberRange.h"
+#include "platform/Utf8.h"
+
+using vx::num::WholeOrMin;
+
+namespace {
+
+// Combination types of DCSETUP and the combination codes they stand for.
+constexpr int kCombTypeOrdinary = 1, kCombTypeSorted = 2;
+constexpr int kCombCodeOrdinary = 2, kCombCodeSorted = 4;
+// DCCOMB's limit state for all three.
+constexpr int kAllLimitStates = -1;
+// DCOPT's materials.
+constexpr int kMaterialConcrete = 1, kMaterialSteel = 2;
+// The longest setup name kept, in bytes.
+constexpr int kNameLength = 30;
+
+// DCOPT positions 3 to 16, each with the switch it sets; keep in position order.
+using Setter = void (*)(CDesignSetup&, int);
+const Setter kOptionSetters[] = {
+    [](CDesignSetup& d, int v) { d.SetShear(v); },
+    [](CDesignSetup& d, int v) { d.SetTorsion(v); },
+    [](CDesignSetup& d, int v) { d.SetSortMaxMin(v); },
+    [](CDesignSetup& d, int v) { d.SetSlender(v); },
+    [](CDesignSetup& d, int v) { d.SetLockTypes(v); },
+    [](CDesignSetup& d, int v) { d.SetCrack(v); },
+    [](CDesignSetup& d, int v) { d.SetStepCompr(v); },
+    [](CDesignSetup& d, int v) { d.SetOrdFirstType(v); },
+    [](CDesignSetup& d, int v) { d.SetLockShearTypes(v); },
+    [](CDesignSetup& d, int v) { d.SetShearSpacing(v); },
+    [](CDesignSetup& d, int v) { d.SetShearFirstType(v); },
+    [](CDesignSetup& d, int v) { d.SetCalcTendons(v); },
+    [](CDesignSetup& d, int v) { d.SetGivenTendons(v); },
+    [](CDesignSetup& d, int v) { d.SetLongLosses(v); },
+};
+constexpr int kFirstOption = 2;  // index of position 3 in the values
+
+}  // namespace
+
+int CStructureCmd::Dcsetup(std::string& rest, int showBoxes) {
+    double v[20] = {1, 0, 1, -1, -1};
+    std::string name;
+    int r = CommandValues(rest, v, 5, name, showBoxes);
+    if (r < 0) return r;
+    r = CheckValues(v, showBoxes);
+    if (r < -1) return r;
+    if (!m_structure) return -2;
+    auto setup = std::make_unique<CDesignSetup>(WholeOrMin(v[0]), vx::FirstBytes(name, kNameLength));
+    setup->SetType(WholeOrMin(v[1]));
+    const int combType = WholeOrMin(v[2]);
+    if (combType == kCombTypeOrdinary)
+        setup->SetCombCode(kCombCodeOrdinary);
+    else if (combType == kCombTypeSorted)
+        setup->SetCombCode(kCombCodeSorted);
+    else
+        return -2;  // the check names a bad type at level 1 and above
+    m_structure->AddDesignSetup(std::move(setup), 1);
+    AddChange(CID_DESIGN_SETUP, v, BASE_WRITE);
+    return 0;
+}
+
+int CStructureCmd::Dcsect(std::string& rest, int showBoxes) {
+    double v[20] = {1, -1, -1, -1, -1};
+    std::string name;
+    int r = CommandValues(rest, v, 5, name, showBoxes);
+    if (r < 0) return r;
+    r = CheckValues(v, showBoxes);
+    if (r < -1) return r;
+    CDesignSetup* setup = m_structure ? m_structure->GetDesignSetupPtr(WholeOrMin(v[0])) : nullptr;
+    if (!setup) return -2;
+    setup->InsertSection(-1, v[1], v[2], v[3], v[4]);
+    AddChange(CID_DESIGN_SETUP, v, BASE_WRITE);
+    return 0;
+}
+
+int CStructureCmd::Dccomb(std::string& rest, int showBoxes) {
+    double v[20] = {1, -1, -1, -1};
+    std::string name;
+    int r = CommandValues(rest, v, 4, name, showBoxes);
+    if (r < 0) return r;
+    r = CheckValues(v, showBoxes);
+    if (r < -1) return r;
+    CDesignSetup* setup = m_structure ? m_structure->GetDesignSetupPtr(WholeOrMin(v[0])) : nullptr;
+    if (!setup) return -2;
+    const int limitState = WholeOrMin(v[1]), first = WholeOrMin(v[2]), last = WholeOrMin(v[3]);
+    switch (limitState) {
+        case kAllLimitStates:
+            // Every combination of each limit state; the line's numbers are not read.
+            setup->InsertULS(-1, -1, 0);
+            setup->InsertPLS(-1, -1, 0);
+            setup->InsertSLS(-1, -1, 0);
+            break;
+        case 1: setup->InsertULS(-1, first, last); break;
+        case 2: setup->InsertPLS(-1, first, last); break;
+        case 3: setup->InsertSLS(-1, first, last); break;
+        default: break;  // refused by the check at level 1 and above; appends nothing at level 0
+    }
+    AddChange(CID_DESIGN_SETUP, v, BASE_WRITE);
+    return 0;
+}
+
+int CStructureCmd::Dcopt(std::string& rest, int showBoxes) {
+    double v[20] = {1, 1, 1, 1, 0, 1, 1, 0, 0, 0, 1, 0, 0, 1, 1, 1};
+    std::string name;
+    int r = CommandValues(rest, v, 16, name, showBoxes);
+    if (r < 0) return r;
+    r = CheckValues(v, showBoxes);
+    if (r < -1) return r;
+    CDesignSetup* setup = m_structure ? m_structure->GetDesignSetupPtr(WholeOrMin(v[0])) : nullptr;
+    if (!setup) return -2;
+    const int material = WholeOrMin(v[1]);
+    if (material == kMaterialConcrete) {
+        int at = kFirstOption;
+        for (Setter set : kOptionSetters) set(*setup, WholeOrMin(v[at++]));
+    } else if (material != kMaterialSteel) {
+        return -2;  // steel designs take no switches from a setup; any other material is unknown
+    }
+    AddChange(CID_DESIGN_SETUP, v, BASE_WRITE);
+    return 0;
+}
