@@ -261,6 +261,8 @@ public:
     // Each sub-area's utilisation flags in its record, in list order; 6 at the first that gives 6,
     // else 3 (geometry/WorkSectionSubAreaUR.cpp).
     int CalcSubAreaUR();
+    // The concrete material set of the section; null without structure or set.
+    const CConcrMatPar* GetConcrMatPar() const { return ConcrMat(); }
     // The record's values, or 0.0 without a record (GetFc: 1.0).
     double GetPhi() const;
     double GetEps() const;
