@@ -380,6 +380,9 @@ protected:
     int Shrept_(std::string& rest, int showBoxes);   // SHREPT: points appended to its path
     // --- sub-areas of key sections (command/SubAreaCommands.cpp) ---
     int Subar_(std::string& rest, int showBoxes);    // SUBAR: a shear sub-area
+    // --- shear and torsion areas of key sections (command/ShearAreaCommands.cpp) ---
+    int Shear(std::string& rest, int showBoxes);     // SHEAR: a shear area
+    int Torar(std::string& rest, int showBoxes);     // TORAR: a torsion area
     // --- traffic (command/TrafficCommands.cpp) ---
     int Trafline(std::string& rest, int showBoxes);   // TRAFLINE
     int Trafload(std::string& rest, int showBoxes);   // TRAFLOAD

@@ -263,6 +263,34 @@ public:
     // Each sub-area's utilisation flags in its record, in list order; 6 at the first that gives 6,
     // else 3 (geometry/WorkSectionSubAreaUR.cpp).
     int CalcSubAreaUR();
+    // The concrete material set of the section; null without structure or set.
+    const CConcrMatPar* GetConcrMatPar() const { return ConcrMat(); }
+    // --- shear and torsion steps of a design (geometry/WorkSectionShearTorsion.cpp) --------------
+    // The force's Vx to the shear areas of direction 1 and its Vy to the others, each by its share
+    // of its direction's area; 0 without the force or the long-term force, else 1.
+    int DistributeShearForces();
+    // Every shear area's concrete capacity (with kv), stirrups, hand-over and strut capacity; 0 (the
+    // first two) without the force or the long-term force, else 1.
+    int CalcVcd();
+    int CalcAsv();
+    int PassAsv();
+    int CalcVccd();
+    // The first torsion area's cracking torsion: 2 without torsion areas, else its answer.
+    int CalcTcr();
+    // Every torsion area's compression capacity and interaction; 1.
+    int CalcTccd();
+    // Unless the torsion moment is neglected: every torsion area's spacing, stirrups, longitudinal
+    // steel and minimum, then their hand-over; 1.
+    int CalcAslAstCCmax();
+    int PassAslAstCCmax();
+    // 1 when the torsion moment stays within the first torsion area's limit (Tcr under NS-EN
+    // 1992-1-1, 0.3 Tcr otherwise) or there is nothing to design it with; else 0.
+    int NeglectTorsionMoment() const;
+    // The first torsion area's wall thickness under the force; always 3.
+    int CalcTc();
+    // Each shear (torsion) area's utilisation, in list order; 6 at the first that gives 6, else 3.
+    int CalcShearAreaUR();
+    int CalcTorsionAreaUR();
     // The record's values, or 0.0 without a record (GetFc: 1.0).
     double GetPhi() const;
     double GetEps() const;

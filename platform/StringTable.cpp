@@ -53,6 +53,8 @@ const BuiltInString kBuiltIn[] = {
     {41011, "Deleting old loadcase results."},
     {41012, "Deleting old loadcombination results."},
     {41013, "Frame input data are incomplete \n for performing static analysis with traffic loads!"},
+    // The class library's text of a torsion area whose cell cannot be built.
+    {41106, "Unable to find all specified section points! Please check section point input data!"},
     // The class library's texts of the stirrup path check.
     {41116, "Not enough reinforcement points defined! Geometry not accepted!"},
     {41117, "Shear reinforcement can not start with a radius point! Geometry not accepted!"},

@@ -307,25 +307,23 @@ TEST_F(AsciiWriterPartsTest, ProjectWithPartsWritesWhole) {
     EXPECT_NE(std::find(leftOut.begin(), leftOut.end(), "RE"), leftOut.end());
 }
 
-// The lines read back through the interpreter are refused as not available yet, whole: no part is
-// made or changed, and the run goes on with the next line.
-TEST_F(AsciiWriterPartsTest, InterpreterRefusesPartLinesAsNotAvailableYet) {
-    // SUBAR is read now (command/tests/SubarCommandTest.cpp).
+// The lines read back through the interpreter make their parts again (SUBAR, SHEAR and TORAR are
+// all read now: command/tests/SubarCommandTest.cpp, command/tests/ShearAreaCommandsTest.cpp), and
+// the parts write the same lines.
+TEST_F(AsciiWriterPartsTest, InterpreterReadsPartLinesBack) {
+    for (int no = 1; no <= 4; ++no)
+        AddSubArea(no, no <= 2 ? 3 : 2, {1, 2, 3, 4});
     const std::string lines[] = {
         "SHEAR, 1, 10.000, 1, 2, 1",
         "TORAR, 1, 10.000, 1, 1, 1, 2, 4, 3",
     };
-    double station = 50;
-    for (const std::string& line : lines) {
-        const std::string keyword = line.substr(0, line.find(','));
-        ExpectRun(line + "\r\nXSECT, 1, " + std::to_string(++station) + ", 20, \"After " + keyword + "\"\r\n", -2,
-                  "'" + keyword + "' command is not available yet!");
-        EXPECT_EQ(Ks(station).GetName(), "After " + keyword);
-    }
+    for (const std::string& line : lines)
+        ExpectRun(line, 0, "");
     CKeySection& ks = Ks(10);
-    EXPECT_TRUE(ks.GetSubAreaList()->empty());
-    EXPECT_TRUE(ks.GetShearAreaList()->empty());
-    EXPECT_TRUE(ks.GetTorsionAreaList()->empty());
+    ASSERT_EQ(ks.GetShearAreaList()->size(), 1u);
+    ASSERT_EQ(ks.GetTorsionAreaList()->size(), 1u);
+    EXPECT_EQ(Lines(68), lines[0] + "\r\n");
+    EXPECT_EQ(Lines(70), lines[1] + "\r\n");
 }
 
 }  // namespace

@@ -93,6 +93,8 @@ const ExactLine kExactLines[] = {
     {1006, "../../examples/stirrups.inp", "SHREPT, 0, 10.000, 1, 0, 2, 44, 44"},
     {1007, "command-table/prestress-groups-written.inp", "TE, 1, 5.000, 5, 2, -0.300, -0.200, 0.300, -0.200, 60,, 400, 1, 1, 1, \"Strands\""},
     {1005, "subareas/box-subareas.inp", "SUBAR, 0, 20.000, 1, 3,,,,, 1, 2, 14, 15, 9, 10, 11, 12, 13"},
+    {68, "shear/box-shear.inp", "SHEAR, 0, 20.000, 3, 1, 3"},
+    {70, "shear/box-shear.inp", "TORAR, 0, 20.000, 1, 1, 1, 2, 4, 3"},
     {67, "command-table/prestress-groups-written.inp", "TEAS, 1, 5.000, 4, 1, 1, 5.50, 50, 2, 1200.0, 300"},
     {2, "command-table/every-section-written.inp", "NODE, 1, 1, 1, 0.000, 0.000, 0.000"},
     {1, "command-table/every-section-written.inp", "ELEM, 1, 1, 1, 1, 2, 1"},
