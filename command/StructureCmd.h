@@ -208,6 +208,8 @@ protected:
     int Project(std::string& rest, int showBoxes);
     int Save(std::string& rest, int showBoxes);       // SAVE (command/SaveCommand.cpp)
     int Dcconv(std::string& rest, int showBoxes);     // DCCONV (command/SaveCommand.cpp)
+    int Chart(std::string& rest, int showBoxes);      // CHART (command/ChartCommands.cpp)
+    int Chartln(std::string& rest, int showBoxes);    // CHARTLN (command/ChartCommands.cpp)
     int Sect(std::string& rest, int showBoxes);
     int Shrept(std::string& rest, int showBoxes);
     int Subar(std::string& rest, int showBoxes);

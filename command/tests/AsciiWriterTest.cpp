@@ -599,7 +599,7 @@ TEST_F(AsciiWriterTest, TendonsWriteTheirLines) {
     EXPECT_NE(why.find("lacks the objects of TENGROUP, TENGEOL:"), std::string::npos) << why;
 }
 
-// The lines of design setups and charts have no command yet: a project reading them is
+// The lines of design setups have no command yet: a project reading them is
 // told so line by line, and nothing is misread or made from them.
 TEST_F(AsciiWriterTest, LinesOfCommandsNotBuiltAreRefusedOnReading) {
     m_model->SetConcrCode(101);
@@ -620,13 +620,18 @@ TEST_F(AsciiWriterTest, LinesOfCommandsNotBuiltAreRefusedOnReading) {
     auto back = NewProject(101, 201);
     std::string messages;
     back->ReadCommandFile(file.string(), &messages, 0);
-    for (const char* keyword : {"DCSETUP", "DCOPT", "DCSECT", "DCCOMB", "CHART", "CHARTLN"}) {
+    for (const char* keyword : {"DCSETUP", "DCOPT", "DCSECT", "DCCOMB"}) {
         SCOPED_TRACE(keyword);
         EXPECT_NE(messages.find(std::string("'") + keyword + "' command is not available yet!\r\n" + keyword + ", "), std::string::npos)
             << messages;
     }
+    // Chart lines have their commands: they are read, not refused as not built.
+    for (const char* keyword : {"CHART", "CHARTLN"}) {
+        SCOPED_TRACE(keyword);
+        EXPECT_EQ(messages.find(std::string("'") + keyword + "' command is not available yet!"), std::string::npos)
+            << messages;
+    }
     EXPECT_EQ(back->GetDesignSetupPtr(3), nullptr);
-    EXPECT_TRUE(back->GetChartList()->IsEmpty());
     EXPECT_EQ(back->GetDesignSetupList()->GetCount(), 2);
 }
 

@@ -134,6 +134,8 @@ const ExactLine kExactLines[] = {
     {109, "command-table/every-section-written.inp", "BUCKLDES, 2, 1, 1, 1, 1, 0, 1, 3"},
     {77, "command-table/every-section-written.inp", "SECTFORCE, 1, ULS, 1, -1, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00"},
     {118, "command-table/every-section-written.inp", "DCCONV, 50, 0.500000, 0.500000, 0.500000, 0"},
+    {78, "charts/box-charts.inp", "CHART, 1, 1, 0, 30.000, 1, 0, -3.500, 10.000, 10.000, \"N-M\""},
+    {79, "charts/box-charts.inp", "CHARTLN, 2, 0.0, 90.0, -800.0, 1"},
 };
 
 class CommandTableRoundTrip : public ::testing::Test {
