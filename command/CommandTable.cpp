@@ -242,8 +242,8 @@ public:
             {74, &R::Dcsect, &R::DcsectDataCheck, ascii::Dcsect, 1034, 0},
             {75, &R::Dccomb, &R::DccombDataCheck, ascii::Dccomb, 1035, 0},
             {118, &R::Dcconv, &R::DcconvDataCheck, ascii::Dcconv, 1043, 0},
-            {78, nullptr, &R::ChartDataCheck, ascii::Chart, 1037, 0},
-            {79, nullptr, nullptr, ascii::Chartln, 1038, 0},
+            {78, &R::Chart, &R::ChartDataCheck, ascii::Chart, 1037, 0},
+            {79, &R::Chartln, nullptr, ascii::Chartln, 1038, 0},
             // Commands that write no section, in command-number order.
             {4, &R::Sect, nullptr, nullptr, 0, 0},
             {5, &R::Poly, &R::PolyDataCheck, nullptr, 0, 0},

@@ -13,12 +13,25 @@
 #include <vector>
 
 class CStructure;
+class CWorkSection;
 
 // One computed point of a chart line: angle of the strain plane (rad), N, Mx, My, Mr, direction of
 // the moment (degrees), e1 and e2 (per mille), curvature (1e-3/m).
 struct CChartPoint {
     std::array<double, 9> values{};
+
+    // Value i for 0 <= i <= 8, otherwise 0.0.
+    double GetValue(int i) const { return i >= 0 && i < 9 ? values[static_cast<size_t>(i)] : 0.0; }
+    // Stores nothing for an index outside 0..8; the result is always 0.0.
+    double SetValue(int i, double v) {
+        if (i >= 0 && i < 9) values[static_cast<size_t>(i)] = v;
+        return 0.0;
+    }
 };
+
+// Rows of nine point values that carry a line's points to and from the model database: row 0
+// holds the point count in its first value, row k the values of point k.
+using ChartPointRow = std::array<double, 9>;
 
 class CChartLine {
 public:
@@ -41,6 +54,11 @@ public:
     std::vector<CChartPoint>* GetChartPointList() { return &m_Points; }
     const std::vector<CChartPoint>* GetChartPointList() const { return &m_Points; }
     void Empty() { m_Points.clear(); }
+    // Writes the point count into rows[0][0] and point k into rows[k]; `rows` must hold at least
+    // count + 1 rows (design/ChartOps.cpp).
+    void GetAllChartPoints(ChartPointRow* rows) const;
+    // Replaces the points by trunc(rows[0][0]) points from rows 1.. (a count below 1 gives none).
+    void SetAllChartPoints(const ChartPointRow* rows);
 
 private:
     int m_Count = 25;
@@ -52,6 +70,10 @@ private:
 class CChart {
 public:
     CChart() = default;
+    // A chart of `type` on a work section (not owned): takes the structure, the section's place and,
+    // when the section has points, the concrete limit from the section's ultimate strain; one line
+    // (angle 0, N 0, 45 points).
+    CChart(int type, const std::string& name, CWorkSection* ws);
     // Copies every field and every line with its points; the model pointer is shared.
     CChart(const CChart& o) { *this = o; }
     CChart& operator=(const CChart& o) {
@@ -95,6 +117,11 @@ public:
     void SetEpslimP(double v) { m_F.epslimP = v; }
     CStructure* GetStructure() const { return m_F.structure; }
     void SetStructure(CStructure* s) { m_F.structure = s; }
+    // The work section the chart is computed on. The chart never deletes it: whoever attaches one
+    // (or calls Update) deletes it when done and detaches it with SetWorkSection(nullptr). A copy
+    // shares the pointer.
+    CWorkSection* GetWorkSection() const { return m_F.workSection; }
+    void SetWorkSection(CWorkSection* ws) { m_F.workSection = ws; }
 
     int GetMomAxis() const { return m_F.momAxis; }
     void SetMomAxis(int axis) {
@@ -158,6 +185,27 @@ public:
         for (auto& line : m_Lines) line->Empty();
     }
 
+    // --- computing, ranges and listing (design/ChartOps.cpp, design/ChartListing.cpp) ---
+    // Makes a new work section for the chart's own section (deleting the one it holds) and
+    // computes the chart: 1, or 0 without a structure, a work section or a computed chart.
+    int Update(int flag);
+    // Computes the lines on the work section, then the ranges and steps: 1, or 0 when there is
+    // nothing to compute on or nothing could be computed.
+    int CalculateChart(int flag);
+    // Extremes of the points (and of the plotted load combinations) and the plotting ranges;
+    // resets both steps to 0.0. 0 without structure, work section, result store or lines.
+    int FindExtremeValues(int flag);
+    // Axis crossings and, for a step of 0.0, a step chosen from the extremes.
+    void FindTickInterval();
+    // Classifies the lines' angles into PlotAngle: 0, or 1 when an angle is no multiple of 90
+    // degrees, 2 when lines turn about both axes.
+    int CheckPhi();
+    // The stored design forces of load combination `comb` at the chart's section as (N, Mx, My):
+    // 1, or 0 when the store holds none.
+    int LoadcombPoint(int comb, double* n, double* mx, double* my) const;
+    // Appends the capacity table of the chart to `text`; nothing without a work section.
+    void MakeListing(std::string* text) const;
+
 private:
     // The axis titles follow the type and the moment axis; a type outside 1 to 4 leaves them, and
     // a moment axis outside 1 to 3 leaves the vertical title of types 1, 2 and 4.
@@ -184,6 +232,8 @@ private:
         double phiMin = 0.0, phiMax = 360.0;
         double epslimC = -3.5, epslimC2 = 0.0, epslimS = 10.0, epslimP = 10.0;
         CStructure* structure = nullptr;  // not owned
+        // Not owned, see SetWorkSection.
+        CWorkSection* workSection = nullptr;
         int momAxis = 1;
         int axisPos = 0;
         std::array<double, 8> axisDef{};

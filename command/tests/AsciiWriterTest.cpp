@@ -599,9 +599,9 @@ TEST_F(AsciiWriterTest, TendonsWriteTheirLines) {
     EXPECT_NE(why.find("lacks the objects of TENGROUP, TENGEOL:"), std::string::npos) << why;
 }
 
-// The lines of charts have no command yet: a project reading them is told so line by line, and
-// nothing is misread or made from them; the design setup beside them reads back whole.
-TEST_F(AsciiWriterTest, LinesOfCommandsNotBuiltAreRefusedOnReading) {
+// The lines of design setups and charts, once refused as not built, now read back: the setup
+// whole, the chart with its line, and no line is refused as not available yet.
+TEST_F(AsciiWriterTest, LinesOfSetupsAndChartsReadBack) {
     m_model->SetConcrCode(101);
     m_model->SetSteelCode(201);
     m_model->CreateDefaultContents(2, 0);
@@ -620,18 +620,19 @@ TEST_F(AsciiWriterTest, LinesOfCommandsNotBuiltAreRefusedOnReading) {
     auto back = NewProject(101, 201);
     std::string messages;
     back->ReadCommandFile(file.string(), &messages, 0);
-    for (const char* keyword : {"CHART", "CHARTLN"}) {
+    for (const char* keyword : {"DCSETUP", "DCOPT", "DCSECT", "DCCOMB", "CHART", "CHARTLN"}) {
         SCOPED_TRACE(keyword);
-        EXPECT_NE(messages.find(std::string("'") + keyword + "' command is not available yet!\r\n" + keyword + ", "), std::string::npos)
+        EXPECT_EQ(messages.find(std::string("'") + keyword + "' command is not available yet!"), std::string::npos)
             << messages;
     }
-    EXPECT_TRUE(back->GetChartList()->IsEmpty());
     ASSERT_NE(back->GetDesignSetupPtr(3), nullptr);
     const CDesignSetup& read = *back->GetDesignSetupPtr(3);
     EXPECT_EQ(read.GetName(), "Setup");
     EXPECT_EQ(*read.GetULSArrayPtr(), (std::vector<CDesignSetup::CombRow>{{1, 2}}));
     EXPECT_EQ(*read.GetSectionArrayPtr(), (std::vector<CDesignSetup::SectionRow>{{-1, -1, -1, -1}}));
     EXPECT_EQ(back->GetDesignSetupList()->GetCount(), 3);
+    ASSERT_NE(back->GetChartPtr(1), nullptr);
+    EXPECT_EQ(back->GetChartPtr(1)->GetChartLineList()->size(), 1u);
 }
 
 // The reinforcement and shear-reinforcement types of one project, field by field, in list order.

@@ -140,6 +140,8 @@ const ExactLine kExactLines[] = {
     {76, "command-table/design-setups-written.inp", "DCOPT, 3, CONCR, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 1, 1"},
     {74, "command-table/design-setups-written.inp", "DCSECT, 3, 12, 12, 0.250, 0.750"},
     {75, "command-table/design-setups-written.inp", "DCCOMB, 3, SLS, -1, 0"},
+    {78, "charts/box-charts.inp", "CHART, 1, 1, 0, 30.000, 1, 0, -3.500, 10.000, 10.000, \"N-M\""},
+    {79, "charts/box-charts.inp", "CHARTLN, 2, 0.0, 90.0, -800.0, 1"},
 };
 
 class CommandTableRoundTrip : public ::testing::Test {
