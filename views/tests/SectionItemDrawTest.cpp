@@ -231,6 +231,36 @@ TEST_F(SectionItemDraw, AreaAndTurnedGroupsAreLinesWithLabelsAtBundleFive)
     }
 }
 
+// In its work section a selected group is drawn red and the face it lies on is traced with the
+// red pen of width 5, from its first to its second section point.
+TEST_F(SectionItemDraw, SelectedGroupOfAWorkSectionTracesItsFace)
+{
+    Rectangle();
+    CWorkSection ws(m_model.get(), Ks(10), nullptr);
+    ws.Update(0);
+    ws.SetRatio(kRatio);
+    ws.GetDrawAttPtr()->SetShowReinf(1);
+    ws.GetDrawAttPtr()->SetDrawExt(1000.0);
+    ASSERT_FALSE(ws.GetReinfGroupList()->empty());
+    CReinfGroup& g = *ws.GetReinfGroupList()->front();
+    ASSERT_EQ(g.GetType(), 1);
+    g.SetSelected(1);
+    CRecordDC dc;
+    g.DrawMe(&dc, nullptr);
+    const auto ellipses = dc.OfKind(DrawPrimitive::Ellipse);
+    ASSERT_EQ(ellipses.size(), g.GetReinfList()->size());
+    EXPECT_EQ(ellipses[0]->brush.color, RGB(255, 0, 0));
+    const CSectPoint* p1 = ws.GetSectPointPtr(g.GetPointNo1());
+    const CSectPoint* p2 = ws.GetSectPointPtr(g.GetPointNo2());
+    ASSERT_TRUE(p1 && p2);
+    const auto lines = dc.OfKind(DrawPrimitive::Line);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]->pen.width, 5);
+    EXPECT_EQ(lines[0]->pen.color, RGB(255, 0, 0));
+    ExpectNear(lines[0]->points[0], {Dev01(p1->GetViewX()), Dev01(p1->GetViewY())}, "face start");
+    ExpectNear(lines[0]->points[1], {Dev01(p2->GetViewX()), Dev01(p2->GetViewY())}, "face end");
+}
+
 // ---------------------------------------------------------------------------------------------
 // Prestress
 
@@ -432,6 +462,30 @@ TEST_F(StirrupDraw, SelectedPathPointGetsRedAndBlackDots)
     ExpectNear(dots[0]->points[0], {-300, -900}, "path point");
     EXPECT_EQ(dots[1]->pen.color, RGB(0, 0, 0));
     ExpectNear(dots[1]->points[0], {Dev(-0.2), Dev(-0.5)}, "outline point");
+}
+
+// The work section draws its copy of the stirrup with its own bows: the same bends as the key
+// section's at the same ratio.
+TEST_F(StirrupDraw, WorkSectionDrawsTheSameBends)
+{
+    Closed();
+    CWorkSection ws(m_model.get(), Ks(10), nullptr);
+    ws.Update(0);
+    ws.SetRatio(kRatio);
+    ASSERT_FALSE(ws.GetShearReinfList()->empty());
+    CShearReinf& s = *ws.GetShearReinfList()->front();
+    if (s.GetDrawPointList()->empty())
+        s.Update();
+    CRecordDC dc;
+    s.DrawMe(&dc, &ws);
+    const auto arcs = dc.OfKind(DrawPrimitive::Arc);
+    ASSERT_EQ(arcs.size(), 3u);
+    ExpectNear(arcs[0]->points[0], {236, -836}, "box");
+    ExpectNear(arcs[0]->points[1], {300, -900}, "box");
+    EXPECT_EQ(arcs[0]->pen.width, 24);
+    CRecordDC none;
+    s.DrawMe(&none, nullptr);
+    EXPECT_TRUE(none.Primitives().empty());
 }
 
 // The bows of a work section: the arc over the square about the centre, or, when the chord is
