@@ -22,12 +22,14 @@ class CWorkSection;
 class CSectPoint;
 class CReinf;
 class CReinfGroup;
+class CPrestGroup;
 class CPrestMatPar;
 class CPrestDesPar;
 class CSubArea;
 class CDesignDrawAtt;
 namespace vx {
 class CDC;
+class CFont;
 }
 
 // One prestressing cable of a group: a point of the section (m) with its steel and duct
@@ -98,6 +100,10 @@ public:
     // Sets and returns Wk (mm), with Srm and R; -1.0 (nothing changed) without a project.
     double CalcCrackWidths(const CWorkSection* section, double epsRef, const double s1[3], const double s2[3],
                            const double ref[2], int loadKind, double k1, double beta, double angle, double srmMax);
+    // Draws the duct and the steel with the labels (views/PrestDraw.cpp): with `att`, or else the
+    // work section's settings; nothing without a group or without settings.
+    void DrawMe(vx::CDC* dc, CWorkSection* section, CPrestGroup* group, vx::CFont* numberFont, vx::CFont* areaFont,
+                CDesignDrawAtt* att);
 
 private:
     int m_No = 0;
@@ -367,9 +373,11 @@ public:
         return y;
     }
 
-    // Draws nothing yet: the tendons get their drawing with the section-item drawing
-    // (views/SectionItemDraw.cpp).
+    // Draws the group into a section view (views/PrestDraw.cpp): cable by cable (Description 1)
+    // or as one thick line (Description 2); DrawMe2 in a key section with `att`, DrawMe in the
+    // work section with its settings, highlighting the face of a selected group.
     void DrawMe2(vx::CDC* dc, CDesignDrawAtt* att);
+    void DrawMe(vx::CDC* dc, CWorkSection* section);
 
     // ---- material and design values, the passes of a design and the force sums
     // (design/PrestGroupPass.cpp). Units as for reinforcement groups: strains per mille (Epssi, the

@@ -30,6 +30,7 @@ class CStructure;
 class CSubArea;
 namespace vx {
 class CDC;
+class CFont;
 }
 
 // One bundle of a group: one to four bars of one diameter lying together at one point. The
@@ -116,6 +117,10 @@ public:
     double CalcCrackWidths(const CWorkSection* section, double eps0, const double* s1, const double* s2,
                            const double* ref, int loadKind, double k1, double beta, double angle, double d,
                            double srmMax);
+    // Draws the bundle's bars as filled circles with its labels (views/ReinfDraw.cpp): with `att`, or
+    // else the work section's settings; nothing without a group or without settings.
+    void DrawMe(vx::CDC* dc, CWorkSection* section, CReinfGroup* group, vx::CFont* numberFont, vx::CFont* diamFont,
+                CDesignDrawAtt* att);
 
 private:
     double m_X = 0.0, m_Y = 0.0;  // m
@@ -396,8 +401,9 @@ public:
         m_SpacingReported = 1;
         return first;
     }
-    // Draws nothing yet: the bars get their drawing with the section-item drawing
-    // (views/SectionItemDraw.cpp).
+    // Draws the group into a section view (views/ReinfDraw.cpp): bundles as bars, area
+    // reinforcement as a thick line, and in a work-section view the face of a selected group. A key
+    // section's group uses `att`; a work section's group its section's settings.
     void DrawMe(vx::CDC* dc, CDesignDrawAtt* att);
     // ---- steel area, centre and second moments of the bars as they stand. As (mm²), CoG (m)
     // and Is (m⁴: sums of As y² and As x² over 1e6) are caches: GetAs and GetCoG fill them when

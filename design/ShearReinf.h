@@ -211,9 +211,11 @@ public:
     // Utilisations of the current type in the attached record; always 3.
     int CalcUR();
 
-    // Draws nothing yet: the stirrup outline comes with the section item drawings
-    // (views/SectionItemDraw.cpp).
+    // Draws the bar along its drawn path, bends as arcs, with red marks at the selected path
+    // points (views/ShearReinfDraw.cpp): DrawMe in the work section with its settings, DrawMe2 in
+    // a key-section view with `att` (only while the settings show prestress).
     void DrawMe2(vx::CDC* dc, CDesignDrawAtt* att);
+    void DrawMe(vx::CDC* dc, CWorkSection* section);
 
 private:
     CStructure* Project() const;

@@ -331,6 +331,12 @@ public:
     CDesignDrawAtt* SetDrawAttPtr(CDesignDrawAtt* att);
     double GetRatio() const { return m_Ratio; }
     void SetRatio(double v) { m_Ratio = v; }
+    // One bow with the current pen, in drawing units (view coordinates times Ratio times the
+    // settings' Scaling): the outline's bow through a radius point, or a stirrup's bend from
+    // `start` to `end` with the radius of `arc`. The pen position does not move; a bend whose chord
+    // is longer than its diameter is drawn as the chord (views/WorkSectionBow.cpp).
+    void DrawBow(vx::CDC* dc, CSectPoint* point);
+    void DrawBow(vx::CDC* dc, CReinfPoint* arc, CReinfPoint* start, CReinfPoint* end);
     double GetGlobOrgX() const { return m_GlobOrgX; }
     void SetGlobOrgX(double v) { m_GlobOrgX = v; }
     double GetGlobOrgY() const { return m_GlobOrgY; }

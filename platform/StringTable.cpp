@@ -68,6 +68,13 @@ const BuiltInString kBuiltIn[] = {
 const BuiltInString kLibrary[] = {
     {35101, "Value"},
     {35113, "UR"},
+    // Sub-area type names, by type 0 to 5.
+    {35116, "BEAM"},
+    {35117, "COLUMN"},
+    {35118, "FLANGE"},
+    {35119, "WEB"},
+    {35120, "WALL"},
+    {35121, "PLATE"},
     {63052, "Included elements:"},
     {63055, "Extreme values"},
     {63056, "Maximum utilization ratios"},

@@ -1,7 +1,6 @@
-// The section items a key-section drawing walks whose shapes are not built yet: reinforcement
-// bars, tendons, stirrups, shear sub-areas, shear areas and torsion areas. The key section's
-// layers already call them in their order, so each draws nothing until its geometry exists and
-// the layer order stays as it will be.
+// The section items a key-section drawing walks whose shapes are not built yet: shear areas and
+// torsion areas. The key section's layers already call them in their order, so each draws nothing
+// until its geometry exists and the layer order stays as it will be.
 #include "design/PrestGroup.h"
 #include "design/ReinfGroup.h"
 #include "design/ShearArea.h"
@@ -9,9 +8,5 @@
 #include "design/SubArea.h"
 #include "design/TorsionArea.h"
 
-void CReinfGroup::DrawMe(vx::CDC*, CDesignDrawAtt*) {}
-void CPrestGroup::DrawMe2(vx::CDC*, CDesignDrawAtt*) {}
-void CShearReinf::DrawMe2(vx::CDC*, CDesignDrawAtt*) {}
-void CSubArea::DrawMe(vx::CDC*, int, CDesignDrawAtt*) {}
 void CShearArea::DrawMe(vx::CDC*, int, CWorkSection*, CDesignDrawAtt*) {}
 void CTorsionArea::DrawMe(vx::CDC*, int, CWorkSection*, CDesignDrawAtt*) {}
