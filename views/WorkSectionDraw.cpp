@@ -52,10 +52,6 @@ constexpr double kDimLinesRoom = 0.08;
 
 const vx::COLORREF kBlack = vx::RGB(0, 0, 0);
 
-// The section items whose drawings do not exist yet: each layer reaches its items through one of
-// these, which draw nothing until the items can draw themselves.
-void DrawPrestGroupItem(vx::CDC*, CPrestGroup*, CWorkSection*) {}
-void DrawShearReinfItem(vx::CDC*, CShearReinf*, CWorkSection*) {}
 // Shear and torsion areas do not know yet whether they are the chosen one: none is.
 bool IsSelectedItem(const CShearArea*) { return false; }
 bool IsSelectedItem(const CTorsionArea*) { return false; }
@@ -339,7 +335,7 @@ void CWorkSection::DrawTorsionAreas(vx::CDC* dc) {
 void CWorkSection::DrawPrestressing(vx::CDC* dc) {
     if (!m_DrawAtt || !m_DrawAtt->GetShowPrest()) return;
     for (auto& g : m_PrestGroupList)
-        if (g) DrawPrestGroupItem(dc, g.get(), this);
+        if (g) g->DrawMe(dc, this);
 }
 
 void CWorkSection::DrawReinforcement(vx::CDC* dc) {
@@ -352,9 +348,9 @@ void CWorkSection::DrawShearReinforcement(vx::CDC* dc) {
     if (m_Type == kCircular) return;
     // The coloured stirrups (those of a chosen sub-area) first, the plain ones over them.
     for (auto& s : m_ShearReinfList)
-        if (s && s->GetColor() != 0) DrawShearReinfItem(dc, s.get(), this);
+        if (s && s->GetColor() != 0) s->DrawMe(dc, this);
     for (auto& s : m_ShearReinfList)
-        if (s && s->GetColor() == 0) DrawShearReinfItem(dc, s.get(), this);
+        if (s && s->GetColor() == 0) s->DrawMe(dc, this);
 }
 
 void CWorkSection::DrawRoadProfile(vx::CDC* dc) {

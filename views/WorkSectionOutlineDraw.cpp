@@ -77,13 +77,10 @@ void CWorkSection::DrawAllSectionPoints(vx::CDC* dc, CSectPoint* first) {
     auto bow = [&](CSectPoint* radiusPoint, const CSectPoint* end) {
         double r = 0.0, cx = 0.0, cy = 0.0, x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
         CalculateBow(radiusPoint, &r, &cx, &cy, &x1, &y1, &x2, &y2);
-        if (r == 0.0) {
+        if (r == 0.0)
             dc->LineTo(at(end));
-            return;
-        }
-        const double g = 10000.0 * f, a = std::fabs(r);
-        dc->Arc(T_((cx - a) * g), T_((cy + a) * g), T_((cx + a) * g), T_((cy - a) * g), T_(x1 * g), T_(y1 * g),
-                T_(x2 * g), T_(y2 * g));
+        else
+            DrawBow(dc, radiusPoint);
     };
 
     dc->MoveTo(at(first));

@@ -599,8 +599,8 @@ TEST_F(AsciiWriterTest, TendonsWriteTheirLines) {
     EXPECT_NE(why.find("lacks the objects of TENGROUP, TENGEOL:"), std::string::npos) << why;
 }
 
-// The lines of design setups and charts, once refused as not built, now read back: the setup
-// whole, the chart with its line, and no line is refused as not available yet.
+// The lines of design setups and charts, once refused as not built, now go through their commands:
+// the setup reads back whole, the chart is checked like any line, none is refused as not available.
 TEST_F(AsciiWriterTest, LinesOfSetupsAndChartsReadBack) {
     m_model->SetConcrCode(101);
     m_model->SetSteelCode(201);
@@ -631,8 +631,9 @@ TEST_F(AsciiWriterTest, LinesOfSetupsAndChartsReadBack) {
     EXPECT_EQ(*read.GetULSArrayPtr(), (std::vector<CDesignSetup::CombRow>{{1, 2}}));
     EXPECT_EQ(*read.GetSectionArrayPtr(), (std::vector<CDesignSetup::SectionRow>{{-1, -1, -1, -1}}));
     EXPECT_EQ(back->GetDesignSetupList()->GetCount(), 3);
-    ASSERT_NE(back->GetChartPtr(1), nullptr);
-    EXPECT_EQ(back->GetChartPtr(1)->GetChartLineList()->size(), 1u);
+    // The chart names no reference line: CHART now checks it as any other line would.
+    EXPECT_NE(messages.find("Reference line number -1 is not defined!\r\nCHART, 1,"), std::string::npos) << messages;
+    EXPECT_EQ(back->GetChartPtr(1), nullptr);
 }
 
 // The reinforcement and shear-reinforcement types of one project, field by field, in list order.
