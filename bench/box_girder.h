@@ -47,3 +47,16 @@ inline std::unique_ptr<CKeySection> MakeBoxGirder(int n, int groups, int bars)
     }
     return ks;
 }
+
+// The same girder ready for design: every group of reinforcement type `typeNo` with material and
+// design sets 1 (the strain-plane and internal-force benchmarks).
+inline std::unique_ptr<CKeySection> MakeDesignBoxGirder(int n, int groups, int bars, int typeNo)
+{
+    auto ks = MakeBoxGirder(n, groups, bars);
+    for (auto& group : *ks->GetReinfGroupList()) {
+        group->SetReinfTypeNo(typeNo);
+        group->SetReinfMatParNo(1);
+        group->SetReinfDesParNo(1);
+    }
+    return ks;
+}

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <memory>
 
+#include "bench/box_girder.h"
 #include "design/PrestGroup.h"
 #include "design/ReinfGroup.h"
 #include "design/ReinfType.h"
@@ -25,41 +26,9 @@ namespace {
 constexpr int kPlanes = 100;
 constexpr double kPi = 3.14159265359;
 
-// The box girder 2.0 x 1.5 m with walls 0.25 m of the section benchmarks (bench/work_section.cpp):
-// n/2 points on the outer ring, n/2 on the hole, each ring closed on its first point.
-std::unique_ptr<CKeySection> MakeBoxGirder(int n, int groups, int bars, int typeNo) {
-    auto ks = std::make_unique<CKeySection>(10.0, 13, "Box girder");
-    ks->AddPolyLine(std::make_unique<CPolyLine>(1, 1, 1));
-    int no = 0;
-    auto ring = [&](double a, double b, int count, int dir) {
-        const double perimeter = 4 * (a + b);
-        for (int i = 0; i < count; ++i) {
-            double s = perimeter * (i == count - 1 ? 0 : i) / (count - 1);
-            if (dir < 0) s = perimeter - s;
-            double x, y;
-            if (s < 2 * a)
-                x = -a + s, y = -b;
-            else if (s < 2 * a + 2 * b)
-                x = a, y = -b + (s - 2 * a);
-            else if (s < 4 * a + 2 * b)
-                x = a - (s - 2 * a - 2 * b), y = b;
-            else
-                x = -a, y = b - (s - 4 * a - 2 * b);
-            ks->AddSectPoint(std::make_unique<CSectPoint>(++no, 1, x, y), 1);
-        }
-    };
-    ring(1.0, 0.75, n / 2, 1);
-    ring(0.75, 0.5, n - n / 2, -1);
-    for (int g = 0; g < groups; ++g) {
-        auto group = std::make_unique<CReinfGroup>();
-        group->SetNo(g + 1);
-        group->SetReinfTypeNo(typeNo);
-        group->SetReinfMatParNo(1);
-        group->SetReinfDesParNo(1);
-        for (int b = 0; b < bars; ++b)
-            group->GetReinfList()->push_back(std::make_unique<CReinf>(-0.9 + 0.09 * b, -0.7 + 0.01 * g, 16.0, 1.0));
-        ks->AddReinfGroup(std::move(group));
-    }
+// The box girder of the section benchmarks with its reinforcement, and four prestress groups.
+std::unique_ptr<CKeySection> MakePrestressedBoxGirder(int n, int groups, int bars, int typeNo) {
+    auto ks = MakeDesignBoxGirder(n, groups, bars, typeNo);
     for (int g = 0; g < 4; ++g) {
         auto group = std::make_unique<CPrestGroup>();
         group->SetNo(g + 1);
@@ -94,7 +63,7 @@ std::unique_ptr<Girder> MakeGirder() {
     g->project->CreateDefaultContents(2, 0);
     auto type = std::make_unique<CReinfType>(901, 1);
     g->project->AddReinfType(std::move(type));
-    g->key = MakeBoxGirder(2000, 20, 20, 901);
+    g->key = MakePrestressedBoxGirder(2000, 20, 20, 901);
     g->work = std::make_unique<CWorkSection>(g->project.get(), *g->key, nullptr);
     g->work->Update(1);
     g->work->CalculateSectionProp();

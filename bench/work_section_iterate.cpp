@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "bench/box_girder.h"
 #include "design/ReinfGroup.h"
 #include "design/ReinfType.h"
 #include "geometry/KeySection.h"
@@ -30,43 +31,6 @@ void AddBars(CReinfGroup& group, int g) {
         group.GetReinfList()->push_back(std::make_unique<CReinf>(-0.9 + 0.09 * b, -0.7 + 0.01 * g, 16.0, 1.0));
 }
 
-// The box girder 2.0 x 1.5 m with walls 0.25 m: n/2 points on the outer ring (counter-clockwise),
-// n/2 on the hole (clockwise), each ring closed on its first point.
-std::unique_ptr<CKeySection> MakeBoxGirder(int n) {
-    auto ks = std::make_unique<CKeySection>(10.0, 13, "Box girder");
-    ks->AddPolyLine(std::make_unique<CPolyLine>(1, 1, 1));
-    int no = 0;
-    auto ring = [&](double a, double b, int count, int dir) {
-        const double perimeter = 4 * (a + b);
-        for (int i = 0; i < count; ++i) {
-            double s = perimeter * (i == count - 1 ? 0 : i) / (count - 1);
-            if (dir < 0) s = perimeter - s;
-            double x, y;
-            if (s < 2 * a)
-                x = -a + s, y = -b;
-            else if (s < 2 * a + 2 * b)
-                x = a, y = -b + (s - 2 * a);
-            else if (s < 4 * a + 2 * b)
-                x = a - (s - 2 * a - 2 * b), y = b;
-            else
-                x = -a, y = b - (s - 4 * a - 2 * b);
-            ks->AddSectPoint(std::make_unique<CSectPoint>(++no, 1, x, y), 1);
-        }
-    };
-    ring(1.0, 0.75, n / 2, 1);
-    ring(0.75, 0.5, n - n / 2, -1);
-    for (int g = 0; g < kGroups; ++g) {
-        auto group = std::make_unique<CReinfGroup>();
-        group->SetNo(g + 1);
-        group->SetReinfTypeNo(kTypeNo);
-        group->SetReinfMatParNo(1);
-        group->SetReinfDesParNo(1);
-        AddBars(*group, g);
-        ks->AddReinfGroup(std::move(group));
-    }
-    return ks;
-}
-
 struct Girder {
     std::unique_ptr<CStructure> project;
     std::unique_ptr<CKeySection> key;
@@ -83,7 +47,7 @@ std::unique_ptr<Girder> MakeGirder() {
     g->project->SetSteelCode(201);
     g->project->CreateDefaultContents(2, 0);
     g->project->AddReinfType(std::make_unique<CReinfType>(kTypeNo, 1));
-    g->key = MakeBoxGirder(2000);
+    g->key = MakeDesignBoxGirder(2000, kGroups, kBars, kTypeNo);
     g->work = std::make_unique<CWorkSection>(g->project.get(), *g->key, nullptr);
     g->work->SetForce(&g->force, nullptr);
     // Taking the force updates the section, which lays the groups out anew from descriptions these
