@@ -18,6 +18,7 @@
 #include "design/SectionRes.h"
 #include "design/ShearArea.h"
 #include "design/SubArea.h"
+#include "design/Utilisation.h"
 #include "geometry/WorkSection.h"
 #include "model/Force.h"
 #include "model/Structure.h"
@@ -30,28 +31,6 @@ constexpr double kSmall = 1e-5;
 constexpr int kOverUR = 9999;
 constexpr int kURCap = 100;  // the concrete capacity's utilisation is shown up to 100 %
 constexpr double kSteelFactor = 1.15;  // Fyw to the design strength of the stirrups
-
-// Utilisation in per cent of a capacity: 0 or 9999 when there is no capacity.
-int Utilisation(double load, double capacity)
-{
-    if (capacity > 0.0)
-        return static_cast<int>(std::fabs(load / capacity) * 100.0);
-    return std::fabs(load) < kSmall ? 0 : kOverUR;
-}
-
-// The strut factor alpha_cw of a mean compressive stress (kN/m², compression positive).
-double AlphaCw(double sigma, double fcd)
-{
-    if (sigma <= 0.0)
-        return 1.0;
-    if (sigma <= 0.25 * fcd)
-        return 1.0 + sigma / fcd;
-    if (sigma <= 0.5 * fcd)
-        return 1.25;
-    if (sigma < fcd)
-        return 2.5 * (1.0 - sigma / fcd);
-    return 0.0;
-}
 
 }  // namespace
 
@@ -321,7 +300,7 @@ int CShearArea::CalcVccd()
         const double fcd = in.acc * in.mat->GetFcck() / in.gamma;
         const double sigma = -(in.forceN + in.np) / in.sectionAc;
         const double nu1 = 0.6 * (1.0 - in.mat->GetFcck() / 250000.0);
-        SetVccd(AlphaCw(sigma, fcd) * bw * z * nu1 * fcd / (1.0 / std::tan(theta) + std::tan(theta)));
+        SetVccd(design::AlphaCw(sigma, fcd) * bw * z * nu1 * fcd / (1.0 / std::tan(theta) + std::tan(theta)));
         SetVrdcc(0.5 * bw * d * nu1 * fcd);
         return kDone;
     }
@@ -395,10 +374,10 @@ int CShearArea::CalcUR()
     const double vf = GetVf();
     const double vcd = GetVcd();
     if (vcd > -1.0)
-        SetURvcd(std::min(Utilisation(vf, vcd), vcd > 0.0 ? kURCap : kOverUR));
+        SetURvcd(std::min(design::LoadUtilisation(vf, vcd), vcd > 0.0 ? kURCap : kOverUR));
     const double vccd = GetVccd();
     if (vccd > -1.0)
-        SetURvccd(Utilisation(vf, vccd));
+        SetURvccd(design::LoadUtilisation(vf, vccd));
     const double asv = GetAsv();
     if (asv > -1.0) {
         const double asvd = GetAsvd();
@@ -406,6 +385,6 @@ int CShearArea::CalcUR()
     }
     const double vrdcc = GetVrdcc();
     if (vrdcc > -1.0)
-        SetURvrdcc(Utilisation(vf, vrdcc));
+        SetURvrdcc(design::LoadUtilisation(vf, vrdcc));
     return kDone;
 }

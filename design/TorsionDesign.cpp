@@ -20,6 +20,7 @@
 #include "design/SectionRes.h"
 #include "design/SubArea.h"
 #include "design/TorsionArea.h"
+#include "design/Utilisation.h"
 #include "geometry/SectPoint.h"
 #include "geometry/WorkSection.h"
 #include "model/Force.h"
@@ -37,33 +38,12 @@ constexpr double kLargestAngle = -2.0;
 
 bool NsCode(int code) { return code == kNs3473 || code == kNs3473Old || code == kBbk94; }
 
-// |load / capacity| in per cent, truncated; 0 or 9999 without a capacity.
-int Utilisation(double load, double capacity)
-{
-    if (capacity > 0.0)
-        return static_cast<int>(std::fabs(100.0 * load / capacity));
-    return std::fabs(load) < kSmall ? 0 : kOverUR;
-}
-
 // |load / capacity|, with the same rule as a ratio.
 double Ratio(double load, double capacity)
 {
     if (capacity > 0.0)
         return std::fabs(load / capacity);
     return std::fabs(load) < kSmall ? 0.0 : kOverUR;
-}
-
-double AlphaCw(double sigma, double fcd)
-{
-    if (sigma <= 0.0)
-        return 1.0;
-    if (sigma <= 0.25 * fcd)
-        return 1.0 + sigma / fcd;
-    if (sigma <= 0.5 * fcd)
-        return 1.25;
-    if (sigma < fcd)
-        return 2.5 * (1.0 - sigma / fcd);
-    return 0.0;
 }
 
 // What a step reads of the work section and its force.
@@ -289,7 +269,7 @@ int CTorsionArea::CalcTccd()
         const double fcd = d.ws->GetAcc() * fck / gamma;
         const double sigma = -(d.n + res->GetNp()) / ac;
         const double nu = 0.6 * (1.0 - fck / 250000.0);
-        SetTccd(2.0 * AlphaCw(sigma, fcd) * nu * fcd * m_Ak * t * std::sin(theta) * std::cos(theta));
+        SetTccd(2.0 * design::AlphaCw(sigma, fcd) * nu * fcd * m_Ak * t * std::sin(theta) * std::cos(theta));
     } else {
         return kFailed;
     }
@@ -441,10 +421,10 @@ int CTorsionArea::CalcUR()
         return r;
     const double tcr = GetTcr();
     if (tcr > -1.0)
-        SetURtcr(Utilisation(d.t, d.code == kEurocode ? tcr : 0.3 * tcr));
+        SetURtcr(design::LoadUtilisation(d.t, d.code == kEurocode ? tcr : 0.3 * tcr));
     const double tccd = GetTccd();
     if (tccd > -1.0)
-        SetURtccd(Utilisation(d.t, tccd));
+        SetURtccd(design::LoadUtilisation(d.t, tccd));
     const double ast = GetAst();
     if (ast > -1.0) {
         const double provided = GetAsvmin();
