@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/box_girder.h"
 #include "design/PrestGroup.h"
 #include "geometry/KeySection.h"
 #include "geometry/PolyLine.h"
@@ -58,40 +59,10 @@ void CreatePrestByTendons(benchmark::State& state)
 }
 BENCHMARK(CreatePrestByTendons)->Unit(benchmark::kMillisecond);
 
-// A box girder 2.0 x 1.5 m with walls 0.25 m as a general section of n points: n/2 on the outer
-// ring (counter-clockwise), n/2 on the hole (clockwise).
-std::unique_ptr<CKeySection> MakeBoxGirder(int n)
-{
-    auto ks = std::make_unique<CKeySection>(10.0, 13, "Box girder");
-    ks->AddPolyLine(std::make_unique<CPolyLine>(1, 1, 1));
-    int no = 0;
-    auto ring = [&](double a, double b, int count, int dir) {
-        const double perimeter = 4 * (a + b);
-        for (int i = 0; i < count; ++i) {
-            double s = perimeter * (i == count - 1 ? 0 : i) / (count - 1);
-            if (dir < 0)
-                s = perimeter - s;
-            double x, y;
-            if (s < 2 * a)
-                x = -a + s, y = -b;
-            else if (s < 2 * a + 2 * b)
-                x = a, y = -b + (s - 2 * a);
-            else if (s < 4 * a + 2 * b)
-                x = a - (s - 2 * a - 2 * b), y = b;
-            else
-                x = -a, y = b - (s - 4 * a - 2 * b);
-            ks->AddSectPoint(std::make_unique<CSectPoint>(++no, 1, x, y), 1);
-        }
-    };
-    ring(1.0, 0.75, n / 2, 1);
-    ring(0.75, 0.5, n - n / 2, -1);
-    return ks;
-}
-
 void LayOutGroups(benchmark::State& state)
 {
     const int groups = static_cast<int>(state.range(0)), cables = static_cast<int>(state.range(1));
-    auto ks = MakeBoxGirder(2000);
+    auto ks = MakeBoxGirder(2000, 0, 0);
     CWorkSection work(nullptr, *ks, nullptr);
     work.Update(1);
     for (int g = 0; g < groups; ++g) {
