@@ -166,8 +166,12 @@ int CElement::UpdateSectionList(double x1, double x2, double step) {
     EmptyDesignSectionList();
     if (!(countValue >= 1.0)) return 1;
     const long count = static_cast<long>(countValue);
+    // The count's slack of 0.01 takes in the end point when rounding leaves the quotient just under
+    // a whole number; where the step does not divide the interval it must not add a section beyond
+    // the end (x/L 1.002 from 0 to 1 by 0.501), which no line could give back.
+    const double span = std::fabs(x2 - x1) + 1e-9;
     double x = x1;
-    for (long i = 0; i < count; ++i) {
+    for (long i = 0; i < count && std::fabs(x - x1) <= span; ++i) {
         double point[3] = {0.0, 0.0, 0.0};
         GetElemCoord(x, point);
         m_DesignSections.push_back(std::make_unique<CDesignSection>(point[0], point[1], point[2], x));

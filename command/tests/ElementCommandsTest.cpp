@@ -1,5 +1,7 @@
 // Element commands: elements between node rows, end releases, design sections, masses and
 // members, with their value checks and refusals by warning level.
+#include <vector>
+
 #include "model/DesignSection.h"
 #include "model/Element.h"
 #include "command/tests/FrameFixture.h"
@@ -84,6 +86,25 @@ TEST_F(ElementCommandsTest, DesginsPlacesDesignSectionsAtXOverL) {
     };
     RunCases(cases, sizeof(cases) / sizeof(cases[0]));
     EXPECT_EQ(E(1)->GetSectionListPtr()->size(), 3u);
+
+    // A step that does not divide the interval stops at the end: 0 to 1 by 0.501 gives 0 and 0.501,
+    // never a section at 1.002 that no DESGINS line could give back; a quotient just under a whole
+    // number by rounding still reaches the end.
+    const struct {
+        const char* line;
+        std::vector<double> xs;
+    } layouts[] = {
+        {"DESGINS, 1,,, 0, 1, 0.501", {0.0, 0.501}},
+        {"DESGINS, 1,,, 0, 0.3, 0.1", {0.0, 0.1, 0.2, 0.3}},
+        {"DESGINS, 1,,, 0.4, 0.4, 0.1", {0.4}},
+    };
+    for (const auto& layout : layouts) {
+        SCOPED_TRACE(layout.line);
+        ASSERT_EQ(Run(layout.line), 0) << m_messages;
+        const CDesignSectionList* sections = E(1)->GetSectionListPtr();
+        ASSERT_EQ(sections->size(), layout.xs.size());
+        for (size_t i = 0; i < sections->size(); ++i) EXPECT_NEAR((*sections)[i]->GetXoverL(), layout.xs[i], 1e-12);
+    }
 }
 
 TEST_F(ElementCommandsTest, MassAccumulatesAndChecks) {
