@@ -1,6 +1,6 @@
 // The section items drawn into the recording device: reinforcement bars and area lines, cables and
 // Description 2 cable lines, a closed stirrup with its bends, sub-areas with their hatch, letters
-// and type name, torsion cells, and the bows of a work section. Every drawing uses
+// and type name, shear areas and torsion cells, and the bows of a work section. Every drawing uses
 // ratio 0.2, scaling 1, map mode 2 (factor 1) and drawing extent 1000, so a position of x m lands
 // at trunc(x * 10000 * 0.2) and a label font is max(1000 / 40 or 45, 40) = 40 high on a screen, 24
 // on a printer. Expected positions are computed here from those figures and truncated toward zero;
@@ -680,6 +680,69 @@ protected:
         return att;
     }
 };
+
+// Web shear areas hatch vertically (shear in y), flange ones horizontally, in dark blue, with
+// their label opaque and centre-top at the sub-area's centroid; the outline closes back.
+TEST_F(AreaDraw, ShearAreaHatchOutlineAndLabelByDirection)
+{
+    Box();
+    struct Row {
+        int area;
+        int hatch;
+        const char* label;
+    };
+    for (const Row row : {Row{1, HS_VERTICAL, "Vy"}, Row{3, HS_HORIZONTAL, "Vx"}}) {
+        SCOPED_TRACE(row.area);
+        CShearArea* s = Ks(20).GetShearAreaPtr(row.area);
+        ASSERT_NE(s, nullptr);
+        const CSubArea* sub = s->GetSubArea();
+        ASSERT_NE(sub, nullptr);
+        CDesignDrawAtt att = AreaAtt();
+        CRecordDC dc;
+        const DeviceState before(dc);
+        s->DrawMe(&dc, 1, nullptr, &att);
+        before.ExpectSame(dc);
+        const auto fills = dc.OfKind(DrawPrimitive::FillRgn);
+        ASSERT_EQ(fills.size(), 1u);
+        EXPECT_EQ(fills[0]->brush.style, BS_HATCHED);
+        EXPECT_EQ(fills[0]->brush.hatch, row.hatch);
+        EXPECT_EQ(fills[0]->brush.color, RGB(0, 0, 100));
+        const auto lines = dc.OfKind(DrawPrimitive::Line);
+        ASSERT_EQ(lines.size(), sub->GetSectPointArray().size());
+        EXPECT_EQ(lines[0]->pen.color, RGB(0, 0, 0));
+        EXPECT_EQ(lines.back()->points[1], At(sub->GetSectPointArray().front()[0]));
+        const auto texts = dc.OfKind(DrawPrimitive::Text);
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0]->text, row.label);
+        ExpectNear(texts[0]->points[0], {Dev(sub->GetCoG(1)), Dev(sub->GetCoG(2))}, "centroid");
+        EXPECT_EQ(texts[0]->bkMode, OPAQUE);
+        EXPECT_EQ(texts[0]->textAlign, unsigned(TA_CENTER | TA_TOP));
+        EXPECT_EQ(texts[0]->font.height, 40);
+    }
+}
+
+TEST_F(AreaDraw, ShearAreaSelectedOrHidden)
+{
+    Box();
+    CShearArea& s = *Ks(20).GetShearAreaPtr(1);
+    CDesignDrawAtt att = AreaAtt();
+    CRecordDC hidden;
+    s.DrawMe(&hidden, 0, nullptr, &att);
+    s.DrawMe(&hidden, 1, nullptr, nullptr);
+    EXPECT_TRUE(hidden.Primitives().empty());
+
+    s.SetSelected(1);
+    CRecordDC outlined;
+    s.DrawMe(&outlined, 0, nullptr, &att);
+    EXPECT_TRUE(outlined.OfKind(DrawPrimitive::FillRgn).empty());
+    EXPECT_TRUE(outlined.OfKind(DrawPrimitive::Text).empty());
+    ASSERT_FALSE(outlined.OfKind(DrawPrimitive::Line).empty());
+    EXPECT_EQ(outlined.OfKind(DrawPrimitive::Line)[0]->pen.color, RGB(255, 50, 50));
+    CRecordDC filled;
+    s.DrawMe(&filled, 1, nullptr, &att);
+    ASSERT_EQ(filled.OfKind(DrawPrimitive::FillRgn).size(), 1u);
+    EXPECT_EQ(filled.OfKind(DrawPrimitive::FillRgn)[0]->brush.color, RGB(255, 50, 50));
+}
 
 // The cell: hatch style 3 over both rings, the outer ring drawn, a pen move (no line) from A to
 // E, the inner ring drawn, and each corner's letter beside it.
