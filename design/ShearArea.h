@@ -90,7 +90,8 @@ public:
     int GetURasv() const { return m_Res ? m_Res->GetURasv() : -1; }
     void SetURvrdcc(int v) { if (m_Res) m_Res->SetURvrdcc(v); }
     int GetURvrdcc() const { return m_Res ? m_Res->GetURvrdcc() : -1; }
-    // Draws nothing yet: the area comes with the shear design (views/SectionItemDraw.cpp).
+    // The sub-area's outline, with show its hatch and label (views/ShearAreaDraw.cpp); with `work`
+    // its drawing settings and ratio replace att.
     void DrawMe(vx::CDC* dc, int show, CWorkSection* work, CDesignDrawAtt* att);
     // Modes 1 and 2: 0 when both areas have the same shear direction, sub-area and area Ac, else
     // 1; any other mode 0.

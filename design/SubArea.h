@@ -107,7 +107,7 @@ public:
     // Finds the corners and the face lists, builds the region, computes the properties and checks
     // them; 3, or 6 at the first failing step after its box (what earlier steps found stays).
     int Update();
-    // Draws nothing yet: the outline comes with the sub-area geometry (views/SectionItemDraw.cpp).
+    // Outline, hatch by type, corner letters and type name (views/SubAreaDraw.cpp).
     void DrawMe(vx::CDC* dc, int show, CDesignDrawAtt* att);
 
 private:

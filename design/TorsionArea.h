@@ -90,7 +90,8 @@ public:
         return list;
     }
     void AddSectPointTail(double no, int code) { m_Points.push_back({no, double(code), 1.0}); }
-    // Draws nothing yet: the area comes with the section-item drawings (views/SectionItemDraw.cpp).
+    // The hatched cell, its outline and corner letters (views/TorsionAreaDraw.cpp); with `work` its
+    // drawing settings and ratio replace att.
     void DrawMe(vx::CDC* dc, int show, CWorkSection* work, CDesignDrawAtt* att);
     // Modes 1 and 2: 1 when the area types differ; any other mode 0.
     int CompareTorsionAreaSpec(const CTorsionArea* o, int mode) const

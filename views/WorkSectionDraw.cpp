@@ -52,9 +52,8 @@ constexpr double kDimLinesRoom = 0.08;
 
 const vx::COLORREF kBlack = vx::RGB(0, 0, 0);
 
-// Shear and torsion areas do not know yet whether they are the chosen one: none is.
-bool IsSelectedItem(const CShearArea*) { return false; }
-bool IsSelectedItem(const CTorsionArea*) { return false; }
+bool IsSelectedItem(const CShearArea* s) { return s->GetSelected() != 0; }
+bool IsSelectedItem(const CTorsionArea* t) { return t->GetSelected() != 0; }
 bool IsSelectedItem(const CSubArea* s) { return s->GetSelected() != 0; }
 
 // Draws the items of a list in order, the selected ones left out; of those only the last is

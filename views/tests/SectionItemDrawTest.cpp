@@ -1,9 +1,10 @@
 // The section items drawn into the recording device: reinforcement bars and area lines, cables and
 // Description 2 cable lines, a closed stirrup with its bends, sub-areas with their hatch, letters
-// and type name, and the bows of a work section. Every drawing uses ratio 0.2, scaling 1, map mode
-// 2 (factor 1) and drawing extent 1000, so a position of x m lands at trunc(x * 10000 * 0.2) and a
-// label font is max(1000 / 40 or 45, 40) = 40 high on a screen, 24 on a printer. Expected positions
-// are computed here from those figures and truncated toward zero; they are met within 1 unit.
+// and type name, shear areas and torsion cells, and the bows of a work section. Every drawing uses
+// ratio 0.2, scaling 1, map mode 2 (factor 1) and drawing extent 1000, so a position of x m lands
+// at trunc(x * 10000 * 0.2) and a label font is max(1000 / 40 or 45, 40) = 40 high on a screen, 24
+// on a printer. Expected positions are computed here from those figures and truncated toward zero;
+// they are met within 1 unit.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,8 +16,10 @@
 #include "design/PrestGroup.h"
 #include "design/ReinfGroup.h"
 #include "design/ReinfPoint.h"
+#include "design/ShearArea.h"
 #include "design/ShearReinf.h"
 #include "design/SubArea.h"
+#include "design/TorsionArea.h"
 #include "geometry/KeySection.h"
 #include "geometry/SectPoint.h"
 #include "geometry/WorkSection.h"
@@ -639,6 +642,229 @@ TEST_F(SubAreaDraw, CentroidNeverComputedWritesNoTypeName)
     EXPECT_EQ(FindText(dc, "WEB"), nullptr);
     EXPECT_NE(FindText(dc, "A"), nullptr);
     EXPECT_EQ(dc.OfKind(DrawPrimitive::FillRgn).size(), 1u);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shear and torsion areas of the box girder: four sub-areas, a shear area on each (1 and 2 in y
+// on the webs, 3 and 4 in x on the flanges) and the closed cell as torsion area 1, corners A 10,
+// B 13, C 4, D 7 outside and E 15, F 16, G 17, H 18 inside.
+
+class AreaDraw : public SectionItemDraw {
+protected:
+    void Box()
+    {
+        NewProject(101, 201);
+        m_messages.clear();
+        ASSERT_EQ(Cmd()->ReadCommandFile(std::string(VEXA_TEST_DATA) + "/shear/box-shear.inp", &m_messages, 0), 0)
+            << m_messages;
+        for (int no = 1; no <= 4; ++no) {
+            CSubArea* a = Ks(20).GetSubAreaPtr(no);
+            ASSERT_NE(a, nullptr) << no;
+            ASSERT_EQ(a->Update(), CSubArea::kDone) << no;
+        }
+        ASSERT_NE(Ks(20).GetTorsionAreaPtr(1), nullptr);
+        ASSERT_EQ(Ks(20).GetTorsionAreaPtr(1)->Update(), 1);
+    }
+    CTorsionArea& Cell() { return *Ks(20).GetTorsionAreaPtr(1); }
+    CPoint At(double no)
+    {
+        const CSectPoint* p = Ks(20).GetSectPointPtr(1, no);
+        EXPECT_NE(p, nullptr) << no;
+        return p ? CPoint(Dev01(p->GetViewX()), Dev01(p->GetViewY())) : CPoint();
+    }
+    static CDesignDrawAtt AreaAtt()
+    {
+        CDesignDrawAtt att = ItemAtt();
+        att.SetShowShearArea(1);
+        att.SetShowTorsionArea(1);
+        return att;
+    }
+};
+
+// Web shear areas hatch vertically (shear in y), flange ones horizontally, in dark blue, with
+// their label opaque and centre-top at the sub-area's centroid; the outline closes back.
+TEST_F(AreaDraw, ShearAreaHatchOutlineAndLabelByDirection)
+{
+    Box();
+    struct Row {
+        int area;
+        int hatch;
+        const char* label;
+    };
+    for (const Row row : {Row{1, HS_VERTICAL, "Vy"}, Row{3, HS_HORIZONTAL, "Vx"}}) {
+        SCOPED_TRACE(row.area);
+        CShearArea* s = Ks(20).GetShearAreaPtr(row.area);
+        ASSERT_NE(s, nullptr);
+        const CSubArea* sub = s->GetSubArea();
+        ASSERT_NE(sub, nullptr);
+        CDesignDrawAtt att = AreaAtt();
+        CRecordDC dc;
+        const DeviceState before(dc);
+        s->DrawMe(&dc, 1, nullptr, &att);
+        before.ExpectSame(dc);
+        const auto fills = dc.OfKind(DrawPrimitive::FillRgn);
+        ASSERT_EQ(fills.size(), 1u);
+        EXPECT_EQ(fills[0]->brush.style, BS_HATCHED);
+        EXPECT_EQ(fills[0]->brush.hatch, row.hatch);
+        EXPECT_EQ(fills[0]->brush.color, RGB(0, 0, 100));
+        const auto lines = dc.OfKind(DrawPrimitive::Line);
+        ASSERT_EQ(lines.size(), sub->GetSectPointArray().size());
+        EXPECT_EQ(lines[0]->pen.color, RGB(0, 0, 0));
+        EXPECT_EQ(lines.back()->points[1], At(sub->GetSectPointArray().front()[0]));
+        const auto texts = dc.OfKind(DrawPrimitive::Text);
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0]->text, row.label);
+        ExpectNear(texts[0]->points[0], {Dev(sub->GetCoG(1)), Dev(sub->GetCoG(2))}, "centroid");
+        EXPECT_EQ(texts[0]->bkMode, OPAQUE);
+        EXPECT_EQ(texts[0]->textAlign, unsigned(TA_CENTER | TA_TOP));
+        EXPECT_EQ(texts[0]->font.height, 40);
+    }
+}
+
+TEST_F(AreaDraw, ShearAreaSelectedOrHidden)
+{
+    Box();
+    CShearArea& s = *Ks(20).GetShearAreaPtr(1);
+    CDesignDrawAtt att = AreaAtt();
+    CRecordDC hidden;
+    s.DrawMe(&hidden, 0, nullptr, &att);
+    s.DrawMe(&hidden, 1, nullptr, nullptr);
+    EXPECT_TRUE(hidden.Primitives().empty());
+
+    s.SetSelected(1);
+    CRecordDC outlined;
+    s.DrawMe(&outlined, 0, nullptr, &att);
+    EXPECT_TRUE(outlined.OfKind(DrawPrimitive::FillRgn).empty());
+    EXPECT_TRUE(outlined.OfKind(DrawPrimitive::Text).empty());
+    ASSERT_FALSE(outlined.OfKind(DrawPrimitive::Line).empty());
+    EXPECT_EQ(outlined.OfKind(DrawPrimitive::Line)[0]->pen.color, RGB(255, 50, 50));
+    CRecordDC filled;
+    s.DrawMe(&filled, 1, nullptr, &att);
+    ASSERT_EQ(filled.OfKind(DrawPrimitive::FillRgn).size(), 1u);
+    EXPECT_EQ(filled.OfKind(DrawPrimitive::FillRgn)[0]->brush.color, RGB(255, 50, 50));
+}
+
+// The cell: hatch style 3 over both rings, the outer ring drawn, a pen move (no line) from A to
+// E, the inner ring drawn, and each corner's letter beside it.
+TEST_F(AreaDraw, TorsionCellHatchRingsAndLetters)
+{
+    Box();
+    struct Row {
+        DeviceKind kind;
+        int font;
+    };
+    for (const Row row : {Row{DeviceKind::Screen, 40}, Row{DeviceKind::Printer, 24}}) {
+        SCOPED_TRACE(row.font);
+        CDesignDrawAtt att = AreaAtt();
+        CRecordDC dc(row.kind);
+        const DeviceState before(dc);
+        Cell().DrawMe(&dc, 1, nullptr, &att);
+        before.ExpectSame(dc);
+        const auto fills = dc.OfKind(DrawPrimitive::FillRgn);
+        ASSERT_EQ(fills.size(), 1u);
+        EXPECT_EQ(fills[0]->brush.style, BS_HATCHED);
+        EXPECT_EQ(fills[0]->brush.hatch, 3);
+        EXPECT_EQ(fills[0]->brush.color, RGB(0, 0, 0));
+        const auto lines = dc.OfKind(DrawPrimitive::Line);
+        // Every entry after the first is reached by a line, except E, reached by a move.
+        EXPECT_EQ(lines.size(), Cell().GetSectPointArray().size() - 2);
+        for (const DrawPrimitive* l : lines)
+            EXPECT_FALSE(l->points[0] == At(10) && l->points[1] == At(15)) << "line from A to E";
+        EXPECT_EQ(lines.back()->points[1], At(15));
+        struct Letter {
+            const char* text;
+            double point;
+            unsigned align;
+        };
+        const Letter letters[] = {{"A", 10, 10}, {"B", 13, 2}, {"C", 4, 0}, {"D", 7, 8},
+                                  {"E", 15, 0},  {"F", 16, 2}, {"G", 17, 10}, {"H", 18, 8}};
+        for (const Letter& l : letters) {
+            const DrawPrimitive* t = FindText(dc, l.text);
+            ASSERT_NE(t, nullptr) << l.text;
+            EXPECT_EQ(t->points[0], At(l.point)) << l.text;
+            EXPECT_EQ(t->textAlign, l.align) << l.text;
+            EXPECT_EQ(t->font.height, row.font) << l.text;
+            EXPECT_EQ(t->bkMode, TRANSPARENT) << l.text;
+        }
+    }
+}
+
+// A solid area closes back to its first point and writes its letter there again; a box's rings
+// end where they began and get no closing line.
+TEST_F(AreaDraw, TorsionSolidClosesBoxDoesNot)
+{
+    Box();
+    CTorsionArea& t = Cell();
+    t.SetSectPointArray({{1, 1, 1}, {2, 2, 1}, {3, 0, 1}, {4, 3, 1}});
+    struct Row {
+        int type;
+        size_t lines;
+        int lettersA;
+    };
+    for (const Row row : {Row{CTorsionArea::kSolid, 4, 2}, Row{CTorsionArea::kBox, 3, 1}}) {
+        SCOPED_TRACE(row.type);
+        t.SetAreaType(row.type);
+        CDesignDrawAtt att = AreaAtt();
+        CRecordDC dc;
+        t.DrawMe(&dc, 1, nullptr, &att);
+        const auto lines = dc.OfKind(DrawPrimitive::Line);
+        ASSERT_EQ(lines.size(), row.lines);
+        EXPECT_EQ(lines.back()->points[1], At(row.type == CTorsionArea::kSolid ? 1 : 4));
+        EXPECT_EQ(FindText(dc, "A", row.lettersA - 1) != nullptr, true);
+        EXPECT_EQ(FindText(dc, "A", row.lettersA), nullptr);
+    }
+}
+
+TEST_F(AreaDraw, TorsionSelectedOrHidden)
+{
+    Box();
+    CTorsionArea& t = Cell();
+    CDesignDrawAtt att = AreaAtt();
+    CRecordDC hidden;
+    t.DrawMe(&hidden, 0, nullptr, &att);
+    t.DrawMe(&hidden, 1, nullptr, nullptr);
+    EXPECT_TRUE(hidden.Primitives().empty());
+
+    t.SetSelected(1);
+    CRecordDC outlined;
+    t.DrawMe(&outlined, 0, nullptr, &att);
+    EXPECT_TRUE(outlined.OfKind(DrawPrimitive::FillRgn).empty());
+    EXPECT_TRUE(outlined.OfKind(DrawPrimitive::Text).empty());
+    ASSERT_FALSE(outlined.OfKind(DrawPrimitive::Line).empty());
+    EXPECT_EQ(outlined.OfKind(DrawPrimitive::Line)[0]->pen.color, RGB(255, 50, 50));
+    CRecordDC filled;
+    t.DrawMe(&filled, 1, nullptr, &att);
+    ASSERT_EQ(filled.OfKind(DrawPrimitive::FillRgn).size(), 1u);
+    EXPECT_EQ(filled.OfKind(DrawPrimitive::FillRgn)[0]->brush.color, RGB(255, 50, 50));
+}
+
+// The box with its sub-areas, shear areas and cell through the key-section drawing, for review.
+TEST_F(AreaDraw, PicturesForReview)
+{
+    Box();
+    const std::string dir = std::string(VEXA_BIN_DIR) + "/../draw-output";
+    std::filesystem::create_directories(dir);
+    auto paint = [&](CDC& dc) {
+        CDesignDrawAtt att = AreaAtt();
+        dc.SetMapMode(MM_LOMETRIC);
+        CRect rect(0, 1400, 2000, 0);
+        dc.SetViewportOrg(0, TruncToInt(1400 * dc.GetDpiY() / 254.0));
+        Ks(20).DrawMe(&dc, &att, &rect, 0, nullptr);
+    };
+    const std::string base = dir + "/section-areas-20";
+    CImageDC png(TruncToInt(2000 * 96 / 254.0), TruncToInt(1400 * 96 / 254.0));
+    paint(png);
+    ASSERT_TRUE(png.SavePng(base + ".png"));
+    CSvgDC svg(base + ".svg", 200.0, 140.0);
+    paint(svg);
+    ASSERT_TRUE(svg.Close());
+    CPdfDC pdf(base + ".pdf", 200.0, 140.0);
+    ASSERT_EQ(pdf.StartDoc("Section areas"), 1);
+    ASSERT_EQ(pdf.StartPage(), 1);
+    paint(pdf);
+    ASSERT_EQ(pdf.EndDoc(), 1);
+    for (const char* ext : {".png", ".svg", ".pdf"})
+        EXPECT_GT(std::filesystem::file_size(base + ext), 1000u) << ext;
 }
 
 // ---------------------------------------------------------------------------------------------
