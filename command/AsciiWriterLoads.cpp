@@ -1,5 +1,6 @@
 // The command-text writer's loads: wind and earthquake spectra, load cases, traffic, dynamic
 // wind, displacements, forces and creep.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -12,12 +13,26 @@
 
 namespace ascii {
 
+// A spectrum's WINDLEN, WINDTURB and WINDCOH lines reach only the first spectrum of its number, so
+// a later spectrum of that number gets its WINDSPEC line alone: it reads back with the values a
+// WINDSPEC line makes, and one holding other values is named.
 void Windspec(Writer& w) {
     for (CWindSpectra* sp : *w.s.GetWindSpectraList()) {
         if (sp->GetNo() <= 0) continue;
         double a, b, c;
         w.Linef("WINDSPEC, %i, %i, %s,  %i , %s\r\n", sp->GetNo(), sp->GetType(),
                           Num("%.0lf", sp->GetRefHeight()).c_str(), sp->GetAeroInclude(), Quote(sp->GetName()).c_str());
+        if (w.s.GetWindSpectraPtr(sp->GetNo()) != sp) {
+            const CWindSpectra made(sp->GetNo(), sp->GetType(), sp->GetName());
+            double v[6], m[6];
+            sp->GetValues(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5]);
+            made.GetValues(&m[0], &m[1], &m[2], &m[3], &m[4], &m[5]);
+            if (!std::equal(v, v + 6, m) || sp->GetHorCoherence() != made.GetHorCoherence() ||
+                sp->GetVerCoherence() != made.GetVerCoherence())
+                w.NotYet("WINDLEN");
+            w.Line("\r\n");
+            continue;
+        }
         sp->GetLengthScales(&a, &b, &c);
         w.Linef("WINDLEN,  %i, %9s, %9s, %9s \r\n", sp->GetNo(), Num("%.3f", a).c_str(), Num("%.3f", b).c_str(),
                           Num("%.3f", c).c_str());
