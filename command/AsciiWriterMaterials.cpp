@@ -49,6 +49,7 @@ void Mconcr(Writer& w) {
     }
 }
 
+// Ey is stored in kN/m² and read in MPa like the moduli before it, so it is written in MPa too.
 void Msteel(Writer& w) {
     for (CSteelMatPar* m : *w.s.GetSteelMatParList()) {
         auto mpa = [](double v, const char* f) { return Num(f, v, Back::Times1000); };
@@ -56,7 +57,7 @@ void Msteel(Writer& w) {
                           mpa(m->GetEs(), "%.0lf").c_str(), Num("%.0lf", m->GetRho()).c_str(), mpa(m->GetFb(), "%.1lf").c_str(),
                           Num("%.2lf", m->GetEpssu(), Back::Per1000).c_str(), Num("%.7lf", m->GetAlpha()).c_str(),
                           Num("%.2lf", m->GetPoissonRatio()).c_str(), mpa(m->GetYoungsModulus(), "%.0lf").c_str(),
-                          Num("%.01f", m->GetEy()).c_str(), Quote(m->GetName()).c_str());
+                          mpa(m->GetEy(), "%.01f").c_str(), Quote(m->GetName()).c_str());
     }
 }
 
