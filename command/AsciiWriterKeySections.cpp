@@ -506,10 +506,14 @@ void Re(Writer& w) {
 }
 
 // One line per group however many candidate types it has; a group without candidates ends after
-// its type lock.
+// its type lock. A group that no REAS line has reached (no material, design set, type or lock) gets
+// none: REAS refuses material 0, and the RE line alone makes that group again.
 void Reas(Writer& w) {
     EachKeySection(w, [&](CKeySection& ks) {
         for (const auto& g : *ks.GetReinfGroupList()) {
+            if (g->GetReinfMatParNo() == 0 && g->GetReinfDesParNo() == 0 && g->GetReinfTypeNo() == 0 &&
+                g->GetReinfTypeLock() == 0 && g->GetReinfTypeArray().empty())
+                continue;
             std::string text = vx::Format("REAS, %s, %d, %d, %d,, %d, %d", Place(ks).c_str(), g->GetNo(), g->GetReinfMatParNo(),
                                           g->GetReinfDesParNo(), g->GetReinfTypeNo(), g->GetReinfTypeLock());
             for (int no : g->GetReinfTypeArray()) text += vx::Format(", %d", no);
@@ -526,9 +530,13 @@ void Shre(Writer& w) {
     });
 }
 
+// As for REAS: a stirrup no SHREAS line has reached gets none.
 void Shreas(Writer& w) {
     EachKeySection(w, [&](CKeySection& ks) {
         for (const auto& r : *ks.GetShearReinfList()) {
+            if (r->GetReinfMatParNo() == 0 && r->GetReinfDesParNo() == 0 && r->GetShearReinfTypeNo() == 0 &&
+                r->GetShearReinfTypeLock() == 0 && r->GetShearReinfTypeArray().empty())
+                continue;
             std::string text = vx::Format("SHREAS, %s, %d, %d, %d,, %d, %d", Place(ks).c_str(), r->GetNo(), r->GetReinfMatParNo(),
                                           r->GetReinfDesParNo(), r->GetShearReinfTypeNo(), r->GetShearReinfTypeLock());
             for (int no : r->GetShearReinfTypeArray()) text += vx::Format(", %d", no);
