@@ -10,15 +10,21 @@
 // Every handler runs the same steps: defaults, value parser, value check (command/FrameChecks.cpp),
 // the model change, one change record. A check result of -1 (warning) lets the line go on.
 // Ranges are walked with vx::num::Walk, which cannot loop on a step that never reaches the end.
+#include <array>
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
 
 #include "platform/NumberRange.h"
 #include "geometry/Axis.h"
 #include "geometry/Coord.h"
 #include "geometry/RefLine.h"
 #include "command/StructureCmd.h"
+#include "model/Element.h"
 #include "model/Node.h"
+#include "platform/Format.h"
 #include "model/Id.h"
 #include "model/Structure.h"
 
@@ -134,6 +140,31 @@ int CStructureCmd::Node(std::string& rest, int showBoxes) {
             return -2;
         }
     }
+    // A node that moves takes its elements with it: one whose length would then be no finite number
+    // refuses the line, naming the first such element, before any node is stored.
+    std::unordered_map<int, std::array<double, 3>> moved;
+    Walk(v, [&](int n, int k) {
+        if (m_structure->GetNodePtr(n)) moved[n] = {v[3] + k * v[6], v[4] + k * v[7], v[5] + k * v[8]};
+        return true;
+    });
+    if (!moved.empty())
+        for (const CElement* e : *m_structure->GetElementList()) {
+            const auto a = moved.find(e->GetNodeNo1()), b = moved.find(e->GetNodeNo2());
+            if (a == moved.end() && b == moved.end()) continue;
+            const auto at = [&](int no, auto it) -> std::optional<std::array<double, 3>> {
+                if (it != moved.end()) return it->second;
+                const CNode* node = m_structure->GetNodePtr(no);
+                if (!node) return std::nullopt;
+                return std::array<double, 3>{node->GetX(), node->GetY(), node->GetZ()};
+            };
+            const auto p1 = at(e->GetNodeNo1(), a), p2 = at(e->GetNodeNo2(), b);
+            if (!p1 || !p2) continue;
+            const double dx = (*p2)[0] - (*p1)[0], dy = (*p2)[1] - (*p1)[1], dz = (*p2)[2] - (*p1)[2];
+            if (std::isfinite(std::sqrt(dx * dx + dy * dy + dz * dz))) continue;
+            const std::string field = vx::Format("length of element %i", e->GetNo());
+            Message(3384, showBoxes, 0, 0.0, &field);
+            return -2;
+        }
     // The increments count generated nodes, not node numbers: NODE 1, 5, 2 puts 1, 3, 5 at k = 0, 1, 2.
     Walk(v, [&](int n, int k) {
         m_structure->AddNode(std::make_unique<CNode>(n, v[3] + k * v[6], v[4] + k * v[7], v[5] + k * v[8]));
