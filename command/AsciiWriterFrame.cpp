@@ -8,6 +8,7 @@
 #include "command/AsciiWriter.h"
 #include "geometry/LineElem.h"
 #include "geometry/PolyLine.h"
+#include "geometry/RefLine.h"
 #include "geometry/SectPoint.h"
 #include "model/Mass.h"
 #include "model/StructureKinds.h"
@@ -18,9 +19,20 @@ namespace ascii {
 
 // ---- frame model --------------------------------------------------------------------------------
 
+// A node on a reference line is written by its station while the line can place it there; one the
+// line no longer places (its geometry or the sections at the station changed after the node was
+// made, and the node kept its coordinates) is written by those coordinates, which read back.
+bool PlacedByItsLine(const CStructure& s, const CNode& n) {
+    CRefLine* line = s.GetRefLinePtr(n.GetRefLineNo());
+    // The writer places with the station as it writes it.
+    const double station = Parsed(Num("%.3lf", n.GetStationNo()));
+    double p[3], d[3];
+    return line && line->CalcCoordByStation(station, p) && line->CalcRefLineToCoGByStation(station, d) > 0;
+}
+
 void NodeLines(Writer& w) {
     for (CNode* n : *w.s.GetNodeList()) {
-        if (n->GetRefLineConnect() != 0)
+        if (n->GetRefLineConnect() != 0 && PlacedByItsLine(w.s, *n))
             w.Linef("RFLNODE, %d, %d, 1, %d, %s, %s\r\n", n->GetNo(), n->GetNo(), n->GetRefLineNo(),
                               Num("%.3lf", n->GetStationNo()).c_str(), Num("%.3lf", n->GetStationNo()).c_str());
         else

@@ -5,8 +5,8 @@
 class CStructure;
 
 enum class UnplacedNodes {
-    Delete,  // deleted, every element pointer to it cleared (the elements keep its number); the
-             // first five are warned
+    Delete,  // deleted unless an element uses it (then kept at its stored X, Y, Z); the first
+             // five are warned
     Keep     // kept at its stored X, Y, Z, each one warned by number (opening a document loses no
              // node)
 };

@@ -5,15 +5,16 @@
 //  1. Every operation can run again without changing the result (ReCalcAllModelDependencies
 //     included: it rebuilds each composed model's inherited modifications from scratch).
 //  2. After ReCalcAllNodesOnRefLines no element points at a node that is not in the node list: a node
-//     that cannot be placed is kept where it stands (UnplacedNodes::Keep) or deleted and every element pointer to it cleared in the same call; the
-//     elements keep the node's number, so the next UpdatePointers binds them again when a node of
-//     that number is input.
+//     that cannot be placed is kept where it stands (UnplacedNodes::Keep, or any node an element
+//     uses) or deleted and every element pointer to it cleared in the same call (only nodes no
+//     element names by number, so no element is left without its nodes).
 //  3. After DeleteAllNegativeElements / DeleteAllPositiveElements no load and no member points at a
 //     deleted element (the loads keep their element numbers).
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -111,6 +112,7 @@ void PlaceNodesOnRefLines(CStructure& s, int refLineNo, UnplacedNodes unplacedNo
     if (!nodes || nodes->IsEmpty()) return;
     int errors = 0;
     std::vector<CNode*> unplaced;
+    std::optional<std::set<int>> used;  // the node numbers elements use, gathered at the first failure
     for (CNode* node : *nodes) {
         if (!node || node->GetRefLineNo() == 0) continue;
         if (refLineNo != -1 && node->GetRefLineNo() != refLineNo) continue;
@@ -136,12 +138,22 @@ void PlaceNodesOnRefLines(CStructure& s, int refLineNo, UnplacedNodes unplacedNo
             vx::MessageBox(text + " \r\nThe node keeps its stored coordinates.", "Warning ", vx::MB_OK | vx::MB_ICONWARNING);
             continue;
         }
+        // An element never loses a node: one that an element uses stays where it stands.
+        if (!used) {
+            used.emplace();
+            if (const ObjList<CElement>* elements = s.GetElementList())
+                for (const CElement* element : *elements)
+                    if (element)
+                        for (int no : {element->GetNodeNo1(), element->GetNodeNo2(), element->GetNodeNo3()}) used->insert(no);
+        }
+        const bool keep = used->count(node->GetNo()) != 0;
+        if (keep) text += " \r\nThe node keeps its stored coordinates.";
         ++errors;
         if (errors <= 5) {
             if (errors == 5) text += " \r\n \r\nFurther warnings will not be shown. ";
             vx::MessageBox(text, "Warning ", vx::MB_OK | vx::MB_ICONWARNING);
         }
-        unplaced.push_back(node);
+        if (!keep) unplaced.push_back(node);
     }
     if (unplaced.empty()) return;
 

@@ -316,7 +316,7 @@ TEST(NodesOnRefLinesTest, OnlyTheNodesOfTheAskedLineMove) {
     EXPECT_TRUE(boxes.texts.empty());
 }
 
-TEST(NodesOnRefLinesTest, UnplacedNodesAreDeletedAndNoElementPointsAtThem) {
+TEST(NodesOnRefLinesTest, UnplacedNodesAreDeletedUnlessAnElementUsesThem) {
     BoxCollector boxes;
     CStructure s(2);
     AddStraightLine(s, 3, 0.0);
@@ -328,30 +328,32 @@ TEST(NodesOnRefLinesTest, UnplacedNodesAreDeletedAndNoElementPointsAtThem) {
     e->SetNodeNo3(16);
     s.AddElement(std::move(e));
     s.UpdatePointers();
+    CNode* used = s.GetNodePtr(11);
     ASSERT_NE(s.GetElementPtr(1)->GetNodeNo2Ptr(), nullptr);
 
     s.ReCalcAllNodesOnRefLines(-1);
     ASSERT_EQ(boxes.texts.size(), 5u);
     EXPECT_EQ(boxes.texts[0],
               "Node no. 11  calculation failed. \r\nPlease check geometry data for Reference Line no. 3 "
-              "Station number: 211.000");
+              "Station number: 211.000 \r\nThe node keeps its stored coordinates.");
     EXPECT_EQ(boxes.captions[0], "Warning ");
+    EXPECT_EQ(boxes.texts[1],
+              "Node no. 12  calculation failed. \r\nPlease check geometry data for Reference Line no. 3 "
+              "Station number: 212.000");
     EXPECT_EQ(boxes.texts[4],
               "Node no. 15  calculation failed. \r\nPlease check geometry data for Reference Line no. 3 "
               "Station number: 215.000 \r\n \r\nFurther warnings will not be shown. ");
-    EXPECT_EQ(s.GetNodeList()->GetCount(), 1);
-    for (int no = 11; no <= 16; ++no) EXPECT_EQ(s.GetNodePtr(no), nullptr) << no;
+    // Nodes 12 to 15 go; 11 and 16, which the element uses, stay where they stood.
+    EXPECT_EQ(s.GetNodeList()->GetCount(), 3);
+    for (int no = 12; no <= 15; ++no) EXPECT_EQ(s.GetNodePtr(no), nullptr) << no;
+    EXPECT_EQ(s.GetNodePtr(11), used);
+    EXPECT_DOUBLE_EQ(used->GetX(), 999.0);
 
     CElement* element = s.GetElementPtr(1);
     EXPECT_EQ(element->GetNodeNo1Ptr(), s.GetNodePtr(1));
-    EXPECT_EQ(element->GetNodeNo2Ptr(), nullptr);
-    EXPECT_EQ(element->GetNodeNo3Ptr(), nullptr);
-    EXPECT_EQ(element->GetNodeNo2(), 11);  // the element still names the node it needs
-
-    // A node of that number given again is bound by the next pointer update.
-    s.AddNode(std::make_unique<CNode>(11, 5.0, 0.0, 0.0));
-    s.UpdatePointers();
     EXPECT_EQ(element->GetNodeNo2Ptr(), s.GetNodePtr(11));
+    EXPECT_EQ(element->GetNodeNo3Ptr(), s.GetNodePtr(16));
+    EXPECT_NE(element->GetNodeNo3Ptr(), nullptr);
 }
 
 TEST(RecalcTest, KeySectionsAreBoundToTheModelOnEveryLine) {
