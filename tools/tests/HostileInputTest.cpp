@@ -140,6 +140,32 @@ TEST_F(HostileInputTest, BadInputIsRefusedAndTheModelReadsBack) {
          "REFLINE, 1, 1, \"L\"\nRFLHORI, 1, 1, 1, 0, 0, 0, 100, 100, 0\nRFLHORI, 2, 1, 13, 100, 100, 0, 150, 0, 0, 0, 500, 100\n"
          "RFLHORI, 1, 1, 1, 0, 0, 0, 200, 200, 0\n",
          2, "Zero or negative segment length.", "200.000"},
+        {"a node moved so far that its element's length is infinite", true, "NODE, 1, 1, 1, -1E308, 0, 0\n", 2,
+         "Value is not a finite number: length of element 1!", "NODE, 1, 1, 1, -1"},
+        // Only the first spectrum of a number takes value lines; the second reads back as made.
+        {"a wind spectrum given twice", false,
+         "WINDSPEC, 1, 1, 0, 1, \"A\"\nWINDSPEC, 1, 1, 0, 1, \"B\"\nWINDLEN, 1, 150, 50, 20\n", 0, "", nullptr},
+        {"a structural steel with its Ey", false,
+         "MSTEEL, 3, 355, 210000, 7850, 510, 12, 1.2e-5, 0.3, 210000, 195000, \"S\"\n", 0, "", "195000000"},
+        {"a reinforcement group no REAS line reached", false,
+         "REFLINE, 1, 1, \"L\"\nRFLHORI, 1, 1, 1, 0, 0, 0, 40, 40, 0\nMREINF, 1, 500, 200000, 10, \"B500NC\"\n"
+         "RETYP, 57, 3, 1005.3, 1, 16, 200\nXSECT, 1, 12.5, 11, CONCR, 1, 1, 1, \"Beam\"\nDIM, 1, 12.5, 400, 1000\n"
+         "RE, 1, 12.5, 1, 1, 2, 50, 50, 40, 40, 400, 1, 1.5708, 1, \"Top\"\n"
+         "RE, 1, 12.5, 2, 2, 2, 45, 45, 40, 40, 400, 2, 0, 0, \"Bottom\"\nREAS, 1, 12.5, 1, 1, 1,, 57, 0\n",
+         0, "", "REAS, 1, 12.500, 2,"},
+        // Nodes the line no longer places keep their coordinates (their elements keep them) and are
+        // written by those.
+        {"a reference line made anew under its nodes", false,
+         "REFLINE, 1, 1, \"L\"\nRFLHORI, 1, 1, 1, 0, 0, 0, 40, 40, 0\nRFLNODE, 1, 5, 1, 1, 0, 40\n"
+         "ELEM, 1, 4, 1, 1, 2, 1\nREFLINE, 1, 1, \"Again\"\n",
+         0, "", "RFLNODE"},
+        {"a key section made so that its line cannot interpolate", false,
+         "REFLINE, 1, 1, \"L\"\nRFLHORI, 1, 1, 1, 0, 0, 0, 40, 40, 0\nRFLVERT, 1, 1, 5, 0, 10, 40, 10, 0\n"
+         "MCONCR, 2, 45, 2400, , , , , , , , 0.2, 36000, \"B45\"\n"
+         "XSECT, 1, 0, 11, CONCR, 2, 1, 1, \"Box\"\nDIM, 1, 0, 5000, 2000, 450, 450, 300, 250\n"
+         "XSECT, 1, 40, 11, CONCR, 2, 1, 1, \"Box\"\nDIM, 1, 40, 5000, 2000, 450, 450, 300, 250\n"
+         "RFLNODE, 1, 5, 1, 1, 0, 40\nELEM, 1, 4, 1, 1, 2, 1\nDIM, 1, 40, 5000, 2000\n",
+         0, "", "RFLNODE, 2,"},
     };
     // A PROJECT line that changes the concrete code over a new project's default sets.
     std::vector<Case> all = cases;
