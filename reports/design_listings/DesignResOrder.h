@@ -137,6 +137,9 @@ private:
     void MakeSummaryListingByRefline0(CStructure* structure, Chunks* lines);
     void MakeSectionForceListingByElement(CStructure* structure, Chunks* lines);
     void MakeSectionForceListingByRefline0(CStructure* structure, Chunks* lines);
+    // The shear reinforcement (item 6), one row per stirrup record (ListShearReinf.cpp).
+    void MakeShearReinfListingByElement(CStructure* structure, Chunks* lines);
+    void MakeShearReinfListingByRefline0(CStructure* structure, Chunks* lines);
 
     int m_ResOrderNo = 0;
     int m_Chap = 0;
