@@ -184,6 +184,22 @@ TEST_F(ShearReinfListingTest, OverallSummaryNamesThreePositions) {
                                    "     100\r\n"));
 }
 
+// The chunk rule after every stirrup row: with a limit that leaves no room, each row of a result
+// with three stirrups starts a chunk of its own and no chunk holds two rows.
+TEST_F(ShearReinfListingTest, EveryStirrupRowClosesItsChunk) {
+    AddElement(1, {0.5});
+    StoreParts(1, 0.5, 2, 10, {{1, 2, 100, -1, -1, -1}, {2, 2, 200, -1, -1, -1}, {3, 2, 300, -1, -1, -1}});
+    CDesignResOrder o = Order(kItem, 1, 0, 2, {{1, 1, 0, 0}}, {{10, 10}});
+    const Chunks chunks = Listing(o, 1050);
+    std::vector<std::string> rows;
+    for (const std::string& c : chunks)
+        if (c.rfind("     1      0.50", 0) == 0) rows.push_back(c);
+    EXPECT_EQ(rows, (std::vector<std::string>{
+                        "     1      0.50     1    10     Value       2     100     100       -       -       -\r\n",
+                        "     1      0.50     2    10     Value       2     200     200       -       -       -\r\n",
+                        "     1      0.50     3    10     Value       2     300     300       -       -       -\r\n"}));
+}
+
 // Free section 4, a rectangle 350 x 600 with closed stirrups of 10 mm at 200 (type 24), designed
 // under NS-EN 1992-1-1 for two force sets: Vf 250 kN needs Asw = 250 / (0.495 * 434.78 * cot 40)
 // = 974.71 mm2/m over two legs, 487.36 in y on this stirrup (124 % of one leg of 392.70); Vf 60 kN
