@@ -108,6 +108,40 @@ TEST_F(ShearAreaListingTest, SectionSummaryIgnoresAMissingDepth) {
                     "     700\r\n"));
 }
 
+// Over all sections by element: under code 105 the combination summary in ratios, the VRdcc ratio
+// and its positions 32 wide from character 34; under code 101 the overall summary in values on the
+// wider grid, naming element, area and combination of each extreme.
+TEST_F(ShearAreaListingTest, SummariesOverSectionsByElement) {
+    AddElement(1, {0.5});
+    AddElement(2, {0.5});
+    ShearArea second = kSet2;
+    second.no = 2;
+    second.urVrdcc = 30;
+    StoreParts(1, 0.5, 2, 1, {}, {}, {kSet1});
+    StoreParts(2, 0.5, 2, 1, {}, {}, {second});
+    m_model->SetConcrCode(105);
+    CDesignResOrder ratios = Order(kItem, 0, 0, 2, {{1, 2, 0, 0}}, {{1, 1}}, 1, 0);
+    EXPECT_EQ(
+        Body(ratios),
+        "   SEL   ALL   ALL     1        UR             100      28     124                              30\r\n"
+        "                              Elem               1       1       1                               2\r\n"
+        "                              Area               1       1       1                               2\r\n\r\n" +
+            Closing("Maximum utilization ratios                     100      28     124                              "
+                    "30\r\n"));
+
+    StoreParts(2, 0.5, 2, 2, {}, {}, {second});
+    m_model->SetConcrCode(101);
+    CDesignResOrder values = Order(kItem, 1, 0, 2, {{1, 2, 0, 0}}, {{1, 2}}, 1, 1);
+    EXPECT_EQ(
+        Body(values),
+        "   SEL       ALL   ALL   SEL     Value              88     873     975     149    1257     550\r\n"
+        "                                  Elem               2       2       1       1       2       2\r\n"
+        "                                  Area               2       2       1       1       2       2\r\n"
+        "                                  Comb               2       2       1       1       2       2\r\n" +
+            Closing(
+                "Extreme values                                      88     873     975     149    1257     550\r\n"));
+}
+
 // Non-convergence in each grid: the result row (x/L with three decimals; by section number the
 // section in 6 characters), the combination row and the closing row, whose widths end the text
 // where the grid's first value column ends.
