@@ -1,7 +1,7 @@
 // The design result listings over a result store filled by hand: 1,000 elements with 3 design
-// sections each and 20 load combinations, a section design result (two reinforcement groups) and a
-// section force per section and combination: 60,000 of each. Items 0 (N-M summary) and 10
-// (section forces), by element, in the detailed layout (argument 0) and over all sections per
+// sections each and 20 load combinations, a section design result (two reinforcement groups, two
+// stirrups, two shear areas) and a section force per section and combination: 60,000 of each.
+// Items 0 (N-M summary), 6 (shear reinforcement), 8 (shear areas) and 10 (section forces), by element, in the detailed layout (argument 0) and over all sections per
 // combination (argument 1). The detailed walk reads every section once; the walk over sections
 // reads every section once per combination. "chars" counts the listing's characters.
 #include <benchmark/benchmark.h>
@@ -45,6 +45,24 @@ std::unique_ptr<CStructure> Filled() {
                     rec->SetWk(0.01 * (c % 7 + g));
                     r.GetReinfGroupResList()->push_back(std::move(rec));
                 }
+                // Two stirrups and two shear areas, for the shear reinforcement and shear-area items.
+                for (int g = 1; g <= 2; ++g) {
+                    auto stirrup = std::make_unique<CShearReinfRes>(g);
+                    stirrup->SetShearReinfTypeNo(20 + g);
+                    stirrup->SetAsvy(10.0 * (e % 13 + c + g));
+                    stirrup->SetAst(5.0 * g);
+                    stirrup->SetCCmax(0.1 * g);
+                    r.GetShearReinfResList()->push_back(std::move(stirrup));
+                    auto area = std::make_unique<CShearAreaRes>(g);
+                    area->SetShearDir(g);
+                    area->SetVcd(80.0 + c);
+                    area->SetVccd(800.0 + e % 19);
+                    area->SetAsv(10.0 * (e % 11 + c));
+                    area->SetFsv(100.0 + g);
+                    area->SetAs(1256.0);
+                    area->SetD(0.5 + 0.01 * g);
+                    r.GetShearAreaResList()->push_back(std::move(area));
+                }
                 store->SectResInBase(0, BASE_WRITE, 0, e, x, 2, c, &r);
                 double forces[6] = {1.0 * e, -2.0 * c, 3.0, 4.0 * x, 5.0, 6.0};
                 int limitState = 1, longTerm = 0;
@@ -81,3 +99,5 @@ void BM_DesignListing(benchmark::State& state, int item) {
 
 BENCHMARK_CAPTURE(BM_DesignListing, nm_summary, 0)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DesignListing, section_forces, 10)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DesignListing, shear_reinforcement, 6)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DesignListing, shear_areas, 8)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -118,6 +118,9 @@ public:
     const CForce& Force(int index) const { return *m_Forces[index]; }
     // How many records passed the combination filter in the whole run (converged or not).
     long long TakenCount() const { return m_Taken; }
+    // The chunk rule, for a body that writes several rows for one record (one per part record):
+    // no chunk then grows past the limit by more than one row.
+    void ApplyChunkRule() { ChunkRule(); }
 
 private:
     // Calls visit for every selected design section, in order, until it returns false; false then.

@@ -137,6 +137,14 @@ private:
     void MakeSummaryListingByRefline0(CStructure* structure, Chunks* lines);
     void MakeSectionForceListingByElement(CStructure* structure, Chunks* lines);
     void MakeSectionForceListingByRefline0(CStructure* structure, Chunks* lines);
+    // The shear reinforcement (item 6), the sub-areas (item 7) and the shear areas (item 8), one row
+    // per stirrup or area record (ListShearReinf.cpp, ListSubAreas.cpp, ListShearAreas.cpp).
+    void MakeShearReinfListingByElement(CStructure* structure, Chunks* lines);
+    void MakeShearReinfListingByRefline0(CStructure* structure, Chunks* lines);
+    void MakeSubAreaListingByElement(CStructure* structure, Chunks* lines);
+    void MakeSubAreaListingByRefline0(CStructure* structure, Chunks* lines);
+    void MakeShearAreaListingByElement(CStructure* structure, Chunks* lines);
+    void MakeShearAreaListingByRefline0(CStructure* structure, Chunks* lines);
 
     int m_ResOrderNo = 0;
     int m_Chap = 0;
