@@ -345,27 +345,28 @@ TEST_F(ChartDraw, NmChartPageCurveAxesAndBoxes) {
 TEST_F(ChartDraw, LoadCombinationMarkers) {
     struct Row {
         const char* name;
-        bool plot, checkPhi;
+        int count;  // PlotLoadcomb[0]; combination 101 is the first number
+        bool checkPhi;
         int inclNumber, momAxis;
         bool marker, number;
     };
     const Row rows[] = {
-        {"classified", true, true, 1, 1, true, true},
-        {"before CheckPhi", true, false, 1, 1, false, false},
-        {"without numbers", true, true, 0, 1, true, false},
-        {"none chosen", false, true, 1, 1, false, false},
+        {"classified", 1, true, 1, 1, true, true},
+        {"before CheckPhi", 1, false, 1, 1, false, false},
+        {"without numbers", 1, true, 0, 1, true, false},
+        {"none chosen", 0, true, 1, 1, false, false},
         // Lines about x only: a chart of My shows no load combination.
-        {"moment about y", true, true, 1, 2, false, false},
+        {"moment about y", 1, true, 1, 2, false, false},
+        // A count beyond the 25 numbers the chart holds reads no further than they go.
+        {"count beyond the numbers", 99, true, 1, 1, true, true},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         // A copy of the fixture's chart, whose PlotAngle is still 0.
         CChart chart(*m_chart);
         std::array<int, 26> plot{};
-        if (r.plot) {
-            plot[0] = 1;
-            plot[1] = 101;
-        }
+        plot[0] = r.count;
+        plot[1] = 101;
         chart.SetPlotLoadcomb(plot);
         chart.SetInclNumber(r.inclNumber);
         chart.SetMomAxis(r.momAxis);
