@@ -211,6 +211,13 @@ public:
     // Appends the capacity table of the chart to `text`; nothing without a work section.
     void MakeListing(std::string* text) const;
 
+    // The point values plotted across and up (CChartPoint indices): N (1), Mx (2), My (3),
+    // Mr (4), e1 (6), curvature (8); the vertical one follows the moment axis except in type 3.
+    void GetPlottedIndices(int* horz, int* vert) const {
+        *vert = m_F.type == 3 ? 3 : m_F.momAxis + 1;
+        *horz = m_F.type == 2 ? 8 : m_F.type == 3 ? 2 : m_F.type == 4 ? 6 : 1;
+    }
+
     // --- drawing the chart page (views/ChartDraw.cpp) ---
     // The rectangles of the page, in logical units of the device's mapping: the plot on the left,
     // and in the right column of width `side` the max/min box (left of the column, beside the

@@ -82,20 +82,6 @@ const char* const kVertQuantityOther[] = {"Mx  [kNm]", "My  [kNm]", "Mphi  [kNm]
 // Where the curve number sits along a line, as a share of its points: type 1, 3, and 2 or 4.
 double NumberShare(int type) { return type == 1 ? 0.7 : type == 3 ? 0.2 : 0.8; }
 
-// The chart point values on each axis: N (1), Mx (2), My (3), Mr (4), e1 (6), curvature (8).
-void PlottedIndices(int type, int momAxis, int* horz, int* vert) {
-    *vert = momAxis + 1;
-    switch (type) {
-    case 2: *horz = 8; break;
-    case 3:
-        *horz = 2;
-        *vert = 3;
-        break;
-    case 4: *horz = 6; break;
-    default: *horz = 1; break;
-    }
-}
-
 int T_(double v) { return vx::TruncToInt(v); }
 
 // y grows downward only in the device-pixel mapping.
@@ -221,7 +207,7 @@ void CChart::DrawChartLines(vx::CDC* dc, const vx::CFont& font, const vx::CRect&
         dc->ExcludeClipRect(plot.left, plot.bottom, plot.right, YDown(dc) ? kClipReach : -kClipReach);
 
         int h = 1, v = 2;
-        PlottedIndices(m_F.type, m_F.momAxis, &h, &v);
+        GetPlottedIndices(&h, &v);
         const double share = NumberShare(m_F.type);
         int n = 0;
         std::vector<vx::CPoint> points;
