@@ -12,8 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/DrawTypes.h"
+
 class CStructure;
 class CWorkSection;
+namespace vx {
+class CDC;
+}
 
 // One computed point of a chart line: angle of the strain plane (rad), N, Mx, My, Mr, direction of
 // the moment (degrees), e1 and e2 (per mille), curvature (1e-3/m).
@@ -205,6 +210,39 @@ public:
     int LoadcombPoint(int comb, double* n, double* mx, double* my) const;
     // Appends the capacity table of the chart to `text`; nothing without a work section.
     void MakeListing(std::string* text) const;
+
+    // The point values plotted across and up (CChartPoint indices): N (1), Mx (2), My (3),
+    // Mr (4), e1 (6), curvature (8); the vertical one follows the moment axis except in type 3.
+    void GetPlottedIndices(int* horz, int* vert) const {
+        *vert = m_F.type == 3 ? 3 : m_F.momAxis + 1;
+        *horz = m_F.type == 2 ? 8 : m_F.type == 3 ? 2 : m_F.type == 4 ? 6 : 1;
+    }
+
+    // --- drawing the chart page (views/ChartDraw.cpp) ---
+    // The rectangles of the page, in logical units of the device's mapping: the plot on the left,
+    // and in the right column of width `side` the max/min box (left of the column, beside the
+    // section box), the section sketch, the strip of its identification, the set-up and the legend.
+    struct PageRects {
+        vx::CRect plot, maxMin, section, sectionText, setup, legend;
+        int side = 0;
+    };
+    // Draws the chart as one page into `rect`: frames, curves, load combinations, the section
+    // sketch, axes, the max/min and set-up boxes and the legend. Everything selected into the
+    // device is put back; the device is left without a clip region.
+    void DrawMe(vx::CDC* dc, vx::CRect* rect) const;
+    // The parts of DrawMe, in the order it calls them.
+    PageRects CalculateRects(const vx::CDC* dc, const vx::CRect& rect) const;
+    // The normal and the bold font, their heights a share of the legend box's width.
+    void CreateChartFonts(const vx::CDC* dc, int legendWidth, vx::CFont* normal, vx::CFont* bold) const;
+    void DrawFrames(vx::CDC* dc, const vx::CRect& page, const vx::CRect& sectionText, const vx::CRect& setup,
+                    const vx::CRect& legend) const;
+    void DrawChartLines(vx::CDC* dc, const vx::CFont& font, const vx::CRect& plot) const;
+    void DrawLoadComb(vx::CDC* dc, const vx::CFont& font, const vx::CRect& plot) const;
+    void DrawSection(vx::CDC* dc, const vx::CFont& font, const vx::CRect& section, const vx::CRect& sectionText) const;
+    void DrawAxis(vx::CDC* dc, const vx::CFont& font, const vx::CRect& plot) const;
+    void DrawMaxMin(vx::CDC* dc, const vx::CFont& font, const vx::CRect& box) const;
+    void DrawSetup(vx::CDC* dc, const vx::CFont& font, const vx::CFont& bold, const vx::CRect& box) const;
+    void DrawLegend(vx::CDC* dc, const vx::CFont& font, const vx::CFont& bold, const vx::CRect& box) const;
 
 private:
     // The axis titles follow the type and the moment axis; a type outside 1 to 4 leaves them, and

@@ -32,6 +32,16 @@ const BuiltInString kBuiltIn[] = {
     {34002, "Outer Rad."},
     // The class library's unit of strains in per mille.
     {35064, "o/oo"},
+    // The design program's texts of the capacity-chart page.
+    {35072, "Station no."},
+    {35080, "ULS"},
+    {35081, "PLS"},
+    {35082, "SLS"},
+    {35083, "Limit state"},
+    {35084, "Section no."},
+    {35085, "Ref. line no."},
+    {35086, "Chart title:"},
+    {35087, "Chart no.:"},
     // The design program's box when a new section's properties cannot be computed.
     {40036, "Can't calculate section properties. Please check your input."},
     // The frame program's texts.
@@ -60,6 +70,14 @@ const BuiltInString kBuiltIn[] = {
     {41117, "Shear reinforcement can not start with a radius point! Geometry not accepted!"},
     {41118, "Shear reinforcement can not end with a radius point! Geometry not accepted!"},
     {41119, "Two consecutive radius points is not allowed! Geometry not accepted!"},
+    // The design program's texts of the capacity-chart page.
+    {62400, "Chart lines"},
+    {62401, "Setup"},
+    {62402, "Design par."},
+    {62403, "Strain limits"},
+    {62404, "Concrete:"},
+    {62405, "Reinforc.:"},
+    {62406, "Tendons:"},
     // The frame program's extra line of a section legend's stress block.
     {63052, "Envelope curves are plotted"},
 };
