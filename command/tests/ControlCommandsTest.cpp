@@ -388,8 +388,10 @@ TEST_F(ControlCommandsTest, OutputConresWritesAppendsAndRefuses) {
         EXPECT_EQ(now, appended);
     }
 
-    // The concrete listing is written: with nothing designed, it closes with the text that says so.
-    for (const char* line : {"OUTPUT, CONRES, 3, 2, 1, 0, -1, 1, 4, 10, 12, 0, \""}) {
+    // The concrete and reinforcement listings are written: with nothing designed, each closes with
+    // the text that says so.
+    for (const char* line : {"OUTPUT, CONRES, 3, 2, 1, 0, -1, 1, 4, 10, 12, 0, \"",
+                             "OUTPUT, CONRES, 4, 2, 0, 0, -1, 1, 4, 10, 12, 0, \""}) {
         SCOPED_TRACE(line);
         const std::string built = m_dir + "/built.lst";
         ASSERT_EQ(0, Run(line + built + "\"\r\n")) << m_messages;
