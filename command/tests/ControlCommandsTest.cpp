@@ -388,10 +388,11 @@ TEST_F(ControlCommandsTest, OutputConresWritesAppendsAndRefuses) {
         EXPECT_EQ(now, appended);
     }
 
-    // The concrete and reinforcement listings are written: with nothing designed, each closes with
-    // the text that says so.
+    // The concrete, reinforcement and tendon listings are written, by element and by section: with
+    // nothing designed, each closes with the text that says so.
     for (const char* line : {"OUTPUT, CONRES, 3, 2, 1, 0, -1, 1, 4, 10, 12, 0, \"",
-                             "OUTPUT, CONRES, 4, 2, 0, 0, -1, 1, 4, 10, 12, 0, \""}) {
+                             "OUTPUT, CONRES, 4, 2, 0, 0, -1, 1, 4, 10, 12, 0, \"",
+                             "OUTPUT, CONRES, 5, 2, 1, 3, 0, 1, 2, 1, 2, 0, \""}) {
         SCOPED_TRACE(line);
         const std::string built = m_dir + "/built.lst";
         ASSERT_EQ(0, Run(line + built + "\"\r\n")) << m_messages;

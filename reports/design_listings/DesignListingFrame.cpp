@@ -592,7 +592,7 @@ CDesignResOrder::Body CDesignResOrder::FindBody(bool* missing) const {
          &CDesignResOrder::MakeSectionNMListingByRefline0},
         {ITEM_REINFORCEMENT, &CDesignResOrder::MakeReinfListingByElement,
          &CDesignResOrder::MakeReinfListingByRefline0},
-        {ITEM_TENDONS, nullptr, nullptr},
+        {ITEM_TENDONS, &CDesignResOrder::MakePrestListingByElement, &CDesignResOrder::MakePrestListingByRefline0},
         {ITEM_SHEAR_REINF, nullptr, nullptr},    {ITEM_SUB_AREAS, nullptr, nullptr},
         {ITEM_SHEAR_AREAS, nullptr, nullptr},    {ITEM_TORSION_AREAS, nullptr, nullptr},
         {ITEM_SECTION_FORCES, &CDesignResOrder::MakeSectionForceListingByElement,
