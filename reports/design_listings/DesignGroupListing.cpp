@@ -86,14 +86,14 @@ public:
         for (int g = 0; g < groups; ++g) {
             out += Lead(w, place, "%10.2lf") + vx::Format("%6d%6d%10s", m_Layout.groupNo(r, g), r.GetLcNo(), label);
             if (m_Ratios && m_Layout.ratioRowLeadColumn >= 0) {
+                const int lead = m_Layout.ratioRowLeadColumn;
                 double values[kMax];
                 m_Layout.figures(r, g, false, values);
-                out += Cell(m_Layout.values[m_Layout.ratioRowLeadColumn],
-                            m_Layout.values[m_Layout.ratioRowLeadColumn].format, values[m_Layout.ratioRowLeadColumn]);
+                out += Cell(m_Layout.values[lead], values[lead]);
             }
             double f[kMax];
             m_Layout.figures(r, g, m_Ratios, f);
-            for (int c = 0; c < m_Count; ++c) out += Cell(m_Columns[c], m_Columns[c].format, f[c]);
+            for (int c = 0; c < m_Count; ++c) out += Cell(m_Columns[c], f[c]);
             out += RatioTail(w) + "\r\n";
         }
     }
@@ -207,8 +207,9 @@ private:
         m_Overall.when[c] = when;
     }
 
-    static std::string Cell(const GroupListingColumn& col, const char* format, double v) {
-        return IsSet(col, v) ? DesignListingCell(format, v) : CDesignListingWalk::kEmptyValue;
+    // The empty-value cell stays 8 wide where the figure would be 16.
+    static std::string Cell(const GroupListingColumn& col, double v, bool wide = false) {
+        return IsSet(col, v) ? DesignListingCell(wide ? "%16.0lf" : col.format, v) : CDesignListingWalk::kEmptyValue;
     }
     // Whether column c is written 16 wide in summary and closing rows.
     bool Wide(int c) const { return m_Ratios && c == 0 && m_Layout.wideFirstSummaryRatio; }
@@ -218,7 +219,7 @@ private:
     }
     std::string Cells(const CDesignListingWalk& w, const Scope& s) const {
         std::string out;
-        for (int c = 0; c < m_Count; ++c) out += Cell(m_Columns[c], Wide(c) ? "%16.0lf" : m_Columns[c].format, s.v[c]);
+        for (int c = 0; c < m_Count; ++c) out += Cell(m_Columns[c], s.v[c], Wide(c));
         return out + RatioTail(w);
     }
     std::string Positions(const CDesignListingWalk& w, const char* head, const int* n, const char* end) const {
