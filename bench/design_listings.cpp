@@ -1,8 +1,9 @@
 // The design result listings over a result store filled by hand: 1,000 elements with 3 design
 // sections each and 20 load combinations, a section design result (two reinforcement groups, two
 // stirrups, two shear areas) and a section force per section and combination: 60,000 of each.
-// Items 0 (N-M summary), 6 (shear reinforcement), 8 (shear areas) and 10 (section forces), by element, in the detailed layout (argument 0) and over all sections per
-// combination (argument 1). The detailed walk reads every section once; the walk over sections
+// Items 0 (N-M summary), 3 (concrete), 4 (ordinary reinforcement), 6 (shear reinforcement), 8 (shear
+// areas) and 10 (section forces), by element, in the detailed layout (argument 0) and over all
+// sections per combination (argument 1). The detailed walk reads every section once; the walk over sections
 // reads every section once per combination. "chars" counts the listing's characters.
 #include <benchmark/benchmark.h>
 
@@ -38,8 +39,20 @@ std::unique_ptr<CStructure> Filled() {
                 r.SetCode(2);
                 r.SetLcNo(c);
                 r.SetFc(-1000.0 * (e % 17 + c));
+                r.SetE1(-0.1 * (e % 13 + c));
+                r.SetE2(0.2 * (e % 11 + c));
+                r.SetPhi(0.01 * (c % 5));
+                r.SetEps(0.05 * (e % 7 - 3));
+                r.SetKappa(100.0 * (e % 19 + c));
+                r.SetHc(0.001 * (e % 29 + 100));
+                r.SetURfc(e % 90);
+                r.SetURepsc(c * 4);
                 for (int g = 0; g < 2; ++g) {
-                    auto rec = std::make_unique<CReinfGroupRes>();
+                    auto rec = std::make_unique<CReinfGroupRes>(g + 1);
+                    rec->SetReinfTypeNo(10 + g);
+                    rec->SetEpss(0.005 * (e % 23 + c + g));
+                    rec->SetEpssc(-0.0025 * (c + g));
+                    rec->SetURfs((e + c + g) % 100);
                     rec->SetFs(1000.0 * (e % 23 + c + g));
                     rec->SetFsc(-500.0 * (c + g));
                     rec->SetWk(0.01 * (c % 7 + g));
@@ -98,6 +111,8 @@ void BM_DesignListing(benchmark::State& state, int item) {
 }  // namespace
 
 BENCHMARK_CAPTURE(BM_DesignListing, nm_summary, 0)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DesignListing, concrete, 3)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DesignListing, reinforcement, 4)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DesignListing, section_forces, 10)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DesignListing, shear_reinforcement, 6)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DesignListing, shear_areas, 8)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -377,7 +377,7 @@ TEST_F(ControlCommandsTest, OutputConresWritesAppendsAndRefuses) {
               std::string::npos);
 
     // Bodies not built yet: refused, and the file keeps what it had.
-    for (const char* line : {"OUTPUT, CONRES, 3, 2, 1, 0, -1, 1, 4, 10, 12, APPEND, \"",
+    for (const char* line : {"OUTPUT, CONRES, 6, 2, 1, 0, -1, 1, 4, 10, 12, APPEND, \"",
                              "OUTPUT, CONRES, 12, 2, 1, 0, 0, 1, 4, 10, 12, APPEND, \""}) {
         SCOPED_TRACE(line);
         EXPECT_EQ(-2, Run(line + path + "\"\r\n"));
@@ -386,6 +386,22 @@ TEST_F(ControlCommandsTest, OutputConresWritesAppendsAndRefuses) {
         std::string now;
         ASSERT_TRUE(vx::ReadTextFile(path, now));
         EXPECT_EQ(now, appended);
+    }
+
+    // The concrete, reinforcement and tendon listings are written, by element and by section: with
+    // nothing designed, each closes with the text that says so.
+    for (const char* line : {"OUTPUT, CONRES, 3, 2, 1, 0, -1, 1, 4, 10, 12, 0, \"",
+                             "OUTPUT, CONRES, 4, 2, 0, 0, -1, 1, 4, 10, 12, 0, \"",
+                             "OUTPUT, CONRES, 5, 2, 1, 3, 0, 1, 2, 1, 2, 0, \""}) {
+        SCOPED_TRACE(line);
+        const std::string built = m_dir + "/built.lst";
+        ASSERT_EQ(0, Run(line + built + "\"\r\n")) << m_messages;
+        std::string listing;
+        ASSERT_TRUE(vx::ReadTextFile(built, listing));
+        const std::string end =
+            dashes + "No results available for selected sections and loadcombinations\r\n" + dashes + "\r\n\r\n\r\n";
+        ASSERT_GE(listing.size(), end.size());
+        EXPECT_EQ(listing.substr(listing.size() - end.size()), end);
     }
 
     // A listing that cannot be written refuses the line and says why.

@@ -17,7 +17,7 @@
 //     once per combination in max-over-sections mode. Nothing is cached between combinations.
 //  3. Detailed mode takes the records whose number passes IncludeCombNo; max-over-sections mode
 //     those whose number equals the combination, and (by the body's policy) a non-converged one
-//     ends that combination's walk.
+//     ends that combination's walk, is passed over or enters the extremes like any other.
 //  4. ChunkRule runs after every block a body may write, so no row is split across chunks and no
 //     chunk grows past the limit less 1000 by more than one block.
 #include "reports/design_listings/DesignListingWalk.h"
@@ -245,7 +245,7 @@ void CDesignListingWalk::WalkMaxOverSections() {
                     if (!RecordConverged(i)) {
                         combConverged = false;
                         if (m_Policy.convergenceEndsCombination) return false;
-                        continue;
+                        if (!m_Policy.nonConvergedEntersCombination) continue;
                     }
                     m_Body.TakeRecord(*this, place, i, place.id);
                 }

@@ -47,6 +47,9 @@ public:
         bool skipEmptySection = false;
         // Max-over-sections mode: a non-converged record ends its combination's walk at once.
         bool convergenceEndsCombination = true;
+        // Max-over-sections mode, when a non-converged record does not end the walk: it still
+        // enters the combination's extremes with its stored figures (else it is passed over).
+        bool nonConvergedEntersCombination = false;
     };
 
     virtual ~CDesignListingBody() = default;

@@ -145,6 +145,14 @@ private:
     void MakeSubAreaListingByRefline0(CStructure* structure, Chunks* lines);
     void MakeShearAreaListingByElement(CStructure* structure, Chunks* lines);
     void MakeShearAreaListingByRefline0(CStructure* structure, Chunks* lines);
+    // The concrete results (item 3), the ordinary reinforcement (item 4) and the tendons (item 5)
+    // (ListConcreteResults.cpp, ListReinfResults.cpp, ListTendonResults.cpp).
+    void MakeSectionNMListingByElement(CStructure* structure, Chunks* lines);
+    void MakeSectionNMListingByRefline0(CStructure* structure, Chunks* lines);
+    void MakeReinfListingByElement(CStructure* structure, Chunks* lines);
+    void MakeReinfListingByRefline0(CStructure* structure, Chunks* lines);
+    void MakePrestListingByElement(CStructure* structure, Chunks* lines);
+    void MakePrestListingByRefline0(CStructure* structure, Chunks* lines);
 
     int m_ResOrderNo = 0;
     int m_Chap = 0;

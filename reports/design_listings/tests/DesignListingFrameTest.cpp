@@ -404,8 +404,8 @@ TEST_F(DesignListingFrameTest, WholeFrames) {
                                      "Abbreviations in result listing\r\n\r\n\r\n" +
                                          kDashes + kDashes);
 
-    // A presentation the concrete listing lacks: the two dashed lines alone; sorted lines by
-    // element, sections of line 0 written as stored, rounded.
+    // A presentation the concrete listing lacks: the two dashed lines alone, then the body's closing
+    // block; sorted lines by element, sections of line 0 written as stored, rounded.
     CDesignResOrder concrete = Order(3, 2, 0, -1, 4);
     concrete.GetSectArrayPtr()->push_back({-0.4, 7.5, 0, 0});
     const std::string text = Listing(concrete, 102);
@@ -413,7 +413,8 @@ TEST_F(DesignListingFrameTest, WholeFrames) {
                         "Included sorted combination lines\r\n10-12\r\n\r\n"),
               std::string::npos)
         << text;
-    const std::string end = "hc     -  Height of compressive zone\r\n\r\n" + kDashes + kDashes;
+    const std::string end = "hc     -  Height of compressive zone\r\n\r\n" + kDashes + kDashes + kDashes +
+                            "No results available for selected sections and loadcombinations\r\n" + kDashes + "\r\n";
     EXPECT_EQ(text.substr(text.size() - end.size()), end);
 }
 
