@@ -286,6 +286,21 @@ TEST_F(WorkSectionChartTest, FailedSearchLeavesThePointOut) {
     for (const CChartPoint& q : p) EXPECT_NEAR(q.GetValue(1), -2900.0, 0.4);
 }
 
+// A post-tensioned section: the preparation bonds the cables to the plane of the prestress alone
+// before the curve, and the curve runs on the cables' additional strains as on the bars'.
+TEST_F(WorkSectionChartTest, PrestressedSectionGetsItsCurve) {
+    ASSERT_EQ(RunFile("TE, 0, 30, 3, 1, 2, 2, 80, 80, 100, 100, 400, 1, 1, POST, \"Cables\"\r\n"
+                      "TEAS, 0, 30, 3, 1, 1, 6.0, 60, 1, 4, 150\r\n"),
+              0)
+        << m_messages;
+    const auto& p = Points(1, 0);
+    ASSERT_GE(p.size(), 20u);
+    // The cables add tension capacity beyond the bars' As fyd.
+    EXPECT_GT(p.back().GetValue(1), 1e-6 * kAs * kFyd + 1.0);
+    for (const CChartPoint& q : p)
+        for (int k = 0; k < 9; ++k) EXPECT_TRUE(std::isfinite(q.GetValue(k))) << k;
+}
+
 // Only the charts of the key section given are computed again; a chart whose station has no key
 // section stops the walk.
 TEST_F(WorkSectionChartTest, ConnectedChartsOfAKeySection) {
