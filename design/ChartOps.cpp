@@ -2,9 +2,8 @@
 // database, the extremes, plotting ranges, tick steps and axis crossings, and the angle class.
 //
 // Computed state and who makes it:
-//  1. The lines' points: CalculateChart (through Update); the curves themselves are computed by
-//     the work section and are not built yet, so CalculateChart refuses with 0 and leaves the
-//     lines as they are rather than drawing anything invented.
+//  1. The lines' points: CalculateChart (through Update), which hands the chart to the work
+//     section's curve of its type (geometry/WorkSectionChart.cpp).
 //  2. MinX..MaxY and the plotting ranges: FindExtremeValues, which also resets both steps to 0.0.
 //  3. The axis crossings and the steps left at 0.0: FindTickInterval.
 //  4. PlotAngle: CheckPhi only.
@@ -21,6 +20,8 @@ constexpr int kKindForces = 1;          // result kind of the store that holds s
 constexpr int kCodeDesignForces = 16;   // external design forces given at reference-line stations
 constexpr int kReadAction = 0;          // the store's read action
 constexpr int kNewChartLineCount = 45;  // points of the line a chart on a work section starts with
+// Chart types: normal force and moment, moment and curvature, Mx and My, moment and strain.
+constexpr int kTypeNM = 1, kTypeMK = 2, kTypeMM = 3, kTypeME = 4;
 
 // Plotting range of one axis: a band of +-0.21 when both extremes are small, else a 5 % margin
 // on each side whose extreme is not near zero.
@@ -130,13 +131,20 @@ int CChart::Update(int flag) {
     return CalculateChart(flag) != 0 ? 1 : 0;
 }
 
-int CChart::CalculateChart(int flag) {
+int CChart::CalculateChart(int) {
     CWorkSection* ws = m_F.workSection;
     if (!ws || ws->GetSectPointList()->empty()) return 0;
-    // The capacity curves of the work section are not available yet: refuse, keeping the lines
-    // and ranges as they are, instead of plotting points nobody computed.
-    (void)flag;
-    return 0;
+    // A curve that stops early has told why; the extremes are found from what it computed.
+    switch (m_F.type) {
+    case kTypeNM: ws->CalculateMN(this); break;
+    case kTypeMK: ws->CalculateMK(this); break;
+    case kTypeMM: ws->CalculateMM(this); break;
+    case kTypeME: ws->CalculateME(this); break;
+    default: break;
+    }
+    if (!FindExtremeValues(0)) return 0;
+    FindTickInterval();
+    return 1;
 }
 
 int CChart::FindExtremeValues(int) {

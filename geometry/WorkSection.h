@@ -31,6 +31,7 @@ class CDesignSetup;
 class CConcrMatPar;
 class CConcrDesPar;
 class CSectDesPar;
+class CChart;
 namespace vx {
 struct CPoint;
 struct CRect;
@@ -748,4 +749,24 @@ public:
     int CheckPrestStrain();
     int CheckReinfCrack();
     int CheckPrestCrack();
+
+    // --- capacity-chart curves (geometry/WorkSectionChart*.cpp) --------------------------------------
+    // Each curve fills every line of the chart with points on the boundary of what the section can
+    // carry (the point values of CChartPoint) and answers 1, or 0 when the preparation fails or an
+    // end strain cannot be reached; a line whose force the section cannot carry stays empty.
+    // 1 normal force and moment, 2 moment and curvature, 3 Mx and My, 4 moment and strain.
+    int CalculateMN(CChart* chart);
+    int CalculateMK(CChart* chart);
+    int CalculateMM(CChart* chart);
+    int CalculateME(CChart* chart);
+    // Empties the lines; 0 without the material sets (or the design sets the chart asks for), else
+    // builds the temporary lists and the prestress groups' additional strains: 1.
+    int PrepareForChartCalculations(CChart* chart);
+    // The plane of the prestress alone, to which the temporary prestress groups bond their cables;
+    // the section is left with no force, permanent force or result record. Always 1.
+    int CalcChartAddEpsi(int limitState);
+    // Clears the temporary lists; always 1.
+    int CleanUpAfterChartCalculations();
+    // CalculateE2andMomGivenE1 without its message: the caller decides what a failure means.
+    int SearchE2GivenE1(int limitState, double n, double nc, double e1, double* e2, double* m1, double* m2) const;
 };

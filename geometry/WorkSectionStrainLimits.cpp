@@ -274,8 +274,8 @@ double CWorkSection::CalculateE2MaxGivenE1(int limitState, int design, double yT
     return e1 + slope * (yTop - yBottom);
 }
 
-int CWorkSection::CalculateE2andMomGivenE1(int limitState, double n, double nc, double e1, double* e2, double* m1,
-                                           double* m2) {
+int CWorkSection::SearchE2GivenE1(int limitState, double n, double nc, double e1, double* e2, double* m1,
+                                  double* m2) const {
     const double tol = std::fabs(0.0001 * nc);
     double e = 0.0, step = 0.01, nPrev = 0.0, ePrev = 0.0;
     for (int cycle = 1; cycle <= kMaxTrials; ++cycle) {
@@ -294,6 +294,12 @@ int CWorkSection::CalculateE2andMomGivenE1(int limitState, double n, double nc, 
         ePrev = e;
         e += step;
     }
+    return 0;
+}
+
+int CWorkSection::CalculateE2andMomGivenE1(int limitState, double n, double nc, double e1, double* e2, double* m1,
+                                           double* m2) {
+    if (SearchE2GivenE1(limitState, n, nc, e1, e2, m1, m2)) return 1;
     // Like the other searches, a search that gives up says so; the caller's e2 stays.
     if (m_Structure) m_Structure->Message(kMsgNoConvergence, 1, 0, 0.0, nullptr);
     return 0;

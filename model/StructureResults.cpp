@@ -11,6 +11,7 @@
 
 #include <cmath>
 
+#include "geometry/WorkSection.h"
 #include "model/StructureKinds.h"
 
 int CStructure::AnyResults(int, int kind, int code) const {
@@ -139,8 +140,28 @@ int CStructure::MaxObjectsInMemory(int kind, int usePageFile) const {
     return n > 2147483647.0 ? 2147483647 : static_cast<int>(n);
 }
 
-// Charts are not recalculated here: the working list of charts to update starts empty.
-int CStructure::RecalcConnectedCharts(int, CKeySection*) { return 1; }
+// Every chart of the key section's reference line and station (every chart without a section) is
+// computed on a work section of its own, reported as written, and left without that work section:
+// a chart never keeps one between two changes of the model. The walk stops at the first chart
+// that cannot be updated (no key section at its station, no store, no line).
+int CStructure::RecalcConnectedCharts(int, CKeySection* ks) {
+    if (!m_ChartList) return 1;
+    // Key-section stations are kept to three decimals.
+    constexpr double kSameStation = 0.0005;
+    for (CChart* chart : *m_ChartList) {
+        if (!chart) continue;
+        if (ks && (chart->GetRefLineNo() != ks->GetRefLineNo() ||
+                   !(std::fabs(chart->GetStationNo() - ks->GetStationNo()) < kSameStation)))
+            continue;
+        chart->SetStructure(this);
+        const int updated = chart->Update(0);
+        if (updated) ReportChange(CID_CHART, BASE_WRITE, chart->GetNo());
+        delete chart->GetWorkSection();
+        chart->SetWorkSection(nullptr);
+        if (!updated) return 0;
+    }
+    return 1;
+}
 
 int CStructure::DeleteConnectedCharts(int, CKeySection* ks) { return (!ks || !m_MemResBase) ? 0 : 1; }
 

@@ -551,6 +551,8 @@ TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
         {"design-listing-frames.inp", 0},
         // The section forces of a concrete beam and a free section, in "design-forces.lst".
         {"design-rc-beam.inp", 0, {"--codes", "105,202"}},
+        // The N-M capacity chart of a reinforced rectangle, computed after the file.
+        {"capacity-chart.inp", 0, {"--codes", "105,202"}},
     };
     size_t files = 0;
     for (const auto& entry : fs::directory_iterator(examples)) files += entry.path().extension() == ".inp";
