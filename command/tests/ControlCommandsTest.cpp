@@ -378,7 +378,7 @@ TEST_F(ControlCommandsTest, OutputConresWritesAppendsAndRefuses) {
 
     // Bodies not built yet: refused, and the file keeps what it had.
     for (const char* line : {"OUTPUT, CONRES, 3, 2, 1, 0, -1, 1, 4, 10, 12, APPEND, \"",
-                             "OUTPUT, CONRES, 12, 2, 1, 0, 0, 1, 4, 10, 12, APPEND, \""}) {
+                             "OUTPUT, CONRES, 8, 2, 1, 0, 0, 1, 4, 10, 12, APPEND, \""}) {
         SCOPED_TRACE(line);
         EXPECT_EQ(-2, Run(line + path + "\"\r\n"));
         const std::string item = std::string(line).substr(16, std::string(line).find(',', 16) - 16);

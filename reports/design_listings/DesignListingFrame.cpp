@@ -593,7 +593,8 @@ CDesignResOrder::Body CDesignResOrder::FindBody(bool* missing) const {
         {ITEM_SHEAR_AREAS, nullptr, nullptr},    {ITEM_TORSION_AREAS, nullptr, nullptr},
         {ITEM_SECTION_FORCES, &CDesignResOrder::MakeSectionForceListingByElement,
          &CDesignResOrder::MakeSectionForceListingByRefline0},
-        {ITEM_VT_SUMMARY, nullptr, nullptr},
+        {ITEM_VT_SUMMARY, &CDesignResOrder::MakeSectionVTListingByElement,
+         &CDesignResOrder::MakeSectionVTListingByRefline0},
     };
     *missing = false;
     // Bodies run by element, or by section number on reference line 0; any other selection lists

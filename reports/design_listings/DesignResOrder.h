@@ -137,6 +137,9 @@ private:
     void MakeSummaryListingByRefline0(CStructure* structure, Chunks* lines);
     void MakeSectionForceListingByElement(CStructure* structure, Chunks* lines);
     void MakeSectionForceListingByRefline0(CStructure* structure, Chunks* lines);
+    // The shear and torsion summary (item 12, ListVTSummary.cpp).
+    void MakeSectionVTListingByElement(CStructure* structure, Chunks* lines);
+    void MakeSectionVTListingByRefline0(CStructure* structure, Chunks* lines);
 
     int m_ResOrderNo = 0;
     int m_Chap = 0;
