@@ -586,8 +586,11 @@ CDesignResOrder::Body CDesignResOrder::FindBody(bool* missing) const {
     static const BodyRow kBodies[] = {
         {ITEM_NM_SUMMARY, &CDesignResOrder::MakeSummaryListingByElement,
          &CDesignResOrder::MakeSummaryListingByRefline0},
-        {ITEM_ADD_MOMENTS, nullptr, nullptr},
-        {ITEM_SLENDERNESS, nullptr, nullptr},    {ITEM_CONCRETE, nullptr, nullptr},
+        {ITEM_ADD_MOMENTS, &CDesignResOrder::MakeAddMomentListingByElement,
+         &CDesignResOrder::MakeAddMomentListingByRefline0},
+        {ITEM_SLENDERNESS, &CDesignResOrder::MakeSlenderListingByElement,
+         &CDesignResOrder::MakeSlenderListingByRefline0},
+        {ITEM_CONCRETE, nullptr, nullptr},
         {ITEM_REINFORCEMENT, nullptr, nullptr},  {ITEM_TENDONS, nullptr, nullptr},
         {ITEM_SHEAR_REINF, nullptr, nullptr},    {ITEM_SUB_AREAS, nullptr, nullptr},
         {ITEM_SHEAR_AREAS, nullptr, nullptr},    {ITEM_TORSION_AREAS, nullptr, nullptr},

@@ -47,6 +47,9 @@ public:
         bool skipEmptySection = false;
         // Max-over-sections mode: a non-converged record ends its combination's walk at once.
         bool convergenceEndsCombination = true;
+        // False for a body without a convergence test: max-over-sections mode then takes every
+        // record of the combination, converged or not, and no flag handed to the body is cleared.
+        bool tracksConvergence = true;
     };
 
     virtual ~CDesignListingBody() = default;

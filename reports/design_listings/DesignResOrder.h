@@ -140,6 +140,12 @@ private:
     // The shear and torsion summary (item 12, ListVTSummary.cpp).
     void MakeSectionVTListingByElement(CStructure* structure, Chunks* lines);
     void MakeSectionVTListingByRefline0(CStructure* structure, Chunks* lines);
+    // The additional moments (item 1, ListAddMoments.cpp) and the slenderness (item 2,
+    // ListSlenderness.cpp) of compression members.
+    void MakeAddMomentListingByElement(CStructure* structure, Chunks* lines);
+    void MakeAddMomentListingByRefline0(CStructure* structure, Chunks* lines);
+    void MakeSlenderListingByElement(CStructure* structure, Chunks* lines);
+    void MakeSlenderListingByRefline0(CStructure* structure, Chunks* lines);
 
     int m_ResOrderNo = 0;
     int m_Chap = 0;
