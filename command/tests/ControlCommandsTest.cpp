@@ -394,6 +394,42 @@ TEST_F(ControlCommandsTest, OutputConresWritesAppendsAndRefuses) {
     EXPECT_TRUE(Said("Unable to write the file \"" + bad + "\": No such file or directory")) << m_messages;
 }
 
+// The shear and torsion summary, the additional moments, the slenderness and the torsion areas are
+// written by element and by section number, in every layout; on a project without design results
+// each closes as its body says (the slenderness with a row of empty values, the others with the
+// no-result text).
+TEST_F(ControlCommandsTest, OutputConresListsShearTorsionAndColumnItems) {
+    const std::string path = m_dir + "/items.lst";
+    const std::string dashes = std::string(102, '-') + "\r\n";
+    const struct {
+        int item;
+        const char* title;
+        const char* closing;
+    } items[] = {
+        {12, "Listing of section shear and torsion results summary",
+         "No results available for selected sections and loadcombinations\r\n"},
+        {1, "Listing of additional bending moments", "No results available for selected sections and loadcombinations\r\n"},
+        {2, "Listing of slenderness results", "Extreme values                         -       -       -       -       -       -       -       -       -\r\n"},
+        {9, "Listing of torsion area results", "No results available for selected sections and loadcombinations\r\n"},
+    };
+    for (const auto& it : items)
+        for (int extremes = 0; extremes <= 3; ++extremes)
+            for (int refLine : {-1, 0}) {
+                SCOPED_TRACE(std::to_string(it.item) + " " + std::to_string(extremes) + " " + std::to_string(refLine));
+                const std::string line = "OUTPUT, CONRES, " + std::to_string(it.item) + ", 2, 1, " +
+                                         std::to_string(extremes) + ", " + std::to_string(refLine) +
+                                         ", 1, 4, 1, 2, 0, \"" + path + "\"\r\n";
+                ASSERT_EQ(0, Run(line)) << m_messages;
+                std::string text;
+                ASSERT_TRUE(vx::ReadTextFile(path, text));
+                EXPECT_EQ(text.rfind(dashes + it.title + "\r\n" + dashes, 0), 0u) << text;
+                // OUTPUT ends the listing with two more line ends.
+                const std::string closing = dashes + it.closing + dashes + "\r\n\r\n\r\n";
+                ASSERT_GE(text.size(), closing.size());
+                EXPECT_EQ(text.substr(text.size() - closing.size()), closing) << text;
+            }
+}
+
 // Position 5 of OUTPUT, MODEL names a calculation model: the listing reads a frame made for it
 // (element 2 is not in model 1, so the model's element listing leaves it out), and a model that
 // does not exist refuses the line without writing the file.

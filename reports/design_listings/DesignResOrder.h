@@ -146,6 +146,9 @@ private:
     void MakeAddMomentListingByRefline0(CStructure* structure, Chunks* lines);
     void MakeSlenderListingByElement(CStructure* structure, Chunks* lines);
     void MakeSlenderListingByRefline0(CStructure* structure, Chunks* lines);
+    // The torsion areas (item 9, ListTorsionAreas.cpp).
+    void MakeTorsionAreaListingByElement(CStructure* structure, Chunks* lines);
+    void MakeTorsionAreaListingByRefline0(CStructure* structure, Chunks* lines);
 
     int m_ResOrderNo = 0;
     int m_Chap = 0;
