@@ -5,6 +5,9 @@
 // areas) and 10 (section forces), by element, in the detailed layout (argument 0) and over all
 // sections per combination (argument 1). The detailed walk reads every section once; the walk over sections
 // reads every section once per combination. "chars" counts the listing's characters.
+// Items 12 (shear and torsion summary) and 1 (additional moments) run on the same store with two
+// shear areas (X and Y), one torsion area and additional moments in every result; item 1 also
+// reads the section force of every result.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -24,7 +27,8 @@ constexpr int kElements = 1000;
 constexpr int kCombinations = 20;
 constexpr double kSections[] = {0.0, 0.5, 1.0};
 
-std::unique_ptr<CStructure> Filled() {
+// `areas`: every result also holds two shear areas, a torsion area and additional moments.
+std::unique_ptr<CStructure> Filled(bool areas) {
     auto s = std::make_unique<CStructure>(0);
     CMemResBase* store = s->GetMemResBasePtr();
     for (int e = 1; e <= kElements; ++e) {
@@ -58,7 +62,8 @@ std::unique_ptr<CStructure> Filled() {
                     rec->SetWk(0.01 * (c % 7 + g));
                     r.GetReinfGroupResList()->push_back(std::move(rec));
                 }
-                // Two stirrups and two shear areas, for the shear reinforcement and shear-area items.
+                // Two stirrups and (without `areas`) two shear areas, for the shear reinforcement and
+                // shear-area items.
                 for (int g = 1; g <= 2; ++g) {
                     auto stirrup = std::make_unique<CShearReinfRes>(g);
                     stirrup->SetShearReinfTypeNo(20 + g);
@@ -66,6 +71,7 @@ std::unique_ptr<CStructure> Filled() {
                     stirrup->SetAst(5.0 * g);
                     stirrup->SetCCmax(0.1 * g);
                     r.GetShearReinfResList()->push_back(std::move(stirrup));
+                    if (areas) continue;  // the shear and torsion store below has its own areas
                     auto area = std::make_unique<CShearAreaRes>(g);
                     area->SetShearDir(g);
                     area->SetVcd(80.0 + c);
@@ -75,6 +81,27 @@ std::unique_ptr<CStructure> Filled() {
                     area->SetAs(1256.0);
                     area->SetD(0.5 + 0.01 * g);
                     r.GetShearAreaResList()->push_back(std::move(area));
+                }
+                if (areas) {
+                    for (int dir = 1; dir <= 2; ++dir) {
+                        auto a = std::make_unique<CShearAreaRes>(dir);
+                        a->SetShearDir(dir);
+                        a->SetVcd(100.0 + e % 13);
+                        a->SetVccd(900.0 + c);
+                        a->SetURvccd(10 + c);
+                        a->SetVf((10.0 + c) * 9.0);
+                        r.GetShearAreaResList()->push_back(std::move(a));
+                    }
+                    auto t = std::make_unique<CTorsionAreaRes>(1);
+                    t->SetTccd(150.0 + e % 7);
+                    t->SetTcr(40.0);
+                    t->SetURtccd(c);
+                    t->SetURtcr(2 * c);
+                    r.GetTorsionAreaResList()->push_back(std::move(t));
+                    const double ea[2] = {0.1 * c, -0.2 * c}, ae[2] = {1.0 * (e % 5), 2.0}, al[2] = {0.5, -0.5};
+                    r.SetM2ea(ea);
+                    r.SetM2ae(ae);
+                    r.SetM2al(al);
                 }
                 store->SectResInBase(0, BASE_WRITE, 0, e, x, 2, c, &r);
                 double forces[6] = {1.0 * e, -2.0 * c, 3.0, 4.0 * x, 5.0, 6.0};
@@ -86,7 +113,8 @@ std::unique_ptr<CStructure> Filled() {
 }
 
 void BM_DesignListing(benchmark::State& state, int item) {
-    const std::unique_ptr<CStructure> structure = Filled();
+    const std::unique_ptr<CStructure> structure =
+        Filled(item == CDesignResOrder::ITEM_VT_SUMMARY || item == CDesignResOrder::ITEM_ADD_MOMENTS);
     CDesignResOrder order;
     order.SetItemCode(item);
     order.SetSelectBy(CDesignResOrder::SELECT_BY_ELEMENT);
@@ -116,3 +144,5 @@ BENCHMARK_CAPTURE(BM_DesignListing, reinforcement, 4)->Arg(0)->Arg(1)->Unit(benc
 BENCHMARK_CAPTURE(BM_DesignListing, section_forces, 10)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DesignListing, shear_reinforcement, 6)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DesignListing, shear_areas, 8)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DesignListing, vt_summary, 12)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DesignListing, add_moments, 1)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

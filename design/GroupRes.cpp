@@ -40,7 +40,7 @@ int CSubAreaRes::ResetResults() {
 }
 
 int CShearAreaRes::ResetResults() {
-    m_As = m_D = m_Vcd = m_Vco = m_Vccd = m_Vrdcc = m_Asv = m_Fsv = m_CCmax = m_Theta = -1.0;
+    m_As = m_D = m_Vcd = m_Vco = m_Vccd = m_Vrdcc = m_Asv = m_Fsv = m_CCmax = m_Theta = m_Vf = -1.0;
     m_URvcd = m_URvccd = m_URasv = m_URvrdcc = -1;
     return 3;
 }

@@ -312,6 +312,11 @@ public:
     int GetURasv() const { return m_URasv; }
     void SetURvrdcc(int v) { m_URvrdcc = v; }
     int GetURvrdcc() const { return m_URvrdcc; }
+    // The applied shear force the ratios were formed from [kN], as a magnitude; -1.0 when not kept.
+    // Held in memory only: a result read back from a file has the ratios alone, and a listing then
+    // rebuilds the force from URvccd.
+    void SetVf(double v) { m_Vf = v; }
+    double GetVf() const { return m_Vf; }
 
 private:
     int m_ShearAreaNo = -1;
@@ -321,6 +326,7 @@ private:
     double m_Vcd = -1.0, m_Vco = -1.0, m_Vccd = -1.0, m_Vrdcc = -1.0, m_Asv = -1.0, m_Fsv = -1.0, m_CCmax = -1.0;
     int m_URvcd = -1, m_URvccd = -1, m_URasv = -1, m_URvrdcc = -1;
     double m_Theta = -1.0;
+    double m_Vf = -1.0;
 };
 
 class CTorsionAreaRes : public CPartResIdentity {

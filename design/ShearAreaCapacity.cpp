@@ -378,6 +378,9 @@ int CShearArea::CalcUR()
     const double vccd = GetVccd();
     if (vccd > -1.0)
         SetURvccd(design::LoadUtilisation(vf, vccd));
+    // Kept beside its truncated ratios, so that a summary over several areas lists the true one.
+    if (m_Res)
+        m_Res->SetVf(std::fabs(vf));
     const double asv = GetAsv();
     if (asv > -1.0) {
         const double asvd = GetAsvd();

@@ -290,7 +290,7 @@ TEST_F(ControlCommandsTest, OutputWritesCreatesAppendsAndWarns) {
     // Design listings (kind 3) and model listings not built yet are refused, and nothing is
     // written.
     const std::string path = m_dir + "/out.txt";
-    EXPECT_EQ(-2, Run("OUTPUT, CONRES, 1, 1, 1, \"" + path + "\"\r\n"));
+    EXPECT_EQ(-2, Run("OUTPUT, CONRES, 3, 1, 1, \"" + path + "\"\r\n"));
     EXPECT_EQ(-2, Run("OUTPUT, MODEL, 1107, 1, 1, \"" + path + "\"\r\n"));
     EXPECT_TRUE(Said("'OUTPUT, MODEL, 1107' command is not available yet!")) << m_messages;
     EXPECT_FALSE(std::filesystem::exists(path));
@@ -376,16 +376,18 @@ TEST_F(ControlCommandsTest, OutputConresWritesAppendsAndRefuses) {
     EXPECT_NE(appended.find("Reference line\r\n3\r\n\r\nIncluded stations:\r\n0.000-100.000\r\n"),
               std::string::npos);
 
-    // Bodies not built yet: refused, and the file keeps what it had.
+    // Every item has its body now: none is refused as not available yet, and each appends to the file.
     for (const char* line : {"OUTPUT, CONRES, 6, 2, 1, 0, -1, 1, 4, 10, 12, APPEND, \"",
                              "OUTPUT, CONRES, 12, 2, 1, 0, 0, 1, 4, 10, 12, APPEND, \""}) {
         SCOPED_TRACE(line);
-        EXPECT_EQ(-2, Run(line + path + "\"\r\n"));
-        const std::string item = std::string(line).substr(16, std::string(line).find(',', 16) - 16);
-        EXPECT_TRUE(Said("'OUTPUT, CONRES, " + item + "' command is not available yet!")) << m_messages;
+        const size_t before = m_messages.size();
+        EXPECT_EQ(0, Run(line + path + "\"\r\n")) << m_messages;
+        EXPECT_EQ(m_messages.find("not available yet", before), std::string::npos) << m_messages;
         std::string now;
         ASSERT_TRUE(vx::ReadTextFile(path, now));
-        EXPECT_EQ(now, appended);
+        EXPECT_GT(now.size(), appended.size());
+        EXPECT_EQ(now.substr(0, appended.size()), appended);
+        appended = now;
     }
 
     // The concrete, reinforcement and tendon listings are written, by element and by section: with
@@ -408,6 +410,42 @@ TEST_F(ControlCommandsTest, OutputConresWritesAppendsAndRefuses) {
     const std::string bad = m_dir + "/no/such/conres.lst";
     EXPECT_EQ(-2, Run("OUTPUT, CONRES, 11, 2, 1, 0, -1, 1, 4, 10, 12, 0, \"" + bad + "\"\r\n"));
     EXPECT_TRUE(Said("Unable to write the file \"" + bad + "\": No such file or directory")) << m_messages;
+}
+
+// The shear and torsion summary, the additional moments, the slenderness and the torsion areas are
+// written by element and by section number, in every layout; on a project without design results
+// each closes as its body says (the slenderness with a row of empty values, the others with the
+// no-result text).
+TEST_F(ControlCommandsTest, OutputConresListsShearTorsionAndColumnItems) {
+    const std::string path = m_dir + "/items.lst";
+    const std::string dashes = std::string(102, '-') + "\r\n";
+    const struct {
+        int item;
+        const char* title;
+        const char* closing;
+    } items[] = {
+        {12, "Listing of section shear and torsion results summary",
+         "No results available for selected sections and loadcombinations\r\n"},
+        {1, "Listing of additional bending moments", "No results available for selected sections and loadcombinations\r\n"},
+        {2, "Listing of slenderness results", "Extreme values                         -       -       -       -       -       -       -       -       -\r\n"},
+        {9, "Listing of torsion area results", "No results available for selected sections and loadcombinations\r\n"},
+    };
+    for (const auto& it : items)
+        for (int extremes = 0; extremes <= 3; ++extremes)
+            for (int refLine : {-1, 0}) {
+                SCOPED_TRACE(std::to_string(it.item) + " " + std::to_string(extremes) + " " + std::to_string(refLine));
+                const std::string line = "OUTPUT, CONRES, " + std::to_string(it.item) + ", 2, 1, " +
+                                         std::to_string(extremes) + ", " + std::to_string(refLine) +
+                                         ", 1, 4, 1, 2, 0, \"" + path + "\"\r\n";
+                ASSERT_EQ(0, Run(line)) << m_messages;
+                std::string text;
+                ASSERT_TRUE(vx::ReadTextFile(path, text));
+                EXPECT_EQ(text.rfind(dashes + it.title + "\r\n" + dashes, 0), 0u) << text;
+                // OUTPUT ends the listing with two more line ends.
+                const std::string closing = dashes + it.closing + dashes + "\r\n\r\n\r\n";
+                ASSERT_GE(text.size(), closing.size());
+                EXPECT_EQ(text.substr(text.size() - closing.size()), closing) << text;
+            }
 }
 
 // Position 5 of OUTPUT, MODEL names a calculation model: the listing reads a frame made for it

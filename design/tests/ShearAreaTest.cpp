@@ -157,6 +157,9 @@ TEST_F(ShearAreaTest, EurocodeStrutStirrupsAndUtilisation)
     EXPECT_EQ(a->CalcUR(), 3);
     EXPECT_EQ(a->GetURvcd(), 100);
     EXPECT_EQ(a->GetURvccd(), 36);
+    // The force itself is kept beside the truncated ratio.
+    ASSERT_NE(a->GetShearAreaRes(), nullptr);
+    EXPECT_DOUBLE_EQ(a->GetShearAreaRes()->GetVf(), 700.0);
     EXPECT_EQ(a->GetURasv(), 58);
     EXPECT_EQ(a->GetURvrdcc(), 29);
     EXPECT_EQ(a->PassAsv(), 1);

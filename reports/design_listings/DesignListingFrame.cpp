@@ -586,8 +586,10 @@ CDesignResOrder::Body CDesignResOrder::FindBody(bool* missing) const {
     static const BodyRow kBodies[] = {
         {ITEM_NM_SUMMARY, &CDesignResOrder::MakeSummaryListingByElement,
          &CDesignResOrder::MakeSummaryListingByRefline0},
-        {ITEM_ADD_MOMENTS, nullptr, nullptr},
-        {ITEM_SLENDERNESS, nullptr, nullptr},
+        {ITEM_ADD_MOMENTS, &CDesignResOrder::MakeAddMomentListingByElement,
+         &CDesignResOrder::MakeAddMomentListingByRefline0},
+        {ITEM_SLENDERNESS, &CDesignResOrder::MakeSlenderListingByElement,
+         &CDesignResOrder::MakeSlenderListingByRefline0},
         {ITEM_CONCRETE, &CDesignResOrder::MakeSectionNMListingByElement,
          &CDesignResOrder::MakeSectionNMListingByRefline0},
         {ITEM_REINFORCEMENT, &CDesignResOrder::MakeReinfListingByElement,
@@ -598,10 +600,12 @@ CDesignResOrder::Body CDesignResOrder::FindBody(bool* missing) const {
         {ITEM_SUB_AREAS, &CDesignResOrder::MakeSubAreaListingByElement, &CDesignResOrder::MakeSubAreaListingByRefline0},
         {ITEM_SHEAR_AREAS, &CDesignResOrder::MakeShearAreaListingByElement,
          &CDesignResOrder::MakeShearAreaListingByRefline0},
-        {ITEM_TORSION_AREAS, nullptr, nullptr},
+        {ITEM_TORSION_AREAS, &CDesignResOrder::MakeTorsionAreaListingByElement,
+         &CDesignResOrder::MakeTorsionAreaListingByRefline0},
         {ITEM_SECTION_FORCES, &CDesignResOrder::MakeSectionForceListingByElement,
          &CDesignResOrder::MakeSectionForceListingByRefline0},
-        {ITEM_VT_SUMMARY, nullptr, nullptr},
+        {ITEM_VT_SUMMARY, &CDesignResOrder::MakeSectionVTListingByElement,
+         &CDesignResOrder::MakeSectionVTListingByRefline0},
     };
     *missing = false;
     // Bodies run by element, or by section number on reference line 0; any other selection lists

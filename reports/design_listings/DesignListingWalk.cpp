@@ -82,8 +82,9 @@ int CDesignListingWalk::RecordCode(int index) const {
 }
 
 bool CDesignListingWalk::RecordConverged(int index) const {
-    // Forces have no convergence of their own.
-    return m_Policy.records != CDesignListingBody::Records::SectionResults || m_Results[index]->IsConverged();
+    // Forces have no convergence of their own, and a body without a convergence test takes all.
+    return !m_Policy.tracksConvergence || m_Policy.records != CDesignListingBody::Records::SectionResults ||
+           m_Results[index]->IsConverged();
 }
 
 void CDesignListingWalk::Run() {

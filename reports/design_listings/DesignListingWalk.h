@@ -50,6 +50,9 @@ public:
         // Max-over-sections mode, when a non-converged record does not end the walk: it still
         // enters the combination's extremes with its stored figures (else it is passed over).
         bool nonConvergedEntersCombination = false;
+        // False for a body without a convergence test: max-over-sections mode then takes every
+        // record of the combination, converged or not, and no flag handed to the body is cleared.
+        bool tracksConvergence = true;
     };
 
     virtual ~CDesignListingBody() = default;

@@ -153,6 +153,18 @@ private:
     void MakeReinfListingByRefline0(CStructure* structure, Chunks* lines);
     void MakePrestListingByElement(CStructure* structure, Chunks* lines);
     void MakePrestListingByRefline0(CStructure* structure, Chunks* lines);
+    // The shear and torsion summary (item 12, ListVTSummary.cpp).
+    void MakeSectionVTListingByElement(CStructure* structure, Chunks* lines);
+    void MakeSectionVTListingByRefline0(CStructure* structure, Chunks* lines);
+    // The additional moments (item 1, ListAddMoments.cpp) and the slenderness (item 2,
+    // ListSlenderness.cpp) of compression members.
+    void MakeAddMomentListingByElement(CStructure* structure, Chunks* lines);
+    void MakeAddMomentListingByRefline0(CStructure* structure, Chunks* lines);
+    void MakeSlenderListingByElement(CStructure* structure, Chunks* lines);
+    void MakeSlenderListingByRefline0(CStructure* structure, Chunks* lines);
+    // The torsion areas (item 9, ListTorsionAreas.cpp).
+    void MakeTorsionAreaListingByElement(CStructure* structure, Chunks* lines);
+    void MakeTorsionAreaListingByRefline0(CStructure* structure, Chunks* lines);
 
     int m_ResOrderNo = 0;
     int m_Chap = 0;
