@@ -701,8 +701,9 @@ public:
     void CalcPhiEps0andKappa(const double q[3]);
     // E1, E2 (per mille, the extreme fibres across the neutral axis) and URepsc from the record's plane.
     void CalcE1andE2();
-    // The second-order moments of a slender member at q into the record's Mx2 and My2: 0.0 until the
-    // slenderness rules are built.
+    // The additional moments at plane q into the record's Mx2 and My2, which the iteration takes off
+    // the internal moments; a slender member's deflection part follows q's curvature
+    // (geometry/WorkSectionSlender.cpp).
     void CalcAddDeflMoments(const double q[3], int slender);
 
     // --- strain limits and key strain situations on the turned section ------------------------------
@@ -769,4 +770,47 @@ public:
     int CleanUpAfterChartCalculations();
     // CalculateE2andMomGivenE1 without its message: the caller decides what a failure means.
     int SearchE2GivenE1(int limitState, double n, double nc, double e1, double* e2, double* m1, double* m2) const;
+
+    // --- slenderness and additional moments of a compression member (geometry/WorkSectionSlender.cpp)
+    // Everything goes to the record of the force being designed. Pairs are (x, y): index x belongs to
+    // bending about x (moment Mx, excentricity in y). Lengths and excentricities in m, moments in kNm,
+    // curvatures in 1/m. The buckling lengths are GetLeX and GetLeY.
+    // After each reinforcement step, when `slender` is set: Wt, Lambda and the Euler loads; always 1.
+    int CalcReinfDepSlenderness(int limitState, int slender);
+    // Once per force: the load-dependent slenderness (with `slender`) and, under NS 3473 with
+    // `torsion`, the torsion wall. 1, 4 when LambdaNx is above its maximum (NS 3473, BBK94; the
+    // torsion step is then left out), 6 without structure, force or record.
+    int CalcLoadDepProperties(int slender, int torsion);
+    // Once per force, before the N-M design: the excentricities from tolerances, creep and
+    // deflection and their moments M2ea, M2al, M2ae. Nothing without the force, the long-term force,
+    // the structure, the section design set or the record.
+    void CalcAddSlenderMoments(int slender);
+    // The mechanical reinforcement ratio Wt: 1, or 0 (nothing written) without structure, section
+    // design set, concrete strength or area.
+    int CalcOmegat(int limitState);
+    // Lambda: the larger geometric slenderness of the two directions; 0 without a buckling length.
+    void CalcLambda();
+    // The larger slenderness of the section turned by `angle` (rad) with the lengths mixed by the
+    // turn; a direction without second moment or area counts 0. Leaves the section turned.
+    double CalcLambdaPhi(double angle, double leX, double leY);
+    // Ne (kN) with 0.6 Eck Ic plus the steel's Esk Is; (-1, -1) without a buckling length. Phi2 = 0.
+    void CalcEulerLoad();
+    // LambdaNx, LambdaNy: 1, or 0 without structure, force, long-term force or record.
+    int CalcLambdaN();
+    // NS 3473 and BBK94: 1 slender, 0 not. NS-EN 1992-1-1: 0 not, 1 about x only, 2 about y only,
+    // 3 both (the limits LambdaNlimx, LambdaNlimy are stored). 0 without record, structure or set.
+    int IsSlender();
+    // The tolerance excentricity ea for the buckling lengths le; (0, 0) in tension.
+    void ExcentrFromTol(const double le[2], double ea[2]);
+    // The creep excentricity (NS 3473, BBK94) from the first-order excentricity e0 and ea.
+    void ExcentrFromCreep(int limitState, const double e0[2], const double ea[2], double ecreep[2]);
+    // The deflection excentricity ae of slenderness state `slenderState` (IsSlender); under
+    // NS-EN 1992-1-1 ea may be raised to the minimum excentricity.
+    void ExcentrFromDefl(int limitState, const double le[2], double ae[2], double ea[2], int slenderState);
+
+private:
+    // The curvature (1/m) NS 3473 and BBK94 allow a slender member, about x and y, under N (kN).
+    void CurvatureEstimate(int limitState, double n, double kappa[2]) const;
+    // sqrt(Is / As) of the reinforcement about x (0) or y (1), m; 0 without reinforcement.
+    double SteelRadius(int axis) const;
 };

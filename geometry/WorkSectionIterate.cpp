@@ -96,12 +96,6 @@ void CWorkSection::CalcElasticStrainVector(double q[3]) {
     CalcE1andE2();
 }
 
-void CWorkSection::CalcAddDeflMoments(const double[3], int) {
-    if (!m_SectionRes) return;
-    m_SectionRes->SetMx2(0.0);
-    m_SectionRes->SetMy2(0.0);
-}
-
 void CWorkSection::StiffnessMatrix(int limitState, const double q[3], const double d[3], double a[3][3], int slender) {
     for (int j = 0; j < 3; ++j) {
         double w[3] = {q[0], q[1], q[2]};

@@ -25,4 +25,8 @@ inline constexpr double kWindLoadPi = 3.141592;
 // utilisations must come out digit for digit as the system has always given them.
 inline constexpr double kSteelCheckPi = 3.1416;
 
+// The Euler loads of a concrete compression member take pi squared as this value (the square of pi
+// in full double precision, not of kPi), so that their second-order moments match digit for digit.
+inline constexpr double kEulerPiSquared = 9.869604401090658;
+
 }  // namespace vx
