@@ -748,4 +748,25 @@ public:
     int CheckPrestStrain();
     int CheckReinfCrack();
     int CheckPrestCrack();
+
+    // --- elastic concrete stresses and the crack load (geometry/WorkSectionCrackLoad.cpp) ------------
+    // Stresses in MPa, compression negative, of the uncracked section under (N kN, Mx, My kNm).
+    // sigmaN the stress of N alone; sigmaMax the largest bending stress (0 or more, without sigmaN)
+    // over the outline points of `face` (1 top, 2 bottom, 3, 4 the sides; -1 every point); a point
+    // without a face of its own is placed by its side of the centre. A strictly larger stress
+    // replaces, and gives its number to pointNo when that is given.
+    void MaxConcrElastStress(const double force[3], double* sigmaN, double* sigmaMax, int face, int* pointNo) const;
+    // Largest and smallest total stresses (bending plus sigmaN): index 0 the whole outline, 1 to 4 each
+    // face (a point without a face of its own counts as 1 above the centre, 2 below). An equal stress
+    // takes over the largest, only a smaller one the smallest; -1e100, 1e100 and 0 where no point is.
+    void ConcrElastStress(const double force[3], double* sigmaN, double sigmaMax[5], int maxPoint[5],
+                          double sigmaMin[5], int minPoint[5]) const;
+    // The size factor of the cracking stress for a section h m high under concrete code `code`.
+    static double CrackSizeFactor(int code, double h);
+    // Whether the serviceability force cracks the section, for the crack widths: -1 failure (no
+    // force, no concrete or design set, or the design plane q cannot be handed over again), 0 no
+    // tension (or not a serviceability force), 1 uncracked, 2 cracked, 3 cracked beyond the bound of
+    // codes 102 and 103. Cracked, qcr gets the strain plane of the cracking load; otherwise it is
+    // left alone. The force, its record and the groups' strains are those of q afterwards.
+    int CalcCrackLoad(const double q[3], double qcr[3]);
 };
