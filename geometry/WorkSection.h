@@ -769,4 +769,24 @@ public:
     // codes 102 and 103. Cracked, qcr gets the strain plane of the cracking load; otherwise it is
     // left alone. The force, its record and the groups' strains are those of q afterwards.
     int CalcCrackLoad(const double q[3], double qcr[3]);
+
+    // --- crack spacings and crack widths (geometry/WorkSectionCrackWidths.cpp) ------------------------
+    // For a serviceability force whose plane q was handed to the groups: the crack load, then the
+    // spacings and widths of every group by the project's concrete code. 3 done (nothing to do outside
+    // the serviceability limit state), 6 data missing: no force, the crack load failed, or a group's
+    // set or face point is missing (told once, naming the group; the other groups are computed).
+    int CalcCrackWidths(const double strain[3]);
+
+    // The steps of CalcCrackWidths, each 3 done or 6 when a set or a face point is missing; `missing`
+    // (when given and still empty) gets the group at fault. Spacings and widths in mm.
+    // Code 101: the spacing of each group from the band of effective concrete along its face; the
+    // widths of the bars and cables at crack state `state` (the plane of the cracking load `crack`).
+    int CalcSrk(std::string* missing = nullptr);
+    int CalcWk(int state, const double strain[3], const double crack[3], std::string* missing = nullptr);
+    // Code 105: the largest spacing of each reinforcement group, the widths of its bars, those of the
+    // prestress carried over from the reinforcement, and the largest concrete strain around the cables.
+    int CalcSrmax(std::string* missing = nullptr);
+    int CalcWks(std::string* missing = nullptr);
+    int CalcWkp(std::string* missing = nullptr);
+    int CalcEpscp(const double strain[3], std::string* missing = nullptr);
 };
