@@ -808,6 +808,47 @@ public:
     // NS-EN 1992-1-1 ea may be raised to the minimum excentricity.
     void ExcentrFromDefl(int limitState, const double le[2], double ae[2], double ea[2], int slenderState);
 
+    // --- elastic concrete stresses and the crack load (geometry/WorkSectionCrackLoad.cpp) ------------
+    // Stresses in MPa, compression negative, of the uncracked section under (N kN, Mx, My kNm).
+    // sigmaN the stress of N alone; sigmaMax the largest bending stress (0 or more, without sigmaN)
+    // over the outline points of `face` (1 top, 2 bottom, 3, 4 the sides; -1 every point); a point
+    // without a face of its own is placed by its side of the centre. A strictly larger stress
+    // replaces, and gives its number to pointNo when that is given.
+    void MaxConcrElastStress(const double force[3], double* sigmaN, double* sigmaMax, int face, int* pointNo) const;
+    // Largest and smallest total stresses (bending plus sigmaN): index 0 the whole outline, 1 to 4 each
+    // face (a point without a face of its own counts as 1 above the centre, 2 below). An equal stress
+    // takes over the largest, only a smaller one the smallest; -1e100, 1e100 and 0 where no point is.
+    void ConcrElastStress(const double force[3], double* sigmaN, double sigmaMax[5], int maxPoint[5],
+                          double sigmaMin[5], int minPoint[5]) const;
+    // The size factor of the cracking stress for a section h m high under concrete code `code`.
+    static double CrackSizeFactor(int code, double h);
+    // Whether the serviceability force cracks the section, for the crack widths: -1 failure (no
+    // force, no concrete or design set, or the design plane q cannot be handed over again), 0 no
+    // tension (or not a serviceability force), 1 uncracked, 2 cracked, 3 cracked beyond the bound of
+    // codes 102 and 103. Cracked, qcr gets the strain plane of the cracking load; otherwise it is
+    // left alone. The force, its record and the groups' strains are those of q afterwards.
+    int CalcCrackLoad(const double q[3], double qcr[3]);
+
+    // --- crack spacings and crack widths (geometry/WorkSectionCrackWidths.cpp) ------------------------
+    // For a serviceability force whose plane q was handed to the groups: the crack load, then the
+    // spacings and widths of every group by the project's concrete code. 3 done (nothing to do outside
+    // the serviceability limit state), 6 data missing: no force, the crack load failed, or a group's
+    // set or face point is missing (told once, naming the group; the other groups are computed).
+    int CalcCrackWidths(const double strain[3]);
+
+    // The steps of CalcCrackWidths, each 3 done or 6 when a set or a face point is missing; `missing`
+    // (when given and still empty) gets the group at fault. Spacings and widths in mm.
+    // Code 101: the spacing of each group from the band of effective concrete along its face; the
+    // widths of the bars and cables at crack state `state` (the plane of the cracking load `crack`).
+    int CalcSrk(std::string* missing = nullptr);
+    int CalcWk(int state, const double strain[3], const double crack[3], std::string* missing = nullptr);
+    // Code 105: the largest spacing of each reinforcement group, the widths of its bars, those of the
+    // prestress carried over from the reinforcement, and the largest concrete strain around the cables.
+    int CalcSrmax(std::string* missing = nullptr);
+    int CalcWks(std::string* missing = nullptr);
+    int CalcWkp(std::string* missing = nullptr);
+    int CalcEpscp(const double strain[3], std::string* missing = nullptr);
+
 private:
     // The curvature (1/m) NS 3473 and BBK94 allow a slender member, about x and y, under N (kN).
     void CurvatureEstimate(int limitState, double n, double kappa[2]) const;
