@@ -262,7 +262,7 @@ public:
             {66, &R::Te, &R::TeDataCheck, nullptr, 0, 0},
             {69, &R::Subar, &R::SubarDataCheck, nullptr, 0, 0},
             {71, &R::Delete, &R::DeleteDataCheck, nullptr, 0, 0},
-            {73, nullptr, &R::DcsolveDataCheck, nullptr, 0, 0},
+            {73, &R::Dcsolve, &R::DcsolveDataCheck, nullptr, 0, 0},
             {90, &R::Input, nullptr, nullptr, 0, 0},
             {91, &R::Solve, nullptr, nullptr, 0, 0},
             {93, &R::Ansolve, &R::AnsolveDataCheck, nullptr, 0, 0},

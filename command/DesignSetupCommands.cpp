@@ -1,6 +1,7 @@
 // The design-setup commands: DCSETUP makes a setup (replacing one of the same number with all its
 // rows), DCSECT appends a section row, DCCOMB a combination row per limit state and DCOPT sets the
-// switches of a concrete design. Each reports the setup as written (kind 200, action 5).
+// switches of a concrete design. Each reports the setup as written (kind 200, action 5). DCSOLVE
+// brings the model up to date and runs the design calculation of one setup.
 //
 // Invariants:
 //  1. A refused DCSETUP leaves an existing setup of its number as it was (the new setup is made
@@ -15,7 +16,9 @@
 #include "design/DesignSetup.h"
 #include "model/Id.h"
 #include "model/Structure.h"
+#include "platform/Format.h"
 #include "platform/NumberRange.h"
+#include "platform/Progress.h"
 #include "platform/Utf8.h"
 
 using vx::num::WholeOrMin;
@@ -51,6 +54,8 @@ const Setter kOptionSetters[] = {
     [](CDesignSetup& d, int v) { d.SetLongLosses(v); },
 };
 constexpr int kFirstOption = 2;  // index of position 3 in the values
+// A design calculation of an existing setup that did not reach its end.
+constexpr int kDesignRunFailed = 3445;
 
 }  // namespace
 
@@ -133,5 +138,44 @@ int CStructureCmd::Dcopt(std::string& rest, int showBoxes) {
         return -2;  // steel designs take no switches from a setup; any other material is unknown
     }
     AddChange(CID_DESIGN_SETUP, v, BASE_WRITE);
+    return 0;
+}
+
+int CStructureCmd::Dcsolve(std::string& rest, int showBoxes) {
+    double v[20] = {1};
+    std::string name;
+    int r = CommandValues(rest, v, 1, name, showBoxes);
+    if (r < 0) return r;
+    r = CheckValues(v, showBoxes);
+    if (r < -1) return r;
+    if (!m_structure) return -2;
+    m_structure->ReCalcAllRoadProfiles();
+    m_structure->ReCalcAllKeySections(0);
+    m_structure->ReCalcAllNodesOnRefLines(-1);
+    m_structure->ReCalcAllModelDependencies();
+    m_structure->UpdatePointers();
+    const int setupNo = WholeOrMin(v[0]);
+    int done = 0;
+    int finished = 0;
+    {
+        vx::CProgressDlg progress;
+        progress.Create();
+        progress.ShowProgressBar(1);
+        progress.EnableCancelButton(0);
+        progress.SetWindowText("Design calculations");
+        progress.SetStatus("Running concrete design calculations");
+        progress.SetRange(0, 10);
+        progress.SetStep(1);
+        progress.StepIt();
+        finished = m_structure->CalculateDesignSetup(setupNo, 1, &done, nullptr, &progress);
+        progress.DestroyWindow();
+    }
+    AddChange(CID_ALL_CALC_SECTION_RES, nullptr, BASE_WRITE);
+    // A missing setup calculates nothing, which is no failure of the calculation.
+    if (!finished && m_structure->GetDesignSetupPtr(setupNo)) {
+        const std::string text = vx::Format("Design calculation of setup %d did not finish!", setupNo);
+        Message(kDesignRunFailed, showBoxes, 0, 0.0, &text);
+        return -2;
+    }
     return 0;
 }

@@ -403,6 +403,7 @@ const CodeRow kCodes[] = {
     {3396, 3396, "'%s' %s\r\n", "T1", {2303, 0, 0}, 0},  // a listing number the system does not have
     {3397, 3397, "%s\r\n", "T", {0, 0, 0}, 0},  // steel dimensions or a profile library line refused
     {3430, 3431, "%s %d!\r\n", "1N", {1535, 0, 0}, S1},
+    {3445, 3445, "%s\r\n", "T", {0, 0, 0}, 0},  // a design calculation that did not finish
     {3473, 3473, "%s %d %s\r\n", "1N2", {1041, 1100, 0}, 0},  // a chart line for a chart not defined
     {3490, 3490, "%s\r\n", "T", {0, 0, 0}, 0},  // a calculation-group line of another type than its group
     {3500, 3500, "%s\r\n", "1", {2000, 0, 0}, 0},

@@ -213,6 +213,7 @@ protected:
     int Dcsect(std::string& rest, int showBoxes);
     int Dccomb(std::string& rest, int showBoxes);
     int Dcopt(std::string& rest, int showBoxes);
+    int Dcsolve(std::string& rest, int showBoxes);    // DCSOLVE (command/DesignSetupCommands.cpp)
     int Chart(std::string& rest, int showBoxes);      // CHART (command/ChartCommands.cpp)
     int Chartln(std::string& rest, int showBoxes);    // CHARTLN (command/ChartCommands.cpp)
     int Sect(std::string& rest, int showBoxes);

@@ -36,6 +36,7 @@ namespace vx {
 struct CPoint;
 struct CRect;
 class CDC;
+class CProgressDlg;
 }
 namespace outline {
 class PointIndex;
@@ -849,9 +850,63 @@ public:
     int CalcWkp(std::string* missing = nullptr);
     int CalcEpscp(const double strain[3], std::string* missing = nullptr);
 
+    // --- the design of the section for the forces of one design section ------------------------------
+    // (geometry/WorkSectionDesign.cpp, WorkSectionDesignPass.cpp). `allForces` holds every force of
+    // the design section (the long-term forces are looked up there), `designForces` those to design
+    // for: both are views of forces the caller owns, with their result records. A design pass steps
+    // the longitudinal reinforcement (and the stirrups) force by force for limit states 1, 2, 3; a
+    // result pass then leaves each design force its result record, computed with the types chosen
+    // (limit state 4 is neither designed nor given a result). *typesChanged (0 from the caller)
+    // becomes 1 when a longitudinal type was stepped or set back to the first of its list.
+    // 3 done (also when the design pass met missing data), 6 a material or design set is missing
+    // (told; nothing designed, no record made), 0 the result pass failed. progress may be null.
+    int CalcSectionDesign(std::vector<CForce*>* allForces, std::vector<CForce*>* designForces, int* typesChanged,
+                          const CDesignSetup* setup, vx::CProgressDlg* progress);
+    // The sets are checked (an error names the section when one is missing), the temporary lists
+    // and the steel's second moments made and every shear and torsion area prepared: 1, else 0.
+    int PrepareForDesignCalculations();
+    // Empties the temporary lists; 1.
+    int CleanUpAfterDesignCalculations();
+
 private:
     // The curvature (1/m) NS 3473 and BBK94 allow a slender member, about x and y, under N (kN).
     void CurvatureEstimate(int limitState, double n, double kappa[2]) const;
     // sqrt(Is / As) of the reinforcement about x (0) or y (1), m; 0 without reinforcement.
     double SteelRadius(int axis) const;
+    friend class CWorkSectionDesignTestAccess;
+    // The passes: 3 done, 0 a null force or a failed step, 6 data missing (the design pass);
+    // 1 done, 0, 6 (the result pass).
+    int CalcSectionDesign(const CDesignSetup* setup, std::vector<CForce*>* allForces,
+                          std::vector<CForce*>* designForces, int* typesChanged, vx::CProgressDlg* progress);
+    int CalcSectionResults(const CDesignSetup* setup, std::vector<CForce*>* allForces,
+                           std::vector<CForce*>* designForces, vx::CProgressDlg* progress);
+    // Steps a force shares in both passes, up to its strain vector: the force set with its
+    // long-term force, buckling lengths, zero plane, reset results, shear forces, prestress and
+    // slenderness. bucklingSetting is the pass's running (design, model) pair. 1 go on, 0 or 6 end
+    // the pass with that answer.
+    int StartForce(CForce* force, const std::vector<CForce*>& allForces, const CDesignSetup& setup, int designPass,
+                   int bucklingSetting[2], double q[3], vx::CProgressDlg* progress);
+    // The first force of allForces of this force's long-term combination, element and exact x/L.
+    static CForce* FindLongTermForce(const CForce& force, const std::vector<CForce*>& allForces);
+    void SelectFirstReinfTypes(int ordinaryFirst, int shearFirst, int* typesChanged, std::vector<CForce*>* allForces);
+    // Detaches the section's records, then deletes the record of every force of `forces`.
+    void DropForceResults(const std::vector<CForce*>& forces);
+    int CalcDesignForNandM(double q[3], const CDesignSetup* setup, int* typesChanged);
+    int CalcDesignForVandT(double q[3], const CDesignSetup* setup, int* typesChanged);
+    int CalcResultsForNandM(double q[3], int slender);
+    int CalcResultsForVandT(double q[3], int shear, int torsion);
+    // N moved to the attack point of the section design set: Mx - N ya and My + N xa. 0 without a
+    // force, else 1.
+    int TransformForces(CForce* force);
+    // The prestress acting on the section as external forces: Np, Mxp, Myp into the record. 1 done,
+    // 0 without the force or the long-term force, 6 a prestress material set is missing. The second
+    // form also hands out the sums N, Mx, My before their sign is changed.
+    int CalcPrestressExternalForces();
+    int CalcPrestressExternalForces(double* n, double* mx, double* my);
+    // 10 a group was stepped, 11 nothing to step, 6 the group cannot take its next type.
+    int StepOrdinaryReinforcement(const double q[3], int stepCompr);
+    // The number of the reinforcement group to step next, 0 none.
+    int FindGroupToStep(int stepCompr);
+    // 0 when the setup locks the types, else 1; changes nothing.
+    int StepReinfToRequirements(const CDesignSetup* setup, int* typesChanged);
 };

@@ -72,6 +72,8 @@ class CWorkSection;
 namespace vx {
 class CFileLayer;
 class IActiveDocument;
+class CProgressDlg;
+class CWnd;
 }
 
 // The model's lists that have a setter, as (class, list name); keep in declaration order.
@@ -563,6 +565,16 @@ public:
     int GetLibProfileCategory(int i) const;                   // family of profile i; -1 outside
     double* GetLibProfileData(int i);                         // its 30 values; null outside
 
+    // ---- design calculation of a design setup (model/StructureDesign.cpp) ----
+    // Designs every cross-section and element design section the setup selects, takes the chosen
+    // types back into the key sections (into the stored results for element sections) and stores
+    // each design force's result. *done becomes 1 once a section had forces to design. A progress
+    // window owned by `parent` is made unless one is handed in. 1 the run reached its end, 0 it did
+    // not start (no elements, setup or result store) or stopped early. The second value is not read.
+    int CalculateDesignSetup(int setupNo, int, int* done, vx::CWnd* parent, vx::CProgressDlg* progress);
+    // A run has no stop request: nothing happens.
+    void StopDesignCalculation();
+
 private:
     friend class CStructureTestAccess;
     int DeleteRedundantChanges(CId* newId);
@@ -570,6 +582,13 @@ private:
     void ReportGroup(int code, int action);
     void CreateLists();
     void InitDefaults();
+    // The passes of a design calculation and the design of one section (model/StructureDesign.cpp):
+    // 1 go on, 0 stop the run. `key` is the cross-section of pass 1, null for an element section.
+    int DesignKeySections(const CDesignSetup& setup, int* done, vx::CProgressDlg* progress);
+    int DesignElementSections(const CDesignSetup& setup, int* done, vx::CProgressDlg* progress);
+    int DesignOneSection(const CDesignSetup& setup, CWorkSection& work, std::vector<std::unique_ptr<CForce>>& forces,
+                         CKeySection* key, int elementNo, double xOverL, int typesChanged, const std::string* status,
+                         int* done, vx::CProgressDlg* progress);
 
     int m_No = 1;
     int m_AppId = 0;

@@ -77,8 +77,8 @@ TEST(CommandReference, EveryDescribedCommandIsInTheKeywordTableWithItsFields) {
 
 TEST(CommandReference, UndescribedCommandSaysSo) {
     const std::string text = WriteCommandReference();
-    // DCSOLVE has no description yet: its section says so.
-    const size_t at = text.find("\n### DCSOLVE\n");
+    // TE has no description yet: its section says so.
+    const size_t at = text.find("\n### TE\n");
     ASSERT_NE(at, std::string::npos);
     const size_t next = text.find("\n### ", at + 1);
     EXPECT_NE(text.substr(at, next - at).find("Its fields are not described yet."), std::string::npos);

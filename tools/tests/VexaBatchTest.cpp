@@ -1028,3 +1028,38 @@ TEST_F(VexaBatchTest, WorkedExampleOfTheReferenceGivesTheClosedForm) {
         EXPECT_TRUE(Has(listing, line) || Has(listing, minus)) << line << "\n" << listing;
     }
 }
+
+namespace {
+
+// From sections, reinforcement and forces to designed reinforcement, as a user runs it: a frame
+// section whose bottom group may step through 12, 16 and 20 mm bars, two SECTFORCE forces and a
+// setup by station. The design steps the group to 20 mm (16 mm carry the first force, not the
+// second), and the written model holds the new type.
+TEST_F(VexaBatchTest, DesignCalculationWritesTheChosenTypes) {
+    const fs::path file = Write("design.inp",
+                                "XSECT, 0, 5, 11, CONCR, 1, 1, 1, \"S2\"\r\nDIM, 0, 5, 300, 500\r\n"
+                                "REINFTYP, 12, 1, 3, 1, 12\r\nREINFTYP, 16, 1, 3, 1, 16\r\nREINFTYP, 20, 1, 3, 1, 20\r\n"
+                                "REINFTYP, 112, 1, 2, 1, 12\r\n"
+                                "RE, 0, 5, 1, 2, 2, 42, 42, 42, 42, 250\r\nREAS, 0, 5, 1, 1, 1, , 12, 0, 12, 16, 20\r\n"
+                                "RE, 0, 5, 2, 1, 2, 42, 42, 42, 42, 250\r\nREAS, 0, 5, 2, 1, 1, , 112, 1\r\n"
+                                "NODE, 1, 2, 1, 0, 0, 0, 5\r\nELEM, 1, 1, 1, 1, 2, 1\r\nELSPINS, 1, 1, 1, 5\r\n"
+                                "SECTFORCE, 1, ULS, 5, , 0, 70, 0, 0, 0, 0\r\n"
+                                "SECTFORCE, 2, ULS, 5, , -50, 130, 0, 0, 0, 0\r\n"
+                                "DCSETUP, 3, BYRFL, 1, , , \"Beam sections of line 0\"\r\nDCSECT, 3, 0, , 5, 5\r\n"
+                                "DCCOMB, 3, ULS, 1, 2\r\n"
+                                "DCOPT, 3, CONCR, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 1\r\n"
+                                "DCSOLVE, 3\r\n");
+    const RunResult r =
+        RunBatch({"--codes", "105,202", "--doc", (dir / "design.vmd").string(), "--write",
+                  (dir / "written.inp").string(), file.string()},
+                 dir);
+    // 5: the types made by bundle count have no line of the writer yet; everything else is written.
+    EXPECT_EQ(r.exitCode, 5) << r.out << r.err;
+    EXPECT_TRUE(Has(r.err, "lacks the objects of RETYP")) << r.err;
+    EXPECT_EQ(r.out, "");
+    const std::string written = ReadAll(dir / "written.inp");
+    EXPECT_TRUE(Has(written, "REAS, 0, 5.000, 1, 1, 1,, 20, 0, 12, 16, 20\r\n")) << written;
+    EXPECT_TRUE(Has(written, "REAS, 0, 5.000, 2, 1, 1,, 112, 1")) << written;
+}
+
+}  // namespace

@@ -1,0 +1,236 @@
+// CStructure: the design calculation of a design setup (CalculateDesignSetup).
+//
+// A run, in order:
+//  1. Start: nothing runs without elements, the setup or the result store; the progress window
+//     (made here unless one is handed in) gets its caption and first status.
+//  2. Pass 1, the cross-sections of reference line 0 the setup connects (DesignKeySections).
+//  3. Pass 2, the design sections of the elements whose section follows a reference line of
+//     number 1 or more (DesignElementSections).
+//  4. End: the window made here is destroyed and the message counters are reset.
+// Each section is designed by DesignOneSection: the forces gathered for it (owned by the run and
+// deleted before the next section), the forces the setup selects (a view of them), the design on a
+// work section, and, when it finished, the types taken back, the results that no longer hold
+// deleted, the changes reported and the new results stored. A section whose parameter sets are
+// missing has been told so by the design and is skipped; any other design that does not finish
+// stops the run with 0, keeping what was changed before.
+#include <cmath>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "design/DesignSetup.h"
+#include "design/SectionRes.h"
+#include "geometry/KeySection.h"
+#include "geometry/KeySectionTypes.h"
+#include "geometry/WorkSection.h"
+#include "model/DesignSection.h"
+#include "model/Element.h"
+#include "model/Force.h"
+#include "model/Id.h"
+#include "model/MemResBase.h"
+#include "model/Structure.h"
+#include "platform/Format.h"
+#include "platform/Progress.h"
+
+namespace {
+
+constexpr int kByElement = 0, kByStation = 1;
+constexpr int kCombOrdinary = 2, kCombSortLines = 4;
+constexpr int kCodesOrdinary[] = {2, 12};
+constexpr int kFirstSortLineCode = 41, kLastSortLineCode = 52;
+constexpr int kKindWarning = 2, kKindError = 3;
+// The design's answers that let the run go on: designed, and the sets missing (told, skipped).
+constexpr int kDesigned = 3, kSetsMissing = 6;
+// Status texts of the model's own table.
+constexpr int kTextElementsUsingSection = 2010, kTextElement = 2011, kTextRefLine = 2012;
+constexpr int kTextExternalCombinations = 2013, kTextStation = 2014;
+
+using ResultList = std::vector<std::unique_ptr<CSectionRes>>;
+
+const char* const kNoSectionSkipped =
+    "Unable to calculate cross section for reference line %d at station %.3lf!\r\nDesign calculations will not be run "
+    "for this cross section.\r\nPlease check geometry and reinforcement data!";
+const char* const kNoSection =
+    "Unable to calculate cross section for reference line %d at station %.3lf!\r\nPlease check geometry and "
+    "reinforcement data!";
+
+// The progress window a run makes for itself when none is handed in; destroyed with the run.
+class RunWindow {
+public:
+    RunWindow(vx::CProgressDlg* given, vx::CWnd* parent) : m_window(given) {
+        if (m_window) return;
+        m_own = std::make_unique<vx::CProgressDlg>(0);
+        m_own->Create(parent);
+        m_window = m_own.get();
+    }
+    ~RunWindow() {
+        if (m_own) m_own->DestroyWindow();
+    }
+    RunWindow(const RunWindow&) = delete;
+    RunWindow& operator=(const RunWindow&) = delete;
+    vx::CProgressDlg* get() const { return m_window; }
+
+private:
+    std::unique_ptr<vx::CProgressDlg> m_own;
+    vx::CProgressDlg* m_window;
+};
+
+// The result codes whose forces a setup designs, by its combination code (none for another code).
+std::vector<int> CodesOf(const CDesignSetup& setup) {
+    std::vector<int> codes;
+    if (setup.GetCombCode() == kCombOrdinary) codes.assign(std::begin(kCodesOrdinary), std::end(kCodesOrdinary));
+    if (setup.GetCombCode() == kCombSortLines)
+        for (int code = kFirstSortLineCode; code <= kLastSortLineCode; ++code) codes.push_back(code);
+    return codes;
+}
+
+}  // namespace
+
+void CStructure::StopDesignCalculation() {}
+
+int CStructure::CalculateDesignSetup(int setupNo, int, int* done, vx::CWnd* parent, vx::CProgressDlg* progress) {
+    int unusedDone = 0;
+    if (!done) done = &unusedDone;
+    const CDesignSetup* setup = GetDesignSetupPtr(setupNo);
+    if (!m_ElementList || m_ElementList->IsEmpty() || !setup || !m_MemResBase) return 0;
+    RunWindow window(progress, parent);
+    window.get()->SetWindowText("Design calculations");
+    window.get()->SetStatus("Starting design calculations");
+    const int type = setup->GetType();
+    if (type == kByElement || type == kByStation) {
+        if (!DesignKeySections(*setup, done, window.get())) return 0;
+        if (!DesignElementSections(*setup, done, window.get())) return 0;
+    }
+    ResetErrCount();
+    return 1;
+}
+
+int CStructure::DesignKeySections(const CDesignSetup& setup, int* done, vx::CProgressDlg* progress) {
+    const int type = setup.GetType();
+    std::vector<CKeySection*> keys;
+    if (!setup.GetAllConnectedKeySections(&keys, this)) return 0;
+    if (type == kByStation) progress->SetStatus(vx::Format("%s 0", GetString(kTextRefLine).c_str()));
+    for (CKeySection* key : keys) {
+        CWorkSection work(this, *key, nullptr);
+        if (!work.Update(0)) {
+            SendMessageA(vx::Format(type == kByElement ? kNoSectionSkipped : kNoSection, work.GetRefLineNo(),
+                                    work.GetStationNo()),
+                         type == kByElement ? kKindWarning : kKindError, 1);
+            continue;
+        }
+        CForceList forces;
+        if (!setup.GetAllConnectedForces(&forces, key, this)) return 0;
+        const std::string status = vx::Format(
+            "%s %.0lf", GetString(type == kByElement ? kTextElementsUsingSection : kTextExternalCombinations).c_str(),
+            work.GetStationNo());
+        if (!DesignOneSection(setup, work, forces, key, 0, 0.0, 0, &status, done, progress)) return 0;
+    }
+    return 1;
+}
+
+int CStructure::DesignElementSections(const CDesignSetup& setup, int* done, vx::CProgressDlg* progress) {
+    const int type = setup.GetType();
+    const std::vector<int> codes = CodesOf(setup);
+    for (CElement* element : *m_ElementList) {
+        if (!element || element->GetNo() <= 0 || element->GetSectionNo() > 0) continue;
+        int line = 0;
+        double s1 = 0.0, s2 = 0.0;
+        if (!element->FindReflineConnection(this, &line, &s1, &s2) || line < 1) continue;
+        const int no = element->GetNo();
+        // The forces of an element that runs against its line are turned to the line's direction.
+        const bool backwards = s2 < s1;
+        bool nextElement = false;
+        for (const CDesignSetup::SectionRow& row : *setup.GetSectionArrayPtr()) {
+            if (nextElement) break;
+            const int first = static_cast<int>(std::trunc(row[0])), last = static_cast<int>(std::trunc(row[1]));
+            if (type == kByElement && first != -1 && (no < first || no > last)) continue;
+            if (type == kByStation && first != line) continue;
+            progress->SetStatus(vx::Format("%s %d", GetString(kTextElement).c_str(), no));
+            for (const std::unique_ptr<CDesignSection>& ds : *element->GetSectionListPtr()) {
+                if (!ds) continue;
+                const double x = ds->GetXoverL();
+                const double station = s1 + (s2 - s1) * x;
+                const double position = type == kByElement ? x : station;
+                if (row[2] != -1.0 && (position < row[2] || position > row[3])) continue;
+                if (type == kByStation)
+                    progress->SetStatus(vx::Format("%s %d %s %.3lf", GetString(kTextRefLine).c_str(), line,
+                                                   GetString(kTextStation).c_str(), station));
+                std::unique_ptr<CWorkSection> work(
+                    CreateWorkSection(0, 0, no, x, 0, nullptr, const_cast<CDesignSetup*>(&setup), 0));
+                if (!work) {
+                    // A run by element leaves the rest of this element; one by reference line cannot
+                    // go on, and says why.
+                    SendMessageA(vx::Format(kNoSectionSkipped, line, station),
+                                 type == kByElement ? kKindWarning : kKindError, 1);
+                    if (type == kByStation) return 0;
+                    nextElement = true;
+                    break;
+                }
+                int typesChanged = 0;
+                if ((!setup.GetLockTypes() && setup.GetOrdFirstType()) ||
+                    (!setup.GetLockShearTypes() && setup.GetShearFirstType())) {
+                    m_MemResBase->DeleteSectRes(0, m_No, no, x, 1);
+                    ReportChange(CID_CALC_SECTION_RES, BASE_DELETE, no, x);
+                    typesChanged = 1;
+                }
+                CForceList forces;
+                for (int code : codes) {
+                    CForceList found;
+                    ResultList results;
+                    if (!m_MemResBase->RetrieveSectionForceList(0, m_No, no, x, code, &found) ||
+                        !m_MemResBase->RetrieveSectionResList(0, m_No, no, x, code, &results))
+                        return 0;
+                    for (std::unique_ptr<CForce>& f : found) {
+                        if (backwards) f->TransformForces();
+                        for (auto it = results.begin(); it != results.end(); ++it) {
+                            if ((*it)->GetLcNo() != f->GetLoadCombNo() || (*it)->GetCode() != f->GetCode()) continue;
+                            std::unique_ptr<CSectionRes> previous(f->SetSectionResPtr(std::move(*it)));
+                            results.erase(it);
+                            break;
+                        }
+                        forces.push_back(std::move(f));
+                    }
+                }
+                if (!DesignOneSection(setup, *work, forces, nullptr, no, x, typesChanged, nullptr, done, progress))
+                    return 0;
+            }
+        }
+    }
+    return 1;
+}
+
+int CStructure::DesignOneSection(const CDesignSetup& setup, CWorkSection& work, std::vector<std::unique_ptr<CForce>>& forces,
+                                 CKeySection* key, int elementNo, double xOverL, int typesChanged,
+                                 const std::string* status, int* done, vx::CProgressDlg* progress) {
+    std::vector<CForce*> all;
+    for (const auto& f : forces) all.push_back(f.get());
+    std::vector<CForce*> selected;
+    setup.SelectIncludedForces(all, &selected);
+    setup.RemoveButMaxMinForces(&selected);
+    if (selected.empty()) return 1;
+    *done = 1;
+    if (status) progress->SetStatus(*status);
+    const int designed = work.CalcSectionDesign(&all, &selected, &typesChanged, &setup, progress);
+    if (designed == kSetsMissing) return 1;
+    if (designed != kDesigned) return 0;
+    if (key) {
+        CopyReinfTypes(key, &work);
+        if (typesChanged) {
+            if (!DeleteConnectedResults(0, ActiveApp(), key, 0, 1)) return 0;
+            ReportChange(CID_KEY_SECTION, BASE_WRITE, key->GetRefLineNo(), key->GetStationNo());
+        }
+    } else if (typesChanged) {
+        // The store answers 0 only when it holds no section results at all: nothing to delete then.
+        m_MemResBase->DeleteSectRes(0, m_No, elementNo, xOverL, 0);
+        ReportChange(CID_CALC_SECTION_RES, BASE_DELETE, elementNo, xOverL);
+    }
+    ReportChange(CID_ALL_CALC_SECTION_RES, BASE_WRITE);
+    for (CForce* f : selected) {
+        CSectionRes* r = f->GetSectionResPtr();
+        if (r && !m_MemResBase->SectResInBase(0, BASE_WRITE, m_No, r->GetElementNo(), r->GetXoverL(), r->GetCode(),
+                                              r->GetLcNo(), r))
+            return 0;
+    }
+    return 1;
+}
