@@ -133,7 +133,10 @@ protected:
         // curves, extremes, ranges and steps.
         m_chart->Update(0);
         ASSERT_NE(m_chart->GetWorkSection(), nullptr);
+        // The page is checked against hand figures of one curve: line 1 gets its 25 points by
+        // hand and line 2 (180 degrees) none, whatever the calculation gave them.
         FillNmLine(*m_chart->GetChartLineList()->front());
+        m_chart->GetChartLineList()->back()->GetChartPointList()->clear();
         Recompute();
     }
     void TearDown() override {
