@@ -530,13 +530,22 @@ void Shre(Writer& w) {
     });
 }
 
-// As for REAS: a stirrup no SHREAS line has reached gets none.
+// As for REAS: a stirrup no SHREAS line has reached gets none. SHREAS always leaves at least one
+// candidate, so an empty list with the values SHRE gives a new stirrup (or none at all) is a
+// stirrup SHRE alone makes again; a line would read back with its own type as a candidate.
 void Shreas(Writer& w) {
+    const CShearReinf fresh;
+    auto untouched = [&fresh](const CShearReinf& r) {
+        if (!r.GetShearReinfTypeArray().empty() || r.GetShearReinfTypeLock() != 0) return false;
+        const bool none = r.GetReinfMatParNo() == 0 && r.GetReinfDesParNo() == 0 && r.GetShearReinfTypeNo() == 0;
+        const bool asMade = r.GetReinfMatParNo() == fresh.GetReinfMatParNo() &&
+                            r.GetReinfDesParNo() == fresh.GetReinfDesParNo() &&
+                            r.GetShearReinfTypeNo() == fresh.GetShearReinfTypeNo();
+        return none || asMade;
+    };
     EachKeySection(w, [&](CKeySection& ks) {
         for (const auto& r : *ks.GetShearReinfList()) {
-            if (r->GetReinfMatParNo() == 0 && r->GetReinfDesParNo() == 0 && r->GetShearReinfTypeNo() == 0 &&
-                r->GetShearReinfTypeLock() == 0 && r->GetShearReinfTypeArray().empty())
-                continue;
+            if (untouched(*r)) continue;
             std::string text = vx::Format("SHREAS, %s, %d, %d, %d,, %d, %d", Place(ks).c_str(), r->GetNo(), r->GetReinfMatParNo(),
                                           r->GetReinfDesParNo(), r->GetShearReinfTypeNo(), r->GetShearReinfTypeLock());
             for (int no : r->GetShearReinfTypeArray()) text += vx::Format(", %d", no);

@@ -126,7 +126,7 @@ TEST_F(AsciiWriterPartsTest, ReinforcementGroupLinesFollowTheKeySectionType) {
     }
 }
 
-// SHRE and SHREAS per shear reinforcement; SHREPT per point, its two numbers in the order the
+// SHRE per shear reinforcement, SHREAS for each one a SHREAS line reached; SHREPT per point, its two numbers in the order the
 // command reads them (second, first) and its coordinates in mm.
 TEST_F(AsciiWriterPartsTest, ShearReinforcementLines) {
     auto add = [&](int no, const std::string& name) -> CShearReinf& {
@@ -147,8 +147,14 @@ TEST_F(AsciiWriterPartsTest, ShearReinforcementLines) {
     web.AddReinfPoint(p1);
     web.AddReinfPoint(p2);
     add(2, "Flange");
+    // As SHRE alone makes it: a SHREAS line would read back with type 1 as a candidate.
+    auto plain = std::make_unique<CShearReinf>();
+    plain->SetNo(3);
+    plain->SetName("Plain");
+    Ks(10).AddShearReinf(std::move(plain));
 
-    EXPECT_EQ(Lines(63), "SHRE, 1, 10.000, 1,, \"Web\"\r\nSHRE, 1, 10.000, 2,, \"Flange\"\r\n");
+    EXPECT_EQ(Lines(63), "SHRE, 1, 10.000, 1,, \"Web\"\r\nSHRE, 1, 10.000, 2,, \"Flange\"\r\n"
+                         "SHRE, 1, 10.000, 3,, \"Plain\"\r\n");
     EXPECT_EQ(Lines(64), "SHREAS, 1, 10.000, 1, 2, 3,, 12, 1, 12, 14\r\nSHREAS, 1, 10.000, 2, 2, 3,, 12, 0\r\n");
     EXPECT_EQ(Lines(1006), "SHREPT, 1, 10.000, 1, 1, 7, 100, 200\r\nSHREPT, 1, 10.000, 1, 1, 8, 12.5, -350\r\n");
 }
@@ -270,6 +276,7 @@ TEST_F(AsciiWriterPartsTest, ProjectWithPartsWritesWhole) {
     AddTendonGroup(20, 1, 2).SetDescription(1);
     auto r = std::make_unique<CShearReinf>();
     r->SetNo(1);
+    r->AddShearReinfType(1);  // as a SHREAS line leaves it
     const double p[5] = {1, 1, 0, 0, 0};
     r->AddReinfPoint(p);
     Ks(30).AddShearReinf(std::move(r));
