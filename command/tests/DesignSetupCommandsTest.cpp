@@ -118,7 +118,9 @@ TEST_F(DesignSetupCommandsTest, ChecksByLevel) {
         ASSERT_EQ(Run("DCSETUP, 3, 1, 1,,, \"Kept\"\r\n"), 0) << m_messages;
         Level(c.level);
         EXPECT_EQ(Run(std::string(c.line) + "\r\n"), c.result) << m_messages;
-        if (*c.message) EXPECT_NE(m_messages.find(c.message), std::string::npos) << m_messages;
+        if (*c.message) {
+            EXPECT_NE(m_messages.find(c.message), std::string::npos) << m_messages;
+        }
         else EXPECT_EQ(m_messages, "");
         const CDesignSetup* d = Setup(3);
         ASSERT_NE(d, nullptr);

@@ -65,7 +65,7 @@ TEST_F(LineTest, AliasDefinitions) {
     EXPECT_EQ(Run("MY NAME = 1\r\n", &msgs), -1);
     EXPECT_EQ(msgs, "\r\n*** Warning ***\r\n'MY NAME' is not a valid alias!\r\nMY NAME = 1\r\n");
     // A name holding a control character is refused: written, it would lose the character.
-    for (const std::string name : {std::string("\0N", 2), std::string("N\x01"), std::string("A\x7f")}) {
+    for (const std::string& name : {std::string("\0N", 2), std::string("N\x01"), std::string("A\x7f")}) {
         msgs.clear();
         EXPECT_EQ(Run(name + " = 4\r\n", &msgs), -1) << name.size();
         EXPECT_NE(msgs.find("is not a valid alias!"), std::string::npos);

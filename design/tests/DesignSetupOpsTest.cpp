@@ -89,10 +89,14 @@ TEST(DesignSetupRows, ModifyAndDeleteTouchOnlyRowsThatExist) {
         m.ModifySLS(row.index, 9, 9);
         for (const Combs* c : {m.GetULSArrayPtr(), m.GetPLSArrayPtr(), m.GetSLSArrayPtr()}) {
             ASSERT_EQ(c->size(), 3u);
-            if (row.changes) EXPECT_EQ((*c)[row.index], (CDesignSetup::CombRow{9, 9}));
+            if (row.changes) {
+                EXPECT_EQ((*c)[row.index], (CDesignSetup::CombRow{9, 9}));
+            }
             else EXPECT_EQ(*c, *d.GetULSArrayPtr());
         }
-        if (row.changes) EXPECT_EQ((*m.GetSectionArrayPtr())[row.index], (CDesignSetup::SectionRow{9, 9, 9, 9}));
+        if (row.changes) {
+            EXPECT_EQ((*m.GetSectionArrayPtr())[row.index], (CDesignSetup::SectionRow{9, 9, 9, 9}));
+        }
         else EXPECT_EQ(*m.GetSectionArrayPtr(), *d.GetSectionArrayPtr());
 
         CDesignSetup e = d;
@@ -104,7 +108,9 @@ TEST(DesignSetupRows, ModifyAndDeleteTouchOnlyRowsThatExist) {
         EXPECT_EQ(e.GetSectionArrayPtr()->size(), left);
         for (const Combs* c : {e.GetULSArrayPtr(), e.GetPLSArrayPtr(), e.GetSLSArrayPtr()}) {
             ASSERT_EQ(c->size(), left);
-            if (row.changes) EXPECT_EQ((*c)[0][0], row.index == 0 ? 1 : 0);  // the others keep their order
+            if (row.changes) {  // the others keep their order
+                EXPECT_EQ((*c)[0][0], row.index == 0 ? 1 : 0);
+            }
         }
     }
 }

@@ -98,7 +98,9 @@ TEST_F(ListDesignParamsTest, CrackWidthLinesFollowTheCode) {
         EXPECT_EQ(lines[id], "  No.:    2    Name:          Crack");
         for (size_t i = 0; i < c.lines.size(); ++i) EXPECT_EQ(lines[id + 1 + i], c.lines[i]) << i;
         EXPECT_EQ(lines[id + 1 + c.lines.size()], ls);
-        if (c.code == 104) EXPECT_EQ(lines[lines.size() - 4], B(15) + "Scale Wk      YES      (15.2.4)    ");
+        if (c.code == 104) {
+            EXPECT_EQ(lines[lines.size() - 4], B(15) + "Scale Wk      YES      (15.2.4)    ");
+        }
     }
 }
 

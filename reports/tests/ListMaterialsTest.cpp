@@ -74,7 +74,9 @@ TEST_F(ListMaterialsTest, Ns3473BlockByDensityAndForCodesWithoutABlock) {
         const auto lines = Lines(text);
         const size_t id = c.heading ? 2 : 0;
         ASSERT_EQ(lines.size(), id + 9) << text;
-        if (c.heading) EXPECT_EQ(lines[0], c.heading);
+        if (c.heading) {
+            EXPECT_EQ(lines[0], c.heading);
+        }
         EXPECT_EQ(lines[id], "  ID:    4    Name:             C4");
         const std::string& first = lines[id + 1];
         EXPECT_EQ(first.substr(15, 9), "Rho     =") << first;

@@ -373,7 +373,9 @@ TEST_F(ChartDraw, LoadCombinationMarkers) {
         chart.SetPlotLoadcomb(plot);
         chart.SetInclNumber(r.inclNumber);
         chart.SetMomAxis(r.momAxis);
-        if (r.checkPhi) EXPECT_EQ(chart.CheckPhi(), 0);
+        if (r.checkPhi) {
+            EXPECT_EQ(chart.CheckPhi(), 0);
+        }
         CRecordDC dc;
         Page(chart, dc);
         std::vector<const DrawPrimitive*> markers;
@@ -387,7 +389,9 @@ TEST_F(ChartDraw, LoadCombinationMarkers) {
         }
         const DrawPrimitive* lc = FindText(dc, "Lc101");
         EXPECT_EQ(lc != nullptr, r.number);
-        if (lc) EXPECT_EQ(lc->points[0], CPoint(532, 657));
+        if (lc) {
+            EXPECT_EQ(lc->points[0], CPoint(532, 657));
+        }
         EXPECT_TRUE(dc.GetClipOps().empty());
     }
 }
@@ -467,7 +471,9 @@ TEST_F(ChartDraw, SetupAndLegendByType) {
         Page(dc);
         for (const std::string& t : r.present) EXPECT_NE(FindText(dc, t), nullptr) << t;
         for (const std::string& t : r.absent) EXPECT_EQ(FindText(dc, t), nullptr) << t;
-        if (r.useDesign) EXPECT_NE(FindText(dc, "Design par.", 2), nullptr);
+        if (r.useDesign) {
+            EXPECT_NE(FindText(dc, "Design par.", 2), nullptr);
+        }
     }
 }
 
