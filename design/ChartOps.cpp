@@ -71,20 +71,6 @@ double StepFor(double range) {
     return kDefaultStep;
 }
 
-// Point indices plotted on each axis, by chart type (1 N-M, 2 M-K, 3 Mx-My, 4 M-e1).
-void PlottedIndices(int type, int momAxis, int* horz, int* vert) {
-    *vert = momAxis + 1;
-    switch (type) {
-    case 2: *horz = 8; break;
-    case 3:
-        *horz = 2;
-        *vert = 3;
-        break;
-    case 4: *horz = 6; break;
-    default: *horz = 1; break;
-    }
-}
-
 void Widen(double x, double y, double* minX, double* maxX, double* minY, double* maxY) {
     if (x < *minX) *minX = x;
     if (x > *maxX) *maxX = x;
@@ -152,7 +138,7 @@ int CChart::FindExtremeValues(int) {
     m_F.axisDef[3] = 0.0;
     m_F.axisDef[7] = 0.0;
     int h = 1, v = 2;
-    PlottedIndices(m_F.type, m_F.momAxis, &h, &v);
+    GetPlottedIndices(&h, &v);
     if (m_Lines.empty()) return 0;
     const auto& first = *m_Lines.front()->GetChartPointList();
     if (first.empty()) return 1;
