@@ -151,7 +151,9 @@ bool SumLaw(const CPrestGroup& g, int limitState, bool bbk94Modulus, CableLaw& l
     if (!law.steel) return false;
     const int code = CodeOf(g.GetWorkSectionPtr() ? g.GetWorkSectionPtr()->GetStructure() : nullptr);
     law.gamma = g.GetGamma(limitState, 1, 0);
-    if (bbk94Modulus)
+    // Under NS-EN 1992-1-1 the law keeps the full modulus, so a factor on the prestrain would raise
+    // the prestress itself: m stays 1.0 there for every sum.
+    if (bbk94Modulus && code != kNsEn1992)
         law.m = code == kBbk94 ? g.GetGamma(limitState, 1, 1) : law.gamma;
     else
         law.m = code == kNsEn1992 ? 1.0 : law.gamma;

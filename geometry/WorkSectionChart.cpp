@@ -94,30 +94,11 @@ int CWorkSection::CalcChartAddEpsi(int limitState) {
     m_PermForce = perm.get();
     m_SectionRes = res.get();
 
-    // The prestress acting on the section as external forces, from the cables' initial strains.
-    const bool ec = m_Structure && m_Structure->GetConcrCode() == kNSEN1992;
-    double sum[3] = {0.0, 0.0, 0.0};
-    bool complete = true;
-    for (const auto& g : m_PrestGroupList) {
-        const CPrestMatPar* mat = m_Structure ? m_Structure->GetPrestMatParPtr(g->GetPrestMatParNo()) : nullptr;
-        if (!mat) {
-            complete = false;
-            break;
-        }
-        const double gamma = g->GetGamma(limitState, 1, 0);
-        const double f = ec ? 1.0 : gamma;
-        const double sigma = mat->SigS(gamma, 0.0, 1000.0 * mat->GetEpssu(), g->GetEpssi() * f, nullptr);
-        for (const auto& p : *g->GetPrestList()) {
-            const double pf = 1e-6 * p->GetAs() * sigma;
-            sum[0] += pf;
-            sum[1] -= (p->GetY() - m_CoG[1]) * pf;
-            sum[2] += (p->GetX() - m_CoG[0]) * pf;
-        }
-    }
-    const double t[3] = {-sum[0], -sum[1], -sum[2]};
-    m_SectionRes->SetNp(t[0]);
-    m_SectionRes->SetMxp(t[1]);
-    m_SectionRes->SetMyp(t[2]);
+    // The prestress acting on the section as external forces, from the cables' initial strains; the
+    // record keeps them as Np, Mxp and Myp. A group without its material leaves the plane untouched.
+    double p[3] = {0.0, 0.0, 0.0};
+    const bool complete = CalcPrestressExternalForces(&p[0], &p[1], &p[2]) == 1;
+    const double t[3] = {-p[0], -p[1], -p[2]};
 
     double opt[6] = {kDefaultOptions[0], kDefaultOptions[1], kDefaultOptions[2],
                      kDefaultOptions[3], kDefaultOptions[4], kDefaultOptions[5]};

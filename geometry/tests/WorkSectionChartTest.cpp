@@ -287,18 +287,30 @@ TEST_F(WorkSectionChartTest, FailedSearchLeavesThePointOut) {
 }
 
 // A post-tensioned section: the preparation bonds the cables to the plane of the prestress alone
-// before the curve, and the curve runs on the cables' additional strains as on the bars'.
+// before the curve, and the curve runs on the cables' additional strains as on the bars'. Four
+// cables of 150 mm2 (Ep 195 GPa) at y = -0.17 m, prestrained by 6 per mille, carry P = 702 kN
+// before bonding. Under P and 0.17 P (parabola of fcd 17 MPa, the bars elastic) the section
+// shortens by 0.7079 per mille at their level (plane -0.12828 per mille, -3.40982 per mille/m, by
+// hand). At the compression end (uniform -2 per mille) they add 600 mm2 * 195 GPa * (6 + 0.7079)
+// per mille = 784.83 kN over the same cables unstressed: neither the shortening nor the prestrain
+// carries a safety factor under NS-EN 1992-1-1.
 TEST_F(WorkSectionChartTest, PrestressedSectionGetsItsCurve) {
-    ASSERT_EQ(RunFile("TE, 0, 30, 3, 1, 2, 2, 80, 80, 100, 100, 400, 1, 1, POST, \"Cables\"\r\n"
-                      "TEAS, 0, 30, 3, 1, 1, 6.0, 60, 1, 4, 150\r\n"),
-              0)
-        << m_messages;
-    const auto& p = Points(1, 0);
-    ASSERT_GE(p.size(), 20u);
+    auto compressionEnd = [&](const char* prestrain) {
+        const std::string text = std::string("TE, 0, 30, 3, 1, 2, 2, 80, 80, 100, 100, 400, 1, 1, POST, \"Cables\"\r\n"
+                                             "TEAS, 0, 30, 3, 1, 1, ") + prestrain + ", 60, 1, 4, 150\r\n";
+        EXPECT_EQ(RunFile(text), 0) << m_messages;
+        const auto& p = Points(1, 0);
+        EXPECT_GE(p.size(), 20u);
+        for (const CChartPoint& q : p)
+            for (int k = 0; k < 9; ++k) EXPECT_TRUE(std::isfinite(q.GetValue(k))) << k;
+        return p.empty() ? 0.0 : p.front().GetValue(1);
+    };
+    const double unstressed = compressionEnd("0.0");
+    const double stressed = compressionEnd("6.0");
+    const double apEp = 600.0 * 195.0 / 1000.0;  // kN per per mille
+    EXPECT_NEAR(stressed - unstressed, apEp * (6.0 + 0.7079), 0.05);
     // The cables add tension capacity beyond the bars' As fyd.
-    EXPECT_GT(p.back().GetValue(1), 1e-6 * kAs * kFyd + 1.0);
-    for (const CChartPoint& q : p)
-        for (int k = 0; k < 9; ++k) EXPECT_TRUE(std::isfinite(q.GetValue(k))) << k;
+    EXPECT_GT(Points(1, 0).back().GetValue(1), 1e-6 * kAs * kFyd + 1.0);
 }
 
 // Only the charts of the key section given are computed again; a chart whose station has no key
