@@ -500,6 +500,9 @@ TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
         // The written model reads back with only notes, or (1) repeats the warning of a load whose
         // element was refused: the written LOAD keeps its load case.
         int readBackExit = 0;
+        // Examples that build on another one's model: the files that run before it, in the same
+        // project. The read-back needs none of them, as the written model holds theirs too.
+        std::vector<std::string> before = {};
     };
     const Row rows[] = {
         {"bridge.inp", 1},
@@ -561,6 +564,7 @@ TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
         SCOPED_TRACE(row.file);
         const fs::path doc = dir / (fs::path(row.file).stem().string() + ".vmd");
         std::vector<std::string> args = row.options;
+        for (const std::string& file : row.before) args.push_back((examples / file).string());
         for (const std::string& a : {std::string("--doc"), doc.string(), (examples / row.file).string()})
             args.push_back(a);
         // The model each example leaves behind, written as command text, reads back into a new
