@@ -245,6 +245,64 @@ TEST_F(VexaBatchTest, DesignRcBeamExampleListsTheSectionForces) {
         EXPECT_TRUE(Has(listing, row)) << row;
 }
 
+// The design results of the beam and of a pretensioned free section 2, run after the beam's file:
+// the concrete, reinforcement and tendon listings by section and by element equal their golden
+// files. The rows worked by hand (B35: fcd = 0.85 x 35 / 1.5 = 19.83 MPa in ULS, 0.85 x 35 =
+// 29.75 in SLS, parabola-rectangle to 2 per mille; Es 200000, Ep 195000; strains in per mille,
+// y upwards from the centroid in m, eps = eps0 - kappa y; ratios truncated to whole per cent):
+// - section 1, Mx 120 ULS: eps0 0.56322, kappa 5.10410 per mille/m; E1 = -0.7128, E2 = 1.8393,
+//   hc = 500 x 0.7128 / 2.5521 = 139.65 mm; fc = -19.83 (1 - (1 - 0.3564)^2) = -11.62, URfc 58,
+//   URepsc 0.7128 / 3.5 = 20; bottom bars (y -0.2) 1.5840 -> 316.8 MPa, top bars (y 0.202)
+//   -0.4678 -> -93.56 MPa (element 2 at x/L 1 carries the same 120 kNm in combination 10);
+// - section 1, Mx 80 SLS: eps0 0.41402, kappa 3.10979; hc = 500 x 0.3634 / 1.5549 = 116.87 (the
+//   smallest hc); top bars -0.2142 -> -42.83 MPa, compressed, so wk 0;
+// - section 2 (N 0 and Mx by integration over the depth), Mx 160 ULS: eps0 0.075899, kappa
+//   3.537724; E1 -0.8085, fc = -19.83 (1 - (1 - 0.40425)^2) = -12.79 (the smallest fc); bars
+//   0.7834 -> 156.69 MPa; cables (y -0.15) 5 + 0.6066 = 5.6066 -> 1093.28 MPa, below
+//   1640 / 1.15 / 195000 = 7.313, URfp 1093.28 / (1860 / 1.15 = 1617.39) = 67, URepsp 56 of 10;
+// - section 2, Mx 130 SLS: eps0 0.045721, kappa 1.849331; E1 -0.4166, fc = -29.75 (1 - (1 -
+//   0.2083)^2) = -11.10, hc 225.3; bars 0.4156 -> 83.12 MPa; tension depth 274.7, hc,ef 91.57,
+//   rho = 942.5 / (300 x 91.57) = 0.034306, Srk = 3.4 x 40 + 0.425 x 0.8 x 0.5 x 20 / rho =
+//   235.11 mm, the lower bound 0.6 x 83.12 / 200000 = 2.4935e-4 governs: wk 0.0586; cables 5.3231
+//   -> 1038.01 MPa, wkp = 0.32312 / 0.41559 x 0.0586 = 0.0456, epscp 40 mm below the cables
+//   0.045721 + 1.849331 x 0.19 = 0.3971.
+TEST_F(VexaBatchTest, DesignRcResultsExampleListsConcreteReinforcementAndTendons) {
+    const fs::path examples = VEXA_TEST_DATA "/../../examples";
+    const RunResult r = RunBatch({"--codes", "105,202", "--doc", (dir / "beam.vmd").string(),
+                                  (examples / "design-rc-beam.inp").string(),
+                                  (examples / "design-rc-results.inp").string()},
+                                 dir);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(r.out, "");
+    const struct {
+        const char* file;
+        std::vector<std::string> rows;
+    } listings[] = {
+        {"design-concrete.lst",
+         {"     0         1     1     Value   -11.6   -0.71    1.84     0.0    0.56  0.0051     140\r\n",
+          "     0         1     1        UR      58      20\r\n",
+          "     0         2     2     Value   -11.1   -0.42    0.51     0.0    0.05  0.0018     225\r\n",
+          "Extreme values                     -12.8   -0.81    1.84     0.0    0.56  0.0051     117\r\n"}},
+        {"design-reinforcement.lst",
+         {"     0         1     1     1     Value      16   316.8    1.58       -   316.8    1.58\r\n",
+          "     0         1     2     2     Value       1   -42.8   -0.21    0.00   -42.8   -0.21\r\n",
+          "     0         2     1     2     Value      16    83.1    0.42    0.06    83.1    0.42\r\n",
+          "     2      1.00     2    10     Value       1   -93.6   -0.47       -   -93.6   -0.47\r\n",
+          "Extreme values                              16   316.8    1.58    0.20   -93.6   -0.47\r\n"}},
+        {"design-tendons.lst",
+         {"     0         2     1     1     Value  1093.3    5.61       -       -\r\n",
+          "     0         2     1     2     Value  1038.0    5.32    0.05    0.40\r\n",
+          "     0         2     1     1        UR      67      56       -\r\n",
+          "Extreme values                          1093.3    5.61    0.05    0.40\r\n"}},
+    };
+    for (const auto& listing : listings) {
+        SCOPED_TRACE(listing.file);
+        const std::string text = ReadAll(dir / listing.file);
+        EXPECT_EQ(text, ReadAll(VEXA_TEST_DATA "/golden/" + std::string(listing.file)));
+        for (const std::string& row : listing.rows) EXPECT_TRUE(Has(text, row)) << row;
+    }
+}
+
 // The parameter and model listings of a project of NS-EN 1992-1-1, under a fixed clock equal the
 // golden file. The rows worked by hand: C45/55 has fcube 55, fcm 45 + 8 = 53, fctm 0.3 x 45^(2/3)
 // = 3.80, Ecm 22 x 5.3^0.3 = 36283 MPa; model 1's mass (1.2 + 0.5) t/m x 20 m = 34 t in each
@@ -500,6 +558,9 @@ TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
         // The written model reads back with only notes, or (1) repeats the warning of a load whose
         // element was refused: the written LOAD keeps its load case.
         int readBackExit = 0;
+        // Examples that build on another one's model: the files that run before it, in the same
+        // project. The read-back needs none of them, as the written model holds theirs too.
+        std::vector<std::string> before = {};
     };
     const Row rows[] = {
         {"bridge.inp", 1},
@@ -551,6 +612,9 @@ TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
         {"design-listing-frames.inp", 0},
         // The section forces of a concrete beam and a free section, in "design-forces.lst".
         {"design-rc-beam.inp", 0, {"--codes", "105,202"}},
+        // Run after the beam: a pretensioned free section and the concrete, reinforcement and
+        // tendon results in "design-concrete.lst", "design-reinforcement.lst", "design-tendons.lst".
+        {"design-rc-results.inp", 0, {"--codes", "105,202"}, 0, {"design-rc-beam.inp"}},
         // The N-M capacity chart of a reinforced rectangle, computed after the file.
         {"capacity-chart.inp", 0, {"--codes", "105,202"}},
     };
@@ -561,6 +625,7 @@ TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
         SCOPED_TRACE(row.file);
         const fs::path doc = dir / (fs::path(row.file).stem().string() + ".vmd");
         std::vector<std::string> args = row.options;
+        for (const std::string& file : row.before) args.push_back((examples / file).string());
         for (const std::string& a : {std::string("--doc"), doc.string(), (examples / row.file).string()})
             args.push_back(a);
         // The model each example leaves behind, written as command text, reads back into a new
