@@ -303,6 +303,59 @@ TEST_F(VexaBatchTest, DesignRcResultsExampleListsConcreteReinforcementAndTendons
     }
 }
 
+// The N-M summary (item 0) of the same beam, listed by OUTPUT, CONRES in values, per design section
+// and per combination in utilization ratios, for the free section and for the sorted line: the
+// listing equals its golden file. The rows worked by hand (N 0; bars at y -0.200 m, 942.48 mm2, and
+// +0.202 m, 402.12 mm2; fcd 0.85 x 35 / 1.5 = 19.833 MPa in ULS and 29.75 in SLS, parabola to 2 o/oo;
+// Es 200000, fyd 500 / 1.15 = 434.78; no tensile concrete). Mx 120 at mid-span: equilibrium gives
+// eps0 0.56322 o/oo, kappa 5.10410 o/oo/m, top -0.7128 o/oo, so fc = -19.833 (1 - (1 - 0.3564)^2)
+// = -11.62 and the bottom bars 0.56322 + 0.2 x 5.10410 = 1.5840 o/oo, 316.81 MPa. Mx 80 in SLS:
+// fc -9.830, fs 207.19, compression zone 116.9 mm, so hx = 383.1 mm, hc,ef = min(hx / 3, 250,
+// 2.5 x 50) = 125, rho = 942.48 / (125 x 300) = 0.025133, sr = 3.4 x 40 + 0.8 x 0.5 x 0.425 x 20 /
+// rho = 271.28 mm, eps = (207.19 - 0.4 x 3.21 / rho (1 + 5.8691 rho)) / 200000 = 7.43e-4 (above
+// 0.6 fs / Es), wk = 0.2015 mm. Mx 35 in SLS at x 1 m: fc -4.45, fs 90.46, eps = 0.6 fs / Es
+// (the larger), wk = 271.28 x 2.714e-4 = 0.07. The sorted line's (Mx-) is 1.2 x 80 = 96 kNm: fc
+// -9.56, fs 252.97. Ratios, truncated to whole per cent: 9.830 / 29.75 = 33 %, fs against ft / gamma
+// 207.19 / 520 = 39 % (ULS 316.81 / 452.17 = 70 %), wk 0.2015 / 0.3 = 67 %, fc in ULS 11.62 /
+// 19.833 = 58 %; all extremes at element 2, x/L 1, the crack width in combination 11.
+TEST_F(VexaBatchTest, DesignRcBeamExampleListsTheNMSummary) {
+    const std::string example = VEXA_TEST_DATA "/../../examples/design-rc-beam.inp";
+    const RunResult r = RunBatch({"--codes", "105,202", "--doc", (dir / "beam.vmd").string(), example}, dir);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(r.out, "");
+    const std::string listing = ReadAll(dir / "design-nm.lst");
+    EXPECT_EQ(listing, ReadAll(VEXA_TEST_DATA "/golden/design-nm.lst"));
+    for (const std::string& row : {
+             // Result rows by element, and the closing row of the values.
+             std::string("     2     1.000    10     Value   -11.6   316.8       -       -       -\r\n"),
+             std::string("     2     1.000    11     Value    -9.8   207.2       -    0.20       -\r\n"),
+             std::string("     1     0.500    11     Value    -4.5    90.5       -    0.07       -\r\n"),
+             std::string("Extreme values                     -11.6   316.8       -    0.20       -\r\n"),
+             // Section summary: the extremes of mid-span and the combinations they came from.
+             std::string("     2      1.00   SEL     Value   -11.6   316.8       -    0.20       -\r\n"
+                         "                            Comb      10      10      -1      11      -1\r\n"),
+             // Combination summary in utilization ratios, with the elements of its extremes.
+             std::string("   SEL              11        UR      33      39       -      67       -\r\n"
+                         "                            Elem       2       2      -1       2      -1\r\n"),
+             std::string("   SEL              10        UR      58      70       -       -       -\r\n"),
+             std::string("Maximum utilization ratios            58      70       -      67       -\r\n"),
+             // The free section's force set 2 (Mx 80 in SLS).
+             std::string("     0         1     2     Value    -9.8   207.2       -    0.20       -\r\n"),
+             // The sorted line at mid-span: 120 kNm for the largest Mx, 96 for the smallest.
+             std::string("     2     1.000     1    (Mx+)    -11.6   316.8       -       -       -\r\n"),
+             std::string("     2     1.000     1    (Mx-)     -9.6   253.0       -       -       -\r\n"),
+         })
+        EXPECT_TRUE(Has(listing, row)) << row;
+    // The sorted line's rows follow the order's sort codes.
+    const std::vector<std::string> labels = {"(N+)  ", "(Vx+) ", "(Vy+) ", "(Mx+) ", "(My+) ", "(T+)  ",
+                                             "(N-)  ", "(Vx-) ", "(Vy-) ", "(Mx-) ", "(My-) ", "(T-)  "};
+    size_t at = 0;
+    for (const std::string& label : labels) {
+        at = listing.find("     2     1.000     1    " + label, at);
+        ASSERT_NE(at, std::string::npos) << label;
+    }
+}
+
 // The parameter and model listings of a project of NS-EN 1992-1-1, under a fixed clock equal the
 // golden file. The rows worked by hand: C45/55 has fcube 55, fcm 45 + 8 = 53, fctm 0.3 x 45^(2/3)
 // = 3.80, Ecm 22 x 5.3^0.3 = 36283 MPa; model 1's mass (1.2 + 0.5) t/m x 20 m = 34 t in each
@@ -610,7 +663,8 @@ TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
          {"--codes", "105,201", "--dialog-file", VEXA_TEST_DATA "/../../examples/grade-profile.vyl"}},
         // The frames of the design result listings, in "design-listing-frames.lst".
         {"design-listing-frames.inp", 0},
-        // The section forces of a concrete beam and a free section, in "design-forces.lst".
+        // The section forces and N-M summary of a concrete beam and a free section, in
+        // "design-forces.lst" and "design-nm.lst".
         {"design-rc-beam.inp", 0, {"--codes", "105,202"}},
         // Run after the beam: a pretensioned free section and the concrete, reinforcement and
         // tendon results in "design-concrete.lst", "design-reinforcement.lst", "design-tendons.lst".
