@@ -356,6 +356,45 @@ TEST_F(VexaBatchTest, DesignRcBeamExampleListsTheNMSummary) {
     }
 }
 
+// The shear design of a rectangle 350 x 600 mm (4 bars of 20 mm at the bottom, a closed stirrup of
+// 10 mm at 200 mm, one shear area in y) for two force sets under NS-EN 1992-1-1, listed by OUTPUT,
+// CONRES (stirrups, sub-areas, shear areas) by section 4: the listing equals its golden file. Worked
+// by hand: bw 0.35 m, As = 4 pi 20^2/4 = 1256.64 mm2 in the tension half, d = 0.300 + 0.250 =
+// 0.55 m, z = 0.9 d = 0.495 m, rho = 1256.64 / (350 x 550) = 0.0065280, k = 1 + sqrt(200/550) =
+// 1.60302, CRdc = 0.15/1.5: VRdc = 0.1 k (100 rho 35)^(1/3) 0.35 x 0.55 x 1000 = 87.56 kN (vmin
+// gives only 80.90); fcd = 0.85 x 35000/1.5 = 19833 kN/m2, nu1 = 0.6 (1 - 35/250) = 0.516, theta 40
+// degrees: VRdmax = 0.35 x 0.495 x 0.516 x 19833 / (cot 40 + tan 40) = 873.05 kN, VRdcc = 0.5 x
+// 0.35 x 0.55 x 0.516 x 19833 = 985.02 kN. Force set 1 (Vy 250): Asw = 250 x 1000 / (0.495 x
+// 434.78 x cot 40) = 974.71 mm2/m, Ftd = 0.5 x 250 x cot 40 = 148.97 kN; two legs of 392.70 mm2/m
+// give the ratios 250/87.56 (at most 100), 28, 974.71/785.40 = 124 and 25, and each leg Asvy
+// 974.71/2 = 487.36 (124 %). Force set 2 (Vy 60 < VRdc): no stirrups, Ftd = Vf = 60, ratios 68,
+// 6, 0, 6. The stirrup's Asv is its Asvy alone (torsion not computed counts 0), and the sub-area's
+// spacing, never computed, is the empty cell.
+TEST_F(VexaBatchTest, DesignRcShearExampleListsStirrupsSubAreasAndShearAreas) {
+    const std::string example = VEXA_TEST_DATA "/../../examples/design-rc-shear.inp";
+    const RunResult r = RunBatch({"--codes", "105,202", "--doc", (dir / "shear.vmd").string(), example}, dir);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(r.out, "");
+    const std::string listing = ReadAll(dir / "design-shear.lst");
+    EXPECT_EQ(listing, ReadAll(VEXA_TEST_DATA "/golden/design-shear.lst"));
+    for (const char* row : {
+             // shear areas
+             "     0         4     1     1     Value   y-dir      88     873     975     149    1257     550     985\r\n",
+             "     0         4     1     2     Value   y-dir      88     873       0      60    1257     550     985\r\n",
+             "     0         4     1     1        UR   y-dir     100      28     124                              25\r\n",
+             "     0         4     1     2        UR   y-dir      68       6       0                               6\r\n",
+             "Extreme values                                      88     873     975     149    1257     550     985\r\n",
+             // stirrups
+             "     0         4     1     1     Value      24     487       -     487       -       -\r\n",
+             "     0         4     1     2     Value      24       0       -       0       -       -\r\n",
+             "     0         4     1     1        UR      24     124       -     124       -       -\r\n",
+             // sub-areas
+             "     0         4     1     1     Value       -     975       -       -       -       -       -\r\n",
+             "Extreme values                               -     975       -       -       -       -       -\r\n",
+         })
+        EXPECT_TRUE(Has(listing, row)) << row;
+}
+
 // The parameter and model listings of a project of NS-EN 1992-1-1, under a fixed clock equal the
 // golden file. The rows worked by hand: C45/55 has fcube 55, fcm 45 + 8 = 53, fctm 0.3 x 45^(2/3)
 // = 3.80, Ecm 22 x 5.3^0.3 = 36283 MPa; model 1's mass (1.2 + 0.5) t/m x 20 m = 34 t in each
@@ -669,6 +708,8 @@ TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
         // Run after the beam: a pretensioned free section and the concrete, reinforcement and
         // tendon results in "design-concrete.lst", "design-reinforcement.lst", "design-tendons.lst".
         {"design-rc-results.inp", 0, {"--codes", "105,202"}, 0, {"design-rc-beam.inp"}},
+        // The stirrups, sub-areas and shear areas of a designed rectangle, in "design-shear.lst".
+        {"design-rc-shear.inp", 0, {"--codes", "105,202"}},
         // The N-M capacity chart of a reinforced rectangle, computed after the file.
         {"capacity-chart.inp", 0, {"--codes", "105,202"}},
     };
