@@ -262,6 +262,7 @@ TEST_F(VexaBatchTest, DesignRcBeamExampleListsTheSectionForces) {
 //   (one leg of 10 mm at 200 mm) = 87; V / Vcd from the applied shear kept with the result: 200 /
 //   91.31 = 219 and 120 / 91.31 = 131. The summary rebuilds T from the truncated 30 % of Tccd, so
 //   its Fccd is 0.30 + 0.21 = 0.51 (0.52 in the torsion listing, which reads the stored value).
+//   Set 3 (SLS) computes no capacity: its row holds no figure, no ratio and no interaction.
 // - Section 6, 350 x 350 with 2 bars of 20 mm on two faces (is 0.125 m), LeX = LeY 5 m, creep 2.5:
 //   omega = 1256.64 x 434783e-6 / (19833 x 0.1225) = 0.233875, i = 0.35 / sqrt 12, lambda =
 //   49.487, n = N / (0.1225 x 19833); lambdaN = lambda sqrt(n / (2 (is / i)^2 omega + 1)) = 24.2
@@ -283,7 +284,9 @@ TEST_F(VexaBatchTest, DesignRcColumnTorsionExampleListsShearTorsionAndSlendernes
         {"design-vt.lst",
          {"     0         5     1     Value       -      91       -     952     145    0.51      37\r\n",
           "     0         5     1        UR       -     219       -      20      30      51     122\r\n",
-          "     0         5     2        UR       -     131       -      12      13      26      54\r\n"}},
+          "     0         5     2        UR       -     131       -      12      13      26      54\r\n",
+          "     0         5     3     Value       -       -       -       -       -       -       -\r\n",
+          "     0         5     3        UR       -       -       -       -       -       -       -\r\n"}},
         {"design-torsion.lst",
          {"     0         5     1     1     Value      37     343     752       -     145    0.52     250\r\n",
           "     0         5     1     2     Value      37       -       -       -     145    0.26       -\r\n",
