@@ -12,10 +12,11 @@
 //     design kept in the record, or, for a record without it (read back from a file), the force
 //     rebuilt from the area's truncated strut ratio, URvccd x Vccd / 100.
 //  3. A shear ratio is 100 V / sum truncated, with 1e-9 of slack so that a ratio the rebuild gives
-//     back as 8.999999999999998 reads 9; a sum of 0 gives no ratio.
+//     back as 8.999999999999998 reads 9; a sum of 0 gives no ratio, nor does a sum below 0 (areas
+//     the design did not compute, as in a serviceability result, hold -1).
 //  4. Only the first torsion area counts; its applied moment is URtccd x Tccd / 100.
 //  5. The interaction needs a torsion area and a shear direction: each direction whose Vccd sum is
-//     set and not 0 forms V/Vccd, plus T/Tccd when Tccd is above 0; F is the larger of the formed
+//     set and above 0 forms V/Vccd, plus T/Tccd when Tccd is above 0; F is the larger of the formed
 //     ones, T/Tccd alone when only it is formed, and unset when nothing is. Its ratio is 100 F,
 //     not truncated (the format rounds it).
 //
@@ -115,8 +116,8 @@ Figures Reduce(const CSectionRes& r, bool nsEn) {
         if (!set[d]) continue;
         f.value[VCDX + d] = vcd[d];
         f.value[VCCDX + d] = vccd[d];
-        if (vcd[d] != 0.0) f.ratio[VCDX + d] = TruncatedRatio(applied[d], vcd[d]);
-        if (vccd[d] != 0.0) f.ratio[VCCDX + d] = TruncatedRatio(applied[d], vccd[d]);
+        if (vcd[d] > 0.0) f.ratio[VCDX + d] = TruncatedRatio(applied[d], vcd[d]);
+        if (vccd[d] > 0.0) f.ratio[VCCDX + d] = TruncatedRatio(applied[d], vccd[d]);
     }
     const auto& torsion = *r.GetTorsionAreaResList();
     if (torsion.empty()) return f;
@@ -133,7 +134,7 @@ Figures Reduce(const CSectionRes& r, bool nsEn) {
     bool formed = false;
     double F = kUnsetHigh;
     for (int d = 0; d < 2; ++d) {
-        if (!set[d] || vccd[d] == 0.0) continue;
+        if (!set[d] || vccd[d] <= 0.0) continue;
         const double fd = applied[d] / vccd[d] + tTerm;
         F = formed ? std::max(F, fd) : fd;
         formed = true;

@@ -395,6 +395,71 @@ TEST_F(VexaBatchTest, DesignRcShearExampleListsStirrupsSubAreasAndShearAreas) {
         EXPECT_TRUE(Has(listing, row)) << row;
 }
 
+// A beam section under shear and torsion and a slender column section, designed under NS-EN 1992-1-1
+// and listed by OUTPUT, CONRES (items 12, 9, 1 and 2): each listing equals its golden file. The
+// rows worked by hand (f_cd = 0.85 x 35 / 1.5 = 19833 kN/m2, f_yd = 434783 kN/m2, theta 40 deg):
+// - Section 5, 350 x 650 with 4 bars of 20 mm at the bottom: d = 0.325 + 0.275 = 0.60 m,
+//   rho = 1256.64 / (350 x 600) = 0.005984, k = 1 + sqrt(200 / 600) = 1.57735, VRdc = 0.1 k
+//   (100 rho 35)^(1/3) x 0.35 x 0.60 = 91.31 kN; z = 0.54 m, VRdmax = 0.35 x 0.54 x 0.516 x 19833 /
+//   (cot 40 + tan 40) = 952.42 kN.
+// - Torsion over the whole outline: t = A / u = 0.2275 / 2.0 = 0.11375 m, Ak = (0.65 - t)(0.35 - t)
+//   = 0.126689 m2, uk 1.545 m; Tcr = 2 x 0.85 x 2246.97 / 1.5 x Ak t = 36.698 kNm (listed as it
+//   stands under this code), Tccd = 2 x 0.516 x 19833 x Ak t sin 40 cos 40 = 145.24 kNm; set 1
+//   (T 45) Ast = 45 / (2 Ak f_yd) tan 40 = 342.76 mm2/m, Asl = 45 uk / (2 Ak f_yd) / tan 40 = 752.12
+//   mm2, CCmax = u / 8 = 0.25 m, Fccd = 45 / 145.24 + 200 / 952.42 = 0.5198; set 2 (T 20 < Tcr):
+//   no torsion steel and no spacing, Fccd = 20 / 145.24 + 120 / 952.42 = 0.2637.
+// - Ratios: T / Tcr = 122 and 54, T / Tccd = 30 and 13, V / Vccd = 20 and 12, Ast 342.76 / 392.70
+//   (one leg of 10 mm at 200 mm) = 87; V / Vcd from the applied shear kept with the result: 200 /
+//   91.31 = 219 and 120 / 91.31 = 131. The summary rebuilds T from the truncated 30 % of Tccd, so
+//   its Fccd is 0.30 + 0.21 = 0.51 (0.52 in the torsion listing, which reads the stored value).
+//   Set 3 (SLS) computes no capacity: its row holds no figure, no ratio and no interaction.
+// - Section 6, 350 x 350 with 2 bars of 20 mm on two faces (is 0.125 m), LeX = LeY 5 m, creep 2.5:
+//   omega = 1256.64 x 434783e-6 / (19833 x 0.1225) = 0.233875, i = 0.35 / sqrt 12, lambda =
+//   49.487, n = N / (0.1225 x 19833); lambdaN = lambda sqrt(n / (2 (is / i)^2 omega + 1)) = 24.2
+//   (N 1000), 18.8 (N 600), 9.4 (N 150) against the limit 13 x 1.25 / 1.5 = 10.8; ea = 5 / 400;
+//   Kr = (1 + omega - n) / (1 + omega - 0.4) = 0.986 (N 1000; 1 at N 600), Kphi = 1 + 2.5 (0.35 +
+//   0.175 - lambda / 150) = 1.4877, 1/r = Kr Kphi 0.0021739 / (0.45 x 0.300), e2 = 0.1 x 25 / r =
+//   0.059059 m (N 1000) and 0.059892 m (N 600): dM2 = 59.1 and 35.9 kNm, dM1 = N ea = 12.5 and
+//   7.5 kNm; set 3 is not slender and its ea about Y is raised to the minimum 0.02 m: 3.0 kNm.
+TEST_F(VexaBatchTest, DesignRcColumnTorsionExampleListsShearTorsionAndSlenderness) {
+    const std::string example = VEXA_TEST_DATA "/../../examples/design-rc-column-torsion.inp";
+    const RunResult r = RunBatch({"--codes", "105,202", "--doc", (dir / "column.vmd").string(), example}, dir);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(WithoutSummary(r.err), "");
+    const struct {
+        const char* file;
+        std::vector<std::string> rows;
+    } listings[] = {
+        {"design-vt.lst",
+         {"     0         5     1     Value       -      91       -     952     145    0.51      37\r\n",
+          "     0         5     1        UR       -     219       -      20      30      51     122\r\n",
+          "     0         5     2        UR       -     131       -      12      13      26      54\r\n",
+          "     0         5     3     Value       -       -       -       -       -       -       -\r\n",
+          "     0         5     3        UR       -       -       -       -       -       -       -\r\n"}},
+        {"design-torsion.lst",
+         {"     0         5     1     1     Value      37     343     752       -     145    0.52     250\r\n",
+          "     0         5     1     2     Value      37       -       -       -     145    0.26       -\r\n",
+          "Extreme values                              37     343     752       -     145    0.52     250\r\n",
+          "     0         5     1     1        UR     122      87       -       -      30      52\r\n"}},
+        {"design-addmom.lst",
+         {"     0       6     1     Value      50.0     0.0    12.5    12.5    59.1    59.1   121.6    71.6\r\n",
+          "     0       6     2     Value     -20.0    15.0    -7.5     7.5   -35.9    35.9   -63.4    58.4\r\n",
+          "     0       6     3     Value      30.0     0.0     1.9     3.0     0.0     0.0    31.9     3.0\r\n",
+          "Extreme values                      50.0    15.0    12.5    12.5    59.1    59.1   121.6    71.6\r\n"}},
+        {"design-slender.lst",
+         {"     0         6     1     Value   5.000   5.000    24.2    24.2    10.8    10.8    59.1    59.1\r\n",
+          "     0         6     2     Value   5.000   5.000    18.8    18.8    10.8    10.8   -35.9    35.9\r\n",
+          "     0         6     3     Value   5.000   5.000     9.4     9.4    10.8    10.8     0.0     0.0\r\n"}},
+    };
+    for (const auto& l : listings) {
+        SCOPED_TRACE(l.file);
+        const std::string listing = ReadAll(dir / l.file);
+        EXPECT_EQ(listing, ReadAll(VEXA_TEST_DATA "/golden/" + std::string(l.file)));
+        for (const std::string& row : l.rows) EXPECT_TRUE(Has(listing, row)) << row;
+    }
+}
+
 // The parameter and model listings of a project of NS-EN 1992-1-1, under a fixed clock equal the
 // golden file. The rows worked by hand: C45/55 has fcube 55, fcm 45 + 8 = 53, fctm 0.3 x 45^(2/3)
 // = 3.80, Ecm 22 x 5.3^0.3 = 36283 MPa; model 1's mass (1.2 + 0.5) t/m x 20 m = 34 t in each
@@ -710,6 +775,8 @@ TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
         {"design-rc-results.inp", 0, {"--codes", "105,202"}, 0, {"design-rc-beam.inp"}},
         // The stirrups, sub-areas and shear areas of a designed rectangle, in "design-shear.lst".
         {"design-rc-shear.inp", 0, {"--codes", "105,202"}},
+        // Shear, torsion and slenderness of two free sections, in four design listings.
+        {"design-rc-column-torsion.inp", 0, {"--codes", "105,202"}},
         // The N-M capacity chart of a reinforced rectangle, computed after the file.
         {"capacity-chart.inp", 0, {"--codes", "105,202"}},
     };

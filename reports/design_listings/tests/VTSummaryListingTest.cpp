@@ -162,6 +162,14 @@ TEST_F(VTSummaryListingTest, SevenFiguresOfOneResult) {
          Torsion{0, 50, 50, 60},
          {"       0", kNone, "       0", kNone, "       0", kNone, "      15"},
          {kNone, kNone, kNone, kNone, "      50", kNone, "      60"}},
+        // A serviceability result: the design computed nothing of its areas (every figure -1).
+        // Rebuilt, V = -1 % of -1 = 0.01 kN and V / Vccd = -0.01: no ratio and no interaction.
+        {"areas the design did not compute give no ratio and no interaction",
+         105,
+         {{2, -1, -1, -1}},
+         Torsion{-1, -1, -1, -1},
+         {kNone, kNone, kNone, kNone, kNone, kNone, kNone},
+         {kNone, kNone, kNone, kNone, kNone, kNone, kNone}},
         {"areas without a direction are ignored",
          102,
          {{-1, 100, 500, 40}, {3, 100, 500, 40}},
