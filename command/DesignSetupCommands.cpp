@@ -17,6 +17,7 @@
 #include "model/Id.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
+#include "platform/MessageRoute.h"
 #include "platform/NumberRange.h"
 #include "platform/Progress.h"
 #include "platform/Utf8.h"
@@ -56,6 +57,9 @@ const Setter kOptionSetters[] = {
 constexpr int kFirstOption = 2;  // index of position 3 in the values
 // A design calculation of an existing setup that did not reach its end.
 constexpr int kDesignRunFailed = 3445;
+// A design calculation that finished but told errors or warnings of its sections on the way.
+constexpr int kDesignRunErrors = 3446, kDesignRunWarnings = 2446;
+constexpr int kKindWarning = 2, kKindError = 3;
 
 }  // namespace
 
@@ -157,7 +161,16 @@ int CStructureCmd::Dcsolve(std::string& rest, int showBoxes) {
     const int setupNo = WholeOrMin(v[0]);
     int done = 0;
     int finished = 0;
+    // The sections' own errors and warnings reach the error file as texts without a number: they are
+    // counted on their way, so that the line can say the run was not clean.
+    int errors = 0, warnings = 0;
     {
+        CStructure* owner = m_structure;
+        vx::CMessageRoute route(owner, [owner, &errors, &warnings](const std::string& text, int kind, int mode) {
+            errors += kind == kKindError;
+            warnings += kind == kKindWarning;
+            owner->SendMessageA(text, kind, mode);
+        });
         vx::CProgressDlg progress;
         progress.Create();
         progress.ShowProgressBar(1);
@@ -176,6 +189,12 @@ int CStructureCmd::Dcsolve(std::string& rest, int showBoxes) {
         const std::string text = vx::Format("Design calculation of setup %d did not finish!", setupNo);
         Message(kDesignRunFailed, showBoxes, 0, 0.0, &text);
         return -2;
+    }
+    if (errors > 0 || warnings > 0) {
+        const std::string text = vx::Format("The design calculation of setup %d gave %d error(s) and %d warning(s): see the "
+                                            "messages above.",
+                                            setupNo, errors, warnings);
+        Message(errors > 0 ? kDesignRunErrors : kDesignRunWarnings, showBoxes, 0, 0.0, &text);
     }
     return 0;
 }

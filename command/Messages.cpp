@@ -322,6 +322,7 @@ const CodeRow kCodes[] = {
     {2393, 2393, "%s\r\n", "T", {0, 0, 0}, 0},  // a combination run done with a warning: its text
     {2397, 2397, "%s\r\n", "T", {0, 0, 0}, 0},  // lines a profile library file may not hold
     {2410, 2410, "%s\r\n", "T", {0, 0, 0}, 0},  // a range that meets no existing object
+    {2446, 2446, "%s\r\n", "T", {0, 0, 0}, 0},  // a design calculation that told warnings
     {3000, 3000, "%s\r\n", "1", {1000, 0, 0}, 0},
     {3001, 3001, "'%s' %s\r\n", "T1", {1009, 0, 0}, 0},
     {3002, 3005, "%s\r\n", "1", {1002, 0, 0}, S1},
@@ -404,6 +405,7 @@ const CodeRow kCodes[] = {
     {3397, 3397, "%s\r\n", "T", {0, 0, 0}, 0},  // steel dimensions or a profile library line refused
     {3430, 3431, "%s %d!\r\n", "1N", {1535, 0, 0}, S1},
     {3445, 3445, "%s\r\n", "T", {0, 0, 0}, 0},  // a design calculation that did not finish
+    {3446, 3446, "%s\r\n", "T", {0, 0, 0}, 0},  // a design calculation that told errors
     {3473, 3473, "%s %d %s\r\n", "1N2", {1041, 1100, 0}, 0},  // a chart line for a chart not defined
     {3490, 3490, "%s\r\n", "T", {0, 0, 0}, 0},  // a calculation-group line of another type than its group
     {3500, 3500, "%s\r\n", "1", {2000, 0, 0}, 0},

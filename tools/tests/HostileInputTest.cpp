@@ -166,6 +166,15 @@ TEST_F(HostileInputTest, BadInputIsRefusedAndTheModelReadsBack) {
          "XSECT, 1, 40, 11, CONCR, 2, 1, 1, \"Box\"\nDIM, 1, 40, 5000, 2000, 450, 450, 300, 250\n"
          "RFLNODE, 1, 5, 1, 1, 0, 40\nELEM, 1, 4, 1, 1, 2, 1\nDIM, 1, 40, 5000, 2000\n",
          0, "", "RFLNODE, 2,"},
+        // The sub-area line of NS-EN 1992-1-1 read under the default code leaves the area without
+        // its outline: the section cannot be designed, which the run must not call clean.
+        {"a design whose section cannot be made", false,
+         "NODE, 1, 2, 1, 0, 0, 0, 1\nELEM, 1, 1, 1, 1, 2, 1\nXSECT, 0, 4, 11, CONCR, 1, 1, 1, \"R\"\n"
+         "DIM, 0, 4, 350, 600\nRE, 0, 4, 1, 2, 2, 40, 40, 40, 40, 500, 1, 0, 1, \"Bottom\"\n"
+         "REAS, 0, 4, 1, 1, 1, , 17, 1\nSUBAR, 0, 4, 1, 0,,,,,, 1, 2, 3, 4, 5\nSHEAR, 0, 4, 1, 2, 1\n"
+         "SECTFORCE, 1, ULS, 4, , 0, 150, 0, 0, 250, 0\nDCSETUP, 6, BYRFL, 1\nDCSECT, 6, 0, , 4, 4\n"
+         "DCCOMB, 6, ALL\nDCOPT, 6, CONCR, 1, 0, 0, 0, 1, 0, 0, 0, 1\nDCSOLVE, 6\n",
+         2, "The design calculation of setup 6 gave 1 error(s) and 0 warning(s)", nullptr},
     };
     // A PROJECT line that changes the concrete code over a new project's default sets.
     std::vector<Case> all = cases;
