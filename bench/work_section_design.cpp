@@ -6,6 +6,12 @@
 // the largest forces need. The cost grows with the forces times the stepping cycles: one
 // strain-plane iteration per force and cycle in the design pass, one per force in the result pass.
 // The counter per_force gives the time per force.
+//
+// The argument Crack (0 or 1) is the setup's crack switch: with 1 the bottom group also steps until
+// the crack widths of the serviceability forces hold (the set's 0.3 mm). The crack widths, and the
+// crack load with its strain-plane iteration, are computed for every serviceability force and
+// cycle either way; BM_ServiceabilityCycle times that work alone: one cycle (the plane, the group
+// strains) of each serviceability force at a fixed type, without (0) and with (1) the crack widths.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -64,6 +70,7 @@ void BM_DesignSection(benchmark::State& state) {
     CDesignSetup setup(3, "Bench");
     setup.SetLockTypes(0);
     setup.SetOrdFirstType(1);
+    setup.SetCrack(static_cast<int>(state.range(1)));
     const CKeySection& key = *p->structure->GetKeySectionPtr(0, 5);
     int changed = 0;
     for (auto _ : state) {
@@ -80,6 +87,39 @@ void BM_DesignSection(benchmark::State& state) {
         benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_DesignSection)->Arg(kForces)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DesignSection)
+    ->ArgNames({"forces", "Crack"})
+    ->Args({kForces, 0})
+    ->Args({kForces, 1})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_ServiceabilityCycle(benchmark::State& state) {
+    const bool crack = state.range(0) != 0;
+    auto p = MakeProject(kForces);
+    // 3 bars of 20 mm: every serviceability force of the table finds its plane.
+    const std::string type = "REAS, 0, 5, 1, 1, 1, , 20, 0, 10, 12, 16, 20, 25, 32\r\n";
+    std::string messages;
+    p->structure->CommandConvert(&type, &messages, 0);
+    const CKeySection& key = *p->structure->GetKeySectionPtr(0, 5);
+    auto work = std::make_unique<CWorkSection>(p->structure.get(), key, nullptr);
+    work->Update(0);
+    std::vector<CForce*> sls;
+    for (CForce* f : p->view)
+        if (f->GetLimitState() == 3) sls.push_back(f);
+    for (auto _ : state)
+        for (CForce* f : sls) {
+            double q[3] = {0.0, 0.0, 0.0};
+            work->SetForce(f, nullptr);
+            work->CalcStrainVector(q, 0);
+            work->CalcStrain(q);
+            if (crack) work->CalcCrackWidths(q);
+            benchmark::DoNotOptimize(q);
+        }
+    const double n = static_cast<double>(sls.size());
+    state.counters["per_force"] =
+        benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(sls.size()));
+}
+BENCHMARK(BM_ServiceabilityCycle)->ArgName("crack_widths")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "geometry/KeySection.h"
 #include "model/MemResBase.h"
 #include "model/Structure.h"
+#include "platform/Format.h"
 #include "tests/support/CommandFixture.h"
 
 namespace {
@@ -100,6 +101,59 @@ TEST_F(StructureDesignTest, DesignsTheSectionForItsForces) {
                 EXPECT_EQ(r.GetURepsc(), e.urEpsc);
             }
         }
+    }
+}
+
+// An SLS force (N -50, Mx 75) with the crack check on: the design steps group 1 until its crack
+// width meets the set's limit (DPREINF, value 4; the rest as the default set), and the stored
+// result holds the width of the chosen type. Hand values: the plane by a cracked-section solve of
+// its own (parabola-rectangle, fcd 0.85 * 35 / 1.0 = 29.75 MPa, no concrete in tension, Es 200000,
+// bottom bars at y = -0.25 + 0.042 + phi/2, top 2 of 12 mm at +0.202), then the crack rules with
+// c 42, k1 0.8, k2 0.5 (e1 < 0), kt 0.4, fctm 3.21, alpha 200000/34077 = 5.869, face 300 mm:
+//   hx = 500 e2 / (e2 - e1); hcef = max(min(hx/3, 250/2, 2.5 (c + phi/2)), c + 2 phi);
+//   rho = As / (300 hcef); Srk = 3.4 c + 0.8 * 0.5 * 0.425 phi / rho;
+//   Wk = Srk max(sigma - 0.4 * 3.21 / rho (1 + alpha rho), 0.6 sigma) / Es.
+//   12: e1 -0.5377, e2 2.5361, sigma 448.20; hx 412.53, hcef 120, rho 0.009425, Srk 359.25, Wk 0.5468
+//   16: e1 -0.4247, e2 1.4881, sigma 259.35; hx 388.98, hcef 125, rho 0.016085, Srk 311.90, Wk 0.2682
+//   20: e1 -0.3595, e2 0.9935, sigma 170.55; hx 367.15, hcef 122.38, rho 0.025670, Srk 275.25,
+//       Wk 275.25 * (170.55 - 57.56) / 200000 = 0.1555
+// URwk is Wk / WkMax in whole per cent, truncated. Without the crack check nothing is stepped for
+// the width, which is still computed. The top group is compressed: width 0.
+TEST_F(StructureDesignTest, StepsTheReinforcementUntilTheCrackWidthHolds) {
+    struct Row {
+        const char* what;
+        double wkMax;
+        int crack;
+        int type;
+        double wk, srk;
+        int urWk;
+    };
+    const Row rows[] = {
+        {"12 is wide enough", 0.6, 1, 12, 0.5468, 359.25, 91},
+        {"12 too wide, 16 holds", 0.3, 1, 16, 0.2682, 311.90, 89},
+        {"12 and 16 too wide, 20 holds", 0.2, 1, 20, 0.1555, 275.25, 77},
+        {"no crack check", 0.2, 0, 12, 0.5468, 359.25, 273},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        const std::string text =
+            std::string(kSection) + kElement +
+            vx::Format("DPREINF, 1, 0.8, 1.0, %g, 40, 0, 1.15, 1.0, 1.0, 5, 5, 5\r\n", row.wkMax) +
+            "SECTFORCE, 1, SLS, 5, , -50, 75, 0, 0, 0, 0\r\n"
+            "DCSETUP, 3, BYRFL, 1, , , \"S\"\r\nDCSECT, 3, 0, , 5, 5\r\nDCCOMB, 3, SLS, 1, 1\r\n" +
+            vx::Format("DCOPT, 3, CONCR, 0, 0, 0, 0, 0, %d, 0, 0, 1, 0, 0, 0, 1, 1\r\n", row.crack) + "DCSOLVE, 3\r\n";
+        ASSERT_EQ(Run(text), 0) << m_messages;
+        EXPECT_EQ(GroupType(1), row.type);
+        const auto results = StoredResults();
+        ASSERT_EQ(results.size(), 1u);
+        const auto& groups = *results[0]->GetReinfGroupResList();
+        ASSERT_EQ(groups.size(), 2u);
+        EXPECT_EQ(groups[0]->GetReinfTypeNo(), row.type);
+        EXPECT_NEAR(groups[0]->GetWk(), row.wk, 2e-4);
+        EXPECT_NEAR(groups[0]->GetSrk(), row.srk, 0.02);
+        EXPECT_EQ(groups[0]->GetURwk(), row.urWk);
+        EXPECT_EQ(groups[1]->GetWk(), 0.0);
     }
 }
 

@@ -1289,4 +1289,44 @@ TEST_F(VexaBatchTest, DesignCalculationWritesTheChosenTypes) {
     EXPECT_TRUE(Has(written, "REAS, 0, 5.000, 2, 1, 1,, 112, 1")) << written;
 }
 
+// The same section under one SLS force (N -50, Mx 75) with the crack check on and an allowed width
+// of 0.2 mm (the default set otherwise): 3 bars of 12 mm crack 0.547 mm wide, 16 mm 0.268 mm, so the
+// design steps on to 20 mm, 0.1555 mm (Srk 275.25 mm at rho 0.025670; the hand calculation is
+// beside StepsTheReinforcementUntilTheCrackWidthHolds of the model's tests). The listing of the
+// ordinary reinforcement holds, at the plane (0.31699, 2.70592) of the cracked section: bottom
+// bars 0.31699 + 0.198 * 2.70592 = 0.8528 per mille, 170.55 MPa (the iteration stops within its
+// tolerance at 170.5x), width 0.16; top bars 0.31699 - 0.202 * 2.70592 = -0.2296 per mille,
+// -45.9 MPa, width 0.
+TEST_F(VexaBatchTest, DesignCalculationStepsForTheCrackWidth) {
+    const fs::path file =
+        Write("crack.inp", "XSECT, 0, 5, 11, CONCR, 1, 1, 1, \"S2\"\r\nDIM, 0, 5, 300, 500\r\n"
+                           "REINFTYP, 12, 1, 3, 1, 12\r\nREINFTYP, 16, 1, 3, 1, 16\r\nREINFTYP, 20, 1, 3, 1, 20\r\n"
+                           "REINFTYP, 112, 1, 2, 1, 12\r\n"
+                           "RE, 0, 5, 1, 2, 2, 42, 42, 42, 42, 250\r\nREAS, 0, 5, 1, 1, 1, , 12, 0, 12, 16, 20\r\n"
+                           "RE, 0, 5, 2, 1, 2, 42, 42, 42, 42, 250\r\nREAS, 0, 5, 2, 1, 1, , 112, 1\r\n"
+                           "NODE, 1, 2, 1, 0, 0, 0, 5\r\nELEM, 1, 1, 1, 1, 2, 1\r\nELSPINS, 1, 1, 1, 5\r\n"
+                           "DPREINF, 1, 0.8, 1.0, 0.2, 40, 0, 1.15, 1.0, 1.0, 5, 5, 5\r\n"
+                           "SECTFORCE, 1, SLS, 5, , -50, 75, 0, 0, 0, 0\r\n"
+                           "DCSETUP, 3, BYRFL, 1, , , \"Beam sections of line 0\"\r\nDCSECT, 3, 0, , 5, 5\r\n"
+                           "DCCOMB, 3, SLS, 1, 1\r\n"
+                           "DCOPT, 3, CONCR, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 1, 1\r\n"
+                           "DCSOLVE, 3\r\n"
+                           "OUTPUT, CONRES, 4, 2, 1, 0, 0, 5, 5, 1, 1, 0, \"crack.lst\"\r\n");
+    const RunResult r = RunBatch({"--codes", "105,202", "--doc", (dir / "crack.vmd").string(), "--write",
+                                  (dir / "written.inp").string(), file.string()},
+                                 dir);
+    EXPECT_EQ(r.exitCode, 5) << r.out << r.err;
+    EXPECT_TRUE(Has(r.err, "lacks the objects of RETYP")) << r.err;
+    const std::string written = ReadAll(dir / "written.inp");
+    EXPECT_TRUE(Has(written, "REAS, 0, 5.000, 1, 1, 1,, 20, 0, 12, 16, 20\r\n")) << written;
+    EXPECT_TRUE(Has(written, "REAS, 0, 5.000, 2, 1, 1,, 112, 1")) << written;
+    const std::string listing = ReadAll(dir / "crack.lst");
+    EXPECT_TRUE(
+        Has(listing, "     0         5     1     1     Value      20   170.5    0.85    0.16   170.5    0.85\r\n"))
+        << listing;
+    EXPECT_TRUE(
+        Has(listing, "     0         5     2     1     Value     112   -45.9   -0.23    0.00   -45.9   -0.23\r\n"))
+        << listing;
+}
+
 }  // namespace
