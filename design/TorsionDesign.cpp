@@ -46,6 +46,13 @@ double Ratio(double load, double capacity)
     return std::fabs(load) < kSmall ? 0.0 : kOverUR;
 }
 
+// A box wall's share of the minimum reinforcement. A code without a minimum leaves its -1 marker,
+// which passes as it is: a quarter of it would read as a computed (negative) amount.
+double WallShareOfMinimum(double asMin)
+{
+    return asMin < 0.0 ? asMin : asMin / 4.0;
+}
+
 // What a step reads of the work section and its force.
 struct Design {
     CWorkSection* ws = nullptr;
@@ -489,7 +496,7 @@ int CTorsionArea::PassAslAndCCmax()
     for (int k = 0; k < 4; ++k) {
         sub[k]->SetAsl(l[k] * asl / sum);
         sub[k]->SetCCmax(ccMax);
-        sub[k]->SetAstmin(asMin / 4.0);
+        sub[k]->SetAstmin(WallShareOfMinimum(asMin));
     }
     for (CSubArea* s : sub)
         s->PassAslToReinfGroup();
@@ -532,7 +539,7 @@ int CTorsionArea::PassAstAndCCmax()
         else
             sub[k]->SetAstx(a);
         sub[k]->SetCCmax(ccMax);
-        sub[k]->SetAstmin(asMin / 4.0);
+        sub[k]->SetAstmin(WallShareOfMinimum(asMin));
     }
     bool stirrups = true;
     for (int k = 0; k < 4; ++k)

@@ -145,6 +145,19 @@ TEST_F(ShearTorsionRunTest, StoredRecordsHoldTheUnitTestsValues)
     EXPECT_EQ(t.GetURtcr(), 135);
     EXPECT_EQ(t.GetURtccd(), 37);
     EXPECT_EQ(t.GetURast(), 9999);
+
+    // The walls' shares as the unit test passes them: Asl by the centre-line lengths, the torsion
+    // stirrups across each wall, the spacing; no minimum under this code, so its marker stays.
+    ASSERT_EQ(stored.GetSubAreaResList()->size(), 4u);
+    for (int k = 1; k <= 4; ++k) {
+        SCOPED_TRACE("sub-area " + std::to_string(k));
+        const CSubAreaRes& s = *(*stored.GetSubAreaResList())[k - 1];
+        EXPECT_EQ(s.GetSubAreaNo(), k);
+        EXPECT_NEAR(s.GetAsl(), k <= 2 ? 1156.418 : 2178.370, 0.001);
+        EXPECT_NEAR(k <= 2 ? s.GetAsty() : s.GetAstx(), 457.504, 0.001);
+        EXPECT_NEAR(s.GetCCmax(), 0.4, 1e-12);
+        EXPECT_EQ(s.GetAstmin(), -1.0);
+    }
 }
 
 }  // namespace
