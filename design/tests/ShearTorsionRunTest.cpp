@@ -160,4 +160,25 @@ TEST_F(ShearTorsionRunTest, StoredRecordsHoldTheUnitTestsValues)
     }
 }
 
+// Designed again with torsion alone, the walls have no shear ratio: the interaction is T / Tccd =
+// 1500 / 3949.310 = 0.379814, and the shear areas hold no capacity.
+TEST_F(ShearTorsionRunTest, TorsionAloneLeavesTheShearOut)
+{
+    ASSERT_EQ(ReadExample(), 0) << m_messages;
+    ASSERT_EQ(Run("DCOPT, 1, CONCR, 0, 1, 0, 0, 1, 0, 0, 0, 1\r\nDCSOLVE, 1"), 0) << m_messages;
+    EXPECT_EQ(m_messages, "");
+    const auto results = StoredResults();
+    ASSERT_EQ(results.size(), 1u);
+    const CTorsionAreaRes& t = *(*results[0]->GetTorsionAreaResList())[0];
+    EXPECT_NEAR(t.GetTccd(), 3949.310, 0.001);
+    EXPECT_NEAR(t.GetFccd(), 1500 / t.GetTccd(), 1e-12);
+    EXPECT_NEAR(t.GetFccd(), 0.379814, 1e-6);
+    for (const auto& s : *results[0]->GetShearAreaResList()) {
+        SCOPED_TRACE(s->GetShearAreaNo());
+        EXPECT_EQ(s->GetVcd(), -1.0);
+        EXPECT_EQ(s->GetVccd(), -1.0);
+        EXPECT_EQ(s->GetURvcd(), -1);
+    }
+}
+
 }  // namespace

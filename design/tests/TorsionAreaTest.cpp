@@ -203,8 +203,9 @@ TEST_F(TorsionAreaTest, EurocodeTorsionDesignOfTheBox)
 }
 
 // Mends of the design, a case each: the prestress raises sigma_cp (-(N + Np)/Ac); each wall adds
-// its own direction's strut ratio (the webs y, the flanges x); a compression larger than the
-// torsion's tension leaves no longitudinal steel rather than a negative one.
+// its own direction's strut ratio (the webs y, the flanges x), none when its shear was not designed;
+// a compression larger than the torsion's tension leaves no longitudinal steel rather than a
+// negative one.
 TEST_F(TorsionAreaTest, PrestressWallRatiosAndCompressedSteel)
 {
     CForce force(1, 1, 1, 0.5);
@@ -234,6 +235,13 @@ TEST_F(TorsionAreaTest, PrestressWallRatiosAndCompressedSteel)
     }
     ASSERT_EQ(t->CalcFccd(), 3);
     EXPECT_NEAR(t->GetFccd(), r + 0.5, 1e-12);
+    // Walls whose shear was not designed (their ratios at the -1 marker) leave the torsion's own.
+    for (int k = 1; k <= 4; ++k) {
+        w->GetSubAreaPtr(k)->SetRccdx(-1.0);
+        w->GetSubAreaPtr(k)->SetRccdy(-1.0);
+    }
+    ASSERT_EQ(t->CalcFccd(), 3);
+    EXPECT_NEAR(t->GetFccd(), r, 1e-12);
     SetForce(force, -5000, 700, 1500);
     ASSERT_EQ(t->CalcAsl(), 3);
     EXPECT_EQ(t->GetAsl(), 0.0);
