@@ -22,22 +22,19 @@ constexpr double kPi = 3.14159265359;
 
 class ShearTorsionRunTest : public CommandFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         CommandFixture::SetUp();
         m_model->SetConcrCode(105);
         m_model->SetSteelCode(202);
         m_model->CreateDefaultContents(2, 0);
     }
-    int ReadExample()
-    {
+    int ReadExample() {
         m_messages.clear();
         const std::string example = std::string(VEXA_TEST_DATA) + "/../../examples/box-shear-torsion.inp";
         return Cmd()->ReadCommandFile(example, &m_messages, 0);
     }
     // The results DCSOLVE stored for frame section 20 (the key section of line 0 at station 20).
-    std::vector<std::unique_ptr<CSectionRes>> StoredResults()
-    {
+    std::vector<std::unique_ptr<CSectionRes>> StoredResults() {
         std::vector<std::unique_ptr<CSectionRes>> list;
         m_model->GetMemResBasePtr()->RetrieveSectionResList(0, m_model->GetNo(), -20, 0.0, 16, &list);
         return list;
@@ -58,8 +55,7 @@ protected:
 //  - Torsion: Tcr 1108.713, Tccd 3949.310, CCmax 0.4, Ast 457.504, Asl 8509.576 - 1840 =
 //    6669.576, URtcr 135, URtccd 37 as in the unit test; Fccd = T / Tccd + the left web's strut
 //    ratio 373.333 / 1911.508 = 0.575122; only the left web has a stirrup: URast 9999.
-TEST_F(ShearTorsionRunTest, StoredRecordsHoldTheUnitTestsValues)
-{
+TEST_F(ShearTorsionRunTest, StoredRecordsHoldTheUnitTestsValues) {
     ASSERT_EQ(ReadExample(), 0) << m_messages;
     EXPECT_EQ(m_messages, "");
     EXPECT_TRUE(m_boxes.empty());
@@ -125,10 +121,8 @@ TEST_F(ShearTorsionRunTest, StoredRecordsHoldTheUnitTestsValues)
         EXPECT_EQ(s.GetVf(), 0.0);
         EXPECT_EQ(s.GetAsv(), 0.0);
         EXPECT_EQ(s.GetFsv(), 0.0);
-        for (double v : {s.GetAs(), s.GetD(), s.GetVcd(), s.GetVccd(), s.GetVrdcc(), s.GetCCmax()})
-            EXPECT_GE(v, 0.0);
-        for (int ur : {s.GetURvcd(), s.GetURvccd(), s.GetURasv(), s.GetURvrdcc()})
-            EXPECT_EQ(ur, 0);
+        for (double v : {s.GetAs(), s.GetD(), s.GetVcd(), s.GetVccd(), s.GetVrdcc(), s.GetCCmax()}) EXPECT_GE(v, 0.0);
+        for (int ur : {s.GetURvcd(), s.GetURvccd(), s.GetURasv(), s.GetURvrdcc()}) EXPECT_EQ(ur, 0);
     }
 
     const CTorsionAreaRes& t = *(*stored.GetTorsionAreaResList())[0];
@@ -162,8 +156,7 @@ TEST_F(ShearTorsionRunTest, StoredRecordsHoldTheUnitTestsValues)
 
 // Designed again with torsion alone, the walls have no shear ratio: the interaction is T / Tccd =
 // 1500 / 3949.310 = 0.379814, and the shear areas hold no capacity.
-TEST_F(ShearTorsionRunTest, TorsionAloneLeavesTheShearOut)
-{
+TEST_F(ShearTorsionRunTest, TorsionAloneLeavesTheShearOut) {
     ASSERT_EQ(ReadExample(), 0) << m_messages;
     ASSERT_EQ(Run("DCOPT, 1, CONCR, 0, 1, 0, 0, 1, 0, 0, 0, 1\r\nDCSOLVE, 1"), 0) << m_messages;
     EXPECT_EQ(m_messages, "");

@@ -247,7 +247,8 @@ TEST_F(VexaBatchTest, DesignRcBeamExampleListsTheSectionForces) {
 
 // The box girder's shear and torsion design runs without a message (its stored records are checked
 // in the design tests); after it, a shear area in direction 3 and a torsion area of type 2 are
-// refused with their messages, and a torsion area of type 0 keeps its first sub-area alone.
+// refused with their messages (3334 and 3335), and a torsion area of type 0 keeps its first
+// sub-area alone.
 TEST_F(VexaBatchTest, BoxShearTorsionExampleRunsAndRefusesBadAreas) {
     const std::string example = VEXA_TEST_DATA "/../../examples/box-shear-torsion.inp";
     RunResult r = RunBatch({"--codes", "105,202", "--doc", (dir / "box.vmd").string(), example}, dir);
@@ -256,8 +257,8 @@ TEST_F(VexaBatchTest, BoxShearTorsionExampleRunsAndRefusesBadAreas) {
     EXPECT_EQ(WithoutSummary(r.err), "");
     const fs::path bad = Write("bad.inp", "SHEAR, 0, 20, 5, 3, 1\r\nTORAR, 0, 20, 2, 2, 1\r\n"
                                           "TORAR, 0, 20, 3, 0, 2, 3, 4, 1\r\n");
-    r = RunBatch({"--codes", "105,202", "--doc", (dir / "bad.vmd").string(), "--write", (dir / "bad-model.inp").string(),
-                  example, bad.string()},
+    r = RunBatch({"--codes", "105,202", "--doc", (dir / "bad.vmd").string(), "--write",
+                  (dir / "bad-model.inp").string(), example, bad.string()},
                  dir);
     EXPECT_EQ(r.exitCode, 2) << r.out;
     for (const std::string& part : {
@@ -269,7 +270,8 @@ TEST_F(VexaBatchTest, BoxShearTorsionExampleRunsAndRefusesBadAreas) {
     const std::string written = ReadAll(dir / "bad-model.inp");
     EXPECT_FALSE(Has(written, "SHEAR, 0, 20.000, 5,")) << written;
     EXPECT_FALSE(Has(written, "TORAR, 0, 20.000, 2,")) << written;
-    EXPECT_TRUE(Has(written, "TORAR, 0, 20.000, 1, 1, 1, 2, 4, 3\r\nTORAR, 0, 20.000, 3, 0, 2, 0, 0, 0\r\n")) << written;
+    EXPECT_TRUE(Has(written, "TORAR, 0, 20.000, 1, 1, 1, 2, 4, 3\r\nTORAR, 0, 20.000, 3, 0, 2, 0, 0, 0\r\n"))
+        << written;
 }
 
 // The parameter and model listings of a project of NS-EN 1992-1-1, under a fixed clock equal the
