@@ -246,15 +246,29 @@ TEST_F(VexaBatchTest, DesignRcBeamExampleListsTheSectionForces) {
 }
 
 // The box girder's shear and torsion design runs without a message (its stored records are checked
-// in the design tests); after it, a shear area in direction 3 and a torsion area of type 2 are
-// refused with their messages (3334 and 3335), and a torsion area of type 0 keeps its first
-// sub-area alone.
+// in the design tests), and the model it writes, designed again, stores the same results; after
+// it, a shear area in direction 3 and a torsion area of type 2 are refused with their messages
+// (3334 and 3335), and a torsion area of type 0 keeps its first sub-area alone.
 TEST_F(VexaBatchTest, BoxShearTorsionExampleRunsAndRefusesBadAreas) {
     const std::string example = VEXA_TEST_DATA "/../../examples/box-shear-torsion.inp";
-    RunResult r = RunBatch({"--codes", "105,202", "--doc", (dir / "box.vmd").string(), example}, dir);
+    const std::string time = "2026-12-14T09:05:03";
+    RunResult r = RunBatch({"--time", time, "--codes", "105,202", "--save", (dir / "box.vmd").string(), "--write",
+                            (dir / "box-model.inp").string(), example},
+                           dir);
     EXPECT_EQ(r.exitCode, 0) << r.out;
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(WithoutSummary(r.err), "");
+    const fs::path solve = Write("solve.inp", "DCSOLVE, 1\r\n");
+    r = RunBatch({"--time", time, "--codes", "105,202", "--save", (dir / "again.vmd").string(),
+                  (dir / "box-model.inp").string(), solve.string()},
+                 dir);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(r.out, "");
+    const std::string results = ReadAll(dir / "box.vrd");
+    // The shear-area and torsion-area records of the force set (result code 16) are in the file.
+    for (const char* records : {"#8015\r\n16 ", "#8016\r\n16 "})
+        EXPECT_TRUE(Has(results, records)) << records << results;
+    EXPECT_EQ(ReadAll(dir / "again.vrd"), results);
     const fs::path bad = Write("bad.inp", "SHEAR, 0, 20, 5, 3, 1\r\nTORAR, 0, 20, 2, 2, 1\r\n"
                                           "TORAR, 0, 20, 3, 0, 2, 3, 4, 1\r\n");
     r = RunBatch({"--codes", "105,202", "--doc", (dir / "bad.vmd").string(), "--write",
