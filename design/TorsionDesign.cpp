@@ -46,6 +46,20 @@ double Ratio(double load, double capacity)
     return std::fabs(load) < kSmall ? 0.0 : kOverUR;
 }
 
+// A wall's shear ratio in the interaction: one never computed (shear not designed) holds the -1
+// marker and adds nothing, rather than taking one off the torsion's ratio.
+double WallShearRatio(double rccd)
+{
+    return rccd < 0.0 ? 0.0 : rccd;
+}
+
+// A box wall's share of the minimum reinforcement. A code without a minimum leaves its -1 marker,
+// which passes as it is: a quarter of it would read as a computed (negative) amount.
+double WallShareOfMinimum(double asMin)
+{
+    return asMin < 0.0 ? asMin : asMin / 4.0;
+}
+
 // What a step reads of the work section and its force.
 struct Design {
     CWorkSection* ws = nullptr;
@@ -289,14 +303,14 @@ int CTorsionArea::CalcFccd()
         const CSubArea* s = GetSubAreaPtr(m_SubArea[0]);
         if (!s)
             return kFailed;
-        SetFccd(std::max(ratio + s->GetRccdx(), ratio + s->GetRccdy()));
+        SetFccd(ratio + std::max(WallShearRatio(s->GetRccdx()), WallShearRatio(s->GetRccdy())));
         return kDone;
     }
     CSubArea* sub[4];
     if (!BoxSubAreas(sub))
         return kFailed;
-    SetFccd(std::max({ratio + sub[0]->GetRccdy(), ratio + sub[1]->GetRccdy(), ratio + sub[2]->GetRccdx(),
-                      ratio + sub[3]->GetRccdx()}));
+    SetFccd(ratio + std::max({WallShearRatio(sub[0]->GetRccdy()), WallShearRatio(sub[1]->GetRccdy()),
+                              WallShearRatio(sub[2]->GetRccdx()), WallShearRatio(sub[3]->GetRccdx())}));
     return kDone;
 }
 
@@ -489,7 +503,7 @@ int CTorsionArea::PassAslAndCCmax()
     for (int k = 0; k < 4; ++k) {
         sub[k]->SetAsl(l[k] * asl / sum);
         sub[k]->SetCCmax(ccMax);
-        sub[k]->SetAstmin(asMin / 4.0);
+        sub[k]->SetAstmin(WallShareOfMinimum(asMin));
     }
     for (CSubArea* s : sub)
         s->PassAslToReinfGroup();
@@ -532,7 +546,7 @@ int CTorsionArea::PassAstAndCCmax()
         else
             sub[k]->SetAstx(a);
         sub[k]->SetCCmax(ccMax);
-        sub[k]->SetAstmin(asMin / 4.0);
+        sub[k]->SetAstmin(WallShareOfMinimum(asMin));
     }
     bool stirrups = true;
     for (int k = 0; k < 4; ++k)

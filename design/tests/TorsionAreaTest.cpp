@@ -196,13 +196,16 @@ TEST_F(TorsionAreaTest, EurocodeTorsionDesignOfTheBox)
         EXPECT_NEAR(s->GetAsl(), k <= 2 ? 1156.418 : 2178.370, 0.001);
         EXPECT_NEAR(s->GetCCmax(), 0.4, 1e-12);
         EXPECT_NEAR(k <= 2 ? s->GetAsty() : s->GetAstx(), 457.504, 0.001);
+        // The code sets no minimum: its marker reaches each wall as it is, not a quarter of it.
+        EXPECT_EQ(s->GetAstmin(), -1.0);
     }
     w->SetResObjectsToNull();
 }
 
 // Mends of the design, a case each: the prestress raises sigma_cp (-(N + Np)/Ac); each wall adds
-// its own direction's strut ratio (the webs y, the flanges x); a compression larger than the
-// torsion's tension leaves no longitudinal steel rather than a negative one.
+// its own direction's strut ratio (the webs y, the flanges x), none when its shear was not designed;
+// a compression larger than the torsion's tension leaves no longitudinal steel rather than a
+// negative one.
 TEST_F(TorsionAreaTest, PrestressWallRatiosAndCompressedSteel)
 {
     CForce force(1, 1, 1, 0.5);
@@ -232,6 +235,13 @@ TEST_F(TorsionAreaTest, PrestressWallRatiosAndCompressedSteel)
     }
     ASSERT_EQ(t->CalcFccd(), 3);
     EXPECT_NEAR(t->GetFccd(), r + 0.5, 1e-12);
+    // Walls whose shear was not designed (their ratios at the -1 marker) leave the torsion's own.
+    for (int k = 1; k <= 4; ++k) {
+        w->GetSubAreaPtr(k)->SetRccdx(-1.0);
+        w->GetSubAreaPtr(k)->SetRccdy(-1.0);
+    }
+    ASSERT_EQ(t->CalcFccd(), 3);
+    EXPECT_NEAR(t->GetFccd(), r, 1e-12);
     SetForce(force, -5000, 700, 1500);
     ASSERT_EQ(t->CalcAsl(), 3);
     EXPECT_EQ(t->GetAsl(), 0.0);
@@ -239,7 +249,7 @@ TEST_F(TorsionAreaTest, PrestressWallRatiosAndCompressedSteel)
 }
 
 // NS 3473 5th edition: t' = 1.2 Act / Uc, Tcr = 2 ftd (Act - t' Uc / 2) t'; the spacing falls from
-// 0.3 at T = Tccd / 2 to 0 at Tccd.
+// 0.3 at T = Tccd / 2 to 0 at Tccd; each wall gets a quarter of the minimum reinforcement.
 TEST_F(TorsionAreaTest, Ns3473CrackingTorsionAndSpacing)
 {
     const double tp = 1.2 * 3.12 / 7.4;
@@ -265,6 +275,13 @@ TEST_F(TorsionAreaTest, Ns3473CrackingTorsionAndSpacing)
         ASSERT_EQ(t->CalcCCmax(), 3);
         EXPECT_NEAR(t->GetCCmax(), row.ccMax, 1e-9);
     }
+    // This code's minimum is shared by the four walls.
+    ASSERT_EQ(t->CalcAsl(), 3);
+    ASSERT_EQ(t->CalcAsmin(), 3);
+    ASSERT_GT(t->GetAsmin(), 0.0);
+    ASSERT_EQ(t->PassAslAndCCmax(), 3);
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_NEAR(w->GetSubAreaPtr(k)->GetAstmin(), t->GetAsmin() / 4, 1e-12) << k;
     w->SetResObjectsToNull();
 }
 

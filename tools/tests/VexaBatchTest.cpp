@@ -460,6 +460,49 @@ TEST_F(VexaBatchTest, DesignRcColumnTorsionExampleListsShearTorsionAndSlendernes
     }
 }
 
+// The box girder's shear and torsion design runs without a message (its stored records are checked
+// in the design tests), and the model it writes, designed again, stores the same results; after
+// it, a shear area in direction 3 and a torsion area of type 2 are refused with their messages
+// (3334 and 3335), and a torsion area of type 0 keeps its first sub-area alone.
+TEST_F(VexaBatchTest, BoxShearTorsionExampleRunsAndRefusesBadAreas) {
+    const std::string example = VEXA_TEST_DATA "/../../examples/box-shear-torsion.inp";
+    const std::string time = "2026-12-14T09:05:03";
+    RunResult r = RunBatch({"--time", time, "--codes", "105,202", "--save", (dir / "box.vmd").string(), "--write",
+                            (dir / "box-model.inp").string(), example},
+                           dir);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(WithoutSummary(r.err), "");
+    const fs::path solve = Write("solve.inp", "DCSOLVE, 1\r\n");
+    r = RunBatch({"--time", time, "--codes", "105,202", "--save", (dir / "again.vmd").string(),
+                  (dir / "box-model.inp").string(), solve.string()},
+                 dir);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(r.out, "");
+    const std::string results = ReadAll(dir / "box.vrd");
+    // The shear-area and torsion-area records of the force set (result code 16) are in the file.
+    for (const char* records : {"#8015\r\n16 ", "#8016\r\n16 "})
+        EXPECT_TRUE(Has(results, records)) << records << results;
+    EXPECT_EQ(ReadAll(dir / "again.vrd"), results);
+    const fs::path bad = Write("bad.inp", "SHEAR, 0, 20, 5, 3, 1\r\nTORAR, 0, 20, 2, 2, 1\r\n"
+                                          "TORAR, 0, 20, 3, 0, 2, 3, 4, 1\r\n");
+    r = RunBatch({"--codes", "105,202", "--doc", (dir / "bad.vmd").string(), "--write",
+                  (dir / "bad-model.inp").string(), example, bad.string()},
+                 dir);
+    EXPECT_EQ(r.exitCode, 2) << r.out;
+    for (const std::string& part : {
+             std::string("bad.inp:1: *** Error ***\nDirection =  3 is not a valid direction for shear areas!\n"),
+             std::string("bad.inp:2: *** Error ***\nType =  2 is not a valid type for torsion areas!\n"),
+         })
+        EXPECT_TRUE(Has(r.out, part)) << r.out;
+    EXPECT_FALSE(Has(r.out, "bad.inp:3:")) << r.out;
+    const std::string written = ReadAll(dir / "bad-model.inp");
+    EXPECT_FALSE(Has(written, "SHEAR, 0, 20.000, 5,")) << written;
+    EXPECT_FALSE(Has(written, "TORAR, 0, 20.000, 2,")) << written;
+    EXPECT_TRUE(Has(written, "TORAR, 0, 20.000, 1, 1, 1, 2, 4, 3\r\nTORAR, 0, 20.000, 3, 0, 2, 0, 0, 0\r\n"))
+        << written;
+}
+
 // The parameter and model listings of a project of NS-EN 1992-1-1, under a fixed clock equal the
 // golden file. The rows worked by hand: C45/55 has fcube 55, fcm 45 + 8 = 53, fctm 0.3 x 45^(2/3)
 // = 3.80, Ecm 22 x 5.3^0.3 = 36283 MPa; model 1's mass (1.2 + 0.5) t/m x 20 m = 34 t in each
@@ -779,6 +822,8 @@ TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
         {"design-rc-column-torsion.inp", 0, {"--codes", "105,202"}},
         // The N-M capacity chart of a reinforced rectangle, computed after the file.
         {"capacity-chart.inp", 0, {"--codes", "105,202"}},
+        // The shear and torsion areas of a box girder designed for one force by DCSOLVE.
+        {"box-shear-torsion.inp", 0, {"--codes", "105,202"}},
     };
     size_t files = 0;
     for (const auto& entry : fs::directory_iterator(examples)) files += entry.path().extension() == ".inp";
