@@ -28,7 +28,6 @@ namespace {
 
 constexpr int kValueText = 35101;
 constexpr int kRatioText = 35113;
-constexpr int kNoResultsText = 63070;
 // Result codes of sorted combination lines carry their sort label in the rows.
 constexpr int kFirstSortCode = 41;
 constexpr int kLastSortCode = 52;
@@ -173,15 +172,7 @@ public:
     }
 
     void WriteClosing(CDesignListingWalk& w, bool) override {
-        std::string& out = w.Out();
-        if (!m_AnyRecord) {
-            out += vx::LoadLibraryString(kNoResultsText) + "\r\n";
-        } else if (!m_Converged) {
-            out += vx::Format("%-32s%22s\r\n", "Extreme values", CDesignListingWalk::kNoConvergence);
-        } else if (w.WritesValues()) {
-            out += vx::Format("%-38s", m_Ratios ? "Maximum utilization ratios" : "Extreme values") +
-                   Cells(w, m_Overall) + "\r\n";
-        }
+        w.WriteClosingRow(m_AnyRecord, m_Converged, w.WritesValues(), m_Ratios, 38, [&] { return Cells(w, m_Overall); });
     }
 
 private:

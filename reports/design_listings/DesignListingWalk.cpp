@@ -31,7 +31,9 @@
 #include "model/MemResBase.h"
 #include "model/SortCombLine.h"
 #include "model/Structure.h"
+#include "platform/Format.h"
 #include "platform/NumberRange.h"
+#include "platform/StringTable.h"
 #include "platform/Verify.h"
 
 namespace {
@@ -45,6 +47,8 @@ constexpr int kCodeExtLoadComb = 12;
 constexpr int kCodeForceSets = 16;
 // The reserve of the chunk rule after every block.
 constexpr long long kBlockReserve = 1000;
+// "No results found" (or its Norwegian), written when a listing met no result.
+constexpr int kNoResultsText = 63070;
 
 }  // namespace
 
@@ -62,6 +66,17 @@ CDesignListingWalk::~CDesignListingWalk() = default;
 bool CDesignListingWalk::WritesValues() const {
     return m_Order.GetPresCode() == CDesignResOrder::PRES_RATIOS ||
            m_Order.GetPresCode() == CDesignResOrder::PRES_VALUES;
+}
+
+void CDesignListingWalk::WriteClosingRow(bool anyResult, bool converged, bool writes, bool ratios, int labelWidth,
+                                         const std::function<std::string()>& cells) {
+    std::string& out = Out();
+    if (!anyResult)
+        out += vx::LoadLibraryString(kNoResultsText) + "\r\n";
+    else if (!converged)
+        out += vx::Format("%-32s%22s\r\n", "Extreme values", kNoConvergence);
+    else if (writes)
+        out += vx::Format("%-*s", labelWidth, ratios ? "Maximum utilization ratios" : "Extreme values") + cells() + "\r\n";
 }
 
 const char* CDesignListingWalk::CombLabel() const { return m_Order.GetCombCode() == kCombSortLines ? "Line" : "Comb"; }

@@ -9,6 +9,7 @@
 // The walk owns the records it gathers and the sorted-combination lines it finds, for one Run
 // only; it never changes the structure, its result store or the order. A body owns its running
 // extremes and writes every row; the walk never formats a value.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -124,6 +125,11 @@ public:
     const CForce& Force(int index) const { return *m_Forces[index]; }
     // How many records passed the combination filter in the whole run (converged or not).
     long long TakenCount() const { return m_Taken; }
+    // The closing row most bodies end with: text 63070 when no result was met, the not-converged
+    // row when one was not converged, else, when `writes`, the extremes row: its label ("Maximum
+    // utilization ratios" or "Extreme values") left-aligned in `labelWidth`, then `cells()`.
+    void WriteClosingRow(bool anyResult, bool converged, bool writes, bool ratios, int labelWidth,
+                         const std::function<std::string()>& cells);
     // The chunk rule, for a body that writes several rows for one record (one per part record):
     // no chunk then grows past the limit by more than one row.
     void ApplyChunkRule() { ChunkRule(); }

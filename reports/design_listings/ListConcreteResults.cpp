@@ -34,7 +34,6 @@ namespace {
 
 constexpr int kValueText = 35101;
 constexpr int kRatioText = 35113;
-constexpr int kNoResultsText = 63070;
 // Result codes of sorted combination lines carry their sort label in the rows.
 constexpr int kFirstSortCode = 41;
 constexpr int kLastSortCode = 52;
@@ -177,13 +176,7 @@ public:
     }
 
     void WriteClosing(CDesignListingWalk& w, bool) override {
-        std::string& out = w.Out();
-        if (!m_Overall.read) {
-            out += vx::LoadLibraryString(kNoResultsText) + "\r\n";
-        } else if (w.WritesValues()) {
-            out += vx::Format("%-32s", m_Ratios ? "Maximum utilization ratios" : "Extreme values") + Cells(m_Overall) +
-                   "\r\n";
-        }
+        w.WriteClosingRow(m_Overall.read, true, w.WritesValues(), m_Ratios, 32, [&] { return Cells(m_Overall); });
     }
 
 private:

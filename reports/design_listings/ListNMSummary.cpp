@@ -27,7 +27,6 @@ namespace {
 
 constexpr int kValueText = 35101;
 constexpr int kRatioText = 35113;
-constexpr int kNoResultsText = 63070;
 // Result codes of sorted combination lines carry their sort label in the rows.
 constexpr int kFirstSortCode = 41;
 constexpr int kLastSortCode = 52;
@@ -157,16 +156,9 @@ public:
     }
 
     void WriteClosing(CDesignListingWalk& w, bool converged) override {
-        std::string& out = w.Out();
         // No result passed the selection anywhere: there is no extreme to show.
-        if (w.TakenCount() == 0) {
-            out += vx::LoadLibraryString(kNoResultsText) + "\r\n";
-        } else if (!converged) {
-            out += vx::Format("%-32s%22s\r\n", "Extreme values", CDesignListingWalk::kNoConvergence);
-        } else if (w.WritesValues()) {
-            out += vx::Format("%-32s", m_Ratios ? "Maximum utilization ratios" : "Extreme values") + Cells(m_Overall) +
-                   "\r\n";
-        }
+        w.WriteClosingRow(w.TakenCount() > 0, converged, w.WritesValues(), m_Ratios, 32,
+                          [&] { return Cells(m_Overall); });
     }
 
 private:

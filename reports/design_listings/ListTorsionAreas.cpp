@@ -32,7 +32,6 @@ namespace {
 
 constexpr int kValueText = 35101;
 constexpr int kRatioText = 35113;
-constexpr int kNoResultsText = 63070;
 constexpr int kFirstSortCode = 41;
 constexpr int kLastSortCode = 52;
 constexpr int kCodeNsEn1992 = 105;
@@ -188,14 +187,8 @@ public:
     }
 
     void WriteClosing(CDesignListingWalk& w, bool) override {
-        std::string& out = w.Out();
-        if (!m_ResultMet)
-            out += vx::LoadLibraryString(kNoResultsText) + "\r\n";
-        else if (!m_AllConverged)
-            out += vx::Format("%-32s%22s\r\n", "Extreme values", CDesignListingWalk::kNoConvergence);
-        else if (m_Values || m_Ratios)
-            out += vx::Format("%-38s", m_Values ? "Extreme values" : "Maximum utilization ratios") +
-                   Cells(m_Overall.v) + "\r\n";
+        w.WriteClosingRow(m_ResultMet, m_AllConverged, m_Values || m_Ratios, !m_Values, 38,
+                          [&] { return Cells(m_Overall.v); });
     }
 
 private:

@@ -41,7 +41,6 @@ namespace {
 
 constexpr int kValueText = 35101;
 constexpr int kRatioText = 35113;
-constexpr int kNoResultsText = 63070;
 constexpr int kFirstSortCode = 41;
 constexpr int kLastSortCode = 52;
 // Under this design code the cracking torsion is listed as stored, else 0.3 times it.
@@ -236,15 +235,8 @@ public:
     }
 
     void WriteClosing(CDesignListingWalk& w, bool converged) override {
-        std::string& out = w.Out();
-        if (w.TakenCount() == 0) {
-            out += vx::LoadLibraryString(kNoResultsText) + "\r\n";
-        } else if (!converged) {
-            out += vx::Format("%-32s%22s\r\n", "Extreme values", CDesignListingWalk::kNoConvergence);
-        } else if (w.WritesValues()) {
-            out += vx::Format("%-32s", m_Ratios ? "Maximum utilization ratios" : "Extreme values") + Cells(m_Overall) +
-                   "\r\n";
-        }
+        w.WriteClosingRow(w.TakenCount() > 0, converged, w.WritesValues(), m_Ratios, 32,
+                          [&] { return Cells(m_Overall); });
     }
 
 private:
