@@ -20,6 +20,7 @@
 #include "geometry/Axis.h"
 #include "geometry/Coord.h"
 #include "geometry/HorSegment.h"
+#include "geometry/KeySection.h"
 #include "geometry/RefLine.h"
 #include "geometry/RoadProfile.h"
 #include "geometry/VerSegment.h"
@@ -271,6 +272,23 @@ int CStructureCmd::Rflaxis(std::string& rest, int showBoxes)
     return 0;
 }
 
+// Key sections keep their stations when their line changes: one that a changed line no longer
+// reaches gets the warning XSECT gives for a station outside the line, so that the run says what
+// a later reading of the written model will say.
+void CStructureCmd::WarnKeySectionsLeftOutside(CRefLine& line, double startBefore, double endBefore, int showBoxes)
+{
+    const double start = line.GetStationStart(), end = line.GetStationEnd();
+    for (const auto& ks : *line.GetKeySectionList()) {
+        if (!ks)
+            continue;
+        const double s = ks->GetStationNo();
+        if (s < startBefore || s > endBefore || (s >= start && s <= end))
+            continue;
+        const std::string interval = vx::Format("<%.3lf, %.3lf>", start, end);
+        Message(2104, showBoxes, line.GetNo(), std::trunc(s), &interval);
+    }
+}
+
 int CStructureCmd::Rflhor(std::string& rest, int showBoxes)
 {
     double v[20] = {1, 1, 0, 1.0, 1.0, 0.0, 1.0, 1.0, 0.0, 1.0, 0.0, 0.0};
@@ -298,6 +316,7 @@ int CStructureCmd::Rflhor(std::string& rest, int showBoxes)
     // the line's first one, a start station carried past its end). Such a segment would be
     // written and then refused on reading: the line is refused and the segments stay as they were.
     const int segNo = segment->GetHorSegNo();
+    const double startBefore = line->GetStationStart(), endBefore = line->GetStationEnd();
     CHorSegmentList before;
     for (const auto& h : *line->GetHorSegList())
         before.push_back(h ? std::make_unique<CHorSegment>(*h) : nullptr);
@@ -324,6 +343,7 @@ int CStructureCmd::Rflhor(std::string& rest, int showBoxes)
         }
         return -2;
     }
+    WarnKeySectionsLeftOutside(*line, startBefore, endBefore, showBoxes);
     AddChange(CID_ALL_REF_LINE_GEOM, nullptr, BASE_WRITE);
     return 0;
 }
@@ -371,7 +391,9 @@ int CStructureCmd::Rflcoord(std::string& rest, int showBoxes)
     CRefLine* line = m_structure ? m_structure->GetRefLinePtr(WholeOrZero(v[1])) : nullptr;
     if (!line)
         return -2;
+    const double startBefore = line->GetStationStart(), endBefore = line->GetStationEnd();
     line->AddCoord(std::make_unique<CCoord>(WholeOrZero(v[0]), line, WholeOrZero(v[2]), v[3], v[4], v[5], v[6]));
+    WarnKeySectionsLeftOutside(*line, startBefore, endBefore, showBoxes);
     AddChange(CID_ALL_REF_LINE_GEOM, nullptr, BASE_WRITE);
     return 0;
 }

@@ -18,6 +18,7 @@
 
 class CStructure;
 class CKeySection;
+class CRefLine;
 class CAnalysis;
 class CReinfType;
 class CShearReinfType;
@@ -326,6 +327,7 @@ protected:
     int DesignSetupCheck(const double* values, int showBoxes);
     int PositiveValuesCheck(const double* values, int first, int last, bool onlyGiven, bool orZero, int showBoxes);
     int StationIntervalCheck(const double* values, int showBoxes);
+    void WarnKeySectionsLeftOutside(CRefLine& line, double startBefore, double endBefore, int showBoxes);
     int ReinfAssignCheck(double* values, int showBoxes, bool shear);
     // Gives message `code` (with its number, value and text, as Message takes them) and refuses
     // the line: -2. The one way a value check refuses.

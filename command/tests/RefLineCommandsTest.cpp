@@ -95,6 +95,27 @@ TEST_F(RefLineCommandsTest, HorizontalSegmentsAreCheckedChainedAndReplaced)
     EXPECT_TRUE(Says("Can not add horisontal geometry to a refline which already contains coordinate segments!"));
 }
 
+// A key section keeps its station when its line is shortened past it: the line is taken with the
+// warning XSECT gives for a station outside the line, once, and a section still reached says nothing.
+TEST_F(RefLineCommandsTest, ShorteningALinePastAKeySectionWarns)
+{
+    m_model->CreateDefaultContents(2, 0);
+    ASSERT_EQ(Run("REFLINE, 1, 1\r\nRFLHORI, 1, 1, 1, 0, 0, 0, 300, 300, 0\r\n"
+                  "XSECT, 1, 80, 11, CONCR, 1, 1, 1\r\nXSECT, 1, 300, 11, CONCR, 1, 1, 1\r\n"),
+              0)
+        << m_messages;
+    ASSERT_EQ(m_messages, "");
+    EXPECT_EQ(Run("RFLHORI, 1, 1, 1, 0, 0, 0, 100, 100, 0\r\n"), 0);
+    EXPECT_TRUE(Says("Station number 300.000 is outside the defined interval <0.000, 100.000> for reference "
+                     "line number 1")) << m_messages;
+    EXPECT_FALSE(Says("Station number 80.000")) << m_messages;
+    EXPECT_NE(m_model->GetKeySectionPtr(1, 300.0), nullptr);
+    // Already outside: nothing more to say.
+    m_messages.clear();
+    EXPECT_EQ(Run("RFLHORI, 1, 1, 1, 0, 0, 0, 90, 90, 0\r\n"), 0);
+    EXPECT_FALSE(Says("Station number 300.000")) << m_messages;
+}
+
 TEST_F(RefLineCommandsTest, VerticalSegmentsRoundTripThroughTheirCommandLine)
 {
     Run("REFLINE, 1, 1\r\nRFLHORI, 1, 1, 1, 0, 0, 0, 200, 200, 0\r\n");
