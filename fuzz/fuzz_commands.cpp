@@ -68,12 +68,16 @@ bool Prepare(CStructure& structure) {
     std::abort();
 }
 
-// The text with every digit replaced by '#': the writer may split a kept object's numbers over
-// other lines than its input did, so a warning on reading back can name another of them.
-std::string WithoutDigits(std::string text) {
-    for (char& c : text)
-        if (c >= '0' && c <= '9') c = '#';
-    return text;
+// The text with every number (a run of digits) replaced by one '#': the writer may split a kept
+// object's numbers over other lines than its input did, so a warning on reading back can name
+// another of them, and a station or interval may have grown since the input's run warned.
+std::string WithoutDigits(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c < '0' || c > '9') out += c;
+        else if (out.empty() || out.back() != '#') out += '#';
+    }
+    return out;
 }
 
 // True when every message of the text is the warning of a range that met no object, or a note or

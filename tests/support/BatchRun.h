@@ -57,10 +57,15 @@ inline std::string WithoutSummary(const std::string& err) {
 inline bool OnlyRangeWarnings(const std::string& out, const std::string& firstRunText = std::string()) {
     // Up to the numbers they name: the writer may split a kept object's numbers over other lines
     // than its input did, so reading back can warn about another of them.
-    const auto withoutDigits = [](std::string text) {
-        for (char& c : text)
-            if (c >= '0' && c <= '9') c = '#';
-        return text;
+    // Each number becomes one '#', whatever its length: a station or interval may have grown
+    // from the warning the input's run gave to the one reading back gives.
+    const auto withoutDigits = [](const std::string& text) {
+        std::string out;
+        for (char c : text) {
+            if (c < '0' || c > '9') out += c;
+            else if (out.empty() || out.back() != '#') out += '#';
+        }
+        return out;
     };
     const std::string firstRun = withoutDigits(firstRunText);
     size_t at = 0;
