@@ -48,6 +48,29 @@ bool ToDevice(double x, double y, vx::CPoint& out)
     return true;
 }
 
+DevicePoints ToDevicePoints(size_t count, double k, const std::function<const CSectPoint*(size_t)>& pointOf)
+{
+    DevicePoints d{std::vector<vx::CPoint>(count), std::vector<bool>(count, false)};
+    for (size_t i = 0; i < count; ++i) {
+        const CSectPoint* p = pointOf(i);
+        d.found[i] = p && ToDevice(p->GetViewX() * k, p->GetViewY() * k, d.at[i]);
+    }
+    return d;
+}
+
+void FillHatched(vx::CDC* dc, const DevicePoints& points, int style, vx::COLORREF colour)
+{
+    std::vector<vx::CPoint> polygon;
+    for (size_t i = 0; i < points.at.size(); ++i)
+        if (points.found[i])
+            polygon.push_back(points.at[i]);
+    if (polygon.size() < 3)
+        return;
+    vx::CRgn region;
+    region.CreatePolygonRgn(polygon.data(), static_cast<int>(polygon.size()), vx::WINDING);
+    dc->FillRgn(region, vx::CBrush(style, colour));
+}
+
 void DrawSectionFace(vx::CDC* dc, CWorkSection* section, double pointNo1, double pointNo2, double k)
 {
     if (!dc || !section)

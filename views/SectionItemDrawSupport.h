@@ -3,11 +3,14 @@
 // factor of label fonts, the map factor, the checked conversion of scaled coordinates to device
 // units and the red face highlight of a selected group in a work-section view. Internal to the
 // drawing code; nothing here changes model data.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/DrawDC.h"
 
 class CDesignDrawAtt;
+class CSectPoint;
 class CWorkSection;
 
 namespace itemdraw {
@@ -26,6 +29,18 @@ vx::CFont LabelFont(int height, int escapement = 0, int orientation = 0);
 bool ToDevice(double v, int& out);
 // The same, when both coordinates of a point fit.
 bool ToDevice(double x, double y, vx::CPoint& out);
+
+// The device positions of a part's entries (sub-area or torsion-area outline): entry i's section
+// point is pointOf(i), scaled by k; found[i] is false where it is missing or lies outside the int
+// range of the device.
+struct DevicePoints {
+    std::vector<vx::CPoint> at;
+    std::vector<bool> found;
+};
+DevicePoints ToDevicePoints(size_t count, double k, const std::function<const CSectPoint*(size_t)>& pointOf);
+// The polygon through the found points, filled with the hatch `style` in `colour`; nothing with
+// fewer than three.
+void FillHatched(vx::CDC* dc, const DevicePoints& points, int style, vx::COLORREF colour);
 
 // The face a selected group lies on, drawn with the pen selected: the section points from
 // pointNo1 to pointNo2 of the work section (radius points give the bow through them), in view

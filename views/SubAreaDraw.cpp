@@ -60,23 +60,13 @@ void CSubArea::DrawMe(vx::CDC* dc, int show, CDesignDrawAtt* att)
     const vx::CBrush oldBrush = dc->SelectObject(vx::CBrush(HatchOfType(m_Type), colour));
 
     // The device point of each entry; entries whose point is missing or out of range have none.
-    std::vector<vx::CPoint> at(m_Points.size());
-    std::vector<bool> found(m_Points.size(), false);
-    for (size_t i = 0; i < m_Points.size(); ++i) {
-        const CSectPoint* p = GetPointNo(static_cast<int>(m_Points[i][2]), m_Points[i][0]);
-        found[i] = p && itemdraw::ToDevice(p->GetViewX() * k, p->GetViewY() * k, at[i]);
-    }
-    if (show) {
-        std::vector<vx::CPoint> polygon;
-        for (size_t i = 0; i < at.size(); ++i)
-            if (found[i])
-                polygon.push_back(at[i]);
-        if (polygon.size() >= 3) {
-            vx::CRgn region;
-            region.CreatePolygonRgn(polygon.data(), static_cast<int>(polygon.size()), vx::WINDING);
-            dc->FillRgn(region, vx::CBrush(HatchOfType(m_Type), colour));
-        }
-    }
+    const itemdraw::DevicePoints device = itemdraw::ToDevicePoints(m_Points.size(), k, [&](size_t i) -> const CSectPoint* {
+        return GetPointNo(static_cast<int>(m_Points[i][2]), m_Points[i][0]);
+    });
+    const std::vector<vx::CPoint>& at = device.at;
+    const std::vector<bool>& found = device.found;
+    if (show)
+        itemdraw::FillHatched(dc, device, HatchOfType(m_Type), colour);
 
     // The outline, closed back to its first point; corner letters are written where the walk
     // passes a corner, the first point at the start and again at the close.

@@ -52,23 +52,13 @@ void CTorsionArea::DrawMe(vx::CDC* dc, int show, CWorkSection* work, CDesignDraw
     const unsigned oldAlign = dc->SetTextAlign(vx::TA_CENTER | vx::TA_BOTTOM);
     const vx::CPen oldPen = dc->SelectObject(vx::CPen(vx::PS_SOLID, 1, colour));
 
-    std::vector<vx::CPoint> at(m_Points.size());
-    std::vector<bool> found(m_Points.size(), false);
-    for (size_t i = 0; i < m_Points.size(); ++i) {
-        const CSectPoint* p = GetPointNo(static_cast<int>(m_Points[i][2]), m_Points[i][0]);
-        found[i] = p && itemdraw::ToDevice(p->GetViewX() * k, p->GetViewY() * k, at[i]);
-    }
-    if (show) {
-        std::vector<vx::CPoint> polygon;
-        for (size_t i = 0; i < at.size(); ++i)
-            if (found[i])
-                polygon.push_back(at[i]);
-        if (polygon.size() >= 3) {
-            vx::CRgn region;
-            region.CreatePolygonRgn(polygon.data(), static_cast<int>(polygon.size()), vx::WINDING);
-            dc->FillRgn(region, vx::CBrush(vx::HS_BDIAGONAL, colour));
-        }
-    }
+    const itemdraw::DevicePoints device = itemdraw::ToDevicePoints(m_Points.size(), k, [&](size_t i) -> const CSectPoint* {
+        return GetPointNo(static_cast<int>(m_Points[i][2]), m_Points[i][0]);
+    });
+    const std::vector<vx::CPoint>& at = device.at;
+    const std::vector<bool>& found = device.found;
+    if (show)
+        itemdraw::FillHatched(dc, device, vx::HS_BDIAGONAL, colour);
 
     auto letter = [&](size_t i) {
         const int code = static_cast<int>(m_Points[i][1]);
