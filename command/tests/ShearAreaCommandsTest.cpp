@@ -25,9 +25,7 @@ protected:
     {
         CommandFixture::SetUp();
         m_model = std::make_unique<CStructure>(2);
-        m_model->SetConcrCode(105);
-        m_model->SetSteelCode(202);
-        m_model->CreateDefaultContents(2, 0);
+        UseNsEnProject();
         ASSERT_EQ(Run("XSECT, 0, 20, 11, CONCR, 1, 1, 1, \"Box\"\r\nDIM, 0, 20, 2400, 1300, 400, 350, 250, 200\r\n"
                       "SUBAR, 0, 20, 1, 3, 30,,,,, 1, 2, 14, 15, 9, 10, 11, 12, 13\r\n"
                       "SUBAR, 0, 20, 2, 3, 30,,,,, 3, 4, 5, 6, 7, 8, 16, 17, 3\r\n"

@@ -31,9 +31,7 @@ class ShearReinfTest : public CommandFixture {
 protected:
     void SetUp() override {
         CommandFixture::SetUp();
-        m_model->SetConcrCode(105);
-        m_model->SetSteelCode(202);
-        m_model->CreateDefaultContents(2, 0);
+        UseNsEnProject();
         // The 400 x 1000 rectangle (points 1 to 4 counter-clockwise from (-0.2, -0.5)) at station
         // 10, the 2400 x 1300 box at 20; stirrup types 91 to 93 (12 at 150, 12 at 100, 16 at 100),
         // 94 (two 10 at 150) and single bars of 9.99, 10, 16 and 32 mm.

@@ -24,9 +24,7 @@ class ShearTorsionRunTest : public CommandFixture {
 protected:
     void SetUp() override {
         CommandFixture::SetUp();
-        m_model->SetConcrCode(105);
-        m_model->SetSteelCode(202);
-        m_model->CreateDefaultContents(2, 0);
+        UseNsEnProject();
     }
     int ReadExample() {
         m_messages.clear();

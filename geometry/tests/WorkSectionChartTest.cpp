@@ -36,9 +36,7 @@ class WorkSectionChartTest : public CommandFixture {
 protected:
     void SetUp() override {
         CommandFixture::SetUp();
-        m_model->SetConcrCode(105);
-        m_model->SetSteelCode(202);
-        m_model->CreateDefaultContents(2, 0);
+        UseNsEnProject();
         m_dir = fs::temp_directory_path() / ("ws-chart-" + std::to_string(::getpid()));
         fs::create_directories(m_dir);
         const std::string example = VEXA_TEST_DATA "/../../examples/capacity-chart.inp";

@@ -56,9 +56,7 @@ class WorkSectionDesignTest : public CommandFixture {
 protected:
     void SetUp() override {
         CommandFixture::SetUp();
-        m_model->SetConcrCode(105);
-        m_model->SetSteelCode(202);
-        m_model->CreateDefaultContents(2, 0);
+        UseNsEnProject();
         ASSERT_EQ(0, Run("REFLINE, 0, 1\r\n"
                          "XSECT, 0, 5, 11, CONCR, 1, 1, 1, \"S2\"\r\nDIM, 0, 5, 300, 500\r\n"
                          "RETYP, 12, 1, 3, 1, 12\r\nRETYP, 16, 1, 3, 1, 16\r\nRETYP, 20, 1, 3, 1, 20\r\n"

@@ -24,9 +24,7 @@ class WorkSectionGatherTest : public CommandFixture {
 protected:
     void SetUp() override {
         CommandFixture::SetUp();
-        m_model->SetConcrCode(105);
-        m_model->SetSteelCode(202);
-        m_model->CreateDefaultContents(2, 0);
+        UseNsEnProject();
         const std::string model =
             "REFLINE, 0, 1\r\n"
             "XSECT, 0, 5, 11, CONCR, 1, 1, 1, \"S5\"\r\nDIM, 0, 5, 300, 500\r\n"

@@ -42,9 +42,7 @@ class StructureDesignTest : public CommandFixture {
 protected:
     void SetUp() override {
         CommandFixture::SetUp();
-        m_model->SetConcrCode(105);
-        m_model->SetSteelCode(202);
-        m_model->CreateDefaultContents(2, 0);
+        UseNsEnProject();
     }
     int GroupType(int group) {
         return m_model->GetKeySectionPtr(0, 5)->GetReinfGroupPtr(group)->GetReinfTypeNo();

@@ -28,6 +28,14 @@ protected:
         vx::SetMessageBoxHandler({});
     }
 
+    // The project vexa-batch --codes 105,202 makes: NS-EN 1992-1-1 and its steel code with their
+    // default sets.
+    void UseNsEnProject() {
+        m_model->SetConcrCode(105);
+        m_model->SetSteelCode(202);
+        m_model->CreateDefaultContents(2, 0);
+    }
+
     // Runs command text (any number of lines); the smallest line result. The run's messages are
     // in m_messages.
     int Run(const std::string& text, int showBoxes = 0) {

@@ -121,9 +121,7 @@ class ChartDraw : public CommandFixture {
 protected:
     void SetUp() override {
         CommandFixture::SetUp();
-        m_model->SetConcrCode(105);
-        m_model->SetSteelCode(202);
-        m_model->CreateDefaultContents(2, 0);
+        UseNsEnProject();
         ASSERT_EQ(Run(ReadFile(std::string(VEXA_TEST_DATA) + "/charts/box-charts.inp")), 0) << m_messages;
         ASSERT_EQ(Run("SECTFORCE, 101, 1, 30, -1, -800, 150, 0, 0, 0, 0\r\n"), 0) << m_messages;
         m_chart = m_model->GetChartPtr(1);
