@@ -280,8 +280,23 @@ int CStructureCmd::Subar_DataCheck(double* v, int showBoxes) {
     const int first = ns ? 9 : 8;
     const int count = ns ? 99 : 100;
     const CKeySection* ks = m_structure->GetKeySectionPtr(WholeOrMin(v[0]), v[1]);
-    for (int k = first; k < first + count && k < kLongLineValues && Given(v[k]); ++k)
-        if (!ks->GetSectPointPtr(v[k])) return Refuse(3052, showBoxes, WholeOrMin(v[k]), v[k]);
+    int last = first;
+    for (; last < first + count && last < kLongLineValues && Given(v[last]); ++last)
+        if (!ks->GetSectPointPtr(v[last])) return Refuse(3052, showBoxes, WholeOrMin(v[last]), v[last]);
+    // Given corners name points of the outline: one that is not would be dropped, and the sub-area
+    // kept with corners it cannot find.
+    const int firstCorner = ns ? 5 : 4;
+    if (vx::num::WholeOrZero(v[firstCorner]) > 0)
+        for (int c = firstCorner; c < firstCorner + 4; ++c) {
+            const int corner = vx::num::WholeOrZero(v[c]);
+            bool onOutline = false;
+            for (int k = first; k < last && !onOutline; ++k) onOutline = v[k] == corner;
+            if (!onOutline) {
+                const std::string text = vx::Format("Corner %c of the sub-area, point %d, is not a point of its outline!",
+                                                    static_cast<char>('A' + c - firstCorner), corner);
+                return Refuse(3057, showBoxes, 0, 0.0, &text);
+            }
+        }
     return 0;
 }
 

@@ -176,12 +176,23 @@ TEST_F(SubAreaTest, GivenCornersAndFailingOutlines)
         {"SUBAR, 0, 20, 1, 3, 10, 1, 2, 9, 1, 2, 14, 15, 9, 10, 11, 12, 13", 3, 1, ""},
         {"SUBAR, 0, 20, 1, 3,,,,, 13, 12, 11, 10, 9, 15, 14, 2, 1", 6, 0, "Unable to calculate area section properties!"},
         {"SUBAR, 0, 20, 1, 3,,,,, 1, 2, 9", 6, 0, "Unable to find corner points of area!"},
+        // A corner off the outline: the value check refuses the line, so it is read unchecked.
         {"SUBAR, 0, 20, 1, 3, 1, 2, 9, 99, 1, 2, 14, 15, 9, 10", 6, 1, "Unable to find corner points of area!"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);
         NewProject(101);
-        ASSERT_EQ(Run(std::string(kBox) + row.line), 0) << m_messages;
+        const bool offOutline = std::string(row.line).find(", 99,") != std::string::npos;
+        if (offOutline) {
+            EXPECT_EQ(Run(std::string(kBox) + row.line), -2);
+            EXPECT_TRUE(Says("Corner D of the sub-area, point 99, is not a point of its outline!")) << m_messages;
+            NewProject(101);
+            ASSERT_EQ(Run(kBox), 0) << m_messages;
+            Cmd()->SetWarningLevel(0);
+            ASSERT_EQ(Run(row.line), 0) << m_messages;
+        } else {
+            ASSERT_EQ(Run(std::string(kBox) + row.line), 0) << m_messages;
+        }
         m_boxes.clear();
         CSubArea* a = Ks(20)->GetSubAreaPtr(1);
         ASSERT_NE(a, nullptr);

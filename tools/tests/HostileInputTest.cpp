@@ -166,6 +166,11 @@ TEST_F(HostileInputTest, BadInputIsRefusedAndTheModelReadsBack) {
          "XSECT, 1, 40, 11, CONCR, 2, 1, 1, \"Box\"\nDIM, 1, 40, 5000, 2000, 450, 450, 300, 250\n"
          "RFLNODE, 1, 5, 1, 1, 0, 40\nELEM, 1, 4, 1, 1, 2, 1\nDIM, 1, 40, 5000, 2000\n",
          0, "", "RFLNODE, 2,"},
+        // A given corner must be a point of the outline: one that is not was dropped, and the
+        // sub-area was written with corners it could not find.
+        {"a sub-area corner off its outline", false,
+         "XSECT, 0, 4, 11, CONCR, 1, 1, 1\nDIM, 0, 4, 350, 600\nSUBAR, 0, 4, 1, 0, 9, 2, 3, 4, 1, 2, 3, 4, 5\n", 2,
+         "Corner A of the sub-area, point 9, is not a point of its outline!", "SUBAR"},
         // The sub-area line of NS-EN 1992-1-1 read under the default code leaves the area without
         // its outline: the section cannot be designed, which the run must not call clean.
         {"a design whose section cannot be made", false,
