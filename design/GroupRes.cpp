@@ -46,7 +46,7 @@ int CShearAreaRes::ResetResults() {
 }
 
 int CTorsionAreaRes::ResetResults() {
-    m_Tcr = m_Tccd = m_CCmax = m_Ast = m_Asl = m_Astmin = m_Theta = -1.0;
+    m_Tcr = m_Tccd = m_CCmax = m_Ast = m_Asl = m_Astmin = m_Theta = m_Tf = -1.0;
     m_URtcr = m_URtccd = m_URccmax = m_URast = m_URasl = m_URastmin = -1;
     return 3;
 }

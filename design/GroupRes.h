@@ -349,6 +349,11 @@ public:
     double GetTcr() const { return m_Tcr; }
     void SetTccd(double v) { m_Tccd = v; }
     double GetTccd() const { return m_Tccd; }
+    // The applied torsion moment the ratios were formed from [kNm], as a magnitude; -1.0 when not
+    // kept. Held in memory only, as the shear areas' applied force: a result read back from a file
+    // has the ratios alone, and a listing then rebuilds the moment from URtccd.
+    void SetTf(double v) { m_Tf = v; }
+    double GetTf() const { return m_Tf; }
     // Interaction V/Vccd + T/Tccd.
     void SetFccd(double v) { m_Fccd = v; }
     double GetFccd() const { return m_Fccd; }
@@ -380,6 +385,7 @@ private:
     int m_TorsionAreaNo = -1;
     double m_Tc = 0.0;
     double m_Tcr = -1.0, m_Tccd = -1.0, m_Fccd = -1.0, m_CCmax = -1.0;
+    double m_Tf = -1.0;
     double m_Ast = -1.0, m_Asl = -1.0, m_Astmin = -1.0;
     int m_URtcr = -1, m_URtccd = -1, m_URccmax = -1, m_URast = -1, m_URasl = -1, m_URastmin = -1;
     double m_Theta = -1.0;

@@ -439,6 +439,9 @@ int CTorsionArea::CalcUR()
     const double tccd = GetTccd();
     if (tccd > -1.0)
         SetURtccd(design::LoadUtilisation(d.t, tccd));
+    // Kept beside its truncated ratios, so that a summary lists the true interaction.
+    if (CTorsionAreaRes* res = m_Res.Get())
+        res->SetTf(std::fabs(d.t));
     const double ast = GetAst();
     if (ast > -1.0) {
         const double provided = GetAsvmin();

@@ -14,7 +14,8 @@
 //  3. A shear ratio is 100 V / sum truncated, with 1e-9 of slack so that a ratio the rebuild gives
 //     back as 8.999999999999998 reads 9; a sum of 0 gives no ratio, nor does a sum below 0 (areas
 //     the design did not compute, as in a serviceability result, hold -1).
-//  4. Only the first torsion area counts; its applied moment is URtccd x Tccd / 100.
+//  4. Only the first torsion area counts; its applied moment is the one the design kept in the
+//     record, or, for a record without it, URtccd x Tccd / 100.
 //  5. The interaction needs a torsion area and a shear direction: each direction whose Vccd sum is
 //     set and above 0 forms V/Vccd, plus T/Tccd when Tccd is above 0; F is the larger of the formed
 //     ones, T/Tccd alone when only it is formed, and unset when nothing is. Its ratio is 100 F,
@@ -126,8 +127,8 @@ Figures Reduce(const CSectionRes& r, bool nsEn) {
     f.value[TCR] = nsEn ? t.GetTcr() : kCrackingShare * t.GetTcr();
     f.ratio[TCR] = t.GetURtcr();
     if (!set[0] && !set[1]) return f;
-    // The applied torsion moment, rebuilt from the record's ratio.
-    const double T = t.GetURtccd() * t.GetTccd() / 100.0;
+    // The applied torsion moment the design kept, or, for a record without it, rebuilt from its ratio.
+    const double T = t.GetTf() >= 0.0 ? t.GetTf() : t.GetURtccd() * t.GetTccd() / 100.0;
     const bool torsionTerm = t.GetTccd() > 0.0;
     const double tTerm = torsionTerm ? T / t.GetTccd() : 0.0;
     bool formed = false;

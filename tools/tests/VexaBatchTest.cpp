@@ -410,8 +410,9 @@ TEST_F(VexaBatchTest, DesignRcShearExampleListsStirrupsSubAreasAndShearAreas) {
 //   no torsion steel and no spacing, Fccd = 20 / 145.24 + 120 / 952.42 = 0.2637.
 // - Ratios: T / Tcr = 122 and 54, T / Tccd = 30 and 13, V / Vccd = 20 and 12, Ast 342.76 / 392.70
 //   (one leg of 10 mm at 200 mm) = 87; V / Vcd from the applied shear kept with the result: 200 /
-//   91.31 = 219 and 120 / 91.31 = 131. The summary rebuilds T from the truncated 30 % of Tccd, so
-//   its Fccd is 0.30 + 0.21 = 0.51 (0.52 in the torsion listing, which reads the stored value).
+//   91.31 = 219 and 120 / 91.31 = 131. The summary forms Fccd from the applied T and V the design
+//   kept with the result: 0.5198, listed 0.52 and 52 (a T rebuilt from the truncated 30 % of Tccd
+//   would give 0.51).
 //   Set 3 (SLS) computes no capacity: its row holds no figure, no ratio and no interaction.
 // - Section 6, 350 x 350 with 2 bars of 20 mm on two faces (is 0.125 m), LeX = LeY 5 m, creep 2.5:
 //   omega = 1256.64 x 434783e-6 / (19833 x 0.1225) = 0.233875, i = 0.35 / sqrt 12, lambda =
@@ -432,8 +433,8 @@ TEST_F(VexaBatchTest, DesignRcColumnTorsionExampleListsShearTorsionAndSlendernes
         std::vector<std::string> rows;
     } listings[] = {
         {"design-vt.lst",
-         {"     0         5     1     Value       -      91       -     952     145    0.51      37\r\n",
-          "     0         5     1        UR       -     219       -      20      30      51     122\r\n",
+         {"     0         5     1     Value       -      91       -     952     145    0.52      37\r\n",
+          "     0         5     1        UR       -     219       -      20      30      52     122\r\n",
           "     0         5     2        UR       -     131       -      12      13      26      54\r\n",
           "     0         5     3     Value       -       -       -       -       -       -       -\r\n",
           "     0         5     3        UR       -       -       -       -       -       -       -\r\n"}},

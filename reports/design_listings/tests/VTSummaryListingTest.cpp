@@ -25,10 +25,12 @@ struct Shear {
     int urVccd;
     double vf = -1.0;
 };
-// The first torsion area: Tccd, Tcr [kNm] and their ratios.
+// The first torsion area: Tccd, Tcr [kNm], their ratios and the applied moment the design kept
+// (-1: none, as in a record read back from a file).
 struct Torsion {
     double tccd, tcr;
     int urTccd, urTcr;
+    double tf = -1.0;
 };
 
 void StoreVT(CMemResBase* store, int structNo, int element, double x, int code, int number,
@@ -55,6 +57,7 @@ void StoreVT(CMemResBase* store, int structNo, int element, double x, int code, 
         a->SetTcr(torsion->tcr);
         a->SetURtccd(torsion->urTccd);
         a->SetURtcr(torsion->urTcr);
+        a->SetTf(torsion->tf);
         r.GetTorsionAreaResList()->push_back(std::move(a));
         // A second torsion area is never read.
         auto b = std::make_unique<CTorsionAreaRes>(2);
@@ -142,6 +145,20 @@ TEST_F(VTSummaryListingTest, SevenFiguresOfOneResult) {
          std::nullopt,
          {kNone, "      91", kNone, "     952", kNone, kNone, kNone},
          {kNone, "     208", kNone, "      20", kNone, kNone, kNone}},
+        // T 45 and V 200 kept: F = 45 / 145.24 + 200 / 952.42 = 0.5198, listed 0.52 and 52; rebuilt
+        // from the truncated 30 % of Tccd and 20 % of Vccd it would be 0.30 + 0.20.
+        {"the applied moment kept by the design gives the true interaction",
+         105,
+         {{2, 91.31, 952.42, 20, 200}},
+         Torsion{145.24, 36.70, 30, 122, 45},
+         {kNone, "      91", kNone, "     952", "     145", "    0.52", "      37"},
+         {kNone, "     219", kNone, "      20", "      30", "      52", "     122"}},
+        {"the interaction rebuilt without them",
+         105,
+         {{2, 91.31, 952.42, 20}},
+         Torsion{145.24, 36.70, 30, 122},
+         {kNone, "      91", kNone, "     952", "     145", "    0.50", "      37"},
+         {kNone, "     208", kNone, "      20", "      30", "      50", "     122"}},
         // Tccd 0 forms no torsion term: F = 200/500 from Y alone.
         {"a Tccd of 0 forms no torsion term",
          102,
