@@ -13,7 +13,9 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "command/StructureCmd.h"
 #include "platform/Utf8.h"
@@ -24,6 +26,7 @@
 #include "geometry/RefLine.h"
 #include "geometry/RoadProfile.h"
 #include "geometry/VerSegment.h"
+#include "model/Element.h"
 #include "model/Id.h"
 #include "model/Node.h"
 #include "model/Structure.h"
@@ -506,6 +509,8 @@ int CStructureCmd::Rflnode(std::string& rest, int showBoxes)
         Message(3501, showBoxes, 0, 0.0, nullptr);
         return -2;
     }
+    // The line and station of each node the line replaces, as they were.
+    std::unordered_map<int, LinePlace> replaced;
     if (step != 0) {
         double range[3] = {v[0], v[1], static_cast<double>(step)};
         const long long count = (static_cast<long long>(last) - first) / step + 1;
@@ -517,6 +522,8 @@ int CStructureCmd::Rflnode(std::string& rest, int showBoxes)
             double p[3], d[3];
             if (!line->CalcCoordByStation(s, p) || line->CalcRefLineToCoGByStation(s, d) <= 0)
                 return -2;
+            if (const CNode* old = m_structure->GetNodePtr(static_cast<int>(n)))
+                replaced.emplace(old->GetNo(), LinePlace{old->GetRefLineNo(), old->GetStationNo()});
             auto node = std::make_unique<CNode>(static_cast<int>(n), p[0] + d[0], p[1] + d[1], p[2] + d[2]);
             node->SetStationNo(s);
             node->SetRefLineConnect(1);
@@ -525,6 +532,37 @@ int CStructureCmd::Rflnode(std::string& rest, int showBoxes)
             m_structure->AddNode(std::move(node));
         }
     }
+    WarnElementsTurnedAgainstTheirLine(replaced, showBoxes);
     AddChange(CID_ALL_NODES, nullptr, BASE_WRITE);
     return 0;
+}
+
+// Nodes moved along their line can turn an element against the line's direction: the line is taken
+// with the warning ELEM gives for such an element (once), so that the run says what a later
+// reading of the written model will say.
+void CStructureCmd::WarnElementsTurnedAgainstTheirLine(const std::unordered_map<int, LinePlace>& before, int showBoxes)
+{
+    if (before.empty())
+        return;
+    const auto place = [&](int no, bool old) -> std::optional<LinePlace> {
+        if (old)
+            if (const auto it = before.find(no); it != before.end())
+                return it->second;
+        const CNode* node = m_structure->GetNodePtr(no);
+        if (!node)
+            return std::nullopt;
+        return LinePlace{node->GetRefLineNo(), node->GetStationNo()};
+    };
+    const auto opposite = [&](const CElement& e, bool old) {
+        const auto a = place(e.GetNodeNo1(), old), b = place(e.GetNodeNo2(), old);
+        return a && b && a->line > 0 && a->line == b->line && b->station < a->station;
+    };
+    for (const CElement* e : *m_structure->GetElementList()) {
+        if (!e || (!before.count(e->GetNodeNo1()) && !before.count(e->GetNodeNo2())))
+            continue;
+        if (opposite(*e, false) && !opposite(*e, true)) {
+            Message(2105, showBoxes, 0, 0.0, nullptr);
+            return;
+        }
+    }
 }

@@ -328,6 +328,12 @@ protected:
     int PositiveValuesCheck(const double* values, int first, int last, bool onlyGiven, bool orZero, int showBoxes);
     int StationIntervalCheck(const double* values, int showBoxes);
     void WarnKeySectionsLeftOutside(CRefLine& line, double startBefore, double endBefore, int showBoxes);
+    // Where a node stood on a reference line: its line number (0 none) and station.
+    struct LinePlace {
+        int line;
+        double station;
+    };
+    void WarnElementsTurnedAgainstTheirLine(const std::unordered_map<int, LinePlace>& before, int showBoxes);
     int ReinfAssignCheck(double* values, int showBoxes, bool shear);
     // Gives message `code` (with its number, value and text, as Message takes them) and refuses
     // the line: -2. The one way a value check refuses.

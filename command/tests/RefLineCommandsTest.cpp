@@ -116,6 +116,25 @@ TEST_F(RefLineCommandsTest, ShorteningALinePastAKeySectionWarns)
     EXPECT_FALSE(Says("Station number 300.000")) << m_messages;
 }
 
+// Moving line nodes so that an element now runs against its line warns as ELEM would, once; a move
+// that keeps every element along the line says nothing.
+TEST_F(RefLineCommandsTest, MovingLineNodesAgainstAnElementWarns)
+{
+    ASSERT_EQ(Run("REFLINE, 1, 1\r\nRFLHORI, 1, 1, 1, 0, 0, 0, 300, 300, 0\r\nRFLNODE, 1, 5, 1, 1, 0, 40\r\n"
+                  "ELEM, 1, 4, 1, 1, 2, 1\r\n"),
+              0)
+        << m_messages;
+    const std::string warning = "Element M-direction is defined opposite reference line direction!";
+    EXPECT_EQ(Run("RFLNODE, 5, 5, 1, 1, 50\r\n"), 0);
+    EXPECT_FALSE(Says(warning)) << m_messages;
+    EXPECT_EQ(Run("RFLNODE, 1, 2, 1, 1, 100, 120\r\n"), 0);
+    EXPECT_TRUE(Says(warning)) << m_messages;
+    EXPECT_EQ(m_messages.find(warning), m_messages.rfind(warning)) << m_messages;
+    // Already against the line: nothing more to say.
+    EXPECT_EQ(Run("RFLNODE, 1, 2, 1, 1, 110, 130\r\n"), 0);
+    EXPECT_FALSE(Says(warning)) << m_messages;
+}
+
 TEST_F(RefLineCommandsTest, VerticalSegmentsRoundTripThroughTheirCommandLine)
 {
     Run("REFLINE, 1, 1\r\nRFLHORI, 1, 1, 1, 0, 0, 0, 200, 200, 0\r\n");
