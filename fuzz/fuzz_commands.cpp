@@ -142,9 +142,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     {
         CStructure structure(2);
         if (Prepare(structure)) {
-            std::string messages;
-            structure.ReadCommandFile(input.string(), &messages, 0);
-            if (g_roundTrip) CheckRoundTrip(structure, messages);
+            // Every message of the run, as vexa-batch hears them: the lines a DO replays report to
+            // no caller's text, but a kept object's warning among them repeats on reading back.
+            std::string heard;
+            structure.GetStructureCmd()->SetMessageWatcher(
+                [&heard](int, const std::string& text) { heard += text; });
+            structure.ReadCommandFile(input.string(), nullptr, 0);
+            structure.GetStructureCmd()->SetMessageWatcher({});
+            if (g_roundTrip) CheckRoundTrip(structure, heard);
         }
     }
     vx::SetActiveDocument(nullptr);
