@@ -279,6 +279,7 @@ const TextRow kTexts[] = {
     {2300, "Unable to open file with name:", nullptr},
     {2302, "SAVE needs the name of the document!", "SAVE mangler navnet på dokumentet!"},
     {2303, "is not a listing number of the system!", "er ikke et listenummer i systemet!"},
+    {2304, "is a column line: RFLCOLUM makes its geometry!", "er en søylelinje: RFLCOLUM lager geometrien!"},
 };
 
 struct CodeRow {
@@ -396,6 +397,7 @@ const CodeRow kCodes[] = {
     {3385, 3385, "%s\r\n", "1", {1532, 0, 0}, 0},
     {3386, 3386, "%s %d %s\r\n", "1N2", {1010, 1533, 0}, 0},
     {3387, 3387, "%s %d!\r\n", "1N", {1534, 0, 0}, 0},
+    {3388, 3388, "%s %d %s\r\n", "1N2", {1010, 2304, 0}, 0},
     {3390, 3390, "%s\r\n", "T", {0, 0, 0}, 0},  // a failed combination run: the run's own reason
     {3391, 3391, "%s\r\n", "T", {0, 0, 0}, 0},  // a failed analysis run: its errors
     {3392, 3392, "%s\r\n", "T", {0, 0, 0}, 0},  // a line that needs model 0

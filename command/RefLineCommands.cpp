@@ -84,7 +84,9 @@ namespace {
 
 // The common start of the horizontal and vertical segment checks: a segment number, a line number
 // other than 0, a line that exists and has no coordinate points (a line given by points takes no
-// segments). Gives the message of the first failure and null, or the line.
+// segments; nor does a column line, whose points RFLCOLUM makes from its base line, also while that
+// base line has no geometry to make them from yet). Gives the message of the first failure and
+// null, or the line.
 CRefLine* SegmentLineOrRefuse(CStructureCmd& cmd, CStructure* structure, int segNo, int lineNo, int showBoxes)
 {
     int code = 0, n = lineNo;
@@ -96,6 +98,9 @@ CRefLine* SegmentLineOrRefuse(CStructureCmd& cmd, CStructure* structure, int seg
         code = 3120;
     } else if (!(line = structure ? structure->GetRefLinePtr(lineNo) : nullptr)) {
         code = 3010;
+    } else if (line->GetColumn()) {
+        code = 3388;
+        line = nullptr;
     } else if (!line->GetCoordList()->empty()) {
         code = 3507;
         line = nullptr;
@@ -229,6 +234,8 @@ int CStructureCmd::RflcoordDataCheck(double* v, int showBoxes)
     if (lineNo == 0) return Refuse(3120, showBoxes, lineNo);
     CRefLine* line = m_structure ? m_structure->GetRefLinePtr(lineNo) : nullptr;
     if (!line) return Refuse(3010, showBoxes, lineNo);
+    // A column line's points are made anew from its base line, which would drop a point given here.
+    if (line->GetColumn()) return Refuse(3388, showBoxes, lineNo);
     if (!line->GetHorSegList()->empty() || !line->GetVerSegList()->empty()) return Refuse(3513, showBoxes, lineNo);
     if (m_warnLevel >= 2 && line->GetCoordPtr(pointNo)) {
         Message(2019, showBoxes, pointNo, 0.0, nullptr);

@@ -166,6 +166,13 @@ TEST_F(HostileInputTest, BadInputIsRefusedAndTheModelReadsBack) {
          "XSECT, 1, 40, 11, CONCR, 2, 1, 1, \"Box\"\nDIM, 1, 40, 5000, 2000, 450, 450, 300, 250\n"
          "RFLNODE, 1, 5, 1, 1, 0, 40\nELEM, 1, 4, 1, 1, 2, 1\nDIM, 1, 40, 5000, 2000\n",
          0, "", "RFLNODE, 2,"},
+        // A column line's geometry is the points RFLCOLUM makes from its base line (here a line
+        // with no geometry yet): segments or points given besides were kept, and the written
+        // model, whose column line follows the segments, was refused on reading.
+        {"segments and a point on a column line", false,
+         "REFLINE, 2, 2, \"C\"\nREFLINE, 3, 2, \"Base\"\nRFLCOLUM, 2, 3, 1\n"
+         "RFLHORI, 1, 2, 1, 0, 0, 0, 40, 40, 0\nRFLVERT, 1, 2, 5, 0, 10, 40, 10, 0\nRFLCOORD, 1, 2, 0, 0, 0\n",
+         2, "Reference line number 2 is a column line: RFLCOLUM makes its geometry!", "RFLHORI"},
         // A given corner must be a point of the outline: one that is not was dropped, and the
         // sub-area was written with corners it could not find.
         {"a sub-area corner off its outline", false,
