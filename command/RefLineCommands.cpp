@@ -516,6 +516,16 @@ int CStructureCmd::Rflnode(std::string& rest, int showBoxes)
         Message(3501, showBoxes, 0, 0.0, nullptr);
         return -2;
     }
+    if (step != 0) {
+        // The walk makes a node for every number it visits: bounded before any is made, and node
+        // numbers below 1, which NODE refuses and reading the written line would too, refused.
+        const vx::num::Range walk(first, vx::num::WholeClamped(v[1]), step);
+        if (walk.Count() > kMaxRangeNumbers)
+            return Refuse(3373, showBoxes, static_cast<int>(kMaxRangeNumbers));
+        int bad = 0;
+        if (m_warnLevel >= 1 && !walk.Walk([&bad](int n, int) { bad = n; return n >= 1; }))
+            return Refuse(3102, showBoxes, bad);
+    }
     // The line and station of each node the line replaces, as they were.
     std::unordered_map<int, LinePlace> replaced;
     if (step != 0) {

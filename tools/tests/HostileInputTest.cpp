@@ -166,6 +166,18 @@ TEST_F(HostileInputTest, BadInputIsRefusedAndTheModelReadsBack) {
          "XSECT, 1, 40, 11, CONCR, 2, 1, 1, \"Box\"\nDIM, 1, 40, 5000, 2000, 450, 450, 300, 250\n"
          "RFLNODE, 1, 5, 1, 1, 0, 40\nELEM, 1, 4, 1, 1, 2, 1\nDIM, 1, 40, 5000, 2000\n",
          0, "", "RFLNODE, 2,"},
+        // Nodes along a line are numbered as NODE numbers them, and a walk is bounded before its
+        // first node: node 0 was made and written, and refused on reading; two billion numbers ran
+        // out of memory.
+        {"nodes along a line numbered from 0", false,
+         "REFLINE, 1, 1, \"L\"\nRFLHORI, 1, 1, 1, 0, 0, 0, 40, 40, 0\nRFLNODE, 0, 4, 1, 1, 0, 40\n", 2,
+         "Node number must be greater than 0!", "RFLNODE"},
+        {"nodes along a line walking down past 1", false,
+         "REFLINE, 1, 1, \"L\"\nRFLHORI, 1, 1, 1, 0, 0, 0, 40, 40, 0\nRFLNODE, 3, -1, -1, 1, 0, 40\n", 2,
+         "Node number must be greater than 0!", "RFLNODE"},
+        {"two billion nodes along a line", false,
+         "REFLINE, 1, 1, \"L\"\nRFLHORI, 1, 1, 1, 0, 0, 0, 40, 40, 0\nRFLNODE, 1, 2000000000, 1, 1, 0, 40\n", 2,
+         "Range covers too many numbers, at most 1000000!", "RFLNODE"},
         // A column line's geometry is the points RFLCOLUM makes from its base line (here a line
         // with no geometry yet): segments or points given besides were kept, and the written
         // model, whose column line follows the segments, was refused on reading.
