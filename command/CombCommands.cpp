@@ -37,8 +37,10 @@ int CStructureCmd::OrdcombDataCheck(double* v, int showBoxes)
 {
     if (m_warnLevel < 1 || !m_structure)
         return 0;
-    // The first finding ends the check. The refusals run before the warnings: a warning lets the
-    // line go on, so it must never hide a refusal (a combination of itself, an external one).
+    // The first refusal ends the check, and the refusals run before the warnings: a warning lets
+    // the line go on, so it must never hide a refusal (a combination of itself, an external one).
+    // The limit-state warning does not end it: a term of a load case not defined yet is kept, and
+    // says so again when the written model is read, so the line must say it too.
     const int no = WholeOrZero(v[0]), limitState = WholeOrZero(v[1]), kind = WholeOrZero(v[2]);
     if (limitState < 0 || limitState > 3) return Refuse(3321, showBoxes, limitState);
     if (kind < 1 || kind > 2) return Refuse(3322, showBoxes, kind);
@@ -48,10 +50,9 @@ int CStructureCmd::OrdcombDataCheck(double* v, int showBoxes)
     }
     CLoadcomb* comb = m_structure->GetLoadcombPtr(no);
     if (comb && comb->GetExternal()) return Refuse(3504, showBoxes, no);
-    if (comb && comb->GetLimitState() != limitState) {
+    const bool otherLimitState = comb && comb->GetLimitState() != limitState;
+    if (otherLimitState)
         Message(2016, showBoxes, no, 0.0, nullptr);
-        return -1;
-    }
     for (int i = 3; i <= 7; i += 2) {
         const int n = WholeOrZero(v[i]);
         if (n <= 0)
@@ -62,6 +63,8 @@ int CStructureCmd::OrdcombDataCheck(double* v, int showBoxes)
             return -1;
         }
     }
+    if (otherLimitState)
+        return -1;
     if (m_warnLevel >= 2 && comb) {
         for (int i = 3; i <= 7; i += 2) {
             const int n = WholeOrZero(v[i]);

@@ -43,8 +43,10 @@ int CStructureCmd::SortcombDataCheck(double* v, int showBoxes)
     if (m_warnLevel < 1 || !m_structure)
         return 0;
     const int no = WholeOrZero(v[0]), limitState = WholeOrZero(v[1]), kind = WholeOrZero(v[2]), method = WholeOrZero(v[3]);
-    // The first finding ends the check. The refusals run before the warnings: a warning lets the
-    // line go on, so it must never hide a refusal (a bad limit state, a combination of itself).
+    // The first refusal ends the check, and the refusals run before the warnings: a warning lets
+    // the line go on, so it must never hide a refusal (a bad limit state, a combination of itself).
+    // The limit-state warning does not end it: a term not defined yet is kept, and says so again
+    // when the written model is read, so the line must say it too.
     if (no == 0) return Refuse(3118, showBoxes);
     const CSortComb* existing = m_structure->GetSortCombPtr(no);
     if (limitState < 0 || limitState > 3) return Refuse(3321, showBoxes, limitState);
@@ -59,10 +61,9 @@ int CStructureCmd::SortcombDataCheck(double* v, int showBoxes)
         const int item = WholeOrZero(v[i]);
         if (kind == 4 && item > 0 && item > no) return Refuse(3053, showBoxes, item);
     }
-    if (existing && existing->GetLimitState() != limitState) {
+    const bool otherLimitState = existing && existing->GetLimitState() != limitState;
+    if (otherLimitState)
         Message(2017, showBoxes, no, 0.0, nullptr);
-        return -1;
-    }
     for (int i = 4; i <= 8; i += 2) {
         const int item = WholeOrZero(v[i]);
         if (item <= 0)
@@ -80,7 +81,7 @@ int CStructureCmd::SortcombDataCheck(double* v, int showBoxes)
             return -1;
         }
     }
-    return 0;
+    return otherLimitState ? -1 : 0;
 }
 
 int CStructureCmd::SortlineDataCheck(double* v, int showBoxes)

@@ -144,7 +144,9 @@ TEST_F(BadInputTest, BlocksLeftOpenEndWithTheirFile) {
 
 TEST_F(BadInputTest, CombinationAndElementChecksStopAtTheirFirstFinding) {
     // Each line has two findings: only the first gives its message and its result. Refusals come
-    // before warnings, since a warning lets the line go on and must not hide one.
+    // before warnings, since a warning lets the line go on and must not hide one. A combination of
+    // another limit state still has its terms checked: a term not defined yet is kept and is named
+    // again when the written model is read, so the line names it too.
     const char* setup =
         "NODE, 1, 9, 1, 0, 0, 0, 1\nLOADCASE, 1\nORDCOMB, 10, 1, 1, 1, 1.0\nSORTCOMB, 5, ULS, LC, ADD, 1, 1.0";
     struct Row {
@@ -154,13 +156,15 @@ TEST_F(BadInputTest, CombinationAndElementChecksStopAtTheirFirstFinding) {
         const char* absent;  // the second finding, never shown
     } rows[] = {
         {"ORDCOMB, 10, 3, 1, 98, 1.0, 99, 1.0", 0, "Another limit state has already been used for this load combination 10!",
-         "Load case number 98"},
+         "Load case number 99"},
+        {"ORDCOMB, 10, 3, 1, 98, 1.0, 99, 1.0", 0, "Load case number 98 is not defined!", "Load case number 99"},
         {"ORDCOMB, 10, 1, 1, 98, 1.0, 99, 1.0", 0, "Load case number 98 is not defined!", "Load case number 99"},
         {"ORDCOMB, 11, 1, 2, 97, 1.0, 96, 1.0", 0, "Load combination number 97 is not defined!", "number 96"},
         {"ORDCOMB, 10, 3, 2, 10, 1.0", -2, "Load combination number 10 is combined with itself!", "Another limit state"},
         {"ORDCOMB, 10, 3, 7, 1, 1.0", -2, "Type =  7 is not valid for load combinations!", "Another limit state"},
         {"SORTCOMB, 5, SLS, LC, ADD, 98, 1.0, 99, 1.0", 0,
-         "Another limit state has already been used for this sorted load combination 5!", "Load case number 98"},
+         "Another limit state has already been used for this sorted load combination 5!", "Load case number 99"},
+        {"SORTCOMB, 5, SLS, LC, ADD, 98, 1.0, 99, 1.0", 0, "Load case number 98 is not defined!", "Load case number 99"},
         {"SORTCOMB, 5, ULS, LC, ADD, 98, 1.0, 99, 1.0", 0, "Load case number 98 is not defined!", "Load case number 99"},
         {"SORTCOMB, 5, SLS, SC, ADD, 5, 1.0", -2, "Sorted load combination number 5 is combined with itself!",
          "Another limit state"},
