@@ -147,7 +147,9 @@ int CPrestGroup::Update()
         cable->SetDuctDiameter(m_DuctDiam);
         m_PrestList.push_back(std::move(cable));
     }
-    if (m_Description == 2 && !m_PrestList.empty()) {
+    // A group along a line keeps the end points it was given: read back from its first and last
+    // cable they would move by rounding at every update (and every reading of the written model).
+    if (m_Description == 2 && m_Type != kLine && !m_PrestList.empty()) {
         m_X1 = m_PrestList.front()->GetX(), m_Y1 = m_PrestList.front()->GetY();
         m_X2 = m_PrestList.back()->GetX(), m_Y2 = m_PrestList.back()->GetY();
     }

@@ -386,6 +386,27 @@ TEST_F(PrestGroupTest, BowFollowsTheArcOfTheFace) {
     EXPECT_EQ(g.GetPrestList()->front()->GetSpacing(), 200.0);
 }
 
+// A group along a line keeps the end points it was given, by area too. Taken back from its last
+// cable, 150 became 150.00000000000003 and moved again at every update, so the written model never
+// read back to the same text.
+TEST_F(PrestGroupTest, LineGroupByAreaKeepsTheEndsItWasGiven) {
+    ASSERT_EQ(0, Run("XSECT, 1, 10, 11, CONCR, 1, 1, 1, \"Plain\"\r\nDIM, 1, 10, 1200, 600\r\n"
+                     "TE, 1, 10, 1, 2, -0.3, 150, 150, 400, 2, 0, POST, \"Line\"\r\n"
+                     "TEAS, 1, 10, 1, 1, 1, 0, 0, 2, 2000, 250\r\n"))
+        << m_messages;
+    CPrestGroup* g = Section(10)->GetPrestGroupPtr(1);
+    ASSERT_NE(g, nullptr);
+    for (int pass = 0; pass < 3; ++pass) {
+        SCOPED_TRACE(pass);
+        ASSERT_EQ(g->Update(), 1);
+        ASSERT_GE(g->GetPrestList()->size(), 2u);
+        EXPECT_EQ(g->GetX1(), -0.3);
+        EXPECT_EQ(g->GetY1(), 150.0);
+        EXPECT_EQ(g->GetX2(), 150.0);
+        EXPECT_EQ(g->GetY2(), 400.0);
+    }
+}
+
 // --- face codes, copies and comparison -----------------------------------------------------------
 
 TEST_F(PrestGroupTest, FaceCodesOfRectanglesAndBoxes) {
