@@ -70,7 +70,6 @@ int CStructureCmd::SectDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
     const int lineNo = WholeOrMin(v[0]);
     if (!(m_structure && m_structure->GetRefLinePtr(lineNo))) return Refuse(3010, showBoxes, lineNo);
-    if (StationIntervalCheck(v, showBoxes) < 0) return -1;
     const int kind = WholeOrMin(v[2]);
     if (kind < 11 || kind > 13) return Refuse(3344, showBoxes, kind);
     if (!m_structure->GetConcrMatParPtr(WholeOrMin(v[3]))) return Refuse(3045, showBoxes, WholeOrMin(v[3]));
@@ -78,14 +77,14 @@ int CStructureCmd::SectDataCheck(double* v, int showBoxes) {
     if (!m_structure->GetSectDesParPtr(WholeOrMin(v[5]))) return Refuse(3047, showBoxes, WholeOrMin(v[5]));
     const int conn = WholeOrMin(v[6]);
     if (conn < 1 || conn > 4) return Refuse(3345, showBoxes, conn);
-    return 0;
+    // The station warning comes last: it lets the line go on, so it must not hide a refusal.
+    return StationIntervalCheck(v, showBoxes) < 0 ? -1 : 0;
 }
 
 int CStructureCmd::XsectDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
     const int lineNo = WholeOrMin(v[0]);
     if (!(m_structure && m_structure->GetRefLinePtr(lineNo))) return Refuse(3010, showBoxes, lineNo);
-    if (StationIntervalCheck(v, showBoxes) < 0) return -1;
     if (lineNo >= 1 && v[1] < 0) return Refuse(3356, showBoxes, lineNo);
     const int type = WholeOrMin(v[2]);
     // Library profile n (0-based) is type 10000 + n.
@@ -117,7 +116,9 @@ int CStructureCmd::XsectDataCheck(double* v, int showBoxes) {
         if (!m_structure->GetRefLinePtr(source)) return Refuse(3010, showBoxes, source);
         if (!m_structure->GetKeySectionPtr(source, v[4])) return Refuse(3015, showBoxes, source, v[4]);
     }
-    return 0;
+    // The station warning comes last: it lets the line go on, so it must not hide a refusal (an
+    // undefined material would be kept, and refused when the written model is read).
+    return StationIntervalCheck(v, showBoxes) < 0 ? -1 : 0;
 }
 
 int CStructureCmd::DimDataCheck(double* v, int showBoxes) {

@@ -131,6 +131,7 @@ TEST_F(CommandReferenceExamples, EveryExampleLineIsAccepted) {
             }
         m_model = std::make_unique<CStructure>(2);
         if (onKeySection.count(keyword)) {
+            m_model->CreateDefaultContents(2, 0);  // the sets the key sections name
             ASSERT_EQ(Run(keySection), 0) << m_messages;
         }
         const int result = Run(text);

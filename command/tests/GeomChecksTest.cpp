@@ -490,13 +490,34 @@ TEST_F(GeomChecksTest, SectionHandlersGiveTheNumberedMessages)
 TEST_F(GeomChecksTest, StationOutsideTheLineWarnsAndTheSectionIsStillMade)
 {
     // Line 1 has no geometry: its interval is empty, so station 200 lies outside it. The warning
-    // ends the checks, so the unknown concrete 7 is not refused and the section is made.
+    // comes after the section's own tests: the unknown concrete 7 is refused (a section kept with
+    // it would be refused when the written model is read), a section of known sets is made.
     CRefLine* line = m_model->GetRefLinePtr(1);
     const std::string interval = vx::Format("<%.3lf, %.3lf>", line->GetStationStart(), line->GetStationEnd());
-    EXPECT_GE(Run("SECT, 1, 200.75, 13, 7, 1, 1, 1\r\n"), -1);  // carried out
-    EXPECT_NE(m_messages.find(m_model->GetStructureCmd()->ComposeMessage(2104, 1, 200, &interval)), std::string::npos)
-        << m_messages;
-    EXPECT_NE(m_model->GetKeySectionPtr(1, 200.75), nullptr);
+    const std::string warning = m_model->GetStructureCmd()->ComposeMessage(2104, 1, 200, &interval);
+    for (const char* command : {"SECT", "XSECT"}) {
+        SCOPED_TRACE(command);
+        m_model->DeleteAllObjects(0);
+        m_model->AddRefLine(std::make_unique<CRefLine>(1, "line 1", 1), 0);
+        m_model->AddConcrMatPar(std::make_unique<CConcrMatPar>(1, "concrete"), 0);
+        m_model->AddConcrDesPar(std::make_unique<CConcrDesPar>(1, "concrete design"), 0);
+        m_model->AddSectDesPar(std::make_unique<CSectDesPar>(1, "section design"), 0);
+        const std::string unknown = std::string(command) +
+                                    (std::string(command) == "SECT" ? ", 1, 200.75, 13, 7, 1, 1, 1\r\n"
+                                                                    : ", 1, 200.75, 13, CONCR, 7, 1, 1\r\n");
+        EXPECT_EQ(Run(unknown), -2);
+        EXPECT_NE(m_messages.find(m_model->GetStructureCmd()->ComposeMessage(3045, 7, 0, nullptr)), std::string::npos)
+            << m_messages;
+        EXPECT_EQ(m_messages.find(warning), std::string::npos) << m_messages;
+        EXPECT_EQ(m_model->GetKeySectionPtr(1, 200.75), nullptr);
+
+        const std::string known = std::string(command) +
+                                  (std::string(command) == "SECT" ? ", 1, 200.75, 13, 1, 1, 1, 1\r\n"
+                                                                  : ", 1, 200.75, 13, CONCR, 1, 1, 1\r\n");
+        EXPECT_GE(Run(known), -1);  // carried out
+        EXPECT_NE(m_messages.find(warning), std::string::npos) << m_messages;
+        EXPECT_NE(m_model->GetKeySectionPtr(1, 200.75), nullptr);
+    }
 }
 
 TEST_F(GeomChecksTest, ReferenceLineGeometryChecksStopAtTheFirstFinding)
@@ -515,7 +536,11 @@ TEST_F(GeomChecksTest, ReferenceLineGeometryChecksStopAtTheFirstFinding)
     EXPECT_EQ(Check(1004, {2, 50, 13, 7, 1, 1, 1}, 1), -2);
     EXPECT_EQ(m_boxes.at(0).substr(0, Expected(3045, 7, 0).size()), Expected(3045, 7, 0));
     EXPECT_EQ(Check(1004, {2, 50, 13, 1, 1, 1, 1}, 1), 0);
-    EXPECT_EQ(Check(130, {2, 150, 13, 7, 1, 1, 1}, 1), -1);  // outside: warned, materials not tested
+    // Outside the interval the section tests run first: the unknown concrete is refused, and known
+    // sets give the station warning.
+    EXPECT_EQ(Check(130, {2, 150, 13, 1, 7, 1, 1}, 1), -2);
+    EXPECT_EQ(m_boxes.at(0).substr(0, Expected(3045, 7, 0).size()), Expected(3045, 7, 0));
+    EXPECT_EQ(Check(130, {2, 150, 13, 1, 1, 1, 1}, 1), -1);
     EXPECT_EQ(m_boxes.size(), 1u);
 }
 

@@ -28,9 +28,14 @@ protected:
     void SetUp() override
     {
         CommandFixture::SetUp();
+        // The sets a new project has (concrete, design and section sets 1): sections name them.
+        m_model->CreateDefaultContents(2, 0);
         if (!m_model->GetRefLinePtr(0))
             m_model->AddRefLine(std::make_unique<CRefLine>(0, "sections", 1), 0);
         m_model->AddRefLine(std::make_unique<CRefLine>(1, "line 1", 1), 0);
+        // Stations up to 400 lie on line 1, so that the sections' own checks all run.
+        Run("RFLHORI, 1, 1, 1, 0, 0, 0, 400, 400, 0\r\n");
+        m_messages.clear();
     }
     CKeySection* Section(double station, int line = 1) { return m_model->GetKeySectionPtr(line, station); }
 };
@@ -39,6 +44,10 @@ protected:
 
 TEST_F(SectionCommandsTest, XsectCreatesSectionsByType)
 {
+    ASSERT_EQ(Run("MCONCR, 2, 45, 2400, , , , , , , , 0.2, 36000, \"B45\"\r\nDPCONCR, 3, 1.4, 1.2\r\n"
+                  "DPSECT, 4, CONCR\r\n"),
+              0)
+        << m_messages;
     ASSERT_EQ(Run("XSECT, 1, 100, 13, CONCR, 2, 3, 4, \"Deck section\"\r\n"), 0) << m_messages;
     CKeySection* ks = Section(100);
     ASSERT_NE(ks, nullptr);

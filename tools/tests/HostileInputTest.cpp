@@ -166,6 +166,11 @@ TEST_F(HostileInputTest, BadInputIsRefusedAndTheModelReadsBack) {
          "XSECT, 1, 40, 11, CONCR, 2, 1, 1, \"Box\"\nDIM, 1, 40, 5000, 2000, 450, 450, 300, 250\n"
          "RFLNODE, 1, 5, 1, 1, 0, 40\nELEM, 1, 4, 1, 1, 2, 1\nDIM, 1, 40, 5000, 2000\n",
          0, "", "RFLNODE, 2,"},
+        // The station warning of a key section beyond its line's end hid the refusal of its
+        // undefined concrete: the section was kept, and refused when the written model was read.
+        {"a key section beyond its line naming an undefined concrete", false,
+         "REFLINE, 1, 1, \"L\"\nRFLHORI, 1, 1, 1, 0, 0, 0, 30, 30, 0\nXSECT, 1, 40, 11, CONCR, 2, 1, 1, \"Box\"\n", 2,
+         "Concrete number 2 is not defined!", "XSECT"},
         // Nodes along a line are numbered as NODE numbers them, and a walk is bounded before its
         // first node: node 0 was made and written, and refused on reading; two billion numbers ran
         // out of memory.
