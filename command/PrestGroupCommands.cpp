@@ -29,7 +29,7 @@ constexpr size_t kNameLength = 8;
 // TE on a circle gives both lateral covers this value (mm).
 constexpr double kCircleLatCover = 9.0;
 
-// Refusals of this file: a TEND type, a TEAS description, a TE tendon type.
+// Refusals of this file: a TEND or TE placement type, a TEAS description, a TE tendon type.
 constexpr int kBadGroupType = 3430;
 constexpr int kBadDescription = 3431;
 constexpr int kBadTendonType = 3173;
@@ -125,6 +125,10 @@ int CStructureCmd::Te_(std::string& rest, int showBoxes)
     if (r < -1) return r;
     const int tendonType = WholeOrMin(v[13]);
     if (tendonType != 0 && tendonType != 1) return Refuse(kBadTendonType, showBoxes, tendonType);
+    // A placement other than face, line or arc would make a group that no TE line can give back.
+    const int placement = WholeOrMin(v[3]);
+    if (placement != kFace && placement != kLine && placement != kCircleArc)
+        return Refuse(kBadGroupType, showBoxes, placement);
     CKeySection* ks = FindKeySection(v);
     if (!ks) return -2;
     std::unique_ptr<CPrestGroup> g = NewGroup(ks, v, name);

@@ -183,6 +183,12 @@ TEST_F(HostileInputTest, BadInputIsRefusedAndTheModelReadsBack) {
         {"two billion nodes along a line", false,
          "REFLINE, 1, 1, \"L\"\nRFLHORI, 1, 1, 1, 0, 0, 0, 40, 40, 0\nRFLNODE, 1, 2000000000, 1, 1, 0, 40\n", 2,
          "Range covers too many numbers, at most 1000000!", "RFLNODE"},
+        // A tendon group of a placement TE cannot write back was made, and its TEAS line was
+        // written without it.
+        {"a tendon group of no placement TE knows", false,
+         "XSECT, 0, 4, 11, CONCR, 1, 1, 1\nDIM, 0, 4, 1200, 600\nTE, 0, 4, 4, 4\n"
+         "TEAS, 0, 4, 4, 1, 1, 5.5, 50, 2, 1200, 300\n",
+         2, "Not valid prestress group type", "TEAS"},
         // A column line's geometry is the points RFLCOLUM makes from its base line (here a line
         // with no geometry yet): segments or points given besides were kept, and the written
         // model, whose column line follows the segments, was refused on reading.
