@@ -16,7 +16,7 @@
 #include "geometry/KeySection.h"
 #include "geometry/PolyLine.h"
 #include "geometry/SectPoint.h"
-#include "geometry/WorkSection.h"
+#include "section_design/WorkSection.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
 

@@ -14,7 +14,7 @@
 
 #include "design/ReinfGroup.h"
 #include "geometry/KeySection.h"
-#include "geometry/WorkSection.h"
+#include "section_design/WorkSection.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
 

@@ -21,7 +21,7 @@
 #include "design/DesignSetup.h"
 #include "design/SectionRes.h"
 #include "geometry/KeySection.h"
-#include "geometry/WorkSection.h"
+#include "section_design/WorkSection.h"
 #include "model/Force.h"
 #include "model/Structure.h"
 

@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/box_girder.h"
-#include "geometry/WorkSection.h"
+#include "section_design/WorkSection.h"
 #include "platform/DrawRecordDC.h"
 #include "views/DesignDrawAtt.h"
 

@@ -60,7 +60,7 @@ public:
     const std::vector<CChartPoint>* GetChartPointList() const { return &m_Points; }
     void Empty() { m_Points.clear(); }
     // Writes the point count into rows[0][0] and point k into rows[k]; `rows` must hold at least
-    // count + 1 rows (design/ChartOps.cpp).
+    // count + 1 rows (section_design/ChartOps.cpp).
     void GetAllChartPoints(ChartPointRow* rows) const;
     // Replaces the points by trunc(rows[0][0]) points from rows 1.. (a count below 1 gives none).
     void SetAllChartPoints(const ChartPointRow* rows);
@@ -190,7 +190,7 @@ public:
         for (auto& line : m_Lines) line->Empty();
     }
 
-    // --- computing, ranges and listing (design/ChartOps.cpp, design/ChartListing.cpp) ---
+    // --- computing, ranges and listing (section_design/ChartOps.cpp, section_design/ChartListing.cpp) ---
     // Makes a new work section for the chart's own section (deleting the one it holds) and
     // computes the chart: 1, or 0 without a structure, a work section or a computed chart.
     int Update(int flag);

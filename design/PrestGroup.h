@@ -2,10 +2,10 @@
 // prestressing cable of it. The section owns its groups; a group owns its cables and points back
 // to its section (and to its result record) without owning either.
 //
-// A group lays its cables out from its placement data (Update, design/PrestGroupLayout.cpp): along
+// A group lays its cables out from its placement data (Update, section_design/PrestGroupLayout.cpp): along
 // a straight face or a bow between two section points, along a line between two given points, or
 // on a circle of a circular section. A group made from a tendon (TendonNo above 0) keeps the cable
-// the tendon gave it (design/PrestByTendons.cpp). A group never changes its section.
+// the tendon gave it (section_design/PrestByTendons.cpp). A group never changes its section.
 #pragma once
 
 #include <algorithm>
@@ -35,7 +35,7 @@ class CFont;
 // One prestressing cable of a group: a point of the section (m) with its steel and duct
 // diameters (mm), the cover, spacing and member thickness (mm) that govern its cracking, and the
 // latest results of a design pass. Its group's layout or the tendon generation makes it; the
-// group owns it. The crack rules live in design/PrestCable.cpp.
+// group owns it. The crack rules live in section_design/PrestCable.cpp.
 class CPrest {
 public:
     CPrest() = default;
@@ -249,7 +249,7 @@ public:
     void SetCrackFlag(int v) { m_CrackFlag = v; }
     int GetCrackFlag() const { return m_CrackFlag; }
 
-    // ---- layout (design/PrestGroupLayout.cpp)
+    // ---- layout (section_design/PrestGroupLayout.cpp)
     // Rebuilds the cables from the placement against the attached section: 1 done, 0 when the
     // placement cannot be laid out (the group is then left without cables). A group made from a
     // tendon keeps its cables.
@@ -380,7 +380,7 @@ public:
     void DrawMe(vx::CDC* dc, CWorkSection* section);
 
     // ---- material and design values, the passes of a design and the force sums
-    // (design/PrestGroupPass.cpp). Units as for reinforcement groups: strains per mille (Epssi, the
+    // (section_design/PrestGroupPass.cpp). Units as for reinforcement groups: strains per mille (Epssi, the
     // ultimate and the limit strains are ratios, times 1000 here), stresses kN/m², cable areas mm²,
     // forces kN, moments kNm; a strain plane is (e0 at ref, kx, ky).
     // The factor of the limit state: the design set's, times the safety-class factor under BBK94;
@@ -434,7 +434,7 @@ public:
     double GetGoverningSrk() const;
 
 private:
-    // The values a layout computes before it makes the cables (design/PrestGroupLayout.cpp).
+    // The values a layout computes before it makes the cables (section_design/PrestGroupLayout.cpp).
     struct LayoutValues;
     // The layout values against a work section and against a key section; 0 when the placement
     // cannot be laid out.

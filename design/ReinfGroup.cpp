@@ -11,7 +11,7 @@
 
 #include "design/ReinfType.h"
 #include "geometry/KeySection.h"
-#include "geometry/WorkSection.h"
+#include "section_design/WorkSection.h"
 #include "model/Structure.h"
 #include "platform/MathConst.h"
 

@@ -3,7 +3,7 @@
 // section (or, as a design copy, to its work section) without owning it.
 //
 // The group holds its description (fields, candidate types, face codes of parametric
-// rectangles and boxes) and turns it into bundles with Update (design/ReinfGroupLayout.cpp):
+// rectangles and boxes) and turns it into bundles with Update (section_design/ReinfGroupLayout.cpp):
 // along a straight face, a free line, an arc of the outline or a circle, with the covers and
 // spacings the crack checks read. Type stepping moves the group through its candidate types.
 // A group never owns or changes the reinforcement types it names: they are the project's.
@@ -96,7 +96,7 @@ public:
     double GetSrm() const { return m_Srm; }
     double GetR() const { return m_R; }
 
-    // ---- computations (design/ReinfBars.cpp). A strain plane is (e0 per mille at ref, kx, ky per
+    // ---- computations (section_design/ReinfBars.cpp). A strain plane is (e0 per mille at ref, kx, ky per
     // mille per m): the strain at (x, y) m is e0 - (y - ref[1]) kx + (x - ref[0]) ky; eps0 is the
     // group's initial strain in per mille.
     // Sets and returns Eps = eps0 + the plane's strain at the bundle; kind plays no part.
@@ -354,7 +354,7 @@ public:
     void SetURccmax(int v) { if (m_Res) m_Res->SetURccmax(v); }
     int GetURccmax() const { return m_Res ? m_Res->GetURccmax() : -1; }
 
-    // ---- layout (design/ReinfGroupLayout.cpp). Update deletes the bundles and lays them out anew
+    // ---- layout (section_design/ReinfGroupLayout.cpp). Update deletes the bundles and lays them out anew
     // from the description and the current type: 1 laid out, 0 failed (no bundles then).
     int Update();
     // 1 when the group has no current type or no bundle.
@@ -368,7 +368,7 @@ public:
     // spacing (mm); 0 and both untouched without bundles. Kept from the last layout.
     int GetReinfWithLessCover(double* cover, double* spacing) const;
 
-    // ---- geometry and parameter-set look-ups through the owning section (design/ReinfGroupLookup.cpp).
+    // ---- geometry and parameter-set look-ups through the owning section (section_design/ReinfGroupLookup.cpp).
     // The section point: the work section's by number (the polyline plays no part there), else the
     // key section's on that polyline; null without either.
     CSectPoint* GetSectPointPtr(int polyLine, double point) const;
@@ -424,7 +424,7 @@ public:
     int CompareReinfSpec(const CReinfGroup* other, int mode) const;
 
     // ---- material and design values, the passes of a design and the force sums
-    // (design/ReinfGroupPass.cpp). Units: strains per mille in the passes (the sets' ratios times
+    // (section_design/ReinfGroupPass.cpp). Units: strains per mille in the passes (the sets' ratios times
     // 1000), stresses kN/m², bar areas mm², forces kN, moments kNm. A strain plane is (e0 per mille
     // at ref, kx, ky per mille per m): the strain at (x, y) m is e0 - (y - ref[1]) kx + (x - ref[0]) ky.
     // Values of the group's sets; -1.0 when the set is missing.
@@ -490,7 +490,7 @@ public:
     FaceKey GetFaceKey() const { return {m_Type, m_PointNo1, m_PointNo2, m_FaceConnection, m_StartSect, m_EndSect}; }
 
 private:
-    struct BundleData;  // what a layout step hands to Update (design/ReinfGroupLayout.cpp)
+    struct BundleData;  // what a layout step hands to Update (section_design/ReinfGroupLayout.cpp)
     int LayoutOnKeySection(BundleData& b);
     int LayoutOnWorkSection(BundleData& b);
     int EffectiveCovers(BundleData& b) const;

@@ -1,6 +1,6 @@
 // The stirrup path point's own geometry: distances, line intersections and the placement of a
 // point once the directions of the two faces at its outline point are known. Finding those
-// directions on a key section or a work section is design/ReinfPointCoord.cpp.
+// directions on a key section or a work section is section_design/ReinfPointCoord.cpp.
 #include "design/ReinfPoint.h"
 
 #include <cmath>

@@ -104,7 +104,7 @@ public:
     // Distance to another point; -1.0 when it is null.
     double DistanceTo(const CReinfPoint* other) const;
     // Places the point on a work section or on a key section for a bar of `diameter` mm
-    // (design/ReinfPointCoord.cpp). One of Result.
+    // (section_design/ReinfPointCoord.cpp). One of Result.
     int CalcCoordinates(CWorkSection* section, double diameter);
     int CalcCoord(CKeySection* section, double diameter);
     // Intersection of line a (through a1, a2) with line b (through b1, b2), written to x, y.

@@ -6,7 +6,7 @@
 
 #include "design/SubArea.h"
 #include "geometry/SectPoint.h"
-#include "geometry/WorkSection.h"
+#include "section_design/WorkSection.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "design/ShearReinf.h"
 #include "design/SubArea.h"
 #include "design/TorsionArea.h"
-#include "geometry/WorkSection.h"
+#include "section_design/WorkSection.h"
 #include "model/Force.h"
 
 namespace {

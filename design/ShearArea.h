@@ -2,11 +2,11 @@
 // it. The key section owns it; a work section owns the copies a design works on. It points back
 // to its owner without owning, and never owns its result record.
 //
-// What it computes during a design (design/ShearAreaCapacity.cpp): the concrete capacity without
+// What it computes during a design (section_design/ShearAreaCapacity.cpp): the concrete capacity without
 // stirrups (Vco, Vcd), the capacity of the struts (Vccd, Vrdcc), the required stirrups with the
 // extra longitudinal force and the largest spacing (Asv, Fsv, CCmax) and the utilisations, all
 // by the project's concrete code, into the attached record. Geometry and the strut angle are read
-// through the sub-area (design/ShearAreaGeometry.cpp). Operations answer 3 done and 6 missing
+// through the sub-area (section_design/ShearAreaGeometry.cpp). Operations answer 3 done and 6 missing
 // input.
 //
 // Units: kN, kNm, m, m²; As in mm², Asv in mm²/m; stresses kN/m² unless said.
@@ -101,7 +101,7 @@ public:
     static constexpr int kDone = 3;
     static constexpr int kMissing = 6;
 
-    // --- owner and geometry (design/ShearAreaGeometry.cpp) ---------------------------------------
+    // --- owner and geometry (section_design/ShearAreaGeometry.cpp) ---------------------------------------
     CKeySection* GetKeySection() const { return m_KeySection; }
     void SetSelected(int v) { m_Selected = v; }
     int GetSelected() const { return m_Selected; }
@@ -157,7 +157,7 @@ public:
     // for x, 1 and 2 for y), Asv shared by the number of cuts; 0 without the sub-area, else 1.
     int PassAsv();
 
-    // --- capacities and requirements by the code (design/ShearAreaCapacity.cpp) --------------------
+    // --- capacities and requirements by the code (section_design/ShearAreaCapacity.cpp) --------------------
     int CalcVco(double n, int useKv);
     int CalcVcd(int useKv);
     int CalcVccd();

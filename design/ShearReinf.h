@@ -9,8 +9,8 @@
 // only kept. Update turns them into path points on the attached section (ReinfPointList), bends
 // the corners and finishes the ends (DrawPointList) and measures the bar.
 //
-// Sources: design/ShearReinf.cpp (data, comparisons, checks), design/ShearReinfPath.cpp (Update:
-// points, bends, ends, length), design/ShearReinfDesign.cpp (types, properties, stepping).
+// Sources: design/ShearReinf.cpp (data, comparisons, checks), section_design/ShearReinfPath.cpp (Update:
+// points, bends, ends, length), section_design/ShearReinfDesign.cpp (types, properties, stepping).
 // A stirrup never shows a box of its own except in ValidCheck, whose boxes the design program's
 // editing asks for.
 #pragma once

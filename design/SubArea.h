@@ -8,8 +8,8 @@
 // Owner: a key section (which stores it) or a work section (which designs it), never both; the
 // owner's list owns the sub-area. The sub-area never owns its owner or its result record.
 //
-// Sources: design/SubAreaGeometry.cpp (corners, faces, region, Update), design/SubAreaProps.cpp
-// (area, centroid, widths), design/SubAreaShear.cpp (what the shear and torsion design reads and
+// Sources: section_design/SubAreaGeometry.cpp (corners, faces, region, Update), design/SubAreaProps.cpp
+// (area, centroid, widths), section_design/SubAreaShear.cpp (what the shear and torsion design reads and
 // hands back). Geometry operations answer 3 for done and 6 for failure.
 #pragma once
 
@@ -255,7 +255,7 @@ public:
     // The outline in whole millimetres (empty until an Update built it).
     const vx::CRgn& GetAreaRgn() const { return m_AreaRgn.rgn; }
 
-    // --- steps of Update (design/SubAreaGeometry.cpp) --------------------------------------------
+    // --- steps of Update (section_design/SubAreaGeometry.cpp) --------------------------------------------
     int FindCornerPoints();
     // Groups and stirrups of face 1 to 4.
     int FindFaceReinf(int face);
@@ -334,7 +334,7 @@ public:
     int GetURasty() const { return m_Res.Get() ? m_Res.Get()->GetURasty() : -1; }
     int GetURasl() const { return m_Res.Get() ? m_Res.Get()->GetURasl() : -1; }
 
-    // --- shear and torsion design support (design/SubAreaShear.cpp) -------------------------------
+    // --- shear and torsion design support (section_design/SubAreaShear.cpp) -------------------------------
     // The work section's current force decides the tension side: direction x with My >= 0 (or y
     // with Mx >= 0) has its tension at face 2 (face 3) and its compression at face 1 (face 4).
     // Longitudinal steel in the tension zone reaching `fraction` of the way from the tension face

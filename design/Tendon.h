@@ -228,7 +228,7 @@ public:
     // 1105, 1111 the geometry; 1106 the load lines; 1110 the elongations, without rows). 1, or 0
     // when the geometry cannot be built (its message is in the text).
     int ListTendonData(std::string* text, int full, CStructure* structure, int kind);
-    // --- prestress of sections (design/PrestByTendons.cpp) ----------------------------------------------
+    // --- prestress of sections (section_design/PrestByTendons.cpp) ----------------------------------------------
     // Where the tendon passes the section, one prestress group per tendon of the group, each with
     // one cable and the prestrain of the tendon force after losses; the groups go to the section's
     // list. lossCode and key select the tendon's update; each tendon adds a line to *text when

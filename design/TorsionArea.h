@@ -7,8 +7,8 @@
 // Its point list names section points of the owner: {point number, corner code (0 none, 1 to 8
 // the corners A to H), polyline}. For a box it holds the outer ring A, B, C, D and back to A, then
 // the inner ring E, F, G, H and back to E; A-E, B-H, C-G and D-F stand at the same junctions.
-// Built by Update with the cell's properties (design/TorsionAreaGeometry.cpp); the torsion
-// design of the work section's force (design/TorsionDesign.cpp) writes into the attached record.
+// Built by Update with the cell's properties (section_design/TorsionAreaGeometry.cpp); the torsion
+// design of the work section's force (section_design/TorsionDesign.cpp) writes into the attached record.
 //
 // Units: m, m², m⁴; kN, kNm; strengths kN/m²; Ast and Astmin mm²/m, Asl mm². Operations answer 3
 // done and 6 failed unless said.
@@ -101,7 +101,7 @@ public:
         return m_AreaType != o->m_AreaType ? 1 : 0;
     }
 
-    // --- look-ups (design/TorsionAreaGeometry.cpp) -------------------------------------------------
+    // --- look-ups (section_design/TorsionAreaGeometry.cpp) -------------------------------------------------
     CSubArea* GetSubAreaPtr(int no) const;
     CStructure* GetStructure() const;
     // The owner's section point: by number on a work section, by number (or polyline and number)

@@ -25,7 +25,7 @@
 #include "geometry/PolyLine.h"
 #include "geometry/SectOutline.h"
 #include "geometry/SectPoint.h"
-#include "geometry/WorkSection.h"
+#include "section_design/WorkSection.h"
 #include "platform/Format.h"
 
 namespace {

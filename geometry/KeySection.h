@@ -316,7 +316,7 @@ public:
     // Replaces the prestress groups made from tendons (tendon number above 0) by those the
     // project's tendons along this section's reference line give now; the groups entered by hand
     // stay. lossCode, key and text go to each tendon; the third value is not read. The sum of the
-    // tendons' answers (geometry/SectionPrestByTendons.cpp).
+    // tendons' answers (section_design/SectionPrestByTendons.cpp).
     int CreatePrestByTendons(int lossCode, int key, int, std::string* text);
 
     // --- thin-walled steel sections (geometry/KeySectionSteel.cpp) ---------------------

@@ -5,7 +5,7 @@
 #include "design/ReinfGroup.h"
 #include "design/ShearReinf.h"
 #include "geometry/KeySection.h"
-#include "geometry/WorkSection.h"
+#include "section_design/WorkSection.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "design/SectionRes.h"
 #include "geometry/KeySection.h"
 #include "geometry/KeySectionTypes.h"
-#include "geometry/WorkSection.h"
+#include "section_design/WorkSection.h"
 #include "model/DesignSection.h"
 #include "model/Element.h"
 #include "model/Force.h"

@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-#include "geometry/WorkSection.h"
+#include "section_design/WorkSection.h"
 #include "model/StructureKinds.h"
 
 int CStructure::AnyResults(int, int kind, int code) const {

@@ -28,7 +28,7 @@
 #include "design/ShearReinf.h"
 #include "geometry/KeySection.h"
 #include "geometry/RefLine.h"
-#include "geometry/WorkSection.h"
+#include "section_design/WorkSection.h"
 #include "model/DesignSection.h"
 #include "model/Displace.h"
 #include "model/Element.h"

@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "design/Chart.h"
-#include "geometry/WorkSection.h"
+#include "section_design/WorkSection.h"
 #include "model/Structure.h"
 #include "platform/DrawDC.h"
 #include "platform/Format.h"

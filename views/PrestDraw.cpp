@@ -11,7 +11,7 @@
 #include <string>
 
 #include "design/PrestGroup.h"
-#include "geometry/WorkSection.h"
+#include "section_design/WorkSection.h"
 #include "platform/DrawDC.h"
 #include "platform/Format.h"
 #include "platform/MathConst.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "design/ReinfGroup.h"
-#include "geometry/WorkSection.h"
+#include "section_design/WorkSection.h"
 #include "platform/DrawDC.h"
 #include "platform/Format.h"
 #include "platform/MathConst.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "geometry/SectPoint.h"
-#include "geometry/WorkSection.h"
+#include "section_design/WorkSection.h"
 #include "views/DesignDrawAtt.h"
 #include "views/SectionDrawSupport.h"
 

@@ -11,7 +11,7 @@
 #include "design/ShearReinf.h"
 #include "geometry/KeySection.h"
 #include "geometry/SectPoint.h"
-#include "geometry/WorkSection.h"
+#include "section_design/WorkSection.h"
 #include "platform/DrawDC.h"
 #include "views/DesignDrawAtt.h"
 

@@ -8,7 +8,7 @@
 
 #include "design/SubArea.h"
 #include "geometry/SectPoint.h"
-#include "geometry/WorkSection.h"
+#include "section_design/WorkSection.h"
 #include "platform/DrawDC.h"
 #include "platform/StringTable.h"
 #include "views/DesignDrawAtt.h"

@@ -7,7 +7,7 @@
 
 #include "design/TorsionArea.h"
 #include "geometry/SectPoint.h"
-#include "geometry/WorkSection.h"
+#include "section_design/WorkSection.h"
 #include "platform/DrawDC.h"
 #include "views/DesignDrawAtt.h"
 #include "views/SectionItemDrawSupport.h"

@@ -5,7 +5,7 @@
 
 #include "design/ReinfPoint.h"
 #include "geometry/SectPoint.h"
-#include "geometry/WorkSection.h"
+#include "section_design/WorkSection.h"
 #include "platform/DrawDC.h"
 #include "views/DesignDrawAtt.h"
 

@@ -3,7 +3,7 @@
 // the centre of gravity and the mark where the reference line passes. The marks keep their size
 // in drawing units whatever the zoom.
 #include "geometry/SectPoint.h"
-#include "geometry/WorkSection.h"
+#include "section_design/WorkSection.h"
 #include "platform/DrawDC.h"
 #include "views/DesignDrawAtt.h"
 #include "views/SectionDrawSupport.h"

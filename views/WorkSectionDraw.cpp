@@ -30,7 +30,7 @@
 #include "geometry/RefLine.h"
 #include "geometry/RoadProfile.h"
 #include "geometry/SectPoint.h"
-#include "geometry/WorkSection.h"
+#include "section_design/WorkSection.h"
 #include "model/Structure.h"
 #include "platform/DrawDC.h"
 #include "views/DesignDrawAtt.h"

@@ -1,6 +1,6 @@
 // The drawing settings a work section owns. They are drawing records, so they are made and
 // deleted on the drawing floor; the work section itself only names their type.
-#include "geometry/WorkSection.h"
+#include "section_design/WorkSection.h"
 #include "views/DesignDrawAtt.h"
 
 CDesignDrawAtt* CWorkSection::NewDrawAtt(const CDesignDrawAtt* source)

@@ -11,7 +11,7 @@
 
 #include "design/MatPar.h"
 #include "geometry/RefLine.h"
-#include "geometry/WorkSection.h"
+#include "section_design/WorkSection.h"
 #include "model/Structure.h"
 #include "platform/DrawDC.h"
 #include "platform/Format.h"

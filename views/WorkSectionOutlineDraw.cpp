@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "geometry/SectPoint.h"
-#include "geometry/WorkSection.h"
+#include "section_design/WorkSection.h"
 #include "platform/DrawDC.h"
 #include "platform/Format.h"
 #include "platform/StringTable.h"

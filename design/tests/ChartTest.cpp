@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "design/Chart.h"
-#include "geometry/WorkSection.h"
+#include "section_design/WorkSection.h"
 #include "tests/support/CommandFixture.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "design/Tendon.h"
 #include "design/TendonElemRes.h"
 #include "geometry/KeySection.h"
-#include "geometry/WorkSection.h"
+#include "section_design/WorkSection.h"
 #include "platform/Format.h"
 #include "tests/support/CommandFixture.h"
 

@@ -8,7 +8,7 @@
 #include "design/ReinfGroup.h"
 #include "design/SectionRes.h"
 #include "geometry/SectPoint.h"
-#include "geometry/WorkSection.h"
+#include "section_design/WorkSection.h"
 #include "model/Structure.h"
 #include "tests/support/CommandFixture.h"
 

@@ -12,7 +12,7 @@
 #include "design/ReinfGroup.h"
 #include "design/ReinfType.h"
 #include "geometry/KeySection.h"
-#include "geometry/WorkSection.h"
+#include "section_design/WorkSection.h"
 #include "platform/ActiveDocument.h"
 #include "tests/support/CommandFixture.h"
 

@@ -15,7 +15,7 @@
 #include "design/ShearReinf.h"
 #include "geometry/KeySection.h"
 #include "geometry/SectPoint.h"
-#include "geometry/WorkSection.h"
+#include "section_design/WorkSection.h"
 #include "platform/MessageRoute.h"
 #include "tests/support/CommandFixture.h"
 

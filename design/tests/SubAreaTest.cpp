@@ -19,7 +19,7 @@
 #include "design/ShearReinf.h"
 #include "design/SubArea.h"
 #include "geometry/KeySection.h"
-#include "geometry/WorkSection.h"
+#include "section_design/WorkSection.h"
 #include "model/Force.h"
 #include "tests/support/CommandFixture.h"
 

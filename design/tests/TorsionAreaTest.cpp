@@ -15,7 +15,7 @@
 #include "design/SubArea.h"
 #include "design/TorsionArea.h"
 #include "geometry/KeySection.h"
-#include "geometry/WorkSection.h"
+#include "section_design/WorkSection.h"
 #include "model/Force.h"
 #include "tests/support/CommandFixture.h"
 

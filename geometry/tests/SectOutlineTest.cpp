@@ -7,7 +7,7 @@
 #include "geometry/KeySection.h"
 #include "geometry/SectOutline.h"
 #include "geometry/SectPoint.h"
-#include "geometry/WorkSection.h"
+#include "section_design/WorkSection.h"
 #include "model/Structure.h"
 
 namespace {

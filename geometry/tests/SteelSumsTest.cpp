@@ -9,7 +9,7 @@
 #include "design/PrestGroup.h"
 #include "design/ReinfGroup.h"
 #include "geometry/KeySection.h"
-#include "geometry/WorkSection.h"
+#include "section_design/WorkSection.h"
 #include "tests/support/CommandFixture.h"
 
 namespace {

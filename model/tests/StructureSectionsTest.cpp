@@ -20,7 +20,7 @@
 #include "geometry/PolyLine.h"
 #include "geometry/RefLine.h"
 #include "geometry/SectPoint.h"
-#include "geometry/WorkSection.h"
+#include "section_design/WorkSection.h"
 #include "model/DesignSection.h"
 #include "model/Element.h"
 #include "model/Force.h"

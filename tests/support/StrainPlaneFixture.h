@@ -13,7 +13,7 @@
 
 #include "design/SectionRes.h"
 #include "geometry/KeySection.h"
-#include "geometry/WorkSection.h"
+#include "section_design/WorkSection.h"
 #include "model/Force.h"
 #include "tests/support/CommandFixture.h"
 

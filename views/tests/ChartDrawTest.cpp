@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "design/Chart.h"
-#include "geometry/WorkSection.h"
+#include "section_design/WorkSection.h"
 #include "platform/DrawCairoDC.h"
 #include "platform/DrawFont.h"
 #include "platform/DrawRecordDC.h"

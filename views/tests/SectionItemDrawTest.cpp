@@ -22,7 +22,7 @@
 #include "design/TorsionArea.h"
 #include "geometry/KeySection.h"
 #include "geometry/SectPoint.h"
-#include "geometry/WorkSection.h"
+#include "section_design/WorkSection.h"
 #include "platform/DrawCairoDC.h"
 #include "platform/DrawRecordDC.h"
 #include "tests/support/CommandFixture.h"

@@ -20,7 +20,7 @@
 
 #include "geometry/KeySection.h"
 #include "geometry/SectPoint.h"
-#include "geometry/WorkSection.h"
+#include "section_design/WorkSection.h"
 #include "platform/DrawCairoDC.h"
 #include "platform/DrawFont.h"
 #include "platform/DrawRecordDC.h"

@@ -1,0 +1,276 @@
+// CWorkSection: the strain plane that carries the force being designed, found by a Newton
+// iteration in (Eps0, KappaX, KappaY) with a difference stiffness, a small Gaussian eliminator and
+// a step limiter; then handed to every group.
+//
+// The phases of CalcStrainVector, in order:
+// 1. Refuse without the force or the long-term force (4); refuse a section whose tolerances are
+//    not finite positive numbers (no area, no extent) as not converged (5).
+// 2. Keep the force's N, Mx, My and zero them; the elastic guess then rests on the prestress
+//    resultants alone.
+// 3. Prestress stage (only with prestress groups): the plane of the post-tensioning state under
+//    (Np, Mxp, Myp); whether or not it converged, every prestress group bonds its cables to it
+//    (CPrestGroup::CalcAddEpssi).
+// 4. The force's N, Mx, My are put back (on every path from here on).
+// 5. Main stage: the plane of the whole section under (N, Mx, My), second-order moments included.
+// 6. Converged: E1, E2 and URepsc are written (3). Not converged: Phi 999.0, status -2 (5).
+//
+// Invariants: convergence is tested after each step, never before the first, with strict limits;
+// the cycle count of each stage is at most the first convergence option; nothing is allocated in a
+// cycle (the matrices are arrays of three).
+#include <cmath>
+
+#include "design/PrestGroup.h"
+#include "design/ReinfGroup.h"
+#include "design/SectionRes.h"
+#include "section_design/WorkSection.h"
+#include "model/Force.h"
+#include "model/Structure.h"
+
+namespace {
+
+// Force components of the three balanced sums.
+constexpr int kN = 1, kMx = 3, kMy = 5;
+// Results of the iteration.
+constexpr int kConverged = 3, kNoForce = 4, kNotConverged = 5, kDone = 3, kMissing = 6;
+// The perturbation of each component (per mille, per mille per m) and the scale of the equations.
+constexpr double kPerturbation = 0.001;
+constexpr double kScale = 1000.0;
+constexpr double kPivotLimit = 0.001;
+// A step this large or larger is not taken: the component moves by kFallbackMove away from zero.
+constexpr double kMaxStep = 100.0;
+constexpr double kFallbackMove = 1.0;
+// Curvatures below this give the neutral axis the direction 0.
+constexpr double kNoCurvature = 1e-6;
+// Status of a record whose plane did not converge.
+constexpr int kStatusNotConverged = -2;
+// The convergence options when the section has no project: cycles, factors for N, Mx, My.
+constexpr double kDefaultOptions[6] = {50.0, 0.5, 0.5, 0.5, 0.0, 2.0};
+
+bool Within(const double r[3], const double tol[3]) {
+    return std::fabs(r[0]) < tol[0] && std::fabs(r[1]) < tol[1] && std::fabs(r[2]) < tol[2];
+}
+
+void Difference(const double a[3][3], const double b[3][3], double d[3][3]) {
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) d[i][j] = b[i][j] - a[i][j];
+}
+
+}  // namespace
+
+void CWorkSection::CalcPhiEps0andKappa(const double q[3]) {
+    if (!m_SectionRes) return;
+    m_SectionRes->SetEps(q[0]);
+    m_SectionRes->SetKappa(std::sqrt(q[1] * q[1] + q[2] * q[2]));
+    const bool flat = std::fabs(q[1]) < kNoCurvature && std::fabs(q[2]) < kNoCurvature;
+    m_SectionRes->SetPhi(flat ? 0.0 : std::atan2(q[2], q[1]));
+}
+
+void CWorkSection::CalcE1andE2() {
+    if (!m_SectionRes) return;
+    double dMin = 0.0, dMax = 0.0;
+    MaxMinYphi(&dMin, &dMax);
+    const double eps = m_SectionRes->GetEps(), kappa = m_SectionRes->GetKappa();
+    const double e1 = eps + kappa * dMin;
+    m_SectionRes->SetE1(e1);
+    m_SectionRes->SetE2(eps + kappa * dMax);
+    // Epscu is a plain ratio (0.0035); without the concrete set there is nothing to use.
+    const double epscu = GetEpscu();
+    const double ur = epscu > 0.0 ? std::fabs(e1 / (epscu * 1000.0)) * 100.0 : -1.0;
+    // Only a number an int can hold is truncated into one (a plane of no finite strain is not).
+    if (ur >= 0.0 && ur < 1e9) m_SectionRes->SetURepsc(static_cast<int>(ur));
+}
+
+void CWorkSection::CalcElasticStrainVector(double q[3]) {
+    if (!m_Force) return;
+    const double ecd = GetEcd(m_Force->GetLimitState());
+    const double np = m_SectionRes ? m_SectionRes->GetNp() : 0.0;
+    const double mxp = m_SectionRes ? m_SectionRes->GetMxp() : 0.0;
+    const double myp = m_SectionRes ? m_SectionRes->GetMyp() : 0.0;
+    // Without area, second moment or modulus an uncracked section has no stiffness to divide by:
+    // the guess is then the unstrained plane, from which the iteration starts as well as anywhere.
+    const double ea = m_Ac * ecd, eix = m_Ic[0] * ecd, eiy = m_Ic[1] * ecd;
+    q[0] = ea > 0.0 ? 1000.0 * (m_Force->GetForce(kN) + np) / ea : 0.0;
+    q[1] = eix > 0.0 ? 1000.0 * (m_Force->GetForce(kMx) + mxp) / eix : 0.0;
+    q[2] = eiy > 0.0 ? 1000.0 * (m_Force->GetForce(kMy) + myp) / eiy : 0.0;
+    CalcPhiEps0andKappa(q);
+    CalcE1andE2();
+}
+
+void CWorkSection::StiffnessMatrix(int limitState, const double q[3], const double d[3], double a[3][3], int slender) {
+    for (int j = 0; j < 3; ++j) {
+        double w[3] = {q[0], q[1], q[2]};
+        w[j] = j == 0 ? q[0] - d[0] : q[j] + d[j];
+        CalcPhiEps0andKappa(w);
+        double n, mx, my;
+        InternalForces(limitState, &n, &mx, &my);
+        CalcAddDeflMoments(q, slender);
+        a[0][j] = n;
+        a[1][j] = mx - GetMx2();
+        a[2][j] = my - GetMy2();
+    }
+}
+
+void CWorkSection::StiffnessMatrixPost(int limitState, const double q[3], const double d[3], double a[3][3],
+                                       int slender) {
+    for (int j = 0; j < 3; ++j) {
+        double w[3] = {q[0], q[1], q[2]};
+        w[j] = j == 0 ? q[0] - d[0] : q[j] + d[j];
+        CalcPhiEps0andKappa(w);
+        double n, mx, my;
+        InternalForcesPost(limitState, &n, &mx, &my);
+        CalcAddDeflMoments(q, slender);
+        a[0][j] = n;
+        a[1][j] = mx - GetMx2();
+        a[2][j] = my - GetMy2();
+    }
+}
+
+void CWorkSection::SolveEquations(int n, int, double a[][3], double* b, double* det, double pivot) {
+    *det = 1.0;
+    for (int k = 0; k < n; ++k) {
+        int p = k;
+        double largest = std::fabs(a[k][k]);
+        for (int i = k + 1; i < n; ++i)
+            if (std::fabs(a[i][k]) > largest) largest = std::fabs(a[i][k]), p = i;
+        // A (nearly) singular column: the partly reduced right-hand side stands as the answer.
+        if (!(largest >= pivot)) return;
+        if (p != k) {
+            for (int j = k; j < n; ++j) std::swap(a[k][j], a[p][j]);
+            std::swap(b[k], b[p]);
+            *det = -*det;
+        }
+        *det *= a[k][k];
+        const double inv = 1.0 / a[k][k];
+        a[k][k] = inv;
+        for (int i = k + 1; i < n; ++i) {
+            const double f = inv * a[i][k];
+            for (int j = k + 1; j < n; ++j) a[i][j] -= f * a[k][j];
+            b[i] -= f * b[k];
+        }
+    }
+    for (int i = n - 1; i >= 0; --i) {
+        double s = b[i];
+        for (int j = i + 1; j < n; ++j) s -= a[i][j] * b[j];
+        b[i] = s * a[i][i];
+    }
+}
+
+void CWorkSection::UpdateStrainVector(double r[3], double dm[3][3], const double d[3], double q[3]) {
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) dm[i][j] *= kScale;
+    double det;
+    SolveEquations(3, 3, dm, r, &det, kPivotLimit);
+    // Component 0 was perturbed downwards: its step has the opposite sign.
+    const double step[3] = {-r[0] * kScale * d[0], r[1] * kScale * d[1], r[2] * kScale * d[2]};
+    for (int j = 0; j < 3; ++j) {
+        if (std::fabs(step[j]) < kMaxStep)
+            q[j] += step[j];
+        else
+            q[j] += q[j] >= 0.0 ? kFallbackMove : -kFallbackMove;
+    }
+}
+
+int CWorkSection::CalcConvTolerances(double tol[3]) const {
+    double opt[6] = {kDefaultOptions[0], kDefaultOptions[1], kDefaultOptions[2],
+                     kDefaultOptions[3], kDefaultOptions[4], kDefaultOptions[5]};
+    if (m_Structure) m_Structure->GetConvOptions(opt);
+    double xMin = 0.0, xMax = 0.0, yMin = 0.0, yMax = 0.0;
+    MaxMinXY(&xMin, &xMax, &yMin, &yMax);
+    // 2.5 kN per m² of concrete with the default factors, and 2.5 kN/m² times the section moduli.
+    tol[0] = opt[1] * 0.005 * 1000.0 * m_Ac;
+    tol[1] = opt[2] * 0.005 * 1000.0 * m_Ic[0] / (yMax - yMin);
+    tol[2] = opt[3] * 0.005 * 1000.0 * m_Ic[1] / (xMax - xMin);
+    bool usable = m_ConvSectPointList.size() >= 3;
+    for (int i = 0; i < 3; ++i) usable = usable && std::isfinite(tol[i]) && tol[i] > 0.0;
+    return usable ? 1 : 0;
+}
+
+int CWorkSection::CalcStrainVector(double q[3], int slender) {
+    q[0] = q[1] = q[2] = 0.0;
+    if (!m_Force || !m_PermForce) return kNoForce;
+    const int limitState = m_Force->GetLimitState();
+    double opt[6] = {kDefaultOptions[0], kDefaultOptions[1], kDefaultOptions[2],
+                     kDefaultOptions[3], kDefaultOptions[4], kDefaultOptions[5]};
+    if (m_Structure) m_Structure->GetConvOptions(opt);
+    const int maxCycles = static_cast<int>(opt[0]);
+    const auto notConverged = [this]() {
+        if (m_SectionRes) {
+            m_SectionRes->SetPhi(CSectionRes::kNotConvergedPhi);
+            m_SectionRes->SetStatus(kStatusNotConverged);
+        }
+        return kNotConverged;
+    };
+    // A section without area or extent would make every residual "within" an infinite or NaN
+    // tolerance, and its first step would pass for a converged plane.
+    double tol[3];
+    if (!CalcConvTolerances(tol)) return notConverged();
+
+    const double np = m_SectionRes ? m_SectionRes->GetNp() : 0.0;
+    const double mxp = m_SectionRes ? m_SectionRes->GetMxp() : 0.0;
+    const double myp = m_SectionRes ? m_SectionRes->GetMyp() : 0.0;
+    const double d[3] = {kPerturbation, kPerturbation, kPerturbation};
+    const double zero[3] = {0.0, 0.0, 0.0};
+    const double ref[2] = {m_CoG[0], m_CoG[1]};
+    double a[3][3], b[3][3], dm[3][3], r[3], f[3];
+
+    const double kept[3] = {m_Force->GetForce(kN), m_Force->GetForce(kMx), m_Force->GetForce(kMy)};
+    m_Force->SetForce(kN, 0.0);
+    m_Force->SetForce(kMx, 0.0);
+    m_Force->SetForce(kMy, 0.0);
+    double t[3] = {np, mxp, myp};
+    CalcElasticStrainVector(q);
+    InternalForcesPost(limitState, &f[0], &f[1], &f[2]);
+    for (int i = 0; i < 3; ++i) r[i] = t[i] - f[i];
+
+    if (!m_PrestGroupList.empty()) {
+        m_Force->SetForce(kN, np);
+        m_Force->SetForce(kMx, mxp);
+        m_Force->SetForce(kMy, myp);
+        for (int cycle = 0; cycle < maxCycles; ++cycle) {
+            StiffnessMatrixPost(limitState, q, zero, a, 0);
+            StiffnessMatrixPost(limitState, q, d, b, 0);
+            Difference(a, b, dm);
+            UpdateStrainVector(r, dm, d, q);
+            CalcPhiEps0andKappa(q);
+            InternalForcesPost(limitState, &f[0], &f[1], &f[2]);
+            for (int i = 0; i < 3; ++i) r[i] = t[i] - f[i];
+            if (Within(r, tol)) break;
+        }
+        // The cables are bonded to this plane even when the stage did not meet its tolerances.
+        for (const auto& g : m_PrestGroupList) g->CalcAddEpssi(q, ref);
+    }
+
+    m_Force->SetForce(kN, kept[0]);
+    m_Force->SetForce(kMx, kept[1]);
+    m_Force->SetForce(kMy, kept[2]);
+    t[0] = kept[0], t[1] = kept[1], t[2] = kept[2];
+    CalcElasticStrainVector(q);
+    InternalForces(limitState, &f[0], &f[1], &f[2]);
+    for (int i = 0; i < 3; ++i) r[i] = t[i] - f[i];
+
+    for (int cycle = 0; cycle < maxCycles; ++cycle) {
+        StiffnessMatrix(limitState, q, zero, a, slender);
+        StiffnessMatrix(limitState, q, d, b, slender);
+        Difference(a, b, dm);
+        UpdateStrainVector(r, dm, d, q);
+        CalcPhiEps0andKappa(q);
+        InternalForces(limitState, &f[0], &f[1], &f[2]);
+        CalcAddDeflMoments(q, slender);
+        r[0] = t[0] - f[0];
+        r[1] = t[1] - (f[1] - GetMx2());
+        r[2] = t[2] - (f[2] - GetMy2());
+        if (Within(r, tol)) {
+            CalcE1andE2();
+            return kConverged;
+        }
+    }
+    return notConverged();
+}
+
+int CWorkSection::CalcStrain(const double q[3]) {
+    if (!m_Force || !m_PermForce) return kMissing;
+    const double ref[2] = {m_CoG[0], m_CoG[1]};
+    for (const auto& g : m_ReinfGroupList) g->CalcStrain(q, ref);
+    for (const auto& g : m_PrestGroupList) g->CalcStrain(q, ref);
+    return kDone;
+}

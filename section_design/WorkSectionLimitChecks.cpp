@@ -1,0 +1,73 @@
+// CWorkSection: whether the section as reinforced meets its limits for the force being designed,
+// once its strain plane has been handed to the groups and the crack widths are known: the
+// concrete strain at the most compressed fibre, the strains of the reinforcement and prestress
+// groups and, in the serviceability limit state, their crack widths. The checks only read.
+//
+// Strains are per mille (E1, Epss, Epsp) against limits that the sets give as plain ratios; crack
+// widths are mm. A value equal to its limit holds; groups are visited in list order and the first
+// that fails decides; an empty list holds.
+#include <cmath>
+
+#include "design/DesignCode.h"
+#include "design/PrestGroup.h"
+#include "design/ReinfGroup.h"
+#include "section_design/WorkSection.h"
+#include "model/Force.h"
+#include "model/Structure.h"
+
+namespace {
+
+constexpr int kHolds = 3, kExceeded = 4, kNoForce = 0;
+constexpr int kServiceability = 3;
+
+}  // namespace
+
+int CWorkSection::CheckStrainAndCrackLimits(int crack) {
+    if (!m_Force || !m_PermForce) return kNoForce;
+    using Check = int (CWorkSection::*)();
+    static constexpr Check kStrainChecks[] = {&CWorkSection::CheckConcrStrain, &CWorkSection::CheckReinfStrain,
+                                              &CWorkSection::CheckPrestStrain};
+    static constexpr Check kCrackChecks[] = {&CWorkSection::CheckReinfCrack, &CWorkSection::CheckPrestCrack};
+    for (Check c : kStrainChecks)
+        if (const int r = (this->*c)(); r != kHolds) return r;
+    if (m_Force->GetLimitState() != kServiceability || crack == 0) return kHolds;
+    for (Check c : kCrackChecks)
+        if (const int r = (this->*c)(); r != kHolds) return r;
+    return kHolds;
+}
+
+int CWorkSection::CheckConcrStrain() {
+    if (!m_Force || !m_PermForce) return kExceeded;
+    return GetE1() < -1000.0 * GetEpslim(m_Force->GetLimitState()) ? kExceeded : kHolds;
+}
+
+int CWorkSection::CheckReinfStrain() {
+    if (!m_Force || !m_PermForce) return kExceeded;
+    const int limitState = m_Force->GetLimitState();
+    for (const auto& g : m_ReinfGroupList)
+        if (std::fabs(g->GetEpss()) > 1000.0 * g->GetEpslim(limitState)) return kExceeded;
+    return kHolds;
+}
+
+int CWorkSection::CheckPrestStrain() {
+    if (!m_Force || !m_PermForce) return kExceeded;
+    const int limitState = m_Force->GetLimitState();
+    for (const auto& g : m_PrestGroupList)
+        if (std::fabs(g->GetEpsp()) > 1000.0 * g->GetEpslim(limitState)) return kExceeded;
+    return kHolds;
+}
+
+// Under NS-EN 1992-1-1 the allowed width is WkMax times the group's kc.
+int CWorkSection::CheckReinfCrack() {
+    const bool ec = m_Structure && m_Structure->GetConcrCode() == kNSEN1992;
+    for (const auto& g : m_ReinfGroupList)
+        if (g->GetWk() > g->GetWkMax() * (ec ? g->GetKc() : 1.0)) return kExceeded;
+    return kHolds;
+}
+
+int CWorkSection::CheckPrestCrack() {
+    const bool ec = m_Structure && m_Structure->GetConcrCode() == kNSEN1992;
+    for (const auto& g : m_PrestGroupList)
+        if (g->GetWkp() > g->GetWkMax() * (ec ? g->GetKc() : 1.0)) return kExceeded;
+    return kHolds;
+}
