@@ -127,6 +127,8 @@ public:
     // shares the pointer.
     CWorkSection* GetWorkSection() const { return m_F.workSection; }
     void SetWorkSection(CWorkSection* ws) { m_F.workSection = ws; }
+    // Deletes the attached work section and detaches it (section_design/ChartOps.cpp).
+    void DeleteWorkSection();
 
     int GetMomAxis() const { return m_F.momAxis; }
     void SetMomAxis(int axis) {

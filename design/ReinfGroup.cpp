@@ -10,9 +10,7 @@
 #include <cmath>
 
 #include "design/ReinfType.h"
-#include "geometry/KeySection.h"
-#include "section_design/WorkSection.h"
-#include "model/Structure.h"
+#include "design/SectionOf.h"
 #include "platform/MathConst.h"
 
 namespace {
@@ -42,7 +40,7 @@ constexpr FaceRow kFaceRows[] = {
 // A rectangle is a box exactly when its outline has the inner contour: the outline is built as a
 // box whenever the first wall thickness is given (geometry/KeySectionOutline.cpp), so the face
 // points follow the same test.
-bool IsBox(const CKeySection& ks) { return std::fabs(ks.GetSpecParam(2)) >= 1e-5; }
+bool IsBox(const CKeySection& ks) { return std::fabs(SectionSpecParamOf(ks, 2)) >= 1e-5; }
 
 }  // namespace
 
@@ -68,20 +66,20 @@ CReinfGroup::CReinfGroup(const CReinfGroup& o)
 CStructure* CReinfGroup::Project() const
 {
     if (m_WorkSection)
-        return m_WorkSection->GetStructure();
-    return m_KeySection ? m_KeySection->GetStructure() : nullptr;
+        return ProjectOfSection(*m_WorkSection);
+    return m_KeySection ? ProjectOfSection(*m_KeySection) : nullptr;
 }
 
 CReinfType* CReinfGroup::GetReinfTypePtr(int no) const
 {
     const CStructure* s = Project();
-    return s ? s->GetReinfTypePtr(no) : nullptr;
+    return s ? ProjectReinfType(*s, no) : nullptr;
 }
 
 ObjList<CReinfType>::Pos CReinfGroup::GetReinfTypePos(int no) const
 {
     const CStructure* s = Project();
-    return s ? s->GetReinfTypePos(no) : ObjList<CReinfType>::Pos();
+    return s ? ProjectReinfTypePos(*s, no) : ObjList<CReinfType>::Pos();
 }
 
 const CReinfType* CReinfGroup::CurrentType() const { return GetReinfTypePtr(GetReinfTypeNo()); }
@@ -180,7 +178,7 @@ CReinfType* CReinfGroup::GetNextTypeInArray(int* index) const
 
 void CReinfGroup::SetFaceCodes(int face, int contour)
 {
-    if (!m_KeySection || m_KeySection->GetType() != kRectangleSection)
+    if (!m_KeySection || SectionTypeOf(*m_KeySection) != kRectangleSection)
         return;
     m_PolyLineNo1 = m_PolyLineNo2 = 1;
     const bool box = IsBox(*m_KeySection);
@@ -194,7 +192,7 @@ void CReinfGroup::SetFaceCodes(int face, int contour)
 
 int CReinfGroup::GetFaceCode1() const
 {
-    if (!m_KeySection || m_KeySection->GetType() != kRectangleSection)
+    if (!m_KeySection || SectionTypeOf(*m_KeySection) != kRectangleSection)
         return 0;
     for (const FaceRow& r : kFaceRows)
         if ((m_PointNo1 == r.boxFirst && m_PointNo2 == r.boxSecond) ||
@@ -205,7 +203,7 @@ int CReinfGroup::GetFaceCode1() const
 
 int CReinfGroup::GetFaceCode2() const
 {
-    if (!m_KeySection || m_KeySection->GetType() != kRectangleSection)
+    if (!m_KeySection || SectionTypeOf(*m_KeySection) != kRectangleSection)
         return 0;
     for (const FaceRow& r : kFaceRows)
         if ((m_PointNo1 == r.boxFirst && m_PointNo2 == r.boxSecond) ||

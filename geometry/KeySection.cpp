@@ -16,6 +16,7 @@
 
 #include "design/PrestGroup.h"
 #include "design/ReinfGroup.h"
+#include "design/SectionOf.h"
 #include "design/ShearArea.h"
 #include "design/ShearReinf.h"
 #include "design/SubArea.h"
@@ -25,7 +26,6 @@
 #include "geometry/PolyLine.h"
 #include "geometry/SectOutline.h"
 #include "geometry/SectPoint.h"
-#include "section_design/WorkSection.h"
 #include "platform/Format.h"
 
 namespace {
@@ -81,19 +81,6 @@ int FirstFreeNo(const std::vector<std::unique_ptr<T>>& list)
             return k;
 }
 
-// Copies every object of `from` into `to`; design objects and elements get `owner`.
-template <class T>
-void CopyList(const std::vector<std::unique_ptr<T>>& from, std::vector<std::unique_ptr<T>>& to, CKeySection* owner)
-{
-    to.clear();
-    for (const auto& o : from) {
-        auto copy = std::make_unique<T>(*o);
-        if constexpr (requires { copy->SetKeySection(owner); })
-            copy->SetKeySection(owner);
-        to.push_back(std::move(copy));
-    }
-}
-
 bool SamePos(const CSectPoint& a, double x, double y, double tol)
 {
     return std::fabs(a.GetX() - x) < tol && std::fabs(a.GetY() - y) < tol;
@@ -140,49 +127,6 @@ CKeySection::CKeySection(const CKeySection& source, int mode)
     CopyFrom(source);
     if (m_Structure)
         UpdateKeySection(mode);
-}
-
-CKeySection::CKeySection(CWorkSection* work)
-{
-    if (!work)
-        return;
-    m_RefLineNo = work->GetRefLineNo();
-    m_StationNo = work->GetStationNo();
-    m_AxisNo = work->GetAxisNo();
-    m_RelAxisDist = work->GetRelAxisDist();
-    m_Name = work->GetName();
-    m_Type = work->GetType();
-    m_MatType = 1;
-    m_MatParNo = work->GetMatParNo();
-    m_DesParNo = work->GetDesParNo();
-    m_YoungsModulus = work->GetYoungsModulus();
-    m_Poisson = work->GetPoisson();
-    work->GetParamArray(m_Param);
-    m_SectDesParNo = work->GetSectDesParNo();
-    m_DeltaX = work->GetDeltaX();
-    m_DeltaY = work->GetDeltaY();
-    m_ConnectType = work->GetConnectType();
-    m_ConnectSectPointNo = work->GetConnectSectPointNo();
-    m_ReinfArea = work->GetReinfArea();
-    m_PrestArea = work->GetPrestArea();
-    m_Structure = work->GetStructure();
-
-    // The flat list and the polyline each own their own copies of the outline.
-    auto line = std::make_unique<CPolyLine>(1, 1, 0);
-    for (const auto& p : *work->GetSectPointList()) {
-        m_SectPointList.push_back(std::make_unique<CSectPoint>(*p));
-        auto onLine = std::make_unique<CSectPoint>(*p);
-        onLine->SetPLine(1);
-        line->AddTail(std::move(onLine));
-    }
-    m_PolyLineList.push_back(std::move(line));
-    CopyList(*work->GetReinfGroupList(), m_ReinfGroupList, this);
-    CopyList(*work->GetPrestGroupList(), m_PrestGroupList, this);
-    CopyList(*work->GetShearReinfList(), m_ShearReinfList, this);
-    CopyList(*work->GetSubAreaList(), m_SubAreaList, this);
-    CopyList(*work->GetShearAreaList(), m_ShearAreaList, this);
-    CopyList(*work->GetTorsionAreaList(), m_TorsionAreaList, this);
-    UpdateKeySection(0);
 }
 
 CKeySection& CKeySection::operator=(const CKeySection& source)
@@ -585,3 +529,9 @@ int CKeySection::IsShearReinfModified(CKeySection* o)
     return ListsDiffer(m_ShearReinfList, o->m_ShearReinfList,
                        [](CShearReinf* a, CShearReinf* b) { return a->CompareShearReinfSpec(b, 1); });
 }
+
+CStructure* ProjectOfSection(const CKeySection& key) { return key.GetStructure(); }
+
+int SectionTypeOf(const CKeySection& key) { return key.GetType(); }
+
+double SectionSpecParamOf(const CKeySection& key, int index) { return key.GetSpecParam(index); }

@@ -61,7 +61,8 @@ public:
     CKeySection(double station, int type, const std::string& name);
     CKeySection(const CKeySection& source, int mode = 0);  // deep copy, then UpdateKeySection(mode) when a structure is set
     // The key section of a work section, for display and listings: copies of its points, once in
-    // the flat list and once in one open polyline 1, and of its groups and areas; concrete.
+    // the flat list and once in one open polyline 1, and of its groups and areas; concrete
+    // (section_design/KeySectionOfWork.cpp).
     explicit CKeySection(CWorkSection* work);
     CKeySection& operator=(const CKeySection& source);      // deep copy, no update
     virtual ~CKeySection();
@@ -388,6 +389,18 @@ protected:
     int UpdateSectionElem(int mode);
 
 private:
+    // Copies every object of `from` into `to`; design objects and elements get `owner`.
+    template <class T>
+    static void CopyList(const std::vector<std::unique_ptr<T>>& from, std::vector<std::unique_ptr<T>>& to,
+                         CKeySection* owner) {
+        to.clear();
+        for (const auto& o : from) {
+            auto copy = std::make_unique<T>(*o);
+            if constexpr (requires { copy->SetKeySection(owner); }) copy->SetKeySection(owner);
+            to.push_back(std::move(copy));
+        }
+    }
+
     void CopyFrom(const CKeySection& source);
     void DeleteAll();
     int CheckPoint(const CSectPoint* p, int n) const;

@@ -11,6 +11,7 @@
 //    change records that depend on it are reported only then.
 #include <cmath>
 
+#include "design/SectionOf.h"
 #include "geometry/RoadProfile.h"
 #include "model/StructureKinds.h"
 #include "platform/ActiveDocument.h"
@@ -417,3 +418,7 @@ int CStructure::CopySectDesList(ObjList<CSectDesPar>* target) const {
     return CopyList(m_SectDesParList.get(), target);
 }
 int CStructure::CopyChangesList(ObjList<CId>* target) const { return CopyList(m_ChangesList.get(), target); }
+
+CReinfType* ProjectReinfType(const CStructure& project, int no) { return project.GetReinfTypePtr(no); }
+
+ObjList<CReinfType>::Pos ProjectReinfTypePos(const CStructure& project, int no) { return project.GetReinfTypePos(no); }

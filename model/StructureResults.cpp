@@ -11,7 +11,6 @@
 
 #include <cmath>
 
-#include "section_design/WorkSection.h"
 #include "model/StructureKinds.h"
 
 int CStructure::AnyResults(int, int kind, int code) const {
@@ -156,8 +155,7 @@ int CStructure::RecalcConnectedCharts(int, CKeySection* ks) {
         chart->SetStructure(this);
         const int updated = chart->Update(0);
         if (updated) ReportChange(CID_CHART, BASE_WRITE, chart->GetNo());
-        delete chart->GetWorkSection();
-        chart->SetWorkSection(nullptr);
+        chart->DeleteWorkSection();
         if (!updated) return 0;
     }
     return 1;

@@ -238,3 +238,8 @@ int CChart::CheckPhi() {
     }
     return result;
 }
+
+void CChart::DeleteWorkSection() {
+    delete m_F.workSection;
+    m_F.workSection = nullptr;
+}

@@ -22,7 +22,7 @@
 #include "design/MatPar.h"
 #include "design/PrestGroup.h"
 #include "design/ReinfGroup.h"
-#include "design/SectionRegion.h"
+#include "section_design/SectionRegion.h"
 #include "design/SubArea.h"
 #include "design/Utilisation.h"
 #include "geometry/KeySection.h"

@@ -17,7 +17,7 @@
 #include "design/PrestGroup.h"
 #include "design/ReinfGroup.h"
 #include "design/ReinfType.h"
-#include "design/SectionRegion.h"
+#include "section_design/SectionRegion.h"
 #include "design/SubArea.h"
 #include "design/Utilisation.h"
 #include "geometry/KeySection.h"

@@ -11,6 +11,7 @@
 #include "design/DesPar.h"
 #include "design/PrestGroup.h"
 #include "design/ReinfGroup.h"
+#include "design/SectionOf.h"
 #include "design/ShearArea.h"
 #include "design/ShearReinf.h"
 #include "design/SubArea.h"
@@ -317,3 +318,5 @@ int CWorkSection::GetFirstFreeSectPointNo() const
 }
 
 void CWorkSection::EmptySectPointList() { m_SectPointList.clear(); }
+
+CStructure* ProjectOfSection(const CWorkSection& work) { return work.GetStructure(); }

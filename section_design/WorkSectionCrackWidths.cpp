@@ -25,7 +25,7 @@
 #include "design/MatPar.h"
 #include "design/PrestGroup.h"
 #include "design/ReinfGroup.h"
-#include "design/SectionRegion.h"
+#include "section_design/SectionRegion.h"
 #include "design/SectionRes.h"
 #include "design/Utilisation.h"
 #include "geometry/SectPoint.h"

@@ -16,7 +16,7 @@
 #include "design/SubArea.h"
 #include "design/TorsionArea.h"
 #include "geometry/KeySection.h"
-#include "geometry/KeySectionTypes.h"
+#include "section_design/KeySectionTypes.h"
 #include "geometry/PolyLine.h"
 #include "geometry/RefLine.h"
 #include "geometry/SectPoint.h"

@@ -22,7 +22,7 @@
 #include "design/DesignSetup.h"
 #include "design/SectionRes.h"
 #include "geometry/KeySection.h"
-#include "geometry/KeySectionTypes.h"
+#include "section_design/KeySectionTypes.h"
 #include "section_design/WorkSection.h"
 #include "model/DesignSection.h"
 #include "model/Element.h"

@@ -1,5 +1,5 @@
-// Regions of a section in whole millimetres (see design/SectionRegion.h).
-#include "design/SectionRegion.h"
+// Regions of a section in whole millimetres (see section_design/SectionRegion.h).
+#include "section_design/SectionRegion.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
 // The reinforcement and stirrup types a design calculation chose, taken back from the work section
 // it designed into its key section. The work section's objects answer with their records' types.
-#include "geometry/KeySectionTypes.h"
+#include "section_design/KeySectionTypes.h"
 
 #include "design/ReinfGroup.h"
 #include "design/ShearReinf.h"
