@@ -142,6 +142,12 @@ int CStructureCmd::Input(std::string& rest, int showBoxes) {
     return 0;
 }
 
+// OUTPUT, in steps:
+//  1. The values, with the defaults kind 1 (model), interval 1 to 1.
+//  2. The listing: a model listing (OutputModelListing) or a design listing (kind 3) is made as
+//     one text; a result table (kind 2, ResultTableOrder), which grows with the load cases, is
+//     streamed into the file as it is formatted.
+//  3. The file written whole or not at all (WriteListingFile), and remembered as written.
 int CStructureCmd::Output(std::string& rest, int showBoxes) {
     double v[20] = {};
     v[0] = 1.0;
@@ -153,54 +159,14 @@ int CStructureCmd::Output(std::string& rest, int showBoxes) {
     r = CheckValues(v, showBoxes);
     if (r < -1) return r;
 
-    // A model listing is made as one text; a result table, which grows with the load cases, is
-    // streamed into the file as it is formatted.
     std::string text;
     CFrameResOrder order;
-    bool table = false;
     const int kind = WholeOrMin(v[0]);
     if (kind == 1) {
-        // A listing of the model by its number, over the interval of positions 3 and 4. A number
-        // with no listing behind it, or one not built yet, is refused rather than written as an
-        // empty file.
-        const int listingNo = WholeOrMin(v[1]);
-        const int state = CListServer::ListingState(listingNo);
-        if (state <= 0) {
-            std::string what = "OUTPUT, MODEL, " + std::to_string(listingNo);
-            Message(state < 0 ? 3001 : 3396, showBoxes, 0, 0.0, &what);
-            return -2;
-        }
-        // The model is brought up to date at the end of each command file; a listing asked for
-        // within the file must not show key sections without properties or elements without
-        // their sections, so it brings the model up to date first, as SOLVE does.
-        BringModelUpToDate();
-        CListServer server;
-        server.SetStructure(m_structure);
-        server.SetInterval(WholeOrMin(v[2]), WholeOrMin(v[3]), 1);
-        // Position 5 above 0 lists one calculation model: the server reads a frame made for it.
-        const int modelNo = WholeOrMin(v[4]);
-        std::unique_ptr<CFrame> modelFrame;
-        if (modelNo > 0) {
-            CModel* model = m_structure->GetModelPtr(modelNo);
-            if (!model) return Refuse(3026, showBoxes, modelNo);
-            modelFrame = std::make_unique<CFrame>(model, nullptr, m_structure, nullptr);
-            server.SetType(2);
-            server.SetFrame(modelFrame.get());
-        }
-        server.MakeListing(listingNo, text);
+        r = OutputModelListing(v, text, showBoxes);
+        if (r < 0) return r;
     } else if (kind == 2) {
-        // A frame result table: item, load kind (1-based on the line), one item and one load
-        // interval, and the local element axes.
-        table = true;
-        order.SetItem(WholeOrMin(v[1]));
-        order.SetLoad(WholeOrMin(v[2]) == INT_MIN ? INT_MIN : WholeOrMin(v[2]) - 1);
-        order.SetLeading(0);
-        order.SetSort(0);
-        order.SetDetailLevel(0);
-        order.SetSortComp(0);
-        order.SetLocalElemAxis(WholeOrMin(v[7]));
-        order.AddItemInterval(WholeOrMin(v[3]), WholeOrMin(v[4]));
-        order.AddLoadInterval(WholeOrMin(v[5]), WholeOrMin(v[6]));
+        ResultTableOrder(v, order);
     } else if (kind == 3) {
         // A design result listing; one whose body is not built yet is refused, not written empty.
         if (!ConresListing(v, m_structure, text)) {
@@ -209,17 +175,67 @@ int CStructureCmd::Output(std::string& rest, int showBoxes) {
             return -2;
         }
     }
+    return WriteListingFile(file, WholeOrMin(v[10]) != 0, kind == 2 ? &order : nullptr, text, showBoxes);
+}
 
-    // Through a temporary file renamed over the listing: a full disk or a killed run leaves the
-    // old listing whole, never a truncated one, and the line says what failed.
-    const bool append = WholeOrMin(v[10]) != 0;
+// A listing of the model by its number (position 2), over the interval of positions 3 and 4. A
+// number with no listing behind it, or one not built yet, is refused rather than written as an
+// empty file.
+int CStructureCmd::OutputModelListing(const double* v, std::string& text, int showBoxes) {
+    const int listingNo = WholeOrMin(v[1]);
+    const int state = CListServer::ListingState(listingNo);
+    if (state <= 0) {
+        std::string what = "OUTPUT, MODEL, " + std::to_string(listingNo);
+        Message(state < 0 ? 3001 : 3396, showBoxes, 0, 0.0, &what);
+        return -2;
+    }
+    // The model is brought up to date at the end of each command file; a listing asked for
+    // within the file must not show key sections without properties or elements without
+    // their sections, so it brings the model up to date first, as SOLVE does.
+    BringModelUpToDate();
+    CListServer server;
+    server.SetStructure(m_structure);
+    server.SetInterval(WholeOrMin(v[2]), WholeOrMin(v[3]), 1);
+    // Position 5 above 0 lists one calculation model: the server reads a frame made for it.
+    const int modelNo = WholeOrMin(v[4]);
+    std::unique_ptr<CFrame> modelFrame;
+    if (modelNo > 0) {
+        CModel* model = m_structure->GetModelPtr(modelNo);
+        if (!model) return Refuse(3026, showBoxes, modelNo);
+        modelFrame = std::make_unique<CFrame>(model, nullptr, m_structure, nullptr);
+        server.SetType(2);
+        server.SetFrame(modelFrame.get());
+    }
+    server.MakeListing(listingNo, text);
+    return 0;
+}
+
+// A frame result table: item, load kind (1-based on the line), one item and one load interval,
+// and the local element axes.
+void CStructureCmd::ResultTableOrder(const double* v, CFrameResOrder& order) {
+    order.SetItem(WholeOrMin(v[1]));
+    order.SetLoad(WholeOrMin(v[2]) == INT_MIN ? INT_MIN : WholeOrMin(v[2]) - 1);
+    order.SetLeading(0);
+    order.SetSort(0);
+    order.SetDetailLevel(0);
+    order.SetSortComp(0);
+    order.SetLocalElemAxis(WholeOrMin(v[7]));
+    order.AddItemInterval(WholeOrMin(v[3]), WholeOrMin(v[4]));
+    order.AddLoadInterval(WholeOrMin(v[5]), WholeOrMin(v[6]));
+}
+
+// Through a temporary file renamed over the listing: a full disk or a killed run leaves the old
+// listing whole, never a truncated one, and the line says what failed. `table`, when given, is
+// streamed into the file; else `text` is written.
+int CStructureCmd::WriteListingFile(const std::string& file, bool append, CFrameResOrder* table,
+                                    const std::string& text, int showBoxes) {
     vx::CFileReplacement listing;
     listing.SetCrLfLineEnds(true);  // the file ends its lines with CR LF
     std::string why;
     bool written = listing.Open(file, append, &why);
     if (written) {
         if (table)
-            order.WriteListing(m_structure, listing);
+            table->WriteListing(m_structure, listing);
         else
             listing.Write(text);
         listing.Write("\r\n\r\n");

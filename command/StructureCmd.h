@@ -23,6 +23,7 @@ class CAnalysis;
 class CReinfType;
 class CShearReinfType;
 class CTendon;
+class CFrameResOrder;
 struct CommandRow;
 namespace vx { class CStaticText; }
 
@@ -206,6 +207,10 @@ protected:
     int Delete(std::string& rest, int showBoxes);
     int Input(std::string& rest, int showBoxes);
     int Output(std::string& rest, int showBoxes);
+    int OutputModelListing(const double* v, std::string& text, int showBoxes);   // steps of Output
+    static void ResultTableOrder(const double* v, CFrameResOrder& order);
+    int WriteListingFile(const std::string& file, bool append, CFrameResOrder* table, const std::string& text,
+                         int showBoxes);
     int Project(std::string& rest, int showBoxes);
     int Save(std::string& rest, int showBoxes);       // SAVE (command/SaveCommand.cpp)
     int Dcconv(std::string& rest, int showBoxes);     // DCCONV (command/SaveCommand.cpp)

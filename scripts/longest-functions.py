@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Lists the longest function bodies of the given folders' .cpp files (tests left out).
 
-Usage: scripts/longest-functions.py [-n COUNT] FOLDER...
+Usage: scripts/longest-functions.py [-n COUNT] [--max LINES] FOLDER...
+
+With --max it exits with 1 when a function is longer than LINES, naming each such function (a
+check for ctest).
 
 A function is a definition that opens at column 0 (a free function or a member defined outside
 its class) or a lambda-free member defined inside a class at one level of indent; its length is
@@ -49,6 +52,7 @@ def functions(path):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("-n", type=int, default=5)
+    parser.add_argument("--max", type=int, default=0)
     parser.add_argument("folders", nargs="+")
     args = parser.parse_args()
     found = []
@@ -58,6 +62,12 @@ def main():
                 found.append((length, f"{path}:{line}", name))
     for length, where, name in sorted(found, reverse=True)[: args.n]:
         print(f"{length:5d}  {name:40s} {where}")
+    if args.max:
+        over = [(length, where, name) for length, where, name in found if length > args.max]
+        for length, where, name in sorted(over, reverse=True):
+            print(f"{name} ({where}) has {length} lines, more than {args.max}")
+        if over:
+            raise SystemExit(1)
 
 
 if __name__ == "__main__":

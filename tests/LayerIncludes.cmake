@@ -8,9 +8,10 @@
 set(rules
   "platform|ALLOW|platform"
   "solver|ALLOW|platform,solver"
-  "design|DENY|views,analysis"
-  "geometry|DENY|views,analysis"
-  "model|DENY|views,analysis"
+  "design|DENY|views,analysis,section_design"
+  "geometry|DENY|views,analysis,section_design"
+  "model|DENY|views,analysis,section_design"
+  "section_design|DENY|views,analysis,command,reports"
 )
 
 if(NOT VEXA_SOURCE_DIR)

@@ -1,0 +1,3 @@
+// The section design that lists its own results: the layer check must refuse it.
+#include "geometry/KeySection.h"
+#include "reports/ListServer.h"
