@@ -8,7 +8,8 @@
 // Dialogs run modally, as the programs run them, with lists and combos given a few items; a
 // modal script photographs each (and each page of a sheet of the pages) and ends it. The main
 // window of the application shell's test program (platform/tests/UiTestApp.h) is photographed
-// with one note open, as "note-program.png".
+// with one note open, as "note-program.png", and the two programs' main windows as they start,
+// as "frame-program.png" and "design-program.png".
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -20,6 +21,8 @@
 
 #include <wx/wx.h>
 
+#include "design_app/DesignApp.h"
+#include "frame_app/FrameApp.h"
 #include "platform/Format.h"
 #include "platform/tests/UiTestApp.h"
 #include "platform/tests/UiTestTemplates.h"
@@ -141,11 +144,13 @@ void ShowPages(Gallery& g, const std::vector<const DlgTemplate*>& pages) {
     sheet.DoModal();
 }
 
-// The note program's main window with one note open, then File Exit.
-void ShowNoteProgram(Gallery& g) {
-    uitest::CNoteApp app;
+// A program's main window as it starts, photographed after `prepare` (which says whether it
+// did what it should), then File Exit.
+template <class App, class Prepare>
+void ShowProgram(Gallery& g, const char* name, const char* file, Prepare prepare) {
+    App app;
     if (!app.InitInstance()) {
-        g.faults.push_back("the note program cannot start");
+        g.faults.push_back(Format("the %s cannot start", name));
         return;
     }
     auto settle = [&] {
@@ -156,12 +161,23 @@ void ShowNoteProgram(Gallery& g) {
         }
     };
     settle();
-    app.GetMainFrame()->ChooseMenuItem(ID_FILE_NEW);
+    if (!prepare(app)) g.faults.push_back(Format("the %s is not as it should be for its photograph", name));
     settle();
-    if (!app.ActiveNote()) g.faults.push_back("the note program opens no note");
-    Photograph(g, *app.GetMainFrame(), "note-program.png");
+    Photograph(g, *app.GetMainFrame(), file);
     app.GetMainFrame()->ChooseMenuItem(ID_APP_EXIT);
     app.Run();
+    app.ExitInstance();
+}
+
+// The note program with one note open, and the two programs' empty main windows.
+void ShowPrograms(Gallery& g) {
+    ShowProgram<uitest::CNoteApp>(g, "note program", "note-program.png", [](uitest::CNoteApp& app) {
+        app.GetMainFrame()->ChooseMenuItem(ID_FILE_NEW);
+        for (int i = 0; i < 20; ++i) PumpMessages();
+        return app.ActiveNote() != nullptr;
+    });
+    ShowProgram<CVexaFrameApp>(g, "frame program", "frame-program.png", [](CVexaFrameApp&) { return true; });
+    ShowProgram<CVexaDesignApp>(g, "design program", "design-program.png", [](CVexaDesignApp&) { return true; });
 }
 
 }  // namespace
@@ -201,7 +217,7 @@ int main(int argc, char** argv) {
                 ShowDialog(g, *t);
         }
         ShowPages(g, pages);
-        ShowNoteProgram(g);
+        ShowPrograms(g);
         for (const std::string& w : g.written) std::printf("%s\n", w.c_str());
         for (const std::string& f : g.faults) std::fprintf(stderr, "%s\n", f.c_str());
         status = g.faults.empty() ? 0 : 1;

@@ -11,8 +11,11 @@ set(VEXA_GUI_ENV "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/platform/wx/test
 
 add_executable(wx_tests ${CMAKE_SOURCE_DIR}/platform/wx/tests/WxBindingTest.cpp
                         ${CMAKE_SOURCE_DIR}/platform/wx/tests/WxShellTest.cpp
+                        ${CMAKE_SOURCE_DIR}/platform/wx/tests/WxProgramsTest.cpp
                         ${CMAKE_SOURCE_DIR}/tests/support/LsanSuppressions.cpp)
-target_link_libraries(wx_tests PRIVATE VexaUiWx GTest::gtest GTest::gmock)
+# The programs' own application classes run on the screen too: the tests link their libraries.
+target_link_libraries(wx_tests PRIVATE VexaUiWx VexaFrameApp VexaDesignApp GTest::gtest GTest::gmock)
+add_dependencies(wx_tests IVexaDlg44)
 add_test(NAME wx_tests COMMAND ${XVFB_RUN} -a $<TARGET_FILE:wx_tests>)
 
 # Every template laid out, checked and photographed.

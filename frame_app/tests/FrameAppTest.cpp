@@ -1,0 +1,37 @@
+// The frame program's application object, driven headless as the program starts it: its main
+// window with menu 128, tool bar and status bar, the dialog library loaded from the program's
+// folder, a new project refused with its message, and File Exit ending the loop with 0.
+#include <gtest/gtest.h>
+
+#include "frame_app/FrameApp.h"
+#include "tests/support/ProgramShell.h"
+
+using namespace vx;
+using namespace vx::programtest;
+
+TEST(FrameApp, StartsToItsMainWindowRefusesANewProjectAndEndsThroughFileExit) {
+    BoxLog boxes;
+    CVexaFrameApp app;
+    ASSERT_TRUE(app.InitInstance());
+    CMDIFrameWnd& main = *app.GetMainFrame();
+    EXPECT_EQ(main.GetMenuId(), 128);
+    EXPECT_EQ(main.GetWindowText(), "VexaFrame");
+    EXPECT_EQ(MenuBarLabels(main), (std::vector<std::string>{"File", "View", "Help"}));
+    EXPECT_EQ(ToolTips(main), (std::vector<std::string>{"New", "Open", "Save", "Cut", "Copy", "Paste", "Print",
+                                                         "Document setup", "Auto document update", "Frame",
+                                                         "About"}));
+    ASSERT_NE(main.GetStatusBar(), nullptr);
+    EXPECT_TRUE(app.GetDlgLibrary().IsLoaded());
+    EXPECT_TRUE(boxes.texts.empty());
+
+    ASSERT_TRUE(Choose(app, ID_FILE_NEW));
+    EXPECT_EQ(boxes.texts, std::vector<std::string>{"A new VexaFrame project is not available yet."});
+    EXPECT_EQ(GetActiveDocument(), nullptr);
+    EXPECT_EQ(main.GetMenuId(), 128);
+
+    ASSERT_TRUE(main.ChooseMenuItem(ID_APP_EXIT));
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_FALSE(main.IsWindow());
+    EXPECT_EQ(app.ExitInstance(), 0);
+    EXPECT_FALSE(app.GetDlgLibrary().IsLoaded());
+}
