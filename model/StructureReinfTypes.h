@@ -47,8 +47,7 @@ std::unique_ptr<CSectionRes> FirstStoredResult(const CMemResBase& store, int lea
 }
 
 // Gives the groups and stirrups of `section` (a work or key section) the types of the result.
-template <class Section>
-void TakeReinfTypes(const CSectionRes& result, Section& section) {
+template <class Section> void TakeReinfTypes(const CSectionRes& result, Section& section) {
     for (const auto& r : *result.GetReinfGroupResList())
         if (CReinfGroup* g = r ? section.GetReinfGroupPtr(r->GetReinfGroupNo()) : nullptr)
             g->SetReinfTypeNo(r->GetReinfTypeNo());

@@ -14,10 +14,8 @@
 #include "geometry/SectPoint.h"
 #include "section_design/WorkSection.h"
 
-CKeySection::CKeySection(CWorkSection* work)
-{
-    if (!work)
-        return;
+CKeySection::CKeySection(CWorkSection* work) {
+    if (!work) return;
     m_RefLineNo = work->GetRefLineNo();
     m_StationNo = work->GetStationNo();
     m_AxisNo = work->GetAxisNo();

@@ -13,8 +13,7 @@
 namespace {
 
 // A new record numbered like its design object, with the identity of the result.
-template <class R>
-R* AddRecord(std::vector<std::unique_ptr<R>>& list, int no, const CSectionRes& owner) {
+template <class R> R* AddRecord(std::vector<std::unique_ptr<R>>& list, int no, const CSectionRes& owner) {
     auto record = std::make_unique<R>(no);
     record->SetElementNo(owner.GetElementNo());
     record->SetXoverL(owner.GetXoverL());

@@ -41,10 +41,8 @@ constexpr int kWorkSectionTypeCodes[] = {2, 12, 15, 41, 42, 43, 44, 45, 46, 47, 
 }  // namespace
 
 CWorkSection* CStructure::CreateWorkSection(int, int kind, int no, double position, int, CDesignDrawAtt* drawAtt,
-                                            CDesignSetup* setup, int)
-{
-    if ((kind != 0 && kind != 1) || !GetMemResBasePtr())
-        return nullptr;
+                                            CDesignSetup* setup, int) {
+    if ((kind != 0 && kind != 1) || !GetMemResBasePtr()) return nullptr;
     bool missing = false;
     ElementPlace place;
     std::unique_ptr<CKeySection> key =
@@ -54,11 +52,9 @@ CWorkSection* CStructure::CreateWorkSection(int, int kind, int no, double positi
         vx::MessageBox("Element not found", "", vx::MB_OK | vx::MB_ICONERROR);
         return nullptr;
     }
-    if (!key || key->GetMatType() != kConcrete)
-        return nullptr;
+    if (!key || key->GetMatType() != kConcrete) return nullptr;
     auto* work = new CWorkSection(this, *key, drawAtt);
-    if (place.onNumberedLine)
-        LoadReinfTypesFromResults(*this, 0, place.element, place.xOverL, work);
+    if (place.onNumberedLine) LoadReinfTypesFromResults(*this, 0, place.element, place.xOverL, work);
 
     // Without a setup the tendons are computed with every long-term loss and the hand groups kept.
     int lossSelection = kAllLongTermLosses, calcTendons = 1, givenTendons = 1;
@@ -67,8 +63,7 @@ CWorkSection* CStructure::CreateWorkSection(int, int kind, int no, double positi
         givenTendons = setup->GetGivenTendons();
         lossSelection = setup->GetLongLosses() == 0 ? kNoLongTermLosses : kAllLongTermLosses;
     }
-    if (!givenTendons)
-        work->EmptyPrestGroupList();
+    if (!givenTendons) work->EmptyPrestGroupList();
     if (calcTendons) {
         if (kind == 0) {
             work->SetXoverL(position);
@@ -81,11 +76,9 @@ CWorkSection* CStructure::CreateWorkSection(int, int kind, int no, double positi
 }
 
 void LoadReinfTypesFromResults(CStructure& structure, int lead, int elementNo, double xOverL,
-                               CWorkSection* workSection)
-{
+                               CWorkSection* workSection) {
     const CMemResBase* store = structure.GetMemResBasePtr();
-    if (!store || !workSection)
-        return;
+    if (!store || !workSection) return;
     if (auto result = FirstStoredResult(*store, lead, structure.GetNo(), elementNo, xOverL, kWorkSectionTypeCodes))
         TakeReinfTypes(*result, *workSection);
 }

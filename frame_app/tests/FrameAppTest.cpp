@@ -18,8 +18,7 @@ TEST(FrameApp, StartsToItsMainWindowRefusesANewProjectAndEndsThroughFileExit) {
     EXPECT_EQ(main.GetWindowText(), "VexaFrame");
     EXPECT_EQ(MenuBarLabels(main), (std::vector<std::string>{"File", "View", "Help"}));
     EXPECT_EQ(ToolTips(main), (std::vector<std::string>{"New", "Open", "Save", "Cut", "Copy", "Paste", "Print",
-                                                         "Document setup", "Auto document update", "Frame",
-                                                         "About"}));
+                                                        "Document setup", "Auto document update", "Frame", "About"}));
     ASSERT_NE(main.GetStatusBar(), nullptr);
     EXPECT_TRUE(app.GetDlgLibrary().IsLoaded());
     EXPECT_TRUE(boxes.texts.empty());

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/App.h"
 #include "platform/MessageBox.h"
+#include "platform/ui/App.h"
 
 namespace vx::programtest {
 
