@@ -8,6 +8,7 @@
 set(rules
   "platform|ALLOW|platform"
   "solver|ALLOW|platform,solver"
+  "database|ALLOW|platform,database"
   "design|DENY|views,analysis,section_design"
   "geometry|DENY|views,analysis,section_design"
   "model|DENY|views,analysis,section_design"

@@ -1,0 +1,99 @@
+// The POSIX file layer of the storage units.
+#include "database/FileIo.h"
+
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+int CvFileIo::Open(const std::string& path, int flags) {
+    int mode = (flags & kReadWrite) ? O_RDWR : O_RDONLY;
+    if (flags & kCreate) mode |= O_CREAT;
+    int fd;
+    do fd = ::open(path.c_str(), mode | O_CLOEXEC, 0666);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+int64_t CvFileIo::Read(int fd, void* data, size_t size, int64_t offset) {
+    auto* at = static_cast<char*>(data);
+    size_t done = 0;
+    while (done < size) {
+        ssize_t n = ::pread(fd, at + done, size - done, static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return -1;
+        if (n == 0) break;
+        done += static_cast<size_t>(n);
+    }
+    return static_cast<int64_t>(done);
+}
+
+bool CvFileIo::Write(int fd, const void* data, size_t size, int64_t offset) {
+    const auto* at = static_cast<const char*>(data);
+    size_t done = 0;
+    while (done < size) {
+        ssize_t n = ::pwrite(fd, at + done, size - done, static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = ENOSPC;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+int64_t CvFileIo::Size(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return -1;
+    return static_cast<int64_t>(st.st_size);
+}
+
+bool CvFileIo::Truncate(int fd, int64_t size) {
+    int r;
+    do r = ::ftruncate(fd, static_cast<off_t>(size));
+    while (r != 0 && errno == EINTR);
+    return r == 0;
+}
+
+bool CvFileIo::Sync(int fd) {
+    int r;
+    do r = ::fsync(fd);
+    while (r != 0 && errno == EINTR);
+    return r == 0;
+}
+
+bool CvFileIo::Lock(int fd, bool exclusive) {
+    int r;
+    do r = ::flock(fd, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB);
+    while (r != 0 && errno == EINTR);
+    return r == 0;
+}
+
+bool CvFileIo::Close(int fd) { return ::close(fd) == 0; }
+
+bool CvFileIo::Remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+
+bool CvFileIo::Rename(const std::string& from, const std::string& to) {
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool CvFileIo::List(const std::string& folder, std::vector<std::string>& names) {
+    names.clear();
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return false;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
+        names.emplace_back(entry->d_name);
+    }
+    ::closedir(dir);
+    return true;
+}
+
+CvFileIo& CvFileIo::Posix() {
+    static CvFileIo posix;
+    return posix;
+}

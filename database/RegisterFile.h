@@ -1,0 +1,208 @@
+#pragma once
+// CvRegisterFile: one open storage file of the model database: an array of 32-bit little-endian
+// words (word n at byte 4n) read and written through an LRU cache of fixed-size blocks, holding
+// up to ten B-tree registers when it is an indexed file. The unit table (database/Storage.h) owns
+// one per open unit; the file object lives as long as its file is open.
+//
+// Every file call goes through the CvFileIo layer the object was given. A failed read, write,
+// flush or sync leaves the file refusing further writes (status -12) until it is closed; a damaged index
+// closes the file without writing its dirty blocks (status -90). Nothing here throws, exits or
+// loops on a bad file: every count and address read from the file is checked before it is used.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "database/BasicAPI.h"
+
+class CvFileIo;
+
+// Status codes of the storage layer; keep them as stored in the file object's status.
+enum StorageStatus {
+    kStorageOk = 0,
+    kStorageNotOpen = -1,        // file not open; first or last record of an empty register
+    kStorageAlreadyOpen = -2,    // the open routines then report -9
+    kStorageNoRegister = -3,     // register not defined
+    kStorageRegisterRange = -4,  // register number outside 1 to 10
+    kStorageKeyNotFound = -5,
+    kStorageBeforeFirst = -6,  // no current record, or before the first record
+    kStorageAfterLast = -7,
+    kStoragePositionLost = -8,
+    kStorageNotIndexed = -9,        // no index description; any failed open; too few slots
+    kStorageBadDescription = -10,   // invalid register description (also a damaged header)
+    kStorageReadOnly = -11,         // writing to a file opened for reading; "NEW" with reading
+    kStorageIoFailed = -12,         // a read, write, flush or sync of the file failed
+    kStorageNoEnvironment = -13,    // environment variable not set (path-list lookup)
+    kStorageNoMemory = -14,         // not enough memory for the blocks
+    kStorageNoDirectoryFile = -16,  // "KVALDA.DIR" not found
+    kStorageDamaged = -90,          // damaged index node; the file was closed without writing
+    kStorageVariable = -98,         // a variable-length register used with a fixed-record routine
+    kStorageInvalid = -99,          // invalid argument
+    kStorageQueryStatus = -9999,    // passed to SetStatus: answer the status, store nothing
+};
+
+enum StorageKind { kPlainFile = 1, kIndexedFile = 2 };
+enum StorageAccess { kAccessClose = 0, kAccessRead = 1, kAccessWrite = 2 };
+enum StorageExistence { kExistOld = 1, kExistNew = 2, kExistUnknown = 3 };
+enum StorageShare {
+    kShareNone = -1,
+    kShareDenyRW = 16,
+    kShareDenyWrite = 32,
+    kShareDenyRead = 48,
+    kShareDenyNone = 64
+};
+enum StorageKeyType { kKeyInt = 1, kKeyReal = 2, kKeyChar = 3, kKeyDouble = 4 };
+
+constexpr int kMaxRegisters = 10;
+constexpr int kMaxKeyWords = 20;
+constexpr int kNodeBufferWords = 512;
+constexpr int32_t kIndexMark = 123456789;
+constexpr int32_t kUnwrittenWord = 0x2A2F2A2F;  // "/*/*": a word the file never held
+
+// One block of the cache.
+struct CvFileBlock {
+    std::vector<unsigned char> data;
+    int age = 0;           // 1 least recently used ... block count most recently used
+    int64_t address = -1;  // byte address in the file of the block held; -1 empty
+    bool dirty = false;
+};
+
+// One register's definition as given to DefineRegisters.
+struct CvRegisterDef {
+    int keyType = kKeyInt;  // StorageKeyType
+    int keyWords = 1;       // 1 to 20
+    int variable = 0;       // 1: variable-length records
+    int dataWords = 0;      // fixed record length, or the number of block slots of a variable register
+    int order = 8;          // clamped to 4 to 20 and made even
+};
+
+class CvRegisterFile : public CvBaseClass {
+public:
+    explicit CvRegisterFile(CvFileIo& io);
+    ~CvRegisterFile() override;
+    CvRegisterFile(const CvRegisterFile&) = delete;
+    CvRegisterFile& operator=(const CvRegisterFile&) = delete;
+    const char* GetClassName() const override { return "CvRegisterFile"; }
+
+    // --- Status and state
+    // Stores `status` and answers it; kStorageQueryStatus answers the current status instead.
+    int SetStatus(int status);
+    bool IsOpen() const { return m_fd >= 0; }
+    int Access() const { return m_access; }
+    int ShareMode() const { return m_shareMode; }
+    int Kind() const { return m_kind; }
+    const std::string& FileName() const { return m_fileName; }
+    // The unit number the messages name.
+    void SetUnit(int unit) { m_unit = unit; }
+    int64_t LogicalSize() const { return m_logicalSize; }
+    bool Deferred() const { return m_deferred; }
+
+    // --- Cache
+    // Sets `count` blocks of `bytes` each (a size below 2000 becomes 2000, rounded up to a
+    // multiple of 4; at most 100 blocks). An open file writes its dirty blocks back first.
+    int SetBlocks(int count, int bytes);
+    int BlockCount() const { return static_cast<int>(m_blocks.size()); }
+    int BlockSize() const { return m_blockSize; }
+    void SetDeferred(bool deferred);
+
+    // --- Opening and closing
+    // Opens the resolved path (steps 2 to 6 of the open rules): kind, access, existence and share
+    // mode as the StorageXxx values.
+    int Open(const std::string& path, int kind, int access, int existence, int shareMode);
+    // Writes the dirty blocks back (a file open for writing), syncs and closes; the file is
+    // closed even when writing fails (status -12).
+    int Close();
+    // Writes every dirty block back in buffer order, empties the blocks and syncs the file.
+    int Flush();
+
+    // --- Word access
+    int ReadWords(int32_t* words, int64_t address, int64_t count);
+    int WriteWords(const int32_t* words, int64_t address, int64_t count);
+
+    // --- Registers (numbered from 1). A null key means "from the current record".
+    int DefineRegisters(int count, const CvRegisterDef* defs);
+    int RegisterCount() const { return m_index.count; }
+    int32_t NextFreeWord() const { return m_index.nextFree; }
+    // Records: `key` in, `outKey` (key words), `data` (record words) and `*length` out.
+    int ReadLast(int reg, int32_t* outKey, int32_t* data, int* length);
+    int ReadExact(int reg, const int32_t* key, int32_t* outKey, int32_t* data, int* length);
+    int ReadPrevious(int reg, const int32_t* key, int32_t* outKey, int32_t* data, int* length);
+    int ReadNext(int reg, const int32_t* key, int32_t* outKey, int32_t* data, int* length);
+    int WriteRecord(int reg, const int32_t* key, const int32_t* data);
+    int DeleteRecord(int reg, const int32_t* key);
+    int EmptyRegister(int reg);
+    // Variable-length records: `count` words (-1 refused); read back whole.
+    int WriteVariable(int reg, const int32_t* key, const int32_t* words, int count);
+    int ReadVariable(int reg, const int32_t* key, std::vector<int32_t>& words);
+    // The data address of the entry last found (negative when deleted).
+    int32_t LastDataAddress() const { return m_index.lastData; }
+    // The file's structure, walked whole: keys ascending in every node, children between their
+    // separators, parent words right, nodes below the next free word. 0 or -90.
+    int CheckRegister(int reg);
+
+private:
+    struct Register {
+        int order = 0, root = 0, type = 0, keyWords = 0, variable = 0, dataWords = 0;
+        int position = 0;  // 0 none, 1 search started, 2 on a record, 3 after the last, 4 lost
+        std::array<int32_t, kMaxKeyWords> key{};
+        int32_t dataAddress = 0;
+    };
+    struct Index {
+        int state = 0;  // 0 none, 2 loaded
+        int count = 0;
+        std::array<Register, kMaxRegisters> reg{};
+        int32_t nextFree = 0;
+        int32_t lastData = 0;
+    };
+    struct Node;
+    struct Entry;
+
+    // Cache
+    int GetBlock(int64_t blockAddress, CvFileBlock** out);
+    int PutBufferToFile(CvFileBlock& block);
+    int GetBufferFromFile(CvFileBlock& block, int64_t blockAddress);
+    void ResetBlocks();
+    void Touch(CvFileBlock& block);
+    int Transfer(int32_t* read, const int32_t* write, int64_t address, int64_t count);
+    void CloseDiscarding();
+
+    // Index
+    int LoadDescription();
+    int CheckRegisterNumber(int reg, Register** out);
+    int NodeWords(const Register& r) const { return (r.order + 1) * (r.keyWords + 2) + 3; }
+    int Compare(const Register& r, const int32_t* a, const int32_t* b) const;
+    int Damaged();
+    int ReadNode(const Register& r, int32_t address, int32_t parent, Node& node);
+    int WriteNode(const Node& node);
+    int Allocate(int32_t words, int32_t* address);
+    int RootOf(int reg, int32_t* root);
+    int Search(int reg, const int32_t* key, std::vector<Node>& path, std::vector<int>& at, bool* found);
+    int Adjacent(int reg, const int32_t* key, bool forward, bool live, Entry& entry);
+    int Insert(int reg, const int32_t* key, int32_t* dataAddress, bool* isNew);
+    int Split(int reg, std::vector<Node>& path, std::vector<int>& at);
+    int SetParent(const Register& r, int32_t child, int32_t parent);
+    int Deliver(int reg, const Entry& entry, int32_t* outKey, int32_t* data, int* length);
+    int Step(int reg, const int32_t* key, bool forward, int32_t* outKey, int32_t* data, int* length);
+    int RefuseVariable(int reg, const char* routine, const char* verb);
+    int WriteSlot(int32_t slotAddress, const int32_t* words, int count);
+    int ReadSlot(int32_t head, std::vector<int32_t>& words);
+    int CheckSubtree(const Register& r, int32_t address, int32_t parent, const int32_t* low, const int32_t* high,
+                     int depth);
+
+    CvFileIo& m_io;
+    int m_unit = 0;
+    int m_status = 0;
+    int64_t m_logicalSize = 0;  // bytes
+    int m_access = 0;
+    int m_shareMode = kShareNone;
+    int m_fd = -1;
+    int m_kind = kPlainFile;
+    std::string m_fileName;
+    int m_blockSize = 8192;
+    std::vector<CvFileBlock> m_blocks;
+    int m_lastBlock = -1;
+    bool m_deferred = true;
+    bool m_previousDeferred = true;
+    bool m_writeFailed = false;  // a read, write, flush or sync failed: writes are refused until closed
+    Index m_index;
+};

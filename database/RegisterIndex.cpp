@@ -1,0 +1,789 @@
+// The B-tree registers of an indexed storage file.
+//
+// Header words of an indexed file: 0-9 root block of each register, 20-29 the value 2, 30-39 key
+// words, 40-49 record words (variable register: block slots), 50-59 order, 60 next free word,
+// 66 variable flags (bit i: register i), 67 the mark 123456789, 69 register count, 70-79 key type.
+// The root block of register i lies at 512 + 2i; its word 0 is the root node (0: empty).
+//
+// A node of order m and key length k has (m + 1)(k + 2) + 3 words: parent, entry count, child 0,
+// then per entry the k key words, the data address (negative: deleted) and the child after it.
+// The node has room for m + 1 entries: an insertion fills it, then a split brings it back to m/2.
+//
+// Invariants, each kept by the function named:
+// 1. Entries ascend in key order; keys in child j lie between entries j - 1 and j (Insert, Split).
+// 2. A root keeps its address for life: a split root moves its halves into two new nodes
+//    allocated one after the other, the first half first, and keeps only the middle entry (Split).
+// 3. Word 0 of every node names its parent (0 for the root); a search checks it on the way down,
+//    so a damaged chain is reported, never followed (ReadNode).
+// 4. Space is never reused: nodes, records and segments are taken at the next free word, and
+//    header word 60 is written after each allocation (Allocate).
+// 5. Deletion only negates the data address; a rewrite of the key revives the same entry and
+//    record (DeleteRecord, WriteRecord).
+// 6. Every address read from the file is checked against the next free word before it is used,
+//    and every walk is bounded: a damaged file gives -90 and closes, never a hang (ReadNode,
+//    Adjacent, ReadSlot).
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+#include "database/FileIo.h"
+#include "database/RegisterFile.h"
+
+namespace {
+
+constexpr int kHeaderWords = 532;  // the zero words of a new indexed file
+constexpr int32_t kFirstRootBlock = 512;
+constexpr int kMinNodeAddress = 50;
+constexpr int kMaxDepth = 64;              // no valid tree of these orders is half as deep
+constexpr double kRealTolerance = 0.0002;  // real keys closer than this are one key
+constexpr int kBlockCloseWords = 508;      // a variable block is closed once it holds more
+constexpr int kSegmentLimit = 509;         // a rounded segment capacity must stay below this
+constexpr size_t kMaxVariableWords = size_t(1) << 26;
+
+enum HeaderWord {
+    kWordRoots = 0,
+    kWordTwos = 20,
+    kWordKeyWords = 30,
+    kWordDataWords = 40,
+    kWordOrders = 50,
+    kWordNextFree = 60,
+    kWordVariable = 66,
+    kWordMark = 67,
+    kWordCount = 69,
+    kWordTypes = 70,
+    kHeaderRead = 80,
+};
+
+}  // namespace
+
+struct CvRegisterFile::Node {
+    int32_t address = 0;
+    std::vector<int32_t> w;
+};
+
+struct CvRegisterFile::Entry {
+    bool found = false;
+    std::array<int32_t, kMaxKeyWords> key{};
+    int32_t data = 0;
+};
+
+namespace {
+
+// Word offsets inside a node of key length k.
+inline size_t KeyAt(int k, int j) { return static_cast<size_t>(3 + j * (k + 2)); }
+inline size_t DataAt(int k, int j) { return KeyAt(k, j) + static_cast<size_t>(k); }
+inline size_t ChildAt(int k, int i) { return static_cast<size_t>(2 + i * (k + 2)); }
+
+}  // namespace
+
+int CvRegisterFile::Compare(const Register& r, const int32_t* a, const int32_t* b) const {
+    switch (r.type) {
+    case kKeyChar: {
+        // Bytes unsigned and in order, so that a key padded with 0xFF sorts after every key it
+        // prefixes whatever byte follows; ASCII keys sort as they always did.
+        int c = std::memcmp(a, b, static_cast<size_t>(r.keyWords) * 4);
+        return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    }
+    case kKeyReal:
+        for (int i = 0; i < r.keyWords; ++i) {
+            float x, y;
+            std::memcpy(&x, a + i, 4);
+            std::memcpy(&y, b + i, 4);
+            if (std::fabs(double(x) - double(y)) < kRealTolerance) continue;
+            return x < y ? -1 : 1;
+        }
+        return 0;
+    case kKeyDouble:
+        for (int i = 0; i + 1 < r.keyWords; i += 2) {
+            double x, y;
+            std::memcpy(&x, a + i, 8);
+            std::memcpy(&y, b + i, 8);
+            if (std::fabs(x - y) < kRealTolerance) continue;
+            return x < y ? -1 : 1;
+        }
+        return 0;
+    default:
+        for (int i = 0; i < r.keyWords; ++i)
+            if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
+        return 0;
+    }
+}
+
+int CvRegisterFile::Damaged() {
+    // After a failed read or write an operation may have stopped half done in the cache; what
+    // looks damaged then is that, not the file, which keeps refusing writes until it is closed.
+    if (m_writeFailed) return SetStatus(kStorageIoFailed);
+    CloseDiscarding();
+    return SetStatus(kStorageDamaged);
+}
+
+int CvRegisterFile::LoadDescription() {
+    int32_t h[kHeaderRead];
+    int status = ReadWords(h, 0, kHeaderRead);
+    if (status != kStorageOk) return status;
+    if (h[kWordMark] != kIndexMark) return kStorageNotIndexed;
+    int count = h[kWordCount];
+    if (count < 1 || count > kMaxRegisters) return kStorageNotIndexed;
+    Index index;
+    index.count = count;
+    index.nextFree = h[kWordNextFree];
+    if (index.nextFree < kFirstRootBlock + 2 * count || int64_t(index.nextFree) * 4 > m_logicalSize)
+        return kStorageBadDescription;
+    for (int i = 0; i < count; ++i) {
+        Register& r = index.reg[static_cast<size_t>(i)];
+        r.root = h[kWordRoots + i];
+        r.keyWords = h[kWordKeyWords + i];
+        r.dataWords = h[kWordDataWords + i];
+        r.order = h[kWordOrders + i];
+        r.type = h[kWordTypes + i];
+        r.variable = (h[kWordVariable] >> i) & 1;
+        if (r.keyWords < 1 || r.keyWords > kMaxKeyWords || r.order < 4 || r.order > 20 || r.order % 2 != 0 ||
+            r.type < kKeyInt || r.type > kKeyDouble || r.dataWords < 0 || r.dataWords > index.nextFree ||
+            r.root < kFirstRootBlock || r.root > index.nextFree - 2)
+            return kStorageBadDescription;
+    }
+    index.state = 2;
+    m_index = index;
+    return kStorageOk;
+}
+
+int CvRegisterFile::DefineRegisters(int count, const CvRegisterDef* defs) {
+    if (count < 1 || count > kMaxRegisters) return m_status;
+    if (!IsOpen()) return SetStatus(kStorageNotOpen);
+    if (m_access != kAccessWrite) return SetStatus(kStorageReadOnly);
+    if (m_writeFailed) return SetStatus(kStorageIoFailed);
+    for (int i = 0; i < count; ++i) {
+        const CvRegisterDef& d = defs[i];
+        if (d.keyType < kKeyInt || d.keyType > kKeyDouble || d.keyWords < 1 || d.keyWords > kMaxKeyWords ||
+            (d.variable != 0 && d.variable != 1) || d.dataWords < 0)
+            return SetStatus(kStorageBadDescription);
+    }
+    // The file is made anew: its old blocks must not be written back over the new header.
+    if (!m_io.Truncate(m_fd, 0)) {
+        m_writeFailed = true;
+        return SetStatus(kStorageIoFailed);
+    }
+    ResetBlocks();
+    m_logicalSize = 0;
+    m_kind = kIndexedFile;
+    m_index = Index{};
+    std::vector<int32_t> h(kHeaderWords, 0);
+    h[kWordMark] = kIndexMark;
+    for (int i = 0; i < kMaxRegisters; ++i) h[static_cast<size_t>(kWordTwos + i)] = 2;
+    int32_t next = kFirstRootBlock;
+    for (int i = 0; i < count; ++i) {
+        const CvRegisterDef& d = defs[i];
+        int order = std::clamp(d.order, 4, 20);
+        if (order % 2 != 0) ++order;
+        Register& r = m_index.reg[static_cast<size_t>(i)];
+        r = Register{order, next, d.keyType, d.keyWords, d.variable, d.dataWords};
+        h[static_cast<size_t>(kWordRoots + i)] = next;
+        h[static_cast<size_t>(kWordKeyWords + i)] = d.keyWords;
+        h[static_cast<size_t>(kWordDataWords + i)] = d.dataWords;
+        h[static_cast<size_t>(kWordOrders + i)] = order;
+        h[static_cast<size_t>(kWordTypes + i)] = d.keyType;
+        if (d.variable) h[kWordVariable] |= 1 << i;
+        next += 2;
+    }
+    h[kWordCount] = count;
+    h[kWordNextFree] = next;
+    m_index.count = count;
+    m_index.nextFree = next;
+    m_index.state = 2;
+    return WriteWords(h.data(), 0, kHeaderWords);
+}
+
+int CvRegisterFile::CheckRegisterNumber(int reg, Register** out) {
+    if (!IsOpen()) return SetStatus(kStorageNotOpen);
+    if (m_index.state != 2) return SetStatus(kStorageNotIndexed);
+    if (reg < 1 || reg > kMaxRegisters) return SetStatus(kStorageRegisterRange);
+    if (reg > m_index.count) return SetStatus(kStorageNoRegister);
+    *out = &m_index.reg[static_cast<size_t>(reg - 1)];
+    return kStorageOk;
+}
+
+int CvRegisterFile::ReadNode(const Register& r, int32_t address, int32_t parent, Node& node) {
+    const int words = NodeWords(r);
+    if (address < kMinNodeAddress || words < 3 || words > kNodeBufferWords ||
+        int64_t(address) + words > m_index.nextFree)
+        return Damaged();
+    node.address = address;
+    node.w.assign(static_cast<size_t>(words), 0);
+    int status = ReadWords(node.w.data(), address, words);
+    if (status != kStorageOk) return status;
+    if (node.w[1] < 0 || node.w[1] > r.order || node.w[0] != parent) return Damaged();
+    return kStorageOk;
+}
+
+int CvRegisterFile::WriteNode(const Node& node) {
+    return WriteWords(node.w.data(), node.address, static_cast<int64_t>(node.w.size()));
+}
+
+int CvRegisterFile::Allocate(int32_t words, int32_t* address) {
+    if (words < 0 || int64_t(m_index.nextFree) + words > std::numeric_limits<int32_t>::max())
+        return SetStatus(kStorageInvalid);
+    int32_t next = m_index.nextFree + words;
+    int status = WriteWords(&next, kWordNextFree, 1);
+    if (status != kStorageOk) return status;
+    *address = m_index.nextFree;
+    m_index.nextFree = next;
+    return kStorageOk;
+}
+
+int CvRegisterFile::RootOf(int reg, int32_t* root) {
+    const Register& r = m_index.reg[static_cast<size_t>(reg - 1)];
+    return ReadWords(root, r.root, 1);
+}
+
+int CvRegisterFile::Search(int reg, const int32_t* key, std::vector<Node>& path, std::vector<int>& at, bool* found) {
+    const Register& r = m_index.reg[static_cast<size_t>(reg - 1)];
+    const int k = r.keyWords;
+    path.clear();
+    at.clear();
+    *found = false;
+    int32_t address = 0;
+    int status = RootOf(reg, &address);
+    if (status != kStorageOk || address == 0) return status;
+    int32_t parent = 0;
+    for (int depth = 0;; ++depth) {
+        if (depth >= kMaxDepth) return Damaged();
+        path.emplace_back();
+        Node& node = path.back();
+        status = ReadNode(r, address, parent, node);
+        if (status != kStorageOk) return status;
+        const int n = node.w[1];
+        int j = 0;
+        int c = 1;
+        while (j < n && (c = Compare(r, key, &node.w[KeyAt(k, j)])) > 0) ++j;
+        at.push_back(j);
+        if (j < n && c == 0) {
+            *found = true;
+            return kStorageOk;
+        }
+        if (node.w[2] == 0) return kStorageOk;
+        parent = address;
+        address = node.w[ChildAt(k, j)];
+    }
+}
+
+int CvRegisterFile::Adjacent(int reg, const int32_t* key, bool forward, bool live, Entry& entry) {
+    const Register& r = m_index.reg[static_cast<size_t>(reg - 1)];
+    const int k = r.keyWords;
+    std::array<int32_t, kMaxKeyWords> bound{};
+    const int32_t* from = key;
+    entry.found = false;
+    // Each round finds the nearest entry beyond `from`; a deleted one moves `from` on. Every
+    // round passes at least one entry, and the file cannot hold more than this many.
+    const int64_t rounds = m_index.nextFree / (k + 2) + 1;
+    for (int64_t round = 0; round < rounds; ++round) {
+        int32_t address = 0;
+        int status = RootOf(reg, &address);
+        if (status != kStorageOk || address == 0) return status;
+        Entry best;
+        int32_t parent = 0;
+        for (int depth = 0;; ++depth) {
+            if (depth >= kMaxDepth) return Damaged();
+            Node node;
+            status = ReadNode(r, address, parent, node);
+            if (status != kStorageOk) return status;
+            const int n = node.w[1];
+            int child;
+            if (forward) {
+                int j = 0;
+                while (j < n && from && Compare(r, &node.w[KeyAt(k, j)], from) <= 0) ++j;
+                if (j < n) {
+                    best.found = true;
+                    std::copy_n(&node.w[KeyAt(k, j)], k, best.key.begin());
+                    best.data = node.w[DataAt(k, j)];
+                }
+                child = j;
+            } else {
+                int j = n - 1;
+                while (j >= 0 && from && Compare(r, &node.w[KeyAt(k, j)], from) >= 0) --j;
+                if (j >= 0) {
+                    best.found = true;
+                    std::copy_n(&node.w[KeyAt(k, j)], k, best.key.begin());
+                    best.data = node.w[DataAt(k, j)];
+                }
+                child = j + 1;
+            }
+            if (node.w[2] == 0) break;
+            parent = address;
+            address = node.w[ChildAt(k, child)];
+        }
+        if (!best.found) return kStorageOk;
+        if (!live || best.data > 0) {
+            entry = best;
+            return kStorageOk;
+        }
+        bound = best.key;
+        from = bound.data();
+    }
+    return Damaged();
+}
+
+int CvRegisterFile::SetParent(const Register& r, int32_t child, int32_t parent) {
+    if (child < kMinNodeAddress || int64_t(child) + NodeWords(r) > m_index.nextFree) return Damaged();
+    return WriteWords(&parent, child, 1);
+}
+
+int CvRegisterFile::Split(int reg, std::vector<Node>& path, std::vector<int>& at) {
+    const Register& r = m_index.reg[static_cast<size_t>(reg - 1)];
+    const int k = r.keyWords, m = r.order, half = m / 2, e = k + 2;
+    const size_t words = static_cast<size_t>(NodeWords(r));
+    for (size_t level = path.size() - 1;; --level) {
+        Node& node = path[level];
+        const bool leaf = node.w[2] == 0;
+        // Of the m + 1 entries, 0 .. half-1 stay left, `half` moves up, the rest go right; the
+        // child after the middle entry becomes the right node's child 0.
+        Node left, right;
+        left.w.assign(words, 0);
+        right.w.assign(words, 0);
+        left.w[1] = half;
+        right.w[1] = half;
+        std::copy(node.w.begin() + 2, node.w.begin() + 3 + half * e, left.w.begin() + 2);
+        std::copy(node.w.begin() + static_cast<long>(ChildAt(k, half + 1)), node.w.begin() + 3 + (m + 1) * e,
+                  right.w.begin() + 2);
+        std::vector<int32_t> middle(node.w.begin() + static_cast<long>(KeyAt(k, half)),
+                                    node.w.begin() + static_cast<long>(DataAt(k, half)) + 1);
+        int status;
+        if (level == 0) {
+            status = Allocate(static_cast<int32_t>(words), &left.address);
+            if (status == kStorageOk) status = Allocate(static_cast<int32_t>(words), &right.address);
+            if (status != kStorageOk) return status;
+            left.w[0] = right.w[0] = node.address;
+            std::fill(node.w.begin() + 1, node.w.end(), 0);
+            node.w[1] = 1;
+            node.w[2] = left.address;
+            std::copy(middle.begin(), middle.end(), node.w.begin() + static_cast<long>(KeyAt(k, 0)));
+            node.w[ChildAt(k, 1)] = right.address;
+        } else {
+            status = Allocate(static_cast<int32_t>(words), &right.address);
+            if (status != kStorageOk) return status;
+            left.address = node.address;
+            left.w[0] = right.w[0] = node.w[0];
+        }
+        status = WriteNode(left);
+        if (status == kStorageOk) status = WriteNode(right);
+        if (status != kStorageOk) return status;
+        if (!leaf) {
+            for (int i = 0; i <= half; ++i) {
+                if (level == 0 && (status = SetParent(r, left.w[ChildAt(k, i)], left.address)) != kStorageOk)
+                    return status;
+                if ((status = SetParent(r, right.w[ChildAt(k, i)], right.address)) != kStorageOk) return status;
+            }
+        }
+        if (level == 0) return WriteNode(node);
+        // The middle entry goes into the parent just after the pointer to this node.
+        Node& up = path[level - 1];
+        const int j = at[level - 1];
+        const int n = up.w[1];
+        std::copy_backward(up.w.begin() + static_cast<long>(KeyAt(k, j)), up.w.begin() + static_cast<long>(KeyAt(k, n)),
+                           up.w.begin() + static_cast<long>(KeyAt(k, n + 1)));
+        std::copy(middle.begin(), middle.end(), up.w.begin() + static_cast<long>(KeyAt(k, j)));
+        up.w[ChildAt(k, j + 1)] = right.address;
+        up.w[1] = n + 1;
+        if (n + 1 <= m) return WriteNode(up);
+    }
+}
+
+int CvRegisterFile::Insert(int reg, const int32_t* key, int32_t* dataAddress, bool* isNew) {
+    Register& r = m_index.reg[static_cast<size_t>(reg - 1)];
+    const int k = r.keyWords;
+    const size_t words = static_cast<size_t>(NodeWords(r));
+    *isNew = false;
+    std::vector<Node> path;
+    std::vector<int> at;
+    bool found = false;
+    int status = Search(reg, key, path, at, &found);
+    if (status != kStorageOk) return status;
+    if (found) {
+        Node& node = path.back();
+        int32_t& data = node.w[DataAt(k, at.back())];
+        if (data < 0) {
+            data = -data;
+            status = WriteNode(node);
+            if (status != kStorageOk) return status;
+        }
+        *dataAddress = data;
+        return kStorageOk;
+    }
+    *isNew = true;
+    if (path.empty()) {
+        // An empty register takes its root node first, then the record.
+        int32_t rootAddress = 0;
+        status = Allocate(static_cast<int32_t>(words), &rootAddress);
+        if (status != kStorageOk) return status;
+        path.emplace_back();
+        path.back().address = rootAddress;
+        path.back().w.assign(words, 0);
+        at.push_back(0);
+        status = WriteWords(&rootAddress, r.root, 1);
+        if (status != kStorageOk) return status;
+    }
+    status = Allocate(r.dataWords, dataAddress);
+    if (status != kStorageOk) return status;
+    if (r.variable && r.dataWords > 0) {
+        // The slots of a new variable record are empty, not the unwritten words past the end.
+        std::vector<int32_t> zeros(static_cast<size_t>(r.dataWords), 0);
+        status = WriteWords(zeros.data(), *dataAddress, r.dataWords);
+        if (status != kStorageOk) return status;
+    }
+    Node& leaf = path.back();
+    const int j = at.back();
+    const int n = leaf.w[1];
+    std::copy_backward(leaf.w.begin() + static_cast<long>(KeyAt(k, j)), leaf.w.begin() + static_cast<long>(KeyAt(k, n)),
+                       leaf.w.begin() + static_cast<long>(KeyAt(k, n + 1)));
+    std::copy_n(key, k, leaf.w.begin() + static_cast<long>(KeyAt(k, j)));
+    leaf.w[DataAt(k, j)] = *dataAddress;
+    leaf.w[ChildAt(k, j + 1)] = 0;
+    leaf.w[1] = n + 1;
+    if (n + 1 <= r.order) return WriteNode(leaf);
+    return Split(reg, path, at);
+}
+
+int CvRegisterFile::Deliver(int reg, const Entry& entry, int32_t* outKey, int32_t* data, int* length) {
+    Register& r = m_index.reg[static_cast<size_t>(reg - 1)];
+    r.position = 2;
+    r.key = entry.key;
+    r.dataAddress = entry.data;
+    m_index.lastData = entry.data;
+    if (outKey) std::copy_n(entry.key.begin(), r.keyWords, outKey);
+    if (length) *length = r.dataWords;
+    if (data && r.dataWords > 0) {
+        int status = ReadWords(data, std::abs(int64_t(entry.data)), r.dataWords);
+        if (status != kStorageOk) return status;
+    }
+    return SetStatus(kStorageOk);
+}
+
+int CvRegisterFile::RefuseVariable(int reg, const char* routine, const char* verb) {
+    char text[600];
+    std::snprintf(text, sizeof text,
+                  "\n%s - ERROR : You must not %s a variabel length record with %s !\n"
+                  "                 Unit %li, File '%.400s', register %li",
+                  routine, verb, routine, static_cast<long>(m_unit), m_fileName.c_str(), static_cast<long>(reg));
+    StorageMessageSink().API_Print(text);
+    return SetStatus(kStorageVariable);
+}
+
+int CvRegisterFile::Step(int reg, const int32_t* key, bool forward, int32_t* outKey, int32_t* data, int* length) {
+    Register* r = nullptr;
+    int status = CheckRegisterNumber(reg, &r);
+    if (status != kStorageOk) return status;
+    if (r->variable) return RefuseVariable(reg, forward ? "BNXSRC" : "BPRVRC", "read from");
+    std::array<int32_t, kMaxKeyWords> current = r->key;
+    const int32_t* from = key;
+    bool fromStart = false;
+    if (!from) {
+        switch (r->position) {
+        case 1:
+        case 2: from = current.data(); break;
+        case 0:
+            if (!forward) return SetStatus(kStorageBeforeFirst);
+            fromStart = true;
+            break;
+        case 3:
+            if (forward) return SetStatus(kStorageAfterLast);
+            fromStart = true;
+            break;
+        default: return SetStatus(kStoragePositionLost);
+        }
+    }
+    Entry entry;
+    status = Adjacent(reg, from, forward, true, entry);
+    if (status != kStorageOk) return status;
+    if (!entry.found) {
+        r->position = forward ? 3 : 0;
+        if (fromStart) return SetStatus(kStorageNotOpen);
+        return SetStatus(forward ? kStorageAfterLast : kStorageBeforeFirst);
+    }
+    return Deliver(reg, entry, outKey, data, length);
+}
+
+int CvRegisterFile::ReadNext(int reg, const int32_t* key, int32_t* outKey, int32_t* data, int* length) {
+    return Step(reg, key, true, outKey, data, length);
+}
+
+int CvRegisterFile::ReadPrevious(int reg, const int32_t* key, int32_t* outKey, int32_t* data, int* length) {
+    return Step(reg, key, false, outKey, data, length);
+}
+
+int CvRegisterFile::ReadLast(int reg, int32_t* outKey, int32_t* data, int* length) {
+    Register* r = nullptr;
+    int status = CheckRegisterNumber(reg, &r);
+    if (status != kStorageOk) return status;
+    if (r->variable) return RefuseVariable(reg, "BLASRC", "read from");
+    Entry entry;
+    status = Adjacent(reg, nullptr, false, true, entry);
+    if (status != kStorageOk) return status;
+    if (!entry.found) {
+        r->position = 0;
+        return SetStatus(kStorageNotOpen);
+    }
+    return Deliver(reg, entry, outKey, data, length);
+}
+
+int CvRegisterFile::ReadExact(int reg, const int32_t* key, int32_t* outKey, int32_t* data, int* length) {
+    Register* r = nullptr;
+    int status = CheckRegisterNumber(reg, &r);
+    if (status != kStorageOk) return status;
+    if (r->variable) return RefuseVariable(reg, "BREARC", "read from");
+    std::array<int32_t, kMaxKeyWords> sought{};
+    if (key) {
+        std::copy_n(key, r->keyWords, sought.begin());
+    } else {
+        if (r->position != 2) return SetStatus(kStorageBeforeFirst);
+        sought = r->key;
+    }
+    std::vector<Node> path;
+    std::vector<int> at;
+    bool found = false;
+    status = Search(reg, sought.data(), path, at, &found);
+    if (status != kStorageOk) return status;
+    if (found && path.back().w[DataAt(r->keyWords, at.back())] > 0) {
+        Entry entry;
+        entry.found = true;
+        std::copy_n(&path.back().w[KeyAt(r->keyWords, at.back())], r->keyWords, entry.key.begin());
+        entry.data = path.back().w[DataAt(r->keyWords, at.back())];
+        return Deliver(reg, entry, outKey, data, length);
+    }
+    // A miss leaves the search started at the sought key: a step from here goes on from it.
+    r->position = 1;
+    r->key = sought;
+    return SetStatus(kStorageKeyNotFound);
+}
+
+int CvRegisterFile::WriteRecord(int reg, const int32_t* key, const int32_t* data) {
+    Register* r = nullptr;
+    int status = CheckRegisterNumber(reg, &r);
+    if (status != kStorageOk) return status;
+    if (r->variable) return RefuseVariable(reg, "BWRIRC", "write to");
+    if (m_access != kAccessWrite) return SetStatus(kStorageReadOnly);
+    if (m_writeFailed) return SetStatus(kStorageIoFailed);
+    int32_t address = 0;
+    bool isNew = false;
+    status = Insert(reg, key, &address, &isNew);
+    if (status == kStorageOk && r->dataWords > 0) status = WriteWords(data, address, r->dataWords);
+    if (status != kStorageOk) return status;
+    r->position = 2;
+    std::copy_n(key, r->keyWords, r->key.begin());
+    r->dataAddress = address;
+    m_index.lastData = address;
+    return SetStatus(kStorageOk);
+}
+
+int CvRegisterFile::DeleteRecord(int reg, const int32_t* key) {
+    Register* r = nullptr;
+    int status = CheckRegisterNumber(reg, &r);
+    if (status != kStorageOk) return status;
+    if (m_access != kAccessWrite) return SetStatus(kStorageReadOnly);
+    if (m_writeFailed) return SetStatus(kStorageIoFailed);
+    std::vector<Node> path;
+    std::vector<int> at;
+    bool found = false;
+    status = Search(reg, key, path, at, &found);
+    if (status != kStorageOk) return status;
+    if (!found) return SetStatus(kStorageKeyNotFound);
+    int32_t& data = path.back().w[DataAt(r->keyWords, at.back())];
+    if (data <= 0) return SetStatus(kStorageKeyNotFound);
+    data = -data;
+    m_index.lastData = data;
+    status = WriteNode(path.back());
+    return status != kStorageOk ? status : SetStatus(kStorageOk);
+}
+
+int CvRegisterFile::EmptyRegister(int reg) {
+    if (reg < 1 || reg > kMaxRegisters || m_index.state != 2 || reg > m_index.count) return m_status;
+    if (m_access != kAccessWrite) return SetStatus(kStorageReadOnly);
+    if (m_writeFailed) return SetStatus(kStorageIoFailed);
+    Register& r = m_index.reg[static_cast<size_t>(reg - 1)];
+    int32_t zero = 0;
+    int status = WriteWords(&zero, r.root, 1);
+    if (status != kStorageOk) return status;
+    r.position = 0;
+    return SetStatus(kStorageOk);
+}
+
+// ---- Variable-length records
+
+int CvRegisterFile::WriteSlot(int32_t slotAddress, const int32_t* words, int count) {
+    int32_t link = slotAddress;  // the word that points at the segment being filled
+    int32_t segment = 0;
+    int status = ReadWords(&segment, slotAddress, 1);
+    if (status != kStorageOk) return status;
+    int remaining = count;
+    const int32_t* at = words;
+    for (int64_t guard = 0; remaining > 0; ++guard) {
+        if (guard > m_index.nextFree / 3) return Damaged();
+        if (segment == 0) {
+            int capacity = 20 * (remaining / 20 + 1);
+            if (capacity >= kSegmentLimit) capacity = remaining;
+            status = Allocate(3 + capacity, &segment);
+            if (status != kStorageOk) return status;
+            int32_t head[3] = {0, capacity, 0};
+            if ((status = WriteWords(head, segment, 3)) != kStorageOk) return status;
+            if ((status = WriteWords(&segment, link, 1)) != kStorageOk) return status;
+        }
+        int32_t head[3];
+        if (segment < kMinNodeAddress || int64_t(segment) + 3 > m_index.nextFree) return Damaged();
+        if ((status = ReadWords(head, segment, 3)) != kStorageOk) return status;
+        if (head[1] < 0 || int64_t(segment) + 3 + head[1] > m_index.nextFree) return Damaged();
+        const int put = std::min(head[1], remaining);
+        if ((status = WriteWords(at, segment + 3, put)) != kStorageOk) return status;
+        at += put;
+        remaining -= put;
+        head[2] = put;
+        // A full last segment must not lead on into the rest of an older, longer chain.
+        if (remaining == 0 && put == head[1]) head[0] = 0;
+        if ((status = WriteWords(head, segment, 3)) != kStorageOk) return status;
+        link = segment;
+        segment = head[0];
+    }
+    return kStorageOk;
+}
+
+int CvRegisterFile::ReadSlot(int32_t segment, std::vector<int32_t>& words) {
+    for (int64_t guard = 0; segment != 0; ++guard) {
+        if (guard > m_index.nextFree / 3) return Damaged();
+        if (segment < kMinNodeAddress || int64_t(segment) + 3 > m_index.nextFree) return Damaged();
+        int32_t head[3];
+        int status = ReadWords(head, segment, 3);
+        if (status != kStorageOk) return status;
+        if (head[1] < 0 || head[2] < 0 || head[2] > head[1] || int64_t(segment) + 3 + head[1] > m_index.nextFree)
+            return Damaged();
+        size_t at = words.size();
+        words.resize(at + static_cast<size_t>(head[2]));
+        if (head[2] > 0 && (status = ReadWords(words.data() + at, segment + 3, head[2])) != kStorageOk) return status;
+        if (head[2] != head[1]) break;
+        segment = head[0];
+    }
+    return kStorageOk;
+}
+
+int CvRegisterFile::WriteVariable(int reg, const int32_t* key, const int32_t* words, int count) {
+    Register* r = nullptr;
+    int status = CheckRegisterNumber(reg, &r);
+    if (status != kStorageOk) return status;
+    if (!r->variable || count < 0) return SetStatus(kStorageInvalid);
+    if (m_access != kAccessWrite) return SetStatus(kStorageReadOnly);
+    if (m_writeFailed) return SetStatus(kStorageIoFailed);
+    // Run-length code: a run of two or more equal words is the word twice and the run length.
+    std::vector<std::vector<int32_t>> blocks(1);
+    for (int i = 0; i < count;) {
+        int run = 1;
+        while (i + run < count && words[i + run] == words[i]) ++run;
+        std::vector<int32_t>& block = blocks.back();
+        block.push_back(words[i]);
+        if (run >= 2) {
+            block.push_back(words[i]);
+            block.push_back(run);
+        }
+        i += run;
+        if (block.size() > static_cast<size_t>(kBlockCloseWords)) blocks.emplace_back();
+    }
+    if (blocks.back().empty()) blocks.pop_back();
+    if (static_cast<int>(blocks.size()) > r->dataWords) return SetStatus(kStorageNotIndexed);
+    const bool previous = m_deferred;
+    m_previousDeferred = previous;
+    m_deferred = true;
+    int32_t slots = 0;
+    bool isNew = false;
+    status = Insert(reg, key, &slots, &isNew);
+    for (int s = 0; status == kStorageOk && s < r->dataWords; ++s) {
+        if (s < static_cast<int>(blocks.size())) {
+            status = WriteSlot(slots + s, blocks[static_cast<size_t>(s)].data(),
+                               static_cast<int>(blocks[static_cast<size_t>(s)].size()));
+        } else {
+            int32_t zero = 0;
+            status = WriteWords(&zero, slots + s, 1);
+        }
+    }
+    if (IsOpen()) SetDeferred(previous);
+    if (status != kStorageOk) return SetStatus(status);
+    r->position = 2;
+    std::copy_n(key, r->keyWords, r->key.begin());
+    r->dataAddress = slots;
+    m_index.lastData = slots;
+    return SetStatus(kStorageOk);
+}
+
+int CvRegisterFile::ReadVariable(int reg, const int32_t* key, std::vector<int32_t>& words) {
+    words.clear();
+    Register* r = nullptr;
+    int status = CheckRegisterNumber(reg, &r);
+    if (status != kStorageOk) return status;
+    if (!r->variable) return SetStatus(kStorageInvalid);
+    std::vector<Node> path;
+    std::vector<int> at;
+    bool found = false;
+    status = Search(reg, key, path, at, &found);
+    if (status != kStorageOk) return status;
+    const int32_t slots = found ? path.back().w[DataAt(r->keyWords, at.back())] : 0;
+    if (slots <= 0) return SetStatus(kStorageKeyNotFound);
+    if (int64_t(slots) + r->dataWords > m_index.nextFree) return Damaged();
+    for (int s = 0; s < r->dataWords; ++s) {
+        int32_t head = 0;
+        if ((status = ReadWords(&head, slots + s, 1)) != kStorageOk) return status;
+        if (head == 0) continue;
+        std::vector<int32_t> coded;
+        if ((status = ReadSlot(head, coded)) != kStorageOk) return status;
+        for (size_t i = 0; i < coded.size();) {
+            if (i + 1 < coded.size() && coded[i + 1] == coded[i]) {
+                if (i + 2 >= coded.size() || coded[i + 2] < 2 ||
+                    words.size() + static_cast<size_t>(coded[i + 2]) > kMaxVariableWords)
+                    return Damaged();
+                words.insert(words.end(), static_cast<size_t>(coded[i + 2]), coded[i]);
+                i += 3;
+            } else {
+                words.push_back(coded[i]);
+                i += 1;
+            }
+        }
+    }
+    r->position = 2;
+    std::copy_n(key, r->keyWords, r->key.begin());
+    r->dataAddress = slots;
+    m_index.lastData = slots;
+    return SetStatus(kStorageOk);
+}
+
+// ---- Structure check
+
+int CvRegisterFile::CheckSubtree(const Register& r, int32_t address, int32_t parent, const int32_t* low,
+                                 const int32_t* high, int depth) {
+    if (depth >= kMaxDepth) return Damaged();
+    Node node;
+    int status = ReadNode(r, address, parent, node);
+    if (status != kStorageOk) return status;
+    const int k = r.keyWords, n = node.w[1];
+    if (n < 1) return Damaged();
+    const bool leaf = node.w[2] == 0;
+    for (int j = 0; j < n; ++j) {
+        const int32_t* key = &node.w[KeyAt(k, j)];
+        if ((low && Compare(r, low, key) >= 0) || (high && Compare(r, key, high) >= 0) || node.w[DataAt(k, j)] == 0)
+            return Damaged();
+        if (j > 0 && Compare(r, &node.w[KeyAt(k, j - 1)], key) >= 0) return Damaged();
+    }
+    for (int i = 0; i <= n; ++i) {
+        const int32_t child = node.w[ChildAt(k, i)];
+        if ((child == 0) != leaf) return Damaged();
+        if (leaf) continue;
+        const int32_t* lo = i == 0 ? low : &node.w[KeyAt(k, i - 1)];
+        const int32_t* hi = i == n ? high : &node.w[KeyAt(k, i)];
+        if ((status = CheckSubtree(r, child, address, lo, hi, depth + 1)) != kStorageOk) return status;
+    }
+    return kStorageOk;
+}
+
+int CvRegisterFile::CheckRegister(int reg) {
+    Register* r = nullptr;
+    int status = CheckRegisterNumber(reg, &r);
+    if (status != kStorageOk) return status;
+    int32_t root = 0;
+    if ((status = RootOf(reg, &root)) != kStorageOk || root == 0) return status;
+    status = CheckSubtree(*r, root, 0, nullptr, nullptr, 0);
+    return status != kStorageOk ? status : SetStatus(kStorageOk);
+}

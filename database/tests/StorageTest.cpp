@@ -1,0 +1,312 @@
+// Storage units: the block cache, write modes, the open rules, POSIX names, share locks, the
+// unit messages and the handle's wrappers with their error word.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <sys/file.h>
+#include <sys/stat.h>
+
+#include "database/FileIo.h"
+#include "database/FileName.h"
+#include "database/RegisterFile.h"
+#include "database/Storage.h"
+#include "database/Zintra.h"
+#include "database/tests/FaultyFileIo.h"
+#include "database/tests/StorageTestSupport.h"
+
+using namespace storage_test;
+
+namespace {
+
+class StorageTest : public ::testing::Test {
+protected:
+    void TearDown() override { ResetUnits(); }
+    TempFolder dir;
+};
+
+std::vector<unsigned char> WordFile(int words) {
+    std::vector<unsigned char> bytes(4 * static_cast<size_t>(words));
+    for (int n = 0; n < words; ++n) SetWord(bytes, static_cast<size_t>(n), n);
+    return bytes;
+}
+
+TEST_F(StorageTest, CacheReadsWholeBlocksAndEvictsTheLeastRecentlyUsed) {
+    const std::string path = dir / "c.dat";
+    WriteBytes(path, WordFile(2000));
+    CvFaultyFileIo io;
+    CvStorageUnits& units = CvStorageUnits::Instance();
+    units.SetFileIo(3, &io);
+    ASSERT_EQ(units.SetBlocks(3, 2, 1000), 0);  // raised to 2000 bytes
+    ASSERT_EQ(OpenUnit(3, path, kPlainFile, kAccessRead, kExistOld, "DENYNO"), 0);
+    CvRegisterFile& file = *units.OpenFile(3);
+    EXPECT_EQ(file.BlockSize(), 2000);
+    EXPECT_EQ(file.BlockCount(), 2);
+    const long before = io.Count(CvFileIo::kRead);
+    for (int w : {0, 600, 1200, 0}) {
+        int32_t word = -1;
+        ASSERT_EQ(file.ReadWords(&word, w, 1), 0);
+        EXPECT_EQ(word, w);
+    }
+    EXPECT_EQ(io.Count(CvFileIo::kRead) - before, 4);
+    // A read across three blocks comes back in one piece.
+    std::vector<int32_t> words(1100);
+    ASSERT_EQ(file.ReadWords(words.data(), 450, 1100), 0);
+    for (int i = 0; i < 1100; ++i) ASSERT_EQ(words[static_cast<size_t>(i)], 450 + i);
+    int32_t word;
+    EXPECT_EQ(file.ReadWords(&word, -1, 1), kStorageInvalid);
+    EXPECT_EQ(file.ReadWords(&word, 2147483647, 2), kStorageInvalid);
+    EXPECT_EQ(file.WriteWords(&word, 0, 1), kStorageReadOnly);
+    ASSERT_EQ(CloseUnit(3), 0);
+    units.SetFileIo(3, nullptr);
+}
+
+TEST_F(StorageTest, UnwrittenWordsReadAsTheFillPatternAndLeaveTheFileAlone) {
+    const std::string path = dir / "s.dat";
+    WriteBytes(path, WordFile(8));
+    ASSERT_EQ(OpenUnit(4, path, kPlainFile, kAccessWrite, kExistUnknown), 0);
+    CvRegisterFile& file = *CvStorageUnits::Instance().OpenFile(4);
+    int32_t word = 0;
+    ASSERT_EQ(file.ReadWords(&word, 3000, 1), 0);
+    EXPECT_EQ(word, 0x2A2F2A2F);
+    ASSERT_EQ(file.ReadWords(&word, 8, 1), 0);
+    EXPECT_EQ(word, 0x2A2F2A2F);
+    ASSERT_EQ(CloseUnit(4), 0);
+    EXPECT_EQ(ReadBytes(path).size(), 32u);
+}
+
+TEST_F(StorageTest, WriteThroughAndTheWholeLayerFlushReachTheDisk) {
+    const std::string a = dir / "a.dat", b = dir / "b.dat";
+    ASSERT_EQ(OpenUnit(5, a, kPlainFile, kAccessWrite, kExistNew), 0);
+    ASSERT_EQ(OpenUnit(6, b, kPlainFile, kAccessWrite, kExistNew), 0);
+    CvZintra handle;
+    int unitA = 5, unitB = 6, address = 100, count = 3;
+    const int32_t words[3] = {7, 8, 9};
+    CvRegisterFile& fileA = *CvStorageUnits::Instance().OpenFile(5);
+    CvRegisterFile& fileB = *CvStorageUnits::Instance().OpenFile(6);
+    ASSERT_EQ(fileA.WriteWords(words, address, count), 0);
+    ASSERT_EQ(fileB.WriteWords(words, 5000, count), 0);
+    EXPECT_EQ(ReadBytes(a).size(), 0u);  // deferred: nothing on disk yet
+    EXPECT_EQ(handle.qlslrn(), 0);
+    // Read through a second descriptor.
+    std::vector<unsigned char> onDisk = ReadBytes(a);
+    ASSERT_EQ(onDisk.size(), 8192u);
+    EXPECT_EQ(Word(onDisk, 101), 8);
+    onDisk = ReadBytes(b);
+    ASSERT_EQ(onDisk.size(), 8192u * 3);
+    EXPECT_EQ(Word(onDisk, 5002), 9);
+    EXPECT_FALSE(fileA.Deferred());
+    // Write-through: every write is on disk at once.
+    const int32_t more = 77;
+    ASSERT_EQ(fileA.WriteWords(&more, 3000, 1), 0);
+    EXPECT_EQ(Word(ReadBytes(a), 3000), 77);
+    handle.qlfarn();
+    EXPECT_TRUE(fileA.Deferred());
+    ASSERT_EQ(fileA.WriteWords(&more, 10, 1), 0);
+    EXPECT_EQ(Word(ReadBytes(a), 10), 0x2A2F2A2F);  // still only in the cache
+    EXPECT_EQ(handle.qlclod(&unitA), 0);
+    EXPECT_EQ(handle.qlclod(&unitB), 0);
+    EXPECT_EQ(Word(ReadBytes(a), 10), 77);
+}
+
+TEST_F(StorageTest, UnitNumbersOutsideTheTable) {
+    RecordingSink sink;
+    int status = 5;
+    int unit = 100, kind = kPlainFile, access = kAccessWrite, mode = 1, existence = kExistNew;
+    std::string path = dir / "u.dat";
+    std::vector<char> name(path.begin(), path.end());
+    name.resize(261, '\0');
+    BFTSDI(&unit, name.data(), &kind, &access, &mode, &existence, &status);
+    EXPECT_EQ(sink.Text(), "ERROR : You cannot use unit 100 !\n");
+    unit = 0;
+    BFTSDI(&unit, name.data(), &kind, &access, &mode, &existence, &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(sink.Text(), "ERROR : You cannot use unit 100 !\n");
+    EXPECT_TRUE(ReadBytes(path).empty());
+    EXPECT_NE(::access(path.c_str(), F_OK), 0);
+}
+
+TEST_F(StorageTest, ExistenceRules) {
+    const std::string kept = dir / "kept.dat", made = dir / "made.dat", emptied = dir / "emptied.dat";
+    WriteBytes(kept, WordFile(8));
+    WriteBytes(emptied, WordFile(8));
+    ASSERT_EQ(OpenUnit(1, kept, kPlainFile, kAccessWrite, kExistUnknown), 0);
+    ASSERT_EQ(OpenUnit(2, made, kPlainFile, kAccessWrite, kExistUnknown), 0);
+    ASSERT_EQ(OpenUnit(3, emptied, kPlainFile, kAccessWrite, kExistNew), 0);
+    for (int unit : {1, 2, 3}) ASSERT_EQ(CloseUnit(unit), 0);
+    EXPECT_EQ(ReadBytes(kept), WordFile(8));
+    EXPECT_EQ(::access(made.c_str(), F_OK), 0);
+    EXPECT_TRUE(ReadBytes(made).empty());
+    EXPECT_TRUE(ReadBytes(emptied).empty());
+
+    // Refusals: "OLD" missing, "NEW" for reading, an indexed file without its mark, a writing
+    // unit asked for another file (it keeps its own).
+    EXPECT_EQ(OpenUnit(1, dir / "missing.dat", kPlainFile, kAccessWrite, kExistOld), kStorageNotIndexed);
+    EXPECT_NE(::access((dir / "missing.dat").c_str(), F_OK), 0);
+    EXPECT_EQ(OpenUnit(1, kept, kPlainFile, kAccessRead, kExistNew), kStorageNotIndexed);
+    EXPECT_EQ(OpenUnit(1, kept, kIndexedFile, kAccessWrite, kExistOld), kStorageNotIndexed);
+    EXPECT_EQ(CvStorageUnits::Instance().OpenFile(1), nullptr);
+    ASSERT_EQ(MakeBaseIndex(1, dir / "i.GDN"), 0);
+    ASSERT_EQ(CloseUnit(1), 0);
+    std::vector<unsigned char> bytes = ReadBytes(dir / "i.GDN");
+    SetWord(bytes, 67, 123456788);
+    WriteBytes(dir / "bad.GDN", bytes);
+    EXPECT_EQ(OpenUnit(1, dir / "bad.GDN", kIndexedFile, kAccessWrite, kExistOld), kStorageNotIndexed);
+    ASSERT_EQ(OpenUnit(1, dir / "i.GDN", kIndexedFile, kAccessWrite, kExistOld), 0);
+    EXPECT_EQ(OpenUnit(1, dir / "i.GDN", kIndexedFile, kAccessWrite, kExistOld), 0);  // the same file
+    EXPECT_EQ(OpenUnit(1, kept, kPlainFile, kAccessWrite, kExistOld), kStorageNotIndexed);
+    ASSERT_NE(CvStorageUnits::Instance().OpenFile(1), nullptr);
+    EXPECT_EQ(CvStorageUnits::Instance().OpenFile(1)->FileName(), dir / "i.GDN");
+    // An open plain file refuses a reader's open; an indexed one is opened anew.
+    EXPECT_EQ(OpenUnit(2, kept, kPlainFile, kAccessWrite, kExistOld), 0);
+    EXPECT_EQ(OpenUnit(2, kept, kPlainFile, kAccessRead, kExistOld), kStorageNotIndexed);
+    EXPECT_EQ(OpenUnit(1, dir / "i.GDN", kIndexedFile, kAccessRead, kExistOld), 0);
+    EXPECT_EQ(CvStorageUnits::Instance().OpenFile(1)->Access(), kAccessRead);
+}
+
+TEST_F(StorageTest, NamesResolveToOneAbsolutePath) {
+    struct Case {
+        const char* given;
+        const char* path;
+    } cases[] = {
+        {"base\\.\\x.GDH", "/s/w/base/x.GDH"},
+        {"..\\b\\x.GDH", "/s/b/x.GDH"},
+        {"C:\\KVALDA.DIR", "/KVALDA.DIR"},
+        {"D:rel\\y", "/s/w/rel/y"},
+        {"/a/../b/./z", "/b/z"},
+        {"my*base.GDH", "/s/w/my base.GDH"},
+        {"a b.GDH", "/s/w/a"},
+        {"/../../x", "/x"},
+        {"a//b/", "/s/w/a/b"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.given);
+        std::string path;
+        ASSERT_TRUE(ResolveStorageName(StorageNameOf(c.given), "/s/w", path));
+        EXPECT_EQ(path, c.path);
+    }
+    std::string path;
+    EXPECT_FALSE(ResolveStorageName("", "/s/w", path));
+    EXPECT_FALSE(ResolveStorageName(std::string(5000, 'x'), "/s/w", path));
+}
+
+TEST_F(StorageTest, MissingNamesAreFoundIgnoringCaseAndThroughTheDirectoryFile) {
+    WriteBytes(dir / "road.GDH", WordFile(4));
+    ASSERT_EQ(OpenUnit(1, dir / "road.gdh", kPlainFile, kAccessWrite, kExistOld), 0);
+    EXPECT_EQ(CvStorageUnits::Instance().OpenFile(1)->FileName(), dir / "road.GDH");
+    ASSERT_EQ(CloseUnit(1), 0);
+    // A new file takes the name as given.
+    ASSERT_EQ(OpenUnit(1, dir / "fresh.gdh", kPlainFile, kAccessWrite, kExistUnknown), 0);
+    EXPECT_EQ(CvStorageUnits::Instance().OpenFile(1)->FileName(), dir / "fresh.gdh");
+    ASSERT_EQ(CloseUnit(1), 0);
+
+    // Search mode 3: the folders of "KVALDA.DIR" (CR LF lines) in turn.
+    ASSERT_EQ(::mkdir((dir / "first").c_str(), 0777), 0);
+    ASSERT_EQ(::mkdir((dir / "second").c_str(), 0777), 0);
+    WriteBytes(dir / "second/x.GDD", WordFile(4));
+    std::string lines = dir / "first" + "\r\n" + dir / "second" + "\\\r\n";
+    WriteBytes(dir / "KVALDA.DIR", std::vector<unsigned char>(lines.begin(), lines.end()));
+    std::string cwd = CurrentFolder();
+    ASSERT_EQ(::chdir(dir.Path().c_str()), 0);
+    EXPECT_EQ(OpenUnit(2, "x.GDD", kPlainFile, kAccessWrite, kExistUnknown, "DENYWR", 3), 0);
+    CvRegisterFile* file = CvStorageUnits::Instance().OpenFile(2);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->FileName(), dir / "second/x.GDD");
+    EXPECT_NE(::access((dir / "first/x.GDD").c_str(), F_OK), 0);
+    ASSERT_EQ(CloseUnit(2), 0);
+    // Missing everywhere: "UNKNOWN" makes it in the first folder; "OLD" fails.
+    EXPECT_EQ(OpenUnit(2, "y.GDD", kPlainFile, kAccessWrite, kExistOld, "DENYWR", 3), kStorageNotIndexed);
+    EXPECT_EQ(OpenUnit(2, "y.GDD", kPlainFile, kAccessWrite, kExistUnknown, "DENYWR", 3), 0);
+    ASSERT_EQ(CloseUnit(2), 0);
+    EXPECT_EQ(::access((dir / "first/y.GDD").c_str(), F_OK), 0);
+    ::unlink((dir / "KVALDA.DIR").c_str());
+    EXPECT_EQ(OpenUnit(2, "x.GDD", kPlainFile, kAccessWrite, kExistOld, "DENYWR", 3), kStorageNotIndexed);
+    ASSERT_EQ(::chdir(cwd.c_str()), 0);
+}
+
+TEST_F(StorageTest, ShareModesLockOtherWriters) {
+    const std::string path = dir / "l.dat";
+    WriteBytes(path, WordFile(8));
+    ASSERT_EQ(OpenUnit(1, path, kPlainFile, kAccessWrite, kExistOld, "DENYWR"), 0);
+    EXPECT_EQ(OpenUnit(2, path, kPlainFile, kAccessWrite, kExistOld, "DENYWR"), kStorageNotIndexed);
+    EXPECT_EQ(OpenUnit(2, path, kPlainFile, kAccessWrite, kExistOld, "DENYNO"), kStorageNotIndexed);
+    EXPECT_EQ(OpenUnit(2, path, kPlainFile, kAccessWrite, kExistNew, "DENYNO"), kStorageNotIndexed);
+    EXPECT_EQ(ReadBytes(path), WordFile(8));  // a refused "NEW" emptied nothing
+    EXPECT_EQ(OpenUnit(3, path, kPlainFile, kAccessRead, kExistOld, "DENYNO"), 0);
+    // Another process meets the same lock.
+    EXPECT_EQ(RunWithTimeout([&] { return -OpenUnit(7, path, kPlainFile, kAccessWrite, kExistOld, "DENYWR"); }), 9);
+    EXPECT_EQ(RunWithTimeout([&] { return -OpenUnit(7, path, kPlainFile, kAccessRead, kExistOld); }), 0);
+    ASSERT_EQ(CloseUnit(1), 0);
+    EXPECT_EQ(RunWithTimeout([&] { return -OpenUnit(7, path, kPlainFile, kAccessWrite, kExistOld, "DENYWR"); }), 0);
+
+    ASSERT_EQ(OpenUnit(1, path, kPlainFile, kAccessWrite, kExistOld, "DENYNO"), 0);
+    ASSERT_EQ(OpenUnit(2, path, kPlainFile, kAccessWrite, kExistOld, "DENYNONE"), 0);
+    EXPECT_EQ(OpenUnit(4, path, kPlainFile, kAccessWrite, kExistOld, "DENYWR"), kStorageNotIndexed);
+    EXPECT_EQ(CvStorageUnits::Instance().OpenFile(1)->ShareMode(), kShareDenyNone);
+}
+
+TEST_F(StorageTest, HandleWrappersKeepTheFirstError) {
+    CvZintra handle;
+    long error = 0;
+    EXPECT_EQ(handle.quterr(&error), 0);
+    int unit = 8, existence = kExistOld;
+    EXPECT_EQ(handle.qloped(&unit, (dir / "none.GDH").c_str(), &existence), kStorageNotIndexed);
+    int address = 0, count = 1;
+    const int32_t word = 1;
+    EXPECT_EQ(handle.qlrirn(&unit, &word, &address, &count), -1079);
+    EXPECT_EQ(handle.quterr(&error), 1);
+    EXPECT_EQ(error, kStorageNotIndexed);
+    EXPECT_EQ(handle.quterr(&error), 0);
+    EXPECT_EQ(error, 0);
+
+    // A search outcome is the caller's to judge; a missing unit is an error.
+    existence = kExistNew;
+    ASSERT_EQ(MakeBaseIndex(unit, dir / "h.GDN"), 0);
+    int reg = 1, status = 0, length = 0;
+    int32_t key[2] = {1, 1}, out[2];
+    EXPECT_EQ(handle.qlearc(&unit, &reg, key, out, nullptr, &length, &status), kStorageKeyNotFound);
+    EXPECT_EQ(status, -1);
+    EXPECT_EQ(handle.qlasrc(&unit, &reg, out, nullptr, &length, &status), kStorageNotOpen);
+    EXPECT_EQ(handle.qleldi(&unit, &reg, key, &status), kStorageKeyNotFound);
+    EXPECT_EQ(handle.qlrirc(&unit, &reg, key, nullptr, &status), -1078);
+    EXPECT_EQ(handle.quterr(&error), 1);
+    EXPECT_EQ(error, -1078);
+    reg = 11;
+    EXPECT_EQ(handle.qlxsrc(&unit, &reg, key, out, nullptr, &length, &status), kStorageRegisterRange);
+    EXPECT_EQ(handle.qlcloi(&unit), 0);
+    reg = 1;
+    EXPECT_EQ(handle.qlrvrc(&unit, &reg, key, out, nullptr, &length, &status), kStorageNotOpen);
+    EXPECT_EQ(handle.quterr(&error), 1);
+    EXPECT_EQ(error, kStorageRegisterRange);
+    EXPECT_EQ(handle.qlrvrc(&unit, &reg, key, out, nullptr, &length, &status), kStorageNotOpen);
+    EXPECT_EQ(handle.quterr(&error), 1);
+    EXPECT_EQ(error, kStorageNotOpen);
+
+    // Files by name.
+    WriteBytes(dir / "old", WordFile(1));
+    int result = -5;
+    handle.qlrenf((dir / "old").c_str(), (dir / "new").c_str(), &result);
+    EXPECT_EQ(result, 0);
+    handle.qldelf((dir / "new").c_str(), &result);
+    EXPECT_EQ(result, 0);
+    handle.qldelf((dir / "new").c_str(), &result);
+    EXPECT_NE(result, 0);
+    EXPECT_EQ(handle.quterr(&error), 0);
+
+    // Copy between files in pieces.
+    std::vector<unsigned char> source = WordFile(25000);
+    WriteBytes(dir / "from", source);
+    int from = 9, to = 10, addressFrom = 100, addressTo = 7, words = 24000;
+    existence = kExistOld;
+    ASSERT_EQ(handle.qloped(&from, (dir / "from").c_str(), &existence), 0);
+    existence = kExistNew;
+    ASSERT_EQ(handle.qloped(&to, (dir / "to").c_str(), &existence), 0);
+    EXPECT_EQ(handle.qlovrn(&from, &addressFrom, &words, &to, &addressTo), 0);
+    handle.qlclod(&from);
+    handle.qlclod(&to);
+    std::vector<unsigned char> copied = ReadBytes(dir / "to");
+    EXPECT_EQ(Word(copied, 7), 100);
+    EXPECT_EQ(Word(copied, 24006), 24099);
+    EXPECT_EQ(handle.quterr(&error), 0);
+}
+
+}  // namespace
