@@ -266,21 +266,14 @@ int CvRegisterFile::Flush() {
 
 int CvRegisterFile::Close() {
     if (!IsOpen()) return SetStatus(kStorageNotOpen);
-    int status = kStorageOk;
-    if (m_access == kAccessWrite) status = Flush();
-    if (!m_io.Close(m_fd) && m_access == kAccessWrite) status = kStorageIoFailed;
-    m_fd = -1;
-    m_fileName.clear();
-    m_access = kAccessClose;
-    m_shareMode = kShareNone;
-    m_writeFailed = false;
-    m_index = Index{};
-    ResetBlocks();
+    const bool writing = m_access == kAccessWrite;
+    int status = writing ? Flush() : kStorageOk;
+    if (!CloseDiscarding() && writing) status = kStorageIoFailed;
     return SetStatus(status);
 }
 
-void CvRegisterFile::CloseDiscarding() {
-    if (IsOpen()) m_io.Close(m_fd);
+bool CvRegisterFile::CloseDiscarding() {
+    bool closed = !IsOpen() || m_io.Close(m_fd);
     m_fd = -1;
     m_fileName.clear();
     m_access = kAccessClose;
@@ -288,4 +281,5 @@ void CvRegisterFile::CloseDiscarding() {
     m_writeFailed = false;
     m_index = Index{};
     ResetBlocks();
+    return closed;
 }

@@ -164,7 +164,7 @@ private:
     void ResetBlocks();
     void Touch(CvFileBlock& block);
     int Transfer(int32_t* read, const int32_t* write, int64_t address, int64_t count);
-    void CloseDiscarding();
+    bool CloseDiscarding();  // false when the close itself failed
 
     // Index
     int LoadDescription();
