@@ -283,6 +283,10 @@ public:
     int CalcSectionPropByElem(int mode);
     void CalcOuterSectionArea();
     double CalcU() const;
+    // 1 when the section's concrete outline is its own point list (general types 13 and 14) and
+    // that list does not end on its first point: the properties and the design close it from the
+    // last point back to the first, and listing 420 says so.
+    int ClosesOpenOutline() const;
     int CalcDistRefLineToCoG(double d[2]) const;
     void CalcReinfAndPrestArea(int what);
 
@@ -434,6 +438,9 @@ private:
     void NewSteelRecord(int code, double width, double height, double tMax, double tFlange, double tWeb, int prodType,
                         double xMin, double xMax, double yMin, double yMax);
     std::vector<std::pair<size_t, size_t>> ConvContours() const;
+    // Whether a contour of the converted list that does not end on its first point is closed: always
+    // for the general types, whose points bound concrete whatever their polyline says.
+    bool ClosesContour(const CSectPoint& last) const;
     void OutlineEdges(std::vector<std::pair<const CSectPoint*, const CSectPoint*>>& edges) const;
     void AddMessage(const std::string& text) const;
     int CalcTorsionFromLineElems(double& it) const;

@@ -41,6 +41,9 @@ namespace {
 
 using vx::kPi;
 
+// The general sections, whose concrete outline is the point list the user gives.
+bool IsGeneralOutline(int t) { return t == 13 || t == 14; }
+
 bool IsStdProfileType(int t)
 {
     return (t >= 1 && t <= 5) || t == 11 || t == 12 || t == 20 || t == 21 || t == 22 || (t >= 1000 && t <= 1999);
@@ -263,6 +266,8 @@ void CKeySection::MakeConvSectPointList()
     for (auto& pl : m_PolyLineList)
         pl->MakeConvSectPointList();
     ConvertBows(18, &m_ConvSectPointList);
+    // A general outline may be given either way round; the sums take the concrete on the left.
+    if (IsGeneralOutline(m_Type)) outline::WalkCounterClockwise(&m_ConvSectPointList);
 }
 
 // Arcs of the flat list replaced by 17 interpolated points each. An arc that cannot
@@ -455,9 +460,22 @@ std::vector<std::pair<size_t, size_t>> CKeySection::ConvContours() const
     return runs;
 }
 
+bool CKeySection::ClosesContour(const CSectPoint& last) const {
+    // The points PT gives sit on polyline 1, which the command language keeps open (it marks
+    // centre lines); concrete still needs a closed boundary.
+    if (IsGeneralOutline(m_Type)) return true;
+    const CPolyLine* pl = GetPolyLinePtr(last.GetPLine());
+    return !pl || pl->GetClosed() != 0;
+}
+
+int CKeySection::ClosesOpenOutline() const {
+    if (!IsGeneralOutline(m_Type) || !m_LineElemList.empty() || m_ConvSectPointList.size() < 3) return 0;
+    return m_ConvSectPointList.back()->CompareCoord(m_ConvSectPointList.front().get()) ? 0 : 1;
+}
+
 // Edges of the section outline for integration: consecutive converted points within
-// one polyline; where a closed polyline does not return to its first point, its
-// closing edge is added.
+// one polyline; where a closed polyline (or a general outline) does not return to its
+// first point, its closing edge is added.
 void CKeySection::OutlineEdges(std::vector<std::pair<const CSectPoint*, const CSectPoint*>>& edges) const
 {
     edges.clear();
@@ -469,9 +487,7 @@ void CKeySection::OutlineEdges(std::vector<std::pair<const CSectPoint*, const CS
             edges.push_back({pts[i].get(), pts[i + 1].get()});
             continue;
         }
-        const CPolyLine* pl = GetPolyLinePtr(pts[i]->GetPLine());
-        const bool closed = pl ? pl->GetClosed() != 0 : true;
-        if (closed && i > start && !pts[i]->CompareCoord(pts[start].get()))
+        if (ClosesContour(*pts[i]) && i > start && !pts[i]->CompareCoord(pts[start].get()))
             edges.push_back({pts[i].get(), pts[start].get()});
         start = i + 1;
     }
@@ -537,11 +553,8 @@ double CKeySection::CalcU() const
         }
         const CSectPoint& a = *pts[last];
         const CSectPoint& b = *pts[first];
-        if (last > first && !a.CompareCoord(&b)) {
-            const CPolyLine* pl = GetPolyLinePtr(a.GetPLine());
-            if (!pl || pl->GetClosed())
-                len += std::hypot(b.GetX() - a.GetX(), b.GetY() - a.GetY());
-        }
+        if (last > first && !a.CompareCoord(&b) && ClosesContour(a))
+            len += std::hypot(b.GetX() - a.GetX(), b.GetY() - a.GetY());
         area2 += a.GetX() * b.GetY() - b.GetX() * a.GetY();
         u += area2 < 0 ? 0.5 * len : len;
     }

@@ -1,6 +1,7 @@
 // Walks and bows of a section outline (see geometry/SectOutline.h).
 #include "geometry/SectOutline.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -396,6 +397,23 @@ int PointIndex::FirstAtFrom(double x, double y, double tol, int start, int step,
         }
     });
     return best;
+}
+
+double SignedArea2(const CSectPointList& list) {
+    const size_t n = list.size();
+    double a2 = 0.0;
+    for (size_t i = 0; i < n; ++i) {
+        const CSectPoint& a = *list[i];
+        const CSectPoint& b = *list[(i + 1) % n];
+        a2 += a.GetX() * b.GetY() - b.GetX() * a.GetY();
+    }
+    return a2;
+}
+
+int WalkCounterClockwise(CSectPointList* list) {
+    if (!list || list->size() < 3 || !(SignedArea2(*list) < 0.0)) return 0;
+    std::reverse(list->begin(), list->end());
+    return 1;
 }
 
 EdgeSums SimpsonSums(const std::vector<Edge>& edges, double x0, double y0)

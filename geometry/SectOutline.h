@@ -114,6 +114,15 @@ struct BowRule {
 // added to `messages` (one line per such bow). Returns the number of such bows.
 int ConvertBows(const CSectPointList& in, CSectPointList* out, BowRule rule, std::vector<std::string>* messages);
 
+// Twice the signed area of the polygon through the points of `list` in order, closed from the
+// last back to the first: positive when the points run counter-clockwise.
+double SignedArea2(const CSectPointList& list);
+
+// Reverses a converted outline (no radius points) whose points run clockwise, so that every sum
+// and walk that takes the concrete on the left of the outline sees it there: 1 when it was
+// reversed, 0 when it already ran counter-clockwise (or encloses nothing).
+int WalkCounterClockwise(CSectPointList* list);
+
 // A straight edge of an outline, from its first point to its second.
 using Edge = std::pair<const CSectPoint*, const CSectPoint*>;
 

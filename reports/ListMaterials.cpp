@@ -37,11 +37,13 @@ const CodeText kCementClasses[] = {{0, "S"}, {1, "N"}, {2, "R"}};
 
 const CodeText kReinfClasses[] = {
     {1, "Ductility class A"}, {2, "Ductility class B"}, {3, "Ductility class C"}, {4, "User defined"}};
-const CodeText kReinfCurves[] = {{1, "Limit capacity to characteristic yield strength (fyk)"},
-                                 {2, "Utilize ultimate tensile strength capacity (ft)"}};
+// Curve 1 is the law's inclined top branch up to ft / gamma, curve 2 its horizontal branch at the
+// yield strength.
+const CodeText kReinfCurves[] = {{1, "Utilize ultimate tensile strength capacity (ft)"},
+                                 {2, "Limit capacity to characteristic yield strength (fyk)"}};
 const CodeText kPrestClasses[] = {{1, "Default"}, {4, "User defined"}};
-const CodeText kPrestCurves[] = {{1, "Limit capacity to characteristic yield strength (fp01k)"},
-                                 {2, "Utilize ultimate tensile strength capacity (ft)"}};
+const CodeText kPrestCurves[] = {{1, "Utilize ultimate tensile strength capacity (ft)"},
+                                 {2, "Limit capacity to characteristic yield strength (fp01k)"}};
 
 // The line that opens every set of the material listings: its number and its name.
 void AppendIdLine(std::string& out, const CParSetBase& set) {

@@ -239,6 +239,12 @@ int CListServer::MakeSectPropertyDataListing(std::string& text) {
                    vx::Format("%6d%6d%6d%10.3lf%8.3lf%12.3lf%12.6lf%12.6lf%12.6lf\r\n", k->GetMatParNo(),
                               k->GetDesParNo(), k->GetSectDesParNo(), k->GetCoGX(), k->GetCoGY(), k->GetAc(),
                               k->GetIc(1), k->GetIc(2), k->GetMomInertM());
+            // The frame and the design both take such an outline as closed: the reader should
+            // know that the last edge is not one of the given points'.
+            if (k->ClosesOpenOutline())
+                out += vx::Format("%14s%s\r\n", "",
+                                  "Note: the outline does not end on its first point; it is closed from its last "
+                                  "point back to its first.");
         }
     }
     text += out;

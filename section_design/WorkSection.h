@@ -692,12 +692,14 @@ public:
     void StiffnessMatrix(int limitState, const double q[3], const double d[3], double a[3][3], int slender);
     void StiffnessMatrixPost(int limitState, const double q[3], const double d[3], double a[3][3], int slender);
     // One Newton step: r (target minus forces) and the difference matrix dm are overwritten; a step
-    // of 100 or more in a component becomes a move of 1.0 away from zero.
-    static void UpdateStrainVector(double r[3], double dm[3][3], const double d[3], double q[3]);
+    // of 100 or more in a component becomes a move of 1.0 away from zero. newtonStep, when given,
+    // gets the step before that limit. 1, or 0 when the system was singular (the solver stopped).
+    static int UpdateStrainVector(double r[3], double dm[3][3], const double d[3], double q[3],
+                                  double newtonStep[3] = nullptr);
     // Gaussian elimination with partial pivoting on the first n rows: b gets the solution and det
     // the determinant; a column whose largest candidate is below `pivot` stops the elimination and
-    // leaves a and b as they stand. The second argument plays no part.
-    static void SolveEquations(int n, int, double a[][3], double* b, double* det, double pivot);
+    // leaves a and b as they stand (0). 1 when solved. The second argument plays no part.
+    static int SolveEquations(int n, int, double a[][3], double* b, double* det, double pivot);
     // Writes Eps, Kappa (never negative) and Phi (rad; 0 for curvatures below 1e-6) into the record.
     void CalcPhiEps0andKappa(const double q[3]);
     // E1, E2 (per mille, the extreme fibres across the neutral axis) and URepsc from the record's plane.
@@ -869,6 +871,19 @@ public:
     int CleanUpAfterDesignCalculations();
 
 private:
+    // The cycles of one stage of CalcStrainVector (stage 0 the prestress state, 1 the whole
+    // section) towards target t from plane q with residual r (both updated): 1 when the residual
+    // met the tolerances, 0 when the cycles ran out.
+    int IterateStage(int stage, int limitState, const double t[3], const double tol[3], int maxCycles, int slender,
+                     double q[3], double r[3]);
+    // Writes plane q and gives r = t less the stage's internal forces (the whole section's less the
+    // second-order moments).
+    void StageResidual(int stage, int limitState, const double t[3], const double q[3], int slender, double r[3]);
+    // The globally convergent step from q: a line search along `newton` (null: none usable) or the
+    // residual over the uncracked stiffness, to where the slope of the section's energy turns.
+    // q and r end at the last trial; 1 when it met the tolerances.
+    int SafeguardedStep(int stage, int limitState, const double t[3], const double tol[3], int slender,
+                        const double* newton, double q[3], double r[3]);
     // The curvature (1/m) NS 3473 and BBK94 allow a slender member, about x and y, under N (kN).
     void CurvatureEstimate(int limitState, double n, double kappa[2]) const;
     // sqrt(Is / As) of the reinforcement about x (0) or y (1), m; 0 without reinforcement.

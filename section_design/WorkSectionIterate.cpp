@@ -1,6 +1,6 @@
 // CWorkSection: the strain plane that carries the force being designed, found by a Newton
 // iteration in (Eps0, KappaX, KappaY) with a difference stiffness, a small Gaussian eliminator and
-// a step limiter; then handed to every group.
+// a step limiter, safeguarded by a line search; then handed to every group.
 //
 // The phases of CalcStrainVector, in order:
 // 1. Refuse without the force or the long-term force (4); refuse a section whose tolerances are
@@ -13,6 +13,22 @@
 // 4. The force's N, Mx, My are put back (on every path from here on).
 // 5. Main stage: the plane of the whole section under (N, Mx, My), second-order moments included.
 // 6. Converged: E1, E2 and URepsc are written (3). Not converged: Phi 999.0, status -2 (5).
+//
+// One cycle of a stage (IterateStage): the Newton step is taken when its system is regular and
+// the residual, measured in tolerances, comes out smaller. Otherwise the cycle takes the
+// safeguarded step (SafeguardedStep) from where it stood. Newton alone cannot leave a plane where
+// every fibre sits on a flat branch of its law (all steel yielded, all concrete cracked): its
+// matrix is singular there, and the step limiter only pushes the plane further out.
+//
+// Why the safeguarded step always makes progress: every stress law is nondecreasing in its
+// strain, so the internal forces are the gradient of a convex function P of the plane (the
+// integral of each fibre's strain energy), and F(q) = t is the minimum of P(q) - t.q. Along any
+// direction u, g(s) = u.(t - F(q + s u)) is the negated slope of that function and cannot
+// increase with s. When g(0) > 0 the minimum along u lies where g changes sign, which doubling and
+// bisection find without any second derivative. The direction is the Newton step when it points
+// downhill, else the residual scaled by the uncracked stiffness (positive definite). A force the
+// section cannot carry has no minimum: the search runs out along its line, the cycles run out and
+// the plane is reported as not converged.
 //
 // Invariants: convergence is tested after each step, never before the first, with strict limits;
 // the cycle count of each stage is at most the first convergence option; nothing is allocated in a
@@ -46,9 +62,26 @@ constexpr int kStatusNotConverged = -2;
 // The convergence options when the section has no project: cycles, factors for N, Mx, My.
 constexpr double kDefaultOptions[6] = {50.0, 0.5, 0.5, 0.5, 0.0, 2.0};
 
+// The two stages of the iteration.
+constexpr int kPostStage = 0, kMainStage = 1;
+// The safeguarded step: how often the trial length may double before the search gives up on the
+// line (a force beyond the capacity), and how often the bracket of the minimum is halved.
+constexpr int kMaxDoublings = 12;
+constexpr int kBisections = 30;
+
 bool Within(const double r[3], const double tol[3]) {
     return std::fabs(r[0]) < tol[0] && std::fabs(r[1]) < tol[1] && std::fabs(r[2]) < tol[2];
 }
+
+// The size of a residual measured in its tolerances (a sum of squares); infinite for a residual
+// that is not a number, so that such a step never counts as progress.
+double Measure(const double r[3], const double tol[3]) {
+    double m = 0.0;
+    for (int i = 0; i < 3; ++i) m += (r[i] / tol[i]) * (r[i] / tol[i]);
+    return std::isfinite(m) ? m : HUGE_VAL;
+}
+
+double Dot(const double a[3], const double b[3]) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 
 void Difference(const double a[3][3], const double b[3][3], double d[3][3]) {
     for (int i = 0; i < 3; ++i)
@@ -125,7 +158,7 @@ void CWorkSection::StiffnessMatrixPost(int limitState, const double q[3], const 
     }
 }
 
-void CWorkSection::SolveEquations(int n, int, double a[][3], double* b, double* det, double pivot) {
+int CWorkSection::SolveEquations(int n, int, double a[][3], double* b, double* det, double pivot) {
     *det = 1.0;
     for (int k = 0; k < n; ++k) {
         int p = k;
@@ -133,7 +166,7 @@ void CWorkSection::SolveEquations(int n, int, double a[][3], double* b, double* 
         for (int i = k + 1; i < n; ++i)
             if (std::fabs(a[i][k]) > largest) largest = std::fabs(a[i][k]), p = i;
         // A (nearly) singular column: the partly reduced right-hand side stands as the answer.
-        if (!(largest >= pivot)) return;
+        if (!(largest >= pivot)) return 0;
         if (p != k) {
             for (int j = k; j < n; ++j) std::swap(a[k][j], a[p][j]);
             std::swap(b[k], b[p]);
@@ -153,21 +186,26 @@ void CWorkSection::SolveEquations(int n, int, double a[][3], double* b, double* 
         for (int j = i + 1; j < n; ++j) s -= a[i][j] * b[j];
         b[i] = s * a[i][i];
     }
+    return 1;
 }
 
-void CWorkSection::UpdateStrainVector(double r[3], double dm[3][3], const double d[3], double q[3]) {
+int CWorkSection::UpdateStrainVector(double r[3], double dm[3][3], const double d[3], double q[3],
+                                     double newtonStep[3]) {
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) dm[i][j] *= kScale;
     double det;
-    SolveEquations(3, 3, dm, r, &det, kPivotLimit);
+    const int regular = SolveEquations(3, 3, dm, r, &det, kPivotLimit);
     // Component 0 was perturbed downwards: its step has the opposite sign.
     const double step[3] = {-r[0] * kScale * d[0], r[1] * kScale * d[1], r[2] * kScale * d[2]};
+    if (newtonStep)
+        for (int j = 0; j < 3; ++j) newtonStep[j] = step[j];
     for (int j = 0; j < 3; ++j) {
         if (std::fabs(step[j]) < kMaxStep)
             q[j] += step[j];
         else
             q[j] += q[j] >= 0.0 ? kFallbackMove : -kFallbackMove;
     }
+    return regular;
 }
 
 int CWorkSection::CalcConvTolerances(double tol[3]) const {
@@ -208,34 +246,22 @@ int CWorkSection::CalcStrainVector(double q[3], int slender) {
     const double np = m_SectionRes ? m_SectionRes->GetNp() : 0.0;
     const double mxp = m_SectionRes ? m_SectionRes->GetMxp() : 0.0;
     const double myp = m_SectionRes ? m_SectionRes->GetMyp() : 0.0;
-    const double d[3] = {kPerturbation, kPerturbation, kPerturbation};
-    const double zero[3] = {0.0, 0.0, 0.0};
     const double ref[2] = {m_CoG[0], m_CoG[1]};
-    double a[3][3], b[3][3], dm[3][3], r[3], f[3];
+    double r[3];
 
     const double kept[3] = {m_Force->GetForce(kN), m_Force->GetForce(kMx), m_Force->GetForce(kMy)};
     m_Force->SetForce(kN, 0.0);
     m_Force->SetForce(kMx, 0.0);
     m_Force->SetForce(kMy, 0.0);
-    double t[3] = {np, mxp, myp};
+    const double tPost[3] = {np, mxp, myp};
     CalcElasticStrainVector(q);
-    InternalForcesPost(limitState, &f[0], &f[1], &f[2]);
-    for (int i = 0; i < 3; ++i) r[i] = t[i] - f[i];
+    StageResidual(kPostStage, limitState, tPost, q, 0, r);
 
     if (!m_PrestGroupList.empty()) {
         m_Force->SetForce(kN, np);
         m_Force->SetForce(kMx, mxp);
         m_Force->SetForce(kMy, myp);
-        for (int cycle = 0; cycle < maxCycles; ++cycle) {
-            StiffnessMatrixPost(limitState, q, zero, a, 0);
-            StiffnessMatrixPost(limitState, q, d, b, 0);
-            Difference(a, b, dm);
-            UpdateStrainVector(r, dm, d, q);
-            CalcPhiEps0andKappa(q);
-            InternalForcesPost(limitState, &f[0], &f[1], &f[2]);
-            for (int i = 0; i < 3; ++i) r[i] = t[i] - f[i];
-            if (Within(r, tol)) break;
-        }
+        IterateStage(kPostStage, limitState, tPost, tol, maxCycles, 0, q, r);
         // The cables are bonded to this plane even when the stage did not meet its tolerances.
         for (const auto& g : m_PrestGroupList) g->CalcAddEpssi(q, ref);
     }
@@ -243,28 +269,105 @@ int CWorkSection::CalcStrainVector(double q[3], int slender) {
     m_Force->SetForce(kN, kept[0]);
     m_Force->SetForce(kMx, kept[1]);
     m_Force->SetForce(kMy, kept[2]);
-    t[0] = kept[0], t[1] = kept[1], t[2] = kept[2];
     CalcElasticStrainVector(q);
+    // The first residual leaves the second-order moments out.
+    double f[3];
     InternalForces(limitState, &f[0], &f[1], &f[2]);
-    for (int i = 0; i < 3; ++i) r[i] = t[i] - f[i];
-
-    for (int cycle = 0; cycle < maxCycles; ++cycle) {
-        StiffnessMatrix(limitState, q, zero, a, slender);
-        StiffnessMatrix(limitState, q, d, b, slender);
-        Difference(a, b, dm);
-        UpdateStrainVector(r, dm, d, q);
-        CalcPhiEps0andKappa(q);
-        InternalForces(limitState, &f[0], &f[1], &f[2]);
-        CalcAddDeflMoments(q, slender);
-        r[0] = t[0] - f[0];
-        r[1] = t[1] - (f[1] - GetMx2());
-        r[2] = t[2] - (f[2] - GetMy2());
-        if (Within(r, tol)) {
-            CalcE1andE2();
-            return kConverged;
-        }
+    for (int i = 0; i < 3; ++i) r[i] = kept[i] - f[i];
+    if (IterateStage(kMainStage, limitState, kept, tol, maxCycles, slender, q, r)) {
+        CalcE1andE2();
+        return kConverged;
     }
     return notConverged();
+}
+
+void CWorkSection::StageResidual(int stage, int limitState, const double t[3], const double q[3], int slender,
+                                 double r[3]) {
+    CalcPhiEps0andKappa(q);
+    double f[3];
+    if (stage == kPostStage) {
+        InternalForcesPost(limitState, &f[0], &f[1], &f[2]);
+        for (int i = 0; i < 3; ++i) r[i] = t[i] - f[i];
+        return;
+    }
+    InternalForces(limitState, &f[0], &f[1], &f[2]);
+    CalcAddDeflMoments(q, slender);
+    r[0] = t[0] - f[0];
+    r[1] = t[1] - (f[1] - GetMx2());
+    r[2] = t[2] - (f[2] - GetMy2());
+}
+
+int CWorkSection::IterateStage(int stage, int limitState, const double t[3], const double tol[3], int maxCycles,
+                               int slender, double q[3], double r[3]) {
+    const double d[3] = {kPerturbation, kPerturbation, kPerturbation};
+    const double zero[3] = {0.0, 0.0, 0.0};
+    double a[3][3], b[3][3], dm[3][3];
+    for (int cycle = 0; cycle < maxCycles; ++cycle) {
+        if (stage == kPostStage) {
+            StiffnessMatrixPost(limitState, q, zero, a, 0);
+            StiffnessMatrixPost(limitState, q, d, b, 0);
+        } else {
+            StiffnessMatrix(limitState, q, zero, a, slender);
+            StiffnessMatrix(limitState, q, d, b, slender);
+        }
+        Difference(a, b, dm);
+        const double from[3] = {q[0], q[1], q[2]}, rFrom[3] = {r[0], r[1], r[2]};
+        double newton[3];
+        const int regular = UpdateStrainVector(r, dm, d, q, newton);
+        StageResidual(stage, limitState, t, q, slender, r);
+        if (Within(r, tol)) return 1;
+        if (regular && Measure(r, tol) < Measure(rFrom, tol)) continue;
+        for (int i = 0; i < 3; ++i) q[i] = from[i], r[i] = rFrom[i];
+        CalcPhiEps0andKappa(q);
+        if (SafeguardedStep(stage, limitState, t, tol, slender, regular ? newton : nullptr, q, r)) return 1;
+    }
+    return 0;
+}
+
+int CWorkSection::SafeguardedStep(int stage, int limitState, const double t[3], const double tol[3], int slender,
+                                  const double* newton, double q[3], double r[3]) {
+    // The direction: Newton's when it points downhill, else the residual over the uncracked
+    // stiffness (per mille per kN, per mille per m per kNm).
+    double u[3];
+    if (newton && Dot(newton, r) > 0.0) {
+        for (int i = 0; i < 3; ++i) u[i] = newton[i];
+    } else {
+        const double ecd = GetEcd(limitState);
+        const double k[3] = {m_Ac * ecd, m_Ic[0] * ecd, m_Ic[1] * ecd};
+        for (int i = 0; i < 3; ++i) u[i] = k[i] > 0.0 ? 1000.0 * r[i] / k[i] : 0.0;
+    }
+    const double from[3] = {q[0], q[1], q[2]};
+    if (!(Dot(u, r) > 0.0)) return 0;
+    // The residual and the slope at a trial length s; 1 when the trial met the tolerances.
+    double rs[3];
+    const auto slopeAt = [&](double s, double* g) {
+        for (int i = 0; i < 3; ++i) q[i] = from[i] + s * u[i];
+        StageResidual(stage, limitState, t, q, slender, rs);
+        for (int i = 0; i < 3; ++i) r[i] = rs[i];
+        *g = Dot(u, rs);
+        return Within(rs, tol);
+    };
+    double lo = 0.0, hi = 1.0, g = 0.0;
+    if (slopeAt(hi, &g)) return 1;
+    for (int doubling = 0; g > 0.0 && doubling < kMaxDoublings; ++doubling) {
+        lo = hi;
+        hi *= 2.0;
+        if (slopeAt(hi, &g)) return 1;
+    }
+    // A trial no number describes is no place to go on from.
+    if (!std::isfinite(g)) {
+        for (int i = 0; i < 3; ++i) q[i] = from[i];
+        StageResidual(stage, limitState, t, q, slender, r);
+        return 0;
+    }
+    // The slope never turned: the force lies beyond what the section carries along this line.
+    if (g > 0.0) return 0;
+    for (int i = 0; i < kBisections; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        if (slopeAt(mid, &g)) return 1;
+        (g > 0.0 ? lo : hi) = mid;
+    }
+    return 0;
 }
 
 int CWorkSection::CalcStrain(const double q[3]) {

@@ -6,14 +6,21 @@
 // Strains are per mille (E1, Epss, Epsp) against limits that the sets give as plain ratios; crack
 // widths are mm. A value equal to its limit holds; groups are visited in list order and the first
 // that fails decides; an empty list holds.
+//
+// Under NS-EN 1992-1-1 a section wholly in compression has a second concrete limit: the strain at
+// the depth (1 - eps_c2 / eps_cu2) h from its more compressed face must not pass eps_c2. The planes
+// of that limit turn about this point, from eps_cu2 at the face (with zero strain at the other
+// face) to the uniform eps_c2. Without it a column under a large normal force would be given 1 to
+// 4 % more moment than the code allows. The other codes keep the most compressed fibre alone.
 #include <cmath>
 
 #include "design/DesignCode.h"
+#include "design/MatPar.h"
 #include "design/PrestGroup.h"
 #include "design/ReinfGroup.h"
-#include "section_design/WorkSection.h"
 #include "model/Force.h"
 #include "model/Structure.h"
+#include "section_design/WorkSection.h"
 
 namespace {
 
@@ -38,7 +45,17 @@ int CWorkSection::CheckStrainAndCrackLimits(int crack) {
 
 int CWorkSection::CheckConcrStrain() {
     if (!m_Force || !m_PermForce) return kExceeded;
-    return GetE1() < -1000.0 * GetEpslim(m_Force->GetLimitState()) ? kExceeded : kHolds;
+    const double e1 = GetE1(), e2 = GetE2();
+    if (e1 < -1000.0 * GetEpslim(m_Force->GetLimitState())) return kExceeded;
+    const bool ec = m_Structure && m_Structure->GetConcrCode() == kNSEN1992;
+    const CConcrMatPar* mat = ec ? ConcrMat() : nullptr;
+    // E2 is the least compressed fibre: at or below zero the whole section is compressed.
+    if (!mat || !(e2 <= 0.0)) return kHolds;
+    const double ec2 = 1000.0 * mat->GetEpsc2(), ecu2 = 1000.0 * mat->GetEpscu2();
+    if (!(ec2 > 0.0 && ecu2 >= ec2)) return kHolds;
+    const double atPivot = e1 + (e2 - e1) * (1.0 - ec2 / ecu2);
+    // A plane that turns about the point itself holds: rounding must not push it out.
+    return atPivot < -ec2 * (1.0 + 1e-12) ? kExceeded : kHolds;
 }
 
 int CWorkSection::CheckReinfStrain() {

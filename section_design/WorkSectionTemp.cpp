@@ -3,7 +3,8 @@
 // and the small routines on the outline (extremes, polygon area, outer area, nearest face).
 //
 // Life of the copies, in order:
-//   1. MakeConvSectPointList (from Update) rebuilds the converted outline from the points.
+//   1. MakeConvSectPointList (from Update) rebuilds the converted outline from the points, walked
+//      counter-clockwise.
 //   2. MakeTempLists appends one copy of each converted point and each group, turned to angle 0,
 //      and sums the steel; it is called on empty lists (ClearTempLists runs just before).
 //   3. RotateTempSection overwrites every copy's coordinates from its source for a new angle:
@@ -74,6 +75,9 @@ void CWorkSection::MakeConvSectPointList()
 {
     m_ConvSectPointList.clear();
     ConvertBows(0, &m_ConvSectPointList);
+    // A general outline may be given either way round: the internal forces and the properties are
+    // boundary sums that take the concrete on the left, as the key section's do.
+    if (m_Type == 13 || m_Type == 14) outline::WalkCounterClockwise(&m_ConvSectPointList);
 }
 
 void CWorkSection::MakeTempLists()

@@ -16,9 +16,10 @@
 // every cell and -1 positions, and the closing block says that no result was found. The start
 // values cannot tell that: Phi, Epsn and Kap start at 0.0, which real results hold.
 //
-// Convergence is tested in one row only: by element with values, a combination of which any
-// result did not converge writes "No Convergence!" in place of its summary. Everywhere else a
-// non-converged result is listed and enters the extremes with its stored figures.
+// A result whose strain plane did not converge is listed in its own row with its stored figures,
+// but enters no extreme: its figures (Phi 999 rad) are no plane the section carries. By element
+// with values, a combination of which any result did not converge writes "No Convergence!" in
+// place of its summary.
 #include <cmath>
 #include <iterator>
 #include <string>
@@ -125,6 +126,7 @@ public:
     }
 
     void TakeRecord(CDesignListingWalk& w, const DesignListingPlace&, int index, int position) override {
+        if (!w.Result(index).IsConverged()) return;
         double f[kMaxColumns];
         FiguresOf(w.Result(index), f);
         m_Scope.read = true;

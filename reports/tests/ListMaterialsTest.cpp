@@ -103,7 +103,8 @@ TEST_F(ListMaterialsTest, EmptyListWritesNothingNotEvenTheHeading) {
 }
 
 // NS-EN 1992-1-1 lists strength, modulus, strain, tensile strength, class and curve of a
-// reinforcing steel; every other code the short block.
+// reinforcing steel; every other code the short block. Curve 1 is the law's inclined branch up to
+// ft, curve 2 its horizontal branch at the yield strength.
 TEST_F(ListMaterialsTest, ReinforcementBlockByCode) {
     Code(105);
     Input("MREINF, 2, 500, 200000, 25, 2, 1, 540, \"B500NB\"");
@@ -113,10 +114,12 @@ TEST_F(ListMaterialsTest, ReinforcementBlockByCode) {
     const char* const rows[] = {
         "fyk        500.0  MPa",       "Es      200000.0  MPa",
         "epsud      25.00  o/oo",      "ft        540.00  MPa",
-        "Class   Ductility class B  ", "Curve   Limit capacity to characteristic yield strength (fyk)  ",
+        "Class   Ductility class B  ", "Curve   Utilize ultimate tensile strength capacity (ft)  ",
     };
     for (size_t i = 0; i < std::size(rows); ++i) EXPECT_EQ(en[3 + i], B(15) + rows[i]) << i;
     EXPECT_EQ(en[9], "");
+    Input("MREINF, 2, 500, 200000, 25, 2, 2, 540, \"B500NB\"");
+    EXPECT_EQ(Lines(Listing(102))[8], B(15) + "Curve   Limit capacity to characteristic yield strength (fyk)  ");
 
     m_model->SetConcrCode(104);
     const auto bs = Lines(Listing(102));
@@ -137,7 +140,7 @@ TEST_F(ListMaterialsTest, UnnamedClassAndCurveShowUnknown) {
     ASSERT_EQ(lines.size(), 2u + 2 * 8);
     EXPECT_EQ(lines[3], B(15) + "fp01k     1640.0  MPa");
     EXPECT_EQ(lines[7], B(15) + "Class    Default  ");
-    EXPECT_EQ(lines[8], B(15) + "Curve   Limit capacity to characteristic yield strength (fp01k)  ");
+    EXPECT_EQ(lines[8], B(15) + "Curve   Utilize ultimate tensile strength capacity (ft)  ");
     EXPECT_EQ(lines[15], B(15) + "Class    Unknown  ");
 
     CPrestMatPar* odd = m_model->GetPrestMatParPtr(3);

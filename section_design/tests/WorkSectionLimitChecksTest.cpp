@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "design/DesPar.h"
+#include "design/MatPar.h"
 #include "design/PrestGroup.h"
 #include "design/ReinfGroup.h"
 #include "tests/support/StrainPlaneFixture.h"
@@ -68,6 +69,41 @@ TEST_F(LimitChecksTest, StrainAndCrackLimits) {
         EXPECT_EQ(w->CheckPrestStrain(), 3) << "no prestress groups";
         EXPECT_EQ(w->CheckPrestCrack(), 3);
         EXPECT_EQ(w->CheckStrainAndCrackLimits(r.crack), r.all);
+    }
+}
+
+// Under NS-EN 1992-1-1 a plane that compresses the whole section must not pass eps_c2 at 3/7 of
+// its depth from the more compressed face (eps_c2 2, eps_cu2 3.5 per mille: 1 - 2 / 3.5 = 3/7);
+// with any tension, or under another code, the compressed fibre alone counts (limit 3.5).
+TEST_F(LimitChecksTest, SectionsWhollyInCompressionTurnAboutThePivot) {
+    const CConcrMatPar& mat = *m_model->GetConcrMatParPtr(1);
+    ASSERT_NEAR(mat.GetEpsc2(), 0.002, 1e-12);
+    ASSERT_NEAR(mat.GetEpscu2(), 0.0035, 1e-12);
+    struct Row {
+        const char* what;
+        int code;
+        double e1, e2;  // per mille; at 3/7 of the depth e1 + 3/7 (e2 - e1)
+        int concrete;
+    };
+    const Row rows[] = {
+        {"eps_cu2 at the face, zero at the other", 105, -3.5, 0.0, 3},
+        {"uniform eps_c2", 105, -2.0, -2.0, 3},
+        {"uniform beyond eps_c2", 105, -2.01, -2.01, 4},
+        {"turned past the pivot (-2.029 there)", 105, -3.4, -0.2, 4},
+        {"turned short of the pivot (-1.971 there)", 105, -3.0, -0.6, 3},
+        {"tension at the other face", 105, -3.4, 0.1, 3},
+        {"NS 3473: the compressed fibre alone", 102, -3.4, -0.2, 3},
+        {"NS 3473: uniform beyond eps_c2", 102, -2.01, -2.01, 3},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        m_model->SetConcrCode(r.code);
+        m_model->GetConcrDesParPtr(1)->SetEpslim(1, 0.0035);
+        auto w = Designing(1);
+        w->GetSectionRes()->SetE1(r.e1);
+        w->GetSectionRes()->SetE2(r.e2);
+        EXPECT_EQ(w->CheckConcrStrain(), r.concrete);
+        EXPECT_EQ(w->CheckStrainAndCrackLimits(0), r.concrete);
     }
 }
 

@@ -154,8 +154,9 @@ TEST_F(ConcreteListingTest, ScopesWithoutResults) {
 }
 
 // By element with values, a combination with any non-converged result writes "No Convergence!" in
-// place of its summary, whichever result was read last; the result still enters the extremes. By
-// section, and in ratios, the summary is written as usual.
+// place of its summary, whichever result was read last. The result enters no extreme: its angle
+// (999 rad) and its figures are no plane, so the listing's extremes are those of the converged
+// results alone (Phi 0.0, not 57238.5). By section, and in ratios, the summary is written as usual.
 TEST_F(ConcreteListingTest, CombinationSummaryConvergence) {
     AddElement(1, {0.0});
     AddElement(2, {0.0});
@@ -163,14 +164,12 @@ TEST_F(ConcreteListingTest, CombinationSummaryConvergence) {
     StorePlane(2, 0.0, 2, 3, {-2000, -0.2, 0.2, 0, 0.1, 1.0, 0.1, 20, 20});
     StorePlane(1, 0.0, 2, 4, {-3000, -0.3, 0.3, 0, 0.1, 1.0, 0.1, 30, 30});
     CDesignResOrder values = Order(3, 1, 0, 2, {{1, 2, 0, 0}}, {{3, 4}}, 1, 0);
-    // 999 rad, the non-converged result's stored angle, in degrees.
-    const std::string phi = vx::Format("%8.1lf", 999.0 * 180.0 / kPi);
     EXPECT_EQ(
         Body(values),
         "                               No Convergence!\r\n"
         "   SEL               4     Value    -3.0   -0.30    0.30     0.0    0.10  0.0010     100\r\n"
         "                            Elem       1       1       1       1       1       1       1\r\n\r\n" +
-            Closing("Extreme values                      -3.0   -0.30    0.30" + phi + "    0.10  0.0010     100\r\n"));
+            Closing("Extreme values                      -3.0   -0.30    0.30     0.0    0.10  0.0010     100\r\n"));
     CDesignResOrder ratios = Order(3, 0, 0, 2, {{1, 2, 0, 0}}, {{3, 3}}, 1, 0);
     EXPECT_EQ(Body(ratios), "    SEL               3       UR      20      20\r\n"
                             "                            Elem       2       2\r\n\r\n" +
