@@ -18,20 +18,12 @@
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "platform/wx/WxHost.h"
+#include "platform/wx/tests/WxAppSettle.h"
 
 using namespace vx;
+using vx::wxtest::Settle;
 
 namespace {
-
-void Settle(CWinApp& app) {
-    for (int i = 0; i < 40; ++i) {
-        if (CWindowHost* host = GetWindowHost()) host->WaitForInput(5);
-        PumpMessages();
-        app.OnIdle(0);
-        wxYield();
-        wxTheApp->ProcessIdle();
-    }
-}
 
 struct ProgramCase {
     const char* name;

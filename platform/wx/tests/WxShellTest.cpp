@@ -16,23 +16,13 @@
 #include "platform/Profile.h"
 #include "platform/tests/UiTestApp.h"
 #include "platform/wx/WxHost.h"
+#include "platform/wx/tests/WxAppSettle.h"
 
 using namespace vx;
+using vx::wxtest::Settle;
 using namespace vx::uitest;
 
 namespace {
-
-// Lets the window system and the layer deliver what is waiting.
-void Settle(CWinApp& app) {
-    for (int i = 0; i < 40; ++i) {
-        if (CWindowHost* host = GetWindowHost()) host->WaitForInput(5);
-        PumpMessages();
-        app.OnIdle(0);
-        // GTK lays out and maps windows from its own loop.
-        wxYield();
-        wxTheApp->ProcessIdle();
-    }
-}
 
 // The colour of a pixel of a window as GTK draws it.
 COLORREF PixelOf(wxWindow* w, int x, int y) {
