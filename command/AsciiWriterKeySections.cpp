@@ -1,7 +1,6 @@
 // The command-text writer's key sections: cross-section types and dimensions, points, panels,
 // connections and faces, and the reinforcement, tendon, shear and torsion areas of key sections,
 // with the reinforcement and shear-reinforcement types.
-#include <charconv>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -23,9 +22,9 @@
 #include "geometry/LineElem.h"
 #include "geometry/SectPoint.h"
 #include "model/LibProfile.h"
+#include "model/ProfileLib.h"
 #include "model/StructureKinds.h"
 #include "platform/Format.h"
-#include "profiles/SteelProfiles.h"
 
 namespace ascii {
 
@@ -151,70 +150,82 @@ bool HasXsectLine(int type) { return (type >= 1 && type <= 13) || type == 20 || 
 // The steel types whose XSECT (and DIM) line makes points, elements and stresses anew.
 bool IsSteelXsect(int type) { return (type >= 1000 && type <= 1005) || type >= 10000; }
 
+// How the written file gives back the library profiles that key sections use. It is read into a
+// new project, whose library is the built-in table: a used row that the new library holds under
+// its name with the same values is named alone; any other is written as a LIBPROF line first
+// (library order, one line per distinct row), which appends it and makes its name stand for it.
+// A section is written by its profile's name where the name stands for its row when the line is
+// read: not where a user alias or a later row of the same name shadows it.
+struct ProfilePlan {
+    std::vector<CLibProfile*> libprof;  // the LIBPROF lines, in order
+    std::set<int> byName;               // the section types whose name gives their row back
+};
+
+std::string UpperName(std::string name) {
+    for (char& c : name)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return name;
+}
+
+ProfilePlan PlanProfiles(Writer& w) {
+    ProfilePlan plan;
+    const auto& lib = w.s.GetProfileLib();
+    std::set<int> used;
+    for (CRefLine* line : *w.s.GetRefLineList())
+        for (const auto& ks : *line->GetKeySectionList())
+            if (ks->GetType() >= 10000 && static_cast<size_t>(ks->GetType() - 10000) < lib.size() &&
+                lib[static_cast<size_t>(ks->GetType() - 10000)])
+                used.insert(ks->GetType());
+    if (used.empty()) return plan;
+    CStructure* fresh = Defaults(w.s, 2);
+    const auto& freshLib = fresh->GetProfileLib();
+    // The row a name stands for in a new project, or null.
+    auto freshRow = [&](const std::string& name) -> CLibProfile* {
+        double v = 0;
+        if (!fresh->GetStructureCmd() || !fresh->GetStructureCmd()->GetAlias(name, v) || v < 10000) return nullptr;
+        const size_t i = static_cast<size_t>(v - 10000);
+        return i < freshLib.size() ? freshLib[i].get() : nullptr;
+    };
+    for (int type : used) {
+        CLibProfile& p = *lib[static_cast<size_t>(type - 10000)];
+        CLibProfile* known = freshRow(p.GetName());
+        if (known && SameLibProfile(*known, p)) continue;
+        bool planned = false;
+        for (CLibProfile* q : plan.libprof) planned = planned || SameLibProfile(*q, p);
+        if (!planned) plan.libprof.push_back(&p);
+    }
+    const CStructureCmd* cmd = w.s.GetStructureCmd();
+    for (int type : used) {
+        CLibProfile& p = *lib[static_cast<size_t>(type - 10000)];
+        const std::string upper = UpperName(p.GetName());
+        if (cmd && (cmd->IsReservedAlias(p.GetName()) || cmd->GetUserAliasTable().count(upper))) continue;
+        CLibProfile* stands = freshRow(p.GetName());
+        for (CLibProfile* q : plan.libprof)
+            if (UpperName(q->GetName()) == upper) stands = q;
+        if (stands && SameLibProfile(*stands, p)) plan.byName.insert(type);
+    }
+    return plan;
+}
+
 // The type of a steel section's XSECT line: a library profile by its name where the name gives it
-// back (a name the table holds twice names the later one), else the number.
-std::string SteelTypeText(Writer& w, int type) {
+// back, else the number (and the profile is named as not written).
+std::string SteelTypeText(Writer& w, const ProfilePlan& plan, int type) {
     if (type >= 10000) {
-        const auto& lib = w.s.GetProfileLib();
-        const size_t i = static_cast<size_t>(type - 10000);
-        double value = 0;
-        if (i < lib.size() && lib[i] && w.s.GetStructureCmd() &&
-            w.s.GetStructureCmd()->GetAlias(lib[i]->GetName(), value) && value == type)
-            return lib[i]->GetName();
+        if (plan.byName.count(type)) return w.s.GetProfileLib()[static_cast<size_t>(type - 10000)]->GetName();
+        w.NotYet("LIBPROF");
     }
     return vx::Format("%d", type);
 }
 
-// Profiles the built-in table lacks, appended to it by LIBPROF: written before the key sections
-// that name them. A library reloaded from a file (LIBFILE) cannot be given back by these lines;
-// it is named when key sections use it.
+// The library profiles the key sections need, as LIBPROF lines before the sections that name them.
 void Libprof(Writer& w) {
-    std::vector<std::string> rows;
-    CSteelProfiles().InitializeProfileList(rows, CSteelProfiles::kAllFamilies);
-    const auto& lib = w.s.GetProfileLib();
-    auto sameAsRow = [](CLibProfile& p, const std::string& row) {
-        const char* c = row.c_str();
-        const char* end = c + row.size();
-        auto word = [&]() {
-            while (c < end && (*c == ' ' || *c == '\t' || *c == '\r' || *c == '\n')) ++c;
-            const char* start = c;
-            while (c < end && !(*c == ' ' || *c == '\t' || *c == '\r' || *c == '\n')) ++c;
-            return std::string(start, c);
-        };
-        word();  // LIBPROF
-        const std::string family = word(), name = word();
-        const double* v = p.GetValues();
-        double f = 0.0;
-        std::from_chars(family.data(), family.data() + family.size(), f);
-        if (name != p.GetName() || f != v[0]) return false;
-        for (int k = 1; k < CLibProfile::kValueCount; ++k) {
-            const std::string x = word();
-            double d = 0.0;
-            if (!x.empty()) std::from_chars(x.data(), x.data() + x.size(), d);
-            if (d != v[k]) return false;
-        }
-        return true;
-    };
-    size_t same = 0;
-    while (same < rows.size() && same < lib.size() && lib[same] && sameAsRow(*lib[same], rows[same])) ++same;
-    if (same < rows.size()) {
-        // Only sections that name a profile need the library back.
-        for (CRefLine* line : *w.s.GetRefLineList())
-            for (const auto& ks : *line->GetKeySectionList())
-                if (ks->GetType() >= 10000) {
-                    w.NotYet("LIBFILE");
-                    return;
-                }
-        return;
-    }
-    for (size_t i = rows.size(); i < lib.size(); ++i) {
-        if (!lib[i]) continue;
-        const double* v = lib[i]->GetValues();
+    for (CLibProfile* p : PlanProfiles(w).libprof) {
+        const double* v = p->GetValues();
         int last = CLibProfile::kValueCount - 1;
         while (last > 1 && v[last] == 0.0) --last;
         std::string text = "LIBPROF";
         for (int k = 0; k <= last; ++k) text += ", " + Num("%.15g", v[k]);
-        w.Line(text + ", " + Quote(lib[i]->GetName()) + "\r\n");
+        w.Line(text + ", " + Quote(p->GetName()) + "\r\n");
     }
 }
 
@@ -227,6 +238,7 @@ bool HasNextKeySection(Writer& w, const CKeySection& ks) {
 }
 
 void Xsect(Writer& w) {
+    const ProfilePlan plan = PlanProfiles(w);
     EachKeySection(w, [&](const CKeySection& ks) {
         const int t = ks.GetType();
         if (t >= 11 && t <= 13)
@@ -238,7 +250,7 @@ void Xsect(Writer& w) {
         else if (t == 20 || t == 21)
             w.Linef("XSECT, %s, %d, %s\r\n", Place(ks).c_str(), t, Quote(ks.GetName()).c_str());
         else if (IsSteelXsect(t) && (ks.GetMatType() == 1 || ks.GetMatType() == 2))
-            w.Linef("XSECT, %s, %s, %s, %d, %d, %d, %s\r\n", Place(ks).c_str(), SteelTypeText(w, t).c_str(),
+            w.Linef("XSECT, %s, %s, %s, %d, %d, %d, %s\r\n", Place(ks).c_str(), SteelTypeText(w, plan, t).c_str(),
                     ks.GetMatType() == 2 ? "STEEL" : "CONCR", ks.GetMatParNo(), ks.GetDesParNo(), ks.GetSectDesParNo(),
                     Quote(ks.GetName()).c_str());
         else

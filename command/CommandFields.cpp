@@ -1033,6 +1033,21 @@ const CommandDoc kCommandDocs[] = {
       {"5, 9, ..., 81", "section point number the point refers to", "", "0 in the first group, else 0 when the kind is given", "any"},
       {"6, 10, ..., 82", "first cover, or distance along the face toward the next point; for kind 3 the signed arc radius", "mm", "0", "any"},
       {"7, 11, ..., 83", "second cover, or distance along the face toward the previous point", "mm", "0", "any"}}},
+    {1007, "Defines a prestress group of a key section in the section sub-language, placed by the section's type; a group of the same number is replaced (with a warning).",
+     "TE, 1, 20, 1, 1, 2, 2, 80, 80, 100, 100, 500, 1, 0, 0, \"Bottom\"",
+     {{"1, 2", "key section: reference-line number and station", "m", "0, 1", "an existing key section"},
+      {"3", "prestress group number", "", "1", kWhole},
+      {"4", "placement: 1 along a face (rectangle or box, type 11) or between two points (general section, type 13), 2 along a line between two coordinates (any type), 3 along an arc (circle, type 12); on other types placement 1 and 3 leave positions 5 to 10 unused", "", "1", "1, 2 or 3"},
+      {"5, 6", "placement 1, type 11: face (1 top, 2 bottom, 3 left, 4 right) and contour (2 outer, 1 inner); placement 1, type 13: first and second point number; placement 2: X1 and Y1 (m); placement 3: start and end angle in degrees", "", "1, 1", "see meaning"},
+      {"7", "placement 1: cover at the first end (mm); placement 2: X2 (m); placement 3: 1 on the outer face, 2 on the inner face", "", "100", "see meaning"},
+      {"8", "placement 1: cover at the second end (mm); placement 2: Y2 (m); placement 3: 1 tendons at both ends of the arc, 2 none at the ends", "", "100", "see meaning"},
+      {"9", "placement 1: lateral cover at the first end; placements 2 and 3: the cover of the whole group (placement 3: its lateral covers are 9 mm)", "mm", "100", "any"},
+      {"10", "placement 1: lateral cover at the second end; placements 2 and 3: not used", "mm", "100", "any"},
+      {"11", "effective thickness of the member part", "mm", "500", "any"},
+      {"12", "where the length the tendons leave free goes: 1 half to each end, 2 to the second end, 3 to the first end", "", "1", kWhole},
+      {"13", "crack flag: crack widths checked (1) or not (0)", "", "0", kWhole},
+      {"14", "tendon type: 0 post-tensioned, 1 pre-tensioned (the reserved aliases POST and PRE)", "", "0", "0 or 1"},
+      {"name", "name; only its first 8 characters are kept", "", "empty", "text"}}},
 };
 
 }  // namespace

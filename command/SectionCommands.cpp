@@ -78,11 +78,12 @@ int CStructureCmd::Geomsect(std::string& rest, int showBoxes)
         Message(3006, showBoxes, 0, 0.0, &shown);
         return -2;
     }
-    // Types 1006 to 2999 have no section properties yet: a section of zero area and stiffness
-    // would pass for a real one.
+    // Types 1006 to 2999 have no cross-section at all: a section of zero area and stiffness would
+    // pass for a real one.
     if (type >= 1006 && type <= 2999) {
-        const std::string what = vx::Format("SECTINS type %d", type);
-        return NotAvailable(what, showBoxes);
+        const std::string text = vx::Format("SECTINS: section type %d is a type without a cross-section.", type);
+        Message(3397, showBoxes, 0, 0.0, &text);
+        return -2;
     }
     auto ks = std::make_unique<CKeySection>(v[0], type, vx::FirstBytes(name, kNameLength));
     ks->SetStructure(m_structure);

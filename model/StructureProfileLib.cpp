@@ -7,6 +7,7 @@
 // 2. A reload that cannot read its source changes neither (LoadProfileLibDataFromFile).
 // 3. Every row starts from 30 zero values, so a short row never inherits the numbers of the row
 //    before it (LoadProfileLibData).
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "command/CommandFile.h"
 #include "command/StructureCmd.h"
 #include "model/LibProfile.h"
+#include "model/ProfileLib.h"
 #include "model/Structure.h"
 #include "profiles/SteelProfiles.h"
 
@@ -37,6 +39,23 @@ int Words(const std::string& row, std::string_view* words, int max) {
 bool ToNumber(std::string_view word, double& v) {
     const auto res = std::from_chars(word.data(), word.data() + word.size(), v);
     return res.ec == std::errc() && res.ptr == word.data() + word.size();
+}
+
+// Hands each row of the built-in table of `family` to `row` as its 30 values and its name, in
+// table order. A row without its family and name would add a profile nobody can name: skipped.
+template <class F> void EachTableRow(int family, F row) {
+    std::vector<std::string> rows;
+    rows.reserve(CSteelProfiles::kRowCount);
+    CSteelProfiles().InitializeProfileList(rows, family);
+    std::string_view words[3 + CLibProfile::kValueCount];
+    for (const std::string& text : rows) {
+        const int n = Words(text, words, 3 + CLibProfile::kValueCount - 1);
+        double values[CLibProfile::kValueCount] = {};
+        if (n < 3 || !ToNumber(words[1], values[0])) continue;
+        for (int k = 3; k < n; ++k)
+            if (!ToNumber(words[k], values[k - 2])) values[k - 2] = 0.0;
+        row(values, std::string(words[2]));
+    }
 }
 
 }  // namespace
@@ -63,21 +82,9 @@ double* CStructure::GetLibProfileData(int i) {
 int CStructure::LoadProfileLibData(int family) {
     EmptyProfileLib();
     if (m_Cmd) m_Cmd->EmptyProfAlias();
-    std::vector<std::string> rows;
-    rows.reserve(CSteelProfiles::kRowCount);
-    CSteelProfiles().InitializeProfileList(rows, family);
-    std::string_view words[3 + CLibProfile::kValueCount];
-    for (const std::string& row : rows) {
-        const int n = Words(row, words, 3 + CLibProfile::kValueCount - 1);
-        double values[CLibProfile::kValueCount] = {};
-        // A row without its family and name would add a profile nobody can name: skipped.
-        if (n < 3 || !ToNumber(words[1], values[0])) continue;
-        for (int k = 3; k < n; ++k)
-            if (!ToNumber(words[k], values[k - 2])) values[k - 2] = 0.0;
-        const std::string name(words[2]);
-        const int index = AddLibProfile(std::make_unique<CLibProfile>(values, name));
-        if (m_Cmd) m_Cmd->AddProfAlias(name, 10000.0 + index);
-    }
+    EachTableRow(family, [this](const double* values, const std::string& name) {
+        AppendLibProfile(*this, std::make_unique<CLibProfile>(values, name));
+    });
     return static_cast<int>(m_ProfileLib.size());
 }
 
@@ -105,4 +112,41 @@ int CStructure::LoadProfileLibDataFromFile(const char* path, int* skipped, std::
         m_Cmd->Command(line, nullptr, 1, 1);
     }
     return static_cast<int>(m_ProfileLib.size());
+}
+
+int AppendLibProfile(CStructure& s, std::unique_ptr<CLibProfile> profile) {
+    const std::string name = profile->GetName();
+    const int index = s.AddLibProfile(std::move(profile));
+    if (CStructureCmd* cmd = s.GetStructureCmd()) cmd->AddProfAlias(name, 10000.0 + index);
+    return index;
+}
+
+bool SameLibProfile(CLibProfile& a, CLibProfile& b) {
+    return a.GetName() == b.GetName() &&
+           std::equal(a.GetValues(), a.GetValues() + CLibProfile::kValueCount, b.GetValues());
+}
+
+int ProfileLibBuiltInRows(CStructure& s) {
+    const auto& lib = s.GetProfileLib();
+    int rows = 0;
+    bool same = true;
+    EachTableRow(-1, [&](const double* values, const std::string& name) {
+        CLibProfile* p = rows < static_cast<int>(lib.size()) ? lib[static_cast<size_t>(rows)].get() : nullptr;
+        same =
+            same && p && p->GetName() == name && std::equal(values, values + CLibProfile::kValueCount, p->GetValues());
+        ++rows;
+    });
+    return same ? rows : -1;
+}
+
+void TakeProfileLib(CStructure& to, CStructure& from) {
+    auto& lib = to.GetProfileLib();
+    lib = std::move(from.GetProfileLib());
+    from.GetProfileLib().clear();
+    to.SetProfileLibFile(from.GetProfileLibFile());
+    CStructureCmd* cmd = to.GetStructureCmd();
+    if (!cmd) return;
+    cmd->EmptyProfAlias();
+    for (size_t i = 0; i < lib.size(); ++i)
+        if (lib[i]) cmd->AddProfAlias(lib[i]->GetName(), 10000.0 + static_cast<double>(i));
 }

@@ -30,6 +30,7 @@
 #include "command/StructureCmd.h"
 #include "model/MemResBase.h"
 #include "model/NodePlacement.h"
+#include "model/ProfileLib.h"
 #include "model/StructureKinds.h"
 #include "persistence/FileLayer.h"
 #include "platform/MessageBox.h"
@@ -208,6 +209,7 @@ int CStructure::ReadFromFile(std::string docPath, std::string* message) {
     std::swap(m_TendonList, fresh.m_TendonList);
     std::swap(m_ChartList, fresh.m_ChartList);
     std::swap(m_DesignSetupList, fresh.m_DesignSetupList);
+    TakeProfileLib(*this, fresh);  // before the key sections below compute from their library rows
     // The report the file describes; the date and time it shows stay this project's.
     if (fresh.m_DesignDoc) {
         std::unique_ptr<CDesignDoc> old = std::move(m_DesignDoc);

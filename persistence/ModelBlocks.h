@@ -80,6 +80,7 @@ void WriteNodes(const CStructure& s, CDocTextWriter& w);
 void WriteElements(const CStructure& s, CDocTextWriter& w);
 void WriteSelections(const CStructure& s, CDocTextWriter& w);
 void WriteMembers(const CStructure& s, CDocTextWriter& w);
+void WriteProfileLib(const CStructure& s, CDocTextWriter& w);
 
 // ---- readers: false refuses the line, with the fields' problem or `problem` set ----
 bool ReadRefLine(CStructure& s, Fields& f, ReadState& r, std::string& problem);
@@ -111,6 +112,7 @@ bool ReadSelection(CStructure& s, Fields& f, ReadState& r, std::string& problem)
 bool ReadSelectionRange(CStructure& s, Fields& f, ReadState& r, std::string& problem);
 bool ReadMember(CStructure& s, Fields& f, ReadState& r, std::string& problem);
 bool ReadMemberElement(CStructure& s, Fields& f, ReadState& r, std::string& problem);
+bool ReadProfileLib(CStructure& s, Fields& f, ReadState& r, std::string& problem);
 
 }  // namespace blocks
 }  // namespace vx::doc

@@ -718,6 +718,8 @@ const BlockRow kBlocks[] = {
     {2572, nullptr, ReadShearReinfMore, true},
     {2573, nullptr, ReadSubAreaMore, true},
     {2574, nullptr, ReadTendonMore, true},
+    // The steel-profile library beyond a new project's (ProfileLibBlock.cpp).
+    {2575, WriteProfileLib, ReadProfileLib, false},
     // The stored command texts, last: each text's tag (#9001 to #9131) comes from its group code.
     {vx::doc::kFirstTextTag, WriteCommandTexts, ReadCommandTextLine, true},
 };

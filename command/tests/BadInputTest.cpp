@@ -250,7 +250,8 @@ TEST_F(BadInputTest, EveryRefusalSaysWhy) {
     RunCases(cases, 2);
     Run("REFLINE, 0, 1, \"R\"");
     EXPECT_EQ(Run("SECTINS, 1, 1006, 210000, 0.3"), -2);
-    EXPECT_TRUE(Says("not available yet")) << m_messages;
+    EXPECT_TRUE(Says("SECTINS: section type 1006 is a type without a cross-section.")) << m_messages;
+    EXPECT_FALSE(Says("yet")) << m_messages;
     EXPECT_EQ(Run("SECTINS, 1, 1000, 210000, 0.3"), -2);
     EXPECT_TRUE(Says("the height h must be greater than 0")) << m_messages;
     EXPECT_EQ(m_model->GetKeySectionPtr(0, 1.0), nullptr);

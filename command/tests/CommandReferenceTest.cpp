@@ -75,13 +75,17 @@ TEST(CommandReference, EveryDescribedCommandIsInTheKeywordTableWithItsFields) {
     }
 }
 
-TEST(CommandReference, UndescribedCommandSaysSo) {
+// Every keyword of the table is described: no section of the reference says otherwise.
+TEST(CommandReference, EveryKeywordIsDescribed) {
     const std::string text = WriteCommandReference();
-    // TE has no description yet: its section says so.
+    EXPECT_EQ(text.find("not described yet"), std::string::npos);
     const size_t at = text.find("\n### TE\n");
     ASSERT_NE(at, std::string::npos);
     const size_t next = text.find("\n### ", at + 1);
-    EXPECT_NE(text.substr(at, next - at).find("Its fields are not described yet."), std::string::npos);
+    const std::string te = text.substr(at, next - at);
+    EXPECT_NE(te.find("| 14 | tendon type: 0 post-tensioned, 1 pre-tensioned"), std::string::npos) << te;
+    EXPECT_NE(te.find("    TE, 1, 20, 1, 1, 2, 2, 80, 80, 100, 100, 500, 1, 0, 0, \"Bottom\"\n"), std::string::npos)
+        << te;
 }
 
 }  // namespace
@@ -112,7 +116,7 @@ TEST_F(CommandReferenceExamples, EveryExampleLineIsAccepted) {
     const char* const keySection =
         "REFLINE, 1, 1\r\nXSECT, 1, 20, 11, CONCR, 1, 1, 1\r\nXSECT, 1, 30, ISS, STEEL, 1, 1, 1\r\n"
         "PT, 1, 20, 1, 0, 500, -200\r\nPT, 1, 20, 2, 0, 500, 200\r\n";
-    const std::set<std::string> onKeySection = {"PT", "DIM", "PANEL", "CONN", "SECT"};
+    const std::set<std::string> onKeySection = {"PT", "DIM", "PANEL", "CONN", "SECT", "TE"};
     // Lines whose check refuses, on a new project, the objects they name with the general "values
     // not valid" message rather than naming what is missing.
     const std::set<std::string> needsObjects = {"SECTPT",   "AREAELEM",  "LINEELEM", "RFLPROF",  "RFLNODE",

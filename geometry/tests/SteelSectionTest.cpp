@@ -175,7 +175,9 @@ TEST_F(SteelSectionTest, DimensionsThatMakeNoSectionAreRefused)
         {"SECTINS, 5, PIPE, 210000, 0.3, 200, 100\r\n", "the wall thickness t must be less than half the outer diameter D"},
         {"SECTINS, 5, ISS, 210000, 0.3, 300, 150, 10, 150\r\n", "the bottom flange thickness tb must be greater than 0"},
         {"PROFILE, 0, 70, T, 400, 300, 400, 15\r\n", "PROFILE: section type 1002: the web height h - tf must be greater than 0."},
-        {"SECTINS, 5, 1006, 210000, 0.3, 300, 200, 10\r\n", "not available"},
+        {"SECTINS, 5, 1006, 210000, 0.3, 300, 200, 10\r\n", "SECTINS: section type 1006 is a type without a cross-section."},
+        {"SECTINS, 5, 1500, 210000, 0.3, 300, 200, 10\r\n", "SECTINS: section type 1500 is a type without a cross-section."},
+        {"SECTINS, 5, 2600, 210000, 0.3, 300, 200, 10\r\n", "SECTINS: section type 2600 is a type without a cross-section."},
     };
     for (const auto& c : cases)
         ExpectRun(c.line, -2, c.says);

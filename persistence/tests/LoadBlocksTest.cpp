@@ -75,18 +75,19 @@ protected:
 
 // Run, solved, saved and opened into a new project, each example comes back object by object with
 // its results; saving the opened project gives the same three files, its backup (the command text)
-// included, and SAVE names none of these kinds as left out.
+// included, and SAVE names no kind as left out. Together the examples make every kind the command
+// text can make, the profile rows LIBPROF appends among them.
 TEST_F(LoadBlocksTest, ExamplesComeBackObjectByObject) {
-    for (const char* example :
-         {"command-text-round-trip.inp", "traffic-beam.inp", "viaduct-static.inp", "earthquake.inp", "wind.inp"}) {
+    for (const char* example : {"command-text-round-trip.inp", "traffic-beam.inp", "viaduct-static.inp",
+                                "earthquake.inp", "wind.inp", "steel-beam-ids.inp"}) {
         SCOPED_TRACE(example);
         auto original = FromExample(example);
         ASSERT_FALSE(original->GetLoadcaseList()->IsEmpty());
         ASSERT_FALSE(original->GetASCIICommandList()->IsEmpty());
         std::string said;
         ASSERT_EQ(original->SaveToFile(Path("a.vmd"), &said), 1);
-        for (const char* kind : {"load cases", "models", "analyses", "combinations", "command texts", "spectra"})
-            EXPECT_EQ(said.find(kind), std::string::npos) << said;
+        EXPECT_EQ(said.find("The document files do not hold"), std::string::npos) << said;
+        EXPECT_TRUE(original->DocumentLeftOut().empty());
         auto opened = NewProject(102);
         std::string why;
         ASSERT_EQ(opened->ReadFromFile(Path("a.vmd"), &why), 1) << why;
@@ -94,10 +95,8 @@ TEST_F(LoadBlocksTest, ExamplesComeBackObjectByObject) {
         ASSERT_EQ(opened->SaveToFile(Path("b.vmd")), 1);
         for (const char* ext : {"vmd", "vrd"})
             EXPECT_EQ(ReadAll(Path(std::string("a.") + ext)), ReadAll(Path(std::string("b.") + ext))) << ext;
-        // The backup holds every kind; it comes back whole when the document holds every kind too.
-        if (original->DocumentLeftOut().empty()) {
-            EXPECT_EQ(ReadAll(Path("a.bak")), ReadAll(Path("b.bak")));
-        }
+        // The backup holds every kind; it comes back whole as the document holds every kind too.
+        EXPECT_EQ(ReadAll(Path("a.bak")), ReadAll(Path("b.bak")));
     }
 }
 

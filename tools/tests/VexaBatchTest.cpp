@@ -607,6 +607,70 @@ TEST_F(VexaBatchTest, SteelBeamExampleSagsAsTheClosedFormAndReadsBack) {
     EXPECT_EQ(ReadAll(dir / "back.inp"), written);
 }
 
+// The profile library travels with the document: the example saved, its two document files alone
+// opened in another folder, writes the tube's LIBPROF line and names the tube's section by its
+// profile; the written file reads into a new project. A library LIBFILE loaded, used by two
+// sections, is written whole and reads back, also after its file is gone; SECTINS refuses the types
+// without a cross-section for good.
+TEST_F(VexaBatchTest, ProfileLibraryTravelsWithTheDocument) {
+    const std::string example = VEXA_TEST_DATA "/../../examples/steel-beam-ids.inp";
+    const std::string time = "2026-12-14T09:05:03";
+    RunResult r = RunBatch({"--time", time, "--save", (dir / "sb.vmd").string(), example}, dir);
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_FALSE(Has(r.err, "do not hold")) << r.err;
+    const fs::path other = dir / "other";
+    fs::create_directories(other);
+    for (const char* ext : {".vmd", ".vrd"})
+        fs::copy_file(dir / (std::string("sb") + ext), other / (std::string("sb") + ext));
+    r = RunBatch({"--time", time, "--open", "sb.vmd", "--write", "sb.inp"}, other);
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    const std::string written = ReadAll(other / "sb.inp");
+    EXPECT_TRUE(
+        Has(written, "LIBPROF, 140, 150, 10, 4398, 10830.7, 49.62, 144.4, 196.3, 21661.4, 288.8, \"TUBE150x10\"\r\n"))
+        << written;
+    EXPECT_TRUE(Has(written, "XSECT, 0, 50.000, TUBE150x10, STEEL, 1, 1, 1, \"Tube 150\"\r\n")) << written;
+    r = RunBatch({"--time", time, "--doc", (other / "back.vmd").string(), "--write", "back.inp", "sb.inp"}, other);
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_EQ(ReadAll(other / "back.inp"), written);
+
+    // A library file of two profiles, used by two sections.
+    Write("two.lib", "LIBPROF, TUBE, 150, 10, 4398, 10830.7, 49.62, 144.4, 196.3, 21661.4, 288.8, \"T150\"\r\n"
+                     "LIBPROF, TUBE, 200, 12, 7087, 32090.5, 67.29, 320.9, 427.9, 64181.0, 641.8, \"T200\"\r\n");
+    const fs::path input = Write("lib.inp", "LIBFILE, \"" + (dir / "two.lib").string() +
+                                                "\"\r\nREFLINE, 0, 1, \"S\"\r\n"
+                                                "XSECT, 0, 10, T150, STEEL, 1, 1, 1, \"Small\"\r\n"
+                                                "XSECT, 0, 20, T200, STEEL, 1, 1, 1, \"Large\"\r\n");
+    r = RunBatch({"--time", time, "--write", (dir / "lib-model.inp").string(), "--save", (dir / "lib.vmd").string(),
+                  input.string()},
+                 dir);
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    const std::string libModel = ReadAll(dir / "lib-model.inp");
+    EXPECT_TRUE(Has(libModel, "LIBPROF, 140, 150, 10, 4398, 10830.7, 49.62, 144.4, 196.3, 21661.4, 288.8, \"T150\"\r\n"
+                              "LIBPROF, 140, 200, 12, 7087, 32090.5, 67.29, 320.9, 427.9, 64181, 641.8, \"T200\"\r\n"))
+        << libModel;
+    EXPECT_TRUE(Has(libModel, "XSECT, 0, 20.000, T200, STEEL")) << libModel;
+    fs::remove(dir / "two.lib");
+    r = RunBatch({"--time", time, "--open", (dir / "lib.vmd").string(), "--write", (dir / "lib-opened.inp").string()},
+                 dir);
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_EQ(ReadAll(dir / "lib-opened.inp"), libModel);
+    r = RunBatch({"--time", time, "--doc", (dir / "lib-back.vmd").string(), "--write", (dir / "lib-back.inp").string(),
+                  (dir / "lib-model.inp").string()},
+                 dir);
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+
+    for (const char* type : {"1500", "2600"}) {
+        SCOPED_TRACE(type);
+        const fs::path sectins = Write("sectins.inp", std::string("REFLINE, 0, 1\r\nSECTINS, 5, ") + type +
+                                                          ", 210000, 0.3, 300, 200, 10\r\n");
+        r = RunBatch({sectins.string()}, dir);
+        EXPECT_EQ(r.exitCode, 2) << r.out;
+        EXPECT_TRUE(Has(r.out, std::string("SECTINS: section type ") + type + " is a type without a cross-section."))
+            << r.out;
+        EXPECT_FALSE(Has(r.out, "yet")) << r.out;
+    }
+}
+
 // A general steel section (type 14) of points and walls: its thin-walled analysis runs as the file
 // is read and says nothing. The writer has no XSECT line of this type yet: --write names it and
 // what it writes reads back to the same file.
