@@ -596,10 +596,11 @@ int CStructureCmd::RunOneAnalysis(CAnalysis* analysis, vx::CStaticText* status, 
     std::string errors, warnings;
     // A run may re-run stored lines through this interpreter (deleting results does): keep this
     // line's message text and current line.
-    // What the run says goes to the error file only; a failed run's part of it is shown to the
-    // watcher too, after the refusal, since the reason is often only there (a mechanism names
-    // its node).
-    const std::string errFile = ErrFilePath(m_structure);
+    // What the run says goes to the error file; a failed run's part of it is shown to the watcher
+    // too, after the refusal, since the reason is often only there (a mechanism names its node),
+    // unless the structure's listener has heard its messages as they came.
+    const std::string errFile =
+        m_structure && m_structure->HasMessageListener() ? std::string() : ErrFilePath(m_structure);
     const std::uintmax_t before = FileSize(errFile);
     {
         CLineStateGuard keep(*this);

@@ -14,6 +14,7 @@
 //
 // Insertion patterns: R replaces an object of the same number in place, else inserts sorted;
 // S inserts sorted and keeps earlier objects of the same number; T appends.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -488,6 +489,12 @@ public:
     void SendMessageA(const std::string& text, int kind, int mode);
     void Message(int no, int mode, int iValue, double dValue, std::string* text);
     static std::string GetString(int id);
+    // Hears every note (1), warning (2) and error (3) that is not silenced, with its header, as
+    // it goes to the error file: whatever part of the library gave it, a batch run counts and
+    // shows it. An empty listener hears nothing.
+    using MessageListener = std::function<void(int kind, const std::string& text)>;
+    void SetMessageListener(MessageListener listener) { m_MessageListener = std::move(listener); }
+    bool HasMessageListener() const { return static_cast<bool>(m_MessageListener); }
 
     // ---- result bookkeeping (model/StructureResults.cpp) ----
     int AnyResults(int, int kind, int code) const;
@@ -634,6 +641,7 @@ private:
     int m_MsgOption = 0;
     bool m_ErrFileOpen = false;  // the error file is appended to by path, shared with other processes
     std::string m_ErrFilePath;
+    MessageListener m_MessageListener;
     std::string m_ProfileLibFile;
     std::vector<std::unique_ptr<CLibProfile>> m_ProfileLib;
 };

@@ -8,7 +8,9 @@
 //    reaches the limit carries the closing note, in the box and in the error file.
 // 4. Mode 2, or option 3, always shows a box.
 // 5. Every message that is not silenced is appended to the error file (when one is open).
-// 6. While a run is under way its report takes what SendMessageA is given (a vx::CMessageRoute
+// 6. Every counted message that is not silenced reaches the message listener, once, as the error
+//    file gets it (less the closing note of rule 3).
+// 7. While a run is under way its report takes what SendMessageA is given (a vx::CMessageRoute
 //    of this structure) and gives it back, which then reaches rules 1 to 5 once.
 // The count is reset by ResetErrCount; the error file is (re)opened by OpenErrFile.
 #include "model/StructureKinds.h"
@@ -274,6 +276,7 @@ void CStructure::SendMessageA(const std::string& message, int kind, int mode) {
     const std::string header = counted ? kHeaders[kind] : "";
     if (counted) ++m_MsgCount;
     std::string text = message;
+    if (counted && m_MessageListener) m_MessageListener(kind, header + text + "\r\n");
     ShowBox(text, mode, m_MsgOption, m_MsgCount, m_MsgLimit, IconOfKind(kind), m_AppId);
     AddErrMessage(counted ? header + text + "\r\n\r\n" : text);
 }
@@ -297,6 +300,7 @@ void CStructure::Message(int no, int mode, int iValue, double dValue, std::strin
         text = GetString(9999) + "\r\n";
     }
     const unsigned icon = no < 2000 ? vx::MB_ICONINFORMATION : (no < 3000 ? vx::MB_ICONWARNING : vx::MB_ICONERROR);
+    if (kind != 0 && m_MessageListener) m_MessageListener(kind, header + text);
     ShowBox(text, mode, m_MsgOption, m_MsgCount, m_MsgLimit, icon, m_AppId);
     AddErrMessage(header + text + "\r\n\r\n");
 }

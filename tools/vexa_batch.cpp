@@ -14,7 +14,8 @@
 //    the owner-flag file can be written (CheckFiles, CheckWritable); else exit 4.
 // 2. Every message of the interpreter goes to stdout as it is given, the lines of INPUT files
 //    included, with "\n" line ends and "FILE:LINE: " before its header line; the error file keeps
-//    its own text and "\r\n" (RunTally).
+//    its own text and "\r\n" (RunTally). Every note, warning and error the library writes to the
+//    error file (an analysis run, a design run) goes there too and is counted alike.
 // 3. The exit code is the worst outcome of every line read (ExitCode): 0 notes only, 1 warnings,
 //    2 at least one line refused (an error message), 3 the run ended early (STOP, an INPUT file that
 //    cannot be read, the owner flag held by the other program), 4 nothing ran. A run that ends
@@ -502,6 +503,14 @@ int main(int argc, char** argv) {
             if (!cmd->CurrentPosition(file, line)) file.clear();
             tally.Heard(code, text, file, line);
         });
+        // What the library itself writes to the error file (an analysis, a design run, a model
+        // update) is counted and shown as well, at the line whose command caused it.
+        structure.SetMessageListener([&tally, cmd](int kind, const std::string& text) {
+            std::string file;
+            int line = 0;
+            if (!cmd->CurrentPosition(file, line)) file.clear();
+            tally.Heard(kind * 1000, text, file, line);
+        });
         structure.OpenErrFile(1);
 
         for (const std::string& file : options.files) {
@@ -511,6 +520,7 @@ int main(int argc, char** argv) {
             }
         }
         cmd->SetMessageWatcher({});
+        structure.SetMessageListener({});
         PrintSummary(tally, CStructure::ErrFileName(docPath), cmd->WrittenListings(), options.language);
         if (!options.writePath.empty()) {
             std::string why;
