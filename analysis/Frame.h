@@ -180,11 +180,12 @@ public:
     // Support reactions (1e20 times the displacement of every held degree of freedom) of every load
     // case that is not external, and their sums per load case (types 1 and 2). 1 when done.
     int CalcReactionForces();
-    // Equilibrium of every static load case the last run solved: the applied loads against the
-    // support reactions and the spring forces (forces and moments about the origin). A load that no
-    // stiffness carries (a degree of freedom the zero-diagonal rule held, an element without
-    // stiffness) is lost from the reactions. 1 when every case balances to kEquilibriumTolerance
-    // of its larger sum of magnitudes; else 0 with an error naming the load case and both sums.
+    // Whether every static load case the last run solved can be vouched for (analysis/
+    // FrameEquilibrium.cpp): the residual of the assembled system is within its tolerance, and the
+    // loads of the load column are carried by the elements and the supports: no part of them
+    // went into a degree of freedom that only the zero-diagonal rule held (a torque on a member
+    // without torsional stiffness). 1 when every case passes; else 0 with an error naming the
+    // load case (for an unbalanced one, with its applied loads and support reactions).
     int CheckEquilibrium(std::string* errors);
     // Section forces at every design section of every element for every load case that is not
     // external; the wind and earthquake types combine their modes by the root of the sum of
@@ -468,6 +469,17 @@ private:
     };
     std::vector<Resultant> m_AppliedResultants;   // the last static run's load columns
     std::vector<Resultant> m_ReactionResultants;  // the last CalcReactionForces
+    // What the solution of one static load case can vouch for (MeasureEquilibrium).
+    struct EquilibriumMeasure {
+        int loadcase = 0;
+        double residual = 0.0;       // max |K·x - f|
+        double residualLimit = 0.0;  // its tolerance
+        double unbalanced[6] = {};   // loads carried by neither elements nor supports, about the centroid
+        double forceScale = 0.0;     // sum of |force| of loads and support reactions, kN
+        double momentScale = 0.0;    // forceScale times the model's extent plus the sum of |moment|, kNm
+    };
+    std::vector<EquilibriumMeasure> m_Equilibrium;  // the last static run's load cases
+    void MeasureEquilibrium(const StaticSystem& sys);
     std::string m_RunErrors;
     EigenFigures m_EigenFigures;
     std::string m_Name;

@@ -257,6 +257,7 @@ int CFrame::MakeLoadMatrix(StaticSystem* sys) {
     int failed = 0;
     int column = 0;
     m_AppliedResultants.clear();
+    m_Equilibrium.clear();
     for (const auto& lc : m_Loadcases) {
         if (!lc || lc->GetExternal()) continue;
         double sums[6] = {0, 0, 0, 0, 0, 0};
@@ -343,11 +344,15 @@ int CFrame::AddStiffness(StaticSystem* sys) const {
         }
     }
     int nonZero = 0;
+    sys->assembledDiagonal.resize(static_cast<size_t>(sys->equations));
+    sys->diagonal.resize(static_cast<size_t>(sys->equations));
     for (int i = 0; i < sys->equations; ++i) {
         double& d = s.Row(i)[0];
+        sys->assembledDiagonal[static_cast<size_t>(i)] = d;
         if (std::fabs(d) > 1e-20) ++nonZero;
         if (std::fabs(d) < 1e-20) d = kSupportStiffness;
         else if (d > 1.01e20) d = kSupportStiffness;
+        sys->diagonal[static_cast<size_t>(i)] = d;
     }
     if (nonZero == 0) {
         DisplayMessage(MSG_ERROR, 41006, nullptr);

@@ -12,12 +12,9 @@
 //    sum of squares over what is stored, for the load cases of their own kind of dynamic load.
 // 4. A displacement the store does not hold counts as zero; a mode without a mode record (left out
 //    by its analysis) adds nothing.
-// 5. Equilibrium (CheckEquilibrium): the resultant of each static load case's load column about
-//    the origin (MakeLoadMatrix) and the resultant of its reactions and spring forces
-//    (CalcReactionForces) add up to 0 (the load column holds the loads with the sign of the
-//    support forces) within kEquilibriumTolerance of the larger sum of magnitudes. The sums
-//    of magnitudes, not the resultants, scale it: a self-equilibrated load (a temperature load)
-//    has resultants of 0 on both sides.
+// 5. The resultants of the load column (MakeLoadMatrix) and of the reactions and spring forces
+//    (CalcReactionForces) about the origin are what an unbalanced load case shows
+//    (CheckEquilibrium, analysis/FrameEquilibrium.cpp).
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -37,10 +34,6 @@
 #include "platform/MessageBox.h"
 
 namespace {
-
-// Share of the larger sum of magnitudes by which applied loads and reactions may differ: far
-// above the rounding of a solved system, far below any load that went astray.
-constexpr double kEquilibriumTolerance = 1e-6;
 
 void ReadDisplacement(CMemResBase* store, int structNo, int node, int lcNo, double u[6]) {
     CDisplace d;
@@ -62,40 +55,6 @@ void CFrame::Resultant::Add(const CNode& at, const double f[6]) {
         momentScale += std::fabs(f[3 + d]) + std::fabs(r[(d + 1) % 3] * f[(d + 2) % 3]) +
                        std::fabs(r[(d + 2) % 3] * f[(d + 1) % 3]);
     }
-}
-
-int CFrame::CheckEquilibrium(std::string* errors) {
-    if (m_AnType != AN_STATIC) return 1;
-    int ok = 1;
-    for (const Resultant& applied : m_AppliedResultants) {
-        const Resultant* carried = nullptr;
-        for (const Resultant& r : m_ReactionResultants)
-            if (r.loadcase == applied.loadcase) carried = &r;
-        const Resultant none;
-        if (!carried) carried = &none;
-        const double forceScale = std::max(applied.forceScale, carried->forceScale);
-        const double momentScale = std::max(applied.momentScale, carried->momentScale);
-        bool balanced = true;
-        for (int d = 0; d < 6; ++d) {
-            const double scale = d < 3 ? forceScale : momentScale;
-            if (std::fabs(applied.sum[d] + carried->sum[d]) > kEquilibriumTolerance * scale) balanced = false;
-        }
-        if (balanced) continue;
-        // As the load case's sums show them: the loads as they act, the reactions as the supports
-        // push back; in equilibrium they add up to 0.
-        auto six = [](const double* v) {
-            return vx::Format("%.3f, %.3f, %.3f, %.3f, %.3f, %.3f", -v[0] + 0.0, -v[1] + 0.0, -v[2] + 0.0,
-                              -v[3] + 0.0, -v[4] + 0.0, -v[5] + 0.0);
-        };
-        const std::string text =
-            vx::Format("Load case %i is not in equilibrium: applied loads (Fx, Fy, Fz, Mx, My, Mz about the origin) = "
-                       "(%s), support reactions = (%s). A load acts where the structure has no stiffness.\r\n",
-                       applied.loadcase, six(applied.sum).c_str(), six(carried->sum).c_str());
-        DisplayMessage(MSG_ERROR, 0, &text);
-        if (errors) *errors += text;
-        ok = 0;
-    }
-    return ok;
 }
 
 int CFrame::CalcReactionForces() {

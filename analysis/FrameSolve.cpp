@@ -71,6 +71,16 @@ int CFrame::SolveEquations(StaticSystem* sys, vx::CStaticText* status) {
         *seconds = std::chrono::duration<double>(now - since).count();
         since = now;
     };
+    // The equilibrium check of a static run measures the solution against the loads as assembled.
+    sys->appliedLoads.clear();
+    if (m_AnType == AN_STATIC) {
+        sys->appliedLoads.resize(static_cast<size_t>(sys->filledColumns));
+        for (int c = 0; c < sys->filledColumns; ++c) {
+            const double* col = s.LoadColumn(c);
+            for (int i = 0; i < sys->equations; ++i)
+                if (col[i] != 0.0) sys->appliedLoads[static_cast<size_t>(c)].emplace_back(i, col[i]);
+        }
+    }
     const BandPivots& pivots = s.Factor();
     lap(&m_RunSeconds[kRunFactorisation]);
     int warnings = 0;
@@ -92,6 +102,8 @@ int CFrame::SolveEquations(StaticSystem* sys, vx::CStaticText* status) {
         DisplayMessage(MSG_ERROR, 0, &text);
         return 0;
     }
+
+    if (m_AnType == AN_STATIC) MeasureEquilibrium(*sys);
 
     const int structNo = m_StructureNo;
     int column = 0;

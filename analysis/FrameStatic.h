@@ -4,6 +4,7 @@
 // CFrame::RunSystemAnalysis and is shared by the frame's assembly, solution and storing steps; no
 // other class sees it.
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "solver/BandSolver.h"
@@ -41,6 +42,13 @@ struct CFrame::StaticSystem {
     CBandSolver solver;
     // Eigenvalue frames: the lumped mass of each equation (index e - 1).
     std::vector<double> mass;
+    // The assembled diagonal before the diagonal rule and after it (index e - 1), kept by
+    // AddStiffness: the factorisation overwrites the band.
+    std::vector<double> assembledDiagonal;
+    std::vector<double> diagonal;
+    // The filled load columns as assembled, before the solution overwrites them: the equations
+    // (from 0) and values that are not 0 (the equilibrium check of a static run).
+    std::vector<std::vector<std::pair<int, double>>> appliedLoads;
 };
 
 // The active nodes and the counted elements (type 1 or more, number 1 or more) of a frame: a

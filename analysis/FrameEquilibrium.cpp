@@ -1,0 +1,191 @@
+// What the solution of a static load case can vouch for, measured while the system is at hand
+// (MeasureEquilibrium, called by SolveEquations) and judged after the reactions are stored
+// (CheckEquilibrium).
+//
+// Rules:
+// 1. The residual: r = f - K·x over every equation, K as assembled and solved (the diagonal rule
+//    applied), f the load column as assembled. It passes when
+//    max|r| <= kResidualPerEquation · n · ε · (‖K‖·max|x| + max|f|), ‖K‖ bounded by the largest
+//    row sum of magnitudes of the element records plus the diagonal.
+// 2. Global equilibrium: the loads of the load column less what the elements carry (their records
+//    times x, each element with its own geometry: a member its transformation takes as vertical
+//    balances as a vertical one) and less the support reactions (the support stiffness times x of
+//    every held degree of freedom) leave an unbalanced part: the residual and whatever a degree of
+//    freedom without stiffness took through the diagonal rule. Its resultant about the centroid of
+//    the equation nodes passes within kEquilibriumTolerance of the sum of the magnitudes of the
+//    forces (loads and reactions), for moments that sum times the model's extent plus the sum of
+//    the magnitudes of the moments. Magnitudes, not resultants, scale it: a self-equilibrated load
+//    (a temperature load) has resultants of 0.
+// 3. The unbalanced case's message shows the applied loads and support reactions about the origin
+//    as the load case's sums show them.
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <string>
+
+#include "analysis/FrameStatic.h"
+#include "model/Loadcase.h"
+#include "model/Node.h"
+#include "platform/Format.h"
+
+namespace {
+
+// The tolerances of the check, here alone.
+// Rule 1: the backward error a band Cholesky solution stays well within, per equation.
+constexpr double kResidualPerEquation = 10.0;
+// Rule 2: share of the sums of magnitudes that may stay unbalanced: far above the rounding of a
+// solved system, far below any load that went astray.
+constexpr double kEquilibriumTolerance = 1e-6;
+// Load columns measured together in one pass over the element records.
+constexpr int kColumnsPerPass = 16;
+
+}  // namespace
+
+void CFrame::MeasureEquilibrium(const StaticSystem& sys) {
+    m_Equilibrium.clear();
+    const int n = sys.equations;
+    const int columns = static_cast<int>(sys.appliedLoads.size());
+    if (n < 1 || columns < 1 || sys.diagonal.size() != static_cast<size_t>(n) ||
+        sys.assembledDiagonal.size() != static_cast<size_t>(n))
+        return;
+    const size_t un = static_cast<size_t>(n);
+    const CBandSolver& s = sys.solver;
+
+    // Held degrees of freedom, the positions of the equation nodes, their centroid and extent.
+    std::vector<char> held(un, 0);
+    std::vector<double> at(3 * sys.equationNodes.size());
+    double centroid[3] = {0, 0, 0}, lo[3] = {DBL_MAX, DBL_MAX, DBL_MAX}, hi[3] = {-DBL_MAX, -DBL_MAX, -DBL_MAX};
+    for (size_t j = 0; j < sys.equationNodes.size(); ++j) {
+        const CNode* node = sys.nodeOfNumber.at(sys.equationNodes[j]);
+        const double p[3] = {node->GetX(), node->GetY(), node->GetZ()};
+        for (int d = 0; d < 3; ++d) {
+            at[3 * j + d] = p[d];
+            centroid[d] += p[d];
+            lo[d] = std::min(lo[d], p[d]);
+            hi[d] = std::max(hi[d], p[d]);
+        }
+        for (int d = 0; d < 6; ++d)
+            if (6 * j + d < un) held[6 * j + d] = node->GetFix(d) >= 1;
+    }
+    double extent = 0.0;
+    if (!sys.equationNodes.empty()) {
+        for (int d = 0; d < 3; ++d) {
+            centroid[d] /= static_cast<double>(sys.equationNodes.size());
+            extent += (hi[d] - lo[d]) * (hi[d] - lo[d]);
+        }
+        extent = std::sqrt(extent);
+    }
+
+    std::vector<int> loadcases;
+    for (const auto& lc : m_Loadcases)
+        if (lc && !lc->GetExternal()) loadcases.push_back(lc->GetLoadcaseNo());
+
+    // y = (K without its diagonal)·x for a pass of columns, from the element records; the row
+    // sums of magnitudes bound ‖K‖.
+    std::vector<double> rowAbs(un, 0.0), y(un * kColumnsPerPass), f(un);
+    ElementStiffStruct rec;
+    double K[24][24];
+    for (int c0 = 0; c0 < columns; c0 += kColumnsPerPass) {
+        const int count = std::min(kColumnsPerPass, columns - c0);
+        std::fill(y.begin(), y.end(), 0.0);
+        for (int no : sys.recordElements) {
+            if (sys.records.ReadElemRecord(no, &rec, static_cast<int>(sizeof rec)) != kBlockStoreDone) continue;
+            int k = 0;
+            for (int i = 0; i < rec.order; ++i)
+                for (int j = i; j < rec.order; ++j) K[i][j] = K[j][i] = rec.matrix[k++];
+            for (int a = 0; a < rec.order; ++a) {
+                const int ea = rec.equations[a];
+                if (ea < 1) continue;
+                for (int b = 0; b < rec.order; ++b) {
+                    const int eb = rec.equations[b];
+                    // Terms on the assembled diagonal are the diagonal's, taken below.
+                    if (eb < 1 || eb == ea) continue;
+                    const double kab = K[a][b];
+                    if (c0 == 0) rowAbs[static_cast<size_t>(ea - 1)] += std::fabs(kab);
+                    for (int c = 0; c < count; ++c)
+                        y[static_cast<size_t>(c) * un + static_cast<size_t>(ea - 1)] +=
+                            kab * s.LoadColumn(c0 + c)[eb - 1];
+                }
+            }
+        }
+        double normK = 0.0;
+        for (size_t i = 0; i < un; ++i) normK = std::max(normK, rowAbs[i] + std::fabs(sys.diagonal[i]));
+        for (int c = 0; c < count; ++c) {
+            const int column = c0 + c;
+            const double* x = s.LoadColumn(column);
+            const double* yc = y.data() + static_cast<size_t>(c) * un;
+            std::fill(f.begin(), f.end(), 0.0);
+            for (const auto& [i, v] : sys.appliedLoads[static_cast<size_t>(column)]) f[static_cast<size_t>(i)] = v;
+            EquilibriumMeasure m;
+            m.loadcase = column < static_cast<int>(loadcases.size()) ? loadcases[static_cast<size_t>(column)] : 0;
+            double maxX = 0.0, maxF = 0.0, forceAbs = 0.0, momentAbs = 0.0;
+            for (size_t i = 0; i < un; ++i) {
+                const double carried = yc[i] + (held[i] ? sys.diagonal[i] : sys.assembledDiagonal[i]) * x[i];
+                m.residual = std::max(m.residual, std::fabs(f[i] - yc[i] - sys.diagonal[i] * x[i]));
+                maxX = std::max(maxX, std::fabs(x[i]));
+                maxF = std::max(maxF, std::fabs(f[i]));
+                const double reaction = held[i] ? sys.diagonal[i] * x[i] : 0.0;
+                const double magnitude = std::fabs(f[i]) + std::fabs(reaction);
+                if (i % 6 < 3) forceAbs += magnitude;
+                else momentAbs += magnitude;
+                // The unbalanced part about the centroid: M += m + (r - c) × F.
+                const double u = f[i] - carried;
+                const size_t node = i / 6;
+                const int d = static_cast<int>(i % 6);
+                m.unbalanced[d] += u;
+                if (d < 3 && 3 * node + 2 < at.size()) {
+                    const double r[3] = {at[3 * node] - centroid[0], at[3 * node + 1] - centroid[1],
+                                         at[3 * node + 2] - centroid[2]};
+                    // r × e_d = r[d2]·e_d1 - r[d1]·e_d2.
+                    const int d1 = (d + 1) % 3, d2 = (d + 2) % 3;
+                    m.unbalanced[3 + d1] += r[d2] * u;
+                    m.unbalanced[3 + d2] -= r[d1] * u;
+                }
+            }
+            m.residualLimit = kResidualPerEquation * static_cast<double>(n) * DBL_EPSILON * (normK * maxX + maxF);
+            m.forceScale = forceAbs;
+            m.momentScale = forceAbs * extent + momentAbs;
+            m_Equilibrium.push_back(m);
+        }
+    }
+}
+
+int CFrame::CheckEquilibrium(std::string* errors) {
+    if (m_AnType != AN_STATIC) return 1;
+    int ok = 1;
+    auto fail = [&](const std::string& text) {
+        DisplayMessage(MSG_ERROR, 0, &text);
+        if (errors) *errors += text;
+        ok = 0;
+    };
+    for (const EquilibriumMeasure& m : m_Equilibrium) {
+        if (!(m.residual <= m.residualLimit)) {
+            fail(vx::Format("Load case %i: the equations are not solved accurately: the residual %.3e exceeds the "
+                            "tolerance %.3e.\r\n",
+                            m.loadcase, m.residual, m.residualLimit));
+            continue;
+        }
+        bool balanced = true;
+        for (int d = 0; d < 6; ++d)
+            if (!(std::fabs(m.unbalanced[d]) <= kEquilibriumTolerance * (d < 3 ? m.forceScale : m.momentScale)))
+                balanced = false;
+        if (balanced) continue;
+        const Resultant none;
+        const Resultant* applied = &none;
+        const Resultant* carried = &none;
+        for (const Resultant& r : m_AppliedResultants)
+            if (r.loadcase == m.loadcase) applied = &r;
+        for (const Resultant& r : m_ReactionResultants)
+            if (r.loadcase == m.loadcase) carried = &r;
+        // As the load case's sums show them: the loads as they act, the reactions as the supports
+        // push back; in equilibrium they add up to 0.
+        auto six = [](const double* v) {
+            return vx::Format("%.3f, %.3f, %.3f, %.3f, %.3f, %.3f", -v[0] + 0.0, -v[1] + 0.0, -v[2] + 0.0,
+                              -v[3] + 0.0, -v[4] + 0.0, -v[5] + 0.0);
+        };
+        fail(vx::Format("Load case %i is not in equilibrium: applied loads (Fx, Fy, Fz, Mx, My, Mz about the origin) = "
+                        "(%s), support reactions = (%s). A load acts where the structure has no stiffness.\r\n",
+                        m.loadcase, six(applied->sum).c_str(), six(carried->sum).c_str()));
+    }
+    return ok;
+}
