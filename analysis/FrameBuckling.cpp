@@ -261,9 +261,11 @@ int CFrame::BAddDynStiffness(BucklingSystem* sys, vx::CStaticText* status) {
     assemble(0.0, sys->K);
 
     if (status) status->SetWindowText("Solving buckling modes!");
-    // Factors the Sturm count finds missing below the largest one listed make the solution start
-    // again with that many more vectors and a margin; still missing after the last try, they fail
-    // the analysis: the factors a user reads first must be the smallest.
+    // Factors the Sturm count finds missing, or listed factors whose shapes do not confirm them,
+    // make the solution start again with more vectors: the missing count and a margin, and twice
+    // as many when fewer positive factors than asked were found (negative factors of small
+    // magnitude took up the vectors). Still missing or unconfirmed after the last try, they fail
+    // the analysis: the factors a user reads first must be the smallest, and factors.
     BucklingResult res;
     int added = 0;
     for (int round = 0;; ++round) {
@@ -272,13 +274,24 @@ int CFrame::BAddDynStiffness(BucklingSystem* sys, vx::CStaticText* status) {
             assemble(0.0, sys->K);
         }
         res = SolveBucklingModes(sys->K, sys->G.data(), P, vectors + added, assemble);
-        if (res.failure != BucklingFailure::None || res.missing <= 0 || round >= kBucklingRecoveries) break;
+        if (res.failure != BucklingFailure::None || (res.missing <= 0 && res.unconfirmed <= 0) ||
+            round >= kBucklingRecoveries)
+            break;
         // The weights capped the vectors: a larger subspace is not to be had.
         if (res.vectors < vectors + added) break;
-        added += res.missing + kBucklingRecoveryMargin;
+        added += res.missing + res.unconfirmed + kBucklingRecoveryMargin + (res.positive < P ? res.vectors : 0);
     }
-    for (const BucklingEvent& e : res.notes)
-        if (e.IsError()) SolverMessage(SolverKind::Buckling, static_cast<int>(e.note), {e.value, e.mode});
+    // The errors of a solution that failed; a projected pair solved on a retry leaves its failed
+    // attempts in the log only, as the solution they led to stands.
+    for (const BucklingEvent& e : res.notes) {
+        if (!e.IsError()) continue;
+        if (res.failure != BucklingFailure::None) {
+            SolverMessage(SolverKind::Buckling, static_cast<int>(e.note), {e.value, e.mode});
+        } else if (m_Structure) {
+            m_Structure->SendMessageA(
+                SolverMessageText(SolverKind::Buckling, static_cast<int>(e.note), {e.value, e.mode}), 0, 0);
+        }
+    }
     if (res.failure == BucklingFailure::NoMemory) DisplayMessage(MSG_ERROR, kMsgNoMemory, nullptr);
     if (res.failure != BucklingFailure::None) return 0;
     if (res.missing > 0) {
@@ -286,6 +299,15 @@ int CFrame::BAddDynStiffness(BucklingSystem* sys, vx::CStaticText* status) {
                                             " Number of missing buckling modes =", res.missing) +
                                  "The Sturm count still finds factors below the largest one listed that the "
                                  "iteration did not reach.\r\n";
+        DisplayMessage(MSG_ERROR, 0, &text);
+        m_RunErrors += text;
+        return 0;
+    }
+    if (res.unconfirmed > 0) {
+        const std::string text =
+            vx::Format("Error! Solving buckling modes:\r\nOnly %i of the %i positive factors found are confirmed: "
+                       "the shapes of the others do not satisfy the stiffness equations.\r\n",
+                       res.positive - res.unconfirmed, res.positive);
         DisplayMessage(MSG_ERROR, 0, &text);
         m_RunErrors += text;
         return 0;

@@ -50,6 +50,11 @@ const SolverMessageRow kSolverMessages[] = {
      [](const SolverFacts& f) {
          return kBucklingWarning + vx::Format("%-33s%3i", " Number of missing buckling modes =", f.a);
      }},
+    {SolverKind::Buckling, B(BucklingNote::Unconfirmed), MSG_WARNING, 0,
+     [](const SolverFacts& f) {
+         return kBucklingWarning +
+                vx::Format("%i factor(s) found do not satisfy the stiffness equations with their shapes.\r\n", f.a);
+     }},
 
     // The eigen solution (SolveSubspace).
     {SolverKind::Eigen, E(SubspaceFailure::NoModes), MSG_ERROR, 0,

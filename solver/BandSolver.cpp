@@ -385,3 +385,18 @@ void CBandSolver::SolveBlock(double* b, int nb, std::size_t ld) const {
 #endif
     SolveBlockBase(m_Band.data(), m_N, m_W, b, nb, ld, m_Work.data());
 }
+
+void BandMultiply(const double* band, int n, int w, const double* x, double* y) {
+    std::fill(y, y + n, 0.0);
+    for (int i = 0; i < n; ++i) {
+        const double* row = band + static_cast<std::size_t>(i) * w;
+        const int m = std::min(w - 1, n - 1 - i);
+        double s = row[0] * x[i];
+        const double xi = x[i];
+        for (int c = 1; c <= m; ++c) {
+            s += row[c] * x[i + c];
+            y[i + c] += row[c] * xi;
+        }
+        y[i] += s;
+    }
+}

@@ -15,8 +15,11 @@
 //    vectors moving with them.
 // 5. State 0 iterates; state 1 (converged) and state 2 (iterations used up) make one final
 //    iteration in which the vectors are not multiplied by G, so that they are the shapes.
-// 6. The Sturm count runs after the final iteration, on K − σ·G assembled again into the solver
-//    that held the factor of K.
+// 6. After the final iteration K is assembled again into the solver that held its factor: the
+//    residual of each listed positive factor confirms it (ConfirmShapes), then the Sturm count runs
+//    on K − σ·G, σ just above the largest positive factor, or far beyond every factor found when
+//    fewer positive ones than asked were found, so that a factor the iteration never reached
+//    (vectors taken up by negative factors of small magnitude) is counted missing.
 // 7. Iteration vectors stay independent: one that G·X has made a combination of the others (G of
 //    lower rank than the vectors, as rigid links leave it) is dropped with its row and column of
 //    the projected pair, lowering NC, before the pair is solved (IndependentVectors).
@@ -38,22 +41,6 @@ namespace {
 
 // A vector whose part independent of the vectors before it is below this share of its K-norm.
 constexpr double kDependentVector = 1e-10;
-
-// y = A·x for a symmetric band (row i holds A(i, i + c), c = 0 … w − 1).
-void BandMultiply(const double* band, int n, int w, const double* x, double* y) {
-    std::fill(y, y + n, 0.0);
-    for (int i = 0; i < n; ++i) {
-        const double* row = band + static_cast<std::size_t>(i) * w;
-        const int m = std::min(w - 1, n - 1 - i);
-        double s = row[0] * x[i];
-        const double xi = x[i];
-        for (int c = 1; c <= m; ++c) {
-            s += row[c] * x[i + c];
-            y[i + c] += row[c] * xi;
-        }
-        y[i] += s;
-    }
-}
 
 double Dot(const double* a, const double* b, int n) {
     double s = 0.0;
@@ -212,6 +199,33 @@ bool SolvePairWithRetries(int q, std::vector<double>& a, std::vector<double>& b,
         for (std::size_t i = 0; i < shifted.size(); ++i) shifted[i] += (next - s) * b0[i];
         s = next;
     }
+}
+
+// The residual ‖K·φ − λ·G·φ‖ / ‖K·φ‖ of each listed factor, K assembled again into the solver;
+// a positive factor above the limit is not confirmed (invariant 6).
+void ConfirmShapes(CBandSolver& K, const std::vector<GEntry>& g, const std::vector<double>& R,
+                   const std::vector<double>& lambda, int stored, const ShiftedAssembler& assemble,
+                   const BucklingLimits& lim, BucklingResult& res) {
+    const int n = K.Equations();
+    const std::size_t un = static_cast<std::size_t>(n);
+    K.Clear();
+    assemble(0.0, K);
+    std::vector<double> kx(un), gx(un);
+    for (int j = 0; j < stored; ++j) {
+        const double l = lambda[static_cast<std::size_t>(j)];
+        const double* x = R.data() + static_cast<std::size_t>(j) * un;
+        BandMultiply(K.Band(), n, K.BandWidth(), x, kx.data());
+        MultiplyColumns(g, x, n, 1, gx.data());
+        double top = 0.0, bottom = 0.0;
+        for (std::size_t i = 0; i < un; ++i) {
+            top = std::max(top, std::fabs(kx[i] - l * gx[i]));
+            bottom = std::max(bottom, std::fabs(kx[i]));
+        }
+        const double r = bottom > 0.0 && l < DBL_MAX ? top / bottom : 0.0;
+        res.residuals.push_back(r);
+        if (l > 0.0 && l < DBL_MAX && !(r <= lim.shapeResidual)) ++res.unconfirmed;
+    }
+    if (res.unconfirmed > 0) res.notes.push_back({BucklingNote::Unconfirmed, res.unconfirmed});
 }
 
 }  // namespace
@@ -398,21 +412,27 @@ BucklingResult SolveBucklingModes(CBandSolver& K, const double* G, int P, int ve
         }
     }
 
-    // Missing and negative factors.
-    double largest = 0.0;
+    // Missing, negative and unconfirmed factors.
+    double largest = 0.0, magnitude = 0.0;
     for (int i = 0; i < stored; ++i) {
         const double l = lambda[static_cast<std::size_t>(i)];
         if (l > 0.0 && l < DBL_MAX) {
             ++res.positive;
             largest = std::max(largest, l);
         }
+        if (l < DBL_MAX) magnitude = std::max(magnitude, std::fabs(l));
     }
     if (res.positive < P) res.notes.push_back({BucklingNote::FewPositive, res.positive});
-    if (largest > 0.0 && assemble) {
-        const int missing = CountMissingFactors(K, assemble, lim.sturmMargin * largest, lambda, &res.sturmCount);
-        if (missing > 0) {
-            res.missing = missing;
-            res.notes.push_back({BucklingNote::MissingModes, missing});
+    if (assemble) {
+        ConfirmShapes(K, g, R, lambda, stored, assemble, lim, res);
+        double sigma = lim.sturmMargin * largest;
+        if (res.positive < P) sigma = std::max(sigma, lim.farSturmFactor * magnitude);
+        if (sigma > 0.0) {
+            const int missing = CountMissingFactors(K, assemble, sigma, lambda, &res.sturmCount);
+            if (missing > 0) {
+                res.missing = missing;
+                res.notes.push_back({BucklingNote::MissingModes, missing});
+            }
         }
     }
     return res;

@@ -4,7 +4,9 @@
 // both held in band arrays of one width. Subspace iteration with the factor of K: the iteration
 // vectors are solved as one block of right-hand sides, the pair is projected onto them and the
 // small pair is solved by the generalized Jacobi method in inverted, shifted form. After the last
-// iteration a Sturm count of K − σ·G tells whether factors below σ were missed.
+// iteration the shapes of the listed factors are checked against the pair, and a Sturm count of
+// K − σ·G tells whether factors below σ were missed (far beyond the factors found when fewer
+// positive ones than asked were found).
 //
 // The solver owns nothing of the frame and shows nothing: every message it would give stands in
 // its result as an outcome code with its figures, in order, and the caller turns each into its
@@ -26,6 +28,13 @@ struct BucklingLimits {
     double mechanismRatio = 1e-12;  // a pivot below this part of its assembled diagonal is lost
     double heldDiagonal = 9.9e19;   // a diagonal of K above this holds its equation
     double sturmMargin = 1.01;      // σ = margin · the largest factor asked for
+    // Fewer positive factors than asked: the Sturm count looks this far beyond the largest
+    // magnitude found, where a factor is no buckling any more.
+    double farSturmFactor = 1e6;
+    // A listed factor is confirmed when its shape leaves ‖K·φ − λ·G·φ‖ ≤ this share of ‖K·φ‖
+    // (maximum norms): a value between two factors, or a mixture of an equal and opposite pair,
+    // leaves a residual of its own size.
+    double shapeResidual = 1e-2;
 };
 
 // What one attempt at the projected pair came to.
@@ -68,6 +77,7 @@ enum class BucklingNote {
     NoConvergence,  // `value`: the iterations, `mode`: the mode (from 1) still moving
     FewPositive,    // `value`: the positive factors among the first P
     MissingModes,   // `value`: the factors the Sturm count finds missing
+    Unconfirmed,    // `value`: the listed positive factors whose shapes do not satisfy the pair
 };
 
 struct BucklingEvent {
@@ -91,6 +101,8 @@ struct BucklingResult {
     int positive = 0;              // positive factors among the first P
     int sturmCount = -1;           // factors in (0, σ) by the Sturm count; -1 when not made
     int missing = 0;
+    int unconfirmed = 0;          // listed positive factors whose shapes do not satisfy the pair
+    std::vector<double> residuals;  // ‖K·φ − λ·G·φ‖ / ‖K·φ‖ of the listed factors
     std::string startingVectors;  // StartingVectorText of the starting vectors
 };
 

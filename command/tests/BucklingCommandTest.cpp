@@ -409,6 +409,37 @@ TEST_F(BucklingCommandTest, MoreModesThanTheFrameHasAreWarnedInTheInfoText) {
     EXPECT_EQ(Factor(5), 0.0);
 }
 
+// A column in compression (4 m in two elements, fixed base) carrying a horizontal arm in great
+// tension: the arm's negative factors of small magnitude (about −0.03) would take up every
+// iteration vector. The first factor listed is the column's, as the dense solution has it:
+// π²EI/(4L²P) = 32.38.
+TEST_F(BucklingCommandTest, ATensionArmDoesNotHideTheColumnsPositiveFactor) {
+    Lines({"REFLINE, 0, 1, \"Sections\"", "SECTINS, 1, 1, 210000, 0.3, 0.01, 1e-4, 1e-4, 1e-4",
+           "NODE, 1, 3, 1, 0, 0, 0, 0, 0, 2", "NODE, 4, 5, 1, 2, 0, 4, 2", "BOUNDINS, 1, 0, 0, 1, 1, 1, 1, 1, 1",
+           "ELEM, 1, 2, 1, 1, 2, 1", "ELEM, 3, 0, 0, 3, 4", "ELEM, 4, 0, 0, 4, 5", "ELSPINS, 1, 4, 1, 1, 0, 4",
+           "AXIAL, 1, 2, 1, 1, -100, 0, 0", "AXIAL, 3, 4, 1, 1, 100000, 0, 0"});
+    ASSERT_EQ(Run("SOLVE, BUCKL, 1"), 0) << m_messages;
+    const std::vector<double> dense = DenseFromElements(m_model.get(), NodeNumbers(5), 7);
+    ASSERT_FALSE(dense.empty());
+    EXPECT_NEAR(Factor(1), dense[0], 1e-5 * dense[0]);
+    const double closed = kPi * kPi * 210000e3 * 1e-4 / (4 * 16.0 * 100.0);
+    EXPECT_NEAR(Factor(1), closed, 1e-3 * closed);
+}
+
+// A fork-supported beam of 20 elements under equal end moments: lateral buckling factors come in
+// equal and opposite pairs (the moment reversed buckles alike). The one factor asked is the
+// dense solution's smallest positive one.
+TEST_F(BucklingCommandTest, EqualAndOppositeLateralPairsListTheDenseFactor) {
+    Lines({"REFLINE, 0, 1, \"Sections\"", "SECTINS, 1, 1, 210000, 0.3, 0.01, 1e-5, 1e-6, 2e-5",
+           "NODE, 1, 21, 1, 0, 0, 0, 0.5", "BOUNDINS, 1, 0, 0, 1, 1, 1, 1, 0, 0",
+           "BOUNDINS, 21, 0, 0, 0, 1, 1, 1, 0, 0", "ELEM, 1, 20, 1, 1, 2, 1", "ELSPINS, 1, 20, 1, 1, 0, 4",
+           "AXIAL, 1, 20, 1, 1, 0, 10, 0"});
+    ASSERT_EQ(Run("SOLVE, LATBUCKL, 1"), 0) << m_messages;
+    const std::vector<double> dense = DenseFromElements(m_model.get(), NodeNumbers(21), 8);
+    ASSERT_FALSE(dense.empty());
+    EXPECT_NEAR(Factor(1), dense[0], 1e-5 * dense[0]);
+}
+
 TEST_F(BucklingCommandTest, AColumnHungFromAnEccentricMasterBucklesAlikeAndItsTopFollowsTheMaster) {
     // The column's top (node 3) is a slave of node 2, 1 m beside it: the link turns the top's six
     // degrees of freedom into the master's, so the factor stays that of the plain column.

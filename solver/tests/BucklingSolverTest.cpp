@@ -251,13 +251,15 @@ TEST(BucklingSolver, WarningsForUnconvergedMissingAndNegativeFactors) {
     EXPECT_EQ(res.notes[0], (BucklingEvent{BucklingNote::NoConvergence, 1, 1}));
     EXPECT_EQ(res.notes[1], (BucklingEvent{BucklingNote::NoConvergence, 1, 2}));
 
-    // Only negative factors (tension everywhere): nothing positive, no Sturm count.
+    // Only negative factors (tension everywhere): nothing positive, and the Sturm count far beyond
+    // them confirms that none exists.
     Pair tension(3, 1);
     for (int i = 0; i < 3; ++i) tension.Add(i, i, 2.0 + i, -1.0);
     const BucklingResult neg = tension.Solve(2);
     ASSERT_EQ(neg.failure, BucklingFailure::None);
     EXPECT_EQ(neg.positive, 0);
-    EXPECT_EQ(neg.sturmCount, -1);
+    EXPECT_EQ(neg.sturmCount, 0);
+    EXPECT_EQ(neg.missing, 0);
     EXPECT_EQ(neg.notes, (std::vector<BucklingEvent>{{BucklingNote::FewPositive, 0}}));
     EXPECT_NEAR(neg.factors[0], -2.0, 1e-9);
     EXPECT_NEAR(neg.factors[1], -3.0, 1e-9);
@@ -271,6 +273,51 @@ TEST(BucklingSolver, WarningsForUnconvergedMissingAndNegativeFactors) {
     EXPECT_EQ(CountMissingFactors(scratch, strut.Assembler(), sigma, {dense[0], dense[1], dense[2]}, &count), 0);
     EXPECT_EQ(count, 3);
     EXPECT_EQ(CountMissingFactors(scratch, strut.Assembler(), sigma, {dense[0], dense[2]}, &count), 1);
+}
+
+// Negative factors of small magnitude take up every iteration vector: the positive factors the
+// iteration never reaches are counted missing by the Sturm count far beyond what it found, and a
+// subspace large enough finds them. A listed factor whose shape does not satisfy the pair (the
+// projected solution made to give a wrong value) is not confirmed.
+TEST(BucklingSolver, PositiveFactorsHiddenByNegativeOnesAreMissingAndWrongValuesUnconfirmed) {
+    // K = diag(1 … 12); G = −100 on the first ten (factors −0.01 to −0.1), then the factors 5 and 7.
+    Pair p(12, 1);
+    for (int i = 0; i < 12; ++i) {
+        const double k = 1.0 + i;
+        p.Add(i, i, k, i < 10 ? -100.0 : k / (i == 10 ? 5.0 : 7.0));
+    }
+    const BucklingResult few = p.Solve(1);  // 7 vectors
+    ASSERT_EQ(few.failure, BucklingFailure::None);
+    EXPECT_EQ(few.positive, 0);
+    EXPECT_EQ(few.sturmCount, 2);
+    EXPECT_EQ(few.missing, 2);
+
+    CBandSolver s;
+    ASSERT_EQ(s.Allocate(p.n, p.w, 0), BandMemory::Ok);
+    p.FillBand(0.0, s);
+    const std::vector<double> g = p.GBand();
+    const BucklingResult wide = SolveBucklingModes(s, g.data(), 1, 12, p.Assembler());
+    ASSERT_EQ(wide.failure, BucklingFailure::None);
+    EXPECT_EQ(wide.missing, 0);
+    EXPECT_EQ(wide.unconfirmed, 0);
+    EXPECT_NEAR(wide.factors[0], 5.0, 1e-9);
+
+    // The strut's projected pair solved, then every value moved by 5 %.
+    const Pair strut = Strut(6);
+    const ProjectedPairSolver off = [](int q, double* a, double* b, double* z, double* mu, const BucklingLimits& l) {
+        const PairOutcome o = SolveBucklingPair(q, a, b, z, mu, l);
+        for (int i = 0; i < q; ++i) mu[i] *= 1.05;
+        return o;
+    };
+    const BucklingResult wrong = strut.Solve(1, BucklingLimits(), off);
+    ASSERT_EQ(wrong.failure, BucklingFailure::None);
+    EXPECT_EQ(wrong.unconfirmed, 1);
+    EXPECT_NE(std::find(wrong.notes.begin(), wrong.notes.end(), BucklingEvent{BucklingNote::Unconfirmed, 1}),
+              wrong.notes.end());
+    const BucklingResult right = strut.Solve(1);
+    EXPECT_EQ(right.unconfirmed, 0);
+    ASSERT_FALSE(right.residuals.empty());
+    EXPECT_LT(right.residuals[0], 1e-2);
 }
 
 TEST(BucklingSolver, VectorsThatBecomeDependentAreDropped) {
