@@ -17,8 +17,11 @@
 //     (neighbour swaps, Q's columns with them). Converged when every wanted λ changed by at most the
 //     tolerance; the first iteration has no previous values and never converges. Otherwise the next
 //     right-hand sides are Y = Ȳ·Q.
+//     The values settled, the shapes X̄·Q of the wanted modes must satisfy K·φ = λ·M·φ to
+//     limits.shapeTolerance as well (ShapeResiduals), else the iteration goes on.
 //  5. Acceptance (converged, or the last allowed iteration): the vectors X = X̄·Q of the wanted modes;
-//     wanted modes whose λ still changed more than the tolerance are listed as not converged.
+//     wanted modes whose λ still changed more than the tolerance, or whose shape residual exceeds
+//     its tolerance, are listed as not converged.
 //  6. Sturm check (CheckSturm) on K − μ·M with μ just above the last converged cluster; every
 //     value of the iteration below μ, converged or not, counts as found.
 //  7. Recovery (SolveSubspace): eigenvalues missing below μ make the solution start again from
@@ -71,6 +74,26 @@ struct RandomSequence {
         return static_cast<double>(z >> 11) * (2.0 / 9007199254740992.0) - 1.0;
     }
 };
+
+// ‖K·φ − λ·M·φ‖ / ‖K·φ‖ (maximum norms) of the first `modes` Ritz vectors X̄·Q, K the unfactored
+// band of width w.
+std::vector<double> ShapeResiduals(const std::vector<double>& band, int w, const std::vector<double>& mass, int n,
+                                   int q, const double* xb, const double* qm, const double* lam, int modes) {
+    std::vector<double> phi(static_cast<size_t>(n) * static_cast<size_t>(modes)), kphi(static_cast<size_t>(n));
+    RecombineBlock(xb, n, q, qm, modes, phi.data());
+    std::vector<double> out(static_cast<size_t>(modes), 0.0);
+    for (int j = 0; j < modes; ++j) {
+        const double* x = phi.data() + static_cast<size_t>(j) * static_cast<size_t>(n);
+        BandMultiply(band.data(), n, w, x, kphi.data());
+        double top = 0.0, bottom = 0.0;
+        for (int i = 0; i < n; ++i) {
+            top = std::max(top, std::fabs(kphi[static_cast<size_t>(i)] - lam[j] * mass[static_cast<size_t>(i)] * x[i]));
+            bottom = std::max(bottom, std::fabs(kphi[static_cast<size_t>(i)]));
+        }
+        out[static_cast<size_t>(j)] = bottom > 0.0 ? top / bottom : 0.0;
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -462,6 +485,12 @@ SubspaceResult Solve(CBandSolver* k, const std::vector<double>& band, const std:
                 k->Factor();
             }
         }
+        if (converged || it == limits.maxIterations) {
+            res.shapeResiduals =
+                ShapeResiduals(band, k->BandWidth(), mass, n, q, xb.data(), qm.data(), lam.data(), res.wanted);
+            for (int i = 0; i < res.wanted && converged; ++i)
+                if (!(res.shapeResiduals[static_cast<size_t>(i)] <= limits.shapeTolerance)) converged = false;
+        }
         prev = lam;
         if (converged || it == limits.maxIterations) break;
         RecombineBlock(yb.data(), n, q, qm.data(), q, y.data());
@@ -470,7 +499,10 @@ SubspaceResult Solve(CBandSolver* k, const std::vector<double>& band, const std:
     res.lambda = lam;
     res.rtolv = rtolv;
     for (int i = 0; i < res.wanted; ++i)
-        if (rtolv[i] > limits.tolerance) res.notConverged.push_back(i + 1);
+        if (rtolv[i] > limits.tolerance ||
+            !(res.shapeResiduals.size() > static_cast<size_t>(i) &&
+              res.shapeResiduals[static_cast<size_t>(i)] <= limits.shapeTolerance))
+            res.notConverged.push_back(i + 1);
     try {
         res.vectors.assign(static_cast<size_t>(n) * res.wanted, 0.0);
     } catch (const std::bad_alloc&) {

@@ -17,6 +17,9 @@
 
 struct SubspaceLimits {
     double tolerance = 1e-5;  // relative change of every wanted eigenvalue between two iterations
+    // The shapes too: ‖K·φ − λ·M·φ‖ ≤ this share of ‖K·φ‖ (maximum norms) for every wanted mode.
+    // The change of λ alone stops slow top modes early, their shapes still off.
+    double shapeTolerance = 1e-6;
     int maxIterations = 30;   // the values of the last allowed iteration are accepted
     // Eigenvalue (ω², (rad/s)²) above which modes are not wanted: (2π·1e8)².
     double upperBound = (vx::kTwoPi * 1e8) * (vx::kTwoPi * 1e8);
@@ -76,7 +79,8 @@ struct SubspaceResult {
     std::vector<double> lambda;       // q eigenvalues ω², ascending
     std::vector<double> rtolv;        // their relative change in the last iteration
     std::vector<double> vectors;      // `wanted` M-orthonormal vectors, vector j at [j·n, (j + 1)·n)
-    std::vector<int> notConverged;    // modes (from 1) among the wanted ones whose change exceeds the tolerance
+    std::vector<int> notConverged;    // wanted modes (from 1) whose change or shape residual exceeds its tolerance
+    std::vector<double> shapeResiduals;  // ‖K·φ − λ·M·φ‖ / ‖K·φ‖ of the wanted modes when accepted
     SturmResult sturm;
     double factorSeconds = 0.0;  // wall time of the factorisation of K
     double solveSeconds = 0.0;   // wall time of the whole solution, Sturm check included

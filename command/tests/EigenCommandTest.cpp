@@ -434,6 +434,28 @@ TEST_F(EigenCommandTest, TwoSpanBeamGivesEveryLowModeWhateverTheMassUnit) {
     }
 }
 
+// Fifty modes of a two-span beam of 2 × 30 elements (the vectors converge on their shapes, not on
+// the change of the frequencies alone, which stops the top modes early): every frequency within
+// 1e-6 of the dense lumped solution, no mode left unconverged.
+TEST_F(EigenCommandTest, FiftyModesMatchTheDenseSolution) {
+    const double h = 50.0 / 60.0, mu = 5.0, E = 30000.0e3;
+    Lines({"SECTINS, 1, 3, 30000, 0.2, 1, 2", "NODE, 1, 61, 1, 0, 0, 0, " + Num(h),
+           "BOUNDINS, 1, 0, 0, 1, 1, 1, 1, 0, 0", "BOUNDINS, 31, 61, 30, 0, 1, 1, 1, 0, 0", "ELEM, 1, 60, 1, 1, 2, 1",
+           "ELSPINS, 1, 60, 1, 1, 0, 4", "MASS, 1, 60, 1, 3, 0, " + Num(mu)});
+    ASSERT_EQ(Run("SOLVE, EIGEN, 50"), 0) << m_messages;
+    std::vector<double> all;
+    for (double I : {8.0 / 12.0, 2.0 / 12.0})
+        for (double l : PlaneBeamEigenvalues(60, h, E * I, mu, {0, 30, 60}, false)) all.push_back(l);
+    for (double l : PlaneBeamEigenvalues(60, h, E * 2.0, mu, {0}, true)) all.push_back(l);
+    std::sort(all.begin(), all.end());
+    for (int j = 1; j <= 50; ++j) {
+        const double f = std::sqrt(all[static_cast<size_t>(j - 1)]) / kTwoPi;
+        EXPECT_EQ(Mode(j)->GetCalcStatus(), 0) << j;
+        EXPECT_NEAR(Mode(j)->GetEigenFreq(), f, 1e-6 * f) << j;
+    }
+    EXPECT_EQ(ErrFile().find("No convergence"), std::string::npos) << ErrFile();
+}
+
 TEST_F(EigenCommandTest, AFrameOfTwelveNodesGivesItsModesWhateverTheMassUnit) {
     // A portal frame in space: two columns of 4.5 m, a beam of 6 m between their tops, twelve nodes,
     // the column feet clamped, every element with `mu` t/m in X, Y and Z. Frequencies go with
