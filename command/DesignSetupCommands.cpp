@@ -9,6 +9,7 @@
 //  2. DCSECT, DCCOMB and DCOPT never create a setup: a missing one refuses the line with -2, with
 //     the check's message at warning level 1 and above and silently at level 0.
 //  3. Rows are appended at the end, in the order of the lines.
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -60,6 +61,22 @@ constexpr int kDesignRunFailed = 3445;
 // A design calculation that finished but told errors or warnings of its sections on the way.
 constexpr int kDesignRunErrors = 3446, kDesignRunWarnings = 2446;
 constexpr int kKindWarning = 2, kKindError = 3;
+
+// The sections a setup's rows name, as the user gave them: element ranges for a setup by element,
+// reference lines and station ranges for one by station.
+std::string NamedSections(const CDesignSetup& setup) {
+    std::string out;
+    for (const CDesignSetup::SectionRow& r : *setup.GetSectionArrayPtr()) {
+        if (!out.empty()) out += "; ";
+        const int first = static_cast<int>(std::trunc(r[0])), last = static_cast<int>(std::trunc(r[1]));
+        if (setup.GetType() == 1)
+            out += r[2] == -1.0 ? vx::Format("reference line %d", first)
+                                : vx::Format("reference line %d, stations %.3lf to %.3lf", first, r[2], r[3]);
+        else
+            out += first == -1 ? std::string("every element") : vx::Format("elements %d to %d", first, last);
+    }
+    return out.empty() ? std::string("no section at all (no DCSECT line)") : out;
+}
 
 }  // namespace
 
@@ -187,6 +204,16 @@ int CStructureCmd::Dcsolve(std::string& rest, int showBoxes) {
     // A missing setup calculates nothing, which is no failure of the calculation.
     if (!finished && m_structure->GetDesignSetupPtr(setupNo)) {
         const std::string text = vx::Format("Design calculation of setup %d did not finish!", setupNo);
+        Message(kDesignRunFailed, showBoxes, 0, 0.0, &text);
+        return -2;
+    }
+    // A setup that designs nothing is no result: the sections it names got no forces of its
+    // combinations (a misspelt line, a section no force reaches), and the user must hear which.
+    if (const CDesignSetup* setup = m_structure->GetDesignSetupPtr(setupNo); setup && done == 0) {
+        const std::string text =
+            vx::Format("Design setup %d designed no section: none of the sections it names (%s) has section forces "
+                       "of its load combinations.",
+                       setupNo, NamedSections(*setup).c_str());
         Message(kDesignRunFailed, showBoxes, 0, 0.0, &text);
         return -2;
     }

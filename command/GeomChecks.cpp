@@ -46,7 +46,7 @@ int CStructureCmd::StationIntervalCheck(const double* v, int showBoxes) {
     const double end = line->GetStationEnd();
     if (v[1] < start || v[1] > end) {
         const std::string interval = vx::Format("<%.3lf, %.3lf>", start, end);
-        Message(2104, showBoxes, lineNo, std::trunc(v[1]), &interval);
+        Message(2104, showBoxes, lineNo, v[1], &interval);
         return -1;
     }
     return 0;

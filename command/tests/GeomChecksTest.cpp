@@ -489,12 +489,14 @@ TEST_F(GeomChecksTest, SectionHandlersGiveTheNumberedMessages)
 
 TEST_F(GeomChecksTest, StationOutsideTheLineWarnsAndTheSectionIsStillMade)
 {
-    // Line 1 has no geometry: its interval is empty, so station 200 lies outside it. The warning
+    // Line 1 has no geometry: its interval is empty, so station 200.75 lies outside it. The warning
     // comes after the section's own tests: the unknown concrete 7 is refused (a section kept with
-    // it would be refused when the written model is read), a section of known sets is made.
+    // it would be refused when the written model is read), a section of known sets is made. It
+    // names the station as given, not its whole part.
     CRefLine* line = m_model->GetRefLinePtr(1);
     const std::string interval = vx::Format("<%.3lf, %.3lf>", line->GetStationStart(), line->GetStationEnd());
-    const std::string warning = m_model->GetStructureCmd()->ComposeMessage(2104, 1, 200, &interval);
+    const std::string warning = m_model->GetStructureCmd()->ComposeMessage(2104, 1, 200.75, &interval);
+    ASSERT_NE(warning.find("200.750"), std::string::npos) << warning;
     for (const char* command : {"SECT", "XSECT"}) {
         SCOPED_TRACE(command);
         m_model->DeleteAllObjects(0);

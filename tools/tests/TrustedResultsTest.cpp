@@ -2,7 +2,9 @@
 // (Young's modulus 0, a concrete set without a modulus, no second moment of area) and a load the
 // structure cannot carry end the run with their message and exit code 2; the models that move
 // loads by rigid links, springs, eccentric loads and temperature loads pass the equilibrium check;
-// eigenmodes the Sturm count finds missing fail the run.
+// eigenmodes the Sturm count finds missing fail the run; a member the element takes as vertical
+// balances, buckling runs list the smallest positive factor or fail, warnings of a run reach
+// stdout and the summary's count, and a design setup that designs nothing fails.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -141,6 +143,106 @@ TEST_F(TrustedResultsTest, EigenmodesTheIterationMissesFailTheRunWithoutRecovery
         unsetenv("VEXA_EIGEN_RECOVERIES");
         EXPECT_EQ(run.exitCode, r.exitCode) << run.out;
         EXPECT_EQ(run.out.find("Number of missing frequencies =") != std::string::npos, r.missing) << run.out;
+    }
+}
+
+// A column 2 mm off vertical over 10 m: the element takes it as vertical, so its reactions balance
+// the load as a vertical member carries it. The check measures what the solution balanced and lets
+// it pass; exactly vertical passes alike.
+TEST_F(TrustedResultsTest, ANearlyVerticalColumnIsInEquilibrium) {
+    for (const char* top : {"0.002", "0"}) {
+        SCOPED_TRACE(top);
+        const std::string text = std::string("REFLINE, 0, 1, \"Sections\"\n"
+                                             "SECTINS, 1, 1, 30000, 0.2, 0.25, 0.005, 0.005, 0.01\n"
+                                             "NODE, 1, 0, 0, 0, 0, 0\n"
+                                             "NODE, 2, 2, 1, ") +
+                                 top +
+                                 ", 0, 10\n"
+                                 "BOUNDINS, 1, 0, 0, 1, 1, 1, 1, 1, 1\n"
+                                 "ELEM, 1, 0, 0, 1, 2\n"
+                                 "ELSPINS, 1, 0, 0, 1, 0, 4\n"
+                                 "DESGINS, 1, 0, 0, 0, 1, 1\n"
+                                 "LOAD, 1, 1, 0, 0, 4, 3, -1000, 10, 0, 0, \"Top\"\n"
+                                 "SOLVE, STATIC\n";
+        const vx::test::BatchResult run = Job(text);
+        EXPECT_EQ(run.exitCode, 0) << run.out;
+        EXPECT_EQ(run.out.find("not in equilibrium"), std::string::npos) << run.out;
+    }
+}
+
+// Every warning an analysis writes to the error file is shown on stdout at the line that ran it
+// and counted in the summary: five buckling factors asked of a column that has four.
+TEST_F(TrustedResultsTest, AnalysisWarningsAreShownAndCounted) {
+    const std::string text = "REFLINE, 0, 1, \"Sections\"\n"
+                             "SECTINS, 1, 1, 210000, 0.3, 0.01, 1e-4, 1e-4, 2e-4\n"
+                             "NODE, 1, 2, 1, 0, 0, 0, 0, 0, 5\n"
+                             "BOUNDINS, 1, 0, 0, 1, 1, 1, 1, 1, 1\n"
+                             "ELEM, 1, 0, 0, 1, 2\n"
+                             "ELSPINS, 1, 0, 0, 1, 0, 4\n"
+                             "AXIAL, 1, 0, 0, 1, -100, 0, 0\n"
+                             "SOLVE, BUCKL, 5\n";
+    const vx::test::BatchResult run = Job(text);
+    EXPECT_EQ(run.exitCode, 1) << run.out;
+    EXPECT_NE(run.out.find("job.inp:8: *** Warning ***\nWarning! Solving buckling modes:\nOnly 4 positive factors found."),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.err.find("vexa-batch: 0 errors, 1 warning;"), std::string::npos) << run.err;
+}
+
+// A column in compression with an arm in great tension: the arm's negative factors of small
+// magnitude take up the iteration's vectors. The run lists the column's factor, π²EI/(4L²P) =
+// 32.38, or fails; it never lists a negative factor as the first one.
+TEST_F(TrustedResultsTest, BucklingUnderATensionArmListsThePositiveFactor) {
+    const std::string text = "REFLINE, 0, 1, \"Sections\"\n"
+                             "SECTINS, 1, 1, 210000, 0.3, 0.01, 1e-4, 1e-4, 1e-4\n"
+                             "NODE, 1, 3, 1, 0, 0, 0, 0, 0, 2\n"
+                             "NODE, 4, 5, 1, 2, 0, 4, 2\n"
+                             "BOUNDINS, 1, 0, 0, 1, 1, 1, 1, 1, 1\n"
+                             "ELEM, 1, 2, 1, 1, 2, 1\n"
+                             "ELEM, 3, 0, 0, 3, 4\n"
+                             "ELEM, 4, 0, 0, 4, 5\n"
+                             "ELSPINS, 1, 4, 1, 1, 0, 4\n"
+                             "AXIAL, 1, 2, 1, 1, -100, 0, 0\n"
+                             "AXIAL, 3, 4, 1, 1, 100000, 0, 0\n"
+                             "SOLVE, BUCKL, 1\n"
+                             "OUTPUT, MODEL, 241, -1, 0, \"lengths.lst\"\n";
+    const vx::test::BatchResult run = Job(text);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    // The column's length from the factor: π·sqrt(EI/(λP)) = 2L = 8 m at λ = 32.38 (7.998 m for
+    // the two elements' 32.40).
+    const std::string listing = vx::test::ReadWholeFile(dir / "lengths.lst");
+    EXPECT_NE(listing.find("     1     2.000      7.998     7.998"), std::string::npos) << listing;
+    EXPECT_EQ(run.out.find("*** Error ***"), std::string::npos) << run.out;
+}
+
+// A design setup that designs nothing fails with the setup and the sections it names: one whose
+// section has no forces, one whose combination line is misspelt (no combination at all).
+TEST_F(TrustedResultsTest, ADesignThatDesignsNothingFails) {
+    const std::string section = "XSECT, 0, 1, 11, CONCR, 1, 1, 1, \"R300x500\"\n"
+                                "DIM, 0, 1, 300, 500\n"
+                                "RE, 0, 1, 1, 2, 2, 40, 40, 40, 40, 500, 1, 0, 1, \"Bottom\"\n"
+                                "REAS, 0, 1, 1, 1, 1, , 16, 1\n"
+                                "XSECT, 0, 2, 11, CONCR, 1, 1, 1, \"R300x500\"\n"
+                                "DIM, 0, 2, 300, 500\n"
+                                "RE, 0, 2, 1, 2, 2, 40, 40, 40, 40, 500, 1, 0, 1, \"Bottom\"\n"
+                                "REAS, 0, 2, 1, 1, 1, , 16, 1\n"
+                                "SECTFORCE, 1, ULS, 1, , 0, 120, 0, 0, 0, 0\n";
+    struct Row {
+        const char* name;
+        std::string text;
+    };
+    const Row rows[] = {
+        {"section without forces", section + "DCSETUP, 3, BYRFL, 1\nDCSECT, 3, 0, , 2, 2\nDCCOMB, 3, ALL\nDCSOLVE, 3\n"},
+        {"misspelt combination line", section + "DCSETUP, 3, BYRFL, 1\nDCSECT, 3, 0, , 2, 2\nDCCOMBS, 3, ALL\nDCSOLVE, 3\n"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const vx::test::BatchResult run = Job(r.text);
+        EXPECT_EQ(run.exitCode, 2) << run.out;
+        EXPECT_NE(run.out.find("Design setup 3 designed no section: none of the sections it names (reference line 0, "
+                               "stations 2.000 to 2.000) has section forces of its load combinations."),
+                  std::string::npos)
+            << run.out;
     }
 }
 
