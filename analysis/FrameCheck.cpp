@@ -280,14 +280,13 @@ void CFrame::DisplayMessage(int type, int stringId, const std::string* extra) co
     if (stringId > 0) text = vx::LoadResourceString(stringId) + "\r\n";
     if (extra) text += *extra;
     if (m_Batch == 0) vx::MessageBox(text, kind->caption, kind->style);
-    // Warnings and errors go as such (with their header, counted, heard by whoever listens to the
-    // project's messages); other texts are logged with their caption.
-    if (m_Structure && (type == MSG_WARNING || type == MSG_ERROR))
-        m_Structure->SendMessageA(text, type == MSG_ERROR ? 3 : 2, 0);
+    // The log keeps the caption; a warning or an error is logged as one (kind -2, -3), so that
+    // whoever listens to the project's messages hears it as such.
+    const int logKind = type == MSG_WARNING ? -2 : (type == MSG_ERROR ? -3 : 0);
+    if (m_Structure)
+        m_Structure->SendMessageA(kind->caption + text, logKind, 0);
     else if (m_Report)
         m_Report->Log(kind->caption + text);
-    else if (m_Structure)
-        m_Structure->SendMessageA(kind->caption + text, 0, 0);
 }
 
 std::string CFrame::SolverMessage(SolverKind solver, int outcome, const SolverFacts& facts) const {

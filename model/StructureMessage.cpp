@@ -9,7 +9,9 @@
 // 4. Mode 2, or option 3, always shows a box.
 // 5. Every message that is not silenced is appended to the error file (when one is open).
 // 6. Every counted message that is not silenced reaches the message listener, once, as the error
-//    file gets it (less the closing note of rule 3).
+//    file gets it (less the closing note of rule 3). Kinds -2 and -3 are a warning and an error
+//    logged as plain text (an analysis logs its own with their caption): written as kind 0, not
+//    counted, heard as warnings and errors without the caption.
 // 7. While a run is under way its report takes what SendMessageA is given (a vx::CMessageRoute
 //    of this structure) and gives it back, which then reaches rules 1 to 5 once.
 // The count is reset by ResetErrCount; the error file is (re)opened by OpenErrFile.
@@ -277,6 +279,12 @@ void CStructure::SendMessageA(const std::string& message, int kind, int mode) {
     if (counted) ++m_MsgCount;
     std::string text = message;
     if (counted && m_MessageListener) m_MessageListener(kind, header + text + "\r\n");
+    if ((kind == -2 || kind == -3) && m_MessageListener) {
+        // Heard without the caption that leads the logged text: the header says it.
+        const std::string caption = kind == -2 ? "Warning" : "Error";
+        const size_t skip = text.compare(0, caption.size(), caption) == 0 ? caption.size() : 0;
+        m_MessageListener(-kind, kHeaders[-kind] + text.substr(skip) + "\r\n");
+    }
     ShowBox(text, mode, m_MsgOption, m_MsgCount, m_MsgLimit, IconOfKind(kind), m_AppId);
     AddErrMessage(counted ? header + text + "\r\n\r\n" : text);
 }
