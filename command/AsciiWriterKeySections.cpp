@@ -345,8 +345,11 @@ void RegeneratedPointsCheck(Writer& w, const CKeySection& ks) {
     const auto& mine = *ks.GetSectPointList();
     const auto& made = *plain.GetSectPointList();
     bool same = mine.size() == made.size();
+    // An arc's entry (number 0) is no point of its own: the type makes it anew from the DIM line,
+    // its radius with it (a circle's arcs hold theirs only once the section is updated).
     for (size_t i = 0; same && i < mine.size(); ++i)
-        same = mine[i]->GetNo() == made[i]->GetNo() && mine[i]->GetX() == made[i]->GetX() && mine[i]->GetY() == made[i]->GetY();
+        same = mine[i]->GetNo() == made[i]->GetNo() &&
+               (mine[i]->GetNo() == 0 || (mine[i]->GetX() == made[i]->GetX() && mine[i]->GetY() == made[i]->GetY()));
     if (!same) w.NotYet("PT");
 }
 

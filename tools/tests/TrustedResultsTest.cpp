@@ -246,4 +246,16 @@ TEST_F(TrustedResultsTest, ADesignThatDesignsNothingFails) {
     }
 }
 
+// --write names only what it leaves out: a circle's DIM line makes its points and arcs anew, so
+// a project with one writes whole, exit 0, and the file reads back.
+TEST_F(TrustedResultsTest, ACircleSectionIsWrittenWhole) {
+    std::ofstream(dir / "job.inp", std::ios::binary) << "XSECT, 0, 1, 12, CONCR, 1, 1, 1, \"Circle\"\nDIM, 0, 1, 1000\n";
+    const vx::test::BatchResult run =
+        vx::test::RunBatch({"--doc", (dir / "job.vmd").string(), "--write", "written.inp", "job.inp"}, dir);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err.find("lacks the objects"), std::string::npos) << run.err;
+    const std::string written = vx::test::ReadWholeFile(dir / "written.inp");
+    EXPECT_NE(written.find("DIM, 0, 1.000, 1000, 0\r\n"), std::string::npos) << written;
+}
+
 }  // namespace
