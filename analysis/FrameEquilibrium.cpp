@@ -126,8 +126,10 @@ void CFrame::MeasureEquilibrium(const StaticSystem& sys) {
                 maxF = std::max(maxF, std::fabs(f[i]));
                 const double reaction = held[i] ? sys.diagonal[i] * x[i] : 0.0;
                 const double magnitude = std::fabs(f[i]) + std::fabs(reaction);
-                if (i % 6 < 3) forceAbs += magnitude;
-                else momentAbs += magnitude;
+                if (i % 6 < 3)
+                    forceAbs += magnitude;
+                else
+                    momentAbs += magnitude;
                 // The unbalanced part about the centroid: M += m + (r - c) × F.
                 const double u = f[i] - carried;
                 const size_t node = i / 6;
@@ -180,8 +182,8 @@ int CFrame::CheckEquilibrium(std::string* errors) {
         // As the load case's sums show them: the loads as they act, the reactions as the supports
         // push back; in equilibrium they add up to 0.
         auto six = [](const double* v) {
-            return vx::Format("%.3f, %.3f, %.3f, %.3f, %.3f, %.3f", -v[0] + 0.0, -v[1] + 0.0, -v[2] + 0.0,
-                              -v[3] + 0.0, -v[4] + 0.0, -v[5] + 0.0);
+            return vx::Format("%.3f, %.3f, %.3f, %.3f, %.3f, %.3f", -v[0] + 0.0, -v[1] + 0.0, -v[2] + 0.0, -v[3] + 0.0,
+                              -v[4] + 0.0, -v[5] + 0.0);
         };
         fail(vx::Format("Load case %i is not in equilibrium: applied loads (Fx, Fy, Fz, Mx, My, Mz about the origin) = "
                         "(%s), support reactions = (%s). A load acts where the structure has no stiffness.\r\n",

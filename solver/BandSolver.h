@@ -130,4 +130,3 @@ private:
 // y = A·x for a symmetric band of n rows of width w in the layout of Band() (row i holds
 // A(i, i + c), c = 0 … w − 1), not factored.
 void BandMultiply(const double* band, int n, int w, const double* x, double* y);
-

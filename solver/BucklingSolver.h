@@ -101,7 +101,7 @@ struct BucklingResult {
     int positive = 0;              // positive factors among the first P
     int sturmCount = -1;           // factors in (0, σ) by the Sturm count; -1 when not made
     int missing = 0;
-    int unconfirmed = 0;          // listed positive factors whose shapes do not satisfy the pair
+    int unconfirmed = 0;            // listed positive factors whose shapes do not satisfy the pair
     std::vector<double> residuals;  // ‖K·φ − λ·G·φ‖ / ‖K·φ‖ of the listed factors
     std::string startingVectors;  // StartingVectorText of the starting vectors
 };

@@ -499,9 +499,8 @@ SubspaceResult Solve(CBandSolver* k, const std::vector<double>& band, const std:
     res.lambda = lam;
     res.rtolv = rtolv;
     for (int i = 0; i < res.wanted; ++i)
-        if (rtolv[i] > limits.tolerance ||
-            !(res.shapeResiduals.size() > static_cast<size_t>(i) &&
-              res.shapeResiduals[static_cast<size_t>(i)] <= limits.shapeTolerance))
+        if (rtolv[i] > limits.tolerance || !(res.shapeResiduals.size() > static_cast<size_t>(i) &&
+                                             res.shapeResiduals[static_cast<size_t>(i)] <= limits.shapeTolerance))
             res.notConverged.push_back(i + 1);
     try {
         res.vectors.assign(static_cast<size_t>(n) * res.wanted, 0.0);

@@ -183,8 +183,9 @@ TEST_F(TrustedResultsTest, AnalysisWarningsAreShownAndCounted) {
                              "SOLVE, BUCKL, 5\n";
     const vx::test::BatchResult run = Job(text);
     EXPECT_EQ(run.exitCode, 1) << run.out;
-    EXPECT_NE(run.out.find("job.inp:8: *** Warning ***\nWarning! Solving buckling modes:\nOnly 4 positive factors found."),
-              std::string::npos)
+    EXPECT_NE(
+        run.out.find("job.inp:8: *** Warning ***\nWarning! Solving buckling modes:\nOnly 4 positive factors found."),
+        std::string::npos)
         << run.out;
     EXPECT_NE(run.err.find("vexa-batch: 0 errors, 1 warning;"), std::string::npos) << run.err;
 }
@@ -232,8 +233,10 @@ TEST_F(TrustedResultsTest, ADesignThatDesignsNothingFails) {
         std::string text;
     };
     const Row rows[] = {
-        {"section without forces", section + "DCSETUP, 3, BYRFL, 1\nDCSECT, 3, 0, , 2, 2\nDCCOMB, 3, ALL\nDCSOLVE, 3\n"},
-        {"misspelt combination line", section + "DCSETUP, 3, BYRFL, 1\nDCSECT, 3, 0, , 2, 2\nDCCOMBS, 3, ALL\nDCSOLVE, 3\n"},
+        {"section without forces",
+         section + "DCSETUP, 3, BYRFL, 1\nDCSECT, 3, 0, , 2, 2\nDCCOMB, 3, ALL\nDCSOLVE, 3\n"},
+        {"misspelt combination line",
+         section + "DCSETUP, 3, BYRFL, 1\nDCSECT, 3, 0, , 2, 2\nDCCOMBS, 3, ALL\nDCSOLVE, 3\n"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -249,7 +252,8 @@ TEST_F(TrustedResultsTest, ADesignThatDesignsNothingFails) {
 // --write names only what it leaves out: a circle's DIM line makes its points and arcs anew, so
 // a project with one writes whole, exit 0, and the file reads back.
 TEST_F(TrustedResultsTest, ACircleSectionIsWrittenWhole) {
-    std::ofstream(dir / "job.inp", std::ios::binary) << "XSECT, 0, 1, 12, CONCR, 1, 1, 1, \"Circle\"\nDIM, 0, 1, 1000\n";
+    std::ofstream(dir / "job.inp", std::ios::binary)
+        << "XSECT, 0, 1, 12, CONCR, 1, 1, 1, \"Circle\"\nDIM, 0, 1, 1000\n";
     const vx::test::BatchResult run =
         vx::test::RunBatch({"--doc", (dir / "job.vmd").string(), "--write", "written.inp", "job.inp"}, dir);
     EXPECT_EQ(run.exitCode, 0) << run.err;
