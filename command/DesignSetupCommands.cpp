@@ -209,7 +209,8 @@ int CStructureCmd::Dcsolve(std::string& rest, int showBoxes) {
     }
     // A setup that designs nothing is no result: the sections it names got no forces of its
     // combinations (a misspelt line, a section no force reaches), and the user must hear which.
-    if (const CDesignSetup* setup = m_structure->GetDesignSetupPtr(setupNo); setup && done == 0) {
+    // A section that could not be made has said so, and its error fails the line below.
+    if (const CDesignSetup* setup = m_structure->GetDesignSetupPtr(setupNo); setup && done == 0 && errors == 0) {
         const std::string text =
             vx::Format("Design setup %d designed no section: none of the sections it names (%s) has section forces "
                        "of its load combinations.",
