@@ -100,6 +100,10 @@ void CCairoDC::Emit(const DrawPrimitive& p)
         EmitNotXor(p);
         return;
     }
+    RenderClipped(p);
+}
+
+void CCairoDC::RenderClipped(const DrawPrimitive& p) {
     cairo_save(m_cr);
     const ClipOp* mask = ApplyClip();
     if (mask) cairo_push_group(m_cr);
@@ -128,20 +132,7 @@ void CCairoDC::EmitNotXor(const DrawPrimitive& p) {
     cairo_translate(scr, 0.5, 0.5);
     cairo_set_antialias(scr, CAIRO_ANTIALIAS_NONE);
     std::swap(m_cr, scr);
-    cairo_save(m_cr);
-    const ClipOp* mask = ApplyClip();
-    if (mask) cairo_push_group(m_cr);
-    Render(p);
-    if (mask) {
-        cairo_pattern_t* drawn = cairo_pop_group(m_cr);
-        Xf xf{mask->sx, mask->sy, mask->ox, mask->oy};
-        cairo_pattern_t* cover = Coverage(mask->region.Root(), xf);
-        cairo_set_source(m_cr, drawn);
-        cairo_mask(m_cr, cover);
-        cairo_pattern_destroy(cover);
-        cairo_pattern_destroy(drawn);
-    }
-    cairo_restore(m_cr);
+    RenderClipped(p);
     std::swap(m_cr, scr);
     cairo_destroy(scr);
     cairo_surface_flush(scratch);

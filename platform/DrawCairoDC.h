@@ -39,6 +39,8 @@ private:
     // A NOT-XOR primitive on an image: drawn without antialiasing into a scratch picture, then
     // every pixel it covers becomes ~(drawn ^ pixel).
     void EmitNotXor(const DrawPrimitive& prim);
+    // The primitive inside the clip steps, between cairo_save and cairo_restore.
+    void RenderClipped(const DrawPrimitive& prim);
     void RenderBlit(const DrawPrimitive& prim);
     struct Xf {
         double sx = 1, sy = 1, ox = 0, oy = 0;
