@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 #include "platform/MathConst.h"
 
@@ -94,6 +96,14 @@ void CCairoDC::Emit(const DrawPrimitive& p)
 {
     if (!m_cr || !CanDraw()) return;
     if (p.kind == DrawPrimitive::StartPage || p.kind == DrawPrimitive::EndPage) return;
+    if (p.rop2 == R2_NOTXORPEN && !m_borrowed && cairo_surface_get_type(m_surface) == CAIRO_SURFACE_TYPE_IMAGE) {
+        EmitNotXor(p);
+        return;
+    }
+    RenderClipped(p);
+}
+
+void CCairoDC::RenderClipped(const DrawPrimitive& p) {
     cairo_save(m_cr);
     const ClipOp* mask = ApplyClip();
     if (mask) cairo_push_group(m_cr);
@@ -108,6 +118,47 @@ void CCairoDC::Emit(const DrawPrimitive& p)
         cairo_pattern_destroy(drawn);
     }
     cairo_restore(m_cr);
+}
+
+void CCairoDC::EmitNotXor(const DrawPrimitive& p) {
+    cairo_surface_flush(m_surface);
+    const int w = cairo_image_surface_get_width(m_surface), h = cairo_image_surface_get_height(m_surface);
+    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* scr = cairo_create(scratch);
+    cairo_matrix_t m;
+    cairo_get_matrix(m_cr, &m);
+    cairo_set_matrix(scr, &m);
+    // Pixel centres: a one-pixel pen on device column x covers that column alone.
+    cairo_translate(scr, 0.5, 0.5);
+    cairo_set_antialias(scr, CAIRO_ANTIALIAS_NONE);
+    std::swap(m_cr, scr);
+    RenderClipped(p);
+    std::swap(m_cr, scr);
+    cairo_destroy(scr);
+    cairo_surface_flush(scratch);
+    const unsigned char* from = cairo_image_surface_get_data(scratch);
+    unsigned char* to = cairo_image_surface_get_data(m_surface);
+    const int fromStride = cairo_image_surface_get_stride(scratch),
+              toStride = cairo_image_surface_get_stride(m_surface);
+    for (int y = 0; y < h; ++y) {
+        const auto* s = reinterpret_cast<const std::uint32_t*>(from + static_cast<ptrdiff_t>(y) * fromStride);
+        auto* d = reinterpret_cast<std::uint32_t*>(to + static_cast<ptrdiff_t>(y) * toStride);
+        for (int x = 0; x < w; ++x)
+            if ((s[x] >> 24) != 0) d[x] = (~(s[x] ^ d[x]) & 0x00FFFFFFu) | (d[x] & 0xFF000000u);
+    }
+    cairo_surface_mark_dirty(m_surface);
+    cairo_surface_destroy(scratch);
+}
+
+void CCairoDC::RenderBlit(const DrawPrimitive& p) {
+    const auto* src = dynamic_cast<const CCairoDC*>(p.source);
+    if (!src || !src->m_surface || p.points.size() < 3) return;
+    cairo_surface_flush(src->m_surface);
+    const CPoint a = p.points[0], b = p.points[1], from = p.points[2];
+    cairo_set_source_surface(m_cr, src->m_surface, a.x - from.x, a.y - from.y);
+    cairo_pattern_set_filter(cairo_get_source(m_cr), CAIRO_FILTER_NEAREST);
+    cairo_rectangle(m_cr, a.x, a.y, b.x - a.x, b.y - a.y);
+    cairo_fill(m_cr);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -471,6 +522,14 @@ void CCairoDC::Render(const DrawPrimitive& p)
         }
         break;
     }
+    case DrawPrimitive::Blit: RenderBlit(p); break;
+    case DrawPrimitive::PatBlt: {
+        const CPoint a = p.points[0], b = p.points[1];
+        cairo_rectangle(m_cr, a.x, a.y, b.x - a.x, b.y - a.y);
+        FillPath(p, p.brush, WINDING);
+        cairo_new_path(m_cr);
+        break;
+    }
     case DrawPrimitive::StartPage:
     case DrawPrimitive::EndPage:
         break;
@@ -481,8 +540,8 @@ void CCairoDC::Render(const DrawPrimitive& p)
 // Image, SVG and PDF devices
 
 CImageDC::CImageDC(int widthPx, int heightPx, double dpi, DeviceKind kind)
-    : CCairoDC(kind, dpi, std::max(1, widthPx), std::max(1, heightPx))
-{
+    : CCairoDC(kind, dpi, std::max(1, widthPx), std::max(1, heightPx)), m_width(std::max(1, widthPx)),
+      m_height(std::max(1, heightPx)) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::max(1, widthPx), std::max(1, heightPx));
     Attach(s, 1.0);
     if (cairo_t* cr = IsOk() ? cairo_create(Surface()) : nullptr) {
@@ -511,6 +570,20 @@ COLORREF CImageDC::GetPixel(int x, int y)
     std::copy_n(data + static_cast<size_t>(y) * static_cast<size_t>(stride) + static_cast<size_t>(x) * 4, 4,
                 reinterpret_cast<unsigned char*>(&v));
     return RGB((v >> 16) & 0xff, (v >> 8) & 0xff, v & 0xff);
+}
+
+std::vector<std::uint32_t> CImageDC::GetPixels() {
+    std::vector<std::uint32_t> out;
+    if (!IsOk()) return out;
+    cairo_surface_flush(Surface());
+    const unsigned char* data = cairo_image_surface_get_data(Surface());
+    const int stride = cairo_image_surface_get_stride(Surface());
+    out.resize(static_cast<size_t>(m_width) * static_cast<size_t>(m_height));
+    for (int y = 0; y < m_height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+        for (int x = 0; x < m_width; ++x) out[static_cast<size_t>(y) * m_width + x] = row[x] & 0x00FFFFFFu;
+    }
+    return out;
 }
 
 namespace {

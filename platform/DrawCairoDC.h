@@ -5,7 +5,9 @@
 // that could not be opened reports it through IsOk and draws nothing.
 // Device units are pixels of the resolution given (96 dpi for screens and metafiles, 600 dpi for
 // the printer by default); vector surfaces are scaled so that one device pixel is 1/dpi inch.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/DrawDC.h"
 
@@ -34,6 +36,12 @@ protected:
     void Emit(const DrawPrimitive& prim) override;
 
 private:
+    // A NOT-XOR primitive on an image: drawn without antialiasing into a scratch picture, then
+    // every pixel it covers becomes ~(drawn ^ pixel).
+    void EmitNotXor(const DrawPrimitive& prim);
+    // The primitive inside the clip steps, between cairo_save and cairo_restore.
+    void RenderClipped(const DrawPrimitive& prim);
+    void RenderBlit(const DrawPrimitive& prim);
     struct Xf {
         double sx = 1, sy = 1, ox = 0, oy = 0;
     };
@@ -59,9 +67,17 @@ private:
 class CImageDC : public CCairoDC {
 public:
     CImageDC(int widthPx, int heightPx, double dpi = 96.0, DeviceKind kind = DeviceKind::Screen);
+    bool IsImage() const override { return IsOk(); }
+    int GetWidth() const { return m_width; }
+    int GetHeight() const { return m_height; }
+    // The pixels as 0x00RRGGBB words, row after row (stride GetWidth()); empty when not ok.
+    std::vector<std::uint32_t> GetPixels();
     bool SavePng(const std::string& path);
     // The colour of a device pixel; black outside the image.
     COLORREF GetPixel(int x, int y);
+
+private:
+    int m_width, m_height;
 };
 
 // An SVG file of the given size in millimetres, written when the device is closed or destroyed.

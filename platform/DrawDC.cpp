@@ -295,7 +295,39 @@ DrawPrimitive CDC::Begin(DrawPrimitive::Kind kind) const
     p.bkMode = m_s.bkMode;
     p.textAlign = m_s.textAlign;
     p.polyFillMode = m_s.polyFillMode;
+    p.rop2 = m_s.rop2;
     return p;
+}
+
+int CDC::SetROP2(int mode) {
+    if (mode != R2_COPYPEN && mode != R2_NOTXORPEN) return 0;
+    return std::exchange(m_s.rop2, mode);
+}
+
+bool CDC::BitBlt(int x, int y, int cx, int cy, const CDC* src, int xSrc, int ySrc, unsigned rop) {
+    if (rop != SRCCOPY || !src || !src->IsImage() || cx <= 0 || cy <= 0) return false;
+    DrawPrimitive p = Begin(DrawPrimitive::Blit);
+    p.points = {CPoint(x, y), CPoint(x + cx, y + cy), CPoint(xSrc, ySrc)};
+    p.rop2 = R2_COPYPEN;
+    p.source = src;
+    Emit(p);
+    p.source = nullptr;
+    return true;
+}
+
+bool CDC::PatBlt(int x, int y, int cx, int cy, unsigned rop) {
+    if (cx <= 0 || cy <= 0) return false;
+    DrawPrimitive p = Begin(DrawPrimitive::PatBlt);
+    p.points = {CPoint(x, y), CPoint(x + cx, y + cy)};
+    p.rop2 = R2_COPYPEN;
+    switch (rop) {
+    case PATCOPY: break;
+    case WHITENESS: p.brush = CBrush::Stock(WHITE_BRUSH).Log(); break;
+    case BLACKNESS: p.brush = CBrush::Stock(BLACK_BRUSH).Log(); break;
+    default: return false;
+    }
+    Emit(p);
+    return true;
 }
 
 CPoint CDC::MoveTo(int x, int y) { return std::exchange(m_s.cp, CPoint(x, y)); }

@@ -18,6 +18,10 @@
 
 namespace vx {
 
+// Raster operations of pens (SetROP2) and of pixel copies (BitBlt, PatBlt).
+enum : int { R2_NOTXORPEN = 10, R2_COPYPEN = 13 };
+enum : unsigned { SRCCOPY = 0x00CC0020, PATCOPY = 0x00F00021, BLACKNESS = 0x00000042, WHITENESS = 0x00FF0062 };
+
 // One piece of text placed in device space: the start of its baseline and its advance.
 struct TextRun {
     std::string text;
@@ -34,10 +38,27 @@ struct ClipOp {
     bool Contains(double dx, double dy) const;
 };
 
+class CDC;
+
 // A finished drawing call with everything that shapes it: the points as the caller gave them
 // (logical units) and a copy of the state that was selected.
 struct DrawPrimitive {
-    enum Kind { Line, Polyline, Polygon, Rectangle, Ellipse, Arc, Text, TextRect, FillRect, FillRgn, StartPage, EndPage };
+    enum Kind {
+        Line,
+        Polyline,
+        Polygon,
+        Rectangle,
+        Ellipse,
+        Arc,
+        Text,
+        TextRect,
+        FillRect,
+        FillRgn,
+        StartPage,
+        EndPage,
+        Blit,    // points: destination corners, source origin (device pixels); source: the image device
+        PatBlt,  // points: the two corners in device pixels, filled with the brush
+    };
     Kind kind = Line;
     // Line: from, to. Polyline/Polygon: vertices. Rectangle/Ellipse/FillRect: two corners.
     // Arc: two corners of the bounding box, start point, end point. Text: reference point.
@@ -53,6 +74,8 @@ struct DrawPrimitive {
     unsigned textAlign = 0;
     int polyFillMode = ALTERNATE;
     CRgn region; // FillRgn
+    int rop2 = R2_COPYPEN;        // how a pen or brush combines with the pixels it covers
+    const CDC* source = nullptr;  // Blit: valid only while the primitive is emitted
 
     // Text placement in device space, computed by the device context.
     std::vector<TextRun> runs;
@@ -124,6 +147,20 @@ public:
     unsigned GetTextAlign() const { return m_s.textAlign; }
     int SetPolyFillMode(int mode);
     int GetPolyFillMode() const { return m_s.polyFillMode; }
+    // The raster operation of pens and brushes: R2_COPYPEN or R2_NOTXORPEN (a NOT-XOR pen inverts
+    // what a black pen covers, so drawing the same figure twice gives the picture back). Raster
+    // devices draw it on whole pixels without antialiasing; vector devices draw a plain pen.
+    // Returns the previous mode, 0 for a mode not known.
+    int SetROP2(int mode);
+    int GetROP2() const { return m_s.rop2; }
+
+    // --- Pixel copies, in device pixels of both devices. BitBlt copies a rectangle of an image
+    // device (SRCCOPY); PatBlt fills one with the brush (PATCOPY), white or black. False for another
+    // operation or a source that is no image.
+    bool BitBlt(int x, int y, int cx, int cy, const CDC* src, int xSrc, int ySrc, unsigned rop = SRCCOPY);
+    bool PatBlt(int x, int y, int cx, int cy, unsigned rop = PATCOPY);
+    // Whether the device keeps pixels that BitBlt may copy from.
+    virtual bool IsImage() const { return false; }
 
     // --- Lines and figures
     CPoint MoveTo(int x, int y);
@@ -190,6 +227,7 @@ private:
         int bkMode = OPAQUE;
         unsigned textAlign = TA_LEFT | TA_TOP;
         int polyFillMode = ALTERNATE;
+        int rop2 = R2_COPYPEN;
         std::vector<ClipOp> clip;
         CPoint cp;
     };

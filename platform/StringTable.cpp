@@ -3,7 +3,8 @@
 //    that every program (vexa-batch acts as the frame program) finds both by number.
 // 2. A registered text replaces the built-in one of the same number.
 // 3. A number that neither holds gives false and an empty text.
-// 4. The class library's own texts whose numbers the frame program's table gives other words (the
+// 4. The current resource module's strings (SetStringSource) come before both.
+// 5. The class library's own texts whose numbers the frame program's table gives other words (the
 //    design result listings' 63052, 63055, 63056) live in a table of their own, with the other
 //    texts of those listings. LoadLibraryString asks a registered text first (the running
 //    program's own table), then that table, and never the frame program's texts.
@@ -11,6 +12,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
+
+#include "platform/StringSource.h"
 
 namespace vx {
 
@@ -137,8 +141,20 @@ void AddResourceStrings(const std::map<int, std::string>& table) {
     for (const auto& [id, text] : table) Registered()[id] = text;
 }
 
-bool LoadResourceString(int id, std::string& text) {
+static const IStringSource*& CurrentSource() {
+    thread_local const IStringSource* source = nullptr;
+    return source;
+}
+
+const IStringSource* SetStringSource(const IStringSource* source) { return std::exchange(CurrentSource(), source); }
+
+bool LoadPlatformString(int id, std::string& text) {
     return FromRegistered(id, text) || FromTable(Find(kBuiltIn, id), text);
+}
+
+bool LoadResourceString(int id, std::string& text) {
+    if (const IStringSource* source = CurrentSource(); source && source->FindString(id, text)) return true;
+    return LoadPlatformString(id, text);
 }
 
 bool LoadLibraryString(int id, std::string& text) {

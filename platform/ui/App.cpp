@@ -36,7 +36,6 @@ constexpr int kViewId = 0xE900;
 constexpr Rect kDefaultChildRect{0, 0, 640, 480};
 // The caption of the recent files' item while the list is empty.
 constexpr const char* kRecentPlaceholder = "Recent File";
-constexpr int kMaxRecent = 16;
 
 std::string FileTitle(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
@@ -47,15 +46,6 @@ CSize LogicalToPixels(int mapMode, CSize size) {
     CPoint p[2] = {CPoint(0, 0), CPoint(size.cx, size.cy)};
     dc.LPtoDP(p, 2);
     return CSize(std::abs(p[1].x - p[0].x), std::abs(p[1].y - p[0].y));
-}
-
-std::int64_t PackPoint(CPoint p) {
-    return static_cast<std::int64_t>((static_cast<std::uint32_t>(static_cast<std::uint16_t>(p.x))) |
-                                     (static_cast<std::uint32_t>(static_cast<std::uint16_t>(p.y)) << 16));
-}
-
-CPoint UnpackPoint(std::int64_t l) {
-    return CPoint(static_cast<std::int16_t>(l & 0xFFFF), static_cast<std::int16_t>((l >> 16) & 0xFFFF));
 }
 
 // The id of a menu or bar command: unsigned, unlike a dialog control's.
@@ -292,10 +282,9 @@ void CView::OnPrepareDC(CDC& dc, CPrintInfo* info) {
 
 void CView::OnUpdate(CView*, long) { Invalidate(); }
 
-void CView::Paint(CDC& dc) {
+void CView::OnPaint(CDC& dc) {
     OnPrepareDC(dc, nullptr);
     OnDraw(dc);
-    m_invalid = false;
 }
 
 void CView::SetScrollSizes(int mapMode, CSize total, CSize page, CSize line) {
@@ -327,17 +316,7 @@ CPoint CView::ClientToLogical(CPoint client) const {
     return client;
 }
 
-bool CView::MouseAction(unsigned msg, CPoint client, unsigned flags) {
-    if (!CanTakeInput()) return false;
-    return PostMessage(msg, flags, PackPoint(client));
-}
-
-bool CView::KeyAction(unsigned vk, unsigned modifiers) {
-    if (!CanTakeInput()) return false;
-    return PostMessage(WM_KEYDOWN, vk, modifiers);
-}
-
-void CView::OnKeyDown(unsigned vk, unsigned) {
+void CView::OnKeyDown(unsigned vk, unsigned modifiers) {
     const CSize page = LogicalToPixels(m_mapMode, m_page), line = LogicalToPixels(m_mapMode, m_line);
     const CSize total = GetTotalDeviceSize();
     CPoint p = m_scroll;
@@ -350,20 +329,9 @@ void CView::OnKeyDown(unsigned vk, unsigned) {
     case VK_DOWN: p.y += line.cy; break;
     case VK_LEFT: p.x -= line.cx; break;
     case VK_RIGHT: p.x += line.cx; break;
-    default: return;
+    default: CWnd::OnKeyDown(vk, modifiers); return;
     }
     ScrollToPosition(p);
-}
-
-std::int64_t CView::WindowProc(unsigned msg, std::uint64_t wParam, std::int64_t lParam) {
-    const unsigned flags = static_cast<unsigned>(wParam);
-    switch (msg) {
-    case WM_LBUTTONDOWN: OnLButtonDown(flags, UnpackPoint(lParam)); return 0;
-    case WM_LBUTTONUP: OnLButtonUp(flags, UnpackPoint(lParam)); return 0;
-    case WM_MOUSEMOVE: OnMouseMove(flags, UnpackPoint(lParam)); return 0;
-    case WM_KEYDOWN: OnKeyDown(static_cast<unsigned>(wParam), static_cast<unsigned>(lParam)); return 0;
-    default: return CWnd::WindowProc(msg, wParam, lParam);
-    }
 }
 
 bool CView::DoPreparePrinting(CPrintInfo& info) {
@@ -538,13 +506,6 @@ bool CMDIFrameWnd::LoadFrame(CWinApp& app, int resourceId, const std::string& ti
     return true;
 }
 
-bool CMDIFrameWnd::CreateToolBar(std::span<const ToolRow> buttons) {
-    auto bar = std::make_unique<CToolBar>();
-    if (!bar->Create(this, buttons, ID_VIEW_TOOLBAR)) return false;
-    m_toolBar = std::move(bar);
-    return true;
-}
-
 bool CMDIFrameWnd::CreateStatusBar(std::span<const StatusRow> panes) {
     auto bar = std::make_unique<CStatusBar>();
     if (!bar->Create(this, panes, ID_VIEW_STATUS_BAR)) return false;
@@ -632,23 +593,11 @@ bool CMDIFrameWnd::RouteCmdMsg(int id, CCmdUI* ui) {
     return m_app && m_app->OnCmdMsg(id, ui);
 }
 
-CCmdUI CMDIFrameWnd::QueryCmdUI(int id) {
-    CCmdUI ui(id);
-    // An update handler that does not say leaves the command enabled.
-    if (RouteCmdMsg(id, &ui) && !ui.WasEnableSet()) ui.Enable(true);
-    return ui;
-}
-
-bool CMDIFrameWnd::ExecuteCommand(int id) {
-    if (!QueryCmdUI(id).IsEnabled()) return false;
-    return RouteCmdMsg(id, nullptr);
-}
-
 void CMDIFrameWnd::OnInitMenuPopup(MenuItem& popup) {
     // The recent files stand in place of their item, as many as the list holds.
     auto& items = popup.items;
     std::erase_if(items, [](const MenuItem& it) {
-        return !it.popup && it.id > ID_FILE_MRU_FILE1 && it.id < ID_FILE_MRU_FILE1 + kMaxRecent;
+        return !it.popup && it.id > ID_FILE_MRU_FILE1 && it.id < ID_FILE_MRU_FILE1 + kMaxRecentFiles;
     });
     auto mru = std::find_if(items.begin(), items.end(),
                             [](const MenuItem& it) { return !it.popup && it.id == ID_FILE_MRU_FILE1; });
@@ -664,24 +613,11 @@ void CMDIFrameWnd::OnInitMenuPopup(MenuItem& popup) {
             items.insert(items.begin() + static_cast<std::ptrdiff_t>(at) + i, std::move(extra));
         }
     }
-    for (MenuItem& it : items) {
-        if (it.popup || it.IsSeparator()) continue;
-        const CCmdUI ui = QueryCmdUI(it.id);
-        it.enabled = ui.IsEnabled();
-        it.check = ui.GetCheck();
-        if (ui.HasText()) it.caption = ui.GetText();
-    }
+    CFrameWnd::OnInitMenuPopup(popup);
 }
 
 void CMDIFrameWnd::OnIdleUpdateCmdUI() {
-    if (m_toolBar)
-        for (const ToolButton& b : m_toolBar->GetButtons()) {
-            if (b.IsSeparator()) continue;
-            const CCmdUI ui = QueryCmdUI(b.id);
-            ToolButton* button = m_toolBar->FindButton(b.id);
-            button->enabled = ui.IsEnabled();
-            button->check = ui.GetCheck();
-        }
+    CFrameWnd::OnIdleUpdateCmdUI();
     if (m_statusBar)
         for (const StatusPane& p : m_statusBar->GetPanes())
             if (p.id != 0) m_statusBar->FindPane(p.id)->enabled = QueryCmdUI(p.id).IsEnabled();
@@ -689,32 +625,9 @@ void CMDIFrameWnd::OnIdleUpdateCmdUI() {
 
 void CMDIFrameWnd::SetFlyBy(int id) {
     if (!m_statusBar) return;
-    const ToolButton* b = m_toolBar && id != 0 ? m_toolBar->FindButton(id) : nullptr;
+    CToolBar* bar = GetToolBar(ID_VIEW_TOOLBAR);
+    const ToolButton* b = bar && id != 0 ? bar->FindButton(id) : nullptr;
     m_statusBar->SetMessageText(b && !b->flyBy.empty() ? b->flyBy : kIdleMessage);
-}
-
-bool CMDIFrameWnd::ChooseMenuItem(int id) {
-    if (!CanTakeInput()) return false;
-    CMenu& menu = GetMenu();
-    const bool recent = id >= ID_FILE_MRU_FILE1 && id < ID_FILE_MRU_FILE1 + kMaxRecent;
-    MenuItem* popup = menu.PopupOf(recent ? ID_FILE_MRU_FILE1 : id);
-    if (!popup) popup = menu.PopupOf(id);
-    if (!popup) return false;
-    OnInitMenuPopup(*popup);
-    const MenuItem* item = menu.FindItem(id);
-    if (!item || !item->enabled) return false;
-    return PostMessage(WM_COMMAND, MakeCommand(id, 0));
-}
-
-bool CMDIFrameWnd::ClickToolButton(int id) {
-    if (!m_toolBar || !m_toolBar->CanTakeInput()) return false;
-    ToolButton* b = m_toolBar->FindButton(id);
-    if (!b) return false;
-    const CCmdUI ui = QueryCmdUI(id);
-    b->enabled = ui.IsEnabled();
-    b->check = ui.GetCheck();
-    if (!b->enabled) return false;
-    return PostMessage(WM_COMMAND, MakeCommand(id, 0));
 }
 
 bool CMDIFrameWnd::PressKeys(unsigned vk, unsigned modifiers) {
@@ -797,8 +710,9 @@ CWinApp::CWinApp(std::string appName) : m_appName(std::move(appName)) {
     MapCommand(ID_APP_EXIT, [this] {
         if (m_main) m_main->PostMessage(WM_CLOSE);
     });
-    MapCommandRange(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE1 + kMaxRecent - 1, [this](int id) { OnOpenRecentFile(id); });
-    MapUpdateRange(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE1 + kMaxRecent - 1, [this](CCmdUI& ui) {
+    MapCommandRange(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE1 + kMaxRecentFiles - 1,
+                    [this](int id) { OnOpenRecentFile(id); });
+    MapUpdateRange(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE1 + kMaxRecentFiles - 1, [this](CCmdUI& ui) {
         ui.Enable(m_recent && ui.GetID() - ID_FILE_MRU_FILE1 < static_cast<int>(m_recent->GetFiles().size()));
     });
 }
@@ -832,8 +746,10 @@ int CWinApp::ExitInstance() {
 }
 
 bool CWinApp::OnIdle(long) {
+    // Every shown top-level window's bars, and the main frame's while it is not shown yet.
+    IdleUpdateWindows();
     if (m_main) {
-        if (m_main->IsWindow()) m_main->OnIdleUpdateCmdUI();
+        if (m_main->IsWindow() && !m_main->IsWindowVisible()) m_main->OnIdleUpdateCmdUI();
         m_main->ReleaseClosed();
     }
     for (const auto& t : m_templates) t->ReleaseClosed();
@@ -864,7 +780,7 @@ void CWinApp::PostQuitMessage(int code) {
 }
 
 void CWinApp::LoadStdProfileSettings(int mruCount) {
-    m_recent = std::make_unique<CRecentFileList>(std::clamp(mruCount, 0, kMaxRecent));
+    m_recent = std::make_unique<CRecentFileList>(std::clamp(mruCount, 0, kMaxRecentFiles));
     m_recent->ReadList();
 }
 

@@ -40,7 +40,6 @@ class CWinApp;
 inline constexpr const char* kAskToSave = "Save changes to %s?";
 inline constexpr const char* kFailedToOpen = "Failed to open document.";
 inline constexpr const char* kFailedToSave = "Failed to save document.";
-inline constexpr const char* kFailedToPrint = "Failed to print the document: %s cannot be written.";
 inline constexpr const char* kIdleMessage = "For Help, press F1";
 // The help topics of context numbers start here, after the frame's resource number.
 inline constexpr unsigned kHelpResourceBase = 0x20000;
@@ -150,7 +149,7 @@ private:
 
 // ==== Views
 
-class CView : public CWnd, public CCmdTarget {
+class CView : public CWnd {
 public:
     CView();
     ~CView() override;
@@ -164,11 +163,6 @@ public:
     virtual void OnInitialUpdate() { OnUpdate(nullptr, 0); }
     // The document changed: the default redraws the whole view.
     virtual void OnUpdate(CView* sender, long hint);
-    // The window's contents are out of date; a binding repaints and then validates.
-    void Invalidate() { m_invalid = true; }
-    bool IsInvalid() const { return m_invalid; }
-    // Draws the view into a device as the window shows it, and validates it.
-    void Paint(CDC& dc);
 
     // ---- Scrolling, in the logical units of the mapping mode
     void SetScrollSizes(int mapMode, CSize total, CSize page = CSize(), CSize line = CSize());
@@ -181,11 +175,6 @@ public:
     void ScrollToPosition(CPoint devicePos);
     // A window point (pixels) in logical units.
     CPoint ClientToLogical(CPoint client) const;
-
-    // ---- What the user does in the view: posted, so that the application's filter sees it
-    // first. Refused when the view cannot take input.
-    bool MouseAction(unsigned msg, CPoint client, unsigned flags = 0);
-    bool KeyAction(unsigned vk, unsigned modifiers = 0);
 
     // ---- Printing: the page loop of DoPrint is OnPreparePrinting, OnBeginPrinting, then for
     // each page OnPrepareDC and OnPrint, then OnEndPrinting.
@@ -207,20 +196,17 @@ public:
     std::unique_ptr<CImageDC> RenderPreviewPage(int page, double dpi, int* pageCount);
 
 protected:
-    virtual void OnLButtonDown(unsigned flags, CPoint point) { (void)flags, (void)point; }
-    virtual void OnLButtonUp(unsigned flags, CPoint point) { (void)flags, (void)point; }
-    virtual void OnMouseMove(unsigned flags, CPoint point) { (void)flags, (void)point; }
+    // The window's paint: the drawing as OnPrepareDC maps it.
+    void OnPaint(CDC& dc) override;
     // The default scrolls: Page Up and Down by a page, Home and End to the ends, the arrows by
     // a line.
-    virtual void OnKeyDown(unsigned vk, unsigned modifiers);
-    std::int64_t WindowProc(unsigned msg, std::uint64_t wParam, std::int64_t lParam) override;
+    void OnKeyDown(unsigned vk, unsigned modifiers) override;
 
 private:
     friend class CDocTemplate;
     friend class CDocument;
     friend class CMDIFrameWnd;
     CDocument* m_doc = nullptr;
-    bool m_invalid = true;
     int m_mapMode = 1;  // MM_TEXT
     CSize m_total, m_page, m_line;
     CPoint m_scroll;
@@ -229,7 +215,7 @@ private:
 // ==== Frames
 
 // A document's frame inside the main frame; it holds one view.
-class CMDIChildWnd : public CWnd, public CCmdTarget {
+class CMDIChildWnd : public CWnd {
 public:
     CMDIChildWnd();
     ~CMDIChildWnd() override;
@@ -239,7 +225,7 @@ public:
     // The caption: the document's title, with ":n" while the document has more frames.
     void OnUpdateFrameTitle();
     // The command chain of this frame: its view, the view's document, itself.
-    bool RouteCmdMsg(int id, CCmdUI* ui);
+    bool RouteCmdMsg(int id, CCmdUI* ui) override;
 
 protected:
     // The close box: the last frame of a document asks before the document goes.
@@ -254,7 +240,7 @@ private:
 };
 
 // The main frame of a multiple-document program. A program overrides OnCreate to make its bars.
-class CMDIFrameWnd : public CFrameWnd, public CCmdTarget {
+class CMDIFrameWnd : public CFrameWnd {
 public:
     CMDIFrameWnd();
     ~CMDIFrameWnd() override;  // out of line: the preview frame is complete only there
@@ -265,17 +251,15 @@ public:
                    std::span<const AccelRow> accelerators);
     int GetResourceId() const { return m_resourceId; }
     CWinApp* GetApp() const { return m_app; }
-    // The bars; null before OnCreate makes them.
-    bool CreateToolBar(std::span<const ToolRow> buttons);
+    // The bars; null before OnCreate makes them (the tool bar: CWnd::CreateToolBar).
     bool CreateStatusBar(std::span<const StatusRow> panes);
-    CToolBar* GetToolBar() const { return m_toolBar.get(); }
     CStatusBar* GetStatusBar() const { return m_statusBar.get(); }
     const CAcceleratorTable& GetAccelerators() const { return m_accel; }
 
     // The menu shown: the active document's template menu, else the frame's own. The id of the
     // resource it came from (it changes when a document comes or the last one goes).
-    CMenu& GetMenu();
-    int GetMenuId() const;
+    CMenu& GetMenu() override;
+    int GetMenuId() const override;
     bool IsMaximized() const { return m_maximized; }
     void ShowMaximized() {
         m_maximized = true;
@@ -298,24 +282,17 @@ public:
 
     // ---- Commands
     // The chain: the active child frame's (view, document, frame), this frame, the application.
-    bool RouteCmdMsg(int id, CCmdUI* ui);
-    // The state update handlers give a command; a command nobody handles is disabled.
-    CCmdUI QueryCmdUI(int id);
-    // Runs a command unless its update handler disables it; false then, or when none handles it.
-    bool ExecuteCommand(int id);
+    bool RouteCmdMsg(int id, CCmdUI* ui) override;
     // Before a pop-up opens: every item's state, and the recent files in place of their item.
-    void OnInitMenuPopup(MenuItem& popup);
+    void OnInitMenuPopup(MenuItem& popup) override;
     // At idle: the tool-bar buttons' and the status indicators' states.
-    void OnIdleUpdateCmdUI();
+    void OnIdleUpdateCmdUI() override;
     // The status bar's message pane shows a command's fly-by text while it is pointed at (id 0:
     // the idle text again).
     void SetFlyBy(int id);
 
-    // ---- What the user does (tests drive the frame through these; a binding turns its events
-    // into them). Each is refused (false) when the command is disabled or missing.
-    // A menu item: its pop-up opens first (its update handlers run), then the command runs.
-    bool ChooseMenuItem(int id);
-    bool ClickToolButton(int id);
+    // ---- What the user does (tests drive the frame through these and CWnd's ChooseMenuItem and
+    // ClickToolButton; a binding turns its events into them).
     // A key in the active view (or this frame): posted, so the application's accelerators and
     // filter see it first.
     bool PressKeys(unsigned vk, unsigned modifiers = 0);
@@ -338,7 +315,6 @@ private:
     CMenu m_ownMenu, m_docMenu;
     int m_docMenuId = 0;
     CAcceleratorTable m_accel;
-    std::unique_ptr<CToolBar> m_toolBar;
     std::unique_ptr<CStatusBar> m_statusBar;
     std::vector<std::unique_ptr<CMDIChildWnd>> m_children, m_closed;
     std::unique_ptr<CPreviewFrame> m_preview, m_closedPreview;
@@ -349,7 +325,7 @@ private:
 
 // The print preview: a frame of its own that shows the view's printed pages as images, one at a
 // time, with Next, Previous, Print and Close.
-class CPreviewFrame : public CFrameWnd, public CCmdTarget {
+class CPreviewFrame : public CFrameWnd {
 public:
     // Prepares the job (no print dialog); false when the view refuses or has no page.
     bool Create(CView& view, CWnd* owner, double dpi = 48.0);

@@ -51,13 +51,16 @@ enum : int {
     AFX_ID_PREVIEW_PRINT = 58371,
 };
 
+// How many recent files the File menu can list (ID_FILE_MRU_FILE1 and the ids after it).
+inline constexpr int kMaxRecentFiles = 16;
+
 // The user-interface state of one command, filled in by its update handler.
 class CCmdUI {
 public:
     explicit CCmdUI(int id) : m_id(id) {}
     int GetID() const { return m_id; }
     void Enable(bool on = true) { m_enabled = on, m_enableSet = true; }
-    // A menu item shows a check mark, a tool-bar button is shown pressed.
+    // A menu item shows a check mark, a tool-bar button is shown pressed (2: indeterminate).
     void SetCheck(int check = 1) { m_check = check; }
     // A new caption for a menu item.
     void SetText(const std::string& text) { m_text = text, m_textSet = true; }

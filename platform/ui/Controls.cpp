@@ -14,7 +14,8 @@ std::unique_ptr<CWnd> MakeControl(CtlKind kind) {
     case CtlKind::RadioButton:
     case CtlKind::GroupBox: return std::make_unique<CButton>(kind);
     case CtlKind::Static:
-    case CtlKind::Icon: return std::make_unique<CStatic>(kind);
+    case CtlKind::Icon:
+    case CtlKind::Bitmap: return std::make_unique<CStatic>(kind);
     case CtlKind::Edit: return std::make_unique<CEdit>();
     case CtlKind::ListBox: return std::make_unique<CListBox>();
     case CtlKind::ComboBox: return std::make_unique<CComboBox>();
@@ -22,6 +23,12 @@ std::unique_ptr<CWnd> MakeControl(CtlKind kind) {
     case CtlKind::Progress: return std::make_unique<CProgressCtrl>();
     }
     return nullptr;
+}
+
+int CStatic::SetBitmap(int bitmapId) {
+    const int before = std::exchange(m_bitmap, bitmapId);
+    if (before != bitmapId) Invalidate();
+    return before;
 }
 
 // ---- Edit

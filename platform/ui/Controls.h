@@ -6,6 +6,7 @@
 // notification; what the user does (CWnd::Click, Type, SelectItem, Spin) does.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/Template.h"
@@ -21,19 +22,28 @@ public:
     CtlKind GetKind() const { return m_kind; }
     int GetCheck() const { return m_check; }
     void SetCheck(int check) { m_check = check; }
+    // A push button may show a bitmap resource (0: its text); the previous one.
+    int SetBitmap(int bitmapId) { return std::exchange(m_bitmap, bitmapId); }
+    int GetBitmap() const { return m_bitmap; }
 
 private:
     CtlKind m_kind;
     int m_check = BST_UNCHECKED;
+    int m_bitmap = 0;
 };
 
+// A text, an icon or a bitmap (CtlKind::Bitmap: the bitmap resource it shows, by id).
 class CStatic : public CWnd {
 public:
     explicit CStatic(CtlKind kind = CtlKind::Static) : m_kind(kind) {}
     CtlKind GetKind() const { return m_kind; }
+    // The previous bitmap; a binding shows the new one.
+    int SetBitmap(int bitmapId);
+    int GetBitmap() const { return m_bitmap; }
 
 private:
     CtlKind m_kind;
+    int m_bitmap = 0;
 };
 
 // Edit: a selection (start and end, byte offsets; the end is open) for cut, copy and paste.

@@ -19,6 +19,7 @@
 
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
+#include "platform/ui/ResourceModule.h"
 #include "platform/ui/WindowHost.h"
 
 namespace vx {
@@ -172,19 +173,36 @@ void DDX_LBIndex(CDataExchange& dx, int id, int& value) { ExchangeIndex(dx, id, 
 
 CDialog::CDialog(const DlgTemplate& tpl, CWnd* parent) : m_tpl(tpl), m_parentWnd(parent) {}
 
+namespace {
+// What a template id no module has stands for: no controls, so nothing can be made of it.
+constexpr DlgTemplate kMissingTemplate = {0, 0, 0, "", 0, 0, {}};
+}  // namespace
+
+CDialog::CDialog(int templateId, CWnd* parent)
+    : m_tpl(FindTemplate(templateId) ? *FindTemplate(templateId) : kMissingTemplate), m_parentWnd(parent) {}
+
 CDialog::~CDialog() { CDialog::DestroyWindow(); }
 
 bool CDialog::CreateFromTemplate(CWnd* parent) {
+    if (&m_tpl == &kMissingTemplate) return false;
     CreateWindowObject(parent, m_tpl.id, TemplateText(m_tpl.caption, m_tpl.captionId),
                        DialogToPixels(DlgRect{0, 0, m_tpl.cx, m_tpl.cy}), m_tpl.style, (m_tpl.style & DS_CHILD) == 0);
+    if (m_tpl.menuId != 0) SetMenu(m_tpl.menuId);
     CWnd* previous = nullptr;
     for (const DlgControl& t : m_tpl.controls) {
         std::unique_ptr<CWnd> c = MakeControl(t.kind);
-        CWnd* made = CreateControl(std::move(c), t.id, TemplateText(t.text, t.textId), DialogToPixels(t.rect), t.style);
+        const bool bitmap = ShowsBitmap(t);
+        CWnd* made = CreateControl(std::move(c), t.id, bitmap ? std::string() : TemplateText(t.text, t.textId),
+                                   DialogToPixels(t.rect), t.style);
         if (!made) return false;
         if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(made)) spin->SetBuddy(previous);
+        if (bitmap) {
+            if (auto* s = dynamic_cast<CStatic*>(made)) s->SetBitmap(t.textId);
+            if (auto* b = dynamic_cast<CButton*>(made)) b->SetBitmap(t.textId);
+        }
         previous = made;
     }
+    if (m_tpl.style & DS_RESIZABLE) SendFirstSize();
     return true;
 }
 
@@ -306,7 +324,8 @@ bool CDialog::OnCommand(int id, unsigned code) {
         OnCancel();
         return true;
     }
-    return false;
+    // A menu or tool-bar command, or a button nobody else took: the dialog's chain.
+    return CWnd::OnCommand(id, code);
 }
 
 std::int64_t CDialog::WindowProc(unsigned msg, std::uint64_t wParam, std::int64_t lParam) {
@@ -322,7 +341,7 @@ std::int64_t CDialog::WindowProc(unsigned msg, std::uint64_t wParam, std::int64_
     }
     case VK_ESCAPE: SendMessage(WM_COMMAND, MakeCommand(IDCANCEL, BN_CLICKED), 0); return 0;
     case VK_TAB: NextDlgCtrl(); return 0;
-    default: return 0;
+    default: return CWnd::WindowProc(msg, wParam, lParam);
     }
 }
 

@@ -56,6 +56,9 @@ void DDX_LBIndex(CDataExchange& dx, int id, int& value);
 class CDialog : public CWnd {
 public:
     explicit CDialog(const DlgTemplate& tpl, CWnd* parent = nullptr);
+    // The template of an id in the current resource module (platform/ui/ResourceModule.h), looked
+    // up now; an id that no module has gives a dialog that cannot be made (DoModal gives -1).
+    explicit CDialog(int templateId, CWnd* parent = nullptr);
     ~CDialog() override;
     const DlgTemplate& GetTemplate() const { return m_tpl; }
 
@@ -87,7 +90,8 @@ public:
     void NextDlgCtrl(bool back = false);
 
 protected:
-    // Builds the window and its controls from the template.
+    // Builds the window, its menu and its controls from the template; a resizable one gets its
+    // first WM_SIZE then, before OnInitDialog.
     bool CreateFromTemplate(CWnd* parent);
     virtual bool OnInitDialog();
     virtual void DoDataExchange(CDataExchange& dx) { (void)dx; }

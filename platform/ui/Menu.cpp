@@ -1,6 +1,9 @@
 #include "platform/ui/Menu.h"
 
+#include <utility>
+
 #include "platform/Verify.h"
+#include "platform/ui/WindowHost.h"
 
 namespace vx {
 
@@ -91,8 +94,55 @@ bool CToolBar::Create(CWnd* frame, std::span<const ToolRow> rows, int id) {
     CreateWindowObject(frame, id, "", Rect{}, 0);
     ShowWindow(true);
     m_buttons.clear();
-    for (const ToolRow& r : rows) m_buttons.push_back(ToolButton{r.id, r.tip ? r.tip : "", r.flyBy ? r.flyBy : ""});
+    int image = 0;
+    for (const ToolRow& r : rows) {
+        ToolButton b{r.id, r.tip ? r.tip : "", r.flyBy ? r.flyBy : ""};
+        if (r.id != 0) b.image = image++;
+        m_buttons.push_back(std::move(b));
+    }
     return true;
+}
+
+namespace {
+
+PopupMenuHandler& PopupHandler() {
+    thread_local PopupMenuHandler handler;
+    return handler;
+}
+
+const MenuItem* FindIn(const std::vector<MenuItem>& items, int id) {
+    for (const MenuItem& it : items) {
+        if (it.popup) {
+            if (const MenuItem* found = FindIn(it.items, id)) return found;
+        } else if (!it.IsSeparator() && it.id == id) {
+            return &it;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+PopupMenuHandler SetPopupMenuHandler(PopupMenuHandler handler) {
+    return std::exchange(PopupHandler(), std::move(handler));
+}
+
+int TrackPopupMenu(MenuItem& popup, unsigned flags, int x, int y, CWnd* owner) {
+    if (!owner || !owner->IsWindow()) return 0;
+    owner->OnInitMenuPopup(popup);
+    for (MenuItem& sub : popup.items)
+        if (sub.popup) owner->OnInitMenuPopup(sub);
+    int chosen = -1;
+    if (CWindowHost* host = GetWindowHost(); host && !PopupHandler())
+        chosen = host->TrackPopupMenu(*owner, popup, x, y);
+    if (chosen < 0) {
+        const PopupMenuHandler handler = PopupHandler();
+        chosen = handler ? handler(popup, CPoint(x, y)) : 0;
+    }
+    const MenuItem* item = chosen > 0 ? FindIn(popup.items, chosen) : nullptr;
+    if (!item || !item->enabled) return 0;
+    if (flags & TPM_RETURNCMD) return chosen;
+    return owner->PostMessage(WM_COMMAND, MakeCommand(chosen, 0)) ? 1 : 0;
 }
 
 ToolButton* CToolBar::FindButton(int id) {

@@ -4,6 +4,7 @@
 // accelerator table and the status bar (a message pane and indicators). The objects keep the
 // state that update handlers give them (enabled, checked or pressed); they run no commands
 // themselves: the frame that owns them turns a choice into a command and routes it.
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -28,8 +29,6 @@ enum : unsigned {
     VK_F1 = 0x70,
     VK_F6 = 0x75,
 };
-// The modifiers of an accelerator and of a key press.
-enum : unsigned { FSHIFT = 0x04, FCONTROL = 0x08, FALT = 0x10 };
 
 // ---- Menus
 
@@ -88,20 +87,46 @@ struct ToolButton {
     int id = 0;
     std::string tip, flyBy;
     bool enabled = true;
-    int check = 0;  // shown pressed when not 0
+    int check = 0;   // 1: shown pressed; 2: indeterminate
+    int image = -1;  // the cell of the bar's bitmap strip; -1 for a separator
     bool IsSeparator() const { return id == 0; }
+    bool IsIndeterminate() const { return check == 2; }
 };
 
-// A frame's tool bar: a child window of the frame (window id ID_VIEW_TOOLBAR).
+// A window's tool bar: a child window of it (the main frame's has window id ID_VIEW_TOOLBAR).
+// Its images are the cells of a bitmap strip, kToolImageWidth x kToolImageHeight each.
+inline constexpr int kToolImageWidth = 16, kToolImageHeight = 15;
 class CToolBar : public CWnd {
 public:
     bool Create(CWnd* frame, std::span<const ToolRow> rows, int id);
     const std::vector<ToolButton>& GetButtons() const { return m_buttons; }
+    std::vector<ToolButton>& Buttons() { return m_buttons; }
     ToolButton* FindButton(int id);
+    // The bitmap resource of the images; 0 for none.
+    void SetBitmapStrip(int bitmapId) { m_strip = bitmapId; }
+    int GetBitmapStrip() const { return m_strip; }
+    // Its height in the window (RepositionBars): kToolBarHeight unless a binding's bar needs more.
+    int GetBarHeight() const { return m_height; }
+    void SetBarHeight(int height) { m_height = height; }
 
 private:
     std::vector<ToolButton> m_buttons;
+    int m_strip = 0;
+    int m_height = kToolBarHeight;
 };
+
+// ---- Context menus
+
+// Flags of TrackPopupMenu, with the platform's usual values.
+enum : unsigned { TPM_LEFTALIGN = 0x0, TPM_RIGHTBUTTON = 0x2, TPM_RETURNCMD = 0x100 };
+// Opens a pop-up at a screen point for its owner: the owner's update handlers run first
+// (OnInitMenuPopup), then the user chooses; a greyed item or a pop-up cannot be chosen. With
+// TPM_RETURNCMD the command chosen is returned (0: none); else it is posted to the owner as
+// WM_COMMAND and the result is whether one was chosen. Headless the installed handler chooses
+// (none installed: cancelled).
+int TrackPopupMenu(MenuItem& popup, unsigned flags, int x, int y, CWnd* owner);
+using PopupMenuHandler = std::function<int(const MenuItem& popup, CPoint screen)>;
+PopupMenuHandler SetPopupMenuHandler(PopupMenuHandler handler);
 
 // ---- Accelerators
 

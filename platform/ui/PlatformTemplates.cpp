@@ -1,4 +1,6 @@
-// The dialog templates of the platform layer. Keep PlatformTemplates listing every one of them.
+// The resources of the platform layer: its dialog templates, registered in its module. Keep
+// kPlatformTemplates listing every template of this file.
+#include "platform/ui/ResourceModule.h"
 #include "platform/ui/Template.h"
 
 namespace vx {
@@ -22,5 +24,11 @@ constexpr const DlgTemplate* kPlatformTemplates[] = {&kProgressTemplate};
 const DlgTemplate& ProgressDlgTemplate() { return kProgressTemplate; }
 
 std::span<const DlgTemplate* const> PlatformTemplates() { return kPlatformTemplates; }
+
+const CResourceModule& PlatformResources() {
+    // Its strings are the built-in and registered texts of platform/StringTable.h.
+    static const CResourceModule module({.name = "platform", .templates = kPlatformTemplates});
+    return module;
+}
 
 }  // namespace vx

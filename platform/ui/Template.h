@@ -23,7 +23,8 @@ enum class CtlKind {
     ListBox,
     ComboBox,
     UpDown,
-    Progress
+    Progress,
+    Bitmap,  // a static that shows a bitmap resource: its textId is the bitmap's id
 };
 
 // Control styles (combinable).
@@ -41,6 +42,7 @@ enum : unsigned {
     CS_DISABLED = 1u << 10,    // disabled at creation
     CS_BORDER = 1u << 11,
     CS_DROPDOWN = 1u << 12,  // combo: an edit field above the list (else a drop-down list)
+    CS_BITMAP = 1u << 13,    // push button: shows the bitmap resource its textId names
 };
 
 // Dialog styles (combinable).
@@ -74,12 +76,17 @@ struct DlgTemplate {
     int captionId;
     unsigned style;
     std::span<const DlgControl> controls;
+    int menuId = 0;  // the menu bar's resource; 0 for none
 
     const DlgControl* Find(int controlId) const;
 };
 
 // The caption or control text a template gives, a string number looked up in the string table.
 std::string TemplateText(const char* text, int textId);
+// Whether a control's textId names a bitmap resource rather than a string.
+inline bool ShowsBitmap(const DlgControl& c) {
+    return c.kind == CtlKind::Bitmap || (c.kind == CtlKind::PushButton && (c.style & CS_BITMAP));
+}
 
 // The faults of one template, one line each ("template 107: ..."); empty when it is sound:
 // repeated ids, controls outside the dialog, controls overlapping other than a group box around

@@ -8,6 +8,12 @@
 // 4. RunModalLoop runs until EndModalLoop (PrepareModalLoop clears the end before the window's
 //    initialisation, so a dialog may end itself there).
 // 5. User actions reach only windows that can take input (CanTakeInput).
+// 6. Invalidate posts one WM_PAINT while the window is marked; the paint (Paint) clears the mark.
+//    With a windowed binding the paint is the binding's (CWindowHost::Repaint).
+// 7. The capture belongs to one window at a time; SetCapture and ReleaseCapture tell the window
+//    that loses it (WM_CAPTURECHANGED); it ends when its window goes.
+// 8. A command runs only when QueryCmdUI finds it enabled (ExecuteCommand); the first target of
+//    the chain (RouteCmdMsg) that has a handler takes it.
 #include "platform/ui/Window.h"
 
 #include <algorithm>
@@ -16,6 +22,7 @@
 #include <utility>
 
 #include "platform/Clock.h"
+#include "platform/DrawCairoDC.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/WindowHost.h"
@@ -43,7 +50,8 @@ struct UiThread {
     HWND next = 1;
     std::deque<Posted> queue;
     std::vector<Timer> timers;
-    HWND focus = 0, main = 0;
+    HWND focus = 0, main = 0, capture = 0, active = 0;
+    HCURSOR cursor = IDC_ARROW;
     std::string clipboard;
     std::vector<unsigned> help;
     std::deque<std::function<void(CWnd&)>> scripts;
@@ -90,6 +98,15 @@ bool NextTimerDue(std::int64_t& due) {
 
 }  // namespace
 
+std::int64_t PackPoint(CPoint p) {
+    return static_cast<std::int64_t>((static_cast<std::uint32_t>(static_cast<std::uint16_t>(p.x))) |
+                                     (static_cast<std::uint32_t>(static_cast<std::uint16_t>(p.y)) << 16));
+}
+
+CPoint UnpackPoint(std::int64_t l) {
+    return CPoint(static_cast<std::int16_t>(l & 0xFFFF), static_cast<std::int16_t>((l >> 16) & 0xFFFF));
+}
+
 CWnd::CWnd() = default;
 
 CWnd::~CWnd() { CWnd::DestroyWindow(); }
@@ -104,7 +121,11 @@ void CWnd::CreateWindowObject(CWnd* parent, int id, const std::string& text, con
                               bool popup) {
     if (IsWindow()) DestroyWindow();
     m_owned.clear();
+    m_bars.reset();
     m_childList.clear();
+    m_picture.reset();
+    m_invalid = m_zoomed = m_iconic = false;
+    m_scroll[0] = m_scroll[1] = ScrollBarState{};
     UiThread& ui = Ui();
     m_hwnd = ui.next++;
     ui.windows[m_hwnd] = this;
@@ -129,6 +150,8 @@ bool CWnd::DestroyWindow() {
     std::erase_if(ui.timers, [&](const Timer& t) { return t.hwnd == m_hwnd; });
     if (ui.focus == m_hwnd) ui.focus = 0;
     if (ui.main == m_hwnd) ui.main = 0;
+    if (ui.capture == m_hwnd) ui.capture = 0;
+    if (ui.active == m_hwnd) ui.active = 0;
     ui.windows.erase(m_hwnd);
     if (m_parent) std::erase(m_parent->m_childList, this);
     m_parent = nullptr;
@@ -194,22 +217,302 @@ std::int64_t CWnd::SendMessage(unsigned msg, std::uint64_t wParam, std::int64_t 
 }
 
 std::int64_t CWnd::WindowProc(unsigned msg, std::uint64_t wParam, std::int64_t lParam) {
+    const unsigned flags = static_cast<unsigned>(wParam);
     switch (msg) {
-    case WM_COMMAND:
-        return OnCommand(static_cast<int>(static_cast<std::int16_t>(wParam & 0xFFFF)),
-                         static_cast<unsigned>(wParam >> 16))
-                   ? 1
-                   : 0;
+    case WM_COMMAND: {
+        // Control and command ids are unsigned 16-bit numbers, but for IDC_STATIC.
+        const unsigned raw = static_cast<unsigned>(wParam & 0xFFFF);
+        return OnCommand(raw == 0xFFFF ? IDC_STATIC : static_cast<int>(raw), static_cast<unsigned>(wParam >> 16)) ? 1
+                                                                                                                  : 0;
+    }
     case WM_TIMER: OnTimer(static_cast<unsigned>(wParam)); return 0;
     case WM_CLOSE: OnClose(); return 0;
-    case WM_KEYDOWN:
-        // Keys typed in a control are the business of the dialog around it.
-        return m_parent ? m_parent->SendMessage(msg, wParam, lParam) : 0;
+    case WM_KEYDOWN: OnKeyDown(flags, static_cast<unsigned>(lParam)); return 0;
+    case WM_PAINT:
+        if (!m_invalid) return 0;
+        if (CWindowHost* host = GetWindowHost()) {
+            host->Repaint(*this);
+            return 0;
+        }
+        if (CImageDC* dc = GetDC()) Paint(*dc);
+        return 0;
+    case WM_SIZE: OnSize(flags, static_cast<int>(lParam & 0xFFFF), static_cast<int>((lParam >> 16) & 0xFFFF)); return 0;
+    case WM_MOVE: {
+        const CPoint p = UnpackPoint(lParam);
+        OnMove(p.x, p.y);
+        return 0;
+    }
+    case WM_SHOWWINDOW: OnShowWindow(wParam != 0); return 0;
+    case WM_ACTIVATE: OnActivate(flags, FromHandle(static_cast<HWND>(lParam))); return 0;
+    case WM_LBUTTONDOWN: OnLButtonDown(flags, UnpackPoint(lParam)); return 0;
+    case WM_LBUTTONUP: OnLButtonUp(flags, UnpackPoint(lParam)); return 0;
+    case WM_LBUTTONDBLCLK: OnLButtonDblClk(flags, UnpackPoint(lParam)); return 0;
+    case WM_RBUTTONDOWN: OnRButtonDown(flags, UnpackPoint(lParam)); return 0;
+    case WM_RBUTTONUP: OnRButtonUp(flags, UnpackPoint(lParam)); return 0;
+    case WM_RBUTTONDBLCLK: OnRButtonDblClk(flags, UnpackPoint(lParam)); return 0;
+    case WM_MOUSEMOVE: OnMouseMove(flags, UnpackPoint(lParam)); return 0;
+    case WM_CAPTURECHANGED: OnCaptureChanged(FromHandle(static_cast<HWND>(lParam))); return 0;
+    case WM_CONTEXTMENU: OnContextMenu(FromHandle(static_cast<HWND>(wParam)), UnpackPoint(lParam)); return 0;
+    case WM_HSCROLL: OnHScroll(flags & 0xFFFF, static_cast<std::int16_t>((wParam >> 16) & 0xFFFF)); return 0;
+    case WM_VSCROLL: OnVScroll(flags & 0xFFFF, static_cast<std::int16_t>((wParam >> 16) & 0xFFFF)); return 0;
     default: return OnMessage(msg, wParam, lParam);
     }
 }
 
-bool CWnd::OnCommand(int, unsigned) { return false; }
+bool CWnd::OnCommand(int id, unsigned code) { return code == 0 && id > 0 && ExecuteCommand(id); }
+
+void CWnd::OnKeyDown(unsigned vk, unsigned modifiers) {
+    if (vk == VK_APPS || (vk == VK_F10 && (modifiers & FSHIFT))) {
+        SendMessage(WM_CONTEXTMENU, m_hwnd, PackPoint(CPoint(-1, -1)));
+        return;
+    }
+    // Keys typed in a control are the business of the dialog around it.
+    if (m_parent) m_parent->SendMessage(WM_KEYDOWN, vk, modifiers);
+}
+
+void CWnd::OnRButtonUp(unsigned, CPoint point) {
+    ClientToScreen(point);
+    SendMessage(WM_CONTEXTMENU, m_hwnd, PackPoint(point));
+}
+
+void CWnd::OnContextMenu(CWnd* wnd, CPoint screen) {
+    if (m_parent) m_parent->SendMessage(WM_CONTEXTMENU, wnd ? wnd->m_hwnd : 0, PackPoint(screen));
+}
+
+// ---- Place and size
+
+void CWnd::ClientToScreen(CPoint& point) const {
+    for (const CWnd* w = this; w; w = w->m_parent) {
+        point.x += w->m_rect.x;
+        point.y += w->m_rect.y;
+    }
+}
+
+void CWnd::ScreenToClient(CPoint& point) const {
+    for (const CWnd* w = this; w; w = w->m_parent) {
+        point.x -= w->m_rect.x;
+        point.y -= w->m_rect.y;
+    }
+}
+
+void CWnd::SendSize(unsigned type) {
+    SendMessage(WM_SIZE, type,
+                static_cast<std::int64_t>(static_cast<std::uint16_t>(m_rect.cx)) |
+                    (static_cast<std::int64_t>(static_cast<std::uint16_t>(m_rect.cy)) << 16));
+}
+
+void CWnd::SendFirstSize() { SendSize(SIZE_RESTORED); }
+
+bool CWnd::Resize(int cx, int cy, unsigned type) {
+    if (!IsWindow() || cx < 0 || cy < 0) return false;
+    m_zoomed = type == SIZE_MAXIMIZED;
+    m_iconic = type == SIZE_MINIMIZED;
+    m_rect.cx = cx;
+    m_rect.cy = cy;
+    SendSize(type);
+    Invalidate();
+    return true;
+}
+
+bool CWnd::Maximize() {
+    if (!IsWindow()) return false;
+    if (!m_zoomed && !m_iconic) m_restoreRect = m_rect;
+    m_zoomed = true;
+    m_iconic = false;
+    m_rect = Rect{0, 0, kScreenWidth, kScreenHeight};
+    SendSize(SIZE_MAXIMIZED);
+    Invalidate();
+    return true;
+}
+
+bool CWnd::Minimize() {
+    if (!IsWindow()) return false;
+    if (!m_zoomed && !m_iconic) m_restoreRect = m_rect;
+    m_iconic = true;
+    m_zoomed = false;
+    SendMessage(WM_SIZE, SIZE_MINIMIZED, 0);
+    return true;
+}
+
+bool CWnd::Restore() {
+    if (!IsWindow()) return false;
+    if (m_zoomed || m_iconic) m_rect = m_restoreRect;
+    m_zoomed = m_iconic = false;
+    SendSize(SIZE_RESTORED);
+    Invalidate();
+    return true;
+}
+
+bool CWnd::Move(int x, int y) {
+    if (!IsWindow()) return false;
+    m_rect.x = x;
+    m_rect.y = y;
+    SendMessage(WM_MOVE, 0, PackPoint(CPoint(x, y)));
+    return true;
+}
+
+bool CWnd::ShowWindow(int command) {
+    const bool was = m_visible;
+    if (!IsWindow()) return was;
+    const bool show = command != SW_HIDE;
+    m_visible = show;
+    if (was != show) SendMessage(WM_SHOWWINDOW, show ? 1 : 0, 0);
+    switch (command) {
+    case SW_SHOWMAXIMIZED: Maximize(); break;
+    case SW_SHOWMINIMIZED:
+    case SW_MINIMIZE: Minimize(); break;
+    case SW_RESTORE:
+    case SW_SHOWNORMAL: Restore(); break;
+    default: break;
+    }
+    return was;
+}
+
+void CWnd::SetActiveWindow() {
+    UiThread& ui = Ui();
+    if (!IsWindow() || ui.active == m_hwnd) return;
+    const HWND before = std::exchange(ui.active, m_hwnd);
+    if (CWnd* old = FromHandle(before)) old->SendMessage(WM_ACTIVATE, WA_INACTIVE, m_hwnd);
+    SendMessage(WM_ACTIVATE, WA_ACTIVE, before);
+}
+
+CWnd* CWnd::GetActiveWindow() { return FromHandle(Ui().active); }
+
+// ---- Painting
+
+void CWnd::Invalidate(bool erase) { InvalidateRect(nullptr, erase); }
+
+void CWnd::InvalidateRect(const CRect* rect, bool) {
+    if (!IsWindow()) return;
+    const CRect all = GetClientRect();
+    CRect r = rect ? *rect : all;
+    if (m_invalid) {
+        r = CRect(std::min(r.left, m_invalidRect.left), std::min(r.top, m_invalidRect.top),
+                  std::max(r.right, m_invalidRect.right), std::max(r.bottom, m_invalidRect.bottom));
+    }
+    m_invalidRect = r;
+    if (m_invalid) return;
+    m_invalid = true;
+    PostMessage(WM_PAINT);
+}
+
+void CWnd::UpdateWindow() {
+    if (m_invalid) SendMessage(WM_PAINT);
+}
+
+void CWnd::Paint(CDC& dc) {
+    OnPaint(dc);
+    m_invalid = false;
+    m_invalidRect = CRect();
+}
+
+CImageDC* CWnd::GetDC() {
+    if (!IsWindow()) return nullptr;
+    const int cx = std::max(1, m_rect.cx), cy = std::max(1, m_rect.cy);
+    if (!m_picture || m_picture->GetWidth() != cx || m_picture->GetHeight() != cy)
+        m_picture = std::make_unique<CImageDC>(cx, cy);
+    return m_picture.get();
+}
+
+// ---- Capture and cursor
+
+CWnd* CWnd::SetCapture() {
+    UiThread& ui = Ui();
+    const HWND before = std::exchange(ui.capture, m_hwnd);
+    CWnd* old = FromHandle(before);
+    if (old && old != this) old->SendMessage(WM_CAPTURECHANGED, 0, m_hwnd);
+    return old;
+}
+
+CWnd* CWnd::GetCapture() { return FromHandle(Ui().capture); }
+
+void ReleaseCapture() {
+    const HWND before = std::exchange(Ui().capture, 0);
+    if (CWnd* old = CWnd::FromHandle(before)) old->SendMessage(WM_CAPTURECHANGED, 0, 0);
+}
+
+HCURSOR SetCursor(HCURSOR cursor) {
+    const HCURSOR before = std::exchange(Ui().cursor, cursor);
+    if (CWindowHost* host = GetWindowHost(); host && before != cursor) host->ShowCursor(cursor);
+    return before;
+}
+
+HCURSOR GetCursor() { return Ui().cursor; }
+
+// ---- Scroll bars
+
+int CWnd::SetScrollPos(int bar, int pos, bool) {
+    ScrollBarState& b = Bar(bar);
+    const int top = std::max(b.min, b.max - std::max(b.page - 1, 0));
+    const int before = b.pos;
+    b.pos = std::clamp(pos, b.min, top);
+    if (CWindowHost* host = GetWindowHost(); host && b.visible) host->ScrollBarChanged(*this, bar);
+    return before;
+}
+
+int CWnd::GetScrollPos(int bar) const { return Bar(bar).pos; }
+
+void CWnd::SetScrollRange(int bar, int minPos, int maxPos, bool redraw) {
+    ScrollBarState& b = Bar(bar);
+    b.min = std::min(minPos, maxPos);
+    b.max = std::max(minPos, maxPos);
+    SetScrollPos(bar, b.pos, redraw);
+}
+
+void CWnd::GetScrollRange(int bar, int& minPos, int& maxPos) const {
+    minPos = Bar(bar).min;
+    maxPos = Bar(bar).max;
+}
+
+void CWnd::SetScrollPage(int bar, int page) {
+    Bar(bar).page = std::max(0, page);
+    SetScrollPos(bar, Bar(bar).pos);
+}
+
+ScrollBarState CWnd::GetScrollBarState(int bar) const { return Bar(bar); }
+
+void CWnd::ShowScrollBar(int bar, bool show) {
+    for (int b : {SB_HORZ, SB_VERT}) {
+        if (bar != SB_BOTH && bar != b) continue;
+        Bar(b).visible = show;
+        if (CWindowHost* host = GetWindowHost()) host->ScrollBarChanged(*this, b);
+    }
+}
+
+bool CWnd::Scroll(int bar, unsigned code) {
+    if (!CanTakeInput() || (bar != SB_HORZ && bar != SB_VERT) || !Bar(bar).visible) return false;
+    const std::uint64_t w = code | (static_cast<std::uint64_t>(static_cast<std::uint16_t>(Bar(bar).pos)) << 16);
+    return PostMessage(bar == SB_HORZ ? WM_HSCROLL : WM_VSCROLL, w, 0);
+}
+
+// ---- Menu, tool bars and commands
+
+bool CWnd::RouteCmdMsg(int id, CCmdUI* ui) {
+    if (OnCmdMsg(id, ui)) return true;
+    CWnd* next = m_parent ? m_parent : GetOwner();
+    return next && next->RouteCmdMsg(id, ui);
+}
+
+CCmdUI CWnd::QueryCmdUI(int id) {
+    CCmdUI ui(id);
+    // An update handler that does not say leaves the command enabled.
+    if (RouteCmdMsg(id, &ui) && !ui.WasEnableSet()) ui.Enable(true);
+    return ui;
+}
+
+bool CWnd::ExecuteCommand(int id) {
+    if (!QueryCmdUI(id).IsEnabled()) return false;
+    return RouteCmdMsg(id, nullptr);
+}
+
+void IdleUpdateWindows() {
+    std::vector<HWND> tops;
+    for (const auto& [hwnd, w] : Ui().windows)
+        if (!w->GetParent() && w->IsWindowVisible()) tops.push_back(hwnd);
+    std::sort(tops.begin(), tops.end());
+    for (HWND h : tops)
+        if (CWnd* w = CWnd::FromHandle(h)) w->OnIdleUpdateCmdUI();
+}
 
 std::int64_t CWnd::OnMessage(unsigned, std::uint64_t, std::int64_t) { return 0; }
 
@@ -294,6 +597,26 @@ bool CWnd::PressKey(unsigned vk) {
     return true;
 }
 
+bool CWnd::MouseAction(unsigned msg, CPoint client, unsigned flags) {
+    if (!IsWindow()) return false;
+    CWnd* capture = GetCapture();
+    if (capture && capture != this) {
+        ClientToScreen(client);
+        capture->ScreenToClient(client);
+        return capture->PostMessage(msg, flags, PackPoint(client));
+    }
+    if (!CanTakeInput()) return false;
+    const CRect c = GetClientRect();
+    const bool inside = client.x >= c.left && client.x < c.right && client.y >= c.top && client.y < c.bottom;
+    if (!inside && capture != this) return false;
+    return PostMessage(msg, flags, PackPoint(client));
+}
+
+bool CWnd::KeyAction(unsigned vk, unsigned modifiers) {
+    if (!CanTakeInput()) return false;
+    return PostMessage(WM_KEYDOWN, vk, modifiers);
+}
+
 bool CWnd::PressCloseBox() {
     if (!CanTakeInput()) return false;
     SendMessage(WM_CLOSE, 0, 0);
@@ -313,7 +636,13 @@ static bool PumpOne() {
             const MessageFilter filter = ui.filter;
             if (filter(MSG{m.hwnd, m.msg, m.wParam, m.lParam})) return true;
         }
-        if (CWnd* w = CWnd::FromHandle(m.hwnd)) w->WindowProc(m.msg, m.wParam, m.lParam);
+        CWnd* w = CWnd::FromHandle(m.hwnd);
+        if (!w) return true;
+        // The window and those around it may take the message first.
+        MSG msg{m.hwnd, m.msg, m.wParam, m.lParam};
+        for (CWnd* p = w; p; p = p->GetParent())
+            if (p->PreTranslateMessage(msg)) return true;
+        if (CWnd* again = CWnd::FromHandle(m.hwnd)) again->WindowProc(msg.message, msg.wParam, msg.lParam);
         return true;
     }
     return FireDueTimers();
@@ -395,6 +724,7 @@ std::string GetClipboardText() { return Ui().clipboard; }
 
 bool CFrameWnd::Create(const std::string& title, CWnd* parent, const Rect& rect) {
     CreateWindowObject(parent, 0, title, rect, DS_CAPTION | DS_SYSMENU, true);
+    SendFirstSize();
     ShowWindow(true);
     if (CWindowHost* host = GetWindowHost()) host->WindowMade(*this);
     return true;

@@ -5,17 +5,27 @@
 // windows by handle: posted ones wait in the thread's queue until PumpMessages (or a modal loop)
 // drains it, sent ones are handled at once; a message for a window destroyed meanwhile is dropped.
 // Timers are kept per window and id, and fire from PumpMessages on the monotonic clock of
-// platform/Clock.h. Nothing here draws: a windowed binding shows the same objects.
+// platform/Clock.h. Any window paints (OnPaint), takes the mouse and keys, is sized and moved,
+// keeps scroll-bar state, and a top-level one carries its own menu and tool bars whose commands
+// it routes (its own handlers, then its owner's chain). A windowed binding shows the same objects.
 //
-// The queue, the timers, the focus, the main window, the clipboard and the help requests belong to
-// the calling thread, as a window system's do; windows are used on the thread that made them.
+// Headless a window has no non-client area: the client is the window, the menu bar lies outside
+// it, and the screen is kScreenWidth x kScreenHeight pixels. A window's picture headless is an
+// image of its client size that WM_PAINT draws into (GetScreenImage).
+//
+// The queue, the timers, the focus, the capture, the cursor, the main window, the clipboard and
+// the help requests belong to the calling thread, as a window system's do; windows are used on
+// the thread that made them.
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "platform/DrawTypes.h"
 #include "platform/MessageBox.h"  // IDOK, IDCANCEL
+#include "platform/ui/CmdTarget.h"
 
 namespace vx {
 
@@ -23,20 +33,73 @@ using HWND = std::uint32_t;  // 0: no window
 
 // Messages, with the platform's usual numbers.
 enum : unsigned {
+    WM_MOVE = 0x0003,      // lParam: the client's new top-left corner, x | y << 16
+    WM_SIZE = 0x0005,      // wParam: SIZE_ type; lParam: the client's size, cx | cy << 16
+    WM_ACTIVATE = 0x0006,  // wParam: WA_ state; lParam: the other window's handle
+    WM_PAINT = 0x000F,
     WM_CLOSE = 0x0010,
-    WM_KEYDOWN = 0x0100,
-    WM_COMMAND = 0x0111,  // wParam: control id | notification code << 16
-    WM_TIMER = 0x0113,    // wParam: timer id
+    WM_SHOWWINDOW = 0x0018,   // wParam: 1 shown, 0 hidden
+    WM_CONTEXTMENU = 0x007B,  // wParam: the window; lParam: the screen point, (-1, -1) from the keyboard
+    WM_KEYDOWN = 0x0100,      // wParam: the key; lParam: the modifiers (FSHIFT, FCONTROL, FALT)
+    WM_COMMAND = 0x0111,      // wParam: control id | notification code << 16
+    WM_TIMER = 0x0113,        // wParam: timer id
+    WM_HSCROLL = 0x0114,      // wParam: SB_ code | position << 16
+    WM_VSCROLL = 0x0115,
+    WM_INITMENUPOPUP = 0x0117,
     // Mouse messages: wParam the MK_ flags, lParam the client point in pixels, x | y << 16.
     WM_MOUSEMOVE = 0x0200,
     WM_LBUTTONDOWN = 0x0201,
     WM_LBUTTONUP = 0x0202,
+    WM_LBUTTONDBLCLK = 0x0203,
     WM_RBUTTONDOWN = 0x0204,
+    WM_RBUTTONUP = 0x0205,
+    WM_RBUTTONDBLCLK = 0x0206,
+    WM_CAPTURECHANGED = 0x0215,  // lParam: the window that takes the capture, 0 for none
     WM_USER = 0x0400,
 };
+// A tool tip's relay of a mouse message (lParam: the MSG).
+enum : unsigned { TTM_RELAYEVENT = WM_USER + 7 };
 enum : unsigned { MK_LBUTTON = 0x01, MK_RBUTTON = 0x02, MK_SHIFT = 0x04, MK_CONTROL = 0x08 };
 // Keys of WM_KEYDOWN.
-enum : unsigned { VK_TAB = 0x09, VK_RETURN = 0x0D, VK_ESCAPE = 0x1B };
+enum : unsigned { VK_TAB = 0x09, VK_RETURN = 0x0D, VK_ESCAPE = 0x1B, VK_APPS = 0x5D, VK_F10 = 0x79 };
+// The modifiers of an accelerator and of a key press.
+enum : unsigned { FSHIFT = 0x04, FCONTROL = 0x08, FALT = 0x10 };
+// Size types of WM_SIZE, ShowWindow commands and activation states.
+enum : unsigned { SIZE_RESTORED = 0, SIZE_MINIMIZED = 1, SIZE_MAXIMIZED = 2 };
+enum : int {
+    SW_HIDE = 0,
+    SW_SHOWNORMAL = 1,
+    SW_SHOWMINIMIZED = 2,
+    SW_SHOWMAXIMIZED = 3,
+    SW_SHOW = 5,
+    SW_MINIMIZE = 6,
+    SW_RESTORE = 9
+};
+enum : unsigned { WA_INACTIVE = 0, WA_ACTIVE = 1, WA_CLICKACTIVE = 2 };
+// Scroll bars and the codes of WM_HSCROLL and WM_VSCROLL.
+enum : int { SB_HORZ = 0, SB_VERT = 1, SB_BOTH = 3 };
+enum : unsigned {
+    SB_LINEUP = 0,
+    SB_LINELEFT = 0,
+    SB_LINEDOWN = 1,
+    SB_LINERIGHT = 1,
+    SB_PAGEUP = 2,
+    SB_PAGELEFT = 2,
+    SB_PAGEDOWN = 3,
+    SB_PAGERIGHT = 3,
+    SB_THUMBPOSITION = 4,
+    SB_THUMBTRACK = 5,
+    SB_TOP = 6,
+    SB_LEFT = 6,
+    SB_BOTTOM = 7,
+    SB_RIGHT = 7,
+    SB_ENDSCROLL = 8,
+};
+// Cursors: the standard ones by their usual numbers, else a cursor resource's id.
+using HCURSOR = int;
+enum : int { IDC_ARROW = 32512, IDC_IBEAM = 32513, IDC_WAIT = 32514, IDC_CROSS = 32515 };
+// The screen headless, and the height of a tool bar of 16 x 15 images.
+inline constexpr int kScreenWidth = 1280, kScreenHeight = 1024, kToolBarHeight = 28;
 // Notification codes of WM_COMMAND.
 enum : unsigned { BN_CLICKED = 0, LBN_SELCHANGE = 1, CBN_SELCHANGE = 1, EN_CHANGE = 0x0300 };
 // Button ids the platform gives a meaning.
@@ -54,8 +117,33 @@ struct Rect {
 };
 
 class CButton;
+class CDC;
+class CImageDC;
+class CMenu;
+class CToolBar;
+struct MenuItem;
+struct MenuRow;
+struct ToolRow;
 
-class CWnd {
+// A posted message as the thread's queue holds it.
+struct MSG {
+    HWND hwnd = 0;
+    unsigned message = 0;
+    std::uint64_t wParam = 0;
+    std::int64_t lParam = 0;
+};
+
+std::int64_t PackPoint(CPoint p);
+CPoint UnpackPoint(std::int64_t lParam);
+
+// One scroll bar's state: the range (both ends included), the page and the position. A hidden
+// bar keeps it.
+struct ScrollBarState {
+    int min = 0, max = 0, page = 0, pos = 0;
+    bool visible = false;
+};
+
+class CWnd : public CCmdTarget {
 public:
     CWnd();
     virtual ~CWnd();
@@ -93,14 +181,26 @@ public:
     std::string GetWindowText() const { return m_text; }
     void EnableWindow(bool enable) { m_enabled = enable; }
     bool IsWindowEnabled() const { return m_enabled; }
+    // The visible state alone (no messages): how a window is made to show or hide quietly.
     void ShowWindow(bool show) { m_visible = show; }
+    // A ShowWindow command: SW_HIDE and SW_SHOW send WM_SHOWWINDOW when the state changes,
+    // SW_SHOWMAXIMIZED, SW_MINIMIZE and SW_RESTORE size the window as Maximize, Minimize and
+    // Restore do. Returns whether it was visible before.
+    bool ShowWindow(int command);
     bool IsWindowVisible() const { return m_visible; }
+    bool IsZoomed() const { return m_zoomed; }
+    bool IsIconic() const { return m_iconic; }
     // Enabled and visible, and so are all the windows above it: the user can reach it.
     bool CanTakeInput() const;
     void SetFocus();
     static CWnd* GetFocus();
+    // The place in the parent's client (a top-level window: on the screen); no message.
     Rect GetWindowRect() const { return m_rect; }
     void MoveWindow(const Rect& rect) { m_rect = rect; }
+    // The client area: the whole window (there is no non-client area headless).
+    CRect GetClientRect() const { return CRect(0, 0, m_rect.cx, m_rect.cy); }
+    void ClientToScreen(CPoint& point) const;
+    void ScreenToClient(CPoint& point) const;
     unsigned GetStyle() const { return m_style; }
     void ModifyStyle(unsigned remove, unsigned add) { m_style = (m_style & ~remove) | add; }
 
@@ -111,12 +211,84 @@ public:
     // A push button made at run time, with a tab stop.
     CButton* CreateButton(int id, const std::string& text, const Rect& rect, unsigned style);
 
+    // ---- Painting. Invalidate marks the window and posts one WM_PAINT (however often it is
+    // called before the paint); the paint draws through OnPaint into the window's device:
+    // headless its picture, with a binding the window on the screen. UpdateWindow paints now
+    // when the window is marked.
+    void Invalidate(bool erase = true);
+    // The rectangle (client pixels; null: all) joins what the next paint must draw.
+    void InvalidateRect(const CRect* rect, bool erase = true);
+    bool IsInvalid() const { return m_invalid; }
+    CRect GetUpdateRect() const { return m_invalidRect; }
+    void UpdateWindow();
+    // Draws the window into a device as it shows it (OnPaint) and validates it.
+    void Paint(CDC& dc);
+    // The window's device outside a paint: its picture headless (null when the window does not
+    // exist). The picture takes the client size at each paint and WM_SIZE.
+    CImageDC* GetDC();
+    CImageDC* GetScreenImage() { return GetDC(); }
+
+    // ---- Mouse capture (the thread's): the window that gets every mouse message, also outside
+    // its client, until ReleaseCapture. SetCapture returns the window that had it.
+    CWnd* SetCapture();
+    static CWnd* GetCapture();
+
+    // ---- Scroll bars of this window (SB_HORZ, SB_VERT): kept whether the bar shows or not.
+    // SetScrollPos keeps the position inside the range (less the page) and returns the previous.
+    int SetScrollPos(int bar, int pos, bool redraw = true);
+    int GetScrollPos(int bar) const;
+    void SetScrollRange(int bar, int minPos, int maxPos, bool redraw = true);
+    void GetScrollRange(int bar, int& minPos, int& maxPos) const;
+    void SetScrollPage(int bar, int page);
+    ScrollBarState GetScrollBarState(int bar) const;
+    // SB_BOTH shows or hides both.
+    void ShowScrollBar(int bar, bool show = true);
+
+    // ---- Menu and tool bars of a top-level window. Its menu bar lies outside the client; its
+    // tool bars are child windows at the top of the client, kToolBarHeight each, in the order
+    // made, and RepositionBars gives the free client rectangle below them.
+    // A menu of the current resource module (false when no module has it: the menu is empty);
+    // 0 takes the menu away.
+    bool SetMenu(int menuId);
+    void SetMenu(int menuId, std::span<const MenuRow> rows);
+    // The menu shown (empty when the window has none) and the id of its resource.
+    virtual CMenu& GetMenu();
+    virtual int GetMenuId() const;
+    // A tool bar of buttons whose images are the cells of a bitmap strip (16 x 15 each, in
+    // button order, separators skipped), with its window id; null when the window does not
+    // exist. By resource id: the tool bar's rows and strip from the current resource module.
+    CToolBar* CreateToolBar(std::span<const ToolRow> rows, int bitmapStrip = 0, int barId = ID_VIEW_TOOLBAR);
+    CToolBar* CreateToolBar(int toolBarId, int barId);
+    // A tool bar by window id (0: the first made); null when none.
+    CToolBar* GetToolBar(int barId = 0) const;
+    std::vector<CToolBar*> GetToolBars() const;
+    CRect RepositionBars();
+
+    // ---- Commands. The chain: this window's own handlers, then its parent's or owner's chain (a
+    // main frame routes through its active document first).
+    virtual bool RouteCmdMsg(int id, CCmdUI* ui);
+    // The state update handlers give a command; a command nobody handles is disabled.
+    CCmdUI QueryCmdUI(int id);
+    // Runs a command unless its update handler disables it; false then, or when none handles it.
+    bool ExecuteCommand(int id);
+    // Before a pop-up of this window's menu or a context menu opens: every item's state.
+    virtual void OnInitMenuPopup(MenuItem& popup);
+    // At idle: the tool-bar buttons' states (enabled, pressed, indeterminate).
+    virtual void OnIdleUpdateCmdUI();
+
     // ---- Messages
     bool PostMessage(unsigned msg, std::uint64_t wParam = 0, std::int64_t lParam = 0);
     std::int64_t SendMessage(unsigned msg, std::uint64_t wParam = 0, std::int64_t lParam = 0);
     // Handles one message; the default routes WM_COMMAND, WM_TIMER and WM_CLOSE to the handlers
     // below and everything else to OnMessage.
     virtual std::int64_t WindowProc(unsigned msg, std::uint64_t wParam, std::int64_t lParam);
+
+    // Offered each posted message for this window or a child before it is dispatched (a tool
+    // tip's relay); true keeps it from the window.
+    virtual bool PreTranslateMessage(MSG& msg) {
+        (void)msg;
+        return false;
+    }
 
     // ---- Timers: fire every period ms from the pump until killed or the window goes
     bool SetTimer(unsigned id, unsigned periodMs);
@@ -138,6 +310,34 @@ public:
     bool PressKey(unsigned vk);
     // The close box.
     bool PressCloseBox();
+    // A mouse message at a client point (pixels) with MK_ flags, posted, so that filters see it
+    // first. Refused when the window cannot take input, or the point is outside the client and
+    // the window has no capture. While another window has the capture, it gets the message.
+    bool MouseAction(unsigned msg, CPoint client, unsigned flags = 0);
+    // A key with its modifiers (FSHIFT, FCONTROL, FALT), posted. Shift+F10 and the menu key ask
+    // for the context menu at (-1, -1).
+    bool KeyAction(unsigned vk, unsigned modifiers = 0);
+    // The user sizes the window: WM_SIZE with the new client size (a windowed binding also says
+    // when the window system maximised it).
+    bool Resize(int cx, int cy, unsigned type = SIZE_RESTORED);
+    // To the whole screen (WM_SIZE SIZE_MAXIMIZED), to an icon (SIZE_MINIMIZED, 0 x 0), and back
+    // to the size before (SIZE_RESTORED).
+    bool Maximize();
+    bool Minimize();
+    bool Restore();
+    // The user moves the window: WM_MOVE with its new place.
+    bool Move(int x, int y);
+    // A scroll-bar action: WM_HSCROLL or WM_VSCROLL with the code and the bar's position; refused
+    // while the bar is hidden.
+    bool Scroll(int bar, unsigned code);
+    // A menu item of this window's menu: its pop-up opens first (its update handlers run), then
+    // the command is posted. A tool-bar button: its update handler runs, then the command.
+    // Refused when the command is disabled or missing.
+    bool ChooseMenuItem(int id);
+    bool ClickToolButton(int id);
+    // The window becomes the active one (WM_ACTIVATE to it, WA_INACTIVE to the one before).
+    void SetActiveWindow();
+    static CWnd* GetActiveWindow();
 
     // ---- Modal loop (see PumpMessages): runs until EndModalLoop and returns its result. When no
     // message is waiting it waits for the next timer; when there is none, nothing can ever happen
@@ -153,16 +353,43 @@ protected:
     void CreateWindowObject(CWnd* parent, int id, const std::string& text, const Rect& rect, unsigned style,
                             bool popup = false);
 
+    // The default runs menu and tool-bar commands (code 0) through the chain.
     virtual bool OnCommand(int id, unsigned code);
     virtual void OnTimer(unsigned id) { (void)id; }
+    virtual void OnPaint(CDC& dc) { (void)dc; }
+    virtual void OnSize(unsigned type, int cx, int cy) { (void)type, (void)cx, (void)cy; }
+    virtual void OnMove(int x, int y) { (void)x, (void)y; }
+    virtual void OnShowWindow(bool show) { (void)show; }
+    virtual void OnActivate(unsigned state, CWnd* other) { (void)state, (void)other; }
+    virtual void OnLButtonDown(unsigned flags, CPoint point) { (void)flags, (void)point; }
+    virtual void OnLButtonUp(unsigned flags, CPoint point) { (void)flags, (void)point; }
+    virtual void OnLButtonDblClk(unsigned flags, CPoint point) { (void)flags, (void)point; }
+    virtual void OnRButtonDown(unsigned flags, CPoint point) { (void)flags, (void)point; }
+    // The default asks for the context menu at the screen point.
+    virtual void OnRButtonUp(unsigned flags, CPoint point);
+    virtual void OnRButtonDblClk(unsigned flags, CPoint point) { (void)flags, (void)point; }
+    virtual void OnMouseMove(unsigned flags, CPoint point) { (void)flags, (void)point; }
+    virtual void OnCaptureChanged(CWnd* taker) { (void)taker; }
+    // The default: Shift+F10 and the menu key ask for the context menu; a control passes other
+    // keys to the window around it.
+    virtual void OnKeyDown(unsigned vk, unsigned modifiers);
+    // The default passes the request to the parent.
+    virtual void OnContextMenu(CWnd* wnd, CPoint screen);
+    virtual void OnHScroll(unsigned code, int pos) { (void)code, (void)pos; }
+    virtual void OnVScroll(unsigned code, int pos) { (void)code, (void)pos; }
     virtual void OnClose() { DestroyWindow(); }
     virtual std::int64_t OnMessage(unsigned msg, std::uint64_t wParam, std::int64_t lParam);
     void PrepareModalLoop() { m_modalEnded = false; }
     // Runs the first waiting modal script (PushModalScript) on this window, if any.
     void RunModalScript();
     bool IsModalLoopEnded() const { return m_modalEnded; }
+    // The first WM_SIZE of a window being made (SIZE_RESTORED, its client size).
+    void SendFirstSize();
 
 private:
+    void SendSize(unsigned type);
+    ScrollBarState& Bar(int bar) { return bar == SB_VERT ? m_scroll[1] : m_scroll[0]; }
+    const ScrollBarState& Bar(int bar) const { return bar == SB_VERT ? m_scroll[1] : m_scroll[0]; }
     HWND m_hwnd = 0;
     CWnd* m_parent = nullptr;
     HWND m_owner = 0;
@@ -176,6 +403,18 @@ private:
     std::vector<CWnd*> m_childList;              // every child, in creation order
     bool m_inModal = false, m_modalEnded = false;
     int m_modalResult = 0;
+    bool m_invalid = false, m_zoomed = false, m_iconic = false;
+    CRect m_invalidRect;
+    Rect m_restoreRect;
+    ScrollBarState m_scroll[2];
+    std::unique_ptr<CImageDC> m_picture;
+    // The menu and the tool bars (platform/ui/WindowBars.cpp): made when first asked for.
+    struct Bars;
+    struct BarsDeleter {
+        void operator()(Bars* bars) const;
+    };
+    std::unique_ptr<Bars, BarsDeleter> m_bars;
+    Bars& GetBars();
 };
 
 // A frame window: a top-level window with a caption that hosts a modeless sheet or other windows.
@@ -196,13 +435,6 @@ bool PumpMessages();
 void PushModalScript(std::function<void(CWnd&)> script);
 void ClearModalScripts();
 
-// A posted message as the thread's queue holds it.
-struct MSG {
-    HWND hwnd = 0;
-    unsigned message = 0;
-    std::uint64_t wParam = 0;
-    std::int64_t lParam = 0;
-};
 // The thread's message filter: offered every posted message before its window gets it; true
 // keeps the message from the window (an application's accelerators, a splash that closes at the
 // first key). Returns the previous filter.
@@ -211,6 +443,17 @@ MessageFilter SetMessageFilter(MessageFilter filter);
 
 // Posted messages waiting (for tests and for the loops).
 size_t PendingMessageCount();
+
+// The thread's capture ends (WM_CAPTURECHANGED to the window that had it).
+void ReleaseCapture();
+
+// The cursor shown: a standard one (IDC_) or a cursor resource's id; the previous. A binding
+// shows it over the window under the pointer.
+HCURSOR SetCursor(HCURSOR cursor);
+HCURSOR GetCursor();
+
+// Every top-level window's idle update of its bars (OnIdleUpdateCmdUI).
+void IdleUpdateWindows();
 
 // The platform's help by context number: headless the requests are recorded in order; a windowed
 // binding also shows them (its host's ShowHelp).

@@ -8,6 +8,7 @@
 namespace vx {
 
 class CWnd;
+struct MenuItem;
 
 class CWindowHost {
 public:
@@ -23,6 +24,19 @@ public:
     virtual void SetWaitCursor(bool busy) = 0;
     // The help of a context number was asked for.
     virtual void ShowHelp(unsigned context) { (void)context; }
+    // A window was marked for painting: the binding repaints what it shows of it (its paint
+    // event calls CWnd::Paint) and ignores windows it does not show.
+    virtual void Repaint(CWnd& wnd) { (void)wnd; }
+    // The thread's cursor changed (a standard IDC_ one or a cursor resource's id).
+    virtual void ShowCursor(int cursor) { (void)cursor; }
+    // A scroll bar's state or visibility changed (SB_HORZ or SB_VERT).
+    virtual void ScrollBarChanged(CWnd& wnd, int bar) { (void)wnd, (void)bar; }
+    // A context menu at a screen point: the command chosen, 0 when the user cancelled, -1 when
+    // the binding leaves the choice to the headless handler (platform/ui/Menu.h).
+    virtual int TrackPopupMenu(CWnd& owner, const MenuItem& popup, int x, int y) {
+        (void)owner, (void)popup, (void)x, (void)y;
+        return -1;
+    }
 };
 
 // Installs the thread's host (null: headless again); the previous one.

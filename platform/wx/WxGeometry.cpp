@@ -62,6 +62,22 @@ std::vector<std::string> CheckGeometry(const CWxHost& host, const CWnd& containe
         if ((shortened || cut) && !tipWhole)
             faults.push_back(Format("%s: the text of control %d is cut without its tooltip", name.c_str(), c.id));
     }
+    // A window with its own frame: the menu bar shows the object's pop-ups, and each tool bar
+    // lies inside the client, at least as tall as it needs, with no control beneath it.
+    const ShownBars bars = host.Bars(container);
+    if (!bars.framed) return faults;
+    if (bars.menuTitles != bars.objectTitles)
+        faults.push_back(Format("%s: the menu bar does not show the window's menu", name.c_str()));
+    for (size_t i = 0; i < bars.toolBars.size(); ++i) {
+        const Rect& r = bars.toolBars[i];
+        if (!Inside(r, box)) faults.push_back(Format("%s: tool bar %zu lies outside the window", name.c_str(), i + 1));
+        if (r.cy < bars.bestHeights[i])
+            faults.push_back(Format("%s: tool bar %zu is %d px tall, shorter than its natural %d px", name.c_str(),
+                                    i + 1, r.cy, bars.bestHeights[i]));
+        for (const ShownControl& c : shown)
+            if (c.visible && Overlap(c.rect, r))
+                faults.push_back(Format("%s: control %d lies under tool bar %zu", name.c_str(), c.id, i + 1));
+    }
     return faults;
 }
 

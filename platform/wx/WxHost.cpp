@@ -18,17 +18,21 @@
 #include <cmath>
 #include <optional>
 
+#include <cairo.h>
 #include <wx/artprov.h>
 #include <wx/choicdlg.h>
 #include <wx/combobox.h>
 #include <wx/dcclient.h>
+#include <wx/dcgraph.h>
 #include <wx/evtloop.h>
 #include <wx/filedlg.h>
 #include <wx/gauge.h>
+#include <wx/graphics.h>
 #include <wx/msgdlg.h>
 #include <wx/notebook.h>
 #include <wx/spinctrl.h>
 #include <wx/statbmp.h>
+#include <wx/toolbar.h>
 #include <wx/weakref.h>
 #include <wx/wx.h>
 
@@ -36,6 +40,8 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/PropertySheet.h"
+#include "platform/ui/ResourceModule.h"
+#include "platform/wx/WxCommands.h"
 #include "platform/wx/WxShell.h"
 
 namespace vx::wx {
@@ -95,6 +101,8 @@ wxWindow* MakeCombo(wxWindow* p, unsigned cs) {
     return new wxChoice(p, wxID_ANY);
 }
 wxWindow* MakeProgress(wxWindow* p, unsigned) { return new wxGauge(p, wxID_ANY, 100); }
+// A bitmap static: its picture comes with the first sync.
+wxWindow* MakeBitmap(wxWindow* p, unsigned) { return new wxStaticBitmap(p, wxID_ANY, wxBitmap(1, 1)); }
 
 struct Mapping {
     CtlKind kind;
@@ -109,7 +117,7 @@ constexpr Mapping kMapping[] = {
     {CtlKind::Static, MakeStatic, Natural::Best},     {CtlKind::Icon, MakeIcon, Natural::Template},
     {CtlKind::Edit, MakeEdit, Natural::Best},         {CtlKind::ListBox, MakeList, Natural::Template},
     {CtlKind::ComboBox, MakeCombo, Natural::Best},    {CtlKind::UpDown, nullptr, Natural::Best},
-    {CtlKind::Progress, MakeProgress, Natural::Best},
+    {CtlKind::Progress, MakeProgress, Natural::Best}, {CtlKind::Bitmap, MakeBitmap, Natural::Template},
 };
 
 const Mapping& MappingOf(CtlKind kind) { return kMapping[static_cast<size_t>(kind)]; }
@@ -162,6 +170,7 @@ struct Item {
     int natural = 0;
     Rect rect;
     std::string label;  // the whole text last shown
+    int bitmap = 0;     // the bitmap resource shown
 };
 
 struct Container {
@@ -193,6 +202,9 @@ private:
     void SyncItem(Item& it);
     void FitLabel(Item& it, const std::string& text);
     void Bind(Item& it);
+    // A window with a menu bar, tool bars and its own painting: its frame's events.
+    void BindWindowEvents();
+    void SyncWindow(CWnd& root);
 
     CWxHost& m_host;
     HWND m_hwnd;
@@ -210,11 +222,42 @@ private:
     };
     std::vector<Book> m_books;
     bool m_isDialog = false;
+
+public:
+    // ---- A window that has a menu (a wxFrame with a wxMenuBar), tool bars and paints.
+    bool Paints() const { return m_frame != nullptr; }
+    wxWindow* Panel() const { return m_panel; }
+    CWxCommands& Commands() { return m_cmds; }
+    void ShowScrollBar(CWnd& wnd, int bar);
+    ShownBars Bars() const;
+    void ShowCursor(const wxCursor& cursor) {
+        if (m_frame) m_panel->SetCursor(cursor);
+    }
+
+private:
+    wxFrame* m_frame = nullptr;
+    CWxCommands m_cmds;
+    std::vector<wxToolBar*> m_toolBars;
+    bool m_refresh = false;  // the picture may have changed: show it again once the queue is empty
+    // Handlers that use this view hold it; its wx windows may outlive it until wx is idle.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 CWxView::CWxView(CWxHost& host, CWnd& wnd, wxWindow* ownerTop) : m_host(host), m_hwnd(wnd.GetSafeHwnd()) {
     const std::string caption = wnd.GetWindowText();
-    if (dynamic_cast<CFrameWnd*>(&wnd)) {
+    auto* asDialog = dynamic_cast<CDialog*>(&wnd);
+    if (asDialog && asDialog->GetTemplate().menuId != 0) {
+        // A dialog has no menu bar: a window whose template names a menu is a frame, sized by
+        // the user only when its template is resizable.
+        long style = wxDEFAULT_FRAME_STYLE;
+        if (!(asDialog->GetTemplate().style & DS_RESIZABLE)) style &= ~(wxRESIZE_BORDER | wxMAXIMIZE_BOX);
+        m_frame = new wxFrame(ownerTop, wxID_ANY, W(caption), wxDefaultPosition, wxDefaultSize, style);
+        m_top = m_frame;
+        m_panel = new wxPanel(m_frame, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                              wxHSCROLL | wxVSCROLL | wxFULL_REPAINT_ON_RESIZE | wxWANTS_CHARS);
+        m_panel->SetBackgroundStyle(wxBG_STYLE_PAINT);
+        m_cmds.SyncMenuBar(*m_frame, wnd, true);
+    } else if (dynamic_cast<CFrameWnd*>(&wnd)) {
         auto* f = new wxFrame(ownerTop, wxID_ANY, W(caption));
         m_top = f;
         m_panel = new wxPanel(f);
@@ -247,11 +290,13 @@ CWxView::CWxView(CWxHost& host, CWnd& wnd, wxWindow* ownerTop) : m_host(host), m
         m_containers.push_back(Container{m_hwnd, m_panel, {}, {}, false});
         Populate(m_containers.back(), *dlg);
     }
+    if (m_frame) BindWindowEvents();
     Sync();
     Relayout();
 }
 
 CWxView::~CWxView() {
+    *m_alive = false;
     // Destroyed when wx is idle: this may run inside one of the window's own events.
     if (m_top) {
         m_top->Hide();
@@ -621,6 +666,18 @@ void CWxView::SyncItem(Item& it) {
         }
         break;
     }
+    case CtlKind::Bitmap:
+        if (const int id = static_cast<CStatic*>(obj)->GetBitmap(); id != it.bitmap) {
+            it.bitmap = id;
+            static_cast<wxStaticBitmap*>(it.widget)->SetBitmap(BitmapOf(*LoadBitmap(id)));
+        }
+        break;
+    case CtlKind::PushButton:
+        if (const int id = static_cast<CButton*>(obj)->GetBitmap(); id != it.bitmap) {
+            it.bitmap = id;
+            if (auto* b = dynamic_cast<wxButton*>(it.widget)) b->SetBitmap(BitmapOf(*LoadBitmap(id)));
+        }
+        break;
     case CtlKind::Progress: {
         auto* p = static_cast<CProgressCtrl*>(obj);
         auto* g = static_cast<wxGauge*>(it.widget);
@@ -702,10 +759,201 @@ void CWxView::Sync() {
     if (grown && !m_isDialog) Relayout();
     for (Container& c : m_containers)
         for (Item& it : c.items) SyncItem(it);
+    if (m_frame) SyncWindow(*root);
     const std::string caption = root->GetWindowText();
     if (U(m_top->GetTitle()) != caption) m_top->SetTitle(W(caption));
     if (m_top->IsThisEnabled() != root->IsWindowEnabled()) m_top->Enable(root->IsWindowEnabled());
     if (m_top->IsShown() != root->IsWindowVisible()) m_top->Show(root->IsWindowVisible());
+}
+
+// ---- A window that paints, with its menu bar and tool bars
+
+namespace {
+
+// Mouse events as the layer's messages, with the MK_ flags of the buttons and keys held.
+unsigned MouseFlags(const wxMouseEvent& e) {
+    unsigned flags = 0;
+    if (e.LeftIsDown()) flags |= MK_LBUTTON;
+    if (e.RightIsDown()) flags |= MK_RBUTTON;
+    if (e.ShiftDown()) flags |= MK_SHIFT;
+    if (e.ControlDown()) flags |= MK_CONTROL;
+    return flags;
+}
+
+// The scroll events of a window's own bars as SB_ codes.
+unsigned ScrollCode(wxEventType t) {
+    if (t == wxEVT_SCROLLWIN_LINEUP) return SB_LINEUP;
+    if (t == wxEVT_SCROLLWIN_LINEDOWN) return SB_LINEDOWN;
+    if (t == wxEVT_SCROLLWIN_PAGEUP) return SB_PAGEUP;
+    if (t == wxEVT_SCROLLWIN_PAGEDOWN) return SB_PAGEDOWN;
+    if (t == wxEVT_SCROLLWIN_TOP) return SB_TOP;
+    if (t == wxEVT_SCROLLWIN_BOTTOM) return SB_BOTTOM;
+    if (t == wxEVT_SCROLLWIN_THUMBTRACK) return SB_THUMBTRACK;
+    return SB_THUMBPOSITION;
+}
+
+}  // namespace
+
+void CWxView::BindWindowEvents() {
+    const std::shared_ptr<bool> alive = m_alive;
+    CWxHost* host = &m_host;
+    const HWND hwnd = m_hwnd;
+    wxWindow* panel = m_panel;
+    // The paint draws the window's picture when it is marked, then shows the picture through the
+    // window's own Cairo context: what the window drew outside a paint (a rubber band) shows too.
+    panel->Bind(wxEVT_PAINT, [panel, hwnd](wxPaintEvent&) {
+        wxPaintDC pdc(panel);
+        CWnd* w = CWnd::FromHandle(hwnd);
+        wxGCDC gdc(pdc);
+        wxGraphicsContext* gc = gdc.GetGraphicsContext();
+        auto* cr = gc ? static_cast<cairo_t*>(gc->GetNativeContext()) : nullptr;
+        CImageDC* picture = w ? w->GetDC() : nullptr;
+        if (!picture || !cr) return;
+        if (w->IsInvalid()) w->Paint(*picture);
+        const wxSize s = panel->GetClientSize();
+        CContextDC dc(cr, s.x, s.y);
+        dc.BitBlt(0, 0, s.x, s.y, picture, 0, 0);
+    });
+    panel->Bind(wxEVT_SIZE, [this, alive, host, hwnd](wxSizeEvent& e) {
+        e.Skip();
+        if (!*alive) return;
+        const wxSize s = m_panel->GetClientSize();
+        const unsigned type = m_top && m_top->IsMaximized() ? SIZE_MAXIMIZED : SIZE_RESTORED;
+        Act(host, hwnd, [s, type](CWnd& w) {
+            if (w.GetWindowRect().cx != s.x || w.GetWindowRect().cy != s.y || w.IsZoomed() != (type == SIZE_MAXIMIZED))
+                w.Resize(s.x, s.y, type);
+        });
+    });
+    m_top->Bind(wxEVT_MOVE, [host, hwnd](wxMoveEvent& e) {
+        const wxPoint p = e.GetPosition();
+        Act(host, hwnd, [p](CWnd& w) {
+            if (w.GetWindowRect().x != p.x || w.GetWindowRect().y != p.y) w.Move(p.x, p.y);
+        });
+        e.Skip();
+    });
+    m_top->Bind(wxEVT_ACTIVATE, [host, hwnd](wxActivateEvent& e) {
+        if (e.GetActive()) Act(host, hwnd, [](CWnd& w) { w.SetActiveWindow(); });
+        e.Skip();
+    });
+    auto mouse = [this, alive, host, hwnd](unsigned msg) {
+        return [this, alive, host, hwnd, msg](wxMouseEvent& e) {
+            if (!*alive) return;
+            const CPoint p(e.GetX(), e.GetY());
+            const unsigned flags = MouseFlags(e);
+            Act(host, hwnd, [msg, p, flags](CWnd& w) { w.MouseAction(msg, p, flags); });
+            m_refresh = true;
+            // The right button's release asks for the context menu itself (WM_CONTEXTMENU):
+            // wx must not ask again.
+            if (msg != WM_RBUTTONUP) e.Skip();
+        };
+    };
+    panel->Bind(wxEVT_LEFT_DOWN, mouse(WM_LBUTTONDOWN));
+    panel->Bind(wxEVT_LEFT_UP, mouse(WM_LBUTTONUP));
+    panel->Bind(wxEVT_LEFT_DCLICK, mouse(WM_LBUTTONDBLCLK));
+    panel->Bind(wxEVT_RIGHT_DOWN, mouse(WM_RBUTTONDOWN));
+    panel->Bind(wxEVT_RIGHT_UP, mouse(WM_RBUTTONUP));
+    panel->Bind(wxEVT_RIGHT_DCLICK, mouse(WM_RBUTTONDBLCLK));
+    panel->Bind(wxEVT_MOTION, mouse(WM_MOUSEMOVE));
+    panel->Bind(wxEVT_MOUSE_CAPTURE_LOST, [host](wxMouseCaptureLostEvent&) {
+        ReleaseCapture();
+        host->SyncAll();
+    });
+    // The menu key and Shift+F10 ask for the context menu without a point.
+    panel->Bind(wxEVT_CONTEXT_MENU, [host, hwnd](wxContextMenuEvent& e) {
+        if (e.GetPosition() == wxDefaultPosition) Act(host, hwnd, [](CWnd& w) { w.KeyAction(VK_APPS); });
+    });
+    auto scroll = [host, hwnd](wxScrollWinEvent& e) {
+        const int bar = e.GetOrientation() == wxVERTICAL ? SB_VERT : SB_HORZ;
+        const unsigned code = ScrollCode(e.GetEventType());
+        Act(host, hwnd, [bar, code](CWnd& w) { w.Scroll(bar, code); });
+    };
+    panel->Bind(wxEVT_SCROLLWIN_TOP, scroll);
+    panel->Bind(wxEVT_SCROLLWIN_BOTTOM, scroll);
+    panel->Bind(wxEVT_SCROLLWIN_LINEUP, scroll);
+    panel->Bind(wxEVT_SCROLLWIN_LINEDOWN, scroll);
+    panel->Bind(wxEVT_SCROLLWIN_PAGEUP, scroll);
+    panel->Bind(wxEVT_SCROLLWIN_PAGEDOWN, scroll);
+    panel->Bind(wxEVT_SCROLLWIN_THUMBTRACK, scroll);
+    panel->Bind(wxEVT_SCROLLWIN_THUMBRELEASE, scroll);
+    // Menu choices and tool clicks come as one event kind; the source tells them apart.
+    m_frame->Bind(wxEVT_MENU, [this, alive, host, hwnd](wxCommandEvent& e) {
+        const int id = *alive ? m_cmds.CommandOf(e.GetId()) : 0;
+        if (id == 0) {
+            e.Skip();
+            return;
+        }
+        const bool tool = std::find(m_toolBars.begin(), m_toolBars.end(), e.GetEventObject()) != m_toolBars.end();
+        Act(host, hwnd, [id, tool](CWnd& w) { tool ? w.ClickToolButton(id) : w.ChooseMenuItem(id); });
+    });
+    m_frame->Bind(wxEVT_MENU_OPEN, [this, alive, hwnd](wxMenuEvent& e) {
+        if (CWnd* w = *alive ? CWnd::FromHandle(hwnd) : nullptr; w && e.GetMenu()) m_cmds.OnMenuOpen(*w, e.GetMenu());
+        e.Skip();
+    });
+    // The tool bars the window made before it was shown, at the places its object gives them.
+    if (CWnd* w = CWnd::FromHandle(hwnd)) {
+        for (CToolBar* bar : w->GetToolBars()) {
+            auto* tb = new wxToolBar(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                     wxTB_HORIZONTAL | wxTB_FLAT | wxTB_NODIVIDER);
+            tb->SetToolBitmapSize(wxSize(kToolImageWidth, kToolImageHeight));
+            const int strip = bar->GetBitmapStrip();
+            m_cmds.FillToolBar(*tb, *bar,
+                               [strip](const ToolButton& b) { return BitmapOf(*LoadToolImage(strip, b.image)); });
+            bar->SetBarHeight(std::max(kToolBarHeight, tb->GetBestSize().y));
+            m_toolBars.push_back(tb);
+        }
+        w->RepositionBars();
+    }
+}
+
+void CWxView::SyncWindow(CWnd& root) {
+    m_cmds.SyncMenuBar(*m_frame, root);
+    root.OnIdleUpdateCmdUI();
+    const std::vector<CToolBar*> bars = root.GetToolBars();
+    for (size_t i = 0; i < bars.size() && i < m_toolBars.size(); ++i) {
+        wxToolBar* tb = m_toolBars[i];
+        m_cmds.SyncToolBar(*tb, *bars[i]);
+        const bool shown = bars[i]->IsWindowVisible();
+        if (tb->IsShown() != shown) tb->Show(shown);
+        const Rect r = bars[i]->GetWindowRect();
+        if (tb->GetRect() != wxRect(r.x, r.y, r.cx, r.cy)) tb->SetSize(r.x, r.y, r.cx, r.cy);
+    }
+    // The capture: the object's decides.
+    const bool captured = CWnd::GetCapture() == &root;
+    if (captured && !m_panel->HasCapture()) m_panel->CaptureMouse();
+    if (!captured && m_panel->HasCapture()) m_panel->ReleaseMouse();
+    if (root.IsZoomed() && !m_top->IsMaximized() && m_top->IsShown()) m_top->Maximize();
+    if (m_refresh && PendingMessageCount() == 0) {
+        m_refresh = false;
+        m_panel->Refresh(false);
+    }
+}
+
+ShownBars CWxView::Bars() const {
+    ShownBars out;
+    CWnd* root = CWnd::FromHandle(m_hwnd);
+    if (!m_frame || !root) return out;
+    out.framed = true;
+    if (const wxMenuBar* bar = m_frame->GetMenuBar())
+        for (size_t i = 0; i < bar->GetMenuCount(); ++i) out.menuTitles.push_back(U(bar->GetMenuLabelText(i)));
+    for (const MenuItem& it : root->GetMenu().Items())
+        if (it.popup) out.objectTitles.push_back(U(wxControl::RemoveMnemonics(W(it.caption))));
+    for (wxToolBar* tb : m_toolBars) {
+        if (!tb->IsShown()) continue;
+        const wxRect r = tb->GetRect();
+        out.toolBars.push_back(Rect{r.x, r.y, r.width, r.height});
+        out.bestHeights.push_back(tb->GetBestSize().y);
+    }
+    return out;
+}
+
+void CWxView::ShowScrollBar(CWnd& wnd, int bar) {
+    if (!m_frame) return;
+    const ScrollBarState s = wnd.GetScrollBarState(bar);
+    const int orient = bar == SB_VERT ? wxVERTICAL : wxHORIZONTAL;
+    if (s.visible)
+        m_panel->SetScrollbar(orient, s.pos - s.min, std::max(s.page, 1), s.max - s.min + std::max(s.page, 1));
+    else
+        m_panel->SetScrollbar(orient, 0, 0, 0);
 }
 
 // ---- Host
@@ -826,6 +1074,51 @@ void CWxHost::SyncAll() {
     m_syncing = false;
 }
 
+void CWxHost::Repaint(CWnd& wnd) {
+    for (const auto& v : m_views)
+        if (v->Hwnd() == wnd.GetSafeHwnd() && v->Paints()) v->Panel()->Refresh(false);
+}
+
+void CWxHost::ShowCursor(int cursor) {
+    wxCursor c;
+    switch (cursor) {
+    case IDC_ARROW: c = wxCursor(wxCURSOR_ARROW); break;
+    case IDC_IBEAM: c = wxCursor(wxCURSOR_IBEAM); break;
+    case IDC_WAIT: c = wxCursor(wxCURSOR_WAIT); break;
+    case IDC_CROSS: c = wxCursor(wxCURSOR_CROSS); break;
+    default:
+        // A cursor resource: its picture, white as transparent.
+        if (const CursorResource* r = FindCursorResource(cursor)) {
+            CImageDC picture(32, 32);
+            if (r->paint) r->paint(picture, 32, 32);
+            wxImage image = BitmapOf(picture).ConvertToImage();
+            image.SetMaskColour(255, 255, 255);
+            image.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_X, r->hotX);
+            image.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_Y, r->hotY);
+            c = wxCursor(image);
+        } else {
+            c = wxCursor(wxCURSOR_ARROW);
+        }
+        break;
+    }
+    for (const auto& v : m_views) v->ShowCursor(c);
+}
+
+void CWxHost::ScrollBarChanged(CWnd& wnd, int bar) {
+    for (const auto& v : m_views)
+        if (v->Hwnd() == wnd.GetSafeHwnd()) v->ShowScrollBar(wnd, bar);
+}
+
+int CWxHost::TrackPopupMenu(CWnd& owner, const MenuItem& popup, int x, int y) {
+    for (const auto& v : m_views) {
+        if (v->Hwnd() != owner.GetTopLevel()->GetSafeHwnd() || !v->Paints()) continue;
+        CPoint p(x, y);
+        owner.ScreenToClient(p);
+        return v->Commands().PopupMenu(*v->Panel(), popup, p.x, p.y);
+    }
+    return -1;
+}
+
 wxTopLevelWindow* CWxHost::TopOf(const CWnd& wnd) const {
     for (const CWnd* w = &wnd; w; w = w->GetParent()) {
         for (const auto& v : m_views)
@@ -856,6 +1149,18 @@ std::vector<ShownControl> CWxHost::Shown(const CWnd& container) const {
         }
     }
     return out;
+}
+
+wxWindow* CWxHost::ClientOf(const CWnd& wnd) const {
+    for (const auto& v : m_views)
+        if (v->Hwnd() == wnd.GetSafeHwnd() && v->Paints()) return v->Panel();
+    return nullptr;
+}
+
+ShownBars CWxHost::Bars(const CWnd& wnd) const {
+    for (const auto& v : m_views)
+        if (v->Hwnd() == wnd.GetSafeHwnd()) return v->Bars();
+    return ShownBars{};
 }
 
 Rect CWxHost::ContainerRect(const CWnd& container) const {

@@ -8,6 +8,11 @@
 // (platform/ui/HeightRule.h); a text wider than its control is shortened with an ellipsis and shown
 // whole in a tooltip.
 //
+// A dialog whose template names a menu shows as a wxFrame with a wxMenuBar and its tool bars as
+// wxToolBars at the top of its client; it paints its picture (CWnd::GetDC) through the window's
+// own Cairo context, and takes the mouse, the capture, cursors, sizes, moves, activation, its
+// scroll bars and context menus from wx.
+//
 // One CWxHost per program (made after wxWidgets is initialised, on the user-interface thread). It
 // owns one view per top-level window; a view never outlives its object's window. Nothing here is
 // linked by the class library or by vexa-batch.
@@ -45,6 +50,15 @@ struct ShownControl {
     bool visible = false;
 };
 
+// The bars of a window that has its own frame, for the geometry check: the menu bar's titles and
+// the object's, and each tool bar's rectangle in the client with its best height.
+struct ShownBars {
+    bool framed = false;
+    std::vector<std::string> menuTitles, objectTitles;
+    std::vector<Rect> toolBars;
+    std::vector<int> bestHeights;
+};
+
 class CWxHost final : public CWindowHost {
 public:
     // Installs itself as the thread's window host and message sink.
@@ -60,6 +74,11 @@ public:
     void SetWaitCursor(bool busy) override;
     // "Help topic %i is not available.": the help file lies outside the system.
     void ShowHelp(unsigned context) override;
+    void Repaint(CWnd& wnd) override;
+    void ShowCursor(int cursor) override;
+    void ScrollBarChanged(CWnd& wnd, int bar) override;
+    // A context menu of a window that has its own frame, as a wx pop-up; -1 for other windows.
+    int TrackPopupMenu(CWnd& owner, const MenuItem& popup, int x, int y) override;
 
     // ---- Views
     // Brings every widget up to its object's state (after an event, a pump, a tick).
@@ -72,6 +91,10 @@ public:
     std::vector<ShownControl> Shown(const CWnd& container) const;
     // The client size of the container's panel (a dialog's, or a page's inside its notebook).
     Rect ContainerRect(const CWnd& container) const;
+    ShownBars Bars(const CWnd& wnd) const;
+    // The client window of a window that has its own frame (where it paints and takes the
+    // mouse); null for other windows.
+    wxWindow* ClientOf(const CWnd& wnd) const;
 
     // The message sink's boxes as modal wx message dialogs.
     static int ShowBox(const std::string& text, const std::string& caption, unsigned style);

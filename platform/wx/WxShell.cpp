@@ -25,6 +25,7 @@
 #include "platform/DrawCairoDC.h"
 #include "platform/Format.h"
 #include "platform/ui/App.h"
+#include "platform/wx/WxCommands.h"
 
 namespace vx::wx {
 
@@ -73,24 +74,11 @@ unsigned VkOf(int key) {
     return 0;
 }
 
-// What makes a pop-up's wx items out of date: its ids, pop-ups and check marks in order.
-std::vector<long> Signature(const std::vector<MenuItem>& items) {
-    std::vector<long> s;
-    for (const MenuItem& it : items) s.push_back(it.popup ? -1L : (it.check ? -2L - it.id : it.id));
-    return s;
-}
-
 struct Child {
     HWND frame = 0, view = 0;
     wxWeakRef<wxMDIChildFrame> wxFrame_;
     wxWindow* canvas = nullptr;
     wxRect scroll;  // the scroll bars last set: position (x, y) and range (width, height)
-};
-
-struct Popup {
-    wxMenu* menu = nullptr;
-    std::vector<size_t> path;  // indices from the menu bar down
-    std::vector<long> signature;
 };
 
 class CWxMainView final : public CWxShellView {
@@ -118,13 +106,8 @@ public:
 
 private:
     CMDIFrameWnd* Frame() const { return dynamic_cast<CMDIFrameWnd*>(CWnd::FromHandle(m_hwnd)); }
-    // wx takes item ids below 0x7FFF and keeps some for its stock items; the commands get ids of
-    // their own from wxID_HIGHEST on, one per command, both ways.
-    int WxId(int command);
-    int CommandOf(int wxId) const;
-    void BuildMenuBar(CMDIFrameWnd& f);
-    void Fill(wxMenu* menu, const std::vector<MenuItem>& items, const std::vector<size_t>& path);
-    void OnMenuOpen(wxMenu* menu);
+    int WxId(int command) { return m_cmds.WxId(command); }
+    int CommandOf(int wxId) const { return m_cmds.CommandOf(wxId); }
     void SyncChildren(CMDIFrameWnd& f);
     void AddChild(CMDIChildWnd& child);
     void RunScript();
@@ -136,24 +119,10 @@ private:
     wxWeakRef<wxMDIParentFrame> m_top;
     wxToolBar* m_toolBar = nullptr;
     wxStatusBar* m_statusBar = nullptr;
-    int m_menuId = -1;
-    std::vector<Popup> m_popups;
+    CWxCommands m_cmds;
     std::vector<Child> m_children;
-    std::vector<int> m_commands;  // by wx id - wxID_HIGHEST - 1
     bool m_scriptDone = false;
 };
-
-int CWxMainView::WxId(int command) {
-    for (size_t i = 0; i < m_commands.size(); ++i)
-        if (m_commands[i] == command) return wxID_HIGHEST + 1 + static_cast<int>(i);
-    m_commands.push_back(command);
-    return wxID_HIGHEST + static_cast<int>(m_commands.size());
-}
-
-int CWxMainView::CommandOf(int wxId) const {
-    const int i = wxId - wxID_HIGHEST - 1;
-    return i >= 0 && i < static_cast<int>(m_commands.size()) ? m_commands[static_cast<size_t>(i)] : 0;
-}
 
 CWxMainView::CWxMainView(SyncFn sync, CMDIFrameWnd& wnd) : m_sync(std::move(sync)), m_hwnd(wnd.GetSafeHwnd()) {
     auto* top = new wxMDIParentFrame(nullptr, wxID_ANY, W(wnd.GetWindowText()), wxDefaultPosition, wxSize(1024, 768));
@@ -163,16 +132,8 @@ CWxMainView::CWxMainView(SyncFn sync, CMDIFrameWnd& wnd) : m_sync(std::move(sync
     const HWND hwnd = m_hwnd;
     if (CToolBar* bar = wnd.GetToolBar()) {
         m_toolBar = top->CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT);
-        for (const ToolButton& b : bar->GetButtons()) {
-            if (b.IsSeparator()) {
-                m_toolBar->AddSeparator();
-                continue;
-            }
-            m_toolBar->AddTool(WxId(b.id), W(b.tip), wxArtProvider::GetBitmap(ArtOf(b.id), wxART_TOOLBAR), W(b.tip),
-                               wxITEM_CHECK);
-            m_toolBar->SetToolLongHelp(WxId(b.id), W(b.flyBy));
-        }
-        m_toolBar->Realize();
+        m_cmds.FillToolBar(*m_toolBar, *bar,
+                           [](const ToolButton& b) { return wxArtProvider::GetBitmap(ArtOf(b.id), wxART_TOOLBAR); });
         m_toolBar->Bind(wxEVT_TOOL_ENTER, [this, alive, h, hwnd](wxCommandEvent& e) {
             if (!*alive) return;
             const int id = e.GetSelection() < 0 ? 0 : CommandOf(e.GetSelection());
@@ -205,87 +166,13 @@ CWxMainView::CWxMainView(SyncFn sync, CMDIFrameWnd& wnd) : m_sync(std::move(sync
         });
     });
     top->Bind(wxEVT_MENU_OPEN, [this, alive](wxMenuEvent& e) {
-        if (*alive && e.GetMenu()) OnMenuOpen(e.GetMenu());
+        if (CMDIFrameWnd* f = *alive && e.GetMenu() ? Frame() : nullptr) m_cmds.OnMenuOpen(*f, e.GetMenu());
         e.Skip();
     });
     top->Bind(wxEVT_CLOSE_WINDOW, [h, hwnd](wxCloseEvent& e) {
         if (e.CanVeto()) e.Veto();
         ActOn<CMDIFrameWnd>(h, hwnd, [](CMDIFrameWnd& f) { f.PressCloseBox(); });
     });
-}
-
-void CWxMainView::Fill(wxMenu* menu, const std::vector<MenuItem>& items, const std::vector<size_t>& path) {
-    std::erase_if(m_popups, [&](const Popup& p) {
-        return p.path.size() > path.size() && std::equal(path.begin(), path.end(), p.path.begin());
-    });
-    while (menu->GetMenuItemCount() > 0) menu->Destroy(menu->FindItemByPosition(0));
-    for (size_t i = 0; i < items.size(); ++i) {
-        const MenuItem& it = items[i];
-        if (it.popup) {
-            auto* sub = new wxMenu;
-            std::vector<size_t> subPath = path;
-            subPath.push_back(i);
-            m_popups.push_back(Popup{sub, subPath, Signature(it.items)});
-            Fill(sub, it.items, subPath);
-            menu->AppendSubMenu(sub, W(it.caption));
-        } else if (it.IsSeparator()) {
-            menu->AppendSeparator();
-        } else {
-            wxMenuItem* item = menu->Append(WxId(it.id), W(it.caption), "", it.check ? wxITEM_CHECK : wxITEM_NORMAL);
-            item->Enable(it.enabled);
-            if (it.check) item->Check(true);
-        }
-    }
-}
-
-void CWxMainView::BuildMenuBar(CMDIFrameWnd& f) {
-    m_menuId = f.GetMenuId();
-    m_popups.clear();
-    auto* bar = new wxMenuBar;
-    const std::vector<MenuItem>& items = f.GetMenu().Items();
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (!items[i].popup) continue;
-        auto* menu = new wxMenu;
-        m_popups.push_back(Popup{menu, {i}, Signature(items[i].items)});
-        Fill(menu, items[i].items, {i});
-        bar->Append(menu, W(items[i].caption));
-    }
-    wxMenuBar* old = m_top->GetMenuBar();
-    m_top->SetMenuBar(bar);
-    delete old;
-}
-
-void CWxMainView::OnMenuOpen(wxMenu* menu) {
-    CMDIFrameWnd* f = Frame();
-    if (!f) return;
-    for (Popup& p : m_popups) {
-        if (p.menu != menu) continue;
-        std::vector<MenuItem>* list = &f->GetMenu().Items();
-        MenuItem* popup = nullptr;
-        for (size_t at : p.path) {
-            if (at >= list->size()) return;
-            popup = &(*list)[at];
-            list = &popup->items;
-        }
-        if (!popup) return;
-        f->OnInitMenuPopup(*popup);
-        const std::vector<long> sig = Signature(popup->items);
-        if (sig != p.signature) {
-            p.signature = sig;
-            const std::vector<size_t> path = p.path;
-            Fill(menu, popup->items, path);
-            return;
-        }
-        for (const MenuItem& it : popup->items) {
-            if (it.popup || it.IsSeparator()) continue;
-            wxMenuItem* item = menu->FindItem(WxId(it.id));
-            if (!item) continue;
-            item->Enable(it.enabled);
-            if (item->IsCheckable()) item->Check(it.check != 0);
-            if (U(item->GetItemLabel()) != it.caption) item->SetItemLabel(W(it.caption));
-        }
-        return;
-    }
 }
 
 void CWxMainView::AddChild(CMDIChildWnd& child) {
@@ -435,15 +322,10 @@ void CWxMainView::SyncChildren(CMDIFrameWnd& f) {
 void CWxMainView::Sync() {
     CMDIFrameWnd* f = Frame();
     if (!f || !m_top) return;
-    if (f->GetMenuId() != m_menuId) BuildMenuBar(*f);
+    m_cmds.SyncMenuBar(*m_top, *f);
     if (U(m_top->GetTitle()) != f->GetWindowText()) m_top->SetTitle(W(f->GetWindowText()));
     if (CToolBar* bar = f->GetToolBar(); bar && m_toolBar) {
-        for (const ToolButton& b : bar->GetButtons()) {
-            if (b.IsSeparator()) continue;
-            const int id = WxId(b.id);
-            if (m_toolBar->GetToolEnabled(id) != b.enabled) m_toolBar->EnableTool(id, b.enabled);
-            if (m_toolBar->GetToolState(id) != (b.check != 0)) m_toolBar->ToggleTool(id, b.check != 0);
-        }
+        m_cmds.SyncToolBar(*m_toolBar, *bar);
         if (m_toolBar->IsShown() != bar->IsWindowVisible()) {
             m_toolBar->Show(bar->IsWindowVisible());
             m_top->SendSizeEvent();

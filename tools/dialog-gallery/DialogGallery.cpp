@@ -5,14 +5,19 @@
 //
 //     dialog-gallery [--check] FOLDER
 //
-// Dialogs run modally, as the programs run them, with lists and combos given a few items; a
-// modal script photographs each (and each page of a sheet of the pages) and ends it. The main
-// window of the application shell's test program (platform/tests/UiTestApp.h) is photographed
-// with one note open, as "note-program.png", and the two programs' main windows as they start,
-// as "frame-program.png" and "design-program.png".
+// The gallery is a table of entries. Every template that a module's registration lists is a
+// bare entry unless a driver claims its id: it runs modally, as the programs run dialogs, with
+// lists and combos given a few items, and a modal script photographs it (and each page of a
+// sheet of the pages) and ends it. A driver opens a real window of a module under a modal script,
+// photographs each state it names and closes it: the application shell's test program
+// (platform/tests/UiTestApp.h) with one note open, "note-program.png", and the tests' drawing
+// window (platform/tests/UiTestWindow.h) as opened and with a zoom frame drawn. The two programs'
+// main windows are photographed as they start, as "frame-program.png" and "design-program.png".
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -26,7 +31,9 @@
 #include "platform/Format.h"
 #include "platform/tests/UiTestApp.h"
 #include "platform/tests/UiTestTemplates.h"
+#include "platform/tests/UiTestWindow.h"
 #include "platform/ui/PropertySheet.h"
+#include "platform/ui/ResourceModule.h"
 #include "platform/wx/WxGeometry.h"
 #include "platform/wx/WxHost.h"
 
@@ -180,6 +187,55 @@ void ShowPrograms(Gallery& g) {
     ShowProgram<CVexaDesignApp>(g, "design program", "design-program.png", [](CVexaDesignApp&) { return true; });
 }
 
+// The tests' drawing window: its menu bar, two tool bars, bitmap and picture, then the same with
+// Zoom Area chosen and a rubber band drawn from (40, 90) to (260, 200).
+void ShowZoomWindow(Gallery& g) {
+    uitest::CZoomWindow wnd;
+    PushModalScript([&](CWnd& w) {
+        g.host.SyncAll();
+        Settle();
+        Check(g, w);
+        Photograph(g, w, "130-zoom-window.png");
+        wnd.ChooseMenuItem(uitest::kIdZoomArea);
+        PumpMessages();
+        wnd.MouseAction(WM_LBUTTONDOWN, CPoint(40, 90), MK_LBUTTON);
+        wnd.MouseAction(WM_MOUSEMOVE, CPoint(260, 200), MK_LBUTTON);
+        PumpMessages();
+        g.host.SyncAll();
+        Settle();
+        Photograph(g, w, "130-zoom-window-band.png");
+        ReleaseCapture();
+        SetCursor(IDC_ARROW);
+        wnd.EndDialog(IDCANCEL);
+    });
+    if (wnd.DoModal() == -1) g.faults.push_back("the zoom window cannot be made");
+}
+
+// The drivers, and the template each claims from its module (0: none).
+struct Driver {
+    int templateId;
+    void (*run)(Gallery& g);
+};
+constexpr Driver kDrivers[] = {{uitest::kZoomTemplate, ShowZoomWindow}, {0, ShowPrograms}};
+
+// Every module's bare templates, each module's under its guard, then its drivers.
+void ShowModule(Gallery& g, const CResourceModule& module, bool withDrivers) {
+    CResourceGuard guard(module);
+    std::vector<const DlgTemplate*> pages;
+    for (const DlgTemplate* t : module.GetTables().templates) {
+        if (std::any_of(std::begin(kDrivers), std::end(kDrivers),
+                        [&](const Driver& d) { return d.templateId == t->id; }))
+            continue;
+        if (t->style & DS_CHILD)
+            pages.push_back(t);
+        else
+            ShowDialog(g, *t);
+    }
+    ShowPages(g, pages);
+    if (withDrivers)
+        for (const Driver& d : kDrivers) d.run(g);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -207,17 +263,8 @@ int main(int argc, char** argv) {
     {
         wx::CWxHost host;
         Gallery g{host, folder, check, {}, {}};
-        std::vector<const DlgTemplate*> all(PlatformTemplates().begin(), PlatformTemplates().end());
-        for (const DlgTemplate* t : uitest::kUiTestTemplates) all.push_back(t);
-        std::vector<const DlgTemplate*> pages;
-        for (const DlgTemplate* t : all) {
-            if (t->style & DS_CHILD)
-                pages.push_back(t);
-            else
-                ShowDialog(g, *t);
-        }
-        ShowPages(g, pages);
-        ShowPrograms(g);
+        ShowModule(g, PlatformResources(), false);
+        ShowModule(g, uitest::UiTestResources(), true);
         for (const std::string& w : g.written) std::printf("%s\n", w.c_str());
         for (const std::string& f : g.faults) std::fprintf(stderr, "%s\n", f.c_str());
         status = g.faults.empty() ? 0 : 1;

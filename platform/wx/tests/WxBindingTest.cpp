@@ -1,7 +1,8 @@
 // The binding under a display (Xvfb): a dialog driven by queued wx events, as the window system
 // delivers what a user does, ends exactly as the same dialog driven headless; the progress dialog
-// lets a queued Cancel through while its owner's window is disabled; and the layer's timers fire
-// inside a modal loop that waits on the window system.
+// lets a queued Cancel through while its owner's window is disabled; the layer's timers fire
+// inside a modal loop that waits on the window system; and a window with a menu shows as a frame
+// with its bars, paints, and takes queued clicks and a context menu as headless.
 #include <gtest/gtest.h>
 
 #include <wx/notebook.h>
@@ -10,6 +11,7 @@
 
 #include "platform/Progress.h"
 #include "platform/tests/UiTestTemplates.h"
+#include "platform/tests/UiTestWindow.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/PropertySheet.h"
 #include "platform/wx/WxGeometry.h"
@@ -292,6 +294,79 @@ TEST_F(WxBinding, ATextTooLongIsShortenedAndShownWholeInItsTooltipAndOverlapsAre
         dlg.EndDialog(IDCANCEL);
     });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
+// Lets the window system deliver what was queued, and the layer dispatch what that posted.
+void Deliver(wx::CWxHost& host) {
+    for (int i = 0; i < 20; ++i) {
+        wxYield();
+        wxTheApp->ProcessPendingEvents();
+        PumpMessages();
+        host.SyncAll();
+        wxMilliSleep(5);
+    }
+}
+
+void QueueMouse(wxWindow* w, wxEventType type, int x, int y) {
+    wxMouseEvent e(type);
+    e.SetPosition(wxPoint(x, y));
+    e.SetEventObject(w);
+    w->GetEventHandler()->QueueEvent(e.Clone());
+}
+
+TEST_F(WxBinding, AWindowWithAMenuIsAFrameWithBarsAndTakesQueuedClicksAndItsContextMenu) {
+    wx::CWxHost host;
+    CResourceGuard resources(UiTestResources());
+    CZoomOwner owner;
+    ASSERT_TRUE(owner.Create("Owner", nullptr, Rect{0, 0, 400, 300}));
+    CZoomWindow wnd;
+    ASSERT_TRUE(wnd.Create(&owner));
+    wnd.ShowWindow(SW_SHOW);
+    Deliver(host);
+
+    auto* frame = dynamic_cast<wxFrame*>(host.TopOf(wnd));
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->GetMenuBar(), nullptr);
+    EXPECT_EQ(frame->GetMenuBar()->GetMenuCount(), 2u);
+    wxWindow* client = host.ClientOf(wnd);
+    ASSERT_NE(client, nullptr);
+    int toolBars = 0;
+    for (wxWindow* c : client->GetChildren()) toolBars += dynamic_cast<wxToolBar*>(c) ? 1 : 0;
+    EXPECT_EQ(toolBars, 2);
+    EXPECT_EQ(wx::CheckGeometry(host, wnd), std::vector<std::string>{});
+    // The object follows the window system's size, and the picture was painted.
+    EXPECT_EQ(wnd.GetWindowRect().cx, client->GetClientSize().x);
+    EXPECT_GT(wnd.paints, 0);
+
+    // Zoom Area from the menu bar, then two clicks.
+    const int zoom = frame->GetMenuBar()->FindMenuItem("View", "Zoom Area");
+    ASSERT_NE(zoom, wxNOT_FOUND);
+    frame->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, zoom));
+    Deliver(host);
+    EXPECT_EQ(wnd.zoomArmed, 1);
+    EXPECT_EQ(GetCursor(), IDC_CROSS);
+    QueueMouse(client, wxEVT_LEFT_DOWN, 10, 20);
+    QueueMouse(client, wxEVT_MOTION, 60, 50);
+    QueueMouse(client, wxEVT_LEFT_DOWN, 110, 80);
+    Deliver(host);
+    EXPECT_EQ(wnd.zoomRect.left, 10);
+    EXPECT_EQ(wnd.zoomRect.top, 20);
+    EXPECT_EQ(wnd.zoomRect.right, 110);
+    EXPECT_EQ(wnd.zoomRect.bottom, 80);
+    EXPECT_EQ(GetCursor(), IDC_ARROW);
+    EXPECT_FALSE(client->HasCapture());
+
+    // A right click opens the context menu; the queued choice reaches the handler.
+    SetPopupMenuHandler([](const MenuItem&, CPoint) { return int(kIdZoomArea); });
+    QueueMouse(client, wxEVT_RIGHT_UP, 30, 40);
+    Deliver(host);
+    SetPopupMenuHandler(nullptr);
+    EXPECT_EQ(wnd.contextPoints.size(), 1u);
+    EXPECT_EQ(wnd.zoomArmed, 2);
+
+    wnd.DestroyWindow();
+    owner.DestroyWindow();
+    SetCursor(IDC_ARROW);
 }
 
 }  // namespace
