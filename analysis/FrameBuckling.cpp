@@ -219,6 +219,47 @@ void KDiagonalRule(double* band, int n, int w) {
     }
 }
 
+// Factors the Sturm count finds missing, or listed factors whose shapes do not confirm them, make
+// the solution start again with more vectors: the missing count and a margin, and twice as many
+// when fewer positive factors than asked were found (negative factors of small magnitude took up
+// the vectors). Still missing or unconfirmed after the last try, they fail the analysis: the
+// factors a user reads first must be the smallest, and factors.
+BucklingResult SolveWithRecovery(CBandSolver& K, const std::vector<double>& G, int P, int vectors,
+                                 const ShiftedAssembler& assemble) {
+    BucklingResult res;
+    int added = 0;
+    for (int round = 0;; ++round) {
+        if (round > 0) {
+            K.Clear();
+            assemble(0.0, K);
+        }
+        res = SolveBucklingModes(K, G.data(), P, vectors + added, assemble);
+        if (res.failure != BucklingFailure::None || (res.missing <= 0 && res.unconfirmed <= 0) ||
+            round >= kBucklingRecoveries)
+            break;
+        // The weights capped the vectors: a larger subspace is not to be had.
+        if (res.vectors < vectors + added) break;
+        added += res.missing + res.unconfirmed + kBucklingRecoveryMargin + (res.positive < P ? res.vectors : 0);
+    }
+    return res;
+}
+
+// Why a solution that did not fail still cannot be listed, "" when it can: factors missing below
+// the largest listed, or listed factors unconfirmed. Fewer positive factors than asked, with none
+// missing, is the frame's own (it has no more) and only warned.
+std::string UnlistableText(const BucklingResult& res) {
+    if (res.missing > 0)
+        return vx::Format("Error! Solving buckling modes:\r\n%-33s%3i\r\n", " Number of missing buckling modes =",
+                          res.missing) +
+               "The Sturm count still finds factors below the largest one listed that the iteration did not "
+               "reach.\r\n";
+    if (res.unconfirmed > 0)
+        return vx::Format("Error! Solving buckling modes:\r\nOnly %i of the %i positive factors found are confirmed: "
+                          "the shapes of the others do not satisfy the stiffness equations.\r\n",
+                          res.positive - res.unconfirmed, res.positive);
+    return std::string();
+}
+
 }  // namespace
 
 int CFrame::BAddDynStiffness(BucklingSystem* sys, vx::CStaticText* status) {
@@ -261,26 +302,7 @@ int CFrame::BAddDynStiffness(BucklingSystem* sys, vx::CStaticText* status) {
     assemble(0.0, sys->K);
 
     if (status) status->SetWindowText("Solving buckling modes!");
-    // Factors the Sturm count finds missing, or listed factors whose shapes do not confirm them,
-    // make the solution start again with more vectors: the missing count and a margin, and twice
-    // as many when fewer positive factors than asked were found (negative factors of small
-    // magnitude took up the vectors). Still missing or unconfirmed after the last try, they fail
-    // the analysis: the factors a user reads first must be the smallest, and factors.
-    BucklingResult res;
-    int added = 0;
-    for (int round = 0;; ++round) {
-        if (round > 0) {
-            sys->K.Clear();
-            assemble(0.0, sys->K);
-        }
-        res = SolveBucklingModes(sys->K, sys->G.data(), P, vectors + added, assemble);
-        if (res.failure != BucklingFailure::None || (res.missing <= 0 && res.unconfirmed <= 0) ||
-            round >= kBucklingRecoveries)
-            break;
-        // The weights capped the vectors: a larger subspace is not to be had.
-        if (res.vectors < vectors + added) break;
-        added += res.missing + res.unconfirmed + kBucklingRecoveryMargin + (res.positive < P ? res.vectors : 0);
-    }
+    const BucklingResult res = SolveWithRecovery(sys->K, sys->G, P, vectors, assemble);
     // The errors of a solution that failed; a projected pair solved on a retry leaves its failed
     // attempts in the log only, as the solution they led to stands.
     for (const BucklingEvent& e : res.notes) {
@@ -294,20 +316,7 @@ int CFrame::BAddDynStiffness(BucklingSystem* sys, vx::CStaticText* status) {
     }
     if (res.failure == BucklingFailure::NoMemory) DisplayMessage(MSG_ERROR, kMsgNoMemory, nullptr);
     if (res.failure != BucklingFailure::None) return 0;
-    if (res.missing > 0) {
-        const std::string text = vx::Format("Error! Solving buckling modes:\r\n%-33s%3i\r\n",
-                                            " Number of missing buckling modes =", res.missing) +
-                                 "The Sturm count still finds factors below the largest one listed that the "
-                                 "iteration did not reach.\r\n";
-        DisplayMessage(MSG_ERROR, 0, &text);
-        m_RunErrors += text;
-        return 0;
-    }
-    if (res.unconfirmed > 0) {
-        const std::string text =
-            vx::Format("Error! Solving buckling modes:\r\nOnly %i of the %i positive factors found are confirmed: "
-                       "the shapes of the others do not satisfy the stiffness equations.\r\n",
-                       res.positive - res.unconfirmed, res.positive);
+    if (const std::string text = UnlistableText(res); !text.empty()) {
         DisplayMessage(MSG_ERROR, 0, &text);
         m_RunErrors += text;
         return 0;

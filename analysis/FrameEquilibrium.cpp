@@ -39,6 +39,111 @@ constexpr double kEquilibriumTolerance = 1e-6;
 // Load columns measured together in one pass over the element records.
 constexpr int kColumnsPerPass = 16;
 
+// Where the equation nodes are: held degrees of freedom, positions, centroid and extent.
+struct EquationNodes {
+    std::vector<char> held;
+    std::vector<double> at;  // x, y, z per equation node
+    double centroid[3] = {0, 0, 0};
+    double extent = 0.0;
+};
+
+EquationNodes LocateEquationNodes(const CFrame::StaticSystem& sys) {
+    const size_t un = static_cast<size_t>(sys.equations);
+    EquationNodes e;
+    e.held.assign(un, 0);
+    e.at.resize(3 * sys.equationNodes.size());
+    double lo[3] = {DBL_MAX, DBL_MAX, DBL_MAX}, hi[3] = {-DBL_MAX, -DBL_MAX, -DBL_MAX};
+    for (size_t j = 0; j < sys.equationNodes.size(); ++j) {
+        const CNode* node = sys.nodeOfNumber.at(sys.equationNodes[j]);
+        const double p[3] = {node->GetX(), node->GetY(), node->GetZ()};
+        for (int d = 0; d < 3; ++d) {
+            e.at[3 * j + d] = p[d];
+            e.centroid[d] += p[d];
+            lo[d] = std::min(lo[d], p[d]);
+            hi[d] = std::max(hi[d], p[d]);
+        }
+        for (int d = 0; d < 6; ++d)
+            if (6 * j + d < un) e.held[6 * j + d] = node->GetFix(d) >= 1;
+    }
+    if (!sys.equationNodes.empty()) {
+        for (int d = 0; d < 3; ++d) {
+            e.centroid[d] /= static_cast<double>(sys.equationNodes.size());
+            e.extent += (hi[d] - lo[d]) * (hi[d] - lo[d]);
+        }
+        e.extent = std::sqrt(e.extent);
+    }
+    return e;
+}
+
+// y = (K without its diagonal)·x for `count` columns from `c0`, from the element records; with
+// `rowAbs` given, also the row sums of magnitudes that bound ‖K‖.
+void ProductWithoutDiagonal(const CFrame::StaticSystem& sys, int c0, int count, std::vector<double>& y, std::vector<double>* rowAbs) {
+    const size_t un = static_cast<size_t>(sys.equations);
+    std::fill(y.begin(), y.end(), 0.0);
+    ElementStiffStruct rec;
+    double K[24][24];
+    for (int no : sys.recordElements) {
+        if (sys.records.ReadElemRecord(no, &rec, static_cast<int>(sizeof rec)) != kBlockStoreDone) continue;
+        int k = 0;
+        for (int i = 0; i < rec.order; ++i)
+            for (int j = i; j < rec.order; ++j) K[i][j] = K[j][i] = rec.matrix[k++];
+        for (int a = 0; a < rec.order; ++a) {
+            const int ea = rec.equations[a];
+            if (ea < 1) continue;
+            for (int b = 0; b < rec.order; ++b) {
+                const int eb = rec.equations[b];
+                // Terms on the assembled diagonal are the diagonal's, taken by the caller.
+                if (eb < 1 || eb == ea) continue;
+                const double kab = K[a][b];
+                if (rowAbs) (*rowAbs)[static_cast<size_t>(ea - 1)] += std::fabs(kab);
+                for (int c = 0; c < count; ++c)
+                    y[static_cast<size_t>(c) * un + static_cast<size_t>(ea - 1)] += kab * sys.solver.LoadColumn(c0 + c)[eb - 1];
+            }
+        }
+    }
+}
+
+// Rules 1 and 2 for one load column into `m` (the frame's measure of a load case): x its solution,
+// y its product without the diagonal.
+template <class Measure>
+void MeasureColumn(const CFrame::StaticSystem& sys, const EquationNodes& e, int column, const double* yc, double normK,
+                   Measure& m) {
+    const size_t un = static_cast<size_t>(sys.equations);
+    const double* x = sys.solver.LoadColumn(column);
+    std::vector<double> f(un, 0.0);
+    for (const auto& [i, v] : sys.appliedLoads[static_cast<size_t>(column)]) f[static_cast<size_t>(i)] = v;
+    double maxX = 0.0, maxF = 0.0, forceAbs = 0.0, momentAbs = 0.0;
+    for (size_t i = 0; i < un; ++i) {
+        const double carried = yc[i] + (e.held[i] ? sys.diagonal[i] : sys.assembledDiagonal[i]) * x[i];
+        m.residual = std::max(m.residual, std::fabs(f[i] - yc[i] - sys.diagonal[i] * x[i]));
+        maxX = std::max(maxX, std::fabs(x[i]));
+        maxF = std::max(maxF, std::fabs(f[i]));
+        const double reaction = e.held[i] ? sys.diagonal[i] * x[i] : 0.0;
+        const double magnitude = std::fabs(f[i]) + std::fabs(reaction);
+        if (i % 6 < 3)
+            forceAbs += magnitude;
+        else
+            momentAbs += magnitude;
+        // The unbalanced part about the centroid: M += m + (r - c) × F.
+        const double u = f[i] - carried;
+        const size_t node = i / 6;
+        const int d = static_cast<int>(i % 6);
+        m.unbalanced[d] += u;
+        if (d < 3 && 3 * node + 2 < e.at.size()) {
+            const double r[3] = {e.at[3 * node] - e.centroid[0], e.at[3 * node + 1] - e.centroid[1],
+                                 e.at[3 * node + 2] - e.centroid[2]};
+            // r × e_d = r[d2]·e_d1 - r[d1]·e_d2.
+            const int d1 = (d + 1) % 3, d2 = (d + 2) % 3;
+            m.unbalanced[3 + d1] += r[d2] * u;
+            m.unbalanced[3 + d2] -= r[d1] * u;
+        }
+    }
+    m.residualLimit =
+        kResidualPerEquation * static_cast<double>(sys.equations) * DBL_EPSILON * (normK * maxX + maxF);
+    m.forceScale = forceAbs;
+    m.momentScale = forceAbs * e.extent + momentAbs;
+}
+
 }  // namespace
 
 void CFrame::MeasureEquilibrium(const StaticSystem& sys) {
@@ -49,104 +154,24 @@ void CFrame::MeasureEquilibrium(const StaticSystem& sys) {
         sys.assembledDiagonal.size() != static_cast<size_t>(n))
         return;
     const size_t un = static_cast<size_t>(n);
-    const CBandSolver& s = sys.solver;
-
-    // Held degrees of freedom, the positions of the equation nodes, their centroid and extent.
-    std::vector<char> held(un, 0);
-    std::vector<double> at(3 * sys.equationNodes.size());
-    double centroid[3] = {0, 0, 0}, lo[3] = {DBL_MAX, DBL_MAX, DBL_MAX}, hi[3] = {-DBL_MAX, -DBL_MAX, -DBL_MAX};
-    for (size_t j = 0; j < sys.equationNodes.size(); ++j) {
-        const CNode* node = sys.nodeOfNumber.at(sys.equationNodes[j]);
-        const double p[3] = {node->GetX(), node->GetY(), node->GetZ()};
-        for (int d = 0; d < 3; ++d) {
-            at[3 * j + d] = p[d];
-            centroid[d] += p[d];
-            lo[d] = std::min(lo[d], p[d]);
-            hi[d] = std::max(hi[d], p[d]);
-        }
-        for (int d = 0; d < 6; ++d)
-            if (6 * j + d < un) held[6 * j + d] = node->GetFix(d) >= 1;
-    }
-    double extent = 0.0;
-    if (!sys.equationNodes.empty()) {
-        for (int d = 0; d < 3; ++d) {
-            centroid[d] /= static_cast<double>(sys.equationNodes.size());
-            extent += (hi[d] - lo[d]) * (hi[d] - lo[d]);
-        }
-        extent = std::sqrt(extent);
-    }
+    const EquationNodes e = LocateEquationNodes(sys);
 
     std::vector<int> loadcases;
     for (const auto& lc : m_Loadcases)
         if (lc && !lc->GetExternal()) loadcases.push_back(lc->GetLoadcaseNo());
 
-    // y = (K without its diagonal)·x for a pass of columns, from the element records; the row
-    // sums of magnitudes bound ‖K‖.
-    std::vector<double> rowAbs(un, 0.0), y(un * kColumnsPerPass), f(un);
-    ElementStiffStruct rec;
-    double K[24][24];
+    std::vector<double> rowAbs(un, 0.0), y(un * kColumnsPerPass);
+    double normK = 0.0;
     for (int c0 = 0; c0 < columns; c0 += kColumnsPerPass) {
         const int count = std::min(kColumnsPerPass, columns - c0);
-        std::fill(y.begin(), y.end(), 0.0);
-        for (int no : sys.recordElements) {
-            if (sys.records.ReadElemRecord(no, &rec, static_cast<int>(sizeof rec)) != kBlockStoreDone) continue;
-            int k = 0;
-            for (int i = 0; i < rec.order; ++i)
-                for (int j = i; j < rec.order; ++j) K[i][j] = K[j][i] = rec.matrix[k++];
-            for (int a = 0; a < rec.order; ++a) {
-                const int ea = rec.equations[a];
-                if (ea < 1) continue;
-                for (int b = 0; b < rec.order; ++b) {
-                    const int eb = rec.equations[b];
-                    // Terms on the assembled diagonal are the diagonal's, taken below.
-                    if (eb < 1 || eb == ea) continue;
-                    const double kab = K[a][b];
-                    if (c0 == 0) rowAbs[static_cast<size_t>(ea - 1)] += std::fabs(kab);
-                    for (int c = 0; c < count; ++c)
-                        y[static_cast<size_t>(c) * un + static_cast<size_t>(ea - 1)] +=
-                            kab * s.LoadColumn(c0 + c)[eb - 1];
-                }
-            }
-        }
-        double normK = 0.0;
-        for (size_t i = 0; i < un; ++i) normK = std::max(normK, rowAbs[i] + std::fabs(sys.diagonal[i]));
+        ProductWithoutDiagonal(sys, c0, count, y, c0 == 0 ? &rowAbs : nullptr);
+        if (c0 == 0)
+            for (size_t i = 0; i < un; ++i) normK = std::max(normK, rowAbs[i] + std::fabs(sys.diagonal[i]));
         for (int c = 0; c < count; ++c) {
             const int column = c0 + c;
-            const double* x = s.LoadColumn(column);
-            const double* yc = y.data() + static_cast<size_t>(c) * un;
-            std::fill(f.begin(), f.end(), 0.0);
-            for (const auto& [i, v] : sys.appliedLoads[static_cast<size_t>(column)]) f[static_cast<size_t>(i)] = v;
             EquilibriumMeasure m;
+            MeasureColumn(sys, e, column, y.data() + static_cast<size_t>(c) * un, normK, m);
             m.loadcase = column < static_cast<int>(loadcases.size()) ? loadcases[static_cast<size_t>(column)] : 0;
-            double maxX = 0.0, maxF = 0.0, forceAbs = 0.0, momentAbs = 0.0;
-            for (size_t i = 0; i < un; ++i) {
-                const double carried = yc[i] + (held[i] ? sys.diagonal[i] : sys.assembledDiagonal[i]) * x[i];
-                m.residual = std::max(m.residual, std::fabs(f[i] - yc[i] - sys.diagonal[i] * x[i]));
-                maxX = std::max(maxX, std::fabs(x[i]));
-                maxF = std::max(maxF, std::fabs(f[i]));
-                const double reaction = held[i] ? sys.diagonal[i] * x[i] : 0.0;
-                const double magnitude = std::fabs(f[i]) + std::fabs(reaction);
-                if (i % 6 < 3)
-                    forceAbs += magnitude;
-                else
-                    momentAbs += magnitude;
-                // The unbalanced part about the centroid: M += m + (r - c) × F.
-                const double u = f[i] - carried;
-                const size_t node = i / 6;
-                const int d = static_cast<int>(i % 6);
-                m.unbalanced[d] += u;
-                if (d < 3 && 3 * node + 2 < at.size()) {
-                    const double r[3] = {at[3 * node] - centroid[0], at[3 * node + 1] - centroid[1],
-                                         at[3 * node + 2] - centroid[2]};
-                    // r × e_d = r[d2]·e_d1 - r[d1]·e_d2.
-                    const int d1 = (d + 1) % 3, d2 = (d + 2) % 3;
-                    m.unbalanced[3 + d1] += r[d2] * u;
-                    m.unbalanced[3 + d2] -= r[d1] * u;
-                }
-            }
-            m.residualLimit = kResidualPerEquation * static_cast<double>(n) * DBL_EPSILON * (normK * maxX + maxF);
-            m.forceScale = forceAbs;
-            m.momentScale = forceAbs * extent + momentAbs;
             m_Equilibrium.push_back(m);
         }
     }

@@ -55,6 +55,40 @@ static const CLoadcase* FirstNonFiniteSolution(const CLoadcaseList& loadcases, C
     return nullptr;
 }
 
+// The load columns as assembled, before the solution overwrites them: the equilibrium check
+// measures the solution against them.
+void KeepAppliedLoads(CFrame::StaticSystem* sys) {
+    sys->appliedLoads.resize(static_cast<size_t>(sys->filledColumns));
+    for (int c = 0; c < sys->filledColumns; ++c) {
+        const double* col = sys->solver.LoadColumn(c);
+        for (int i = 0; i < sys->equations; ++i)
+            if (col[i] != 0.0) sys->appliedLoads[static_cast<size_t>(c)].emplace_back(i, col[i]);
+    }
+}
+
+// Slave nodes: u(S) = u(M) + theta(M) x (S - M), theta(S) = theta(M), M the final master, from
+// the masters' stored displacements of every load case.
+void StoreSlaveDisplacements(const CFrame::StaticSystem& sys, const CNodeList& nodes, const CLoadcaseList& loadcases,
+                             CMemResBase* store, int structNo) {
+    for (const auto& n : nodes) {
+        if (!n || n->GetState() != 1 || n->GetFix(0) >= 0) continue;
+        SlaveLink link;
+        if (!ResolveSlave(sys, n.get(), &link)) continue;  // refused by the element pass already
+        for (const auto& lc : loadcases) {
+            if (!lc || lc->GetExternal()) continue;
+            const int lcNo = lc->GetLoadcaseNo();
+            CDisplace m;
+            store->NodeDisplaceInBase(0, BASE_GET, structNo, link.master->GetNo(), RES_CODE_LOADCASE, lcNo, &m);
+            const double master[6] = {m.GetUx(), m.GetUy(), m.GetUz(), m.GetRotx(), m.GetRoty(), m.GetRotz()};
+            double u[6];
+            SlaveMotion(link, master, u);
+            CDisplace disp;
+            disp.SetValues(n->GetNo(), 1, lcNo, u);
+            store->NodeDisplaceInBase(0, BASE_WRITE, structNo, n->GetNo(), RES_CODE_LOADCASE, lcNo, &disp);
+        }
+    }
+}
+
 int CFrame::SolveEquations(StaticSystem* sys, vx::CStaticText* status) {
     CMemResBase* store = TargetStore();
     if (!store) {
@@ -73,14 +107,7 @@ int CFrame::SolveEquations(StaticSystem* sys, vx::CStaticText* status) {
     };
     // The equilibrium check of a static run measures the solution against the loads as assembled.
     sys->appliedLoads.clear();
-    if (m_AnType == AN_STATIC) {
-        sys->appliedLoads.resize(static_cast<size_t>(sys->filledColumns));
-        for (int c = 0; c < sys->filledColumns; ++c) {
-            const double* col = s.LoadColumn(c);
-            for (int i = 0; i < sys->equations; ++i)
-                if (col[i] != 0.0) sys->appliedLoads[static_cast<size_t>(c)].emplace_back(i, col[i]);
-        }
-    }
+    if (m_AnType == AN_STATIC) KeepAppliedLoads(sys);
     const BandPivots& pivots = s.Factor();
     lap(&m_RunSeconds[kRunFactorisation]);
     int warnings = 0;
@@ -120,24 +147,7 @@ int CFrame::SolveEquations(StaticSystem* sys, vx::CStaticText* status) {
         }
     }
 
-    // Slave nodes: u(S) = u(M) + theta(M) x (S - M), theta(S) = theta(M), M the final master.
-    for (const auto& n : m_Nodes) {
-        if (!n || n->GetState() != 1 || n->GetFix(0) >= 0) continue;
-        SlaveLink link;
-        if (!ResolveSlave(*sys, n.get(), &link)) continue;  // refused by the element pass already
-        for (const auto& lc : m_Loadcases) {
-            if (!lc || lc->GetExternal()) continue;
-            const int lcNo = lc->GetLoadcaseNo();
-            CDisplace m;
-            store->NodeDisplaceInBase(0, BASE_GET, structNo, link.master->GetNo(), RES_CODE_LOADCASE, lcNo, &m);
-            const double master[6] = {m.GetUx(), m.GetUy(), m.GetUz(), m.GetRotx(), m.GetRoty(), m.GetRotz()};
-            double u[6];
-            SlaveMotion(link, master, u);
-            CDisplace disp;
-            disp.SetValues(n->GetNo(), 1, lcNo, u);
-            store->NodeDisplaceInBase(0, BASE_WRITE, structNo, n->GetNo(), RES_CODE_LOADCASE, lcNo, &disp);
-        }
-    }
+    StoreSlaveDisplacements(*sys, m_Nodes, m_Loadcases, store, m_StructureNo);
     lap(&m_RunSeconds[kRunStoring]);
     return 1;
 }

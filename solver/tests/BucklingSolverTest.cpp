@@ -155,6 +155,41 @@ TEST(BucklingSolver, IndefiniteGeometricStiffnessGivesThePositiveFactorsFirst) {
     EXPECT_TRUE(std::is_sorted(firstNeg, res.factors.end(), std::greater<double>()));
 }
 
+// Lateral buckling gives its factors in equal and opposite pairs (the frame buckles as readily
+// to either side): the pair must neither stall the iteration nor mix its two shapes into a value
+// that is no factor. A chain whose G is odd under the mirror of its two halves: every factor λ
+// has its −λ. The lowest is listed as the dense solution gives it, or the run fails; never a
+// value between.
+TEST(BucklingSolver, EqualAndOppositePairsGiveTheFactorOrFail) {
+    const int half = 8, n = 2 * half;
+    Pair p(n, half + 1);
+    for (int i = 0; i < half; ++i) {
+        const double k = 3.0 + 0.25 * i;
+        p.Add(i, i, k, 0.0);
+        p.Add(half + i, half + i, k, 0.0);
+        p.Add(i, half + i, 0.0, 0.4 + 0.05 * i);  // G couples the halves only: λ and −λ together
+        if (i + 1 < half) {
+            p.Add(i, i + 1, -1.0, 0.0);
+            p.Add(half + i, half + i + 1, -1.0, 0.0);
+        }
+    }
+    const std::vector<double> dense = p.Oracle();
+    ASSERT_GT(dense[0], 0.0);
+    int listed = 0;
+    for (int P : {1, 2, 3}) {
+        const BucklingResult res = p.Solve(P);
+        if (res.failure != BucklingFailure::None || res.missing > 0 || res.unconfirmed > 0) continue;  // loud
+        ++listed;
+        ASSERT_EQ(res.positive, P) << P;
+        // Within the iteration's own tolerance; a mixed pair is off by far more.
+        for (int i = 0; i < P; ++i)
+            EXPECT_NEAR(res.factors[static_cast<size_t>(i)], dense[static_cast<size_t>(i)],
+                        1e-5 * dense[static_cast<size_t>(i)])
+                << P << " " << i;
+    }
+    EXPECT_GT(listed, 0) << "a pair the iteration could solve was refused every time";
+}
+
 TEST(BucklingSolver, StartingVectorsFollowTheLargestWeightsAndTheirTextListsThem) {
     // Four equations, G diagonal 1, 3, 3, 0 with one coupling of −5 between 1 and 4; equation 3 is
     // held. Weights: 1 → −5, 2 → 3, 3 → 0 (held), 4 → −5. Vector 2 is the unit vector at the later
