@@ -93,7 +93,7 @@ const ListingRow kListings[] = {
     {802, [](CListServer& s, std::string& t) { return s.MakeDatabaseStatus(t); }, kNone},
     {803, [](CListServer& s, std::string& t) { return s.MakeTestListing(t); }, kNone},
     {804, [](CListServer& s, std::string& t) { return s.MakeSaveReportListing(t); }, kNone},
-    {805, nullptr, kLater},  // document status: rebuilds the report, kept out until that is sound
+    {805, [](CListServer& s, std::string& t) { return s.MakeDocStatustListing(t); }, kNone},
     {806, [](CListServer& s, std::string& t) { return s.DebugTestListing(t, 806); }, kNone},
     {901, nullptr, kNone},  // the default report, never a listing
     {1001, [](CListServer& s, std::string& t) { return s.MakeElemStiffAsciiListing(t); }, kNone},

@@ -153,6 +153,12 @@ public:
     // ---- service listings (reports/ListService.cpp) ----
     // 801: one line per logged change; 0 when nothing was written (no change is logged yet).
     int MakeChangesListing(std::string& text);
+    // 805: the frame report's blocks; where a user answers (SetInteractive), the question whether
+    // to rebuild the report, and on Yes the rebuild and a save of the project. 1.
+    int MakeDocStatustListing(std::string& text);
+    // Whether a user answers the listings' questions (the listing dialog); off for OUTPUT.
+    void SetInteractive(bool on) { m_Interactive = on; }
+    bool GetInteractive() const { return m_Interactive; }
     int MakeAliasListing(std::string& text);   // 723; 1
     int MakeConSeqListing(std::string& text);  // 512; 1
     // 802, 803, 804 and 806 are reserved: they write nothing and return 1.
@@ -259,5 +265,6 @@ private:
     int m_To = 0;
     int m_Step = 0;
     CStructure* m_Structure = nullptr;  // not owned
+    bool m_Interactive = false;
     CFrame* m_Frame = nullptr;          // not owned
 };

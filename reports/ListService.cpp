@@ -1,4 +1,4 @@
-// Service listings: the logged changes (801), the user aliases (723), the construction sequences
+// Service listings: the logged changes (801), the report's contents with its rebuild (805), the user aliases (723), the construction sequences
 // (512) and the reserved listings 802, 803, 804 and 806, which write nothing. None of them honours
 // the interval or writes the model header.
 #include "command/StructureCmd.h"
@@ -6,6 +6,8 @@
 #include "model/Id.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
+#include "platform/MessageBox.h"
+#include "reports/FrameDoc.h"
 #include "reports/ListServer.h"
 
 int CListServer::MakeChangesListing(std::string& text) {
@@ -20,6 +22,59 @@ int CListServer::MakeChangesListing(std::string& text) {
         ++lines;
     }
     return lines > 0 ? 1 : 0;
+}
+
+namespace {
+
+// The frame report rebuilt from copies of its front page, contents and the parts 1 to 19 of
+// chapters 1 to 3, with default settings and no result orders; the change is reported and the
+// project saved.
+void RebuildFrameDoc(CStructure& s) {
+    const CFrameDoc* old = s.GetFrameDocPtr();
+    std::vector<std::unique_ptr<CFrameDocText>> kept;
+    auto keep = [&](int chapter, int part) {
+        if (const CFrameDocText* t = old->GetDocText(chapter, part))
+            kept.push_back(std::make_unique<CFrameDocText>(*t));
+    };
+    keep(0, 1);
+    keep(0, 2);
+    for (int chapter = 1; chapter <= 3; ++chapter)
+        for (int part = 1; part <= 19; ++part) keep(chapter, part);
+    const int docNo = old->GetFrameDocNo();
+    s.SetFrameDocPtr(std::make_unique<CFrameDoc>());  // the old report goes here
+    CFrameDoc* doc = s.GetFrameDocPtr();
+    for (auto& t : kept) {
+        const int chapter = t->GetChapter(), part = t->GetPart();
+        doc->AddToContent(std::move(t), chapter, part);
+    }
+    auto id = std::make_unique<CId>();
+    id->SetNo(1, s.GetNo());
+    id->SetNo(2, docNo);
+    id->SetCode(CID_FRAME_DOC);
+    id->SetAction(BASE_WRITE);
+    s.AddChange(2, std::move(id));
+    s.SaveChanges(1, 2, 0, nullptr, 1);
+}
+
+}  // namespace
+
+int CListServer::MakeDocStatustListing(std::string& text) {
+    CFrameDoc* doc = m_Structure ? m_Structure->GetFrameDocPtr() : nullptr;
+    if (!doc) return 1;  // no report: nothing to list, nothing to rebuild
+    for (const auto& t : *doc->GetContentList()) {
+        text += "\r\n";
+        text += vx::Format("%10s %10s %10s %10s %s\r\n", "DocTextNo", "Include?", "Chapter", "Part", "Title");
+        text += vx::Format("%10i %10i %10i %10i %s\r\n", t->GetDocTextNo(), t->GetInclude(), t->GetChapter(),
+                           t->GetPart(), t->GetTitle().c_str());
+        for (const auto& p : t->GetPlotArray())
+            text += vx::Format("%20s %5i %s\r\n", "", p->GetDocPlotNo(), p->GetText().c_str());
+    }
+    // A headless box would answer Yes and save behind a command line: only a user is asked.
+    if (!m_Interactive) return 1;
+    if (vx::MessageBox("Ducument rebuild?", "Rebuild document?,  press yes.", vx::MB_YESNO | vx::MB_ICONQUESTION) ==
+        vx::IDYES)
+        RebuildFrameDoc(*m_Structure);
+    return 1;
 }
 
 int CListServer::MakeAliasListing(std::string& text) {

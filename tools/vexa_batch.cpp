@@ -29,6 +29,8 @@
 #include "platform/Clock.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
+#include "reports/FrameDoc.h"
+#include "reports/ListingReport.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -37,6 +39,10 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
+// The leak checker of sanitized builds: fontconfig, which printing a report brings in, keeps its
+// caches for the life of the process; that is no leak of ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 namespace {
 
@@ -65,6 +71,7 @@ struct Options {
     std::string openPath;    // --open: the document read before the first FILE
     std::string savePath;    // --save: the document written after the last FILE
     std::string dialogFile;  // --dialog-file: the answer of every open-file dialog
+    std::string printPath;   // --print: the listings of the run as one paged report
     vx::LocalTime time;
 };
 
@@ -176,6 +183,15 @@ const OptionRow kOptions[] = {
          o.savePath = v;
          return !v.empty();
      }},
+    {"--print", "FILE.pdf|FILE.png|FILE.svg",
+     "after every FILE ran, prints the listings OUTPUT wrote as one report on A4 sheets with the\n"
+     "        title block of the project's report: a PDF of all sheets, or one image or SVG file per\n"
+     "        sheet (FILE-1.png, FILE-2.png, ...)",
+     [](Options& o, const std::string& v, std::string& problem) {
+         if (v.empty()) problem = "--print needs a file name";
+         o.printPath = v;
+         return !v.empty();
+     }},
     {"--dialog-file", "FILE",
      "answers every open-file dialog of the run with FILE (as OUTPUT, MODEL, 410 asks for its\n"
      "        longitudinal-profile file); without it such a dialog is cancelled",
@@ -190,7 +206,9 @@ const OptionRow kOptions[] = {
      [](Options& o, const std::string&, std::string&) { return o.version = true; }},
 };
 
-const char* const kUsageLine = "usage: vexa-batch [--doc PATH] [--lang 1|2] [--codes C,S] [--time YYYY-MM-DDTHH:MM:SS] [--write FILE] [--open DOC.vmd] [--save DOC.vmd] [--dialog-file FILE] FILE...\n";
+const char* const kUsageLine =
+    "usage: vexa-batch [--doc PATH] [--lang 1|2] [--codes C,S] [--time YYYY-MM-DDTHH:MM:SS] [--write FILE] [--open "
+    "DOC.vmd] [--save DOC.vmd] [--print FILE.pdf] [--dialog-file FILE] FILE...\n";
 
 const char* const kExitCodeHelp =
     "Exit codes (the worst outcome of every line read, lines of INPUT files included):\n"
@@ -202,7 +220,8 @@ const char* const kExitCodeHelp =
     "  4  nothing ran: a FILE that cannot be read, an error or owner-flag file that cannot be\n"
     "     written, a document --open cannot open, or a usage error\n"
     "  5  --write could not write its file, or wrote it without objects that cannot be written\n"
-    "     yet; or --save could not save the document (the reason on stderr)\n";
+    "     yet; --save could not save the document; or --print could not write its file (the\n"
+    "     reason on stderr)\n";
 
 void PrintHelp() {
     std::fputs(kUsageLine, stdout);
@@ -407,6 +426,35 @@ bool HeldByTheOtherProgram(const CStructure& structure, const std::string& docPa
     return true;
 }
 
+// --print: the listings OUTPUT wrote, each once in the order first written with its final text,
+// printed as one report.
+void PrintListings(CStructure& structure, const std::vector<std::string>& written, const std::string& path,
+                   RunTally& tally) {
+    std::vector<std::pair<std::string, std::string>> listings;
+    for (const std::string& file : written) {
+        bool seen = false;
+        for (const auto& l : listings) seen = seen || l.first == fs::path(file).filename().string();
+        if (seen) continue;
+        std::FILE* f = std::fopen(file.c_str(), "rb");
+        if (!f) continue;
+        std::string text;
+        char buffer[65536];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
+        std::fclose(f);
+        listings.emplace_back(fs::path(file).filename().string(), std::move(text));
+    }
+    if (listings.empty()) {
+        std::fprintf(stderr, "vexa-batch: the run wrote no listing: \"%s\" is not written\n", path.c_str());
+        return;
+    }
+    CFrameDoc report = MakeListingReport(structure, listings);
+    std::string why;
+    if (PrintReport(structure, report, path, why) < 0) {
+        std::fprintf(stderr, "vexa-batch: cannot print the report: %s\n", why.c_str());
+        tally.Worsen(kExitNotWritten);
+    }
+}
+
 // In the current folder, so that running a file of examples/ writes nothing beside it.
 std::string DefaultDocPath(const std::string& file) {
     fs::path p = fs::path(file).filename();
@@ -539,6 +587,7 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "vexa-batch: %s\n", why.c_str());
             }
         }
+        if (!options.printPath.empty()) PrintListings(structure, cmd->WrittenListings(), options.printPath, tally);
     }
     vx::SetActiveDocument(nullptr);
     std::fflush(stdout);

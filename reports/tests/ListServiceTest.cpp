@@ -1,8 +1,14 @@
-// Service listings: construction sequences (512), user aliases (723), logged changes (801) and the
+// Service listings: construction sequences (512), user aliases (723), logged changes (801), the
+// report's contents with its rebuild (805) and the
 // reserved listings that write nothing.
 #include <memory>
 
+#include <filesystem>
+
 #include "model/ConstrSeq.h"
+#include "platform/ActiveDocument.h"
+#include "reports/FrameDoc.h"
+#include "reports/FrameResOrder.h"
 #include "reports/tests/ListingFixture.h"
 
 using ListServiceTest = ListingFixture;
@@ -44,5 +50,59 @@ TEST_F(ListServiceTest, ChangesAndReservedListingsWriteNothing) {
         EXPECT_EQ(text, "");
         EXPECT_EQ(CListServer::ListingState(row.number), 1);
     }
-    EXPECT_EQ(CListServer::ListingState(805), -1);
+    EXPECT_EQ(CListServer::ListingState(805), 1);
+}
+
+// 805 lists the report's blocks with their figures. Through OUTPUT (no user to answer) it asks
+// nothing and changes nothing; where a user answers Yes, the report is rebuilt from its front page,
+// contents and parts 1 to 19 of chapters 1 to 3 with default settings, and the project is saved.
+TEST_F(ListServiceTest, DocumentStatusListsTheReportAndRebuildsOnYes) {
+    EXPECT_EQ(Listing(805), "");
+    CFrameDoc* doc = m_model->GetFrameDocPtr();
+    auto loads = std::make_unique<CFrameDocText>(1, 2, "Loads");
+    loads->SetDocTextNo(3);
+    auto plot = std::make_unique<CFrameDocPlot>();
+    plot->SetDocPlotNo(1);
+    plot->SetText("Span 1");
+    loads->AddPlot(std::move(plot));
+    doc->AddToContent(std::move(loads), 1, 2);
+    const int blocks[][2] = {{0, 1}, {0, 2}, {0, 3}, {1, 0}, {3, 19}, {3, 20}, {4, 1}};
+    for (const auto& cp : blocks) doc->AddToContent(std::make_unique<CFrameDocText>(cp[0], cp[1], "B"), cp[0], cp[1]);
+    doc->GetResOrderList()->push_back(std::make_unique<CFrameResOrder>());
+    doc->SetLeftMargin(400);
+    int asked = 0;
+    vx::SetMessageBoxHandler([&asked](const std::string& text, const std::string& caption, unsigned) {
+        ++asked;
+        EXPECT_EQ(text, "Ducument rebuild?");
+        EXPECT_EQ(caption, "Rebuild document?,  press yes.");
+        return vx::IDYES;
+    });
+    const std::string text = Listing(805);
+    EXPECT_EQ(asked, 0);
+    EXPECT_NE(text.find("\r\n DocTextNo   Include?    Chapter       Part Title\r\n"
+                        "         3          1          1          2 Loads\r\n"
+                        "                         1 Span 1\r\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(m_model->GetFrameDocPtr(), doc);
+    EXPECT_EQ(doc->GetContentList()->size(), 8u);
+
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "list-service-805";
+    std::filesystem::create_directories(dir);
+    vx::CPlainDocument document((dir / "p.vmd").string());
+    vx::SetActiveDocument(&document);
+    m_server.SetInteractive(true);
+    EXPECT_EQ(Listing(805), text);
+    vx::SetActiveDocument(nullptr);
+    EXPECT_EQ(asked, 1);
+    const CFrameDoc* rebuilt = m_model->GetFrameDocPtr();
+    std::vector<std::pair<int, int>> kept;
+    for (const auto& t : *rebuilt->GetContentList()) kept.emplace_back(t->GetChapter(), t->GetPart());
+    EXPECT_EQ(kept, (std::vector<std::pair<int, int>>{{0, 1}, {0, 2}, {1, 2}, {3, 19}}));
+    EXPECT_EQ(rebuilt->GetDocText(1, 2)->GetPlotArray().size(), 1u);
+    EXPECT_TRUE(rebuilt->GetResOrderList()->empty());
+    EXPECT_EQ(rebuilt->GetLeftMargin(), 250);
+    EXPECT_TRUE(std::filesystem::exists(dir / "p.vmd"));
+    EXPECT_FALSE(document.IsModified());
+    std::filesystem::remove_all(dir);
 }

@@ -9,14 +9,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <utility>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/BatchRun.h"
@@ -671,6 +672,37 @@ TEST_F(VexaBatchTest, ProfileLibraryTravelsWithTheDocument) {
     }
 }
 
+// --print: the listings OUTPUT wrote in the run, printed as one report on A4 sheets. The 713 lines
+// of viaduct.lst break at 59, 120, ..., 669: 12 sheets, a PDF of all of them or a PNG each; a run
+// that wrote no listing writes nothing and says so; a file that cannot be written exits 5.
+TEST_F(VexaBatchTest, PrintWritesTheListingsAsPagedSheets) {
+    const std::string example = VEXA_TEST_DATA "/../../examples/viaduct-static.inp";
+    const std::string time = "2026-12-14T09:05:03";
+    RunResult r = RunBatch({"--time", time, "--print", "viaduct.pdf", example}, dir);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    const std::string pdf = ReadAll(dir / "viaduct.pdf");
+    ASSERT_EQ(pdf.rfind("%PDF", 0), 0u);
+    size_t pages = 0;
+    for (size_t at = 0; (at = pdf.find("/Type /Page\n", at)) != std::string::npos; ++at) ++pages;
+    size_t pagesAlt = 0;
+    for (size_t at = 0; (at = pdf.find("/Type /Page ", at)) != std::string::npos; ++at) ++pagesAlt;
+    EXPECT_EQ(std::max(pages, pagesAlt), 12u) << "page objects";
+    r = RunBatch({"--time", time, "--print", "viaduct.png", example}, dir);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    for (int sheet = 1; sheet <= 12; ++sheet)
+        EXPECT_TRUE(fs::exists(dir / ("viaduct-" + std::to_string(sheet) + ".png"))) << sheet;
+    EXPECT_FALSE(fs::exists(dir / "viaduct-13.png"));
+
+    const fs::path quiet = Write("quiet.inp", "NODE, 1, 2, 1, 0, 0, 0, 5\n");
+    r = RunBatch({"--print", "none.pdf", quiet.string()}, dir);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(Has(r.err, "the run wrote no listing")) << r.err;
+    EXPECT_FALSE(fs::exists(dir / "none.pdf"));
+    r = RunBatch({"--print", (dir / "no" / "such" / "x.pdf").string(), example}, dir);
+    EXPECT_EQ(r.exitCode, 5);
+    EXPECT_TRUE(Has(r.err, "x.pdf\": No such file or directory")) << r.err;
+}
+
 // A general steel section (type 14) of points and walls: its thin-walled analysis runs as the file
 // is read and says nothing. The writer has no XSECT line of this type yet: --write names it and
 // what it writes reads back to the same file.
@@ -1202,8 +1234,7 @@ TEST_F(VexaBatchTest, HelpNamesTheCommandReferenceAndTheCodes) {
     EXPECT_TRUE(Has(r.out, "concrete 101 to 106, steel 201 or 202")) << r.out;
 }
 
-// OUTPUT of a number with no listing behind it is refused with a message and writes no file; one
-// whose listing is not built yet says so.
+// OUTPUT of a number with no listing behind it is refused with a message and writes no file.
 TEST_F(VexaBatchTest, OutputOfAListingTheSystemLacksIsRefused) {
     const struct {
         const char* number;
@@ -1211,7 +1242,6 @@ TEST_F(VexaBatchTest, OutputOfAListingTheSystemLacksIsRefused) {
     } rows[] = {
         {"999", "'OUTPUT, MODEL, 999' is not a listing number of the system!\n"},
         {"424", "'OUTPUT, MODEL, 424' is not a listing number of the system!\n"},
-        {"805", "'OUTPUT, MODEL, 805' command is not available yet!\n"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.number);

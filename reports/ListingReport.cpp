@@ -1,0 +1,142 @@
+// Printing the listings of a run as one report.
+//
+// Steps (PrintReport):
+// 1. the report paginates from page 1 at position 0 (PaginateReport): each included block after the
+//    one before it, told whether the next included block is a chapter heading or has figures;
+// 2. the device of the file's kind opens: a PDF document, or an image or SVG file per sheet;
+// 3. each sheet from 1 to the last report page prints through CVexaClassesDoc::Print;
+// 4. the device closes; a file that could not be written fails the print with its reason.
+#include "reports/ListingReport.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include "model/Structure.h"
+#include "platform/DrawCairoDC.h"
+#include "platform/Format.h"
+#include "platform/ui/Print.h"
+#include "reports/FrameDoc.h"
+#include "reports/FrameResOrder.h"
+#include "reports/VexaClassesDoc.h"
+
+namespace {
+
+// Images of a sheet: dots per inch, and the A4 sheet in millimetres.
+constexpr double kImageDpi = 150.0;
+constexpr double kSheetWidthMm = 210.0, kSheetHeightMm = 297.0;
+// Points per 0.1 mm: a figure's height on paper in points.
+constexpr double kPointsPerTenthMm = 72.0 / 254.0;
+
+std::string Lower(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+// "PATH-n.ext" of sheet n.
+std::string SheetPath(const std::string& path, int sheet) {
+    const std::filesystem::path p(path);
+    std::filesystem::path out = p;
+    out.replace_filename(p.stem().string() + "-" + std::to_string(sheet) + p.extension().string());
+    return out.string();
+}
+
+bool Writable(const std::string& path, std::string& why) {
+    std::FILE* f = std::fopen(path.c_str(), "ab");
+    if (!f) {
+        why = "\"" + path + "\": " + std::strerror(errno);
+        return false;
+    }
+    std::fclose(f);
+    return true;
+}
+
+}  // namespace
+
+CFrameDoc MakeListingReport(CStructure& s, const std::vector<std::pair<std::string, std::string>>& listings) {
+    CFrameDoc report = s.GetFrameDocPtr() ? CFrameDoc(*s.GetFrameDocPtr()) : CFrameDoc();
+    report.SetContentList({});
+    report.SetResOrderList({});
+    report.SetInclFrontPage(0);
+    int part = 0;
+    for (const auto& [title, text] : listings) {
+        auto block = std::make_unique<CFrameDocText>(1, ++part, title);
+        block->SetText(text);
+        report.AddToContent(std::move(block), 1, part);
+    }
+    return report;
+}
+
+int PaginateReport(CFrameDoc& report) {
+    CVexaClassesDoc layout(nullptr, &report);
+    const int plotHeight = static_cast<int>(report.GetPaperPlotHeight() * kPointsPerTenthMm);
+    double pos = 0;
+    int page = 1, last = 0;
+    auto& content = *report.GetContentList();
+    for (size_t i = 0; i < content.size(); ++i) {
+        CFrameDocText& block = *content[i];
+        if (!block.GetInclude()) continue;
+        const CFrameDocText* next = nullptr;
+        for (size_t j = i + 1; j < content.size() && !next; ++j)
+            if (content[j]->GetInclude()) next = content[j].get();
+        block.MakePageBreaks(layout.GetPaperDrawRect(), plotHeight, &pos, &page, next && next->GetPart() == 0,
+                             next && next->PlotCount() > 0);
+        last = std::max(last, block.GetStartPageNo() + block.GetPageCount() - 1);
+    }
+    return last;
+}
+
+int PrintReport(CStructure& s, CFrameDoc& report, const std::string& path, std::string& why) {
+    const int sheets = PaginateReport(report);
+    CVexaClassesDoc layout(&s, &report);
+    layout.SetPaperPlotHeight(report.GetPaperPlotHeight());
+    layout.SetPaperPlotWidth(layout.GetPaperDrawRect().right - layout.GetPaperDrawRect().left);
+    vx::CPrintInfo info;
+    info.SetMaxPage(sheets);
+    const std::string ext = Lower(std::filesystem::path(path).extension().string());
+    if (ext == ".pdf") {
+        if (!Writable(path, why)) return -1;
+        vx::CPdfDC dc(path, kSheetWidthMm, kSheetHeightMm);
+        if (dc.StartDoc(std::filesystem::path(path).filename().string()) <= 0) {
+            why = "\"" + path + "\": the PDF document cannot be made";
+            return -1;
+        }
+        for (int sheet = 1; sheet <= sheets; ++sheet) {
+            info.curPage = sheet;
+            dc.StartPage();
+            layout.Print(&dc, &info);
+            dc.EndPage();
+        }
+        dc.EndDoc();
+        return sheets;
+    }
+    if (ext != ".png" && ext != ".svg") {
+        why = "\"" + path + "\": a report prints to a .pdf, .png or .svg file";
+        return -1;
+    }
+    for (int sheet = 1; sheet <= sheets; ++sheet) {
+        const std::string file = SheetPath(path, sheet);
+        if (!Writable(file, why)) return -1;
+        info.curPage = sheet;
+        if (ext == ".png") {
+            const int w = static_cast<int>(kSheetWidthMm / 25.4 * kImageDpi + 0.5);
+            const int h = static_cast<int>(kSheetHeightMm / 25.4 * kImageDpi + 0.5);
+            vx::CImageDC dc(w, h, kImageDpi, vx::DeviceKind::Printer);
+            layout.Print(&dc, &info);
+            if (!dc.SavePng(file)) {
+                why = "\"" + file + "\": the image cannot be written";
+                return -1;
+            }
+        } else {
+            vx::CSvgDC dc(file, kSheetWidthMm, kSheetHeightMm, 96.0, vx::DeviceKind::Printer);
+            layout.Print(&dc, &info);
+            if (!dc.Close()) {
+                why = "\"" + file + "\": the drawing cannot be written";
+                return -1;
+            }
+        }
+    }
+    return sheets;
+}
