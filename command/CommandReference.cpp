@@ -281,6 +281,8 @@ const ListingName kListingNames[] = {
     {802, "reserved: an empty listing"},
     {803, "reserved: an empty listing"},
     {804, "reserved: an empty listing"},
+    {805, "the text blocks of the project's report with their figures (through OUTPUT it asks nothing and rebuilds "
+          "nothing)"},
     {806, "reserved: an empty listing"},
     {1001, "section properties of the elements by reference line as SECTINS lines"},
     {1002, "nodes as NODEINS lines"},

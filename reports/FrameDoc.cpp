@@ -1,7 +1,9 @@
 #include "reports/FrameDoc.h"
 
-#include "platform/Clock.h"
-#include "platform/Format.h"
+#include <algorithm>
+#include <iterator>
+
+#include "model/Utility.h"
 #include "reports/FrameResOrder.h"
 
 CFrameDoc::CFrameDoc() : m_Date(Date()), m_Time(Time()) {}
@@ -55,12 +57,6 @@ CFrameDocText* CFrameDoc::GetDocText(int chapter, int part) const {
     return nullptr;
 }
 
-std::string CFrameDoc::Date() {
-    const vx::LocalTime t = vx::GetLocalTime();
-    return vx::Format("%d/%d-%d", t.day, t.month, t.year);
-}
+std::string CFrameDoc::Date() { return GetDateString(); }
 
-std::string CFrameDoc::Time() {
-    const vx::LocalTime t = vx::GetLocalTime();
-    return vx::Format("%d:%02d", t.hour, t.minute);
-}
+std::string CFrameDoc::Time() { return GetTimeString(); }

@@ -144,7 +144,8 @@ void CVexaClassesDoc::DrawPageNo(vx::CDC* dc, int printPage) {
 
 void CVexaClassesDoc::Print(vx::CDC* dc, const vx::CPrintInfo* info) {
     if (!dc || !info || !m_FrameDoc || !m_Structure) return;
-    // No model database is bound in this system's runs: there is no base to open.
+    // The model and result bases open here once a project can be bound to them; while none is
+    // bound there is nothing to open, and printing needs nothing of them.
     const int oldMode = dc->SetMapMode(vx::MM_LOMETRIC);
     vx::CFont font;
     font.CreateFont(-28, 0, 0, 0, 700, false, false, false, 0, 4, 0, 2, vx::FF_SWISS, "Arial");
@@ -152,9 +153,12 @@ void CVexaClassesDoc::Print(vx::CDC* dc, const vx::CPrintInfo* info) {
     const int page = info->curPage;
     int t[6] = {};
     m_Structure->GetLoggTime(t);
-    const std::string date = vx::Format("%d/%d-%d", t[2], t[1], t[0]);
-    const std::string time = vx::Format("%d:%02d", t[3], t[4]);
     const CFrameDoc& d = *m_FrameDoc;
+    // A project no change was logged on yet holds no log time (-1 each): the report's own date
+    // and time stand in, rather than "-1/-1--1".
+    const bool logged = t[0] > 0;
+    const std::string date = logged ? vx::Format("%d/%d-%d", t[2], t[1], t[0]) : d.GetDate();
+    const std::string time = logged ? vx::Format("%d:%02d", t[3], t[4]) : d.GetTime();
     if (!(d.GetInclFrontPage() && page == 1)) {
         if (d.GetInclHeader())
             DrawPaperHeader(dc, m_PaperHeader, m_PaperTitle, m_PaperPagin, d.GetPageNoText(), page,

@@ -431,22 +431,25 @@ bool HeldByTheOtherProgram(const CStructure& structure, const std::string& docPa
 void PrintListings(CStructure& structure, const std::vector<std::string>& written, const std::string& path,
                    RunTally& tally) {
     std::vector<std::pair<std::string, std::string>> listings;
-    for (const std::string& file : written) {
-        bool seen = false;
-        for (const auto& l : listings) seen = seen || l.first == fs::path(file).filename().string();
-        if (seen) continue;
+    for (const std::string& file : written) {  // each file once, in the order first written
         std::FILE* f = std::fopen(file.c_str(), "rb");
-        if (!f) continue;
+        if (!f) {
+            std::fprintf(stderr, "vexa-batch: the listing \"%s\" cannot be read for --print: %s\n", file.c_str(),
+                         std::strerror(errno));
+            tally.Worsen(kExitNotWritten);  // the report would lack it
+            continue;
+        }
         std::string text;
         char buffer[65536];
         for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
         std::fclose(f);
         listings.emplace_back(fs::path(file).filename().string(), std::move(text));
     }
-    if (listings.empty()) {
+    if (written.empty()) {
         std::fprintf(stderr, "vexa-batch: the run wrote no listing: \"%s\" is not written\n", path.c_str());
         return;
     }
+    if (listings.empty()) return;  // each one said why
     CFrameDoc report = MakeListingReport(structure, listings);
     std::string why;
     if (PrintReport(structure, report, path, why) < 0) {

@@ -318,4 +318,59 @@ TEST(VexaClassesDocTest, SheetHasTheTitleBlockButTheFrontPage) {
     EXPECT_EQ(Texts(sheet)[0]->text, "Listing");
 }
 
+// The title block's two texts, on a sheet and on a screen page, with and without the date (which
+// brings the time with it); on the screen each value is followed by two spaces.
+TEST(VexaClassesDocTest, TitleBlockLabelsAndValues) {
+    CFrameDoc doc;
+    doc.SetPageNoText("p.");
+    // A value longer than the sheet's 40-byte buffer, whose 40th byte lies inside a character.
+    doc.SetResponsible(std::string(38, 'r') + "\xC3\xA6tail");
+    CVexaClassesDoc layout(nullptr, &doc);
+    const struct {
+        bool paper;
+        int inclDate;
+        const char* labels;
+        std::string values;
+    } rows[] = {
+        {true, 1,
+         "Page:\r\nProject:\r\nDate:\r\nTime:\r\nResp.:", "p.3\r\n7\r\n1/2-2025\r\n8:04\r\n" + std::string(38, 'r')},
+        {true, 0, "Page:\r\nProject:\r\nResp.:", "p.3\r\n7\r\n" + std::string(38, 'r')},
+        {false, 1, "Page:\r\nProject:\r\nDate:\r\nTime:\r\nResp.:",
+         "p.3\r\n  7\r\n  1/2-2025\r\n  8:04\r\n  " + std::string(38, 'r') + "\xC3\xA6tail  "},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.labels);
+        doc.SetInclDate(row.inclDate);
+        vx::CRecordDC dc;
+        const CRect header(10, 10, 400, 60), title(100, 10, 300, 60), pagin(300, 10, 400, 60);
+        if (row.paper)
+            layout.DrawPaperHeader(&dc, header, title, pagin, "p.", 3, 7, "1/2-2025", "8:04", doc.GetResponsible());
+        else
+            layout.DrawPageHeader(&dc, header, title, pagin, "p.", 3, 7, "1/2-2025", "8:04", doc.GetResponsible());
+        const auto boxes = dc.OfKind(DrawPrimitive::TextRect);
+        ASSERT_EQ(boxes.size(), 3u);
+        EXPECT_EQ(boxes[0]->rect, title);
+        EXPECT_EQ(boxes[1]->text, row.labels);
+        EXPECT_EQ(boxes[2]->text, row.values);
+        EXPECT_EQ(boxes[2]->format & vx::DT_RIGHT, vx::DT_RIGHT);
+    }
+}
+
+// The screen shows the blocks up to the first that starts past page 38.
+TEST(VexaClassesDocTest, ScreenPagesEndAtPage38) {
+    CFrameDoc doc;
+    const int starts[] = {1, 38, 39, 2};
+    for (int i = 0; i < 4; ++i) {
+        auto block = std::make_unique<CFrameDocText>(1, i + 1, "B" + std::to_string(i));
+        block->SetStartPageNo(starts[i]);
+        doc.AddToContent(std::move(block), 1, i + 1);
+    }
+    CVexaClassesDoc layout(nullptr, &doc);
+    vx::CRecordDC dc;
+    layout.DrawDocumentContents(&dc);
+    std::vector<std::string> titles;
+    for (const DrawPrimitive* t : Texts(dc)) titles.push_back(t->text);
+    EXPECT_EQ(titles, (std::vector<std::string>{"B0", "B1"}));
+}
+
 }  // namespace

@@ -1,9 +1,8 @@
 // Service listings: construction sequences (512), user aliases (723), logged changes (801), the
-// report's contents with its rebuild (805) and the
-// reserved listings that write nothing.
-#include <memory>
-
+// report's contents with its rebuild (805) and the reserved listings that write nothing.
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 #include "model/ConstrSeq.h"
 #include "platform/ActiveDocument.h"
@@ -12,6 +11,22 @@
 #include "reports/tests/ListingFixture.h"
 
 using ListServiceTest = ListingFixture;
+
+namespace {
+
+// A document that remembers every change of its modified flag: a change reported sets it, a save
+// clears it.
+class FlagHistoryDocument : public vx::CPlainDocument {
+public:
+    using vx::CPlainDocument::CPlainDocument;
+    void SetModifiedFlag(bool modified = true) override {
+        history.push_back(modified);
+        vx::CPlainDocument::SetModifiedFlag(modified);
+    }
+    std::vector<bool> history;
+};
+
+}  // namespace
 
 // No command makes a construction sequence: the stage is put into the model as a document would.
 TEST_F(ListServiceTest, ConstructionSequencesListTheirExistingElements) {
@@ -58,6 +73,20 @@ TEST_F(ListServiceTest, ChangesAndReservedListingsWriteNothing) {
 // contents and parts 1 to 19 of chapters 1 to 3 with default settings, and the project is saved.
 TEST_F(ListServiceTest, DocumentStatusListsTheReportAndRebuildsOnYes) {
     EXPECT_EQ(Listing(805), "");
+    int asked = 0, answer = vx::IDYES;
+    vx::SetMessageBoxHandler([&](const std::string& text, const std::string& caption, unsigned) {
+        ++asked;
+        EXPECT_EQ(text, "Ducument rebuild?");
+        EXPECT_EQ(caption, "Rebuild document?,  press yes.");
+        return answer;
+    });
+    // Without a report: nothing listed, nothing asked, even where a user would answer.
+    m_server.SetInteractive(true);
+    std::unique_ptr<CFrameDoc> held = m_model->SetFrameDocPtr(nullptr);
+    EXPECT_EQ(Listing(805), "");
+    EXPECT_EQ(asked, 0);
+    m_model->SetFrameDocPtr(std::move(held));
+    m_server.SetInteractive(false);
     CFrameDoc* doc = m_model->GetFrameDocPtr();
     auto loads = std::make_unique<CFrameDocText>(1, 2, "Loads");
     loads->SetDocTextNo(3);
@@ -70,13 +99,6 @@ TEST_F(ListServiceTest, DocumentStatusListsTheReportAndRebuildsOnYes) {
     for (const auto& cp : blocks) doc->AddToContent(std::make_unique<CFrameDocText>(cp[0], cp[1], "B"), cp[0], cp[1]);
     doc->GetResOrderList()->push_back(std::make_unique<CFrameResOrder>());
     doc->SetLeftMargin(400);
-    int asked = 0;
-    vx::SetMessageBoxHandler([&asked](const std::string& text, const std::string& caption, unsigned) {
-        ++asked;
-        EXPECT_EQ(text, "Ducument rebuild?");
-        EXPECT_EQ(caption, "Rebuild document?,  press yes.");
-        return vx::IDYES;
-    });
     const std::string text = Listing(805);
     EXPECT_EQ(asked, 0);
     EXPECT_NE(text.find("\r\n DocTextNo   Include?    Chapter       Part Title\r\n"
@@ -89,12 +111,19 @@ TEST_F(ListServiceTest, DocumentStatusListsTheReportAndRebuildsOnYes) {
 
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "list-service-805";
     std::filesystem::create_directories(dir);
-    vx::CPlainDocument document((dir / "p.vmd").string());
+    FlagHistoryDocument document((dir / "p.vmd").string());
     vx::SetActiveDocument(&document);
     m_server.SetInteractive(true);
+    answer = vx::IDNO;
+    EXPECT_EQ(Listing(805), text);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(m_model->GetFrameDocPtr(), doc);
+    EXPECT_EQ(doc->GetContentList()->size(), 8u);
+    EXPECT_TRUE(document.history.empty());
+    answer = vx::IDYES;
     EXPECT_EQ(Listing(805), text);
     vx::SetActiveDocument(nullptr);
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(asked, 2);
     const CFrameDoc* rebuilt = m_model->GetFrameDocPtr();
     std::vector<std::pair<int, int>> kept;
     for (const auto& t : *rebuilt->GetContentList()) kept.emplace_back(t->GetChapter(), t->GetPart());
@@ -103,6 +132,7 @@ TEST_F(ListServiceTest, DocumentStatusListsTheReportAndRebuildsOnYes) {
     EXPECT_TRUE(rebuilt->GetResOrderList()->empty());
     EXPECT_EQ(rebuilt->GetLeftMargin(), 250);
     EXPECT_TRUE(std::filesystem::exists(dir / "p.vmd"));
-    EXPECT_FALSE(document.IsModified());
+    EXPECT_EQ(document.history, (std::vector<bool>{true, false}));  // the change reported, then saved
+    EXPECT_EQ(rebuilt->GetFrameDocNo(), 1);
     std::filesystem::remove_all(dir);
 }

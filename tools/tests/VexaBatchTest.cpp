@@ -672,8 +672,22 @@ TEST_F(VexaBatchTest, ProfileLibraryTravelsWithTheDocument) {
     }
 }
 
+// The standard output of a shell command.
+std::string Capture(const std::string& command) {
+    std::string out;
+    if (std::FILE* p = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, p)) > 0;) out.append(buffer, n);
+        pclose(p);
+    }
+    return out;
+}
+
+bool PopplerInstalled() { return std::system("pdftotext -v > /dev/null 2>&1") == 0; }
+
 // --print: the listings OUTPUT wrote in the run, printed as one report on A4 sheets. The 713 lines
-// of viaduct.lst break at 59, 120, ..., 669: 12 sheets, a PDF of all of them or a PNG each; a run
+// of viaduct.lst break at 59, 120, ..., 669: 12 sheets, a PDF of all of them or a PNG each, every
+// sheet under the title block of the project (page, project 0, the date and time of --time); a run
 // that wrote no listing writes nothing and says so; a file that cannot be written exits 5.
 TEST_F(VexaBatchTest, PrintWritesTheListingsAsPagedSheets) {
     const std::string example = VEXA_TEST_DATA "/../../examples/viaduct-static.inp";
@@ -687,6 +701,26 @@ TEST_F(VexaBatchTest, PrintWritesTheListingsAsPagedSheets) {
     size_t pagesAlt = 0;
     for (size_t at = 0; (at = pdf.find("/Type /Page ", at)) != std::string::npos; ++at) ++pagesAlt;
     EXPECT_EQ(std::max(pages, pagesAlt), 12u) << "page objects";
+    if (PopplerInstalled()) {
+        const std::string file = (dir / "viaduct.pdf").string();
+        for (int sheet : {1, 2, 12}) {
+            SCOPED_TRACE(sheet);
+            const std::string text = Capture("pdftotext -layout -f " + std::to_string(sheet) + " -l " +
+                                             std::to_string(sheet) + " '" + file + "' -");
+            for (const char* item : {"Page:", "Project:", "Date:", "Time:", "Resp.:", "14/12-2026", "9:05"})
+                EXPECT_TRUE(Has(text, item)) << item << "\n" << text;
+            // The page number stands right of its label, the project number below it.
+            EXPECT_TRUE(Has(text, "\n" + std::to_string(sheet) + "\n") || Has(text, " " + std::to_string(sheet) + "\n"))
+                << text;
+            EXPECT_EQ(Has(text, "viaduct.lst"), sheet == 1) << text;
+        }
+        EXPECT_TRUE(Has(Capture("pdftotext -layout -f 12 -l 12 '" + file + "' -"), "(X/L)"));
+        EXPECT_EQ(std::system(("pdftoppm -r 10 -png '" + file + "' '" + (dir / "sheet").string() + "'").c_str()), 0);
+        int rendered = 0;
+        for (const auto& e : fs::directory_iterator(dir))
+            rendered += e.path().filename().string().rfind("sheet-", 0) == 0;
+        EXPECT_EQ(rendered, 12);
+    }
     r = RunBatch({"--time", time, "--print", "viaduct.png", example}, dir);
     EXPECT_EQ(r.exitCode, 0) << r.err;
     for (int sheet = 1; sheet <= 12; ++sheet)
@@ -701,6 +735,42 @@ TEST_F(VexaBatchTest, PrintWritesTheListingsAsPagedSheets) {
     r = RunBatch({"--print", (dir / "no" / "such" / "x.pdf").string(), example}, dir);
     EXPECT_EQ(r.exitCode, 5);
     EXPECT_TRUE(Has(r.err, "x.pdf\": No such file or directory")) << r.err;
+}
+
+// --print takes each listing file once, in the order the files were first written, with the text
+// they hold at the end of the run; two FILEs of one run make one report.
+TEST_F(VexaBatchTest, PrintTakesEachListingOnceInFirstWrittenOrder) {
+    if (!PopplerInstalled()) GTEST_SKIP() << "pdftotext is not installed";
+    const fs::path first = Write("first.inp", "NODE, 1, 2, 1, 0, 0, 0, 5\n"
+                                              "OUTPUT, MODEL, 201, -1, 0, \"b.lst\"\n"
+                                              "OUTPUT, MODEL, 201, -1, 0, \"a.lst\"\n");
+    const fs::path second = Write("second.inp", "OUTPUT, MODEL, 201, -1, 0, 0, 0, 0, 0, 0, 0, APPEND, \"b.lst\"\n");
+    const RunResult r =
+        RunBatch({"--time", "2026-12-14T09:05:03", "--print", "two.pdf", first.string(), second.string()}, dir);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    const std::string text = Capture("pdftotext -layout '" + (dir / "two.pdf").string() + "' -");
+    const size_t b = text.find("b.lst"), a = text.find("a.lst");
+    ASSERT_NE(b, std::string::npos) << text;
+    ASSERT_NE(a, std::string::npos) << text;
+    EXPECT_LT(b, a);
+    EXPECT_EQ(text.find("b.lst", b + 1), std::string::npos) << "one block per file";
+    size_t listings = 0;
+    for (size_t at = 0; (at = text.find("Listing based on:", at)) != std::string::npos; ++at) ++listings;
+    EXPECT_EQ(listings, 3u) << text;  // b.lst twice, a.lst once
+    // No change was logged on this project: the title block shows the report's date and time.
+    EXPECT_TRUE(Has(text, "14/12-2026")) << text;
+    EXPECT_TRUE(Has(text, "9:05")) << text;
+}
+
+// Listing 805 through OUTPUT lists the report's blocks and asks nothing: the project is neither
+// rebuilt nor saved behind the command line, though a box without a user would answer Yes.
+TEST_F(VexaBatchTest, DocumentStatusThroughOutputSavesNothing) {
+    const fs::path file = Write("status.inp", "NODE, 1, 2, 1, 0, 0, 0, 5\nOUTPUT, MODEL, 805, -1, 0, \"s.lst\"\n");
+    const RunResult r = RunBatch({"--doc", (dir / "p.vmd").string(), file.string()}, dir);
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_FALSE(fs::exists(dir / "p.vmd"));
+    EXPECT_FALSE(Has(r.err, "ebuild")) << r.err;
 }
 
 // A general steel section (type 14) of points and walls: its thin-walled analysis runs as the file
