@@ -1400,6 +1400,16 @@ TEST_F(VexaBatchTest, DesignPathOfTheReference) {
         EXPECT_TRUE(Has(stresses, blocks[1].substr(from, nl - from) + "\r\n")) << blocks[1] << stresses;
     EXPECT_TRUE(Has(chart, blocks[2].substr(0, blocks[2].size() - 1) + "\r\n")) << chart;
 
+    // The README's first job is the same file without its comments, with the same output.
+    const std::string readme = ReadAll(VEXA_TEST_DATA "/../../README.md");
+    const size_t job = readme.find("```\n", readme.find("## A first job"));
+    ASSERT_NE(job, std::string::npos);
+    std::string withoutComments;
+    for (size_t at = 0, nl; (nl = blocks[0].find('\n', at)) != std::string::npos; at = nl + 1)
+        if (blocks[0][at] != '!') withoutComments += blocks[0].substr(at, nl + 1 - at);
+    EXPECT_EQ(readme.substr(job + 4, withoutComments.size()), withoutComments);
+    EXPECT_TRUE(Has(readme, blocks[1] + blocks[2]));
+
     // The hand figures the text gives: the moments, the cracked-section steel stress and the
     // rectangular stress block.
     const double g = 0.4 * 0.8 * 25, q = 12, L = 12;
