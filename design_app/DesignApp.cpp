@@ -4,12 +4,14 @@
 // 3. The main frame from resource 128 with its tool bar and status bar; failure ends the start.
 // 4. The dialog library, by name; when it is missing the library says so once and the program
 //    goes on without it.
-// 5. A file named on the command line opens nothing: the program starts with no document.
+// 5. A document named on the command line is opened after the start (ProgramMain).
 // 6. The main window shown maximised.
 // 7. "LastBuild" = 1 in the profile's section "VexaDesign".
 // The welcome dialog that stands before step 2 is not built yet.
 #include "design_app/DesignApp.h"
 
+#include "model/Version.h"
+#include "persistence/ProjectDocument.h"
 #include "platform/Profile.h"
 
 namespace vx {
@@ -24,7 +26,6 @@ enum : int {
     ID_CROSS_SECTION_WINDOW = 32931,
     ID_DOCUMENT_SETUP_BUTTON = 33047,
     ID_AUTO_UPDATE_BUTTON = 33048,
-    ID_2010_TEST = 33086,
 };
 
 // Menu 128: while no document is open.
@@ -37,7 +38,32 @@ constexpr MenuRow kMenu128[] = {
     {ID_FILE_MRU_FILE1, "Recent File"},
     {0, nullptr},
     {ID_APP_EXIT, "E&xit"},
-    {ID_2010_TEST, "2010 Test"},
+    {kMenuEnd, nullptr},
+    {kMenuPopup, "&View"},
+    {ID_VIEW_TOOLBAR, "&Toolbar"},
+    {ID_VIEW_STATUS_BAR, "&Status Bar"},
+    {kMenuEnd, nullptr},
+    {kMenuPopup, "&Help"},
+    {ID_HELP_FINDER, "&Help Topics"},
+    {0, nullptr},
+    {ID_APP_ABOUT, "&About VexaDesign..."},
+    {kMenuEnd, nullptr},
+};
+
+// Menu 129: while a document is open.
+constexpr MenuRow kMenu129[] = {
+    {kMenuPopup, "&File"},
+    {ID_FILE_NEW, "&New\tCtrl+N"},
+    {ID_FILE_OPEN, "&Open...\tCtrl+O"},
+    {ID_FILE_CLOSE, "&Close"},
+    {ID_FILE_SAVE, "&Save\tCtrl+S"},
+    {ID_FILE_SAVE_AS, "Save &As..."},
+    {0, nullptr},
+    {ID_FILE_PRINT_SETUP, "P&rint Setup..."},
+    {0, nullptr},
+    {ID_FILE_MRU_FILE1, "Recent File"},
+    {0, nullptr},
+    {ID_APP_EXIT, "E&xit"},
     {kMenuEnd, nullptr},
     {kMenuPopup, "&View"},
     {ID_VIEW_TOOLBAR, "&Toolbar"},
@@ -86,21 +112,12 @@ constexpr StatusRow kPanes[] = {
 
 constexpr const char* kDocStrings = "\nUntitled\nVexaDesign\nVexaDesign Files (*.vmd)\n.vmd\n\n";
 
-// The design document: its roads come with the project model's document.
-class CVexaDesignDoc : public CDocument {
-public:
-    bool OnNewDocument() override {
-        MessageBox("A new VexaDesign project is not available yet.", "VexaDesign", MB_OK | MB_ICONINFORMATION);
-        return false;
-    }
-};
-
 class CChildFrame : public CMDIChildWnd {};
 
-// The report view: the report's pages come with the report document.
+// The report view: until the report's pages come, the project's summary.
 class CVexaDesignView : public CView {
 public:
-    void OnDraw(CDC&) override {}
+    void OnDraw(CDC& dc) override { DrawDocumentSummary(dc, dynamic_cast<CProjectDocument*>(GetDocument())); }
 };
 
 class CMainFrame : public CMDIFrameWnd {
@@ -118,7 +135,11 @@ bool CVexaDesignApp::InitInstance() {
     SetProfileName("VexaDesign");
     LoadStdProfileSettings(4);
     AddDocTemplate(std::make_unique<CDocTemplate>(
-        129, kDocStrings, std::span<const MenuRow>(), [] { return std::make_unique<CVexaDesignDoc>(); },
+        129, kDocStrings, kMenu129,
+        [] {
+            return std::make_unique<CProjectDocument>(1, kDesignAppVersion,
+                                                      "A new VexaDesign project is not available yet.");
+        },
         [] { return std::make_unique<CChildFrame>(); }, [] { return std::make_unique<CVexaDesignView>(); }));
     auto frame = std::make_unique<CMainFrame>();
     if (!frame->LoadFrame(*this, 128, "VexaDesign", kMenu128, kAccel128)) return false;

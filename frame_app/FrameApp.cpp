@@ -4,11 +4,12 @@
 //    goes on without it.
 // 3. The document template 129 (project document, child frame, report view).
 // 4. The main frame from resource 128 with its tool bar and status bar; failure ends the start.
-// 5. A file named on the command line opens nothing: the program starts with no document.
+// 5. A document named on the command line is opened after the start (ProgramMain).
 // 6. The main window shown maximised.
 #include "frame_app/FrameApp.h"
 
 #include "model/Version.h"
+#include "persistence/ProjectDocument.h"
 #include "platform/Profile.h"
 
 namespace vx {
@@ -151,21 +152,12 @@ constexpr StatusRow kPanes[] = {
 constexpr const char* kDocStrings =
     "\nUntitled\nVexaFrame\nVexaFrame Files (*.vmd)\n.vmd\nVexaFrame.Document\nVexaFrame Document";
 
-// The project document: its roads come with the project model's document.
-class CVexaFrameDoc : public CDocument {
-public:
-    bool OnNewDocument() override {
-        MessageBox("A new VexaFrame project is not available yet.", "VexaFRAME", MB_OK | MB_ICONINFORMATION);
-        return false;
-    }
-};
-
 class CChildFrame : public CMDIChildWnd {};
 
-// The report view: the report's pages come with the report document.
+// The report view: until the report's pages come, the project's summary.
 class CVexaFrameView : public CView {
 public:
-    void OnDraw(CDC&) override {}
+    void OnDraw(CDC& dc) override { DrawDocumentSummary(dc, dynamic_cast<CProjectDocument*>(GetDocument())); }
 };
 
 class CMainFrame : public CMDIFrameWnd {
@@ -184,7 +176,11 @@ bool CVexaFrameApp::InitInstance() {
     LoadStdProfileSettings(4);
     m_dlgLibrary.Load();
     AddDocTemplate(std::make_unique<CDocTemplate>(
-        129, kDocStrings, kMenu129, [] { return std::make_unique<CVexaFrameDoc>(); },
+        129, kDocStrings, kMenu129,
+        [] {
+            return std::make_unique<CProjectDocument>(2, kFrameAppVersion,
+                                                      "A new VexaFrame project is not available yet.");
+        },
         [] { return std::make_unique<CChildFrame>(); }, [] { return std::make_unique<CVexaFrameView>(); }));
     auto frame = std::make_unique<CMainFrame>();
     if (!frame->LoadFrame(*this, 128, "VexaFrame", kMenu128, kAccel128)) return false;

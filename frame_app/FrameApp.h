@@ -2,8 +2,9 @@
 // The frame program's shell: the application object, its main frame with menu 128, tool bar and
 // status bar, and the document template 129 (the project document, its child frame and the report
 // view). The program owns one application object; the application owns the rest
-// (platform/ui/App.h). The project document's roads and the report view's pages are not built
-// yet: File New and File Open refuse with "not available yet" and leave the main window empty.
+// (platform/ui/App.h). File Open and Save read and write the project document (.vmd) vexa-batch
+// writes; the report view shows the project's summary until its pages come. File New refuses with
+// "not available yet".
 #include <memory>
 
 #include "platform/ui/App.h"

@@ -27,12 +27,17 @@
 #include "model/Version.h"
 #include "platform/ActiveDocument.h"
 #include "platform/Clock.h"
+#include "platform/DrawFont.h"
 #include "platform/FileDialog.h"
+#include "platform/Format.h"
 #include "platform/MessageBox.h"
 #include "reports/FrameDoc.h"
 #include "reports/ListingReport.h"
+#include "views/DrawingFile.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -73,6 +78,15 @@ struct Options {
     std::string dialogFile;  // --dialog-file: the answer of every open-file dialog
     std::string printPath;   // --print: the listings of the run as one paged report
     vx::LocalTime time;
+    // --draw-section, --draw-chart, --list-chart: files made after every FILE ran, in the order given.
+    struct Picture {
+        enum Kind { kSection, kChart, kChartListing } kind = kSection;
+        int number = 0;        // the reference line, or the chart
+        double station = 0.0;  // of the section, in m along the reference line
+        std::string path;
+    };
+    std::vector<Picture> pictures;
+    bool workSection = false;  // --work: a section is drawn as the design's work section
 };
 
 // "YYYY-MM-DDTHH:MM:SS" with a real calendar day and a time of day.
@@ -95,30 +109,82 @@ bool ParseTime(const std::string& text, vx::LocalTime& t) {
     return t.hour <= 23 && t.minute <= 59 && t.second <= 59;
 }
 
+// A whole number of at most 6 digits, or a finite number in the C locale's form.
+bool ParseWhole(const std::string& text, int& out) {
+    if (text.empty() || text.size() > 6) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    out = std::stoi(text);
+    return true;
+}
+bool ParseNumber(const std::string& text, double& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    out = vx::StrToD(text.c_str(), &end);
+    return end == text.c_str() + text.size() && std::isfinite(out);
+}
+
 // "C,S": two whole numbers, the concrete and the steel design code.
 bool ParseCodes(const std::string& text, int& concrete, int& steel) {
     const size_t comma = text.find(',');
     if (comma == std::string::npos) return false;
-    auto whole = [](const std::string& t, int& out) {
-        if (t.empty() || t.size() > 6) return false;
-        for (char c : t)
-            if (c < '0' || c > '9') return false;
-        out = std::stoi(t);
-        return true;
-    };
-    if (!whole(text.substr(0, comma), concrete) || !whole(text.substr(comma + 1), steel)) return false;
+    if (!ParseWhole(text.substr(0, comma), concrete) || !ParseWhole(text.substr(comma + 1), steel)) return false;
     // Only the codes whose default contents the system has.
     const bool concreteKnown = concrete >= 101 && concrete <= 106;
     const bool steelKnown = steel == 201 || steel == 202;
     return concreteKnown && steelKnown;
 }
 
+// The values of an option that takes more than one: its words, which the parser joins with '\0'
+// (no argument can hold one).
+std::vector<std::string> Values(const std::string& joined) {
+    std::vector<std::string> out(1);
+    for (char c : joined) {
+        if (c == '\0')
+            out.emplace_back();
+        else
+            out.back() += c;
+    }
+    return out;
+}
+
+// The drawing and listing options: a place or a number, then the file.
+bool AddPicture(Options& o, Options::Picture::Kind kind, const std::string& v, const char* option,
+                std::string& problem) {
+    const std::vector<std::string> words = Values(v);
+    Options::Picture p;
+    p.kind = kind;
+    p.path = words.size() == 2 ? words[1] : std::string();
+    bool placeOk = false;
+    if (kind == Options::Picture::kSection) {
+        const size_t comma = words[0].find(',');
+        placeOk = comma != std::string::npos && ParseWhole(words[0].substr(0, comma), p.number) &&
+                  ParseNumber(words[0].substr(comma + 1), p.station);
+        if (!placeOk) problem = std::string(option) + " needs a reference line and a station, as 0,30";
+    } else {
+        placeOk = ParseWhole(words[0], p.number) && p.number > 0;
+        if (!placeOk) problem = std::string(option) + " needs the number of a chart, as 1";
+    }
+    if (!placeOk) return false;
+    if (p.path.empty()) {
+        problem = std::string(option) + " needs a file name";
+        return false;
+    }
+    if (kind != Options::Picture::kChartListing && !vx::IsDrawingFileName(p.path)) {
+        problem = std::string(option) + " writes a .png, .svg or .pdf file, not \"" + p.path + "\"";
+        return false;
+    }
+    o.pictures.push_back(p);
+    return true;
+}
+
 // One row per option; parsing and --help both walk this table (keep the order of --help).
 struct OptionRow {
     const char* name;
-    const char* argument;  // null for an option without a value
+    const char* argument;  // null for an option without a value; one word per value
     const char* help;
-    // Takes the option's value; false with `problem` set when the value is not acceptable.
+    // Takes the option's value (several values joined with '\0'); false with `problem` set when the
+    // value is not acceptable.
     bool (*apply)(Options& o, const std::string& value, std::string& problem);
 };
 
@@ -192,6 +258,28 @@ const OptionRow kOptions[] = {
          o.printPath = v;
          return !v.empty();
      }},
+    {"--draw-section", "LINE,STATION FILE",
+     "after every FILE ran, draws the key section at STATION (m) of reference line LINE (on line\n"
+     "        0 the section number) into FILE, a .png, .svg or .pdf page of A4 landscape",
+     [](Options& o, const std::string& v, std::string& problem) {
+         return AddPicture(o, Options::Picture::kSection, v, "--draw-section", problem);
+     }},
+    {"--work", nullptr,
+     "every --draw-section draws the work section instead: the section as the design sees it,\n"
+     "        with its bars, tendons and stirrups (concrete sections)",
+     [](Options& o, const std::string&, std::string&) { return o.workSection = true; }},
+    {"--draw-chart", "N FILE",
+     "after every FILE ran, computes the capacity chart N on its section and draws its page into\n"
+     "        FILE, a .png, .svg or .pdf page of A4 landscape",
+     [](Options& o, const std::string& v, std::string& problem) {
+         return AddPicture(o, Options::Picture::kChart, v, "--draw-chart", problem);
+     }},
+    {"--list-chart", "N FILE",
+     "after every FILE ran, computes the capacity chart N on its section and writes its capacity\n"
+     "        table to FILE",
+     [](Options& o, const std::string& v, std::string& problem) {
+         return AddPicture(o, Options::Picture::kChartListing, v, "--list-chart", problem);
+     }},
     {"--dialog-file", "FILE",
      "answers every open-file dialog of the run with FILE (as OUTPUT, MODEL, 410 asks for its\n"
      "        longitudinal-profile file); without it such a dialog is cancelled",
@@ -206,9 +294,10 @@ const OptionRow kOptions[] = {
      [](Options& o, const std::string&, std::string&) { return o.version = true; }},
 };
 
-const char* const kUsageLine =
-    "usage: vexa-batch [--doc PATH] [--lang 1|2] [--codes C,S] [--time YYYY-MM-DDTHH:MM:SS] [--write FILE] [--open "
-    "DOC.vmd] [--save DOC.vmd] [--print FILE.pdf] [--dialog-file FILE] FILE...\n";
+const char* const kUsageLine = "usage: vexa-batch [--doc PATH] [--lang 1|2] [--codes C,S] [--time YYYY-MM-DDTHH:MM:SS] "
+                               "[--write FILE] [--open DOC.vmd] [--save DOC.vmd] [--print FILE.pdf] "
+                               "[--draw-section LINE,STATION FILE] [--work] [--draw-chart N FILE] [--list-chart N FILE] "
+                               "[--dialog-file FILE] FILE...\n";
 
 const char* const kExitCodeHelp =
     "Exit codes (the worst outcome of every line read, lines of INPUT files included):\n"
@@ -220,8 +309,9 @@ const char* const kExitCodeHelp =
     "  4  nothing ran: a FILE that cannot be read, an error or owner-flag file that cannot be\n"
     "     written, a document --open cannot open, or a usage error\n"
     "  5  --write could not write its file, or wrote it without objects that cannot be written\n"
-    "     yet; --save could not save the document; or --print could not write its file (the\n"
-    "     reason on stderr)\n";
+    "     yet; --save could not save the document; --print could not write its file; or a drawing\n"
+    "     or chart listing could not be made: its section or chart is missing, or its file cannot\n"
+    "     be written (the reason on stderr)\n";
 
 void PrintHelp() {
     std::fputs(kUsageLine, stdout);
@@ -267,11 +357,14 @@ bool ParseArguments(int argc, char** argv, Options& o, std::string& problem) {
         }
         std::string value;
         if (row->argument) {
-            if (i + 1 >= argc) {
+            const int words =
+                1 + static_cast<int>(std::count(row->argument, row->argument + std::strlen(row->argument), ' '));
+            if (i + words >= argc) {
                 problem = std::string(row->name) + " needs " + row->argument;
                 return false;
             }
             value = argv[++i];
+            for (int w = 1; w < words; ++w) value += std::string(1, '\0') + argv[++i];
         }
         if (!row->apply(o, value, problem)) return false;
     }
@@ -465,6 +558,33 @@ std::string DefaultDocPath(const std::string& file) {
     return p.string();
 }
 
+// The drawings and chart listings, after the document was saved so that they cannot change it:
+// false when one could not be made (each says why on stderr; the others are still made).
+bool MakePictures(CStructure& structure, const Options& o) {
+    bool all = true;
+    for (const Options::Picture& p : o.pictures) {
+        std::string why;
+        bool made = false;
+        switch (p.kind) {
+        case Options::Picture::kSection:
+            made =
+                vx::WriteDrawingFile(p.path, vx::SectionDrawing(structure, p.number, p.station, o.workSection), &why);
+            break;
+        case Options::Picture::kChart:
+            made = vx::WriteDrawingFile(p.path, vx::ChartDrawing(structure, p.number), &why);
+            break;
+        case Options::Picture::kChartListing:
+            made = vx::WriteChartListingFile(structure, p.number, p.path, &why);
+            break;
+        }
+        if (!made) {
+            std::fprintf(stderr, "vexa-batch: \"%s\" not written: %s\n", p.path.c_str(), why.c_str());
+            all = false;
+        }
+    }
+    return all;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -591,8 +711,11 @@ int main(int argc, char** argv) {
             }
         }
         if (!options.printPath.empty()) PrintListings(structure, cmd->WrittenListings(), options.printPath, tally);
+        if (!MakePictures(structure, options)) tally.Worsen(kExitNotWritten);
     }
     vx::SetActiveDocument(nullptr);
+    // The font caches a drawing filled belong to the process, not to a device.
+    if (!options.pictures.empty()) vx::ReleaseDrawingCaches();
     std::fflush(stdout);
     return tally.Worst();
 }

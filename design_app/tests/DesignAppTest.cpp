@@ -35,3 +35,19 @@ TEST(DesignApp, StartsToItsMainWindowRefusesANewProjectAndEndsThroughFileExit) {
     EXPECT_FALSE(main.IsWindow());
     EXPECT_EQ(app.ExitInstance(), 0);
 }
+
+// The document vexa-batch saved opens in the design program, shows its summary and saves; no
+// menu holds an item for testing.
+TEST(DesignApp, OpensAndSavesADocumentVexaBatchSaved) {
+    CVexaDesignApp app;
+    ASSERT_TRUE(app.InitInstance());
+    for (const MenuItem& popup : app.GetMainFrame()->GetMenu().Items())
+        for (const MenuItem& item : popup.items)
+            EXPECT_EQ(item.caption.find("Test"), std::string::npos) << item.caption;
+    OpensAndSavesABatchDocument(
+        app, VEXA_TEST_DATA "/drawings/rect-beam.inp",
+        {"Project: ", "beam.vmd", "     1 key sections", "     2 design setups", "     1 capacity charts"});
+    app.GetMainFrame()->ChooseMenuItem(ID_APP_EXIT);
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(app.ExitInstance(), 0);
+}

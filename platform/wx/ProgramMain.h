@@ -1,6 +1,6 @@
-// The main function of a program with a main window. With wxWidgets it shows the window of App
-// and runs until File Exit; "--version", and a build without wxWidgets, print the program's name
-// and version instead.
+// The main function of a program with a main window. With wxWidgets it shows the window of App,
+// opens the document named by the first argument (if any) as File Open does, and runs until File
+// Exit; "--version", and a build without wxWidgets, print the program's name and version instead.
 #pragma once
 
 #include <cstdio>
@@ -28,7 +28,11 @@ int ProgramMain(int argc, char** argv, const char* name, const char* version) {
         {
             CWxHost host;
             App app;
-            if (app.InitInstance()) app.Run();
+            if (app.InitInstance()) {
+                // A document that cannot be opened has said why; the program goes on without it.
+                if (argc >= 2) app.OpenDocumentFile(argv[1]);
+                app.Run();
+            }
             code = app.ExitInstance();
         }
         wxEntryCleanup();

@@ -1,14 +1,21 @@
 #pragma once
 // Support for the programs' headless tests: a program's application object started as the
 // program starts it, with every message box it shows collected (and answered OK), and the
-// captions of its main window's menu bar and tool bar as a user reads them.
+// captions of its main window's menu bar and tool bar as a user reads them; and the round trip of a
+// document vexa-batch saved through a program.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "persistence/ProjectDocument.h"
+#include "platform/DrawRecordDC.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/App.h"
+#include "tests/support/BatchRun.h"
 
 namespace vx::programtest {
 
@@ -53,6 +60,49 @@ inline bool Choose(CWinApp& app, int id) {
     const bool ok = app.GetMainFrame()->ChooseMenuItem(id);
     app.Run();
     return ok;
+}
+
+// A started program opens the document vexa-batch saved from `commandFile` (--codes 105,202), as
+// File Open and a document named on the command line do, shows its summary and saves it under
+// another name; vexa-batch opens that copy and writes the same model as from the first. A
+// document that is not there is refused with its reason and leaves no document open.
+inline void OpensAndSavesABatchDocument(CWinApp& app, const std::string& commandFile,
+                                        const std::vector<std::string>& summaryHolds) {
+    namespace fs = std::filesystem;
+    const char* const kTime = "2026-12-14T09:05:03";
+    const fs::path dir = fs::temp_directory_path() / ("vexa-program-doc-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const auto first = test::RunBatch(
+        {"--time", kTime, "--codes", "105,202", "--save", "beam.vmd", "--write", "first.inp", commandFile}, dir);
+    ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
+
+    BoxLog boxes;
+    EXPECT_EQ(app.OpenDocumentFile((dir / "missing.vmd").string()), nullptr);
+    ASSERT_EQ(boxes.texts.size(), 1u) << ::testing::PrintToString(boxes.texts);
+    EXPECT_EQ(boxes.texts[0].rfind("Cannot open the document \"" + (dir / "missing.vmd").string() + "\": ", 0), 0u)
+        << boxes.texts[0];
+    EXPECT_EQ(GetActiveDocument(), nullptr);
+    boxes.texts.clear();
+
+    auto* doc = dynamic_cast<CProjectDocument*>(app.OpenDocumentFile((dir / "beam.vmd").string()));
+    ASSERT_NE(doc, nullptr) << (boxes.texts.empty() ? "" : boxes.texts[0]);
+    EXPECT_TRUE(boxes.texts.empty()) << boxes.texts[0];
+    EXPECT_EQ(app.GetMainFrame()->GetMenuId(), 129);
+    ASSERT_NE(doc->GetStructure(), nullptr);
+    CRecordDC dc;
+    DrawDocumentSummary(dc, doc);
+    std::string shown;
+    for (const DrawPrimitive* p : dc.OfKind(DrawPrimitive::Text)) shown += p->text + "\n";
+    for (const std::string& line : summaryHolds)
+        EXPECT_NE(shown.find(line), std::string::npos) << line << "\n" << shown;
+
+    ASSERT_TRUE(doc->DoSave((dir / "copy.vmd").string()));
+    EXPECT_TRUE(boxes.texts.empty()) << boxes.texts[0];
+    const auto second = test::RunBatch({"--time", kTime, "--open", "copy.vmd", "--write", "second.inp"}, dir);
+    ASSERT_EQ(second.exitCode, 0) << second.out << second.err;
+    EXPECT_EQ(test::ReadWholeFile(dir / "second.inp"), test::ReadWholeFile(dir / "first.inp"));
+    fs::remove_all(dir);
 }
 
 }  // namespace vx::programtest

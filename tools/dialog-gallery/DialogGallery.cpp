@@ -12,7 +12,8 @@
 // photographs each state it names and closes it: the application shell's test program
 // (platform/tests/UiTestApp.h) with one note open, "note-program.png", and the tests' drawing
 // window (platform/tests/UiTestWindow.h) as opened and with a zoom frame drawn. The two programs'
-// main windows are photographed as they start, as "frame-program.png" and "design-program.png".
+// main windows are photographed with a project document open (a new project of codes 105 and 201
+// as vexa-batch saves it, copied into FOLDER), as "frame-program.png" and "design-program.png".
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -176,15 +177,30 @@ void ShowProgram(Gallery& g, const char* name, const char* file, Prepare prepare
     app.ExitInstance();
 }
 
-// The note program with one note open, and the two programs' empty main windows.
+// The document the programs open for their photographs, copied beside the photographs (the
+// programs write its owner flag); "" when it cannot be copied.
+std::string GalleryDocument(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (const char* ext : {".vmd", ".vrd"}) {
+        fs::copy_file(std::string(VEXA_TEST_DATA "/document/empty-105-201") + ext,
+                      folder / (std::string("project") + ext), fs::copy_options::overwrite_existing, ec);
+        if (ec) return "";
+    }
+    return (folder / "project.vmd").string();
+}
+
+// The note program with one note open, and the two programs with a project document open.
 void ShowPrograms(Gallery& g) {
+    const std::string doc = GalleryDocument(g.folder);
     ShowProgram<uitest::CNoteApp>(g, "note program", "note-program.png", [](uitest::CNoteApp& app) {
         app.GetMainFrame()->ChooseMenuItem(ID_FILE_NEW);
         for (int i = 0; i < 20; ++i) PumpMessages();
         return app.ActiveNote() != nullptr;
     });
-    ShowProgram<CVexaFrameApp>(g, "frame program", "frame-program.png", [](CVexaFrameApp&) { return true; });
-    ShowProgram<CVexaDesignApp>(g, "design program", "design-program.png", [](CVexaDesignApp&) { return true; });
+    auto open = [&doc](CWinApp& app) { return !doc.empty() && app.OpenDocumentFile(doc) != nullptr; };
+    ShowProgram<CVexaFrameApp>(g, "frame program", "frame-program.png", open);
+    ShowProgram<CVexaDesignApp>(g, "design program", "design-program.png", open);
 }
 
 // The tests' drawing window: its menu bar, two tool bars, bitmap and picture, then the same with

@@ -1466,6 +1466,78 @@ TEST_F(VexaBatchTest, WorkedExampleOfTheReferenceGivesTheClosedForm) {
     }
 }
 
+// The reference's worked design path as a user copies it: its command file, run with the options
+// the text gives, writes the stress rows and the capacity point the text shows, and the drawings it
+// names. The numbers are also held against the hand calculations the text gives, within the
+// differences it states.
+TEST_F(VexaBatchTest, DesignPathOfTheReference) {
+    const std::string reference = ReadAll(VEXA_TEST_DATA "/../../docs/commands.md");
+    const size_t section = reference.find("## Worked example: designing a section");
+    ASSERT_NE(section, std::string::npos);
+    const size_t end = reference.find("\n## ", section + 1);
+    const std::string text = reference.substr(section, end - section);
+    // The blocks of the section, in order: the command file, the stress rows, the chart's point.
+    std::vector<std::string> blocks;
+    for (size_t at = text.find("```\n"); at != std::string::npos;) {
+        const size_t close = text.find("```\n", at + 4);
+        ASSERT_NE(close, std::string::npos);
+        blocks.push_back(text.substr(at + 4, close - at - 4));
+        at = text.find("```\n", close + 4);
+    }
+    ASSERT_EQ(blocks.size(), 3u);
+    const fs::path file = Write("beam-design.inp", blocks[0]);
+    auto r = RunBatch({"--codes", "105,202", "--draw-section", "0,1", "section.png", "--draw-chart", "1", "chart.png",
+                       "--list-chart", "1", "chart.lst", file.string()},
+                      dir);
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    r = RunBatch({"--codes", "105,202", "--work", "--draw-section", "0,1", "work.png", file.string()}, dir);
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    for (const char* png : {"section.png", "chart.png", "work.png"}) EXPECT_TRUE(fs::exists(dir / png)) << png;
+    const std::string stresses = ReadAll(dir / "beam-design.lst");
+    const std::string chart = ReadAll(dir / "chart.lst");
+    size_t from = 0;
+    for (size_t nl; (nl = blocks[1].find('\n', from)) != std::string::npos; from = nl + 1)
+        EXPECT_TRUE(Has(stresses, blocks[1].substr(from, nl - from) + "\r\n")) << blocks[1] << stresses;
+    EXPECT_TRUE(Has(chart, blocks[2].substr(0, blocks[2].size() - 1) + "\r\n")) << chart;
+
+    // The README's first job is the same file without its comments, with the same output.
+    const std::string readme = ReadAll(VEXA_TEST_DATA "/../../README.md");
+    const size_t job = readme.find("```\n", readme.find("## A first job"));
+    ASSERT_NE(job, std::string::npos);
+    std::string withoutComments;
+    for (size_t at = 0, nl; (nl = blocks[0].find('\n', at)) != std::string::npos; at = nl + 1)
+        if (blocks[0][at] != '!') withoutComments += blocks[0].substr(at, nl + 1 - at);
+    EXPECT_EQ(readme.substr(job + 4, withoutComments.size()), withoutComments);
+    EXPECT_TRUE(Has(readme, blocks[1] + blocks[2]));
+
+    // The hand figures the text gives: the moments, the cracked-section steel stress and the
+    // rectangular stress block.
+    const double g = 0.4 * 0.8 * 25, q = 12, L = 12;
+    EXPECT_NEAR((g + q) * L * L / 8, 360.0, 1e-9);
+    EXPECT_NEAR((1.35 * g + 1.5 * q) * L * L / 8, 518.4, 1e-9);
+    const double pi = 3.14159265359, b = 400, d = 737.5, as = pi * 25 * 25, fcd = 0.85 * 35 / 1.5, fyd = 500 / 1.15;
+    const double n = 200000.0 / 34000.0, asTop = 2 * pi * 36, dTop = 56;
+    const double qa = 0.5 * b, qb = (n - 1) * asTop + n * as, qc = -(n - 1) * asTop * dTop - n * as * d;
+    const double x = (-qb + std::sqrt(qb * qb - 4 * qa * qc)) / (2 * qa);
+    const double inertia = b * x * x * x / 3 + (n - 1) * asTop * (x - dTop) * (x - dTop) + n * as * (d - x) * (d - x);
+    const double fs = n * 360e6 * (d - x) / inertia;
+    EXPECT_NEAR(fs, 270.3, 0.1);
+    EXPECT_NEAR(273.0 / fs, 1.0, 0.015);  // the listing's fs in the SLS
+    const double xBlock = as * fyd / (0.8 * b * fcd);
+    EXPECT_NEAR(as * fyd * (d - 0.4 * xBlock) / 1e6, 583.7, 0.05);
+    // With the top bars: the depth of the block where the forces balance, the bottom bars at fyd.
+    auto topStress = [&](double depth) { return std::min(fyd, 200000 * 0.0035 * (depth - dTop) / depth); };
+    double lo = 60, hi = 400;
+    for (int i = 0; i < 60; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        (0.8 * mid * b * fcd + asTop * topStress(mid) > as * fyd ? hi : lo) = mid;
+    }
+    const double block = 0.8 * lo * b * fcd;
+    const double mx = (block * (400 - 0.4 * lo) + asTop * topStress(lo) * (400 - dTop) + as * fyd * (d - 400)) / 1e6;
+    EXPECT_NEAR(mx, 587.6, 0.05);
+    EXPECT_NEAR(586.5 / mx, 1.0, 0.003);  // the chart's point
+}
+
 namespace {
 
 // From sections, reinforcement and forces to designed reinforcement, as a user runs it: a frame

@@ -30,6 +30,20 @@ foreach(prog VexaFrame VexaDesign)
   list(APPEND VEXA_PROGRAM_TESTS ${prog}_starts_and_exits)
 endforeach()
 
+# Each program opens a document vexa-batch saved, named on its command line: the document's menu
+# shows. The document is copied into the build tree, where the programs write its owner flag.
+file(COPY ${CMAKE_SOURCE_DIR}/tests/data/document/empty-105-201.vmd ${CMAKE_SOURCE_DIR}/tests/data/document/empty-105-201.vrd
+     DESTINATION ${CMAKE_BINARY_DIR}/gui-document)
+foreach(row "VexaFrame|menus: File View Options Analysis Window Help" "VexaDesign|menus: File View Help")
+  string(REPLACE "|" ";" row "${row}")
+  list(GET row 0 prog)
+  list(GET row 1 menus)
+  add_test(NAME ${prog}_opens_a_document
+           COMMAND ${XVFB_RUN} -a bash ${CMAKE_SOURCE_DIR}/platform/wx/tests/program-starts.sh $<TARGET_FILE:${prog}>
+                   "${menus}" ${CMAKE_BINARY_DIR}/gui-document/empty-105-201.vmd)
+  list(APPEND VEXA_PROGRAM_TESTS ${prog}_opens_a_document)
+endforeach()
+
 # One at a time: two xvfb-run -a starting at the same moment may pick the same display.
 set_tests_properties(wx_tests dialog_gallery ${VEXA_PROGRAM_TESTS} PROPERTIES LABELS gui ENVIRONMENT "${VEXA_GUI_ENV}" RESOURCE_LOCK xvfb)
 set_tests_properties(${VEXA_PROGRAM_TESTS} PROPERTIES ENVIRONMENT "${VEXA_GUI_ENV};VEXA_GUI_SCRIPT=File/Exit" TIMEOUT 120)

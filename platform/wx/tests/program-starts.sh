@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs a program (under xvfb-run, with VEXA_GUI_SCRIPT set by the test) and passes when it exits
-# with 0 having printed exactly the line expected.
+# with 0 having printed exactly the line expected. Arguments after the expected line go to the
+# program (a document to open).
 set -u
-out=$("$1")
+out=$("$1" "${@:3}")
 code=$?
 printf '%s\n' "$out"
 if [ "$code" -ne 0 ]; then
