@@ -132,6 +132,41 @@ TEST_F(VexaBatchTest, PostTensionedBeamListsItsTendon) {
         EXPECT_TRUE(Has(listing, row)) << row;
 }
 
+// The steel checks of a plate 200 x 10 mm in 300 kN of tension, by hand: sigma = 300 / 0.002 =
+// 150 MPa against fd = 355 / 1.15 = 308.70 MPa gives URstress 0.4859 (above the von Mises stress
+// over 1.1 fd, 0.4417); under tension the axial buckling ratios have no value. A general steel
+// section (type 14) makes no steel section record, which the buckling check needs: URbuckling 0.
+// Under steel code 202 (gamma 1.1) URstress is 150 / 322.73 = 0.46.
+TEST_F(VexaBatchTest, SteelChecksListTheUtilisationAndPanelStresses) {
+    const std::string example = VEXA_TEST_DATA "/../../examples/steel-checks.inp";
+    const RunResult r = RunBatch({"--time", "2026-12-14T09:05:03", "--doc", (dir / "steel.vmd").string(), example}, dir);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(WithoutSummary(r.err), "");
+    const std::string listing = ReadAll(dir / "steel-checks.lst");
+    EXPECT_EQ(listing, ReadAll(VEXA_TEST_DATA "/golden/steel-checks.lst"));
+    for (const char* rows : {
+             " Elem    X/L   Lc       URmax    URstress  URbuckling      N/Nkxd      N/Nkyd      Mx/Mvd\r\n\r\n"
+             "    1   0.00    1        0.49        0.49        0.00           -           -        0.00\r\n"
+             "    1   0.50    1        0.49        0.49        0.00           -           -        0.00\r\n"
+             "    1   1.00    1        0.49        0.49        0.00           -           -        0.00\r\n",
+             "                                  [mm]   [mm] [MPa] [MPa] [MPa]   [mm] [MPa]\r\n"
+             "    1   0.00    1      1      1   -100      0   150     0   150   10.0   309  Plate       \r\n"
+             "    1   0.00    1      1  0.500      0      0   150     0   150   10.0   309  Plate       \r\n"
+             "    1   0.00    1      1      2    100      0   150     0   150   10.0   309  Plate       \r\n\r\n"
+             "    1   0.50    1      1      1   -100      0   150     0   150   10.0   309  Plate       \r\n",
+         })
+        EXPECT_TRUE(Has(listing, rows)) << rows << listing;
+
+    fs::create_directories(dir / "202");
+    const RunResult c = RunBatch(
+        {"--codes", "105,202", "--time", "2026-12-14T09:05:03", "--doc", (dir / "202" / "steel.vmd").string(), example},
+        dir / "202");
+    EXPECT_EQ(c.exitCode, 0) << c.out;
+    const std::string code202 = ReadAll(dir / "202" / "steel-checks.lst");
+    for (const char* x : {"0.00", "0.50", "1.00"})
+        EXPECT_TRUE(Has(code202, std::string("    1   ") + x + "    1        0.46        0.46        0.00")) << code202;
+}
+
 // The earthquake example: two masses of 10 t at 5 and 10 m of a cantilever (EI 300000 kNm2), a flat
 // pseudo-velocity of 0.5 m/s at a_g 1 in Z. Mode k has D = L_k 0.5 / (M_gen ω), with the shapes
 // (0.32046, 1) and (1, -0.32046): 0.066198 and 0.0051204 m; the tip moves by their root sum of
@@ -826,6 +861,9 @@ TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
         // Examples that build on another one's model: the files that run before it, in the same
         // project. The read-back needs none of them, as the written model holds theirs too.
         std::vector<std::string> before = {};
+        // Objects the command-text writer names as not written yet ("lacks the objects of ..."):
+        // the written model lacks them, so it is not read back.
+        const char* notWritten = nullptr;
     };
     const Row rows[] = {
         {"bridge.inp", 1},
@@ -864,6 +902,9 @@ TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
         // "buckling.lst" (checked against closed forms below).
         {"eigenvalues.inp", 0},
         {"buckling.inp", 0},
+        // The steel utilisation and panel stresses of a plate, listed to "steel-checks.lst". Its
+        // general steel section (type 14) cannot be written as command text yet.
+        {"steel-checks.inp", 0, {}, 0, {}, "XSECT, PANEL"},
         // Two eigenmodes of a column and its earthquake response, listed to "earthquake.lst".
         {"earthquake.inp", 0},
         // Two eigenmodes of a mast and its wind buffeting response, listed to "wind.lst".
@@ -906,6 +947,18 @@ TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
                        second = dir / (fs::path(row.file).stem().string() + "-rewritten.inp");
         args.insert(args.end() - 1, {"--time", "2026-12-14T09:05:03", "--write", first.string()});
         const RunResult r = RunBatch(args, dir);
+        if (row.notWritten) {
+            // The run ends with the exit code of an incomplete file and one line that names what
+            // the written file lacks.
+            EXPECT_EQ(r.exitCode, 5) << r.out;
+            EXPECT_EQ(r.out, "");
+            EXPECT_TRUE(Has(WithoutSummary(r.err), std::string("-written.inp\" lacks the objects of ") +
+                                                       row.notWritten + ": writing them is not available yet.\n"))
+                << r.err;
+            const std::string said = WithoutSummary(r.err);
+            EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+            continue;
+        }
         EXPECT_EQ(r.exitCode, row.exitCode) << r.out;
         EXPECT_EQ(WithoutSummary(r.err), "");
         if (row.exitCode == 0) {
@@ -939,6 +992,17 @@ TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
         std::snprintf(line, sizeof line, "     %d %8.3f ", mode, f);
         EXPECT_TRUE(Has(modes, line)) << line << "\n" << modes;
     }
+    // The participating masses: 5 t lumped at each of the 19 inner nodes, which move with the
+    // discrete sine shapes; sideways mode 1 and vertical mode 2 move cot(pi/40)^2 / 190 = 0.8497 of
+    // the mass, mode 3 (antisymmetric) none of it.
+    EXPECT_TRUE(Has(modes, "Model no.:    0, Default All\r\n"
+                           " Mode:      Freq       RMX       RMY       RMZ\r\n\r\n\r\n"
+                           "            [Hz]                              \r\n\r\n\r\n"
+                           "     1     3.927     0.000     0.850     0.000\r\n"
+                           "     2     7.854     0.000     0.000     0.850\r\n"
+                           "     3    15.708     0.000     0.000     0.000\r\n"
+                           " SUM:                0.000     0.850     0.850\r\n"))
+        << modes;
     // The buckling example: a pinned strut of 10 m, bending about N first (I = 1e-4 m4): its
     // length along L is the span, along N 10 sqrt(2e-4 / 1e-4).
     const std::string lengths = ReadAll(dir / "buckling.lst");
