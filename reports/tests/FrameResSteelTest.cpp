@@ -92,9 +92,9 @@ TEST_F(FrameResSteelTest, UtilisationOfLoadCasesAndCombinations) {
     EXPECT_EQ(Lines(Table(lc)),
               (std::vector<std::string>{
                   " Elem    X/L   Lc       URmax    URstress  URbuckling      N/Nkxd      N/Nkyd      Mx/Mvd", "",
-                  "    1   0.00    1        0.49        0.49        0.00           -           -        0.00",
-                  "    1   0.50    1        0.49        0.49        0.00           -           -        0.00",
-                  "    1   1.00    1        0.49        0.49        0.00           -           -        0.00"}));
+                  "    1   0.00    1        0.49        0.49        0.49           -           -        0.00",
+                  "    1   0.50    1        0.49        0.49        0.49           -           -        0.00",
+                  "    1   1.00    1        0.49        0.49        0.49           -           -        0.00"}));
     // Compression keeps the axial ratios; the combination heading has its own gaps.
     CFrameResOrder comb = Order(7, 1, 0);
     const std::vector<std::string> c = Lines(Table(comb));
@@ -123,7 +123,7 @@ TEST_F(FrameResSteelTest, SortLineBlocksWriteTheGoverningComponentOrAllOfThem) {
     const std::vector<std::string> l = Lines(Table(compact));
     ASSERT_EQ(l.size(), 3u);
     EXPECT_EQ(l[0], "S.Line  Elem   X/L Comp         URmax  URStress  URbuckling  N/Nkxd  N/Nkyd  Mx/Mvd GovSC");
-    EXPECT_EQ(l[2], "     3     1  0.50 Max Axial     0.49      0.49        0.00       -       -    0.00    5");
+    EXPECT_EQ(l[2], "     3     1  0.50 Max Axial     0.49      0.49        0.49       -       -    0.00    5");
     // Detail level 1: every computed component, in code order.
     CFrameResOrder all = Order(7, 3, 1);
     const std::vector<std::string> a = Lines(Table(all));

@@ -134,9 +134,10 @@ TEST_F(VexaBatchTest, PostTensionedBeamListsItsTendon) {
 
 // The steel checks of a plate 200 x 10 mm in 300 kN of tension, by hand: sigma = 300 / 0.002 =
 // 150 MPa against fd = 355 / 1.15 = 308.70 MPa gives URstress 0.4859 (above the von Mises stress
-// over 1.1 fd, 0.4417); under tension the axial buckling ratios have no value. A general steel
-// section (type 14) makes no steel section record, which the buckling check needs: URbuckling 0.
-// Under steel code 202 (gamma 1.1) URstress is 150 / 322.73 = 0.46.
+// over 1.1 fd, 0.4417); under tension the axial buckling ratios have no value, and URbuckling is
+// PM / Npl = 300 / (308.70 x 0.002 m2) = 300 / 617.39 = 0.4859, though the flat plate has no
+// stiffness about its own axis. Under steel code 202 (gamma 1.1) URstress is 150 / 322.73 = 0.46
+// and its buckling check takes no axial term in tension: URbuckling 0.
 TEST_F(VexaBatchTest, SteelChecksListTheUtilisationAndPanelStresses) {
     const std::string example = VEXA_TEST_DATA "/../../examples/steel-checks.inp";
     const RunResult r = RunBatch({"--time", "2026-12-14T09:05:03", "--doc", (dir / "steel.vmd").string(), example}, dir);
@@ -146,9 +147,9 @@ TEST_F(VexaBatchTest, SteelChecksListTheUtilisationAndPanelStresses) {
     EXPECT_EQ(listing, ReadAll(VEXA_TEST_DATA "/golden/steel-checks.lst"));
     for (const char* rows : {
              " Elem    X/L   Lc       URmax    URstress  URbuckling      N/Nkxd      N/Nkyd      Mx/Mvd\r\n\r\n"
-             "    1   0.00    1        0.49        0.49        0.00           -           -        0.00\r\n"
-             "    1   0.50    1        0.49        0.49        0.00           -           -        0.00\r\n"
-             "    1   1.00    1        0.49        0.49        0.00           -           -        0.00\r\n",
+             "    1   0.00    1        0.49        0.49        0.49           -           -        0.00\r\n"
+             "    1   0.50    1        0.49        0.49        0.49           -           -        0.00\r\n"
+             "    1   1.00    1        0.49        0.49        0.49           -           -        0.00\r\n",
              "                                  [mm]   [mm] [MPa] [MPa] [MPa]   [mm] [MPa]\r\n"
              "    1   0.00    1      1      1   -100      0   150     0   150   10.0   309  Plate       \r\n"
              "    1   0.00    1      1  0.500      0      0   150     0   150   10.0   309  Plate       \r\n"
