@@ -137,9 +137,10 @@ const char* const kIntroduction =
     "| 4 | eigenmode shapes (from: the model, to: the mode) | the displacements of the mode |\n"
     "| 5 | buckling-mode shapes (from: the model, to: the mode) | the displacements of the mode |\n"
     "| 6 | node accelerations of the dynamic load cases, each load case's group headed by its dynamic load and mode results when loads lead | Ax, Ay, Az (m/s2), ARx, ARy, ARz (rad/s2), global axes |\n"
+    "| 7 | steel utilisation at the design sections (a section that is not steel gives 0.00) | URmax, URstress, URbuckling, N/Nkxd, N/Nkyd, Mx/Mvd; with sort lines the governing component and its sorted combination |\n"
+    "| 8 | elastic concrete stresses on the upper and lower face at the design sections, for sort lines (other loads: the description only) | the largest and smallest stress of each face (MPa) over the line's components, less the forces of the tendons |\n"
+    "| 9 | steel panel stresses at the design sections | per panel point x, y (mm), sig, tau, sigj (MPa), t (mm), fd (MPa), profile |\n"
     "| 10 | the stored forces of combinations checked against their load cases | the differences |\n"
-    "\n"
-    "Items 7 to 9 (steel utilisation, stresses) add nothing yet.\n"
     "\n"
     "`OUTPUT, CONRES, item, comb, presentation, extremes, line, first, last, from, to, APPEND, \"file\"`\n"
     "writes a listing of section design results: comb 2 load combinations, 4 sorted combination\n"
@@ -378,6 +379,7 @@ const ListingName kListingNames[] = {
     {711, "wind and earthquake spectra"},
     {712, "equilibrium check"},
     {720, "members"},
+    {722, "participating masses of the eigenmodes of every calculation model (RMX, RMY, RMZ)"},
     {723, "user aliases"},
     {801, "logged changes (none are logged yet: an empty listing)"},
     {802, "reserved: an empty listing"},
@@ -394,9 +396,14 @@ const ListingName kListingNames[] = {
     {1104, "total amount of prestressing steel"},
     {1105, "tendon points beside the element axes"},
     {1106, "tendon prestress as LOAD lines of type 7"},
+    {1107, "tendon force sums at the design sections as the section design sees them"},
+    {1108, "elastic concrete stresses on the upper and lower face under the serviceability sort lines"},
     {1109, "tendon forces and losses at every point"},
     {1110, "tendon elongations"},
     {1111, "tendon data: type, losses, stressing and geometry input"},
+    {1112, "tendon forces of each prestress group at the design sections"},
+    {1113, "position of the resultant tendon force at the design sections"},
+    {1114, "position of each prestress group at the design sections"},
 };
 
 // Every listing number from 1 to this bound is looked up.

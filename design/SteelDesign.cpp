@@ -6,7 +6,8 @@
 //  3. the equivalent moments (201) or moment factors (202) along the
 //     member, from the stored section forces of the result named          EqMoment84, EqMoment99
 //  4. flexural and lateral-torsional reductions and the interaction       BucklingCurve84, BucklingCurve99
-// Nothing is written but the caller's result arrays; a missing record or set leaves them 0.
+// Nothing is written but the caller's result arrays; a missing record or set leaves them 0, and so
+// does a load in a direction the section has no stiffness for.
 #include "design/SteelDesign.h"
 
 #include <algorithm>
@@ -62,6 +63,16 @@ int FamilyType(int family) {
 
 double Floor(double v) { return v < kFloor ? kFloor : v; }
 
+// The share of a capacity a load uses. No load uses nothing, whatever the capacity: a direction
+// without stiffness (a flat plate about its own axis) stays checkable while it carries nothing.
+double Share(double load, double capacity) { return load == 0.0 ? 0.0 : load / capacity; }
+
+// A factor applied to a share; a share of 0 stays 0 even beside an infinite factor.
+double Weigh(double factor, double share) { return share == 0.0 ? 0.0 : factor * share; }
+
+// The elastic modulus I / extent; 0 for a section without extent in that direction.
+double Modulus(double inertia, double extent) { return extent > 0.0 ? inertia / extent : 0.0; }
+
 // Elastic lateral-torsional moment for lateral length lv and moment factor c (kNm).
 double Mcr(double E, double lv, double c, double iOther, double it, double iw) {
     lv = Floor(lv);
@@ -73,6 +84,9 @@ double Mcr(double E, double lv, double c, double iOther, double it, double iw) {
     }
     return c * mcr0;
 }
+
+// λ̄LT = √(fy·W/Mcr); 0 for a direction without modulus, whatever Mcr.
+double LateralSlenderness(double fy, double W, double mcr) { return std::sqrt(Share(fy * W, mcr)); }
 
 // The end moments, the record nearest before mid-member and the largest value of one moment.
 struct Course {
@@ -120,10 +134,9 @@ double CSteelDesign::Gamma(int limitState) const {
 
 const SteelSectionStruct* CSteelDesign::Record() const {
     const SteelSectionStruct* r = m_KeySection ? m_KeySection->PeekSteelSectionStruct() : nullptr;
-    // A record without area or second moments cannot be checked (its moduli would divide by 0).
-    if (!r || !(r->Area > 0) || !(r->InertL > 0) || !(r->InertN > 0)) return nullptr;
-    if (std::max(std::fabs(r->YMax), std::fabs(r->YMin)) <= 0 || std::max(std::fabs(r->XMax), std::fabs(r->XMin)) <= 0)
-        return nullptr;
+    // A record without area has no plastic resistance: nothing can be checked. A direction without
+    // second moment or extent is checked through its shares (no load, no share).
+    if (!r || !(r->Area > 0)) return nullptr;
     return r;
 }
 
@@ -253,12 +266,14 @@ int CSteelDesign::SteelBucklingCurveFactor(double f[3]) {
 
 double CSteelDesign::BucklingCurve84(double lambda, double alpha) {
     if (lambda < 0.2) return 1.0;
+    if (std::isinf(lambda)) return 0.0;  // no stiffness: the limit of the curve
     const double B = 1.0 + alpha * (lambda - 0.2) + lambda * lambda;
     return (B - std::sqrt(B * B - 4.0 * lambda * lambda)) / (2.0 * lambda * lambda);
 }
 
 double CSteelDesign::BucklingCurve99(double lambda, double alpha, double lambda0) {
     if (lambda < lambda0) return 1.0;
+    if (std::isinf(lambda)) return 0.0;  // no stiffness: the limit of the curve
     const double phi = 0.5 * (1.0 + alpha * (lambda - lambda0) + lambda * lambda);
     return 1.0 / (phi + std::sqrt(phi * phi - lambda * lambda));
 }
@@ -344,6 +359,14 @@ int CSteelDesign::SteelBucklingCheck(int source, int model, int kind, int number
         SteelBucklingCheck99(source, model, kind, number, forces, results, limitState);
     else
         return 1;
+    // A loaded direction without stiffness (a flat plate pressed or bent about its own axis) has
+    // no resistance to share: the check cannot be made there and leaves its results 0, as a
+    // section without record does.
+    for (int i = 0; i < 6; ++i)
+        if (!std::isfinite(results[i])) {
+            std::fill(results, results + 6, 0.0);
+            return 0;
+        }
     return Record() && m_SteelMatPar && m_SteelDesPar && m_SectDesPar && Gamma(limitState) > 0 ? 1 : 0;
 }
 
@@ -368,8 +391,8 @@ static bool MakeBasis(CStructure* s, CKeySection* ks, CElement* el, const SteelS
     b.I2 = r->InertN;
     b.It = r->InertM;
     b.Iw = r->Warping;
-    b.W1 = b.I1 / std::max(std::fabs(r->YMax), std::fabs(r->YMin));
-    b.W2 = b.I2 / std::max(std::fabs(r->XMax), std::fabs(r->XMin));
+    b.W1 = Modulus(b.I1, std::max(std::fabs(r->YMax), std::fabs(r->YMin)));
+    b.W2 = Modulus(b.I2, std::max(std::fabs(r->XMax), std::fabs(r->XMin)));
     b.E = mat->GetYoungsModulus();
     b.fy = mat->GetFy(1000.0 * r->MaxThickness);
     if (!(b.E > 0) || !(b.fy > 0)) return false;
@@ -410,7 +433,7 @@ int CSteelDesign::SteelBucklingCheck84(int source, int model, int kind, int numb
     const double NE1 = 9.87 * b.E * b.A / (b.gamma * lk1 * lk1);
     const double NE2 = 9.87 * b.E * b.A / (b.gamma * lk2 * lk2);
     auto chiLT = [&](double lv, double c, double iOther, double W) {
-        const double lt = std::sqrt(b.fy * W / Mcr(b.E, lv, c, iOther, b.It, b.Iw));
+        const double lt = LateralSlenderness(b.fy, W, Mcr(b.E, lv, c, iOther, b.It, b.Iw));
         return std::pow(1.0 + std::pow(lt, 2.0 * n), -1.0 / n);
     };
     const double MRd1 = b.fyd * chiLT(b.L[0][1], b.L[0][2], b.I2, b.W1) * b.W1, MRd2 = b.fyd * b.W2;
@@ -419,26 +442,26 @@ int CSteelDesign::SteelBucklingCheck84(int source, int model, int kind, int numb
     // One pass of the interaction with primary moment Mp (resistances R1, R2) and secondary Ms.
     auto pass = [&](double Mp, double R1, double Ms, double R2, double NEa, double NEb, double Nka, double Nkb,
                     double& Ua, double& Ub) {
-        const double beta = (1.0 - N / NEa) / (1.0 - N / NEb);
-        const double a1 = 1.0 / (1.0 - (N / NEa) * (Nka / b.Npl));
-        const double a2 = 1.0 / (1.0 - (N / NEb) * (Nkb / b.Npl));
-        const double na = tension >= 0 ? tension : N / Nka, nb = tension >= 0 ? tension : N / Nkb;
+        const double beta = (1.0 - Share(N, NEa)) / (1.0 - Share(N, NEb));
+        const double a1 = 1.0 / (1.0 - Share(N, NEa) * (Nka / b.Npl));
+        const double a2 = 1.0 / (1.0 - Share(N, NEb) * (Nkb / b.Npl));
+        const double na = tension >= 0 ? tension : Share(N, Nka), nb = tension >= 0 ? tension : Share(N, Nkb);
         if (beta > 0) {
-            Ua = (Mp / R1 + beta * Ms / R2) * a1 + na;
-            Ub = (Mp / R1 / beta + Ms / R2) * a2 + nb;
+            Ua = (Share(Mp, R1) + beta * Share(Ms, R2)) * a1 + na;
+            Ub = (Share(Mp, R1) / beta + Share(Ms, R2)) * a2 + nb;
         } else {
-            Ua = (Mp / R1 + Ms / R2) * a1 + na;
-            Ub = (Mp / R1 + Ms / R2) * a2 + nb;
+            Ua = (Share(Mp, R1) + Share(Ms, R2)) * a1 + na;
+            Ub = (Share(Mp, R1) + Share(Ms, R2)) * a2 + nb;
         }
     };
     double U1, U2, U3, U4;
     pass(b.My, MRd1, b.Mz, MRd2, NE1, NE2, Nk1, Nk2, U1, U2);
     pass(b.Mz, MRd1y, b.My, MRd2y, NE2, NE1, Nk2, Nk1, U3, U4);
     results[0] = std::max(std::max(U1, U4), std::max(U2, U3));
-    results[1] = N / Nk1;
-    results[2] = N / Nk2;
-    results[3] = b.My / MRd1;
-    results[4] = b.Mz / MRd1y;
+    results[1] = Share(N, Nk1);
+    results[2] = Share(N, Nk2);
+    results[3] = Share(b.My, MRd1);
+    results[4] = Share(b.Mz, MRd1y);
     return 0;
 }
 
@@ -453,35 +476,37 @@ int CSteelDesign::SteelBucklingCheck99(int source, int model, int kind, int numb
                    forces, b))
         return 0;
     SteelBucklingCurveFactor(f);
-    const double nN = b.N / b.Npl, my = b.My / (b.fyd * b.W1), mz = b.Mz / (b.fyd * b.W2);
+    const double nN = b.N / b.Npl, my = Share(b.My, b.fyd * b.W1), mz = Share(b.Mz, b.fyd * b.W2);
     const double lam[2] = {(b.L[1][0] / std::sqrt(b.I1 / b.A)) / b.lambdaE,
                            (b.L[0][0] / std::sqrt(b.I2 / b.A)) / b.lambdaE};
     double nAxis[2], k[2];
     for (int i = 0; i < 2; ++i) {
         const double chi = BucklingCurve99(lam[i], f[i], 0.2);
-        nAxis[i] = nN / chi;
+        nAxis[i] = Share(nN, chi);
+        // An unloaded axis keeps k = 1 however slender it is.
         const double mu = std::min((2.0 * beta[i] - 4.0) * lam[i], 0.9);
-        k[i] = std::min(1.0 - mu * nAxis[i] / b.gamma, 1.5);
+        k[i] = std::min(1.0 - Weigh(mu, nAxis[i]) / b.gamma, 1.5);
     }
     const double lv[2][3] = {{b.L[0][1], b.L[0][2], b.I2}, {b.L[1][1], b.L[1][2], b.I1}};
     const double W[2] = {b.W1, b.W2};
     double chiLT[2], muLT[2];
     for (int i = 0; i < 2; ++i) {
-        const double lt = std::sqrt(b.fy * W[i] / Mcr(b.E, lv[i][0], lv[i][1], lv[i][2], b.It, b.Iw));
+        const double lt = LateralSlenderness(b.fy, W[i], Mcr(b.E, lv[i][0], lv[i][1], lv[i][2], b.It, b.Iw));
         chiLT[i] = BucklingCurve99(lt, f[2], 0.4);
         muLT[i] = std::min((lt * beta[i] - 1.0) * 0.15, 0.9);
     }
     const double nx = nAxis[0], ny = nAxis[1];
-    const double kLT1 = std::min(1.0 - muLT[0] * ny / b.gamma, 1.0);
-    const double kLT2 = std::min(1.0 - muLT[1] * nx / b.gamma, 1.0);
-    const double U[4] = {nx + k[0] * my + k[1] * mz, ny + k[0] * my + k[1] * mz, ny + kLT1 * my / chiLT[0] + k[1] * mz,
-                         nx + k[0] * my + kLT2 * mz / chiLT[1]};
+    const double kLT1 = std::min(1.0 - Weigh(muLT[0], ny) / b.gamma, 1.0);
+    const double kLT2 = std::min(1.0 - Weigh(muLT[1], nx) / b.gamma, 1.0);
+    const double myLT = Share(my, chiLT[0]), mzLT = Share(mz, chiLT[1]);
+    const double U[4] = {nx + Weigh(k[0], my) + Weigh(k[1], mz), ny + Weigh(k[0], my) + Weigh(k[1], mz),
+                         ny + Weigh(kLT1, myLT) + Weigh(k[1], mz), nx + Weigh(k[0], my) + Weigh(kLT2, mzLT)};
     results[0] = U[0];
     for (int i = 1; i < 4; ++i)
         if (U[i] > results[0]) results[0] = U[i];
     results[1] = nx;
     results[2] = ny;
-    results[3] = my / chiLT[0];
-    results[4] = mz / chiLT[1];
+    results[3] = myLT;
+    results[4] = mzLT;
     return 0;
 }

@@ -76,9 +76,9 @@ std::unique_ptr<CKeySection> TempKeySectionAt(CStructure& s, int kind, int no, d
         CElement* e = s.GetElementPtr(no);
         if (!e || e->GetNo() <= 0)
             return nullptr;
-        int lineNo = 0;
+        int lineNo = 0, hasSection = 0;
         double s1 = 0.0, s2 = 0.0;
-        e->FindReflineConnection(&s, &lineNo, &s1, &s2);
+        e->FindReflineConnection(&s, &lineNo, &s1, &s2, &hasSection);
         CRefLine* line = s.GetRefLinePtr(lineNo);
         if (!line)
             return nullptr;
@@ -86,6 +86,12 @@ std::unique_ptr<CKeySection> TempKeySectionAt(CStructure& s, int kind, int no, d
             return CopyOfLineZeroSection(*line, e->GetSectionNo());
         if (place)
             *place = {lineNo >= 1, no, position};
+        // An element given a cross-section of its own (ELSPINS) is made of it wherever its nodes
+        // lie, as its frame stiffness and key section are: its line need have no key sections.
+        if (hasSection) {
+            const CRefLine* line0 = s.GetRefLinePtr(0);
+            return line0 ? CopyOfLineZeroSection(*line0, e->GetSectionNo()) : nullptr;
+        }
         return line->CreateKeySection(s1 + (s2 - s1) * position, interpolateLevel);
     }
     CRefLine* line = s.GetRefLinePtr(no);

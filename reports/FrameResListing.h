@@ -2,13 +2,19 @@
 // What the tables of CFrameResOrder share: the streamed output, the numbers an interval stands for,
 // and the tables that read while they write (reactions, load sums, the combination sum check).
 // Internal to the result tables; owns nothing of the caller's.
+#include <algorithm>
+#include <climits>
+#include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "model/Interval.h"
+#include "model/MemResCodes.h"
 #include "platform/TextSink.h"
+#include "reports/FrameResOrder.h"
 
-class CFrameResOrder;
+class CForce;
 class CStructure;
 
 namespace vx::resorder {
@@ -63,5 +69,149 @@ void WriteLoadSums(CFrameResOrder& order, CStructure& s, Chunks& out);
 void WriteSumCheck(CFrameResOrder& order, CStructure& s, Chunks& out);
 // Item 4 (eigenmode shapes, `eigen` true) and item 5 (buckling-mode shapes).
 void WriteModes(CFrameResOrder& order, CStructure& s, bool eigen, Chunks& out);
+// Item 7 (steel utilisation), item 8 (elastic concrete stresses), item 9 (steel panel stresses).
+void WriteSteelUtilisation(CFrameResOrder& order, CStructure& s, Chunks& out);
+void WriteElasticStresses(CFrameResOrder& order, CStructure& s, Chunks& out);
+void WriteSteelStresses(CFrameResOrder& order, CStructure& s, Chunks& out);
+
+// ---- the collection and the component blocks the collected tables share ----
+
+inline const char* const kCrLf = "\r\n";
+inline constexpr int kComponents = 12;
+inline constexpr int kFirstSortLineCode = RES_CODE_SORT_LINE_FIRST;
+inline constexpr int kLastSortLineCode = RES_CODE_SORT_LINE_FIRST + RES_CODE_EXTREME_ROWS - 1;
+
+// One row per result component c = 1..12 (index c - 1).
+struct Component {
+    const char* trafficTag;
+    int calcCodeIndex;
+    const char* lineLabel;
+    const char* positionLabel;
+    int forceIndex;
+    int printPosition;
+};
+extern const Component kComp[kComponents];
+
+// The result codes read per load code; load code 2 reads code 1 twelve times instead.
+std::vector<int> CodesOf(int loadCode);
+
+// Component c (1..12) of a traffic record: the load case's name starts with the component's tag.
+int TrafficComponent(const CStructure& s, int loadcaseNo);
+
+// The heading of the traffic-position details.
+std::string Details();
+
+// One place of an item: a node, or a design section of an element.
+struct Place {
+    int no;
+    double x;
+};
+
+// One lookup: result code and load number; `block` names the traffic load or sort line the result
+// belongs to (0 for plain load cases and combinations).
+struct Lookup {
+    int code;
+    int number;
+    int block;
+    int group;  // counts the load numbers (the traffic loads) walked
+};
+
+// A record found (owned by the table's record store, a deque: records never move and come without
+// an allocation each) with its sort value and block.
+template <class R> struct Entry {
+    R* record;
+    double key;
+    int block;
+    int place;  // index into the places
+};
+
+// Walks the records in the order of the leading switch and hands each to `write`. Unsorted, a
+// record is written as soon as it is found and its copy dropped, so a table of any length holds one
+// record at a time; sorted, every record is collected first and written in the sorted order.
+template <class R>
+void Collect(const CFrameResOrder& order, const std::vector<Place>& places, const std::vector<Lookup>& loads,
+             const std::function<R*(const Place&, const Lookup&, std::deque<R>&)>& find,
+             const std::function<double(const R&)>& key, std::deque<R>& owner,
+             const std::function<void(const Entry<R>&)>& write) {
+    const bool sorted = order.GetSort() >= 1;
+    std::vector<Entry<R>> entries;
+    auto one = [&](std::size_t p, const Lookup& l) {
+        R* r = find(places[p], l, owner);
+        if (!r) return;
+        const Entry<R> e{r, key(*r), l.block, static_cast<int>(p)};
+        if (sorted) {
+            entries.push_back(e);
+            return;
+        }
+        write(e);
+        owner.clear();
+    };
+    // Leading 0: place, then the load lookups. Leading 1: per load number (per traffic load) the
+    // places, and within each place that number's lookups.
+    if (order.GetLeading() == 0) {
+        for (std::size_t p = 0; p < places.size(); ++p)
+            for (const Lookup& l : loads) one(p, l);
+    } else if (order.GetLeading() == 1) {
+        std::size_t i = 0;
+        while (i < loads.size()) {
+            std::size_t j = i + 1;
+            while (j < loads.size() && loads[j].group == loads[i].group) ++j;
+            for (std::size_t p = 0; p < places.size(); ++p)
+                for (std::size_t k = i; k < j; ++k) one(p, loads[k]);
+            i = j;
+        }
+    }
+    if (!sorted) return;
+    if (order.GetSort() == 1)
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const Entry<R>& a, const Entry<R>& b) { return a.key > b.key; });
+    else
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const Entry<R>& a, const Entry<R>& b) { return a.key < b.key; });
+    for (const Entry<R>& e : entries) write(e);
+}
+
+// The lookups of the load intervals, in order: per load number its result codes; per traffic load
+// its twelve component load cases.
+std::vector<Lookup> LoadLookups(CFrameResOrder& order, const CStructure& s);
+
+// The state of the component blocks of one table.
+struct Blocks {
+    std::string lines[kComponents + 1];      // by print position 1..12
+    std::string positions[kComponents + 1];  // by component 1..12
+    std::string positionText;
+    long long key = LLONG_MIN;  // the block (traffic load or sort line, and place) being gathered
+
+    void Clear() {
+        for (auto& l : lines) l.clear();
+        for (auto& p : positions) p.clear();
+        positionText.clear();
+    }
+    // A record of another block than the last one empties the slots first.
+    void Enter(long long blockKey) {
+        if (blockKey != key) Clear();
+        key = blockKey;
+    }
+    std::string TakeLines() {
+        std::string text;
+        for (int p = 1; p <= kComponents; ++p) text += lines[p];
+        for (auto& l : lines) l.clear();
+        return text;
+    }
+};
+
+// The design sections of the elements of the order's item intervals (element numbers above 0).
+std::vector<Place> DesignSectionPlaces(CFrameResOrder& order, CStructure& s);
+// The section forces stored for the order's loads at those design sections, each record (its
+// limit state as stored) handed to `write` in the order of the leading and sort switches.
+void CollectForces(CFrameResOrder& order, CStructure& s, const std::function<void(const Entry<CForce>&)>& write);
+
+// In a list sorted by place, where a new group begins (see FrameResOrder.cpp).
+void GroupBreak(CFrameResOrder& order, CStructure& s, Chunks& out, const std::string& groupHeading, int place, int no,
+                long long* previous);
+
+inline long long BlockKey(int block, int placeIndex) {
+    return static_cast<long long>(block) * (1LL << 32) + static_cast<unsigned>(placeIndex);
+}
 
 }  // namespace vx::resorder

@@ -282,24 +282,8 @@ std::vector<int> TrafLoadNumbers(const CStructure& s, const CInterval& interval)
 
 }  // namespace vx::resorder
 
-namespace {
+namespace vx::resorder {
 
-using namespace vx::resorder;
-
-const char* const kCrLf = "\r\n";
-constexpr int kComponents = 12;
-constexpr int kFirstSortLineCode = RES_CODE_SORT_LINE_FIRST;
-constexpr int kLastSortLineCode = RES_CODE_SORT_LINE_FIRST + RES_CODE_EXTREME_ROWS - 1;
-
-// One row per result component c = 1..12 (index c - 1).
-struct Component {
-    const char* trafficTag;
-    int calcCodeIndex;
-    const char* lineLabel;
-    const char* positionLabel;
-    int forceIndex;
-    int printPosition;
-};
 const Component kComp[kComponents] = {
     {"PL-Max", 1, "Max Shear-L", "Max Shear-L", 0, 2},  {"PM-Max", 2, "Max Axial  ", "Max Axial", 1, 1},
     {"PN-Max", 3, "Max Shear-N", "Max Shear-N", 2, 3},  {"ML-Max", 4, "Max Bend-L ", "Max Bend.-L", 3, 4},
@@ -342,75 +326,6 @@ std::string Details() {
            Format("%-7s%-15s%-32s\r\n", "Track:", "Comp.:", "Positions:");
 }
 
-// One place of an item: a node, or a design section of an element.
-struct Place {
-    int no;
-    double x;
-};
-
-// One lookup: result code and load number; `block` names the traffic load or sort line the result
-// belongs to (0 for plain load cases and combinations).
-struct Lookup {
-    int code;
-    int number;
-    int block;
-    int group;  // counts the load numbers (the traffic loads) walked
-};
-
-// A record found (owned by the table's record store, a deque: records never move and come without
-// an allocation each) with its sort value and block.
-template <class R>
-struct Entry {
-    R* record;
-    double key;
-    int block;
-    int place;  // index into the places
-};
-
-// Walks the records in the order of the leading switch and hands each to `write`. Unsorted, a
-// record is written as soon as it is found and its copy dropped, so a table of any length holds one
-// record at a time; sorted, every record is collected first and written in the sorted order.
-template <class R>
-void Collect(const CFrameResOrder& order, const std::vector<Place>& places, const std::vector<Lookup>& loads,
-             const std::function<R*(const Place&, const Lookup&, std::deque<R>&)>& find,
-             const std::function<double(const R&)>& key, std::deque<R>& owner,
-             const std::function<void(const Entry<R>&)>& write) {
-    const bool sorted = order.GetSort() >= 1;
-    std::vector<Entry<R>> entries;
-    auto one = [&](std::size_t p, const Lookup& l) {
-        R* r = find(places[p], l, owner);
-        if (!r) return;
-        const Entry<R> e{r, key(*r), l.block, static_cast<int>(p)};
-        if (sorted) {
-            entries.push_back(e);
-            return;
-        }
-        write(e);
-        owner.clear();
-    };
-    // Leading 0: place, then the load lookups. Leading 1: per load number (per traffic load) the
-    // places, and within each place that number's lookups.
-    if (order.GetLeading() == 0) {
-        for (std::size_t p = 0; p < places.size(); ++p)
-            for (const Lookup& l : loads) one(p, l);
-    } else if (order.GetLeading() == 1) {
-        std::size_t i = 0;
-        while (i < loads.size()) {
-            std::size_t j = i + 1;
-            while (j < loads.size() && loads[j].group == loads[i].group) ++j;
-            for (std::size_t p = 0; p < places.size(); ++p)
-                for (std::size_t k = i; k < j; ++k) one(p, loads[k]);
-            i = j;
-        }
-    }
-    if (!sorted) return;
-    if (order.GetSort() == 1)
-        std::stable_sort(entries.begin(), entries.end(), [](const Entry<R>& a, const Entry<R>& b) { return a.key > b.key; });
-    else
-        std::stable_sort(entries.begin(), entries.end(), [](const Entry<R>& a, const Entry<R>& b) { return a.key < b.key; });
-    for (const Entry<R>& e : entries) write(e);
-}
-
 // The lookups of the load intervals, in order: per load number its result codes; per traffic load
 // its twelve component load cases.
 std::vector<Lookup> LoadLookups(CFrameResOrder& order, const CStructure& s) {
@@ -439,38 +354,6 @@ std::vector<Lookup> LoadLookups(CFrameResOrder& order, const CStructure& s) {
     return loads;
 }
 
-// The state of the component blocks of one table.
-struct Blocks {
-    std::string lines[kComponents + 1];      // by print position 1..12
-    std::string positions[kComponents + 1];  // by component 1..12
-    std::string positionText;
-    long long key = LLONG_MIN;  // the block (traffic load or sort line, and place) being gathered
-
-    void Clear() {
-        for (auto& l : lines) l.clear();
-        for (auto& p : positions) p.clear();
-        positionText.clear();
-    }
-    // A record of another block than the last one empties the slots first.
-    void Enter(long long blockKey) {
-        if (blockKey != key) Clear();
-        key = blockKey;
-    }
-    std::string TakeLines() {
-        std::string text;
-        for (int p = 1; p <= kComponents; ++p) text += lines[p];
-        for (auto& l : lines) l.clear();
-        return text;
-    }
-};
-
-long long BlockKey(int block, int placeIndex) {
-    return static_cast<long long>(block) * (1LL << 32) + static_cast<unsigned>(placeIndex);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Displacements
-
 // In a list sorted by place, where a new group begins (a new node or element when the place
 // leads, a new load case or combination when the load leads): a blank line, and in plain lists led
 // by the load the load case's summary and the group heading. `previous` is the last group (LLONG_MIN
@@ -492,6 +375,17 @@ void GroupBreak(CFrameResOrder& order, CStructure& s, Chunks& out, const std::st
     }
     *previous = group;
 }
+
+}  // namespace vx::resorder
+
+namespace {
+
+using namespace vx::resorder;
+
+
+// ---------------------------------------------------------------------------------------------
+// Displacements
+
 
 void DispTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
     const int load = order.GetLoad();
@@ -858,6 +752,9 @@ void CFrameResOrder::WriteListing(CStructure* structure, vx::CTextSink& sink) {
     case ITEM_BUCKLING_MODES: WriteModes(*this, *structure, false, chunks); break;
     case ITEM_SUM_CHECK: WriteSumCheck(*this, *structure, chunks); break;
     case ITEM_ACCELERATIONS: AccelTable(*this, *structure, chunks); break;
-    default: break;  // steel utilisation and stresses are not listed yet
+    case ITEM_STEEL_UTILISATION: WriteSteelUtilisation(*this, *structure, chunks); break;
+    case ITEM_ELASTIC_STRESSES: WriteElasticStresses(*this, *structure, chunks); break;
+    case ITEM_STEEL_STRESSES: WriteSteelStresses(*this, *structure, chunks); break;
+    default: break;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // CFrameResOrder: a stored request for one frame result table (displacements, section forces,
-// reactions, load sums, eigen- and buckling-mode shapes, the combination sum check): which item,
+// reactions, load sums, eigen- and buckling-mode shapes, node accelerations, steel utilisation,
+// elastic concrete stresses, steel panel stresses, the combination sum check): which item,
 // for which loads (load code and load intervals), for which nodes or elements (item intervals; for
 // mode shapes model and mode numbers), in which order (leading, sort, sort component) and how
 // (detail level, local element axes). The frame report keeps a list of them;
@@ -37,6 +38,9 @@ public:
         ITEM_EIGEN_MODES = 4,
         ITEM_BUCKLING_MODES = 5,
         ITEM_ACCELERATIONS = 6,
+        ITEM_STEEL_UTILISATION = 7,
+        ITEM_ELASTIC_STRESSES = 8,
+        ITEM_STEEL_STRESSES = 9,
         ITEM_SUM_CHECK = 10,
     };
     // Load codes (kind of load numbers).

@@ -30,8 +30,6 @@ namespace vx::resorder {
 
 namespace {
 
-const char* const kCrLf = "\r\n";
-
 // The load numbers of a reaction table's load interval: from -1 is 0 to 0 for sort lines too;
 // traffic loads are the model's own.
 std::vector<int> ReactionLoadNumbers(const CStructure& s, int load, const CInterval& interval) {

@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "model/Loadcomb.h"
+#include "model/ObjList.h"
 
+class CEarthquakeSpectra;
 class CElement;
 class CFrame;
 class CModel;
@@ -23,6 +25,7 @@ class CNode;
 class CStructure;
 class CVexaBase;
 namespace vx {
+class CComboBox;
 class CListBox;
 }
 
@@ -172,6 +175,19 @@ public:
     // element data, each model's buckling results) and the governing ones; 0 without elements.
     int MakeBucklingLengthListing(std::string& text);
 
+    // ---- participating masses and the spectrum choice (reports/ListParticipatingMass.cpp) ----
+    // 722: per calculation model the participating-mass ratios of its eigenmodes in X, Y and Z and
+    // their sums. The mode translations are read from the project's result store (`base`, the
+    // model database, is not read while none is bound). Always 1.
+    int MakePartisipateMassListing(std::string& text, CVexaBase* base, int unused);
+    // Writes nothing; 1.
+    int MakeModalMassListing(std::string& text, CVexaBase* base, int unused);
+    // Fills the box with "%5i%3s%-20s" (number, name) of each earthquake spectrum (the structure's
+    // when `spectra` is null), the spectrum as item data, and selects the one with the number of
+    // `selected`, else the first. 0 without a list or a box, else 1.
+    int FillEQSpectraListing(ObjList<CEarthquakeSpectra>* spectra, vx::CComboBox* box,
+                             const CEarthquakeSpectra* selected);
+
     // ---- combinations ----
     int MakeLoadCombListing(std::string& text);      // 601
     int MakeSortCombListing(std::string& text);      // 602
@@ -222,6 +238,15 @@ public:
     // 1104: length, area, steel amount and stressed ends per tendon, and their sums; the sum line
     // is written even when no tendon passes the interval. 1 when a tendon was listed.
     int MakeTendonAmountListing(std::string& text);
+    // The tendons as the section design sees them, at each design section of the elements in the
+    // interval that has prestress groups: 1107 (mode 0) one line of sums per section, 1112 (1) a
+    // line per group with the sums, 1113 (2) the sums and the position of the resultant, 1114 (3)
+    // the position of each group (reports/ListDesignTendons.cpp). Always 0; callers use the text.
+    int MakeTendonDesignListing(std::string& text, int mode);
+    // 1108: the largest elastic concrete stress on the upper and lower face at each design section
+    // of the elements of each serviceability sort line, under the stored sort-line forces less
+    // the tendons' forces. A section with no stored force writes nothing. Always 0.
+    int MakeElastStressListing(std::string& text);
 
     // ---- reference lines (reports/ListRefLines.cpp); the interval selects line numbers ----
     // 401 (and 402): the geometry definition of each line; 0 without reference lines.

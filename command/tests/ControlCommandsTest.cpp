@@ -289,8 +289,8 @@ TEST_F(ControlCommandsTest, InputNestsAtMostSixteenDeep) {
 TEST_F(ControlCommandsTest, OutputWritesCreatesAppendsAndWarns) {
     // Model listings not built yet are refused, and nothing is written.
     const std::string path = m_dir + "/out.txt";
-    EXPECT_EQ(-2, Run("OUTPUT, MODEL, 1107, 1, 1, \"" + path + "\"\r\n"));
-    EXPECT_TRUE(Said("'OUTPUT, MODEL, 1107' command is not available yet!")) << m_messages;
+    EXPECT_EQ(-2, Run("OUTPUT, MODEL, 9901, 1, 1, \"" + path + "\"\r\n"));
+    EXPECT_TRUE(Said("'OUTPUT, MODEL, 9901' command is not available yet!")) << m_messages;
     EXPECT_FALSE(std::filesystem::exists(path));
 
     // A model listing: the nodes of the interval, then two line ends.

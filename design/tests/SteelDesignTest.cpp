@@ -227,6 +227,54 @@ TEST_F(SteelDesignTest, FlexuralBucklingOfTheIUnderCompressionAndTension) {
     for (double v : res) EXPECT_EQ(v, 0.0);
 }
 
+// A flat plate 200 x 10 has no second moment about its own axis and no extent across it. A
+// direction that carries nothing still uses nothing: in tension code 201 takes PM/Npl and code
+// 202 nothing, and every figure stays finite; a moment about the stiff axis adds its share.
+TEST_F(SteelDesignTest, FlatPlateIsCheckedInTheDirectionsItCarries) {
+    CKeySection* ks = Make(40, "PT, 0, 40, 1, 0, -100, 0\r\nPT, 0, 40, 2, 0, 100, 0\r\n",
+                           "LELEM, 0, 40, 1, 0, 1, 0, 2, 1, 1, 1, 1, 2, 0.01\r\n");
+    ASSERT_NE(ks, nullptr);
+    const SteelSectionStruct* r = ks->PeekSteelSectionStruct();
+    ASSERT_NE(r, nullptr);
+    ASSERT_NEAR(r->Area, 0.002, 1e-12);
+    ASSERT_EQ(r->InertL, 0.0);
+    const double Npl = 355000.0 / 1.1 * 0.002;  // 645.45 kN
+    const struct {
+        int code;
+        double forces[6];
+        double governing;  // results[0]; the axial ratios of tension are 0
+    } rows[] = {
+        {201, {0, 300, 0, 0, 0, 0}, 300 / Npl},
+        {202, {0, 300, 0, 0, 0, 0}, 0.0},
+        {201, {0, 0.0, 0, 0, 0, 0}, 0.0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.code);
+        m_model->SetSteelCode(row.code);
+        CSteelDesign check(m_model.get(), nullptr, ks);
+        double res[6];
+        EXPECT_EQ(check.SteelBucklingCheck(100, -1, 1, 1, row.forces, res, 1), 1);
+        EXPECT_NEAR(res[0], row.governing, 1e-9);
+        for (int i = 1; i < 6; ++i) EXPECT_EQ(res[i], 0.0) << i;
+    }
+    // Bending about the stiff axis (MN) in tension: its share Mz/MRd1' is finite and counts.
+    m_model->SetSteelCode(201);
+    CSteelDesign check(m_model.get(), nullptr, ks);
+    const double bent[6] = {0, 300, 0, 0, 0, 5};
+    double res[6];
+    check.SteelBucklingCheck(100, -1, 1, 1, bent, res, 1);
+    for (double v : res) EXPECT_TRUE(std::isfinite(v)) << v;
+    EXPECT_GT(res[0], 300 / Npl);
+    // Pressed, the plate has no resistance about its own axis: the check cannot be made.
+    const double pressed[6] = {0, -300, 0, 0, 0, 0};
+    for (int code : {201, 202}) {
+        m_model->SetSteelCode(code);
+        CSteelDesign c(m_model.get(), nullptr, ks);
+        EXPECT_EQ(c.SteelBucklingCheck(100, -1, 1, 1, pressed, res, 1), 0) << code;
+        for (double v : res) EXPECT_EQ(v, 0.0) << code;
+    }
+}
+
 // A hollow catalogue profile of family 130 or 131 checks on curve a under code 202, any other
 // hollow section on curve b.
 TEST_F(SteelDesignTest, HollowCatalogueProfileTakesCurveAUnder202) {

@@ -141,6 +141,18 @@ TEST_F(StructureSections, WorkSectionOfAnElementCopiesItsCrossSection)
     ASSERT_NE(onLine, nullptr);
     EXPECT_EQ(onLine->GetRefLineNo(), 3);
     EXPECT_NEAR(onLine->GetStationNo(), 7.5, 1e-9);
+
+    // An element of line 3 given a cross-section of its own is made of it, as its key section
+    // is, though its line has sections of its own.
+    ASSERT_GE(Run("ELSPINS, 13, 13, 1, 5, 0, 4\r\n"), 0) << m_messages;
+    auto own = Work(0, 13, 0.5);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->GetName(), "Other");
+    EXPECT_EQ(own->GetRefLineNo(), 0);
+    EXPECT_DOUBLE_EQ(own->GetStationNo(), 5.0);
+    auto key = Key(0, 13, 0.5);
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->GetName(), "Other");
 }
 
 TEST_F(StructureSections, StationBetweenDesignSectionsIsNotFound)

@@ -104,8 +104,7 @@ TEST_F(FrameResOrderTest, LoadCodeOutsideTheTableLeavesTheListAndUnknownItemsGiv
         order.MakeListingFromResOrder(m_model.get(), 2, 1, &out);
         EXPECT_EQ(out, (std::vector<std::string>{"kept", "as it was"})) << load;
     }
-    // Steel utilisation and stresses are not listed yet, like item 11.
-    for (int item : {7, 8, 9, 11, -1}) {
+    for (int item : {11, -1}) {
         CFrameResOrder order = Order(item, 0, 0, -1, -1, -1, -1);
         std::vector<std::string> out{"old"};
         order.MakeListingFromResOrder(m_model.get(), 2, 1, &out);

@@ -102,6 +102,14 @@ TEST_F(VexaBatchTest, StaticJobWritesTheGoldenListings) {
     // Cooling by 20 C shortens the deck from the fixed pier at node 7 (station 30): alpha 1e-5 per C
     // over 30 m gives 6 mm at the first abutment.
     EXPECT_TRUE(Has(ReadAll(dir / "viaduct.lst"), "    1    3     6.001"));
+    // The elastic stresses of the sort line over the fixed pier (end of element 6): the box of
+    // 4.055 m2 has its centroid 1.0367 m above the soffit and I = 2.2826 m4; the governing ML of
+    // -22431 kNm (combination 10) gives 22431 x 0.9633 / 2.2826 = 9.47 MPa on the upper face and
+    // -22431 x 1.0367 / 2.2826 = -10.19 MPa on the lower, with PM 32 kN / 4.055 m2 = 0.01 MPa.
+    EXPECT_TRUE(Has(ReadAll(dir / "viaduct.lst"),
+                    std::string(80, '-') + "\r\n          1           6   0.000       3.219       1.639      -1.935"));
+    EXPECT_TRUE(Has(ReadAll(dir / "viaduct.lst"),
+                    "          1           6   1.000       9.478       4.831      -5.717     -10.183\r\n\r\n"));
 }
 
 // The post-tensioned beam: one straight tendon of 50 m (1000 mm2, Fsk 1860 MPa, Esk 195000 MPa,
@@ -131,6 +139,42 @@ TEST_F(VexaBatchTest, PostTensionedBeamListsItsTendon) {
              "Elongation end 1:                  340.219 [mm]\r\n",
          })
         EXPECT_TRUE(Has(listing, row)) << row;
+}
+
+// The steel checks of a plate 200 x 10 mm in 300 kN of tension, by hand: sigma = 300 / 0.002 =
+// 150 MPa against fd = 355 / 1.15 = 308.70 MPa gives URstress 0.4859 (above the von Mises stress
+// over 1.1 fd, 0.4417); under tension the axial buckling ratios have no value, and URbuckling is
+// PM / Npl = 300 / (308.70 x 0.002 m2) = 300 / 617.39 = 0.4859, though the flat plate has no
+// stiffness about its own axis. Under steel code 202 (gamma 1.1) URstress is 150 / 322.73 = 0.46
+// and its buckling check takes no axial term in tension: URbuckling 0.
+TEST_F(VexaBatchTest, SteelChecksListTheUtilisationAndPanelStresses) {
+    const std::string example = VEXA_TEST_DATA "/../../examples/steel-checks.inp";
+    const RunResult r = RunBatch({"--time", "2026-12-14T09:05:03", "--doc", (dir / "steel.vmd").string(), example}, dir);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(WithoutSummary(r.err), "");
+    const std::string listing = ReadAll(dir / "steel-checks.lst");
+    EXPECT_EQ(listing, ReadAll(VEXA_TEST_DATA "/golden/steel-checks.lst"));
+    for (const char* rows : {
+             " Elem    X/L   Lc       URmax    URstress  URbuckling      N/Nkxd      N/Nkyd      Mx/Mvd\r\n\r\n"
+             "    1   0.00    1        0.49        0.49        0.49           -           -        0.00\r\n"
+             "    1   0.50    1        0.49        0.49        0.49           -           -        0.00\r\n"
+             "    1   1.00    1        0.49        0.49        0.49           -           -        0.00\r\n",
+             "                                  [mm]   [mm] [MPa] [MPa] [MPa]   [mm] [MPa]\r\n"
+             "    1   0.00    1      1      1   -100      0   150     0   150   10.0   309  Plate       \r\n"
+             "    1   0.00    1      1  0.500      0      0   150     0   150   10.0   309  Plate       \r\n"
+             "    1   0.00    1      1      2    100      0   150     0   150   10.0   309  Plate       \r\n\r\n"
+             "    1   0.50    1      1      1   -100      0   150     0   150   10.0   309  Plate       \r\n",
+         })
+        EXPECT_TRUE(Has(listing, rows)) << rows << listing;
+
+    fs::create_directories(dir / "202");
+    const RunResult c = RunBatch(
+        {"--codes", "105,202", "--time", "2026-12-14T09:05:03", "--doc", (dir / "202" / "steel.vmd").string(), example},
+        dir / "202");
+    EXPECT_EQ(c.exitCode, 0) << c.out;
+    const std::string code202 = ReadAll(dir / "202" / "steel-checks.lst");
+    for (const char* x : {"0.00", "0.50", "1.00"})
+        EXPECT_TRUE(Has(code202, std::string("    1   ") + x + "    1        0.46        0.46        0.00")) << code202;
 }
 
 // The earthquake example: two masses of 10 t at 5 and 10 m of a cantilever (EI 300000 kNm2), a flat
@@ -928,6 +972,9 @@ TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
         // Examples that build on another one's model: the files that run before it, in the same
         // project. The read-back needs none of them, as the written model holds theirs too.
         std::vector<std::string> before = {};
+        // Objects the command-text writer names as not written yet ("lacks the objects of ..."):
+        // the written model lacks them, so it is not read back.
+        const char* notWritten = nullptr;
     };
     const Row rows[] = {
         {"bridge.inp", 1},
@@ -966,6 +1013,9 @@ TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
         // "buckling.lst" (checked against closed forms below).
         {"eigenvalues.inp", 0},
         {"buckling.inp", 0},
+        // The steel utilisation and panel stresses of a plate, listed to "steel-checks.lst". Its
+        // general steel section (type 14) cannot be written as command text yet.
+        {"steel-checks.inp", 0, {}, 0, {}, "XSECT, PANEL"},
         // Two eigenmodes of a column and its earthquake response, listed to "earthquake.lst".
         {"earthquake.inp", 0},
         // Two eigenmodes of a mast and its wind buffeting response, listed to "wind.lst".
@@ -1008,6 +1058,18 @@ TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
                        second = dir / (fs::path(row.file).stem().string() + "-rewritten.inp");
         args.insert(args.end() - 1, {"--time", "2026-12-14T09:05:03", "--write", first.string()});
         const RunResult r = RunBatch(args, dir);
+        if (row.notWritten) {
+            // The run ends with the exit code of an incomplete file and one line that names what
+            // the written file lacks.
+            EXPECT_EQ(r.exitCode, 5) << r.out;
+            EXPECT_EQ(r.out, "");
+            EXPECT_TRUE(Has(WithoutSummary(r.err), std::string("-written.inp\" lacks the objects of ") +
+                                                       row.notWritten + ": writing them is not available yet.\n"))
+                << r.err;
+            const std::string said = WithoutSummary(r.err);
+            EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+            continue;
+        }
         EXPECT_EQ(r.exitCode, row.exitCode) << r.out;
         EXPECT_EQ(WithoutSummary(r.err), "");
         if (row.exitCode == 0) {
@@ -1041,6 +1103,17 @@ TEST_F(VexaBatchTest, EveryExampleRunsAsTheReadmeSays) {
         std::snprintf(line, sizeof line, "     %d %8.3f ", mode, f);
         EXPECT_TRUE(Has(modes, line)) << line << "\n" << modes;
     }
+    // The participating masses: 5 t lumped at each of the 19 inner nodes, which move with the
+    // discrete sine shapes; sideways mode 1 and vertical mode 2 move cot(pi/40)^2 / 190 = 0.8497 of
+    // the mass, mode 3 (antisymmetric) none of it.
+    EXPECT_TRUE(Has(modes, "Model no.:    0, Default All\r\n"
+                           " Mode:      Freq       RMX       RMY       RMZ\r\n\r\n\r\n"
+                           "            [Hz]                              \r\n\r\n\r\n"
+                           "     1     3.927     0.000     0.850     0.000\r\n"
+                           "     2     7.854     0.000     0.000     0.850\r\n"
+                           "     3    15.708     0.000     0.000     0.000\r\n"
+                           " SUM:                0.000     0.850     0.850\r\n"))
+        << modes;
     // The buckling example: a pinned strut of 10 m, bending about N first (I = 1e-4 m4): its
     // length along L is the span, along N 10 sqrt(2e-4 / 1e-4).
     const std::string lengths = ReadAll(dir / "buckling.lst");
