@@ -57,6 +57,12 @@ public:
 
     double GetFck() const { return m_Fck; }
     void SetFck(double v) { m_Fck = v; }
+    // The strength the set is graded by, as the user gave it (kN/m²): the cylinder strength under
+    // the codes whose sets are made from it (105, 106; GetFck holds the cube strength there), else
+    // GetFck.
+    double GetGradeStrength(int concreteCode) const {
+        return concreteCode == 105 || concreteCode == 106 ? m_Fcck : m_Fck;
+    }
     double GetFcck() const { return m_Fcck; }
     void SetFcck(double v) { m_Fcck = v; }
     double GetFcn() const { return m_Fcn; }

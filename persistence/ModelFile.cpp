@@ -108,8 +108,7 @@ bool ReadProject(CStructure& s, CDocFields& f) {
 // The strength the set was made from, in MPa: the cylinder strength under the codes whose sets
 // are made from it, else the cube strength (a set made again from it gets the same values).
 double ConcreteGrade(const CStructure& s, const CConcrMatPar& m) {
-    const int code = s.GetConcrCode();
-    return (code == 105 || code == 106 ? m.GetFcck() : m.GetFck()) / 1000.0;
+    return m.GetGradeStrength(s.GetConcrCode()) / 1000.0;
 }
 
 void WriteConcrete(const CStructure& s, CDocTextWriter& w) {

@@ -109,7 +109,7 @@ void CWorkSection::DrawLegend(vx::CDC* dc, vx::CRect* rect, int W) {
         if (Massive(m_Type)) {
             headingLine("Concrete");
             if (const CConcrMatPar* set = st ? st->GetConcrMatParPtr(m_MatParNo) : nullptr) {
-                bodyLine(xL + 3 * s, "fck   =" + Value(" %2.0f ", set->GetFck() / 1000.0) + "[MPa]");
+                bodyLine(xL + 3 * s, "fck   =" + Value(" %2.0f ", set->GetGradeStrength(st->GetConcrCode()) / 1000.0) + "[MPa]");
                 bodyLine(xL + 3 * s, "Rho   =" + Value(" %4.0f ", set->GetRho()) + "kg/m3");
             } else {
                 bodyLine(xL + 3 * s, "Not specified");
