@@ -41,6 +41,11 @@ struct Case {
     DialogLayout want;
 };
 
+// GCC 12 at -O2 warns that the vectors of these temporaries "may be used uninitialized" on the
+// unwinding path of the list initialiser; they are constructed before any use.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 std::vector<Case> Cases() {
     return {
         // One unit is 2.0 x 2.125 px: tops 21.25, 51 and 80.75 round to 21, 51 and 81, the

@@ -51,7 +51,7 @@ constexpr double kStartSpacing = 1e103;
 constexpr double kLimitHigh = 1e100;
 
 struct Extremes {
-    double v[kMaxCells];
+    double v[kMaxCells] = {};
     int first[kMaxCells], area[kMaxCells], comb[kMaxCells];
 };
 
@@ -106,7 +106,7 @@ public:
                 out += vx::Format("%6d%10d%6d%6d%10s", w.Order().GetRefLineNo(), place.id, t->GetTorsionAreaNo(),
                                   r.GetLcNo(), m_Label.c_str());
             }
-            double v[kMaxCells];
+            double v[kMaxCells] = {};
             bool spacingKnown = true;
             CellsOf(*t, v, &spacingKnown);
             out += Cells(v) + "\r\n";
@@ -119,7 +119,7 @@ public:
             m_ResultMet = true;
             if (!r.IsConverged()) m_GroupConverged = false;
             if (!m_Values && !m_Ratios) continue;
-            double v[kMaxCells];
+            double v[kMaxCells] = {};
             bool spacingKnown = true;
             CellsOf(*t, v, &spacingKnown);
             for (int c = 0; c < m_Cells; ++c) {
