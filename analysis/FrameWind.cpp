@@ -181,22 +181,23 @@ void CFrame::QQMAT(int term, int component, double theta, double nS, const std::
 double CFrame::CORR(double n, const WindCoherence& coherence, const std::vector<int>& active,
                     const std::vector<double>& amplitude) {
     const int count = static_cast<int>(active.size());
+    // Per element, once: lambda and the amplitude times its cross factor, so that the pair loop
+    // holds one exp and no division. (a f(l)) e is the product the pair term always rounded.
+    std::vector<double> lambda(count), weight(count);
+    for (int a = 0; a < count; ++a) {
+        lambda[a] = coherence.G[active[a]] * n;
+        weight[a] = amplitude[a] * CrossFactor(lambda[a]);
+    }
     double own = 0.0, cross = 0.0;
     for (int a = 0; a < count; ++a) {
-        const int e = active[a];
-        const double le = coherence.G[e] * n;
+        const double le = lambda[a];
         own += amplitude[a] * amplitude[a] * OwnCoherence(le);
         // sinh(le) sinh(lj) e^(-2Hn) / (le lj), written so that no factor overflows: the
         // exponent le + lj - 2Hn stays moderate where each sinh alone would not.
-        const double fe = CrossFactor(le);
+        const double* H = coherence.H.data() + static_cast<size_t>(active[a]) * coherence.count;
         double sum = 0.0;
-        for (int b = a + 1; b < count; ++b) {
-            const int j = active[b];
-            const double lj = coherence.G[j] * n;
-            const double H = coherence.H[static_cast<size_t>(e) * coherence.count + j];
-            sum += amplitude[b] * CrossFactor(lj) * std::exp(le + lj - 2.0 * H * n);
-        }
-        cross += amplitude[a] * fe * sum / 4.0;
+        for (int b = a + 1; b < count; ++b) sum += weight[b] * std::exp(le + lambda[b] - 2.0 * H[active[b]] * n);
+        cross += weight[a] * sum / 4.0;
     }
     const double S = 2.0 * cross + own;
     return S > 0.0 && std::isfinite(S) ? S : 0.0;
