@@ -263,34 +263,84 @@ int CFrame::CalcDynSectionForces(int loadcaseNo, int elementNo, int sectionIndex
     return 1;
 }
 
-void StoreModeNodeResults(CMemResBase* store, const CNodeList& nodes, int structureNo, int modelNo, int mode, int lcNo,
-                          double dispScale, double accScale, bool combine) {
-    for (const auto& n : nodes) {
+ModeShapeCache::ModeShapeCache(CMemResBase* store, const CNodeList& nodes, int structureNo, int modelNo)
+    : m_Store(store), m_StructureNo(structureNo), m_ModelNo(modelNo) {
+    for (const auto& n : nodes)
+        if (n && m_Position.emplace(n->GetNo(), m_NodeNos.size()).second) m_NodeNos.push_back(n->GetNo());
+}
+
+bool ModeShapeCache::Fetch(int mode, int node, double phi[6]) const {
+    CDisplace d;
+    const bool found = m_Store->EigenModeDisplInBase(0, BASE_GET, m_StructureNo, m_ModelNo, mode, node, &d) != 0;
+    for (int k = 0; k < 6; ++k) phi[k] = d.GetDisp(k);
+    return found;
+}
+
+bool ModeShapeCache::Get(int mode, int node, double phi[6]) {
+    const auto at = m_Position.find(node);
+    // A node outside the list is rare enough to be read from the store each time.
+    if (at == m_Position.end()) return Fetch(mode, node, phi);
+    auto [it, fresh] = m_Modes.try_emplace(mode);
+    Mode& m = it->second;
+    if (fresh) {
+        m.values.resize(6 * m_NodeNos.size());
+        m.found.resize(m_NodeNos.size());
+        for (size_t i = 0; i < m_NodeNos.size(); ++i) m.found[i] = Fetch(mode, m_NodeNos[i], &m.values[6 * i]);
+    }
+    std::copy_n(&m.values[6 * at->second], 6, phi);
+    return m.found[at->second] != 0;
+}
+
+ModeNodeResults::ModeNodeResults(CMemResBase* store, const CNodeList& nodes, int structureNo, int lcNo)
+    : m_Store(store), m_Nodes(nodes), m_StructureNo(structureNo), m_LcNo(lcNo), m_Sums(nodes.size()) {}
+
+void ModeNodeResults::Add(ModeShapeCache* shapes, int mode, double dispScale, double accScale, bool combine) {
+    size_t i = 0;
+    for (const auto& n : m_Nodes) {
+        Sums& s = m_Sums[i++];
         if (!n) continue;
         const int no = n->GetNo();
-        CDisplace phi;
-        if (!store->EigenModeDisplInBase(0, BASE_GET, structureNo, modelNo, mode, no, &phi)) continue;
+        double phi[6];
+        if (!shapes->Get(mode, no, phi)) continue;
         double u[6], acc[6];
         for (int k = 0; k < 6; ++k) {
-            u[k] = dispScale * phi.GetDisp(k);
-            acc[k] = accScale * phi.GetDisp(k);
+            u[k] = dispScale * phi[k];
+            acc[k] = accScale * phi[k];
         }
         if (combine) {
-            CDisplace held;
-            CNodeAccel heldAcc;
-            store->NodeDisplaceInBase(0, BASE_GET, structureNo, no, RES_CODE_LOADCASE, lcNo, &held);
-            store->NodeAccelInBase(0, BASE_GET, structureNo, no, RES_CODE_LOADCASE, lcNo, &heldAcc);
+            if (!s.read) {
+                CDisplace held;
+                CNodeAccel heldAcc;
+                m_Store->NodeDisplaceInBase(0, BASE_GET, m_StructureNo, no, RES_CODE_LOADCASE, m_LcNo, &held);
+                m_Store->NodeAccelInBase(0, BASE_GET, m_StructureNo, no, RES_CODE_LOADCASE, m_LcNo, &heldAcc);
+                for (int k = 0; k < 6; ++k) {
+                    s.u[k] = held.GetDisp(k);
+                    s.acc[k] = heldAcc.GetDisp(k);
+                }
+            }
             for (int k = 0; k < 6; ++k) {
-                u[k] = std::sqrt(u[k] * u[k] + held.GetDisp(k) * held.GetDisp(k));
-                acc[k] = std::sqrt(acc[k] * acc[k] + heldAcc.GetDisp(k) * heldAcc.GetDisp(k));
+                u[k] = std::sqrt(u[k] * u[k] + s.u[k] * s.u[k]);
+                acc[k] = std::sqrt(acc[k] * acc[k] + s.acc[k] * s.acc[k]);
             }
         }
+        std::copy_n(u, 6, s.u);
+        std::copy_n(acc, 6, s.acc);
+        s.read = s.reached = true;
+    }
+}
+
+void ModeNodeResults::Write() const {
+    size_t i = 0;
+    for (const auto& n : m_Nodes) {
+        const Sums& s = m_Sums[i++];
+        if (!n || !s.reached) continue;
+        const int no = n->GetNo();
         CDisplace d;
-        d.SetValues(no, RES_CODE_LOADCASE, lcNo, u);
-        store->NodeDisplaceInBase(0, BASE_WRITE, structureNo, no, RES_CODE_LOADCASE, lcNo, &d);
+        d.SetValues(no, RES_CODE_LOADCASE, m_LcNo, s.u);
+        m_Store->NodeDisplaceInBase(0, BASE_WRITE, m_StructureNo, no, RES_CODE_LOADCASE, m_LcNo, &d);
         CNodeAccel na;
-        na.SetAccValues(no, RES_CODE_LOADCASE, lcNo, acc);
-        store->NodeAccelInBase(0, BASE_WRITE, structureNo, no, RES_CODE_LOADCASE, lcNo, &na);
+        na.SetAccValues(no, RES_CODE_LOADCASE, m_LcNo, s.acc);
+        m_Store->NodeAccelInBase(0, BASE_WRITE, m_StructureNo, no, RES_CODE_LOADCASE, m_LcNo, &na);
     }
 }
 

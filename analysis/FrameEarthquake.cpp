@@ -95,6 +95,7 @@ struct QuakeRun {
     int modelNo = 0;
     std::function<void(const std::string&)> warn;
     std::vector<CFrame::EndMass> ends;
+    ModeShapeCache* shapes = nullptr;
 };
 
 // One earthquake load case's spectrum (null: the built-in one), damping ratio and scales.
@@ -131,10 +132,10 @@ std::string SetQuakeSpectrum(CStructure* structure, const CDynLoad& dyn, QuakeCa
 ModeSums SumModeMasses(const QuakeRun& run, int m) {
     ModeSums sums;
     for (const CFrame::EndMass& x : run.ends) {
-        CDisplace phi;
-        if (!run.store->EigenModeDisplInBase(0, BASE_GET, run.structureNo, run.modelNo, m, x.node, &phi)) continue;
+        double phi[6];
+        if (!run.shapes->Get(m, x.node, phi)) continue;
         for (int k = 0; k < 6; ++k) {
-            const double p = phi.GetDisp(k);
+            const double p = phi[k];
             sums.M[k] += x.m[k];
             sums.L[k] += x.m[k] * p;
             sums.G[k] += x.m[k] * p * p;
@@ -146,7 +147,7 @@ ModeSums SumModeMasses(const QuakeRun& run, int m) {
 
 // Step 3, one mode: false when it is left out (with a warning). Otherwise its effective-mass
 // ratios, spectral values, amplitudes, node responses and mode record.
-bool QuakeMode(const QuakeRun& run, const QuakeCase& qc, int m) {
+bool QuakeMode(const QuakeRun& run, const QuakeCase& qc, int m, ModeNodeResults* results) {
     const int lcNo = qc.lcNo;
     const CEigenMode* mode = run.model->GetEigenModePtr(m);
     if (!mode) {
@@ -188,7 +189,7 @@ bool QuakeMode(const QuakeRun& run, const QuakeCase& qc, int m) {
     }
     const double D = std::sqrt(d2), C = std::sqrt(c2);
 
-    StoreModeNodeResults(run.store, *run.nodes, run.structureNo, run.modelNo, m, lcNo, D, C, qc.combine);
+    results->Add(run.shapes, m, D, C, qc.combine);
 
     double values[CModeRes::kValueCount] = {};
     values[0] = f;
@@ -228,6 +229,8 @@ int CFrame::EarthquakeAnalysis(vx::CStaticText*) {
         DisplayMessage(MSG_ERROR, 0, &text);
     };
     run.ends = LumpedEndMasses();
+    ModeShapeCache shapes(store, m_Nodes, m_StructureNo, m_ModelNo);
+    run.shapes = &shapes;
     int skipped = 0;
     bool ok = true;
     for (const auto& lc : m_Loadcases) {
@@ -247,12 +250,14 @@ int CFrame::EarthquakeAnalysis(vx::CStaticText*) {
         }
         // 3. The modes.
         int used = 0;
+        ModeNodeResults results(store, m_Nodes, m_StructureNo, qc.lcNo);
         for (int m = dyn->GetFirstMode(); m <= dyn->GetLastMode(); ++m) {
-            if (QuakeMode(run, qc, m))
+            if (QuakeMode(run, qc, m, &results))
                 ++used;
             else
                 ++skipped;
         }
+        results.Write();
         // 4.
         if (used == 0) {
             fail(Error(qc.lcNo, "no usable eigenmode"));

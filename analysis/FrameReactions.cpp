@@ -16,10 +16,14 @@
 //    (CalcReactionForces) about the origin are what an unbalanced load case shows
 //    (CheckEquilibrium, analysis/FrameEquilibrium.cpp).
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "analysis/FrameStatic.h"
+#include "analysis/ModeNodeResults.h"
 #include "model/DesignSection.h"
 #include "model/Displace.h"
 #include "model/DynLoad.h"
@@ -120,22 +124,102 @@ int CFrame::CalcReactionForces() {
     return 1;
 }
 
-// The end displacements of `e` in mode `mode` of load case `lcNo`, times the mode's amplitude;
-// false when the mode has no record.
-static bool ModeEndDisplacements(CMemResBase* store, int structNo, int modelNo, int lcNo, int mode, const CElement& e,
-                                 double u[12]) {
-    CModeRes res(mode, 0);
-    if (mode < 1 || !store || !store->LoadcaseModeResInBase(0, BASE_GET, structNo, lcNo, modelNo, &res)) return false;
-    const double a = res.GetDisplaceAmplitude();
-    CDisplace d1, d2;
-    store->EigenModeDisplInBase(0, BASE_GET, structNo, modelNo, mode, e.GetNodeNo1(), &d1);
-    store->EigenModeDisplInBase(0, BASE_GET, structNo, modelNo, mode, e.GetNodeNo2(), &d2);
-    for (int i = 0; i < 6; ++i) {
-        u[i] = a * d1.GetDisp(i);
-        u[6 + i] = a * d2.GetDisp(i);
+namespace {
+
+// The displacement amplitude of each mode first..last of load case `lcNo` from its mode record;
+// a mode without a record (left out by its analysis, which said why) has none.
+std::vector<std::optional<double>> ModeAmplitudes(CMemResBase* store, int structNo, int modelNo, int lcNo, int first,
+                                                  int last) {
+    std::vector<std::optional<double>> amplitude;
+    for (int mode = first; mode <= last; ++mode) {
+        CModeRes res(mode, 0);
+        if (mode >= 1 && store->LoadcaseModeResInBase(0, BASE_GET, structNo, lcNo, modelNo, &res))
+            amplitude.emplace_back(res.GetDisplaceAmplitude());
+        else
+            amplitude.emplace_back();
     }
-    return true;
+    return amplitude;
 }
+
+// The six forces at x/L from the node-1 end forces P (rule 3).
+void SectionForce(CStructure* structure, int anType, CElement& e, CLoadcase& lc, const double P[6], double xl,
+                  double f[6]) {
+    const double x = xl * e.GetLength();
+    const double own[6] = {-P[0], -P[1], -P[2], -P[3] + x * P[2], -P[4], -P[5] - x * P[0]};
+    std::copy(own, own + 6, f);
+    if (anType == AN_CREEP) return;
+    for (const auto& load : *lc.GetLoadList()) {
+        if (!load || load->GetElementNo() != e.GetNo()) continue;
+        double g[12] = {};
+        e.FixedEndForces(structure, load.get(), g, xl, 3, anType);
+        for (int i = 0; i < 6; ++i) f[i] += g[i];
+    }
+}
+
+struct DynamicRun {
+    CMemResBase* store;
+    CStructure* structure;
+    int anType, structNo, modelNo;
+};
+
+// The modes of one dynamic load case combined at every section (rule 3). Each section's modes are
+// summed in a local record that starts from what the store holds and is written once: the same
+// sums, in the same order, as a write and a read back per mode.
+void DynamicSectionForces(const DynamicRun& run, const CElementList& elements, CLoadcase& lc, ModeShapeCache* shapes) {
+    CMemResBase* store = run.store;
+    const CDynLoad* dyn = lc.GetDynLoadPtr();
+    const int lcNo = lc.GetLoadcaseNo();
+    const int first = dyn ? dyn->GetFirstMode() : 0;
+    const int last = dyn ? dyn->GetLastMode() : 0;
+    const int count = last - first + 1;
+    const std::vector<std::optional<double>> amplitude =
+        ModeAmplitudes(store, run.structNo, run.modelNo, lcNo, first, last);
+    std::vector<std::array<double, 6>> P;
+    for (const auto& e : elements) {
+        if (!e || e->GetNo() < 1 || e->GetSectionListPtr()->empty()) continue;
+        P.clear();
+        for (int mode = first; mode <= last; ++mode) {
+            const std::optional<double>& a = amplitude[static_cast<size_t>(mode - first)];
+            if (!a) continue;
+            double d1[6], d2[6];
+            shapes->Get(mode, e->GetNodeNo1(), d1);
+            shapes->Get(mode, e->GetNodeNo2(), d2);
+            double u[12];
+            for (int i = 0; i < 6; ++i) {
+                u[i] = *a * d1[i];
+                u[6 + i] = *a * d2[i];
+            }
+            e->CalcEndForces(run.structure, run.anType, &lc, 0, u, P.emplace_back().data());
+        }
+        if (P.empty()) continue;
+        for (const auto& ds : *e->GetSectionListPtr()) {
+            if (!ds) continue;
+            const double xl = ds->GetXoverL();
+            double held[6], f[6];
+            int limitState = 0, longTerm = -1;
+            bool stored = store->SectionForceInBase(0, BASE_GET, run.structNo, e->GetNo(), xl, RES_CODE_LOADCASE, lcNo,
+                                                    limitState, longTerm, held) != 0;
+            for (const auto& Pm : P) {
+                SectionForce(run.structure, run.anType, *e, lc, Pm.data(), xl, f);
+                if (stored) {
+                    if (count > 1)
+                        for (int i = 0; i < 6; ++i) f[i] = std::sqrt(f[i] * f[i] + held[i] * held[i]);
+                } else if (count >= 2) {
+                    for (double& v : f) v = std::fabs(v);
+                }
+                // What a write and a read back would give the next mode.
+                std::copy(f, f + 6, held);
+                stored = true;
+            }
+            limitState = 0;
+            longTerm = -1;
+            store->SectionForceInBase(0, BASE_WRITE, run.structNo, e->GetNo(), xl, RES_CODE_LOADCASE, lcNo, limitState,
+                                      longTerm, f);
+        }
+    }
+}
+
+}  // namespace
 
 int CFrame::CalcSectionForces() {
     if (m_Loadcases.empty()) return 0;
@@ -144,66 +228,41 @@ int CFrame::CalcSectionForces() {
     // A dynamic run answers for the load cases of its own kind of dynamic load only: a wind load
     // case in an earthquake frame keeps its results.
     const int dynType = m_AnType == AN_WIND ? 1 : 2;
+    std::optional<ModeShapeCache> shapes;
+    if (dynamic && store) shapes.emplace(store, m_Nodes, m_StructureNo, m_ModelNo);
     for (const auto& lc : m_Loadcases) {
         if (!lc || lc->GetExternal()) continue;
         if (m_Elements.empty()) return 0;
         if (dynamic && (!lc->GetDynLoadPtr() || lc->GetDynLoadPtr()->GetType() != dynType)) continue;
+        // Without a store a dynamic load case has no mode records to combine.
+        if (dynamic) {
+            if (store)
+                DynamicSectionForces({store, m_Structure, m_AnType, m_StructureNo, m_ModelNo}, m_Elements, *lc,
+                                     &*shapes);
+            continue;
+        }
         const int lcNo = lc->GetLoadcaseNo();
         for (const auto& e : m_Elements) {
             if (!e || e->GetNo() < 1 || e->GetSectionListPtr()->empty()) continue;
-            int first = 0, last = 0;
-            if (dynamic) {
-                const CDynLoad* dyn = lc->GetDynLoadPtr();
-                first = dyn ? dyn->GetFirstMode() : 0;
-                last = dyn ? dyn->GetLastMode() : 0;
-            }
-            const int count = last - first + 1;
-            for (int mode = first; mode <= last; ++mode) {
-                double u[12];
-                if (dynamic) {
-                    // A mode without a record was left out by the analysis, which said why.
-                    if (!ModeEndDisplacements(store, m_StructureNo, m_ModelNo, lcNo, mode, *e, u)) continue;
-                } else {
-                    ReadDisplacement(store, m_StructureNo, e->GetNodeNo1(), lcNo, u);
-                    ReadDisplacement(store, m_StructureNo, e->GetNodeNo2(), lcNo, u + 6);
-                }
-                double P[6];
-                e->CalcEndForces(m_Structure, m_AnType, lc.get(), 0, u, P);
-                for (const auto& ds : *e->GetSectionListPtr()) {
-                    if (!ds) continue;
-                    const double xl = ds->GetXoverL();
-                    const double x = xl * e->GetLength();
-                    double f[6] = {-P[0], -P[1], -P[2], -P[3] + x * P[2], -P[4], -P[5] - x * P[0]};
-                    if (m_AnType != AN_CREEP) {
-                        for (const auto& load : *lc->GetLoadList()) {
-                            if (!load || load->GetElementNo() != e->GetNo()) continue;
-                            double g[12] = {};
-                            e->FixedEndForces(m_Structure, load.get(), g, xl, 3, m_AnType);
-                            for (int i = 0; i < 6; ++i) f[i] += g[i];
-                        }
-                    }
-                    int limitState = 0, longTerm = -1;
-                    if (dynamic && store) {
-                        double held[6];
-                        int ls = 0, lt = 0;
-                        if (store->SectionForceInBase(0, BASE_GET, m_StructureNo, e->GetNo(), xl, RES_CODE_LOADCASE,
-                                                      lcNo, ls, lt, held)) {
-                            if (count > 1)
-                                for (int i = 0; i < 6; ++i) f[i] = std::sqrt(f[i] * f[i] + held[i] * held[i]);
-                        } else if (count >= 2) {
-                            for (double& v : f) v = std::fabs(v);
-                        }
-                    }
-                    const int written =
-                        store ? store->SectionForceInBase(0, BASE_WRITE, m_StructureNo, e->GetNo(), xl,
-                                                          RES_CODE_LOADCASE, lcNo, limitState, longTerm, f)
-                              : 0;
-                    if (!written && m_AnType == AN_TRAFFIC)
-                        vx::MessageBox(vx::Format("Writing temporary traffic load section forces failed for "
-                                                  "Elem=%i, X/L=%.3lf Lc=%i",
-                                                  e->GetNo(), xl, lcNo),
-                                       "", vx::MB_OK | vx::MB_ICONINFORMATION);
-                }
+            double u[12];
+            ReadDisplacement(store, m_StructureNo, e->GetNodeNo1(), lcNo, u);
+            ReadDisplacement(store, m_StructureNo, e->GetNodeNo2(), lcNo, u + 6);
+            double P[6];
+            e->CalcEndForces(m_Structure, m_AnType, lc.get(), 0, u, P);
+            for (const auto& ds : *e->GetSectionListPtr()) {
+                if (!ds) continue;
+                const double xl = ds->GetXoverL();
+                double f[6];
+                SectionForce(m_Structure, m_AnType, *e, *lc, P, xl, f);
+                int limitState = 0, longTerm = -1;
+                const int written = store ? store->SectionForceInBase(0, BASE_WRITE, m_StructureNo, e->GetNo(), xl,
+                                                                      RES_CODE_LOADCASE, lcNo, limitState, longTerm, f)
+                                          : 0;
+                if (!written && m_AnType == AN_TRAFFIC)
+                    vx::MessageBox(vx::Format("Writing temporary traffic load section forces failed for "
+                                              "Elem=%i, X/L=%.3lf Lc=%i",
+                                              e->GetNo(), xl, lcNo),
+                                   "", vx::MB_OK | vx::MB_ICONINFORMATION);
             }
         }
     }

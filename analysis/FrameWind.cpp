@@ -181,22 +181,23 @@ void CFrame::QQMAT(int term, int component, double theta, double nS, const std::
 double CFrame::CORR(double n, const WindCoherence& coherence, const std::vector<int>& active,
                     const std::vector<double>& amplitude) {
     const int count = static_cast<int>(active.size());
+    // Per element, once: lambda and the amplitude times its cross factor, so that the pair loop
+    // holds one exp and no division. (a f(l)) e is the product the pair term always rounded.
+    std::vector<double> lambda(count), weight(count);
+    for (int a = 0; a < count; ++a) {
+        lambda[a] = coherence.G[active[a]] * n;
+        weight[a] = amplitude[a] * CrossFactor(lambda[a]);
+    }
     double own = 0.0, cross = 0.0;
     for (int a = 0; a < count; ++a) {
-        const int e = active[a];
-        const double le = coherence.G[e] * n;
+        const double le = lambda[a];
         own += amplitude[a] * amplitude[a] * OwnCoherence(le);
         // sinh(le) sinh(lj) e^(-2Hn) / (le lj), written so that no factor overflows: the
         // exponent le + lj - 2Hn stays moderate where each sinh alone would not.
-        const double fe = CrossFactor(le);
+        const double* H = coherence.H.data() + static_cast<size_t>(active[a]) * coherence.count;
         double sum = 0.0;
-        for (int b = a + 1; b < count; ++b) {
-            const int j = active[b];
-            const double lj = coherence.G[j] * n;
-            const double H = coherence.H[static_cast<size_t>(e) * coherence.count + j];
-            sum += amplitude[b] * CrossFactor(lj) * std::exp(le + lj - 2.0 * H * n);
-        }
-        cross += amplitude[a] * fe * sum / 4.0;
+        for (int b = a + 1; b < count; ++b) sum += weight[b] * std::exp(le + lambda[b] - 2.0 * H[active[b]] * n);
+        cross += weight[a] * sum / 4.0;
     }
     const double S = 2.0 * cross + own;
     return S > 0.0 && std::isfinite(S) ? S : 0.0;
@@ -219,6 +220,7 @@ struct WindRun {
     std::function<void(const std::string&)> warn;
     std::vector<WindElement> elements;
     double top = 0.0;
+    ModeShapeCache* shapes = nullptr;
 };
 
 // One wind load case's inputs, its spectrum (the structure's or one kept here), the reference
@@ -328,10 +330,10 @@ void MakeCoherence(const std::vector<WindElement>& elements, double theta, const
 void SetElementMode(const WindRun& run, int mode, WindElement* px, double* Mstar, double* A) {
     WindElement& x = *px;
     // A node without a stored shape stands still in the mode.
-    CDisplace d1, d2;
-    run.store->EigenModeDisplInBase(0, BASE_GET, run.structureNo, run.modelNo, mode, x.node[0], &d1);
-    run.store->EigenModeDisplInBase(0, BASE_GET, run.structureNo, run.modelNo, mode, x.node[1], &d2);
-    for (int k = 0; k < 6; ++k) x.phiMid[k] = 0.5 * (d1.GetDisp(k) + d2.GetDisp(k));
+    double d1[6], d2[6];
+    run.shapes->Get(mode, x.node[0], d1);
+    run.shapes->Get(mode, x.node[1], d2);
+    for (int k = 0; k < 6; ++k) x.phiMid[k] = 0.5 * (d1[k] + d2[k]);
     for (int i = 0; i < 3; ++i) {
         x.phi[i] = x.phi[3 + i] = 0.0;
         for (int j = 0; j < 3; ++j) {
@@ -370,7 +372,7 @@ double PeakFactor(const WindRun& run, const WindCase& wc, int mode, const char* 
 
 // Step 3, one mode: false when it is left out (with a warning). Otherwise its damping, spectral
 // moments, peaks, node results (combined over the modes when `combine`) and mode record.
-bool WindMode(WindRun& run, WindCase& wc, int m, bool combine) {
+bool WindMode(WindRun& run, WindCase& wc, int m, bool combine, ModeNodeResults* results) {
     const CEigenMode* mode = run.model->GetEigenModePtr(m);
     if (!mode || mode->GetEigenFreq() == -1.0) {
         run.warn(Warning(wc.lcNo, m, "no such eigenmode"));
@@ -422,7 +424,7 @@ bool WindMode(WindRun& run, WindCase& wc, int m, bool combine) {
     const double ka = PeakFactor(run, wc, m, "acceleration", mom.m4, mom.m6, kAccelerationPeak);
     const double amax = ka * sigmaA;
 
-    StoreModeNodeResults(run.store, *run.nodes, run.structureNo, run.modelNo, m, wc.lcNo, rmax, amax, combine);
+    results->Add(run.shapes, m, rmax, amax, combine);
 
     double values[CModeRes::kValueCount] = {};
     const double record[12] = {wc.zetaS, zetaA, zeta, f, sigmaR, kr, rmax, sigmaA, ka, amax, wc.zref, Vref};
@@ -452,6 +454,8 @@ int CFrame::WindAnalysis(vx::CStaticText* progress) {
     run.structureNo = m_StructureNo;
     run.modelNo = m_ModelNo;
     run.progress = progress;
+    ModeShapeCache shapes(store, m_Nodes, m_StructureNo, m_ModelNo);
+    run.shapes = &shapes;
     run.warn = [this](const std::string& text) {
         m_RunWarnings += text;
         DisplayMessage(MSG_WARNING, 0, &text);
@@ -489,12 +493,14 @@ int CFrame::WindAnalysis(vx::CStaticText* progress) {
 
         const bool combine = wc.last - wc.first + 1 > 1;
         int used = 0;
+        ModeNodeResults results(store, m_Nodes, m_StructureNo, wc.lcNo);
         for (int m = wc.first; m <= wc.last; ++m) {
-            if (WindMode(run, wc, m, combine))
+            if (WindMode(run, wc, m, combine, &results))
                 ++used;
             else
                 ++skipped;
         }
+        results.Write();
         // 4.
         if (used == 0) {
             const std::string text =

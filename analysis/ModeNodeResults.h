@@ -2,15 +2,56 @@
 // shape scaled to peak displacements and accelerations, summed over the modes by SRSS.
 #pragma once
 
+#include <unordered_map>
+#include <vector>
+
 #include "analysis/Frame.h"
 
 class CMemResBase;
 
-// Writes mode `mode`'s shape times dispScale and accScale as the displacements and accelerations of
-// load case lcNo at every node that has the shape; with `combine` the values already stored for the
-// load case (the modes before) join as the root of the sum of squares.
-void StoreModeNodeResults(CMemResBase* store, const CNodeList& nodes, int structureNo, int modelNo, int mode, int lcNo,
-                          double dispScale, double accScale, bool combine);
+// The stored mode shapes of one model, read from the store once per mode and node for a run
+// instead of once per element end, mode and load case.
+class ModeShapeCache {
+public:
+    ModeShapeCache(CMemResBase* store, const CNodeList& nodes, int structureNo, int modelNo);
+    // The six values of `node` in `mode` into phi; false (and zeros) where the store holds no shape.
+    bool Get(int mode, int node, double phi[6]);
+
+private:
+    struct Mode {
+        std::vector<double> values;  // six per node of the list, in its order
+        std::vector<char> found;
+    };
+    bool Fetch(int mode, int node, double phi[6]) const;
+    CMemResBase* m_Store;
+    int m_StructureNo, m_ModelNo;
+    std::unordered_map<int, size_t> m_Position;  // node number -> place in the node list
+    std::vector<int> m_NodeNos;
+    std::unordered_map<int, Mode> m_Modes;
+};
+
+// The node results of one dynamic load case, summed over its modes in memory and written once:
+// what the store holds for the load case (its reset values) joins at a node's first mode.
+class ModeNodeResults {
+public:
+    ModeNodeResults(CMemResBase* store, const CNodeList& nodes, int structureNo, int lcNo);
+    // Mode `mode`'s shape times dispScale and accScale at every node that has the shape; with
+    // `combine` the modes before join as the root of the sum of squares.
+    void Add(ModeShapeCache* shapes, int mode, double dispScale, double accScale, bool combine);
+    // Writes the displacements and accelerations of every node a mode reached.
+    void Write() const;
+
+private:
+    struct Sums {
+        double u[6], acc[6];
+        bool read = false;  // u and acc hold a value (read from the store or from a mode)
+        bool reached = false;
+    };
+    CMemResBase* m_Store;
+    const CNodeList& m_Nodes;
+    int m_StructureNo, m_LcNo;
+    std::vector<Sums> m_Sums;
+};
 
 // Zero displacements, accelerations and section forces of load case lcNo and delete its mode
 // records, so that a new run sums its modes from nothing.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <vector>
 
 #include "analysis/Frame.h"
@@ -96,6 +97,66 @@ TEST(WindKernel, TwoElementsAddTheirCrossPartByTheirDistance) {
     const double g = 1.0 / (1.0 + lambda);
     const double cross = std::exp(2.0) * (1.0 / lambda) * (1.0 / lambda) / 4.0;
     EXPECT_NEAR(S, 2.0 * g + 2.0 * cross, 1e-12);
+}
+
+// The modal force spectrum as a plain double loop, every factor of a pair term computed inside
+// it: the faster kernel must give the same bits, not merely close figures, so that no listing moves.
+double PlainCorr(double n, const CFrame::WindCoherence& c, const std::vector<int>& active,
+                 const std::vector<double>& amplitude) {
+    const auto own = [](double l) {
+        if (l < 0.005 || l > 100.0) return 1.0 / (1.0 + l);
+        return (l + 0.5 * std::expm1(-2.0 * l)) / (l * l);
+    };
+    const auto crossFactor = [](double l) { return l > 0.0 ? -std::expm1(-2.0 * l) / l : 2.0; };
+    double ownSum = 0.0, cross = 0.0;
+    for (size_t a = 0; a < active.size(); ++a) {
+        const double le = c.G[active[a]] * n;
+        ownSum += amplitude[a] * amplitude[a] * own(le);
+        double sum = 0.0;
+        for (size_t b = a + 1; b < active.size(); ++b) {
+            const double lj = c.G[active[b]] * n;
+            const double H = c.H[static_cast<size_t>(active[a]) * c.count + active[b]];
+            sum += amplitude[b] * crossFactor(lj) * std::exp(le + lj - 2.0 * H * n);
+        }
+        cross += amplitude[a] * crossFactor(le) * sum / 4.0;
+    }
+    const double S = 2.0 * cross + ownSum;
+    return S > 0.0 && std::isfinite(S) ? S : 0.0;
+}
+
+// Sixty elements on a line with random lengths and amplitudes of both signs, every third one
+// inactive, over the frequencies of a spectral integration from 1e-6 Hz to 10 Hz.
+TEST(WindKernel, PairSumGivesTheBitsOfThePlainDoubleLoop) {
+    std::mt19937 rng(96);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    CFrame::WindCoherence c;
+    c.count = 60;
+    std::vector<double> x(c.count);
+    double at = 0.0;
+    for (int e = 0; e < c.count; ++e) {
+        const double length = 1.0 + 20.0 * unit(rng);
+        x[e] = at + 0.5 * length;
+        at += length;
+        c.G.push_back(8.0 * length / (2.0 * (5.1 + 30.0 * unit(rng))));
+    }
+    for (int i = 0; i < c.count; ++i)
+        for (int j = 0; j < c.count; ++j) c.H.push_back(8.0 * std::fabs(x[i] - x[j]) / 60.0);
+    std::vector<int> active;
+    std::vector<double> amplitude;
+    for (int e = 0; e < c.count; ++e)
+        if (e % 3 != 1) {
+            active.push_back(e);
+            amplitude.push_back(1e3 * (unit(rng) - 0.3));
+        }
+    // Where the opposite signs cancel, the sum is clamped to 0: most frequencies must not be.
+    int positive = 0;
+    for (double n = 1e-6; n < 10.0; n *= 1.37) {
+        SCOPED_TRACE(n);
+        const double plain = PlainCorr(n, c, active, amplitude);
+        positive += plain > 0.0;
+        EXPECT_EQ(CFrame::CORR(n, c, active, amplitude), plain);
+    }
+    EXPECT_GT(positive, 30);
 }
 
 }  // namespace
