@@ -100,6 +100,10 @@ void CFrameDrawAtt::SetMaxWindFact(int type, double value)
 }
 
 double CFrameDrawAtt::GetMaxWindFact(int type) const { return type >= 1 && type <= 10 ? m_MaxWindFact[type - 1] : -1.0; }
+void CFrameDrawAtt::SetMaxWindFactTabl(const double values[10]) { std::copy(values, values + 10, m_MaxWindFact); }
+void CFrameDrawAtt::GetMaxWindFactTabl(double values[10]) const {
+    std::copy(m_MaxWindFact, m_MaxWindFact + 10, values);
+}
 
 void CFrameDrawAtt::SetSecForType(int index, int value)
 {
@@ -151,4 +155,65 @@ void CFrameDrawAtt::AddLCDesResToPlot(int no)
 void CFrameDrawAtt::AddDesResInfoListObject(std::unique_ptr<CSecForInfo> info)
 {
     if (info) m_DesResInfo.push_back(std::move(info));
+}
+
+void CFrameDrawAtt::AddRefLinesToPlot(int refLineNo, double minStation, double maxStation) {
+    auto info = std::make_unique<CPlotInfo>(CPlotInfo::kRefLine);
+    info->SetRefLineInfo(refLineNo, minStation, maxStation);
+    m_RefLinesToPlot.push_back(std::move(info));
+}
+
+void CFrameDrawAtt::AddDisplInfoListObject(int loadComb, int nodeNo, double maxDispl) {
+    m_DisplInfo.push_back(std::make_unique<CDisplaceInfo>(loadComb, nodeNo, maxDispl));
+}
+
+void CFrameDrawAtt::AddEigenModeToPlot(int modelNo, int modeNo, double frequency) {
+    auto info = std::make_unique<CPlotInfo>(CPlotInfo::kEigenMode);
+    info->SetEigenModeInfo(modelNo, modeNo, frequency);
+    m_EigenModeToPlot.push_back(std::move(info));
+}
+
+void CFrameDrawAtt::AddBucklingModeToPlot(int modelNo, int modeNo, double eigenvalue) {
+    auto info = std::make_unique<CPlotInfo>(CPlotInfo::kBucklingMode);
+    info->SetBucklingModeInfo(modelNo, modeNo, eigenvalue);
+    m_BucklingModeToPlot.push_back(std::move(info));
+}
+
+void CFrameDrawAtt::EmptyPlotLists(int what) {
+    if (what != -1 && what != -100) return;
+    // The model changed (-1): the chosen lines, tendons and loads go too. Results discarded
+    // (-100): only what was plotted of them.
+    if (what == -1) {
+        EmptyRefLinesToPlotList();
+        EmptyTendonsToPlotList();
+        EmptyLoadsToPlotList();
+    }
+    EmptyDisplInfoList();
+    EmptySecForInfoList();
+    EmptyLCombResToPlotList();
+    EmptyTrafPosToPlotList();
+    EmptyEigenModeToPlotList();
+    EmptyBucklingModeToPlotList();
+    EmptyDesResInfoList();
+    EmptyLCDesResToPlotList();
+}
+
+int CFrameDrawAtt::ResultsToPlot(int no) const {
+    for (const auto& info : m_LCombResToPlot)
+        if (info && info->GetLoadcaseNo() == no) return 1;
+    return 0;
+}
+
+int CFrameDrawAtt::SetMaxDisplacement() {
+    // Strictly larger replaces, so the first of equal displacements stays.
+    const CDisplaceInfo* largest = nullptr;
+    double value = -1.0;
+    for (const auto& info : m_DisplInfo)
+        if (info && info->GetMaxDispl() > value) {
+            largest = info.get();
+            value = info->GetMaxDispl();
+        }
+    if (!largest) return 0;
+    AddDisplInfoListObject(largest->GetLoadComb(), largest->GetNodeNo(), value);
+    return 1;
 }

@@ -1,22 +1,152 @@
 #pragma once
 // CFrameDrawAtt: the settings record of one three-dimensional frame view: what is drawn, how large
-// its symbols and texts are, the view geometry (scale, origins, rotation) and the extreme values
-// that scale load and mass symbols.
+// its symbols and texts are, the view geometry (scale, origins, rotation), the lists of results
+// chosen for plotting with the extremes found for them, and the extreme values that scale load,
+// mass and wind-factor symbols.
 //
 // Copies live with their holders (the frame program's document, every calculation frame, every
-// report plot); each holder owns its copy. Settings never reach into the model. Switches hold
-// 1 (on) or 0 (off); "Zoom" switches make a symbol follow the view scale, "Fac" values are size
-// factors with 1.0 the normal size. Setters store what they are given, except where noted.
-// Of the plot lists, those the element drawing reads are here: the results to plot, the traffic
-// positions to mark and the extreme records of section forces and design results; the record owns
-// their entries and its copy owns copies. The other plot lists and the result reloading are not
-// part of this data model yet.
+// report plot); each holder owns its copy, and a copy owns copies of every list entry. Settings
+// never reach into the model. Switches hold 1 (on) or 0 (off); "Zoom" switches make a symbol
+// follow the view scale, "Fac" values are size factors with 1.0 the normal size. Setters store
+// what they are given, except where noted.
+//
+// The operations that take a calculation frame or cross-section settings are defined in views/
+// (views/FrameDrawAttFrame.cpp, views/FrameDrawAttPacking.cpp): model/ never includes the frame.
+// The text form (Write, Read) is in model/FrameDrawAttText.cpp.
 #include <memory>
+#include <string>
 
 #include "model/DeepCopyList.h"
 #include "model/Displace.h"
 #include "model/PlotInfo.h"
 #include "model/SecForInfo.h"
+
+class CDesignDrawAtt;
+class CFrame;
+
+// The attributes with a plain Get/Set pair of their name: X(type, name, default), in the order
+// the text form writes them. Keep the groups: a new attribute costs one row here.
+// clang-format off
+#define VX_FRAME_DRAW_ATTRIBUTES(X) \
+    /* View geometry and window */                         \
+    X(int, ModelNo, 0)                                     \
+    X(int, Style, 0)                                       \
+    X(int, MapMode, 2)                                     \
+    X(int, ShowLegend, 1)                                  \
+    X(double, Scaling, 1.0)                                \
+    X(double, ZoomOrgX, 0.0)                               \
+    X(double, ZoomOrgY, 0.0)                               \
+    X(double, Ratio, 0.0)                                  \
+    X(double, GlobOrgX, 0.0)                               \
+    X(double, GlobOrgY, 0.0)                               \
+    X(double, GlobOrgZ, 0.0)                               \
+    X(double, DrawExt, 0.0)                                \
+    X(double, AdjustOrX, 0.0)                              \
+    X(double, AdjustOrY, 0.0)                              \
+    X(double, HorSizeFac, 1.0)                             \
+    X(double, VertSizeFac, 1.0)                            \
+    X(double, ZoomSizeFac, 1.0)                            \
+    X(int, HidElem, 0)                                     \
+    /* Labels, symbols and model items */                  \
+    X(int, ShowNodeNo, 0)                                  \
+    X(int, ZoomNodeNo, 0)                                  \
+    X(double, NodeNoFac, 1.0)                              \
+    X(int, ShowElemNo, 0)                                  \
+    X(int, ZoomElemNo, 0)                                  \
+    X(double, ElemNoFac, 1.0)                              \
+    X(int, ShowRefLines, 0)                                \
+    X(int, ShowRefLineNo, 0)                               \
+    X(int, ZoomRefLineNo, 1)                               \
+    X(double, RefLineNoFac, 1.0)                           \
+    X(int, ShowRefLineAxis, 1)                             \
+    X(int, ShowRefLineAxisNo, 0)                           \
+    X(int, ZoomRefLineAxisNo, 1)                           \
+    X(double, RefLineAxisNoFac, 1.0)                       \
+    X(int, ShowBoundCond, 1)                               \
+    X(int, ZoomBoundCond, 1)                               \
+    X(double, BoundCondFac, 1.0)                           \
+    X(int, ShowJoints, 1)                                  \
+    X(int, ZoomJoints, 1)                                  \
+    X(double, JointsFac, 1.0)                              \
+    X(int, ShowLocalAxis, 0)                               \
+    X(int, ZoomLocalAxis, 0)                               \
+    X(double, LocalAxisFac, 1.0)                           \
+    X(int, ShowDesSect, 1)                                 \
+    X(int, ZoomDesSect, 1)                                 \
+    X(double, DesSectFac, 1.0)                             \
+    X(int, ShowGlobAxis, 1)                                \
+    X(double, GlobAxisFac, 1.0)                            \
+    X(int, ShowGeomSect, 0)                                \
+    X(int, ZoomGeomSectNum, 1)                             \
+    X(double, GeomSectFac, 1.0)                            \
+    X(int, GeomSectNum, 0)                                 \
+    X(int, GeomSectColor, 1)                               \
+    X(int, GeomSectScaling, 0)                             \
+    X(int, GeomSectLegend, 1)                              \
+    X(int, ShowSurfaces, 0)                                \
+    X(int, ShowRoadProf, 1)                                \
+    X(int, ShowRoadProfStation, 0)                         \
+    X(int, ShowSectPoly, 0)                                \
+    X(int, ShowSectPt, 0)                                  \
+    X(double, SectPtFac, 1.0)                              \
+    X(int, ShowRebar, 0)                                   \
+    X(int, ZoomRebar, 0)                                   \
+    X(double, RebarFac, 1.0)                               \
+    X(int, ShowTendon, 0)                                  \
+    X(int, ZoomTendon, 0)                                  \
+    X(double, TendonTextFac, 1.0)                          \
+    X(int, TendonNumber, 0)                                \
+    X(int, TendonValue, 0)                                 \
+    X(int, TendonOffsetL, 0)                               \
+    X(int, TendonOffsetN, 0)                               \
+    X(double, TendonValueFac, 1.0)                         \
+    X(double, TendonOffsetLFac, 1.0)                       \
+    X(double, TendonOffsetNFac, 1.0)                       \
+    /* Loads, masses and wind factors */                   \
+    X(int, ShowLoad, 0)                                    \
+    X(int, ZoomLoad, 1)                                    \
+    X(double, LoadTextFac, 1.0)                            \
+    X(double, LoadValueFac, 1.0)                           \
+    X(int, LoadNumber, 1)                                  \
+    X(int, LoadValue, 0)                                   \
+    X(int, LoadScale, 1)                                   \
+    X(int, ShowMass, 0)                                    \
+    X(int, ZoomMass, 1)                                    \
+    X(double, MassTextFac, 1.0)                            \
+    X(double, MassValueFac, 1.0)                           \
+    X(int, MassValue, 0)                                   \
+    X(int, MassScale, 1)                                   \
+    X(int, ShowWindFact, 0)                                \
+    X(int, ZoomWindFact, 1)                                \
+    X(double, WindFactTextFac, 1.0)                        \
+    X(double, WindFactValueFac, 1.0)                       \
+    X(int, WindFactType, 1)                                \
+    X(int, WindFactValue, 0)                               \
+    X(int, WindFactScale, 1)                               \
+    /* Displacements, section forces and design results */ \
+    X(int, ShowDispl, 0)                                   \
+    X(int, ZoomDispl, 1)                                   \
+    X(double, DisplFac, 1.0)                               \
+    X(double, DisplPlotFac, 10.0)                          \
+    X(int, DisplSpec, 1)                                   \
+    X(int, ShowSecFor, 1)                                  \
+    X(int, ZoomSecFor, 1)                                  \
+    X(double, SecForFac, 1.0)                              \
+    X(double, SecForValFac, 1.0)                           \
+    X(int, SecForSpec, 1)                                  \
+    X(int, SecForValSpec, 1)                               \
+    X(int, ShowDesRes, 1)                                  \
+    X(int, ZoomDesRes, 1)                                  \
+    X(double, DesResFac, 1.0)                              \
+    X(double, DesResValFac, 1.0)                           \
+    X(double, DesResURFac, 0.9)                            \
+    X(int, DesResSpec, 1)                                  \
+    X(int, DesResValSpec, 1)                               \
+    /* Plot control */                                     \
+    X(int, OrderedPlotType, 0)                             \
+    X(int, Animate, 0)                                     \
+    X(int, DrawDiagramType, 0)
+// clang-format on
 
 // One attribute: a member with its default and a Get/Set pair of the attribute's name.
 #define VX_FRAME_ATTR(type, name, def)                       \
@@ -32,6 +162,7 @@ public:
     using DrawInfoList = CDeepCopyList<CDrawInfo>;
     using PlotInfoList = CDeepCopyList<CPlotInfo>;
     using SecForInfoList = CDeepCopyList<CSecForInfo>;
+    using DisplInfoList = CDeepCopyList<CDisplaceInfo>;
 
     CFrameDrawAtt();
     CFrameDrawAtt(const CFrameDrawAtt& other) = default;
@@ -42,10 +173,10 @@ public:
     // per metre. A code of 0 or less means this record's own MapMode.
     int GetMapModeScaling(int mapMode) const;
 
+    // --- View geometry with accessors of their own
     // Reference window rectangle (left, top, right, bottom).
     void SetRect(const int rect[4]);
     const int* GetRect() const { return m_Rect; }
-
     // Three view rotation angles in degrees.
     void SetRotation(const double angles[3]);
     void GetRotation(double angles[3]) const;
@@ -53,11 +184,9 @@ public:
     // The current rotation matrix, row by row.
     void SetRotationMatrix(const double m[3][3]);
     void GetRotationMatrix(double m[3][3]) const;
-
     // Selection number (the setter keeps its historical name).
     int GetSelectionNo() const { return m_SelectionNo; }
     void SetSelection(int no) { m_SelectionNo = no; }
-
     // Scrolls: relative (1) adds the amount in drawing extents to the scroll, any other flag sets
     // it; either way the result is multiplied by the window size factor.
     void SetHorScroll(double amount, int relative);
@@ -65,6 +194,21 @@ public:
     double GetHorScroll() const { return m_HorScroll; }
     double GetVertScroll() const { return m_VertScroll; }
 
+    // --- The attributes with plain accessors (the list above)
+    VX_FRAME_DRAW_ATTRIBUTES(VX_FRAME_ATTR)
+
+public:
+    // --- Diagram switches: section forces (12 entries) and design results (24 entries); indexes
+    // outside the table are ignored (getters give 0).
+    void SetSecForType(int index, int value);
+    int GetSecForTypeAtIndex(int index) const;
+    void SetSecForTypeTabl(const int values[12]);
+    void GetSecForType(int values[12]) const;
+    void SetDesResType(int index, int value);
+    void SetDesResTypeTabl(const int values[24]);
+    void GetDesResType(int values[24]) const;
+
+    // --- Extreme tables (-1.0: not computed yet)
     // Load extremes keyed by load type: 3, 4, 8 and 13 share entry 0; 1 entry 1; 5 entry 2; 2 entry 3.
     // Other types: the setter ignores them and the getter gives -1.0.
     void SetMaxLoad(int loadType, double value);
@@ -79,19 +223,23 @@ public:
     // Wind-factor extremes keyed by wind-factor type 1 to 10.
     void SetMaxWindFact(int type, double value);
     double GetMaxWindFact(int type) const;
+    void SetMaxWindFactTabl(const double values[10]);
+    void GetMaxWindFactTabl(double values[10]) const;
 
-    // Section-force diagram switches (12 entries) and design-result switches (24 entries);
-    // indexes outside the table are ignored (getters give 0).
-    void SetSecForType(int index, int value);
-    int GetSecForTypeAtIndex(int index) const;
-    void SetSecForTypeTabl(const int values[12]);
-    void GetSecForType(int values[12]) const;
-    void SetDesResType(int index, int value);
-    void SetDesResTypeTabl(const int values[24]);
-    void GetDesResType(int values[24]) const;
-
-    // Plot lists. Adding appends at the tail; emptying deletes every entry.
-    // Load-case, combination or result numbers whose section forces are drawn.
+    // --- Plot lists. Adding appends at the tail; emptying deletes every entry.
+    // Load-case numbers whose loads are drawn.
+    DrawInfoList* GetLoadsToPlotList() { return &m_LoadsToPlot; }
+    void AddLoadToPlot(int loadcaseNo) { m_LoadsToPlot.push_back(std::make_unique<CDrawInfo>(loadcaseNo)); }
+    void EmptyLoadsToPlotList() { m_LoadsToPlot.clear(); }
+    // Reference lines with their lowest and highest plot station (records of type 5).
+    PlotInfoList* GetRefLinesToPlotList() { return &m_RefLinesToPlot; }
+    void AddRefLinesToPlot(int refLineNo, double minStation, double maxStation);
+    void EmptyRefLinesToPlotList() { m_RefLinesToPlot.clear(); }
+    // Tendon numbers.
+    DrawInfoList* GetTendonsToPlotList() { return &m_TendonsToPlot; }
+    void AddTendonToPlot(int tendonNo) { m_TendonsToPlot.push_back(std::make_unique<CDrawInfo>(tendonNo)); }
+    void EmptyTendonsToPlotList() { m_TendonsToPlot.clear(); }
+    // Load-case, combination or result numbers whose results are drawn, as OrderedPlotType says.
     DrawInfoList* GetLCombResToPlotList() { return &m_LCombResToPlot; }
     void AddLCombResToPlot(int no) { m_LCombResToPlot.push_back(std::make_unique<CDrawInfo>(no)); }
     void EmptyLCombResToPlotList() { m_LCombResToPlot.clear(); }
@@ -99,10 +247,10 @@ public:
     SecForInfoList* GetSecForInfoList() { return &m_SecForInfo; }
     void AddSecForInfoListObject(std::unique_ptr<CSecForInfo> info);
     void EmptySecForInfoList() { m_SecForInfo.clear(); }
-    // Governing traffic positions (records of type 6).
-    PlotInfoList* GetTrafPosToPlotList() { return &m_TrafPosToPlot; }
-    void AddTrafPosToPlot(int trafLoad, int track, int elemNo, double xOverL, int component);
-    void EmptyTrafPosToPlotList() { m_TrafPosToPlot.clear(); }
+    // Largest displacements (load combination, node, metres); the summary is the tail entry.
+    DisplInfoList* GetDisplInfoList() { return &m_DisplInfo; }
+    void AddDisplInfoListObject(int loadComb, int nodeNo, double maxDispl);
+    void EmptyDisplInfoList() { m_DisplInfo.clear(); }
     // Numbers whose design results are drawn (records of type 11 holding (0, number, 0)).
     PlotInfoList* GetLCDesResToPlotList() { return &m_LCDesResToPlot; }
     void AddLCDesResToPlot(int no);
@@ -111,146 +259,80 @@ public:
     SecForInfoList* GetDesResInfoList() { return &m_DesResInfo; }
     void AddDesResInfoListObject(std::unique_ptr<CSecForInfo> info);
     void EmptyDesResInfoList() { m_DesResInfo.clear(); }
+    // Governing traffic positions (records of type 6).
+    PlotInfoList* GetTrafPosToPlotList() { return &m_TrafPosToPlot; }
+    void AddTrafPosToPlot(int trafLoad, int track, int elemNo, double xOverL, int component);
+    void EmptyTrafPosToPlotList() { m_TrafPosToPlot.clear(); }
+    // Eigen modes (records of type 7: model, mode, eigenfrequency).
+    PlotInfoList* GetEigenModeToPlotList() { return &m_EigenModeToPlot; }
+    void AddEigenModeToPlot(int modelNo, int modeNo, double frequency);
+    void EmptyEigenModeToPlotList() { m_EigenModeToPlot.clear(); }
+    // Buckling modes (records of type 10: model, mode, eigenvalue).
+    PlotInfoList* GetBucklingModeToPlotList() { return &m_BucklingModeToPlot; }
+    void AddBucklingModeToPlot(int modelNo, int modeNo, double eigenvalue);
+    void EmptyBucklingModeToPlotList() { m_BucklingModeToPlot.clear(); }
+
+    // -1 empties all eleven lists; -100 the eight result lists (all but reference lines, tendons
+    // and loads); any other value does nothing.
+    void EmptyPlotLists(int what);
+    // 1 when the load-case and combination list holds the number, else 0.
+    int ResultsToPlot(int no) const;
+
+    // --- Summaries, appended at the tail of their list
+    // The largest displacement of the list (the first of equal ones stays); 1 when the list held
+    // one, 0 when it was empty.
+    int SetMaxDisplacement();
+    // The extremes over every section-force record whose twelve positions the frame holds: the
+    // later of equal values wins. 1 when any record counted, else 0. (views/FrameDrawAttFrame.cpp)
+    int SetMaxMinSecForForAllLC(CFrame* frame);
 
     // Window size factors from a window rectangle (left, top, right, bottom) against Rect.
     void CalcSizeFactors(const int window[4]);
 
-    // View geometry and window
-    VX_FRAME_ATTR(int, ModelNo, 0)
-    VX_FRAME_ATTR(int, Style, 0)
-    VX_FRAME_ATTR(int, MapMode, 2)
-    VX_FRAME_ATTR(int, ShowLegend, 1)
-    VX_FRAME_ATTR(double, Scaling, 1.0)
-    VX_FRAME_ATTR(double, ZoomOrgX, 0.0)
-    VX_FRAME_ATTR(double, ZoomOrgY, 0.0)
-    VX_FRAME_ATTR(double, Ratio, 0.0)
-    VX_FRAME_ATTR(double, GlobOrgX, 0.0)
-    VX_FRAME_ATTR(double, GlobOrgY, 0.0)
-    VX_FRAME_ATTR(double, GlobOrgZ, 0.0)
-    VX_FRAME_ATTR(double, DrawExt, 0.0)
-    VX_FRAME_ATTR(double, AdjustOrX, 0.0)
-    VX_FRAME_ATTR(double, AdjustOrY, 0.0)
-    VX_FRAME_ATTR(double, HorSizeFac, 1.0)
-    VX_FRAME_ATTR(double, VertSizeFac, 1.0)
-    VX_FRAME_ATTR(double, ZoomSizeFac, 1.0)
-    VX_FRAME_ATTR(int, HidElem, 0)
-    // Labels, symbols and model items
-    VX_FRAME_ATTR(int, ShowNodeNo, 0)
-    VX_FRAME_ATTR(int, ZoomNodeNo, 0)
-    VX_FRAME_ATTR(double, NodeNoFac, 1.0)
-    VX_FRAME_ATTR(int, ShowElemNo, 0)
-    VX_FRAME_ATTR(int, ZoomElemNo, 0)
-    VX_FRAME_ATTR(double, ElemNoFac, 1.0)
-    VX_FRAME_ATTR(int, ShowRefLines, 0)
-    VX_FRAME_ATTR(int, ShowRefLineNo, 0)
-    VX_FRAME_ATTR(int, ZoomRefLineNo, 1)
-    VX_FRAME_ATTR(double, RefLineNoFac, 1.0)
-    VX_FRAME_ATTR(int, ShowRefLineAxis, 1)
-    VX_FRAME_ATTR(int, ShowRefLineAxisNo, 0)
-    VX_FRAME_ATTR(int, ZoomRefLineAxisNo, 1)
-    VX_FRAME_ATTR(double, RefLineAxisNoFac, 1.0)
-    VX_FRAME_ATTR(int, ShowBoundCond, 1)
-    VX_FRAME_ATTR(int, ZoomBoundCond, 1)
-    VX_FRAME_ATTR(double, BoundCondFac, 1.0)
-    VX_FRAME_ATTR(int, ShowJoints, 1)
-    VX_FRAME_ATTR(int, ZoomJoints, 1)
-    VX_FRAME_ATTR(double, JointsFac, 1.0)
-    VX_FRAME_ATTR(int, ShowLocalAxis, 0)
-    VX_FRAME_ATTR(int, ZoomLocalAxis, 0)
-    VX_FRAME_ATTR(double, LocalAxisFac, 1.0)
-    VX_FRAME_ATTR(int, ShowDesSect, 1)
-    VX_FRAME_ATTR(int, ZoomDesSect, 1)
-    VX_FRAME_ATTR(double, DesSectFac, 1.0)
-    VX_FRAME_ATTR(int, ShowGlobAxis, 1)
-    VX_FRAME_ATTR(double, GlobAxisFac, 1.0)
-    VX_FRAME_ATTR(int, ShowGeomSect, 0)
-    VX_FRAME_ATTR(int, ZoomGeomSectNum, 1)
-    VX_FRAME_ATTR(double, GeomSectFac, 1.0)
-    VX_FRAME_ATTR(int, GeomSectNum, 0)
-    VX_FRAME_ATTR(int, GeomSectColor, 1)
-    VX_FRAME_ATTR(int, GeomSectScaling, 0)
-    VX_FRAME_ATTR(int, GeomSectLegend, 1)
-    VX_FRAME_ATTR(int, ShowSurfaces, 0)
-    VX_FRAME_ATTR(int, ShowRoadProf, 1)
-    VX_FRAME_ATTR(int, ShowRoadProfStation, 0)
-    VX_FRAME_ATTR(int, ShowSectPoly, 0)
-    VX_FRAME_ATTR(int, ShowSectPt, 0)
-    VX_FRAME_ATTR(double, SectPtFac, 1.0)
-    VX_FRAME_ATTR(int, ShowRebar, 0)
-    VX_FRAME_ATTR(int, ZoomRebar, 0)
-    VX_FRAME_ATTR(double, RebarFac, 1.0)
-    VX_FRAME_ATTR(int, ShowTendon, 0)
-    VX_FRAME_ATTR(int, ZoomTendon, 0)
-    VX_FRAME_ATTR(double, TendonTextFac, 1.0)
-    VX_FRAME_ATTR(int, TendonNumber, 0)
-    VX_FRAME_ATTR(int, TendonValue, 0)
-    VX_FRAME_ATTR(int, TendonOffsetL, 0)
-    VX_FRAME_ATTR(int, TendonOffsetN, 0)
-    VX_FRAME_ATTR(double, TendonValueFac, 1.0)
-    VX_FRAME_ATTR(double, TendonOffsetLFac, 1.0)
-    VX_FRAME_ATTR(double, TendonOffsetNFac, 1.0)
-    // Loads, masses and wind factors
-    VX_FRAME_ATTR(int, ShowLoad, 0)
-    VX_FRAME_ATTR(int, ZoomLoad, 1)
-    VX_FRAME_ATTR(double, LoadTextFac, 1.0)
-    VX_FRAME_ATTR(double, LoadValueFac, 1.0)
-    VX_FRAME_ATTR(int, LoadNumber, 1)
-    VX_FRAME_ATTR(int, LoadValue, 0)
-    VX_FRAME_ATTR(int, LoadScale, 1)
-    VX_FRAME_ATTR(int, ShowMass, 0)
-    VX_FRAME_ATTR(int, ZoomMass, 1)
-    VX_FRAME_ATTR(double, MassTextFac, 1.0)
-    VX_FRAME_ATTR(double, MassValueFac, 1.0)
-    VX_FRAME_ATTR(int, MassValue, 0)
-    VX_FRAME_ATTR(int, MassScale, 1)
-    VX_FRAME_ATTR(int, ShowWindFact, 0)
-    VX_FRAME_ATTR(int, ZoomWindFact, 1)
-    VX_FRAME_ATTR(double, WindFactTextFac, 1.0)
-    VX_FRAME_ATTR(double, WindFactValueFac, 1.0)
-    VX_FRAME_ATTR(int, WindFactType, 1)
-    VX_FRAME_ATTR(int, WindFactValue, 0)
-    VX_FRAME_ATTR(int, WindFactScale, 1)
-    // Displacements, section forces and design results
-    VX_FRAME_ATTR(int, ShowDispl, 0)
-    VX_FRAME_ATTR(int, ZoomDispl, 1)
-    VX_FRAME_ATTR(double, DisplFac, 1.0)
-    VX_FRAME_ATTR(double, DisplPlotFac, 10.0)
-    VX_FRAME_ATTR(int, DisplSpec, 1)
-    VX_FRAME_ATTR(int, ShowSecFor, 1)
-    VX_FRAME_ATTR(int, ZoomSecFor, 1)
-    VX_FRAME_ATTR(double, SecForFac, 1.0)
-    VX_FRAME_ATTR(double, SecForValFac, 1.0)
-    VX_FRAME_ATTR(int, SecForSpec, 1)
-    VX_FRAME_ATTR(int, SecForValSpec, 1)
-    VX_FRAME_ATTR(int, ShowDesRes, 1)
-    VX_FRAME_ATTR(int, ZoomDesRes, 1)
-    VX_FRAME_ATTR(double, DesResFac, 1.0)
-    VX_FRAME_ATTR(double, DesResValFac, 1.0)
-    VX_FRAME_ATTR(double, DesResURFac, 0.9)
-    VX_FRAME_ATTR(int, DesResSpec, 1)
-    VX_FRAME_ATTR(int, DesResValSpec, 1)
-    // Plot control
-    VX_FRAME_ATTR(int, OrderedPlotType, 0)
-    VX_FRAME_ATTR(int, Animate, 0)
-    VX_FRAME_ATTR(int, DrawDiagramType, 0)
+    // --- Cross-section settings carried in a frame record (views/FrameDrawAttPacking.cpp). Each
+    // reads only its argument and returns a new record (null for a null argument). A packed
+    // record has OrderedPlotType 100.
+    static std::unique_ptr<CDesignDrawAtt> ConvertFrameDrawAtt_To_DesignDrawAtt(const CFrameDrawAtt* att);
+    static std::unique_ptr<CFrameDrawAtt> ConvertDesignDrawAtt_To_FrameDrawAtt(const CDesignDrawAtt* att);
+
+    // --- Text form: one "Name = value ..." line per setting, in the order of this header, then
+    // one line per entry of the plot lists (not the extreme records, which are found again from
+    // the loaded results); lines end with "\r\n". Read starts from the defaults, takes "!" to the
+    // end of a line as a comment and applies the lines in order, list lines appending. A bad line
+    // refuses the whole text: false, "Line n: reason" in `why`, and this record as it was.
+    std::string Write() const;
+    bool Read(const std::string& text, std::string* why = nullptr);
 
 private:
+    struct TextRow;
+    static const TextRow* TextRows(int& count);
+    struct SectionPairing;
+    static const SectionPairing* SectionPairings(int& count);
+    // Read replaces the whole record; no one else assigns.
+    CFrameDrawAtt& operator=(CFrameDrawAtt&&) = default;
+
     int m_Rect[4] = {0, 0, 0, 0};
+    double m_Rotation[3] = {0.0, 0.0, 0.0};
+    double m_RotationMatrix[3][3] = {{1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0}};
     int m_SelectionNo = 0;
     double m_HorScroll = 0.0;
     double m_VertScroll = 0.0;
-    double m_Rotation[3] = {0.0, 0.0, 0.0};
-    double m_RotationMatrix[3][3] = {{1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0}};
+    int m_SecForType[12] = {0, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0};
+    int m_DesResType[24] = {};
     double m_MaxLoad[4] = {-1.0, -1.0, -1.0, -1.0};
     double m_MaxMass[4] = {-1.0, -1.0, -1.0, -1.0};
     double m_MaxWindFact[10] = {-1.0, -1.0, -1.0, -1.0, -1.0, -1.0, -1.0, -1.0, -1.0, -1.0};
-    int m_SecForType[12] = {0, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0};
-    int m_DesResType[24] = {};
+    DrawInfoList m_LoadsToPlot;
+    PlotInfoList m_RefLinesToPlot;
+    DrawInfoList m_TendonsToPlot;
     DrawInfoList m_LCombResToPlot;
     SecForInfoList m_SecForInfo;
-    PlotInfoList m_TrafPosToPlot;
+    DisplInfoList m_DisplInfo;
     PlotInfoList m_LCDesResToPlot;
     SecForInfoList m_DesResInfo;
+    PlotInfoList m_TrafPosToPlot;
+    PlotInfoList m_EigenModeToPlot;
+    PlotInfoList m_BucklingModeToPlot;
 };
 
 #undef VX_FRAME_ATTR

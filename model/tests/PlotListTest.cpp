@@ -1,6 +1,6 @@
 // The plot lists of the frame view settings and their entries: what adding puts in, that a copy
-// of the settings owns copies of every entry, and how a traffic-position entry matches a design
-// section.
+// of the settings owns copies of every entry, emptying by kind, the displacement summary, and how
+// a traffic-position entry matches a design section.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -91,6 +91,148 @@ TEST(PlotInfo, TrafficPositionMatchesElementAndSection) {
         SCOPED_TRACE(r.x);
         EXPECT_EQ(info.IsMatchingtTrafPos(r.elem, r.x), r.match);
     }
+}
+
+// One row per plot list: how an entry is added, how many the list holds, how it is emptied, and
+// whether emptying the result lists (-100) keeps it.
+struct ListRow {
+    const char* name;
+    void (*add)(CFrameDrawAtt&);
+    size_t (*size)(CFrameDrawAtt&);
+    void (*empty)(CFrameDrawAtt&);
+    bool keptWithResults;
+};
+
+const ListRow kLists[] = {
+    {"LoadsToPlot", [](CFrameDrawAtt& a) { a.AddLoadToPlot(3); },
+     [](CFrameDrawAtt& a) { return a.GetLoadsToPlotList()->size(); },
+     [](CFrameDrawAtt& a) { a.EmptyLoadsToPlotList(); }, true},
+    {"RefLinesToPlot", [](CFrameDrawAtt& a) { a.AddRefLinesToPlot(1, 0.0, 100.0); },
+     [](CFrameDrawAtt& a) { return a.GetRefLinesToPlotList()->size(); },
+     [](CFrameDrawAtt& a) { a.EmptyRefLinesToPlotList(); }, true},
+    {"TendonsToPlot", [](CFrameDrawAtt& a) { a.AddTendonToPlot(1); },
+     [](CFrameDrawAtt& a) { return a.GetTendonsToPlotList()->size(); },
+     [](CFrameDrawAtt& a) { a.EmptyTendonsToPlotList(); }, true},
+    {"LCombResToPlot", [](CFrameDrawAtt& a) { a.AddLCombResToPlot(2); },
+     [](CFrameDrawAtt& a) { return a.GetLCombResToPlotList()->size(); },
+     [](CFrameDrawAtt& a) { a.EmptyLCombResToPlotList(); }, false},
+    {"SecForInfo", [](CFrameDrawAtt& a) { a.AddSecForInfoListObject(std::make_unique<CSecForInfo>(2)); },
+     [](CFrameDrawAtt& a) { return a.GetSecForInfoList()->size(); }, [](CFrameDrawAtt& a) { a.EmptySecForInfoList(); },
+     false},
+    {"DisplInfo", [](CFrameDrawAtt& a) { a.AddDisplInfoListObject(2, 7, 0.012); },
+     [](CFrameDrawAtt& a) { return a.GetDisplInfoList()->size(); }, [](CFrameDrawAtt& a) { a.EmptyDisplInfoList(); },
+     false},
+    {"LCDesResToPlot", [](CFrameDrawAtt& a) { a.AddLCDesResToPlot(4); },
+     [](CFrameDrawAtt& a) { return a.GetLCDesResToPlotList()->size(); },
+     [](CFrameDrawAtt& a) { a.EmptyLCDesResToPlotList(); }, false},
+    {"DesResInfo", [](CFrameDrawAtt& a) { a.AddDesResInfoListObject(std::make_unique<CSecForInfo>(4)); },
+     [](CFrameDrawAtt& a) { return a.GetDesResInfoList()->size(); }, [](CFrameDrawAtt& a) { a.EmptyDesResInfoList(); },
+     false},
+    {"TrafPosToPlot", [](CFrameDrawAtt& a) { a.AddTrafPosToPlot(20, 1, 3, 0.5, 4); },
+     [](CFrameDrawAtt& a) { return a.GetTrafPosToPlotList()->size(); },
+     [](CFrameDrawAtt& a) { a.EmptyTrafPosToPlotList(); }, false},
+    {"EigenModeToPlot", [](CFrameDrawAtt& a) { a.AddEigenModeToPlot(0, 2, 7.854); },
+     [](CFrameDrawAtt& a) { return a.GetEigenModeToPlotList()->size(); },
+     [](CFrameDrawAtt& a) { a.EmptyEigenModeToPlotList(); }, false},
+    {"BucklingModeToPlot", [](CFrameDrawAtt& a) { a.AddBucklingModeToPlot(0, 1, 2.5); },
+     [](CFrameDrawAtt& a) { return a.GetBucklingModeToPlotList()->size(); },
+     [](CFrameDrawAtt& a) { a.EmptyBucklingModeToPlotList(); }, false},
+};
+
+TEST(PlotLists, EveryListAddsEmptiesAndCopiesItsEntries) {
+    for (const ListRow& r : kLists) {
+        SCOPED_TRACE(r.name);
+        CFrameDrawAtt source;
+        EXPECT_EQ(r.size(source), 0u);
+        r.add(source);
+        r.add(source);
+        EXPECT_EQ(r.size(source), 2u);
+        CFrameDrawAtt copy(source);
+        r.empty(source);
+        EXPECT_EQ(r.size(source), 0u);
+        EXPECT_EQ(r.size(copy), 2u) << "the copy owns entries of its own";
+        for (const ListRow& other : kLists)
+            if (&other != &r) {
+                EXPECT_EQ(other.size(copy), 0u) << other.name;
+            }
+    }
+}
+
+TEST(PlotLists, EntriesOfTheNewListsHoldWhatWasAdded) {
+    CFrameDrawAtt att;
+    for (const ListRow& r : kLists) r.add(att);
+    int a = 0, b = 0;
+    double x = 0.0, y = 0.0;
+    ASSERT_EQ(att.GetRefLinesToPlotList()->front()->GetRefLineInfo(&a, &x, &y), 1);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(x, 0.0);
+    EXPECT_EQ(y, 100.0);
+    ASSERT_EQ(att.GetEigenModeToPlotList()->front()->GetEigenModeInfo(&a, &b, &x), 1);
+    EXPECT_EQ(a, 0);
+    EXPECT_EQ(b, 2);
+    EXPECT_EQ(x, 7.854);
+    ASSERT_EQ(att.GetBucklingModeToPlotList()->front()->GetBucklingModeInfo(&a, &b, &x), 1);
+    EXPECT_EQ(b, 1);
+    EXPECT_EQ(x, 2.5);
+    EXPECT_EQ(att.GetTendonsToPlotList()->front()->GetItemNo(), 1);
+    EXPECT_EQ(att.GetLoadsToPlotList()->front()->GetLoadcaseNo(), 3);
+    const CDisplaceInfo& d = *att.GetDisplInfoList()->front();
+    EXPECT_EQ(d.GetLoadComb(), 2);
+    EXPECT_EQ(d.GetNodeNo(), 7);
+    EXPECT_EQ(d.GetMaxDispl(), 0.012);
+}
+
+TEST(PlotLists, EmptyPlotListsByKind) {
+    struct Row {
+        int what;
+        bool emptiesKept, emptiesResults;
+    };
+    for (const Row& k : {Row{5, false, false}, Row{0, false, false}, Row{-100, false, true}, Row{-1, true, true}}) {
+        SCOPED_TRACE(k.what);
+        CFrameDrawAtt att;
+        for (const ListRow& r : kLists) r.add(att);
+        att.EmptyPlotLists(k.what);
+        for (const ListRow& r : kLists) {
+            const bool emptied = r.keptWithResults ? k.emptiesKept : k.emptiesResults;
+            EXPECT_EQ(r.size(att), emptied ? 0u : 1u) << r.name;
+        }
+    }
+}
+
+TEST(PlotLists, ResultsToPlotLooksForTheNumber) {
+    CFrameDrawAtt att;
+    att.AddLCombResToPlot(1);
+    EXPECT_EQ(att.ResultsToPlot(3), 0);
+    att.AddLCombResToPlot(3);
+    EXPECT_EQ(att.ResultsToPlot(3), 1);
+    EXPECT_EQ(att.ResultsToPlot(2), 0);
+}
+
+TEST(PlotLists, DisplacementSummaryKeepsTheFirstOfEqualMaxima) {
+    CFrameDrawAtt att;
+    EXPECT_EQ(att.SetMaxDisplacement(), 0);
+    EXPECT_TRUE(att.GetDisplInfoList()->empty());
+    att.AddDisplInfoListObject(2, 7, 0.012);
+    att.AddDisplInfoListObject(4, 9, 0.018);
+    att.AddDisplInfoListObject(5, 3, 0.018);
+    EXPECT_EQ(att.SetMaxDisplacement(), 1);
+    ASSERT_EQ(att.GetDisplInfoList()->size(), 4u);
+    const CDisplaceInfo& summary = *att.GetDisplInfoList()->back();
+    EXPECT_EQ(summary.GetLoadComb(), 4);
+    EXPECT_EQ(summary.GetNodeNo(), 9);
+    EXPECT_EQ(summary.GetMaxDispl(), 0.018);
+}
+
+TEST(PlotLists, WindFactorExtremesAsATable) {
+    CFrameDrawAtt att;
+    double in[10], out[10];
+    for (int i = 0; i < 10; ++i) in[i] = 0.5 * i;
+    att.SetMaxWindFactTabl(in);
+    EXPECT_EQ(att.GetMaxWindFact(3), 1.0);
+    att.SetMaxWindFact(10, 9.0);
+    att.GetMaxWindFactTabl(out);
+    EXPECT_EQ(out[0], 0.0);
+    EXPECT_EQ(out[9], 9.0);
 }
 
 }  // namespace
