@@ -7,12 +7,12 @@
 #include "frame_app/convert/ConvertDriver.h"
 
 #include <iterator>
-#include <vector>
 
 #include "command/CommandFile.h"
 #include "frame_app/convert/ConvertTexts.h"
 #include "frame_app/convert/FrameConvert.h"
 #include "model/Structure.h"
+#include "platform/TextFile.h"
 
 namespace vx::convert {
 
@@ -25,37 +25,14 @@ constexpr unsigned kHighControls[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
 
-// The code points of a valid UTF-8 text (no overlong form, no surrogate, at most U+10FFFF); false
-// when the text is not one.
-bool DecodeUtf8(const std::string& bytes, std::vector<unsigned>& points) {
-    points.clear();
-    points.reserve(bytes.size());
-    for (size_t i = 0; i < bytes.size();) {
-        const unsigned char c = static_cast<unsigned char>(bytes[i]);
-        int extra = 0;
-        unsigned cp = 0, least = 0;
-        if (c < 0x80) {
-            cp = c;
-        } else if ((c & 0xE0) == 0xC0) {
-            extra = 1, cp = c & 0x1F, least = 0x80;
-        } else if ((c & 0xF0) == 0xE0) {
-            extra = 2, cp = c & 0x0F, least = 0x800;
-        } else if ((c & 0xF8) == 0xF0) {
-            extra = 3, cp = c & 0x07, least = 0x10000;
-        } else {
-            return false;
-        }
-        if (extra > 0 && i + extra >= bytes.size()) return false;
-        for (int k = 1; k <= extra; ++k) {
-            const unsigned char t = static_cast<unsigned char>(bytes[i + k]);
-            if ((t & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (t & 0x3F);
-        }
-        if (extra > 0 && (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) return false;
-        points.push_back(cp);
-        i += extra + 1;
-    }
-    return true;
+// The code point at `i` of a valid UTF-8 text, and the index behind it.
+unsigned NextCodePoint(const std::string& bytes, size_t& i) {
+    const unsigned char c = static_cast<unsigned char>(bytes[i]);
+    const int extra = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : 3;
+    unsigned cp = extra == 0 ? c : extra == 1 ? (c & 0x1F) : extra == 2 ? (c & 0x0F) : (c & 0x07);
+    for (int k = 1; k <= extra && i + k < bytes.size(); ++k) cp = (cp << 6) | (bytes[i + k] & 0x3F);
+    i += extra + 1;
+    return cp;
 }
 
 // The Windows-1252 byte of a code point; false when the code page lacks it.
@@ -131,15 +108,13 @@ static_assert(std::size(kOrder) == 42, "one row per keyword group");
 bool PrepareOldText(const std::string& bytes, std::string& text, int& badLine) {
     text.clear();
     badLine = 0;
-    std::vector<unsigned> points;
     std::string source;
-    if (DecodeUtf8(bytes, points)) {
-        size_t from = !points.empty() && points[0] == 0xFEFF ? 1 : 0;
+    if (vx::IsValidUtf8(bytes)) {
+        source.reserve(bytes.size());
         int line = 1;
-        source.reserve(points.size());
-        for (size_t i = from; i < points.size(); ++i) {
+        for (size_t i = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0; i < bytes.size();) {
             char c = 0;
-            if (!ToCp1252(points[i], c)) {
+            if (!ToCp1252(NextCodePoint(bytes, i), c)) {
                 badLine = line;
                 return false;
             }
@@ -149,33 +124,8 @@ bool PrepareOldText(const std::string& bytes, std::string& text, int& badLine) {
     } else {
         source = bytes;
     }
-    text.reserve(source.size() + source.size() / 16);
-    for (size_t i = 0; i < source.size(); ++i) {
-        if (source[i] == '\n' && (i == 0 || source[i - 1] != '\r')) text += '\r';
-        text += source[i];
-    }
+    text = vx::ToCrLf(source);
     return true;
-}
-
-std::string Cp1252ToUtf8(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char ch : text) {
-        const unsigned char c = static_cast<unsigned char>(ch);
-        unsigned cp = c;
-        if (c >= 0x80 && c < 0xA0) cp = kHighControls[c - 0x80] ? kHighControls[c - 0x80] : 0xFFFD;
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
-    return out;
 }
 
 int ConvertOldCommands(CStructure& structure, const std::string& bytes, CFrameConvert& converter, std::string& text) {

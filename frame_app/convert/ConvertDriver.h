@@ -15,12 +15,10 @@ class CStructure;
 namespace vx::convert {
 
 // The text the converter reads, from the bytes of a file: a valid UTF-8 text becomes Windows-1252
-// (a leading byte-order mark dropped), any other is taken as Windows-1252 already; a lone "\n"
-// becomes "\r\n". False with the 1-based line of the first character that Windows-1252 lacks.
+// (a leading byte-order mark dropped), any other is taken as Windows-1252 already; every line
+// end becomes "\r\n" (vx::ToCrLf). A name the converter reads goes to the model as UTF-8 through
+// vx::Cp1252ToUtf8. False with the 1-based line of the first character that Windows-1252 lacks.
 bool PrepareOldText(const std::string& bytes, std::string& text, int& badLine);
-
-// A Windows-1252 text (a name the converter read) as UTF-8, as the model holds names.
-std::string Cp1252ToUtf8(const std::string& text);
 
 // Converts the bytes of an older command file into `structure` with `converter` (which keeps the
 // messages and the line of each). `text` receives the converted text and must outlive the

@@ -167,7 +167,6 @@ TEST(ConvertLexer, PreparesTheBytesOfAFile) {
         EXPECT_EQ(vx::convert::PrepareOldText(r.bytes, text, bad), r.ok);
         EXPECT_EQ(r.ok ? text : std::to_string(bad), r.text);
     }
-    EXPECT_EQ(vx::convert::Cp1252ToUtf8("\xC5se \x80"), "\xC3\x85se \xE2\x82\xAC");
 }
 
 }  // namespace
