@@ -225,6 +225,15 @@ void CStructureCmd::LeaveCommandFile(int showBoxes) {
     }
 }
 
+void RecalcAfterInput(CStructure& structure) {
+    structure.ReCalcAllRoadProfiles();
+    structure.ReCalcAllKeySections(0);
+    structure.ReCalcAllNodesOnRefLines(-1);
+    structure.ReCalcAllModelDependencies();
+    structure.RecalcConnectedCharts(0, nullptr);
+    structure.UpdatePointers();
+}
+
 int CStructureCmd::ReadCommandFile(const std::string& file, std::string* messages, int showBoxes) {
     if (file.empty()) return -1;
     if (!m_structure) {
@@ -261,13 +270,7 @@ int CStructureCmd::ReadCommandFile(const std::string& file, std::string* message
         // Counts start again for the next file; a stopped file keeps them for its caller to see.
         if (result == 0) ResetErrCount();
 
-        // Derived data after the batch of input, in this order.
-        m_structure->ReCalcAllRoadProfiles();
-        m_structure->ReCalcAllKeySections(0);
-        m_structure->ReCalcAllNodesOnRefLines(-1);
-        m_structure->ReCalcAllModelDependencies();
-        m_structure->RecalcConnectedCharts(0, nullptr);
-        m_structure->UpdatePointers();
+        RecalcAfterInput(*m_structure);
     }
     for (int i = 0; i < 5; ++i) m_recalc[i] = 0;
     m_simpleFormat = 0;

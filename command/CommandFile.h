@@ -10,3 +10,8 @@
 bool ReadCommandFileLines(const std::string& file, std::vector<std::string>& lines);
 // Opens a command file to be run line by line; false when ReadCommandFileLines would fail.
 bool OpenCommandFile(const std::string& file, vx::CLineReader& reader);
+
+class CStructure;
+// The derived data after a batch of input (a command file, a converted text), in this order: road
+// profiles, key sections, nodes on reference lines, model dependencies, charts, then pointers.
+void RecalcAfterInput(CStructure& structure);

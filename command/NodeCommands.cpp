@@ -21,6 +21,7 @@
 #include "geometry/Axis.h"
 #include "geometry/Coord.h"
 #include "geometry/RefLine.h"
+#include "command/NodeOnLine.h"
 #include "command/StructureCmd.h"
 #include "model/Element.h"
 #include "model/Node.h"
@@ -35,17 +36,29 @@ namespace {
 
 // Places node `no` on `line` at station s: false when the line cannot give its point or offset.
 bool PlaceOnLine(CStructure* structure, CRefLine* line, int no, double s) {
-    double p[3], d[3];
-    if (!line->CalcCoordByStation(s, p) || line->CalcRefLineToCoGByStation(s, d) <= 0) return false;
-    auto node = std::make_unique<CNode>(no, p[0] + d[0], p[1] + d[1], p[2] + d[2]);
-    node->SetStationNo(s);
-    node->SetRefLineConnect(1);
-    node->SetRefLineNo(line->GetNo());
-    node->SetRefLineOffset(d);
+    std::unique_ptr<CNode> node = NodeOnLine(*line, no, s);
+    if (!node) return false;
     structure->AddNode(std::move(node));
     return true;
 }
 }  // namespace
+
+std::unique_ptr<CNode> NodeOnLine(CRefLine& line, int no, double s, LinePlaceFault* fault) {
+    double p[3], d[3];
+    LinePlaceFault why = LinePlaceFault::kNone;
+    if (!line.CalcCoordByStation(s, p))
+        why = LinePlaceFault::kPoint;
+    else if (line.CalcRefLineToCoGByStation(s, d) <= 0)
+        why = LinePlaceFault::kOffset;
+    if (fault) *fault = why;
+    if (why != LinePlaceFault::kNone) return nullptr;
+    auto node = std::make_unique<CNode>(no, p[0] + d[0], p[1] + d[1], p[2] + d[2]);
+    node->SetStationNo(s);
+    node->SetRefLineConnect(1);
+    node->SetRefLineNo(line.GetNo());
+    node->SetRefLineOffset(d);
+    return node;
+}
 
 int CStructureCmd::Nodecoord(std::string& rest, int showBoxes) {
     double v[20] = {1, 1, 1, 0, 0, 1};

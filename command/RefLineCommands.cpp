@@ -17,6 +17,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "command/NodeOnLine.h"
 #include "command/StructureCmd.h"
 #include "platform/Utf8.h"
 #include "geometry/Axis.h"
@@ -536,16 +537,11 @@ int CStructureCmd::Rflnode(std::string& rest, int showBoxes)
         for (long long n = first; n >= INT32_MIN && n <= INT32_MAX && LessOrEqual(static_cast<int>(n), range);
              n += step, ++i) {
             const double s = v[4] + static_cast<double>(i) * spacing;
-            double p[3], d[3];
-            if (!line->CalcCoordByStation(s, p) || line->CalcRefLineToCoGByStation(s, d) <= 0)
+            std::unique_ptr<CNode> node = NodeOnLine(*line, static_cast<int>(n), s);
+            if (!node)
                 return -2;
             if (const CNode* old = m_structure->GetNodePtr(static_cast<int>(n)))
                 replaced.emplace(old->GetNo(), LinePlace{old->GetRefLineNo(), old->GetStationNo()});
-            auto node = std::make_unique<CNode>(static_cast<int>(n), p[0] + d[0], p[1] + d[1], p[2] + d[2]);
-            node->SetStationNo(s);
-            node->SetRefLineConnect(1);
-            node->SetRefLineNo(line->GetNo());
-            node->SetRefLineOffset(d);
             m_structure->AddNode(std::move(node));
         }
     }

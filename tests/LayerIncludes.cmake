@@ -5,6 +5,7 @@
 #
 # One row per folder: the folder, then ALLOW (only these folders may be included) or DENY (these
 # folders may not be included), then the folders, separated by commas. Keep the rows in the order of the floors.
+# ALLOW compares the first folder of an include; a DENY folder may be a sub-folder (platform/ui).
 set(rules
   "platform|ALLOW|platform"
   "solver|ALLOW|platform,solver"
@@ -13,6 +14,7 @@ set(rules
   "geometry|DENY|views,analysis,section_design"
   "model|DENY|views,analysis,section_design"
   "section_design|DENY|views,analysis,command,reports"
+  "frame_app/convert|DENY|platform/ui,platform/wx,dialogs,design_app,views"
 )
 
 if(NOT VEXA_SOURCE_DIR)
@@ -38,6 +40,16 @@ foreach(rule ${rules})
         set(reached ${folder})
       endif()
       list(FIND folders ${reached} at)
+      if(kind STREQUAL "DENY")
+        set(at -1)
+        foreach(denied ${folders})
+          string(FIND "${target}" "${denied}/" start)
+          if(start EQUAL 0)
+            set(at 0)
+            set(reached ${denied})
+          endif()
+        endforeach()
+      endif()
       if((kind STREQUAL "ALLOW" AND at EQUAL -1) OR (kind STREQUAL "DENY" AND NOT at EQUAL -1))
         file(RELATIVE_PATH shown ${VEXA_SOURCE_DIR} ${source})
         message("${shown}: includes \"${target}\"; ${folder}/ may not include ${reached}/")

@@ -20,9 +20,14 @@
 //    2 at least one line refused (an error message), 3 the run ended early (STOP, an INPUT file that
 //    cannot be read, the owner flag held by the other program), 4 nothing ran. A run that ends
 //    early reads no further FILE.
+//    --convert OLD converts a file of the older command syntax at its place among the FILEs
+//    (ConvertOld): its messages go to stdout led by "OLD:LINE: ", an error counting as a refused
+//    line and a warning (a box of the converter among them) as a warning.
 // 4. A run that read its files closes with a summary on stderr: the counts of errors and warnings,
 //    the error file and the listings OUTPUT wrote (PrintSummary).
 #include "command/StructureCmd.h"
+#include "frame_app/convert/ConvertDriver.h"
+#include "frame_app/convert/FrameConvert.h"
 #include "model/Structure.h"
 #include "model/Version.h"
 #include "platform/ActiveDocument.h"
@@ -69,6 +74,7 @@ struct Options {
     int concrCode = 101;  // the design codes of the new project (the PROJECT command's defaults)
     int steelCode = 201;
     std::vector<std::string> files;
+    std::vector<bool> converts;  // per FILE: true for an OLD of --convert
     bool help = false;
     bool version = false;
     bool fixedTime = false;  // --time: every reading of the clock gives `time`
@@ -288,16 +294,27 @@ const OptionRow kOptions[] = {
          o.dialogFile = v;
          return !v.empty();
      }},
+    {"--convert", "OLD",
+     "converts OLD, a file in the older command syntax (a keyword and blank-separated values), at\n"
+     "        its place among the FILEs; may be given several times. Its messages are led by\n"
+     "        \"OLD:LINE: \"; commands whose conversion is not available yet are refused by name",
+     [](Options& o, const std::string& v, std::string& problem) {
+         if (v.empty()) problem = "--convert needs a file name";
+         o.files.push_back(v);
+         o.converts.push_back(true);
+         return !v.empty();
+     }},
     {"--help", nullptr, "show this text and exit",
      [](Options& o, const std::string&, std::string&) { return o.help = true; }},
     {"--version", nullptr, "show the version and exit",
      [](Options& o, const std::string&, std::string&) { return o.version = true; }},
 };
 
-const char* const kUsageLine = "usage: vexa-batch [--doc PATH] [--lang 1|2] [--codes C,S] [--time YYYY-MM-DDTHH:MM:SS] "
-                               "[--write FILE] [--open DOC.vmd] [--save DOC.vmd] [--print FILE.pdf] "
-                               "[--draw-section LINE,STATION FILE] [--work] [--draw-chart N FILE] [--list-chart N FILE] "
-                               "[--dialog-file FILE] FILE...\n";
+const char* const kUsageLine =
+    "usage: vexa-batch [--doc PATH] [--lang 1|2] [--codes C,S] [--time YYYY-MM-DDTHH:MM:SS] "
+    "[--write FILE] [--open DOC.vmd] [--save DOC.vmd] [--print FILE.pdf] "
+    "[--draw-section LINE,STATION FILE] [--work] [--draw-chart N FILE] [--list-chart N FILE] "
+    "[--dialog-file FILE] [--convert OLD]... FILE...\n";
 
 const char* const kExitCodeHelp =
     "Exit codes (the worst outcome of every line read, lines of INPUT files included):\n"
@@ -341,6 +358,7 @@ bool ParseArguments(int argc, char** argv, Options& o, std::string& problem) {
         const std::string arg = argv[i];
         if (onlyFiles || arg.empty() || arg[0] != '-' || arg == "-") {
             o.files.push_back(arg);
+            o.converts.push_back(false);
             continue;
         }
         if (arg == "--") {
@@ -376,7 +394,16 @@ bool ParseArguments(int argc, char** argv, Options& o, std::string& problem) {
 }
 
 // The program's own texts in both languages (index 0 Norwegian, 1 English).
-enum TextId { kCannotRead, kNoSuchFile, kIsFolder, kNoPermission, kCannotWriteErr, kCannotWriteAdm, kNotOrdinary };
+enum TextId {
+    kCannotRead,
+    kNoSuchFile,
+    kIsFolder,
+    kNoPermission,
+    kCannotWriteErr,
+    kCannotWriteAdm,
+    kNotOrdinary,
+    kTooLarge
+};
 const char* const kTexts[][2] = {
     {"kan ikke lese kommandofilen \"%s\": %s", "cannot read command file \"%s\": %s"},
     {"filen finnes ikke", "no such file"},
@@ -385,6 +412,7 @@ const char* const kTexts[][2] = {
     {"kan ikke skrive feilfilen \"%s\": %s", "cannot write the error file \"%s\": %s"},
     {"kan ikke skrive eierflaggfilen \"%s\": %s", "cannot write the owner-flag file \"%s\": %s"},
     {"det er ikke en vanlig fil", "it is not an ordinary file"},
+    {"den er større enn 64 MiB", "it is larger than 64 MiB"},
 };
 
 const char* Text(TextId id, int language) { return kTexts[id][language == 1 ? 0 : 1]; }
@@ -407,9 +435,13 @@ void Complain(TextId id, const std::string& path, const std::string& reason, int
     std::fputc('\n', stderr);
 }
 
+// The largest file --convert reads: an older command file is a few thousand lines.
+constexpr std::uintmax_t kMaxOldFileBytes = 64u << 20;
+
 // Rule 1: every FILE can be opened for reading (a folder cannot).
 bool CheckFiles(const Options& o) {
-    for (const std::string& file : o.files) {
+    for (size_t i = 0; i < o.files.size(); ++i) {
+        const std::string& file = o.files[i];
         std::error_code ec;
         int error = 0;
         if (fs::is_directory(file, ec)) {
@@ -419,6 +451,10 @@ bool CheckFiles(const Options& o) {
             // The interpreter reads only ordinary files: a device or a pipe has no end.
             if (!fs::is_regular_file(file, ec)) {
                 Complain(kCannotRead, file, Text(kNotOrdinary, o.language), o.language);
+                return false;
+            }
+            if (i < o.converts.size() && o.converts[i] && fs::file_size(file, ec) > kMaxOldFileBytes) {
+                Complain(kCannotRead, file, Text(kTooLarge, o.language), o.language);
                 return false;
             }
         } else {
@@ -473,6 +509,21 @@ public:
             if (lineStart && text.compare(i, 4, "*** ") == 0) out += where;
             out += text[i];
             lineStart = text[i] == '\n';
+        }
+        std::fwrite(out.data(), 1, out.size(), stdout);
+    }
+    // A message of the converter: every line of `text` led by `where`, "\r\n" ends as "\n".
+    void Converted(bool error, const std::string& text, const std::string& where) {
+        Worsen(error ? kExitRefused : kExitWarnings);
+        ++(error ? m_errors : m_warnings);
+        std::string out;
+        for (size_t start = 0; start < text.size();) {
+            size_t end = text.find('\n', start);
+            end = end == std::string::npos ? text.size() : end + 1;
+            std::string line = text.substr(start, end - start);
+            while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+            out += where + line + "\n";
+            start = end;
         }
         std::fwrite(out.data(), 1, out.size(), stdout);
     }
@@ -549,6 +600,34 @@ void PrintListings(CStructure& structure, const std::vector<std::string>& writte
         std::fprintf(stderr, "vexa-batch: cannot print the report: %s\n", why.c_str());
         tally.Worsen(kExitNotWritten);
     }
+}
+
+// --convert: the older command file `file` converted into the project, its messages and the
+// converter's boxes (as warnings) on stdout, each led by "OLD:LINE: ".
+void ConvertOld(CStructure& structure, const std::string& file, RunTally& tally) {
+    std::string bytes;
+    std::FILE* f = std::fopen(file.c_str(), "rb");
+    if (f) {
+        char buffer[65536];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0 && bytes.size() <= kMaxOldFileBytes;)
+            bytes.append(buffer, n);
+        std::fclose(f);
+    }
+    if (!f || bytes.size() > kMaxOldFileBytes) {
+        std::fprintf(stderr, "vexa-batch: cannot read the file to convert \"%s\"\n", file.c_str());
+        tally.Worsen(kExitNotRun);
+        return;
+    }
+    CFrameConvert converter;
+    const auto where = [&](int line) { return file + ":" + std::to_string(line) + ": "; };
+    vx::MessageBoxHandler shown = vx::SetMessageBoxHandler([&](const std::string& text, const std::string&, unsigned) {
+        tally.Converted(false, text, where(converter.CommandLine()));
+        return vx::IDOK;
+    });
+    std::string text;
+    vx::convert::ConvertOldCommands(structure, bytes, converter, text);
+    vx::SetMessageBoxHandler(std::move(shown));
+    for (const ConvertNote& note : converter.GetNotes()) tally.Converted(note.error, note.text, where(note.line));
 }
 
 // In the current folder, so that running a file of examples/ writes nothing beside it.
@@ -684,7 +763,12 @@ int main(int argc, char** argv) {
         });
         structure.OpenErrFile(1);
 
-        for (const std::string& file : options.files) {
+        for (size_t i = 0; i < options.files.size(); ++i) {
+            const std::string& file = options.files[i];
+            if (options.converts[i]) {
+                ConvertOld(structure, file, tally);
+                continue;
+            }
             if (structure.ReadCommandFile(file, nullptr, 0) == -3) {
                 tally.Worsen(kExitEndedEarly);
                 break;

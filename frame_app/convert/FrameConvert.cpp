@@ -1,0 +1,166 @@
+// The converter object, its reading loop and its message framework.
+//
+// The reading loop every group reader runs (RunPass), in this order:
+//  1. Take the length of the text; the pass result and the insert and delete counters start at 0.
+//  2. While the cursor is before the end:
+//     1. skip to the next letter (IsLetter);
+//     2. recognise the keyword there (RecogniseKeyword); a code of another group is passed over,
+//        its values skipped character by character with the rest of the text;
+//     3. for a code of the group: count it, note its line (NoteCommandLine), read its values in the
+//        group's layout (ReadValues: a run stops at its first failed read), test for a surplus
+//        number, call the checker (messages and the two flags only) and, without an error, the
+//        applier; after an applied command the model binds its pointers again when an object left
+//        a list (CStructure::RebindIfStale), as the interpreter does after every line;
+//     4. an error or a warning makes the pass result 1;
+//     5. a group that says so sets its integer values to 0.
+//  3. Give the pass result.
+//
+// Messages are pieces appended to the error or the warning text (Put, PutText, PutNo, PutEnd);
+// the converter never removes one. Each message is kept as well with the line of its command.
+#include "frame_app/convert/FrameConvert.h"
+
+#include "frame_app/convert/ConvertTexts.h"
+#include "geometry/RefLine.h"
+#include "model/Structure.h"
+#include "platform/Format.h"
+
+using vx::convert::Text;
+
+CFrameConvert::CFrameConvert() = default;
+
+CFrameConvert::CFrameConvert(std::string* text) : m_text(text) {}
+
+CFrameConvert::~CFrameConvert() {
+    // The pending lines go from the tail, as they were collected.
+    while (!m_pendingRefLines.empty()) m_pendingRefLines.pop_back();
+}
+
+void CFrameConvert::SetText(std::string* text) {
+    m_text = text;
+    m_cursor = 0;
+}
+
+int CFrameConvert::InRange(int descending, int current, int last) {
+    return descending ? (current >= last ? 1 : 0) : (last >= current ? 1 : 0);
+}
+
+int CFrameConvert::NormaliseIncrement(int first, int last, int* increment) {
+    if (first == 0 && last == 0) {
+        *increment = 1;
+        return 0;
+    }
+    if (first == last)
+        *increment = 1;
+    else if (first < last && *increment <= 0)
+        *increment = 1;
+    else if (last < first && *increment >= 0)
+        *increment = -1;
+    return 1;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Messages
+
+void CFrameConvert::Put(Kind kind, const std::string& piece) {
+    const bool error = kind == Kind::kError;
+    (error ? m_errors : m_warnings) += piece;
+    const auto ended = [](const std::string& t) { return t.size() >= 2 && t.compare(t.size() - 2, 2, "\r\n") == 0; };
+    if (m_notes.empty() || m_notes.back().error != error || m_notes.back().line != m_commandLine ||
+        ended(m_notes.back().text))
+        m_notes.push_back(ConvertNote{m_commandLine, error, std::string()});
+    m_notes.back().text += piece;
+}
+
+void CFrameConvert::AddError(int line, const std::string& text) {
+    m_commandLine = line;
+    Put(Kind::kError, text);
+}
+
+void CFrameConvert::PutText(Kind kind, int textNo) { Put(kind, Text(textNo)); }
+
+void CFrameConvert::PutNo(Kind kind, long long n) { Put(kind, vx::Format("%lld ", n)); }
+
+void CFrameConvert::PutEnd(Kind kind, long long n) { Put(kind, vx::Format("%lld\r\n", n)); }
+
+// The line of the command that starts at `at`, counted on from where the last count stopped (a
+// pass only moves forward; a new pass counts from the start again).
+void CFrameConvert::NoteCommandLine(size_t at) {
+    if (at < m_lineCountedTo) {
+        m_lineCountedTo = 0;
+        m_lineAtCount = 1;
+    }
+    for (; m_lineCountedTo < at; ++m_lineCountedTo)
+        if ((*m_text)[m_lineCountedTo] == '\n') ++m_lineAtCount;
+    m_commandLine = m_lineAtCount;
+}
+
+bool CFrameConvert::NeedsModel() {
+    if (m_structure) return false;
+    m_commandLine = 0;
+    PutText(Kind::kError, vx::convert::kNoProject);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The reading loop
+
+bool CFrameConvert::ReadValues(const GroupKeyword& k, int* status) {
+    *status = 1;
+    for (int i = 0; i < k.integers && *status == 1; ++i) m_int[i] = ReadInteger(status);
+    for (int i = 0; i < k.reals && *status == 1; ++i) m_real[i] = ReadReal(status);
+    return *status == 1;
+}
+
+int CFrameConvert::RunPass(const Group& group) {
+    if (NeedsModel()) return 1;
+    const size_t length = m_text ? m_text->size() : 0;
+    int result = 0, inserts = 0, deletes = 0, error = 0, warning = 0;
+    while (m_cursor < length) {
+        while (IsLetter() == 0) ++m_cursor;
+        if (m_cursor >= length) break;
+        const size_t at = m_cursor;
+        const int code = RecogniseKeyword();
+        const GroupKeyword* k = nullptr;
+        for (size_t i = 0; i < group.count && code > 0; ++i)
+            if (group.keywords[i].code == code) k = &group.keywords[i];
+        if (k) {
+            NoteCommandLine(at);
+            ++(k->inserts ? inserts : deletes);
+            int status = 1;
+            ReadValues(*k, &status);
+            const int tooMany = (status == 1 && k->surplusTest && IsNumberStart() == 1) ? 1 : 0;
+            (this->*group.check)(code, status, tooMany, inserts, deletes, &error, &warning);
+            if (error == 0) {
+                (this->*group.apply)(k->inserts ? 1 : 0, code);
+                m_structure->RebindIfStale();
+            }
+            if (error != 0 || warning != 0) {
+                result = 1;
+                error = warning = 0;
+            }
+        }
+        if (group.clearIntegersEachStep)
+            for (int& v : m_int) v = 0;
+    }
+    return result;
+}
+
+// Every command of the group is refused by name, its values passed over with the rest of the text.
+int CFrameConvert::ReadNotAvailableCommands(const int* codes) {
+    if (NeedsModel()) return 1;
+    const size_t length = m_text ? m_text->size() : 0;
+    int result = 0;
+    while (m_cursor < length) {
+        while (IsLetter() == 0) ++m_cursor;
+        if (m_cursor >= length) break;
+        const size_t at = m_cursor;
+        const int code = RecogniseKeyword();
+        bool ours = false;
+        for (const int* c = codes; *c != 0 && code > 0; ++c) ours = ours || *c == code;
+        if (!ours) continue;
+        NoteCommandLine(at);
+        Put(Kind::kError, std::string("'") + KeywordOf(code) + Text(vx::convert::kNotAvailableYet));
+        result = 1;
+    }
+    return result;
+}

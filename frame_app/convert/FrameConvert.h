@@ -1,0 +1,148 @@
+#pragma once
+// CFrameConvert: the converter of the older, compact command syntax (a keyword, then values
+// separated by blanks, names running to the end of the line, one command per line ended by
+// "\r\n"). It reads a Windows-1252 text group by group and changes one project model in place.
+//
+// The caller owns the text and the model; the converter owns its messages and the reference
+// lines read but not yet merged. A group reader walks the whole text from the cursor, picks out
+// the commands of its own keywords, reads their values, checks each command (messages only) and
+// applies every valid one at once (frame_app/convert/FrameConvert.cpp lists the steps).
+//
+// Messages are English only, built piece by piece from the converter's text table
+// (ConvertTexts.h) with numbers as "%i " inside and "%i\r\n" at the end, into an error text
+// (commands not executed) and a warning text. Every piece is also kept with the line of the command
+// that caused it (GetNotes), so that a caller can say where. No box is shown but through
+// vx::MessageBox, and nothing is written to the model's error file.
+#include <memory>
+#include <string>
+#include <vector>
+
+class CRefLine;
+class CStructure;
+
+// One message of the converter, with the 1-based line of the command it is about (0 when it is
+// about no command).
+struct ConvertNote {
+    int line = 0;
+    bool error = false;  // else a warning
+    std::string text;    // whole lines, each ended by "\r\n"
+};
+
+class CFrameConvert {
+public:
+    // ---- construction and set-up ----
+    CFrameConvert();
+    explicit CFrameConvert(std::string* text);
+    ~CFrameConvert();
+    CFrameConvert(const CFrameConvert&) = delete;
+    CFrameConvert& operator=(const CFrameConvert&) = delete;
+    // Makes `text` (the caller's, which must outlive the passes) the text and puts the cursor at 0.
+    void SetText(std::string* text);
+    void SetStructure(CStructure* structure) { m_structure = structure; }
+    std::string* GetWorkString() { return &m_workString; }
+    std::string* GetWarnings() { return &m_warnings; }
+    std::string* GetErrors() { return &m_errors; }
+    const std::vector<ConvertNote>& GetNotes() const { return m_notes; }
+    // An error about the text as a whole at `line` (the driver's: a character it cannot take).
+    void AddError(int line, const std::string& text);
+    size_t GetCursor() const { return m_cursor; }
+    void SetCursor(size_t at) { m_cursor = at; }
+    // The line of the command being checked or applied (1-based; 0 before the first).
+    int CommandLine() const { return m_commandLine; }
+    int GetInteger(int i) const { return m_int[i]; }
+    double GetReal(int i) const { return m_real[i]; }
+    const std::vector<std::unique_ptr<CRefLine>>& PendingRefLines() const { return m_pendingRefLines; }
+
+    // ---- group readers: 1 when a command of the group gave an error or a warning ----
+    int ReadNodeCommands();
+    int ReadBoundCommands();
+    // A pass for a group whose reader is not built yet: each of its commands is refused by name.
+    // `codes` ends with 0.
+    int ReadNotAvailableCommands(const int* codes);
+
+    // ---- checkers (messages only) and appliers (the model) of the groups ----
+    void CheckNodeCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error, int* warning);
+    void ApplyNodeCommand(int insert, int code);
+    void CheckBoundCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error, int* warning);
+    void ApplyBoundCommand(int insert, int code);
+
+    // ---- ranges ----
+    // 1 while a walk has not passed `last` (descending: current >= last), else 0.
+    static int InRange(int descending, int current, int last);
+    // 0 with the increment 1 when first and last are both 0; else 1 with the increment pointing
+    // from first to last (1 when they are equal).
+    static int NormaliseIncrement(int first, int last, int* increment);
+
+    // ---- keyword recogniser and lexer (frame_app/convert/ConvertLexer.cpp) ----
+    // The code of the keyword at the cursor, 0 when the word there is none, -1 at the end.
+    int RecogniseKeyword();
+    int SkipBlanks();
+    int SkipToLineEnd();
+    int IsLetter() const;
+    int IsNameChar() const;
+    int IsNumberStart() const;
+    int ReadInteger(int* status);
+    double ReadReal(int* status);
+    int ReadName(int* status);
+    int FindFirstCommand(int* code, std::string* line);
+    void ConvertLineEnds(int toLf);
+
+    // The keyword of a code ("NODEINS" for 101), or null for a code that is none.
+    static const char* KeywordOf(int code);
+
+private:
+    enum class Kind { kError, kWarning };
+    // One keyword of a group: its value layout and its counter.
+    struct GroupKeyword {
+        int code;
+        bool inserts;      // counts on the insert counter (else the delete counter)
+        int integers;      // read first, into the integer values from 0
+        int reals;         // read when every integer was, into the real values from 0
+        bool surplusTest;  // a further number after the last value sets the too-many flag
+    };
+    // A keyword group: its keywords, checker and applier.
+    struct Group {
+        const GroupKeyword* keywords;
+        size_t count;
+        void (CFrameConvert::*check)(int, int, int, int, int, int*, int*);
+        void (CFrameConvert::*apply)(int, int);
+        bool clearIntegersEachStep;  // the integer values start at 0 for every command
+    };
+
+    // The reading loop every reader shares.
+    int RunPass(const Group& group);
+    bool ReadValues(const GroupKeyword& k, int* status);
+    double ReadNumber(bool real, int* status);
+    void MoveOverWord();
+    int CharClass(const char* chars, size_t count) const;
+    void NoteCommandLine(size_t at);
+    bool NeedsModel();
+
+    // The message framework: pieces appended to the error or warning text.
+    void Put(Kind kind, const std::string& piece);
+    void PutText(Kind kind, int textNo);
+    void PutNo(Kind kind, long long n);   // "%i "
+    void PutEnd(Kind kind, long long n);  // "%i\r\n"
+
+    // Parts of the node checker, in its order.
+    bool CheckNodeRange(int code, int no, int* error);
+    void CheckNodeLine(int code, int no, int* error);
+    void CheckNodeAxes(int code, int no, int* error);
+    void CheckNodeInUse(int no, int* error);
+    void ShowPlacementBox(int node, int refLine, double station, int fault, int shown);
+
+    size_t m_cursor = 0;
+    int m_int[10] = {};
+    double m_real[10] = {};
+    std::string m_workString;
+    CStructure* m_structure = nullptr;
+    std::string* m_text = nullptr;
+    std::string m_errors;
+    std::string m_warnings;
+    std::vector<std::unique_ptr<CRefLine>> m_pendingRefLines;
+
+    std::vector<ConvertNote> m_notes;
+    int m_commandLine = 0;
+    size_t m_lineCountedTo = 0;  // the line of the text before this position is m_lineAtCount
+    int m_lineAtCount = 1;
+};
