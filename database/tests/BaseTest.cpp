@@ -115,6 +115,32 @@ TEST_F(BaseTest, LifeCycle) {
         CvZintra idle;
         EXPECT_EQ(idle.quclos(), -1009);
         EXPECT_EQ(Error(idle), -1009);
+        EXPECT_EQ(idle.quclor(), -1009);
+        EXPECT_EQ(idle.QuCommit(), -1009);
+    }
+    {
+        SCOPED_TRACE("open state 2 closes through quclor");
+        ASSERT_EQ(Define(z, dir / "my base"), 0);
+        ASSERT_EQ(z.quopdh(), 0);
+        EXPECT_EQ(z.qlukke(2), 2);
+        EXPECT_EQ(z.qlukke(21), 2);
+        EXPECT_EQ(z.quclos(), -1009);
+        EXPECT_EQ(Error(z), -1009);
+        EXPECT_EQ(z.Close(), 0);
+        EXPECT_EQ(z.IsOpen(), 0);
+        for (int unit = 20; unit < 24; ++unit) EXPECT_EQ(CvStorageUnits::Instance().OpenFile(unit), nullptr);
+    }
+    {
+        SCOPED_TRACE("hooks and the two-register file");
+        EXPECT_EQ(z.qbapdb(nullptr, nullptr, nullptr), 1);
+        EXPECT_EQ(z.qbavbr(3), 0);
+        EXPECT_EQ(storage_test::OpenUnit(46, dir / "temp", kPlainFile, kAccessWrite, kExistNew), 0);
+        EXPECT_EQ(z.qlintm(46), 0);
+        EXPECT_EQ(CvStorageUnits::Instance().OpenFile(46)->RegisterCount(), 2);
+        storage_test::CloseUnit(46);
+        CvStorageUnits::Instance().Release(46);
+        EXPECT_EQ(z.qlintm(46), -9068);
+        EXPECT_EQ(Error(z), -9068);
     }
 }
 
