@@ -248,6 +248,11 @@ private:
     // The error word for a storage status: a failed read, write or sync (-12) is -1085 and leaves
     // the base refusing every write until it is closed.
     void StorageError(int status);
+    // Sets the error word to `code` (unless one is set) and answers `code`.
+    int Refuse(int code) {
+        qugerr(code);
+        return code;
+    }
 
     // Life cycle (ZintraBase.cpp)
     int OpenFiles(int existence);

@@ -321,10 +321,7 @@ int CvZintra::quifig() {
 
 // 0, or the code of the failure (the error word keeps the first error).
 int CvZintra::Commit(bool header) {
-    if (m_failed) {
-        qugerr(kWriteFailed);
-        return kWriteFailed;
-    }
+    if (m_failed) return Refuse(kWriteFailed);
     if (header) {
         if (int result = WriteHeader()) return result;
     }
@@ -339,25 +336,18 @@ int CvZintra::Commit(bool header) {
     }
     if (m_journal && !m_journal->Commit()) {
         m_failed = true;
-        qugerr(kWriteFailed);
-        return kWriteFailed;
+        return Refuse(kWriteFailed);
     }
     return 0;
 }
 
 int CvZintra::QuCommit() {
-    if (!m_openState) {
-        qugerr(kNoBase);
-        return kNoBase;
-    }
+    if (!m_openState) return Refuse(kNoBase);
     return Commit(m_openState == 1);
 }
 
 int CvZintra::quclos() {
-    if (m_openState != 1) {
-        qugerr(kNoBase);
-        return kNoBase;
-    }
+    if (m_openState != 1) return Refuse(kNoBase);
     const int result = Commit(true);
     // After a commit nothing is dirty; after a failure nothing more may be written.
     LetGo(false);
@@ -365,10 +355,7 @@ int CvZintra::quclos() {
 }
 
 int CvZintra::quclor() {
-    if (m_openState != 2) {
-        qugerr(kNoBase);
-        return kNoBase;
-    }
+    if (m_openState != 2) return Refuse(kNoBase);
     const int result = Commit(false);
     LetGo(false);
     return result;
@@ -408,10 +395,7 @@ int CvZintra::QlTestAndOpenFilName(int unit, char* name) {
 int CvZintra::quinfs() {
     char buffer[261] = {};
     std::snprintf(buffer, sizeof buffer, "%s", m_scratchName.c_str());
-    if (!QlTestAndOpenFilName(m_units[4], buffer)) {
-        qugerr(kScratchOpen);
-        return kScratchOpen;
-    }
+    if (!QlTestAndOpenFilName(m_units[4], buffer)) return Refuse(kScratchOpen);
     m_scratchName = buffer;
     return 0;
 }
@@ -422,18 +406,14 @@ int CvZintra::QuInitSC(const char* name) {
 }
 
 int CvZintra::quinsc() {
-    if (OpenRaw(m_units[6], m_fileNames[6], kPlainFile, kExistUnknown, "DENYWR") != kStorageOk) {
-        qugerr(kScratchOpen);
-        return kScratchOpen;
-    }
+    if (OpenRaw(m_units[6], m_fileNames[6], kPlainFile, kExistUnknown, "DENYWR") != kStorageOk)
+        return Refuse(kScratchOpen);
     return 0;
 }
 
 int CvZintra::quins2() {
-    if (OpenRaw(m_units[5], "ZINTRA.SC2", kPlainFile, kExistUnknown, "DENYWR") != kStorageOk) {
-        qugerr(kScratchOpen);
-        return kScratchOpen;
-    }
+    if (OpenRaw(m_units[5], "ZINTRA.SC2", kPlainFile, kExistUnknown, "DENYWR") != kStorageOk)
+        return Refuse(kScratchOpen);
     return 0;
 }
 

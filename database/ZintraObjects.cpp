@@ -173,15 +173,13 @@ int CvZintra::WriteWords(int file, const int32_t* words, int32_t address, int co
 
 int CvZintra::CheckData(int32_t address, int words) {
     if (address >= 1 && int64_t(address) + words <= m_dataNext) return 0;
-    qugerr(kDamaged);
-    return kDamaged;
+    return Refuse(kDamaged);
 }
 
 int CvZintra::ReadHead(int32_t address, std::array<int32_t, 14>& head) {
     if (address < kDirectoryStart || (address - kDirectoryStart) % kHeadWords != 0 ||
         address + kHeadWords > m_header[0]) {
-        qugerr(kDamaged);
-        return kDamaged;
+        return Refuse(kDamaged);
     }
     return ReadWords(0, head.data(), address, kHeadWords);
 }
@@ -203,15 +201,9 @@ int CvZintra::SetKey(int reg, const int32_t* key, bool enter, int missing) {
 // --- The object cursor
 
 int CvZintra::qugtsh(int n) {
-    if (n <= 0) {
-        qugerr(kObjectNumber);
-        return kObjectNumber;
-    }
+    if (n <= 0) return Refuse(kObjectNumber);
     const int64_t address = 498 + int64_t(kHeadWords) * n;
-    if (address + kHeadWords > m_header[0]) {
-        qugerr(kBeyondDirectory);
-        return kBeyondDirectory;
-    }
+    if (address + kHeadWords > m_header[0]) return Refuse(kBeyondDirectory);
     m_head = static_cast<int32_t>(address);
     m_point = 0;
     m_attr = 0;
@@ -219,21 +211,12 @@ int CvZintra::qugtsh(int n) {
 }
 
 int CvZintra::qugthp(int n) {
-    if (n <= 0) {
-        qugerr(kObjectNumber);
-        return kObjectNumber;
-    }
+    if (n <= 0) return Refuse(kObjectNumber);
     const int64_t address = 498 + int64_t(kHeadWords) * n;
-    if (address + kHeadWords > m_header[0]) {
-        qugerr(kBeyondDirectory);
-        return kBeyondDirectory;
-    }
+    if (address + kHeadWords > m_header[0]) return Refuse(kBeyondDirectory);
     std::array<int32_t, 14> head;
     if (int e = ReadHead(static_cast<int32_t>(address), head)) return e;
-    if (HasBit(head[11], kStatusDeleted)) {
-        qugerr(kDeleted);
-        return kDeleted;
-    }
+    if (HasBit(head[11], kStatusDeleted)) return Refuse(kDeleted);
     m_head = static_cast<int32_t>(address);
     m_headImage = head;
     m_point = 0;
@@ -278,10 +261,7 @@ int CvZintra::qublhp(int mode, int* end) {
 }
 
 int CvZintra::qulahp(int* code1, int* code2, char* identifier, int* kind) {
-    if (m_head == 0) {
-        qugerr(kObjectNumber);
-        return kObjectNumber;
-    }
+    if (m_head == 0) return Refuse(kObjectNumber);
     std::array<int32_t, 14> head;
     if (int e = ReadHead(m_head, head)) return e;
     m_headImage = head;
@@ -317,10 +297,7 @@ int CvZintra::qulnob(int code1, int code2, const char* identifier, int kind) {
 }
 
 int CvZintra::qureob(int code1, int code2, const char* identifier, int kind) {
-    if (m_head == 0) {
-        qugerr(kObjectNumber);
-        return kObjectNumber;
-    }
+    if (m_head == 0) return Refuse(kObjectNumber);
     std::array<int32_t, 14> old;
     if (int e = ReadHead(m_head, old)) return e;
     std::array<int32_t, 14> head = old;
@@ -349,10 +326,7 @@ int CvZintra::qureob(int code1, int code2, const char* identifier, int kind) {
 }
 
 int CvZintra::qusobj(int mode) {
-    if (m_head == 0) {
-        qugerr(kObjectNumber);
-        return kObjectNumber;
-    }
+    if (m_head == 0) return Refuse(kObjectNumber);
     std::array<int32_t, 14> head;
     if (int e = ReadHead(m_head, head)) return e;
     m_headImage = head;
@@ -403,10 +377,7 @@ int CvZintra::qunxid(char* identifier, int mode, int* end) {
     int found = StepObject(3, key.data(), true, out.data());
     if (found != 0) return found > 0 ? 0 : found;
     const int32_t head = static_cast<int32_t>(__builtin_bswap32(static_cast<uint32_t>(out[6])));
-    if (!IsHeadAddress(head, m_header[0])) {
-        qugerr(kDamaged);
-        return kDamaged;
-    }
+    if (!IsHeadAddress(head, m_header[0])) return Refuse(kDamaged);
     CopyIdentifier(out.data(), identifier);
     m_head = head;
     *end = 0;
@@ -421,10 +392,7 @@ int CvZintra::qufsid(char* identifier, int mode, int* end) {
     int found = StepObject(3, mode == 1 ? nullptr : key.data(), false, out.data());
     if (found != 0) return found > 0 ? 0 : found;
     const int32_t head = static_cast<int32_t>(__builtin_bswap32(static_cast<uint32_t>(out[6])));
-    if (!IsHeadAddress(head, m_header[0])) {
-        qugerr(kDamaged);
-        return kDamaged;
-    }
+    if (!IsHeadAddress(head, m_header[0])) return Refuse(kDamaged);
     CopyIdentifier(out.data(), identifier);
     m_head = head;
     *end = 0;
@@ -437,10 +405,7 @@ int CvZintra::qunxtt(int* code, int mode, int* end) {
     int32_t out[2] = {0, 0};
     int found = StepObject(2, key, true, out);
     if (found != 0) return found > 0 ? 0 : found;
-    if (!IsHeadAddress(out[1], m_header[0])) {
-        qugerr(kDamaged);
-        return kDamaged;
-    }
+    if (!IsHeadAddress(out[1], m_header[0])) return Refuse(kDamaged);
     *code = out[0];
     m_head = out[1];
     m_point = 0;
@@ -470,10 +435,7 @@ int CvZintra::qlstat(int op) {
 }
 
 int CvZintra::quskff(int mode) {
-    if (m_head == 0) {
-        qugerr(kObjectNumber);
-        return kObjectNumber;
-    }
+    if (m_head == 0) return Refuse(kObjectNumber);
     if (mode != 1 && mode != 2) return 0;
     m_headImage[11] = WithBit(m_headImage[11], kStatusLocked, mode == 1);
     return WriteHead();
@@ -530,10 +492,7 @@ int CvZintra::PointBefore(int32_t address, int32_t* previous) {
     int32_t p = m_headImage[8], before = 0;
     const int64_t limit = m_dataNext / kPointWords + 1;
     for (int64_t step = 0; p != 0; ++step) {
-        if (step > limit || CheckData(p, kPointWords)) {
-            qugerr(kDamaged);
-            return kDamaged;
-        }
+        if (step > limit || CheckData(p, kPointWords)) return Refuse(kDamaged);
         if (p == address) {
             *previous = before;
             return 0;
@@ -544,8 +503,7 @@ int CvZintra::PointBefore(int32_t address, int32_t* previous) {
         before = p;
         p = next;
     }
-    qugerr(kChainLost);
-    return kChainLost;
+    return Refuse(kChainLost);
 }
 
 int CvZintra::WritePointAt(int32_t address, double north, double east, double height, int32_t next) {
@@ -556,10 +514,7 @@ int CvZintra::WritePointAt(int32_t address, double north, double east, double he
 }
 
 int CvZintra::NewPoint(double north, double east, double height, int32_t next, int32_t* address) {
-    if (m_dataNext > INT32_MAX - kPointWords) {
-        qugerr(kDamaged);
-        return kDamaged;
-    }
+    if (m_dataNext > INT32_MAX - kPointWords) return Refuse(kDamaged);
     const int32_t words[5] = {AsWord(north), AsWord(east), AsWord(height), next, 0};
     if (WriteWords(1, words, m_dataNext, kPointWords)) return m_errorWord;
     *address = m_dataNext;
@@ -569,14 +524,8 @@ int CvZintra::NewPoint(double north, double east, double height, int32_t next, i
 }
 
 int CvZintra::qulnpk(int mode, double north, double east, double height) {
-    if (m_head == 0) {
-        qugerr(kObjectNumber);
-        return kObjectNumber;
-    }
-    if (mode != 1 && m_point == 0) {
-        qugerr(kNoPreviousPoint);
-        return kNoPreviousPoint;
-    }
+    if (m_head == 0) return Refuse(kObjectNumber);
+    if (mode != 1 && m_point == 0) return Refuse(kNoPreviousPoint);
     const int32_t previous = mode == 1 ? 0 : m_point;
     int32_t address = 0;
     if (NewPoint(north, east, height, 0, &address)) return m_errorWord;
@@ -589,10 +538,7 @@ int CvZintra::qulnpk(int mode, double north, double east, double height) {
 int CvZintra::qufipk(double* north, double* east, double* height, int* end) {
     *end = 0;
     const int32_t first = m_head ? m_headImage[8] : 0;
-    if (first == 0) {
-        qugerr(kNoFirstPoint);
-        return kNoFirstPoint;
-    }
+    if (first == 0) return Refuse(kNoFirstPoint);
     if (int e = ReadPoint(first)) return e;
     Deliver(m_pointImage, north, east, height);
     *end = m_pointImage[3] == 0 || first == m_headImage[9] ? 1 : 0;
@@ -601,10 +547,7 @@ int CvZintra::qufipk(double* north, double* east, double* height, int* end) {
 
 int CvZintra::qunxpk(double* north, double* east, double* height, int* end) {
     *end = 0;
-    if (m_point == 0 || m_pointImage[3] == 0 || m_point == m_headImage[9]) {
-        qugerr(kNoNextPoint);
-        return kNoNextPoint;
-    }
+    if (m_point == 0 || m_pointImage[3] == 0 || m_point == m_headImage[9]) return Refuse(kNoNextPoint);
     if (int e = ReadPoint(m_pointImage[3])) return e;
     Deliver(m_pointImage, north, east, height);
     *end = m_pointImage[3] == 0 || m_point == m_headImage[9] ? 1 : 0;
@@ -614,10 +557,7 @@ int CvZintra::qunxpk(double* north, double* east, double* height, int* end) {
 int CvZintra::qufspk(double* north, double* east, double* height, int* end) {
     *end = 0;
     const int32_t last = m_head ? m_headImage[9] : 0;
-    if (last == 0) {
-        qugerr(kNoLastPoint);
-        return kNoLastPoint;
-    }
+    if (last == 0) return Refuse(kNoLastPoint);
     if (int e = ReadPoint(last)) return e;
     Deliver(m_pointImage, north, east, height);
     *end = last == m_headImage[8] ? 1 : 0;
@@ -627,15 +567,9 @@ int CvZintra::qufspk(double* north, double* east, double* height, int* end) {
 int CvZintra::quprpk(double* north, double* east, double* height, int* end) {
     *end = 0;
     int32_t previous = 0;
-    if (m_point == 0) {
-        qugerr(kNoPointBefore);
-        return kNoPointBefore;
-    }
+    if (m_point == 0) return Refuse(kNoPointBefore);
     if (int e = PointBefore(m_point, &previous)) return e;
-    if (previous == 0) {
-        qugerr(kNoPointBefore);
-        return kNoPointBefore;
-    }
+    if (previous == 0) return Refuse(kNoPointBefore);
     if (int e = ReadPoint(previous)) return e;
     Deliver(m_pointImage, north, east, height);
     *end = previous == m_headImage[8] ? 1 : 0;
@@ -643,20 +577,14 @@ int CvZintra::quprpk(double* north, double* east, double* height, int* end) {
 }
 
 int CvZintra::quhnpk(double* north, double* east, double* height) {
-    if (m_point == 0) {
-        qugerr(kNoCurrentPoint);
-        return kNoCurrentPoint;
-    }
+    if (m_point == 0) return Refuse(kNoCurrentPoint);
     if (int e = ReadPoint(m_point)) return e;
     Deliver(m_pointImage, north, east, height);
     return 0;
 }
 
 int CvZintra::qurepk(int mode, double north, double east, double height) {
-    if (m_head == 0) {
-        qugerr(kObjectNumber);
-        return kObjectNumber;
-    }
+    if (m_head == 0) return Refuse(kObjectNumber);
     if (mode != 0) {
         m_rewriteLast = m_headImage[9];
         if (m_headImage[8] == 0) {
@@ -665,10 +593,9 @@ int CvZintra::qurepk(int mode, double north, double east, double height) {
         }
         if (ReadPoint(m_headImage[8]) || WritePointAt(m_point, north, east, height, m_pointImage[3]))
             return m_errorWord;
-    } else if (m_point == 0) {
-        qugerr(kNoPointToAppend);
-        return kNoPointToAppend;
-    } else if (m_rewriteLast == 0 || m_point == m_rewriteLast) {
+    } else if (m_point == 0)
+        return Refuse(kNoPointToAppend);
+    else if (m_rewriteLast == 0 || m_point == m_rewriteLast) {
         // Past the old last point: the chain grows.
         m_rewriteLast = 0;
         const int32_t previous = m_point;
@@ -676,10 +603,7 @@ int CvZintra::qurepk(int mode, double north, double east, double height) {
         if (NewPoint(north, east, height, 0, &address) || WriteWords(1, &address, previous + 3, 1)) return m_errorWord;
     } else {
         const int32_t next = m_pointImage[3];
-        if (next == 0) {
-            qugerr(kNoPointToRewrite);
-            return kNoPointToRewrite;
-        }
+        if (next == 0) return Refuse(kNoPointToRewrite);
         if (ReadPoint(next) || WritePointAt(m_point, north, east, height, m_pointImage[3])) return m_errorWord;
     }
     m_headImage[9] = m_point;
@@ -687,20 +611,14 @@ int CvZintra::qurepk(int mode, double north, double east, double height) {
 }
 
 int CvZintra::quwrpk(double north, double east, double height) {
-    if (m_point == 0) {
-        qugerr(kNoPointToWrite);
-        return kNoPointToWrite;
-    }
+    if (m_point == 0) return Refuse(kNoPointToWrite);
     if (WritePointAt(m_point, north, east, height, m_pointImage[3]) || ReadPoint(m_point)) return m_errorWord;
     m_headImage[12] = DateStamp();
     return WriteHead();
 }
 
 int CvZintra::quspui(double north, double east, double height) {
-    if (m_point == 0) {
-        qugerr(kNoPointBefore);
-        return kNoPointBefore;
-    }
+    if (m_point == 0) return Refuse(kNoPointBefore);
     int32_t previous = 0, address = 0;
     const int32_t current = m_point;
     if (PointBefore(current, &previous) || NewPoint(north, east, height, current, &address)) return m_errorWord;
@@ -711,10 +629,7 @@ int CvZintra::quspui(double north, double east, double height) {
 }
 
 int CvZintra::qudpui() {
-    if (m_point == 0) {
-        qugerr(kNoCurrentPoint);
-        return kNoCurrentPoint;
-    }
+    if (m_point == 0) return Refuse(kNoCurrentPoint);
     int32_t previous = 0;
     if (PointBefore(m_point, &previous)) return m_errorWord;
     const bool last = m_point == m_headImage[9];
@@ -744,16 +659,13 @@ int CvZintra::qumufl(int mode) {
 
 // Gives every object named by the current object's type-20 attributes its first and last point.
 int CvZintra::ShareEnds() {
-    if (m_head == 0 || m_headImage[8] == 0) {
-        qugerr(kNoSharedPoints);
-        return kNoSharedPoints;
-    }
+    if (m_head == 0 || m_headImage[8] == 0) return Refuse(kNoSharedPoints);
     std::vector<int32_t> named;
     int32_t a = m_headImage[10];
     const int64_t limit = m_dataNext / 2 + 1;
     for (int64_t step = 0; a != 0; ++step) {
         int32_t w[3];
-        if (step > limit || CheckData(a, 2)) return qugerr(kDamaged), kDamaged;
+        if (step > limit || CheckData(a, 2)) return Refuse(kDamaged);
         if (ReadWords(1, w, a, 2)) return m_errorWord;
         if (w[1] == kShareType) {
             if (CheckData(a, 3) || ReadWords(1, &w[2], a + 2, 1)) return m_errorWord;
@@ -761,11 +673,11 @@ int CvZintra::ShareEnds() {
         }
         a = w[0];
     }
-    if (named.size() > kMaxSharing) return qugerr(kShareTooMany), kShareTooMany;
-    if (named.empty()) return qugerr(kShareNoAttribute), kShareNoAttribute;
+    if (named.size() > kMaxSharing) return Refuse(kShareTooMany);
+    if (named.empty()) return Refuse(kShareNoAttribute);
     for (int32_t n : named) {
         const int64_t head = 498 + int64_t(kHeadWords) * n;
-        if (n <= 0 || head + kHeadWords > m_header[0]) return qugerr(kShareNumber), kShareNumber;
+        if (n <= 0 || head + kHeadWords > m_header[0]) return Refuse(kShareNumber);
         if (WriteWords(0, &m_headImage[8], static_cast<int32_t>(head) + 8, 2)) return m_errorWord;
     }
     return 0;
@@ -780,21 +692,21 @@ int CvZintra::Unshare() {
     int32_t a = m_headImage[10];
     for (int64_t step = 0; a != 0; ++step) {
         int32_t w[3];
-        if (step > limit || CheckData(a, 3)) return qugerr(kDamaged), kDamaged;
+        if (step > limit || CheckData(a, 3)) return Refuse(kDamaged);
         if (ReadWords(1, w, a, 3)) return m_errorWord;
         if (w[1] == kShareType) named.push_back(w[2]);
         a = w[0];
     }
     for (int32_t n : named) {
         const int64_t at = 498 + int64_t(kHeadWords) * n;
-        if (n <= 0 || at + kHeadWords > m_header[0]) return qugerr(kShareNumber), kShareNumber;
+        if (n <= 0 || at + kHeadWords > m_header[0]) return Refuse(kShareNumber);
         std::array<int32_t, 14> head;
         if (ReadHead(static_cast<int32_t>(at), head)) return m_errorWord;
         int32_t previous = 0, p = head[10];
         bool removed = false, others = false;
         for (int64_t step = 0; p != 0; ++step) {
             int32_t w[3];
-            if (step > limit || CheckData(p, 3)) return qugerr(kDamaged), kDamaged;
+            if (step > limit || CheckData(p, 3)) return Refuse(kDamaged);
             if (ReadWords(1, w, p, 3)) return m_errorWord;
             if (w[1] == kShareType && w[2] == self && !removed) {
                 removed = true;
@@ -808,7 +720,7 @@ int CvZintra::Unshare() {
             }
             p = w[0];
         }
-        if (!removed) return qugerr(kShareMissing), kShareMissing;
+        if (!removed) return Refuse(kShareMissing);
         if (!others) head[11] = WithBit(head[11], kStatusSharing, false);
         if (WriteWords(0, head.data(), static_cast<int32_t>(at), kHeadWords)) return m_errorWord;
     }
@@ -836,10 +748,7 @@ int CvZintra::quboff(double north, double east, double* relNorth, double* relEas
 
 int CvZintra::qugoff(double* north0, double* east0, double* minNorth, double* minEast, double* maxNorth,
                      double* maxEast, double* cellSize) {
-    if (m_header[5] == 0) {
-        qugerr(kNoOrigin);
-        return kNoOrigin;
-    }
+    if (m_header[5] == 0) return Refuse(kNoOrigin);
     std::memcpy(north0, &m_header[1], 8);
     std::memcpy(east0, &m_header[3], 8);
     *minNorth = AsFloat(m_header[6]);
@@ -881,42 +790,29 @@ int CvZintra::AttributeOwner(int owner, int32_t* first, int32_t* ownerWord) {
         *ownerWord = -(m_point + 4);  // negative: a word of .GDD
         return 0;
     }
-    qugerr(kNotOpen);
-    return kNotOpen;
+    return Refuse(kNotOpen);
 }
 
 int CvZintra::qlwdyn(int owner, int type) {
-    if (type > kMaxType || type < 1) {
-        qugerr(kTypeTooHigh);
-        return kTypeTooHigh;
-    }
+    if (type > kMaxType || type < 1) return Refuse(kTypeTooHigh);
     int length = AttributeLength(type);
-    if (length == 0) {
-        qugerr(kReadTable);
-        return kReadTable;
-    }
+    if (length == 0) return Refuse(kReadTable);
     if (length < 0) length = m_attrBuffer[0];
-    if (length < 1 || length > kMaxValue) {
-        qugerr(kValueTooLong);
-        return kValueTooLong;
-    }
+    if (length < 1 || length > kMaxValue) return Refuse(kValueTooLong);
     int32_t first = 0, ownerWord = 0, last = 0;
     if (owner == 3) {
-        if (m_attrWritten == 0) {
-            qugerr(kNotOpen);
-            return kNotOpen;
-        }
+        if (m_attrWritten == 0) return Refuse(kNotOpen);
         last = m_attrWritten;
     } else {
         if (AttributeOwner(owner, &first, &ownerWord)) return m_errorWord;
         const int64_t limit = m_dataNext / 2 + 1;
         for (int32_t a = first, step = 0; a != 0; ++step) {
-            if (step > limit || CheckData(a, 2)) return qugerr(kDamaged), kDamaged;
+            if (step > limit || CheckData(a, 2)) return Refuse(kDamaged);
             last = a;
             if (ReadWords(1, &a, a, 1)) return m_errorWord;
         }
     }
-    if (int64_t(m_dataNext) + 2 + length > INT32_MAX) return qugerr(kDamaged), kDamaged;
+    if (int64_t(m_dataNext) + 2 + length > INT32_MAX) return Refuse(kDamaged);
     const int32_t address = m_dataNext;
     std::vector<int32_t> record(static_cast<size_t>(2 + length));
     record[0] = 0;
@@ -939,14 +835,8 @@ int CvZintra::qlwdyn(int owner, int type) {
 }
 
 int CvZintra::qlrdyn(int owner, int type) {
-    if (m_attr == 0) {
-        qugerr(kNotOpen);
-        return kNotOpen;
-    }
-    if (type > kMaxType || type < 1) {
-        qugerr(kTypeTooHigh);
-        return kTypeTooHigh;
-    }
+    if (m_attr == 0) return Refuse(kNotOpen);
+    if (type > kMaxType || type < 1) return Refuse(kTypeTooHigh);
     int32_t old[3];
     if (CheckData(m_attr, 3) || ReadWords(1, old, m_attr, 3)) return m_errorWord;
     int oldLength = AttributeLength(old[1]);
@@ -968,33 +858,20 @@ int CvZintra::qlrdyn(int owner, int type) {
 int CvZintra::qludyn(int owner, int type) {
     if (owner > 0) return qlwdyn(owner, type);
     if (owner < 0) return qlrdyn(-owner, type);
-    qugerr(kNotOpen);
-    return kNotOpen;
+    return Refuse(kNotOpen);
 }
 
 int CvZintra::ReadAttribute(int32_t address, int* state, int* type) {
     *state = -1;
-    if (address < 1 || int64_t(address) + 2 > FileWords(1)) {
-        qugerr(kReadAddress);
-        return kReadAddress;
-    }
+    if (address < 1 || int64_t(address) + 2 > FileWords(1)) return Refuse(kReadAddress);
     int32_t w[2];
     if (CheckData(address, 2) || ReadWords(1, w, address, 2)) return m_errorWord;
-    if (w[1] > kMaxType || w[1] < 1) {
-        qugerr(kReadType);
-        return kReadType;
-    }
+    if (w[1] > kMaxType || w[1] < 1) return Refuse(kReadType);
     int length = AttributeLength(w[1]);
-    if (length == 0) {
-        qugerr(kReadTable);
-        return kReadTable;
-    }
+    if (length == 0) return Refuse(kReadTable);
     if (length < 0) {
         if (CheckData(address, 3) || ReadWords(1, &length, address + 2, 1)) return m_errorWord;
-        if (length < 1 || length > kMaxValue) {
-            qugerr(kReadLength);
-            return kReadLength;
-        }
+        if (length < 1 || length > kMaxValue) return Refuse(kReadLength);
     }
     if (CheckData(address, 2 + length) || ReadWords(1, m_attrBuffer.data(), address + 2, length)) return m_errorWord;
     m_attr = address;
@@ -1024,7 +901,7 @@ int CvZintra::qugdyn(int owner, int type, int* found) {
     const int64_t limit = m_dataNext / 2 + 1;
     for (int32_t a = first, step = 0; a != 0; ++step) {
         int32_t w[3];
-        if (step > limit || CheckData(a, 2)) return qugerr(kDamaged), kDamaged;
+        if (step > limit || CheckData(a, 2)) return Refuse(kDamaged);
         if (ReadWords(1, w, a, 2)) return m_errorWord;
         if (w[1] == type) {
             int length = AttributeLength(type);
@@ -1043,10 +920,7 @@ int CvZintra::qugdyn(int owner, int type, int* found) {
 
 int CvZintra::qusdyn(int owner) {
     int32_t first = 0, ownerWord = 0;
-    if (m_attr == 0) {
-        qugerr(kNotOpen);
-        return kNotOpen;
-    }
+    if (m_attr == 0) return Refuse(kNotOpen);
     if (AttributeOwner(owner, &first, &ownerWord)) return m_errorWord;
     int32_t link = 0;
     if (CheckData(m_attr, 2) || ReadWords(1, &link, m_attr, 1)) return m_errorWord;
@@ -1062,7 +936,7 @@ int CvZintra::qusdyn(int owner) {
         int32_t a = first;
         for (int64_t step = 0;; ++step) {
             int32_t next = 0;
-            if (a == 0 || step > limit || CheckData(a, 2)) return qugerr(kDamaged), kDamaged;
+            if (a == 0 || step > limit || CheckData(a, 2)) return Refuse(kDamaged);
             if (ReadWords(1, &next, a, 1)) return m_errorWord;
             if (next == m_attr) break;
             a = next;
