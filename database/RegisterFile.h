@@ -114,6 +114,9 @@ public:
     int Close();
     // Writes every dirty block back in buffer order, empties the blocks and syncs the file.
     int Flush();
+    // Lets the file go as a killed process would: the descriptor (and its lock) is released,
+    // dirty blocks are dropped unwritten.
+    void Abandon() { CloseDiscarding(); }
 
     // --- Word access
     int ReadWords(int32_t* words, int64_t address, int64_t count);

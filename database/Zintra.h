@@ -2,10 +2,16 @@
 // CvZintra: the handle of one model database ("base"). One object holds the whole state of one
 // base; the class library makes one per base it binds and deletes it after closing.
 //
-// So far the handle holds its identity (base name, open state, error word), the thin wrappers by
-// which it reaches the storage units (database/Storage.h) and the road-geometry clothoid routine,
-// which needs no open base: the horizontal segments of a reference line make a handle, ask it for
-// one clothoid point and delete it. The destructor closes nothing.
+// A base is four files sharing one path: ".GDH" header and object directory, ".GDD" points and
+// attributes, ".GDN" name index (seven registers), ".GDI" grid index, reached through six storage
+// units (database/Storage.h). The handle names them, creates, opens and closes them, keeps the
+// header in memory (written back at every commit), and holds the object and point cursors.
+// It also holds the road-geometry clothoid routine, which needs no open base.
+//
+// Commits: the end of quifig, quclos and QuCommit. Between two commits every byte a base file
+// had at the last commit is first saved in the journal "<base>.GDJ" (database/BaseJournal.h);
+// opening a base with a journal rolls it back to its last commit. A handle deleted with its base
+// open commits nothing: its files are let go as a killed process's are, and the journal stays.
 //
 // Error word: the first negative code set since it was last cleared stays (qugerr); quterr reads
 // and clears it. The storage wrappers set it from the layer's status: every failure of a file
@@ -17,25 +23,161 @@
 // coordinate of a point (the class library passes X and Y); directions are measured from the first
 // axis towards the second, in gon (400 to the full turn); stations and lengths in metres; radii
 // signed, a magnitude below 0.0009 meaning an infinite radius (a straight end).
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+
+class CvBaseJournal;
+class CvFileIo;
 
 class CvZintra {
 public:
-    CvZintra() = default;
+    CvZintra();
     CvZintra(const CvZintra&) = delete;
     CvZintra& operator=(const CvZintra&) = delete;
-    virtual ~CvZintra() = default;
+    virtual ~CvZintra();
 
-    int IsOpen() const { return m_openState; }
+    // --- Virtual operations; keep this slot order.
+    // Reopens the base last named (0 when none was ever named).
+    virtual int VCZOpen(int mode);
+    // Opens a base by name on units 20 to 25: 1 success, 0 failure; mode -1 counts as 0. With the
+    // same base open in state `mode` it answers 1 at once.
+    virtual int VCZOpen(const char* name, int mode);
+    // quclos, or quclor in open state 2.
+    virtual int Close();
+    virtual int IsOpen() const { return m_openState; }
+    // Copies the stored base name into `out` (125 bytes) and answers the open state.
+    virtual int GetCurrentDBNavn(char* out);
+    // Notification and progress hooks: qbapdb answers 1; qbavbr(3) records the directory slots.
+    virtual int qbapdb(long* a, long* b, char* text);
+    virtual int qbavbr(int what);
+
     const std::string& GetBaseName() const { return m_baseName; }
     int GetErrorWord() const { return m_errorWord; }
+    // The eight file names (".GDH" .. ".ZRG") and their units.
+    const std::string& FileName(int i) const { return m_fileNames[static_cast<size_t>(i)]; }
+    int Unit(int i) const { return m_units[static_cast<size_t>(i)]; }
+    const std::string& ScratchName() const { return m_scratchName; }
+    // The journal of the open base (null when closed or switched off).
+    const CvBaseJournal* Journal() const { return m_journal.get(); }
+    // Without the journal a commit only writes and syncs the files: a crash between two commits
+    // may then leave a base that does not open. Only for measuring what the journal costs.
+    void UseJournal(bool use) { m_useJournal = use; }
 
     // --- Error word
     // Sets the error word to `code` unless an error is already set (the first error wins).
     void qugerr(int code);
     // *out := the error word, which is then cleared; 1 when there was an error, else 0.
     int quterr(long* out);
+    // 1 when the error word is set (it stays); clears it.
+    int quserr() const { return m_errorWord != 0 ? 1 : 0; }
+    void qunerr() { m_errorWord = 0; }
+
+    // --- Base file set and life cycle. Each answers the error word's new code (0 success).
+    // Defines the base: name (at most 124 characters; blanks stored as "*") and the units of
+    // .GDH, .GDD, .GDN, .GDI, the selection scratch file and the compression scratch file.
+    int qudnpd(const char* name, int* header, int* data, int* index, int* grid, int* fifth, int* sixth);
+    // Opens the four files (existence 1 "OLD", 3 "UNKNOWN", 5 "OLD" shared) and, quopdh, reads
+    // the header. A hot journal is rolled back first (not by a shared opener, which refuses).
+    int quopdf(int existence);
+    int quopdh();
+    // Creates the defined base empty (over an existing one: logically empty) and commits.
+    int quifig();
+    // Writes the header, commits and closes (-1009 without a base or in state 2).
+    int quclos();
+    // Closes in open state 2 without writing the header.
+    int quclor();
+    // Ends a series of transfers: header written, the four files synced, the journal deleted.
+    int QuCommit();
+    // Status switch of the open state: 1 and 2 set it, 11 clears it, 21 reads it; the state.
+    int qlukke(int value);
+    // Defines on `unit` (open) an indexed file of two one-integer-key registers (-9068).
+    int qlintm(int unit);
+    // The date stamp of a change, local time: years since 1900 * 10^7 + month * 10^5 + day * 1000
+    // + the whole part of (10 * hour + 0.166 * minute).
+    static int32_t DateStamp();
+
+    // --- Scratch files (fifth unit: selections; sixth unit: compression)
+    int QuInitSC(const char* name);
+    int quinfs();
+    int quinsc();
+    int QuDeleteSC();
+    int quslfs();
+    int quslsc();
+    int quins2();
+    // Opens `name` for writing ("UNKNOWN") on `unit`, retrying with its last character "1" to "9";
+    // the name taken is written back into `name`. 1 when an attempt succeeded, else 0.
+    int QlTestAndOpenFilName(int unit, char* name);
+
+    // --- Object directory (heads of 14 words at .GDH word 498 + 14n)
+    // Makes object n current and reads its head (-1041 n <= 0, -1042 beyond, -1043 deleted).
+    int qugthp(int n);
+    int qugtsh(int n);  // the same without reading and without the deleted test
+    int quanhp(int* count) const;
+    // Steps the head address: 1 first, 2 next, 3 previous, 4 last; *end = 1 at an end.
+    int qublhp(int mode, int* end);
+    // Reads the current head; `identifier` gets 24 characters and a NUL (25 bytes).
+    int qulahp(int* code1, int* code2, char* identifier, int* kind);
+    int qulnob(int code1, int code2, const char* identifier, int kind);
+    int qureob(int code1, int code2, const char* identifier, int kind);
+    // Deletes the current object (mode 1: its points go to the free-point list).
+    int qusobj(int mode);
+    // Next / previous object in identifier order (`identifier` 25 bytes, written back); *end -1
+    // when there is none.
+    int qunxid(char* identifier, int mode, int* end);
+    int qufsid(char* identifier, int mode, int* end);
+    // Next (second code, head) key after (*code, current head); mode 1 from before the first head.
+    int qunxtt(int* code, int mode, int* end);
+    // Of the head image: the kind; the status bits (0 clear, 1 stamp the date, 2..7 set bit 1..6,
+    // 12..17 clear, 22..27 test: the answer); the date.
+    int qltype() const;
+    int qlstat(int op);
+    int32_t qlsdat() const { return m_headImage[12]; }
+    // Lock bit of the current object: 1 set, 2 clear; the head is rewritten.
+    int quskff(int mode);
+    // Bits n = 1..8 of a byte and 1..32 of a word have the value 1 << (n - 1).
+    static int qlrbt1(unsigned char byte, int bit);
+    static void qlwbt1(unsigned char* byte, int bit, int value);
+    static int qlrbit(int32_t word, int bit);
+    static void qlsbit(int32_t* word, int bit, int value);
+    static int32_t qlishft(int32_t value, int shift);  // left for shift > 0, logical right for < 0
+    // The current head image and its address (0: none).
+    const std::array<int32_t, 14>& HeadImage() const { return m_headImage; }
+    int32_t HeadAddress() const { return m_head; }
+
+    // --- Points (5 words in .GDD: north, east, height relative to the origin, next, attribute)
+    int qulnpk(int mode, double north, double east, double height);
+    int qufipk(double* north, double* east, double* height, int* end);
+    int qunxpk(double* north, double* east, double* height, int* end);
+    int qufspk(double* north, double* east, double* height, int* end);
+    int quprpk(double* north, double* east, double* height, int* end);
+    int quhnpk(double* north, double* east, double* height);
+    int qurepk(int mode, double north, double east, double height);
+    int quwrpk(double north, double east, double height);
+    int quspui(double north, double east, double height);
+    int qudpui();
+    int qumufl(int mode);
+    int32_t PointAddress() const { return m_point; }
+
+    // --- Coordinates
+    int quboff(double north, double east, double* relNorth, double* relEast);
+    int qugoff(double* north0, double* east0, double* minNorth, double* minEast, double* maxNorth, double* maxEast,
+               double* cellSize);
+    void qufrtf(double relNorth, double relEast, double* north, double* east) const;
+    void qukmix(double relNorth, double relEast);
+
+    // --- Attributes (the value in the attribute buffer, 1025 words)
+    int32_t* AttributeBuffer() { return m_attrBuffer.data(); }
+    int qlwdyn(int owner, int type);
+    int qlrdyn(int owner, int type);
+    int qludyn(int owner, int type);
+    int qufdyn(int mode, int* state, int* type);
+    int qugdyn(int owner, int type, int* found);
+    int qusdyn(int owner);
+    int quhdyn(int* length, int32_t* value);
+    // Words of a value of `type` (-1 variable, 0 outside the table of 361 types).
+    static int AttributeLength(int type);
 
     // --- Storage units. Each answers the layer's status (0 success) and sets the error word on a
     // failure. Word addresses and counts are in 32-bit words.
@@ -103,8 +245,69 @@ private:
     int OpenUnit(int unit, const char* name, int kind, int existence);
     int CloseUnit(int unit);
     int RecordStatus(int unit, int layerStatus, int* status);
+    // The error word for a storage status: a failed read, write or sync (-12) is -1085 and leaves
+    // the base refusing every write until it is closed.
+    void StorageError(int status);
+    // Sets the error word to `code` (unless one is set) and answers `code`.
+    int Refuse(int code) {
+        qugerr(code);
+        return code;
+    }
+
+    // Life cycle (ZintraBase.cpp)
+    int OpenFiles(int existence);
+    void InstallJournal();
+    void LetGo(bool flush);
+    int ReadHeader();
+    int WriteHeader();
+    int Commit(bool header);
+    int FileWords(int file) const;
+
+    // Objects (ZintraObjects.cpp)
+    int ReadWords(int file, int32_t* words, int32_t address, int count);
+    int WriteWords(int file, const int32_t* words, int32_t address, int count);
+    int ReadHead(int32_t address, std::array<int32_t, 14>& head);
+    int WriteHead();
+    int SetKey(int reg, const int32_t* key, bool enter, int missing);
+    int CheckData(int32_t address, int words);
+    int ReadPoint(int32_t address);
+    int PointBefore(int32_t address, int32_t* previous);
+    int WritePointAt(int32_t address, double north, double east, double height, int32_t next);
+    int NewPoint(double north, double east, double height, int32_t next, int32_t* address);
+    int ShareEnds();
+    int Unshare();
+    int AttributeOwner(int owner, int32_t* first, int32_t* ownerAddress);
+    int ReadAttribute(int32_t address, int* state, int* type);
+    int StepObject(int reg, const int32_t* key, bool forward, int32_t* outKey);
 
     std::string m_baseName = "@$$@";  // the mark of a handle that never named a base
     int m_openState = 0;
     int m_errorWord = 0;
+    bool m_failed = false;  // a storage call failed: no more writes, no commit
+    bool m_useJournal = true;
+    std::array<std::string, 8> m_fileNames;
+    std::array<int, 8> m_units{};
+    std::string m_scratchName = "ZINTRA.SCR";
+    std::unique_ptr<CvBaseJournal> m_journal;
+    std::array<CvFileIo*, 4> m_unitIo{};  // the layers the four units had before the journal
+    int m_slotCount = 0;
+
+    // Header image (.GDH words 0..511; only 0..56 and 256..285 are read and written back), the
+    // next free words of .GDD and .GDI and the grid cell size.
+    std::array<int32_t, 512> m_header{};
+    int32_t m_dataNext = 1;
+    int32_t m_gridNext = 2;
+    float m_cellSize = 0.0f;
+
+    // Cursors
+    int32_t m_head = 0;  // current head address (0 none)
+    std::array<int32_t, 14> m_headImage{};
+    int32_t m_point = 0;  // current point address (0 none)
+    std::array<int32_t, 5> m_pointImage{};
+    int32_t m_rewriteLast = 0;  // the old last point while qurepk rewrites a chain
+    int32_t m_attr = 0;         // current attribute
+    int32_t m_attrWritten = 0;  // the attribute written last
+    int m_attrType = 0;
+    int32_t m_freeFirst = 0, m_freeLast = 0;
+    std::array<int32_t, 1025> m_attrBuffer{};
 };

@@ -14,6 +14,7 @@ namespace {
 enum HandleError {
     kRecordWriteClosed = -1078,  // record write with no base open
     kWordWriteClosed = -1079,    // word write with no base open
+    kBaseWriteFailed = -1085,    // a read, write or sync of a base file failed
 };
 constexpr int kExistOldShared = 5;  // "OLD" with share "DENYNONE"
 constexpr int kCopyPiece = 10000;   // words per piece of a copy between files
@@ -30,6 +31,15 @@ void CvZintra::qugerr(int code) {
     if (m_errorWord == 0) m_errorWord = code;
 }
 
+void CvZintra::StorageError(int status) {
+    if (status == kStorageIoFailed) {
+        m_failed = true;
+        qugerr(kBaseWriteFailed);
+    } else {
+        qugerr(status);
+    }
+}
+
 int CvZintra::quterr(long* out) {
     *out = m_errorWord;
     m_errorWord = 0;
@@ -43,7 +53,7 @@ int CvZintra::OpenUnit(int unit, const char* name, int kind, int existence) {
     if (existence == kExistOldShared) existence = kExistOld;
     int access = kAccessWrite, mode = 1, status = 0;
     BF2SDI(&unit, buffer, &kind, &access, &mode, &existence, share, &status);
-    if (status != kStorageOk) qugerr(status);
+    if (status != kStorageOk) StorageError(status);
     return status;
 }
 
@@ -60,7 +70,7 @@ int CvZintra::CloseUnit(int unit) {
     CvRegisterFile* file = CvStorageUnits::Instance().OpenFile(unit);
     if (!file) return kStorageOk;
     int status = file->Close();
-    if (status != kStorageOk) qugerr(status);
+    if (status != kStorageOk) StorageError(status);
     return status;
 }
 
@@ -74,7 +84,7 @@ int CvZintra::qlearn(int* unit, int32_t* buffer, int* address, int* count) {
     CvRegisterFile* file = CvStorageUnits::Instance().Use(*unit);
     if (!file) return kStorageOk;
     int status = file->ReadWords(buffer, *address, *count);
-    if (status != kStorageOk) qugerr(status);
+    if (status != kStorageOk) StorageError(status);
     return status;
 }
 
@@ -83,11 +93,15 @@ int CvZintra::qlrirn(int* unit, const int32_t* buffer, int* address, int* count)
         qugerr(kWordWriteClosed);
         return kWordWriteClosed;
     }
+    if (m_failed) {
+        qugerr(kBaseWriteFailed);
+        return kBaseWriteFailed;
+    }
     CvUnitScope scope(*unit);
     CvRegisterFile* file = CvStorageUnits::Instance().Use(*unit);
     if (!file) return kStorageOk;
     int status = file->WriteWords(buffer, *address, *count);
-    if (status != kStorageOk) qugerr(status);
+    if (status != kStorageOk) StorageError(status);
     return status;
 }
 
@@ -104,7 +118,7 @@ int CvZintra::qlovrn(int* unitFrom, int* addressFrom, int* count, int* unitTo, i
         status = from->ReadWords(piece.data(), *addressFrom + done, n);
         if (status == kStorageOk) status = to->WriteWords(piece.data(), *addressTo + done, n);
     }
-    if (status != kStorageOk) qugerr(status);
+    if (status != kStorageOk) StorageError(status);
     return status;
 }
 
@@ -112,7 +126,7 @@ void CvZintra::qlfarn() { CvStorageUnits::Instance().DeferAll(); }
 
 int CvZintra::qlslrn() {
     int status = CvStorageUnits::Instance().FlushAll();
-    if (status != kStorageOk) qugerr(status);
+    if (status != kStorageOk) StorageError(status);
     return status;
 }
 
@@ -133,7 +147,7 @@ void CvZintra::qlrenf(const char* oldName, const char* newName, int* result) {
 
 int CvZintra::RecordStatus(int unit, int layerStatus, int* status) {
     if (layerStatus != kStorageOk && (!IsSearchOutcome(layerStatus) || !CvStorageUnits::Instance().OpenFile(unit)))
-        qugerr(layerStatus);
+        StorageError(layerStatus);
     *status = layerStatus == kStorageOk ? 0 : -1;
     return layerStatus;
 }
@@ -170,6 +184,11 @@ int CvZintra::qlrirc(int* unit, int* reg, const int32_t* key, const int32_t* dat
         qugerr(kRecordWriteClosed);
         *status = -1;
         return kRecordWriteClosed;
+    }
+    if (m_failed) {
+        qugerr(kBaseWriteFailed);
+        *status = -1;
+        return kBaseWriteFailed;
     }
     int layer = kStorageNotOpen;
     BWRIRC(unit, &layer, reg, key, data);
