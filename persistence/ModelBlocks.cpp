@@ -818,6 +818,8 @@ bool ReadNode(CStructure& s, Fields& f, ReadState&, std::string&) {
     f.Real(dn, "offset N");
     f.Int(connect, "tie flag");
     if (!f.Ok()) return false;
+    // A second line of a number would replace the first one silently: the file is damaged.
+    if (s.GetNodePtr(no)) return f.RejectLine(vx::Format("node %d stands on an earlier line too", no));
     auto n = std::make_unique<CNode>(no, x, y, z);
     n->SetState(state);
     n->SetVisible(visible);
@@ -923,6 +925,11 @@ bool ReadElement(CStructure& s, Fields& f, ReadState& r, std::string&) {
     f.Real(birth, "birth");
     for (double& v : b) f.Real(v, "buckling value");
     if (!f.Ok()) return false;
+    if (s.GetElementPtr(no)) return f.RejectLine(vx::Format("element %d stands on an earlier line too", no));
+    // The nodes stand before the elements; an element on a node the file lacks is a damaged file.
+    for (int node : {n1, n2})
+        if (node != 0 && !s.GetNodePtr(node))
+            return f.RejectLine(vx::Format("element %d: its node %d stands on no node line", no, node));
     auto e = std::make_unique<CElement>(no);
     e->SetType(type);
     e->SetLocAxisCode(axis);
@@ -945,6 +952,7 @@ bool ReadElement(CStructure& s, Fields& f, ReadState& r, std::string&) {
 bool ReadDesignSection(CStructure&, Fields& f, ReadState& r, std::string& problem) {
     double x = 0;
     if (!f.Real(x, "x/L")) return false;
+    if (!IsDesignSectionXoverL(x)) return f.Reject("x/L", vx::Format("%g is not between 0 and 1", x));
     if (!r.element) return NoParent(problem, "design-section", "element (#2102)");
     r.element->AddDesignSection(std::make_unique<CDesignSection>(x));
     return true;

@@ -636,7 +636,7 @@ const ResultRow kResultBlocks[] = {
 
 int CStructure::SaveResultsToFile(std::string* text) const {
     if (!text) return -2;
-    CDocTextWriter w;
+    CDocTextWriter w(GetSaveStamp().empty() ? vx::doc::StampText(0, "-") : GetSaveStamp());
     const CMemResBase* store = GetMemResBasePtr();
     if (!store || !store->GetRootNode()) {
         *text = w.Finish();
@@ -651,7 +651,7 @@ int CStructure::SaveResultsToFile(std::string* text) const {
 }
 
 int CStructure::ReadResultsFromFile(const std::string& text, const std::string& fileName, CMemResBase* store,
-                                    std::string* message) {
+                                    std::string* message, std::string* stamp) {
     if (!store) return -2;
     store->Clear();
     vx::doc::CDocTextReader reader(fileName, text);
@@ -660,6 +660,7 @@ int CStructure::ReadResultsFromFile(const std::string& text, const std::string& 
         return -1;
     };
     if (!reader.Start()) return refuse(reader.Problem());
+    if (stamp) *stamp = reader.Stamp();
     std::string line;
     SectionResState section;
     while (reader.Next(line)) {

@@ -304,8 +304,8 @@ TEST_F(AsciiWriterTest, SaveWritesTheDocumentAndNamesIt) {
     const std::string backup = ReadAll(base + ".bak");
     EXPECT_EQ(backup.substr(0, 82), kRule);
     EXPECT_NE(backup.find("PROJECT, 0, NS3473_5, NS3472, \"\"\r\n"), std::string::npos);
-    EXPECT_EQ(ReadAll(base + ".vmd").substr(0, 5), "6 1\r\n");
-    EXPECT_EQ(ReadAll(base + ".vrd").substr(0, 5), "6 1\r\n");
+    EXPECT_EQ(ReadAll(base + ".vmd").substr(0, 5), "6 2\r\n");
+    EXPECT_EQ(ReadAll(base + ".vrd").substr(0, 5), "6 2\r\n");
     EXPECT_EQ(ReadAll(base + ".adm"), "0\n");
     EXPECT_EQ(doc.GetPathName(), base + ".vmd");
     EXPECT_EQ(doc.GetTitle(), "bridge");
