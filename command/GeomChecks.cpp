@@ -9,9 +9,10 @@
 #include <string>
 
 #include "command/StructureCmd.h"
+#include "design/ReinfType.h"
+#include "design/Tendon.h"
 #include "geometry/KeySection.h"
 #include "geometry/RefLine.h"
-#include "design/Tendon.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
 #include "platform/NumberRange.h"
@@ -21,6 +22,9 @@ using vx::num::WholeOrMin;
 namespace {
 
 bool Given(double v) { return v > CStructureCmd::kNotGiven; }
+
+// The longest dimension DIM takes for a concrete shape (mm), a kilometre.
+constexpr double kMaxSectionDimension = 1e6;
 
 // Values a handler of the longest lines reads (SUBAR, SHREPT): checks never look past them.
 constexpr int kLongLineValues = 110;
@@ -125,7 +129,28 @@ int CStructureCmd::DimDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
     if (KeySectionCheck(v, showBoxes) < 0) return -2;
     const CKeySection* ks = m_structure->GetKeySectionPtr(WholeOrMin(v[0]), v[1]);
-    if (ks->GetType() == 12 && v[3] > 0 && !(v[2] > v[3])) return Refuse(3055, showBoxes, WholeOrMin(v[0]), v[1]);
+    // The concrete shapes' dimensions (mm): the outer ones must be lengths, the others (walls,
+    // haunches, a circle's hole) may be 0. A zero, negative or endless length makes no section,
+    // and a design on it divides by zero.
+    const int type = ks->GetType();
+    int outer = 0, given = 0;
+    if (type == 2 || type == 3)
+        outer = given = 2;
+    else if (type == 4 || type == 5)
+        outer = 2, given = 4;
+    else if (type == 11)
+        outer = 2, given = 6;
+    else if (type == 12)
+        outer = 1, given = 2;
+    for (int i = 0; i < given; ++i) {
+        const double d = v[2 + i];
+        if ((i < outer ? d > 0.0 : d >= 0.0) && d <= kMaxSectionDimension) continue;
+        const std::string text =
+            vx::Format("DIM: section type %d: d%d = %g mm is not a length %s 0 and at most %.0f mm.", type, i + 1, d,
+                       i < outer ? "above" : "of", kMaxSectionDimension);
+        return Refuse(3397, showBoxes, 0, 0.0, &text);
+    }
+    if (type == 12 && v[3] > 0 && !(v[2] > v[3])) return Refuse(3055, showBoxes, WholeOrMin(v[0]), v[1]);
     return 0;
 }
 
@@ -178,6 +203,16 @@ int CStructureCmd::ReDataCheck(double* v, int showBoxes) {
         if (WholeOrMin(v[5]) < 1 || v[5] > 2) return Refuse(3176, showBoxes);
     } else if (type != 11 && type != 13) {
         return Refuse(3175, showBoxes);
+    }
+    // Covers are measured into the concrete from its faces: a negative one lays the bars outside
+    // it, where a design would count them as if they were inside.
+    const int group = WholeOrMin(v[2]);
+    const int first = type == 11 ? 5 : 7, last = type == 11 ? 8 : (type == 12 ? 7 : 6);
+    for (int i = first; i <= last; ++i) {
+        if (v[i] >= 0.0 && v[i] <= kMaxSectionDimension) continue;
+        const std::string text =
+            vx::Format("RE: the cover %g mm of group %d lays its bars outside the concrete.", v[i], group);
+        return Refuse(3397, showBoxes, 0, 0.0, &text);
     }
     if (m_warnLevel >= 2 && ks->GetReinfGroupPtr(WholeOrMin(v[2]))) {
         Message(2022, showBoxes, WholeOrMin(v[2]), 0.0, nullptr);
@@ -444,16 +479,9 @@ int CStructureCmd::ReinftypDataCheck(double* v, int showBoxes) {
     const int no = WholeOrMin(v[0]);
     if (no < 0) return Refuse(3125, showBoxes);
     if (no > 0) {
-        auto diameter = [](double d) { return d >= 0.5 && d <= 4; };
-        bool ok = true;
-        switch (WholeOrMin(v[1])) {
-        case 1: ok = WholeOrMin(v[2]) >= 0 && diameter(v[3]) && WholeOrMin(v[4]) >= 1; break;
-        case 2: ok = diameter(v[2]) && v[3] > 0 && v[4] >= 1; break;
-        case 3: ok = WholeOrMin(v[2]) >= 0 && diameter(v[3]) && v[4] > 0 && WholeOrMin(v[5]) >= 2; break;
-        case 4: ok = WholeOrMin(v[2]) >= 0 && diameter(v[3]) && v[4] > 0; break;
-        default: break;
-        }
-        if (!ok) return Refuse(3600, showBoxes);
+        // The type the line would make, held to the rule a document's type line is held to.
+        const std::unique_ptr<CReinfType> type = MakeReinfType(v);
+        if (type && !IsValidReinfType(*type)) return Refuse(3600, showBoxes);
     }
     if (m_warnLevel >= 2 && m_structure && m_structure->GetReinfTypePtr(no)) return Refuse(2021, showBoxes, no);
     return 0;
@@ -463,7 +491,7 @@ int CStructureCmd::ShretypDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
     const int no = WholeOrMin(v[0]);
     if (no < 0) return Refuse(3125, showBoxes);
-    if (no > 0 && !(v[1] >= 0.5 && v[1] <= 4 && WholeOrMin(v[2]) >= 1 && WholeOrMin(v[3]) >= 1)) return Refuse(3600, showBoxes);
+    if (no > 0 && !IsValidShearReinfType(*MakeShearReinfType(v))) return Refuse(3600, showBoxes);
     if (m_warnLevel >= 2 && m_structure && m_structure->GetShearReinfTypePtr(no)) return Refuse(2021, showBoxes, no);
     return 0;
 }

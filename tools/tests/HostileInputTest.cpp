@@ -113,11 +113,13 @@ TEST_F(HostileInputTest, BadInputIsRefusedAndTheModelReadsBack) {
          "Name holds a control character!", "LOAD,"},
         {"a UTF-8 name cut at its field", true,
          "LOAD, 1, 1, 10, 1, 3, 3, -1, 0, 0, 0, \"Brua over Storelvane ved Sæbø\"\n", 0, "", "\xC3\x83"},
-        {"a mode count beyond the equations", true, "SOLVE, EIGEN, 1000000\n", 2, "exceeds the number of equations", nullptr},
+        {"a mode count beyond the equations", true, "SOLVE, EIGEN, 1000000\n", 2, "exceeds the number of equations",
+         nullptr},
         {"deleting every node that elements use", true, "DELETE, NODE, ALL, ALL\n", 2,
          "Can not delete node already connected to element number 1!", nullptr},
-        {"a model modification of a missing node", true, "MODEL, 1, -1, 3, 1, 10, 1, \"M\"\nMODMODIF, 1, 1, 99, 99, 1, 1\n", 2,
-         "Node number 99 is not defined!", "MODMODIF,"},
+        {"a model modification of a missing node", true,
+         "MODEL, 1, -1, 3, 1, 10, 1, \"M\"\nMODMODIF, 1, 1, 99, 99, 1, 1\n", 2, "Node number 99 is not defined!",
+         "MODMODIF,"},
         {"a mass of no type on no element", true, "MASS, 0\n", 2, "is not a valid mass type", "MASS,"},
         {"reference line 0 made anew under its key sections", true, "REFLINE, 0, 1, \"Again\"\n", 2,
          "Reference line number 0 holds key sections", "\"Again\""},
@@ -131,13 +133,15 @@ TEST_F(HostileInputTest, BadInputIsRefusedAndTheModelReadsBack) {
          "PROJECT, 0, 103, 201, \"P\"\n",
          0, "", nullptr},
         {"a chained segment that would be its line's first", false,
-         "REFLINE, 1, 1, \"L\"\nRFLHORI, 1, 1, 12, 0, 0, 10, 1, 0, -50, -1, 0, 25\n", 2, "Errors found in segment values!",
-         "RFLHORI,"},
+         "REFLINE, 1, 1, \"L\"\nRFLHORI, 1, 1, 12, 0, 0, 10, 1, 0, -50, -1, 0, 25\n", 2,
+         "Errors found in segment values!", "RFLHORI,"},
         {"a chained clothoid whose start is carried past its end", false,
-         "REFLINE, 1, 1, \"L\"\nRFLHORI, 1, 1, 1, 0, 0, 0, 100, 100, 0\nRFLHORI, 2, 1, 13, 40, 0, 0, 50, 0, 0, 0, 500, 100\n", 2,
-         "Zero or negative segment length.", "RFLHORI, 2,"},
+         "REFLINE, 1, 1, \"L\"\nRFLHORI, 1, 1, 1, 0, 0, 0, 100, 100, 0\nRFLHORI, 2, 1, 13, 40, 0, 0, 50, 0, 0, 0, 500, "
+         "100\n",
+         2, "Zero or negative segment length.", "RFLHORI, 2,"},
         {"a segment that would carry the next one's start past its end", false,
-         "REFLINE, 1, 1, \"L\"\nRFLHORI, 1, 1, 1, 0, 0, 0, 100, 100, 0\nRFLHORI, 2, 1, 13, 100, 100, 0, 150, 0, 0, 0, 500, 100\n"
+         "REFLINE, 1, 1, \"L\"\nRFLHORI, 1, 1, 1, 0, 0, 0, 100, 100, 0\nRFLHORI, 2, 1, 13, 100, 100, 0, 150, 0, 0, 0, "
+         "500, 100\n"
          "RFLHORI, 1, 1, 1, 0, 0, 0, 200, 200, 0\n",
          2, "Zero or negative segment length.", "200.000"},
         {"a node moved so far that its element's length is infinite", true, "NODE, 1, 1, 1, -1E308, 0, 0\n", 2,
@@ -210,6 +214,30 @@ TEST_F(HostileInputTest, BadInputIsRefusedAndTheModelReadsBack) {
          "SECTFORCE, 1, ULS, 4, , 0, 150, 0, 0, 250, 0\nDCSETUP, 6, BYRFL, 1\nDCSECT, 6, 0, , 4, 4\n"
          "DCCOMB, 6, ALL\nDCOPT, 6, CONCR, 1, 0, 0, 0, 1, 0, 0, 0, 1\nDCSOLVE, 6\n",
          2, "The design calculation of setup 6 gave 1 error(s) and 0 warning(s)", nullptr},
+        // Twenty steps of 0.05 end at x/L 1.0000000000000002: written so, the line was refused on
+        // reading.
+        {"design sections walked to just past x/L 1", true, "DESGINS, 1, 1, 1, 0, 1, 0.05\n", 0, "",
+         "1.0000000000000002"},
+        // With a step each element gets its own reference node: nodes 3503, 7003, ... that do not
+        // exist were stored and written.
+        {"element springs whose reference node steps past the nodes", true, "ELSPINS, 1, 8, 1, 1, 0, 1, 3, 3500\n", 2,
+         "Specified node 3 does not exist!", "3503"},
+        // The column line stood at the axis's first station; written, its line named the moved axis
+        // and was refused on reading.
+        {"an axis moved from under the column line made at it", false,
+         "REFLINE, 1, 1, \"L\"\nRFLHORI, 1, 1, 1, 0, 0, 0, 40, 40, 0\nRFLVERT, 1, 1, 5, 0, 10, 40, 10, 0\n"
+         "REFLINE, 5, 2, \"C\"\nRFLAXIS, 2\nRFLCOLUM, 5, 1, 4, 2\nRFLAXIS, 2, 1, 450\n",
+         2, "RFLAXIS: axis 2 of reference line 1 carries column line 5: it cannot move.", "450"},
+        // Dimensions that make no section were taken and designed with placeholder results.
+        {"a rectangle of no height", false, "XSECT, 0, 4, 11, CONCR, 1, 1, 1\nDIM, 0, 4, 300, 0\n", 2,
+         "DIM: section type 11: d2 = 0 mm is not a length above 0", "DIM"},
+        {"a rectangle of negative width", false, "XSECT, 0, 4, 11, CONCR, 1, 1, 1\nDIM, 0, 4, -300, 500\n", 2,
+         "DIM: section type 11: d1 = -300 mm is not a length above 0", "DIM"},
+        {"a rectangle of 1e300 mm", false, "XSECT, 0, 4, 11, CONCR, 1, 1, 1\nDIM, 0, 4, 1e300, 500\n", 2,
+         "d1 = 1e+300 mm is not a length above 0 and at most 1000000 mm.", "DIM"},
+        {"design forces of 1e308", false,
+         "XSECT, 0, 4, 11, CONCR, 1, 1, 1\nDIM, 0, 4, 300, 500\nSECTFORCE, 1, ULS, 4, , -1E308, 1E308, 0, 0, 0, 0\n", 2,
+         "SECTFORCE: force 1 = -1e+308 is not a finite force of at most 1e+12 in size.", "SECTFORCE"},
     };
     // A PROJECT line that changes the concrete code over a new project's default sets.
     std::vector<Case> all = cases;
