@@ -209,7 +209,8 @@ int CStructureCmd::ReDataCheck(double* v, int showBoxes) {
     const int group = WholeOrMin(v[2]);
     const int first = type == 11 ? 5 : 7, last = type == 11 ? 8 : (type == 12 ? 7 : 6);
     for (int i = first; i <= last; ++i) {
-        if (v[i] >= 0.0 && v[i] <= kMaxSectionDimension) continue;
+        // A cover not given takes the handler's default.
+        if (!Given(v[i]) || (v[i] >= 0.0 && v[i] <= kMaxSectionDimension)) continue;
         const std::string text =
             vx::Format("RE: the cover %g mm of group %d lays its bars outside the concrete.", v[i], group);
         return Refuse(3397, showBoxes, 0, 0.0, &text);
@@ -479,9 +480,19 @@ int CStructureCmd::ReinftypDataCheck(double* v, int showBoxes) {
     const int no = WholeOrMin(v[0]);
     if (no < 0) return Refuse(3125, showBoxes);
     if (no > 0) {
-        // The type the line would make, held to the rule a document's type line is held to.
+        // The line's own fields, then the type it would make held to the rule a document's type
+        // line is held to.
+        auto bars = [](double d) { return d >= 0.5 && d <= 4; };
+        bool ok = true;
+        switch (WholeOrMin(v[1])) {
+        case 1: ok = WholeOrMin(v[2]) >= 0 && bars(v[3]) && WholeOrMin(v[4]) >= 1; break;
+        case 2: ok = bars(v[2]) && v[3] > 0 && v[4] >= 1; break;
+        case 3: ok = WholeOrMin(v[2]) >= 0 && bars(v[3]) && v[4] > 0 && WholeOrMin(v[5]) >= 2; break;
+        case 4: ok = WholeOrMin(v[2]) >= 0 && bars(v[3]) && v[4] > 0; break;
+        default: break;
+        }
         const std::unique_ptr<CReinfType> type = MakeReinfType(v);
-        if (type && !IsValidReinfType(*type)) return Refuse(3600, showBoxes);
+        if (!ok || (type && !IsValidReinfType(*type))) return Refuse(3600, showBoxes);
     }
     if (m_warnLevel >= 2 && m_structure && m_structure->GetReinfTypePtr(no)) return Refuse(2021, showBoxes, no);
     return 0;
