@@ -152,8 +152,18 @@ TEST_F(DamagedDocumentTest, DamagedCopiesAreRefusedAtTheirFirstFault) {
         {"the stamp's count damaged", [&](Lines& a, Lines&) { a[stampNodes] = "2101 x11\r\n"; }, false, stampNodes,
          "the stamp's block count"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+    // Every block of the model file with objects, cut in its middle: the end marker is gone.
+    std::vector<Case> all = cases;
+    for (size_t i = 3; i < m.size() && m[i][0] != '#'; ++i) {
+        const int tag = std::stoi(m[i]);
+        const size_t count = std::stoul(m[i].substr(m[i].find(' ')));
+        if (count < 2) continue;
+        const size_t cut = LineOf(m, "#" + std::to_string(tag)) + 1 + count / 2;
+        all.push_back({"the block cut in its middle", [cut](Lines& a, Lines&) { a.resize(cut); }, false, cut - 1,
+                       "the file is incomplete"});
+    }
+    for (const Case& c : all) {
+        SCOPED_TRACE(c.what + std::string(" ") + std::to_string(c.line + 1));
         Lines a = m, b = res;
         c.damage(a, b);
         const fs::path bad = Write("bad.vmd", Joined(a));
@@ -204,3 +214,54 @@ TEST_F(DamagedDocumentTest, ResultsOfAnotherSaveAreNotUsed) {
 }
 
 }  // namespace
+
+namespace {
+
+// The lines of a saved file without its stamp (the counter grows with each save) and with the
+// document's name (the backup's header names it) as "<doc>".
+std::string Unstamped(const std::string& text, const std::string& doc) {
+    Lines lines = LinesOf(text);
+    for (std::string& l : lines) {
+        if (l.find(" 2026-12-14T09:05:03") != std::string::npos) l = "<stamp>\r\n";
+        for (size_t at = l.find(doc); at != std::string::npos; at = l.find(doc, at)) l.replace(at, doc.size(), "<doc>");
+    }
+    return Joined(lines);
+}
+
+}  // namespace
+
+// An opened document saved twice gives the same files but for the stamp: what the first save
+// writes is what the open took, so nothing changes on the second. An old document ("6 1", no
+// stamp) with a block of a tag this program does not know opens too, without that block.
+TEST_F(DamagedDocumentTest, AnOpenedDocumentSavesTheSameTwice) {
+    const std::string example = VEXA_TEST_DATA "/../../examples/simple-beam-solve.inp";
+    auto r = RunBatch({"--time", "2026-12-14T09:05:03", "--doc", (dir / "a.vmd").string(), "--save",
+                       (dir / "a.vmd").string(), example},
+                      dir);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    // The old version of the same model file: no stamp block, and a block of an unknown tag.
+    Lines old = LinesOf(ReadAll(dir / "a.vmd"));
+    size_t stampEnd = 2;
+    while (old[stampEnd][0] != '#') ++stampEnd;
+    old.erase(old.begin() + 1, old.begin() + static_cast<long>(stampEnd));
+    old[0] = "6 1\r\n";
+    old.insert(old.end() - 2, {"#2999\r\n", "1 2 3\r\n"});
+    old.back() = std::to_string(old.size() - 2) + "\r\n";
+    std::ofstream(dir / "old.vmd", std::ios::binary) << Joined(old);
+    fs::copy_file(dir / "a.vrd", dir / "old.vrd");
+    for (const std::string first : {"a", "old"}) {
+        SCOPED_TRACE(first);
+        const fs::path one = dir / (first + "-1.vmd"), two = dir / (first + "-2.vmd");
+        r = RunBatch(
+            {"--time", "2026-12-14T09:05:03", "--open", (dir / (first + ".vmd")).string(), "--save", one.string()},
+            dir);
+        ASSERT_LE(r.exitCode, 1) << r.err;
+        r = RunBatch({"--time", "2026-12-14T09:05:03", "--open", one.string(), "--save", two.string()}, dir);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        for (const char* ext : {".vmd", ".vrd", ".bak"}) {
+            const std::string a = ReadAll(dir / (first + "-1" + ext)), b = ReadAll(dir / (first + "-2" + ext));
+            EXPECT_NE(a, "") << ext;
+            EXPECT_EQ(Unstamped(a, first + "-1"), Unstamped(b, first + "-2")) << ext;
+        }
+    }
+}

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -218,6 +219,8 @@ TEST_F(HostileInputTest, BadInputIsRefusedAndTheModelReadsBack) {
         // reading.
         {"design sections walked to just past x/L 1", true, "DESGINS, 1, 1, 1, 0, 1, 0.05\n", 0, "",
          "1.0000000000000002"},
+        {"design sections of 0.05 to x/L 1 on a new element", false,
+         "NODE\nNODE, 2, 2\nELEM\nDESGINS, 1,,, 0, 1, 0.05\n", 0, "", "1.0000000000000002"},
         // With a step each element gets its own reference node: nodes 3503, 7003, ... that do not
         // exist were stored and written.
         {"element springs whose reference node steps past the nodes", true, "ELSPINS, 1, 8, 1, 1, 0, 1, 3, 3500\n", 2,
@@ -228,6 +231,13 @@ TEST_F(HostileInputTest, BadInputIsRefusedAndTheModelReadsBack) {
          "REFLINE, 1, 1, \"L\"\nRFLHORI, 1, 1, 1, 0, 0, 0, 40, 40, 0\nRFLVERT, 1, 1, 5, 0, 10, 40, 10, 0\n"
          "REFLINE, 5, 2, \"C\"\nRFLAXIS, 2\nRFLCOLUM, 5, 1, 4, 2\nRFLAXIS, 2, 1, 450\n",
          2, "RFLAXIS: axis 2 of reference line 1 carries column line 5: it cannot move.", "450"},
+        {"a column line made at an axis that was moved first", false,
+         "REFLINE, 1, 1, \"L\"\nRFLHORI, 1, 1, 1, 0, 0, 0, 1000, 1000, 0\nRFLVERT, 1, 1, 5, 0, 10, 1000, 10, 0\n"
+         "REFLINE, 5, 2, \"C\"\nRFLAXIS, 2\nRFLAXIS, 2, 1, 450\nRFLCOLUM, 5, 1, 4, 2\n",
+         0, "", nullptr},
+        {"a column line at an axis past its line's end", false,
+         "REFLINE, 1, 1, \"L\"\nREFLINE, 5, 2, \"C\"\nRFLAXIS, 2\nRFLAXIS, 2, 1, 450\nRFLCOLUM, 5, 1, 4, 2\n", 2,
+         "Not able to calculate reference line coordinates at axis...!", "RFLCOLUM"},
         // Dimensions that make no section were taken and designed with placeholder results.
         {"a rectangle of no height", false, "XSECT, 0, 4, 11, CONCR, 1, 1, 1\nDIM, 0, 4, 300, 0\n", 2,
          "DIM: section type 11: d2 = 0 mm is not a length above 0", "DIM"},
@@ -235,6 +245,12 @@ TEST_F(HostileInputTest, BadInputIsRefusedAndTheModelReadsBack) {
          "DIM: section type 11: d1 = -300 mm is not a length above 0", "DIM"},
         {"a rectangle of 1e300 mm", false, "XSECT, 0, 4, 11, CONCR, 1, 1, 1\nDIM, 0, 4, 1e300, 500\n", 2,
          "d1 = 1e+300 mm is not a length above 0 and at most 1000000 mm.", "DIM"},
+        {"a rectangle whose hole is negative", false, "XSECT, 0, 4, 11, CONCR, 1, 1, 1\nDIM, 0, 4, 300, 500, -50\n", 2,
+         "DIM: section type 11: d3 = -50 mm is not a length of 0 and at most 1000000 mm.", "DIM"},
+        // Covers are measured into the concrete: bars 500 mm outside it were designed as if inside.
+        {"bars laid outside the concrete", false,
+         "XSECT, 0, 4, 11, CONCR, 1, 1, 1\nDIM, 0, 4, 350, 600\nRE, 0, 4, 1, 2, 2, -500, 40, 40, 40, 500, 1, 0, 1\n", 2,
+         "RE: the cover -500 mm of group 1 lays its bars outside the concrete.", "RE,"},
         {"design forces of 1e308", false,
          "XSECT, 0, 4, 11, CONCR, 1, 1, 1\nDIM, 0, 4, 300, 500\nSECTFORCE, 1, ULS, 4, , -1E308, 1E308, 0, 0, 0, 0\n", 2,
          "SECTFORCE: force 1 = -1e+308 is not a finite force of at most 1e+12 in size.", "SECTFORCE"},
@@ -256,10 +272,44 @@ TEST_F(HostileInputTest, BadInputIsRefusedAndTheModelReadsBack) {
         EXPECT_TRUE(Has(r.out, c.message)) << r.out;
         EXPECT_FALSE(Has(r.out, "Status: Completed") && c.exitCode == 2 && Has(c.lines, "SOLVE, STATIC")) << r.out;
         EXPECT_LT(seconds, 30.0);
+        // No listing prints a number that is none ("inf", "-nan" as a field, not in a word).
+        static const std::regex kNoNumber("(^|[^A-Za-z])-?(inf|nan)([^A-Za-z]|$)", std::regex::icase);
+        for (const auto& entry : fs::directory_iterator(dir)) {
+            if (entry.path().extension() != ".lst") continue;
+            const std::string listing = ReadAll(entry.path());
+            EXPECT_FALSE(std::regex_search(listing, kNoNumber)) << entry.path() << "\n" << listing;
+        }
         if (c.notWritten) {
             const std::string written = ReadAll(dir / ("case" + std::to_string(k - 1) + "-first.inp"));
             EXPECT_FALSE(Has(written, c.notWritten)) << written;
         }
+    }
+}
+
+// A result table with no body is refused at its line, not written as an empty file: items 7 to 9
+// are not built yet, and 42 is no item at all; the tables that are built still write.
+TEST_F(HostileInputTest, ResultTablesWithoutABodyAreRefused) {
+    struct Row {
+        int item;
+        const char* says;
+    };
+    const Row rows[] = {{7, "'OUTPUT, ANRES, 7' command is not available yet!"},
+                        {8, "'OUTPUT, ANRES, 8' command is not available yet!"},
+                        {9, "'OUTPUT, ANRES, 9' command is not available yet!"},
+                        {42, "'OUTPUT, ANRES, 42' is not a listing number of the system!"},
+                        {-1, "'OUTPUT, ANRES, -1' is not a listing number of the system!"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.item);
+        const std::string table = "t" + std::to_string(row.item) + ".lst";
+        const fs::path input =
+            Write("table.inp", std::string(kBeam) + "LOAD, 1, 1, 10, 1, 3, 3, -10, 0, 0, 0, \"Dead\"\nSOLVE, STATIC\n" +
+                                   "OUTPUT, ANRES, " + std::to_string(row.item) + ", 1, -1, 0, 1, 1, 0, 0, 0, 0, \"" +
+                                   table + "\"\nOUTPUT, ANRES, 0, 1, -1, 0, 1, 1, 0, 0, 0, 0, \"nodes.lst\"\n");
+        const RunResult r = RunBatch({"--doc", (dir / "a.vmd").string(), input.string()}, dir);
+        EXPECT_EQ(r.exitCode, 2) << r.out << r.err;
+        EXPECT_TRUE(Has(r.out, row.says)) << r.out;
+        EXPECT_FALSE(fs::exists(dir / table));
+        EXPECT_TRUE(Has(ReadAll(dir / "nodes.lst"), "Ux")) << "the built table still writes";
     }
 }
 
