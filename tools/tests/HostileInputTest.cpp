@@ -286,17 +286,14 @@ TEST_F(HostileInputTest, BadInputIsRefusedAndTheModelReadsBack) {
     }
 }
 
-// A result table with no body is refused at its line, not written as an empty file: items 7 to 9
-// are not built yet, and 42 is no item at all; the tables that are built still write.
+// A result table with no body is refused at its line, not written as an empty file: 42 is no item
+// at all; the tables that are built still write.
 TEST_F(HostileInputTest, ResultTablesWithoutABodyAreRefused) {
     struct Row {
         int item;
         const char* says;
     };
-    const Row rows[] = {{7, "'OUTPUT, ANRES, 7' command is not available yet!"},
-                        {8, "'OUTPUT, ANRES, 8' command is not available yet!"},
-                        {9, "'OUTPUT, ANRES, 9' command is not available yet!"},
-                        {42, "'OUTPUT, ANRES, 42' is not a listing number of the system!"},
+    const Row rows[] = {{42, "'OUTPUT, ANRES, 42' is not a listing number of the system!"},
                         {-1, "'OUTPUT, ANRES, -1' is not a listing number of the system!"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.item);
