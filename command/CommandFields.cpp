@@ -289,7 +289,7 @@ const CommandDoc kCommandDocs[] = {
       {"3", "step", "", "1", kWhole},
       {"4", "x/L of the first design section, 0 to 1", "", "0.0", "see meaning"},
       {"5", "x/L of the last design section, 0 to 1", "", "0.0", "see meaning"},
-      {"6", "x/L step between design sections", "", "0.0", kWhole}}},
+      {"6", "x/L step between design sections: it must lead from the first to the last (0 with both equal clears the elements' design sections) and make at most 100001 sections, each at an x/L of its own", "", "0.0", "see meaning"}}},
     {35, "Appends a wind area record (the aerodynamic data for the wind analyses) to each beam element of a range; earlier records stay, numbers without an element are skipped.",
      "WINDFACT, 1, 10, 1, 2.5, 0.1, 0.2, 0, 0, 1.5, 0, 0, 0, 0",
      {{"1", "first element number", "", "1", kFirst},

@@ -218,6 +218,15 @@ int CStructureCmd::DessectDataCheck(double* v, int showBoxes) {
         if (!(v[i] >= -0.00001 && v[i] <= 1.0)) return Refuse(3308, showBoxes, 0, v[i]);
     }
     if (!(v[5] >= -0.00001)) return Refuse(3308, showBoxes, 0, v[5]);
+    // A walk the element would refuse changed nothing without a word.
+    std::vector<double> xs;
+    if (!CElement::SectionWalk(v[3], v[4], v[5], xs)) {
+        const std::string text = vx::Format(
+            "DESGINS: x/L %g to %g by %g is no walk of design sections: the step must lead to the end, move x/L "
+            "at every step and make at most 100001 sections.",
+            v[3], v[4], v[5]);
+        return Refuse(3397, showBoxes, 0, 0.0, &text);
+    }
     if (m_warnLevel >= 2) return ElementsExist(*this, m_structure, v, showBoxes);
     return 0;
 }

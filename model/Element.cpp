@@ -172,6 +172,12 @@ bool CElement::SectionWalk(double x1, double x2, double step, std::vector<double
     const double span = std::fabs(x2 - x1) + 1e-9;
     double x = x1;
     for (long i = 0; i < count && std::fabs(x - x1) <= span; ++i) {
+        // A step too small to move x at its size would lay two sections at one x/L, which no
+        // result could tell apart: the walk is refused.
+        if (!xs.empty() && x == xs.back()) {
+            xs.clear();
+            return false;
+        }
         xs.push_back(x);
         x += step;
     }
