@@ -81,6 +81,14 @@ const char* const kBeam =
 // A name with a NUL inside: a std::string of the whole array, past the NUL.
 constexpr char kNulName[] = "LOAD, 1, 1, 10, 1, 3, 3, -1, 0, 0, 0, \"a\0b\"\n";
 
+// A rectangle on reference line 0 at station 4 for an element, and the design of its section for
+// the forces given to it.
+const char* const kDesignHead =
+    "NODE, 1, 2, 1, 0, 0, 0, 1\nELEM, 1, 1, 1, 1, 2, 1\nXSECT, 0, 4, 11, CONCR, 1, 1, 1, \"R\"\n";
+const char* const kDesignRun =
+    "DCSETUP, 6, BYRFL, 1\nDCSECT, 6, 0, , 4, 4\nDCCOMB, 6, ALL\nDCOPT, 6, CONCR, 1, 0, 0, 0, 1, 0, 0, 0, 1\n"
+    "DCSOLVE, 6\n";
+
 // Each case: its lines after the beam (or alone), the exit code, a text of its message, and a text
 // the written model must not hold (what a refused line would have stored).
 struct Case {
@@ -251,6 +259,25 @@ TEST_F(HostileInputTest, BadInputIsRefusedAndTheModelReadsBack) {
         {"bars laid outside the concrete", false,
          "XSECT, 0, 4, 11, CONCR, 1, 1, 1\nDIM, 0, 4, 350, 600\nRE, 0, 4, 1, 2, 2, -500, 40, 40, 40, 500, 1, 0, 1\n", 2,
          "RE: the cover -500 mm of group 1 lays its bars outside the concrete.", "RE,"},
+        // A design that converged for no force set said "0 errors" while only a listing said "No
+        // Convergence!".
+        {"a design that converges for no force set", false,
+         std::string(kDesignHead) +
+             "DIM, 0, 4, 350, 600\nRE, 0, 4, 1, 2, 2, 40, 40, 40, 40, 500, 1, 0, 1, \"Bottom\"\n" +
+             "REAS, 0, 4, 1, 1, 1, , 17, 1\nSECTFORCE, 1, ULS, 4, , 1E6, 0, 0, 0, 0, 0\n" + kDesignRun,
+         2, "The design of the cross section of reference line 0 at station 4.000 failed: it converged for none",
+         nullptr},
+        // Bars laid outside a general section's outline were designed as if inside.
+        {"bars outside a general section", false,
+         "NODE, 1, 2, 1, 0, 0, 0, 1\nELEM, 1, 1, 1, 1, 2, 1\nXSECT, 0, 4, 13, CONCR, 1, 1, 1, \"G\"\n"
+         "PT, 0, 4, 1, 0, 0, 0\nPT, 0, 4, 2, 0, 350, 0\nPT, 0, 4, 3, 0, 350, 600\nPT, 0, 4, 4, 0, 0, 600\n"
+         "RE, 0, 4, 1, 1, 2, -500, -500, 40, 40, 500, 1, 0, 1, \"Bottom\"\nREAS, 0, 4, 1, 1, 1, , 17, 1\n"
+         "SECTFORCE, 1, ULS, 4, , 0, 150, 0, 0, 250, 0\n" +
+             std::string(kDesignRun),
+         2, "of reinforcement group 1 lies outside the concrete", nullptr},
+        // A step too small to move x/L laid every section at one x/L, which the writer then divided by.
+        {"design sections by a step that does not move x/L", true, "DESGINS, 1, 1, 1, 0.5, 0.5000000000000001, 1E-17\n",
+         2, "is no walk of design sections", "0.5000000000000001"},
         {"design forces of 1e308", false,
          "XSECT, 0, 4, 11, CONCR, 1, 1, 1\nDIM, 0, 4, 300, 500\nSECTFORCE, 1, ULS, 4, , -1E308, 1E308, 0, 0, 0, 0\n", 2,
          "SECTFORCE: force 1 = -1e+308 is not a finite force of at most 1e+12 in size.", "SECTFORCE"},
