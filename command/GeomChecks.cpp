@@ -11,6 +11,7 @@
 #include "command/StructureCmd.h"
 #include "design/ReinfType.h"
 #include "design/Tendon.h"
+#include "geometry/ConcreteShapeDims.h"
 #include "geometry/KeySection.h"
 #include "geometry/RefLine.h"
 #include "model/Structure.h"
@@ -22,9 +23,6 @@ using vx::num::WholeOrMin;
 namespace {
 
 bool Given(double v) { return v > CStructureCmd::kNotGiven; }
-
-// The longest dimension DIM takes for a concrete shape (mm), a kilometre.
-constexpr double kMaxSectionDimension = 1e6;
 
 // Values a handler of the longest lines reads (SUBAR, SHREPT): checks never look past them.
 constexpr int kLongLineValues = 110;
@@ -129,26 +127,17 @@ int CStructureCmd::DimDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
     if (KeySectionCheck(v, showBoxes) < 0) return -2;
     const CKeySection* ks = m_structure->GetKeySectionPtr(WholeOrMin(v[0]), v[1]);
-    // The concrete shapes' dimensions (mm): the outer ones must be lengths, the others (walls,
-    // haunches, a circle's hole) may be 0. A zero, negative or endless length makes no section,
+    // The concrete shapes' dimensions (mm): a zero, negative or endless length makes no section,
     // and a design on it divides by zero.
     const int type = ks->GetType();
-    int outer = 0, given = 0;
-    if (type == 2 || type == 3)
-        outer = given = 2;
-    else if (type == 4 || type == 5)
-        outer = 2, given = 4;
-    else if (type == 11)
-        outer = 2, given = 6;
-    else if (type == 12)
-        outer = 1, given = 2;
-    for (int i = 0; i < given; ++i) {
-        const double d = v[2 + i];
-        if ((i < outer ? d > 0.0 : d >= 0.0) && d <= kMaxSectionDimension) continue;
-        const std::string text =
-            vx::Format("DIM: section type %d: d%d = %g mm is not a length %s 0 and at most %.0f mm.", type, i + 1, d,
-                       i < outer ? "above" : "of", kMaxSectionDimension);
-        return Refuse(3397, showBoxes, 0, 0.0, &text);
+    if (const vx::ConcreteShapeDims* row = vx::FindConcreteShapeDims(type)) {
+        const int i = vx::ShapeDimensionFault(*row, v + 2);
+        if (i >= 0) {
+            const std::string text =
+                vx::Format("DIM: section type %d: d%d = %g mm is not a length %s 0 and at most %.0f mm.", type, i + 1,
+                           v[2 + i], i < row->outer ? "above" : "of", vx::kMaxShapeDimensionMm);
+            return Refuse(3397, showBoxes, 0, 0.0, &text);
+        }
     }
     if (type == 12 && v[3] > 0 && !(v[2] > v[3])) return Refuse(3055, showBoxes, WholeOrMin(v[0]), v[1]);
     return 0;
@@ -210,7 +199,7 @@ int CStructureCmd::ReDataCheck(double* v, int showBoxes) {
     const int first = type == 11 ? 5 : 7, last = type == 11 ? 8 : (type == 12 ? 7 : 6);
     for (int i = first; i <= last; ++i) {
         // A cover not given takes the handler's default.
-        if (!Given(v[i]) || (v[i] >= 0.0 && v[i] <= kMaxSectionDimension)) continue;
+        if (!Given(v[i]) || vx::IsBarCover(v[i])) continue;
         const std::string text =
             vx::Format("RE: the cover %g mm of group %d lays its bars outside the concrete.", v[i], group);
         return Refuse(3397, showBoxes, 0, 0.0, &text);

@@ -32,6 +32,7 @@
 
 #include "geometry/AreaElem.h"
 #include "geometry/Axis.h"
+#include "geometry/ConcreteShapeDims.h"
 #include "geometry/Coord.h"
 #include "geometry/HorSegment.h"
 #include "geometry/LineElem.h"
@@ -566,6 +567,22 @@ bool ReadKeySectionParams(CStructure&, Fields& f, ReadState& r, std::string& pro
     if (!f.Ok()) return false;
     CKeySection* ks = CurrentSection(r);
     if (!ks) return NoParent(problem, "key-section parameter", "key-section (#2051)");
+    // A concrete shape's dimensions as DIM takes them; all 0 is a shape never dimensioned.
+    const vx::ConcreteShapeDims* row = vx::FindConcreteShapeDims(ks->GetType());
+    if (row && row->dimOnly) {
+        double mm[vx::kMaxShapeDims] = {};
+        bool given = false;
+        for (int i = 0; i < row->given; ++i) {
+            given = given || p[i] != 0.0;
+            mm[i] = p[i] / row->perMm;
+        }
+        const int i = given ? vx::ShapeDimensionFault(*row, mm) : -1;
+        if (i >= 0)
+            return f.RejectLine(vx::Format("key section of type %d: dimension d%d = %g mm is not a length %s 0 and at "
+                                           "most %.0f mm, as DIM takes it",
+                                           ks->GetType(), i + 1, mm[i], i < row->outer ? "above" : "of",
+                                           vx::kMaxShapeDimensionMm));
+    }
     ks->SetParam(p);
     return true;
 }

@@ -296,9 +296,10 @@ TEST_F(DesignBlocksTest, HandWrittenLinesReadByTheirRules) {
     while (at < lines.size() && lines[at] != "#2061\r\n") ++at;
     ASSERT_LT(at, lines.size());
     lines[at + 1] = "12.000 2.700 1.000\r\n";
-    // A type number after the sub-areas belongs to the stirrup read last before it.
+    // A type number after the sub-areas belongs to the stirrup read last before it (a type the
+    // project has: a number that names none is refused).
     while (at < lines.size() && lines[at] != "#2062\r\n") ++at;
-    lines.insert(lines.begin() + static_cast<long>(at), {"#2058\r\n", "99\r\n"});
+    lines.insert(lines.begin() + static_cast<long>(at), {"#2058\r\n", "12\r\n"});
     std::string text;
     for (size_t i = 0; i + 2 < lines.size(); ++i) text += lines[i];
     text += "#9999\r\n" + std::to_string(lines.size() - 2) + "\r\n";
@@ -323,7 +324,7 @@ TEST_F(DesignBlocksTest, HandWrittenLinesReadByTheirRules) {
     EXPECT_EQ(web->GetReinfPointArray()[0][3], -0.125);
     EXPECT_EQ(web->GetReinfPointArray()[1][0], 12.25);
     EXPECT_EQ(web->GetReinfPointArray()[1][3], 0.0001234);
-    EXPECT_EQ(web->GetShearReinfTypeArray(), (std::vector<int>{12, 14, 99}));
+    EXPECT_EQ(web->GetShearReinfTypeArray(), (std::vector<int>{12, 14, 12}));
     EXPECT_EQ(ks->GetReinfGroupPtr(2)->GetPointNo3(), 13.25);
 }
 

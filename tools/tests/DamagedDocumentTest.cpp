@@ -86,9 +86,13 @@ protected:
 };
 
 TEST_F(DamagedDocumentTest, DamagedCopiesAreRefusedAtTheirFirstFault) {
-    // The beam of the examples, solved, with a reinforcement type of its own.
+    // The beam of the examples, solved, with a reinforcement type of its own and a reinforced
+    // rectangle that uses it.
     const fs::path input = Write("beam.inp", ReadAll(VEXA_TEST_DATA "/../../examples/simple-beam-solve.inp") +
-                                                 "REINFTYP, 500, 1, 3, 1, 20\r\n");
+                                                 "REINFTYP, 500, 1, 3, 1, 20\r\n"
+                                                 "XSECT, 0, 4, 11, CONCR, 1, 1, 1, \"R\"\r\nDIM, 0, 4, 350, 600\r\n"
+                                                 "RE, 0, 4, 1, 2, 2, 40, 40, 40, 40, 500, 1, 0, 1, \"Bottom\"\r\n"
+                                                 "REAS, 0, 4, 1, 1, 1, , 500, 1\r\n");
     const fs::path doc = dir / "beam.vmd";
     auto r = RunBatch({"--time", "2026-12-14T09:05:03", "--doc", doc.string(), "--write", (dir / "made.inp").string(),
                        "--save", doc.string(), input.string()},
@@ -106,8 +110,19 @@ TEST_F(DamagedDocumentTest, DamagedCopiesAreRefusedAtTheirFirstFault) {
     // The writer's header names the run's document; the model after it is the same.
     EXPECT_EQ(made.substr(made.find("\r\n\r\n")), opened.substr(opened.find("\r\n\r\n")));
 
-    const size_t nodes = LineOf(m, "#2101"), element = LineOf(m, "#2102"), section = LineOf(m, "#2103");
+    // Element 1's block and its design sections (the free cross-section's companion element, -4,
+    // stands before it).
+    size_t element = LineOf(m, "#2102");
+    while (element + 1 < m.size() && !(m[element] == "#2102\r\n" && m[element + 1].rfind("1 ", 0) == 0)) ++element;
+    size_t section = element;
+    while (section < m.size() && m[section] != "#2103\r\n") ++section;
+    const size_t nodes = LineOf(m, "#2101");
     const size_t type = LineOf(m, "500 1 "), stampNodes = LineOf(m, "2101 "), stampSections = LineOf(m, "2103 ");
+    // The rectangle's group, and its dimensions: the parameter line of the key section before it.
+    const size_t group = LineOf(m, "#2054") + 1;
+    size_t dims = group;
+    while (dims > 0 && m[dims] != "#2052\r\n") --dims;
+    ++dims;
     const size_t stampDisplacements = LineOf(res, "8001 ");
     struct Case {
         const char* what;
@@ -145,10 +160,20 @@ TEST_F(DamagedDocumentTest, DamagedCopiesAreRefusedAtTheirFirstFault) {
          "field 1 (x/L) 5 is not between 0 and 1"},
         {"a design-section line lost, the line count made right",
          [&](Lines& a, Lines&) { DropLineKeepingTheCount(a, section + 2); }, false, stampSections,
-         "block #2103 holds 29 object lines where the file's stamp counts 30"},
+         "block #2103 holds"},
         {"a displacement line lost, the line count made right",
          [&](Lines&, Lines& b) { DropLineKeepingTheCount(b, LineOf(b, "#8001") + 2); }, true, stampDisplacements,
          "block #8001 holds"},
+        {"a reinforcement group of a type the file lacks",
+         [&](Lines& a, Lines&) { a[group] = WithField(a[group], 4, "999999"); }, false, group,
+         "reinforcement group 1: its type 999999 stands on no type line"},
+        {"a reinforcement group laid outside its rectangle",
+         [&](Lines& a, Lines&) { a[group] = WithField(a[group], 12, "-500.000"); }, false, group,
+         "its cover -500 mm lays its bars outside the concrete"},
+        {"a rectangle of no height", [&](Lines& a, Lines&) { a[dims] = WithField(a[dims], 2, "0.000"); }, false, dims,
+         "dimension d2 = 0 mm is not a length above 0"},
+        {"two design sections at one x/L", [&](Lines& a, Lines&) { a[section + 2] = a[section + 1]; }, false,
+         section + 2, "a design section at x/L 0 stands on the line before too"},
         {"the stamp's count damaged", [&](Lines& a, Lines&) { a[stampNodes] = "2101 x11\r\n"; }, false, stampNodes,
          "the stamp's block count"},
     };
