@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -290,3 +291,26 @@ TEST_F(DamagedDocumentTest, AnOpenedDocumentSavesTheSameTwice) {
         }
     }
 }
+
+// A result file whose records come in another order than the save wrote them (load cases
+// descending, nodes of a load case descending) opens as the same results: saved again, the
+// files are the same but for the stamp.
+TEST_F(DamagedDocumentTest, ResultsInAnyOrderOpenAsTheSame) {
+    const std::string example = VEXA_TEST_DATA "/../../examples/simple-beam-solve.inp";
+    auto r = RunBatch({"--time", "2026-12-14T09:05:03", "--doc", (dir / "orig.vmd").string(), "--save",
+                       (dir / "orig.vmd").string(), example},
+                      dir);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    Lines res = LinesOf(ReadAll(dir / "orig.vrd"));
+    const size_t first = LineOf(res, "#8001") + 1, end = LineOf(res, "#8002");
+    ASSERT_GT(end - first, 20u);
+    std::reverse(res.begin() + static_cast<long>(first), res.begin() + static_cast<long>(end));
+    fs::copy_file(dir / "orig.vmd", dir / "turned.vmd");
+    std::ofstream(dir / "turned.vrd", std::ios::binary) << Joined(res);
+    r = RunBatch({"--time", "2026-12-14T09:05:03", "--open", (dir / "turned.vmd").string(), "--save",
+                  (dir / "again.vmd").string()},
+                 dir);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(Unstamped(ReadAll(dir / "orig.vrd"), "orig"), Unstamped(ReadAll(dir / "again.vrd"), "again"));
+}
+
