@@ -179,27 +179,44 @@ void Joint(Writer& w) {
     }
 }
 
+// The value a DESGINS field gets back from `text`.
+double ReadBack(const std::string& text) { return vx::StrToD(text.c_str(), nullptr); }
+
 // DESGINS lays sections out as from, to, step (x/L): written when the element's sections are such
-// a layout, which every DESGINS line makes.
+// a layout, which every DESGINS line makes. The walk's last x/L may stand just past the end the
+// line gave (20 steps of 0.05 from 0 end at 1.0000000000000002), which the line's own check would
+// refuse: the end and the step are written as the line gave them (three decimals) wherever the
+// walk from those values gives the same sections, and exactly only where it does not.
 void Desgins(Writer& w) {
+    std::vector<double> xs, walked;
     for (CElement* e : *w.s.GetElementList()) {
         if (e->GetNo() <= 0) continue;
         CDesignSectionList* list = e->GetSectionListPtr();
         const size_t n = list->size();
         if (n == 0) continue;
-        const double x1 = (*list)[0]->GetXoverL(), x2 = (*list)[n - 1]->GetXoverL();
-        const double step = n > 1 ? (*list)[1]->GetXoverL() - x1 : 1.0;
-        // Replay the handler's walk: the same count and every x/L reached by the same additions.
-        const double countValue = (x2 == x1 && step == 0.0) ? 0.0 : (x2 - x1) / step + 1.01;
-        bool same = countValue >= 1.0 && static_cast<size_t>(countValue) == n;
-        double x = x1;
-        for (size_t i = 0; same && i < n; ++i, x += step) same = (*list)[i]->GetXoverL() == x;
+        xs.clear();
+        for (const auto& section : *list) xs.push_back(section->GetXoverL());
+        const double x1 = xs.front(), x2 = xs.back();
+        const double step = n > 1 ? xs[1] - x1 : 1.0;
+        std::string found[3];
+        bool same = false;
+        for (const std::string& to : {vx::Format("%.3lf", x2), Num("%.3lf", x2)}) {
+            for (const std::string& by : {vx::Format("%.3lf", step), Num("%.3lf", step)}) {
+                const std::string from = Num("%.3lf", x1);
+                same = CElement::SectionWalk(ReadBack(from), ReadBack(to), ReadBack(by), walked) && walked == xs;
+                if (same) {
+                    found[0] = from, found[1] = to, found[2] = by;
+                    break;
+                }
+            }
+            if (same) break;
+        }
         if (!same) {
             w.NotYet("DESGINS");
             continue;
         }
-        w.Linef("DESGINS, %d, %d, 1, %s, %s, %s\r\n", e->GetNo(), e->GetNo(), Num("%.3lf", x1).c_str(),
-                          Num("%.3lf", x2).c_str(), Num("%.3lf", step).c_str());
+        w.Linef("DESGINS, %d, %d, 1, %s, %s, %s\r\n", e->GetNo(), e->GetNo(), found[0].c_str(), found[1].c_str(),
+                found[2].c_str());
     }
 }
 

@@ -262,6 +262,11 @@ void Dim(Writer& w) {
     EachKeySection(w, [&](const CKeySection& ks) {
         const int t = ks.GetType();
         auto p = [&](int i, const char* f) { return Num(f, ks.GetSpecParam(i)); };
+        // A concrete shape whose dimensions were never given holds zeros, which DIM refuses: its
+        // XSECT line alone reads back to the same section.
+        bool given = false;
+        for (int i = 0; i < 8; ++i) given = given || ks.GetSpecParam(i) != 0.0;
+        if (!given && (t == 11 || t == 12 || (t >= 2 && t <= 5))) return;
         if (t == 11)
             w.Linef("DIM, %s, %s, %s, %s, %s, %s, %s\r\n", Place(ks).c_str(), p(0, "%.0lf").c_str(), p(1, "%.0lf").c_str(),
                               p(2, "%.0lf").c_str(), p(3, "%.0lf").c_str(), p(4, "%.0lf").c_str(), p(5, "%.0lf").c_str());
@@ -278,10 +283,6 @@ void Dim(Writer& w) {
             for (int i = 0; i < 6; ++i) text += ", " + Num("%.1lf", ks.GetSpecParam(i), Back::Per1000);
             w.Line(text + "\r\n");
         } else if (t >= 1000 && t <= 1005) {
-            // A steel section whose dimensions were never given holds zeros, which DIM refuses:
-            // its XSECT line alone reads back to the same section.
-            bool given = false;
-            for (int i = 0; i < 8; ++i) given = given || ks.GetSpecParam(i) != 0.0;
             if (!given) return;
             std::string text = "DIM, " + Place(ks);
             for (int i = 0; i < 8; ++i) text += ", " + Num("%.1lf", ks.GetSpecParam(i));

@@ -166,6 +166,13 @@ int CStructureCmd::Output(std::string& rest, int showBoxes) {
         r = OutputModelListing(v, text, showBoxes);
         if (r < 0) return r;
     } else if (kind == 2) {
+        // A result item the system does not have would write a file with no table in it.
+        const int item = WholeOrMin(v[1]);
+        if (item < CFrameResOrder::ITEM_DISPLACEMENTS || item > CFrameResOrder::ITEM_SUM_CHECK) {
+            std::string what = "OUTPUT, ANRES, " + std::to_string(item);
+            Message(3396, showBoxes, 0, 0.0, &what);
+            return -2;
+        }
         ResultTableOrder(v, order);
     } else if (kind == 3) {
         // A design result listing; one whose body is not built yet is refused, not written empty.

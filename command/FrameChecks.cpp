@@ -15,19 +15,27 @@
 #include <string>
 #include <vector>
 
+#include "command/StructureCmd.h"
 #include "model/CreepComb.h"
 #include "model/DesignSection.h"
 #include "model/Element.h"
-#include "model/MemResBase.h"
-#include "platform/NumberRange.h"
-#include "command/StructureCmd.h"
 #include "model/Loadcase.h"
 #include "model/Loadcomb.h"
+#include "model/MemResBase.h"
 #include "model/Node.h"
 #include "model/Structure.h"
+#include "platform/Format.h"
+#include "platform/NumberRange.h"
 
 using vx::num::WholeOrMin;
 using vx::num::Walk;
+
+namespace {
+
+// The largest design force SECTFORCE takes (kN, kNm), far past any structure's.
+constexpr double kMaxDesignForce = 1e12;
+
+}  // namespace
 
 int CStructureCmd::RangeGuard(const double* range, int showBoxes) {
     const vx::num::Range walk = vx::num::Range::Of(range);
@@ -210,6 +218,15 @@ int CStructureCmd::DessectDataCheck(double* v, int showBoxes) {
         if (!(v[i] >= -0.00001 && v[i] <= 1.0)) return Refuse(3308, showBoxes, 0, v[i]);
     }
     if (!(v[5] >= -0.00001)) return Refuse(3308, showBoxes, 0, v[5]);
+    // A walk the element would refuse changed nothing without a word.
+    std::vector<double> xs;
+    if (!CElement::SectionWalk(v[3], v[4], v[5], xs)) {
+        const std::string text = vx::Format(
+            "DESGINS: x/L %g to %g by %g is no walk of design sections: the step must lead to the end, move x/L "
+            "at every step and make at most 100001 sections.",
+            v[3], v[4], v[5]);
+        return Refuse(3397, showBoxes, 0, 0.0, &text);
+    }
     if (m_warnLevel >= 2) return ElementsExist(*this, m_structure, v, showBoxes);
     return 0;
 }
@@ -367,6 +384,13 @@ int CStructureCmd::SectforceDataCheck(double* v, int showBoxes) {
     const int limitState = WholeOrMin(v[1]);
     if (limitState < 1 || limitState > 3) return Refuse(3321, showBoxes, limitState);
     if (!(m_structure && m_structure->GetKeySectionPtr(0, v[2]))) return Refuse(3015, showBoxes, 0, v[2]);
+    // A force past this size overflows the strains and stresses of the design to infinity.
+    for (int i = 4; i < 10; ++i) {
+        if (std::fabs(v[i]) <= kMaxDesignForce) continue;
+        const std::string text = vx::Format("SECTFORCE: force %d = %g is not a finite force of at most %g in size.",
+                                            i - 3, v[i], kMaxDesignForce);
+        return Refuse(3397, showBoxes, 0, 0.0, &text);
+    }
     return 0;
 }
 
@@ -395,6 +419,12 @@ int CStructureCmd::ElemspecDataCheck(double* v, int showBoxes) {
     const int code = WholeOrMin(v[5]);
     if (code < 1 || code > 5) return Refuse(3305, showBoxes, code);
     if (code == 1 && !(m_structure && m_structure->GetNodePtr(WholeOrMin(v[6])))) return Refuse(3306, showBoxes);
+    // With a step the handler gives each element of the range its own reference node: each must
+    // exist, or the element would point at none (and its line could not be written back).
+    if (code == 1 && !Walk(v, [&](int n, int k) {
+            return !m_structure->GetElementPtr(n) || m_structure->GetNodePtr(WholeOrMin(v[6] + k * v[7]));
+        }))
+        return Refuse(3306, showBoxes);
     if (code == 3 && (WholeOrMin(v[6]) < 1 || WholeOrMin(v[6]) > 6)) return Refuse(3307, showBoxes, WholeOrMin(v[6]));
     if (m_warnLevel >= 2) return ElementsExist(*this, m_structure, v, showBoxes);
     return 0;

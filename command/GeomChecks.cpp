@@ -9,9 +9,11 @@
 #include <string>
 
 #include "command/StructureCmd.h"
+#include "design/ReinfType.h"
+#include "design/Tendon.h"
+#include "geometry/ConcreteShapeDims.h"
 #include "geometry/KeySection.h"
 #include "geometry/RefLine.h"
-#include "design/Tendon.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
 #include "platform/NumberRange.h"
@@ -125,7 +127,19 @@ int CStructureCmd::DimDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
     if (KeySectionCheck(v, showBoxes) < 0) return -2;
     const CKeySection* ks = m_structure->GetKeySectionPtr(WholeOrMin(v[0]), v[1]);
-    if (ks->GetType() == 12 && v[3] > 0 && !(v[2] > v[3])) return Refuse(3055, showBoxes, WholeOrMin(v[0]), v[1]);
+    // The concrete shapes' dimensions (mm): a zero, negative or endless length makes no section,
+    // and a design on it divides by zero.
+    const int type = ks->GetType();
+    if (const vx::ConcreteShapeDims* row = vx::FindConcreteShapeDims(type)) {
+        const int i = vx::ShapeDimensionFault(*row, v + 2);
+        if (i >= 0) {
+            const std::string text =
+                vx::Format("DIM: section type %d: d%d = %g mm is not a length %s 0 and at most %.0f mm.", type, i + 1,
+                           v[2 + i], i < row->outer ? "above" : "of", vx::kMaxShapeDimensionMm);
+            return Refuse(3397, showBoxes, 0, 0.0, &text);
+        }
+    }
+    if (type == 12 && v[3] > 0 && !(v[2] > v[3])) return Refuse(3055, showBoxes, WholeOrMin(v[0]), v[1]);
     return 0;
 }
 
@@ -178,6 +192,17 @@ int CStructureCmd::ReDataCheck(double* v, int showBoxes) {
         if (WholeOrMin(v[5]) < 1 || v[5] > 2) return Refuse(3176, showBoxes);
     } else if (type != 11 && type != 13) {
         return Refuse(3175, showBoxes);
+    }
+    // Covers are measured into the concrete from its faces: a negative one lays the bars outside
+    // it, where a design would count them as if they were inside.
+    const int group = WholeOrMin(v[2]);
+    const int first = type == 11 ? 5 : 7, last = type == 11 ? 8 : (type == 12 ? 7 : 6);
+    for (int i = first; i <= last; ++i) {
+        // A cover not given takes the handler's default.
+        if (!Given(v[i]) || vx::IsBarCover(v[i])) continue;
+        const std::string text =
+            vx::Format("RE: the cover %g mm of group %d lays its bars outside the concrete.", v[i], group);
+        return Refuse(3397, showBoxes, 0, 0.0, &text);
     }
     if (m_warnLevel >= 2 && ks->GetReinfGroupPtr(WholeOrMin(v[2]))) {
         Message(2022, showBoxes, WholeOrMin(v[2]), 0.0, nullptr);
@@ -444,16 +469,19 @@ int CStructureCmd::ReinftypDataCheck(double* v, int showBoxes) {
     const int no = WholeOrMin(v[0]);
     if (no < 0) return Refuse(3125, showBoxes);
     if (no > 0) {
-        auto diameter = [](double d) { return d >= 0.5 && d <= 4; };
+        // The line's own fields, then the type it would make held to the rule a document's type
+        // line is held to.
+        auto bars = [](double d) { return d >= 0.5 && d <= 4; };
         bool ok = true;
         switch (WholeOrMin(v[1])) {
-        case 1: ok = WholeOrMin(v[2]) >= 0 && diameter(v[3]) && WholeOrMin(v[4]) >= 1; break;
-        case 2: ok = diameter(v[2]) && v[3] > 0 && v[4] >= 1; break;
-        case 3: ok = WholeOrMin(v[2]) >= 0 && diameter(v[3]) && v[4] > 0 && WholeOrMin(v[5]) >= 2; break;
-        case 4: ok = WholeOrMin(v[2]) >= 0 && diameter(v[3]) && v[4] > 0; break;
+        case 1: ok = WholeOrMin(v[2]) >= 0 && bars(v[3]) && WholeOrMin(v[4]) >= 1; break;
+        case 2: ok = bars(v[2]) && v[3] > 0 && v[4] >= 1; break;
+        case 3: ok = WholeOrMin(v[2]) >= 0 && bars(v[3]) && v[4] > 0 && WholeOrMin(v[5]) >= 2; break;
+        case 4: ok = WholeOrMin(v[2]) >= 0 && bars(v[3]) && v[4] > 0; break;
         default: break;
         }
-        if (!ok) return Refuse(3600, showBoxes);
+        const std::unique_ptr<CReinfType> type = MakeReinfType(v);
+        if (!ok || (type && !IsValidReinfType(*type))) return Refuse(3600, showBoxes);
     }
     if (m_warnLevel >= 2 && m_structure && m_structure->GetReinfTypePtr(no)) return Refuse(2021, showBoxes, no);
     return 0;
@@ -463,7 +491,7 @@ int CStructureCmd::ShretypDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
     const int no = WholeOrMin(v[0]);
     if (no < 0) return Refuse(3125, showBoxes);
-    if (no > 0 && !(v[1] >= 0.5 && v[1] <= 4 && WholeOrMin(v[2]) >= 1 && WholeOrMin(v[3]) >= 1)) return Refuse(3600, showBoxes);
+    if (no > 0 && !IsValidShearReinfType(*MakeShearReinfType(v))) return Refuse(3600, showBoxes);
     if (m_warnLevel >= 2 && m_structure && m_structure->GetShearReinfTypePtr(no)) return Refuse(2021, showBoxes, no);
     return 0;
 }

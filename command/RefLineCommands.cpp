@@ -139,6 +139,22 @@ int CStructureCmd::RflaxisDataCheck(double* v, int showBoxes)
     CRefLine* line = m_structure ? m_structure->GetRefLinePtr(lineNo) : nullptr;
     if (!line) return Refuse(3010, showBoxes, lineNo);
     if (m_warnLevel >= 2 && line->GetAxisPtr(axis)) return Refuse(2010, showBoxes, axis);
+    // A column line made at an axis (types 2 and 4) stands at the station the axis had: moving the
+    // axis would leave the column where no line of the written model puts it.
+    const CAxis* before = line->GetAxisPtr(axis);
+    if (before && before->GetStationNo() != v[2] && m_structure->GetRefLineList()) {
+        for (const CRefLine* column : *m_structure->GetRefLineList()) {
+            if (!column || !column->GetColumn() || column->GetRefLineFromColumn() != lineNo) continue;
+            const int type = column->GetColumnType();
+            double location = 0.0, offset = 0.0, angle = 0.0, top = 0.0, bottom = 0.0;
+            column->GetColumnValues(&location, &offset, &angle, &top, &bottom);
+            if ((type != 2 && type != 4) || WholeOrZero(location) != axis) continue;
+            const std::string text = vx::Format("RFLAXIS: axis %d of reference line %d carries column line %d: it "
+                                                "cannot move.",
+                                                axis, lineNo, column->GetNo());
+            return Refuse(3397, showBoxes, 0, 0.0, &text);
+        }
+    }
     return 0;
 }
 

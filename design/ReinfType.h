@@ -104,3 +104,25 @@ private:
     double m_Area = 0.0;
     double m_Diameter = 0.0;
 };
+
+// The values a numbered type must hold, one rule for a command line (REINFTYP, SHRETYP) and a
+// document line alike; number 0, the unset type of each kind, holds none. Bars per bundle 0.5 to 4;
+// counts, diameters and spacings as each kind needs them.
+inline bool IsValidReinfType(const CReinfType& t) {
+    if (t.GetNo() == 0) return true;
+    const double bars = t.GetBarsPrBundle();
+    if (!(t.GetNo() > 0 && bars >= 0.5 && bars <= 4.0)) return false;
+    switch (t.GetType()) {
+    case 1: return t.GetBundleCount() >= 0 && t.GetDiameter() >= 1.0;
+    case 2: return t.GetDiameter() > 0.0 && t.GetSpacing() >= 1.0;
+    case 3: return t.GetArea() >= 0.0 && t.GetDiameter() > 0.0 && t.GetSpacing() >= 2.0;
+    case 4: return t.GetArea() >= 0.0 && t.GetDiameter() > 0.0 && t.GetSpacing() > 0.0;
+    default: return false;
+    }
+}
+
+inline bool IsValidShearReinfType(const CShearReinfType& t) {
+    if (t.GetNo() == 0) return true;
+    const double bars = t.GetBarsPrBundle();
+    return t.GetNo() > 0 && bars >= 0.5 && bars <= 4.0 && t.GetDiameter() >= 1.0 && t.GetSpacing() >= 1.0;
+}

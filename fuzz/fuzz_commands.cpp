@@ -12,6 +12,11 @@
 //     must be equal and reading must give no message but the warning of a kept LOAD whose range
 //     meets no element (its load case is kept). A model holding objects the writer names as
 //     not available yet is left out of this oracle. A finding aborts with both texts on stderr.
+//     The same model is also saved as a project document and opened into a third new project:
+//     the open must succeed without a word (the document is whole: its end marker, its stamp the
+//     same in the model and result files, every block as many lines as the stamp counts) and
+//     the opened model must write the same text. A model holding kinds the document cannot hold
+//     yet is left out of this part.
 #include "command/StructureCmd.h"
 #include "model/Structure.h"
 #include "platform/ActiveDocument.h"
@@ -104,6 +109,27 @@ bool OnlyRangeWarnings(const std::string& messages, const std::string& firstRunT
     return true;
 }
 
+// The model saved as a document opens whole, silently, as the same model.
+void CheckDocumentRoundTrip(CStructure& structure, const std::string& written) {
+    if (!structure.DocumentLeftOut().empty()) return;
+    const std::filesystem::path doc = g_scratch / "saved.vmd";
+    if (!structure.SaveToFile(doc.string())) return;  // a full disk is no finding
+    CStructure opened(2);
+    if (!Prepare(opened)) return;
+    std::string message;
+    if (!opened.ReadFromFile(doc.string(), &message))
+        RoundTripFinding("the saved document does not open", written, message);
+    if (!message.empty()) RoundTripFinding("the saved document opens with a warning", written, message);
+    std::vector<std::string> leftOut;
+    const std::string again = opened.GenerateAsciiText(1, 0, &leftOut);
+    // The writer's header names the project's document, which the save changed.
+    auto body = [](const std::string& text) {
+        const size_t start = text.find("\r\n\r\n");
+        return start == std::string::npos ? text : text.substr(start);
+    };
+    if (body(again) != body(written)) RoundTripFinding("the saved document opens as another model", written, again);
+}
+
 void CheckRoundTrip(CStructure& structure, const std::string& firstRun) {
     std::vector<std::string> leftOut;
     const std::string first = structure.GenerateAsciiText(1, 0, &leftOut);
@@ -124,6 +150,7 @@ void CheckRoundTrip(CStructure& structure, const std::string& firstRun) {
     leftOut.clear();
     const std::string second = again.GenerateAsciiText(1, 0, &leftOut);
     if (second != first) RoundTripFinding("the model read back writes another text", first, second);
+    CheckDocumentRoundTrip(structure, first);
 }
 
 }  // namespace

@@ -15,6 +15,11 @@ class CSectionRes;
 
 using CSectionResList = std::vector<COwnedRecord<CSectionRes>>;
 
+// The x/L a design section may stand at, for a command line and a document line alike: 0 to 1,
+// with a slack of 1e-5 at both ends that a walk of additions reaches by rounding (20 steps of 0.05
+// from 0 end at 1.0000000000000002).
+inline bool IsDesignSectionXoverL(double xOverL) { return xOverL >= -0.00001 && xOverL <= 1.00001; }
+
 class CDesignSection {
 public:
     CDesignSection() = default;

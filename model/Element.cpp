@@ -152,19 +152,19 @@ CDesignSection* CElement::GetSectXoverL(double xOverL) const {
     return nullptr;
 }
 
-int CElement::UpdateSectionList(double x1, double x2, double step) {
-    if (x2 < x1 && step >= 0.0) return 0;
-    if (x2 > x1 && step <= 0.0) return 0;
-    if (!std::isfinite(x1) || !std::isfinite(x2) || !std::isfinite(step)) return 0;
+bool CElement::SectionWalk(double x1, double x2, double step, std::vector<double>& xs) {
+    xs.clear();
+    if (x2 < x1 && step >= 0.0) return false;
+    if (x2 > x1 && step <= 0.0) return false;
+    if (!std::isfinite(x1) || !std::isfinite(x2) || !std::isfinite(step)) return false;
     // x1 = x2 with a zero step has no count of sections (0/0): the list is emptied and
     // stays empty, which is how an element is cleared of its design sections. With any
     // step, x1 = x2 is one section at x1.
     const double countValue = (x2 == x1 && step == 0.0) ? 0.0 : (x2 - x1) / step + 1.01;
     // Sections closer than the x/L tolerance cannot be told apart, so an element never needs more
     // than one per tolerance step over 0..1; more is bad input and is refused with the list kept.
-    if (countValue > kMaxDesignSections) return 0;
-    EmptyDesignSectionList();
-    if (!(countValue >= 1.0)) return 1;
+    if (!(countValue <= kMaxDesignSections)) return false;
+    if (!(countValue >= 1.0)) return true;
     const long count = static_cast<long>(countValue);
     // The count's slack of 0.01 takes in the end point when rounding leaves the quotient just under
     // a whole number; where the step does not divide the interval it must not add a section beyond
@@ -172,10 +172,26 @@ int CElement::UpdateSectionList(double x1, double x2, double step) {
     const double span = std::fabs(x2 - x1) + 1e-9;
     double x = x1;
     for (long i = 0; i < count && std::fabs(x - x1) <= span; ++i) {
+        // A step too small to move x at its size would lay two sections at one x/L, which no
+        // result could tell apart: the walk is refused.
+        if (!xs.empty() && x == xs.back()) {
+            xs.clear();
+            return false;
+        }
+        xs.push_back(x);
+        x += step;
+    }
+    return true;
+}
+
+int CElement::UpdateSectionList(double x1, double x2, double step) {
+    std::vector<double> xs;
+    if (!SectionWalk(x1, x2, step, xs)) return 0;
+    EmptyDesignSectionList();
+    for (double x : xs) {
         double point[3] = {0.0, 0.0, 0.0};
         GetElemCoord(x, point);
         m_DesignSections.push_back(std::make_unique<CDesignSection>(point[0], point[1], point[2], x));
-        x += step;
     }
     return 1;
 }

@@ -169,6 +169,10 @@ public:
     // reach x2 from x1 (a zero step too, unless x1 equals x2) or when it would make more sections
     // than the x/L tolerance can tell apart (100001).
     int UpdateSectionList(double x1, double x2, double step);
+    // The x/L that UpdateSectionList(x1, x2, step) lays sections at, in order, into `xs`; false
+    // (xs empty) when it would refuse them. The command writer replays it to find a line that gives
+    // an element's sections back.
+    static bool SectionWalk(double x1, double x2, double step, std::vector<double>& xs);
 
     // Wind areas: two rows of five values, row 1 for wind along L, row 2 along N.
     void SetWindArea(const double values[10]);

@@ -540,7 +540,13 @@ public:
     // Reads the document into a new model and, when both files were read whole, takes the kinds
     // they hold and the results from it: 1 opened, 0 the model untouched (file, line and reason
     // in `message`). Reports no change.
+    // On success `message` holds the warnings of the open ("" for none): a result file or backup
+    // of another save than the model file's, which is then not used, and stale temporary files of
+    // an unfinished save, which are removed.
     int ReadFromFile(std::string docPath, std::string* message = nullptr);
+    // The stamp of the save this model was last saved or opened with ("<counter> <time>"; "" when
+    // it never was): the next save writes the counter plus one into all three files.
+    const std::string& GetSaveStamp() const { return m_SaveStamp; }
     // The model file's and the result file's whole text: 0, or -2 without a text (the result file
     // also when the model has no result store; its text then holds no block).
     int SaveModelToFile(std::string* text) const;
@@ -549,8 +555,9 @@ public:
     // refused line: `message` names `fileName`, the line and the field; what came before stays).
     int ReadModelFromFile(const std::string& text, const std::string& fileName, std::string* message);
     // Empties `store` and fills it from a result file's text: 0, -1 as above, -2 without a store.
+    // `stamp`, when given, gets the file's stamp ("" for a file of an older version).
     static int ReadResultsFromFile(const std::string& text, const std::string& fileName, CMemResBase* store,
-                                   std::string* message);
+                                   std::string* message, std::string* stamp = nullptr);
     // The kinds the model holds that the document files cannot hold yet, by name.
     std::vector<std::string> DocumentLeftOut() const;
 
@@ -644,4 +651,5 @@ private:
     MessageListener m_MessageListener;
     std::string m_ProfileLibFile;
     std::vector<std::unique_ptr<CLibProfile>> m_ProfileLib;
+    std::string m_SaveStamp;
 };

@@ -32,6 +32,7 @@
 #include "design/ShearReinf.h"
 #include "design/SubArea.h"
 #include "design/TorsionArea.h"
+#include "geometry/ConcreteShapeDims.h"
 #include "geometry/KeySection.h"
 #include "model/Structure.h"
 #include "persistence/DesignBlocks.h"
@@ -52,9 +53,19 @@ constexpr double kMmPerM = 1000.0;
 // Entries of one candidate-type array or one point array; the file's own size bounds them too.
 constexpr size_t kMaxArrayEntries = 100000;
 
+// Key-section types and group types whose covers RE sets.
+constexpr int kRectangle = 11, kCircle = 12;
+constexpr int kLineGroup = 1, kArcGroup = 3;
+
 bool NoParent(std::string& problem, const char* child, const char* parent) {
     problem = std::string("this ") + child + " line has no " + parent + " line before it";
     return false;
+}
+
+// A design object's type number that names no type of the project: the types stand before the key
+// sections, so the reference is resolved as the line is read.
+bool NoType(Fields& f, const char* what, int objectNo, int typeNo, const char* block) {
+    return f.RejectLine(vx::Format("%s %d: its type %d stands on no type line (%s)", what, objectNo, typeNo, block));
 }
 
 bool Bounded(Fields& f, double& v, const char* field, double lo, double hi) {
@@ -218,7 +229,7 @@ void WriteKeySectionDesign(const CKeySection& section, CDocTextWriter& w) {
 
 // ---- #2054, #2055 reinforcement groups ----------------------------------------------------------
 
-bool ReadReinfGroup(CStructure&, Fields& f, ReadState& r, std::string& problem) {
+bool ReadReinfGroup(CStructure& s, Fields& f, ReadState& r, std::string& problem) {
     int no = 0, mat = 0, des = 0, typeNo = 0, type = 0, dir = 0, latLoc = 0, faceConn = 0, edge = 0, crack = 0,
         lock = 0;
     double p1 = 0, p2 = 0, p3 = 0, thick = 0, rot = 0, c1 = 0, c2 = 0, lc1 = 0, lc2 = 0, start = 0, end = 0;
@@ -252,6 +263,17 @@ bool ReadReinfGroup(CStructure&, Fields& f, ReadState& r, std::string& problem) 
     if (!f.Ok()) return false;
     CKeySection* ks = r.section;
     if (!ks) return NoParent(problem, "reinforcement group", "key-section (#2051)");
+    if (!s.GetReinfTypePtr(typeNo)) return NoType(f, "reinforcement group", no, typeNo, "#2031");
+    // The covers RE lays a group of a rectangle or circle by, as RE takes them.
+    const int shape = ks->GetType();
+    if ((shape == kRectangle && type == kLineGroup) || (shape == kCircle && type == kArcGroup)) {
+        const double covers[4] = {c1, c2, lc1, lc2};
+        for (int i = 0; i < (shape == kRectangle ? 4 : 2); ++i)
+            if (!vx::IsBarCover(covers[i]))
+                return f.RejectLine(vx::Format("reinforcement group %d: its cover %g mm lays its bars outside the "
+                                               "concrete, as RE does not take it",
+                                               no, covers[i]));
+    }
     auto g = std::make_unique<CReinfGroup>();
     g->SetKeySection(ks);
     g->SetNo(no);
@@ -286,11 +308,12 @@ bool ReadReinfGroup(CStructure&, Fields& f, ReadState& r, std::string& problem) 
     return true;
 }
 
-bool ReadReinfGroupType(CStructure&, Fields& f, ReadState& r, std::string& problem) {
+bool ReadReinfGroupType(CStructure& s, Fields& f, ReadState& r, std::string& problem) {
     int no = 0;
     if (!f.Int(no, "type number")) return false;
     CReinfGroup* g = r.design.reinfGroup;
     if (!g) return NoParent(problem, "reinforcement-type number", "reinforcement-group (#2054)");
+    if (!s.GetReinfTypePtr(no)) return NoType(f, "reinforcement group", g->GetNo(), no, "#2031");
     if (TooMany(problem, g->GetReinfTypeArray().size(), "group's type array")) return false;
     g->AddReinfTypeNo(no);
     return true;
@@ -376,7 +399,7 @@ bool ReadPrestGroup(CStructure&, Fields& f, ReadState& r, std::string& problem) 
 
 // ---- #2057 to #2059 shear reinforcement ---------------------------------------------------------
 
-bool ReadShearReinf(CStructure&, Fields& f, ReadState& r, std::string& problem) {
+bool ReadShearReinf(CStructure& structure, Fields& f, ReadState& r, std::string& problem) {
     int v[14] = {};
     static const char* const kFields[14] = {"number",        "material set", "design set",   "type number",
                                             "type lock",     "bend diameter", "end 2 as end 1", "end bend diameter",
@@ -386,6 +409,7 @@ bool ReadShearReinf(CStructure&, Fields& f, ReadState& r, std::string& problem) 
     if (!f.Ok()) return false;
     CKeySection* ks = r.section;
     if (!ks) return NoParent(problem, "shear-reinforcement", "key-section (#2051)");
+    if (!structure.GetShearReinfTypePtr(v[3])) return NoType(f, "shear reinforcement", v[0], v[3], "#2032");
     auto s = std::make_unique<CShearReinf>();
     s->SetKeySection(ks);
     s->SetNo(v[0]);
@@ -408,11 +432,12 @@ bool ReadShearReinf(CStructure&, Fields& f, ReadState& r, std::string& problem) 
     return true;
 }
 
-bool ReadShearReinfType(CStructure&, Fields& f, ReadState& r, std::string& problem) {
+bool ReadShearReinfType(CStructure& structure, Fields& f, ReadState& r, std::string& problem) {
     int no = 0;
     if (!f.Int(no, "type number")) return false;
     CShearReinf* s = r.design.shearReinf;
     if (!s) return NoParent(problem, "shear-reinforcement-type number", "shear-reinforcement (#2057)");
+    if (!structure.GetShearReinfTypePtr(no)) return NoType(f, "shear reinforcement", s->GetNo(), no, "#2032");
     if (TooMany(problem, s->GetShearReinfTypeArray().size(), "stirrup's type array")) return false;
     s->AddShearReinfType(no);
     return true;

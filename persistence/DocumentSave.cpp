@@ -2,21 +2,29 @@
 // (".vmd"), the result file (".vrd") and the owner flag (".adm") beside them.
 //
 // Save, in order (CStructure::SaveToFile):
-// 1. The three texts are made in memory; nothing on disk has changed yet.
-// 2. Each is written to a temporary file beside its target (target + ".tmp"), synced to the disk.
-//    Any failure removes every temporary file and returns 0: the old files are untouched.
+// 1. The save gets its stamp: the model's save counter plus one and the time. The three texts are
+//    made in memory, each carrying the stamp; nothing on disk has changed yet.
+// 2. Temporary files an earlier, unfinished save left are removed (and named in the message).
+//    Each text is written to a temporary file beside its target (target + ".tmp"), synced to the
+//    disk. Any failure removes every temporary file and returns 0: the old files are untouched.
 // 3. Only when all three are whole are they renamed over their targets, .bak, .vrd and .vmd in
-//    that order, so the model file, which names the document, is replaced last.
+//    that order. The model file's rename is the commit point: until it is done the document is the
+//    old one, and a backup or result file renamed before a failure carries the new stamp, which
+//    the next open finds differing from the model file's.
 // 4. The owner flag gets 0: no program holds unsaved changes.
 //
 // Open, in order (CStructure::ReadFromFile):
+// 0. Temporary files of an unfinished save beside the document are removed, each named in the
+//    message.
 // 1. Both files are read whole into memory (a missing one refuses the open before anything is
 //    read).
 // 2. The model file is read into a new model without a document, so reading reports no change and
 //    writes no owner flag; the result file into a new result store.
 // 3. Only when both were read whole does the project take the kinds the document holds and the
 //    store from them, and run the steps that follow reading. A refused line leaves the project
-//    as it was and says which file, line and field.
+//    as it was and says which file, line and field. A result file whose stamp is not the model
+//    file's is of another save: its store is not taken (the project opens without results) and
+//    the message says so; a backup of another save is named the same way.
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -24,6 +32,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -32,7 +41,10 @@
 #include "model/NodePlacement.h"
 #include "model/ProfileLib.h"
 #include "model/StructureKinds.h"
+#include "persistence/DocumentText.h"
 #include "persistence/FileLayer.h"
+#include "platform/Clock.h"
+#include "platform/Format.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -96,6 +108,61 @@ void CopySettings(const CStructure& from, CStructure& to) {
     to.SetSteelMaterialFactor(from.GetSteelMaterialFactor());
 }
 
+// The backup's line that carries the save's stamp; a comment to the interpreter.
+const char* const kBackupStampLine = "% Save stamp    :  ";
+
+// The backup's text with the stamp line after its header (the first five lines).
+std::string WithStampLine(std::string text, const std::string& stamp) {
+    size_t at = 0;
+    for (int line = 0; line < 5 && at != std::string::npos; ++line) {
+        at = text.find('\n', at);
+        if (at != std::string::npos) ++at;
+    }
+    if (at == std::string::npos) at = text.size();
+    text.insert(at, kBackupStampLine + stamp + "\r\n");
+    return text;
+}
+
+// The stamp a backup's first lines carry; "" for none.
+std::string BackupStamp(const std::string& text) {
+    size_t pos = 0;
+    for (int line = 0; line < 8 && pos < text.size(); ++line) {
+        size_t end = text.find('\n', pos);
+        if (end == std::string::npos) end = text.size();
+        std::string_view l(text.data() + pos, end - pos);
+        if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+        if (l.substr(0, std::strlen(kBackupStampLine)) == kBackupStampLine)
+            return std::string(l.substr(std::strlen(kBackupStampLine)));
+        pos = end + 1;
+    }
+    return std::string();
+}
+
+// The counter of a stamp ("<counter> <time>"); 0 for none.
+long long StampCounter(const std::string& stamp) {
+    long long n = 0;
+    for (char c : stamp) {
+        if (c < '0' || c > '9' || n > (1LL << 40)) break;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+// Removes the temporary files of the document's three files that a save left behind (it was
+// killed, or its disk failed); each removed one is named in `notes`.
+void RemoveStaleTemporaries(vx::CFileLayer& layer, const std::string& stem, std::string& notes) {
+    for (const char* ext : {"bak", "vrd", "vmd"}) {
+        const std::string tmp = stem + ext + ".tmp";
+        std::error_code ec;
+        if (!fs::is_regular_file(tmp, ec)) continue;
+        layer.Remove(tmp);
+        notes +=
+            (notes.empty() ? "" : "\r\n") + std::string("Removed \"") + tmp + "\", left by a save that did not finish.";
+    }
+}
+
+std::string StampShown(const std::string& stamp) { return stamp.empty() ? "none" : "\"" + stamp + "\""; }
+
 template <class T>
 void Rebind(ObjList<T>* list, CStructure* owner) {
     for (T* item : *list)
@@ -116,15 +183,25 @@ int CStructure::SaveToFile(std::string docPath, std::string* message, vx::CFileL
     vx::CFileLayer& layer = files ? *files : vx::CFileLayer::Default();
     const std::string stem = docPath.substr(0, docPath.size() - 3);
 
+    // The counter goes on even when this save fails: a later save never repeats a stamp that a
+    // file renamed before the failure may carry.
+    const vx::LocalTime now = vx::GetLocalTime();
+    m_SaveStamp = vx::doc::StampText(
+        StampCounter(m_SaveStamp) + 1,
+        vx::Format("%04d-%02d-%02dT%02d:%02d:%02d", now.year, now.month, now.day, now.hour, now.minute, now.second));
+    std::string notes;
+    RemoveStaleTemporaries(layer, stem, notes);
+
     std::vector<std::string> writerLeftOut;
     struct Target {
         std::string path;
         std::string text;
         const char* failText;
     };
-    Target targets[3] = {{stem + "bak", GenerateAsciiText(1, 0, &writerLeftOut), kSaveModelText},
-                         {stem + "vmd", {}, kSaveModelText},
-                         {stem + "vrd", {}, kSaveResultText}};
+    Target targets[3] = {
+        {stem + "bak", WithStampLine(GenerateAsciiText(1, 0, &writerLeftOut), m_SaveStamp), kSaveModelText},
+        {stem + "vmd", {}, kSaveModelText},
+        {stem + "vrd", {}, kSaveResultText}};
     SaveModelToFile(&targets[1].text);
     SaveResultsToFile(&targets[2].text);
 
@@ -151,12 +228,12 @@ int CStructure::SaveToFile(std::string docPath, std::string* message, vx::CFileL
     SetFileAdminFlag(docPath, 0);
 
     if (message) {
-        std::string text;
+        std::string text = notes;
         if (!writerLeftOut.empty()) {
             std::string kinds;
             for (const std::string& k : writerLeftOut) kinds += (kinds.empty() ? "" : ", ") + k;
-            text = "The command file \"" + targets[0].path + "\" lacks the objects of " + kinds +
-                   ": writing them is not available yet.";
+            text += (text.empty() ? "" : "\r\n") + std::string("The command file \"") + targets[0].path +
+                    "\" lacks the objects of " + kinds + ": writing them is not available yet.";
         }
         const std::vector<std::string> kinds = DocumentLeftOut();
         if (!kinds.empty()) {
@@ -174,7 +251,9 @@ int CStructure::ReadFromFile(std::string docPath, std::string* message) {
     if (message) message->clear();
     if (docPath.size() < 3) return Refuse(kOpenModelText, "\"" + docPath + "\" names no document", message);
     const std::string stem = docPath.substr(0, docPath.size() - 3);
-    const std::string modelPath = stem + "vmd", resultPath = stem + "vrd";
+    const std::string modelPath = stem + "vmd", resultPath = stem + "vrd", backupPath = stem + "bak";
+    std::string notes;
+    RemoveStaleTemporaries(vx::CFileLayer::Default(), stem, notes);
     std::string modelText, resultText, why;
     if (!ReadBytes(modelPath, modelText, why)) return Refuse(kOpenModelText, why, message);
     if (!ReadBytes(resultPath, resultText, why)) return Refuse(kOpenResultText, why, message);
@@ -185,10 +264,26 @@ int CStructure::ReadFromFile(std::string docPath, std::string* message) {
     CopySettings(*this, fresh);
     if (fresh.ReadModelFromFile(modelText, modelPath, &why) != 0) return Refuse(kOpenModelText, why, message);
     auto store = std::make_unique<CMemResBase>(this);
-    if (ReadResultsFromFile(resultText, resultPath, store.get(), &why) != 0)
+    std::string resultStamp;
+    if (ReadResultsFromFile(resultText, resultPath, store.get(), &why, &resultStamp) != 0)
         return Refuse(kOpenResultText, why, message);
+    const std::string& modelStamp = fresh.GetSaveStamp();
+    if (resultStamp != modelStamp) {
+        // Another save's results: a save that failed between its renames, or files copied together
+        // from two saves. The model file alone names the document.
+        store = std::make_unique<CMemResBase>(this);
+        notes += (notes.empty() ? "" : "\r\n") + std::string("The result file \"") + resultPath +
+                 "\" is of another save (stamp " + StampShown(resultStamp) + ") than the model file (stamp " +
+                 StampShown(modelStamp) + "): its results are not used.";
+    }
+    std::string backupText;
+    if (!modelStamp.empty() && ReadBytes(backupPath, backupText, why) && BackupStamp(backupText) != modelStamp)
+        notes += (notes.empty() ? "" : "\r\n") + std::string("The backup \"") + backupPath +
+                 "\" is of another save (stamp " + StampShown(BackupStamp(backupText)) +
+                 ") than the model file (stamp " + StampShown(modelStamp) + "): it does not hold this model.";
 
     CopySettings(fresh, *this);
+    m_SaveStamp = fresh.m_SaveStamp;
     // The lists the model file holds; the sets ask their model for its design code.
     std::swap(m_ConcrMatParList, fresh.m_ConcrMatParList);
     std::swap(m_ReinfMatParList, fresh.m_ReinfMatParList);
@@ -257,5 +352,6 @@ int CStructure::ReadFromFile(std::string docPath, std::string* message) {
     PlaceNodesOnRefLines(*this, -1, UnplacedNodes::Keep);
     ReCalcAllModelDependencies();
     UpdatePointers();
+    if (message) *message = notes;
     return 1;
 }

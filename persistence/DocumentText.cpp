@@ -13,10 +13,13 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// A word cut for a message: a hostile line may hold a megabyte in one field.
+// A word cut for a message: a hostile line may hold a megabyte in one field, and control bytes
+// (a NUL ends the message where it is printed) show as "?".
 std::string Shown(std::string_view word) {
-    if (word.size() <= 40) return std::string(word);
-    return std::string(word.substr(0, 40)) + "...";
+    std::string shown(word.substr(0, 40));
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    return word.size() <= 40 ? shown : shown + "...";
 }
 
 bool ReadsBack(const std::string& text, double value) {
@@ -38,21 +41,43 @@ std::string Real(const char* fmt, double value) {
 
 // ---- writer --------------------------------------------------------------------------------------
 
-CDocTextWriter::CDocTextWriter() { Line(kVersionLine); }
+std::string StampText(long long counter, const std::string& time) { return vx::Format("%lld ", counter) + time; }
 
-void CDocTextWriter::Tag(int tag) { Line(vx::Format("#%04i", tag)); }
+CDocTextWriter::CDocTextWriter(std::string stamp) : m_stamp(std::move(stamp)) {}
 
-void CDocTextWriter::Line(const std::string& line) {
+void CDocTextWriter::Append(const std::string& line) {
     m_text += line;
     m_text += "\r\n";
     ++m_lines;
 }
 
+void CDocTextWriter::Tag(int tag) {
+    Append(vx::Format("#%04i", tag));
+    if (tag < 0 || tag >= kStampTag) return;  // the writers write no such tag
+    if (m_indexOf.empty()) m_indexOf.assign(kStampTag, -1);
+    if (m_indexOf[tag] < 0) {
+        m_indexOf[tag] = static_cast<int>(m_counts.size());
+        m_counts.emplace_back(tag, 0);
+    }
+    m_current = static_cast<size_t>(m_indexOf[tag]);
+}
+
+void CDocTextWriter::Line(const std::string& line) {
+    Append(line);
+    if (m_current < m_counts.size()) ++m_counts[m_current].second;
+}
+
 std::string CDocTextWriter::Finish() {
-    const size_t before = m_lines;
-    Tag(kEndTag);
-    Line(vx::Format("%zu", before));
-    return std::move(m_text);
+    std::string head = std::string(kVersionLine) + "\r\n" + vx::Format("#%04i", kStampTag) + "\r\n" + m_stamp + "\r\n";
+    for (const auto& [tag, lines] : m_counts) head += vx::Format("%d %zu\r\n", tag, lines);
+    const size_t before = 3 + m_counts.size() + m_lines;
+    std::string text;
+    text.reserve(head.size() + m_text.size() + 32);
+    text += head;
+    text += m_text;
+    m_text.clear();
+    text += vx::Format("#%04i\r\n%zu\r\n", kEndTag, before);
+    return text;
 }
 
 // ---- fields --------------------------------------------------------------------------------------
@@ -166,9 +191,15 @@ bool CDocTextReader::Start() {
         return false;
     }
     while (!first.empty() && IsBlank(first.back())) first.remove_suffix(1);
-    if (first != kVersionLine) return true;  // older files: no end marker, read to the end
+    if (first == "6 0") return true;  // the oldest files: no end marker, read to the end
+    if (first != "6 1" && first != kVersionLine) {
+        m_problem = At("\"" + Shown(first) +
+                       "\" is no version line of a document (\"6 0\", \"6 1\" or \"6 2\"): the file is damaged or no "
+                       "document");
+        return false;
+    }
 
-    // "6 1": the last two lines must be "#9999" and the number of lines before it.
+    // The last two lines must be "#9999" and the number of lines before it.
     std::string_view body = m_text;
     if (body.size() >= 2 && body.substr(body.size() - 2) == "\r\n")
         body.remove_suffix(2);
@@ -195,19 +226,90 @@ bool CDocTextReader::Start() {
         count = count * 10 + static_cast<size_t>(c - '0');
     }
     if (!whole || count != linesBefore) {
-        m_lineNo = static_cast<int>(std::min<size_t>(linesBefore + 1, INT_MAX));
-        m_problem = vx::Format("%s: the file is incomplete: it does not end with \"#9999\" and the count of its lines",
-                               m_fileName.c_str());
+        size_t lines = 0;
+        for (char c : m_text) lines += c == '\n';
+        if (!m_text.empty() && m_text.back() != '\n') ++lines;
+        m_lineNo = static_cast<int>(std::min<size_t>(lines, INT_MAX));
+        m_problem = At("the file is incomplete: it does not end with \"#9999\" and the count of its lines");
         return false;
     }
     m_end = tagStart;
+    return first == kVersionLine ? ReadStamp() : true;
+}
+
+bool CDocTextReader::ReadStamp() {
+    std::string_view raw;
+    auto trimmed = [](std::string_view l) {
+        while (!l.empty() && IsBlank(l.back())) l.remove_suffix(1);
+        return l;
+    };
+    const std::string stampTag = vx::Format("#%04i", kStampTag);
+    if (!RawLine(m_pos, raw) || (++m_lineNo, trimmed(raw) != stampTag)) {
+        m_problem = At("the stamp block \"" + stampTag + "\" does not follow the version line");
+        return false;
+    }
+    if (!RawLine(m_pos, raw)) {
+        ++m_lineNo;
+        m_problem = At("the stamp is missing");
+        return false;
+    }
+    ++m_lineNo;
+    {
+        CDocFields f(trimmed(raw));
+        int counter = 0;
+        f.Int(counter, "save counter", 0);
+        const std::string time = f.Rest();
+        if (!f.Ok() || time.empty() || time.find_first_of(" \t\"") != std::string::npos) {
+            m_problem = At(f.Ok() ? "the stamp holds no save time" : f.Problem());
+            return false;
+        }
+        m_stamp = std::string(trimmed(raw));
+    }
+    for (;;) {
+        size_t next = m_pos;
+        if (!RawLine(next, raw) || (!raw.empty() && raw[0] == '#')) break;
+        m_pos = next;
+        ++m_lineNo;
+        CDocFields f(trimmed(raw));
+        int tag = 0, lines = 0;
+        f.Int(tag, "tag", 1, kStampTag - 1);
+        f.Int(lines, "object lines", 0);
+        if (f.Ok() && !f.Rest().empty()) f.Reject("object lines", "is followed by more text");
+        if (!f.Ok()) {
+            m_problem = At("the stamp's block count: " + f.Problem());
+            return false;
+        }
+        if (m_indexOf.empty()) m_indexOf.assign(kStampTag, -1);
+        if (m_indexOf[tag] >= 0) {
+            m_problem = At(vx::Format("the stamp counts block #%04d twice", tag));
+            return false;
+        }
+        m_indexOf[tag] = static_cast<int>(m_counts.size());
+        m_counts.push_back(Counted{tag, static_cast<size_t>(lines), 0, m_lineNo});
+    }
+    return true;
+}
+
+bool CDocTextReader::CheckCounts() {
+    m_countsChecked = true;
+    for (const Counted& c : m_counts) {
+        if (c.seen == c.expected) continue;
+        m_lineNo = c.stampLine;
+        m_problem = At(vx::Format("block #%04d holds %zu object lines where the file's stamp counts %zu: lines of it "
+                                  "were lost or damaged",
+                                  c.tag, c.seen, c.expected));
+        return false;
+    }
     return true;
 }
 
 bool CDocTextReader::Next(std::string& line) {
     if (Failed()) return false;
     std::string_view raw;
-    if (!RawLine(m_pos, raw)) return false;
+    if (!RawLine(m_pos, raw)) {
+        if (!m_stamp.empty() && !m_countsChecked) CheckCounts();
+        return false;
+    }
     ++m_lineNo;
     if (raw.size() > kMaxLineBytes) {
         m_problem = At("the line is longer than 1 MiB");
@@ -220,7 +322,10 @@ bool CDocTextReader::Next(std::string& line) {
         line.erase(0, 1);
         m_isTag = false;
     }
-    if (!m_isTag) return true;
+    if (!m_isTag) {
+        if (m_block) ++m_block->seen;
+        return true;
+    }
     size_t n = line.size();
     while (n > 5 && IsBlank(line[n - 1])) --n;
     bool digits = n == 5;
@@ -230,6 +335,13 @@ bool CDocTextReader::Next(std::string& line) {
         return false;
     }
     m_tag = std::stoi(line.substr(1, 4));
+    if (m_stamp.empty()) return true;
+    m_block = m_tag >= kStampTag || m_indexOf.empty() || m_indexOf[m_tag] < 0 ? nullptr : &m_counts[m_indexOf[m_tag]];
+    if (!m_block) {
+        m_problem =
+            At(vx::Format("tag #%04d is not among the blocks the file's stamp lists: the tag line is damaged", m_tag));
+        return false;
+    }
     return true;
 }
 

@@ -5,20 +5,31 @@
 // walks a file's text line by line and CDocFields reads the fields of one line.
 //
 // The reader never trusts the file: every integer is decimal and checked against the range of its
-// field, every real is finite, a line longer than kMaxLineBytes is refused, and a file whose
-// version line says it carries an end marker ("6 1") must end with "#9999" and the count of the
-// lines before it, so that a cut file is seen. Every refusal names the file, the line and the
-// field. Nothing here knows the model: the block readers of the two files use these classes.
+// field, every real is finite, a line longer than kMaxLineBytes is refused, and the first line must
+// be a version line this program knows. Versions, oldest first:
+//   "6 0"  blocks only; read to the end of the file.
+//   "6 1"  ends with "#9999" and the count of the lines before it, so that a cut file is seen.
+//   "6 2"  as "6 1", and the save's stamp block (kStampTag) stands right after the version line:
+//          the stamp ("<save counter> <save time>", the same in the three files of one save), then
+//          one line "<tag> <object lines>" per tag the file holds, in the order of first
+//          appearance. A tag line the stamp does not list, or a block whose object lines do not
+//          add up to its count, refuses the file, so a block lost to a damaged tag line is seen.
+// Every refusal names the file, the line and the field. Nothing here knows the model: the block
+// readers of the two files use these classes.
 #include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vx::doc {
 
-// The version line written today: the end marker follows the last block.
-inline constexpr const char* kVersionLine = "6 1";
+// The version line written today: the stamp block follows it, the end marker the last block.
+inline constexpr const char* kVersionLine = "6 2";
+// The tag of the stamp block; it stands only at line 2 of a "6 2" file.
+inline constexpr int kStampTag = 9998;
 // The tag of the end marker; the line after it holds the number of lines before it.
 inline constexpr int kEndTag = 9999;
 // Longest line the reader takes (bytes, without its end).
@@ -30,20 +41,32 @@ inline constexpr size_t kNameChars = 60;
 // same double, else the shortest text that does (the fixed format would lose digits).
 std::string Real(const char* fmt, double value);
 
+// A save's stamp as its files carry it: "<counter> <time>", the time as "YYYY-MM-DDTHH:MM:SS".
+std::string StampText(long long counter, const std::string& time);
+
 // Builds the text of one file: every line ends with "\r\n".
 class CDocTextWriter {
 public:
-    CDocTextWriter();  // starts with the version line
+    // `stamp`: the save's stamp (StampText); the version line and the stamp block are put in
+    // front of the blocks by Finish.
+    explicit CDocTextWriter(std::string stamp);
     void Tag(int tag);
     // One object line; `line` has no line end.
     void Line(const std::string& line);
-    // Appends "#9999" and the count of lines before it, and hands the text over.
+    // Puts the version line and the stamp block in front, appends "#9999" and the count of lines
+    // before it, and hands the text over.
     std::string Finish();
-    size_t LineCount() const { return m_lines; }
 
 private:
-    std::string m_text;
-    size_t m_lines = 0;
+    void Append(const std::string& line);
+
+    std::string m_stamp;
+    std::string m_text;  // the blocks
+    size_t m_lines = 0;  // lines of m_text
+    // Object lines per tag, in the order the tags first came.
+    std::vector<std::pair<int, size_t>> m_counts;
+    size_t m_current = SIZE_MAX;  // index into m_counts of the open block
+    std::vector<int> m_indexOf;   // tag -> index into m_counts, -1 for none
 };
 
 // The fields of one object line, read left to right. Each reader returns false (and records
@@ -68,6 +91,12 @@ public:
     std::string_view Line() const { return m_line; }
     // Refuses the field read last with a reason of the block's own (a value the field cannot take).
     bool Reject(const char* field, const std::string& why) { return Fail(field, why); }
+    // Refuses the line as a whole, after its fields were read (an object the model already holds,
+    // a reference to one it lacks).
+    bool RejectLine(const std::string& why) {
+        if (m_problem.empty()) m_problem = why;
+        return false;
+    }
     bool Ok() const { return m_problem.empty(); }
     const std::string& Problem() const { return m_problem; }
 
@@ -93,8 +122,11 @@ inline bool IsTextTag(int tag) { return tag >= kFirstTextTag && tag <= kLastText
 class CDocTextReader {
 public:
     CDocTextReader(std::string fileName, std::string_view text);
-    // Checks the version line and, for a "6 1" file, the end marker. False with Problem() set.
+    // Checks the version line, the end marker and the stamp block of the versions that carry
+    // them. False with Problem() set.
     bool Start();
+    // The stamp of a "6 2" file; "" for an older file.
+    const std::string& Stamp() const { return m_stamp; }
     // The next line after the version line, up to the end marker; false at the end or on a
     // refused line (then Problem() is set). A line that is not valid UTF-8 comes as Windows-1252
     // converted to UTF-8.
@@ -110,6 +142,21 @@ public:
 
 private:
     bool RawLine(size_t& pos, std::string_view& line) const;
+    bool ReadStamp();
+    // At the end of the lines: every block of the stamp holds the lines it counts.
+    bool CheckCounts();
+
+    struct Counted {
+        int tag;
+        size_t expected;
+        size_t seen;
+        int stampLine;  // the stamp's line for the tag
+    };
+    std::string m_stamp;
+    std::vector<Counted> m_counts;  // empty without a stamp
+    std::vector<int> m_indexOf;     // tag -> index into m_counts, -1 for none
+    Counted* m_block = nullptr;     // the open block's count
+    bool m_countsChecked = false;
 
     std::string m_fileName;
     std::string_view m_text;

@@ -32,6 +32,7 @@
 
 #include "geometry/AreaElem.h"
 #include "geometry/Axis.h"
+#include "geometry/ConcreteShapeDims.h"
 #include "geometry/Coord.h"
 #include "geometry/HorSegment.h"
 #include "geometry/LineElem.h"
@@ -566,6 +567,22 @@ bool ReadKeySectionParams(CStructure&, Fields& f, ReadState& r, std::string& pro
     if (!f.Ok()) return false;
     CKeySection* ks = CurrentSection(r);
     if (!ks) return NoParent(problem, "key-section parameter", "key-section (#2051)");
+    // A concrete shape's dimensions as DIM takes them; all 0 is a shape never dimensioned.
+    const vx::ConcreteShapeDims* row = vx::FindConcreteShapeDims(ks->GetType());
+    if (row && row->dimOnly) {
+        double mm[vx::kMaxShapeDims] = {};
+        bool given = false;
+        for (int i = 0; i < row->given; ++i) {
+            given = given || p[i] != 0.0;
+            mm[i] = p[i] / row->perMm;
+        }
+        const int i = given ? vx::ShapeDimensionFault(*row, mm) : -1;
+        if (i >= 0)
+            return f.RejectLine(vx::Format("key section of type %d: dimension d%d = %g mm is not a length %s 0 and at "
+                                           "most %.0f mm, as DIM takes it",
+                                           ks->GetType(), i + 1, mm[i], i < row->outer ? "above" : "of",
+                                           vx::kMaxShapeDimensionMm));
+    }
     ks->SetParam(p);
     return true;
 }
@@ -818,6 +835,8 @@ bool ReadNode(CStructure& s, Fields& f, ReadState&, std::string&) {
     f.Real(dn, "offset N");
     f.Int(connect, "tie flag");
     if (!f.Ok()) return false;
+    // A second line of a number would replace the first one silently: the file is damaged.
+    if (s.GetNodePtr(no)) return f.RejectLine(vx::Format("node %d stands on an earlier line too", no));
     auto n = std::make_unique<CNode>(no, x, y, z);
     n->SetState(state);
     n->SetVisible(visible);
@@ -923,6 +942,11 @@ bool ReadElement(CStructure& s, Fields& f, ReadState& r, std::string&) {
     f.Real(birth, "birth");
     for (double& v : b) f.Real(v, "buckling value");
     if (!f.Ok()) return false;
+    if (s.GetElementPtr(no)) return f.RejectLine(vx::Format("element %d stands on an earlier line too", no));
+    // The nodes stand before the elements; an element on a node the file lacks is a damaged file.
+    for (int node : {n1, n2})
+        if (node != 0 && !s.GetNodePtr(node))
+            return f.RejectLine(vx::Format("element %d: its node %d stands on no node line", no, node));
     auto e = std::make_unique<CElement>(no);
     e->SetType(type);
     e->SetLocAxisCode(axis);
@@ -945,7 +969,15 @@ bool ReadElement(CStructure& s, Fields& f, ReadState& r, std::string&) {
 bool ReadDesignSection(CStructure&, Fields& f, ReadState& r, std::string& problem) {
     double x = 0;
     if (!f.Real(x, "x/L")) return false;
+    if (!IsDesignSectionXoverL(x)) return f.Reject("x/L", vx::Format("%g is not between 0 and 1", x));
     if (!r.element) return NoParent(problem, "design-section", "element (#2102)");
+    // A walk of DESGINS never lays two sections of an element at one x/L, and the second could
+    // never be told from the first (their results are filed by x/L). The companion elements of free
+    // cross-sections (numbers below 1) are the design program's and keep what it gave them.
+    const CDesignSectionList& sections = *r.element->GetSectionListPtr();
+    if (r.element->GetNo() > 0 && !sections.empty() && sections.back()->GetXoverL() == x)
+        return f.RejectLine(
+            vx::Format("element %d: a design section at x/L %g stands on the line before too", r.element->GetNo(), x));
     r.element->AddDesignSection(std::make_unique<CDesignSection>(x));
     return true;
 }

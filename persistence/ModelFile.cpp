@@ -46,6 +46,11 @@ bool SetNo(CDocFields& f, int& no) {
     return no != 0 || f.Reject("number", "is 0: a set needs a number other than 0");
 }
 
+// A set's number stands once in its block: a second line of it would replace the first silently.
+template <class T> bool Once(CDocFields& f, const T* existing, int no) {
+    return !existing || f.RejectLine(vx::Format("set %d stands on an earlier line too", no));
+}
+
 // ---- #2001 project record ----------------------------------------------------------------------
 
 void WriteProject(const CStructure& s, CDocTextWriter& w) {
@@ -132,7 +137,7 @@ bool ReadConcrete(CStructure& s, CDocFields& f) {
     f.Int(lwa, "lightweight aggregate", 0);
     f.Real(rho, "density");
     f.Real(k2, "k2");
-    if (!f.Ok()) return false;
+    if (!f.Ok() || !Once(f, s.GetConcrMatParPtr(no), no)) return false;
     auto set = std::make_unique<CConcrMatPar>(no, f.Name(kNameChars), grade, lwa, rho, &s);
     set->SetCementClass(cement);
     set->SetYoungsModulus(e);
@@ -221,12 +226,14 @@ void WritePrestSteel(const CStructure& s, CDocTextWriter& w) { WriteBarSteel(s.G
 
 bool ReadReinfSteel(CStructure& s, CDocFields& f) {
     auto set = ReadBarSteel<CReinfMatPar>(s, f);
+    if (set && !Once(f, s.GetReinfMatParPtr(set->GetNo()), set->GetNo())) return false;
     if (set) s.AddReinfMatPar(std::move(set), 0);
     return f.Ok();
 }
 
 bool ReadPrestSteel(CStructure& s, CDocFields& f) {
     auto set = ReadBarSteel<CPrestMatPar>(s, f);
+    if (set && !Once(f, s.GetPrestMatParPtr(set->GetNo()), set->GetNo())) return false;
     if (set) s.AddPrestMatPar(std::move(set), 0);
     return f.Ok();
 }
@@ -254,7 +261,7 @@ bool ReadSteel(CStructure& s, CDocFields& f) {
     SetNo(f, no);
     for (int i = 0; i < 11; ++i) f.Real(v[i], kFields[i]);
     f.Int(option, "calculation option");
-    if (!f.Ok()) return false;
+    if (!f.Ok() || !Once(f, s.GetSteelMatParPtr(no), no)) return false;
     auto set = std::make_unique<CSteelMatPar>(no, f.Name(kNameChars), v[1], v[2], v[5]);
     set->SetFb(v[0]);
     set->SetEy(v[3]);
@@ -315,7 +322,7 @@ bool ReadSection(CStructure& s, CDocFields& f) {
     f.Real(latX, "lateral moment x");
     f.Real(latY, "lateral moment y");
     f.Real(imperf, "imperfection");
-    if (!f.Ok()) return false;
+    if (!f.Ok() || !Once(f, s.GetSectDesParPtr(no), no)) return false;
     auto p = std::make_unique<CSectDesPar>(no, f.Name(kNameChars));
     p->SetType(type);
     p->SetCoFX(r[0]);
@@ -375,7 +382,7 @@ bool ReadConcreteDesign(CStructure& s, CDocFields& f) {
     for (double& v : eps) f.Real(v, "limit strain");
     f.SkipReal("acc");
     f.SkipReal("act");
-    if (!f.Ok()) return false;
+    if (!f.Ok() || !Once(f, s.GetConcrDesParPtr(no), no)) return false;
     auto p = std::make_unique<CConcrDesPar>(no, f.Name(kNameChars));
     p->SetGammaULS(g[0]);
     p->SetGammaPLS(g[1]);
@@ -430,12 +437,14 @@ void WritePrestDesign(const CStructure& s, CDocTextWriter& w) { WriteSteelLaw(s.
 
 bool ReadReinfDesign(CStructure& s, CDocFields& f) {
     auto p = ReadSteelLaw<CReinfDesPar>(f);
+    if (p && !Once(f, s.GetReinfDesParPtr(p->GetNo()), p->GetNo())) return false;
     if (p) s.AddReinfDesPar(std::move(p), 0);
     return f.Ok();
 }
 
 bool ReadPrestDesign(CStructure& s, CDocFields& f) {
     auto p = ReadSteelLaw<CPrestDesPar>(f);
+    if (p && !Once(f, s.GetPrestDesParPtr(p->GetNo()), p->GetNo())) return false;
     if (p) s.AddPrestDesPar(std::move(p), 0);
     return f.Ok();
 }
@@ -475,6 +484,10 @@ void AddType(ObjList<T>& list, std::unique_ptr<T> type) {
     list.AddTail(std::move(type));
 }
 
+// Why a type line whose values its command refuses is refused.
+const char* const kTypeValues = "holds values its command refuses (bars per bundle, count, diameter, spacing or "
+                                "area out of range)";
+
 bool ReadTypeLine(CDocFields& f, TypeLine& t) {
     f.Int(t.no, "number", 0);
     f.Int(t.type, "kind", 0);
@@ -495,6 +508,7 @@ bool ReadReinfType(CStructure& s, CDocFields& f) {
     type->SetSpacing(t.spacing);
     type->SetArea(t.area);
     type->SetDiameter(t.diameter);
+    if (!IsValidReinfType(*type)) return f.RejectLine(vx::Format("type %d ", t.no) + kTypeValues);
     AddType(*s.GetReinfTypeList(), std::move(type));
     return true;
 }
@@ -506,6 +520,7 @@ bool ReadShearType(CStructure& s, CDocFields& f) {
     type->SetBarsPrBundle(t.bars);
     type->SetSpacing(t.spacing);
     type->SetDiameter(t.diameter);
+    if (!IsValidShearReinfType(*type)) return f.RejectLine(vx::Format("type %d ", t.no) + kTypeValues);
     AddType(*s.GetShearReinfTypeList(), std::move(type));
     return true;
 }
@@ -530,7 +545,7 @@ bool ReadSteelDesign(CStructure& s, CDocFields& f) {
     SetNo(f, no);
     for (double& v : g) f.Real(v, "material factor");
     for (double& v : eps) f.Real(v, "limit strain");
-    if (!f.Ok()) return false;
+    if (!f.Ok() || !Once(f, s.GetSteelDesParPtr(no), no)) return false;
     auto p = std::make_unique<CSteelDesPar>(no);
     p->SetName(f.Name(kNameChars));
     p->SetGamma(g);
@@ -734,7 +749,7 @@ const BlockRow* FindBlock(int tag) {
 
 int CStructure::SaveModelToFile(std::string* text) const {
     if (!text) return -2;
-    CDocTextWriter w;
+    CDocTextWriter w(GetSaveStamp().empty() ? vx::doc::StampText(0, "-") : GetSaveStamp());
     for (const BlockRow& row : kBlocks) {
         if (!row.write) continue;
         if (!row.ownTags) w.Tag(row.tag);
@@ -751,6 +766,7 @@ int CStructure::ReadModelFromFile(const std::string& text, const std::string& fi
         return -1;
     };
     if (!reader.Start()) return refuse(reader.Problem());
+    m_SaveStamp = reader.Stamp();
     std::string line;
     ReadState state;
     while (reader.Next(line)) {

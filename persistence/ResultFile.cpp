@@ -14,7 +14,11 @@
 //    #8011 to #8016, each followed by one line per record of one of its six lists (possibly none).
 //    Their reals read back to the same double. A record line belongs to the last result read; one
 //    that stands before any "#8010" line refuses the file.
+// 5. The lines of a block of records are stored in key order (StoreHeld): a file written in another
+//    order (load cases descending) reads in time linear in the file and builds the same tree.
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -632,11 +636,55 @@ const ResultRow kResultBlocks[] = {
     {8031, WriteModeResults, Read8031},
 };
 
+// A record line held back with the keys the store files it under (result code, number, node or
+// element) and its line in the file.
+struct HeldLine {
+    long long keys[3] = {};
+    int lineNo = 0;
+    std::string text;
+};
+
+// The first three fields of a record line as whole numbers; false when one is not.
+bool LineKeys(const std::string& line, long long keys[3]) {
+    const char* p = line.c_str();
+    for (int k = 0; k < 3; ++k) {
+        while (*p == ' ' || *p == '\t') ++p;
+        const char* start = p;
+        if (*p == '-' || *p == '+') ++p;
+        if (*p < '0' || *p > '9') return false;
+        while (*p >= '0' && *p <= '9') ++p;
+        if (p - start > 11 || (*p != ' ' && *p != '\t' && *p != '\0')) return false;
+        keys[k] = std::strtoll(start, nullptr, 10);
+    }
+    return true;
+}
+
+// Stores the held lines of one block. The store keeps each level's children in ascending order,
+// so a block whose load cases (or nodes) come in descending order would shift every child at each
+// new one: such a block is stored in key order (stable, so a later line of the same keys still
+// replaces an earlier one and an element's sections keep their order), which keeps reading
+// linear in the file whatever its order. A refused line is named by its own line.
+bool StoreHeld(const ResultRow& row, const std::string& fileName, std::vector<HeldLine>& held, CMemResBase& store,
+               std::string& problem) {
+    auto before = [](const HeldLine& a, const HeldLine& b) {
+        return std::lexicographical_compare(a.keys, a.keys + 3, b.keys, b.keys + 3);
+    };
+    if (!std::is_sorted(held.begin(), held.end(), before)) std::stable_sort(held.begin(), held.end(), before);
+    for (const HeldLine& h : held) {
+        CDocFields fields(h.text);
+        if (row.read(store, fields)) continue;
+        problem = vx::Format("%s: line %d: ", fileName.c_str(), h.lineNo) +
+                  (fields.Ok() ? "the result store refused the record" : fields.Problem());
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int CStructure::SaveResultsToFile(std::string* text) const {
     if (!text) return -2;
-    CDocTextWriter w;
+    CDocTextWriter w(GetSaveStamp().empty() ? vx::doc::StampText(0, "-") : GetSaveStamp());
     const CMemResBase* store = GetMemResBasePtr();
     if (!store || !store->GetRootNode()) {
         *text = w.Finish();
@@ -651,7 +699,7 @@ int CStructure::SaveResultsToFile(std::string* text) const {
 }
 
 int CStructure::ReadResultsFromFile(const std::string& text, const std::string& fileName, CMemResBase* store,
-                                    std::string* message) {
+                                    std::string* message, std::string* stamp) {
     if (!store) return -2;
     store->Clear();
     vx::doc::CDocTextReader reader(fileName, text);
@@ -660,10 +708,24 @@ int CStructure::ReadResultsFromFile(const std::string& text, const std::string& 
         return -1;
     };
     if (!reader.Start()) return refuse(reader.Problem());
+    if (stamp) *stamp = reader.Stamp();
     std::string line;
     SectionResState section;
+    // The lines of the open block, held back until it ends (see StoreHeld).
+    std::vector<HeldLine> held;
+    const ResultRow* heldRow = nullptr;
+    std::string problem;
+    auto flush = [&] {
+        const bool ok = !heldRow || StoreHeld(*heldRow, fileName, held, *store, problem);
+        held.clear();
+        heldRow = nullptr;
+        return ok;
+    };
     while (reader.Next(line)) {
-        if (reader.IsTag()) continue;
+        if (reader.IsTag()) {
+            if (!flush()) return refuse(problem);
+            continue;
+        }
         const int tag = reader.Tag();
         if (tag >= 8010 && tag <= 8016) {
             CDocFields fields(line);
@@ -680,10 +742,21 @@ int CStructure::ReadResultsFromFile(const std::string& text, const std::string& 
         for (const ResultRow& r : kResultBlocks)
             if (r.tag == tag && r.read) row = &r;
         if (!row) continue;
+        HeldLine h;
+        if (LineKeys(line, h.keys)) {
+            h.lineNo = reader.LineNo();
+            h.text = std::move(line);
+            held.push_back(std::move(h));
+            heldRow = row;
+            continue;
+        }
+        // A line whose keys are no whole numbers is refused at its place in the file.
+        if (!flush()) return refuse(problem);
         CDocFields fields(line);
         if (!row->read(*store, fields))
             return refuse(reader.At(fields.Ok() ? "the result store refused the record" : fields.Problem()));
     }
     if (reader.Failed()) return refuse(reader.Problem());
+    if (!flush()) return refuse(problem);
     return 0;
 }

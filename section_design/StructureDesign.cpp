@@ -11,8 +11,12 @@
 // deleted before the next section), the forces the setup selects (a view of them), the design on a
 // work section, and, when it finished, the types taken back, the results that no longer hold
 // deleted, the changes reported and the new results stored. A section whose parameter sets are
-// missing has been told so by the design and is skipped; any other design that does not finish
-// stops the run with 0, keeping what was changed before.
+// missing has been told so by the design and is skipped; a section given a force that is no finite
+// number, with a bar outside its concrete, or whose design converged for none of its force sets,
+// is an error of the run (counted,
+// so the run is not clean) and the run goes on; any other design that does not finish stops the
+// run with 0, keeping what was changed before.
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <memory>
@@ -20,8 +24,10 @@
 #include <vector>
 
 #include "design/DesignSetup.h"
+#include "design/ReinfGroup.h"
 #include "design/SectionRes.h"
 #include "geometry/KeySection.h"
+#include "geometry/SectPoint.h"
 #include "section_design/KeySectionTypes.h"
 #include "section_design/WorkSection.h"
 #include "model/DesignSection.h"
@@ -54,6 +60,63 @@ const char* const kNoSectionSkipped =
 const char* const kNoSection =
     "Unable to calculate cross section for reference line %d at station %.3lf!\r\nPlease check geometry and "
     "reinforcement data!";
+
+// Where a section stands, for the messages of its design.
+const char* const kKeySectionPlace = "the cross section of reference line %d at station %.3lf";
+const char* const kElementPlace = "the design section of element %d at x/L %.3lf";
+const char* const kForceNotFinite = "The design of %s failed: a force of load combination %d is not a finite number!";
+const char* const kNoForceConverged =
+    "The design of %s failed: it converged for none of its force sets (No Convergence!).\r\nPlease check geometry, "
+    "materials and reinforcement data!";
+
+const char* const kBarOutside =
+    "The design of %s failed: bar %d of reinforcement group %d lies outside the concrete (at %.3lf, %.3lf m)!";
+
+// How far off the outline a bar's centre may lie (m) and still count as on the face: a cover of 0
+// puts it on the face, and the chords a bow is drawn with cut a little inside it.
+constexpr double kOnFaceSlack = 0.010;
+
+// The distance (m) from (x, y) to the segment a-b.
+double DistanceToSegment(double x, double y, const CSectPoint& a, const CSectPoint& b) {
+    const double ex = b.GetX() - a.GetX(), ey = b.GetY() - a.GetY();
+    const double length2 = ex * ex + ey * ey;
+    double t = length2 > 0.0 ? ((x - a.GetX()) * ex + (y - a.GetY()) * ey) / length2 : 0.0;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(x - (a.GetX() + t * ex), y - (a.GetY() + t * ey));
+}
+
+// Whether (x, y) lies in the concrete the design integrates (the work section's converted outline,
+// its holes passed through by joints, so by the even-odd rule), or within kOnFaceSlack of it.
+bool InConcrete(const CWorkSection::SectPointList& outline, double x, double y) {
+    bool inside = false;
+    const size_t n = outline.size();
+    for (size_t i = 0; i < n; ++i) {
+        const CSectPoint& a = *outline[i];
+        const CSectPoint& b = *outline[(i + 1) % n];
+        if (DistanceToSegment(x, y, a, b) <= kOnFaceSlack) return true;
+        if ((a.GetY() > y) != (b.GetY() > y) &&
+            x < a.GetX() + (y - a.GetY()) * (b.GetX() - a.GetX()) / (b.GetY() - a.GetY()))
+            inside = !inside;
+    }
+    return inside;
+}
+
+// The first bar of the section's reinforcement groups that lies outside its concrete; false when
+// every bar lies in it, or the section has no outline to tell.
+bool BarOutsideConcrete(CWorkSection& work, const CReinfGroup** group, const CReinf** bar) {
+    const CWorkSection::SectPointList& outline = *work.GetConvSectPointList();
+    if (outline.size() < 3) return false;
+    for (const auto& g : *work.GetReinfGroupList()) {
+        if (!g) continue;
+        for (const auto& r : *g->GetReinfList()) {
+            if (!r || InConcrete(outline, r->GetX(), r->GetY())) continue;
+            *group = g.get();
+            *bar = r.get();
+            return true;
+        }
+    }
+    return false;
+}
 
 // The progress window a run makes for itself when none is handed in; destroyed with the run.
 class RunWindow {
@@ -210,10 +273,38 @@ int CStructure::DesignOneSection(const CDesignSetup& setup, CWorkSection& work, 
     setup.RemoveButMaxMinForces(&selected);
     if (selected.empty()) return 1;
     *done = 1;
+    const std::string place = key ? vx::Format(kKeySectionPlace, work.GetRefLineNo(), work.GetStationNo())
+                                  : vx::Format(kElementPlace, elementNo, xOverL);
+    // A force that is no number designs nothing a listing could show: the section fails, the run
+    // goes on with the next.
+    for (const CForce* f : selected) {
+        for (int i = 0; i < 6; ++i) {
+            if (std::isfinite(f->GetForce(i))) continue;
+            SendMessageA(vx::Format(kForceNotFinite, place.c_str(), f->GetLoadCombNo()), kKindError, 1);
+            return 1;
+        }
+    }
+    // Bars outside the concrete would be counted as if they were in it.
+    const CReinfGroup* outsideGroup = nullptr;
+    const CReinf* outsideBar = nullptr;
+    if (BarOutsideConcrete(work, &outsideGroup, &outsideBar)) {
+        SendMessageA(vx::Format(kBarOutside, place.c_str(), outsideBar->GetNo(), outsideGroup->GetNo(),
+                                outsideBar->GetX(), outsideBar->GetY()),
+                     kKindError, 1);
+        return 1;
+    }
     if (status) progress->SetStatus(*status);
     const int designed = work.CalcSectionDesign(&all, &selected, &typesChanged, &setup, progress);
     if (designed == kSetsMissing) return 1;
     if (designed != kDesigned) return 0;
+    // A design that converged for none of its force sets found no reinforcement that carries any:
+    // the results are kept (the listings show "No Convergence!"), and the run is not clean.
+    bool anyConverged = false;
+    for (const CForce* f : selected) {
+        const CSectionRes* r = f->GetSectionResPtr();
+        anyConverged = anyConverged || (r && r->IsConverged());
+    }
+    if (!anyConverged) SendMessageA(vx::Format(kNoForceConverged, place.c_str()), kKindError, 1);
     if (key) {
         CopyReinfTypes(key, &work);
         if (typesChanged) {

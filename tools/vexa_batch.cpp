@@ -743,6 +743,16 @@ int main(int argc, char** argv) {
                              why.c_str());
                 return kExitNotRun;
             }
+            // Parts of the document not used (another save's results) and files cleared away.
+            if (!why.empty()) {
+                for (size_t start = 0; start < why.size();) {
+                    size_t end = why.find("\r\n", start);
+                    if (end == std::string::npos) end = why.size();
+                    std::fprintf(stderr, "vexa-batch: %s\n", why.substr(start, end - start).c_str());
+                    start = end + 2;
+                }
+                tally.Worsen(kExitWarnings);
+            }
         }
         // Test runs may lower the replayed-line budget of a DO (never raise it) to stay quick.
         if (const char* budget = std::getenv("VEXA_DO_LINE_BUDGET"); budget && std::atoll(budget) > 0)

@@ -304,8 +304,8 @@ TEST_F(AsciiWriterTest, SaveWritesTheDocumentAndNamesIt) {
     const std::string backup = ReadAll(base + ".bak");
     EXPECT_EQ(backup.substr(0, 82), kRule);
     EXPECT_NE(backup.find("PROJECT, 0, NS3473_5, NS3472, \"\"\r\n"), std::string::npos);
-    EXPECT_EQ(ReadAll(base + ".vmd").substr(0, 5), "6 1\r\n");
-    EXPECT_EQ(ReadAll(base + ".vrd").substr(0, 5), "6 1\r\n");
+    EXPECT_EQ(ReadAll(base + ".vmd").substr(0, 5), "6 2\r\n");
+    EXPECT_EQ(ReadAll(base + ".vrd").substr(0, 5), "6 2\r\n");
     EXPECT_EQ(ReadAll(base + ".adm"), "0\n");
     EXPECT_EQ(doc.GetPathName(), base + ".vmd");
     EXPECT_EQ(doc.GetTitle(), "bridge");
@@ -881,6 +881,28 @@ TEST_F(AsciiWriterTest, PointLawsAndPanelsNoLineGivesBackAreNamed) {
                          "PT, 1, 100, 1, 0, 0, 0\r\nPT, 1, 100, 2, 0, 1000, 0\r\n"))
             << m_messages;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Design sections no DESGINS line lays (two at one x/L, as only a damaged document or a dialog
+// could give them) are named as not written: the walk the writer replays to find the line must
+// not divide by their step of 0 and cast the endless count.
+TEST_F(AsciiWriterTest, DesignSectionsAtOneXoverLAreNamed) {
+    auto s = NewProject(101, 201);
+    std::string messages;
+    const std::string input = "NODE, 1, 2, 1, 0, 0, 0, 1\r\nELEM, 1, 1, 1, 1, 2, 1\r\n";
+    ASSERT_EQ(0, s->CommandConvert(&input, &messages, 0)) << messages;
+    CElement* e = s->GetElementPtr(1);
+    ASSERT_NE(e, nullptr);
+    e->EmptyDesignSectionList();
+    for (double x : {0.0, 0.0, 1.0}) e->AddDesignSection(std::make_unique<CDesignSection>(x));
+    std::vector<std::string> leftOut;
+    const std::string text = s->GenerateAsciiText(1, 0, &leftOut);
+    EXPECT_EQ(text.find("DESGINS"), std::string::npos) << text;
+    EXPECT_NE(std::find(leftOut.begin(), leftOut.end(), "DESGINS"), leftOut.end());
 }
 
 }  // namespace

@@ -241,7 +241,7 @@ TEST_F(DesignBlocksTest, KeySectionDesignObjectsComeBackFieldForField) {
     for (const std::string& line : after) designLines += line.rfind("  on 1 ", 0) == 0;
     EXPECT_EQ(designLines, 3u * (4 + 3 + 1 + 2 + 1 + 1));
     ASSERT_EQ(opened->SaveToFile(Path("b.vmd")), 1);
-    EXPECT_EQ(ReadAll(Path("a.vmd")), ReadAll(Path("b.vmd")));
+    EXPECT_EQ(WithoutStamp(ReadAll(Path("a.vmd"))), WithoutStamp(ReadAll(Path("b.vmd"))));
 }
 
 // The writer's lines: a path point in mm in its six-character fields, a value the fixed format
@@ -291,14 +291,15 @@ TEST_F(DesignBlocksTest, HandWrittenLinesReadByTheirRules) {
     auto s = DesignProject();
     std::string model;
     ASSERT_EQ(s->SaveModelToFile(&model), 0);
-    std::vector<std::string> lines = LinesOf(model);
+    std::vector<std::string> lines = UnstampedLinesOf(model);
     size_t at = 0;
     while (at < lines.size() && lines[at] != "#2061\r\n") ++at;
     ASSERT_LT(at, lines.size());
     lines[at + 1] = "12.000 2.700 1.000\r\n";
-    // A type number after the sub-areas belongs to the stirrup read last before it.
+    // A type number after the sub-areas belongs to the stirrup read last before it (a type the
+    // project has: a number that names none is refused).
     while (at < lines.size() && lines[at] != "#2062\r\n") ++at;
-    lines.insert(lines.begin() + static_cast<long>(at), {"#2058\r\n", "99\r\n"});
+    lines.insert(lines.begin() + static_cast<long>(at), {"#2058\r\n", "12\r\n"});
     std::string text;
     for (size_t i = 0; i + 2 < lines.size(); ++i) text += lines[i];
     text += "#9999\r\n" + std::to_string(lines.size() - 2) + "\r\n";
@@ -323,7 +324,7 @@ TEST_F(DesignBlocksTest, HandWrittenLinesReadByTheirRules) {
     EXPECT_EQ(web->GetReinfPointArray()[0][3], -0.125);
     EXPECT_EQ(web->GetReinfPointArray()[1][0], 12.25);
     EXPECT_EQ(web->GetReinfPointArray()[1][3], 0.0001234);
-    EXPECT_EQ(web->GetShearReinfTypeArray(), (std::vector<int>{12, 14, 99}));
+    EXPECT_EQ(web->GetShearReinfTypeArray(), (std::vector<int>{12, 14, 12}));
     EXPECT_EQ(ks->GetReinfGroupPtr(2)->GetPointNo3(), 13.25);
 }
 
@@ -446,8 +447,8 @@ TEST_F(DesignBlocksTest, TendonsComeBackFieldForField) {
 
     std::string model;
     ASSERT_EQ(opened->SaveModelToFile(&model), 0);
-    EXPECT_EQ(model, ReadAll(Path("a.vmd")));
-    std::vector<std::string> lines = LinesOf(model);
+    EXPECT_EQ(WithoutStamp(model), WithoutStamp(ReadAll(Path("a.vmd"))));
+    std::vector<std::string> lines = UnstampedLinesOf(model);
     size_t first = 0;
     while (first < lines.size() && lines[first] != "#2111\r\n") ++first;
     ASSERT_LT(first + 1, lines.size());
@@ -510,7 +511,8 @@ TEST_F(DesignBlocksTest, ReopenedTendonsWriteTheSameCommandText) {
         ASSERT_TRUE(fs::exists(to)) << r.out << r.err;
         if (cycle > 1) {
             for (const char* ext : {".vmd", ".vrd"}) {
-                EXPECT_EQ(ReadAll(fs::path(from).replace_extension(ext)), ReadAll(fs::path(to).replace_extension(ext)))
+                EXPECT_EQ(WithoutStamp(ReadAll(fs::path(from).replace_extension(ext))),
+                          WithoutStamp(ReadAll(fs::path(to).replace_extension(ext))))
                     << ext;
             }
         }
@@ -544,7 +546,7 @@ TEST_F(DesignBlocksTest, ChartsSetupsAndReportComeBack) {
     ASSERT_EQ(opened->GetDesignDocPtr()->GetContentList()->size(), 2u);
     ASSERT_EQ(opened->SaveToFile(Path("b.vmd")), 1);
     const std::string model = ReadAll(Path("b.vmd"));
-    EXPECT_EQ(model, ReadAll(Path("a.vmd")));
+    EXPECT_EQ(WithoutStamp(model), WithoutStamp(ReadAll(Path("a.vmd"))));
 
     const std::string bareChart = "#4001\r\n2 1 -1 -1.000 1 0.000 360.000 1 -3.500 0.000 10.000 10.000 \"\"\r\n"
                                   "#4002\r\n1 0.000 0.000 0.000 0.000 0.000 0.000 0.000 0.000 0 0.000 0.000 0.000 0.000 1 1 1\r\n"
@@ -564,7 +566,7 @@ TEST_F(DesignBlocksTest, HandWrittenReportLinesReadByTheirRules) {
     auto s = NewProject();
     std::string text;
     ASSERT_EQ(s->SaveModelToFile(&text), 0);
-    std::vector<std::string> lines = LinesOf(text);
+    std::vector<std::string> lines = UnstampedLinesOf(text);
     lines.resize(lines.size() - 2);
     for (const char* l : {"#7011", "5 1 3 2", "#7011", "7 1 3 2 0 0 0 0 0 1.5 2 \"Word\"", "#7011", "8 1 1 4",
                           "#7012", "1 2 1 0 0.000 \"Chart\"", "#7011", "9 0 2 0", "#7013",

@@ -15,11 +15,13 @@
 #include <vector>
 
 #include "design/SectionRes.h"
+#include "model/Displace.h"
 #include "model/MemResBase.h"
 #include "model/ModeRes.h"
 #include "persistence/FileLayer.h"
 #include "platform/ActiveDocument.h"
 #include "platform/Clock.h"
+#include "platform/Format.h"
 #include "platform/MessageBox.h"
 #include "reports/DesignDoc.h"
 #include "tests/support/Describe.h"
@@ -85,7 +87,7 @@ TEST_F(DocumentFileTest, ProjectRoundTripsForEveryConcreteCode) {
         ASSERT_EQ(second->ReadFromFile(Path("b.vmd"), &why), 1) << why;
         ExpectSameLines(Describe(*original, true), Describe(*second, true));
         EXPECT_EQ(original->GenerateAsciiText(1, 0, nullptr), second->GenerateAsciiText(1, 0, nullptr));
-        EXPECT_EQ(ReadAll(Path("a.vmd")), ReadAll(Path("b.vmd")));
+        EXPECT_EQ(WithoutStamp(ReadAll(Path("a.vmd"))), WithoutStamp(ReadAll(Path("b.vmd"))));
     }
 }
 
@@ -137,7 +139,10 @@ TEST_F(DocumentFileTest, EmptyProjectOfCodes105And201IsTheGoldenFiles) {
     ASSERT_EQ(s->SaveResultsToFile(&results), 0);
     EXPECT_EQ(model, ReadAll(VEXA_TEST_DATA "/document/empty-105-201.vmd"));
     EXPECT_EQ(results, ReadAll(VEXA_TEST_DATA "/document/empty-105-201.vrd"));
-    EXPECT_EQ(results, "6 1\r\n#8001\r\n#8002\r\n#8003\r\n#8004\r\n#8005\r\n#8006\r\n#8020\r\n#8021\r\n#8031\r\n#9999\r\n10\r\n");
+    // A project never saved or opened has the stamp of counter 0 and no time.
+    EXPECT_EQ(results, "6 2\r\n#9998\r\n0 -\r\n8001 0\r\n8002 0\r\n8003 0\r\n8004 0\r\n8005 0\r\n8006 0\r\n8020 0\r\n"
+                       "8021 0\r\n8031 0\r\n#8001\r\n#8002\r\n#8003\r\n#8004\r\n#8005\r\n#8006\r\n#8020\r\n#8021\r\n"
+                       "#8031\r\n#9999\r\n21\r\n");
 }
 
 TEST_F(DocumentFileTest, ResultLinesKeepTheirFormats) {
@@ -273,12 +278,14 @@ TEST_F(DocumentFileTest, DamagedFilesAreRefusedAndChangeNothing) {
     for (size_t n = 0; n + 1 < model.size(); ++n) {
         SCOPED_TRACE(testing::Message() << "model cut after line " << n);
         expectRefused(Joined({model.begin(), model.begin() + static_cast<long>(n)}), goodResults,
-                      n == 0 ? Path("bad.vmd") + ": line 1: the file is empty" : Path("bad.vmd") + ": the file is incomplete");
+                      n == 0 ? Path("bad.vmd") + ": line 1: the file is empty"
+                             : Path("bad.vmd") + ": line " + std::to_string(n) + ": the file is incomplete");
     }
     for (size_t n = 0; n + 1 < results.size(); ++n) {
         SCOPED_TRACE(testing::Message() << "result cut after line " << n);
         expectRefused(goodModel, Joined({results.begin(), results.begin() + static_cast<long>(n)}),
-                      n == 0 ? Path("bad.vrd") + ": line 1: the file is empty" : Path("bad.vrd") + ": the file is incomplete");
+                      n == 0 ? Path("bad.vrd") + ": line 1: the file is empty"
+                             : Path("bad.vrd") + ": line " + std::to_string(n) + ": the file is incomplete");
     }
 
     // One line changed; the line count, and so the end marker, stays right.
@@ -315,14 +322,16 @@ TEST_F(DocumentFileTest, DamagedFilesAreRefusedAndChangeNothing) {
          at(modelName, concrete) + "field 2 (grade) \"nan\" is not a finite number"},
         {"a hexadecimal integer", true, concrete, "0x1A 35.000 1 -1.000 0.200 0 2400.000 0.150 \"x\"\r\n",
          at(modelName, concrete) + "field 1 (number) \"0x1A\" is not a decimal whole number"},
-        {"a short line", true, concrete, "2 35.000 1\r\n", at(modelName, concrete) + "field 4 (Young's modulus) is missing"},
+        {"a short line", true, concrete, "2 35.000 1\r\n",
+         at(modelName, concrete) + "field 4 (Young's modulus) is missing"},
         {"a tag #21x1", true, concrete - 1, "#21x1\r\n", at(modelName, concrete - 1) + "\"#21x1\" is no tag line"},
         {"inf in a force", false, forces, " 1      1      1 0.00000      1     -1 inf 0 0 0 0 0\r\n",
          at(resultName, forces) + "field 7 (value 1) \"inf\" is not a finite number"},
         {"a code of 2147483647 in a result", false, forces,
          "2147483647      1      1 0.00000      1     -1 0 0 0 0 0 0\r\n",
          at(resultName, forces) + "field 1 (result code) is 2147483647, outside 0 to 99"},
-        {"a \"6 1\" file without its end", true, model.size() - 1, "", modelName + ": the file is incomplete"},
+        {"a file without its end", true, model.size() - 1, "",
+         modelName + ": line " + std::to_string(model.size() - 1) + ": the file is incomplete"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -383,6 +392,137 @@ TEST_F(DocumentFileTest, FuzzSeedsAndFindingsOpenOrAreRefused) {
         second->SaveResultsToFile(&b);
         EXPECT_EQ(a, b);
     }
+}
+
+// A save whose create, write, sync, close or rename fails (each call in turn) leaves a folder that
+// opens as the old document or as the new one, never as one model with the other's results: a
+// result file or backup renamed before the failure carries the new save's stamp, is named on
+// opening and is not used.
+TEST_F(DocumentFileTest, SaveFailingAtAnyCallNeverOpensMixed) {
+    auto s = NewProject(101, 201);
+    m_doc.Get()->SetPathName(Path("beam.vmd"));
+    s->OpenErrFile(1);
+    ASSERT_EQ(s->ReadCommandFile(VEXA_TEST_DATA "/../../examples/simple-beam-solve.inp", nullptr, 0), 0);
+    struct State {
+        std::vector<std::string> model;
+        std::string results;
+    };
+    auto stateOf = [this](CStructure& p) {
+        p.GetMemResBasePtr()->DumpContentToFile(Path("state.dump"));
+        return State{Describe(p, false), ReadAll(Path("state.dump"))};
+    };
+    auto noResults = NewProject(101, 201);
+    const std::string emptyStore = stateOf(*noResults).results;
+    const int modeValues = CModeRes::kValueCount;
+
+    for (const auto step : {FailingLayer::kCreate, FailingLayer::kWrite, FailingLayer::kSync, FailingLayer::kClose,
+                            FailingLayer::kRename}) {
+        for (int n = 1;; ++n) {
+            SCOPED_TRACE(testing::Message() << "step " << step << " call " << n);
+            ASSERT_EQ(s->SaveToFile(Path("a.vmd")), 1);
+            const State before = stateOf(*s);
+            // The new document: another model and another store.
+            s->GetConcrMatParPtr(1)->SetName(vx::Format("changed %d", n));
+            CModeRes m(n, 2);
+            double v[CModeRes::kValueCount] = {};
+            for (int i = 0; i < modeValues; ++i) v[i] = n + i;
+            m.SetModeRes(v);
+            s->GetMemResBasePtr()->SetModeRes(1, 0, 10 + n, &m);
+            const State after = stateOf(*s);
+            FailingLayer layer(step, n);
+            std::string why;
+            const int saved = s->SaveToFile(Path("a.vmd"), &why, &layer);
+            auto opened = NewProject(101, 201);
+            std::string said;
+            ASSERT_EQ(opened->ReadFromFile(Path("a.vmd"), &said), 1) << said;
+            const State now = stateOf(*opened);
+            if (now.model == after.model) {
+                EXPECT_EQ(now.results, after.results) << "the new model with other results";
+            } else {
+                ASSERT_EQ(now.model, before.model) << "neither the old model nor the new one";
+                EXPECT_NE(saved, 1);
+                // The old model keeps its results, or opens without them and says why.
+                if (now.results != before.results) {
+                    EXPECT_EQ(now.results, emptyStore) << "the old model with the new results";
+                    EXPECT_NE(said.find("a.vrd\" is of another save"), std::string::npos) << said;
+                }
+            }
+            for (const char* t : {"a.bak.tmp", "a.vmd.tmp", "a.vrd.tmp"}) EXPECT_FALSE(fs::exists(Path(t))) << t;
+            if (saved == 1) break;
+            ASSERT_LT(n, 200) << "the save never got through";
+        }
+    }
+}
+
+// Three files of two saves put together by hand: the result file and the backup of the other save
+// are named and not used; stale temporaries of a killed save are removed and named.
+TEST_F(DocumentFileTest, FilesOfAnotherSaveAreNamedAndNotUsed) {
+    auto s = NewProject(101, 201);
+    m_doc.Get()->SetPathName(Path("beam.vmd"));
+    s->OpenErrFile(1);
+    ASSERT_EQ(s->ReadCommandFile(VEXA_TEST_DATA "/../../examples/simple-beam-solve.inp", nullptr, 0), 0);
+    ASSERT_EQ(s->SaveToFile(Path("old.vmd")), 1);
+    ASSERT_EQ(s->SaveToFile(Path("new.vmd")), 1);
+    ASSERT_NE(ReadAll(Path("old.vmd")), ReadAll(Path("new.vmd"))) << "each save has its own stamp";
+    WriteAll(Path("mixed.vmd"), ReadAll(Path("old.vmd")));
+    WriteAll(Path("mixed.vrd"), ReadAll(Path("new.vrd")));
+    WriteAll(Path("mixed.bak"), ReadAll(Path("new.bak")));
+    WriteAll(Path("mixed.vmd.tmp"), "left by a killed save");
+    auto opened = NewProject(101, 201);
+    std::string said;
+    ASSERT_EQ(opened->ReadFromFile(Path("mixed.vmd"), &said), 1) << said;
+    EXPECT_EQ(said, "Removed \"" + Path("mixed.vmd.tmp") +
+                        "\", left by a save that did not finish.\r\n"
+                        "The result file \"" +
+                        Path("mixed.vrd") +
+                        "\" is of another save (stamp \"2 2026-12-14T09:05:03\") "
+                        "than the model file (stamp \"1 2026-12-14T09:05:03\"): its results are not used.\r\n"
+                        "The backup \"" +
+                        Path("mixed.bak") +
+                        "\" is of another save (stamp \"2 2026-12-14T09:05:03\") "
+                        "than the model file (stamp \"1 2026-12-14T09:05:03\"): it does not hold this model.");
+    EXPECT_FALSE(fs::exists(Path("mixed.vmd.tmp")));
+    CDisplace d;
+    EXPECT_EQ(opened->GetMemResBasePtr()->GetDisplace(1, 1, 6, &d), 0) << "no foreign result is taken";
+    // The files of one save open silently with their results.
+    std::string quiet;
+    ASSERT_EQ(opened->ReadFromFile(Path("new.vmd"), &quiet), 1);
+    EXPECT_EQ(quiet, "");
+    EXPECT_EQ(opened->GetMemResBasePtr()->GetDisplace(1, 1, 6, &d), 1);
+    // The next save counts on from the opened one.
+    ASSERT_EQ(opened->SaveToFile(Path("again.vmd")), 1);
+    EXPECT_NE(ReadAll(Path("again.vmd")).find("\r\n#9998\r\n3 2026-12-14T09:05:03\r\n"), std::string::npos);
+}
+
+// An opened document saved twice gives the same files but for the stamp, and the stamp of each
+// save is the one the three files share.
+TEST_F(DocumentFileTest, SavingAnOpenedDocumentTwiceGivesTheSameFiles) {
+    auto s = ProjectWithSets(101);
+    m_doc.Get()->SetPathName(Path("beam.vmd"));
+    s->OpenErrFile(1);
+    ASSERT_EQ(s->ReadCommandFile(VEXA_TEST_DATA "/../../examples/viaduct-static.inp", nullptr, 0), 0);
+    ASSERT_EQ(s->SaveToFile(Path("a.vmd")), 1);
+    auto opened = NewProject(101, 201);
+    ASSERT_EQ(opened->ReadFromFile(Path("a.vmd")), 1);
+    ASSERT_EQ(opened->SaveToFile(Path("b.vmd")), 1);
+    ASSERT_EQ(opened->SaveToFile(Path("c.vmd")), 1);
+    auto unstamped = [](std::string text) {
+        const size_t at = text.find("\r\n#9998\r\n");
+        if (at != std::string::npos) {
+            const size_t from = at + 8, to = text.find("\r\n", from);
+            text.erase(from, to - from);
+        }
+        const size_t bak = text.find("% Save stamp");
+        if (bak != std::string::npos) text.erase(bak, text.find("\r\n", bak) - bak);
+        return text;
+    };
+    for (const char* ext : {"vmd", "vrd", "bak"}) {
+        SCOPED_TRACE(ext);
+        EXPECT_EQ(unstamped(ReadAll(Path(std::string("b.") + ext))), unstamped(ReadAll(Path(std::string("c.") + ext))));
+        EXPECT_NE(ReadAll(Path(std::string("c.") + ext)).find("3 2026-12-14T09:05:03\r\n"), std::string::npos);
+    }
+    EXPECT_EQ(unstamped(ReadAll(Path("a.vmd"))), unstamped(ReadAll(Path("b.vmd"))));
+    EXPECT_EQ(unstamped(ReadAll(Path("a.vrd"))), unstamped(ReadAll(Path("b.vrd"))));
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST_F(GeometryBlocksTest, ExamplesComeBackObjectByObject) {
             ASSERT_EQ(opened->ReadFromFile(Path("a.vmd"), &why), 1) << why;
             ExpectSameLines(DocumentKinds(*original), DocumentKinds(*opened));
             ASSERT_EQ(opened->SaveToFile(Path("b.vmd")), 1);
-            EXPECT_EQ(ReadAll(Path("a.vmd")), ReadAll(Path("b.vmd")));
+            EXPECT_EQ(WithoutStamp(ReadAll(Path("a.vmd"))), WithoutStamp(ReadAll(Path("b.vmd"))));
         }
     }
 }
@@ -325,7 +325,7 @@ TEST_F(GeometryBlocksTest, ReopenedViaductGivesTheSameFilesAndListings) {
         if (cycle > 1) {
             for (const char* ext : {".vmd", ".vrd"}) {
                 const fs::path a = fs::path(from).replace_extension(ext), b = fs::path(to).replace_extension(ext);
-                EXPECT_EQ(ReadAll(a), ReadAll(b)) << ext;
+                EXPECT_EQ(WithoutStamp(ReadAll(a)), WithoutStamp(ReadAll(b))) << ext;
             }
         }
     }

@@ -94,9 +94,11 @@ TEST_F(LoadBlocksTest, ExamplesComeBackObjectByObject) {
         ExpectSameLines(DocumentKinds(*original), DocumentKinds(*opened));
         ASSERT_EQ(opened->SaveToFile(Path("b.vmd")), 1);
         for (const char* ext : {"vmd", "vrd"})
-            EXPECT_EQ(ReadAll(Path(std::string("a.") + ext)), ReadAll(Path(std::string("b.") + ext))) << ext;
+            EXPECT_EQ(WithoutStamp(ReadAll(Path(std::string("a.") + ext))),
+                      WithoutStamp(ReadAll(Path(std::string("b.") + ext))))
+                << ext;
         // The backup holds every kind; it comes back whole as the document holds every kind too.
-        EXPECT_EQ(ReadAll(Path("a.bak")), ReadAll(Path("b.bak")));
+        EXPECT_EQ(WithoutStamp(ReadAll(Path("a.bak"))), WithoutStamp(ReadAll(Path("b.bak"))));
     }
 }
 
@@ -222,7 +224,7 @@ TEST_F(LoadBlocksTest, KindsNoOlderBlockCarriesComeBack) {
     ASSERT_TRUE(quake && quake->GetDynLoadPtr());
     EXPECT_EQ(quake->GetDynLoadPtr()->GetType(), 2);
     ASSERT_EQ(opened->SaveToFile(Path("b.vmd")), 1);
-    EXPECT_EQ(ReadAll(Path("b.bak")), bak);
+    EXPECT_EQ(WithoutStamp(ReadAll(Path("b.bak"))), WithoutStamp(bak));
 
     auto models = FromExample("command-text-round-trip.inp");
     const size_t inherited = models->GetModelPtr(2)->GetModelModifyList()->size();
@@ -235,7 +237,7 @@ TEST_F(LoadBlocksTest, KindsNoOlderBlockCarriesComeBack) {
         ASSERT_EQ(again->ReadFromFile(from, &why), 1) << why;
         EXPECT_EQ(again->GetModelPtr(2)->GetModelModifyList()->size(), inherited);
         ASSERT_EQ(again->SaveToFile(Path("m" + std::to_string(cycle) + ".vmd")), 1);
-        EXPECT_EQ(ReadAll(Path("m" + std::to_string(cycle) + ".vmd")), ReadAll(from));
+        EXPECT_EQ(WithoutStamp(ReadAll(Path("m" + std::to_string(cycle) + ".vmd"))), WithoutStamp(ReadAll(from)));
     }
     // Model 2's block holds its own modification only.
     const std::string file = ReadAll(Path("m0.vmd"));
@@ -252,7 +254,7 @@ TEST_F(LoadBlocksTest, DamagedLinesAreRefusedAndChangeNothing) {
     saved->CommandConvert(&calc, &messages, 0);
     ASSERT_TRUE(saved->GetCalcGroupPtr(9)) << messages;
     ASSERT_EQ(saved->SaveToFile(Path("good.vmd")), 1);
-    const std::vector<std::string> model = LinesOf(ReadAll(Path("good.vmd")));
+    const std::vector<std::string> model = UnstampedLinesOf(ReadAll(Path("good.vmd")));
     const std::string results = ReadAll(Path("good.vrd"));
     auto lineOf = [&model](const std::string& start) {
         for (size_t i = 0; i < model.size(); ++i)
@@ -356,7 +358,7 @@ TEST_F(LoadBlocksTest, ReopenedProjectsSolveToTheSameListingsAndFiles) {
             if (cycle > 1)
                 for (const char* ext : {".vmd", ".vrd", ".bak"}) {
                     const fs::path a = fs::path(from).replace_extension(ext), b = fs::path(to).replace_extension(ext);
-                    EXPECT_EQ(ReadAll(a), ReadAll(b)) << ext;
+                    EXPECT_EQ(WithoutStamp(ReadAll(a)), WithoutStamp(ReadAll(b))) << ext;
                 }
         }
     }

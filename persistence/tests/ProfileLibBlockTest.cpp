@@ -92,7 +92,7 @@ TEST_F(ProfileLibBlockTest, AppendedRowsComeBackAtTheirIndices) {
     EXPECT_EQ(tube->GetType(), 10000 + builtIn);
     EXPECT_NEAR(tube->GetSectionArea(), 4398e-6, 1e-12);
     ASSERT_EQ(opened->SaveToFile(Path("b.vmd")), 1);
-    EXPECT_EQ(ReadAll(Path("a.vmd")), ReadAll(Path("b.vmd")));
+    EXPECT_EQ(WithoutStamp(ReadAll(Path("a.vmd"))), WithoutStamp(ReadAll(Path("b.vmd"))));
 }
 
 // A library that a library file replaced comes back whole, with the file's name, after the file is

@@ -46,6 +46,33 @@ inline std::vector<std::string> LinesOf(const std::string& text) {
     return lines;
 }
 
+// The lines of a saved file as the older version writes them ("6 1", no stamp block, the end
+// marker's count made again), for tests that edit a file by hand: no stamp's block counts hold
+// the edited blocks to the save's.
+inline std::vector<std::string> UnstampedLinesOf(const std::string& text) {
+    std::vector<std::string> lines = LinesOf(text);
+    if (lines.size() < 2 || lines[0] != "6 2\r\n" || lines[1] != "#9998\r\n") return lines;
+    size_t end = 2;
+    while (end < lines.size() && lines[end][0] != '#') ++end;
+    lines.erase(lines.begin() + 1, lines.begin() + static_cast<long>(end));
+    lines[0] = "6 1\r\n";
+    if (lines.size() >= 2 && lines[lines.size() - 2] == "#9999\r\n")
+        lines.back() = std::to_string(lines.size() - 2) + "\r\n";
+    return lines;
+}
+
+// A saved file without its save's stamp (the model and result files' stamp line, the backup's
+// stamp comment): what two saves of one project share byte for byte.
+inline std::string WithoutStamp(std::string text) {
+    if (text.rfind("6 2\r\n#9998\r\n", 0) == 0) {
+        const size_t from = 12, to = text.find("\r\n", from);
+        if (to != std::string::npos) text.erase(from, to - from);
+    }
+    const size_t bak = text.find("\r\n% Save stamp    :  ");
+    if (bak != std::string::npos) text.erase(bak + 2, text.find("\r\n", bak + 2) - bak - 2);
+    return text;
+}
+
 inline void ExpectSameLines(const std::vector<std::string>& a, const std::vector<std::string>& b) {
     ASSERT_EQ(a.size(), b.size());
     for (size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i], b[i]) << "line " << i;
@@ -78,7 +105,7 @@ inline std::string ModelWith(const std::vector<std::string>& extra) {
     auto s = NewProject(101);
     std::string text;
     s->SaveModelToFile(&text);
-    std::vector<std::string> lines = LinesOf(text);
+    std::vector<std::string> lines = UnstampedLinesOf(text);
     lines.resize(lines.size() - 2);  // "#9999" and the count
     for (const std::string& l : extra) lines.push_back(l + "\r\n");
     std::string out;
@@ -90,7 +117,7 @@ inline std::string ModelWith(const std::vector<std::string>& extra) {
 // would.
 class FailingLayer : public vx::CFileLayer {
 public:
-    enum Step { kCreate, kWrite, kSync, kRename };
+    enum Step { kCreate, kWrite, kSync, kClose, kRename };
     FailingLayer(Step step, int n) : m_step(step), m_left(n) {}
     int Create(const std::string& path) override { return Due(kCreate) ? -1 : CFileLayer::Create(path); }
     bool Write(int fd, const char* data, size_t size) override {
@@ -98,6 +125,11 @@ public:
         return !Due(kWrite) && CFileLayer::Write(fd, data, size);
     }
     bool Sync(int fd) override { return !Due(kSync) && CFileLayer::Sync(fd); }
+    bool Close(int fd) override {
+        // The descriptor is closed even when the call is made to fail, as close(2) does.
+        const bool closed = CFileLayer::Close(fd);
+        return !Due(kClose) && closed;
+    }
     bool Rename(const std::string& from, const std::string& to) override {
         return !Due(kRename) && CFileLayer::Rename(from, to);
     }

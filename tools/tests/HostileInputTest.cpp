@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,14 @@ const char* const kBeam =
 // A name with a NUL inside: a std::string of the whole array, past the NUL.
 constexpr char kNulName[] = "LOAD, 1, 1, 10, 1, 3, 3, -1, 0, 0, 0, \"a\0b\"\n";
 
+// A rectangle on reference line 0 at station 4 for an element, and the design of its section for
+// the forces given to it.
+const char* const kDesignHead =
+    "NODE, 1, 2, 1, 0, 0, 0, 1\nELEM, 1, 1, 1, 1, 2, 1\nXSECT, 0, 4, 11, CONCR, 1, 1, 1, \"R\"\n";
+const char* const kDesignRun =
+    "DCSETUP, 6, BYRFL, 1\nDCSECT, 6, 0, , 4, 4\nDCCOMB, 6, ALL\nDCOPT, 6, CONCR, 1, 0, 0, 0, 1, 0, 0, 0, 1\n"
+    "DCSOLVE, 6\n";
+
 // Each case: its lines after the beam (or alone), the exit code, a text of its message, and a text
 // the written model must not hold (what a refused line would have stored).
 struct Case {
@@ -113,11 +122,13 @@ TEST_F(HostileInputTest, BadInputIsRefusedAndTheModelReadsBack) {
          "Name holds a control character!", "LOAD,"},
         {"a UTF-8 name cut at its field", true,
          "LOAD, 1, 1, 10, 1, 3, 3, -1, 0, 0, 0, \"Brua over Storelvane ved Sæbø\"\n", 0, "", "\xC3\x83"},
-        {"a mode count beyond the equations", true, "SOLVE, EIGEN, 1000000\n", 2, "exceeds the number of equations", nullptr},
+        {"a mode count beyond the equations", true, "SOLVE, EIGEN, 1000000\n", 2, "exceeds the number of equations",
+         nullptr},
         {"deleting every node that elements use", true, "DELETE, NODE, ALL, ALL\n", 2,
          "Can not delete node already connected to element number 1!", nullptr},
-        {"a model modification of a missing node", true, "MODEL, 1, -1, 3, 1, 10, 1, \"M\"\nMODMODIF, 1, 1, 99, 99, 1, 1\n", 2,
-         "Node number 99 is not defined!", "MODMODIF,"},
+        {"a model modification of a missing node", true,
+         "MODEL, 1, -1, 3, 1, 10, 1, \"M\"\nMODMODIF, 1, 1, 99, 99, 1, 1\n", 2, "Node number 99 is not defined!",
+         "MODMODIF,"},
         {"a mass of no type on no element", true, "MASS, 0\n", 2, "is not a valid mass type", "MASS,"},
         {"reference line 0 made anew under its key sections", true, "REFLINE, 0, 1, \"Again\"\n", 2,
          "Reference line number 0 holds key sections", "\"Again\""},
@@ -131,13 +142,15 @@ TEST_F(HostileInputTest, BadInputIsRefusedAndTheModelReadsBack) {
          "PROJECT, 0, 103, 201, \"P\"\n",
          0, "", nullptr},
         {"a chained segment that would be its line's first", false,
-         "REFLINE, 1, 1, \"L\"\nRFLHORI, 1, 1, 12, 0, 0, 10, 1, 0, -50, -1, 0, 25\n", 2, "Errors found in segment values!",
-         "RFLHORI,"},
+         "REFLINE, 1, 1, \"L\"\nRFLHORI, 1, 1, 12, 0, 0, 10, 1, 0, -50, -1, 0, 25\n", 2,
+         "Errors found in segment values!", "RFLHORI,"},
         {"a chained clothoid whose start is carried past its end", false,
-         "REFLINE, 1, 1, \"L\"\nRFLHORI, 1, 1, 1, 0, 0, 0, 100, 100, 0\nRFLHORI, 2, 1, 13, 40, 0, 0, 50, 0, 0, 0, 500, 100\n", 2,
-         "Zero or negative segment length.", "RFLHORI, 2,"},
+         "REFLINE, 1, 1, \"L\"\nRFLHORI, 1, 1, 1, 0, 0, 0, 100, 100, 0\nRFLHORI, 2, 1, 13, 40, 0, 0, 50, 0, 0, 0, 500, "
+         "100\n",
+         2, "Zero or negative segment length.", "RFLHORI, 2,"},
         {"a segment that would carry the next one's start past its end", false,
-         "REFLINE, 1, 1, \"L\"\nRFLHORI, 1, 1, 1, 0, 0, 0, 100, 100, 0\nRFLHORI, 2, 1, 13, 100, 100, 0, 150, 0, 0, 0, 500, 100\n"
+         "REFLINE, 1, 1, \"L\"\nRFLHORI, 1, 1, 1, 0, 0, 0, 100, 100, 0\nRFLHORI, 2, 1, 13, 100, 100, 0, 150, 0, 0, 0, "
+         "500, 100\n"
          "RFLHORI, 1, 1, 1, 0, 0, 0, 200, 200, 0\n",
          2, "Zero or negative segment length.", "200.000"},
         {"a node moved so far that its element's length is infinite", true, "NODE, 1, 1, 1, -1E308, 0, 0\n", 2,
@@ -210,6 +223,64 @@ TEST_F(HostileInputTest, BadInputIsRefusedAndTheModelReadsBack) {
          "SECTFORCE, 1, ULS, 4, , 0, 150, 0, 0, 250, 0\nDCSETUP, 6, BYRFL, 1\nDCSECT, 6, 0, , 4, 4\n"
          "DCCOMB, 6, ALL\nDCOPT, 6, CONCR, 1, 0, 0, 0, 1, 0, 0, 0, 1\nDCSOLVE, 6\n",
          2, "The design calculation of setup 6 gave 1 error(s) and 0 warning(s)", nullptr},
+        // Twenty steps of 0.05 end at x/L 1.0000000000000002: written so, the line was refused on
+        // reading.
+        {"design sections walked to just past x/L 1", true, "DESGINS, 1, 1, 1, 0, 1, 0.05\n", 0, "",
+         "1.0000000000000002"},
+        {"design sections of 0.05 to x/L 1 on a new element", false,
+         "NODE\nNODE, 2, 2\nELEM\nDESGINS, 1,,, 0, 1, 0.05\n", 0, "", "1.0000000000000002"},
+        // With a step each element gets its own reference node: nodes 3503, 7003, ... that do not
+        // exist were stored and written.
+        {"element springs whose reference node steps past the nodes", true, "ELSPINS, 1, 8, 1, 1, 0, 1, 3, 3500\n", 2,
+         "Specified node 3 does not exist!", "3503"},
+        // The column line stood at the axis's first station; written, its line named the moved axis
+        // and was refused on reading.
+        {"an axis moved from under the column line made at it", false,
+         "REFLINE, 1, 1, \"L\"\nRFLHORI, 1, 1, 1, 0, 0, 0, 40, 40, 0\nRFLVERT, 1, 1, 5, 0, 10, 40, 10, 0\n"
+         "REFLINE, 5, 2, \"C\"\nRFLAXIS, 2\nRFLCOLUM, 5, 1, 4, 2\nRFLAXIS, 2, 1, 450\n",
+         2, "RFLAXIS: axis 2 of reference line 1 carries column line 5: it cannot move.", "450"},
+        {"a column line made at an axis that was moved first", false,
+         "REFLINE, 1, 1, \"L\"\nRFLHORI, 1, 1, 1, 0, 0, 0, 1000, 1000, 0\nRFLVERT, 1, 1, 5, 0, 10, 1000, 10, 0\n"
+         "REFLINE, 5, 2, \"C\"\nRFLAXIS, 2\nRFLAXIS, 2, 1, 450\nRFLCOLUM, 5, 1, 4, 2\n",
+         0, "", nullptr},
+        {"a column line at an axis past its line's end", false,
+         "REFLINE, 1, 1, \"L\"\nREFLINE, 5, 2, \"C\"\nRFLAXIS, 2\nRFLAXIS, 2, 1, 450\nRFLCOLUM, 5, 1, 4, 2\n", 2,
+         "Not able to calculate reference line coordinates at axis...!", "RFLCOLUM"},
+        // Dimensions that make no section were taken and designed with placeholder results.
+        {"a rectangle of no height", false, "XSECT, 0, 4, 11, CONCR, 1, 1, 1\nDIM, 0, 4, 300, 0\n", 2,
+         "DIM: section type 11: d2 = 0 mm is not a length above 0", "DIM"},
+        {"a rectangle of negative width", false, "XSECT, 0, 4, 11, CONCR, 1, 1, 1\nDIM, 0, 4, -300, 500\n", 2,
+         "DIM: section type 11: d1 = -300 mm is not a length above 0", "DIM"},
+        {"a rectangle of 1e300 mm", false, "XSECT, 0, 4, 11, CONCR, 1, 1, 1\nDIM, 0, 4, 1e300, 500\n", 2,
+         "d1 = 1e+300 mm is not a length above 0 and at most 1000000 mm.", "DIM"},
+        {"a rectangle whose hole is negative", false, "XSECT, 0, 4, 11, CONCR, 1, 1, 1\nDIM, 0, 4, 300, 500, -50\n", 2,
+         "DIM: section type 11: d3 = -50 mm is not a length of 0 and at most 1000000 mm.", "DIM"},
+        // Covers are measured into the concrete: bars 500 mm outside it were designed as if inside.
+        {"bars laid outside the concrete", false,
+         "XSECT, 0, 4, 11, CONCR, 1, 1, 1\nDIM, 0, 4, 350, 600\nRE, 0, 4, 1, 2, 2, -500, 40, 40, 40, 500, 1, 0, 1\n", 2,
+         "RE: the cover -500 mm of group 1 lays its bars outside the concrete.", "RE,"},
+        // A design that converged for no force set said "0 errors" while only a listing said "No
+        // Convergence!".
+        {"a design that converges for no force set", false,
+         std::string(kDesignHead) +
+             "DIM, 0, 4, 350, 600\nRE, 0, 4, 1, 2, 2, 40, 40, 40, 40, 500, 1, 0, 1, \"Bottom\"\n" +
+             "REAS, 0, 4, 1, 1, 1, , 17, 1\nSECTFORCE, 1, ULS, 4, , 1E6, 0, 0, 0, 0, 0\n" + kDesignRun,
+         2, "The design of the cross section of reference line 0 at station 4.000 failed: it converged for none",
+         nullptr},
+        // Bars laid outside a general section's outline were designed as if inside.
+        {"bars outside a general section", false,
+         "NODE, 1, 2, 1, 0, 0, 0, 1\nELEM, 1, 1, 1, 1, 2, 1\nXSECT, 0, 4, 13, CONCR, 1, 1, 1, \"G\"\n"
+         "PT, 0, 4, 1, 0, 0, 0\nPT, 0, 4, 2, 0, 350, 0\nPT, 0, 4, 3, 0, 350, 600\nPT, 0, 4, 4, 0, 0, 600\n"
+         "RE, 0, 4, 1, 1, 2, -500, -500, 40, 40, 500, 1, 0, 1, \"Bottom\"\nREAS, 0, 4, 1, 1, 1, , 17, 1\n"
+         "SECTFORCE, 1, ULS, 4, , 0, 150, 0, 0, 250, 0\n" +
+             std::string(kDesignRun),
+         2, "of reinforcement group 1 lies outside the concrete", nullptr},
+        // A step too small to move x/L laid every section at one x/L, which the writer then divided by.
+        {"design sections by a step that does not move x/L", true, "DESGINS, 1, 1, 1, 0.5, 0.5000000000000001, 1E-17\n",
+         2, "is no walk of design sections", "0.5000000000000001"},
+        {"design forces of 1e308", false,
+         "XSECT, 0, 4, 11, CONCR, 1, 1, 1\nDIM, 0, 4, 300, 500\nSECTFORCE, 1, ULS, 4, , -1E308, 1E308, 0, 0, 0, 0\n", 2,
+         "SECTFORCE: force 1 = -1e+308 is not a finite force of at most 1e+12 in size.", "SECTFORCE"},
     };
     // A PROJECT line that changes the concrete code over a new project's default sets.
     std::vector<Case> all = cases;
@@ -228,10 +299,41 @@ TEST_F(HostileInputTest, BadInputIsRefusedAndTheModelReadsBack) {
         EXPECT_TRUE(Has(r.out, c.message)) << r.out;
         EXPECT_FALSE(Has(r.out, "Status: Completed") && c.exitCode == 2 && Has(c.lines, "SOLVE, STATIC")) << r.out;
         EXPECT_LT(seconds, 30.0);
+        // No listing prints a number that is none ("inf", "-nan" as a field, not in a word).
+        static const std::regex kNoNumber("(^|[^A-Za-z])-?(inf|nan)([^A-Za-z]|$)", std::regex::icase);
+        for (const auto& entry : fs::directory_iterator(dir)) {
+            if (entry.path().extension() != ".lst") continue;
+            const std::string listing = ReadAll(entry.path());
+            EXPECT_FALSE(std::regex_search(listing, kNoNumber)) << entry.path() << "\n" << listing;
+        }
         if (c.notWritten) {
             const std::string written = ReadAll(dir / ("case" + std::to_string(k - 1) + "-first.inp"));
             EXPECT_FALSE(Has(written, c.notWritten)) << written;
         }
+    }
+}
+
+// A result table with no body is refused at its line, not written as an empty file: 42 is no item
+// at all; the tables that are built still write.
+TEST_F(HostileInputTest, ResultTablesWithoutABodyAreRefused) {
+    struct Row {
+        int item;
+        const char* says;
+    };
+    const Row rows[] = {{42, "'OUTPUT, ANRES, 42' is not a listing number of the system!"},
+                        {-1, "'OUTPUT, ANRES, -1' is not a listing number of the system!"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.item);
+        const std::string table = "t" + std::to_string(row.item) + ".lst";
+        const fs::path input =
+            Write("table.inp", std::string(kBeam) + "LOAD, 1, 1, 10, 1, 3, 3, -10, 0, 0, 0, \"Dead\"\nSOLVE, STATIC\n" +
+                                   "OUTPUT, ANRES, " + std::to_string(row.item) + ", 1, -1, 0, 1, 1, 0, 0, 0, 0, \"" +
+                                   table + "\"\nOUTPUT, ANRES, 0, 1, -1, 0, 1, 1, 0, 0, 0, 0, \"nodes.lst\"\n");
+        const RunResult r = RunBatch({"--doc", (dir / "a.vmd").string(), input.string()}, dir);
+        EXPECT_EQ(r.exitCode, 2) << r.out << r.err;
+        EXPECT_TRUE(Has(r.out, row.says)) << r.out;
+        EXPECT_FALSE(fs::exists(dir / table));
+        EXPECT_TRUE(Has(ReadAll(dir / "nodes.lst"), "Ux")) << "the built table still writes";
     }
 }
 

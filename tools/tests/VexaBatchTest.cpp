@@ -938,25 +938,34 @@ TEST_F(VexaBatchTest, SavedDocumentOpensAsTheSameProject) {
     EXPECT_EQ(ReadAll(dir / "original.inp"), ReadAll(dir / "opened.inp"));
     r = RunBatch({"--time", time, "--open", in("a.vmd"), "--save", in("b.vmd")}, dir);
     EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    // Each save stamps its files with its own counter: the files are the same but for the stamp.
+    auto unstamped = [](std::string text) {
+        const size_t stamp = text.find(" 2026-12-14T09:05:03\r\n");
+        if (stamp != std::string::npos) text.erase(text.rfind('\n', stamp) + 1, stamp - text.rfind('\n', stamp) - 1);
+        return text;
+    };
     for (const char* ext : {"vmd", "vrd", "bak"})
-        EXPECT_EQ(ReadAll(dir / (std::string("a.") + ext)), ReadAll(dir / (std::string("b.") + ext))) << ext;
+        EXPECT_EQ(unstamped(ReadAll(dir / (std::string("a.") + ext))), unstamped(ReadAll(dir / (std::string("b.") + ext))))
+            << ext;
     EXPECT_EQ(ReadAll(dir / "b.adm"), "0\n");
 
     r = RunBatch({"--time", time, "--save", in("beam.vmd"), examples + "simple-beam-solve.inp"}, dir);
     EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
     r = RunBatch({"--time", time, "--open", in("beam.vmd"), "--save", in("beam2.vmd")}, dir);
     EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
-    EXPECT_EQ(ReadAll(dir / "beam.vrd"), ReadAll(dir / "beam2.vrd"));
+    EXPECT_EQ(unstamped(ReadAll(dir / "beam.vrd")), unstamped(ReadAll(dir / "beam2.vrd")));
     EXPECT_GT(ReadAll(dir / "beam.vrd").size(), 1000u);
 
     // A damaged document: nothing runs, and stderr names the file and the line.
     std::string model = ReadAll(dir / "a.vmd");
-    model.replace(model.find("\r\n#2011\r\n"), 9, "\r\n#20x1\r\n");
+    const size_t tag = model.find("\r\n#2011\r\n");
+    model.replace(tag, 9, "\r\n#20x1\r\n");
+    const std::string tagLine = std::to_string(std::count(model.begin(), model.begin() + static_cast<long>(tag), '\n') + 2);
     Write("c.vmd", model);
     fs::copy_file(dir / "a.vrd", dir / "c.vrd");
     r = RunBatch({"--open", in("c.vmd"), "--write", in("never.inp")}, dir);
     EXPECT_EQ(r.exitCode, 4);
-    EXPECT_TRUE(Has(r.err, in("c.vmd") + ": line 4: \"#20x1\" is no tag line")) << r.err;
+    EXPECT_TRUE(Has(r.err, in("c.vmd") + ": line " + tagLine + ": \"#20x1\" is no tag line")) << r.err;
     EXPECT_FALSE(fs::exists(dir / "never.inp"));
 }
 

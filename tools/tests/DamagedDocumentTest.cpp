@@ -1,0 +1,316 @@
+// Documents damaged as disks, editors and copies damage them, each opened through vexa-batch
+// --open: a document opens whole or not at all. Every damaged copy is refused with exit code 4 and
+// the file and line of its first fault, and nothing runs after it; the undamaged document opens
+// silently as the model that was saved.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/BatchRun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using vx::test::RunBatch;
+using vx::test::WithoutSummary;
+const auto& ReadAll = vx::test::ReadWholeFile;
+
+using Lines = std::vector<std::string>;
+
+Lines LinesOf(const std::string& text) {
+    Lines lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        end = end == std::string::npos ? text.size() : end + 1;
+        lines.push_back(text.substr(start, end - start));
+        start = end;
+    }
+    return lines;
+}
+
+std::string Joined(const Lines& lines) {
+    std::string text;
+    for (const std::string& l : lines) text += l;
+    return text;
+}
+
+// The index of the first line that begins with `start`.
+size_t LineOf(const Lines& lines, const std::string& start) {
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].rfind(start, 0) == 0) return i;
+    ADD_FAILURE() << "no line begins with " << start;
+    return 0;
+}
+
+// Field `k` (1-based) of a blank-separated line replaced by `value`.
+std::string WithField(const std::string& line, int k, const std::string& value) {
+    std::istringstream in(line);
+    std::string word, out;
+    for (int i = 1; in >> word; ++i) out += (out.empty() ? "" : " ") + (i == k ? value : word);
+    return out + "\r\n";
+}
+
+// Removes line `i` and keeps the end marker's count right, as an editor that drops a line and a
+// program that recounts would leave the file: only the save's block counts see it.
+void DropLineKeepingTheCount(Lines& lines, size_t i) {
+    lines.erase(lines.begin() + static_cast<long>(i));
+    lines.back() = std::to_string(std::stoul(lines.back()) - 1) + "\r\n";
+}
+
+class DamagedDocumentTest : public ::testing::Test {
+protected:
+    fs::path dir;
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = fs::temp_directory_path() / ("vexa-damaged-" + std::to_string(getpid()) + "-" + info->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    fs::path Write(const std::string& name, const std::string& text) {
+        const fs::path p = dir / name;
+        std::ofstream(p, std::ios::binary) << text;
+        return p;
+    }
+};
+
+TEST_F(DamagedDocumentTest, DamagedCopiesAreRefusedAtTheirFirstFault) {
+    // The beam of the examples, solved, with a reinforcement type of its own and a reinforced
+    // rectangle that uses it.
+    const fs::path input = Write("beam.inp", ReadAll(VEXA_TEST_DATA "/../../examples/simple-beam-solve.inp") +
+                                                 "REINFTYP, 500, 1, 3, 1, 20\r\n"
+                                                 "XSECT, 0, 4, 11, CONCR, 1, 1, 1, \"R\"\r\nDIM, 0, 4, 350, 600\r\n"
+                                                 "RE, 0, 4, 1, 2, 2, 40, 40, 40, 40, 500, 1, 0, 1, \"Bottom\"\r\n"
+                                                 "REAS, 0, 4, 1, 1, 1, , 500, 1\r\n");
+    const fs::path doc = dir / "beam.vmd";
+    auto r = RunBatch({"--time", "2026-12-14T09:05:03", "--doc", doc.string(), "--write", (dir / "made.inp").string(),
+                       "--save", doc.string(), input.string()},
+                      dir);
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    const std::string model = ReadAll(doc), results = ReadAll(dir / "beam.vrd");
+    const Lines m = LinesOf(model), res = LinesOf(results);
+
+    // The undamaged document opens silently as the model that was saved.
+    r = RunBatch({"--time", "2026-12-14T09:05:03", "--open", doc.string(), "--write", (dir / "opened.inp").string()},
+                 dir);
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_EQ(WithoutSummary(r.err), "");
+    const std::string made = ReadAll(dir / "made.inp"), opened = ReadAll(dir / "opened.inp");
+    // The writer's header names the run's document; the model after it is the same.
+    EXPECT_EQ(made.substr(made.find("\r\n\r\n")), opened.substr(opened.find("\r\n\r\n")));
+
+    // Element 1's block and its design sections (the free cross-section's companion element, -4,
+    // stands before it).
+    size_t element = LineOf(m, "#2102");
+    while (element + 1 < m.size() && !(m[element] == "#2102\r\n" && m[element + 1].rfind("1 ", 0) == 0)) ++element;
+    size_t section = element;
+    while (section < m.size() && m[section] != "#2103\r\n") ++section;
+    const size_t nodes = LineOf(m, "#2101");
+    const size_t type = LineOf(m, "500 1 "), stampNodes = LineOf(m, "2101 "), stampSections = LineOf(m, "2103 ");
+    // The rectangle's group, and its dimensions: the parameter line of the key section before it.
+    const size_t group = LineOf(m, "#2054") + 1;
+    size_t dims = group;
+    while (dims > 0 && m[dims] != "#2052\r\n") --dims;
+    ++dims;
+    const size_t stampDisplacements = LineOf(res, "8001 ");
+    struct Case {
+        const char* what;
+        std::function<void(Lines& model, Lines& results)> damage;
+        bool inResults;
+        size_t line;  // 0-based; the message names line + 1
+        std::string says;
+    };
+    const std::vector<Case> cases = {
+        {"cut right after its version line", [](Lines& a, Lines&) { a.resize(1); }, false, 0, "the file is incomplete"},
+        {"cut in the middle of the node block", [&](Lines& a, Lines&) { a.resize(nodes + 4); }, false, nodes + 3,
+         "the file is incomplete"},
+        {"cut in the middle of the displacements", [&](Lines&, Lines& b) { b.resize(LineOf(b, "#8001") + 3); }, true,
+         LineOf(res, "#8001") + 2, "the file is incomplete"},
+        {"a command file", [&](Lines& a, Lines&) { a = LinesOf(ReadAll(input)); }, false, 0,
+         "is no version line of a document"},
+        {"random bytes",
+         [](Lines& a, Lines&) {
+             a = {std::string("\x7f"
+                              "ELF\x02\x01\x01\0\0\0",
+                              10)};
+         },
+         false, 0, "is no version line of a document"},
+        {"a digit of the node tag changed", [&](Lines& a, Lines&) { a[nodes] = "#2109\r\n"; }, false, nodes,
+         "tag #2109 is not among the blocks the file's stamp lists"},
+        {"a node given twice", [&](Lines& a, Lines&) { a[nodes + 2] = a[nodes + 1]; }, false, nodes + 2,
+         "node 1 stands on an earlier line too"},
+        {"an element on a node the file lacks",
+         [&](Lines& a, Lines&) { a[element + 1] = WithField(a[element + 1], 7, "99"); }, false, element + 1,
+         "element 1: its node 99 stands on no node line"},
+        {"a reinforcement type of -2 bars a bundle",
+         [&](Lines& a, Lines&) { a[type] = WithField(a[type], 3, "-2.000"); }, false, type,
+         "type 500 holds values its command refuses"},
+        {"a design section at x/L 5", [&](Lines& a, Lines&) { a[section + 1] = "5.000000\r\n"; }, false, section + 1,
+         "field 1 (x/L) 5 is not between 0 and 1"},
+        {"a design-section line lost, the line count made right",
+         [&](Lines& a, Lines&) { DropLineKeepingTheCount(a, section + 2); }, false, stampSections,
+         "block #2103 holds"},
+        {"a displacement line lost, the line count made right",
+         [&](Lines&, Lines& b) { DropLineKeepingTheCount(b, LineOf(b, "#8001") + 2); }, true, stampDisplacements,
+         "block #8001 holds"},
+        {"a reinforcement group of a type the file lacks",
+         [&](Lines& a, Lines&) { a[group] = WithField(a[group], 4, "999999"); }, false, group,
+         "reinforcement group 1: its type 999999 stands on no type line"},
+        {"a reinforcement group laid outside its rectangle",
+         [&](Lines& a, Lines&) { a[group] = WithField(a[group], 12, "-500.000"); }, false, group,
+         "its cover -500 mm lays its bars outside the concrete"},
+        {"a rectangle of no height", [&](Lines& a, Lines&) { a[dims] = WithField(a[dims], 2, "0.000"); }, false, dims,
+         "dimension d2 = 0 mm is not a length above 0"},
+        {"two design sections at one x/L", [&](Lines& a, Lines&) { a[section + 2] = a[section + 1]; }, false,
+         section + 2, "a design section at x/L 0 stands on the line before too"},
+        {"the stamp's count damaged", [&](Lines& a, Lines&) { a[stampNodes] = "2101 x11\r\n"; }, false, stampNodes,
+         "the stamp's block count"},
+    };
+    // Every block of the model file with objects, cut in its middle: the end marker is gone.
+    std::vector<Case> all = cases;
+    for (size_t i = 3; i < m.size() && m[i][0] != '#'; ++i) {
+        const int tag = std::stoi(m[i]);
+        const size_t count = std::stoul(m[i].substr(m[i].find(' ')));
+        if (count < 2) continue;
+        const size_t cut = LineOf(m, "#" + std::to_string(tag)) + 1 + count / 2;
+        all.push_back({"the block cut in its middle", [cut](Lines& a, Lines&) { a.resize(cut); }, false, cut - 1,
+                       "the file is incomplete"});
+    }
+    for (const Case& c : all) {
+        SCOPED_TRACE(c.what + std::string(" ") + std::to_string(c.line + 1));
+        Lines a = m, b = res;
+        c.damage(a, b);
+        const fs::path bad = Write("bad.vmd", Joined(a));
+        Write("bad.vrd", Joined(b));
+        fs::remove(dir / "after.inp");
+        r = RunBatch({"--open", bad.string(), "--write", (dir / "after.inp").string()}, dir);
+        EXPECT_EQ(r.exitCode, 4) << r.err;
+        const fs::path named = dir / (c.inResults ? "bad.vrd" : "bad.vmd");
+        const std::string where = named.string() + ": line " + std::to_string(c.line + 1) + ": ";
+        EXPECT_NE(r.err.find("cannot open the document"), std::string::npos) << r.err;
+        // The reason follows the place; a version line is quoted between them.
+        const size_t at = r.err.find(where);
+        EXPECT_NE(at, std::string::npos) << "expected " << where << " in " << r.err;
+        EXPECT_NE(r.err.find(c.says, at), std::string::npos) << "expected " << c.says << " in " << r.err;
+        EXPECT_FALSE(fs::exists(dir / "after.inp")) << "nothing runs after a refused open";
+    }
+}
+
+// A result file of another save beside the model file: the open names it, leaves its results out
+// and warns (exit code 1); a stale temporary of a killed save is removed and named.
+TEST_F(DamagedDocumentTest, ResultsOfAnotherSaveAreNotUsed) {
+    const std::string example = VEXA_TEST_DATA "/../../examples/simple-beam-solve.inp";
+    auto r = RunBatch({"--time", "2026-12-14T09:05:03", "--doc", (dir / "one.vmd").string(), "--save",
+                       (dir / "one.vmd").string(), example},
+                      dir);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    // The second document's load is twice the first's: its results would be wrong for the first.
+    const fs::path doubled =
+        Write("double.inp", "LOAD, 1, 1, 10, 1, 3, 3, -10, 0, 0, 0, \"Dead load\"\r\nSOLVE, STATIC\r\n");
+    r = RunBatch({"--time", "2026-12-14T09:05:03", "--open", (dir / "one.vmd").string(), "--doc",
+                  (dir / "two.vmd").string(), "--save", (dir / "two.vmd").string(), doubled.string()},
+                 dir);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    fs::copy_file(dir / "one.vmd", dir / "mixed.vmd");
+    fs::copy_file(dir / "two.vrd", dir / "mixed.vrd");
+    Write("mixed.vrd.tmp", "left by a killed save");
+    r = RunBatch({"--open", (dir / "mixed.vmd").string(), "--save", (dir / "again.vmd").string()}, dir);
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_NE(r.err.find("vexa-batch: Removed \"" + (dir / "mixed.vrd.tmp").string() + "\""), std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("vexa-batch: The result file \"" + (dir / "mixed.vrd").string() + "\" is of another save"),
+              std::string::npos)
+        << r.err;
+    EXPECT_FALSE(fs::exists(dir / "mixed.vrd.tmp"));
+    // Saved again, the document holds no displacement: the foreign ones were left out.
+    const Lines saved = LinesOf(ReadAll(dir / "again.vrd"));
+    EXPECT_EQ(saved[LineOf(saved, "8001 ")], "8001 0\r\n");
+}
+
+}  // namespace
+
+namespace {
+
+// The lines of a saved file without its stamp (the counter grows with each save) and with the
+// document's name (the backup's header names it) as "<doc>".
+std::string Unstamped(const std::string& text, const std::string& doc) {
+    Lines lines = LinesOf(text);
+    for (std::string& l : lines) {
+        if (l.find(" 2026-12-14T09:05:03") != std::string::npos) l = "<stamp>\r\n";
+        for (size_t at = l.find(doc); at != std::string::npos; at = l.find(doc, at)) l.replace(at, doc.size(), "<doc>");
+    }
+    return Joined(lines);
+}
+
+}  // namespace
+
+// An opened document saved twice gives the same files but for the stamp: what the first save
+// writes is what the open took, so nothing changes on the second. An old document ("6 1", no
+// stamp) with a block of a tag this program does not know opens too, without that block.
+TEST_F(DamagedDocumentTest, AnOpenedDocumentSavesTheSameTwice) {
+    const std::string example = VEXA_TEST_DATA "/../../examples/simple-beam-solve.inp";
+    auto r = RunBatch({"--time", "2026-12-14T09:05:03", "--doc", (dir / "a.vmd").string(), "--save",
+                       (dir / "a.vmd").string(), example},
+                      dir);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    // The old version of the same model file: no stamp block, and a block of an unknown tag.
+    Lines old = LinesOf(ReadAll(dir / "a.vmd"));
+    size_t stampEnd = 2;
+    while (old[stampEnd][0] != '#') ++stampEnd;
+    old.erase(old.begin() + 1, old.begin() + static_cast<long>(stampEnd));
+    old[0] = "6 1\r\n";
+    old.insert(old.end() - 2, {"#2999\r\n", "1 2 3\r\n"});
+    old.back() = std::to_string(old.size() - 2) + "\r\n";
+    std::ofstream(dir / "old.vmd", std::ios::binary) << Joined(old);
+    fs::copy_file(dir / "a.vrd", dir / "old.vrd");
+    for (const std::string first : {"a", "old"}) {
+        SCOPED_TRACE(first);
+        const fs::path one = dir / (first + "-1.vmd"), two = dir / (first + "-2.vmd");
+        r = RunBatch(
+            {"--time", "2026-12-14T09:05:03", "--open", (dir / (first + ".vmd")).string(), "--save", one.string()},
+            dir);
+        ASSERT_LE(r.exitCode, 1) << r.err;
+        r = RunBatch({"--time", "2026-12-14T09:05:03", "--open", one.string(), "--save", two.string()}, dir);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        for (const char* ext : {".vmd", ".vrd", ".bak"}) {
+            const std::string a = ReadAll(dir / (first + "-1" + ext)), b = ReadAll(dir / (first + "-2" + ext));
+            EXPECT_NE(a, "") << ext;
+            EXPECT_EQ(Unstamped(a, first + "-1"), Unstamped(b, first + "-2")) << ext;
+        }
+    }
+}
+
+// A result file whose records come in another order than the save wrote them (load cases
+// descending, nodes of a load case descending) opens as the same results: saved again, the
+// files are the same but for the stamp.
+TEST_F(DamagedDocumentTest, ResultsInAnyOrderOpenAsTheSame) {
+    const std::string example = VEXA_TEST_DATA "/../../examples/simple-beam-solve.inp";
+    auto r = RunBatch({"--time", "2026-12-14T09:05:03", "--doc", (dir / "orig.vmd").string(), "--save",
+                       (dir / "orig.vmd").string(), example},
+                      dir);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    Lines res = LinesOf(ReadAll(dir / "orig.vrd"));
+    const size_t first = LineOf(res, "#8001") + 1, end = LineOf(res, "#8002");
+    ASSERT_GT(end - first, 20u);
+    std::reverse(res.begin() + static_cast<long>(first), res.begin() + static_cast<long>(end));
+    fs::copy_file(dir / "orig.vmd", dir / "turned.vmd");
+    std::ofstream(dir / "turned.vrd", std::ios::binary) << Joined(res);
+    r = RunBatch({"--time", "2026-12-14T09:05:03", "--open", (dir / "turned.vmd").string(), "--save",
+                  (dir / "again.vmd").string()},
+                 dir);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(Unstamped(ReadAll(dir / "orig.vrd"), "orig"), Unstamped(ReadAll(dir / "again.vrd"), "again"));
+}
+
