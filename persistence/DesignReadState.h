@@ -31,6 +31,7 @@ struct DesignReadState {
     CDesignDocText* text = nullptr;     // set by #7011
     CDesignDocPlot* plot = nullptr;     // set by #7012
     CDesignDrawAtt* drawAtt = nullptr;  // set by #7013
+    bool reportBlocksRead = false;      // the first #7011 replaces the report's blocks
     void ClearSectionItems() { reinfGroup = nullptr, shearReinf = nullptr, subArea = nullptr; }
 };
 

@@ -12,9 +12,12 @@
 // 1. #7011, #7012 and #7013 make the current text block, plot and drawing settings
 //    (DesignReadState); #7012 needs a text block, #7013 a plot, #7014 and #7015 drawing settings
 //    read before them, and without one the file is refused.
-// 2. Chapters are 0 to 9 and parts 0 to 12, as the report's tables hold them; a text block enters
-//    after the blocks of its chapter and part already held, and replaces none.
-// 3. Drawing settings read start from the defaults of a section view, not from the plot type's.
+// 2. Chapters are 0 to 9 and parts 0 to 12, as the report's tables hold them. The first text
+//    block read replaces the blocks the new report holds (its outline); a file without text
+//    blocks keeps them. A text block enters after the blocks of its chapter and part already read.
+// 3. A text block without a title is the outline's block of its chapter and part (title, fonts
+//    and "No data" text), as the file keeps no lines; one with a title has that title.
+// 4. Drawing settings read start from the defaults of a section view, not from the plot type's.
 #include <iterator>
 #include <memory>
 #include <string>
@@ -179,7 +182,12 @@ bool ReadReportText(CStructure& s, Fields& f, ReadState& r, std::string& problem
         return false;
     }
     const std::string title = f.Name();
-    auto text = std::make_unique<CDesignDocText>(chapter, part, title);
+    // The blocks the file holds stand in place of the outline a new report starts with.
+    if (!r.design.reportBlocksRead) doc->GetContentList()->clear();
+    r.design.reportBlocksRead = true;
+    // The file keeps no lines: a block without a title of its own is the outline's block.
+    std::unique_ptr<CDesignDocText> text = title.empty() ? CDesignDoc::OutlineBlock(chapter, part)
+                                                         : std::make_unique<CDesignDocText>(chapter, part, title);
     text->SetDocTextNo(no);
     text->SetInclude(include);
     r.design.text = text.get();

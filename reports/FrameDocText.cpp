@@ -366,3 +366,8 @@ void CFrameDocText::SetPlotArray(const PlotArray& plots) {
     for (const auto& p : plots)
         if (p) m_Plots.push_back(std::make_unique<CFrameDocPlot>(*p));
 }
+
+void CFrameDocText::DrawFigure(vx::CDC* dc, int i, const vx::CRect& rect) {
+    vx::CRect r = rect;
+    m_Plots[static_cast<size_t>(i)]->DrawMe(dc, &r);
+}

@@ -2,12 +2,12 @@
 // CDocTextBlock: one text block of a paged report: its chapter and part, title, fixed-width lines,
 // fonts and the page breaks that pagination finds, with the rules that tell the frame report's
 // block from the design report's as one row of data (DocTextRules). CFrameDocText is the frame
-// report's block with its figures (CFrameDocPlot).
+// report's block with its figures (CFrameDocPlot); the design report's is CDesignDocText.
 //
 // The block owns its lines, breaks and figures; a figure owns its drawing settings. Pagination
 // and drawing read the report's page geometry (CVexaClassesDoc) from their arguments and change
-// nothing outside the block. Figures show their frame and caption only: what a figure draws
-// inside it comes with the frame and section views.
+// nothing outside the block. A figure draws itself inside its frame (views/DocPlotDraw.cpp); the
+// block writes its caption and frame.
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +59,10 @@ public:
     std::unique_ptr<CFrameDrawAtt> SetDrawAtt(std::unique_ptr<CFrameDrawAtt> att);
     CDesignDrawAtt* GetDesignDrawAtt() const { return m_DesignDrawAtt.get(); }
     std::unique_ptr<CDesignDrawAtt> SetDesignDrawAtt(std::unique_ptr<CDesignDrawAtt> att);
+
+    // Draws the figure into `rect` (views/DocPlotDraw.cpp): a cross-section figure as the design
+    // report's key-section plot draws it. The view of the frame comes with the frame's picture.
+    void DrawMe(vx::CDC* dc, vx::CRect* rect);
 
 private:
     int m_DocPlotNo = 0;
@@ -137,10 +141,11 @@ public:
     double GetStartPos() const { return m_StartPos; }
     void SetStartPos(double v) { m_StartPos = v; }
 
-protected:
     // The block's figures: their count, the caption text of figure i, and figure i drawn into a
     // rectangle.
     virtual int FigureCount() const = 0;
+
+protected:
     virtual std::string FigureText(int i) const = 0;
     virtual void DrawFigure(vx::CDC* dc, int i, const vx::CRect& rect) = 0;
     void ClearPlotBreaks() { m_PlotBreaks.clear(); }
@@ -195,7 +200,7 @@ public:
 protected:
     int FigureCount() const override { return PlotCount(); }
     std::string FigureText(int i) const override { return m_Plots[static_cast<size_t>(i)]->GetText(); }
-    void DrawFigure(vx::CDC*, int, const vx::CRect&) override {}
+    void DrawFigure(vx::CDC* dc, int i, const vx::CRect& rect) override;
 
 private:
     PlotArray m_Plots;

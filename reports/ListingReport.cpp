@@ -1,9 +1,10 @@
 // Printing the listings of a run as one report.
 //
 // Steps (PrintReport):
-// 1. the report paginates from page 1 at position 0 (PaginateReport): each included block after the
-//    one before it, told whether the next included block is a chapter heading or has figures;
-// 2. the device of the file's kind opens: a PDF document, or an image or SVG file per sheet;
+// 1. the report paginates from page 1 at position 0 (PaginateBlocks): each included block after
+//    the one before it, told whether the next included block is a chapter heading or has figures;
+// 2. the device of the file's kind opens: a PDF document, or an image or SVG file per sheet
+//    (PrintSheets);
 // 3. each sheet from 1 to the last report page prints through CVexaClassesDoc::Print;
 // 4. the device closes; a file that could not be written fails the print with its reason.
 #include "reports/ListingReport.h"
@@ -55,6 +56,8 @@ bool Writable(const std::string& path, std::string& why) {
 
 }  // namespace
 
+int PlotHeightPoints(int paperPlotHeight) { return static_cast<int>(paperPlotHeight * kPointsPerTenthMm); }
+
 CFrameDoc MakeListingReport(CStructure& s, const std::vector<std::pair<std::string, std::string>>& listings) {
     CFrameDoc report = s.GetFrameDocPtr() ? CFrameDoc(*s.GetFrameDocPtr()) : CFrameDoc();
     report.SetContentList({});
@@ -69,32 +72,30 @@ CFrameDoc MakeListingReport(CStructure& s, const std::vector<std::pair<std::stri
     return report;
 }
 
-int PaginateReport(CFrameDoc& report) {
-    CVexaClassesDoc layout(nullptr, &report);
-    const int plotHeight = static_cast<int>(report.GetPaperPlotHeight() * kPointsPerTenthMm);
+int PaginateBlocks(const std::vector<CDocTextBlock*>& blocks, const vx::CRect& drawRect, int plotHeight) {
     double pos = 0;
     int page = 1, last = 0;
-    auto& content = *report.GetContentList();
-    for (size_t i = 0; i < content.size(); ++i) {
-        CFrameDocText& block = *content[i];
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        CDocTextBlock& block = *blocks[i];
         if (!block.GetInclude()) continue;
-        const CFrameDocText* next = nullptr;
-        for (size_t j = i + 1; j < content.size() && !next; ++j)
-            if (content[j]->GetInclude()) next = content[j].get();
-        block.MakePageBreaks(layout.GetPaperDrawRect(), plotHeight, &pos, &page, next && next->GetPart() == 0,
-                             next && next->PlotCount() > 0);
+        const CDocTextBlock* next = nullptr;
+        for (size_t j = i + 1; j < blocks.size() && !next; ++j)
+            if (blocks[j]->GetInclude()) next = blocks[j];
+        block.MakePageBreaks(drawRect, plotHeight, &pos, &page, next && next->GetPart() == 0,
+                             next && next->FigureCount() > 0);
         last = std::max(last, block.GetStartPageNo() + block.GetPageCount() - 1);
     }
     return last;
 }
 
-int PrintReport(CStructure& s, CFrameDoc& report, const std::string& path, std::string& why) {
-    const int sheets = PaginateReport(report);
-    CVexaClassesDoc layout(&s, &report);
-    layout.SetPaperPlotHeight(report.GetPaperPlotHeight());
-    layout.SetPaperPlotWidth(layout.GetPaperDrawRect().right - layout.GetPaperDrawRect().left);
-    vx::CPrintInfo info;
-    info.SetMaxPage(sheets);
+int PaginateReport(CFrameDoc& report) {
+    CVexaClassesDoc layout(nullptr, &report);
+    std::vector<CDocTextBlock*> blocks;
+    for (const auto& block : *report.GetContentList()) blocks.push_back(block.get());
+    return PaginateBlocks(blocks, layout.GetPaperDrawRect(), PlotHeightPoints(report.GetPaperPlotHeight()));
+}
+
+int PrintSheets(const std::string& path, int sheets, const SheetDrawer& drawSheet, std::string& why) {
     const std::string ext = Lower(std::filesystem::path(path).extension().string());
     if (ext == ".pdf") {
         if (!Writable(path, why)) return -1;
@@ -104,9 +105,8 @@ int PrintReport(CStructure& s, CFrameDoc& report, const std::string& path, std::
             return -1;
         }
         for (int sheet = 1; sheet <= sheets; ++sheet) {
-            info.curPage = sheet;
             dc.StartPage();
-            layout.Print(&dc, &info);
+            drawSheet(dc, sheet);
             dc.EndPage();
         }
         dc.EndDoc();
@@ -119,19 +119,18 @@ int PrintReport(CStructure& s, CFrameDoc& report, const std::string& path, std::
     for (int sheet = 1; sheet <= sheets; ++sheet) {
         const std::string file = SheetPath(path, sheet);
         if (!Writable(file, why)) return -1;
-        info.curPage = sheet;
         if (ext == ".png") {
             const int w = static_cast<int>(kSheetWidthMm / 25.4 * kImageDpi + 0.5);
             const int h = static_cast<int>(kSheetHeightMm / 25.4 * kImageDpi + 0.5);
             vx::CImageDC dc(w, h, kImageDpi, vx::DeviceKind::Printer);
-            layout.Print(&dc, &info);
+            drawSheet(dc, sheet);
             if (!dc.SavePng(file)) {
                 why = "\"" + file + "\": the image cannot be written";
                 return -1;
             }
         } else {
             vx::CSvgDC dc(file, kSheetWidthMm, kSheetHeightMm, 96.0, vx::DeviceKind::Printer);
-            layout.Print(&dc, &info);
+            drawSheet(dc, sheet);
             if (!dc.Close()) {
                 why = "\"" + file + "\": the drawing cannot be written";
                 return -1;
@@ -139,4 +138,20 @@ int PrintReport(CStructure& s, CFrameDoc& report, const std::string& path, std::
         }
     }
     return sheets;
+}
+
+int PrintReport(CStructure& s, CFrameDoc& report, const std::string& path, std::string& why) {
+    const int sheets = PaginateReport(report);
+    CVexaClassesDoc layout(&s, &report);
+    layout.SetPaperPlotHeight(report.GetPaperPlotHeight());
+    layout.SetPaperPlotWidth(layout.GetPaperDrawRect().right - layout.GetPaperDrawRect().left);
+    vx::CPrintInfo info;
+    info.SetMaxPage(sheets);
+    return PrintSheets(
+        path, sheets,
+        [&](vx::CDC& dc, int sheet) {
+            info.curPage = sheet;
+            layout.Print(&dc, &info);
+        },
+        why);
 }

@@ -5,12 +5,19 @@
 // onto A4 and printed sheet by sheet with the title block, header and footer.
 //
 // Nothing of the project changes; the report made here is dropped after the print.
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/DrawTypes.h"
+
 class CStructure;
 class CFrameDoc;
+class CDocTextBlock;
+namespace vx {
+class CDC;
+}
 
 // The report of the listings: (title, text) each.
 CFrameDoc MakeListingReport(CStructure& s, const std::vector<std::pair<std::string, std::string>>& listings);
@@ -21,3 +28,15 @@ int PaginateReport(CFrameDoc& report);
 // file per sheet (PATH-1.png, PATH-2.png, ...). The sheet count; -1 with `why` set when a file
 // cannot be written or the extension names no device.
 int PrintReport(CStructure& s, CFrameDoc& report, const std::string& path, std::string& why);
+
+// ---- what every printed report shares
+// Paginates the included ones of `blocks` (report order) from page 1 at position 0 on sheets of
+// the drawing rectangle `drawRect` (0.1 mm), each told whether the next included block is a
+// chapter heading or has figures; figures are `plotHeight` points high. The last report page.
+// A figure's height on paper (0.1 mm) in whole points.
+int PlotHeightPoints(int paperPlotHeight);
+int PaginateBlocks(const std::vector<CDocTextBlock*>& blocks, const vx::CRect& drawRect, int plotHeight);
+// Opens the device of `path`'s kind (as PrintReport) and draws sheets 1 to `sheets` with
+// `drawSheet`. The sheet count; -1 with `why` set as PrintReport.
+using SheetDrawer = std::function<void(vx::CDC& dc, int sheet)>;
+int PrintSheets(const std::string& path, int sheets, const SheetDrawer& drawSheet, std::string& why);

@@ -51,8 +51,7 @@ void CVexaClassesDoc::CalcPageRects() {
     if (!m_FrameDoc) return;
     const CFrameDoc& d = *m_FrameDoc;
     const int hh = d.GetHeaderHeight(), fh = d.GetFooterHeight();
-    m_PaperDraw = vx::CRect(d.GetLeftMargin() + kSheetLeft, kSheetTop - d.GetTopMargin() - hh,
-                            kSheetRight - d.GetRightMargin(), d.GetBottomMargin() + fh + kSheetBottom);
+    m_PaperDraw = PaperDrawRect(d.GetTopMargin(), d.GetBottomMargin(), d.GetLeftMargin(), d.GetRightMargin(), hh, fh);
     m_PaperHeader = vx::CRect(m_PaperDraw.left, m_PaperDraw.top + hh, m_PaperDraw.right, m_PaperDraw.top + 40);
     m_PaperTitle =
         vx::CRect(m_PaperHeader.left + 600, m_PaperHeader.top, m_PaperHeader.right - 300, m_PaperHeader.bottom);
@@ -63,6 +62,11 @@ void CVexaClassesDoc::CalcPageRects() {
     m_PageTitle = ToPage(m_PaperTitle);
     m_PagePagin = ToPage(m_PaperPagin);
     m_PageFooter = ToPage(m_PaperFooter);
+}
+
+vx::CRect CVexaClassesDoc::PaperDrawRect(int top, int bottom, int left, int right, int headerHeight, int footerHeight) {
+    return vx::CRect(left + kSheetLeft, kSheetTop - top - headerHeight, kSheetRight - right,
+                     bottom + footerHeight + kSheetBottom);
 }
 
 void CVexaClassesDoc::DrawDocumentContents(vx::CDC* dc) {

@@ -27,6 +27,9 @@ public:
     virtual ~CVexaClassesDoc() = default;
 
     void CalcPageRects();
+    // A sheet's drawing rectangle (0.1 mm, y up) for these margins and header and footer heights,
+    // measured from the sheet's edges.
+    static vx::CRect PaperDrawRect(int top, int bottom, int left, int right, int headerHeight, int footerHeight);
     // The report's blocks on the stacked screen pages, up to the first block past page 38.
     void DrawDocumentContents(vx::CDC* dc);
     // The title block of a screen page and of a sheet: the version, the header text, the labels

@@ -36,6 +36,7 @@
 #include "platform/FileDialog.h"
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
+#include "reports/DesignReport.h"
 #include "reports/FrameDoc.h"
 #include "reports/ListingReport.h"
 #include "views/DrawingFile.h"
@@ -83,6 +84,7 @@ struct Options {
     std::string savePath;    // --save: the document written after the last FILE
     std::string dialogFile;  // --dialog-file: the answer of every open-file dialog
     std::string printPath;   // --print: the listings of the run as one paged report
+    std::string designReportPath;  // --design-report: the project's design report
     vx::LocalTime time;
     // --draw-section, --draw-chart, --list-chart: files made after every FILE ran, in the order given.
     struct Picture {
@@ -264,6 +266,15 @@ const OptionRow kOptions[] = {
          o.printPath = v;
          return !v.empty();
      }},
+    {"--design-report", "FILE.pdf|FILE.png|FILE.svg",
+     "after every FILE ran, prints the project's design report as it stands on A4 sheets: the\n"
+     "        chapters and parts it includes, with their figures; a PDF of all sheets, or one image\n"
+     "        or SVG file per sheet (FILE-1.png, FILE-2.png, ...)",
+     [](Options& o, const std::string& v, std::string& problem) {
+         if (v.empty()) problem = "--design-report needs a file name";
+         o.designReportPath = v;
+         return !v.empty();
+     }},
     {"--draw-section", "LINE,STATION FILE",
      "after every FILE ran, draws the key section at STATION (m) of reference line LINE (on line\n"
      "        0 the section number) into FILE, a .png, .svg or .pdf page of A4 landscape",
@@ -313,6 +324,7 @@ const OptionRow kOptions[] = {
 const char* const kUsageLine =
     "usage: vexa-batch [--doc PATH] [--lang 1|2] [--codes C,S] [--time YYYY-MM-DDTHH:MM:SS] "
     "[--write FILE] [--open DOC.vmd] [--save DOC.vmd] [--print FILE.pdf] "
+    "[--design-report FILE.pdf] "
     "[--draw-section LINE,STATION FILE] [--work] [--draw-chart N FILE] [--list-chart N FILE] "
     "[--dialog-file FILE] [--convert OLD]... FILE...\n";
 
@@ -326,9 +338,9 @@ const char* const kExitCodeHelp =
     "  4  nothing ran: a FILE that cannot be read, an error or owner-flag file that cannot be\n"
     "     written, a document --open cannot open, or a usage error\n"
     "  5  --write could not write its file, or wrote it without objects that cannot be written\n"
-    "     yet; --save could not save the document; --print could not write its file; or a drawing\n"
-    "     or chart listing could not be made: its section or chart is missing, or its file cannot\n"
-    "     be written (the reason on stderr)\n";
+    "     yet; --save could not save the document; --print or --design-report could not write its\n"
+    "     file; or a drawing or chart listing could not be made: its section or chart is missing,\n"
+    "     or its file cannot be written (the reason on stderr)\n";
 
 void PrintHelp() {
     std::fputs(kUsageLine, stdout);
@@ -805,6 +817,13 @@ int main(int argc, char** argv) {
             }
         }
         if (!options.printPath.empty()) PrintListings(structure, cmd->WrittenListings(), options.printPath, tally);
+        if (!options.designReportPath.empty()) {
+            std::string why;
+            if (PrintDesignReport(structure, options.designReportPath, why) < 0) {
+                std::fprintf(stderr, "vexa-batch: cannot print the design report: %s\n", why.c_str());
+                tally.Worsen(kExitNotWritten);
+            }
+        }
         if (!MakePictures(structure, options)) tally.Worsen(kExitNotWritten);
     }
     vx::SetActiveDocument(nullptr);

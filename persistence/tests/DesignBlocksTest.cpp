@@ -215,6 +215,25 @@ protected:
         doc->AddToContent(std::move(intro), 1, 0);
     }
 
+    // Opens the model file `saved` without its report's text blocks ("#7011" and its line) and with
+    // `extra` lines at its end instead.
+    int OpenWithReportLines(CStructure& into, const std::string& saved, const std::vector<std::string>& extra,
+                            std::string* why) {
+        std::vector<std::string> lines;
+        const std::vector<std::string> all = UnstampedLinesOf(saved);
+        for (size_t i = 0; i + 2 < all.size(); ++i) {  // without "#9999" and the count
+            if (all[i] == "#7011\r\n") {
+                ++i;
+                continue;
+            }
+            lines.push_back(all[i]);
+        }
+        for (const std::string& l : extra) lines.push_back(l + "\r\n");
+        std::string model;
+        for (const std::string& l : lines) model += l;
+        return Open(into, model + "#9999\r\n" + std::to_string(lines.size()) + "\r\n", why);
+    }
+
     // Opens `model` (with an empty result file) into `into`.
     int Open(CStructure& into, const std::string& model, std::string* why) {
         WriteAll(Path("hand.vmd"), model);
@@ -543,7 +562,8 @@ TEST_F(DesignBlocksTest, ChartsSetupsAndReportComeBack) {
     ASSERT_EQ(opened->GetChartList()->GetCount(), 2);
     EXPECT_EQ(opened->GetChartPtr(1)->GetChartLineList()->at(1)->GetCount(), 30);
     EXPECT_EQ(opened->GetChartPtr(1)->GetStationNo(), 12.34567);
-    ASSERT_EQ(opened->GetDesignDocPtr()->GetContentList()->size(), 2u);
+    // The outline's 26 blocks and the two added.
+    ASSERT_EQ(opened->GetDesignDocPtr()->GetContentList()->size(), 28u);
     ASSERT_EQ(opened->SaveToFile(Path("b.vmd")), 1);
     const std::string model = ReadAll(Path("b.vmd"));
     EXPECT_EQ(WithoutStamp(model), WithoutStamp(ReadAll(Path("a.vmd"))));
@@ -554,30 +574,29 @@ TEST_F(DesignBlocksTest, ChartsSetupsAndReportComeBack) {
     EXPECT_NE(model.find(bareChart), std::string::npos);
     EXPECT_NE(model.find("#4003\r\n15 0.000 -1500.000 1\r\n30 0.500 0.000 4\r\n95 1.250 250.750 4\r\n"), std::string::npos);
     EXPECT_NE(model.find("#7002\r\n3 0 1 1 1 0 1 1 0 1 1 0 1 1 0\r\n"), std::string::npos);
-    EXPECT_NE(model.find("#7011\r\n6 0 1 0\r\n#7011\r\n5 1 3 2\r\n#7012\r\n1 1 0 1 10.125 \"Box at 10\"\r\n#7013\r\n"),
+    // Each added block stands after the outline's block of its chapter and part.
+    EXPECT_NE(model.find("#7011\r\n0 1 1 0\r\n#7011\r\n6 0 1 0\r\n#7011\r\n0 1 1 1\r\n"), std::string::npos);
+    EXPECT_NE(model.find("#7011\r\n0 1 3 2\r\n#7011\r\n5 1 3 2\r\n#7012\r\n1 1 0 1 10.125 \"Box at 10\"\r\n#7013\r\n"),
               std::string::npos);
 }
 
 // Hand-written report lines: "5 1 3 2" is text block 5, included, chapter 3, part 2, without a
-// title, and with seven more numbers and a title it has that title; a block read stands after
-// the blocks of its chapter and part the report holds; lines out of the writer's order attach
-// to the objects read last.
+// title: the outline's block of 3.2 with its title and "No data" text; with seven more numbers and
+// a title it has that title; the blocks read replace the outline and stand in chapter and part
+// order; lines out of the writer's order attach to the objects read last.
 TEST_F(DesignBlocksTest, HandWrittenReportLinesReadByTheirRules) {
     auto s = NewProject();
     std::string text;
     ASSERT_EQ(s->SaveModelToFile(&text), 0);
-    std::vector<std::string> lines = UnstampedLinesOf(text);
-    lines.resize(lines.size() - 2);
-    for (const char* l : {"#7011", "5 1 3 2", "#7011", "7 1 3 2 0 0 0 0 0 1.5 2 \"Word\"", "#7011", "8 1 1 4",
-                          "#7012", "1 2 1 0 0.000 \"Chart\"", "#7011", "9 0 2 0", "#7013",
-                          "2.000 1.000 0.000 0.000 0.000 0.000 0.000 1.000 1.000 1.000 1 1 1"})
-        lines.push_back(std::string(l) + "\r\n");
-    std::string model;
-    for (const std::string& l : lines) model += l;
-    model += "#9999\r\n" + std::to_string(lines.size()) + "\r\n";
     auto opened = NewProject();
     std::string why;
-    ASSERT_EQ(Open(*opened, model, &why), 1) << why;
+    ASSERT_EQ(OpenWithReportLines(*opened, text,
+                                  {"#7011", "5 1 3 2", "#7011", "7 1 3 2 0 0 0 0 0 1.5 2 \"Word\"", "#7011", "8 1 1 4",
+                                   "#7012", "1 2 1 0 0.000 \"Chart\"", "#7011", "9 0 2 0", "#7013",
+                                   "2.000 1.000 0.000 0.000 0.000 0.000 0.000 1.000 1.000 1.000 1 1 1"},
+                                  &why),
+              1)
+        << why;
     const auto* content = opened->GetDesignDocPtr()->GetContentList();
     ASSERT_EQ(content->size(), 4u);
     const int order[] = {8, 9, 5, 7};
@@ -586,13 +605,47 @@ TEST_F(DesignBlocksTest, HandWrittenReportLinesReadByTheirRules) {
     EXPECT_EQ(five->GetInclude(), 1);
     EXPECT_EQ(five->GetChapter(), 3);
     EXPECT_EQ(five->GetPart(), 2);
-    EXPECT_EQ(five->GetTitle(), "");
+    EXPECT_EQ(five->GetTitle(), "3.2    Concrete Design Parameters");
+    EXPECT_EQ(five->GetTextArray(), (std::vector<std::string>{"  No data available ", ""}));
     EXPECT_EQ(content->at(3)->GetTitle(), "Word");
+    EXPECT_TRUE(content->at(3)->GetTextArray().empty());
     EXPECT_EQ(content->at(1)->GetStartPageNo(), -10000);
     // The settings after "9 0 2 0" still belong to the plot of block 8.
     const CDesignDrawAtt* att = content->at(0)->GetPlotArray()->at(0)->GetDesignDrawAtt();
     ASSERT_NE(att, nullptr);
     EXPECT_EQ(att->GetScaling(), 2.0);
+}
+
+// A new project's report is the outline: saved and opened it holds its 26 blocks once, and more
+// save-and-open cycles write the same text-block lines. A file without text blocks (as documents
+// saved before the outline was made) keeps the outline of the new report.
+TEST_F(DesignBlocksTest, ReopenedReportHoldsTheOutlineOnce) {
+    auto s = NewProject();
+    ASSERT_EQ(s->SaveToFile(Path("cycle-0.vmd")), 1);
+    const std::string first = ReadAll(Path("cycle-0.vmd"));
+    std::vector<std::string> blockLines;
+    const std::vector<std::string> lines = LinesOf(first);
+    for (size_t i = 0; i + 1 < lines.size(); ++i)
+        if (lines[i] == "#7011\r\n") blockLines.push_back(lines[i + 1]);
+    ASSERT_EQ(blockLines.size(), 26u);
+    EXPECT_EQ(blockLines.front(), "0 1 0 1\r\n");
+    EXPECT_EQ(blockLines.back(), "0 1 6 2\r\n");
+    for (int cycle = 1; cycle <= 3; ++cycle) {
+        SCOPED_TRACE(cycle);
+        auto opened = NewProject();
+        std::string why;
+        ASSERT_EQ(opened->ReadFromFile(Path("cycle-" + std::to_string(cycle - 1) + ".vmd"), &why), 1) << why;
+        const CDesignDoc& report = *opened->GetDesignDocPtr();
+        ASSERT_EQ(report.GetContentList()->size(), 26u);
+        EXPECT_EQ(report.GetChapAndPart(2, 1)->GetTitle(), "2.1    Concrete");
+        EXPECT_EQ(report.GetChapAndPart(0, 1)->GetTitleFontSize(), 24);
+        ASSERT_EQ(opened->SaveToFile(Path("cycle-" + std::to_string(cycle) + ".vmd")), 1);
+        EXPECT_EQ(WithoutStamp(ReadAll(Path("cycle-" + std::to_string(cycle) + ".vmd"))), WithoutStamp(first));
+    }
+    auto opened = NewProject();
+    std::string why;
+    ASSERT_EQ(OpenWithReportLines(*opened, first, {}, &why), 1) << why;
+    EXPECT_EQ(opened->GetDesignDocPtr()->GetContentList()->size(), 26u);
 }
 
 // Damaged chart, setup and report lines refuse the open, name their line and leave the project as
