@@ -7,7 +7,7 @@
 //    when "All" is cleared.
 // 5. "Make listing!" (OnMakeListing): item 424 opens the coordinate dialog; any other item is
 //    listed over the range (all numbers when "All" is set), "Noting To List" when the text is
-//    empty, and shown in a listing dialog. "Close" ends with OK.
+//    empty, and shown in a listing dialog. "Close" ends with OK; F1 asks for help topic 1199.
 //
 // "List section coordinates":
 // 1. OnInitDialog fills the reference lines ("%5d      %s") and selects the first, then the points.
@@ -22,6 +22,7 @@
 #include "model/Structure.h"
 #include "platform/Format.h"
 #include "platform/Progress.h"
+#include "platform/ui/Menu.h"
 #include "reports/ListServer.h"
 
 namespace {
@@ -141,6 +142,14 @@ bool CListItemDlg::OnCommand(int id, unsigned code) {
         }
     }
     return CDialog::OnCommand(id, code);
+}
+
+std::int64_t CListItemDlg::WindowProc(unsigned msg, std::uint64_t wParam, std::int64_t lParam) {
+    if (msg == WM_KEYDOWN && wParam == VK_F1) {
+        ShowHelp(kTemplateId);
+        return 0;
+    }
+    return CDialog::WindowProc(msg, wParam, lParam);
 }
 
 void CListItemDlg::FillItems() {

@@ -6,6 +6,7 @@
 //   until it is destroyed; the caller may give the server a calculation frame and a kind first.
 // - CListSectionCoordDlg (template 1025, "List section coordinates"): chosen section points of a
 //   reference line's first key section at a range of stations; uses its owner's server and model.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,8 @@ protected:
     bool OnInitDialog() override;
     void DoDataExchange(vx::CDataExchange& dx) override;
     bool OnCommand(int id, unsigned code) override;
+    // The help key asks the calling program's help for this dialog's topic.
+    std::int64_t WindowProc(unsigned msg, std::uint64_t wParam, std::int64_t lParam) override;
 
 private:
     void FillItems();

@@ -11,6 +11,7 @@
 #include "dialogs/common/ListingDlg.h"
 #include "dialogs/tests/DlgTestSupport.h"
 #include "model/Node.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/Print.h"
 #include "reports/FrameDoc.h"
 #include "tests/support/BatchRun.h"
@@ -155,11 +156,27 @@ TEST_F(ListingDlgTest, PrintWritesTheTextBlocksPagesUnderTheReportsHeader) {
     EXPECT_TRUE(boxes.empty());
     if (std::system("pdftotext -v > /dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext is not installed";
     const std::string page1 = Capture("pdftotext -layout -f 1 -l 1 '" + pdf + "' -");
+    // The title block: "Page:" with the page number right of it (the project number below).
     EXPECT_TRUE(Has(page1, "Page:")) << page1;
+    EXPECT_TRUE(Has(page1, "\n1\n") || Has(page1, " 1\n")) << page1;
     EXPECT_TRUE(Has(page1, "Row 1 of the listing")) << page1;
     const std::string all = Capture("pdftotext -layout '" + pdf + "' -");
     EXPECT_TRUE(Has(all, "Row 200 of the listing"));
     EXPECT_FALSE(Has(page1, "Row 200 of the listing"));
+}
+
+TEST_F(ListingDlgTest, APrinterThatCannotBeWrittenIsAPrinterError) {
+    SetPrintDialogHandler([&](PrintRequest& r) {
+        r.path = (dir / "no-such-folder" / "listing.pdf").string();
+        return true;
+    });
+    Show("text", [&](CListingDlg& dlg) {
+        dlg.ChooseMenuItem(ID_FILE_PRINT);
+        PumpMessages();
+        dlg.EndDialog(IDOK);
+    });
+    SetPrintDialogHandler({});
+    EXPECT_EQ(boxes, std::vector<std::string>{kPrinterError});
 }
 
 // ---- List properties
@@ -249,14 +266,16 @@ TEST_F(ListItemDlgTest, GroupsItemsAndTheRange) {
     EXPECT_FALSE(Has(listed, "    4 ")) << listed;
 }
 
-TEST_F(ListItemDlgTest, NoItemGivesNothingToList) {
+TEST_F(ListItemDlgTest, NoItemGivesNothingToListAndF1AsksForHelp) {
     std::string listed;
     PushModalScript([&](CWnd& w) {
         listed = Make(w);
+        w.PressKey(VK_F1);
         w.Click(1805);
     });
     EXPECT_EQ(Modal(10), IDOK);
     EXPECT_EQ(listed, kNothingToList);
+    EXPECT_EQ(TakeHelpRequests(), std::vector<unsigned>{1199});
 }
 
 // With a kind of 2 the object is a calculation frame, whose own nodes are listed (node 40 is the

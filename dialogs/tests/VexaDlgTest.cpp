@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "dialogs/interface/IVexaDlgApp.h"
 #include "dialogs/tests/DlgTestSupport.h"
 #include "platform/StringTable.h"
 
@@ -84,6 +85,10 @@ TEST_F(VexaDlgTest, ModelessWindowsBelongToTheCaller) {
     EXPECT_EQ(library.CreateModelessWindow(9, model.get(), &caller, 0), nullptr);
     EXPECT_EQ(LoadResourceString(62300), kCallerMessages);
     EXPECT_TRUE(boxes.empty());
+}
+
+TEST(DlgLibraryResources, EveryTemplateStringAndMenuIsSound) {
+    EXPECT_EQ(LintResourceModule(CIVexaDlgApp::Resources()), std::vector<std::string>{});
 }
 
 // The exported functions, as the programs bind them.

@@ -309,7 +309,11 @@ void ShowDialogLibrary(Gallery& g) {
     }
     CResourceGuard resources(GetDllResourceHandle());
     CErrAndWarDlg messagesDlg;
-    messagesDlg.SetMessages("*** Error ***\r\n'Q + 1' is not a valid value, alias or expression!Y = Q + 1\r\n");
+    // The messages of an alias the alias window's Apply refuses.
+    const std::string refused = "Y = Q + 1\r\n";
+    std::string refusal;
+    project.CommandConvert(&refused, &refusal, 0);
+    messagesDlg.SetMessages(refusal);
     PushModalScript([&](CWnd& w) {
         shoot(w);
         messagesDlg.EndDialog(IDOK);
