@@ -60,9 +60,8 @@ public:
     CStructureCmd& operator=(const CStructureCmd&) = delete;
 
     // --- running text -----------------------------------------------------------------------
-    // Runs a text of any number of lines; the smallest line result (0, -1, -2, -3). `store` is
-    // handed to each line's Command.
-    int CommandConvert(const std::string* text, std::string* messages, int showBoxes, int store = 0);
+    // Runs a text of any number of lines; the smallest line result (0, -1, -2, -3).
+    int CommandConvert(const std::string* text, std::string* messages, int showBoxes);
     // Runs one line; on return `line` holds the rest after the keyword (or the joined line of an
     // alias definition). `store` is 1 for lines of command files.
     int Command(std::string& line, std::string* messages, int showBoxes, int store);

@@ -11,7 +11,6 @@
 // 6. OK applies when the changed flag is set, then hides; the close box hides.
 #include "dialogs/common/AliasDlg.h"
 
-#include "command/StructureCmd.h"
 #include "dialogs/common/ErrAndWarDlg.h"
 #include "dialogs/interface/IVexaDlgApp.h"
 #include "model/Structure.h"
@@ -114,7 +113,8 @@ void CAliasDlg::OnApply() {
     {
         CWaitCursor wait;
         m_text = GetDlgItemText(kIdText);
-        if (CStructureCmd* cmd = m_structure->GetStructureCmd()) cmd->CommandConvert(&m_text, &messages, 0, 0);
+        // Not stored line by line: the whole text is stored as group 2001 below.
+        m_structure->CommandConvert(&m_text, &messages, 0);
         m_changed = 1;
         m_structure->SetASCIICommand(kAliasGroup, m_text);
         m_structure->ResetErrCount();

@@ -64,7 +64,7 @@ constexpr int kIdLine = 1615, kIdPoints = 1213, kIdStationFrom = 2049, kIdStatio
 
 constexpr DlgControl kCoordControls[] = {
     {IDC_STATIC, CtlKind::Static, "Reference line:", 0, {7, 8, 60, 10}, 0},
-    {kIdLine, CtlKind::ComboBox, "", 0, {70, 6, 123, 80}, CS_TABSTOP},
+    {kIdLine, CtlKind::ComboBox, "", 0, {70, 6, 123, 14}, CS_TABSTOP},
     {IDC_STATIC, CtlKind::Static, "Section points:", 0, {7, 25, 80, 10}, 0},
     {kIdPoints, CtlKind::ListBox, "", 0, {7, 36, 80, 118}, CS_SORTED | CS_EXTENDEDSEL | CS_TABSTOP | CS_BORDER},
     {IDC_STATIC, CtlKind::Static, "From", 0, {95, 38, 30, 10}, 0},

@@ -30,10 +30,10 @@ constexpr const char* kFilter =
 
 constexpr DlgControl kControls[] = {
     {IDC_STATIC, CtlKind::Static, "Input file:", 0, {7, 7, 100, 10}, 0},
-    {kIdFile, CtlKind::ComboBox, "", 0, {7, 18, 300, 100}, CS_DROPDOWN | CS_TABSTOP},
+    {kIdFile, CtlKind::ComboBox, "", 0, {7, 18, 300, 14}, CS_DROPDOWN | CS_TABSTOP},
     {kIdBrowse, CtlKind::PushButton, "...", 0, {311, 17, 20, 14}, CS_TABSTOP},
     {IDC_STATIC, CtlKind::Static, "Warning level:", 0, {7, 40, 60, 10}, 0},
-    {kIdWarnLevel, CtlKind::ComboBox, "", 0, {70, 38, 90, 60}, CS_TABSTOP},
+    {kIdWarnLevel, CtlKind::ComboBox, "", 0, {70, 38, 90, 14}, CS_TABSTOP},
     {kIdClear, CtlKind::CheckBox, "Clear database before executing file", 0, {7, 58, 200, 10}, CS_TABSTOP},
     {kIdQuick,
      CtlKind::CheckBox,
@@ -148,8 +148,9 @@ int ReadInputFile(CStructure* structure, CWnd* owner) {
     // Without a messages text the interpreter shows its messages in boxes, up to its limit.
     constexpr int kShowBoxes = 1, kStore = 1;
     if (dlg.GetClearBase()) {
-        const std::string clear = "CLEAR";
-        if (CStructureCmd* cmd = structure->GetStructureCmd()) cmd->CommandConvert(&clear, nullptr, kShowBoxes, kStore);
+        // One line, run as a command file's line is: filed under its group.
+        std::string clear = "CLEAR";
+        if (CStructureCmd* cmd = structure->GetStructureCmd()) cmd->Command(clear, nullptr, kShowBoxes, kStore);
     }
     structure->SetWarnLevel(dlg.GetWarnLevel());
     if (dlg.GetQuickFormat()) structure->SetWarnLevel(-1);

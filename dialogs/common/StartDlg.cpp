@@ -33,9 +33,9 @@ constexpr DlgControl kControls[] = {
     {kIdTitle, CtlKind::Edit, "", 0, {80, 36, 160, 12}, CS_TABSTOP},
     {IDC_STATIC, CtlKind::GroupBox, "Design rules", 0, {7, 63, 240, 50}, 0},
     {IDC_STATIC, CtlKind::Static, "Concrete:", 0, {14, 77, 60, 10}, 0},
-    {kIdConcrete, CtlKind::ComboBox, "", 0, {80, 75, 160, 60}, CS_TABSTOP},
+    {kIdConcrete, CtlKind::ComboBox, "", 0, {80, 75, 160, 14}, CS_TABSTOP},
     {IDC_STATIC, CtlKind::Static, "Steel:", 0, {14, 94, 60, 10}, 0},
-    {kIdSteel, CtlKind::ComboBox, "", 0, {80, 92, 160, 60}, CS_TABSTOP},
+    {kIdSteel, CtlKind::ComboBox, "", 0, {80, 92, 160, 14}, CS_TABSTOP},
     {IDOK, CtlKind::PushButton, "OK", 0, {254, 7, 50, 14}, CS_DEFAULT | CS_TABSTOP},
     {IDCANCEL, CtlKind::PushButton, "Cancel", 0, {254, 24, 50, 14}, CS_TABSTOP},
 };
