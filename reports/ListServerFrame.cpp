@@ -31,9 +31,10 @@ std::vector<CElement*> CListServer::FindElementList() const {
 
 int CListServer::MakeModelHeader(std::string& text) {
     std::string block = "Listing based on:\r\n";
-    if (m_Type == 1) {
+    // Any kind but 2 lists the structure: the dialog library's kind 0 (no kind given) is kind 1.
+    if (m_Type != 2) {
         block += "Entire structure, (Default all):\r\n";
-    } else if (m_Type == 2) {
+    } else {
         if (!m_Frame) return 0;
         CModel* model = m_Structure ? m_Structure->GetModelPtr(m_Frame->GetModelNo()) : nullptr;
         if (model && model->GetModelNo() != 0) {

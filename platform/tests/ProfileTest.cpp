@@ -8,6 +8,7 @@
 
 #include "platform/Profile.h"
 #include "platform/TextFile.h"
+#include "platform/ui/RecentFiles.h"
 
 namespace {
 
@@ -40,6 +41,26 @@ TEST(Profile, WriteReadReplaceAndDefaults) {
     if (restore.empty()) ::unsetenv("VEXA_PROFILE_DIR");
     else ::setenv("VEXA_PROFILE_DIR", restore.c_str(), 1);
     std::filesystem::remove_all(dir);
+}
+
+// A list of its own section and entry names, and captions shortened to the display length.
+TEST(Profile, ARecentListOfItsOwnSection) {
+    vx::SetProfileName("RecentListTest-" + std::to_string(::getpid()));
+    vx::CRecentFileList list(12, "Input files", "%d", 30);
+    list.Add("/work/projects/bridge/deck/spans.inp");
+    list.Add("a.inp");
+    ASSERT_TRUE(list.WriteList());
+    EXPECT_EQ(vx::GetProfileString("Input files", "1"), "a.inp");
+    EXPECT_EQ(vx::GetProfileString("Input files", "2"), "/work/projects/bridge/deck/spans.inp");
+    EXPECT_EQ(vx::GetProfileString("Input files", "12"), "");
+    EXPECT_EQ(vx::GetProfileString(vx::CRecentFileList::kSection, "File1"), "");
+    vx::CRecentFileList again(12, "Input files", "%d", 30);
+    again.ReadList();
+    EXPECT_EQ(again.GetFiles(), list.GetFiles());
+    EXPECT_EQ(again.MenuCaption(0), "&1 a.inp");
+    EXPECT_EQ(again.MenuCaption(1), "&2 ...jects/bridge/deck/spans.inp");
+    std::filesystem::remove(vx::GetProfilePath());
+    vx::SetProfileName("Vexa");
 }
 
 }  // namespace

@@ -110,6 +110,98 @@ void RunFieldRows(std::vector<std::string>& boxes) {
 
 TEST_F(UiDialog, NumberFieldsReadOrStopTheAction) { RunFieldRows(boxes); }
 
+// Checks after the fields are read: a value out of its bounds stops OK as a field that does not
+// read does, with its prompt and the focus on the field.
+class CBoundedDlg : public CFieldsDlg {
+protected:
+    void DoDataExchange(CDataExchange& dx) override {
+        DDX_Text(dx, 1001, length);
+        DDV_MinMaxDouble(dx, 1001, length, 0.1, 1e20);
+        DDX_Text(dx, 1002, count);
+        DDV_MinMaxInt(dx, 1002, count, -5, 12);
+        DDX_Text(dx, 1003, name);
+        DDV_MaxChars(dx, 1003, name, 4);
+    }
+};
+
+TEST_F(UiDialog, BoundsOfFieldsStopTheActionAsUnreadableFieldsDo) {
+    struct Row {
+        int id;
+        const char* text;
+        const char* prompt;  // null: accepted
+    };
+    const Row rows[] = {
+        {1001, "0.1", nullptr},
+        {1001, "0.05", "Please enter a number between 0.1 and 1e+20."},
+        {1002, "12", nullptr},
+        {1002, "13", "Please enter an integer between -5 and 12."},
+        {1002, "-6", "Please enter an integer between -5 and 12."},
+        {1003, "bro", nullptr},
+        // Characters, not bytes: four of two bytes each.
+        {1003, "\xC3\xB8\xC3\xB8\xC3\xB8\xC3\xB8", nullptr},
+        {1003, "bridge", "Please enter no more than 4 characters."},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        boxes.clear();
+        CBoundedDlg dlg;
+        bool focusOnField = false;
+        PushModalScript([&](CWnd&) {
+            dlg.Type(r.id, r.text);
+            dlg.GetDlgItem(IDOK)->SetFocus();
+            dlg.Click(IDOK);
+            focusOnField = CWnd::GetFocus() == dlg.GetDlgItem(r.id);
+            dlg.PostMessage(WM_COMMAND, MakeCommand(IDCANCEL, BN_CLICKED));
+        });
+        EXPECT_EQ(dlg.DoModal(), r.prompt ? IDCANCEL : IDOK);
+        EXPECT_EQ(boxes, r.prompt ? std::vector<std::string>{r.prompt} : std::vector<std::string>{});
+        EXPECT_EQ(focusOnField, r.prompt != nullptr);
+    }
+    EXPECT_EQ(ShortestNumberText(0.1), "0.1");
+    EXPECT_EQ(ShortestNumberText(-2.5e-7), "-2.5e-07");
+    EXPECT_EQ(ShortestNumberText(1.0 / 3.0), "0.3333333333333333");
+}
+
+// Typing rules and lines of edits: capitals, a length limit in characters, and the lines a
+// multi-line edit counts and scrolls by.
+TEST_F(UiDialog, EditsTypeCapitalsKeepTheirLimitAndCountLines) {
+    CFieldsDlg dlg;
+    ASSERT_TRUE(dlg.Create());
+    dlg.ShowWindow(true);
+    auto* edit = dlg.GetControl<CEdit>(1003);
+    edit->ModifyStyle(0, CS_UPPERCASE);
+    dlg.Type(1003, "pi_2 ø");
+    EXPECT_EQ(edit->GetWindowText(), "PI_2 ø");
+    edit->LimitText(3);
+    dlg.Type(1003, "øøøø");
+    EXPECT_EQ(edit->GetWindowText(), "øøø");
+    // Code may set a longer text; only typing is cut.
+    edit->SetWindowText("abcdef");
+    EXPECT_EQ(edit->GetWindowText(), "abcdef");
+
+    struct Row {
+        const char* text;
+        int lines;
+    };
+    const Row rows[] = {{"", 1}, {"a", 1}, {"a\r\n", 1}, {"a\r\nb", 2}, {"a\nb\n", 2}, {"a\r\n\r\n", 2}};
+    for (const Row& r : rows) {
+        edit->SetWindowText(r.text);
+        EXPECT_EQ(edit->GetLineCount(), r.lines) << r.text;
+    }
+    std::string twelve;
+    for (int i = 1; i <= 12; ++i) twelve += "line\r\n";
+    edit->SetWindowText(twelve);
+    edit->LineScroll(3);
+    EXPECT_EQ(edit->GetFirstVisibleLine(), 3);
+    edit->LineScroll(100);
+    EXPECT_EQ(edit->GetFirstVisibleLine(), 11);
+    edit->LineScroll(-100);
+    EXPECT_EQ(edit->GetFirstVisibleLine(), 0);
+    edit->LineScroll(5);
+    edit->SetWindowText(twelve);
+    EXPECT_EQ(edit->GetFirstVisibleLine(), 0);
+}
+
 TEST_F(UiDialog, NumberFieldsReadTheSameUnderADecimalCommaLocale) {
     if (!SetDecimalCommaLocale()) GTEST_SKIP() << "no decimal-comma locale on this system";
     ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",");

@@ -162,6 +162,7 @@ public:
     std::vector<CPoint> clicks;  // logical points of the left button
     std::vector<CRect> drags;    // from press to release, logical
     int updates = 0;
+    std::vector<long> hints;  // of each update, in order
 
     void OnInitialUpdate() override {
         SetScrollSizes(MM_LOMETRIC, CSize(2100, 2970));
@@ -169,6 +170,7 @@ public:
     }
     void OnUpdate(CView* sender, long hint) override {
         ++updates;
+        hints.push_back(hint);
         CView::OnUpdate(sender, hint);
     }
     void OnDraw(CDC& dc) override {

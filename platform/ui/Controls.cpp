@@ -36,6 +36,7 @@ int CStatic::SetBitmap(int bitmapId) {
 void CEdit::SetWindowText(const std::string& text) {
     CWnd::SetWindowText(text);
     m_selStart = m_selEnd = static_cast<int>(text.size());
+    m_firstLine = 0;  // a new text shows from its top
 }
 
 void CEdit::SetSel(int start, int end) {
@@ -69,6 +70,35 @@ void CEdit::Cut() {
 void CEdit::Paste() {
     if (!IsReadOnly()) ReplaceSel(GetClipboardText());
 }
+
+std::string CEdit::Typed(const std::string& typed) const {
+    std::string t = typed;
+    if (GetStyle() & CS_UPPERCASE)
+        for (char& ch : t)
+            if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    if (m_limit > 0) {
+        // Count characters, not bytes: a UTF-8 character is never cut in two.
+        int chars = 0;
+        for (size_t i = 0; i < t.size(); ++i) {
+            if ((static_cast<unsigned char>(t[i]) & 0xC0) == 0x80) continue;
+            if (++chars > m_limit) {
+                t.resize(i);
+                break;
+            }
+        }
+    }
+    return t;
+}
+
+int CEdit::GetLineCount() const {
+    const std::string& t = GetWindowText();
+    int lines = 1;
+    for (size_t i = 0; i < t.size(); ++i)
+        if (t[i] == '\n' && i + 1 < t.size()) ++lines;
+    return lines;
+}
+
+void CEdit::LineScroll(int lines) { m_firstLine = std::clamp(m_firstLine + lines, 0, GetLineCount() - 1); }
 
 // ---- List box
 

@@ -65,8 +65,25 @@ public:
         if (!IsReadOnly()) ReplaceSel("");
     }
 
+    // ---- Typing rules: at most n characters (0: no limit); what the user types is cut there,
+    // what code sets is not. With CS_UPPERCASE typed letters become capitals.
+    void LimitText(int n) { m_limit = n < 0 ? 0 : n; }
+    int GetLimitText() const { return m_limit; }
+    // The text as it stands after the user typed `typed`.
+    std::string Typed(const std::string& typed) const;
+
+    // ---- Lines of a multi-line edit: a line ends at "\n" ("\r\n" alike); a final line end
+    // adds no line, and an empty text has one line.
+    int GetLineCount() const;
+    // The first line shown at the top; LineScroll moves it by lines (kept between the first
+    // line and the last).
+    int GetFirstVisibleLine() const { return m_firstLine; }
+    void LineScroll(int lines);
+
 private:
     int m_selStart = 0, m_selEnd = 0;
+    int m_limit = 0;
+    int m_firstLine = 0;
 };
 
 // List box: entries of a text and a 64-bit item data, in the order added, or in case-blind text

@@ -166,6 +166,36 @@ static void ExchangeIndex(CDataExchange& dx, int id, int& value) {
         l->SetCurSel(value);
 }
 
+std::string ShortestNumberText(double value) {
+    for (int precision = 1; precision < 17; ++precision) {
+        const std::string t = Format("%.*g", precision, value);
+        if (StrToD(t.c_str(), nullptr) == value) return t;
+    }
+    return Format("%.17g", value);
+}
+
+static int CharacterCount(const std::string& text) {
+    int n = 0;
+    for (char ch : text)
+        if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+void DDV_MaxChars(CDataExchange& dx, int id, const std::string& value, int count) {
+    if (!dx.Failed() && dx.Saving() && CharacterCount(value) > count) dx.Fail(id, Format(kPromptMaxChars, count));
+}
+
+void DDV_MinMaxInt(CDataExchange& dx, int id, int value, int minValue, int maxValue) {
+    if (!dx.Failed() && dx.Saving() && (value < minValue || value > maxValue))
+        dx.Fail(id, Format(kPromptIntRange, minValue, maxValue));
+}
+
+void DDV_MinMaxDouble(CDataExchange& dx, int id, double value, double minValue, double maxValue) {
+    if (!dx.Failed() && dx.Saving() && (value < minValue || value > maxValue))
+        dx.Fail(id,
+                Format(kPromptNumberRange, ShortestNumberText(minValue).c_str(), ShortestNumberText(maxValue).c_str()));
+}
+
 void DDX_CBIndex(CDataExchange& dx, int id, int& value) { ExchangeIndex(dx, id, value); }
 void DDX_LBIndex(CDataExchange& dx, int id, int& value) { ExchangeIndex(dx, id, value); }
 

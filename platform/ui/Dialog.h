@@ -49,6 +49,18 @@ void DDX_Text(CDataExchange& dx, int id, double& value);
 void DDX_Check(CDataExchange& dx, int id, int& value);
 // The index of the checked radio button of the group starting at id; -1 when none.
 void DDX_Radio(CDataExchange& dx, int id, int& value);
+// Checks of fields already read (call each right after the DDX_Text of its field): a value
+// outside its bounds fails like a field that does not read, with the prompt below, the focus on
+// the field and the action stopped. Lengths count characters, not bytes.
+inline constexpr const char* kPromptMaxChars = "Please enter no more than %d characters.";
+inline constexpr const char* kPromptIntRange = "Please enter an integer between %d and %d.";
+inline constexpr const char* kPromptNumberRange = "Please enter a number between %s and %s.";
+void DDV_MaxChars(CDataExchange& dx, int id, const std::string& value, int count);
+void DDV_MinMaxInt(CDataExchange& dx, int id, int value, int minValue, int maxValue);
+void DDV_MinMaxDouble(CDataExchange& dx, int id, double value, double minValue, double maxValue);
+// The shortest decimal text that reads back to the value ("0.1", "1e+20").
+std::string ShortestNumberText(double value);
+
 // The selected index of a combo or list box; -1 when none.
 void DDX_CBIndex(CDataExchange& dx, int id, int& value);
 void DDX_LBIndex(CDataExchange& dx, int id, int& value);
@@ -120,6 +132,8 @@ struct FileDialogRequest {
     bool open = true;
     unsigned flags = 0;
     std::string defaultExt, fileName;
+    // The dialog's title; empty: the platform's own ("Open", "Save As").
+    std::string title;
     std::vector<std::pair<std::string, std::string>> filters;  // (label, pattern)
 };
 using FileDialogHandler = std::function<bool(const FileDialogRequest& request, std::string& path)>;
@@ -132,6 +146,7 @@ public:
     CFileDialog(bool open, const std::string& defaultExt, const std::string& fileName, const std::string& filter,
                 unsigned flags = 0);
     const FileDialogRequest& Request() const { return m_request; }
+    void SetTitle(const std::string& title) { m_request.title = title; }
     int DoModal();
     std::string GetPathName() const { return m_path; }
 

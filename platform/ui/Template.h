@@ -41,8 +41,10 @@ enum : unsigned {
     CS_HIDDEN = 1u << 9,       // not visible at creation
     CS_DISABLED = 1u << 10,    // disabled at creation
     CS_BORDER = 1u << 11,
-    CS_DROPDOWN = 1u << 12,  // combo: an edit field above the list (else a drop-down list)
-    CS_BITMAP = 1u << 13,    // push button: shows the bitmap resource its textId names
+    CS_DROPDOWN = 1u << 12,   // combo: an edit field above the list (else a drop-down list)
+    CS_BITMAP = 1u << 13,     // push button: shows the bitmap resource its textId names
+    CS_UPPERCASE = 1u << 14,  // edit: typed letters become capitals
+    CS_MONOSPACE = 1u << 15,  // edit: a fixed-pitch font, so that columns of a listing line up
 };
 
 // Dialog styles (combinable).

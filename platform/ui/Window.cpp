@@ -565,7 +565,8 @@ bool CWnd::Type(int id, const std::string& text) {
         return false;
     }
     c->SetFocus();
-    c->SetWindowText(text);
+    auto* edit = dynamic_cast<CEdit*>(c);
+    c->SetWindowText(edit ? edit->Typed(text) : text);
     SendMessage(WM_COMMAND, MakeCommand(id, EN_CHANGE), 0);
     return true;
 }

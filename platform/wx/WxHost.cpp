@@ -89,7 +89,11 @@ wxWindow* MakeIcon(wxWindow* p, unsigned) {
 }
 wxWindow* MakeEdit(wxWindow* p, unsigned cs) {
     auto* t = new wxTextCtrl(p, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, EditStyle(cs));
-    if (IsListing(cs)) t->SetFont(wxFont(wxFontInfo(t->GetFont().GetPointSize()).Family(wxFONTFAMILY_TELETYPE)));
+    if (IsListing(cs) || (cs & CS_MONOSPACE))
+        t->SetFont(wxFont(wxFontInfo(t->GetFont().GetPointSize()).Family(wxFONTFAMILY_TELETYPE)));
+    // The object turns typed letters into capitals too (CEdit::Typed); the widget shows them so
+    // as they are typed.
+    if (cs & CS_UPPERCASE) t->ForceUpper();
     return t;
 }
 wxWindow* MakeList(wxWindow* p, unsigned cs) {
@@ -1183,7 +1187,8 @@ bool CWxHost::ShowFileDialog(const FileDialogRequest& request, std::string& path
         wildcard += label + "|" + pattern;
     }
     // The layer asks before a file is replaced, so the dialog does not ask too.
-    wxFileDialog dlg(wxGetActiveWindow(), request.open ? "Open" : "Save As", "", W(request.fileName), W(wildcard),
+    const std::string title = !request.title.empty() ? request.title : request.open ? "Open" : "Save As";
+    wxFileDialog dlg(wxGetActiveWindow(), W(title), "", W(request.fileName), W(wildcard),
                      request.open ? long(wxFD_OPEN) : long(wxFD_SAVE));
     if (dlg.ShowModal() != wxID_OK) return false;
     path = U(dlg.GetPath());

@@ -11,14 +11,17 @@
 // sheet of the pages) and ends it. A driver opens a real window of a module under a modal script,
 // photographs each state it names and closes it: the application shell's test program
 // (platform/tests/UiTestApp.h) with one note open, "note-program.png", and the tests' drawing
-// window (platform/tests/UiTestWindow.h) as opened and with a zoom frame drawn. The two programs'
+// window (platform/tests/UiTestWindow.h) as opened and with a zoom frame drawn. The dialog
+// library's windows are each shown once on a small project (ShowDialogLibrary). The two programs'
 // main windows are photographed with a project document open (a new project of codes 105 and 201
 // as vexa-batch saves it, copied into FOLDER), as "frame-program.png" and "design-program.png".
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,7 +31,12 @@
 #include <wx/wx.h>
 
 #include "design_app/DesignApp.h"
+#include "dialogs/common/AliasDlg.h"
+#include "dialogs/common/ErrAndWarDlg.h"
+#include "dialogs/interface/IVexaDlgApp.h"
+#include "dialogs/interface/VexaDlg.h"
 #include "frame_app/FrameApp.h"
+#include "model/Structure.h"
 #include "platform/Format.h"
 #include "platform/tests/UiTestApp.h"
 #include "platform/tests/UiTestTemplates.h"
@@ -37,6 +45,7 @@
 #include "platform/ui/ResourceModule.h"
 #include "platform/wx/WxGeometry.h"
 #include "platform/wx/WxHost.h"
+#include "reports/ListServer.h"
 
 using namespace vx;
 
@@ -227,6 +236,91 @@ void ShowZoomWindow(Gallery& g) {
     if (wnd.DoModal() == -1) g.faults.push_back("the zoom window cannot be made");
 }
 
+// The dialog library's windows, each once on a small project (nodes 1 to 4, reference line 1 with a
+// 400 x 600 rectangle at stations 0 and 100), as the programs open them through the library's
+// interface: its modal types under modal scripts, the alias window as a caller shows it, and the
+// messages dialog as the alias window's Apply opens it.
+void ShowDialogLibrary(Gallery& g) {
+    CStructure project(2);
+    project.SetConcrCode(105);
+    project.CreateDefaultContents(2, 0);
+    const std::string input = "NODEINS, 1, 4, 1, 0, 0, 0, 1.0\r\nREFLINE, 1, 1, \"Axis\"\r\n"
+                              "RFLHORI, 1, 1, 1, 0, 0, 0, 100, 100, 0\r\n"
+                              "XSECT, 1, 0, 11, CONCR, 1, 1, 1, \"A\"\r\nDIM, 1, 0, 400, 600\r\n"
+                              "XSECT, 1, 100, 11, CONCR, 1, 1, 1, \"B\"\r\nDIM, 1, 100, 400, 600\r\n"
+                              "PI = 3.14\r\n";
+    std::string messages;
+    project.CommandConvert(&input, &messages, 0);
+    project.ReCalcAllKeySections(0);
+    project.SetASCIICommand(CAliasDlg::kAliasGroup, "PI = 3.14\r\nSPAN = 10.0\r\n");
+    CVexaDlg library;
+    auto shoot = [&g](CWnd& w) {
+        g.host.SyncAll();
+        Settle();
+        Check(g, w);
+        Photograph(g, w, FileName(w.GetDlgCtrlID(), w.GetWindowText()));
+    };
+    auto modal = [&](int type, void* arg, std::function<void(CDialog&)> drive) {
+        PushModalScript([&](CWnd& w) {
+            drive(static_cast<CDialog&>(w));
+            if (w.IsWindow()) static_cast<CDialog&>(w).EndDialog(IDCANCEL);
+        });
+        library.DoModalDialog(type, &project, 0, arg);
+        ClearModalScripts();
+    };
+    modal(0, nullptr, shoot);
+    modal(1, nullptr, shoot);
+    modal(9, nullptr, shoot);
+    std::string listing;
+    CListServer server(&project);
+    server.MakeListing(201, listing);
+    modal(6, &listing, shoot);
+    modal(10, nullptr, [&](CDialog& dlg) {
+        auto select = [&dlg](int id, const char* start) {
+            auto* box = dlg.GetControl<CListBox>(id);
+            for (int i = 0; box && i < box->GetCount(); ++i)
+                if (box->GetText(i).rfind(start, 0) == 0) dlg.SelectItem(id, i);
+        };
+        select(1748, "Reference line data");
+        select(1749, "Section point coordinate table");
+        shoot(dlg);
+        PushModalScript([&](CWnd& w) {
+            w.SelectItem(1615, 1);  // reference line 1: line 0 comes first
+            if (auto* points = static_cast<CDialog&>(w).GetControl<CListBox>(1213); points && points->GetCount() > 2) {
+                points->SetSel(0);
+                points->SetSel(2);
+            }
+            w.Type(2050, "100");
+            w.Type(1129, "50");
+            shoot(w);
+            static_cast<CDialog&>(w).EndDialog(IDCANCEL);
+        });
+        dlg.Click(1806);
+    });
+    {
+        std::unique_ptr<CWnd> alias(library.CreateModelessWindow(11, &project, nullptr, 0));
+        if (!alias) {
+            g.faults.push_back("the alias window cannot be made");
+        } else {
+            alias->ShowWindow(SW_SHOW);
+            shoot(*alias);
+            alias->ShowWindow(SW_HIDE);
+        }
+    }
+    CResourceGuard resources(GetDllResourceHandle());
+    CErrAndWarDlg messagesDlg;
+    // The messages of an alias the alias window's Apply refuses.
+    const std::string refused = "Y = Q + 1\r\n";
+    std::string refusal;
+    project.CommandConvert(&refused, &refusal, 0);
+    messagesDlg.SetMessages(refusal);
+    PushModalScript([&](CWnd& w) {
+        shoot(w);
+        messagesDlg.EndDialog(IDOK);
+    });
+    messagesDlg.DoModal();
+}
+
 // The drivers, and the template each claims from its module (0: none).
 struct Driver {
     int templateId;
@@ -281,6 +375,7 @@ int main(int argc, char** argv) {
         Gallery g{host, folder, check, {}, {}};
         ShowModule(g, PlatformResources(), false);
         ShowModule(g, uitest::UiTestResources(), true);
+        ShowDialogLibrary(g);
         for (const std::string& w : g.written) std::printf("%s\n", w.c_str());
         for (const std::string& f : g.faults) std::fprintf(stderr, "%s\n", f.c_str());
         status = g.faults.empty() ? 0 : 1;

@@ -1,0 +1,71 @@
+// The count-down of the messages dialog:
+// 1. OnInitDialog starts timer 3 (1000 ms) with nothing elapsed.
+// 2. Each tick (OnTimer) adds 1000 ms and shows the seconds left, (5000 - elapsed) / 1000; the
+//    tick that takes the elapsed time past 5000 ms (the sixth) ends the dialog as OK.
+// 3. "Stop timer!" (OnCommand) kills the timer and clears the text; only a button ends it then.
+#include "dialogs/common/ErrAndWarDlg.h"
+
+#include "platform/Format.h"
+#include "platform/StringTable.h"
+
+namespace {
+
+constexpr unsigned kTimer = 3, kPeriodMs = 1000;
+constexpr int kCloseAfterMs = 5000;
+constexpr int kIdStopTimer = 3, kIdMessages = 1100, kIdCountDown = 2025, kIdFrame = 1098;
+constexpr int kStrCaption = 62300, kStrFrame = 62301, kStrClose = 61606, kStrContinue = 61609, kStrStopRun = 61610;
+
+using namespace vx;
+constexpr DlgControl kControls[] = {
+    {IDOK, CtlKind::PushButton, "OK", 0, {7, 272, 50, 14}, CS_DEFAULT | CS_TABSTOP},
+    {IDCANCEL, CtlKind::PushButton, "Cancel", 0, {64, 272, 50, 14}, CS_TABSTOP},
+    {kIdFrame, CtlKind::GroupBox, nullptr, kStrFrame, {7, 28, 311, 236}, 0},
+    {kIdMessages, CtlKind::Edit, "", 0, {14, 40, 297, 218}, CS_MULTILINE | CS_READONLY | CS_MONOSPACE},
+    {188, CtlKind::Icon, "", 0, {7, 5, 20, 20}, 0},
+    {kIdCountDown, CtlKind::Static, "", 0, {121, 275, 130, 10}, 0},
+    {kIdStopTimer, CtlKind::PushButton, "Stop timer!", 0, {258, 272, 60, 14}, CS_TABSTOP},
+};
+constexpr DlgTemplate kTemplate = {
+    CErrAndWarDlg::kTemplateId, 325, 293, nullptr, kStrCaption, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kControls};
+
+}  // namespace
+
+const DlgTemplate& CErrAndWarDlg::Template() { return kTemplate; }
+
+CErrAndWarDlg::CErrAndWarDlg(CWnd* parent) : CDialog(kTemplate, parent) {}
+
+bool CErrAndWarDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    SetWindowText(LoadResourceString(kStrCaption));
+    SetDlgItemText(kIdFrame, LoadResourceString(kStrFrame));
+    SetDlgItemText(kIdMessages, m_messages);
+    CWnd* cancel = GetDlgItem(IDCANCEL);
+    if (m_closeOnly) {
+        if (cancel) cancel->ShowWindow(false);
+        SetDlgItemText(IDOK, LoadResourceString(kStrClose));
+    } else {
+        if (cancel) cancel->ShowWindow(true);
+        SetDlgItemText(IDOK, LoadResourceString(kStrContinue));
+        SetDlgItemText(IDCANCEL, LoadResourceString(kStrStopRun));
+    }
+    SetTimer(kTimer, kPeriodMs);
+    m_elapsedMs = 0;
+    return true;
+}
+
+void CErrAndWarDlg::OnTimer(unsigned id) {
+    if (id != kTimer) return;
+    m_elapsedMs += static_cast<int>(kPeriodMs);
+    SetDlgItemText(kIdCountDown, Format("Terminates in %i sec.", (kCloseAfterMs - m_elapsedMs) / 1000));
+    if (m_elapsedMs > kCloseAfterMs) {
+        KillTimer(kTimer);
+        EndDialog(IDOK);
+    }
+}
+
+bool CErrAndWarDlg::OnCommand(int id, unsigned code) {
+    if (id != kIdStopTimer || code != BN_CLICKED) return CDialog::OnCommand(id, code);
+    KillTimer(kTimer);
+    SetDlgItemText(kIdCountDown, "");
+    return true;
+}

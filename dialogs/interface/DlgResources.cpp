@@ -1,0 +1,50 @@
+// The registration of the dialog library's resources (its own file, so that the dialogs that
+// install the module do not include the dialogs it lists): every template of its dialogs, the menu of
+// the listing dialog and the strings its code loads.
+#include "dialogs/interface/IVexaDlgApp.h"
+
+#include "dialogs/common/AliasDlg.h"
+#include "dialogs/common/ErrAndWarDlg.h"
+#include "dialogs/common/ListItemDlg.h"
+#include "dialogs/common/ListingDlg.h"
+#include "dialogs/common/ReadInputDlg.h"
+#include "dialogs/common/StartDlg.h"
+#include "dialogs/common/TestDlg.h"
+
+namespace {
+
+using namespace vx;
+
+constexpr ResourceString kStrings[] = {
+    {61606, "Close"},          {61609, "Continue"}, {61610, "Stop run"}, {62300, "Error and warning messages"},
+    {62301, "Error messages"},
+};
+
+constexpr MenuRow kListingMenu[] = {
+    {kMenuPopup, "&File"},
+    {ID_FILE_SAVE, "&Save"},
+    {ID_FILE_SAVE_AS, "Save &As..."},
+    {ID_FILE_PRINT, "&Print..."},
+    {0, nullptr},
+    {ID_APP_EXIT, "E&xit"},
+    {kMenuEnd, nullptr},
+};
+constexpr MenuResource kMenus[] = {{CListingDlg::kMenuId, kListingMenu}};
+
+constexpr ResourceUse kUses[] = {
+    {ResourceKind::String, 61606}, {ResourceKind::String, 61609}, {ResourceKind::String, 61610},
+    {ResourceKind::String, 62300}, {ResourceKind::String, 62301}, {ResourceKind::Menu, CListingDlg::kMenuId},
+};
+
+}  // namespace
+
+const CResourceModule& CIVexaDlgApp::Resources() {
+    static const DlgTemplate* const templates[] = {
+        &CTestDlg::Template(),    &CReadInputDlg::Template(), &CStartDlg::Template(),
+        &CListingDlg::Template(), &CListItemDlg::Template(),  &CListSectionCoordDlg::Template(),
+        &CAliasDlg::Template(),   &CErrAndWarDlg::Template(),
+    };
+    static const CResourceModule module(
+        {.name = "IVexaDlg44", .strings = kStrings, .templates = templates, .menus = kMenus, .uses = kUses});
+    return module;
+}
