@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -137,6 +138,9 @@ TEST_F(DocumentFileTest, EmptyProjectOfCodes105And201IsTheGoldenFiles) {
     std::string model, results;
     ASSERT_EQ(s->SaveModelToFile(&model), 0);
     ASSERT_EQ(s->SaveResultsToFile(&results), 0);
+    // VEXA_WRITE_GOLDEN=1 writes the model file anew (after a change of the format that is meant).
+    if (const char* w = std::getenv("VEXA_WRITE_GOLDEN"); w && std::string(w) == "1")
+        std::ofstream(VEXA_TEST_DATA "/document/empty-105-201.vmd", std::ios::binary) << model;
     EXPECT_EQ(model, ReadAll(VEXA_TEST_DATA "/document/empty-105-201.vmd"));
     EXPECT_EQ(results, ReadAll(VEXA_TEST_DATA "/document/empty-105-201.vrd"));
     // A project never saved or opened has the stamp of counter 0 and no time.
