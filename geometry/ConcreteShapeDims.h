@@ -28,7 +28,7 @@ struct ConcreteShapeDims {
 
 // Keep in type order.
 inline constexpr ConcreteShapeDims kConcreteShapeDims[] = {
-    {2, 2, 2, 0.001, false}, {3, 2, 2, 0.001, false}, {4, 2, 4, 0.001, false},
+    {2, 1, 2, 0.001, false}, {3, 2, 2, 0.001, false}, {4, 2, 4, 0.001, false},
     {5, 2, 4, 0.001, false}, {11, 2, 6, 1.0, true},   {12, 1, 2, 1.0, true},
 };
 
