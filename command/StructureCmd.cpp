@@ -36,7 +36,7 @@ CStructureCmd::CStructureCmd(CStructure* structure, int language)
 
 CStructureCmd::~CStructureCmd() = default;
 
-int CStructureCmd::CommandConvert(const std::string* text, std::string* messages, int showBoxes) {
+int CStructureCmd::CommandConvert(const std::string* text, std::string* messages, int showBoxes, int store) {
     const std::string empty;
     const std::string& t = text ? *text : empty;
     int result = 0;
@@ -45,7 +45,7 @@ int CStructureCmd::CommandConvert(const std::string* text, std::string* messages
         const size_t lf = t.find('\n', pos);
         const bool last = (lf == std::string::npos);
         std::string line = last ? t.substr(pos) : t.substr(pos, lf - pos + 1);
-        const int r = Command(line, messages, showBoxes, 0);
+        const int r = Command(line, messages, showBoxes, store);
         if (r < result) result = r;
         if (result == -3) return -3;
         if (last) break;

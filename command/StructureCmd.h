@@ -60,8 +60,9 @@ public:
     CStructureCmd& operator=(const CStructureCmd&) = delete;
 
     // --- running text -----------------------------------------------------------------------
-    // Runs a text of any number of lines; the smallest line result (0, -1, -2, -3).
-    int CommandConvert(const std::string* text, std::string* messages, int showBoxes);
+    // Runs a text of any number of lines; the smallest line result (0, -1, -2, -3). With `store`
+    // 1 each line is filed under its group, as a command file's are.
+    int CommandConvert(const std::string* text, std::string* messages, int showBoxes, int store = 0);
     // Runs one line; on return `line` holds the rest after the keyword (or the joined line of an
     // alias definition). `store` is 1 for lines of command files.
     int Command(std::string& line, std::string* messages, int showBoxes, int store);

@@ -182,8 +182,9 @@ public:
     void SetProfileGenString(const std::string& text) { m_ProfileGenString = std::make_unique<std::string>(text); }
     CStructureCmd* GetStructureCmd() const { return m_Cmd.get(); }
     // Runs command text through the model's interpreter (command/StructureCommand.cpp): the
-    // smallest line result, -3 when the model has no interpreter.
-    int CommandConvert(const std::string* text, std::string* messages, int showBoxes);
+    // smallest line result, -3 when the model has no interpreter. With `store` 1 each line is
+    // filed under its group as a command file's lines are.
+    int CommandConvert(const std::string* text, std::string* messages, int showBoxes, int store = 0);
     int GetMaterialChoice() const { return m_MaterialChoice; }
     void SetMaterialChoice(int choice) { m_MaterialChoice = choice; }
     void GetRunStatistics(int stats[5]) const;

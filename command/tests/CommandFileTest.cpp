@@ -85,6 +85,20 @@ TEST_F(CommandFileTest, AppendingAddsTextUnchangedOrStoresANewGroup) {
     EXPECT_EQ((std::vector<int>{1001}), Codes());
 }
 
+// Text run with the store flag files its lines as a command file does; without it (every caller
+// that only runs text) nothing is filed.
+TEST_F(CommandFileTest, ConvertedTextIsFiledOnlyWhenAskedTo) {
+    const std::string text = "NODE, 1, 0, 0, 0\r\nL = 2\r\n! note\r\nNODE, 2, L, 0, 0\r\nELEM, 1, 1, 1, 1, 2\r\n";
+    std::string messages;
+    EXPECT_EQ(0, m_model->CommandConvert(&text, &messages, 0)) << messages;
+    EXPECT_TRUE(Codes().empty());
+    const std::string more = "NODE, 3, 4, 0, 0\r\nL = 3\r\nELEM, 2, 2, 1, 2, 3\r\n";
+    EXPECT_EQ(0, m_model->CommandConvert(&more, &messages, 0, 1)) << messages;
+    EXPECT_EQ("NODE, 3, 4, 0, 0\r\n", Stored(1001));
+    EXPECT_EQ("ELEM, 2, 2, 1, 2, 3\r\n", Stored(1002));
+    EXPECT_EQ("L = 3\r\n", Stored(2001));
+}
+
 TEST_F(CommandFileTest, FilesEachKindOfLineUnderItsGroup) {
     const std::string path = File("kinds.inp",
                                   "! a comment\r\n"
