@@ -92,9 +92,9 @@ TEST_F(CommandFileTest, ConvertedTextIsFiledOnlyWhenAskedTo) {
     std::string messages;
     EXPECT_EQ(0, m_model->CommandConvert(&text, &messages, 0)) << messages;
     EXPECT_TRUE(Codes().empty());
-    const std::string more = "NODE, 3, 4, 0, 0\r\nL = 3\r\nELEM, 2, 2, 1, 2, 3\r\n";
+    const std::string more = "NODE, 3, 0, 0, 0\r\nL = 3\r\nELEM, 2, 2, 1, 2, 3\r\n";
     EXPECT_EQ(0, m_model->CommandConvert(&more, &messages, 0, 1)) << messages;
-    EXPECT_EQ("NODE, 3, 4, 0, 0\r\n", Stored(1001));
+    EXPECT_EQ("NODE, 3, 0, 0, 0\r\n", Stored(1001));
     EXPECT_EQ("ELEM, 2, 2, 1, 2, 3\r\n", Stored(1002));
     EXPECT_EQ("L = 3\r\n", Stored(2001));
 }
