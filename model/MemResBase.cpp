@@ -13,9 +13,9 @@
 //     (GetCodeResNode) and the stored section result given back by SetSectionRes.
 //  5. Every content has its own kind node (kKindTable): a write of one content never replaces the
 //     payload of another, whatever their numbers.
-//  6. The contents of kBlockTable keep no leaf nodes: their number node owns one block per kind
-//     (CMemResNode::OwnBlock, made by BlockRecord with room for as many records as its neighbour
-//     number node holds), every node below it refers to that block, and a leaf is a slot holding a
+//  6. The contents of kBlockTable keep no leaf nodes: their number node (for mode shapes the
+//     model) owns one block per kind (CMemResNode::OwnBlock, made by BlockRecord with room for as
+//     many records as its neighbour number node holds), every node below it refers to that block, and a leaf is a slot holding a
 //     record's offset (CMemResNode::AddBlockLeaf). A record is only ever overwritten in place; it
 //     goes with its number node (Clear), which frees the block.
 //  7. A block's reserved room is backed by memory as soon as it is reserved (CMemResBlock::
@@ -469,6 +469,10 @@ const BlockRow kBlockTable[] = {
     {CMemResBase::kDisplacements, 12},  // Ux..Rotz, view x, y, z, node number, load combination, code
     {CMemResBase::kSectionForces, 8},   // PL, PM, PN, ML, MM, MN, limit state, long-term number
     {CMemResBase::kReactions, 6},
+    // A model's mode shapes: one block for all its modes (the model is the number level), so that
+    // fifty modes of a large frame are a few allocations, not a node per node and mode.
+    {CMemResBase::kEigenModes, 12},
+    {CMemResBase::kBucklingModes, 12},
 };
 constexpr int kBlockOwnerLevel = 1;
 
@@ -1113,12 +1117,10 @@ int RetrieveModeDispl(const CMemResNode* codeNode, int modelNo, int modeNo,
     const CMemResNode* modeNode = modelNode ? modelNode->GetChildByID(modeNo) : nullptr;
     if (!modeNode) return 1;
     for (int i = 0; i < modeNode->GetSize(); ++i) {
-        const CMemResNode* leaf = modeNode->GetChild(i);
-        if (!leaf) continue;
-        CDisplace* held = leaf->GetPayload<CDisplace>();
-        if (!held) continue;
-        if (setNodeNo) held->SetNodeNo(leaf->GetID());
-        list->push_back(std::make_unique<CDisplace>(*held));
+        auto held = std::make_unique<CDisplace>();
+        if (!modeNode->ReadLeaf(i, held.get())) continue;
+        if (setNodeNo) held->SetNodeNo(modeNode->GetSlotID(i));
+        list->push_back(std::move(held));
     }
     return 1;
 }

@@ -471,6 +471,62 @@ TEST(MemResBase, LoadCaseRecordsLiveInOneBlockPerKind) {
     EXPECT_EQ(4u, store.GetCodeResNode(RES_ITEM_DISPLACEMENTS, 1)->GetChildByID(2)->GetOwnBlock()->GetRecordCount());
 }
 
+TEST(MemResBase, ModeShapesOfAModelLiveInOneBlock) {
+    struct Row {
+        int kind;
+        int (CMemResBase::*set)(int, int, int, int, const CDisplace*);
+        int (CMemResBase::*get)(int, int, int, int, CDisplace*) const;
+        int (CMemResBase::*drop)(int, int, int);
+    };
+    const Row rows[] = {
+        {RES_ITEM_EIGEN_MODES, &CMemResBase::SetEigenModeDisplace, &CMemResBase::GetEigenModeDisplace,
+         &CMemResBase::DeleteEigenModeRes},
+        {RES_ITEM_BUCKLING_MODES, &CMemResBase::SetBucklingModeDisplace, &CMemResBase::GetBucklingModeDisplace,
+         &CMemResBase::DeleteBucklingModeRes},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.kind);
+        CMemResBase store(nullptr);
+        constexpr int kModes = 3, kNodes = 40;
+        for (int mode = 1; mode <= kModes; ++mode)
+            for (int node = kNodes; node >= 1; --node) {  // descending: slots must still ascend
+                CDisplace d(mode, 1, node, mode + 0.01 * node, 0, 0, 0, 0, -node);
+                d.SetViewCoord(node, 0, 0);
+                ASSERT_EQ(1, (store.*row.set)(1, 2, mode, node, &d));
+            }
+        // Every record of the model in the one block of its model node.
+        CMemResNode* model = store.GetCodeResNode(row.kind, 1)->GetChildByID(2);
+        ASSERT_NE(nullptr, model);
+        ASSERT_NE(nullptr, model->GetOwnBlock());
+        EXPECT_EQ(static_cast<size_t>(kModes * kNodes), model->GetOwnBlock()->GetRecordCount());
+        for (int mode = 1; mode <= kModes; ++mode) {
+            const CMemResNode* m = model->GetChildByID(mode);
+            ASSERT_EQ(kNodes, m->GetSize());
+            for (int i = 0; i < kNodes; ++i) EXPECT_TRUE(m->IsBlockLeaf(i));
+        }
+        CDisplace d;
+        ASSERT_EQ(1, (store.*row.get)(1, 2, 2, 7, &d));
+        EXPECT_DOUBLE_EQ(2.07, d.GetUx());
+        EXPECT_EQ(-7.0, d.GetRotz());
+        EXPECT_EQ(7.0, d.GetViewX());
+        EXPECT_EQ(7, d.GetNodeNo());
+        EXPECT_EQ(2, d.GetLoadComb());
+        EXPECT_EQ(0, (store.*row.get)(1, 2, 4, 7, &d));
+        std::vector<std::unique_ptr<CDisplace>> list;
+        if (row.kind == RES_ITEM_EIGEN_MODES)
+            store.RetrieveEigenModeDisplList(0, 1, 2, 3, &list);
+        else
+            store.RetrieveBucklingModeDisplList(0, 1, 2, 3, &list);
+        ASSERT_EQ(static_cast<size_t>(kNodes), list.size());
+        for (int i = 0; i < kNodes; ++i) EXPECT_EQ(i + 1, list[static_cast<size_t>(i)]->GetNodeNo());
+        EXPECT_DOUBLE_EQ(3.40, list.back()->GetUx());
+        EXPECT_EQ(1, store.AnyResultsByType(row.kind));
+        EXPECT_EQ(1, (store.*row.drop)(0, 1, 2));
+        EXPECT_EQ(nullptr, model->GetOwnBlock());
+        EXPECT_EQ(0, store.AnyResultsByType(row.kind));
+    }
+}
+
 TEST(MemResBase, SpecialDeletionRemovesTheCodeNodesThemselves) {
     CMemResBase store(nullptr);
     Fill(store);
