@@ -75,13 +75,23 @@ struct RandomSequence {
     }
 };
 
-// ‖K·φ − λ·M·φ‖ / ‖K·φ‖ (maximum norms) of the first `modes` Ritz vectors X̄·Q, K the unfactored
-// band of width w.
-std::vector<double> ShapeResiduals(const std::vector<double>& band, int w, const std::vector<double>& mass, int n,
-                                   int q, const double* xb, const double* qm, const double* lam, int modes) {
-    std::vector<double> phi(static_cast<size_t>(n) * static_cast<size_t>(modes)), kphi(static_cast<size_t>(n));
+// The work blocks of one solution (invariant 9): the right-hand sides Y, the solved X̄, Ȳ = M·X̄,
+// and the Ritz vectors and their K·φ of the shape check.
+struct Blocks {
+    std::vector<double> y, xb, yb, phi, kphi;
+};
+
+// ‖K·φ − λ·M·φ‖ / ‖K·φ‖ (maximum norms) of the first `modes` Ritz vectors X̄·Q into out, K the
+// unfactored band of width w.
+void ShapeResiduals(const std::vector<double>& band, int w, const std::vector<double>& mass, int n, int q,
+                    const double* xb, const double* qm, const double* lam, int modes, Blocks* blocks,
+                    std::vector<double>* out) {
+    std::vector<double>& phi = blocks->phi;
+    std::vector<double>& kphi = blocks->kphi;
+    phi.resize(static_cast<size_t>(n) * static_cast<size_t>(modes));
+    kphi.resize(static_cast<size_t>(n));
     RecombineBlock(xb, n, q, qm, modes, phi.data());
-    std::vector<double> out(static_cast<size_t>(modes), 0.0);
+    out->assign(static_cast<size_t>(modes), 0.0);
     for (int j = 0; j < modes; ++j) {
         const double* x = phi.data() + static_cast<size_t>(j) * static_cast<size_t>(n);
         BandMultiply(band.data(), n, w, x, kphi.data());
@@ -90,9 +100,8 @@ std::vector<double> ShapeResiduals(const std::vector<double>& band, int w, const
             top = std::max(top, std::fabs(kphi[static_cast<size_t>(i)] - lam[j] * mass[static_cast<size_t>(i)] * x[i]));
             bottom = std::max(bottom, std::fabs(kphi[static_cast<size_t>(i)]));
         }
-        out[static_cast<size_t>(j)] = bottom > 0.0 ? top / bottom : 0.0;
+        (*out)[static_cast<size_t>(j)] = bottom > 0.0 ? top / bottom : 0.0;
     }
-    return out;
 }
 
 }  // namespace
@@ -213,12 +222,6 @@ namespace {
 double SecondsSince(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
-
-// The three blocks of q vectors of one solution (invariant 9): the right-hand sides Y, the
-// solved X̄ and Ȳ = M·X̄.
-struct Blocks {
-    std::vector<double> y, xb, yb;
-};
 
 // Share of a column's M-norm below which what it adds to the columns before it counts as nothing.
 constexpr double kDependentShare = 1e-10;
@@ -486,8 +489,8 @@ SubspaceResult Solve(CBandSolver* k, const std::vector<double>& band, const std:
             }
         }
         if (converged || it == limits.maxIterations) {
-            res.shapeResiduals =
-                ShapeResiduals(band, k->BandWidth(), mass, n, q, xb.data(), qm.data(), lam.data(), res.wanted);
+            ShapeResiduals(band, k->BandWidth(), mass, n, q, xb.data(), qm.data(), lam.data(), res.wanted, blocks,
+                           &res.shapeResiduals);
             for (int i = 0; i < res.wanted && converged; ++i)
                 if (!(res.shapeResiduals[static_cast<size_t>(i)] <= limits.shapeTolerance)) converged = false;
         }
