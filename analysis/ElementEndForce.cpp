@@ -54,8 +54,8 @@ int CElement::FixedEndMass(CStructure* structure, const CMass* mass, double m[12
 
 namespace {
 
-// out := first six of (T f) when local, else of f.
-void NodeOne(const double R[3][3], const double f[12], bool local, double out[6]) {
+// out := T f when local, else f: the six values of node 1.
+void NodeOne(const double R[3][3], const double f[6], bool local, double out[6]) {
     for (int t = 0; t < 2; ++t)
         for (int i = 0; i < 3; ++i) {
             if (!local) {
@@ -71,19 +71,21 @@ void NodeOne(const double R[3][3], const double f[12], bool local, double out[6]
 int CElement::BCalcEndForces(CStructure* structure, int analysisType, CLoadcase* loadcase, int mode,
                              const double u[12], double out[6]) {
     (void)loadcase;
+    // Only the six rows of node 1 are wanted. The upper triangle is read mirrored where it lies:
+    // the same products, summed in the same order, as a mirrored copy would give.
+    const vx::beam::Matrix12* cached = GetStiffMatrix();
     double K[12][12];
-    if (const vx::beam::Matrix12* cached = GetStiffMatrix()) {
-        for (int i = 0; i < 12; ++i)
-            for (int j = 0; j < 12; ++j) K[i][j] = (*cached)[i][j];
-    } else {
+    if (!cached) {
         double scratch[12] = {};
         if (!MakeStiffMatrix(structure, K, scratch, analysisType, 0)) vx::beam::Zero(K);
     }
-    vx::beam::MirrorUpper(K);
-    double f[12];
-    for (int i = 0; i < 12; ++i) {
-        f[i] = 0.0;
-        for (int j = 0; j < 12; ++j) f[i] += K[i][j] * u[j];
+    const double(*k)[12] = cached ? *cached : K;
+    double f[6];
+    for (int i = 0; i < 6; ++i) {
+        double sum = 0.0;
+        for (int j = 0; j < i; ++j) sum += k[j][i] * u[j];
+        for (int j = i; j < 12; ++j) sum += k[i][j] * u[j];
+        f[i] = sum;
     }
     NodeOne(m_TransMatrix, f, mode != 1, out);
     return 1;
