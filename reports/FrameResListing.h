@@ -128,11 +128,11 @@ template <class R> struct Entry {
 // Walks the records in the order of the leading switch and hands each to `write`. Unsorted, a
 // record is written as soon as it is found and its copy dropped, so a table of any length holds one
 // record at a time; sorted, every record is collected first and written in the sorted order.
-template <class R>
+// find(place, lookup, owner) gives the record or null, key(record) its sort value; the callables
+// are taken as they are, so that a call per record costs no indirection.
+template <class R, class Find, class Key, class Write>
 void Collect(const CFrameResOrder& order, const std::vector<Place>& places, const std::vector<Lookup>& loads,
-             const std::function<R*(const Place&, const Lookup&, std::deque<R>&)>& find,
-             const std::function<double(const R&)>& key, std::deque<R>& owner,
-             const std::function<void(const Entry<R>&)>& write) {
+             const Find& find, const Key& key, std::deque<R>& owner, const Write& write) {
     const bool sorted = order.GetSort() >= 1;
     std::vector<Entry<R>> entries;
     auto one = [&](std::size_t p, const Lookup& l) {
