@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CvBaseJournal;
 class CvFileIo;
@@ -276,6 +277,78 @@ public:
     // bytes; 0 when the range does not lie inside it.
     static int QlTurnChar(char* buf, int start, int len, int total);
 
+    // --- Grid index (cells of `cellSize` metres; coordinates relative to the origin)
+    // The cell of a coordinate: the whole part of x / size, minus 1 when x < 0.
+    static int GridCell(double x, float size);
+    // A base with a cell size of at least 0.001 in magnitude returns it (*flag 0); otherwise it
+    // takes *cellSize (*flag -1).
+    int quirut(float* cellSize, int* flag);
+    // The cell (column i from north, row j from east) of a point (-1030 without a grid).
+    int qukeyr(double north, double east, int* i, int* j);
+    // Every cell the segment passes, from the start cell to the end cell, in walking order.
+    int qurast(double north0, double east0, double north1, double east1, std::vector<std::array<int, 2>>* cells);
+    // Enters the segment ending at the current point of the current object (mode 1: the first
+    // segment of the object; its start is the first point). -1030 without a grid.
+    int qulprn(int mode, double north0, double east0, double north1, double east1);
+
+    // --- Box search over the grid (relative coordinates). qusetb sets the window; quopbx goes to
+    // its next cell that has entries (row by row, the column fastest), skipping the range qusaom
+    // recorded until quspom forgets it, and gives the cell's corner (*end 1 past the last cell).
+    // quhbsr and quhnbx step over the cell's entries that are not blanked (quhbsr also passes
+    // over objects outside the selected object set): mode 1 the owner's head is read and the
+    // point cursor is on its first point, 2 on the run's first point, 3 (quhnbx) only the head
+    // address set, 0 (quhbsr) the current head kept; *end 1 at the cell's last entry, -1080 when
+    // none remains.
+    int qusetb(double north0, double east0, double north1, double east1);
+    int qusaom();
+    int quspom();
+    int quopbx(double* north, double* east, int* end);
+    int quhbsr(int mode, int* end);
+    int quhnbx(int mode, int* end);
+    // The nearest point of each quadrant around (north, east) within the square of half side
+    // `radius` (heights above -900 only; mode 1 every object, else the selected ones) into point
+    // slots 1 to 4: north greater and east greater, north greater, east greater, neither. The
+    // answer is q1 + 10 q2 + 100 q3 + 1000 q4 (qk 1 when quadrant k has one); -1062 no points.
+    int qufpkv(int mode, double north, double east, double radius);
+
+    // --- Selections: sets 1 to 49 of objects (kind 1), points (2) or grid cells (3)
+    int qusasr(int n);
+    int quinsr(int kind);
+    int quscsr(int n) const;
+    int qusjsr(int* n) const;
+    int qusfsr();
+    int qustsr();
+    int quspsr();
+    int qutmsr();
+    int qutmfs(int n);
+    int qutpms(int n);
+    int quansr(int* count);
+    int qusnsc(int a, int b);
+    int quunsc(int a, int b);
+    int quffsr();
+    int qufnsr();
+    int qufssr();
+    int qufpsr();
+
+    // --- Saved positions: kinds 1 point, 2 head, 3 grid entry; slots 1 to 10, which double as
+    // a stack (qupstc kinds: 1 point, 2 head, 3 both, 4 grid entry).
+    int qusstc(int kind, int slot);
+    int qufstc(int kind, int slot);
+    int qupstc(int kind);
+    int qugstc(int kind);
+    int qutstc(int kind, int* slot);
+    int quhstc(int kind);
+    int quastc(int kind, int* depth);
+    int qudstc(int kind, int slot);
+    int quistc();
+    int32_t GridEntryAddress() const { return m_gridEntry; }
+    // The words of selection set n (null when it is not defined).
+    const std::vector<int32_t>* SelectionWords(int n) const {
+        return n >= 1 && n < static_cast<int>(m_sets.size()) && m_sets[static_cast<size_t>(n)].kind != 0
+                   ? &m_sets[static_cast<size_t>(n)].bits
+                   : nullptr;
+    }
+
     // --- Storage units. Each answers the layer's status (0 success) and sets the error word on a
     // failure. Word addresses and counts are in 32-bit words.
     // Opens a plain word file (qloped) or an indexed file (qlopei) for writing by its name;
@@ -388,6 +461,30 @@ private:
     int NamedAttribute(int mode, int type, int32_t* value, int words);
     int FindObjectAttribute(int type, bool* found);
 
+    // Grid (ZintraGrid.cpp)
+    int GridEntry(int i, int j, int32_t point, int32_t* address);
+    int GridObject(bool extent);
+    int WithdrawFromGrid();
+    int StepBoxEntry(int mode, bool selected, int* end);
+
+    // Selections and positions (ZintraSelections.cpp)
+    struct SelectionSet {
+        int kind = 0;  // 0 undefined
+        int32_t words = 0, offset = 0;
+        int32_t end = 0;             // directory end or data end when it was defined
+        std::array<int, 4> range{};  // cell range (i0, j0, i1, j1) of a cell set
+        std::vector<int32_t> bits;
+    };
+    void ForgetSelections();
+    SelectionSet* SelectedSet();
+    int SetIndex(const SelectionSet& s, int64_t* index);
+    bool ObjectSelected(int32_t head);
+    int CombineSets(int a, int b, bool intersect);
+    int StepSelected(int64_t from, int step, int none);
+    int32_t CurrentPosition(int kind) const;
+    int RestorePosition(int kind, int32_t address);
+    void Push(int kind, int32_t address);
+
     std::string m_baseName = "@$$@";  // the mark of a handle that never named a base
     int m_openState = 0;
     int m_errorWord = 0;
@@ -419,4 +516,27 @@ private:
     int32_t m_freeFirst = 0, m_freeLast = 0;
     std::array<int32_t, 1025> m_attrBuffer{};
     std::array<int32_t, 101> m_largeStack{};
+    // The cell last entered for the current object and its entry (0 none).
+    struct GridRun {
+        std::array<int, 2> cell{};
+        int32_t entry = 0;
+    };
+    GridRun m_gridRun;
+    // The box search: window (north0, east0, north1, east1), its cell range and the range
+    // searched before (i0, j0, i1, j1), the cell visited and the entries left in it.
+    struct BoxSearch {
+        std::array<double, 4> window{};
+        std::array<int, 4> range{}, searched{};
+        bool hasSearched = false;
+        std::array<int, 2> cell{};
+        int32_t entry = 0, next = 0;
+    };
+    BoxSearch m_box;
+    int32_t m_gridEntry = 0;  // current grid entry
+    std::array<int32_t, 4> m_gridImage{};
+    std::array<SelectionSet, 50> m_sets;
+    int m_selected = 0, m_highestSet = 0;
+    bool m_selectActive = false;
+    std::array<std::array<int32_t, 10>, 3> m_slots{};
+    std::array<int, 3> m_slotDepth{};
 };

@@ -402,16 +402,8 @@ int CvZintra::QuReIndex(float cellSize) {
         m_head = address;
         m_headImage = head;
         if (!QuReIndexWMemID()) return 0;
-        // The extent grows by every point of the chain (first to last).
-        int32_t p = head[8];
-        for (int64_t step = 0; p != 0; ++step) {
-            if (step > m_dataNext / 5 || ReadPoint(p)) return Refuse(kDamaged), 0;
-            float rel[2];
-            std::memcpy(rel, m_pointImage.data(), 8);
-            qukmix(rel[0], rel[1]);
-            if (p == head[9]) break;
-            p = m_pointImage[3];
-        }
+        // The extent grows by every point; every segment enters the grid.
+        if (GridObject(true)) return 0;
     }
     m_point = m_attr = 0;
     return 1;

@@ -283,6 +283,7 @@ int CvZintra::qusobj(int mode) {
         }
         m_freeLast = head[9];
     }
+    if (WithdrawFromGrid()) return m_errorWord;
     const int32_t k1[2] = {head[0], m_head}, k2[2] = {head[1], m_head};
     if (SetKey(1, k1, false, kKey1Missing) || SetKey(2, k2, false, kKey2Missing)) return m_errorWord;
     if (!IsBlank(&head[2]) && SetKey(3, IdentifierKey(&head[2], m_head).data(), false, kKey3Missing))

@@ -413,3 +413,360 @@ TEST_F(ObjectIdentifierTest, ReIndexOfABaseWithoutObjectsAndTurnedBytes) {
 }
 
 }  // namespace
+
+namespace {
+
+class GridTest : public ObjectIdentifierTest {
+protected:
+    void SetUp() override {
+        ObjectIdentifierTest::SetUp();
+        float size = 50.0f;
+        int flag = 0;
+        ASSERT_EQ(z.quirut(&size, &flag), 0);
+        EXPECT_EQ(flag, -1);
+    }
+    // Words of .GDI after a commit.
+    std::vector<int32_t> GridWords(int count) {
+        EXPECT_EQ(z.QuCommit(), 0);
+        std::vector<int32_t> w(static_cast<size_t>(count));
+        int unit = z.Unit(3), address = 0;
+        z.qlearn(&unit, w.data(), &address, &count);
+        return w;
+    }
+    // The (first, last) entry of cell (i, j); (-1, -1) when the cell has no record.
+    std::array<int32_t, 2> Cell(int i, int j) {
+        int unit = z.Unit(2), reg = 4, status = 0, length = 0;
+        const int32_t key[2] = {i, j};
+        int32_t out[2], data[2] = {-1, -1};
+        if (z.qlearc(&unit, &reg, key, out, data, &length, &status) != 0) return {-1, -1};
+        return {data[0], data[1]};
+    }
+    // Every cell key of register 4 in key order (signed words).
+    std::vector<std::array<int32_t, 2>> Cells() {
+        std::vector<std::array<int32_t, 2>> keys;
+        int unit = z.Unit(2), reg = 4, status = 0, length = 0;
+        int32_t key[2] = {INT32_MIN, INT32_MIN}, out[2], data[2];
+        for (bool first = true;; first = false) {
+            int r = first ? z.qlxsrc(&unit, &reg, key, out, data, &length, &status)
+                          : z.qlxsrc(&unit, &reg, nullptr, out, data, &length, &status);
+            if (r != 0) break;
+            keys.push_back({out[0], out[1]});
+        }
+        return keys;
+    }
+    // An object with points (relative coordinates) entered into the grid.
+    void Object(const char* id, std::initializer_list<std::array<double, 2>> points) {
+        ASSERT_EQ(z.qulnob(1, 1, id, 1), 0);
+        bool first = true;
+        std::array<double, 2> previous{};
+        for (const auto& p : points) {
+            ASSERT_EQ(z.qulnpk(first ? 1 : 0, p[0], p[1], 0.0), 0);
+            if (first) previous = p;
+            ASSERT_EQ(z.qulprn(first ? 1 : 2, previous[0], previous[1], p[0], p[1]), 0);
+            previous = p;
+            first = false;
+        }
+    }
+};
+
+TEST_F(GridTest, CellRule) {
+    const struct {
+        double x;
+        int cell;
+    } rows[] = {{1010, 20}, {0, 0}, {49.9, 0}, {50, 1}, {-49.9, -1}, {-50, -2}, {-100, -3}};
+    for (const auto& r : rows) EXPECT_EQ(CvZintra::GridCell(r.x, 50.0f), r.cell) << r.x;
+    int i = 0, j = 0;
+    ASSERT_EQ(z.qukeyr(1010, -49.9, &i, &j), 0);
+    EXPECT_EQ(i, 20);
+    EXPECT_EQ(j, -1);
+}
+
+TEST_F(GridTest, ASegmentEntersEveryCellItPasses) {
+    Object("LINE", {{1010, 1020}, {1130, 1040}});
+    const int32_t head = z.HeadAddress();
+    const std::vector<int32_t> w = GridWords(14);
+    EXPECT_EQ(w[0], 14);
+    const int32_t p0 = 1, p1 = 6;  // the two points at the start of .GDD
+    EXPECT_EQ(std::vector<int32_t>(w.begin() + 2, w.end()),
+              (std::vector<int32_t>{p0, p0, head, 0, p1, p1, head, 0, p1, p1, head, 0}));
+    EXPECT_EQ(Cell(20, 20), (std::array<int32_t, 2>{2, 2}));
+    EXPECT_EQ(Cell(21, 20), (std::array<int32_t, 2>{6, 6}));
+    EXPECT_EQ(Cell(22, 20), (std::array<int32_t, 2>{10, 10}));
+    EXPECT_EQ(Cells(), (std::vector<std::array<int32_t, 2>>{{20, 20}, {21, 20}, {22, 20}}));
+
+    // A segment inside one cell: one entry from its first to its last point.
+    Object("SHORT", {{1001, 1001}, {1040, 1030}});
+    const std::vector<int32_t> v = GridWords(18);
+    EXPECT_EQ(v[0], 18);
+    EXPECT_EQ(std::vector<int32_t>(v.begin() + 14, v.end()), (std::vector<int32_t>{11, 16, z.HeadAddress(), 0}));
+    EXPECT_EQ(Cell(20, 20), (std::array<int32_t, 2>{2, 14}));
+    EXPECT_EQ(w[5], 0);
+    EXPECT_EQ(GridWords(6)[5], 14);  // the first entry of the cell now links to the new one
+}
+
+TEST_F(GridTest, DeletingBlanksEntriesAndReIndexKeepsOnlyLiveCells) {
+    Object("A", {{10, 10}});
+    Object("B", {{20, 20}, {70, 20}});
+    ASSERT_EQ(z.qusobj(0), 0);
+    const std::vector<int32_t> w = GridWords(14);
+    EXPECT_EQ(w[0], 14);
+    // A's entry stays with its link to B's first; B's two entries are blanked.
+    EXPECT_EQ(std::vector<int32_t>(w.begin() + 2, w.end()),
+              (std::vector<int32_t>{1, 1, 512, 6, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(Cell(0, 0), (std::array<int32_t, 2>{2, 6}));
+    EXPECT_EQ(Cell(1, 0), (std::array<int32_t, 2>{10, 10}));
+
+    Object("C", {{120, 0}});
+    Object("D", {{-60, -10}});
+    Object("E", {{300, 300}});
+    for (long n : {1L, 5L}) {
+        ASSERT_EQ(z.QlSetCurrObjectNo(n), 1);
+        ASSERT_EQ(z.QuDeleteObjectWOIndex(), 1);
+    }
+    ASSERT_EQ(z.QuReIndex(50.0f), 1);
+    EXPECT_EQ(Cells(), (std::vector<std::array<int32_t, 2>>{{-2, -1}, {2, 0}}));
+    EXPECT_EQ(GridWords(1)[0], 10);
+    char id[25] = "";
+    EXPECT_EQ(z.QuFindNextObjectWithPrefix(1, id, 0), 1);
+    EXPECT_STREQ(id, "C                       ");
+    EXPECT_EQ(Error(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// One object per point, each entered into the grid.
+class SearchTest : public GridTest {
+protected:
+    void Point(const char* id, double north, double east, double height) {
+        ASSERT_EQ(z.qulnob(1, 1, id, 1), 0);
+        ASSERT_EQ(z.qulnpk(1, north, east, height), 0);
+        ASSERT_EQ(z.qulprn(1, north, east, north, east), 0);
+    }
+    std::array<double, 2> Slot(int slot) {
+        EXPECT_EQ(z.qufstc(1, slot), 0);
+        double n = 0, e = 0, h = 0;
+        EXPECT_EQ(z.quhnpk(&n, &e, &h), 0);
+        return {n, e};
+    }
+};
+
+TEST_F(SearchTest, NearestPointPerQuadrant) {
+    EXPECT_EQ(z.qufpkv(1, 1500, 1500, 20), -1062);
+    EXPECT_EQ(Error(), -1062);
+    Point("A", 1503, 1504, 10);
+    Point("B", 1494, 1508, 20);
+    Point("C", 1510, 1490, 30);
+    Point("D", 1512, 1509, 99);
+    Point("ALIGN", 1500.5, 1500.5, -999999);
+    EXPECT_EQ(z.qufpkv(1, 1500, 1500, 20), 111);
+    EXPECT_EQ(Slot(1), (std::array<double, 2>{1503, 1504}));
+    EXPECT_EQ(Slot(2), (std::array<double, 2>{1510, 1490}));
+    EXPECT_EQ(Slot(3), (std::array<double, 2>{1494, 1508}));
+    EXPECT_EQ(z.qufpkv(1, 1500, 1500, 6), 1);
+    EXPECT_EQ(z.qufpkv(1, 1500, 1500, 5), 0);     // A lies on the circle: not nearer than it
+    EXPECT_EQ(z.qufpkv(1, 1515, 1512, 5), 1000);  // D lies south-west of it
+    EXPECT_EQ(Error(), 0);
+}
+
+TEST_F(SearchTest, BoxSearchSkipsSearchedRangesAndUnselectedObjects) {
+    Point("A", 10, 10, 0);
+    Point("B", 20, 20, 0);
+    const int32_t b = z.HeadAddress();
+    Point("C", 60, 10, 0);
+    ASSERT_EQ(z.qusetb(0, 0, 99, 49), 0);
+    double n = -1, e = -1;
+    int end = -1;
+    ASSERT_EQ(z.quopbx(&n, &e, &end), 0);
+    EXPECT_EQ(end, 0);
+    EXPECT_EQ(n, 0);
+    ASSERT_EQ(z.quhnbx(1, &end), 0);
+    EXPECT_EQ(z.QlGetCurrObjectNo(), 1);
+    EXPECT_EQ(end, 0);
+    ASSERT_EQ(z.quhnbx(1, &end), 0);
+    EXPECT_EQ(z.QlGetCurrObjectNo(), 2);
+    EXPECT_EQ(end, 1);
+    EXPECT_EQ(z.quhnbx(1, &end), -1080);
+    EXPECT_EQ(Error(), -1080);
+    ASSERT_EQ(z.quopbx(&n, &e, &end), 0);
+    EXPECT_EQ(n, 50);
+    EXPECT_EQ(e, 0);
+    ASSERT_EQ(z.quopbx(&n, &e, &end), 0);
+    EXPECT_EQ(end, 1);
+
+    // The range searched before is skipped until it is forgotten.
+    ASSERT_EQ(z.qusaom(), 0);
+    ASSERT_EQ(z.qusetb(0, 0, 149, 49), 0);
+    ASSERT_EQ(z.quopbx(&n, &e, &end), 0);
+    EXPECT_EQ(end, 1);
+    ASSERT_EQ(z.quspom(), 0);
+    ASSERT_EQ(z.qusetb(0, 0, 149, 49), 0);
+    ASSERT_EQ(z.quopbx(&n, &e, &end), 0);
+    EXPECT_EQ(end, 0);
+
+    // With an object set active quhbsr passes over A.
+    ASSERT_EQ(z.qusasr(1), 0);
+    ASSERT_EQ(z.quinsr(1), 0);
+    ASSERT_EQ(z.QlSetCurrObjectNo(2), 1);
+    ASSERT_EQ(z.quspsr(), 0);
+    ASSERT_EQ(z.QlSetCurrObjectNo(3), 1);
+    ASSERT_EQ(z.quhbsr(1, &end), 0);
+    EXPECT_EQ(z.HeadAddress(), b);
+    EXPECT_EQ(end, 1);
+    EXPECT_EQ(z.qufpkv(2, 15, 15, 20), 1);
+    EXPECT_EQ(Slot(1), (std::array<double, 2>{20, 20}));
+    EXPECT_EQ(Error(), 0);
+}
+
+TEST_F(SearchTest, SelectionSets) {
+    for (int k = 0; k < 42; ++k) ASSERT_EQ(z.qulnob(1, 1, "X", 1), 0);  // directory end 1100
+    ASSERT_EQ(z.qusasr(3), 0);
+    ASSERT_EQ(z.quinsr(1), 0);
+    ASSERT_EQ(z.SelectionWords(3)->size(), 3u);
+    ASSERT_EQ(z.qusfsr(), 0);
+    int count = 0;
+    ASSERT_EQ(z.quansr(&count), 0);
+    EXPECT_EQ(count, 90);
+    ASSERT_EQ(z.qusasr(2), 0);
+    EXPECT_EQ(z.quinsr(1), -1101);
+    EXPECT_EQ(Error(), -1101);
+
+    ASSERT_EQ(z.qulnob(1, 1, "Y", 1), 0);
+    ASSERT_EQ(z.qulnpk(1, 10, 10, 0), 0);
+    ASSERT_EQ(z.qusasr(4), 0);
+    ASSERT_EQ(z.quinsr(2), 0);  // a point set
+    ASSERT_EQ(z.qusasr(5), 0);
+    for (int k = 0; k < 42; ++k) ASSERT_EQ(z.qulnob(1, 1, "Z", 1), 0);  // directory end 1702
+    ASSERT_EQ(z.quinsr(1), 0);                                          // 5 words
+    ASSERT_EQ(z.SelectionWords(5)->size(), 5u);
+    ASSERT_EQ(z.qustsr(), 0);
+    EXPECT_EQ(z.quscsr(4), 1);
+    EXPECT_EQ(z.quscsr(6), 0);
+    int n = 0;
+    EXPECT_EQ(z.qusjsr(&n), 1);
+    EXPECT_EQ(n, 5);
+
+    // Kinds differ: nothing done; sizes differ: the common words combined.
+    const struct {
+        bool intersect;
+        int a, b, code;
+        int count;  // bits of set a afterwards
+    } rows[] = {{true, 5, 4, -1107, 0}, {false, 5, 4, -1109, 0}, {false, 5, 3, -1110, 90}, {true, 5, 3, -1108, 90}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.code);
+        EXPECT_EQ(r.intersect ? z.qusnsc(r.a, r.b) : z.quunsc(r.a, r.b), r.code);
+        EXPECT_EQ(Error(), r.code);
+        ASSERT_EQ(z.qusasr(r.a), 0);
+        ASSERT_EQ(z.quansr(&count), 0);
+        EXPECT_EQ(count, r.count);
+    }
+    EXPECT_EQ(z.qutpms(0), -1041);
+    EXPECT_EQ(z.qutpms(86), -1042);
+    EXPECT_EQ(z.qutpms(5), 1);
+    EXPECT_EQ(Error(), -1041);  // the first error stays
+
+    // Stepping over set 5 holding objects 2, 3, 4 and 80 with object 3 deleted.
+    ASSERT_EQ(z.qustsr(), 0);
+    for (long k : {2L, 3L, 4L, 80L}) {
+        ASSERT_EQ(z.QlSetCurrObjectNo(k), 1);
+        ASSERT_EQ(z.quspsr(), 0);
+    }
+    ASSERT_EQ(z.QlSetCurrObjectNo(3), 1);
+    ASSERT_EQ(z.QuDeleteObjectWOIndex(), 1);
+    ASSERT_EQ(z.quffsr(), 0);
+    EXPECT_EQ(z.QlGetCurrObjectNo(), 2);
+    ASSERT_EQ(z.qufnsr(), 0);
+    EXPECT_EQ(z.QlGetCurrObjectNo(), 4);
+    ASSERT_EQ(z.qufnsr(), 0);
+    EXPECT_EQ(z.QlGetCurrObjectNo(), 80);
+    EXPECT_EQ(z.qufnsr(), -1091);
+    EXPECT_EQ(z.QlGetCurrObjectNo(), 80);
+    ASSERT_EQ(z.qufpsr(), 0);
+    EXPECT_EQ(z.QlGetCurrObjectNo(), 4);
+    ASSERT_EQ(z.qufpsr(), 0);
+    ASSERT_EQ(z.QlGetCurrObjectNo(), 2);
+    EXPECT_EQ(z.qufpsr(), -1093);
+    EXPECT_EQ(z.QlGetCurrObjectNo(), 2);
+    ASSERT_EQ(z.qufssr(), 0);
+    EXPECT_EQ(z.QlGetCurrObjectNo(), 80);
+    ASSERT_EQ(z.qustsr(), 0);
+    EXPECT_EQ(z.quffsr(), -1090);
+    EXPECT_EQ(z.qufssr(), -1092);
+    EXPECT_EQ(Error(), -1091);
+}
+
+TEST_F(SearchTest, TheCornerCellOfACellSetIsBitZero) {
+    Point("A", 10, 10, 0);
+    ASSERT_EQ(z.QuReIndex(50.0f), 1);  // the extent of the points
+    Point("B", 160, 60, 0);
+    ASSERT_EQ(z.QuReIndex(50.0f), 1);
+    ASSERT_EQ(z.qusasr(1), 0);
+    ASSERT_EQ(z.quinsr(3), 0);
+    ASSERT_EQ(z.SelectionWords(1)->size(), 1u);  // 4 x 2 cells
+    ASSERT_EQ(z.qusetb(0, 0, 199, 99), 0);
+    double n = 0, e = 0;
+    int end = 0;
+    ASSERT_EQ(z.quopbx(&n, &e, &end), 0);
+    ASSERT_EQ(z.quspsr(), 0);
+    EXPECT_EQ((*z.SelectionWords(1))[0], 1);
+    ASSERT_EQ(z.quopbx(&n, &e, &end), 0);  // cell (3, 1): 3 + 1 x 4
+    ASSERT_EQ(z.quspsr(), 0);
+    EXPECT_EQ((*z.SelectionWords(1))[0], 1 | 1 << 7);
+    EXPECT_EQ(z.qutmsr(), 1);
+    EXPECT_EQ(Error(), 0);
+}
+
+TEST_F(SearchTest, SavedPositionsAndStacks) {
+    Point("A", 10, 10, 0);
+    const int32_t a = z.HeadAddress(), pa = z.PointAddress();
+    Point("B", 20, 20, 0);
+    const int32_t b = z.HeadAddress();
+    ASSERT_EQ(z.qusstc(2, 3), 0);
+    ASSERT_EQ(z.QlSetCurrObjectNo(1), 1);
+    ASSERT_EQ(z.qufstc(2, 3), 0);
+    EXPECT_EQ(z.HeadAddress(), b);
+    EXPECT_EQ(z.qufstc(2, 11), -1151);
+    EXPECT_EQ(z.qufstc(4, 1), -1155);
+    EXPECT_EQ(z.qufstc(1, 5), -1152);  // never saved: address 0
+    EXPECT_EQ(z.qusstc(2, 0), -1149);
+    EXPECT_EQ(z.qusstc(4, 1), -1150);
+    int slot = 0;
+    EXPECT_EQ(z.qutstc(2, &slot), 1);
+    EXPECT_EQ(slot, 3);
+    Error();
+
+    ASSERT_EQ(z.quistc(), 0);
+    EXPECT_EQ(z.qugstc(2), 0);  // empty: the cursor stays
+    EXPECT_EQ(z.HeadAddress(), b);
+    EXPECT_EQ(Error(), -1146);
+    EXPECT_EQ(z.qugstc(3), 0);
+    EXPECT_EQ(Error(), -1142);
+
+    // Eleven pushes keep the last ten.
+    ASSERT_EQ(z.QlSetCurrObjectNo(1), 1);
+    ASSERT_EQ(z.qupstc(2), 0);
+    for (int k = 0; k < 10; ++k) ASSERT_EQ(z.qupstc(2), 0);
+    int depth = 0;
+    ASSERT_EQ(z.quastc(2, &depth), 0);
+    EXPECT_EQ(depth, 10);
+    ASSERT_EQ(z.QlSetCurrObjectNo(2), 1);
+    for (int k = 0; k < 10; ++k) ASSERT_EQ(z.qugstc(2), 1);
+    EXPECT_EQ(z.HeadAddress(), a);
+    EXPECT_EQ(z.qugstc(2), 0);
+
+    // Point position: push, move, pop.
+    ASSERT_EQ(z.QlSetCurrObjectNo(1), 1);
+    ASSERT_EQ(z.qulahp(nullptr, nullptr, nullptr, nullptr), 0);
+    ASSERT_EQ(z.PointAddress(), pa);
+    ASSERT_EQ(z.qupstc(3), 0);
+    ASSERT_EQ(z.QlSetCurrObjectNo(2), 1);
+    ASSERT_EQ(z.qulahp(nullptr, nullptr, nullptr, nullptr), 0);
+    ASSERT_EQ(z.qugstc(1), 1);
+    EXPECT_EQ(z.PointAddress(), pa);
+    ASSERT_EQ(z.qudstc(1, 1), 0);
+    EXPECT_EQ(z.qutstc(1, &slot), 0);
+    Error();
+}
+
+}  // namespace
