@@ -519,7 +519,7 @@ private:
     // The cell last entered for the current object and its entry (0 none).
     struct GridRun {
         std::array<int, 2> cell{};
-        int32_t entry = 0;
+        int32_t entry = 0, head = 0;
     };
     GridRun m_gridRun;
     // The box search: window (north0, east0, north1, east1), its cell range and the range

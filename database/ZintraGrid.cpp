@@ -119,7 +119,8 @@ int CvZintra::GridEntry(int i, int j, int32_t point, int32_t* address) {
 int CvZintra::qulprn(int mode, double north0, double east0, double north1, double east1) {
     if (std::fabs(m_cellSize) < kLeastCellSize) return Refuse(kNoGrid);
     if (m_head == 0 || m_point == 0) return Refuse(-1041);
-    if (mode == 1) m_gridRun = GridRun{};
+    // A run goes on only within one object's chain.
+    if (mode == 1 || m_gridRun.head != m_head) m_gridRun = GridRun{};
     std::vector<std::array<int, 2>> cells;
     if (qurast(north0, east0, north1, east1, &cells)) return m_errorWord;
     const std::array<int, 2> end = cells.back();
@@ -131,8 +132,7 @@ int CvZintra::qulprn(int mode, double north0, double east0, double north1, doubl
         }
         int32_t address = 0;
         if (GridEntry(cell[0], cell[1], m_point, &address)) return m_errorWord;
-        m_gridRun.cell = cell;
-        m_gridRun.entry = address;
+        m_gridRun = GridRun{cell, address, m_head};
     }
     return 0;
 }

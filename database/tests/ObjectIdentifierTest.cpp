@@ -268,11 +268,13 @@ TEST_F(ObjectIdentifierTest, LargeAttributesAreBoundedAndUpdatedInPlaceOrAppende
     EXPECT_EQ(z.QuFindAttrType(1, 301, &len), 0);
     ASSERT_EQ(z.QuFindAttrType(1, 302, &len), 1);
 
-    // A short buffer: refused, and nothing written past it.
-    std::vector<int32_t> buffer(10, -5);
-    EXPECT_EQ(z.QuReadCurrLargeAttr(6, buffer.data()), 0);
+    // A short buffer: refused, and nothing written into it or past it (a heap block of exactly
+    // six words, so that the address sanitizer sees any write beyond it).
+    std::vector<int32_t> shortBuffer(6, -5);
+    EXPECT_EQ(z.QuReadCurrLargeAttr(6, shortBuffer.data()), 0);
     EXPECT_EQ(Error(), -1077);
-    EXPECT_EQ(buffer, std::vector<int32_t>(10, -5));
+    EXPECT_EQ(shortBuffer, std::vector<int32_t>(6, -5));
+    std::vector<int32_t> buffer(10, -5);
     ASSERT_EQ(z.QuReadCurrLargeAttr(10, buffer.data()), 1);
     EXPECT_EQ(std::vector<int32_t>(buffer.begin(), buffer.begin() + 8),
               (std::vector<int32_t>{7, 1, 1, 1, 1, 1, 1, -5}));
