@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CvBaseJournal;
 class CvFileIo;
@@ -179,6 +180,175 @@ public:
     // Words of a value of `type` (-1 variable, 0 outside the table of 361 types).
     static int AttributeLength(int type);
 
+    // --- Objects by identifier. Integer answers are 1 for success and 0 for failure unless told
+    // otherwise. A text identifier is taken up to its end and blank-padded to 24 characters; a
+    // MemID is 24 raw bytes (zero bytes included). Both share register 3.
+    // The first object whose identifier equals `id`: current, head read. 0 when there is none.
+    int QuFindAndReadObjectWithID(const char* id);
+    // Steps in identifier order (1 first not below id, 2 and 0 next after id and the current head,
+    // 3 previous, 4 last not above id); 1 when the identifier reached starts with the first `len`
+    // characters of id: then id (25 bytes) receives it and the object is current, head read. A
+    // found identifier without the prefix stays current and id is unchanged (answer 0).
+    int QuFindNextObjectWithPrefix(int mode, char* id, int len);
+    // The same, and the decimal number after the prefix into *number.
+    int QuFindNumbInObjectPrefix(int mode, char* id, int len, long* number);
+    // Road lines (kind modulo 100 = 9) by identifier: 0 exactly id, 1 first, 2 next, 3 previous,
+    // 4 last; id (25 bytes) receives the identifier found.
+    int QuFindCLID(int mode, char* id);
+    // Positions in MemID order: 0 and 5 the first not below memid, 1 the first of the base, 2 the
+    // next not below memid after the current head, 3 the previous not above it before the current
+    // head, 4 the last of the base, 6 the last not above memid. On success memid (24 bytes)
+    // receives the MemID and its object is current (head not read). A failure leaves the current
+    // head at the directory end (modes 0, 1, 2, 5), at 0 (3, 6) or where it was (4).
+    int QuFindMemID(int mode, char* memid);
+    // The object whose MemID equals all 24 bytes, head read; else the cursor is restored.
+    int QuFindAndReadObjectWithMemID(const char* memid);
+    // QuFindMemID(mode) on a copy (mode 6 pads it after `len` bytes with 0xFF); 1 when the MemID
+    // reached starts with the first `len` bytes of memid, which then receives it; head read.
+    // Otherwise the cursor is restored.
+    int QuFindNextMemObjectWithPrefix(int mode, char* memid, int len);
+
+    // --- Writing, reading and deleting objects by MemID
+    int QuSaveObjectWMemID(long code1, long code2, const char* memid, int kind);
+    int QuUpDateObjectWMemID(long code1, long code2, const char* memid, int kind);
+    // `memid` receives 24 bytes.
+    int QuGetObjectWMemID(long* code1, long* code2, char* memid, long* kind);
+    int QuDeleteObjectWithMemID();
+    // Marks the current object deleted and leaves its keys in the registers.
+    int QuDeleteObjectWOIndex();
+
+    // --- Current object and the large stack (entries 0 to 100)
+    // (current head - 512) / 14 + 1; count + 1 at the directory end; 0 when none.
+    long QlGetCurrObjectNo() const;
+    int QlSetCurrObjectNo(long n);
+    // Steps as qublhp (1 first, 2 next, 3 previous, 4 last), passing over deleted objects; *mode
+    // takes the direction continued (1 becomes 2, 4 becomes 3). *end := 1 at an end.
+    int qubrhp(long* mode, long* end);
+    int QuSaveObjectInLargeStack(long entry);
+    int QuGetObjectFromLargeStack(long entry);
+
+    // --- Point address
+    int QuGetPointAddress(long* addr);
+    int QuSetPointAddress(long addr);
+    int QuAreTherePtInObj() const;
+
+    // --- Attributes of any length. A large value's first word is its own length in words; it is
+    // stored as link, type, value and one spare word. Buffers hold 32-bit words.
+    int QuFindFixedObjAttr(int type);
+    int QuFindFixedPtAttr(int type);
+    // Mode 1 the current object's first attribute, 2 the current point's, 3 the one the current
+    // attribute links to: 3 when another follows, 0 for the last, -1 none (or outside the data
+    // file: -1078), -2 a type outside the length table (-1079).
+    int QuGetNextAttrType(int mode, int* type, long* len);
+    int QuFindAttrType(int mode, int type, long* len);
+    int QuReadCurrAttr();
+    // The whole value into buf (of `words` words); a value longer than the buffer: 0 with -1077
+    // and nothing written.
+    int QuReadCurrLargeAttr(long words, int32_t* buf);
+    int QuReadPartOfCurrLargeAttr(long words, int32_t* buf);
+    int QlWriteLargeAttr(int owner, int type, long words, const int32_t* buf);
+    int QlUpdateLargeAttr(int owner, int type, long words, const int32_t* buf);
+    int QlWriteOrUpdateLargeAttr(int mode, int type, long words, const int32_t* buf);
+
+    // --- Named attributes. Mode 0 reads from the attribute buffer (a find filled it), 1 writes a
+    // new attribute on the current object, -1 rewrites the current attribute, 2 and -2 the same on
+    // the current point.
+    int QuTabLockStatus(int mode, long* date, long* time, long* code);
+    int QuTabLastModification(int mode, long* date, long* time, long* code);
+    // Busy status: 1 sets it (now, with `code`), -1 clears it, 0 reads (0 busy, 1 free).
+    int QuLockStatus(int mode, long* date, long* time, long* code);
+    int QuLastModification(int mode, long* date, long* time, long* code);
+    int QuTabProgramCode(int mode, char* flags16, int* len);
+    int QuStatusProgramDefine(int value);
+    int QuStatusProgramWhat(int program);
+    int QuStatusProgramMakeRead(int program);
+    int QuTabDoubleNorthEast(int mode, double* first, double* second);
+    int QuAttrElementType(int mode, long* a, long* b);
+    // `version`: 8 bytes written; 9 read (the eighth followed by a zero byte).
+    int QuAttrVersion(int mode, char* version);
+
+    // --- Rebuilding the index of a base whose identifiers are MemIDs
+    int QuReIndex(float cellSize);
+    int QuReIndexWMemID();
+    // Progress of a rebuild: (1, object count) before, (2, object number) for each object.
+    virtual void qubruk(long* what, long* value);
+
+    // Reverses bytes start .. start + len - 1 (0-based) of buf, a buffer of `total` (at most 100)
+    // bytes; 0 when the range does not lie inside it.
+    static int QlTurnChar(char* buf, int start, int len, int total);
+
+    // --- Grid index (cells of `cellSize` metres; coordinates relative to the origin)
+    // The cell of a coordinate: the whole part of x / size, minus 1 when x < 0.
+    static int GridCell(double x, float size);
+    // A base with a cell size of at least 0.001 in magnitude returns it (*flag 0); otherwise it
+    // takes *cellSize (*flag -1).
+    int quirut(float* cellSize, int* flag);
+    // The cell (column i from north, row j from east) of a point (-1030 without a grid).
+    int qukeyr(double north, double east, int* i, int* j);
+    // Every cell the segment passes, from the start cell to the end cell, in walking order.
+    int qurast(double north0, double east0, double north1, double east1, std::vector<std::array<int, 2>>* cells);
+    // Enters the segment ending at the current point of the current object (mode 1: the first
+    // segment of the object; its start is the first point). -1030 without a grid.
+    int qulprn(int mode, double north0, double east0, double north1, double east1);
+
+    // --- Box search over the grid (relative coordinates). qusetb sets the window; quopbx goes to
+    // its next cell that has entries (row by row, the column fastest), skipping the range qusaom
+    // recorded until quspom forgets it, and gives the cell's corner (*end 1 past the last cell).
+    // quhbsr and quhnbx step over the cell's entries that are not blanked (quhbsr also passes
+    // over objects outside the selected object set): mode 1 the owner's head is read and the
+    // point cursor is on its first point, 2 on the run's first point, 3 (quhnbx) only the head
+    // address set, 0 (quhbsr) the current head kept; *end 1 at the cell's last entry, -1080 when
+    // none remains.
+    int qusetb(double north0, double east0, double north1, double east1);
+    int qusaom();
+    int quspom();
+    int quopbx(double* north, double* east, int* end);
+    int quhbsr(int mode, int* end);
+    int quhnbx(int mode, int* end);
+    // The nearest point of each quadrant around (north, east) within the square of half side
+    // `radius` (heights above -900 only; mode 1 every object, else the selected ones) into point
+    // slots 1 to 4: north greater and east greater, north greater, east greater, neither. The
+    // answer is q1 + 10 q2 + 100 q3 + 1000 q4 (qk 1 when quadrant k has one); -1062 no points.
+    int qufpkv(int mode, double north, double east, double radius);
+
+    // --- Selections: sets 1 to 49 of objects (kind 1), points (2) or grid cells (3)
+    int qusasr(int n);
+    int quinsr(int kind);
+    int quscsr(int n) const;
+    int qusjsr(int* n) const;
+    int qusfsr();
+    int qustsr();
+    int quspsr();
+    int qutmsr();
+    int qutmfs(int n);
+    int qutpms(int n);
+    int quansr(int* count);
+    int qusnsc(int a, int b);
+    int quunsc(int a, int b);
+    int quffsr();
+    int qufnsr();
+    int qufssr();
+    int qufpsr();
+
+    // --- Saved positions: kinds 1 point, 2 head, 3 grid entry; slots 1 to 10, which double as
+    // a stack (qupstc kinds: 1 point, 2 head, 3 both, 4 grid entry).
+    int qusstc(int kind, int slot);
+    int qufstc(int kind, int slot);
+    int qupstc(int kind);
+    int qugstc(int kind);
+    int qutstc(int kind, int* slot);
+    int quhstc(int kind);
+    int quastc(int kind, int* depth);
+    int qudstc(int kind, int slot);
+    int quistc();
+    int32_t GridEntryAddress() const { return m_gridEntry; }
+    // The words of selection set n (null when it is not defined).
+    const std::vector<int32_t>* SelectionWords(int n) const {
+        return n >= 1 && n < static_cast<int>(m_sets.size()) && m_sets[static_cast<size_t>(n)].kind != 0
+                   ? &m_sets[static_cast<size_t>(n)].bits
+                   : nullptr;
+    }
+
     // --- Storage units. Each answers the layer's status (0 success) and sets the error word on a
     // failure. Word addresses and counts are in 32-bit words.
     // Opens a plain word file (qloped) or an indexed file (qlopei) for writing by its name;
@@ -279,6 +449,41 @@ private:
     int AttributeOwner(int owner, int32_t* first, int32_t* ownerAddress);
     int ReadAttribute(int32_t address, int* state, int* type);
     int StepObject(int reg, const int32_t* key, bool forward, int32_t* outKey);
+    int NewObject(int32_t code1, int32_t code2, const std::array<int32_t, 6>& id, int kind);
+    int RewriteObject(int32_t code1, int32_t code2, const std::array<int32_t, 6>& id, int kind);
+
+    // Identifiers and attributes (ZintraIdentifiers.cpp, ZintraAttributes.cpp)
+    int ReadCurrentHead();
+    int AttributeAt(int32_t address, int32_t* link, int* type, int* length);
+    int AppendAttribute(int owner, int type, const int32_t* value, int words, int spare);
+    int StepRoadLine(std::array<int32_t, 7> key, bool forward, char* id);
+    int FindMemId(int mode, const std::array<int32_t, 6>& memid, std::array<int32_t, 6>* found);
+    int NamedAttribute(int mode, int type, int32_t* value, int words);
+    int FindObjectAttribute(int type, bool* found);
+
+    // Grid (ZintraGrid.cpp)
+    int GridEntry(int i, int j, int32_t point, int32_t* address);
+    int GridObject(bool extent);
+    int WithdrawFromGrid();
+    int StepBoxEntry(int mode, bool selected, int* end);
+
+    // Selections and positions (ZintraSelections.cpp)
+    struct SelectionSet {
+        int kind = 0;  // 0 undefined
+        int32_t words = 0, offset = 0;
+        int32_t end = 0;             // directory end or data end when it was defined
+        std::array<int, 4> range{};  // cell range (i0, j0, i1, j1) of a cell set
+        std::vector<int32_t> bits;
+    };
+    void ForgetSelections();
+    SelectionSet* SelectedSet();
+    int SetIndex(const SelectionSet& s, int64_t* index);
+    bool ObjectSelected(int32_t head);
+    int CombineSets(int a, int b, bool intersect);
+    int StepSelected(int64_t from, int step, int none);
+    int32_t CurrentPosition(int kind) const;
+    int RestorePosition(int kind, int32_t address);
+    void Push(int kind, int32_t address);
 
     std::string m_baseName = "@$$@";  // the mark of a handle that never named a base
     int m_openState = 0;
@@ -310,4 +515,28 @@ private:
     int m_attrType = 0;
     int32_t m_freeFirst = 0, m_freeLast = 0;
     std::array<int32_t, 1025> m_attrBuffer{};
+    std::array<int32_t, 101> m_largeStack{};
+    // The cell last entered for the current object and its entry (0 none).
+    struct GridRun {
+        std::array<int, 2> cell{};
+        int32_t entry = 0, head = 0;
+    };
+    GridRun m_gridRun;
+    // The box search: window (north0, east0, north1, east1), its cell range and the range
+    // searched before (i0, j0, i1, j1), the cell visited and the entries left in it.
+    struct BoxSearch {
+        std::array<double, 4> window{};
+        std::array<int, 4> range{}, searched{};
+        bool hasSearched = false;
+        std::array<int, 2> cell{};
+        int32_t entry = 0, next = 0;
+    };
+    BoxSearch m_box;
+    int32_t m_gridEntry = 0;  // current grid entry
+    std::array<int32_t, 4> m_gridImage{};
+    std::array<SelectionSet, 50> m_sets;
+    int m_selected = 0, m_highestSet = 0;
+    bool m_selectActive = false;
+    std::array<std::array<int32_t, 10>, 3> m_slots{};
+    std::array<int, 3> m_slotDepth{};
 };

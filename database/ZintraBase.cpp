@@ -124,6 +124,10 @@ int CvZintra::VCZOpen(const char* name, int mode) {
     std::memcpy(units, kOpenUnits, sizeof units);
     if (qudnpd(name, &units[0], &units[1], &units[2], &units[3], &units[4], &units[5]) != 0) return 0;
     if (quopdh() != 0) return 0;
+    // The sets of a base closed before describe another directory.
+    qunerr();
+    ForgetSelections();
+    if (qusasr(1) != 0 || quinsr(1) != 0) return 0;
     m_openState = 1;
     return 1;
 }
@@ -397,6 +401,7 @@ int CvZintra::quinfs() {
     std::snprintf(buffer, sizeof buffer, "%s", m_scratchName.c_str());
     if (!QlTestAndOpenFilName(m_units[4], buffer)) return Refuse(kScratchOpen);
     m_scratchName = buffer;
+    ForgetSelections();
     return 0;
 }
 

@@ -17,6 +17,9 @@
 
 #include "database/Storage.h"
 #include "database/Zintra.h"
+#include "database/ZintraInternal.h"
+
+using namespace zintra_detail;
 
 namespace {
 
@@ -55,14 +58,8 @@ enum ObjectError {
     kNoPointToWrite = -3016,
 };
 
-constexpr int kDirectoryStart = 512;
-constexpr int kHeadWords = 14;
 constexpr int kPointWords = 5;
-constexpr int kMaxValue = 1024;
-constexpr int kMaxType = 1024;
-constexpr int kShareType = 20;  // an attribute naming an object that shares the point chain
 constexpr int kMaxSharing = 24;
-constexpr int kStatusDeleted = 2, kStatusLocked = 1, kStatusSharing = 4;
 
 // Attribute value lengths in words by type (1 to 361; -1 variable), as runs of equal lengths:
 // (first type, last type, words). Keep in type order.
@@ -88,66 +85,6 @@ constexpr LengthRun kLengthRuns[] = {
     {184, 184, 5},  {185, 185, 4},  {186, 188, 1},  {189, 189, 4},  {190, 193, 1}, {194, 293, -1}, {294, 294, 4},
     {295, 361, -1},
 };
-
-float AsFloat(int32_t w) {
-    float f;
-    std::memcpy(&f, &w, 4);
-    return f;
-}
-
-int32_t AsWord(double v) {
-    float f = static_cast<float>(v);
-    int32_t w;
-    std::memcpy(&w, &f, 4);
-    return w;
-}
-
-// A caller's identifier as 24 blank-padded characters in 6 words.
-std::array<int32_t, 6> IdentifierWords(const char* id) {
-    char c[24];
-    std::memset(c, ' ', sizeof c);
-    for (size_t i = 0; id && i < 24 && id[i] != '\0'; ++i) c[i] = id[i];
-    std::array<int32_t, 6> w;
-    std::memcpy(w.data(), c, 24);
-    return w;
-}
-
-bool IsBlank(const int32_t* id) {
-    for (int i = 0; i < 6; ++i)
-        if (id[i] != 0x20202020) return false;
-    return true;
-}
-
-void CopyIdentifier(const int32_t* words, char* out) {
-    if (!out) return;
-    std::memcpy(out, words, 24);
-    out[24] = '\0';
-}
-
-// The register 3 key: 24 characters, then the head address with its bytes reversed so that a
-// byte comparison orders equal identifiers by head address.
-std::array<int32_t, 7> IdentifierKey(const int32_t* id, int32_t head) {
-    std::array<int32_t, 7> k;
-    std::copy_n(id, 6, k.begin());
-    k[6] = static_cast<int32_t>(__builtin_bswap32(static_cast<uint32_t>(head)));
-    return k;
-}
-
-int StatusByte(int32_t word11) { return (static_cast<uint32_t>(word11) >> 24) & 0xFF; }
-int32_t WithStatus(int32_t word11, int status) {
-    return static_cast<int32_t>((static_cast<uint32_t>(word11) & 0x00FFFFFFu) | (uint32_t(status & 0xFF) << 24));
-}
-bool HasBit(int32_t word11, int bit) { return (StatusByte(word11) >> (bit - 1)) & 1; }
-int32_t WithBit(int32_t word11, int bit, bool on) {
-    int s = StatusByte(word11);
-    s = on ? s | (1 << (bit - 1)) : s & ~(1 << (bit - 1));
-    return WithStatus(word11, s);
-}
-
-bool IsSearchEnd(int status) {
-    return status == kStorageNotOpen || status == kStorageKeyNotFound || status == kStorageBeforeFirst ||
-           status == kStorageAfterLast || status == kStoragePositionLost;
-}
 
 }  // namespace
 
@@ -276,8 +213,11 @@ int CvZintra::qulahp(int* code1, int* code2, char* identifier, int* kind) {
 }
 
 int CvZintra::qulnob(int code1, int code2, const char* identifier, int kind) {
+    return NewObject(code1, code2, IdentifierWords(identifier), kind);
+}
+
+int CvZintra::NewObject(int32_t code1, int32_t code2, const std::array<int32_t, 6>& id, int kind) {
     const int32_t address = m_header[0];
-    std::array<int32_t, 6> id = IdentifierWords(identifier);
     std::array<int32_t, 14> head{};
     head[0] = code1;
     head[1] = code2;
@@ -297,6 +237,10 @@ int CvZintra::qulnob(int code1, int code2, const char* identifier, int kind) {
 }
 
 int CvZintra::qureob(int code1, int code2, const char* identifier, int kind) {
+    return RewriteObject(code1, code2, IdentifierWords(identifier), kind);
+}
+
+int CvZintra::RewriteObject(int32_t code1, int32_t code2, const std::array<int32_t, 6>& id, int kind) {
     if (m_head == 0) return Refuse(kObjectNumber);
     std::array<int32_t, 14> old;
     if (int e = ReadHead(m_head, old)) return e;
@@ -309,7 +253,6 @@ int CvZintra::qureob(int code1, int code2, const char* identifier, int kind) {
         const int32_t from[2] = {old[1], m_head}, to[2] = {code2, m_head};
         if (SetKey(2, from, false, kKey2Missing) || SetKey(2, to, true, 0)) return m_errorWord;
     }
-    std::array<int32_t, 6> id = IdentifierWords(identifier);
     if (!std::equal(id.begin(), id.end(), old.begin() + 2)) {
         if (!IsBlank(&old[2]) && SetKey(3, IdentifierKey(&old[2], m_head).data(), false, kKey3Missing))
             return m_errorWord;
@@ -340,6 +283,7 @@ int CvZintra::qusobj(int mode) {
         }
         m_freeLast = head[9];
     }
+    if (WithdrawFromGrid()) return m_errorWord;
     const int32_t k1[2] = {head[0], m_head}, k2[2] = {head[1], m_head};
     if (SetKey(1, k1, false, kKey1Missing) || SetKey(2, k2, false, kKey2Missing)) return m_errorWord;
     if (!IsBlank(&head[2]) && SetKey(3, IdentifierKey(&head[2], m_head).data(), false, kKey3Missing))
@@ -360,15 +304,6 @@ int CvZintra::StepObject(int reg, const int32_t* key, bool forward, int32_t* out
     if (IsSearchEnd(layer)) return 1;
     return m_errorWord ? m_errorWord : layer;
 }
-
-namespace {
-
-// Makes `head` (from an index key) current when it is a head address of the directory.
-bool IsHeadAddress(int32_t head, int32_t end) {
-    return head >= kDirectoryStart && (head - kDirectoryStart) % kHeadWords == 0 && head + kHeadWords <= end;
-}
-
-}  // namespace
 
 int CvZintra::qunxid(char* identifier, int mode, int* end) {
     *end = -1;
@@ -799,6 +734,13 @@ int CvZintra::qlwdyn(int owner, int type) {
     if (length == 0) return Refuse(kReadTable);
     if (length < 0) length = m_attrBuffer[0];
     if (length < 1 || length > kMaxValue) return Refuse(kValueTooLong);
+    return AppendAttribute(owner, type, m_attrBuffer.data(), length, 0);
+}
+
+// Writes (0, type, value, `spare` zero words) at the data end and links it at the end of the
+// owner's chain (owner 3: after the attribute written last). The record is whole before any link
+// names it, so a failure leaves the chain as it was.
+int CvZintra::AppendAttribute(int owner, int type, const int32_t* value, int words, int spare) {
     int32_t first = 0, ownerWord = 0, last = 0;
     if (owner == 3) {
         if (m_attrWritten == 0) return Refuse(kNotOpen);
@@ -812,14 +754,14 @@ int CvZintra::qlwdyn(int owner, int type) {
             if (ReadWords(1, &a, a, 1)) return m_errorWord;
         }
     }
-    if (int64_t(m_dataNext) + 2 + length > INT32_MAX) return Refuse(kDamaged);
+    const int64_t total = int64_t(2) + words + spare;
+    if (int64_t(m_dataNext) + total > INT32_MAX) return Refuse(kDamaged);
     const int32_t address = m_dataNext;
-    std::vector<int32_t> record(static_cast<size_t>(2 + length));
-    record[0] = 0;
-    record[1] = type;
-    std::copy_n(m_attrBuffer.begin(), length, record.begin() + 2);
-    if (WriteWords(1, record.data(), address, 2 + length)) return m_errorWord;
-    m_dataNext += 2 + length;
+    const int32_t lead[2] = {0, type}, zero = 0;
+    if (WriteWords(1, lead, address, 2) || WriteWords(1, value, address + 2, words)) return m_errorWord;
+    for (int i = 0; i < spare; ++i)
+        if (WriteWords(1, &zero, address + 2 + words + i, 1)) return m_errorWord;
+    m_dataNext = static_cast<int32_t>(m_dataNext + total);
     if (last != 0) {
         if (WriteWords(1, &address, last, 1)) return m_errorWord;
     } else if (owner == 1) {
