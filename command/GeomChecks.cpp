@@ -9,6 +9,7 @@
 #include <string>
 
 #include "command/StructureCmd.h"
+#include "design/ParSetRules.h"
 #include "design/ReinfType.h"
 #include "design/Tendon.h"
 #include "geometry/ConcreteShapeDims.h"
@@ -372,96 +373,75 @@ int CStructureCmd::TeasDataCheck(double* v, int showBoxes) {
 
 // --- materials, design parameters and types ----------------------------------------------------
 
-// Values first..last (1-based positions) must be above 0 (or, with `orZero`, not negative); with
-// `onlyGiven` an omitted value passes. 3337 names the position and the value.
-int CStructureCmd::PositiveValuesCheck(const double* v, int first, int last, bool onlyGiven, bool orZero,
-                                       int showBoxes) {
-    for (int pos = first; pos <= last; ++pos) {
-        const double x = v[pos - 1];
-        if (onlyGiven && !Given(x)) continue;
-        if (orZero ? x < 0 : !(x > 0)) return Refuse(3337, showBoxes, pos, x);
-    }
-    return 0;
+namespace {
+
+// The values of a material or design set against the rows of its set (design/ParSetRules.h), the
+// same rows a document's set line is held to. 3337 names the position and the value.
+int ParSetCheck(CStructureCmd& cmd, vx::ParSet set, const double* v, int showBoxes) {
+    const CStructure* s = cmd.GetStructure();
+    int pos = 0;
+    if (!vx::ParSetValueFault(set, s ? s->GetConcrCode() : 0, v, &pos)) return 0;
+    cmd.Message(3337, showBoxes, pos, v[pos - 1], nullptr);
+    return -2;
 }
+
+}  // namespace
 
 int CStructureCmd::MconcrDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
     if (WholeOrMin(v[0]) == 0) return Refuse(3130, showBoxes);
-    if (m_structure && m_structure->GetConcrCode() == 105) {
-        for (int pos : {2, 3, 4, 5}) {
-            const double x = v[pos - 1];
-            const bool bad = pos == 3 ? WholeOrMin(x) < 0 : (Given(x) && !(x > 0));
-            if (bad) return Refuse(3337, showBoxes, pos, x);
-        }
-        return 0;
-    }
-    // The strength must be above 0 and the density not below: the derived values (tensile
-    // strength, moduli) take roots and powers of the strength.
-    if (PositiveValuesCheck(v, 2, 2, true, false, showBoxes) < 0) return -2;
-    if (PositiveValuesCheck(v, 3, 3, true, true, showBoxes) < 0) return -2;
-    if (PositiveValuesCheck(v, 4, 10, true, false, showBoxes) < 0) return -2;
-    return PositiveValuesCheck(v, 12, 12, true, false, showBoxes);
+    return ParSetCheck(*this, vx::ParSet::Concrete, v, showBoxes);
 }
 
 int CStructureCmd::MsteelDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
     if (WholeOrMin(v[0]) == 0) return Refuse(3130, showBoxes);
-    return PositiveValuesCheck(v, 2, 8, true, true, showBoxes);
+    return ParSetCheck(*this, vx::ParSet::Steel, v, showBoxes);
 }
 
 int CStructureCmd::MreinfDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
     if (WholeOrMin(v[0]) == 0) return Refuse(3130, showBoxes);
-    if (PositiveValuesCheck(v, 2, 4, true, false, showBoxes) < 0) return -2;
-    if (WholeOrMin(v[4]) < 1 || WholeOrMin(v[4]) > 4) return Refuse(3337, showBoxes, 5, v[4]);
-    if (WholeOrMin(v[5]) < 1 || WholeOrMin(v[5]) > 2) return Refuse(3337, showBoxes, 6, v[5]);
-    if (!(v[6] > 0)) return Refuse(3337, showBoxes, 7, v[6]);
-    return 0;
+    return ParSetCheck(*this, vx::ParSet::ReinfSteel, v, showBoxes);
 }
 
 int CStructureCmd::MprestDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
     if (WholeOrMin(v[0]) == 0) return Refuse(3130, showBoxes);
-    return PositiveValuesCheck(v, 2, 4, true, false, showBoxes);
+    return ParSetCheck(*this, vx::ParSet::PrestSteel, v, showBoxes);
 }
 
 int CStructureCmd::DpconcrDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
     if (WholeOrMin(v[0]) == 0) return Refuse(3131, showBoxes);
-    return PositiveValuesCheck(v, 2, 4, true, false, showBoxes);
+    return ParSetCheck(*this, vx::ParSet::ConcreteDesign, v, showBoxes);
 }
 
 int CStructureCmd::DpsteelDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
     if (WholeOrMin(v[0]) == 0) return Refuse(3131, showBoxes);
-    return PositiveValuesCheck(v, 2, 5, true, false, showBoxes);
+    return ParSetCheck(*this, vx::ParSet::SteelDesign, v, showBoxes);
 }
 
-// DPREINF and DPPREST share their tests.
 int CStructureCmd::DpreinfDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
     if (WholeOrMin(v[0]) == 0) return Refuse(3131, showBoxes);
-    if (m_structure && m_structure->GetConcrCode() == 105) {
-        if (PositiveValuesCheck(v, 2, 5, false, false, showBoxes) < 0) return -2;
-        if (v[2] > 1.3) return Refuse(3337, showBoxes, 3, v[2]);
-        return PositiveValuesCheck(v, 7, 12, false, false, showBoxes);
-    }
-    for (int pos : {2, 3, 4, 7, 8})
-        if (PositiveValuesCheck(v, pos, pos, true, false, showBoxes) < 0) return -2;
-    return 0;
+    return ParSetCheck(*this, vx::ParSet::ReinfDesign, v, showBoxes);
 }
 
-int CStructureCmd::DpprestDataCheck(double* v, int showBoxes) { return DpreinfDataCheck(v, showBoxes); }
+int CStructureCmd::DpprestDataCheck(double* v, int showBoxes) {
+    if (m_warnLevel < 1) return 0;
+    if (WholeOrMin(v[0]) == 0) return Refuse(3131, showBoxes);
+    return ParSetCheck(*this, vx::ParSet::PrestDesign, v, showBoxes);
+}
 
 int CStructureCmd::DpsectDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
     if (WholeOrMin(v[0]) == 0) return Refuse(3131, showBoxes);
     const int kind = WholeOrMin(v[1]);
     if (kind < 1 || kind > 2) return Refuse(3131, showBoxes);
-    if (PositiveValuesCheck(v, 3, 4, true, true, showBoxes) < 0) return -2;
-    if (m_structure && m_structure->GetConcrCode() == 105 && kind == 1 && !(v[11] >= 1 && v[11] <= 1000000))
-        return Refuse(3337, showBoxes, 12, v[11]);
-    return 0;
+    if (ParSetCheck(*this, vx::ParSet::Section, v, showBoxes) < 0) return -2;
+    return kind == 1 ? ParSetCheck(*this, vx::ParSet::ConcreteSection, v, showBoxes) : 0;
 }
 
 int CStructureCmd::ReinftypDataCheck(double* v, int showBoxes) {

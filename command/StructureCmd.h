@@ -331,7 +331,6 @@ protected:
     int KeySectionCheck(const double* values, int showBoxes);
     int TendonExistsCheck(const double* values, int showBoxes);
     int DesignSetupCheck(const double* values, int showBoxes);
-    int PositiveValuesCheck(const double* values, int first, int last, bool onlyGiven, bool orZero, int showBoxes);
     int StationIntervalCheck(const double* values, int showBoxes);
     void WarnKeySectionsLeftOutside(CRefLine& line, double startBefore, double endBefore, int showBoxes);
     // Where a node stood on a reference line: its line number (0 none) and station.

@@ -73,6 +73,9 @@ int CStructureCmd::Dynwind(std::string& rest, int showBoxes)
         return r;
     if (!m_structure)
         return -2;
+    // Load cases are numbered from 1, as the other load-case commands and a document's reader hold
+    // them: a dynamic load case 0 would be saved in a document that does not open.
+    if (WholeOrZero(v[0]) <= 0) return Refuse(3108, showBoxes);
     auto dyn = std::make_unique<CDynLoad>(WholeOrZero(v[1]), WholeOrZero(v[2]), v[4], v[5], v[6], v[7]);
     dyn->SetWindSpectraNo(WholeOrZero(v[3]));
     auto lc = std::make_unique<CLoadcase>(WholeOrZero(v[0]), vx::FirstBytes(name, kNameLength), 1);

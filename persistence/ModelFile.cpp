@@ -23,6 +23,7 @@
 
 #include "design/DesPar.h"
 #include "design/MatPar.h"
+#include "design/ParSetRules.h"
 #include "design/ReinfType.h"
 #include "model/Structure.h"
 #include "persistence/DesignBlocks.h"
@@ -49,6 +50,18 @@ bool SetNo(CDocFields& f, int& no) {
 // A set's number stands once in its block: a second line of it would replace the first silently.
 template <class T> bool Once(CDocFields& f, const T* existing, int no) {
     return !existing || f.RejectLine(vx::Format("set %d stands on an earlier line too", no));
+}
+
+// A set's values are held to the rows its command is held to (design/ParSetRules.h): a value the
+// command refuses is refused in a file too, naming the command's position.
+template <class Set, class... Code>
+bool CommandTakes(CDocFields& f, const Set& set, vx::ParSet kind, const char* command, int code, Code... setCode) {
+    double v[vx::kParSetPositions];
+    vx::ParSetInputValues(set, setCode..., v);
+    int pos = 0;
+    if (!vx::ParSetValueFault(kind, code, v, &pos, true)) return true;
+    return f.RejectLine(vx::Format("set %d holds %g as value %d of %s, which %s refuses", set.GetNo(), v[pos - 1], pos,
+                                   command, command));
 }
 
 // ---- #2001 project record ----------------------------------------------------------------------
@@ -143,6 +156,8 @@ bool ReadConcrete(CStructure& s, CDocFields& f) {
     set->SetYoungsModulus(e);
     set->SetPoissonRatio(nu);
     set->SetK2(k2);
+    const int code = s.GetConcrCode();
+    if (!CommandTakes(f, *set, vx::ParSet::Concrete, "MCONCR", code, code)) return false;
     s.AddConcrMatPar(std::move(set), 0);
     return true;
 }
@@ -184,7 +199,8 @@ bool ReadConcreteValues(CStructure& s, CDocFields& f, std::string& problem) {
     m->SetM(v[9]);
     m->SetAlpha(v[10]);
     m->SetRH(v[11]);
-    return true;
+    const int code = s.GetConcrCode();
+    return CommandTakes(f, *m, vx::ParSet::Concrete, "MCONCR", code, code);
 }
 
 // ---- #2012, #2013 reinforcement and prestressing steel ----------------------------------------
@@ -227,6 +243,7 @@ void WritePrestSteel(const CStructure& s, CDocTextWriter& w) { WriteBarSteel(s.G
 bool ReadReinfSteel(CStructure& s, CDocFields& f) {
     auto set = ReadBarSteel<CReinfMatPar>(s, f);
     if (set && !Once(f, s.GetReinfMatParPtr(set->GetNo()), set->GetNo())) return false;
+    if (set && !CommandTakes(f, *set, vx::ParSet::ReinfSteel, "MREINF", s.GetConcrCode())) return false;
     if (set) s.AddReinfMatPar(std::move(set), 0);
     return f.Ok();
 }
@@ -234,6 +251,7 @@ bool ReadReinfSteel(CStructure& s, CDocFields& f) {
 bool ReadPrestSteel(CStructure& s, CDocFields& f) {
     auto set = ReadBarSteel<CPrestMatPar>(s, f);
     if (set && !Once(f, s.GetPrestMatParPtr(set->GetNo()), set->GetNo())) return false;
+    if (set && !CommandTakes(f, *set, vx::ParSet::PrestSteel, "MPREST", s.GetConcrCode())) return false;
     if (set) s.AddPrestMatPar(std::move(set), 0);
     return f.Ok();
 }
@@ -272,6 +290,7 @@ bool ReadSteel(CStructure& s, CDocFields& f) {
     set->SetGModulus(v[9]);
     set->SetTemperature(v[10]);
     set->SetCalcOption(option);
+    if (!CommandTakes(f, *set, vx::ParSet::Steel, "MSTEEL", s.GetConcrCode())) return false;
     s.AddSteelMatPar(std::move(set), 0);
     return true;
 }
@@ -357,6 +376,8 @@ bool ReadSection(CStructure& s, CDocFields& f) {
     p->SetLatMomX(latX);
     p->SetLatMomY(latY);
     p->SetImperf(imperf);
+    if (!CommandTakes(f, *p, vx::ParSet::Section, "DPSECT", s.GetConcrCode())) return false;
+    if (type == 1 && !CommandTakes(f, *p, vx::ParSet::ConcreteSection, "DPSECT", s.GetConcrCode())) return false;
     s.AddSectDesPar(std::move(p), 0);
     return true;
 }
@@ -388,6 +409,7 @@ bool ReadConcreteDesign(CStructure& s, CDocFields& f) {
     p->SetGammaPLS(g[1]);
     p->SetGammaSLS(g[2]);
     for (int i = 0; i < 3; ++i) p->SetEpslim(i + 1, eps[i]);
+    if (!CommandTakes(f, *p, vx::ParSet::ConcreteDesign, "DPCONCR", s.GetConcrCode())) return false;
     s.AddConcrDesPar(std::move(p), 0);
     return true;
 }
@@ -438,6 +460,7 @@ void WritePrestDesign(const CStructure& s, CDocTextWriter& w) { WriteSteelLaw(s.
 bool ReadReinfDesign(CStructure& s, CDocFields& f) {
     auto p = ReadSteelLaw<CReinfDesPar>(f);
     if (p && !Once(f, s.GetReinfDesParPtr(p->GetNo()), p->GetNo())) return false;
+    if (p && !CommandTakes(f, *p, vx::ParSet::ReinfDesign, "DPREINF", s.GetConcrCode())) return false;
     if (p) s.AddReinfDesPar(std::move(p), 0);
     return f.Ok();
 }
@@ -445,6 +468,7 @@ bool ReadReinfDesign(CStructure& s, CDocFields& f) {
 bool ReadPrestDesign(CStructure& s, CDocFields& f) {
     auto p = ReadSteelLaw<CPrestDesPar>(f);
     if (p && !Once(f, s.GetPrestDesParPtr(p->GetNo()), p->GetNo())) return false;
+    if (p && !CommandTakes(f, *p, vx::ParSet::PrestDesign, "DPPREST", s.GetConcrCode())) return false;
     if (p) s.AddPrestDesPar(std::move(p), 0);
     return f.Ok();
 }
@@ -550,6 +574,7 @@ bool ReadSteelDesign(CStructure& s, CDocFields& f) {
     p->SetName(f.Name(kNameChars));
     p->SetGamma(g);
     for (int i = 0; i < 4; ++i) p->SetEpslim(i + 1, eps[i]);
+    if (!CommandTakes(f, *p, vx::ParSet::SteelDesign, "DPSTEEL", s.GetConcrCode())) return false;
     s.AddSteelDesPar(std::move(p), 0);
     return true;
 }

@@ -84,6 +84,20 @@ protected:
         std::ofstream(p, std::ios::binary) << text;
         return p;
     }
+    // Opens `doc` and expects the open refused with exit code 4 at line `line` (0-based) of
+    // `named` for the reason `says`, and nothing run after it.
+    void ExpectRefused(const fs::path& doc, const fs::path& named, size_t line, const std::string& says) {
+        fs::remove(dir / "after.inp");
+        const auto r = RunBatch({"--open", doc.string(), "--write", (dir / "after.inp").string()}, dir);
+        EXPECT_EQ(r.exitCode, 4) << r.err;
+        const std::string where = named.string() + ": line " + std::to_string(line + 1) + ": ";
+        EXPECT_NE(r.err.find("cannot open the document"), std::string::npos) << r.err;
+        // The reason follows the place; a version line is quoted between them.
+        const size_t at = r.err.find(where);
+        EXPECT_NE(at, std::string::npos) << "expected " << where << " in " << r.err;
+        EXPECT_NE(r.err.find(says, at), std::string::npos) << "expected " << says << " in " << r.err;
+        EXPECT_FALSE(fs::exists(dir / "after.inp")) << "nothing runs after a refused open";
+    }
 };
 
 TEST_F(DamagedDocumentTest, DamagedCopiesAreRefusedAtTheirFirstFault) {
@@ -195,16 +209,75 @@ TEST_F(DamagedDocumentTest, DamagedCopiesAreRefusedAtTheirFirstFault) {
         const fs::path bad = Write("bad.vmd", Joined(a));
         Write("bad.vrd", Joined(b));
         fs::remove(dir / "after.inp");
-        r = RunBatch({"--open", bad.string(), "--write", (dir / "after.inp").string()}, dir);
-        EXPECT_EQ(r.exitCode, 4) << r.err;
-        const fs::path named = dir / (c.inResults ? "bad.vrd" : "bad.vmd");
-        const std::string where = named.string() + ": line " + std::to_string(c.line + 1) + ": ";
-        EXPECT_NE(r.err.find("cannot open the document"), std::string::npos) << r.err;
-        // The reason follows the place; a version line is quoted between them.
-        const size_t at = r.err.find(where);
-        EXPECT_NE(at, std::string::npos) << "expected " << where << " in " << r.err;
-        EXPECT_NE(r.err.find(c.says, at), std::string::npos) << "expected " << c.says << " in " << r.err;
-        EXPECT_FALSE(fs::exists(dir / "after.inp")) << "nothing runs after a refused open";
+        ExpectRefused(bad, dir / (c.inResults ? "bad.vrd" : "bad.vmd"), c.line, c.says);
+    }
+}
+
+// The material and design-parameter sets of a document are held to the ranges their commands
+// hold them to: a value the command refuses is refused at its line, naming the command's value.
+TEST_F(DamagedDocumentTest, SetValuesTheCommandsRefuseAreRefused) {
+    const fs::path doc = dir / "beam.vmd";
+    auto r = RunBatch({"--time", "2026-12-14T09:05:03", "--doc", doc.string(), "--save", doc.string(),
+                       VEXA_TEST_DATA "/../../examples/simple-beam-solve.inp"},
+                      dir);
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    const Lines m = LinesOf(ReadAll(doc));
+    struct Case {
+        const char* tag;  // the block; its first set is damaged
+        int field;        // 1-based, blank-separated
+        const char* value;
+        std::string says;
+    };
+    // Stored units: strengths and moduli in kN/m², strains as ratios; the message speaks the
+    // command's (MPa, per mille).
+    const Case cases[] = {
+        {"#2011", 2, "-45.000", "set 1 holds -45 as value 2 of MCONCR, which MCONCR refuses"},
+        {"#2011", 4, "-5000.000", "set 1 holds -5 as value 12 of MCONCR"},
+        {"#2011", 7, "-1.000", "set 1 holds -1 as value 3 of MCONCR"},
+        {"#2503", 2, "-1000.000000", "set 1 holds -1 as value 2 of MCONCR"},
+        {"#2012", 2, "0.000", "set 1 holds 0 as value 2 of MREINF"},
+        {"#2012", 5, "7", "set 1 holds 7 as value 5 of MREINF"},
+        {"#2012", 6, "3", "set 1 holds 3 as value 6 of MREINF"},
+        {"#2012", 7, "-1000.000", "set 1 holds -1 as value 7 of MREINF"},
+        {"#2013", 3, "0.000", "set 1 holds 0 as value 3 of MPREST"},
+        {"#2014", 3, "-1000.000", "set 1 holds -1 as value 2 of MSTEEL"},
+        {"#2015", 14, "-1.000", "set 1 holds -1 as value 3 of DPSECT"},
+        {"#2016", 2, "0.000", "set 1 holds 0 as value 2 of DPCONCR"},
+        {"#2017", 7, "0.000", "set 1 holds 0 as value 3 of DPREINF"},
+        {"#2018", 2, "-1.200", "set 1 holds -1.2 as value 7 of DPPREST"},
+        {"#2501", 6, "0.000000", "set 1 holds 0 as value 4 of DPSTEEL"},
+    };
+    const std::string results = ReadAll(dir / "beam.vrd");
+    for (const Case& c : cases) {
+        const size_t line = LineOf(m, c.tag) + 1;
+        SCOPED_TRACE(std::string(c.tag) + " field " + std::to_string(c.field) + " " + c.value);
+        Lines a = m;
+        a[line] = WithField(a[line], c.field, c.value);
+        const fs::path bad = Write("bad.vmd", Joined(a));
+        Write("bad.vrd", results);
+        ExpectRefused(bad, bad, line, c.says);
+        EXPECT_EQ(ReadAll(bad), Joined(a)) << "a refused open leaves the document as it was";
+    }
+}
+
+// The default sets of every pair of design codes, and sets made under one concrete code and kept
+// under another (PROJECT changes the code), open as they were saved.
+TEST_F(DamagedDocumentTest, DefaultSetsOfEveryCodeOpen) {
+    const fs::path keep = Write("keep.inp", "MREINF, 2, 400\r\nDPSECT, 3, 1, 2, 2\r\n");
+    for (const char* codes : {"101,201", "102,202", "103,201", "104,201", "105,201", "106,202"}) {
+        for (const char* next : {"", "101", "105", "106"}) {
+            SCOPED_TRACE(std::string(codes) + " then " + next);
+            const fs::path project =
+                Write("project.inp", *next ? "PROJECT, 0, " + std::string(next) + ", 201\r\n" : "");
+            const fs::path doc = dir / "codes.vmd";
+            auto r = RunBatch(
+                {"--codes", codes, "--doc", doc.string(), "--save", doc.string(), keep.string(), project.string()},
+                dir);
+            ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+            r = RunBatch({"--open", doc.string(), "--write", (dir / "opened.inp").string()}, dir);
+            EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+            EXPECT_EQ(WithoutSummary(r.err), "");
+        }
     }
 }
 

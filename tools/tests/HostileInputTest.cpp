@@ -144,6 +144,10 @@ TEST_F(HostileInputTest, BadInputIsRefusedAndTheModelReadsBack) {
         {"a mass of no type on no element", true, "MASS, 0\n", 2, "is not a valid mass type", "MASS,"},
         {"reference line 0 made anew under its key sections", true, "REFLINE, 0, 1, \"Again\"\n", 2,
          "Reference line number 0 holds key sections", "\"Again\""},
+        // A document's reader takes load cases from 1: a dynamic wind load case 0 was saved in a
+        // document that did not open.
+        {"a dynamic wind load case numbered 0", false, "DYNWIND, 0, 1, 4, 3, 25.0, 90.0, 0.05, 0.008\n", 2,
+         "Load case number must be greater than 0!", "DYNWIND,"},
         {"an earthquake on a load case of external results", true,
          "DISPL, 1, 5, 1, 0.001, 0, 0, 0, 0, 0, \"Measured\"\nEARTHQUA, 5, 1, 1, 0, 1, 0, 0\n", 2,
          "conflict with existing load case", "EARTHQUA,"},
