@@ -19,6 +19,7 @@
 #include "model/Load.h"
 #include "model/Mass.h"
 #include "model/SecForInfo.h"
+#include "views/ExtremeRecords.h"
 
 namespace {
 
@@ -106,20 +107,14 @@ void CFrame::SetMaxMinDesResInEachSection() {
         for (const auto& ds : *e->GetSectionListPtr()) {
             if (!ds) continue;
             double lo[6], hi[6];
-            bool any = false;
             const CSectionRes* last = nullptr;
-            for (const auto& res : *ds->GetSectionResList()) {
-                if (!res.Get()) continue;
-                double v[6];
+            const auto stresses = [&last](const COwnedRecord<CSectionRes>& res, double* v) {
+                if (!res.Get()) return false;
                 res.Get()->GetStress(v);
-                for (int c = 0; c < 6; ++c) {
-                    if (!any || hi[c] <= v[c]) hi[c] = v[c];
-                    if (!any || lo[c] >= v[c]) lo[c] = v[c];
-                }
-                any = true;
                 last = res.Get();
-            }
-            if (!any) continue;
+                return true;
+            };
+            if (!vx::view::EnvelopeOf(*ds->GetSectionResList(), stresses, lo, hi)) continue;
             auto minima = std::make_unique<CSectionRes>(*last);
             minima->SetLoadCombNo(kEnvelopeMin);
             minima->SetStress(lo);
@@ -133,42 +128,12 @@ void CFrame::SetMaxMinDesResInEachSection() {
 }
 
 int CFrame::SetMaxMinDesResForAllLC() {
-    int maxPos[6][3] = {}, minPos[6][3] = {};
-    double maxVal[6] = {}, minVal[6] = {};
-    bool any = false;
-    for (const auto& info : *m_Att->GetDesResInfoList()) {
-        if (!info) continue;
-        int hiPos[6][3], loPos[6][3];
-        info->GetMax(hiPos);
-        info->GetMin(loPos);
-        // A record counts only when the frame holds all its twelve positions.
-        double hi[6] = {}, lo[6] = {}, v[6] = {};
-        bool found = true;
-        for (int c = 0; c < 6 && found; ++c) {
-            found = GetSectionRes(hiPos[c][0], hiPos[c][1], hiPos[c][2], v) != 0;
-            hi[c] = v[c];
-            found = found && GetSectionRes(loPos[c][0], loPos[c][1], loPos[c][2], v) != 0;
-            lo[c] = v[c];
-        }
-        if (!found) continue;
-        for (int c = 0; c < 6; ++c) {
-            if (!any || maxVal[c] <= hi[c]) {
-                maxVal[c] = hi[c];
-                for (int k = 0; k < 3; ++k) maxPos[c][k] = hiPos[c][k];
-            }
-            if (!any || minVal[c] >= lo[c]) {
-                minVal[c] = lo[c];
-                for (int k = 0; k < 3; ++k) minPos[c][k] = loPos[c][k];
-            }
-        }
-        any = true;
-    }
-    if (!any) return 0;
-    auto summary = std::make_unique<CSecForInfo>();
-    summary->SetMax(maxPos);
-    summary->SetMin(minPos);
-    summary->SetMaxValue(maxVal);
-    m_Att->AddDesResInfoListObject(std::move(summary));
+    const vx::view::RunningExtremes ext =
+        vx::view::SummaryOf(*m_Att->GetDesResInfoList(), [this](int elem, int index, int no, double* v) {
+            return GetSectionRes(elem, index, no, v);
+        });
+    if (!ext.any) return 0;
+    m_Att->AddDesResInfoListObject(ext.Record(true, false));
     return 1;
 }
 

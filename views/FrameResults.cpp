@@ -41,6 +41,7 @@
 #include "platform/Format.h"
 #include "platform/MemoryBudget.h"
 #include "platform/NumberRange.h"
+#include "views/ExtremeRecords.h"
 
 namespace {
 
@@ -93,39 +94,6 @@ int StoreKey(int code, int number) {
 double Translation(const CDisplace& d) {
     return std::sqrt(d.GetUx() * d.GetUx() + d.GetUy() * d.GetUy() + d.GetUz() * d.GetUz());
 }
-
-// Running extremes of six components with their positions (element, section index, number).
-struct Extremes {
-    bool any = false;
-    int maxPos[6][3] = {};
-    int minPos[6][3] = {};
-    double maxVal[6] = {};
-    double minVal[6] = {};
-
-    void Add(const double v[6], int elemNo, int index, int number) {
-        for (int c = 0; c < 6; ++c) {
-            if (!any || maxVal[c] <= v[c]) {
-                maxVal[c] = v[c];
-                maxPos[c][0] = elemNo, maxPos[c][1] = index, maxPos[c][2] = number;
-            }
-            if (!any || minVal[c] >= v[c]) {
-                minVal[c] = v[c];
-                minPos[c][0] = elemNo, minPos[c][1] = index, minPos[c][2] = number;
-            }
-        }
-        any = true;
-    }
-    std::unique_ptr<CSecForInfo> Record(bool withValues) const {
-        auto info = std::make_unique<CSecForInfo>();
-        info->SetMax(maxPos);
-        info->SetMin(minPos);
-        if (withValues) {
-            info->SetMaxValue(maxVal);
-            info->SetMinValue(minVal);
-        }
-        return info;
-    }
-};
 
 // The kind name of a traffic position's component 1 to 12, "" for others.
 const char* KindName(int kind) {
@@ -222,7 +190,7 @@ int CFrame::LoadBucklingMode(int modelNo, int modeNo) {
 int CFrame::LoadSectionForces(int code, int number) {
     if (m_Elements.empty()) return 1;
     const int key = StoreKey(code, number);
-    Extremes ext;
+    vx::view::RunningExtremes ext;
     for (const auto& e : m_Elements) {
         if (!e || !m_MemResBase) continue;
         int index = 0;
@@ -239,7 +207,7 @@ int CFrame::LoadSectionForces(int code, int number) {
         }
     }
     if (!ext.any) return 0;
-    AddSecForInfoListObject(ext.Record(false));
+    AddSecForInfoListObject(ext.Record(false, false));
     return 1;
 }
 
@@ -268,7 +236,7 @@ int CFrame::LoadDesignResults(int code, int number, int mode) {
     m_Att->GetDesResType(desResType);
     const bool stressCheck = desResType[kDesResStress] == 1 || desResType[kDesResEnvelope] == 1;
     const bool bucklingCheck = desResType[kDesResBuckling] == 1 || desResType[kDesResEnvelope] == 1;
-    Extremes ext;
+    vx::view::RunningExtremes ext;
     for (const auto& e : m_Elements) {
         if (!e || !m_MemResBase) continue;
         const CKeySection* ks = e->GetSectionPtr() ? e->GetSectionPtr() : GetKeySectionPtr(e->GetSectionNo());
@@ -322,7 +290,7 @@ int CFrame::LoadDesignResults(int code, int number, int mode) {
         }
     }
     if (!ext.any) return 0;
-    m_Att->AddDesResInfoListObject(ext.Record(true));
+    m_Att->AddDesResInfoListObject(ext.Record(true, true));
     return 1;
 }
 
