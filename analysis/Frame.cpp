@@ -216,18 +216,28 @@ void CFrame::Status(const std::string* extra) {
     m_StatusWnd[0]->SetWindowText(extra ? m_StatusText + *extra : m_StatusText);
 }
 
+void CFrame::Progress(const std::string* extra) {
+    if (!m_StatusWnd[1]) return;
+    m_StatusWnd[1]->SetWindowText(extra ? m_ProgressText + *extra : m_ProgressText);
+}
+
+int CFrame::IsExternalLoadcases() const {
+    for (const auto& lc : m_Loadcases)
+        if (lc && lc->GetExternal()) return 1;
+    return 0;
+}
+
+void CFrame::CreateTempSections(CElement* element) {
+    if (element) {
+        element->CreateTempSections(m_Structure);
+        return;
+    }
+    for (const auto& e : m_Elements)
+        if (e) e->CreateTempSections(m_Structure);
+}
+
 void CFrame::SetFrameDrawAtt(CFrameDrawAtt* att)
 {
     if (!att || att == m_Att.get()) return;
     m_Att.reset(att);
 }
-
-double CFrame::GetScaling() const { return m_Att->GetScaling(); }
-void CFrame::SetScaling(double s) { m_Att->SetScaling(s); }
-double CFrame::GetRatio() const { return m_Att->GetRatio(); }
-void CFrame::SetRatio(double r) { m_Att->SetRatio(r); }
-double CFrame::GetDrawExt() const { return m_Att->GetDrawExt(); }
-void CFrame::SetDrawExt(double e) { m_Att->SetDrawExt(e); }
-double CFrame::GetDisplPlotFac() const { return m_Att->GetDisplPlotFac(); }
-double CFrame::GetMaxLoad(int loadType) const { return m_Att->GetMaxLoad(loadType); }
-void CFrame::SetMaxLoad(int loadType, double value) { m_Att->SetMaxLoad(loadType, value); }

@@ -29,6 +29,8 @@ class CMemResBase;
 class CModel;
 class CStructure;
 class CRunReport;
+class CSelection;
+class CTrafTrack;
 class CTrafLoad;
 class CVexaBase;
 enum class SolverKind;
@@ -40,6 +42,39 @@ enum : int { MSG_QUESTION = 1, MSG_INFO = 2, MSG_WARNING = 3, MSG_ERROR = 4 };
 
 // Keys of the coordinate ordering of the node list.
 enum : int { SORT_BY_NUMBER = 0, SORT_BY_X = 1, SORT_BY_Y = 2, SORT_BY_Z = 3 };
+
+// The attributes of the frame view that the frame forwards to its own attributes as Get/Set pairs
+// of the same name: X(type, name). Keep the groups of the view settings.
+// clang-format off
+#define VX_FRAME_FORWARDED_ATTRIBUTES(X) \
+    X(int, ShowLegend) X(double, Ratio) X(double, Scaling)                                     \
+    X(double, GlobOrgX) X(double, GlobOrgY) X(double, GlobOrgZ) X(int, HidElem)                \
+    X(double, ZoomOrgX) X(double, ZoomOrgY)                                                    \
+    X(double, DrawExt) X(double, AdjustOrX) X(double, AdjustOrY)                               \
+    X(double, HorSizeFac) X(double, VertSizeFac) X(double, ZoomSizeFac)                        \
+    X(int, ShowNodeNo) X(int, ZoomNodeNo) X(double, NodeNoFac)                                 \
+    X(int, ShowElemNo) X(int, ZoomElemNo) X(double, ElemNoFac)                                 \
+    X(int, ShowRefLines) X(int, ShowRefLineNo) X(int, ZoomRefLineNo) X(double, RefLineNoFac)   \
+    X(int, ShowRefLineAxis) X(int, ShowRefLineAxisNo) X(int, ZoomRefLineAxisNo)                \
+    X(double, RefLineAxisNoFac)                                                                \
+    X(int, ShowBoundCond) X(int, ZoomBoundCond) X(double, BoundCondFac)                        \
+    X(int, ShowLocalAxis) X(int, ZoomLocalAxis) X(double, LocalAxisFac)                        \
+    X(int, ShowDesSect) X(int, ZoomDesSect) X(double, DesSectFac)                              \
+    X(int, ShowGlobAxis) X(double, GlobAxisFac)                                                \
+    X(int, ShowGeomSect) X(int, GeomSectNum) X(int, GeomSectColor) X(int, GeomSectScaling)     \
+    X(int, GeomSectLegend) X(int, ZoomGeomSectNum) X(double, GeomSectFac)                      \
+    X(int, ShowDispl) X(int, ZoomDispl) X(double, DisplFac) X(double, DisplPlotFac)            \
+    X(int, DisplSpec)                                                                          \
+    X(int, ShowJoints) X(int, ZoomJoints) X(double, JointsFac)                                 \
+    X(int, ShowLoad) X(int, ZoomLoad) X(int, LoadNumber) X(int, LoadValue) X(int, LoadScale)   \
+    X(double, LoadTextFac) X(double, LoadValueFac)                                             \
+    X(int, ShowSecFor) X(int, ZoomSecFor) X(double, SecForValFac) X(double, SecForFac)         \
+    X(int, SecForSpec) X(int, SecForValSpec)                                                   \
+    X(int, OrderedPlotType)
+// clang-format on
+#define VX_FRAME_FORWARD(type, name)                                                                                   \
+    type Get##name() const { return m_Att->Get##name(); }                                                              \
+    void Set##name(type value) { m_Att->Set##name(value); }
 
 class CSegment;
 class COptiNode;
@@ -67,6 +102,8 @@ public:
     // --- plain fields
     const std::string& GetName() const { return m_Name; }
     void SetName(const std::string& name) { m_Name = name; }
+    // A null text empties the name.
+    void SetName(const char* name) { m_Name = name ? name : ""; }
     CStructure* GetStructurePtr() const { return m_Structure; }
     void SetStructurePtr(CStructure* s) { m_Structure = s; }
     int GetModelNo() const { return m_ModelNo; }
@@ -123,6 +160,14 @@ public:
     // The first status window shows the status text followed by the extra text (may be null);
     // nothing happens without a window.
     void Status(const std::string* extra);
+    // The same with the progress prefix and the second (progress) window.
+    const std::string& GetProgressText() const { return m_ProgressText; }
+    void SetProgressText(const std::string& text) { m_ProgressText = text; }
+    void Progress(const std::string* extra);
+    // 1 when any load case of the frame is external, else 0.
+    int IsExternalLoadcases() const;
+    // The temporary sections of the element, or of every element of the frame for null.
+    void CreateTempSections(CElement* element);
     // Message of a type (MSG_QUESTION to MSG_ERROR) made of the text of a string id (none for 0)
     // and an extra text (may be null): a box unless in batch mode, and always the caption followed
     // by the text in the project's error file. Other types show and record nothing.
@@ -345,15 +390,37 @@ public:
     CFrameDrawAtt* GetFrameDrawAtt() const { return m_Att.get(); }
     // Takes ownership and deletes the attributes held so far; null is refused.
     void SetFrameDrawAtt(CFrameDrawAtt* att);
-    double GetScaling() const;
-    void SetScaling(double s);
-    double GetRatio() const;
-    void SetRatio(double r);
-    double GetDrawExt() const;
-    void SetDrawExt(double e);
-    double GetDisplPlotFac() const;
-    double GetMaxLoad(int loadType) const;
-    void SetMaxLoad(int loadType, double value);
+    // The attributes of the frame view read and written through the frame: each Get/Set pair
+    // forwards to the pair of the same name of the own attributes (VX_FRAME_FORWARDED_ATTRIBUTES).
+    VX_FRAME_FORWARDED_ATTRIBUTES(VX_FRAME_FORWARD)
+    void SetRotation(const double angles[3]) { m_Att->SetRotation(angles); }
+    void GetRotation(double angles[3]) const { m_Att->GetRotation(angles); }
+    void SetRotationMatrix(const double m[3][3]) { m_Att->SetRotationMatrix(m); }
+    void GetRotationMatrix(double m[3][3]) const { m_Att->GetRotationMatrix(m); }
+    void SetHorScroll(double amount, int relative) { m_Att->SetHorScroll(amount, relative); }
+    void SetVertScroll(double amount, int relative) { m_Att->SetVertScroll(amount, relative); }
+    double GetHorScroll() const { return m_Att->GetHorScroll(); }
+    double GetVertScroll() const { return m_Att->GetVertScroll(); }
+    void SetSecForType(int index, int value) { m_Att->SetSecForType(index, value); }
+    int GetSecForTypeAtIndex(int index) const { return m_Att->GetSecForTypeAtIndex(index); }
+    void GetSecForType(int values[12]) const { m_Att->GetSecForType(values); }
+    double GetMaxLoad(int loadType) const { return m_Att->GetMaxLoad(loadType); }
+    void SetMaxLoad(int loadType, double value) { m_Att->SetMaxLoad(loadType, value); }
+    void GetMaxLoadTabl(double values[4]) const { m_Att->GetMaxLoadTabl(values); }
+    CFrameDrawAtt::DisplInfoList* GetDisplInfoList() const { return m_Att->GetDisplInfoList(); }
+    // The plot lists of the own attributes.
+    CFrameDrawAtt::DrawInfoList* GetLoadsToPlotList() const { return m_Att->GetLoadsToPlotList(); }
+    void EmptyLoadsToPlotList() { m_Att->EmptyLoadsToPlotList(); }
+    void AddLoadsToPlotList(int loadcaseNo) { m_Att->AddLoadToPlot(loadcaseNo); }
+    CFrameDrawAtt::PlotInfoList* GetRefLinesToPlotList() const { return m_Att->GetRefLinesToPlotList(); }
+    void EmptyRefLinesToPlotList() { m_Att->EmptyRefLinesToPlotList(); }
+    CFrameDrawAtt::DrawInfoList* GetLCombResToPlotList() const { return m_Att->GetLCombResToPlotList(); }
+    void EmptyLCombResToPlotList() { m_Att->EmptyLCombResToPlotList(); }
+    void AddLCombResToPlotList(int no) { m_Att->AddLCombResToPlot(no); }
+    int ResultsToPlot(int no) const { return m_Att->ResultsToPlot(no); }
+    void EmptySecForInfoList() { m_Att->EmptySecForInfoList(); }
+    void AddSecForInfoListObject(std::unique_ptr<CSecForInfo> info) { m_Att->AddSecForInfoListObject(std::move(info)); }
+    void EmptyDisplInfoList() { m_Att->EmptyDisplInfoList(); }
 
     // --- view transform
     // Builds the rotation matrix from the angles of the given attributes (null: the own) and stores
@@ -367,6 +434,16 @@ public:
     void CalcRotViewCoord(double p[3]) const;
     // atan2 of the view direction from p1 to p2 (radians); the inputs are not changed.
     double CalcViewDirection(const double p1[3], const double p2[3]) const;
+    // The cosine of the angle between two vectors; 1.0 when either is shorter than 1e-5.
+    static double DirCos(const double a[3], const double b[3]);
+    // The point p, in place, turned about the origin o into (horizontal, vertical, depth) of the
+    // view, each carrying the component of o it maps to: (R1.r + o.x, R2.r + o.y, R0.r + o.z).
+    void CalcRotGlobCoordSyst(const double o[3], double p[3]) const;
+    // Orders the element list ascending: mode 0 by number (numbers 0 and below in front, in reverse
+    // list order), any other mode by the mean view depth of the end nodes (hidden-line drawing).
+    // Equal keys end in reverse list order. In depth mode an element without both end nodes leaves
+    // the order as it was.
+    void SortElements(int mode);
 
     // --- drawing
     // The ten drawing colours, colour 1 to 10 in entries 0 to 9.
@@ -404,6 +481,68 @@ public:
     // summary record (the tail of the own section-force extreme list); -1.0 without a value.
     double GetAbsExtremeSecForVal(int component) const;
     CFrameDrawAtt::SecForInfoList* GetSecForInfoList() const;
+
+    // --- results for display (views/FrameResults.cpp): loading stored results into the frame's
+    // nodes, design sections and load cases, with one extremes record per loaded number in the
+    // own attributes. Each loader is 1 when something visible was found (or the frame has nothing
+    // to load into), else 0; missing results are skipped without a message.
+    int LoadDisplacements(int code, int number);
+    int LoadEigenMode(int modelNo, int modeNo);
+    int LoadBucklingMode(int modelNo, int modeNo);
+    // Codes 41 to 52 take number line * 100000 + code: the store is asked for the line, the sections
+    // keep the whole number.
+    int LoadSectionForces(int code, int number);
+    // Mode 1 concrete, 2 steel; -1 (the reload) steel of general panel sections only.
+    int LoadDesignResults(int code, int number, int mode);
+    // The loads of the governing position of a traffic load's track into the frame's load case of
+    // the traffic load's number (or, when the load prints, into its print text). 0 without that
+    // load case, traffic load, line or track.
+    int LoadTrafPosData(int trafLoadNo, int trackNo, int elemNo, double xOverL, int kind);
+    // The loads of one position code on [x1, x2] of the element into the list. Always 1.
+    static int MakeTrafLoadData(int loadcaseNo, CElement* element, CTrafTrack* track, int code, double x1, double x2,
+                                CLoadList* loads);
+    // The same loads as LOADINS command lines appended to the text (track types 1 and 6). Always 1.
+    static int PrintTrafLoadData(int loadcaseNo, CElement* element, CTrafTrack* track, int code, double x1, double x2,
+                                 CLoadList* loads, std::string* text, int printLc, int trackNo, int elemNo,
+                                 double xOverL, int kind);
+    // How many load cases fit half the available memory (choice 0: physical, else with the
+    // page file) at six doubles per node and design section.
+    int MaxCountOfLoadcasesToLoad(int choice) const;
+    // The reload of what the own attributes plot: displacements, section forces, modes or traffic
+    // positions, then every extreme; and the design results with theirs.
+    void LoadResults();
+    void LoadDesignResults();
+    void EmptyAllForceLists();
+    void EmptyAllDesResLists();
+    // Visibility from a selection: number 0 shows every element; any other hides everything and
+    // shows the elements of its ranges (a step below 1 counts as 1) with their end nodes. Elements
+    // numbered 0 or below are never touched.
+    void ImplementSelection(CSelection* selection);
+    // 0-based place of that very node in the node list; -1 for null or a stranger.
+    int GetNodeListIndex(const CNode* node) const;
+    // The smallest element number (0 for no elements; returns at once on 1); the largest positive
+    // one (0 when none).
+    int GetMinElementNo() const;
+    int GetMaxElementNo() const;
+    // The stress vector of the result number at the design section (0-based) of the element; 1 when
+    // there, 0 when anything is missing.
+    int GetSectionRes(int elemNo, int sectIndex, int code, double* stress) const;
+
+    // --- extremes for diagram scaling (views/FrameExtremes.cpp); null attributes: the own
+    void CalculateMaxLoads(CFrameDrawAtt* att);
+    void CalculateMaxMass(CFrameDrawAtt* att);
+    void CalculateMaxWindFact(CFrameDrawAtt* att);
+    void AddDisplInfoListObject(int number, int nodeNo, double maxDispl);
+    // Empties the displacement extremes and every node's displacement list.
+    void EmptyAllDisplLists();
+    int SetMaxDisplacement();
+    int SetMaxMinSecForForAllLC();
+    void SetMaxMinDesResInEachSection();
+    int SetMaxMinDesResForAllLC();
+    double GetAbsExtremeDesResVal(int component) const;
+    // Kind 11 the largest reinforcement type number, 12 the largest bar area (mm2) of the group
+    // over the visible elements; 0 otherwise.
+    double GetAbsExtremeReinfVal(int kind, int groupNo) const;
 
     // --- load combinations (analysis/FrameComb.cpp): formed from the structure's result store by
     // the combination server, which holds their one implementation. Entries: 1 computed, 0
@@ -502,6 +641,7 @@ private:
     int m_AnimateStep = 1;
     vx::CStaticText* m_StatusWnd[2] = {nullptr, nullptr}; // not owned
     std::string m_StatusText;
+    std::string m_ProgressText;
     int m_Batch = 0;
     std::unique_ptr<CMemResBase> m_TrafResBase;
     CSurfaceList m_Surfaces;  // not copied with the frame: the view rebuilds it

@@ -64,6 +64,9 @@ public:
     int GetCode() const { return m_Code; }
     void SetLcNo(int v) { m_LcNo = v; }
     int GetLcNo() const { return m_LcNo; }
+    // The same number under the name the design section's ordered list asks for.
+    int GetLoadCombNo() const { return m_LcNo; }
+    void SetLoadCombNo(int v) { m_LcNo = v; }
     // -1 until set; -2 when the strain-plane iteration gave up (with Phi 999.0).
     void SetStatus(int v) { m_Status = v; }
     int GetStatus() const { return m_Status; }

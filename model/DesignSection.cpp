@@ -39,6 +39,11 @@ void CDesignSection::AddSectForces(int loadCombNo, const double* forces) {
 
 void CDesignSection::AddSectForceObject(std::unique_ptr<CForce> force) {
     if (!force) return;
+    // Loads come in ascending number order: the usual place is the tail, found without a walk.
+    if (m_ForceList.empty() || m_ForceList.back()->GetLoadCombNo() <= force->GetLoadCombNo()) {
+        m_ForceList.push_back(std::move(force));
+        return;
+    }
     auto it = m_ForceList.begin();
     while (it != m_ForceList.end() && (*it)->GetLoadCombNo() <= force->GetLoadCombNo()) ++it;
     m_ForceList.insert(it, std::move(force));

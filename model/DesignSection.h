@@ -69,6 +69,11 @@ public:
     void AddSectionResObject(std::unique_ptr<R> result) {
         if (!result) return;
         const int key = result->GetLoadCombNo();
+        const R* last = m_SectionResList.empty() ? nullptr : static_cast<const R*>(m_SectionResList.back().Get());
+        if (m_SectionResList.empty() || (last && last->GetLoadCombNo() <= key)) {
+            m_SectionResList.push_back(COwnedRecord<CSectionRes>(result.release()));
+            return;
+        }
         auto it = m_SectionResList.begin();
         for (; it != m_SectionResList.end(); ++it) {
             const R* r = static_cast<const R*>(it->Get());

@@ -11,7 +11,8 @@
 // what they are given, except where noted.
 //
 // The operations that take a calculation frame or cross-section settings are defined in views/
-// (views/FrameDrawAttFrame.cpp, views/FrameDrawAttPacking.cpp): model/ never includes the frame.
+// (views/FrameDrawAttFrame.cpp, views/FrameDrawAttPacking.cpp, and the reload of plotted results
+// in views/FrameResults.cpp): model/ never includes the frame.
 // The text form (Write, Read) is in model/FrameDrawAttText.cpp.
 #include <memory>
 #include <string>
@@ -285,6 +286,13 @@ public:
     // The extremes over every section-force record whose twelve positions the frame holds: the
     // later of equal values wins. 1 when any record counted, else 0. (views/FrameDrawAttFrame.cpp)
     int SetMaxMinSecForForAllLC(CFrame* frame);
+
+    // Reload into the frame what these lists plot (displacements, section forces, modes, traffic
+    // positions; nothing when all four result lists are empty), then the frame's extremes. The
+    // design results are reloaded from the frame's own attributes, whichever record is asked.
+    // (views/FrameResults.cpp)
+    void LoadResults(CFrame* frame);
+    void LoadDesignResults(CFrame* frame);
 
     // Window size factors from a window rectangle (left, top, right, bottom) against Rect.
     void CalcSizeFactors(const int window[4]);

@@ -21,15 +21,16 @@ BudgetState& State() {
     return s;
 }
 
-// MemAvailable of /proc/meminfo in bytes; false when the line is not there.
-bool ReadMemAvailable(std::uint64_t& bytes) {
+// A line of /proc/meminfo in bytes; false when the line is not there.
+bool ReadMemInfo(const char* key, std::uint64_t& bytes) {
     std::FILE* f = std::fopen("/proc/meminfo", "r");
     if (!f) return false;
     char line[256];
     bool found = false;
     while (std::fgets(line, sizeof line, f)) {
         unsigned long long kib = 0;
-        if (std::strncmp(line, "MemAvailable:", 13) == 0 && std::sscanf(line + 13, "%llu", &kib) == 1) {
+        const size_t n = std::strlen(key);
+        if (std::strncmp(line, key, n) == 0 && std::sscanf(line + n, "%llu", &kib) == 1) {
             // The figure is in KiB; stay clear of overflow on absurd values.
             const std::uint64_t maxKib = std::numeric_limits<std::uint64_t>::max() / 1024;
             bytes = kib > maxKib ? std::numeric_limits<std::uint64_t>::max() : kib * 1024;
@@ -45,7 +46,7 @@ bool ReadMemAvailable(std::uint64_t& bytes) {
 
 std::uint64_t SystemAvailableMemory() {
     std::uint64_t bytes = 0;
-    if (ReadMemAvailable(bytes)) return bytes;
+    if (ReadMemInfo("MemAvailable:", bytes)) return bytes;
     const long pages = sysconf(_SC_AVPHYS_PAGES);
     const long pageSize = sysconf(_SC_PAGESIZE);
     if (pages > 0 && pageSize > 0) return static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize);
@@ -59,6 +60,13 @@ std::uint64_t GetMemoryBudget() {
         source = State().source;
     }
     return source ? source() : SystemAvailableMemory();
+}
+
+std::uint64_t GetPageFileBudget() {
+    std::uint64_t swap = 0;
+    if (!ReadMemInfo("SwapFree:", swap)) swap = 0;
+    const std::uint64_t memory = GetMemoryBudget();
+    return memory > UINT64_MAX - swap ? UINT64_MAX : memory + swap;
 }
 
 MemoryBudgetSource SetMemoryBudgetSource(MemoryBudgetSource source) {

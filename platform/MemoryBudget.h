@@ -16,5 +16,7 @@ using MemoryBudgetSource = std::function<std::uint64_t()>;
 MemoryBudgetSource SetMemoryBudgetSource(MemoryBudgetSource source);
 // The system's figure (what GetMemoryBudget gives without a source installed).
 std::uint64_t SystemAvailableMemory();
+// The bytes available with the swap space added: the budget above plus the free swap.
+std::uint64_t GetPageFileBudget();
 
 }  // namespace vx

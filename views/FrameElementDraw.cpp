@@ -16,6 +16,7 @@
 #include "model/FrameDrawAtt.h"
 #include "model/SecForInfo.h"
 #include "model/Structure.h"
+#include "views/ExtremeRecords.h"
 
 namespace {
 
@@ -102,18 +103,11 @@ void CFrame::SetMaxMinSecForInEachSection() {
         for (const auto& ds : *e->GetSectionListPtr()) {
             if (!ds) continue;
             double lo[6], hi[6];
-            bool any = false;
-            for (const auto& force : *ds->GetForceList()) {
-                if (!force) continue;
-                double f[6];
-                force->GetForces(f);
-                for (int c = 0; c < 6; ++c) {
-                    if (!any || hi[c] <= f[c]) hi[c] = f[c];
-                    if (!any || lo[c] >= f[c]) lo[c] = f[c];
-                }
-                any = true;
-            }
-            if (!any) continue;
+            const auto forces = [](const std::unique_ptr<CForce>& force, double* f) {
+                if (force) force->GetForces(f);
+                return force != nullptr;
+            };
+            if (!vx::view::EnvelopeOf(*ds->GetForceList(), forces, lo, hi)) continue;
             ds->AddSectForces(kEnvelopeMin, lo);
             ds->AddSectForces(kEnvelopeMax, hi);
         }

@@ -5,7 +5,9 @@
 // r = p - O (O the global origin, Ri the rows of the rotation matrix), times the map-mode scaling
 // (logical units per metre). With all angles 0 the horizontal axis is global Y, the vertical
 // global Z and the depth global X.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "analysis/Frame.h"
 #include "platform/MathConst.h"
@@ -243,4 +245,91 @@ void CFrame::DrawArrow(vx::CDC* dc, CFrameDrawAtt* att, int type, double* tip, d
     }
     if (type != 2)
         for (int i = 0; i < 3; ++i) tip[i] = pts[0][i];
+}
+
+double CFrame::DirCos(const double a[3], const double b[3]) {
+    const double la = std::sqrt(Dot(a, a)), lb = std::sqrt(Dot(b, b));
+    if (la <= 1e-5 || lb <= 1e-5) return 1.0;
+    return Dot(a, b) / (la * lb);
+}
+
+void CFrame::CalcRotGlobCoordSyst(const double o[3], double p[3]) const {
+    double m[3][3];
+    m_Att->GetRotationMatrix(m);
+    const double r[3] = {p[0] - o[0], p[1] - o[1], p[2] - o[2]};
+    p[0] = Dot(m[1], r) + o[0];
+    p[1] = Dot(m[2], r) + o[1];
+    p[2] = Dot(m[0], r) + o[2];
+}
+
+// Element order. The order is that of n - 1 selection passes: pass k takes, among the first
+// n - k + 1 elements, the first one of the greatest key and moves it to place n - k. So equal keys
+// end in reverse list order, and in number mode, where only numbers above 0 can be picked (the
+// running maximum starts at 0), the elements numbered 0 or below are the ones moved from the front
+// last: they end in front, reversed. One sort by (key, reversed place) gives the same order in
+// n log n. In depth mode an element without an end node stops the passes; the first pass scans
+// every element before it moves one, so the list stays as it was. Depths that are no number leave
+// no order to sort by: then the passes run as they stand.
+namespace {
+
+bool HasEnds(const CElement* e) { return e && e->GetNodeNo1Ptr() && e->GetNodeNo2Ptr(); }
+
+double DepthKey(const CElement* e) { return (e->GetNodeNo1Ptr()->GetViewZ() + e->GetNodeNo2Ptr()->GetViewZ()) / 2.0; }
+
+// The passes as they stand (every element has both end nodes).
+void SortByDepthPasses(CElementList& list) {
+    const size_t n = list.size();
+    for (size_t k = 1; k < n; ++k) {
+        const size_t last = n - k;  // the scan covers places 0 .. last
+        size_t pick = 0;
+        double best = DepthKey(list[0].get());
+        for (size_t i = 1; i <= last; ++i) {
+            const double key = DepthKey(list[i].get());
+            if (key > best) {
+                best = key;
+                pick = i;
+            }
+        }
+        std::rotate(list.begin() + static_cast<std::ptrdiff_t>(pick),
+                    list.begin() + static_cast<std::ptrdiff_t>(pick) + 1,
+                    list.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+    }
+}
+
+}  // namespace
+
+void CFrame::SortElements(int mode) {
+    if (m_Elements.empty()) return;
+    UpdatePointers(0);
+    const size_t n = m_Elements.size();
+    struct Item {
+        double key;
+        size_t place;
+        bool front;  // number mode: 0 or below
+    };
+    std::vector<Item> items(n);
+    for (size_t i = 0; i < n; ++i) {
+        const CElement* e = m_Elements[i].get();
+        if (mode == 0) {
+            const int no = e ? e->GetNo() : 0;
+            items[i] = {static_cast<double>(no), i, no <= 0};
+        } else {
+            if (!HasEnds(e)) return;
+            items[i] = {DepthKey(e), i, false};
+        }
+    }
+    if (mode != 0 && std::any_of(items.begin(), items.end(), [](const Item& it) { return std::isnan(it.key); })) {
+        SortByDepthPasses(m_Elements);
+        return;
+    }
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.front != b.front) return a.front;
+        if (a.front) return a.place > b.place;
+        if (a.key != b.key) return a.key < b.key;
+        return a.place > b.place;
+    });
+    CElementList sorted;
+    sorted.reserve(n);
+    for (const Item& it : items) sorted.push_back(std::move(m_Elements[it.place]));
+    m_Elements = std::move(sorted);
 }
