@@ -99,4 +99,32 @@ void BM_CommandFileLines(benchmark::State& state) {
 
 BENCHMARK(BM_CommandFileLines)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A loop-heavy file: 40 times a DO of 200 passes around a DO of 200 passes whose body updates an
+// alias and runs an IF block (1.6 million inner passes; each outermost DO stays inside the
+// replayed-line budget). bench/interpreter_script.py --loops writes the same job with its Tcl twin.
+std::string MakeLoopFile() {
+    std::string text = "X = 0\r\nN = 0\r\n";
+    for (int r = 0; r < 40; ++r)
+        text += "DO J, 1, 200\r\nDO K, 1, 200\r\nX = X + K*0.5 + J\r\nIF X, GT, 1000\r\nX = X - 1000\r\n"
+                "N = N + 1\r\nENDIF\r\nENDDO\r\nENDDO\r\n";
+    return text;
+}
+
+void BM_NestedLoops(benchmark::State& state) {
+    const std::string text = MakeLoopFile();
+    for (auto _ : state) {
+        CStructure structure(2);
+        CStructureCmd cmd(&structure, 2);
+        const int r = cmd.CommandConvert(&text, nullptr, 0);
+        double n = 0.0;
+        if (r != 0 || !cmd.GetAlias("N", n) || n != 241199.0)
+            state.SkipWithError("the loops did not run as they should");
+        benchmark::DoNotOptimize(r);
+    }
+    state.counters["inner passes/s"] =
+        benchmark::Counter(40.0 * 200 * 200 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+BENCHMARK(BM_NestedLoops)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace

@@ -11,6 +11,12 @@ Time them as a user runs them, whole process against whole process:
 
     /usr/bin/time -v build-rel/bin/vexa-batch OUT.inp
     /usr/bin/time -v /usr/bin/tclsh OUT.tcl
+
+    python3 bench/interpreter_script.py --loops OUT.inp OUT.tcl
+
+writes the loop-heavy job of bench/interpreter.cpp (BM_NestedLoops) instead: 40 times a DO of 200
+passes around a DO of 200 passes whose body updates an alias and runs an IF block. The Tcl file
+prints X and N at the end; `vexa-batch --write W OUT.inp` writes them to W.
 """
 import sys
 
@@ -44,7 +50,31 @@ def blocks(lines):
         n += 1
 
 
+def loops():
+    """Yields (command line, Tcl line) pairs of the loop-heavy job."""
+    yield "X = 0", "set X 0"
+    yield "N = 0", "set N 0"
+    for _ in range(40):
+        yield "DO J, 1, 200", "for {set J 1} {$J <= 200} {incr J} {"
+        yield "DO K, 1, 200", "for {set K 1} {$K <= 200} {incr K} {"
+        yield "X = X + K*0.5 + J", "set X [expr {$X + $K*0.5 + $J}]"
+        yield "IF X, GT, 1000", "if {$X > 1000} {"
+        yield "X = X - 1000", "set X [expr {$X - 1000}]"
+        yield "N = N + 1", "set N [expr {$N + 1}]"
+        yield "ENDIF", "}"
+        yield "ENDDO", "}"
+        yield "ENDDO", "}"
+
+
 def main():
+    if len(sys.argv) == 4 and sys.argv[1] == "--loops":
+        with open(sys.argv[2], "w", newline="") as inp, open(sys.argv[3], "w", newline="") as tcl:
+            for command, script in loops():
+                inp.write(command + "\r\n")
+                tcl.write(script + "\n")
+            inp.write("! X and N as left by the loops\r\n")
+            tcl.write('puts "X=$X N=$N"\n')
+        return
     if len(sys.argv) not in (3, 4):
         sys.exit(__doc__)
     lines = int(sys.argv[3]) if len(sys.argv) == 4 else 1000000

@@ -124,34 +124,51 @@ void CStructureCmd::InitAlias() {
     for (const ReservedAlias& a : kReserved) m_reservedAlias[a.name] = a.value;
 }
 
+// A name new to a table may change what a text reads (a name now found, or found in a table that
+// wins): it starts a new alias generation, and compiled values read since are read again.
 int CStructureCmd::AddUserAlias(double value, const std::string& name) {
-    m_userAlias[Upper(name)] = value;
+    if (m_userAlias.insert_or_assign(Upper(name), value).second) ++m_aliasGeneration;
     return 0;
 }
 
 int CStructureCmd::AddTempAlias(double value, const std::string& name) {
-    m_tempAlias[Upper(name)] = value;
+    if (m_tempAlias.insert_or_assign(Upper(name), value).second) ++m_aliasGeneration;
     return 0;
 }
 
 int CStructureCmd::AddProfAlias(const std::string& name, double value) {
-    m_profAlias[Upper(name)] = value;
+    if (m_profAlias.insert_or_assign(Upper(name), value).second) ++m_aliasGeneration;
     return 0;
+}
+
+double* CStructureCmd::UserAliasValue(const std::string& name) {
+    auto it = m_userAlias.find(Upper(name));
+    return it == m_userAlias.end() ? nullptr : &it->second;
+}
+
+double* CStructureCmd::TempAliasValue(const std::string& name) {
+    auto it = m_tempAlias.find(Upper(name));
+    return it == m_tempAlias.end() ? nullptr : &it->second;
 }
 
 int CStructureCmd::IsReservedAlias(const std::string& name) const {
     return m_reservedAlias.count(Upper(name)) ? 1 : 0;
 }
 
-int CStructureCmd::GetAlias(const std::string& name, double& value) const {
+const double* CStructureCmd::FindAlias(const std::string& name) const {
     const std::string key = Upper(name);
-    if (auto it = m_reservedAlias.find(key); it != m_reservedAlias.end()) { value = it->second; return 1; }
+    if (auto it = m_reservedAlias.find(key); it != m_reservedAlias.end()) return &it->second;
     // A user alias wins over a loop variable of its name; DO says so when it starts such a loop.
-    if (auto it = m_userAlias.find(key); it != m_userAlias.end()) { value = it->second; return 1; }
-    if (auto it = m_tempAlias.find(key); it != m_tempAlias.end()) { value = it->second; return 1; }
-    if (auto it = m_profAlias.find(key); it != m_profAlias.end()) { value = it->second; return 1; }
-    value = kNotGiven;
-    return 0;
+    if (auto it = m_userAlias.find(key); it != m_userAlias.end()) return &it->second;
+    if (auto it = m_tempAlias.find(key); it != m_tempAlias.end()) return &it->second;
+    if (auto it = m_profAlias.find(key); it != m_profAlias.end()) return &it->second;
+    return nullptr;
+}
+
+int CStructureCmd::GetAlias(const std::string& name, double& value) const {
+    const double* found = FindAlias(name);
+    value = found ? *found : kNotGiven;
+    return found ? 1 : 0;
 }
 
 void CStructureCmd::MakeUserAliasListing(std::string& text) const {

@@ -17,6 +17,7 @@
 // cannot be a loop variable: such a DO is refused (2004).
 #include "command/StructureCmd.h"
 
+#include "command/CompiledLine.h"
 #include "platform/Format.h"
 #include "platform/NumberRange.h"
 
@@ -202,21 +203,30 @@ std::vector<std::string_view> BodyLines(const std::string& body) {
     return lines;
 }
 
-// Runs the body's lines once, as recorded; a STOP ends the pass. An empty body runs one empty
-// line, as an empty text does.
-void ReplayBody(CStructureCmd& cmd, const std::vector<std::string_view>& lines, int showBoxes) {
-    std::string line;  // one buffer for every line of the pass
+}  // namespace
+
+// Runs the body's compiled lines once, as recorded; a STOP ends the pass. An empty body runs one
+// empty line, as an empty text does.
+void CStructureCmd::ReplayBody(std::vector<CompiledLine>& lines, int showBoxes) {
     if (lines.empty()) {
-        cmd.Command(line, nullptr, showBoxes, 0);
+        std::string line;
+        Command(line, nullptr, showBoxes, 0);
         return;
     }
-    for (const std::string_view view : lines) {
-        line.assign(view);
-        if (cmd.Command(line, nullptr, showBoxes, 0) == -3) return;
-    }
+    for (CompiledLine& line : lines)
+        if (RunCompiledLine(line, showBoxes) == -3) return;
 }
 
-}  // namespace
+// AddTempAlias of the loop variable, written where it is kept while the alias generation lasts.
+void CStructureCmd::SetLoopVariable(double value, const std::string& name, LoopVariable& at) {
+    if (at.value && at.generation == m_aliasGeneration) {
+        *at.value = value;
+        return;
+    }
+    AddTempAlias(value, name);
+    at.value = TempAliasValue(name);
+    at.generation = m_aliasGeneration;
+}
 
 int CStructureCmd::Enddo(std::string& /*rest*/, int showBoxes) {
     const std::string body = std::move(m_doBody);
@@ -233,22 +243,24 @@ int CStructureCmd::Enddo(std::string& /*rest*/, int showBoxes) {
     if (discard) return 0;  // the body of a refused DO
 
     // Every recorded line ends in a line end; an empty body still costs its pass one line.
-    const std::vector<std::string_view> lines = BodyLines(body);
+    std::vector<CompiledLine> lines;
+    for (const std::string_view line : BodyLines(body)) lines.push_back(CompileLine(std::string(line)));
     const long long bodyLines = std::max<long long>(1, std::count(body.begin(), body.end(), '\n'));
     if (m_doRunning == 0) m_doLinesLeft = m_doLineBudget;
     // The body's lines report to no caller; this line's own messages still reach its caller.
     {
         CLineStateGuard keep(*this);
         ++m_doRunning;
+        LoopVariable variable;
         while (current <= to && m_doLinesLeft >= 0) {
             if (bodyLines > m_doLinesLeft) {
                 m_doLinesLeft = -1;  // spent: ends the loops around this one too
                 break;
             }
             m_doLinesLeft -= bodyLines;
-            AddTempAlias(current, name);
+            SetLoopVariable(current, name, variable);
             // Results of the body's lines are not passed on; a STOP ends this pass only.
-            ReplayBody(*this, lines, showBoxes);
+            ReplayBody(lines, showBoxes);
             current += step;
         }
         --m_doRunning;

@@ -490,6 +490,7 @@ std::string CStructureCmd::ComposeMessage(int code, int n, double x, const std::
 }
 
 void CStructureCmd::Message(int code, int showBoxes, int n, double x, const std::string* text) {
+    ++m_messagesSent;
     if (code < 3000) ++m_noteCount;
     else if (code < 4000) ++m_errCount;
     const std::string message = ComposeMessage(code, n, x, text);

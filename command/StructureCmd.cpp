@@ -65,9 +65,9 @@ int CStructureCmd::RunRow(const CommandRow& row, std::string& rest, int showBoxe
     return (this->*row.handler)(rest, showBoxes);
 }
 
-bool CStructureCmd::GateBlockLine(const std::string& line, std::string* messages, int showBoxes, int* result) {
+bool CStructureCmd::GateBlockLine(const std::string& line, int number0, std::string* messages, int showBoxes,
+                                  int* result) {
     *result = 0;
-    const int number0 = GetCommandType(line);
     const bool skipping = m_ifTop >= 0 && m_ifState[m_ifTop] != 1;
 
     if (m_doDepth == -1 && number0 == CMD_ENDDO) {
@@ -174,9 +174,17 @@ int CStructureCmd::Command(std::string& line, std::string* messages, int showBox
         return -3;
     }
 
+    // A line run from its text reads its values from its text (a nested line of a compiled one).
+    struct Uncompiled {
+        CompiledValues*& at;
+        CompiledValues* was;
+        ~Uncompiled() { at = was; }
+    } uncompiled{m_lineValues, m_lineValues};
+    m_lineValues = nullptr;
+
     // Gate: the block keywords act before continuation and before anything else of the line.
     int taken = 0;
-    if (GateBlockLine(line, messages, showBoxes, &taken)) return taken;
+    if (GateBlockLine(line, GetCommandType(line), messages, showBoxes, &taken)) return taken;
     if (JoinContinuedLine(line, messages, showBoxes, &taken)) return taken;
     m_messages = messages;
     m_currentLine = line;
@@ -221,22 +229,27 @@ int CStructureCmd::IsDefCommand(const std::string& line) const {
     return (mark == std::string::npos || mark > eq) ? 1 : 0;
 }
 
-int CStructureCmd::DefValue(const std::string& line, double& value, std::string& name, int showBoxes) {
+bool CStructureCmd::SplitDefLine(const std::string& line, std::string& name, std::string& expr) {
     const size_t eq = line.find('=');
     name = vx::TrimWhite(line.substr(0, eq));
+    expr = line.substr(eq + 1);
+    const size_t cut = expr.find_first_of("!%\r\n");
+    if (cut != std::string::npos) expr.erase(cut);
     // A control character (a NUL above all) would be cut or dropped when the alias is written,
     // so the written model would define another name, or none.
     const bool control = std::any_of(name.begin(), name.end(), [](char c) {
         const auto u = static_cast<unsigned char>(c);
         return u < 0x20 || u == 0x7f;
     });
-    if (name.empty() || control || name.find_first_of(" \t") != std::string::npos) {
+    return !(name.empty() || control || name.find_first_of(" \t") != std::string::npos);
+}
+
+int CStructureCmd::DefValue(const std::string& line, double& value, std::string& name, int showBoxes) {
+    std::string expr;
+    if (!SplitDefLine(line, name, expr)) {
         Message(2003, showBoxes, 0, 0.0, &name);
         return -1;
     }
-    std::string expr = line.substr(eq + 1);
-    const size_t cut = expr.find_first_of("!%\r\n");
-    if (cut != std::string::npos) expr.erase(cut);
     if (!GetNumber(expr, value, 0)) {
         std::string shown = vx::TrimWhite(expr);
         Message(3006, showBoxes, 0, 0.0, &shown);

@@ -25,6 +25,10 @@ class CShearReinfType;
 class CTendon;
 class CFrameResOrder;
 struct CommandRow;
+struct CompiledExpr;
+struct CompiledLine;
+struct CompiledValues;
+struct ExprStep;
 namespace vx { class CStaticText; }
 
 class CStructureCmd {
@@ -78,6 +82,9 @@ public:
     int CommandValues(std::string rest, double* values, int count, std::string& text, int showBoxes);
     // Reads one value text: a plain number, an alias or an expression. 1 and the value, or 0.
     int GetNumber(const std::string& text, double& value, int flag);
+    // GetNumber (flag 0) of a compiled value: its steps while its alias generation lasts, else
+    // its text, writing the steps down (command/CompiledLine.h).
+    int ReadCompiled(CompiledExpr& expr, double& value);
     // Range test of a (from, to, step) triple.
     int LessOrEqual(int n, const double* range) const;
     static int IsNumber(const std::string& text);
@@ -87,12 +94,16 @@ public:
     int AddUserAlias(double value, const std::string& name);
     int AddTempAlias(double value, const std::string& name);
     int AddProfAlias(const std::string& name, double value);
-    void EmptyUserAlias() { m_userAlias.clear(); }
-    void EmptyTempAlias() { m_tempAlias.clear(); }
-    void EmptyProfAlias() { m_profAlias.clear(); }
+    void EmptyUserAlias() { m_userAlias.clear(); ++m_aliasGeneration; }
+    void EmptyTempAlias() { m_tempAlias.clear(); ++m_aliasGeneration; }
+    void EmptyProfAlias() { m_profAlias.clear(); ++m_aliasGeneration; }
     int IsReservedAlias(const std::string& name) const;
     // Looks a name up in the reserved, user, temporary and profile tables, in that order.
     int GetAlias(const std::string& name, double& value) const;
+    // Where the value GetAlias reads is kept, or null. It stays there, and a name not found stays
+    // unknown, while GetAliasGeneration is unchanged (a new name or an emptied table changes it).
+    const double* FindAlias(const std::string& name) const;
+    unsigned long long GetAliasGeneration() const { return m_aliasGeneration; }
     // The user aliases by name (the command-text writer writes them back).
     const std::map<std::string, double>& GetUserAliasTable() const { return m_userAlias; }
     // One line "%-15s = %12.3f\r\n" per user alias.
@@ -103,6 +114,8 @@ public:
     // --- alias definition lines ----------------------------------------------------------------
     int IsDefCommand(const std::string& line) const;
     int DefValue(const std::string& line, double& value, std::string& name, int showBoxes);
+    // The name and the value text of an alias definition line; false for a name no alias can have.
+    static bool SplitDefLine(const std::string& line, std::string& name, std::string& expr);
     int Def(std::string& line, int showBoxes);
 
     int IsHelpCommand(const std::string& line) const;
@@ -517,11 +530,27 @@ private:
     void InitAlias();
     void InitCommands();
     static bool Condition(double a, int op, double b, bool& valid);
-    int ReadNumber(const std::string& text, double& value, int depth);
+    int ReadNumber(const std::string& text, double& value, int depth, std::vector<ExprStep>* steps);
+    int ReplayValues(CompiledValues& compiled, double* values, std::string& text, int showBoxes);
+    // Where a user or temporary alias is kept, or null (for compiled lines to write to).
+    double* UserAliasValue(const std::string& name);
+    double* TempAliasValue(const std::string& name);
+    // Compiled loop bodies (command/CompiledLine.cpp): a line read once, and run as Command runs
+    // its text (no caller's message text, nothing stored).
+    CompiledLine CompileLine(const std::string& text) const;
+    int RunCompiledLine(CompiledLine& line, int showBoxes);
+    int RunCompiledDef(CompiledLine& line, int showBoxes);
+    void ReplayBody(std::vector<CompiledLine>& lines, int showBoxes);
+    // Where a running loop's variable is kept, valid in the alias generation given.
+    struct LoopVariable {
+        double* value = nullptr;
+        unsigned long long generation = 0;
+    };
+    void SetLoopVariable(double value, const std::string& name, LoopVariable& at);
     // The stages of Command, in the order a line meets them. Each of the first two returns true
     // when it has taken the line (a block line, a line recorded or skipped, a continued or an
     // overlong line), with Command's result in *result.
-    bool GateBlockLine(const std::string& line, std::string* messages, int showBoxes, int* result);
+    bool GateBlockLine(const std::string& line, int number0, std::string* messages, int showBoxes, int* result);
     bool JoinContinuedLine(std::string& line, std::string* messages, int showBoxes, int* result);
     int RunCommandLine(const CommandRow& row, int number, std::string& line, int showBoxes);
 
@@ -564,4 +593,10 @@ private:
     std::map<std::string, double> m_userAlias;  // ordered: the listing comes out sorted
     std::unordered_map<std::string, double> m_tempAlias;
     std::unordered_map<std::string, int> m_keywords;
+    unsigned long long m_aliasGeneration = 0;  // see FindAlias
+    unsigned long long m_messagesSent = 0;     // every Message, counted or not
+    // The values of the compiled line being run (CommandValues reads them), null for a line run
+    // from its text.
+    CompiledValues* m_lineValues = nullptr;
+    std::vector<double> m_exprStack;  // scratch of ReadCompiled
 };

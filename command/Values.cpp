@@ -10,8 +10,9 @@
 // A value never reads silently as something it is not: a name that is no alias, an unknown
 // function, text that no operator takes, an infinity or NaN (1/0, sqrt(-1)) all make the read fail,
 // and the caller refuses the line with message 3006.
-#include "command/StructureCmd.h"
+#include "command/CompiledLine.h"
 #include "command/PlainNumber.h"
+#include "command/StructureCmd.h"
 
 #include <cctype>
 #include <charconv>
@@ -159,7 +160,7 @@ int CStructureCmd::IsValidExpression(const std::string& text) {
 }
 
 int CStructureCmd::GetNumber(const std::string& text, double& value, int flag) {
-    return ReadNumber(text, value, flag == 0 ? 0 : 1);
+    return ReadNumber(text, value, flag == 0 ? 0 : 1, nullptr);
 }
 
 namespace {
@@ -169,13 +170,27 @@ namespace {
 // collected stopped at a "*" or "/".
 struct ExprScan {
     const std::string& t;
+    std::vector<ExprStep>* steps;  // where the reading is written down as steps, or null
     std::string pending;
     double result = 0.0;
     bool first = true;
     bool afterMulDiv = false;
 
-    explicit ExprScan(const std::string& text) : t(text) {}
+    ExprScan(const std::string& text, std::vector<ExprStep>* out) : t(text), steps(out) {}
+    void Step(ExprStep::Op op, int function = 0) {
+        if (steps) steps->push_back({op, function, 0.0, nullptr});
+    }
 };
+
+ExprStep::Op OperatorStep(char c) {
+    switch (c) {
+    case '^': return ExprStep::Pow;
+    case '*': return ExprStep::Mul;
+    case '/': return ExprStep::Div;
+    case '+': return ExprStep::Add;
+    default: return ExprStep::Sub;
+    }
+}
 
 // The group opening at t[i]: reads its inside into the result, through a function named before it.
 // Returns false when the group cannot be read; *i is past its closing parenthesis.
@@ -193,13 +208,17 @@ template <class Read> bool ScanGroup(ExprScan& s, size_t* i, Read& readOperand) 
     double v = 0.0;
     if (!readOperand(t.substr(*i + 1, (j < len ? j : len) - *i - 1), v)) return false;
     s.result = v;
+    s.Step(ExprStep::SetResult);
     // Before a group only a function name may stand, or a number that is dropped ("2(3+4)" reads
     // 7); a word that is no function ("abs", "sin ", an alias) fails.
     const int f = FunctionOf(s.pending);
-    if (f >= 0)
+    if (f >= 0) {
         s.result = ApplyFunction(f, s.result);
-    else if (HasLetter(s.pending))
+        s.Step(ExprStep::Function, f);
+    } else if (HasLetter(s.pending)) {
         return false;
+    }
+    s.Step(ExprStep::Finite);
     if (!std::isfinite(s.result)) return false;
     s.first = false;
     s.pending.clear();
@@ -260,6 +279,7 @@ bool ScanOperator(ExprScan& s, size_t* i, char c, Read& readOperand, Junk& isWor
             double v = 0.0;
             if (!readOperand(s.pending, v)) return false;
             s.result = v;
+            s.Step(ExprStep::SetResult);
             s.first = false;
         } else if (isWordJunk(s.pending)) {
             return false;
@@ -281,6 +301,8 @@ bool ScanOperator(ExprScan& s, size_t* i, char c, Read& readOperand, Junk& isWor
         s.result += v;
     else
         s.result -= v;
+    s.Step(OperatorStep(c));
+    s.Step(ExprStep::Finite);
     if (!std::isfinite(s.result)) return false;
     s.first = false;
     s.pending.clear();
@@ -290,21 +312,25 @@ bool ScanOperator(ExprScan& s, size_t* i, char c, Read& readOperand, Junk& isWor
 
 }  // namespace
 
-int CStructureCmd::ReadNumber(const std::string& text, double& value, int depth) {
+int CStructureCmd::ReadNumber(const std::string& text, double& value, int depth, std::vector<ExprStep>* steps) {
     if (depth > kMaxNesting) return 0;
     // Most values and operands are plain numbers: read without copying the text.
-    if (const int plain = ReadPlainNumber(text, value); plain >= 0) return plain;
+    if (const int plain = ReadPlainNumber(text, value); plain >= 0) {
+        if (plain == 1 && steps) steps->push_back({ExprStep::Push, 0, value, nullptr});
+        return plain;
+    }
     const std::string t = vx::TrimWhite(text);
     // An empty value text reads 0 only as an operand inside an expression ("2**3"); on its own
     // (an alias definition with nothing after '=') it is no value.
     if (t.empty()) {
         if (depth == 0) return 0;
         value = 0.0;
+        if (steps) steps->push_back({ExprStep::Push, 0, 0.0, nullptr});
         return 1;
     }
-    double aliasValue = 0.0;
-    if (GetAlias(t, aliasValue)) {
-        value = aliasValue;
+    if (const double* alias = FindAlias(t)) {
+        value = *alias;
+        if (steps) steps->push_back({ExprStep::PushAlias, 0, 0.0, alias});
         return 1;
     }
     if (!IsValidExpression(t)) return 0;
@@ -317,9 +343,10 @@ int CStructureCmd::ReadNumber(const std::string& text, double& value, int depth)
         double v = 0.0;
         return !IsNumber(p) && !GetAlias(p, v);
     };
-    auto readOperand = [&](const std::string& operand, double& v) { return ReadNumber(operand, v, depth + 1); };
+    auto readOperand = [&](const std::string& operand, double& v) { return ReadNumber(operand, v, depth + 1, steps); };
 
-    ExprScan s(t);
+    ExprScan s(t, steps);
+    if (steps) steps->push_back({ExprStep::Push, 0, 0.0, nullptr});  // the result before anything is read
     size_t i = 0;
     while (i < t.size()) {
         const char c = t[i];
@@ -337,9 +364,69 @@ int CStructureCmd::ReadNumber(const std::string& text, double& value, int depth)
     }
     // A text that no operator or group has read is no value ("3 4", an unknown name).
     if (!s.pending.empty() && (s.first || isWordJunk(s.pending))) return 0;
+    s.Step(ExprStep::Finite);
     if (!std::isfinite(s.result)) return 0;
     value = s.result;
     return 1;
+}
+
+namespace {
+
+// Runs the steps of an expression as the reader took them; false where the reader found a value
+// that is no number. `stack` is the caller's scratch.
+bool RunSteps(const std::vector<ExprStep>& steps, double& value, std::vector<double>& stack) {
+    stack.clear();
+    for (const ExprStep& s : steps) {
+        switch (s.op) {
+        case ExprStep::Push: stack.push_back(s.number); break;
+        case ExprStep::PushAlias: stack.push_back(*s.alias); break;
+        case ExprStep::SetResult: {
+            const double v = stack.back();
+            stack.pop_back();
+            stack.back() = v;
+            break;
+        }
+        case ExprStep::Function: stack.back() = ApplyFunction(s.function, stack.back()); break;
+        case ExprStep::Finite:
+            if (!std::isfinite(stack.back())) return false;
+            break;
+        default: {
+            const double v = stack.back();
+            stack.pop_back();
+            double& r = stack.back();
+            if (s.op == ExprStep::Pow)
+                r = std::pow(r, v);
+            else if (s.op == ExprStep::Mul)
+                r *= v;
+            else if (s.op == ExprStep::Div)
+                r /= v;
+            else if (s.op == ExprStep::Add)
+                r += v;
+            else
+                r -= v;
+        }
+        }
+    }
+    if (stack.size() != 1) return false;
+    value = stack.back();
+    return true;
+}
+
+}  // namespace
+
+int CStructureCmd::ReadCompiled(CompiledExpr& expr, double& value) {
+    if (expr.ready && expr.generation == m_aliasGeneration) {
+        double v = 0.0;
+        if (!RunSteps(expr.steps, v, m_exprStack)) return 0;
+        value = v;
+        return 1;
+    }
+    // Read from the text, as GetNumber reads it, writing the steps down for the next time.
+    expr.steps.clear();
+    const int r = ReadNumber(expr.text, value, 0, &expr.steps);
+    expr.ready = r == 1;
+    expr.generation = m_aliasGeneration;
+    return r;
 }
 
 int CStructureCmd::LessOrEqual(int n, const double* range) const {
@@ -368,6 +455,7 @@ struct ValueScan {
     bool inQuote = false;
     bool trailing = false;
     int depth = 0;
+    CompiledValues* record = nullptr;  // where the values read are written down, or null
 
     ValueScan(CStructureCmd& c, const std::string& r, double* v, int n, std::string& t, int boxes)
         : cmd(c), rest(r), values(v), count(n), text(t), showBoxes(boxes) {}
@@ -380,11 +468,14 @@ struct ValueScan {
     // The token read as the next number.
     bool Store() {
         double v = 0.0;
-        if (!cmd.GetNumber(token, v, 0)) {
+        CompiledExpr expr;
+        expr.text = token;
+        if (!(record ? cmd.ReadCompiled(expr, v) : cmd.GetNumber(token, v, 0))) {
             cmd.Message(3006, showBoxes, 0, 0.0, &token);
             return false;
         }
         values[n] = v;
+        if (record) record->values.emplace_back(n, std::move(expr));
         ++n;
         token.clear();
         return true;
@@ -494,11 +585,44 @@ struct ValueScan {
 }  // namespace
 
 int CStructureCmd::CommandValues(std::string rest, double* values, int count, std::string& text, int showBoxes) {
+    // A compiled line reads its values as its first reading found them (a name given in `text`
+    // on the way in would join the name read, so only an empty one is compiled).
+    CompiledValues* compiled = m_lineValues;
+    if (compiled && compiled->ready && compiled->count == count && text.empty() && compiled->rest == rest)
+        return ReplayValues(*compiled, values, text, showBoxes);
+    const bool record = compiled && !compiled->tried && text.empty();
     ValueScan scan(*this, rest, values, count, text, showBoxes);
-    for (size_t i = 0; i < rest.size(); ++i) {
-        const ValueStep step = scan.Take(&i);
-        if (step == ValueStep::Done) return 0;
-        if (step == ValueStep::Refused) return -2;
+    if (record) {
+        compiled->tried = true;
+        scan.record = compiled;
     }
+    const unsigned long long said = m_messagesSent;
+    int result = 0;
+    for (size_t i = 0; i < rest.size() && result == 0; ++i) {
+        const ValueStep step = scan.Take(&i);
+        if (step == ValueStep::Done) break;
+        if (step == ValueStep::Refused) result = -2;
+    }
+    // Only a reading that said nothing is used again: every message it could give depends on the
+    // text alone, but for a value that cannot be read, which the replay reports as this does.
+    if (record && result == 0 && m_messagesSent == said) {
+        compiled->rest = std::move(rest);
+        compiled->count = count;
+        compiled->text = text;
+        compiled->ready = true;
+    }
+    return result;
+}
+
+int CStructureCmd::ReplayValues(CompiledValues& compiled, double* values, std::string& text, int showBoxes) {
+    for (auto& [index, expr] : compiled.values) {
+        double v = 0.0;
+        if (!ReadCompiled(expr, v)) {
+            Message(3006, showBoxes, 0, 0.0, &expr.text);
+            return -2;
+        }
+        values[index] = v;
+    }
+    text = compiled.text;
     return 0;
 }

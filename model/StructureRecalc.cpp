@@ -239,13 +239,12 @@ namespace {
 
 // What the pointers between records depend on: each list that holds pointed-at objects (its
 // address and how many objects have left it) and the key sections of reference line 0 (address and
-// station of each, since they live in a plain vector of their line). Two equal stamps mean no
-// pointed-at object was freed in between.
-std::vector<std::uint64_t> BindingStamp(const CStructure& s) {
-    std::vector<std::uint64_t> stamp;
-    auto list = [&stamp](const auto* l) {
-        stamp.push_back(reinterpret_cast<std::uintptr_t>(l));
-        stamp.push_back(l ? l->GetRemovals() : 0);
+// station of each, since they live in a plain vector of their line), handed to `take` one number at
+// a time. Two equal stamps mean no pointed-at object was freed in between.
+template <class Take> void WalkBindingStamp(const CStructure& s, Take&& take) {
+    auto list = [&take](const auto* l) {
+        take(reinterpret_cast<std::uintptr_t>(l));
+        take(l ? l->GetRemovals() : 0);
     };
     list(s.GetNodeList());
     list(s.GetElementList());
@@ -253,14 +252,31 @@ std::vector<std::uint64_t> BindingStamp(const CStructure& s) {
     list(s.GetMemberList());
     if (const CRefLine* line = s.GetRefLinePtr(0)) {
         for (const auto& k : *line->GetKeySectionList()) {
-            stamp.push_back(reinterpret_cast<std::uintptr_t>(k.get()));
+            take(reinterpret_cast<std::uintptr_t>(k.get()));
             double station = k ? k->GetStationNo() : 0.0;
             std::uint64_t bits = 0;
             std::memcpy(&bits, &station, sizeof bits);
-            stamp.push_back(bits);
+            take(bits);
         }
     }
+}
+
+std::vector<std::uint64_t> BindingStamp(const CStructure& s) {
+    std::vector<std::uint64_t> stamp;
+    WalkBindingStamp(s, [&stamp](std::uint64_t v) { stamp.push_back(v); });
     return stamp;
+}
+
+// Whether the stamp is `bound`, compared as it is walked: RebindIfStale runs after every command
+// line, and most lines free nothing.
+bool StampIs(const CStructure& s, const std::vector<std::uint64_t>& bound) {
+    size_t i = 0;
+    bool same = true;
+    WalkBindingStamp(s, [&](std::uint64_t v) {
+        same = same && i < bound.size() && bound[i] == v;
+        ++i;
+    });
+    return same && i == bound.size();
 }
 
 // Binds every pointer between records by number; with `lengths` the elements' lengths are
@@ -310,9 +326,8 @@ void BindPointers(CStructure& s, bool lengths) {
 }  // namespace
 
 void CStructure::RebindIfStale() {
-    std::vector<std::uint64_t> stamp = BindingStamp(*this);
-    if (stamp == m_BoundStamp) return;
-    m_BoundStamp = std::move(stamp);
+    if (StampIs(*this, m_BoundStamp)) return;
+    m_BoundStamp = BindingStamp(*this);
     BindPointers(*this, false);
 }
 

@@ -2,9 +2,11 @@
 //
 // Invariants:
 //  1. The Cairo context's matrix maps device pixels to surface units (Attach); every primitive is
-//     rendered between cairo_save and cairo_restore (Emit), so no primitive leaks state.
-//  2. Clip steps are applied per primitive from the device context's clip list (ApplyClip);
-//     a region that is no single path (a combination other than AND) masks the primitive instead.
+//     rendered between cairo_save and cairo_restore (RenderMasked), so no primitive leaks state.
+//  2. The device context's clip steps are set on the context once per change of the clip, inside
+//     one saved level of their own that holds nothing else (SyncClip keeps a copy of the steps set);
+//     the scratch picture of a NOT-XOR primitive gets them per primitive (EmitNotXor). A region
+//     that is no single path (a combination other than AND) masks each primitive instead.
 //  3. Line widths are device pixels and are set after any path scaling, so ellipses and arcs keep
 //     the pen's width.
 #include "platform/DrawCairoDC.h"
@@ -64,6 +66,10 @@ void CCairoDC::AttachContext(cairo_t* cr)
 
 void CCairoDC::Detach()
 {
+    if (m_clipLevel) cairo_restore(m_cr);
+    m_clipLevel = false;
+    m_clipMask = -1;
+    m_clipSet.clear();
     if (m_borrowed) {
         cairo_restore(m_cr);
         cairo_destroy(m_cr);
@@ -100,12 +106,51 @@ void CCairoDC::Emit(const DrawPrimitive& p)
         EmitNotXor(p);
         return;
     }
-    RenderClipped(p);
+    SyncClip();
+    RenderMasked(p, m_clipMask >= 0 ? &GetClipOps()[static_cast<size_t>(m_clipMask)] : nullptr);
 }
 
-void CCairoDC::RenderClipped(const DrawPrimitive& p) {
+namespace {
+
+bool SameRegion(const CRgn::Node* a, const CRgn::Node* b) {
+    if (!a || !b) return a == b;
+    if (a->kind != b->kind || a->fillMode != b->fillMode || a->mode != b->mode || a->points.size() != b->points.size())
+        return false;
+    for (size_t i = 0; i < a->points.size(); ++i)
+        if (a->points[i].x != b->points[i].x || a->points[i].y != b->points[i].y) return false;
+    return SameRegion(a->a.get(), b->a.get()) && SameRegion(a->b.get(), b->b.get());
+}
+
+bool SameClip(const std::vector<ClipOp>& a, const std::vector<ClipOp>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const ClipOp& p = a[i];
+        const ClipOp& q = b[i];
+        if (p.kind != q.kind) return false;
+        if (p.kind == ClipOp::Region) {
+            if (p.sx != q.sx || p.sy != q.sy || p.ox != q.ox || p.oy != q.oy) return false;
+            if (!SameRegion(p.region.Root(), q.region.Root())) return false;
+        } else if (p.x0 != q.x0 || p.y0 != q.y0 || p.x1 != q.x1 || p.y1 != q.y1) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void CCairoDC::SyncClip() {
+    if (m_clipLevel && SameClip(m_clipSet, GetClipOps())) return;
+    if (m_clipLevel) cairo_restore(m_cr);  // back to the context without a clip
     cairo_save(m_cr);
+    m_clipLevel = true;
+    m_clipSet = GetClipOps();
     const ClipOp* mask = ApplyClip();
+    m_clipMask = mask ? static_cast<int>(mask - GetClipOps().data()) : -1;
+}
+
+void CCairoDC::RenderMasked(const DrawPrimitive& p, const ClipOp* mask) {
+    cairo_save(m_cr);
     if (mask) cairo_push_group(m_cr);
     Render(p);
     if (mask) {
@@ -132,7 +177,9 @@ void CCairoDC::EmitNotXor(const DrawPrimitive& p) {
     cairo_translate(scr, 0.5, 0.5);
     cairo_set_antialias(scr, CAIRO_ANTIALIAS_NONE);
     std::swap(m_cr, scr);
-    RenderClipped(p);
+    cairo_save(m_cr);
+    RenderMasked(p, ApplyClip());
+    cairo_restore(m_cr);
     std::swap(m_cr, scr);
     cairo_destroy(scr);
     cairo_surface_flush(scratch);

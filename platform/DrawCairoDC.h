@@ -39,8 +39,10 @@ private:
     // A NOT-XOR primitive on an image: drawn without antialiasing into a scratch picture, then
     // every pixel it covers becomes ~(drawn ^ pixel).
     void EmitNotXor(const DrawPrimitive& prim);
-    // The primitive inside the clip steps, between cairo_save and cairo_restore.
-    void RenderClipped(const DrawPrimitive& prim);
+    // Sets the device context's clip on the context when it changed since it was last set.
+    void SyncClip();
+    // The primitive between cairo_save and cairo_restore, masked by a region when one is given.
+    void RenderMasked(const DrawPrimitive& prim, const ClipOp* mask);
     void RenderBlit(const DrawPrimitive& prim);
     struct Xf {
         double sx = 1, sy = 1, ox = 0, oy = 0;
@@ -61,6 +63,11 @@ private:
     cairo_surface_t* m_surface = nullptr;
     cairo_t* m_cr = nullptr;
     bool m_borrowed = false;  // the context is a window's: neither finished nor destroyed here
+    // The clip set on the context: its saved level is open, for these steps; the region step
+    // that masks each primitive, or -1.
+    bool m_clipLevel = false;
+    std::vector<ClipOp> m_clipSet;
+    int m_clipMask = -1;
 };
 
 // An image in memory with a white background.

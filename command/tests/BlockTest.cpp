@@ -2,6 +2,7 @@
 // loops, nested loops, refused loops that could never end, and the block state across texts.
 // Lines are alias definitions, so which lines ran shows in the aliases they define.
 #include "command/StructureCmd.h"
+#include "model/Node.h"
 #include "model/Structure.h"
 
 #include <gtest/gtest.h>
@@ -210,6 +211,74 @@ TEST_F(BlockTest, RecordingSpansTexts) {
 TEST_F(BlockTest, LoopVariableIsHiddenByAUserAlias) {
     EXPECT_EQ(Run("I = 100\r\nZ = 0\r\nDO I, 1, 2\r\nZ = Z + I\r\nENDDO\r\n"), 0);
     EXPECT_EQ(Alias("Z"), 200.0);
+}
+
+// A loop body is read once and replayed; every pass reads its lines as their text would read now:
+// aliases updated in place, names first defined on a later line or pass, a user alias that comes to
+// hide the loop variable halfway, IF blocks and nested loops in the body. Oracles: sums by hand.
+TEST_F(BlockTest, ReplayedBodiesReadTheirLinesAsTheTextWouldNow) {
+    const struct {
+        const char* name;
+        const char* text;
+        const char* alias;
+        double value;
+    } rows[] = {
+        // sum over k, l, m of k*l + m, with an IF that adds 1000 where l = m
+        {"nested with IF",
+         "S = 0\r\nDO K, 1, 3\r\nDO L, 1, 4\r\nDO M, 1, 5\r\nS = S + K*L + M\r\n"
+         "IF L, EQ, M\r\nS = S + 1000\r\nELSEIF M, GT, 4\r\nS = S + 0.5\r\nENDIF\r\n"
+         "ENDDO\r\nENDDO\r\nENDDO\r\n",
+         "S", 3 * 5 * (1 + 2 + 3 + 4) * 2.0 + 3 * 4 * 15 + 3 * 4 * 1000 + 3 * 4 * 0.5},
+        {"name defined in the body", "DO I, 1, 3\r\nNEWV = I*2\r\nW = NEWV + 1\r\nENDDO\r\n", "W", 7},
+        // pass 1 reads the loop variable; the user alias I = 10 then hides it for passes 2 and 3
+        {"user alias hides the variable", "SH = 0\r\nDO I, 1, 3\r\nSH = SH + I\r\nI = 10\r\nENDDO\r\n", "SH", 21},
+        // "X" is unknown on pass 1 (the line is refused), defined at the end of the pass
+        {"name known from pass 2", "R = 0\r\nDO I, 1, 3\r\nR = R + X\r\nX = I*100\r\nENDDO\r\n", "R", 300},
+        {"function and groups", "G = 0\r\nDO I, 0, 90, 30\r\nG = G + sqr(sin(I)) + (I/30)^2\r\nENDDO\r\n", "G",
+         0.0 + 0.25 + 0.75 + 1.0 + 0 + 1 + 4 + 9},
+        {"IF on an expression", "H = 0\r\nDO I, 1, 6\r\nIF I*2-5, GT, 0\r\nH = H + 1\r\nENDIF\r\nENDDO\r\n", "H", 4},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        CStructure s(2);
+        CStructureCmd c(&s, 2);
+        std::string msgs;
+        c.SetMessageWatcher([&msgs](int, const std::string& t) { msgs += t; });
+        const std::string text = r.text;
+        c.CommandConvert(&text, nullptr, 0);
+        double v = -999.0;
+        EXPECT_TRUE(c.GetAlias(r.alias, v));
+        EXPECT_NEAR(v, r.value, 1e-9) << msgs;
+    }
+}
+
+// A refused line of a body says so on every pass it is refused, quoting its own line, as the same
+// lines run outside a loop say it; a value that cannot be read on one pass only refuses that pass.
+TEST_F(BlockTest, RefusedBodyLinesQuoteTheirLineOnThePassesTheyFail) {
+    // Body lines report to no caller's text; every message reaches the watcher (and the error file).
+    auto heard = [](const std::string& text) {
+        CStructure s(2);
+        CStructureCmd c(&s, 2);
+        std::string said;
+        c.SetMessageWatcher([&said](int, const std::string& t) { said += t; });
+        c.CommandConvert(&text, nullptr, 0);
+        return said;
+    };
+    const std::string lines = "Q = NOSUCH + I\r\nIF 1, 9, 1\r\nENDIF\r\n";
+    const std::string inLoop = heard("DO I, 1, 3\r\n" + lines + "ENDDO\r\n");
+    EXPECT_EQ(inLoop, heard(lines + lines + lines));
+    EXPECT_NE(inLoop.find("Q = NOSUCH + I"), std::string::npos);
+
+    // Pass 2 divides by zero: its node is refused with the value's message, passes 1 and 3 make theirs.
+    const std::string node = "NODE, I, 0, 0, 10/(I-2), 0, 0\r\n";
+    EXPECT_EQ(heard("DO I, 1, 3\r\n" + node + "ENDDO\r\n"),
+              heard("I = 1\r\n" + node + "I = 2\r\n" + node + "I = 3\r\n" + node));
+    EXPECT_EQ(Run("DO I, 1, 3\r\n" + node + "ENDDO\r\n"), 0);
+    ASSERT_NE(structure.GetNodePtr(1), nullptr);
+    EXPECT_EQ(structure.GetNodePtr(2), nullptr);
+    ASSERT_NE(structure.GetNodePtr(3), nullptr);
+    EXPECT_DOUBLE_EQ(structure.GetNodePtr(1)->GetX(), -10.0);
+    EXPECT_DOUBLE_EQ(structure.GetNodePtr(3)->GetX(), 10.0);
 }
 
 }  // namespace

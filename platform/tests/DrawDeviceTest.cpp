@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include <cairo.h>
 
@@ -397,6 +400,74 @@ TEST(DrawCairo, CombinedRegionMasksTheFill)
     dc.FillSolidRect(CRect(0, 0, 40, 40), RGB(255, 0, 0));
     EXPECT_EQ(dc.GetPixel(5, 35), RGB(255, 0, 0));
     EXPECT_EQ(dc.GetPixel(20, 20), RGB(255, 255, 255));
+}
+
+// The device sets its clip once per change of the clip; the picture is the one a clip set again
+// before every primitive gives: clip steps in a scaled mapping (edges between pixels), an excluded
+// rectangle, a clip a restored state brings back, a region that masks, a NOT-XOR pen, no clip.
+TEST(DrawCairo, ClipSetOncePerChangeDrawsAsAClipSetPerPrimitive) {
+    using Clip = std::function<void(CDC&)>;
+    // Each step: the clip to draw under (re-issued in full before every primitive on the second
+    // device) and the primitives.
+    CRgn a, b, ring;
+    a.CreateRectRgn(20, -20, 380, -280);
+    b.CreateRectRgn(120, -90, 260, -200);
+    ring.CombineRgn(a, b, RGN_DIFF);
+    const CPoint tri[] = {{0, 0}, {400, -30}, {150, -300}};
+    auto primitives = [&](CDC& dc, const Clip& clip, int round) {
+        auto each = [&](const std::function<void()>& draw) {
+            if (clip) clip(dc);
+            draw();
+        };
+        each([&] { dc.Rectangle(10 + round, -10, 390, -290); });
+        each([&] { dc.Ellipse(50, -40, 350 - round, -260); });
+        each([&] { dc.Polygon(tri, 3); });
+        each([&] {
+            dc.MoveTo(0, -150);
+            dc.LineTo(400, -150 + round * 7);
+        });
+    };
+    const std::vector<Clip> clips = {
+        [](CDC& dc) {
+            dc.SelectClipRgn(nullptr);
+            dc.IntersectClipRect(33, -17, 301, -251);
+        },
+        [](CDC& dc) {
+            dc.SelectClipRgn(nullptr);
+            dc.IntersectClipRect(33, -17, 301, -251);
+            dc.ExcludeClipRect(100, -100, 171, -173);
+        },
+        [&](CDC& dc) { dc.SelectClipRgn(&ring); },
+        [](CDC& dc) { dc.SelectClipRgn(nullptr); },
+    };
+    auto scene = [&](CDC& dc, bool perPrimitive) {
+        dc.SetMapMode(MM_LOMETRIC);  // 254 units = 96 pixels: clip edges fall between pixels
+        dc.SelectObject(CPen(PS_SOLID, 3, RGB(0, 0, 160)));
+        dc.SelectObject(CBrush(RGB(200, 120, 0)));
+        int round = 0;
+        for (const Clip& clip : clips) {
+            clip(dc);
+            primitives(dc, perPrimitive ? clip : Clip(), round++);
+            // A state saved and restored around a narrower clip brings the clip back.
+            const int saved = dc.SaveDC();
+            dc.IntersectClipRect(60, -60, 200, -200);
+            dc.SelectObject(CBrush(RGB(0, 150, 0)));
+            dc.Rectangle(0, 0, 400, -300);
+            dc.RestoreDC(saved);
+            primitives(dc, perPrimitive ? clip : Clip(), round++);
+            dc.SetROP2(R2_NOTXORPEN);
+            primitives(dc, perPrimitive ? clip : Clip(), round++);
+            dc.SetROP2(R2_COPYPEN);
+        }
+    };
+    CImageDC once(160, 120), each(160, 120);
+    scene(once, false);
+    scene(each, true);
+    const std::vector<std::uint32_t> p = once.GetPixels();
+    ASSERT_EQ(p.size(), 160u * 120u);
+    EXPECT_TRUE(p == each.GetPixels());
+    // The clip did act: the restored clip kept the green rectangle inside its own clip.
+    EXPECT_NE(once.GetPixel(40, 40), RGB(0, 150, 0));
 }
 
 TEST(DrawCairo, PngSvgAndPdfFilesAreWritten)

@@ -1,0 +1,31 @@
+// Adding the points of a general section's outline one by one (as PT lines and the document
+// reader add them), 1,600 and 16,000 points: each point looks for one of its number to replace,
+// in its polyline and in the section's flat list. Ten times the points should take about ten
+// times the time.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+
+#include "geometry/KeySection.h"
+#include "geometry/PolyLine.h"
+#include "geometry/SectPoint.h"
+
+namespace {
+
+void AddOutlinePoints(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        CKeySection ks(10.0, 13, "Outline");
+        ks.AddPolyLine(std::make_unique<CPolyLine>(1, 1, 1));
+        for (int i = 0; i < n; ++i) {
+            const double a = 2.0 * 3.14159265359 * i / n;
+            ks.AddSectPoint(std::make_unique<CSectPoint>(i + 1.0, 1, 1.2 * std::cos(a), 0.8 * std::sin(a)), 1);
+        }
+        benchmark::DoNotOptimize(ks.GetSectPointList()->size());
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(AddOutlinePoints)->Arg(1600)->Arg(16000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
