@@ -40,8 +40,12 @@ TEST_F(WindQuakeCommandsTest, DynamicLoadCases)
     EXPECT_EQ(lc->GetDynLoadPtr()->GetFirstMode(), 1);
     EXPECT_EQ(lc->GetDynLoadPtr()->GetLastMode(), 10);
 
-    ASSERT_EQ(Run("DYNWIND, 0, 1, 4, 3, 25.0, 90.0, 0.05, 0.008\r\n"), 0) << m_messages;  // number 0 accepted
-    CLoadcase* wind = m_model->GetLoadcasePtr(0);
+    // A wind load case numbered 0 is refused as an earthquake one is: a document could not hold it.
+    EXPECT_EQ(Run("DYNWIND, 0, 1, 4, 3, 25.0, 90.0, 0.05, 0.008\r\n"), -2);
+    EXPECT_TRUE(Says("Load case number must be greater than 0!")) << m_messages;
+    EXPECT_EQ(m_model->GetLoadcasePtr(0), nullptr);
+    ASSERT_EQ(Run("DYNWIND, 7, 1, 4, 3, 25.0, 90.0, 0.05, 0.008\r\n"), 0) << m_messages;
+    CLoadcase* wind = m_model->GetLoadcasePtr(7);
     ASSERT_NE(wind, nullptr);
     EXPECT_EQ(wind->GetDynLoadPtr()->GetType(), 1);
     EXPECT_EQ(wind->GetDynLoadPtr()->GetWindSpectraNo(), 3);
