@@ -62,7 +62,9 @@ TEST_F(ObjectIdentifierTest, NumbersAfterAPrefixInEveryMode) {
         SCOPED_TRACE(r.mode);
         char id[25] = {};
         std::strcpy(id, r.from);
-        if (r.mode == 2 || r.mode == 0 || r.mode == 3) ASSERT_EQ(z.QuFindAndReadObjectWithID(r.from), 1);
+        if (r.mode == 2 || r.mode == 0 || r.mode == 3) {
+            ASSERT_EQ(z.QuFindAndReadObjectWithID(r.from), 1);
+        }
         long number = -1;
         ASSERT_EQ(z.QuFindNumbInObjectPrefix(r.mode, id, 4, &number), 1);
         EXPECT_EQ(number, r.number);
@@ -128,7 +130,9 @@ TEST_F(MemIdTest, FindModesAndWhereAFailureLeavesTheHead) {
         ASSERT_EQ(z.QlSetCurrObjectNo(r.before), 1);
         std::string m = MemId("NODE", r.key);
         EXPECT_EQ(z.QuFindMemID(r.mode, &m[0]), r.answer);
-        if (r.answer) EXPECT_EQ(m, MemId("NODE", r.found));
+        if (r.answer) {
+            EXPECT_EQ(m, MemId("NODE", r.found));
+        }
         EXPECT_EQ(z.QlGetCurrObjectNo(), r.after);
     }
     EXPECT_EQ(Error(), 0);
