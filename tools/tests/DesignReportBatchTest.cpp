@@ -1,7 +1,7 @@
 // vexa-batch --design-report: the project's design report printed as it stands. A new project
-// prints the outline on 4 sheets (chapters 4 and 6 and the parts 2.3, 3.4, 5.2 and 5.4 to 5.6 left
-// out; a chapter heading after a block with lines starts a sheet); a document saved with a
-// section plot in part 5.7 prints that figure with its caption. The sheets of the PDF render, and
+// prints the outline on 4 sheets (chapters 4 and 6 and the report blocks 2.3, 3.4, 5.2 and 5.4 to
+// 5.6 left out; a chapter heading after a block with lines starts a sheet); a document saved with a
+// section plot in block 5.7 prints that figure with its caption. The sheets of the PDF render, and
 // the golden primitive dumps of sheet 1 and of the figure's sheet hold the positions and fonts of
 // the titles, texts and figure whatever fonts a machine has.
 #include <gtest/gtest.h>
