@@ -237,11 +237,36 @@ bool HasNextKeySection(Writer& w, const CKeySection& ks) {
     return line->GetKeySectionList()->back().get() != &ks;
 }
 
+// Whether the section gets a DIM line: a shape whose dimensions were never given holds zeros,
+// which DIM refuses, and its XSECT line alone reads back to the same section.
+bool DimGiven(const CKeySection& ks) {
+    const int t = ks.GetType();
+    bool given = false;
+    for (int i = 0; i < 8; ++i) given = given || ks.GetSpecParam(i) != 0.0;
+    return given || !(t == 11 || t == 12 || (t >= 2 && t <= 5) || (t >= 1000 && t <= 1005));
+}
+
+// A section hung by one of its points that no line before CONN makes on reading: SECT names the
+// point before DIM or PT make it, and these may never come (or make no such point). The points
+// of an undimensioned shape appear only when the whole file has been read, so CONN, which checks
+// its point, would be refused.
+bool HangsByMissingPoint(const CKeySection& ks) {
+    const int c = ks.GetConnectType();
+    return ks.GetRefLineNo() > 0 && (c == 3 || c == 4) &&
+           (!DimGiven(ks) || !ks.GetSectPointPtr(static_cast<double>(ks.GetConnectSectPointNo())));
+}
+
 void Xsect(Writer& w) {
     const ProfilePlan plan = PlanProfiles(w);
     EachKeySection(w, [&](const CKeySection& ks) {
         const int t = ks.GetType();
-        if (t >= 11 && t <= 13)
+        if (t >= 11 && t <= 13 && HangsByMissingPoint(ks))
+            // SECT carries the connection itself and takes a point that is yet to come.
+            w.Linef("SECT, %s, %d, %d, %d, %d, %d, %d, %s, %s, %s\r\n", Place(ks).c_str(), t, ks.GetMatParNo(),
+                    ks.GetDesParNo(), ks.GetSectDesParNo(), ks.GetConnectType(), ks.GetConnectSectPointNo(),
+                    Num("%.3lf", ks.GetDeltaX()).c_str(), Num("%.3lf", ks.GetDeltaY()).c_str(),
+                    Quote(ks.GetName()).c_str());
+        else if (t >= 11 && t <= 13)
             w.Linef("XSECT, %s, %d, CONCR, %d, %d, %d, %s\r\n", Place(ks).c_str(), t, ks.GetMatParNo(), ks.GetDesParNo(),
                               ks.GetSectDesParNo(), Quote(ks.GetName()).c_str());
         else if (t >= 1 && t <= 10)
@@ -262,11 +287,7 @@ void Dim(Writer& w) {
     EachKeySection(w, [&](const CKeySection& ks) {
         const int t = ks.GetType();
         auto p = [&](int i, const char* f) { return Num(f, ks.GetSpecParam(i)); };
-        // A concrete shape whose dimensions were never given holds zeros, which DIM refuses: its
-        // XSECT line alone reads back to the same section.
-        bool given = false;
-        for (int i = 0; i < 8; ++i) given = given || ks.GetSpecParam(i) != 0.0;
-        if (!given && (t == 11 || t == 12 || (t >= 2 && t <= 5))) return;
+        if (!DimGiven(ks)) return;
         if (t == 11)
             w.Linef("DIM, %s, %s, %s, %s, %s, %s, %s\r\n", Place(ks).c_str(), p(0, "%.0lf").c_str(), p(1, "%.0lf").c_str(),
                               p(2, "%.0lf").c_str(), p(3, "%.0lf").c_str(), p(4, "%.0lf").c_str(), p(5, "%.0lf").c_str());
@@ -283,7 +304,6 @@ void Dim(Writer& w) {
             for (int i = 0; i < 6; ++i) text += ", " + Num("%.1lf", ks.GetSpecParam(i), Back::Per1000);
             w.Line(text + "\r\n");
         } else if (t >= 1000 && t <= 1005) {
-            if (!given) return;
             std::string text = "DIM, " + Place(ks);
             for (int i = 0; i < 8; ++i) text += ", " + Num("%.1lf", ks.GetSpecParam(i));
             w.Line(text + "\r\n");
@@ -385,7 +405,10 @@ void Conn(Writer& w) {
         if (c == 2)
             w.Linef("CONN, %s, 1,, %s, %s\r\n", Place(ks).c_str(), Num("%.3lf", ks.GetDeltaX()).c_str(),
                               Num("%.3lf", ks.GetDeltaY()).c_str());
-        else if (c == 3)
+        else if ((c == 3 || c == 4) && HangsByMissingPoint(ks)) {
+            const int t = ks.GetType();
+            if (t < 11 || t > 13) w.NotYet("CONN");  // only SECT takes such a point, and only for these types
+        } else if (c == 3)
             w.Linef("CONN, %s, 2, %d, 0.000, 0.000\r\n", Place(ks).c_str(), ks.GetConnectSectPointNo());
         else if (c == 4)
             w.Linef("CONN, %s, 2, %d, %s, %s\r\n", Place(ks).c_str(), ks.GetConnectSectPointNo(),
