@@ -15,15 +15,18 @@
 //     The same model is also saved as a project document and opened into a third new project:
 //     the open must succeed without a word (the document is whole: its end marker, its stamp the
 //     same in the model and result files, every block as many lines as the stamp counts) and
-//     the opened model must write the same text. A model holding kinds the document cannot hold
-//     yet is left out of this part.
+//     the opened model must write the same text, but for names longer than the 60 characters a
+//     document reads back. A model holding kinds the document cannot hold yet is left out of this
+//     part.
 #include "command/StructureCmd.h"
 #include "model/Structure.h"
 #include "platform/ActiveDocument.h"
 #include "platform/Clock.h"
+#include "platform/Utf8.h"
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -31,6 +34,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -109,6 +113,30 @@ bool OnlyRangeWarnings(const std::string& messages, const std::string& firstRunT
     return true;
 }
 
+// Whether `opened` is `written` but for names cut as a document keeps them: most kinds' names are
+// written whole and read back as their first 60 characters, so a longer name comes back cut. A
+// name runs from its line's first double quote to its last, as the document reads it.
+bool SameButNamesCut(const std::string& written, const std::string& opened) {
+    constexpr size_t kDocumentName = 60;
+    size_t w = 0, o = 0;
+    while (true) {
+        const size_t wEnd = std::min(written.find('\n', w), written.size());
+        const size_t oEnd = std::min(opened.find('\n', o), opened.size());
+        const std::string_view wLine(written.data() + w, wEnd - w), oLine(opened.data() + o, oEnd - o);
+        if (wLine != oLine) {
+            const size_t wOpen = wLine.find('"'), wClose = wLine.rfind('"');
+            const size_t oOpen = oLine.find('"'), oClose = oLine.rfind('"');
+            if (wOpen == wClose || oOpen == oClose || wLine.substr(0, wOpen) != oLine.substr(0, oOpen) ||
+                wLine.substr(wClose) != oLine.substr(oClose))
+                return false;
+            const std::string wName(wLine.substr(wOpen + 1, wClose - wOpen - 1));
+            if (oLine.substr(oOpen + 1, oClose - oOpen - 1) != vx::FirstChars(wName, kDocumentName)) return false;
+        }
+        if (wEnd == written.size() || oEnd == opened.size()) return wEnd == written.size() && oEnd == opened.size();
+        w = wEnd + 1, o = oEnd + 1;
+    }
+}
+
 // The model saved as a document opens whole, silently, as the same model.
 void CheckDocumentRoundTrip(CStructure& structure, const std::string& written) {
     if (!structure.DocumentLeftOut().empty()) return;
@@ -127,7 +155,8 @@ void CheckDocumentRoundTrip(CStructure& structure, const std::string& written) {
         const size_t start = text.find("\r\n\r\n");
         return start == std::string::npos ? text : text.substr(start);
     };
-    if (body(again) != body(written)) RoundTripFinding("the saved document opens as another model", written, again);
+    if (!SameButNamesCut(body(written), body(again)))
+        RoundTripFinding("the saved document opens as another model", written, again);
 }
 
 void CheckRoundTrip(CStructure& structure, const std::string& firstRun) {
