@@ -154,6 +154,9 @@ public:
     int qufspk(double* north, double* east, double* height, int* end);
     int quprpk(double* north, double* east, double* height, int* end);
     int quhnpk(double* north, double* east, double* height);
+    // The point after the current one within the current grid entry's run (-3003 when none);
+    // *end = 1 at the run's last point.
+    int qufpkr(double* north, double* east, double* height, int* end);
     int qurepk(int mode, double north, double east, double height);
     int quwrpk(double north, double east, double height);
     int quspui(double north, double east, double height);
@@ -268,6 +271,8 @@ public:
     int QuAttrVersion(int mode, char* version);
 
     // --- Rebuilding the index of a base whose identifiers are MemIDs
+    // Rebuilds the name index and the grid (with `cellSize`) from the live objects; the error word.
+    int quridx(float cellSize);
     int QuReIndex(float cellSize);
     int QuReIndexWMemID();
     // Progress of a rebuild: (1, object count) before, (2, object number) for each object.
