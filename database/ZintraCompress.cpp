@@ -143,21 +143,30 @@ int CvZintra::FinishSwitch() {
     const SwitchNames s = Switch();
     if (!s.valid) return 0;
     CvFileIo& io = CvStorageUnits::Instance().FileIoOf(m_units[0]);
-    const int fd = io.Open(s.marker, CvFileIo::kReadOnly);
+    const int fd = io.Open(s.marker, CvFileIo::kReadWrite);
     if (fd < 0) return 0;
+    // The marker's lock keeps two switches of one base apart; a switch that ended while this one
+    // waited has removed the marker.
+    int result = kSwitchFailed;
     std::string text(s.text.size() + 1, '\0');
-    const int64_t got = io.Read(fd, text.data(), text.size(), 0);
-    io.Close(fd);
-    if (got < 0) return kSwitchFailed;
-    text.resize(static_cast<size_t>(got));
-    if (text != s.text) {
-        // A marker cut short was never synced: no rename had begun, the base is the old one.
-        if (s.text.compare(0, text.size(), text) != 0) return kSwitchFailed;
-        for (const std::string& t : s.temporary) io.Remove(t);
-        return io.Remove(s.marker) ? 0 : kSwitchFailed;
+    int64_t got = -1;
+    if (io.Lock(fd, true)) {
+        result = Exists(io, s.marker) ? kSwitchFailed : 0;
+        if (result) got = io.Read(fd, text.data(), text.size(), 0);
     }
-    if (!RunSwitch(io, s.base, s.backup, s.temporary)) return kSwitchFailed;
-    return io.Remove(s.marker) && SyncFolder(io, s.marker) ? 0 : kSwitchFailed;
+    if (got >= 0) {
+        text.resize(static_cast<size_t>(got));
+        if (text == s.text) {
+            if (RunSwitch(io, s.base, s.backup, s.temporary) && io.Remove(s.marker) && SyncFolder(io, s.marker))
+                result = 0;
+        } else if (s.text.compare(0, text.size(), text) == 0) {
+            // A marker cut short was never synced: no rename had begun, the base is the old one.
+            for (const std::string& t : s.temporary) io.Remove(t);
+            if (io.Remove(s.marker)) result = 0;
+        }
+    }
+    io.Close(fd);
+    return result;
 }
 
 // --- Renaming
@@ -511,18 +520,19 @@ int CvZintra::qucmpr(const char* path) {
     CloseSource();
     if (m_errorWord) return FailCompression(m_errorWord);
 
-    // The marker, whole and synced, before the first rename.
+    // The marker, whole and synced, before the first rename; locked until the switch ends.
     const SwitchNames s = Switch();
     CvFileIo& io = CvStorageUnits::Instance().FileIoOf(m_units[0]);
-    bool marked = s.valid;
-    if (marked) {
-        const int fd = io.Open(s.marker, CvFileIo::kReadWrite | CvFileIo::kCreate);
-        marked = fd >= 0 && io.Truncate(fd, 0) && io.Write(fd, s.text.data(), s.text.size(), 0) && io.Sync(fd);
-        if (fd >= 0) marked = io.Close(fd) && marked;
-        marked = marked && SyncFolder(io, s.marker);
+    const int fd = s.valid ? io.Open(s.marker, CvFileIo::kReadWrite | CvFileIo::kCreate) : -1;
+    const bool marked = fd >= 0 && io.Lock(fd, true) && io.Truncate(fd, 0) &&
+                        io.Write(fd, s.text.data(), s.text.size(), 0) && io.Sync(fd) && SyncFolder(io, s.marker);
+    if (!marked) {
+        if (fd >= 0) io.Close(fd);
+        return FailCompression(kSwitchFailed);
     }
-    if (!marked) return FailCompression(kSwitchFailed);
-    if (!RunSwitch(io, s.base, s.backup, s.temporary) || !io.Remove(s.marker) || !SyncFolder(io, s.marker))
-        return Refuse(kSwitchFailed);
+    const bool switched =
+        RunSwitch(io, s.base, s.backup, s.temporary) && io.Remove(s.marker) && SyncFolder(io, s.marker);
+    io.Close(fd);
+    if (!switched) return Refuse(kSwitchFailed);
     return 0;
 }

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <set>
+#include <sys/file.h>
 
 #include "database/tests/BaseTestSupport.h"
 
@@ -374,6 +376,17 @@ TEST_F(CompressTest, DyingInTheSwitchLeavesAWholeBase) {
     {
         CvZintra z;
         EXPECT_EQ(z.qucmpr(path.c_str()), -7003);
+    }
+    {
+        // While another process holds the marker (switching), an open is refused.
+        const int held = ::open((path + ".GDC").c_str(), O_RDWR);
+        ASSERT_GE(held, 0);
+        ASSERT_EQ(::flock(held, LOCK_EX), 0);
+        io.Reset();
+        CvZintra other;
+        ASSERT_EQ(Define(other, path, 14), 0);
+        EXPECT_EQ(other.quopdh(), -7003);
+        ::close(held);
     }
     std::vector<unsigned char> marker = ReadBytes(path + ".GDC");
     ASSERT_GT(marker.size(), 20u);
