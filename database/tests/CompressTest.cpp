@@ -45,6 +45,14 @@ protected:
 
 std::string BackupName(const std::string& file) { return CvZintra::BackupName(file); }
 
+// Creates the base at `path` with a grid of `size` metres.
+void NewBase(CvZintra& z, const std::string& path, float size) {
+    ASSERT_EQ(Define(z, path), 0);
+    ASSERT_EQ(z.quifig(), 0);
+    int flag = 0;
+    z.quirut(&size, &flag);
+}
+
 // Appends an object with the given points (absolute coordinates).
 void AddObject(CvZintra& z, const char* id, int kind, std::initializer_list<std::array<double, 2>> points) {
     ASSERT_EQ(z.qulnob(1, 2, id, kind), 0);
@@ -65,11 +73,7 @@ void AddReference(CvZintra& z, int type, int32_t value) {
 // A base of three objects with a cell size of 50; object 1 is deleted, object 2 refers to 3.
 void BuildThree(const std::string& path) {
     CvZintra z;
-    ASSERT_EQ(Define(z, path), 0);
-    ASSERT_EQ(z.quifig(), 0);
-    float size = 50.0f;
-    int flag = 0;
-    z.quirut(&size, &flag);
+    NewBase(z, path, 50.0f);
     AddObject(z, "FIRST", 12, {{5500, 7500}, {5510, 7500}});
     AddObject(z, "SECOND", 12, {{12345.5, 23456.25}, {12400.75, 23460.5}, {12410, 23470}});
     AddReference(z, 86, 3);
@@ -194,11 +198,7 @@ TEST_F(CompressTest, AllDeletedGivesAnEmptyBaseWithTheCellSize) {
     const std::string path = dir / "bridge";
     {
         CvZintra z;
-        Define(z, path);
-        z.quifig();
-        float size = 25.0f;
-        int flag = 0;
-        z.quirut(&size, &flag);
+        NewBase(z, path, 25.0f);
         AddObject(z, "A", 12, {{1500, 1500}});
         AddObject(z, "B", 12, {{1600, 1600}});
         for (int n : {1, 2}) {
@@ -227,11 +227,7 @@ TEST_F(CompressTest, ASharedChainTakesItsLowestSurvivor) {
     const std::string path = dir / "bridge";
     {
         CvZintra z;
-        Define(z, path);
-        z.quifig();
-        float size = 50.0f;
-        int flag = 0;
-        z.quirut(&size, &flag);
+        NewBase(z, path, 50.0f);
         AddObject(z, "LONE", 12, {{1200, 1200}});
         AddObject(z, "OWNER", 12, {{1500, 1500}, {1520, 1500}, {1540, 1500}});
         const auto ends = z.HeadImage();
