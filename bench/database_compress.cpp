@@ -1,6 +1,7 @@
 // Rebuilding the index of a base of 10^5 objects with 10 points and 2 attributes each, a third
-// of them deleted (QuReIndex, expected n log n), and 10^4 nearest-point searches of radius 100 m
-// over it (qufpkv). Counters: ns per object or search and the peak resident set (kB).
+// of them deleted (QuReIndex), compressing it (qucmpr), both expected n log n, and 10^4
+// nearest-point searches of radius 100 m over it (qufpkv). Counters: ns per object or search and
+// the peak resident set (kB; the process's peak: run one benchmark per process to read it).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -15,7 +16,8 @@ namespace {
 std::string BasePath() { return "/tmp/bench_database_compress_" + std::to_string(::getpid()); }
 
 void RemoveBase(const std::string& path) {
-    for (const char* ext : {".GDH", ".GDD", ".GDN", ".GDI", ".GDJ"}) ::unlink((path + ext).c_str());
+    for (const char* ext : {".GDH", ".GDD", ".GDN", ".GDI", ".GDJ", ".BKH", ".BKD", ".BKN", ".BKI"})
+        ::unlink((path + ext).c_str());
 }
 
 long PeakKilobytes() {
@@ -34,6 +36,9 @@ void Build(CvZintra& z, const std::string& path, int n) {
     float size = 50.0f;
     int flag = 0;
     z.quirut(&size, &flag);
+    // The origin (whole kilometres below the first point: 0, 0) keeps coordinates as given.
+    double north0 = 0, east0 = 0;
+    z.quboff(1010.0, 1000.0, &north0, &east0);
     for (int k = 1; k <= n; ++k) {
         char memid[24] = {'N', 'O', 'D', 'E'};
         for (int b = 0; b < 4; ++b) memid[4 + b] = static_cast<char>(k >> (24 - 8 * b));
@@ -68,6 +73,24 @@ void ReIndex(benchmark::State& state) {
     state.counters["peak kB"] = double(PeakKilobytes());
 }
 
+void Compress(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const std::string path = BasePath();
+    for (auto _ : state) {
+        state.PauseTiming();
+        CvZintra z;
+        Build(z, path, n);
+        z.quclos();
+        state.ResumeTiming();
+        if (const int error = z.qucmpr(path.c_str()))
+            state.SkipWithError(("the compression failed: " + std::to_string(error)).c_str());
+    }
+    RemoveBase(path);
+    state.counters["ns/object"] =
+        benchmark::Counter(double(n) * state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["peak kB"] = double(PeakKilobytes());
+}
+
 void NearestPoints(benchmark::State& state) {
     const int n = 100000, searches = 10000;
     const std::string path = BasePath();
@@ -91,4 +114,5 @@ void NearestPoints(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(ReIndex)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(Compress)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(NearestPoints)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -154,6 +154,9 @@ public:
     int qufspk(double* north, double* east, double* height, int* end);
     int quprpk(double* north, double* east, double* height, int* end);
     int quhnpk(double* north, double* east, double* height);
+    // The point after the current one within the current grid entry's run (-3003 when none);
+    // *end = 1 at the run's last point.
+    int qufpkr(double* north, double* east, double* height, int* end);
     int qurepk(int mode, double north, double east, double height);
     int quwrpk(double north, double east, double height);
     int quspui(double north, double east, double height);
@@ -268,10 +271,57 @@ public:
     int QuAttrVersion(int mode, char* version);
 
     // --- Rebuilding the index of a base whose identifiers are MemIDs
+    // Rebuilds the name index and the grid (with `cellSize`) from the live objects; the error word.
+    int quridx(float cellSize);
     int QuReIndex(float cellSize);
     int QuReIndexWMemID();
     // Progress of a rebuild: (1, object count) before, (2, object number) for each object.
     virtual void qubruk(long* what, long* value);
+
+    // --- Compression: a base rewritten without its deleted objects, renumbered densely, its
+    // indexes rebuilt. The new files are built beside the base ("ZINTEMP", "ZINTRA.SC2" in its
+    // folder), synced and closed; a marker "<base>.GDC" naming the renames is written and synced
+    // before the first rename, so that an open finding it completes the switch. The old files stay
+    // as backups named by their own extension ("bridge.GDH" -> "bridge.BKH"). A failure before
+    // the marker removes the temporaries and leaves the base as it was; a switch that cannot
+    // complete gives -7003. The base must be closed; it is closed afterwards. The error word.
+    int qucmpr(const char* path);
+    // Renames from + ".GDH" to to + ".GDH", and the same for ".GDD", ".GDN", ".GDI"; a failure
+    // does not stop the others. The number of renames that failed.
+    int qurenm(const char* from, const char* to);
+    // Renames each of the four files of the defined base to its backup name, replacing an older
+    // backup; the number of renames that failed.
+    int qusbak();
+    // The backup name of a base file: "BK" over the first two characters of its own extension.
+    static std::string BackupName(const std::string& file);
+    // Builds the translation table of the open base in "ZINTRA.SC2" (quins2 opened it): object i
+    // gets its new number, or -1 when deleted or dropped by the hook; *count the objects kept.
+    // -1 when aborted or failed, else 0.
+    int qladrt(long* count);
+    // 1 and the new number when the table holds one for `oldNumber`, else 0.
+    int qlfnad(long oldNumber, long* newNumber);
+    // Closes and deletes "ZINTRA.SC2" (-1102 when closing fails; a failed delete is ignored).
+    int qusls2();
+    // Copies every object with a new number into the second base in old-number order (-8001 for a
+    // base marked not to be copied).
+    int qulgfb();
+    // Copies the current object (head, attributes, points and their attributes).
+    int qlovfo();
+    // Copies the text attribute (type 4) in `value` to the second base's current object (owner 1)
+    // or point (2), its positions re-based to the second base's origin.
+    int qlnytx(int owner, const int32_t* value);
+    // The points-shared flag of the object being copied: 1 clears, 2 sets, 3 answers -1 when set.
+    int qllagr(int mode, int* out);
+    // Copies the attributes of the current point to the second base's current point.
+    int qlndyn(int owner);
+    // Appends a copy of the 14-word head to the second base with its register keys, points and
+    // attributes empty.
+    int Q2CopyObject(const int32_t* head);
+    // QlWriteLargeAttr on the second base (1 success, 0 failure with the error word set).
+    int Q2WriteLargeAttr(int owner, int type, long words, const int32_t* buf);
+    // Copies every attribute of the current object (owner 1) or point (2) to the copy, object
+    // references translated through the table.
+    int QlCopyAttrDB2DB(int owner);
 
     // Reverses bytes start .. start + len - 1 (0-based) of buf, a buffer of `total` (at most 100)
     // bytes; 0 when the range does not lie inside it.
@@ -461,6 +511,15 @@ private:
     int NamedAttribute(int mode, int type, int32_t* value, int words);
     int FindObjectAttribute(int type, bool* found);
 
+    // Compression (ZintraCompress.cpp)
+    struct SwitchNames;
+    SwitchNames Switch() const;
+    // Completes a switch a marker names; 0 when done or none was pending, else -7003.
+    int FinishSwitch();
+    void CloseSource();
+    void RemoveTemporaries();
+    int FailCompression(int code);
+
     // Grid (ZintraGrid.cpp)
     int GridEntry(int i, int j, int32_t point, int32_t* address);
     int GridObject(bool extent);
@@ -537,6 +596,12 @@ private:
     std::array<SelectionSet, 50> m_sets;
     int m_selected = 0, m_highestSet = 0;
     bool m_selectActive = false;
+    // Compression: the second base (the temporary one) and the state of the object being copied.
+    std::unique_ptr<CvZintra> m_second;
+    std::string m_tableName = "ZINTRA.SC2";
+    bool m_pointsShared = false;
+    int m_referenceCategory = 0;
+    long m_smallestPartner = 0;
     std::array<std::array<int32_t, 10>, 3> m_slots{};
     std::array<int, 3> m_slotDepth{};
 };

@@ -377,6 +377,11 @@ int CvZintra::QuReIndexWMemID() {
 
 void CvZintra::qubruk(long*, long*) {}
 
+int CvZintra::quridx(float cellSize) {
+    QuReIndex(cellSize);
+    return m_errorWord;
+}
+
 int CvZintra::QuReIndex(float cellSize) {
     if (m_openState != 1) return Refuse(-1009), 0;
     int unit = m_units[2], status = 0;

@@ -211,12 +211,18 @@ int CvZintra::OpenFiles(int existence) {
     CvFileIo& io = CvStorageUnits::Instance().FileIoOf(m_units[0]);
     const bool shared = existence == kExistShared;
     if (shared) {
-        // Only the holder of the exclusive lock may roll a journal back.
-        if (CvBaseJournal::Exists(io, journal)) {
+        // Only the holder of the exclusive lock may roll a journal back or finish a switch.
+        if (CvBaseJournal::Exists(io, journal) ||
+            CvBaseJournal::Exists(io, journal.substr(0, journal.size() - 1) + "C")) {
             qugerr(kOpenHeader);
             return m_errorWord;
         }
     } else {
+        // A compression that died after its marker: the new files are whole, the switch goes on.
+        if (int finished = FinishSwitch()) {
+            qugerr(finished);
+            return m_errorWord;
+        }
         int fd = io.Open(paths[0], CvFileIo::kReadWrite);
         if (fd >= 0) {
             bool locked = io.Lock(fd, true);
@@ -417,7 +423,7 @@ int CvZintra::quinsc() {
 }
 
 int CvZintra::quins2() {
-    if (OpenRaw(m_units[5], "ZINTRA.SC2", kPlainFile, kExistUnknown, "DENYWR") != kStorageOk)
+    if (OpenRaw(m_units[5], m_tableName, kPlainFile, kExistUnknown, "DENYWR") != kStorageOk)
         return Refuse(kScratchOpen);
     return 0;
 }

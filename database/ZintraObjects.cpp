@@ -48,6 +48,7 @@ enum ObjectError {
     kNoSharedPoints = -2027,
     kShareNoAttribute = -2028,
     kNoFirstPoint = -3002,
+    kNoRunPoint = -3003,
     kNoNextPoint = -3004,
     kNoCurrentPoint = -3005,
     kNoLastPoint = -3006,
@@ -515,6 +516,18 @@ int CvZintra::quhnpk(double* north, double* east, double* height) {
     if (m_point == 0) return Refuse(kNoCurrentPoint);
     if (int e = ReadPoint(m_point)) return e;
     Deliver(m_pointImage, north, east, height);
+    return 0;
+}
+
+int CvZintra::qufpkr(double* north, double* east, double* height, int* end) {
+    *end = 0;
+    // The current point must lie on the run before its last point.
+    const int32_t last = m_gridEntry != 0 && m_gridImage[2] == m_head ? m_gridImage[1] : 0;
+    if (m_point == 0 || last == 0 || m_point == last || m_pointImage[3] == 0 || m_point == m_headImage[9])
+        return Refuse(kNoRunPoint);
+    if (int e = ReadPoint(m_pointImage[3])) return e;
+    Deliver(m_pointImage, north, east, height);
+    *end = m_point == last ? 1 : 0;
     return 0;
 }
 

@@ -538,6 +538,28 @@ TEST_F(GridTest, DeletingBlanksEntriesAndReIndexKeepsOnlyLiveCells) {
     EXPECT_EQ(Error(), 0);
 }
 
+TEST_F(GridTest, StepsAlongARunAndRebuildsWithANewCellSize) {
+    Object("RUN", {{10, 10}, {20, 10}, {30, 10}, {60, 10}});
+    ASSERT_EQ(z.qusetb(0, 0, 10, 10), 0);
+    double n = 0, e = 0, h = 0;
+    int end = 0;
+    ASSERT_EQ(z.quopbx(&n, &e, &end), 0);
+    ASSERT_EQ(z.quhnbx(2, &end), 0);
+    const struct {
+        double north;
+        int end;
+    } rows[] = {{20, 0}, {30, 1}};
+    for (const auto& r : rows) {
+        ASSERT_EQ(z.qufpkr(&n, &e, &h, &end), 0);
+        EXPECT_EQ(n, r.north);
+        EXPECT_EQ(end, r.end);
+    }
+    EXPECT_EQ(z.qufpkr(&n, &e, &h, &end), -3003);
+    EXPECT_EQ(Error(), -3003);
+    ASSERT_EQ(z.quridx(25.0f), 0);
+    EXPECT_EQ(Cells(), (std::vector<std::array<int32_t, 2>>{{0, 0}, {1, 0}, {2, 0}}));
+}
+
 }  // namespace
 
 namespace {
