@@ -45,32 +45,10 @@ enum : int {
     kBoundDel = 116,
 };
 
-// The most numbers one command's range may name, as the interpreter allows.
-constexpr long long kMaxRangeNumbers = 1000000;
 // Boxes about nodes that cannot be placed, per command.
 constexpr int kMaxPlacementBoxes = 5;
 // Two coordinates or stations closer than this are one place.
 constexpr double kSamePlace = 0.00001;
-
-// The range of the integer values 0 to 2 as the checker left them.
-vx::num::Range RangeOf(const int* v) { return vx::num::Range(v[0], v[1], v[2]); }
-
-// The checker pattern's single number and increment rule: a first number alone stands for itself;
-// the increment points from first to last.
-void NormaliseRange(int* v) {
-    if (v[0] != 0 && v[1] == 0 && v[2] == 0) {
-        v[1] = v[0];
-        v[2] = 1;
-    }
-    if (v[0] == v[1])
-        v[2] = 1;
-    else if (v[0] < v[1] && v[2] == 0)
-        v[2] = 1;
-    else if (v[1] < v[0] && v[2] == 0)
-        v[2] = -1;
-}
-
-bool RunsAway(const int* v) { return (v[0] < v[1] && v[2] < 0) || (v[1] < v[0] && v[2] > 0); }
 
 }  // namespace
 
@@ -124,9 +102,9 @@ void CFrameConvert::CheckNodeCommand(int code, int status, int tooMany, int inse
         return;
     }
     // 2. The range, and a bound on it before anything walks it.
-    NormaliseRange(m_int);
-    if (!CheckNodeRange(code, no, error)) return;
-    const vx::num::Range range = RangeOf(m_int);
+    NormaliseRange();
+    if (!CheckRangeBound(code, no, error)) return;
+    const vx::num::Range range = CurrentRange();
     // 3. Surplus values.
     if (tooMany) {
         *warning = 1;
@@ -158,7 +136,7 @@ void CFrameConvert::CheckNodeCommand(int code, int status, int tooMany, int inse
         }
     }
     // 6. An increment that runs away from the last number.
-    if (RunsAway(m_int)) {
+    if (RangeRunsAway()) {
         *error = 1;
         PutText(E, 40000);
         PutText(E, deleting ? 40002 : 40001);
@@ -225,19 +203,6 @@ void CFrameConvert::CheckNodeCommand(int code, int status, int tooMany, int inse
     if (*error == 0 && code != kNodeIns) CheckNodeLine(code, insertNo, error);
 }
 
-// A range of more than kMaxRangeNumbers numbers is refused before it is walked: false then.
-bool CFrameConvert::CheckNodeRange(int code, int no, int* error) {
-    if (RangeOf(m_int).Count() <= kMaxRangeNumbers) return true;
-    *error = 1;
-    PutText(Kind::kError, vx::convert::kRangeIn);
-    Put(Kind::kError, KeywordOf(code));
-    PutText(Kind::kError, vx::convert::kCommandNo);
-    PutNo(Kind::kError, no);
-    PutText(Kind::kError, vx::convert::kMoreThanAMillion);
-    PutText(Kind::kError, 40072);
-    return false;
-}
-
 void CFrameConvert::CheckNodeLine(int code, int no, int* error) {
     const Kind E = Kind::kError;
     const int inCommand = code == kRflNode ? 40014 : 40016;
@@ -302,7 +267,7 @@ void CFrameConvert::CheckNodeAxes(int code, int no, int* error) {
         return;
     }
     const long long low = m_int[4];
-    const long long walked = low + (RangeOf(m_int).Count() - 1) / m_int[6];
+    const long long walked = low + (CurrentRange().Count() - 1) / m_int[6];
     const long long high = std::max<long long>(m_int[5], walked);
     // More axis numbers than the line has axes: one of them is missing.
     if (high - low + 1 > static_cast<long long>(line->GetAxisList()->size())) return refuse();
@@ -312,7 +277,7 @@ void CFrameConvert::CheckNodeAxes(int code, int no, int* error) {
 
 // A node that an element uses is not deleted: the element would lose its end.
 void CFrameConvert::CheckNodeInUse(int no, int* error) {
-    const vx::num::Range range = RangeOf(m_int);
+    const vx::num::Range range = CurrentRange();
     std::unordered_set<int> told;
     for (const CElement* e : *m_structure->GetElementList())
         for (const int n : {e->GetNodeNo1(), e->GetNodeNo2()}) {
@@ -332,7 +297,7 @@ void CFrameConvert::CheckNodeInUse(int no, int* error) {
 // Node group: the model change
 
 void CFrameConvert::ApplyNodeCommand(int insert, int code) {
-    const vx::num::Range range = RangeOf(m_int);
+    const vx::num::Range range = CurrentRange();
     if (!insert) {
         range.Walk([&](int n, int) {
             m_structure->DeleteNode(n);
@@ -430,9 +395,9 @@ void CFrameConvert::CheckBoundCommand(int code, int status, int tooMany, int ins
         return;
     }
     // 2. The range and its bound; slave mode.
-    NormaliseRange(m_int);
-    if (!CheckNodeRange(code, no, error)) return;
-    const vx::num::Range range = RangeOf(m_int);
+    NormaliseRange();
+    if (!CheckRangeBound(code, no, error)) return;
+    const vx::num::Range range = CurrentRange();
     const bool slave = !deleting && m_int[3] > 1;
     // 3. Surplus values.
     if (tooMany) {
@@ -499,7 +464,7 @@ void CFrameConvert::CheckBoundCommand(int code, int status, int tooMany, int ins
         });
     }
     // 5. An increment that runs away from the last number.
-    if (RunsAway(m_int)) {
+    if (RangeRunsAway()) {
         *error = 1;
         PutText(E, 40000);
         PutText(E, deleting ? 40043 : 40042);
@@ -521,7 +486,7 @@ void CFrameConvert::CheckBoundCommand(int code, int status, int tooMany, int ins
 void CFrameConvert::ApplyBoundCommand(int insert, int) {
     const bool slave = insert && m_int[3] > 1;
     long long handled = 0;  // the nodes handled so far: a slave's master advances with them only
-    RangeOf(m_int).Walk([&](int n, int) {
+    CurrentRange().Walk([&](int n, int) {
         CNode* node = m_structure->GetNodePtr(n);
         if (!node) return true;
         if (!slave) {
