@@ -99,29 +99,15 @@ void CFrameConvert::ReadElspMore(int code, int* status) {
 
 void CFrameConvert::CheckElemCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error,
                                      int* warning) {
-    const Kind E = Kind::kError, W = Kind::kWarning;
+    const Kind E = Kind::kError;
     *error = *warning = 0;
     const bool deleting = code == kElemDel;
     const int no = deleting ? deleteNo : insertNo;
-    // 1. Values that could not be read.
-    if (status == 0) {
-        PutText(E, deleting ? 40021 : 40020);
-        PutNo(E, no);
-        PutText(E, 40003);
-        *error = 1;
+    // 1. to 3. Values that could not be read, the range, surplus values.
+    if (!CheckRangeStart(code, status, tooMany, no, {deleting ? 40021 : 40020, 40003},
+                         {40022, deleting ? 40021 : 40020}, error, warning))
         return;
-    }
-    // 2. The range and its bound.
-    NormaliseRange();
-    if (!CheckRangeBound(code, no, error)) return;
     const vx::num::Range range = CurrentRange();
-    // 3. Surplus values.
-    if (tooMany) {
-        *warning = 1;
-        PutText(W, 40022);
-        PutText(W, deleting ? 40021 : 40020);
-        PutEnd(W, no);
-    }
     // 4. Elements to delete that are not there.
     if (deleting) WarnMissingElements(no, {40023, 40024, 40006}, nullptr, warning);
     // 5. An increment that runs away from the last number.
@@ -133,33 +119,10 @@ void CFrameConvert::CheckElemCommand(int code, int status, int tooMany, int inse
         PutText(E, 40003);
     }
     if (deleting) return;
-    // 6. Element number 0.
-    if (*error == 0)
-        range.Walk([&](int n, int) {
-            if (n != 0) return true;
-            *error = 1;
-            PutText(E, 40069);
-            PutText(E, 40025);
-            PutNo(E, insertNo);
-            PutText(E, 40085);
-            PutText(E, 40072);
-            return false;
-        });
-    // 7. Elements that are there already, one message each.
-    if (*error == 0) {
-        bool found = false;
-        range.Walk([&](int n, int) {
-            if (!m_structure->GetElementPtr(n)) return true;
-            found = true;
-            PutText(E, 40023);
-            PutNo(E, n);
-            PutText(E, 40025);
-            PutNo(E, insertNo);
-            PutText(E, 40028);
-            return true;
-        });
-        if (found) *error = 1;
-    }
+    // 6. and 7. Element number 0; elements that are there already.
+    CheckNewNumbers(
+        insertNo, 40069, 40023, 40025, 40028, true,
+        [](const CStructure& s, int n) { return s.GetElementPtr(n) != nullptr; }, error);
     // 8. Every end node must be there; said once.
     if (*error == 0)
         range.Walk([&](int, int k) {
@@ -212,29 +175,15 @@ void CFrameConvert::ApplyElemCommand(int insert, int) {
 
 void CFrameConvert::CheckElspCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error,
                                      int* warning) {
-    const Kind E = Kind::kError, W = Kind::kWarning;
+    const Kind E = Kind::kError;
     *error = *warning = 0;
     const bool deleting = code == kElspDel;
     const int no = deleting ? deleteNo : insertNo;
-    // 1. Values that could not be read.
-    if (status == 0) {
-        PutText(E, deleting ? 40101 : 40100);
-        PutNo(E, no);
-        PutText(E, 40003);
-        *error = 1;
+    // 1. to 3. Values that could not be read, the range, surplus values.
+    if (!CheckRangeStart(code, status, tooMany, no, {deleting ? 40101 : 40100, 40003},
+                         {40007, deleting ? 40103 : 40102}, error, warning))
         return;
-    }
-    // 2. The range and its bound.
-    NormaliseRange();
-    if (!CheckRangeBound(code, no, error)) return;
     const vx::num::Range range = CurrentRange();
-    // 3. Surplus values.
-    if (tooMany) {
-        *warning = 1;
-        PutText(W, 40007);
-        PutText(W, deleting ? 40103 : 40102);
-        PutEnd(W, no);
-    }
     // 4. Missing elements, and values the command overrides.
     if (!deleting) CheckElspElements(insertNo, warning);
     // 5. An increment that runs away from the last number.
@@ -394,28 +343,14 @@ int CFrameConvert::CheckElspColumns() {
 
 void CFrameConvert::CheckJointCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error,
                                       int* warning) {
-    const Kind E = Kind::kError, W = Kind::kWarning;
+    const Kind E = Kind::kError;
     *error = *warning = 0;
     const bool deleting = code == kJointDel;
     const int no = deleting ? deleteNo : insertNo;
-    // 1. Values that could not be read.
-    if (status == 0) {
-        PutText(E, deleting ? 40211 : 40210);
-        PutNo(E, no);
-        PutText(E, 40003);
-        *error = 1;
+    // 1. to 3. Values that could not be read, the range, surplus values.
+    if (!CheckRangeStart(code, status, tooMany, no, {deleting ? 40211 : 40210, 40003},
+                         {40022, deleting ? 40211 : 40210}, error, warning))
         return;
-    }
-    // 2. The range and its bound.
-    NormaliseRange();
-    if (!CheckRangeBound(code, no, error)) return;
-    // 3. Surplus values.
-    if (tooMany) {
-        *warning = 1;
-        PutText(W, 40022);
-        PutText(W, deleting ? 40211 : 40210);
-        PutEnd(W, no);
-    }
     // 4. Missing elements.
     if (!deleting) WarnMissingElements(no, {40069, 40212, 40006}, nullptr, warning);
     // 5. An increment that runs away from the last number.

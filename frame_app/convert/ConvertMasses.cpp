@@ -34,26 +34,10 @@ int CFrameConvert::ReadElemMassCommands() {
 }
 
 void CFrameConvert::CheckElemMassCommand(int code, int status, int tooMany, int no, int, int* error, int* warning) {
-    const Kind E = Kind::kError, W = Kind::kWarning;
+    const Kind E = Kind::kError;
     *error = *warning = 0;
-    // 1. Values that could not be read.
-    if (status == 0) {
-        PutText(E, 20006);
-        PutNo(E, no);
-        PutText(E, 20007);
-        *error = 1;
-        return;
-    }
-    // 2. The range and its bound.
-    NormaliseRange();
-    if (!CheckRangeBound(code, no, error)) return;
-    // 3. Surplus values.
-    if (tooMany) {
-        *warning = 1;
-        PutText(W, 40007);
-        PutText(W, 20009);
-        PutEnd(W, no);
-    }
+    // 1. to 3. Values that could not be read, the range, surplus values.
+    if (!CheckRangeStart(code, status, tooMany, no, {20006, 20007}, {40007, 20009}, error, warning)) return;
     // 4. Missing elements.
     WarnMissingElements(no, {20010, 20009, 20011}, " \r\n", warning);
     // 5. to 8., each whatever the others found.
@@ -83,26 +67,10 @@ void CFrameConvert::ApplyElemMassCommand(int, int) {
 }
 
 void CFrameConvert::CheckWindFactCommand(int code, int status, int tooMany, int no, int, int* error, int* warning) {
-    const Kind E = Kind::kError, W = Kind::kWarning;
+    const Kind E = Kind::kError;
     *error = *warning = 0;
-    // 1. Values that could not be read.
-    if (status == 0) {
-        PutText(E, 20051);
-        PutNo(E, no);
-        PutText(E, 20052);
-        *error = 1;
-        return;
-    }
-    // 2. The range and its bound.
-    NormaliseRange();
-    if (!CheckRangeBound(code, no, error)) return;
-    // 3. Surplus values.
-    if (tooMany) {
-        *warning = 1;
-        PutText(W, 40007);
-        PutText(W, 20054);
-        PutEnd(W, no);
-    }
+    // 1. to 3. Values that could not be read, the range, surplus values.
+    if (!CheckRangeStart(code, status, tooMany, no, {20051, 20052}, {40007, 20054}, error, warning)) return;
     // 4. Missing elements.
     WarnMissingElements(no, {20055, 20054, 20056}, " \r\n", warning);
     // 5. An increment that runs away from the last number.

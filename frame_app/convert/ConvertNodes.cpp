@@ -84,34 +84,25 @@ void CFrameConvert::CheckNodeCommand(int code, int status, int tooMany, int inse
     *error = *warning = 0;
     const bool deleting = code == kNodeDel;
     const int no = deleting ? deleteNo : insertNo;
-    // 1. Values that could not be read.
-    if (status == 0) {
-        static const struct {
-            int code, text;
-        } kSyntax[] = {{kNodeIns, 40008},
-                       {kNodeDel, 40009},
-                       {kRflNode, vx::convert::kSyntaxErrorRflnode},
-                       {kAxisNode, vx::convert::kSyntaxErrorAxisnode},
-                       {kAxis2Nod, vx::convert::kSyntaxErrorAxis2nod},
-                       {kNodeCoor, vx::convert::kSyntaxErrorNodecoor}};
-        for (const auto& row : kSyntax)
-            if (row.code == code) PutText(E, row.text);
-        PutNo(E, no);
-        PutText(E, 40003);
-        *error = 1;
+    // 1. to 3. Values that could not be read, the range, surplus values.
+    static const struct {
+        int code, text;
+    } kSyntax[] = {{kNodeIns, 40008},
+                   {kNodeDel, 40009},
+                   {kRflNode, vx::convert::kSyntaxErrorRflnode},
+                   {kAxisNode, vx::convert::kSyntaxErrorAxisnode},
+                   {kAxis2Nod, vx::convert::kSyntaxErrorAxis2nod},
+                   {kNodeCoor, vx::convert::kSyntaxErrorNodecoor}};
+    int syntax = 0;
+    for (const auto& row : kSyntax)
+        if (row.code == code) syntax = row.text;
+    if (!CheckRangeStart(code, status, tooMany, no, {syntax, 40003},
+                         {40007, code == kNodeIns ? 40001
+                                 : deleting       ? 40002
+                                                  : vx::convert::kAfterKeyWord},
+                         error, warning))
         return;
-    }
-    // 2. The range, and a bound on it before anything walks it.
-    NormaliseRange();
-    if (!CheckRangeBound(code, no, error)) return;
     const vx::num::Range range = CurrentRange();
-    // 3. Surplus values.
-    if (tooMany) {
-        *warning = 1;
-        PutText(W, 40007);
-        PutText(W, code == kNodeIns ? 40001 : deleting ? 40002 : vx::convert::kAfterKeyWord);
-        PutEnd(W, no);
-    }
     // 4. Nodes to delete that are not there.
     if (deleting)
         range.Walk([&](int n, int) {
@@ -147,33 +138,10 @@ void CFrameConvert::CheckNodeCommand(int code, int status, int tooMany, int inse
         if (*error == 0) CheckNodeInUse(no, error);
         return;
     }
-    // 7. Node number 0.
-    if (*error == 0 && code != kNodeCoor)
-        range.Walk([&](int n, int) {
-            if (n != 0) return true;
-            *error = 1;
-            PutText(E, 40004);
-            PutText(E, 40001);
-            PutNo(E, insertNo);
-            PutText(E, 40085);
-            PutText(E, 40072);
-            return false;
-        });
-    // 8. Nodes that are there already, one message each.
-    if (*error == 0) {
-        bool found = false;
-        range.Walk([&](int n, int) {
-            if (!m_structure->GetNodePtr(n)) return true;
-            found = true;
-            PutText(E, 40004);
-            PutNo(E, n);
-            PutText(E, 40001);
-            PutNo(E, insertNo);
-            PutText(E, 40005);
-            return true;
-        });
-        if (found) *error = 1;
-    }
+    // 7. and 8. Node number 0 (but for NODECOOR); nodes that are there already.
+    CheckNewNumbers(
+        insertNo, 40004, 40004, 40001, 40005, code != kNodeCoor,
+        [](const CStructure& s, int n) { return s.GetNodePtr(n) != nullptr; }, error);
     if (*error == 0 && code == kNodeIns) {
         // A row whose last node would lie at no finite place is refused as an increment not valid.
         const double k = static_cast<double>(range.Count() - 1);
@@ -386,26 +354,12 @@ void CFrameConvert::CheckBoundCommand(int code, int status, int tooMany, int ins
     *error = *warning = 0;
     const bool deleting = code == kBoundDel;
     const int no = deleting ? deleteNo : insertNo;
-    // 1. Values that could not be read.
-    if (status == 0) {
-        PutText(E, deleting ? 40041 : 40040);
-        PutNo(E, no);
-        PutText(E, 40003);
-        *error = 1;
+    // 1. to 3. Values that could not be read, the range, surplus values; slave mode.
+    if (!CheckRangeStart(code, status, tooMany, no, {deleting ? 40041 : 40040, 40003},
+                         {40007, deleting ? 40043 : 40042}, error, warning))
         return;
-    }
-    // 2. The range and its bound; slave mode.
-    NormaliseRange();
-    if (!CheckRangeBound(code, no, error)) return;
     const vx::num::Range range = CurrentRange();
     const bool slave = !deleting && m_int[3] > 1;
-    // 3. Surplus values.
-    if (tooMany) {
-        *warning = 1;
-        PutText(W, 40007);
-        PutText(W, deleting ? 40043 : 40042);
-        PutEnd(W, no);
-    }
     // 4. The nodes and their masters.
     if (!deleting) {
         int missing = 0;

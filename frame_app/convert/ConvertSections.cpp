@@ -175,28 +175,14 @@ void CFrameConvert::ApplySectCommand(int insert, int) {
 
 void CFrameConvert::CheckDesgCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error,
                                      int* warning) {
-    const Kind E = Kind::kError, W = Kind::kWarning;
+    const Kind E = Kind::kError;
     *error = *warning = 0;
     const bool deleting = code == kDesgDel;
     const int no = deleting ? deleteNo : insertNo;
-    // 1. Values that could not be read.
-    if (status == 0) {
-        PutText(E, deleting ? 40121 : 40120);
-        PutNo(E, no);
-        PutText(E, 40003);
-        *error = 1;
+    // 1. to 3. Values that could not be read, the range, surplus values.
+    if (!CheckRangeStart(code, status, tooMany, no, {deleting ? 40121 : 40120, 40003},
+                         {40007, deleting ? 40123 : 40122}, error, warning))
         return;
-    }
-    // 2. The range and its bound.
-    NormaliseRange();
-    if (!CheckRangeBound(code, no, error)) return;
-    // 3. Surplus values.
-    if (tooMany) {
-        *warning = 1;
-        PutText(W, 40007);
-        PutText(W, deleting ? 40123 : 40122);
-        PutEnd(W, no);
-    }
     // 4. Missing elements.
     if (!deleting) WarnMissingElements(no, {40069, 40122, 40110}, " \r\n", warning);
     // 5. An increment that runs away from the last number.

@@ -100,6 +100,53 @@ bool CFrameConvert::CheckRangeBound(int code, int no, int* error) {
     return false;
 }
 
+bool CFrameConvert::CheckRangeStart(int code, int status, int tooMany, int no, const int (&syntax)[2],
+                                    const int (&surplus)[2], int* error, int* warning) {
+    if (status == 0) {
+        *error = 1;
+        PutText(Kind::kError, syntax[0]);
+        PutNo(Kind::kError, no);
+        PutText(Kind::kError, syntax[1]);
+        return false;
+    }
+    NormaliseRange();
+    if (!CheckRangeBound(code, no, error)) return false;
+    if (tooMany) {
+        *warning = 1;
+        PutText(Kind::kWarning, surplus[0]);
+        PutText(Kind::kWarning, surplus[1]);
+        PutEnd(Kind::kWarning, no);
+    }
+    return true;
+}
+
+void CFrameConvert::CheckNewNumbers(int insertNo, int zeroText, int thereText, int inCommand, int defined,
+                                    bool testZero, bool (*there)(const CStructure&, int), int* error) {
+    const vx::num::Range range = CurrentRange();
+    if (*error == 0 && testZero)
+        range.Walk([&](int n, int) {
+            if (n != 0) return true;
+            *error = 1;
+            PutText(Kind::kError, zeroText);
+            PutText(Kind::kError, inCommand);
+            PutNo(Kind::kError, insertNo);
+            PutText(Kind::kError, 40085);
+            PutText(Kind::kError, 40072);
+            return false;
+        });
+    if (*error != 0) return;
+    range.Walk([&](int n, int) {
+        if (!there(*m_structure, n)) return true;
+        *error = 1;
+        PutText(Kind::kError, thereText);
+        PutNo(Kind::kError, n);
+        PutText(Kind::kError, inCommand);
+        PutNo(Kind::kError, insertNo);
+        PutText(Kind::kError, defined);
+        return true;
+    });
+}
+
 void CFrameConvert::WarnMissingElements(int no, const int (&texts)[3], const char* end, int* warning) {
     int missing = 0;
     CurrentRange().Walk([&](int n, int) {

@@ -164,6 +164,16 @@ private:
     bool RangeRunsAway() const;
     // A range of more than a million numbers is refused before it is walked: false then.
     bool CheckRangeBound(int code, int no, int* error);
+    // Steps 1 to 3 of a range command's check: values that could not be read (the `syntax` texts
+    // around the command number), the range normalised and bounded, and surplus values (the
+    // `surplus` texts, then the command number ending the line). False when the check ends here.
+    bool CheckRangeStart(int code, int status, int tooMany, int no, const int (&syntax)[2], const int (&surplus)[2],
+                         int* error, int* warning);
+    // The numbers an inserting range command makes: the first number 0 (when `testZero`), then each
+    // number that `there` finds, one error each; `inCommand` and `defined` are the texts after the
+    // object's text.
+    void CheckNewNumbers(int insertNo, int zeroText, int thereText, int inCommand, int defined, bool testZero,
+                         bool (*there)(const CStructure&, int), int* error);
     // The walk over the range that warns of each number without an element: at most 11 warnings,
     // then the suppression notice ends it. `texts` are the pieces around the numbers: before the
     // element number, before the command number, and after it.
