@@ -15,8 +15,8 @@
 #include <memory>
 #include <string>
 
+#include "command/FrameSection.h"
 #include "command/StructureCmd.h"
-#include "platform/Utf8.h"
 #include "geometry/AreaElem.h"
 #include "geometry/KeySection.h"
 #include "geometry/LineElem.h"
@@ -27,6 +27,7 @@
 #include "model/Structure.h"
 #include "platform/Format.h"
 #include "platform/NumberRange.h"
+#include "platform/Utf8.h"
 
 using vx::num::WholeOrZero;
 
@@ -78,33 +79,17 @@ int CStructureCmd::Geomsect(std::string& rest, int showBoxes)
         Message(3006, showBoxes, 0, 0.0, &shown);
         return -2;
     }
-    // Types 1006 to 2999 have no cross-section at all: a section of zero area and stiffness would
-    // pass for a real one.
-    if (type >= 1006 && type <= 2999) {
+    if (IsTypeWithoutSection(type)) {
         const std::string text = vx::Format("SECTINS: section type %d is a type without a cross-section.", type);
         Message(3397, showBoxes, 0, 0.0, &text);
         return -2;
     }
-    auto ks = std::make_unique<CKeySection>(v[0], type, vx::FirstBytes(name, kNameLength));
-    ks->SetStructure(m_structure);
-    ks->SetMatType(0);
-    ks->SetMatParNo(0);
-    ks->SetDesParNo(0);
-    ks->SetSectDesParNo(0);
-    ks->SetYoungsModulus(v[2]);
-    ks->SetPoisson(v[3]);
-    double p[CKeySection::kParamCount] = {};
-    p[0] = v[4];
-    p[1] = v[5];
-    const bool many = (type >= 100 && type <= 599) || (type >= 1000 && type <= 2999);
-    if (type == 1 || type == 4 || type == 5 || type == 20 || type == 21 || many)
-        p[2] = v[6];
-    if (type == 1 || type == 4 || type == 5 || many)
-        p[3] = v[7];
+    const double dims[4] = {v[4], v[5], v[6], v[7]};
+    double p[CKeySection::kParamCount];
+    FrameSectionParams(type, dims, p);
     if (SteelDimsCheck("SECTINS", type, p, showBoxes) < 0)
         return -2;
-    ks->SetParam(p);
-    ks->CalcSectionProp(0);
+    std::unique_ptr<CKeySection> ks = MakeFrameSection(m_structure, v[0], type, name, v[2], v[3], p);
     line0->AddKeySection(std::move(ks));
     KeySectionChanged(v);
     return 0;

@@ -45,32 +45,10 @@ enum : int {
     kBoundDel = 116,
 };
 
-// The most numbers one command's range may name, as the interpreter allows.
-constexpr long long kMaxRangeNumbers = 1000000;
 // Boxes about nodes that cannot be placed, per command.
 constexpr int kMaxPlacementBoxes = 5;
 // Two coordinates or stations closer than this are one place.
 constexpr double kSamePlace = 0.00001;
-
-// The range of the integer values 0 to 2 as the checker left them.
-vx::num::Range RangeOf(const int* v) { return vx::num::Range(v[0], v[1], v[2]); }
-
-// The checker pattern's single number and increment rule: a first number alone stands for itself;
-// the increment points from first to last.
-void NormaliseRange(int* v) {
-    if (v[0] != 0 && v[1] == 0 && v[2] == 0) {
-        v[1] = v[0];
-        v[2] = 1;
-    }
-    if (v[0] == v[1])
-        v[2] = 1;
-    else if (v[0] < v[1] && v[2] == 0)
-        v[2] = 1;
-    else if (v[1] < v[0] && v[2] == 0)
-        v[2] = -1;
-}
-
-bool RunsAway(const int* v) { return (v[0] < v[1] && v[2] < 0) || (v[1] < v[0] && v[2] > 0); }
 
 }  // namespace
 
@@ -106,34 +84,25 @@ void CFrameConvert::CheckNodeCommand(int code, int status, int tooMany, int inse
     *error = *warning = 0;
     const bool deleting = code == kNodeDel;
     const int no = deleting ? deleteNo : insertNo;
-    // 1. Values that could not be read.
-    if (status == 0) {
-        static const struct {
-            int code, text;
-        } kSyntax[] = {{kNodeIns, 40008},
-                       {kNodeDel, 40009},
-                       {kRflNode, vx::convert::kSyntaxErrorRflnode},
-                       {kAxisNode, vx::convert::kSyntaxErrorAxisnode},
-                       {kAxis2Nod, vx::convert::kSyntaxErrorAxis2nod},
-                       {kNodeCoor, vx::convert::kSyntaxErrorNodecoor}};
-        for (const auto& row : kSyntax)
-            if (row.code == code) PutText(E, row.text);
-        PutNo(E, no);
-        PutText(E, 40003);
-        *error = 1;
+    // 1. to 3. Values that could not be read, the range, surplus values.
+    static const struct {
+        int code, text;
+    } kSyntax[] = {{kNodeIns, 40008},
+                   {kNodeDel, 40009},
+                   {kRflNode, vx::convert::kSyntaxErrorRflnode},
+                   {kAxisNode, vx::convert::kSyntaxErrorAxisnode},
+                   {kAxis2Nod, vx::convert::kSyntaxErrorAxis2nod},
+                   {kNodeCoor, vx::convert::kSyntaxErrorNodecoor}};
+    int syntax = 0;
+    for (const auto& row : kSyntax)
+        if (row.code == code) syntax = row.text;
+    if (!CheckRangeStart(code, status, tooMany, no, {syntax, 40003},
+                         {40007, code == kNodeIns ? 40001
+                                 : deleting       ? 40002
+                                                  : vx::convert::kAfterKeyWord},
+                         error, warning))
         return;
-    }
-    // 2. The range, and a bound on it before anything walks it.
-    NormaliseRange(m_int);
-    if (!CheckNodeRange(code, no, error)) return;
-    const vx::num::Range range = RangeOf(m_int);
-    // 3. Surplus values.
-    if (tooMany) {
-        *warning = 1;
-        PutText(W, 40007);
-        PutText(W, code == kNodeIns ? 40001 : deleting ? 40002 : vx::convert::kAfterKeyWord);
-        PutEnd(W, no);
-    }
+    const vx::num::Range range = CurrentRange();
     // 4. Nodes to delete that are not there.
     if (deleting)
         range.Walk([&](int n, int) {
@@ -158,7 +127,7 @@ void CFrameConvert::CheckNodeCommand(int code, int status, int tooMany, int inse
         }
     }
     // 6. An increment that runs away from the last number.
-    if (RunsAway(m_int)) {
+    if (RangeRunsAway()) {
         *error = 1;
         PutText(E, 40000);
         PutText(E, deleting ? 40002 : 40001);
@@ -169,33 +138,10 @@ void CFrameConvert::CheckNodeCommand(int code, int status, int tooMany, int inse
         if (*error == 0) CheckNodeInUse(no, error);
         return;
     }
-    // 7. Node number 0.
-    if (*error == 0 && code != kNodeCoor)
-        range.Walk([&](int n, int) {
-            if (n != 0) return true;
-            *error = 1;
-            PutText(E, 40004);
-            PutText(E, 40001);
-            PutNo(E, insertNo);
-            PutText(E, 40085);
-            PutText(E, 40072);
-            return false;
-        });
-    // 8. Nodes that are there already, one message each.
-    if (*error == 0) {
-        bool found = false;
-        range.Walk([&](int n, int) {
-            if (!m_structure->GetNodePtr(n)) return true;
-            found = true;
-            PutText(E, 40004);
-            PutNo(E, n);
-            PutText(E, 40001);
-            PutNo(E, insertNo);
-            PutText(E, 40005);
-            return true;
-        });
-        if (found) *error = 1;
-    }
+    // 7. and 8. Node number 0 (but for NODECOOR); nodes that are there already.
+    CheckNewNumbers(
+        insertNo, 40004, 40004, 40001, 40005, code != kNodeCoor,
+        [](const CStructure& s, int n) { return s.GetNodePtr(n) != nullptr; }, error);
     if (*error == 0 && code == kNodeIns) {
         // A row whose last node would lie at no finite place is refused as an increment not valid.
         const double k = static_cast<double>(range.Count() - 1);
@@ -223,19 +169,6 @@ void CFrameConvert::CheckNodeCommand(int code, int status, int tooMany, int inse
     }
     // 10 to 13. The reference line, its axes and coordinate points.
     if (*error == 0 && code != kNodeIns) CheckNodeLine(code, insertNo, error);
-}
-
-// A range of more than kMaxRangeNumbers numbers is refused before it is walked: false then.
-bool CFrameConvert::CheckNodeRange(int code, int no, int* error) {
-    if (RangeOf(m_int).Count() <= kMaxRangeNumbers) return true;
-    *error = 1;
-    PutText(Kind::kError, vx::convert::kRangeIn);
-    Put(Kind::kError, KeywordOf(code));
-    PutText(Kind::kError, vx::convert::kCommandNo);
-    PutNo(Kind::kError, no);
-    PutText(Kind::kError, vx::convert::kMoreThanAMillion);
-    PutText(Kind::kError, 40072);
-    return false;
 }
 
 void CFrameConvert::CheckNodeLine(int code, int no, int* error) {
@@ -302,7 +235,7 @@ void CFrameConvert::CheckNodeAxes(int code, int no, int* error) {
         return;
     }
     const long long low = m_int[4];
-    const long long walked = low + (RangeOf(m_int).Count() - 1) / m_int[6];
+    const long long walked = low + (CurrentRange().Count() - 1) / m_int[6];
     const long long high = std::max<long long>(m_int[5], walked);
     // More axis numbers than the line has axes: one of them is missing.
     if (high - low + 1 > static_cast<long long>(line->GetAxisList()->size())) return refuse();
@@ -312,7 +245,7 @@ void CFrameConvert::CheckNodeAxes(int code, int no, int* error) {
 
 // A node that an element uses is not deleted: the element would lose its end.
 void CFrameConvert::CheckNodeInUse(int no, int* error) {
-    const vx::num::Range range = RangeOf(m_int);
+    const vx::num::Range range = CurrentRange();
     std::unordered_set<int> told;
     for (const CElement* e : *m_structure->GetElementList())
         for (const int n : {e->GetNodeNo1(), e->GetNodeNo2()}) {
@@ -332,7 +265,7 @@ void CFrameConvert::CheckNodeInUse(int no, int* error) {
 // Node group: the model change
 
 void CFrameConvert::ApplyNodeCommand(int insert, int code) {
-    const vx::num::Range range = RangeOf(m_int);
+    const vx::num::Range range = CurrentRange();
     if (!insert) {
         range.Walk([&](int n, int) {
             m_structure->DeleteNode(n);
@@ -421,26 +354,12 @@ void CFrameConvert::CheckBoundCommand(int code, int status, int tooMany, int ins
     *error = *warning = 0;
     const bool deleting = code == kBoundDel;
     const int no = deleting ? deleteNo : insertNo;
-    // 1. Values that could not be read.
-    if (status == 0) {
-        PutText(E, deleting ? 40041 : 40040);
-        PutNo(E, no);
-        PutText(E, 40003);
-        *error = 1;
+    // 1. to 3. Values that could not be read, the range, surplus values; slave mode.
+    if (!CheckRangeStart(code, status, tooMany, no, {deleting ? 40041 : 40040, 40003},
+                         {40007, deleting ? 40043 : 40042}, error, warning))
         return;
-    }
-    // 2. The range and its bound; slave mode.
-    NormaliseRange(m_int);
-    if (!CheckNodeRange(code, no, error)) return;
-    const vx::num::Range range = RangeOf(m_int);
+    const vx::num::Range range = CurrentRange();
     const bool slave = !deleting && m_int[3] > 1;
-    // 3. Surplus values.
-    if (tooMany) {
-        *warning = 1;
-        PutText(W, 40007);
-        PutText(W, deleting ? 40043 : 40042);
-        PutEnd(W, no);
-    }
     // 4. The nodes and their masters.
     if (!deleting) {
         int missing = 0;
@@ -499,7 +418,7 @@ void CFrameConvert::CheckBoundCommand(int code, int status, int tooMany, int ins
         });
     }
     // 5. An increment that runs away from the last number.
-    if (RunsAway(m_int)) {
+    if (RangeRunsAway()) {
         *error = 1;
         PutText(E, 40000);
         PutText(E, deleting ? 40043 : 40042);
@@ -521,7 +440,7 @@ void CFrameConvert::CheckBoundCommand(int code, int status, int tooMany, int ins
 void CFrameConvert::ApplyBoundCommand(int insert, int) {
     const bool slave = insert && m_int[3] > 1;
     long long handled = 0;  // the nodes handled so far: a slave's master advances with them only
-    RangeOf(m_int).Walk([&](int n, int) {
+    CurrentRange().Walk([&](int n, int) {
         CNode* node = m_structure->GetNodePtr(n);
         if (!node) return true;
         if (!slave) {

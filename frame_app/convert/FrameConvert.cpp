@@ -26,6 +26,13 @@
 
 using vx::convert::Text;
 
+namespace {
+
+// The most numbers one command's range may name, as the interpreter allows.
+constexpr long long kMaxRangeNumbers = 1000000;
+
+}  // namespace
+
 CFrameConvert::CFrameConvert() = default;
 
 CFrameConvert::CFrameConvert(std::string* text) : m_text(text) {}
@@ -56,6 +63,107 @@ int CFrameConvert::NormaliseIncrement(int first, int last, int* increment) {
     else if (last < first && *increment >= 0)
         *increment = -1;
     return 1;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Ranges
+
+void CFrameConvert::NormaliseRange() {
+    int* v = m_int;
+    if (v[0] != 0 && v[1] == 0 && v[2] == 0) {
+        v[1] = v[0];
+        v[2] = 1;
+    }
+    if (v[0] == v[1])
+        v[2] = 1;
+    else if (v[0] < v[1] && v[2] == 0)
+        v[2] = 1;
+    else if (v[1] < v[0] && v[2] == 0)
+        v[2] = -1;
+}
+
+vx::num::Range CFrameConvert::CurrentRange() const { return vx::num::Range(m_int[0], m_int[1], m_int[2]); }
+
+bool CFrameConvert::RangeRunsAway() const {
+    return (m_int[0] < m_int[1] && m_int[2] < 0) || (m_int[1] < m_int[0] && m_int[2] > 0);
+}
+
+bool CFrameConvert::CheckRangeBound(int code, int no, int* error) {
+    if (CurrentRange().Count() <= kMaxRangeNumbers) return true;
+    *error = 1;
+    PutText(Kind::kError, vx::convert::kRangeIn);
+    Put(Kind::kError, KeywordOf(code));
+    PutText(Kind::kError, vx::convert::kCommandNo);
+    PutNo(Kind::kError, no);
+    PutText(Kind::kError, vx::convert::kMoreThanAMillion);
+    PutText(Kind::kError, 40072);
+    return false;
+}
+
+bool CFrameConvert::CheckRangeStart(int code, int status, int tooMany, int no, const int (&syntax)[2],
+                                    const int (&surplus)[2], int* error, int* warning) {
+    if (status == 0) {
+        *error = 1;
+        PutText(Kind::kError, syntax[0]);
+        PutNo(Kind::kError, no);
+        PutText(Kind::kError, syntax[1]);
+        return false;
+    }
+    NormaliseRange();
+    if (!CheckRangeBound(code, no, error)) return false;
+    if (tooMany) {
+        *warning = 1;
+        PutText(Kind::kWarning, surplus[0]);
+        PutText(Kind::kWarning, surplus[1]);
+        PutEnd(Kind::kWarning, no);
+    }
+    return true;
+}
+
+void CFrameConvert::CheckNewNumbers(int insertNo, int zeroText, int thereText, int inCommand, int defined,
+                                    bool testZero, bool (*there)(const CStructure&, int), int* error) {
+    const vx::num::Range range = CurrentRange();
+    if (*error == 0 && testZero)
+        range.Walk([&](int n, int) {
+            if (n != 0) return true;
+            *error = 1;
+            PutText(Kind::kError, zeroText);
+            PutText(Kind::kError, inCommand);
+            PutNo(Kind::kError, insertNo);
+            PutText(Kind::kError, 40085);
+            PutText(Kind::kError, 40072);
+            return false;
+        });
+    if (*error != 0) return;
+    range.Walk([&](int n, int) {
+        if (!there(*m_structure, n)) return true;
+        *error = 1;
+        PutText(Kind::kError, thereText);
+        PutNo(Kind::kError, n);
+        PutText(Kind::kError, inCommand);
+        PutNo(Kind::kError, insertNo);
+        PutText(Kind::kError, defined);
+        return true;
+    });
+}
+
+void CFrameConvert::WarnMissingElements(int no, const int (&texts)[3], const char* end, int* warning) {
+    int missing = 0;
+    CurrentRange().Walk([&](int n, int) {
+        if (m_structure->GetElementPtr(n)) return true;
+        *warning = 1;
+        if (++missing > kMaxWarningsOfAKind) {
+            PutText(Kind::kWarning, 40129);
+            return false;
+        }
+        PutText(Kind::kWarning, texts[0]);
+        PutNo(Kind::kWarning, n);
+        PutText(Kind::kWarning, texts[1]);
+        PutNo(Kind::kWarning, no);
+        PutText(Kind::kWarning, texts[2]);
+        if (end) Put(Kind::kWarning, end);
+        return true;
+    });
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -128,7 +236,12 @@ int CFrameConvert::RunPass(const Group& group) {
             ++(k->inserts ? inserts : deletes);
             int status = 1;
             ReadValues(*k, &status);
+            if (status == 1 && group.readMore) (this->*group.readMore)(code, &status);
             const int tooMany = (status == 1 && k->surplusTest && IsNumberStart() == 1) ? 1 : 0;
+            if (status == 1 && k->name) {
+                int nameStatus = 0;  // a name that cannot be read leaves the work string empty
+                ReadName(&nameStatus);
+            }
             (this->*group.check)(code, status, tooMany, inserts, deletes, &error, &warning);
             if (error == 0) {
                 (this->*group.apply)(k->inserts ? 1 : 0, code);

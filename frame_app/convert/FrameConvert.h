@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/NumberRange.h"
+
 class CRefLine;
 class CStructure;
 
@@ -56,6 +58,13 @@ public:
     // ---- group readers: 1 when a command of the group gave an error or a warning ----
     int ReadNodeCommands();
     int ReadBoundCommands();
+    int ReadElemCommands();
+    int ReadJointCommands();
+    int ReadSectCommands();
+    int ReadElspCommands();
+    int ReadDesgCommands();
+    int ReadWindFactCommands();
+    int ReadElemMassCommands();
     // A pass for a group whose reader is not built yet: each of its commands is refused by name.
     // `codes` ends with 0.
     int ReadNotAvailableCommands(const int* codes);
@@ -65,6 +74,24 @@ public:
     void ApplyNodeCommand(int insert, int code);
     void CheckBoundCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error, int* warning);
     void ApplyBoundCommand(int insert, int code);
+    void CheckElemCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error, int* warning);
+    void ApplyElemCommand(int insert, int code);
+    void CheckJointCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error, int* warning);
+    void ApplyJointCommand(int insert, int code);
+    void CheckSectCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error, int* warning);
+    void ApplySectCommand(int insert, int code);
+    void CheckElspCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error, int* warning);
+    void ApplyElspCommand(int insert, int code);
+    // The spring test after a pass that applied an ELSPINS: 1 when it warned of a spring element
+    // whose node 2 another element uses.
+    int CheckElspColumns();
+    void CheckDesgCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error, int* warning);
+    void ApplyDesgCommand(int insert, int code);
+    // The single-keyword groups use the insert number as their command number.
+    void CheckWindFactCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error, int* warning);
+    void ApplyWindFactCommand(int insert, int code);
+    void CheckElemMassCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error, int* warning);
+    void ApplyElemMassCommand(int insert, int code);
 
     // ---- ranges ----
     // 1 while a walk has not passed `last` (descending: current >= last), else 0.
@@ -99,6 +126,7 @@ private:
         int integers;      // read first, into the integer values from 0
         int reals;         // read when every integer was, into the real values from 0
         bool surplusTest;  // a further number after the last value sets the too-many flag
+        bool name = false;  // after the surplus test, a name to the end of the line into the work string
     };
     // A keyword group: its keywords, checker and applier.
     struct Group {
@@ -107,6 +135,8 @@ private:
         void (CFrameConvert::*check)(int, int, int, int, int, int*, int*);
         void (CFrameConvert::*apply)(int, int);
         bool clearIntegersEachStep;  // the integer values start at 0 for every command
+        // Values whose layout depends on those read before (ELSPINS), read when those were.
+        void (CFrameConvert::*readMore)(int code, int* status) = nullptr;
     };
 
     // The reading loop every reader shares.
@@ -124,12 +154,40 @@ private:
     void PutNo(Kind kind, long long n);   // "%i "
     void PutEnd(Kind kind, long long n);  // "%i\r\n"
 
+    // Warnings of one kind one command writes before the suppression notice.
+    static constexpr int kMaxWarningsOfAKind = 11;
+    // The range of the integer values 0 to 2 (first, last, increment), as every range command has it.
+    // The single number and the increment rule of the checker pattern, in place.
+    void NormaliseRange();
+    vx::num::Range CurrentRange() const;
+    // An increment that runs away from the last number.
+    bool RangeRunsAway() const;
+    // A range of more than a million numbers is refused before it is walked: false then.
+    bool CheckRangeBound(int code, int no, int* error);
+    // Steps 1 to 3 of a range command's check: values that could not be read (the `syntax` texts
+    // around the command number), the range normalised and bounded, and surplus values (the
+    // `surplus` texts, then the command number ending the line). False when the check ends here.
+    bool CheckRangeStart(int code, int status, int tooMany, int no, const int (&syntax)[2], const int (&surplus)[2],
+                         int* error, int* warning);
+    // The numbers an inserting range command makes: the first number 0 (when `testZero`), then each
+    // number that `there` finds, one error each; `inCommand` and `defined` are the texts after the
+    // object's text.
+    void CheckNewNumbers(int insertNo, int zeroText, int thereText, int inCommand, int defined, bool testZero,
+                         bool (*there)(const CStructure&, int), int* error);
+    // The walk over the range that warns of each number without an element: at most 11 warnings,
+    // then the suppression notice ends it. `texts` are the pieces around the numbers: before the
+    // element number, before the command number, and after it.
+    void WarnMissingElements(int no, const int (&texts)[3], const char* end, int* warning);
+
     // Parts of the node checker, in its order.
-    bool CheckNodeRange(int code, int no, int* error);
     void CheckNodeLine(int code, int no, int* error);
     void CheckNodeAxes(int code, int no, int* error);
     void CheckNodeInUse(int no, int* error);
     void ShowPlacementBox(int node, int refLine, double station, int fault, int shown);
+    // Parts of the element-property and section checkers.
+    void ReadElspMore(int code, int* status);
+    void CheckElspElements(int insertNo, int* warning);
+    void CheckSectInUse(int deleteNo, int* error);
 
     size_t m_cursor = 0;
     int m_int[10] = {};
@@ -140,6 +198,9 @@ private:
     std::string m_errors;
     std::string m_warnings;
     std::vector<std::unique_ptr<CRefLine>> m_pendingRefLines;
+
+    // The line of the last ELSPINS a pass applied; 0 when it applied none.
+    int m_elspAppliedLine = 0;
 
     std::vector<ConvertNote> m_notes;
     int m_commandLine = 0;

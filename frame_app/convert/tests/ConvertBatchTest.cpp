@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -60,11 +61,45 @@ TEST_F(ConvertBatchTest, NodesOnALineSetUpByACommandFile) {
     EXPECT_EQ(converted, today);
 }
 
+// A girder with its section, local axes, joints, design sections, masses and wind areas.
+TEST_F(ConvertBatchTest, ConvertedFrameWritesWhatTodaysSyntaxWrites) {
+    const std::string converted = Written("a", {"--convert", kData + "frame-old.txt"});
+    const std::string today = Written("b", {kData + "frame-today.inp"});
+    ASSERT_FALSE(converted.empty());
+    EXPECT_EQ(converted, today);
+    EXPECT_EQ(Written("c", {(dir / "a.inp").string()}), converted);
+
+    // Every density row of the mass listing: 2.5 t/m3 x 10 m x 1.0 m2 = 25 t.
+    const std::string listing = (dir / "mass.lst").string();
+    const std::string command = (dir / "list.inp").string();
+    {
+        std::FILE* f = std::fopen(command.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        const std::string line = "OUTPUT, MODEL, 230, \"" + listing + "\"\n";
+        std::fwrite(line.data(), 1, line.size(), f);
+        std::fclose(f);
+    }
+    Written("d", {"--convert", kData + "frame-old.txt", command});
+    const std::string text = ReadWholeFile(listing);
+    int densityRows = 0;
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(start, end - start);
+        if (line.find(" Density") != std::string::npos) {
+            ++densityRows;
+            EXPECT_NE(line.find("   25.000  [ton]"), std::string::npos) << line;
+        }
+        start = end + 1;
+    }
+    EXPECT_EQ(densityRows, 4) << text;
+}
+
 TEST_F(ConvertBatchTest, MessagesSayWhereAndSetTheExitCode) {
     const std::string mistakes = kData + "mistakes-old.txt";
     vx::test::BatchResult r = RunBatch({"--doc", (dir / "m.vmd").string(), "--convert", mistakes}, dir);
     EXPECT_EQ(r.exitCode, 2);
-    EXPECT_EQ(r.out, mistakes + ":5: 'SECTINS' command is not available yet!\n" + mistakes +
+    EXPECT_EQ(r.out, mistakes + ":5: SECTINS command no. 1 is not valid.\n" + mistakes +
                          ":3: Node no. 3 in NODEINS command no. 2 is already defined. This command is not executed.\n" +
                          mistakes + ":6: Node no. 8 in NODEDEL command no. 1 is not defined.\n" + mistakes +
                          ":4: To many numbers in BOUNDINS command no. 1\n");
