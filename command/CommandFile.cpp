@@ -14,6 +14,7 @@
 //  4. m_readingFiles lists the files being read, outermost first; a file is entered only when it
 //     is not in the list and the list is shorter than kMaxInputDepth, and it leaves the list when
 //     its reading ends, however it ends (EnterCommandFile, LeaveCommandFile).
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -103,6 +104,32 @@ int GroupOf(int number) {
 
 // ---- stored texts of the model ----
 
+namespace {
+
+// Bytes a chunk of appended command text takes before a new one starts: large enough that a
+// chunk holds hundreds of lines, small enough that filling one never moves much.
+constexpr size_t kChunkBytes = 64 * 1024;
+
+}  // namespace
+
+void CCommandString::Append(const std::string& text) {
+    if (text.empty()) return;
+    if (m_Chunks.empty() || m_Chunks.back().size() + text.size() > m_Chunks.back().capacity()) {
+        m_Chunks.emplace_back();
+        m_Chunks.back().reserve(std::max(kChunkBytes, text.size()));
+    }
+    m_Chunks.back() += text;
+}
+
+void CCommandString::Join() const {
+    if (m_Chunks.empty()) return;
+    size_t size = m_Text.size();
+    for (const std::string& c : m_Chunks) size += c.size();
+    m_Text.reserve(size);
+    for (const std::string& c : m_Chunks) m_Text += c;
+    m_Chunks.clear();
+}
+
 int CStructure::GetASCIICommand(int code, std::string* out) const {
     ObjList<CCommandString>* list = GetASCIICommandList();
     if (!list || !out) return 0;
@@ -129,7 +156,7 @@ int CStructure::AddASCIICommand(int code, const std::string& text) {
     ObjList<CCommandString>* list = GetASCIICommandList();
     if (!list || code < 1) return 0;
     if (CCommandString* entry = list->FindNo(code)) {
-        *entry->GetCommandStringPtr() += text;
+        entry->Append(text);
         return 1;
     }
     SetASCIICommand(code, text);

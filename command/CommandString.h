@@ -4,7 +4,12 @@
 // in ascending code order (CStructure::SetASCIICommand and AddASCIICommand keep that order; see
 // command/CommandFile.cpp). Only the data lives here; filing and replaying belong to the
 // interpreter. The text is command lines, each ended by "\r\n".
+//
+// A command file of a million lines files a line per command: Append keeps what it adds in
+// chunks of bounded size, so a text of many megabytes is never moved as it grows. Every reader
+// sees the text whole: the chunks are joined onto it (once) when it is first read.
 #include <string>
+#include <vector>
 
 class CCommandString {
 public:
@@ -18,21 +23,37 @@ public:
     int GetCommandType() const { return m_Code; }
     void SetCommandType(int code) { m_Code = code; }
     // A copy of the stored text.
-    std::string GetCommandString() const { return m_Text; }
-    void SetCommandString(const std::string& text) { m_Text = text; }
-    // The stored text itself, through which callers append.
-    std::string* GetCommandStringPtr() { return &m_Text; }
+    std::string GetCommandString() const { return GetText(); }
+    void SetCommandString(const std::string& text) { SetText(text); }
+    // The stored text itself, through which callers change it.
+    std::string* GetCommandStringPtr() { return &GetText(); }
+    // Adds text at the end (amortised constant time per byte, however long the text is).
+    void Append(const std::string& text);
 
     // Short names used by the model's lists.
     int GetNo() const { return m_Code; }
     void SetNo(int code) { m_Code = code; }
     int GetCode() const { return m_Code; }
     void SetCode(int code) { m_Code = code; }
-    const std::string& GetText() const { return m_Text; }
-    std::string& GetText() { return m_Text; }
-    void SetText(const std::string& text) { m_Text = text; }
+    const std::string& GetText() const {
+        Join();
+        return m_Text;
+    }
+    std::string& GetText() {
+        Join();
+        return m_Text;
+    }
+    void SetText(const std::string& text) {
+        m_Chunks.clear();
+        m_Text = text;
+    }
 
 private:
+    // Moves the appended chunks onto the end of m_Text; reading the text is what calls it.
+    void Join() const;
+
     int m_Code = 0;
-    std::string m_Text;
+    // The text is m_Text followed by the chunks, in order.
+    mutable std::string m_Text;
+    mutable std::vector<std::string> m_Chunks;
 };

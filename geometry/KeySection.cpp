@@ -8,6 +8,9 @@
 //  3. Every design object, area element and line element in the lists points back to
 //     this section (CopyFrom, UpdateSectionElem set it).
 //  4. Add keeps a list that was ascending by number ascending (AddByNo).
+//  5. The flat list's number index (m_FlatIndex) is reset wherever the list changes other
+//     than through AddSectPoint (CopyFrom, DeleteAll, EmptySectPointList, MergeAllPolyLines,
+//     the outline generators, SetSectPointList and the list's accessor for change).
 #include "geometry/KeySection.h"
 
 #include <cmath>
@@ -182,6 +185,7 @@ void CKeySection::CopyFrom(const CKeySection& s)
     m_RoadProfile = s.m_RoadProfile;
     m_Structure = s.m_Structure;
     CopyList(s.m_PolyLineList, m_PolyLineList, this);
+    m_FlatIndex.Reset();
     CopyList(s.m_SectPointList, m_SectPointList, this);
     CopyList(s.m_ReinfGroupList, m_ReinfGroupList, this);
     CopyList(s.m_PrestGroupList, m_PrestGroupList, this);
@@ -197,6 +201,7 @@ void CKeySection::CopyFrom(const CKeySection& s)
 void CKeySection::DeleteAll()
 {
     // The order of the owned lists; elements last since they refer to points by number.
+    m_FlatIndex.Reset();
     m_SectPointList.clear();
     m_ReinfGroupList.clear();
     m_PrestGroupList.clear();
@@ -211,7 +216,11 @@ void CKeySection::DeleteAll()
 }
 
 void CKeySection::Empty() { DeleteAll(); }
-void CKeySection::EmptySectPointList() { m_SectPointList.clear(); }
+void CKeySection::EmptySectPointList()
+{
+    m_FlatIndex.Reset();
+    m_SectPointList.clear();
+}
 void CKeySection::EmptyPolyLineList() { m_PolyLineList.clear(); }
 
 // --- fields with behaviour ----------------------------------------------------------------
@@ -289,19 +298,10 @@ void CKeySection::AddSectPoint(std::unique_ptr<CSectPoint> p, int copy)
         pl = AddPolyLine(std::make_unique<CPolyLine>(p->GetPLine(), 1, 1));
     std::unique_ptr<CSectPoint> flat = copy ? std::make_unique<CSectPoint>(*p) : nullptr;
     pl->AddSectPoint(std::move(p));
-    if (!flat)
-        return;
     // A point that replaced one of the same number in its polyline replaces that
     // point's flat copy too, so the flat list never holds two copies of one point.
-    if (!flat->IsRadius()) {
-        for (auto& q : m_SectPointList) {
-            if (!q->IsRadius() && q->GetPLine() == flat->GetPLine() && q->GetNo() == flat->GetNo()) {
-                q = std::move(flat);
-                return;
-            }
-        }
-    }
-    m_SectPointList.push_back(std::move(flat));
+    if (flat)
+        m_FlatIndex.Add(m_SectPointList, std::move(flat));
 }
 
 void CKeySection::DeletePolyLine(int no) { DeleteByNo(m_PolyLineList, no); }
@@ -411,6 +411,7 @@ double CKeySection::GetNextNonRadiusSectPoint(double no) const { return outline:
 
 void CKeySection::MergeAllPolyLines()
 {
+    m_FlatIndex.Reset();
     m_SectPointList.clear();
     for (const auto& pl : m_PolyLineList)
         for (const auto& p : *pl->GetSectPointList())

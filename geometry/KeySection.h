@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "geometry/PointNoIndex.h"
 #include "geometry/SteelSectionStruct.h"
 
 class CStructure;
@@ -188,7 +189,12 @@ public:
     void SetStructure(CStructure* s) { m_Structure = s; }
 
     // --- owned lists -----------------------------------------------------------
-    SectPointList* GetSectPointList() { return &m_SectPointList; }
+    // The list handed out for change: the index of its numbers starts afresh.
+    SectPointList* GetSectPointList()
+    {
+        m_FlatIndex.Reset();
+        return &m_SectPointList;
+    }
     const SectPointList* GetSectPointList() const { return &m_SectPointList; }
     PolyLineList* GetPolyLineList() { return &m_PolyLineList; }
     const PolyLineList* GetPolyLineList() const { return &m_PolyLineList; }
@@ -206,7 +212,11 @@ public:
 
     // Swap a whole list: the section takes `list`'s contents and `list` receives
     // the section's previous contents (nothing is deleted).
-    void SetSectPointList(SectPointList& list) { m_SectPointList.swap(list); }
+    void SetSectPointList(SectPointList& list)
+    {
+        m_FlatIndex.Reset();
+        m_SectPointList.swap(list);
+    }
     void SetPolyLineList(PolyLineList& list) { m_PolyLineList.swap(list); }
     void SetReinfGroupList(ReinfGroupList& list) { m_ReinfGroupList.swap(list); }
     void SetPrestGroupList(PrestGroupList& list) { m_PrestGroupList.swap(list); }
@@ -480,6 +490,7 @@ private:
     int m_LastKeySection = 0;
     int m_SectDesParNo = 0;
     SectPointList m_SectPointList;
+    CPointNoIndex m_FlatIndex{true};  // of m_SectPointList, for AddSectPoint
     PolyLineList m_PolyLineList;
     ReinfGroupList m_ReinfGroupList;
     PrestGroupList m_PrestGroupList;

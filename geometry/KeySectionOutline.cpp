@@ -33,6 +33,7 @@ struct OutlinePoint {
 
 int CKeySection::RefreshStdProfile()
 {
+    m_FlatIndex.Reset();
     m_SectPointList.clear();
     std::vector<OutlinePoint> pts;
     auto pt = [&](double no, double x, double y, int pl = 1) { pts.push_back({pl, no, x, y, false}); };

@@ -218,6 +218,7 @@ int CKeySection::CalcSectPoints()
     // The face connections given to the generated points survive regeneration.
     int faces[kSavedFaces];
     SavePointFaces(faces);
+    m_FlatIndex.Reset();
     m_SectPointList.clear();
     m_PolyLineList.clear();
     if (t >= 10000)

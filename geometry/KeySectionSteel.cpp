@@ -88,6 +88,7 @@ std::string CKeySection::SteelDimensionFault(int type, const double* p)
 // section left without points, elements of its own and properties) when they make no section.
 int CKeySection::StartSteelSection()
 {
+    m_FlatIndex.Reset();
     m_SectPointList.clear();
     m_PolyLineList.clear();
     if (const std::string fault = SteelDimensionFault(m_Type, m_Param); !fault.empty()) {

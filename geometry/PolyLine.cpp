@@ -53,18 +53,8 @@ CPolyLine& CPolyLine::operator=(const CPolyLine& other)
 
 void CPolyLine::AddSectPoint(std::unique_ptr<CSectPoint> owned)
 {
-    if (!owned)
-        return;
-    const CSectPoint* p = owned.get();
-    if (!p->IsRadius()) {
-        for (auto& q : m_SectPointList) {
-            if (!q->IsRadius() && q->GetNo() == p->GetNo()) {
-                q = std::move(owned);
-                return;
-            }
-        }
-    }
-    m_SectPointList.push_back(std::move(owned));
+    if (owned)
+        m_NoIndex.Add(m_SectPointList, std::move(owned));
 }
 
 void CPolyLine::AddTail(std::unique_ptr<CSectPoint> p)
@@ -75,12 +65,15 @@ void CPolyLine::AddTail(std::unique_ptr<CSectPoint> p)
 
 void CPolyLine::AddHead(std::unique_ptr<CSectPoint> p)
 {
-    if (p)
+    if (p) {
+        m_NoIndex.Reset();
         m_SectPointList.insert(m_SectPointList.begin(), std::move(p));
+    }
 }
 
 void CPolyLine::Empty()
 {
+    m_NoIndex.Reset();
     m_SectPointList.clear();
     m_ConvSectPointList.clear();
 }

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <string>
 
+#include "geometry/PointNoIndex.h"
 #include "geometry/SectPoint.h"
 
 class CDesignDrawAtt;
@@ -43,14 +44,19 @@ public:
     void SetRGBColor(std::uint32_t v) { m_RGBColor = v; }
     void SetName(const std::string& v) { m_Name = v; }
     std::string GetName() const { return m_Name; }
-    CSectPointList* GetSectPointList() { return &m_SectPointList; }
+    // The list handed out for change: the index of its numbers starts afresh.
+    CSectPointList* GetSectPointList()
+    {
+        m_NoIndex.Reset();
+        return &m_SectPointList;
+    }
     const CSectPointList* GetSectPointList() const { return &m_SectPointList; }
     CSectPointList* GetConvSectPointList() { return &m_ConvSectPointList; }
     const CSectPointList* GetConvSectPointList() const { return &m_ConvSectPointList; }
     int GetCount() const { return static_cast<int>(m_SectPointList.size()); }
 
     // Takes ownership. A radius point is appended; an ordinary point replaces the
-    // point of exactly the same number in place, else it is appended.
+    // point of exactly the same number in place, else it is appended (amortised constant time).
     void AddSectPoint(std::unique_ptr<CSectPoint> p);
     void AddTail(std::unique_ptr<CSectPoint> p);
     void AddHead(std::unique_ptr<CSectPoint> p);
@@ -96,6 +102,7 @@ private:
     std::uint32_t m_RGBColor = 0;
     CSectPointList m_SectPointList;
     CSectPointList m_ConvSectPointList;
+    CPointNoIndex m_NoIndex{false};  // of m_SectPointList, for AddSectPoint
     int m_BadArcCount = 0;
 };
 

@@ -90,7 +90,7 @@ bool ReadCommandTextLine(CStructure& s, Fields& f, ReadState& r, std::string& pr
     std::string line(f.Line());
     line += '\n';
     if (CCommandString* entry = list->FindNo(code))
-        *entry->GetCommandStringPtr() += line;
+        entry->Append(line);
     else
         // Stored as read: the text comes back as it was saved, whatever its line ends.
         list->InsertReplace(std::make_unique<CCommandString>(code, line));

@@ -3,10 +3,12 @@
 //
 // Save, in order (CStructure::SaveToFile):
 // 1. The save gets its stamp: the model's save counter plus one and the time. The three texts are
-//    made in memory, each carrying the stamp; nothing on disk has changed yet.
+//    made in memory, each carrying the stamp (the model and result files' blocks in pieces of a
+//    bounded size, never joined); nothing on disk has changed yet.
 // 2. Temporary files an earlier, unfinished save left are removed (and named in the message).
-//    Each text is written to a temporary file beside its target (target + ".tmp"), synced to the
-//    disk. Any failure removes every temporary file and returns 0: the old files are untouched.
+//    Each text is written to a temporary file beside its target (target + ".tmp") through one
+//    buffered writer, and synced to the disk. Any failure removes every temporary file and
+//    returns 0: the old files are untouched.
 // 3. Only when all three are whole are they renamed over their targets, .bak, .vrd and .vmd in
 //    that order. The model file's rename is the commit point: until it is done the document is the
 //    old one, and a backup or result file renamed before a failure carries the new stamp, which
@@ -16,8 +18,8 @@
 // Open, in order (CStructure::ReadFromFile):
 // 0. Temporary files of an unfinished save beside the document are removed, each named in the
 //    message.
-// 1. Both files are read whole into memory (a missing one refuses the open before anything is
-//    read).
+// 1. Both files are read whole into memory, each in one read of its size (a missing one refuses
+//    the open before anything is read).
 // 2. The model file is read into a new model without a document, so reading reports no change and
 //    writes no owner flag; the result file into a new result store.
 // 3. Only when both were read whole does the project take the kinds the document holds and the
@@ -25,11 +27,13 @@
 //    as it was and says which file, line and field. A result file whose stamp is not the model
 //    file's is of another save: its store is not taken (the project opens without results) and
 //    the message says so; a backup of another save is named the same way.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,6 +45,7 @@
 #include "model/NodePlacement.h"
 #include "model/ProfileLib.h"
 #include "model/StructureKinds.h"
+#include "persistence/DocumentBlocks.h"
 #include "persistence/DocumentText.h"
 #include "persistence/FileLayer.h"
 #include "platform/Clock.h"
@@ -70,18 +75,51 @@ bool ReadBytes(const std::string& path, std::string& bytes, std::string& why) {
         why = path + ": it is a folder";
         return false;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         why = path + ": " + (fs::exists(path, ec) ? "no permission to read it" : "no such file");
         return false;
     }
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) {
+    // One read of the size the file has now; a file that grows meanwhile is read to its end.
+    struct stat st {};
+    bytes.clear();
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) bytes.resize(static_cast<size_t>(st.st_size));
+    size_t got = 0;
+    bool ok = true;
+    char more[64 * 1024];  // past the size: the end of the file, or what it grew by
+    for (;;) {
+        const bool inside = got < bytes.size();
+        const ssize_t n = inside ? ::read(fd, bytes.data() + got, bytes.size() - got) : ::read(fd, more, sizeof more);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        if (inside) {
+            got += static_cast<size_t>(n);
+        } else {
+            bytes.append(more, static_cast<size_t>(n));
+            got = bytes.size();
+        }
+    }
+    ::close(fd);
+    bytes.resize(got);
+    if (!ok) {
         why = path + ": it cannot be read";
         return false;
     }
     return true;
 }
+
+// Hands a document writer's pieces to the file being saved.
+class CFileSink : public vx::doc::CDocSink {
+public:
+    explicit CFileSink(vx::CFileWriter& file) : m_file(file) {}
+    bool Put(const char* data, size_t size) override { return m_file.Put(data, size); }
+
+private:
+    vx::CFileWriter& m_file;
+};
 
 // The project record and the settings the model file holds, from one model to another.
 void CopySettings(const CStructure& from, CStructure& to) {
@@ -195,22 +233,32 @@ int CStructure::SaveToFile(std::string docPath, std::string* message, vx::CFileL
     std::vector<std::string> writerLeftOut;
     struct Target {
         std::string path;
-        std::string text;
         const char* failText;
     };
-    Target targets[3] = {
-        {stem + "bak", WithStampLine(GenerateAsciiText(1, 0, &writerLeftOut), m_SaveStamp), kSaveModelText},
-        {stem + "vmd", {}, kSaveModelText},
-        {stem + "vrd", {}, kSaveResultText}};
-    SaveModelToFile(&targets[1].text);
-    SaveResultsToFile(&targets[2].text);
+    const Target targets[3] = {
+        {stem + "bak", kSaveModelText}, {stem + "vmd", kSaveModelText}, {stem + "vrd", kSaveResultText}};
+    const std::string backup = WithStampLine(GenerateAsciiText(1, 0, &writerLeftOut), m_SaveStamp);
+    vx::doc::CDocTextWriter model(m_SaveStamp), results(m_SaveStamp);
+    vx::doc::WriteModelBlocks(*this, model);
+    vx::doc::WriteResultBlocks(*this, results);
 
     auto removeTemps = [&layer, &targets] {
         for (const Target& t : targets) layer.Remove(t.path + ".tmp");
     };
-    for (const Target& t : targets) {
+    for (int i = 0; i < 3; ++i) {
+        const Target& t = targets[i];
         std::string why;
-        if (!vx::WriteWholeFile(layer, t.path + ".tmp", t.text, why)) {
+        {
+            vx::CFileWriter file(layer, t.path + ".tmp");
+            if (i == 0) {
+                file.Put(backup.data(), backup.size());
+            } else if (file.Ok()) {
+                CFileSink sink(file);
+                (i == 1 ? model : results).FinishInto(sink);
+            }
+            if (!file.Finish()) why = file.Why();
+        }  // the file is closed before its temporary is removed
+        if (!why.empty()) {
             removeTemps();
             return Refuse(t.failText, t.path + ".tmp: " + why, message);
         }

@@ -41,18 +41,40 @@ std::string Real(const char* fmt, double value) {
 
 // ---- writer --------------------------------------------------------------------------------------
 
+namespace {
+
+// Bytes of a piece of a writer's text: large enough that a piece holds thousands of lines, small
+// enough that a piece's growth never moves much.
+constexpr size_t kPieceBytes = 1 << 20;
+
+}  // namespace
+
 std::string StampText(long long counter, const std::string& time) { return vx::Format("%lld ", counter) + time; }
 
 CDocTextWriter::CDocTextWriter(std::string stamp) : m_stamp(std::move(stamp)) {}
 
-void CDocTextWriter::Append(const std::string& line) {
-    m_text += line;
+void CDocTextWriter::Append(const char* text, size_t size) {
+    if (m_text.size() + size + 2 > m_text.capacity() && m_text.size() >= kPieceBytes / 2) {
+        // A full piece stays where it is; a small text (most files) grows as one string.
+        m_pieces.push_back(std::move(m_text));
+        m_text = std::string();
+        m_text.reserve(kPieceBytes);
+    }
+    m_text.append(text, size);
     m_text += "\r\n";
     ++m_lines;
 }
 
 void CDocTextWriter::Tag(int tag) {
-    Append(vx::Format("#%04i", tag));
+    if (tag >= 0 && tag <= 9999) {
+        // "#%04i" without the formatter's detour.
+        char buffer[5] = {'#'};
+        for (int i = 4, t = tag; i >= 1; --i, t /= 10) buffer[i] = static_cast<char>('0' + t % 10);
+        Append(buffer, sizeof buffer);
+    } else {
+        const std::string text = vx::Format("#%04i", tag);
+        Append(text.data(), text.size());
+    }
     if (tag < 0 || tag >= kStampTag) return;  // the writers write no such tag
     if (m_indexOf.empty()) m_indexOf.assign(kStampTag, -1);
     if (m_indexOf[tag] < 0) {
@@ -63,21 +85,46 @@ void CDocTextWriter::Tag(int tag) {
 }
 
 void CDocTextWriter::Line(const std::string& line) {
-    Append(line);
+    Append(line.data(), line.size());
     if (m_current < m_counts.size()) ++m_counts[m_current].second;
 }
 
-std::string CDocTextWriter::Finish() {
+std::string CDocTextWriter::Head() const {
     std::string head = std::string(kVersionLine) + "\r\n" + vx::Format("#%04i", kStampTag) + "\r\n" + m_stamp + "\r\n";
     for (const auto& [tag, lines] : m_counts) head += vx::Format("%d %zu\r\n", tag, lines);
-    const size_t before = 3 + m_counts.size() + m_lines;
+    return head;
+}
+
+std::string CDocTextWriter::Tail() const {
+    return vx::Format("#%04i\r\n%zu\r\n", kEndTag, 3 + m_counts.size() + m_lines);
+}
+
+std::string CDocTextWriter::Finish() {
+    const std::string head = Head();
+    size_t size = head.size() + m_text.size() + 32;
+    for (const std::string& piece : m_pieces) size += piece.size();
     std::string text;
-    text.reserve(head.size() + m_text.size() + 32);
+    text.reserve(size);
     text += head;
+    for (const std::string& piece : m_pieces) text += piece;
     text += m_text;
+    text += Tail();
+    m_pieces.clear();
     m_text.clear();
-    text += vx::Format("#%04i\r\n%zu\r\n", kEndTag, before);
     return text;
+}
+
+bool CDocTextWriter::FinishInto(CDocSink& sink) {
+    const std::string head = Head(), tail = Tail();
+    bool ok = sink.Put(head.data(), head.size());
+    for (std::string& piece : m_pieces) {
+        ok = ok && sink.Put(piece.data(), piece.size());
+        std::string().swap(piece);  // the written piece's memory goes back at once
+    }
+    ok = ok && sink.Put(m_text.data(), m_text.size()) && sink.Put(tail.data(), tail.size());
+    m_pieces.clear();
+    m_text.clear();
+    return ok;
 }
 
 // ---- fields --------------------------------------------------------------------------------------

@@ -44,7 +44,17 @@ std::string Real(const char* fmt, double value);
 // A save's stamp as its files carry it: "<counter> <time>", the time as "YYYY-MM-DDTHH:MM:SS".
 std::string StampText(long long counter, const std::string& time);
 
-// Builds the text of one file: every line ends with "\r\n".
+// Where a writer's finished text goes when it is not handed over whole (a file being saved). Put
+// takes the text in order; false means the rest of it can go nowhere.
+class CDocSink {
+public:
+    virtual ~CDocSink() = default;
+    virtual bool Put(const char* data, size_t size) = 0;
+};
+
+// Builds the text of one file: every line ends with "\r\n". The blocks are kept in pieces of a
+// bounded size, so a text of hundreds of megabytes is never moved as it grows; the stamp block,
+// which counts the blocks' lines, can only be written once they are all made.
 class CDocTextWriter {
 public:
     // `stamp`: the save's stamp (StampText); the version line and the stamp block are put in
@@ -56,13 +66,21 @@ public:
     // Puts the version line and the stamp block in front, appends "#9999" and the count of lines
     // before it, and hands the text over.
     std::string Finish();
+    // As Finish, but the text goes to `sink` piece by piece, never joined in memory; false when
+    // the sink refused a piece (the rest was not offered).
+    bool FinishInto(CDocSink& sink);
 
 private:
-    void Append(const std::string& line);
+    void Append(const char* text, size_t size);
+    // The version line and the stamp block; the end marker and its count.
+    std::string Head() const;
+    std::string Tail() const;
 
     std::string m_stamp;
-    std::string m_text;  // the blocks
-    size_t m_lines = 0;  // lines of m_text
+    // The blocks: the full pieces, then the one being filled.
+    std::vector<std::string> m_pieces;
+    std::string m_text;
+    size_t m_lines = 0;  // lines of the blocks
     // Object lines per tag, in the order the tags first came.
     std::vector<std::pair<int, size_t>> m_counts;
     size_t m_current = SIZE_MAX;  // index into m_counts of the open block

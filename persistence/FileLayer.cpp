@@ -53,22 +53,70 @@ CFileLayer& CFileLayer::Default() {
     return layer;
 }
 
-bool WriteWholeFile(CFileLayer& files, const std::string& path, const std::string& text, std::string& why) {
-    constexpr size_t kPiece = 64 * 1024;
+namespace {
+
+// Bytes of one write: the pieces a failing disk is seen in.
+constexpr size_t kPiece = 64 * 1024;
+
+}  // namespace
+
+CFileWriter::CFileWriter(CFileLayer& files, const std::string& path) : m_files(files) {
     errno = 0;
-    const int fd = files.Create(path);
-    if (fd < 0) {
-        why = std::strerror(errno ? errno : EIO);
-        return false;
+    m_fd = files.Create(path);
+    if (m_fd < 0) Fail(errno);
+}
+
+CFileWriter::~CFileWriter() {
+    if (m_fd >= 0) m_files.Close(m_fd);
+}
+
+bool CFileWriter::Fail(int error) {
+    if (m_why.empty()) m_why = std::strerror(error ? error : EIO);
+    return false;
+}
+
+bool CFileWriter::WritePiece(const char* data, size_t size) {
+    errno = 0;
+    return m_files.Write(m_fd, data, size) || Fail(errno);
+}
+
+bool CFileWriter::Put(const char* data, size_t size) {
+    if (!Ok()) return false;
+    // Fill the waiting piece first; then whole pieces straight from the caller's text.
+    if (!m_piece.empty()) {
+        const size_t take = std::min(size, kPiece - m_piece.size());
+        m_piece.append(data, take);
+        data += take;
+        size -= take;
+        if (m_piece.size() < kPiece) return true;
+        if (!WritePiece(m_piece.data(), m_piece.size())) return false;
+        m_piece.clear();
     }
-    bool ok = true;
-    for (size_t at = 0; ok && at < text.size(); at += kPiece)
-        ok = files.Write(fd, text.data() + at, std::min(kPiece, text.size() - at));
-    ok = ok && files.Sync(fd);
+    for (; size >= kPiece; data += kPiece, size -= kPiece)
+        if (!WritePiece(data, kPiece)) return false;
+    m_piece.assign(data, size);
+    return true;
+}
+
+bool CFileWriter::Finish() {
+    if (!Ok()) return false;
+    if (!m_piece.empty() && !WritePiece(m_piece.data(), m_piece.size())) return false;
+    m_piece.clear();
+    errno = 0;
+    const bool synced = m_files.Sync(m_fd);
     const int error = errno;
-    const bool closed = files.Close(fd);
-    if (ok && closed) return true;
-    why = std::strerror(!ok ? (error ? error : EIO) : (errno ? errno : EIO));
+    errno = 0;
+    const bool closed = m_files.Close(m_fd);
+    m_fd = -1;
+    if (!synced) return Fail(error);
+    return closed || Fail(errno);
+}
+
+bool WriteWholeFile(CFileLayer& files, const std::string& path, const std::string& text, std::string& why) {
+    CFileWriter file(files, path);
+    file.Put(text.data(), text.size());
+    if (file.Finish()) return true;
+    why = file.Why();
     return false;
 }
 

@@ -28,8 +28,36 @@ public:
     static CFileLayer& Default();
 };
 
-// Writes `text` to `path` through the layer: create, write in pieces of at most 64 KiB, sync,
-// close. False with `why` set (the system's reason) on any failure; the file may then be partial.
+// One file written through the layer as its text arrives: Create at construction, writes in
+// pieces of 64 KiB (the last one shorter) whatever sizes Put is given, then at Finish the last
+// piece, sync and close. The first failure is kept with the system's reason; every later call
+// then does nothing, and a file left unfinished is closed (not synced) by the destructor.
+class CFileWriter {
+public:
+    CFileWriter(CFileLayer& files, const std::string& path);
+    ~CFileWriter();
+    CFileWriter(const CFileWriter&) = delete;
+    CFileWriter& operator=(const CFileWriter&) = delete;
+
+    bool Put(const char* data, size_t size);
+    // Writes what is left, syncs and closes: true when the whole file is on the disk.
+    bool Finish();
+    bool Ok() const { return m_why.empty(); }
+    // The system's reason for the first failure; empty while there is none.
+    const std::string& Why() const { return m_why; }
+
+private:
+    bool Fail(int error);
+    bool WritePiece(const char* data, size_t size);
+
+    CFileLayer& m_files;
+    int m_fd = -1;
+    std::string m_piece;  // bytes waiting for a whole piece
+    std::string m_why;
+};
+
+// Writes `text` to `path` through the layer (a CFileWriter given the text at once). False with
+// `why` set (the system's reason) on any failure; the file may then be partial.
 bool WriteWholeFile(CFileLayer& files, const std::string& path, const std::string& text, std::string& why);
 
 }  // namespace vx

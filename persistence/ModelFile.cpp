@@ -27,6 +27,7 @@
 #include "design/ReinfType.h"
 #include "model/Structure.h"
 #include "persistence/DesignBlocks.h"
+#include "persistence/DocumentBlocks.h"
 #include "persistence/DocumentText.h"
 #include "persistence/LoadBlocks.h"
 #include "persistence/ModelBlocks.h"
@@ -772,14 +773,18 @@ const BlockRow* FindBlock(int tag) {
 
 }  // namespace
 
-int CStructure::SaveModelToFile(std::string* text) const {
-    if (!text) return -2;
-    CDocTextWriter w(GetSaveStamp().empty() ? vx::doc::StampText(0, "-") : GetSaveStamp());
+void vx::doc::WriteModelBlocks(const CStructure& s, CDocTextWriter& w) {
     for (const BlockRow& row : kBlocks) {
         if (!row.write) continue;
         if (!row.ownTags) w.Tag(row.tag);
-        row.write(*this, w);
+        row.write(s, w);
     }
+}
+
+int CStructure::SaveModelToFile(std::string* text) const {
+    if (!text) return -2;
+    CDocTextWriter w(GetSaveStamp().empty() ? vx::doc::StampText(0, "-") : GetSaveStamp());
+    vx::doc::WriteModelBlocks(*this, w);
     *text = w.Finish();
     return 0;
 }

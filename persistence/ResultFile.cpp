@@ -28,6 +28,7 @@
 #include "model/ModeRes.h"
 #include "model/Node.h"
 #include "model/Structure.h"
+#include "persistence/DocumentBlocks.h"
 #include "persistence/DocumentText.h"
 #include "platform/Format.h"
 
@@ -682,20 +683,22 @@ bool StoreHeld(const ResultRow& row, const std::string& fileName, std::vector<He
 
 }  // namespace
 
-int CStructure::SaveResultsToFile(std::string* text) const {
-    if (!text) return -2;
-    CDocTextWriter w(GetSaveStamp().empty() ? vx::doc::StampText(0, "-") : GetSaveStamp());
-    const CMemResBase* store = GetMemResBasePtr();
-    if (!store || !store->GetRootNode()) {
-        *text = w.Finish();
-        return -2;
-    }
+bool vx::doc::WriteResultBlocks(const CStructure& s, CDocTextWriter& w) {
+    const CMemResBase* store = s.GetMemResBasePtr();
+    if (!store || !store->GetRootNode()) return false;
     for (const ResultRow& row : kResultBlocks) {
         if (row.read) w.Tag(row.tag);
         row.write(*store, w);
     }
+    return true;
+}
+
+int CStructure::SaveResultsToFile(std::string* text) const {
+    if (!text) return -2;
+    CDocTextWriter w(GetSaveStamp().empty() ? vx::doc::StampText(0, "-") : GetSaveStamp());
+    const bool any = vx::doc::WriteResultBlocks(*this, w);
     *text = w.Finish();
-    return 0;
+    return any ? 0 : -2;
 }
 
 int CStructure::ReadResultsFromFile(const std::string& text, const std::string& fileName, CMemResBase* store,

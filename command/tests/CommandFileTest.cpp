@@ -99,6 +99,44 @@ TEST_F(CommandFileTest, ConvertedTextIsFiledOnlyWhenAskedTo) {
     EXPECT_EQ("L = 3\r\n", Stored(2001));
 }
 
+// A text appended line by line far past many chunks, read now and then between the appends, and
+// one append longer than a chunk: every read gives the lines as appended, and the length agrees.
+TEST_F(CommandFileTest, LongAppendedTextsReadWhole) {
+    std::string want;
+    for (int i = 0; i < 20000; ++i) {
+        const std::string line = "NODE, " + std::to_string(i) + ", " + std::to_string(0.5 * i) + ", 0, 0\r\n";
+        ASSERT_EQ(1, m_model->AddASCIICommand(1001, line));
+        want += line;
+        if (i % 4999 == 0) {
+            ASSERT_EQ(want, Stored(1001)) << i;
+        }
+    }
+    const std::string longLine = std::string(200000, 'x') + "\r\n";
+    m_model->AddASCIICommand(1001, longLine);
+    m_model->AddASCIICommand(1001, "");
+    want += longLine;
+    EXPECT_EQ(want, Stored(1001));
+    EXPECT_EQ(static_cast<int>(want.size()), m_model->GetASCIICommandLength(1001));
+}
+
+// Appended text belongs to its own entry: a copy taken between appends keeps what it had, a text
+// set anew drops what was appended before, and a change through the text itself follows it.
+TEST(CommandString, CopiesAndNewTextsKeepTheirOwnText) {
+    CCommandString c(1001, "A\r\n");
+    c.Append("B\r\n");
+    const CCommandString copy = c;
+    c.Append("C\r\n");
+    EXPECT_EQ("A\r\nB\r\n", copy.GetText());
+    EXPECT_EQ("A\r\nB\r\nC\r\n", c.GetCommandString());
+    c.Append("D\r\n");
+    c.SetText("E\r\n");
+    EXPECT_EQ("E\r\n", c.GetText());
+    c.Append("F");
+    *c.GetCommandStringPtr() += "G";
+    c.Append("H");
+    EXPECT_EQ("E\r\nFGH", c.GetText());
+}
+
 TEST_F(CommandFileTest, FilesEachKindOfLineUnderItsGroup) {
     const std::string path = File("kinds.inp",
                                   "! a comment\r\n"

@@ -656,3 +656,95 @@ TEST(KeySection, ArcThroughARadiusPoint)
     ks.CalculateBow(ks.GetSectPointList()->at(0).get(), r, cx, cy, x1, y1, x2, y2);
     EXPECT_DOUBLE_EQ(r, 7.0);
 }
+
+// Adding a point replaces the regular point of its number (in its polyline; in the flat list,
+// of its polyline too) or appends it. Long outlines are served from an index of numbers: this
+// walks a long seeded sequence of additions, radius points, repeated numbers, -0 and 0, and
+// changes made beside AddSectPoint (through the list accessors, as the document reader and the
+// editors make them), against a plain list rule.
+TEST(KeySection, AddSectPointFollowsTheListRuleOnLongOutlines)
+{
+    struct P {
+        int pl;
+        double no;
+        bool radius;
+        double tag;
+    };
+    std::vector<P> flat;
+    std::vector<std::pair<int, std::vector<P>>> lines;  // ascending polyline numbers
+    auto add = [](std::vector<P>& list, const P& p, bool byLine) {
+        if (!p.radius)
+            for (P& q : list)
+                if (!q.radius && q.no == p.no && (!byLine || q.pl == p.pl)) {
+                    q = p;
+                    return;
+                }
+        list.push_back(p);
+    };
+    auto lineOf = [&](int pl) -> std::vector<P>& {
+        auto it = lines.begin();
+        while (it != lines.end() && it->first < pl)
+            ++it;
+        if (it == lines.end() || it->first != pl)
+            it = lines.insert(it, {pl, {}});
+        return it->second;
+    };
+    auto same = [](const CSectPointList& real, const std::vector<P>& want) {
+        if (real.size() != want.size())
+            return false;
+        for (size_t i = 0; i < want.size(); ++i)
+            if (real[i]->GetPLine() != want[i].pl || real[i]->GetNo() != want[i].no ||
+                (real[i]->IsRadius() != 0) != want[i].radius || real[i]->GetX() != want[i].tag)
+                return false;
+        return true;
+    };
+
+    CKeySection ks(0.0, 13, "long");
+    const CKeySection& view = ks;  // looks without handing the lists out for change
+    unsigned seed = 12345;
+    auto next = [&seed](unsigned n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    for (int step = 0; step < 1500; ++step) {
+        SCOPED_TRACE(step);
+        const unsigned what = next(100);
+        if (what < 88) {
+            P p{1 + int(next(2)), double(next(150)), next(10) == 0, double(step)};
+            if (p.no == 0.0 && next(2))
+                p.no = -0.0;
+            auto sp = std::make_unique<CSectPoint>(p.no, p.pl, p.tag, 0.0);
+            sp->SetRadiusFlag(p.radius ? 1 : 0);
+            ks.AddSectPoint(std::move(sp), 1);
+            add(lineOf(p.pl), p, false);
+            add(flat, p, true);
+        } else if (what < 91 && !flat.empty()) {  // a point renumbered in place
+            const size_t k = next(unsigned(flat.size()));
+            flat[k].no = double(next(150));
+            (*ks.GetSectPointList())[k]->SetNo(flat[k].no);
+        } else if (what < 94 && !flat.empty()) {  // a point taken out
+            const size_t k = next(unsigned(flat.size()));
+            flat.erase(flat.begin() + long(k));
+            ks.GetSectPointList()->erase(ks.GetSectPointList()->begin() + long(k));
+        } else if (what < 96 && !flat.empty()) {  // an entry repeated, as a stored list may hold it
+            const size_t k = next(unsigned(flat.size()));
+            flat.push_back(flat[k]);
+            ks.GetSectPointList()->push_back(std::make_unique<CSectPoint>(*(*view.GetSectPointList())[k]));
+        } else if (what < 98) {  // a polyline's point renumbered in place
+            auto& line = lineOf(1);
+            if (!line.empty()) {
+                line.front().no = double(next(150));
+                ks.GetPolyLinePtr(1)->GetSectPointList()->front()->SetNo(line.front().no);
+            }
+        } else {  // the flat list rebuilt from the polylines
+            flat.clear();
+            for (const auto& [pl, line] : lines)
+                flat.insert(flat.end(), line.begin(), line.end());
+            ks.MergeAllPolyLines();
+        }
+        ASSERT_TRUE(same(*view.GetSectPointList(), flat));
+        for (const auto& [pl, line] : lines)
+            ASSERT_TRUE(same(*static_cast<const CPolyLine*>(ks.GetPolyLinePtr(pl))->GetSectPointList(), line)) << pl;
+    }
+    EXPECT_GT(flat.size(), 200u) << "the sequence must reach lists long enough to be indexed";
+}

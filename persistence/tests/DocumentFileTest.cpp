@@ -19,6 +19,7 @@
 #include "model/Displace.h"
 #include "model/MemResBase.h"
 #include "model/ModeRes.h"
+#include "persistence/DocumentText.h"
 #include "persistence/FileLayer.h"
 #include "platform/ActiveDocument.h"
 #include "platform/Clock.h"
@@ -239,6 +240,80 @@ TEST_F(DocumentFileTest, FailedSaveLeavesTheOldFiles) {
             for (const char* t : {"a.bak.tmp", "a.vmd.tmp", "a.vrd.tmp"}) EXPECT_FALSE(fs::exists(Path(t))) << t;
         }
     }
+}
+
+// A layer that keeps the size of every write it passes on.
+class RecordingLayer : public vx::CFileLayer {
+public:
+    bool Write(int fd, const char* data, size_t size) override {
+        m_sizes.push_back(size);
+        return CFileLayer::Write(fd, data, size);
+    }
+    std::vector<size_t> m_sizes;
+};
+
+// Text handed to a file in pieces of any size reaches the disk in the writes a whole text gets
+// (64 KiB each, the last one shorter) and as the same bytes; a document writer streaming to a
+// sink hands over the very text it would keep, across many of its pieces.
+TEST_F(DocumentFileTest, StreamedTextsGiveTheSameWritesAndBytes) {
+    const std::vector<std::vector<size_t>> splits = {
+        {}, {0}, {1}, {65536}, {65537}, {65535, 1, 1}, {70000, 3, 200000, 0, 65536}, {300000}};
+    for (const auto& split : splits) {
+        size_t total = 0;
+        for (size_t n : split) total += n;
+        SCOPED_TRACE(testing::Message() << split.size() << " pieces of " << total << " bytes");
+        std::string text(total, ' ');
+        for (size_t i = 0; i < total; ++i) text[i] = static_cast<char>('a' + (i * 7919) % 26);
+        RecordingLayer whole, pieces;
+        std::string why;
+        ASSERT_TRUE(vx::WriteWholeFile(whole, Path("whole"), text, why)) << why;
+        {
+            vx::CFileWriter file(pieces, Path("pieces"));
+            size_t at = 0;
+            for (size_t n : split) {
+                ASSERT_TRUE(file.Put(text.data() + at, n));
+                at += n;
+            }
+            ASSERT_TRUE(file.Finish()) << file.Why();
+        }
+        EXPECT_EQ(whole.m_sizes, pieces.m_sizes);
+        EXPECT_EQ(ReadAll(Path("pieces")), text);
+    }
+
+    struct Collect : vx::doc::CDocSink {
+        bool Put(const char* data, size_t size) override {
+            text.append(data, size);
+            ++pieces;
+            return true;
+        }
+        std::string text;
+        int pieces = 0;
+    } sink;
+    vx::doc::CDocTextWriter kept("7 2026-01-02T03:04:05"), streamed("7 2026-01-02T03:04:05");
+    for (int i = 0; i < 60000; ++i) {
+        for (vx::doc::CDocTextWriter* w : {&kept, &streamed}) {
+            if (i % 1000 == 0) w->Tag(2000 + i / 1000 % 7);
+            w->Line("7 " + std::to_string(i) + " 0.125 \"line\"");
+        }
+    }
+    const std::string text = kept.Finish();
+    EXPECT_TRUE(streamed.FinishInto(sink));
+    EXPECT_GT(sink.pieces, 3);
+    EXPECT_EQ(text, sink.text);
+}
+
+// The files a save writes, streamed as their blocks are made, are the texts made in memory.
+TEST_F(DocumentFileTest, SavedFilesAreTheTextsMadeInMemory) {
+    auto s = ProjectWithSets(101);
+    m_doc.Get()->SetPathName(Path("input.vmd"));
+    s->OpenErrFile(1);
+    ASSERT_EQ(s->ReadCommandFile(VEXA_TEST_DATA "/../../examples/viaduct-static.inp", nullptr, 0), 0);
+    ASSERT_EQ(s->SaveToFile(Path("a.vmd")), 1);
+    std::string model, results;  // made after the save: they carry its stamp
+    s->SaveModelToFile(&model);
+    s->SaveResultsToFile(&results);
+    EXPECT_EQ(ReadAll(Path("a.vmd")), model);
+    EXPECT_EQ(ReadAll(Path("a.vrd")), results);
 }
 
 TEST_F(DocumentFileTest, SaveIntoAFolderThatCannotBeWrittenSaysWhy) {
