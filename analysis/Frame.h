@@ -308,6 +308,10 @@ public:
     // modal mass Mstar [kg]: forceSpectrum(n) is the modal force spectrum n*S(n) [N2] summed over
     // load terms and components at n [Hz]; it is integrated with |H|2/K over ln n by Simpson's
     // rule on six panels of 16 steps around f (102 frequencies).
+    // forceSpectra(n, S) fills S with the spectrum at each of the frequencies n, asked once.
+    using WindForceSpectra = std::function<void(const std::vector<double>& n, std::vector<double>* S)>;
+    static WindMoments BEREGNY(double f, double zeta, double Mstar, const WindForceSpectra& forceSpectra);
+    // The same with the spectrum asked one frequency at a time.
     static WindMoments BEREGNY(double f, double zeta, double Mstar, const std::function<double(double)>& forceSpectrum);
     // One element's wind data for one mode (FrameWind.cpp).
     struct WindElement;
@@ -317,17 +321,26 @@ public:
     static void QQMAT(int term, int component, double theta, double nS, const std::vector<WindElement>& elements,
                       std::vector<int>* active, std::vector<double>* amplitude);
     // The coherence data of one turbulence component: per element G(e) [s] (the element factor,
-    // lambda = G n) and per pair H(i, j) [s] (count x count, row-major).
+    // lambda = G n) and per pair H(i, j) [s] (count x count, row-major) of the elements that can
+    // take part. slot[e] is element e's row in H, -1 for one without wind load; when slot is
+    // empty, element e is row e.
     struct WindCoherence {
         int count = 0;
         std::vector<double> G;
         std::vector<double> H;
+        std::vector<int> slot;
+        int Row(int e) const { return slot.empty() ? e : slot[e]; }
     };
     // The modal force spectrum [N2] at n [Hz] of the active elements (indices into the coherence
     // data, in ascending order) with their amplitudes: each element's own part with its coherence
     // integral and the cross parts of every pair; never negative, always finite for finite input.
     static double CORR(double n, const WindCoherence& coherence, const std::vector<int>& active,
                        const std::vector<double>& amplitude);
+    // The same at `panel` frequencies n[0..panel) at once, S[p] for n[p]; the amplitudes are
+    // panel rows of active.size(), one per frequency. Each S[p] has the bits CORR gives at n[p].
+    // `work` is scratch the caller keeps from call to call.
+    static void CORR(const double* n, int panel, const WindCoherence& coherence, const std::vector<int>& active,
+                     const double* amplitude, double* S, std::vector<double>* work);
     // The peak factor s + 0.5772/s, s = sqrt(2 ln(nu T)), of a process with the mean frequency nu
     // [Hz] over T = 600 s. At or below the rate where the formula has its minimum (nu T = 1.3346)
     // it rises without bound, and `fallback` is returned with *fellBack set.

@@ -14,9 +14,10 @@
 //    each element (SetMeanWind) and the coherence factors of each component (MakeCoherence).
 // 3. Each mode first..last (WindMode): a mode the model lacks, a failed mode or one without modal
 //    mass is left out with a warning. Otherwise the element data of the mode (SetElementMode), the
-//    damping, the spectral moments (BEREGNY, which calls QQMAT and CORR per frequency, load term
-//    and component), the peaks (PeakFactor), the node results (combined over the modes by the
-//    root of the sum of squares when the load has more than one mode) and its mode record.
+//    damping, the spectral moments (BEREGNY, which calls QQMAT per frequency and CORR once per load
+//    term and component for all the frequencies), the peaks (PeakFactor), the node results
+//    (combined over the modes by the root of the sum of squares when the load has more than one
+//    mode) and its mode record.
 // 4. A load case without any usable mode fails with an error.
 #include <algorithm>
 #include <cmath>
@@ -40,6 +41,7 @@
 #include "model/Structure.h"
 #include "model/WindArea.h"
 #include "model/WindSpectra.h"
+#include "platform/ExpSum.h"
 #include "platform/Format.h"
 #include "platform/MathConst.h"
 #include "platform/Progress.h"
@@ -133,25 +135,31 @@ double CFrame::WindPeakFactor(double nu, double fallback, bool* fellBack) {
     return s + kEuler / s;
 }
 
-CFrame::WindMoments CFrame::BEREGNY(double f, double zeta, double Mstar,
-                                    const std::function<double(double)>& forceSpectrum) {
-    WindMoments mom;
+CFrame::WindMoments CFrame::BEREGNY(double f, double zeta, double Mstar, const WindForceSpectra& forceSpectra) {
     const double w = vx::kTwoPi * f;
     const double K = w * w * w * w * Mstar * Mstar;
     const double top = 1.5 * f > 5.0 ? 2.0 * f : 5.0;
     const double bounds[7] = {std::log(1e-6),  std::log(0.7 * f), std::log(0.9 * f), std::log(f),
                               std::log(1.1 * f), std::log(1.5 * f), std::log(top)};
     constexpr int kSteps = 16;
+    // The frequencies first, panel by panel (a panel's last one is the next one's first, taken
+    // twice), so that the spectrum is asked for all of them at once.
+    std::vector<double> n, S;
+    n.reserve(6 * (kSteps + 1));
     for (int panel = 0; panel < 6; ++panel) {
         const double delta = (bounds[panel + 1] - bounds[panel]) / kSteps;
-        for (int i = 0; i <= kSteps; ++i) {
+        for (int i = 0; i <= kSteps; ++i) n.push_back(std::exp(bounds[panel] + i * delta));
+    }
+    forceSpectra(n, &S);
+    WindMoments mom;
+    for (int panel = 0, at = 0; panel < 6; ++panel) {
+        const double delta = (bounds[panel + 1] - bounds[panel]) / kSteps;
+        for (int i = 0; i <= kSteps; ++i, ++at) {
             const double weight = (i == 0 || i == kSteps) ? 1.0 : (i % 2 == 1 ? 4.0 : 2.0);
-            const double n = std::exp(bounds[panel] + i * delta);
-            const double r = n / f;
+            const double r = n[at] / f;
             const double H2 = 1.0 / ((1.0 - r * r) * (1.0 - r * r) + (2.0 * zeta * r) * (2.0 * zeta * r));
-            const double S = forceSpectrum(n);
-            const double v = S * H2 / K * delta * weight / 3.0;
-            const double n2 = n * n;
+            const double v = S[at] * H2 / K * delta * weight / 3.0;
+            const double n2 = n[at] * n[at];
             mom.m0 += v;
             mom.m2 += v * n2;
             mom.m4 += v * n2 * n2;
@@ -159,6 +167,14 @@ CFrame::WindMoments CFrame::BEREGNY(double f, double zeta, double Mstar,
         }
     }
     return mom;
+}
+
+CFrame::WindMoments CFrame::BEREGNY(double f, double zeta, double Mstar,
+                                    const std::function<double(double)>& forceSpectrum) {
+    return BEREGNY(f, zeta, Mstar, [&forceSpectrum](const std::vector<double>& n, std::vector<double>* S) {
+        S->resize(n.size());
+        for (size_t i = 0; i < n.size(); ++i) (*S)[i] = forceSpectrum(n[i]);
+    });
 }
 
 void CFrame::QQMAT(int term, int component, double theta, double nS, const std::vector<WindElement>& elements,
@@ -178,29 +194,61 @@ void CFrame::QQMAT(int term, int component, double theta, double nS, const std::
     }
 }
 
+void CFrame::CORR(const double* n, int panel, const WindCoherence& coherence, const std::vector<int>& active,
+                  const double* amplitude, double* S, std::vector<double>* work) {
+    const int count = static_cast<int>(active.size());
+    const size_t rows = static_cast<size_t>(panel) * count;
+    // Per frequency and element, once: lambda and the amplitude times its cross factor, so that
+    // the pair loop holds one exp and no division. Rows of `count`, one per frequency. The
+    // caller keeps the memory between calls: a fresh panel would cost its page faults each time.
+    work->resize(2 * rows + 2 * static_cast<size_t>(count) + 2 * static_cast<size_t>(panel));
+    double* lambda = work->data();
+    double* weight = lambda + rows;
+    double* Hrow = weight + rows;
+    double* exponent = Hrow + count;
+    double* own = exponent + count;
+    double* cross = own + panel;
+    std::fill(own, own + 2 * panel, 0.0);
+    for (int p = 0; p < panel; ++p) {
+        double* l = lambda + static_cast<size_t>(p) * count;
+        double* wt = weight + static_cast<size_t>(p) * count;
+        const double* amp = amplitude + static_cast<size_t>(p) * count;
+        for (int a = 0; a < count; ++a) {
+            l[a] = coherence.G[active[a]] * n[p];
+            wt[a] = amp[a] * CrossFactor(l[a]);
+        }
+    }
+    for (int a = 0; a < count; ++a) {
+        // One pass over the pair factors of row a serves every frequency of the panel: the
+        // factors are the large array, read from memory once instead of once per frequency.
+        const double* H = coherence.H.data() + static_cast<size_t>(coherence.Row(active[a])) * coherence.count;
+        for (int b = a + 1; b < count; ++b) Hrow[b] = H[coherence.Row(active[b])];
+        const size_t rest = static_cast<size_t>(count - a - 1);
+        for (int p = 0; p < panel; ++p) {
+            const double* l = lambda + static_cast<size_t>(p) * count;
+            const double* wt = weight + static_cast<size_t>(p) * count;
+            const double* amp = amplitude + static_cast<size_t>(p) * count;
+            const double le = l[a];
+            own[p] += amp[a] * amp[a] * OwnCoherence(le);
+            // sinh(le) sinh(lj) e^(-2Hn) / (le lj), written so that no factor overflows: the
+            // exponent le + lj - 2Hn stays moderate where each sinh alone would not. The
+            // exponents of a row are made first so that their exponentials run as vectors.
+            for (int b = a + 1; b < count; ++b) exponent[b] = le + l[b] - 2.0 * Hrow[b] * n[p];
+            cross[p] += wt[a] * vx::ExpDot(wt + a + 1, exponent + a + 1, rest) / 4.0;
+        }
+    }
+    for (int p = 0; p < panel; ++p) {
+        const double sum = 2.0 * cross[p] + own[p];
+        S[p] = sum > 0.0 && std::isfinite(sum) ? sum : 0.0;
+    }
+}
+
 double CFrame::CORR(double n, const WindCoherence& coherence, const std::vector<int>& active,
                     const std::vector<double>& amplitude) {
-    const int count = static_cast<int>(active.size());
-    // Per element, once: lambda and the amplitude times its cross factor, so that the pair loop
-    // holds one exp and no division. (a f(l)) e is the product the pair term always rounded.
-    std::vector<double> lambda(count), weight(count);
-    for (int a = 0; a < count; ++a) {
-        lambda[a] = coherence.G[active[a]] * n;
-        weight[a] = amplitude[a] * CrossFactor(lambda[a]);
-    }
-    double own = 0.0, cross = 0.0;
-    for (int a = 0; a < count; ++a) {
-        const double le = lambda[a];
-        own += amplitude[a] * amplitude[a] * OwnCoherence(le);
-        // sinh(le) sinh(lj) e^(-2Hn) / (le lj), written so that no factor overflows: the
-        // exponent le + lj - 2Hn stays moderate where each sinh alone would not.
-        const double* H = coherence.H.data() + static_cast<size_t>(active[a]) * coherence.count;
-        double sum = 0.0;
-        for (int b = a + 1; b < count; ++b) sum += weight[b] * std::exp(le + lambda[b] - 2.0 * H[active[b]] * n);
-        cross += weight[a] * sum / 4.0;
-    }
-    const double S = 2.0 * cross + own;
-    return S > 0.0 && std::isfinite(S) ? S : 0.0;
+    double S = 0.0;
+    std::vector<double> work;
+    CORR(&n, 1, coherence, active, amplitude.data(), &S, &work);
+    return S;
 }
 
 namespace {
@@ -298,18 +346,30 @@ void SetMeanWind(const WindCase& wc, std::vector<WindElement>* elements) {
 }
 
 // The coherence factors of one turbulence component with the decay constants A (along the wind,
-// across it, vertical).
+// across it, vertical). Pair factors only between elements with a wind load: the others never
+// take part, and on a deck with many cross beams they would make the matrix several times larger.
 void MakeCoherence(const std::vector<WindElement>& elements, double theta, const double A[3], WindCoherence* h) {
     const int ne = static_cast<int>(elements.size());
     const double ct = std::cos(theta), st = std::sin(theta);
-    h->count = ne;
+    std::vector<int> loaded;
+    h->slot.assign(ne, -1);
+    for (int i = 0; i < ne; ++i)
+        if (std::any_of(elements[i].c + 1, elements[i].c + 9, [](double c) { return std::fabs(c) > kLoadFloor; })) {
+            h->slot[i] = static_cast<int>(loaded.size());
+            loaded.push_back(i);
+        }
+    const int nh = static_cast<int>(loaded.size());
+    h->count = nh;
     h->G.assign(ne, 0.0);
-    h->H.assign(static_cast<size_t>(ne) * ne, 0.0);
+    h->H.assign(static_cast<size_t>(nh) * nh, 0.0);
     for (int i = 0; i < ne; ++i) {
         const WindElement& a = elements[i];
         h->G[i] = std::hypot(A[0] * a.vec[0], A[1] * a.vec[1], A[2] * a.vec[2]) / (2.0 * a.Vc);
-        for (int j = i + 1; j < ne; ++j) {
-            const WindElement& b = elements[j];
+    }
+    for (int si = 0; si < nh; ++si) {
+        const WindElement& a = elements[loaded[si]];
+        for (int sj = si + 1; sj < nh; ++sj) {
+            const WindElement& b = elements[loaded[sj]];
             const double dX = b.mid[0] - a.mid[0], dY = b.mid[1] - a.mid[1], dZ = b.mid[2] - a.mid[2];
             const double dx = ct * dX + st * dY, dy = -st * dX + ct * dY, dz = dZ;
             const double s = std::sqrt(dx * dx + dy * dy + dz * dz);
@@ -319,8 +379,8 @@ void MakeCoherence(const std::vector<WindElement>& elements, double theta, const
             const double meanLength = 0.5 * (a.length + b.length);
             if (s > 0.0 && meanLength > s) w *= meanLength / s;
             const double H = w / (a.Vc + b.Vc);
-            h->H[static_cast<size_t>(i) * ne + j] = H;
-            h->H[static_cast<size_t>(j) * ne + i] = H;
+            h->H[static_cast<size_t>(si) * nh + sj] = H;
+            h->H[static_cast<size_t>(sj) * nh + si] = H;
         }
     }
 }
@@ -399,20 +459,30 @@ bool WindMode(WindRun& run, WindCase& wc, int m, bool combine, ModeNodeResults* 
     const double Vref = spectrum->CalcWindSpeed(wc.vb, wc.r, wc.zref);
     spectrum->Update(wc.vb, wc.r, wc.zref);
 
-    // The spectral moments.
+    // The spectral moments. An element's part in a load term and component does not depend on
+    // the frequency, only its amplitude does: all frequencies of the mode run in one panel.
     std::vector<int> active;
-    std::vector<double> amplitude;
-    const CFrame::WindMoments mom = CFrame::BEREGNY(f, zeta, Mstar, [&](double n) {
-        double nS[3] = {0.0, 0.0, 0.0};
-        spectrum->CalcSpectra(n, Vref, 0.0, 0.0, &nS[0], &nS[1], &nS[2]);
-        double sum = 0.0;
-        for (int k = 1; k <= 8; ++k)
-            for (int c = 1; c <= 3; ++c) {
-                CFrame::QQMAT(k, c, wc.theta, nS[c - 1], run.elements, &active, &amplitude);
-                if (!active.empty()) sum += CFrame::CORR(n, wc.coherence[c - 1], active, amplitude);
-            }
-        return sum;
-    });
+    std::vector<double> amplitude, amplitudes, part, work;
+    const CFrame::WindMoments mom =
+        CFrame::BEREGNY(f, zeta, Mstar, [&](const std::vector<double>& n, std::vector<double>* S) {
+            const int panel = static_cast<int>(n.size());
+            std::vector<double> nS(3 * n.size(), 0.0);
+            for (int p = 0; p < panel; ++p)
+                spectrum->CalcSpectra(n[p], Vref, 0.0, 0.0, &nS[3 * p], &nS[3 * p + 1], &nS[3 * p + 2]);
+            S->assign(n.size(), 0.0);
+            part.resize(n.size());
+            for (int k = 1; k <= 8; ++k)
+                for (int c = 1; c <= 3; ++c) {
+                    amplitudes.clear();
+                    for (int p = 0; p < panel; ++p) {
+                        CFrame::QQMAT(k, c, wc.theta, nS[3 * p + c - 1], run.elements, &active, &amplitude);
+                        amplitudes.insert(amplitudes.end(), amplitude.begin(), amplitude.end());
+                    }
+                    if (active.empty()) continue;
+                    CFrame::CORR(n.data(), panel, wc.coherence[c - 1], active, amplitudes.data(), part.data(), &work);
+                    for (int p = 0; p < panel; ++p) (*S)[p] += part[p];
+                }
+        });
     if (run.progress)
         run.progress->SetWindowText(vx::Format("%-9s%3i%-10s%10.6f", "Mode no. ", m, "   dR0 =  ", mom.m0));
 

@@ -5,19 +5,25 @@
 end stations held), the same as bench/static_solution.cpp builds in C++, with N load cases (200
 unless given), each a point load (type 4) and a uniform load (type 3) on elements that differ from
 case to case, and SOLVE, STATIC at the end (leave it out with --no-solve to time the model building alone).
+--stations=S sets the stations (625 for the 5,000-node deck, 2,500 for 20,000 nodes); --listings
+adds the full listings after the solution: node displacements, section forces and reactions of
+every load case into grillage.lst.
 
     python3 bench/grillage_inp.py 200 > /tmp/grillage.inp
     time build-rel/bin/vexa-batch /tmp/grillage.inp
+    python3 bench/grillage_inp.py 10 --stations=625 --listings > /tmp/deck5k.inp
 """
 import sys
 
-GIRDERS, STATIONS = 8, 150
+GIRDERS = 8
 
 
 def main():
     args = [a for a in sys.argv[1:] if not a.startswith("--")]
     loadcases = int(args[0]) if args else 200
     solve = "--no-solve" not in sys.argv
+    listings = "--listings" in sys.argv
+    STATIONS = next((int(a.split("=", 1)[1]) for a in sys.argv[1:] if a.startswith("--stations=")), 150)
     out = ["*** Grillage of %d girders by %d stations, %d load cases" % (GIRDERS, STATIONS, loadcases),
            'REFLINE, 0, 1, "Sections"',
            'SECTINS, 1, 1, 35000, 0.2, 0.8, 0.35, 0.05, 0.9, "Girder"',
@@ -47,6 +53,10 @@ def main():
         out.append("LOAD, %d, %d, 0, 0, 3, 3, -10" % (l, 1 + (101 * l) % elements))
     if solve:
         out.append("SOLVE, STATIC")
+        if listings:
+            for item in (0, 1, 2):
+                append = "APPEND" if item else "0"
+                out.append('OUTPUT, ANRES, %d, 1, -1, 0, -1, 0, 0, 0, 0, %s, "grillage.lst"' % (item, append))
     sys.stdout.write("\r\n".join(out) + "\r\n")
 
 

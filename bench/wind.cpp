@@ -9,7 +9,14 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <memory>
+#include <random>
+#include <vector>
+
+#ifdef VEXA_HAVE_LIBMVEC
+#include <immintrin.h>
+#endif
 
 #include "analysis/Frame.h"
 #include "bench/grillage.h"
@@ -79,6 +86,95 @@ void BM_WindAnalysis(benchmark::State& state) {
     state.counters["section_forces_ms"] = 1e3 * forces / runs;
 }
 
+// The double sum of the coherence, sum over pairs a < b of w(a) w(b) exp(l(a) + l(b) - 2 H(a, b) n)
+// at 102 frequencies, for the 1,192 girder elements of the grillage (8 girders of 149 elements of
+// 2 m, 2 m apart, the wind across them at 30 m/s, decay 8), every element active. Timed twice:
+// through CFrame::CORR with its panel of frequencies, and as the plain vectorised kernel written
+// here: contiguous rows, the exponent, glibc's vector exp and the sum fused in one loop, nothing
+// else. Reported: nanoseconds per pair term of each and their ratio.
+#ifdef VEXA_HAVE_LIBMVEC
+extern "C" __attribute__((target("avx512f"))) __m512d _ZGVeN8v_exp(__m512d);
+
+__attribute__((target("avx512f"))) double ReferenceRow(double le, const double* l, const double* w, const double* H,
+                                                       double n, int count) {
+    const __m512d vle = _mm512_set1_pd(le), vm2n = _mm512_set1_pd(-2.0 * n);
+    __m512d acc = _mm512_setzero_pd();
+    for (int b = 0; b < count; b += 8) {
+        const __mmask8 mask = static_cast<__mmask8>(count - b >= 8 ? 0xff : (1u << (count - b)) - 1u);
+        const __m512d z = _mm512_fmadd_pd(vm2n, _mm512_maskz_loadu_pd(mask, H + b),
+                                          _mm512_add_pd(vle, _mm512_maskz_loadu_pd(mask, l + b)));
+        acc = _mm512_fmadd_pd(_mm512_maskz_loadu_pd(mask, w + b), _ZGVeN8v_exp(z), acc);
+    }
+    alignas(64) double lane[8];
+    _mm512_store_pd(lane, acc);
+    return ((lane[0] + lane[1]) + (lane[2] + lane[3])) + ((lane[4] + lane[5]) + (lane[6] + lane[7]));
+}
+#endif
+
+void BM_WindPairSum(benchmark::State& state) {
+#ifndef VEXA_HAVE_LIBMVEC
+    state.SkipWithError("no vector exp on this system");
+    return;
+#else
+    if (!__builtin_cpu_supports("avx512f")) {
+        state.SkipWithError("the reference kernel needs AVX-512");
+        return;
+    }
+    constexpr int kPerGirder = 149, kFrequencies = 102;
+    const int count = 8 * kPerGirder;
+    CFrame::WindCoherence c;
+    c.count = count;
+    std::vector<double> x(count), y(count);
+    for (int e = 0; e < count; ++e) {
+        x[e] = 2.0 * (e % kPerGirder) + 1.0;
+        y[e] = 2.0 * (e / kPerGirder);
+        c.G.push_back(8.0 * 2.0 / (2.0 * 30.0));
+    }
+    c.H.resize(static_cast<size_t>(count) * count);
+    for (int i = 0; i < count; ++i)
+        for (int j = 0; j < count; ++j)
+            c.H[static_cast<size_t>(i) * count + j] = 8.0 * std::max(std::hypot(x[i] - x[j], y[i] - y[j]), 2.0) / 60.0;
+    std::vector<int> active(count);
+    for (int e = 0; e < count; ++e) active[e] = e;
+    std::mt19937 rng(96);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::vector<double> n(kFrequencies), amplitude(static_cast<size_t>(kFrequencies) * count);
+    for (int p = 0; p < kFrequencies; ++p) n[p] = 1e-3 * std::pow(5e3, p / (kFrequencies - 1.0));
+    for (double& a : amplitude) a = 1e3 * (unit(rng) - 0.2);
+    std::vector<double> S(kFrequencies), R(kFrequencies), work, l(count), w(count);
+    double corr = 0.0, reference = 0.0;
+    int runs = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        CFrame::CORR(n.data(), kFrequencies, c, active, amplitude.data(), S.data(), &work);
+        const auto t1 = std::chrono::steady_clock::now();
+        for (int p = 0; p < kFrequencies; ++p) {
+            const double* amp = amplitude.data() + static_cast<size_t>(p) * count;
+            for (int a = 0; a < count; ++a) {
+                l[a] = c.G[a] * n[p];
+                w[a] = amp[a] * -std::expm1(-2.0 * l[a]) / l[a];
+            }
+            double cross = 0.0;
+            for (int a = 0; a < count; ++a)
+                cross += w[a] * ReferenceRow(l[a], l.data() + a + 1, w.data() + a + 1,
+                                             c.H.data() + static_cast<size_t>(a) * count + a + 1, n[p], count - a - 1);
+            R[p] = cross / 4.0;
+        }
+        const auto t2 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(R.data());
+        corr += std::chrono::duration<double>(t1 - t0).count();
+        reference += std::chrono::duration<double>(t2 - t1).count();
+        ++runs;
+    }
+    if (runs == 0) return;
+    const double pairs = 0.5 * count * (count - 1.0) * kFrequencies * runs;
+    state.counters["corr_ns_per_pair"] = 1e9 * corr / pairs;
+    state.counters["reference_ns_per_pair"] = 1e9 * reference / pairs;
+    state.counters["ratio"] = corr / reference;
+#endif
+}
+
 }  // namespace
 
+BENCHMARK(BM_WindPairSum)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3)->Repetitions(3);
 BENCHMARK(BM_WindAnalysis)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

@@ -400,3 +400,27 @@ void BandMultiply(const double* band, int n, int w, const double* x, double* y) 
         y[i] += s;
     }
 }
+
+void BandMultiplyRows(const double* band, int n, int w, const double* x, int count, double* y) {
+    const std::size_t k = static_cast<std::size_t>(count);
+    std::fill(y, y + static_cast<std::size_t>(n) * k, 0.0);
+    std::vector<double> s(k);
+    for (int i = 0; i < n; ++i) {
+        const double* row = band + static_cast<std::size_t>(i) * w;
+        const int m = std::min(w - 1, n - 1 - i);
+        const double* xi = x + static_cast<std::size_t>(i) * k;
+        const double r0 = row[0];
+        for (std::size_t j = 0; j < k; ++j) s[j] = r0 * xi[j];
+        for (int c = 1; c <= m; ++c) {
+            const double r = row[c];
+            const double* xc = x + static_cast<std::size_t>(i + c) * k;
+            double* yc = y + static_cast<std::size_t>(i + c) * k;
+            for (std::size_t j = 0; j < k; ++j) {
+                s[j] += r * xc[j];
+                yc[j] += r * xi[j];
+            }
+        }
+        double* yi = y + static_cast<std::size_t>(i) * k;
+        for (std::size_t j = 0; j < k; ++j) yi[j] += s[j];
+    }
+}

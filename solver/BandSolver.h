@@ -130,3 +130,8 @@ private:
 // y = A·x for a symmetric band of n rows of width w in the layout of Band() (row i holds
 // A(i, i + c), c = 0 … w − 1), not factored.
 void BandMultiply(const double* band, int n, int w, const double* x, double* y);
+// The same for `count` vectors at once, x and y n × count row by row (row i holds the count
+// vectors' values at equation i): each vector gets the bits BandMultiply gives it, while the band
+// is read once for all of them and their sums run side by side, in vector lanes, instead of one
+// long chain of dependent additions per vector.
+void BandMultiplyRows(const double* band, int n, int w, const double* x, int count, double* y);

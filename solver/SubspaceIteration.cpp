@@ -49,6 +49,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <new>
 
 #include "solver/DenseBlock.h"
@@ -76,31 +77,47 @@ struct RandomSequence {
 };
 
 // The work blocks of one solution (invariant 9): the right-hand sides Y, the solved X̄, Ȳ = M·X̄,
-// and the Ritz vectors and their K·φ of the shape check.
+// and the Ritz vectors (by column and by row) and their K·φ (by row) of the shape check.
 struct Blocks {
-    std::vector<double> y, xb, yb, phi, kphi;
+    std::vector<double> y, xb, yb, phi, phiRows, kphi;
 };
 
 // ‖K·φ − λ·M·φ‖ / ‖K·φ‖ (maximum norms) of the first `modes` Ritz vectors X̄·Q into out, K the
-// unfactored band of width w.
+// unfactored band of width w. The highest modes settle last: they are checked first, a few at a
+// time, and unless `complete` the check stops at the first group with a mode above `tolerance`,
+// the modes below it left at infinity (not converged), since one such mode decides already.
 void ShapeResiduals(const std::vector<double>& band, int w, const std::vector<double>& mass, int n, int q,
-                    const double* xb, const double* qm, const double* lam, int modes, Blocks* blocks,
-                    std::vector<double>* out) {
+                    const double* xb, const double* qm, const double* lam, int modes, double tolerance, bool complete,
+                    Blocks* blocks, std::vector<double>* out) {
+    constexpr int kGroup = 4;
     std::vector<double>& phi = blocks->phi;
     std::vector<double>& kphi = blocks->kphi;
     phi.resize(static_cast<size_t>(n) * static_cast<size_t>(modes));
-    kphi.resize(static_cast<size_t>(n));
+    blocks->phiRows.resize(static_cast<size_t>(n) * kGroup);
+    kphi.resize(static_cast<size_t>(n) * kGroup);
     RecombineBlock(xb, n, q, qm, modes, phi.data());
-    out->assign(static_cast<size_t>(modes), 0.0);
-    for (int j = 0; j < modes; ++j) {
-        const double* x = phi.data() + static_cast<size_t>(j) * static_cast<size_t>(n);
-        BandMultiply(band.data(), n, w, x, kphi.data());
-        double top = 0.0, bottom = 0.0;
-        for (int i = 0; i < n; ++i) {
-            top = std::max(top, std::fabs(kphi[static_cast<size_t>(i)] - lam[j] * mass[static_cast<size_t>(i)] * x[i]));
-            bottom = std::max(bottom, std::fabs(kphi[static_cast<size_t>(i)]));
+    out->assign(static_cast<size_t>(modes), std::numeric_limits<double>::infinity());
+    for (int last = modes; last > 0; last -= kGroup) {
+        const int first = std::max(0, last - kGroup), g = last - first;
+        // K·φ of the group in one pass over the band, its modes side by side (row by row).
+        for (int j = 0; j < g; ++j)
+            for (int i = 0; i < n; ++i)
+                blocks->phiRows[static_cast<size_t>(i) * g + j] = phi[static_cast<size_t>(first + j) * n + i];
+        BandMultiplyRows(band.data(), n, w, blocks->phiRows.data(), g, kphi.data());
+        bool above = false;
+        for (int j = 0; j < g; ++j) {
+            const double* x = phi.data() + static_cast<size_t>(first + j) * static_cast<size_t>(n);
+            double top = 0.0, bottom = 0.0;
+            for (int i = 0; i < n; ++i) {
+                const double kx = kphi[static_cast<size_t>(i) * g + j];
+                top = std::max(top, std::fabs(kx - lam[first + j] * mass[static_cast<size_t>(i)] * x[i]));
+                bottom = std::max(bottom, std::fabs(kx));
+            }
+            const double r = bottom > 0.0 ? top / bottom : 0.0;
+            (*out)[static_cast<size_t>(first + j)] = r;
+            above = above || !(r <= tolerance);
         }
-        (*out)[static_cast<size_t>(j)] = bottom > 0.0 ? top / bottom : 0.0;
+        if (above && !complete) return;
     }
 }
 
@@ -489,8 +506,8 @@ SubspaceResult Solve(CBandSolver* k, const std::vector<double>& band, const std:
             }
         }
         if (converged || it == limits.maxIterations) {
-            ShapeResiduals(band, k->BandWidth(), mass, n, q, xb.data(), qm.data(), lam.data(), res.wanted, blocks,
-                           &res.shapeResiduals);
+            ShapeResiduals(band, k->BandWidth(), mass, n, q, xb.data(), qm.data(), lam.data(), res.wanted,
+                           limits.shapeTolerance, it == limits.maxIterations, blocks, &res.shapeResiduals);
             for (int i = 0; i < res.wanted && converged; ++i)
                 if (!(res.shapeResiduals[static_cast<size_t>(i)] <= limits.shapeTolerance)) converged = false;
         }

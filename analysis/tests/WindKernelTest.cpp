@@ -100,23 +100,28 @@ TEST(WindKernel, TwoElementsAddTheirCrossPartByTheirDistance) {
 }
 
 // The modal force spectrum as a plain double loop, every factor of a pair term computed inside
-// it: the faster kernel must give the same bits, not merely close figures, so that no listing moves.
+// it. The kernel's vector exponentials and lane sums may move the last bits, never more than a few
+// units of 1e-16 of the terms' magnitudes (*magnitude, the sum of their absolute values).
 double PlainCorr(double n, const CFrame::WindCoherence& c, const std::vector<int>& active,
-                 const std::vector<double>& amplitude) {
+                 const std::vector<double>& amplitude, double* magnitude) {
     const auto own = [](double l) {
         if (l < 0.005 || l > 100.0) return 1.0 / (1.0 + l);
         return (l + 0.5 * std::expm1(-2.0 * l)) / (l * l);
     };
     const auto crossFactor = [](double l) { return l > 0.0 ? -std::expm1(-2.0 * l) / l : 2.0; };
     double ownSum = 0.0, cross = 0.0;
+    *magnitude = 0.0;
     for (size_t a = 0; a < active.size(); ++a) {
         const double le = c.G[active[a]] * n;
         ownSum += amplitude[a] * amplitude[a] * own(le);
+        *magnitude += std::fabs(amplitude[a] * amplitude[a] * own(le));
         double sum = 0.0;
         for (size_t b = a + 1; b < active.size(); ++b) {
             const double lj = c.G[active[b]] * n;
-            const double H = c.H[static_cast<size_t>(active[a]) * c.count + active[b]];
-            sum += amplitude[b] * crossFactor(lj) * std::exp(le + lj - 2.0 * H * n);
+            const double H = c.H[static_cast<size_t>(c.Row(active[a])) * c.count + c.Row(active[b])];
+            const double term = amplitude[b] * crossFactor(lj) * std::exp(le + lj - 2.0 * H * n);
+            sum += term;
+            *magnitude += std::fabs(amplitude[a] * crossFactor(le) * term / 2.0);
         }
         cross += amplitude[a] * crossFactor(le) * sum / 4.0;
     }
@@ -125,38 +130,62 @@ double PlainCorr(double n, const CFrame::WindCoherence& c, const std::vector<int
 }
 
 // Sixty elements on a line with random lengths and amplitudes of both signs, every third one
-// inactive, over the frequencies of a spectral integration from 1e-6 Hz to 10 Hz.
-TEST(WindKernel, PairSumGivesTheBitsOfThePlainDoubleLoop) {
+// inactive, over the frequencies of a spectral integration from 1e-6 Hz to 10 Hz; once with every
+// element a row of the pair factors, once with the pair factors of the active ones only (the rows
+// of the inactive ones left out, as the analysis leaves out elements without wind load). The whole
+// panel gives, frequency by frequency, the bits of one frequency at a time.
+TEST(WindKernel, PairSumEqualsThePlainDoubleLoopAtEveryFrequencyOfAPanel) {
     std::mt19937 rng(96);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
-    CFrame::WindCoherence c;
-    c.count = 60;
-    std::vector<double> x(c.count);
+    CFrame::WindCoherence full;
+    full.count = 60;
+    std::vector<double> x(full.count);
     double at = 0.0;
-    for (int e = 0; e < c.count; ++e) {
+    for (int e = 0; e < full.count; ++e) {
         const double length = 1.0 + 20.0 * unit(rng);
         x[e] = at + 0.5 * length;
         at += length;
-        c.G.push_back(8.0 * length / (2.0 * (5.1 + 30.0 * unit(rng))));
+        full.G.push_back(8.0 * length / (2.0 * (5.1 + 30.0 * unit(rng))));
     }
-    for (int i = 0; i < c.count; ++i)
-        for (int j = 0; j < c.count; ++j) c.H.push_back(8.0 * std::fabs(x[i] - x[j]) / 60.0);
+    for (int i = 0; i < full.count; ++i)
+        for (int j = 0; j < full.count; ++j) full.H.push_back(8.0 * std::fabs(x[i] - x[j]) / 60.0);
     std::vector<int> active;
     std::vector<double> amplitude;
-    for (int e = 0; e < c.count; ++e)
+    for (int e = 0; e < full.count; ++e)
         if (e % 3 != 1) {
             active.push_back(e);
             amplitude.push_back(1e3 * (unit(rng) - 0.3));
         }
-    // Where the opposite signs cancel, the sum is clamped to 0: most frequencies must not be.
-    int positive = 0;
-    for (double n = 1e-6; n < 10.0; n *= 1.37) {
-        SCOPED_TRACE(n);
-        const double plain = PlainCorr(n, c, active, amplitude);
-        positive += plain > 0.0;
-        EXPECT_EQ(CFrame::CORR(n, c, active, amplitude), plain);
+    CFrame::WindCoherence packed;
+    packed.G = full.G;
+    packed.slot.assign(full.count, -1);
+    for (int e : active) packed.slot[e] = packed.count++;
+    for (int i : active)
+        for (int j : active) packed.H.push_back(full.H[static_cast<size_t>(i) * full.count + j]);
+
+    std::vector<double> n, amplitudes;
+    for (double f = 1e-6; f < 10.0; f *= 1.37) {
+        n.push_back(f);
+        for (double a : amplitude) amplitudes.push_back(a * (0.5 + f));
     }
-    EXPECT_GT(positive, 30);
+    const int panel = static_cast<int>(n.size());
+    for (const CFrame::WindCoherence* c : {&full, &packed}) {
+        std::vector<double> S(panel), work;
+        CFrame::CORR(n.data(), panel, *c, active, amplitudes.data(), S.data(), &work);
+        // Where the opposite signs cancel, the sum is clamped to 0: most frequencies must not be.
+        int positive = 0;
+        for (int p = 0; p < panel; ++p) {
+            SCOPED_TRACE(testing::Message() << "n " << n[p] << (c == &full ? " full" : " packed"));
+            const std::vector<double> amp(amplitudes.begin() + p * active.size(),
+                                          amplitudes.begin() + (p + 1) * active.size());
+            double magnitude = 0.0;
+            const double plain = PlainCorr(n[p], *c, active, amp, &magnitude);
+            positive += plain > 0.0;
+            EXPECT_NEAR(S[p], plain, 1e-14 * magnitude);
+            EXPECT_EQ(S[p], CFrame::CORR(n[p], *c, active, amp));
+        }
+        EXPECT_GT(positive, 30);
+    }
 }
 
 }  // namespace

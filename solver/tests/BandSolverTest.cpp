@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <tuple>
 #include <vector>
 
 #include "platform/MemoryBudget.h"
@@ -249,6 +250,38 @@ TEST(BandSolver, EveryBlockWidthGivesTheBitsOfSingleSolves) {
                 EXPECT_EQ(std::memcmp(one.data(), out, static_cast<std::size_t>(c.n) * sizeof(double)), 0)
                     << "column " << r;
                 EXPECT_EQ(std::memcmp(in + c.n, out + c.n, 3 * sizeof(double)), 0) << "gap after column " << r;
+            }
+        }
+    }
+}
+
+// A·x for several vectors side by side (row by row) gives each vector the bits of its own
+// BandMultiply, and BandMultiply agrees with the dense product; band widths from the diagonal alone
+// to wider than the matrix.
+TEST(BandSolver, MultiplyingVectorsSideBySideGivesTheBitsOfOneAtATime) {
+    std::mt19937 rng(42);
+    for (const auto& [n, w, count] : std::vector<std::tuple<int, int, int>>{
+             {1, 1, 1}, {7, 1, 3}, {12, 4, 4}, {30, 9, 5}, {25, 40, 2}, {60, 13, 20}}) {
+        SCOPED_TRACE(testing::Message() << "n " << n << " w " << w << " vectors " << count);
+        const Dense a = BandMatrix(n, w, 0.0, rng);
+        CBandSolver s;
+        ASSERT_EQ(s.Allocate(n, w, 1, kPlenty), BandMemory::Ok);
+        Fill(s, a);
+        const std::vector<double> x = Loads(n, count, rng);  // column by column
+        std::vector<double> rows(x.size()), product(x.size());
+        for (int j = 0; j < count; ++j)
+            for (int i = 0; i < n; ++i)
+                rows[static_cast<std::size_t>(i) * count + j] = x[static_cast<std::size_t>(j) * n + i];
+        BandMultiplyRows(s.Band(), n, s.BandWidth(), rows.data(), count, product.data());
+        for (int j = 0; j < count; ++j) {
+            std::vector<double> single(n);
+            BandMultiply(s.Band(), n, s.BandWidth(), x.data() + static_cast<std::size_t>(j) * n, single.data());
+            for (int i = 0; i < n; ++i) {
+                double dense = 0.0;
+                for (int k = 0; k < n; ++k) dense += a[i][k] * x[static_cast<std::size_t>(j) * n + k];
+                EXPECT_NEAR(single[i], dense, 1e-12 * (1.0 + std::fabs(dense)));
+                EXPECT_EQ(product[static_cast<std::size_t>(i) * count + j], single[i])
+                    << "row " << i << " vector " << j;
             }
         }
     }
