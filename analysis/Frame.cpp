@@ -204,6 +204,9 @@ void CFrame::UpdatePointers(int) {
             load->SetElemPtr(it == elements.end() ? nullptr : it->second);
         }
     }
+    // Shown outlines and faces are drawn from the element's section copies at its ends and middle.
+    if (m_Att && m_Att->GetShowGeomSect() && (m_Att->GetShowSurfaces() || m_Att->GetShowSectPoly()))
+        CreateTempSections(nullptr);
 }
 
 void CFrame::SetStatusWnd(vx::CStaticText* status, vx::CStaticText* second) {
