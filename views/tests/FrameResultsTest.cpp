@@ -392,6 +392,16 @@ TEST_F(FrameLoad, LoadBudgetCountsNodesAndDesignSections) {
     }
     EXPECT_EQ(f.MaxCountOfLoadcasesToLoad(0), 272800);
     vx::SetMemoryBudgetSource(previous);
+
+    // Choice 1 reads the page-file budget: 2 GiB allows twice as many; a budget of 41 sets of six
+    // doubles less one byte allows none, so any selection is over it.
+    auto pageFile = vx::SetPageFileBudgetSource([] { return std::uint64_t{1} << 31; });
+    EXPECT_EQ(f.MaxCountOfLoadcasesToLoad(1), 545600);
+    vx::SetPageFileBudgetSource([] { return std::uint64_t{2 * 41 * 48 - 1}; });
+    EXPECT_EQ(f.MaxCountOfLoadcasesToLoad(1), 0);
+    vx::SetPageFileBudgetSource([] { return std::uint64_t{2 * 41 * 48}; });
+    EXPECT_EQ(f.MaxCountOfLoadcasesToLoad(1), 1);
+    vx::SetPageFileBudgetSource(pageFile);
 }
 
 // ---------------------------------------------------------------------------------------------
