@@ -476,6 +476,18 @@ public:
     // 570 units on a screen and 500 on other devices, times the map-mode factor.
     static int CalcLegendWidth(vx::CDC* dc, CFrameDrawAtt* att, const vx::CRect* rect);
 
+    // --- the frame drawing (views/FrameDraw.cpp)
+    // 1 when the frame has something to draw with these settings (not null): in styles 20 and
+    // 21 reference lines of the structure (or, without any, nodes); otherwise nodes or reference
+    // lines to plot.
+    int AnythingToPlot(CFrameDrawAtt* att);
+    // Paints the frame into the rectangle (logical units, y up) with the settings (null: the
+    // frame's own): fit, view coordinates, the layers of reference lines, road profiles,
+    // elements, nodes, tendons, key sections and faces inside clip bands 2 units within the
+    // rectangle, then the axis triad. Settings passed by the caller ignore the zoom. The device's
+    // pen, font, brush and text colour are put back.
+    void DrawMe(vx::CDC* dc, CFrameDrawAtt* att, vx::CRect* rect, int zoom, vx::CRect* zoomRect);
+
     // --- visibility and the layers of the frame drawing (views/FrameLayers.cpp)
     // Every node and element of the frame and of the structure gets the flag.
     void MakeAllVisible(int flag);
