@@ -98,6 +98,9 @@ struct Options {
     bool workSection = false;  // --work: a section is drawn as the design's work section
     std::string picturePath;   // --picture: the frame of the whole structure, after every FILE ran
     std::string viewPath;      // --view: the view settings of --picture
+    std::string nffPath;       // --nff: the outer surface of every reference line, after every FILE ran
+    double nffStep = 1.0;      // m between outlines
+    int nffColour = 1;         // 0 white to 3 dark grey
 };
 
 // "YYYY-MM-DDTHH:MM:SS" with a real calendar day and a time of day.
@@ -320,6 +323,23 @@ const OptionRow kOptions[] = {
          o.viewPath = v;
          return !v.empty();
      }},
+    {"--nff", "FILE[,STEP[,COLOUR]]",
+     "after every FILE ran, writes the outer surface of every reference line with two key sections\n"
+     "        or more to FILE as an NFF 2.0 polygon model: an outline every STEP m (default 1.0) and\n"
+     "        at every key section, in COLOUR 0 (white) to 3 (dark grey; default 1)",
+     [](Options& o, const std::string& v, std::string& problem) {
+         const size_t first = v.find(',');
+         o.nffPath = v.substr(0, first);
+         bool ok = !o.nffPath.empty();
+         if (ok && first != std::string::npos) {
+             const size_t second = v.find(',', first + 1);
+             ok = ParseNumber(v.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1),
+                              o.nffStep);
+             if (ok && second != std::string::npos) ok = ParseWhole(v.substr(second + 1), o.nffColour);
+         }
+         if (!ok) problem = "--nff needs a file name, then optionally a step in m and a colour, as surface.nff,0.5,2";
+         return ok;
+     }},
     {"--dialog-file", "FILE",
      "answers every open-file dialog of the run with FILE (as OUTPUT, MODEL, 410 asks for its\n"
      "        longitudinal-profile file); without it such a dialog is cancelled",
@@ -349,7 +369,8 @@ const char* const kUsageLine =
     "[--write FILE] [--open DOC.vmd] [--save DOC.vmd] [--print FILE.pdf] "
     "[--design-report FILE.pdf] "
     "[--draw-section LINE,STATION FILE] [--work] [--draw-chart N FILE] [--list-chart N FILE] "
-    "[--picture FILE.png [--view SETTINGS]] [--dialog-file FILE] [--convert OLD]... FILE...\n";
+    "[--picture FILE.png [--view SETTINGS]] [--nff FILE[,STEP[,COLOUR]]] [--dialog-file FILE] "
+    "[--convert OLD]... FILE...\n";
 
 const char* const kExitCodeHelp =
     "Exit codes (the worst outcome of every line read, lines of INPUT files included):\n"
@@ -364,8 +385,8 @@ const char* const kExitCodeHelp =
     "  5  --write could not write its file, or wrote it without objects that cannot be written\n"
     "     yet; --save could not save the document; --print or --design-report could not write its\n"
     "     file; or a drawing or chart listing could not be made: its section or chart is missing,\n"
-    "     or its file cannot be written (the reason on stderr); or the --picture file cannot be\n"
-    "     written\n";
+    "     or its file cannot be written (the reason on stderr); or the --picture or --nff file\n"
+    "     cannot be written (for --nff also a step not above 0 or an outline that cannot be made)\n";
 
 void PrintHelp() {
     std::fputs(kUsageLine, stdout);
@@ -885,6 +906,14 @@ int main(int argc, char** argv) {
             }
         }
         if (!MakePictures(structure, options)) tally.Worsen(kExitNotWritten);
+        if (!options.nffPath.empty()) {
+            std::string why;
+            if (!structure.MakeVrSurfaceFile(1, 0, 0.0, 0.0, options.nffStep, options.nffColour, options.nffPath,
+                                             &why)) {
+                std::fprintf(stderr, "vexa-batch: \"%s\" not written: %s\n", options.nffPath.c_str(), why.c_str());
+                tally.Worsen(kExitNotWritten);
+            }
+        }
         if (!options.picturePath.empty()) {
             std::string why;
             const vx::ImageSize image = vx::PageImageSize(kPictureDpi);
