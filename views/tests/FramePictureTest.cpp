@@ -4,6 +4,8 @@
 // golden dump (fonts left out). With VEXA_WRITE_GOLDEN set the dumps are written again instead.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -34,6 +36,20 @@ const fs::path kGolden = fs::path(VEXA_TEST_DATA) / "drawings";
 
 class FramePicture : public CommandFixture {
 protected:
+    // The examples write their listings into the current folder: one of the test's own.
+    void SetUp() override {
+        CommandFixture::SetUp();
+        m_home = fs::current_path();
+        m_dir = fs::temp_directory_path() / ("vexa-frame-picture-" + std::to_string(getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(m_dir);
+        fs::current_path(m_dir);
+    }
+    void TearDown() override {
+        fs::current_path(m_home);
+        fs::remove_all(m_dir);
+        CommandFixture::TearDown();
+    }
     void Read(const char* example) {
         m_model->SetConcrCode(101);
         m_model->SetSteelCode(201);
@@ -61,6 +77,8 @@ protected:
         }
         EXPECT_EQ(dump, test::ReadWholeFile(golden)) << "differs from " << golden;
     }
+
+    fs::path m_home, m_dir;
 };
 
 TEST_F(FramePicture, TwoSpanFrameWithNumbersAxesAndShadedSections) {
