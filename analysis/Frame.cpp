@@ -99,6 +99,9 @@ CFrame::CFrame(const CFrame& other)
     AppendCopies(other.m_Elements, &m_Elements);
     AppendCopies(other.m_Nodes, &m_Nodes);
     AppendCopies(other.m_Loadcases, &m_Loadcases);
+    // The faces in their painting order, equal depths included.
+    for (const auto& [depth, surface] : other.m_Surfaces)
+        if (surface) m_Surfaces.emplace_hint(m_Surfaces.end(), depth, std::make_unique<CSurface>(*surface));
     UpdatePointers(0);
 }
 
@@ -204,6 +207,9 @@ void CFrame::UpdatePointers(int) {
             load->SetElemPtr(it == elements.end() ? nullptr : it->second);
         }
     }
+    // Shown outlines and faces are drawn from the element's section copies at its ends and middle.
+    if (m_Att && m_Att->GetShowGeomSect() && (m_Att->GetShowSurfaces() || m_Att->GetShowSectPoly()))
+        CreateTempSections(nullptr);
 }
 
 void CFrame::SetStatusWnd(vx::CStaticText* status, vx::CStaticText* second) {

@@ -467,6 +467,58 @@ public:
     // 10 added draws a filled dot at the tail. The pen and brush are the caller's.
     void DrawArrow(vx::CDC* dc, CFrameDrawAtt* att, int type, double* tip, double* tail);
 
+    // --- placing the model in the drawing rectangle and the axis triad (views/FrameFit.cpp)
+    // The global origin: the centre of the nodes' bounding box; without nodes that of the
+    // reference lines to plot that exist; (0, 0, 0) when neither gives a point.
+    void CalcGlobOrigo();
+    // View coordinates of every node, visible or not, then the faces (settings null: own).
+    void CalcViewCoord(CFrameDrawAtt* att);
+    // The model's extent in view coordinates: width, height and centre; a degenerate extent takes
+    // the other one, 1.0 when both are.
+    void CalcDrawCoord(double* width, double* height, double* centreX, double* centreY);
+    // Fits the model into 80 % of the rectangle less the legend and applies a zoom window (the
+    // own scaling and zoom origin compound); sets ratio, drawing extent and the window-origin
+    // adjustment. A zoom window without width or height is ignored.
+    void CalcDrawingParam(CFrameDrawAtt* att, vx::CRect* rect, int zoom, vx::CRect* zoomRect, int legendWidth);
+    // The axis triad near the lower left corner of the rectangle, turned with the view.
+    void DrawGlobCoordSyst(vx::CDC* dc, CFrameDrawAtt* att, vx::CRect* rect);
+    // Fills the ten legend flags (settings null: own; none at all: 0, flags untouched); 1 when any
+    // is set, in styles 20 and 21 also when the settings show a legend.
+    int LegendsToPlot(CFrameDrawAtt* att, int* const flags);
+    // The width the legend takes at the rectangle's right edge: 0.32 of the width at most,
+    // 570 units on a screen and 500 on other devices, times the map-mode factor.
+    static int CalcLegendWidth(vx::CDC* dc, CFrameDrawAtt* att, const vx::CRect* rect);
+
+    // --- the frame drawing (views/FrameDraw.cpp)
+    // 1 when the frame has something to draw with these settings (not null): in styles 20 and
+    // 21 reference lines of the structure (or, without any, nodes); otherwise nodes or reference
+    // lines to plot.
+    int AnythingToPlot(CFrameDrawAtt* att);
+    // Paints the frame into the rectangle (logical units, y up) with the settings (null: the
+    // frame's own): fit, view coordinates, the layers of reference lines, road profiles,
+    // elements, nodes, tendons, key sections and faces inside clip bands 2 units within the
+    // rectangle, then the axis triad. Settings passed by the caller ignore the zoom. The device's
+    // pen, font, brush and text colour are put back.
+    void DrawMe(vx::CDC* dc, CFrameDrawAtt* att, vx::CRect* rect, int zoom, vx::CRect* zoomRect);
+
+    // --- visibility and the layers of the frame drawing (views/FrameLayers.cpp)
+    // Every node and element of the frame and of the structure gets the flag.
+    void MakeAllVisible(int flag);
+    // Shows the nodes (mode 1) or the elements by their midpoints (mode 2) inside a rectangle
+    // given in device units (converted in place to view units), hiding everything first unless
+    // add is set; then makes the flags agree in that mode. Frame and structure alike.
+    void FindVisibleElements(vx::CDC* dc, int add, int mode, vx::CRect* rect);
+    // Modes 1 and 3: a hidden element shows exactly when both end nodes do; modes 2 and 3: a
+    // visible element shows its nodes. The frame's elements first, then the structure's.
+    void MakeConsistentVisibility(int mode);
+    // The layers (settings null: the frame's own for nodes and tendons, nothing for the others).
+    void DrawNodes(vx::CDC* dc, CFrameDrawAtt* att);
+    void DrawTendons(vx::CDC* dc, CFrameDrawAtt* att);
+    void DrawSurfaces(vx::CDC* dc, CFrameDrawAtt* att);
+    void DrawRefLines(vx::CDC* dc, CFrameDrawAtt* att);
+    void DrawRoadProfiles(vx::CDC* dc, CFrameDrawAtt* att);
+    void DrawKeySections(vx::CDC* dc, CFrameDrawAtt* att);
+
     // --- element drawing, faces and section-force extremes of the view (views/FrameElementDraw.cpp)
     // Colour codes 1..10, repeating, for the key sections of reference line 0 that elements of the
     // frame use (0 for the others); the largest outer area among them, 1.0 without that line.
@@ -657,7 +709,7 @@ private:
     std::string m_ProgressText;
     int m_Batch = 0;
     std::unique_ptr<CMemResBase> m_TrafResBase;
-    CSurfaceList m_Surfaces;  // not copied with the frame: the view rebuilds it
+    CSurfaceList m_Surfaces;
     // The six section-force extremes while DrawElements runs (empty otherwise), so that each
     // element's diagrams do not look them up again.
     std::vector<double> m_SecForExtremes;

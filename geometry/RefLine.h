@@ -193,6 +193,15 @@ public:
     // setting of the device it changes. Nothing for line 0 or without a frame.
     void DrawMe(vx::CDC* dc, CFrameDrawAtt* att, CFrame* frame);
     void DrawRefLineAxis(vx::CDC* dc, CFrameDrawAtt* att, CFrame* frame, int penWidth);
+    // Every key section, temporary ones too, in three dimensions with a black pen; nothing
+    // without settings.
+    void DrawKeySections(vx::CDC* dc, CFrameDrawAtt* att);
+    // Every road profile in three dimensions with a dark blue pen; nothing without settings.
+    void DrawRoadProfiles(vx::CDC* dc, CFrameDrawAtt* att);
+    // Shaded faces of the solids between neighbouring key sections, handed to the frame: side
+    // faces outline by outline (closed outlines round to their start) and a face over each outline
+    // of the first section of a pair that is not temporary. Only on lines numbered above 0.
+    void CalcSurfaces(CFrame* frame, CFrameDrawAtt* att);
 
     // --- listing and copy ------------------------------------------------------------------------------
     int ListRefLineGeomDefinition(std::string* out, int header, int positions);

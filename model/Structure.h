@@ -445,6 +445,23 @@ public:
     // 1 when a <= b, or with `reverse` non-zero when a >= b.
     static int LE(int reverse, int a, int b);
 
+    // ---- the outer surface along reference lines as an NFF 2.0 polygon file
+    // (section_design/StructureNff.cpp). Colour index 0 to 3 (white to dark grey); another index
+    // writes no colour. Stations and step in m; a step of 0 or less is refused.
+    // MakeVrSurfaceFile: all != 0 exports every line numbered above 0 with two key sections or
+    // more over its key sections' range, else line refLineNo from `from` to `to`. The file is
+    // replaced only when whole: 1, or 0 with the reason in `why`. No reference line at all: 1,
+    // no file.
+    int MakeVrSurfaceFile(int all, int refLineNo, double from, double to, double step, int colour,
+                          const std::string& path, std::string* why = nullptr);
+    // Appends the object of one line to `text`: rings of the outlines at `from`, every `step` and
+    // every key section, triangles between rings of equal size, a face at the first outline, at
+    // each key section and on both sides where the ring size changes. 0, with `text` as it was
+    // and the reason in `why`, for a missing line, fewer than two key sections, a step of 0 or
+    // less, or an outline that cannot be made.
+    int MakeNffString(int refLineNo, double from, double to, double step, int colour, std::string& text,
+                      std::string* why = nullptr);
+
     // ---- sections to compute on at a place (model/StructureSections.cpp) ----
     // A place is kind 0, an element and x/L, or kind 1, a reference line and a station (on line 0
     // the cross-section number). Element -N stands for cross-section N of line 0. What these

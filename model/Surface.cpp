@@ -63,3 +63,41 @@ void CSurface::CalcViewNormalVector() {
     for (int i = 0; i < 3; ++i) m_ViewNormal[i] = ln > 0.0 ? n[i] / ln : 0.0;
     m_Hidden = m_ViewNormal[2] > 0.0 ? 0 : 1;
 }
+
+double CSurface::DistancePointToLine(double px, double py, double x1, double y1, double x2, double y2) {
+    double a = std::atan2(y2 - y1, x2 - x1);
+    if (a < 0.0) a += 6.28318530718;
+    const double d = std::sqrt((px - x1) * (px - x1) + (py - y1) * (py - y1));
+    if (std::fabs(d) < 1e-5) return 0.0;
+    return std::sin(a - std::atan2(py - y1, px - x1)) * d;
+}
+
+int CSurface::Intersect(const CSurface* other) const {
+    if (!other || other->GetPointCount() != 4 || GetPointCount() < 4) return 0;
+    const auto& t = m_Coord;
+    const double a1 = std::atan2(t[1][1] - t[0][1], t[1][0] - t[0][0]);
+    const double a2 = std::atan2(t[2][1] - t[1][1], t[2][0] - t[1][0]);
+    // Set when the first edge turns clockwise into the second.
+    bool clockwise;
+    if (a1 >= 0.0)
+        clockwise = a2 > 0.0 ? a1 > a2 : a2 + 3.14159265359 > a1;
+    else
+        clockwise = a2 < 0.0 ? a1 > a2 : a2 - 3.14159265359 > a1;
+    // This face's plane through its first corner: z = t0.z + px (x - t0.x) + py (y - t0.y).
+    const double nz = std::fabs(m_ViewNormal[2]) < 1e-6 ? 1e-6 : m_ViewNormal[2];
+    const double px = -m_ViewNormal[0] / nz, py = -m_ViewNormal[1] / nz;
+    for (const auto& o : other->m_Coord) {
+        bool allRight = true, allLeft = true;
+        for (int k = 0; k < 4; ++k) {
+            const auto& p = t[static_cast<size_t>(k)];
+            const auto& q = t[static_cast<size_t>((k + 1) % 4)];
+            const double d = DistancePointToLine(o[0], o[1], p[0], p[1], q[0], q[1]);
+            allRight = allRight && d > 0.0;
+            allLeft = allLeft && d < 0.0;
+        }
+        if (!(clockwise ? allRight : allLeft)) continue;
+        const double zp = px * (o[0] - t[0][0]) + t[0][2] + py * (o[1] - t[0][1]);
+        if (o[2] > zp) return 1;
+    }
+    return 0;
+}

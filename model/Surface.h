@@ -9,6 +9,11 @@
 #include <array>
 #include <vector>
 
+class CFrameDrawAtt;
+namespace vx {
+class CDC;
+}
+
 class CSurface {
 public:
     CSurface() = default;
@@ -33,6 +38,7 @@ public:
     void SetHidden(int hidden) { m_Hidden = hidden; }
     int GetHidden() const { return m_Hidden; }
     int GetGrayTone() const { return m_GrayTone; }
+    void SetGrayTone(int grey) { m_GrayTone = grey; }
     const double* GetViewNormal() const { return m_ViewNormal; }
 
     // Depth keys: [0] the greatest corner depth, [1] the mean corner depth (Zcog).
@@ -51,6 +57,17 @@ public:
     // Unit normal of (p1 - p0) x (p3 - p0) in view coordinates (p3 is the last corner of a face of
     // three); a face whose normal does not point towards the viewer (z <= 0) is hidden.
     void CalcViewNormalVector();
+
+    // Signed distance of (px, py) from the directed line (x1, y1) -> (x2, y2) in the view plane:
+    // positive to the right of the direction (x right, y up); 0 within 1e-5 of the start.
+    static double DistancePointToLine(double px, double py, double x1, double y1, double x2, double y2);
+    // 1 when a corner of the other face of four lies over this face (first four corners) and in
+    // front of its plane; 0 otherwise and for a face of another corner count.
+    int Intersect(const CSurface* other) const;
+    // Fills the polygon in its tint of the grey tone (winding fill, codes -1, 0 and 1 only) and
+    // draws its outline (contour 1 open at the end, 2 the two long edges) with a black pen;
+    // corners at view coordinates times scaling and ratio. A hidden face draws nothing.
+    void DrawMe(vx::CDC* dc, CFrameDrawAtt* att) const;
 
 private:
     int m_No = 0;

@@ -14,6 +14,7 @@ namespace {
 struct BudgetState {
     std::mutex lock;
     MemoryBudgetSource source;
+    MemoryBudgetSource pageFileSource;
 };
 
 BudgetState& State() {
@@ -63,6 +64,12 @@ std::uint64_t GetMemoryBudget() {
 }
 
 std::uint64_t GetPageFileBudget() {
+    MemoryBudgetSource source;
+    {
+        std::lock_guard<std::mutex> g(State().lock);
+        source = State().pageFileSource;
+    }
+    if (source) return source();
     std::uint64_t swap = 0;
     if (!ReadMemInfo("SwapFree:", swap)) swap = 0;
     const std::uint64_t memory = GetMemoryBudget();
@@ -73,6 +80,13 @@ MemoryBudgetSource SetMemoryBudgetSource(MemoryBudgetSource source) {
     std::lock_guard<std::mutex> g(State().lock);
     MemoryBudgetSource previous = std::move(State().source);
     State().source = std::move(source);
+    return previous;
+}
+
+MemoryBudgetSource SetPageFileBudgetSource(MemoryBudgetSource source) {
+    std::lock_guard<std::mutex> g(State().lock);
+    MemoryBudgetSource previous = std::move(State().pageFileSource);
+    State().pageFileSource = std::move(source);
     return previous;
 }
 

@@ -16,7 +16,11 @@ using MemoryBudgetSource = std::function<std::uint64_t()>;
 MemoryBudgetSource SetMemoryBudgetSource(MemoryBudgetSource source);
 // The system's figure (what GetMemoryBudget gives without a source installed).
 std::uint64_t SystemAvailableMemory();
-// The bytes available with the swap space added: the budget above plus the free swap.
+// The bytes available with the swap space added: the budget above plus the free swap, or what an
+// installed page-file source gives.
 std::uint64_t GetPageFileBudget();
+// Installs a source of the page-file budget, so that a test can put a computation over it without
+// exhausting the machine; an empty one restores the system's figure. Returns the previous source.
+MemoryBudgetSource SetPageFileBudgetSource(MemoryBudgetSource source);
 
 }  // namespace vx

@@ -28,6 +28,7 @@
 #include "command/StructureCmd.h"
 #include "frame_app/convert/ConvertDriver.h"
 #include "frame_app/convert/FrameConvert.h"
+#include "model/FrameDrawAtt.h"
 #include "model/Structure.h"
 #include "model/Version.h"
 #include "platform/ActiveDocument.h"
@@ -95,6 +96,11 @@ struct Options {
     };
     std::vector<Picture> pictures;
     bool workSection = false;  // --work: a section is drawn as the design's work section
+    std::string picturePath;   // --picture: the frame of the whole structure, after every FILE ran
+    std::string viewPath;      // --view: the view settings of --picture
+    std::string nffPath;       // --nff: the outer surface of every reference line, after every FILE ran
+    double nffStep = 1.0;      // m between outlines
+    int nffColour = 1;         // 0 white to 3 dark grey
 };
 
 // "YYYY-MM-DDTHH:MM:SS" with a real calendar day and a time of day.
@@ -297,6 +303,43 @@ const OptionRow kOptions[] = {
      [](Options& o, const std::string& v, std::string& problem) {
          return AddPicture(o, Options::Picture::kChartListing, v, "--list-chart", problem);
      }},
+    {"--picture", "FILE.png|FILE.svg|FILE.pdf",
+     "after every FILE ran, draws the frame of the whole structure as the frame view shows it\n"
+     "        into FILE, a page of A4 landscape (a PNG at 150 dots per inch), with the view settings\n"
+     "        of --view or the defaults",
+     [](Options& o, const std::string& v, std::string& problem) {
+         if (!vx::IsDrawingFileName(v)) {
+             problem = "--picture writes a .png, .svg or .pdf file, not \"" + v + "\"";
+             return false;
+         }
+         o.picturePath = v;
+         return true;
+     }},
+    {"--view", "SETTINGS",
+     "the view settings of --picture: a text of \"Name = value\" lines as the frame view writes\n"
+     "        them (\"!\" starts a comment); a line that is refused stops the run before it starts",
+     [](Options& o, const std::string& v, std::string& problem) {
+         if (v.empty()) problem = "--view needs a file name";
+         o.viewPath = v;
+         return !v.empty();
+     }},
+    {"--nff", "FILE[,STEP[,COLOUR]]",
+     "after every FILE ran, writes the outer surface of every reference line with two key sections\n"
+     "        or more to FILE as an NFF 2.0 polygon model: an outline every STEP m (default 1.0) and\n"
+     "        at every key section, in COLOUR 0 (white) to 3 (dark grey; default 1)",
+     [](Options& o, const std::string& v, std::string& problem) {
+         const size_t first = v.find(',');
+         o.nffPath = v.substr(0, first);
+         bool ok = !o.nffPath.empty();
+         if (ok && first != std::string::npos) {
+             const size_t second = v.find(',', first + 1);
+             ok = ParseNumber(v.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1),
+                              o.nffStep);
+             if (ok && second != std::string::npos) ok = ParseWhole(v.substr(second + 1), o.nffColour);
+         }
+         if (!ok) problem = "--nff needs a file name, then optionally a step in m and a colour, as surface.nff,0.5,2";
+         return ok;
+     }},
     {"--dialog-file", "FILE",
      "answers every open-file dialog of the run with FILE (as OUTPUT, MODEL, 410 asks for its\n"
      "        longitudinal-profile file); without it such a dialog is cancelled",
@@ -326,7 +369,8 @@ const char* const kUsageLine =
     "[--write FILE] [--open DOC.vmd] [--save DOC.vmd] [--print FILE.pdf] "
     "[--design-report FILE.pdf] "
     "[--draw-section LINE,STATION FILE] [--work] [--draw-chart N FILE] [--list-chart N FILE] "
-    "[--dialog-file FILE] [--convert OLD]... FILE...\n";
+    "[--picture FILE.png [--view SETTINGS]] [--nff FILE[,STEP[,COLOUR]]] [--dialog-file FILE] "
+    "[--convert OLD]... FILE...\n";
 
 const char* const kExitCodeHelp =
     "Exit codes (the worst outcome of every line read, lines of INPUT files included):\n"
@@ -336,11 +380,13 @@ const char* const kExitCodeHelp =
     "  3  the run ended early: STOP, an INPUT file that cannot be read, or the owner flag held by\n"
     "     the other program (no further FILE is read)\n"
     "  4  nothing ran: a FILE that cannot be read, an error or owner-flag file that cannot be\n"
-    "     written, a document --open cannot open, or a usage error\n"
+    "     written, a document --open cannot open, view settings --view cannot read or refuses a\n"
+    "     line of, or a usage error\n"
     "  5  --write could not write its file, or wrote it without objects that cannot be written\n"
     "     yet; --save could not save the document; --print or --design-report could not write its\n"
     "     file; or a drawing or chart listing could not be made: its section or chart is missing,\n"
-    "     or its file cannot be written (the reason on stderr)\n";
+    "     or its file cannot be written (the reason on stderr); or the --picture or --nff file\n"
+    "     cannot be written (for --nff also a step not above 0 or an outline that cannot be made)\n";
 
 void PrintHelp() {
     std::fputs(kUsageLine, stdout);
@@ -398,6 +444,10 @@ bool ParseArguments(int argc, char** argv, Options& o, std::string& problem) {
         }
         if (!row->apply(o, value, problem)) return false;
     }
+    if (!o.viewPath.empty() && o.picturePath.empty()) {
+        problem = "--view gives the settings of --picture, which is not given";
+        return false;
+    }
     if (!o.help && !o.version && o.files.empty() && o.openPath.empty()) {
         problem = "no command file given";
         return false;
@@ -446,6 +496,9 @@ void Complain(TextId id, const std::string& path, const std::string& reason, int
     std::fprintf(stderr, Text(id, language), path.c_str(), reason.c_str());
     std::fputc('\n', stderr);
 }
+
+// The resolution of the --picture PNG.
+constexpr double kPictureDpi = 150.0;
 
 // The largest file --convert reads: an older command file is a few thousand lines.
 constexpr std::uintmax_t kMaxOldFileBytes = 64u << 20;
@@ -642,6 +695,32 @@ void ConvertOld(CStructure& structure, const std::string& file, RunTally& tally)
     for (const ConvertNote& note : converter.GetNotes()) tally.Converted(note.error, note.text, where(note.line));
 }
 
+// --view: the settings of --picture, read before anything runs. false, having said why (FILE:LINE
+// for a refused line), when the file cannot be read or a line is refused.
+bool ReadViewSettings(const Options& o, CFrameDrawAtt& settings) {
+    if (o.viewPath.empty()) return true;
+    std::string text;
+    std::FILE* f = std::fopen(o.viewPath.c_str(), "rb");
+    if (!f) {
+        std::fprintf(stderr, "vexa-batch: cannot read the view settings \"%s\": %s\n", o.viewPath.c_str(),
+                     Reason(errno, o.language).c_str());
+        return false;
+    }
+    char buffer[65536];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
+    std::fclose(f);
+    std::string why;
+    if (settings.Read(text, &why)) return true;
+    // "Line N: reason" becomes "SETTINGS:N: reason", as the messages of a FILE say where.
+    unsigned line = 0;
+    int used = 0;
+    if (std::sscanf(why.c_str(), "Line %u: %n", &line, &used) == 1 && used > 0)
+        std::fprintf(stderr, "vexa-batch: %s:%u: %s\n", o.viewPath.c_str(), line, why.c_str() + used);
+    else
+        std::fprintf(stderr, "vexa-batch: %s: %s\n", o.viewPath.c_str(), why.c_str());
+    return false;
+}
+
 // In the current folder, so that running a file of examples/ writes nothing beside it.
 std::string DefaultDocPath(const std::string& file) {
     fs::path p = fs::path(file).filename();
@@ -696,6 +775,8 @@ int main(int argc, char** argv) {
         vx::SetClock([fixed] { return fixed; });
     }
     if (!CheckFiles(options)) return kExitNotRun;
+    CFrameDrawAtt viewSettings;
+    if (!ReadViewSettings(options, viewSettings)) return kExitNotRun;
     // The dialog's answer is read like a FILE: one that cannot be read stops the run before it starts.
     if (!options.dialogFile.empty()) {
         Options answer;
@@ -825,10 +906,26 @@ int main(int argc, char** argv) {
             }
         }
         if (!MakePictures(structure, options)) tally.Worsen(kExitNotWritten);
+        if (!options.nffPath.empty()) {
+            std::string why;
+            if (!structure.MakeVrSurfaceFile(1, 0, 0.0, 0.0, options.nffStep, options.nffColour, options.nffPath,
+                                             &why)) {
+                std::fprintf(stderr, "vexa-batch: \"%s\" not written: %s\n", options.nffPath.c_str(), why.c_str());
+                tally.Worsen(kExitNotWritten);
+            }
+        }
+        if (!options.picturePath.empty()) {
+            std::string why;
+            const vx::ImageSize image = vx::PageImageSize(kPictureDpi);
+            if (!vx::WriteDrawingFile(options.picturePath, vx::FrameDrawing(structure, viewSettings), &why, &image)) {
+                std::fprintf(stderr, "vexa-batch: \"%s\" not written: %s\n", options.picturePath.c_str(), why.c_str());
+                tally.Worsen(kExitNotWritten);
+            }
+        }
     }
     vx::SetActiveDocument(nullptr);
     // The font caches a drawing filled belong to the process, not to a device.
-    if (!options.pictures.empty()) vx::ReleaseDrawingCaches();
+    if (!options.pictures.empty() || !options.picturePath.empty()) vx::ReleaseDrawingCaches();
     std::fflush(stdout);
     return tally.Worst();
 }

@@ -11,11 +11,13 @@
 //   3. the key section at the plot's reference line and station, drawn with a copy of the plot's
 //      settings after they computed its result extremes;
 //   any other type draws nothing.
-// CFrameDocPlot::DrawMe: a figure of the frame view (ordered plot type below 100) comes with the
-// frame's picture and draws nothing yet; a cross-section figure lends its settings to a type-3
-// plot of their reference line and station and takes them back.
+// CFrameDocPlot::DrawMe: a figure of the frame view (ordered plot type below 100) is a frame made
+// with the figure's settings over its model, or over the whole structure when the number names
+// no model, painted as the frame view paints it; a cross-section figure lends its settings to a
+// type-3 plot of their reference line and station and takes them back.
 #include <memory>
 
+#include "analysis/Frame.h"
 #include "design/Chart.h"
 #include "geometry/KeySection.h"
 #include "geometry/RefLine.h"
@@ -81,7 +83,14 @@ void CDesignDocPlot::DrawMe(vx::CDC* dc, vx::CRect* rect) {
 }
 
 void CFrameDocPlot::DrawMe(vx::CDC* dc, vx::CRect* rect) {
-    if (m_DrawAtt && m_DrawAtt->GetOrderedPlotType() < kFirstNonFramePlotType) return;
+    if (m_DrawAtt && m_DrawAtt->GetOrderedPlotType() < kFirstNonFramePlotType) {
+        if (!m_Structure || !dc || !rect) return;
+        CModel* model = m_DrawAtt->GetModelNo() != 0 ? m_Structure->GetModelPtr(m_DrawAtt->GetModelNo()) : nullptr;
+        std::unique_ptr<CFrame> frame = model ? std::make_unique<CFrame>(model, nullptr, m_Structure, m_DrawAtt.get())
+                                              : std::make_unique<CFrame>(m_Structure, m_DrawAtt.get());
+        frame->DrawMe(dc, frame->GetFrameDrawAtt(), rect, 0, nullptr);
+        return;
+    }
     if (!m_DesignDrawAtt) return;
     CDesignDocPlot section(3);
     section.SetRefLineNo(m_DesignDrawAtt->GetRefLineNo());

@@ -9,11 +9,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
+#include "analysis/Frame.h"
 #include "design/Chart.h"
 #include "geometry/KeySection.h"
+#include "model/FrameDrawAtt.h"
 #include "model/Structure.h"
 #include "platform/DrawCairoDC.h"
 #include "platform/Format.h"
@@ -112,6 +115,26 @@ DrawingFn ChartDrawing(CStructure& structure, int no) {
     };
 }
 
+DrawingFn FrameDrawing(CStructure& structure, const CFrameDrawAtt& settings) {
+    return [&structure, &settings](CDC& dc, CRect, std::string*) {
+        CFrameDrawAtt copy(settings);
+        CFrame frame(&structure, &copy);
+        // The frame view's rectangle: y up from the page's top edge at the device's top.
+        dc.SetViewportOrg(0, 0);
+        CRect rect(0, 0, kDrawingPageWidth, -kDrawingPageHeight);
+        frame.DrawMe(&dc, nullptr, &rect, 0, nullptr);
+        return true;
+    };
+}
+
+ImageSize PageImageSize(double dpi) {
+    ImageSize size;
+    size.width = TruncToInt(std::round(kDrawingPageWidth * dpi / 254.0));
+    size.height = TruncToInt(std::round(kDrawingPageHeight * dpi / 254.0));
+    size.dpi = dpi;
+    return size;
+}
+
 bool DrawPage(CDC& dc, const DrawingFn& draw, std::string* why) {
     dc.SetMapMode(MM_LOMETRIC);
     // Logical y grows upwards from the page's bottom edge, at the device's bottom.
@@ -124,7 +147,7 @@ bool IsDrawingFileName(const std::string& path) {
     return ext == ".png" || ext == ".svg" || ext == ".pdf";
 }
 
-bool WriteDrawingFile(const std::string& path, const DrawingFn& draw, std::string* why) {
+bool WriteDrawingFile(const std::string& path, const DrawingFn& draw, std::string* why, const ImageSize* image) {
     const std::string ext = Extension(path);
     if (!IsDrawingFileName(path)) {
         if (why) *why = Format("\"%s\" is no drawing file: its name must end in .png, .svg or .pdf", path.c_str());
@@ -135,8 +158,10 @@ bool WriteDrawingFile(const std::string& path, const DrawingFn& draw, std::strin
     std::error_code ec;
     bool opened = true, drawn = false, written = false;
     if (ext == ".png") {
-        CImageDC dc(TruncToInt(kDrawingPageWidth * kImageDpi / 254.0),
-                    TruncToInt(kDrawingPageHeight * kImageDpi / 254.0), kImageDpi);
+        ImageSize size{TruncToInt(kDrawingPageWidth * kImageDpi / 254.0),
+                       TruncToInt(kDrawingPageHeight * kImageDpi / 254.0), kImageDpi};
+        if (image) size = *image;
+        CImageDC dc(size.width, size.height, size.dpi);
         drawn = DrawPage(dc, draw, why);
         written = drawn && dc.SavePng(temp);
     } else if (ext == ".svg") {

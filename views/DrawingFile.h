@@ -13,6 +13,7 @@
 
 #include "platform/DrawDC.h"
 
+class CFrameDrawAtt;
 class CStructure;
 
 namespace vx {
@@ -30,6 +31,19 @@ using DrawingFn = std::function<bool(CDC& dc, CRect page, std::string* why)>;
 DrawingFn SectionDrawing(CStructure& structure, int line, double station, bool work);
 // Chart `no`, computed on its own section, as one page.
 DrawingFn ChartDrawing(CStructure& structure, int no);
+// A frame over the whole structure (model 0) with a copy of `settings`, drawn as the frame view
+// draws it into the rectangle (0, 0, 2970, -2100): the page with its top-left corner at the
+// device's. The drawing is made whenever it is asked for; an empty structure gives an empty page.
+DrawingFn FrameDrawing(CStructure& structure, const CFrameDrawAtt& settings);
+
+// The image a ".png" file gets: its size in pixels and its resolution. The default is the page at
+// 96 dots per inch, its size truncated.
+struct ImageSize {
+    int width = 0, height = 0;
+    double dpi = 0.0;
+};
+// The page at `dpi`, each side rounded to the nearest pixel: 150 dpi gives 1754 x 1240.
+ImageSize PageImageSize(double dpi);
 
 // Sets the page mapping on `dc` (0.1 mm, y up, the page's bottom edge at the device's bottom) and
 // draws: what a file gets, for a recording device.
@@ -39,7 +53,8 @@ bool DrawPage(CDC& dc, const DrawingFn& draw, std::string* why);
 bool IsDrawingFileName(const std::string& path);
 // Draws the page into `path`, replacing it only when the drawing was made whole; false with the
 // reason in `why` (nothing to draw, an unknown extension, a file that cannot be written).
-bool WriteDrawingFile(const std::string& path, const DrawingFn& draw, std::string* why);
+bool WriteDrawingFile(const std::string& path, const DrawingFn& draw, std::string* why,
+                      const ImageSize* image = nullptr);
 
 // The capacity table of chart `no`, computed on its own section, written to `path` with "\r\n"
 // line ends as the listings are; false with the reason in `why`.

@@ -1,9 +1,11 @@
-// The faces of a beam element for the shaded frame view: the solid swept between its two end
-// sections, outline by outline (area elements, then line elements), with faces closing it.
+// The faces of the shaded frame view: of a beam element, the solid swept between its two end
+// sections, outline by outline (area elements, then line elements), with faces closing it; of a
+// reference line, the solids between neighbouring key sections.
 //
 // Each face: corners in view coordinates, depth keys (CalcZ), grey tone from three corners in
 // global coordinates under the light (-1, -1, 2), then handed to the frame. A face whose three
 // corners give no normal (two of them coincide) cannot be shaded and is left out.
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "geometry/KeySection.h"
 #include "geometry/LineElem.h"
 #include "geometry/PolyLine.h"
+#include "geometry/RefLine.h"
 #include "geometry/SectPoint.h"
 #include "model/Element.h"
 #include "model/FrameDrawAtt.h"
@@ -54,9 +57,13 @@ struct FaceBuilder {
     }
 
     // Side faces between two outlines, point pair by point pair; numbered from *no when given.
-    void Sides(const CSectPointList& s1, const CSectPointList& s2, int tint, int* no) const {
-        for (size_t i = 0; i + 1 < s1.size() && i + 1 < s2.size(); ++i) {
-            const CSectPoint &A0 = *s1[i], &A1 = *s1[i + 1], &B0 = *s2[i], &B1 = *s2[i + 1];
+    // With wrap the last pair joins the first (an outline closed without repeating its start).
+    void Sides(const CSectPointList& s1, const CSectPointList& s2, int tint, int* no, bool wrap = false) const {
+        const size_t n = std::min(s1.size(), s2.size());
+        const size_t faces = wrap && s1.size() == s2.size() ? n : (n > 0 ? n - 1 : 0);
+        for (size_t i = 0; i < faces; ++i) {
+            const size_t j = (i + 1) % n;
+            const CSectPoint &A0 = *s1[i], &A1 = *s1[j], &B0 = *s2[i], &B1 = *s2[j];
             auto face = std::make_unique<CSurface>();
             if (no) face->SetNo(++*no);
             face->SetType(0);
@@ -128,5 +135,41 @@ void CElement::CalcSurfaces(CFrame* frame, CFrameDrawAtt* att) {
         if (!AllPoints(p1) || !AllPoints(p2)) continue;
         build.Sides(p1, p2, tint, nullptr);
         build.Cap(p1, 0, false, tint);
+    }
+}
+
+void CRefLine::CalcSurfaces(CFrame* frame, CFrameDrawAtt* att) {
+    if (!frame || m_no <= 0 || m_keySectionList.size() < 2) return;
+    const FaceBuilder build{frame, att ? att : frame->GetFrameDrawAtt()};
+    int tint = -1;
+    for (size_t k = 0; k + 1 < m_keySectionList.size(); ++k) {
+        const CKeySection* a = m_keySectionList[k].get();
+        const CKeySection* b = m_keySectionList[k + 1].get();
+        if (!a || !b) continue;
+        const bool startFace = a->GetTemporaryFlag() == 0;
+        const auto& areasA = *a->GetAreaElemList();
+        const auto& areasB = *b->GetAreaElemList();
+        for (size_t i = 0; i < areasA.size() && i < areasB.size(); ++i) {
+            if (!areasA[i] || !areasB[i]) continue;
+            tint = TintOf(areasA[i]->GetMatType(), tint);
+            const CPolyLine* line = areasA[i]->GetPolyLine();
+            const CSectPointList& pa = *line->GetConvSectPointList();
+            const CSectPointList& pb = *areasB[i]->GetPolyLine()->GetConvSectPointList();
+            if (!AllPoints(pa) || !AllPoints(pb)) continue;
+            build.Sides(pa, pb, tint, nullptr, line->GetClosed() != 0);
+            if (startFace) build.Cap(pa, 0, false, tint);
+        }
+        const auto& linesA = *a->GetLineElemList();
+        const auto& linesB = *b->GetLineElemList();
+        for (size_t i = 0; i < linesA.size() && i < linesB.size(); ++i) {
+            if (!linesA[i] || !linesB[i]) continue;
+            tint = TintOf(linesA[i]->GetMatType(), tint);
+            const CPolyLine* line = linesA[i]->GetAreaPolyLine();
+            const CSectPointList& pa = *line->GetConvSectPointList();
+            const CSectPointList& pb = *linesB[i]->GetAreaPolyLine()->GetConvSectPointList();
+            if (!AllPoints(pa) || !AllPoints(pb)) continue;
+            build.Sides(pa, pb, tint, nullptr, line->GetClosed() != 0);
+            if (startFace) build.Cap(pa, 0, false, tint);
+        }
     }
 }

@@ -12,11 +12,13 @@
 #include "geometry/Axis.h"
 #include "geometry/Coord.h"
 #include "geometry/HorSegment.h"
+#include "geometry/KeySection.h"
 #include "geometry/RefLine.h"
+#include "geometry/RoadProfile.h"
+#include "model/FrameDrawAtt.h"
 #include "platform/DrawDC.h"
 #include "platform/Format.h"
 #include "platform/MathConst.h"
-#include "model/FrameDrawAtt.h"
 
 namespace {
 
@@ -237,4 +239,20 @@ void CRefLine::DrawRefLineAxis(vx::CDC* dc, CFrameDrawAtt* att, CFrame* frame, i
     dc->SelectObject(oldFont);
     dc->SetTextAlign(oldAlign);
     dc->SetTextColor(oldColor);
+}
+
+void CRefLine::DrawKeySections(vx::CDC* dc, CFrameDrawAtt* att) {
+    if (!dc || !att) return;
+    const vx::CPen old = dc->SelectObject(vx::CPen(vx::PS_SOLID, 1, kBlack));
+    for (const auto& ks : m_keySectionList)
+        if (ks) ks->DrawMe3d(dc, att);
+    dc->SelectObject(old);
+}
+
+void CRefLine::DrawRoadProfiles(vx::CDC* dc, CFrameDrawAtt* att) {
+    if (!dc || !att) return;
+    const vx::CPen old = dc->SelectObject(vx::CPen(vx::PS_SOLID, 1, vx::RGB(0, 0, 130)));
+    for (const auto& profile : m_roadProfileList)
+        if (profile) profile->DrawMe3d(dc, att);
+    dc->SelectObject(old);
 }

@@ -2,12 +2,13 @@
 // draws exactly what the drawing it stands for draws into the same rectangle, builds it from the
 // project anew and leaves the plot and the project as they were; what is not in the project
 // draws nothing; a frame report figure with cross-section settings draws as the key-section plot
-// and keeps its own settings.
+// and keeps its own settings, one of the frame view is the frame's own paint.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "analysis/Frame.h"
 #include "design/Chart.h"
 #include "geometry/KeySection.h"
 #include "geometry/RefLine.h"
@@ -154,7 +155,7 @@ TEST_F(DocPlotDraw, WhatIsMissingDrawsNothing) {
 }
 
 // A frame figure with cross-section settings draws as the type-3 plot of their line and station
-// and keeps its settings; a figure of the frame view draws nothing yet.
+// and keeps its settings; a figure of the frame view over a project without nodes draws nothing.
 TEST_F(DocPlotDraw, FrameFigureOfASectionDrawsAsTheKeySectionPlot) {
     RunFile(kBox);
     CFrameDocPlot figure;
@@ -168,7 +169,7 @@ TEST_F(DocPlotDraw, FrameFigureOfASectionDrawsAsTheKeySectionPlot) {
     Sheet frameView;
     CRect r = kRect;
     figure.DrawMe(&frameView.dc, &r);
-    EXPECT_EQ(frameView.Dump(), "") << "ordered plot type 0 is a view of the frame";
+    EXPECT_EQ(frameView.Dump(), "") << "ordered plot type 0 is a view of the frame, which has nothing";
     figure.GetDrawAtt()->SetOrderedPlotType(100);
     Sheet drawn;
     figure.DrawMe(&drawn.dc, &r);
@@ -181,6 +182,27 @@ TEST_F(DocPlotDraw, FrameFigureOfASectionDrawsAsTheKeySectionPlot) {
     Sheet again;
     figure.DrawMe(&again.dc, &r);
     EXPECT_EQ(again.Dump(), drawn.Dump());
+}
+
+// A figure of the frame view is the frame's own paint into the figure's rectangle: a model number
+// that names no model shows the whole structure; the figure's settings stay as they were.
+TEST_F(DocPlotDraw, FrameFigureIsTheFramesPaint) {
+    RunFile("NODE, 1, 3, 1, 0, 0, 0, 0, 10\r\nELEM, 1, 2, 1, 1, 2, 1\r\n");
+    CFrameDocPlot figure;
+    figure.SetStructure(m_model.get());
+    figure.GetDrawAtt()->SetShowElemNo(1);
+    figure.GetDrawAtt()->SetModelNo(7);
+    Sheet drawn;
+    CRect r = kRect;
+    figure.DrawMe(&drawn.dc, &r);
+    CFrame frame(m_model.get(), figure.GetDrawAtt());
+    Sheet direct;
+    CRect same = kRect;
+    frame.DrawMe(&direct.dc, frame.GetFrameDrawAtt(), &same, 0, nullptr);
+    EXPECT_NE(drawn.Dump(), "");
+    EXPECT_EQ(drawn.Dump(), direct.Dump());
+    EXPECT_NE(drawn.Dump().find("\"2\""), std::string::npos) << "element 2's number";
+    EXPECT_EQ(figure.GetDrawAtt()->GetRatio(), 0.0);
 }
 
 class ChartPlotDraw : public CommandFixture {};

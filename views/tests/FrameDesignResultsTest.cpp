@@ -14,6 +14,7 @@
 #include "model/DesignSection.h"
 #include "model/FrameDrawAtt.h"
 #include "model/MemResBase.h"
+#include "platform/Format.h"
 #include "reports/tests/ListingFixture.h"
 
 namespace {
@@ -133,6 +134,36 @@ TEST_F(FrameDesignResults, ConcreteRatiosComeFromTheStoredResults) {
     EXPECT_EQ(frame->LoadDesignResults(1, 1, 1), 1);
     EXPECT_EQ(Stress(ds, 1), (std::vector<double>{0.58, 0, 0, 0, 0, 0}));
     EXPECT_EQ(ds->GetIsASteelSection(), 0);
+}
+
+// The extreme reinforcement of group 5 over the visible elements: element 1 has type 12
+// (113.1 mm2/m), element 2 type 16 (201.1 mm2/m); element 3's type 20 (314.2 mm2/m) is hidden.
+TEST_F(FrameDesignResults, ReinforcementExtremeIsTheLargestOnAVisibleElement) {
+    Input("REINFTYP, 12, 3, 113.1, 1, 12, 150\n"
+          "REINFTYP, 16, 3, 201.1, 1, 16, 150\n"
+          "REINFTYP, 20, 3, 314.2, 1, 20, 150\n"
+          "REFLINE, 0, 1, \"Sections\"\n");
+    const int types[3] = {12, 16, 20};
+    for (int k = 1; k <= 3; ++k)
+        Input(vx::Format("XSECT, 0, %i, 11, CONCR, 1, 1, 1, \"R%i\"\n"
+                         "DIM, 0, %i, 400, 1000\n"
+                         "RE, 0, %i, 5, 1, 2, 50, 50, 50, 50, 500, 1, 0, 1, \"Top\"\n"
+                         "REAS, 0, %i, 5, 1, 1, , %i, 1\n",
+                         k, k, k, k, k, types[k - 1]));
+    Input("NODE, 1, 4, 1, 0, 0, 0, 2\n"
+          "ELEM, 1, 3, 1, 1, 2, 1\n"
+          "ELSPINS, 1, 3, 1, 1, 1, 4\n");
+    auto frame = Frame();
+    frame->GetElementPtr(3)->SetVisible(0);
+    EXPECT_EQ(frame->GetAbsExtremeReinfVal(11, 5), 16.0);
+    EXPECT_NEAR(frame->GetAbsExtremeReinfVal(12, 5), 201.1, 1e-9);
+    // Shown again, the third element's group governs.
+    frame->GetElementPtr(3)->SetVisible(1);
+    EXPECT_EQ(frame->GetAbsExtremeReinfVal(11, 5), 20.0);
+    EXPECT_NEAR(frame->GetAbsExtremeReinfVal(12, 5), 314.2, 1e-9);
+    // A group no section holds and a kind other than 11 and 12 give 0.
+    EXPECT_EQ(frame->GetAbsExtremeReinfVal(12, 6), 0.0);
+    EXPECT_EQ(frame->GetAbsExtremeReinfVal(13, 5), 0.0);
 }
 
 }  // namespace

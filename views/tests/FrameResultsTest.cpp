@@ -9,6 +9,8 @@
 
 #include "analysis/Frame.h"
 #include "design/SectionRes.h"
+#include "geometry/KeySection.h"
+#include "geometry/RefLine.h"
 #include "model/DesignSection.h"
 #include "model/EigenMode.h"
 #include "model/FrameDrawAtt.h"
@@ -76,6 +78,42 @@ TEST(FrameAccessors, ViewSystemOfTheAxesSymbolAndDirectionCosines) {
     EXPECT_NEAR(CFrame::DirCos(x, xy), 0.707107, 1e-6);
     EXPECT_EQ(CFrame::DirCos(tiny, xy), 1.0);
     EXPECT_EQ(CFrame::DirCos(x, tiny), 1.0);
+}
+
+// Element 1 of frame section 1: relinking gives it section copies exactly when outlines or faces
+// of geometry sections are shown.
+TEST(FrameAccessors, RelinkingMakesTheSectionCopiesOfShownOutlines) {
+    CStructure structure(2);
+    structure.AddRefLine(std::make_unique<CRefLine>(0, "Sections", 0), 0);
+    structure.GetRefLinePtr(0)->AddKeySection(std::make_unique<CKeySection>(1.0, 11, "R"));
+    CFrame frame(nullptr, nullptr);
+    frame.SetStructurePtr(&structure);
+    frame.GetNodeList()->push_back(std::make_unique<CNode>(1, 0.0, 0.0, 0.0));
+    frame.GetNodeList()->push_back(std::make_unique<CNode>(2, 0.0, 10.0, 0.0));
+    auto e = std::make_unique<CElement>(1);
+    e->SetNodeNo1(1);
+    e->SetNodeNo2(2);
+    e->SetSectionNo(1);
+    frame.GetElementList()->push_back(std::move(e));
+    CElement& element = *frame.GetElementPtr(1);
+    struct Row {
+        int geomSect, surfaces, outlines;
+        bool copies;
+    };
+    const Row rows[] = {{1, 1, 0, true}, {1, 0, 1, true}, {1, 1, 1, true}, {1, 0, 0, false}, {0, 1, 1, false}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.geomSect * 100 + r.surfaces * 10 + r.outlines);
+        element.DeleteTempSections();
+        frame.GetFrameDrawAtt()->SetShowGeomSect(r.geomSect);
+        frame.GetFrameDrawAtt()->SetShowSurfaces(r.surfaces);
+        frame.GetFrameDrawAtt()->SetShowSectPoly(r.outlines);
+        frame.UpdatePointers();
+        ASSERT_NE(element.GetSectionPtr(), nullptr);
+        EXPECT_EQ(element.GetSectionMidPtr() != nullptr, r.copies);
+        EXPECT_EQ(element.GetSectionEnd1Ptr() != nullptr, r.copies);
+        EXPECT_EQ(element.GetSectionEnd2Ptr() != nullptr, r.copies);
+        if (r.copies) EXPECT_EQ(element.GetSectionMidPtr()->GetName(), "R");
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -354,6 +392,16 @@ TEST_F(FrameLoad, LoadBudgetCountsNodesAndDesignSections) {
     }
     EXPECT_EQ(f.MaxCountOfLoadcasesToLoad(0), 272800);
     vx::SetMemoryBudgetSource(previous);
+
+    // Choice 1 reads the page-file budget: 2 GiB allows twice as many; a budget of 41 sets of six
+    // doubles less one byte allows none, so any selection is over it.
+    auto pageFile = vx::SetPageFileBudgetSource([] { return std::uint64_t{1} << 31; });
+    EXPECT_EQ(f.MaxCountOfLoadcasesToLoad(1), 545600);
+    vx::SetPageFileBudgetSource([] { return std::uint64_t{2 * 41 * 48 - 1}; });
+    EXPECT_EQ(f.MaxCountOfLoadcasesToLoad(1), 0);
+    vx::SetPageFileBudgetSource([] { return std::uint64_t{2 * 41 * 48}; });
+    EXPECT_EQ(f.MaxCountOfLoadcasesToLoad(1), 1);
+    vx::SetPageFileBudgetSource(pageFile);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,0 +1,100 @@
+// vexa-batch --picture and --view as a user runs them: the frame of the two-span example with view
+// settings written to PNG (A4 landscape at 150 dots per inch), SVG and PDF; a refused settings
+// line runs nothing and names its line; --view alone is a usage error; a picture that cannot be
+// written exits 5.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/BatchRun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kExample = fs::path(VEXA_TEST_DATA) / ".." / ".." / "examples" / "two-span-frame.inp";
+
+class FramePictureOptions : public ::testing::Test {
+protected:
+    fs::path dir;
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = fs::temp_directory_path() / ("vexa-picture-test-" + std::to_string(getpid()) + "-" + info->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    void Write(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name, std::ios::binary) << text;
+    }
+    vx::test::BatchResult Run(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--time", "2026-12-14T09:05:03"});
+        args.push_back(kExample.string());
+        return vx::test::RunBatch(args, dir);
+    }
+    std::string Whole(const std::string& name) { return vx::test::ReadWholeFile(dir / name); }
+};
+
+// Width and height of a PNG from its header chunk.
+std::pair<unsigned, unsigned> PngSize(const std::string& png) {
+    auto be = [&](size_t at) {
+        return (static_cast<unsigned>(static_cast<unsigned char>(png[at])) << 24) |
+               (static_cast<unsigned>(static_cast<unsigned char>(png[at + 1])) << 16) |
+               (static_cast<unsigned>(static_cast<unsigned char>(png[at + 2])) << 8) |
+               static_cast<unsigned>(static_cast<unsigned char>(png[at + 3]));
+    };
+    if (png.size() < 24) return {0, 0};
+    return {be(16), be(20)};
+}
+
+TEST_F(FramePictureOptions, TheFrameInEveryForm) {
+    Write("view.txt", "! element numbers, local axes and shaded sections, turned\n"
+                      "ShowElemNo = 1\nShowLocalAxis = 1\nShowGeomSect = 1\nShowSurfaces = 1\nRotation = 30 0 45\n");
+    for (const char* file : {"frame.png", "frame.svg", "frame.pdf"}) {
+        SCOPED_TRACE(file);
+        const auto r = Run({"--picture", file, "--view", "view.txt"});
+        ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+        EXPECT_EQ(vx::test::WithoutSummary(r.err), "");
+        EXPECT_GT(fs::file_size(dir / file), 2000u);
+    }
+    const std::string png = Whole("frame.png");
+    EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
+    EXPECT_EQ(PngSize(png), (std::pair<unsigned, unsigned>{1754, 1240}));
+    EXPECT_NE(Whole("frame.svg").find("<svg"), std::string::npos);
+    EXPECT_EQ(Whole("frame.pdf").substr(0, 5), "%PDF-");
+    // Without settings the defaults draw another picture.
+    ASSERT_EQ(Run({"--picture", "plain.svg"}).exitCode, 0);
+    EXPECT_NE(Whole("plain.svg"), Whole("frame.svg"));
+}
+
+TEST_F(FramePictureOptions, RefusedSettingsAndUsageErrorsRunNothing) {
+    Write("view.txt", "ShowElemNo = 1\nRotation = 30 0\n");
+    auto r = Run({"--picture", "frame.png", "--view", "view.txt"});
+    EXPECT_EQ(r.exitCode, 4);
+    EXPECT_NE(r.err.find("view.txt:2: \"Rotation\": 2 values where it takes 3"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "") << "no line ran";
+    EXPECT_FALSE(fs::exists(dir / "frame.png"));
+
+    r = Run({"--view", "view.txt"});
+    EXPECT_EQ(r.exitCode, 4);
+    EXPECT_NE(r.err.find("--view gives the settings of --picture"), std::string::npos) << r.err;
+    r = Run({"--picture", "frame.bmp"});
+    EXPECT_EQ(r.exitCode, 4);
+    EXPECT_NE(r.err.find("--picture writes a .png, .svg or .pdf file"), std::string::npos) << r.err;
+    r = Run({"--picture", "frame.png", "--view", "missing.txt"});
+    EXPECT_EQ(r.exitCode, 4);
+    EXPECT_NE(r.err.find("cannot read the view settings \"missing.txt\""), std::string::npos) << r.err;
+}
+
+TEST_F(FramePictureOptions, APictureThatCannotBeWrittenExits5) {
+    const auto r = Run({"--picture", (dir / "no-such-folder" / "frame.png").string()});
+    EXPECT_EQ(r.exitCode, 5);
+    EXPECT_NE(r.err.find("frame.png\" not written"), std::string::npos) << r.err;
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+// The frame drawn as vexa-batch --picture draws it: a frame over the whole structure of an example
+// read as a command file into a new project (the codes vexa-batch uses by default), with view
+// settings given as text, recorded on the page of the PNG (150 dots per inch) and compared with a
+// golden dump (fonts left out). With VEXA_WRITE_GOLDEN set the dumps are written again instead.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "analysis/Frame.h"
+#include "model/FrameDrawAtt.h"
+#include "platform/DrawFont.h"
+#include "platform/DrawRecordDC.h"
+#include "tests/support/BatchRun.h"
+#include "tests/support/CommandFixture.h"
+#include "tests/support/DescribeDrawing.h"
+#include "views/DrawingFile.h"
+
+namespace fs = std::filesystem;
+using namespace vx;
+
+namespace {
+
+class FramePictureCacheRelease : public ::testing::Environment {
+public:
+    void TearDown() override { ReleaseDrawingCaches(); }
+};
+::testing::Environment* const kCacheRelease = ::testing::AddGlobalTestEnvironment(new FramePictureCacheRelease);
+
+const fs::path kExamples = fs::path(VEXA_TEST_DATA) / ".." / ".." / "examples";
+const fs::path kGolden = fs::path(VEXA_TEST_DATA) / "drawings";
+
+class FramePicture : public CommandFixture {
+protected:
+    // The examples write their listings into the current folder: one of the test's own.
+    void SetUp() override {
+        CommandFixture::SetUp();
+        m_home = fs::current_path();
+        m_dir = fs::temp_directory_path() / ("vexa-frame-picture-" + std::to_string(getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(m_dir);
+        fs::current_path(m_dir);
+    }
+    void TearDown() override {
+        fs::current_path(m_home);
+        fs::remove_all(m_dir);
+        CommandFixture::TearDown();
+    }
+    void Read(const char* example) {
+        m_model->SetConcrCode(101);
+        m_model->SetSteelCode(201);
+        m_model->CreateDefaultContents(2, 0);
+        ASSERT_GE(m_model->ReadCommandFile((kExamples / example).string(), &m_messages, 0), 0) << m_messages;
+    }
+    static CFrameDrawAtt Settings(const std::string& text) {
+        CFrameDrawAtt att;
+        std::string why;
+        EXPECT_TRUE(att.Read(text, &why)) << why;
+        return att;
+    }
+    static std::string Recorded(const DrawingFn& draw) {
+        const ImageSize size = PageImageSize(150.0);
+        CRecordDC dc(DeviceKind::Screen, size.dpi, size.width, size.height);
+        std::string why;
+        EXPECT_TRUE(DrawPage(dc, draw, &why)) << why;
+        return test::DescribeDrawing(dc);
+    }
+    static void ExpectGolden(const std::string& dump, const std::string& name) {
+        const fs::path golden = kGolden / name;
+        if (std::getenv("VEXA_WRITE_GOLDEN")) {
+            std::ofstream(golden, std::ios::binary) << dump;
+            return;
+        }
+        EXPECT_EQ(dump, test::ReadWholeFile(golden)) << "differs from " << golden;
+    }
+
+    fs::path m_home, m_dir;
+};
+
+TEST_F(FramePicture, TwoSpanFrameWithNumbersAxesAndShadedSections) {
+    Read("two-span-frame.inp");
+    const CFrameDrawAtt att = Settings("ShowElemNo = 1\nShowLocalAxis = 1\nShowGeomSect = 1\nShowSurfaces = 1\n"
+                                       "Rotation = 30 0 45\n");
+    const std::string dump = Recorded(FrameDrawing(*m_model, att));
+    ExpectGolden(dump, "frame-two-span.txt");
+    // Element numbers, the triad's labels and filled faces are all there.
+    EXPECT_NE(dump.find("\"X\""), std::string::npos);
+    EXPECT_NE(dump.find("fillrgn"), std::string::npos);
+    EXPECT_EQ(Recorded(FrameDrawing(*m_model, att)), dump) << "a second picture is the same";
+}
+
+TEST_F(FramePicture, ViaductInTheMixedStyleShowsLinesProfilesAndSections) {
+    Read("viaduct-static.inp");
+    const CFrameDrawAtt att =
+        Settings("Style = 20\nShowRefLines = 1\nShowRoadProf = 1\nShowGeomSect = 1\nShowSectPoly = 1\n");
+    const std::string dump = Recorded(FrameDrawing(*m_model, att));
+    ExpectGolden(dump, "frame-viaduct.txt");
+    EXPECT_GT(dump.size(), 1000u);
+}
+
+// The picture is the frame view's own paint: the same primitives as CFrame::DrawMe into the
+// rectangle (0, 0, 2970, -2100).
+TEST_F(FramePicture, ThePictureIsTheFramesPaint) {
+    Read("two-span-frame.inp");
+    CFrameDrawAtt att = Settings("ShowElemNo = 1\nRotation = 10 0 20\n");
+    const std::string picture = Recorded(FrameDrawing(*m_model, att));
+    const ImageSize size = PageImageSize(150.0);
+    CRecordDC dc(DeviceKind::Screen, size.dpi, size.width, size.height);
+    dc.SetMapMode(MM_LOMETRIC);
+    CFrame frame(m_model.get(), &att);
+    CRect rect(0, 0, kDrawingPageWidth, -kDrawingPageHeight);
+    frame.DrawMe(&dc, nullptr, &rect, 0, nullptr);
+    EXPECT_EQ(test::DescribeDrawing(dc), picture);
+}
+
+}  // namespace
