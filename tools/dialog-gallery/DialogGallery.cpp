@@ -297,6 +297,24 @@ void ShowDialogLibrary(Gallery& g) {
         });
         dlg.Click(1806);
     });
+    // The beam wizard: each of its pages in turn, reached by Next as a user reaches it.
+    PushModalScript([&](CWnd& w) {
+        auto& sheet = static_cast<CPropertySheet&>(w);
+        for (int i = 0; i < sheet.GetPageCount(); ++i) {
+            if (i > 0 && !sheet.PressNext()) {
+                g.faults.push_back(Format("the beam wizard's page %d cannot be reached", i));
+                break;
+            }
+            CPropertyPage& page = *sheet.GetPage(i);
+            g.host.SyncAll();
+            Settle();
+            Check(g, page);
+            Photograph(g, sheet, FileName(page.GetTemplate().id, page.GetCaption()));
+        }
+        sheet.PressCancel();
+    });
+    library.DoModalDialog(100, &project, 0, nullptr);
+    ClearModalScripts();
     {
         std::unique_ptr<CWnd> alias(library.CreateModelessWindow(11, &project, nullptr, 0));
         if (!alias) {
