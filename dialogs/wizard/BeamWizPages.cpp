@@ -18,6 +18,7 @@
 #include "dialogs/wizard/BeamWizInput.h"
 #include "dialogs/wizard/BeamWizPictures.h"
 #include "dialogs/wizard/BeamWizSheet.h"
+#include "dialogs/wizard/BeamWizSummary.h"
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/Controls.h"
@@ -250,6 +251,10 @@ void DDX_Number(CDataExchange& dx, int id, double& value, double lo, double hi) 
 // ---- Common
 
 BeamWizInput& CBeamWizPage::In() const { return m_wiz->Input(); }
+
+void CBeamWizPage::MakeIndataListing(std::string& text) const {
+    text = BeamWizIndataListing(m_wiz->Input(), m_wiz->GetStructure(), m_wiz->GetPageIndex(this));
+}
 
 bool CBeamWizPage::OnSetActive() {
     if (CPropertySheet* sheet = GetSheet()) sheet->SetWizardButtons(m_buttons);
@@ -505,6 +510,10 @@ void CBeamWizPage6::OnSave() {
 }
 
 void CBeamWizPage6::OnViewResults() { m_wiz->ViewResults(); }
+
+void CBeamWizPage6::MakeResultListing(std::string& text) const {
+    text = BeamWizResultListing(m_wiz->Input(), m_wiz->GetStructure());
+}
 
 bool CBeamWizPage6::OnWizardFinish() { return UpdateData(true) && m_wiz->Finish() == 1; }
 

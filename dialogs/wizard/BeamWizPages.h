@@ -18,6 +18,8 @@ public:
         : CPropertyPage(tpl), m_wiz(sheet), m_buttons(buttons) {}
     // Sets the wizard's buttons and shows the record's values.
     bool OnSetActive() override;
+    // The page's block of the summary (empty for the introduction).
+    void MakeIndataListing(std::string& text) const;
 
 protected:
     BeamWizInput& In() const;
@@ -113,6 +115,7 @@ public:
     explicit CBeamWizPage6(CBeamWizSheet* sheet);
     void OnSave();
     void OnViewResults();
+    void MakeResultListing(std::string& text) const;
 
 protected:
     bool OnInitDialog() override;

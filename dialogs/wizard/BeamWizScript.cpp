@@ -362,6 +362,12 @@ std::string CBeamWizScript::DesignSetup() const {
     return t;
 }
 
-std::string CBeamWizScript::Run() const { return "SOLVE, STATIC\r\nCALCCOMB, 1\r\nDCSOLVE, 1\r\n"; }
+std::string CBeamWizScript::Run() const {
+    // Without ULS and SLS the design setup has no combination to design, and a design of nothing
+    // is refused: the run then only solves and combines.
+    std::string t = "SOLVE, STATIC\r\nCALCCOMB, 1\r\n";
+    if (m_in.uls || m_in.sls) t += "DCSOLVE, 1\r\n";
+    return t;
+}
 
 }  // namespace vx

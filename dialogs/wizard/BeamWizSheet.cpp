@@ -11,10 +11,13 @@
 #include "dialogs/wizard/BeamWizSheet.h"
 
 #include "design/MatPar.h"
+#include "dialogs/common/ListingDlg.h"
 #include "dialogs/wizard/BeamWizScript.h"
+#include "dialogs/wizard/BeamWizSummary.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
+#include "platform/Progress.h"
 #include "platform/TextFile.h"
 
 namespace vx {
@@ -84,7 +87,22 @@ bool CBeamWizSheet::SaveInputFile(const std::string& path) {
     return false;
 }
 
-void CBeamWizSheet::ViewResults() { MessageBox("The beam wizard's summary is not available yet.", kCaption, MB_OK); }
+void CBeamWizSheet::ViewResults() {
+    std::string text;
+    {
+        CWaitCursor wait;
+        text = BeamWizSummary(m_input, m_structure);
+    }
+    CListingDlg dlg(this);
+    dlg.SetText(text);
+    dlg.DoModal();
+}
+
+int CBeamWizSheet::GetPageIndex(const CPropertyPage* page) const {
+    for (int i = 0; i < GetPageCount(); ++i)
+        if (GetPage(i) == page) return i;
+    return -1;
+}
 
 int CBeamWizSheet::AnyModifications() const {
     for (int i = 1; i < GetPageCount(); ++i)

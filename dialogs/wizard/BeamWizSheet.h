@@ -34,8 +34,10 @@ public:
     // that cannot be opened (each with its message). Saving writes every page.
     int LoadInputFile(const std::string& path);
     bool SaveInputFile(const std::string& path);
-    // The summary of the last calculation in the listing dialog.
+    // The summary of the last calculation in the listing dialog (no model attached).
     void ViewResults();
+    // The page's index in the sheet, -1 for none of its pages.
+    int GetPageIndex(const CPropertyPage* page) const;
 
     // Pages 1 to 6 (every page but the introduction): any modified, or clear them all.
     int AnyModifications() const;
