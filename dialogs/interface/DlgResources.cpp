@@ -10,6 +10,8 @@
 #include "dialogs/common/ReadInputDlg.h"
 #include "dialogs/common/StartDlg.h"
 #include "dialogs/common/TestDlg.h"
+#include "dialogs/wizard/BeamWizPages.h"
+#include "dialogs/wizard/BeamWizPictures.h"
 
 namespace {
 
@@ -40,11 +42,17 @@ constexpr ResourceUse kUses[] = {
 
 const CResourceModule& CIVexaDlgApp::Resources() {
     static const DlgTemplate* const templates[] = {
-        &CTestDlg::Template(),    &CReadInputDlg::Template(), &CStartDlg::Template(),
-        &CListingDlg::Template(), &CListItemDlg::Template(),  &CListSectionCoordDlg::Template(),
-        &CAliasDlg::Template(),   &CErrAndWarDlg::Template(),
+        &CTestDlg::Template(),      &CReadInputDlg::Template(), &CStartDlg::Template(),
+        &CListingDlg::Template(),   &CListItemDlg::Template(),  &CListSectionCoordDlg::Template(),
+        &CAliasDlg::Template(),     &CErrAndWarDlg::Template(), &CBeamWizPage0::Template(),
+        &CBeamWizPage1::Template(), &CBeamWizPage2::Template(), &CBeamWizPage3::Template(),
+        &CBeamWizPage4::Template(), &CBeamWizPage5::Template(), &CBeamWizPage6::Template(),
     };
-    static const CResourceModule module(
-        {.name = "IVexaDlg44", .strings = kStrings, .templates = templates, .menus = kMenus, .uses = kUses});
+    static const CResourceModule module({.name = "IVexaDlg44",
+                                         .strings = kStrings,
+                                         .templates = templates,
+                                         .menus = kMenus,
+                                         .bitmaps = BeamWizBitmaps(),
+                                         .uses = kUses});
     return module;
 }

@@ -1,5 +1,6 @@
 // Property sheets: pages that refuse to be left, Apply following the pages' modified flags, OK,
-// Cancel and help, and a modeless sheet in a frame window with the frame's own buttons.
+// Cancel and help, a modeless sheet in a frame window with the frame's own buttons, and the
+// wizard mode's Back, Next, Finish and Cancel.
 #include <gtest/gtest.h>
 
 #include "platform/tests/UiTestSupport.h"
@@ -159,6 +160,116 @@ TEST_F(UiTest, PagesThatAreMembersOfTheirSheetGoFirstAndLeaveIt) {
     EXPECT_EQ(sheet->DoModal(), IDCANCEL);
     ASSERT_TRUE(sheet->Create(nullptr));
     sheet.reset();  // with the page windows still made: nothing is touched twice
+}
+
+// Wizard pages: each sets the buttons it serves with on activation and may refuse a step.
+class CWizNumberPage : public CNumberPage {
+public:
+    int answerNext = 0, backs = 0;
+    bool OnSetActive() override {
+        GetSheet()->SetWizardButtons(PSWIZB_NEXT);
+        return true;
+    }
+    int OnWizardNext() override { return answerNext; }
+    int OnWizardBack() override {
+        ++backs;
+        return 0;
+    }
+};
+
+class CWizLastPage : public CCheckPage {
+public:
+    bool agree = false;
+    int finishes = 0;
+    bool OnSetActive() override {
+        GetSheet()->SetWizardButtons(PSWIZB_BACK | PSWIZB_FINISH);
+        return true;
+    }
+    bool OnWizardFinish() override {
+        ++finishes;
+        return agree;
+    }
+};
+
+class UiWizard : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        sheet.SetWizardMode();
+        sheet.AddPage(&a);
+        sheet.AddPage(&b);
+    }
+    bool Serves(int id) const {
+        const CWnd* w = sheet.GetDlgItem(id);
+        return w && w->IsWindowVisible() && w->IsWindowEnabled();
+    }
+    CWizNumberPage a;
+    CWizLastPage b;
+    CPropertySheet sheet{"Beam"};
+};
+
+TEST_F(UiWizard, BackNextAndFinishServeAsThePagesSayAndMayBeRefused) {
+    PushModalScript([&](CWnd&) {
+        // No tabs: the pages start at the top, and a tab cannot be clicked.
+        EXPECT_EQ(sheet.GetPageRect().y, 7);
+        EXPECT_FALSE(sheet.ClickTab(1));
+        EXPECT_EQ(sheet.GetDlgItem(IDOK), nullptr);
+        EXPECT_EQ(sheet.GetDlgItem(ID_APPLY_NOW), nullptr);
+        EXPECT_TRUE(Serves(ID_WIZNEXT));
+        EXPECT_FALSE(Serves(ID_WIZBACK));
+        EXPECT_FALSE(Serves(ID_WIZFINISH));
+        EXPECT_FALSE(sheet.PressBack());
+        EXPECT_FALSE(sheet.PressFinish());
+        // Finish shares Next's place.
+        EXPECT_EQ(sheet.GetDlgItem(ID_WIZFINISH)->GetWindowRect().x, sheet.GetDlgItem(ID_WIZNEXT)->GetWindowRect().x);
+        // The page refuses Next; then its fields refuse to be left.
+        a.answerNext = -1;
+        EXPECT_TRUE(sheet.Click(ID_WIZNEXT));  // pressed, and refused
+        EXPECT_EQ(sheet.GetActiveIndex(), 0);
+        a.answerNext = 0;
+        a.Type(1001, "3O");
+        EXPECT_FALSE(sheet.PressNext());
+        EXPECT_EQ(sheet.GetActiveIndex(), 0);
+        EXPECT_EQ(boxes, std::vector<std::string>{kPromptNumber});
+        a.Type(1001, "35");
+        EXPECT_TRUE(sheet.PressNext());
+        EXPECT_EQ(sheet.GetActiveIndex(), 1);
+        EXPECT_TRUE(Serves(ID_WIZBACK));
+        EXPECT_TRUE(Serves(ID_WIZFINISH));
+        EXPECT_FALSE(Serves(ID_WIZNEXT));
+        EXPECT_FALSE(sheet.PressNext());
+        // Finish that the page refuses keeps the sheet open.
+        EXPECT_TRUE(sheet.Click(ID_WIZFINISH));  // pressed, and refused
+        EXPECT_EQ(b.finishes, 1);
+        EXPECT_TRUE(sheet.PressBack());
+        EXPECT_EQ(a.backs, 0);  // Back is asked of the page it leaves
+        EXPECT_EQ(sheet.GetActiveIndex(), 0);
+        // A page may name the page to go to by its template.
+        a.answerNext = kPageB.id;
+        b.agree = true;
+        a.PressKey(VK_RETURN);  // Enter is Next
+        EXPECT_EQ(sheet.GetActiveIndex(), 1);
+        EXPECT_TRUE(sheet.PressBack());
+        EXPECT_TRUE(sheet.PressNext());
+        b.PressKey(VK_RETURN);  // and Finish on the last page
+    });
+    EXPECT_EQ(sheet.DoModal(), ID_WIZFINISH);
+    EXPECT_EQ(b.finishes, 2);
+    EXPECT_DOUBLE_EQ(a.value, 35.0);
+    EXPECT_EQ(a.applied, 0);  // a wizard applies nothing itself
+}
+
+TEST_F(UiWizard, CancelEndsTheWizardAndADisabledFinishShowsButDoesNotServe) {
+    PushModalScript([&](CWnd&) {
+        sheet.SetWizardButtons(PSWIZB_DISABLEDFINISH);
+        EXPECT_TRUE(sheet.GetDlgItem(ID_WIZFINISH)->IsWindowVisible());
+        EXPECT_FALSE(Serves(ID_WIZFINISH));
+        EXPECT_FALSE(sheet.GetDlgItem(ID_WIZNEXT)->IsWindowVisible());
+        EXPECT_FALSE(sheet.PressFinish());
+        sheet.Click(IDCANCEL);
+    });
+    EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+    EXPECT_EQ(a.reset, 1);
 }
 
 constexpr const DlgTemplate* kTemplates[] = {&kPageA, &kPageB};

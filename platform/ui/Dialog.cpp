@@ -190,10 +190,16 @@ void DDV_MinMaxInt(CDataExchange& dx, int id, int value, int minValue, int maxVa
         dx.Fail(id, Format(kPromptIntRange, minValue, maxValue));
 }
 
+// A bound of a range prompt as a user types it: whole numbers up to fifteen digits in full
+// ("1000000", not "1e+06"), others as short as they read back.
+static std::string RangeBoundText(double value) {
+    const std::string t = Format("%.15g", value);
+    return StrToD(t.c_str(), nullptr) == value ? t : ShortestNumberText(value);
+}
+
 void DDV_MinMaxDouble(CDataExchange& dx, int id, double value, double minValue, double maxValue) {
     if (!dx.Failed() && dx.Saving() && (value < minValue || value > maxValue))
-        dx.Fail(id,
-                Format(kPromptNumberRange, ShortestNumberText(minValue).c_str(), ShortestNumberText(maxValue).c_str()));
+        dx.Fail(id, Format(kPromptNumberRange, RangeBoundText(minValue).c_str(), RangeBoundText(maxValue).c_str()));
 }
 
 void DDX_CBIndex(CDataExchange& dx, int id, int& value) { ExchangeIndex(dx, id, value); }

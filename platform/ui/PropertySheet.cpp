@@ -7,6 +7,10 @@
 //    tab order (ApplyPages); a page that refuses becomes the active page and the sheet stays.
 //    A page whose OnApply succeeds is no longer modified; Apply is enabled while any page is.
 // 4. Cancel runs OnReset of every page made so far and ends the sheet with IDCANCEL.
+// 5. Wizard mode: no tabs and no Apply. Back and Next serve only while the active page's last
+//    SetWizardButtons allows them; the page's OnWizardBack/OnWizardNext answers first (-1 stays),
+//    then the step is as in 2 (PressBack, PressNext). Finish asks the page's OnWizardFinish and
+//    ends the sheet with ID_WIZFINISH only when it agrees (PressFinish). Enter is Next or Finish.
 #include "platform/ui/PropertySheet.h"
 
 #include <algorithm>
@@ -98,7 +102,7 @@ Rect CPropertySheet::GetPageRect() const {
         cx = std::max(cx, r.cx);
         cy = std::max(cy, r.cy);
     }
-    return Rect{kMargin, kMargin + kTabHeight, cx, cy};
+    return Rect{kMargin, kMargin + (m_wizard ? 0 : kTabHeight), cx, cy};
 }
 
 bool CPropertySheet::Build(CWnd* parent, bool modal) {
@@ -110,21 +114,30 @@ bool CPropertySheet::Build(CWnd* parent, bool modal) {
     ShowWindow(true);
     m_modal = modal;
     if (modal) {
-        // OK, Cancel, Apply and Help from the right edge leftwards, as sheets place them.
+        // From the right edge leftwards, as sheets place them; a wizard's Finish shares Next's
+        // place and shows while the page says so.
         struct Button {
             int id;
             const char* text;
             unsigned style;
         };
-        static constexpr Button kButtons[] = {{IDOK, "OK", CS_DEFAULT},
-                                              {IDCANCEL, "Cancel", 0},
-                                              {ID_APPLY_NOW, "&Apply", CS_DISABLED},
-                                              {IDHELP, "Help", 0}};
-        int x = cx - kMargin - 4 * kButtonWidth - 3 * kMargin;
+        static constexpr Button kSheetButtons[] = {{IDOK, "OK", CS_DEFAULT},
+                                                   {IDCANCEL, "Cancel", 0},
+                                                   {ID_APPLY_NOW, "&Apply", CS_DISABLED},
+                                                   {IDHELP, "Help", 0}};
+        static constexpr Button kWizardButtons[] = {{ID_WIZBACK, "< &Back", CS_DISABLED},
+                                                    {ID_WIZNEXT, "&Next >", CS_DEFAULT | CS_DISABLED},
+                                                    {ID_WIZFINISH, "&Finish", CS_DEFAULT | CS_DISABLED},
+                                                    {IDCANCEL, "Cancel", 0}};
+        const Button* buttons = m_wizard ? kWizardButtons : kSheetButtons;
+        const int slots = m_wizard ? 3 : 4;
+        int x = cx - kMargin - slots * kButtonWidth - (slots - 1) * kMargin;
         const int y = page.Bottom() + kMargin;
-        for (const Button& b : kButtons) {
-            CreateButton(b.id, b.text, Rect{x, y, kButtonWidth, kButtonHeight}, b.style);
-            x += kButtonWidth + kMargin;
+        for (int i = 0; i < 4; ++i) {
+            const Button& b = buttons[i];
+            CButton* made = CreateButton(b.id, b.text, Rect{x, y, kButtonWidth, kButtonHeight}, b.style);
+            if (b.id == ID_WIZFINISH) made->ShowWindow(false);
+            if (b.id != ID_WIZNEXT) x += kButtonWidth + kMargin;
         }
     }
     m_active = -1;
@@ -147,7 +160,57 @@ bool CPropertySheet::SetActivePage(int index) {
     return true;
 }
 
-bool CPropertySheet::ClickTab(int index) { return CanTakeInput() && SetActivePage(index); }
+bool CPropertySheet::ClickTab(int index) { return !m_wizard && CanTakeInput() && SetActivePage(index); }
+
+// ---- Wizard mode
+
+void CPropertySheet::SetWizardButtons(unsigned flags) {
+    m_wizardButtons = flags;
+    const bool finish = (flags & (PSWIZB_FINISH | PSWIZB_DISABLEDFINISH)) != 0;
+    if (CWnd* back = GetDlgItem(ID_WIZBACK)) back->EnableWindow((flags & PSWIZB_BACK) != 0);
+    if (CWnd* next = GetDlgItem(ID_WIZNEXT)) {
+        next->ShowWindow(!finish);
+        next->EnableWindow(!finish && (flags & PSWIZB_NEXT) != 0);
+    }
+    if (CWnd* done = GetDlgItem(ID_WIZFINISH)) {
+        done->ShowWindow(finish);
+        done->EnableWindow((flags & PSWIZB_FINISH) != 0);
+    }
+}
+
+bool CPropertySheet::ButtonServes(int id) const {
+    if (!m_wizard || !IsWindow()) return false;
+    const CWnd* button = GetDlgItem(id);
+    return button && button->IsWindowVisible() && button->IsWindowEnabled();
+}
+
+bool CPropertySheet::WizardStep(int answer, int step) {
+    if (answer == -1) return false;
+    int index = m_active + step;
+    if (answer != 0) {
+        index = -1;
+        for (int i = 0; i < GetPageCount(); ++i)
+            if (m_pages[static_cast<size_t>(i)]->GetTemplate().id == answer) index = i;
+    }
+    return SetActivePage(index);
+}
+
+bool CPropertySheet::PressBack() {
+    CPropertyPage* page = GetActivePage();
+    return ButtonServes(ID_WIZBACK) && page && WizardStep(page->OnWizardBack(), -1);
+}
+
+bool CPropertySheet::PressNext() {
+    CPropertyPage* page = GetActivePage();
+    return ButtonServes(ID_WIZNEXT) && page && WizardStep(page->OnWizardNext(), 1);
+}
+
+bool CPropertySheet::PressFinish() {
+    CPropertyPage* page = GetActivePage();
+    if (!ButtonServes(ID_WIZFINISH) || !page || !page->OnWizardFinish()) return false;
+    EndDialog(ID_WIZFINISH);
+    return true;
+}
 
 int CPropertySheet::DoModal() {
     CWnd* owner = GetSafeOwner(m_parentWnd);
@@ -231,6 +294,9 @@ bool CPropertySheet::OnCommand(int id, unsigned code) {
     switch (id) {
     case IDOK: PressOK(); return true;
     case IDCANCEL: PressCancel(); return true;
+    case ID_WIZBACK: PressBack(); return true;
+    case ID_WIZNEXT: PressNext(); return true;
+    case ID_WIZFINISH: PressFinish(); return true;
     case ID_APPLY_NOW: PressApply(); return true;
     case IDHELP:
         // Help on a page is asked by the page's template number.
@@ -242,7 +308,11 @@ bool CPropertySheet::OnCommand(int id, unsigned code) {
 
 std::int64_t CPropertySheet::WindowProc(unsigned msg, std::uint64_t wParam, std::int64_t lParam) {
     if (msg == WM_KEYDOWN && m_modal) {
-        if (wParam == VK_RETURN) PressOK();
+        if (wParam == VK_RETURN && m_wizard) {
+            if (!PressNext()) PressFinish();
+        } else if (wParam == VK_RETURN) {
+            PressOK();
+        }
         if (wParam == VK_ESCAPE) PressCancel();
         return 0;
     }

@@ -4,6 +4,9 @@
 // Apply, and applies its changes in OnApply. A modal sheet has OK, Cancel and Apply (and Help)
 // buttons; a modeless one has none of its own and lives in a frame window that adds the buttons
 // its program wants (CreateButton). The sheet does not own its pages.
+// A sheet in wizard mode (SetWizardMode before DoModal) has no tabs: its buttons are Back,
+// Next or Finish, and Cancel; each page sets which of them serve (SetWizardButtons) when it is
+// activated, and its OnWizardBack, OnWizardNext and OnWizardFinish may refuse the step.
 #include <string>
 #include <vector>
 
@@ -33,6 +36,13 @@ public:
     virtual bool OnApply() { return true; }
     // Cancel: the page's changes are dropped.
     virtual void OnReset() {}
+
+    // ---- Wizard mode. Back and Next: 0 goes to the page before (after) this one, -1 stays,
+    // any other value is the template id of the page to go to. Finish: true ends the sheet.
+    virtual int OnWizardBack() { return 0; }
+    virtual int OnWizardNext() { return 0; }
+    // The default reads and checks the fields, as leaving the page does.
+    virtual bool OnWizardFinish() { return OnKillActive(); }
 
 protected:
     // A page has no OK or Cancel of its own: Enter and Escape in it are the sheet's.
@@ -80,8 +90,20 @@ public:
     bool IsApplyEnabled() const;
     void EndDialog(int result);
 
-    // The pages' rectangle inside the sheet, in pixels (below the tabs).
+    // The pages' rectangle inside the sheet, in pixels (below the tabs; a wizard has none).
     Rect GetPageRect() const;
+
+    // ---- Wizard mode: set before the sheet is made. The buttons' flags combine PSWIZB_*;
+    // Finish takes Next's place while PSWIZB_FINISH or PSWIZB_DISABLEDFINISH is set.
+    void SetWizardMode() { m_wizard = true; }
+    bool IsWizard() const { return m_wizard; }
+    void SetWizardButtons(unsigned flags);
+    unsigned GetWizardButtons() const { return m_wizardButtons; }
+    // The buttons as a user presses them: false when the button does not serve now or the page
+    // (or a page left) refuses. Finish ends the sheet with ID_WIZFINISH.
+    bool PressBack();
+    bool PressNext();
+    bool PressFinish();
 
 protected:
     bool OnCommand(int id, unsigned code) override;
@@ -93,6 +115,9 @@ protected:
 private:
     friend class CPropertyPage;
     bool ApplyPages();
+    // Back or Next: the page the active page's answer names (0: the one `step` away).
+    bool WizardStep(int answer, int step);
+    bool ButtonServes(int id) const;
     void Forget(CPropertyPage* page);
     bool Build(CWnd* parent, bool modal);
     std::string m_caption;
@@ -100,6 +125,11 @@ private:
     std::vector<CPropertyPage*> m_pages;
     int m_active = -1, m_first;
     bool m_modal = false;
+    bool m_wizard = false;
+    unsigned m_wizardButtons = 0;
 };
+
+// The flags of SetWizardButtons.
+enum : unsigned { PSWIZB_BACK = 1, PSWIZB_NEXT = 2, PSWIZB_FINISH = 4, PSWIZB_DISABLEDFINISH = 8 };
 
 }  // namespace vx

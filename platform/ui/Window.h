@@ -103,7 +103,7 @@ inline constexpr int kScreenWidth = 1280, kScreenHeight = 1024, kToolBarHeight =
 // Notification codes of WM_COMMAND.
 enum : unsigned { BN_CLICKED = 0, LBN_SELCHANGE = 1, CBN_SELCHANGE = 1, EN_CHANGE = 0x0300 };
 // Button ids the platform gives a meaning.
-enum : int { IDHELP = 9, ID_APPLY_NOW = 0x3021 };
+enum : int { IDHELP = 9, ID_APPLY_NOW = 0x3021, ID_WIZBACK = 0x3023, ID_WIZNEXT = 0x3024, ID_WIZFINISH = 0x3025 };
 
 inline std::uint64_t MakeCommand(int id, unsigned code) {
     return (static_cast<std::uint64_t>(code) << 16) | static_cast<std::uint16_t>(id);

@@ -30,6 +30,7 @@
 #include <wx/graphics.h>
 #include <wx/msgdlg.h>
 #include <wx/notebook.h>
+#include <wx/simplebook.h>
 #include <wx/spinctrl.h>
 #include <wx/statbmp.h>
 #include <wx/toolbar.h>
@@ -220,7 +221,7 @@ private:
     std::vector<Container> m_containers;
     struct Book {
         HWND sheet = 0;
-        wxNotebook* notebook = nullptr;
+        wxBookCtrlBase* notebook = nullptr;  // a wizard's book has no tabs
         std::vector<HWND> pages;  // by tab, once the page's window exists
         std::vector<wxPanel*> panels;
     };
@@ -541,19 +542,30 @@ void CWxView::Relayout() {
     for (Container& c : m_containers)
         if (c.hwnd == m_hwnd) buttons = &c;
     int rowHeight = 0, rowWidth = 0;
+    // A wizard's Finish shows in Next's place, never beside it.
+    auto sharesSlot = [](const Item& it) { return it.id == ID_WIZFINISH; };
     if (buttons) {
         for (Item& it : buttons->items) {
             const wxSize best = it.widget->GetBestSize();
             it.rect.cx = std::max(best.x, 80);
             it.rect.cy = best.y;
             rowHeight = std::max(rowHeight, best.y);
-            rowWidth += it.rect.cx + kButtonGap;
+            if (!sharesSlot(it)) rowWidth += it.rect.cx + kButtonGap;
         }
     }
     width = std::max(width, rowWidth);
     if (buttons && !buttons->items.empty()) {
         int x = kMargin + width - rowWidth + kButtonGap;
+        int lastX = x;
         for (Item& it : buttons->items) {
+            if (sharesSlot(it)) {
+                it.rect.x = lastX;
+                it.rect.y = y;
+                it.widget->SetSize(it.rect.x, it.rect.y, it.rect.cx, it.rect.cy);
+                if (CWnd* obj = CWnd::FromHandle(it.hwnd)) obj->MoveWindow(it.rect);
+                continue;
+            }
+            lastX = x;
             it.rect.x = x;
             it.rect.y = y;
             it.widget->SetSize(it.rect.x, it.rect.y, it.rect.cx, it.rect.cy);
@@ -712,7 +724,10 @@ void CWxView::Sync() {
         if (book == m_books.end()) {
             Book b;
             b.sheet = s->GetSafeHwnd();
-            b.notebook = new wxNotebook(m_panel, wxID_ANY);
+            if (s->IsWizard())
+                b.notebook = new wxSimplebook(m_panel, wxID_ANY);
+            else
+                b.notebook = new wxNotebook(m_panel, wxID_ANY);
             const HWND sheetHwnd = b.sheet;
             CWxHost* host = &m_host;
             b.notebook->Bind(wxEVT_NOTEBOOK_PAGE_CHANGING, [host, sheetHwnd](wxBookCtrlEvent& e) {

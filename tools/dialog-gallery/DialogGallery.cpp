@@ -297,6 +297,52 @@ void ShowDialogLibrary(Gallery& g) {
         });
         dlg.Click(1806);
     });
+    // The beam wizard: each of its pages in turn, reached by Next as a user reaches it.
+    PushModalScript([&](CWnd& w) {
+        auto& sheet = static_cast<CPropertySheet&>(w);
+        for (int i = 0; i < sheet.GetPageCount(); ++i) {
+            if (i > 0 && !sheet.PressNext()) {
+                g.faults.push_back(Format("the beam wizard's page %d cannot be reached", i));
+                break;
+            }
+            CPropertyPage& page = *sheet.GetPage(i);
+            g.host.SyncAll();
+            Settle();
+            Check(g, page);
+            Photograph(g, sheet, FileName(page.GetTemplate().id, page.GetCaption()));
+        }
+        sheet.PressCancel();
+    });
+    library.DoModalDialog(100, &project, 0, nullptr);
+    ClearModalScripts();
+    // Its summary after a calculation at the defaults, which needs a project of code 101 or 102.
+    {
+        CStructure beam(2);
+        beam.SetConcrCode(101);
+        beam.SetSteelCode(201);
+        beam.CreateDefaultContents(2, 0);
+        beam.SetName("Beam wizard");
+        PushModalScript([&](CWnd& w) {
+            auto& sheet = static_cast<CPropertySheet&>(w);
+            while (sheet.GetActiveIndex() < sheet.GetPageCount() - 1 && sheet.PressNext()) {}
+            CPropertyPage& last = *sheet.GetActivePage();
+            last.Click(1398);  // "Calculate!"
+            PushModalScript([&](CWnd& listing) {
+                g.host.SyncAll();
+                Settle();
+                Check(g, listing);
+                Photograph(g, listing, "155-beam-wizard-summary.png");
+                static_cast<CDialog&>(listing).EndDialog(IDOK);
+            });
+            if (!last.GetDlgItem(1137) || !last.GetDlgItem(1137)->IsWindowEnabled())
+                g.faults.push_back("the beam wizard does not calculate its defaults");
+            else
+                last.Click(1137);  // "View Results..."
+            sheet.PressCancel();
+        });
+        library.DoModalDialog(100, &beam, 0, nullptr);
+        ClearModalScripts();
+    }
     {
         std::unique_ptr<CWnd> alias(library.CreateModelessWindow(11, &project, nullptr, 0));
         if (!alias) {
