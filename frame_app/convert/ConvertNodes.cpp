@@ -377,7 +377,7 @@ void CFrameConvert::CheckBoundCommand(int code, int status, int tooMany, int ins
             const CNode* node = m_structure->GetNodePtr(n);
             if (!node) {
                 *warning = 1;
-                if (++missing > 10) {
+                if (++missing > kMaxWarningsOfAKind) {
                     PutText(W, 40129);
                     return false;
                 }

@@ -58,7 +58,15 @@ TEST_F(ConvertNodesTest, MessagesOfRefusedAndWarnedCommands) {
         int node;     // a node the command makes (its warning lets it run), or one an error leaves alone
         bool exists;  // whether `node` is there afterwards
     };
+    // Nodes 2 to 13 missing: eleven warnings, then the notice ends the walk.
+    const std::string twelveMissing = [] {
+        std::string w;
+        for (int n = 2; n <= 12; ++n)
+            w += "Node no. " + std::to_string(n) + " in BOUNDINS command no. 1 is not defined.\r\n";
+        return w + "More than 10 warnings of same type. The rest of the warnings are suppressed.\r\n";
+    }();
     const Row rows[] = {
+        {"NODE, 1, 1, 1\r\n", "BOUNDINS 1 13 1 1 1 1 0 0 0\r\n", "", twelveMissing, 1, true},
         {"", "NODEINS 1 5 -1 0 0 0 1 0 0\r\n", "The increment given in NODEINS command no. 1 is not valid.\r\n", "", 1,
          false},
         {"NODE, 3, 3, 1, 0, 0, 0\r\n", "NODEINS 1 5 1 0 0 0 1 0 0\r\n",
