@@ -24,10 +24,7 @@ class BeamWizPagesTest : public DlgTest {
 protected:
     void SetUp() override {
         DlgTest::SetUp();
-        model = std::make_unique<CStructure>(2);
-        model->SetConcrCode(101);
-        model->SetSteelCode(201);
-        model->CreateDefaultContents(2, 0);
+        NewProject(101, 201);
     }
     // Runs the wizard with `drive` on its sheet; the end code.
     int Run(std::function<void(CBeamWizSheet&)> drive) {
@@ -140,10 +137,7 @@ TEST_F(BeamWizPagesTest, FinishAsksOnlyAfterAChangeAndCalculatesOnYes) {
     const Row rows[] = {{IDCANCEL, false, false}, {IDNO, true, false}, {IDYES, true, true}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.answer);
-        model = std::make_unique<CStructure>(2);
-        model->SetConcrCode(101);
-        model->SetSteelCode(201);
-        model->CreateDefaultContents(2, 0);
+        NewProject(101, 201);
         std::vector<std::string> asked;
         SetMessageBoxHandler([&](const std::string& text, const std::string&, unsigned) {
             asked.push_back(text);

@@ -37,10 +37,7 @@ class BeamWizTest : public DlgTest {
 protected:
     void SetUp() override {
         DlgTest::SetUp();
-        model = std::make_unique<CStructure>(2);
-        model->SetConcrCode(101);
-        model->SetSteelCode(201);
-        model->CreateDefaultContents(2, 0);
+        NewProject(101, 201);
     }
     std::string Stored(int group) const {
         std::string text;

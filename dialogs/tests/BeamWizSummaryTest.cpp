@@ -22,10 +22,7 @@ class BeamWizSummaryTest : public DlgTest {
 protected:
     void SetUp() override {
         DlgTest::SetUp();
-        model = std::make_unique<CStructure>(2);
-        model->SetConcrCode(101);
-        model->SetSteelCode(201);
-        model->CreateDefaultContents(2, 0);
+        NewProject(101, 201);
         model->SetName("New project");
         model->SetProjectNo(1);
     }

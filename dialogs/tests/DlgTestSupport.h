@@ -37,8 +37,14 @@ protected:
         std::filesystem::create_directories(dir);
         m_oldFolder = std::filesystem::current_path();
         m_caller = std::make_unique<vx::CResourceGuard>(CallerResources());
+        NewProject(105);
+    }
+    // A new frame project of those codes with their default contents in place of the test's one
+    // (no steel code: the project's own).
+    void NewProject(int concrete, int steel = 0) {
         model = std::make_unique<CStructure>(2);
-        model->SetConcrCode(105);
+        model->SetConcrCode(concrete);
+        if (steel) model->SetSteelCode(steel);
         model->CreateDefaultContents(2, 0);
     }
     void TearDown() override {
