@@ -112,7 +112,9 @@ TEST(FrameAccessors, RelinkingMakesTheSectionCopiesOfShownOutlines) {
         EXPECT_EQ(element.GetSectionMidPtr() != nullptr, r.copies);
         EXPECT_EQ(element.GetSectionEnd1Ptr() != nullptr, r.copies);
         EXPECT_EQ(element.GetSectionEnd2Ptr() != nullptr, r.copies);
-        if (r.copies) EXPECT_EQ(element.GetSectionMidPtr()->GetName(), "R");
+        if (r.copies) {
+            EXPECT_EQ(element.GetSectionMidPtr()->GetName(), "R");
+        }
     }
 }
 
