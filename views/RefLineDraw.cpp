@@ -241,8 +241,10 @@ void CRefLine::DrawRefLineAxis(vx::CDC* dc, CFrameDrawAtt* att, CFrame* frame, i
     dc->SetTextColor(oldColor);
 }
 
+// Line 0 holds the section library: its sections stand at no station in space, and their
+// global coordinates were never placed, so they are not drawn.
 void CRefLine::DrawKeySections(vx::CDC* dc, CFrameDrawAtt* att) {
-    if (!dc || !att) return;
+    if (!dc || !att || m_no <= 0) return;
     const vx::CPen old = dc->SelectObject(vx::CPen(vx::PS_SOLID, 1, kBlack));
     for (const auto& ks : m_keySectionList)
         if (ks) ks->DrawMe3d(dc, att);

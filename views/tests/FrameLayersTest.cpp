@@ -1,6 +1,7 @@
 // What the frame view shows: nodes and elements picked by a dragged rectangle, on the frame and on
-// the structure alike, flags made to agree after a typed selection; and the shaded faces: their
-// fill and outline, the geometry tests they are built on and their copies in a copied frame.
+// the structure alike, flags made to agree after a typed selection; key sections drawn where they
+// stand on their lines; and the shaded faces: their fill and outline, the geometry tests they are
+// built on and their copies in a copied frame.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "analysis/Frame.h"
+#include "command/CommandFile.h"
 #include "geometry/AreaElem.h"
 #include "geometry/KeySection.h"
 #include "geometry/PolyLine.h"
@@ -103,6 +105,56 @@ TEST_F(FrameVisibility, ATypedSelectionIsMadeConsistent) {
     frame->MakeConsistentVisibility(3);
     // Element 2 between two shown nodes shows; element 1 shows its nodes; element 3 stays hidden.
     Expect({1, 1, 1, 0}, {1, 1, 0});
+}
+
+// Key sections drawn in space: a 400 x 1000 mm rectangle at station 10 of a level line along X at
+// Y 5, Z 3, and the same rectangle in the section library (line 0), which stands nowhere.
+class KeySectionsInSpace : public ListingFixture {};
+
+TEST_F(KeySectionsInSpace, EachStandsAtItsStationAndTheLibraryIsNotDrawn) {
+    m_model->SetConcrCode(101);
+    m_model->CreateDefaultContents(2, 0);  // concrete 1 and the library line
+    Input("REFLINE, 1, 1, \"Deck\"\n"
+          "RFLHORI, 1, 1, 1, 0, 0, 5, 20, 20, 5\n"
+          "RFLVERT, 1, 1, 1, 0, 3, 20, 3\n"
+          "XSECT, 1, 10, 11, CONCR, 1, 1, 1, \"Deck\"\n"
+          "DIM, 1, 10, 400, 1000\n"
+          "XSECT, 0, 7, 11, CONCR, 1, 1, 1, \"Library\"\n"
+          "DIM, 0, 7, 400, 1000\n");
+    RecalcAfterInput(*m_model);  // as after a command file
+    CFrame frame(m_model.get(), nullptr);
+    CFrameDrawAtt att;  // angles 0: Y to the right, Z up, origin 0
+    att.SetStyle(20);
+    att.SetShowGeomSect(1);
+    att.SetShowSectPoly(1);
+    att.SetRatio(0.01);  // 100 logical units per metre
+
+    CRecordDC library;
+    m_model->GetRefLinePtr(0)->DrawKeySections(&library, &att);
+    EXPECT_TRUE(library.Primitives().empty());
+
+    CRecordDC dc;
+    frame.DrawKeySections(&dc, &att);
+    const auto lines = dc.OfKind(DrawPrimitive::Line);
+    ASSERT_FALSE(lines.empty());
+    // The corners: Y 5 -+ 0.2 m, Z 3 -+ 0.5 m.
+    const std::set<std::pair<int, int>> corners = {{480, 250}, {520, 250}, {520, 350}, {480, 350}};
+    std::set<std::pair<int, int>> drawn;
+    for (const DrawPrimitive* l : lines)
+        for (const CPoint& p : l->points) drawn.insert({p.x, p.y});
+    EXPECT_EQ(drawn, corners);
+    // The depth the view leaves out: every point stands at X 10, the station.
+    for (const auto& pl : *m_model->GetRefLinePtr(1)->GetKeySectionList()->front()->GetPolyLineList())
+        for (const auto& p : *pl->GetConvSectPointList()) EXPECT_NEAR(p->GetXg(), 10.0, 1e-9);
+
+    // Off in the section settings or the style: nothing.
+    for (auto off : {&CFrameDrawAtt::SetShowGeomSect, &CFrameDrawAtt::SetShowSectPoly}) {
+        CFrameDrawAtt a = att;
+        (a.*off)(0);
+        CRecordDC none;
+        frame.DrawKeySections(&none, &a);
+        EXPECT_TRUE(none.Primitives().empty());
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
