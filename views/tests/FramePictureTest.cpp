@@ -54,7 +54,11 @@ protected:
         m_model->SetConcrCode(101);
         m_model->SetSteelCode(201);
         m_model->CreateDefaultContents(2, 0);
-        ASSERT_GE(m_model->ReadCommandFile((kExamples / example).string(), &m_messages, 0), 0) << m_messages;
+        ReadFile(kExamples / example);
+    }
+    // A further command file into the same project, as vexa-batch reads the files in turn.
+    void ReadFile(const fs::path& file) {
+        ASSERT_GE(m_model->ReadCommandFile(file.string(), &m_messages, 0), 0) << m_messages;
     }
     static CFrameDrawAtt Settings(const std::string& text) {
         CFrameDrawAtt att;
@@ -93,14 +97,23 @@ TEST_F(FramePicture, TwoSpanFrameWithNumbersAxesAndShadedSections) {
     EXPECT_EQ(Recorded(FrameDrawing(*m_model, att)), dump) << "a second picture is the same";
 }
 
-// The reference lines' key sections are left out: their 3-D outlines are not placed at their
-// stations yet (they come out far too large), and a golden file must not hold them so.
-TEST_F(FramePicture, ViaductInTheMixedStyleShowsLinesAndProfiles) {
+// The example's axis gets key sections and road surfaces (tests/data/drawings/viaduct-deck.inp):
+// the picture holds the line, its road profiles, its key sections and the elements' mid sections,
+// each at its station in its true size. Seen along global X, as the angles 0 show it.
+TEST_F(FramePicture, ViaductInTheMixedStyleShowsLinesProfilesAndSections) {
     Read("viaduct-static.inp");
-    const CFrameDrawAtt att = Settings("Style = 20\nShowRefLines = 1\nShowRoadProf = 1\n");
+    ReadFile(kGolden / "viaduct-deck.inp");
+    const CFrameDrawAtt att =
+        Settings("Style = 20\nShowRefLines = 1\nShowRoadProf = 1\nShowGeomSect = 1\nShowSectPoly = 1\n");
     const std::string dump = Recorded(FrameDrawing(*m_model, att));
     ExpectGolden(dump, "frame-viaduct.txt");
     EXPECT_GT(dump.size(), 1000u);
+    // Worked by hand: the box at station 100 stands on the line point (99.856, 3.629, 10.438)
+    // with the axis turned 0.12 rad, so its 5 m width covers 5 cos 0.12 = 4.964 m of Y and its
+    // depth 2 m of Z. At 516.945 units per metre, about the nodes' centre (49.928, 1.8145,
+    // 10.219), its top edge runs at y 1568 from x 25465 to 28031 and its bottom edge at y 534.
+    EXPECT_NE(dump.find("line 25464,534 25464,663"), std::string::npos);
+    EXPECT_NE(dump.find("line 27800,1568 28031,1568"), std::string::npos);
 }
 
 // The picture is the frame view's own paint: the same primitives as CFrame::DrawMe into the
