@@ -1,7 +1,8 @@
 // Drawing the bridge grillage (2,242 elements, three design sections each) into the recording
-// device with element numbers, releases and the moment diagrams of 1 and of 10 combinations, and
+// device with element numbers, releases and the moment diagrams of 1 and of 10 combinations;
 // building the faces of its shaded view (a box section at both ends of every element: about
-// 13,000 faces) for a quarter, a half and all of the elements. The drawing is linear in elements
+// 13,000 faces) and the whole shaded paint of the view for a quarter, a half and all of the
+// elements. The drawing is linear in elements
 // times curves; each face is filed by a search of the ordered face list, not a walk of it (a walk
 // per face would grow the time sixteenfold from the quarter to the whole deck).
 #include <benchmark/benchmark.h>
@@ -94,11 +95,9 @@ std::unique_ptr<CKeySection> EndSection(const CElement& e, const CNode& at) {
     return ks;
 }
 
-void DeckFaces(benchmark::State& state) {
-    const int share = static_cast<int>(state.range(0));  // percent of the elements shown
-    auto g = bench::BuildFrame(0);
-    CFrame& f = *g->frame;
-    SetView(f);
+// The box at both ends of every element and the shaded view on; the first `share` percent of the
+// elements shown, the rest hidden.
+void ShowShadedSections(CFrame& f, int share) {
     CFrameDrawAtt& att = *f.GetFrameDrawAtt();
     att.SetShowGeomSect(1);
     att.SetShowSurfaces(1);
@@ -111,6 +110,15 @@ void DeckFaces(benchmark::State& state) {
         e->SetSectionEnd2Ptr(EndSection(*e, *e->GetNodeNo2Ptr()));
         e->SetVisible(i++ * 100 < count * static_cast<size_t>(share) ? 1 : 0);
     }
+}
+
+void DeckFaces(benchmark::State& state) {
+    const int share = static_cast<int>(state.range(0));  // percent of the elements shown
+    auto g = bench::BuildFrame(0);
+    CFrame& f = *g->frame;
+    SetView(f);
+    CFrameDrawAtt& att = *f.GetFrameDrawAtt();
+    ShowShadedSections(f, share);
     for (auto _ : state) {
         f.CalcSurfaces(&att);
         benchmark::DoNotOptimize(f.GetSurfaceList().size());
@@ -119,5 +127,29 @@ void DeckFaces(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(f.GetSurfaceList().size()));
 }
 BENCHMARK(DeckFaces)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// The whole paint of the frame view on an A4 page, shaded: fit, view coordinates and faces of the
+// shown elements, then every layer (lines, elements, nodes, sections, the faces in depth order)
+// and the triad, for a quarter, a half and all of the elements.
+void PaintDeck(benchmark::State& state) {
+    const int share = static_cast<int>(state.range(0));  // percent of the elements shown
+    auto g = bench::BuildFrame(0);
+    CFrame& f = *g->frame;
+    SetView(f);
+    ShowShadedSections(f, share);
+    vx::CRecordDC dc;
+    dc.SetMapMode(vx::MM_LOMETRIC);
+    vx::CRect page(0, 0, 2970, -2100);
+    f.DrawMe(&dc, nullptr, &page, 0, nullptr);  // the recorder's memory, once
+    for (auto _ : state) {
+        dc.Clear();
+        f.DrawMe(&dc, nullptr, &page, 0, nullptr);
+        benchmark::DoNotOptimize(dc.Primitives().size());
+    }
+    state.counters["faces"] = static_cast<double>(f.GetSurfaceList().size());
+    state.counters["primitives"] = static_cast<double>(dc.Primitives().size());
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(f.GetElementList()->size()) * share / 100);
+}
+BENCHMARK(PaintDeck)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
