@@ -521,8 +521,8 @@ public:
     // outside the clothoid between the two radii (before the start, at or beyond the end) or the
     // data place no clothoid (both radii give the same length).
     void QlFindOnePtOnClotoide(double station, const double stations[2], const double radii[2], double a,
-                               const double first[2], const double second[2], double* outStation,
-                               double* outFirst, double* outSecond, double* outDirection, int* found) const;
+                               const double first[2], const double second[2], double* outStation, double* outFirst,
+                               double* outSecond, double* outDirection, int* found) const;
 
     // Building blocks. Unit clothoid series at tangent angle tau (radians) for parameter a: the
     // distance along the initial tangent and across it.
@@ -589,9 +589,9 @@ private:
     // Road lines (ZintraRoad.cpp)
     int FindRoadLine(int mode, const char* identifier);
     int BeginRoadLine(bool memid, const char* identifier, int code1, int code2, int kind);
-    int PointElement(bool rewrite, bool first, int code, double station, double r1, double r2, double a,
-                     double north, double east);
-    int32_t ObjectAttributeAfter(int32_t from, int type);
+    int PointElement(bool rewrite, bool first, int code, double station, double r1, double r2, double a, double north,
+                     double east);
+    int32_t AttributeAfter(int32_t from, int type);
     // `out` receives the value read and, after it, 1 when one was read.
     int RoadPart(int part, int mode, char* identifier, int* code2, int* code1, const int32_t* value, int32_t* out,
                  int* end);

@@ -209,7 +209,7 @@ int CvZintra::qugrec(int* code1, int* code2, char* identifier) {
 // The first attribute after `from` (0: the owner's first) of the current object (owner 1) or
 // point (2) whose type is `type` (0: any element type of a horizontal point); 0 when none, or the
 // error word's code.
-int32_t CvZintra::ObjectAttributeAfter(int32_t from, int type) {
+int32_t CvZintra::AttributeAfter(int32_t from, int type) {
     const int owner = type == 0 || type == kExact ? 2 : 1;
     int32_t a = from;
     if (from == 0) a = owner == 1 ? m_headImage[10] : (m_point != 0 ? m_pointImage[4] : 0);
@@ -240,7 +240,7 @@ int CvZintra::PointElement(bool rewrite, bool first, int code, double station, d
     }
     int32_t words[10];
     const int type = ElementWords(code, station, r1, r2, a, words);
-    const int32_t old = rewrite ? ObjectAttributeAfter(0, 0) : 0;
+    const int32_t old = rewrite ? AttributeAfter(0, 0) : 0;
     if (old < 0) return old;
     int oldType = 0;
     if (old != 0) {
@@ -253,7 +253,7 @@ int CvZintra::PointElement(bool rewrite, bool first, int code, double station, d
     }
     std::copy_n(words, AttributeLength(type), m_attrBuffer.begin());
     if ((oldType == type ? qlrdyn(2, type) : qlwdyn(2, type)) != 0) return m_errorWord;
-    const int32_t exact = rewrite ? ObjectAttributeAfter(0, kExact) : 0;
+    const int32_t exact = rewrite ? AttributeAfter(0, kExact) : 0;
     if (exact < 0) return exact;
     if (exact != 0) m_attr = exact;
     if (!QuTabDoubleNorthEast(exact != 0 ? -2 : 2, &north, &east)) return m_errorWord;
@@ -392,7 +392,7 @@ int CvZintra::RoadPart(int part, int mode, char* identifier, int* code2, int* co
         if (ReadAttribute(address, &state, &type)) return m_errorWord;
         std::copy_n(m_attrBuffer.begin(), words, out);
         out[words] = 1;
-        const int32_t next = ObjectAttributeAfter(address, p.type);
+        const int32_t next = AttributeAfter(address, p.type);
         if (next < 0) return next;
         m_attr = address;
         if (next == 0) *end = -1;
@@ -419,7 +419,7 @@ int CvZintra::RoadPart(int part, int mode, char* identifier, int* code2, int* co
         FindRoadLine(mode == 12 ? 11 : 1, identifier);
         int kind = m_road.found ? m_road.kind : p.only;
         if (kind < p.only) kind = p.raised;
-        const int32_t stored = m_road.found && m_head != 0 ? ObjectAttributeAfter(0, p.type) : 0;
+        const int32_t stored = m_road.found && m_head != 0 ? AttributeAfter(0, p.type) : 0;
         if (stored < 0) return stored;
         if (int r = BeginRoadLine(mode == 12, identifier, *code1, *code2, kind)) {
             *end = -1;
@@ -434,7 +434,7 @@ int CvZintra::RoadPart(int part, int mode, char* identifier, int* code2, int* co
     }
     case 3: {
         if (m_head == 0) return Refuse(-1041);
-        const int32_t next = m_road.hadPart && m_attr != 0 ? ObjectAttributeAfter(m_attr, p.type) : 0;
+        const int32_t next = m_road.hadPart && m_attr != 0 ? AttributeAfter(m_attr, p.type) : 0;
         if (next < 0) return next;
         std::copy_n(value, words, m_attrBuffer.begin());
         if (next == 0) {
@@ -451,7 +451,7 @@ int CvZintra::RoadPart(int part, int mode, char* identifier, int* code2, int* co
             return r;
         }
         if (mode == 21) return 0;
-        const int32_t first = ObjectAttributeAfter(0, p.type);
+        const int32_t first = AttributeAfter(0, p.type);
         if (first <= 0) {
             *end = -1;
             return first;
@@ -459,7 +459,7 @@ int CvZintra::RoadPart(int part, int mode, char* identifier, int* code2, int* co
         return read(first);
     }
     case 6: {
-        const int32_t next = m_head != 0 && m_attr != 0 ? ObjectAttributeAfter(m_attr, p.type) : 0;
+        const int32_t next = m_head != 0 && m_attr != 0 ? AttributeAfter(m_attr, p.type) : 0;
         if (next <= 0) {
             *end = -1;
             return next;
@@ -477,10 +477,10 @@ int CvZintra::RoadPart(int part, int mode, char* identifier, int* code2, int* co
             if (m_attr == 0 || AttributeAt(m_attr, &link, &type, &length) || type != p.type) return 0;
             a = m_attr;
         } else {
-            a = ObjectAttributeAfter(0, p.type);
+            a = AttributeAfter(0, p.type);
         }
         std::vector<int32_t> doomed;
-        for (; a > 0; a = ObjectAttributeAfter(a, p.type)) doomed.push_back(a);
+        for (; a > 0; a = AttributeAfter(a, p.type)) doomed.push_back(a);
         if (a < 0) return a;
         for (int32_t d : doomed) {
             m_attr = d;

@@ -40,23 +40,13 @@ struct StoredPoint {
     std::vector<std::pair<int, std::vector<int32_t>>> attributes;
 };
 
-class RoadLineTest : public ::testing::Test {
+class RoadLineTest : public NewBaseTest<> {
 protected:
     void SetUp() override {
-        ASSERT_EQ(Define(z, dir / "base"), 0);
-        ASSERT_EQ(z.quifig(), 0);
+        NewBaseTest::SetUp();
         float size = 50.0f;
         int flag = 0;
         ASSERT_EQ(z.quirut(&size, &flag), 0);
-    }
-    void TearDown() override {
-        if (z.IsOpen()) z.quclos();
-        ResetUnits();
-    }
-    long Error() {
-        long e = 0;
-        z.quterr(&e);
-        return e;
     }
     // qhghor with one element; the answer, and *end.
     int Hor(int mode, const char* id, Element el, int* end, int code1 = 3, int code2 = 7) {
@@ -122,9 +112,6 @@ protected:
         ASSERT_EQ(Hor(3, "RV13", {3, 100.0, arcEnd[0], arcEnd[1], 200.0, 200.0, 0.0}, &end), 0);
         EXPECT_EQ(end, 0);
     }
-    TempFolder dir;
-    QuickDisk disk;
-    CvZintra z;
 };
 
 TEST_F(RoadLineTest, AnAlignmentIsWrittenAsPointsWithElementAndExactAttributes) {
@@ -432,6 +419,46 @@ TEST(RoadClothoidPoints, StepFiveAgreesWithThePointRoutineAndTheOracle) {
     // The end directions: along the first axis at the start, turned by tau2 at the end.
     EXPECT_NEAR(std::fmod(p.directions[0], 400.0), 0.0, 1e-9);
     EXPECT_NEAR(p.directions[1], 0.125 * 200 / 3.14159265358979323846, 1e-9);
+}
+
+// Other senses: to the right (a negative radius, negative output radii) and towards the straight
+// end (the segment runs to the clothoid's origin: end directions turned by 200 gon).
+TEST(RoadClothoidPoints, OtherSensesAgreeWithThePointRoutine) {
+    const double a = 100;
+    const double x = CvZintra::qlxklo(0.125, a), y = CvZintra::qlyklo(0.125, a);
+    const struct {
+        const char* name;
+        double r1, r2, x0, y0, x1, y1;
+        double sign;
+        bool towardsOrigin;
+    } rows[] = {
+        {"right", 0, -200, 0, 0, x, -y, -1, false},
+        {"towards the straight", 200, 0, x, y, 0, 0, 1, true},
+        {"right, towards the straight", -200, 0, x, -y, 0, 0, -1, true},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        const ClothoidPoints p = Klot(5, 1000, 1050, r.r1, r.r2, a, r.x0, r.y0, r.x1, r.y1);
+        ASSERT_GE(p.count, 3);
+        CvZintra z;
+        const double st[2] = {1000, 1050}, rr[2] = {r.r1, r.r2}, xs[2] = {r.x0, r.x1}, ys[2] = {r.y0, r.y1};
+        double os = 0, ox = 0, oy = 0, og = 0;
+        int found = 0;
+        for (size_t k = 0; k < p.station.size(); ++k) {
+            SCOPED_TRACE(k);
+            z.QlFindOnePtOnClotoide(p.station[k], st, rr, a, xs, ys, &os, &ox, &oy, &og, &found);
+            ASSERT_EQ(found, 1);
+            EXPECT_NEAR(p.first[k], ox, 1e-6);
+            EXPECT_NEAR(p.second[k], oy, 1e-6);
+            EXPECT_NEAR(p.direction[k], og, 1e-6);
+            const double l = r.towardsOrigin ? 1050.0 - p.station[k] : p.station[k] - 1000.0;
+            EXPECT_NEAR(p.radius[k], r.sign * 10000.0 / l, 1e-9);
+        }
+        // The start direction is the point routine's at the start station, up to a whole turn.
+        z.QlFindOnePtOnClotoide(1000, st, rr, a, xs, ys, &os, &ox, &oy, &og, &found);
+        ASSERT_EQ(found, 1);
+        EXPECT_NEAR(std::remainder(p.directions[0] - og, 400.0), 0.0, 1e-9);
+    }
 }
 
 TEST(RoadClothoidPoints, StepsOfOneTurnAtLeastOneGonAndGoOnByWholeSteps) {

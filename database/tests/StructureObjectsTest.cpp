@@ -39,21 +39,8 @@ std::string Hex(const char* bytes, int n) {
     return s;
 }
 
-class StructureObjectsTest : public ::testing::Test {
+class StructureObjectsTest : public NewBaseTest<CqStructure> {
 protected:
-    void SetUp() override {
-        ASSERT_EQ(Define(s, dir / "base"), 0);
-        ASSERT_EQ(s.quifig(), 0);
-    }
-    void TearDown() override {
-        if (s.IsOpen()) s.quclos();
-        ResetUnits();
-    }
-    long Error() {
-        long e = 0;
-        s.quterr(&e);
-        return e;
-    }
     int Op(int op, int type, Keys k, std::vector<int> mask = {}, long c1 = 1, long c2 = 7001) {
         mask.resize(10, 0);
         return s.QuMemObjectFunc(op, mask.data(), &c1, &c2, type, k.k1, k.k2, k.k3, k.k4, k.k5, k.k6);
@@ -83,9 +70,7 @@ protected:
         }
         return out;
     }
-    TempFolder dir;
-    QuickDisk disk;
-    CqStructure s;
+    CqStructure& s = z;
 };
 
 // --- MemIDs
