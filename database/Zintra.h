@@ -438,6 +438,81 @@ public:
     int qleldi(int* unit, int* reg, const int32_t* key, int* status);
     int qlindl(int* unit, int* reg, int* status);
 
+    // --- Road lines (ZintraRoad.cpp). A road line is one object: its horizontal alignment a chain
+    // of points, each the end of the element its attribute describes (3 clothoid, 9 arc, 10 line,
+    // with 294 the exact coordinates), its vertical elements (13) and its longitudinal profile (12)
+    // attributes of the object. Kinds: 209 horizontal, 400 profile, 409 horizontal with profile,
+    // 500 vertical, 509 horizontal with vertical. `identifier` is text of up to 24 characters, or
+    // 24 raw bytes of a MemID in the modes 11 to 14; reading modes write 25 bytes into it.
+    // The horizontal alignment. 1 and 4 find by identifier (11 by MemID); 2 begins writing (12 by
+    // MemID): the road line of that name gets its head and first point rewritten, otherwise a new
+    // one of kind 209 is made; the first point is always a line. 3 writes the next element, 5 reads
+    // the head and the first element, 6 the next one (*end -1 with the last); 7 deletes the road
+    // line the identifier names. *end -1 when a road line is not found, or when a blank identifier
+    // is refused (-1087: such a line could never be found again). The error word's code.
+    int qhghor(int mode, char* identifier, int* code2, int* code1, double* first, double* second, int* code,
+               double* station, double* r1, double* r2, double* a, int* end);
+    // The vertical elements (code and five values). 1 finds or makes a road line of kind 500, 4
+    // only finds one with a vertical part (11, 14 by MemID); 2 (12) rewrites the head, the kind
+    // 509 when it was below 500, and writes the first element; 3 the next element (over the one
+    // stored there, else appended); 5 reads the head and the first element, 6 the next one (*end
+    // -1 with the last); 7 deletes every element.
+    int qhgvrt(int mode, char* identifier, int* code2, int* code1, int* code, double* values, int* end);
+    // The longitudinal profile (three values), modes as qhgvrt with kinds 400 and 409; 9 deletes
+    // the values from the current one on, 21 reads the head.
+    int qhglnp(int mode, char* identifier, int* code2, int* code1, double* values, int* end);
+    // Element writers of the horizontal alignment (coordinates absolute). qusnel appends a point
+    // (mode 1: the first) with height -999999; qureel rewrites the chain in place (mode 1 from its
+    // first point, withdrawing the object from the grid) with height -999, appending past its
+    // end. The element: a clothoid when a > 0.01, an arc when both radii exceed 0.01 in magnitude
+    // (the start radius is stored), a line otherwise. Each point enters the grid when there is one.
+    int qusnel(int mode, int code, double station, double r1, double r2, double a, double first, double second);
+    int qureel(int mode, int code, double station, double r1, double r2, double a, double first, double second);
+    // Reads the first point (mode 1), the next (2) or the current one again (3) with its element:
+    // an arc gives r1 = r2, a line radii and a 0; *end -1 at the last point.
+    int quhnel(int mode, int* code, double* station, double* r1, double* r2, double* a, double* first, double* second,
+               int* end);
+    // Attribute writers (l: new), rewriters (r: the current attribute) and readers (f: the value
+    // last read) of the element types: klo clothoid, sir arc, lin line (on the current point),
+    // lpl profile value, vrl vertical element (on the current object).
+    int qulklo(int code, double station, double r1, double r2, double a);
+    int qulsir(int code, double station, double r);
+    int qullin(int code, double station);
+    int qullpl(const double* values);
+    int qulvrl(int code, const double* values);
+    int qurklo(int code, double station, double r1, double r2, double a);
+    int qursir(int code, double station, double r);
+    int qurlin(int code, double station);
+    int qurlpl(const double* values);
+    int qurvrl(int code, const double* values);
+    void qufklo(int* code, double* station, double* r1, double* r2, double* a) const;
+    void qufsir(int* code, double* station, double* r) const;
+    void quflin(int* code, double* station) const;
+    void quflpl(double* values) const;
+    void qufvrl(int* code, double* values) const;
+    // The current head's codes and identifier (25 bytes).
+    int qugrec(int* code1, int* code2, char* identifier);
+
+    // The points of a clothoid segment (arguments as QlFindOnePtOnClotoide) at whole multiples of
+    // `step` after its start, each turning the tangent by at least 1 gon: a shorter turn moves on
+    // by exactly 1 gon, and the walk goes on from there by whole steps. Each point: its signed
+    // radius (a^2 / L), station, coordinates and direction (gon); `directions` receives the
+    // tangent directions at the start and the end. A parameter a <= 0.01, two straight ends or
+    // two equal radii give no point. The number of points.
+    static int qlklot(double step, const double stations[2], const double radii[2], double a, const double first[2],
+                      const double second[2], double directions[2], std::vector<double>* radius,
+                      std::vector<double>* station, std::vector<double>* outFirst, std::vector<double>* outSecond,
+                      std::vector<double>* direction);
+    // x to the power n by repeated squaring (x = 0 gives 0); a negative power uses 1 / x.
+    static double qlpowi(double x, int n);
+    // The same for integers, wrapping as 32-bit arithmetic wraps; a negative power uses 1 / a.
+    static int qlipow(int a, int n);
+    // Terrain height at (first, second) relative to the origin: the nearest point of each quadrant
+    // within `radius` (qufpkv: heights above -900, mode 1 every object, else the selected ones),
+    // weighted by 1 / d^2; a point at the query point gives its own height. 0, or -1 with height 0
+    // when no point was found.
+    int qhfhoy(int mode, double first, double second, double radius, double* height);
+
     // The point and tangent direction at `station` on a clothoid segment given by its start and end
     // stations, start and end radii, parameter a and the coordinates of its start and end points
     // (first[0], second[0]) and (first[1], second[1]). The clothoid of parameter a between the two
@@ -446,8 +521,8 @@ public:
     // outside the clothoid between the two radii (before the start, at or beyond the end) or the
     // data place no clothoid (both radii give the same length).
     void QlFindOnePtOnClotoide(double station, const double stations[2], const double radii[2], double a,
-                               const double first[2], const double second[2], double* outStation,
-                               double* outFirst, double* outSecond, double* outDirection, int* found) const;
+                               const double first[2], const double second[2], double* outStation, double* outFirst,
+                               double* outSecond, double* outDirection, int* found) const;
 
     // Building blocks. Unit clothoid series at tangent angle tau (radians) for parameter a: the
     // distance along the initial tangent and across it.
@@ -510,6 +585,16 @@ private:
     int FindMemId(int mode, const std::array<int32_t, 6>& memid, std::array<int32_t, 6>* found);
     int NamedAttribute(int mode, int type, int32_t* value, int words);
     int FindObjectAttribute(int type, bool* found);
+
+    // Road lines (ZintraRoad.cpp)
+    int FindRoadLine(int mode, const char* identifier);
+    int BeginRoadLine(bool memid, const char* identifier, int code1, int code2, int kind);
+    int PointElement(bool rewrite, bool first, int code, double station, double r1, double r2, double a, double north,
+                     double east);
+    int32_t AttributeAfter(int32_t from, int type);
+    // `out` receives the value read and, after it, 1 when one was read.
+    int RoadPart(int part, int mode, char* identifier, int* code2, int* code1, const int32_t* value, int32_t* out,
+                 int* end);
 
     // Compression (ZintraCompress.cpp)
     struct SwitchNames;
@@ -596,6 +681,15 @@ private:
     std::array<SelectionSet, 50> m_sets;
     int m_selected = 0, m_highestSet = 0;
     bool m_selectActive = false;
+    // The road line being written or read: its kind, whether it was found (so that writing
+    // rewrites it) and the last point entered into the grid.
+    struct RoadLine {
+        int kind = 0;
+        bool found = false;
+        bool hadPart = false;  // the vertical part or profile existed when writing began
+        std::array<double, 2> previous{};
+    };
+    RoadLine m_road;
     // Compression: the second base (the temporary one) and the state of the object being copied.
     std::unique_ptr<CvZintra> m_second;
     std::string m_tableName = "ZINTRA.SC2";

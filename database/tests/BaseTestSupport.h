@@ -1,6 +1,8 @@
 #pragma once
 // Helpers of the base tests: a handle defined on a path with six consecutive units, a fixed
 // clock, whole-base snapshots and a unit table given back as it was found.
+#include <gtest/gtest.h>
+
 #include <array>
 #include <string>
 #include <vector>
@@ -73,6 +75,29 @@ public:
         });
     }
     ~FixedClock() { vx::SetClock({}); }
+};
+
+// A test on a new empty base at dir / "base" (units 20 to 25), closed and its units released
+// afterwards; `Handle` is the base handle or a class derived from it.
+template <class Handle = CvZintra> class NewBaseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(Define(z, dir / "base"), 0);
+        ASSERT_EQ(z.quifig(), 0);
+    }
+    void TearDown() override {
+        if (z.IsOpen()) z.quclos();
+        ResetUnits();
+    }
+    // The error word, which is then cleared.
+    long Error() {
+        long e = 0;
+        z.quterr(&e);
+        return e;
+    }
+    TempFolder dir;
+    QuickDisk disk;
+    Handle z;
 };
 
 inline uint32_t Bits(float f) {

@@ -11,30 +11,14 @@ using namespace base_test;
 
 namespace {
 
-class ObjectIdentifierTest : public ::testing::Test {
+class ObjectIdentifierTest : public NewBaseTest<> {
 protected:
-    void SetUp() override {
-        ASSERT_EQ(Define(z, dir / "base"), 0);
-        ASSERT_EQ(z.quifig(), 0);
-    }
-    void TearDown() override {
-        if (z.IsOpen()) z.quclos();
-        ResetUnits();
-    }
-    long Error() {
-        long e = 0;
-        z.quterr(&e);
-        return e;
-    }
     // A key of register `reg`: the layer's status of an exact read (0 found).
     int FindKey(int reg, const int32_t* key) {
         int unit = z.Unit(2), status = 0, length = 0;
         int32_t out[7], data[2];
         return z.qlearc(&unit, &reg, key, out, data, &length, &status);
     }
-    TempFolder dir;
-    QuickDisk disk;
-    CvZintra z;
 };
 
 // A MemID: a type code and one key, most significant byte first, the rest `fill`.
