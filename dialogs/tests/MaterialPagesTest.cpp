@@ -493,12 +493,17 @@ TEST_F(MaterialPagesTest, ReplacingAndDeletingAskAboutResultsAndDeleteThemByLeve
         ReadDesignedBeam();
         boxes.clear();
         answers = {row.answer};
+        std::string listed;
         Run([&](CPropertySheet& sheet) {
             ASSERT_TRUE(sheet.SetActivePage(row.page));
             auto& page = dynamic_cast<CParamPage&>(*sheet.GetPage(row.page));
             page.Type(kIdParamName, "Replaced");
             page.Click(kIdParamApply);
+            auto* list = page.GetControl<CComboBox>(kIdParamList);
+            listed = list->GetText(list->GetCurSel());
         });
+        // No keeps the set as it was.
+        EXPECT_EQ(Has(listed, "Replaced"), row.answer == IDYES) << listed;
         EXPECT_EQ(boxes, std::vector<std::string>{kReplaceWithResults});
         EXPECT_EQ(FrameResults(), row.frameResultsAfter);
         EXPECT_EQ(SectionResults(), row.sectionResultsAfter);
