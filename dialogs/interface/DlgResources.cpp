@@ -10,6 +10,8 @@
 #include "dialogs/common/ReadInputDlg.h"
 #include "dialogs/common/StartDlg.h"
 #include "dialogs/common/TestDlg.h"
+#include "dialogs/parameters/MpConcrPages.h"
+#include "dialogs/parameters/MpSteelPages.h"
 #include "dialogs/wizard/BeamWizPages.h"
 #include "dialogs/wizard/BeamWizPictures.h"
 
@@ -47,6 +49,9 @@ const CResourceModule& CIVexaDlgApp::Resources() {
         &CAliasDlg::Template(),     &CErrAndWarDlg::Template(), &CBeamWizPage0::Template(),
         &CBeamWizPage1::Template(), &CBeamWizPage2::Template(), &CBeamWizPage3::Template(),
         &CBeamWizPage4::Template(), &CBeamWizPage5::Template(), &CBeamWizPage6::Template(),
+        &CMpConcrPage::Template(),  &CMpConcrSwePage::Template(), &CMpConcrEc2Page::Template(),
+        &CMpConcrAashtoPage::Template(), &CMpReinfPage::Template(), &CMpTendPage::Template(),
+        &CMpReinfEc2Page::Template(), &CMpTendEc2Page::Template(), &CMpSteelPage::Template(),
     };
     static const CResourceModule module({.name = "IVexaDlg44",
                                          .strings = kStrings,

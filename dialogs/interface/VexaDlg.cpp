@@ -22,6 +22,7 @@
 #include "dialogs/common/StartDlg.h"
 #include "dialogs/common/TestDlg.h"
 #include "dialogs/interface/IVexaDlgApp.h"
+#include "dialogs/parameters/MaterialSheet.h"
 #include "dialogs/wizard/BeamWizSheet.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
@@ -74,6 +75,8 @@ int RunListItems(int, CStructure* object, CWnd* owner, void* arg) {
     return dlg.DoModal();
 }
 
+int RunMaterials(int, CStructure* structure, CWnd*, void*) { return RunMaterialSheet(structure); }
+
 int RunBeamWizard(int, CStructure* structure, CWnd* owner, void*) { return CBeamWizSheet(structure, owner).DoModal(); }
 
 int ModalNotYet(int type, CStructure*, CWnd*, void*) { return NotYet("dialog", type); }
@@ -84,7 +87,7 @@ struct ModalRow {
 };
 // Keep in type order.
 constexpr ModalRow kModalTypes[] = {
-    {0, RunTest},    {1, RunReadInput}, {2, ModalNotYet}, {3, ModalNotYet},   {4, ModalNotYet},     {5, ModalNotYet},
+    {0, RunTest},    {1, RunReadInput}, {2, RunMaterials}, {3, ModalNotYet},   {4, ModalNotYet},     {5, ModalNotYet},
     {6, RunListing}, {7, RunSections},  {9, RunStart},    {10, RunListItems}, {100, RunBeamWizard},
 };
 

@@ -343,6 +343,33 @@ void ShowDialogLibrary(Gallery& g) {
         library.DoModalDialog(100, &beam, 0, nullptr);
         ClearModalScripts();
     }
+    // The material sheet of each concrete code whose pages differ, every page in turn, on the
+    // small project made under that code: "101-107-concrete.png" and the like.
+    for (int code : {101, 103, 104, 105, 106}) {
+        CStructure materials(2);
+        materials.SetConcrCode(code);
+        materials.CreateDefaultContents(2, 0);
+        std::string refused;
+        materials.CommandConvert(&input, &refused, 0);
+        PushModalScript([&](CWnd& w) {
+            auto& sheet = static_cast<CPropertySheet&>(w);
+            for (int i = 0; i < sheet.GetPageCount(); ++i) {
+                if (!sheet.SetActivePage(i)) {
+                    g.faults.push_back(Format("the material sheet of code %d cannot show its page %d", code, i));
+                    continue;
+                }
+                CPropertyPage& page = *sheet.GetPage(i);
+                g.host.SyncAll();
+                Settle();
+                Check(g, page);
+                Photograph(g, sheet, Format("%d-", code) + FileName(page.GetTemplate().id, page.GetCaption()));
+            }
+            sheet.PressCancel();
+        });
+        if (library.DoModalDialog(2, &materials, 0, nullptr) != IDCANCEL)
+            g.faults.push_back(Format("the material sheet of code %d does not show", code));
+        ClearModalScripts();
+    }
     {
         std::unique_ptr<CWnd> alias(library.CreateModelessWindow(11, &project, nullptr, 0));
         if (!alias) {
