@@ -125,7 +125,7 @@ TEST_F(ConvertNodesTest, MessagesOfRefusedAndWarnedCommands) {
          "Node no. in AXISNODE command no. 1 can't be zero. This command will not be executed.  \r\n", "", 11, false},
         // A comment line no longer hides the command below it.
         {"", "% note\r\nNODEINS 7 0 0 1 2 3 0 0 0\r\n", "", "", 7, true},
-        {"", "LOADINS 1 2 3\r\nNODEINS 1 0 0 0 0 0 0 0 0\r\n", "'LOADINS' command is not available yet!\r\n", "", 1,
+        {"", "CONSEQ 1 2 3\r\nNODEINS 1 0 0 0 0 0 0 0 0\r\n", "'CONSEQ' command is not available yet!\r\n", "", 1,
          true},
         {"", "NODEINS 1 0 0 0 0 0 0 0 0\r\n% \xE2\x88\x9E\r\n",
          "A character of this line is outside the Windows-1252 code page: nothing is converted.\r\n", "", 1, false},
