@@ -10,8 +10,7 @@
 #include <vector>
 
 #include "command/CommandFile.h"
-#include "frame_app/convert/ConvertDriver.h"
-#include "frame_app/convert/FrameConvert.h"
+#include "frame_app/convert/tests/ConvertFixture.h"
 #include "model/Axial.h"
 #include "model/CreepComb.h"
 #include "model/Displace.h"
@@ -22,8 +21,6 @@
 #include "model/MemResBase.h"
 #include "model/SortComb.h"
 #include "model/SortCombLine.h"
-#include "tests/support/CommandFixture.h"
-#include "tests/support/Describe.h"
 
 namespace {
 
@@ -32,26 +29,13 @@ std::string DataFile(const std::string& name) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-class ConvertLoadsTest : public CommandFixture {
+class ConvertLoadsTest : public ConvertFixture {
 protected:
-    void SetUp() override {
-        CommandFixture::SetUp();
-        m_model->SetNo(1);
-        m_model->CreateDefaultContents(2, 0);
-    }
     // A new project with the three elements of the set-up file, and `more` in today's syntax.
     void SetUpElements(const std::string& more = std::string()) {
         SetUp();
         ASSERT_EQ(Run(DataFile("loads-setup.inp") + more), 0) << m_messages;
         RecalcAfterInput(*m_model);  // as vexa-batch after a FILE
-    }
-    int Convert(const std::string& old) {
-        CFrameConvert converter;
-        std::string text;
-        const int result = vx::convert::ConvertOldCommands(*m_model, old, converter, text);
-        m_errors = *converter.GetErrors();
-        m_warnings = *converter.GetWarnings();
-        return result;
     }
     // The loads of a load case, one text each: element, type, direction and the four values.
     std::vector<std::string> Loads(int loadcase) const {
@@ -67,7 +51,6 @@ protected:
         }
         return out;
     }
-    std::string m_errors, m_warnings;
 };
 
 TEST_F(ConvertLoadsTest, RoundTripFillsTheModelAndTheResultStore) {
@@ -275,14 +258,7 @@ TEST_F(ConvertLoadsTest, MessagesOfRefusedAndWarnedCommands) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.old);
         SetUpElements(r.setUp);
-        const std::string before = testing::PrintToString(Describe(*m_model));
-        EXPECT_EQ(Convert(r.old), r.errors.empty() && r.warnings.empty() ? 0 : 1);
-        EXPECT_EQ(m_errors, r.errors);
-        EXPECT_EQ(m_warnings, r.warnings);
-        // An error changes nothing.
-        if (!r.errors.empty()) {
-            EXPECT_EQ(testing::PrintToString(Describe(*m_model)), before);
-        }
+        ExpectMessages(r.old, r.errors, r.warnings);
     }
 }
 

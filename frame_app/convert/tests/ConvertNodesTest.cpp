@@ -8,11 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "frame_app/convert/ConvertDriver.h"
-#include "frame_app/convert/FrameConvert.h"
+#include "frame_app/convert/tests/ConvertFixture.h"
 #include "model/Node.h"
-#include "tests/support/CommandFixture.h"
-#include "tests/support/Describe.h"
 
 namespace {
 
@@ -28,25 +25,9 @@ const char* const kLineSetUp = "REFLINE, 1, 1, \"Line\"\r\n"
                                "RFLAXIS, 1, 2, 0, \"B1\"\r\n"
                                "RFLAXIS, 3, 2, 100, \"B3\"\r\n";
 
-class ConvertNodesTest : public CommandFixture {
+class ConvertNodesTest : public ConvertFixture {
 protected:
-    void SetUp() override {
-        CommandFixture::SetUp();
-        m_model->SetNo(1);
-        m_model->CreateDefaultContents(2, 0);
-    }
-    // Converts `old` into the project; the converter's error and warning texts.
-    void Convert(const std::string& old) {
-        CFrameConvert converter;
-        std::string text;
-        vx::convert::ConvertOldCommands(*m_model, old, converter, text);
-        m_errors = *converter.GetErrors();
-        m_warnings = *converter.GetWarnings();
-        m_notes = converter.GetNotes();
-    }
     const CNode* Node(int no) const { return m_model->GetNodePtr(no); }
-    std::string m_errors, m_warnings;
-    std::vector<ConvertNote> m_notes;
 };
 
 TEST_F(ConvertNodesTest, MessagesOfRefusedAndWarnedCommands) {
