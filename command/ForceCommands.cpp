@@ -12,21 +12,19 @@
 //  3. AXIAL records only accumulate on the element.
 #include <memory>
 
+#include "command/StructureCmd.h"
+#include "geometry/KeySection.h"
 #include "model/Axial.h"
 #include "model/DesignSection.h"
 #include "model/Displace.h"
 #include "model/Element.h"
-#include "model/MemResBase.h"
-#include "platform/NumberRange.h"
-#include "command/StructureCmd.h"
-#include "platform/Utf8.h"
-#include "geometry/KeySection.h"
-#include "model/Loadcase.h"
-#include "model/Loadcomb.h"
-#include "model/Node.h"
+#include "model/ExternalCase.h"
 #include "model/Id.h"
+#include "model/MemResBase.h"
+#include "model/Node.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
+#include "platform/NumberRange.h"
 
 using vx::num::WholeOrMin;
 using vx::num::Walk;
@@ -54,23 +52,6 @@ void ScanPlainNumbers(const std::string& rest, double* v, int count) {
     }
 }
 
-// Creates the external load case (kind 1) or load combination (kind 2) a line names, when missing.
-// Returns the change code to report, or 0 when nothing was created.
-int CreateExternal(CStructure* s, int kind, int no, const std::string& name) {
-    if (kind == 1 && !s->GetLoadcasePtr(no)) {
-        auto lc = std::make_unique<CLoadcase>(no, vx::FirstBytes(name, 30), 1);
-        lc->SetExternal(1);
-        s->AddLoadcase(std::move(lc));
-        return CID_ALL_LOADCASES;
-    }
-    if (kind == 2 && !s->GetLoadcombPtr(no)) {
-        auto comb = std::make_unique<CLoadcomb>(no, vx::FirstBytes(name, 30), 1);
-        comb->SetExternal(1);
-        s->AddLoadcomb(std::move(comb));
-        return CID_ALL_ORD_LOADCOMB;
-    }
-    return 0;
-}
 }  // namespace
 
 int CStructureCmd::Force(std::string& rest, int showBoxes) {
@@ -100,7 +81,7 @@ int CStructureCmd::Force(std::string& rest, int showBoxes) {
     for (int i = 0; i < 6; ++i) forces[i] = v[4 + i];
     store->SectionForceInBase(1, BASE_WRITE, m_structure->GetNo(), elementNo, ds->GetXoverL(), 10 + kind, no,
                               limitState, longTerm, forces);
-    if (const int change = CreateExternal(m_structure, kind, no, name)) AddChange(change, nullptr, BASE_WRITE);
+    if (const int change = vx::CreateExternal(*m_structure, kind, no, name)) AddChange(change, nullptr, BASE_WRITE);
     AddChange(CID_ALL_EXT_FRAME_FORCE, nullptr, BASE_WRITE);
     return 0;
 }
@@ -144,7 +125,8 @@ int CStructureCmd::Displace(std::string& rest, int showBoxes) {
     CDisplace displace;  // the store keeps its own copy
     displace.SetValues(node, 10 + kind, no, v + 3);
     store->NodeDisplaceInBase(kKindDisplacements, BASE_WRITE, m_structure->GetNo(), node, 10 + kind, no, &displace);
-    if (CreateExternal(m_structure, kind, no, name) == CID_ALL_ORD_LOADCOMB) AddChange(CID_ALL_ORD_LOADCOMB, nullptr, BASE_WRITE);
+    if (vx::CreateExternal(*m_structure, kind, no, name) == CID_ALL_ORD_LOADCOMB)
+        AddChange(CID_ALL_ORD_LOADCOMB, nullptr, BASE_WRITE);
     AddChange(CID_ALL_EXT_FRAME_DISPL, nullptr, BASE_WRITE);
     return 0;
 }

@@ -1,129 +1,27 @@
 // LOAD: loads of one load case on a range of elements. The input row is kept as given (CLoadInp)
 // and expanded into element loads (CLoad). Gradient (20, 21, 22), hydrostatic (30) and soil (40)
-// loads are spread here from the node coordinates into trapezoidal loads of type 8 with the values
-// (qa, a, qb - qa, b): qa where the loaded stretch begins, a its distance from node 1 (m), qb where
-// it ends and b the distance of that end from node 2 (m); a = b = 0 means the stretch reaches the node.
+// loads are spread from the node coordinates into trapezoidal loads of type 8 (model/LoadSpread.h).
 //
 // Invariants:
 //  1. The load case exists after any line that passed its check, even when no element is loaded.
 //  2. Loads only accumulate: LOAD never removes or replaces an earlier load.
 //  3. An element without both nodes, or of zero length, gets no spread load (there is no
 //     direction along it to spread over).
-#include <algorithm>
-#include <cmath>
 #include <memory>
 
-#include "model/Element.h"
-#include "platform/NumberRange.h"
 #include "command/StructureCmd.h"
-#include "platform/Utf8.h"
+#include "model/Element.h"
+#include "model/Id.h"
 #include "model/Load.h"
+#include "model/LoadSpread.h"
 #include "model/Loadcase.h"
 #include "model/Node.h"
-#include "model/Id.h"
 #include "model/Structure.h"
+#include "platform/NumberRange.h"
+#include "platform/Utf8.h"
 
 using vx::num::WholeOrMin;
 using vx::num::Walk;
-
-namespace {
-
-constexpr int kTrapezoid = 8;
-constexpr double kGravity = 9.81;      // m/s2; densities in kg/m3 give unit weights in kN/m3 / 1000
-constexpr double kLengthGuard = 1e-5;  // keeps the projected-length factor finite
-
-struct Span {
-    double x1, y1, z1, x2, y2, z2, length;
-};
-
-// Adds one type-8 load to the case (the load keeps the element number of the element).
-void AddTrapezoid(CLoadcase* lc, CElement* element, int dir, double qa, double a, double dq, double b) {
-    auto load = std::make_unique<CLoad>(lc->GetLoadcaseNo(), element, kTrapezoid, dir, qa, a, dq, b);
-    load->SetElementNo(element->GetNo());
-    lc->AddLoad(std::move(load));
-}
-
-// Gradient load between ordinates O1 (value 2) and O2 (value 4) along X, Y or Z.
-void SpreadGradient(CLoadcase* lc, CElement* element, const Span& s, int type, int dir, const double* v) {
-    const double c1 = type == 20 ? s.x1 : type == 21 ? s.y1 : s.z1;
-    const double c2 = type == 20 ? s.x2 : type == 21 ? s.y2 : s.z2;
-    const double q1 = v[6], o1 = v[7], q2 = v[8], o2 = v[9];
-    const double lo = std::min(o1, o2), hi = std::max(o1, o2);
-    // Loaded when an end lies inside the interval or the element covers it; touching an end only
-    // does not count.
-    const bool reached = (c1 >= o1 && c1 < o2) || (c1 >= o2 && c1 < o1) || (c2 > o1 && c2 <= o2) ||
-                         (c2 > o2 && c2 <= o1) || (c1 <= lo && c2 >= hi) || (c1 >= hi && c2 <= lo);
-    if (!reached) return;
-    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, dz = s.z2 - s.z1;
-    const double L = s.length;
-    double projected = L;
-    if (dir == 1) projected = std::sqrt(dy * dy + dz * dz);
-    else if (dir == 2) projected = std::sqrt(dx * dx + dz * dz);
-    else if (dir == 3) projected = std::sqrt(dx * dx + dy * dy);
-    // Intensities are given per projected length; per element length they are divided by f.
-    const double f = L / (projected + kLengthGuard);
-    const double d = c2 - c1;
-    double a = 0.0, b = 0.0;
-    // An element across the axis (d = 0) lies at one ordinate and is loaded over its whole length.
-    if (d >= 0.0) {
-        if (c1 < o1 && d != 0.0) a = L * std::fabs((o1 - c1) / d);
-        if (c2 > o2 && d != 0.0) b = L * std::fabs((o2 - c2) / d);
-    } else {
-        if (c1 > o2) a = L * std::fabs((o2 - c1) / d);
-        if (c2 < o1) b = L * std::fabs((o1 - c2) / d);
-    }
-    const double g = (o2 == o1) ? 0.0 : (q2 - q1) / (o2 - o1);
-    double qa, qb;
-    if (d >= 0.0) {
-        qa = (a > 0.0 ? q1 : q1 + (c1 - o1) * g) / f;
-        qb = (b > 0.0 ? q2 : q1 + (c2 - o1) * g) / f;
-    } else {
-        qa = (a > 0.0 ? q2 : q2 + (c1 - o2) * g) / f;
-        qb = (b > 0.0 ? q1 : q2 + (c2 - o2) * g) / f;
-    }
-    if (qa == 0.0 && qb - qa == 0.0) return;
-    AddTrapezoid(lc, element, dir, qa, a, qb - qa, b);
-}
-
-// Wet (or buried) stretch of an element below the level zp: false when wholly above it.
-bool Submerged(const Span& s, double zp, double& a, double& b) {
-    if (!(zp >= s.z1 || zp >= s.z2)) return false;
-    // One end above the level means the other is at or below it, so z2 - z1 is not 0 here.
-    a = s.z1 <= zp ? 0.0 : s.length * std::fabs((s.z1 - zp) / (s.z2 - s.z1));
-    b = s.z2 <= zp ? 0.0 : s.length * std::fabs((s.z2 - zp) / (s.z2 - s.z1));
-    return true;
-}
-
-void SpreadHydrostatic(CLoadcase* lc, CElement* element, const Span& s, int dir, const double* v) {
-    const double zp = v[6];
-    double a, b;
-    if (!Submerged(s, zp, a, b)) return;
-    const double gamma = v[7] * kGravity / 1000.0;
-    const double qa = a > 0.0 ? 0.0 : (zp - s.z1) * gamma;
-    const double qb = b > 0.0 ? 0.0 : (zp - s.z2) * gamma;
-    AddTrapezoid(lc, element, dir, qa, a, qb - qa, b);
-}
-
-void SpreadSoil(CLoadcase* lc, CElement* element, const Span& s, int dir, const double* v) {
-    const double zp = v[6], ps = v[8], k = v[9];
-    double a, b;
-    if (!Submerged(s, zp, a, b)) return;
-    const double gamma = v[7] * kGravity / 1000.0;
-    const double pa = a > 0.0 ? 0.0 : (zp - s.z1) * gamma + ps;
-    const double pb = b > 0.0 ? 0.0 : (zp - s.z2) * gamma + ps;
-    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, dz = s.z2 - s.z1;
-    const double fh = std::sqrt(dy * dy + dx * dx) / s.length;
-    // The lateral push is defined across X (direction 1) and across Y (direction 2) only.
-    double fv = 0.0;
-    if (dir == 1) fv = std::sqrt(dy * dy + dz * dz) / s.length;
-    else if (dir == 2) fv = std::sqrt(dx * dx + dz * dz) / s.length;
-    if (fh > 0.0 && pa >= 0.0) AddTrapezoid(lc, element, 3, -pa * fh, a, -(pb - pa) * fh, b);
-    if (fv > 0.0) AddTrapezoid(lc, element, dir, pa * k * fv, a, (pb - pa) * k * fv, b);
-}
-
-bool IsSpread(int type) { return type == 20 || type == 21 || type == 22 || type == 30 || type == 40; }
-
-}  // namespace
 
 int CStructureCmd::Load(std::string& rest, int showBoxes) {
     double v[20] = {1, 1, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -142,7 +40,7 @@ int CStructureCmd::Load(std::string& rest, int showBoxes) {
         if (!lc) return -2;
     }
     // Spread loads read node positions: bring them up to date once per command file.
-    if (IsSpread(type) && m_recalc[1]) {
+    if (vx::loads::IsSpread(type) && m_recalc[1]) {
         m_structure->ReCalcAllRoadProfiles();
         m_structure->ReCalcAllKeySections(0);
         m_structure->ReCalcAllNodesOnRefLines(-1);
@@ -153,19 +51,13 @@ int CStructureCmd::Load(std::string& rest, int showBoxes) {
     Walk(v + 1, [&](int n, int) {
         CElement* element = m_structure->GetElementPtr(n);
         if (!element) return true;
-        if (!IsSpread(type)) {
+        if (!vx::loads::IsSpread(type)) {
             auto load = std::make_unique<CLoad>(lcNo, element, type, dir, v[6], v[7], v[8], v[9]);
             load->SetElementNo(n);
             lc->AddLoad(std::move(load));
             return true;
         }
-        const CNode* n1 = element->GetNodeNo1Ptr();
-        const CNode* n2 = element->GetNodeNo2Ptr();
-        if (!n1 || !n2 || !(element->GetLength() > 0.0)) return true;
-        const Span s{n1->GetX(), n1->GetY(), n1->GetZ(), n2->GetX(), n2->GetY(), n2->GetZ(), element->GetLength()};
-        if (type == 30) SpreadHydrostatic(lc, element, s, dir, v);
-        else if (type == 40) SpreadSoil(lc, element, s, dir, v);
-        else SpreadGradient(lc, element, s, type, dir, v);
+        vx::loads::Spread(*lc, *element, type, dir, v + 6);
         return true;
     });
     lc->GetLoadInpList()->push_back(std::make_unique<CLoadInp>(WholeOrMin(v[1]), WholeOrMin(v[2]), WholeOrMin(v[3]), type,

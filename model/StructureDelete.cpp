@@ -7,13 +7,15 @@
 //    deleting a node clears the node references of the elements on it (DeleteNode). Emptying the
 //    node list does not: callers refresh pointers with UpdatePointers (the interpreter does after
 //    every line, CStructure::RebindIfStale).
-// 3. A load case that loses its last load in DeleteLoads goes too; likewise a traffic line without
+// 3. A load case that loses its last load in DeleteLoads goes too, and its input rows lose the
+//    deleted element numbers, so that the rows written back give the loads left; likewise a traffic line without
 //    line elements (DeleteTrafLines) and a traffic load without tracks (DeleteTrafLoads).
 // 4. DeleteAllObjects empties the model for new input and leaves charts, stored command texts,
 //    change identities, forces, the rest of the result store, the profile library, the report
 //    documents and every setting alone.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "model/StructureKinds.h"
 #include "platform/NumberRange.h"
@@ -29,6 +31,44 @@ void EraseByNo(List& list, int no, NoOf noOf) {
 bool IsFrameMadeType(int type) {
     return (type >= 1 && type <= 5) || type == 20 || type == 21 || (type >= 100 && type <= 599) ||
            (type >= 2000 && type <= 2199);
+}
+
+// The input rows without the numbers of `removed`: a row that names some of them keeps the runs of
+// its numbers that remain, each a row of its own with the row's step, type and values, and goes
+// when none remain. A row that names none of them stays as it is.
+void TrimLoadInpRows(CLoadInpList& rows, const vx::num::Range& removed) {
+    CLoadInpList kept;
+    for (auto& row : rows) {
+        if (!row) continue;
+        const vx::num::Range own(row->GetFromElemNo(), row->GetToElemNo(), row->GetElemInc());
+        const bool touched = !own.Walk([&](int n, int) { return !removed.Contains(n); });
+        if (!touched) {
+            kept.push_back(std::move(row));
+            continue;
+        }
+        int runFirst = 0, runLast = 0;
+        bool inRun = false;
+        const auto endRun = [&] {
+            if (!inRun) return;
+            auto part = std::make_unique<CLoadInp>(*row);
+            part->SetFromElemNo(runFirst);
+            part->SetToElemNo(runLast);
+            kept.push_back(std::move(part));
+            inRun = false;
+        };
+        own.Walk([&](int n, int) {
+            if (removed.Contains(n)) {
+                endRun();
+            } else {
+                if (!inRun) runFirst = n;
+                runLast = n;
+                inRun = true;
+            }
+            return true;
+        });
+        endRun();
+    }
+    rows = std::move(kept);
 }
 
 }  // namespace
@@ -143,9 +183,10 @@ void CStructure::MakeElemPtrInLoadsNULL(int elementNo) {
 void CStructure::DeleteLoads(int loadcaseNo, int first, int last, int step) {
     CLoadcase* lc = GetLoadcasePtr(loadcaseNo);
     if (!lc) return;
+    const vx::num::Range range(first, last, step);
+    TrimLoadInpRows(*lc->GetLoadInpList(), range);
     if (CLoadList* loads = lc->GetLoadList()) {
         // The existing loads are walked, not the numbers: a wide range costs no more than the list.
-        const vx::num::Range range(first, last, step);
         loads->erase(std::remove_if(loads->begin(), loads->end(),
                                     [&](const auto& l) { return !l || range.Contains(l->GetElementNo()); }),
                      loads->end());

@@ -56,50 +56,52 @@ struct OrderRow {
     int codes[3];   // the group's keyword codes, ended by 0
 };
 
-// Keep this order: a group comes after the groups whose objects its commands name.
+// Keep this order: a group comes after the groups whose objects its commands name. Loads come
+// after the elements, creep, dynamic, external and axial data after the loads, and the
+// combinations after every group that makes load cases (traffic loads among them).
 const OrderRow kOrder[] = {
-    {nullptr, {300, 0}},                          // REFLINE
-    {nullptr, {301, 0}},                          // RFLAXIS
-    {nullptr, {302, 0}},                          // RFLHORI
-    {nullptr, {303, 0}},                          // RFLVERT
-    {nullptr, {304, 0}},                          // RFLCOORD
-    {nullptr, {305, 0}},                          // RFLCOLUM
-    {&CFrameConvert::ReadSectCommands, {0}},      // SECTINS, SECTDEL
-    {nullptr, {170, 0}},                          // PROFILE
-    {&CFrameConvert::ReadNodeCommands, {0}},      // NODEINS ... NODECOOR
-    {&CFrameConvert::ReadBoundCommands, {0}},     // BOUNDINS, BOUNDDEL
-    {&CFrameConvert::ReadElemCommands, {0}},      // ELEMINS, ELEMDEL
-    {&CFrameConvert::ReadElspCommands, {0}},      // ELSPINS, ELSPDEL
-    {&CFrameConvert::ReadJointCommands, {0}},     // JOINTINS, JOINTDEL
-    {&CFrameConvert::ReadDesgCommands, {0}},      // DESGINS, DESGDEL
-    {&CFrameConvert::ReadElemMassCommands, {0}},  // ELEMMASS
-    {&CFrameConvert::ReadWindFactCommands, {0}},  // WINDFACT
-    {nullptr, {160, 0}},                          // BUCKLING
-    {nullptr, {180, 0}},                          // PANEL
-    {nullptr, {200, 201, 0}},                     // LOADINS, LOADDEL
-    {nullptr, {215, 0}},                          // TRAFLINE
-    {nullptr, {210, 0}},                          // TRAFLOAD
-    {nullptr, {220, 0}},                          // DISPINS
-    {nullptr, {225, 0}},                          // FORCINS
-    {nullptr, {230, 0}},                          // AXIAL
-    {nullptr, {240, 241, 0}},                     // DYNWIND, EARTHQUA
-    {nullptr, {250, 0}},                          // CREEPCMB
-    {nullptr, {251, 0}},                          // CREEPLC
-    {nullptr, {401, 0}},                          // ORDCOMB
-    {nullptr, {402, 0}},                          // SORTCOMB
-    {nullptr, {403, 0}},                          // SORTLINE
-    {nullptr, {500, 0}},                          // CONSEQ
-    {nullptr, {501, 0}},                          // MODEL
-    {nullptr, {502, 0}},                          // MODMODIF
-    {nullptr, {503, 0}},                          // CALCGRP
-    {nullptr, {504, 0}},                          // ANALYSIS
-    {nullptr, {600, 601, 0}},                     // SELEINS, SELEDEL
-    {nullptr, {700, 0}},                          // TENDON
-    {nullptr, {702, 0}},                          // TENGEO
-    {nullptr, {703, 704, 0}},                     // TENGEOL, TENGEON
-    {nullptr, {705, 0}},                          // TENSTRESS
-    {nullptr, {706, 0}},                          // TENGROUP
-    {nullptr, {707, 0}},                          // TENLOSS
+    {nullptr, {300, 0}},                           // REFLINE
+    {nullptr, {301, 0}},                           // RFLAXIS
+    {nullptr, {302, 0}},                           // RFLHORI
+    {nullptr, {303, 0}},                           // RFLVERT
+    {nullptr, {304, 0}},                           // RFLCOORD
+    {nullptr, {305, 0}},                           // RFLCOLUM
+    {&CFrameConvert::ReadSectCommands, {0}},       // SECTINS, SECTDEL
+    {nullptr, {170, 0}},                           // PROFILE
+    {&CFrameConvert::ReadNodeCommands, {0}},       // NODEINS ... NODECOOR
+    {&CFrameConvert::ReadBoundCommands, {0}},      // BOUNDINS, BOUNDDEL
+    {&CFrameConvert::ReadElemCommands, {0}},       // ELEMINS, ELEMDEL
+    {&CFrameConvert::ReadElspCommands, {0}},       // ELSPINS, ELSPDEL
+    {&CFrameConvert::ReadJointCommands, {0}},      // JOINTINS, JOINTDEL
+    {&CFrameConvert::ReadDesgCommands, {0}},       // DESGINS, DESGDEL
+    {&CFrameConvert::ReadElemMassCommands, {0}},   // ELEMMASS
+    {&CFrameConvert::ReadWindFactCommands, {0}},   // WINDFACT
+    {nullptr, {160, 0}},                           // BUCKLING
+    {nullptr, {180, 0}},                           // PANEL
+    {&CFrameConvert::ReadLoadCommands, {0}},       // LOADINS, LOADDEL
+    {nullptr, {215, 0}},                           // TRAFLINE
+    {nullptr, {210, 0}},                           // TRAFLOAD
+    {&CFrameConvert::ReadDispCommands, {0}},       // DISPINS
+    {&CFrameConvert::ReadForceCommands, {0}},      // FORCINS
+    {&CFrameConvert::ReadAxialCommands, {0}},      // AXIAL
+    {&CFrameConvert::ReadDynLoadCommands, {0}},    // DYNWIND, EARTHQUA
+    {&CFrameConvert::ReadCreepCombCommands, {0}},  // CREEPCMB
+    {&CFrameConvert::ReadCreepLcCommands, {0}},    // CREEPLC
+    {&CFrameConvert::ReadOrdCombCommands, {0}},    // ORDCOMB
+    {&CFrameConvert::ReadSortCombCommands, {0}},   // SORTCOMB
+    {&CFrameConvert::ReadSortLineCommands, {0}},   // SORTLINE
+    {nullptr, {500, 0}},                           // CONSEQ
+    {nullptr, {501, 0}},                           // MODEL
+    {nullptr, {502, 0}},                           // MODMODIF
+    {nullptr, {503, 0}},                           // CALCGRP
+    {nullptr, {504, 0}},                           // ANALYSIS
+    {nullptr, {600, 601, 0}},                      // SELEINS, SELEDEL
+    {nullptr, {700, 0}},                           // TENDON
+    {nullptr, {702, 0}},                           // TENGEO
+    {nullptr, {703, 704, 0}},                      // TENGEOL, TENGEON
+    {nullptr, {705, 0}},                           // TENSTRESS
+    {nullptr, {706, 0}},                           // TENGROUP
+    {nullptr, {707, 0}},                           // TENLOSS
 };
 static_assert(std::size(kOrder) == 42, "one row per keyword group");
 

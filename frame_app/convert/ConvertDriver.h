@@ -6,7 +6,7 @@
 // analyses, selections, tendons), then recalculates the model as after a command file.
 //
 // A group whose reader is not built yet still has its row: each of its commands is refused by
-// name ("'LOADINS' command is not available yet!"), so nothing in the text goes unheard.
+// name ("'CONSEQ' command is not available yet!"), so nothing in the text goes unheard.
 #include <string>
 
 class CFrameConvert;

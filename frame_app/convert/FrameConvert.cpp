@@ -6,8 +6,9 @@
 //     1. skip to the next letter (IsLetter);
 //     2. recognise the keyword there (RecogniseKeyword); a code of another group is passed over,
 //        its values skipped character by character with the rest of the text;
-//     3. for a code of the group: count it, note its line (NoteCommandLine), read its values in the
-//        group's layout (ReadValues: a run stops at its first failed read), test for a surplus
+//     3. for a code of the group: count it, note its line (NoteCommandLine), set the values to 0 when
+//        the group starts every command from zeros, read its values in the group's layout
+//        (ReadValues: a run stops at its first failed read; then the group's readMore), test for a surplus
 //        number, call the checker (messages and the two flags only) and, without an error, the
 //        applier; after an applied command the model binds its pointers again when an object left
 //        a list (CStructure::RebindIfStale), as the interpreter does after every line;
@@ -69,7 +70,7 @@ int CFrameConvert::NormaliseIncrement(int first, int last, int* increment) {
 // Ranges
 
 void CFrameConvert::NormaliseRange() {
-    int* v = m_int;
+    int* v = m_int + m_rangeAt;
     if (v[0] != 0 && v[1] == 0 && v[2] == 0) {
         v[1] = v[0];
         v[2] = 1;
@@ -82,10 +83,14 @@ void CFrameConvert::NormaliseRange() {
         v[2] = -1;
 }
 
-vx::num::Range CFrameConvert::CurrentRange() const { return vx::num::Range(m_int[0], m_int[1], m_int[2]); }
+vx::num::Range CFrameConvert::CurrentRange() const {
+    const int* v = m_int + m_rangeAt;
+    return vx::num::Range(v[0], v[1], v[2]);
+}
 
 bool CFrameConvert::RangeRunsAway() const {
-    return (m_int[0] < m_int[1] && m_int[2] < 0) || (m_int[1] < m_int[0] && m_int[2] > 0);
+    const int* v = m_int + m_rangeAt;
+    return (v[0] < v[1] && v[2] < 0) || (v[1] < v[0] && v[2] > 0);
 }
 
 bool CFrameConvert::CheckRangeBound(int code, int no, int* error) {
@@ -102,19 +107,25 @@ bool CFrameConvert::CheckRangeBound(int code, int no, int* error) {
 
 bool CFrameConvert::CheckRangeStart(int code, int status, int tooMany, int no, const int (&syntax)[2],
                                     const int (&surplus)[2], int* error, int* warning) {
+    return CheckRangeStart(code, status, tooMany, no, {Text(syntax[0]), Text(syntax[1])},
+                           {Text(surplus[0]), Text(surplus[1])}, error, warning);
+}
+
+bool CFrameConvert::CheckRangeStart(int code, int status, int tooMany, int no, const char* const (&syntax)[2],
+                                    const char* const (&surplus)[2], int* error, int* warning) {
     if (status == 0) {
         *error = 1;
-        PutText(Kind::kError, syntax[0]);
+        Put(Kind::kError, syntax[0]);
         PutNo(Kind::kError, no);
-        PutText(Kind::kError, syntax[1]);
+        Put(Kind::kError, syntax[1]);
         return false;
     }
     NormaliseRange();
     if (!CheckRangeBound(code, no, error)) return false;
     if (tooMany) {
         *warning = 1;
-        PutText(Kind::kWarning, surplus[0]);
-        PutText(Kind::kWarning, surplus[1]);
+        Put(Kind::kWarning, surplus[0]);
+        Put(Kind::kWarning, surplus[1]);
         PutEnd(Kind::kWarning, no);
     }
     return true;
@@ -148,6 +159,10 @@ void CFrameConvert::CheckNewNumbers(int insertNo, int zeroText, int thereText, i
 }
 
 void CFrameConvert::WarnMissingElements(int no, const int (&texts)[3], const char* end, int* warning) {
+    WarnMissingElements(no, {Text(texts[0]), Text(texts[1]), Text(texts[2])}, end, warning);
+}
+
+void CFrameConvert::WarnMissingElements(int no, const char* const (&texts)[3], const char* end, int* warning) {
     int missing = 0;
     CurrentRange().Walk([&](int n, int) {
         if (m_structure->GetElementPtr(n)) return true;
@@ -156,11 +171,11 @@ void CFrameConvert::WarnMissingElements(int no, const int (&texts)[3], const cha
             PutText(Kind::kWarning, 40129);
             return false;
         }
-        PutText(Kind::kWarning, texts[0]);
+        Put(Kind::kWarning, texts[0]);
         PutNo(Kind::kWarning, n);
-        PutText(Kind::kWarning, texts[1]);
+        Put(Kind::kWarning, texts[1]);
         PutNo(Kind::kWarning, no);
-        PutText(Kind::kWarning, texts[2]);
+        Put(Kind::kWarning, texts[2]);
         if (end) Put(Kind::kWarning, end);
         return true;
     });
@@ -233,6 +248,11 @@ int CFrameConvert::RunPass(const Group& group) {
             if (group.keywords[i].code == code) k = &group.keywords[i];
         if (k) {
             NoteCommandLine(at);
+            m_rangeAt = group.rangeAt;
+            if (group.clearValuesFirst) {
+                for (int& v : m_int) v = 0;
+                for (double& v : m_real) v = 0.0;
+            }
             ++(k->inserts ? inserts : deletes);
             int status = 1;
             ReadValues(*k, &status);

@@ -65,6 +65,16 @@ public:
     int ReadDesgCommands();
     int ReadWindFactCommands();
     int ReadElemMassCommands();
+    int ReadLoadCommands();
+    int ReadDispCommands();
+    int ReadForceCommands();
+    int ReadAxialCommands();
+    int ReadDynLoadCommands();
+    int ReadCreepCombCommands();
+    int ReadCreepLcCommands();
+    int ReadOrdCombCommands();
+    int ReadSortCombCommands();
+    int ReadSortLineCommands();
     // A pass for a group whose reader is not built yet: each of its commands is refused by name.
     // `codes` ends with 0.
     int ReadNotAvailableCommands(const int* codes);
@@ -92,6 +102,26 @@ public:
     void ApplyWindFactCommand(int insert, int code);
     void CheckElemMassCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error, int* warning);
     void ApplyElemMassCommand(int insert, int code);
+    void CheckLoadCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error, int* warning);
+    void ApplyLoadCommand(int insert, int code);
+    void CheckDispCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error, int* warning);
+    void ApplyDispCommand(int insert, int code);
+    void CheckForceCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error, int* warning);
+    void ApplyForceCommand(int insert, int code);
+    void CheckAxialCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error, int* warning);
+    void ApplyAxialCommand(int insert, int code);
+    void CheckDynLoadCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error, int* warning);
+    void ApplyDynLoadCommand(int insert, int code);
+    void CheckCreepCombCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error, int* warning);
+    void ApplyCreepCombCommand(int insert, int code);
+    void CheckCreepLcCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error, int* warning);
+    void ApplyCreepLcCommand(int insert, int code);
+    void CheckOrdCombCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error, int* warning);
+    void ApplyOrdCombCommand(int insert, int code);
+    void CheckSortCombCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error, int* warning);
+    void ApplySortCombCommand(int insert, int code);
+    void CheckSortLineCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error, int* warning);
+    void ApplySortLineCommand(int insert, int code);
 
     // ---- ranges ----
     // 1 while a walk has not passed `last` (descending: current >= last), else 0.
@@ -137,6 +167,10 @@ private:
         bool clearIntegersEachStep;  // the integer values start at 0 for every command
         // Values whose layout depends on those read before (ELSPINS), read when those were.
         void (CFrameConvert::*readMore)(int code, int* status) = nullptr;
+        // Every integer and real value starts at 0 for each command of the group.
+        bool clearValuesFirst = false;
+        // The integer value where the command's range (first, last, increment) starts.
+        int rangeAt = 0;
     };
 
     // The reading loop every reader shares.
@@ -156,7 +190,8 @@ private:
 
     // Warnings of one kind one command writes before the suppression notice.
     static constexpr int kMaxWarningsOfAKind = 11;
-    // The range of the integer values 0 to 2 (first, last, increment), as every range command has it.
+    // The range of the integer values m_rangeAt to m_rangeAt + 2 (first, last, increment), where the
+    // group of the command has it.
     // The single number and the increment rule of the checker pattern, in place.
     void NormaliseRange();
     vx::num::Range CurrentRange() const;
@@ -169,6 +204,8 @@ private:
     // `surplus` texts, then the command number ending the line). False when the check ends here.
     bool CheckRangeStart(int code, int status, int tooMany, int no, const int (&syntax)[2], const int (&surplus)[2],
                          int* error, int* warning);
+    bool CheckRangeStart(int code, int status, int tooMany, int no, const char* const (&syntax)[2],
+                         const char* const (&surplus)[2], int* error, int* warning);
     // The numbers an inserting range command makes: the first number 0 (when `testZero`), then each
     // number that `there` finds, one error each; `inCommand` and `defined` are the texts after the
     // object's text.
@@ -178,6 +215,19 @@ private:
     // then the suppression notice ends it. `texts` are the pieces around the numbers: before the
     // element number, before the command number, and after it.
     void WarnMissingElements(int no, const int (&texts)[3], const char* end, int* warning);
+    void WarnMissingElements(int no, const char* const (&texts)[3], const char* end, int* warning);
+    // An optional (number, factor) pair of a combination line into the integer value `integer` and
+    // the real value `real`: false, with the cursor back where it was, when no number stands there;
+    // a number without its factor puts the cursor back and makes the read status 0.
+    bool ReadOptionalPair(int integer, int real, int* status);
+    void ReadCombPairs(int code, int* status);
+    void ReadAxialMore(int code, int* status);
+    // Parts of the load, combination and external-result groups.
+    void CheckLoadDelete(int deleteNo, int* warning);
+    void CheckLoadInsert(int insertNo, int* warning);
+    void CheckExternalTarget(const char* inCommand, int no, int* error);
+    void CheckSortLineCombs(int no, int* error);
+    void CheckCreepFactors(int no, int* error);
 
     // Parts of the node checker, in its order.
     void CheckNodeLine(int code, int no, int* error);
@@ -191,6 +241,7 @@ private:
 
     size_t m_cursor = 0;
     int m_int[10] = {};
+    int m_rangeAt = 0;  // see Group::rangeAt
     double m_real[10] = {};
     std::string m_workString;
     CStructure* m_structure = nullptr;

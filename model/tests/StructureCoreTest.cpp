@@ -400,6 +400,44 @@ TEST_F(StructureTest, DeleteLoadsOverARange) {
     EXPECT_EQ(s->GetLoadcasePtr(3), nullptr);
 }
 
+// The load case's input rows lose the deleted numbers, so that the rows give back the loads left:
+// a row splits into the runs of its numbers that remain and goes when none remain; a row that
+// names none of them stays as it is.
+TEST_F(StructureTest, DeleteLoadsTrimsTheInputRows) {
+    struct Row {
+        int from, to, inc;
+        int first, last, step;
+        std::vector<std::vector<int>> left;  // from, to, inc of each row left
+    };
+    const Row rows[] = {
+        {1, 10, 1, 4, 6, 1, {{1, 3, 1}, {7, 10, 1}}},
+        {1, 9, 2, 5, 5, 1, {{1, 3, 2}, {7, 9, 2}}},
+        {1, 9, 2, 4, 4, 1, {{1, 9, 2}}},
+        {1, 9, 2, 1, 9, 4, {{3, 3, 2}, {7, 7, 2}}},
+        {10, 1, -3, 7, 7, 1, {{10, 10, -3}, {4, 1, -3}}},
+        {10, 1, -1, 1, 10, 1, {}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.from << " " << r.to << " " << r.inc << " less " << r.first << " " << r.last
+                                        << " " << r.step);
+        s->EmptyLoadcaseList();
+        auto lc = std::make_unique<CLoadcase>(3, "", 1);
+        lc->AddLoad(std::make_unique<CLoad>(3, 100, 3, 3, 1.0, 0, 0, 0));  // keeps the load case
+        lc->GetLoadInpList()->push_back(std::make_unique<CLoadInp>(r.from, r.to, r.inc, 3, 3, -10.0, 0, 0, 0));
+        s->AddLoadcase(std::move(lc));
+        s->DeleteLoads(3, r.first, r.last, r.step);
+        std::vector<std::vector<int>> left;
+        for (const auto& in : *s->GetLoadcasePtr(3)->GetLoadInpList()) {
+            left.push_back({in->GetFromElemNo(), in->GetToElemNo(), in->GetElemInc()});
+            EXPECT_EQ(in->GetType(), 3);
+            double v[4];
+            in->GetLoadValues(&v[0], &v[1], &v[2], &v[3]);
+            EXPECT_EQ(v[0], -10.0);
+        }
+        EXPECT_EQ(left, r.left);
+    }
+}
+
 TEST_F(StructureTest, DeleteTrafLinesTakesTheEmptyLine) {
     auto line = std::make_unique<CTrafLine>(2, "L");
     for (int e = 1; e <= 5; ++e) {

@@ -33,15 +33,32 @@ protected:
         fs::create_directories(dir);
     }
     void TearDown() override { fs::remove_all(dir); }
-    // Runs vexa-batch with a fixed clock and a document of its own; the file --write wrote.
-    std::string Written(const std::string& name, std::vector<std::string> args) {
+    // Runs vexa-batch with a fixed clock and a document of its own; the file --write wrote, and in
+    // `r` what the run said.
+    std::string Written(const std::string& name, std::vector<std::string> args, vx::test::BatchResult& r) {
         const std::string out = (dir / (name + ".inp")).string();
         std::vector<std::string> all = {"--time", kTime, "--doc", (dir / (name + ".vmd")).string(), "--write", out};
         all.insert(all.end(), args.begin(), args.end());
-        const vx::test::BatchResult r = RunBatch(all, dir);
+        r = RunBatch(all, dir);
+        return ReadWholeFile(out);
+    }
+    // The same for a run that says nothing.
+    std::string Written(const std::string& name, std::vector<std::string> args) {
+        vx::test::BatchResult r;
+        const std::string written = Written(name, std::move(args), r);
         EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
         EXPECT_EQ(r.out, "");
-        return ReadWholeFile(out);
+        return written;
+    }
+    std::string Saved(const std::string& name, const std::string& text) {
+        const std::string path = (dir / name).string();
+        std::FILE* f = std::fopen(path.c_str(), "wb");
+        EXPECT_NE(f, nullptr);
+        if (f) {
+            std::fwrite(text.data(), 1, text.size(), f);
+            std::fclose(f);
+        }
+        return path;
     }
 };
 
@@ -93,6 +110,46 @@ TEST_F(ConvertBatchTest, ConvertedFrameWritesWhatTodaysSyntaxWrites) {
         start = end + 1;
     }
     EXPECT_EQ(densityRows, 4) << text;
+}
+
+// Loads (spread ones among them), combinations, creep, dynamic loads, results given from outside
+// and axial forces, on three elements set up in today's syntax.
+TEST_F(ConvertBatchTest, ConvertedLoadingWritesWhatTodaysSyntaxWrites) {
+    const std::string setUp = kData + "loads-setup.inp", old = kData + "loads-old.txt";
+    vx::test::BatchResult r;
+    const std::string converted = Written("a", {setUp, "--convert", old}, r);
+    // The second ORDCOMB adds its factor to the first one's, and says so.
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_EQ(r.out, old + ":7: In ORDCOMB command no. 2 for loadcomb. no. 1. ; Loadcase no. 1 is already included. "
+                           "This factor will be added to the existing factor. \n");
+    const std::string today = Written("b", {setUp, kData + "loads-today.inp"});
+    ASSERT_FALSE(converted.empty());
+    EXPECT_EQ(converted, today);
+    for (const char* line :
+         {"ORDCOMB, 1, ULS, LC, 1, 2.70, 4, 1.50, \"ULS\"",
+          "DISPL, 1, 20, 5, 0.000000, 0.000000, -0.010000, 0.000000, 0.000000, 0.000000, \"Settlement\"",
+          "FORCE, 2, 3, 3, 2, 10.00, 0.00, 0.00, 0.00, 0.00, 50.00, \"External\"",
+          "EARTHQUA, 11, 1, 30, 0, 2.000, 1.000, 0.300, 0.000, 0.050, \"Quake\""})
+        EXPECT_NE(converted.find(line), std::string::npos) << line;
+    EXPECT_EQ(Written("c", {(dir / "a.inp").string()}), converted);
+}
+
+// LOADDEL takes the deleted elements out of the load case's input rows, so that the loads left
+// are what --write gives back; deleting every element removes the load case.
+TEST_F(ConvertBatchTest, DeletedLoadsStayDeletedWhenWritten) {
+    const std::string setUp = kData + "loads-setup.inp";
+    const std::string deck = "LOADINS 4 1 3 1 3 3 -10 0 0 0 Deck\r\n";
+    const std::string written = Written("a", {setUp, "--convert", Saved("a.txt", deck + "LOADDEL 4 2 2 1\r\n")});
+    const size_t at = written.find("LOAD, 4,");
+    ASSERT_NE(at, std::string::npos) << written;
+    EXPECT_EQ(written.substr(at, written.find("\r\n\r\n", at) - at),
+              "LOAD, 4, 1, 1, 1, 3, 3, -10.000, 0.000, 0.000, 0.000, \"Deck\"\r\n"
+              "LOAD, 4, 3, 3, 1, 3, 3, -10.000, 0.000, 0.000, 0.000");
+    EXPECT_EQ(Written("b", {(dir / "a.inp").string()}), written);
+
+    const std::string gone = Written("c", {setUp, "--convert", Saved("c.txt", deck + "LOADDEL 4 1 3 1\r\n")});
+    EXPECT_EQ(gone.find("LOAD,"), std::string::npos) << gone;
+    EXPECT_EQ(gone, Written("d", {setUp}));
 }
 
 TEST_F(ConvertBatchTest, MessagesSayWhereAndSetTheExitCode) {

@@ -8,13 +8,10 @@
 #include <vector>
 
 #include "command/CommandFile.h"
-#include "frame_app/convert/ConvertDriver.h"
-#include "frame_app/convert/FrameConvert.h"
+#include "frame_app/convert/tests/ConvertFixture.h"
 #include "geometry/KeySection.h"
 #include "geometry/RefLine.h"
 #include "model/Element.h"
-#include "tests/support/CommandFixture.h"
-#include "tests/support/Describe.h"
 
 namespace {
 
@@ -44,28 +41,13 @@ const char* const kFrame = "NODE, 1, 6, 1, 0, 0, 0, 10, 0, 0\r\n"
                            "ELEM, 1, 4, 1, 1, 2, 1\r\n"
                            "ELSPINS, 1, 4, 1, 5, 0, 4\r\n";
 
-class ConvertFrameTest : public CommandFixture {
+class ConvertFrameTest : public ConvertFixture {
 protected:
-    void SetUp() override {
-        CommandFixture::SetUp();
-        m_model->SetNo(1);
-        m_model->CreateDefaultContents(2, 0);
-    }
-    // Converts `old` into the project; the converter's error and warning texts and its result.
-    int Convert(const std::string& old) {
-        CFrameConvert converter;
-        std::string text;
-        const int result = vx::convert::ConvertOldCommands(*m_model, old, converter, text);
-        m_errors = *converter.GetErrors();
-        m_warnings = *converter.GetWarnings();
-        return result;
-    }
     const CKeySection* Section(int no) const {
         const CRefLine* line0 = m_model->GetRefLinePtr(0);
         return line0 ? line0->GetKeySectionPtr(no) : nullptr;
     }
     CElement* Element(int no) const { return m_model->GetElementPtr(no); }
-    std::string m_errors, m_warnings;
 };
 
 TEST_F(ConvertFrameTest, ConvertedGirderEqualsTodaysSyntax) {
@@ -215,14 +197,7 @@ TEST_F(ConvertFrameTest, MessagesOfRefusedAndWarnedCommands) {
             ASSERT_EQ(Run(r.setUp), 0) << m_messages;
             RecalcAfterInput(*m_model);  // as after a converted text
         }
-        const std::string before = testing::PrintToString(Describe(*m_model));
-        EXPECT_EQ(Convert(r.old), r.errors.empty() && r.warnings.empty() ? 0 : 1);
-        EXPECT_EQ(m_errors, r.errors);
-        EXPECT_EQ(m_warnings, r.warnings);
-        // An error changes nothing.
-        if (!r.errors.empty()) {
-            EXPECT_EQ(testing::PrintToString(Describe(*m_model)), before);
-        }
+        ExpectMessages(r.old, r.errors, r.warnings);
     }
 }
 

@@ -8,11 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "frame_app/convert/ConvertDriver.h"
-#include "frame_app/convert/FrameConvert.h"
+#include "frame_app/convert/tests/ConvertFixture.h"
 #include "model/Node.h"
-#include "tests/support/CommandFixture.h"
-#include "tests/support/Describe.h"
 
 namespace {
 
@@ -28,25 +25,9 @@ const char* const kLineSetUp = "REFLINE, 1, 1, \"Line\"\r\n"
                                "RFLAXIS, 1, 2, 0, \"B1\"\r\n"
                                "RFLAXIS, 3, 2, 100, \"B3\"\r\n";
 
-class ConvertNodesTest : public CommandFixture {
+class ConvertNodesTest : public ConvertFixture {
 protected:
-    void SetUp() override {
-        CommandFixture::SetUp();
-        m_model->SetNo(1);
-        m_model->CreateDefaultContents(2, 0);
-    }
-    // Converts `old` into the project; the converter's error and warning texts.
-    void Convert(const std::string& old) {
-        CFrameConvert converter;
-        std::string text;
-        vx::convert::ConvertOldCommands(*m_model, old, converter, text);
-        m_errors = *converter.GetErrors();
-        m_warnings = *converter.GetWarnings();
-        m_notes = converter.GetNotes();
-    }
     const CNode* Node(int no) const { return m_model->GetNodePtr(no); }
-    std::string m_errors, m_warnings;
-    std::vector<ConvertNote> m_notes;
 };
 
 TEST_F(ConvertNodesTest, MessagesOfRefusedAndWarnedCommands) {
@@ -125,7 +106,7 @@ TEST_F(ConvertNodesTest, MessagesOfRefusedAndWarnedCommands) {
          "Node no. in AXISNODE command no. 1 can't be zero. This command will not be executed.  \r\n", "", 11, false},
         // A comment line no longer hides the command below it.
         {"", "% note\r\nNODEINS 7 0 0 1 2 3 0 0 0\r\n", "", "", 7, true},
-        {"", "LOADINS 1 2 3\r\nNODEINS 1 0 0 0 0 0 0 0 0\r\n", "'LOADINS' command is not available yet!\r\n", "", 1,
+        {"", "CONSEQ 1 2 3\r\nNODEINS 1 0 0 0 0 0 0 0 0\r\n", "'CONSEQ' command is not available yet!\r\n", "", 1,
          true},
         {"", "NODEINS 1 0 0 0 0 0 0 0 0\r\n% \xE2\x88\x9E\r\n",
          "A character of this line is outside the Windows-1252 code page: nothing is converted.\r\n", "", 1, false},
