@@ -278,7 +278,7 @@ void CKeySection::MakeConvSectPointList()
 void CKeySection::ConvertBows(int, SectPointList* out) const
 {
     std::vector<std::string> messages;
-    outline::ConvertBows(m_SectPointList, out, {18, true}, &messages);
+    outline::ConvertBows(m_SectPointList, out, outline::kKeySectionBows, &messages);
     for (const std::string& m : messages)
         AddMessage(m);
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "geometry/PolyLine.h"
 #include "platform/Format.h"
@@ -202,11 +203,13 @@ int BowOfChord(double xa, double ya, double xb, double yb, double rad, double& c
     return 1;
 }
 
-int ConvertBows(const CSectPointList& in, CSectPointList* out, BowRule rule, std::vector<std::string>* messages)
-{
-    if (!out)
-        return 0;
-    out->clear();
+namespace {
+
+// The walk ConvertBows makes: `keep(point)` for every point it copies, `chord(x, y, start)` for
+// every chord point of a bow (start: the bow's first point). Returns the number of bows taken
+// straight.
+template <class Keep, class Chord>
+int WalkBows(const CSectPointList& in, BowRule rule, std::vector<std::string>* messages, Keep keep, Chord chord) {
     const size_t n = in.size();
     size_t i = 0;
     while (i < n && in[i]->IsRadius())
@@ -214,12 +217,12 @@ int ConvertBows(const CSectPointList& in, CSectPointList* out, BowRule rule, std
     if (i == n)
         return 0;
     int bad = 0;
-    out->push_back(std::make_unique<CSectPoint>(*in[i]));
+    keep(*in[i]);
     ++i;
     while (i < n) {
         const CSectPoint& cur = *in[i];
         if (!cur.IsRadius()) {
-            out->push_back(std::make_unique<CSectPoint>(cur));
+            keep(cur);
             ++i;
             continue;
         }
@@ -230,7 +233,7 @@ int ConvertBows(const CSectPointList& in, CSectPointList* out, BowRule rule, std
             while (i < n && in[i]->IsRadius())
                 ++i;
             if (i < n) {
-                out->push_back(std::make_unique<CSectPoint>(*in[i]));
+                keep(*in[i]);
                 ++i;
             }
             continue;
@@ -261,20 +264,37 @@ int ConvertBows(const CSectPointList& in, CSectPointList* out, BowRule rule, std
             }
             const double phi0 = std::atan2(a.GetY() - cy, a.GetX() - cx);
             const double ar = std::fabs(R);
-            for (int k = 1; k < chords; ++k) {
-                auto p = std::make_unique<CSectPoint>(cx + ar * std::cos(phi0 + k * s / chords),
-                                                      cy + ar * std::sin(phi0 + k * s / chords));
-                if (rule.tagContour) {
-                    p->SetPLine(a.GetPLine());
-                    p->SetTemporaryFlag(1);
-                }
-                out->push_back(std::move(p));
-            }
+            for (int k = 1; k < chords; ++k)
+                chord(cx + ar * std::cos(phi0 + k * s / chords), cy + ar * std::sin(phi0 + k * s / chords), a);
         }
-        out->push_back(std::make_unique<CSectPoint>(b));
+        keep(b);
         i += 2;
     }
     return bad;
+}
+
+}  // namespace
+
+int ConvertBows(const CSectPointList& in, CSectPointList* out, BowRule rule, std::vector<std::string>* messages) {
+    if (!out) return 0;
+    out->clear();
+    return WalkBows(
+        in, rule, messages, [out](const CSectPoint& p) { out->push_back(std::make_unique<CSectPoint>(p)); },
+        [out, rule](double x, double y, const CSectPoint& start) {
+            auto p = std::make_unique<CSectPoint>(x, y);
+            if (rule.tagContour) {
+                p->SetPLine(start.GetPLine());
+                p->SetTemporaryFlag(1);
+            }
+            out->push_back(std::move(p));
+        });
+}
+
+int ForEachBowPoint(const CSectPointList& in, BowRule rule, std::vector<std::string>* messages,
+                    const std::function<void(double x, double y)>& visit) {
+    return WalkBows(
+        in, rule, messages, [&visit](const CSectPoint& p) { visit(p.GetX(), p.GetY()); },
+        [&visit](double x, double y, const CSectPoint&) { visit(x, y); });
 }
 
 // --- the index ----------------------------------------------------------------------------------

@@ -113,6 +113,15 @@ struct BowRule {
 // bow. A bow that cannot exist (R = 0, or a chord over 2|R|) is taken straight; its message is
 // added to `messages` (one line per such bow). Returns the number of such bows.
 int ConvertBows(const CSectPointList& in, CSectPointList* out, BowRule rule, std::vector<std::string>* messages);
+// The bows of a key section and of a work section.
+inline constexpr BowRule kKeySectionBows{18, true};
+inline constexpr BowRule kWorkSectionBows{0, false};
+
+// Hands `visit` the coordinates of the points ConvertBows would give, in the same order, with
+// the same messages and result, without copying a point: for the walks that only read
+// coordinates (a drawing's extent), so that each drawing allocates nothing per point.
+int ForEachBowPoint(const CSectPointList& in, BowRule rule, std::vector<std::string>* messages,
+                    const std::function<void(double x, double y)>& visit);
 
 // Twice the signed area of the polygon through the points of `list` in order, closed from the
 // last back to the first: positive when the points run counter-clockwise.

@@ -92,52 +92,72 @@ void WalkKind(const CMemResBase& store, int kindNode, int depth, Visit visit) {
     Walk(kind, depth, path, visit);
 }
 
+// The fields are appended to one line buffer through vx::AppendFormat: its plain numeric fields
+// skip printf and the locale switch, which cost most of a large save's time, with the same bytes.
+void AppendKeys(std::string& line, const Path& p, int count) {
+    vx::AppendFormat(line, "%2i", p[0]->GetID());
+    for (int i = 1; i < count; ++i) vx::AppendFormat(line, " %6i", p[i]->GetID());
+}
+
 std::string Keys(const Path& p, int count) {
-    std::string text = vx::Format("%2i", p[0]->GetID());
-    for (int i = 1; i < count; ++i) text += vx::Format(" %6i", p[i]->GetID());
-    return text;
-}
-
-std::string Six(const char* fmt, const double* v) {
     std::string text;
-    for (int i = 0; i < 6; ++i) text += vx::Format(fmt, v[i]);
+    AppendKeys(text, p, count);
     return text;
 }
 
-// The blocks of millions of lines format each line in one call.
+void AppendSix(std::string& line, const char* fmt, const double* v) {
+    for (int i = 0; i < 6; ++i) vx::AppendFormat(line, fmt, v[i]);
+}
+
+// The blocks of millions of lines are formatted into one buffer each.
 void WriteDisplacements(const CMemResBase& store, int kindNode, int keys, CDocTextWriter& w) {
+    std::string line;
     WalkKind(store, kindNode, keys, [&](const Path& p) {
-        CDisplace held;
-        if (!p.parent->ReadLeaf(p.slot, &held)) return;
-        const CDisplace* d = &held;
-        const char* fmt = " %15.12lf %15.12lf %15.12lf %15.12lf %15.12lf %15.12lf";
-        w.Line(Keys(p, keys) + vx::Format(fmt, d->GetUx(), d->GetUy(), d->GetUz(), d->GetRotx(), d->GetRoty(), d->GetRotz()));
+        CDisplace d;
+        if (!p.parent->ReadLeaf(p.slot, &d)) return;
+        const double v[6] = {d.GetUx(), d.GetUy(), d.GetUz(), d.GetRotx(), d.GetRoty(), d.GetRotz()};
+        line.clear();
+        AppendKeys(line, p, keys);
+        AppendSix(line, " %15.12lf", v);
+        w.Line(line);
     });
 }
 
 void WriteForces(const CMemResBase& store, CDocTextWriter& w) {
+    std::string line;
     WalkKind(store, 1, 4, [&](const Path& p) {
         CMemResForce v;
         if (!p.parent->ReadLeaf(p.slot, &v)) return;
-        w.Line(vx::Format("%2i %6i %6i %6.5lf %6i %6i %18.6lf %18.6lf %18.6lf %18.6lf %18.6lf %18.6lf", p[0]->GetID(),
-                          p[1]->GetID(), p[2]->GetID(), p[3]->GetData(), static_cast<int>(v[6]), static_cast<int>(v[7]),
-                          v[0], v[1], v[2], v[3], v[4], v[5]));
+        line.clear();
+        vx::AppendFormat(line, "%2i %6i %6i %6.5lf %6i %6i", p[0]->GetID(), p[1]->GetID(), p[2]->GetID(),
+                         p[3]->GetData(), static_cast<int>(v[6]), static_cast<int>(v[7]));
+        AppendSix(line, " %18.6lf", v.data());
+        w.Line(line);
     });
 }
 
 void WriteReactions(const CMemResBase& store, CDocTextWriter& w) {
+    std::string line;
     WalkKind(store, 2, 3, [&](const Path& p) {
         CMemResReaction r;
-        if (p.parent->ReadLeaf(p.slot, &r)) w.Line(Keys(p, 3) + Six(" %18.6lf", r.data()));
+        if (!p.parent->ReadLeaf(p.slot, &r)) return;
+        line.clear();
+        AppendKeys(line, p, 3);
+        AppendSix(line, " %18.6lf", r.data());
+        w.Line(line);
     });
 }
 
 void WriteAccelerations(const CMemResBase& store, CDocTextWriter& w) {
+    std::string line;
     WalkKind(store, 6, 3, [&](const Path& p) {
         const CNodeAccel* a = p.Payload<CNodeAccel>();
         if (!a) return;
         const double v[6] = {a->GetAccUx(), a->GetAccUy(), a->GetAccUz(), a->GetAccRotx(), a->GetAccRoty(), a->GetAccRotz()};
-        w.Line(Keys(p, 3) + Six(" %15.12lf", v));
+        line.clear();
+        AppendKeys(line, p, 3);
+        AppendSix(line, " %15.12lf", v);
+        w.Line(line);
     });
 }
 

@@ -67,6 +67,8 @@ bool ReadPlain(const char* fmt, size_t& i, Plain& c) {
         c.kind = 'd';
     else if (fmt[i] == 'f' && c.precision >= 0)
         c.kind = 'f';
+    else if (fmt[i] == 'l' && fmt[i + 1] == 'f' && c.precision >= 0)  // "%lf" is "%f" in printf
+        c.kind = 'f', ++i;
     else
         return false;
     ++i;

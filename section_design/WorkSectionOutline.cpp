@@ -170,7 +170,7 @@ int CWorkSection::CalculateBow(CReinfPoint* arcPoint, CReinfPoint* first, CReinf
 void CWorkSection::ConvertBows(int, SectPointList* out) const
 {
     std::vector<std::string> messages;
-    outline::ConvertBows(m_SectPointList, out, {0, false}, &messages);
+    outline::ConvertBows(m_SectPointList, out, outline::kWorkSectionBows, &messages);
     if (m_Structure)
         for (const std::string& m : messages)
             m_Structure->SendMessageA(m, 2, 0);

@@ -33,10 +33,11 @@
 #include "geometry/LineElem.h"
 #include "geometry/PolyLine.h"
 #include "geometry/RoadProfile.h"
+#include "geometry/SectOutline.h"
 #include "geometry/SectPoint.h"
+#include "model/FrameDrawAtt.h"
 #include "platform/Format.h"
 #include "views/DesignDrawAtt.h"
-#include "model/FrameDrawAtt.h"
 #include "views/SectionDrawSupport.h"
 
 namespace {
@@ -207,9 +208,22 @@ int CKeySection::CalcDrawingParam(CDesignDrawAtt* att, vx::CRect* rect, int zoom
 void CKeySection::CalcDimensions(double* centreX, double* centreY, double* minX, double* maxX, double* minY,
                                  double* maxY) const {
     if (!centreX || !centreY || !minX || !maxX || !minY || !maxY) return;
-    SectPointList points;
-    ConvertBows(0, &points);
-    if (points.empty()) {
+    // The extent of the converted outline, walked without copying its points: a drawing of a
+    // large outline would otherwise allocate every point anew each time it is drawn.
+    *minX = *minY = 1.0e300;
+    *maxX = *maxY = -1.0e300;
+    bool any = false;
+    std::vector<std::string> messages;
+    outline::ForEachBowPoint(m_SectPointList, outline::kKeySectionBows, &messages, [&](double x, double y) {
+        any = true;
+        const double viewX = x * 10000.0, viewY = y * 10000.0;  // CSectPoint::GetViewX/Y
+        *minX = std::min(*minX, viewX);
+        *maxX = std::max(*maxX, viewX);
+        *minY = std::min(*minY, viewY);
+        *maxY = std::max(*maxY, viewY);
+    });
+    for (const std::string& m : messages) AddMessage(m);
+    if (!any) {
         *centreX = *centreY = 0.0;
         *minX = *minY = -0.001;
         *maxX = *maxY = 0.001;
@@ -218,15 +232,6 @@ void CKeySection::CalcDimensions(double* centreX, double* centreY, double* minX,
     if (m_Type == kCircMassive) {
         *minX = *minY = -10.0 * m_Param[0];
         *maxX = *maxY = 10.0 * m_Param[0];
-    } else {
-        *minX = *minY = 1.0e300;
-        *maxX = *maxY = -1.0e300;
-        for (const auto& p : points) {
-            *minX = std::min(*minX, p->GetViewX());
-            *maxX = std::max(*maxX, p->GetViewX());
-            *minY = std::min(*minY, p->GetViewY());
-            *maxY = std::max(*maxY, p->GetViewY());
-        }
     }
     if (*maxX == *minX) *minX = *maxX - 0.001;
     if (*maxY == *minY) *minY = *maxY - 0.001;

@@ -108,6 +108,7 @@ void CPolyLine::DrawMe(vx::CDC* dc, CDesignDrawAtt* att) {
     };
     dc->MoveTo(logical(*m_ConvSectPointList.front()));
     int prevInOut = 0;
+    std::vector<int> same;  // one buffer for every label
     for (const auto& pp : m_ConvSectPointList) {
         const CSectPoint& p = *pp;
         const vx::CPoint at = logical(p);
@@ -121,7 +122,7 @@ void CPolyLine::DrawMe(vx::CDC* dc, CDesignDrawAtt* att) {
             }
             if (att->GetShowPointNo() && !p.IsRadius()) {
                 std::string label;
-                const std::vector<int> same = index.Find(&p);
+                index.Find(&p, same);
                 for (size_t i = 0; i < same.size() && i < kMaxLabelPoints; ++i) {
                     if (i) label += ",";
                     label += PointText(*m_SectPointList[same[i]], att->GetStyle());

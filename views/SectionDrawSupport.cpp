@@ -56,33 +56,76 @@ void FillPolygonRegion(vx::CDC* dc, const std::vector<vx::CPoint>& points, vx::C
 
 std::int64_t CCoincidence::Cell(double v) { return static_cast<std::int64_t>(std::floor(v / 1e-5)); }
 
+std::size_t CCoincidence::Hash(std::int64_t cx, std::int64_t cy) {
+    std::uint64_t h = static_cast<std::uint64_t>(cx) * 0x9E3779B97F4A7C15ULL;
+    h ^= static_cast<std::uint64_t>(cy) + 0x632BE59BD9B4E019ULL + (h << 6) + (h >> 2);
+    h ^= h >> 31;
+    return static_cast<std::size_t>(h * 0xBF58476D1CE4E5B9ULL >> 17);
+}
+
 CCoincidence::CCoincidence(const CSectPointList& points) : m_points(points) {
-    for (int i = 0; i < static_cast<int>(points.size()); ++i) {
+    const int n = static_cast<int>(points.size());
+    m_entries.reserve(points.size());
+    m_nos.reserve(points.size());
+    for (int i = 0; i < n; ++i) {
         const CSectPoint* p = points[i].get();
         if (!p) continue;
-        m_cells[{Cell(p->GetX()), Cell(p->GetY())}].push_back(i);
-        m_firstOfNo.emplace(p->GetNo(), i);
+        m_entries.push_back({Cell(p->GetX()), Cell(p->GetY()), i});
+        if (!std::isnan(p->GetNo())) m_nos.emplace_back(p->GetNo(), i);
     }
+    std::sort(m_entries.begin(), m_entries.end(), [](const Entry& a, const Entry& b) {
+        return a.cx != b.cx ? a.cx < b.cx : a.cy != b.cy ? a.cy < b.cy : a.index < b.index;
+    });
+    std::sort(m_nos.begin(), m_nos.end(), [](const std::pair<double, int>& a, const std::pair<double, int>& b) {
+        return a.first < b.first || (!(b.first < a.first) && a.second < b.second);
+    });
+    std::size_t size = 16;
+    while (size < 2 * m_entries.size()) size *= 2;
+    m_slots.assign(size, -1);
+    const std::size_t mask = size - 1;
+    for (int e = 0; e < static_cast<int>(m_entries.size()); ++e) {
+        const Entry& en = m_entries[e];
+        if (e > 0 && m_entries[e - 1].cx == en.cx && m_entries[e - 1].cy == en.cy) continue;
+        std::size_t s = Hash(en.cx, en.cy) & mask;
+        while (m_slots[s] >= 0) s = (s + 1) & mask;
+        m_slots[s] = e;
+    }
+}
+
+int CCoincidence::FirstOfCell(std::int64_t cx, std::int64_t cy) const {
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t s = Hash(cx, cy) & mask;; s = (s + 1) & mask) {
+        const int e = m_slots[s];
+        if (e < 0) return -1;
+        if (m_entries[e].cx == cx && m_entries[e].cy == cy) return e;
+    }
+}
+
+void CCoincidence::Find(const CSectPoint* at, std::vector<int>& out) const {
+    out.clear();
+    if (!at) return;
+    const std::int64_t cx = Cell(at->GetX()), cy = Cell(at->GetY());
+    for (std::int64_t dx = -1; dx <= 1; ++dx)
+        for (std::int64_t dy = -1; dy <= 1; ++dy) {
+            const std::int64_t x = cx + dx, y = cy + dy;
+            int e = FirstOfCell(x, y);
+            if (e < 0) continue;
+            for (; e < static_cast<int>(m_entries.size()) && m_entries[e].cx == x && m_entries[e].cy == y; ++e)
+                if (m_points[m_entries[e].index]->CompareCoord(at)) out.push_back(m_entries[e].index);
+        }
+    std::sort(out.begin(), out.end());
 }
 
 std::vector<int> CCoincidence::Find(const CSectPoint* at) const {
     std::vector<int> out;
-    if (!at) return out;
-    const std::int64_t cx = Cell(at->GetX()), cy = Cell(at->GetY());
-    for (std::int64_t dx = -1; dx <= 1; ++dx)
-        for (std::int64_t dy = -1; dy <= 1; ++dy) {
-            auto it = m_cells.find({cx + dx, cy + dy});
-            if (it == m_cells.end()) continue;
-            for (int i : it->second)
-                if (m_points[i]->CompareCoord(at)) out.push_back(i);
-        }
-    std::sort(out.begin(), out.end());
+    Find(at, out);
     return out;
 }
 
 int CCoincidence::IndexOfNo(double no) const {
-    auto it = m_firstOfNo.find(no);
-    return it == m_firstOfNo.end() ? -1 : it->second;
+    auto it = std::lower_bound(m_nos.begin(), m_nos.end(), no,
+                               [](const std::pair<double, int>& e, double v) { return e.first < v; });
+    return it == m_nos.end() || it->first != no ? -1 : it->second;
 }
 
 // The walk of CPolyLine::IsInOutStart visits the chain from N (the point after S) round to S and
@@ -95,7 +138,8 @@ int CCoincidence::IsInOutStart(double no) const {
     if (s < 0 || n < 2) return 0;
     const int nIdx = (s + 1) % n;
     const CSectPoint* S = m_points[s].get();
-    std::vector<int> cand = Find(m_points[nIdx].get());
+    std::vector<int>& cand = m_scratch;
+    Find(m_points[nIdx].get(), cand);
     auto walkPos = [&](int i) { return (i - nIdx + n) % n; };
     std::sort(cand.begin(), cand.end(), [&](int a, int b) { return walkPos(a) < walkPos(b); });
     const int sPos = walkPos(s);

@@ -4,7 +4,7 @@
 // points at one place. Internal to the drawing code; nothing here changes model data.
 #include <cstdint>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "geometry/SectPoint.h"
@@ -32,11 +32,16 @@ void FillPolygonRegion(vx::CDC* dc, const std::vector<vx::CPoint>& points, vx::C
 
 // Points of a list that coincide (CSectPoint::CompareCoord, both coordinates within 1e-5), found
 // through a grid of 1e-5 cells so that each look-up costs the points near it, not the whole list.
+// The grid is a few flat arrays (cells sorted, an open-addressed table of where each cell starts),
+// so that building it for a drawing of many points costs a handful of allocations, not one per
+// point.
 class CCoincidence {
 public:
     explicit CCoincidence(const CSectPointList& points);
     // Indexes of the points coinciding with `at`, in list order.
     std::vector<int> Find(const CSectPoint* at) const;
+    // The same into `out` (emptied first), for callers that keep one buffer.
+    void Find(const CSectPoint* at, std::vector<int>& out) const;
     // Index of the first point numbered exactly `no`, or -1.
     int IndexOfNo(double no) const;
     // What CPolyLine::IsInOutStart answers for the point numbered `no`, found through the grid.
@@ -44,14 +49,18 @@ public:
 
 private:
     static std::int64_t Cell(double v);
-    struct KeyHash {
-        std::size_t operator()(const std::pair<std::int64_t, std::int64_t>& k) const {
-            return std::hash<std::int64_t>()(k.first * 1000003 ^ k.second);
-        }
+    static std::size_t Hash(std::int64_t cx, std::int64_t cy);
+    // Position in m_entries of the first entry of cell (cx, cy), or -1.
+    int FirstOfCell(std::int64_t cx, std::int64_t cy) const;
+    struct Entry {
+        std::int64_t cx, cy;
+        int index;
     };
     const CSectPointList& m_points;
-    std::unordered_map<std::pair<std::int64_t, std::int64_t>, std::vector<int>, KeyHash> m_cells;
-    std::unordered_map<double, int> m_firstOfNo;
+    std::vector<Entry> m_entries;               // by cell, then list order
+    std::vector<int> m_slots;                   // power-of-two table of cell starts, -1 empty
+    std::vector<std::pair<double, int>> m_nos;  // by number, then list order; no NaN
+    mutable std::vector<int> m_scratch;
 };
 
 // The dimension lines of a section drawing: an overall line under the section and one left of

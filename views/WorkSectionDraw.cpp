@@ -18,7 +18,10 @@
 //   7. pen, brush, font and text colour back.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "design/PrestGroup.h"
 #include "design/ReinfGroup.h"
@@ -29,10 +32,11 @@
 #include "geometry/PolyLine.h"
 #include "geometry/RefLine.h"
 #include "geometry/RoadProfile.h"
+#include "geometry/SectOutline.h"
 #include "geometry/SectPoint.h"
-#include "section_design/WorkSection.h"
 #include "model/Structure.h"
 #include "platform/DrawDC.h"
+#include "section_design/WorkSection.h"
 #include "views/DesignDrawAtt.h"
 #include "views/SectionDrawSupport.h"
 
@@ -51,6 +55,16 @@ constexpr double kFill = 0.8;
 constexpr double kDimLinesRoom = 0.08;
 
 const vx::COLORREF kBlack = vx::RGB(0, 0, 0);
+
+// The converted outline's points (metres) handed to `visit` in order without copying them, so
+// that the extents a drawing needs allocate nothing per point; a bow taken straight is reported
+// as CWorkSection::ConvertBows reports it.
+void VisitConvertedOutline(const CWorkSection& w, const std::function<void(double x, double y)>& visit) {
+    std::vector<std::string> messages;
+    outline::ForEachBowPoint(*w.GetSectPointList(), outline::kWorkSectionBows, &messages, visit);
+    if (CStructure* s = w.GetStructure())
+        for (const std::string& m : messages) s->SendMessageA(m, 2, 0);
+}
 
 bool IsSelectedItem(const CShearArea* s) { return s->GetSelected() != 0; }
 bool IsSelectedItem(const CTorsionArea* t) { return t->GetSelected() != 0; }
@@ -166,24 +180,21 @@ void CWorkSection::CalcDrawCoord(double* width, double* height, double* centreX,
         *width = *height = GetRadius() * 20.0;
         return;
     }
-    SectPointList points;
-    ConvertBows(10, &points);
     bool any = false;
     double minX = 0, maxX = 0, minY = 0, maxY = 0;
-    for (const auto& p : points) {
-        if (!p || p->IsRadius()) continue;
-        const double x = p->GetViewX(), y = p->GetViewY();
+    VisitConvertedOutline(*this, [&](double px, double py) {
+        const double x = px * 10000.0, y = py * 10000.0;  // CSectPoint::GetViewX/Y
         if (!any) {
             minX = maxX = x;
             minY = maxY = y;
             any = true;
-            continue;
+            return;
         }
         minX = std::min(minX, x);
         maxX = std::max(maxX, x);
         minY = std::min(minY, y);
         maxY = std::max(maxY, y);
-    }
+    });
     if (!any) return;
     if (const CRefLine* line = m_Structure ? m_Structure->GetRefLinePtr(m_RefLineNo) : nullptr) {
         CRoadProfile profile;
@@ -205,23 +216,20 @@ void CWorkSection::CalcDrawCoord(double* width, double* height, double* centreX,
 void CWorkSection::CalcGlobOrigo() {
     m_GlobOrgX = m_GlobOrgY = 0.0;
     if (m_SectPointList.empty() || m_Type == kCircular) return;
-    SectPointList points;
-    ConvertBows(10, &points);
     bool any = false;
     double minX = 0, maxX = 0, minY = 0, maxY = 0;
-    for (const auto& p : points) {
-        if (!p || p->IsRadius()) continue;
+    VisitConvertedOutline(*this, [&](double x, double y) {
         if (!any) {
-            minX = maxX = p->GetX();
-            minY = maxY = p->GetY();
+            minX = maxX = x;
+            minY = maxY = y;
             any = true;
-            continue;
+            return;
         }
-        minX = std::min(minX, p->GetX());
-        maxX = std::max(maxX, p->GetX());
-        minY = std::min(minY, p->GetY());
-        maxY = std::max(maxY, p->GetY());
-    }
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+    });
     if (!any) return;
     m_GlobOrgX = (minX + maxX) / 2.0;
     m_GlobOrgY = (minY + maxY) / 2.0;
@@ -230,9 +238,18 @@ void CWorkSection::CalcGlobOrigo() {
 void CWorkSection::CalcDimensions(double* centreX, double* centreY, double* minX, double* maxX, double* minY,
                                   double* maxY) const {
     if (!centreX || !centreY || !minX || !maxX || !minY || !maxY) return;
-    SectPointList points;
-    ConvertBows(10, &points);
-    if (points.empty()) {
+    *minX = *minY = 1.0e300;
+    *maxX = *maxY = -1.0e300;
+    bool any = false;
+    VisitConvertedOutline(*this, [&](double x, double y) {
+        any = true;
+        const double viewX = x * 10000.0, viewY = y * 10000.0;  // CSectPoint::GetViewX/Y
+        *minX = std::min(*minX, viewX);
+        *maxX = std::max(*maxX, viewX);
+        *minY = std::min(*minY, viewY);
+        *maxY = std::max(*maxY, viewY);
+    });
+    if (!any) {
         *centreX = *centreY = 0.0;
         *minX = *minY = -0.001;
         *maxX = *maxY = 0.001;
@@ -241,16 +258,6 @@ void CWorkSection::CalcDimensions(double* centreX, double* centreY, double* minX
     if (m_Type == kCircular) {
         *minX = *minY = -10.0 * GetRadius();
         *maxX = *maxY = 10.0 * GetRadius();
-    } else {
-        *minX = *minY = 1.0e300;
-        *maxX = *maxY = -1.0e300;
-        for (const auto& p : points) {
-            if (!p) continue;
-            *minX = std::min(*minX, p->GetViewX());
-            *maxX = std::max(*maxX, p->GetViewX());
-            *minY = std::min(*minY, p->GetViewY());
-            *maxY = std::max(*maxY, p->GetViewY());
-        }
     }
     if (*maxX == *minX) *minX = *maxX - 0.001;
     if (*maxY == *minY) *minY = *maxY - 0.001;

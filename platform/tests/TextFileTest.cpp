@@ -71,11 +71,15 @@ TEST(MessageBox, HandlerAnswersAndRecords) {
 // The fast path of AppendFormat against printf itself: every value of the table, and many drawn
 // at random, in each of the result tables' fields, give the same text.
 TEST(Format, AppendFormatEqualsPrintf) {
-    const char* formats[] = {"%9.3f", "%14.8f", "%12.2f", "%7.2f", "%5.2f", "%11.2f", "%.3f", "%9.0f"};
-    const double values[] = {0.0,         -0.0,     0.125,     0.375,        -0.125,       2.5,      1.005,
-                             0.005,       -0.004,   1e-9,      -1e-9,        123.456,      -987.654, 1e15,
-                             -1.5e22,     1e300,    -1e300,    4.9e-324,     0.045,        0.0455,   99.995,
-                             1234567.891, HUGE_VAL, -HUGE_VAL, std::nan(""), -std::nan("")};
+    // With the result file's fields, "l" included as printf takes it.
+    const char* formats[] = {"%9.3f", "%14.8f", "%12.2f",   "%7.2f",   "%5.2f",  "%11.2f",
+                             "%.3f",  "%9.0f",  "%15.12lf", "%18.6lf", "%6.5lf", "%lf"};
+    const double values[] = {0.0, -0.0, 0.125, 0.375, -0.125, 2.5, 1.005, 0.005, -0.004, 1e-9, -1e-9, 123.456, -987.654,
+                             1e15, -1.5e22, 1e300, -1e300, 4.9e-324, 0.045, 0.0455, 99.995, 1234567.891, HUGE_VAL,
+                             -HUGE_VAL, std::nan(""), -std::nan(""),
+                             // exact binary ties at 5, 6 and 12 decimals, and values that round to -0
+                             0.015625, 0.046875, 0.0078125, 0.0234375, 0.0001220703125, 0.0003662109375,
+                             -0.0003662109375, 1e-300, -1e-300, -4e-13, 5e-13, 1e-7, -1e-7};
     std::mt19937_64 random(20261214);
     std::vector<double> all(std::begin(values), std::end(values));
     for (int i = 0; i < 20000; ++i) {
@@ -95,7 +99,7 @@ TEST(Format, AppendFormatEqualsPrintf) {
     struct Kept {
         const char* fmt;
         const char* expected;
-    } kept[] = {{"%-6d|", "42    |"}, {"%06d|", "000042|"}, {"%d%%|", "42%|"}, {"%3i|", " 42|"}};
+    } kept[] = {{"%-6d|", "42    |"}, {"%06d|", "000042|"}, {"%d%%|", "42%|"}, {"%3i|", " 42|"}, {"%2i|", "42|"}};
     for (const Kept& k : kept) {
         std::string text;
         AppendFormat(text, k.fmt, 42);

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -307,6 +308,62 @@ TEST_F(SectionDraw, BoxLegendRowsOnScreen) {
     EXPECT_EQ(as->points[0], CPoint(1574, 500));
     EXPECT_EQ(FindText(dc, "Atend:"), nullptr);
     EXPECT_EQ(FindText(dc, "CoSx:"), nullptr);
+}
+
+// The grid of coincident points answers as the walks over the whole list do: the points at one
+// place (neighbouring cells included, across zero and cell borders), the first point of a number
+// (repeated numbers, -0 and 0, a number that is not a number) and the slit test of the polyline.
+TEST(SectionCoincidence, AgreesWithTheListWalks) {
+    struct P {
+        double no, x, y;
+    };
+    const double nan = std::nan("");
+    std::vector<std::vector<P>> fixtures = {
+        {{1, 0, 0}, {2, 1, 0}, {3, 1, 1}, {4, 1, 0}, {5, 0, 0}},  // a slit walked in and out
+        {{1, 0, 0}, {2, 1, 0}, {3, 1, 1}, {4, 1, 0.000005}, {5, 1, 1.000003}, {6, 1, 0}, {7, 0, 0}},
+        {{1, 2e-5 - 1e-12, 0},
+         {2, 2e-5 + 9.9e-6, 0},
+         {3, 3e-5 - 2e-12, 0},
+         {4, -1e-6, 1e-6},
+         {5, 1e-6, -1e-6},
+         {6, 0, 0},
+         {7, 5, 5}},
+        {{2, 0, 0}, {2, 1, 0}, {-0.0, 1, 1}, {0.0, 0, 1}, {nan, 0, 0}, {3, 1, 0}},
+    };
+    std::vector<P> crowd;  // many points a few cells apart, so that cells share table slots
+    unsigned seed = 12345;
+    for (int i = 0; i < 400; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const double x = static_cast<double>((seed >> 8) % 40) * 0.7e-5;
+        seed = seed * 1103515245u + 12345u;
+        const double y = static_cast<double>((seed >> 8) % 40) * 0.7e-5;
+        crowd.push_back({static_cast<double>(i % 150 + 1), x, y});
+    }
+    fixtures.push_back(crowd);
+    for (size_t f = 0; f < fixtures.size(); ++f) {
+        SCOPED_TRACE("fixture " + std::to_string(f));
+        CPolyLine pl(1, 1, 1);
+        CSectPointList& list = *pl.GetSectPointList();
+        for (const P& p : fixtures[f]) list.push_back(std::make_unique<CSectPoint>(p.no, 1, p.x, p.y));
+        const CCoincidence index(list);
+        std::vector<int> buffer;
+        for (size_t i = 0; i < list.size(); ++i) {
+            std::vector<int> same;
+            for (size_t j = 0; j < list.size(); ++j)
+                if (list[j]->CompareCoord(list[i].get())) same.push_back(static_cast<int>(j));
+            EXPECT_EQ(index.Find(list[i].get()), same) << "point " << i;
+            index.Find(list[i].get(), buffer);
+            EXPECT_EQ(buffer, same) << "point " << i;
+            const double no = list[i]->GetNo();
+            int first = -1;
+            for (size_t j = 0; j < list.size() && first < 0; ++j)
+                if (list[j]->GetNo() == no) first = static_cast<int>(j);
+            EXPECT_EQ(index.IndexOfNo(no), first) << "number of point " << i;
+            EXPECT_EQ(index.IsInOutStart(no), pl.IsInOutStart(no)) << "number of point " << i;
+        }
+        EXPECT_EQ(index.IndexOfNo(1000.5), -1);
+        EXPECT_EQ(index.IsInOutStart(1000.5), 0);
+    }
 }
 
 TEST(SectionLegend, SteelUnitsScaleByThousands) {
