@@ -58,8 +58,12 @@ double Seconds(F&& f) {
 // result they create (results overwriting those of the last iteration would go into memory already
 // touched and look cheaper per load case than a first run). Counters: milliseconds of each phase
 // per iteration; only the phases are timed, not the building of the frame.
+// The second argument 1 times a second run of the same frame instead, after an untimed first one:
+// what an engineer running the job again in one session waits for, its results replacing the
+// first run's in the store's memory.
 void BM_StaticSolutionPhases(benchmark::State& state) {
     const int loadcases = static_cast<int>(state.range(0));
+    const bool rerun = state.range(1) != 0;
     const char* names[CFrame::kRunPhaseCount] = {"numbering", "elem_pass", "load_vectors", "assembly",
                                                  "factor", "solves", "store_displ"};
     double phases[CFrame::kRunPhaseCount] = {};
@@ -70,6 +74,11 @@ void BM_StaticSolutionPhases(benchmark::State& state) {
         std::unique_ptr<GrillageFrame> g;
         malloc_trim(0);
         g = BuildFrame(loadcases);
+        if (rerun) {
+            g->frame->RunSystemAnalysis(nullptr);
+            g->frame->CalcReactionForces();
+            g->frame->CalcSectionForces();
+        }
         const size_t heapBefore = HeapInUse();
         const size_t pooledBefore = g->structure->GetMemResBasePtr()->GetPoolBytes();
         double run = Seconds([&] {
@@ -146,4 +155,9 @@ void BM_StaticSolutionPhases(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_StaticSolutionPhases)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_StaticSolutionPhases)
+    ->ArgsProduct({{10, 100, 1000}, {0}})
+    ->Args({100, 1})
+    ->Args({1000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
