@@ -3,19 +3,29 @@
 // 10, 100 and 1,000 load cases: the run (numbering, element pass, load vectors, assembly, factorisation,
 // solves and stored displacements), the reactions and the section forces, each timed on its own.
 // The cost per load case is reported as a counter so that runs with 10, 100 and 1,000 load cases
-// compare directly.
+// compare directly, and beside it the arithmetic of one case measured in the same run: its solve
+// (the solve phase over the cases) and its end forces, K u and the load terms of every element,
+// from displacements already at hand ("arith_per_lc"). "x_arith" is the time per case over that;
+// "heap_per_lc" is what the store holds per case (heap and pool), "x_values" that over
+// the case's result values (6 doubles per node, per design section and per reaction).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "analysis/Frame.h"
-#include "model/MemResBase.h"
 #include "bench/grillage.h"
+#include "model/Displace.h"
+#include "model/Element.h"
+#include "model/Loadcase.h"
+#include "model/MemResBase.h"
+#include "model/Structure.h"
 
 namespace {
 
@@ -27,6 +37,11 @@ long MinorFaults() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_minflt;
+}
+
+size_t HeapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
 }
 
 // Seconds of `f()` on the steady clock.
@@ -43,17 +58,29 @@ double Seconds(F&& f) {
 // result they create (results overwriting those of the last iteration would go into memory already
 // touched and look cheaper per load case than a first run). Counters: milliseconds of each phase
 // per iteration; only the phases are timed, not the building of the frame.
+// The second argument 1 times a second run of the same frame instead, after an untimed first one:
+// what an engineer running the job again in one session waits for, its results replacing the
+// first run's in the store's memory.
 void BM_StaticSolutionPhases(benchmark::State& state) {
     const int loadcases = static_cast<int>(state.range(0));
+    const bool rerun = state.range(1) != 0;
     const char* names[CFrame::kRunPhaseCount] = {"numbering", "elem_pass", "load_vectors", "assembly",
                                                  "factor", "solves", "store_displ"};
     double phases[CFrame::kRunPhaseCount] = {};
-    double reactions = 0.0, sections = 0.0, sectionFaults = 0.0;
+    double reactions = 0.0, sections = 0.0, sectionFaults = 0.0, endForces = 0.0, heap = 0.0;
+    long reactionRecords = 0;
     for (auto _ : state) {
         // A new frame each time: the element pass builds every element's matrix, as a first run does.
         std::unique_ptr<GrillageFrame> g;
         malloc_trim(0);
         g = BuildFrame(loadcases);
+        if (rerun) {
+            g->frame->RunSystemAnalysis(nullptr);
+            g->frame->CalcReactionForces();
+            g->frame->CalcSectionForces();
+        }
+        const size_t heapBefore = HeapInUse();
+        const size_t pooledBefore = g->structure->GetMemResBasePtr()->GetPoolBytes();
         double run = Seconds([&] {
             if (!g->frame->RunSystemAnalysis(nullptr)) state.SkipWithError("run failed");
         });
@@ -61,6 +88,45 @@ void BM_StaticSolutionPhases(benchmark::State& state) {
         const long faults = MinorFaults();
         const double sf = Seconds([&] { g->frame->CalcSectionForces(); });
         sectionFaults += static_cast<double>(MinorFaults() - faults);
+        heap += static_cast<double>(HeapInUse() - heapBefore) +
+                static_cast<double>(g->structure->GetMemResBasePtr()->GetPoolBytes() - pooledBefore);
+        // The arithmetic of the section forces: the end forces of every element of the first cases,
+        // from displacements gathered before the clock starts.
+        CFrame& f = *g->frame;
+        CMemResBase& store = *g->structure->GetMemResBasePtr();
+        const int timed = std::min(loadcases, 10);
+        for (int l = 0; l < timed; ++l) {
+            CLoadcase* lc = (*f.GetLoadcaseList())[static_cast<size_t>(l)].get();
+            std::vector<std::array<double, 12>> u;
+            for (const auto& e : *f.GetElementList()) {
+                CDisplace d1, d2;
+                store.GetDisplace(1, lc->GetLoadcaseNo(), e->GetNodeNo1(), &d1);
+                store.GetDisplace(1, lc->GetLoadcaseNo(), e->GetNodeNo2(), &d2);
+                auto& ue = u.emplace_back();
+                for (int i = 0; i < 6; ++i) {
+                    ue[static_cast<size_t>(i)] = d1.GetDisp(i);
+                    ue[static_cast<size_t>(6 + i)] = d2.GetDisp(i);
+                }
+            }
+            double sum = 0.0;
+            const double seconds = Seconds([&] {
+                size_t k = 0;
+                for (const auto& e : *f.GetElementList()) {
+                    double P[6];
+                    e->CalcEndForces(g->structure.get(), AN_STATIC, lc, 0, u[k++].data(), P);
+                    sum += P[0];
+                }
+            });
+            endForces += seconds / timed;
+            benchmark::DoNotOptimize(sum);
+        }
+        reactionRecords = 0;
+        for (const auto& n : *f.GetNodeList())
+            for (int d = 0; d < 6; ++d)
+                if (n->GetFix(d)) {
+                    ++reactionRecords;
+                    break;
+                }
         for (int p = 0; p < CFrame::kRunPhaseCount; ++p) phases[p] += g->frame->GetLastRunSeconds(p);
         reactions += r;
         sections += sf;
@@ -74,8 +140,24 @@ void BM_StaticSolutionPhases(benchmark::State& state) {
     state.counters["sect_faults_per_lc"] = sectionFaults / n / loadcases;
     state.counters["per_loadcase"] =
         benchmark::Counter(loadcases, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    double total = 0.0;
+    for (int p = 0; p < CFrame::kRunPhaseCount; ++p) total += phases[p];
+    total += reactions + sections;
+    const double arith = phases[CFrame::kRunSolves] / n / loadcases + endForces / n;
+    state.counters["arith_per_lc_ms"] = 1e3 * arith;
+    state.counters["x_arith"] = total / n / loadcases / arith;
+    // Result values of one case: the nodes, the design sections (three per element) and the reactions.
+    const double values =
+        8.0 * 6.0 * (static_cast<double>(bench::kGirders * bench::kStations) + 3.0 * 2242.0 + reactionRecords);
+    state.counters["heap_per_lc_kb"] = heap / n / loadcases / 1024.0;
+    state.counters["x_values"] = heap / n / loadcases / values;
 }
 
 }  // namespace
 
-BENCHMARK(BM_StaticSolutionPhases)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_StaticSolutionPhases)
+    ->ArgsProduct({{10, 100, 1000}, {0}})
+    ->Args({100, 1})
+    ->Args({1000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();

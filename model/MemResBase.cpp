@@ -18,15 +18,18 @@
 //     many records as its neighbour number node holds), every node below it refers to that block, and a leaf is a slot holding a
 //     record's offset (CMemResNode::AddBlockLeaf). A record is only ever overwritten in place; it
 //     goes with its number node (Clear), which frees the block.
-//  7. A block's reserved room is backed by memory as soon as it is reserved (CMemResBlock::
-//     PrefaultRoom, on construction and whenever Append grows it): a large job's store time is
-//     otherwise mostly first-touch page faults, one per page of every load case.
+//  7. A block's reserved room is backed by memory as soon as it is reserved (CMemResBlock::Grow,
+//     on construction and whenever Append grows it), and a large block lives in the store's pool
+//     (CMemResPool): huge-page regions mapped a few times per run, and blocks given back reused by
+//     the next block of their size. A large job's store time is otherwise mostly first-touch page
+//     faults, one per small page of every load case.
 //
 // Every direct operation is one Put or one Fetch of its content's row; every record-access
 // operation is one Access of its row of kForwardTable.
 #include "model/MemResBase.h"
 #include "model/MemResCodes.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -54,30 +57,141 @@ int ModeKey(const CModeRes* modeRes) { return modeRes ? modeRes->GetEigenModeNo(
 
 // --- CMemResNode ---------------------------------------------------------------------------------
 
-// --- CMemResBlock --------------------------------------------------------------------------------
+// --- CMemResPool ----------------------------------------------------------------------------------
 
-CMemResBlock::CMemResBlock(int leafType, int stride, bool keyed, size_t expected)
-    : m_LeafType(leafType), m_Stride(stride), m_Keyed(keyed) {
-    m_Values.reserve(expected * static_cast<size_t>(stride));
-    PrefaultRoom();
+namespace {
+// Blocks in a region start on a cache line.
+constexpr size_t kPoolAlign = 64;
+}  // namespace
+
+CMemResPool::~CMemResPool() {
+    for (const Region& r : m_Regions) vx::UnmapLargeRegion(r.base, r.size);
 }
 
+void* CMemResPool::Carve(size_t bytes, size_t align) {
+    if (!m_Regions.empty()) {
+        Region& r = m_Regions.back();
+        const size_t start = (r.used + align - 1) & ~(align - 1);
+        if (start + bytes <= r.size) {
+            r.used = start + bytes;
+            return r.base + start;
+        }
+    }
+    const size_t size = std::max(bytes, kRegionBytes);
+    void* base = vx::MapLargeRegion(size);
+    if (!base) return nullptr;  // the system gave no region
+    m_Regions.push_back(Region{static_cast<char*>(base), size, bytes});
+    return base;
+}
+
+double* CMemResPool::Allocate(size_t count) {
+    if (count == 0) return nullptr;
+    const size_t bytes = count * sizeof(double);
+    if (bytes < kMinPooledBytes) return static_cast<double*>(::operator new(bytes));
+    if (auto it = m_Free.find(count); it != m_Free.end() && !it->second.empty()) {
+        double* values = it->second.back();
+        it->second.pop_back();
+        return values;
+    }
+    if (void* room = Carve(bytes, kPoolAlign)) return static_cast<double*>(room);
+    return static_cast<double*>(::operator new(bytes));
+}
+
+void* CMemResPool::AllocateNode(size_t bytes) {
+    if (!m_FreeNodes.empty()) {
+        void* node = m_FreeNodes.back();
+        m_FreeNodes.pop_back();
+        return node;
+    }
+    return Carve(bytes, alignof(CMemResNode));
+}
+
+void CMemResPool::FreeNode(void* node) { m_FreeNodes.push_back(node); }
+
+void CMemResPool::Free(double* values, size_t count) {
+    if (!values) return;
+    const auto* p = reinterpret_cast<const char*>(values);
+    for (const Region& r : m_Regions)
+        if (p >= r.base && p < r.base + r.size) {
+            m_Free[count].push_back(values);
+            return;
+        }
+    ::operator delete(values);
+}
+
+void CMemResPool::Reserve(size_t bytes) {
+    if (!m_Regions.empty() && m_Regions.back().size - m_Regions.back().used >= bytes) return;
+    if (void* base = vx::MapLargeRegion(std::max(bytes, kRegionBytes)))
+        m_Regions.push_back(Region{static_cast<char*>(base), std::max(bytes, kRegionBytes), 0});
+}
+
+size_t CMemResPool::GetUsedBytes() const {
+    size_t bytes = 0;
+    for (const Region& r : m_Regions) bytes += r.used;
+    return bytes;
+}
+
+// --- CMemResBlock --------------------------------------------------------------------------------
+
+CMemResBlock::CMemResBlock(CMemResPool* pool, int leafType, int stride, bool keyed, size_t expected)
+    : m_Pool(pool), m_LeafType(leafType), m_Stride(stride), m_Keyed(keyed) {
+    if (expected > 0) Grow(expected * static_cast<size_t>(stride));
+}
+
+CMemResBlock::~CMemResBlock() { m_Pool->Free(m_Values, m_Capacity); }
+
 int CMemResBlock::Append() {
-    const size_t offset = m_Values.size();
-    const size_t room = m_Values.capacity();
-    m_Values.resize(offset + static_cast<size_t>(m_Stride), 0.0);
-    if (m_Values.capacity() != room) PrefaultRoom();
+    const size_t offset = m_Size;
+    const size_t stride = static_cast<size_t>(m_Stride);
+    if (m_Size + stride > m_Capacity) Grow(std::max(2 * m_Capacity, 16 * stride));
+    std::fill(m_Values + offset, m_Values + offset + stride, 0.0);
+    m_Size += stride;
     return static_cast<int>(offset);
 }
 
-// The reserved room is written record by record as the load case is stored: backing it in one go
-// replaces a page fault per page (invariant 7).
-void CMemResBlock::PrefaultRoom() {
-    vx::PrefaultPages(m_Values.data() + m_Values.size(), (m_Values.capacity() - m_Values.size()) * sizeof(double));
+// The new room is backed by memory at once (invariant 7): a large job's store time is otherwise
+// mostly first-touch page faults.
+void CMemResBlock::Grow(size_t capacity) {
+    double* values = m_Pool->Allocate(capacity);
+    if (m_Size > 0) std::copy(m_Values, m_Values + m_Size, values);
+    m_Pool->Free(m_Values, m_Capacity);
+    m_Values = values;
+    m_Capacity = capacity;
+    vx::PrefaultPages(m_Values + m_Size, (m_Capacity - m_Size) * sizeof(double));
 }
 
 // A store of a large job holds one node per element and load case: keep it at its size.
 static_assert(sizeof(CMemResNode) <= 72, "a result-store node grew");
+
+// A node's pool sits in a header before it, as wide as the node's alignment asks.
+namespace {
+constexpr size_t kNodeHeader = std::max(sizeof(CMemResPool*), alignof(CMemResNode));
+}  // namespace
+
+void* CMemResNode::operator new(size_t bytes) {
+    void* raw = ::operator new(bytes + kNodeHeader);
+    *static_cast<CMemResPool**>(raw) = nullptr;
+    return static_cast<char*>(raw) + kNodeHeader;
+}
+
+void* CMemResNode::operator new(size_t bytes, CMemResPool* pool) {
+    if (!pool) return operator new(bytes);
+    void* raw = pool->AllocateNode(bytes + kNodeHeader);
+    if (!raw) return operator new(bytes);
+    *static_cast<CMemResPool**>(raw) = pool;
+    return static_cast<char*>(raw) + kNodeHeader;
+}
+
+void CMemResNode::operator delete(void* node) {
+    if (!node) return;
+    void* raw = static_cast<char*>(node) - kNodeHeader;
+    if (CMemResPool* pool = *static_cast<CMemResPool**>(raw))
+        pool->FreeNode(raw);
+    else
+        ::operator delete(raw);
+}
+
+void CMemResNode::operator delete(void* node, CMemResPool*) { operator delete(node); }
 
 CMemResNode::CMemResNode(int type) : m_Type(static_cast<std::int16_t>(type)) {}
 
@@ -286,8 +400,8 @@ double* CMemResNode::GetBlockValues(int i) {
     return const_cast<double*>(static_cast<const CMemResNode*>(this)->GetBlockValues(i));
 }
 
-CMemResBlock* CMemResNode::OwnBlock(int leafType, int stride, bool keyed, size_t expected) {
-    if (!m_OwnBlock) m_OwnBlock = std::make_unique<CMemResBlock>(leafType, stride, keyed, expected);
+CMemResBlock* CMemResNode::OwnBlock(CMemResPool* pool, int leafType, int stride, bool keyed, size_t expected) {
+    if (!m_OwnBlock) m_OwnBlock = std::make_unique<CMemResBlock>(pool, leafType, stride, keyed, expected);
     return m_OwnBlock.get();
 }
 
@@ -579,7 +693,8 @@ int CMemResNode::ReadLeaf(int i, CMemResReaction* reaction) const {
 // --- CMemResBase: construction and paths ---------------------------------------------------------
 
 CMemResBase::CMemResBase(CStructure* structure)
-    : m_Root(std::make_unique<CMemResNode>(RES_ITEM_MEMRESNODE)), m_Structure(structure) {
+    : m_Pool(std::make_unique<CMemResPool>()), m_Root(std::make_unique<CMemResNode>(RES_ITEM_MEMRESNODE)),
+      m_Structure(structure) {
     for (int kind = 0; kind < kKindCount; ++kind)
         m_Root->AddChild(std::make_unique<CMemResNode>(RES_ITEM_MEMRESNODE, kind, 0.0, 0), 1);
 }
@@ -608,7 +723,8 @@ CMemResNode* CMemResBase::Leaf(int content, const Ids& ids, double xOverL, bool 
         CMemResNode* next = section ? node->GetChildByData(xOverL) : node->GetChildByID(id);
         if (!next && create) {
             const int type = leaf ? row.leafType : RES_ITEM_MEMRESNODE;
-            auto created = std::make_unique<CMemResNode>(type, id, section ? xOverL : 0.0, leaf ? 1 : 0);
+            std::unique_ptr<CMemResNode> created(new (m_Pool.get())
+                                                     CMemResNode(type, id, section ? xOverL : 0.0, leaf ? 1 : 0));
             next = created.get();
             // Integer keys in ascending order, sections in the order of their first insertion.
             node->AddChild(std::move(created), section ? 0 : 1);
@@ -633,7 +749,8 @@ double* CMemResBase::BlockRecord(int content, const Ids& ids, double xOverL, boo
         const int id = section ? 0 : ids[nextId++];
         CMemResNode* next = section ? node->GetChildByData(xOverL) : node->GetChildByID(id);
         if (!next && create) {
-            auto created = std::make_unique<CMemResNode>(RES_ITEM_MEMRESNODE, id, section ? xOverL : 0.0, 0);
+            std::unique_ptr<CMemResNode> created(new (m_Pool.get())
+                                                     CMemResNode(RES_ITEM_MEMRESNODE, id, section ? xOverL : 0.0, 0));
             next = created.get();
             const int index = node->AddChild(std::move(created), section ? 0 : 1);
             if (block) next->SetLeafBlock(block);
@@ -657,7 +774,8 @@ double* CMemResBase::BlockRecord(int content, const Ids& ids, double xOverL, boo
                     if (other && other->GetOwnBlock()) expected = other->GetOwnBlock()->GetRecordCount();
                     if (expected) break;
                 }
-                next->SetLeafBlock(next->OwnBlock(row.leafType, values + (keyed ? 1 : 0), keyed, expected));
+                next->SetLeafBlock(
+                    next->OwnBlock(m_Pool.get(), row.leafType, values + (keyed ? 1 : 0), keyed, expected));
             }
             block = next->GetOwnBlock();
             if (!block) return nullptr;

@@ -85,27 +85,76 @@ using CMemResReaction = std::array<double, 6>;
 using CMemResGovSortComb = std::array<int, 20>;
 using CMemResSectionRes = COwnedRecord<CSectionRes>;
 
+// The memory of a store's blocks. A large block is carved from regions the pool maps once and keeps
+// until the store goes (advised for huge pages); a block given back waits for the next block of the
+// same size, so that the load cases of a second run of the same model store into memory the first
+// one touched, and a run of many cases takes one fresh region per many cases, not a fresh
+// allocation per case. Small blocks come from the heap. Blocks are not zeroed.
+class CMemResPool {
+public:
+    // Blocks under this size are left to the heap.
+    static constexpr size_t kMinPooledBytes = 64 * 1024;
+    // The least a new region maps.
+    static constexpr size_t kRegionBytes = 32 * 1024 * 1024;
+
+    CMemResPool() = default;
+    CMemResPool(const CMemResPool&) = delete;
+    CMemResPool& operator=(const CMemResPool&) = delete;
+    ~CMemResPool();
+    double* Allocate(size_t count);
+    // `count` as allocated.
+    void Free(double* values, size_t count);
+    // Room for `bytes` of large blocks without a further region.
+    void Reserve(size_t bytes);
+    // Bytes of the regions handed out, given back ones included (the rest is mapped but untouched).
+    size_t GetUsedBytes() const;
+    // Room for one node of `bytes` (every node of a store has the same size), from the regions;
+    // nodes given back are reused first.
+    void* AllocateNode(size_t bytes);
+    void FreeNode(void* node);
+
+private:
+    // `bytes` from the last region, a new region when it is full; null when the system gives none.
+    void* Carve(size_t bytes, size_t align);
+
+    struct Region {
+        char* base;
+        size_t size;
+        size_t used;
+    };
+    std::vector<Region> m_Regions;
+    std::map<size_t, std::vector<double*>> m_Free;  // given-back blocks by their count of doubles
+    std::vector<void*> m_FreeNodes;
+};
+
 // The records of one kind under one number node, back to back: `stride` doubles each, the first of
 // them the leaf's x/L when the leaf level is a section level (`keyed`). Owned by the number node,
 // freed with it; leaves refer to records by offset, so the block may grow.
 class CMemResBlock {
 public:
     // `expected`: the records the caller counts on, reserved at once so that a load case of known
-    // size allocates its block once.
-    CMemResBlock(int leafType, int stride, bool keyed, size_t expected);
+    // size allocates its block once. The values live in the pool's memory.
+    CMemResBlock(CMemResPool* pool, int leafType, int stride, bool keyed, size_t expected);
+    CMemResBlock(const CMemResBlock&) = delete;
+    CMemResBlock& operator=(const CMemResBlock&) = delete;
+    ~CMemResBlock();
     int GetLeafType() const { return m_LeafType; }
     int GetStride() const { return m_Stride; }
     bool IsKeyed() const { return m_Keyed; }
-    size_t GetRecordCount() const { return m_Values.size() / static_cast<size_t>(m_Stride); }
+    size_t GetRecordCount() const { return m_Size / static_cast<size_t>(m_Stride); }
     // Appends a zeroed record and returns its offset.
     int Append();
-    double* At(int offset) { return m_Values.data() + offset; }
-    const double* At(int offset) const { return m_Values.data() + offset; }
+    double* At(int offset) { return m_Values + offset; }
+    const double* At(int offset) const { return m_Values + offset; }
 
 private:
-    void PrefaultRoom();
+    // Moves the values to room for `capacity` doubles.
+    void Grow(size_t capacity);
 
-    std::vector<double> m_Values;
+    CMemResPool* m_Pool;
+    double* m_Values = nullptr;
+    size_t m_Size = 0;
+    size_t m_Capacity = 0;
     int m_LeafType;
     int m_Stride;
     bool m_Keyed;
@@ -119,6 +168,14 @@ public:
     CMemResNode(const CMemResNode&) = delete;
     CMemResNode& operator=(const CMemResNode&) = delete;
     ~CMemResNode() override;
+
+    // A store makes its nodes in its pool (new (pool) CMemResNode(...)): a large job makes one per
+    // element and load case. Every node carries the pool it came from (null: the heap), so that a
+    // plain delete gives it back where it belongs.
+    static void* operator new(size_t bytes);
+    static void* operator new(size_t bytes, CMemResPool* pool);
+    static void operator delete(void* node);
+    static void operator delete(void* node, CMemResPool* pool);
 
     int GetID() const { return m_ID; }
     // Only before the node is placed: a parent keeps its children's IDs for its look-ups.
@@ -168,7 +225,7 @@ public:
 
     // --- blocks (the store's own use) ----------------------------------------------------------------
     // Makes this node the owner of a block (a number node), unless it has one.
-    CMemResBlock* OwnBlock(int leafType, int stride, bool keyed, size_t expected);
+    CMemResBlock* OwnBlock(CMemResPool* pool, int leafType, int stride, bool keyed, size_t expected);
     CMemResBlock* GetOwnBlock() const { return m_OwnBlock.get(); }
     // The block the leaves of this node live in (not owned unless it is this node's own).
     void SetLeafBlock(CMemResBlock* block) { m_LeafBlock = block; }
@@ -275,6 +332,8 @@ public:
     CFrame* GetFrame() const { return m_Frame; }
     CStructure* GetStructure() const { return m_Structure; }
     CMemResNode* GetRootNode() const { return m_Root.get(); }
+    // Bytes of the pool's regions handed out to large blocks and nodes, given back ones included.
+    size_t GetPoolBytes() const { return m_Pool->GetUsedBytes(); }
     // The code node under a kind, or null.
     CMemResNode* GetCodeResNode(int kind, int code) const;
 
@@ -435,6 +494,8 @@ private:
     void ClearCodeInResultKinds(int code);
 
     int m_Type = 1;
+    // Before the root: the blocks under the root give their memory back to it as they go.
+    std::unique_ptr<CMemResPool> m_Pool;
     std::unique_ptr<CMemResNode> m_Root;
     // (model number, element number) -> the model-element result; emptied with the tree.
     std::map<std::pair<int, int>, std::unique_ptr<CModelElemRes>> m_ModelElemRes;

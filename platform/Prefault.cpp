@@ -26,4 +26,27 @@ void PrefaultPages(void* data, std::size_t bytes) {
 #endif
 }
 
+// The mapping is over-allocated by one huge page and trimmed, so that the region starts on a huge
+// page boundary: only aligned huge pages can back it.
+void* MapLargeRegion(std::size_t bytes) {
+    if (bytes == 0) return nullptr;
+    const std::size_t size = (bytes + kLargePageBytes - 1) & ~(kLargePageBytes - 1);
+    void* raw = ::mmap(nullptr, size + kLargePageBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED) return nullptr;
+    const auto start = reinterpret_cast<std::uintptr_t>(raw);
+    const auto aligned = (start + kLargePageBytes - 1) & ~static_cast<std::uintptr_t>(kLargePageBytes - 1);
+    if (aligned > start) ::munmap(raw, aligned - start);
+    const std::size_t tail = start + size + kLargePageBytes - (aligned + size);
+    if (tail > 0) ::munmap(reinterpret_cast<void*>(aligned + size), tail);
+#ifdef MADV_HUGEPAGE
+    (void)::madvise(reinterpret_cast<void*>(aligned), size, MADV_HUGEPAGE);
+#endif
+    return reinterpret_cast<void*>(aligned);
+}
+
+void UnmapLargeRegion(void* region, std::size_t bytes) {
+    if (!region || bytes == 0) return;
+    ::munmap(region, (bytes + kLargePageBytes - 1) & ~(kLargePageBytes - 1));
+}
+
 }  // namespace vx

@@ -16,4 +16,13 @@ namespace vx {
 constexpr std::size_t kPrefaultMinBytes = 64 * 1024;
 void PrefaultPages(void* data, std::size_t bytes);
 
+// A region of fresh zeroed memory for arrays that live as long as a run: aligned to and sized in
+// whole huge pages (kLargePageBytes), and advised to be backed by huge pages where the system backs
+// on advice. A first touch then costs one fault per huge page instead of one per small page, which
+// on a virtual machine is most of what storing a large job's results costs. Null when the system
+// refuses (the caller then takes ordinary memory). Free it with UnmapLargeRegion and the same size.
+constexpr std::size_t kLargePageBytes = 2 * 1024 * 1024;
+void* MapLargeRegion(std::size_t bytes);
+void UnmapLargeRegion(void* region, std::size_t bytes);
+
 }  // namespace vx

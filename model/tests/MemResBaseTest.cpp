@@ -828,3 +828,49 @@ TEST(MemResBase, LoadCaseDeletedAndRewrittenAmongOthersKeepsItsOwnRecords) {
     EXPECT_FALSE(ta.str().empty());
     EXPECT_EQ(ta.str(), tb.str());
 }
+
+// A run of large load cases takes its blocks and nodes from the store's pool; cases deleted and
+// written again, or a whole second run after Clear, reuse that memory instead of taking more, and
+// every record reads back as last written. The small size keeps its blocks on the heap (its nodes
+// are in the pool all the same).
+TEST(MemResBase, ASecondRunReusesThePoolOfTheFirst) {
+    struct Case {
+        const char* name;
+        int elements;
+    };
+    const Case cases[] = {{"small blocks on the heap", 20}, {"large blocks in the pool", 3000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMemResBase store(nullptr);
+        auto fill = [&](int lc, double scale) {
+            for (int el = 1; el <= c.elements; ++el) {
+                for (double x : {0.0, 0.5, 1.0}) ASSERT_EQ(1, PutForce(store, 1, lc, el, x, scale * lc + el + x));
+                const CDisplace d(lc, 1, el, scale * el, 0, 0, 0, 0, -scale * lc);
+                ASSERT_EQ(1, store.SetDisplace(1, lc, el, &d));
+            }
+        };
+        auto check = [&](double scale) {
+            for (int lc = 1; lc <= 3; ++lc)
+                for (int el = 1; el <= c.elements; el += 7) {
+                    ASSERT_EQ(scale * lc + el + 0.5, ForcePL(store, 1, lc, el, 0.5)) << lc << " " << el;
+                    CDisplace d;
+                    ASSERT_EQ(1, store.GetDisplace(1, lc, el, &d));
+                    ASSERT_EQ(scale * el, d.GetUx());
+                    ASSERT_EQ(-scale * lc, d.GetRotz());
+                }
+        };
+        for (int lc = 1; lc <= 3; ++lc) fill(lc, 1.0);
+        check(1.0);
+        const size_t pooled = store.GetPoolBytes();
+        EXPECT_GT(pooled, 0u);
+        store.DeleteCalcLoadcaseResults(0, 1, 2);
+        EXPECT_EQ(-999.0, ForcePL(store, 1, 2, 1, 0.5));
+        fill(2, 1.0);
+        check(1.0);
+        EXPECT_EQ(pooled, store.GetPoolBytes());
+        store.DeleteAllResults();
+        for (int lc = 1; lc <= 3; ++lc) fill(lc, 2.0);
+        check(2.0);
+        EXPECT_EQ(pooled, store.GetPoolBytes());
+    }
+}

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/Prefault.h"
@@ -43,4 +45,22 @@ TEST(Prefault, ReservedRoomStaysWritable) {
     EXPECT_EQ(1.25, values[9]);
     EXPECT_EQ(2.5, values[10]);
     EXPECT_EQ(2.5, values.back());
+}
+
+// A large region starts on a huge page, reads as zeros and takes writes over its whole length, for
+// sizes under, at and over one huge page.
+TEST(Prefault, LargeRegionIsAlignedZeroedAndWritable) {
+    for (std::size_t bytes : {std::size_t{1}, vx::kLargePageBytes, 3 * vx::kLargePageBytes + 17}) {
+        SCOPED_TRACE(bytes);
+        auto* region = static_cast<unsigned char*>(vx::MapLargeRegion(bytes));
+        ASSERT_NE(nullptr, region);
+        EXPECT_EQ(0u, reinterpret_cast<std::uintptr_t>(region) % vx::kLargePageBytes);
+        std::size_t nonzero = 0;
+        for (std::size_t i = 0; i < bytes; i += 4093) nonzero += region[i] != 0;
+        EXPECT_EQ(0u, nonzero + region[bytes - 1]);
+        std::memset(region, 0xA5, bytes);
+        EXPECT_EQ(0xA5, region[bytes - 1]);
+        vx::UnmapLargeRegion(region, bytes);
+    }
+    EXPECT_EQ(nullptr, vx::MapLargeRegion(0));
 }
