@@ -37,6 +37,17 @@ bool IsMixedStyle(int style) { return style == 20 || style == 21; }
 
 double MapFactor(const CFrameDrawAtt* att) { return att->GetMapModeScaling(0) / 10000.0; }
 
+// Calls fn on each reference line the settings ask to plot that the model holds.
+template <class Fn> void ForEachPlottedRefLine(CStructure* structure, CFrameDrawAtt* att, Fn fn) {
+    for (const auto& info : *att->GetRefLinesToPlotList()) {
+        int no = 0;
+        double from = 0.0, to = 0.0;
+        if (!info) continue;
+        info->GetRefLineInfo(&no, &from, &to);
+        if (CRefLine* line = structure->GetRefLinePtr(no)) fn(*line);
+    }
+}
+
 }  // namespace
 
 void CFrame::CalcGlobOrigo() {
@@ -56,17 +67,11 @@ void CFrame::CalcGlobOrigo() {
             widen(p, p);
         }
     } else if (m_Structure) {
-        for (const auto& info : *m_Att->GetRefLinesToPlotList()) {
-            int no = 0;
-            double from = 0.0, to = 0.0;
-            if (!info) continue;
-            info->GetRefLineInfo(&no, &from, &to);
-            CRefLine* line = m_Structure->GetRefLinePtr(no);
-            if (!line) continue;
+        ForEachPlottedRefLine(m_Structure, m_Att.get(), [&](CRefLine& line) {
             double a[3] = {1e100, 1e100, 1e100}, b[3] = {-1e100, -1e100, -1e100};
-            line->GetMaxMinCoord(a, b);
+            line.GetMaxMinCoord(a, b);
             if (a[0] <= b[0]) widen(a, b);  // a line without geometry has no box
-        }
+        });
     }
     double o[3] = {0.0, 0.0, 0.0};
     if (found)
@@ -95,21 +100,15 @@ void CFrame::CalcDrawCoord(double* width, double* height, double* centreX, doubl
             found = true;
         }
     } else if (m_Structure) {
-        for (const auto& info : *m_Att->GetRefLinesToPlotList()) {
-            int no = 0;
-            double from = 0.0, to = 0.0;
-            if (!info) continue;
-            info->GetRefLineInfo(&no, &from, &to);
-            CRefLine* line = m_Structure->GetRefLinePtr(no);
-            if (!line) continue;
+        ForEachPlottedRefLine(m_Structure, m_Att.get(), [&](CRefLine& line) {
             double lo[2] = {1e100, 1e100}, hi[2] = {-1e100, -1e100};
-            line->GetMaxMinView(lo, hi, this);
+            line.GetMaxMinView(lo, hi, this);
             minX = std::min(minX, lo[0]);
             maxX = std::max(maxX, hi[0]);
             minY = std::min(minY, lo[1]);
             maxY = std::max(maxY, hi[1]);
             found = true;
-        }
+        });
     }
     double w = 0.0, h = 0.0, cx = 0.0, cy = 0.0;
     if (found) {
