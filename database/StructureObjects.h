@@ -180,9 +180,9 @@ public:
         return QuObjRecord(Kind<SectionResStruct>(), op, mask, code1, code2, rec);
     }
     void QuAttrSectionRes(int mode, SectionResStruct* rec) { QuAttrRecord(Kind<SectionResStruct>(), mode, rec); }
-    int QuObjPolyLine(int op, int* mask, long* code1, long* code2, PolyLineStruct* rec) {
-        return QuObjRecord(Kind<PolyLineStruct>(), op, mask, code1, code2, rec);
-    }
+    // A polyline read, written or rewritten becomes the current polyline: its section points are
+    // loaded (QuReadPointsInPolyLine); deleting it empties the table.
+    int QuObjPolyLine(int op, int* mask, long* code1, long* code2, PolyLineStruct* rec);
     void QuAttrPolyLine(int mode, PolyLineStruct* rec) { QuAttrRecord(Kind<PolyLineStruct>(), mode, rec); }
     int QuObjNode(int op, int* mask, long* code1, long* code2, NodeStruct* rec) {
         return QuObjRecord(Kind<NodeStruct>(), op, mask, code1, code2, rec);
@@ -538,6 +538,27 @@ public:
     }
     void QuAttrSectPoint(int mode, SectPointStruct* rec) { QuAttrRecord(Kind<SectPointStruct>(), mode, rec); }
 
+    // --- Section points of the current polyline: points of the polyline's object, all at (0, 0, 0),
+    // each carrying its SectPointStruct as point attribute 240 and keyed by its double at bytes
+    // 24-31 (two keys closer than 9e-6 are one). The handle keeps a table of (point, key) of the
+    // polyline last read or written, in the order the points were appended or inserted.
+    // One section point: its bytes 0-19 must name the current polyline, else 0. 0 reads the point
+    // with pt's key, 1 to 4 the first, next, previous or last one; 5 appends a point whose key is
+    // new; 6 rewrites the point with pt's key; 99 removes it. 1, or 0 when refused.
+    int QuPointSectPolyLine(int op, long* code1, long* code2, SectPointStruct* pt);
+    // Loads the table from the current object's points that carry a section point; 1.
+    int QuReadPointsInPolyLine(int structure, int refline, double station, int polyline);
+    // 0: the first entry whose key lies within 9e-6 of `key` (1) or above it (-1), in table order;
+    // 1 first, 2 next, 3 previous, 4 last entry (1). The entry's point becomes current, read. 0
+    // when there is none.
+    int QuFindPointInCurrentPolyLine(int mode, double key);
+    // Zeroes bytes 94-95 of pt, then: 5 appends a point after the object's last one, 7 inserts
+    // one before the current point with its entry in key order (both 1; a failed attribute write
+    // leaves the table and the error word as they were); 6 rewrites the points in chain order, the
+    // first call after a load the first point, each later call the next one (1, 0 past the last);
+    // 99 removes the current point and its entry (0).
+    int QuWritePointInCurrentPolyLine(int mode, SectPointStruct* pt);
+
 private:
     template <class R> static const RecordKind& Kind() {
         return *FindRecordKind(R::kType, std::is_same_v<R, SectPointStruct>);
@@ -555,6 +576,26 @@ private:
     int ReadRecord(const RecordKind& kind, int op, void* rec);
     int WriteLarge(const RecordKind& kind, int mode, const void* rec);
     int ReadLarge(const RecordKind& kind, bool whole, void* rec, bool checkKeys);
+
+    // Section points (StructurePolyLines.cpp).
+    bool MakePolyLineCurrent();
+    int ReadSectPoint(SectPointStruct* pt);
+    int WriteSectPoint(int mode, SectPointStruct* pt);
+    struct PolyLineEntry {
+        int32_t point;
+        double key;
+    };
+    struct PolyLineTable {
+        bool loaded = false;
+        int32_t structure = 0, refLine = 0, polyLine = 0;
+        double station = 0.0;
+        long object = 0;  // the polyline's object number
+        std::vector<PolyLineEntry> entries;
+        int current = -1;  // none
+        bool firstRewrite = false;
+        int32_t rewriteAt = 0;  // the point a chain rewrite wrote last
+    };
+    PolyLineTable m_polyLine;
 
     struct TypeEntry {
         char code[5];

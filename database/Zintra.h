@@ -163,6 +163,8 @@ public:
     int qudpui();
     int qumufl(int mode);
     int32_t PointAddress() const { return m_point; }
+    // The next free word of .GDD: no chain of the base holds more records than lie below it.
+    int32_t DataEnd() const { return m_dataNext; }
 
     // --- Coordinates
     int quboff(double north, double east, double* relNorth, double* relEast);
