@@ -559,6 +559,23 @@ public:
     // 99 removes the current point and its entry (0).
     int QuWritePointInCurrentPolyLine(int mode, SectPointStruct* pt);
 
+    // --- Alignments and coordinate lines of a reference line, kept as road-line geometry. The
+    // horizontal and the vertical alignment share one road line of type 50; the coordinate points
+    // are the points of one line of type 51 (both keyed by structure and reference line). Ops: 0
+    // reads the line's start into the record (start and end alike), 1 to 4 step to the first, next,
+    // previous or last line and read it so, 20 reads the next element (the end before becomes the
+    // start), 5 writes a new line from the record's start (2; 0 when it exists), 6 rewrites the
+    // start of an existing one (3), 25 appends the record's end as the next element (1), 99
+    // deletes the line (1). Reads answer 1, or 0 past the last element. byIdentifier 0 addresses
+    // the type-50 line by the record's keys (id receives its 24-byte MemID); 1 a road line by the
+    // identifier in id (up to 24 characters; the stepping ops write the one reached into id's 24
+    // bytes), whose vertical part is then its longitudinal profile.
+    int QuObjHorSegment(int op, int byIdentifier, long* code1, long* code2, HorSegmentStruct* seg, char* id);
+    int QuObjVerSegment(int op, int byIdentifier, long* code1, long* code2, VerSegmentStruct* seg, char* id);
+    // The coordinate points (by MemID only): point number, station, X, Y and Z (kept in single
+    // precision); a read gives point type 1 for the first point and 2 for the others.
+    int QuObjCoord(int op, long* code1, long* code2, CoordStruct* c);
+
 private:
     template <class R> static const RecordKind& Kind() {
         return *FindRecordKind(R::kType, std::is_same_v<R, SectPointStruct>);
@@ -596,6 +613,14 @@ private:
         int32_t rewriteAt = 0;  // the point a chain rewrite wrote last
     };
     PolyLineTable m_polyLine;
+
+    // Alignments (StructureAlignment.cpp).
+    struct RoadAddress;
+    int FindRoadAddress(int op, int byIdentifier, long* code1, long* code2, int type, int32_t* structure,
+                        int32_t* refLine, char* id, RoadAddress* road);
+    // Whether the last element read was the last of its line, for each protocol (horizontal,
+    // vertical, coordinates).
+    bool m_roadAtEnd[3] = {true, true, true};
 
     struct TypeEntry {
         char code[5];
