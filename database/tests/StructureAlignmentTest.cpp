@@ -114,6 +114,29 @@ TEST_F(StructureAlignmentTest, VerticalSegmentsFollowTheHorizontalOnes) {
     EXPECT_EQ(Error(), 0);
 }
 
+TEST_F(StructureAlignmentTest, VerticalPartOfARoadLineByIdentifierIsItsProfile) {
+    std::strcpy(id, "RV13");
+    VerSegmentStruct seg{};
+    EXPECT_EQ(s.QuObjVerSegment(6, 1, &c1, &c2, &seg, id), 0);
+    seg.startStation = 5.0, seg.startZ = 20.0;
+    ASSERT_EQ(s.QuObjVerSegment(5, 1, &c1, &c2, &seg, id), 2);
+    EXPECT_EQ(s.QuObjVerSegment(5, 1, &c1, &c2, &seg, id), 0);
+    seg.segment = 4, seg.endStation = 65.0, seg.endZ = 21.5, seg.radius = 1500.0;
+    ASSERT_EQ(s.QuObjVerSegment(25, 1, &c1, &c2, &seg, id), 1);
+    VerSegmentStruct back{};
+    ASSERT_EQ(s.QuObjVerSegment(0, 1, &c1, &c2, &back, id), 1);
+    EXPECT_EQ(back.endStation, 5.0);
+    EXPECT_EQ(back.endZ, 20.0);
+    ASSERT_EQ(s.QuObjVerSegment(20, 1, &c1, &c2, &back, id), 1);
+    EXPECT_EQ(back.endStation, 65.0);
+    EXPECT_EQ(back.endZ, 21.5);
+    EXPECT_EQ(back.radius, 1500.0);
+    // A profile value has no element code.
+    EXPECT_EQ(back.segment, 0);
+    EXPECT_EQ(s.QuObjVerSegment(20, 1, &c1, &c2, &back, id), 0);
+    EXPECT_EQ(Error(), 0);
+}
+
 TEST_F(StructureAlignmentTest, CoordinatePointsKeepTheirHeight) {
     const double z[] = {101.25, 102.5, 99.75};
     for (int i = 0; i < 3; ++i) {

@@ -1,0 +1,35 @@
+// libFuzzer target: reads its input as a base. The input is the four files .GDH, .GDD, .GDN and
+// .GDI joined by the line "#VXB"; they are written to a scratch folder made once per process,
+// and the base is opened, its directory, points and attributes walked, every record kind found
+// read through its operations and every type stepped (database/tests/BaseFuzzWalk.h). Nothing a
+// base holds may crash, hang, leak or trip a sanitizer.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "database/tests/BaseFuzzWalk.h"
+
+namespace {
+
+std::string g_scratch;
+
+const std::string& Scratch() {
+    if (g_scratch.empty()) {
+        char templ[] = "/tmp/vexa-fuzz-base-XXXXXX";
+        const char* dir = mkdtemp(templ);
+        g_scratch = dir ? dir : "/tmp";
+    }
+    return g_scratch;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string path = Scratch() + "/base";
+    base_fuzz::WriteBase(std::string(reinterpret_cast<const char*>(data), size), path);
+    ::unlink((path + ".GDJ").c_str());
+    base_fuzz::Walk(path, 20);
+    return 0;
+}
