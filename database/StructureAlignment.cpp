@@ -65,6 +65,12 @@ int CqStructure::FindRoadAddress(int op, int byIdentifier, long* code1, long* co
     return 1;
 }
 
+// Deletes the whole line the address names: 1, or 0 when there is none.
+int CqStructure::DeleteRoadLine(RoadAddress& road) {
+    if (road.byIdentifier) return QuFindCLID(0, road.ident) == 1 && qusobj(0) == 0 ? 1 : 0;
+    return QuFindAndReadObjectWithMemID(road.ident) == 1 && QuDeleteObjectWithMemID() == 1 ? 1 : 0;
+}
+
 int CqStructure::QuObjHorSegment(int op, int byIdentifier, long* code1, long* code2, HorSegmentStruct* seg, char* id) {
     RoadAddress road;
     if (!FindRoadAddress(op, byIdentifier, code1, code2, kRoadLineType, &seg->structure, &seg->refLine, id, &road))
@@ -127,9 +133,7 @@ int CqStructure::QuObjHorSegment(int op, int byIdentifier, long* code1, long* co
         QuAttrElementType(QuFindFixedPtAttr(kElementTypeAttribute) ? -2 : 2, &type, &spare);
         return 1;
     }
-    case kDelete:
-        if (road.byIdentifier) return QuFindCLID(0, road.ident) == 1 && qusobj(0) == 0 ? 1 : 0;
-        return QuFindAndReadObjectWithMemID(road.ident) == 1 && QuDeleteObjectWithMemID() == 1 ? 1 : 0;
+    case kDelete: return DeleteRoadLine(road);
     default: return 0;
     }
 }
@@ -193,9 +197,7 @@ int CqStructure::QuObjVerSegment(int op, int byIdentifier, long* code1, long* co
         return op == kWrite ? kWriteRecord : kRewriteRecord;
     }
     case kWriteNext: code = seg->segment; return write(3, 3, seg->endStation, seg->endZ, seg->radius) == 0 ? 1 : 0;
-    case kDelete:
-        if (road.byIdentifier) return QuFindCLID(0, road.ident) == 1 && qusobj(0) == 0 ? 1 : 0;
-        return QuFindAndReadObjectWithMemID(road.ident) == 1 && QuDeleteObjectWithMemID() == 1 ? 1 : 0;
+    case kDelete: return DeleteRoadLine(road);
     default: return 0;
     }
 }
@@ -253,7 +255,7 @@ int CqStructure::QuObjCoord(int op, long* code1, long* code2, CoordStruct* c) {
         QuSaveObjectInLargeStack(kCoordLineType);
         return op == kWrite ? kWriteRecord : kRewriteRecord;
     }
-    case kDelete: return QuFindAndReadObjectWithMemID(road.ident) == 1 && QuDeleteObjectWithMemID() == 1 ? 1 : 0;
+    case kDelete: return DeleteRoadLine(road);
     default: return 0;
     }
 }

@@ -618,6 +618,7 @@ private:
     struct RoadAddress;
     int FindRoadAddress(int op, int byIdentifier, long* code1, long* code2, int type, int32_t* structure,
                         int32_t* refLine, char* id, RoadAddress* road);
+    int DeleteRoadLine(RoadAddress& road);
     // Whether the last element read was the last of its line, for each protocol (horizontal,
     // vertical, coordinates).
     bool m_roadAtEnd[3] = {true, true, true};

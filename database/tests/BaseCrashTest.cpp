@@ -278,19 +278,9 @@ TEST_F(BaseCrashTest, KilledWriterLosesNoCommittedObject) {
         ASSERT_EQ(z.quifig(), 0);
         ASSERT_EQ(z.quclos(), 0);
     }
-    const unsigned seed = std::random_device{}();
-    std::printf("kill delays from seed %u\n", seed);
-    RecordProperty("seed", std::to_string(seed));
-    std::mt19937 random(seed);
-    std::uniform_int_distribution<int> delay(5, 200);
-    for (int round = 0; round < 30; ++round) {
-        SCOPED_TRACE("round " + std::to_string(round));
-        int fds[2];
-        ASSERT_EQ(::pipe(fds), 0);
-        std::fflush(stdout);
-        pid_t child = ::fork();
-        if (child == 0) {
-            ::close(fds[0]);
+    KillWriterRepeatedly(
+        30, 200,
+        [&](int fd) {
             CvZintra z;
             Define(z, path);
             if (z.quopdh()) ::_exit(3);
@@ -301,22 +291,10 @@ TEST_F(BaseCrashTest, KilledWriterLosesNoCommittedObject) {
                 AddKillObject(z, k);
                 if (k % 7 == 0) {
                     if (z.QuCommit()) ::_exit(4);
-                    if (::write(fds[1], &k, sizeof k) != sizeof k) ::_exit(5);
+                    if (::write(fd, &k, sizeof k) != sizeof k) ::_exit(5);
                 }
             }
-            for (;;) ::pause();
-        }
-        ::close(fds[1]);
-        ::usleep(static_cast<useconds_t>(delay(random)) * 1000);
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        EXPECT_TRUE(WIFSIGNALED(status)) << "child ended with " << WEXITSTATUS(status);
-        int last = 0, k = 0;
-        while (::read(fds[0], &k, sizeof k) == sizeof k) last = k;
-        ::close(fds[0]);
-        ASSERT_TRUE(CheckKilledBase(path, last));
-    }
+        },
+        [&](int last) { return CheckKilledBase(path, last); });
 }
-
 }  // namespace

@@ -3,7 +3,14 @@
 // clock, whole-base snapshots and a unit table given back as it was found.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <array>
+#include <csignal>
+#include <cstdio>
+#include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -104,6 +111,49 @@ inline uint32_t Bits(float f) {
     uint32_t w;
     std::memcpy(&w, &f, 4);
     return w;
+}
+
+// Kills a writer at random moments, `rounds` times: each round forks a child that runs
+// writer(fd) (which writes the count reached at each commit to fd and never returns), kills it
+// after 5 to `maxDelay` ms and checks the base with check(last count reported). The delays come
+// from a printed seed. The largest count reported.
+inline int KillWriterRepeatedly(int rounds, int maxDelay, const std::function<void(int fd)>& writer,
+                                const std::function<::testing::AssertionResult(int last)>& check) {
+    const unsigned seed = std::random_device{}();
+    std::printf("kill delays from seed %u\n", seed);
+    ::testing::Test::RecordProperty("seed", std::to_string(seed));
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> delay(5, maxDelay);
+    int committed = 0;
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        int fds[2];
+        if (::pipe(fds) != 0) {
+            ADD_FAILURE() << "pipe";
+            return committed;
+        }
+        std::fflush(stdout);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(fds[0]);
+            writer(fds[1]);
+            for (;;) ::pause();
+        }
+        ::close(fds[1]);
+        ::usleep(static_cast<useconds_t>(delay(random)) * 1000);
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status)) << "child ended with " << WEXITSTATUS(status);
+        int last = 0, k = 0;
+        while (::read(fds[0], &k, sizeof k) == sizeof k) last = k;
+        ::close(fds[0]);
+        const ::testing::AssertionResult checked = check(last);
+        EXPECT_TRUE(checked);
+        if (!checked) return committed;
+        committed = std::max(committed, last);
+    }
+    return committed;
 }
 
 }  // namespace base_test

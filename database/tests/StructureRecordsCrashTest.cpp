@@ -87,20 +87,9 @@ TEST(StructureRecordsCrashTest, KilledWriterLosesNoCommittedRecord) {
         ASSERT_EQ(s.quifig(), 0);
         ASSERT_EQ(s.quclos(), 0);
     }
-    const unsigned seed = std::random_device{}();
-    std::printf("kill delays from seed %u\n", seed);
-    RecordProperty("seed", std::to_string(seed));
-    std::mt19937 random(seed);
-    std::uniform_int_distribution<int> delay(5, 150);
-    int committed = 0;
-    for (int round = 0; round < 20; ++round) {
-        SCOPED_TRACE("round " + std::to_string(round));
-        int fds[2];
-        ASSERT_EQ(::pipe(fds), 0);
-        std::fflush(stdout);
-        pid_t child = ::fork();
-        if (child == 0) {
-            ::close(fds[0]);
+    const int committed = KillWriterRepeatedly(
+        20, 150,
+        [&](int fd) {
             CqStructure s;
             Define(s, path);
             if (s.quopdh()) ::_exit(3);
@@ -112,23 +101,11 @@ TEST(StructureRecordsCrashTest, KilledWriterLosesNoCommittedRecord) {
                 if (k % 5 == 0 && !WriteRecord(s, k, 6)) ::_exit(5);
                 if (k % 10 == 0) {
                     if (s.QuCommit()) ::_exit(6);
-                    if (::write(fds[1], &k, sizeof k) != sizeof k) ::_exit(7);
+                    if (::write(fd, &k, sizeof k) != sizeof k) ::_exit(7);
                 }
             }
-            for (;;) ::pause();
-        }
-        ::close(fds[1]);
-        ::usleep(static_cast<useconds_t>(delay(random)) * 1000);
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        EXPECT_TRUE(WIFSIGNALED(status)) << "child ended with " << WEXITSTATUS(status);
-        int last = 0, k = 0;
-        while (::read(fds[0], &k, sizeof k) == sizeof k) last = k;
-        ::close(fds[0]);
-        ASSERT_TRUE(CheckRecords(path, last));
-        committed = std::max(committed, last);
-    }
+        },
+        [&](int last) { return CheckRecords(path, last); });
     // The kills let the writer commit now and then.
     EXPECT_GT(committed, 0);
     ResetUnits();
