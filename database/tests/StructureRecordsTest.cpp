@@ -269,6 +269,22 @@ TEST_F(StructureRecordsTest, ShiftedMaskHoldsKeysOneAndFourOfALoad) {
     EXPECT_EQ(seen, (std::vector<std::vector<int>>{{1, 5, 1}, {2, 5, 2}, {3, 5, 3}}));
 }
 
+TEST_F(StructureRecordsTest, CommandInputsDifferingInTheirThirdIntegerShareAnObject) {
+    CommandInputStruct a{}, b{};
+    a.structure = b.structure = 1;
+    a.key2 = b.key2 = 2;
+    PutInt(&a, 8, 5);
+    PutInt(&b, 8, 6);
+    ASSERT_EQ(s.QuObjCommandInput(5, nullptr, &c1, &c2, &a), 1);
+    EXPECT_EQ(s.QuObjCommandInput(5, nullptr, &c1, &c2, &b), 0);
+    EXPECT_EQ(s.QuObjCommandInput(6, nullptr, &c1, &c2, &b), 1);
+    CommandInputStruct back{};
+    back.structure = 1, back.key2 = 2;
+    ASSERT_EQ(s.QuObjCommandInput(0, nullptr, &c1, &c2, &back), 1);
+    EXPECT_EQ(GetInt(&back, 8), 6);
+    EXPECT_EQ(Error(), 0);
+}
+
 // --- Large values
 
 TEST_F(StructureRecordsTest, LargeValueWordsFollowTheCounts) {
