@@ -588,7 +588,10 @@ private:
     static RecordKeys KeysOf(const RecordKind& kind, const void* rec);
     int BuildMemId(const RecordKind& kind, const RecordKeys& keys, char* memid);
     bool FindRecordAttribute(const RecordKind& kind);
-    bool SameStoredKeys(const RecordKind& kind, const void* stored, const void* rec) const;
+    // Whether the keys stored match rec's (only those `held` holds, when given).
+    bool SameStoredKeys(const RecordKind& kind, const void* stored, const void* rec, const int* held = nullptr) const;
+    // The first bytes of the current object's record, which hold its keys; false without one.
+    bool ReadStoredKeys(const RecordKind& kind, unsigned char* out);
     bool StoredUnderOtherKeys(const RecordKind& kind, const RecordKeys& keys, const void* rec);
     int ReadRecord(const RecordKind& kind, int op, void* rec);
     int WriteLarge(const RecordKind& kind, int mode, const void* rec);

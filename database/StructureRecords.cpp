@@ -31,6 +31,7 @@ enum RecordError {
     kOtherObject = -1088,   // the MemID names an object stored under other 32-bit keys
 };
 constexpr int64_t kMaxLargeWords = 5000000;
+constexpr int kKeyBytes = 32;  // every key of a record lies in its first 32 bytes
 
 // Tails of the large records: fixed part, base words, tails in stored order.
 constexpr LargeLayout kLargeReinfGroup = {328, 83, 1, {{296, 4, kItems, offsetof(ReinfGroupStruct, nItems)}}};
@@ -372,13 +373,13 @@ int CqStructure::BuildMemId(const RecordKind& kind, const RecordKeys& keys, char
                                  &prefixlen, memid);
 }
 
-bool CqStructure::SameStoredKeys(const RecordKind& kind, const void* stored, const void* rec) const {
+bool CqStructure::SameStoredKeys(const RecordKind& kind, const void* stored, const void* rec, const int* held) const {
     const int used = std::min(kind.keyCount, KeyCount(kind.type));
     const auto* a = static_cast<const unsigned char*>(stored);
     const auto* b = static_cast<const unsigned char*>(rec);
     for (int i = 0; i < used; ++i) {
         const RecordKey& k = kind.keys[i];
-        if (k.kind == 'z') continue;
+        if (k.kind == 'z' || (held && held[i] == 0)) continue;
         if (std::memcmp(a + k.offset, b + k.offset, k.kind == 'd' ? 8 : 4) != 0) return false;
     }
     return true;
@@ -392,15 +393,27 @@ bool CqStructure::FindRecordAttribute(const RecordKind& kind) {
     return QuFindAttrType(1, kind.attribute, &length) == 1;
 }
 
+bool CqStructure::ReadStoredKeys(const RecordKind& kind, unsigned char* out) {
+    if (!FindRecordAttribute(kind)) return false;
+    if (!kind.IsLarge()) {
+        std::memcpy(out, AttributeBuffer() + 1, static_cast<size_t>(std::min(kKeyBytes, kind.bytes)));
+        return true;
+    }
+    int keyEnd = 0;
+    for (int i = 0; i < kind.keyCount; ++i) keyEnd = std::max(keyEnd, kind.keys[i].offset + 8);
+    const int words = 1 + std::min(kKeyBytes, keyEnd) / 4;
+    int32_t head[1 + kKeyBytes / 4] = {};
+    if (!QuReadPartOfCurrLargeAttr(words, head) || head[0] < words) return false;
+    std::memcpy(out, head + 1, kKeyBytes);
+    return true;
+}
+
 bool CqStructure::StoredUnderOtherKeys(const RecordKind& kind, const RecordKeys& keys, const void* rec) {
     char memid[25] = {};
-    if (!BuildMemId(kind, keys, memid) || !QuFindAndReadObjectWithMemID(memid) || !FindRecordAttribute(kind))
+    unsigned char stored[kKeyBytes] = {};
+    if (!BuildMemId(kind, keys, memid) || !QuFindAndReadObjectWithMemID(memid) || !ReadStoredKeys(kind, stored))
         return false;
-    if (!kind.IsLarge()) return !SameStoredKeys(kind, AttributeBuffer() + 1, rec);
-    // Every key lies in the first 32 bytes of a record.
-    int32_t head[9] = {};
-    if (!QuReadPartOfCurrLargeAttr(9, head) || head[0] < 9) return false;
-    return !SameStoredKeys(kind, head + 1, rec);
+    return !SameStoredKeys(kind, stored, rec);
 }
 
 // --- The QuObj operation
@@ -424,8 +437,30 @@ int CqStructure::QuObjRecord(const RecordKind& kind, int op, int* mask, long* co
         qugerr(kOtherObject);
         return kNothing;
     }
-    const int r = QuMemObjectFunc(op, held, code1, code2, kind.type, keys.k[1], keys.k[2], keys.k3, keys.k[4],
-                                  keys.k[5], keys.k[6]);
+    const auto run = [&](int code, const RecordKeys& k) {
+        return QuMemObjectFunc(code, held, code1, code2, kind.type, k.k[1], k.k[2], k.k3, k.k[4], k.k[5], k.k[6]);
+    };
+    int r = run(op, keys);
+    // A step holds keys by their low 16 bits: an object whose held keys differ in full is another
+    // caller's, and the step goes on past it.
+    if (held && op >= kFirst && op <= kLast) {
+        // The keys the step holds: a leading run that reaches the last key's parent holds keys 1 to
+        // n - 1 and lets the last go; a shorter one holds its keys and every later nonzero entry.
+        const int n = KeyCount(kind.type);
+        int count = 0;
+        while (count < 6 && held[count] != 0) ++count;
+        int holds[10] = {};
+        for (int i = 0; i < n; ++i) holds[i] = count >= n - 1 ? i < n - 1 : i < count || held[i] != 0;
+        const int onward = op == kFirst ? kNext : op == kLast ? kPrevious : op;
+        // Each further step goes on from the object passed (its MemID, as its own keys give it).
+        unsigned char stored[kKeyBytes + 8] = {};
+        int objects = 0;
+        quanhp(&objects);
+        for (int passed = 0; r == kReadRecord && passed <= objects && ReadStoredKeys(kind, stored) &&
+                             !SameStoredKeys(kind, stored, rec, holds);
+             ++passed)
+            r = run(onward, KeysOf(kind, stored));
+    }
     switch (r) {
     case kWriteRecord: QuAttrRecord(kind, 1, rec); return kDone;
     case kRewriteRecord: QuAttrRecord(kind, FindRecordAttribute(kind) ? -1 : 1, rec); return kDone;

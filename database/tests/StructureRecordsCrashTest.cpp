@@ -88,7 +88,7 @@ TEST(StructureRecordsCrashTest, KilledWriterLosesNoCommittedRecord) {
         ASSERT_EQ(s.quclos(), 0);
     }
     const int committed = KillWriterRepeatedly(
-        20, 150,
+        20, 400,
         [&](int fd) {
             CqStructure s;
             Define(s, path);

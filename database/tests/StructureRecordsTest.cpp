@@ -269,6 +269,29 @@ TEST_F(StructureRecordsTest, ShiftedMaskHoldsKeysOneAndFourOfALoad) {
     EXPECT_EQ(seen, (std::vector<std::vector<int>>{{1, 5, 1}, {2, 5, 2}, {3, 5, 3}}));
 }
 
+TEST_F(StructureRecordsTest, StepsPassObjectsWhoseHeldKeysDifferInFull) {
+    // Node 4 of structure 65537 lies between nodes 3 and 5 of structure 1 in MemID order.
+    for (const auto& k : {std::pair{1, 3}, std::pair{65537, 4}, std::pair{1, 5}}) {
+        NodeStruct node{};
+        node.structure = k.first, node.key2 = k.second;
+        ASSERT_EQ(s.QuObjNode(5, nullptr, &c1, &c2, &node), 1);
+    }
+    const struct {
+        int first, onward;
+        std::vector<int> nodes;
+    } walks[] = {{1, 2, {3, 5}}, {4, 3, {5, 3}}};
+    for (const auto& w : walks) {
+        int mask[10] = {1};
+        NodeStruct node{};
+        node.structure = 1;
+        std::vector<int> seen;
+        for (int op = w.first; s.QuObjNode(op, mask, &c1, &c2, &node) == 1 && seen.size() < 10; op = w.onward)
+            seen.push_back(node.key2);
+        EXPECT_EQ(seen, w.nodes);
+    }
+    EXPECT_EQ(Error(), 0);
+}
+
 TEST_F(StructureRecordsTest, CommandInputsDifferingInTheirThirdIntegerShareAnObject) {
     CommandInputStruct a{}, b{};
     a.structure = b.structure = 1;
