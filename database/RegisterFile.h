@@ -125,6 +125,14 @@ public:
     // --- Registers (numbered from 1). A null key means "from the current record".
     int DefineRegisters(int count, const CvRegisterDef* defs);
     int RegisterCount() const { return m_index.count; }
+    // The key words, record words and variable flag of register `reg` as the file defines it; false
+    // for a register the file lacks.
+    bool RegisterShape(int reg, int* keyWords, int* dataWords, bool* variable) const {
+        if (reg < 1 || reg > m_index.count) return false;
+        const Register& r = m_index.reg[static_cast<size_t>(reg - 1)];
+        *keyWords = r.keyWords, *dataWords = r.dataWords, *variable = r.variable != 0;
+        return true;
+    }
     int32_t NextFreeWord() const { return m_index.nextFree; }
     // Records: `key` in, `outKey` (key words), `data` (record words) and `*length` out.
     int ReadLast(int reg, int32_t* outKey, int32_t* data, int* length);

@@ -90,6 +90,19 @@ std::vector<CvRegisterDescription> NameIndexRegisters() {
     return d;
 }
 
+bool NameIndexHasItsLayout(const CvRegisterFile* file) {
+    const std::vector<CvRegisterDescription> want = NameIndexRegisters();
+    if (!file || file->RegisterCount() != static_cast<int>(want.size())) return false;
+    for (size_t i = 0; i < want.size(); ++i) {
+        int keyWords = 0, dataWords = 0;
+        bool variable = false;
+        if (!file->RegisterShape(static_cast<int>(i) + 1, &keyWords, &dataWords, &variable) || variable ||
+            keyWords != want[i].code[1] - '0' || dataWords != want[i].dataWords)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 CvZintra::CvZintra() = default;
@@ -245,6 +258,13 @@ int CvZintra::OpenFiles(int existence) {
             qugerr(kOpenHeader - i);
             return m_errorWord;
         }
+    }
+    // The name index is read into buffers of its own layout: a file that defines its registers
+    // otherwise (a damaged or foreign one) is refused before any search could overrun them.
+    if (kinds[2] == kIndexedFile && !NameIndexHasItsLayout(CvStorageUnits::Instance().OpenFile(m_units[2]))) {
+        LetGo(false);
+        qugerr(kOpenHeader - 2);
+        return m_errorWord;
     }
     qlfarn();
     m_openState = 1;
