@@ -45,6 +45,13 @@ void ReadDisplacement(CMemResBase* store, int structNo, int node, int lcNo, doub
     for (int i = 0; i < 6; ++i) u[i] = d.GetDisp(i);
 }
 
+// The same through a cursor kept over a pass of one load case.
+void ReadDisplacement(CMemResBase* store, CMemResBase::Cursor& at, int node, int lcNo, double u[6]) {
+    CDisplace d;
+    if (!store || !store->GetDisplace(at, RES_CODE_LOADCASE, lcNo, node, &d)) d = CDisplace();
+    for (int i = 0; i < 6; ++i) u[i] = d.GetDisp(i);
+}
+
 }  // namespace
 
 void CFrame::Resultant::Add(const CNode& at, const double f[6]) {
@@ -242,11 +249,13 @@ int CFrame::CalcSectionForces() {
             continue;
         }
         const int lcNo = lc->GetLoadcaseNo();
+        // The pass deletes nothing: one place per end node and one for the sections.
+        CMemResBase::Cursor end1, end2, sections;
         for (const auto& e : m_Elements) {
             if (!e || e->GetNo() < 1 || e->GetSectionListPtr()->empty()) continue;
             double u[12];
-            ReadDisplacement(store, m_StructureNo, e->GetNodeNo1(), lcNo, u);
-            ReadDisplacement(store, m_StructureNo, e->GetNodeNo2(), lcNo, u + 6);
+            ReadDisplacement(store, end1, e->GetNodeNo1(), lcNo, u);
+            ReadDisplacement(store, end2, e->GetNodeNo2(), lcNo, u + 6);
             double P[6];
             e->CalcEndForces(m_Structure, m_AnType, lc.get(), 0, u, P);
             for (const auto& ds : *e->GetSectionListPtr()) {
@@ -255,9 +264,9 @@ int CFrame::CalcSectionForces() {
                 double f[6];
                 SectionForce(m_Structure, m_AnType, *e, *lc, P, xl, f);
                 int limitState = 0, longTerm = -1;
-                const int written = store ? store->SectionForceInBase(0, BASE_WRITE, m_StructureNo, e->GetNo(), xl,
-                                                                      RES_CODE_LOADCASE, lcNo, limitState, longTerm, f)
-                                          : 0;
+                const int written =
+                    store ? store->SetForce(sections, RES_CODE_LOADCASE, lcNo, e->GetNo(), xl, limitState, longTerm, f)
+                          : 0;
                 if (!written && m_AnType == AN_TRAFFIC)
                     vx::MessageBox(vx::Format("Writing temporary traffic load section forces failed for "
                                               "Elem=%i, X/L=%.3lf Lc=%i",

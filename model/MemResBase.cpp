@@ -33,6 +33,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "model/Displace.h"
 #include "model/Force.h"
@@ -133,9 +134,9 @@ size_t CMemResPool::GetUsedBytes() const {
 
 // --- CMemResBlock --------------------------------------------------------------------------------
 
-CMemResBlock::CMemResBlock(CMemResPool* pool, int leafType, int stride, bool keyed, size_t expected)
-    : m_Pool(pool), m_LeafType(leafType), m_Stride(stride), m_Keyed(keyed) {
-    if (expected > 0) Grow(expected * static_cast<size_t>(stride));
+CMemResBlock::CMemResBlock(CMemResPool* pool, int leafType, const Layout& layout, bool keyed, size_t expected)
+    : m_Pool(pool), m_Layout(layout), m_LeafType(leafType), m_Stride(layout.kept + (keyed ? 1 : 0)), m_Keyed(keyed) {
+    if (expected > 0) Grow(expected * static_cast<size_t>(m_Stride));
 }
 
 CMemResBlock::~CMemResBlock() { m_Pool->Free(m_Values, m_Capacity); }
@@ -147,6 +148,62 @@ int CMemResBlock::Append() {
     std::fill(m_Values + offset, m_Values + offset + stride, 0.0);
     m_Size += stride;
     return static_cast<int>(offset);
+}
+
+void CMemResBlock::ImpliedTail(int leafId, int parentId, double* tail) const {
+    for (int i = 0; i < m_Layout.tail; ++i) switch (m_Layout.rules[i]) {
+        case kTailLeafId: tail[i] = leafId; break;
+        case kTailParentId: tail[i] = parentId; break;
+        default: tail[i] = m_FirstTail[static_cast<size_t>(i)];
+        }
+}
+
+void CMemResBlock::Store(int offset, int leafId, int parentId, const double* values) {
+    double* v = At(offset) + (m_Keyed ? 1 : 0);
+    std::copy(values, values + m_Layout.kept, v);
+    if (m_Layout.tail == 0) return;
+    const double* tail = values + m_Layout.kept;
+    const size_t bytes = static_cast<size_t>(m_Layout.tail) * sizeof(double);
+    if (!m_HasFirstTail) {
+        std::copy(tail, tail + m_Layout.tail, m_FirstTail.begin());
+        m_HasFirstTail = true;
+    }
+    double implied[kMaxTail];
+    ImpliedTail(leafId, parentId, implied);
+    // Compared bit for bit: a -0.0 or a NaN reads back as written.
+    const size_t record = static_cast<size_t>(offset / m_Stride);
+    if (std::memcmp(tail, implied, bytes) == 0) {
+        if (record < m_IsAside.size() && m_IsAside[record]) {
+            m_IsAside[record] = 0;
+            --m_AsideCount;
+        }
+        return;
+    }
+    if (record >= m_IsAside.size()) {
+        const size_t records = std::max(record + 1, m_Capacity / static_cast<size_t>(m_Stride));
+        m_IsAside.resize(records, 0);
+        m_Aside.resize(records * static_cast<size_t>(m_Layout.tail));
+    }
+    if (!m_IsAside[record]) {
+        m_IsAside[record] = 1;
+        ++m_AsideCount;
+    }
+    std::copy(tail, tail + m_Layout.tail,
+              m_Aside.begin() + static_cast<std::ptrdiff_t>(record * static_cast<size_t>(m_Layout.tail)));
+}
+
+void CMemResBlock::Load(int offset, int leafId, int parentId, double* values) const {
+    const double* v = At(offset) + (m_Keyed ? 1 : 0);
+    std::copy(v, v + m_Layout.kept, values);
+    if (m_Layout.tail == 0) return;
+    double* tail = values + m_Layout.kept;
+    const size_t record = static_cast<size_t>(offset / m_Stride);
+    if (record < m_IsAside.size() && m_IsAside[record]) {
+        const double* own = m_Aside.data() + record * static_cast<size_t>(m_Layout.tail);
+        std::copy(own, own + m_Layout.tail, tail);
+        return;
+    }
+    ImpliedTail(leafId, parentId, tail);
 }
 
 // The new room is backed by memory at once (invariant 7): a large job's store time is otherwise
@@ -391,17 +448,15 @@ int CMemResNode::FindBlockLeafByData(double x) const {
     return -1;
 }
 
-const double* CMemResNode::GetBlockValues(int i) const {
-    if (!IsBlockLeaf(i) || !m_LeafBlock) return nullptr;
-    return m_LeafBlock->At(SlotOffset(i)) + (m_LeafBlock->IsKeyed() ? 1 : 0);
+bool CMemResNode::LoadBlockLeaf(int i, double* values) const {
+    if (!IsBlockLeaf(i) || !m_LeafBlock) return false;
+    m_LeafBlock->Load(SlotOffset(i), GetSlotID(i), m_ID, values);
+    return true;
 }
 
-double* CMemResNode::GetBlockValues(int i) {
-    return const_cast<double*>(static_cast<const CMemResNode*>(this)->GetBlockValues(i));
-}
-
-CMemResBlock* CMemResNode::OwnBlock(CMemResPool* pool, int leafType, int stride, bool keyed, size_t expected) {
-    if (!m_OwnBlock) m_OwnBlock = std::make_unique<CMemResBlock>(pool, leafType, stride, keyed, expected);
+CMemResBlock* CMemResNode::OwnBlock(CMemResPool* pool, int leafType, const CMemResBlock::Layout& layout, bool keyed,
+                                    size_t expected) {
+    if (!m_OwnBlock) m_OwnBlock = std::make_unique<CMemResBlock>(pool, leafType, layout, keyed, expected);
     return m_OwnBlock.get();
 }
 
@@ -573,28 +628,39 @@ struct Codec<ArrayIO<V, N>> {
 using ReactionIO = ArrayIO<double, 6>;
 using GovSortCombIO = ArrayIO<int, 20>;
 
-// The contents kept in blocks (invariant 6) and the doubles of one record. Every other content keeps
+// The contents kept in blocks (invariant 6) and the layout of one record. Every other content keeps
 // a payload per leaf node. The key level that owns the block is the number, the second level.
 struct BlockRow {
     int content;
-    int values;
+    CMemResBlock::Layout layout;
 };
+using Tail = CMemResBlock::TailRule;
+// A displacement's view coordinates are zero and its code the same for every record of a block; its
+// node number is the leaf's key and its load combination the number node's.
+constexpr CMemResBlock::Layout kDisplaceLayout{
+    6,
+    6,
+    {Tail::kTailFirst, Tail::kTailFirst, Tail::kTailFirst, Tail::kTailLeafId, Tail::kTailParentId, Tail::kTailFirst}};
 const BlockRow kBlockTable[] = {
-    {CMemResBase::kDisplacements, 12},  // Ux..Rotz, view x, y, z, node number, load combination, code
-    {CMemResBase::kSectionForces, 8},   // PL, PM, PN, ML, MM, MN, limit state, long-term number
-    {CMemResBase::kReactions, 6},
+    // Ux..Rotz; view x, y, z, node number, load combination, code
+    {CMemResBase::kDisplacements, kDisplaceLayout},
+    // PL, PM, PN, ML, MM, MN; limit state, long-term number (one pair for a whole load case)
+    {CMemResBase::kSectionForces, {6, 2, {Tail::kTailFirst, Tail::kTailFirst}}},
+    {CMemResBase::kReactions, {6, 0, {}}},
     // A model's mode shapes: one block for all its modes (the model is the number level), so that
     // fifty modes of a large frame are a few allocations, not a node per node and mode.
-    {CMemResBase::kEigenModes, 12},
-    {CMemResBase::kBucklingModes, 12},
+    {CMemResBase::kEigenModes, {12, 0, {}}},
+    {CMemResBase::kBucklingModes, {12, 0, {}}},
 };
 constexpr int kBlockOwnerLevel = 1;
+// The most values of a block record.
+constexpr int kMaxBlockValues = 12;
 
-// The doubles of a content's record in its block, 0 when it keeps payloads.
-int BlockValues(int content) {
+// The block row of a content, or null when it keeps payloads.
+const BlockRow* FindBlockRow(int content) {
     for (const BlockRow& row : kBlockTable)
-        if (row.content == content) return row.values;
-    return 0;
+        if (row.content == content) return &row;
+    return nullptr;
 }
 
 // How a caller's record is written to and read from its doubles in a block: the same fields, and
@@ -630,7 +696,7 @@ struct BlockCodec<ForceIO> {
         for (size_t i = 0; i < packed.size(); ++i) v[i] = packed[i];
     }
     static void Read(const double* v, ForceIO& io) {
-        CMemResForce held;
+        CMemResForce held{};
         for (size_t i = 0; i < held.size(); ++i) held[i] = v[i];
         Codec<ForceIO>::Unpack(held, io);
     }
@@ -653,7 +719,7 @@ bool IsWrite(int action) { return action == BASE_WRITE || action == BASE_UPDATE;
 // --- CMemResNode: records of leaves, from the block or a payload ------------------------------------
 
 int CMemResNode::ReadLeaf(int i, CDisplace* displace) const {
-    if (const double* v = GetBlockValues(i)) {
+    if (double v[kMaxBlockValues]; LoadBlockLeaf(i, v)) {
         if (displace) BlockCodec<CDisplace>::Read(v, *displace);
         return 1;
     }
@@ -665,7 +731,7 @@ int CMemResNode::ReadLeaf(int i, CDisplace* displace) const {
 }
 
 int CMemResNode::ReadLeaf(int i, CMemResForce* force) const {
-    if (const double* v = GetBlockValues(i)) {
+    if (double v[kMaxBlockValues]; LoadBlockLeaf(i, v)) {
         if (force)
             for (size_t k = 0; k < force->size(); ++k) (*force)[k] = v[k];
         return 1;
@@ -678,7 +744,7 @@ int CMemResNode::ReadLeaf(int i, CMemResForce* force) const {
 }
 
 int CMemResNode::ReadLeaf(int i, CMemResReaction* reaction) const {
-    if (const double* v = GetBlockValues(i)) {
+    if (double v[kMaxBlockValues]; LoadBlockLeaf(i, v)) {
         if (reaction)
             for (size_t k = 0; k < reaction->size(); ++k) (*reaction)[k] = v[k];
         return 1;
@@ -734,25 +800,56 @@ CMemResNode* CMemResBase::Leaf(int content, const Ids& ids, double xOverL, bool 
     return node;
 }
 
-double* CMemResBase::BlockRecord(int content, const Ids& ids, double xOverL, bool create) const {
+namespace {
+// The slot of the child with that ID, trying the one after `hint` and `hint` itself first: a pass
+// over a load case's nodes or elements asks for them in ascending order.
+int FindSlotAfter(const CMemResNode* node, int id, int hint) {
+    for (int guess : {hint + 1, hint})
+        if (guess >= 0 && guess < node->GetSize() && node->GetSlotID(guess) == id) return guess;
+    return node->FindSlotByID(id);
+}
+}  // namespace
+
+CMemResBase::BlockSlot CMemResBase::BlockRecord(int content, const Ids& ids, double xOverL, bool create,
+                                                Cursor* at) const {
     const KindRow& row = kKindTable[content];
     const int count = LevelCount(row);
-    const int values = BlockValues(content);
+    const BlockRow* blockRow = FindBlockRow(content);
+    if (!blockRow) return {};
     const bool keyed = row.levels[count - 1] == Section;
     CMemResNode* node = m_Root->GetChildByID(row.node);
     CMemResBlock* block = nullptr;
     size_t nextId = 0;
+    int level = 0;
+    // The cursor's load case: its number node, the walk above it saved.
+    const bool resume = at && at->number && at->content == content && at->code == ids[0] &&
+                        at->numberId == ids[kBlockOwnerLevel] && at->number->GetOwnBlock();
+    if (resume) {
+        node = at->number;
+        block = node->GetOwnBlock();
+        level = kBlockOwnerLevel + 1;
+        nextId = kBlockOwnerLevel + 1;
+    }
     // The inner levels, as Leaf follows them; the number node owns the block, its descendants refer
     // to it.
-    for (int level = 0; node && level < count - 1; ++level) {
+    for (; node && level < count - 1; ++level) {
         const bool section = row.levels[level] == Section;
         const int id = section ? 0 : ids[nextId++];
-        CMemResNode* next = section ? node->GetChildByData(xOverL) : node->GetChildByID(id);
+        CMemResNode* next = nullptr;
+        if (section)
+            next = node->GetChildByData(xOverL);
+        else if (resume && level == kBlockOwnerLevel + 1) {
+            const int slot = FindSlotAfter(node, id, at->slot);
+            next = node->GetChild(slot);
+            if (next) at->slot = slot;
+        } else
+            next = node->GetChildByID(id);
         if (!next && create) {
             std::unique_ptr<CMemResNode> created(new (m_Pool.get())
                                                      CMemResNode(RES_ITEM_MEMRESNODE, id, section ? xOverL : 0.0, 0));
             next = created.get();
             const int index = node->AddChild(std::move(created), section ? 0 : 1);
+            if (resume && level == kBlockOwnerLevel + 1) at->slot = index;
             if (block) next->SetLeafBlock(block);
             // A node from the number level down takes as many slots as its neighbour: the load
             // cases of one run have the same elements and nodes, and elements mostly the same
@@ -774,32 +871,38 @@ double* CMemResBase::BlockRecord(int content, const Ids& ids, double xOverL, boo
                     if (other && other->GetOwnBlock()) expected = other->GetOwnBlock()->GetRecordCount();
                     if (expected) break;
                 }
-                next->SetLeafBlock(
-                    next->OwnBlock(m_Pool.get(), row.leafType, values + (keyed ? 1 : 0), keyed, expected));
+                next->SetLeafBlock(next->OwnBlock(m_Pool.get(), row.leafType, blockRow->layout, keyed, expected));
             }
             block = next->GetOwnBlock();
-            if (!block) return nullptr;
+            if (!block) return {};
+            if (at) *at = Cursor{next, content, ids[0], id, -1};
         }
         node = next;
     }
-    if (!node || !block) return nullptr;
-    const int slot = keyed ? node->FindBlockLeafByData(xOverL) : node->FindSlotByID(ids[nextId]);
-    if (slot >= 0) return node->GetBlockValues(slot);
-    if (!create) return nullptr;
+    if (!node || !block) return {};
+    const int leafId = keyed ? 0 : ids[nextId];
+    // The leaves of a number node are the cursor's slots.
+    const bool hinted = at && at->number == node;
+    int slot = keyed ? node->FindBlockLeafByData(xOverL) : FindSlotAfter(node, leafId, hinted ? at->slot : -1);
     // Integer keys in ascending order, sections in the order of their first insertion.
-    const int added = node->AddBlockLeaf(keyed ? 0 : ids[nextId], xOverL, keyed);
-    return added >= 0 ? node->GetBlockValues(added) : nullptr;
+    if (slot < 0 && create) slot = node->AddBlockLeaf(leafId, xOverL, keyed);
+    if (hinted && slot >= 0) at->slot = slot;
+    const int offset = node->GetBlockOffset(slot);
+    if (offset < 0 || !node->GetLeafBlock()) return {};
+    return BlockSlot{node->GetLeafBlock(), offset, leafId, node->GetID()};
 }
 
 // The one write: finds or makes the leaf and replaces its payload with the packed record.
 template <class T>
-int CMemResBase::Put(int content, const Ids& ids, double xOverL, const T* record) {
+int CMemResBase::Put(int content, const Ids& ids, double xOverL, const T* record, Cursor* cursor) {
     if (!record || !Codec<T>::Accepts(*record)) return 0;
     if constexpr (BlockCodec<T>::kBlock) {
-        if (BlockValues(content) > 0) {
-            double* values = BlockRecord(content, ids, xOverL, true);
-            if (!values) return 0;
+        if (FindBlockRow(content)) {
+            const BlockSlot at = BlockRecord(content, ids, xOverL, true, cursor);
+            if (!at.block) return 0;
+            double values[kMaxBlockValues] = {};
             BlockCodec<T>::Write(*record, values);
+            at.block->Store(at.offset, at.leafId, at.parentId, values);
             return 1;
         }
     }
@@ -817,12 +920,16 @@ int CMemResBase::Put(int content, const Ids& ids, double xOverL, const T* record
 // The one read: a missing path leaves the record untouched, a leaf without a payload of the
 // content's type resets it.
 template <class T>
-int CMemResBase::Fetch(int content, const Ids& ids, double xOverL, T* record) const {
+int CMemResBase::Fetch(int content, const Ids& ids, double xOverL, T* record, Cursor* cursor) const {
     if constexpr (BlockCodec<T>::kBlock) {
-        if (BlockValues(content) > 0) {
-            const double* values = BlockRecord(content, ids, xOverL, false);
-            if (!values) return 0;
-            if (record) BlockCodec<T>::Read(values, *record);
+        if (FindBlockRow(content)) {
+            const BlockSlot at = BlockRecord(content, ids, xOverL, false, cursor);
+            if (!at.block) return 0;
+            if (record) {
+                double values[kMaxBlockValues];
+                at.block->Load(at.offset, at.leafId, at.parentId, values);
+                BlockCodec<T>::Read(values, *record);
+            }
             return 1;
         }
     }
@@ -864,6 +971,15 @@ int CMemResBase::GetForce(int code, int number, int element, double xOverL, int&
                           double* forces) const {
     ForceIO io{forces, limitState, longTermNo};
     return Fetch(kSectionForces, {code, number, element}, xOverL, &io);
+}
+
+int CMemResBase::SetForce(Cursor& at, int code, int number, int element, double xOverL, int& limitState,
+                          int& longTermNo, const double* forces) {
+    const ForceIO io{const_cast<double*>(forces), limitState, longTermNo};  // only read by Put
+    return Put(kSectionForces, {code, number, element}, xOverL, &io, &at);
+}
+int CMemResBase::GetDisplace(Cursor& at, int code, int number, int node, CDisplace* displace) const {
+    return Fetch(kDisplacements, {code, number, node}, 0.0, displace, &at);
 }
 
 int CMemResBase::SetReaction(int code, int number, int node, const double* values) {

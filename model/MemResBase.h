@@ -93,7 +93,7 @@ using CMemResSectionRes = COwnedRecord<CSectionRes>;
 class CMemResPool {
 public:
     // Blocks under this size are left to the heap.
-    static constexpr size_t kMinPooledBytes = 64 * 1024;
+    static constexpr size_t kMinPooledBytes = 32 * 1024;
     // The least a new region maps.
     static constexpr size_t kRegionBytes = 32 * 1024 * 1024;
 
@@ -130,31 +130,67 @@ private:
 // The records of one kind under one number node, back to back: `stride` doubles each, the first of
 // them the leaf's x/L when the leaf level is a section level (`keyed`). Owned by the number node,
 // freed with it; leaves refer to records by offset, so the block may grow.
+//
+// A record holds `kept` values in the block and may end in a tail of values that are nearly always
+// known without it: the node number of a displacement is its leaf's key, the limit state of a load
+// case's section force is the same for every record. A tail value follows its rule (TailRule); a
+// record whose tail differs from what the rules give keeps its whole tail aside, so that every
+// record reads back exactly as written while a load case's block holds only its values. The tails
+// aside are one array of a tail per record, made at the first one, so that a block whose every
+// record differs takes no more than records with their tails in them.
 class CMemResBlock {
 public:
+    // What a tail value is when the record keeps no tail of its own: the first tail written to the
+    // block, the leaf's key, or the key of the leaf's parent node.
+    enum TailRule : char { kTailFirst, kTailLeafId, kTailParentId };
+    static constexpr int kMaxTail = 6;
+    struct Layout {
+        int kept;
+        int tail;
+        TailRule rules[kMaxTail];
+    };
+
     // `expected`: the records the caller counts on, reserved at once so that a load case of known
     // size allocates its block once. The values live in the pool's memory.
-    CMemResBlock(CMemResPool* pool, int leafType, int stride, bool keyed, size_t expected);
+    CMemResBlock(CMemResPool* pool, int leafType, const Layout& layout, bool keyed, size_t expected);
     CMemResBlock(const CMemResBlock&) = delete;
     CMemResBlock& operator=(const CMemResBlock&) = delete;
     ~CMemResBlock();
     int GetLeafType() const { return m_LeafType; }
+    // Doubles per record in the block: the x/L when keyed and the kept values.
     int GetStride() const { return m_Stride; }
+    // Values of a whole record (kept and tail, without the x/L).
+    int GetValueCount() const { return m_Layout.kept + m_Layout.tail; }
     bool IsKeyed() const { return m_Keyed; }
     size_t GetRecordCount() const { return m_Size / static_cast<size_t>(m_Stride); }
+    // Records whose tail differs from the rules.
+    size_t GetTailsAside() const { return m_AsideCount; }
     // Appends a zeroed record and returns its offset.
     int Append();
     double* At(int offset) { return m_Values + offset; }
     const double* At(int offset) const { return m_Values + offset; }
+    // Writes and reads the GetValueCount() values of the record at `offset` (after its x/L); the keys
+    // are those of its leaf and of the leaf's parent node.
+    void Store(int offset, int leafId, int parentId, const double* values);
+    void Load(int offset, int leafId, int parentId, double* values) const;
 
 private:
     // Moves the values to room for `capacity` doubles.
     void Grow(size_t capacity);
+    // The tail the rules give a record with these keys.
+    void ImpliedTail(int leafId, int parentId, double* tail) const;
 
     CMemResPool* m_Pool;
     double* m_Values = nullptr;
     size_t m_Size = 0;
     size_t m_Capacity = 0;
+    Layout m_Layout;
+    bool m_HasFirstTail = false;
+    std::array<double, kMaxTail> m_FirstTail{};
+    // Once a tail is aside: a flag per record, and a tail per record (valid where flagged).
+    std::vector<unsigned char> m_IsAside;
+    std::vector<double> m_Aside;
+    size_t m_AsideCount = 0;
     int m_LeafType;
     int m_Stride;
     bool m_Keyed;
@@ -219,13 +255,16 @@ public:
     int ReadLeaf(int i, CDisplace* displace) const;
     int ReadLeaf(int i, CMemResForce* force) const;
     int ReadLeaf(int i, CMemResReaction* reaction) const;
-    // The values of block leaf i (after its x/L when keyed), or null when slot i is no block leaf.
-    const double* GetBlockValues(int i) const;
-    double* GetBlockValues(int i);
+    // Fills `values` with the whole record of block leaf i (CMemResBlock::GetValueCount values,
+    // after its x/L when keyed); false, untouched, when slot i is no block leaf.
+    bool LoadBlockLeaf(int i, double* values) const;
+    // The offset of block leaf i's record in its block, or -1.
+    int GetBlockOffset(int i) const { return SlotOffset(i); }
 
     // --- blocks (the store's own use) ----------------------------------------------------------------
     // Makes this node the owner of a block (a number node), unless it has one.
-    CMemResBlock* OwnBlock(CMemResPool* pool, int leafType, int stride, bool keyed, size_t expected);
+    CMemResBlock* OwnBlock(CMemResPool* pool, int leafType, const CMemResBlock::Layout& layout, bool keyed,
+                           size_t expected);
     CMemResBlock* GetOwnBlock() const { return m_OwnBlock.get(); }
     // The block the leaves of this node live in (not owned unless it is this node's own).
     void SetLeafBlock(CMemResBlock* block) { m_LeafBlock = block; }
@@ -347,6 +386,23 @@ public:
                  double* forces) const;
     int SetReaction(int code, int number, int node, const double* values);
     int GetReaction(int code, int number, int node, double* values) const;
+
+    // A place kept between calls on the records of one load case: the number node found last and the
+    // slot of its last node or element, so that a pass over a case's nodes or elements in ascending
+    // order finds each in a step instead of a walk from the root. A call whose keys the place does
+    // not fit walks as usual and keeps its own place. Good while no node of the store is removed:
+    // keep one for a pass, not across deletions.
+    struct Cursor {
+        CMemResNode* number = nullptr;
+        int content = -1;
+        int code = 0;
+        int numberId = 0;
+        int slot = -1;
+    };
+    int SetForce(Cursor& at, int code, int number, int element, double xOverL, int& limitState, int& longTermNo,
+                 const double* forces);
+    int GetDisplace(Cursor& at, int code, int number, int node, CDisplace* displace) const;
+
     int SetEigenModeDisplace(int code, int modelNo, int modeNo, int node, const CDisplace* displace);
     int GetEigenModeDisplace(int code, int modelNo, int modeNo, int node, CDisplace* displace) const;
     int SetBucklingModeDisplace(int code, int modelNo, int modeNo, int node, const CDisplace* displace);
@@ -480,13 +536,22 @@ private:
     // (inner nodes type 99, the last level with the content's leaf type and one empty slot). Null
     // when a node is missing.
     CMemResNode* Leaf(int content, const Ids& ids, double xOverL, bool create) const;
-    // For a content kept in blocks: the values of the leaf's record (after its x/L), found like Leaf
-    // finds a leaf; with create, missing nodes, the number node's block and the record are made.
-    double* BlockRecord(int content, const Ids& ids, double xOverL, bool create) const;
+    // A record in a block: where it is and the keys its tail may follow (CMemResBlock::Store).
+    struct BlockSlot {
+        CMemResBlock* block = nullptr;
+        int offset = -1;
+        int leafId = 0;
+        int parentId = 0;
+    };
+    // For a content kept in blocks: the leaf's record, found like Leaf finds a leaf (no block: not
+    // found); with create, missing nodes, the number node's block and the record are made.
+    // With a cursor, a call on the cursor's load case starts at its number node and tries the slot
+    // after its last one first; the cursor then holds this call's place.
+    BlockSlot BlockRecord(int content, const Ids& ids, double xOverL, bool create, Cursor* at = nullptr) const;
     template <class T>
-    int Put(int content, const Ids& ids, double xOverL, const T* record);
+    int Put(int content, const Ids& ids, double xOverL, const T* record, Cursor* at = nullptr);
     template <class T>
-    int Fetch(int content, const Ids& ids, double xOverL, T* record) const;
+    int Fetch(int content, const Ids& ids, double xOverL, T* record, Cursor* at = nullptr) const;
     // Action 5 and 6 Put, 0 Fetch, any other 0; ids[0] is replaced by the forward row's code.
     template <class T>
     int Access(int forward, int action, int callerCode, Ids ids, double xOverL, T* record);

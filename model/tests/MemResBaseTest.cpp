@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -471,6 +472,115 @@ TEST(MemResBase, LoadCaseRecordsLiveInOneBlockPerKind) {
     EXPECT_EQ(4u, store.GetCodeResNode(RES_ITEM_DISPLACEMENTS, 1)->GetChildByID(2)->GetOwnBlock()->GetRecordCount());
 }
 
+// A load case's block holds only the values of its records: a displacement's tail (view
+// coordinates, node, load combination, code) and a section force's limit state and long-term number
+// follow from the keys and the block's first record. A record whose tail differs keeps it aside,
+// bit for bit; written back to the usual tail it gives that up; readers walking the tree see the
+// same records as the direct reads; and a second run into the same store changes nothing.
+TEST(MemResBase, NarrowRecordsKeepOnlyTheirValuesAndDeviatingTailsAside) {
+    struct Odd {
+        const char* what;
+        int node;  // written at this node (and section element)
+        void (*bend)(CDisplace&, int& ls, int& lt);
+    };
+    const Odd odd[] = {
+        {"node number not the key", 5, [](CDisplace& d, int&, int&) { d.SetNodeNo(99); }},
+        {"load combination not the number", 6, [](CDisplace& d, int&, int&) { d.SetLoadComb(-3); }},
+        {"another code", 7, [](CDisplace& d, int&, int&) { d.SetCode(12); }},
+        {"negative zero view", 8, [](CDisplace& d, int&, int&) { d.SetViewCoord(-0.0, 0.0, 0.0); }},
+        {"another limit state", 9, [](CDisplace&, int& ls, int&) { ls = 4; }},
+        {"another long-term number", 10, [](CDisplace&, int&, int& lt) { lt = 3; }},
+    };
+    const int kNodes = 12, kCase = 3;
+    CMemResBase store(nullptr);
+    // The records of a node as a solver writes them, bent where the table says.
+    auto records = [&](int node, bool bent, double* u, CDisplace& d, int& ls, int& lt) {
+        const double values[6] = {0.1 * node, -0.0, 1e-300, 1.0 * node, -1.0 * node, 3.0};
+        std::copy(values, values + 6, u);
+        d.SetValues(node, 1, kCase, u);
+        ls = 0;
+        lt = -1;
+        for (const Odd& o : odd)
+            if (bent && o.node == node) o.bend(d, ls, lt);
+    };
+    auto run = [&](bool bent) {
+        for (int node = 1; node <= kNodes; ++node) {
+            double u[6];
+            CDisplace d;
+            int ls = 0, lt = 0;
+            records(node, bent, u, d, ls, lt);
+            ASSERT_EQ(1, store.SetDisplace(1, kCase, node, &d));
+            for (double x : {0.0, 0.5, 1.0}) ASSERT_EQ(1, store.SetForce(1, kCase, node, x, ls, lt, u));
+        }
+    };
+    auto check = [&](bool bent) {
+        const CMemResNode* displNumber = store.GetCodeResNode(RES_ITEM_DISPLACEMENTS, 1)->GetChildByID(kCase);
+        const CMemResNode* forceNumber = store.GetCodeResNode(RES_ITEM_SECT_FORCE, 1)->GetChildByID(kCase);
+        for (int node = 1; node <= kNodes; ++node) {
+            double u[6];
+            CDisplace want;
+            int wantLs = 0, wantLt = 0;
+            records(node, bent, u, want, wantLs, wantLt);
+            SCOPED_TRACE(node);
+            CDisplace got, walked;
+            ASSERT_EQ(1, store.GetDisplace(1, kCase, node, &got));
+            ASSERT_EQ(1, displNumber->ReadLeaf(displNumber->FindSlotByID(node), &walked));
+            for (const CDisplace* d : {&got, &walked}) {
+                EXPECT_EQ(want.GetNodeNo(), d->GetNodeNo());
+                EXPECT_EQ(want.GetLoadComb(), d->GetLoadComb());
+                EXPECT_EQ(want.GetCode(), d->GetCode());
+                EXPECT_EQ(std::signbit(want.GetViewX()), std::signbit(d->GetViewX()));
+                EXPECT_EQ(want.GetViewX(), d->GetViewX());
+                for (int i = 0; i < 6; ++i) {
+                    EXPECT_EQ(want.GetDisp(i), d->GetDisp(i));
+                    EXPECT_EQ(std::signbit(want.GetDisp(i)), std::signbit(d->GetDisp(i)));
+                }
+            }
+            const CMemResNode* element = forceNumber->GetChildByID(node);
+            ASSERT_EQ(3, element->GetSize());
+            for (int k = 0; k < 3; ++k) {
+                int ls = 0, lt = 0;
+                double f[6] = {};
+                ASSERT_EQ(1, store.GetForce(1, kCase, node, element->GetSlotData(k), ls, lt, f));
+                CMemResForce walkedForce{};
+                ASSERT_EQ(1, element->ReadLeaf(k, &walkedForce));
+                EXPECT_EQ(wantLs, ls);
+                EXPECT_EQ(wantLt, lt);
+                EXPECT_EQ(wantLs, walkedForce[6]);
+                EXPECT_EQ(wantLt, walkedForce[7]);
+                for (size_t i = 0; i < 6; ++i) {
+                    EXPECT_EQ(u[i], f[i]);
+                    EXPECT_EQ(u[i], walkedForce[i]);
+                }
+            }
+        }
+    };
+    auto blocks = [&] {
+        return std::pair{store.GetCodeResNode(RES_ITEM_DISPLACEMENTS, 1)->GetChildByID(kCase)->GetOwnBlock(),
+                         store.GetCodeResNode(RES_ITEM_SECT_FORCE, 1)->GetChildByID(kCase)->GetOwnBlock()};
+    };
+    run(false);
+    check(false);
+    auto [displ, forces] = blocks();
+    EXPECT_EQ(6, displ->GetStride());
+    EXPECT_EQ(7, forces->GetStride());  // the x/L and six forces
+    EXPECT_EQ(0u, displ->GetTailsAside());
+    EXPECT_EQ(0u, forces->GetTailsAside());
+
+    run(true);  // the same records, some of them with an unusual tail
+    check(true);
+    EXPECT_EQ(4u, displ->GetTailsAside());
+    EXPECT_EQ(6u, forces->GetTailsAside());  // three sections of each of two elements
+    EXPECT_EQ(static_cast<size_t>(kNodes), displ->GetRecordCount());
+
+    run(false);  // back to the usual tails: nothing is kept aside, nothing grew
+    check(false);
+    EXPECT_EQ(displ, blocks().first);
+    EXPECT_EQ(0u, displ->GetTailsAside());
+    EXPECT_EQ(0u, forces->GetTailsAside());
+    EXPECT_EQ(static_cast<size_t>(3 * kNodes), forces->GetRecordCount());
+}
+
 TEST(MemResBase, ModeShapesOfAModelLiveInOneBlock) {
     struct Row {
         int kind;
@@ -827,6 +937,87 @@ TEST(MemResBase, LoadCaseDeletedAndRewrittenAmongOthersKeepsItsOwnRecords) {
     tb << fb.rdbuf();
     EXPECT_FALSE(ta.str().empty());
     EXPECT_EQ(ta.str(), tb.str());
+}
+
+// A cursor kept over passes of load cases finds and makes the same records as the walk from the
+// root, whatever order the pass takes: ascending, descending, scattered, across cases, and after
+// the case it points at was deleted and written again through a new cursor.
+TEST(MemResBase, ACursorFindsAndMakesWhatTheWalkDoes) {
+    struct Order {
+        const char* name;
+        std::vector<int> elements;
+    };
+    std::vector<int> up(40), down(40), scattered;
+    for (int i = 0; i < 40; ++i) up[static_cast<size_t>(i)] = down[static_cast<size_t>(39 - i)] = i + 1;
+    for (int i = 0; i < 40; ++i) scattered.push_back((i * 17) % 40 + 1);
+    const Order orders[] = {{"ascending", up}, {"descending", down}, {"scattered", scattered}};
+    const std::string dumpWalk = ::testing::TempDir() + "memres_walk.txt",
+                      dumpCursor = ::testing::TempDir() + "memres_cursor.txt";
+    auto text = [](const std::string& path) {
+        std::ifstream in(path);
+        std::stringstream t;
+        t << in.rdbuf();
+        return t.str();
+    };
+    for (const Order& order : orders) {
+        SCOPED_TRACE(order.name);
+        CMemResBase walked(nullptr), cursored(nullptr);
+        for (int lc : {2, 1, 3}) {
+            CMemResBase::Cursor at, from;
+            for (int el : order.elements) {
+                const double u[6] = {1.0 * el, 2.0 * lc, 0, 0, 0, -1.0 * el};
+                CDisplace d;
+                d.SetValues(el, 1, lc, u);
+                ASSERT_EQ(1, walked.SetDisplace(1, lc, el, &d));
+                ASSERT_EQ(1, cursored.SetDisplace(1, lc, el, &d));
+                for (double x : {0.0, 0.5, 1.0}) {
+                    int ls = 0, lt = -1;
+                    ASSERT_EQ(1, walked.SetForce(1, lc, el, x, ls, lt, u));
+                    ASSERT_EQ(1, cursored.SetForce(at, 1, lc, el, x, ls, lt, u));
+                }
+                CDisplace back;
+                ASSERT_EQ(1, cursored.GetDisplace(from, 1, lc, el, &back));
+                EXPECT_EQ(u[0], back.GetUx());
+                EXPECT_EQ(el, back.GetNodeNo());
+            }
+            // A missing record is missing through the cursor too, and leaves the caller's alone.
+            CDisplace none;
+            none.SetUx(7.0);
+            EXPECT_EQ(0, cursored.GetDisplace(from, 1, lc, 41, &none));
+            EXPECT_EQ(0, cursored.GetDisplace(from, 1, 9, 1, &none));
+            EXPECT_EQ(7.0, none.GetUx());
+        }
+        walked.DumpContentToFile(dumpWalk);
+        cursored.DumpContentToFile(dumpCursor);
+        EXPECT_EQ(text(dumpWalk), text(dumpCursor));
+        for (int lc = 1; lc <= 3; ++lc)
+            for (int el = 1; el <= 40; ++el)
+                for (double x : {0.0, 0.5, 1.0}) ASSERT_EQ(el, ForcePL(cursored, 1, lc, el, x)) << lc;
+
+        // One cursor read over every case in turn: each read moves it to its case.
+        CMemResBase::Cursor roving;
+        for (int el : order.elements)
+            for (int lc : {3, 1, 2}) {
+                CDisplace d;
+                ASSERT_EQ(1, cursored.GetDisplace(roving, 1, lc, el, &d));
+                EXPECT_EQ(2.0 * lc, d.GetUy());
+            }
+
+        // A case deleted and written again: a new pass with a new cursor.
+        cursored.DeleteCalcLoadcaseResults(0, 1, 1);
+        walked.DeleteCalcLoadcaseResults(0, 1, 1);
+        CMemResBase::Cursor again;
+        for (int el : order.elements) {
+            const double f[6] = {3.0 * el, 0, 0, 0, 0, 0};
+            int ls = 2, lt = 5;
+            ASSERT_EQ(1, walked.SetForce(1, 1, el, 0.5, ls, lt, f));
+            ASSERT_EQ(1, cursored.SetForce(again, 1, 1, el, 0.5, ls, lt, f));
+        }
+        walked.DumpContentToFile(dumpWalk);
+        cursored.DumpContentToFile(dumpCursor);
+        EXPECT_EQ(text(dumpWalk), text(dumpCursor));
+        EXPECT_EQ(3.0 * 17, ForcePL(cursored, 1, 1, 17, 0.5));
+    }
 }
 
 // A run of large load cases takes its blocks and nodes from the store's pool; cases deleted and
