@@ -2,13 +2,14 @@
 // (".vmd"), the result file (".vrd") and the owner flag (".adm") beside them.
 //
 // Save, in order (CStructure::SaveToFile):
-// 1. The save gets its stamp: the model's save counter plus one and the time. The three texts are
-//    made in memory, each carrying the stamp (the model and result files' blocks in pieces of a
-//    bounded size, never joined); nothing on disk has changed yet.
+// 1. The save gets its stamp: the model's save counter plus one and the time. The backup and the
+//    model file are made in memory, each carrying the stamp (the model file's blocks in pieces of
+//    a bounded size, never joined), and the result file's lines are counted; nothing on disk has
+//    changed yet.
 // 2. Temporary files an earlier, unfinished save left are removed (and named in the message).
 //    Each text is written to a temporary file beside its target (target + ".tmp") through one
-//    buffered writer, and synced to the disk. Any failure removes every temporary file and
-//    returns 0: the old files are untouched.
+//    buffered writer (the result file's as its lines are made), and synced to the disk. Any
+//    failure removes every temporary file and returns 0: the old files are untouched.
 // 3. Only when all three are whole are they renamed over their targets, .bak, .vrd and .vmd in
 //    that order. The model file's rename is the commit point: until it is done the document is the
 //    old one, and a backup or result file renamed before a failure carries the new stamp, which
@@ -238,9 +239,11 @@ int CStructure::SaveToFile(std::string docPath, std::string* message, vx::CFileL
     const Target targets[3] = {
         {stem + "bak", kSaveModelText}, {stem + "vmd", kSaveModelText}, {stem + "vrd", kSaveResultText}};
     const std::string backup = WithStampLine(GenerateAsciiText(1, 0, &writerLeftOut), m_SaveStamp);
-    vx::doc::CDocTextWriter model(m_SaveStamp), results(m_SaveStamp);
+    vx::doc::CDocTextWriter model(m_SaveStamp), resultLines(vx::doc::CDocTextWriter::CountOnly{});
     vx::doc::WriteModelBlocks(*this, model);
-    vx::doc::WriteResultBlocks(*this, results);
+    // The result file, the largest by far, is streamed to its file: its lines are counted first,
+    // for the stamp block that stands in front of them.
+    vx::doc::WriteResultBlocks(*this, resultLines);
 
     auto removeTemps = [&layer, &targets] {
         for (const Target& t : targets) layer.Remove(t.path + ".tmp");
@@ -252,11 +255,17 @@ int CStructure::SaveToFile(std::string docPath, std::string* message, vx::CFileL
             vx::CFileWriter file(layer, t.path + ".tmp");
             if (i == 0) {
                 file.Put(backup.data(), backup.size());
+            } else if (i == 1 && file.Ok()) {
+                CFileSink sink(file);
+                model.FinishInto(sink);
             } else if (file.Ok()) {
                 CFileSink sink(file);
-                (i == 1 ? model : results).FinishInto(sink);
+                vx::doc::CDocTextWriter results(m_SaveStamp, resultLines, sink);
+                vx::doc::WriteResultBlocks(*this, results);
+                if (!results.FinishStream() && file.Ok() && !results.Counted())
+                    why = "the results changed while they were written";
             }
-            if (!file.Finish()) why = file.Why();
+            if (!file.Finish() && why.empty()) why = file.Why();
         }  // the file is closed before its temporary is removed
         if (!why.empty()) {
             removeTemps();
