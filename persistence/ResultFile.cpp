@@ -735,6 +735,11 @@ int CStructure::SaveResultsToFile(std::string* text) const {
 
 int CStructure::ReadResultsFromFile(const std::string& text, const std::string& fileName, CMemResBase* store,
                                     std::string* message, std::string* stamp) {
+    return vx::doc::ReadResultText(text, fileName, store, message, stamp);
+}
+
+int vx::doc::ReadResultText(std::string_view text, const std::string& fileName, CMemResBase* store,
+                            std::string* message, std::string* stamp) {
     if (!store) return -2;
     store->Clear();
     vx::doc::CDocTextReader reader(fileName, text);
