@@ -155,8 +155,9 @@ int CStructureCmd::RunCommandLine(const CommandRow& row, int number, std::string
                        number == CMD_DO || number == CMD_ENDDO;
     if (r == -2 && !block && m_noteCount + m_errCount == said) Message(3004, showBoxes, 0, 0.0, nullptr);
     // A line may have replaced or deleted objects that others point to: bind again before the
-    // next line can follow a pointer (invariant 6).
-    if (m_structure) m_structure->RebindIfStale();
+    // next line can follow a pointer (invariant 6). A block line frees nothing itself, and each
+    // line it runs (a loop's body) binds after itself.
+    if (m_structure && !block) m_structure->RebindIfStale();
     return r;
 }
 

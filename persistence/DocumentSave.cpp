@@ -2,13 +2,14 @@
 // (".vmd"), the result file (".vrd") and the owner flag (".adm") beside them.
 //
 // Save, in order (CStructure::SaveToFile):
-// 1. The save gets its stamp: the model's save counter plus one and the time. The three texts are
-//    made in memory, each carrying the stamp (the model and result files' blocks in pieces of a
-//    bounded size, never joined); nothing on disk has changed yet.
+// 1. The save gets its stamp: the model's save counter plus one and the time. The backup and the
+//    model file are made in memory, each carrying the stamp (the model file's blocks in pieces of
+//    a bounded size, never joined), and the result file's lines are counted; nothing on disk has
+//    changed yet.
 // 2. Temporary files an earlier, unfinished save left are removed (and named in the message).
 //    Each text is written to a temporary file beside its target (target + ".tmp") through one
-//    buffered writer, and synced to the disk. Any failure removes every temporary file and
-//    returns 0: the old files are untouched.
+//    buffered writer (the result file's as its lines are made), and synced to the disk. Any
+//    failure removes every temporary file and returns 0: the old files are untouched.
 // 3. Only when all three are whole are they renamed over their targets, .bak, .vrd and .vmd in
 //    that order. The model file's rename is the commit point: until it is done the document is the
 //    old one, and a backup or result file renamed before a failure carries the new stamp, which
@@ -31,7 +32,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -68,8 +71,16 @@ int Refuse(const char* boxText, const std::string& why, std::string* message) {
     return 0;
 }
 
-// A whole file as it stands on disk; false with the system's reason.
-bool ReadBytes(const std::string& path, std::string& bytes, std::string& why) {
+// A file's bytes in memory of their own. The memory is not cleared before the read fills it:
+// clearing hundreds of megabytes costs about as much as reading them.
+struct FileBytes {
+    std::unique_ptr<char[]> data;
+    size_t size = 0;
+    std::string_view View() const { return {data.get(), size}; }
+};
+
+// A whole file as it stands on disk, or its first `limit` bytes; false with the system's reason.
+bool ReadBytes(const std::string& path, FileBytes& bytes, std::string& why, size_t limit = SIZE_MAX) {
     std::error_code ec;
     if (fs::is_directory(path, ec)) {
         why = path + ": it is a folder";
@@ -82,28 +93,27 @@ bool ReadBytes(const std::string& path, std::string& bytes, std::string& why) {
     }
     // One read of the size the file has now; a file that grows meanwhile is read to its end.
     struct stat st {};
-    bytes.clear();
-    if (::fstat(fd, &st) == 0 && st.st_size > 0) bytes.resize(static_cast<size_t>(st.st_size));
-    size_t got = 0;
+    size_t capacity = ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
+    capacity = std::min(capacity + 1, limit);  // one more: the end of the file is seen in place
+    bytes.data = std::make_unique_for_overwrite<char[]>(capacity);
+    bytes.size = 0;
     bool ok = true;
-    char more[64 * 1024];  // past the size: the end of the file, or what it grew by
-    for (;;) {
-        const bool inside = got < bytes.size();
-        const ssize_t n = inside ? ::read(fd, bytes.data() + got, bytes.size() - got) : ::read(fd, more, sizeof more);
+    while (bytes.size < limit) {
+        if (bytes.size == capacity) {  // the file grew
+            capacity = std::min(capacity * 2, limit);
+            auto larger = std::make_unique_for_overwrite<char[]>(capacity);
+            std::memcpy(larger.get(), bytes.data.get(), bytes.size);
+            bytes.data = std::move(larger);
+        }
+        const ssize_t n = ::read(fd, bytes.data.get() + bytes.size, capacity - bytes.size);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             ok = n == 0;
             break;
         }
-        if (inside) {
-            got += static_cast<size_t>(n);
-        } else {
-            bytes.append(more, static_cast<size_t>(n));
-            got = bytes.size();
-        }
+        bytes.size += static_cast<size_t>(n);
     }
     ::close(fd);
-    bytes.resize(got);
     if (!ok) {
         why = path + ": it cannot be read";
         return false;
@@ -160,6 +170,9 @@ std::string WithStampLine(std::string text, const std::string& stamp) {
     text.insert(at, kBackupStampLine + stamp + "\r\n");
     return text;
 }
+
+// Bytes of a backup read for its stamp: its header and stamp lines, with room to spare.
+constexpr size_t kBackupHeadBytes = 64 * 1024;
 
 // The stamp a backup's first lines carry; "" for none.
 std::string BackupStamp(const std::string& text) {
@@ -238,9 +251,11 @@ int CStructure::SaveToFile(std::string docPath, std::string* message, vx::CFileL
     const Target targets[3] = {
         {stem + "bak", kSaveModelText}, {stem + "vmd", kSaveModelText}, {stem + "vrd", kSaveResultText}};
     const std::string backup = WithStampLine(GenerateAsciiText(1, 0, &writerLeftOut), m_SaveStamp);
-    vx::doc::CDocTextWriter model(m_SaveStamp), results(m_SaveStamp);
+    vx::doc::CDocTextWriter model(m_SaveStamp), resultLines(vx::doc::CDocTextWriter::CountOnly{});
     vx::doc::WriteModelBlocks(*this, model);
-    vx::doc::WriteResultBlocks(*this, results);
+    // The result file, the largest by far, is streamed to its file: its lines are counted first,
+    // for the stamp block that stands in front of them.
+    vx::doc::WriteResultBlocks(*this, resultLines);
 
     auto removeTemps = [&layer, &targets] {
         for (const Target& t : targets) layer.Remove(t.path + ".tmp");
@@ -252,11 +267,17 @@ int CStructure::SaveToFile(std::string docPath, std::string* message, vx::CFileL
             vx::CFileWriter file(layer, t.path + ".tmp");
             if (i == 0) {
                 file.Put(backup.data(), backup.size());
+            } else if (i == 1 && file.Ok()) {
+                CFileSink sink(file);
+                model.FinishInto(sink);
             } else if (file.Ok()) {
                 CFileSink sink(file);
-                (i == 1 ? model : results).FinishInto(sink);
+                vx::doc::CDocTextWriter results(m_SaveStamp, resultLines, sink);
+                vx::doc::WriteResultBlocks(*this, results);
+                if (!results.FinishStream() && file.Ok() && !results.Counted())
+                    why = "the results changed while they were written";
             }
-            if (!file.Finish()) why = file.Why();
+            if (!file.Finish() && why.empty()) why = file.Why();
         }  // the file is closed before its temporary is removed
         if (!why.empty()) {
             removeTemps();
@@ -302,9 +323,12 @@ int CStructure::ReadFromFile(std::string docPath, std::string* message) {
     const std::string modelPath = stem + "vmd", resultPath = stem + "vrd", backupPath = stem + "bak";
     std::string notes;
     RemoveStaleTemporaries(vx::CFileLayer::Default(), stem, notes);
-    std::string modelText, resultText, why;
-    if (!ReadBytes(modelPath, modelText, why)) return Refuse(kOpenModelText, why, message);
-    if (!ReadBytes(resultPath, resultText, why)) return Refuse(kOpenResultText, why, message);
+    FileBytes modelBytes, resultBytes;
+    std::string why;
+    if (!ReadBytes(modelPath, modelBytes, why)) return Refuse(kOpenModelText, why, message);
+    if (!ReadBytes(resultPath, resultBytes, why)) return Refuse(kOpenResultText, why, message);
+    const std::string modelText(modelBytes.View());
+    modelBytes = FileBytes();
 
     CStructure fresh(0);  // no program id: no document, so reading reports no change
     // A file without a project record (an older file whose first line is taken as the version
@@ -313,7 +337,7 @@ int CStructure::ReadFromFile(std::string docPath, std::string* message) {
     if (fresh.ReadModelFromFile(modelText, modelPath, &why) != 0) return Refuse(kOpenModelText, why, message);
     auto store = std::make_unique<CMemResBase>(this);
     std::string resultStamp;
-    if (ReadResultsFromFile(resultText, resultPath, store.get(), &why, &resultStamp) != 0)
+    if (vx::doc::ReadResultText(resultBytes.View(), resultPath, store.get(), &why, &resultStamp) != 0)
         return Refuse(kOpenResultText, why, message);
     const std::string& modelStamp = fresh.GetSaveStamp();
     if (resultStamp != modelStamp) {
@@ -324,8 +348,11 @@ int CStructure::ReadFromFile(std::string docPath, std::string* message) {
                  "\" is of another save (stamp " + StampShown(resultStamp) + ") than the model file (stamp " +
                  StampShown(modelStamp) + "): its results are not used.";
     }
+    // The backup's stamp stands in its first lines: the rest of it is not read.
+    FileBytes backupBytes;
     std::string backupText;
-    if (!modelStamp.empty() && ReadBytes(backupPath, backupText, why) && BackupStamp(backupText) != modelStamp)
+    if (!modelStamp.empty() && ReadBytes(backupPath, backupBytes, why, kBackupHeadBytes) &&
+        BackupStamp(backupText.assign(backupBytes.View())) != modelStamp)
         notes += (notes.empty() ? "" : "\r\n") + std::string("The backup \"") + backupPath +
                  "\" is of another save (stamp " + StampShown(BackupStamp(backupText)) +
                  ") than the model file (stamp " + StampShown(modelStamp) + "): it does not hold this model.";

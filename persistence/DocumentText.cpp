@@ -1,9 +1,11 @@
 #include "persistence/DocumentText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
 #include "platform/Format.h"
+#include "platform/LineReader.h"
 #include "platform/TextFile.h"
 #include "platform/Utf8.h"
 
@@ -46,6 +48,9 @@ namespace {
 // Bytes of a piece of a writer's text: large enough that a piece holds thousands of lines, small
 // enough that a piece's growth never moves much.
 constexpr size_t kPieceBytes = 1 << 20;
+// Bytes a streaming writer gathers before it hands them to its sink: few calls, and a buffer
+// that stays in the cache.
+constexpr size_t kStreamBytes = 256 << 10;
 
 }  // namespace
 
@@ -53,8 +58,31 @@ std::string StampText(long long counter, const std::string& time) { return vx::F
 
 CDocTextWriter::CDocTextWriter(std::string stamp) : m_stamp(std::move(stamp)) {}
 
+CDocTextWriter::CDocTextWriter(CountOnly) : m_counting(true) {}
+
+CDocTextWriter::CDocTextWriter(std::string stamp, const CDocTextWriter& counted, CDocSink& sink)
+    : m_stamp(std::move(stamp)), m_sink(&sink), m_expected(counted.m_counts), m_expectedLines(counted.m_lines) {
+    // The head is the counted writer's: its counts, this writer's stamp.
+    std::swap(m_counts, m_expected);
+    const std::string head = Head();
+    std::swap(m_counts, m_expected);
+    m_sinkOk = m_sink->Put(head.data(), head.size());
+    m_text.reserve(kStreamBytes);
+}
+
+void CDocTextWriter::Flush() {
+    if (m_sinkOk && !m_text.empty()) m_sinkOk = m_sink->Put(m_text.data(), m_text.size());
+    m_text.clear();
+}
+
 void CDocTextWriter::Append(const char* text, size_t size) {
-    if (m_text.size() + size + 2 > m_text.capacity() && m_text.size() >= kPieceBytes / 2) {
+    if (m_counting) {
+        ++m_lines;
+        return;
+    }
+    if (m_sink) {
+        if (m_text.size() + size + 2 > kStreamBytes) Flush();
+    } else if (m_text.size() + size + 2 > m_text.capacity() && m_text.size() >= kPieceBytes / 2) {
         // A full piece stays where it is; a small text (most files) grows as one string.
         m_pieces.push_back(std::move(m_text));
         m_text = std::string();
@@ -125,6 +153,17 @@ bool CDocTextWriter::FinishInto(CDocSink& sink) {
     m_pieces.clear();
     m_text.clear();
     return ok;
+}
+
+bool CDocTextWriter::FinishStream() {
+    if (!m_sink) return false;
+    Flush();
+    m_countsMatched = m_counts == m_expected && m_lines == m_expectedLines;
+    if (!m_countsMatched) return false;
+    const std::string tail = Tail();
+    m_sinkOk = m_sinkOk && m_sink->Put(tail.data(), tail.size());
+    std::string().swap(m_text);
+    return m_sinkOk;
 }
 
 // ---- fields --------------------------------------------------------------------------------------
@@ -351,6 +390,13 @@ bool CDocTextReader::CheckCounts() {
 }
 
 bool CDocTextReader::Next(std::string& line) {
+    std::string_view view;
+    if (!Next(view)) return false;
+    line.assign(view);
+    return true;
+}
+
+bool CDocTextReader::Next(std::string_view& line) {
     if (Failed()) return false;
     std::string_view raw;
     if (!RawLine(m_pos, raw)) {
@@ -362,11 +408,16 @@ bool CDocTextReader::Next(std::string& line) {
         m_problem = At("the line is longer than 1 MiB");
         return false;
     }
-    line.assign(raw);
-    if (!vx::IsValidUtf8(line)) line = vx::Cp1252ToUtf8(line);
+    if (vx::IsValidUtf8Bytes(raw)) {
+        line = raw;
+    } else {
+        m_converted.clear();
+        vx::AppendCp1252AsUtf8(m_converted, raw);
+        line = m_converted;
+    }
     m_isTag = !line.empty() && line[0] == '#';
     if (m_isTag && line.size() >= 2 && line[1] == '#' && IsTextTag(m_tag)) {
-        line.erase(0, 1);
+        line.remove_prefix(1);
         m_isTag = false;
     }
     if (!m_isTag) {
@@ -381,7 +432,7 @@ bool CDocTextReader::Next(std::string& line) {
         m_problem = At("\"" + Shown(line) + "\" is no tag line: a tag line holds \"#\" and four digits");
         return false;
     }
-    m_tag = std::stoi(line.substr(1, 4));
+    m_tag = (line[1] - '0') * 1000 + (line[2] - '0') * 100 + (line[3] - '0') * 10 + (line[4] - '0');
     if (m_stamp.empty()) return true;
     m_block = m_tag >= kStampTag || m_indexOf.empty() || m_indexOf[m_tag] < 0 ? nullptr : &m_counts[m_indexOf[m_tag]];
     if (!m_block) {
@@ -390,6 +441,12 @@ bool CDocTextReader::Next(std::string& line) {
         return false;
     }
     return true;
+}
+
+size_t CDocTextReader::BlockLines() const {
+    if (!m_block || m_block->expected <= m_block->seen) return 0;
+    // The count is the file's word: never more lines than the rest of the text can hold.
+    return std::min(m_block->expected - m_block->seen, (m_text.size() - m_pos) / 2 + 1);
 }
 
 }  // namespace vx::doc

@@ -52,32 +52,50 @@ public:
     virtual bool Put(const char* data, size_t size) = 0;
 };
 
-// Builds the text of one file: every line ends with "\r\n". The blocks are kept in pieces of a
-// bounded size, so a text of hundreds of megabytes is never moved as it grows; the stamp block,
-// which counts the blocks' lines, can only be written once they are all made.
+// Builds the text of one file: every line ends with "\r\n". The stamp block counts the blocks'
+// lines, so it can only be written once they are all made. A writer therefore works in one of
+// three ways:
+// - kept: the blocks are kept in pieces of a bounded size, so a text of hundreds of megabytes is
+//   never moved as it grows, and Finish or FinishInto put the stamp block in front;
+// - counting (CountOnly): the lines are counted, never kept (a block writer may skip making a
+//   line's text while Counting());
+// - streaming (a counting writer's counts and a sink): the version line and the stamp block go to
+//   the sink at once and the blocks follow through a small buffer, so a large file is never
+//   held in memory. The same block writers must then give the lines they gave while counted;
+//   FinishStream refuses a text whose blocks came out otherwise (its stamp block would be wrong).
 class CDocTextWriter {
 public:
+    struct CountOnly {};
     // `stamp`: the save's stamp (StampText); the version line and the stamp block are put in
     // front of the blocks by Finish.
     explicit CDocTextWriter(std::string stamp);
+    explicit CDocTextWriter(CountOnly);
+    CDocTextWriter(std::string stamp, const CDocTextWriter& counted, CDocSink& sink);
     void Tag(int tag);
     // One object line; `line` has no line end.
     void Line(const std::string& line);
+    bool Counting() const { return m_counting; }
     // Puts the version line and the stamp block in front, appends "#9999" and the count of lines
     // before it, and hands the text over.
     std::string Finish();
     // As Finish, but the text goes to `sink` piece by piece, never joined in memory; false when
     // the sink refused a piece (the rest was not offered).
     bool FinishInto(CDocSink& sink);
+    // A streaming writer's end: the rest of the blocks and the end marker go to the sink. False
+    // when the sink refused a piece or the blocks were not the ones counted.
+    bool FinishStream();
+    // Whether a streaming writer's blocks were the ones counted (false before FinishStream).
+    bool Counted() const { return m_countsMatched; }
 
 private:
     void Append(const char* text, size_t size);
+    void Flush();
     // The version line and the stamp block; the end marker and its count.
     std::string Head() const;
     std::string Tail() const;
 
     std::string m_stamp;
-    // The blocks: the full pieces, then the one being filled.
+    // The blocks: the full pieces, then the one being filled (of a streaming writer, the buffer).
     std::vector<std::string> m_pieces;
     std::string m_text;
     size_t m_lines = 0;  // lines of the blocks
@@ -85,6 +103,13 @@ private:
     std::vector<std::pair<int, size_t>> m_counts;
     size_t m_current = SIZE_MAX;  // index into m_counts of the open block
     std::vector<int> m_indexOf;   // tag -> index into m_counts, -1 for none
+    bool m_counting = false;
+    // Streaming: where the text goes, whether it took every piece, the counts the stamp block gave.
+    CDocSink* m_sink = nullptr;
+    bool m_sinkOk = true;
+    bool m_countsMatched = false;
+    std::vector<std::pair<int, size_t>> m_expected;
+    size_t m_expectedLines = 0;
 };
 
 // The fields of one object line, read left to right. Each reader returns false (and records
@@ -149,6 +174,12 @@ public:
     // refused line (then Problem() is set). A line that is not valid UTF-8 comes as Windows-1252
     // converted to UTF-8.
     bool Next(std::string& line);
+    // As Next, the line as a view: into the text when it is held there as it stands, else into
+    // the reader's own copy (a converted line), which the next call replaces.
+    bool Next(std::string_view& line);
+    // How many more object lines the open block holds by the file's stamp (never more than the
+    // rest of the text can hold); 0 without a stamp.
+    size_t BlockLines() const;
     // The current tag after Next gave a tag line (IsTag), or the tag the object line stands under.
     int Tag() const { return m_tag; }
     bool IsTag() const { return m_isTag; }
@@ -178,6 +209,7 @@ private:
 
     std::string m_fileName;
     std::string_view m_text;
+    std::string m_converted;  // the line Next gave when it had to be converted
     size_t m_pos = 0;
     size_t m_end = 0;  // where the lines end (the end marker, or the end of the text)
     int m_lineNo = 0;

@@ -19,7 +19,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "design/SectionRes.h"
@@ -109,12 +111,14 @@ void AppendSix(std::string& line, const char* fmt, const double* v) {
     for (int i = 0; i < 6; ++i) vx::AppendFormat(line, fmt, v[i]);
 }
 
-// The blocks of millions of lines are formatted into one buffer each.
+// The blocks of millions of lines are formatted into one buffer each; a counting writer is given
+// their lines without making their text.
 void WriteDisplacements(const CMemResBase& store, int kindNode, int keys, CDocTextWriter& w) {
     std::string line;
     WalkKind(store, kindNode, keys, [&](const Path& p) {
         CDisplace d;
         if (!p.parent->ReadLeaf(p.slot, &d)) return;
+        if (w.Counting()) return w.Line(line);
         const double v[6] = {d.GetUx(), d.GetUy(), d.GetUz(), d.GetRotx(), d.GetRoty(), d.GetRotz()};
         line.clear();
         AppendKeys(line, p, keys);
@@ -128,6 +132,7 @@ void WriteForces(const CMemResBase& store, CDocTextWriter& w) {
     WalkKind(store, 1, 4, [&](const Path& p) {
         CMemResForce v;
         if (!p.parent->ReadLeaf(p.slot, &v)) return;
+        if (w.Counting()) return w.Line(line);
         line.clear();
         vx::AppendFormat(line, "%2i %6i %6i %6.5lf %6i %6i", p[0]->GetID(), p[1]->GetID(), p[2]->GetID(),
                          p[3]->GetData(), static_cast<int>(v[6]), static_cast<int>(v[7]));
@@ -141,6 +146,7 @@ void WriteReactions(const CMemResBase& store, CDocTextWriter& w) {
     WalkKind(store, 2, 3, [&](const Path& p) {
         CMemResReaction r;
         if (!p.parent->ReadLeaf(p.slot, &r)) return;
+        if (w.Counting()) return w.Line(line);
         line.clear();
         AppendKeys(line, p, 3);
         AppendSix(line, " %18.6lf", r.data());
@@ -153,6 +159,7 @@ void WriteAccelerations(const CMemResBase& store, CDocTextWriter& w) {
     WalkKind(store, 6, 3, [&](const Path& p) {
         const CNodeAccel* a = p.Payload<CNodeAccel>();
         if (!a) return;
+        if (w.Counting()) return w.Line(line);
         const double v[6] = {a->GetAccUx(), a->GetAccUy(), a->GetAccUz(), a->GetAccRotx(), a->GetAccRoty(), a->GetAccRotz()};
         line.clear();
         AppendKeys(line, p, 3);
@@ -658,24 +665,29 @@ const ResultRow kResultBlocks[] = {
 };
 
 // A record line held back with the keys the store files it under (result code, number, node or
-// element) and its line in the file.
+// element) and its line in the file. The text is a view into the file's text, or into the copies
+// kept of lines that had to be converted.
 struct HeldLine {
     long long keys[3] = {};
     int lineNo = 0;
-    std::string text;
+    std::string_view text;
 };
 
 // The first three fields of a record line as whole numbers; false when one is not.
-bool LineKeys(const std::string& line, long long keys[3]) {
-    const char* p = line.c_str();
+bool LineKeys(std::string_view line, long long keys[3]) {
+    const char* p = line.data();
+    const char* const end = p + line.size();
     for (int k = 0; k < 3; ++k) {
-        while (*p == ' ' || *p == '\t') ++p;
+        while (p < end && (*p == ' ' || *p == '\t')) ++p;
         const char* start = p;
-        if (*p == '-' || *p == '+') ++p;
-        if (*p < '0' || *p > '9') return false;
-        while (*p >= '0' && *p <= '9') ++p;
-        if (p - start > 11 || (*p != ' ' && *p != '\t' && *p != '\0')) return false;
-        keys[k] = std::strtoll(start, nullptr, 10);
+        if (p < end && (*p == '-' || *p == '+')) ++p;
+        if (p == end || *p < '0' || *p > '9') return false;
+        while (p < end && *p >= '0' && *p <= '9') ++p;
+        if (p - start > 11 || (p < end && *p != ' ' && *p != '\t')) return false;
+        long long value = 0;  // at most 11 characters: no overflow
+        for (const char* d = *start == '-' || *start == '+' ? start + 1 : start; d < p; ++d)
+            value = value * 10 + (*d - '0');
+        keys[k] = *start == '-' ? -value : value;
     }
     return true;
 }
@@ -723,6 +735,11 @@ int CStructure::SaveResultsToFile(std::string* text) const {
 
 int CStructure::ReadResultsFromFile(const std::string& text, const std::string& fileName, CMemResBase* store,
                                     std::string* message, std::string* stamp) {
+    return vx::doc::ReadResultText(text, fileName, store, message, stamp);
+}
+
+int vx::doc::ReadResultText(std::string_view text, const std::string& fileName, CMemResBase* store,
+                            std::string* message, std::string* stamp) {
     if (!store) return -2;
     store->Clear();
     vx::doc::CDocTextReader reader(fileName, text);
@@ -732,21 +749,27 @@ int CStructure::ReadResultsFromFile(const std::string& text, const std::string& 
     };
     if (!reader.Start()) return refuse(reader.Problem());
     if (stamp) *stamp = reader.Stamp();
-    std::string line;
+    std::string_view line;
     SectionResState section;
-    // The lines of the open block, held back until it ends (see StoreHeld).
+    // The lines of the open block, held back until it ends (see StoreHeld); a converted line is
+    // not in the text and is held by a copy of its own.
     std::vector<HeldLine> held;
+    std::deque<std::string> convertedLines;
     const ResultRow* heldRow = nullptr;
     std::string problem;
     auto flush = [&] {
         const bool ok = !heldRow || StoreHeld(*heldRow, fileName, held, *store, problem);
         held.clear();
+        convertedLines.clear();
         heldRow = nullptr;
         return ok;
     };
+    const char* const textBegin = text.data();
+    const char* const textEnd = textBegin + text.size();
     while (reader.Next(line)) {
         if (reader.IsTag()) {
             if (!flush()) return refuse(problem);
+            held.reserve(reader.BlockLines());
             continue;
         }
         const int tag = reader.Tag();
@@ -768,8 +791,13 @@ int CStructure::ReadResultsFromFile(const std::string& text, const std::string& 
         HeldLine h;
         if (LineKeys(line, h.keys)) {
             h.lineNo = reader.LineNo();
-            h.text = std::move(line);
-            held.push_back(std::move(h));
+            if (line.data() >= textBegin && line.data() < textEnd) {
+                h.text = line;
+            } else {
+                convertedLines.emplace_back(line);
+                h.text = convertedLines.back();
+            }
+            held.push_back(h);
             heldRow = row;
             continue;
         }

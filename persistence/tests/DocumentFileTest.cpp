@@ -171,6 +171,23 @@ TEST_F(DocumentFileTest, ResultLinesKeepTheirFormats) {
     std::string read;
     ASSERT_EQ(back->GetMemResBasePtr()->GetTrafTrackPosRes(20, 1, 12, 0.5, 2, 1, &read), 1);
     EXPECT_EQ(read, text);
+
+    // Lines written as Windows-1252 by another program come back as UTF-8, each its own, however
+    // many of one block had to be converted.
+    const std::string names[3] = {"spor \xc3\xa6", "spor \xc3\xb8", "spor \xc3\xa5"};
+    for (int k = 0; k < 3; ++k) store->SetTrafTrackPosRes(20, 1, 13 + k, 0.5, 2, 1, &names[k]);
+    ASSERT_EQ(s->SaveResultsToFile(&results), 0);
+    for (const char* utf8 : {"\xc3\xa6", "\xc3\xb8", "\xc3\xa5"}) {
+        const size_t at = results.find(utf8);
+        ASSERT_NE(at, std::string::npos);
+        results.replace(at, 2, 1, static_cast<char>(utf8[1] + 0x40));  // U+00E6 is 0xE6 in Windows-1252
+    }
+    auto converted = NewProject(101, 201);
+    ASSERT_EQ(CStructure::ReadResultsFromFile(results, "r.vrd", converted->GetMemResBasePtr(), &why), 0) << why;
+    for (int k = 0; k < 3; ++k) {
+        ASSERT_EQ(converted->GetMemResBasePtr()->GetTrafTrackPosRes(20, 1, 13 + k, 0.5, 2, 1, &read), 1);
+        EXPECT_EQ(read, names[k]);
+    }
 }
 
 // The solved example with a mode record per mode: the store comes back with the same tree, and
@@ -300,6 +317,37 @@ TEST_F(DocumentFileTest, StreamedTextsGiveTheSameWritesAndBytes) {
     EXPECT_TRUE(streamed.FinishInto(sink));
     EXPECT_GT(sink.pieces, 3);
     EXPECT_EQ(text, sink.text);
+
+    // Counted first, then streamed as the lines are made: the same text. Blocks that come out
+    // other than counted (a line more, a line less, a block of another tag) are refused, since
+    // the stamp block in front of them would be wrong.
+    auto write = [](vx::doc::CDocTextWriter& w, int lines, int lastTag) {
+        for (int i = 0; i < lines; ++i) {
+            if (i % 1000 == 0) w.Tag(i + 1000 >= lines ? lastTag : 2000 + i / 1000 % 7);
+            w.Line("7 " + std::to_string(i) + " 0.125 \"line\"");
+        }
+    };
+    vx::doc::CDocTextWriter whole("7 2026-01-02T03:04:05"), counted(vx::doc::CDocTextWriter::CountOnly{});
+    write(whole, 60000, 2010);
+    write(counted, 60000, 2010);
+    const std::string wholeText = whole.Finish();
+    struct Case {
+        int lines, lastTag;
+        bool same;
+    };
+    for (const Case& c :
+         {Case{60000, 2010, true}, Case{60001, 2010, false}, Case{59999, 2010, false}, Case{60000, 2011, false}}) {
+        SCOPED_TRACE(testing::Message() << c.lines << " lines, last tag " << c.lastTag);
+        Collect out;
+        vx::doc::CDocTextWriter streaming("7 2026-01-02T03:04:05", counted, out);
+        write(streaming, c.lines, c.lastTag);
+        EXPECT_EQ(streaming.FinishStream(), c.same);
+        EXPECT_EQ(streaming.Counted(), c.same);
+        if (c.same) {
+            EXPECT_GT(out.pieces, 3);
+            EXPECT_EQ(out.text, wholeText);
+        }
+    }
 }
 
 // The files a save writes, streamed as their blocks are made, are the texts made in memory.
