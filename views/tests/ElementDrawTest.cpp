@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "analysis/Frame.h"
+#include "design/SectionRes.h"
 #include "geometry/AreaElem.h"
 #include "geometry/KeySection.h"
 #include "geometry/PolyLine.h"
@@ -471,6 +472,75 @@ TEST_F(ElementDraw, ExtremeLabelTextsByStyle) {
     elem()->DrawSecForValue(&none, nullptr, &frame, 8, 0, 3, 0, 0, 40.0);
     elem()->DrawSecForValue(&none, nullptr, &frame, 7, 1, 3, 0, 0, 40.0);
     EXPECT_TRUE(none.Primitives().empty());
+}
+
+// Utilisation 0.925 of the stress and 0.8 of buckling for combination 3 at midspan, plotted by the
+// entry of a sorted line 3 * 100000 + 2 (its results are stored under the line), the extreme
+// record pointing there; the red limit is 0.9.
+TEST_F(ElementDraw, DesignResultDiagramsRedAtTheLimitGreenBelow) {
+    auto ds = std::make_unique<CDesignSection>(0.5);
+    auto res = std::make_unique<CSectionRes>();
+    res->SetLoadCombNo(3);
+    const double ratios[6] = {0.925, 0.8, 0.3, 0.1, 0.0, 0.0};
+    res->SetStress(ratios);
+    ds->AddSectionResObject(std::move(res));
+    elem()->AddDesignSection(std::move(ds));
+    att().AddLCDesResToPlot(3 * 100000 + 2);
+    auto info = std::make_unique<CSecForInfo>(3);
+    int pos[6][3];
+    for (auto& p : pos) p[0] = 1, p[1] = 0, p[2] = 3;
+    info->SetMax(pos);
+    info->SetMin(pos);
+    att().AddDesResInfoListObject(std::move(info));
+    att().SetShowDesRes(1);
+    att().SetDesResSpec(0);
+    att().SetDesResValSpec(3);
+    EXPECT_DOUBLE_EQ(att().GetDesResURFac(), 0.9);
+    struct Row {
+        int component;
+        COLORREF color;
+        const char* text;
+    };
+    const Row rows[] = {
+        {0, RGB(255, 0, 0), "UR Sig = 92.5 %"},
+        {1, RGB(0, 255, 0), "UR SigB = 80.0 %"},
+        {3, RGB(0, 255, 0), "UR Cw = 10.0 ??"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        for (int j = 0; j < 24; ++j) att().SetDesResType(j, j == r.component ? 1 : 0);
+        CRecordDC out;
+        elem()->DrawSectionDesRes(&out, nullptr, &frame);
+        const auto lines = out.OfKind(DrawPrimitive::Line);
+        // One section: base to ordinate and back.
+        ASSERT_EQ(lines.size(), 2u);
+        for (const DrawPrimitive* l : lines) {
+            EXPECT_EQ(l->pen.color, r.color);
+            EXPECT_EQ(l->pen.width, 2);
+        }
+        EXPECT_EQ(Texts(out), std::vector<std::string>{r.text});
+        EXPECT_EQ(out.GetCurrentPen().color, CRecordDC().GetCurrentPen().color);
+    }
+    // Components 4 and 5 have no diagram; the envelope has no entries -10 and -20 here.
+    for (int j = 0; j < 24; ++j) att().SetDesResType(j, j >= 4 ? 1 : 0);
+    CRecordDC none;
+    elem()->DrawSectionDesRes(&none, nullptr, &frame);
+    EXPECT_TRUE(none.OfKind(DrawPrimitive::Line).empty());
+
+    // The extreme's label: at its maximum only.
+    struct Label {
+        int component, minimum, running;
+        std::vector<std::string> texts;
+    };
+    const Label labels[] = {
+        {0, 0, 2, {"MaxUR 2"}}, {1, 0, 0, {"MaxURB "}}, {2, 0, 1, {"MaxURE 1"}}, {4, 0, 0, {"MaxUR? "}}, {0, 1, 2, {}},
+    };
+    for (const Label& l : labels) {
+        SCOPED_TRACE(l.component);
+        CRecordDC out;
+        elem()->DrawDesResValue(&out, nullptr, &frame, 3, 0, l.component, l.minimum, l.running, 40.0);
+        EXPECT_EQ(Texts(out), l.texts);
+    }
 }
 
 TEST_F(ElementDraw, OrdinateDirectionsOfTheComponents) {
