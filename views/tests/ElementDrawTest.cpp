@@ -21,10 +21,12 @@
 #include <vector>
 
 #include "analysis/Frame.h"
+#include "design/ReinfGroup.h"
 #include "design/SectionRes.h"
 #include "geometry/AreaElem.h"
 #include "geometry/KeySection.h"
 #include "geometry/PolyLine.h"
+#include "geometry/RefLine.h"
 #include "geometry/SectPoint.h"
 #include "model/DesignSection.h"
 #include "model/Element.h"
@@ -766,6 +768,59 @@ TEST(FrameSurfaces, PaintingOrderAndFacesLyingOnEachOther) {
     EXPECT_EQ(end2->GetHidden(), 1);
     EXPECT_EQ(side->GetHidden(), 0);
     EXPECT_EQ(far->GetHidden(), 0);
+}
+
+// The reinforcement diagram of the element's key section, drawn directly (nothing in the frame
+// view calls it): group 1 of reinforcement type 12 as code 11 (the type number) and 12 (labelled
+// as an area); code 21 names group 2, which the section lacks, and 13 no kind at all.
+TEST(ElementReinforcement, DiagramOfTheGroupsTypeNumber) {
+    CStructure s(2);
+    s.AddRefLine(std::make_unique<CRefLine>(0, "Sections", 0), 0);
+    auto ks = std::make_unique<CKeySection>(1.0, 11, "R");
+    auto group = std::make_unique<CReinfGroup>(1, nullptr);
+    group->SetReinfTypeNo(12);
+    ks->AddReinfGroup(std::move(group));
+    s.GetRefLinePtr(0)->AddKeySection(std::move(ks));
+    CFrame frame(&s, nullptr);
+    frame.SetRatio(0.01);
+    frame.SetDrawExt(1200.0);
+    frame.MakeRotationMatrix(nullptr);
+    frame.GetNodeList()->push_back(std::make_unique<CNode>(1, 0.0, 0.0, 0.0));
+    frame.GetNodeList()->push_back(std::make_unique<CNode>(2, 0.0, 10.0, 0.0));
+    auto e = std::make_unique<CElement>(1);
+    e->SetNodeNo1(1);
+    e->SetNodeNo2(2);
+    e->SetSectionNo(1);
+    frame.GetElementList()->push_back(std::move(e));
+    frame.UpdatePointers();
+    for (auto& n : *frame.GetNodeList()) n->CalcViewCoord(&frame, nullptr);
+    CElement* elem = frame.GetElementPtr(1);
+    elem->CalcElementProp(nullptr);
+    CDesignSection start(0.0), end(1.0);
+    const double n1[3] = {0.0, 0.0, 0.0}, n2[3] = {0.0, 10.0, 0.0};
+    double dir[3] = {0.0, 0.0, 0.0};
+    elem->FindSecForDirCos(3, dir);
+    struct Row {
+        int code;
+        std::vector<std::string> texts;
+        size_t lines;
+    };
+    const Row rows[] = {
+        {11, {"Rt = 12.0 "}, 2},
+        {12, {"As = 12.0 mm2"}, 2},
+        {21, {}, 0},
+        {13, {}, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.code);
+        CRecordDC out;
+        // The first section: base to ordinate, then on to the next section's ordinate.
+        elem->DrawReinfDiagram(&out, nullptr, &frame, &start, &end, n1, n2, dir, 0.1, r.code, 1, 40.0);
+        std::vector<std::string> texts;
+        for (const DrawPrimitive* p : out.OfKind(DrawPrimitive::Text)) texts.push_back(p->text);
+        EXPECT_EQ(texts, r.texts);
+        EXPECT_EQ(out.OfKind(DrawPrimitive::Line).size(), r.lines);
+    }
 }
 
 TEST(FrameColours, KeySectionsInUseGetColoursOneToTen) {
