@@ -62,6 +62,32 @@ LabelledRecords RecordsToLabel(size_t count, int spec, int valueSpec) {
     return r;
 }
 
+// Labels the maximum and minimum locations of every flagged component (0..5) of the records the
+// specifications choose, on the visible elements they lie on, in the label font: label(element,
+// location (element, design-section index, number), component, minimum flag, running number).
+template <class Label>
+void LabelExtremesOf(const CFrame& frame, CDC* dc, const CFrameDrawAtt::SecForInfoList& infos, int spec, int valueSpec,
+                     const int* flags, double h, Label label) {
+    if (valueSpec < 1 || infos.empty() || (spec == 1 && valueSpec == 2)) return;
+    LabelFontScope font(dc, h, TA_LEFT | TA_BOTTOM);
+    const LabelledRecords r = RecordsToLabel(infos.size(), spec, valueSpec);
+    for (size_t i = r.first; i < r.end; ++i) {
+        if (!infos[i]) continue;
+        int maxPos[6][3], minPos[6][3];
+        infos[i]->GetMax(maxPos);
+        infos[i]->GetMin(minPos);
+        const int index = r.numbered ? static_cast<int>(i) + 1 : 0;
+        for (int j = 0; j < 6; ++j) {
+            if (!flags[j]) continue;
+            for (int minimum = 0; minimum <= 1; ++minimum) {
+                const int* at = minimum ? minPos[j] : maxPos[j];
+                CElement* e = frame.GetElementPtr(at[0]);
+                if (e && e->GetVisible()) label(e, at, j, minimum, index);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void CFrame::DrawDisplValues(CDC* dc, CFrameDrawAtt* att) {
@@ -99,62 +125,26 @@ void CFrame::DrawDisplValues(CDC* dc, CFrameDrawAtt* att) {
 
 void CFrame::DrawSectionForces(CDC* dc, CFrameDrawAtt* att) {
     CFrameDrawAtt* a = att ? att : m_Att.get();
-    if (!dc || !a) return;
-    const int spec = a->GetSecForSpec(), valueSpec = a->GetSecForValSpec();
-    const auto& infos = *m_Att->GetSecForInfoList();
-    if (!a->GetShowSecFor() || valueSpec < 1 || a->GetLCombResToPlotList()->empty() || infos.empty() ||
-        (spec == 1 && valueSpec == 2))
-        return;
-    const double h = ResultLabelHeight(dc, *a, GetDrawExt(), a->GetZoomSecFor() != 0, a->GetSecForValFac());
-    LabelFontScope font(dc, h, TA_LEFT | TA_BOTTOM);
+    if (!dc || !a || !a->GetShowSecFor() || a->GetLCombResToPlotList()->empty()) return;
     int flags[12];
     a->GetSecForType(flags);
-    const LabelledRecords r = RecordsToLabel(infos.size(), spec, valueSpec);
-    for (size_t i = r.first; i < r.end; ++i) {
-        if (!infos[i]) continue;
-        int maxPos[6][3], minPos[6][3];
-        infos[i]->GetMax(maxPos);
-        infos[i]->GetMin(minPos);
-        const int index = r.numbered ? static_cast<int>(i) + 1 : 0;
-        for (int j = 0; j < 6; ++j) {
-            if (!flags[j]) continue;
-            for (int minimum = 0; minimum <= 1; ++minimum) {
-                const int* at = minimum ? minPos[j] : maxPos[j];
-                CElement* e = GetElementPtr(at[0]);
-                if (e && e->GetVisible()) e->DrawSecForValue(dc, att, this, at[2], at[1], j, minimum, index, h);
-            }
-        }
-    }
+    const double h = ResultLabelHeight(dc, *a, GetDrawExt(), a->GetZoomSecFor() != 0, a->GetSecForValFac());
+    LabelExtremesOf(*this, dc, *m_Att->GetSecForInfoList(), a->GetSecForSpec(), a->GetSecForValSpec(), flags, h,
+                    [&](CElement* e, const int* at, int j, int minimum, int index) {
+                        e->DrawSecForValue(dc, att, this, at[2], at[1], j, minimum, index, h);
+                    });
 }
 
 void CFrame::DrawDesResValue(CDC* dc, CFrameDrawAtt* att) {
     CFrameDrawAtt* a = att ? att : m_Att.get();
-    if (!dc || !a) return;
-    const int spec = a->GetDesResSpec(), valueSpec = a->GetDesResValSpec();
-    const auto& infos = *m_Att->GetDesResInfoList();
-    if (!a->GetShowDesRes() || valueSpec < 1 || a->GetLCDesResToPlotList()->empty() || infos.empty() ||
-        (spec == 1 && valueSpec == 2))
-        return;
-    const double h = ResultLabelHeight(dc, *a, GetDrawExt(), a->GetZoomDesRes() != 0, a->GetDesResValFac());
-    LabelFontScope font(dc, h, TA_LEFT | TA_BOTTOM);
+    if (!dc || !a || !a->GetShowDesRes() || a->GetLCDesResToPlotList()->empty()) return;
     int flags[24];
     a->GetDesResType(flags);
-    const LabelledRecords r = RecordsToLabel(infos.size(), spec, valueSpec);
-    for (size_t i = r.first; i < r.end; ++i) {
-        if (!infos[i]) continue;
-        int maxPos[6][3], minPos[6][3];
-        infos[i]->GetMax(maxPos);
-        infos[i]->GetMin(minPos);
-        const int index = r.numbered ? static_cast<int>(i) + 1 : 0;
-        for (int j = 0; j < 6; ++j) {
-            if (!flags[j]) continue;
-            for (int minimum = 0; minimum <= 1; ++minimum) {
-                const int* at = minimum ? minPos[j] : maxPos[j];
-                CElement* e = GetElementPtr(at[0]);
-                if (e && e->GetVisible()) e->DrawDesResValue(dc, att, this, at[2], at[1], j, minimum, index, h);
-            }
-        }
-    }
+    const double h = ResultLabelHeight(dc, *a, GetDrawExt(), a->GetZoomDesRes() != 0, a->GetDesResValFac());
+    LabelExtremesOf(*this, dc, *m_Att->GetDesResInfoList(), a->GetDesResSpec(), a->GetDesResValSpec(), flags, h,
+                    [&](CElement* e, const int* at, int j, int minimum, int index) {
+                        e->DrawDesResValue(dc, att, this, at[2], at[1], j, minimum, index, h);
+                    });
 }
 
 void CFrame::DrawLoads(CDC* dc, CFrameDrawAtt* att) {
