@@ -496,10 +496,37 @@ public:
     int AnythingToPlot(CFrameDrawAtt* att);
     // Paints the frame into the rectangle (logical units, y up) with the settings (null: the
     // frame's own): fit, view coordinates, the layers of reference lines, road profiles,
-    // elements, nodes, tendons, key sections and faces inside clip bands 2 units within the
-    // rectangle, then the axis triad. Settings passed by the caller ignore the zoom. The device's
-    // pen, font, brush and text colour are put back.
+    // elements, nodes, tendons, key sections, faces, loads and result values inside clip bands 2
+    // units within the rectangle, the axis triad, then the legend. Settings passed by the caller
+    // ignore the zoom, load the results they name for this paint and let the displacements and
+    // section forces go after it. The device's pen, font, brush and text colour are put back.
     void DrawMe(vx::CDC* dc, CFrameDrawAtt* att, vx::CRect* rect, int zoom, vx::CRect* zoomRect);
+    // One paint's step of an animation of the displacements: with the own settings' Animate on,
+    // the step advances and the factor is cos(step * 2 pi / 20) until the 100th step switches the
+    // animation off (the factor stays); with it off the factor is 1.
+    void Animate();
+
+    // --- result values and loads of the frame drawing (views/FrameValues.cpp); settings null:
+    // the own. The extreme lists read are always the frame's own.
+    // Labels at the largest displacements: the summary (spec 1), each curve's (spec 2) or every
+    // displacement of every visible node (spec 3).
+    void DrawDisplValues(vx::CDC* dc, CFrameDrawAtt* att);
+    // Labels at the extreme section forces of the chosen components: the summary (value spec 1) or
+    // each curve's with its running number (value spec 2, individual curves only).
+    void DrawSectionForces(vx::CDC* dc, CFrameDrawAtt* att);
+    // The same for the design results (maxima only: the elements write no minimum).
+    void DrawDesResValue(vx::CDC* dc, CFrameDrawAtt* att);
+    // The loads of every load case to plot, with outlined arrow heads.
+    void DrawLoads(vx::CDC* dc, CFrameDrawAtt* att);
+
+    // --- legends (views/FrameLegend.cpp): drawing rectangle in logical units (y up) and the
+    // legend width W at its right edge; settings null: the own.
+    // Up to seven sections stacked in bands: geometric sections, displacements, section forces,
+    // traffic position, eigen modes, buckling modes, design results.
+    void DrawLegend(vx::CDC* dc, CFrameDrawAtt* att, vx::CRect* rect, int legendWidth);
+    // The title block of styles 20 and 21: project, system, plotted numbers, the largest
+    // displacement and the section-force envelope.
+    void DrawMiksLegend(vx::CDC* dc, CFrameDrawAtt* att, vx::CRect* rect, int legendWidth);
 
     // --- visibility and the layers of the frame drawing (views/FrameLayers.cpp)
     // Every node and element of the frame and of the structure gets the flag.

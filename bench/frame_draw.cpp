@@ -2,11 +2,13 @@
 // device with element numbers, releases and the moment diagrams of 1 and of 10 combinations;
 // building the faces of its shaded view (a box section at both ends of every element: about
 // 13,000 faces) and the whole shaded paint of the view for a quarter, a half and all of the
-// elements. The drawing is linear in elements
+// elements; the whole paint of the moment diagrams of 10 combinations with and without their value
+// labels, one load case's loads and the legend. The drawing is linear in elements
 // times curves; each face is filed by a search of the ordered face list, not a walk of it (a walk
 // per face would grow the time sixteenfold from the quarter to the whole deck).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -151,5 +153,52 @@ void PaintDeck(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(f.GetElementList()->size()) * share / 100);
 }
 BENCHMARK(PaintDeck)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// The whole paint of the deck with the moment diagrams of ten combinations: without labels, loads
+// and legend (0), and with the labels of every combination's extremes, the loads of one load case
+// with their values and the legend of the extremes (1). The extra part grows with elements times
+// curves.
+void PaintDeckValues(benchmark::State& state) {
+    const bool values = state.range(0) != 0;
+    const int curves = 10;
+    auto g = bench::BuildFrame(1);
+    CFrame& f = *g->frame;
+    SetView(f);
+    AddResults(f, curves);
+    CFrameDrawAtt& att = *f.GetFrameDrawAtt();
+    att.SetShowElemNo(0);
+    att.SetOrderedPlotType(2);
+    att.SetShowSecFor(1);
+    for (int j = 0; j < 12; ++j) att.SetSecForType(j, j == 3 ? 1 : 0);
+    if (values) {
+        // One extremes record per combination before the summary, each on its own element.
+        auto& infos = *att.GetSecForInfoList();
+        infos.clear();
+        for (int c = 1; c <= curves + 1; ++c) {
+            auto info = std::make_unique<CSecForInfo>(c);
+            int pos[6][3];
+            for (auto& p : pos) p[0] = 1 + 97 * c, p[1] = 1, p[2] = std::min(c, curves);
+            info->SetMax(pos);
+            info->SetMin(pos);
+            infos.push_back(std::move(info));
+        }
+        att.SetSecForValSpec(2);
+        att.SetShowLoad(1);
+        att.SetLoadValue(1);
+        att.AddLoadToPlot(1);
+    } else {
+        att.SetSecForValSpec(0);
+    }
+    vx::CRecordDC dc;
+    vx::CRect rect(0, 2100, 2970, 0);
+    f.DrawMe(&dc, nullptr, &rect, 0, nullptr);
+    for (auto _ : state) {
+        dc.Clear();
+        f.DrawMe(&dc, nullptr, &rect, 0, nullptr);
+        benchmark::DoNotOptimize(dc.Primitives().size());
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(f.GetElementList()->size()) * curves);
+}
+BENCHMARK(PaintDeckValues)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

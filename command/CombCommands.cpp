@@ -136,9 +136,8 @@ int CStructureCmd::Calccomb(std::string& rest, int showBoxes)
     }
 
     CFrame frame(m_structure, nullptr);
-    vx::CProgressDlg progress;
-    progress.Create();
-    vx::CStaticText statusWnd;
+    vx::CCommandProgress progress("Load combination");
+    vx::CStaticText& statusWnd = *progress.Status();
     // The combination passes speak through one run report: their status (and a failure's reason)
     // lands in the status window, read back below.
     std::string runErrors, runWarnings;
@@ -184,6 +183,5 @@ int CStructureCmd::Calccomb(std::string& rest, int showBoxes)
         report(frame.ProsessSortLineCombinations(&statusWnd, nullptr));
         AddChange(CID_ALL_CALC_SORT_LINE_RES, nullptr, BASE_WRITE);
     }
-    progress.DestroyWindow();
     return result;
 }

@@ -641,7 +641,8 @@ int CStructureCmd::Ansolve(std::string& rest, int showBoxes)
     if (!m_structure)
         return -2;
     BringModelUpToDate();
-    vx::CStaticText status;
+    vx::CCommandProgress progress("Multiple frame analysis");
+    vx::CStaticText& status = *progress.Status();
     int result = 1;
     auto* list = m_structure->GetAnalysisList();
     if (WholeOrZero(v[0]) == -1 && list) {
@@ -702,7 +703,8 @@ int CStructureCmd::Solve(std::string& rest, int showBoxes)
         return -2;
     }
     BringModelUpToDate();
-    vx::CStaticText status;
+    vx::CCommandProgress progress("Frame analysis");
+    vx::CStaticText& status = *progress.Status();
     if (!SolvePreAnalysis(m_structure, &status)) {
         const std::string text = "SOLVE: the pre-analysis of the axial forces failed.";
         Message(3391, showBoxes, 0, 0.0, &text);

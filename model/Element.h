@@ -313,6 +313,21 @@ public:
     // design section with the 0-based index; running numbers above 0 are appended.
     void DrawSecForValue(vx::CDC* dc, CFrameDrawAtt* att, CFrame* frame, int loadComb, int sectIndex, int component,
                          int minimum, int runningNo, double textHeight);
+    // Design-result diagrams of the plotted results along the design sections, components 0..3
+    // as the settings select them, red where a piece reaches the utilisation limit, else green.
+    void DrawSectionDesRes(vx::CDC* dc, CFrameDrawAtt* att, CFrame* frame);
+    // The label of the maximum of a design result (nothing for a minimum) at the design section with
+    // the 0-based index; running numbers above 0 are appended.
+    void DrawDesResValue(vx::CDC* dc, CFrameDrawAtt* att, CFrame* frame, int loadComb, int sectIndex, int component,
+                         int minimum, int runningNo, double textHeight);
+    // Reinforcement drawing on the element: nothing yet.
+    void DrawRebar(vx::CDC* dc, CFrameDrawAtt* att, CFrame* frame) const;
+    // One piece of the diagram of a reinforcement group of the element's key section: code 11 or
+    // 21 the reinforcement type number ("Rt = "), 12 or 22 the same ordinate labelled as an area
+    // ("As = ", mm2); the tens digit is the group number. Nothing draws it in the frame view.
+    void DrawReinfDiagram(vx::CDC* dc, CFrameDrawAtt* att, CFrame* frame, CDesignSection* section, CDesignSection* next,
+                          const double node1[3], const double node2[3], const double dir[3], double scale, int code,
+                          int first, double textHeight);
     // Ordinate direction of a component: 0 -L; 1, 2, 3 -N; 4 +N; 5 +L; out unchanged otherwise.
     void FindSecForDirCos(int component, double out[3]) const;
     // The element's faces for the shaded view, handed to CFrame::AddSurface.
@@ -339,13 +354,17 @@ private:
     double m_Birth = 0.0;
     double m_PartCreep = 0.0;
     int m_Updated = 0;
-    // Local stiffness before transformation, for the given section values; geometric adds the
-    // terms of values[SP_AXIAL]. The spring matrix is mirrored when mirrorSpring. 0 for an unknown
-    // type or a beam without length.
     // One piece of a section-force diagram, from this design section to the next (null at the last).
     void DrawDiagram(vx::CDC* dc, CFrameDrawAtt* att, CFrame* frame, CDesignSection* section, CDesignSection* next,
                      const double node1[3], const double node2[3], const double dir[3], double scale, int component,
                      int first, double textHeight);
+    // One piece of a design-result diagram; `unused` is not read.
+    void DrawDesResDiagram(vx::CDC* dc, CFrameDrawAtt* att, CFrame* frame, CDesignSection* section,
+                           CDesignSection* next, const double node1[3], const double node2[3], const double dir[3],
+                           double scale, int component, int unused, int first, double textHeight);
+    // Local stiffness before transformation, for the given section values; geometric adds the
+    // terms of values[SP_AXIAL]. The spring matrix is mirrored when mirrorSpring. 0 for an unknown
+    // type or a beam without length.
     int LocalStiffness(const double values[SP_COUNT], int analysisType, bool geometric, bool mirrorSpring,
                        vx::beam::Matrix12 k) const;
     int SectionValues(CStructure* structure, double out[SP_COUNT], bool creepData);

@@ -79,4 +79,41 @@ private:
     HWND m_owner = 0;
 };
 
+// The status text (control 1005) of a progress dialog serving a computation as its status
+// window: every line the computation shows lands in the dialog, and the last one stays readable.
+class CProgressStatus : public CStaticText {
+public:
+    explicit CProgressStatus(CProgressDlg& dlg) : m_dlg(dlg) {}
+    void SetWindowText(const std::string& text) override {
+        CStaticText::SetWindowText(text);
+        m_dlg.SetStatus(text);
+    }
+
+private:
+    CProgressDlg& m_dlg;
+};
+
+// The progress window of a command that runs analyses or combinations: made and shown on
+// construction without a parent, titled, without its bar and with Cancel disabled (such a run
+// cannot be stopped halfway); its status text is the runs' status window. Destroyed with the
+// object, on every path out of the command.
+class CCommandProgress {
+public:
+    explicit CCommandProgress(const std::string& title) : m_status(m_dlg) {
+        if (!m_dlg.IsWindow()) m_dlg.Create();
+        m_dlg.ShowProgressBar(0);
+        m_dlg.EnableCancelButton(0);
+        m_dlg.SetWindowText(title);
+    }
+    ~CCommandProgress() { m_dlg.DestroyWindow(); }
+    CCommandProgress(const CCommandProgress&) = delete;
+    CCommandProgress& operator=(const CCommandProgress&) = delete;
+    CStaticText* Status() { return &m_status; }
+    CProgressDlg& Window() { return m_dlg; }
+
+private:
+    CProgressDlg m_dlg;
+    CProgressStatus m_status;
+};
+
 }  // namespace vx

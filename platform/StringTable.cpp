@@ -82,8 +82,34 @@ const BuiltInString kBuiltIn[] = {
     {62404, "Concrete:"},
     {62405, "Reinforc.:"},
     {62406, "Tendons:"},
-    // The frame program's extra line of a section legend's stress block.
+    // The frame view's legend.
+    {62560, "Geometric sections"},
+    {62561, "Name"},
+    {62562, "Max. displ. for all curves"},
+    {62563, "Max. displ. for each curve"},
+    {62564, "No."},
+    {62565, "L.Case"},
+    {62566, "Value [mm]"},
+    {62567, "Max./min. sect.for. for all curves"},
+    {62568, "Max./min. sect.for. for each curve"},
+    // Also the frame program's extra line of a section legend's stress block.
     {63052, "Envelope curves are plotted"},
+    {63053, "Type"},
+    {63054, "Value [kN/ kNm]"},
+    {63055, "L.Comb."},
+    {63056, "Loadcases are plotted"},
+    {63057, "Loadcombinations are plotted"},
+    {63058, "Traffic loads are plotted"},
+    {63059, "Sorted comb. lines are plotted"},
+    {63060, "Traf.L."},
+    {63061, "Line no."},
+    // The section-force components, PL to MN.
+    {63500, "PL"},
+    {63501, "PM"},
+    {63502, "PN"},
+    {63503, "ML"},
+    {63504, "MM"},
+    {63505, "MN"},
 };
 
 // The class library's texts of the design result listings. Keep in ascending id order.

@@ -122,7 +122,9 @@ DrawingFn FrameDrawing(CStructure& structure, const CFrameDrawAtt& settings) {
         // The frame view's rectangle: y up from the page's top edge at the device's top.
         dc.SetViewportOrg(0, 0);
         CRect rect(0, 0, kDrawingPageWidth, -kDrawingPageHeight);
-        frame.DrawMe(&dc, nullptr, &rect, 0, nullptr);
+        // Painted as a report figure is: with the frame's settings passed, so that the paint loads
+        // the results they name and lets them go after it.
+        frame.DrawMe(&dc, frame.GetFrameDrawAtt(), &rect, 0, nullptr);
         return true;
     };
 }

@@ -1,13 +1,14 @@
 // Drawing of a beam element in the frame view: its line in section colour, element and section
 // numbers, master-slave links, end releases, local axes, design-section ticks, masses, wind
-// factor and displaced shapes; the section-force diagrams are in ElementDiagram.cpp.
+// factor and displaced shapes; the section-force and design-result diagrams are in
+// ElementDiagram.cpp.
 //
 // Order of CElement::DrawMe (later items paint over earlier ones):
 //   1. white blanking line (hidden-element mode), then the element line;
 //   2. the mid section in three dimensions (styles 0, 1, 20, 21);
 //   3. master-slave links, element number above and section number below the midpoint;
 //   4. DrawJoints, DrawLocalAxis, DrawDesignSections, DrawMass, DrawWindFact, DrawDisplacements,
-//      DrawSectionForces.
+//      DrawSectionForces, DrawSectionDesRes, DrawRebar.
 // Every routine restores the pens, fonts, brushes, colours, alignment and background it changed.
 #include <algorithm>
 #include <cmath>
@@ -198,6 +199,8 @@ void CElement::DrawMe(CDC* dc, CFrameDrawAtt* att, CFrame* frame, double largest
     DrawWindFact(dc, att, frame);
     DrawDisplacements(dc, att, frame);
     DrawSectionForces(dc, att, frame);
+    DrawSectionDesRes(dc, att, frame);
+    DrawRebar(dc, att, frame);
 
     dc->SelectObject(oldPen);
     dc->SelectObject(oldFont);

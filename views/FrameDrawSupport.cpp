@@ -48,3 +48,23 @@ vx::CFont FrameLabelFont(double height)
                     "Swiss");
     return font;
 }
+
+namespace {
+// Texts stop growing beyond this drawing extent, and never shrink below 40 units.
+constexpr double kTextExtentCap = 1545.0;
+constexpr double kTextFloor = 40.0;
+}  // namespace
+
+double ResultLabelHeight(const vx::CDC* dc, const CFrameDrawAtt& att, double drawExt, bool zoom, double factor) {
+    const double basis = std::min(drawExt, kTextExtentCap);
+    const double h0 = zoom ? basis * att.GetScaling() / 40.0 : basis / 40.0;
+    const double m = att.GetMapModeScaling(0) / 10000.0;
+    return m * std::max(h0, kTextFloor) * factor * DeviceTextFactor(dc);
+}
+
+double LoadTextHeight(const vx::CDC* dc, const CFrameDrawAtt& att, double drawExt) {
+    const double basis = std::min(drawExt, kTextExtentCap);
+    const double M = att.GetMapModeScaling(0);
+    const double h0 = att.GetZoomLoad() ? basis * att.GetScaling() * M / 400000.0 : M * basis / 400000.0;
+    return std::max(h0, kTextFloor) * att.GetLoadTextFac() * DeviceTextFactor(dc);
+}

@@ -29,3 +29,10 @@ void DrawArrowView(CFrame* frame, vx::CDC* dc, CFrameDrawAtt* att, const FrameDr
 double DeviceTextFactor(const vx::CDC* dc);
 // The frame view's label font: the Swiss face of the given height.
 vx::CFont FrameLabelFont(double height);
+// Height of the result labels (displacements, section forces, design results): the drawing
+// extent capped at 1545, /40 (times the scaling when the kind zooms), at least 40, times the
+// map-mode factor, the kind's size factor and the device's text factor.
+double ResultLabelHeight(const vx::CDC* dc, const CFrameDrawAtt& att, double drawExt, bool zoom, double factor);
+// Height of the load values: as the result labels, but the floor of 40 is not multiplied by the
+// map-mode factor.
+double LoadTextHeight(const vx::CDC* dc, const CFrameDrawAtt& att, double drawExt);

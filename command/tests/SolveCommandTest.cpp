@@ -7,14 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "command/tests/FrameFixture.h"
 #include "model/Analysis.h"
 #include "model/Displace.h"
 #include "model/EigenMode.h"
 #include "model/MemResBase.h"
-#include "command/tests/FrameFixture.h"
 #include "model/Model.h"
 #include "platform/Clock.h"
 #include "platform/Progress.h"
+#include "platform/ui/WindowHost.h"
 #include "tests/support/ScratchDocument.h"
 
 namespace {
@@ -119,6 +120,69 @@ TEST_F(SolveCommandTest, AnsolveRunsDefinedAnalysesAndCountsTheirFailures) {
     EXPECT_EQ(an->GetAnalysisStatus(), 1);
     EXPECT_EQ(m_model->GetAnalysisPtr(2)->GetAnalysisStatus(), 2);
     EXPECT_NEAR(Uz(2, 1, 1), -kQ * std::pow(kL, 4) / (8 * kEI), 1e-9);
+}
+
+namespace {
+
+// What the window layer tells a binding: each window's caption, its bar's and Cancel's state and
+// its status text as it goes, and whether it was gone when the command returned.
+class WindowWatch : public vx::CWindowHost {
+public:
+    struct Seen {
+        std::string title, status;
+        bool barShown = true, cancelEnabled = true, destroyed = false;
+    };
+    WindowWatch() : m_previous(vx::SetWindowHost(this)) {}
+    ~WindowWatch() override { vx::SetWindowHost(m_previous); }
+    void WindowMade(vx::CWnd&) override { seen.emplace_back(); }
+    void WindowDestroyed(vx::CWnd& wnd) override {
+        // The dialog goes before its children: its state is read while they are there.
+        if (seen.empty() || !wnd.GetDlgItem(1005)) return;
+        Seen& s = seen.back();
+        s.title = wnd.GetWindowText();
+        s.status = wnd.GetDlgItem(1005)->GetWindowText();
+        s.barShown = wnd.GetDlgItem(1003) && wnd.GetDlgItem(1003)->IsWindowVisible();
+        s.cancelEnabled = wnd.GetDlgItem(vx::IDCANCEL) && wnd.GetDlgItem(vx::IDCANCEL)->IsWindowEnabled();
+        s.destroyed = true;
+    }
+    void WaitForInput(int) override {}
+    void SetWaitCursor(bool) override {}
+    std::vector<Seen> seen;
+
+private:
+    vx::CWindowHost* m_previous;
+};
+
+}  // namespace
+
+// SOLVE, ANSOLVE and CALCCOMB each show a progress window while they run: titled, without a bar,
+// Cancel disabled, the runs' status lines in its status text, and gone when the line returns.
+TEST_F(SolveCommandTest, AnalysisCommandsShowTheirProgressWindow) {
+    m_model->AddAnalysis(std::make_unique<CAnalysis>(1, "Static"));
+    m_model->GetAnalysisPtr(1)->SetAnType(1);
+    struct Row {
+        const char* line;
+        const char* title;
+    };
+    const Row rows[] = {
+        {"SOLVE, STATIC", "Frame analysis"},
+        {"ANSOLVE, 1", "Multiple frame analysis"},
+        {"CALCCOMB, 1", "Load combination"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.line);
+        WindowWatch watch;
+        ASSERT_EQ(Run(r.line), 0) << m_messages;
+        ASSERT_EQ(watch.seen.size(), 1u);
+        const WindowWatch::Seen& w = watch.seen[0];
+        EXPECT_TRUE(w.destroyed);
+        EXPECT_EQ(w.title, r.title);
+        EXPECT_FALSE(w.barShown);
+        EXPECT_FALSE(w.cancelEnabled);
+        // The template's own text was replaced by what the runs said.
+        EXPECT_NE(w.status, "Status");
+        EXPECT_NE(w.status, "");
+    }
 }
 
 TEST_F(SolveCommandTest, EveryFailingElementIsReportedAndTheRunFails) {

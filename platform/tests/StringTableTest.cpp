@@ -51,6 +51,24 @@ TEST(StringTable, RegisteredTextsComeFirst) {
     EXPECT_EQ(vx::LoadResourceString(50001), "Own text");
 }
 
+// vexa-batch acts as the frame program: the frame view's legend texts are in the built-in table.
+TEST(StringTable, TheFrameLegendsTextsAreBuiltIn) {
+    const struct {
+        int id;
+        const char* text;
+    } rows[] = {
+        {62560, "Geometric sections"},
+        {62567, "Max./min. sect.for. for all curves"},
+        {62568, "Max./min. sect.for. for each curve"},
+        {63054, "Value [kN/ kNm]"},
+        {63055, "L.Comb."},
+        {63061, "Line no."},
+        {63500, "PL"},
+        {63505, "MN"},
+    };
+    for (const auto& row : rows) EXPECT_EQ(vx::LoadResourceString(row.id), row.text) << row.id;
+}
+
 // The design result listings ask the class library's own table: some of its numbers the frame
 // program's table gives other words, and a text of the design program's own table (63054) is empty
 // until that program registers it.

@@ -38,6 +38,7 @@
 #include "frame_app/FrameApp.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
+#include "platform/Progress.h"
 #include "platform/tests/UiTestApp.h"
 #include "platform/tests/UiTestTemplates.h"
 #include "platform/tests/UiTestWindow.h"
@@ -399,7 +400,22 @@ struct Driver {
     int templateId;
     void (*run)(Gallery& g);
 };
-constexpr Driver kDrivers[] = {{uitest::kZoomTemplate, ShowZoomWindow}, {0, ShowPrograms}};
+// The progress window as SOLVE shows it while an analysis runs: titled, no bar, Cancel disabled,
+// a status line of the run. The bare template keeps its own photograph.
+void ShowAnalysisProgress(Gallery& g) {
+    CCommandProgress progress("Frame analysis");
+    progress.Status()->SetWindowText("Building system matrices!");
+    if (!progress.Window().IsWindow()) {
+        g.faults.push_back("the progress window cannot be made");
+        return;
+    }
+    g.host.SyncAll();
+    Settle();
+    Check(g, progress.Window());
+    Photograph(g, progress.Window(), "107-frame-analysis.png");
+}
+
+constexpr Driver kDrivers[] = {{uitest::kZoomTemplate, ShowZoomWindow}, {0, ShowPrograms}, {0, ShowAnalysisProgress}};
 
 // Every module's bare templates, each module's under its guard, then its drivers.
 void ShowModule(Gallery& g, const CResourceModule& module, bool withDrivers) {

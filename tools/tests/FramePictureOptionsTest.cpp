@@ -72,6 +72,27 @@ TEST_F(FramePictureOptions, TheFrameInEveryForm) {
     EXPECT_NE(Whole("plain.svg"), Whole("frame.svg"));
 }
 
+// A combination solved by a second file, its ML diagrams with the labels of their extremes, the
+// loads of load case 1 and the legend: every form is written (the primitives themselves are the
+// views tests' golden dumps).
+TEST_F(FramePictureOptions, ResultsLoadsAndTheLegendInEveryForm) {
+    Write("view.txt", "Rotation = 0 0 90\nOrderedPlotType = 2\nShowSecFor = 1\nSecForValSpec = 1\n"
+                      "SecForType = 0 0 0 1 0 0 0 0 0 0 0 0\nLCombResToPlot = 1\nShowLoad = 1\nLoadValue = 1\n"
+                      "LoadsToPlot = 1\n");
+    const std::string combination = (fs::path(VEXA_TEST_DATA) / "drawings" / "two-span-combination.inp").string();
+    for (const char* file : {"results.png", "results.svg", "results.pdf"}) {
+        SCOPED_TRACE(file);
+        auto args = std::vector<std::string>{"--time",   "2026-12-14T09:05:03", "--picture", file, "--view",
+                                             "view.txt", kExample.string(),     combination};
+        const auto r = vx::test::RunBatch(args, dir);
+        ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+        EXPECT_GT(fs::file_size(dir / file), 2000u);
+    }
+    EXPECT_EQ(PngSize(Whole("results.png")), (std::pair<unsigned, unsigned>{1754, 1240}));
+    EXPECT_EQ(Whole("results.pdf").substr(0, 5), "%PDF-");
+    EXPECT_NE(Whole("results.svg").find("<svg"), std::string::npos);
+}
+
 TEST_F(FramePictureOptions, RefusedSettingsAndUsageErrorsRunNothing) {
     Write("view.txt", "ShowElemNo = 1\nRotation = 30 0\n");
     auto r = Run({"--picture", "frame.png", "--view", "view.txt"});

@@ -21,9 +21,12 @@
 #include <vector>
 
 #include "analysis/Frame.h"
+#include "design/ReinfGroup.h"
+#include "design/SectionRes.h"
 #include "geometry/AreaElem.h"
 #include "geometry/KeySection.h"
 #include "geometry/PolyLine.h"
+#include "geometry/RefLine.h"
 #include "geometry/SectPoint.h"
 #include "model/DesignSection.h"
 #include "model/Element.h"
@@ -473,6 +476,75 @@ TEST_F(ElementDraw, ExtremeLabelTextsByStyle) {
     EXPECT_TRUE(none.Primitives().empty());
 }
 
+// Utilisation 0.925 of the stress and 0.8 of buckling for combination 3 at midspan, plotted by the
+// entry of a sorted line 3 * 100000 + 2 (its results are stored under the line), the extreme
+// record pointing there; the red limit is 0.9.
+TEST_F(ElementDraw, DesignResultDiagramsRedAtTheLimitGreenBelow) {
+    auto ds = std::make_unique<CDesignSection>(0.5);
+    auto res = std::make_unique<CSectionRes>();
+    res->SetLoadCombNo(3);
+    const double ratios[6] = {0.925, 0.8, 0.3, 0.1, 0.0, 0.0};
+    res->SetStress(ratios);
+    ds->AddSectionResObject(std::move(res));
+    elem()->AddDesignSection(std::move(ds));
+    att().AddLCDesResToPlot(3 * 100000 + 2);
+    auto info = std::make_unique<CSecForInfo>(3);
+    int pos[6][3];
+    for (auto& p : pos) p[0] = 1, p[1] = 0, p[2] = 3;
+    info->SetMax(pos);
+    info->SetMin(pos);
+    att().AddDesResInfoListObject(std::move(info));
+    att().SetShowDesRes(1);
+    att().SetDesResSpec(0);
+    att().SetDesResValSpec(3);
+    EXPECT_DOUBLE_EQ(att().GetDesResURFac(), 0.9);
+    struct Row {
+        int component;
+        COLORREF color;
+        const char* text;
+    };
+    const Row rows[] = {
+        {0, RGB(255, 0, 0), "UR Sig = 92.5 %"},
+        {1, RGB(0, 255, 0), "UR SigB = 80.0 %"},
+        {3, RGB(0, 255, 0), "UR Cw = 10.0 ??"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        for (int j = 0; j < 24; ++j) att().SetDesResType(j, j == r.component ? 1 : 0);
+        CRecordDC out;
+        elem()->DrawSectionDesRes(&out, nullptr, &frame);
+        const auto lines = out.OfKind(DrawPrimitive::Line);
+        // One section: base to ordinate and back.
+        ASSERT_EQ(lines.size(), 2u);
+        for (const DrawPrimitive* l : lines) {
+            EXPECT_EQ(l->pen.color, r.color);
+            EXPECT_EQ(l->pen.width, 2);
+        }
+        EXPECT_EQ(Texts(out), std::vector<std::string>{r.text});
+        EXPECT_EQ(out.GetCurrentPen().color, CRecordDC().GetCurrentPen().color);
+    }
+    // Components 4 and 5 have no diagram; the envelope has no entries -10 and -20 here.
+    for (int j = 0; j < 24; ++j) att().SetDesResType(j, j >= 4 ? 1 : 0);
+    CRecordDC none;
+    elem()->DrawSectionDesRes(&none, nullptr, &frame);
+    EXPECT_TRUE(none.OfKind(DrawPrimitive::Line).empty());
+
+    // The extreme's label: at its maximum only.
+    struct Label {
+        int component, minimum, running;
+        std::vector<std::string> texts;
+    };
+    const Label labels[] = {
+        {0, 0, 2, {"MaxUR 2"}}, {1, 0, 0, {"MaxURB "}}, {2, 0, 1, {"MaxURE 1"}}, {4, 0, 0, {"MaxUR? "}}, {0, 1, 2, {}},
+    };
+    for (const Label& l : labels) {
+        SCOPED_TRACE(l.component);
+        CRecordDC out;
+        elem()->DrawDesResValue(&out, nullptr, &frame, 3, 0, l.component, l.minimum, l.running, 40.0);
+        EXPECT_EQ(Texts(out), l.texts);
+    }
+}
+
 TEST_F(ElementDraw, OrdinateDirectionsOfTheComponents) {
     struct Row {
         int component;
@@ -696,6 +768,59 @@ TEST(FrameSurfaces, PaintingOrderAndFacesLyingOnEachOther) {
     EXPECT_EQ(end2->GetHidden(), 1);
     EXPECT_EQ(side->GetHidden(), 0);
     EXPECT_EQ(far->GetHidden(), 0);
+}
+
+// The reinforcement diagram of the element's key section, drawn directly (nothing in the frame
+// view calls it): group 1 of reinforcement type 12 as code 11 (the type number) and 12 (labelled
+// as an area); code 21 names group 2, which the section lacks, and 13 no kind at all.
+TEST(ElementReinforcement, DiagramOfTheGroupsTypeNumber) {
+    CStructure s(2);
+    s.AddRefLine(std::make_unique<CRefLine>(0, "Sections", 0), 0);
+    auto ks = std::make_unique<CKeySection>(1.0, 11, "R");
+    auto group = std::make_unique<CReinfGroup>(1, nullptr);
+    group->SetReinfTypeNo(12);
+    ks->AddReinfGroup(std::move(group));
+    s.GetRefLinePtr(0)->AddKeySection(std::move(ks));
+    CFrame frame(&s, nullptr);
+    frame.SetRatio(0.01);
+    frame.SetDrawExt(1200.0);
+    frame.MakeRotationMatrix(nullptr);
+    frame.GetNodeList()->push_back(std::make_unique<CNode>(1, 0.0, 0.0, 0.0));
+    frame.GetNodeList()->push_back(std::make_unique<CNode>(2, 0.0, 10.0, 0.0));
+    auto e = std::make_unique<CElement>(1);
+    e->SetNodeNo1(1);
+    e->SetNodeNo2(2);
+    e->SetSectionNo(1);
+    frame.GetElementList()->push_back(std::move(e));
+    frame.UpdatePointers();
+    for (auto& n : *frame.GetNodeList()) n->CalcViewCoord(&frame, nullptr);
+    CElement* elem = frame.GetElementPtr(1);
+    elem->CalcElementProp(nullptr);
+    CDesignSection start(0.0), end(1.0);
+    const double n1[3] = {0.0, 0.0, 0.0}, n2[3] = {0.0, 10.0, 0.0};
+    double dir[3] = {0.0, 0.0, 0.0};
+    elem->FindSecForDirCos(3, dir);
+    struct Row {
+        int code;
+        std::vector<std::string> texts;
+        size_t lines;
+    };
+    const Row rows[] = {
+        {11, {"Rt = 12.0 "}, 2},
+        {12, {"As = 12.0 mm2"}, 2},
+        {21, {}, 0},
+        {13, {}, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.code);
+        CRecordDC out;
+        // The first section: base to ordinate, then on to the next section's ordinate.
+        elem->DrawReinfDiagram(&out, nullptr, &frame, &start, &end, n1, n2, dir, 0.1, r.code, 1, 40.0);
+        std::vector<std::string> texts;
+        for (const DrawPrimitive* p : out.OfKind(DrawPrimitive::Text)) texts.push_back(p->text);
+        EXPECT_EQ(texts, r.texts);
+        EXPECT_EQ(out.OfKind(DrawPrimitive::Line).size(), r.lines);
+    }
 }
 
 TEST(FrameColours, KeySectionsInUseGetColoursOneToTen) {

@@ -12,7 +12,10 @@
 #include <string>
 
 #include "analysis/Frame.h"
+#include "model/DesignSection.h"
+#include "model/Element.h"
 #include "model/FrameDrawAtt.h"
+#include "model/Node.h"
 #include "platform/DrawFont.h"
 #include "platform/DrawRecordDC.h"
 #include "tests/support/BatchRun.h"
@@ -114,10 +117,72 @@ TEST_F(FramePicture, ViaductInTheMixedStyleShowsLinesProfilesAndSections) {
     // 10.219), its top edge runs at y 1568 from x 25465 to 28031 and its bottom edge at y 534.
     EXPECT_NE(dump.find("line 25464,534 25464,663"), std::string::npos);
     EXPECT_NE(dump.find("line 27800,1568 28031,1568"), std::string::npos);
+    // Style 20 has the mixed legend, at the right edge of the page.
+    EXPECT_NE(dump.find("\"MIKS MODELL\""), std::string::npos);
 }
 
-// The picture is the frame view's own paint: the same primitives as CFrame::DrawMe into the
-// rectangle (0, 0, 2970, -2100).
+// Combination 1 of the two-span frame (tests/data/drawings/two-span-combination.inp) with its ML
+// diagrams, the labels of their extremes, the loads of load case 1 with their values and the
+// legend of the extremes; the frame seen along global Y.
+TEST_F(FramePicture, TwoSpanCombinationWithLabelsLoadsAndLegend) {
+    Read("two-span-frame.inp");
+    ReadFile(kGolden / "two-span-combination.inp");
+    const std::string view = "Rotation = 0 0 90\nOrderedPlotType = 2\nShowSecFor = 1\nSecForSpec = 0\n"
+                             "SecForValSpec = 1\nSecForType = 0 0 0 1 0 0 0 0 0 0 0 0\nLCombResToPlot = 1\n"
+                             "ShowLoad = 1\nLoadValue = 1\nLoadsToPlot = 1\n";
+    const CFrameDrawAtt att = Settings(view);
+    const std::string dump = Recorded(FrameDrawing(*m_model, att));
+    ExpectGolden(dump, "frame-two-span-results.txt");
+    for (const char* text : {"\"MaxML \"", "\"MinML \"", "\"Max./min. sect.for. for all curves\"", "\"MaxML\"",
+                             "\"Loadcombinations are plotted\"", "\"LC 1\"", "\"F = -40.0 kN/m\""})
+        EXPECT_NE(dump.find(text), std::string::npos) << text;
+    // Arrow heads are outlined triangles.
+    EXPECT_NE(dump.find("polygon"), std::string::npos);
+
+    // The paint loads what the settings name and lets the forces go after it.
+    const ImageSize size = PageImageSize(150.0);
+    CRecordDC dc(DeviceKind::Screen, size.dpi, size.width, size.height);
+    dc.SetMapMode(MM_LOMETRIC);
+    CFrameDrawAtt copy(att);
+    CFrame frame(m_model.get(), &copy);
+    CRect rect(0, 0, kDrawingPageWidth, -kDrawingPageHeight);
+    frame.DrawMe(&dc, frame.GetFrameDrawAtt(), &rect, 0, nullptr);
+    EXPECT_NE(test::DescribeDrawing(dc).find("\"MaxML \""), std::string::npos);
+    EXPECT_TRUE(frame.GetFrameDrawAtt()->GetSecForInfoList()->empty());
+    EXPECT_TRUE(frame.GetFrameDrawAtt()->GetDisplInfoList()->empty());
+    for (const auto& e : *frame.GetElementList())
+        for (const auto& ds : *e->GetSectionListPtr()) EXPECT_TRUE(ds->GetForceList()->empty()) << e->GetNo();
+    for (const auto& n : *frame.GetNodeList()) EXPECT_TRUE(n->GetDisplaceList()->empty()) << n->GetNo();
+    // A copy for a person to look at.
+    const fs::path review = fs::path(VEXA_BIN_DIR) / ".." / "draw-output";
+    fs::create_directories(review);
+    std::string why;
+    EXPECT_TRUE(
+        WriteDrawingFile((review / "frame-two-span-results.png").string(), FrameDrawing(*m_model, att), &why, &size))
+        << why;
+}
+
+// The steel plate of examples/steel-checks.inp with a second load case that overloads its first
+// design section (tests/data/drawings/steel-plate-overload.inp): the stress utilisation plotted with
+// its values is red from x/L 0 to 0.5 (0.97 at the start reaches the limit 0.9) and green beyond
+// (0.49); the legend lists the maximum. Seen from above: the ordinates stand along global Y.
+TEST_F(FramePicture, SteelPlateDesignResultsRedAndGreen) {
+    Read("steel-checks.inp");
+    ReadFile(kGolden / "steel-plate-overload.inp");
+    const CFrameDrawAtt att = Settings("Rotation = 0 90 90\nOrderedPlotType = 1\nShowDesRes = 1\nDesResSpec = 0\n"
+                                       "DesResValSpec = 1\nDesResType = 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 "
+                                       "0 0 0\nLCDesResToPlot = 2\n");
+    const std::string dump = Recorded(FrameDrawing(*m_model, att));
+    ExpectGolden(dump, "frame-steel-plate-design.txt");
+    EXPECT_NE(dump.find("pen 0/2/0000ff"), std::string::npos) << "red";
+    EXPECT_NE(dump.find("pen 0/2/00ff00"), std::string::npos) << "green";
+    EXPECT_NE(dump.find("\"MaxUR \""), std::string::npos);
+    EXPECT_NE(dump.find("\"Max. UR for all curves\""), std::string::npos);
+    EXPECT_NE(dump.find("\"Max URS\""), std::string::npos);
+}
+
+// The picture is the frame's paint as a report figure paints it: the same primitives as
+// CFrame::DrawMe with the frame's own settings into the rectangle (0, 0, 2970, -2100).
 TEST_F(FramePicture, ThePictureIsTheFramesPaint) {
     Read("two-span-frame.inp");
     CFrameDrawAtt att = Settings("ShowElemNo = 1\nRotation = 10 0 20\n");
@@ -127,7 +192,7 @@ TEST_F(FramePicture, ThePictureIsTheFramesPaint) {
     dc.SetMapMode(MM_LOMETRIC);
     CFrame frame(m_model.get(), &att);
     CRect rect(0, 0, kDrawingPageWidth, -kDrawingPageHeight);
-    frame.DrawMe(&dc, nullptr, &rect, 0, nullptr);
+    frame.DrawMe(&dc, frame.GetFrameDrawAtt(), &rect, 0, nullptr);
     EXPECT_EQ(test::DescribeDrawing(dc), picture);
 }
 
