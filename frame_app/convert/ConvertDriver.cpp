@@ -56,16 +56,17 @@ struct OrderRow {
     int codes[3];   // the group's keyword codes, ended by 0
 };
 
-// Keep this order: a group comes after the groups whose objects its commands name. Loads come
+// Keep this order: a group comes after the groups whose objects its commands name (reference lines
+// before the columns that stand on them and the nodes placed on them). Loads come
 // after the elements, creep, dynamic, external and axial data after the loads, and the
 // combinations after every group that makes load cases (traffic loads among them).
 const OrderRow kOrder[] = {
-    {nullptr, {300, 0}},                           // REFLINE
-    {nullptr, {301, 0}},                           // RFLAXIS
-    {nullptr, {302, 0}},                           // RFLHORI
-    {nullptr, {303, 0}},                           // RFLVERT
-    {nullptr, {304, 0}},                           // RFLCOORD
-    {nullptr, {305, 0}},                           // RFLCOLUM
+    {&CFrameConvert::ReadRefLineCommands, {0}},    // REFLINE
+    {&CFrameConvert::ReadRflAxisCommands, {0}},    // RFLAXIS
+    {&CFrameConvert::ReadRflHoriCommands, {0}},    // RFLHORI
+    {&CFrameConvert::ReadRflVertCommands, {0}},    // RFLVERT
+    {&CFrameConvert::ReadRflCoordCommands, {0}},   // RFLCOORD
+    {&CFrameConvert::ReadRflColumCommands, {0}},   // RFLCOLUM
     {&CFrameConvert::ReadSectCommands, {0}},       // SECTINS, SECTDEL
     {nullptr, {170, 0}},                           // PROFILE
     {&CFrameConvert::ReadNodeCommands, {0}},       // NODEINS ... NODECOOR
