@@ -68,7 +68,8 @@ const OrderRow kOrder[] = {
     {&CFrameConvert::ReadRflCoordCommands, {0}},   // RFLCOORD
     {&CFrameConvert::ReadRflColumCommands, {0}},   // RFLCOLUM
     {&CFrameConvert::ReadSectCommands, {0}},       // SECTINS, SECTDEL
-    {nullptr, {170, 0}},                           // PROFILE
+    {&CFrameConvert::ReadProfileCommands, {0}},    // PROFILE
+    {&CFrameConvert::ReadPanelCommands, {0}},      // PANEL
     {&CFrameConvert::ReadNodeCommands, {0}},       // NODEINS ... NODECOOR
     {&CFrameConvert::ReadBoundCommands, {0}},      // BOUNDINS, BOUNDDEL
     {&CFrameConvert::ReadElemCommands, {0}},       // ELEMINS, ELEMDEL
@@ -77,8 +78,7 @@ const OrderRow kOrder[] = {
     {&CFrameConvert::ReadDesgCommands, {0}},       // DESGINS, DESGDEL
     {&CFrameConvert::ReadElemMassCommands, {0}},   // ELEMMASS
     {&CFrameConvert::ReadWindFactCommands, {0}},   // WINDFACT
-    {nullptr, {160, 0}},                           // BUCKLING
-    {nullptr, {180, 0}},                           // PANEL
+    {&CFrameConvert::ReadBucklingCommands, {0}},   // BUCKLING
     {&CFrameConvert::ReadLoadCommands, {0}},       // LOADINS, LOADDEL
     {nullptr, {215, 0}},                           // TRAFLINE
     {nullptr, {210, 0}},                           // TRAFLOAD

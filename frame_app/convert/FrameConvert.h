@@ -19,6 +19,7 @@
 
 #include "platform/NumberRange.h"
 
+class CKeySection;
 class CRefLine;
 class CStructure;
 
@@ -86,6 +87,10 @@ public:
     int ReadOrdCombCommands();
     int ReadSortCombCommands();
     int ReadSortLineCommands();
+    int ReadBucklingCommands();
+    int ReadProfileCommands();
+    // Consecutive PANELs of one name make one general section (frame_app/convert/ConvertProfiles.cpp).
+    int ReadPanelCommands();
     // Pends the reference lines of the text's REFLINEs, then merges them into the model when the
     // pass found one (MergeRefLines).
     int ReadRefLineCommands();
@@ -141,6 +146,14 @@ public:
     void ApplySortCombCommand(int insert, int code);
     void CheckSortLineCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error, int* warning);
     void ApplySortLineCommand(int insert, int code);
+    void CheckBucklingCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error, int* warning);
+    void ApplyBucklingCommand(int insert, int code);
+    void CheckProfileCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error, int* warning);
+    void ApplyProfileCommand(int insert, int code);
+    // `panelNo` is the command's number within its section.
+    void CheckPanelCommand(int code, int status, int tooMany, int panelNo, int* error, int* warning);
+    // Panel `panelNo` (k) of `section`: polyline k of points 2k - 1 and 2k, and line element k.
+    void ApplyPanelCommand(CKeySection* section, int sectionNo, int panelNo);
     void CheckRefLineCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error, int* warning);
     void ApplyRefLineCommand(int insert, int code);
     // Brings the model's reference lines into line with the pending ones, asking before it deletes
@@ -279,6 +292,12 @@ private:
     template <class Segment>
     void CheckSegmentCommand(const char* const (&texts)[4], int status, int tooMany, int no, int* error, int* warning);
     void ReportRefLineChange(int no, int action);
+    // Parts of the panel pass: the step before each PANEL's check (a new name hands the current
+    // section over and opens the next), its applier, and the hand-over.
+    void StepPanelCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error, int* warning);
+    void ApplyPanelStep(int insert, int code);
+    void ReadPanelMore(int code, int* status);
+    void HandOverPanelSection();
 
     size_t m_cursor = 0;
     int m_int[10] = {};
@@ -295,6 +314,14 @@ private:
     int m_refLineCommands = 0;             // REFLINEs of the running pass
     std::vector<ConvertChange> m_changes;
 
+    // The panel pass: the section being filled, its counter (2000 before the first), its name, the
+    // panel counter within it, the line of its last command, and whether a hand-over was refused.
+    std::unique_ptr<CKeySection> m_panelSection;
+    int m_panelSectionNo = 2000;
+    std::string m_panelName;
+    int m_panelNo = 0;
+    int m_panelLastLine = 0;
+    bool m_panelRefused = false;
 
     // The line of the last ELSPINS a pass applied; 0 when it applied none.
     int m_elspAppliedLine = 0;
