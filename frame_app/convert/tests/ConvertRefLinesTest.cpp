@@ -209,6 +209,7 @@ TEST_F(ConvertRefLinesTest, ColumnsStandBesideTheirBaseLine) {
         {"RFLCOLUM 3 2 3 50 0.00001 45 20 1", 50, 0, 1, 20},  // too small an offset: none
         {"RFLCOLUM 3 2 4 3.7 0 0 20 1", 40, 0, 1, 20},        // at axis 3
         {"RFLCOLUM 3 2 2 3 -1 0 0 1", 40, 1, 1, 7},           // left of the line
+        {"RFLCOLUM 3 2 3 50 2 0 12 2.5", 50, -2, 2.5, 12},    // 2 to the right, ends given
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.command);
@@ -229,6 +230,8 @@ TEST_F(ConvertRefLinesTest, ColumnsStandBesideTheirBaseLine) {
         EXPECT_NEAR(p2->GetY(), row.y, 1e-9);
         EXPECT_NEAR(p1->GetZ(), row.bottom, 1e-9);
         EXPECT_NEAR(p2->GetZ(), row.top, 1e-9);
+        EXPECT_EQ(p1->GetStationNo(), p1->GetZ());  // a column's stations are its elevations
+        EXPECT_EQ(p2->GetStationNo(), p2->GetZ());
         EXPECT_EQ(p1->GetType(), 1);
         EXPECT_EQ(p2->GetType(), 2);
         EXPECT_EQ(pier->GetColumn(), 1);
@@ -239,7 +242,11 @@ TEST_F(ConvertRefLinesTest, ColumnsStandBesideTheirBaseLine) {
         EXPECT_EQ(pier->GetAxisPtr(1)->GetName(), name);
         std::snprintf(name, sizeof name, "%12s %5.2f", "Col. Elev.:", row.top);
         EXPECT_EQ(pier->GetAxisPtr(2)->GetName(), name);
+        EXPECT_EQ(pier->GetAxisPtr(1)->GetStationNo(), row.bottom);
+        EXPECT_EQ(pier->GetAxisPtr(2)->GetStationNo(), row.top);
     }
+    EXPECT_EQ(Line(3)->GetAxisPtr(1)->GetName(), " Col. Elev.:  2.50");
+    EXPECT_EQ(Line(3)->GetAxisPtr(2)->GetName(), " Col. Elev.: 12.00");
 }
 
 }  // namespace
