@@ -136,6 +136,26 @@ void CFrameConvert::RefuseRefLineCommand(const char* object, bool withNumber, in
     Put(Kind::kError, tail);
 }
 
+bool CFrameConvert::CheckRefLineCommandStart(const char* syntax, const char* syntaxEnd, const char* surplus,
+                                             const char* inCommand, int status, int tooMany, int no, int* error,
+                                             int* warning) {
+    *error = *warning = 0;
+    if (status == 0) {
+        *error = 1;
+        Put(Kind::kError, syntax);
+        PutNo(Kind::kError, no);
+        Put(Kind::kError, syntaxEnd);
+        return false;
+    }
+    if (tooMany) {
+        *warning = 1;
+        Put(Kind::kWarning, surplus);
+        Put(Kind::kWarning, inCommand);
+        PutEnd(Kind::kWarning, no);
+    }
+    return true;
+}
+
 // ---------------------------------------------------------------------------------------------------
 // REFLINE and the merge
 
@@ -240,22 +260,11 @@ void CFrameConvert::MergeRefLines() {
 // RFLAXIS
 
 void CFrameConvert::CheckRflAxisCommand(int, int status, int tooMany, int no, int, int* error, int* warning) {
-    *error = *warning = 0;
     const char* const inCommand = "in RFLAXIS command no. ";
     const int axis = m_int[0], lineNo = m_int[1];
-    if (status == 0) {
-        *error = 1;
-        Put(Kind::kError, "RFLAXIS command no. ");
-        PutNo(Kind::kError, no);
-        Put(Kind::kError, kNotValid);
+    if (!CheckRefLineCommandStart("RFLAXIS command no. ", kNotValid, "To many numbers.", inCommand, status, tooMany, no,
+                                  error, warning))
         return;
-    }
-    if (tooMany) {
-        *warning = 1;
-        Put(Kind::kWarning, "To many numbers.");
-        Put(Kind::kWarning, inCommand);
-        PutEnd(Kind::kWarning, no);
-    }
     const CRefLine* line = m_structure->GetRefLinePtr(lineNo);
     if (lineNo == 0)
         RefuseRefLineCommand(kLineNo, false, 0, inCommand, no, kCantBeZero, error);
@@ -281,21 +290,10 @@ void CFrameConvert::ApplyRflAxisCommand(int insert, int) {
 template <class Segment>
 void CFrameConvert::CheckSegmentCommand(const char* const (&texts)[4], int status, int tooMany, int no, int* error,
                                         int* warning) {
-    *error = *warning = 0;
     const int segNo = m_int[0], lineNo = m_int[1];
-    if (status == 0) {
-        *error = 1;
-        Put(Kind::kError, texts[0]);
-        PutNo(Kind::kError, no);
-        Put(Kind::kError, "is not valid .\r\n ");
+    if (!CheckRefLineCommandStart(texts[0], "is not valid .\r\n ", texts[1], texts[3], status, tooMany, no, error,
+                                  warning))
         return;
-    }
-    if (tooMany) {
-        *warning = 1;
-        Put(Kind::kWarning, texts[1]);
-        Put(Kind::kWarning, texts[3]);
-        PutEnd(Kind::kWarning, no);
-    }
     CRefLine* line = m_structure->GetRefLinePtr(lineNo);
     if (segNo == 0) {
         RefuseRefLineCommand(texts[2], false, 0, texts[3], no, kCantBeZero, error);
@@ -350,23 +348,12 @@ void CFrameConvert::ApplyRflVertCommand(int insert, int) {
 // RFLCOORD
 
 void CFrameConvert::CheckRflCoordCommand(int, int status, int tooMany, int no, int, int* error, int* warning) {
-    *error = *warning = 0;
     const char* const inCommand = "in RFLCOORD command no. ";
     const char* const object = "Coordinate no. ";
     const int pointNo = m_int[0], lineNo = m_int[1];
-    if (status == 0) {
-        *error = 1;
-        Put(Kind::kError, "RFLCOORD command no. ");
-        PutNo(Kind::kError, no);
-        Put(Kind::kError, kNotValid);
+    if (!CheckRefLineCommandStart("RFLCOORD command no. ", kNotValid, "To many numbers.  ", inCommand, status, tooMany,
+                                  no, error, warning))
         return;
-    }
-    if (tooMany) {
-        *warning = 1;
-        Put(Kind::kWarning, "To many numbers.  ");
-        Put(Kind::kWarning, inCommand);
-        PutEnd(Kind::kWarning, no);
-    }
     const CRefLine* line = m_structure->GetRefLinePtr(lineNo);
     if (pointNo == 0)
         RefuseRefLineCommand(object, false, 0, inCommand, no, kCantBeZero, error);
@@ -392,23 +379,12 @@ void CFrameConvert::ApplyRflCoordCommand(int insert, int) {
 // RFLCOLUM
 
 void CFrameConvert::CheckRflColumCommand(int, int status, int tooMany, int no, int, int* error, int* warning) {
-    *error = *warning = 0;
     const char* const inCommand = "in RFLCOLUM command no. ";
     const char* const columnData = "Column data on RefLine no. ";
     const int columnNo = m_int[0], baseNo = m_int[1], type = m_int[2];
-    if (status == 0) {
-        *error = 1;
-        Put(Kind::kError, "RFLCOLUM command no. ");
-        PutNo(Kind::kError, no);
-        Put(Kind::kError, kNotValid);
+    if (!CheckRefLineCommandStart("RFLCOLUM command no. ", kNotValid, "To many numbers.  ", inCommand, status, tooMany,
+                                  no, error, warning))
         return;
-    }
-    if (tooMany) {
-        *warning = 1;
-        Put(Kind::kWarning, "To many numbers.  ");
-        Put(Kind::kWarning, inCommand);
-        PutEnd(Kind::kWarning, no);
-    }
     const auto refuseBase = [&](const char* tail) {
         RefuseRefLineCommand(kLineNo, true, baseNo, inCommand, no, tail, error);
     };

@@ -289,6 +289,11 @@ private:
     // `inCommand` with the command number, then `tail`; the segment check after them.
     void RefuseRefLineCommand(const char* object, bool withNumber, int number, const char* inCommand, int no,
                               const char* tail, int* error);
+    // Steps 1 and 2 of their checks: values that could not be read (`syntax`, the command number,
+    // `syntaxEnd`), then surplus values (`surplus`, `inCommand`, the command number ending the
+    // line). False when the check ends here.
+    bool CheckRefLineCommandStart(const char* syntax, const char* syntaxEnd, const char* surplus, const char* inCommand,
+                                  int status, int tooMany, int no, int* error, int* warning);
     template <class Segment>
     void CheckSegmentCommand(const char* const (&texts)[4], int status, int tooMany, int no, int* error, int* warning);
     void ReportRefLineChange(int no, int action);
