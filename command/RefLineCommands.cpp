@@ -17,6 +17,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "command/ColumnOnLine.h"
 #include "command/NodeOnLine.h"
 #include "command/StructureCmd.h"
 #include "platform/Utf8.h"
@@ -425,6 +426,52 @@ int CStructureCmd::Rflcoord(std::string& rest, int showBoxes)
     return 0;
 }
 
+bool PlaceColumn(CRefLine& column, CRefLine& base, int type, const double values[5])
+{
+    double station = values[0];
+    if (type != 1 && type != 3) {
+        const CAxis* axis = base.GetAxisPtr(WholeOrZero(values[0]));
+        if (!axis)
+            return false;
+        station = axis->GetStationNo();
+    }
+    column.SetColumn(1);
+    column.SetRefLineFromColumn(base.GetNo());
+    column.SetColumnAtStationNo(station);
+    column.SetColumnType(type);
+    column.SetColumnValues(values[0], values[1], values[2], values[3], values[4]);
+
+    double p[3] = {0.0, 0.0, 0.0};
+    const int onBase = base.CalcCoordByStation(station, p);
+    double top = values[3];
+    if (type == 1 || type == 2)
+        top = p[2];
+    const double bottom = values[4];
+    double dx = 0.0, dy = 0.0;
+    const double offset = values[1];
+    if (std::fabs(offset) > 1e-5) {
+        double d[3] = {0.0, 0.0, 0.0};
+        base.FindRefLineDirVector(station, d);
+        double h = std::sqrt(d[0] * d[0] + d[1] * d[1]);
+        if (h > 0.0) {
+            double ux = d[0] / h, uy = d[1] / h;
+            double t = offset * std::tan(values[2] * vx::kPi / 180.0);
+            dx = offset * uy + t * ux;
+            dy = -offset * ux + t * uy;
+        }
+    }
+    if (onBase) {
+        // Column stations are measured vertically: from the lower to the upper elevation.
+        column.AddCoord(std::make_unique<CCoord>(1, &column, 1, p[0] + dx, p[1] + dy, bottom, bottom));
+        column.AddCoord(std::make_unique<CCoord>(2, &column, 2, p[0] + dx, p[1] + dy, top, top));
+    }
+    if (column.GetAxisList()->empty()) {
+        column.AddAxis(std::make_unique<CAxis>(1, vx::Format("%12s %5.2f", "Col. Elev.:", bottom), bottom));
+        column.AddAxis(std::make_unique<CAxis>(2, vx::Format("%12s %5.2f", "Col. Elev.:", top), top));
+    }
+    return true;
+}
+
 int CStructureCmd::Rflcol(std::string& rest, int showBoxes)
 {
     double v[20] = {1, 1, 0, 0, 0, 0, 0, 0};
@@ -437,50 +484,8 @@ int CStructureCmd::Rflcol(std::string& rest, int showBoxes)
         return r;
     CRefLine* column = m_structure ? m_structure->GetRefLinePtr(WholeOrZero(v[0])) : nullptr;
     CRefLine* road = m_structure ? m_structure->GetRefLinePtr(WholeOrZero(v[1])) : nullptr;
-    if (!column || !road)
+    if (!column || !road || !PlaceColumn(*column, *road, WholeOrZero(v[2]), v + 3))
         return -2;
-    const int type = WholeOrZero(v[2]);
-    double station = v[3];
-    if (type != 1 && type != 3) {
-        const CAxis* axis = road->GetAxisPtr(WholeOrZero(v[3]));
-        if (!axis)
-            return -2;
-        station = axis->GetStationNo();
-    }
-    column->SetColumn(1);
-    column->SetRefLineFromColumn(road->GetNo());
-    column->SetColumnAtStationNo(station);
-    column->SetColumnType(type);
-    column->SetColumnValues(v[3], v[4], v[5], v[6], v[7]);
-
-    double p[3] = {0.0, 0.0, 0.0};
-    const int onRoad = road->CalcCoordByStation(station, p);
-    double top = v[6];
-    if (type == 1 || type == 2)
-        top = p[2];
-    const double bottom = v[7];
-    double dx = 0.0, dy = 0.0;
-    const double offset = v[4];
-    if (std::fabs(offset) > 1e-5) {
-        double d[3] = {0.0, 0.0, 0.0};
-        road->FindRefLineDirVector(station, d);
-        double h = std::sqrt(d[0] * d[0] + d[1] * d[1]);
-        if (h > 0.0) {
-            double ux = d[0] / h, uy = d[1] / h;
-            double t = offset * std::tan(v[5] * vx::kPi / 180.0);
-            dx = offset * uy + t * ux;
-            dy = -offset * ux + t * uy;
-        }
-    }
-    if (onRoad) {
-        // Column stations are measured vertically: from the lower to the upper elevation.
-        column->AddCoord(std::make_unique<CCoord>(1, column, 1, p[0] + dx, p[1] + dy, bottom, bottom));
-        column->AddCoord(std::make_unique<CCoord>(2, column, 2, p[0] + dx, p[1] + dy, top, top));
-    }
-    if (column->GetAxisList()->empty()) {
-        column->AddAxis(std::make_unique<CAxis>(1, vx::Format("%12s %5.2f", "Col. Elev.:", bottom), bottom));
-        column->AddAxis(std::make_unique<CAxis>(2, vx::Format("%12s %5.2f", "Col. Elev.:", top), top));
-    }
     AddChange(CID_ALL_REF_LINE_GEOM, nullptr, BASE_WRITE);
     return 0;
 }

@@ -22,7 +22,9 @@
 //    early reads no further FILE.
 //    --convert OLD converts a file of the older command syntax at its place among the FILEs
 //    (ConvertOld): its messages go to stdout led by "OLD:LINE: ", an error counting as a refused
-//    line and a warning (a box of the converter among them) as a warning.
+//    line and a warning (a box of the converter among them) as a warning. A question is answered
+//    so that no data is lost (No to deleting a reference line, Yes to keeping its data under a
+//    new type), the answer printed after it.
 // 4. A run that read its files closes with a summary on stderr: the counts of errors and warnings,
 //    the error file and the listings OUTPUT wrote (PrintSummary).
 #include "command/StructureCmd.h"
@@ -587,6 +589,8 @@ public:
             end = end == std::string::npos ? text.size() : end + 1;
             std::string line = text.substr(start, end - start);
             while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+            // A message that ends its line with "\r\n " leaves a blank behind: no line of its own.
+            if (end == text.size() && line.find_first_not_of(' ') == std::string::npos && start > 0) break;
             out += where + line + "\n";
             start = end;
         }
@@ -685,10 +689,19 @@ void ConvertOld(CStructure& structure, const std::string& file, RunTally& tally)
     }
     CFrameConvert converter;
     const auto where = [&](int line) { return file + ":" + std::to_string(line) + ": "; };
-    vx::MessageBoxHandler shown = vx::SetMessageBoxHandler([&](const std::string& text, const std::string&, unsigned) {
-        tally.Converted(false, text, where(converter.CommandLine()));
-        return vx::IDOK;
-    });
+    // A question (the reference-line merge's) gets the answer that loses no data, said with it.
+    vx::MessageBoxHandler shown =
+        vx::SetMessageBoxHandler([&](const std::string& text, const std::string&, unsigned style) -> int {
+            const unsigned kind = style & 0xF;
+            if (kind != vx::MB_YESNO && kind != vx::MB_YESNOCANCEL) {
+                tally.Converted(false, text, where(converter.CommandLine()));
+                return vx::IDOK;
+            }
+            const int answer = vx::convert::KeepingAnswer(text);
+            tally.Converted(false, text + "\r\nAnswer: " + (answer == vx::IDYES ? "Yes" : "No"),
+                            where(converter.CommandLine()));
+            return answer;
+        });
     std::string text;
     vx::convert::ConvertOldCommands(structure, bytes, converter, text);
     vx::SetMessageBoxHandler(std::move(shown));

@@ -56,18 +56,20 @@ struct OrderRow {
     int codes[3];   // the group's keyword codes, ended by 0
 };
 
-// Keep this order: a group comes after the groups whose objects its commands name. Loads come
+// Keep this order: a group comes after the groups whose objects its commands name (reference lines
+// before the columns that stand on them and the nodes placed on them). Loads come
 // after the elements, creep, dynamic, external and axial data after the loads, and the
 // combinations after every group that makes load cases (traffic loads among them).
 const OrderRow kOrder[] = {
-    {nullptr, {300, 0}},                           // REFLINE
-    {nullptr, {301, 0}},                           // RFLAXIS
-    {nullptr, {302, 0}},                           // RFLHORI
-    {nullptr, {303, 0}},                           // RFLVERT
-    {nullptr, {304, 0}},                           // RFLCOORD
-    {nullptr, {305, 0}},                           // RFLCOLUM
+    {&CFrameConvert::ReadRefLineCommands, {0}},    // REFLINE
+    {&CFrameConvert::ReadRflAxisCommands, {0}},    // RFLAXIS
+    {&CFrameConvert::ReadRflHoriCommands, {0}},    // RFLHORI
+    {&CFrameConvert::ReadRflVertCommands, {0}},    // RFLVERT
+    {&CFrameConvert::ReadRflCoordCommands, {0}},   // RFLCOORD
+    {&CFrameConvert::ReadRflColumCommands, {0}},   // RFLCOLUM
     {&CFrameConvert::ReadSectCommands, {0}},       // SECTINS, SECTDEL
-    {nullptr, {170, 0}},                           // PROFILE
+    {&CFrameConvert::ReadProfileCommands, {0}},    // PROFILE
+    {&CFrameConvert::ReadPanelCommands, {0}},      // PANEL
     {&CFrameConvert::ReadNodeCommands, {0}},       // NODEINS ... NODECOOR
     {&CFrameConvert::ReadBoundCommands, {0}},      // BOUNDINS, BOUNDDEL
     {&CFrameConvert::ReadElemCommands, {0}},       // ELEMINS, ELEMDEL
@@ -76,8 +78,7 @@ const OrderRow kOrder[] = {
     {&CFrameConvert::ReadDesgCommands, {0}},       // DESGINS, DESGDEL
     {&CFrameConvert::ReadElemMassCommands, {0}},   // ELEMMASS
     {&CFrameConvert::ReadWindFactCommands, {0}},   // WINDFACT
-    {nullptr, {160, 0}},                           // BUCKLING
-    {nullptr, {180, 0}},                           // PANEL
+    {&CFrameConvert::ReadBucklingCommands, {0}},   // BUCKLING
     {&CFrameConvert::ReadLoadCommands, {0}},       // LOADINS, LOADDEL
     {nullptr, {215, 0}},                           // TRAFLINE
     {nullptr, {210, 0}},                           // TRAFLOAD

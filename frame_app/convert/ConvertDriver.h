@@ -26,4 +26,8 @@ bool PrepareOldText(const std::string& bytes, std::string& text, int& badLine);
 // outside Windows-1252 converts nothing and gives 1 with that error.
 int ConvertOldCommands(CStructure& structure, const std::string& bytes, CFrameConvert& converter, std::string& text);
 
+// The answer to a question of the converter (the reference-line merge) that loses no data: No to
+// deleting a reference line, Yes to keeping a line's data under its new type.
+int KeepingAnswer(const std::string& question);
+
 }  // namespace vx::convert

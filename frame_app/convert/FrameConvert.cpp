@@ -21,6 +21,7 @@
 #include "frame_app/convert/FrameConvert.h"
 
 #include "frame_app/convert/ConvertTexts.h"
+#include "geometry/KeySection.h"
 #include "geometry/RefLine.h"
 #include "model/Structure.h"
 #include "platform/Format.h"

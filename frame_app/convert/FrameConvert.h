@@ -19,6 +19,7 @@
 
 #include "platform/NumberRange.h"
 
+class CKeySection;
 class CRefLine;
 class CStructure;
 
@@ -28,6 +29,15 @@ struct ConvertNote {
     int line = 0;
     bool error = false;  // else a warning
     std::string text;    // whole lines, each ended by "\r\n"
+};
+
+// A change the converter reported to the model itself (CStructure::AddChange): the object-kind code,
+// the object's number and the action (5 written, 99 deleted).
+struct ConvertChange {
+    int code = 0;
+    int no = 0;
+    int action = 0;
+    bool operator==(const ConvertChange&) const = default;
 };
 
 class CFrameConvert {
@@ -54,6 +64,8 @@ public:
     int GetInteger(int i) const { return m_int[i]; }
     double GetReal(int i) const { return m_real[i]; }
     const std::vector<std::unique_ptr<CRefLine>>& PendingRefLines() const { return m_pendingRefLines; }
+    // The changes the reference-line merge reported, in order (the model keeps none).
+    const std::vector<ConvertChange>& ReportedChanges() const { return m_changes; }
 
     // ---- group readers: 1 when a command of the group gave an error or a warning ----
     int ReadNodeCommands();
@@ -75,6 +87,18 @@ public:
     int ReadOrdCombCommands();
     int ReadSortCombCommands();
     int ReadSortLineCommands();
+    int ReadBucklingCommands();
+    int ReadProfileCommands();
+    // Consecutive PANELs of one name make one general section (frame_app/convert/ConvertProfiles.cpp).
+    int ReadPanelCommands();
+    // Pends the reference lines of the text's REFLINEs, then merges them into the model when the
+    // pass found one (MergeRefLines).
+    int ReadRefLineCommands();
+    int ReadRflAxisCommands();
+    int ReadRflHoriCommands();
+    int ReadRflVertCommands();
+    int ReadRflCoordCommands();
+    int ReadRflColumCommands();
     // A pass for a group whose reader is not built yet: each of its commands is refused by name.
     // `codes` ends with 0.
     int ReadNotAvailableCommands(const int* codes);
@@ -122,6 +146,29 @@ public:
     void ApplySortCombCommand(int insert, int code);
     void CheckSortLineCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error, int* warning);
     void ApplySortLineCommand(int insert, int code);
+    void CheckBucklingCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error, int* warning);
+    void ApplyBucklingCommand(int insert, int code);
+    void CheckProfileCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error, int* warning);
+    void ApplyProfileCommand(int insert, int code);
+    // `panelNo` is the command's number within its section.
+    void CheckPanelCommand(int code, int status, int tooMany, int panelNo, int* error, int* warning);
+    // Panel `panelNo` (k) of `section`: polyline k of points 2k - 1 and 2k, and line element k.
+    void ApplyPanelCommand(CKeySection* section, int sectionNo, int panelNo);
+    void CheckRefLineCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error, int* warning);
+    void ApplyRefLineCommand(int insert, int code);
+    // Brings the model's reference lines into line with the pending ones, asking before it deletes
+    // a line or changes its type (frame_app/convert/ConvertRefLines.cpp lists the walks).
+    void MergeRefLines();
+    void CheckRflAxisCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error, int* warning);
+    void ApplyRflAxisCommand(int insert, int code);
+    void CheckRflHoriCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error, int* warning);
+    void ApplyRflHoriCommand(int insert, int code);
+    void CheckRflVertCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error, int* warning);
+    void ApplyRflVertCommand(int insert, int code);
+    void CheckRflCoordCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error, int* warning);
+    void ApplyRflCoordCommand(int insert, int code);
+    void CheckRflColumCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error, int* warning);
+    void ApplyRflColumCommand(int insert, int code);
 
     // ---- ranges ----
     // 1 while a walk has not passed `last` (descending: current >= last), else 0.
@@ -238,6 +285,24 @@ private:
     void ReadElspMore(int code, int* status);
     void CheckElspElements(int insertNo, int* warning);
     void CheckSectInUse(int deleteNo, int* error);
+    // Parts of the reference-line groups: one refusal, `object` with the number when `withNumber`,
+    // `inCommand` with the command number, then `tail`; the segment check after them.
+    void RefuseRefLineCommand(const char* object, bool withNumber, int number, const char* inCommand, int no,
+                              const char* tail, int* error);
+    // Steps 1 and 2 of their checks: values that could not be read (`syntax`, the command number,
+    // `syntaxEnd`), then surplus values (`surplus`, `inCommand`, the command number ending the
+    // line). False when the check ends here.
+    bool CheckRefLineCommandStart(const char* syntax, const char* syntaxEnd, const char* surplus, const char* inCommand,
+                                  int status, int tooMany, int no, int* error, int* warning);
+    template <class Segment>
+    void CheckSegmentCommand(const char* const (&texts)[4], int status, int tooMany, int no, int* error, int* warning);
+    void ReportRefLineChange(int no, int action);
+    // Parts of the panel pass: the step before each PANEL's check (a new name hands the current
+    // section over and opens the next), its applier, and the hand-over.
+    void StepPanelCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error, int* warning);
+    void ApplyPanelStep(int insert, int code);
+    void ReadPanelMore(int code, int* status);
+    void HandOverPanelSection();
 
     size_t m_cursor = 0;
     int m_int[10] = {};
@@ -249,6 +314,19 @@ private:
     std::string m_errors;
     std::string m_warnings;
     std::vector<std::unique_ptr<CRefLine>> m_pendingRefLines;
+    std::vector<int> m_pendingRefLineAt;   // the line of the command that pended each
+    std::vector<int> m_refusedRefLineNos;  // numbers that refused REFLINEs read: present to the merge
+    int m_refLineCommands = 0;             // REFLINEs of the running pass
+    std::vector<ConvertChange> m_changes;
+
+    // The panel pass: the section being filled, its counter (2000 before the first), its name, the
+    // panel counter within it, the line of its last command, and whether a hand-over was refused.
+    std::unique_ptr<CKeySection> m_panelSection;
+    int m_panelSectionNo = 2000;
+    std::string m_panelName;
+    int m_panelNo = 0;
+    int m_panelLastLine = 0;
+    bool m_panelRefused = false;
 
     // The line of the last ELSPINS a pass applied; 0 when it applied none.
     int m_elspAppliedLine = 0;

@@ -152,6 +152,37 @@ TEST_F(ConvertBatchTest, DeletedLoadsStayDeletedWhenWritten) {
     EXPECT_EQ(gone, Written("d", {setUp}));
 }
 
+// Reference lines with their geometry and a column standing on the base line.
+TEST_F(ConvertBatchTest, ConvertedLinesAndColumnWriteWhatTodaysSyntaxWrites) {
+    const std::string converted = Written("a", {"--convert", kData + "reflines-old.txt"});
+    const std::string today = Written("b", {kData + "reflines-today.inp"});
+    ASSERT_FALSE(converted.empty());
+    EXPECT_EQ(converted, today);
+    EXPECT_NE(converted.find("RFLCOLUM   3    2   3    50.000     2.000"), std::string::npos) << converted;
+    EXPECT_EQ(Written("c", {(dir / "a.inp").string()}), converted);
+}
+
+// The merge's questions answered so that nothing is lost: line 5, which the text leaves out, stays,
+// and line 1 keeps its segment under its new type and name.
+TEST_F(ConvertBatchTest, MergeKeepsEveryLineAndItsData) {
+    const std::string setUp = Saved("setup.inp", "REFLINE, 1, 1, \"A\"\nRFLHORI, 1, 1, 1, 0, 0, 0, 100, 100, 0\n"
+                                                 "REFLINE, 5, 1, \"E\"\n");
+    const std::string old = Saved("old.txt", "REFLINE 1 2 Main\nREFLINE 2 3 Ramp\n");
+    vx::test::BatchResult r;
+    const std::string merged = Written("a", {setUp, "--convert", old}, r);
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_EQ(r.out, old + ":2: Reference Line  no.:      5   is about to be deleted. \n" + old +
+                         ":2: All data for this reference line will be lost! \n" + old +
+                         ":2: Continue with deleting reference line?\n" + old + ":2: Answer: No\n" + old +
+                         ":1: Reference Line  no.:      1, type is about to be changed!\n" + old +
+                         ":1: YES: keep all data given for reference line.\n" + old +
+                         ":1: NO:  delete all data for this reference line.\n" + old + ":1: Answer: Yes\n");
+    const std::string expected = Written("b", {Saved("today.inp", "REFLINE, 1, 2, \"Main\"\n"
+                                                                  "RFLHORI, 1, 1, 1, 0, 0, 0, 100, 100, 0\n"
+                                                                  "REFLINE, 5, 1, \"E\"\nREFLINE, 2, 3, \"Ramp\"\n")});
+    EXPECT_EQ(merged, expected);
+}
+
 TEST_F(ConvertBatchTest, MessagesSayWhereAndSetTheExitCode) {
     const std::string mistakes = kData + "mistakes-old.txt";
     vx::test::BatchResult r = RunBatch({"--doc", (dir / "m.vmd").string(), "--convert", mistakes}, dir);
