@@ -8,6 +8,7 @@
 #include "dialogs/common/ListItemDlg.h"
 #include "dialogs/common/ListingDlg.h"
 #include "dialogs/common/ReadInputDlg.h"
+#include "dialogs/common/SectForceDlg.h"
 #include "dialogs/common/StartDlg.h"
 #include "dialogs/common/TestDlg.h"
 #include "dialogs/parameters/DpPages.h"
@@ -57,6 +58,7 @@ const CResourceModule& CIVexaDlgApp::Resources() {
         &CDpSectPage::Template(),        &CDpSectEc2Page::Template(),  &CDpConcrPage::Template(),
         &CDpConcrEc2Page::Template(),    &CDpReinfPage::Template(),    &CDpTendPage::Template(),
         &CDpReinfEc2Page::Template(),    &CDpTendEc2Page::Template(),  &CDpSteelPage::Template(),
+        &CSectForceDlg::Template(),
     };
     static const CResourceModule module({.name = "IVexaDlg44",
                                          .strings = kStrings,
