@@ -203,24 +203,51 @@ std::string CDpConcrBase::ComposeLine() const {
                   m_f.gamma[2], m_f.eps[0], m_f.eps[1], m_f.eps[2], m_name.c_str());
 }
 
+// ============================== CDpSteelLawPage
+
+CDpSteelLawPage::CDpSteelLawPage(const char* className, const DlgTemplate& tpl, CStructure* structure, bool tendon,
+                                 bool withCover, const DpBarFields& defaults)
+    : CParamPage(className, tpl, structure), m_f(defaults), m_tendon(tendon), m_withCover(withCover) {
+    m_no = 1;
+}
+
+const CSteelLawDesPar& CDpSteelLawPage::Set(int no) const {
+    if (m_tendon) return *m_structure->GetPrestDesParPtr(no);
+    return *m_structure->GetReinfDesParPtr(no);
+}
+
+void CDpSteelLawPage::LoadSet(int no) {
+    const CSteelLawDesPar& s = Set(no);
+    m_no = s.GetNo();
+    m_name = s.GetName();
+    LoadFactors(s, m_f.f);
+    m_f.bond = s.GetBondCoeff();
+    m_f.kt = s.GetKt();
+    m_f.wk = s.GetWkMax();
+    if (!m_withCover) return;
+    m_f.cover = s.GetCover();
+    m_f.scale = s.GetScaleWk() ? 1 : 0;
+}
+
+bool CDpSteelLawPage::DiffersFromSet(int no) {
+    const CSteelLawDesPar& s = Set(no);
+    if (FactorsDiffer(s, m_f.f) || Differs(m_f.bond, s.GetBondCoeff(), kTolerance) ||
+        Differs(m_f.kt, s.GetKt(), kTolerance) || Differs(m_f.wk, s.GetWkMax(), kTolerance))
+        return true;
+    return m_withCover && (Differs(m_f.cover, s.GetCover(), kTolerance) || m_f.scale != (s.GetScaleWk() ? 1 : 0));
+}
+
 // ============================== CDpBarPage
 
 const DlgTemplate& CDpReinfPage::Template() { return kReinfTemplate; }
 const DlgTemplate& CDpTendPage::Template() { return kTendTemplate; }
 
 CDpBarPage::CDpBarPage(const char* className, const DlgTemplate& tpl, CStructure* structure, bool tendon)
-    : CParamPage(className, tpl, structure), m_tendon(tendon) {
-    m_no = 1;
-    m_f = tendon ? DpBarFields{{{1.25, 1.1, 1.0}, {10.0, 10.0, 0.0}}, 1.15, 2.0, 0.0, 0.0, 0}
-                 : DpBarFields{{{1.25, 1.1, 1.0}, {5.0, 5.0, 5.0}}, 0.75, 1.5, 0.3, 40.0, 0};
-}
+    : CDpSteelLawPage(className, tpl, structure, tendon, true,
+                      tendon ? DpBarFields{{{1.25, 1.1, 1.0}, {10.0, 10.0, 0.0}}, 1.15, 2.0, 0.0, 0.0, 0}
+                             : DpBarFields{{{1.25, 1.1, 1.0}, {5.0, 5.0, 5.0}}, 0.75, 1.5, 0.3, 40.0, 0}) {}
 CDpReinfPage::CDpReinfPage(CStructure* structure) : CDpBarPage("CDpReinfPage", kReinfTemplate, structure, false) {}
 CDpTendPage::CDpTendPage(CStructure* structure) : CDpBarPage("CDpTendPage", kTendTemplate, structure, true) {}
-
-const CSteelLawDesPar& CDpBarPage::Set(int no) const {
-    if (m_tendon) return *m_structure->GetPrestDesParPtr(no);
-    return *m_structure->GetReinfDesParPtr(no);
-}
 
 void CDpBarPage::InitControls() {
     const int code = m_structure->GetConcrCode();
@@ -262,25 +289,6 @@ void CDpBarPage::ExchangeFields(CDataExchange& dx) {
     DDX_Check(dx, kIdScale, m_f.scale);
 }
 
-void CDpBarPage::LoadSet(int no) {
-    const CSteelLawDesPar& s = Set(no);
-    m_no = s.GetNo();
-    m_name = s.GetName();
-    LoadFactors(s, m_f.f);
-    m_f.bond = s.GetBondCoeff();
-    m_f.kt = s.GetKt();
-    m_f.wk = s.GetWkMax();
-    m_f.cover = s.GetCover();
-    m_f.scale = s.GetScaleWk() ? 1 : 0;
-}
-
-bool CDpBarPage::DiffersFromSet(int no) {
-    const CSteelLawDesPar& s = Set(no);
-    return FactorsDiffer(s, m_f.f) || Differs(m_f.bond, s.GetBondCoeff(), kTolerance) ||
-           Differs(m_f.kt, s.GetKt(), kTolerance) || Differs(m_f.wk, s.GetWkMax(), kTolerance) ||
-           Differs(m_f.cover, s.GetCover(), kTolerance) || m_f.scale != (s.GetScaleWk() ? 1 : 0);
-}
-
 std::string CDpBarPage::ComposeLine() const {
     const DpFactors& f = m_f.f;
     return Format("%s, %d, %.2lf, %.3lf, %.3lf, %.1lf, %d, %.3lf, %.3lf, %.3lf, %.3lf, %.3lf, %.3lf, \"%s\"\r\n",
@@ -294,42 +302,19 @@ const DlgTemplate& CDpReinfEc2Page::Template() { return kReinfEc2Template; }
 const DlgTemplate& CDpTendEc2Page::Template() { return kTendEc2Template; }
 
 CDpBarEc2Page::CDpBarEc2Page(const char* className, const DlgTemplate& tpl, CStructure* structure, bool tendon)
-    : CParamPage(className, tpl, structure), m_tendon(tendon) {
-    m_no = 1;
-    m_f = tendon ? DpBarFields{{{1.25, 1.1, 1.0}, {10.0, 10.0, 0.0}}, 2.6, 1.0, 0.0, 0.0, 0}
-                 : DpBarFields{{{1.25, 1.1, 1.0}, {5.0, 5.0, 5.0}}, 1.5, 1.0, 0.3, 0.0, 0};
-}
+    : CDpSteelLawPage(className, tpl, structure, tendon, false,
+                      tendon ? DpBarFields{{{1.25, 1.1, 1.0}, {10.0, 10.0, 0.0}}, 2.6, 1.0, 0.0, 0.0, 0}
+                             : DpBarFields{{{1.25, 1.1, 1.0}, {5.0, 5.0, 5.0}}, 1.5, 1.0, 0.3, 0.0, 0}) {}
 CDpReinfEc2Page::CDpReinfEc2Page(CStructure* structure)
     : CDpBarEc2Page("CDpReinfEc2Page", kReinfEc2Template, structure, false) {}
 CDpTendEc2Page::CDpTendEc2Page(CStructure* structure)
     : CDpBarEc2Page("CDpTendEc2Page", kTendEc2Template, structure, true) {}
-
-const CSteelLawDesPar& CDpBarEc2Page::Set(int no) const {
-    if (m_tendon) return *m_structure->GetPrestDesParPtr(no);
-    return *m_structure->GetReinfDesParPtr(no);
-}
 
 void CDpBarEc2Page::ExchangeFields(CDataExchange& dx) {
     ExchangeFactors(dx, m_f.f, 3);
     DDX_Text(dx, kIdWk, m_f.wk);
     DDX_Text(dx, kIdKc, m_f.kt);
     DDX_Text(dx, kIdK1, m_f.bond);
-}
-
-void CDpBarEc2Page::LoadSet(int no) {
-    const CSteelLawDesPar& s = Set(no);
-    m_no = s.GetNo();
-    m_name = s.GetName();
-    LoadFactors(s, m_f.f);
-    m_f.bond = s.GetBondCoeff();
-    m_f.kt = s.GetKt();
-    m_f.wk = s.GetWkMax();
-}
-
-bool CDpBarEc2Page::DiffersFromSet(int no) {
-    const CSteelLawDesPar& s = Set(no);
-    return FactorsDiffer(s, m_f.f) || Differs(m_f.bond, s.GetBondCoeff(), kTolerance) ||
-           Differs(m_f.kt, s.GetKt(), kTolerance) || Differs(m_f.wk, s.GetWkMax(), kTolerance);
 }
 
 // The cover and the scale flag stay empty: the code has neither.

@@ -58,29 +58,40 @@ struct DpBarFields {
     int scale;                   // 0 or 1
 };
 
-// The shared form of CDpReinfPage and CDpTendPage.
-class CDpBarPage : public CParamPage {
+// What the four bar pages share: the set of the page's kind, its fields and their comparison.
+class CDpSteelLawPage : public CParamPage {
 public:
-    static constexpr int kIdGamma = 1101, kIdEps = 1104, kIdBond = 1107, kIdKt = 1108, kIdWk = 1109, kIdCover = 1110,
-                         kIdScale = 1111;
+    static constexpr int kIdGamma = 1101, kIdEps = 1104, kIdBond = 1107, kIdKt = 1108, kIdWk = 1109;
+    const DpBarFields& GetFields() const { return m_f; }
+
+protected:
+    // `withCover`: the page shows the cover and the scale flag.
+    CDpSteelLawPage(const char* className, const DlgTemplate& tpl, CStructure* structure, bool tendon, bool withCover,
+                    const DpBarFields& defaults);
+    void LoadSet(int no) override;
+    bool DiffersFromSet(int no) override;
+
+    DpBarFields m_f;
+
+private:
+    const CSteelLawDesPar& Set(int no) const;
+    bool m_tendon, m_withCover;
+};
+
+// The shared form of CDpReinfPage and CDpTendPage.
+class CDpBarPage : public CDpSteelLawPage {
+public:
+    static constexpr int kIdCover = 1110, kIdScale = 1111;
     // Labels and rows that follow the design code.
     static constexpr int kIdFactorGroup = 1120, kIdCrackGroup = 1121, kIdBondCaption = 1122, kIdBondLabel = 1123,
                          kIdKtCaption = 1124, kIdKtLabel = 1125, kIdWkCaption = 1126, kIdWkUnit = 1127,
                          kIdCoverCaption = 1128, kIdCoverLabel = 1129, kIdCoverUnit = 1130;
-    const DpBarFields& GetFields() const { return m_f; }
 
 protected:
     CDpBarPage(const char* className, const DlgTemplate& tpl, CStructure* structure, bool tendon);
     void InitControls() override;
     void ExchangeFields(CDataExchange& dx) override;
-    void LoadSet(int no) override;
-    bool DiffersFromSet(int no) override;
     std::string ComposeLine() const override;
-
-private:
-    const CSteelLawDesPar& Set(int no) const;
-    bool m_tendon;
-    DpBarFields m_f;
 };
 
 class CDpReinfPage : public CDpBarPage {
@@ -97,23 +108,16 @@ public:
     explicit CDpTendPage(CStructure* structure);
 };
 
-// The shared form of CDpReinfEc2Page and CDpTendEc2Page.
-class CDpBarEc2Page : public CParamPage {
+// The shared form of CDpReinfEc2Page and CDpTendEc2Page: kc is held in kt, k1 in the bond
+// coefficient.
+class CDpBarEc2Page : public CDpSteelLawPage {
 public:
-    static constexpr int kIdGamma = 1101, kIdEps = 1104, kIdWk = 1109, kIdKc = 1108, kIdK1 = 1107;
-    const DpBarFields& GetFields() const { return m_f; }
+    static constexpr int kIdKc = kIdKt, kIdK1 = kIdBond;
 
 protected:
     CDpBarEc2Page(const char* className, const DlgTemplate& tpl, CStructure* structure, bool tendon);
     void ExchangeFields(CDataExchange& dx) override;
-    void LoadSet(int no) override;
-    bool DiffersFromSet(int no) override;
     std::string ComposeLine() const override;
-
-private:
-    const CSteelLawDesPar& Set(int no) const;
-    bool m_tendon;
-    DpBarFields m_f;
 };
 
 class CDpReinfEc2Page : public CDpBarEc2Page {
