@@ -38,7 +38,7 @@ constexpr DlgControl kControls[] = {
     {D::kIdPermGiven, CtlKind::CheckBox, "Specify combination for perm. loads", 0, {135, 9, 140, 10}, CS_TABSTOP},
     {IDC_STATIC, CtlKind::Static, "Combination ID:", 0, {147, 25, 70, 10}, 0},
     {D::kIdPerm, CtlKind::Edit, "", 0, {220, 23, 40, 12}, CS_TABSTOP | CS_RIGHT},
-    {IDC_STATIC, CtlKind::GroupBox, "Forces", 0, {7, 58, 340, 50}, 0},
+    {IDC_STATIC, CtlKind::GroupBox, "Forces", 0, {7, 58, 330, 50}, 0},
     {IDC_STATIC, CtlKind::Static, "N:", 0, {14, 72, 16, 10}, 0},
     {D::kIdN, CtlKind::Edit, "", 0, {32, 70, 55, 12}, CS_TABSTOP | CS_RIGHT},
     {IDC_STATIC, CtlKind::Static, "kN", 0, {90, 72, 20, 10}, 0},
@@ -57,19 +57,19 @@ constexpr DlgControl kControls[] = {
     {IDC_STATIC, CtlKind::Static, "T:", 0, {234, 90, 16, 10}, 0},
     {D::kIdT, CtlKind::Edit, "", 0, {252, 88, 55, 12}, CS_TABSTOP | CS_RIGHT},
     {IDC_STATIC, CtlKind::Static, "kNm", 0, {310, 90, 20, 10}, 0},
-    {D::kIdInsert, CtlKind::PushButton, "Insert", 0, {297, 38, 50, 14}, CS_TABSTOP},
-    {IDC_STATIC, CtlKind::GroupBox, "ASCII-file", 0, {7, 112, 283, 110}, 0},
-    {D::kIdText, CtlKind::Edit, "", 0, {14, 124, 269, 92}, CS_MULTILINE | CS_MONOSPACE | CS_TABSTOP},
-    {D::kIdImport, CtlKind::PushButton, "Import...", 0, {297, 116, 50, 14}, CS_TABSTOP},
-    {D::kIdExport, CtlKind::PushButton, "Export...", 0, {297, 133, 50, 14}, CS_TABSTOP},
-    {D::kIdCut, CtlKind::PushButton, "Cut", 0, {297, 150, 50, 14}, CS_TABSTOP},
-    {D::kIdCopy, CtlKind::PushButton, "Copy", 0, {297, 167, 50, 14}, CS_TABSTOP},
-    {D::kIdPaste, CtlKind::PushButton, "Paste", 0, {297, 184, 50, 14}, CS_TABSTOP},
-    {IDOK, CtlKind::PushButton, "OK", 0, {240, 228, 50, 14}, CS_DEFAULT | CS_TABSTOP},
-    {IDCANCEL, CtlKind::PushButton, "Cancel", 0, {297, 228, 50, 14}, CS_TABSTOP},
+    {D::kIdInsert, CtlKind::PushButton, "Insert", 0, {345, 38, 50, 14}, CS_TABSTOP},
+    {IDC_STATIC, CtlKind::GroupBox, "ASCII-file", 0, {7, 112, 330, 110}, 0},
+    {D::kIdText, CtlKind::Edit, "", 0, {14, 124, 316, 92}, CS_MULTILINE | CS_MONOSPACE | CS_TABSTOP},
+    {D::kIdImport, CtlKind::PushButton, "Import...", 0, {345, 116, 50, 14}, CS_TABSTOP},
+    {D::kIdExport, CtlKind::PushButton, "Export...", 0, {345, 133, 50, 14}, CS_TABSTOP},
+    {D::kIdCut, CtlKind::PushButton, "Cut", 0, {345, 150, 50, 14}, CS_TABSTOP},
+    {D::kIdCopy, CtlKind::PushButton, "Copy", 0, {345, 167, 50, 14}, CS_TABSTOP},
+    {D::kIdPaste, CtlKind::PushButton, "Paste", 0, {345, 184, 50, 14}, CS_TABSTOP},
+    {IDOK, CtlKind::PushButton, "OK", 0, {288, 228, 50, 14}, CS_DEFAULT | CS_TABSTOP},
+    {IDCANCEL, CtlKind::PushButton, "Cancel", 0, {345, 228, 50, 14}, CS_TABSTOP},
 };
 constexpr DlgTemplate kTemplate = {
-    D::kTemplateId, 354, 248, "Cross section forces", 0, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kControls};
+    D::kTemplateId, 402, 248, "Cross section forces", 0, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kControls};
 
 // The limit states in list order, with their item data.
 struct LimitState {
