@@ -41,10 +41,10 @@ inline constexpr int kDesignPageCy = 300;
 
 // The design-page rows. `style` goes to every control of a row (CS_ALTERNATE for the halves of a
 // form that show one at a time); boxes and lists also take a tab stop.
-// A row at y: caption (captionId, 150 wide) from x 12, label, box and unit.
+// A row at y: caption (captionId, 138 wide) from x 12, label, box and unit.
 #define VX_DP_ROW(captionId, caption, labelId, label, editId, unitId, unit, y, style)                                  \
-    {(captionId), CtlKind::Static, caption, 0, {12, (y) + 2, 150, 10}, (style)},                                       \
-        {(labelId), CtlKind::Static, label, 0, {164, (y) + 2, 24, 10}, (style)},                                       \
+    {(captionId), CtlKind::Static, caption, 0, {12, (y) + 2, 138, 10}, (style)},                                       \
+        {(labelId), CtlKind::Static, label, 0, {152, (y) + 2, 36, 10}, (style)},                                       \
         {(editId), CtlKind::Edit, "", 0, {190, (y), 50, 12}, CS_TABSTOP | CS_RIGHT | (style)}, {                       \
         (unitId), CtlKind::Static, unit, 0, {243, (y) + 2, 30, 10}, (style)                                            \
     }
