@@ -8,8 +8,11 @@
 #include "dialogs/common/ListItemDlg.h"
 #include "dialogs/common/ListingDlg.h"
 #include "dialogs/common/ReadInputDlg.h"
+#include "dialogs/common/SectForceDlg.h"
 #include "dialogs/common/StartDlg.h"
 #include "dialogs/common/TestDlg.h"
+#include "dialogs/parameters/DpPages.h"
+#include "dialogs/parameters/DpSectPages.h"
 #include "dialogs/parameters/MpConcrPages.h"
 #include "dialogs/parameters/MpSteelPages.h"
 #include "dialogs/wizard/BeamWizPages.h"
@@ -44,14 +47,18 @@ constexpr ResourceUse kUses[] = {
 
 const CResourceModule& CIVexaDlgApp::Resources() {
     static const DlgTemplate* const templates[] = {
-        &CTestDlg::Template(),      &CReadInputDlg::Template(), &CStartDlg::Template(),
-        &CListingDlg::Template(),   &CListItemDlg::Template(),  &CListSectionCoordDlg::Template(),
-        &CAliasDlg::Template(),     &CErrAndWarDlg::Template(), &CBeamWizPage0::Template(),
-        &CBeamWizPage1::Template(), &CBeamWizPage2::Template(), &CBeamWizPage3::Template(),
-        &CBeamWizPage4::Template(), &CBeamWizPage5::Template(), &CBeamWizPage6::Template(),
-        &CMpConcrPage::Template(),  &CMpConcrSwePage::Template(), &CMpConcrEc2Page::Template(),
-        &CMpConcrAashtoPage::Template(), &CMpReinfPage::Template(), &CMpTendPage::Template(),
-        &CMpReinfEc2Page::Template(), &CMpTendEc2Page::Template(), &CMpSteelPage::Template(),
+        &CTestDlg::Template(),           &CReadInputDlg::Template(),   &CStartDlg::Template(),
+        &CListingDlg::Template(),        &CListItemDlg::Template(),    &CListSectionCoordDlg::Template(),
+        &CAliasDlg::Template(),          &CErrAndWarDlg::Template(),   &CBeamWizPage0::Template(),
+        &CBeamWizPage1::Template(),      &CBeamWizPage2::Template(),   &CBeamWizPage3::Template(),
+        &CBeamWizPage4::Template(),      &CBeamWizPage5::Template(),   &CBeamWizPage6::Template(),
+        &CMpConcrPage::Template(),       &CMpConcrSwePage::Template(), &CMpConcrEc2Page::Template(),
+        &CMpConcrAashtoPage::Template(), &CMpReinfPage::Template(),    &CMpTendPage::Template(),
+        &CMpReinfEc2Page::Template(),    &CMpTendEc2Page::Template(),  &CMpSteelPage::Template(),
+        &CDpSectPage::Template(),        &CDpSectEc2Page::Template(),  &CDpConcrPage::Template(),
+        &CDpConcrEc2Page::Template(),    &CDpReinfPage::Template(),    &CDpTendPage::Template(),
+        &CDpReinfEc2Page::Template(),    &CDpTendEc2Page::Template(),  &CDpSteelPage::Template(),
+        &CSectForceDlg::Template(),
     };
     static const CResourceModule module({.name = "IVexaDlg44",
                                          .strings = kStrings,

@@ -19,9 +19,11 @@
 #include "dialogs/common/ListItemDlg.h"
 #include "dialogs/common/ListingDlg.h"
 #include "dialogs/common/ReadInputDlg.h"
+#include "dialogs/common/SectForceDlg.h"
 #include "dialogs/common/StartDlg.h"
 #include "dialogs/common/TestDlg.h"
 #include "dialogs/interface/IVexaDlgApp.h"
+#include "dialogs/parameters/DesignSheet.h"
 #include "dialogs/parameters/MaterialSheet.h"
 #include "dialogs/wizard/BeamWizSheet.h"
 #include "model/Structure.h"
@@ -77,6 +79,10 @@ int RunListItems(int, CStructure* object, CWnd* owner, void* arg) {
 
 int RunMaterials(int, CStructure* structure, CWnd*, void*) { return RunMaterialSheet(structure); }
 
+int RunDesignParameters(int, CStructure* structure, CWnd*, void*) { return RunDesignSheet(structure); }
+
+int RunSectForces(int, CStructure* structure, CWnd* owner, void*) { return CSectForceDlg(structure, owner).DoModal(); }
+
 int RunBeamWizard(int, CStructure* structure, CWnd* owner, void*) { return CBeamWizSheet(structure, owner).DoModal(); }
 
 int ModalNotYet(int type, CStructure*, CWnd*, void*) { return NotYet("dialog", type); }
@@ -87,8 +93,9 @@ struct ModalRow {
 };
 // Keep in type order.
 constexpr ModalRow kModalTypes[] = {
-    {0, RunTest},    {1, RunReadInput}, {2, RunMaterials}, {3, ModalNotYet},   {4, ModalNotYet},     {5, ModalNotYet},
-    {6, RunListing}, {7, RunSections},  {9, RunStart},    {10, RunListItems}, {100, RunBeamWizard},
+    {0, RunTest},       {1, RunReadInput},  {2, RunMaterials},    {3, RunDesignParameters},
+    {4, RunSectForces}, {5, ModalNotYet},   {6, RunListing},      {7, RunSections},
+    {9, RunStart},      {10, RunListItems}, {100, RunBeamWizard},
 };
 
 template <class Dlg> CWnd* MakeModeless(std::unique_ptr<Dlg> dlg, CWnd* parent) {

@@ -69,7 +69,8 @@ constexpr ParamPageRow kParamPages[] = {
      ParamWording::ParamCapital, true, 0},
     {"CDpTendEc2Page", 1041, "Tendons", ParamKind::PrestDes, "DPPREST", 6, 1534, 1060, 0, 60, false,
      ParamWording::ParamCapital, true, 0},
-    {"CDpSteelPage", 1016, "Steel", ParamKind::SteelDes, "DPSTEEL", 146, 1534, 1060, 0, 60, true,
+    // A steel design set changes the section design results only.
+    {"CDpSteelPage", 1016, "Steel", ParamKind::SteelDes, "DPSTEEL", 6, 1534, 1060, 0, 60, true,
      ParamWording::ParamCapital, true, 0},
 };
 

@@ -118,6 +118,9 @@ protected:
     // Whether |a - b| exceeds the tolerance.
     static bool Differs(double a, double b, double tolerance);
 
+    // The number of the list's selected item; -1 when none.
+    int SelectedNo() const;
+
     CStructure* m_structure;
     int m_no = 0;
     std::string m_name;
@@ -126,7 +129,6 @@ private:
     struct Snapshot;
     // The item of the list holding the number; -1 when none.
     int FindItem(int no) const;
-    int SelectedNo() const;
     bool SetExists(int no) const;
     // Refuses typed texts and a name that would split or extend the command line.
     bool CheckTyped();

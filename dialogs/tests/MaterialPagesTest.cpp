@@ -14,20 +14,18 @@
 #include "design/MatPar.h"
 #include "dialogs/parameters/MpConcrPages.h"
 #include "dialogs/parameters/MpSteelPages.h"
-#include "dialogs/tests/DlgTestSupport.h"
+#include "dialogs/tests/ParamSheetTestSupport.h"
 #include "model/MemResBase.h"
 #include "platform/ui/Controls.h"
 #include "reports/ListServer.h"
 #include "tests/support/BatchRun.h"
 
 using namespace vx;
-using dlgtest::DlgTest;
+using dlgtest::Enabled;
+using dlgtest::Has;
+using dlgtest::Shown;
 
 namespace {
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-bool Shown(CDialog& page, int id) { return page.GetDlgItem(id) && page.GetDlgItem(id)->IsWindowVisible(); }
-bool Enabled(CDialog& page, int id) { return page.GetDlgItem(id) && page.GetDlgItem(id)->IsWindowEnabled(); }
 
 constexpr const char* kReplaceWithResults = "Replace existing material?\r\nNon-consistent results will be deleted!";
 constexpr const char* kRecalcQuestion =
@@ -37,82 +35,14 @@ constexpr const char* kLeaveQuestion =
     "You have modified data in dialog but not pressed 'Apply'!\r\nModifications will be discarded\r\n"
     "Do you whish to apply data now?";
 
-class MaterialPagesTest : public DlgTest {
+class MaterialPagesTest : public dlgtest::ParamSheetTest {
 protected:
-    void SetUp() override {
-        DlgTest::SetUp();
-        SetMessageBoxHandler([this](const std::string& text, const std::string&, unsigned style) -> int {
-            boxes.push_back(text);
-            if ((style & 0xF) != MB_YESNO) return IDOK;
-            if (answers.empty()) {
-                ADD_FAILURE() << "a question nobody expected: " << text;
-                return IDNO;
-            }
-            const int a = answers.front();
-            answers.pop_front();
-            return a;
-        });
-    }
-    // Runs the sheet with `drive` on it and cancels it (unless `drive` ended it); the end code.
-    int Run(const std::function<void(CPropertySheet&)>& drive) {
-        PushModalScript([&](CWnd& w) {
-            auto& sheet = static_cast<CPropertySheet&>(w);
-            drive(sheet);
-            if (!ended) sheet.PressCancel();
-            ended = false;
-        });
-        return Modal(2);
-    }
-    template <class Page> Page& PageOf(CPropertySheet& sheet, int index) {
-        EXPECT_TRUE(sheet.SetActivePage(index));
-        auto* page = dynamic_cast<Page*>(sheet.GetPage(index));
-        EXPECT_NE(page, nullptr);
-        return *page;
-    }
     // The concrete listing of the model: what a set of the model holds, as the user reads it.
     std::string ConcreteListing() {
         std::string text;
         CListServer(model.get()).MakeListing(101, text);
         return text;
     }
-    // Runs lines as a command file of a new project of the codes through vexa-batch and lists
-    // the model's concrete sets; the listing.
-    std::string BatchListing(const std::string& codes, const std::string& lines) {
-        const std::filesystem::path job = dir / "job";
-        std::filesystem::create_directories(job);
-        std::ofstream(job / "mat.inp", std::ios::binary) << lines << "OUTPUT, MODEL, 101, \"mat.lst\"\r\n";
-        const test::BatchResult r = test::RunBatch({"--codes", codes, "mat.inp"}, job);
-        EXPECT_TRUE(Has(r.out + r.err, "0 errors, 0 warnings")) << r.out << r.err;
-        return test::ReadWholeFile(job / "mat.lst");
-    }
-    // The solved and designed beam of the examples; its listings go to the test's folder.
-    void ReadDesignedBeam() {
-        std::filesystem::current_path(dir);
-        NewProject(101, 201);
-        for (const char* file : {"design-rc-beam.inp", "design-rc-results.inp"}) {
-            std::string messages;
-            const std::string path = std::string(VEXA_TEST_DATA) + "/../../examples/" + file;
-            ASSERT_GE(model->ReadCommandFile(path, &messages, 0), 0) << messages;
-        }
-        ASSERT_TRUE(FrameResults());
-        ASSERT_TRUE(SectionResults());
-    }
-    static int Records(const CMemResNode* node) {
-        int n = 0;
-        for (int i = 0; node && i < node->GetSize(); ++i) n += node->HoldsRecord(i) ? 1 : Records(node->GetChild(i));
-        return n;
-    }
-    int ResultRecords(int kind) const {
-        const CMemResBase* store = model->GetMemResBasePtr();
-        return store ? Records(store->GetRootNode()->GetChildByID(kind)) : 0;
-    }
-    // The frame's node displacements stand for its results; the given section forces of free
-    // sections are input the store keeps beside them.
-    bool FrameResults() const { return ResultRecords(RES_ITEM_DISPLACEMENTS) > 0; }
-    bool SectionResults() const { return ResultRecords(RES_ITEM_SECTION_RES) > 0; }
-
-    std::deque<int> answers;
-    bool ended = false;
 };
 
 std::string PageClass(CPropertyPage* page) {

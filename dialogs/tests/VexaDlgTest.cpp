@@ -55,7 +55,7 @@ TEST_F(VexaDlgTest, ModalTypesGiveTheirResultsUnderTheLibrarysResources) {
 }
 
 TEST_F(VexaDlgTest, TypesNotBuiltYetSaySoAndShowNothing) {
-    for (int type : {3, 4, 5}) {
+    for (int type : {5}) {
         SCOPED_TRACE(type);
         boxes.clear();
         EXPECT_EQ(Modal(type), 0);

@@ -23,11 +23,11 @@ TEST_F(DlgLibrary, TheRealLibraryLoadsFromTheProgramsFolder) {
     // The test dialog answers; a type whose dialog is not built yet says so, another is nothing.
     PushModalScript([](CWnd& w) { w.Click(IDOK); });
     EXPECT_EQ(lib.DoModalDialog(0, nullptr, 0, nullptr), IDOK);
-    EXPECT_EQ(lib.DoModalDialog(3, nullptr, 0, nullptr), 0);
+    EXPECT_EQ(lib.DoModalDialog(5, nullptr, 0, nullptr), 0);
     EXPECT_EQ(lib.DoModalDialog(8, nullptr, 0, nullptr), 0);
     EXPECT_EQ(lib.CreateModelessWindow(7, nullptr, nullptr, 0), nullptr);
     EXPECT_EQ(lib.CreateModelessWindow(9, nullptr, nullptr, 0), nullptr);
-    const std::vector<std::string> want = {"The dialog of type 3 is not available yet.",
+    const std::vector<std::string> want = {"The dialog of type 5 is not available yet.",
                                            "The window of type 7 is not available yet."};
     EXPECT_EQ(boxes, want);
     lib.Free();

@@ -35,6 +35,7 @@
 #include "dialogs/common/ErrAndWarDlg.h"
 #include "dialogs/interface/IVexaDlgApp.h"
 #include "dialogs/interface/VexaDlg.h"
+#include "dialogs/parameters/ParamPage.h"
 #include "frame_app/FrameApp.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
@@ -164,8 +165,7 @@ void ShowPages(Gallery& g, const std::vector<const DlgTemplate*>& pages) {
 
 // A program's main window as it starts, photographed after `prepare` (which says whether it
 // did what it should), then File Exit.
-template <class App, class Prepare>
-void ShowProgram(Gallery& g, const char* name, const char* file, Prepare prepare) {
+template <class App, class Prepare> void ShowProgram(Gallery& g, const char* name, const char* file, Prepare prepare) {
     App app;
     if (!app.InitInstance()) {
         g.faults.push_back(Format("the %s cannot start", name));
@@ -344,33 +344,64 @@ void ShowDialogLibrary(Gallery& g) {
         library.DoModalDialog(100, &beam, 0, nullptr);
         ClearModalScripts();
     }
-    // The material sheet of each concrete code whose pages differ, every page in turn, on the
-    // small project made under that code: "101-107-concrete.png" and the like.
-    for (int code : {101, 103, 104, 105, 106}) {
-        CStructure materials(2);
-        materials.SetConcrCode(code);
-        materials.CreateDefaultContents(2, 0);
-        std::string refused;
-        materials.CommandConvert(&input, &refused, 0);
-        PushModalScript([&](CWnd& w) {
-            auto& sheet = static_cast<CPropertySheet&>(w);
-            for (int i = 0; i < sheet.GetPageCount(); ++i) {
-                if (!sheet.SetActivePage(i)) {
-                    g.faults.push_back(Format("the material sheet of code %d cannot show its page %d", code, i));
-                    continue;
+    // The parameter sheets of each concrete code whose pages differ, every page in turn, on the
+    // small project made under that code: "101-107-concrete.png" (material),
+    // "des-105-1035-section.png" (design) and the like. The section pages are photographed once more with their steel half (set 2,
+    // a steel set of every code), "des-101-1010-section-steel.png".
+    auto sheets = [&](int type, const char* what, const char* prefix, std::initializer_list<int> codes) {
+        for (int code : codes) {
+            CStructure sets(2);
+            sets.SetConcrCode(code);
+            sets.CreateDefaultContents(2, 0);
+            std::string refused;
+            sets.CommandConvert(&input, &refused, 0);
+            PushModalScript([&](CWnd& w) {
+                auto& sheet = static_cast<CPropertySheet&>(w);
+                for (int i = 0; i < sheet.GetPageCount(); ++i) {
+                    if (!sheet.SetActivePage(i)) {
+                        g.faults.push_back(Format("the %s sheet of code %d cannot show its page %d", what, code, i));
+                        continue;
+                    }
+                    CPropertyPage& page = *sheet.GetPage(i);
+                    const std::string name =
+                        Format("%s%d-", prefix, code) + FileName(page.GetTemplate().id, page.GetCaption());
+                    g.host.SyncAll();
+                    Settle();
+                    Check(g, page);
+                    Photograph(g, sheet, name);
+                    if (type == 3 && i == 0 && page.SelectItem(kIdParamList, 1)) {
+                        g.host.SyncAll();
+                        Settle();
+                        Check(g, page);
+                        Photograph(g, sheet, name.substr(0, name.size() - 4) + "-steel.png");
+                    }
                 }
-                CPropertyPage& page = *sheet.GetPage(i);
-                g.host.SyncAll();
-                Settle();
-                Check(g, page);
-                Photograph(g, sheet, Format("%d-", code) + FileName(page.GetTemplate().id, page.GetCaption()));
-            }
-            sheet.PressCancel();
-        });
-        if (library.DoModalDialog(2, &materials, 0, nullptr) != IDCANCEL)
-            g.faults.push_back(Format("the material sheet of code %d does not show", code));
-        ClearModalScripts();
-    }
+                sheet.PressCancel();
+            });
+            if (library.DoModalDialog(type, &sets, 0, nullptr) != IDCANCEL)
+                g.faults.push_back(Format("the %s sheet of code %d does not show", what, code));
+            ClearModalScripts();
+        }
+    };
+    sheets(2, "material", "", {101, 103, 104, 105, 106});
+    sheets(3, "design", "des-", {101, 103, 104, 105});
+    // The forces dialog with three lines inserted: ULS, SLS with a combination for the permanent
+    // loads, and PLS on section 2.
+    modal(4, nullptr, [&](CDialog& dlg) {
+        dlg.Type(1007, "-1500");
+        dlg.Type(1008, "250.5");
+        dlg.Click(1006);
+        dlg.SelectItem(1284, 2);
+        dlg.Click(1014);
+        dlg.Type(1289, "1");
+        dlg.Type(1010, "80");
+        dlg.Click(1006);
+        dlg.SelectItem(1284, 1);
+        dlg.Click(1014);
+        dlg.Type(1288, "2");
+        dlg.Click(1006);
+        shoot(dlg);
+    });
     {
         std::unique_ptr<CWnd> alias(library.CreateModelessWindow(11, &project, nullptr, 0));
         if (!alias) {
