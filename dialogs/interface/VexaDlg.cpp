@@ -21,6 +21,8 @@
 #include "dialogs/common/ReadInputDlg.h"
 #include "dialogs/common/StartDlg.h"
 #include "dialogs/common/TestDlg.h"
+#include "dialogs/geometry/SectGeomDlg.h"
+#include "dialogs/geometry/SectGeomSheet.h"
 #include "dialogs/interface/IVexaDlgApp.h"
 #include "dialogs/parameters/MaterialSheet.h"
 #include "dialogs/wizard/BeamWizSheet.h"
@@ -79,6 +81,8 @@ int RunMaterials(int, CStructure* structure, CWnd*, void*) { return RunMaterialS
 
 int RunBeamWizard(int, CStructure* structure, CWnd* owner, void*) { return CBeamWizSheet(structure, owner).DoModal(); }
 
+int RunSectGeom(int, CStructure* structure, CWnd* owner, void*) { return CSectGeomDlg(structure, owner).DoModal(); }
+
 int ModalNotYet(int type, CStructure*, CWnd*, void*) { return NotYet("dialog", type); }
 
 struct ModalRow {
@@ -87,7 +91,7 @@ struct ModalRow {
 };
 // Keep in type order.
 constexpr ModalRow kModalTypes[] = {
-    {0, RunTest},    {1, RunReadInput}, {2, RunMaterials}, {3, ModalNotYet},   {4, ModalNotYet},     {5, ModalNotYet},
+    {0, RunTest},    {1, RunReadInput}, {2, RunMaterials}, {3, ModalNotYet},   {4, ModalNotYet},     {5, RunSectGeom},
     {6, RunListing}, {7, RunSections},  {9, RunStart},    {10, RunListItems}, {100, RunBeamWizard},
 };
 
@@ -102,9 +106,11 @@ CWnd* MakeTest(int, CStructure*, CWnd* parent, std::intptr_t) {
 CWnd* MakeAlias(int, CStructure* structure, CWnd* parent, std::intptr_t document) {
     return MakeModeless(std::make_unique<CAliasDlg>(structure, document), parent);
 }
-CWnd* ModelessNotYet(int type, CStructure*, CWnd*, std::intptr_t) {
-    NotYet("window", type);
-    return nullptr;
+CWnd* MakeSectGeom(int, CStructure* structure, CWnd* parent, std::intptr_t document) {
+    auto frame = std::make_unique<CSectGeomFrame>(structure, document);
+    if (!frame->Create(parent)) return nullptr;
+    if (!frame->IsWindowVisible()) frame->ShowWindow(SW_SHOW);
+    return frame.release();
 }
 
 struct ModelessRow {
@@ -112,7 +118,7 @@ struct ModelessRow {
     CWnd* (*make)(int type, CStructure* structure, CWnd* parent, std::intptr_t arg);
 };
 // Keep in type order.
-constexpr ModelessRow kModelessTypes[] = {{0, MakeTest}, {7, ModelessNotYet}, {11, MakeAlias}};
+constexpr ModelessRow kModelessTypes[] = {{0, MakeTest}, {7, MakeSectGeom}, {11, MakeAlias}};
 
 template <class Row, size_t N> const Row* FindType(const Row (&rows)[N], int type) {
     const Row* end = rows + N;

@@ -55,16 +55,13 @@ TEST_F(VexaDlgTest, ModalTypesGiveTheirResultsUnderTheLibrarysResources) {
 }
 
 TEST_F(VexaDlgTest, TypesNotBuiltYetSaySoAndShowNothing) {
-    for (int type : {3, 4, 5}) {
+    for (int type : {3, 4}) {
         SCOPED_TRACE(type);
         boxes.clear();
         EXPECT_EQ(Modal(type), 0);
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0], Format("The dialog of type %d is not available yet.", type));
     }
-    boxes.clear();
-    EXPECT_EQ(library.CreateModelessWindow(7, model.get(), nullptr, 0), nullptr);
-    EXPECT_EQ(boxes, std::vector<std::string>{"The window of type 7 is not available yet."});
     EXPECT_EQ(LoadResourceString(62300), kCallerMessages);
 }
 
