@@ -40,7 +40,7 @@ constexpr DlgControl kControls[] = {
     {CSectAsciiPrP::kIdImport, CtlKind::PushButton, "Import!", 0, {244, 60, 60, 14}, CS_DEFAULT | CS_TABSTOP},
     {CSectAsciiPrP::kIdExport, CtlKind::PushButton, "Export!", 0, {244, 104, 60, 14}, CS_TABSTOP},
 };
-constexpr DlgTemplate kTemplate = {CSectAsciiPrP::kTemplateId, 330, 266, "Input file", 0, DS_CHILD, kControls};
+constexpr DlgTemplate kTemplate = {CSectAsciiPrP::kTemplateId, 420, 266, "Input file", 0, DS_CHILD, kControls};
 
 constexpr const char* kOpenFilter =
     "Section input files (*.sec)|*.sec|Backup files (*.bak)|*.bak|All files (*.*)|*.*||";

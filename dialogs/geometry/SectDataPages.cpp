@@ -34,9 +34,10 @@ constexpr int kIdProfileText = 1180;
 constexpr int kDimEdits[8] = {1972, 1051, 1052, 1978, 1979, 1980, 2002, 1974};
 constexpr int kDimLabels[8] = {1094, 1097, 1098, 1984, 1985, 1986, 2003, 2004};
 constexpr int kDimUnits[8] = {1046, 1018, 1027, 1205, 1206, 1207, 1208, 1209};
+constexpr const char* kDimNames[8] = {"D1:", "D2:", "D3:", "D4:", "D5:", "D6:", "D7:", "D8:"};
 
 #define VX_DIM_ROW(i, y)                                                                                               \
-    {kDimLabels[i], CtlKind::Static, "", 0, {7, y, 90, 10}, 0},                                                        \
+    {kDimLabels[i], CtlKind::Static, kDimNames[i], 0, {7, y, 90, 10}, 0},                                              \
         {kDimEdits[i], CtlKind::Edit, "", 0, {100, (y)-2, 60, 12}, CS_TABSTOP}, {                                      \
         kDimUnits[i], CtlKind::Static, "mm", 0, {163, y, 30, 10}, 0                                                    \
     }
@@ -49,7 +50,7 @@ constexpr DlgControl kDimControls[] = {
     VX_DIM_ROW(6, 140), VX_DIM_ROW(7, 154),
     VX_SECT_TEXT(172),
 };
-constexpr DlgTemplate kDimTemplate = {CSectPredefPrp::kTemplateId, 330, 266, "Dimensions", 0, DS_CHILD, kDimControls};
+constexpr DlgTemplate kDimTemplate = {CSectPredefPrp::kTemplateId, 420, 266, "Dimensions", 0, DS_CHILD, kDimControls};
 
 struct DimRow {
     int type;
@@ -141,7 +142,7 @@ constexpr DlgControl kPointControls[] = {
     {kIdYUnit, CtlKind::Static, "mm", 0, {133, 90, 20, 10}, 0},
     VX_SECT_TEXT(110),
 };
-constexpr DlgTemplate kPointTemplate = {CSectPointPrP::kTemplateId, 330, 266, "Points", 0, DS_CHILD, kPointControls};
+constexpr DlgTemplate kPointTemplate = {CSectPointPrP::kTemplateId, 420, 266, "Points", 0, DS_CHILD, kPointControls};
 
 constexpr int kIdPoint1 = 1393, kIdPoint2 = 1406, kIdThickness = 1186;
 constexpr DlgControl kPanelControls[] = {
@@ -157,7 +158,7 @@ constexpr DlgControl kPanelControls[] = {
     {IDC_STATIC, CtlKind::Static, "mm", 0, {113, 90, 20, 10}, 0},
     VX_SECT_TEXT(110),
 };
-constexpr DlgTemplate kPanelTemplate = {CSectPanelPrP::kTemplateId, 330, 266, "Panels", 0, DS_CHILD, kPanelControls};
+constexpr DlgTemplate kPanelTemplate = {CSectPanelPrP::kTemplateId, 420, 266, "Panels", 0, DS_CHILD, kPanelControls};
 
 constexpr int kIdCoG = 1195, kIdSectPoint = 1196, kIdDx = 1193, kIdDy = 1194;
 constexpr DlgControl kConnControls[] = {
@@ -174,7 +175,7 @@ constexpr DlgControl kConnControls[] = {
     VX_SECT_TEXT(110),
 };
 constexpr DlgTemplate kConnTemplate = {
-    CSectConnPrP::kTemplateId, 330, 266, "Refline connection", 0, DS_CHILD, kConnControls};
+    CSectConnPrP::kTemplateId, 420, 266, "Refline connection", 0, DS_CHILD, kConnControls};
 
 // ---- Faces
 
@@ -199,7 +200,7 @@ constexpr DlgControl kFaceControls[] = {
     VX_SECT_TEXT(110),
 };
 constexpr DlgTemplate kFaceTemplate = {
-    CSectFacePrP::kTemplateId, 330, 266, "Face association", 0, DS_CHILD, kFaceControls};
+    CSectFacePrP::kTemplateId, 420, 266, "Face association", 0, DS_CHILD, kFaceControls};
 // The face words by radio, padded as the command lines carry them.
 constexpr const char* kFaceWords[] = {"DEFAULT", "UPPER  ", "LOWER  ", ""};
 

@@ -135,6 +135,14 @@ bool CSectGeomFrame::Create(CWnd* owner) {
     }
     const Rect sheet = m_sheet->GetWindowRect();
     m_sheet->MoveWindow(Rect{0, 0, sheet.cx, sheet.cy + kButtonBand});
+    // The sheet's buttons, in the band below its pages; the frame hands their clicks to it.
+    CResourceGuard resources(GetDllResourceHandle());
+    const int y = sheet.cy + (kButtonBand - kButtonHeight) / 2;
+    const int ids[] = {CSectGeomSheet::kIdClose, CSectGeomSheet::kIdApplyAll, CSectGeomSheet::kIdHelp};
+    const int texts[] = {30001, 30006, 30005};
+    for (int i = 0; i < 3; ++i)
+        CreateButton(ids[i], LoadResourceString(texts[i]), Rect{kButtonX[i], y, kButtonWidth, kButtonHeight},
+                     i == 0 ? unsigned(CS_DEFAULT) : 0u);
     const int cx = sheet.cx, cy = sheet.cy + kButtonBand;
     MoveWindow(Rect{(kScreenWidth - cx) / 2, (kScreenHeight - cy) / 2, cx, cy});
     return true;
@@ -142,6 +150,11 @@ bool CSectGeomFrame::Create(CWnd* owner) {
 
 void CSectGeomFrame::SendHint(long hint) const {
     if (m_document) reinterpret_cast<CDocument*>(m_document)->UpdateAllViews(nullptr, hint);
+}
+
+bool CSectGeomFrame::OnCommand(int id, unsigned code) {
+    if (code == BN_CLICKED && m_sheet && m_sheet->PressButton(id)) return true;
+    return CFrameWnd::OnCommand(id, code);
 }
 
 void CSectGeomFrame::OnClose() {
@@ -199,18 +212,6 @@ CSectGroupPage* CSectGeomSheet::GetGroupPage(int group) const {
     return group >= 0 && group < kGroupCount ? static_cast<CSectGroupPage*>(m_pages[1 + group].get()) : nullptr;
 }
 
-bool CSectGeomSheet::Create(CWnd* parent) {
-    if (!CPropertySheet::Create(parent)) return false;
-    CResourceGuard resources(GetDllResourceHandle());
-    const int y = GetWindowRect().cy + (CSectGeomFrame::kButtonBand - kButtonHeight) / 2;
-    const int ids[] = {kIdClose, kIdApplyAll, kIdHelp};
-    const int texts[] = {30001, 30006, 30005};
-    for (int i = 0; i < 3; ++i)
-        CreateButton(ids[i], LoadResourceString(texts[i]), Rect{kButtonX[i], y, kButtonWidth, kButtonHeight},
-                     i == 0 ? unsigned(CS_DEFAULT) : 0u);
-    return true;
-}
-
 bool CSectGeomSheet::CanChange() const {
     if (!m_structure) return false;
     int app = m_structure->ActiveApp(), reload = 0;
@@ -223,7 +224,7 @@ void CSectGeomSheet::MarkModified() {
 }
 
 void CSectGeomSheet::ShowOk() {
-    if (CWnd* close = GetDlgItem(kIdClose)) close->SetWindowText(LibraryString(30002));
+    if (CWnd* close = m_frame->GetDlgItem(kIdClose)) close->SetWindowText(LibraryString(30002));
 }
 
 int CSectGeomSheet::ConfirmInputEdit() {
@@ -292,18 +293,14 @@ void CSectGeomSheet::OnCloseButton() {
     m_frame->SendHint(CSectGeomFrame::kHintClosed);
 }
 
-bool CSectGeomSheet::OnCommand(int id, unsigned code) {
-    if (code == BN_CLICKED && id == kIdApplyAll) {
-        ApplyAllPages();
-        return true;
-    }
-    if (code == BN_CLICKED && id == kIdClose) {
-        OnCloseButton();
-        return true;
-    }
+bool CSectGeomSheet::PressButton(int id) {
+    switch (id) {
+    case kIdApplyAll: ApplyAllPages(); return true;
+    case kIdClose: OnCloseButton(); return true;
     // Help has no behaviour.
-    if (code == BN_CLICKED && id == kIdHelp) return true;
-    return CPropertySheet::OnCommand(id, code);
+    case kIdHelp: return true;
+    default: return false;
+    }
 }
 
 void CSectGeomSheet::OnClose() {

@@ -31,8 +31,8 @@ public:
 
     CSectGeomFrame(CStructure* structure, std::intptr_t document);
     ~CSectGeomFrame() override;
-    // Makes the frame with its sheet, sized to the sheet and centred; false when the sheet
-    // cannot be made.
+    // Makes the frame with its sheet, sized to the sheet and centred, and the sheet's three
+    // buttons below its pages; false when the sheet cannot be made.
     bool Create(vx::CWnd* owner);
     CSectGeomSheet* GetSheet() const { return m_sheet.get(); }
     CStructure* GetStructure() const { return m_structure; }
@@ -44,6 +44,7 @@ protected:
     void OnMove(int x, int y) override;
     void OnActivate(unsigned state, vx::CWnd* other) override;
     std::int64_t OnMessage(unsigned msg, std::uint64_t wParam, std::int64_t lParam) override;
+    bool OnCommand(int id, unsigned code) override;
 
 private:
     CStructure* m_structure;
@@ -66,8 +67,9 @@ public:
 
     explicit CSectGeomSheet(CSectGeomFrame* frame);
     ~CSectGeomSheet() override;
-    // Makes the sheet as a child of the frame with its three buttons.
-    bool Create(vx::CWnd* parent);
+    // The sheet's buttons (children of the frame, which hands their clicks here): false for
+    // another id.
+    bool PressButton(int id);
 
     CStructure* GetStructure() const { return m_structure; }
     CSectGeomFrame* GetFrame() const { return m_frame; }
@@ -116,7 +118,6 @@ public:
     bool CanChange() const;
 
 protected:
-    bool OnCommand(int id, unsigned code) override;
     void OnClose() override;
 
 private:

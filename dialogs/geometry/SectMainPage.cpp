@@ -125,7 +125,7 @@ constexpr DlgControl kControls[] = {
     {CSectGroupPage::kIdText, CtlKind::Edit, "", 0, {7, 190, 256, 70}, CS_MULTILINE | CS_MONOSPACE | CS_TABSTOP},
     {CSectGroupPage::kIdApply, CtlKind::PushButton, "Apply", 0, {270, 190, 50, 14}, CS_TABSTOP},
 };
-constexpr DlgTemplate kTemplate = {CSectMainPrP::kTemplateId, 330, 266, "Section", 0, DS_CHILD, kControls};
+constexpr DlgTemplate kTemplate = {CSectMainPrP::kTemplateId, 420, 266, "Section", 0, DS_CHILD, kControls};
 
 }  // namespace
 

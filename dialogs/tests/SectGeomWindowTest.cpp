@@ -144,14 +144,14 @@ TEST_F(SectGeomWindowTest, OpensTheFrameWithSevenTabsThreeButtonsAndTheStoredTex
     };
     for (const Button& b : {Button{1054, "Cancel", 15}, Button{1055, "Apply All", 95}, Button{1056, "Help", 175}}) {
         SCOPED_TRACE(b.id);
-        CWnd* w = sheet.GetDlgItem(b.id);
+        CWnd* w = frame->GetDlgItem(b.id);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->GetWindowText(), b.text);
         EXPECT_EQ(w->GetWindowRect().x, b.x);
         EXPECT_EQ(w->GetWindowRect().cx, 70);
         EXPECT_EQ(w->GetWindowRect().cy, 25);
     }
-    EXPECT_TRUE(sheet.GetDlgItem(1054)->GetStyle() & CS_DEFAULT);
+    EXPECT_TRUE(frame->GetDlgItem(1054)->GetStyle() & CS_DEFAULT);
     for (int g = 0; g < 6; ++g) {
         CPropertyPage& page = Tab<CPropertyPage>(g + 1);
         EXPECT_EQ(page.GetDlgItemText(CSectGroupPage::kIdText), vx::Format("! group %d\r\n", kCodes[g]));
@@ -174,7 +174,7 @@ TEST_F(SectGeomWindowTest, TheHostHearsCloseAndMove) {
     // "Cancel" with nothing modified only says the window is done.
     frame->ShowWindow(SW_SHOW);
     host.view->hints.clear();
-    EXPECT_TRUE(sheet.Click(1054));
+    EXPECT_TRUE(frame->Click(1054));
     EXPECT_EQ(host.view->hints, (std::vector<long>{0x413}));
     // The hosts' requests apply all only when something was modified; the second then hides.
     host.view->hints.clear();
@@ -367,10 +367,10 @@ TEST_F(SectGeomWindowTest, ApplyAllStoresTheTextsAndGivesWhatVexaBatchGivesForTh
     CSectGeomSheet& sheet = Open(host.Document());
     TypeExample();
     host.view->hints.clear();
-    ASSERT_TRUE(sheet.Click(1055));
+    ASSERT_TRUE(frame->Click(1055));
     EXPECT_TRUE(boxes.empty()) << boxes.front();
     EXPECT_EQ(host.view->hints, (std::vector<long>{0x436, 0x432, 0x433, 0x436}));
-    EXPECT_EQ(sheet.GetDlgItem(1054)->GetWindowText(), "OK");
+    EXPECT_EQ(frame->GetDlgItem(1054)->GetWindowText(), "OK");
     EXPECT_EQ(sheet.IsModified(), 0);
     const std::string texts[] = {kSections, kDimensions, kPoints, kPanels, kConnections, kFaces};
     for (int g = 0; g < 6; ++g)
@@ -427,7 +427,7 @@ TEST_F(SectGeomWindowTest, ASectionThatStaysKeepsItsDataAndOneDroppedGoes) {
                                  "XSECT, 1, 50.000, RECT, CONCR, 1, 1, 1 \"Rect E\"\r\n"
                                  "XSECT, 1, 100.000004, RECT, CONCR, 1, 1, 1 \"End\"\r\n");
     CSectGeomSheet& sheet = Open();
-    ASSERT_TRUE(sheet.Click(1055));
+    ASSERT_TRUE(frame->Click(1055));
     EXPECT_TRUE(boxes.empty());
     ASSERT_NE(Section(10), nullptr);
     EXPECT_EQ(Section(10)->GetReinfGroupList()->size(), 1u);
@@ -437,7 +437,7 @@ TEST_F(SectGeomWindowTest, ASectionThatStaysKeepsItsDataAndOneDroppedGoes) {
     auto& page = Tab<CSectMainPrP>(1);
     page.Type(1013, "XSECT, 1, 10.000, CIRC, CONCR, 1, 1, 1 \"Rect A\"\r\n"
                     "XSECT, 1, 100.000, RECT, CONCR, 1, 1, 1 \"End\"\r\n");
-    ASSERT_TRUE(sheet.Click(1055));
+    ASSERT_TRUE(frame->Click(1055));
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes[0], "Section geometry type is changed for cross section at reference line: 1 station number: "
                         "10.000\nThis may invalidate other input for this cross section");
@@ -478,7 +478,7 @@ TEST_F(SectGeomWindowTest, AFailedSectionLineLeavesEverySectionAsItWas) {
         messages = static_cast<CDialog&>(w).GetDlgItemText(1100);
         w.Click(IDOK);
     });
-    ASSERT_TRUE(sheet.Click(1055));
+    ASSERT_TRUE(frame->Click(1055));
     EXPECT_TRUE(Has(messages, "RECTX")) << messages;
     EXPECT_TRUE(Has(messages, "'x' is not a valid value, alias or expression!")) << messages;
     ASSERT_NE(Section(10), nullptr);
@@ -499,7 +499,7 @@ TEST_F(SectGeomWindowTest, TheOtherProgramsOwnerFlagStopsApplyAll) {
     // The design program holds unsaved changes of the same project.
     model->SetFileAdminFlag(doc.GetPathName(), 1);
     boxes.clear();
-    ASSERT_TRUE(sheet.Click(1055));
+    ASSERT_TRUE(frame->Click(1055));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(Section(10), nullptr);
     EXPECT_EQ(Stored(1601), stored);
@@ -540,14 +540,14 @@ TEST_F(SectGeomWindowTest, WithResultsTheFirstEditAsksOnceAndNoUndoesTheKeystrok
     points.Click(1006);
     EXPECT_EQ(asked.size(), 2u);
     EXPECT_EQ(points.GetDlgItemText(1013), "");
-    EXPECT_EQ(sheet.GetDlgItem(1054)->GetWindowText(), "Cancel");
+    EXPECT_EQ(frame->GetDlgItem(1054)->GetWindowText(), "Cancel");
     // Yes once: "OK", 0x436, and no further question.
     host.view->hints.clear();
     answer = IDYES;
     points.Click(1006);
     EXPECT_EQ(asked.size(), 3u);
     EXPECT_EQ(points.GetDlgItemText(1013), "PT, 1, 20.000,  1, ABS, 0.0, 0.0\r\n");
-    EXPECT_EQ(sheet.GetDlgItem(1054)->GetWindowText(), "OK");
+    EXPECT_EQ(frame->GetDlgItem(1054)->GetWindowText(), "OK");
     EXPECT_EQ(host.view->hints, (std::vector<long>{0x436}));
     points.Type(1013, "typed");
     points.Click(1006);
@@ -584,7 +584,7 @@ TEST_F(SectGeomWindowTest, ExportAndReplaceImportGiveTheTextsBackLineForLine) {
     file.Click(1421);  // no headlines
     ASSERT_TRUE(file.Click(1005));
     EXPECT_EQ(file.GetDlgItemText(1413), (dir / "sections").string());
-    EXPECT_EQ(sheet.GetDlgItem(1054)->GetWindowText(), "OK");
+    EXPECT_EQ(frame->GetDlgItem(1054)->GetWindowText(), "OK");
     std::string composed;
     sheet.ComposeExportText(0, &composed);
     EXPECT_EQ(test::ReadWholeFile(dir / "sections.sec"), composed);

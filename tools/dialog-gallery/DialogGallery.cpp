@@ -163,8 +163,7 @@ void ShowPages(Gallery& g, const std::vector<const DlgTemplate*>& pages) {
 
 // A program's main window as it starts, photographed after `prepare` (which says whether it
 // did what it should), then File Exit.
-template <class App, class Prepare>
-void ShowProgram(Gallery& g, const char* name, const char* file, Prepare prepare) {
+template <class App, class Prepare> void ShowProgram(Gallery& g, const char* name, const char* file, Prepare prepare) {
     App app;
     if (!app.InitInstance()) {
         g.faults.push_back(Format("the %s cannot start", name));
@@ -256,9 +255,9 @@ void ShowSectionGeometry(Gallery& g, CStructure& project, CVexaDlg& library) {
     project.SetASCIICommand(1606, "CONN, 1, 20.000, 2, 3, 0.100, -0.050\r\n");
     project.SetASCIICommand(1801, "SECTFACE  1     20.000  1  4  1  UPPER   \r\n");
     std::unique_ptr<CWnd> frame(library.CreateModelessWindow(7, &project, nullptr, 0));
-    auto* sheet = frame ? dynamic_cast<CPropertySheet*>(frame->GetChildren().empty() ? nullptr
-                                                                                   : frame->GetChildren().front())
-                        : nullptr;
+    auto* sheet =
+        frame ? dynamic_cast<CPropertySheet*>(frame->GetChildren().empty() ? nullptr : frame->GetChildren().front())
+              : nullptr;
     if (!sheet) {
         g.faults.push_back("the cross-section geometry window cannot be made");
     } else {
@@ -268,6 +267,11 @@ void ShowSectionGeometry(Gallery& g, CStructure& project, CVexaDlg& library) {
                 continue;
             }
             CPropertyPage& page = *sheet->GetPage(i);
+            // Line 1, whose sections the pages' lists then offer.
+            for (int id : {1015, 1615})
+                if (auto* lines = page.GetControl<CComboBox>(id))
+                    for (int k = 0; k < lines->GetCount(); ++k)
+                        if (lines->GetItemData(k) == 1) page.SelectItem(id, k);
             g.host.SyncAll();
             Settle();
             Check(g, page);
