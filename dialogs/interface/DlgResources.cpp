@@ -3,6 +3,9 @@
 // the listing dialog and the strings its code loads.
 #include "dialogs/interface/IVexaDlgApp.h"
 
+#include <span>
+#include <vector>
+
 #include "dialogs/common/AliasDlg.h"
 #include "dialogs/common/ErrAndWarDlg.h"
 #include "dialogs/common/ListItemDlg.h"
@@ -11,6 +14,7 @@
 #include "dialogs/common/SectForceDlg.h"
 #include "dialogs/common/StartDlg.h"
 #include "dialogs/common/TestDlg.h"
+#include "dialogs/geometry/SectGeomResources.h"
 #include "dialogs/parameters/DpPages.h"
 #include "dialogs/parameters/DpSectPages.h"
 #include "dialogs/parameters/MpConcrPages.h"
@@ -43,6 +47,13 @@ constexpr ResourceUse kUses[] = {
     {ResourceKind::String, 62300}, {ResourceKind::String, 62301}, {ResourceKind::Menu, CListingDlg::kMenuId},
 };
 
+// The tables of a family of dialogs listed after the library's own.
+template <class T> std::vector<T> Join(std::span<const T> own, std::span<const T> family) {
+    std::vector<T> all(own.begin(), own.end());
+    all.insert(all.end(), family.begin(), family.end());
+    return all;
+}
+
 }  // namespace
 
 const CResourceModule& CIVexaDlgApp::Resources() {
@@ -60,11 +71,15 @@ const CResourceModule& CIVexaDlgApp::Resources() {
         &CDpReinfEc2Page::Template(),    &CDpTendEc2Page::Template(),  &CDpSteelPage::Template(),
         &CSectForceDlg::Template(),
     };
+    static const auto strings = Join<ResourceString>(kStrings, SectGeomStrings());
+    static const auto allTemplates = Join<const DlgTemplate*>(templates, SectGeomTemplates());
+    static const auto bitmaps = Join<BitmapResource>(BeamWizBitmaps(), SectGeomBitmaps());
+    static const auto uses = Join<ResourceUse>(kUses, SectGeomUses());
     static const CResourceModule module({.name = "IVexaDlg44",
-                                         .strings = kStrings,
-                                         .templates = templates,
+                                         .strings = strings,
+                                         .templates = allTemplates,
                                          .menus = kMenus,
-                                         .bitmaps = BeamWizBitmaps(),
-                                         .uses = kUses});
+                                         .bitmaps = bitmaps,
+                                         .uses = uses});
     return module;
 }

@@ -22,6 +22,8 @@
 #include "dialogs/common/SectForceDlg.h"
 #include "dialogs/common/StartDlg.h"
 #include "dialogs/common/TestDlg.h"
+#include "dialogs/geometry/SectGeomDlg.h"
+#include "dialogs/geometry/SectGeomSheet.h"
 #include "dialogs/interface/IVexaDlgApp.h"
 #include "dialogs/parameters/DesignSheet.h"
 #include "dialogs/parameters/MaterialSheet.h"
@@ -35,11 +37,6 @@
 namespace {
 
 using namespace vx;
-
-int NotYet(const char* what, int type) {
-    MessageBox(Format("The %s of type %d is not available yet.", what, type), "", MB_OK);
-    return 0;
-}
 
 int RunTest(int, CStructure*, CWnd* owner, void*) { return CTestDlg(owner).DoModal(); }
 
@@ -85,7 +82,7 @@ int RunSectForces(int, CStructure* structure, CWnd* owner, void*) { return CSect
 
 int RunBeamWizard(int, CStructure* structure, CWnd* owner, void*) { return CBeamWizSheet(structure, owner).DoModal(); }
 
-int ModalNotYet(int type, CStructure*, CWnd*, void*) { return NotYet("dialog", type); }
+int RunSectGeom(int, CStructure* structure, CWnd* owner, void*) { return CSectGeomDlg(structure, owner).DoModal(); }
 
 struct ModalRow {
     int type;
@@ -94,7 +91,7 @@ struct ModalRow {
 // Keep in type order.
 constexpr ModalRow kModalTypes[] = {
     {0, RunTest},       {1, RunReadInput},  {2, RunMaterials},    {3, RunDesignParameters},
-    {4, RunSectForces}, {5, ModalNotYet},   {6, RunListing},      {7, RunSections},
+    {4, RunSectForces}, {5, RunSectGeom},   {6, RunListing},      {7, RunSections},
     {9, RunStart},      {10, RunListItems}, {100, RunBeamWizard},
 };
 
@@ -109,9 +106,11 @@ CWnd* MakeTest(int, CStructure*, CWnd* parent, std::intptr_t) {
 CWnd* MakeAlias(int, CStructure* structure, CWnd* parent, std::intptr_t document) {
     return MakeModeless(std::make_unique<CAliasDlg>(structure, document), parent);
 }
-CWnd* ModelessNotYet(int type, CStructure*, CWnd*, std::intptr_t) {
-    NotYet("window", type);
-    return nullptr;
+CWnd* MakeSectGeom(int, CStructure* structure, CWnd* parent, std::intptr_t document) {
+    auto frame = std::make_unique<CSectGeomFrame>(structure, document);
+    if (!frame->Create(parent)) return nullptr;
+    if (!frame->IsWindowVisible()) frame->ShowWindow(SW_SHOW);
+    return frame.release();
 }
 
 struct ModelessRow {
@@ -119,7 +118,7 @@ struct ModelessRow {
     CWnd* (*make)(int type, CStructure* structure, CWnd* parent, std::intptr_t arg);
 };
 // Keep in type order.
-constexpr ModelessRow kModelessTypes[] = {{0, MakeTest}, {7, ModelessNotYet}, {11, MakeAlias}};
+constexpr ModelessRow kModelessTypes[] = {{0, MakeTest}, {7, MakeSectGeom}, {11, MakeAlias}};
 
 template <class Row, size_t N> const Row* FindType(const Row (&rows)[N], int type) {
     const Row* end = rows + N;

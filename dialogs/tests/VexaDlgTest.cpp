@@ -54,20 +54,6 @@ TEST_F(VexaDlgTest, ModalTypesGiveTheirResultsUnderTheLibrarysResources) {
     EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(VexaDlgTest, TypesNotBuiltYetSaySoAndShowNothing) {
-    for (int type : {5}) {
-        SCOPED_TRACE(type);
-        boxes.clear();
-        EXPECT_EQ(Modal(type), 0);
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0], Format("The dialog of type %d is not available yet.", type));
-    }
-    boxes.clear();
-    EXPECT_EQ(library.CreateModelessWindow(7, model.get(), nullptr, 0), nullptr);
-    EXPECT_EQ(boxes, std::vector<std::string>{"The window of type 7 is not available yet."});
-    EXPECT_EQ(LoadResourceString(62300), kCallerMessages);
-}
-
 TEST_F(VexaDlgTest, ModelessWindowsBelongToTheCaller) {
     CFrameWnd caller;
     ASSERT_TRUE(caller.Create("Caller", nullptr, Rect{0, 0, 400, 300}));

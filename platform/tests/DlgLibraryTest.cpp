@@ -20,16 +20,14 @@ TEST_F(DlgLibrary, TheRealLibraryLoadsFromTheProgramsFolder) {
     CDlgLibrary lib;
     ASSERT_TRUE(lib.Load());
     EXPECT_TRUE(boxes.empty());
-    // The test dialog answers; a type whose dialog is not built yet says so, another is nothing.
+    // The test dialog answers; the design sheet without a model, and a type that names nothing,
+    // show nothing and say nothing.
     PushModalScript([](CWnd& w) { w.Click(IDOK); });
     EXPECT_EQ(lib.DoModalDialog(0, nullptr, 0, nullptr), IDOK);
-    EXPECT_EQ(lib.DoModalDialog(5, nullptr, 0, nullptr), 0);
+    EXPECT_EQ(lib.DoModalDialog(3, nullptr, 0, nullptr), 0);
     EXPECT_EQ(lib.DoModalDialog(8, nullptr, 0, nullptr), 0);
-    EXPECT_EQ(lib.CreateModelessWindow(7, nullptr, nullptr, 0), nullptr);
     EXPECT_EQ(lib.CreateModelessWindow(9, nullptr, nullptr, 0), nullptr);
-    const std::vector<std::string> want = {"The dialog of type 5 is not available yet.",
-                                           "The window of type 7 is not available yet."};
-    EXPECT_EQ(boxes, want);
+    EXPECT_TRUE(boxes.empty());
     lib.Free();
     EXPECT_FALSE(lib.IsLoaded());
 }
@@ -55,7 +53,6 @@ TEST_F(DlgLibrary, WithoutTheLibraryTheMessageComesOnceAndNothingHappens) {
     EXPECT_FALSE(lib.Load("/nonexistent-folder"));
     EXPECT_FALSE(lib.Load("/nonexistent-folder"));
     EXPECT_EQ(lib.DoModalDialog(9, nullptr, 0, nullptr), 0);
-    EXPECT_EQ(lib.CreateModelessWindow(7, nullptr, nullptr, 0), nullptr);
     EXPECT_EQ(boxes, std::vector<std::string>{"Finner ikke programfilen libIVexaDlg44.so!"});
 }
 
@@ -63,7 +60,6 @@ TEST_F(DlgLibrary, ALibraryLackingAFunctionIsNamedOnceAndNotUsed) {
     CDlgLibrary lib;
     ASSERT_TRUE(lib.Load(VEXA_STUB_DLG_DIR));
     EXPECT_EQ(lib.DoModalDialog(9, nullptr, 0, nullptr), 0);
-    EXPECT_EQ(lib.CreateModelessWindow(7, nullptr, nullptr, 0), nullptr);
     EXPECT_EQ(boxes, std::vector<std::string>{
                          "Finner ikke funksjonen DeleteVexaDlgInterface i programfilen libIVexaDlg44.so!"});
 }

@@ -116,6 +116,30 @@ TEST_F(UiControls, EditsCutCopyPasteAndRefuseTypingWhenReadOnly) {
     EXPECT_EQ(CWnd::GetFocus(), dlg.GetDlgItem(1003));
 }
 
+TEST_F(UiControls, TypingTellsUpdateThenChangeAndOneStepUndoes) {
+    auto* e = dlg.GetControl<CEdit>(1003);
+    e->SetWindowText("set by code");
+    // Code that sets a text leaves nothing to undo.
+    EXPECT_FALSE(e->CanUndo());
+    EXPECT_FALSE(e->Undo());
+    dlg.commands.clear();
+    ASSERT_TRUE(dlg.Type(1003, "typed"));
+    EXPECT_EQ(dlg.commands, (std::vector<std::pair<int, unsigned>>{{1003, EN_UPDATE}, {1003, EN_CHANGE}}));
+    ASSERT_TRUE(e->CanUndo());
+    // Undo puts the text before the typing back and tells the dialog as typing does; a second
+    // undo redoes.
+    dlg.commands.clear();
+    EXPECT_TRUE(e->Undo());
+    EXPECT_EQ(e->GetWindowText(), "set by code");
+    EXPECT_EQ(dlg.commands, (std::vector<std::pair<int, unsigned>>{{1003, EN_UPDATE}, {1003, EN_CHANGE}}));
+    EXPECT_TRUE(e->Undo());
+    EXPECT_EQ(e->GetWindowText(), "typed");
+    e->EmptyUndoBuffer();
+    EXPECT_FALSE(e->CanUndo());
+    EXPECT_FALSE(e->Undo());
+    EXPECT_EQ(e->GetWindowText(), "typed");
+}
+
 TEST_F(UiControls, ListBoxesKeepOrderItemDataAndSelection) {
     struct Row {
         int id;

@@ -98,6 +98,18 @@ int CEdit::GetLineCount() const {
     return lines;
 }
 
+bool CEdit::Undo() {
+    if (!m_canUndo) return false;
+    std::string before = GetWindowText();
+    SetWindowText(m_undoText);
+    m_undoText = std::move(before);
+    if (CWnd* parent = GetParent()) {
+        parent->SendMessage(WM_COMMAND, MakeCommand(GetDlgCtrlID(), EN_UPDATE), 0);
+        parent->SendMessage(WM_COMMAND, MakeCommand(GetDlgCtrlID(), EN_CHANGE), 0);
+    }
+    return true;
+}
+
 void CEdit::LineScroll(int lines) { m_firstLine = std::clamp(m_firstLine + lines, 0, GetLineCount() - 1); }
 
 // ---- List box

@@ -80,7 +80,24 @@ public:
     int GetFirstVisibleLine() const { return m_firstLine; }
     void LineScroll(int lines);
 
+    // ---- Undo: one step, the text before the user's last change (code that sets the text
+    // keeps it). Undo swaps the two texts, so a second Undo redoes, and tells the parent as a
+    // change by the user does (EN_UPDATE, then EN_CHANGE); false when there is nothing to undo.
+    bool CanUndo() const { return m_canUndo; }
+    bool Undo();
+    void EmptyUndoBuffer() {
+        m_canUndo = false;
+        m_undoText.clear();
+    }
+    // The user's change (CWnd::Type): keeps the text before it for Undo.
+    void KeepForUndo() {
+        m_undoText = GetWindowText();
+        m_canUndo = true;
+    }
+
 private:
+    std::string m_undoText;
+    bool m_canUndo = false;
     int m_selStart = 0, m_selEnd = 0;
     int m_limit = 0;
     int m_firstLine = 0;

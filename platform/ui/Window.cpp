@@ -566,7 +566,9 @@ bool CWnd::Type(int id, const std::string& text) {
     }
     c->SetFocus();
     auto* edit = dynamic_cast<CEdit*>(c);
+    if (edit) edit->KeepForUndo();
     c->SetWindowText(edit ? edit->Typed(text) : text);
+    if (edit) SendMessage(WM_COMMAND, MakeCommand(id, EN_UPDATE), 0);
     SendMessage(WM_COMMAND, MakeCommand(id, EN_CHANGE), 0);
     return true;
 }

@@ -101,7 +101,9 @@ enum : int { IDC_ARROW = 32512, IDC_IBEAM = 32513, IDC_WAIT = 32514, IDC_CROSS =
 // The screen headless, and the height of a tool bar of 16 x 15 images.
 inline constexpr int kScreenWidth = 1280, kScreenHeight = 1024, kToolBarHeight = 28;
 // Notification codes of WM_COMMAND.
-enum : unsigned { BN_CLICKED = 0, LBN_SELCHANGE = 1, CBN_SELCHANGE = 1, EN_CHANGE = 0x0300 };
+// EN_UPDATE comes first, when the user has changed an edit's text and before it shows; EN_CHANGE
+// follows.
+enum : unsigned { BN_CLICKED = 0, LBN_SELCHANGE = 1, CBN_SELCHANGE = 1, EN_CHANGE = 0x0300, EN_UPDATE = 0x0400 };
 // Button ids the platform gives a meaning.
 enum : int { IDHELP = 9, ID_APPLY_NOW = 0x3021, ID_WIZBACK = 0x3023, ID_WIZNEXT = 0x3024, ID_WIZFINISH = 0x3025 };
 

@@ -241,6 +241,63 @@ void ShowZoomWindow(Gallery& g) {
 // 400 x 600 rectangle at stations 0 and 100), as the programs open them through the library's
 // interface: its modal types under modal scripts, the alias window as a caller shows it, and the
 // messages dialog as the alias window's Apply opens it.
+// The cross-section geometry window on each of its tabs with a small project's texts, and the
+// section geometry dialog in each of its shapes: "cross-sections-1020-section.png",
+// "1008-cross-section-box.png" and the like.
+void ShowSectionGeometry(Gallery& g, CStructure& project, CVexaDlg& library) {
+    const std::string input = "XSECT, 1, 20, MASSIVE, CONCR, 1, 1, 1, \"General B\"\r\n";
+    std::string refused;
+    project.CommandConvert(&input, &refused, 0);
+    project.SetASCIICommand(1601, "XSECT, 1, 0.000, RECT, CONCR, 1, 1, 1 \"A\"\r\n"
+                                  "XSECT, 1, 20.000, MASSIVE, CONCR, 1, 1, 1 \"General B\"\r\n"
+                                  "XSECT, 1, 100.000, RECT, CONCR, 1, 1, 1 \"B\"\r\n");
+    project.SetASCIICommand(1603, "DIM, 1, 0.000, 400.0, 600.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0\r\n");
+    project.SetASCIICommand(1602, "PT, 1, 20.000,  1, ABS, 0.0, 0.0\r\nPT, 1, 20.000,  2, ABS, 400.0, 0.0\r\n"
+                                  "PT, 1, 20.000,  3, ABS, 400.0, 600.0\r\nPT, 1, 20.000,  4, ABS, 0.0, 600.0\r\n");
+    project.SetASCIICommand(1606, "CONN, 1, 20.000, 2, 3, 0.100, -0.050\r\n");
+    project.SetASCIICommand(1801, "SECTFACE  1     20.000  1  4  1  UPPER   \r\n");
+    std::unique_ptr<CWnd> frame(library.CreateModelessWindow(7, &project, nullptr, 0));
+    auto* sheet =
+        frame ? dynamic_cast<CPropertySheet*>(frame->GetChildren().empty() ? nullptr : frame->GetChildren().front())
+              : nullptr;
+    if (!sheet) {
+        g.faults.push_back("the cross-section geometry window cannot be made");
+    } else {
+        for (int i = 0; i < sheet->GetPageCount(); ++i) {
+            if (!sheet->SetActivePage(i)) {
+                g.faults.push_back(Format("the cross-section geometry window cannot show its page %d", i));
+                continue;
+            }
+            CPropertyPage& page = *sheet->GetPage(i);
+            // Line 1, whose sections the pages' lists then offer.
+            for (int id : {1015, 1615})
+                if (auto* lines = page.GetControl<CComboBox>(id))
+                    for (int k = 0; k < lines->GetCount(); ++k)
+                        if (lines->GetItemData(k) == 1) page.SelectItem(id, k);
+            g.host.SyncAll();
+            Settle();
+            Check(g, page);
+            Photograph(g, *frame, "cross-sections-" + FileName(page.GetTemplate().id, page.GetCaption()));
+        }
+        frame->ShowWindow(SW_HIDE);
+    }
+    frame.reset();
+    for (int shape = 0; shape < 5; ++shape) {
+        PushModalScript([&](CWnd& w) {
+            auto& dlg = static_cast<CDialog&>(w);
+            dlg.SelectItem(1033, shape);
+            g.host.SyncAll();
+            Settle();
+            Check(g, dlg);
+            auto* shapes = dlg.GetControl<CComboBox>(1033);
+            Photograph(g, dlg, FileName(1008, dlg.GetWindowText() + " " + shapes->GetText(shape)));
+            dlg.EndDialog(IDCANCEL);
+        });
+        library.DoModalDialog(5, &project, 0, nullptr);
+        ClearModalScripts();
+    }
+}
+
 void ShowDialogLibrary(Gallery& g) {
     CStructure project(2);
     project.SetConcrCode(105);
@@ -412,6 +469,7 @@ void ShowDialogLibrary(Gallery& g) {
             alias->ShowWindow(SW_HIDE);
         }
     }
+    ShowSectionGeometry(g, project, library);
     CResourceGuard resources(GetDllResourceHandle());
     CErrAndWarDlg messagesDlg;
     // The messages of an alias the alias window's Apply refuses.
