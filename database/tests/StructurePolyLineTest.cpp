@@ -61,7 +61,9 @@ TEST_F(StructurePolyLineTest, FindsByKeyWithinItsTolerance) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " key " << c.key);
         EXPECT_EQ(s.QuFindPointInCurrentPolyLine(c.mode, c.key), c.answer);
-        if (c.answer != 0) EXPECT_EQ(CurrentKey(), c.current);
+        if (c.answer != 0) {
+            EXPECT_EQ(CurrentKey(), c.current);
+        }
     }
     EXPECT_EQ(s.QuFindPointInCurrentPolyLine(2, 0), 0);
     EXPECT_EQ(Error(), 0);

@@ -39,7 +39,9 @@ protected:
     std::vector<int32_t> StoredValue(int type) {
         const long len = StoredWords(type);
         std::vector<int32_t> v(static_cast<size_t>(len));
-        if (len > 0) EXPECT_EQ(s.QuReadCurrLargeAttr(len, v.data()), 1);
+        if (len > 0) {
+            EXPECT_EQ(s.QuReadCurrLargeAttr(len, v.data()), 1);
+        }
         return v;
     }
     CqStructure& s = z;

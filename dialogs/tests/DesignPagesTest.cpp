@@ -92,8 +92,9 @@ TEST_F(DesignPagesTest, TheSheetHoldsThePagesAndLabelsOfTheConcreteCode) {
                       EXPECT_EQ(Shown(sect, P::kIdSafety), row.safetyShown);
                       EXPECT_EQ(Shown(sect, P::kIdKa), row.kaShown);
                       EXPECT_EQ(Shown(sect, P::kIdTol), row.kaShown);
-                      if (row.code == 104)
+                      if (row.code == 104) {
                           EXPECT_EQ(sect.GetDlgItemText(P::kIdSlenderLabel), "Slenderness limit (le/h):");
+                      }
                       auto& concr = Active<CDpConcrPage>(sheet, 1);
                       EXPECT_EQ(concr.GetDlgItemText(CDpConcrPage::kIdFactorGroup), row.factorGroup);
                       auto& reinf = Active<CDpReinfPage>(sheet, 2);

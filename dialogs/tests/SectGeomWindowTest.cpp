@@ -426,7 +426,7 @@ TEST_F(SectGeomWindowTest, ASectionThatStaysKeepsItsDataAndOneDroppedGoes) {
     model->SetASCIICommand(1601, "XSECT, 1, 10.000, RECT, CONCR, 1, 1, 1 \"Rect A\"\r\n"
                                  "XSECT, 1, 50.000, RECT, CONCR, 1, 1, 1 \"Rect E\"\r\n"
                                  "XSECT, 1, 100.000004, RECT, CONCR, 1, 1, 1 \"End\"\r\n");
-    CSectGeomSheet& sheet = Open();
+    Open();
     ASSERT_TRUE(frame->Click(1055));
     EXPECT_TRUE(boxes.empty());
     ASSERT_NE(Section(10), nullptr);
@@ -466,7 +466,7 @@ TEST_F(SectGeomWindowTest, AFailedSectionLineLeavesEverySectionAsItWas) {
          "RE, 1, 10, 1, 2, 2, 50, 50, 50, 50, 500, 1, 0, 1, \"Bottom\"");
     const std::string stored = "XSECT, 1, 10.000, RECT, CONCR, 1, 1, 1 \"Rect A\"\r\n";
     model->SetASCIICommand(1601, stored);
-    CSectGeomSheet& sheet = Open();
+    Open();
     auto& page = Tab<CSectMainPrP>(1);
     page.Type(1013, "XSECT, 1, 10.000, RECTX, CONCR, 1, 1, 1 \"Rect A\"\r\n"
                     "XSECT, 1, 20.000, RECT, CONCR, 1, 1, 1 \"New\"\r\n");
@@ -494,7 +494,7 @@ TEST_F(SectGeomWindowTest, TheOtherProgramsOwnerFlagStopsApplyAll) {
     const std::string stored = Stored(1601);
     CPlainDocument doc((dir / "project.vmd").string());
     SetActiveDocument(&doc);
-    CSectGeomSheet& sheet = Open();
+    Open();
     Tab<CSectMainPrP>(1).Type(1013, "");
     // The design program holds unsaved changes of the same project.
     model->SetFileAdminFlag(doc.GetPathName(), 1);
@@ -522,7 +522,7 @@ TEST_F(SectGeomWindowTest, WithResultsTheFirstEditAsksOnceAndNoUndoesTheKeystrok
     ASSERT_NE(model->AnyResults(0, 0, 0), 0);
     model->SetConsistStatus(1);
     Host host;
-    CSectGeomSheet& sheet = Open(host.Document());
+    Open(host.Document());
     auto& points = Tab<CSectPointPrP>(3);
     std::vector<std::string> asked;
     int answer = IDNO;
