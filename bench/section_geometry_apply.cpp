@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "dialogs/geometry/SectGeomSheet.h"
@@ -27,22 +28,23 @@ Project MakeProject(int n) {
     p.model = std::make_unique<CStructure>(2);
     p.model->SetConcrCode(105);
     p.model->CreateDefaultContents(2, 0);
-    std::string input, sections, dims;
+    std::string lines, sections, dims, groups;
     const int perLine = n / kLines;
     for (int line = 1; line <= kLines; ++line) {
-        input += vx::Format("REFLINE, %d, 1, \"Line %d\"\r\nRFLHORI, %d, 1, 1, 0, 0, %d, %d, %d, %d\r\n", line, line,
+        lines += vx::Format("REFLINE, %d, 1, \"Line %d\"\r\nRFLHORI, 1, %d, 1, 0, 0, %d, %d, %d, %d\r\n", line, line,
                             line, line * 10, perLine + 1, perLine + 1, line * 10);
         for (int i = 0; i < perLine; ++i) {
             const double station = i + 0.5;
             sections += vx::Format("XSECT, %d, %.3lf, RECT, CONCR, 1, 1, 1 \"R%d\"\r\n", line, station, i);
             dims += vx::Format("DIM, %d, %.3lf, 400.0, 600.0\r\n", line, station);
-            input += vx::Format("RE, %d, %.3lf, 1, 2, 2, 50, 50, 50, 50, 500, 1, 0, 1, \"Bottom\"\r\n", line, station);
+            groups += vx::Format("RE, %d, %.3lf, 1, 2, 2, 50, 50, 50, 50, 500, 1, 0, 1, \"Bottom\"\r\n", line, station);
         }
     }
+    // The lines come first: a section on a line that does not exist yet is refused, and Apply All
+    // would then time its error path and the message window instead.
     std::string messages;
-    p.model->CommandConvert(&sections, &messages, 0);
-    p.model->CommandConvert(&dims, &messages, 0);
-    p.model->CommandConvert(&input, &messages, 0);
+    for (std::string* text : {&lines, &sections, &dims, &groups}) p.model->CommandConvert(text, &messages, 0);
+    if (!messages.empty()) throw std::runtime_error("the benchmark's model is refused: " + messages);
     p.model->SetASCIICommand(1601, sections);
     p.model->SetASCIICommand(1603, dims);
     p.frame = std::make_unique<CSectGeomFrame>(p.model.get(), 0);
