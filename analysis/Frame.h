@@ -508,11 +508,11 @@ public:
 
     // --- result values and loads of the frame drawing (views/FrameValues.cpp); settings null:
     // the own. The extreme lists read are always the frame's own.
-    // Labels at the largest displacements: the summary (spec 1), each curve's (spec 2) or every
-    // displacement of every visible node (spec 3).
+    // Labels at the largest displacements: the summary (`GetDisplSpec` 1), each curve's (2) or
+    // every displacement of every visible node (3).
     void DrawDisplValues(vx::CDC* dc, CFrameDrawAtt* att);
-    // Labels at the extreme section forces of the chosen components: the summary (value spec 1) or
-    // each curve's with its running number (value spec 2, individual curves only).
+    // Labels at the extreme section forces of the chosen components: the summary (value setting 1)
+    // or each curve's with its running number (2, individual curves only).
     void DrawSectionForces(vx::CDC* dc, CFrameDrawAtt* att);
     // The same for the design results (maxima only: the elements write no minimum).
     void DrawDesResValue(vx::CDC* dc, CFrameDrawAtt* att);

@@ -116,9 +116,9 @@ std::string PlotSubtitle(int type) {
     }
 }
 
-// The records an extreme section lists: the summary only (value spec 1, or traffic loads and
+// The records an extreme section lists: the summary only (value setting 1, or traffic loads and
 // sorted lines, whose curves are not told apart), else every record, without the summary under
-// value spec 2.
+// value setting 2.
 struct ListedRecords {
     size_t first = 0, end = 0;
 };

@@ -42,9 +42,9 @@ private:
     unsigned m_oldAlign;
 };
 
-// Which records of an extreme list are labelled: value spec 1 the summary (the tail) with the
-// running number 0; value spec 2 of individual curves (spec 0) every record before the summary,
-// numbered from 1; nothing otherwise.
+// Which records of an extreme list are labelled: value setting 1 the summary (the tail) with the
+// running number 0; value setting 2 of individual curves (curve setting 0) every record before
+// the summary, numbered from 1; nothing otherwise.
 struct LabelledRecords {
     size_t first = 0, end = 0;
     bool numbered = false;
@@ -63,7 +63,7 @@ LabelledRecords RecordsToLabel(size_t count, int spec, int valueSpec) {
 }
 
 // Labels the maximum and minimum locations of every flagged component (0..5) of the records the
-// specifications choose, on the visible elements they lie on, in the label font: label(element,
+// settings choose, on the visible elements they lie on, in the label font: label(element,
 // location (element, design-section index, number), component, minimum flag, running number).
 template <class Label>
 void LabelExtremesOf(const CFrame& frame, CDC* dc, const CFrameDrawAtt::SecForInfoList& infos, int spec, int valueSpec,
