@@ -33,10 +33,6 @@ namespace {
 constexpr int kNameLength = 30;
 constexpr int kCaseNameLength = 23;
 
-// Keep in load-case offset order.
-const char* const kCasePrefixes[12] = {"PL-Max ", "PM-Max ", "PN-Max ", "ML-Max ", "MM-Max ", "MN-Max ",
-                                       "PL-Min ", "PM-Min ", "PN-Min ", "ML-Min ", "MM-Min ", "MN-Min "};
-
 std::vector<int> ElementNumbers(const CStructure* s)
 {
     std::vector<int> out;
@@ -111,27 +107,10 @@ int CStructureCmd::Trafline(std::string& rest, int showBoxes)
     CTrafLine* line = s->GetTrafLinePtr(no);
     if (!line)
         return -2;
-    double start = 0.0;
-    if (!line->GetTrafLineElemList()->empty()) {
-        const auto& last = line->GetTrafLineElemList()->back();
-        start = last->GetTrafLineElemAccum() + last->GetTrafLineElemLength();
-    }
     const int positions = WholeOrZero(v[4]);
     const double minDist = v[5];
-    for (int k : vx::num::VisitedOf(ElementNumbers(s), WholeOrZero(v[1]), WholeOrZero(v[2]), WholeOrZero(v[3]))) {
-        const CElement* e = s->GetElementPtr(k);
-        if (!e)
-            continue;
-        const double length = e->GetLength();
-        int count = positions;
-        if (minDist > 0.0)
-            count = std::max(1, WholeOrZero(std::min(static_cast<double>(positions), length / minDist)));
-        auto record = std::make_unique<CTrafLineElem>(k, count);
-        record->SetTrafLineElemLength(length);
-        record->SetTrafLineElemAccum(start);
-        line->AddTrafLineElem(std::move(record));
-        start += length;
-    }
+    for (int k : vx::num::VisitedOf(ElementNumbers(s), WholeOrZero(v[1]), WholeOrZero(v[2]), WholeOrZero(v[3])))
+        if (const CElement* e = s->GetElementPtr(k)) line->AppendTrafLineElem(k, e->GetLength(), positions, minDist);
     line->AddTrafLineInp(std::make_unique<CTrafLineInp>(WholeOrZero(v[1]), WholeOrZero(v[2]), WholeOrZero(v[3]), positions, minDist));
     AddChange(CID_ALL_TRAFLINES, nullptr, BASE_WRITE);
     return 0;
@@ -159,15 +138,7 @@ int CStructureCmd::Trafload(std::string& rest, int showBoxes)
     if (!load->GetTrafTrackPtr(trackNo))
         load->AddTrafTrack(
             std::make_unique<CTrafTrack>(trackNo, 0, WholeOrZero(v[3]), v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11]));
-    const std::string caseName = vx::FirstBytes(name, kCaseNameLength);
-    for (int i = 0; i < 12; ++i) {
-        if (s->GetLoadcasePtr(no + i))
-            continue;
-        auto lc = std::make_unique<CLoadcase>(no + i, kCasePrefixes[i] + caseName, 1);
-        lc->SetActive(0);
-        lc->SetTraffic();
-        s->AddLoadcase(std::move(lc));
-    }
+    CTrafLoad::AddTrafficLoadcases(s, no, vx::FirstBytes(name, kCaseNameLength));
     AddChange(CID_ALL_TRAFLOADS, nullptr, BASE_WRITE);
     return 0;
 }

@@ -1,10 +1,13 @@
 #include "model/TrafLine.h"
 
+#include <algorithm>
+
 #include "model/Element.h"
 #include "model/Load.h"
 #include "model/Loadcase.h"
 #include "model/OwnedLists.h"
 #include "model/Structure.h"
+#include "platform/NumberRange.h"
 
 void CTrafLineInp::GetTrafLineData(int* from, int* to, int* inc, int* posNo, double* minPosDist) const {
     if (from) *from = m_From;
@@ -39,6 +42,18 @@ void CTrafLine::AddTrafLineElem(std::unique_ptr<CTrafLineElem> elem) {
 
 void CTrafLine::AddTrafLineInp(std::unique_ptr<CTrafLineInp> inp) {
     if (inp) m_Inps.push_back(std::move(inp));
+}
+
+void CTrafLine::AppendTrafLineElem(int elementNo, double length, int positions, double minDist) {
+    int count = positions;
+    if (minDist > 0.0)
+        count = std::max(1, vx::num::WholeOrZero(std::min(static_cast<double>(positions), length / minDist)));
+    double start = 0.0;
+    if (!m_Elems.empty()) start = m_Elems.back()->GetTrafLineElemAccum() + m_Elems.back()->GetTrafLineElemLength();
+    auto record = std::make_unique<CTrafLineElem>(elementNo, count);
+    record->SetTrafLineElemLength(length);
+    record->SetTrafLineElemAccum(start);
+    m_Elems.push_back(std::move(record));
 }
 
 CTrafLineElem* CTrafLine::GetTrafLineElemPtr(int elementNo) const {

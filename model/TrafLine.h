@@ -148,6 +148,10 @@ public:
 
     // Append; the line owns the record from then on.
     void AddTrafLineElem(std::unique_ptr<CTrafLineElem> elem);
+    // Appends the record of an element of `length` (m) on which `positions` load positions are
+    // asked for, at least `minDist` apart when minDist is above 0: min(positions, length / minDist)
+    // truncated, and at least 1. Its accumulated length runs on from the end of the last record.
+    void AppendTrafLineElem(int elementNo, double length, int positions, double minDist);
     void AddTrafLineInp(std::unique_ptr<CTrafLineInp> inp);
 
     // The first element record with that element number; null when none.

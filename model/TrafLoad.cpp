@@ -1,6 +1,8 @@
 #include "model/TrafLoad.h"
 
 #include "model/Load.h"
+#include "model/Loadcase.h"
+#include "model/Structure.h"
 
 const CTrafTrackValueHead kTrafTrackValueHeads[CTrafTrack::V_COUNT] = {
     {"EccMax", "[m]"}, {"EccMin", "[m]"}, {"Q", "[kN/m]"}, {"P1", "[kN]"},
@@ -106,4 +108,18 @@ CTrafTrack* CTrafLoad::GetTrafTrackPtr(int no) const {
     for (const auto& t : m_Tracks)
         if (t->GetTrafTrackNo() == no) return t.get();
     return nullptr;
+}
+
+void CTrafLoad::AddTrafficLoadcases(CStructure* structure, int no, const std::string& name) {
+    // Keep in load-case offset order.
+    static const char* const kCasePrefixes[12] = {"PL-Max ", "PM-Max ", "PN-Max ", "ML-Max ", "MM-Max ", "MN-Max ",
+                                                  "PL-Min ", "PM-Min ", "PN-Min ", "ML-Min ", "MM-Min ", "MN-Min "};
+    if (!structure) return;
+    for (int i = 0; i < 12; ++i) {
+        if (structure->GetLoadcasePtr(no + i)) continue;
+        auto lc = std::make_unique<CLoadcase>(no + i, kCasePrefixes[i] + name, 1);
+        lc->SetActive(0);
+        lc->SetTraffic();
+        structure->AddLoadcase(std::move(lc));
+    }
 }

@@ -13,6 +13,7 @@
 #include "model/ObjListNumber.h"
 
 class CLoad;
+class CStructure;
 class CTrafLoad;
 class CTrafPosition;
 class CTrafTrack;
@@ -129,6 +130,11 @@ public:
     void AddTrafTrack(std::unique_ptr<CTrafTrack> track);
     // The first track with that number; null when none.
     CTrafTrack* GetTrafTrackPtr(int no) const;
+    // The load-case results of traffic load `no` go to load cases no to no + 11: the maximum of PL,
+    // PM, PN, ML, MM and MN, then their minimum. Makes each of them that does not exist, named by
+    // its prefix ("PL-Max ", ..., "MN-Min ") followed by `name`, inactive and of the traffic type;
+    // load cases that exist are never changed.
+    static void AddTrafficLoadcases(CStructure* structure, int no, const std::string& name);
 
 private:
     int m_No = 0;

@@ -1,8 +1,7 @@
 // The driver's steps, in order:
 //  1. PrepareOldText: the file's bytes as the converter's Windows-1252 text with "\r\n" line ends;
 //     a character outside the code page stops here and nothing is converted.
-//  2. Every row of kOrder: the cursor at 0 (SetText), then the row's reader, or the refusal of a
-//     group whose reader is not built yet (ReadNotAvailableCommands).
+//  2. Every reader of kOrder: the cursor at 0 (SetText), then the reader.
 //  3. The recalculation after input (RecalcAfterInput), as after a command file.
 #include "frame_app/convert/ConvertDriver.h"
 
@@ -51,58 +50,54 @@ bool ToCp1252(unsigned cp, char& out) {
 
 using Reader = int (CFrameConvert::*)();
 
-struct OrderRow {
-    Reader reader;  // null: the group's reader is not built yet
-    int codes[3];   // the group's keyword codes, ended by 0
-};
-
 // Keep this order: a group comes after the groups whose objects its commands name (reference lines
 // before the columns that stand on them and the nodes placed on them). Loads come
 // after the elements, creep, dynamic, external and axial data after the loads, and the
-// combinations after every group that makes load cases (traffic loads among them).
-const OrderRow kOrder[] = {
-    {&CFrameConvert::ReadRefLineCommands, {0}},    // REFLINE
-    {&CFrameConvert::ReadRflAxisCommands, {0}},    // RFLAXIS
-    {&CFrameConvert::ReadRflHoriCommands, {0}},    // RFLHORI
-    {&CFrameConvert::ReadRflVertCommands, {0}},    // RFLVERT
-    {&CFrameConvert::ReadRflCoordCommands, {0}},   // RFLCOORD
-    {&CFrameConvert::ReadRflColumCommands, {0}},   // RFLCOLUM
-    {&CFrameConvert::ReadSectCommands, {0}},       // SECTINS, SECTDEL
-    {&CFrameConvert::ReadProfileCommands, {0}},    // PROFILE
-    {&CFrameConvert::ReadPanelCommands, {0}},      // PANEL
-    {&CFrameConvert::ReadNodeCommands, {0}},       // NODEINS ... NODECOOR
-    {&CFrameConvert::ReadBoundCommands, {0}},      // BOUNDINS, BOUNDDEL
-    {&CFrameConvert::ReadElemCommands, {0}},       // ELEMINS, ELEMDEL
-    {&CFrameConvert::ReadElspCommands, {0}},       // ELSPINS, ELSPDEL
-    {&CFrameConvert::ReadJointCommands, {0}},      // JOINTINS, JOINTDEL
-    {&CFrameConvert::ReadDesgCommands, {0}},       // DESGINS, DESGDEL
-    {&CFrameConvert::ReadElemMassCommands, {0}},   // ELEMMASS
-    {&CFrameConvert::ReadWindFactCommands, {0}},   // WINDFACT
-    {&CFrameConvert::ReadBucklingCommands, {0}},   // BUCKLING
-    {&CFrameConvert::ReadLoadCommands, {0}},       // LOADINS, LOADDEL
-    {nullptr, {215, 0}},                           // TRAFLINE
-    {nullptr, {210, 0}},                           // TRAFLOAD
-    {&CFrameConvert::ReadDispCommands, {0}},       // DISPINS
-    {&CFrameConvert::ReadForceCommands, {0}},      // FORCINS
-    {&CFrameConvert::ReadAxialCommands, {0}},      // AXIAL
-    {&CFrameConvert::ReadDynLoadCommands, {0}},    // DYNWIND, EARTHQUA
-    {&CFrameConvert::ReadCreepCombCommands, {0}},  // CREEPCMB
-    {&CFrameConvert::ReadCreepLcCommands, {0}},    // CREEPLC
-    {&CFrameConvert::ReadOrdCombCommands, {0}},    // ORDCOMB
-    {&CFrameConvert::ReadSortCombCommands, {0}},   // SORTCOMB
-    {&CFrameConvert::ReadSortLineCommands, {0}},   // SORTLINE
-    {nullptr, {500, 0}},                           // CONSEQ
-    {nullptr, {501, 0}},                           // MODEL
-    {nullptr, {502, 0}},                           // MODMODIF
-    {nullptr, {503, 0}},                           // CALCGRP
-    {nullptr, {504, 0}},                           // ANALYSIS
-    {nullptr, {600, 601, 0}},                      // SELEINS, SELEDEL
-    {nullptr, {700, 0}},                           // TENDON
-    {nullptr, {702, 0}},                           // TENGEO
-    {nullptr, {703, 704, 0}},                      // TENGEOL, TENGEON
-    {nullptr, {705, 0}},                           // TENSTRESS
-    {nullptr, {706, 0}},                           // TENGROUP
-    {nullptr, {707, 0}},                           // TENLOSS
+// combinations after every group that makes load cases (traffic loads among them); models,
+// calculation groups and analyses after every load case; selections and tendons last.
+const Reader kOrder[] = {
+    &CFrameConvert::ReadRefLineCommands,    // REFLINE
+    &CFrameConvert::ReadRflAxisCommands,    // RFLAXIS
+    &CFrameConvert::ReadRflHoriCommands,    // RFLHORI
+    &CFrameConvert::ReadRflVertCommands,    // RFLVERT
+    &CFrameConvert::ReadRflCoordCommands,   // RFLCOORD
+    &CFrameConvert::ReadRflColumCommands,   // RFLCOLUM
+    &CFrameConvert::ReadSectCommands,       // SECTINS, SECTDEL
+    &CFrameConvert::ReadProfileCommands,    // PROFILE
+    &CFrameConvert::ReadPanelCommands,      // PANEL
+    &CFrameConvert::ReadNodeCommands,       // NODEINS ... NODECOOR
+    &CFrameConvert::ReadBoundCommands,      // BOUNDINS, BOUNDDEL
+    &CFrameConvert::ReadElemCommands,       // ELEMINS, ELEMDEL
+    &CFrameConvert::ReadElspCommands,       // ELSPINS, ELSPDEL
+    &CFrameConvert::ReadJointCommands,      // JOINTINS, JOINTDEL
+    &CFrameConvert::ReadDesgCommands,       // DESGINS, DESGDEL
+    &CFrameConvert::ReadElemMassCommands,   // ELEMMASS
+    &CFrameConvert::ReadWindFactCommands,   // WINDFACT
+    &CFrameConvert::ReadBucklingCommands,   // BUCKLING
+    &CFrameConvert::ReadLoadCommands,       // LOADINS, LOADDEL
+    &CFrameConvert::ReadTrafLineCommands,   // TRAFLINE
+    &CFrameConvert::ReadTrafLoadCommands,   // TRAFLOAD
+    &CFrameConvert::ReadDispCommands,       // DISPINS
+    &CFrameConvert::ReadForceCommands,      // FORCINS
+    &CFrameConvert::ReadAxialCommands,      // AXIAL
+    &CFrameConvert::ReadDynLoadCommands,    // DYNWIND, EARTHQUA
+    &CFrameConvert::ReadCreepCombCommands,  // CREEPCMB
+    &CFrameConvert::ReadCreepLcCommands,    // CREEPLC
+    &CFrameConvert::ReadOrdCombCommands,    // ORDCOMB
+    &CFrameConvert::ReadSortCombCommands,   // SORTCOMB
+    &CFrameConvert::ReadSortLineCommands,   // SORTLINE
+    &CFrameConvert::ReadConSeqCommands,     // CONSEQ
+    &CFrameConvert::ReadModelCommands,      // MODEL
+    &CFrameConvert::ReadModModifCommands,   // MODMODIF
+    &CFrameConvert::ReadCalcGrpCommands,    // CALCGRP
+    &CFrameConvert::ReadAnalysisCommands,   // ANALYSIS
+    &CFrameConvert::ReadSelectCommands,     // SELEINS, SELEDEL
+    &CFrameConvert::ReadTendonCommands,     // TENDON
+    &CFrameConvert::ReadTenGeoCommands,     // TENGEO
+    &CFrameConvert::ReadTenGeoLNCommands,   // TENGEOL, TENGEON
+    &CFrameConvert::ReadTenStressCommands,  // TENSTRESS
+    &CFrameConvert::ReadTenGroupCommands,   // TENGROUP
+    &CFrameConvert::ReadTenLossCommands,    // TENLOSS
 };
 static_assert(std::size(kOrder) == 42, "one row per keyword group");
 
@@ -140,10 +135,9 @@ int ConvertOldCommands(CStructure& structure, const std::string& bytes, CFrameCo
     }
     converter.SetStructure(&structure);
     int result = 0;
-    for (const OrderRow& row : kOrder) {
+    for (const Reader reader : kOrder) {
         converter.SetText(&text);
-        const int pass = row.reader ? (converter.*row.reader)() : converter.ReadNotAvailableCommands(row.codes);
-        if (pass != 0) result = 1;
+        if ((converter.*reader)() != 0) result = 1;
     }
     RecalcAfterInput(structure);
     return result;

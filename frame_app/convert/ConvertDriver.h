@@ -4,9 +4,6 @@
 // puts what a command depends on first (reference lines with their geometry, sections and
 // profiles, nodes, boundary conditions, elements and their data, loads, combinations, models and
 // analyses, selections, tendons), then recalculates the model as after a command file.
-//
-// A group whose reader is not built yet still has its row: each of its commands is refused by
-// name ("'CONSEQ' command is not available yet!"), so nothing in the text goes unheard.
 #include <string>
 
 class CFrameConvert;

@@ -123,7 +123,6 @@ const TextRow kTexts[] = {
     {kIsUsedByElement, "is used by element no. "},
     {kIntervalsIn, "The number of intervals "},
     {kNoProject, "No project is given to the converter.\r\n"},
-    {kNotAvailableYet, "' command is not available yet!\r\n"},
     {kOutsideCodePage, "A character of this line is outside the Windows-1252 code page: nothing is converted.\r\n"},
     {kOtherNDirCode, "An other code for direction of local N-axis is already defined for element no. "},
     {kNoColumnDirection, "Unable to compute column direction."},

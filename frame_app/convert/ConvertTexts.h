@@ -26,7 +26,6 @@ enum : int {
     kIsUsedByElement = 49012,      // "is used by element no. "
     kIntervalsIn = 49013,          // "The number of intervals "
     kNoProject = 49014,            // "No project is given to the converter.\r\n"
-    kNotAvailableYet = 49015,      // "' command is not available yet!\r\n"
     kOutsideCodePage = 49016,      // the character outside Windows-1252
     kOtherNDirCode = 49017,        // "An other code for direction of local N-axis is already defined ..."
     kNoColumnDirection = 49018,    // "Unable to compute column direction."

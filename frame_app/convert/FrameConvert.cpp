@@ -278,23 +278,3 @@ int CFrameConvert::RunPass(const Group& group) {
     }
     return result;
 }
-
-// Every command of the group is refused by name, its values passed over with the rest of the text.
-int CFrameConvert::ReadNotAvailableCommands(const int* codes) {
-    if (NeedsModel()) return 1;
-    const size_t length = m_text ? m_text->size() : 0;
-    int result = 0;
-    while (m_cursor < length) {
-        while (IsLetter() == 0) ++m_cursor;
-        if (m_cursor >= length) break;
-        const size_t at = m_cursor;
-        const int code = RecogniseKeyword();
-        bool ours = false;
-        for (const int* c = codes; *c != 0 && code > 0; ++c) ours = ours || *c == code;
-        if (!ours) continue;
-        NoteCommandLine(at);
-        Put(Kind::kError, std::string("'") + KeywordOf(code) + Text(vx::convert::kNotAvailableYet));
-        result = 1;
-    }
-    return result;
-}

@@ -19,6 +19,7 @@
 
 #include "platform/NumberRange.h"
 
+class CFrame;
 class CKeySection;
 class CRefLine;
 class CStructure;
@@ -99,9 +100,25 @@ public:
     int ReadRflVertCommands();
     int ReadRflCoordCommands();
     int ReadRflColumCommands();
-    // A pass for a group whose reader is not built yet: each of its commands is refused by name.
-    // `codes` ends with 0.
-    int ReadNotAvailableCommands(const int* codes);
+    int ReadConSeqCommands();
+    int ReadModelCommands();
+    int ReadModModifCommands();
+    int ReadCalcGrpCommands();
+    int ReadAnalysisCommands();
+    // Shows (SELEINS) and hides (SELEDEL) nodes and elements of the model and, when `frame` is not
+    // null, the frame's copies of them as well. The driver's pass hands in no frame.
+    int ReadSelectCommands(CFrame* frame);
+    int ReadSelectCommands() { return ReadSelectCommands(nullptr); }
+    int ReadTrafLineCommands();
+    int ReadTrafLoadCommands();
+    // The tendon groups: a command for a tendon the model does not have changes nothing and says
+    // nothing (TENDON makes the tendon instead; a TENDON for an existing one changes nothing).
+    int ReadTendonCommands();
+    int ReadTenGeoCommands();
+    int ReadTenGeoLNCommands();
+    int ReadTenStressCommands();
+    int ReadTenGroupCommands();
+    int ReadTenLossCommands();
 
     // ---- checkers (messages only) and appliers (the model) of the groups ----
     void CheckNodeCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error, int* warning);
@@ -169,6 +186,33 @@ public:
     void ApplyRflCoordCommand(int insert, int code);
     void CheckRflColumCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error, int* warning);
     void ApplyRflColumCommand(int insert, int code);
+    void CheckConSeqCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error, int* warning);
+    void ApplyConSeqCommand(int insert, int code);
+    void CheckModelCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error, int* warning);
+    void ApplyModelCommand(int insert, int code);
+    void CheckModModifCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error, int* warning);
+    void ApplyModModifCommand(int insert, int code);
+    void CheckCalcGrpCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error, int* warning);
+    void ApplyCalcGrpCommand(int insert, int code);
+    void CheckAnalysisCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error, int* warning);
+    void ApplyAnalysisCommand(int insert, int code);
+    // SELEINS counts on the insert counter, SELEDEL on the delete counter.
+    void CheckSelectCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error, int* warning);
+    void ApplySelectCommand(int visible, CFrame* frame);
+    void CheckTrafLineCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error, int* warning);
+    void ApplyTrafLineCommand(int insert, int code);
+    void CheckTrafLoadCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error, int* warning);
+    void ApplyTrafLoadCommand(int insert, int code);
+    // The tendon checkers write only that a command's values could not all be read (it is then
+    // skipped) and that it has surplus values. TENGEON counts on the delete counter, so that each
+    // of TENGEOL and TENGEON has its own command numbers.
+    void CheckTendonCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error, int* warning);
+    void ApplyTendonCommand(int insert, int code);
+    void ApplyTenGeoCommand(int insert, int code);
+    void ApplyTenGeoLNCommand(int insert, int code);
+    void ApplyTenStressCommand(int insert, int code);
+    void ApplyTenGroupCommand(int insert, int code);
+    void ApplyTenLossCommand(int insert, int code);
 
     // ---- ranges ----
     // 1 while a walk has not passed `last` (descending: current >= last), else 0.
@@ -297,6 +341,15 @@ private:
     template <class Segment>
     void CheckSegmentCommand(const char* const (&texts)[4], int status, int tooMany, int no, int* error, int* warning);
     void ReportRefLineChange(int no, int action);
+    // Parts of the model groups: the CONSEQ and MODEL element range made walkable (false when it is
+    // empty), the warning for each of its numbers without an element, and MODMODIF's values after
+    // its first two, whose count depends on the type.
+    bool NormaliseElementRange();
+    void WarnMissingModelElements(int no, int* warning);
+    void ReadModModifMore(int code, int* status);
+    void CheckModModifTargets(int no, int* error);
+    // The selection pass hands its frame to the applier through m_selectFrame.
+    void ApplySelectStep(int insert, int code);
     // Parts of the panel pass: the step before each PANEL's check (a new name hands the current
     // section over and opens the next), its applier, and the hand-over.
     void StepPanelCommand(int code, int status, int tooMany, int insertNo, int deleteNo, int* error, int* warning);
@@ -327,6 +380,9 @@ private:
     int m_panelNo = 0;
     int m_panelLastLine = 0;
     bool m_panelRefused = false;
+
+    // The frame of the running selection pass (not owned; null when none was handed in).
+    CFrame* m_selectFrame = nullptr;
 
     // The line of the last ELSPINS a pass applied; 0 when it applied none.
     int m_elspAppliedLine = 0;

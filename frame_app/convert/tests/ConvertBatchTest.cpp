@@ -183,6 +183,40 @@ TEST_F(ConvertBatchTest, MergeKeepsEveryLineAndItsData) {
     EXPECT_EQ(merged, expected);
 }
 
+// Models, calculation groups, an analysis, a traffic line and load, and a tendon on four elements
+// set up in today's syntax.
+TEST_F(ConvertBatchTest, ConvertedModelsTrafficAndTendonsWriteWhatTodaysSyntaxWrites) {
+    const std::string setUp = kData + "models-setup.inp";
+    const std::string converted = Written("a", {setUp, "--convert", kData + "models-old.txt"});
+    const std::string today = Written("b", {setUp, kData + "models-today.inp"});
+    ASSERT_FALSE(converted.empty());
+    EXPECT_EQ(converted, today);
+    for (const char* line : {"TRAFLINE, 1, 1, 4, 1, 10, 4.000, \"Lane\"", "TENGEOL, 1, 1, 1, 4, 1, 0.100, 0.200, 0.300",
+                             "CALCGRP, 1, 1, 1, 1, 1, \"Static\""})
+        EXPECT_NE(converted.find(line), std::string::npos) << line;
+    EXPECT_EQ(Written("c", {(dir / "a.inp").string()}), converted);
+}
+
+// Construction stages have no line of today's syntax: their listing shows them, and a saved
+// document keeps them.
+TEST_F(ConvertBatchTest, ConstructionStagesAreListedAndKeptBySave) {
+    const std::string stages = Saved("stages.txt", "CONSEQ 2 1 3 0 0.0 28.0 Deck\nCONSEQ 3 3 1 0 0.0 28.0 Back\n");
+    const auto listing = [&](const std::string& name) {
+        return Saved(name + ".inp", "OUTPUT, MODEL, 512, \"" + (dir / (name + ".lst")).string() + "\"\n");
+    };
+    const std::string doc = (dir / "stages.vmd").string();
+    vx::test::BatchResult r = RunBatch({"--doc", (dir / "a.vmd").string(), kData + "models-setup.inp", "--convert",
+                                        stages, listing("a"), "--save", doc},
+                                       dir);
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    const std::string listed = ReadWholeFile((dir / "a.lst").string());
+    EXPECT_EQ(listed, "    2                 Deck     0.000    28.000\r\n1, 2, 3, \r\n"
+                      "    3                 Back     0.000    28.000\r\n3, 2, 1, \r\n\r\n\r\n");
+    r = RunBatch({"--doc", (dir / "b.vmd").string(), "--open", doc, listing("b")}, dir);
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_EQ(ReadWholeFile((dir / "b.lst").string()), listed);
+}
+
 TEST_F(ConvertBatchTest, MessagesSayWhereAndSetTheExitCode) {
     const std::string mistakes = kData + "mistakes-old.txt";
     vx::test::BatchResult r = RunBatch({"--doc", (dir / "m.vmd").string(), "--convert", mistakes}, dir);

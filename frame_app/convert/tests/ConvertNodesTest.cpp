@@ -106,8 +106,8 @@ TEST_F(ConvertNodesTest, MessagesOfRefusedAndWarnedCommands) {
          "Node no. in AXISNODE command no. 1 can't be zero. This command will not be executed.  \r\n", "", 11, false},
         // A comment line no longer hides the command below it.
         {"", "% note\r\nNODEINS 7 0 0 1 2 3 0 0 0\r\n", "", "", 7, true},
-        {"", "CONSEQ 1 2 3\r\nNODEINS 1 0 0 0 0 0 0 0 0\r\n", "'CONSEQ' command is not available yet!\r\n", "", 1,
-         true},
+        // A refused command of a later group leaves the nodes before it alone.
+        {"", "CONSEQ 1 2 3\r\nNODEINS 1 0 0 0 0 0 0 0 0\r\n", "MODEL command no. 1 is not valid.\r\n ", "", 1, true},
         {"", "NODEINS 1 0 0 0 0 0 0 0 0\r\n% \xE2\x88\x9E\r\n",
          "A character of this line is outside the Windows-1252 code page: nothing is converted.\r\n", "", 1, false},
     };
