@@ -36,6 +36,12 @@ enum : int {
     kAnalysis = 504,
 };
 
+// The texts of MODEL, whose messages CONSEQ shares.
+const char* const kModelSyntax = "MODEL command no. ";
+const char* const kModelSyntaxEnd = "is not valid.\r\n ";
+const char* const kModelSurplus = "To many numbers. in MODEL command no. ";
+const char* const kModelZero = "Model no.  in MODEL command no. ";
+const char* const kCantBeZero = "can't be zero. ";
 const char* const kNotExecuted = "This command will not be executed.  \r\n";
 
 // The reals each modification type reads and what its range names; a type missing here is unknown.
@@ -168,32 +174,21 @@ void CFrameConvert::WarnMissingModelElements(int no, int* warning) {
     });
 }
 
+// A walk that would never reach its last number: refused.
+void CFrameConvert::RefuseRunawayRange(int code, int no, int* error) {
+    *error = 1;
+    Put(Kind::kError, std::string("The increment given in ") + KeywordOf(code) + " command no. ");
+    PutNo(Kind::kError, no);
+    Put(Kind::kError, "is not valid.\r\n");
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Construction stages (their messages are those of MODEL)
 
 void CFrameConvert::CheckConSeqCommand(int code, int status, int tooMany, int no, int, int* error, int* warning) {
-    const Kind E = Kind::kError, W = Kind::kWarning;
     *error = *warning = 0;
-    if (status == 0) {
-        *error = 1;
-        Put(E, "MODEL command no. ");
-        PutNo(E, no);
-        Put(E, "is not valid.\r\n ");
-        return;
-    }
-    if (tooMany) {
-        *warning = 1;
-        Put(W, "To many numbers. in MODEL command no. ");
-        PutEnd(W, no);
-    }
-    if (m_int[0] == 0) {
-        *error = 1;
-        Put(E, "Model no.  in MODEL command no. ");
-        PutNo(E, no);
-        Put(E, "can't be zero. ");
-        Put(E, kNotExecuted);
-        return;
-    }
+    if (!CheckCommandStart(status, tooMany, no, kModelSyntax, kModelSyntaxEnd, kModelSurplus, error, warning)) return;
+    if (m_int[0] == 0) return RefuseCommand(kModelZero, no, kCantBeZero, error);
     if (!NormaliseElementRange() || !CheckRangeBound(code, no, error)) return;
     WarnMissingModelElements(no, warning);
 }
@@ -219,36 +214,11 @@ void CFrameConvert::ApplyConSeqCommand(int, int) {
 // Models
 
 void CFrameConvert::CheckModelCommand(int code, int status, int tooMany, int no, int, int* error, int* warning) {
-    const Kind E = Kind::kError, W = Kind::kWarning;
     *error = *warning = 0;
-    if (status == 0) {
-        *error = 1;
-        Put(E, "MODEL command no. ");
-        PutNo(E, no);
-        Put(E, "is not valid.\r\n ");
-        return;
-    }
-    if (tooMany) {
-        *warning = 1;
-        Put(W, "To many numbers. in MODEL command no. ");
-        PutEnd(W, no);
-    }
+    if (!CheckCommandStart(status, tooMany, no, kModelSyntax, kModelSyntaxEnd, kModelSurplus, error, warning)) return;
     const int modelNo = m_int[0], startModel = m_int[1], action = m_int[2];
-    const auto refuse = [&](const char* what) {
-        *error = 1;
-        Put(E, "MODEL command no. ");
-        PutNo(E, no);
-        Put(E, what);
-        Put(E, kNotExecuted);
-    };
-    if (modelNo == 0) {
-        *error = 1;
-        Put(E, "Model no.  in MODEL command no. ");
-        PutNo(E, no);
-        Put(E, "can't be zero. ");
-        Put(E, kNotExecuted);
-        return;
-    }
+    const auto refuse = [&](const char* what) { RefuseCommand(kModelSyntax, no, what, error); };
+    if (modelNo == 0) return RefuseCommand(kModelZero, no, kCantBeZero, error);
     if (startModel > 0 && !m_structure->GetModelPtr(startModel)) return refuse(", start model not found.");
     if (action > 3 || action < -3) return refuse(", unknown code/action is given.");
     if ((action == 1 || action == -1) && !m_structure->GetModelPtr(m_int[3]))
@@ -294,35 +264,15 @@ void CFrameConvert::ApplyModelCommand(int, int) {
 // Model modifications
 
 void CFrameConvert::CheckModModifCommand(int code, int status, int tooMany, int no, int, int* error, int* warning) {
-    const Kind E = Kind::kError;
     *error = *warning = 0;
     if (!CheckRangeStart(code, status, tooMany, no, {"MODMODIF command no. ", "is not valid.\r\n"},
                          {"To many numbers.", "in MODMODIF command no. "}, error, warning))
         return;
-    const auto refuse = [&](const char* what) {
-        *error = 1;
-        Put(E, "MODMODIF command no. ");
-        PutNo(E, no);
-        Put(E, what);
-        Put(E, kNotExecuted);
-    };
+    const auto refuse = [&](const char* what) { RefuseCommand("MODMODIF command no. ", no, what, error); };
     const int modelNo = m_int[0], type = m_int[1];
     // A range that runs away would never reach its last number.
-    if (type != kAllElements && RangeRunsAway()) {
-        *error = 1;
-        Put(E, "The increment given in MODMODIF command no. ");
-        PutNo(E, no);
-        Put(E, "is not valid.\r\n");
-        return;
-    }
-    if (modelNo == 0) {
-        *error = 1;
-        Put(E, "Model no.:in MODMODIF command no. ");
-        PutNo(E, no);
-        Put(E, "can't be zero. ");
-        Put(E, kNotExecuted);
-        return;
-    }
+    if (type != kAllElements && RangeRunsAway()) return RefuseRunawayRange(code, no, error);
+    if (modelNo == 0) return RefuseCommand("Model no.:in MODMODIF command no. ", no, kCantBeZero, error);
     if (!m_structure->GetModelPtr(modelNo)) return refuse(", model not defined.");
     if (!ModifyTypeOf(type)) return refuse(", attempted modification is of unknown type.");
     CheckModModifTargets(no, error);
@@ -333,13 +283,7 @@ void CFrameConvert::CheckModModifCommand(int code, int status, int tooMany, int 
 void CFrameConvert::CheckModModifTargets(int no, int* error) {
     const ModifyType& type = *ModifyTypeOf(m_int[1]);
     if (type.names == ModifyType::kNothing) return;
-    const auto refuse = [&](const char* what) {
-        *error = 1;
-        Put(Kind::kError, "MODMODIF command no. ");
-        PutNo(Kind::kError, no);
-        Put(Kind::kError, what);
-        Put(Kind::kError, kNotExecuted);
-    };
+    const auto refuse = [&](const char* what) { RefuseCommand("MODMODIF command no. ", no, what, error); };
     long long count = 0;
     CurrentRange().Walk([&](int n, int) {
         ++count;
@@ -378,34 +322,14 @@ void CFrameConvert::ApplyModModifCommand(int, int) {
 // Calculation groups
 
 void CFrameConvert::CheckCalcGrpCommand(int code, int status, int tooMany, int no, int, int* error, int* warning) {
-    const Kind E = Kind::kError;
     *error = *warning = 0;
     if (!CheckRangeStart(code, status, tooMany, no, {"CALCGRP command no. ", "is not valid.\r\n "},
                          {"To many numbers ", "in CALCGRP command no. "}, error, warning))
         return;
     const int groupNo = m_int[0], type = m_int[1];
-    if (RangeRunsAway()) {
-        *error = 1;
-        Put(E, "The increment given in CALCGRP command no. ");
-        PutNo(E, no);
-        Put(E, "is not valid.\r\n");
-        return;
-    }
-    if (groupNo == 0) {
-        *error = 1;
-        Put(E, "Calculation group no.: in CALCGRP command no. ");
-        PutNo(E, no);
-        Put(E, "can't be zero. ");
-        Put(E, kNotExecuted);
-        return;
-    }
-    const auto refuse = [&](const char* what) {
-        *error = 1;
-        Put(E, "CALCGRP command no. ");
-        PutNo(E, no);
-        Put(E, what);
-        Put(E, kNotExecuted);
-    };
+    if (RangeRunsAway()) return RefuseRunawayRange(code, no, error);
+    if (groupNo == 0) return RefuseCommand("Calculation group no.: in CALCGRP command no. ", no, kCantBeZero, error);
+    const auto refuse = [&](const char* what) { RefuseCommand("CALCGRP command no. ", no, what, error); };
     if (type < kFirstGroupType || type > kLastGroupType) return refuse(", not a valid analysis type.");
     CurrentRange().Walk([&](int n, int) {
         if (type == 1 && !m_structure->GetLoadcasePtr(n)) refuse(", not all loadcases are defined.");
@@ -443,34 +367,14 @@ void CFrameConvert::ApplyCalcGrpCommand(int, int) {
 // Analyses
 
 void CFrameConvert::CheckAnalysisCommand(int, int status, int tooMany, int no, int, int* error, int* warning) {
-    const Kind E = Kind::kError, W = Kind::kWarning;
     *error = *warning = 0;
-    if (status == 0) {
-        *error = 1;
-        Put(E, "ANALYSIS command no. ");
-        PutNo(E, no);
-        Put(E, "is not valid.\r\n");
+    if (!CheckCommandStart(status, tooMany, no, "ANALYSIS command no. ", "is not valid.\r\n",
+                           "Too many numbersin ANALYSIS command no. ", error, warning))
         return;
-    }
-    if (tooMany) {
-        *warning = 1;
-        Put(W, "Too many numbersin ANALYSIS command no. ");
-        PutEnd(W, no);
-    }
     const int analysisNo = m_int[0], modelNo = m_int[1], groupNo = m_int[2];
-    const auto refuse = [&](const char* what) {
-        *error = 1;
-        Put(E, "ANALYSIS command no. ");
-        PutNo(E, no);
-        Put(E, what);
-        Put(E, kNotExecuted);
-    };
+    const auto refuse = [&](const char* what) { RefuseCommand("ANALYSIS command no. ", no, what, error); };
     if (analysisNo == 0) {
-        *error = 1;
-        Put(E, "Analysis no.: in ANALYSIS command no. ");
-        PutNo(E, no);
-        Put(E, "can't be zero. ");
-        Put(E, kNotExecuted);
+        RefuseCommand("Analysis no.: in ANALYSIS command no. ", no, kCantBeZero, error);
     } else if (m_structure->GetAnalysisPtr(analysisNo)) {
         refuse(", analysis no. is already defined. ");
     } else if (modelNo == 0) {

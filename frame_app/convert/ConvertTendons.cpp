@@ -93,18 +93,8 @@ void CFrameConvert::CheckTendonCommand(int code, int status, int tooMany, int in
     *error = *warning = 0;
     const int no = code == kTenGeoN ? deleteNo : insertNo;
     const std::string keyword = KeywordOf(code);
-    if (status == 0) {
-        *error = 1;
-        Put(Kind::kError, keyword + " command no. ");
-        PutNo(Kind::kError, no);
-        Put(Kind::kError, "is not valid.\r\n");
-        return;
-    }
-    if (tooMany) {
-        *warning = 1;
-        Put(Kind::kWarning, "To many numbers in " + keyword + " command no. ");
-        PutEnd(Kind::kWarning, no);
-    }
+    CheckCommandStart(status, tooMany, no, keyword + " command no. ", "is not valid.\r\n",
+                      "To many numbers in " + keyword + " command no. ", error, warning);
 }
 
 // ---------------------------------------------------------------------------------------------------

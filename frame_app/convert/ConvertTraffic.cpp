@@ -24,7 +24,7 @@ enum : int {
     kTrafLine = 215,
 };
 
-const char* const kNotExecuted = "This command will not be executed.  \r\n";
+const char* const kCantBeZero = "can't be zero. ";
 
 // The load cases of a traffic load: its number and the eleven after it.
 constexpr int kTrafficLoadcases = 12;
@@ -86,13 +86,7 @@ void CFrameConvert::CheckTrafLineCommand(int code, int status, int tooMany, int 
         Put(E, "is not valid.\r\n");
         return;
     }
-    if (m_int[0] == 0) {
-        *error = 1;
-        Put(E, "Traffic Line in TRAFLINE command no.:");
-        PutNo(E, no);
-        Put(E, "can't be zero. ");
-        Put(E, kNotExecuted);
-    }
+    if (m_int[0] == 0) RefuseCommand("Traffic Line in TRAFLINE command no.:", no, kCantBeZero, error);
 }
 
 void CFrameConvert::ApplyTrafLineCommand(int, int) {
@@ -115,20 +109,11 @@ void CFrameConvert::ApplyTrafLineCommand(int, int) {
 // Traffic loads
 
 void CFrameConvert::CheckTrafLoadCommand(int, int status, int tooMany, int no, int, int* error, int* warning) {
-    const Kind E = Kind::kError, W = Kind::kWarning;
+    const Kind W = Kind::kWarning;
     *error = *warning = 0;
-    if (status == 0) {
-        *error = 1;
-        Put(E, "TRAFLOAD command no.");
-        PutNo(E, no);
-        Put(E, "is not valid.\r\n");
+    if (!CheckCommandStart(status, tooMany, no, "TRAFLOAD command no.", "is not valid.\r\n",
+                           "To many numbers in TRAFLOAD command no.", error, warning))
         return;
-    }
-    if (tooMany) {
-        *warning = 1;
-        Put(W, "To many numbers in TRAFLOAD command no.");
-        PutEnd(W, no);
-    }
     const int loadNo = m_int[0], trackNo = m_int[1], lineNo = m_int[2], type = m_int[3];
     if (!m_structure->GetTrafLinePtr(lineNo)) {
         *warning = 1;
@@ -145,61 +130,32 @@ void CFrameConvert::CheckTrafLoadCommand(int, int status, int tooMany, int no, i
         Put(W, "In TRAFLOAD command no.:" + std::to_string(no) +
                    "; An other name is already given for this traffic loadcase. This name will be ignored.  \r\n");
     }
-    // The first of these ends the checks.
-    const auto refuse = [&](const char* object, int number, const char* what) {
-        *error = 1;
-        Put(E, object);
-        PutNo(E, number);
-        Put(E, what);
-        PutNo(E, no);
-        Put(E, kNotExecuted);
+    // The first of these ends the checks: `object` and its number, `inCommand` and the command
+    // number, then `what`.
+    const auto refuse = [&](const char* object, int number, const char* inCommand, const char* what) {
+        RefuseCommand(object + std::to_string(number) + " " + inCommand, no, what, error);
     };
+    const char* const inCommand = "in TRAFLOAD command no.:";
     if (load && load->GetTrafLineNo() != lineNo)
         return refuse("Traffic Line no.:", lineNo,
-                      " All tracks in one traffic loadcase must refere to the same line. "
-                      "TRAFLOAD command no.");
-    if (loadNo == 0) {
-        *error = 1;
-        Put(E, "Traffic Loadcase no.: ");
-        PutNo(E, loadNo);
-        Put(E, "in TRAFLOAD command no.:");
-        PutNo(E, no);
-        Put(E, "can't be zero. ");
-        Put(E, kNotExecuted);
-        return;
-    }
+                      " All tracks in one traffic loadcase must refere to the same line. TRAFLOAD command no.", "");
+    if (loadNo == 0) return refuse("Traffic Loadcase no.: ", loadNo, inCommand, kCantBeZero);
     // Load cases past the largest number cannot be made: they count as a conflict.
     bool conflict = loadNo > INT_MAX - (kTrafficLoadcases - 1);
     for (int k = 0; k < kTrafficLoadcases && !conflict; ++k) {
         const CLoadcase* lc = m_structure->GetLoadcasePtr(loadNo + k);
         conflict = lc && (!lc->GetTraffic() || !load);
     }
-    if (conflict) {
-        *error = 1;
-        Put(E, "Traffic Loadcase no.: ");
-        PutNo(E, loadNo);
-        Put(E, "in TRAFLOAD command no.:");
-        PutNo(E, no);
-        Put(E, "Generated loadcases are in conflict with existing loadcases. ");
-        Put(E, kNotExecuted);
-        return;
-    }
-    const auto zero = [&](const char* object, int number) {
-        *error = 1;
-        Put(E, object);
-        PutNo(E, number);
-        Put(E, "in TRAFLOAD command no.:");
-        PutNo(E, no);
-        Put(E, "can't be zero. ");
-        Put(E, kNotExecuted);
-    };
-    if (trackNo == 0) return zero("Track no.:", trackNo);
-    if (lineNo == 0) return zero("Traffic Line no.:", lineNo);
+    if (conflict)
+        return refuse("Traffic Loadcase no.: ", loadNo, inCommand,
+                      "Generated loadcases are in conflict with existing loadcases. ");
+    if (trackNo == 0) return refuse("Track no.:", trackNo, inCommand, kCantBeZero);
+    if (lineNo == 0) return refuse("Traffic Line no.:", lineNo, inCommand, kCantBeZero);
     if (!IsTrackType(type)) {
         *error = 1;
-        Put(E, "The traffic load type given for TRAFLOAD command no.: ");
-        PutNo(E, no);
-        Put(E, "is not valid.\r\n");
+        Put(Kind::kError, "The traffic load type given for TRAFLOAD command no.: ");
+        PutNo(Kind::kError, no);
+        Put(Kind::kError, "is not valid.\r\n");
     }
 }
 

@@ -132,6 +132,31 @@ bool CFrameConvert::CheckRangeStart(int code, int status, int tooMany, int no, c
     return true;
 }
 
+bool CFrameConvert::CheckCommandStart(int status, int tooMany, int no, const std::string& syntax, const char* syntaxEnd,
+                                      const std::string& surplus, int* error, int* warning) {
+    if (status == 0) {
+        *error = 1;
+        Put(Kind::kError, syntax);
+        PutNo(Kind::kError, no);
+        Put(Kind::kError, syntaxEnd);
+        return false;
+    }
+    if (tooMany) {
+        *warning = 1;
+        Put(Kind::kWarning, surplus);
+        PutEnd(Kind::kWarning, no);
+    }
+    return true;
+}
+
+void CFrameConvert::RefuseCommand(const std::string& before, int no, const char* after, int* error) {
+    *error = 1;
+    Put(Kind::kError, before);
+    PutNo(Kind::kError, no);
+    Put(Kind::kError, after);
+    Put(Kind::kError, "This command will not be executed.  \r\n");
+}
+
 void CFrameConvert::CheckNewNumbers(int insertNo, int zeroText, int thereText, int inCommand, int defined,
                                     bool testZero, bool (*there)(const CStructure&, int), int* error) {
     const vx::num::Range range = CurrentRange();

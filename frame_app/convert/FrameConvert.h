@@ -297,6 +297,14 @@ private:
                          int* error, int* warning);
     bool CheckRangeStart(int code, int status, int tooMany, int no, const char* const (&syntax)[2],
                          const char* const (&surplus)[2], int* error, int* warning);
+    // Steps 1 and 2 of a check without a range: values that could not be read (`syntax`, the
+    // command number, `syntaxEnd`), then surplus values (`surplus`, the command number ending the
+    // line). False when the check ends here.
+    bool CheckCommandStart(int status, int tooMany, int no, const std::string& syntax, const char* syntaxEnd,
+                           const std::string& surplus, int* error, int* warning);
+    // An error that ends a command's check: `before`, the command number, `after`, then "This
+    // command will not be executed.  \r\n".
+    void RefuseCommand(const std::string& before, int no, const char* after, int* error);
     // The numbers an inserting range command makes: the first number 0 (when `testZero`), then each
     // number that `there` finds, one error each; `inCommand` and `defined` are the texts after the
     // object's text.
@@ -345,6 +353,7 @@ private:
     // empty), the warning for each of its numbers without an element, and MODMODIF's values after
     // its first two, whose count depends on the type.
     bool NormaliseElementRange();
+    void RefuseRunawayRange(int code, int no, int* error);
     void WarnMissingModelElements(int no, int* warning);
     void ReadModModifMore(int code, int* status);
     void CheckModModifTargets(int no, int* error);
