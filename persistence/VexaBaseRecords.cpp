@@ -179,6 +179,15 @@ bool ReadExtension(CqStructure& q, int recordType, std::vector<ExtValue>& values
     return DecodeExtension(*l, words, values);
 }
 
+// Writes new (operation 5); a record already there is updated (operation 6), after the refused
+// write's error is cleared. 1 when either took the record and the error word stayed clear.
+template <class Run> int WriteOrUpdate(CqStructure& q, Run run) {
+    if (run(CVexaBase::kWrite)) return q.GetErrorWord() == 0 ? 1 : 0;
+    long refused = 0;
+    q.quterr(&refused);
+    return run(CVexaBase::kUpdate) && q.GetErrorWord() == 0 ? 1 : 0;
+}
+
 int Masked(int n, int (&mask)[10]) {
     std::fill(std::begin(mask), std::end(mask), 0);
     for (int i = 0; i < n; ++i) mask[i] = 1;
@@ -287,12 +296,8 @@ bool CVexaBase::WriteStructureRecord(CStructure& s) {
     FillStructureRecord(s, rec);
     int mask[10] = {};
     long code1 = kObjectClass, code2 = kObjectCode;
-    int written = m_Handle->QuObjStructure(kWrite, mask, &code1, &code2, &rec);
-    if (!written) {
-        long ignored = 0;
-        m_Handle->quterr(&ignored);  // the refused new write: the record is there, it is updated
-        written = m_Handle->QuObjStructure(kUpdate, mask, &code1, &code2, &rec);
-    }
+    const int written =
+        WriteOrUpdate(*m_Handle, [&](int code) { return m_Handle->QuObjStructure(code, mask, &code1, &code2, &rec); });
     const std::vector<ExtValue> ext{s.GetSteelGrade(), s.GetSteelMaterialFactor(), s.GetConsistStatus(),
                                     s.GetAppVersion()};
     if (!written || !WriteExtension(*m_Handle, StructureStruct::kType, ext))
@@ -359,10 +364,7 @@ int CVexaBase::CompAppInBase(int openFlag, int op, int structureNo, int applicat
         if (op == kWrite || op == kUpdate) {
             Put<int32_t>(&rec, 8, *version);
             Put<int32_t>(&rec, 12, *revision);
-            if (q.QuObjCompApp(kWrite, mask, &code1, &code2, &rec)) return 1;
-            long ignored = 0;
-            q.quterr(&ignored);
-            return q.QuObjCompApp(kUpdate, mask, &code1, &code2, &rec) ? 1 : 0;
+            return WriteOrUpdate(q, [&](int code) { return q.QuObjCompApp(code, mask, &code1, &code2, &rec); });
         }
         const int result = q.QuObjCompApp(op, mask, &code1, &code2, &rec);
         if (op == kGet && result) {
@@ -414,11 +416,7 @@ int CVexaBase::CommandStringInBase(int openFlag, int op, int structureNo, int co
             std::memcpy(buffer.data(), text->data(), text->size());
             rec.n = static_cast<int32_t>(text->size());
             rec.text = buffer.data();
-            if (q.QuObjCommandString(kWrite, mask, &code1, &code2, &rec)) return q.GetErrorWord() == 0 ? 1 : 0;
-            long ignored = 0;
-            q.quterr(&ignored);
-            const int updated = q.QuObjCommandString(kUpdate, mask, &code1, &code2, &rec);
-            return updated && q.GetErrorWord() == 0 ? 1 : 0;
+            return WriteOrUpdate(q, [&](int code) { return q.QuObjCommandString(code, mask, &code1, &code2, &rec); });
         }
         char blank[10] = " ";
         rec.text = blank;
