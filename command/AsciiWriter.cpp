@@ -25,6 +25,7 @@
 #include "command/CommandTable.h"
 #include "model/Structure.h"
 #include "model/Utility.h"
+#include "persistence/StructureBase.h"
 #include "platform/Format.h"
 #include "platform/TextFile.h"
 
@@ -95,7 +96,7 @@ std::string CStructure::GenerateAsciiText(int header, int keepEmpty, std::vector
     std::string text = rule + "\r\n";
     text += GetString(901) + GetName() + "\r\n";
     // Without a model-database binding the line ends after its colon.
-    text += GetString(902) + "\r\n";
+    text += GetString(902) + DatabaseNameOf(*this) + "\r\n";
     text += GetString(903) + GetDateString() + " - " + GetTimeString() + "\r\n";
     text += rule + "\r\n";
     // Each section goes straight into the text, after its two empty lines; a section without

@@ -2,6 +2,7 @@
 // material constants and on which operating system. Written before a listing when the server's
 // header flag is set, and as the first part of the frame report.
 #include "model/Structure.h"
+#include "persistence/StructureBase.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
 #include "platform/SystemInfo.h"
@@ -13,12 +14,8 @@ namespace {
 // Longest database name written on one line; the rest goes on the next line after 20 blanks.
 constexpr size_t kBaseNameLine = 80;
 
-// The model database's name. The database binding has no readable name before the model
-// persistence layer exists, so a project reads as bound to no database: the line stays empty.
-std::string DatabaseName(const CStructure* structure) {
-    (void)structure;
-    return std::string();
-}
+// The model database's name; empty for a project bound to no base.
+std::string DatabaseName(const CStructure* structure) { return structure ? DatabaseNameOf(*structure) : std::string(); }
 
 }  // namespace
 

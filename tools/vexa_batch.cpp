@@ -31,20 +31,26 @@
 #include "frame_app/convert/ConvertDriver.h"
 #include "frame_app/convert/FrameConvert.h"
 #include "model/FrameDrawAtt.h"
+#include "model/Id.h"
 #include "model/Structure.h"
 #include "model/Version.h"
+#include "persistence/BaseKinds.h"
+#include "persistence/StructureBase.h"
+#include "persistence/VexaBase.h"
 #include "platform/ActiveDocument.h"
 #include "platform/Clock.h"
 #include "platform/DrawFont.h"
 #include "platform/FileDialog.h"
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
+#include "platform/Utf8.h"
 #include "reports/DesignReport.h"
 #include "reports/FrameDoc.h"
 #include "reports/ListingReport.h"
 #include "views/DrawingFile.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -85,6 +91,8 @@ struct Options {
     std::string writePath;   // --write: the model as command text, after every FILE ran
     std::string openPath;    // --open: the document read before the first FILE
     std::string savePath;    // --save: the document written after the last FILE
+    std::string baseOpenPath;  // --base-open: the model base read before the first FILE
+    std::string baseSavePath;  // --base-save: the model base written after the last FILE
     std::string dialogFile;  // --dialog-file: the answer of every open-file dialog
     std::string printPath;   // --print: the listings of the run as one paged report
     std::string designReportPath;  // --design-report: the project's design report
@@ -194,6 +202,14 @@ bool AddPicture(Options& o, Options::Picture::Kind kind, const std::string& v, c
     return true;
 }
 
+// A base is named by its data file: four characters of extension, ".gdd" in any letter case.
+bool IsBaseName(const std::string& v) {
+    if (v.size() <= 4) return false;
+    std::string ext = v.substr(v.size() - 4);
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext == ".gdd";
+}
+
 // One row per option; parsing and --help both walk this table (keep the order of --help).
 struct OptionRow {
     const char* name;
@@ -264,6 +280,24 @@ const OptionRow kOptions[] = {
          if (v.empty()) problem = "--save needs a document";
          o.savePath = v;
          return !v.empty();
+     }},
+    {"--base-open", "BASE.gdd",
+     "reads structure 1 of the model base BASE.gdd into the new project before the first FILE runs;\n"
+     "        the project stays bound to the base, and FILE may then be left out. A base that does not\n"
+     "        read whole runs nothing (exit 4) and says which kind, keys and reason",
+     [](Options& o, const std::string& v, std::string& problem) {
+         if (!IsBaseName(v)) problem = "--base-open needs a base name ending in .gdd";
+         o.baseOpenPath = v;
+         return problem.empty();
+     }},
+    {"--base-save", "BASE.gdd",
+     "after every FILE ran (and after --write and --save), writes the project as structure 1 into\n"
+     "        a new model base BASE.gdd and stamps it, replacing the old files only when all four are\n"
+     "        whole; kinds the base cannot hold yet are named (exit 5)",
+     [](Options& o, const std::string& v, std::string& problem) {
+         if (!IsBaseName(v)) problem = "--base-save needs a base name ending in .gdd";
+         o.baseSavePath = v;
+         return problem.empty();
      }},
     {"--print", "FILE.pdf|FILE.png|FILE.svg",
      "after every FILE ran, prints the listings OUTPUT wrote as one report on A4 sheets with the\n"
@@ -368,7 +402,8 @@ const OptionRow kOptions[] = {
 
 const char* const kUsageLine =
     "usage: vexa-batch [--doc PATH] [--lang 1|2] [--codes C,S] [--time YYYY-MM-DDTHH:MM:SS] "
-    "[--write FILE] [--open DOC.vmd] [--save DOC.vmd] [--print FILE.pdf] "
+    "[--write FILE] [--open DOC.vmd] [--save DOC.vmd] [--base-open BASE.gdd] [--base-save BASE.gdd] "
+    "[--print FILE.pdf] "
     "[--design-report FILE.pdf] "
     "[--draw-section LINE,STATION FILE] [--work] [--draw-chart N FILE] [--list-chart N FILE] "
     "[--picture FILE.png [--view SETTINGS]] [--nff FILE[,STEP[,COLOUR]]] [--dialog-file FILE] "
@@ -382,10 +417,11 @@ const char* const kExitCodeHelp =
     "  3  the run ended early: STOP, an INPUT file that cannot be read, or the owner flag held by\n"
     "     the other program (no further FILE is read)\n"
     "  4  nothing ran: a FILE that cannot be read, an error or owner-flag file that cannot be\n"
-    "     written, a document --open cannot open, view settings --view cannot read or refuses a\n"
-    "     line of, or a usage error\n"
+    "     written, a document --open cannot open, a base --base-open cannot read, view settings\n"
+    "     --view cannot read or refuses a line of, or a usage error\n"
     "  5  --write could not write its file, or wrote it without objects that cannot be written\n"
-    "     yet; --save could not save the document; --print or --design-report could not write its\n"
+    "     yet; --save could not save the document; --base-save could not write the base, or wrote\n"
+    "     it without kinds it cannot hold yet; --print or --design-report could not write its\n"
     "     file; or a drawing or chart listing could not be made: its section or chart is missing,\n"
     "     or its file cannot be written (the reason on stderr); or the --picture or --nff file\n"
     "     cannot be written (for --nff also a step not above 0 or an outline that cannot be made)\n";
@@ -450,7 +486,7 @@ bool ParseArguments(int argc, char** argv, Options& o, std::string& problem) {
         problem = "--view gives the settings of --picture, which is not given";
         return false;
     }
-    if (!o.help && !o.version && o.files.empty() && o.openPath.empty()) {
+    if (!o.help && !o.version && o.files.empty() && o.openPath.empty() && o.baseOpenPath.empty()) {
         problem = "no command file given";
         return false;
     }
@@ -768,6 +804,50 @@ bool MakePictures(CStructure& structure, const Options& o) {
     return all;
 }
 
+// --base-open: structure 1 of the base read into the new project, which is bound to it. False,
+// having said why (the base, the kind, its keys and the reason), when it does not read whole.
+template <class Quietly>
+bool OpenModelBase(CStructure& structure, CVexaBase& base, const std::string& path, Quietly quietly) {
+    base.SetBaseNo(1);
+    base.SetStructureNo(1);
+    base.SetBaseName(path);
+    structure.SetDatabasePtr(&base);
+    // The default contents the new project was given are no unsaved changes of a user.
+    ObjList<CId>& changes = *structure.GetChangesList();
+    while (!changes.IsEmpty()) changes.Remove(changes.GetHeadPosition());
+    const int read = quietly([&] { return RetrieveFromDbb(structure, 1, 20); });
+    base.CloseBase();
+    if (read) return true;
+    structure.SetDatabasePtr(nullptr);
+    std::fprintf(stderr, "vexa-batch: cannot read the base \"%s\": %s\n", path.c_str(),
+                 base.LastError().empty() ? "it cannot be opened" : base.LastError().c_str());
+    return false;
+}
+
+// --base-save: the project written as structure 1 into a new base at `path`; the kinds no row
+// carries yet and the names cut to their fields are named, and worsen the run to exit 5.
+void SaveModelBase(CStructure& structure, const std::string& path, RunTally& tally) {
+    CVexaBase base(2);
+    base.SetBaseNo(1);
+    base.SetStructureNo(structure.GetNo());
+    if (!WriteProjectToNewBase(base, structure, path.substr(0, path.size() - 4))) {
+        std::fprintf(stderr, "vexa-batch: cannot write the base \"%s\": %s\n", path.c_str(), base.LastError().c_str());
+        tally.Worsen(kExitNotWritten);
+        return;
+    }
+    constexpr size_t kNameBytes = 63;
+    const std::string name = structure.GetName();
+    if (name.size() > kNameBytes)
+        std::fprintf(stderr, "vexa-batch: the base \"%s\" holds the project's name cut to \"%s\"\n", path.c_str(),
+                     vx::FirstBytes(name, kNameBytes).c_str());
+    const std::vector<std::string> left = KindsNoRowCarries(structure);
+    if (left.empty()) return;
+    std::string names;
+    for (const std::string& n : left) names += (names.empty() ? "" : ", ") + n;
+    std::fprintf(stderr, "vexa-batch: the base \"%s\" cannot hold these kinds yet: %s\n", path.c_str(), names.c_str());
+    tally.Worsen(kExitNotWritten);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -803,7 +883,9 @@ int main(int argc, char** argv) {
         });
     }
     if (options.docPath.empty())
-        options.docPath = options.openPath.empty() ? DefaultDocPath(options.files.front()) : options.openPath;
+        options.docPath = !options.openPath.empty() ? options.openPath
+                          : options.files.empty()   ? DefaultDocPath(options.baseOpenPath)
+                                                    : DefaultDocPath(options.files.front());
     std::error_code ec;
     const fs::path absolute = fs::absolute(options.docPath, ec);
     const std::string docPath = ec ? options.docPath : absolute.string();
@@ -813,6 +895,8 @@ int main(int argc, char** argv) {
 
     vx::CPlainDocument document(docPath);
     RunTally tally;
+    // The model base of --base-open: the project stays bound to it, and it outlives the project.
+    CVexaBase modelBase(2);
     {
         CStructure structure(2);
         structure.SetNo(1);
@@ -859,6 +943,10 @@ int main(int argc, char** argv) {
                 }
                 tally.Worsen(kExitWarnings);
             }
+        }
+        if (!options.baseOpenPath.empty() && !OpenModelBase(structure, modelBase, options.baseOpenPath, quietly)) {
+            vx::SetActiveDocument(nullptr);
+            return kExitNotRun;
         }
         // Test runs may lower the replayed-line budget of a DO (never raise it) to stay quick.
         if (const char* budget = std::getenv("VEXA_DO_LINE_BUDGET"); budget && std::atoll(budget) > 0)
@@ -910,6 +998,7 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "vexa-batch: %s\n", why.c_str());
             }
         }
+        if (!options.baseSavePath.empty()) SaveModelBase(structure, options.baseSavePath, tally);
         if (!options.printPath.empty()) PrintListings(structure, cmd->WrittenListings(), options.printPath, tally);
         if (!options.designReportPath.empty()) {
             std::string why;

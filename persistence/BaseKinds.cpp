@@ -1,0 +1,122 @@
+// The rows of the table of kinds (persistence/BaseKinds.h). Keep them in reading order: the
+// structure record first, then the kinds as a retrieval reads them.
+#include "persistence/BaseKinds.h"
+
+#include <map>
+
+#include "database/StructureRecords.h"
+#include "model/StructureKinds.h"
+#include "persistence/VexaBase.h"
+#include "platform/Format.h"
+
+namespace {
+
+// --- The structure record with its application records and command texts
+
+bool WriteStructure(CVexaBase& base, CStructure& s) { return base.WriteStructureRecord(s); }
+
+bool ReadStructure(CVexaBase& base, CStructure& fresh) { return base.ReadStructure(fresh); }
+
+void AdoptStructure(CStructure& from, CStructure& to) {
+    int stats[5];
+    double conv[6];
+    from.GetRunStatistics(stats);
+    from.GetConvOptions(conv);
+    to.SetProjectNo(from.GetProjectNo());
+    to.SetName(from.GetName());
+    to.SetAutoBackup(from.GetAutoBackup());
+    to.SetAutoBackupInt(from.GetAutoBackupInt());
+    to.SetFrameAnType(from.GetFrameAnType());
+    to.SetFrameYModulus(from.GetFrameYModulus());
+    to.SetFramePoisson(from.GetFramePoisson());
+    to.SetMaterialChoice(from.GetMaterialChoice());
+    to.SetRunStatistics(stats);
+    to.SetConvOptions(conv);
+    to.SetConcrCode(from.GetConcrCode());
+    to.SetSteelCode(from.GetSteelCode());
+    to.SetSteelGrade(from.GetSteelGrade());
+    to.SetSteelMaterialFactor(from.GetSteelMaterialFactor());
+    to.SetConsistStatus(from.GetConsistStatus());
+    to.SetAppVersion(from.GetAppVersion());
+    for (int part = 1; part <= 6; ++part) to.SetVersionAndRevision(part, from.GetVersion(part), from.GetRevision(part));
+    ObjList<CCommandString>& texts = *to.GetASCIICommandList();
+    while (!texts.IsEmpty()) texts.Remove(texts.GetHeadPosition());
+    ObjList<CCommandString>& read = *from.GetASCIICommandList();
+    while (!read.IsEmpty()) texts.AddTail(read.Remove(read.GetHeadPosition()));
+}
+
+bool StructureKeys(const CStructure& s, std::string& why) {
+    std::vector<std::pair<long long, long long>> keys;
+    for (const CCommandString* text : *s.GetASCIICommandList()) keys.emplace_back(s.GetNo(), text->GetCommandType());
+    return CheckBaseKeys("command text", keys, why);
+}
+
+const BaseKind kKinds[] = {
+    {"structure record",
+     {StructureStruct::kType, CommandStringStruct::kType, CompAppStruct::kType, 0},
+     true,
+     WriteStructure,
+     ReadStructure,
+     AdoptStructure,
+     StructureKeys},
+};
+
+}  // namespace
+
+std::span<const BaseKind> BaseKinds() { return kKinds; }
+
+bool RowReadsType(int type) {
+    for (const BaseKind& kind : kKinds)
+        for (int t : kind.types)
+            if (t != 0 && t == type) return true;
+    return false;
+}
+
+std::vector<std::string> KindsNoRowCarries(const CStructure& s) {
+    std::vector<std::string> names;
+    // The change records belong to the session and the command texts to the structure's row.
+    const auto add = [&](const char* name, int count) {
+        const std::string n = name;
+        if (count > 0 && n != "Changes" && n != "ASCIICommand") names.push_back(vx::Format("%s (%d)", name, count));
+    };
+#define VX_NAME_UNCARRIED(C, N) add(#N, s.Get##N##List()->GetCount());
+    VX_STRUCTURE_LISTS_WITH_SETTER(VX_NAME_UNCARRIED)
+    VX_STRUCTURE_LISTS_NO_SETTER(VX_NAME_UNCARRIED)
+#undef VX_NAME_UNCARRIED
+    return names;
+}
+
+bool CheckAllBaseKeys(const CStructure& s, std::string& why) {
+    for (const BaseKind& kind : kKinds)
+        if (!kind.keys(s, why)) return false;
+    return true;
+}
+
+bool CheckBaseKeys(const char* kind, const std::vector<std::pair<long long, long long>>& keys, std::string& why) {
+    std::map<std::pair<long long, unsigned>, long long> seen;
+    for (const auto& [parent, number] : keys) {
+        const unsigned low = static_cast<unsigned>(number) & 0xFFFFu;
+        const auto [at, added] = seen.emplace(std::make_pair(parent, low), number);
+        if (added) continue;
+        why =
+            at->second == number
+                ? vx::Format("%s %lld is given twice under %lld: a base holds one record for it", kind, number, parent)
+                : vx::Format("%s %lld and %lld would share one record in a base (a base keeps the low 16 bits "
+                             "of a number)",
+                             kind, at->second, number);
+        return false;
+    }
+    return true;
+}
+
+bool WriteProjectToNewBase(CVexaBase& base, CStructure& s, const std::string& path) {
+    std::string why;
+    base.ClearError();
+    if (!CheckAllBaseKeys(s, why)) return base.Fail(path + ".GDD: " + why), false;
+    if (!base.OpenNewBase(path)) return false;
+    if (!base.WriteAllStructureData(&s)) {
+        base.DiscardNewBase();
+        return false;
+    }
+    return base.CloseBase() != 0;
+}

@@ -1,0 +1,175 @@
+#pragma once
+// CVexaBase: one model database ("base") bound to the class library. It remembers the base's name
+// and number, owns the database handle (CqStructure) while the base is in use, and offers the
+// file-level operations (create, open, copy, delete, compress, re-index, the busy mark and the
+// modification stamp, plain stepping) and the record transfers of the structure, its application
+// records and its command texts. The kinds of model object are moved in and out through one table
+// (persistence/BaseKinds.h).
+//
+// A base is four files: the base name less its extension plus ".GDH", ".GDD", ".GDN", ".GDI".
+// Whole bases are never replaced in place: a new, copied or rewritten base is built under
+// temporary names beside its target (target + kTempSuffix + extension), and the four files are
+// renamed over the target only when all are whole. On a failure the old files stay, the
+// temporaries are removed, and LastError() names the file and the reason.
+//
+// The object owns its handle, never a CStructure; it shows its few boxes through the platform's
+// message sink and never exits.
+#include <memory>
+#include <string>
+
+#include "model/ObjList.h"
+
+class CCommandString;
+class CqStructure;
+class CStructure;
+struct CommandStringStruct;
+struct StructureStruct;
+
+namespace vx {
+class CFileLayer;
+}
+
+class CVexaBase {
+public:
+    // The record operations of a transfer (the actions of the record identity).
+    enum Op { kGet = 0, kFirst = 1, kNext = 2, kWrite = 5, kUpdate = 6, kDelete = 99 };
+    static constexpr int kObjectClass = 1;
+    static constexpr int kObjectCode = 7001;
+    static constexpr float kGridCell = 50.0f;
+    static constexpr size_t kMaxNameLength = 124;
+    // The temporary name of a base being built: the target's path plus this, then the extension.
+    static constexpr const char* kTempSuffix = ".new~";
+
+    explicit CVexaBase(int application);
+    CVexaBase(const CVexaBase&) = delete;
+    CVexaBase& operator=(const CVexaBase&) = delete;
+    // Deletes the handle; a base still being built is abandoned (its temporaries removed), an open
+    // base is let go without a close.
+    virtual ~CVexaBase();
+
+    // ---- accessors
+    void SetBaseName(const std::string& name);
+    const std::string& GetBaseName() const { return m_BaseName; }
+    void SetBaseNo(int no) { m_BaseNo = no; }
+    int GetBaseNo() const { return m_BaseNo; }
+    void SetNameGiven(int given) { m_NameGiven = given; }
+    int IsNameGiven() const { return m_NameGiven; }
+    int IsBaseOpen() const { return m_Open; }
+    int GetActiveApp() const { return m_ActiveApp; }
+    void SetStructureNo(int no) { m_StructureNo = no; }
+    int GetStructureNo() const { return m_StructureNo; }
+    CqStructure* GetQuaPtr() const { return m_Handle.get(); }
+    // The layer of the whole-base copies and renames (tests fail one); null: the default.
+    void SetFileLayer(vx::CFileLayer* files) { m_Files = files; }
+    // Why the last operation failed (file and reason); empty after a success.
+    const std::string& LastError() const { return m_LastError; }
+    // True while a new base is built under temporary names (OpenNewBase until CloseBase).
+    bool IsBuilding() const { return m_Building; }
+
+    // ---- opening and closing (1 success, 0 failure)
+    int OpenNewBase(const std::string& path);
+    int OpenExistingBase(const std::string& name, int askUser);
+    int CheckValidBaseName(const std::string& name);
+    int OpenVexaBase();
+    // Closes the base. A base being built is then renamed over its target: 0 when that fails
+    // (the old files stay, the temporaries are removed).
+    int CloseBase();
+    // Abandons a base being built: closed, its temporaries removed, the old files untouched.
+    void DiscardNewBase();
+    void EmptyBase(int closeAfter);
+
+    // ---- files
+    void DeleteBaseFiles();
+    // Copies the four files of source to target (both with their extension), whole or not at all.
+    int CopyDataBase(const std::string& source, const std::string& target, int unused = 0);
+    // Rewrite an existing path component by component into the names the file system holds;
+    // 0 when a component does not exist (the path unchanged). This system has no short names:
+    // both give the long one.
+    static int MakeLongFilename(std::string& path);
+    static int MakeShortFilename(std::string& path);
+
+    // ---- maintenance
+    int CompressBase();
+    int ReIndexBase();
+
+    // ---- busy mark and stamp (openFlag: open by the stored name first, close at the end)
+    int SetBusy(int openFlag, int application, int busy);
+    int IsBusy(int openFlag, int& application);
+    void SetTime(int openFlag, int& application);
+    void GetTime(int openFlag, int time[6], int& application);
+
+    // ---- geometry and plain stepping (the base open)
+    int GetKeyGeomValues(double& width, double& height, double& centreX, double& centreY);
+    int ContainMap();
+    void ReadFirstObject(int& code, int& kind, std::string& memId, int& endFlag);
+    void ReadNextObject(int& code, int& kind, std::string& memId, int& endFlag);
+    // 1 and the point; 0 (outputs unchanged) on an object without a (further) point.
+    int ReadFirstPointInObject(double& x, double& y, double& z, int& lastFlag);
+    int ReadNextPointInObject(double& x, double& y, double& z, int& lastFlag);
+
+    // ---- structure, application and command-text records (persistence/VexaBaseRecords.cpp)
+    int StructureInBase(int openFlag, int unused, int op, CStructure* structure);
+    int CompAppInBase(int openFlag, int op, int structureNo, int application, int* version, int* revision);
+    int CommandStringInBase(int openFlag, int op, int structureNo, int commandType, std::string* text);
+    // Appends every command text of the structure; 0 (LastError set) on a record that does not
+    // read soundly, the texts read before it kept in the list.
+    int RetrieveASCIICommandList(int openFlag, int structureNo, ObjList<CCommandString>* list);
+    int ReWriteDataBase(int closeAfter, CStructure* structure, int ask);
+    int WriteVersion(int openFlag, int application, int version, int revision);
+    int ReadVersion(int openFlag, int application, int& version, int& revision);
+    // The structure's record with its application records and command texts, each result and the
+    // database's error word checked: false with LastError set (the later records still written).
+    bool WriteStructureRecord(CStructure& s);
+    // Structure s.GetNo() read into s: false with LastError set (s unchanged when its record is
+    // missing or unsound).
+    bool ReadStructure(CStructure& s);
+    // " (the database's error code N)" for the handle's error word, which is cleared; "" for none.
+    std::string ErrorCodeText();
+    // The record type whose code starts `memId`; 0 for none.
+    int TypeOfMemId(const std::string& memId) const;
+
+    // Writes every kind the table carries and the structure record into the open base and stamps
+    // it (program 2). 0 with LastError set on the first failure.
+    int WriteAllStructureData(CStructure* structure);
+
+    // The one transfer pattern of every record member: open when asked, run `body` (which gets
+    // the handle and answers the member's result), close when opened. 0 without opening.
+    template <class Body> int Transfer(int openFlag, Body body);
+
+    // Records a failure for LastError (the first since the last success wins) and answers 0.
+    int Fail(const std::string& why);
+    void ClearError() { m_LastError.clear(); }
+
+private:
+    bool ReadStructureRecord(const StructureStruct& rec, CStructure& s);
+    bool ReadCommandText(CqStructure& q, CommandStringStruct& rec, std::string& text);
+    void DefineUnits(int units[6]) const;
+    int DefineAndOpen(const std::string& path, bool create);
+    // The handle's error word read and cleared; nonzero with LastError set naming `step`.
+    long TakeError(const char* step);
+    bool FindFirstStructure();
+    vx::CFileLayer& Files() const;
+    // Replaces the four files of `target` (no extension) by those of `temp`; false (temps removed).
+    bool RenameOver(const std::string& temp, const std::string& target);
+    void RemoveBaseFiles(const std::string& path) const;
+
+    std::unique_ptr<CqStructure> m_Handle;
+    int m_BaseNo = 1;
+    std::string m_BaseName;
+    int m_Open = 0;
+    int m_NameGiven = 0;
+    int m_ActiveApp;
+    int m_StructureNo = 1;
+    bool m_Building = false;  // a new base lives under temporary names until CloseBase
+    std::string m_BuildPath;  // its temporary path (no extension)
+    vx::CFileLayer* m_Files = nullptr;
+    std::string m_LastError;
+};
+
+template <class Body> int CVexaBase::Transfer(int openFlag, Body body) {
+    if (openFlag && !OpenVexaBase()) return 0;
+    if (!m_Handle) return 0;
+    const int result = body(*m_Handle);
+    if (openFlag) CloseBase();
+    return result;
+}
