@@ -9,14 +9,14 @@ namespace {
 
 constexpr DlgControl kControls[] = {
     {CAboutDlg::kIdName, CtlKind::Static, "", 0, {12, 10, 170, 10}, 0},
-    {CAboutDlg::kIdBuild, CtlKind::Static, "", 0, {12, 26, 170, 28}, 0},
-    {CAboutDlg::kIdSystem, CtlKind::Static, "", 0, {12, 58, 220, 10}, 0},
-    {CAboutDlg::kIdLink, CtlKind::Static, CAboutDlg::kLinkText, 0, {12, 74, 170, 10}, 0},
+    {CAboutDlg::kIdBuild, CtlKind::Static, "", 0, {12, 24, 170, 36}, 0},
+    {CAboutDlg::kIdSystem, CtlKind::Static, "", 0, {12, 64, 220, 10}, 0},
+    {CAboutDlg::kIdLink, CtlKind::Static, CAboutDlg::kLinkText, 0, {12, 80, 170, 10}, 0},
     {IDOK, CtlKind::PushButton, "OK", 0, {190, 8, 50, 14}, CS_DEFAULT | CS_TABSTOP | CS_GROUP},
 };
 constexpr DlgTemplate kTemplate = {CAboutDlg::kTemplateId,
                                    248,
-                                   92,
+                                   98,
                                    "About VexaFrame",
                                    0,
                                    DS_MODALFRAME | DS_CAPTION | DS_SYSMENU | DS_VISIBLE,
