@@ -8,7 +8,9 @@
 // 6. The main window shown maximised.
 #include "frame_app/FrameApp.h"
 
-#include "model/Version.h"
+#include "frame_app/AboutDlg.h"
+#include "frame_app/FrameResources.h"
+#include "frame_app/VexaFrameDoc.h"
 #include "persistence/ProjectDocument.h"
 #include "platform/Profile.h"
 
@@ -16,158 +18,39 @@ namespace vx {
 
 namespace {
 
-// Commands of the program's own (beside the platform's ids).
-enum : int {
-    ID_PROJECT_DATA = 32771,
-    ID_DOCUMENT_SETUP = 32772,
-    ID_PAGE_SETUP = 32773,
-    ID_ANALYSIS_FRAME = 32775,
-    ID_FRAME_BUTTON = 32826,
-    ID_READ_INPUT_FILE = 32835,
-    ID_GENERATE_INPUT_FILE = 32836,
-    ID_USERS_GUIDE = 32854,
-    ID_REVISION_LOG = 32925,
-    ID_VIEW_ERROR_FILE = 32926,
-    ID_DOCUMENT_SETUP_BUTTON = 33047,
-    ID_AUTO_UPDATE_BUTTON = 33048,
-    ID_AUTO_UPDATE = 33049,
-    ID_APP1_COMMANDS = 33063,
-    ID_APP2_REFLINES = 33065,
-    ID_GETTING_STARTED = 33066,
-};
-
-// Menu 128: while no document is open.
-constexpr MenuRow kMenu128[] = {
-    {kMenuPopup, "&File"},
-    {ID_FILE_NEW, "&New\tCtrl+N"},
-    {ID_FILE_OPEN, "&Open...\tCtrl+O"},
-    {ID_FILE_PRINT_SETUP, "P&rint Setup..."},
-    {0, nullptr},
-    {ID_FILE_MRU_FILE1, "Recent File"},
-    {0, nullptr},
-    {ID_APP_EXIT, "E&xit"},
-    {kMenuEnd, nullptr},
-    {kMenuPopup, "&View"},
-    {ID_VIEW_TOOLBAR, "&Toolbar"},
-    {ID_VIEW_STATUS_BAR, "&Status Bar"},
-    {kMenuEnd, nullptr},
-    {kMenuPopup, "&Help"},
-    {ID_HELP_INDEX, "&Index"},
-    {ID_HELP_FINDER, "&Help Topics"},
-    {0, nullptr},
-    {ID_APP_ABOUT, "&About VexaFrame..."},
-    {kMenuEnd, nullptr},
-};
-
-// Menu 129: while a document is open.
-constexpr MenuRow kMenu129[] = {
-    {kMenuPopup, "&File"},
-    {ID_FILE_NEW, "&New\tCtrl+N"},
-    {ID_FILE_OPEN, "&Open...\tCtrl+O"},
-    {ID_FILE_CLOSE, "&Close"},
-    {ID_FILE_SAVE, "&Save\tCtrl+S"},
-    {ID_FILE_SAVE_AS, "Save &As..."},
-    {0, nullptr},
-    {ID_FILE_PRINT, "&Print...\tCtrl+P"},
-    {ID_FILE_PRINT_PREVIEW, "Print Pre&view"},
-    {ID_FILE_PRINT_SETUP, "P&rint Setup..."},
-    {0, nullptr},
-    {ID_FILE_MRU_FILE1, "Recent File"},
-    {0, nullptr},
-    {ID_READ_INPUT_FILE, "&Read input file..."},
-    {ID_GENERATE_INPUT_FILE, "&Generate input file..."},
-    {ID_VIEW_ERROR_FILE, "View &error file..."},
-    {0, nullptr},
-    {ID_APP_EXIT, "E&xit"},
-    {kMenuEnd, nullptr},
-    {kMenuPopup, "&View"},
-    {ID_VIEW_TOOLBAR, "&Toolbar"},
-    {ID_VIEW_STATUS_BAR, "&Status Bar"},
-    {kMenuEnd, nullptr},
-    {kMenuPopup, "&Options"},
-    {ID_PAGE_SETUP, "&Page setup"},
-    {ID_DOCUMENT_SETUP, "&Document setup"},
-    {ID_AUTO_UPDATE, "&Auto document update "},
-    {ID_PROJECT_DATA, "Project &data"},
-    {kMenuEnd, nullptr},
-    {kMenuPopup, "&Analysis"},
-    {ID_ANALYSIS_FRAME, "&Frame..."},
-    {kMenuEnd, nullptr},
-    {kMenuPopup, "&Window"},
-    {ID_WINDOW_NEW, "&New Window"},
-    {ID_WINDOW_CASCADE, "&Cascade"},
-    {ID_WINDOW_TILE_HORZ, "&Tile"},
-    {ID_WINDOW_ARRANGE, "&Arrange Icons"},
-    {kMenuEnd, nullptr},
-    {kMenuPopup, "&Help"},
-    {ID_HELP_INDEX, "&Index"},
-    {ID_HELP_FINDER, "&Help Topics"},
-    {0, nullptr},
-    {kMenuPopup, "User' Guides"},
-    {ID_USERS_GUIDE, "VexaFrame User's Guide..."},
-    {ID_APP1_COMMANDS, "App 1. - Ascii Command Input..."},
-    {ID_APP2_REFLINES, "App 2. - Using Reference lines..."},
-    {ID_GETTING_STARTED, "Getting started..."},
-    {ID_REVISION_LOG, "Revision Log..."},
-    {kMenuEnd, nullptr},
-    {0, nullptr},
-    {ID_APP_ABOUT, "&About VexaFrame..."},
-    {kMenuEnd, nullptr},
-};
-
-// Tool bar 128, in button order.
-constexpr ToolRow kToolBar128[] = {
-    {ID_FILE_NEW, "New", "Create a new document"},
-    {ID_FILE_OPEN, "Open", "Open an existing document"},
-    {ID_FILE_SAVE, "Save", "Save the active document"},
-    {0, nullptr, nullptr},
-    {ID_EDIT_CUT, "Cut", "Cut the selection and put it on the Clipboard"},
-    {ID_EDIT_COPY, "Copy", "Copy the selection and put it on the Clipboard"},
-    {ID_EDIT_PASTE, "Paste", "Insert Clipboard contents"},
-    {ID_FILE_PRINT, "Print", "Print the active document"},
-    {0, nullptr, nullptr},
-    {ID_DOCUMENT_SETUP_BUTTON, "Document setup", "Choose what the document includes"},
-    {ID_AUTO_UPDATE_BUTTON, "Auto document update", "Switch automatic update of the document on or off"},
-    {0, nullptr, nullptr},
-    {ID_FRAME_BUTTON, "Frame", "Open the model window"},
-    {0, nullptr, nullptr},
-    {ID_APP_ABOUT, "About", "Display program information, version number and copyright"},
-};
-
-// Accelerators 128.
-constexpr AccelRow kAccel128[] = {
-    {FCONTROL, 'N', ID_FILE_NEW},     {FCONTROL, 'O', ID_FILE_OPEN},
-    {FCONTROL, 'S', ID_FILE_SAVE},    {FCONTROL, 'P', ID_FILE_PRINT},
-    {FCONTROL, 'Z', ID_EDIT_UNDO},    {FALT, VK_BACK, ID_EDIT_UNDO},
-    {FCONTROL, 'X', ID_EDIT_CUT},     {FSHIFT, VK_DELETE, ID_EDIT_CUT},
-    {FCONTROL, 'C', ID_EDIT_COPY},    {FCONTROL, VK_INSERT, ID_EDIT_COPY},
-    {FCONTROL, 'V', ID_EDIT_PASTE},   {FSHIFT, VK_INSERT, ID_EDIT_PASTE},
-    {0, VK_F6, ID_NEXT_PANE},         {FSHIFT, VK_F6, ID_PREV_PANE},
-    {FSHIFT, VK_F1, ID_CONTEXT_HELP}, {0, VK_F1, ID_HELP},
-};
-
 constexpr StatusRow kPanes[] = {
     {0, ""}, {ID_INDICATOR_CAPS, "CAP"}, {ID_INDICATOR_NUM, "NUM"}, {ID_INDICATOR_SCRL, "SCRL"}};
-
-constexpr const char* kDocStrings =
-    "\nUntitled\nVexaFrame\nVexaFrame Files (*.vmd)\n.vmd\nVexaFrame.Document\nVexaFrame Document";
 
 class CChildFrame : public CMDIChildWnd {};
 
 // The report view: until the report's pages come, the project's summary.
 class CVexaFrameView : public CView {
 public:
-    void OnDraw(CDC& dc) override { DrawDocumentSummary(dc, dynamic_cast<CProjectDocument*>(GetDocument())); }
+    void OnDraw(CDC& dc) override {
+        auto* doc = dynamic_cast<CVexaFrameDoc*>(GetDocument());
+        if (doc && doc->GetStructure()) DrawSummaryLines(dc, ProjectSummary(*doc->GetStructure(), doc->GetPathName()));
+    }
 };
 
 class CMainFrame : public CMDIFrameWnd {
 protected:
-    int OnCreate() override { return CreateToolBar(kToolBar128) && CreateStatusBar(kPanes) ? 0 : -1; }
+    int OnCreate() override {
+        const ToolBarResource* bar = FrameResources().FindToolBar(IDR_FRAME_MAIN);
+        return bar && CreateToolBar(bar->buttons) && CreateStatusBar(kPanes) ? 0 : -1;
+    }
 };
+
+std::string ResourceText(int id) {
+    std::string text;
+    FrameResources().FindString(id, text);
+    return text;
+}
 
 }  // namespace
 
-CVexaFrameApp::CVexaFrameApp() : CWinApp("VexaFRAME") {}
+CVexaFrameApp::CVexaFrameApp() : CWinApp(ResourceText(IDS_FRAME_APP_TITLE)) {
+    MapCommand(ID_APP_ABOUT, [this] { OnAppAbout(); });
+}
 
 CVexaFrameApp::~CVexaFrameApp() = default;
 
@@ -175,18 +58,23 @@ bool CVexaFrameApp::InitInstance() {
     SetProfileName("VexaFrame");
     LoadStdProfileSettings(4);
     m_dlgLibrary.Load();
+    const CResourceModule& res = FrameResources();
     AddDocTemplate(std::make_unique<CDocTemplate>(
-        129, kDocStrings, kMenu129,
-        [] {
-            return std::make_unique<CProjectDocument>(2, kFrameAppVersion,
-                                                      "A new VexaFrame project is not available yet.");
-        },
-        [] { return std::make_unique<CChildFrame>(); }, [] { return std::make_unique<CVexaFrameView>(); }));
+        IDR_FRAME_DOCUMENT, ResourceText(IDR_FRAME_DOCUMENT), res.FindMenu(IDR_FRAME_DOCUMENT)->rows,
+        [] { return std::make_unique<CVexaFrameDoc>(); }, [] { return std::make_unique<CChildFrame>(); },
+        [] { return std::make_unique<CVexaFrameView>(); }));
     auto frame = std::make_unique<CMainFrame>();
-    if (!frame->LoadFrame(*this, 128, "VexaFrame", kMenu128, kAccel128)) return false;
+    if (!frame->LoadFrame(*this, IDR_FRAME_MAIN, ResourceText(IDR_FRAME_MAIN), res.FindMenu(IDR_FRAME_MAIN)->rows,
+                          res.FindAccelerators(IDR_FRAME_MAIN)->rows))
+        return false;
     SetMainFrame(std::move(frame));
     GetMainFrame()->ShowMaximized();
     return true;
+}
+
+void CVexaFrameApp::OnAppAbout() {
+    CAboutDlg dlg(GetMainFrame());
+    dlg.DoModal();
 }
 
 int CVexaFrameApp::ExitInstance() {

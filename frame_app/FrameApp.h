@@ -2,9 +2,8 @@
 // The frame program's shell: the application object, its main frame with menu 128, tool bar and
 // status bar, and the document template 129 (the project document, its child frame and the report
 // view). The program owns one application object; the application owns the rest
-// (platform/ui/App.h). File Open and Save read and write the project document (.vmd) vexa-batch
-// writes; the report view shows the project's summary until its pages come. File New refuses with
-// "not available yet".
+// (platform/ui/App.h). Each open project is a CVexaFrameDoc (frame_app/VexaFrameDoc.h); the report
+// view shows the project's summary until its pages come. Command 57664 opens the About box.
 #include <memory>
 
 #include "platform/ui/App.h"
@@ -19,6 +18,8 @@ public:
     bool InitInstance() override;
     int ExitInstance() override;
     CDlgLibrary& GetDlgLibrary() { return m_dlgLibrary; }
+    // The About box, modal.
+    void OnAppAbout();
 
 private:
     CDlgLibrary m_dlgLibrary;

@@ -41,5 +41,9 @@ private:
 // The summary of `doc` (nothing without one), one line under the other from the top left of the
 // device in its own units: what the programs' main view draws.
 void DrawDocumentSummary(CDC& dc, const CProjectDocument* doc);
+// The summary of a project whose document file is `path`, and summary lines drawn as above: what
+// a program's view shows of a project kept by a document of its own.
+std::vector<std::string> ProjectSummary(const CStructure& s, const std::string& path);
+void DrawSummaryLines(CDC& dc, const std::vector<std::string>& lines);
 
 }  // namespace vx

@@ -1,15 +1,19 @@
 // The frame program's application object, driven headless as the program starts it: its main
 // window with menu 128, tool bar and status bar, the dialog library loaded from the program's
-// folder, a new project refused with its message, and File Exit ending the loop with 0.
+// folder, a new project made through the library's start dialog, and File Exit ending the loop
+// with 0.
 #include <gtest/gtest.h>
 
 #include "frame_app/FrameApp.h"
+#include "frame_app/VexaFrameDoc.h"
+#include "model/Structure.h"
+#include "platform/ui/Dialog.h"
 #include "tests/support/ProgramShell.h"
 
 using namespace vx;
 using namespace vx::programtest;
 
-TEST(FrameApp, StartsToItsMainWindowRefusesANewProjectAndEndsThroughFileExit) {
+TEST(FrameApp, StartsToItsMainWindowMakesANewProjectAndEndsThroughFileExit) {
     BoxLog boxes;
     CVexaFrameApp app;
     ASSERT_TRUE(app.InitInstance());
@@ -23,10 +27,20 @@ TEST(FrameApp, StartsToItsMainWindowRefusesANewProjectAndEndsThroughFileExit) {
     EXPECT_TRUE(app.GetDlgLibrary().IsLoaded());
     EXPECT_TRUE(boxes.texts.empty());
 
+    // The library's start dialog, closed by OK with its defaults.
+    std::string caption;
+    PushModalScript([&](CWnd& w) {
+        caption = w.GetWindowText();
+        static_cast<CDialog&>(w).Click(IDOK);
+    });
     ASSERT_TRUE(Choose(app, ID_FILE_NEW));
-    EXPECT_EQ(boxes.texts, std::vector<std::string>{"A new VexaFrame project is not available yet."});
-    EXPECT_EQ(GetActiveDocument(), nullptr);
-    EXPECT_EQ(main.GetMenuId(), 128);
+    EXPECT_EQ(caption, "Start new project");
+    EXPECT_TRUE(boxes.texts.empty()) << boxes.texts[0];
+    auto* doc = dynamic_cast<CVexaFrameDoc*>(GetActiveDocument());
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->GetStructure()->GetName(), "New project");
+    EXPECT_EQ(doc->GetStructure()->GetConcrCode(), 105);
+    EXPECT_EQ(main.GetMenuId(), 129);
 
     ASSERT_TRUE(main.ChooseMenuItem(ID_APP_EXIT));
     EXPECT_EQ(app.Run(), 0);

@@ -24,8 +24,9 @@ bool OverlapAllowed(const ShownControl& a, const ShownControl& b) {
     return (a.style & CS_ALTERNATE) && (b.style & CS_ALTERNATE);
 }
 
-// The text a label shows, with the line breaks of a wrapped label read as the blanks they were.
+// The text a label shows, with its own line breaks and those of its wrapping read as blanks.
 wxString Flat(wxString s) {
+    s.Replace("\r\n", " ");
     s.Replace("\n", " ");
     return s;
 }
@@ -56,7 +57,7 @@ std::vector<std::string> CheckGeometry(const CWxHost& host, const CWnd& containe
         const wxString whole = wxControl::RemoveMnemonics(wxString::FromUTF8(c.text.c_str()));
         const wxToolTip* tip = ctl->GetToolTip();
         const bool tipWhole = tip && tip->GetTip() == whole;
-        const bool shortened = Flat(ctl->GetLabelText()) != whole;
+        const bool shortened = Flat(ctl->GetLabelText()) != Flat(whole);
         const bool cut =
             ctl->GetBestSize().x > c.rect.cx || (c.kind == CtlKind::Static && ctl->GetBestSize().y > c.rect.cy);
         if ((shortened || cut) && !tipWhole)

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "persistence/ProjectDocument.h"
 #include "platform/DrawRecordDC.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/App.h"
@@ -80,18 +79,17 @@ inline void OpensAndSavesABatchDocument(CWinApp& app, const std::string& command
     BoxLog boxes;
     EXPECT_EQ(app.OpenDocumentFile((dir / "missing.vmd").string()), nullptr);
     ASSERT_EQ(boxes.texts.size(), 1u) << ::testing::PrintToString(boxes.texts);
-    EXPECT_EQ(boxes.texts[0].rfind("Cannot open the document \"" + (dir / "missing.vmd").string() + "\": ", 0), 0u)
-        << boxes.texts[0];
+    EXPECT_NE(boxes.texts[0].find((dir / "missing.vmd").string()), std::string::npos) << boxes.texts[0];
     EXPECT_EQ(GetActiveDocument(), nullptr);
     boxes.texts.clear();
 
-    auto* doc = dynamic_cast<CProjectDocument*>(app.OpenDocumentFile((dir / "beam.vmd").string()));
+    CDocument* doc = app.OpenDocumentFile((dir / "beam.vmd").string());
     ASSERT_NE(doc, nullptr) << (boxes.texts.empty() ? "" : boxes.texts[0]);
     EXPECT_TRUE(boxes.texts.empty()) << boxes.texts[0];
     EXPECT_EQ(app.GetMainFrame()->GetMenuId(), 129);
-    ASSERT_NE(doc->GetStructure(), nullptr);
+    ASSERT_EQ(doc->GetViews().size(), 1u);
     CRecordDC dc;
-    DrawDocumentSummary(dc, doc);
+    doc->GetViews().front()->OnDraw(dc);
     std::string shown;
     for (const DrawPrimitive* p : dc.OfKind(DrawPrimitive::Text)) shown += p->text + "\n";
     for (const std::string& line : summaryHolds)

@@ -13,8 +13,10 @@
 // (platform/tests/UiTestApp.h) with one note open, "note-program.png", and the tests' drawing
 // window (platform/tests/UiTestWindow.h) as opened and with a zoom frame drawn. The dialog
 // library's windows are each shown once on a small project (ShowDialogLibrary). The two programs'
-// main windows are photographed with a project document open (a new project of codes 105 and 201
-// as vexa-batch saves it, copied into FOLDER), as "frame-program.png" and "design-program.png".
+// main windows are photographed with a project document open, as "frame-program.png" (the simple
+// beam example solved and saved by vexa-batch) and "design-program.png" (a new project of codes 105
+// and 201 as vexa-batch saves it, copied into FOLDER); the frame program's About box as
+// "100-about-vexaframe.png".
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -27,6 +29,10 @@
 
 #include <cairo.h>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <wx/wx.h>
 
@@ -43,6 +49,7 @@
 #include "platform/tests/UiTestApp.h"
 #include "platform/tests/UiTestTemplates.h"
 #include "platform/tests/UiTestWindow.h"
+#include "platform/ui/DlgLibrary.h"
 #include "platform/ui/PropertySheet.h"
 #include "platform/ui/ResourceModule.h"
 #include "platform/wx/WxGeometry.h"
@@ -200,7 +207,28 @@ std::string GalleryDocument(const std::filesystem::path& folder) {
     return (folder / "project.vmd").string();
 }
 
-// The note program with one note open, and the two programs with a project document open.
+// The solved project of the frame program's photograph, as a user makes it: vexa-batch (beside the
+// gallery) solves the simple beam example and saves it into FOLDER; "" when that fails.
+std::string SolvedProject(const std::filesystem::path& folder) {
+    const std::string batch = ExecutableFolder() + "/vexa-batch";
+    const std::string doc = (folder / "frame-project.vmd").string();
+    std::vector<std::string> args = {batch, "--save", doc, VEXA_TEST_DATA "/../../examples/simple-beam-solve.inp"};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addchdir_np(&quiet, folder.c_str());  // its error file goes there
+    pid_t pid = 0;
+    int status = -1;
+    if (posix_spawn(&pid, batch.c_str(), &quiet, nullptr, argv.data(), environ) == 0) waitpid(pid, &status, 0);
+    posix_spawn_file_actions_destroy(&quiet);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? doc : "";
+}
+
+// The note program with one note open, and the two programs with a project document open; the
+// frame program's About box as its command 57664 opens it.
 void ShowPrograms(Gallery& g) {
     const std::string doc = GalleryDocument(g.folder);
     ShowProgram<uitest::CNoteApp>(g, "note program", "note-program.png", [](uitest::CNoteApp& app) {
@@ -208,8 +236,24 @@ void ShowPrograms(Gallery& g) {
         for (int i = 0; i < 20; ++i) PumpMessages();
         return app.ActiveNote() != nullptr;
     });
+    const std::string solved = SolvedProject(g.folder);
+    ShowProgram<CVexaFrameApp>(g, "frame program", "frame-program.png", [&](CWinApp& app) {
+        bool shown = false;
+        PushModalScript([&](CWnd& w) {
+            g.host.SyncAll();
+            Settle();
+            Check(g, w);
+            Photograph(g, w, FileName(w.GetDlgCtrlID(), w.GetWindowText()));
+            shown = true;
+            static_cast<CDialog&>(w).EndDialog(IDOK);
+        });
+        // The command is posted: the box opens, and the script ends it, while the messages run.
+        app.GetMainFrame()->ChooseMenuItem(ID_APP_ABOUT);
+        for (int i = 0; i < 20 && !shown; ++i) PumpMessages();
+        ClearModalScripts();
+        return shown && !solved.empty() && app.OpenDocumentFile(solved) != nullptr;
+    });
     auto open = [&doc](CWinApp& app) { return !doc.empty() && app.OpenDocumentFile(doc) != nullptr; };
-    ShowProgram<CVexaFrameApp>(g, "frame program", "frame-program.png", open);
     ShowProgram<CVexaDesignApp>(g, "design program", "design-program.png", open);
 }
 

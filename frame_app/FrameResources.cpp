@@ -1,0 +1,148 @@
+// The registration of the frame program's resources: the tables its windows are made from.
+#include "frame_app/FrameResources.h"
+
+#include "frame_app/AboutDlg.h"
+#include "platform/ui/App.h"
+
+namespace vx {
+
+namespace {
+
+// Menu 128: while no document is open.
+constexpr MenuRow kMenu128[] = {
+    {kMenuPopup, "&File"},
+    {ID_FILE_NEW, "&New\tCtrl+N"},
+    {ID_FILE_OPEN, "&Open...\tCtrl+O"},
+    {ID_FILE_PRINT_SETUP, "P&rint Setup..."},
+    {0, nullptr},
+    {ID_FILE_MRU_FILE1, "Recent File"},
+    {0, nullptr},
+    {ID_APP_EXIT, "E&xit"},
+    {kMenuEnd, nullptr},
+    {kMenuPopup, "&View"},
+    {ID_VIEW_TOOLBAR, "&Toolbar"},
+    {ID_VIEW_STATUS_BAR, "&Status Bar"},
+    {kMenuEnd, nullptr},
+    {kMenuPopup, "&Help"},
+    {ID_HELP_INDEX, "&Index"},
+    {ID_HELP_FINDER, "&Help Topics"},
+    {0, nullptr},
+    {ID_APP_ABOUT, "&About VexaFrame..."},
+    {kMenuEnd, nullptr},
+};
+
+// Menu 129: while a document is open.
+constexpr MenuRow kMenu129[] = {
+    {kMenuPopup, "&File"},
+    {ID_FILE_NEW, "&New\tCtrl+N"},
+    {ID_FILE_OPEN, "&Open...\tCtrl+O"},
+    {ID_FILE_CLOSE, "&Close"},
+    {ID_FILE_SAVE, "&Save\tCtrl+S"},
+    {ID_FILE_SAVE_AS, "Save &As..."},
+    {0, nullptr},
+    {ID_FILE_PRINT, "&Print...\tCtrl+P"},
+    {ID_FILE_PRINT_PREVIEW, "Print Pre&view"},
+    {ID_FILE_PRINT_SETUP, "P&rint Setup..."},
+    {0, nullptr},
+    {ID_FILE_MRU_FILE1, "Recent File"},
+    {0, nullptr},
+    {ID_READ_INPUT_FILE, "&Read input file..."},
+    {ID_GENERATE_INPUT_FILE, "&Generate input file..."},
+    {ID_VIEW_ERROR_FILE, "View &error file..."},
+    {0, nullptr},
+    {ID_APP_EXIT, "E&xit"},
+    {kMenuEnd, nullptr},
+    {kMenuPopup, "&View"},
+    {ID_VIEW_TOOLBAR, "&Toolbar"},
+    {ID_VIEW_STATUS_BAR, "&Status Bar"},
+    {kMenuEnd, nullptr},
+    {kMenuPopup, "&Options"},
+    {ID_PAGE_SETUP, "&Page setup"},
+    {ID_DOCUMENT_SETUP, "&Document setup"},
+    {ID_AUTO_UPDATE, "&Auto document update "},
+    {ID_PROJECT_DATA, "Project &data"},
+    {kMenuEnd, nullptr},
+    {kMenuPopup, "&Analysis"},
+    {ID_ANALYSIS_FRAME, "&Frame..."},
+    {kMenuEnd, nullptr},
+    {kMenuPopup, "&Window"},
+    {ID_WINDOW_NEW, "&New Window"},
+    {ID_WINDOW_CASCADE, "&Cascade"},
+    {ID_WINDOW_TILE_HORZ, "&Tile"},
+    {ID_WINDOW_ARRANGE, "&Arrange Icons"},
+    {kMenuEnd, nullptr},
+    {kMenuPopup, "&Help"},
+    {ID_HELP_INDEX, "&Index"},
+    {ID_HELP_FINDER, "&Help Topics"},
+    {0, nullptr},
+    {kMenuPopup, "User' Guides"},
+    {ID_USERS_GUIDE, "VexaFrame User's Guide..."},
+    {ID_APP1_COMMANDS, "App 1. - Ascii Command Input..."},
+    {ID_APP2_REFLINES, "App 2. - Using Reference lines..."},
+    {ID_GETTING_STARTED, "Getting started..."},
+    {ID_REVISION_LOG, "Revision Log..."},
+    {kMenuEnd, nullptr},
+    {0, nullptr},
+    {ID_APP_ABOUT, "&About VexaFrame..."},
+    {kMenuEnd, nullptr},
+};
+
+// Tool bar 128, in button order.
+constexpr ToolRow kToolBar128[] = {
+    {ID_FILE_NEW, "New", "Create a new document"},
+    {ID_FILE_OPEN, "Open", "Open an existing document"},
+    {ID_FILE_SAVE, "Save", "Save the active document"},
+    {0, nullptr, nullptr},
+    {ID_EDIT_CUT, "Cut", "Cut the selection and put it on the Clipboard"},
+    {ID_EDIT_COPY, "Copy", "Copy the selection and put it on the Clipboard"},
+    {ID_EDIT_PASTE, "Paste", "Insert Clipboard contents"},
+    {ID_FILE_PRINT, "Print", "Print the active document"},
+    {0, nullptr, nullptr},
+    {ID_DOCUMENT_SETUP_BUTTON, "Document setup", "Choose what the document includes"},
+    {ID_AUTO_UPDATE_BUTTON, "Auto document update", "Switch automatic update of the document on or off"},
+    {0, nullptr, nullptr},
+    {ID_FRAME_BUTTON, "Frame", "Open the model window"},
+    {0, nullptr, nullptr},
+    {ID_APP_ABOUT, "About", "Display program information, version number and copyright"},
+};
+
+// Accelerators 128.
+constexpr AccelRow kAccel128[] = {
+    {FCONTROL, 'N', ID_FILE_NEW},     {FCONTROL, 'O', ID_FILE_OPEN},
+    {FCONTROL, 'S', ID_FILE_SAVE},    {FCONTROL, 'P', ID_FILE_PRINT},
+    {FCONTROL, 'Z', ID_EDIT_UNDO},    {FALT, VK_BACK, ID_EDIT_UNDO},
+    {FCONTROL, 'X', ID_EDIT_CUT},     {FSHIFT, VK_DELETE, ID_EDIT_CUT},
+    {FCONTROL, 'C', ID_EDIT_COPY},    {FCONTROL, VK_INSERT, ID_EDIT_COPY},
+    {FCONTROL, 'V', ID_EDIT_PASTE},   {FSHIFT, VK_INSERT, ID_EDIT_PASTE},
+    {0, VK_F6, ID_NEXT_PANE},         {FSHIFT, VK_F6, ID_PREV_PANE},
+    {FSHIFT, VK_F1, ID_CONTEXT_HELP}, {0, VK_F1, ID_HELP},
+};
+
+constexpr ResourceString kStrings[] = {
+    {IDR_FRAME_MAIN, "VexaFrame"},
+    {IDR_FRAME_DOCUMENT,
+     "\nUntitled\nVexaFrame\nVexaFrame Files (*.vmd)\n.vmd\nVexaFrame.Document\nVexaFrame Document"},
+    {IDS_FRAME_APP_TITLE, "VexaFRAME"},
+    {57345, kIdleMessage},
+    {ID_INDICATOR_CAPS, "CAP"},
+    {ID_INDICATOR_NUM, "NUM"},
+    {ID_INDICATOR_SCRL, "SCRL"},
+};
+constexpr MenuResource kMenus[] = {{IDR_FRAME_MAIN, kMenu128}, {IDR_FRAME_DOCUMENT, kMenu129}};
+constexpr ToolBarResource kToolBars[] = {{IDR_FRAME_MAIN, kToolBar128, 0}};
+constexpr AcceleratorResource kAccelerators[] = {{IDR_FRAME_MAIN, kAccel128}};
+
+}  // namespace
+
+const CResourceModule& FrameResources() {
+    static const DlgTemplate* const templates[] = {&CAboutDlg::Template()};
+    static const CResourceModule module({.name = "VexaFrame",
+                                         .strings = kStrings,
+                                         .templates = templates,
+                                         .menus = kMenus,
+                                         .toolBars = kToolBars,
+                                         .accelerators = kAccelerators});
+    return module;
+}
+
+}  // namespace vx

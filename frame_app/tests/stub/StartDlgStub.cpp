@@ -1,0 +1,45 @@
+// A dialog library for the frame program's tests that answers only the start dialog (type 9) as
+// the test tells it (VexaTestSetStartAnswer), as the real dialog does: on a result other than 2
+// it writes the project number, the title and the codes into the model and the choice through the
+// argument. Every other type answers 0 and writes nothing.
+#include <string>
+
+#include "model/Structure.h"
+#include "platform/ui/DlgLibrary.h"
+
+namespace {
+
+struct StartAnswer {
+    int result = 1, choice = 1, projectNo = 1, concrete = 105, steel = 202;
+    std::string title;
+};
+StartAnswer g_answer;
+
+class CStubDlg final : public I_VexaDlg {
+public:
+    int DoModalDialog(int type, CStructure* structure, vx::HWND, void* arg) override {
+        if (type != 9) return 0;
+        if (g_answer.result != 2 && structure) {
+            structure->SetProjectNo(g_answer.projectNo);
+            structure->SetName(g_answer.title);
+            structure->SetConcrCode(g_answer.concrete);
+            structure->SetSteelCode(g_answer.steel);
+        }
+        if (arg) *static_cast<int*>(arg) = g_answer.result == 2 ? 0 : g_answer.choice;
+        return g_answer.result;
+    }
+    vx::CWnd* CreateModelessWindow(int, CStructure*, vx::CWnd*, std::intptr_t) override { return nullptr; }
+};
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) I_VexaDlg* GetVexaDlgInterface() { return new CStubDlg; }
+
+extern "C" __attribute__((visibility("default"))) void DeleteVexaDlgInterface(I_VexaDlg* dlg) {
+    delete static_cast<CStubDlg*>(dlg);
+}
+
+extern "C" __attribute__((visibility("default"))) void
+VexaTestSetStartAnswer(int result, int choice, int projectNo, const char* title, int concrete, int steel) {
+    g_answer = {result, choice, projectNo, concrete, steel, title ? title : ""};
+}
