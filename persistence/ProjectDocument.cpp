@@ -73,11 +73,14 @@ bool CProjectDocument::WriteFile(const std::string& path, std::string& reason) {
 }
 
 std::vector<std::string> CProjectDocument::Summary() const {
+    if (!m_structure) return {};
+    return ProjectSummary(*m_structure, GetPathName());
+}
+
+std::vector<std::string> ProjectSummary(const CStructure& s, const std::string& path) {
     std::vector<std::string> out;
-    if (!m_structure) return out;
-    const CStructure& s = *m_structure;
     out.push_back(Format("Project: %s", s.GetName().empty() ? "(no name)" : s.GetName().c_str()));
-    out.push_back(Format("Document: %s", GetPathName().c_str()));
+    out.push_back(Format("Document: %s", path.c_str()));
     int keySections = 0;
     for (const CRefLine* line : *s.GetRefLineList()) keySections += static_cast<int>(line->GetKeySectionList()->size());
     const struct {
@@ -100,10 +103,13 @@ std::vector<std::string> CProjectDocument::Summary() const {
 }
 
 void DrawDocumentSummary(CDC& dc, const CProjectDocument* doc) {
-    if (!doc) return;
+    if (doc) DrawSummaryLines(dc, doc->Summary());
+}
+
+void DrawSummaryLines(CDC& dc, const std::vector<std::string>& lines) {
     const int lineHeight = 20;  // device pixels: the default font's height and its spacing
     int y = 10;
-    for (const std::string& line : doc->Summary()) {
+    for (const std::string& line : lines) {
         dc.TextOut(10, y, line);
         y += lineHeight;
     }

@@ -42,4 +42,8 @@ private:
 // device in its own units: what the programs' main view draws.
 void DrawDocumentSummary(CDC& dc, const CProjectDocument* doc);
 
+// The summary of a project kept in the document file `path`, and the drawing of any summary.
+std::vector<std::string> ProjectSummary(const CStructure& structure, const std::string& path);
+void DrawSummaryLines(CDC& dc, const std::vector<std::string>& lines);
+
 }  // namespace vx
