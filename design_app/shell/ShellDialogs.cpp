@@ -28,7 +28,7 @@ constexpr DlgControl kAboutControls[] = {
     {IDOK, CtlKind::PushButton, "OK", 0, {200, 10, 50, 14}, CS_DEFAULT | CS_TABSTOP},
 };
 constexpr DlgTemplate kAbout = {
-    CAboutDlg::kTemplateId, 260, 90, "About VexaDesign", 0, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kAboutControls};
+    CAboutDlg::kTemplateId, 260, 102, "About VexaDesign", 0, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kAboutControls};
 
 constexpr int kErrorIcon = 142, kWarningIcon = 140;
 constexpr DlgControl kErrControls[] = {
@@ -92,9 +92,15 @@ std::string CAboutDlg::SystemLine(const SystemName& system) {
     return system.name + " " + system.release + ", " + system.machine;
 }
 
+std::unique_ptr<CWnd> CAboutDlg::MakeControlObject(const DlgControl& control) {
+    if (control.id != kIdLink) return CDialog::MakeControlObject(control);
+    auto link = std::make_unique<CStaticLink>();
+    m_link = link.get();
+    return link;
+}
+
 bool CAboutDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    m_link = CStaticLink::SubclassDlgItem(*this, kIdLink);
     SetDlgItemText(kIdBuild,
                    std::string("Build status:") + "\r\n" + "Date:  xx.06.2013," + "\r\n" + "No.:   6-001" + "-DB44");
     SetDlgItemText(kIdSystem, SystemLine(m_system));

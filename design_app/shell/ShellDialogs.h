@@ -3,6 +3,7 @@
 // the About box with its link, the error and warning dialog of the input sheets' file readers and
 // the empty "2010 Test" dialog. Each is modal and lives for one DoModal; their texts and pictures
 // are the design program's resources (DesignResources), which must be the current module.
+#include <memory>
 #include <string>
 
 #include "platform/SystemInfo.h"
@@ -48,6 +49,8 @@ public:
 
 protected:
     bool OnInitDialog() override;
+    // Control 1073 is the link.
+    std::unique_ptr<CWnd> MakeControlObject(const DlgControl& control) override;
 
 private:
     SystemName m_system;

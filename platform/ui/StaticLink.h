@@ -5,8 +5,8 @@
 // opens it through platform/Process.h; when it cannot be started the platform beeps
 // (MessageBeep) and the colour stays. A pointer over the link shows the hand cursor.
 //
-// The dialog that shows a link puts it in place of a text control of its template
-// (SubclassDlgItem); the dialog owns it from then on, as it owns every control.
+// A dialog shows a link by making it the object of a text control of its template
+// (CDialog::MakeControlObject); the dialog owns it, as it owns every control.
 #include <string>
 
 #include "platform/DrawTypes.h"
@@ -21,10 +21,6 @@ public:
     static constexpr const char* kOpener = "xdg-open";
 
     explicit CStaticLink(std::string target = {}) : m_target(std::move(target)) {}
-
-    // Makes a link of the text control `id` of `parent` (its text, place and style); null when
-    // the parent has no such control.
-    static CStaticLink* SubclassDlgItem(CWnd& parent, int id, std::string target = {});
 
     const std::string& GetTarget() const { return m_target; }
     COLORREF GetTextColor() const { return m_color; }

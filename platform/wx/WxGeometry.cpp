@@ -26,6 +26,7 @@ bool OverlapAllowed(const ShownControl& a, const ShownControl& b) {
 
 // The text a label shows, with the line breaks of a wrapped label read as the blanks they were.
 wxString Flat(wxString s) {
+    s.Replace("\r\n", " ");
     s.Replace("\n", " ");
     return s;
 }
@@ -56,7 +57,8 @@ std::vector<std::string> CheckGeometry(const CWxHost& host, const CWnd& containe
         const wxString whole = wxControl::RemoveMnemonics(wxString::FromUTF8(c.text.c_str()));
         const wxToolTip* tip = ctl->GetToolTip();
         const bool tipWhole = tip && tip->GetTip() == whole;
-        const bool shortened = Flat(ctl->GetLabelText()) != whole;
+        // A text of several lines shows them as lines, whatever ends them.
+        const bool shortened = Flat(ctl->GetLabelText()) != Flat(whole);
         const bool cut =
             ctl->GetBestSize().x > c.rect.cx || (c.kind == CtlKind::Static && ctl->GetBestSize().y > c.rect.cy);
         if ((shortened || cut) && !tipWhole)
