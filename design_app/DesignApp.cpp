@@ -1,17 +1,22 @@
-// The design program's start, in order (CVexaDesignApp::InitInstance):
-// 1. The profile's recent-file list of 4 entries.
-// 2. The document template 129 (design document, child frame, report view).
-// 3. The main frame from resource 128 with its tool bar and status bar; failure ends the start.
-// 4. The dialog library, by name; when it is missing the library says so once and the program
-//    goes on without it.
-// 5. A document named on the command line is opened after the start (ProgramMain).
-// 6. The main window shown maximised.
-// 7. "LastBuild" = 1 in the profile's section "VexaDesign".
-// The welcome dialog that stands before step 2 is not built yet.
+// The design program's start, in order (CVexaDesignApp::InitInstance); every end before step 8
+// is silent:
+// 1. The program's resources, its title for boxes, and the profile's recent-file list of 4.
+// 2. The welcome dialog; anything but OK ends the start.
+// 3. The document template 129 (design document, child frame, report view).
+// 4. The main frame from resource 128 with its tool bar and status bar; failure ends the start.
+// 5. The dialog library, by name; when it is missing the library says so once (the main frame
+//    exists and does not show yet) and the program goes on without it.
+// 6. The command line: nothing is opened (OpenCommandLineDocument does nothing).
+// 7. The main window shown maximised.
+// 8. "LastBuild" = 1 in the profile's section "VexaDesign".
 #include "design_app/DesignApp.h"
 
-#include "model/Version.h"
+#include "design_app/shell/DesignResources.h"
+#include "design_app/shell/ShellDialogs.h"
+#include "design_app/shell/VexaDesignDoc.h"
+#include "model/Structure.h"
 #include "persistence/ProjectDocument.h"
+#include "platform/MessageBox.h"
 #include "platform/Profile.h"
 
 namespace vx {
@@ -26,6 +31,7 @@ enum : int {
     ID_CROSS_SECTION_WINDOW = 32931,
     ID_DOCUMENT_SETUP_BUTTON = 33047,
     ID_AUTO_UPDATE_BUTTON = 33048,
+    ID_2010_TEST = 33086,
 };
 
 // Menu 128: while no document is open.
@@ -38,6 +44,7 @@ constexpr MenuRow kMenu128[] = {
     {ID_FILE_MRU_FILE1, "Recent File"},
     {0, nullptr},
     {ID_APP_EXIT, "E&xit"},
+    {ID_2010_TEST, "2010 Test"},
     {kMenuEnd, nullptr},
     {kMenuPopup, "&View"},
     {ID_VIEW_TOOLBAR, "&Toolbar"},
@@ -64,6 +71,7 @@ constexpr MenuRow kMenu129[] = {
     {ID_FILE_MRU_FILE1, "Recent File"},
     {0, nullptr},
     {ID_APP_EXIT, "E&xit"},
+    {ID_2010_TEST, "2010 Test"},
     {kMenuEnd, nullptr},
     {kMenuPopup, "&View"},
     {ID_VIEW_TOOLBAR, "&Toolbar"},
@@ -114,10 +122,20 @@ constexpr const char* kDocStrings = "\nUntitled\nVexaDesign\nVexaDesign Files (*
 
 class CChildFrame : public CMDIChildWnd {};
 
-// The report view: until the report's pages come, the project's summary.
+// The report view: until the report's pages come, the project's summary. It alone handles
+// "2010 Test", which is therefore disabled while no document is open.
 class CVexaDesignView : public CView {
 public:
-    void OnDraw(CDC& dc) override { DrawDocumentSummary(dc, dynamic_cast<CProjectDocument*>(GetDocument())); }
+    CVexaDesignView() {
+        MapCommand(ID_2010_TEST, [] {
+            C2010Test dlg;
+            dlg.DoModal();
+        });
+    }
+    void OnDraw(CDC& dc) override {
+        const auto* doc = dynamic_cast<CVexaDesignDoc*>(GetDocument());
+        if (doc && doc->GetStructure()) DrawSummaryLines(dc, ProjectSummary(*doc->GetStructure(), doc->GetPathName()));
+    }
 };
 
 class CMainFrame : public CMDIFrameWnd {
@@ -127,32 +145,41 @@ protected:
 
 }  // namespace
 
-CVexaDesignApp::CVexaDesignApp() : CWinApp("VexaDesign") {}
+CVexaDesignApp::CVexaDesignApp() : CWinApp("VexaDesign") {
+    MapCommand(ID_APP_ABOUT, [this] { OnAppAbout(); });
+}
 
 CVexaDesignApp::~CVexaDesignApp() = default;
 
 bool CVexaDesignApp::InitInstance() {
+    m_resources = std::make_unique<CResourceGuard>(DesignResources());
+    SetProgramTitle("VexaDesign");
     SetProfileName("VexaDesign");
     LoadStdProfileSettings(4);
+    CWelcomeDlg welcome;
+    if (welcome.DoModal() != IDOK) return false;
     AddDocTemplate(std::make_unique<CDocTemplate>(
-        129, kDocStrings, kMenu129,
-        [] {
-            return std::make_unique<CProjectDocument>(1, kDesignAppVersion,
-                                                      "A new VexaDesign project is not available yet.");
-        },
+        129, kDocStrings, kMenu129, [this] { return std::make_unique<CVexaDesignDoc>(&m_dlgLibrary); },
         [] { return std::make_unique<CChildFrame>(); }, [] { return std::make_unique<CVexaDesignView>(); }));
     auto frame = std::make_unique<CMainFrame>();
     if (!frame->LoadFrame(*this, 128, "VexaDesign", kMenu128, kAccel128)) return false;
     SetMainFrame(std::move(frame));
-    m_dlgLibrary.Load();
+    m_dlgLibrary.Load(m_dlgFolder);
     GetMainFrame()->ShowMaximized();
     WriteProfileString("VexaDesign", "LastBuild", "1");
     return true;
 }
 
+void CVexaDesignApp::OnAppAbout() {
+    CAboutDlg dlg;
+    dlg.DoModal();
+}
+
 int CVexaDesignApp::ExitInstance() {
     m_dlgLibrary.Free();
-    return CWinApp::ExitInstance();
+    const int code = CWinApp::ExitInstance();
+    m_resources.reset();
+    return code;
 }
 
 }  // namespace vx

@@ -1,11 +1,16 @@
 #pragma once
-// The design program's shell: the application object, its main frame with menu 128, tool bar and
-// status bar, and the document template 129 (the design document, its child frame and the report
-// view). The program owns one application object; the application owns the rest
-// (platform/ui/App.h). The design document's roads and the report view's pages are not built
-// yet: File New and File Open refuse with "not available yet" and leave the main window empty.
+// The design program's shell: the application object, the welcome dialog it starts behind, its
+// main frame with menu 128, tool bar and status bar, the document template 129 (the design
+// document, its child frame and the report view) and the About box. The program owns one
+// application object; the application owns the rest (platform/ui/App.h) and keeps the program's
+// resources the current module while it lives. The report view shows the project's summary until
+// the report's pages come.
+#include <memory>
+#include <string>
+
 #include "platform/ui/App.h"
 #include "platform/ui/DlgLibrary.h"
+#include "platform/ui/ResourceModule.h"
 
 namespace vx {
 
@@ -15,10 +20,18 @@ public:
     ~CVexaDesignApp() override;
     bool InitInstance() override;
     int ExitInstance() override;
+    // The program opens no document at start, not even one its command line names.
+    void OpenCommandLineDocument() override {}
+    // Command 57664: the About box.
+    void OnAppAbout();
     CDlgLibrary& GetDlgLibrary() { return m_dlgLibrary; }
+    // The folder the start loads the dialog library from; empty (the default): the program's.
+    void SetDlgLibraryFolder(std::string folder) { m_dlgFolder = std::move(folder); }
 
 private:
     CDlgLibrary m_dlgLibrary;
+    std::string m_dlgFolder;
+    std::unique_ptr<CResourceGuard> m_resources;
 };
 
 }  // namespace vx

@@ -30,6 +30,7 @@
 #include "geometry/SectOutline.h"
 #include "geometry/SectPoint.h"
 #include "platform/Format.h"
+#include "platform/MessageBox.h"
 
 namespace {
 
@@ -347,6 +348,8 @@ CSectPoint* CKeySection::GetSectPointPtr(int polyLineNo, double no) const
     const CPolyLine* pl = GetPolyLinePtr(polyLineNo);
     return pl ? pl->GetSectPointNo(no) : nullptr;
 }
+
+void CKeySection::DisplayMessage(int kind, int textId) { vx::ShowKindMessage(kind, textId); }
 
 int CKeySection::GetFirstFreeSectPointNo() const
 {

@@ -339,6 +339,10 @@ public:
     // the dimension ("the web thickness tw must be greater than 0"); empty when they make one, and
     // for every other type.
     static std::string SteelDimensionFault(int type, const double* p);
+    // A text of the running program's string table in a box under the program's title: kind 1 a
+    // Yes/No question, 2 information, 3 a warning, 4 an error; any other kind shows nothing
+    // (vx::ShowKindMessage). The input pages report their input errors through it.
+    static void DisplayMessage(int kind, int textId);
     // The generator of the section's type; each builds points, line elements, stress vectors,
     // properties and the steel record, and returns 0 (nothing built, properties 0, the reason in
     // the section's message) when the dimensions make no section.

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/StringTable.h"
+
 namespace vx {
 
 static MessageBoxHandler& Handler() {
@@ -24,6 +26,49 @@ int MessageBox(const std::string& text, const std::string& caption, unsigned sty
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler) {
     MessageBoxHandler old = Handler();
     Handler() = std::move(handler);
+    return old;
+}
+
+static std::string& ProgramTitle() {
+    static std::string title;
+    return title;
+}
+
+void SetProgramTitle(const std::string& title) { ProgramTitle() = title; }
+
+const std::string& GetProgramTitle() { return ProgramTitle(); }
+
+void ShowKindMessage(int kind, int textId) {
+    struct KindStyle {
+        int kind;
+        unsigned style;
+    };
+    // Keep in kind order: 1 question, 2 information, 3 warning, 4 error.
+    static const KindStyle kStyles[] = {
+        {1, MB_YESNO | MB_ICONQUESTION},
+        {2, MB_OK | MB_ICONINFORMATION},
+        {3, MB_OK | MB_ICONWARNING},
+        {4, MB_OK | MB_ICONERROR},
+    };
+    for (const KindStyle& k : kStyles)
+        if (k.kind == kind) {
+            MessageBox(LoadResourceString(textId), GetProgramTitle(), k.style);
+            return;
+        }
+}
+
+static BeepHandler& Beeper() {
+    static BeepHandler h;
+    return h;
+}
+
+void MessageBeep() {
+    if (Beeper()) Beeper()();
+}
+
+BeepHandler SetBeepHandler(BeepHandler handler) {
+    BeepHandler old = Beeper();
+    Beeper() = std::move(handler);
     return old;
 }
 

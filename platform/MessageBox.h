@@ -22,4 +22,19 @@ MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
 // The headless default: text to stderr, answer OK (or Yes for a Yes/No box).
 int HeadlessMessageBox(const std::string& text, const std::string& caption, unsigned style);
 
+// The running program's name ("VexaDesign"), set once at its start; the caption of the boxes that
+// speak for the program itself. Empty until a program sets it (vexa-batch never does).
+void SetProgramTitle(const std::string& title);
+const std::string& GetProgramTitle();
+
+// A box of a string-table text under the program's title, by kind: 1 a Yes/No question, 2
+// information, 3 a warning, 4 an error; any other kind shows nothing. The answer is not kept.
+void ShowKindMessage(int kind, int textId);
+
+// The default beep of a failed user action. Headless it only counts through an installed handler
+// (tests); a window system installs its own bell. Returns the previous handler.
+void MessageBeep();
+using BeepHandler = std::function<void()>;
+BeepHandler SetBeepHandler(BeepHandler handler);
+
 }  // namespace vx

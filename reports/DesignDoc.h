@@ -193,6 +193,23 @@ public:
     int GetHeaderHeight() const { return m_HeaderHeight; }
     int GetFooterHeight() const { return m_FooterHeight; }
     int GetCompress() const { return m_Compress; }
+    void SetHeader(const std::string& v) { m_Header = v; }
+    void SetFooter(const std::string& v) { m_Footer = v; }
+    void SetPageNoText(const std::string& v) { m_PageNoText = v; }
+    void SetResponsible(const std::string& v) { m_Responsible = v; }
+    void SetInclHeader(int v) { m_InclHeader = v; }
+    void SetInclFooter(int v) { m_InclFooter = v; }
+    void SetInclPageNumber(int v) { m_InclPageNumber = v; }
+    void SetInclProjectNumber(int v) { m_InclProjectNumber = v; }
+    void SetInclDate(int v) { m_InclDate = v; }
+    void SetInclResponsible(int v) { m_InclResponsible = v; }
+    void SetStartPageNo(int v) { m_StartPageNo = v; }
+    void SetTopMargin(int v) { m_TopMargin = v; }
+    void SetBottomMargin(int v) { m_BottomMargin = v; }
+    void SetLeftMargin(int v) { m_LeftMargin = v; }
+    void SetRightMargin(int v) { m_RightMargin = v; }
+    void SetHeaderHeight(int v) { m_HeaderHeight = v; }
+    void SetFooterHeight(int v) { m_FooterHeight = v; }
 
     // ---- the text blocks, ascending by chapter and then by part
     ContentList* GetContentList() { return &m_Content; }

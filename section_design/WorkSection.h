@@ -404,8 +404,8 @@ public:
     void DrawIntersectPoint(vx::CDC* dc);
     // The legend strip of width W at the right of `rect`.
     void DrawLegend(vx::CDC* dc, vx::CRect* rect, int legendWidth);
-    // A numbered text in a box: kind 1 question, 2 information, 3 warning, 4 error; any other
-    // kind shows nothing.
+    // A numbered text in a box under the program's title, as CKeySection::DisplayMessage shows it
+    // (vx::ShowKindMessage).
     static void DisplayMessage(int kind, int number);
 
     // --- owned lists --------------------------------------------------------------------------------

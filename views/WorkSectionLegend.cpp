@@ -146,21 +146,4 @@ void CWorkSection::DrawLegend(vx::CDC* dc, vx::CRect* rect, int W) {
     dc->SetTextAlign(oldAlign);
 }
 
-void CWorkSection::DisplayMessage(int kind, int number) {
-    struct KindStyle {
-        int kind;
-        unsigned style;
-    };
-    // Keep in kind order: 1 question, 2 information, 3 warning, 4 error.
-    static const KindStyle kStyles[] = {
-        {1, vx::MB_YESNO},
-        {2, vx::MB_OK | vx::MB_ICONINFORMATION},
-        {3, vx::MB_OK | vx::MB_ICONWARNING},
-        {4, vx::MB_OK | vx::MB_ICONERROR},
-    };
-    for (const KindStyle& k : kStyles)
-        if (k.kind == kind) {
-            vx::MessageBox(vx::LoadResourceString(number), "", k.style);
-            return;
-        }
-}
+void CWorkSection::DisplayMessage(int kind, int number) { vx::ShowKindMessage(kind, number); }

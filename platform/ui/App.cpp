@@ -717,6 +717,10 @@ CWinApp::CWinApp(std::string appName) : m_appName(std::move(appName)) {
     });
 }
 
+void CWinApp::OpenCommandLineDocument() {
+    if (!m_commandLine.empty()) OpenDocumentFile(m_commandLine.front());
+}
+
 CWinApp::~CWinApp() {
     SetMessageFilter(std::move(m_previousFilter));
     // The frames (and their views) before the documents they show.

@@ -373,6 +373,14 @@ public:
     void PostQuitMessage(int code);
     bool IsQuitting() const { return m_quit; }
 
+    // ---- Command line
+    // The program's arguments after its name, as main received them (before InitInstance).
+    void SetCommandLine(std::vector<std::string> args) { m_commandLine = std::move(args); }
+    const std::vector<std::string>& GetCommandLine() const { return m_commandLine; }
+    // After the start: the document the first argument names is opened, as File Open opens it
+    // (it has said why when it cannot be). A program that opens nothing at start overrides it.
+    virtual void OpenCommandLineDocument();
+
     // ---- Profile
     // The recent-file list of mruCount entries, read from the profile.
     void LoadStdProfileSettings(int mruCount = 4);
@@ -405,6 +413,7 @@ public:
 
 private:
     std::string m_appName;
+    std::vector<std::string> m_commandLine;
     std::vector<std::unique_ptr<CDocTemplate>> m_templates;
     std::unique_ptr<CMDIFrameWnd> m_main;
     std::unique_ptr<CRecentFileList> m_recent;

@@ -226,7 +226,7 @@ bool CDialog::CreateFromTemplate(CWnd* parent) {
     if (m_tpl.menuId != 0) SetMenu(m_tpl.menuId);
     CWnd* previous = nullptr;
     for (const DlgControl& t : m_tpl.controls) {
-        std::unique_ptr<CWnd> c = MakeControl(t.kind);
+        std::unique_ptr<CWnd> c = MakeControlObject(t);
         const bool bitmap = ShowsBitmap(t);
         CWnd* made = CreateControl(std::move(c), t.id, bitmap ? std::string() : TemplateText(t.text, t.textId),
                                    DialogToPixels(t.rect), t.style);

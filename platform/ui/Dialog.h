@@ -105,6 +105,9 @@ protected:
     // Builds the window, its menu and its controls from the template; a resizable one gets its
     // first WM_SIZE then, before OnInitDialog.
     bool CreateFromTemplate(CWnd* parent);
+    // The object of a template's control: the platform's control of its kind, unless a dialog
+    // makes one of its own classes for it (a link in place of a text).
+    virtual std::unique_ptr<CWnd> MakeControlObject(const DlgControl& control) { return MakeControl(control.kind); }
     virtual bool OnInitDialog();
     virtual void DoDataExchange(CDataExchange& dx) { (void)dx; }
     virtual void OnOK();

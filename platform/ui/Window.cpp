@@ -288,6 +288,13 @@ void CWnd::ClientToScreen(CPoint& point) const {
     }
 }
 
+void CWnd::CenterWindow() {
+    const int cx = m_parent ? m_parent->m_rect.cx : kScreenWidth;
+    const int cy = m_parent ? m_parent->m_rect.cy : kScreenHeight;
+    m_rect.x = (cx - m_rect.cx) / 2;
+    m_rect.y = (cy - m_rect.cy) / 2;
+}
+
 void CWnd::ScreenToClient(CPoint& point) const {
     for (const CWnd* w = this; w; w = w->m_parent) {
         point.x -= w->m_rect.x;

@@ -97,7 +97,7 @@ enum : unsigned {
 };
 // Cursors: the standard ones by their usual numbers, else a cursor resource's id.
 using HCURSOR = int;
-enum : int { IDC_ARROW = 32512, IDC_IBEAM = 32513, IDC_WAIT = 32514, IDC_CROSS = 32515 };
+enum : int { IDC_ARROW = 32512, IDC_IBEAM = 32513, IDC_WAIT = 32514, IDC_CROSS = 32515, IDC_HAND = 32649 };
 // The screen headless, and the height of a tool bar of 16 x 15 images.
 inline constexpr int kScreenWidth = 1280, kScreenHeight = 1024, kToolBarHeight = 28;
 // Notification codes of WM_COMMAND.
@@ -199,6 +199,9 @@ public:
     // The place in the parent's client (a top-level window: on the screen); no message.
     Rect GetWindowRect() const { return m_rect; }
     void MoveWindow(const Rect& rect) { m_rect = rect; }
+    // Keeps the size and puts the window in the middle of its parent's client, a top-level one
+    // in the middle of the screen.
+    void CenterWindow();
     // The client area: the whole window (there is no non-client area headless).
     CRect GetClientRect() const { return CRect(0, 0, m_rect.cx, m_rect.cy); }
     void ClientToScreen(CPoint& point) const;

@@ -1,10 +1,13 @@
 // The main function of a program with a main window. With wxWidgets it shows the window of App,
-// opens the document named by the first argument (if any) as File Open does, and runs until File
-// Exit; "--version", and a build without wxWidgets, print the program's name and version instead.
+// hands it the command line (the frame program opens the document the first argument names, as
+// File Open does; the design program opens nothing), and runs until File Exit; "--version", and a
+// build without wxWidgets, print the program's name and version instead.
 #pragma once
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #ifdef VEXA_HAVE_WX
 #include <wx/wx.h>
@@ -28,9 +31,10 @@ int ProgramMain(int argc, char** argv, const char* name, const char* version) {
         {
             CWxHost host;
             App app;
+            app.SetCommandLine(std::vector<std::string>(argv + 1, argv + argc));
             if (app.InitInstance()) {
                 // A document that cannot be opened has said why; the program goes on without it.
-                if (argc >= 2) app.OpenDocumentFile(argv[1]);
+                app.OpenCommandLineDocument();
                 app.Run();
             }
             code = app.ExitInstance();

@@ -980,6 +980,7 @@ void CWxView::ShowScrollBar(CWnd& wnd, int bar) {
 CWxHost::CWxHost() {
     m_previousHost = SetWindowHost(this);
     m_previousBox = SetMessageBoxHandler(&CWxHost::ShowBox);
+    m_previousBeep = SetBeepHandler([] { wxBell(); });
     m_previousFiles = SetFileDialogHandler(&CWxHost::ShowFileDialog);
     m_previousPrint = SetPrintDialogHandler(&CWxHost::ShowPrintDialog);
     m_previousSetup = SetPrintSetupHandler(&CWxHost::ShowPrintSetup);
@@ -999,6 +1000,7 @@ CWxHost::~CWxHost() {
     // The views' windows go now, while the handlers they would call still have their host.
     if (wxTheApp) wxTheApp->ProcessIdle();
     SetMessageBoxHandler(m_previousBox);
+    SetBeepHandler(m_previousBeep);
     SetFileDialogHandler(m_previousFiles);
     SetPrintDialogHandler(m_previousPrint);
     SetPrintSetupHandler(m_previousSetup);
@@ -1105,6 +1107,7 @@ void CWxHost::ShowCursor(int cursor) {
     case IDC_IBEAM: c = wxCursor(wxCURSOR_IBEAM); break;
     case IDC_WAIT: c = wxCursor(wxCURSOR_WAIT); break;
     case IDC_CROSS: c = wxCursor(wxCURSOR_CROSS); break;
+    case IDC_HAND: c = wxCursor(wxCURSOR_HAND); break;
     default:
         // A cursor resource: its picture, white as transparent.
         if (const CursorResource* r = FindCursorResource(cursor)) {

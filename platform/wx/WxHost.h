@@ -112,6 +112,7 @@ private:
     std::vector<std::unique_ptr<CWxShellView>> m_shells;
     CWindowHost* m_previousHost = nullptr;
     MessageBoxHandler m_previousBox;
+    BeepHandler m_previousBeep;
     FileDialogHandler m_previousFiles;
     PrintDialogHandler m_previousPrint;
     PrintSetupHandler m_previousSetup;

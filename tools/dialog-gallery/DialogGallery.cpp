@@ -37,6 +37,8 @@
 #include <wx/wx.h>
 
 #include "design_app/DesignApp.h"
+#include "design_app/shell/DesignResources.h"
+#include "design_app/shell/ShellDialogs.h"
 #include "dialogs/common/AliasDlg.h"
 #include "dialogs/common/ErrAndWarDlg.h"
 #include "dialogs/interface/IVexaDlgApp.h"
@@ -254,7 +256,40 @@ void ShowPrograms(Gallery& g) {
         return shown && !solved.empty() && app.OpenDocumentFile(solved) != nullptr;
     });
     auto open = [&doc](CWinApp& app) { return !doc.empty() && app.OpenDocumentFile(doc) != nullptr; };
+    // The design program starts behind its welcome dialog, photographed and ended at once.
+    PushModalScript([&g](CWnd& w) {
+        g.host.SyncAll();
+        Settle();
+        Check(g, w);
+        Photograph(g, w, "316-welcome.png");
+        static_cast<CDialog&>(w).EndDialog(IDOK);
+    });
     ShowProgram<CVexaDesignApp>(g, "design program", "design-program.png", open);
+}
+
+// The design program's own dialogs, each once with what it shows in use: the About box, the
+// error and warning dialog with two errors and a warning, and "2010 Test".
+void ShowDesignDialogs(Gallery& g) {
+    CResourceGuard resources(DesignResources());
+    auto show = [&g](CDialog& dlg, const char* file) {
+        PushModalScript([&g, &dlg, file](CWnd& w) {
+            g.host.SyncAll();
+            Settle();
+            Check(g, w);
+            Photograph(g, w, file);
+            dlg.EndDialog(IDOK);
+        });
+        if (dlg.DoModal() == -1) g.faults.push_back(Format("%s: the dialog cannot be made", file));
+    };
+    CAboutDlg about;
+    show(about, "100-about-vexadesign.png");
+    vx::CErrAndWarDlg messages;
+    messages.m_OkOnly = 1;
+    messages.m_ErrText = "REINTYP, 12: the diameter 0 is not above 0\r\nREINTYP, 14: type 3 is defined twice\r\n";
+    messages.m_WarText = "REINTYP, 20: the bar area is rounded to 314 mm2\r\n";
+    show(messages, "139-error-and-warning-messages.png");
+    C2010Test test;
+    show(test, "330-dialog.png");
 }
 
 // The tests' drawing window: its menu bar, two tool bars, bitmap and picture, then the same with
@@ -515,7 +550,7 @@ void ShowDialogLibrary(Gallery& g) {
     }
     ShowSectionGeometry(g, project, library);
     CResourceGuard resources(GetDllResourceHandle());
-    CErrAndWarDlg messagesDlg;
+    ::CErrAndWarDlg messagesDlg;
     // The messages of an alias the alias window's Apply refuses.
     const std::string refused = "Y = Q + 1\r\n";
     std::string refusal;
@@ -598,6 +633,7 @@ int main(int argc, char** argv) {
         ShowModule(g, PlatformResources(), false);
         ShowModule(g, uitest::UiTestResources(), true);
         ShowDialogLibrary(g);
+        ShowDesignDialogs(g);
         for (const std::string& w : g.written) std::printf("%s\n", w.c_str());
         for (const std::string& f : g.faults) std::fprintf(stderr, "%s\n", f.c_str());
         status = g.faults.empty() ? 0 : 1;

@@ -600,7 +600,7 @@ TEST_F(WorkSectionDraw, MessageBoxesByKind) {
         std::string text;
         unsigned style;
     } rows[] = {
-        {1, 40036, true, text, 0x04},        {2, 40036, true, text, 0x40}, {3, 40036, true, text, 0x30},
+        {1, 40036, true, text, 0x24},        {2, 40036, true, text, 0x40}, {3, 40036, true, text, 0x30},
         {4, 40036, true, text, 0x10},        {5, 40036, false, "", 0},     {0, 40036, false, "", 0},
         {3, 1, true, "Save Progress", 0x30}, {2, 39999, true, "", 0x40},
     };

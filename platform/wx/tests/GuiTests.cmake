@@ -30,18 +30,21 @@ foreach(prog VexaFrame VexaDesign)
   list(APPEND VEXA_PROGRAM_TESTS ${prog}_starts_and_exits)
 endforeach()
 
-# Each program opens a document vexa-batch saved, named on its command line: the document's menu
-# shows. The document is copied into the build tree, where the programs write its owner flag.
+# A document vexa-batch saved, named on the command line: the frame program opens it (the
+# document's menu shows); the design program opens nothing at start (its own menu stays). The
+# document is copied into the build tree, where the programs write its owner flag.
 file(COPY ${CMAKE_SOURCE_DIR}/tests/data/document/empty-105-201.vmd ${CMAKE_SOURCE_DIR}/tests/data/document/empty-105-201.vrd
      DESTINATION ${CMAKE_BINARY_DIR}/gui-document)
-foreach(row "VexaFrame|menus: File View Options Analysis Window Help" "VexaDesign|menus: File View Help")
+foreach(row "VexaFrame|menus: File View Options Analysis Window Help|opens_a_document"
+            "VexaDesign|menus: File View Help|opens_nothing_its_command_line_names")
   string(REPLACE "|" ";" row "${row}")
   list(GET row 0 prog)
   list(GET row 1 menus)
-  add_test(NAME ${prog}_opens_a_document
+  list(GET row 2 what)
+  add_test(NAME ${prog}_${what}
            COMMAND ${XVFB_RUN} -a bash ${CMAKE_SOURCE_DIR}/platform/wx/tests/program-starts.sh $<TARGET_FILE:${prog}>
                    "${menus}" ${CMAKE_BINARY_DIR}/gui-document/empty-105-201.vmd)
-  list(APPEND VEXA_PROGRAM_TESTS ${prog}_opens_a_document)
+  list(APPEND VEXA_PROGRAM_TESTS ${prog}_${what})
 endforeach()
 
 # One at a time: two xvfb-run -a starting at the same moment may pick the same display.

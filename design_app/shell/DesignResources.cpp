@@ -1,0 +1,88 @@
+// The registration of the design program's resources (its own file, so that the dialogs do not
+// include the list of all of them).
+#include "design_app/shell/DesignResources.h"
+
+#include "design_app/shell/ShellDialogs.h"
+#include "platform/DrawDC.h"
+
+namespace vx {
+
+namespace {
+
+constexpr ResourceString kStrings[] = {
+    {35013, "OK"},
+    {35014, "Cancel"},
+    {41102, "Minimum 4 section points must be defined!"},
+    {62091, "Error and warning messages"},
+    {62092, "Error messages"},
+    {62093, "Warning messages"},
+};
+
+// The welcome picture: the program's name on a blue ground above a girder on two supports.
+void PaintWelcome(CDC& dc, int cx, int cy) {
+    dc.FillSolidRect(CRect(0, 0, cx, cy), RGB(24, 58, 110));
+    dc.FillSolidRect(CRect(30, cy - 70, cx - 30, cy - 52), RGB(200, 200, 200));
+    const CBrush grey(RGB(160, 160, 160));
+    const CBrush old = dc.SelectObject(grey);
+    for (int x : {60, cx - 60}) {
+        const CPoint tri[] = {{x, cy - 52}, {x - 14, cy - 30}, {x + 14, cy - 30}};
+        dc.Polygon(tri, 3);
+    }
+    dc.SelectObject(old);
+    CFont title;
+    title.CreateFont(40, 0, 0, 0, 700, false, false, false, 0, 0, 0, 0, 0, "Sans");
+    const CFont oldFont = dc.SelectObject(title);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(RGB(255, 255, 255));
+    dc.TextOut(30, 40, "VexaDesign 6");
+    CFont line;
+    line.CreateFont(16, 0, 0, 0, 400, false, false, false, 0, 0, 0, 0, 0, "Sans");
+    dc.SelectObject(line);
+    dc.TextOut(32, 92, "Design of bridge cross sections");
+    dc.SelectObject(oldFont);
+}
+
+// A 32 x 32 sign: a disc of `color` with a white mark.
+void PaintSign(CDC& dc, int cx, int cy, COLORREF color, const char* mark) {
+    const CBrush fill(color);
+    const CBrush old = dc.SelectObject(fill);
+    dc.Ellipse(1, 1, cx - 1, cy - 1);
+    dc.SelectObject(old);
+    CFont font;
+    font.CreateFont(22, 0, 0, 0, 700, false, false, false, 0, 0, 0, 0, 0, "Sans");
+    const CFont oldFont = dc.SelectObject(font);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(RGB(255, 255, 255));
+    dc.TextOut(cx / 2 - 6, 4, mark);
+    dc.SelectObject(oldFont);
+}
+
+void PaintIcon(CDC& dc, int cx, int cy) { PaintSign(dc, cx, cy, RGB(24, 58, 110), "V"); }
+void PaintError(CDC& dc, int cx, int cy) { PaintSign(dc, cx, cy, RGB(200, 30, 30), "X"); }
+void PaintWarning(CDC& dc, int cx, int cy) { PaintSign(dc, cx, cy, RGB(230, 160, 0), "!"); }
+
+constexpr BitmapResource kBitmaps[] = {
+    {CWelcomeDlg::kPictureId, 360, 225, PaintWelcome},
+    {CAboutDlg::kIconId, 32, 32, PaintIcon},
+    {142, 32, 32, PaintError},
+    {140, 32, 32, PaintWarning},
+};
+
+constexpr ResourceUse kUses[] = {
+    {ResourceKind::String, 35013}, {ResourceKind::String, 35014}, {ResourceKind::String, 41102},
+    {ResourceKind::String, 62091}, {ResourceKind::String, 62092}, {ResourceKind::String, 62093},
+    {ResourceKind::Bitmap, 319},   {ResourceKind::Bitmap, 143},   {ResourceKind::Bitmap, 142},
+    {ResourceKind::Bitmap, 140},
+};
+
+}  // namespace
+
+const CResourceModule& DesignResources() {
+    static const DlgTemplate* const templates[] = {&CWelcomeDlg::Template(), &CAboutDlg::Template(),
+                                                   &CErrAndWarDlg::Template(), &C2010Test::Template()};
+    static const CResourceModule module(
+        {.name = "VexaDesign", .strings = kStrings, .templates = templates, .bitmaps = kBitmaps, .uses = kUses});
+    return module;
+}
+
+}  // namespace vx
