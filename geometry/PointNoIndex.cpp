@@ -1,7 +1,7 @@
 #include "geometry/PointNoIndex.h"
 
 #include <cmath>
-#include <functional>
+#include <cstring>
 
 namespace {
 
@@ -11,11 +11,47 @@ constexpr std::size_t kIndexFrom = 32;
 
 }  // namespace
 
-std::size_t CPointNoIndex::KeyHash::operator()(const Key& k) const
-{
+std::size_t CPointNoIndex::HashOf(const Key& k) {
     // 0.0 and -0.0 are one number (they compare equal) and must hash alike.
     const double no = k.no == 0.0 ? 0.0 : k.no;
-    return std::hash<double>()(no) * 31u + std::hash<int>()(k.polyLine);
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &no, sizeof bits);
+    // Point numbers are often whole numbers, which differ only in the top bits of the double:
+    // mix every bit into the low ones the mask keeps.
+    std::uint64_t h = bits ^ (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.polyLine)) << 32);
+    h ^= h >> 30;
+    h *= 0xbf58476d1ce4e5b9ull;
+    h ^= h >> 27;
+    h *= 0x94d049bb133111ebull;
+    h ^= h >> 31;
+    return static_cast<std::size_t>(h);
+}
+
+CPointNoIndex::Slot& CPointNoIndex::Find(const Key& k) {
+    const std::size_t mask = m_Slots.size() - 1;
+    for (std::size_t i = HashOf(k) & mask;; i = (i + 1) & mask) {
+        Slot& s = m_Slots[i];
+        if (s.pos == kEmpty || (s.no == k.no && s.polyLine == k.polyLine)) return s;
+    }
+}
+
+void CPointNoIndex::Grow(std::size_t entries) {
+    std::size_t cap = 64;
+    while (cap < 2 * entries) cap *= 2;
+    if (cap <= m_Slots.size()) return;
+    std::vector<Slot> old(cap, Slot{0.0, 0, kEmpty});
+    old.swap(m_Slots);
+    for (const Slot& s : old) {
+        if (s.pos != kEmpty) Find({s.polyLine, s.no}) = s;
+    }
+}
+
+void CPointNoIndex::Insert(const Key& k, std::size_t pos) {
+    Grow(m_Count + 1);
+    Slot& s = Find(k);
+    if (s.pos != kEmpty) return;  // keeps the first position of a repeated number
+    s = {k.no, k.polyLine, static_cast<std::uint32_t>(pos)};
+    ++m_Count;
 }
 
 CPointNoIndex::Key CPointNoIndex::KeyOf(const CSectPoint& p) const
@@ -45,13 +81,13 @@ void CPointNoIndex::Remember(const CSectPointList& list)
 
 void CPointNoIndex::Build(const CSectPointList& list)
 {
-    m_First.clear();
-    m_First.reserve(list.size());
+    m_Slots.clear();
+    m_Count = 0;
+    Grow(list.size());
     for (std::size_t i = 0; i < list.size(); ++i) {
         const CSectPoint& q = *list[i];
         // A number that equals nothing (not a number) is never replaced: it needs no entry.
-        if (!q.IsRadius() && !std::isnan(q.GetNo()))
-            m_First.emplace(KeyOf(q), i);  // keeps the first position of a repeated number
+        if (!q.IsRadius() && !std::isnan(q.GetNo())) Insert(KeyOf(q), i);
     }
     m_Built = true;
     Remember(list);
@@ -64,7 +100,8 @@ void CPointNoIndex::Reset()
         return;
     m_Built = false;
     m_List = nullptr;
-    m_First.clear();
+    m_Slots = {};
+    m_Count = 0;
 }
 
 void CPointNoIndex::Add(CSectPointList& list, std::unique_ptr<CSectPoint> p)
@@ -86,19 +123,19 @@ void CPointNoIndex::Add(CSectPointList& list, std::unique_ptr<CSectPoint> p)
     if (!Fits(list))
         Build(list);
     if (regular) {
-        const auto it = m_First.find(key);
-        if (it != m_First.end()) {
-            if (it->second >= list.size() || !Matches(*list[it->second], key)) {
+        const Slot& found = Find(key);
+        if (found.pos != kEmpty) {
+            if (found.pos >= list.size() || !Matches(*list[found.pos], key)) {
                 // The list changed under the index without a Reset: look at it afresh.
                 Reset();
                 Add(list, std::move(p));
                 return;
             }
-            list[it->second] = std::move(p);
+            list[found.pos] = std::move(p);
             Remember(list);
             return;
         }
-        m_First.emplace(key, list.size());
+        Insert(key, list.size());
     }
     list.push_back(std::move(p));
     Remember(list);
