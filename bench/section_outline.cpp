@@ -4,6 +4,8 @@
 // times the time.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <cmath>
 #include <memory>
 
@@ -12,6 +14,12 @@
 #include "geometry/SectPoint.h"
 
 namespace {
+
+// A project builds a section's outline once and keeps it. A benchmark pass builds it and frees it
+// whole, and the C library would then hand the freed heap back to the system at every pass and
+// fault it in again at the next (a page fault per 4 KB, which on some machines costs more than
+// the points): the heap is kept, so that a pass measures adding the points.
+const int kKeepHeap = mallopt(M_TRIM_THRESHOLD, 1 << 30);
 
 void AddOutlinePoints(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));

@@ -9,16 +9,15 @@ namespace {
 // keeping a table for every small outline of a project.
 constexpr std::size_t kIndexFrom = 32;
 
-}  // namespace
-
-std::size_t CPointNoIndex::HashOf(const Key& k) {
+// Free functions rather than members, so that the compiler may inline them into the loops.
+std::size_t HashOf(double no, int polyLine) {
     // 0.0 and -0.0 are one number (they compare equal) and must hash alike.
-    const double no = k.no == 0.0 ? 0.0 : k.no;
+    if (no == 0.0) no = 0.0;
     std::uint64_t bits = 0;
     std::memcpy(&bits, &no, sizeof bits);
     // Point numbers are often whole numbers, which differ only in the top bits of the double:
     // mix every bit into the low ones the mask keeps.
-    std::uint64_t h = bits ^ (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.polyLine)) << 32);
+    std::uint64_t h = bits ^ (static_cast<std::uint64_t>(static_cast<std::uint32_t>(polyLine)) << 32);
     h ^= h >> 30;
     h *= 0xbf58476d1ce4e5b9ull;
     h ^= h >> 27;
@@ -27,13 +26,16 @@ std::size_t CPointNoIndex::HashOf(const Key& k) {
     return static_cast<std::size_t>(h);
 }
 
-CPointNoIndex::Slot& CPointNoIndex::Find(const Key& k) {
-    const std::size_t mask = m_Slots.size() - 1;
-    for (std::size_t i = HashOf(k) & mask;; i = (i + 1) & mask) {
-        Slot& s = m_Slots[i];
-        if (s.pos == kEmpty || (s.no == k.no && s.polyLine == k.polyLine)) return s;
+// The slot holding the key, or the empty slot where it would go (the table is never full).
+template <class Slot> Slot& FindSlot(std::vector<Slot>& slots, double no, int polyLine, std::uint32_t empty) {
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t i = HashOf(no, polyLine) & mask;; i = (i + 1) & mask) {
+        Slot& s = slots[i];
+        if (s.pos == empty || (s.no == no && s.polyLine == polyLine)) return s;
     }
 }
+
+}  // namespace
 
 void CPointNoIndex::Grow(std::size_t entries) {
     std::size_t cap = 64;
@@ -42,13 +44,13 @@ void CPointNoIndex::Grow(std::size_t entries) {
     std::vector<Slot> old(cap, Slot{0.0, 0, kEmpty});
     old.swap(m_Slots);
     for (const Slot& s : old) {
-        if (s.pos != kEmpty) Find({s.polyLine, s.no}) = s;
+        if (s.pos != kEmpty) FindSlot(m_Slots, s.no, s.polyLine, kEmpty) = s;
     }
 }
 
 void CPointNoIndex::Insert(const Key& k, std::size_t pos) {
     Grow(m_Count + 1);
-    Slot& s = Find(k);
+    Slot& s = FindSlot(m_Slots, k.no, k.polyLine, kEmpty);
     if (s.pos != kEmpty) return;  // keeps the first position of a repeated number
     s = {k.no, k.polyLine, static_cast<std::uint32_t>(pos)};
     ++m_Count;
@@ -123,7 +125,8 @@ void CPointNoIndex::Add(CSectPointList& list, std::unique_ptr<CSectPoint> p)
     if (!Fits(list))
         Build(list);
     if (regular) {
-        const Slot& found = Find(key);
+        Grow(m_Count + 1);  // first, so that the slot found stays where it is
+        Slot& found = FindSlot(m_Slots, key.no, key.polyLine, kEmpty);
         if (found.pos != kEmpty) {
             if (found.pos >= list.size() || !Matches(*list[found.pos], key)) {
                 // The list changed under the index without a Reset: look at it afresh.
@@ -135,7 +138,8 @@ void CPointNoIndex::Add(CSectPointList& list, std::unique_ptr<CSectPoint> p)
             Remember(list);
             return;
         }
-        Insert(key, list.size());
+        found = {key.no, key.polyLine, static_cast<std::uint32_t>(list.size())};
+        ++m_Count;
     }
     list.push_back(std::move(p));
     Remember(list);

@@ -53,9 +53,6 @@ private:
     };
     static constexpr std::uint32_t kEmpty = 0xffffffffu;
 
-    static std::size_t HashOf(const Key& k);
-    // The slot holding k, or the empty slot where it would go.
-    Slot& Find(const Key& k);
     // Enters k at pos unless it is there already; the table grows to stay at most half full.
     void Insert(const Key& k, std::size_t pos);
     void Grow(std::size_t entries);
