@@ -4,6 +4,8 @@
 // times the time.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <cmath>
 #include <memory>
 
@@ -12,6 +14,12 @@
 #include "geometry/SectPoint.h"
 
 namespace {
+
+// A project builds a section's outline once and keeps it. A benchmark pass builds it and frees it
+// whole, and the C library would then hand the freed heap back to the system at every pass and
+// fault it in again at the next (a page fault per 4 KB, which on some machines costs more than
+// the points): the heap is kept, so that a pass measures adding the points.
+const int kKeepHeap = mallopt(M_TRIM_THRESHOLD, 1 << 30);
 
 void AddOutlinePoints(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
@@ -27,5 +35,24 @@ void AddOutlinePoints(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(AddOutlinePoints)->Arg(1600)->Arg(16000)->Unit(benchmark::kMillisecond);
+
+// The floor: the same points built and appended to two plain lists, with no search for a point
+// to replace. What AddOutlinePoints takes beyond this is the cost of the search.
+void BuildOutlinePointsOnly(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        CSectPointList poly;
+        CSectPointList flat;
+        for (int i = 0; i < n; ++i) {
+            const double a = 2.0 * 3.14159265359 * i / n;
+            auto p = std::make_unique<CSectPoint>(i + 1.0, 1, 1.2 * std::cos(a), 0.8 * std::sin(a));
+            flat.push_back(std::make_unique<CSectPoint>(*p));
+            poly.push_back(std::move(p));
+        }
+        benchmark::DoNotOptimize(flat.size());
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BuildOutlinePointsOnly)->Arg(1600)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -122,22 +122,56 @@ const ReservedAlias kReserved[] = {
 
 void CStructureCmd::InitAlias() {
     for (const ReservedAlias& a : kReserved) m_reservedAlias[a.name] = a.value;
+    for (auto& [name, value] : m_reservedAlias) m_aliasPlaces[name].reserved = &value;
+}
+
+void CStructureCmd::EmptyUserAlias() {
+    m_userAlias.clear();
+    for (auto& [name, places] : m_aliasPlaces) places.user = nullptr;
+    ++m_aliasGeneration;
+}
+
+void CStructureCmd::EmptyTempAlias() {
+    m_tempAlias.clear();
+    for (auto& [name, places] : m_aliasPlaces) places.temp = nullptr;
+    ++m_aliasGeneration;
+}
+
+void CStructureCmd::EmptyProfAlias() {
+    m_profAlias.clear();
+    for (auto& [name, places] : m_aliasPlaces) places.prof = nullptr;
+    ++m_aliasGeneration;
 }
 
 // A name new to a table may change what a text reads (a name now found, or found in a table that
 // wins): it starts a new alias generation, and compiled values read since are read again.
 int CStructureCmd::AddUserAlias(double value, const std::string& name) {
-    if (m_userAlias.insert_or_assign(Upper(name), value).second) ++m_aliasGeneration;
+    std::string key = Upper(name);
+    const auto [it, added] = m_userAlias.insert_or_assign(key, value);
+    if (added) {
+        m_aliasPlaces[std::move(key)].user = &it->second;
+        ++m_aliasGeneration;
+    }
     return 0;
 }
 
 int CStructureCmd::AddTempAlias(double value, const std::string& name) {
-    if (m_tempAlias.insert_or_assign(Upper(name), value).second) ++m_aliasGeneration;
+    std::string key = Upper(name);
+    const auto [it, added] = m_tempAlias.insert_or_assign(key, value);
+    if (added) {
+        m_aliasPlaces[std::move(key)].temp = &it->second;
+        ++m_aliasGeneration;
+    }
     return 0;
 }
 
 int CStructureCmd::AddProfAlias(const std::string& name, double value) {
-    if (m_profAlias.insert_or_assign(Upper(name), value).second) ++m_aliasGeneration;
+    std::string key = Upper(name);
+    const auto [it, added] = m_profAlias.insert_or_assign(key, value);
+    if (added) {
+        m_aliasPlaces[std::move(key)].prof = &it->second;
+        ++m_aliasGeneration;
+    }
     return 0;
 }
 
@@ -156,13 +190,26 @@ int CStructureCmd::IsReservedAlias(const std::string& name) const {
 }
 
 const double* CStructureCmd::FindAlias(const std::string& name) const {
-    const std::string key = Upper(name);
-    if (auto it = m_reservedAlias.find(key); it != m_reservedAlias.end()) return &it->second;
+    // Most texts looked up are short: their upper-case key is made on the stack.
+    char buffer[64];
+    std::string longKey;
+    char* key = buffer;
+    if (name.size() > sizeof buffer) {
+        longKey.resize(name.size());
+        key = longKey.data();
+    }
+    for (size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        key[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    const auto it = m_aliasPlaces.find(std::string_view(key, name.size()));
+    if (it == m_aliasPlaces.end()) return nullptr;
+    const AliasPlaces& at = it->second;
+    if (at.reserved) return at.reserved;
     // A user alias wins over a loop variable of its name; DO says so when it starts such a loop.
-    if (auto it = m_userAlias.find(key); it != m_userAlias.end()) return &it->second;
-    if (auto it = m_tempAlias.find(key); it != m_tempAlias.end()) return &it->second;
-    if (auto it = m_profAlias.find(key); it != m_profAlias.end()) return &it->second;
-    return nullptr;
+    if (at.user) return at.user;
+    if (at.temp) return at.temp;
+    return at.prof;
 }
 
 int CStructureCmd::GetAlias(const std::string& name, double& value) const {

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -94,9 +95,9 @@ public:
     int AddUserAlias(double value, const std::string& name);
     int AddTempAlias(double value, const std::string& name);
     int AddProfAlias(const std::string& name, double value);
-    void EmptyUserAlias() { m_userAlias.clear(); ++m_aliasGeneration; }
-    void EmptyTempAlias() { m_tempAlias.clear(); ++m_aliasGeneration; }
-    void EmptyProfAlias() { m_profAlias.clear(); ++m_aliasGeneration; }
+    void EmptyUserAlias();
+    void EmptyTempAlias();
+    void EmptyProfAlias();
     int IsReservedAlias(const std::string& name) const;
     // Looks a name up in the reserved, user, temporary and profile tables, in that order.
     int GetAlias(const std::string& name, double& value) const;
@@ -592,6 +593,19 @@ private:
     std::unordered_map<std::string, double> m_profAlias;
     std::map<std::string, double> m_userAlias;  // ordered: the listing comes out sorted
     std::unordered_map<std::string, double> m_tempAlias;
+    // Where each name stands in the four tables above (null: not there), so that finding a name
+    // hashes it once instead of once per table. Kept by the Add and Empty functions.
+    struct AliasPlaces {
+        double* reserved = nullptr;
+        double* user = nullptr;
+        double* temp = nullptr;
+        double* prof = nullptr;
+    };
+    struct AliasNameHash {
+        using is_transparent = void;  // found by a view of the name, without a copy
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    };
+    std::unordered_map<std::string, AliasPlaces, AliasNameHash, std::equal_to<>> m_aliasPlaces;
     std::unordered_map<std::string, int> m_keywords;
     unsigned long long m_aliasGeneration = 0;  // see FindAlias
     unsigned long long m_messagesSent = 0;     // every Message, counted or not

@@ -12,7 +12,8 @@
 #pragma once
 
 #include <cstddef>
-#include <unordered_map>
+#include <cstdint>
+#include <vector>
 
 #include "geometry/SectPoint.h"
 
@@ -41,9 +42,20 @@ private:
         double no;
         bool operator==(const Key& o) const { return polyLine == o.polyLine && no == o.no; }
     };
-    struct KeyHash {
-        std::size_t operator()(const Key& k) const;
+    // One entry of the table: a key and the position of its first regular point. The table is
+    // one flat array probed linearly, so that an outline of many thousand points keeps its
+    // index in a few hundred kilobytes with no allocation per point (a table of nodes spread
+    // among the points themselves cost a cache miss per step and grew super-linearly).
+    struct Slot {
+        double no;
+        int polyLine;
+        std::uint32_t pos;  // kEmpty: unused
     };
+    static constexpr std::uint32_t kEmpty = 0xffffffffu;
+
+    // Enters k at pos unless it is there already; the table grows to stay at most half full.
+    void Insert(const Key& k, std::size_t pos);
+    void Grow(std::size_t entries);
 
     Key KeyOf(const CSectPoint& p) const;
     bool Matches(const CSectPoint& q, const Key& k) const;
@@ -58,5 +70,6 @@ private:
     std::size_t m_Size = 0;
     const CSectPoint* m_Front = nullptr;
     const CSectPoint* m_Back = nullptr;
-    std::unordered_map<Key, std::size_t, KeyHash> m_First;  // key -> position of its first regular point
+    std::vector<Slot> m_Slots;  // empty or a power of two long
+    std::size_t m_Count = 0;    // slots in use
 };

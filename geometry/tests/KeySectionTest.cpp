@@ -748,3 +748,39 @@ TEST(KeySection, AddSectPointFollowsTheListRuleOnLongOutlines)
     }
     EXPECT_GT(flat.size(), 200u) << "the sequence must reach lists long enough to be indexed";
 }
+
+// Outlines of thousands of points, numbered as drawings number them (whole numbers, tenths,
+// large and negative numbers): every number is found again after the index has grown many
+// times, in its polyline and in the flat list, and replacing never adds a point.
+TEST(KeySection, LongOutlinesReplaceByNumberAfterGrowth) {
+    const struct {
+        const char* what;
+        double first, step;
+    } cases[] = {
+        {"whole numbers", 1.0, 1.0},
+        {"tenths", 0.1, 0.1},
+        {"large numbers", 1.0e6, 1024.0},
+        {"negative through zero", -2500.0, 1.0},
+    };
+    const int n = 5000;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CKeySection ks(0.0, 13, "grown");
+        for (int line = 1; line <= 2; ++line)
+            for (int i = 0; i < n; ++i)
+                ks.AddSectPoint(std::make_unique<CSectPoint>(c.first + i * c.step, line, 0.0, 0.0), 1);
+        for (int i = 0; i < n; i += 7)  // each a second time, marked
+            ks.AddSectPoint(std::make_unique<CSectPoint>(c.first + i * c.step, 2, 1.0, 0.0), 1);
+        const CKeySection& view = ks;
+        const CSectPointList& flat = *view.GetSectPointList();
+        const CSectPointList& line2 = *static_cast<const CPolyLine*>(ks.GetPolyLinePtr(2))->GetSectPointList();
+        ASSERT_EQ(flat.size(), 2u * n);
+        ASSERT_EQ(line2.size(), size_t(n));
+        for (int i = 0; i < n; ++i) {
+            const double marked = i % 7 == 0 ? 1.0 : 0.0;
+            ASSERT_EQ(flat[n + i]->GetX(), marked) << i;
+            ASSERT_EQ(line2[i]->GetX(), marked) << i;
+            ASSERT_EQ(flat[i]->GetX(), 0.0) << i;  // polyline 1 keeps its own points
+        }
+    }
+}
