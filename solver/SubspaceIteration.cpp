@@ -54,6 +54,7 @@
 #include <cstring>
 #include <limits>
 #include <new>
+#include <utility>
 
 #include "solver/DenseBlock.h"
 
@@ -531,13 +532,11 @@ SubspaceResult Solve(CBandSolver* k, const vx::CLargeArray& band, const std::vec
         if (rtolv[i] > limits.tolerance || !(res.shapeResiduals.size() > static_cast<size_t>(i) &&
                                              res.shapeResiduals[static_cast<size_t>(i)] <= limits.shapeTolerance))
             res.notConverged.push_back(i + 1);
-    try {
-        res.vectors.Resize(static_cast<size_t>(n) * res.wanted);
-    } catch (const std::bad_alloc&) {
-        res.failure = SubspaceFailure::Memory;
-        return res;
-    }
-    RecombineBlock(xb.data(), n, q, qm.data(), res.wanted, res.vectors.data());
+    // The vectors go where Y was: its last right-hand sides are read no more, and the result takes
+    // its memory instead of fresh pages (a recovery after this solution allocates Y again).
+    RecombineBlock(xb.data(), n, q, qm.data(), res.wanted, y.data());
+    y.Resize(static_cast<size_t>(n) * res.wanted);
+    res.vectors = std::move(y);
 
     res.sturm = CheckSturm(k, band.data(), mass, res.lambda, res.rtolv, limits.tolerance);
     if (res.sturm.noRoot)
