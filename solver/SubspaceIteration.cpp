@@ -332,14 +332,22 @@ SubspaceResult SolveSubspace(CBandSolver* k, const std::vector<double>& mass, in
     try {
         band.Resize(static_cast<size_t>(k->Equations()) * k->BandWidth());
         std::copy(k->Band(), k->Band() + band.size(), band.data());
-        // Room for the first solution and a recovery after an early check, so that the blocks
-        // are not allocated again (invariant 9).
-        const size_t most = static_cast<size_t>(k->Equations()) *
-                            static_cast<size_t>(SubspaceSize(std::max(modes, 1)) + kEarlyGrowth + kRecoveryMargin);
-        for (vx::CLargeArray* b : {&blocks.y, &blocks.xb, &blocks.yb}) b->Reserve(most);
     } catch (const std::bad_alloc&) {
         res.failure = SubspaceFailure::Memory;
         return res;
+    }
+    // Room for the first solution and a recovery after an early check, so that the blocks are not
+    // allocated again (invariant 9); never more vectors than equations with a mass. Only a hint: a
+    // request the masses refuse reserves nothing, and a failure leaves the blocks to the solution.
+    const auto nmass = static_cast<int>(std::count_if(mass.begin(), mass.end(), [](double m) { return m != 0.0; }));
+    if (modes >= 1 && modes <= nmass) {
+        const int columns = std::min(SubspaceSize(modes) + kEarlyGrowth + kRecoveryMargin, nmass);
+        try {
+            for (vx::CLargeArray* b : {&blocks.y, &blocks.xb, &blocks.yb})
+                b->Reserve(static_cast<size_t>(k->Equations()) * static_cast<size_t>(columns));
+        } catch (const std::bad_alloc&) {
+            // The solution allocates what it needs itself, or reports the memory it lacks.
+        }
     }
     int extra = 0;
     bool allRandom = false;
