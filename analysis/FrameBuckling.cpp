@@ -39,6 +39,7 @@
 #include "model/Node.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
+#include "platform/LargeArray.h"
 #include "platform/MathConst.h"
 #include "platform/MemoryBudget.h"
 #include "platform/Progress.h"
@@ -69,7 +70,7 @@ struct CFrame::BucklingSystem {
     std::vector<int> recordElements;
     CStiffBlockStore records;
     CBandSolver K;
-    std::vector<double> G;  // equations × storageWidth, the layout of the solver's band
+    vx::CLargeArray G;  // equations × storageWidth, the layout of the solver's band
 };
 
 int CFrame::BRunSystemAnalysis(vx::CStaticText* status) {
@@ -224,16 +225,17 @@ void KDiagonalRule(double* band, int n, int w) {
 // when fewer positive factors than asked were found (negative factors of small magnitude took up
 // the vectors). Still missing or unconfirmed after the last try, they fail the analysis: the
 // factors a user reads first must be the smallest, and factors.
-BucklingResult SolveWithRecovery(CBandSolver& K, const std::vector<double>& G, int P, int vectors,
+BucklingResult SolveWithRecovery(CBandSolver& K, const vx::CLargeArray& G, int P, int vectors,
                                  const ShiftedAssembler& assemble) {
     BucklingResult res;
+    BucklingBlocks blocks;
     int added = 0;
     for (int round = 0;; ++round) {
         if (round > 0) {
             K.Clear();
             assemble(0.0, K);
         }
-        res = SolveBucklingModes(K, G.data(), P, vectors + added, assemble);
+        res = SolveBucklingModes(K, G.data(), P, vectors + added, assemble, &blocks);
         if (res.failure != BucklingFailure::None || (res.missing <= 0 && res.unconfirmed <= 0) ||
             round >= kBucklingRecoveries)
             break;
@@ -281,7 +283,7 @@ int CFrame::BAddDynStiffness(BucklingSystem* sys, vx::CStaticText* status) {
         return 0;
     }
     try {
-        sys->G.assign(static_cast<std::size_t>(un) * static_cast<std::size_t>(w), 0.0);
+        sys->G.Assign(static_cast<std::size_t>(un) * static_cast<std::size_t>(w), 0.0);
     } catch (const std::bad_alloc&) {
         DisplayMessage(MSG_ERROR, kMsgNoMemory, nullptr);
         return 0;

@@ -1,9 +1,13 @@
 #include "platform/Format.h"
 
+#include <bit>
 #include <charconv>
 #include <clocale>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <locale.h>
 #include <vector>
 
@@ -75,19 +79,105 @@ bool ReadPlain(const char* fmt, size_t& i, Plain& c) {
     return true;
 }
 
-bool IsPlain(const char* fmt) {
-    Plain c;
-    for (size_t i = 0; fmt[i];)
-        if (fmt[i++] == '%' && !ReadPlain(fmt, i, c)) return false;
+// The conversions of a plain format, read once; false when the format is not plain (or has more
+// conversions than a result row).
+constexpr int kMostPlain = 24;
+bool ReadPlainFormat(const char* fmt, Plain* conversions, int* count) {
+    *count = 0;
+    for (size_t i = 0; fmt[i];) {
+        if (fmt[i++] != '%') continue;
+        if (*count == kMostPlain || !ReadPlain(fmt, i, conversions[*count])) return false;
+        ++*count;
+    }
     return true;
 }
 
-// Right-aligns the text to the width with blanks, as printf does.
-void AppendPadded(std::string& out, const char* first, const char* last, int width) {
-    const int length = static_cast<int>(last - first);
-    if (length < width) out.append(static_cast<size_t>(width - length), ' ');
-    out.append(first, last);
+constexpr std::uint64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+
+// The digits printf gives for a finite value with `precision` decimals (up to 9), when the value
+// times 10^precision stays below 2^62: the value is m·2^e exactly, so m·10^precision·2^e is an
+// integer shifted by e bits, rounded to nearest with ties to even on the exact remainder, as glibc
+// rounds. False, nothing written, for any other value. The sign is the sign bit, as printf's
+// "-0.00" for -0.0 and for small negative values has it.
+bool FixedDigits(double value, int precision, char* field, char** end) {
+    if (precision < 0 || precision > 9 || !std::isfinite(value)) return false;
+    const std::uint64_t scale = kPowersOfTen[precision];
+    if (!(std::fabs(value) < 4.6e18 / static_cast<double>(scale))) return false;
+    // magnitude = mantissa · 2^-shift, from the bits (a subnormal has no hidden bit).
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+    std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
+    if (biased != 0) mantissa |= std::uint64_t{1} << 52;
+    const int shift = biased != 0 ? 1075 - biased : 1074;
+    const unsigned __int128 scaled = static_cast<unsigned __int128>(mantissa) * scale;
+    std::uint64_t rounded = 0;
+    if (shift <= 0) {
+        rounded = static_cast<std::uint64_t>(scaled << -shift);  // below 2^62 by the bound
+    } else if (shift < 120) {
+        const unsigned __int128 whole = scaled >> shift;
+        const unsigned __int128 rest = scaled - (whole << shift);
+        const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+        rounded = static_cast<std::uint64_t>(whole);
+        if (rest > half || (rest == half && (rounded & 1) != 0)) ++rounded;
+    }  // else below 2^-30 of a unit in the last place: 0
+    char* p = field;
+    if (std::signbit(value)) *p++ = '-';
+    p = std::to_chars(p, p + 24, rounded / scale).ptr;
+    if (precision > 0) {
+        *p++ = '.';
+        std::uint64_t decimals = rounded % scale;
+        for (int k = precision - 1; k >= 0; --k) {
+            p[k] = static_cast<char>('0' + decimals % 10);
+            decimals /= 10;
+        }
+        p += precision;
+    }
+    *end = p;
+    return true;
 }
+
+// The text of one AppendFormat call, gathered in a buffer of its own and appended to the string
+// in one piece (or a few, for a text longer than the buffer).
+class CLineBuffer {
+public:
+    explicit CLineBuffer(std::string& out) : m_Out(out) {}
+    ~CLineBuffer() { Flush(); }
+    void Put(const char* text, size_t length) {
+        if (m_Used + length > sizeof m_Text) {
+            Flush();
+            if (length > sizeof m_Text) {
+                m_Out.append(text, length);
+                return;
+            }
+        }
+        std::memcpy(m_Text + m_Used, text, length);
+        m_Used += length;
+    }
+    // Right-aligns the text to the width with blanks, as printf does.
+    void PutPadded(const char* first, const char* last, int width) {
+        const size_t length = static_cast<size_t>(last - first);
+        if (static_cast<int>(length) < width) {
+            const size_t blanks = static_cast<size_t>(width) - length;
+            if (m_Used + blanks > sizeof m_Text) Flush();
+            if (blanks > sizeof m_Text) {
+                m_Out.append(blanks, ' ');
+            } else {
+                std::memset(m_Text + m_Used, ' ', blanks);
+                m_Used += blanks;
+            }
+        }
+        Put(first, length);
+    }
+    void Flush() {
+        m_Out.append(m_Text, m_Used);
+        m_Used = 0;
+    }
+
+private:
+    std::string& m_Out;
+    char m_Text[512];
+    size_t m_Used = 0;
+};
 
 }  // namespace
 
@@ -95,35 +185,47 @@ void AppendFormat(std::string& out, const char* fmt, ...) {
     if (!fmt) return;
     va_list args;
     va_start(args, fmt);
-    if (!IsPlain(fmt)) {
+    Plain conversions[kMostPlain];
+    int count = 0;
+    if (!ReadPlainFormat(fmt, conversions, &count)) {
         out += FormatV(fmt, args);
         va_end(args);
         return;
     }
-    // std::to_chars gives the shortest exact digits for a precision, rounded to nearest with ties
-    // to even on the exact binary value, as glibc's printf does; it never reads the locale.
+    // FixedDigits, else std::to_chars: both give the exact digits for a precision, rounded to
+    // nearest with ties to even on the exact binary value, as glibc's printf does; neither reads
+    // the locale.
     char field[400];
-    Plain c;
+    int next = 0;
+    CLineBuffer line(out);
     for (size_t i = 0; fmt[i];) {
         const size_t literal = i;
         while (fmt[i] && fmt[i] != '%') ++i;
-        out.append(fmt + literal, i - literal);
+        line.Put(fmt + literal, i - literal);
         if (!fmt[i]) break;
         ++i;
-        ReadPlain(fmt, i, c);
+        // Past the conversion read already: its digits, the point and 'l' before its letter.
+        while (fmt[i] != 'd' && fmt[i] != 'i' && fmt[i] != 'f') ++i;
+        ++i;
+        const Plain& c = conversions[next++];
         std::to_chars_result r{};
         if (c.kind == 'd') {
             r = std::to_chars(field, field + sizeof field, va_arg(args, int));
         } else {
             const double value = va_arg(args, double);
+            char* end = nullptr;
+            if (FixedDigits(value, c.precision, field, &end)) {
+                line.PutPadded(field, end, c.width);
+                continue;
+            }
             r = std::to_chars(field, field + sizeof field, value, std::chars_format::fixed, c.precision);
             if (r.ec != std::errc()) {  // a value too long for the field: printf writes it
                 const std::string text = Format("%.*f", c.precision, value);
-                AppendPadded(out, text.data(), text.data() + text.size(), c.width);
+                line.PutPadded(text.data(), text.data() + text.size(), c.width);
                 continue;
             }
         }
-        AppendPadded(out, field, r.ptr, c.width);
+        line.PutPadded(field, r.ptr, c.width);
     }
     va_end(args);
 }

@@ -401,7 +401,47 @@ void BandMultiply(const double* band, int n, int w, const double* x, double* y) 
     }
 }
 
+namespace {
+
+// BandMultiplyRows for four vectors: the sums and the row's x values in locals, so that they stay
+// in registers across the stores into y; each vector gets the same operations in the same order.
+void BandMultiplyFourRows(const double* band, int n, int w, const double* x, double* y) {
+    std::fill(y, y + static_cast<std::size_t>(n) * 4, 0.0);
+    for (int i = 0; i < n; ++i) {
+        const double* row = band + static_cast<std::size_t>(i) * w;
+        const int m = std::min(w - 1, n - 1 - i);
+        const double* xi = x + static_cast<std::size_t>(i) * 4;
+        const double x0 = xi[0], x1 = xi[1], x2 = xi[2], x3 = xi[3];
+        const double r0 = row[0];
+        double s0 = r0 * x0, s1 = r0 * x1, s2 = r0 * x2, s3 = r0 * x3;
+        for (int c = 1; c <= m; ++c) {
+            const double r = row[c];
+            const double* xc = x + static_cast<std::size_t>(i + c) * 4;
+            double* yc = y + static_cast<std::size_t>(i + c) * 4;
+            s0 += r * xc[0];
+            s1 += r * xc[1];
+            s2 += r * xc[2];
+            s3 += r * xc[3];
+            yc[0] += r * x0;
+            yc[1] += r * x1;
+            yc[2] += r * x2;
+            yc[3] += r * x3;
+        }
+        double* yi = y + static_cast<std::size_t>(i) * 4;
+        yi[0] += s0;
+        yi[1] += s1;
+        yi[2] += s2;
+        yi[3] += s3;
+    }
+}
+
+}  // namespace
+
 void BandMultiplyRows(const double* band, int n, int w, const double* x, int count, double* y) {
+    if (count == 4) {
+        BandMultiplyFourRows(band, n, w, x, y);
+        return;
+    }
     const std::size_t k = static_cast<std::size_t>(count);
     std::fill(y, y + static_cast<std::size_t>(n) * k, 0.0);
     std::vector<double> s(k);

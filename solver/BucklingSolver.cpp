@@ -203,7 +203,7 @@ bool SolvePairWithRetries(int q, std::vector<double>& a, std::vector<double>& b,
 
 // The residual ‖K·φ − λ·G·φ‖ / ‖K·φ‖ of each listed factor, K assembled again into the solver;
 // a positive factor above the limit is not confirmed (invariant 6).
-void ConfirmShapes(CBandSolver& K, const std::vector<GEntry>& g, const std::vector<double>& R,
+void ConfirmShapes(CBandSolver& K, const std::vector<GEntry>& g, const vx::CLargeArray& R,
                    const std::vector<double>& lambda, int stored, const ShiftedAssembler& assemble,
                    const BucklingLimits& lim, BucklingResult& res) {
     const int n = K.Equations();
@@ -231,7 +231,14 @@ void ConfirmShapes(CBandSolver& K, const std::vector<GEntry>& g, const std::vect
 }  // namespace
 
 BucklingResult SolveBucklingModes(CBandSolver& K, const double* G, int P, int vectors, const ShiftedAssembler& assemble,
-                                  const BucklingLimits& lim, const ProjectedPairSolver& pairIn) {
+                                  const BucklingLimits& lim, const ProjectedPairSolver& pair) {
+    BucklingBlocks blocks;
+    return SolveBucklingModes(K, G, P, vectors, assemble, &blocks, lim, pair);
+}
+
+BucklingResult SolveBucklingModes(CBandSolver& K, const double* G, int P, int vectors, const ShiftedAssembler& assemble,
+                                  BucklingBlocks* blocks, const BucklingLimits& lim,
+                                  const ProjectedPairSolver& pairIn) {
     BucklingResult res;
     const ProjectedPairSolver pair = pairIn ? pairIn : ProjectedPairSolver(SolveBucklingPair);
     const int n = K.Equations();
@@ -267,12 +274,14 @@ BucklingResult SolveBucklingModes(CBandSolver& K, const double* G, int P, int ve
     std::size_t nq = static_cast<std::size_t>(q);
     // The iteration vectors are kept column by column (vector j at j·n), the layout of the solve
     // with the factor, the projections and the recombination.
-    std::vector<double> R, X, GX;
+    vx::CLargeArray& R = blocks->r;
+    vx::CLargeArray& X = blocks->x;
+    vx::CLargeArray& GX = blocks->gx;
     std::vector<GEntry> g;
     try {
-        R.assign(un * nq, 0.0);
-        X.assign(un * nq, 0.0);
-        GX.assign(un * nq, 0.0);
+        R.Assign(un * nq, 0.0);
+        X.Assign(un * nq, 0.0);
+        GX.Assign(un * nq, 0.0);
         g = NonZeros(G, n, w);
     } catch (const std::bad_alloc&) {
         res.failure = BucklingFailure::NoMemory;
@@ -317,7 +326,7 @@ BucklingResult SolveBucklingModes(CBandSolver& K, const double* G, int P, int ve
     for (;;) {
         ++res.iterations;
         // X = K⁻¹R; the projection of K is RᵀK⁻¹R = XᵀKX.
-        std::copy(R.begin(), R.begin() + static_cast<std::ptrdiff_t>(un * nq), X.begin());
+        std::copy(R.begin(), R.begin() + un * nq, X.begin());
         K.Solve(X.data(), q, un);
         ProjectBlock(X.data(), R.data(), n, q, B.data());
         // The projection of G, and G·X for the next iteration while iterating.
@@ -337,8 +346,7 @@ BucklingResult SolveBucklingModes(CBandSolver& K, const double* G, int P, int ve
             // The kept columns move to the front, in place (kept[j] ≥ j).
             for (std::size_t j = 0; j < nk; ++j)
                 if (static_cast<std::size_t>(kept[j]) != j)
-                    std::copy_n(R.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(kept[j]) * un), un,
-                                R.begin() + static_cast<std::ptrdiff_t>(j * un));
+                    std::copy_n(R.begin() + static_cast<std::size_t>(kept[j]) * un, un, R.begin() + j * un);
             A = std::move(a);
             B = std::move(b);
             q = static_cast<int>(nk);

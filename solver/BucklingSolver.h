@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/LargeArray.h"
+
 class CBandSolver;
 
 struct BucklingLimits {
@@ -111,6 +113,16 @@ struct BucklingResult {
 // number of iteration vectors asked for (2P + 5). `assemble` refills K for the Sturm count.
 BucklingResult SolveBucklingModes(CBandSolver& K, const double* G, int P, int vectors, const ShiftedAssembler& assemble,
                                   const BucklingLimits& limits = BucklingLimits(),
+                                  const ProjectedPairSolver& pair = ProjectedPairSolver());
+
+// The blocks of iteration vectors of a solution (R, X and G·X, n values per vector). A caller that
+// solves again with more vectors (a recovery) passes the same blocks to every solution, so that a
+// run allocates them once; each solution writes every value it reads.
+struct BucklingBlocks {
+    vx::CLargeArray r, x, gx;
+};
+BucklingResult SolveBucklingModes(CBandSolver& K, const double* G, int P, int vectors, const ShiftedAssembler& assemble,
+                                  BucklingBlocks* blocks, const BucklingLimits& limits = BucklingLimits(),
                                   const ProjectedPairSolver& pair = ProjectedPairSolver());
 
 // The text of the starting vectors: one line "   %i    %i     %.1f   \r\n" (vector and equation

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -104,24 +105,70 @@ void ProjectBlock(const double* x, const double* y, int n, int q, double* out) {
 
 namespace {
 
+// Four values side by side (the lanes run across the rows of a block).
+typedef double R4 __attribute__((vector_size(32)));
+
+// By reference, so that no vector crosses a call in the registers of one instruction set or another.
+[[gnu::always_inline]] inline void LoadR4(R4& v, const double* p) { std::memcpy(&v, p, sizeof v); }
+
 // The recombination's loops, inlined into one copy per instruction set; each value of c gets the
-// same operations in the same order in every copy (the vectors run across the rows).
+// same operations in the same order in every copy (the vectors run across the rows). A tile of
+// kTileRows rows by kTileCols columns of c is summed in registers over k, so that a term costs
+// one load of a shared by the tile's columns instead of a load and a store of c. A zero
+// coefficient is skipped as in the plain loop: the tile takes the plain update only when all of
+// its coefficients of a vector are nonzero.
 [[gnu::always_inline]] inline void RecombinePasses(const double* a, int n, int q, const double* s, int cols,
                                                    double* c) {
+    constexpr int kTileCols = 4, kTileVectors = 2, kTileRows = 4 * kTileVectors;
     // Rows are taken in chunks that stay in the cache while every column of c passes over them.
     constexpr int kChunk = 256;
+    auto coefficient = [s, q](int k, int j) { return s[static_cast<std::size_t>(k) * q + j]; };
     for (int r0 = 0; r0 < n; r0 += kChunk) {
         const int r1 = std::min(n, r0 + kChunk);
-        for (int j = 0; j < cols; ++j) {
-            double* cj = c + static_cast<std::size_t>(j) * n;
-            for (int i = r0; i < r1; ++i) cj[i] = 0.0;
-            for (int k = 0; k < q; ++k) {
-                const double f = s[static_cast<std::size_t>(k) * q + j];
-                if (f == 0.0) continue;
-                const double* ak = a + static_cast<std::size_t>(k) * n;
-                for (int i = r0; i < r1; ++i) cj[i] += f * ak[i];
+        const int tiled = r0 + (r1 - r0) / kTileRows * kTileRows;
+        int j0 = 0;
+        for (; j0 + kTileCols <= cols; j0 += kTileCols) {
+            for (int i0 = r0; i0 < tiled; i0 += kTileRows) {
+                R4 acc[kTileCols][kTileVectors];
+                for (auto& col : acc)
+                    for (R4& v : col) v = R4{0.0, 0.0, 0.0, 0.0};
+                for (int k = 0; k < q; ++k) {
+                    const double* ak = a + static_cast<std::size_t>(k) * n + i0;
+                    R4 av[kTileVectors];
+                    for (int v = 0; v < kTileVectors; ++v) LoadR4(av[v], ak + 4 * v);
+                    double f[kTileCols];
+                    bool all = true;
+                    for (int t = 0; t < kTileCols; ++t) {
+                        f[t] = coefficient(k, j0 + t);
+                        all = all && f[t] != 0.0;
+                    }
+                    if (all) {
+                        for (int t = 0; t < kTileCols; ++t)
+                            for (int v = 0; v < kTileVectors; ++v) acc[t][v] += f[t] * av[v];
+                    } else {
+                        for (int t = 0; t < kTileCols; ++t)
+                            if (f[t] != 0.0)
+                                for (int v = 0; v < kTileVectors; ++v) acc[t][v] += f[t] * av[v];
+                    }
+                }
+                for (int t = 0; t < kTileCols; ++t)
+                    for (int v = 0; v < kTileVectors; ++v)
+                        std::memcpy(c + static_cast<std::size_t>(j0 + t) * n + i0 + 4 * v, &acc[t][v], sizeof(R4));
             }
         }
+        // The rows and columns no whole tile covers, one value at a time in the same order.
+        auto plain = [&](int j, int i0, int i1) {
+            double* cj = c + static_cast<std::size_t>(j) * n;
+            for (int i = i0; i < i1; ++i) cj[i] = 0.0;
+            for (int k = 0; k < q; ++k) {
+                const double f = coefficient(k, j);
+                if (f == 0.0) continue;
+                const double* ak = a + static_cast<std::size_t>(k) * n;
+                for (int i = i0; i < i1; ++i) cj[i] += f * ak[i];
+            }
+        };
+        for (int j = 0; j < j0; ++j) plain(j, tiled, r1);
+        for (int j = j0; j < cols; ++j) plain(j, r0, r1);
     }
 }
 

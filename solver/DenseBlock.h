@@ -16,7 +16,9 @@
 void ProjectBlock(const double* x, const double* y, int n, int q, double* out);
 
 // c = a·s for the first `cols` columns of s: a block of q vectors of n values, s a q × q matrix,
-// c a block of `cols` vectors (c_j = Σ_k s(k, j)·a_k, k ascending). c must not overlap a.
+// c a block of `cols` vectors (c_j = Σ_k s(k, j)·a_k, k ascending). c must not overlap a. s may
+// point at a later column of a q × q matrix (its rows stay q values apart), so that a run of
+// columns is recombined alone, each with the bits it gets in the whole.
 void RecombineBlock(const double* a, int n, int q, const double* s, int cols, double* c);
 
 // How a column is brought to unit norm: divided by the norm, or multiplied by its reciprocal. The

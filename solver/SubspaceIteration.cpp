@@ -40,9 +40,12 @@
 //     than a factorisation) and the iteration goes on as if unchecked. A subspace that cannot
 //     reach a family of modes (a plane frame started from unit vectors in one plane) so costs a
 //     few iterations, not a whole solution.
-//  9. Work blocks (Blocks) are allocated once per SolveSubspace and reused by every solution of
-//     its recoveries; each solution writes every value it reads. A matrix goes back into the
-//     solver in one pass (CBandSolver::Load), not a clearing pass and a copy.
+//  9. Work blocks (Blocks) are allocated once per SolveSubspace, with room for the first solution
+//     and a recovery after an early check, and reused by every solution of its recoveries; each
+//     solution writes every value it reads. They and the copy of the band are large arrays
+//     (CLargeArray): a fresh small page costs tens of microseconds at its first touch on a virtual
+//     machine, a huge page hardly more. A matrix goes back into the solver in one pass
+//     (CBandSolver::Load), not a clearing pass and a copy.
 #include "solver/SubspaceIteration.h"
 
 #include <algorithm>
@@ -51,6 +54,7 @@
 #include <cstring>
 #include <limits>
 #include <new>
+#include <utility>
 
 #include "solver/DenseBlock.h"
 
@@ -79,34 +83,36 @@ struct RandomSequence {
 // The work blocks of one solution (invariant 9): the right-hand sides Y, the solved X̄, Ȳ = M·X̄,
 // and the Ritz vectors (by column and by row) and their K·φ (by row) of the shape check.
 struct Blocks {
-    std::vector<double> y, xb, yb, phi, phiRows, kphi;
+    vx::CLargeArray y, xb, yb, phi, phiRows, kphi;
 };
 
 // ‖K·φ − λ·M·φ‖ / ‖K·φ‖ (maximum norms) of the first `modes` Ritz vectors X̄·Q into out, K the
 // unfactored band of width w. The highest modes settle last: they are checked first, a few at a
 // time, and unless `complete` the check stops at the first group with a mode above `tolerance`,
 // the modes below it left at infinity (not converged), since one such mode decides already.
-void ShapeResiduals(const std::vector<double>& band, int w, const std::vector<double>& mass, int n, int q,
-                    const double* xb, const double* qm, const double* lam, int modes, double tolerance, bool complete,
-                    Blocks* blocks, std::vector<double>* out) {
+void ShapeResiduals(const double* band, int w, const std::vector<double>& mass, int n, int q, const double* xb,
+                    const double* qm, const double* lam, int modes, double tolerance, bool complete, Blocks* blocks,
+                    std::vector<double>* out) {
     constexpr int kGroup = 4;
-    std::vector<double>& phi = blocks->phi;
-    std::vector<double>& kphi = blocks->kphi;
-    phi.resize(static_cast<size_t>(n) * static_cast<size_t>(modes));
-    blocks->phiRows.resize(static_cast<size_t>(n) * kGroup);
-    kphi.resize(static_cast<size_t>(n) * kGroup);
-    RecombineBlock(xb, n, q, qm, modes, phi.data());
+    vx::CLargeArray& phi = blocks->phi;
+    vx::CLargeArray& kphi = blocks->kphi;
+    phi.Resize(static_cast<size_t>(n) * kGroup);
+    blocks->phiRows.Resize(static_cast<size_t>(n) * kGroup);
+    kphi.Resize(static_cast<size_t>(n) * kGroup);
     out->assign(static_cast<size_t>(modes), std::numeric_limits<double>::infinity());
     for (int last = modes; last > 0; last -= kGroup) {
         const int first = std::max(0, last - kGroup), g = last - first;
+        // Only the group's Ritz vectors: a check that stops early makes no others. Column j of
+        // qm + first is column first + j of Q (rows of q values).
+        RecombineBlock(xb, n, q, qm + first, g, phi.data());
         // K·φ of the group in one pass over the band, its modes side by side (row by row).
         for (int j = 0; j < g; ++j)
             for (int i = 0; i < n; ++i)
-                blocks->phiRows[static_cast<size_t>(i) * g + j] = phi[static_cast<size_t>(first + j) * n + i];
-        BandMultiplyRows(band.data(), n, w, blocks->phiRows.data(), g, kphi.data());
+                blocks->phiRows[static_cast<size_t>(i) * g + j] = phi[static_cast<size_t>(j) * n + i];
+        BandMultiplyRows(band, n, w, blocks->phiRows.data(), g, kphi.data());
         bool above = false;
         for (int j = 0; j < g; ++j) {
-            const double* x = phi.data() + static_cast<size_t>(first + j) * static_cast<size_t>(n);
+            const double* x = phi.data() + static_cast<size_t>(j) * static_cast<size_t>(n);
             double top = 0.0, bottom = 0.0;
             for (int i = 0; i < n; ++i) {
                 const double kx = kphi[static_cast<size_t>(i) * g + j];
@@ -175,7 +181,7 @@ bool PickStartRows(std::vector<double> ratio, int blockCount, int blockSize, int
     }
 }
 
-SturmResult CheckSturm(CBandSolver* work, const std::vector<double>& band, const std::vector<double>& mass,
+SturmResult CheckSturm(CBandSolver* work, const double* band, const std::vector<double>& mass,
                        const std::vector<double>& lambda, const std::vector<double>& rtolv, double tolerance) {
     SturmResult res;
     const int q = static_cast<int>(lambda.size());
@@ -224,7 +230,7 @@ SturmResult CheckSturm(CBandSolver* work, const std::vector<double>& band, const
     // no iteration vector approaches count as missing.
     for (int i = nroot; i < q; ++i)
         if (lambda[i] < res.shift) ++res.below;
-    work->Load(band.data());
+    work->Load(band);
     const int n = work->Equations();
     for (int i = 0; i < n; ++i) work->Row(i)[0] -= res.shift * mass[static_cast<size_t>(i)];
     const BandPivots& p = work->Factor();
@@ -295,10 +301,8 @@ int ConditionColumns(const CBandSolver& k, const std::vector<double>& mass, int 
             double* ybj = blocks->yb.data() + at;
             for (int i = 0; i < n; ++i) ybj[i] = xj[i] * mass[static_cast<size_t>(i)];
         } else if (q > modes) {
-            for (std::vector<double>* b : {&blocks->y, &blocks->xb, &blocks->yb})
-                std::copy(b->begin() + static_cast<std::ptrdiff_t>(at + n),
-                          b->begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(q) * n),
-                          b->begin() + static_cast<std::ptrdiff_t>(at));
+            for (vx::CLargeArray* b : {&blocks->y, &blocks->xb, &blocks->yb})
+                std::copy(b->data() + at + n, b->data() + static_cast<size_t>(q) * n, b->data() + at);
             replaced.erase(replaced.begin() + j);
             --q;
         } else {
@@ -313,7 +317,7 @@ int ConditionColumns(const CBandSolver& k, const std::vector<double>& mass, int 
 // One solution with `extra` vectors beyond SubspaceSize(modes), from random vectors besides the
 // mass diagonal with allRandom. With earlyCheck, a Sturm check in the middle of the iteration may
 // end it (invariant 8): then *stoppedEarly is set and res.sturm holds the count.
-SubspaceResult Solve(CBandSolver* k, const std::vector<double>& band, const std::vector<double>& mass, int modes,
+SubspaceResult Solve(CBandSolver* k, const vx::CLargeArray& band, const std::vector<double>& mass, int modes,
                      int blockCount, int blockSize, const SubspaceLimits& limits, int extra, bool earlyCheck,
                      bool allRandom, Blocks* blocks, bool* stoppedEarly);
 
@@ -323,15 +327,29 @@ SubspaceResult SolveSubspace(CBandSolver* k, const std::vector<double>& mass, in
                              const SubspaceLimits& limits) {
     const auto t0 = std::chrono::steady_clock::now();
     SubspaceResult res;
-    std::vector<double> band;
+    vx::CLargeArray band;
+    Blocks blocks;
     try {
-        band.assign(k->Band(), k->Band() + static_cast<size_t>(k->Equations()) * k->BandWidth());
+        band.Resize(static_cast<size_t>(k->Equations()) * k->BandWidth());
+        std::copy(k->Band(), k->Band() + band.size(), band.data());
     } catch (const std::bad_alloc&) {
         res.failure = SubspaceFailure::Memory;
         return res;
     }
+    // Room for the first solution and a recovery after an early check, so that the blocks are not
+    // allocated again (invariant 9); never more vectors than equations with a mass. Only a hint: a
+    // request the masses refuse reserves nothing, and a failure leaves the blocks to the solution.
+    const auto nmass = static_cast<int>(std::count_if(mass.begin(), mass.end(), [](double m) { return m != 0.0; }));
+    if (modes >= 1 && modes <= nmass) {
+        const int columns = std::min(SubspaceSize(modes) + kEarlyGrowth + kRecoveryMargin, nmass);
+        try {
+            for (vx::CLargeArray* b : {&blocks.y, &blocks.xb, &blocks.yb})
+                b->Reserve(static_cast<size_t>(k->Equations()) * static_cast<size_t>(columns));
+        } catch (const std::bad_alloc&) {
+            // The solution allocates what it needs itself, or reports the memory it lacks.
+        }
+    }
     int extra = 0;
-    Blocks blocks;
     bool allRandom = false;
     for (int round = 0;; ++round) {
         bool early = false;
@@ -354,7 +372,7 @@ SubspaceResult SolveSubspace(CBandSolver* k, const std::vector<double>& mass, in
 
 namespace {
 
-SubspaceResult Solve(CBandSolver* k, const std::vector<double>& band, const std::vector<double>& mass, int modes,
+SubspaceResult Solve(CBandSolver* k, const vx::CLargeArray& band, const std::vector<double>& mass, int modes,
                      int blockCount, int blockSize, const SubspaceLimits& limits, int extra, bool earlyCheck,
                      bool allRandom, Blocks* blocks, bool* stoppedEarly) {
     SubspaceResult res;
@@ -387,14 +405,14 @@ SubspaceResult Solve(CBandSolver* k, const std::vector<double>& band, const std:
     const int randomColumns = allRandom ? q - 1 : std::max(0, std::min(q - 1, extra + (limits.randomStart ? 1 : 0)));
     const int firstRandom = q - randomColumns;
 
-    std::vector<double>& y = blocks->y;
-    std::vector<double>& xb = blocks->xb;
-    std::vector<double>& yb = blocks->yb;
+    vx::CLargeArray& y = blocks->y;
+    vx::CLargeArray& xb = blocks->xb;
+    vx::CLargeArray& yb = blocks->yb;
     try {
         // X̄ and Ȳ are written whole before they are read: only Y starts from zeros.
-        y.assign(static_cast<size_t>(n) * q, 0.0);
-        xb.resize(static_cast<size_t>(n) * q);
-        yb.resize(static_cast<size_t>(n) * q);
+        y.Assign(static_cast<size_t>(n) * q, 0.0);
+        xb.Resize(static_cast<size_t>(n) * q);
+        yb.Resize(static_cast<size_t>(n) * q);
     } catch (const std::bad_alloc&) {
         res.failure = SubspaceFailure::Memory;
         return res;
@@ -493,7 +511,7 @@ SubspaceResult Solve(CBandSolver* k, const std::vector<double>& band, const std:
             while (settled < res.wanted && rtolv[settled] <= limits.tolerance) ++settled;
             if (2 * settled >= res.wanted || (earlyChecks == 2 && settled >= 1)) {
                 earlyChecks = 2 * settled >= res.wanted ? 0 : 1;
-                const SturmResult sturm = CheckSturm(k, band, mass, lam, rtolv, limits.tolerance);
+                const SturmResult sturm = CheckSturm(k, band.data(), mass, lam, rtolv, limits.tolerance);
                 if (!sturm.noRoot && sturm.zeroPivot == 0 && sturm.missing > 0) {
                     res.lambda = lam;
                     res.rtolv = rtolv;
@@ -506,7 +524,7 @@ SubspaceResult Solve(CBandSolver* k, const std::vector<double>& band, const std:
             }
         }
         if (converged || it == limits.maxIterations) {
-            ShapeResiduals(band, k->BandWidth(), mass, n, q, xb.data(), qm.data(), lam.data(), res.wanted,
+            ShapeResiduals(band.data(), k->BandWidth(), mass, n, q, xb.data(), qm.data(), lam.data(), res.wanted,
                            limits.shapeTolerance, it == limits.maxIterations, blocks, &res.shapeResiduals);
             for (int i = 0; i < res.wanted && converged; ++i)
                 if (!(res.shapeResiduals[static_cast<size_t>(i)] <= limits.shapeTolerance)) converged = false;
@@ -522,15 +540,13 @@ SubspaceResult Solve(CBandSolver* k, const std::vector<double>& band, const std:
         if (rtolv[i] > limits.tolerance || !(res.shapeResiduals.size() > static_cast<size_t>(i) &&
                                              res.shapeResiduals[static_cast<size_t>(i)] <= limits.shapeTolerance))
             res.notConverged.push_back(i + 1);
-    try {
-        res.vectors.assign(static_cast<size_t>(n) * res.wanted, 0.0);
-    } catch (const std::bad_alloc&) {
-        res.failure = SubspaceFailure::Memory;
-        return res;
-    }
-    RecombineBlock(xb.data(), n, q, qm.data(), res.wanted, res.vectors.data());
+    // The vectors go where Y was: its last right-hand sides are read no more, and the result takes
+    // its memory instead of fresh pages (a recovery after this solution allocates Y again).
+    RecombineBlock(xb.data(), n, q, qm.data(), res.wanted, y.data());
+    y.Resize(static_cast<size_t>(n) * res.wanted);
+    res.vectors = std::move(y);
 
-    res.sturm = CheckSturm(k, band, mass, res.lambda, res.rtolv, limits.tolerance);
+    res.sturm = CheckSturm(k, band.data(), mass, res.lambda, res.rtolv, limits.tolerance);
     if (res.sturm.noRoot)
         res.failure = SubspaceFailure::SturmNoRoot;
     else if (res.sturm.zeroPivot != 0)

@@ -11,9 +11,10 @@
 // everything it reports.
 #include <vector>
 
+#include "platform/LargeArray.h"
+#include "platform/MathConst.h"
 #include "solver/BandSolver.h"
 #include "solver/GenJacobi.h"
-#include "platform/MathConst.h"
 
 struct SubspaceLimits {
     double tolerance = 1e-5;  // relative change of every wanted eigenvalue between two iterations
@@ -78,7 +79,7 @@ struct SubspaceResult {
     GenJacobiResult jacobi;           // the last projected solution (failure Jacobi)
     std::vector<double> lambda;       // q eigenvalues ω², ascending
     std::vector<double> rtolv;        // their relative change in the last iteration
-    std::vector<double> vectors;      // `wanted` M-orthonormal vectors, vector j at [j·n, (j + 1)·n)
+    vx::CLargeArray vectors;          // `wanted` M-orthonormal vectors, vector j at [j·n, (j + 1)·n)
     std::vector<int> notConverged;    // wanted modes (from 1) whose change or shape residual exceeds its tolerance
     std::vector<double> shapeResiduals;  // ‖K·φ − λ·M·φ‖ / ‖K·φ‖ of the wanted modes when accepted
     SturmResult sturm;
@@ -99,8 +100,12 @@ bool PickStartRows(std::vector<double> ratio, int blockCount, int blockSize, int
 // band, n rows of W values) from the unfactored band `band` and the masses, factors it and counts
 // the eigenvalues below μ against those the iteration found. lambda and rtolv hold the q values of
 // the iteration, ascending.
-SturmResult CheckSturm(CBandSolver* work, const std::vector<double>& band, const std::vector<double>& mass,
+SturmResult CheckSturm(CBandSolver* work, const double* band, const std::vector<double>& mass,
                        const std::vector<double>& lambda, const std::vector<double>& rtolv, double tolerance);
+inline SturmResult CheckSturm(CBandSolver* work, const std::vector<double>& band, const std::vector<double>& mass,
+                              const std::vector<double>& lambda, const std::vector<double>& rtolv, double tolerance) {
+    return CheckSturm(work, band.data(), mass, lambda, rtolv, tolerance);
+}
 
 // The lowest `modes` eigenpairs. k holds the assembled band (diagonal rules applied) and is left
 // factored or holding the shifted matrix; mass has one value per equation, 0 for an equation the

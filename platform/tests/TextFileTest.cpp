@@ -79,12 +79,16 @@ TEST(Format, AppendFormatEqualsPrintf) {
                              -HUGE_VAL, std::nan(""), -std::nan(""),
                              // exact binary ties at 5, 6 and 12 decimals, and values that round to -0
                              0.015625, 0.046875, 0.0078125, 0.0234375, 0.0001220703125, 0.0003662109375,
-                             -0.0003662109375, 1e-300, -1e-300, -4e-13, 5e-13, 1e-7, -1e-7};
+                             -0.0003662109375, 1e-300, -1e-300, -4e-13, 5e-13, 1e-7, -1e-7,
+                             // around the largest values with exact integer digits, at 2, 3 and 8 decimals
+                             4.5e16, -4.6e16, 4.599e15, 4.6e15, 4.5e10, 4.6e10, 9007199254740993.0, 4503599627370495.5,
+                             2251799813685247.75, 1125899906842623.875};
     std::mt19937_64 random(20261214);
     std::vector<double> all(std::begin(values), std::end(values));
     for (int i = 0; i < 20000; ++i) {
         const double mantissa = std::uniform_real_distribution<double>(-1.0, 1.0)(random);
         all.push_back(std::ldexp(mantissa, std::uniform_int_distribution<int>(-40, 40)(random)));
+        all.push_back(std::ldexp(mantissa, std::uniform_int_distribution<int>(-130, 66)(random)));
     }
     for (const char* f : formats)
         for (double v : all) {

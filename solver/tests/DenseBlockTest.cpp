@@ -56,21 +56,28 @@ TEST(DenseBlock, ProjectionGivesTheBitsOfOneAscendingSumPerEntry) {
 TEST(DenseBlock, RecombinationGivesTheBitsOfOneAscendingSumPerValue) {
     struct Case {
         int n, q, cols;
+        int first;      // s points at this column of the q × q matrix
+        int zeroEvery;  // every this many coefficients is 0, none when 0
     };
-    // Row counts around the chunk of 256 rows and the vector widths; zeros in s are skipped.
-    const Case cases[] = {{1, 1, 1}, {3, 2, 1}, {255, 5, 5}, {257, 8, 3}, {600, 17, 9}, {13, 34, 34}};
+    // Row counts around the chunk of 256 rows, the tiles of eight rows and four columns and the
+    // vector widths; zeros in s are skipped; a run of later columns alone.
+    const Case cases[] = {{1, 1, 1, 0, 3},      {3, 2, 1, 0, 3},    {255, 5, 5, 0, 3},   {257, 8, 3, 0, 3},
+                          {600, 17, 9, 0, 3},   {13, 34, 34, 0, 3}, {300, 34, 34, 0, 0}, {7204, 34, 20, 0, 0},
+                          {1029, 34, 4, 30, 0}, {97, 12, 5, 7, 3},  {64, 9, 8, 1, 5}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "n = " << c.n << ", q = " << c.q << ", cols = " << c.cols);
+        SCOPED_TRACE(testing::Message() << "n = " << c.n << ", q = " << c.q << ", cols = " << c.cols
+                                        << ", first = " << c.first);
         const std::vector<double> a = Block(c.n, c.q, 5u + c.n);
         std::vector<double> s = Block(c.q, c.q, 7u + c.q);
-        for (std::size_t k = 0; k < s.size(); k += 3) s[k] = 0.0;
+        if (c.zeroEvery > 0)
+            for (std::size_t k = 0; k < s.size(); k += static_cast<std::size_t>(c.zeroEvery)) s[k] = 0.0;
         std::vector<double> out(static_cast<std::size_t>(c.n) * c.cols, -1.0);
-        RecombineBlock(a.data(), c.n, c.q, s.data(), c.cols, out.data());
+        RecombineBlock(a.data(), c.n, c.q, s.data() + c.first, c.cols, out.data());
         for (int j = 0; j < c.cols; ++j)
             for (int i = 0; i < c.n; ++i) {
                 double v = 0.0;
                 for (int k = 0; k < c.q; ++k) {
-                    const double f = s[static_cast<std::size_t>(k) * c.q + j];
+                    const double f = s[static_cast<std::size_t>(k) * c.q + c.first + j];
                     if (f == 0.0) continue;
                     const double p = f * a[static_cast<std::size_t>(k) * c.n + i];
                     v = v + p;
