@@ -132,18 +132,19 @@ int CFrame::SolveEquations(StaticSystem* sys, vx::CStaticText* status) {
 
     if (m_AnType == AN_STATIC) MeasureEquilibrium(*sys);
 
-    const int structNo = m_StructureNo;
     int column = 0;
     for (const auto& lc : m_Loadcases) {
         if (!lc || lc->GetExternal()) continue;
         const double* x = s.LoadColumn(column++);
         const int lcNo = lc->GetLoadcaseNo();
+        // One pass over the case's nodes: the cursor finds each next to the last.
+        CMemResBase::Cursor at;
         for (size_t j = 0; j < sys->equationNodes.size(); ++j) {
             double u[6];
             for (int d = 0; d < 6; ++d) u[d] = -x[6 * j + d];
             CDisplace disp;
             disp.SetValues(sys->equationNodes[j], 1, lcNo, u);
-            store->NodeDisplaceInBase(0, BASE_WRITE, structNo, sys->equationNodes[j], RES_CODE_LOADCASE, lcNo, &disp);
+            store->SetDisplace(at, RES_CODE_LOADCASE, lcNo, sys->equationNodes[j], &disp);
         }
     }
 

@@ -217,7 +217,45 @@ void CMemResBlock::Grow(size_t capacity) {
     vx::PrefaultPages(m_Values + m_Size, (m_Capacity - m_Size) * sizeof(double));
 }
 
-// A store of a large job holds one node per element and load case: keep it at its size.
+void CMemResBlock::SetGrouped(size_t expectedGroups) {
+    m_Grouped = true;
+    m_Groups.reserve(expectedGroups);
+}
+
+int CMemResBlock::FindGroup(int id) const {
+    const auto it =
+        std::lower_bound(m_Groups.begin(), m_Groups.end(), id, [](const Group& g, int key) { return g.id < key; });
+    return it != m_Groups.end() && it->id == id ? static_cast<int>(it - m_Groups.begin()) : -1;
+}
+
+int CMemResBlock::FindInGroup(int g, double x) const {
+    if (g < 0 || g >= GetGroupCount()) return -1;
+    const Group& group = m_Groups[static_cast<size_t>(g)];
+    for (int k = 0, offset = group.first; k < group.count; ++k, offset += m_Stride)
+        if (std::fabs(m_Values[offset] - x) < kXoverLTolerance) return offset;
+    return -1;
+}
+
+int CMemResBlock::AppendGrouped(int id, double x, int& group) {
+    if (!m_Grouped || !m_Keyed) return -1;
+    const bool extends = !m_Groups.empty() && m_Groups.back().id == id;
+    if (!extends && !m_Groups.empty() && m_Groups.back().id > id) return -1;
+    const int offset = Append();
+    m_Values[offset] = x;
+    if (extends)
+        ++m_Groups.back().count;
+    else
+        m_Groups.push_back(Group{id, offset, 1});
+    group = GetGroupCount() - 1;
+    return offset;
+}
+
+std::vector<CMemResBlock::Group> CMemResBlock::TakeGroups() {
+    m_Grouped = false;
+    return std::exchange(m_Groups, {});
+}
+
+// A store of a large job holds a node per load case and result kind: keep it at its size.
 static_assert(sizeof(CMemResNode) <= 72, "a result-store node grew");
 
 // A node's pool sits in a header before it, as wide as the node's alignment asks.
@@ -263,7 +301,9 @@ CMemResNode::CMemResNode(int type, int id, double data, int size)
 CMemResNode::~CMemResNode() { Clear(); }
 
 CMemResItem* CMemResNode::GetItem(int i) const {
-    if (m_RunCount > 0 || i < 0 || i >= GetSize()) return nullptr;  // a run holds no items
+    if (i < 0 || i >= GetSize()) return nullptr;
+    Ungroup();
+    if (m_RunCount > 0) return nullptr;  // a run holds no items
     return m_Slots[static_cast<size_t>(i)].item.get();
 }
 
@@ -275,6 +315,7 @@ CMemResNode* CMemResNode::GetChild(int i) const {
 
 int CMemResNode::AddChild(std::unique_ptr<CMemResNode> child, int mode) {
     if (!child) return -1;
+    Ungroup();
     if (mode == 0 || mode == 1) Unrun();
     const int id = child->GetID();
     if (mode == 0) {
@@ -318,6 +359,8 @@ int CMemResNode::AddChild(std::unique_ptr<CMemResNode> child, int mode) {
 
 CMemResNode* CMemResNode::GetChildByID(int id) const {
     if (m_RunCount > 0) return nullptr;  // block leaves only
+    if (IsGrouped() && m_OwnBlock->FindGroup(id) < 0) return nullptr;
+    Ungroup();
     if (m_IdSorted) {
         int lo = 0, hi = GetSize();
         while (lo < hi) {
@@ -360,11 +403,13 @@ void CMemResNode::ReserveSlots(int count) {
 
 void CMemResNode::RemoveAt(int i) {
     if (i < 0 || i >= GetSize()) return;
+    Ungroup();
     Unrun();
     m_Slots.erase(m_Slots.begin() + i);
 }
 
 void CMemResNode::SetPayloadItem(std::unique_ptr<CMemResItem> item) {
+    Ungroup();
     Unrun();
     if (m_Slots.empty()) m_Slots.resize(1);
     m_Slots[0].item = std::move(item);
@@ -374,7 +419,7 @@ void CMemResNode::SetPayloadItem(std::unique_ptr<CMemResItem> item) {
 }
 
 int CMemResNode::SlotOffset(int i) const {
-    if (i < 0 || i >= GetSize()) return -1;
+    if (i < 0 || i >= GetSize() || IsGrouped()) return -1;
     if (m_RunCount > 0) return m_LeafBlock ? m_RunFirst + i * m_LeafBlock->GetStride() : -1;
     return m_Slots[static_cast<size_t>(i)].offset;
 }
@@ -391,6 +436,7 @@ void CMemResNode::Unrun() {
 
 int CMemResNode::GetSlotID(int i) const {
     if (i < 0 || i >= GetSize()) return 0;
+    if (IsGrouped()) return m_OwnBlock->GetGroup(i).id;
     if (m_RunCount > 0) return 0;  // section leaves are keyed by x/L, their ID is 0
     const Slot& slot = m_Slots[static_cast<size_t>(i)];
     if (slot.offset >= 0) return slot.id;
@@ -399,6 +445,7 @@ int CMemResNode::GetSlotID(int i) const {
 }
 
 double CMemResNode::GetSlotData(int i) const {
+    if (IsGrouped()) return 0.0;  // an element node's data
     if (IsBlockLeaf(i)) {
         const int offset = SlotOffset(i);
         return m_LeafBlock && m_LeafBlock->IsKeyed() ? *m_LeafBlock->At(offset) : 0.0;
@@ -408,18 +455,21 @@ double CMemResNode::GetSlotData(int i) const {
 }
 
 int CMemResNode::GetSlotType(int i) const {
+    if (IsGrouped()) return i >= 0 && i < GetSize() ? RES_ITEM_MEMRESNODE : -1;
     if (IsBlockLeaf(i)) return m_LeafBlock ? m_LeafBlock->GetLeafType() : -1;
     const CMemResNode* node = GetChild(i);
     return node ? node->GetType() : -1;
 }
 
 bool CMemResNode::HoldsRecord(int i) const {
+    if (IsGrouped()) return false;  // an element node holds no record itself
     if (IsBlockLeaf(i)) return m_LeafBlock != nullptr;
     const CMemResNode* node = GetChild(i);
     return node && node->HasPayload();
 }
 
 int CMemResNode::FindSlotByID(int id) const {
+    if (IsGrouped()) return m_OwnBlock->FindGroup(id);
     if (m_RunCount > 0) return id == 0 ? 0 : -1;  // every leaf of a run has ID 0
     if (m_IdSorted) {
         int lo = 0, hi = GetSize();
@@ -462,6 +512,7 @@ CMemResBlock* CMemResNode::OwnBlock(CMemResPool* pool, int leafType, const CMemR
 
 int CMemResNode::AddBlockLeaf(int id, double data, bool append) {
     if (!m_LeafBlock) return -1;
+    Ungroup();
     const int offset = m_LeafBlock->Append();
     if (m_LeafBlock->IsKeyed()) *m_LeafBlock->At(offset) = data;
     if (append && id == 0 && m_LeafBlock->IsKeyed()) {
@@ -491,6 +542,38 @@ int CMemResNode::AddBlockLeaf(int id, double data, bool append) {
     }
     m_Slots.insert(m_Slots.begin() + index, Slot{nullptr, id, offset});
     return index;
+}
+
+bool CMemResNode::GetGroupRun(int i, int& first, int& count) const {
+    if (!IsGrouped() || i < 0 || i >= GetSize()) return false;
+    const CMemResBlock::Group& group = m_OwnBlock->GetGroup(i);
+    first = group.first;
+    count = group.count;
+    return true;
+}
+
+// Ungroup changes how the children are held, not what they are: a reader holding the node const may
+// ask for it (its first child node), hence the cast.
+void CMemResNode::Ungroup() const {
+    if (!IsGrouped()) return;
+    auto* self = const_cast<CMemResNode*>(this);
+    CMemResBlock* block = self->m_OwnBlock.get();
+    const std::vector<CMemResBlock::Group> groups = block->TakeGroups();
+    self->m_Slots.reserve(groups.size());
+    for (const CMemResBlock::Group& g : groups) {
+        std::unique_ptr<CMemResNode> child(new (block->GetPool()) CMemResNode(RES_ITEM_MEMRESNODE, g.id, 0.0, 0));
+        child->SetLeafBlock(block);
+        if (g.count <= kMaxRun) {
+            child->m_RunFirst = g.first;
+            child->m_RunCount = static_cast<std::uint16_t>(g.count);
+        } else {
+            child->m_Slots.reserve(static_cast<size_t>(g.count));
+            for (int k = 0; k < g.count; ++k)
+                child->m_Slots.push_back(Slot{nullptr, 0, g.first + k * block->GetStride()});
+        }
+        self->m_Slots.push_back(Slot{std::move(child), g.id});
+    }
+    self->m_IdSorted = true;
 }
 
 // --- the kind table ------------------------------------------------------------------------------
@@ -719,6 +802,7 @@ bool IsWrite(int action) { return action == BASE_WRITE || action == BASE_UPDATE;
 // --- CMemResNode: records of leaves, from the block or a payload ------------------------------------
 
 int CMemResNode::ReadLeaf(int i, CDisplace* displace) const {
+    if (IsGrouped()) return 0;  // element slots hold no record
     if (double v[kMaxBlockValues]; LoadBlockLeaf(i, v)) {
         if (displace) BlockCodec<CDisplace>::Read(v, *displace);
         return 1;
@@ -731,6 +815,7 @@ int CMemResNode::ReadLeaf(int i, CDisplace* displace) const {
 }
 
 int CMemResNode::ReadLeaf(int i, CMemResForce* force) const {
+    if (IsGrouped()) return 0;  // element slots hold no record
     if (double v[kMaxBlockValues]; LoadBlockLeaf(i, v)) {
         if (force)
             for (size_t k = 0; k < force->size(); ++k) (*force)[k] = v[k];
@@ -744,6 +829,7 @@ int CMemResNode::ReadLeaf(int i, CMemResForce* force) const {
 }
 
 int CMemResNode::ReadLeaf(int i, CMemResReaction* reaction) const {
+    if (IsGrouped()) return 0;  // element slots hold no record
     if (double v[kMaxBlockValues]; LoadBlockLeaf(i, v)) {
         if (reaction)
             for (size_t k = 0; k < reaction->size(); ++k) (*reaction)[k] = v[k];
@@ -835,6 +921,18 @@ CMemResBase::BlockSlot CMemResBase::BlockRecord(int content, const Ids& ids, dou
     for (; node && level < count - 1; ++level) {
         const bool section = row.levels[level] == Section;
         const int id = section ? 0 : ids[nextId++];
+        if (node->IsGrouped() && block == node->GetOwnBlock()) {
+            // The elements of a grouped load case: the group and the section within it.
+            int group = at ? FindSlotAfter(node, id, at->slot) : block->FindGroup(id);
+            int offset = block->FindInGroup(group, xOverL);
+            if (offset < 0 && create) offset = block->AppendGrouped(id, xOverL, group);
+            if (offset >= 0) {
+                if (at) at->slot = group;
+                return BlockSlot{block, offset, 0, id};
+            }
+            if (!create) return {};
+            node->Ungroup();  // out of order: element nodes from here on
+        }
         CMemResNode* next = nullptr;
         if (section)
             next = node->GetChildByData(xOverL);
@@ -872,6 +970,15 @@ CMemResBase::BlockSlot CMemResBase::BlockRecord(int content, const Ids& ids, dou
                     if (expected) break;
                 }
                 next->SetLeafBlock(next->OwnBlock(m_Pool.get(), row.leafType, blockRow->layout, keyed, expected));
+                // Sections below elements: the elements are the block's groups, as many as the
+                // neighbour's.
+                if (keyed && count - 2 == kBlockOwnerLevel + 1 && next->GetSize() == 0) {
+                    size_t groups = 0;
+                    for (int neighbour : {index - 1, index + 1})
+                        if (const CMemResNode* other = node->GetChild(neighbour); other && groups == 0)
+                            groups = static_cast<size_t>(other->GetSize());
+                    next->GetOwnBlock()->SetGrouped(groups);
+                }
             }
             block = next->GetOwnBlock();
             if (!block) return {};
@@ -978,6 +1085,10 @@ int CMemResBase::SetForce(Cursor& at, int code, int number, int element, double 
     const ForceIO io{const_cast<double*>(forces), limitState, longTermNo};  // only read by Put
     return Put(kSectionForces, {code, number, element}, xOverL, &io, &at);
 }
+int CMemResBase::SetDisplace(Cursor& at, int code, int number, int node, const CDisplace* displace) {
+    return Put(kDisplacements, {code, number, node}, 0.0, displace, &at);
+}
+
 int CMemResBase::GetDisplace(Cursor& at, int code, int number, int node, CDisplace* displace) const {
     return Fetch(kDisplacements, {code, number, node}, 0.0, displace, &at);
 }
@@ -1126,6 +1237,8 @@ int CMemResBase::AnyResults(int code, int number) const {
                 if (!numberNode || (number != 0 && numberNode->GetID() != number)) continue;
                 for (int l = 0; l < numberNode->GetSize(); ++l) {
                     if (kind == 1) {
+                        // Every group of a grouped load case holds a record.
+                        if (numberNode->IsGrouped()) return 1;
                         // Element nodes: look at their section leaves.
                         const CMemResNode* child = numberNode->GetChild(l);
                         if (!child) continue;
@@ -1145,6 +1258,8 @@ namespace {
 // `depth` >= 1 levels below the node.
 bool AnyPayloadAtDepth(const CMemResNode* node, int depth) {
     if (!node) return false;
+    // Every group of a grouped node holds a record, one level below it.
+    if (node->IsGrouped()) return depth == 2 && node->GetSize() > 0;
     for (int i = 0; i < node->GetSize(); ++i)
         if (depth == 1 ? node->HoldsRecord(i) : AnyPayloadAtDepth(node->GetChild(i), depth - 1)) return true;
     return false;
@@ -1325,12 +1440,26 @@ int CMemResBase::RetrieveSectionForceList(int, int, int element, double xOverL, 
     for (int n = 0; n < codeNode->GetSize(); ++n) {
         const CMemResNode* numberNode = codeNode->GetChild(n);
         if (!numberNode) continue;
-        const CMemResNode* elementNode = numberNode->GetChildByID(element);
-        if (!elementNode) continue;
-        for (int s = 0; s < elementNode->GetSize(); ++s) {
-            CMemResForce held;
-            if (std::fabs(elementNode->GetSlotData(s) - xOverL) >= kXoverLTolerance || !elementNode->ReadLeaf(s, &held))
-                continue;
+        // The records at the element place: from the element's group, or its node's leaves.
+        std::vector<CMemResForce> found;
+        int first = 0, records = 0;
+        if (numberNode->GetGroupRun(numberNode->FindSlotByID(element), first, records)) {
+            const CMemResBlock* block = numberNode->GetOwnBlock();
+            for (int s = 0, offset = first; s < records; ++s, offset += block->GetStride()) {
+                if (std::fabs(*block->At(offset) - xOverL) >= kXoverLTolerance) continue;
+                double v[kMaxBlockValues];
+                block->Load(offset, 0, element, v);
+                std::copy(v, v + std::tuple_size_v<CMemResForce>, found.emplace_back().begin());
+            }
+        } else if (const CMemResNode* elementNode = numberNode->GetChildByID(element)) {
+            for (int s = 0; s < elementNode->GetSize(); ++s) {
+                CMemResForce held;
+                if (std::fabs(elementNode->GetSlotData(s) - xOverL) < kXoverLTolerance &&
+                    elementNode->ReadLeaf(s, &held))
+                    found.push_back(held);
+            }
+        }
+        for (const CMemResForce& held : found) {
             auto force = std::make_unique<CForce>(numberNode->GetID(), element, xOverL);
             force->SetForces(held.data());
             force->SetCode(code);
@@ -1416,6 +1545,7 @@ int CMemResBase::RetrieveTrafLoadULCDef(int, int, int node, int code, double** r
 namespace {
 // True when any element node of the number node has a section leaf holding a payload.
 bool NumberHoldsForces(const CMemResNode* numberNode) {
+    if (numberNode->IsGrouped()) return numberNode->GetSize() > 0;  // no group without a record
     for (int e = 0; e < numberNode->GetSize(); ++e) {
         const CMemResNode* elementNode = numberNode->GetChild(e);
         if (!elementNode) continue;

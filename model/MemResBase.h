@@ -14,7 +14,9 @@
 // block. Walk such leaves through the slot accessors (GetSlotID, GetSlotData, HoldsRecord,
 // ReadLeaf), which answer for node leaves and block leaves alike. A node whose section leaves lie
 // back to back in the block (an element's sections, written one after the other) keeps them as a
-// run, the first record's offset and a count, without a slot array of its own.
+// run, the first record's offset and a count, without a slot array of its own. A load case whose
+// section forces arrive element by element in ascending order takes no element nodes at all: its
+// elements are groups of its block until a reader asks for an element node (CMemResNode::Ungroup).
 //
 // The structure owns one store; a traffic analysis makes a temporary one. The store owns every node
 // and payload: every Set stores a copy, every Get copies out. It never reads or writes a file. The
@@ -173,6 +175,31 @@ public:
     // are those of its leaf and of the leaf's parent node.
     void Store(int offset, int leafId, int parentId, const double* values);
     void Load(int offset, int leafId, int parentId, double* values) const;
+    CMemResPool* GetPool() const { return m_Pool; }
+
+    // --- groups: the level between the owner and keyed leaves (the elements of a load case) --------
+    // A grouped block stands for that level itself: a group is an element's key and the run of its
+    // section records, so that a load case takes no node per element. Groups ascend by key and the
+    // last group's records end the block; a record that would break this is refused (-1), and the
+    // owner then turns its groups into nodes (CMemResNode::Ungroup) and goes on as before.
+    struct Group {
+        int id;
+        int first;
+        int count;
+    };
+    void SetGrouped(size_t expectedGroups);
+    bool IsGrouped() const { return m_Grouped; }
+    int GetGroupCount() const { return static_cast<int>(m_Groups.size()); }
+    const Group& GetGroup(int g) const { return m_Groups[static_cast<size_t>(g)]; }
+    // The group with that key, or -1.
+    int FindGroup(int id) const;
+    // The offset of group g's first record with |x/L - x| < 1e-5, or -1.
+    int FindInGroup(int g, double x) const;
+    // Appends a record with this x/L to the group keyed `id` (a new last group when `id` is above
+    // every key); returns its offset and sets `group`, or -1 when the order would break.
+    int AppendGrouped(int id, double x, int& group);
+    // Ends the grouping and hands the groups over.
+    std::vector<Group> TakeGroups();
 
 private:
     // Moves the values to room for `capacity` doubles.
@@ -191,9 +218,11 @@ private:
     std::vector<unsigned char> m_IsAside;
     std::vector<double> m_Aside;
     size_t m_AsideCount = 0;
+    std::vector<Group> m_Groups;
     int m_LeafType;
     int m_Stride;
     bool m_Keyed;
+    bool m_Grouped = false;
 };
 
 class CMemResNode : public CMemResItem {
@@ -220,7 +249,19 @@ public:
     void SetData(double data) { m_Data = data; }
     int GetType() const { return m_Type; }
     // Number of slots (children, or the payload slot of a leaf), the leaves of a run included.
-    int GetSize() const { return m_RunCount > 0 ? m_RunCount : static_cast<int>(m_Slots.size()); }
+    int GetSize() const {
+        if (m_RunCount > 0) return m_RunCount;
+        if (IsGrouped()) return m_OwnBlock->GetGroupCount();
+        return static_cast<int>(m_Slots.size());
+    }
+    // True while the node's children are the groups of its own block, not nodes: slot i is then group
+    // i, keyed by its ID, and holds no record. Asking for a child node turns the groups into nodes
+    // first (Ungroup); the other slot accessors answer from the groups.
+    bool IsGrouped() const { return m_OwnBlock && m_OwnBlock->IsGrouped(); }
+    // Makes an element node of every group, as if the records had been stored without groups.
+    void Ungroup() const;
+    // The run of group i's records in the own block; false when the node is not grouped.
+    bool GetGroupRun(int i, int& first, int& count) const;
     // Slot i, or null (an empty slot, or i out of range).
     CMemResItem* GetItem(int i) const;
     // Slot i when it holds a node, else null.
@@ -401,6 +442,7 @@ public:
     };
     int SetForce(Cursor& at, int code, int number, int element, double xOverL, int& limitState, int& longTermNo,
                  const double* forces);
+    int SetDisplace(Cursor& at, int code, int number, int node, const CDisplace* displace);
     int GetDisplace(Cursor& at, int code, int number, int node, CDisplace* displace) const;
 
     int SetEigenModeDisplace(int code, int modelNo, int modeNo, int node, const CDisplace* displace);
