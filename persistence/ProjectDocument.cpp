@@ -18,18 +18,13 @@
 
 namespace vx {
 
-namespace {
-
-// The document files' own message boxes would repeat the one reason the document shows.
-template <class Step> int Quietly(Step step) {
+int RunWithoutFileBoxes(const std::function<int()>& step) {
     MessageBoxHandler shown =
         SetMessageBoxHandler([](const std::string&, const std::string&, unsigned) { return IDOK; });
     const int result = step();
     SetMessageBoxHandler(std::move(shown));
     return result;
 }
-
-}  // namespace
 
 CProjectDocument::CProjectDocument(int programId, std::string appVersion, std::string newRefusal)
     : m_programId(programId), m_appVersion(std::move(appVersion)), m_newRefusal(std::move(newRefusal)) {}
@@ -49,7 +44,7 @@ bool CProjectDocument::ReadFile(const std::string& path, std::string& reason) {
     structure->SetAppVersion(m_appVersion);
     structure->CreateDefaultContents(2, 0);
     std::string why;
-    if (!Quietly([&] { return structure->ReadFromFile(path, &why); })) {
+    if (!RunWithoutFileBoxes([&] { return structure->ReadFromFile(path, &why); })) {
         reason = Format("Cannot open the document \"%s\": %s", path.c_str(), why.c_str());
         return false;
     }
@@ -63,7 +58,7 @@ bool CProjectDocument::WriteFile(const std::string& path, std::string& reason) {
         return false;
     }
     std::string why;
-    if (!Quietly([&] { return m_structure->SaveToFile(path, &why); })) {
+    if (!RunWithoutFileBoxes([&] { return m_structure->SaveToFile(path, &why); })) {
         reason = Format("Cannot save the document \"%s\": %s", path.c_str(), why.c_str());
         return false;
     }

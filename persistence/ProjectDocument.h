@@ -6,6 +6,7 @@
 // The document owns its project; a project that could not be read whole is never kept (the
 // document stays empty and the reason is shown). Programs pass their own id: 1 the design program,
 // 2 the frame program (it is written into the owner flag beside the document).
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,10 @@ private:
     std::string m_newRefusal;
     std::unique_ptr<CStructure> m_structure;
 };
+
+// Runs `step` (a read or a save of the document files) with the message boxes of the files
+// silenced: a document shows the one reason the step gives instead. Gives what `step` gives.
+int RunWithoutFileBoxes(const std::function<int()>& step);
 
 // The summary of `doc` (nothing without one), one line under the other from the top left of the
 // device in its own units: what the programs' main view draws.

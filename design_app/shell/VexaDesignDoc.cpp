@@ -16,6 +16,7 @@
 
 #include "model/Structure.h"
 #include "model/Version.h"
+#include "persistence/ProjectDocument.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DlgLibrary.h"
@@ -35,15 +36,6 @@ constexpr double kPaperToScreen = 842.0 / 2970.0;
 constexpr int kScreenLeft = 38, kScreenTop = 33;
 constexpr CRect kScreenPage(20, 20, 615, 862);
 constexpr int kScreenPageWidth = 595, kScreenPageHeight = 862, kScreenGap = 20, kMaxScroll = 32700, kScrollLine = 15;
-
-// The model's own boxes while `step` runs would repeat the one box the document shows.
-template <class Step> int Quietly(Step step) {
-    MessageBoxHandler shown =
-        SetMessageBoxHandler([](const std::string&, const std::string&, unsigned) { return IDOK; });
-    const int result = step();
-    SetMessageBoxHandler(std::move(shown));
-    return result;
-}
 
 // The model finds its document as the active one: a document that reads its model before it has
 // a window makes itself the active one meanwhile.
@@ -135,7 +127,7 @@ bool CVexaDesignDoc::OnSaveDocument(const std::string& path) {
         target = dlg.GetPathName();
     }
     std::string why;
-    if (!Quietly([&] { return m_pStructure->SaveToFile(target, &why); })) {
+    if (!RunWithoutFileBoxes([&] { return m_pStructure->SaveToFile(target, &why); })) {
         // The project stays where it was, and so does its file.
         MessageBox(std::string(kFailedToSave) + "\r\n" + why, "", MB_OK | MB_ICONERROR);
         return false;

@@ -140,20 +140,7 @@ bool CFrameConvert::CheckRefLineCommandStart(const char* syntax, const char* syn
                                              const char* inCommand, int status, int tooMany, int no, int* error,
                                              int* warning) {
     *error = *warning = 0;
-    if (status == 0) {
-        *error = 1;
-        Put(Kind::kError, syntax);
-        PutNo(Kind::kError, no);
-        Put(Kind::kError, syntaxEnd);
-        return false;
-    }
-    if (tooMany) {
-        *warning = 1;
-        Put(Kind::kWarning, surplus);
-        Put(Kind::kWarning, inCommand);
-        PutEnd(Kind::kWarning, no);
-    }
-    return true;
+    return CheckCommandStart(status, tooMany, no, syntax, syntaxEnd, std::string(surplus) + inCommand, error, warning);
 }
 
 // ---------------------------------------------------------------------------------------------------
