@@ -475,7 +475,9 @@ TEST_F(DesignShell, TheErrorDialogInOkOnlyModeHidesCancelAndStillEndsWithEscape)
             EXPECT_EQ(d.GetDlgItemText(CErrAndWarDlg::kIdWarnings), dlg.m_WarText);
             EXPECT_EQ(d.GetDlgItemText(IDOK), "OK");
             EXPECT_EQ(w.GetDlgItem(IDCANCEL)->IsWindowVisible(), r.cancelShown);
-            if (r.cancelShown) EXPECT_EQ(d.GetDlgItemText(IDCANCEL), "Cancel");
+            if (r.cancelShown) {
+                EXPECT_EQ(d.GetDlgItemText(IDCANCEL), "Cancel");
+            }
             w.PressKey(VK_ESCAPE);
         });
         EXPECT_EQ(dlg.DoModal(), IDCANCEL);

@@ -1055,7 +1055,9 @@ TEST(MemResBase, ALoadCaseInElementOrderKeepsItsElementsAsGroups) {
     CMemResBase reference(nullptr);
     for (int element : {8, 5, 3})
         for (const Write& w : ascending)
-            if (w.element == element) ASSERT_EQ(1, PutForce(reference, 1, 4, w.element, w.x, w.element + w.x));
+            if (w.element == element) {
+                ASSERT_EQ(1, PutForce(reference, 1, 4, w.element, w.x, w.element + w.x));
+            }
     ASSERT_FALSE(reference.GetCodeResNode(1, 1)->GetChildByID(4)->IsGrouped());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
