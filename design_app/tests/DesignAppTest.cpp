@@ -13,6 +13,7 @@ using namespace vx;
 using namespace vx::programtest;
 
 TEST(DesignApp, StartsToItsMainWindowAndEndsThroughFileExit) {
+    OwnProfile profile;
     CManualTicks ticks;
     CTickSource* oldTicks = SetTickSource(&ticks);
     {

@@ -22,6 +22,7 @@
 #include "platform/Profile.h"
 #include "platform/ui/StaticLink.h"
 #include "tests/support/BatchRun.h"
+#include "tests/support/ProgramShell.h"
 
 using namespace vx;
 namespace fs = std::filesystem;
@@ -38,6 +39,7 @@ struct Box {
 
 class DesignShell : public ::testing::Test {
 protected:
+    programtest::OwnProfile profile;
     void SetUp() override {
         m_oldTicks = SetTickSource(&ticks);
         m_oldBox = SetMessageBoxHandler([this](const std::string& text, const std::string& caption, unsigned style) {
@@ -45,6 +47,7 @@ protected:
                 {text, caption, style, app && app->GetMainFrame() && app->GetMainFrame()->IsWindowVisible()});
             return IDOK;
         });
+        SetProfileName("VexaDesign");  // the file the program keeps its marks in, before it starts
         ClearModalScripts();
         dir = fs::temp_directory_path() / ("vexa-design-shell-" + std::to_string(getpid()));
         fs::remove_all(dir);

@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -17,6 +18,31 @@
 #include "tests/support/BatchRun.h"
 
 namespace vx::programtest {
+
+// The profile of this test process alone while it lives. The test programs run their cases as
+// parallel processes over one shared profile, where a program's start marks ("LastBuild") and
+// recent files of one case would show in another.
+class OwnProfile {
+public:
+    OwnProfile()
+        : m_dir(std::filesystem::temp_directory_path() / ("vexa-profile-" + std::to_string(getpid()))) {
+        if (const char* old = std::getenv("VEXA_PROFILE_DIR")) m_old = old;
+        std::filesystem::remove_all(m_dir);
+        ::setenv("VEXA_PROFILE_DIR", m_dir.c_str(), 1);
+    }
+    ~OwnProfile() {
+        if (m_old.empty()) ::unsetenv("VEXA_PROFILE_DIR");
+        else ::setenv("VEXA_PROFILE_DIR", m_old.c_str(), 1);
+        std::error_code ignored;
+        std::filesystem::remove_all(m_dir, ignored);
+    }
+    OwnProfile(const OwnProfile&) = delete;
+    OwnProfile& operator=(const OwnProfile&) = delete;
+
+private:
+    std::filesystem::path m_dir;
+    std::string m_old;
+};
 
 // Collects the texts of the message boxes shown while it lives.
 class BoxLog {
