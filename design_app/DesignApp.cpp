@@ -171,7 +171,7 @@ bool CVexaDesignApp::InitInstance() {
 }
 
 void CVexaDesignApp::OnAppAbout() {
-    CAboutDlg dlg;
+    design::CAboutDlg dlg;
     dlg.DoModal();
 }
 

@@ -63,7 +63,7 @@ void PaintWarning(CDC& dc, int cx, int cy) { PaintSign(dc, cx, cy, RGB(230, 160,
 
 constexpr BitmapResource kBitmaps[] = {
     {CWelcomeDlg::kPictureId, 360, 225, PaintWelcome},
-    {CAboutDlg::kIconId, 32, 32, PaintIcon},
+    {design::CAboutDlg::kIconId, 32, 32, PaintIcon},
     {142, 32, 32, PaintError},
     {140, 32, 32, PaintWarning},
 };
@@ -78,7 +78,7 @@ constexpr ResourceUse kUses[] = {
 }  // namespace
 
 const CResourceModule& DesignResources() {
-    static const DlgTemplate* const templates[] = {&CWelcomeDlg::Template(), &CAboutDlg::Template(),
+    static const DlgTemplate* const templates[] = {&CWelcomeDlg::Template(), &design::CAboutDlg::Template(),
                                                    &CErrAndWarDlg::Template(), &C2010Test::Template()};
     static const CResourceModule module(
         {.name = "VexaDesign", .strings = kStrings, .templates = templates, .bitmaps = kBitmaps, .uses = kUses});

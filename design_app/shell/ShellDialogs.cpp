@@ -20,15 +20,15 @@ constexpr DlgControl kWelcomeControls[] = {
 constexpr DlgTemplate kWelcome = {CWelcomeDlg::kTemplateId, 240, 150, "", 0, DS_MODALFRAME, kWelcomeControls};
 
 constexpr DlgControl kAboutControls[] = {
-    {1000, CtlKind::Bitmap, "", CAboutDlg::kIconId, {10, 10, 21, 21}, 0},
-    {CAboutDlg::kIdVersion, CtlKind::Static, "VEXADESIGN_VERSION", 0, {40, 10, 150, 10}, 0},
-    {CAboutDlg::kIdBuild, CtlKind::Static, "BUILD STATUS", 0, {40, 24, 150, 40}, 0},
-    {CAboutDlg::kIdSystem, CtlKind::Static, "", 0, {40, 68, 150, 10}, 0},
-    {CAboutDlg::kIdLink, CtlKind::Static, VEXA_ABOUT_LINK, 0, {10, 84, 240, 10}, 0},
+    {1000, CtlKind::Bitmap, "", design::CAboutDlg::kIconId, {10, 10, 21, 21}, 0},
+    {design::CAboutDlg::kIdVersion, CtlKind::Static, "VEXADESIGN_VERSION", 0, {40, 10, 150, 10}, 0},
+    {design::CAboutDlg::kIdBuild, CtlKind::Static, "BUILD STATUS", 0, {40, 24, 150, 40}, 0},
+    {design::CAboutDlg::kIdSystem, CtlKind::Static, "", 0, {40, 68, 150, 10}, 0},
+    {design::CAboutDlg::kIdLink, CtlKind::Static, VEXA_ABOUT_LINK, 0, {10, 84, 240, 10}, 0},
     {IDOK, CtlKind::PushButton, "OK", 0, {200, 10, 50, 14}, CS_DEFAULT | CS_TABSTOP},
 };
 constexpr DlgTemplate kAbout = {
-    CAboutDlg::kTemplateId, 260, 102, "About VexaDesign", 0, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kAboutControls};
+    design::CAboutDlg::kTemplateId, 260, 102, "About VexaDesign", 0, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kAboutControls};
 
 constexpr int kErrorIcon = 142, kWarningIcon = 140;
 constexpr DlgControl kErrControls[] = {
@@ -84,22 +84,22 @@ void CWelcomeDlg::OnTimer(unsigned id) {
 
 // ---- About
 
-const DlgTemplate& CAboutDlg::Template() { return kAbout; }
+const DlgTemplate& design::CAboutDlg::Template() { return kAbout; }
 
-CAboutDlg::CAboutDlg(CWnd* parent, SystemName system) : CDialog(kAbout, parent), m_system(std::move(system)) {}
+design::CAboutDlg::CAboutDlg(CWnd* parent, SystemName system) : CDialog(kAbout, parent), m_system(std::move(system)) {}
 
-std::string CAboutDlg::SystemLine(const SystemName& system) {
+std::string design::CAboutDlg::SystemLine(const SystemName& system) {
     return system.name + " " + system.release + ", " + system.machine;
 }
 
-std::unique_ptr<CWnd> CAboutDlg::MakeControlObject(const DlgControl& control) {
+std::unique_ptr<CWnd> design::CAboutDlg::MakeControlObject(const DlgControl& control) {
     if (control.id != kIdLink) return CDialog::MakeControlObject(control);
     auto link = std::make_unique<CStaticLink>();
     m_link = link.get();
     return link;
 }
 
-bool CAboutDlg::OnInitDialog() {
+bool design::CAboutDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     SetDlgItemText(kIdBuild,
                    std::string("Build status:") + "\r\n" + "Date:  xx.06.2013," + "\r\n" + "No.:   6-001" + "-DB44");

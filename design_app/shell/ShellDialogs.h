@@ -34,7 +34,10 @@ private:
 };
 
 // Dialog 100, "About VexaDesign": the program's name and build, the system it runs on and a link
-// (control 1073) to the address the build names.
+// (control 1073) to the address the build names. In its own namespace: the frame program's About
+// box has the same name, and the gallery loads both programs.
+namespace design {
+
 class CAboutDlg : public CDialog {
 public:
     static constexpr int kTemplateId = 100, kIconId = 143;
@@ -56,6 +59,8 @@ private:
     SystemName m_system;
     CStaticLink* m_link = nullptr;  // owned by the dialog as its control 1073
 };
+
+}  // namespace design
 
 // Dialog 139: the error messages and the warning messages an operation collected, in two fields.
 // In OK-only mode the Cancel button is hidden; Escape still ends the dialog with IDCANCEL.

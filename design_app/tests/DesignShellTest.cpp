@@ -514,8 +514,8 @@ TEST_F(DesignShell, TheAboutBoxShowsTheBuildAndTheSystemAndItsLinkOpensEachClick
     ASSERT_TRUE(Start());
     std::string build, version;
     PushModalScript([&](CWnd& w) {
-        build = static_cast<CDialog&>(w).GetDlgItemText(CAboutDlg::kIdBuild);
-        version = static_cast<CDialog&>(w).GetDlgItemText(CAboutDlg::kIdVersion);
+        build = static_cast<CDialog&>(w).GetDlgItemText(design::CAboutDlg::kIdBuild);
+        version = static_cast<CDialog&>(w).GetDlgItemText(design::CAboutDlg::kIdVersion);
         EXPECT_EQ(w.GetWindowText(), "About VexaDesign");
         w.Click(IDOK);
     });
@@ -547,11 +547,11 @@ TEST_F(DesignShell, TheAboutBoxShowsTheBuildAndTheSystemAndItsLinkOpensEachClick
         started.clear();
         beeps = 0;
         startable = r.startable;
-        CAboutDlg dlg(nullptr, SystemName{"Linux", "6.1.0", "x86_64"});
+        design::CAboutDlg dlg(nullptr, SystemName{"Linux", "6.1.0", "x86_64"});
         std::string system, link;
         COLORREF color = 0;
         PushModalScript([&](CWnd& w) {
-            system = dlg.GetDlgItemText(CAboutDlg::kIdSystem);
+            system = dlg.GetDlgItemText(design::CAboutDlg::kIdSystem);
             ASSERT_NE(dlg.GetLink(), nullptr);
             EXPECT_EQ(dlg.GetLink()->GetTextColor(), CStaticLink::kUnvisitedColor);
             link = dlg.GetLink()->GetWindowText();

@@ -281,7 +281,7 @@ void ShowDesignDialogs(Gallery& g) {
         });
         if (dlg.DoModal() == -1) g.faults.push_back(Format("%s: the dialog cannot be made", file));
     };
-    CAboutDlg about;
+    design::CAboutDlg about;
     show(about, "100-about-vexadesign.png");
     vx::CErrAndWarDlg messages;
     messages.m_OkOnly = 1;
