@@ -15,6 +15,7 @@ set(rules
   "model|DENY|views,analysis,section_design"
   "section_design|DENY|views,analysis,command,reports"
   "frame_app/convert|DENY|platform/ui,platform/wx,dialogs,design_app,views"
+  "design_app/report|DENY|platform/ui,platform/wx,dialogs,design_app/shell,frame_app"
 )
 
 if(NOT VEXA_SOURCE_DIR)

@@ -28,6 +28,7 @@
 // 4. A run that read its files closes with a summary on stderr: the counts of errors and warnings,
 //    the error file and the listings OUTPUT wrote (PrintSummary).
 #include "command/StructureCmd.h"
+#include "design_app/report/DesignReportBuilder.h"
 #include "frame_app/convert/ConvertDriver.h"
 #include "frame_app/convert/FrameConvert.h"
 #include "model/FrameDrawAtt.h"
@@ -44,6 +45,7 @@
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
 #include "platform/Utf8.h"
+#include "reports/DesignDoc.h"
 #include "reports/DesignReport.h"
 #include "reports/FrameDoc.h"
 #include "reports/ListingReport.h"
@@ -96,6 +98,7 @@ struct Options {
     std::string dialogFile;  // --dialog-file: the answer of every open-file dialog
     std::string printPath;   // --print: the listings of the run as one paged report
     std::string designReportPath;  // --design-report: the project's design report
+    bool rebuildReport = false;    // --rebuild-report: the design report rebuilt from the model
     vx::LocalTime time;
     // --draw-section, --draw-chart, --list-chart: files made after every FILE ran, in the order given.
     struct Picture {
@@ -200,6 +203,31 @@ bool AddPicture(Options& o, Options::Picture::Kind kind, const std::string& v, c
     }
     o.pictures.push_back(p);
     return true;
+}
+
+// The design report's builder on the run's project: the document path as the database file, the
+// page layout of a new design document (the report's own margins, figures of 330 points).
+class CBatchReport final : public vx::CDesignReportBuilder {
+public:
+    CBatchReport(CStructure& s, std::string path) : m_s(s), m_path(std::move(path)) {}
+    CStructure* GetStructure() const override { return &m_s; }
+    std::string GetDatabasePath() const override { return m_path; }
+    vx::CRect GetPrintRect2() const override {
+        return m_s.GetDesignDocPtr() ? DesignReportDrawRect(*m_s.GetDesignDocPtr()) : vx::CRect();
+    }
+    int GetPlotHeightPt() const override { return kPlotHeightPt; }
+
+private:
+    static constexpr int kPlotHeightPt = 330;
+    CStructure& m_s;
+    std::string m_path;
+};
+
+// --rebuild-report: every chapter with its contents, no question.
+void RebuildReport(CStructure& s, const std::string& docPath) {
+    CBatchReport builder(s, docPath);
+    builder.SetAutoUpdate(1);
+    builder.UpdateDocument(1, 1, 8, 1, 0);
 }
 
 // A base is named by its data file: four characters of extension, ".gdd" in any letter case.
@@ -308,6 +336,12 @@ const OptionRow kOptions[] = {
          o.printPath = v;
          return !v.empty();
      }},
+    {"--rebuild-report", nullptr,
+     "after every FILE ran (before --write, --save and --design-report), rebuilds the project's\n"
+     "        design report from the model as the design program does with automatic update on: the\n"
+     "        project data (part 1.1), the result listings of the report's chapter-8 orders, the\n"
+     "        include flags, outline numbers, page breaks and table of contents",
+     [](Options& o, const std::string&, std::string&) { return o.rebuildReport = true; }},
     {"--design-report", "FILE.pdf|FILE.png|FILE.svg",
      "after every FILE ran, prints the project's design report as it stands on A4 sheets: the\n"
      "        chapters and parts it includes, with their figures; a PDF of all sheets, or one image\n"
@@ -404,7 +438,7 @@ const char* const kUsageLine =
     "usage: vexa-batch [--doc PATH] [--lang 1|2] [--codes C,S] [--time YYYY-MM-DDTHH:MM:SS] "
     "[--write FILE] [--open DOC.vmd] [--save DOC.vmd] [--base-open BASE.gdd] [--base-save BASE.gdd] "
     "[--print FILE.pdf] "
-    "[--design-report FILE.pdf] "
+    "[--rebuild-report] [--design-report FILE.pdf] "
     "[--draw-section LINE,STATION FILE] [--work] [--draw-chart N FILE] [--list-chart N FILE] "
     "[--picture FILE.png [--view SETTINGS]] [--nff FILE[,STEP[,COLOUR]]] [--dialog-file FILE] "
     "[--convert OLD]... FILE...\n";
@@ -981,6 +1015,7 @@ int main(int argc, char** argv) {
         cmd->SetMessageWatcher({});
         structure.SetMessageListener({});
         PrintSummary(tally, CStructure::ErrFileName(docPath), cmd->WrittenListings(), options.language);
+        if (options.rebuildReport) RebuildReport(structure, docPath);
         if (!options.writePath.empty()) {
             std::string why;
             if (structure.GenerateAsciiFile(options.writePath, 1, 0, &why) != 0) {

@@ -61,7 +61,19 @@ void PaintIcon(CDC& dc, int cx, int cy) { PaintSign(dc, cx, cy, RGB(24, 58, 110)
 void PaintError(CDC& dc, int cx, int cy) { PaintSign(dc, cx, cy, RGB(200, 30, 30), "X"); }
 void PaintWarning(CDC& dc, int cx, int cy) { PaintSign(dc, cx, cy, RGB(230, 160, 0), "!"); }
 
+// The automatic-update tool button: a page with a circular arrow.
+void PaintAutoUpdateButton(CDC& dc, int cx, int cy) {
+    dc.FillSolidRect(CRect(0, 0, cx, cy), RGB(192, 192, 192));
+    dc.FillSolidRect(CRect(3, 1, cx - 4, cy - 1), RGB(255, 255, 255));
+    for (int y = 4; y < cy - 3; y += 3) dc.FillSolidRect(CRect(5, y, cx - 6, y + 1), RGB(0, 0, 128));
+    const CPen pen(PS_SOLID, 2, RGB(0, 128, 0));
+    const CPen old = dc.SelectObject(pen);
+    dc.Arc(4, 3, cx - 4, cy - 3, cx - 4, cy / 2, cx / 2, 3);
+    dc.SelectObject(old);
+}
+
 constexpr BitmapResource kBitmaps[] = {
+    {CAutoUpdateDlg::kButtonPictureId, 16, 15, PaintAutoUpdateButton},
     {CWelcomeDlg::kPictureId, 360, 225, PaintWelcome},
     {design::CAboutDlg::kIconId, 32, 32, PaintIcon},
     {142, 32, 32, PaintError},
@@ -72,14 +84,15 @@ constexpr ResourceUse kUses[] = {
     {ResourceKind::String, 35013}, {ResourceKind::String, 35014}, {ResourceKind::String, 41102},
     {ResourceKind::String, 62091}, {ResourceKind::String, 62092}, {ResourceKind::String, 62093},
     {ResourceKind::Bitmap, 319},   {ResourceKind::Bitmap, 143},   {ResourceKind::Bitmap, 142},
-    {ResourceKind::Bitmap, 140},
+    {ResourceKind::Bitmap, 140},   {ResourceKind::Bitmap, CAutoUpdateDlg::kButtonPictureId},
 };
 
 }  // namespace
 
 const CResourceModule& DesignResources() {
     static const DlgTemplate* const templates[] = {&CWelcomeDlg::Template(), &design::CAboutDlg::Template(),
-                                                   &CErrAndWarDlg::Template(), &C2010Test::Template()};
+                                                   &CErrAndWarDlg::Template(), &C2010Test::Template(),
+                                                   &CAutoUpdateDlg::Template()};
     static const CResourceModule module(
         {.name = "VexaDesign", .strings = kStrings, .templates = templates, .bitmaps = kBitmaps, .uses = kUses});
     return module;

@@ -49,6 +49,27 @@ constexpr DlgTemplate kErr = {CErrAndWarDlg::kTemplateId,
                               DS_MODALFRAME | DS_CAPTION | DS_SYSMENU,
                               kErrControls};
 
+constexpr DlgControl kAutoUpdateControls[] = {
+    {1000, CtlKind::Static,
+     "Updating the document contents took more than 5 seconds.\r\nTo speed up the program you may turn off the "
+     "automatic update of document.",
+     0, {7, 7, 230, 26}, 0},
+    {1001, CtlKind::Static, "Toolbutton:", 0, {7, 40, 45, 10}, 0},
+    {1002, CtlKind::Bitmap, "", CAutoUpdateDlg::kButtonPictureId, {56, 37, 16, 15}, 0},
+    {1003, CtlKind::Static, "Switch off automatic update of document now?", 0, {7, 60, 230, 10}, 0},
+    {CAutoUpdateDlg::kIdDontAsk, CtlKind::CheckBox, "Do not display this message again", 0, {7, 76, 160, 10},
+     CS_TABSTOP},
+    {IDOK, CtlKind::PushButton, "Yes", 0, {130, 92, 50, 14}, CS_DEFAULT | CS_TABSTOP},
+    {IDCANCEL, CtlKind::PushButton, "No", 0, {187, 92, 50, 14}, CS_TABSTOP},
+};
+constexpr DlgTemplate kAutoUpdate = {CAutoUpdateDlg::kTemplateId,
+                                     244,
+                                     113,
+                                     "Document update",
+                                     0,
+                                     DS_MODALFRAME | DS_CAPTION | DS_SYSMENU,
+                                     kAutoUpdateControls};
+
 constexpr DlgControl kTestControls[] = {
     {IDOK, CtlKind::PushButton, "OK", 0, {129, 7, 50, 14}, CS_DEFAULT | CS_TABSTOP},
     {IDCANCEL, CtlKind::PushButton, "Cancel", 0, {129, 24, 50, 14}, CS_TABSTOP},
@@ -133,6 +154,17 @@ bool CErrAndWarDlg::OnInitDialog() {
         SetDlgItemText(IDCANCEL, LoadResourceString(kStrCancel));
     }
     return true;
+}
+
+// ---- Document update
+
+const DlgTemplate& CAutoUpdateDlg::Template() { return kAutoUpdate; }
+
+void CAutoUpdateDlg::DoDataExchange(CDataExchange& dx) { DDX_Check(dx, kIdDontAsk, m_DontAsk); }
+
+bool CAutoUpdateDlg::OnCommand(int id, unsigned code) {
+    if (id == kIdDontAsk && code == BN_CLICKED) m_DontAsk = m_DontAsk ? 0 : 1;
+    return CDialog::OnCommand(id, code);
 }
 
 // ---- 2010 Test

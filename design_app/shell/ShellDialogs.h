@@ -80,6 +80,23 @@ protected:
     void DoDataExchange(CDataExchange& dx) override;
 };
 
+// Dialog 322, "Document update": after a slow rebuild of the report, whether to switch automatic
+// update off, beside the picture of its tool button. Yes (IDOK) runs the data exchange and ends;
+// No (IDCANCEL) ends without it. A click on check box 2016 flips m_DontAsk at once, so that the
+// box counts after No as well.
+class CAutoUpdateDlg : public CDialog {
+public:
+    static constexpr int kTemplateId = 322, kIdDontAsk = 2016, kButtonPictureId = 145;
+    static const DlgTemplate& Template();
+    explicit CAutoUpdateDlg(CWnd* parent = nullptr) : CDialog(Template(), parent) {}
+
+    int m_DontAsk = 0;  // "Do not display this message again": 0 or 1
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override;
+    bool OnCommand(int id, unsigned code) override;
+};
+
 // Dialog 330, "Dialog": an empty test dialog with OK and Cancel; it changes nothing.
 class C2010Test : public CDialog {
 public:

@@ -16,8 +16,10 @@
 
 #include "model/Structure.h"
 #include "model/Version.h"
+#include "design_app/shell/ShellDialogs.h"
 #include "persistence/ProjectDocument.h"
 #include "platform/MessageBox.h"
+#include "platform/Progress.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DlgLibrary.h"
 #include "reports/design_listings/DesignResOrder.h"
@@ -93,7 +95,7 @@ bool CVexaDesignDoc::OnNewDocument() {
     const ActiveWhile active(this);
     m_pStructure->SetVersionAndRevision(2, 4.0, 4.0);
     m_pStructure->SetVersionAndRevision(1, 4.0, 4.0);
-    m_AutoUpdate = 0;
+    SetAutoUpdate(0);
     InitPageLayout();
     if (ShowStartDialog() == -1) return false;
     CreateDefaultContents();
@@ -111,7 +113,7 @@ bool CVexaDesignDoc::OnOpenDocument(const std::string& path) {
     const ActiveWhile active(this);
     // The model keeps what it had when the files cannot be read whole, and has said why.
     if (!m_pStructure->ReadFromFile(path)) return false;
-    m_AutoUpdate = 0;
+    SetAutoUpdate(0);
     m_DatabasePath = path;
     SetPathName(path);
     InitReport();
@@ -166,7 +168,7 @@ int CVexaDesignDoc::InitReport() {
 }
 
 void CVexaDesignDoc::InitPageLayout() {
-    m_PageCount = 0;
+    SetPageCount(0);
     m_PaperPlotWidth = 1750;
     m_PlotWidthPt = 496;
     m_PlotHeightPt = 330;
@@ -195,17 +197,31 @@ void CVexaDesignDoc::CalcPrintRects() {
 }
 
 void CVexaDesignDoc::CalcDocSize() {
-    const long long height = static_cast<long long>(m_PageCount) * kScreenPageHeight + kScreenGap;
+    const long long height = static_cast<long long>(GetPageCount()) * kScreenPageHeight + kScreenGap;
     m_DocSize = CSize(kScreenPageWidth, static_cast<int>(std::min<long long>(height, kMaxScroll)));
     m_PageSize = CSize(kScreenPageWidth, kScreenPageHeight);
     m_LineSize = CSize(kScrollLine, kScrollLine);
 }
 
-void CVexaDesignDoc::UpdateDocument(int, int, int lastChapter, int, int) {
-    if (!GetDesignDoc() || lastChapter < 1) return;
-    m_PageCount = 1;
+// ---- The builder's hooks
+
+void CVexaDesignDoc::BeginWait() { m_waits.push_back(std::make_unique<CWaitCursor>()); }
+
+void CVexaDesignDoc::EndWait() {
+    if (!m_waits.empty()) m_waits.pop_back();
+}
+
+bool CVexaDesignDoc::AskToSwitchOffAutoUpdate(int* dontAskAgain) {
+    CAutoUpdateDlg dlg;
+    dlg.m_DontAsk = 0;
+    const bool yes = dlg.DoModal() == IDOK;
+    if (dontAskAgain) *dontAskAgain = dlg.m_DontAsk;
+    return yes;
+}
+
+void CVexaDesignDoc::ReportChanged() {
     CalcDocSize();
-    UpdateAllViews(nullptr);
+    UpdateAllViews(nullptr, 0);
 }
 
 }  // namespace vx

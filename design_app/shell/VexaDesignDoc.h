@@ -8,11 +8,15 @@
 // the accessors below read and write them there.
 //
 // The document owns the model, the drawing settings and the listing selection. The model's base
-// bindings are not made here yet: the document binds no base, as vexa-batch.
+// bindings are not made here yet: the document binds no base, as vexa-batch. The report's rebuild
+// is the builder's (design_app/report); the document gives it the wait cursor, the "Document
+// update" question (CAutoUpdateDlg) and the update of its views.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/DrawTypes.h"
+#include "design_app/report/DesignReportBuilder.h"
 #include "platform/ui/App.h"
 #include "reports/DesignDoc.h"
 
@@ -23,8 +27,9 @@ class CStructure;
 namespace vx {
 
 class CDlgLibrary;
+class CWaitCursor;
 
-class CVexaDesignDoc : public CDocument {
+class CVexaDesignDoc : public CDocument, public CDesignReportBuilder {
 public:
     static constexpr const char* kSaveFilter = "Database files (*.vmd)|*.vmd|All files (*.*)|*.*||";
     // The start dialog's type in the dialog library, and its result when cancelled.
@@ -61,16 +66,13 @@ public:
     void CalcPrintRects();
     // The three scroll sizes from the page count.
     void CalcDocSize();
-    // Brings the report up to date. Until the report builder comes, only the page count (1) and
-    // the scroll sizes are, and every view is updated.
-    void UpdateDocument(int, int, int lastChapter, int contents, int prompt);
 
     // ---- Members
-    CStructure* GetStructure() const { return m_pStructure.get(); }
+    CStructure* GetStructure() const override { return m_pStructure.get(); }
     CDesignDoc* GetDesignDoc() const;
     // The model takes `doc`; the report it replaces is the caller's.
     std::unique_ptr<CDesignDoc> SetDesignDoc(std::unique_ptr<CDesignDoc> doc);
-    std::string GetDatabasePath() const { return m_DatabasePath; }
+    std::string GetDatabasePath() const override { return m_DatabasePath; }
     CDesignDrawAtt* GetDesignDrawAtt() const { return m_pDesignDrawAtt.get(); }
     // Each setter hands back the object it replaces.
     std::unique_ptr<CDesignDrawAtt> SetDesignDrawAtt(std::unique_ptr<CDesignDrawAtt> att);
@@ -81,7 +83,7 @@ public:
     CRect GetPrintRect(int n) const;
     CRect GetPageRect(int n) const;
     CRect GetPrintRect1() const { return GetPrintRect(1); }
-    CRect GetPrintRect2() const { return GetPrintRect(2); }
+    CRect GetPrintRect2() const override { return GetPrintRect(2); }
     CRect GetPrintRect3() const { return GetPrintRect(3); }
     CRect GetPrintRect4() const { return GetPrintRect(4); }
     CRect GetPrintRect5() const { return GetPrintRect(5); }
@@ -92,26 +94,21 @@ public:
     CRect GetPageRect4() const { return GetPageRect(4); }
     CRect GetPageRect5() const { return GetPageRect(5); }
     CRect GetPageRect6() const { return GetPageRect(6); }
-    int GetAutoUpdate() const { return m_AutoUpdate; }
-    void SetAutoUpdate(int v) { m_AutoUpdate = v; }
-    int GetUpdatePrompt() const { return m_UpdatePrompt; }
-    void SetUpdatePrompt(int v) { m_UpdatePrompt = v; }
     int GetPaperPlotWidth() const { return m_PaperPlotWidth; }
     void SetPaperPlotWidth(int v) { m_PaperPlotWidth = v; }
     int GetPlotWidthPt() const { return m_PlotWidthPt; }
     void SetPlotWidthPt(int v) { m_PlotWidthPt = v; }
-    int GetPlotHeightPt() const { return m_PlotHeightPt; }
+    int GetPlotHeightPt() const override { return m_PlotHeightPt; }
     void SetPlotHeightPt(int v) { m_PlotHeightPt = v; }
     CSize GetDocSize() const { return m_DocSize; }
     CSize GetPageSize() const { return m_PageSize; }
     CSize GetLineSize() const { return m_LineSize; }
-    int GetPageCount() const { return m_PageCount; }
-    void SetPageCount(int v) { m_PageCount = v; }
 
     // ---- The report's settings (the model's CDesignDoc)
     int GetPaperPlotHeight() const { return Report().GetPaperPlotHeight(); }
     void SetPaperPlotHeight(int v) { Report().SetPaperPlotHeight(v); }
     int GetInclFrontPage() const { return Report().GetInclFrontPage(); }
+    void SetInclFrontPage(int v) { Report().SetInclFrontPage(v); }
     const std::string* GetHeader() const { return &Report().GetHeader(); }
     void SetHeader(const std::string& v) { Report().SetHeader(v); }
     const std::string* GetFooter() const { return &Report().GetFooter(); }
@@ -151,6 +148,14 @@ public:
     void SetFooterHeight(int v) { Report().SetFooterHeight(v); }
     CDesignDoc::ContentList* GetContentList() { return Report().GetContentList(); }
 
+protected:
+    void BeginWait() override;
+    void EndWait() override;
+    // CAutoUpdateDlg, modal.
+    bool AskToSwitchOffAutoUpdate(int* dontAskAgain) override;
+    // The scroll sizes anew, then every view with hint 0.
+    void ReportChanged() override;
+
 private:
     // The model's report; the model always has one (InitReport makes one when it is missing).
     CDesignDoc& Report() const;
@@ -162,13 +167,11 @@ private:
     std::unique_ptr<CDesignResOrder> m_pDesignResOrder;
     CRect m_PageRect[6];
     CRect m_PrintRect[6];
-    int m_AutoUpdate = 0;
-    int m_UpdatePrompt = 1;
     int m_PaperPlotWidth = 1750;
     int m_PlotWidthPt = 496;
     int m_PlotHeightPt = 330;
     CSize m_DocSize, m_PageSize, m_LineSize;
-    int m_PageCount = 0;
+    std::vector<std::unique_ptr<CWaitCursor>> m_waits;
 };
 
 }  // namespace vx

@@ -199,7 +199,7 @@ TEST_F(DesignShell, NewProjectTakesTheStartDialogsAnswerAndCancelKeepsTheActiveW
     EXPECT_EQ(s.GetConcrMatParList()->GetCount(), defaults.GetConcrMatParList()->GetCount());
     EXPECT_EQ(s.GetRefLineList()->GetCount(), defaults.GetRefLineList()->GetCount());
     EXPECT_EQ(doc->GetAutoUpdate(), 0);
-    EXPECT_EQ(doc->GetPageCount(), 1);
+    EXPECT_EQ(doc->GetPageCount(), 2);  // automatic update off: the front page and the next
     EXPECT_TRUE(boxes.empty());
     doc->SetModifiedFlag(false);  // the defaults made above reported to the active document
 
