@@ -14,6 +14,7 @@
 #include "design_app/shell/DesignResources.h"
 #include "design_app/shell/ShellDialogs.h"
 #include "design_app/shell/VexaDesignDoc.h"
+#include "design_app/shell/VexaDesignView.h"
 #include "model/Structure.h"
 #include "persistence/ProjectDocument.h"
 #include "platform/MessageBox.h"
@@ -57,7 +58,9 @@ constexpr MenuRow kMenu128[] = {
     {kMenuEnd, nullptr},
 };
 
-// Menu 129: while a document is open.
+// Menu 129: while a document is open. The view handles the program's own commands
+// (CVexaDesignView).
+using V = CVexaDesignView;
 constexpr MenuRow kMenu129[] = {
     {kMenuPopup, "&File"},
     {ID_FILE_NEW, "&New\tCtrl+N"},
@@ -66,19 +69,58 @@ constexpr MenuRow kMenu129[] = {
     {ID_FILE_SAVE, "&Save\tCtrl+S"},
     {ID_FILE_SAVE_AS, "Save &As..."},
     {0, nullptr},
+    {ID_FILE_PRINT, "&Print...\tCtrl+P"},
+    {ID_FILE_PRINT_PREVIEW, "Print Pre&view"},
     {ID_FILE_PRINT_SETUP, "P&rint Setup..."},
     {0, nullptr},
     {ID_FILE_MRU_FILE1, "Recent File"},
     {0, nullptr},
+    {V::ID_READ_INPUT_FILE, "&Read input file..."},
+    {V::ID_GENERATE_INPUT_FILE, "&Generate input file..."},
+    {V::ID_VIEW_ERROR_FILE, "View &Error file..."},
+    {0, nullptr},
     {ID_APP_EXIT, "E&xit"},
-    {ID_2010_TEST, "2010 Test"},
+    {V::ID_2010_TEST, "2010 Test"},
     {kMenuEnd, nullptr},
     {kMenuPopup, "&View"},
     {ID_VIEW_TOOLBAR, "&Toolbar"},
     {ID_VIEW_STATUS_BAR, "&Status Bar"},
     {kMenuEnd, nullptr},
+    {kMenuPopup, "&Options"},
+    {V::ID_PAGE_SETUP, "&Page Setup..."},
+    {V::ID_DOCUMENT_SETUP, "&Document Setup..."},
+    {V::ID_AUTO_UPDATE, "&Auto Document Update "},
+    {0, nullptr},
+    {V::ID_PROJECT_DATA, "Project &Data..."},
+    {kMenuEnd, nullptr},
+    {kMenuPopup, "&Design"},
+    {V::ID_MATERIAL_DATA, "&Material Data..."},
+    {V::ID_DESIGN_PARAMETERS, "&Design Parameters..."},
+    {0, nullptr},
+    {V::ID_CROSS_SECTIONS, "&Cross Sections..."},
+    {kMenuEnd, nullptr},
+    {kMenuPopup, "Calculate"},
+    {V::ID_CAPACITY_CHART, "&Capacity Chart..."},
+    {V::ID_DESIGN_CALCULATIONS, "Design Calculations..."},
+    {kMenuEnd, nullptr},
+    {kMenuPopup, "&Window"},
+    {ID_WINDOW_NEW, "&New Window"},
+    {ID_WINDOW_CASCADE, "&Cascade"},
+    {ID_WINDOW_TILE_HORZ, "&Tile"},
+    {ID_WINDOW_ARRANGE, "&Arrange Icons"},
+    {kMenuEnd, nullptr},
     {kMenuPopup, "&Help"},
     {ID_HELP_FINDER, "&Help Topics"},
+    {0, nullptr},
+    {kMenuPopup, "User' Guides"},
+    {V::ID_MANUAL_USERS_GUIDE, "VexaDesign User's Guide..."},
+    {0, nullptr},
+    {V::ID_MANUAL_COMMANDS, "App 1. - Ascii Command Input..."},
+    {V::ID_MANUAL_REF_LINES, "App 2. - Using Reference lines..."},
+    {V::ID_MANUAL_NS_EN_1992, "App 6. - Design Code NS-EN 1992-1-1"},
+    {0, nullptr},
+    {V::ID_MANUAL_REVISION_LOG, "Revision Log..."},
+    {kMenuEnd, nullptr},
     {0, nullptr},
     {ID_APP_ABOUT, "&About VexaDesign..."},
     {kMenuEnd, nullptr},
@@ -122,22 +164,6 @@ constexpr const char* kDocStrings = "\nUntitled\nVexaDesign\nVexaDesign Files (*
 
 class CChildFrame : public CMDIChildWnd {};
 
-// The report view: until the report's pages come, the project's summary. It alone handles
-// "2010 Test", which is therefore disabled while no document is open.
-class CVexaDesignView : public CView {
-public:
-    CVexaDesignView() {
-        MapCommand(ID_2010_TEST, [] {
-            C2010Test dlg;
-            dlg.DoModal();
-        });
-    }
-    void OnDraw(CDC& dc) override {
-        const auto* doc = dynamic_cast<CVexaDesignDoc*>(GetDocument());
-        if (doc && doc->GetStructure()) DrawSummaryLines(dc, ProjectSummary(*doc->GetStructure(), doc->GetPathName()));
-    }
-};
-
 class CMainFrame : public CMDIFrameWnd {
 protected:
     int OnCreate() override { return CreateToolBar(kToolBar128) && CreateStatusBar(kPanes) ? 0 : -1; }
@@ -160,7 +186,7 @@ bool CVexaDesignApp::InitInstance() {
     if (welcome.DoModal() != IDOK) return false;
     AddDocTemplate(std::make_unique<CDocTemplate>(
         129, kDocStrings, kMenu129, [this] { return std::make_unique<CVexaDesignDoc>(&m_dlgLibrary); },
-        [] { return std::make_unique<CChildFrame>(); }, [] { return std::make_unique<CVexaDesignView>(); }));
+        [] { return std::make_unique<CChildFrame>(); }, [this] { return std::make_unique<CVexaDesignView>(&m_dlgLibrary); }));
     auto frame = std::make_unique<CMainFrame>();
     if (!frame->LoadFrame(*this, 128, "VexaDesign", kMenu128, kAccel128)) return false;
     SetMainFrame(std::move(frame));

@@ -3,8 +3,8 @@
 // main frame with menu 128, tool bar and status bar, the document template 129 (the design
 // document, its child frame and the report view) and the About box. The program owns one
 // application object; the application owns the rest (platform/ui/App.h) and keeps the program's
-// resources the current module while it lives. The report view shows the project's summary until
-// the report's pages come.
+// resources the current module while it lives. The report view (CVexaDesignView) shows the
+// report's pages and handles the commands of menu 129.
 #include <memory>
 #include <string>
 

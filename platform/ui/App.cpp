@@ -388,11 +388,15 @@ bool CView::DoPrint() {
     return dc.EndDoc() > 0;
 }
 
-std::unique_ptr<CImageDC> CView::RenderPreviewPage(int page, double dpi, int* pageCount) {
+std::unique_ptr<CImageDC> CView::RenderPreviewPage(int page, double dpi, int* pageCount, const CPrintInfo* prepared) {
     CPrintInfo info;
     info.preview = true;
-    if (CWinApp* app = AppOf(*this)) info.setup = app->GetPageSetup();
-    if (!OnPreparePrinting(info)) return nullptr;
+    if (prepared) {
+        info = *prepared;
+    } else {
+        if (CWinApp* app = AppOf(*this)) info.setup = app->GetPageSetup();
+        if (!OnPreparePrinting(info)) return nullptr;
+    }
     if (pageCount) *pageCount = std::max(0, info.maxPage - info.minPage + 1);
     if (page < info.minPage || page > info.maxPage) return nullptr;
     const int w = static_cast<int>(info.setup.PageWidthMm() / 25.4 * dpi + 0.5);
@@ -664,12 +668,18 @@ void CMDIFrameWnd::OnClose() {
 bool CPreviewFrame::Create(CView& view, CWnd* owner, double dpi) {
     m_dpi = dpi;
     m_view = view.GetSafeHwnd();
-    int count = 0;
-    std::unique_ptr<CImageDC> first = view.RenderPreviewPage(1, dpi, &count);
-    if (!first || count <= 0) return false;
+    m_info = CPrintInfo();
+    m_info.preview = true;
+    if (CWinApp* app = AppOf(view)) m_info.setup = app->GetPageSetup();
+    if (!view.OnPreparePrinting(m_info)) return false;
+    const int count = std::max(0, m_info.maxPage - m_info.minPage + 1);
+    const int start = m_info.curPage >= m_info.minPage && m_info.curPage <= m_info.maxPage ? m_info.curPage
+                                                                                          : m_info.minPage;
+    std::unique_ptr<CImageDC> first = count > 0 ? view.RenderPreviewPage(start, dpi, nullptr, &m_info) : nullptr;
+    if (!first) return false;
     CreateWindowObject(owner, 0, "Print Preview", Rect{}, DS_CAPTION | DS_SYSMENU, true);
     m_pages = count;
-    m_page = 1;
+    m_page = start - m_info.minPage + 1;
     m_image = std::move(first);
     ShowWindow(true);
     if (CWindowHost* host = GetWindowHost()) host->WindowMade(*this);
@@ -679,7 +689,7 @@ bool CPreviewFrame::Create(CView& view, CWnd* owner, double dpi) {
 bool CPreviewFrame::SetCurrentPage(int page) {
     auto* view = dynamic_cast<CView*>(FromHandle(m_view));
     if (!view || page < 1 || page > m_pages) return false;
-    std::unique_ptr<CImageDC> image = view->RenderPreviewPage(page, m_dpi, &m_pages);
+    std::unique_ptr<CImageDC> image = view->RenderPreviewPage(m_info.minPage + page - 1, m_dpi, nullptr, &m_info);
     if (!image) return false;
     m_image = std::move(image);
     m_page = page;

@@ -193,7 +193,9 @@ public:
     bool DoPrintPreview();
     // One page as the preview shows it, drawn by the same loop into an image (pixels at dpi);
     // null when the page is outside the document or the preparation refused.
-    std::unique_ptr<CImageDC> RenderPreviewPage(int page, double dpi, int* pageCount);
+    // With `prepared`, the preparation a preview made once is used instead of a new one.
+    std::unique_ptr<CImageDC> RenderPreviewPage(int page, double dpi, int* pageCount,
+                                                const CPrintInfo* prepared = nullptr);
 
 protected:
     // The window's paint: the drawing as OnPrepareDC maps it.
@@ -327,10 +329,14 @@ private:
 // time, with Next, Previous, Print and Close.
 class CPreviewFrame : public CFrameWnd {
 public:
-    // Prepares the job (no print dialog); false when the view refuses or has no page.
+    // Prepares the job once (no print dialog) and opens on the page the preparation names in
+    // curPage (the first when it names none of the job's); false when the view refuses or has no
+    // page. Pages are counted 1, 2, ... from the job's first page (minPage).
     bool Create(CView& view, CWnd* owner, double dpi = 48.0);
     int GetPageCount() const { return m_pages; }
     int GetCurrentPage() const { return m_page; }
+    // The document's number of the page shown (minPage for the first).
+    int GetCurrentPageNo() const { return m_info.minPage + m_page - 1; }
     bool SetCurrentPage(int page);
     // The image of the current page; null when none.
     const CImageDC* GetPageImage() const { return m_image.get(); }
@@ -345,6 +351,7 @@ private:
     HWND m_view = 0;
     double m_dpi = 48.0;
     int m_pages = 0, m_page = 1;
+    CPrintInfo m_info;  // the preview's one preparation
     std::unique_ptr<CImageDC> m_image;
 };
 

@@ -15,7 +15,8 @@
 // library's windows are each shown once on a small project (ShowDialogLibrary). The two programs'
 // main windows are photographed with a project document open, as "frame-program.png" (the simple
 // beam example solved and saved by vexa-batch) and "design-program.png" (a new project of codes 105
-// and 201 as vexa-batch saves it, copied into FOLDER); the frame program's About box as
+// and 201 as vexa-batch saves it, copied into FOLDER), and the design program once more with its
+// report rebuilt and shown page by page ("design-report.png"); the frame program's About box as
 // "100-about-vexaframe.png".
 #include <algorithm>
 #include <cstdio>
@@ -38,6 +39,7 @@
 
 #include "design_app/DesignApp.h"
 #include "design_app/shell/DesignResources.h"
+#include "design_app/shell/VexaDesignDoc.h"
 #include "design_app/shell/ShellDialogs.h"
 #include "dialogs/common/AliasDlg.h"
 #include "dialogs/common/ErrAndWarDlg.h"
@@ -265,10 +267,23 @@ void ShowPrograms(Gallery& g) {
         static_cast<CDialog&>(w).EndDialog(IDOK);
     });
     ShowProgram<CVexaDesignApp>(g, "design program", "design-program.png", open);
+    // Again with automatic update switched on and the report rebuilt: its pages with headers,
+    // scrolled to the third page.
+    PushModalScript([](CWnd& w) { static_cast<CDialog&>(w).EndDialog(IDOK); });
+    ShowProgram<CVexaDesignApp>(g, "design program's report", "design-report.png", [&doc](CWinApp& app) {
+        auto* d = doc.empty() ? nullptr : dynamic_cast<CVexaDesignDoc*>(app.OpenDocumentFile(doc));
+        if (!d) return false;
+        d->SetAutoUpdate(1);
+        d->UpdateDocument(1, 1, 8, 1, 0);
+        // The third page's header and the report's first chapters at the top.
+        CMDIChildWnd* child = app.GetMainFrame()->MDIGetActive();
+        if (CView* view = child ? child->GetActiveView() : nullptr) view->ScrollToPosition(CPoint(0, 2 * 862));
+        return d->GetPageCount() > 2;
+    });
 }
 
 // The design program's own dialogs, each once with what it shows in use: the About box, the
-// error and warning dialog with two errors and a warning, and "2010 Test".
+// error and warning dialog with two errors and a warning, "2010 Test" and "Document update".
 void ShowDesignDialogs(Gallery& g) {
     CResourceGuard resources(DesignResources());
     auto show = [&g](CDialog& dlg, const char* file) {
@@ -290,6 +305,8 @@ void ShowDesignDialogs(Gallery& g) {
     show(messages, "139-error-and-warning-messages.png");
     C2010Test test;
     show(test, "330-dialog.png");
+    CAutoUpdateDlg update;
+    show(update, "322-document-update.png");
 }
 
 // The tests' drawing window: its menu bar, two tool bars, bitmap and picture, then the same with

@@ -1,0 +1,404 @@
+// The report view. Screen drawing (OnDraw), in order:
+// 1. Without a model nothing.
+// 2. Bold "Arial" 8, pen 2 of RGB(100, 100, 100), fill white with automatic update on, else
+//    RGB(240, 240, 240).
+// 3. The front page (page s) as a bare frame when the report has one; then, only with automatic
+//    update on, every further page to s + page count - 1 with its header and footer. Each page
+//    lies kPageStep below the one before.
+// 4. The report text: every block (stopping at a start page beyond the screen's reach) with
+//    automatic update on; else the front page's block alone.
+// Printing: OnPreparePrinting (the rebuild offered while automatic update is off, the range s to
+// s + page count - 1, the preview's first page from the scroll position), OnPrint per sheet in
+// 0.1 mm, OnEndPrinting (after a preview, the view scrolls to the page last shown).
+#include "design_app/shell/VexaDesignView.h"
+
+#include <filesystem>
+
+#include "design_app/shell/ShellDialogs.h"
+#include "design_app/shell/VexaDesignDoc.h"
+#include "model/Structure.h"
+#include "model/Utility.h"
+#include "platform/Format.h"
+#include "platform/MessageBox.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/DlgLibrary.h"
+#include "reports/DesignDoc.h"
+
+namespace vx {
+
+namespace {
+
+constexpr const char* kProgramName = "VexaDesign 6";
+constexpr COLORREF kFramePen = RGB(100, 100, 100);
+constexpr COLORREF kGreyPaper = RGB(240, 240, 240);
+constexpr int kScreenFontHeight = 8, kPaperFontHeight = 28;
+// The preview starts on the page whose top lies less than this far below the view's top.
+constexpr int kPreviewLead = 250;
+// After a preview the view scrolls to its page only where the scroll range reaches it.
+constexpr int kLastScrollPlace = 39;
+
+// Bold "Arial" of a character height (screen units or 0.1 mm).
+CFont ReportFont(int height) {
+    CFont font;
+    constexpr int kAnsi = 0, kTrueTypePrecision = 4, kDefaultClip = 0, kProofQuality = 2, kVariablePitch = 2;
+    font.CreateFont(-height, 0, 0, 0, FW_BOLD, false, false, false, kAnsi, kTrueTypePrecision, kDefaultClip,
+                    kProofQuality, kVariablePitch | FF_SWISS, "Arial");
+    return font;
+}
+
+struct Manual {
+    int command;
+    const char* file;
+};
+// Keep in menu order; 33082 is the cross-section window's entry of the revision log.
+constexpr Manual kManuals[] = {
+    {CVexaDesignView::ID_MANUAL_USERS_GUIDE, "VD_UsersGuide.pdf"},
+    {CVexaDesignView::ID_MANUAL_COMMANDS, "App1_Commands40.pdf"},
+    {CVexaDesignView::ID_MANUAL_REF_LINES, "App2_RefLines.pdf"},
+    {CVexaDesignView::ID_MANUAL_NS_EN_1992, "App6_NS_EN_1992_1_1.pdf"},
+    {CVexaDesignView::ID_MANUAL_REVISION_LOG, "RevisionLog.pdf"},
+    {CVexaDesignView::ID_MANUAL_REVISION_LOG_SECTION, "RevisionLog.pdf"},
+    {CVexaDesignView::ID_MANUAL_STOCH_WIND, "App5_StochWind.pdf"},
+};
+
+// The commands whose windows and dialogs come later: their names in the box that says so.
+struct Later {
+    int command;
+    const char* name;
+};
+constexpr Later kLater[] = {
+    {CVexaDesignView::ID_PAGE_SETUP, "Page Setup"},
+    {CVexaDesignView::ID_DOCUMENT_SETUP, "Document Setup"},
+    {CVexaDesignView::ID_DOCUMENT_SETUP_BUTTON, "Document Setup"},
+    {CVexaDesignView::ID_PROJECT_DATA, "Project Data"},
+    {CVexaDesignView::ID_AUTO_UPDATE, "Auto Document Update"},
+    {CVexaDesignView::ID_AUTO_UPDATE_BUTTON, "Auto Document Update"},
+    {CVexaDesignView::ID_CROSS_SECTIONS, "Cross Sections"},
+    {CVexaDesignView::ID_CROSS_SECTION_BUTTON, "Cross Sections"},
+    {CVexaDesignView::ID_CAPACITY_CHART, "Capacity Chart"},
+    {CVexaDesignView::ID_CAPACITY_CHART_BUTTON, "Capacity Chart"},
+    {CVexaDesignView::ID_DESIGN_CALCULATIONS, "Design Calculations"},
+    {CVexaDesignView::ID_DESIGN_CALC_BUTTON, "Design Calculations"},
+};
+// Of these, the ones that pass the model's access gate first.
+bool Gated(int command) {
+    return command != CVexaDesignView::ID_PAGE_SETUP && command != CVexaDesignView::ID_AUTO_UPDATE &&
+           command != CVexaDesignView::ID_AUTO_UPDATE_BUTTON;
+}
+
+void MoveDown(CRect* rects, int count, int dy) {
+    for (int i = 0; i < count; ++i) {
+        rects[i].top += dy;
+        rects[i].bottom += dy;
+    }
+}
+
+}  // namespace
+
+CVexaDesignView::CVexaDesignView(CDlgLibrary* library) : m_pLibrary(library) { MapCommands(); }
+
+CVexaDesignView::~CVexaDesignView() = default;
+
+CVexaDesignDoc* CVexaDesignView::GetDocument() const { return dynamic_cast<CVexaDesignDoc*>(CView::GetDocument()); }
+
+// ---- Commands
+
+void CVexaDesignView::MapCommands() {
+    MapCommand(ID_FILE_SAVE, [this] { Save(); });
+    MapCommand(ID_SAVE_DOCUMENT, [this] { Save(); });
+    MapCommand(ID_FILE_PRINT, [this] { DoPrint(); });
+    MapCommand(ID_FILE_PRINT_PREVIEW, [this] { DoPrintPreview(); });
+    MapCommand(ID_READ_INPUT_FILE, [this] { ReadInputFile(); });
+    MapCommand(ID_GENERATE_INPUT_FILE, [this] { GenerateInputFile(); });
+    MapCommand(ID_VIEW_ERROR_FILE, [this] { OnViewErrorFile(); });
+    MapCommand(ID_2010_TEST, [] {
+        C2010Test dlg;
+        dlg.DoModal();
+    });
+    MapCommand(ID_MATERIAL_DATA, [this] { OnMaterialOrParameters(kMaterialType); });
+    MapCommand(ID_DESIGN_PARAMETERS, [this] { OnMaterialOrParameters(kDesignParamType); });
+    for (const Later& l : kLater)
+        MapCommand(l.command, [this, l] {
+            if (Gated(l.command) && !GatedModel()) return;
+            NotAvailable(l.name);
+        });
+    for (const Manual& m : kManuals) {
+        MapCommand(m.command, [this, m] { OpenManual(m.file); });
+        const bool alwaysGrey = m.command == ID_MANUAL_STOCH_WIND;
+        MapUpdate(m.command, [this, m, alwaysGrey](CCmdUI& ui) {
+            std::error_code ec;
+            ui.Enable(!alwaysGrey && std::filesystem::is_regular_file(ManualPath(m.file), ec));
+        });
+    }
+    // The cross-section window handles its own consistence switch.
+    MapCommand(ID_TOGGLE_CONSISTENCE, [] {});
+}
+
+// The access gate: the model is asked whether its data may be used now. Opening and closing a
+// base around the question do nothing while no base is bound, so only the question is asked.
+CStructure* CVexaDesignView::GatedModel() const {
+    CVexaDesignDoc* doc = GetDocument();
+    CStructure* s = doc ? doc->GetStructure() : nullptr;
+    if (!s) return nullptr;
+    int app = s->ActiveApp(), reload = 0, goOn = 0;
+    if (!s->ShouldDataBeRetrived(0, 4, app, reload, goOn) || !goOn) return nullptr;
+    return s;
+}
+
+bool CVexaDesignView::CallLibrary(int type, void* arg, int* result) {
+    CVexaDesignDoc* doc = GetDocument();
+    if (!m_pLibrary || !m_pLibrary->IsLoaded() || !doc) return false;
+    const int r = m_pLibrary->DoModalDialog(type, doc->GetStructure(), 0, arg);
+    if (result) *result = r;
+    return true;
+}
+
+void CVexaDesignView::Save() {
+    if (CVexaDesignDoc* doc = GetDocument()) doc->OnSaveDocument(doc->GetDatabasePath());
+}
+
+void CVexaDesignView::OnMaterialOrParameters(int type) {
+    if (!GatedModel()) return;
+    int result = 0;
+    if (CallLibrary(type, nullptr, &result) && result == 1) GetDocument()->UpdateDocument(1, 1, 8, 1, 1);
+}
+
+void CVexaDesignView::NotAvailable(const char* what) {
+    MessageBox(std::string(what) + " is not available yet.", "", MB_OK | MB_ICONINFORMATION);
+}
+
+void CVexaDesignView::ReadInputFile() {
+    CVexaDesignDoc* doc = GetDocument();
+    if (!doc || !doc->GetStructure()) return;
+    // What the dialog read is not looked at: the report follows the model whatever it holds.
+    if (CallLibrary(kReadInputType, nullptr, nullptr)) doc->UpdateDocument(1, 1, 7, 1, 1);
+}
+
+void CVexaDesignView::GenerateInputFile() {
+    CVexaDesignDoc* doc = GetDocument();
+    CStructure* s = doc ? doc->GetStructure() : nullptr;
+    if (!s) return;
+    CFileDialog dlg(false, "inp", "", kInputFileFilter, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT);
+    if (dlg.DoModal() == IDCANCEL) return;
+    std::string why;
+    const int written = s->GenerateAsciiFile(dlg.GetPathName(), 1, 0, &why);
+    // Not written at all: the writer's reason. Written without some objects: which, as a warning.
+    if (written == -2) MessageBox(why, "", MB_OK | MB_ICONERROR);
+    else if (written == -1) MessageBox(why, "", MB_OK | MB_ICONWARNING);
+}
+
+void CVexaDesignView::OnViewErrorFile() {
+    CVexaDesignDoc* doc = GetDocument();
+    if (!doc || !doc->GetStructure()) return;
+    std::string text;
+    doc->GetStructure()->LoadErrFileToString(&text);
+    CallLibrary(kListingType, &text, nullptr);
+}
+
+std::string CVexaDesignView::ManualPath(const char* fileName) const {
+    const std::string base = m_manualBase.empty() ? GetManualBaseFolder() : m_manualBase;
+    return base + "/Manuals/" + fileName;
+}
+
+void CVexaDesignView::OpenManual(const char* fileName) {
+    const std::string base = m_manualBase.empty() ? GetManualBaseFolder() : m_manualBase;
+    OpenManualFile(fileName, base.c_str(), nullptr);
+}
+
+// ---- Drawing
+
+void CVexaDesignView::OnPrepareDC(CDC& dc, CPrintInfo* info) {
+    dc.SetMapMode(MM_TEXT);
+    CView::OnPrepareDC(dc, info);
+}
+
+void CVexaDesignView::DrawPageFrame(CDC& dc, const CRect& page) {
+    dc.Rectangle(page);
+    dc.MoveTo(page.left + 2, page.bottom + 1);
+    dc.LineTo(page.right + 1, page.bottom + 1);
+    dc.LineTo(page.right + 1, page.top + 2);
+}
+
+void CVexaDesignView::HeaderDateAndTime(CVexaDesignDoc& doc, std::string& date, std::string& time) {
+    int t[6] = {};
+    doc.GetStructure()->GetLoggTime(t);
+    // A project no change was logged on yet holds no log time: the report's own date and time
+    // stand in, rather than "-1/-1--1".
+    if (t[0] > 0) {
+        date = Format("%d/%d-%d", t[2], t[1], t[0]);
+        time = Format("%d:%02d", t[3], t[4]);
+    } else {
+        date = *doc.GetDocString5();
+        time = *doc.GetDocString6();
+    }
+}
+
+void CVexaDesignView::OnDraw(CDC& dc) {
+    CVexaDesignDoc* doc = GetDocument();
+    if (!doc || !doc->GetStructure()) return;
+    const bool autoUpdate = doc->GetAutoUpdate() != 0;
+    const CFont font = ReportFont(kScreenFontHeight);
+    const CPen pen(PS_SOLID, 2, kFramePen);
+    const CBrush fill = autoUpdate ? CBrush::Stock(WHITE_BRUSH) : CBrush(kGreyPaper);
+    const CFont oldFont = dc.SelectObject(font);
+    const CPen oldPen = dc.SelectObject(pen);
+    const CBrush oldBrush = dc.SelectObject(fill);
+
+    CRect r[6];
+    for (int i = 0; i < 6; ++i) r[i] = doc->GetPageRect(i + 1);
+    const int first = doc->GetStartPageNo();
+    const int last = first + doc->GetPageCount() - 1;
+    int p = first;
+    if (doc->GetInclFrontPage()) {
+        DrawPageFrame(dc, r[0]);
+        MoveDown(r, 6, kPageStep);
+        ++p;
+    }
+    if (autoUpdate) {
+        std::string date, time;
+        HeaderDateAndTime(*doc, date, time);
+        const int projectNo = doc->GetStructure()->GetProjectNo();
+        for (; p <= last; ++p) {
+            DrawPageFrame(dc, r[0]);
+            if (doc->GetInclHeader())
+                DrawPageHeader(&dc, doc, &r[2], &r[3], &r[4], doc->GetPageNoPrefix(), p, projectNo, &date, &time,
+                               doc->GetResponsible());
+            if (doc->GetInclFooter()) DrawPageFooter(&dc, doc, &r[5]);
+            MoveDown(r, 6, kPageStep);
+        }
+    }
+    dc.SelectObject(oldBrush);
+    dc.SelectObject(oldPen);
+    dc.SelectObject(oldFont);
+
+    const COLORREF oldBk = dc.SetBkColor(autoUpdate ? RGB(255, 255, 255) : kGreyPaper);
+    const CRect page = doc->GetPageRect1(), body = doc->GetPageRect2();
+    CDesignDoc::ContentList& list = *doc->GetContentList();
+    if (autoUpdate) {
+        for (const auto& block : list) {
+            if (block->GetStartPageNo() > CDesignReportBuilder::kLastDrawnStartPage) break;
+            block->DrawMe(&dc, page, body, doc->GetPlotWidthPt(), doc->GetPlotHeightPt());
+        }
+    } else if (doc->GetInclFrontPage() && !list.empty() &&
+               list.front()->GetStartPageNo() < CDesignReportBuilder::kLastDrawnStartPage) {
+        list.front()->DrawMe(&dc, page, body, doc->GetPlotWidthPt(), doc->GetPlotHeightPt());
+    }
+    dc.SetBkColor(oldBk);
+}
+
+void CVexaDesignView::DrawPageHeader(CDC* dc, CVexaDesignDoc* doc, CRect* band, CRect* text, CRect* labels,
+                                     const std::string* prefix, int page, int projectNo, const std::string* date,
+                                     const std::string* time, const std::string* responsible) {
+    if (!dc || !doc || !band || !text || !labels) return;
+    dc->TextOut(band->left, band->top, kProgramName);
+    CRect box = *text;
+    dc->DrawText(*doc->GetHeader(), &box, DT_LEFT);
+    std::string names, values;
+    if (doc->GetInclPageNumber()) {
+        names += "Page:\r\n";
+        values += Format("%s%d\r\n", prefix ? prefix->c_str() : "", page);
+    }
+    if (doc->GetInclProjectNumber()) {
+        names += "Project:\r\n";
+        values += Format("%d\r\n", projectNo);
+    }
+    if (doc->GetInclDate()) {
+        names += "Date:\r\n";
+        values += Format("%s\r\n", date ? date->c_str() : "");
+        names += "Time:\r\n";
+        values += Format("%s\r\n", time ? time->c_str() : "");
+    }
+    if (doc->GetInclResponsible()) {
+        names += "Resp.:";
+        values += Format("%s", responsible ? responsible->c_str() : "");
+    }
+    box = *labels;
+    dc->DrawText(names, &box, DT_LEFT);
+    box = *labels;
+    dc->DrawText(values, &box, DT_RIGHT);
+    dc->MoveTo(band->right, band->bottom);
+    dc->LineTo(band->left, band->bottom);
+}
+
+void CVexaDesignView::DrawPageFooter(CDC* dc, CVexaDesignDoc* doc, CRect* footer) {
+    if (!dc || !doc || !footer) return;
+    CRect box = *footer;
+    dc->DrawText(*doc->GetFooter(), &box, DT_CENTER);
+}
+
+// ---- Hints
+
+void CVexaDesignView::OnUpdate(CView*, long hint) {
+    switch (hint) {
+    case HINT_GEOMETRY_DONE:
+    case HINT_ALIAS_CLOSED:
+    case HINT_SECTIONS_REBUILT:
+    case HINT_GEOMETRY_CHANGED:
+    case HINT_WINDOW_MOVED:
+        if (m_pSectionWindow) m_pSectionWindow->OnSectionHint(hint);
+        return;
+    default: break;
+    }
+    CVexaDesignDoc* doc = GetDocument();
+    if (!doc) return;
+    doc->CalcDocSize();
+    SetScrollSizes(MM_TEXT, doc->GetDocSize(), doc->GetPageSize(), doc->GetLineSize());
+    Invalidate(false);
+}
+
+// ---- Printing
+
+bool CVexaDesignView::OnPreparePrinting(CPrintInfo& info) {
+    CVexaDesignDoc* doc = GetDocument();
+    if (!doc) return false;
+    if (!doc->GetAutoUpdate()) {
+        if (MessageBox(kAskUpdateBeforePrint, "", MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
+        doc->SetAutoUpdate(1);
+        doc->UpdateDocument(1, 1, 8, 1, 0);
+        doc->SetAutoUpdate(0);
+    }
+    const int first = doc->GetStartPageNo();
+    info.minPage = first;
+    info.SetMaxPage(first + doc->GetPageCount() - 1);
+    info.fromPage = first;
+    if (info.preview) info.curPage = first + (GetScrollPosition().y + kPreviewLead) / kPageStep;
+    return DoPreparePrinting(info);
+}
+
+void CVexaDesignView::OnPrint(CDC& dc, CPrintInfo& info) {
+    CVexaDesignDoc* doc = GetDocument();
+    if (!doc || !doc->GetStructure()) return;
+    const int oldMode = dc.SetMapMode(MM_LOMETRIC);
+    const CFont oldFont = dc.SelectObject(ReportFont(kPaperFontHeight));
+    const int first = doc->GetStartPageNo();
+    const int p = info.curPage;
+    if (!(doc->GetInclFrontPage() && p == first)) {
+        CRect band = doc->GetPrintRect3(), text = doc->GetPrintRect4(), labels = doc->GetPrintRect5();
+        CRect footer = doc->GetPrintRect6();
+        std::string date, time;
+        HeaderDateAndTime(*doc, date, time);
+        if (doc->GetInclHeader())
+            DrawPageHeader(&dc, doc, &band, &text, &labels, doc->GetPageNoPrefix(), p,
+                           doc->GetStructure()->GetProjectNo(), &date, &time, doc->GetResponsible());
+        if (doc->GetInclFooter()) DrawPageFooter(&dc, doc, &footer);
+    }
+    const int place = p - first + 1;
+    for (const auto& block : *doc->GetContentList()) {
+        const int start = block->GetStartPageNo();
+        if (start > place) break;
+        if (place <= start + block->GetPageCount() - 1)
+            block->DrawPageNo(&dc, place, doc->GetPrintRect1(), doc->GetPrintRect2(), doc->GetPaperPlotWidth(),
+                              doc->GetPaperPlotHeight());
+    }
+    dc.SelectObject(oldFont);
+    dc.SetMapMode(oldMode);
+}
+
+void CVexaDesignView::OnEndPrinting(CDC&, CPrintInfo& info) {
+    CVexaDesignDoc* doc = GetDocument();
+    if (!doc || !info.preview) return;
+    const int place = info.curPage - doc->GetStartPageNo() + 1;
+    if (place < kLastScrollPlace) ScrollToPosition(CPoint(0, (place - 1) * kPageStep));
+}
+
+}  // namespace vx
