@@ -11,7 +11,7 @@
 #include "frame_app/AboutDlg.h"
 #include "frame_app/FrameResources.h"
 #include "frame_app/VexaFrameDoc.h"
-#include "persistence/ProjectDocument.h"
+#include "frame_app/VexaFrameView.h"
 #include "platform/Profile.h"
 
 namespace vx {
@@ -22,15 +22,6 @@ constexpr StatusRow kPanes[] = {
     {0, ""}, {ID_INDICATOR_CAPS, "CAP"}, {ID_INDICATOR_NUM, "NUM"}, {ID_INDICATOR_SCRL, "SCRL"}};
 
 class CChildFrame : public CMDIChildWnd {};
-
-// The report view: until the report's pages come, the project's summary.
-class CVexaFrameView : public CView {
-public:
-    void OnDraw(CDC& dc) override {
-        auto* doc = dynamic_cast<CVexaFrameDoc*>(GetDocument());
-        if (doc && doc->GetStructure()) DrawSummaryLines(dc, ProjectSummary(*doc->GetStructure(), doc->GetPathName()));
-    }
-};
 
 class CMainFrame : public CMDIFrameWnd {
 protected:

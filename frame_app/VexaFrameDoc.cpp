@@ -180,12 +180,11 @@ void CVexaFrameDoc::ResetReportLayout() {
     m_loadcaseResultsFound = 0;
     m_loadcombResultsFound = 0;
     ComputePageRects();
-    // The report's default outline comes with the report builder; it will be built only into an
-    // empty content list, so that an open does not build it twice.
+    // An open resets the layout before and after reading the model; the outline adds only the
+    // texts that are missing, so the second reset adds nothing.
+    BuildDefaultOutline();
     SetModifiedFlag(false);
 }
-
-void CVexaFrameDoc::RebuildReport(int, int, int, int) { UpdateAllViews(nullptr); }
 
 void CVexaFrameDoc::ComputePageRects() {
     const CVexaClassesDoc layout(m_structure.get(), Report());

@@ -388,12 +388,13 @@ bool CView::DoPrint() {
     return dc.EndDoc() > 0;
 }
 
-std::unique_ptr<CImageDC> CView::RenderPreviewPage(int page, double dpi, int* pageCount) {
+std::unique_ptr<CImageDC> CView::RenderPreviewPage(int page, double dpi, int* pageCount, int* openPage) {
     CPrintInfo info;
     info.preview = true;
     if (CWinApp* app = AppOf(*this)) info.setup = app->GetPageSetup();
     if (!OnPreparePrinting(info)) return nullptr;
     if (pageCount) *pageCount = std::max(0, info.maxPage - info.minPage + 1);
+    if (openPage) *openPage = info.curPage;
     if (page < info.minPage || page > info.maxPage) return nullptr;
     const int w = static_cast<int>(info.setup.PageWidthMm() / 25.4 * dpi + 0.5);
     const int h = static_cast<int>(info.setup.PageHeightMm() / 25.4 * dpi + 0.5);
@@ -664,12 +665,19 @@ void CMDIFrameWnd::OnClose() {
 bool CPreviewFrame::Create(CView& view, CWnd* owner, double dpi) {
     m_dpi = dpi;
     m_view = view.GetSafeHwnd();
-    int count = 0;
-    std::unique_ptr<CImageDC> first = view.RenderPreviewPage(1, dpi, &count);
+    int count = 0, open = 1;
+    std::unique_ptr<CImageDC> first = view.RenderPreviewPage(1, dpi, &count, &open);
     if (!first || count <= 0) return false;
+    int page = 1;
+    // A view may open its preview on another page than the first (the one it shows).
+    if (open > 1 && open <= count)
+        if (std::unique_ptr<CImageDC> chosen = view.RenderPreviewPage(open, dpi, &count)) {
+            first = std::move(chosen);
+            page = open;
+        }
     CreateWindowObject(owner, 0, "Print Preview", Rect{}, DS_CAPTION | DS_SYSMENU, true);
     m_pages = count;
-    m_page = 1;
+    m_page = page;
     m_image = std::move(first);
     ShowWindow(true);
     if (CWindowHost* host = GetWindowHost()) host->WindowMade(*this);

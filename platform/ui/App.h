@@ -192,8 +192,9 @@ public:
     // Print Preview: the main frame's preview of this view.
     bool DoPrintPreview();
     // One page as the preview shows it, drawn by the same loop into an image (pixels at dpi);
-    // null when the page is outside the document or the preparation refused.
-    std::unique_ptr<CImageDC> RenderPreviewPage(int page, double dpi, int* pageCount);
+    // null when the page is outside the document or the preparation refused. `openPage` gets the
+    // page the preparation chose to open the preview on (CPrintInfo::curPage).
+    std::unique_ptr<CImageDC> RenderPreviewPage(int page, double dpi, int* pageCount, int* openPage = nullptr);
 
 protected:
     // The window's paint: the drawing as OnPrepareDC maps it.
