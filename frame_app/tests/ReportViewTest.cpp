@@ -459,6 +459,16 @@ TEST_F(ReportView, PrintsOnlyAfterTheQuestionAndPreviewsFromTheShownPage) {
     EXPECT_EQ(View()->GetScrollPosition().y, 3 * 862);
     EXPECT_TRUE(boxes.texts.empty());
     preview->ChooseButton(AFX_ID_PREVIEW_CLOSE);
+    // Numbered from 5: the preview shows the same pages, page 8 fourth.
+    doc->SetStartPageNo(5);
+    View()->ScrollToPosition(CPoint(0, 3000));
+    ASSERT_TRUE(Choose(app, ID_FILE_PRINT_PREVIEW));
+    preview = app.GetMainFrame()->GetPreview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->GetPageCount(), pages);
+    EXPECT_EQ(preview->GetCurrentPage(), 4);
+    EXPECT_EQ(View()->GetScrollPosition().y, 3 * 862);
+    preview->ChooseButton(AFX_ID_PREVIEW_CLOSE);
 }
 
 TEST_F(ReportView, GeneratesTheCommandFileVexaBatchWritesAndOpensThePresentManuals) {

@@ -394,7 +394,8 @@ std::unique_ptr<CImageDC> CView::RenderPreviewPage(int page, double dpi, int* pa
     if (CWinApp* app = AppOf(*this)) info.setup = app->GetPageSetup();
     if (!OnPreparePrinting(info)) return nullptr;
     if (pageCount) *pageCount = std::max(0, info.maxPage - info.minPage + 1);
-    if (openPage) *openPage = info.curPage;
+    if (openPage) *openPage = info.curPage - info.minPage + 1;
+    page += info.minPage - 1;
     if (page < info.minPage || page > info.maxPage) return nullptr;
     const int w = static_cast<int>(info.setup.PageWidthMm() / 25.4 * dpi + 0.5);
     const int h = static_cast<int>(info.setup.PageHeightMm() / 25.4 * dpi + 0.5);

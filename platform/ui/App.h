@@ -192,8 +192,10 @@ public:
     // Print Preview: the main frame's preview of this view.
     bool DoPrintPreview();
     // One page as the preview shows it, drawn by the same loop into an image (pixels at dpi);
-    // null when the page is outside the document or the preparation refused. `openPage` gets the
-    // page the preparation chose to open the preview on (CPrintInfo::curPage).
+    // null when the page is outside the document or the preparation refused. Pages are counted
+    // from 1 at the document's first page (CPrintInfo::minPage), whatever number that page bears.
+    // `openPage` gets the page, counted the same way, that the preparation chose to open the
+    // preview on (CPrintInfo::curPage).
     std::unique_ptr<CImageDC> RenderPreviewPage(int page, double dpi, int* pageCount, int* openPage = nullptr);
 
 protected:
