@@ -52,7 +52,12 @@ bool CVexaFrameApp::InitInstance() {
     const CResourceModule& res = FrameResources();
     AddDocTemplate(std::make_unique<CDocTemplate>(
         IDR_FRAME_DOCUMENT, ResourceText(IDR_FRAME_DOCUMENT), res.FindMenu(IDR_FRAME_DOCUMENT)->rows,
-        [] { return std::make_unique<CVexaFrameDoc>(); }, [] { return std::make_unique<CChildFrame>(); },
+        [this] {
+            auto doc = std::make_unique<CVexaFrameDoc>();
+            doc->SetDlgLibrary(&m_dlgLibrary);
+            return doc;
+        },
+        [] { return std::make_unique<CChildFrame>(); },
         [] { return std::make_unique<CVexaFrameView>(); }));
     auto frame = std::make_unique<CMainFrame>();
     if (!frame->LoadFrame(*this, IDR_FRAME_MAIN, ResourceText(IDR_FRAME_MAIN), res.FindMenu(IDR_FRAME_MAIN)->rows,

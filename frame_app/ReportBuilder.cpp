@@ -90,8 +90,7 @@ constexpr OutlineRow kDefaultOutline[] = {
      [](CListServer& l, std::string& t) { return l.MakeAxialForceListing(t); }},
     {1, 11, 0, "Model definitions", [](CListServer& l, std::string& t) { return l.MakeAllModelListing(t, nullptr); }},
     {1, 12, 0, "Calculation groups", [](CListServer& l, std::string& t) { return l.MakeCalcGroupListing(t); }},
-    {1, 13, 0, "User defined spectras",
-     [](CListServer& l, std::string& t) { return l.MakeDefinedSpectrasListing(t); }},
+    {1, 13, 0, "User defined spectras", [](CListServer& l, std::string& t) { return l.MakeDefinedSpectrasListing(t); }},
     {1, 14, 0, "Tendon data", [](CListServer& l, std::string& t) { return l.MakeTendonListing(t); }},
     {1, 15, 0, "Buckling data", [](CListServer& l, std::string& t) { return l.MakeBucklingLengthListing(t); }},
 };
@@ -345,12 +344,14 @@ void CVexaFrameDoc::FillResOrderPart(int chapter, int part) {
     if (m_loadcaseResultsFound) {
         std::vector<std::string> lines;
         order->MakeListingFromResOrder(m_structure.get(), 1, 0, &lines);
-        if (text) text->SetText(lines);
+        if (text)
+            text->SetText(lines);
         else if (FindOrMakeText(chapter, part, NumberedTitle(chapter, part, name(true))))
             AddTextToPart(chapter, part, lines);
     } else {
         const std::string none = ResourceText(IDS_NO_RESULTS);
-        if (text) text->SetText(none);
+        if (text)
+            text->SetText(none);
         else if (FindOrMakeText(chapter, part, NumberedTitle(chapter, part, name(false))))
             AddTextToPart(chapter, part, none);
     }
@@ -422,8 +423,10 @@ void CVexaFrameDoc::SyncIncludeFlags() {
         default: continue;
         }
         if (part < 0 || part > last) continue;
-        if (!included) text->SetInclude(0);
-        else text->SetInclude(part == 0 ? 1 : (this->*flag)(part - 1));
+        if (!included)
+            text->SetInclude(0);
+        else
+            text->SetInclude(part == 0 ? 1 : (this->*flag)(part - 1));
     }
 }
 
@@ -489,8 +492,10 @@ void CVexaFrameDoc::BuildTableOfContents() {
         if (!text.GetInclude()) continue;
         const std::string page = Format("%s%d", prefix.c_str(), text.GetStartPageNo());
         const std::string title = text.GetTitle();
-        if (text.GetPart() == 0) AppendFormat(lines, "%-57s%15s\r\n", title.c_str(), page.c_str());
-        else AppendFormat(lines, "       %-50s%15s\r\n", title.c_str(), page.c_str());
+        if (text.GetPart() == 0)
+            AppendFormat(lines, "%-57s%15s\r\n", title.c_str(), page.c_str());
+        else
+            AppendFormat(lines, "       %-50s%15s\r\n", title.c_str(), page.c_str());
     }
     contents->SetText(lines);
     double pos = kContentsStart;

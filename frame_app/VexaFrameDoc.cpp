@@ -20,7 +20,6 @@
 #include <cmath>
 
 #include "analysis/Frame.h"
-#include "frame_app/FrameApp.h"
 #include "frame_app/FrameResources.h"
 #include "model/FrameDrawAtt.h"
 #include "model/Structure.h"
@@ -29,6 +28,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Progress.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/DlgLibrary.h"
 #include "reports/FrameDoc.h"
 #include "reports/FrameResOrder.h"
 #include "reports/VexaClassesDoc.h"
@@ -86,10 +86,10 @@ bool CVexaFrameDoc::OnNewDocument() {
 }
 
 int CVexaFrameDoc::ShowStartDialog() {
-    auto* app = GetDocTemplate() ? dynamic_cast<CVexaFrameApp*>(GetDocTemplate()->GetApp()) : nullptr;
-    if (!app) return 0;
+    CDlgLibrary* library = GetDlgLibrary();
+    if (!library) return 0;
     int choice = -1;
-    const int result = app->GetDlgLibrary().DoModalDialog(kStartDialogType, m_structure.get(), 0, &choice);
+    const int result = library->DoModalDialog(kStartDialogType, m_structure.get(), 0, &choice);
     if (result == kStartCancelled) return -1;
     // A library without the dialog answers 0 and writes nothing: no dialog.
     return choice == -1 ? 0 : choice;

@@ -23,6 +23,8 @@ class CFrameResOrder;
 
 namespace vx {
 
+class CDlgLibrary;
+
 class CVexaFrameDoc : public CDocument {
 public:
     // The filter and extension of the document's own save dialog (a project saved without a path).
@@ -52,6 +54,10 @@ public:
 
     // -1 cancelled, 0 no dialog library (or none of type 9), else the choice the dialog wrote.
     int ShowStartDialog();
+    // The program's dialog library, handed in by the program's document template; null for a
+    // document outside the program.
+    CDlgLibrary* GetDlgLibrary() const { return m_dlgLibrary; }
+    void SetDlgLibrary(CDlgLibrary* library) { m_dlgLibrary = library; }
     // The model filled with the default sets of its design codes: 1, or 0 without a model.
     int CreateDefaultContents();
     // After the model files were read: a report when the model has none, the view's frame data
@@ -193,6 +199,7 @@ private:
     CFrameDocText* FindOrMakeText(int chapter, int part, const std::string& title);
 
     std::unique_ptr<CStructure> m_structure;
+    CDlgLibrary* m_dlgLibrary = nullptr;  // the program's, not owned
     std::string m_documentPath;
     std::unique_ptr<CFrameDrawAtt> m_frameDrawAtt;
     CRect m_screenPage, m_screenTextArea, m_screenHeader, m_screenHeaderTitle, m_screenHeaderInfo, m_screenFooter;

@@ -15,7 +15,6 @@
 
 #include <algorithm>
 
-#include "frame_app/FrameApp.h"
 #include "frame_app/FrameResources.h"
 #include "frame_app/VexaFrameDoc.h"
 #include "model/Structure.h"
@@ -24,6 +23,7 @@
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/DlgLibrary.h"
 #include "platform/ui/Menu.h"
 #include "reports/FrameDoc.h"
 
@@ -55,10 +55,7 @@ CFont BoldArial(int height) {
 
 CRect Down(const CRect& r, int dy) { return CRect(r.left, r.top + dy, r.right, r.bottom + dy); }
 
-CDlgLibrary* DlgLibraryOf(const CDocument* doc) {
-    auto* app = doc && doc->GetDocTemplate() ? dynamic_cast<CVexaFrameApp*>(doc->GetDocTemplate()->GetApp()) : nullptr;
-    return app ? &app->GetDlgLibrary() : nullptr;
-}
+CDlgLibrary* DlgLibraryOf(const CVexaFrameDoc* doc) { return doc ? doc->GetDlgLibrary() : nullptr; }
 
 }  // namespace
 
@@ -220,8 +217,8 @@ void CVexaFrameView::DrawHeader(CDC& dc, int page, const CRect& header, const CR
     dc.LineTo(header.left, header.bottom);
 }
 
-void CVexaFrameView::DrawScreenPageHeader(CDC& dc, int page, const CRect& header, const CRect& title,
-                                          const CRect& info, const HeaderValues& values) {
+void CVexaFrameView::DrawScreenPageHeader(CDC& dc, int page, const CRect& header, const CRect& title, const CRect& info,
+                                          const HeaderValues& values) {
     DrawHeader(dc, page, header, title, info, values, "  ");
 }
 

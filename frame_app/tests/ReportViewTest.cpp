@@ -66,9 +66,8 @@ public:
     SolvedBeam() : dir(fs::temp_directory_path() / ("vexa-frame-report-" + std::to_string(getpid()))) {
         fs::remove_all(dir);
         fs::create_directories(dir);
-        result = test::RunBatch({"--time", "2026-12-14T09:05:03", "--save", "beam.vmd", "--write", "batch.inp",
-                                 kSimpleBeam},
-                                dir);
+        result = test::RunBatch(
+            {"--time", "2026-12-14T09:05:03", "--save", "beam.vmd", "--write", "batch.inp", kSimpleBeam}, dir);
     }
     ~SolvedBeam() { fs::remove_all(dir); }
     std::string Path(const std::string& name) const { return (dir / name).string(); }
@@ -356,8 +355,8 @@ TEST_F(ReportView, DrawsTheScreenHeaderOfEachPageFromTheModelsLogTime) {
     View()->OnDraw(dc);
     std::vector<std::string> page2;
     for (const DrawPrimitive& p : dc.Primitives()) {
-        const bool onPage2 = !p.points.empty() ? p.points[0].y >= 882 && p.points[0].y < 1744
-                                               : p.rect.top >= 882 && p.rect.top < 1744;
+        const bool onPage2 =
+            !p.points.empty() ? p.points[0].y >= 882 && p.points[0].y < 1744 : p.rect.top >= 882 && p.rect.top < 1744;
         if (onPage2 && p.kind != DrawPrimitive::Rectangle && p.font.faceName == "Arial" && p.font.height == -8)
             page2.push_back(test::DumpPrimitive(p));
     }
@@ -365,7 +364,8 @@ TEST_F(ReportView, DrawsTheScreenHeaderOfEachPageFromTheModelsLogTime) {
         "text (90,910) \"VexaFrame 6\" font Arial -8 700",
         "textrect [260,910,501,963] fmt 16 \"\" font Arial -8 700",
         "textrect [501,910,586,963] fmt 0 \"Page:\\r\\nProject:\\r\\nDate:\\r\\nTime:\\r\\nResp.:\" font Arial -8 700",
-        "textrect [501,910,586,963] fmt 2 \"2  \\r\\n4711  \\r\\n14/12-2026  \\r\\n9:05  \\r\\nKA  \" font Arial -8 700",
+        "textrect [501,910,586,963] fmt 2 \"2  \\r\\n4711  \\r\\n14/12-2026  \\r\\n9:05  \\r\\nKA  \" font Arial -8 "
+        "700",
         "line (586,963) (90,963) pen 0 2 646464 brush 0 ffffff",
     };
     std::vector<std::string> got;
@@ -417,8 +417,8 @@ TEST_F(ReportView, PrintsOnlyAfterTheQuestionAndPreviewsFromTheShownPage) {
     EXPECT_GE(pages, 4);
     ASSERT_TRUE(fs::exists(pdf));
     if (std::system("pdftoppm -v > /dev/null 2>&1") == 0) {
-        const std::string cmd = Format("pdftoppm -r 10 -f 1 -l 1 '%s' '%s' 2>&1", pdf.c_str(),
-                                       (beam.dir / "page").c_str());
+        const std::string cmd =
+            Format("pdftoppm -r 10 -f 1 -l 1 '%s' '%s' 2>&1", pdf.c_str(), (beam.dir / "page").c_str());
         EXPECT_EQ(std::system(cmd.c_str()), 0);
         bool rendered = false;
         for (const auto& entry : fs::directory_iterator(beam.dir))
@@ -486,8 +486,9 @@ TEST_F(ReportView, GeneratesTheCommandFileVexaBatchWritesAndOpensThePresentManua
     EXPECT_EQ(requests[0].defaultExt, "inp");
     EXPECT_EQ(requests[0].flags, unsigned(OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT));
     EXPECT_EQ(requests[0].filters,
-              (std::vector<std::pair<std::string, std::string>>{
-                  {"Input files (*.inp)", "*.inp"}, {"All files (*.*)", "*.*"}, {"Ascii backup files (*.bak)", "*.bak"}}));
+              (std::vector<std::pair<std::string, std::string>>{{"Input files (*.inp)", "*.inp"},
+                                                                {"All files (*.*)", "*.*"},
+                                                                {"Ascii backup files (*.bak)", "*.bak"}}));
     EXPECT_EQ(test::ReadWholeFile(beam.Path("generated.inp")), test::ReadWholeFile(beam.Path("batch.inp")));
     // Cancelled: nothing written.
     ASSERT_TRUE(Choose(app, ID_GENERATE_INPUT_FILE));
