@@ -11,7 +11,7 @@
 #include "frame_app/AboutDlg.h"
 #include "frame_app/FrameResources.h"
 #include "frame_app/VexaFrameDoc.h"
-#include "persistence/ProjectDocument.h"
+#include "frame_app/VexaFrameView.h"
 #include "platform/Profile.h"
 
 namespace vx {
@@ -22,15 +22,6 @@ constexpr StatusRow kPanes[] = {
     {0, ""}, {ID_INDICATOR_CAPS, "CAP"}, {ID_INDICATOR_NUM, "NUM"}, {ID_INDICATOR_SCRL, "SCRL"}};
 
 class CChildFrame : public CMDIChildWnd {};
-
-// The report view: until the report's pages come, the project's summary.
-class CVexaFrameView : public CView {
-public:
-    void OnDraw(CDC& dc) override {
-        auto* doc = dynamic_cast<CVexaFrameDoc*>(GetDocument());
-        if (doc && doc->GetStructure()) DrawSummaryLines(dc, ProjectSummary(*doc->GetStructure(), doc->GetPathName()));
-    }
-};
 
 class CMainFrame : public CMDIFrameWnd {
 protected:
@@ -61,7 +52,12 @@ bool CVexaFrameApp::InitInstance() {
     const CResourceModule& res = FrameResources();
     AddDocTemplate(std::make_unique<CDocTemplate>(
         IDR_FRAME_DOCUMENT, ResourceText(IDR_FRAME_DOCUMENT), res.FindMenu(IDR_FRAME_DOCUMENT)->rows,
-        [] { return std::make_unique<CVexaFrameDoc>(); }, [] { return std::make_unique<CChildFrame>(); },
+        [this] {
+            auto doc = std::make_unique<CVexaFrameDoc>();
+            doc->SetDlgLibrary(&m_dlgLibrary);
+            return doc;
+        },
+        [] { return std::make_unique<CChildFrame>(); },
         [] { return std::make_unique<CVexaFrameView>(); }));
     auto frame = std::make_unique<CMainFrame>();
     if (!frame->LoadFrame(*this, IDR_FRAME_MAIN, ResourceText(IDR_FRAME_MAIN), res.FindMenu(IDR_FRAME_MAIN)->rows,

@@ -20,7 +20,6 @@
 #include <cmath>
 
 #include "analysis/Frame.h"
-#include "frame_app/FrameApp.h"
 #include "frame_app/FrameResources.h"
 #include "model/FrameDrawAtt.h"
 #include "model/Structure.h"
@@ -29,6 +28,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Progress.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/DlgLibrary.h"
 #include "reports/FrameDoc.h"
 #include "reports/FrameResOrder.h"
 #include "reports/VexaClassesDoc.h"
@@ -86,10 +86,10 @@ bool CVexaFrameDoc::OnNewDocument() {
 }
 
 int CVexaFrameDoc::ShowStartDialog() {
-    auto* app = GetDocTemplate() ? dynamic_cast<CVexaFrameApp*>(GetDocTemplate()->GetApp()) : nullptr;
-    if (!app) return 0;
+    CDlgLibrary* library = GetDlgLibrary();
+    if (!library) return 0;
     int choice = -1;
-    const int result = app->GetDlgLibrary().DoModalDialog(kStartDialogType, m_structure.get(), 0, &choice);
+    const int result = library->DoModalDialog(kStartDialogType, m_structure.get(), 0, &choice);
     if (result == kStartCancelled) return -1;
     // A library without the dialog answers 0 and writes nothing: no dialog.
     return choice == -1 ? 0 : choice;
@@ -180,12 +180,11 @@ void CVexaFrameDoc::ResetReportLayout() {
     m_loadcaseResultsFound = 0;
     m_loadcombResultsFound = 0;
     ComputePageRects();
-    // The report's default outline comes with the report builder; it will be built only into an
-    // empty content list, so that an open does not build it twice.
+    // An open resets the layout before and after reading the model; the outline adds only the
+    // texts that are missing, so the second reset adds nothing.
+    BuildDefaultOutline();
     SetModifiedFlag(false);
 }
-
-void CVexaFrameDoc::RebuildReport(int, int, int, int) { UpdateAllViews(nullptr); }
 
 void CVexaFrameDoc::ComputePageRects() {
     const CVexaClassesDoc layout(m_structure.get(), Report());

@@ -17,10 +17,13 @@
 class CStructure;
 class CFrameDrawAtt;
 class CFrameDoc;
+class CFrameDocPlot;
 class CFrameDocText;
 class CFrameResOrder;
 
 namespace vx {
+
+class CDlgLibrary;
 
 class CVexaFrameDoc : public CDocument {
 public:
@@ -51,6 +54,10 @@ public:
 
     // -1 cancelled, 0 no dialog library (or none of type 9), else the choice the dialog wrote.
     int ShowStartDialog();
+    // The program's dialog library, handed in by the program's document template; null for a
+    // document outside the program.
+    CDlgLibrary* GetDlgLibrary() const { return m_dlgLibrary; }
+    void SetDlgLibrary(CDlgLibrary* library) { m_dlgLibrary = library; }
     // The model filled with the default sets of its design codes: 1, or 0 without a model.
     int CreateDefaultContents();
     // After the model files were read: a report when the model has none, the view's frame data
@@ -59,7 +66,10 @@ public:
     // Widths and page count to their defaults, the page rectangles, the report's outline; the
     // document is then not modified.
     void ResetReportLayout();
-    // The rebuild of the report's texts; until the report builder comes it only redraws the views.
+    // The report rebuilt (frame_app/ReportBuilder.cpp): with automatic update on the plots moved to
+    // their chapter's plot part and the chapters up to `level` filled (1 geometry, 2 results,
+    // 3 combinations, 4 steel design), then include flags, numbers, pages and the contents; a
+    // rebuild of more than 5 s asks whether to switch automatic update off (`askIfSlow`).
     void RebuildReport(int unused, int level, int movePlots, int askIfSlow);
     void ComputePageRects();
     void ComputeScrollSizes();
@@ -75,6 +85,28 @@ public:
     void InsertText(std::unique_ptr<CFrameDocText> text, int chapter, int part);
     // Ascending by chapter; an order of the same chapter and part is deleted and replaced in place.
     void InsertResOrder(std::unique_ptr<CFrameResOrder> order);
+
+    // ---- The report builder's steps (frame_app/ReportBuilder.cpp)
+    // The outlines: the texts of 0.1, 0.2 and 1.0 to 1.15 (each only when missing, so that a
+    // second build adds nothing), and of chapters 2 (2.0 to 2.2), 3 (3.0, 3.1, 3.6, 3.7) and 4
+    // (4.0 to 4.10), each of these starting with its title as its text.
+    void BuildDefaultOutline();
+    void BuildResultsOutline();
+    void BuildLoadcombOutline();
+    void BuildSteelDesignOutline();
+    // The part of that chapter and part (made with its chapter's plot-part name when missing)
+    // takes the plot, or gets the lines appended.
+    void AddPlotToPart(int chapter, int part, std::unique_ptr<CFrameDocPlot> plot);
+    void AddTextToPart(int chapter, int part, const std::string& text);
+    void AddTextToPart(int chapter, int part, const std::vector<std::string>& lines);
+    void FillGeometryChapter();
+    void FillResultsChapter();
+    void FillLoadcombChapter();
+    void FillSteelDesignChapter();
+    void SyncIncludeFlags();
+    void NumberTitles();
+    void LayoutPages();
+    void BuildTableOfContents();
 
     // ---- Commands 33049 and 33048: automatic update on or off, then the report rebuilt.
     void OnAutoUpdate();
@@ -159,8 +191,15 @@ public:
 
 private:
     CFrameDoc* Report() const;
+    // The plots of every part of chapters 0 to 3 but 19 moved to part 19 of their chapter.
+    void MovePlotsToPlotParts();
+    // A result-order part filled from the order placed there, when there is one.
+    void FillResOrderPart(int chapter, int part);
+    // The text of that chapter and part, made with `title` when missing.
+    CFrameDocText* FindOrMakeText(int chapter, int part, const std::string& title);
 
     std::unique_ptr<CStructure> m_structure;
+    CDlgLibrary* m_dlgLibrary = nullptr;  // the program's, not owned
     std::string m_documentPath;
     std::unique_ptr<CFrameDrawAtt> m_frameDrawAtt;
     CRect m_screenPage, m_screenTextArea, m_screenHeader, m_screenHeaderTitle, m_screenHeaderInfo, m_screenFooter;

@@ -49,13 +49,13 @@ TEST(FrameApp, StartsToItsMainWindowMakesANewProjectAndEndsThroughFileExit) {
     EXPECT_FALSE(app.GetDlgLibrary().IsLoaded());
 }
 
-// The document vexa-batch saved opens in the frame program, shows its summary and saves.
+// The document vexa-batch saved opens in the frame program, shows its report (automatic update
+// off: the front page alone) and saves.
 TEST(FrameApp, OpensAndSavesADocumentVexaBatchSaved) {
     CVexaFrameApp app;
     ASSERT_TRUE(app.InitInstance());
-    OpensAndSavesABatchDocument(
-        app, VEXA_TEST_DATA "/drawings/rect-beam.inp",
-        {"Project: ", "beam.vmd", "     1 key sections", "     2 design setups", "     1 capacity charts"});
+    OpensAndSavesABatchDocument(app, VEXA_TEST_DATA "/drawings/rect-beam.inp",
+                                {"        VexaFrame analysis document"});
     app.GetMainFrame()->ChooseMenuItem(ID_APP_EXIT);
     EXPECT_EQ(app.Run(), 0);
     EXPECT_EQ(app.ExitInstance(), 0);

@@ -17,7 +17,8 @@
 // beam example solved and saved by vexa-batch) and "design-program.png" (a new project of codes 105
 // and 201 as vexa-batch saves it, copied into FOLDER), and the design program once more with its
 // report rebuilt and shown page by page ("design-report.png"); the frame program's About box as
-// "100-about-vexaframe.png".
+// "100-about-vexaframe.png"; the solved project's frame report with automatic update on, at page 1
+// ("frame-report.png") and page 2 ("frame-report-2.png").
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -47,6 +48,7 @@
 #include "dialogs/interface/VexaDlg.h"
 #include "dialogs/parameters/ParamPage.h"
 #include "frame_app/FrameApp.h"
+#include "frame_app/FrameResources.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
 #include "platform/Progress.h"
@@ -256,6 +258,21 @@ void ShowPrograms(Gallery& g) {
         for (int i = 0; i < 20 && !shown; ++i) PumpMessages();
         ClearModalScripts();
         return shown && !solved.empty() && app.OpenDocumentFile(solved) != nullptr;
+    });
+    // The solved project's report with automatic update on: page 1 at the top of the view, then
+    // the view scrolled to page 2.
+    ShowProgram<CVexaFrameApp>(g, "frame report", "frame-report-2.png", [&](CWinApp& app) {
+        CDocument* opened = solved.empty() ? nullptr : app.OpenDocumentFile(solved);
+        if (!opened || !app.GetMainFrame()->ChooseMenuItem(ID_AUTO_UPDATE)) return false;
+        for (int i = 0; i < 20; ++i) {
+            PumpMessages();
+            app.OnIdle(0);
+            Settle();
+        }
+        Photograph(g, *app.GetMainFrame(), "frame-report.png");
+        if (opened->GetViews().empty()) return false;
+        opened->GetViews().front()->ScrollToPosition(CPoint(0, 862));
+        return true;
     });
     auto open = [&doc](CWinApp& app) { return !doc.empty() && app.OpenDocumentFile(doc) != nullptr; };
     // The design program starts behind its welcome dialog, photographed and ended at once.
