@@ -23,6 +23,7 @@
 #include "model/MemResBase.h"
 #include "model/Structure.h"
 #include "model/StructureKinds.h"
+#include "persistence/BaseExtension.h"
 #include "persistence/BaseKinds.h"
 #include "persistence/StructureBase.h"
 #include "persistence/VexaBase.h"
@@ -96,9 +97,14 @@ struct ExtensionLayout {
 // One row a kind; keep in record-type order.
 constexpr ExtensionLayout kExtensionLayouts[] = {
     {StructureStruct::kType, 1, "idis"},  // steel grade, steel material factor, consistency, version text
+    // Plot limit flag and stations; the vertical segments' and coordinate points' types as text.
+    {RefLineStruct::kType, 1, "iddss"},
+    // Each point's identity and radius flag as text, in the polyline's order.
+    {PolyLineStruct::kType, 1, "s"},
+    {TrafLoadStruct::kType, 1, "isi"},  // print flag, print text, print load case
 };
 constexpr int kExtensionType = 235;
-constexpr long kMaxExtensionWords = 1024;
+constexpr long kMaxExtensionWords = 1L << 16;
 
 const ExtensionLayout* ExtensionOf(int recordType) {
     for (const ExtensionLayout& l : kExtensionLayouts)
@@ -119,7 +125,7 @@ std::vector<int32_t> EncodeExtension(const ExtensionLayout& l, const std::vector
             const std::string& s = std::get<std::string>(v);
             words.push_back(static_cast<int32_t>(s.size()));
             std::vector<int32_t> packed((s.size() + 3) / 4, 0);
-            std::memcpy(packed.data(), s.data(), s.size());
+            if (!s.empty()) std::memcpy(packed.data(), s.data(), s.size());
             words.insert(words.end(), packed.begin(), packed.end());
         }
     }
@@ -195,6 +201,14 @@ int Masked(int n, int (&mask)[10]) {
 }
 
 }  // namespace
+
+bool WriteBaseExtension(CqStructure& q, int recordType, const std::vector<BaseExtValue>& values) {
+    return WriteExtension(q, recordType, values);
+}
+
+bool ReadBaseExtension(CqStructure& q, int recordType, std::vector<BaseExtValue>& values) {
+    return ReadExtension(q, recordType, values);
+}
 
 // --- The structure record
 
