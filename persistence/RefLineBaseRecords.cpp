@@ -24,6 +24,8 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <set>
+#include <tuple>
 #include <vector>
 
 #include "database/StructureObjects.h"
@@ -217,14 +219,23 @@ std::vector<BaseExtValue> RefLineExtension(const CRefLine& line) {
     std::vector<int> ver, coord;
     for (const auto& v : *line.GetVerSegList()) ver.push_back(v->GetType());
     for (const auto& c : *line.GetCoordList()) coord.push_back(c->GetType());
-    return {line.GetLimitPlot(), line.GetStationMinPlot(), line.GetStationMaxPlot(), JoinInts(ver), JoinInts(coord)};
+    // An arc's record keeps its start radius twice and a straight's none.
+    std::string radii;
+    for (const auto& h : *line.GetHorSegList())
+        radii += vx::Format(radii.empty() ? "%.17g %.17g" : " %.17g %.17g", h->GetStartR(), h->GetEndR());
+    return {line.GetLimitPlot(), line.GetStationMinPlot(), line.GetStationMaxPlot(),
+            JoinInts(ver),       JoinInts(coord),          radii};
 }
 
 // A line made from its record; null with `sound.why` set when the record does not read soundly.
 std::unique_ptr<CRefLine> MakeRefLine(const RefLineStruct& rec, Sound& sound) {
     std::string name;
     sound.Int(rec.key2, 0, kMaxNo, "number");
-    sound.OneOf(Get<int32_t>(&rec, 12), {1, 2, 3}, "type");
+    // Line 0 holds key sections without geometry and may keep the type 0 it was made with.
+    if (rec.key2 == 0)
+        sound.OneOf(Get<int32_t>(&rec, 12), {0, 1, 2, 3}, "type");
+    else
+        sound.OneOf(Get<int32_t>(&rec, 12), {1, 2, 3}, "type");
     sound.Text(&rec, 16, kNameField, name, "name");
     const int column = Get<int32_t>(&rec, 372);
     sound.Int(Get<int32_t>(&rec, 376), 0, kMaxNo, "line of the column");
@@ -722,28 +733,40 @@ std::unique_ptr<CSectPoint> MakeSectPoint(const SectPointStruct& rec, Sound& sou
     return p;
 }
 
-// Per point of the polyline, in its order: identity, radius flag and the base offsets.
-std::string PolyLineExtensionText(const CPolyLine& pl) {
+// Per point of the polyline, in its order: identity, radius flag, the base offsets and whether
+// the section's own point list holds it (`own` the section's list, null: every point).
+std::string PolyLineExtensionText(const CPolyLine& pl, const CKeySection* own) {
+    // A point of the own list is the one of the same polyline, number and kind (radius or not).
+    std::set<std::tuple<int, double, int>> held;
+    if (own)
+        for (const auto& q : *own->GetSectPointList()) held.emplace(q->GetPLine(), q->GetNo(), q->IsRadius());
     std::string t;
-    for (const auto& p : *pl.GetSectPointList())
-        t += vx::Format(t.empty() ? "%d %d %.17g %.17g" : " %d %d %.17g %.17g", p->GetPointId(), p->GetRadiusFlag(),
-                        p->GetBaseDeltaX(), p->GetBaseDeltaY());
+    for (const auto& p : *pl.GetSectPointList()) {
+        const int inOwn = !own || held.count({p->GetPLine(), p->GetNo(), p->IsRadius()}) ? 1 : 0;
+        t += vx::Format(t.empty() ? "%d %d %.17g %.17g %d" : " %d %d %.17g %.17g %d", p->GetPointId(),
+                        p->GetRadiusFlag(), p->GetBaseDeltaX(), p->GetBaseDeltaY(), inOwn);
+    }
     return t;
 }
 
-// The point values of a polyline's extension into its points; false when they disagree with it.
-bool TakePolyLineExtension(const std::string& text, CPolyLine& pl) {
+constexpr size_t kPointExtValues = 5;
+
+// The point values of a polyline's extension into its points (and whether the section's list
+// holds each, appended to inOwn); false when they disagree with the polyline.
+bool TakePolyLineExtension(const std::string& text, CPolyLine& pl, std::vector<char>* inOwn) {
     std::vector<double> v;
-    if (!SplitReals(text, v) || v.size() != 4 * pl.GetSectPointList()->size()) return false;
+    if (!SplitReals(text, v) || v.size() != kPointExtValues * pl.GetSectPointList()->size()) return false;
     size_t at = 0;
     for (const auto& p : *pl.GetSectPointList()) {
-        if (v[at] != std::trunc(v[at]) || std::fabs(v[at]) > kMaxReal || (v[at + 1] != 0.0 && v[at + 1] != 1.0))
+        const auto flag = [](double x) { return x == 0.0 || x == 1.0; };
+        if (v[at] != std::trunc(v[at]) || std::fabs(v[at]) > kMaxReal || !flag(v[at + 1]) || !flag(v[at + 4]))
             return false;
         p->SetPointId(static_cast<int>(v[at]));
         p->SetRadiusFlag(static_cast<int>(v[at + 1]));
         p->SetDeltaX(v[at + 2]);
         p->SetDeltaY(v[at + 3]);
-        at += 4;
+        if (inOwn) inOwn->push_back(v[at + 4] != 0.0 ? 1 : 0);
+        at += kPointExtValues;
     }
     return true;
 }
@@ -795,7 +818,7 @@ int CVexaBase::KeySectionInBase(int openFlag, int op, int structureNo, int refLi
         if (m_ActiveApp != 3 && !(type >= 2500 && type <= 2999)) copy.MakeRadiusToBulge();
         copy.SplitToPolyLines();
         for (const auto& pl : *copy.GetPolyLineList())
-            PolyLineInBase(0, op, structureNo, refLineNo, rec.key3, pl.get());
+            WritePolyLine(op, structureNo, refLineNo, rec.key3, pl.get(), ks);
         // Design objects and area and line elements wait for their own record transfers (named by
         // the base's writer).
         return 1;
@@ -805,7 +828,13 @@ int CVexaBase::KeySectionInBase(int openFlag, int op, int structureNo, int refLi
 int CVexaBase::PolyLineInBase(int openFlag, int op, int structureNo, int refLineNo, double station,
                               CPolyLine* polyLine) {
     if (!polyLine || (!m_Handle && !openFlag)) return 0;
-    return Transfer(openFlag, [&](CqStructure& q) {
+    return Transfer(
+        openFlag, [&](CqStructure&) { return WritePolyLine(op, structureNo, refLineNo, station, polyLine, nullptr); });
+}
+
+int CVexaBase::WritePolyLine(int op, int structureNo, int refLineNo, double station, CPolyLine* polyLine,
+                             const CKeySection* own) {
+    return Transfer(0, [&](CqStructure& q) {
         int mask[10];
         Masked(3, mask);
         long c1 = kObjectClass, c2 = kObjectCode;
@@ -832,7 +861,7 @@ int CVexaBase::PolyLineInBase(int openFlag, int op, int structureNo, int refLine
             written = q.QuObjPolyLine(kWrite, mask, &c1, &c2, &rec) != 0;
         }
         if (!written || q.GetErrorWord() != 0 ||
-            !WriteBaseExtension(q, PolyLineStruct::kType, {PolyLineExtensionText(*polyLine)}))
+            !WriteBaseExtension(q, PolyLineStruct::kType, {PolyLineExtensionText(*polyLine, own)}))
             return Fail(vx::Format("%s: the polyline %d of the key section at %s of reference line %d was not "
                                    "written%s",
                                    m_BaseName.c_str(), polyLine->GetNo(), StationText(station).c_str(), refLineNo,
@@ -912,7 +941,13 @@ int CVexaBase::RetrieveSectPointList(int openFlag, int structureNo, int refLineN
 int CVexaBase::RetrievePolyLineList(int openFlag, int structureNo, int refLineNo, double station,
                                     std::vector<std::unique_ptr<CPolyLine>>* polyLines) {
     if (!polyLines || (!m_Handle && !openFlag)) return 0;
-    return Transfer(openFlag, [&](CqStructure& q) {
+    return Transfer(openFlag,
+                    [&](CqStructure&) { return ReadPolyLines(structureNo, refLineNo, station, polyLines, nullptr); });
+}
+
+int CVexaBase::ReadPolyLines(int structureNo, int refLineNo, double station,
+                             std::vector<std::unique_ptr<CPolyLine>>* polyLines, std::vector<char>* inOwnList) {
+    return Transfer(0, [&](CqStructure& q) {
         int mask[10];
         Masked(3, mask);
         long c1 = kObjectClass, c2 = kObjectCode;
@@ -938,7 +973,7 @@ int CVexaBase::RetrievePolyLineList(int openFlag, int structureNo, int refLineNo
             pl->SetName(name);
             pl->SetColor(Get<int32_t>(&rec, 96));
             if (!RetrieveSectPointList(0, structureNo, refLineNo, station, no, pl->GetSectPointList())) return 0;
-            if (ext.size() == 1 && !TakePolyLineExtension(std::get<std::string>(ext[0]), *pl))
+            if (ext.size() == 1 && !TakePolyLineExtension(std::get<std::string>(ext[0]), *pl, inOwnList))
                 return refuse("its further point values disagree with its points");
             polyLines->push_back(std::move(pl));
         }
@@ -998,8 +1033,17 @@ int CVexaBase::RetrieveKeySectionList(int openFlag, int structureNo, int refLine
             ks->SetConnectSectPointNo(Get<int32_t>(&rec, 980));
             ks->SetEffectivThicness(Get<double>(&rec, 984));
             ks->SetLastKeySection(Get<int32_t>(&rec, 992));
-            if (!RetrievePolyLineList(0, structureNo, refLineNo, station, ks->GetPolyLineList())) return 0;
+            std::vector<char> inOwn;
+            if (!ReadPolyLines(structureNo, refLineNo, station, ks->GetPolyLineList(), &inOwn)) return 0;
             ks->MergeAllPolyLines();
+            // The section's own list holds only the points it held when written.
+            auto& own = *ks->GetSectPointList();
+            if (inOwn.size() == own.size()) {
+                size_t kept = 0;
+                for (size_t i = 0; i < own.size(); ++i)
+                    if (inOwn[i]) own[kept++] = std::move(own[i]);
+                own.resize(kept);
+            }
             // By station: the base's key order puts negative stations last, and in reverse.
             const auto at = std::upper_bound(sections->begin(), sections->end(), ks->GetStationNo(),
                                              [](double s, const auto& k) { return s < k->GetStationNo(); });
@@ -1035,12 +1079,14 @@ int CVexaBase::RetrieveRefLineList(int openFlag, int structureNo, ObjList<CRefLi
             if (!line) return refuse(sound.why);
             std::vector<BaseExtValue> ext;
             std::vector<int> verTypes, coordTypes;
+            std::vector<double> radii;
             if (!ReadBaseExtension(q, RefLineStruct::kType, ext))
                 return refuse("its further values do not read" + ErrorCodeText());
-            if (ext.size() == 5) {
+            if (ext.size() == 6) {
                 const double lo = std::get<double>(ext[1]), hi = std::get<double>(ext[2]);
                 if (!SplitInts(std::get<std::string>(ext[3]), verTypes) ||
-                    !SplitInts(std::get<std::string>(ext[4]), coordTypes))
+                    !SplitInts(std::get<std::string>(ext[4]), coordTypes) ||
+                    !SplitReals(std::get<std::string>(ext[5]), radii))
                     return refuse("its segment or point types do not read");
                 line->SetLimitPlot(std::get<int>(ext[0]));
                 line->SetStationMinPlot(lo);
@@ -1049,6 +1095,13 @@ int CVexaBase::RetrieveRefLineList(int openFlag, int structureNo, ObjList<CRefLi
             char zelp[CRefLine::kZelpNameSize + 1] = {};
             if (!RetrieveAxisList(0, structureNo, no, line->GetAxisList())) return 0;
             if (!RetrieveHorSegmentList(0, structureNo, no, line->GetHorSegList(), 0, zelp)) return 0;
+            CHorSegmentList& hor = *line->GetHorSegList();
+            if (!radii.empty() && radii.size() != 2 * hor.size())
+                return refuse("its horizontal segment radii disagree with its segments");
+            for (size_t i = 0; i < hor.size() && !radii.empty(); ++i) {
+                hor[i]->SetStartR(radii[2 * i]);
+                hor[i]->SetEndR(radii[2 * i + 1]);
+            }
             if (!line->GetHorSegList()->empty()) {
                 if (!RetrieveVerSegmentList(0, structureNo, no, line->GetVerSegList(), 0, zelp)) return 0;
                 // The type a vertical segment was given beats the one its radius suggests.

@@ -213,6 +213,12 @@ public:
 
 private:
     bool ReadStructureRecord(const StructureStruct& rec, CStructure& s);
+    // RetrievePolyLineList, also giving per point read whether the section's own list held it.
+    int ReadPolyLines(int structureNo, int refLineNo, double station,
+                      std::vector<std::unique_ptr<CPolyLine>>* polyLines, std::vector<char>* inOwnList);
+    // PolyLineInBase (the base open), each point marked whether `own`'s list holds it (null: all).
+    int WritePolyLine(int op, int structureNo, int refLineNo, double station, CPolyLine* polyLine,
+                      const CKeySection* own);
     bool ReadCommandText(CqStructure& q, CommandStringStruct& rec, std::string& text);
     void DefineUnits(int units[6]) const;
     int DefineAndOpen(const std::string& path, bool create);

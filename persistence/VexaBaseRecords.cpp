@@ -97,9 +97,11 @@ struct ExtensionLayout {
 // One row a kind; keep in record-type order.
 constexpr ExtensionLayout kExtensionLayouts[] = {
     {StructureStruct::kType, 1, "idis"},  // steel grade, steel material factor, consistency, version text
-    // Plot limit flag and stations; the vertical segments' and coordinate points' types as text.
-    {RefLineStruct::kType, 1, "iddss"},
-    // Each point's identity and radius flag as text, in the polyline's order.
+    // Plot limit flag and stations; the vertical segments' and coordinate points' types and the
+    // horizontal segments' radii as given, as text.
+    {RefLineStruct::kType, 1, "iddsss"},
+    // Per point, in the polyline's order, as text: identity, radius flag, base offsets and whether
+    // the section's own point list holds it.
     {PolyLineStruct::kType, 1, "s"},
     {TrafLoadStruct::kType, 1, "isi"},  // print flag, print text, print load case
 };
