@@ -68,6 +68,8 @@ constexpr int kNameField = 64;
 constexpr int kParaTextField = 8;
 // A vertical element whose radius exceeds this is a circular curve (type 2), else straight.
 constexpr double kStraightRadius = 0.001;
+// The longest text of points outside a section's polylines its extension keeps (some 190 points).
+constexpr size_t kMaxLooseText = 4 * 60000;
 // A point whose bulge or radius exceeds this is a radius point.
 constexpr double kRadiusPoint = 1e-5;
 
@@ -771,6 +773,69 @@ bool TakePolyLineExtension(const std::string& text, CPolyLine& pl, std::vector<c
     return true;
 }
 
+// The points of the section's own list that no polyline holds, as text: per point its record
+// in hexadecimal, then its identity, radius flag and base offsets.
+std::string LoosePointsText(const CKeySection& ks) {
+    std::set<std::tuple<int, double, int>> held;
+    for (const auto& pl : *ks.GetPolyLineList())
+        for (const auto& p : *pl->GetSectPointList()) held.emplace(p->GetPLine(), p->GetNo(), p->IsRadius());
+    std::string t;
+    for (const auto& p : *ks.GetSectPointList()) {
+        if (held.count({p->GetPLine(), p->GetNo(), p->IsRadius()}) || p->GetTemporaryFlag() != 0) continue;
+        SectPointStruct rec{};
+        rec.pointKey = p->GetNo();
+        FillSectPointRecord(*p, rec);
+        if (!t.empty()) t += ' ';
+        const unsigned char* b = reinterpret_cast<const unsigned char*>(&rec);
+        for (size_t i = 0; i < sizeof rec; ++i) t += vx::Format("%02x", b[i]);
+        t += vx::Format(" %d %d %.17g %.17g", p->GetPointId(), p->GetRadiusFlag(), p->GetBaseDeltaX(),
+                        p->GetBaseDeltaY());
+    }
+    return t;
+}
+
+// The points of LoosePointsText appended to `ks`'s own list; false with `why` set when they do not
+// read soundly.
+bool TakeLoosePoints(const std::string& text, CKeySection& ks, std::string& why) {
+    const char* p = text.c_str();
+    while (*p) {
+        while (*p == ' ') ++p;
+        if (!*p) break;
+        SectPointStruct rec{};
+        unsigned char* b = reinterpret_cast<unsigned char*>(&rec);
+        for (size_t i = 0; i < sizeof rec; ++i) {
+            const auto nibble = [](char c) {
+                return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+            };
+            const int hi = nibble(p[0]), lo = hi < 0 ? -1 : nibble(p[1]);
+            if (hi < 0 || lo < 0) return why = "a point of its own list does not read", false;
+            b[i] = static_cast<unsigned char>(16 * hi + lo);
+            p += 2;
+        }
+        std::vector<double> extra;
+        std::string rest;
+        for (int k = 0; k < 4; ++k) {
+            while (*p == ' ') ++p;
+            const char* start = p;
+            while (*p && *p != ' ') ++p;
+            rest.assign(start, p);
+            if (!SplitReals(rest, extra) || extra.size() != static_cast<size_t>(k + 1))
+                return why = "a point of its own list does not read", false;
+        }
+        Sound sound;
+        std::unique_ptr<CSectPoint> point = MakeSectPoint(rec, sound);
+        if (!point) return why = "a point of its own list: " + sound.why, false;
+        if (extra[0] != std::trunc(extra[0]) || std::fabs(extra[0]) > kMaxReal || (extra[1] != 0 && extra[1] != 1))
+            return why = "a point of its own list does not read", false;
+        point->SetPointId(static_cast<int>(extra[0]));
+        point->SetRadiusFlag(static_cast<int>(extra[1]));
+        point->SetDeltaX(extra[2]);
+        point->SetDeltaY(extra[3]);
+        ks.GetSectPointList()->push_back(std::move(point));
+    }
+    return true;
+}
+
 }  // namespace
 
 int CVexaBase::KeySectionInBase(int openFlag, int op, int structureNo, int refLineNo, CKeySection* ks) {
@@ -809,7 +874,13 @@ int CVexaBase::KeySectionInBase(int openFlag, int op, int structureNo, int refLi
         Put<int32_t>(&rec, 980, ks->GetConnectSectPointNo());
         Put<double>(&rec, 984, ks->GetEffectivThicness());
         Put<int32_t>(&rec, 992, ks->GetLastKeySection());
-        if (!WriteOrUpdate(q, [&](int code) { return q.QuObjKeySection(code, mask, &c1, &c2, &rec); }))
+        const std::string loose = LoosePointsText(*ks);
+        if (loose.size() > kMaxLooseText)
+            return Fail(vx::Format("%s: the key section at %s of reference line %d holds more points outside its "
+                                   "polylines than a base keeps",
+                                   m_BaseName.c_str(), StationText(rec.key3).c_str(), refLineNo));
+        if (!WriteOrUpdate(q, [&](int code) { return q.QuObjKeySection(code, mask, &c1, &c2, &rec); }) ||
+            !WriteBaseExtension(q, KeySectionStruct::kType, {loose}))
             return Fail(vx::Format("%s: the key section at %s of reference line %d was not written%s",
                                    m_BaseName.c_str(), StationText(rec.key3).c_str(), refLineNo,
                                    ErrorCodeText().c_str()));
@@ -1008,6 +1079,12 @@ int CVexaBase::RetrieveKeySectionList(int openFlag, int structureNo, int refLine
             if (!sound.Ok())
                 return Fail(vx::Format("%s: the key section at %s of reference line %d: %s", m_BaseName.c_str(),
                                        StationText(station).c_str(), refLineNo, sound.why.c_str()));
+            std::vector<BaseExtValue> ext;
+            if (!ReadBaseExtension(q, KeySectionStruct::kType, ext))
+                return Fail(vx::Format("%s: the key section at %s of reference line %d: its further values do not "
+                                       "read",
+                                       m_BaseName.c_str(), StationText(station).c_str(), refLineNo) +
+                            ErrorCodeText());
             auto ks = std::make_unique<CKeySection>();
             ks->SetRefLineNo(refLineNo);
             ks->SetStationNo(station);
@@ -1044,6 +1121,10 @@ int CVexaBase::RetrieveKeySectionList(int openFlag, int structureNo, int refLine
                     if (inOwn[i]) own[kept++] = std::move(own[i]);
                 own.resize(kept);
             }
+            std::string why;
+            if (ext.size() == 1 && !TakeLoosePoints(std::get<std::string>(ext[0]), *ks, why))
+                return Fail(vx::Format("%s: the key section at %s of reference line %d: %s", m_BaseName.c_str(),
+                                       StationText(station).c_str(), refLineNo, why.c_str()));
             // By station: the base's key order puts negative stations last, and in reverse.
             const auto at = std::upper_bound(sections->begin(), sections->end(), ks->GetStationNo(),
                                              [](double s, const auto& k) { return s < k->GetStationNo(); });

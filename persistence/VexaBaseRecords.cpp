@@ -101,6 +101,8 @@ constexpr ExtensionLayout kExtensionLayouts[] = {
     // Plot limit flag and stations; the vertical segments' and coordinate points' types and the
     // horizontal segments' radii as given, as text.
     {RefLineStruct::kType, 1, "iddsss"},
+    // The points of the section's own list that no polyline holds (records in hexadecimal).
+    {KeySectionStruct::kType, 1, "s"},
     // Per point, in the polyline's order, as text: identity, radius flag, base offsets and whether
     // the section's own point list holds it.
     {PolyLineStruct::kType, 1, "s"},

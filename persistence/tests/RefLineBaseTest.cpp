@@ -3,6 +3,7 @@
 // base written without the extension gives back, and the corrupted bases a retrieval refuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -275,6 +276,11 @@ TEST_F(RefLineBaseTest, ALineComesBackWholeWithItsSectionsInStationOrder) {
     auto temp = Section(20.0, 1, "T");
     temp->SetTemporaryFlag(1);
     line->AddKeySection(std::move(temp));
+    // A point of the section's own list that no polyline holds.
+    auto loose = std::make_unique<CSectPoint>(7.0, 9, 0.5, 0.25);
+    loose->SetPointName("loose");
+    loose->SetPointId(3);
+    line->GetKeySectionPtr(10.0)->GetSectPointList()->push_back(std::move(loose));
     const std::string longName(70, 'n');
     line->GetKeySectionList()->front()->SetName(longName);
     const std::string stem = dir / "viaduct";
@@ -293,6 +299,16 @@ TEST_F(RefLineBaseTest, ALineComesBackWholeWithItsSectionsInStationOrder) {
     std::vector<double> keyOrder;
     for (int op = 1; q.QuObjKeySection(op, mask, &c1, &c2, &rec); op = 2) keyOrder.push_back(rec.key3);
     EXPECT_EQ(keyOrder, (std::vector<double>{0.0, 10.0, -5.0, -10.0}));
+    // The reader gives the section its point outside the polylines back, with its own fields.
+    std::vector<std::unique_ptr<CKeySection>> read;
+    ASSERT_EQ(b->RetrieveKeySectionList(0, 1, 1, &read), 1) << b->LastError();
+    ASSERT_EQ(read.size(), 4u);
+    const auto& own = *read[3]->GetSectPointList();
+    ASSERT_EQ(own.size(), 5u);
+    EXPECT_EQ(own.back()->GetPointName(), "loose");
+    EXPECT_EQ(own.back()->GetPointId(), 3);
+    EXPECT_EQ(own.back()->GetPLine(), 9);
+    EXPECT_EQ(own.back()->GetX(), 0.5);
     b->CloseBase();
 
     CStructure t(2);
@@ -315,6 +331,7 @@ TEST_F(RefLineBaseTest, ALineComesBackWholeWithItsSectionsInStationOrder) {
     EXPECT_EQ(Describe(t, true), Describe(*s, true));
     EXPECT_EQ(back->GetVerSegList()->at(1)->GetType(), 5);
     EXPECT_EQ(t.GetTrafLoadPtr(1)->GetStrPrintTrafLoad(), "1-3");
+
 }
 
 TEST_F(RefLineBaseTest, ARewrittenPolyLineKeepsNoStalePoint) {
