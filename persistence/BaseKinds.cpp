@@ -6,6 +6,7 @@
 
 #include "database/StructureRecords.h"
 #include "model/StructureKinds.h"
+#include "persistence/RefLineBaseKinds.h"
 #include "persistence/VexaBase.h"
 #include "platform/Format.h"
 
@@ -59,6 +60,31 @@ const BaseKind kKinds[] = {
      ReadStructure,
      AdoptStructure,
      StructureKeys},
+    {"reference lines",
+     {RefLineStruct::kType, AxisStruct::kType, KeySectionStruct::kType, PolyLineStruct::kType},
+     false,
+     WriteRefLineKind,
+     ReadRefLineKind,
+     AdoptRefLineKind,
+     RefLineKindKeys},
+    // The alignments and coordinate points of the lines, read with them.
+    {"reference-line geometry", {HorSegmentStruct::kType, CoordStruct::kType, 0, 0}, false,
+     [](CVexaBase&, CStructure&) { return true; }, [](CVexaBase&, CStructure&) { return true; },
+     [](CStructure&, CStructure&) {}, [](const CStructure&, std::string&) { return true; }},
+    {"traffic loads",
+     {TrafLoadStruct::kType, TrafTrackStruct::kType, 0, 0},
+     false,
+     WriteTrafLoadKind,
+     ReadTrafLoadKind,
+     AdoptTrafLoadKind,
+     TrafLoadKindKeys},
+    {"traffic lines",
+     {TrafLineStruct::kType, TrafLineElemStruct::kType, TrafLineInpStruct::kType, 0},
+     false,
+     WriteTrafLineKind,
+     ReadTrafLineKind,
+     AdoptTrafLineKind,
+     TrafLineKindKeys},
 };
 
 }  // namespace
@@ -77,12 +103,16 @@ std::vector<std::string> KindsNoRowCarries(const CStructure& s) {
     // The change records belong to the session and the command texts to the structure's row.
     const auto add = [&](const char* name, int count) {
         const std::string n = name;
-        if (count > 0 && n != "Changes" && n != "ASCIICommand") names.push_back(vx::Format("%s (%d)", name, count));
+        static const char* const kCarried[] = {"Changes", "ASCIICommand", "RefLine", "TrafLoad", "TrafLine"};
+        for (const char* c : kCarried)
+            if (n == c) return;
+        if (count > 0) names.push_back(vx::Format("%s (%d)", name, count));
     };
 #define VX_NAME_UNCARRIED(C, N) add(#N, s.Get##N##List()->GetCount());
     VX_STRUCTURE_LISTS_WITH_SETTER(VX_NAME_UNCARRIED)
     VX_STRUCTURE_LISTS_NO_SETTER(VX_NAME_UNCARRIED)
 #undef VX_NAME_UNCARRIED
+    for (const std::string& n : RefLinePartsNoRowCarries(s)) names.push_back(n);
     return names;
 }
 

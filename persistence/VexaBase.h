@@ -16,11 +16,25 @@
 // message sink and never exits.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/ObjList.h"
 
+class CAxis;
 class CCommandString;
+class CCoord;
+class CHorSegment;
+class CKeySection;
+class CPolyLine;
 class CqStructure;
+class CRefLine;
+class CSectPoint;
+class CTrafLine;
+class CTrafLineElem;
+class CTrafLineInp;
+class CTrafLoad;
+class CTrafTrack;
+class CVerSegment;
 class CStructure;
 struct CommandStringStruct;
 struct StructureStruct;
@@ -125,6 +139,63 @@ public:
     bool ReadStructure(CStructure& s);
     // " (the database's error code N)" for the handle's error word, which is cleared; "" for none.
     std::string ErrorCodeText();
+    // ---- reference lines, key sections and traffic data (persistence/RefLineBaseRecords.cpp)
+    // The transfers write (5, then 6 when refused) and pass every other code on; 1 done, 0 refused.
+    int RefLineInBase(int openFlag, int op, int structureNo, CRefLine* line);
+    int AxisInBase(int openFlag, int op, int structureNo, int refLineNo, CAxis* axis);
+    int HorSegmentInBase(int openFlag, int op, int structureNo, int refLineNo, CHorSegment* segment);
+    int VerSegmentInBase(int openFlag, int op, int structureNo, int refLineNo, CVerSegment* segment);
+    int CoordInBase(int openFlag, int op, int structureNo, int refLineNo, CCoord* coord);
+    int KeySectionInBase(int openFlag, int op, int structureNo, int refLineNo, CKeySection* section);
+    int PolyLineInBase(int openFlag, int op, int structureNo, int refLineNo, double station, CPolyLine* polyLine);
+    int SectPointInBase(int openFlag, int op, int structureNo, int refLineNo, double station, int polyLineNo,
+                        CSectPoint* point);
+    int TrafLineInBase(int openFlag, int op, int structureNo, CTrafLine* line);
+    int TrafLineElemInBase(int openFlag, int op, int structureNo, int trafLineNo, CTrafLineElem* elem);
+    int TrafLineInpInBase(int openFlag, int op, int structureNo, int trafLineNo, int rowNo, CTrafLineInp* row);
+    int TrafLoadInBase(int openFlag, int op, int structureNo, CTrafLoad* load);
+    int TrafTrackInBase(int openFlag, int op, int structureNo, int trafLoadNo, CTrafTrack* track);
+    int TrafTrackPosResInBase(int openFlag, int op, int structureNo, int elementNo, double xOverL, int trafLoadNo,
+                              int trackNo, int resultNo, std::string* text);
+    // List readers: append what the base holds (never clearing the list first); 0 with LastError
+    // naming kind, keys and field on a record that does not read soundly.
+    int RetrieveRefLineList(int openFlag, int structureNo, ObjList<CRefLine>* lines);
+    int RetrieveAxisList(int openFlag, int structureNo, int refLineNo, std::vector<std::unique_ptr<CAxis>>* axes);
+    int RetrieveHorSegmentList(int openFlag, int structureNo, int refLineNo,
+                               std::vector<std::unique_ptr<CHorSegment>>* segments, int mode, char* name);
+    int RetrieveVerSegmentList(int openFlag, int structureNo, int refLineNo,
+                               std::vector<std::unique_ptr<CVerSegment>>* segments, int mode, char* name);
+    int RetrieveCoordList(int openFlag, int structureNo, int refLineNo, std::vector<std::unique_ptr<CCoord>>* points);
+    // Key sections go in by station, whatever the base's key order.
+    int RetrieveKeySectionList(int openFlag, int structureNo, int refLineNo,
+                               std::vector<std::unique_ptr<CKeySection>>* sections);
+    int RetrievePolyLineList(int openFlag, int structureNo, int refLineNo, double station,
+                             std::vector<std::unique_ptr<CPolyLine>>* polyLines);
+    int RetrieveSectPointList(int openFlag, int structureNo, int refLineNo, double station, int polyLineNo,
+                              std::vector<std::unique_ptr<CSectPoint>>* points);
+    int RetrieveTrafLineList(int openFlag, int structureNo, ObjList<CTrafLine>* lines);
+    int RetrieveTrafLineElemList(int openFlag, int structureNo, int trafLineNo,
+                                 std::vector<std::unique_ptr<CTrafLineElem>>* elems);
+    int RetrieveTrafLineInpList(int openFlag, int structureNo, int trafLineNo,
+                                std::vector<std::unique_ptr<CTrafLineInp>>* rows);
+    int RetrieveTrafLoadList(int openFlag, int structureNo, ObjList<CTrafLoad>* loads);
+    int RetrieveTrafTrackList(int openFlag, int structureNo, int trafLoadNo,
+                              std::vector<std::unique_ptr<CTrafTrack>>* tracks);
+    // Bulk writers (0 for an empty list) and deleters.
+    int WriteAllRefLines(int openFlag, int structureNo, ObjList<CRefLine>* lines);
+    int WriteAllRefLineGeom(int openFlag, int structureNo, ObjList<CRefLine>* lines);
+    int WriteRefLineGeom(int openFlag, int structureNo, CRefLine* line);
+    int WriteAllAxis(int openFlag, int structureNo, ObjList<CRefLine>* lines);
+    int WriteAllFrameKeySections(int openFlag, int structureNo, std::vector<std::unique_ptr<CKeySection>>* sections);
+    int WriteAllTrafLines(int openFlag, int structureNo, ObjList<CTrafLine>* lines);
+    int WriteAllTrafLoads(int openFlag, int structureNo, ObjList<CTrafLoad>* loads);
+    int DeleteAllRefLines(int openFlag, int structureNo);
+    int DeleteAllRefLineGeom(int openFlag, int structureNo, ObjList<CRefLine>* lines);
+    int DeleteAllAxis(int openFlag, int structureNo);
+    int DeleteAllFrameKeySections(int openFlag, int structureNo);
+    int DeleteAllTrafLines(int openFlag, int structureNo);
+    int DeleteAllTrafLoads(int openFlag, int structureNo);
+
     // The record type whose code starts `memId`; 0 for none.
     int TypeOfMemId(const std::string& memId) const;
 
@@ -142,6 +213,12 @@ public:
 
 private:
     bool ReadStructureRecord(const StructureStruct& rec, CStructure& s);
+    // RetrievePolyLineList, also giving per point read whether the section's own list held it.
+    int ReadPolyLines(int structureNo, int refLineNo, double station,
+                      std::vector<std::unique_ptr<CPolyLine>>* polyLines, std::vector<char>* inOwnList);
+    // PolyLineInBase (the base open), each point marked whether `own`'s list holds it (null: all).
+    int WritePolyLine(int op, int structureNo, int refLineNo, double station, CPolyLine* polyLine,
+                      const CKeySection* own);
     bool ReadCommandText(CqStructure& q, CommandStringStruct& rec, std::string& text);
     void DefineUnits(int units[6]) const;
     int DefineAndOpen(const std::string& path, bool create);

@@ -13,6 +13,7 @@
 // Values a record cannot hold go into one extension attribute on the object itself (type
 // kExtensionType), written after the record: its length word, a layout number, then the values in
 // the order of the kind's row of kExtensionLayouts.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <variant>
@@ -23,6 +24,7 @@
 #include "model/MemResBase.h"
 #include "model/Structure.h"
 #include "model/StructureKinds.h"
+#include "persistence/BaseExtension.h"
 #include "persistence/BaseKinds.h"
 #include "persistence/StructureBase.h"
 #include "persistence/VexaBase.h"
@@ -96,9 +98,18 @@ struct ExtensionLayout {
 // One row a kind; keep in record-type order.
 constexpr ExtensionLayout kExtensionLayouts[] = {
     {StructureStruct::kType, 1, "idis"},  // steel grade, steel material factor, consistency, version text
+    // Plot limit flag and stations; the vertical segments' and coordinate points' types and the
+    // horizontal segments' radii as given, as text.
+    {RefLineStruct::kType, 1, "iddsss"},
+    // The points of the section's own list that no polyline holds (records in hexadecimal).
+    {KeySectionStruct::kType, 1, "s"},
+    // Per point, in the polyline's order, as text: identity, radius flag, base offsets and whether
+    // the section's own point list holds it.
+    {PolyLineStruct::kType, 1, "s"},
+    {TrafLoadStruct::kType, 1, "isi"},  // print flag, print text, print load case
 };
 constexpr int kExtensionType = 235;
-constexpr long kMaxExtensionWords = 1024;
+constexpr long kMaxExtensionWords = 1L << 16;
 
 const ExtensionLayout* ExtensionOf(int recordType) {
     for (const ExtensionLayout& l : kExtensionLayouts)
@@ -119,7 +130,11 @@ std::vector<int32_t> EncodeExtension(const ExtensionLayout& l, const std::vector
             const std::string& s = std::get<std::string>(v);
             words.push_back(static_cast<int32_t>(s.size()));
             std::vector<int32_t> packed((s.size() + 3) / 4, 0);
-            std::memcpy(packed.data(), s.data(), s.size());
+            // Four bytes a word, the first in the lowest byte (the words are stored little-endian).
+            for (size_t i = 0; i < s.size(); ++i)
+                packed[i / 4] = static_cast<int32_t>(static_cast<uint32_t>(packed[i / 4]) |
+                                                     static_cast<uint32_t>(static_cast<unsigned char>(s[i]))
+                                                         << (8 * (i % 4)));
             words.insert(words.end(), packed.begin(), packed.end());
         }
     }
@@ -195,6 +210,14 @@ int Masked(int n, int (&mask)[10]) {
 }
 
 }  // namespace
+
+bool WriteBaseExtension(CqStructure& q, int recordType, const std::vector<BaseExtValue>& values) {
+    return WriteExtension(q, recordType, values);
+}
+
+bool ReadBaseExtension(CqStructure& q, int recordType, std::vector<BaseExtValue>& values) {
+    return ReadExtension(q, recordType, values);
+}
 
 // --- The structure record
 

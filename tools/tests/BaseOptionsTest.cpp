@@ -51,7 +51,7 @@ TEST_F(BaseOptionsTest, AProjectWrittenToABaseReadsBackInAFreshProcess) {
         RunBatch({"--time", kTime, "--write", "x.inp", "--base-save", "x.gdd", kExample}, dir);
     EXPECT_EQ(saved.exitCode, 5);
     EXPECT_TRUE(Has(saved.err, "vexa-batch: the base \"x.gdd\" cannot hold these kinds yet: ")) << saved.err;
-    EXPECT_TRUE(Has(saved.err, "RefLine (6), ")) << saved.err;
+    EXPECT_FALSE(Has(saved.err, "RefLine (")) << saved.err;
     for (const char* ext : {".GDH", ".GDD", ".GDN", ".GDI"}) EXPECT_TRUE(fs::exists(dir / (std::string("x") + ext)));
 
     const vx::test::BatchResult opened = RunBatch({"--time", kTime, "--base-open", "x.gdd", "--write", "y.inp"}, dir);
@@ -62,6 +62,34 @@ TEST_F(BaseOptionsTest, AProjectWrittenToABaseReadsBackInAFreshProcess) {
     EXPECT_EQ(LinesOf(y, "DCCONV,"), LinesOf(x, "DCCONV,"));
     EXPECT_TRUE(Has(y, "% Database name :  x.gdd\r\n")) << y.substr(0, 400);
     EXPECT_TRUE(Has(x, "% Database name :  \r\n"));
+}
+
+// Reference lines, key sections and traffic data: the sections of the written command file that
+// carry them are the same after the base, line for line.
+TEST_F(BaseOptionsTest, LinesSectionsAndTrafficReadBackInAFreshProcess) {
+    const char* const examples[] = {"refline", "box-girder-sections", "viaduct-static", "traffic-beam",
+                                    "command-text-round-trip"};
+    const char* const sections[] = {"REFLINE,", "RFLAXIS,", "RFLHORI,", "RFLVERT,", "RFLCOORD,",
+                                    "RFLCOLUM,", "XSECT,",   "DIM,",     "PT,",      "POLY,",
+                                    "CONN,",     "SECTFACE,", "TRAFLINE,", "TRAFLOAD,"};
+    for (const char* name : examples) {
+        SCOPED_TRACE(name);
+        const std::string example = VEXA_TEST_DATA "/../../examples/" + std::string(name) + ".inp";
+        const vx::test::BatchResult saved =
+            RunBatch({"--time", kTime, "--write", "x.inp", "--base-save", "x.gdd", example}, dir);
+        ASSERT_TRUE(fs::exists(dir / "x.GDD")) << saved.err;
+        const vx::test::BatchResult opened =
+            RunBatch({"--time", kTime, "--base-open", "x.gdd", "--write", "y.inp"}, dir);
+        ASSERT_EQ(opened.exitCode, 0) << opened.err;
+        const std::string x = ReadAll(dir / "x.inp"), y = ReadAll(dir / "y.inp");
+        size_t carried = 0;
+        for (const char* keyword : sections) {
+            SCOPED_TRACE(keyword);
+            EXPECT_EQ(LinesOf(y, keyword), LinesOf(x, keyword));
+            carried += LinesOf(x, keyword).size();
+        }
+        EXPECT_GT(carried, 0u);
+    }
 }
 
 TEST_F(BaseOptionsTest, ADamagedBaseRunsNothing) {
