@@ -6,6 +6,7 @@
 
 #include "database/StructureRecords.h"
 #include "model/StructureKinds.h"
+#include "persistence/FrameBaseKinds.h"
 #include "persistence/VexaBase.h"
 #include "platform/Format.h"
 
@@ -59,6 +60,14 @@ const BaseKind kKinds[] = {
      ReadStructure,
      AdoptStructure,
      StructureKeys},
+    {"nodes", {NodeStruct::kType, 0}, false, frame_base::WriteNodes, frame_base::ReadNodes, frame_base::AdoptNodes,
+     frame_base::NodeKeys},
+    {"elements", {ElementStruct::kType, DesignSectStruct::kType, 0}, false, frame_base::WriteElements,
+     frame_base::ReadElements, frame_base::AdoptElements, frame_base::ElementKeys},
+    {"external displacements and section forces", {NodeDisplaceStruct::kType, SectForceStruct::kType, 0}, false,
+     frame_base::WriteExternal, frame_base::ReadExternal, frame_base::AdoptExternal, frame_base::ExternalKeys},
+    {"design forces", {SectForceStruct::kType, 0}, false, frame_base::WriteDesignForces,
+     frame_base::ReadDesignForces, frame_base::AdoptDesignForces, frame_base::DesignForceKeys},
 };
 
 }  // namespace
@@ -77,12 +86,14 @@ std::vector<std::string> KindsNoRowCarries(const CStructure& s) {
     // The change records belong to the session and the command texts to the structure's row.
     const auto add = [&](const char* name, int count) {
         const std::string n = name;
-        if (count > 0 && n != "Changes" && n != "ASCIICommand") names.push_back(vx::Format("%s (%d)", name, count));
+        if (count > 0 && n != "Changes" && n != "ASCIICommand" && !frame_base::CarriesList(n))
+            names.push_back(vx::Format("%s (%d)", name, count));
     };
 #define VX_NAME_UNCARRIED(C, N) add(#N, s.Get##N##List()->GetCount());
     VX_STRUCTURE_LISTS_WITH_SETTER(VX_NAME_UNCARRIED)
     VX_STRUCTURE_LISTS_NO_SETTER(VX_NAME_UNCARRIED)
 #undef VX_NAME_UNCARRIED
+    frame_base::NameUncarriedParts(s, names);
     return names;
 }
 

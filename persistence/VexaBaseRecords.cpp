@@ -23,6 +23,7 @@
 #include "model/MemResBase.h"
 #include "model/Structure.h"
 #include "model/StructureKinds.h"
+#include "persistence/BaseExtension.h"
 #include "persistence/BaseKinds.h"
 #include "persistence/StructureBase.h"
 #include "persistence/VexaBase.h"
@@ -96,6 +97,8 @@ struct ExtensionLayout {
 // One row a kind; keep in record-type order.
 constexpr ExtensionLayout kExtensionLayouts[] = {
     {StructureStruct::kType, 1, "idis"},  // steel grade, steel material factor, consistency, version text
+    {NodeStruct::kType, 1, "dii"},        // sort value, state, visible flag
+    {ElementStruct::kType, 1, "di"},      // torsion factor BL, visible flag
 };
 constexpr int kExtensionType = 235;
 constexpr long kMaxExtensionWords = 1024;
@@ -119,7 +122,7 @@ std::vector<int32_t> EncodeExtension(const ExtensionLayout& l, const std::vector
             const std::string& s = std::get<std::string>(v);
             words.push_back(static_cast<int32_t>(s.size()));
             std::vector<int32_t> packed((s.size() + 3) / 4, 0);
-            std::memcpy(packed.data(), s.data(), s.size());
+            if (!s.empty()) std::memcpy(packed.data(), s.data(), s.size());
             words.insert(words.end(), packed.begin(), packed.end());
         }
     }
@@ -547,4 +550,12 @@ int CVexaBase::TypeOfMemId(const std::string& memId) const {
         if (code && memId.compare(0, 4, code, 4) == 0) return type;
     }
     return 0;
+}
+
+bool WriteBaseExtension(CqStructure& q, int recordType, const std::vector<BaseExtValue>& values) {
+    return WriteExtension(q, recordType, values);
+}
+
+bool ReadBaseExtension(CqStructure& q, int recordType, std::vector<BaseExtValue>& values) {
+    return ReadExtension(q, recordType, values);
 }

@@ -85,4 +85,51 @@ TEST_F(BaseOptionsTest, ADamagedBaseRunsNothing) {
     EXPECT_TRUE(Has(wrongName.err, "--base-save needs a base name ending in .gdd")) << wrongName.err;
 }
 
+// The frame model through a base: the written command file's frame sections come back line for
+// line (the reference lines are not carried yet: their nodes come back by coordinates).
+TEST_F(BaseOptionsTest, TheFrameModelComesBackLineForLine) {
+    const struct {
+        const char* example;
+        std::vector<std::string> codes;
+        std::vector<const char*> sections;
+    } rows[] = {
+        {"command-text-round-trip.inp",
+         {},
+         {"NODE,", "RFLNODE,", "ELEM,", "ELSPINS,", "BOUNDINS,", "JOINT,", "DESGINS,", "TORSIONAD,", "BUCKLING,",
+          "TRAFDISP,", "DISPLACE,", "FORCE,"}},
+        {"design-rc-beam.inp", {"--codes", "105,202"}, {"SECTFORCE,"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.example);
+        std::vector<std::string> save{"--time", kTime};
+        save.insert(save.end(), row.codes.begin(), row.codes.end());
+        for (const char* a : {"--write", "x.inp", "--base-save", "x.gdd"}) save.push_back(a);
+        save.push_back(VEXA_TEST_DATA "/../../examples/" + std::string(row.example));
+        const vx::test::BatchResult saved = RunBatch(save, dir);
+        ASSERT_TRUE(fs::exists(dir / "x.GDD")) << saved.err;
+        std::vector<std::string> open{"--time", kTime};
+        open.insert(open.end(), row.codes.begin(), row.codes.end());
+        for (const char* a : {"--base-open", "x.gdd", "--write", "y.inp"}) open.push_back(a);
+        const vx::test::BatchResult opened = RunBatch(open, dir);
+        EXPECT_EQ(opened.exitCode, 0) << opened.err;
+        const std::string x = ReadAll(dir / "x.inp"), y = ReadAll(dir / "y.inp");
+        size_t lines = 0;
+        for (const char* section : row.sections) {
+            SCOPED_TRACE(section);
+            lines += LinesOf(x, section).size();
+            EXPECT_EQ(LinesOf(y, section), LinesOf(x, section));
+        }
+        EXPECT_GT(lines, 0u);
+        for (const char* ext : {".GDH", ".GDD", ".GDN", ".GDI"}) fs::remove(dir / (std::string("x") + ext));
+    }
+}
+
+TEST_F(BaseOptionsTest, NodesThatWouldShareARecordWriteNoBase) {
+    std::ofstream(dir / "p.inp") << "NODE, 4464, 4464, 1, 0, 0, 0\r\nNODE, 70000, 70000, 1, 1, 0, 0\r\n";
+    const vx::test::BatchResult saved = RunBatch({"--time", kTime, "--base-save", "p.gdd", "p.inp"}, dir);
+    EXPECT_EQ(saved.exitCode, 5);
+    EXPECT_TRUE(Has(saved.err, "node 4464 and 70000 would share one record")) << saved.err;
+    for (const char* ext : {".GDH", ".GDD", ".GDN", ".GDI"}) EXPECT_FALSE(fs::exists(dir / (std::string("p") + ext)));
+}
+
 }  // namespace
