@@ -13,6 +13,7 @@
 // Values a record cannot hold go into one extension attribute on the object itself (type
 // kExtensionType), written after the record: its length word, a layout number, then the values in
 // the order of the kind's row of kExtensionLayouts.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <variant>
@@ -122,7 +123,7 @@ std::vector<int32_t> EncodeExtension(const ExtensionLayout& l, const std::vector
             const std::string& s = std::get<std::string>(v);
             words.push_back(static_cast<int32_t>(s.size()));
             std::vector<int32_t> packed((s.size() + 3) / 4, 0);
-            if (!s.empty()) std::memcpy(packed.data(), s.data(), s.size());
+            if (!packed.empty()) std::memcpy(packed.data(), s.data(), s.size());  // an empty vector has no data
             words.insert(words.end(), packed.begin(), packed.end());
         }
     }

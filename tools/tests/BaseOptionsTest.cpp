@@ -119,7 +119,7 @@ TEST_F(BaseOptionsTest, TheFrameModelComesBackLineForLine) {
         {"command-text-round-trip.inp",
          {},
          {"NODE,", "RFLNODE,", "ELEM,", "ELSPINS,", "BOUNDINS,", "JOINT,", "DESGINS,", "TORSIONAD,", "BUCKLING,",
-          "TRAFDISP,", "DISPLACE,", "FORCE,"}},
+          "TRAFDISP,", "DISPL,", "FORCE,"}},
         {"design-rc-beam.inp", {"--codes", "105,202"}, {"SECTFORCE,"}},
     };
     for (const auto& row : rows) {
@@ -151,10 +151,11 @@ TEST_F(BaseOptionsTest, TheFrameModelComesBackLineForLine) {
                 EXPECT_EQ(back, numbers);
                 for (const std::string& line : LinesOf(x, "NODE,")) EXPECT_TRUE(Has(y, line)) << line;
             } else if (name == "RFLNODE," && LinesOf(y, section).empty()) {
-            } else if (name == "FORCE,") {
+            } else if (name == "FORCE," || name == "DISPL,") {
                 // The name of the external case stays with the load cases, which the base does not
                 // carry yet.
-                EXPECT_EQ(Fields(LinesOf(y, section), 11), Fields(LinesOf(x, section), 11));
+                const int values = name == "FORCE," ? 11 : 10;
+                EXPECT_EQ(Fields(LinesOf(y, section), values), Fields(LinesOf(x, section), values));
             } else {
                 EXPECT_EQ(LinesOf(y, section), LinesOf(x, section));
             }
