@@ -121,6 +121,7 @@ TEST_F(BaseOptionsTest, TheFrameModelComesBackLineForLine) {
          {"NODE,", "RFLNODE,", "ELEM,", "ELSPINS,", "BOUNDINS,", "JOINT,", "DESGINS,", "TORSIONAD,", "BUCKLING,",
           "TRAFDISP,", "DISPL,", "FORCE,"}},
         {"design-rc-beam.inp", {"--codes", "105,202"}, {"SECTFORCE,"}},
+        {"refline.inp", {}, {"NODE,", "RFLNODE,", "ELEM,"}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.example);
