@@ -75,6 +75,10 @@ TEST_F(BaseOptionsTest, AProjectWrittenToABaseReadsBackInAFreshProcess) {
     EXPECT_EQ(saved.exitCode, 5);
     EXPECT_TRUE(Has(saved.err, "vexa-batch: the base \"x.gdd\" cannot hold these kinds yet: ")) << saved.err;
     EXPECT_TRUE(Has(saved.err, "RefLine (6), ")) << saved.err;
+    // Nodes and elements are carried; the parts of elements that are not are named.
+    EXPECT_FALSE(Has(saved.err, "Node (")) << saved.err;
+    EXPECT_FALSE(Has(saved.err, "Element (")) << saved.err;
+    EXPECT_TRUE(Has(saved.err, "element masses (3), element axial forces (4), element wind areas (3)")) << saved.err;
     for (const char* ext : {".GDH", ".GDD", ".GDN", ".GDI"}) EXPECT_TRUE(fs::exists(dir / (std::string("x") + ext)));
 
     const vx::test::BatchResult opened = RunBatch({"--time", kTime, "--base-open", "x.gdd", "--write", "y.inp"}, dir);
