@@ -473,6 +473,21 @@ TEST_F(FrameBaseTest, AFrameReadsBackThroughTheTableOfKinds) {
     ASSERT_EQ(RetrieveFromDbb(t, 1, 20), 1) << b->LastError();
     b->CloseBase();
     EXPECT_EQ(Describe(t, true), Describe(*s, true));
+
+    // A section force of a code no row reads yet would be lost to the project: refused, named.
+    double g[6] = {};
+    ASSERT_EQ(b->SectionForceInBase(1, CVexaBase::kWrite, 1, 3, 0.5, 1, 2, ls, lt, g), 1);
+    CStructure u(2);
+    u.SetNo(1);
+    u.SetDatabasePtr(b.get());
+    Boxes boxes;
+    EXPECT_EQ(RetrieveFromDbb(u, 1, 20), 0);
+    b->CloseBase();
+    EXPECT_NE(b->LastError().find("the section force of element 3 at x/L 0.5, code 1, number 2: no kind of this "
+                                  "program reads section forces of code 1 yet"),
+              std::string::npos)
+        << b->LastError();
+    EXPECT_EQ(u.GetNodeList()->GetCount(), 0);
 }
 
 // Writes a frame, damages one record, and reads it into a project that must stay as it was.
