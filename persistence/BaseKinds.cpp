@@ -7,6 +7,7 @@
 #include "database/StructureRecords.h"
 #include "model/StructureKinds.h"
 #include "persistence/RefLineBaseKinds.h"
+#include "persistence/FrameBaseKinds.h"
 #include "persistence/VexaBase.h"
 #include "platform/Format.h"
 
@@ -71,6 +72,14 @@ const BaseKind kKinds[] = {
     {"reference-line geometry", {HorSegmentStruct::kType, CoordStruct::kType, 0, 0}, false,
      [](CVexaBase&, CStructure&) { return true; }, [](CVexaBase&, CStructure&) { return true; },
      [](CStructure&, CStructure&) {}, [](const CStructure&, std::string&) { return true; }},
+    {"nodes", {NodeStruct::kType, 0}, false, frame_base::WriteNodes, frame_base::ReadNodes, frame_base::AdoptNodes,
+     frame_base::NodeKeys},
+    {"elements", {ElementStruct::kType, DesignSectStruct::kType, 0}, false, frame_base::WriteElements,
+     frame_base::ReadElements, frame_base::AdoptElements, frame_base::ElementKeys},
+    {"external displacements and section forces", {NodeDisplaceStruct::kType, SectForceStruct::kType, 0}, false,
+     frame_base::WriteExternal, frame_base::ReadExternal, frame_base::AdoptExternal, frame_base::ExternalKeys},
+    {"design forces", {SectForceStruct::kType, 0}, false, frame_base::WriteDesignForces,
+     frame_base::ReadDesignForces, frame_base::AdoptDesignForces, frame_base::DesignForceKeys},
     {"traffic loads",
      {TrafLoadStruct::kType, TrafTrackStruct::kType, 0, 0},
      false,
@@ -106,13 +115,14 @@ std::vector<std::string> KindsNoRowCarries(const CStructure& s) {
         static const char* const kCarried[] = {"Changes", "ASCIICommand", "RefLine", "TrafLoad", "TrafLine"};
         for (const char* c : kCarried)
             if (n == c) return;
-        if (count > 0) names.push_back(vx::Format("%s (%d)", name, count));
+        if (count > 0 && !frame_base::CarriesList(n)) names.push_back(vx::Format("%s (%d)", name, count));
     };
 #define VX_NAME_UNCARRIED(C, N) add(#N, s.Get##N##List()->GetCount());
     VX_STRUCTURE_LISTS_WITH_SETTER(VX_NAME_UNCARRIED)
     VX_STRUCTURE_LISTS_NO_SETTER(VX_NAME_UNCARRIED)
 #undef VX_NAME_UNCARRIED
     for (const std::string& n : RefLinePartsNoRowCarries(s)) names.push_back(n);
+    frame_base::NameUncarriedParts(s, names);
     return names;
 }
 

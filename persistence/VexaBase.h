@@ -23,19 +23,24 @@
 class CAxis;
 class CCommandString;
 class CCoord;
+class CDesignSection;
+class CDisplace;
+class CElement;
+class CForce;
 class CHorSegment;
 class CKeySection;
+class CNode;
 class CPolyLine;
-class CqStructure;
 class CRefLine;
 class CSectPoint;
+class CStructure;
 class CTrafLine;
 class CTrafLineElem;
 class CTrafLineInp;
 class CTrafLoad;
 class CTrafTrack;
 class CVerSegment;
-class CStructure;
+class CqStructure;
 struct CommandStringStruct;
 struct StructureStruct;
 
@@ -198,6 +203,47 @@ public:
 
     // The record type whose code starts `memId`; 0 for none.
     int TypeOfMemId(const std::string& memId) const;
+
+    // ---- nodes, elements, design sections and their results (persistence/FrameBaseRecords.cpp)
+    // The transfers of one record each. Writing (ops 5 and 6) answers 1 or 0; otherwise the node,
+    // displacement, reaction and section-force members answer the database's result, the element
+    // and design-section members 1. A read that finds a record whose fields are unsound answers 0
+    // with LastError set and changes nothing.
+    int NodeInBase(int openFlag, int op, int structureNo, CNode* node);
+    int ElementInBase(int openFlag, int op, int structureNo, CElement* element);
+    int DesignSectInBase(int openFlag, int op, int structureNo, int elementNo, CDesignSection* section);
+    int NodeDisplaceInBase(int openFlag, int op, int structureNo, int nodeNo, int code, int loadCombNo,
+                           CDisplace* displacement);
+    int NodeReactionInBase(int openFlag, int op, int structureNo, int nodeNo, int code, int loadCombNo,
+                           double values[6]);
+    // 0 at once, the base not opened, for an x/L outside 0 to 1 or not a number.
+    int SectionForceInBase(int openFlag, int op, int structureNo, int elementNo, double xOverL, int code,
+                           int loadCombNo, int& limitState, int& longTermCombNo, double forces[6],
+                           int* optionalInt = nullptr, double* optionalReal1 = nullptr,
+                           double* optionalReal2 = nullptr);
+    // The list readers append in the base's key order; 1, or 0 when the base does not open or a
+    // record is unsound (LastError set; the objects read before it stay in the list).
+    int RetrieveNodeList(int openFlag, int openTarget, CVexaBase* target, int structureNo, ObjList<CNode>* nodes);
+    int RetrieveElementList(int openFlag, int structureNo, ObjList<CElement>* elements);
+    int RetrieveDesignSectionList(int openFlag, int structureNo, int elementNo, CElement* element);
+    int RetrieveNodeDisplaceList(int openFlag, int structureNo, int nodeNo, int code,
+                                 std::vector<std::unique_ptr<CDisplace>>* list);
+    int RetrieveSectionForceList(int openFlag, int structureNo, int elementNo, double xOverL, int code,
+                                 std::vector<std::unique_ptr<CForce>>* list);
+    // Rows indexed by the load-case or combination number, `rowCount` of them (a record numbered
+    // outside them is passed over): the count of rows written.
+    int RetrieveTrafLoadULC(int openFlag, int structureNo, int elementNo, double xOverL, int code, double** rows,
+                            int rowCount);
+    int RetrieveTrafLoadULCDef(int openFlag, int structureNo, int nodeNo, int code, double** rows, int rowCount);
+    // Every object through its transfer, results not looked at: 0 for a null or empty list.
+    int WriteAllNodes(int openFlag, int structureNo, ObjList<CNode>* nodes);
+    int WriteAllElements(int openFlag, int structureNo, ObjList<CElement>* elements);
+    int WriteAllDesignSect(int openFlag, int structureNo, ObjList<CElement>* elements);
+    // Every record of the kind of the structure; 0 only when the base does not open.
+    int DeleteAllNodes(int openFlag, int structureNo);
+    int DeleteAllElements(int openFlag, int structureNo);
+    int DeleteAllPositiveElements(int openFlag, int structureNo);
+    int DeleteAllDesignSect(int openFlag, int structureNo);
 
     // Writes every kind the table carries and the structure record into the open base and stamps
     // it (program 2). 0 with LastError set on the first failure.

@@ -106,6 +106,8 @@ constexpr ExtensionLayout kExtensionLayouts[] = {
     // Per point, in the polyline's order, as text: identity, radius flag, base offsets and whether
     // the section's own point list holds it.
     {PolyLineStruct::kType, 1, "s"},
+    {NodeStruct::kType, 1, "dii"},        // sort value, state, visible flag
+    {ElementStruct::kType, 1, "di"},      // torsion factor BL, visible flag
     {TrafLoadStruct::kType, 1, "isi"},  // print flag, print text, print load case
 };
 constexpr int kExtensionType = 235;
@@ -571,3 +573,4 @@ int CVexaBase::TypeOfMemId(const std::string& memId) const {
     }
     return 0;
 }
+

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -34,6 +35,28 @@ std::vector<std::string> LinesOf(const std::string& text, const std::string& key
     return lines;
 }
 
+// The first field after the keyword of each line (the object's number).
+std::vector<std::string> Firsts(const std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    for (const std::string& line : lines) {
+        const size_t a = line.find(',') + 1, b = line.find(',', a);
+        out.push_back(line.substr(a, b - a));
+    }
+    return out;
+}
+
+// Each line up to its `n`th comma-separated field.
+std::vector<std::string> Fields(const std::vector<std::string>& lines, int n) {
+    std::vector<std::string> out;
+    for (std::string line : lines) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        size_t at = 0;
+        for (int i = 0; i < n && at != std::string::npos; ++i) at = line.find(',', at + 1);
+        out.push_back(line.substr(0, at));
+    }
+    return out;
+}
+
 class BaseOptionsTest : public ::testing::Test {
 protected:
     fs::path dir;
@@ -52,6 +75,10 @@ TEST_F(BaseOptionsTest, AProjectWrittenToABaseReadsBackInAFreshProcess) {
     EXPECT_EQ(saved.exitCode, 5);
     EXPECT_TRUE(Has(saved.err, "vexa-batch: the base \"x.gdd\" cannot hold these kinds yet: ")) << saved.err;
     EXPECT_FALSE(Has(saved.err, "RefLine (")) << saved.err;
+    // Nodes and elements are carried; the parts of elements that are not are named.
+    EXPECT_FALSE(Has(saved.err, "Node (")) << saved.err;
+    EXPECT_FALSE(Has(saved.err, "Element (")) << saved.err;
+    EXPECT_TRUE(Has(saved.err, "element masses (3), element axial forces (4), element wind areas (3)")) << saved.err;
     for (const char* ext : {".GDH", ".GDD", ".GDN", ".GDI"}) EXPECT_TRUE(fs::exists(dir / (std::string("x") + ext)));
 
     const vx::test::BatchResult opened = RunBatch({"--time", kTime, "--base-open", "x.gdd", "--write", "y.inp"}, dir);
@@ -111,6 +138,72 @@ TEST_F(BaseOptionsTest, ADamagedBaseRunsNothing) {
     const vx::test::BatchResult wrongName = RunBatch({"--base-save", "q.vmd", "p.inp"}, dir);
     EXPECT_EQ(wrongName.exitCode, 4);
     EXPECT_TRUE(Has(wrongName.err, "--base-save needs a base name ending in .gdd")) << wrongName.err;
+}
+
+// The frame model through a base: the written command file's frame sections come back line for
+// line (the reference lines are not carried yet: their nodes come back by coordinates).
+TEST_F(BaseOptionsTest, TheFrameModelComesBackLineForLine) {
+    const struct {
+        const char* example;
+        std::vector<std::string> codes;
+        std::vector<const char*> sections;
+    } rows[] = {
+        {"command-text-round-trip.inp",
+         {},
+         {"NODE,", "RFLNODE,", "ELEM,", "ELSPINS,", "BOUNDINS,", "JOINT,", "DESGINS,", "TORSIONAD,", "BUCKLING,",
+          "TRAFDISP,", "DISPL,", "FORCE,"}},
+        {"design-rc-beam.inp", {"--codes", "105,202"}, {"SECTFORCE,"}},
+        {"refline.inp", {}, {"NODE,", "RFLNODE,", "ELEM,"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.example);
+        std::vector<std::string> save{"--time", kTime};
+        save.insert(save.end(), row.codes.begin(), row.codes.end());
+        for (const char* a : {"--write", "x.inp", "--base-save", "x.gdd"}) save.push_back(a);
+        save.push_back(VEXA_TEST_DATA "/../../examples/" + std::string(row.example));
+        const vx::test::BatchResult saved = RunBatch(save, dir);
+        ASSERT_TRUE(fs::exists(dir / "x.GDD")) << saved.err;
+        std::vector<std::string> open{"--time", kTime};
+        open.insert(open.end(), row.codes.begin(), row.codes.end());
+        for (const char* a : {"--base-open", "x.gdd", "--write", "y.inp"}) open.push_back(a);
+        const vx::test::BatchResult opened = RunBatch(open, dir);
+        EXPECT_EQ(opened.exitCode, 0) << opened.err;
+        const std::string x = ReadAll(dir / "x.inp"), y = ReadAll(dir / "y.inp");
+        size_t lines = 0;
+        for (const char* section : row.sections) {
+            SCOPED_TRACE(section);
+            lines += LinesOf(x, section).size();
+            const std::string name = section;
+            if (name == "NODE," && LinesOf(y, "RFLNODE,").empty()) {
+                // Until the base carries reference lines, their nodes come back by coordinates.
+                std::vector<std::string> numbers = Firsts(LinesOf(x, "NODE,"));
+                for (const std::string& n : Firsts(LinesOf(x, "RFLNODE,"))) numbers.push_back(n);
+                std::sort(numbers.begin(), numbers.end());
+                std::vector<std::string> back = Firsts(LinesOf(y, "NODE,"));
+                std::sort(back.begin(), back.end());
+                EXPECT_EQ(back, numbers);
+                for (const std::string& line : LinesOf(x, "NODE,")) EXPECT_TRUE(Has(y, line)) << line;
+            } else if (name == "RFLNODE," && LinesOf(y, section).empty()) {
+            } else if (name == "FORCE," || name == "DISPL,") {
+                // The name of the external case stays with the load cases, which the base does not
+                // carry yet.
+                const int values = name == "FORCE," ? 11 : 10;
+                EXPECT_EQ(Fields(LinesOf(y, section), values), Fields(LinesOf(x, section), values));
+            } else {
+                EXPECT_EQ(LinesOf(y, section), LinesOf(x, section));
+            }
+        }
+        EXPECT_GT(lines, 0u);
+        for (const char* ext : {".GDH", ".GDD", ".GDN", ".GDI"}) fs::remove(dir / (std::string("x") + ext));
+    }
+}
+
+TEST_F(BaseOptionsTest, NodesThatWouldShareARecordWriteNoBase) {
+    std::ofstream(dir / "p.inp") << "NODE, 4464, 4464, 1, 0, 0, 0\r\nNODE, 70000, 70000, 1, 1, 0, 0\r\n";
+    const vx::test::BatchResult saved = RunBatch({"--time", kTime, "--base-save", "p.gdd", "p.inp"}, dir);
+    EXPECT_EQ(saved.exitCode, 5);
+    EXPECT_TRUE(Has(saved.err, "node 4464 and 70000 would share one record")) << saved.err;
+    for (const char* ext : {".GDH", ".GDD", ".GDN", ".GDI"}) EXPECT_FALSE(fs::exists(dir / (std::string("p") + ext)));
 }
 
 }  // namespace
