@@ -16,6 +16,7 @@
 //     its reading ends, however it ends (EnterCommandFile, LeaveCommandFile).
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <vector>
 
 #include "command/CommandFile.h"
@@ -33,8 +34,9 @@ struct GroupRow {
     int code;    // group code of the stored text
 };
 
-// Commands whose lines are filed when read from a file. Keep in command-number order.
-const GroupRow kGroupRows[] = {
+// Commands whose lines are filed when read from a file. Keep in command-number order (GroupOf
+// searches in halves; the build checks the order).
+constexpr GroupRow kGroupRows[] = {
     {1, 1002},    // ELEMINS, ELEM
     {2, 1001},    // NODE, NODEINS
     {3, 1003},    // BOUNDINS
@@ -94,10 +96,17 @@ const GroupRow kGroupRows[] = {
     {1002, 1602}, // PT
 };
 
+static_assert(std::adjacent_find(std::begin(kGroupRows), std::end(kGroupRows),
+                                 [](const GroupRow& a, const GroupRow& b) { return a.number >= b.number; }) ==
+                  std::end(kGroupRows),
+              "kGroupRows must stand in strictly ascending command-number order");
+
+// A search in halves: it runs for every line read, and most lines (comments, aliases' uses in
+// expressions, unknown words) are of no group or of one late in the table.
 int GroupOf(int number) {
-    for (const GroupRow& row : kGroupRows)
-        if (row.number == number) return row.code;
-    return 0;
+    const GroupRow* row = std::lower_bound(std::begin(kGroupRows), std::end(kGroupRows), number,
+                                           [](const GroupRow& r, int n) { return r.number < n; });
+    return row != std::end(kGroupRows) && row->number == number ? row->code : 0;
 }
 
 }  // namespace

@@ -13,6 +13,9 @@
 #include "command/StructureCmd.h"
 
 #include <cctype>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -331,6 +334,49 @@ void CStructureCmd::InitCommands() {
     for (const KeywordRow& row : kKeywordRows) m_keywords[row.keyword] = row.number;
 }
 
+namespace {
+
+// The number of each keyword, built once from the keyword table as InitCommands builds a
+// project's (a keyword named twice takes its last row's number); never changed afterwards.
+const std::unordered_map<std::string_view, int>& KeywordIndex() {
+    static const std::unordered_map<std::string_view, int> index = [] {
+        std::unordered_map<std::string_view, int> t;
+        t.reserve(sizeof(kKeywordRows) / sizeof(kKeywordRows[0]));
+        for (const KeywordRow& row : kKeywordRows) t[row.keyword] = row.number;
+        return t;
+    }();
+    return index;
+}
+
+}  // namespace
+
+int LineCommandNumber(std::string_view line) {
+    // The same walk as CommandType, without keeping the keyword or cutting the line.
+    size_t start = 0;
+    while (start < line.size() && IsWhite(line[start])) ++start;
+    size_t end = start;
+    while (end < line.size()) {
+        const char c = line[end];
+        if (c == ',' || c == '\r' || c == '\n' || c == '!' || c == '%' || IsBlankOrTab(c)) break;
+        ++end;
+    }
+    const std::string_view word = line.substr(start, end - start);
+    if (word.empty() || word == "***") return 0;
+    char small[32];
+    std::string large;
+    char* upper = small;
+    if (word.size() > sizeof(small)) {
+        large.resize(word.size());
+        upper = large.data();
+    }
+    size_t n = 0;
+    for (char c : word) upper[n++] = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    while (n > 0 && IsWhite(upper[n - 1])) --n;
+    const auto& index = KeywordIndex();
+    const auto it = index.find(std::string_view(upper, n));
+    return it == index.end() ? CStructureCmd::CMD_UNKNOWN : it->second;
+}
+
 int CStructureCmd::CommandType(std::string& line, std::string& keyword) const {
     keyword.clear();
     size_t start = 0;
@@ -365,7 +411,4 @@ int CStructureCmd::CommandType(std::string& line, std::string& keyword) const {
     return it == m_keywords.end() ? CMD_UNKNOWN : it->second;
 }
 
-int CStructureCmd::GetCommandType(std::string line) const {
-    std::string keyword;
-    return CommandType(line, keyword);
-}
+int CStructureCmd::GetCommandType(std::string line) const { return LineCommandNumber(line); }

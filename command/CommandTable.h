@@ -8,6 +8,7 @@
 // nothing and never changes after start-up. Keywords map to numbers through the keyword table
 // (command/CommandTable.cpp).
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "command/StructureCmd.h"
@@ -41,3 +42,6 @@ struct CommandKeyword {
 
 // The keyword table, in its own order (command-number order, obsolete keywords last).
 std::vector<CommandKeyword> CommandKeywords();
+// The command number of a line's first word, as CStructureCmd::GetCommandType gives it, read in
+// place: the line is neither copied nor changed.
+int LineCommandNumber(std::string_view line);

@@ -185,7 +185,7 @@ int CStructureCmd::Command(std::string& line, std::string* messages, int showBox
 
     // Gate: the block keywords act before continuation and before anything else of the line.
     int taken = 0;
-    if (GateBlockLine(line, GetCommandType(line), messages, showBoxes, &taken)) return taken;
+    if (GateBlockLine(line, LineCommandNumber(line), messages, showBoxes, &taken)) return taken;
     if (JoinContinuedLine(line, messages, showBoxes, &taken)) return taken;
     m_messages = messages;
     m_currentLine = line;

@@ -20,6 +20,7 @@
 #include <climits>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "design/DesPar.h"
 #include "design/MatPar.h"
@@ -797,7 +798,7 @@ int CStructure::ReadModelFromFile(const std::string& text, const std::string& fi
     };
     if (!reader.Start()) return refuse(reader.Problem());
     m_SaveStamp = reader.Stamp();
-    std::string line;
+    std::string_view line;  // valid until the next line is read
     ReadState state;
     while (reader.Next(line)) {
         if (reader.IsTag()) {

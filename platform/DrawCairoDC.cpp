@@ -11,15 +11,12 @@
 //     the pen's width.
 #include "platform/DrawCairoDC.h"
 
-#include <cairo-pdf.h>
-#include <cairo-svg.h>
-#include <cairo.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <utility>
 
+#include "platform/CairoCalls.h"
 #include "platform/MathConst.h"
 
 namespace vx {
@@ -30,7 +27,7 @@ using vx::kPi;
 
 void SetColor(cairo_t* cr, COLORREF c)
 {
-    cairo_set_source_rgb(cr, GetRValue(c) / 255.0, GetGValue(c) / 255.0, GetBValue(c) / 255.0);
+    Cairo().cairo_set_source_rgb(cr, GetRValue(c) / 255.0, GetGValue(c) / 255.0, GetBValue(c) / 255.0);
 }
 
 cairo_fill_rule_t FillRule(int mode) { return mode == WINDING ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD; }
@@ -45,44 +42,44 @@ void CCairoDC::Attach(cairo_surface_t* surface, double pixelsToSurface)
 {
     Detach();
     if (!surface) return;
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(surface);
+    if (Cairo().cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        Cairo().cairo_surface_destroy(surface);
         return;
     }
     m_surface = surface;
-    m_cr = cairo_create(surface);
-    cairo_scale(m_cr, pixelsToSurface, pixelsToSurface);
+    m_cr = Cairo().cairo_create(surface);
+    Cairo().cairo_scale(m_cr, pixelsToSurface, pixelsToSurface);
 }
 
 void CCairoDC::AttachContext(cairo_t* cr)
 {
     Detach();
-    if (!cr || cairo_status(cr) != CAIRO_STATUS_SUCCESS) return;
-    m_cr = cairo_reference(cr);
-    m_surface = cairo_surface_reference(cairo_get_target(cr));
+    if (!cr || Cairo().cairo_status(cr) != CAIRO_STATUS_SUCCESS) return;
+    m_cr = Cairo().cairo_reference(cr);
+    m_surface = Cairo().cairo_surface_reference(Cairo().cairo_get_target(cr));
     m_borrowed = true;
-    cairo_save(m_cr);
+    Cairo().cairo_save(m_cr);
 }
 
 void CCairoDC::Detach()
 {
-    if (m_clipLevel) cairo_restore(m_cr);
+    if (m_clipLevel) Cairo().cairo_restore(m_cr);
     m_clipLevel = false;
     m_clipMask = -1;
     m_clipSet.clear();
     if (m_borrowed) {
-        cairo_restore(m_cr);
-        cairo_destroy(m_cr);
-        cairo_surface_destroy(m_surface);
+        Cairo().cairo_restore(m_cr);
+        Cairo().cairo_destroy(m_cr);
+        Cairo().cairo_surface_destroy(m_surface);
         m_cr = nullptr;
         m_surface = nullptr;
         m_borrowed = false;
         return;
     }
-    if (m_cr) cairo_destroy(m_cr);
+    if (m_cr) Cairo().cairo_destroy(m_cr);
     if (m_surface) {
-        cairo_surface_finish(m_surface);
-        cairo_surface_destroy(m_surface);
+        Cairo().cairo_surface_finish(m_surface);
+        Cairo().cairo_surface_destroy(m_surface);
     }
     m_cr = nullptr;
     m_surface = nullptr;
@@ -102,7 +99,7 @@ void CCairoDC::Emit(const DrawPrimitive& p)
 {
     if (!m_cr || !CanDraw()) return;
     if (p.kind == DrawPrimitive::StartPage || p.kind == DrawPrimitive::EndPage) return;
-    if (p.rop2 == R2_NOTXORPEN && !m_borrowed && cairo_surface_get_type(m_surface) == CAIRO_SURFACE_TYPE_IMAGE) {
+    if (p.rop2 == R2_NOTXORPEN && !m_borrowed && Cairo().cairo_surface_get_type(m_surface) == CAIRO_SURFACE_TYPE_IMAGE) {
         EmitNotXor(p);
         return;
     }
@@ -141,8 +138,8 @@ bool SameClip(const std::vector<ClipOp>& a, const std::vector<ClipOp>& b) {
 
 void CCairoDC::SyncClip() {
     if (m_clipLevel && SameClip(m_clipSet, GetClipOps())) return;
-    if (m_clipLevel) cairo_restore(m_cr);  // back to the context without a clip
-    cairo_save(m_cr);
+    if (m_clipLevel) Cairo().cairo_restore(m_cr);  // back to the context without a clip
+    Cairo().cairo_save(m_cr);
     m_clipLevel = true;
     m_clipSet = GetClipOps();
     const ClipOp* mask = ApplyClip();
@@ -150,62 +147,62 @@ void CCairoDC::SyncClip() {
 }
 
 void CCairoDC::RenderMasked(const DrawPrimitive& p, const ClipOp* mask) {
-    cairo_save(m_cr);
-    if (mask) cairo_push_group(m_cr);
+    Cairo().cairo_save(m_cr);
+    if (mask) Cairo().cairo_push_group(m_cr);
     Render(p);
     if (mask) {
-        cairo_pattern_t* drawn = cairo_pop_group(m_cr);
+        cairo_pattern_t* drawn = Cairo().cairo_pop_group(m_cr);
         Xf xf{mask->sx, mask->sy, mask->ox, mask->oy};
         cairo_pattern_t* cover = Coverage(mask->region.Root(), xf);
-        cairo_set_source(m_cr, drawn);
-        cairo_mask(m_cr, cover);
-        cairo_pattern_destroy(cover);
-        cairo_pattern_destroy(drawn);
+        Cairo().cairo_set_source(m_cr, drawn);
+        Cairo().cairo_mask(m_cr, cover);
+        Cairo().cairo_pattern_destroy(cover);
+        Cairo().cairo_pattern_destroy(drawn);
     }
-    cairo_restore(m_cr);
+    Cairo().cairo_restore(m_cr);
 }
 
 void CCairoDC::EmitNotXor(const DrawPrimitive& p) {
-    cairo_surface_flush(m_surface);
-    const int w = cairo_image_surface_get_width(m_surface), h = cairo_image_surface_get_height(m_surface);
-    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* scr = cairo_create(scratch);
+    Cairo().cairo_surface_flush(m_surface);
+    const int w = Cairo().cairo_image_surface_get_width(m_surface), h = Cairo().cairo_image_surface_get_height(m_surface);
+    cairo_surface_t* scratch = Cairo().cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* scr = Cairo().cairo_create(scratch);
     cairo_matrix_t m;
-    cairo_get_matrix(m_cr, &m);
-    cairo_set_matrix(scr, &m);
+    Cairo().cairo_get_matrix(m_cr, &m);
+    Cairo().cairo_set_matrix(scr, &m);
     // Pixel centres: a one-pixel pen on device column x covers that column alone.
-    cairo_translate(scr, 0.5, 0.5);
-    cairo_set_antialias(scr, CAIRO_ANTIALIAS_NONE);
+    Cairo().cairo_translate(scr, 0.5, 0.5);
+    Cairo().cairo_set_antialias(scr, CAIRO_ANTIALIAS_NONE);
     std::swap(m_cr, scr);
-    cairo_save(m_cr);
+    Cairo().cairo_save(m_cr);
     RenderMasked(p, ApplyClip());
-    cairo_restore(m_cr);
+    Cairo().cairo_restore(m_cr);
     std::swap(m_cr, scr);
-    cairo_destroy(scr);
-    cairo_surface_flush(scratch);
-    const unsigned char* from = cairo_image_surface_get_data(scratch);
-    unsigned char* to = cairo_image_surface_get_data(m_surface);
-    const int fromStride = cairo_image_surface_get_stride(scratch),
-              toStride = cairo_image_surface_get_stride(m_surface);
+    Cairo().cairo_destroy(scr);
+    Cairo().cairo_surface_flush(scratch);
+    const unsigned char* from = Cairo().cairo_image_surface_get_data(scratch);
+    unsigned char* to = Cairo().cairo_image_surface_get_data(m_surface);
+    const int fromStride = Cairo().cairo_image_surface_get_stride(scratch),
+              toStride = Cairo().cairo_image_surface_get_stride(m_surface);
     for (int y = 0; y < h; ++y) {
         const auto* s = reinterpret_cast<const std::uint32_t*>(from + static_cast<ptrdiff_t>(y) * fromStride);
         auto* d = reinterpret_cast<std::uint32_t*>(to + static_cast<ptrdiff_t>(y) * toStride);
         for (int x = 0; x < w; ++x)
             if ((s[x] >> 24) != 0) d[x] = (~(s[x] ^ d[x]) & 0x00FFFFFFu) | (d[x] & 0xFF000000u);
     }
-    cairo_surface_mark_dirty(m_surface);
-    cairo_surface_destroy(scratch);
+    Cairo().cairo_surface_mark_dirty(m_surface);
+    Cairo().cairo_surface_destroy(scratch);
 }
 
 void CCairoDC::RenderBlit(const DrawPrimitive& p) {
     const auto* src = dynamic_cast<const CCairoDC*>(p.source);
     if (!src || !src->m_surface || p.points.size() < 3) return;
-    cairo_surface_flush(src->m_surface);
+    Cairo().cairo_surface_flush(src->m_surface);
     const CPoint a = p.points[0], b = p.points[1], from = p.points[2];
-    cairo_set_source_surface(m_cr, src->m_surface, a.x - from.x, a.y - from.y);
-    cairo_pattern_set_filter(cairo_get_source(m_cr), CAIRO_FILTER_NEAREST);
-    cairo_rectangle(m_cr, a.x, a.y, b.x - a.x, b.y - a.y);
-    cairo_fill(m_cr);
+    Cairo().cairo_set_source_surface(m_cr, src->m_surface, a.x - from.x, a.y - from.y);
+    Cairo().cairo_pattern_set_filter(Cairo().cairo_get_source(m_cr), CAIRO_FILTER_NEAREST);
+    Cairo().cairo_rectangle(m_cr, a.x, a.y, b.x - a.x, b.y - a.y);
+    Cairo().cairo_fill(m_cr);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -216,17 +213,17 @@ void CCairoDC::RegionLeafPath(const CRgn::Node* n, const Xf& xf)
     if (n->kind == CRgn::Node::Rect) {
         const double x0 = n->points[0].x * xf.sx + xf.ox, y0 = n->points[0].y * xf.sy + xf.oy;
         const double x1 = n->points[1].x * xf.sx + xf.ox, y1 = n->points[1].y * xf.sy + xf.oy;
-        cairo_rectangle(m_cr, std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0));
+        Cairo().cairo_rectangle(m_cr, std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0));
         return;
     }
     bool first = true;
     for (const CPoint& pt : n->points) {
         const double x = pt.x * xf.sx + xf.ox, y = pt.y * xf.sy + xf.oy;
-        if (first) cairo_move_to(m_cr, x, y);
-        else cairo_line_to(m_cr, x, y);
+        if (first) Cairo().cairo_move_to(m_cr, x, y);
+        else Cairo().cairo_line_to(m_cr, x, y);
         first = false;
     }
-    cairo_close_path(m_cr);
+    Cairo().cairo_close_path(m_cr);
 }
 
 bool CCairoDC::RegionIsPath(const CRgn::Node* n) const
@@ -241,8 +238,8 @@ void CCairoDC::RegionPathClip(const CRgn::Node* n, const Xf& xf)
 {
     if (!n) {
         // An operand that was never created contains nothing.
-        cairo_rectangle(m_cr, 0, 0, 0, 0);
-        cairo_clip(m_cr);
+        Cairo().cairo_rectangle(m_cr, 0, 0, 0, 0);
+        Cairo().cairo_clip(m_cr);
         return;
     }
     if (n->kind == CRgn::Node::Combine) {
@@ -250,59 +247,59 @@ void CCairoDC::RegionPathClip(const CRgn::Node* n, const Xf& xf)
         RegionPathClip(n->b.get(), xf);
         return;
     }
-    cairo_new_path(m_cr);
+    Cairo().cairo_new_path(m_cr);
     RegionLeafPath(n, xf);
-    cairo_set_fill_rule(m_cr, n->kind == CRgn::Node::Polygon ? FillRule(n->fillMode) : CAIRO_FILL_RULE_WINDING);
-    cairo_clip(m_cr);
-    cairo_set_fill_rule(m_cr, CAIRO_FILL_RULE_WINDING);
+    Cairo().cairo_set_fill_rule(m_cr, n->kind == CRgn::Node::Polygon ? FillRule(n->fillMode) : CAIRO_FILL_RULE_WINDING);
+    Cairo().cairo_clip(m_cr);
+    Cairo().cairo_set_fill_rule(m_cr, CAIRO_FILL_RULE_WINDING);
 }
 
 cairo_pattern_t* CCairoDC::Coverage(const CRgn::Node* n, const Xf& xf)
 {
-    cairo_push_group_with_content(m_cr, CAIRO_CONTENT_ALPHA);
+    Cairo().cairo_push_group_with_content(m_cr, CAIRO_CONTENT_ALPHA);
     if (n && n->kind != CRgn::Node::Combine) {
-        cairo_new_path(m_cr);
+        Cairo().cairo_new_path(m_cr);
         RegionLeafPath(n, xf);
-        cairo_set_fill_rule(m_cr, n->kind == CRgn::Node::Polygon ? FillRule(n->fillMode) : CAIRO_FILL_RULE_WINDING);
-        cairo_set_source_rgba(m_cr, 0, 0, 0, 1);
-        cairo_fill(m_cr);
+        Cairo().cairo_set_fill_rule(m_cr, n->kind == CRgn::Node::Polygon ? FillRule(n->fillMode) : CAIRO_FILL_RULE_WINDING);
+        Cairo().cairo_set_source_rgba(m_cr, 0, 0, 0, 1);
+        Cairo().cairo_fill(m_cr);
     } else if (n) {
         cairo_pattern_t* a = Coverage(n->a.get(), xf);
         cairo_pattern_t* b = Coverage(n->b.get(), xf);
-        cairo_set_source(m_cr, a);
-        cairo_paint(m_cr);
+        Cairo().cairo_set_source(m_cr, a);
+        Cairo().cairo_paint(m_cr);
         switch (n->mode) {
-        case RGN_AND: cairo_set_operator(m_cr, CAIRO_OPERATOR_IN); break;
-        case RGN_DIFF: cairo_set_operator(m_cr, CAIRO_OPERATOR_DEST_OUT); break;
-        case RGN_XOR: cairo_set_operator(m_cr, CAIRO_OPERATOR_XOR); break;
-        default: cairo_set_operator(m_cr, CAIRO_OPERATOR_OVER); break;
+        case RGN_AND: Cairo().cairo_set_operator(m_cr, CAIRO_OPERATOR_IN); break;
+        case RGN_DIFF: Cairo().cairo_set_operator(m_cr, CAIRO_OPERATOR_DEST_OUT); break;
+        case RGN_XOR: Cairo().cairo_set_operator(m_cr, CAIRO_OPERATOR_XOR); break;
+        default: Cairo().cairo_set_operator(m_cr, CAIRO_OPERATOR_OVER); break;
         }
-        cairo_set_source(m_cr, b);
-        cairo_paint(m_cr);
-        cairo_set_operator(m_cr, CAIRO_OPERATOR_OVER);
-        cairo_pattern_destroy(a);
-        cairo_pattern_destroy(b);
+        Cairo().cairo_set_source(m_cr, b);
+        Cairo().cairo_paint(m_cr);
+        Cairo().cairo_set_operator(m_cr, CAIRO_OPERATOR_OVER);
+        Cairo().cairo_pattern_destroy(a);
+        Cairo().cairo_pattern_destroy(b);
     }
-    return cairo_pop_group(m_cr);
+    return Cairo().cairo_pop_group(m_cr);
 }
 
 const ClipOp* CCairoDC::ApplyClip()
 {
     const ClipOp* mask = nullptr;
     for (const ClipOp& op : GetClipOps()) {
-        cairo_new_path(m_cr);
+        Cairo().cairo_new_path(m_cr);
         switch (op.kind) {
         case ClipOp::IntersectRect:
-            cairo_rectangle(m_cr, op.x0, op.y0, op.x1 - op.x0, op.y1 - op.y0);
-            cairo_clip(m_cr);
+            Cairo().cairo_rectangle(m_cr, op.x0, op.y0, op.x1 - op.x0, op.y1 - op.y0);
+            Cairo().cairo_clip(m_cr);
             break;
         case ClipOp::ExcludeRect:
             // Everything but the rectangle: a far frame around it, filled even-odd.
-            cairo_rectangle(m_cr, -1e7, -1e7, 2e7, 2e7);
-            cairo_rectangle(m_cr, op.x0, op.y0, op.x1 - op.x0, op.y1 - op.y0);
-            cairo_set_fill_rule(m_cr, CAIRO_FILL_RULE_EVEN_ODD);
-            cairo_clip(m_cr);
-            cairo_set_fill_rule(m_cr, CAIRO_FILL_RULE_WINDING);
+            Cairo().cairo_rectangle(m_cr, -1e7, -1e7, 2e7, 2e7);
+            Cairo().cairo_rectangle(m_cr, op.x0, op.y0, op.x1 - op.x0, op.y1 - op.y0);
+            Cairo().cairo_set_fill_rule(m_cr, CAIRO_FILL_RULE_EVEN_ODD);
+            Cairo().cairo_clip(m_cr);
+            Cairo().cairo_set_fill_rule(m_cr, CAIRO_FILL_RULE_WINDING);
             break;
         case ClipOp::Region: {
             const Xf xf{op.sx, op.sy, op.ox, op.oy};
@@ -312,7 +309,7 @@ const ClipOp* CCairoDC::ApplyClip()
         }
         }
     }
-    cairo_new_path(m_cr);
+    Cairo().cairo_new_path(m_cr);
     return mask;
 }
 
@@ -323,7 +320,7 @@ bool CCairoDC::SetPen(const LogPen& pen)
 {
     if (pen.style == PS_NULL) return false;
     const double w = PenDeviceWidth(pen);
-    cairo_set_line_width(m_cr, w);
+    Cairo().cairo_set_line_width(m_cr, w);
     SetColor(m_cr, pen.color);
     // Dash patterns in screen pixels, scaled with the resolution and the pen's width.
     const double unit = std::max(GetDpiX() / 96.0, w);
@@ -341,37 +338,37 @@ bool CCairoDC::SetPen(const LogPen& pen)
     if (pattern) {
         double d[6];
         for (int i = 0; i < n; ++i) d[i] = pattern[i] * unit;
-        cairo_set_dash(m_cr, d, n, 0.0);
-        cairo_set_line_cap(m_cr, CAIRO_LINE_CAP_BUTT);
+        Cairo().cairo_set_dash(m_cr, d, n, 0.0);
+        Cairo().cairo_set_line_cap(m_cr, CAIRO_LINE_CAP_BUTT);
     } else {
-        cairo_set_dash(m_cr, nullptr, 0, 0.0);
-        cairo_set_line_cap(m_cr, CAIRO_LINE_CAP_ROUND);
+        Cairo().cairo_set_dash(m_cr, nullptr, 0, 0.0);
+        Cairo().cairo_set_line_cap(m_cr, CAIRO_LINE_CAP_ROUND);
     }
-    cairo_set_line_join(m_cr, CAIRO_LINE_JOIN_ROUND);
+    Cairo().cairo_set_line_join(m_cr, CAIRO_LINE_JOIN_ROUND);
     return true;
 }
 
 void CCairoDC::FillPath(const DrawPrimitive& p, const LogBrush& brush, int fillRule)
 {
     if (brush.style == BS_NULL) return;
-    cairo_set_fill_rule(m_cr, FillRule(fillRule));
+    Cairo().cairo_set_fill_rule(m_cr, FillRule(fillRule));
     if (brush.style != BS_HATCHED) {
         SetColor(m_cr, brush.color);
-        cairo_fill_preserve(m_cr);
+        Cairo().cairo_fill_preserve(m_cr);
         return;
     }
     // Hatching: clip to the shape, fill the gaps with the background colour when the background
     // is opaque, then rule the lines in device space (anchored at the device origin).
-    cairo_path_t* path = cairo_copy_path(m_cr);
-    cairo_save(m_cr);
-    cairo_clip_preserve(m_cr);
+    cairo_path_t* path = Cairo().cairo_copy_path(m_cr);
+    Cairo().cairo_save(m_cr);
+    Cairo().cairo_clip_preserve(m_cr);
     double x0, y0, x1, y1;
-    cairo_fill_extents(m_cr, &x0, &y0, &x1, &y1);
+    Cairo().cairo_fill_extents(m_cr, &x0, &y0, &x1, &y1);
     if (p.bkMode == OPAQUE) {
         SetColor(m_cr, p.bkColor);
-        cairo_fill_preserve(m_cr);
+        Cairo().cairo_fill_preserve(m_cr);
     }
-    cairo_new_path(m_cr);
+    Cairo().cairo_new_path(m_cr);
     const double step = 8.0 * GetDpiX() / 96.0;
     const double span = (x1 - x0) + (y1 - y0);
     const bool horiz = brush.hatch == HS_HORIZONTAL || brush.hatch == HS_CROSS;
@@ -379,66 +376,66 @@ void CCairoDC::FillPath(const DrawPrimitive& p, const LogBrush& brush, int fillR
     const bool fdiag = brush.hatch == HS_FDIAGONAL || brush.hatch == HS_DIAGCROSS;
     const bool bdiag = brush.hatch == HS_BDIAGONAL || brush.hatch == HS_DIAGCROSS;
     if (horiz)
-        for (double y = std::floor(y0 / step) * step; y <= y1; y += step) { cairo_move_to(m_cr, x0, y); cairo_line_to(m_cr, x1, y); }
+        for (double y = std::floor(y0 / step) * step; y <= y1; y += step) { Cairo().cairo_move_to(m_cr, x0, y); Cairo().cairo_line_to(m_cr, x1, y); }
     if (vert)
-        for (double x = std::floor(x0 / step) * step; x <= x1; x += step) { cairo_move_to(m_cr, x, y0); cairo_line_to(m_cr, x, y1); }
+        for (double x = std::floor(x0 / step) * step; x <= x1; x += step) { Cairo().cairo_move_to(m_cr, x, y0); Cairo().cairo_line_to(m_cr, x, y1); }
     if (fdiag) // top-left to bottom-right: lines x - y = c
         for (double c = std::floor((x0 - y1) / step) * step; c <= x1 - y0; c += step) {
-            cairo_move_to(m_cr, c + y0, y0);
-            cairo_line_to(m_cr, c + y0 + span, y0 + span);
+            Cairo().cairo_move_to(m_cr, c + y0, y0);
+            Cairo().cairo_line_to(m_cr, c + y0 + span, y0 + span);
         }
     if (bdiag) // bottom-left to top-right: lines x + y = c
         for (double c = std::floor((x0 + y0) / step) * step; c <= x1 + y1; c += step) {
-            cairo_move_to(m_cr, c - y0, y0);
-            cairo_line_to(m_cr, c - y0 - span, y0 + span);
+            Cairo().cairo_move_to(m_cr, c - y0, y0);
+            Cairo().cairo_line_to(m_cr, c - y0 - span, y0 + span);
         }
     SetColor(m_cr, brush.color);
-    cairo_set_line_width(m_cr, std::max(1.0, GetDpiX() / 96.0));
-    cairo_set_dash(m_cr, nullptr, 0, 0.0);
-    cairo_stroke(m_cr);
-    cairo_restore(m_cr);
-    cairo_new_path(m_cr);
-    cairo_append_path(m_cr, path);
-    cairo_path_destroy(path);
+    Cairo().cairo_set_line_width(m_cr, std::max(1.0, GetDpiX() / 96.0));
+    Cairo().cairo_set_dash(m_cr, nullptr, 0, 0.0);
+    Cairo().cairo_stroke(m_cr);
+    Cairo().cairo_restore(m_cr);
+    Cairo().cairo_new_path(m_cr);
+    Cairo().cairo_append_path(m_cr, path);
+    Cairo().cairo_path_destroy(path);
 }
 
 void CCairoDC::DrawRuns(const DrawPrimitive& p)
 {
     const bool bold = p.font.weight >= 600;
-    cairo_select_font_face(m_cr, p.family.c_str(), p.font.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+    Cairo().cairo_select_font_face(m_cr, p.family.c_str(), p.font.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
                            bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(m_cr, p.emSize);
+    Cairo().cairo_set_font_size(m_cr, p.emSize);
     for (const TextRun& run : p.runs) {
         if (run.text.empty()) continue;
-        cairo_save(m_cr);
-        cairo_translate(m_cr, run.x, run.y);
-        cairo_rotate(m_cr, -p.angle);
+        Cairo().cairo_save(m_cr);
+        Cairo().cairo_translate(m_cr, run.x, run.y);
+        Cairo().cairo_rotate(m_cr, -p.angle);
         const double width = run.advance;
         if (p.bkMode == OPAQUE) {
             SetColor(m_cr, p.bkColor);
-            cairo_rectangle(m_cr, 0, -p.ascent, width, p.ascent + p.descent);
-            cairo_fill(m_cr);
+            Cairo().cairo_rectangle(m_cr, 0, -p.ascent, width, p.ascent + p.descent);
+            Cairo().cairo_fill(m_cr);
         }
         SetColor(m_cr, p.textColor);
-        cairo_save(m_cr);
-        cairo_scale(m_cr, p.xStretch, 1.0);
-        cairo_move_to(m_cr, 0, 0);
-        cairo_show_text(m_cr, run.text.c_str());
-        cairo_new_path(m_cr);
-        cairo_restore(m_cr);
+        Cairo().cairo_save(m_cr);
+        Cairo().cairo_scale(m_cr, p.xStretch, 1.0);
+        Cairo().cairo_move_to(m_cr, 0, 0);
+        Cairo().cairo_show_text(m_cr, run.text.c_str());
+        Cairo().cairo_new_path(m_cr);
+        Cairo().cairo_restore(m_cr);
         const double lw = std::max(1.0, p.emSize / 16.0);
-        cairo_set_line_width(m_cr, lw);
+        Cairo().cairo_set_line_width(m_cr, lw);
         if (p.font.underline) {
-            cairo_move_to(m_cr, 0, p.descent / 2.0);
-            cairo_line_to(m_cr, width, p.descent / 2.0);
-            cairo_stroke(m_cr);
+            Cairo().cairo_move_to(m_cr, 0, p.descent / 2.0);
+            Cairo().cairo_line_to(m_cr, width, p.descent / 2.0);
+            Cairo().cairo_stroke(m_cr);
         }
         if (p.font.strikeOut) {
-            cairo_move_to(m_cr, 0, -p.ascent / 3.0);
-            cairo_line_to(m_cr, width, -p.ascent / 3.0);
-            cairo_stroke(m_cr);
+            Cairo().cairo_move_to(m_cr, 0, -p.ascent / 3.0);
+            Cairo().cairo_line_to(m_cr, width, -p.ascent / 3.0);
+            Cairo().cairo_stroke(m_cr);
         }
-        cairo_restore(m_cr);
+        Cairo().cairo_restore(m_cr);
     }
 }
 
@@ -453,11 +450,11 @@ void CCairoDC::Render(const DrawPrimitive& p)
         for (const CPoint& pt : p.points) {
             double x, y;
             dev(pt, x, y);
-            if (first) cairo_move_to(m_cr, x, y);
-            else cairo_line_to(m_cr, x, y);
+            if (first) Cairo().cairo_move_to(m_cr, x, y);
+            else Cairo().cairo_line_to(m_cr, x, y);
             first = false;
         }
-        if (close) cairo_close_path(m_cr);
+        if (close) Cairo().cairo_close_path(m_cr);
     };
     auto box = [&](double& x0, double& y0, double& x1, double& y1) {
         double ax, ay, bx, by;
@@ -469,16 +466,16 @@ void CCairoDC::Render(const DrawPrimitive& p)
         y1 = std::max(ay, by);
     };
     auto stroke = [&]() {
-        if (SetPen(p.pen)) cairo_stroke(m_cr);
-        cairo_new_path(m_cr);
+        if (SetPen(p.pen)) Cairo().cairo_stroke(m_cr);
+        Cairo().cairo_new_path(m_cr);
     };
     auto ellipsePath = [&](double cx, double cy, double rx, double ry, double a0, double a1, bool full) {
-        cairo_save(m_cr);
-        cairo_translate(m_cr, cx, cy);
-        cairo_scale(m_cr, rx, ry);
-        if (full) cairo_arc(m_cr, 0, 0, 1, 0, 2 * kPi);
-        else cairo_arc_negative(m_cr, 0, 0, 1, a0, a1);
-        cairo_restore(m_cr);
+        Cairo().cairo_save(m_cr);
+        Cairo().cairo_translate(m_cr, cx, cy);
+        Cairo().cairo_scale(m_cr, rx, ry);
+        if (full) Cairo().cairo_arc(m_cr, 0, 0, 1, 0, 2 * kPi);
+        else Cairo().cairo_arc_negative(m_cr, 0, 0, 1, a0, a1);
+        Cairo().cairo_restore(m_cr);
     };
 
     switch (p.kind) {
@@ -496,10 +493,10 @@ void CCairoDC::Render(const DrawPrimitive& p)
     case DrawPrimitive::FillRect: {
         double x0, y0, x1, y1;
         box(x0, y0, x1, y1);
-        cairo_rectangle(m_cr, x0, y0, x1 - x0, y1 - y0);
+        Cairo().cairo_rectangle(m_cr, x0, y0, x1 - x0, y1 - y0);
         FillPath(p, p.brush, WINDING);
         if (p.kind == DrawPrimitive::Rectangle) stroke();
-        cairo_new_path(m_cr);
+        Cairo().cairo_new_path(m_cr);
         break;
     }
     case DrawPrimitive::Ellipse: {
@@ -539,8 +536,8 @@ void CCairoDC::Render(const DrawPrimitive& p)
             x1 = std::max(ax, bx);
             y0 = std::min(ay, by);
             y1 = std::max(ay, by);
-            cairo_rectangle(m_cr, x0, y0, x1 - x0, y1 - y0);
-            cairo_clip(m_cr);
+            Cairo().cairo_rectangle(m_cr, x0, y0, x1 - x0, y1 - y0);
+            Cairo().cairo_clip(m_cr);
         }
         DrawRuns(p);
         break;
@@ -550,31 +547,31 @@ void CCairoDC::Render(const DrawPrimitive& p)
         if (root && root->kind != CRgn::Node::Combine) {
             RegionLeafPath(root, xf);
             FillPath(p, p.brush, root->kind == CRgn::Node::Polygon ? root->fillMode : WINDING);
-            cairo_new_path(m_cr);
+            Cairo().cairo_new_path(m_cr);
         } else if (root) {
             // Paint the brush over the region's box, masked by the region's coverage.
             const CRect b = p.region.GetRgnBox();
-            cairo_push_group(m_cr);
+            Cairo().cairo_push_group(m_cr);
             const double bx0 = b.left * xf.sx + xf.ox, by0 = b.top * xf.sy + xf.oy;
             const double bx1 = b.right * xf.sx + xf.ox, by1 = b.bottom * xf.sy + xf.oy;
-            cairo_rectangle(m_cr, std::min(bx0, bx1), std::min(by0, by1), std::fabs(bx1 - bx0), std::fabs(by1 - by0));
+            Cairo().cairo_rectangle(m_cr, std::min(bx0, bx1), std::min(by0, by1), std::fabs(bx1 - bx0), std::fabs(by1 - by0));
             FillPath(p, p.brush, WINDING);
-            cairo_new_path(m_cr);
-            cairo_pattern_t* painted = cairo_pop_group(m_cr);
+            Cairo().cairo_new_path(m_cr);
+            cairo_pattern_t* painted = Cairo().cairo_pop_group(m_cr);
             cairo_pattern_t* cover = Coverage(root, xf);
-            cairo_set_source(m_cr, painted);
-            cairo_mask(m_cr, cover);
-            cairo_pattern_destroy(cover);
-            cairo_pattern_destroy(painted);
+            Cairo().cairo_set_source(m_cr, painted);
+            Cairo().cairo_mask(m_cr, cover);
+            Cairo().cairo_pattern_destroy(cover);
+            Cairo().cairo_pattern_destroy(painted);
         }
         break;
     }
     case DrawPrimitive::Blit: RenderBlit(p); break;
     case DrawPrimitive::PatBlt: {
         const CPoint a = p.points[0], b = p.points[1];
-        cairo_rectangle(m_cr, a.x, a.y, b.x - a.x, b.y - a.y);
+        Cairo().cairo_rectangle(m_cr, a.x, a.y, b.x - a.x, b.y - a.y);
         FillPath(p, p.brush, WINDING);
-        cairo_new_path(m_cr);
+        Cairo().cairo_new_path(m_cr);
         break;
     }
     case DrawPrimitive::StartPage:
@@ -589,30 +586,30 @@ void CCairoDC::Render(const DrawPrimitive& p)
 CImageDC::CImageDC(int widthPx, int heightPx, double dpi, DeviceKind kind)
     : CCairoDC(kind, dpi, std::max(1, widthPx), std::max(1, heightPx)), m_width(std::max(1, widthPx)),
       m_height(std::max(1, heightPx)) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::max(1, widthPx), std::max(1, heightPx));
+    cairo_surface_t* s = Cairo().cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::max(1, widthPx), std::max(1, heightPx));
     Attach(s, 1.0);
-    if (cairo_t* cr = IsOk() ? cairo_create(Surface()) : nullptr) {
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_paint(cr);
-        cairo_destroy(cr);
+    if (cairo_t* cr = IsOk() ? Cairo().cairo_create(Surface()) : nullptr) {
+        Cairo().cairo_set_source_rgb(cr, 1, 1, 1);
+        Cairo().cairo_paint(cr);
+        Cairo().cairo_destroy(cr);
     }
 }
 
 bool CImageDC::SavePng(const std::string& path)
 {
     if (!IsOk()) return false;
-    cairo_surface_flush(Surface());
-    return cairo_surface_write_to_png(Surface(), path.c_str()) == CAIRO_STATUS_SUCCESS;
+    Cairo().cairo_surface_flush(Surface());
+    return Cairo().cairo_surface_write_to_png(Surface(), path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
 COLORREF CImageDC::GetPixel(int x, int y)
 {
     if (!IsOk()) return RGB(0, 0, 0);
-    cairo_surface_flush(Surface());
-    const int w = cairo_image_surface_get_width(Surface()), h = cairo_image_surface_get_height(Surface());
+    Cairo().cairo_surface_flush(Surface());
+    const int w = Cairo().cairo_image_surface_get_width(Surface()), h = Cairo().cairo_image_surface_get_height(Surface());
     if (x < 0 || y < 0 || x >= w || y >= h) return RGB(0, 0, 0);
-    const unsigned char* data = cairo_image_surface_get_data(Surface());
-    const int stride = cairo_image_surface_get_stride(Surface());
+    const unsigned char* data = Cairo().cairo_image_surface_get_data(Surface());
+    const int stride = Cairo().cairo_image_surface_get_stride(Surface());
     std::uint32_t v;
     std::copy_n(data + static_cast<size_t>(y) * static_cast<size_t>(stride) + static_cast<size_t>(x) * 4, 4,
                 reinterpret_cast<unsigned char*>(&v));
@@ -622,9 +619,9 @@ COLORREF CImageDC::GetPixel(int x, int y)
 std::vector<std::uint32_t> CImageDC::GetPixels() {
     std::vector<std::uint32_t> out;
     if (!IsOk()) return out;
-    cairo_surface_flush(Surface());
-    const unsigned char* data = cairo_image_surface_get_data(Surface());
-    const int stride = cairo_image_surface_get_stride(Surface());
+    Cairo().cairo_surface_flush(Surface());
+    const unsigned char* data = Cairo().cairo_image_surface_get_data(Surface());
+    const int stride = Cairo().cairo_image_surface_get_stride(Surface());
     out.resize(static_cast<size_t>(m_width) * static_cast<size_t>(m_height));
     for (int y = 0; y < m_height; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
@@ -641,7 +638,7 @@ CSvgDC::CSvgDC(const std::string& path, double widthMm, double heightMm, double 
     : CCairoDC(kind, dpi, MmToPx(widthMm, dpi), MmToPx(heightMm, dpi))
 {
     if (widthMm <= 0 || heightMm <= 0) return;
-    Attach(cairo_svg_surface_create(path.c_str(), widthMm / 25.4 * 72.0, heightMm / 25.4 * 72.0), 72.0 / dpi);
+    Attach(Cairo().cairo_svg_surface_create(path.c_str(), widthMm / 25.4 * 72.0, heightMm / 25.4 * 72.0), 72.0 / dpi);
 }
 
 CSvgDC::~CSvgDC() { Close(); }
@@ -649,8 +646,8 @@ CSvgDC::~CSvgDC() { Close(); }
 bool CSvgDC::Close()
 {
     if (!IsOk()) return false;
-    cairo_surface_flush(Surface());
-    const bool ok = cairo_surface_status(Surface()) == CAIRO_STATUS_SUCCESS;
+    Cairo().cairo_surface_flush(Surface());
+    const bool ok = Cairo().cairo_surface_status(Surface()) == CAIRO_STATUS_SUCCESS;
     Detach();
     return ok;
 }
@@ -672,9 +669,9 @@ CPdfDC::~CPdfDC() { EndDoc(); }
 int CPdfDC::StartDoc(const std::string& docName)
 {
     if (m_inDoc || m_widthPt <= 0 || m_heightPt <= 0) return -1;
-    Attach(cairo_pdf_surface_create(m_path.c_str(), m_widthPt, m_heightPt), 72.0 / m_dpi);
+    Attach(Cairo().cairo_pdf_surface_create(m_path.c_str(), m_widthPt, m_heightPt), 72.0 / m_dpi);
     if (!IsOk()) return -1;
-    if (!docName.empty()) cairo_pdf_surface_set_metadata(Surface(), CAIRO_PDF_METADATA_TITLE, docName.c_str());
+    if (!docName.empty()) Cairo().cairo_pdf_surface_set_metadata(Surface(), CAIRO_PDF_METADATA_TITLE, docName.c_str());
     m_inDoc = true;
     m_pages = 0;
     return 1;
@@ -690,7 +687,7 @@ int CPdfDC::StartPage()
 int CPdfDC::EndPage()
 {
     if (!m_inDoc || !m_inPage) return -1;
-    cairo_surface_show_page(Surface());
+    Cairo().cairo_surface_show_page(Surface());
     m_inPage = false;
     ++m_pages;
     return 1;
@@ -700,7 +697,7 @@ int CPdfDC::EndDoc()
 {
     if (!m_inDoc) return -1;
     if (m_inPage) EndPage();
-    const bool ok = cairo_surface_status(Surface()) == CAIRO_STATUS_SUCCESS;
+    const bool ok = Cairo().cairo_surface_status(Surface()) == CAIRO_STATUS_SUCCESS;
     Detach();
     m_inDoc = false;
     return ok ? 1 : -1;

@@ -1,10 +1,9 @@
 #include "platform/DrawFont.h"
 
-#include <cairo.h>
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <cctype>
+
+#include "platform/CairoCalls.h"
 
 namespace vx {
 
@@ -45,39 +44,35 @@ std::string ResolveFontFamily(const LogFont& lf)
     }
 }
 
-void ReleaseDrawingCaches()
-{
-    cairo_debug_reset_static_data();
-    // Fontconfig comes with Cairo; it is looked up so that the platform library needs no link of its own.
-    using Fini = void (*)();
-    if (void* sym = dlsym(RTLD_DEFAULT, "FcFini")) reinterpret_cast<Fini>(sym)();
-}
+void ReleaseDrawingCaches() { ResetCairoCaches(); }
 
 CFontMeasure::CFontMeasure()
 {
-    m_surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
-    m_cr = cairo_create(m_surface);
+    // Made with the device, not on its first text: Cairo numbers its surfaces in the order they
+    // are made, and an SVG file carries its surface's number.
+    m_surface = Cairo().cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    m_cr = Cairo().cairo_create(m_surface);
 }
 
 CFontMeasure::~CFontMeasure()
 {
-    cairo_destroy(m_cr);
-    cairo_surface_destroy(m_surface);
+    Cairo().cairo_destroy(m_cr);
+    Cairo().cairo_surface_destroy(m_surface);
 }
 
 void CFontMeasure::Select(const std::string& family, bool bold, bool italic)
 {
-    cairo_select_font_face(m_cr, family.c_str(), italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+    Cairo().cairo_select_font_face(m_cr, family.c_str(), italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
                            bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     // Measure at a large size and scale down: hinting at size 1 would distort the figures.
-    cairo_set_font_size(m_cr, 1000.0);
+    Cairo().cairo_set_font_size(m_cr, 1000.0);
 }
 
 void CFontMeasure::Extents(const std::string& family, bool bold, bool italic, double& ascent, double& descent)
 {
     Select(family, bold, italic);
     cairo_font_extents_t fe;
-    cairo_font_extents(m_cr, &fe);
+    Cairo().cairo_font_extents(m_cr, &fe);
     ascent = fe.ascent / 1000.0;
     descent = fe.descent / 1000.0;
 }
@@ -87,7 +82,7 @@ double CFontMeasure::Advance(const std::string& family, bool bold, bool italic, 
     if (text.empty()) return 0.0;
     Select(family, bold, italic);
     cairo_text_extents_t te;
-    cairo_text_extents(m_cr, text.c_str(), &te);
+    Cairo().cairo_text_extents(m_cr, text.c_str(), &te);
     return te.x_advance / 1000.0;
 }
 

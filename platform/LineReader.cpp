@@ -79,6 +79,8 @@ void CLineReader::Decide(size_t from) {
 }
 
 void CLineReader::ReleaseBehind(size_t upTo) {
+    // Most calls (one per line) are within a step of the last release: no system call for them.
+    if (upTo - m_released < kReleaseStep) return;
     const size_t page = PageSize();
     const size_t end = upTo / page * page;
     if (end <= m_released || end - m_released < kReleaseStep) return;

@@ -1,5 +1,6 @@
 // Keyword look-up (case, obsolete and unknown keywords), the rest of the line after the keyword,
 // and the handler table that later handlers plug into.
+#include "command/CommandTable.h"
 #include "command/StructureCmd.h"
 #include "model/Structure.h"
 
@@ -35,6 +36,25 @@ TEST_F(KeywordTest, LookUp) {
         SCOPED_TRACE(line);
         EXPECT_EQ(cmd.GetCommandType(line), number);
     }
+}
+
+TEST_F(KeywordTest, LineReadInPlaceGivesTheNumberOfTheCutKeyword) {
+    // The gate reads a line's number in place; the handler's dispatch cuts the keyword off. Both
+    // must name the same command, also for form feeds after a keyword and words longer than any.
+    const std::string rows[] = {
+        "NODE, 1, 2\r\n", "node 1, 2\r\n", "  \tdo I, 1, 3\r\n", "ELEM\f 1\r\n", "elem\v,1\r\n",
+        "Stop\r\n", "NODEDEL 1\r\n", "NODES 1\r\n", "***\r\n", "****\r\n", "! note\r\n", "", "\r\n",
+        ",1\r\n", "enddo", "A3 = 7 * 2.5\r\n", std::string(40, 'X') + " 1\r\n",
+        "ENDIF" + std::string(40, '\f') + "\r\n", std::string("IF\0 1\r\n", 8), "\xC3\xA9LEM 1\r\n",
+    };
+    for (const std::string& line : rows) {
+        SCOPED_TRACE(line);
+        std::string cut = line, keyword;
+        const int number = cmd.CommandType(cut, keyword);
+        EXPECT_EQ(LineCommandNumber(line), number);
+        EXPECT_EQ(cmd.GetCommandType(line), number);
+    }
+    EXPECT_EQ(LineCommandNumber("ENDIF" + std::string(40, '\f') + "\r\n"), CStructureCmd::CMD_ENDIF);
 }
 
 TEST_F(KeywordTest, RestOfLine) {
