@@ -1186,6 +1186,36 @@ TEST(MemResBase, LoadCasesShareTheirSectionsUntilTheyDiffer) {
     EXPECT_EQ(1000.0 + kElements + 1.75, ForcePL(store, 1, 1, kElements + 1, 0.75));
 }
 
+// A hint of the records to come changes no record, whether it is right, too small, too large or for
+// another code; a right one spares the first case the growth of its block, so the run's pool holds
+// less than without it.
+TEST(MemResBase, ExpectedRecordsChangeNoRecordAndSpareTheFirstCaseItsGrowth) {
+    constexpr int kElements = 2000;
+    struct Case {
+        const char* name;
+        int code;
+        size_t records;
+    };
+    const Case cases[] = {{"no hint", 1, 0},           {"right", 1, 2 * kElements}, {"too small", 1, 100},
+                          {"too large", 1, 50 * kElements}, {"another code", 11, 2 * kElements}};
+    size_t unhinted = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMemResBase store(nullptr);
+        store.ExpectRecords(CMemResBase::kSectionForces, c.code, c.records, 3);
+        for (int lc = 1; lc <= 3; ++lc)
+            for (int el = 1; el <= kElements; ++el)
+                for (double x : {0.0, 1.0}) ASSERT_EQ(1, PutForce(store, 1, lc, el, x, lc + el + x));
+        for (int lc = 1; lc <= 3; ++lc)
+            for (int el = 1; el <= kElements; el += 37)
+                for (double x : {0.0, 1.0}) EXPECT_EQ(lc + el + x, ForcePL(store, 1, lc, el, x));
+        if (c.records == 0) unhinted = store.GetPoolBytes();
+        if (c.code == 1 && c.records == 2 * kElements) {
+            EXPECT_LT(store.GetPoolBytes(), unhinted);
+        }
+    }
+}
+
 // A run of large load cases takes its blocks and nodes from the store's pool; cases deleted and
 // written again, or a whole second run after Clear, reuse that memory instead of taking more, and
 // every record reads back as last written. The small size keeps its blocks on the heap (its nodes
