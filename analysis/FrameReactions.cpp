@@ -237,6 +237,15 @@ int CFrame::CalcSectionForces() {
     const int dynType = m_AnType == AN_WIND ? 1 : 2;
     std::optional<ModeShapeCache> shapes;
     if (dynamic && store) shapes.emplace(store, m_Nodes, m_StructureNo, m_ModelNo);
+    if (!dynamic && store) {
+        // Every static case stores the same sections: sized once for the run.
+        size_t records = 0, cases = 0;
+        for (const auto& e : m_Elements)
+            if (e && e->GetNo() >= 1)
+                for (const auto& ds : *e->GetSectionListPtr()) records += ds ? 1 : 0;
+        for (const auto& lc : m_Loadcases) cases += lc && !lc->GetExternal() ? 1 : 0;
+        store->ExpectRecords(CMemResBase::kSectionForces, RES_CODE_LOADCASE, records, cases);
+    }
     for (const auto& lc : m_Loadcases) {
         if (!lc || lc->GetExternal()) continue;
         if (m_Elements.empty()) return 0;

@@ -132,6 +132,12 @@ int CFrame::SolveEquations(StaticSystem* sys, vx::CStaticText* status) {
 
     if (m_AnType == AN_STATIC) MeasureEquilibrium(*sys);
 
+    // Every case stores the equation nodes, then the slave nodes: sized once for the run.
+    size_t records = sys->equationNodes.size();
+    for (const auto& n : m_Nodes)
+        if (n && n->GetState() == 1 && n->GetFix(0) < 0) ++records;
+    store->ExpectRecords(CMemResBase::kDisplacements, RES_CODE_LOADCASE, records,
+                         static_cast<size_t>(s.LoadColumns()));
     int column = 0;
     for (const auto& lc : m_Loadcases) {
         if (!lc || lc->GetExternal()) continue;

@@ -17,7 +17,9 @@
 //     model) owns one block per kind (CMemResNode::OwnBlock, made by BlockRecord with room for as
 //     many records as its neighbour number node holds), every node below it refers to that block, and a leaf is a slot holding a
 //     record's offset (CMemResNode::AddBlockLeaf). A record is only ever overwritten in place; it
-//     goes with its number node (Clear), which frees the block.
+//     goes with its number node (Clear), which frees the block. A section record's x/L is not in
+//     the block: it is written once, on append, to an x/L list the block shares with its
+//     neighbour's as long as their sections agree bit for bit (CMemResBlock::Append).
 //  7. A block's reserved room is backed by memory as soon as it is reserved (CMemResBlock::Grow,
 //     on construction and whenever Append grows it), and a large block lives in the store's pool
 //     (CMemResPool): huge-page regions mapped a few times per run, and blocks given back reused by
@@ -30,6 +32,7 @@
 #include "model/MemResCodes.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -48,6 +51,10 @@
 namespace {
 // Two x/L closer than this are one section.
 constexpr double kXoverLTolerance = 1e-5;
+
+// Two values with the same bits: a -0.0 is not a 0.0, a NaN is itself. Inline, where a byte compare
+// of eight bytes would call the library for every record stored.
+bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
 // Kinds touched by the deletion families that name codes.
 const int kResultKinds[] = {0, 1, 2, 10};
@@ -135,18 +142,46 @@ size_t CMemResPool::GetUsedBytes() const {
 // --- CMemResBlock --------------------------------------------------------------------------------
 
 CMemResBlock::CMemResBlock(CMemResPool* pool, int leafType, const Layout& layout, bool keyed, size_t expected)
-    : m_Pool(pool), m_Layout(layout), m_LeafType(leafType), m_Stride(layout.kept + (keyed ? 1 : 0)), m_Keyed(keyed) {
+    : m_Pool(pool), m_Layout(layout), m_LeafType(leafType), m_Stride(layout.kept), m_Keyed(keyed) {
     if (expected > 0) Grow(expected * static_cast<size_t>(m_Stride));
+    if (m_Keyed) {
+        m_X = std::make_shared<std::vector<double>>();
+        m_OwnX = true;
+    }
+}
+
+void CMemResBlock::ShareSections(const CMemResBlock& other) {
+    if (!m_Keyed || !other.m_Keyed || !other.m_X || m_Size > 0) return;
+    m_X = other.m_X;
+    m_OwnX = false;
 }
 
 CMemResBlock::~CMemResBlock() { m_Pool->Free(m_Values, m_Capacity); }
 
-int CMemResBlock::Append() {
+int CMemResBlock::Append(double x) {
     const size_t offset = m_Size;
     const size_t stride = static_cast<size_t>(m_Stride);
     if (m_Size + stride > m_Capacity) Grow(std::max(2 * m_Capacity, 16 * stride));
     std::fill(m_Values + offset, m_Values + offset + stride, 0.0);
     m_Size += stride;
+    if (m_Keyed) {
+        const size_t record = offset / stride;
+        std::vector<double>& shared = *m_X;
+        // Compared bit for bit: every record reads back the x/L it was written with.
+        const bool same = record < shared.size() && SameBits(shared[record], x);
+        if (!m_OwnX && !same) {
+            // The first section that differs from the shared list: a list of this block's own.
+            auto own = std::make_shared<std::vector<double>>();
+            own->reserve(std::max(record + 1, m_Capacity / stride));
+            own->assign(shared.begin(), shared.begin() + static_cast<std::ptrdiff_t>(record));
+            m_X = std::move(own);
+            m_OwnX = true;
+        }
+        if (m_OwnX) {
+            if (m_X->capacity() == 0) m_X->reserve(m_Capacity / stride);
+            m_X->push_back(x);
+        }
+    }
     return static_cast<int>(offset);
 }
 
@@ -159,11 +194,10 @@ void CMemResBlock::ImpliedTail(int leafId, int parentId, double* tail) const {
 }
 
 void CMemResBlock::Store(int offset, int leafId, int parentId, const double* values) {
-    double* v = At(offset) + (m_Keyed ? 1 : 0);
+    double* v = At(offset);
     std::copy(values, values + m_Layout.kept, v);
     if (m_Layout.tail == 0) return;
     const double* tail = values + m_Layout.kept;
-    const size_t bytes = static_cast<size_t>(m_Layout.tail) * sizeof(double);
     if (!m_HasFirstTail) {
         std::copy(tail, tail + m_Layout.tail, m_FirstTail.begin());
         m_HasFirstTail = true;
@@ -172,7 +206,9 @@ void CMemResBlock::Store(int offset, int leafId, int parentId, const double* val
     ImpliedTail(leafId, parentId, implied);
     // Compared bit for bit: a -0.0 or a NaN reads back as written.
     const size_t record = static_cast<size_t>(offset / m_Stride);
-    if (std::memcmp(tail, implied, bytes) == 0) {
+    bool usual = true;
+    for (int i = 0; i < m_Layout.tail; ++i) usual = usual && SameBits(tail[i], implied[i]);
+    if (usual) {
         if (record < m_IsAside.size() && m_IsAside[record]) {
             m_IsAside[record] = 0;
             --m_AsideCount;
@@ -193,7 +229,7 @@ void CMemResBlock::Store(int offset, int leafId, int parentId, const double* val
 }
 
 void CMemResBlock::Load(int offset, int leafId, int parentId, double* values) const {
-    const double* v = At(offset) + (m_Keyed ? 1 : 0);
+    const double* v = At(offset);
     std::copy(v, v + m_Layout.kept, values);
     if (m_Layout.tail == 0) return;
     double* tail = values + m_Layout.kept;
@@ -232,7 +268,7 @@ int CMemResBlock::FindInGroup(int g, double x) const {
     if (g < 0 || g >= GetGroupCount()) return -1;
     const Group& group = m_Groups[static_cast<size_t>(g)];
     for (int k = 0, offset = group.first; k < group.count; ++k, offset += m_Stride)
-        if (std::fabs(m_Values[offset] - x) < kXoverLTolerance) return offset;
+        if (std::fabs(XAt(offset) - x) < kXoverLTolerance) return offset;
     return -1;
 }
 
@@ -240,8 +276,7 @@ int CMemResBlock::AppendGrouped(int id, double x, int& group) {
     if (!m_Grouped || !m_Keyed) return -1;
     const bool extends = !m_Groups.empty() && m_Groups.back().id == id;
     if (!extends && !m_Groups.empty() && m_Groups.back().id > id) return -1;
-    const int offset = Append();
-    m_Values[offset] = x;
+    const int offset = Append(x);
     if (extends)
         ++m_Groups.back().count;
     else
@@ -448,7 +483,7 @@ double CMemResNode::GetSlotData(int i) const {
     if (IsGrouped()) return 0.0;  // an element node's data
     if (IsBlockLeaf(i)) {
         const int offset = SlotOffset(i);
-        return m_LeafBlock && m_LeafBlock->IsKeyed() ? *m_LeafBlock->At(offset) : 0.0;
+        return m_LeafBlock ? m_LeafBlock->XAt(offset) : 0.0;
     }
     const CMemResNode* node = GetChild(i);
     return node ? node->GetData() : 0.0;
@@ -493,7 +528,7 @@ int CMemResNode::FindBlockLeafByData(double x) const {
     if (!m_LeafBlock || !m_LeafBlock->IsKeyed()) return -1;
     for (int i = 0; i < GetSize(); ++i) {
         const int offset = SlotOffset(i);
-        if (offset >= 0 && std::fabs(*m_LeafBlock->At(offset) - x) < kXoverLTolerance) return i;
+        if (offset >= 0 && std::fabs(m_LeafBlock->XAt(offset) - x) < kXoverLTolerance) return i;
     }
     return -1;
 }
@@ -513,8 +548,7 @@ CMemResBlock* CMemResNode::OwnBlock(CMemResPool* pool, int leafType, const CMemR
 int CMemResNode::AddBlockLeaf(int id, double data, bool append) {
     if (!m_LeafBlock) return -1;
     Ungroup();
-    const int offset = m_LeafBlock->Append();
-    if (m_LeafBlock->IsKeyed()) *m_LeafBlock->At(offset) = data;
+    const int offset = m_LeafBlock->Append(data);
     if (append && id == 0 && m_LeafBlock->IsKeyed()) {
         // Starts or extends a run while the records follow one another.
         if (m_RunCount == 0 && m_Slots.empty()) {
@@ -964,12 +998,21 @@ CMemResBase::BlockSlot CMemResBase::BlockRecord(int content, const Ids& ids, dou
                 // have the same nodes and sections, so all but the first allocate their block once.
                 const int index = node->FindSlotByID(id);
                 size_t expected = 0;
+                const CMemResBlock* model = nullptr;
                 for (int neighbour : {index - 1, index + 1}) {
                     const CMemResNode* other = node->GetChild(neighbour);
-                    if (other && other->GetOwnBlock()) expected = other->GetOwnBlock()->GetRecordCount();
+                    if (other && other->GetOwnBlock()) {
+                        model = other->GetOwnBlock();
+                        expected = model->GetRecordCount();
+                    }
                     if (expected) break;
                 }
+                // The first of a run: the size its caller expects.
+                Expected& hint = m_Expected[static_cast<size_t>(content)];
+                if (!model && hint.records > 0 && hint.code == ids[0]) expected = std::exchange(hint, {}).records;
                 next->SetLeafBlock(next->OwnBlock(m_Pool.get(), row.leafType, blockRow->layout, keyed, expected));
+                // The neighbour's sections, too, in the same order: its x/L list serves both.
+                if (model) next->GetOwnBlock()->ShareSections(*model);
                 // Sections below elements: the elements are the block's groups, as many as the
                 // neighbour's.
                 if (keyed && count - 2 == kBlockOwnerLevel + 1 && next->GetSize() == 0) {
@@ -1058,6 +1101,23 @@ int CMemResBase::Access(int forward, int action, int callerCode, Ids ids, double
     if (IsWrite(action)) return Put(content, ids, xOverL, record);
     if (action == BASE_GET) return Fetch(content, ids, xOverL, record);
     return 0;
+}
+
+void CMemResBase::ExpectRecords(int content, int code, size_t records, size_t numbers) {
+    if (content < 0 || content >= kContentCount || records == 0 || numbers == 0) return;
+    const BlockRow* row = FindBlockRow(content);
+    if (!row) return;
+    m_Expected[static_cast<size_t>(content)] = Expected{code, records};
+    // Room mapped for the run's blocks in one region, up to a bound: mapping it touches nothing, but
+    // a hint far beyond the system's memory should not make the mapping fail.
+    constexpr size_t kMaxReserved = size_t{1} << 30;
+    const size_t count = records * static_cast<size_t>(row->layout.kept);
+    if (count * sizeof(double) < CMemResPool::kMinPooledBytes) return;
+    // A second run takes the blocks of the first.
+    if (m_Pool->FreeBlocks(count) >= numbers) return;
+    // The block, its alignment in the region and its number node.
+    const size_t perNumber = count * sizeof(double) + 64 + sizeof(CMemResNode) + 16;
+    m_Pool->Reserve(std::min(kMaxReserved, perNumber * std::min(numbers, kMaxReserved / perNumber + 1)));
 }
 
 // --- direct access -------------------------------------------------------------------------------
@@ -1446,7 +1506,7 @@ int CMemResBase::RetrieveSectionForceList(int, int, int element, double xOverL, 
         if (numberNode->GetGroupRun(numberNode->FindSlotByID(element), first, records)) {
             const CMemResBlock* block = numberNode->GetOwnBlock();
             for (int s = 0, offset = first; s < records; ++s, offset += block->GetStride()) {
-                if (std::fabs(*block->At(offset) - xOverL) >= kXoverLTolerance) continue;
+                if (std::fabs(block->XAt(offset) - xOverL) >= kXoverLTolerance) continue;
                 double v[kMaxBlockValues];
                 block->Load(offset, 0, element, v);
                 std::copy(v, v + std::tuple_size_v<CMemResForce>, found.emplace_back().begin());

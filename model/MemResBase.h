@@ -108,6 +108,11 @@ public:
     void Free(double* values, size_t count);
     // Room for `bytes` of large blocks without a further region.
     void Reserve(size_t bytes);
+    // Blocks of `count` doubles given back and waiting to be reused.
+    size_t FreeBlocks(size_t count) const {
+        const auto it = m_Free.find(count);
+        return it == m_Free.end() ? 0 : it->second.size();
+    }
     // Bytes of the regions handed out, given back ones included (the rest is mapped but untouched).
     size_t GetUsedBytes() const;
     // Room for one node of `bytes` (every node of a store has the same size), from the regions;
@@ -129,9 +134,14 @@ private:
     std::vector<void*> m_FreeNodes;
 };
 
-// The records of one kind under one number node, back to back: `stride` doubles each, the first of
-// them the leaf's x/L when the leaf level is a section level (`keyed`). Owned by the number node,
-// freed with it; leaves refer to records by offset, so the block may grow.
+// The records of one kind under one number node, back to back: `stride` doubles each. Owned by the
+// number node, freed with it; leaves refer to records by offset, so the block may grow.
+//
+// When the leaf level is a section level (`keyed`) every record has its leaf's x/L, kept beside the
+// values, not in them: the load cases of one run hold the same sections in the same order, so a block
+// takes over the x/L list of a block made before it (ShareSections) and keeps a list of its own only
+// from its first record whose x/L differs. An x/L is written once, when its record is appended, so a
+// list shared this way only ever grows at its end, which no sharer reads.
 //
 // A record holds `kept` values in the block and may end in a tail of values that are nearly always
 // known without it: the node number of a displacement is its leaf's key, the limit state of a load
@@ -159,7 +169,7 @@ public:
     CMemResBlock& operator=(const CMemResBlock&) = delete;
     ~CMemResBlock();
     int GetLeafType() const { return m_LeafType; }
-    // Doubles per record in the block: the x/L when keyed and the kept values.
+    // Doubles per record in the block: the kept values.
     int GetStride() const { return m_Stride; }
     // Values of a whole record (kept and tail, without the x/L).
     int GetValueCount() const { return m_Layout.kept + m_Layout.tail; }
@@ -167,12 +177,21 @@ public:
     size_t GetRecordCount() const { return m_Size / static_cast<size_t>(m_Stride); }
     // Records whose tail differs from the rules.
     size_t GetTailsAside() const { return m_AsideCount; }
-    // Appends a zeroed record and returns its offset.
-    int Append();
+    // Appends a zeroed record and returns its offset; a keyed block's record takes the x/L `x`.
+    int Append(double x = 0.0);
     double* At(int offset) { return m_Values + offset; }
     const double* At(int offset) const { return m_Values + offset; }
-    // Writes and reads the GetValueCount() values of the record at `offset` (after its x/L); the keys
-    // are those of its leaf and of the leaf's parent node.
+    // The x/L of the record at `offset` (0 when not keyed).
+    double XAt(int offset) const {
+        return m_X ? (*m_X)[static_cast<size_t>(offset / m_Stride)] : 0.0;
+    }
+    // Takes over the x/L list of `other` (a keyed block of the same content made earlier), before the
+    // first record is appended; its records keep their x/L whatever this block appends.
+    void ShareSections(const CMemResBlock& other);
+    // True while this block reads its x/L from the same list as `other`.
+    bool SharesSectionsWith(const CMemResBlock& other) const { return m_X && m_X == other.m_X; }
+    // Writes and reads the GetValueCount() values of the record at `offset`; the keys are those of its
+    // leaf and of the leaf's parent node.
     void Store(int offset, int leafId, int parentId, const double* values);
     void Load(int offset, int leafId, int parentId, double* values) const;
     CMemResPool* GetPool() const { return m_Pool; }
@@ -219,6 +238,9 @@ private:
     std::vector<double> m_Aside;
     size_t m_AsideCount = 0;
     std::vector<Group> m_Groups;
+    // The x/L of every record of a keyed block, by record; shared with other blocks until m_OwnX.
+    std::shared_ptr<std::vector<double>> m_X;
+    bool m_OwnX = false;
     int m_LeafType;
     int m_Stride;
     bool m_Keyed;
@@ -296,8 +318,8 @@ public:
     int ReadLeaf(int i, CDisplace* displace) const;
     int ReadLeaf(int i, CMemResForce* force) const;
     int ReadLeaf(int i, CMemResReaction* reaction) const;
-    // Fills `values` with the whole record of block leaf i (CMemResBlock::GetValueCount values,
-    // after its x/L when keyed); false, untouched, when slot i is no block leaf.
+    // Fills `values` with the whole record of block leaf i (CMemResBlock::GetValueCount values);
+    // false, untouched, when slot i is no block leaf.
     bool LoadBlockLeaf(int i, double* values) const;
     // The offset of block leaf i's record in its block, or -1.
     int GetBlockOffset(int i) const { return SlotOffset(i); }
@@ -516,6 +538,13 @@ public:
     // of the model for a null record). Any other action shows an error box first and returns 1.
     int ModelElemResInBase(int open, int action, int structNo, int number, CModelElemRes* result);
 
+    // Before a run stores `numbers` load cases of `records` records each of a content kept in blocks
+    // (displacements, section forces) under `code`: the first of them that finds no neighbour to take
+    // its size from takes `records`, instead of growing record by record, and the pool maps room for
+    // all of them at once. Only a hint: records beyond it still grow the block, and the next block the
+    // content makes without a neighbour takes its own size again (the hint is used once).
+    void ExpectRecords(int content, int code, size_t records, size_t numbers);
+
     // 1 when a displacement, section force or reaction is stored under the code and number (0 = any).
     int AnyResults(int code, int number) const;
     // 1 when any leaf of the kind holds a payload; 0 for kind 3, a kind above 12 or a missing kind.
@@ -601,6 +630,12 @@ private:
     void ClearCodeInResultKinds(int code);
 
     int m_Type = 1;
+    // ExpectRecords's hints, by content, until used: the code and the records.
+    struct Expected {
+        int code = 0;
+        size_t records = 0;
+    };
+    mutable std::array<Expected, kContentCount> m_Expected{};
     // Before the root: the blocks under the root give their memory back to it as they go.
     std::unique_ptr<CMemResPool> m_Pool;
     std::unique_ptr<CMemResNode> m_Root;

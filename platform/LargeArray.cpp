@@ -73,6 +73,12 @@ void CLargeArray::Assign(std::size_t count, double v) {
     std::fill(m_Data, m_Data + m_Size, v);
 }
 
+void CLargeArray::AssignZeros(std::size_t count) {
+    Release();
+    Resize(count);
+    if (!m_Mapped) std::fill(m_Data, m_Data + m_Size, 0.0);
+}
+
 bool CLargeArray::operator==(const CLargeArray& other) const {
     return m_Size == other.m_Size && std::equal(m_Data, m_Data + m_Size, other.m_Data);
 }

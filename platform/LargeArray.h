@@ -27,6 +27,10 @@ public:
     void Resize(std::size_t count);
     // count values, every one v.
     void Assign(std::size_t count, double v);
+    // count zeros in storage of its own, not shared with what the array held. A region fresh from the
+    // system is zero already and is left unwritten, so that its pages are first touched by whoever
+    // fills them, once, instead of by a clearing pass and again by the filling.
+    void AssignZeros(std::size_t count);
     // Capacity for count values without changing the size.
     void Reserve(std::size_t count);
 

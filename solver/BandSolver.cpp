@@ -79,9 +79,9 @@ BandMemory CBandSolver::Allocate(int n, int w, int loadColumns, std::uint64_t bu
     if (bytes > budget) return BandMemory::OverBudget;
     try {
         const std::size_t un = static_cast<std::size_t>(n);
-        m_Band.assign(un * static_cast<std::size_t>(w), 0.0);
-        m_Loads.assign(un * static_cast<std::size_t>(loadColumns), 0.0);
-        m_Work.assign(un * kSolveBlock + static_cast<std::size_t>(w), 0.0);
+        m_Band.AssignZeros(un * static_cast<std::size_t>(w));
+        m_Loads.AssignZeros(un * static_cast<std::size_t>(loadColumns));
+        m_Work.AssignZeros(un * kSolveBlock + static_cast<std::size_t>(w));
     } catch (const std::bad_alloc&) {
         *this = CBandSolver();
         return BandMemory::AllocationFailed;

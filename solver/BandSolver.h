@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/LargeArray.h"
 #include "platform/Verify.h"
 
 // What an allocation of the solver came to.
@@ -120,11 +121,13 @@ private:
     bool m_Factored = false;    // factored without a zero pivot
     bool m_FactorDone = false;  // the band holds a factor, whole or in part
     BandPivots m_Pivots;
-    std::vector<double> m_Band;
-    std::vector<double> m_Loads;
+    // Large arrays: the band and the load columns of a large job are tens of megabytes, whose first
+    // touch is most of what clearing them would cost.
+    vx::CLargeArray m_Band;
+    vx::CLargeArray m_Loads;
     // Work space of a block solve: n rows of one block of columns. Mutable because a solve leaves
     // the solver as it was; one solver is never used by two threads at once.
-    mutable std::vector<double> m_Work;
+    mutable vx::CLargeArray m_Work;
 };
 
 // y = A·x for a symmetric band of n rows of width w in the layout of Band() (row i holds

@@ -563,7 +563,7 @@ TEST(MemResBase, NarrowRecordsKeepOnlyTheirValuesAndDeviatingTailsAside) {
     check(false);
     auto [displ, forces] = blocks();
     EXPECT_EQ(6, displ->GetStride());
-    EXPECT_EQ(7, forces->GetStride());  // the x/L and six forces
+    EXPECT_EQ(6, forces->GetStride());  // six forces, the x/L kept beside them
     EXPECT_EQ(0u, displ->GetTailsAside());
     EXPECT_EQ(0u, forces->GetTailsAside());
 
@@ -1112,6 +1112,107 @@ TEST(MemResBase, ALoadCaseInElementOrderKeepsItsElementsAsGroups) {
         EXPECT_EQ(7.0, ForcePL(store, 1, 4, 9, 0.5));
         EXPECT_EQ(6.0, ForcePL(store, 1, 4, 3, 0.25));
         EXPECT_EQ(3.0, ForcePL(store, 1, 4, 3, 0.0));
+    }
+}
+
+// Load cases with the same sections share one x/L list; a case whose sections differ anywhere (another
+// x/L, a -0.0 for a 0.0, a section more, an element written out of order) keeps its own from there
+// on, and every case reads back the sections it was written with, the first case too after it grew.
+TEST(MemResBase, LoadCasesShareTheirSectionsUntilTheyDiffer) {
+    constexpr int kElements = 40;
+    struct Case {
+        const char* name;
+        int lc;
+        int element;     // the element written differently (0: none)
+        double x;        // its middle section
+        bool outOfOrder;  // the element written after all others
+        bool shares;     // with case 1, once written
+    };
+    // A new case takes the list of the case numbered just below it (case 4 that of case 3).
+    const Case cases[] = {
+        {"the same sections", 2, 0, 0.5, false, true},
+        {"the same sections, an element out of order", 3, 30, 0.5, true, true},
+        {"another x/L", 10, 17, 0.25, false, false},
+        {"a -0.0 for a 0.0", 11, 1, 0.5, false, false},
+        {"the same sections among others", 4, 0, 0.5, false, true},
+    };
+    auto sections = [](const Case* c, int element) {
+        if (c && c->element == element && c->lc == 11) return std::vector<double>{-0.0, 0.5, 1.0};
+        if (c && c->element == element) return std::vector<double>{0.0, c->x, 1.0};
+        return std::vector<double>{0.0, 0.5, 1.0};
+    };
+    auto write = [&](CMemResBase& store, const Case* c, int lc) {
+        std::vector<int> order;
+        for (int el = 1; el <= kElements; ++el)
+            if (!(c && c->outOfOrder && el == c->element)) order.push_back(el);
+        if (c && c->outOfOrder) order.push_back(c->element);
+        for (int el : order)
+            for (double x : sections(c, el)) ASSERT_EQ(1, PutForce(store, 1, lc, el, x, lc * 1000.0 + el + x));
+    };
+    CMemResBase store(nullptr);
+    write(store, nullptr, 1);
+    const CMemResNode* code = store.GetCodeResNode(1, 1);
+    const CMemResBlock* first = code->GetChildByID(1)->GetOwnBlock();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write(store, &c, c.lc);
+        EXPECT_EQ(c.shares, code->GetChildByID(c.lc)->GetOwnBlock()->SharesSectionsWith(*first));
+    }
+    // The first case grows after the others took its list: a section and an element more.
+    ASSERT_EQ(1, PutForce(store, 1, 1, kElements + 1, 0.75, 1000.0 + kElements + 1.75));
+    ASSERT_EQ(1, PutForce(store, 1, 1, 7, 0.125, 1007.125));
+    EXPECT_EQ(-999.0, ForcePL(store, 1, 2, kElements + 1, 0.75));
+    EXPECT_EQ(-999.0, ForcePL(store, 1, 4, 7, 0.125));
+    for (const Case* c : {static_cast<const Case*>(nullptr), &cases[0], &cases[1], &cases[2], &cases[3], &cases[4]}) {
+        const int lc = c ? c->lc : 1;
+        SCOPED_TRACE(lc);
+        const CMemResNode* number = code->GetChildByID(lc);
+        for (int el = 1; el <= kElements; ++el) {
+            const std::vector<double> xs = sections(c, el);
+            for (double x : xs) EXPECT_EQ(lc * 1000.0 + el + x, ForcePL(store, 1, lc, el, x)) << el << " " << x;
+            // Walked as nodes: each section's x/L to the bit, in the order written.
+            const CMemResNode* element = number->GetChildByID(el);
+            ASSERT_NE(nullptr, element);
+            const size_t extra = lc == 1 && el == 7 ? 1 : 0;
+            ASSERT_EQ(xs.size() + extra, static_cast<size_t>(element->GetSize())) << el;
+            for (size_t s = 0; s < xs.size(); ++s) {
+                const double held = element->GetSlotData(static_cast<int>(s));
+                EXPECT_EQ(xs[s], held) << el;
+                EXPECT_EQ(std::signbit(xs[s]), std::signbit(held)) << el;
+            }
+        }
+    }
+    EXPECT_EQ(0.125, code->GetChildByID(1)->GetChildByID(7)->GetSlotData(3));
+    EXPECT_EQ(1000.0 + kElements + 1.75, ForcePL(store, 1, 1, kElements + 1, 0.75));
+}
+
+// A hint of the records to come changes no record, whether it is right, too small, too large or for
+// another code; a right one spares the first case the growth of its block, so the run's pool holds
+// less than without it.
+TEST(MemResBase, ExpectedRecordsChangeNoRecordAndSpareTheFirstCaseItsGrowth) {
+    constexpr int kElements = 2000;
+    struct Case {
+        const char* name;
+        int code;
+        size_t records;
+    };
+    const Case cases[] = {{"no hint", 1, 0},           {"right", 1, 2 * kElements}, {"too small", 1, 100},
+                          {"too large", 1, 50 * kElements}, {"another code", 11, 2 * kElements}};
+    size_t unhinted = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMemResBase store(nullptr);
+        store.ExpectRecords(CMemResBase::kSectionForces, c.code, c.records, 3);
+        for (int lc = 1; lc <= 3; ++lc)
+            for (int el = 1; el <= kElements; ++el)
+                for (double x : {0.0, 1.0}) ASSERT_EQ(1, PutForce(store, 1, lc, el, x, lc + el + x));
+        for (int lc = 1; lc <= 3; ++lc)
+            for (int el = 1; el <= kElements; el += 37)
+                for (double x : {0.0, 1.0}) EXPECT_EQ(lc + el + x, ForcePL(store, 1, lc, el, x));
+        if (c.records == 0) unhinted = store.GetPoolBytes();
+        if (c.code == 1 && c.records == 2 * kElements) {
+            EXPECT_LT(store.GetPoolBytes(), unhinted);
+        }
     }
 }
 

@@ -57,3 +57,18 @@ TEST(LargeArray, AssignFillsAndMoveHandsOver) {
         EXPECT_EQ(0.0, a[size / 2 - 1]);
     }
 }
+
+// Zeros over values written before, of any size and after any earlier size: the large sizes take a
+// fresh region they leave unwritten, which must read as zeros all the same.
+TEST(LargeArray, AssignZerosReadsZeroWhateverItHeld) {
+    const std::size_t large = vx::kLargeArrayMinBytes / sizeof(double);
+    const std::size_t sizes[] = {7, 3 * large, large / 2, 3 * large, 5 * large + 3, 0, 10};
+    vx::CLargeArray a;
+    for (std::size_t size : sizes) {
+        SCOPED_TRACE(testing::Message() << "size " << size);
+        a.AssignZeros(size);
+        ASSERT_EQ(size, a.size());
+        for (std::size_t i = 0; i < size; ++i) ASSERT_EQ(0.0, a[i]) << "value " << i;
+        for (std::size_t i = 0; i < size; ++i) a[i] = Value(i) + 4.0;  // nonzero
+    }
+}
