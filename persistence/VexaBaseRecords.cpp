@@ -24,7 +24,6 @@
 #include "model/Structure.h"
 #include "model/StructureKinds.h"
 #include "persistence/BaseKinds.h"
-#include "persistence/StructureBase.h"
 #include "persistence/VexaBase.h"
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
@@ -528,7 +527,7 @@ int CVexaBase::ReWriteDataBase(int closeAfter, CStructure* structure, int ask) {
         mode = 2;
     }
     structure->SetRetrieveFromBaseInAnyCase();
-    if (!RetrieveFromDbb(*structure, 0, 20)) return refuse();
+    if (!structure->RetrieveFromDbb(0, 20)) return refuse();
     CloseBase();
     if (!OpenNewBase(m_BaseName.substr(0, m_BaseName.size() - 4))) return 0;
     if (!WriteAllStructureData(structure)) {

@@ -24,7 +24,6 @@
 #include "model/StructureKinds.h"
 #include "persistence/BaseKinds.h"
 #include "persistence/FileLayer.h"
-#include "persistence/StructureBase.h"
 #include "persistence/VexaBase.h"
 #include "platform/Clock.h"
 #include "platform/FileDialog.h"
@@ -534,9 +533,13 @@ TEST_F(VexaBaseTest, ACorruptedBaseLeavesTheProjectUnchanged) {
              });
          },
          nullptr, "Young's modulus is not a number"},
-        {".GDH cut short", nullptr, cutShort(".GDH"), ""},
-        {".GDD cut short", nullptr, cutShort(".GDD"), ""},
-        {".GDN cut short", nullptr, cutShort(".GDN"), ""},
+        {".GDH cut short", nullptr, cutShort(".GDH"), ".GDH: the file is cut short"},
+        {".GDD cut short", nullptr, cutShort(".GDD"), ".GDD: the file is cut short"},
+        {".GDN cut short", nullptr, cutShort(".GDN"), ".GDN: the file is cut short"},
+        // The grid index holds no word a structure uses here, yet a cut file is a damaged base.
+        {".GDI cut short", nullptr, cutShort(".GDI"), ".GDI: the file is cut short"},
+        {".GDI emptied", nullptr, [](const std::string& stem) { fs::resize_file(stem + ".GDI", 0); },
+         ".GDI: the file is cut short"},
     };
     const std::string stem = dir / "bad";
     for (const Row& row : rows) {
@@ -559,7 +562,7 @@ TEST_F(VexaBaseTest, ACorruptedBaseLeavesTheProjectUnchanged) {
         b->SetBaseName(stem + ".GDD");
         p.SetDatabasePtr(b.get());
         Boxes boxes;
-        EXPECT_EQ(RetrieveFromDbb(p, 1, 20), 0);
+        EXPECT_EQ(p.RetrieveFromDbb(1, 20), 0);
         b->CloseBase();
         EXPECT_EQ(Describe(p, true), before);
         std::string text;
@@ -567,21 +570,118 @@ TEST_F(VexaBaseTest, ACorruptedBaseLeavesTheProjectUnchanged) {
         EXPECT_EQ(text, "NODE, 9\r\n");
         EXPECT_FALSE(b->LastError().empty());
         EXPECT_NE(b->LastError().find(row.message), std::string::npos) << b->LastError();
+        ASSERT_FALSE(boxes.texts.empty());
+        EXPECT_EQ(boxes.texts.back(), "|" + b->LastError());
         base_test::ResetUnits(kFirstUnit, 6);
         base_test::SetLayer(&disk, kFirstUnit, 6);
     }
-    // The grid index holds no record: cut short, the records still read whole, never in part.
-    auto s = MakeBru();
-    WriteBase(*s, stem);
-    cutShort(".GDI")(stem);
-    CStructure p(2);
-    p.SetNo(1);
+}
+
+// The base-path constructor: a model base (1) and a result base (2) of the program, the new base
+// on disk and open; the bindings outlive every model that uses them, and the last one closes the
+// base and deletes them (the leak checker sees any left).
+TEST_F(VexaBaseTest, AModelMadeOnABasePathBindsTwoBasesAndDeletesThem) {
+    const std::string stem = dir / "made";
+    std::unique_ptr<CStructure> copy;
+    {
+        CStructure s(stem.c_str(), 2, "VexaFrame 6");
+        CVexaBase* model = s.GetDatabasePtr();
+        CVexaBase* result = s.GetResBasePtr();
+        ASSERT_NE(model, nullptr);
+        ASSERT_NE(result, nullptr);
+        EXPECT_NE(model, result);
+        EXPECT_EQ(model->GetBaseNo(), 1);
+        EXPECT_EQ(result->GetBaseNo(), 2);
+        EXPECT_EQ(model->GetStructureNo(), 1);
+        EXPECT_EQ(result->GetStructureNo(), 1);
+        EXPECT_EQ(model->GetActiveApp(), 2);
+        EXPECT_EQ(result->GetActiveApp(), 2);
+        EXPECT_EQ(model->IsNameGiven(), 1);
+        EXPECT_EQ(model->IsBaseOpen(), 1);
+        EXPECT_EQ(result->IsBaseOpen(), 0);
+        EXPECT_EQ(model->GetBaseName(), stem + ".GDD");
+        for (const char* ext : {".GDH", ".GDD", ".GDN", ".GDI"}) EXPECT_TRUE(fs::exists(stem + ext)) << ext;
+        EXPECT_EQ(s.GetAppVersion(), "VexaFrame 6");
+        double conv[6];
+        s.GetConvOptions(conv);
+        EXPECT_EQ(std::vector<double>(conv, conv + 6), (std::vector<double>{50.0, 0.1, 0.1, 0.1, 0.0, 2.0}));
+        s.SetName("Made");
+        s.SetProjectNo(12);
+        ASSERT_EQ(model->WriteAllStructureData(&s), 1) << model->LastError();
+        copy = std::make_unique<CStructure>(s);
+        EXPECT_EQ(copy->GetDatabasePtr(), model);
+        EXPECT_EQ(copy->GetResBasePtr(), result);
+    }
+    // Its source gone, the copy's bindings live on (the sanitizers would see a freed one).
+    EXPECT_EQ(copy->GetDatabasePtr()->GetBaseName(), stem + ".GDD");
+    EXPECT_EQ(copy->GetResBasePtr()->GetBaseNo(), 2);
+    copy.reset();
+    // The last model closed the base: what was written reads back through another binding.
+    CStructure t(2);
     auto b = Binding();
     b->SetBaseName(stem + ".GDD");
-    p.SetDatabasePtr(b.get());
-    EXPECT_EQ(RetrieveFromDbb(p, 1, 20), 1);
+    t.SetDatabasePtr(b.get());
+    ASSERT_EQ(t.RetrieveFromDbb(1, 20), 1) << b->LastError();
     b->CloseBase();
-    EXPECT_EQ(Describe(p, true), Describe(*s, true));
+    EXPECT_EQ(t.GetName(), "Made");
+    EXPECT_EQ(t.GetProjectNo(), 12);
+    EXPECT_FALSE(AnyTemporary(dir.Path()));
+
+    // A path the binding refuses: the message, no base, and the model still made and bound.
+    Boxes boxes;
+    const std::string tooLong = dir / std::string(130, 'x');
+    CStructure refused(tooLong.c_str(), 1, "VexaDesign 6");
+    ASSERT_NE(refused.GetDatabasePtr(), nullptr);
+    EXPECT_EQ(refused.GetDatabasePtr()->IsBaseOpen(), 0);
+    EXPECT_FALSE(refused.GetDatabasePtr()->LastError().empty());
+    ASSERT_FALSE(boxes.texts.empty());
+    EXPECT_EQ(boxes.texts[0].rfind("VexaBase|Maximum path length is exceeded.", 0), 0u) << boxes.texts[0];
+    EXPECT_FALSE(fs::exists(tooLong + ".GDD"));
+}
+
+// A level the model holds is read again only when forced; a retrieval that succeeds uses the
+// forcing up, a refused one leaves it for the next attempt.
+TEST_F(VexaBaseTest, ALevelHeldIsReadAgainOnlyWhenForced) {
+    auto s = MakeBru();
+    const std::string stem = dir / "level";
+    WriteBase(*s, stem);
+    CStructure t(2);
+    t.SetNo(1);
+    auto b = Binding();
+    b->SetBaseName(stem + ".GDD");
+    t.SetDatabasePtr(b.get());
+    Boxes boxes;
+    const auto retrieve = [&] {
+        const int read = t.RetrieveFromDbb(1, 20);
+        b->CloseBase();
+        return read;
+    };
+    ASSERT_EQ(retrieve(), 1) << b->LastError();
+    EXPECT_EQ(t.GetRetrievedLevel(), 20);
+    EXPECT_EQ(t.GetName(), "Bru");
+    t.SetName("Held");
+    EXPECT_EQ(retrieve(), 1);
+    EXPECT_EQ(t.GetName(), "Held");
+    t.SetRetrieveFromBaseInAnyCase();
+    t.SetRetrieveFromBaseInAnyCase(0);
+    EXPECT_EQ(retrieve(), 1);
+    EXPECT_EQ(t.GetName(), "Held");
+
+    t.SetRetrieveFromBaseInAnyCase();
+    fs::resize_file(stem + ".GDI", 64);
+    EXPECT_EQ(retrieve(), 0);
+    EXPECT_EQ(t.GetName(), "Held");
+    EXPECT_EQ(t.GetRetrieveFromBaseInAnyCase(), 1);
+    base_test::ResetUnits(kFirstUnit, 6);
+    base_test::SetLayer(&disk, kFirstUnit, 6);
+
+    WriteBase(*s, stem);
+    EXPECT_EQ(retrieve(), 1) << b->LastError();
+    EXPECT_EQ(t.GetName(), "Bru");
+    EXPECT_EQ(t.GetRetrieveFromBaseInAnyCase(), 0);
+    t.SetName("Held again");
+    EXPECT_EQ(retrieve(), 1);
+    EXPECT_EQ(t.GetName(), "Held again");
 }
 
 TEST_F(VexaBaseTest, KeysThatWouldShareARecordAreRefusedBeforeWriting) {
@@ -617,7 +717,7 @@ TEST_F(VexaBaseTest, AProjectReadsBackWithItsSettingsAndTexts) {
     auto b = Binding();
     b->SetBaseName(stem + ".GDD");
     t.SetDatabasePtr(b.get());
-    ASSERT_EQ(RetrieveFromDbb(t, 1, 20), 1) << b->LastError();
+    ASSERT_EQ(t.RetrieveFromDbb(1, 20), 1) << b->LastError();
     b->CloseBase();
     EXPECT_EQ(Describe(t, true), Describe(*s, true));
     EXPECT_EQ(t.GetAppVersion(), s->GetAppVersion());
