@@ -9,8 +9,10 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -19,12 +21,14 @@
 
 #include "command/CommandString.h"
 #include "database/StructureObjects.h"
+#include "database/tests/BaseFuzzWalk.h"
 #include "database/tests/BaseTestSupport.h"
 #include "model/Structure.h"
 #include "model/StructureKinds.h"
 #include "persistence/BaseKinds.h"
 #include "persistence/FileLayer.h"
 #include "persistence/VexaBase.h"
+#include "persistence/tests/BaseReadFuzz.h"
 #include "platform/Clock.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
@@ -741,6 +745,37 @@ TEST_F(VexaBaseTest, AProjectReadsBackWithItsSettingsAndTexts) {
                         longName.substr(80) + "\r\n"),
               std::string::npos)
         << text;
+}
+
+// The base fuzz target's seeds and regressions read into a project under the sanitizers of the
+// ordinary build, with the target's oracles. VEXA_WRITE_BASE_SEEDS=1 writes the seed of a structure
+// with its command texts anew from the base of the record table.
+TEST_F(VexaBaseTest, FuzzSeedsAndRegressionsReadOrLeaveTheProject) {
+    const fs::path fuzz = fs::path(VEXA_TEST_DATA) / ".." / ".." / "fuzz";
+    if (std::getenv("VEXA_WRITE_BASE_SEEDS")) {
+        auto s = MakeBru();
+        const std::string stem = dir / "seed";
+        WriteBase(*s, stem);
+        std::ofstream(fuzz / "base-seeds" / "structure.base", std::ios::binary) << base_fuzz::JoinBase(stem);
+    }
+    Boxes boxes;
+    int read = 0, replayed = 0;
+    for (const char* folder : {"base-seeds", "base-regressions"}) {
+        for (const auto& entry : fs::directory_iterator(fuzz / folder)) {
+            SCOPED_TRACE(entry.path().string());
+            std::ifstream in(entry.path(), std::ios::binary);
+            const std::string input((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            const std::string path = dir / "replay";
+            base_fuzz::WriteBase(input, path);
+            fs::remove(path + ".GDJ");
+            read += base_fuzz::ReadIntoProject(path, dir / "back") ? 1 : 0;
+            ++replayed;
+            base_test::ResetUnits(kFirstUnit, 6);
+            base_test::SetLayer(&disk, kFirstUnit, 6);
+        }
+    }
+    EXPECT_GE(replayed, 5);
+    EXPECT_GE(read, 1);  // the structure's seed reads whole
 }
 
 }  // namespace
