@@ -143,8 +143,8 @@ int CVexaBase::DefineAndOpen(const std::string& path, bool create) {
                                    code));
         }
         if (code != 0)
-            return Fail(vx::Format("%s: opening the base failed, the database's error code %ld", m_BaseName.c_str(),
-                                   code));
+            return Fail(
+                vx::Format("%s: opening the base failed, the database's error code %ld", m_BaseName.c_str(), code));
     }
     return 1;
 }

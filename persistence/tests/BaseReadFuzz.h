@@ -52,8 +52,7 @@ inline std::unique_ptr<CStructure> PassThroughBase(CStructure& project, const st
     base.SetBaseNo(1);
     base.SetStructureNo(project.GetNo());
     if (!WriteProjectToNewBase(base, project, path))
-        Broken(("a project read from a base does not write: " + base.LastError()).c_str(), Describe(project, true),
-               {});
+        Broken(("a project read from a base does not write: " + base.LastError()).c_str(), Describe(project, true), {});
     auto back = std::make_unique<CStructure>(2);
     back->SetNo(project.GetNo());
     if (!ReadBase(*back, path)) Broken("a base just written does not read", Describe(project, true), {});
