@@ -15,6 +15,7 @@
 // the order of the kind's row of kExtensionLayouts.
 #include <cmath>
 #include <cstring>
+#include <set>
 #include <variant>
 #include <vector>
 
@@ -463,11 +464,17 @@ int CVexaBase::RetrieveASCIICommandList(int openFlag, int structureNo, ObjList<C
         char blank[10] = " ";
         q.qunerr();
         int op = kFirst;
+        // A base holds one record per text of a structure: a key met again means the stepping
+        // of a damaged base runs in a circle, which would never end.
+        std::set<int32_t> seen;
         for (;;) {
             rec.text = blank;
             rec.structure = structureNo;
             if (q.QuObjCommandString(op, mask, &code1, &code2, &rec) != CqStructure::kReadRecord) break;
             op = kNext;
+            if (!seen.insert(rec.key2).second)
+                return Fail(vx::Format("%s: the command text %d of structure %d comes twice: the base is damaged",
+                                       m_BaseName.c_str(), rec.key2, structureNo));
             std::string text;
             if (!ReadCommandText(q, rec, text)) return 0;
             list->AddTail(std::make_unique<CCommandString>(rec.key2, text));
