@@ -119,7 +119,7 @@ std::vector<int32_t> EncodeExtension(const ExtensionLayout& l, const std::vector
             const std::string& s = std::get<std::string>(v);
             words.push_back(static_cast<int32_t>(s.size()));
             std::vector<int32_t> packed((s.size() + 3) / 4, 0);
-            std::memcpy(packed.data(), s.data(), s.size());
+            if (!s.empty()) std::memcpy(packed.data(), s.data(), s.size());
             words.insert(words.end(), packed.begin(), packed.end());
         }
     }
@@ -146,7 +146,7 @@ bool DecodeExtension(const ExtensionLayout& l, const std::vector<int32_t>& words
             if (at + 1 > words.size()) return false;
             const int32_t n = words[at++];
             if (n < 0 || static_cast<size_t>(n) > 4 * (words.size() - at)) return false;
-            std::string s(reinterpret_cast<const char*>(&words[at]), static_cast<size_t>(n));
+            std::string s(reinterpret_cast<const char*>(words.data() + at), static_cast<size_t>(n));
             if (!vx::IsValidUtf8(s)) s = vx::Cp1252ToUtf8(s);
             values.emplace_back(std::move(s));
             at += (static_cast<size_t>(n) + 3) / 4;
