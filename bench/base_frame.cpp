@@ -85,7 +85,7 @@ void BM_WriteAndReadFrame(benchmark::State& state) {
             CStructure back(2);
             back.SetNo(k);
             back.SetDatabasePtr(&base);
-            if (!RetrieveFromDbb(back, 1, 20)) state.SkipWithError(base.LastError().c_str());
+            if (!back.RetrieveFromDbb(1, 20)) state.SkipWithError(base.LastError().c_str());
             base.CloseBase();
             read += back.GetNodeList()->GetCount() + back.GetElementList()->GetCount();
         }

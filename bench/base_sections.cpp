@@ -76,7 +76,7 @@ void RoundTrip(benchmark::State& state, CStructure& project) {
         back.SetNo(1);
         base.SetBaseName(stem + ".GDD");
         back.SetDatabasePtr(&base);
-        if (!RetrieveFromDbb(back, 1, 20)) state.SkipWithError(base.LastError().c_str());
+        if (!back.RetrieveFromDbb(1, 20)) state.SkipWithError(base.LastError().c_str());
         base.CloseBase();
         benchmark::DoNotOptimize(back.GetRefLineList()->GetCount());
     }

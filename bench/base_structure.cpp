@@ -14,7 +14,6 @@
 #include "model/Structure.h"
 #include "model/StructureKinds.h"
 #include "persistence/BaseKinds.h"
-#include "persistence/StructureBase.h"
 #include "persistence/VexaBase.h"
 #include "platform/Format.h"
 
@@ -56,7 +55,7 @@ void BM_WriteAndReadStructure(benchmark::State& state) {
         back.SetNo(1);
         base.SetBaseName(stem + ".GDD");
         back.SetDatabasePtr(&base);
-        if (!RetrieveFromDbb(back, 1, 20)) state.SkipWithError(base.LastError().c_str());
+        if (!back.RetrieveFromDbb(1, 20)) state.SkipWithError(base.LastError().c_str());
         base.CloseBase();
         benchmark::DoNotOptimize(back.GetASCIICommandList()->GetCount());
     }

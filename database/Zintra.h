@@ -559,6 +559,8 @@ private:
     int WriteHeader();
     int Commit(bool header);
     int FileWords(int file) const;
+    // Whether file 0..3 (.GDH, .GDD, .GDN, .GDI) holds a whole number of its storage blocks.
+    bool WholeBlocks(int file) const;
 
     // Objects (ZintraObjects.cpp)
     int ReadWords(int file, int32_t* words, int32_t address, int count);

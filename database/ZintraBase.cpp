@@ -281,7 +281,20 @@ int CvZintra::FileWords(int file) const {
     return f ? static_cast<int>(std::min<int64_t>(f->LogicalSize() / 4, INT32_MAX)) : 0;
 }
 
+bool CvZintra::WholeBlocks(int file) const {
+    const CvRegisterFile* f = CvStorageUnits::Instance().OpenFile(m_units[static_cast<size_t>(file)]);
+    return f && f->LogicalSize() > 0 && f->LogicalSize() % f->BlockSize() == 0;
+}
+
 int CvZintra::ReadHeader() {
+    // The storage writes whole blocks, so a file of a base that ends within a block (or holds
+    // none) was cut short, even where the words it lost were not in use yet: it is refused with
+    // the code of the file that could not be opened.
+    for (int i = 0; i < 4; ++i)
+        if (!WholeBlocks(i)) {
+            qugerr(kOpenHeader - i);
+            return m_errorWord;
+        }
     if (ReadWords(0, m_header.data(), 0, kHeaderLow) || ReadWords(0, &m_header[kKeptFirst], kKeptFirst, kKeptCount) ||
         ReadWords(1, &m_dataNext, 0, 1))
         return m_errorWord;

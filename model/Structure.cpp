@@ -81,9 +81,6 @@ CStructure::CStructure(int appId) : m_AppId(appId) {
 
 CStructure::CStructure(const char* basePath, int appId, const std::string& appVersion)
     : m_AppId(appId), m_AppVersion(appVersion) {
-    // The model-database binding (and the new base at basePath) is made by the persistence layer
-    // through SetDatabasePtr / SetResBasePtr; the model itself never creates or owns a base.
-    (void)basePath;
     for (int i = 0; i < 6; ++i) {
         m_Version[i] = 6.0;
         m_Revision[i] = 0.0;
@@ -96,6 +93,7 @@ CStructure::CStructure(const char* basePath, int appId, const std::string& appVe
     const double conv[6] = {50.0, 0.1, 0.1, 0.1, 0.0, 2.0};
     SetConvOptions(conv);
     LoadProfileLibData(-1);
+    BindNewBases(basePath);
 }
 
 CStructure::CStructure(const CStructure& o)
@@ -111,6 +109,8 @@ CStructure::CStructure(const CStructure& o)
       m_AutoBackupInt(o.m_AutoBackupInt),
       m_Database(o.m_Database),
       m_ResBase(o.m_ResBase),
+      m_OwnDatabase(o.m_OwnDatabase),
+      m_OwnResBase(o.m_OwnResBase),
       m_FrameYModulus(o.m_FrameYModulus),
       m_FramePoisson(o.m_FramePoisson),
       m_FrameAnType(o.m_FrameAnType),
@@ -193,6 +193,9 @@ CStructure::~CStructure() {
     m_ProfileGenString.reset();
     EmptyProfileLib();
     m_ErrFileOpen = false;
+    // Last, the bindings this model made (a copy still using them keeps them alive).
+    m_OwnResBase.reset();
+    m_OwnDatabase.reset();
 }
 
 #define VX_LIST_SET(C, N)                                                                  \

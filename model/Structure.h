@@ -123,9 +123,12 @@ class CStructure {
 public:
     // ---- construction (model/Structure.cpp) ----
     explicit CStructure(int appId);
-    // A model bound to a new model database at `basePath`.
+    // A model bound to a new model database at `basePath` (no extension): it makes its model
+    // base (number 1) and result base (number 2) bindings for `appId`, creates the base and keeps
+    // it open. It deletes the bindings it made when it is destroyed (closing the base).
     CStructure(const char* basePath, int appId, const std::string& appVersion);
-    // Deep copy of every list; shares the two database bindings; empty result store.
+    // Deep copy of every list; shares the two database bindings (and keeps alive the ones its
+    // source made while it lives); empty result store.
     CStructure(const CStructure& other);
     CStructure& operator=(const CStructure&) = delete;
     virtual ~CStructure();
@@ -140,7 +143,9 @@ public:
     void SetName(const std::string& name) { m_Name = name; }
     int GetConsistStatus() const { return m_ConsistStatus; }
     void SetConsistStatus(int status) { m_ConsistStatus = status; }
-    void SetRetrieveFromBaseInAnyCase() { m_RetrieveInAnyCase = 1; }
+    // 1 forces the next retrieval from the base to read even a level the model holds; a retrieval
+    // that succeeds uses it up, and 0 takes it back.
+    void SetRetrieveFromBaseInAnyCase(int flag = 1) { m_RetrieveInAnyCase = flag ? 1 : 0; }
     int GetRetrieveFromBaseInAnyCase() const { return m_RetrieveInAnyCase; }
     int GetRetrievedLevel() const { return m_RetrievedLevel; }
     void SetRetrievedLevel(int level) { m_RetrievedLevel = level; }
@@ -158,6 +163,13 @@ public:
     void SetDatabasePtr(CVexaBase* base) { m_Database = base; }
     CVexaBase* GetResBasePtr() const { return m_ResBase; }
     void SetResBasePtr(CVexaBase* base) { m_ResBase = base; }
+    // ---- retrieval from the model base (persistence/StructureBase.cpp) ----
+    // Rebuilds the model from its model base. Level 20 reads every kind the table of kinds
+    // carries into a fresh project and takes it over only when every read succeeded: 1, or 0 with
+    // the model unchanged and the binding's LastError saying why (also shown in a box). A level
+    // the model holds already is not read again unless SetRetrieveFromBaseInAnyCase asked for it.
+    // The other levels are not available yet (0).
+    int RetrieveFromDbb(int open, int level);
     CMemResBase* GetMemResBasePtr() const { return m_MemResBase.get(); }
     // Installs another result store and hands the old one back: a check that recomputes results
     // works on a scratch store this way and puts the model's own back afterwards.
@@ -614,6 +626,11 @@ private:
     void ReportGroup(int code, int action);
     void CreateLists();
     void InitDefaults();
+    // The model and result base bindings of the base-path constructor, and the new base at
+    // `basePath` (persistence/StructureBase.cpp).
+    void BindNewBases(const char* basePath);
+    // 1 when `level` is to be read: the forcing flag set, or the model not holding the level.
+    int DoINeedToRetrieveData(int, int level) const;
     // The passes of a design calculation and the design of one section (model/StructureDesign.cpp):
     // 1 go on, 0 stop the run. `key` is the cross-section of pass 1, null for an element section.
     int DesignKeySections(const CDesignSetup& setup, int* done, vx::CProgressDlg* progress);
@@ -636,6 +653,10 @@ private:
     int m_AutoBackupInt = 300000;
     CVexaBase* m_Database = nullptr;
     CVexaBase* m_ResBase = nullptr;
+    // The bindings the base-path constructor made; copies of the model share them, so that no
+    // binding is deleted while a model still points at it. Their deleter closes an open base.
+    std::shared_ptr<CVexaBase> m_OwnDatabase;
+    std::shared_ptr<CVexaBase> m_OwnResBase;
     std::unique_ptr<CMemResBase> m_MemResBase;
     std::unique_ptr<CFrameDoc> m_FrameDoc;
     std::unique_ptr<CDesignDoc> m_DesignDoc;

@@ -37,6 +37,9 @@ constexpr const char* kCaption = "VexaBase";
 constexpr const char* kExtensions[4] = {".GDD", ".GDI", ".GDN", ".GDH"};
 // The old files of a base being replaced, while the new ones take their places.
 constexpr const char* kOldSuffix = ".old~";
+// The order in which the database opens the four files, and its codes for the one that failed.
+constexpr const char* kOpenOrder[4] = {".GDH", ".GDD", ".GDN", ".GDI"};
+constexpr long kFileOpenCodes[4] = {-1001, -1002, -1003, -1004};
 // What a base's journal and its scratch file of selections leave beside it.
 constexpr const char* kSideFiles[2] = {".GDJ", ".ZTM"};
 
@@ -129,7 +132,19 @@ int CVexaBase::DefineAndOpen(const std::string& path, bool create) {
     if (TakeError("setting the grid cell")) return 0;
     if (!create) {
         m_Handle->quopdh();
-        if (TakeError("opening the base")) return 0;
+        long code = 0;
+        m_Handle->quterr(&code);
+        if (code >= kFileOpenCodes[3] && code <= kFileOpenCodes[0]) {
+            // The file the database could not open as part of the base: missing, or cut short.
+            const std::string file = ExistingPath(path + kOpenOrder[kFileOpenCodes[0] - code]);
+            std::error_code ec;
+            return Fail(vx::Format("%s: %s, so the base does not open (the database's error code %ld)", file.c_str(),
+                                   fs::exists(file, ec) ? "the file is cut short or damaged" : "the file is missing",
+                                   code));
+        }
+        if (code != 0)
+            return Fail(
+                vx::Format("%s: opening the base failed, the database's error code %ld", m_BaseName.c_str(), code));
     }
     return 1;
 }

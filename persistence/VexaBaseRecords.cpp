@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <set>
 #include <variant>
 #include <vector>
 
@@ -26,7 +27,6 @@
 #include "model/StructureKinds.h"
 #include "persistence/BaseExtension.h"
 #include "persistence/BaseKinds.h"
-#include "persistence/StructureBase.h"
 #include "persistence/VexaBase.h"
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
@@ -163,7 +163,7 @@ bool DecodeExtension(const ExtensionLayout& l, const std::vector<int32_t>& words
             if (at + 1 > words.size()) return false;
             const int32_t n = words[at++];
             if (n < 0 || static_cast<size_t>(n) > 4 * (words.size() - at)) return false;
-            std::string s(reinterpret_cast<const char*>(&words[at]), static_cast<size_t>(n));
+            std::string s(reinterpret_cast<const char*>(words.data() + at), static_cast<size_t>(n));
             if (!vx::IsValidUtf8(s)) s = vx::Cp1252ToUtf8(s);
             values.emplace_back(std::move(s));
             at += (static_cast<size_t>(n) + 3) / 4;
@@ -489,11 +489,17 @@ int CVexaBase::RetrieveASCIICommandList(int openFlag, int structureNo, ObjList<C
         char blank[10] = " ";
         q.qunerr();
         int op = kFirst;
+        // A base holds one record per text of a structure: a key met again means the stepping
+        // of a damaged base runs in a circle, which would never end.
+        std::set<int32_t> seen;
         for (;;) {
             rec.text = blank;
             rec.structure = structureNo;
             if (q.QuObjCommandString(op, mask, &code1, &code2, &rec) != CqStructure::kReadRecord) break;
             op = kNext;
+            if (!seen.insert(rec.key2).second)
+                return Fail(vx::Format("%s: the command text %d of structure %d comes twice: the base is damaged",
+                                       m_BaseName.c_str(), rec.key2, structureNo));
             std::string text;
             if (!ReadCommandText(q, rec, text)) return 0;
             list->AddTail(std::make_unique<CCommandString>(rec.key2, text));
@@ -553,7 +559,7 @@ int CVexaBase::ReWriteDataBase(int closeAfter, CStructure* structure, int ask) {
         mode = 2;
     }
     structure->SetRetrieveFromBaseInAnyCase();
-    if (!RetrieveFromDbb(*structure, 0, 20)) return refuse();
+    if (!structure->RetrieveFromDbb(0, 20)) return refuse();
     CloseBase();
     if (!OpenNewBase(m_BaseName.substr(0, m_BaseName.size() - 4))) return 0;
     if (!WriteAllStructureData(structure)) {

@@ -850,7 +850,7 @@ bool OpenModelBase(CStructure& structure, CVexaBase& base, const std::string& pa
     // The default contents the new project was given are no unsaved changes of a user.
     ObjList<CId>& changes = *structure.GetChangesList();
     while (!changes.IsEmpty()) changes.Remove(changes.GetHeadPosition());
-    const int read = quietly([&] { return RetrieveFromDbb(structure, 1, 20); });
+    const int read = quietly([&] { return structure.RetrieveFromDbb(1, 20); });
     base.CloseBase();
     if (read) return true;
     structure.SetDatabasePtr(nullptr);

@@ -470,7 +470,7 @@ TEST_F(FrameBaseTest, AFrameReadsBackThroughTheTableOfKinds) {
     t.SetNo(1);
     auto b = Binding(stem + ".GDD");
     t.SetDatabasePtr(b.get());
-    ASSERT_EQ(RetrieveFromDbb(t, 1, 20), 1) << b->LastError();
+    ASSERT_EQ(t.RetrieveFromDbb(1, 20), 1) << b->LastError();
     b->CloseBase();
     EXPECT_EQ(Describe(t, true), Describe(*s, true));
 
@@ -481,7 +481,7 @@ TEST_F(FrameBaseTest, AFrameReadsBackThroughTheTableOfKinds) {
     u.SetNo(1);
     u.SetDatabasePtr(b.get());
     Boxes boxes;
-    EXPECT_EQ(RetrieveFromDbb(u, 1, 20), 0);
+    EXPECT_EQ(u.RetrieveFromDbb(1, 20), 0);
     b->CloseBase();
     EXPECT_NE(b->LastError().find("the section force of element 3 at x/L 0.5, code 1, number 2: no kind of this "
                                   "program reads section forces of code 1 yet"),
@@ -542,7 +542,7 @@ TEST_F(FrameBaseTest, ACorruptedBaseLeavesTheProjectUnchanged) {
         auto b = Binding(stem + ".GDD");
         p.SetDatabasePtr(b.get());
         Boxes boxes;
-        EXPECT_EQ(RetrieveFromDbb(p, 1, 20), 0);
+        EXPECT_EQ(p.RetrieveFromDbb(1, 20), 0);
         b->CloseBase();
         EXPECT_EQ(Describe(p, true), before);
         EXPECT_NE(b->LastError().find(row.message), std::string::npos) << b->LastError();
@@ -601,7 +601,7 @@ TEST_F(FrameBaseTest, TheExampleKeepsItsNodesAndElements) {
     t.SetNo(1);
     auto b = Binding(stem + ".GDD");
     t.SetDatabasePtr(b.get());
-    ASSERT_EQ(RetrieveFromDbb(t, 1, 20), 1) << b->LastError();
+    ASSERT_EQ(t.RetrieveFromDbb(1, 20), 1) << b->LastError();
     b->CloseBase();
     const auto frame = [](CStructure& p) {
         std::vector<std::string> lines;

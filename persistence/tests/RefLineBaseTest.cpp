@@ -314,7 +314,7 @@ TEST_F(RefLineBaseTest, ALineComesBackWholeWithItsSectionsInStationOrder) {
     CStructure t(2);
     t.SetNo(1);
     t.SetDatabasePtr(b.get());
-    ASSERT_EQ(RetrieveFromDbb(t, 1, 20), 1) << b->LastError();
+    ASSERT_EQ(t.RetrieveFromDbb(1, 20), 1) << b->LastError();
     b->CloseBase();
     CRefLine* back = t.GetRefLinePtr(1);
     ASSERT_NE(back, nullptr);
@@ -421,7 +421,7 @@ TEST_F(RefLineBaseTest, ACorruptedBaseLeavesTheProjectUnchanged) {
         b->SetBaseName(stem + ".GDD");
         p.SetDatabasePtr(b.get());
         auto old = vx::SetMessageBoxHandler([](const std::string&, const std::string&, unsigned) { return vx::IDOK; });
-        EXPECT_EQ(RetrieveFromDbb(p, 1, 20), 0);
+        EXPECT_EQ(p.RetrieveFromDbb(1, 20), 0);
         vx::SetMessageBoxHandler(std::move(old));
         b->CloseBase();
         EXPECT_EQ(Describe(p, true), before);

@@ -9,8 +9,10 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -19,13 +21,14 @@
 
 #include "command/CommandString.h"
 #include "database/StructureObjects.h"
+#include "database/tests/BaseFuzzWalk.h"
 #include "database/tests/BaseTestSupport.h"
 #include "model/Structure.h"
 #include "model/StructureKinds.h"
 #include "persistence/BaseKinds.h"
 #include "persistence/FileLayer.h"
-#include "persistence/StructureBase.h"
 #include "persistence/VexaBase.h"
+#include "persistence/tests/BaseReadFuzz.h"
 #include "platform/Clock.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
@@ -536,9 +539,13 @@ TEST_F(VexaBaseTest, ACorruptedBaseLeavesTheProjectUnchanged) {
              });
          },
          nullptr, "Young's modulus is not a number"},
-        {".GDH cut short", nullptr, cutShort(".GDH"), ""},
-        {".GDD cut short", nullptr, cutShort(".GDD"), ""},
-        {".GDN cut short", nullptr, cutShort(".GDN"), ""},
+        {".GDH cut short", nullptr, cutShort(".GDH"), ".GDH: the file is cut short"},
+        {".GDD cut short", nullptr, cutShort(".GDD"), ".GDD: the file is cut short"},
+        {".GDN cut short", nullptr, cutShort(".GDN"), ".GDN: the file is cut short"},
+        // The grid index holds no word a structure uses here, yet a cut file is a damaged base.
+        {".GDI cut short", nullptr, cutShort(".GDI"), ".GDI: the file is cut short"},
+        {".GDI emptied", nullptr, [](const std::string& stem) { fs::resize_file(stem + ".GDI", 0); },
+         ".GDI: the file is cut short"},
     };
     const std::string stem = dir / "bad";
     for (const Row& row : rows) {
@@ -561,7 +568,7 @@ TEST_F(VexaBaseTest, ACorruptedBaseLeavesTheProjectUnchanged) {
         b->SetBaseName(stem + ".GDD");
         p.SetDatabasePtr(b.get());
         Boxes boxes;
-        EXPECT_EQ(RetrieveFromDbb(p, 1, 20), 0);
+        EXPECT_EQ(p.RetrieveFromDbb(1, 20), 0);
         b->CloseBase();
         EXPECT_EQ(Describe(p, true), before);
         std::string text;
@@ -569,21 +576,118 @@ TEST_F(VexaBaseTest, ACorruptedBaseLeavesTheProjectUnchanged) {
         EXPECT_EQ(text, "NODE, 9\r\n");
         EXPECT_FALSE(b->LastError().empty());
         EXPECT_NE(b->LastError().find(row.message), std::string::npos) << b->LastError();
+        ASSERT_FALSE(boxes.texts.empty());
+        EXPECT_EQ(boxes.texts.back(), "|" + b->LastError());
         base_test::ResetUnits(kFirstUnit, 6);
         base_test::SetLayer(&disk, kFirstUnit, 6);
     }
-    // The grid index holds no record: cut short, the records still read whole, never in part.
-    auto s = MakeBru();
-    WriteBase(*s, stem);
-    cutShort(".GDI")(stem);
-    CStructure p(2);
-    p.SetNo(1);
+}
+
+// The base-path constructor: a model base (1) and a result base (2) of the program, the new base
+// on disk and open; the bindings outlive every model that uses them, and the last one closes the
+// base and deletes them (the leak checker sees any left).
+TEST_F(VexaBaseTest, AModelMadeOnABasePathBindsTwoBasesAndDeletesThem) {
+    const std::string stem = dir / "made";
+    std::unique_ptr<CStructure> copy;
+    {
+        CStructure s(stem.c_str(), 2, "VexaFrame 6");
+        CVexaBase* model = s.GetDatabasePtr();
+        CVexaBase* result = s.GetResBasePtr();
+        ASSERT_NE(model, nullptr);
+        ASSERT_NE(result, nullptr);
+        EXPECT_NE(model, result);
+        EXPECT_EQ(model->GetBaseNo(), 1);
+        EXPECT_EQ(result->GetBaseNo(), 2);
+        EXPECT_EQ(model->GetStructureNo(), 1);
+        EXPECT_EQ(result->GetStructureNo(), 1);
+        EXPECT_EQ(model->GetActiveApp(), 2);
+        EXPECT_EQ(result->GetActiveApp(), 2);
+        EXPECT_EQ(model->IsNameGiven(), 1);
+        EXPECT_EQ(model->IsBaseOpen(), 1);
+        EXPECT_EQ(result->IsBaseOpen(), 0);
+        EXPECT_EQ(model->GetBaseName(), stem + ".GDD");
+        for (const char* ext : {".GDH", ".GDD", ".GDN", ".GDI"}) EXPECT_TRUE(fs::exists(stem + ext)) << ext;
+        EXPECT_EQ(s.GetAppVersion(), "VexaFrame 6");
+        double conv[6];
+        s.GetConvOptions(conv);
+        EXPECT_EQ(std::vector<double>(conv, conv + 6), (std::vector<double>{50.0, 0.1, 0.1, 0.1, 0.0, 2.0}));
+        s.SetName("Made");
+        s.SetProjectNo(12);
+        ASSERT_EQ(model->WriteAllStructureData(&s), 1) << model->LastError();
+        copy = std::make_unique<CStructure>(s);
+        EXPECT_EQ(copy->GetDatabasePtr(), model);
+        EXPECT_EQ(copy->GetResBasePtr(), result);
+    }
+    // Its source gone, the copy's bindings live on (the sanitizers would see a freed one).
+    EXPECT_EQ(copy->GetDatabasePtr()->GetBaseName(), stem + ".GDD");
+    EXPECT_EQ(copy->GetResBasePtr()->GetBaseNo(), 2);
+    copy.reset();
+    // The last model closed the base: what was written reads back through another binding.
+    CStructure t(2);
     auto b = Binding();
     b->SetBaseName(stem + ".GDD");
-    p.SetDatabasePtr(b.get());
-    EXPECT_EQ(RetrieveFromDbb(p, 1, 20), 1);
+    t.SetDatabasePtr(b.get());
+    ASSERT_EQ(t.RetrieveFromDbb(1, 20), 1) << b->LastError();
     b->CloseBase();
-    EXPECT_EQ(Describe(p, true), Describe(*s, true));
+    EXPECT_EQ(t.GetName(), "Made");
+    EXPECT_EQ(t.GetProjectNo(), 12);
+    EXPECT_FALSE(AnyTemporary(dir.Path()));
+
+    // A path the binding refuses: the message, no base, and the model still made and bound.
+    Boxes boxes;
+    const std::string tooLong = dir / std::string(130, 'x');
+    CStructure refused(tooLong.c_str(), 1, "VexaDesign 6");
+    ASSERT_NE(refused.GetDatabasePtr(), nullptr);
+    EXPECT_EQ(refused.GetDatabasePtr()->IsBaseOpen(), 0);
+    EXPECT_FALSE(refused.GetDatabasePtr()->LastError().empty());
+    ASSERT_FALSE(boxes.texts.empty());
+    EXPECT_EQ(boxes.texts[0].rfind("VexaBase|Maximum path length is exceeded.", 0), 0u) << boxes.texts[0];
+    EXPECT_FALSE(fs::exists(tooLong + ".GDD"));
+}
+
+// A level the model holds is read again only when forced; a retrieval that succeeds uses the
+// forcing up, a refused one leaves it for the next attempt.
+TEST_F(VexaBaseTest, ALevelHeldIsReadAgainOnlyWhenForced) {
+    auto s = MakeBru();
+    const std::string stem = dir / "level";
+    WriteBase(*s, stem);
+    CStructure t(2);
+    t.SetNo(1);
+    auto b = Binding();
+    b->SetBaseName(stem + ".GDD");
+    t.SetDatabasePtr(b.get());
+    Boxes boxes;
+    const auto retrieve = [&] {
+        const int read = t.RetrieveFromDbb(1, 20);
+        b->CloseBase();
+        return read;
+    };
+    ASSERT_EQ(retrieve(), 1) << b->LastError();
+    EXPECT_EQ(t.GetRetrievedLevel(), 20);
+    EXPECT_EQ(t.GetName(), "Bru");
+    t.SetName("Held");
+    EXPECT_EQ(retrieve(), 1);
+    EXPECT_EQ(t.GetName(), "Held");
+    t.SetRetrieveFromBaseInAnyCase();
+    t.SetRetrieveFromBaseInAnyCase(0);
+    EXPECT_EQ(retrieve(), 1);
+    EXPECT_EQ(t.GetName(), "Held");
+
+    t.SetRetrieveFromBaseInAnyCase();
+    fs::resize_file(stem + ".GDI", 64);
+    EXPECT_EQ(retrieve(), 0);
+    EXPECT_EQ(t.GetName(), "Held");
+    EXPECT_EQ(t.GetRetrieveFromBaseInAnyCase(), 1);
+    base_test::ResetUnits(kFirstUnit, 6);
+    base_test::SetLayer(&disk, kFirstUnit, 6);
+
+    WriteBase(*s, stem);
+    EXPECT_EQ(retrieve(), 1) << b->LastError();
+    EXPECT_EQ(t.GetName(), "Bru");
+    EXPECT_EQ(t.GetRetrieveFromBaseInAnyCase(), 0);
+    t.SetName("Held again");
+    EXPECT_EQ(retrieve(), 1);
+    EXPECT_EQ(t.GetName(), "Held again");
 }
 
 TEST_F(VexaBaseTest, KeysThatWouldShareARecordAreRefusedBeforeWriting) {
@@ -619,7 +723,7 @@ TEST_F(VexaBaseTest, AProjectReadsBackWithItsSettingsAndTexts) {
     auto b = Binding();
     b->SetBaseName(stem + ".GDD");
     t.SetDatabasePtr(b.get());
-    ASSERT_EQ(RetrieveFromDbb(t, 1, 20), 1) << b->LastError();
+    ASSERT_EQ(t.RetrieveFromDbb(1, 20), 1) << b->LastError();
     b->CloseBase();
     EXPECT_EQ(Describe(t, true), Describe(*s, true));
     EXPECT_EQ(t.GetAppVersion(), s->GetAppVersion());
@@ -643,6 +747,37 @@ TEST_F(VexaBaseTest, AProjectReadsBackWithItsSettingsAndTexts) {
                         longName.substr(80) + "\r\n"),
               std::string::npos)
         << text;
+}
+
+// The base fuzz target's seeds and regressions read into a project under the sanitizers of the
+// ordinary build, with the target's oracles. VEXA_WRITE_BASE_SEEDS=1 writes the seed of a structure
+// with its command texts anew from the base of the record table.
+TEST_F(VexaBaseTest, FuzzSeedsAndRegressionsReadOrLeaveTheProject) {
+    const fs::path fuzz = fs::path(VEXA_TEST_DATA) / ".." / ".." / "fuzz";
+    if (std::getenv("VEXA_WRITE_BASE_SEEDS")) {
+        auto s = MakeBru();
+        const std::string stem = dir / "seed";
+        WriteBase(*s, stem);
+        std::ofstream(fuzz / "base-seeds" / "structure.base", std::ios::binary) << base_fuzz::JoinBase(stem);
+    }
+    Boxes boxes;
+    int read = 0, replayed = 0;
+    for (const char* folder : {"base-seeds", "base-regressions"}) {
+        for (const auto& entry : fs::directory_iterator(fuzz / folder)) {
+            SCOPED_TRACE(entry.path().string());
+            std::ifstream in(entry.path(), std::ios::binary);
+            const std::string input((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            const std::string path = dir / "replay";
+            base_fuzz::WriteBase(input, path);
+            fs::remove(path + ".GDJ");
+            read += base_fuzz::ReadIntoProject(path, dir / "back") ? 1 : 0;
+            ++replayed;
+            base_test::ResetUnits(kFirstUnit, 6);
+            base_test::SetLayer(&disk, kFirstUnit, 6);
+        }
+    }
+    EXPECT_GE(replayed, 5);
+    EXPECT_GE(read, 1);  // the structure's seed reads whole
 }
 
 }  // namespace

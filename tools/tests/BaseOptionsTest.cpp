@@ -121,17 +121,22 @@ TEST_F(BaseOptionsTest, LinesSectionsAndTrafficReadBackInAFreshProcess) {
 
 TEST_F(BaseOptionsTest, ADamagedBaseRunsNothing) {
     std::ofstream(dir / "p.inp") << "PROJECT, 7, NS3473_5, NS3472_3, \"Fjord\"\r\n";
-    const vx::test::BatchResult saved = RunBatch({"--time", kTime, "--base-save", "p.gdd", "p.inp"}, dir);
-    ASSERT_EQ(saved.exitCode, 5) << saved.err;  // the default material sets are not carried yet
-    // The header cut within the words it uses: the base does not open.
-    fs::resize_file(dir / "p.GDH", 64);
     std::ofstream(dir / "after.inp") << "NODE, 1, 0, 0, 0\r\n";
-    const vx::test::BatchResult opened =
-        RunBatch({"--time", kTime, "--base-open", "p.gdd", "--write", "y.inp", "after.inp"}, dir);
-    EXPECT_EQ(opened.exitCode, 4);
-    EXPECT_TRUE(Has(opened.err, "vexa-batch: cannot read the base \"p.gdd\": ")) << opened.err;
-    EXPECT_FALSE(fs::exists(dir / "y.inp"));
-    EXPECT_TRUE(opened.out.empty()) << opened.out;
+    // The header cut within the words it uses, and the grid index cut where it holds no word in
+    // use yet: either way the base does not open, and the message names the file.
+    for (const char* ext : {".GDH", ".GDI"}) {
+        SCOPED_TRACE(ext);
+        const vx::test::BatchResult saved = RunBatch({"--time", kTime, "--base-save", "p.gdd", "p.inp"}, dir);
+        ASSERT_EQ(saved.exitCode, 5) << saved.err;  // the default material sets are not carried yet
+        fs::resize_file(dir / (std::string("p") + ext), 64);
+        const vx::test::BatchResult opened =
+            RunBatch({"--time", kTime, "--base-open", "p.gdd", "--write", "y.inp", "after.inp"}, dir);
+        EXPECT_EQ(opened.exitCode, 4);
+        EXPECT_TRUE(Has(opened.err, "vexa-batch: cannot read the base \"p.gdd\": ")) << opened.err;
+        EXPECT_TRUE(Has(opened.err, std::string("p") + ext + ": the file is cut short or damaged")) << opened.err;
+        EXPECT_FALSE(fs::exists(dir / "y.inp"));
+        EXPECT_TRUE(opened.out.empty()) << opened.out;
+    }
 
     const vx::test::BatchResult missing = RunBatch({"--base-open", "none.gdd"}, dir);
     EXPECT_EQ(missing.exitCode, 4);
