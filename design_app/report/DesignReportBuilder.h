@@ -58,7 +58,7 @@ public:
     CDesignResOrder* FindResOrder(int chapter, int part) const;
 
     // ---- Writers and finishing steps
-    // Part 1.1: the database file, project number and name, and the two design codes.
+    // The report's part 1.1: the database file, project number and name, and the two design codes.
     void MakeProjectDataText(CDesignDocText* text);
     void UpdateIncludeFlags();
     void UpdateChapterNumbers();
