@@ -42,6 +42,7 @@
 #include "persistence/BaseExtension.h"
 #include "persistence/BaseKinds.h"
 #include "persistence/FrameBaseKinds.h"
+#include "persistence/RecordFields.h"
 #include "persistence/VexaBase.h"
 #include "platform/Format.h"
 
@@ -58,14 +59,8 @@ constexpr long long kMinFix = -static_cast<long long>(INT_MAX);
 constexpr long long kMaxFix = 1;
 constexpr int kDesignForceCode = 16;
 
-template <class T> void Put(void* rec, int offset, T value) {
-    std::memcpy(static_cast<char*>(rec) + offset, &value, sizeof value);
-}
-template <class T> T Get(const void* rec, int offset) {
-    T value;
-    std::memcpy(&value, static_cast<const char*>(rec) + offset, sizeof value);
-    return value;
-}
+using base_record::Get;
+using base_record::Put;
 
 void Fixed(int n, int (&mask)[10]) {
     std::fill(std::begin(mask), std::end(mask), 0);

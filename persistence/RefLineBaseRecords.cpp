@@ -44,6 +44,7 @@
 #include "model/StructureKinds.h"
 #include "persistence/BaseExtension.h"
 #include "persistence/BaseKinds.h"
+#include "persistence/RecordFields.h"
 #include "persistence/RefLineBaseKinds.h"
 #include "persistence/VexaBase.h"
 #include "platform/Format.h"
@@ -73,31 +74,10 @@ constexpr size_t kMaxLooseText = 4 * 60000;
 // A point whose bulge or radius exceeds this is a radius point.
 constexpr double kRadiusPoint = 1e-5;
 
-template <class T> void Put(void* rec, int offset, T value) {
-    std::memcpy(static_cast<char*>(rec) + offset, &value, sizeof value);
-}
-template <class T> T Get(const void* rec, int offset) {
-    T value;
-    std::memcpy(&value, static_cast<const char*>(rec) + offset, sizeof value);
-    return value;
-}
-
-// The text as its field holds it: whole characters within n - 1 bytes and the zero byte.
-void PutText(void* rec, int offset, size_t n, const std::string& text) {
-    const std::string cut = vx::FirstBytes(text, n - 1);
-    std::memset(static_cast<char*>(rec) + offset, 0, n);
-    std::memcpy(static_cast<char*>(rec) + offset, cut.data(), cut.size());
-}
-
-// The text of a field: false when it has no zero byte. Not UTF-8: Windows-1252.
-bool GetText(const void* rec, int offset, size_t n, std::string& text) {
-    const char* p = static_cast<const char*>(rec) + offset;
-    const size_t len = strnlen(p, n);
-    if (len == n) return false;
-    text.assign(p, len);
-    if (!vx::IsValidUtf8(text)) text = vx::Cp1252ToUtf8(text);
-    return true;
-}
+using base_record::Get;
+using base_record::Put;
+using base_record::GetText;
+using base_record::PutText;
 
 void Masked(int n, int (&mask)[10]) {
     std::fill(std::begin(mask), std::end(mask), 0);

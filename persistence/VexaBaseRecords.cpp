@@ -27,6 +27,7 @@
 #include "model/StructureKinds.h"
 #include "persistence/BaseExtension.h"
 #include "persistence/BaseKinds.h"
+#include "persistence/RecordFields.h"
 #include "persistence/VexaBase.h"
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
@@ -58,34 +59,13 @@ constexpr double kConvDefaults[6] = {150.0, 0.001, 0.001, 0.001, 0.0, 2.0};
 constexpr int kDefaultConcrCode = 101;
 constexpr int kDefaultSteelCode = 201;
 
-template <class T> void Put(void* rec, int offset, T value) {
-    std::memcpy(static_cast<char*>(rec) + offset, &value, sizeof value);
-}
-template <class T> T Get(const void* rec, int offset) {
-    T value;
-    std::memcpy(&value, static_cast<const char*>(rec) + offset, sizeof value);
-    return value;
-}
+using base_record::Get;
+using base_record::Put;
+using base_record::GetText;
+using base_record::PutText;
 
 // A stored value taken when it is 0 or of a plausible magnitude.
 bool Plausible(double v) { return std::fabs(v) > 1e-20 && std::fabs(v) < 1e20; }
-
-// The name as its field holds it: whole characters within n - 1 bytes and the zero byte.
-void PutName(void* rec, int offset, size_t n, const std::string& name) {
-    const std::string cut = vx::FirstBytes(name, n - 1);
-    std::memset(static_cast<char*>(rec) + offset, 0, n);
-    std::memcpy(static_cast<char*>(rec) + offset, cut.data(), cut.size());
-}
-
-// The name of a field: false when it has no zero byte. Not UTF-8: Windows-1252.
-bool GetName(const void* rec, int offset, size_t n, std::string& name) {
-    const char* p = static_cast<const char*>(rec) + offset;
-    const size_t len = strnlen(p, n);
-    if (len == n) return false;
-    name.assign(p, len);
-    if (!vx::IsValidUtf8(name)) name = vx::Cp1252ToUtf8(name);
-    return true;
-}
 
 // --- The extension attribute
 
@@ -229,7 +209,7 @@ void FillStructureRecord(const CStructure& s, StructureStruct& rec) {
     std::memset(&rec, 0, sizeof rec);
     rec.structure = s.GetNo();
     Put<int32_t>(&rec, kOffProject, s.GetProjectNo());
-    PutName(&rec, kOffName, kNameField, s.GetName());
+    PutText(&rec, kOffName, kNameField, s.GetName());
     Put<int32_t>(&rec, kOffAutoBackup, s.GetAutoBackup());
     Put<int32_t>(&rec, kOffBackupInt, s.GetAutoBackupInt());
     Put<int32_t>(&rec, kOffAnType, s.GetFrameAnType());
@@ -249,7 +229,7 @@ void FillStructureRecord(const CStructure& s, StructureStruct& rec) {
 // Whether the record's fields can be taken; false with `why` set.
 bool SoundStructureRecord(const StructureStruct& rec, std::string& why) {
     std::string name;
-    if (!GetName(&rec, kOffName, kNameField, name)) return why = "the name has no end", false;
+    if (!GetText(&rec, kOffName, kNameField, name)) return why = "the name has no end", false;
     if (!std::isfinite(Get<double>(&rec, kOffYModulus))) return why = "Young's modulus is not a number", false;
     if (!std::isfinite(Get<double>(&rec, kOffPoisson))) return why = "Poisson's ratio is not a number", false;
     return true;
@@ -258,7 +238,7 @@ bool SoundStructureRecord(const StructureStruct& rec, std::string& why) {
 // The record's fields into the structure (a record SoundStructureRecord passed).
 void TakeStructureRecord(const StructureStruct& rec, CStructure& s) {
     std::string name;
-    GetName(&rec, kOffName, kNameField, name);
+    GetText(&rec, kOffName, kNameField, name);
     const double e = Get<double>(&rec, kOffYModulus), nu = Get<double>(&rec, kOffPoisson);
     s.SetProjectNo(Get<int32_t>(&rec, kOffProject));
     s.SetName(name);
