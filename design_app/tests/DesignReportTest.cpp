@@ -102,15 +102,7 @@ protected:
         fs::create_directories(dir);
     }
     void TearDown() override {
-        if (app) {
-            if (app->GetMainFrame() && app->GetMainFrame()->IsWindow()) {
-                for (CDocument* d : app->GetDocuments()) d->SetModifiedFlag(false);
-                app->GetMainFrame()->ChooseMenuItem(ID_APP_EXIT);
-                app->Run();
-            }
-            app->ExitInstance();
-            app.reset();
-        }
+        programtest::CloseProgram(app);
         while (PumpMessages()) {}
         ClearModalScripts();
         SetFileDialogHandler({});

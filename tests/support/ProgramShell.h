@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,19 @@ inline bool Choose(CWinApp& app, int id) {
     const bool ok = app.GetMainFrame()->ChooseMenuItem(id);
     app.Run();
     return ok;
+}
+
+// Ends a started program as the user does, its documents' changes discarded so that no save
+// question stops it, and leaves `app` empty; a program whose window has gone is only exited.
+template <class App> void CloseProgram(std::unique_ptr<App>& app) {
+    if (!app) return;
+    if (app->GetMainFrame() && app->GetMainFrame()->IsWindow()) {
+        for (CDocument* d : app->GetDocuments()) d->SetModifiedFlag(false);
+        app->GetMainFrame()->ChooseMenuItem(ID_APP_EXIT);
+        app->Run();
+    }
+    app->ExitInstance();
+    app.reset();
 }
 
 // A started program opens the document vexa-batch saved from `commandFile` (--codes 105,202), as
