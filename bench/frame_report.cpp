@@ -6,10 +6,10 @@
 // report's pages, "lines" its listing lines, "primitives" the drawing calls of the painted page.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "bench/grillage_deck.h"
 #include "frame_app/VexaFrameDoc.h"
 #include "model/Structure.h"
 #include "platform/DrawRecordDC.h"
@@ -18,46 +18,9 @@
 
 namespace {
 
-constexpr int kGirders = 8, kStations = 150;
+constexpr int kGirders = bench::kDeckGirders, kStations = 150;
 
-// The deck as bench/grillage_inp.py N writes it.
-std::string Deck(int loadcases) {
-    std::vector<std::string> out = {"REFLINE, 0, 1, \"Sections\"",
-                                    "SECTINS, 1, 1, 35000, 0.2, 0.8, 0.35, 0.05, 0.9, \"Girder\"",
-                                    "SECTINS, 2, 1, 35000, 0.2, 0.3, 0.02, 0.01, 0.1, \"Cross beam\""};
-    auto line = [](const char* fmt, auto... args) {
-        char text[200];
-        std::snprintf(text, sizeof text, fmt, args...);
-        return std::string(text);
-    };
-    const int last = (kStations - 1) * kGirders;
-    for (int g = 0; g < kGirders; ++g)
-        out.push_back(line("NODE, %d, %d, %d, 0, %g, 0, 2", g + 1, last + g + 1, kGirders, 2.5 * g));
-    out.push_back(line("BOUNDINS, 1, %d, 1, 1, 1, 1, 1, 1, 1", kGirders));
-    out.push_back(line("BOUNDINS, %d, %d, 1, 1, 1, 1, 1, 1, 1", last + 1, last + kGirders));
-    const int spans = kStations - 1;
-    for (int g = 0; g < kGirders; ++g)
-        out.push_back(
-            line("ELEM, %d, %d, 1, %d, %d, %d", g * spans + 1, g * spans + spans, g + 1, g + 1 + kGirders, kGirders));
-    const int girders = kGirders * spans;
-    out.push_back(line("ELSPINS, 1, %d, 1, 1, 0, 4", girders));
-    for (int st = 0; st < kStations; ++st) {
-        const int first = girders + st * (kGirders - 1) + 1;
-        out.push_back(
-            line("ELEM, %d, %d, 1, %d, %d, 1", first, first + kGirders - 2, st * kGirders + 1, st * kGirders + 2));
-    }
-    const int elements = girders + kStations * (kGirders - 1);
-    out.push_back(line("ELSPINS, %d, %d, 1, 2, 0, 4", girders + 1, elements));
-    out.push_back(line("DESGINS, 1, %d, 1, 0, 1, 0.5", elements));
-    for (int l = 1; l <= loadcases; ++l) {
-        out.push_back(line("LOAD, %d, %d, 0, 0, 4, 3, -100, 1, 0, 0, \"Case %d\"", l, 1 + (37 * l) % elements, l));
-        out.push_back(line("LOAD, %d, %d, 0, 0, 3, 3, -10", l, 1 + (101 * l) % elements));
-    }
-    out.push_back("SOLVE, STATIC");
-    std::string text;
-    for (const std::string& l : out) text += l + "\r\n";
-    return text;
-}
+std::string Deck(int loadcases) { return bench::DeckText(bench::GrillageDeckLines(kStations, loadcases)); }
 
 // The solved grillage in a project document with automatic update on and the order in 2.4.
 struct Project {

@@ -18,54 +18,25 @@
 #include <string>
 #include <vector>
 
+#include "bench/grillage_deck.h"
+
 namespace {
 
-constexpr int kGirders = 8;
 constexpr int kStations = 625;
 constexpr int kLoadcases = 10;
 
 // The deck as bench/grillage_inp.py --stations=625 writes it, with the listings or without.
 std::string Deck(bool listings) {
-    std::vector<std::string> out = {"*** Grillage of 8 girders by 625 stations, 10 load cases",
-                                    "REFLINE, 0, 1, \"Sections\"",
-                                    "SECTINS, 1, 1, 35000, 0.2, 0.8, 0.35, 0.05, 0.9, \"Girder\"",
-                                    "SECTINS, 2, 1, 35000, 0.2, 0.3, 0.02, 0.01, 0.1, \"Cross beam\""};
-    auto line = [](const char* fmt, auto... args) {
-        char text[200];
-        std::snprintf(text, sizeof text, fmt, args...);
-        return std::string(text);
-    };
-    const int last = (kStations - 1) * kGirders;
-    for (int g = 0; g < kGirders; ++g)
-        out.push_back(line("NODE, %d, %d, %d, 0, %g, 0, 2", g + 1, last + g + 1, kGirders, 2.5 * g));
-    out.push_back(line("BOUNDINS, 1, %d, 1, 1, 1, 1, 1, 1, 1", kGirders));
-    out.push_back(line("BOUNDINS, %d, %d, 1, 1, 1, 1, 1, 1, 1", last + 1, last + kGirders));
-    const int spans = kStations - 1;
-    for (int g = 0; g < kGirders; ++g)
-        out.push_back(
-            line("ELEM, %d, %d, 1, %d, %d, %d", g * spans + 1, g * spans + spans, g + 1, g + 1 + kGirders, kGirders));
-    const int girders = kGirders * spans;
-    out.push_back(line("ELSPINS, 1, %d, 1, 1, 0, 4", girders));
-    for (int st = 0; st < kStations; ++st) {
-        const int first = girders + st * (kGirders - 1) + 1;
-        out.push_back(
-            line("ELEM, %d, %d, 1, %d, %d, 1", first, first + kGirders - 2, st * kGirders + 1, st * kGirders + 2));
-    }
-    const int elements = girders + kStations * (kGirders - 1);
-    out.push_back(line("ELSPINS, %d, %d, 1, 2, 0, 4", girders + 1, elements));
-    out.push_back(line("DESGINS, 1, %d, 1, 0, 1, 0.5", elements));
-    for (int l = 1; l <= kLoadcases; ++l) {
-        out.push_back(line("LOAD, %d, %d, 0, 0, 4, 3, -100, 1, 0, 0, \"Case %d\"", l, 1 + (37 * l) % elements, l));
-        out.push_back(line("LOAD, %d, %d, 0, 0, 3, 3, -10", l, 1 + (101 * l) % elements));
-    }
-    out.push_back("SOLVE, STATIC");
+    std::vector<std::string> out = bench::GrillageDeckLines(kStations, kLoadcases);
+    out.insert(out.begin(), "*** Grillage of 8 girders by 625 stations, 10 load cases");
     if (listings)
-        for (int item = 0; item <= 2; ++item)
-            out.push_back(
-                line("OUTPUT, ANRES, %d, 1, -1, 0, -1, 0, 0, 0, 0, %s, \"grillage.lst\"", item, item ? "APPEND" : "0"));
-    std::string text;
-    for (const std::string& l : out) text += l + "\r\n";
-    return text;
+        for (int item = 0; item <= 2; ++item) {
+            char text[200];
+            std::snprintf(text, sizeof text, "OUTPUT, ANRES, %d, 1, -1, 0, -1, 0, 0, 0, 0, %s, \"grillage.lst\"", item,
+                          item ? "APPEND" : "0");
+            out.push_back(text);
+        }
+    return bench::DeckText(out);
 }
 
 struct JobFigures {
