@@ -2,13 +2,15 @@
 //
 // Steps (PrintDesignReport):
 // 1. a copy of the project's report leaves out the blocks the report does not include, points its
-//    plots at the project and paginates from page 1 at position 0 (MakeDesignReportToPrint);
+//    plots at the project and paginates from page 1 at position 0 (MakeDesignReportToPrint), or
+//    keeps the pages a rebuild in the same run gave the blocks, which its table of contents lists;
 // 2. the device of the file's kind opens (PrintSheets);
 // 3. each sheet draws the share of every block on it (DrawDesignReportSheet): figures the width
 //    of the drawing rectangle and the report's plot height high;
 // 4. the device closes; a file that could not be written fails the print with its reason.
 #include "reports/DesignReport.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "model/Structure.h"
@@ -29,7 +31,7 @@ vx::CRect DesignReportDrawRect(const CDesignDoc& report) {
                                           report.GetRightMargin(), report.GetHeaderHeight(), report.GetFooterHeight());
 }
 
-CDesignDoc MakeDesignReportToPrint(CStructure& s, int* sheets) {
+CDesignDoc MakeDesignReportToPrint(CStructure& s, int* sheets, bool keepPageBreaks) {
     CDesignDoc report = s.GetDesignDocPtr() ? CDesignDoc(*s.GetDesignDocPtr()) : CDesignDoc(1);
     std::vector<CDocTextBlock*> blocks;
     for (const auto& block : *report.GetContentList()) {
@@ -37,8 +39,13 @@ CDesignDoc MakeDesignReportToPrint(CStructure& s, int* sheets) {
         for (const auto& plot : *block->GetPlotArray()) plot->SetStructure(&s);
         blocks.push_back(block.get());
     }
-    const int last =
-        PaginateBlocks(blocks, DesignReportDrawRect(report), PlotHeightPoints(report.GetPaperPlotHeight()));
+    int last = 0;
+    if (keepPageBreaks) {
+        for (const CDocTextBlock* block : blocks)
+            if (block->GetInclude()) last = std::max(last, block->GetStartPageNo() + block->GetPageCount() - 1);
+    } else {
+        last = PaginateBlocks(blocks, DesignReportDrawRect(report), PlotHeightPoints(report.GetPaperPlotHeight()));
+    }
     if (sheets) *sheets = last;
     return report;
 }
@@ -56,9 +63,9 @@ void DrawDesignReportSheet(vx::CDC& dc, CDesignDoc& report, int sheet) {
     dc.SetMapMode(oldMode);
 }
 
-int PrintDesignReport(CStructure& s, const std::string& path, std::string& why) {
+int PrintDesignReport(CStructure& s, const std::string& path, std::string& why, bool keepPageBreaks) {
     int sheets = 0;
-    CDesignDoc report = MakeDesignReportToPrint(s, &sheets);
+    CDesignDoc report = MakeDesignReportToPrint(s, &sheets, keepPageBreaks);
     return PrintSheets(
         path, sheets, [&](vx::CDC& dc, int sheet) { DrawDesignReportSheet(dc, report, sheet); }, why);
 }

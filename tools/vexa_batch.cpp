@@ -1040,7 +1040,7 @@ int main(int argc, char** argv) {
         if (!options.printPath.empty()) PrintListings(structure, cmd->WrittenListings(), options.printPath, tally);
         if (!options.designReportPath.empty()) {
             std::string why;
-            if (PrintDesignReport(structure, options.designReportPath, why) < 0) {
+            if (PrintDesignReport(structure, options.designReportPath, why, options.rebuildReport) < 0) {
                 std::fprintf(stderr, "vexa-batch: cannot print the design report: %s\n", why.c_str());
                 tally.Worsen(kExitNotWritten);
             }

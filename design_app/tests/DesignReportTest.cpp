@@ -386,7 +386,7 @@ TEST_F(DesignReport, TheRebuiltReportEqualsItsGoldenDump) {
 // the option it keeps its "No data" text.
 TEST_F(DesignReport, VexaBatchRebuildsTheReportBeforeItPrintsIt) {
     std::ofstream(dir / "proj.inp") << "PROJECT, 7, 105, 202, \"Beam\"\n";
-    for (const bool rebuild : {true, false}) {
+    for (const bool rebuild : {false, true}) {
         SCOPED_TRACE(rebuild);
         std::vector<std::string> args = {"--time", kTime, "--codes", "105,202", "--doc", "q.vmd"};
         if (rebuild) args.push_back("--rebuild-report");
@@ -400,6 +400,15 @@ TEST_F(DesignReport, VexaBatchRebuildsTheReportBeforeItPrintsIt) {
         EXPECT_EQ(text.find("NS-EN 1992-1-1:2004+NA:2008") != std::string::npos, rebuild);
         EXPECT_EQ(text.find((dir / "q.vmd").string()) != std::string::npos, rebuild);
     }
+    // The rebuilt report prints on the pages its table of contents lists: the front page alone,
+    // the contents on the next sheet, part 1.1 on the page the contents give it.
+    const std::string contents = PdfText(dir / "r.pdf", false, 2);
+    const size_t at = contents.find("Identification and Design Code");
+    ASSERT_NE(at, std::string::npos) << contents;
+    const size_t end = contents.find('\n', at);
+    const int listed = std::stoi(contents.substr(contents.find_last_of(' ', end) + 1));
+    EXPECT_EQ(PdfText(dir / "r.pdf", false, 1).find("Table of Contents"), std::string::npos);
+    EXPECT_NE(PdfText(dir / "r.pdf", false, listed).find("Project no.:"), std::string::npos) << listed;
 }
 
 // ---- The view
