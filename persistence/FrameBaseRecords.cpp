@@ -60,12 +60,8 @@ constexpr long long kMaxFix = 1;
 constexpr int kDesignForceCode = 16;
 
 using base_record::Get;
+using base_record::Masked;
 using base_record::Put;
-
-void Fixed(int n, int (&mask)[10]) {
-    std::fill(std::begin(mask), std::end(mask), 0);
-    for (int i = 0; i < n; ++i) mask[i] = 1;
-}
 
 bool IsWrite(int op) { return op == Op::kWrite || op == Op::kUpdate; }
 
@@ -254,7 +250,7 @@ int CVexaBase::NodeInBase(int openFlag, int op, int structureNo, CNode* node) {
     if (!node || (!m_Handle && !openFlag)) return 0;
     return Transfer(openFlag, [&](CqStructure& q) {
         int mask[10];
-        Fixed(1, mask);
+        Masked(1, mask);
         long code1 = kObjectClass, code2 = kObjectCode;
         NodeStruct rec{};
         rec.structure = structureNo;
@@ -289,7 +285,7 @@ int CVexaBase::RetrieveNodeList(int openFlag, int, CVexaBase* target, int struct
         return Fail(m_BaseName + ": copying the results of nodes into another base is not available yet");
     return Transfer(openFlag, [&](CqStructure& q) {
         int mask[10];
-        Fixed(1, mask);
+        Masked(1, mask);
         long code1 = kObjectClass, code2 = kObjectCode;
         NodeStruct rec{};
         q.qunerr();
@@ -328,7 +324,7 @@ namespace {
 // the record could not be written; `childrenOk` false when a design section could not.
 int WriteElement(CVexaBase& base, CqStructure& q, int op, int structureNo, CElement& e, bool* childrenOk) {
     int mask[10];
-    Fixed(1, mask);
+    Masked(1, mask);
     long code1 = CVexaBase::kObjectClass, code2 = CVexaBase::kObjectCode;
     ElementStruct rec{};
     rec.structure = structureNo;
@@ -353,7 +349,7 @@ int CVexaBase::ElementInBase(int openFlag, int op, int structureNo, CElement* el
     return Transfer(openFlag, [&](CqStructure& q) {
         if (IsWrite(op)) return WriteElement(*this, q, op, structureNo, *element, nullptr);
         int mask[10];
-        Fixed(1, mask);
+        Masked(1, mask);
         long code1 = kObjectClass, code2 = kObjectCode;
         ElementStruct rec{};
         rec.structure = structureNo;
@@ -370,7 +366,7 @@ int CVexaBase::DesignSectInBase(int openFlag, int op, int structureNo, int eleme
     if (!m_Handle && !openFlag) return 0;
     return Transfer(openFlag, [&](CqStructure& q) {
         int mask[10];
-        Fixed(2, mask);
+        Masked(2, mask);
         long code1 = kObjectClass, code2 = kObjectCode;
         DesignSectStruct rec{};
         rec.structure = structureNo;
@@ -389,7 +385,7 @@ int CVexaBase::RetrieveDesignSectionList(int openFlag, int structureNo, int elem
     if (!element || (!m_Handle && !openFlag)) return 0;
     return Transfer(openFlag, [&](CqStructure& q) {
         int mask[10];
-        Fixed(2, mask);
+        Masked(2, mask);
         long code1 = kObjectClass, code2 = kObjectCode;
         DesignSectStruct rec{};
         for (int op = Op::kFirst;; op = Op::kNext) {
@@ -412,7 +408,7 @@ int CVexaBase::RetrieveElementList(int openFlag, int structureNo, ObjList<CEleme
     if (!elements || (!m_Handle && !openFlag)) return 0;
     return Transfer(openFlag, [&](CqStructure& q) {
         int mask[10];
-        Fixed(1, mask);
+        Masked(1, mask);
         long code1 = kObjectClass, code2 = kObjectCode;
         ElementStruct rec{};
         q.qunerr();
@@ -462,7 +458,7 @@ namespace {
 // First, then delete and next while a record is found; `keep` spares a record.
 template <class Rec, class Run, class Keep> void DeleteEvery(int structureNo, Run run, Keep keep) {
     int mask[10];
-    Fixed(1, mask);
+    Masked(1, mask);
     long code1 = CVexaBase::kObjectClass, code2 = CVexaBase::kObjectCode;
     Rec rec{};
     rec.structure = structureNo;
@@ -525,7 +521,7 @@ int CVexaBase::NodeDisplaceInBase(int openFlag, int op, int structureNo, int nod
     if (!displacement || (!m_Handle && !openFlag)) return 0;
     return Transfer(openFlag, [&](CqStructure& q) {
         int mask[10];
-        Fixed(3, mask);
+        Masked(3, mask);
         long code1 = kObjectClass, code2 = kObjectCode;
         NodeDisplaceStruct rec{};
         rec.structure = structureNo;
@@ -564,7 +560,7 @@ int CVexaBase::NodeReactionInBase(int openFlag, int op, int structureNo, int nod
     if (!values || (!m_Handle && !openFlag)) return 0;
     return Transfer(openFlag, [&](CqStructure& q) {
         int mask[10];
-        Fixed(3, mask);
+        Masked(3, mask);
         long code1 = kObjectClass, code2 = kObjectCode;
         NodeReactionStruct rec{};
         rec.structure = structureNo;
@@ -595,7 +591,7 @@ int CVexaBase::SectionForceInBase(int openFlag, int op, int structureNo, int ele
     if (!forces || (!m_Handle && !openFlag)) return 0;
     return Transfer(openFlag, [&](CqStructure& q) {
         int mask[10];
-        Fixed(4, mask);
+        Masked(4, mask);
         long code1 = kObjectClass, code2 = kObjectCode;
         SectForceStruct rec{};
         rec.structure = structureNo;
@@ -633,7 +629,7 @@ int CVexaBase::RetrieveNodeDisplaceList(int openFlag, int structureNo, int nodeN
     if (!list || (!m_Handle && !openFlag)) return 0;
     return Transfer(openFlag, [&](CqStructure& q) {
         int mask[10];
-        Fixed(3, mask);
+        Masked(3, mask);
         long code1 = kObjectClass, code2 = kObjectCode;
         NodeDisplaceStruct rec{};
         for (int op = Op::kFirst;; op = Op::kNext) {
@@ -668,7 +664,7 @@ template <class Take>
 bool EachSectionForce(CqStructure& q, int structureNo, int elementNo, double xOverL, int code, int& number,
                       Take take) {
     int mask[10];
-    Fixed(4, mask);
+    Masked(4, mask);
     long code1 = CVexaBase::kObjectClass, code2 = CVexaBase::kObjectCode;
     SectForceStruct rec{};
     for (int op = Op::kFirst;; op = Op::kNext) {
@@ -727,7 +723,7 @@ int CVexaBase::RetrieveTrafLoadULCDef(int openFlag, int structureNo, int nodeNo,
     if (!rows || (!m_Handle && !openFlag)) return 0;
     return Transfer(openFlag, [&](CqStructure& q) {
         int mask[10];
-        Fixed(3, mask);
+        Masked(3, mask);
         long code1 = kObjectClass, code2 = kObjectCode;
         NodeDisplaceStruct rec{};
         int written = 0;
@@ -867,7 +863,7 @@ bool ReadForces(CVexaBase& base, CStructure& fresh, std::initializer_list<int> c
     CMemResBase* store = fresh.GetMemResBasePtr();
     if (!q || !store) return Refuse(base, "the base is not open");
     int mask[10];
-    Fixed(1, mask);
+    Masked(1, mask);
     long code1 = CVexaBase::kObjectClass, code2 = CVexaBase::kObjectCode;
     SectForceStruct rec{};
     q->qunerr();
@@ -1043,7 +1039,7 @@ bool ReadExternal(CVexaBase& base, CStructure& fresh) {
     CMemResBase* store = fresh.GetMemResBasePtr();
     if (!q || !store) return Refuse(base, "the base is not open");
     int mask[10];
-    Fixed(1, mask);
+    Masked(1, mask);
     long code1 = CVexaBase::kObjectClass, code2 = CVexaBase::kObjectCode;
     NodeDisplaceStruct rec{};
     q->qunerr();

@@ -2,7 +2,9 @@
 // Fields of a base record at byte offsets: the records are plain byte blocks laid out as the base
 // stores them, so values go in and out through memcpy (no alignment or aliasing assumptions), and
 // a text field holds whole characters and its zero byte.
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "platform/TextFile.h"
@@ -35,6 +37,12 @@ inline bool GetText(const void* rec, int offset, size_t n, std::string& text) {
     text.assign(p, len);
     if (!vx::IsValidUtf8(text)) text = vx::Cp1252ToUtf8(text);
     return true;
+}
+
+// The key mask of a scan: the first n keys fixed, the others free.
+inline void Masked(int n, int (&mask)[10]) {
+    std::fill(std::begin(mask), std::end(mask), 0);
+    for (int i = 0; i < n; ++i) mask[i] = 1;
 }
 
 }  // namespace base_record

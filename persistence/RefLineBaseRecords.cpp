@@ -75,14 +75,10 @@ constexpr size_t kMaxLooseText = 4 * 60000;
 constexpr double kRadiusPoint = 1e-5;
 
 using base_record::Get;
+using base_record::Masked;
 using base_record::Put;
 using base_record::GetText;
 using base_record::PutText;
-
-void Masked(int n, int (&mask)[10]) {
-    std::fill(std::begin(mask), std::end(mask), 0);
-    for (int i = 0; i < n; ++i) mask[i] = 1;
-}
 
 // Writes new (5); a record already there is updated (6) after the refused write's error is
 // cleared. True when either took the record and the error word stayed clear.

@@ -60,6 +60,7 @@ constexpr int kDefaultConcrCode = 101;
 constexpr int kDefaultSteelCode = 201;
 
 using base_record::Get;
+using base_record::Masked;
 using base_record::Put;
 using base_record::GetText;
 using base_record::PutText;
@@ -183,12 +184,6 @@ template <class Run> int WriteOrUpdate(CqStructure& q, Run run) {
     long refused = 0;
     q.quterr(&refused);
     return run(CVexaBase::kUpdate) && q.GetErrorWord() == 0 ? 1 : 0;
-}
-
-int Masked(int n, int (&mask)[10]) {
-    std::fill(std::begin(mask), std::end(mask), 0);
-    for (int i = 0; i < n; ++i) mask[i] = 1;
-    return 0;
 }
 
 }  // namespace
