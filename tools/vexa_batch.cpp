@@ -340,7 +340,7 @@ const OptionRow kOptions[] = {
     {"--rebuild-report", nullptr,
      "after every FILE ran (before --write, --save and --design-report), rebuilds the project's\n"
      "        design report from the model as the design program does with automatic update on: the\n"
-     "        project data (part 1.1), the result listings of the report's chapter-8 orders, the\n"
+     "        project data (block 1.1), the result listings of the report's chapter-8 orders, the\n"
      "        include flags, outline numbers, page breaks and table of contents",
      [](Options& o, const std::string&, std::string&) { return o.rebuildReport = true; }},
     {"--design-report", "FILE.pdf|FILE.png|FILE.svg",

@@ -40,7 +40,7 @@ const WriterRow kWriters[] = {
 // Chapter 8 holds one listing per part.
 constexpr int kResultChapter = 8, kResultParts = 12;
 
-// The labels of part 1.1, left-aligned in 24 columns.
+// The labels of block 1.1, left-aligned in 24 columns.
 constexpr const char* kDatabaseLabel = "Database file:";
 constexpr const char* kProjectNoLabel = "Project no.:";
 constexpr const char* kProjectNameLabel = "Project name:";

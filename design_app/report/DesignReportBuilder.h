@@ -58,7 +58,7 @@ public:
     CDesignResOrder* FindResOrder(int chapter, int part) const;
 
     // ---- Writers and finishing steps
-    // The report's part 1.1: the database file, project number and name, and the two design codes.
+    // The report's block 1.1: the database file, project number and name, and the two design codes.
     void MakeProjectDataText(CDesignDocText* text);
     void UpdateIncludeFlags();
     void UpdateChapterNumbers();
@@ -67,7 +67,7 @@ public:
     // 1 when the first included block after `position` of the content list that is not a chapter
     // heading holds a plot; 0 when it holds none or the list ends.
     int NextPartHasPlots(std::size_t position) const;
-    // The name of a concrete design code in part 1.1; "Unknown code" for any other number.
+    // The name of a concrete design code in block 1.1; "Unknown code" for any other number.
     static const char* ConcreteCodeName(int code);
 
     // ---- What the rebuild keeps

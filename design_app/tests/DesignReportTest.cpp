@@ -361,7 +361,7 @@ TEST(DesignReportBuilder, InsertKeepsPlaceOrderAndBlocksOfOnePlaceInInsertionOrd
     EXPECT_EQ(doc.FindResOrder(8, 3), nullptr);
 }
 
-// The whole rebuilt report, block by block, against a golden dump whose part 1.1 and chapter-8
+// The whole rebuilt report, block by block, against a golden dump whose block 1.1 and chapter-8
 // lines were checked by hand (the database path stands as <DB>).
 TEST_F(DesignReport, TheRebuiltReportEqualsItsGoldenDump) {
     MakeProject();
@@ -382,7 +382,7 @@ TEST_F(DesignReport, TheRebuiltReportEqualsItsGoldenDump) {
     EXPECT_EQ(dump, test::ReadWholeFile(golden));
 }
 
-// vexa-batch --rebuild-report: the printed report shows part 1.1 written from the model; without
+// vexa-batch --rebuild-report: the printed report shows block 1.1 written from the model; without
 // the option it keeps its "No data" text.
 TEST_F(DesignReport, VexaBatchRebuildsTheReportBeforeItPrintsIt) {
     std::ofstream(dir / "proj.inp") << "PROJECT, 7, 105, 202, \"Beam\"\n";
@@ -401,7 +401,7 @@ TEST_F(DesignReport, VexaBatchRebuildsTheReportBeforeItPrintsIt) {
         EXPECT_EQ(text.find((dir / "q.vmd").string()) != std::string::npos, rebuild);
     }
     // The rebuilt report prints on the pages its table of contents lists: the front page alone,
-    // the contents on the next sheet, part 1.1 on the page the contents give it.
+    // the contents on the next sheet, block 1.1 on the page the contents give it.
     const std::string contents = PdfText(dir / "r.pdf", false, 2);
     const size_t at = contents.find("Identification and Design Code");
     ASSERT_NE(at, std::string::npos) << contents;
@@ -596,7 +596,7 @@ protected:
         DesignReport::TearDown();
         if (m_stub) dlclose(m_stub);
     }
-    // The report's part 1.1 shows the project's name when it was rebuilt with contents.
+    // The report's block 1.1 shows the project's name when it was rebuilt with contents.
     std::string Name11() const { return doc->GetDocText(1, 1)->GetTextArray().at(2); }
 
     SetAnswerFn setAnswer = nullptr;
