@@ -35,6 +35,17 @@ struct WriterRow {
 };
 const WriterRow kWriters[] = {
     {1, 1, &CDesignReportBuilder::MakeProjectDataText},
+    {2, 1, &CDesignReportBuilder::MakeConcrMatParText},
+    {2, 2, &CDesignReportBuilder::MakeReinfMatParText},
+    {2, 3, &CDesignReportBuilder::MakePrestMatParText},
+    {3, 1, &CDesignReportBuilder::MakeSectDesParText},
+    {3, 2, &CDesignReportBuilder::MakeConcrDesParText},
+    {3, 3, &CDesignReportBuilder::MakeReinfDesParText},
+    {3, 4, &CDesignReportBuilder::MakePrestDesParText},
+    {4, 1, &CDesignReportBuilder::MakeRefLineText},
+    {4, 2, &CDesignReportBuilder::MakeConnectedSectionText},
+    {6, 1, &CDesignReportBuilder::MakeReinfTypeText},
+    {6, 2, &CDesignReportBuilder::MakeShearReinfTypeText},
 };
 
 // Chapter 8 holds one listing per part.

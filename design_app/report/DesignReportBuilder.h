@@ -11,8 +11,8 @@
 // nothing here). It owns nothing but three numbers: automatic update, the update prompt and the
 // page count; the report and its blocks belong to the model.
 //
-// The writers of chapters 2 to 7 plug into the chapter table of the .cpp; until a writer lands,
-// its block keeps the text it has.
+// The writers of chapters 1 to 7 plug into the chapter table of the .cpp; a block whose writer has
+// not landed yet (chapters 5 and 7) keeps the text it has.
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -60,6 +60,25 @@ public:
     // ---- Writers and finishing steps
     // The report's block 1.1: the database file, project number and name, and the two design codes.
     void MakeProjectDataText(CDesignDocText* text);
+    // Chapter 2, the material sets (MaterialChapter.cpp): 2.1 concrete, 2.2 reinforcement steel,
+    // 2.3 tendon steel, laid out by the project's concrete design code.
+    void MakeConcrMatParText(CDesignDocText* text);
+    void MakeReinfMatParText(CDesignDocText* text);
+    void MakePrestMatParText(CDesignDocText* text);
+    // Chapter 3, the design parameter sets (DesignParChapter.cpp): 3.1 section, 3.2 concrete,
+    // 3.3 reinforcement, 3.4 tendon.
+    void MakeSectDesParText(CDesignDocText* text);
+    void MakeConcrDesParText(CDesignDocText* text);
+    void MakeReinfDesParText(CDesignDocText* text);
+    void MakePrestDesParText(CDesignDocText* text);
+    // Chapter 4, the reference lines with their axes (4.1) and their key sections (4.2)
+    // (RefLineChapter.cpp).
+    void MakeRefLineText(CDesignDocText* text);
+    void MakeConnectedSectionText(CDesignDocText* text);
+    // Chapter 6, the reinforcement types (6.1) and shear reinforcement types (6.2)
+    // (ReinfTypeChapter.cpp).
+    void MakeReinfTypeText(CDesignDocText* text);
+    void MakeShearReinfTypeText(CDesignDocText* text);
     void UpdateIncludeFlags();
     void UpdateChapterNumbers();
     void UpdatePageBreaks();

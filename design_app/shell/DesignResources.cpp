@@ -2,6 +2,9 @@
 // include the list of all of them).
 #include "design_app/shell/DesignResources.h"
 
+#include <vector>
+
+#include "design_app/report/ReportText.h"
 #include "design_app/shell/ShellDialogs.h"
 #include "platform/DrawDC.h"
 
@@ -93,8 +96,15 @@ const CResourceModule& DesignResources() {
     static const DlgTemplate* const templates[] = {&CWelcomeDlg::Template(), &design::CAboutDlg::Template(),
                                                    &CErrAndWarDlg::Template(), &C2010Test::Template(),
                                                    &CAutoUpdateDlg::Template()};
+    // The table, then the texts of the report's chapter writers (which vexa-batch reads without the
+    // program's resources).
+    static const std::vector<ResourceString> strings = [] {
+        std::vector<ResourceString> all(std::begin(kStrings), std::end(kStrings));
+        for (const ReportStringRow& r : ReportStrings()) all.push_back({r.id, r.text});
+        return all;
+    }();
     static const CResourceModule module(
-        {.name = "VexaDesign", .strings = kStrings, .templates = templates, .bitmaps = kBitmaps, .uses = kUses});
+        {.name = "VexaDesign", .strings = strings, .templates = templates, .bitmaps = kBitmaps, .uses = kUses});
     return module;
 }
 
