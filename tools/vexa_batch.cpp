@@ -340,8 +340,9 @@ const OptionRow kOptions[] = {
     {"--rebuild-report", nullptr,
      "after every FILE ran (before --write, --save and --design-report), rebuilds the project's\n"
      "        design report from the model as the design program does with automatic update on: the\n"
-     "        project data (block 1.1), the result listings of the report's chapter-8 orders, the\n"
-     "        include flags, outline numbers, page breaks and table of contents",
+     "        project data (block 1.1), the material and design parameter sets, reference lines and\n"
+     "        reinforcement types (chapters 2, 3, 4 and 6), the result listings of the report's\n"
+     "        chapter-8 orders, the include flags, outline numbers, page breaks and table of contents",
      [](Options& o, const std::string&, std::string&) { return o.rebuildReport = true; }},
     {"--design-report", "FILE.pdf|FILE.png|FILE.svg",
      "after every FILE ran, prints the project's design report as it stands on A4 sheets: the\n"
