@@ -146,8 +146,8 @@ LimitLabels LimitStateLabels(int code, int limitState) {
     }
 }
 
-// The factor and strain limit of one limit state. Rows 2 and 3 of part 3.2 right-align their empty
-// middle field, row 1 and parts 3.3 and 3.4 left-align it: both give sixteen blanks.
+// The factor and strain limit of one limit state. Rows 2 and 3 of block 3.2 right-align their empty
+// middle field, row 1 and blocks 3.3 and 3.4 left-align it: both give sixteen blanks.
 template <class Set>
 void LimitStateRow(int code, const Set& set, int limitState, const char* format, std::string& out) {
     const LimitLabels l = LimitStateLabels(code, limitState);

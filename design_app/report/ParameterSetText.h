@@ -16,7 +16,7 @@
 
 namespace vx::report {
 
-// The number label of the headings: "No." in part 2.1 (one column further left), "No.:" elsewhere.
+// The number label of the headings: "No." in block 2.1 (one column further left), "No.:" elsewhere.
 inline constexpr const char* kConcreteNoLabel = "No.";
 inline constexpr const char* kSetNoLabel = "No.:";
 inline constexpr int kNoDataText = 64051;

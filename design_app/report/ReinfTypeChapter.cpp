@@ -1,7 +1,7 @@
 // Chapter 6 of the design report: the reinforcement types (6.1) and the shear reinforcement types
 // (6.2), one row per type under column titles, units and a rule. Diameters and spacings in mm,
 // areas in mm2, as held. A type numbered 0 (the unset type) is not listed; a project without types
-// gives the single line "  No data entered!". Part 6.2 ends with one more empty line.
+// gives the single line "  No data entered!". Block 6.2 ends with one more empty line.
 #include "design/ReinfType.h"
 #include "design_app/report/DesignReportBuilder.h"
 #include "design_app/report/ReportText.h"

@@ -136,9 +136,9 @@ std::string ReportRow(const char* format, std::initializer_list<ReportArg> args)
             if (arg != args.end()) ++arg;
             continue;
         }
-        std::string spec = "%" + c.flags;
-        if (c.width > 0) spec += std::to_string(c.width);
-        if (c.precision >= 0) spec += "." + std::to_string(c.precision);
+        std::string printfFormat = "%" + c.flags;
+        if (c.width > 0) printfFormat += std::to_string(c.width);
+        if (c.precision >= 0) printfFormat += "." + std::to_string(c.precision);
         switch (want) {
         case ReportArg::Kind::Text: {
             const std::string_view text = arg->GetText();
@@ -148,8 +148,8 @@ std::string ReportRow(const char* format, std::initializer_list<ReportArg> args)
                 AppendText(out, c, text);
             break;
         }
-        case ReportArg::Kind::Real: out += Format((spec + "f").c_str(), arg->GetReal()); break;
-        case ReportArg::Kind::Int: out += Format((spec + "d").c_str(), arg->GetInt()); break;
+        case ReportArg::Kind::Real: out += Format((printfFormat + "f").c_str(), arg->GetReal()); break;
+        case ReportArg::Kind::Int: out += Format((printfFormat + "d").c_str(), arg->GetInt()); break;
         }
         ++arg;
     }

@@ -26,7 +26,9 @@ std::span<const ReportStringRow> ReportStrings();
 // The text of the number; an empty text for a number the table does not hold.
 const char* ReportString(int id);
 
-// One argument of ReportRow: a whole number ("%d"), a real ("%f", "%lf") or a text ("%s").
+// One argument of ReportRow: a whole number ("%d"), a real ("%f", "%lf") or a text ("%s"). A text
+// argument views its string: make it in the call's list, whose temporaries outlive the call, and
+// never keep it.
 class ReportArg {
 public:
     enum class Kind { Int, Real, Text };
