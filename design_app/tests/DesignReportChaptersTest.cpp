@@ -294,6 +294,11 @@ TEST_F(ReportChapters, AnAxisTableWithoutRowsSaysNoDataEntered) {
         "  AXIS\r\n  Refl    Axis      Stat    Name\r\n  " + std::string(89, '-') + "\r\n    No data entered!\r\n\r\n";
     ASSERT_GE(text.size(), tail.size()) << text;
     EXPECT_EQ(text.substr(text.size() - tail.size()), tail) << text;
+    // Without key sections the table of 4.2 ends the same way.
+    const std::string sections = Text(*doc, 4, 2);
+    const std::string sectionsTail = "  " + std::string(89, '-') + "\r\n    No data entered!\r\n\r\n";
+    ASSERT_GE(sections.size(), sectionsTail.size()) << sections;
+    EXPECT_EQ(sections.substr(sections.size() - sectionsTail.size()), sectionsTail) << sections;
     // Reference line 0 is listed among the lines, never among the axes.
     EXPECT_TRUE(HasLine(*doc, 4, 1, "     0    No projection       Cross sections"));
 }
@@ -378,6 +383,8 @@ TEST(ReportChapterWriters, SetsAreSeparatedByTheirCodesEmptyLinesAndEmptyListsSa
         {&CDesignReportBuilder::MakeConcrDesParText, "  No data entered!\r\n"},
         {&CDesignReportBuilder::MakeReinfDesParText, "  No data entered!\r\n"},
         {&CDesignReportBuilder::MakePrestDesParText, "  No data entered!\r\n"},
+        {&CDesignReportBuilder::MakeRefLineText, "  No data entered!\r\n"},
+        {&CDesignReportBuilder::MakeConnectedSectionText, "  No data entered!\r\n"},
         {&CDesignReportBuilder::MakeReinfTypeText, "  No data entered!\r\n"},
         {&CDesignReportBuilder::MakeShearReinfTypeText, "  No data entered!\r\n\r\n"},
     };
