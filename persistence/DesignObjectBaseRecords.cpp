@@ -678,7 +678,8 @@ int CVexaBase::RetrieveSubAreaList(int openFlag, int structureNo, int refLineNo,
         for (int op = kFirst; q.QuObjSubArea(op, mask, &c1, &c2, &rec) == 4; op = kNext) {
             const int no = rec.key4;
             Sound sound;
-            sound.Int(no, -kMaxNo, kMaxNo, "number");
+            // SUBAR numbers its sub-areas from 1.
+            sound.Int(no, 1, kMaxNo, "number");
             sound.Real(Get<double>(&rec, 96), "strut angle");
             std::vector<double> points(static_cast<size_t>(std::max(0, rec.m)) * kSubAreaPointDoubles, 0.0);
             rec.mItems = points.empty() ? nullptr : points.data();

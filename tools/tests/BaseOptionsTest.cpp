@@ -119,6 +119,47 @@ TEST_F(BaseOptionsTest, LinesSectionsAndTrafficReadBackInAFreshProcess) {
     }
 }
 
+// The design objects, area and line elements of key sections and the road profiles of lines: the
+// sections of the written command file that carry them are the same after the base.
+TEST_F(BaseOptionsTest, KeySectionPartsReadBackInAFreshProcess) {
+    const struct {
+        const char* example;
+        std::vector<std::string> codes;
+    } rows[] = {{"box-shear-torsion", {"--codes", "105,202"}},
+                {"design-rc-shear", {"--codes", "105,202"}},
+                {"design-rc-column-torsion", {"--codes", "105,202"}},
+                {"stirrups", {"--codes", "105,202"}},
+                {"prestress-groups", {}},
+                {"refline", {}},
+                {"command-text-round-trip", {}}};
+    const char* const sections[] = {"RE,",    "REAS,",  "SHRE,",  "SHREAS,", "SHREPT,",  "TE,",     "TEAS,",
+                                    "SUBAR,", "SHEAR,", "TORAR,", "PANEL,",  "RFLPROF,", "SECTINS,", "AELEM,",
+                                    "LELEM,"};
+    size_t carried = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.example);
+        std::vector<std::string> save{"--time", kTime};
+        save.insert(save.end(), row.codes.begin(), row.codes.end());
+        for (const char* a : {"--write", "x.inp", "--base-save", "x.gdd"}) save.push_back(a);
+        save.push_back(VEXA_TEST_DATA "/../../examples/" + std::string(row.example) + ".inp");
+        const vx::test::BatchResult saved = RunBatch(save, dir);
+        ASSERT_TRUE(fs::exists(dir / "x.GDD")) << saved.err;
+        std::vector<std::string> open{"--time", kTime};
+        open.insert(open.end(), row.codes.begin(), row.codes.end());
+        for (const char* a : {"--base-open", "x.gdd", "--write", "y.inp"}) open.push_back(a);
+        const vx::test::BatchResult opened = RunBatch(open, dir);
+        ASSERT_EQ(opened.exitCode, 0) << opened.err;
+        const std::string x = ReadAll(dir / "x.inp"), y = ReadAll(dir / "y.inp");
+        for (const char* keyword : sections) {
+            SCOPED_TRACE(keyword);
+            EXPECT_EQ(LinesOf(y, keyword), LinesOf(x, keyword));
+            carried += LinesOf(x, keyword).size();
+        }
+        for (const char* ext : {".GDH", ".GDD", ".GDN", ".GDI"}) fs::remove(dir / (std::string("x") + ext));
+    }
+    EXPECT_GT(carried, 60u);
+}
+
 TEST_F(BaseOptionsTest, ADamagedBaseRunsNothing) {
     std::ofstream(dir / "p.inp") << "PROJECT, 7, NS3473_5, NS3472_3, \"Fjord\"\r\n";
     std::ofstream(dir / "after.inp") << "NODE, 1, 0, 0, 0\r\n";
