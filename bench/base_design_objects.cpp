@@ -1,5 +1,5 @@
 // The design objects of key sections through a model base: 100 and 1,000 key sections, each of a
-// polyline of 8 points, five reinforcement groups of 10 candidate types, a stirrup of 20 path
+// closed rectangle of 5 points, five reinforcement groups of 10 candidate types, a stirrup of 20 path
 // points and four sub-areas, written into a new base and read back into a fresh project. The
 // sections grow tenfold between sizes; the time should grow about as much.
 // Counters: the bytes of the four base files and the design objects carried.
@@ -21,10 +21,11 @@
 #include "model/Structure.h"
 #include "persistence/BaseKinds.h"
 #include "persistence/VexaBase.h"
+#include "platform/MessageBox.h"
 
 namespace {
 
-constexpr int kGroups = 5, kTypes = 10, kPathPoints = 20, kSubAreas = 4, kOutline = 8;
+constexpr int kGroups = 5, kTypes = 10, kPathPoints = 20, kSubAreas = 4, kOutline = 5;
 
 std::string BaseStem() { return "/tmp/bench_base_design_objects_" + std::to_string(::getpid()); }
 
@@ -35,9 +36,11 @@ std::unique_ptr<CStructure> ProjectWithSections(int sections) {
     for (int k = 0; k < sections; ++k) {
         auto ks = std::make_unique<CKeySection>(k * 0.5, 1, "S");
         ks->SetRefLineNo(1);
+        // A closed rectangle of 350 x 600 mm: its fifth point closes it on the first.
         auto poly = std::make_unique<CPolyLine>(1, 0, 1);
-        for (int i = 1; i <= kOutline; ++i)
-            poly->AddSectPoint(std::make_unique<CSectPoint>(double(i), 1, 0.1 * i, 0.2 * (i % 4)));
+        const double x[kOutline] = {0, 0.35, 0.35, 0, 0}, y[kOutline] = {0, 0, 0.6, 0.6, 0};
+        for (int i = 0; i < kOutline; ++i)
+            poly->AddSectPoint(std::make_unique<CSectPoint>(double(i + 1), 1, x[i], y[i]));
         ks->GetPolyLineList()->push_back(std::move(poly));
         ks->MergeAllPolyLines();
         for (int g = 1; g <= kGroups; ++g) {
@@ -62,7 +65,8 @@ std::unique_ptr<CStructure> ProjectWithSections(int sections) {
             auto area = std::make_unique<CSubArea>();
             area->SetNo(a);
             area->SetType(3);
-            for (int c = 1; c <= 4; ++c) area->AddSectPoint(1, double(c + a - 1), c);
+            // Its corners: A at point 4, B to D at points 1 to 3, the outline closed at point 5.
+            for (int i = 1; i <= kOutline; ++i) area->AddSectPoint(1, double(i), i % 4 + 1);
             for (int face = 1; face <= 4; ++face) area->AddReinfGroupFace(face, face);
             ks->AddSubArea(std::move(area));
         }
@@ -76,6 +80,8 @@ void BM_DesignObjects(benchmark::State& state) {
     const int sections = static_cast<int>(state.range(0));
     auto project = ProjectWithSections(sections);
     const std::string stem = BaseStem();
+    // The sub-areas' geometry, rebuilt as the project is read, speaks through the message sink.
+    auto shown = vx::SetMessageBoxHandler([](const std::string&, const std::string&, unsigned) { return vx::IDOK; });
     double baseBytes = 0;
     for (auto _ : state) {
         CVexaBase base(2);
@@ -93,6 +99,7 @@ void BM_DesignObjects(benchmark::State& state) {
         benchmark::DoNotOptimize(back.GetRefLineList()->GetCount());
     }
     for (const char* ext : {".GDH", ".GDD", ".GDN", ".GDI"}) std::filesystem::remove(stem + ext);
+    vx::SetMessageBoxHandler(std::move(shown));
     state.counters["base_bytes"] = baseBytes;
     state.counters["objects"] = sections * double(kGroups + 1 + kSubAreas);
 }

@@ -340,6 +340,36 @@ TEST_F(DesignObjectBaseTest, WhatTheRecordsCannotHoldComesBack) {
     EXPECT_EQ(PartLines(t), PartLines(*s));
 }
 
+// Profiles are stored at positions counted from 1 on each line, and deleted all together.
+TEST_F(DesignObjectBaseTest, ProfilesOfEveryLineAreWrittenAndDeletedTogether) {
+    ObjList<CRefLine> lines;
+    for (int no : {1, 2}) {
+        auto line = std::make_unique<CRefLine>(no, "L", 1);
+        for (double station : {0.0, 10.0}) line->AddRoadProfile(std::make_unique<CRoadProfile>(no, station + no));
+        lines.AddTail(std::move(line));
+    }
+    auto b = Binding();
+    ASSERT_TRUE(b->OpenNewBase(dir / "profiles"));
+    ASSERT_EQ(b->WriteAllRoadProfiles(0, 1, &lines), 1) << b->LastError();
+    CqStructure& q = *b->GetQuaPtr();
+    for (int no : {1, 2})
+        for (int position : {1, 2}) {
+            const std::vector<int32_t> w = ObjectWords(q, RoadProfileStruct::kType, no, 0.0, position);
+            ASSERT_FALSE(w.empty()) << no << "/" << position;
+            EXPECT_EQ(RealAt(w, 5), (position - 1) * 10.0 + no);
+        }
+    std::vector<std::unique_ptr<CRoadProfile>> read;
+    ASSERT_EQ(b->RetrieveRoadProfileList(0, 1, 2, &read), 1) << b->LastError();
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[1]->GetStationNo(), 12.0);
+    EXPECT_EQ(read[1]->GetRefLineNo(), 2);
+    ASSERT_EQ(b->DeleteAllRoadProfiles(0, 1), 1);
+    read.clear();
+    ASSERT_EQ(b->RetrieveRoadProfileList(0, 1, 1, &read), 1);
+    EXPECT_TRUE(read.empty());
+    b->DiscardNewBase();
+}
+
 // The examples' key sections through a base: their parts as they were.
 TEST_F(DesignObjectBaseTest, TheExamplesKeepTheirSectionParts) {
     const struct {
