@@ -7,7 +7,9 @@
 // 1. Every reinforcement group, then every prestress group a tendon did not make (a tendon's groups
 //    are made again from the tendon), every shear reinforcement, sub-area, shear area and torsion
 //    area, every line element and every area element that is not temporary.
-// 2. Each record is written new (5) and, when refused, updated (6); its extension attribute follows.
+// 2. The parts stored under the section's keys before are deleted first, so that a part the
+//    section no longer holds does not come back.
+// 3. Each record is written new (5) and, when refused, updated (6); its extension attribute follows.
 //    A refusal of both records the failure (LastError) and the writing goes on.
 // The road profiles of a line follow its key sections (RefLineInBase), at positions 1, 2, ...
 //
@@ -1131,9 +1133,55 @@ int CVexaBase::RetrieveLineElemList(int openFlag, int structureNo, int refLineNo
 
 // ================================================================ a key section's parts
 
+namespace {
+
+// Deletes every record of one kind stored under a key section's keys.
+template <class Rec, class Op> void DeleteUnder(int structureNo, int refLineNo, double station, Op op) {
+    int mask[10];
+    Masked(3, mask);
+    long c1 = CVexaBase::kObjectClass, c2 = CVexaBase::kObjectCode;
+    Rec rec{};
+    rec.structure = structureNo;
+    rec.key2 = refLineNo;
+    rec.key3 = station;
+    for (int found = op(CVexaBase::kFirst, mask, &c1, &c2, &rec); found;
+         found = op(CVexaBase::kNext, mask, &c1, &c2, &rec))
+        op(CVexaBase::kDelete, mask, &c1, &c2, &rec);
+}
+
+}  // namespace
+
 int CVexaBase::WriteKeySectionParts(int op, int structureNo, int refLineNo, CKeySection* ks) {
     if (!ks || !m_Handle) return 0;
     const double st = ks->GetStationNo();
+    // The parts are replaced, never updated: a part the section no longer holds must not come back.
+    CqStructure& q = *m_Handle;
+    DeleteUnder<ReinfGroupStruct>(structureNo, refLineNo, st, [&](int o, int* m, long* a, long* b, auto* r) {
+        return q.QuObjReinfGroup(o, m, a, b, r);
+    });
+    DeleteUnder<PrestGroupStruct>(structureNo, refLineNo, st, [&](int o, int* m, long* a, long* b, auto* r) {
+        return q.QuObjPrestGroup(o, m, a, b, r);
+    });
+    DeleteUnder<ShearReinfStruct>(structureNo, refLineNo, st, [&](int o, int* m, long* a, long* b, auto* r) {
+        return q.QuObjShearReinf(o, m, a, b, r);
+    });
+    DeleteUnder<SubAreaStruct>(structureNo, refLineNo, st, [&](int o, int* m, long* a, long* b, auto* r) {
+        return q.QuObjSubArea(o, m, a, b, r);
+    });
+    DeleteUnder<ShearAreaStruct>(structureNo, refLineNo, st, [&](int o, int* m, long* a, long* b, auto* r) {
+        return q.QuObjShearArea(o, m, a, b, r);
+    });
+    DeleteUnder<TorsionAreaStruct>(structureNo, refLineNo, st, [&](int o, int* m, long* a, long* b, auto* r) {
+        return q.QuObjTorsionArea(o, m, a, b, r);
+    });
+    DeleteUnder<SectLineElemStruct>(structureNo, refLineNo, st, [&](int o, int* m, long* a, long* b, auto* r) {
+        return q.QuObjSectLineElem(o, m, a, b, r);
+    });
+    DeleteUnder<SectAreaElemStruct>(structureNo, refLineNo, st, [&](int o, int* m, long* a, long* b, auto* r) {
+        return q.QuObjSectAreaElem(o, m, a, b, r);
+    });
+    long cleared = 0;
+    q.quterr(&cleared);
     for (const auto& g : *ks->GetReinfGroupList()) ReinfGroupInBase(0, op, structureNo, refLineNo, st, g.get());
     for (const auto& g : *ks->GetPrestGroupList())
         if (g->GetTendonNo() == 0) PrestGroupInBase(0, op, structureNo, refLineNo, st, g.get());

@@ -340,6 +340,34 @@ TEST_F(DesignObjectBaseTest, WhatTheRecordsCannotHoldComesBack) {
     EXPECT_EQ(PartLines(t), PartLines(*s));
 }
 
+// A section written again keeps in the base only the parts it holds now.
+TEST_F(DesignObjectBaseTest, ARewrittenSectionKeepsNoStalePart) {
+    auto s = MakeProject();
+    CKeySection& ks = *s->GetRefLinePtr(1)->GetKeySectionList()->front();
+    auto b = Binding();
+    ASSERT_TRUE(b->OpenNewBase(dir / "rewrite"));
+    ASSERT_EQ(b->KeySectionInBase(0, CVexaBase::kWrite, 1, 1, &ks), 1) << b->LastError();
+    ks.GetReinfGroupList()->pop_back();
+    ks.GetSubAreaList()->clear();
+    ks.GetLineElemList()->clear();
+    ASSERT_EQ(b->KeySectionInBase(0, CVexaBase::kUpdate, 1, 1, &ks), 1) << b->LastError();
+    std::vector<std::unique_ptr<CReinfGroup>> groups;
+    std::vector<std::unique_ptr<CSubArea>> areas;
+    std::vector<std::unique_ptr<CLineElem>> elems;
+    std::vector<std::unique_ptr<CShearReinf>> stirrups;
+    ASSERT_EQ(b->RetrieveReinfGroupList(0, 1, 1, kStation, &groups), 1) << b->LastError();
+    ASSERT_EQ(b->RetrieveSubAreaList(0, 1, 1, kStation, &areas), 1) << b->LastError();
+    ASSERT_EQ(b->RetrieveLineElemList(0, 1, 1, kStation, &elems), 1) << b->LastError();
+    ASSERT_EQ(b->RetrieveShearReinfList(0, 1, 1, kStation, &stirrups), 1) << b->LastError();
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0]->GetNo(), 1);
+    EXPECT_EQ(groups[0]->GetReinfTypeArray(), (std::vector<int>{3, 5}));
+    EXPECT_TRUE(areas.empty());
+    EXPECT_TRUE(elems.empty());
+    EXPECT_EQ(stirrups.size(), 1u);
+    b->DiscardNewBase();
+}
+
 // Profiles are stored at positions counted from 1 on each line, and deleted all together.
 TEST_F(DesignObjectBaseTest, ProfilesOfEveryLineAreWrittenAndDeletedTogether) {
     ObjList<CRefLine> lines;
