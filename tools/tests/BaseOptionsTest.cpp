@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Format.h"
 #include "tests/support/BatchRun.h"
 
 namespace {
@@ -158,6 +159,36 @@ TEST_F(BaseOptionsTest, KeySectionPartsReadBackInAFreshProcess) {
         for (const char* ext : {".GDH", ".GDD", ".GDN", ".GDI"}) fs::remove(dir / (std::string("x") + ext));
     }
     EXPECT_GT(carried, 60u);
+}
+
+// A section read back from a base designs as before: the item 12 summary of the box girder's
+// shear and torsion design. The material and design sets, the types and the design setup are not
+// carried by a base yet: they are given again from the first run's command text.
+TEST_F(BaseOptionsTest, ASectionReadFromABaseDesignsAsBefore) {
+    const std::string example = VEXA_TEST_DATA "/../../examples/box-shear-torsion.inp";
+    const char* const output = "OUTPUT, CONRES, 12, 2, 1, 0, 0, 20, 20, 1, 1, 0, \"%s\"\r\n";
+    {
+        std::ofstream(dir / "first.inp") << vx::Format(output, "first.lst");
+    }
+    const vx::test::BatchResult saved = RunBatch({"--time", kTime, "--codes", "105,202", "--write", "x.inp",
+                                                  "--base-save", "x.gdd", example, "first.inp"},
+                                                 dir);
+    ASSERT_TRUE(fs::exists(dir / "x.GDD")) << saved.err;
+    std::string again;
+    for (const char* keyword : {"MCONCR,", "MSTEEL,", "MREINF,", "MTEND,", "DPCONCR,", "DPSTEEL,", "DPREINF,",
+                                "DPTEND,", "DPSECT,", "RETYP,", "SHRETYP,"})
+        for (const std::string& line : LinesOf(ReadAll(dir / "x.inp"), keyword)) again += line + "\n";
+    const std::string text = ReadAll(example);
+    again += text.substr(text.find("DCSETUP,"));
+    again += vx::Format(output, "back.lst");
+    std::ofstream(dir / "again.inp") << again;
+    const vx::test::BatchResult opened =
+        RunBatch({"--time", kTime, "--codes", "105,202", "--base-open", "x.gdd", "again.inp"}, dir);
+    EXPECT_EQ(opened.exitCode, 0) << opened.err;
+    const std::string first = ReadAll(dir / "first.lst"), back = ReadAll(dir / "back.lst");
+    EXPECT_TRUE(Has(first, "     0        20     1     Value     186     416    1816    3683    3949    0.57    1109"))
+        << first;
+    EXPECT_EQ(back, first);
 }
 
 TEST_F(BaseOptionsTest, ADamagedBaseRunsNothing) {
