@@ -519,8 +519,8 @@ int CVexaBase::ShearReinfInBase(int openFlag, int op, int structureNo, int refLi
         rec.bItems = path.empty() ? nullptr : path.data();
         if (!WriteOrUpdate(q, [&](int code) { return q.QuObjShearReinf(code, mask, &c1, &c2, &rec); }) ||
             !WriteBaseExtension(q, ShearReinfStruct::kType, {r.GetColor()}))
-            return Fail(PartKeys(m_BaseName, "shear reinforcement", rec.key4, station, refLineNo) +
-                        " was not written" + ErrorCodeText());
+            return Fail(PartKeys(m_BaseName, "shear reinforcement", rec.key4, station, refLineNo) + " was not written" +
+                        ErrorCodeText());
         return 1;
     });
 }
@@ -758,8 +758,7 @@ int CVexaBase::RetrieveSubAreaList(int openFlag, int structureNo, int refLineNo,
 
 // ================================================================ shear and torsion areas
 
-int CVexaBase::ShearAreaInBase(int openFlag, int op, int structureNo, int refLineNo, double station,
-                               CShearArea* area) {
+int CVexaBase::ShearAreaInBase(int openFlag, int op, int structureNo, int refLineNo, double station, CShearArea* area) {
     if (!area || (!m_Handle && !openFlag)) return 0;
     return Transfer(openFlag, [&](CqStructure& q) {
         int mask[10];
@@ -860,7 +859,8 @@ int CVexaBase::RetrieveTorsionAreaList(int openFlag, int structureNo, int refLin
         for (int op = kFirst; q.QuObjTorsionArea(op, mask, &c1, &c2, &rec); op = kNext) {
             Sound sound;
             sound.Int(rec.key4, -kMaxNo, kMaxNo, "number");
-            for (int off = 24; off <= 36; off += 4) sound.Int(Get<int32_t>(&rec, off), -kMaxNo, kMaxNo, "sub-area number");
+            for (int off = 24; off <= 36; off += 4)
+                sound.Int(Get<int32_t>(&rec, off), -kMaxNo, kMaxNo, "sub-area number");
             if (!sound.Ok())
                 return Fail(PartKeys(m_BaseName, "torsion area", rec.key4, station, refLineNo) + ": " + sound.why);
             auto a = std::make_unique<CTorsionArea>();
@@ -1097,7 +1097,8 @@ int CVexaBase::RetrieveLineElemList(int openFlag, int structureNo, int refLineNo
             Sound sound;
             sound.Int(rec.key4, -kMaxNo, kMaxNo, "number");
             sound.Int(Get<int32_t>(&rec, 60), 0, CLineElem::kMaxPoints, "point count");
-            for (int off = 88; off < 136; off += 8) sound.Real(Get<double>(&rec, off), "section-point number", kMaxWhole);
+            for (int off = 88; off < 136; off += 8)
+                sound.Real(Get<double>(&rec, off), "section-point number", kMaxWhole);
             Reals(sound, &rec, 136, 168, "thickness or slope");
             std::vector<BaseExtValue> ext;
             if (sound.Ok() && !ReadBaseExtension(q, SectLineElemStruct::kType, ext))
@@ -1165,9 +1166,8 @@ int CVexaBase::WriteKeySectionParts(int op, int structureNo, int refLineNo, CKey
     DeleteUnder<ShearReinfStruct>(structureNo, refLineNo, st, [&](int o, int* m, long* a, long* b, auto* r) {
         return q.QuObjShearReinf(o, m, a, b, r);
     });
-    DeleteUnder<SubAreaStruct>(structureNo, refLineNo, st, [&](int o, int* m, long* a, long* b, auto* r) {
-        return q.QuObjSubArea(o, m, a, b, r);
-    });
+    DeleteUnder<SubAreaStruct>(structureNo, refLineNo, st,
+                               [&](int o, int* m, long* a, long* b, auto* r) { return q.QuObjSubArea(o, m, a, b, r); });
     DeleteUnder<ShearAreaStruct>(structureNo, refLineNo, st, [&](int o, int* m, long* a, long* b, auto* r) {
         return q.QuObjShearArea(o, m, a, b, r);
     });
@@ -1310,9 +1310,9 @@ int CVexaBase::RetrieveRoadProfileList(int openFlag, int structureNo, int refLin
         }
         const std::string code = ErrorCodeText();
         if (!code.empty())
-            return Fail(vx::Format("%s: the road profiles of reference line %d do not read", m_BaseName.c_str(),
-                                   refLineNo) +
-                        code);
+            return Fail(
+                vx::Format("%s: the road profiles of reference line %d do not read", m_BaseName.c_str(), refLineNo) +
+                code);
         for (auto& p : read) profiles->push_back(std::move(p));
         return 1;
     });

@@ -57,7 +57,8 @@ std::vector<int32_t> ObjectWords(CqStructure& q, int type, int k2, double k3, in
 }
 
 // Rewrites the stored value of that object after `change` (the object found as above).
-void Damage(CqStructure& q, int type, int k2, double k3, int k4, const std::function<void(std::vector<int32_t>&)>& change) {
+void Damage(CqStructure& q, int type, int k2, double k3, int k4,
+            const std::function<void(std::vector<int32_t>&)>& change) {
     std::vector<int32_t> w = ObjectWords(q, type, k2, k3, k4);
     ASSERT_FALSE(w.empty()) << type;
     change(w);
@@ -257,6 +258,7 @@ TEST_F(DesignObjectBaseTest, RecordsHoldTheirWordsThroughTheHandle) {
         std::vector<std::pair<int, uint32_t>> valueWords;   // index into the stored value
         std::vector<std::pair<int, uint32_t>> recordWords;  // byte 4k of the record
     };
+    // clang-format off
     const Row rows[] = {
         {"group with types 3 and 5, direction 2", ReinfGroupStruct::kType, 1, kStation, 85, {{83, 3}, {84, 5}},
          {{4, 1}, {28, 0}, {29, 0x40000000}, {74, 2}}},
@@ -270,17 +272,21 @@ TEST_F(DesignObjectBaseTest, RecordsHoldTheirWordsThroughTheHandle) {
         {"shear area", ShearAreaStruct::kType, 1, kStation, 14, {}, {{6, 2}, {7, 1}}},
         {"torsion area", TorsionAreaStruct::kType, 1, kStation, 16, {}, {{5, 1}, {6, 1}}},
         // Left value 11 is 11.0; the record holds 15 values a side.
-        {"road profile", RoadProfileStruct::kType, 1, 0.0, 68, {}, {{2, 1}, {5, 0x40290000}, {46, 0}, {47, 0x40260000}}},
+        {"road profile", RoadProfileStruct::kType, 1, 0.0, 68, {},
+         {{2, 1}, {5, 0x40290000}, {46, 0}, {47, 0x40260000}}},
         {"area element of 60 points", SectAreaElemStruct::kType, 1, kStation, 188, {},
          {{17, 50}, {18, 1}, {19, 2}, {168, 0xFFFFFFFFu}, {174, 0xFFFFFFFFu}}},
-        {"line element", SectLineElemStruct::kType, 1, kStation, 64, {}, {{15, 2}, {42, 0xFFFFFFFFu}, {50, 0xFFFFFFFFu}}},
+        {"line element", SectLineElemStruct::kType, 1, kStation, 64, {},
+         {{15, 2}, {42, 0xFFFFFFFFu}, {50, 0xFFFFFFFFu}}},
     };
+    // clang-format on
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         const std::vector<int32_t> w = ObjectWords(q, row.type, 1, row.k3, row.k4);
         ASSERT_FALSE(w.empty());
         EXPECT_EQ(w[0], row.length);
-        for (const auto& [k, v] : row.valueWords) EXPECT_EQ(static_cast<uint32_t>(w.at(size_t(k))), v) << "value word " << k;
+        for (const auto& [k, v] : row.valueWords)
+            EXPECT_EQ(static_cast<uint32_t>(w.at(size_t(k))), v) << "value word " << k;
         for (const auto& [k, v] : row.recordWords) EXPECT_EQ(Word(w, k), v) << "record word " << k;
     }
     // The stirrup's path points follow its one type number at 12 words each; the sub-area's points
@@ -403,8 +409,9 @@ TEST_F(DesignObjectBaseTest, TheExamplesKeepTheirSectionParts) {
     const struct {
         const char* example;
         int concrete, steel;
-    } rows[] = {{"box-shear-torsion", 105, 202}, {"design-rc-shear", 105, 202}, {"design-rc-column-torsion", 105, 202},
-                {"stirrups", 105, 202},          {"prestress-groups", 101, 201}, {"refline", 101, 201},
+    } rows[] = {{"box-shear-torsion", 105, 202},        {"design-rc-shear", 105, 202},
+                {"design-rc-column-torsion", 105, 202}, {"stirrups", 105, 202},
+                {"prestress-groups", 101, 201},         {"refline", 101, 201},
                 {"command-text-round-trip", 101, 201}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.example);
