@@ -6,6 +6,7 @@
 
 #include "database/StructureRecords.h"
 #include "model/StructureKinds.h"
+#include "persistence/DesignObjectBaseKinds.h"
 #include "persistence/RefLineBaseKinds.h"
 #include "persistence/FrameBaseKinds.h"
 #include "persistence/VexaBase.h"
@@ -72,6 +73,18 @@ const BaseKind kKinds[] = {
     {"reference-line geometry", {HorSegmentStruct::kType, CoordStruct::kType, 0, 0}, false,
      [](CVexaBase&, CStructure&) { return true; }, [](CVexaBase&, CStructure&) { return true; },
      [](CStructure&, CStructure&) {}, [](const CStructure&, std::string&) { return true; }},
+    // The design objects and elements of key sections and the lines' road profiles, read with them.
+    {"key-section design objects",
+     {ReinfGroupStruct::kType, PrestGroupStruct::kType, ShearReinfStruct::kType, SubAreaStruct::kType},
+     false, [](CVexaBase&, CStructure&) { return true; }, [](CVexaBase&, CStructure&) { return true; },
+     [](CStructure&, CStructure&) {}, DesignObjectKindKeys},
+    {"key-section areas and elements",
+     {ShearAreaStruct::kType, TorsionAreaStruct::kType, SectAreaElemStruct::kType, SectLineElemStruct::kType},
+     false, [](CVexaBase&, CStructure&) { return true; }, [](CVexaBase&, CStructure&) { return true; },
+     [](CStructure&, CStructure&) {}, [](const CStructure&, std::string&) { return true; }},
+    {"road profiles", {RoadProfileStruct::kType, 0}, false, [](CVexaBase&, CStructure&) { return true; },
+     [](CVexaBase&, CStructure&) { return true; }, [](CStructure&, CStructure&) {},
+     [](const CStructure&, std::string&) { return true; }},
     {"nodes", {NodeStruct::kType, 0}, false, frame_base::WriteNodes, frame_base::ReadNodes, frame_base::AdoptNodes,
      frame_base::NodeKeys},
     {"elements", {ElementStruct::kType, DesignSectStruct::kType, 0}, false, frame_base::WriteElements,
@@ -121,7 +134,6 @@ std::vector<std::string> KindsNoRowCarries(const CStructure& s) {
     VX_STRUCTURE_LISTS_WITH_SETTER(VX_NAME_UNCARRIED)
     VX_STRUCTURE_LISTS_NO_SETTER(VX_NAME_UNCARRIED)
 #undef VX_NAME_UNCARRIED
-    for (const std::string& n : RefLinePartsNoRowCarries(s)) names.push_back(n);
     frame_base::NameUncarriedParts(s, names);
     return names;
 }

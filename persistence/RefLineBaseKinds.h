@@ -23,11 +23,7 @@ bool ReadTrafLineKind(CVexaBase& base, CStructure& fresh);
 void AdoptTrafLineKind(CStructure& fresh, CStructure& to);
 bool TrafLineKindKeys(const CStructure& s, std::string& why);
 
-// What the reference-line row leaves out of a base until its kinds have records of their own:
-// design objects, area and line elements of key sections and road profiles, each as
-// "name (count)".
-std::vector<std::string> RefLinePartsNoRowCarries(const CStructure& s);
-
-// The names and texts of these kinds that a base keeps cut to their fields, each as a sentence
-// naming the object and what the base keeps ("the name of reference line 1 cut to \"...\"").
+// The names and texts of these kinds (and of the design objects of key sections) that a base keeps
+// cut to their fields, each as a sentence naming the object and what the base keeps ("the name of
+// reference line 1 cut to \"...\"").
 std::vector<std::string> RefLineTextsCut(const CStructure& s);

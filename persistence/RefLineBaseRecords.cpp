@@ -3,9 +3,11 @@
 //
 // Writing a reference line (RefLineInBase, codes 5 and 6):
 // 1. The line's record (5, then 6 when refused) and its extension attribute.
-// 2. Its axes, then its key sections that are not temporary, each through its own transfer.
+// 2. Its axes, then its key sections that are not temporary, then its road profiles at positions
+//    1, 2, ..., each through its own transfer.
 // 3. A key section: its record (the type replaced by 13 for applications 3 to 5 and types 2500 to
-//    2999), then each polyline of a working copy (mode 3) with its points.
+//    2999), then each polyline of a working copy (mode 3) with its points, then from the section
+//    itself its design objects and area and line elements (WriteKeySectionParts).
 // 4. A polyline is always replaced, never updated: a refused write deletes the stored one (99)
 //    with its points and writes again, so a polyline that lost points keeps none stale.
 // The alignments and coordinate points follow the line's record (WriteRefLineGeom): the first
@@ -44,6 +46,7 @@
 #include "model/StructureKinds.h"
 #include "persistence/BaseExtension.h"
 #include "persistence/BaseKinds.h"
+#include "persistence/DesignObjectBaseKinds.h"
 #include "persistence/RecordFields.h"
 #include "persistence/RefLineBaseKinds.h"
 #include "persistence/VexaBase.h"
@@ -279,7 +282,9 @@ int CVexaBase::RefLineInBase(int openFlag, int op, int structureNo, CRefLine* li
         for (const auto& axis : *line->GetAxisList()) AxisInBase(0, op, structureNo, line->GetNo(), axis.get());
         for (const auto& ks : *line->GetKeySectionList())
             if (ks->GetTemporaryFlag() == 0) KeySectionInBase(0, op, structureNo, line->GetNo(), ks.get());
-        // Road profiles wait for their own record transfer (named by the base's writer).
+        int position = 0;
+        for (const auto& p : *line->GetRoadProfileList())
+            RoadProfileInBase(0, op, structureNo, line->GetNo(), ++position, p.get());
         return 1;
     });
 }
@@ -866,8 +871,7 @@ int CVexaBase::KeySectionInBase(int openFlag, int op, int structureNo, int refLi
         copy.SplitToPolyLines();
         for (const auto& pl : *copy.GetPolyLineList())
             WritePolyLine(op, structureNo, refLineNo, rec.key3, pl.get(), ks);
-        // Design objects and area and line elements wait for their own record transfers (named by
-        // the base's writer).
+        WriteKeySectionParts(op, structureNo, refLineNo, ks);
         return 1;
     });
 }
@@ -1088,6 +1092,7 @@ int CVexaBase::RetrieveKeySectionList(int openFlag, int structureNo, int refLine
             ks->SetLastKeySection(Get<int32_t>(&rec, 992));
             std::vector<char> inOwn;
             if (!ReadPolyLines(structureNo, refLineNo, station, ks->GetPolyLineList(), &inOwn)) return 0;
+            if (!ReadKeySectionParts(structureNo, refLineNo, station, ks.get())) return 0;
             ks->MergeAllPolyLines();
             // The section's own list holds only the points it held when written.
             auto& own = *ks->GetSectPointList();
@@ -1176,6 +1181,7 @@ int CVexaBase::RetrieveRefLineList(int openFlag, int structureNo, ObjList<CRefLi
                 line->VerifyVerticalCurve(0);
             }
             if (!RetrieveCoordList(0, structureNo, no, line->GetCoordList())) return 0;
+            if (!RetrieveRoadProfileList(0, structureNo, no, line->GetRoadProfileList())) return 0;
             CCoordList& coords = *line->GetCoordList();
             if (!coordTypes.empty() && coordTypes.size() != coords.size())
                 return refuse("its coordinate point types disagree with its points");
@@ -1890,30 +1896,6 @@ bool TrafLineKindKeys(const CStructure& s, std::string& why) {
     return CheckBaseKeys("traffic line", lines, why) && CheckBaseKeys("traffic-line element", elems, why);
 }
 
-std::vector<std::string> RefLinePartsNoRowCarries(const CStructure& s) {
-    int design = 0, areas = 0, lineElems = 0, profiles = 0;
-    for (CRefLine* line : *s.GetRefLineList()) {
-        profiles += static_cast<int>(line->GetRoadProfileList()->size());
-        for (const auto& ks : *line->GetKeySectionList()) {
-            if (ks->GetTemporaryFlag() != 0) continue;
-            design += static_cast<int>(ks->GetReinfGroupList()->size() + ks->GetPrestGroupList()->size() +
-                                       ks->GetShearReinfList()->size() + ks->GetSubAreaList()->size() +
-                                       ks->GetShearAreaList()->size() + ks->GetTorsionAreaList()->size());
-            for (const auto& e : *ks->GetAreaElemList()) areas += e->GetTemporary() == 0 ? 1 : 0;
-            lineElems += static_cast<int>(ks->GetLineElemList()->size());
-        }
-    }
-    std::vector<std::string> names;
-    const auto add = [&](const char* name, int count) {
-        if (count > 0) names.push_back(vx::Format("%s (%d)", name, count));
-    };
-    add("KeySectionDesignObject", design);
-    add("AreaElem", areas);
-    add("LineElem", lineElems);
-    add("RoadProfile", profiles);
-    return names;
-}
-
 std::vector<std::string> RefLineTextsCut(const CStructure& s) {
     std::vector<std::string> cut;
     const auto check = [&](const std::string& text, size_t field, const std::string& what) {
@@ -1945,5 +1927,6 @@ std::vector<std::string> RefLineTextsCut(const CStructure& s) {
         check(*line->GetName(), kNameField, vx::Format("the name of traffic line %d", line->GetTrafLineNo()));
     for (CTrafLoad* load : *s.GetTrafLoadList())
         check(*load->GetName(), kNameField, vx::Format("the name of traffic load %d", load->GetTrafLoadNo()));
+    for (std::string& c : DesignObjectTextsCut(s)) cut.push_back(std::move(c));
     return cut;
 }

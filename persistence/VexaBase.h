@@ -20,6 +20,7 @@
 
 #include "model/ObjList.h"
 
+class CAreaElem;
 class CAxis;
 class CCommandString;
 class CCoord;
@@ -29,11 +30,19 @@ class CElement;
 class CForce;
 class CHorSegment;
 class CKeySection;
+class CLineElem;
 class CNode;
 class CPolyLine;
+class CPrestGroup;
 class CRefLine;
+class CReinfGroup;
+class CRoadProfile;
 class CSectPoint;
+class CShearArea;
+class CShearReinf;
 class CStructure;
+class CSubArea;
+class CTorsionArea;
 class CTrafLine;
 class CTrafLineElem;
 class CTrafLineInp;
@@ -200,6 +209,48 @@ public:
     int DeleteAllFrameKeySections(int openFlag, int structureNo);
     int DeleteAllTrafLines(int openFlag, int structureNo);
     int DeleteAllTrafLoads(int openFlag, int structureNo);
+
+    // ---- design objects, area and line elements of key sections and road profiles of reference
+    // lines (persistence/DesignObjectBaseRecords.cpp). The transfers write (5, then 6 when refused;
+    // 0 with LastError set when both are) and pass every other code on, answering 1.
+    int ReinfGroupInBase(int openFlag, int op, int structureNo, int refLineNo, double station, CReinfGroup* group);
+    int PrestGroupInBase(int openFlag, int op, int structureNo, int refLineNo, double station, CPrestGroup* group);
+    int ShearReinfInBase(int openFlag, int op, int structureNo, int refLineNo, double station, CShearReinf* reinf);
+    int SubAreaInBase(int openFlag, int op, int structureNo, int refLineNo, double station, CSubArea* area);
+    int ShearAreaInBase(int openFlag, int op, int structureNo, int refLineNo, double station, CShearArea* area);
+    int TorsionAreaInBase(int openFlag, int op, int structureNo, int refLineNo, double station, CTorsionArea* area);
+    int AreaElemInBase(int openFlag, int op, int structureNo, int refLineNo, double station, CAreaElem* elem);
+    int LineElemInBase(int openFlag, int op, int structureNo, int refLineNo, double station, CLineElem* elem);
+    // profileNo counts the line's profiles from 1.
+    int RoadProfileInBase(int openFlag, int op, int structureNo, int refLineNo, int profileNo, CRoadProfile* profile);
+    // List readers: append what the base holds under the section (or line); 0 with LastError set
+    // naming kind, keys and field on a record that does not read soundly (nothing of it appended).
+    int RetrieveReinfGroupList(int openFlag, int structureNo, int refLineNo, double station,
+                               std::vector<std::unique_ptr<CReinfGroup>>* groups);
+    int RetrievePrestGroupList(int openFlag, int structureNo, int refLineNo, double station,
+                               std::vector<std::unique_ptr<CPrestGroup>>* groups);
+    int RetrieveShearReinfList(int openFlag, int structureNo, int refLineNo, double station,
+                               std::vector<std::unique_ptr<CShearReinf>>* reinfs);
+    int RetrieveSubAreaList(int openFlag, int structureNo, int refLineNo, double station,
+                            std::vector<std::unique_ptr<CSubArea>>* areas);
+    int RetrieveShearAreaList(int openFlag, int structureNo, int refLineNo, double station,
+                              std::vector<std::unique_ptr<CShearArea>>* areas);
+    int RetrieveTorsionAreaList(int openFlag, int structureNo, int refLineNo, double station,
+                                std::vector<std::unique_ptr<CTorsionArea>>* areas);
+    int RetrieveAreaElemList(int openFlag, int structureNo, int refLineNo, double station,
+                             std::vector<std::unique_ptr<CAreaElem>>* elems);
+    int RetrieveLineElemList(int openFlag, int structureNo, int refLineNo, double station,
+                             std::vector<std::unique_ptr<CLineElem>>* elems);
+    int RetrieveRoadProfileList(int openFlag, int structureNo, int refLineNo,
+                                std::vector<std::unique_ptr<CRoadProfile>>* profiles);
+    // Every line's profiles at positions 1, 2, ... (0 for a null or empty list); every road
+    // profile of the structure.
+    int WriteAllRoadProfiles(int openFlag, int structureNo, ObjList<CRefLine>* lines);
+    int DeleteAllRoadProfiles(int openFlag, int structureNo);
+    // What a key section owns beyond its polylines, written under its keys (the base open), and
+    // read back into it in the order written.
+    int WriteKeySectionParts(int op, int structureNo, int refLineNo, CKeySection* section);
+    int ReadKeySectionParts(int structureNo, int refLineNo, double station, CKeySection* section);
 
     // The record type whose code starts `memId`; 0 for none.
     int TypeOfMemId(const std::string& memId) const;

@@ -84,12 +84,21 @@ constexpr ExtensionLayout kExtensionLayouts[] = {
     {RefLineStruct::kType, 1, "iddsss"},
     // The points of the section's own list that no polyline holds (records in hexadecimal).
     {KeySectionStruct::kType, 1, "s"},
+    {ReinfGroupStruct::kType, 1, "idd"},    // selection, layout spacing, face length
+    {PrestGroupStruct::kType, 1, "iddd"},   // external flag, inclination L and N, added initial strain
+    {ShearReinfStruct::kType, 1, "i"},      // colour
+    {SubAreaStruct::kType, 1, "s"},         // label
     // Per point, in the polyline's order, as text: identity, radius flag, base offsets and whether
     // the section's own point list holds it.
     {PolyLineStruct::kType, 1, "s"},
     {NodeStruct::kType, 1, "dii"},        // sort value, state, visible flag
     {ElementStruct::kType, 1, "di"},      // torsion factor BL, visible flag
     {TrafLoadStruct::kType, 1, "isi"},  // print flag, print text, print load case
+    {SectLineElemStruct::kType, 1, "ii"},   // design set, closed flag
+    // Design set, effective age, and points 51 to 100 as text (polyline and point number each).
+    {SectAreaElemStruct::kType, 1, "iis"},
+    // Reference-line number, left values 16 to 20, right values 16 to 20.
+    {RoadProfileStruct::kType, 1, "idddddddddd"},
 };
 constexpr int kExtensionType = 235;
 constexpr long kMaxExtensionWords = 1L << 16;

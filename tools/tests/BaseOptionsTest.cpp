@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Format.h"
 #include "tests/support/BatchRun.h"
 
 namespace {
@@ -117,6 +118,77 @@ TEST_F(BaseOptionsTest, LinesSectionsAndTrafficReadBackInAFreshProcess) {
         }
         EXPECT_GT(carried, 0u);
     }
+}
+
+// The design objects, area and line elements of key sections and the road profiles of lines: the
+// sections of the written command file that carry them are the same after the base.
+TEST_F(BaseOptionsTest, KeySectionPartsReadBackInAFreshProcess) {
+    const struct {
+        const char* example;
+        std::vector<std::string> codes;
+    } rows[] = {{"box-shear-torsion", {"--codes", "105,202"}},
+                {"design-rc-shear", {"--codes", "105,202"}},
+                {"design-rc-column-torsion", {"--codes", "105,202"}},
+                {"stirrups", {"--codes", "105,202"}},
+                {"prestress-groups", {}},
+                {"refline", {}},
+                {"command-text-round-trip", {}}};
+    const char* const sections[] = {"RE,",    "REAS,",  "SHRE,",  "SHREAS,", "SHREPT,",  "TE,",     "TEAS,",
+                                    "SUBAR,", "SHEAR,", "TORAR,", "PANEL,",  "RFLPROF,", "SECTINS,", "AELEM,",
+                                    "LELEM,"};
+    size_t carried = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.example);
+        std::vector<std::string> save{"--time", kTime};
+        save.insert(save.end(), row.codes.begin(), row.codes.end());
+        for (const char* a : {"--write", "x.inp", "--base-save", "x.gdd"}) save.push_back(a);
+        save.push_back(VEXA_TEST_DATA "/../../examples/" + std::string(row.example) + ".inp");
+        const vx::test::BatchResult saved = RunBatch(save, dir);
+        ASSERT_TRUE(fs::exists(dir / "x.GDD")) << saved.err;
+        std::vector<std::string> open{"--time", kTime};
+        open.insert(open.end(), row.codes.begin(), row.codes.end());
+        for (const char* a : {"--base-open", "x.gdd", "--write", "y.inp"}) open.push_back(a);
+        const vx::test::BatchResult opened = RunBatch(open, dir);
+        ASSERT_EQ(opened.exitCode, 0) << opened.err;
+        const std::string x = ReadAll(dir / "x.inp"), y = ReadAll(dir / "y.inp");
+        for (const char* keyword : sections) {
+            SCOPED_TRACE(keyword);
+            EXPECT_EQ(LinesOf(y, keyword), LinesOf(x, keyword));
+            carried += LinesOf(x, keyword).size();
+        }
+        for (const char* ext : {".GDH", ".GDD", ".GDN", ".GDI"}) fs::remove(dir / (std::string("x") + ext));
+    }
+    EXPECT_GT(carried, 60u);
+}
+
+// A section read back from a base designs as before: the item 12 summary of the box girder's
+// shear and torsion design. The material and design sets, the types and the design setup are not
+// carried by a base yet: they are given again from the first run's command text.
+TEST_F(BaseOptionsTest, ASectionReadFromABaseDesignsAsBefore) {
+    const std::string example = VEXA_TEST_DATA "/../../examples/box-shear-torsion.inp";
+    const char* const output = "OUTPUT, CONRES, 12, 2, 1, 0, 0, 20, 20, 1, 1, 0, \"%s\"\r\n";
+    {
+        std::ofstream(dir / "first.inp") << vx::Format(output, "first.lst");
+    }
+    const vx::test::BatchResult saved = RunBatch({"--time", kTime, "--codes", "105,202", "--write", "x.inp",
+                                                  "--base-save", "x.gdd", example, "first.inp"},
+                                                 dir);
+    ASSERT_TRUE(fs::exists(dir / "x.GDD")) << saved.err;
+    std::string again;
+    for (const char* keyword : {"MCONCR,", "MSTEEL,", "MREINF,", "MTEND,", "DPCONCR,", "DPSTEEL,", "DPREINF,",
+                                "DPTEND,", "DPSECT,", "RETYP,", "SHRETYP,"})
+        for (const std::string& line : LinesOf(ReadAll(dir / "x.inp"), keyword)) again += line + "\n";
+    const std::string text = ReadAll(example);
+    again += text.substr(text.find("DCSETUP,"));
+    again += vx::Format(output, "back.lst");
+    std::ofstream(dir / "again.inp") << again;
+    const vx::test::BatchResult opened =
+        RunBatch({"--time", kTime, "--codes", "105,202", "--base-open", "x.gdd", "again.inp"}, dir);
+    EXPECT_EQ(opened.exitCode, 0) << opened.err;
+    const std::string first = ReadAll(dir / "first.lst"), back = ReadAll(dir / "back.lst");
+    EXPECT_TRUE(Has(first, "     0        20     1     Value     186     416    1816    3683    3949    0.57    1109"))
+        << first;
+    EXPECT_EQ(back, first);
 }
 
 TEST_F(BaseOptionsTest, ADamagedBaseRunsNothing) {
