@@ -12,7 +12,6 @@
 #include <algorithm>
 
 #include "design_app/shell/VexaDesignDoc.h"
-#include "design_app/shell/VexaDesignView.h"
 #include "model/Id.h"
 #include "model/Structure.h"
 #include "reports/DesignDoc.h"
@@ -97,11 +96,10 @@ void ReportDesignDocChange(CStructure& model, int docNo) {
 
 const DlgTemplate& CPageDlg::Template() { return kPage; }
 
-CPageDlg::CPageDlg(CVexaDesignView* view) : CDialog(kPage, view), m_pView(view) {}
+CPageDlg::CPageDlg(CWnd* view, CVexaDesignDoc* doc) : CDialog(kPage, view), m_pDoc(doc) {}
 
 CVexaDesignDoc* CPageDlg::Document() const {
-    CVexaDesignDoc* doc = m_pView ? m_pView->GetDocument() : nullptr;
-    return doc && doc->GetStructure() ? doc : nullptr;
+    return m_pDoc && m_pDoc->GetStructure() ? m_pDoc : nullptr;
 }
 
 bool CPageDlg::OnInitDialog() {

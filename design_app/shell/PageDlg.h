@@ -14,7 +14,6 @@ class CStructure;
 namespace vx {
 
 class CVexaDesignDoc;
-class CVexaDesignView;
 
 class CPageDlg : public CDialog {
 public:
@@ -31,8 +30,8 @@ public:
     static constexpr const char* kFooterTooLarge = "Footer text too large!";
     static const DlgTemplate& Template();
 
-    // `view` is the parent and the way to the document; without a document OK stores nothing.
-    explicit CPageDlg(CVexaDesignView* view);
+    // `view` (the report view) is the parent; `doc` its document: without a model OK stores nothing.
+    CPageDlg(CWnd* view, CVexaDesignDoc* doc);
 
     // ---- Members, in the order of the exchange
     int m_Bottom = 0, m_Top = 0, m_Left = 0;  // mm
@@ -55,7 +54,7 @@ protected:
 
 private:
     CVexaDesignDoc* Document() const;
-    CVexaDesignView* m_pView;
+    CVexaDesignDoc* m_pDoc;
 };
 
 class CProjDataDlg : public CDialog {

@@ -167,7 +167,7 @@ void CVexaDesignView::OnMaterialOrParameters(int type) {
 // The report's page frame: on OK the page layout anew, the report rebuilt, the change reported.
 void CVexaDesignView::OnPageSetup() {
     CVexaDesignDoc* doc = GetDocument();
-    CPageDlg dlg(this);
+    CPageDlg dlg(this, doc);
     if (dlg.DoModal() != IDOK || !doc || !doc->GetStructure()) return;
     doc->CalcPrintRects();
     doc->UpdateDocument(1, 1, 8, 0, 1);

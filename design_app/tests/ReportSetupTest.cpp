@@ -87,7 +87,7 @@ protected:
     }
     // The page setup shown on the view, `edit` then OK; the dialog's end code.
     int PageSetup(const std::function<void(CWnd&)>& edit, CPageDlg** shown = nullptr) {
-        CPageDlg dlg(view);
+        CPageDlg dlg(view, doc);
         PushModalScript([&](CWnd& w) {
             edit(w);
             w.Click(IDOK);
