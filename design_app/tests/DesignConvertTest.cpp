@@ -3,12 +3,19 @@
 // NAMENUM and GEOMINS lines on a work section.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "design/ReinfType.h"
 #include "design_app/convert/DesignConvert.h"
 #include "geometry/SectPoint.h"
 #include "model/ObjList.h"
 #include "model/Structure.h"
+#include "design_app/shell/VexaDesignDoc.h"
 #include "section_design/WorkSection.h"
+#include "tests/support/BatchRun.h"
 
 using namespace vx;
 
@@ -138,6 +145,39 @@ TEST(DesignConvert, WrittenLinesReadBackToTheSameTypes) {
         EXPECT_EQ(r.types[0].GetNo(), row.type.GetNo());
         EXPECT_TRUE(r.types[0].IsAllDataEqual(&row.type));
     }
+}
+
+// Types a command file made through vexa-batch, saved and opened in the design program: each one's
+// written line reads back to the same type.
+TEST(DesignConvert, TypesOfACommandFileReadBackFromTheirWrittenLines) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("vexa-design-convert-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "types.inp") << "RETYP, 801, 1, 5, 2, 25\nRETYP, 802, 2, 1.5, 16, 150\n"
+                                        "RETYP, 803, 3, 1005, 1, 16, 200\n";
+    const auto run = test::RunBatch({"--codes", "105,202", "--save", "p.vmd", "types.inp"}, dir);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    CVexaDesignDoc doc(nullptr);
+    ASSERT_TRUE(doc.OnOpenDocument((dir / "p.vmd").string()));
+    const struct {
+        int no;
+        const char* line;
+    } rows[] = {
+        {801, "REINTYP  1  801  5  2  25  \r\n"},
+        {802, "REINTYP  2  802  1.5  16  150  \r\n"},
+        {803, "REINTYP  3  803  1005  1  16  200  \r\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.no);
+        const CReinfType* t = doc.GetStructure()->GetReinfTypePtr(row.no);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(ReinfTypeLine(*t), row.line);
+        const Read r = ReadTypes(ReinfTypeLine(*t), nullptr);
+        ASSERT_EQ(r.types.size(), 1u) << r.errors;
+        EXPECT_TRUE(r.types[0].IsAllDataEqual(t));
+    }
+    fs::remove_all(dir);
 }
 
 TEST(DesignConvert, LineEndsAreConvertedBothWaysOnEveryLine) {
