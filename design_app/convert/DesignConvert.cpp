@@ -443,8 +443,8 @@ int CDesignConvert::ReadGeomIns() {
                 points->push_back(std::make_unique<CSectPoint>(no, 1, x, y));
             } else if (kind == 2) {
                 const CSectPoint* last = points->empty() ? nullptr : points->back().get();
-                points->push_back(
-                    std::make_unique<CSectPoint>(no, 1, x + (last ? last->GetX() : 0.0), y + (last ? last->GetY() : 0.0)));
+                points->push_back(std::make_unique<CSectPoint>(no, 1, x + (last ? last->GetX() : 0.0),
+                                                               y + (last ? last->GetY() : 0.0)));
             } else if (kind == 3) {
                 points->push_back(std::make_unique<CSectPoint>(-1, 1, no, x, 0.0));
             }
@@ -511,8 +511,7 @@ int CDesignConvert::ReadForces(int keyword) {
         ZeroValues();
     }
     if (lineNo == 0) return 0;
-    m_Errors += Format("%s lines: storing forces in the result base is not available yet.\r\n",
-                       kKeywords[keyword - 1]);
+    m_Errors += Format("%s lines: storing forces in the result base is not available yet.\r\n", kKeywords[keyword - 1]);
     return 1;
 }
 

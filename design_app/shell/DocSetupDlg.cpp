@@ -65,8 +65,8 @@ constexpr DlgControl kChapControls[] = {
     {IDCANCEL, CtlKind::PushButton, "Cancel", 0, {126, 150, 50, 14}, CS_HIDDEN},
     {IDOK, CtlKind::PushButton, "OK", 0, {183, 150, 50, 14}, CS_DEFAULT | CS_TABSTOP},
 };
-constexpr DlgTemplate kChap = {CChapSetupDlg::kTemplateId, 240, 171, "Chapter Setup", 0,
-                               DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kChapControls};
+constexpr DlgTemplate kChap = {
+    CChapSetupDlg::kTemplateId, 240, 171, "Chapter Setup", 0, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kChapControls};
 
 using D = CDocSetupDlg;
 constexpr int Row(int i) { return 18 + 12 * i; }

@@ -38,8 +38,12 @@ class CDocSetupDlg : public CDialog {
 public:
     static constexpr int kTemplateId = 263;
     enum : int {
-        kIdFrontPage = 1308, kIdContents = 1359, kIdFrame = 1437, kIdHeight = 1373,
-        kIdSpecifyFront = 1325, kIdSpecifyFirst = 1327,  // 1327 to 1334: chapters 1 to 8
+        kIdFrontPage = 1308,
+        kIdContents = 1359,
+        kIdFrame = 1437,
+        kIdHeight = 1373,
+        kIdSpecifyFront = 1325,
+        kIdSpecifyFirst = 1327,  // 1327 to 1334: chapters 1 to 8
     };
     // The chapter boxes 1 to 8.
     static constexpr int kChapterIds[8] = {1309, 1310, 1311, 1312, 1313, 1314, 1315, 1316};

@@ -98,9 +98,7 @@ const DlgTemplate& CPageDlg::Template() { return kPage; }
 
 CPageDlg::CPageDlg(CWnd* view, CVexaDesignDoc* doc) : CDialog(kPage, view), m_pDoc(doc) {}
 
-CVexaDesignDoc* CPageDlg::Document() const {
-    return m_pDoc && m_pDoc->GetStructure() ? m_pDoc : nullptr;
-}
+CVexaDesignDoc* CPageDlg::Document() const { return m_pDoc && m_pDoc->GetStructure() ? m_pDoc : nullptr; }
 
 bool CPageDlg::OnInitDialog() {
     if (CVexaDesignDoc* doc = Document()) {

@@ -19,9 +19,21 @@ class CPageDlg : public CDialog {
 public:
     static constexpr int kTemplateId = 116;
     enum : int {
-        kIdHeaderOn = 1020, kIdFooterOn = 1021, kIdHeaderText = 1024, kIdTop = 1025, kIdFooterText = 1029,
-        kIdBottom = 1030, kIdLeft = 1033, kIdRight = 1034, kIdPageNo = 1040, kIdStartPage = 1041, kIdPrefix = 1044,
-        kIdProjectNo = 1294, kIdDate = 1295, kIdResponsible = 1466, kIdHelp = 1636,
+        kIdHeaderOn = 1020,
+        kIdFooterOn = 1021,
+        kIdHeaderText = 1024,
+        kIdTop = 1025,
+        kIdFooterText = 1029,
+        kIdBottom = 1030,
+        kIdLeft = 1033,
+        kIdRight = 1034,
+        kIdPageNo = 1040,
+        kIdStartPage = 1041,
+        kIdPrefix = 1044,
+        kIdProjectNo = 1294,
+        kIdDate = 1295,
+        kIdResponsible = 1466,
+        kIdHelp = 1636,
     };
     // Band heights, 0.1 mm.
     static constexpr int kLabelLine = 37, kDateLabels = 74, kMinHeader = 110, kBandMargin = 40, kFooterLine = 40;

@@ -10,10 +10,10 @@
 
 #include "design/ReinfType.h"
 #include "design_app/convert/DesignConvert.h"
+#include "design_app/shell/VexaDesignDoc.h"
 #include "geometry/SectPoint.h"
 #include "model/ObjList.h"
 #include "model/Structure.h"
-#include "design_app/shell/VexaDesignDoc.h"
 #include "section_design/WorkSection.h"
 #include "tests/support/BatchRun.h"
 
@@ -72,31 +72,70 @@ TEST(DesignConvert, ReinforcementTypeLinesGiveTheirTypesOrTheirMessages) {
         {"reintyp 2 7 1 16 150\n", false, {Bars(7, 1, 16, 150)}, "", ""},
         {"REINTYP\t2\t7\t1\t16\t150", false, {Bars(7, 1, 16, 150)}, "", ""},
         {"REINTYP,2,7,1,16,150\n", false, {}, "", ""},
-        {"REINTYP 2 7 1 40 150\n", false, {}, Error(1, "The bar diameter given in REINTYP command no. ", diameter.c_str()), ""},
+        {"REINTYP 2 7 1 40 150\n",
+         false,
+         {},
+         Error(1, "The bar diameter given in REINTYP command no. ", diameter.c_str()),
+         ""},
         {"REINTYP 2 7 1 32 150\n", false, {Bars(7, 1, 32, 150)}, "", ""},
         {"REINTYP 2 7 1.5 16 150\n", false, {Bars(7, 1.5, 16, 150)}, "", ""},
-        {"REINTYP 2 7 1.3 16 150\n", false, {}, Error(1, "The number of bars in ech bundle given in REINTYP command no. ", bars.c_str()), ""},
-        {"REINTYP 2 7 4.5 16 150\n", false, {}, Error(1, "The number of bars in ech bundle given in REINTYP command no. ", bars.c_str()), ""},
+        {"REINTYP 2 7 1.3 16 150\n",
+         false,
+         {},
+         Error(1, "The number of bars in ech bundle given in REINTYP command no. ", bars.c_str()),
+         ""},
+        {"REINTYP 2 7 4.5 16 150\n",
+         false,
+         {},
+         Error(1, "The number of bars in ech bundle given in REINTYP command no. ", bars.c_str()),
+         ""},
         // A number in the list is refused before its data are looked at.
-        {"REINTYP 2 3 2 25 100\n", true, {}, Error(1, "The reinf. type no. used in REINTYP command  no. ", used.c_str()), ""},
-        {"REINTYP 2 4 1 20 200\n", true, {},
+        {"REINTYP 2 3 2 25 100\n",
+         true,
+         {},
+         Error(1, "The reinf. type no. used in REINTYP command  no. ", used.c_str()),
+         ""},
+        {"REINTYP 2 4 1 20 200\n",
+         true,
+         {},
          Error(1, "The values given in REINTYP command no. ",
                (std::string("is given for an other reinf. type no in the project. ") + kNotExecuted).c_str()),
          ""},
-        {"REINTYP 1 4 2 1 16\n", true, {},
-         Error(1, "The reinf. type code given in REINTYP command no. ", (std::string("is not valid. ") + kNotExecuted).c_str()), ""},
-        {"REINTYP 2 -4 1 16 150\n", false, {},
+        {"REINTYP 1 4 2 1 16\n",
+         true,
+         {},
+         Error(1, "The reinf. type code given in REINTYP command no. ",
+               (std::string("is not valid. ") + kNotExecuted).c_str()),
+         ""},
+        {"REINTYP 2 -4 1 16 150\n",
+         false,
+         {},
          Error(1, "The reinf. type no. given in REINTYP command no. ",
                (std::string("must be higher than or equal to 0. ") + kNotExecuted).c_str()),
          ""},
-        {"REINTYP 2 7 1 16 0\n", false, {},
-         Error(1, "The spacing given in REINTYP command no. ", (std::string("must be higher than 0. ") + kNotExecuted).c_str()), ""},
-        {"REINTYP 2 7 1 16x 150\n", false, {}, Error(1, "REINTYP command  no. ", "is not valid. This command-line is not executed.\r\n"), ""},
+        {"REINTYP 2 7 1 16 0\n",
+         false,
+         {},
+         Error(1, "The spacing given in REINTYP command no. ",
+               (std::string("must be higher than 0. ") + kNotExecuted).c_str()),
+         ""},
+        {"REINTYP 2 7 1 16x 150\n",
+         false,
+         {},
+         Error(1, "REINTYP command  no. ", "is not valid. This command-line is not executed.\r\n"),
+         ""},
         // An extra number: the type is stored and a warning says so.
-        {"REINTYP 2 7 1 16 150 12\n", false, {Bars(7, 1, 16, 150)}, "", "To many numbers in REINTYP command  no. 1\r\n"},
+        {"REINTYP 2 7 1 16 150 12\n",
+         false,
+         {Bars(7, 1, 16, 150)},
+         "",
+         "To many numbers in REINTYP command  no. 1\r\n"},
         // Lines of other keywords are not counted.
-        {"REINTYP 2 7 1 16 150\nNAMENUM 100 Pier\nREINTYP 2 8 1 40 150\n", false, {Bars(7, 1, 16, 150)},
-         Error(2, "The bar diameter given in REINTYP command no. ", diameter.c_str()), ""},
+        {"REINTYP 2 7 1 16 150\nNAMENUM 100 Pier\nREINTYP 2 8 1 40 150\n",
+         false,
+         {Bars(7, 1, 16, 150)},
+         Error(2, "The bar diameter given in REINTYP command no. ", diameter.c_str()),
+         ""},
         // A blank line keeps the types after it; an unknown word loses its own line only.
         {"REINTYP 2 7 1 16 150\n\nREINTYP 2 8 1 20 150\n", false, {Bars(7, 1, 16, 150), Bars(8, 1, 20, 150)}, "", ""},
         {"COMMENT on the types\nREINTYP 2 8 1 20 150\n", false, {Bars(8, 1, 20, 150)}, "", ""},
@@ -238,8 +277,7 @@ TEST(DesignConvert, GeometryLinesFillTheWorkSection) {
 }
 
 TEST(DesignConvert, ForceLinesAreParsedAndNotStoredWithoutAResultBase) {
-    std::string text =
-        "SECTFOR 1 ULS 2 0 1 2 3 4 5 6\r\nELEMFOR 1 sls 4 0.5 0 1 2 3 4 5 6 7\r\n";
+    std::string text = "SECTFOR 1 ULS 2 0 1 2 3 4 5 6\r\nELEMFOR 1 sls 4 0.5 0 1 2 3 4 5 6 7\r\n";
     CDesignConvert c(&text);
     EXPECT_EQ(c.CheckSectFor(), 0);
     c.Rewind();

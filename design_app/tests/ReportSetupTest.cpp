@@ -120,12 +120,9 @@ TEST_F(ReportSetup, PageSetupBandHeightsAreStoredOnlyWhenBothFit) {
         int headerHeight, footerHeight;
         const char* refusal;
     } rows[] = {
-        {1, 1, 0, "Bridge", "", 225, 0, nullptr},
-        {1, 0, 0, "", "", 150, 0, nullptr},
-        {1, 0, 0, Lines(12), "", 484, 0, nullptr},
-        {1, 0, 0, Lines(13), "", 521, 0, P::kHeaderTooLarge},
-        {0, 1, 1, "", Lines(11), 0, 480, nullptr},
-        {0, 1, 1, "", Lines(12), 0, 520, P::kFooterTooLarge},
+        {1, 1, 0, "Bridge", "", 225, 0, nullptr},  {1, 0, 0, "", "", 150, 0, nullptr},
+        {1, 0, 0, Lines(12), "", 484, 0, nullptr}, {1, 0, 0, Lines(13), "", 521, 0, P::kHeaderTooLarge},
+        {0, 1, 1, "", Lines(11), 0, 480, nullptr}, {0, 1, 1, "", Lines(12), 0, 520, P::kFooterTooLarge},
         {0, 1, 0, "", Lines(12), 0, 0, nullptr},
     };
     for (const auto& r : rows) {
