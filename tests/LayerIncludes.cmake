@@ -16,6 +16,7 @@ set(rules
   "section_design|DENY|views,analysis,command,reports"
   "frame_app/convert|DENY|platform/ui,platform/wx,dialogs,design_app,views"
   "design_app/report|DENY|platform/ui,platform/wx,dialogs,design_app/shell,frame_app"
+  "design_app/convert|DENY|platform/ui,platform/wx,dialogs,design_app/shell,design_app/section_window,frame_app,views"
 )
 
 if(NOT VEXA_SOURCE_DIR)

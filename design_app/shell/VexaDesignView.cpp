@@ -14,6 +14,8 @@
 
 #include <filesystem>
 
+#include "design_app/shell/DocSetupDlg.h"
+#include "design_app/shell/PageDlg.h"
 #include "design_app/shell/ShellDialogs.h"
 #include "design_app/shell/VexaDesignDoc.h"
 #include "model/Structure.h"
@@ -67,10 +69,6 @@ struct Later {
     const char* name;
 };
 constexpr Later kLater[] = {
-    {CVexaDesignView::ID_PAGE_SETUP, "Page Setup"},
-    {CVexaDesignView::ID_DOCUMENT_SETUP, "Document Setup"},
-    {CVexaDesignView::ID_DOCUMENT_SETUP_BUTTON, "Document Setup"},
-    {CVexaDesignView::ID_PROJECT_DATA, "Project Data"},
     {CVexaDesignView::ID_AUTO_UPDATE, "Auto Document Update"},
     {CVexaDesignView::ID_AUTO_UPDATE_BUTTON, "Auto Document Update"},
     {CVexaDesignView::ID_CROSS_SECTIONS, "Cross Sections"},
@@ -82,8 +80,7 @@ constexpr Later kLater[] = {
 };
 // Of these, the ones that pass the model's access gate first.
 bool Gated(int command) {
-    return command != CVexaDesignView::ID_PAGE_SETUP && command != CVexaDesignView::ID_AUTO_UPDATE &&
-           command != CVexaDesignView::ID_AUTO_UPDATE_BUTTON;
+    return command != CVexaDesignView::ID_AUTO_UPDATE && command != CVexaDesignView::ID_AUTO_UPDATE_BUTTON;
 }
 
 void MoveDown(CRect* rects, int count, int dy) {
@@ -115,6 +112,10 @@ void CVexaDesignView::MapCommands() {
         C2010Test dlg;
         dlg.DoModal();
     });
+    MapCommand(ID_PAGE_SETUP, [this] { OnPageSetup(); });
+    MapCommand(ID_DOCUMENT_SETUP, [this] { OnDocumentSetup(); });
+    MapCommand(ID_DOCUMENT_SETUP_BUTTON, [this] { OnDocumentSetup(); });
+    MapCommand(ID_PROJECT_DATA, [this] { OnProjectData(); });
     MapCommand(ID_MATERIAL_DATA, [this] { OnMaterialOrParameters(kMaterialType); });
     MapCommand(ID_DESIGN_PARAMETERS, [this] { OnMaterialOrParameters(kDesignParamType); });
     for (const Later& l : kLater)
@@ -161,6 +162,40 @@ void CVexaDesignView::OnMaterialOrParameters(int type) {
     if (!GatedModel()) return;
     int result = 0;
     if (CallLibrary(type, nullptr, &result) && result == 1) GetDocument()->UpdateDocument(1, 1, 8, 1, 1);
+}
+
+// The report's page frame: on OK the page layout anew, the report rebuilt, the change reported.
+void CVexaDesignView::OnPageSetup() {
+    CVexaDesignDoc* doc = GetDocument();
+    CPageDlg dlg(this, doc);
+    if (dlg.DoModal() != IDOK || !doc || !doc->GetStructure()) return;
+    doc->CalcPrintRects();
+    doc->UpdateDocument(1, 1, 8, 0, 1);
+    ReportDesignDocChange(*doc->GetStructure(), doc->GetDesignDoc()->GetDocNo());
+}
+
+void CVexaDesignView::OnDocumentSetup() {
+    CVexaDesignDoc* doc = GetDocument();
+    if (!doc || !doc->GetStructure()) return;
+    CStructure* s = GatedModel();
+    if (!s) return;
+    CDocSetupDlg dlg;
+    dlg.m_pDoc = doc;
+    dlg.m_pStructure = s;
+    if (dlg.DoModal() == IDOK) doc->UpdateDocument(1, 1, 8, 0, 1);
+}
+
+// The report is rebuilt whatever the dialog ends with.
+void CVexaDesignView::OnProjectData() {
+    CVexaDesignDoc* doc = GetDocument();
+    if (!doc || !doc->GetStructure()) return;
+    CStructure* s = GatedModel();
+    if (!s) return;
+    CProjDataDlg dlg;
+    dlg.m_pDoc = doc;
+    dlg.m_pStructure = s;
+    dlg.DoModal();
+    doc->UpdateDocument(1, 1, 8, 0, 1);
 }
 
 void CVexaDesignView::NotAvailable(const char* what) {

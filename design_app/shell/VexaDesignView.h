@@ -130,6 +130,9 @@ private:
     bool CallLibrary(int type, void* arg, int* result);
     void Save();
     void OnMaterialOrParameters(int type);
+    void OnPageSetup();
+    void OnDocumentSetup();
+    void OnProjectData();
     void NotAvailable(const char* what);
     void OpenManual(const char* fileName);
     // The page frame with its shadow line.

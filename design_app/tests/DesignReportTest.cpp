@@ -710,9 +710,6 @@ TEST_F(DesignCommands, TheMenuAndToolBarReachEveryCommandAndLaterWindowsSaySoOnc
         int command;
         const char* box;
     } later[] = {
-        {CVexaDesignView::ID_PAGE_SETUP, "Page Setup is not available yet."},
-        {CVexaDesignView::ID_DOCUMENT_SETUP_BUTTON, "Document Setup is not available yet."},
-        {CVexaDesignView::ID_PROJECT_DATA, "Project Data is not available yet."},
         {CVexaDesignView::ID_CROSS_SECTION_BUTTON, "Cross Sections is not available yet."},
         {CVexaDesignView::ID_CAPACITY_CHART, "Capacity Chart is not available yet."},
         {CVexaDesignView::ID_DESIGN_CALC_BUTTON, "Design Calculations is not available yet."},

@@ -103,7 +103,7 @@ inline constexpr int kScreenWidth = 1280, kScreenHeight = 1024, kToolBarHeight =
 // Notification codes of WM_COMMAND.
 // EN_UPDATE comes first, when the user has changed an edit's text and before it shows; EN_CHANGE
 // follows.
-enum : unsigned { BN_CLICKED = 0, LBN_SELCHANGE = 1, CBN_SELCHANGE = 1, EN_CHANGE = 0x0300, EN_UPDATE = 0x0400 };
+enum : unsigned { BN_CLICKED = 0, LBN_SELCHANGE = 1, LBN_DBLCLK = 2, CBN_SELCHANGE = 1, EN_CHANGE = 0x0300, EN_UPDATE = 0x0400 };
 // Button ids the platform gives a meaning.
 enum : int { IDHELP = 9, ID_APPLY_NOW = 0x3021, ID_WIZBACK = 0x3023, ID_WIZNEXT = 0x3024, ID_WIZFINISH = 0x3025 };
 

@@ -414,6 +414,9 @@ void CWxView::Bind(Item& it) {
                 d.SendMessage(WM_COMMAND, MakeCommand(id, LBN_SELCHANGE), 0);
             });
         });
+        w->Bind(wxEVT_LISTBOX_DCLICK, [host, parent, id](wxCommandEvent&) {
+            Act(host, parent, [id](CWnd& d) { d.SendMessage(WM_COMMAND, MakeCommand(id, LBN_DBLCLK), 0); });
+        });
         break;
     case CtlKind::ComboBox:
         if (auto* cb = dynamic_cast<wxComboBox*>(w)) {

@@ -39,9 +39,11 @@
 #include <wx/wx.h>
 
 #include "design_app/DesignApp.h"
+#include "design_app/section_window/PlotToDoc.h"
 #include "design_app/shell/DesignResources.h"
 #include "design_app/shell/VexaDesignDoc.h"
 #include "design_app/shell/ShellDialogs.h"
+#include "design_app/shell/VexaDesignView.h"
 #include "dialogs/common/AliasDlg.h"
 #include "dialogs/common/ErrAndWarDlg.h"
 #include "dialogs/interface/IVexaDlgApp.h"
@@ -60,6 +62,7 @@
 #include "platform/ui/ResourceModule.h"
 #include "platform/wx/WxGeometry.h"
 #include "platform/wx/WxHost.h"
+#include "reports/DesignDoc.h"
 #include "reports/ListServer.h"
 
 using namespace vx;
@@ -324,6 +327,62 @@ void ShowDesignDialogs(Gallery& g) {
     show(test, "330-dialog.png");
     CAutoUpdateDlg update;
     show(update, "322-document-update.png");
+}
+
+// The report's set-up dialogs as menu 129 opens them on the opened project: page setup, project
+// data, and document setup with the chapter set-up of chapter 7 and the figure list of chapter 5
+// (three plots) with a caption being edited.
+void ShowReportSetup(Gallery& g) {
+    const std::string doc = GalleryDocument(g.folder);
+    int shown = 0;
+    auto shoot = [&g, &shown](CWnd& w) {
+        g.host.SyncAll();
+        Settle();
+        Check(g, w);
+        Photograph(g, w, FileName(static_cast<CDialog&>(w).GetTemplate().id, w.GetWindowText()));
+        ++shown;
+    };
+    auto shootAndCancel = [shoot](CWnd& w) {
+        shoot(w);
+        static_cast<CDialog&>(w).EndDialog(IDCANCEL);
+    };
+    PushModalScript([](CWnd& w) { static_cast<CDialog&>(w).EndDialog(IDOK); });  // the welcome
+    ShowProgram<CVexaDesignApp>(g, "design program's set-up dialogs", "design-setup.png", [&](CWinApp& app) {
+        auto* d = doc.empty() ? nullptr : dynamic_cast<CVexaDesignDoc*>(app.OpenDocumentFile(doc));
+        if (!d || !d->GetDesignDoc()) return false;
+        CDesignDoc& report = *d->GetDesignDoc();
+        if (!report.GetChapAndPart(5, 7)) report.AddToContent(std::make_unique<CDesignDocText>(5, 7), 5, 7);
+        for (const char* caption : {"Cross section at support", "Cross section at mid-span", "Reinforcement"}) {
+            auto plot = std::make_unique<CDesignDocPlot>(1);
+            plot->SetText(caption);
+            report.GetChapAndPart(5, 7)->AddPlot(std::move(plot));
+        }
+        auto run = [&app](int command) {
+            app.GetMainFrame()->ChooseMenuItem(command);
+            for (int i = 0; i < 20; ++i) PumpMessages();
+            ClearModalScripts();
+        };
+        PushModalScript(shootAndCancel);
+        run(CVexaDesignView::ID_PAGE_SETUP);
+        PushModalScript(shootAndCancel);
+        run(CVexaDesignView::ID_PROJECT_DATA);
+        PushModalScript([&](CWnd& w) {
+            shoot(w);
+            w.Click(1333);  // chapter 7
+            w.Click(1331);  // chapter 5: the figure list
+            static_cast<CDialog&>(w).EndDialog(IDCANCEL);
+        });
+        PushModalScript(shootAndCancel);
+        PushModalScript([&](CWnd& w) {
+            w.SelectItem(CChapPlSetupDlg::kIdList, 1);
+            shoot(w);
+            w.Click(CChapPlSetupDlg::kIdEdit);
+            static_cast<CDialog&>(w).EndDialog(IDOK);
+        });
+        PushModalScript(shootAndCancel);
+        run(CVexaDesignView::ID_DOCUMENT_SETUP);
+        return shown == 6;
+    });
 }
 
 // The tests' drawing window: its menu bar, two tool bars, bitmap and picture, then the same with
@@ -668,6 +727,7 @@ int main(int argc, char** argv) {
         ShowModule(g, uitest::UiTestResources(), true);
         ShowDialogLibrary(g);
         ShowDesignDialogs(g);
+        ShowReportSetup(g);
         for (const std::string& w : g.written) std::printf("%s\n", w.c_str());
         for (const std::string& f : g.faults) std::fprintf(stderr, "%s\n", f.c_str());
         status = g.faults.empty() ? 0 : 1;
