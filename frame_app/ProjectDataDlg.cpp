@@ -35,8 +35,9 @@ constexpr DlgControl kProjectDataControls[] = {
     {1467, CtlKind::GroupBox, nullptr, 21709, {7, 143, 197, 32}, 0},
     {1468, CtlKind::Static, nullptr, 21710, {14, 158, 72, 8}, 0},
     {P::kIdResponsible, CtlKind::Edit, "", 0, {90, 156, 60, 12}, CS_TABSTOP},
-    {1465, CtlKind::GroupBox, nullptr, 21708, {7, 179, 197, 40}, 0},
-    {P::kIdCompress, CtlKind::CheckBox, nullptr, 21707, {14, 192, 186, 20}, CS_TABSTOP},
+    {1465, CtlKind::GroupBox, nullptr, 21708, {4, 179, 204, 40}, 0},
+    // The box's long label takes the group's whole width.
+    {P::kIdCompress, CtlKind::CheckBox, nullptr, 21707, {7, 193, 200, 12}, CS_TABSTOP},
     {IDOK, CtlKind::PushButton, nullptr, 61600, {7, 226, 50, 14}, CS_DEFAULT | CS_TABSTOP},
     {IDCANCEL, CtlKind::PushButton, nullptr, 61601, {64, 226, 50, 14}, CS_TABSTOP},
     {P::kIdHelp, CtlKind::PushButton, nullptr, 61602, {154, 226, 50, 14}, CS_TABSTOP},
