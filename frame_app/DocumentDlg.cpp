@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "frame_app/PlotTextDlg.h"
+#include "frame_app/ReportDialogResources.h"
 #include "frame_app/VexaFrameDoc.h"
 #include "frame_app/VexaFrameView.h"
 #include "model/Structure.h"
@@ -400,6 +401,13 @@ void CDocumentDlg::OnCancel() {
 
 void CDocumentDlg::ClearWorkingCopies() {
     for (auto& figures : m_Figures) figures.clear();
+}
+
+std::span<const DlgTemplate* const> ContentsDialogTemplates() {
+    static const DlgTemplate* const templates[] = {&CDocumentDlg::Template(),  &CCustGeomDlg::Template(),
+                                                   &CCustResultDlg::Template(), &CCustCombDlg::Template(),
+                                                   &CCustomSteelDesignDlg::Template(), &CCustFrontDlg::Template()};
+    return templates;
 }
 
 }  // namespace vx

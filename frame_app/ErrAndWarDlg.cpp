@@ -6,6 +6,7 @@
 // 3. "Stop timer!" (OnCommand) kills the timer and clears the count; only a button ends it then.
 #include "frame_app/ErrAndWarDlg.h"
 
+#include "frame_app/ReportDialogResources.h"
 #include "platform/Format.h"
 #include "platform/StringTable.h"
 
@@ -73,3 +74,12 @@ bool CErrAndWarDlg::OnCommand(int id, unsigned code) {
 }
 
 }  // namespace vx::frame
+
+namespace vx {
+
+std::span<const DlgTemplate* const> MessageDialogTemplates() {
+    static const DlgTemplate* const templates[] = {&frame::CErrAndWarDlg::Template()};
+    return templates;
+}
+
+}  // namespace vx

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 
+#include "frame_app/ReportDialogResources.h"
 #include "frame_app/VexaFrameDoc.h"
 #include "frame_app/VexaFrameView.h"
 #include "platform/MessageBox.h"
@@ -177,6 +178,11 @@ bool CPageDlg::OnCommand(int id, unsigned code) {
         return true;
     }
     return CDialog::OnCommand(id, code);
+}
+
+std::span<const DlgTemplate* const> PageDialogTemplates() {
+    static const DlgTemplate* const templates[] = {&CPageDlg::Template()};
+    return templates;
 }
 
 }  // namespace vx

@@ -1,5 +1,6 @@
 #include "frame_app/PlotTextDlg.h"
 
+#include "frame_app/ReportDialogResources.h"
 #include "platform/StringTable.h"
 
 namespace vx {
@@ -44,6 +45,11 @@ void CPlotTextDlg::DoDataExchange(CDataExchange& dx) {
 bool CPlotTextDlg::OnCommand(int id, unsigned code) {
     if (id == kIdHelp && code == BN_CLICKED) return true;
     return CDialog::OnCommand(id, code);
+}
+
+std::span<const DlgTemplate* const> PlotTextDialogTemplates() {
+    static const DlgTemplate* const templates[] = {&CPlotTextDlg::Template()};
+    return templates;
 }
 
 }  // namespace vx

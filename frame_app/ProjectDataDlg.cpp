@@ -8,6 +8,7 @@
 
 #include <climits>
 
+#include "frame_app/ReportDialogResources.h"
 #include "frame_app/VexaFrameDoc.h"
 #include "frame_app/VexaFrameView.h"
 #include "model/Structure.h"
@@ -278,6 +279,13 @@ void CAutoBackupDlg::OnOK() {
     m_structure->SetAutoBackup(m_Enable);
     m_structure->SetAutoBackupInt(m_Minutes * kMsPerMinute);
     EndDialog(IDOK);
+}
+
+std::span<const DlgTemplate* const> ProjectDialogTemplates() {
+    static const DlgTemplate* const templates[] = {&CProjectDataDlg::Template(), &frame::CAutoUpdateDlg::Template(),
+                                                   &CProjectDlg::Template(), &CSaveDataDlg::Template(),
+                                                   &CAutoBackupDlg::Template()};
+    return templates;
 }
 
 }  // namespace vx

@@ -11,6 +11,7 @@
 // All are modal and live for one DoModal on their opener's stack; they store only on OK.
 #include <string>
 
+#include "frame_app/ReportDialogResources.h"
 #include "platform/ui/Dialog.h"
 
 class CStructure;
@@ -57,7 +58,7 @@ namespace frame {
 // In its own namespace: the design program has a dialog of the same name.
 class CAutoUpdateDlg : public CDialog {
 public:
-    static constexpr int kTemplateId = 322, kIdDontAsk = 2016, kButtonPictureId = 324;
+    static constexpr int kTemplateId = 322, kIdDontAsk = 2016, kButtonPictureId = kAutoUpdateButtonPicture;
     static const DlgTemplate& Template();
     explicit CAutoUpdateDlg(CWnd* parent = nullptr);
 

@@ -1,11 +1,5 @@
 #include "frame_app/ReportDialogResources.h"
 
-#include "frame_app/DocumentDlg.h"
-#include "frame_app/ErrAndWarDlg.h"
-#include "frame_app/PageDlg.h"
-#include "frame_app/PlotTextDlg.h"
-#include "frame_app/ProjectDataDlg.h"
-#include "frame_app/SplashWnd.h"
 #include "platform/DrawDC.h"
 
 namespace vx {
@@ -127,23 +121,20 @@ void PaintAutoUpdateButton(CDC& dc, int cx, int cy) {
 }
 
 constexpr BitmapResource kBitmaps[] = {
-    {CSplashWnd::kBitmapId, 360, 200, PaintSplash},
-    {frame::CAutoUpdateDlg::kButtonPictureId, 16, 15, PaintAutoUpdateButton},
+    {kSplashPicture, 360, 200, PaintSplash},
+    {kAutoUpdateButtonPicture, 16, 15, PaintAutoUpdateButton},
 };
 
 }  // namespace
 
 std::span<const ResourceString> ReportDialogStrings() { return kStrings; }
 
-std::span<const DlgTemplate* const> ReportDialogTemplates() {
-    static const DlgTemplate* const templates[] = {
-        &frame::CErrAndWarDlg::Template(), &CPageDlg::Template(),         &CProjectDataDlg::Template(),
-        &frame::CAutoUpdateDlg::Template(), &CProjectDlg::Template(),     &CSaveDataDlg::Template(),
-        &CAutoBackupDlg::Template(),        &CDocumentDlg::Template(),    &CCustGeomDlg::Template(),
-        &CCustResultDlg::Template(),        &CCustCombDlg::Template(),    &CCustomSteelDesignDlg::Template(),
-        &CCustFrontDlg::Template(),         &CPlotTextDlg::Template(),
-    };
-    return templates;
+std::vector<const DlgTemplate*> ReportDialogTemplates() {
+    std::vector<const DlgTemplate*> all;
+    for (auto list : {MessageDialogTemplates(), PageDialogTemplates(), ProjectDialogTemplates(),
+                      ContentsDialogTemplates(), PlotTextDialogTemplates()})
+        all.insert(all.end(), list.begin(), list.end());
+    return all;
 }
 
 std::span<const BitmapResource> ReportDialogBitmaps() { return kBitmaps; }

@@ -8,6 +8,7 @@
 // on. Enabled, at most one exists; it owns its picture, and it is deleted when it hides.
 #include <memory>
 
+#include "frame_app/ReportDialogResources.h"
 #include "platform/ui/Window.h"
 
 namespace vx {
@@ -16,7 +17,7 @@ class CImageDC;
 
 class CSplashWnd : public CWnd {
 public:
-    static constexpr int kBitmapId = 103;
+    static constexpr int kBitmapId = kSplashPicture;
     static constexpr unsigned kTimer = 1, kShowMs = 2000;
 
     ~CSplashWnd() override;
