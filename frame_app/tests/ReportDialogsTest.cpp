@@ -5,6 +5,9 @@
 // window. Every box the dialogs show is answered by the test's handler.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +30,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/StaticLink.h"
 #include "reports/FrameDoc.h"
+#include "tests/support/BatchRun.h"
 #include "tests/support/ProgramShell.h"
 
 using namespace vx;
@@ -774,4 +778,40 @@ TEST(SplashWindow, ShowsNothingUnlessEnabledAndThenHidesAtTheFirstKeyWhichItKeep
     app->Run();
     EXPECT_NE(GetActiveDocument(), nullptr);
     CloseProgram(app);
+}
+
+// The user's path: a project vexa-batch solved and saved, its page layout set in the program and
+// saved, comes back with that layout when it is opened again.
+TEST_F(ReportSettings, APageLayoutSetOnAProjectVexaBatchSavedComesBackAfterSaving) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("vexa-report-settings-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const auto saved = test::RunBatch({"--time", "2026-12-16T09:05:03", "--save", "beam.vmd",
+                                       VEXA_TEST_DATA "/../../examples/simple-beam-solve.inp"},
+                                      dir);
+    ASSERT_EQ(saved.exitCode, 0) << saved.out << saved.err;
+    auto open = [&](const std::string& name) -> CVexaFrameDoc* {
+        auto* d = dynamic_cast<CVexaFrameDoc*>(app->OpenDocumentFile((dir / name).string()));
+        if (d && !d->GetViews().empty()) view = dynamic_cast<CVexaFrameView*>(d->GetViews().front());
+        return d;
+    };
+    doc = open("beam.vmd");
+    ASSERT_NE(doc, nullptr) << (boxes.texts.empty() ? "" : boxes.texts[0]);
+    Run(&CVexaFrameView::OnPageSetup, [](CDialog& dlg) {
+        dlg.Type(CPageDlg::kIdHeader, "Bru over elva\r\nKontroll");
+        dlg.Type(CPageDlg::kIdLeft, "20");
+        dlg.Type(CPageDlg::kIdStartPage, "3");
+        dlg.Click(IDOK);
+    });
+    ASSERT_TRUE(doc->OnSaveDocument((dir / "layout.vmd").string()));
+    for (CDocument* d : app->GetDocuments()) d->SetModifiedFlag(false);
+    CVexaFrameDoc* again = open("layout.vmd");
+    ASSERT_NE(again, nullptr) << (boxes.texts.empty() ? "" : boxes.texts[0]);
+    EXPECT_EQ(again->GetHeaderText(), "Bru over elva\r\nKontroll");
+    EXPECT_EQ(again->GetLeftMargin(), 200);
+    EXPECT_EQ(again->GetStartPageNo(), 3);
+    // The whole title block (37 + 37 + 74 + 37 = 185) over two lines of text (74): 185 + 40.
+    EXPECT_EQ(again->GetHeaderHeight(), 225);
+    fs::remove_all(dir);
 }
