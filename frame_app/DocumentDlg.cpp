@@ -47,8 +47,12 @@ constexpr std::array<DlgControl, N + kFixedControls> ChapterControls(const Chapt
     size_t k = 0;
     c[k++] = {1436, CtlKind::GroupBox, nullptr, 61817, {7, 7, 140, ChapterGroupHeight(N)}, 0};
     for (size_t i = 0; i < N; ++i)
-        c[k++] = {rows[i].checkId, CtlKind::CheckBox, rows[i].label, rows[i].stringId,
-                  {14, kBoxTop + static_cast<int>(i) * kBoxStep, 128, 10}, CS_TABSTOP};
+        c[k++] = {rows[i].checkId,
+                  CtlKind::CheckBox,
+                  rows[i].label,
+                  rows[i].stringId,
+                  {14, kBoxTop + static_cast<int>(i) * kBoxStep, 128, 10},
+                  CS_TABSTOP};
     c[k++] = {1353, CtlKind::Static, nullptr, 61818, {kRightColumn, 7, 138, 8}, 0};
     c[k++] = {C::kIdList, CtlKind::ListBox, "", 0, {kRightColumn, 18, 138, 108}, CS_TABSTOP | CS_BORDER};
     c[k++] = {C::kIdDelete, CtlKind::PushButton, nullptr, 61819, {kRightColumn, 132, 66, 14}, CS_TABSTOP};
@@ -67,46 +71,76 @@ constexpr unsigned kDialogStyle = DS_MODALFRAME | DS_CAPTION | DS_SYSMENU;
 
 // Keep each table in index order: the boxes stand in that order from the top.
 constexpr ChapterPartRow kGeomRows[] = {
-    {0, 1348, 61810, nullptr},         {1, 1349, 61811, nullptr},
-    {2, 1350, 61812, nullptr},         {3, 1351, 61813, nullptr},
-    {4, 1352, 61814, nullptr},         {5, 1435, 61815, nullptr},
-    {6, 1422, 0, "Traffic lines"},     {7, 1438, 0, "Traffic loads"},
-    {8, 1532, 0, "Creep combinations"}, {9, 1533, 0, "Axial force level"},
-    {10, 1423, 0, "Models"},           {11, 1770, 0, "Calculation groups"},
-    {12, 1771, 0, "Userdefined spectras"}, {13, 1772, 0, "Tendons"},
-    {14, 1773, 0, "Buckling lengths"}, {18, 1307, 61816, nullptr},
+    {0, 1348, 61810, nullptr},
+    {1, 1349, 61811, nullptr},
+    {2, 1350, 61812, nullptr},
+    {3, 1351, 61813, nullptr},
+    {4, 1352, 61814, nullptr},
+    {5, 1435, 61815, nullptr},
+    {6, 1422, 0, "Traffic lines"},
+    {7, 1438, 0, "Traffic loads"},
+    {8, 1532, 0, "Creep combinations"},
+    {9, 1533, 0, "Axial force level"},
+    {10, 1423, 0, "Models"},
+    {11, 1770, 0, "Calculation groups"},
+    {12, 1771, 0, "Userdefined spectras"},
+    {13, 1772, 0, "Tendons"},
+    {14, 1773, 0, "Buckling lengths"},
+    {18, 1307, 61816, nullptr},
 };
 constexpr int kGeomHelpId = 1630;
 constexpr auto kGeomControls = ChapterControls(kGeomRows, kGeomHelpId);
-constexpr DlgTemplate kGeom = {CCustGeomDlg::kTemplateId, kChapterWidth, ChapterHeight(std::size(kGeomRows)),
-                               nullptr, 61821, kDialogStyle, kGeomControls};
+constexpr DlgTemplate kGeom = {CCustGeomDlg::kTemplateId,
+                               kChapterWidth,
+                               ChapterHeight(std::size(kGeomRows)),
+                               nullptr,
+                               61821,
+                               kDialogStyle,
+                               kGeomControls};
 
 constexpr ChapterPartRow kResultRows[] = {
-    {0, 1443, 21831, nullptr}, {1, 1444, 21832, nullptr}, {2, 1445, 21833, nullptr},
-    {3, 1446, 21834, nullptr}, {4, 1375, 21835, nullptr}, {5, 1447, 0, "Section forces for traffic loads"},
+    {0, 1443, 21831, nullptr},   {1, 1444, 21832, nullptr},  {2, 1445, 21833, nullptr},
+    {3, 1446, 21834, nullptr},   {4, 1375, 21835, nullptr},  {5, 1447, 0, "Section forces for traffic loads"},
     {6, 1377, 0, "Eigen modes"}, {18, 1376, 61816, nullptr},
 };
 constexpr int kResultHelpId = 1640;
 constexpr auto kResultControls = ChapterControls(kResultRows, kResultHelpId);
-constexpr DlgTemplate kResult = {CCustResultDlg::kTemplateId, kChapterWidth, ChapterHeight(std::size(kResultRows)),
-                                 nullptr, 21830, kDialogStyle, kResultControls};
+constexpr DlgTemplate kResult = {CCustResultDlg::kTemplateId,
+                                 kChapterWidth,
+                                 ChapterHeight(std::size(kResultRows)),
+                                 nullptr,
+                                 21830,
+                                 kDialogStyle,
+                                 kResultControls};
 
 constexpr ChapterPartRow kCombRows[] = {
-    {0, 1371, 21841, nullptr}, {1, 1444, 21842, nullptr},          {2, 1445, 21843, nullptr},
-    {3, 1446, 21844, nullptr}, {4, 1375, 21845, nullptr},          {5, 1457, 0, "Sorted combinations"},
-    {6, 1458, 0, "Sorted comb. lines"}, {7, 1459, 0, "Sorted comb. lines results"}, {18, 1376, 21846, nullptr},
+    {0, 1371, 21841, nullptr},          {1, 1444, 21842, nullptr},
+    {2, 1445, 21843, nullptr},          {3, 1446, 21844, nullptr},
+    {4, 1375, 21845, nullptr},          {5, 1457, 0, "Sorted combinations"},
+    {6, 1458, 0, "Sorted comb. lines"}, {7, 1459, 0, "Sorted comb. lines results"},
+    {18, 1376, 21846, nullptr},
 };
 constexpr int kCombHelpId = 1641;
 constexpr auto kCombControls = ChapterControls(kCombRows, kCombHelpId);
-constexpr DlgTemplate kComb = {CCustCombDlg::kTemplateId, kChapterWidth, ChapterHeight(std::size(kCombRows)),
-                               nullptr, 21840, kDialogStyle, kCombControls};
+constexpr DlgTemplate kComb = {CCustCombDlg::kTemplateId,
+                               kChapterWidth,
+                               ChapterHeight(std::size(kCombRows)),
+                               nullptr,
+                               21840,
+                               kDialogStyle,
+                               kCombControls};
 
 constexpr ChapterPartRow kSteelRows[] = {
-    {0, 2100, 0, "Steel material parameters"},  {1, 2101, 0, "Steel design parameters"},
-    {2, 2102, 0, "Steel section design par."},  {3, 2103, 0, "Steel sections"},
-    {4, 2104, 0, "UR for ord. loadcomb."},      {5, 2107, 0, "Stresses for ord. loadcomb"},
-    {6, 2108, 0, "UR for traffic loads"},       {7, 2109, 0, "Stresses for traffic loads"},
-    {8, 2105, 0, "UR for sorted lines."},       {9, 2106, 0, "Stresses for sorted lines."},
+    {0, 2100, 0, "Steel material parameters"},
+    {1, 2101, 0, "Steel design parameters"},
+    {2, 2102, 0, "Steel section design par."},
+    {3, 2103, 0, "Steel sections"},
+    {4, 2104, 0, "UR for ord. loadcomb."},
+    {5, 2107, 0, "Stresses for ord. loadcomb"},
+    {6, 2108, 0, "UR for traffic loads"},
+    {7, 2109, 0, "Stresses for traffic loads"},
+    {8, 2105, 0, "UR for sorted lines."},
+    {9, 2106, 0, "Stresses for sorted lines."},
     {10, 1376, 61816, nullptr},
 };
 constexpr int kSteelHelpId = 1640;
@@ -404,8 +438,8 @@ void CDocumentDlg::ClearWorkingCopies() {
 }
 
 std::span<const DlgTemplate* const> ContentsDialogTemplates() {
-    static const DlgTemplate* const templates[] = {&CDocumentDlg::Template(),  &CCustGeomDlg::Template(),
-                                                   &CCustResultDlg::Template(), &CCustCombDlg::Template(),
+    static const DlgTemplate* const templates[] = {&CDocumentDlg::Template(),          &CCustGeomDlg::Template(),
+                                                   &CCustResultDlg::Template(),        &CCustCombDlg::Template(),
                                                    &CCustomSteelDesignDlg::Template(), &CCustFrontDlg::Template()};
     return templates;
 }

@@ -43,9 +43,9 @@ public:
     // The list line of figure i (from 0) of chapter `chapter`: "Fig.2.1    Caption".
     static std::string FigureLine(int chapter, int i, const std::string& caption);
 
-    int m_Chapter = 0;                                   // the chapter number of the captions
-    CFrameDocText::PlotArray* m_Plots = nullptr;         // the figures edited, the opener's
-    std::array<int, kMaxParts> m_Parts{};                // the chapter's part flags by index
+    int m_Chapter = 0;                            // the chapter number of the captions
+    CFrameDocText::PlotArray* m_Plots = nullptr;  // the figures edited, the opener's
+    std::array<int, kMaxParts> m_Parts{};         // the chapter's part flags by index
 
 protected:
     CCustChapterDlg(const DlgTemplate& tpl, std::span<const ChapterPartRow> rows, int helpId, int helpContext);

@@ -24,9 +24,9 @@ public:
 
     explicit CErrAndWarDlg(CWnd* parent = nullptr);
 
-    std::string m_Text;   // the messages
-    int m_Errors = 0;     // 1: the text holds errors; "Close" alone
-    int m_Warnings = 0;   // 1: the text holds warnings (the solve dialog's own note)
+    std::string m_Text;  // the messages
+    int m_Errors = 0;    // 1: the text holds errors; "Close" alone
+    int m_Warnings = 0;  // 1: the text holds warnings (the solve dialog's own note)
 
 protected:
     bool OnInitDialog() override;

@@ -58,8 +58,8 @@ constexpr DlgControl kControls[] = {
     {IDCANCEL, CtlKind::PushButton, nullptr, 61601, {64, 249, 50, 14}, CS_TABSTOP},
     {D::kIdHelp, CtlKind::PushButton, nullptr, 61602, {234, 249, 50, 14}, CS_TABSTOP},
 };
-constexpr DlgTemplate kTemplate = {
-    D::kTemplateId, 291, 268, nullptr, 61900, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kControls};
+constexpr DlgTemplate kTemplate = {D::kTemplateId, 291, 268, nullptr, 61900, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU,
+                                   kControls};
 
 int LineFeeds(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
 

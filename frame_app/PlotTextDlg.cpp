@@ -18,8 +18,8 @@ constexpr DlgControl kControls[] = {
     {IDCANCEL, CtlKind::PushButton, nullptr, 61601, {64, 66, 50, 14}, CS_TABSTOP},
     {D::kIdHelp, CtlKind::PushButton, nullptr, 61602, {224, 66, 50, 14}, CS_TABSTOP},
 };
-constexpr DlgTemplate kTemplate = {
-    D::kTemplateId, 281, 87, D::kCaption, 0, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kControls};
+constexpr DlgTemplate kTemplate = {D::kTemplateId, 281, 87, D::kCaption, 0, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU,
+                                   kControls};
 
 }  // namespace
 

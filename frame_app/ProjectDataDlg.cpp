@@ -48,10 +48,13 @@ constexpr DlgTemplate kProjectData = {
 
 using U = frame::CAutoUpdateDlg;
 constexpr DlgControl kAutoUpdateControls[] = {
-    {1000, CtlKind::Static,
+    {1000,
+     CtlKind::Static,
      "Updating the document contents took more than 5 seconds.\r\nTo speed up the program you may turn off the "
      "automatic update of document.",
-     0, {7, 7, 249, 26}, 0},
+     0,
+     {7, 7, 249, 26},
+     0},
     {1001, CtlKind::Static, "Toolbutton:", 0, {7, 38, 45, 10}, 0},
     {1002, CtlKind::Bitmap, "", U::kButtonPictureId, {56, 35, 16, 15}, 0},
     {1003, CtlKind::Static, "Switch off automatic update of document now?", 0, {7, 54, 249, 10}, 0},
@@ -91,13 +94,9 @@ constexpr DlgControl kAutoBackupControls[] = {
     {IDCANCEL, CtlKind::PushButton, "Cancel", 0, {64, 46, 50, 14}, CS_TABSTOP},
     {B::kIdHelp, CtlKind::PushButton, "Help", 0, {121, 46, 50, 14}, CS_TABSTOP},
 };
-constexpr DlgTemplate kAutoBackup = {B::kTemplateId,
-                                     178,
-                                     67,
-                                     "Options for automatic backup of database",
-                                     0,
-                                     DS_MODALFRAME | DS_CAPTION | DS_SYSMENU,
-                                     kAutoBackupControls};
+constexpr DlgTemplate kAutoBackup = {
+    B::kTemplateId,     178, 67, "Options for automatic backup of database", 0, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU,
+    kAutoBackupControls};
 
 constexpr int kStrProjectName = 62914;
 // The interval is kept in milliseconds in an int: more minutes than this would not fit.

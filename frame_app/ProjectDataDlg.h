@@ -24,9 +24,8 @@ class CVexaFrameView;
 class CProjectDataDlg : public CDialog {
 public:
     static constexpr int kTemplateId = 130, kHelpContext = 130;
-    static constexpr int kIdYoung = 1002, kIdTitle = 1001, kIdNumber = 1000, kIdPoisson = 1009,
-                         kIdResponsible = 1048, kIdConcrete = 1470, kIdSteel = 1471, kIdCompress = 1464,
-                         kIdHelp = 1639;
+    static constexpr int kIdYoung = 1002, kIdTitle = 1001, kIdNumber = 1000, kIdPoisson = 1009, kIdResponsible = 1048,
+                         kIdConcrete = 1470, kIdSteel = 1471, kIdCompress = 1464, kIdHelp = 1639;
     // The moduli each material button fills in (MPa, and the ratio).
     static constexpr double kConcreteE = 30000.0, kConcreteNu = 0.2, kSteelE = 210000.0, kSteelNu = 0.3;
     static const DlgTemplate& Template();

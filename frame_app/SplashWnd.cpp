@@ -16,8 +16,9 @@ namespace {
 
 // Presses that hide the splash, with the platform's usual numbers: keys and system keys, and the
 // three buttons in the client and the non-client area.
-constexpr unsigned kPresses[] = {WM_KEYDOWN, 0x0104 /* system key */, WM_LBUTTONDOWN, WM_RBUTTONDOWN,
-                                 0x0207 /* middle */, 0x00A1, 0x00A4, 0x00A7 /* non-client L, R, M */};
+constexpr unsigned kPresses[] = {
+    WM_KEYDOWN, 0x0104 /* system key */, WM_LBUTTONDOWN, WM_RBUTTONDOWN, 0x0207 /* middle */, 0x00A1, 0x00A4,
+    0x00A7 /* non-client L, R, M */};
 
 struct SplashState {
     bool enabled = false;

@@ -103,9 +103,9 @@ TEST_F(FrameDialogs, TheMessagesDialogCountsDownFromFourAndClosesAsOkOnTheSixthT
         EXPECT_TRUE(openAfterFive);
         EXPECT_EQ(texts, (std::vector<std::string>{"Error and warning messages", "Error messages", dlg.m_Text, r.ok,
                                                    r.cancel}));
-        EXPECT_EQ(shown, (std::vector<std::string>{"Terminates in 4 sec.", "Terminates in 3 sec.",
-                                                   "Terminates in 2 sec.", "Terminates in 1 sec.",
-                                                   "Terminates in 0 sec."}));
+        EXPECT_EQ(shown,
+                  (std::vector<std::string>{"Terminates in 4 sec.", "Terminates in 3 sec.", "Terminates in 2 sec.",
+                                            "Terminates in 1 sec.", "Terminates in 0 sec."}));
     }
 }
 
@@ -173,7 +173,8 @@ TEST_F(FrameDialogs, TheChapterDialogRenumbersItsFiguresAfterEveryDeleteMoveAndE
     dlg.m_Parts[19] = 1;
     using C = CCustChapterDlg;
     PushModalScript([&](CWnd&) {
-        EXPECT_EQ(ListLines(dlg, C::kIdList), (std::vector<std::string>{"Fig.2.1    A", "Fig.2.2    B", "Fig.2.3    C"}));
+        EXPECT_EQ(ListLines(dlg, C::kIdList),
+                  (std::vector<std::string>{"Fig.2.1    A", "Fig.2.2    B", "Fig.2.3    C"}));
         // Nothing selected: the buttons do nothing.
         dlg.Click(C::kIdDelete);
         EXPECT_EQ(plots.size(), 3u);
@@ -584,8 +585,8 @@ TEST_F(ReportSettings, DocumentSetupSetsTheFigureHeightAndItsWidthsRecordsTheCha
         doc->SetModifiedFlag(false);
         std::vector<std::string> labels;
         Run(&CVexaFrameView::OnDocumentSetup, [&](CDialog& dlg) {
-            for (int id : {D::kIdFrontPage, D::kIdContents, D::kIdGeometry, D::kIdResults, D::kIdLoadcomb,
-                           D::kIdSteelDesign})
+            for (int id :
+                 {D::kIdFrontPage, D::kIdContents, D::kIdGeometry, D::kIdResults, D::kIdLoadcomb, D::kIdSteelDesign})
                 labels.push_back(dlg.GetDlgItemText(id));
             dlg.Type(D::kIdPlotHeight, r.typed);
             dlg.Click(IDOK);
@@ -787,9 +788,9 @@ TEST_F(ReportSettings, APageLayoutSetOnAProjectVexaBatchSavedComesBackAfterSavin
     const fs::path dir = fs::temp_directory_path() / ("vexa-report-settings-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    const auto saved = test::RunBatch({"--time", "2026-12-16T09:05:03", "--save", "beam.vmd",
-                                       VEXA_TEST_DATA "/../../examples/simple-beam-solve.inp"},
-                                      dir);
+    const auto saved = test::RunBatch(
+        {"--time", "2026-12-16T09:05:03", "--save", "beam.vmd", VEXA_TEST_DATA "/../../examples/simple-beam-solve.inp"},
+        dir);
     ASSERT_EQ(saved.exitCode, 0) << saved.out << saved.err;
     auto open = [&](const std::string& name) -> CVexaFrameDoc* {
         auto* d = dynamic_cast<CVexaFrameDoc*>(app->OpenDocumentFile((dir / name).string()));
