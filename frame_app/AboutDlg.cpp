@@ -2,6 +2,7 @@
 
 #include "model/Version.h"
 #include "platform/SystemInfo.h"
+#include "platform/ui/StaticLink.h"
 
 namespace vx {
 
@@ -27,6 +28,13 @@ constexpr DlgTemplate kTemplate = {CAboutDlg::kTemplateId,
 const DlgTemplate& CAboutDlg::Template() { return kTemplate; }
 
 CAboutDlg::CAboutDlg(CWnd* parent) : CDialog(kTemplate, parent) {}
+
+std::unique_ptr<CWnd> CAboutDlg::MakeControlObject(const DlgControl& control) {
+    if (control.id != kIdLink) return CDialog::MakeControlObject(control);
+    auto link = std::make_unique<CStaticLink>();
+    m_link = link.get();
+    return link;
+}
 
 bool CAboutDlg::OnInitDialog() {
     CDialog::OnInitDialog();

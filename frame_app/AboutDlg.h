@@ -1,9 +1,14 @@
 #pragma once
 // CAboutDlg (template 100, "About VexaFrame"): the program's name, its build lines, the system it
-// runs on and the maker's web address. Modal, opened by command 57664; it changes nothing.
+// runs on and the maker's web address, a link (control 1073) that opens it. Modal, opened by
+// command 57664; it changes nothing.
+#include <memory>
+
 #include "platform/ui/Dialog.h"
 
 namespace vx {
+
+class CStaticLink;
 
 class CAboutDlg : public CDialog {
 public:
@@ -15,8 +20,16 @@ public:
 
     explicit CAboutDlg(CWnd* parent = nullptr);
 
+    // The link, once the dialog is made; null before.
+    CStaticLink* GetLink() const { return m_link; }
+
 protected:
     bool OnInitDialog() override;
+    // Control 1073 is the link.
+    std::unique_ptr<CWnd> MakeControlObject(const DlgControl& control) override;
+
+private:
+    CStaticLink* m_link = nullptr;  // owned by the dialog as its control 1073
 };
 
 }  // namespace vx

@@ -4,12 +4,15 @@
 //    goes on without it.
 // 3. The document template 129 (project document, child frame, report view).
 // 4. The main frame from resource 128 with its tool bar and status bar; failure ends the start.
+//    Its creation asks for the splash window, which the program never enables; the splash's
+//    filter is offered every message first.
 // 5. A document named on the command line is opened after the start (ProgramMain).
 // 6. The main window shown maximised.
 #include "frame_app/FrameApp.h"
 
 #include "frame_app/AboutDlg.h"
 #include "frame_app/FrameResources.h"
+#include "frame_app/SplashWnd.h"
 #include "frame_app/VexaFrameDoc.h"
 #include "frame_app/VexaFrameView.h"
 #include "platform/Profile.h"
@@ -27,7 +30,9 @@ class CMainFrame : public CMDIFrameWnd {
 protected:
     int OnCreate() override {
         const ToolBarResource* bar = FrameResources().FindToolBar(IDR_FRAME_MAIN);
-        return bar && CreateToolBar(bar->buttons) && CreateStatusBar(kPanes) ? 0 : -1;
+        if (!bar || !CreateToolBar(bar->buttons) || !CreateStatusBar(kPanes)) return -1;
+        CSplashWnd::ShowSplashScreen(this);
+        return 0;
     }
 };
 
@@ -46,6 +51,8 @@ CVexaFrameApp::CVexaFrameApp() : CWinApp(ResourceText(IDS_FRAME_APP_TITLE)) {
 CVexaFrameApp::~CVexaFrameApp() = default;
 
 bool CVexaFrameApp::InitInstance() {
+    m_resources = std::make_unique<CResourceGuard>(FrameResources());
+    SetAppMessageFilter([](const MSG& msg) { return CSplashWnd::PreTranslateAppMessage(msg); });
     SetProfileName("VexaFrame");
     LoadStdProfileSettings(4);
     m_dlgLibrary.Load();
@@ -75,7 +82,9 @@ void CVexaFrameApp::OnAppAbout() {
 
 int CVexaFrameApp::ExitInstance() {
     m_dlgLibrary.Free();
-    return CWinApp::ExitInstance();
+    const int code = CWinApp::ExitInstance();
+    m_resources.reset();
+    return code;
 }
 
 }  // namespace vx

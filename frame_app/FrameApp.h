@@ -8,6 +8,7 @@
 
 #include "platform/ui/App.h"
 #include "platform/ui/DlgLibrary.h"
+#include "platform/ui/ResourceModule.h"
 
 namespace vx {
 
@@ -23,6 +24,8 @@ public:
 
 private:
     CDlgLibrary m_dlgLibrary;
+    // The program's resources are the current module while it runs.
+    std::unique_ptr<CResourceGuard> m_resources;
 };
 
 }  // namespace vx

@@ -1,7 +1,10 @@
 // The registration of the frame program's resources: the tables its windows are made from.
 #include "frame_app/FrameResources.h"
 
+#include <vector>
+
 #include "frame_app/AboutDlg.h"
+#include "frame_app/ReportDialogResources.h"
 #include "platform/ui/App.h"
 
 namespace vx {
@@ -170,13 +173,23 @@ constexpr AcceleratorResource kAccelerators[] = {{IDR_FRAME_MAIN, kAccel128}};
 }  // namespace
 
 const CResourceModule& FrameResources() {
-    static const DlgTemplate* const templates[] = {&CAboutDlg::Template()};
+    static const std::vector<const DlgTemplate*> templates = [] {
+        std::vector<const DlgTemplate*> all = {&CAboutDlg::Template()};
+        for (const DlgTemplate* t : ReportDialogTemplates()) all.push_back(t);
+        return all;
+    }();
+    static const std::vector<ResourceString> strings = [] {
+        std::vector<ResourceString> all(std::begin(kStrings), std::end(kStrings));
+        for (const ResourceString& r : ReportDialogStrings()) all.push_back(r);
+        return all;
+    }();
     static const CResourceModule module({.name = "VexaFrame",
-                                         .strings = kStrings,
+                                         .strings = strings,
                                          .templates = templates,
                                          .menus = kMenus,
                                          .toolBars = kToolBars,
-                                         .accelerators = kAccelerators});
+                                         .accelerators = kAccelerators,
+                                         .bitmaps = ReportDialogBitmaps()});
     return module;
 }
 

@@ -12,14 +12,16 @@
 //      (MovePlotsToPlotParts), then at level 1 and up the included chapters up to the level filled
 //      (FillGeometryChapter, FillResultsChapter, FillLoadcombChapter, FillSteelDesignChapter);
 //   3. SyncIncludeFlags, NumberTitles, LayoutPages, BuildTableOfContents;
-//   4. with automatic update on, a rebuild of more than 5 s asks whether to switch it off; Yes
-//      switches it off and lays the pages out again;
+//   4. with automatic update on, a rebuild of more than 5 s asks whether to switch it off
+//      (frame::CAutoUpdateDlg); Yes switches it off and lays the pages out again, and its box
+//      "Do not display this message again" stops the question for this document;
 //   5. the views updated.
 // With automatic update off only step 3 changes anything: flags, numbers, the front page's layout
 // and the table of contents; the other parts keep their contents and are not laid out.
 #include <algorithm>
 
 #include "frame_app/FrameResources.h"
+#include "frame_app/ProjectDataDlg.h"
 #include "frame_app/VexaFrameDoc.h"
 #include "model/Analysis.h"
 #include "model/Loadcomb.h"
@@ -57,10 +59,6 @@ constexpr int kLastPart = 19, kLastSteelPart = 11;
 constexpr double kFrontPageStart = 0.2, kContentsStart = 0.1;
 // A rebuild slower than this many whole seconds asks to switch automatic update off.
 constexpr long long kSlowSeconds = 5;
-constexpr const char* kSlowQuestion =
-    "Updating the document contents took more than 5 seconds.\r\nTo speed up the program you may turn off the "
-    "automatic update of document.\r\n\r\nSwitch off automatic update of document now?";
-constexpr const char* kSlowCaption = "Document update";
 
 using Listing = int (*)(CListServer&, std::string&);
 
@@ -276,9 +274,11 @@ void CVexaFrameDoc::RebuildReport(int, int level, int movePlots, int askIfSlow) 
     }
     const long long seconds = GetTickCount() / 1000 - startSeconds;
     if (m_autoUpdate && m_askWhenSlow && askIfSlow && seconds > kSlowSeconds) {
-        // The dialog of this question, with its box that stops the asking, comes with the report's
-        // dialogs; until then a Yes/No box with its texts.
-        if (MessageBox(kSlowQuestion, kSlowCaption, MB_YESNO | MB_ICONQUESTION) == IDYES) {
+        frame::CAutoUpdateDlg ask;
+        ask.m_DontAsk = 0;
+        const int answer = ask.DoModal();
+        if (ask.m_DontAsk) m_askWhenSlow = 0;
+        if (answer == IDOK) {
             m_autoUpdate = 0;
             LayoutPages();
         }

@@ -72,6 +72,7 @@ CVexaFrameView::CVexaFrameView() {
         MapUpdate(m.id, [file](CCmdUI& ui) { ui.Enable(FindManualFile(file, nullptr) != 0); });
     }
     MapUpdate(ID_GETTING_STARTED, [](CCmdUI& ui) { ui.Enable(false); });
+    MapReportSettingsCommands();
 }
 
 CVexaFrameDoc* CVexaFrameView::GetFrameDocument() const { return dynamic_cast<CVexaFrameDoc*>(GetDocument()); }

@@ -8,9 +8,12 @@
 // changes the report itself except through the document's rebuild before printing. Screen units:
 // an A4 page is 595 x 842, page n (from 0, the front page included) drawn 862 units below page 0;
 // on paper the view works in 0.1 mm with y up.
+#include <memory>
 #include <string>
 
 #include "platform/ui/App.h"
+
+class CId;
 
 namespace vx {
 
@@ -76,10 +79,21 @@ public:
     void OnGenerateInputFile();
     void OnViewErrorFile();
 
+    // ---- Report settings (frame_app/ReportSettingsCommands.cpp): each opens its dialog with the
+    // view as parent and, on OK, records the change and rebuilds the report; without a model, or
+    // on Cancel, nothing changes.
+    void OnDocumentSetup();
+    void OnPageSetup();
+    void OnProjectData();
+    // The change record of the report's settings: the report of model `modelNo` rewritten.
+    static std::unique_ptr<CId> ReportSettingsChange(int modelNo, int reportNo);
+
 protected:
     void OnKeyDown(unsigned vk, unsigned modifiers) override;
 
 private:
+    void MapReportSettingsCommands();
+    void RecordReportSettingsChange();
     void DrawHeader(CDC& dc, int page, const CRect& header, const CRect& title, const CRect& info,
                     const HeaderValues& values, const char* valueEnd);
 };

@@ -235,12 +235,15 @@ TEST(ReportBuilder, AsksAfterARebuildOfMoreThanFiveSeconds) {
         const char* what;
         std::int64_t ms;
         int answer;
+        bool dontAsk;
         bool asked;
         int autoUpdate;
+        int askWhenSlow;
     } rows[] = {
-        {"6 s, Yes", 6000, IDYES, true, 0},
-        {"6 s, No", 6000, IDNO, true, 1},
-        {"5 s", 5000, IDYES, false, 1},
+        {"6 s, Yes", 6000, IDOK, false, true, 0, 1},
+        {"6 s, No", 6000, IDCANCEL, false, true, 1, 1},
+        {"6 s, No, not again", 6000, IDCANCEL, true, true, 1, 0},
+        {"5 s", 5000, IDOK, false, false, 1, 1},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
@@ -249,18 +252,25 @@ TEST(ReportBuilder, AsksAfterARebuildOfMoreThanFiveSeconds) {
         doc.SetAutoUpdate(1);
         doc.RebuildReport(0, 10, 1, 0);
         const int pages = doc.GetPageCount();
-        Boxes boxes;
-        boxes.answer = r.answer;
+        std::vector<std::string> asked;
+        PushModalScript([&](CWnd& w) {
+            auto& dlg = static_cast<CDialog&>(w);
+            asked = {dlg.GetWindowText(), dlg.GetDlgItemText(1003)};
+            EXPECT_EQ(dlg.IsDlgButtonChecked(2016), 0);
+            if (r.dontAsk) dlg.Click(2016);
+            dlg.Click(r.answer);
+        });
         SteppedTicks ticks(r.ms);
         CTickSource* old = SetTickSource(&ticks);
         doc.RebuildReport(0, 0, 1, 1);
         SetTickSource(old);
-        ASSERT_EQ(boxes.texts.size(), r.asked ? 1u : 0u);
-        if (r.asked) {
-            EXPECT_EQ(boxes.captions[0], "Document update");
-            EXPECT_NE(boxes.texts[0].find("took more than 5 seconds"), std::string::npos);
-        }
+        ClearModalScripts();
+        if (r.asked)
+            EXPECT_EQ(asked, (std::vector<std::string>{"Document update", "Switch off automatic update of document now?"}));
+        else
+            EXPECT_TRUE(asked.empty());
         EXPECT_EQ(doc.GetAutoUpdate(), r.autoUpdate);
+        EXPECT_EQ(doc.GetAskWhenSlow(), r.askWhenSlow);
         // Switched off, the pages are laid out again: the front page alone.
         EXPECT_EQ(doc.GetPageCount(), r.autoUpdate ? pages : 2);
     }

@@ -18,7 +18,8 @@
 // and 201 as vexa-batch saves it, copied into FOLDER), and the design program once more with its
 // report rebuilt and shown page by page ("design-report.png"); the frame program's About box as
 // "100-about-vexaframe.png"; the solved project's frame report with automatic update on, at page 1
-// ("frame-report.png") and page 2 ("frame-report-2.png").
+// ("frame-report.png") and page 2 ("frame-report-2.png"); the frame program's report settings and
+// message dialogs as its report view opens them (ShowFrameDialogs).
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -49,8 +50,14 @@
 #include "dialogs/interface/IVexaDlgApp.h"
 #include "dialogs/interface/VexaDlg.h"
 #include "dialogs/parameters/ParamPage.h"
+#include "frame_app/DocumentDlg.h"
+#include "frame_app/ErrAndWarDlg.h"
 #include "frame_app/FrameApp.h"
 #include "frame_app/FrameResources.h"
+#include "frame_app/PlotTextDlg.h"
+#include "frame_app/ProjectDataDlg.h"
+#include "frame_app/VexaFrameDoc.h"
+#include "frame_app/VexaFrameView.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
 #include "platform/Progress.h"
@@ -238,6 +245,8 @@ std::string SolvedProject(const std::filesystem::path& folder) {
 
 // The note program with one note open, and the two programs with a project document open; the
 // frame program's About box as its command 57664 opens it.
+void ShowFrameDialogs(Gallery& g, const std::string& solved);
+
 void ShowPrograms(Gallery& g) {
     const std::string doc = GalleryDocument(g.folder);
     ShowProgram<uitest::CNoteApp>(g, "note program", "note-program.png", [](uitest::CNoteApp& app) {
@@ -277,6 +286,7 @@ void ShowPrograms(Gallery& g) {
         opened->GetViews().front()->ScrollToPosition(CPoint(0, 862));
         return true;
     });
+    ShowFrameDialogs(g, solved);
     auto open = [&doc](CWinApp& app) { return !doc.empty() && app.OpenDocumentFile(doc) != nullptr; };
     // The design program starts behind its welcome dialog, photographed and ended at once.
     PushModalScript([&g](CWnd& w) {
@@ -383,6 +393,102 @@ void ShowReportSetup(Gallery& g) {
         run(CVexaDesignView::ID_DOCUMENT_SETUP);
         return shown == 6;
     });
+}
+
+// The frame program's report settings and message dialogs on the solved simple beam, as its
+// report view's commands open them: page set-up, project data, and the document set-up with each
+// chapter's dialog (chapter 2 with two figures), the front page and the plot-text dialog; then the
+// messages dialog with a three-line error text, the slow rebuild's question and the small project
+// dialogs. "132-document-page.png", "174-analysis-results.png" and the like.
+void ShowFrameDialogs(Gallery& g, const std::string& solved) {
+    CVexaFrameApp app;
+    if (!app.InitInstance()) {
+        g.faults.push_back("the frame program cannot start for its dialogs");
+        return;
+    }
+    auto* doc = solved.empty() ? nullptr : dynamic_cast<CVexaFrameDoc*>(app.OpenDocumentFile(solved));
+    CVexaFrameView* view = doc && !doc->GetViews().empty() ? dynamic_cast<CVexaFrameView*>(doc->GetViews().front())
+                                                           : nullptr;
+    auto shoot = [&g](CWnd& w) {
+        g.host.SyncAll();
+        Settle();
+        Check(g, w);
+        Photograph(g, w, FileName(static_cast<CDialog&>(w).GetTemplate().id, w.GetWindowText()));
+    };
+    auto shootAndEnd = [&](CWnd& w) {
+        shoot(w);
+        static_cast<CDialog&>(w).EndDialog(IDCANCEL);
+    };
+    if (!view) {
+        g.faults.push_back("the frame program's dialogs: the solved project cannot be opened");
+    } else {
+        for (const char* caption : {"Moments, load case 1", "Displacements, load case 2"}) {
+            auto plot = std::make_unique<CFrameDocPlot>();
+            plot->SetText(caption);
+            doc->AddPlotToPart(2, 19, std::move(plot));
+        }
+        PushModalScript(shootAndEnd);
+        view->OnPageSetup();
+        PushModalScript(shootAndEnd);
+        view->OnProjectData();
+        PushModalScript([&](CWnd& w) {
+            auto& dlg = static_cast<CDialog&>(w);
+            shoot(dlg);
+            PushModalScript(shootAndEnd);
+            dlg.Click(CDocumentDlg::kIdSpecifyFront);
+            PushModalScript(shootAndEnd);
+            dlg.Click(CDocumentDlg::kIdSpecifyGeometry);
+            PushModalScript([&](CWnd& chapter) {
+                auto& c = static_cast<CDialog&>(chapter);
+                c.SelectItem(CCustChapterDlg::kIdList, 1);
+                shoot(c);
+                PushModalScript(shootAndEnd);
+                c.Click(CCustChapterDlg::kIdEdit);
+                c.EndDialog(IDCANCEL);
+            });
+            dlg.Click(CDocumentDlg::kIdSpecifyResults);
+            PushModalScript(shootAndEnd);
+            dlg.Click(CDocumentDlg::kIdSpecifyLoadcomb);
+            PushModalScript(shootAndEnd);
+            dlg.Click(CDocumentDlg::kIdSpecifySteel);
+            dlg.EndDialog(IDCANCEL);
+        });
+        view->OnDocumentSetup();
+    }
+    ClearModalScripts();
+    // The dialog library and the design program have a messages dialog 138 and a "Document
+    // update" 322 of their own: these two are named after the program.
+    auto show = [&](CDialog& dlg, const char* file = nullptr) {
+        PushModalScript([&, file](CWnd& w) {
+            if (!file) return shootAndEnd(w);
+            g.host.SyncAll();
+            Settle();
+            Check(g, w);
+            Photograph(g, w, file);
+            dlg.EndDialog(IDCANCEL);
+        });
+        if (dlg.DoModal() == -1) g.faults.push_back(Format("template %d: the dialog cannot be made", dlg.GetTemplate().id));
+    };
+    frame::CErrAndWarDlg messages;
+    messages.m_Errors = 1;
+    messages.m_Text = "ELEM, 12: node 40 is not defined\r\nELEM, 13: node 41 is not defined\r\n"
+                      "LOAD, 3: element 99 is not defined\r\n";
+    show(messages, "138-vexaframe-messages.png");
+    frame::CAutoUpdateDlg update;
+    show(update, "322-vexaframe-document-update.png");
+    CProjectDlg project(nullptr);
+    show(project);
+    CSaveDataDlg save;
+    save.m_Text = "The project has changed.\r\nSave the data?";
+    show(save);
+    CAutoBackupDlg backup(doc ? doc->GetStructure() : nullptr);
+    PushModalScript(shootAndEnd);
+    if (backup.DoModal() == -1) g.faults.push_back("template 270: the dialog cannot be made");
+    ClearModalScripts();
+    for (CDocument* d : app.GetDocuments()) d->SetModifiedFlag(false);
+    app.GetMainFrame()->ChooseMenuItem(ID_APP_EXIT);
+    app.Run();
+    app.ExitInstance();
 }
 
 // The tests' drawing window: its menu bar, two tool bars, bitmap and picture, then the same with
