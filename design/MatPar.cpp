@@ -158,6 +158,12 @@ void CConcrMatPar::CalculateParam(int lwa, double density, double fck)
 void CConcrMatPar::CalculateParam(int code, const MatMessageFn& message, int lwa, double density, double fck)
 {
     const double rho = density;
+    // BBK94 and BS 5400 derive nothing here (the creator sets their values), but the set still
+    // takes the code's density: a set left at 0 would print and write as lightweight concrete.
+    if (code == kBBK94 || code == kBS5400) {
+        m_Rho = rho;
+        return;
+    }
     if (code == kNS3473_5 || code == kNS3473_4) {
         const bool fifth = code == kNS3473_5;
         const double rhoRef = fifth ? 2200.0 : 2400.0;
