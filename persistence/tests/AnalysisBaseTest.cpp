@@ -323,6 +323,32 @@ TEST_F(AnalysisBaseTest, TheKindsComeBackThroughTheTableOfKinds) {
     EXPECT_EQ(t->GetModelPtr(2)->GetModelModifyList()->size(), 2u);
 }
 
+// The examples' models, groups, analyses and setups: their Describe lines (document fields) come
+// back, leaving out the eigen and buckling modes no row carries yet.
+TEST_F(AnalysisBaseTest, TheExamplesKeepTheirModelsAndAnalyses) {
+    for (const char* example : {"frame-analysis-input.inp", "command-text-round-trip.inp"}) {
+        SCOPED_TRACE(example);
+        CStructure s(2);
+        s.SetNo(1);
+        s.CreateDefaultContents(2, 0);
+        std::string messages;
+        s.GetStructureCmd()->ReadCommandFile(VEXA_TEST_DATA "/../../examples/" + std::string(example), &messages, 0);
+        ASSERT_GT(s.GetModelList()->GetCount(), 1);
+        auto t = ThroughBase(s, "example");
+        const auto kinds = [](CStructure& p) {
+            std::vector<std::string> lines;
+            for (const std::string& line : Describe(p, true))
+                for (const char* kind : {"model ", "  modify ", "calcgroup ", "analysis ", "ansetup "})
+                    if (line.rfind(kind, 0) == 0) lines.push_back(line);
+            return lines;
+        };
+        const std::vector<std::string> before = kinds(s);
+        EXPECT_GT(before.size(), 8u);
+        EXPECT_EQ(kinds(*t), before);
+        for (const char* ext : {".GDH", ".GDD", ".GDN", ".GDI"}) fs::remove(dir / (std::string("example") + ext));
+    }
+}
+
 // The capacity-chart example, its chart computed: the chart lines and every computed point.
 TEST_F(AnalysisBaseTest, AComputedChartComesBackWithItsPoints) {
     CStructure s(2);
