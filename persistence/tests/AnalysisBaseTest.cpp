@@ -28,6 +28,7 @@
 #include "model/Model.h"
 #include "model/Structure.h"
 #include "model/StructureKinds.h"
+#include "persistence/AnalysisBaseKinds.h"
 #include "persistence/BaseKinds.h"
 #include "persistence/StructureBase.h"
 #include "persistence/VexaBase.h"
@@ -154,6 +155,16 @@ std::unique_ptr<CStructure> Project() {
     s->AddChart(std::move(c));
     return s;
 }
+
+// The current folder moved into `to` while it lives: the examples write their listings there.
+class InFolder {
+public:
+    explicit InFolder(const fs::path& to) : m_old(fs::current_path()) { fs::current_path(to); }
+    ~InFolder() { fs::current_path(m_old); }
+
+private:
+    fs::path m_old;
+};
 
 class AnalysisBaseTest : public ::testing::Test {
 protected:
@@ -383,6 +394,7 @@ TEST_F(AnalysisBaseTest, AComputedChartComesBackWithItsPoints) {
 // and back with RetrieveSectionResList into a new store gives the same dump and the same result
 // lines of the result file (every field and part).
 TEST_F(AnalysisBaseTest, ADesignedStoreComesBackThroughTheTransfers) {
+    InFolder here(dir.Path());
     CStructure s(2);
     s.SetNo(1);
     s.SetConcrCode(105);
@@ -469,6 +481,56 @@ TEST_F(AnalysisBaseTest, ADesignedStoreComesBackThroughTheTransfers) {
     const std::vector<std::string> want = sectionLines(s);
     EXPECT_GT(want.size(), keys.size());
     EXPECT_EQ(sectionLines(t), want);
+}
+
+// An axis text longer than its field is cut at a character boundary and named; a name of 63
+// bytes is kept whole.
+TEST_F(AnalysisBaseTest, LongTextsAreCutAtACharacterAndNamed) {
+    auto s = Project();
+    CChart* c = s->GetChartPtr(6);
+    const std::string text = std::string(62, 'x') + "\xC3\xB8" + "yz";  // the o-slash on bytes 63 and 64
+    c->SetHorzText(&text);
+    const std::string name(63, 'n');
+    s->GetModelPtr(2)->SetModelName(name);
+    const std::vector<std::string> cut = analysis_base::TextsCut(*s);
+    ASSERT_EQ(cut.size(), 1u);
+    EXPECT_EQ(cut[0], "the horizontal axis text of chart 6 cut to \"" + std::string(62, 'x') + "\"");
+    auto t = ThroughBase(*s, "texts");
+    EXPECT_EQ(*t->GetChartPtr(6)->GetHorzText(), std::string(62, 'x'));
+    EXPECT_EQ(t->GetModelPtr(2)->GetModelName(), name);
+}
+
+// The deleters leave no record of their kind; the bulk writers answer 0 for an empty list.
+TEST_F(AnalysisBaseTest, TheDeletersEmptyTheirKinds) {
+    auto s = Project();
+    auto b = NewBase("delete");
+    EXPECT_EQ(b->WriteAllModels(0, 1, s->GetModelList()), 1);
+    EXPECT_EQ(b->WriteAllCalcGroups(0, 1, s->GetCalcGroupList()), 1);
+    EXPECT_EQ(b->WriteAllAnalysis(0, 1, s->GetAnalysisList()), 1);
+    EXPECT_EQ(b->WriteAllAnalysisSetup(0, 1, s->GetAnalysisSetupList()), 1);
+    EXPECT_EQ(b->WriteChartList(0, 1, s->GetChartList()), 1);
+    ObjList<CChart> none;
+    EXPECT_EQ(b->WriteChartList(0, 1, &none), 0);
+    for (auto del : {&CVexaBase::DeleteAllModels, &CVexaBase::DeleteAllCalcGroups, &CVexaBase::DeleteAllAnalysis,
+                     &CVexaBase::DeleteAllAnalysisSetup, &CVexaBase::DeleteAllCharts})
+        EXPECT_EQ(((*b).*del)(0, 1), 1);
+    ObjList<CModel> models;
+    ObjList<CCalcGroup> groups;
+    ObjList<CAnalysis> analyses;
+    ObjList<CAnalysisSetup> setups;
+    ObjList<CChart> charts;
+    std::vector<std::unique_ptr<CChartLine>> lines;
+    std::vector<std::unique_ptr<CModelModify>> modifications;
+    EXPECT_EQ(b->RetrieveModelList(0, 1, &models), 1);
+    EXPECT_EQ(b->RetrieveModelModifyList(0, 1, 2, &modifications), 1);
+    EXPECT_EQ(b->RetrieveCalcGroupList(0, 1, &groups), 1);
+    EXPECT_EQ(b->RetrieveAnalysisList(0, 1, &analyses), 1);
+    EXPECT_EQ(b->RetrieveAnalysisSetupList(0, 1, &setups), 1);
+    EXPECT_EQ(b->RetrieveChartList(0, 1, &charts), 1);
+    EXPECT_EQ(b->RetrieveChartLineList(0, 1, 6, &lines), 1);
+    EXPECT_EQ(models.GetCount() + groups.GetCount() + analyses.GetCount() + setups.GetCount() + charts.GetCount(), 0);
+    EXPECT_TRUE(lines.empty());
+    EXPECT_TRUE(modifications.empty());
 }
 
 // Writes the project, damages one record, and reads it into a project that must stay as it was.
