@@ -19,7 +19,6 @@
 //    100 (TakeLine).
 // 3. A chart hands its own open flag to its lines; each line is written, or read, with the same
 //    code as the chart (ChartInBase).
-#include <cinttypes>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -162,12 +161,6 @@ void TakeChart(const ChartStruct& rec, const std::string (&texts)[3], CChart& c)
 
 // --- Lines
 
-std::string HexOf(double v) {
-    uint64_t bits = 0;
-    std::memcpy(&bits, &v, 8);
-    return vx::Format("%016" PRIx64, bits);
-}
-
 // The point table (at most 100 points) and, for the points beyond it, their text for the
 // extension (empty when the table holds them all).
 std::string FillLine(const CChartLine& line, ChartLineStruct& rec) {
@@ -180,29 +173,22 @@ std::string FillLine(const CChartLine& line, ChartLineStruct& rec) {
     for (int k = 0; k < inTable; ++k)
         for (int i = 0; i < kRowValues; ++i)
             Put<double>(&rec, kLnTable + 8 * (kRowValues * (k + 1) + i), points[static_cast<size_t>(k)].GetValue(i));
-    std::string extra;
+    std::vector<double> extra;
     for (size_t k = static_cast<size_t>(inTable); k < points.size(); ++k)
-        for (int i = 0; i < kRowValues; ++i) extra += HexOf(points[k].GetValue(i));
-    return extra;
+        for (int i = 0; i < kRowValues; ++i) extra.push_back(points[k].GetValue(i));
+    return HexDoubles(extra);
 }
 
 // The points of an extension's text; false when it is not whole points of finite values.
 bool ExtraPoints(const std::string& text, std::vector<CChartPoint>& points) {
-    constexpr size_t kPointDigits = 16 * kRowValues;
-    if (text.size() % kPointDigits != 0 || text.size() / kPointDigits > static_cast<size_t>(kMaxExtraPoints))
+    std::vector<double> values;
+    if (!ParseHexDoubles(text, values) || values.size() % kRowValues != 0 ||
+        values.size() / kRowValues > static_cast<size_t>(kMaxExtraPoints))
         return false;
-    for (size_t at = 0; at < text.size(); at += kPointDigits) {
+    for (size_t at = 0; at < values.size(); at += kRowValues) {
         CChartPoint p;
         for (int i = 0; i < kRowValues; ++i) {
-            uint64_t bits = 0;
-            for (size_t d = 0; d < 16; ++d) {
-                const char ch = text[at + 16 * static_cast<size_t>(i) + d];
-                const int v = ch >= '0' && ch <= '9' ? ch - '0' : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10 : -1;
-                if (v < 0) return false;
-                bits = bits << 4 | static_cast<uint64_t>(v);
-            }
-            double x;
-            std::memcpy(&x, &bits, 8);
+            const double x = values[at + static_cast<size_t>(i)];
             if (!std::isfinite(x)) return false;
             p.SetValue(i, x);
         }

@@ -118,17 +118,31 @@ void TakeSectionRes(const SectionResStruct& rec, CSectionRes& r) {
     r.SetLeY(Get<double>(&rec, kSrLeY));
 }
 
+// A result's values may be any double (a design that did not converge leaves what it had): the
+// extension keeps their bits.
 std::vector<BaseExtValue> SectionResExtension(const CSectionRes& r) {
-    std::vector<BaseExtValue> ext{r.GetStatus(), r.GetHc()};
-    for (int i = 0; i < 6; ++i) ext.emplace_back(r.GetStress(i));
-    return ext;
+    std::vector<double> reals{r.GetHc()};
+    for (int i = 0; i < 6; ++i) reals.push_back(r.GetStress(i));
+    return {r.GetStatus(), HexDoubles(reals)};
 }
 
-void TakeSectionResExtension(const std::vector<BaseExtValue>& ext, CSectionRes& r) {
-    if (ext.size() != 8) return;
+// False when a stored extension does not give its seven values.
+bool TakeSectionResExtension(const std::vector<BaseExtValue>& ext, CSectionRes& r) {
+    if (ext.empty()) return true;
+    std::vector<double> reals;
+    if (ext.size() != 2 || !ParseHexDoubles(std::get<std::string>(ext[1]), reals) || reals.size() != 7) return false;
     r.SetStatus(std::get<int>(ext[0]));
-    r.SetHc(std::get<double>(ext[1]));
-    for (int i = 0; i < 6; ++i) r.SetStress(i, std::get<double>(ext[2 + static_cast<size_t>(i)]));
+    r.SetHc(reals[0]);
+    for (int i = 0; i < 6; ++i) r.SetStress(i, reals[1 + static_cast<size_t>(i)]);
+    return true;
+}
+
+// One double of a part result's extension; false when the text is not one.
+bool OneDouble(const std::vector<BaseExtValue>& e, double& v) {
+    std::vector<double> reals;
+    if (e.size() != 1 || !ParseHexDoubles(std::get<std::string>(e[0]), reals) || reals.size() != 1) return false;
+    v = reals[0];
+    return true;
 }
 
 // --- The part results: one row of fields each, walked by one writer and one reader.
@@ -175,9 +189,9 @@ template <> struct PartKind<CReinfGroupRes> {
                 I<R>(140, &R::GetURfs, &R::SetURfs),              I<R>(144, &R::GetURwk, &R::SetURwk),
                 I<R>(148, &R::GetURasl, &R::SetURasl),            I<R>(152, &R::GetURccmax, &R::SetURccmax)};
     }
-    static std::vector<BaseExtValue> Ext(const R& r) { return {r.GetSrk()}; }
+    static std::vector<BaseExtValue> Ext(const R& r) { return {HexDoubles({r.GetSrk()})}; }
     static void TakeExt(const std::vector<BaseExtValue>& e, R& r) {
-        if (e.size() == 1) r.SetSrk(std::get<double>(e[0]));
+        if (double v = 0; OneDouble(e, v)) r.SetSrk(v);
     }
     static int Run(CqStructure& q, int op, int* m, long* c1, long* c2, Rec* rec) {
         return q.QuObjReinfGroupRes(op, m, c1, c2, rec);
@@ -202,9 +216,9 @@ template <> struct PartKind<CPrestGroupRes> {
                 I<R>(116, &R::GetURfp, &R::SetURfp),        I<R>(120, &R::GetURwkp, &R::SetURwkp),
                 D<R>(128, &R::GetEpscp, &R::SetEpscp)};
     }
-    static std::vector<BaseExtValue> Ext(const R& r) { return {r.GetSrkp()}; }
+    static std::vector<BaseExtValue> Ext(const R& r) { return {HexDoubles({r.GetSrkp()})}; }
     static void TakeExt(const std::vector<BaseExtValue>& e, R& r) {
-        if (e.size() == 1) r.SetSrkp(std::get<double>(e[0]));
+        if (double v = 0; OneDouble(e, v)) r.SetSrkp(v);
     }
     static int Run(CqStructure& q, int op, int* m, long* c1, long* c2, Rec* rec) {
         return q.QuObjPrestGroupRes(op, m, c1, c2, rec);
@@ -276,9 +290,9 @@ template <> struct PartKind<CShearAreaRes> {
                 I<R>(120, &R::GetURasv, &R::SetURasv),      D<R>(128, &R::GetVrdcc, &R::SetVrdcc),
                 F<R>(136, &R::GetURvrdcc, &R::SetURvrdcc)};
     }
-    static std::vector<BaseExtValue> Ext(const R& r) { return {r.GetCCmax()}; }
+    static std::vector<BaseExtValue> Ext(const R& r) { return {HexDoubles({r.GetCCmax()})}; }
     static void TakeExt(const std::vector<BaseExtValue>& e, R& r) {
-        if (e.size() == 1) r.SetCCmax(std::get<double>(e[0]));
+        if (double v = 0; OneDouble(e, v)) r.SetCCmax(v);
     }
     static int Run(CqStructure& q, int op, int* m, long* c1, long* c2, Rec* rec) {
         return q.QuObjShearAreaRes(op, m, c1, c2, rec);
@@ -302,9 +316,9 @@ template <> struct PartKind<CTorsionAreaRes> {
                 I<R>(100, &R::GetURast, &R::SetURast),     I<R>(104, &R::GetURasl, &R::SetURasl),
                 I<R>(108, &R::GetURastmin, &R::SetURastmin), D<R>(112, &R::GetFccd, &R::SetFccd)};
     }
-    static std::vector<BaseExtValue> Ext(const R& r) { return {r.GetTheta()}; }
+    static std::vector<BaseExtValue> Ext(const R& r) { return {HexDoubles({r.GetTheta()})}; }
     static void TakeExt(const std::vector<BaseExtValue>& e, R& r) {
-        if (e.size() == 1) r.SetTheta(std::get<double>(e[0]));
+        if (double v = 0; OneDouble(e, v)) r.SetTheta(v);
     }
     static int Run(CqStructure& q, int op, int* m, long* c1, long* c2, Rec* rec) {
         return q.QuObjTorsionAreaRes(op, m, c1, c2, rec);
@@ -385,6 +399,8 @@ static int PartInBase(CVexaBase& base, int openFlag, int op, int structureNo, in
         std::vector<BaseExtValue> ext;
         std::string why = !WholeRecord<typename K::Rec>(q) ? "its record does not have its length" : PartFault<R>(rec);
         if (why.empty() && !ReadBaseExtension(q, K::Rec::kType, ext)) why = "its further values do not read";
+        double extra = 0.0;
+        if (why.empty() && !ext.empty() && !OneDouble(ext, extra)) why = "its further values do not read";
         if (!why.empty())
             return base.Fail(vx::Format("%s: the %s result %d of ", base.GetBaseName().c_str(), K::kName, rec.key6) +
                              SectionName(element, xOverL, code, loadcase) +
@@ -534,6 +550,11 @@ int CVexaBase::SectResInBase(int openFlag, int op, int structureNo, int elementN
             !RetrieveTorsionAreaResList(0, structureNo, elementNo, xOverL, code, loadcase,
                                         read.GetTorsionAreaResList()))
             return 0;
+        CSectionRes values;
+        if (!TakeSectionResExtension(ext, values))
+            return Fail(vx::Format("%s: the section result of ", m_BaseName.c_str()) +
+                        SectionName(elementNo, xOverL, code, loadcase) +
+                        vx::Format(" of structure %d: its further values do not read", structureNo));
         TakeSectionRes(rec, *res);
         TakeSectionResExtension(ext, *res);
         // A read gives the stored result whole: its part lists replace the ones the object held.

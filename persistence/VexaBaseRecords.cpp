@@ -85,17 +85,17 @@ constexpr ExtensionLayout kExtensionLayouts[] = {
     // The points of the section's own list that no polyline holds (records in hexadecimal).
     {KeySectionStruct::kType, 1, "s"},
     {ChartLineStruct::kType, 1, "s"},             // the points beyond the table, in hexadecimal
-    {SectionResStruct::kType, 1, "iddddddd"},     // status, Hc, the six display values
+    {SectionResStruct::kType, 1, "is"},           // status; Hc and the six display values (hexadecimal)
     // Per point, in the polyline's order, as text: identity, radius flag, base offsets and whether
     // the section's own point list holds it.
     {PolyLineStruct::kType, 1, "s"},
     {NodeStruct::kType, 1, "dii"},        // sort value, state, visible flag
     {ElementStruct::kType, 1, "di"},      // torsion factor BL, visible flag
     {TrafLoadStruct::kType, 1, "isi"},  // print flag, print text, print load case
-    {ReinfGroupResStruct::kType, 1, "d"},   // Srk
-    {PrestGroupResStruct::kType, 1, "d"},   // Srkp
-    {TorsionAreaResStruct::kType, 1, "d"},  // Theta
-    {ShearAreaResStruct::kType, 1, "d"},    // CCmax
+    {ReinfGroupResStruct::kType, 1, "s"},   // Srk (hexadecimal, as the part values below)
+    {PrestGroupResStruct::kType, 1, "s"},   // Srkp
+    {TorsionAreaResStruct::kType, 1, "s"},  // Theta
+    {ShearAreaResStruct::kType, 1, "s"},    // CCmax
     {ModelStruct::kType, 1, "ii"},          // numbers of eigenmodes and buckling modes
     {ModelModifyStruct::kType, 1, "i"},     // the model an inherited modification keeps
     {AnalysisStruct::kType, 1, "iidddd"},   // type, setup, frequency range, iteration limit, threshold

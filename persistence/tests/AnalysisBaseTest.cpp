@@ -269,6 +269,8 @@ TEST_F(AnalysisBaseTest, RecordsHoldTheirWordsThroughTheHandle) {
     area->SetCCmax(0.15);
     r.GetShearAreaResList()->push_back(std::move(area));
     r.SetHc(0.125);
+    // A value that is not a number comes back as one: a write never stores what cannot be read.
+    r.SetStress(2, std::nan(""));
     ASSERT_EQ(b->SectResInBase(0, CVexaBase::kWrite, 1, 3, 0.5, 1, 10, &r), 1);
     w = Words(q, SectionResStruct::kType, kSectionResAttr, 3, 0.5, 1, 10);
     ASSERT_FALSE(w.empty());
@@ -283,6 +285,7 @@ TEST_F(AnalysisBaseTest, RecordsHoldTheirWordsThroughTheHandle) {
     EXPECT_EQ(readBack.GetShearAreaResList()->front()->GetURvrdcc(), 1);
     EXPECT_EQ(readBack.GetShearAreaResList()->front()->GetCCmax(), 0.15);
     EXPECT_EQ(readBack.GetHc(), 0.125);
+    EXPECT_TRUE(std::isnan(readBack.GetStress(2)));
     // Not stored: 0, the object unchanged.
     EXPECT_EQ(b->SectResInBase(0, CVexaBase::kGet, 1, 3, 0.5, 1, 11, &readBack), 0);
     EXPECT_EQ(readBack.GetLcNo(), 10);
