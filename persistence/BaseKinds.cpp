@@ -6,6 +6,7 @@
 
 #include "database/StructureRecords.h"
 #include "model/StructureKinds.h"
+#include "persistence/AnalysisBaseKinds.h"
 #include "persistence/DesignObjectBaseKinds.h"
 #include "persistence/RefLineBaseKinds.h"
 #include "persistence/FrameBaseKinds.h"
@@ -107,6 +108,16 @@ const BaseKind kKinds[] = {
      ReadTrafLineKind,
      AdoptTrafLineKind,
      TrafLineKindKeys},
+    {"models", {ModelStruct::kType, ModelModifyStruct::kType, 0}, false, analysis_base::WriteModels,
+     analysis_base::ReadModels, analysis_base::AdoptModels, analysis_base::ModelKeys},
+    {"calculation groups", {CalcGroupStruct::kType, 0}, false, analysis_base::WriteCalcGroups,
+     analysis_base::ReadCalcGroups, analysis_base::AdoptCalcGroups, analysis_base::CalcGroupKeys},
+    {"analyses", {AnalysisStruct::kType, 0}, false, analysis_base::WriteAnalyses, analysis_base::ReadAnalyses,
+     analysis_base::AdoptAnalyses, analysis_base::AnalysisKeys},
+    {"analysis setups", {AnalysisSetupStruct::kType, 0}, false, analysis_base::WriteAnalysisSetups,
+     analysis_base::ReadAnalysisSetups, analysis_base::AdoptAnalysisSetups, analysis_base::AnalysisSetupKeys},
+    {"capacity charts", {ChartStruct::kType, ChartLineStruct::kType, 0}, false, analysis_base::WriteCharts,
+     analysis_base::ReadCharts, analysis_base::AdoptCharts, analysis_base::ChartKeys},
 };
 
 }  // namespace
@@ -128,6 +139,7 @@ std::vector<std::string> KindsNoRowCarries(const CStructure& s) {
         static const char* const kCarried[] = {"Changes", "ASCIICommand", "RefLine", "TrafLoad", "TrafLine"};
         for (const char* c : kCarried)
             if (n == c) return;
+        if (analysis_base::CarriesList(n)) return;
         if (count > 0 && !frame_base::CarriesList(n)) names.push_back(vx::Format("%s (%d)", name, count));
     };
 #define VX_NAME_UNCARRIED(C, N) add(#N, s.Get##N##List()->GetCount());
@@ -135,6 +147,7 @@ std::vector<std::string> KindsNoRowCarries(const CStructure& s) {
     VX_STRUCTURE_LISTS_NO_SETTER(VX_NAME_UNCARRIED)
 #undef VX_NAME_UNCARRIED
     frame_base::NameUncarriedParts(s, names);
+    analysis_base::NameUncarriedParts(s, names);
     return names;
 }
 

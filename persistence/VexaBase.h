@@ -21,7 +21,12 @@
 #include "model/ObjList.h"
 
 class CAreaElem;
+class CAnalysis;
+class CAnalysisSetup;
 class CAxis;
+class CCalcGroup;
+class CChart;
+class CChartLine;
 class CCommandString;
 class CCoord;
 class CDesignSection;
@@ -31,7 +36,16 @@ class CForce;
 class CHorSegment;
 class CKeySection;
 class CLineElem;
+class CModel;
+class CModelModify;
 class CNode;
+class CPrestGroupRes;
+class CReinfGroupRes;
+class CSectionRes;
+class CShearAreaRes;
+class CShearReinfRes;
+class CSubAreaRes;
+class CTorsionAreaRes;
 class CPolyLine;
 class CPrestGroup;
 class CRefLine;
@@ -295,6 +309,77 @@ public:
     int DeleteAllElements(int openFlag, int structureNo);
     int DeleteAllPositiveElements(int openFlag, int structureNo);
     int DeleteAllDesignSect(int openFlag, int structureNo);
+
+    // ---- capacity charts, models, calculation groups, analyses and analysis setups
+    // (persistence/ChartBaseRecords.cpp, persistence/AnalysisBaseRecords.cpp)
+    // Writing (5, then 6 when refused) answers 1 or 0; a chart writes its lines with its own open
+    // flag, a model its modifications with 0. Code 0 of a chart or line reads it (1 also when it is
+    // not stored); the model, group, analysis and setup transfers only write: any other code goes to
+    // the database and answers 1. A record that does not read soundly answers 0 with LastError set.
+    int ChartInBase(int openFlag, int op, int structureNo, int chartNo, CChart* chart);
+    int ChartLineInBase(int openFlag, int op, int structureNo, int chartNo, int lineNo, CChartLine* line);
+    int ModelInBase(int openFlag, int op, int structureNo, CModel* model);
+    int ModelModifyInBase(int openFlag, int op, int structureNo, int modelNo, int modifyNo, CModelModify* modify);
+    int CalcGroupInBase(int openFlag, int op, int structureNo, CCalcGroup* group);
+    int AnalysisInBase(int openFlag, int op, int structureNo, CAnalysis* analysis);
+    int AnalysisSetupInBase(int openFlag, int op, int structureNo, CAnalysisSetup* setup);
+    // List readers: append in the base's key order; 0 with LastError naming kind, keys and field.
+    int RetrieveChartList(int openFlag, int structureNo, ObjList<CChart>* charts);
+    int RetrieveChartLineList(int openFlag, int structureNo, int chartNo,
+                              std::vector<std::unique_ptr<CChartLine>>* lines);
+    int RetrieveModelList(int openFlag, int structureNo, ObjList<CModel>* models);
+    int RetrieveModelModifyList(int openFlag, int structureNo, int modelNo,
+                                std::vector<std::unique_ptr<CModelModify>>* modifications);
+    int RetrieveCalcGroupList(int openFlag, int structureNo, ObjList<CCalcGroup>* groups);
+    int RetrieveAnalysisList(int openFlag, int structureNo, ObjList<CAnalysis>* analyses);
+    int RetrieveAnalysisSetupList(int openFlag, int structureNo, ObjList<CAnalysisSetup>* setups);
+    // Bulk writers (0 for a null or empty list, results not looked at) and deleters (0 only when
+    // the base does not open).
+    int WriteChartList(int openFlag, int structureNo, ObjList<CChart>* charts);
+    int WriteAllModels(int openFlag, int structureNo, ObjList<CModel>* models);
+    int WriteAllCalcGroups(int openFlag, int structureNo, ObjList<CCalcGroup>* groups);
+    int WriteAllAnalysis(int openFlag, int structureNo, ObjList<CAnalysis>* analyses);
+    int WriteAllAnalysisSetup(int openFlag, int structureNo, ObjList<CAnalysisSetup>* setups);
+    int DeleteAllCharts(int openFlag, int structureNo);
+    int DeleteAllModels(int openFlag, int structureNo);
+    int DeleteAllCalcGroups(int openFlag, int structureNo);
+    int DeleteAllAnalysis(int openFlag, int structureNo);
+    int DeleteAllAnalysisSetup(int openFlag, int structureNo);
+
+    // ---- section design results (persistence/SectResBaseRecords.cpp)
+    // Keys: element, x/L, result code, load case or combination number. SectResInBase writes the
+    // result, then its six part lists (1, or 0 when the result was refused); code 0 reads it with its
+    // parts (0 when it is not stored). The part transfers answer 1 on code 0 whether found or not.
+    int SectResInBase(int openFlag, int op, int structureNo, int elementNo, double xOverL, int code, int loadcase,
+                      CSectionRes* res);
+    int ReinfGroupResInBase(int openFlag, int op, int structureNo, int elementNo, double xOverL, int code,
+                            int loadcase, CReinfGroupRes* res);
+    int PrestGroupResInBase(int openFlag, int op, int structureNo, int elementNo, double xOverL, int code,
+                            int loadcase, CPrestGroupRes* res);
+    int ShearReinfResInBase(int openFlag, int op, int structureNo, int elementNo, double xOverL, int code,
+                            int loadcase, CShearReinfRes* res);
+    int SubAreaResInBase(int openFlag, int op, int structureNo, int elementNo, double xOverL, int code, int loadcase,
+                         CSubAreaRes* res);
+    int ShearAreaResInBase(int openFlag, int op, int structureNo, int elementNo, double xOverL, int code,
+                           int loadcase, CShearAreaRes* res);
+    int TorsionAreaResInBase(int openFlag, int op, int structureNo, int elementNo, double xOverL, int code,
+                             int loadcase, CTorsionAreaRes* res);
+    // Every result of the section under the code, in number order; 0 with LastError set on a record
+    // that does not read soundly.
+    int RetrieveSectionResList(int openFlag, int structureNo, int elementNo, double xOverL, int code,
+                               std::vector<std::unique_ptr<CSectionRes>>* results);
+    int RetrieveReinfGroupResList(int openFlag, int structureNo, int elementNo, double xOverL, int code,
+                                  int loadcase, std::vector<std::unique_ptr<CReinfGroupRes>>* results);
+    int RetrievePrestGroupResList(int openFlag, int structureNo, int elementNo, double xOverL, int code,
+                                  int loadcase, std::vector<std::unique_ptr<CPrestGroupRes>>* results);
+    int RetrieveShearReinfResList(int openFlag, int structureNo, int elementNo, double xOverL, int code,
+                                  int loadcase, std::vector<std::unique_ptr<CShearReinfRes>>* results);
+    int RetrieveSubAreaResList(int openFlag, int structureNo, int elementNo, double xOverL, int code, int loadcase,
+                               std::vector<std::unique_ptr<CSubAreaRes>>* results);
+    int RetrieveShearAreaResList(int openFlag, int structureNo, int elementNo, double xOverL, int code,
+                                 int loadcase, std::vector<std::unique_ptr<CShearAreaRes>>* results);
+    int RetrieveTorsionAreaResList(int openFlag, int structureNo, int elementNo, double xOverL, int code,
+                                   int loadcase, std::vector<std::unique_ptr<CTorsionAreaRes>>* results);
 
     // Writes every kind the table carries and the structure record into the open base and stamps
     // it (program 2). 0 with LastError set on the first failure.

@@ -88,6 +88,8 @@ constexpr ExtensionLayout kExtensionLayouts[] = {
     {PrestGroupStruct::kType, 1, "iddd"},   // external flag, inclination L and N, added initial strain
     {ShearReinfStruct::kType, 1, "i"},      // colour
     {SubAreaStruct::kType, 1, "s"},         // label
+    {ChartLineStruct::kType, 1, "s"},             // the points beyond the table, in hexadecimal
+    {SectionResStruct::kType, 1, "is"},           // status; Hc and the six display values (hexadecimal)
     // Per point, in the polyline's order, as text: identity, radius flag, base offsets and whether
     // the section's own point list holds it.
     {PolyLineStruct::kType, 1, "s"},
@@ -99,6 +101,13 @@ constexpr ExtensionLayout kExtensionLayouts[] = {
     {SectAreaElemStruct::kType, 1, "iis"},
     // Reference-line number, left values 16 to 20, right values 16 to 20.
     {RoadProfileStruct::kType, 1, "idddddddddd"},
+    {ReinfGroupResStruct::kType, 1, "s"},   // Srk (hexadecimal, as the part values below)
+    {PrestGroupResStruct::kType, 1, "s"},   // Srkp
+    {TorsionAreaResStruct::kType, 1, "s"},  // Theta
+    {ShearAreaResStruct::kType, 1, "s"},    // CCmax
+    {ModelStruct::kType, 1, "ii"},          // numbers of eigenmodes and buckling modes
+    {ModelModifyStruct::kType, 1, "i"},     // the model an inherited modification keeps
+    {AnalysisStruct::kType, 1, "iidddd"},   // type, setup, frequency range, iteration limit, threshold
 };
 constexpr int kExtensionType = 235;
 constexpr long kMaxExtensionWords = 1L << 16;

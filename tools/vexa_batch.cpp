@@ -36,6 +36,7 @@
 #include "model/Structure.h"
 #include "model/Version.h"
 #include "persistence/BaseKinds.h"
+#include "persistence/AnalysisBaseKinds.h"
 #include "persistence/RefLineBaseKinds.h"
 #include "persistence/StructureBase.h"
 #include "persistence/VexaBase.h"
@@ -877,6 +878,8 @@ void SaveModelBase(CStructure& structure, const std::string& path, RunTally& tal
         std::fprintf(stderr, "vexa-batch: the base \"%s\" holds the project's name cut to \"%s\"\n", path.c_str(),
                      vx::FirstBytes(name, kNameBytes).c_str());
     for (const std::string& cut : RefLineTextsCut(structure))
+        std::fprintf(stderr, "vexa-batch: the base \"%s\" holds %s\n", path.c_str(), cut.c_str());
+    for (const std::string& cut : analysis_base::TextsCut(structure))
         std::fprintf(stderr, "vexa-batch: the base \"%s\" holds %s\n", path.c_str(), cut.c_str());
     const std::vector<std::string> left = KindsNoRowCarries(structure);
     if (left.empty()) return;

@@ -275,6 +275,43 @@ TEST_F(BaseOptionsTest, TheFrameModelComesBackLineForLine) {
     }
 }
 
+// Models, calculation groups, analyses, setups and capacity charts: their command lines come back
+// line for line in a fresh process.
+TEST_F(BaseOptionsTest, ModelsAnalysesAndChartsComeBackLineForLine) {
+    const struct {
+        const char* example;
+        std::vector<std::string> codes;
+        std::vector<const char*> sections;
+    } rows[] = {
+        {"frame-analysis-input.inp", {}, {"MODEL,", "MODMODIF,", "CALCGRP,", "ANALYSIS,", "ANSETUP,"}},
+        {"command-text-round-trip.inp", {}, {"MODEL,", "MODMODIF,", "CALCGRP,", "ANALYSIS,", "ANSETUP,"}},
+        {"capacity-chart.inp", {"--codes", "105,202"}, {"CHART,", "CHARTLN,"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.example);
+        std::vector<std::string> save{"--time", kTime};
+        save.insert(save.end(), row.codes.begin(), row.codes.end());
+        for (const char* a : {"--write", "x.inp", "--base-save", "x.gdd"}) save.push_back(a);
+        save.push_back(VEXA_TEST_DATA "/../../examples/" + std::string(row.example));
+        const vx::test::BatchResult saved = RunBatch(save, dir);
+        ASSERT_TRUE(fs::exists(dir / "x.GDD")) << saved.err;
+        EXPECT_FALSE(Has(saved.err, "Model (") || Has(saved.err, "Chart (") || Has(saved.err, "Analysis ("))
+            << saved.err;
+        std::vector<std::string> open{"--time", kTime};
+        open.insert(open.end(), row.codes.begin(), row.codes.end());
+        for (const char* a : {"--base-open", "x.gdd", "--write", "y.inp"}) open.push_back(a);
+        const vx::test::BatchResult opened = RunBatch(open, dir);
+        EXPECT_EQ(opened.exitCode, 0) << opened.err;
+        const std::string x = ReadAll(dir / "x.inp"), y = ReadAll(dir / "y.inp");
+        for (const char* section : row.sections) {
+            SCOPED_TRACE(section);
+            EXPECT_FALSE(LinesOf(x, section).empty());
+            EXPECT_EQ(LinesOf(y, section), LinesOf(x, section));
+        }
+        for (const char* ext : {".GDH", ".GDD", ".GDN", ".GDI"}) fs::remove(dir / (std::string("x") + ext));
+    }
+}
+
 TEST_F(BaseOptionsTest, NodesThatWouldShareARecordWriteNoBase) {
     std::ofstream(dir / "p.inp") << "NODE, 4464, 4464, 1, 0, 0, 0\r\nNODE, 70000, 70000, 1, 1, 0, 0\r\n";
     const vx::test::BatchResult saved = RunBatch({"--time", kTime, "--base-save", "p.gdd", "p.inp"}, dir);
