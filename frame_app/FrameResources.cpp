@@ -1,7 +1,11 @@
 // The registration of the frame program's resources: the tables its windows are made from.
 #include "frame_app/FrameResources.h"
 
+#include <iterator>
+#include <vector>
+
 #include "frame_app/AboutDlg.h"
+#include "frame_app/FrameInputTables.h"
 #include "platform/ui/App.h"
 
 namespace vx {
@@ -163,16 +167,24 @@ constexpr ResourceString kStrings[] = {
     {63041, "Analysis results"},
     {63042, "Loadcombinations"},
 };
-constexpr MenuResource kMenus[] = {{IDR_FRAME_MAIN, kMenu128}, {IDR_FRAME_DOCUMENT, kMenu129}};
-constexpr ToolBarResource kToolBars[] = {{IDR_FRAME_MAIN, kToolBar128, 0}};
+constexpr MenuResource kMenus[] = {{IDR_FRAME_MAIN, kMenu128}, {IDR_FRAME_DOCUMENT, kMenu129},
+                                   kModelWindowMenus[0], kModelWindowMenus[1]};
+constexpr ToolBarResource kToolBars[] = {{IDR_FRAME_MAIN, kToolBar128, 0}, kModelWindowToolBars[0],
+                                         kModelWindowToolBars[1], kModelWindowToolBars[2]};
 constexpr AcceleratorResource kAccelerators[] = {{IDR_FRAME_MAIN, kAccel128}};
 
 }  // namespace
 
 const CResourceModule& FrameResources() {
-    static const DlgTemplate* const templates[] = {&CAboutDlg::Template()};
+    static const DlgTemplate* const templates[] = {&CAboutDlg::Template(), &ModelWindowTemplate()};
+    // The model window's strings follow the program's own.
+    static const std::vector<ResourceString> strings = [] {
+        std::vector<ResourceString> all(std::begin(kStrings), std::end(kStrings));
+        all.insert(all.end(), std::begin(kModelWindowStrings), std::end(kModelWindowStrings));
+        return all;
+    }();
     static const CResourceModule module({.name = "VexaFrame",
-                                         .strings = kStrings,
+                                         .strings = strings,
                                          .templates = templates,
                                          .menus = kMenus,
                                          .toolBars = kToolBars,
