@@ -153,18 +153,14 @@ std::string FrameText(int id) {
 
 }  // namespace
 
-// A tool bar's buttons replaced by those of a tool-bar resource of the program.
-void CFrameInput::LoadToolBar(CToolBar* bar, int resourceId) {
-    const ToolBarResource* res = FrameResources().FindToolBar(resourceId);
-    if (!bar || !res) return;
-    bar->Buttons().clear();
-    int image = 0;
-    for (const ToolRow& r : res->buttons) {
-        ToolButton b{r.id, r.tip ? r.tip : "", r.flyBy ? r.flyBy : ""};
-        if (r.id != 0) b.image = image++;
-        bar->Buttons().push_back(std::move(b));
-    }
-    bar->SetBitmapStrip(res->bitmap);
+// The view tool bar shown: 151 in frame mode, 315 in section mode. Both are made at the opening
+// and the other one hidden, so that a windowed binding keeps the buttons each was made with.
+void CFrameInput::ShowViewBar(int resourceId) {
+    for (CToolBar* bar : {m_frameViewBar, m_sectionViewBar})
+        if (bar) bar->ShowWindow(false);
+    m_viewBar = resourceId == kSectionViewBar ? m_sectionViewBar : m_frameViewBar;
+    if (m_viewBar) m_viewBar->ShowWindow(true);
+    RepositionBars();
 }
 
 namespace {
@@ -233,8 +229,9 @@ bool CFrameInput::OnInitDialog() {
     EnableWindow(true);
     SetWindowText(FrameText(kTitleString));
     m_commandBar = CreateToolBar(kCommandBar, ID_VIEW_TOOLBAR);
-    m_viewBar = CreateToolBar(kFrameViewBar, ID_VIEW_TOOLBAR);
-    RepositionBars();
+    m_frameViewBar = m_viewBar = CreateToolBar(kFrameViewBar, ID_VIEW_TOOLBAR);
+    m_sectionViewBar = CreateToolBar(kSectionViewBar, ID_VIEW_TOOLBAR);
+    ShowViewBar(kFrameViewBar);
     UpdateScrollPos();
     if (m_view && m_view->GetModelWindowSizeType() == SIZE_MAXIMIZED) ShowWindow(SW_SHOWMAXIMIZED);
     m_flags.resultsInvalid = m_store && m_store->AnyResults(0, 0) ? 0 : 1;

@@ -197,7 +197,7 @@ private:
     void ApplyZoomAfterSize(unsigned type, int cx, int cy, bool wasMaximised);
     void DiscardChanges();
     void ForgetSectionPlot();
-    static void LoadToolBar(CToolBar* bar, int resourceId);
+    void ShowViewBar(int resourceId);
 
     CVexaFrameView* m_view;
     CVexaFrameDoc* m_doc;
@@ -221,7 +221,9 @@ private:
     CPoint m_lastPoint;
     CMemResBase* m_store;
     CToolBar* m_commandBar = nullptr;
-    CToolBar* m_viewBar = nullptr;
+    CToolBar* m_viewBar = nullptr;  // the shown one of the two below
+    CToolBar* m_frameViewBar = nullptr;
+    CToolBar* m_sectionViewBar = nullptr;
     std::vector<ToolTip> m_toolTips;
     std::vector<std::pair<int, bool>> m_itemStates;
     int m_reportLevel = -1;

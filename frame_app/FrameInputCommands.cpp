@@ -2,7 +2,7 @@
 // commands that reach the model, the dialog library and the files.
 //
 // The display modes (SwitchToFrameMode, SwitchToSectionMode), in order:
-//   1. the mode; the view tool bar loaded (151 frame, 315 section); "View frame" or "View
+//   1. the mode; the view tool bar shown (151 frame, 315 section); "View frame" or "View
 //      sections" pressed; the bars laid out;
 //   2. the menu items of the other mode greyed and this mode's enabled; the result plot buttons
 //      (positions 11 to 14) and the section results button (15) the same way, indeterminate
@@ -144,8 +144,7 @@ void CFrameInput::NotAvailable(const char* what) {
 
 void CFrameInput::SwitchToFrameMode() {
     m_displayMode = kFrameMode;
-    LoadToolBar(m_viewBar, kFrameViewBar);
-    RepositionBars();
+    ShowViewBar(kFrameViewBar);
     // A section result dialog is built anew the next time it is opened.
     ForgetSectionPlot();
     for (int id : kSectionModeItems) SetItemEnabled(id, false);
@@ -159,8 +158,7 @@ void CFrameInput::SwitchToFrameMode() {
 
 void CFrameInput::SwitchToSectionMode() {
     m_displayMode = kSectionMode;
-    LoadToolBar(m_viewBar, kSectionViewBar);
-    RepositionBars();
+    ShowViewBar(kSectionViewBar);
     for (int id : kSectionModeItems) SetItemEnabled(id, true);
     for (int id : kFrameModeItems) SetItemEnabled(id, false);
     if (m_panMode) {
