@@ -3,7 +3,10 @@
 // frame view tool bar 151, the section view tool bar 315 and the window's strings. The program's
 // registration file (frame_app/FrameResources.cpp) lists them; the window (frame_app/FrameInput.h)
 // is made from them through the module. Constant data: nothing here is ever changed or freed.
+#include <span>
+
 #include "frame_app/FrameInputIds.h"
+#include "platform/DrawDC.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/ResourceModule.h"
 
@@ -201,12 +204,49 @@ inline constexpr ResourceString kModelWindowStrings[] = {
     {62880, "Models and analyses"},
 };
 
+// The tool bars' pictures: one short mark per button, in button order, on the strip's 16 x 15 cells.
+inline constexpr const char* kCommandBarMarks[] = {"S", "At", "Pr", "Cd", "F", "X", "=", "R",
+                                                   "Tr", "St", "Co", "Se", "L", "DB", "C"};
+inline constexpr const char* kFrameViewBarMarks[] = {"+",  "-",  "[]", "1",  "ZY", "XZ", "XY", "V1", "V2", "+X", "-X",
+                                                     "+Y", "-Y", "+Z", "-Z", "0",  "P",  "<",  ">",  "^",  "v"};
+inline constexpr const char* kSectionViewBarMarks[] = {"+", "-", "[]", "1"};
+
+inline void PaintToolMarks(CDC& dc, int cy, std::span<const char* const> marks) {
+    CFont font;
+    font.CreateFont(9, 0, 0, 0, 700, false, false, false, 0, 0, 0, 0, 0, "Sans");
+    const CFont oldFont = dc.SelectObject(font);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(RGB(0, 0, 128));
+    const CPen pen(PS_SOLID, 1, RGB(128, 128, 128));
+    const CPen oldPen = dc.SelectObject(pen);
+    const CBrush oldBrush = dc.SelectStockBrush(NULL_BRUSH);
+    int x = 0;
+    for (const char* mark : marks) {
+        dc.Rectangle(x + 1, 1, x + 15, cy - 1);
+        CRect cell(x, 2, x + 16, cy - 1);
+        dc.DrawText(mark, &cell, DT_CENTER);
+        x += 16;
+    }
+    dc.SelectObject(oldBrush);
+    dc.SelectObject(oldPen);
+    dc.SelectObject(oldFont);
+}
+inline void PaintCommandBar(CDC& dc, int, int cy) { PaintToolMarks(dc, cy, kCommandBarMarks); }
+inline void PaintFrameViewBar(CDC& dc, int, int cy) { PaintToolMarks(dc, cy, kFrameViewBarMarks); }
+inline void PaintSectionViewBar(CDC& dc, int, int cy) { PaintToolMarks(dc, cy, kSectionViewBarMarks); }
+
+inline constexpr BitmapResource kModelWindowBitmaps[] = {
+    {IDR_MW_COMMAND_BAR, 16 * 15, 15, PaintCommandBar},
+    {IDR_MW_FRAME_VIEW_BAR, 16 * 21, 15, PaintFrameViewBar},
+    {IDR_MW_SECTION_VIEW_BAR, 16 * 4, 15, PaintSectionViewBar},
+};
+
 inline constexpr MenuResource kModelWindowMenus[] = {{IDR_MW_MENU, kModelWindowMenu},
                                                      {IDR_MW_CONTEXT, kModelWindowContextMenu}};
 inline constexpr ToolBarResource kModelWindowToolBars[] = {
-    {IDR_MW_COMMAND_BAR, kModelWindowCommandBar, 0},
-    {IDR_MW_FRAME_VIEW_BAR, kModelWindowFrameViewBar, 0},
-    {IDR_MW_SECTION_VIEW_BAR, kModelWindowSectionViewBar, 0},
+    {IDR_MW_COMMAND_BAR, kModelWindowCommandBar, IDR_MW_COMMAND_BAR},
+    {IDR_MW_FRAME_VIEW_BAR, kModelWindowFrameViewBar, IDR_MW_FRAME_VIEW_BAR},
+    {IDR_MW_SECTION_VIEW_BAR, kModelWindowSectionViewBar, IDR_MW_SECTION_VIEW_BAR},
 };
 
 }  // namespace vx

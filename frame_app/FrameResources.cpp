@@ -188,7 +188,8 @@ const CResourceModule& FrameResources() {
                                          .templates = templates,
                                          .menus = kMenus,
                                          .toolBars = kToolBars,
-                                         .accelerators = kAccelerators});
+                                         .accelerators = kAccelerators,
+                                         .bitmaps = kModelWindowBitmaps});
     return module;
 }
 
