@@ -321,21 +321,40 @@ TEST_F(ModelWindow, ChangeNotificationsDeleteTheirResultsAndSetTheReportLevelOfT
     EXPECT_EQ(captions[0], "Save");
 }
 
-TEST_F(ModelWindow, ClosesWithoutAQuestionAtLevel0AfterNoChangeAndAt3AfterCombinations) {
-    ASSERT_TRUE(Run(ID_MW_CLOSE));
-    EXPECT_FALSE(wnd->IsWindow());
-    EXPECT_TRUE(texts.empty()) << texts[0];
-    EXPECT_EQ(wnd->GetReportRebuildLevel(), 0);
-    EXPECT_TRUE(app.GetMainFrame()->IsWindowEnabled());
-
-    ASSERT_TRUE(app.GetMainFrame()->ChooseMenuItem(ID_ANALYSIS_FRAME));
-    PumpMessages();
-    wnd = view->GetModelWindow();
-    ASSERT_TRUE(wnd->IsWindow());
-    wnd->OnLoadCombDataChanged();
-    answer = IDNO;
-    ASSERT_TRUE(wnd->CloseModelWindow());
-    EXPECT_EQ(wnd->GetReportRebuildLevel(), 3);
+TEST_F(ModelWindow, TheCloseRebuildsTheReportFromTheLowestChapterAChangeTouched) {
+    const struct {
+        const char* what;
+        int change;  // 0 none, 1 combinations, 2 loads, 3 structure, 4 reference lines
+        int level;
+        bool asked;
+    } cases[] = {
+        {"no change", 0, 0, false}, {"combinations", 1, 3, true},    {"loads", 2, 1, true},
+        {"structure", 3, 1, true},  {"reference lines", 4, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!wnd->IsWindow()) {
+            ASSERT_TRUE(app.GetMainFrame()->ChooseMenuItem(ID_ANALYSIS_FRAME));
+            PumpMessages();
+            wnd = view->GetModelWindow();
+            ASSERT_TRUE(wnd->IsWindow());
+        }
+        EXPECT_FALSE(app.GetMainFrame()->IsWindowEnabled());
+        switch (c.change) {
+        case 1: wnd->OnLoadCombDataChanged(); break;
+        case 2: wnd->OnLoadDataChanged(); break;
+        case 3: wnd->OnModelDataChanged(); break;
+        case 4: wnd->OnRefLineDataChanged(); break;
+        default: break;
+        }
+        texts.clear();
+        answer = IDNO;
+        ASSERT_TRUE(Run(ID_MW_CLOSE));
+        EXPECT_FALSE(wnd->IsWindow());
+        EXPECT_EQ(texts.size(), c.asked ? 1u : 0u);
+        EXPECT_EQ(wnd->GetReportRebuildLevel(), c.level);
+        EXPECT_TRUE(app.GetMainFrame()->IsWindowEnabled());
+    }
 }
 
 TEST_F(ModelWindow, RebuildsTheNodesAndSupportsFromTheirStoredTexts) {
