@@ -181,12 +181,6 @@ const DlgTemplate& ModelWindowTemplate() { return kTemplate; }
 
 const DlgTemplate& CFrameInput::Template() { return kTemplate; }
 
-const CFrameInput::OwnedRow* CFrameInput::FindOwnedByMessage(unsigned n) {
-    for (const Row& r : kOwned)
-        if (r.message == n) return &r;
-    return nullptr;
-}
-
 // ==== Construction
 
 CFrameInput::CFrameInput(CVexaFrameView* view)

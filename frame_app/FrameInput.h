@@ -163,7 +163,6 @@ protected:
     std::int64_t OnMessage(unsigned msg, std::uint64_t wParam, std::int64_t lParam) override;
 
 private:
-    static const OwnedRow* FindOwnedByMessage(unsigned n);
     // The combos
     void FillModelsCombo();
     void FillRefLineCombo();
