@@ -1,9 +1,11 @@
 // The registration of the frame program's resources: the tables its windows are made from.
 #include "frame_app/FrameResources.h"
 
+#include <iterator>
 #include <vector>
 
 #include "frame_app/AboutDlg.h"
+#include "frame_app/FrameInputTables.h"
 #include "frame_app/ReportDialogResources.h"
 #include "platform/ui/App.h"
 
@@ -166,21 +168,30 @@ constexpr ResourceString kStrings[] = {
     {63041, "Analysis results"},
     {63042, "Loadcombinations"},
 };
-constexpr MenuResource kMenus[] = {{IDR_FRAME_MAIN, kMenu128}, {IDR_FRAME_DOCUMENT, kMenu129}};
-constexpr ToolBarResource kToolBars[] = {{IDR_FRAME_MAIN, kToolBar128, 0}};
+constexpr MenuResource kMenus[] = {{IDR_FRAME_MAIN, kMenu128}, {IDR_FRAME_DOCUMENT, kMenu129},
+                                   kModelWindowMenus[0], kModelWindowMenus[1]};
+constexpr ToolBarResource kToolBars[] = {{IDR_FRAME_MAIN, kToolBar128, 0}, kModelWindowToolBars[0],
+                                         kModelWindowToolBars[1], kModelWindowToolBars[2]};
 constexpr AcceleratorResource kAccelerators[] = {{IDR_FRAME_MAIN, kAccel128}};
 
 }  // namespace
 
 const CResourceModule& FrameResources() {
     static const std::vector<const DlgTemplate*> templates = [] {
-        std::vector<const DlgTemplate*> all = {&CAboutDlg::Template()};
+        std::vector<const DlgTemplate*> all = {&CAboutDlg::Template(), &ModelWindowTemplate()};
         for (const DlgTemplate* t : ReportDialogTemplates()) all.push_back(t);
         return all;
     }();
+    // The program's own strings, then those of its report dialogs and its model window.
     static const std::vector<ResourceString> strings = [] {
         std::vector<ResourceString> all(std::begin(kStrings), std::end(kStrings));
         for (const ResourceString& r : ReportDialogStrings()) all.push_back(r);
+        all.insert(all.end(), std::begin(kModelWindowStrings), std::end(kModelWindowStrings));
+        return all;
+    }();
+    static const std::vector<BitmapResource> bitmaps = [] {
+        std::vector<BitmapResource> all(ReportDialogBitmaps().begin(), ReportDialogBitmaps().end());
+        all.insert(all.end(), std::begin(kModelWindowBitmaps), std::end(kModelWindowBitmaps));
         return all;
     }();
     static const CResourceModule module({.name = "VexaFrame",
@@ -189,7 +200,7 @@ const CResourceModule& FrameResources() {
                                          .menus = kMenus,
                                          .toolBars = kToolBars,
                                          .accelerators = kAccelerators,
-                                         .bitmaps = ReportDialogBitmaps()});
+                                         .bitmaps = bitmaps});
     return module;
 }
 

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 
+#include "frame_app/FrameInput.h"
 #include "frame_app/FrameResources.h"
 #include "frame_app/VexaFrameDoc.h"
 #include "model/Structure.h"
@@ -22,6 +23,7 @@
 #include "platform/DrawDC.h"
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
+#include "platform/Progress.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DlgLibrary.h"
 #include "platform/ui/Menu.h"
@@ -73,7 +75,11 @@ CVexaFrameView::CVexaFrameView() {
     }
     MapUpdate(ID_GETTING_STARTED, [](CCmdUI& ui) { ui.Enable(false); });
     MapReportSettingsCommands();
+    MapCommand(ID_ANALYSIS_FRAME, [this] { OnAnalysisFrame(); });
+    MapCommand(ID_FRAME_BUTTON, [this] { OnAnalysisFrame(); });
 }
+
+CVexaFrameView::~CVexaFrameView() = default;
 
 CVexaFrameDoc* CVexaFrameView::GetFrameDocument() const { return dynamic_cast<CVexaFrameDoc*>(GetDocument()); }
 
@@ -88,10 +94,24 @@ void CVexaFrameView::OnInitialUpdate() {
     CView::OnInitialUpdate();
 }
 
+bool CVexaFrameView::ForwardToModelWindow(long hint) {
+    if (std::find(std::begin(kModelWindowHints), std::end(kModelWindowHints), hint) == std::end(kModelWindowHints))
+        return false;
+    if (m_modelWindow && m_modelWindow->IsWindow()) m_modelWindow->OnViewHint(hint);
+    return true;
+}
+
+std::int64_t CVexaFrameView::OnMessage(unsigned msg, std::uint64_t wParam, std::int64_t lParam) {
+    if (msg == 0x413 || msg == 0x415) {
+        ForwardToModelWindow(static_cast<long>(msg));
+        return 0;
+    }
+    return CView::OnMessage(msg, wParam, lParam);
+}
+
 void CVexaFrameView::OnUpdate(CView*, long hint) {
-    // Until the model window comes its hints find no window to go to.
-    if (std::find(std::begin(kModelWindowHints), std::end(kModelWindowHints), hint) != std::end(kModelWindowHints))
-        return;
+    // The model window's hints are its own, whether it is open or not.
+    if (ForwardToModelWindow(hint)) return;
     CVexaFrameDoc* doc = GetFrameDocument();
     if (!doc) return;
     doc->ComputeScrollSizes();
@@ -295,6 +315,16 @@ void CVexaFrameView::OnEndPrinting(CDC&, CPrintInfo& info) {
 }
 
 // ==== Commands
+
+void CVexaFrameView::OnAnalysisFrame() {
+    CVexaFrameDoc* doc = GetFrameDocument();
+    if (!doc || !doc->GetStructure()) return;
+    // The main window is disabled while a model window is open: a second one cannot be asked for.
+    if (m_modelWindow && m_modelWindow->IsWindow()) return;
+    CWaitCursor wait;
+    m_modelWindow = std::make_unique<CFrameInput>(this);
+    if (!m_modelWindow->Create()) m_modelWindow.reset();
+}
 
 void CVexaFrameView::OnReadInputFile() {
     CVexaFrameDoc* doc = GetFrameDocument();

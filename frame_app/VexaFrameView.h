@@ -18,6 +18,7 @@ class CId;
 namespace vx {
 
 class CVexaFrameDoc;
+class CFrameInput;
 
 class CVexaFrameView : public CView {
 public:
@@ -36,6 +37,7 @@ public:
     static constexpr int kPreviewLookAhead = 250;
 
     CVexaFrameView();
+    ~CVexaFrameView() override;
     CVexaFrameDoc* GetFrameDocument() const;
 
     // The scroll sizes of one page in text mapping; 0.
@@ -78,6 +80,15 @@ public:
     void OnReadInputFile();
     void OnGenerateInputFile();
     void OnViewErrorFile();
+    // Commands 32775 and 32826: the model window over the project (nothing without a model).
+    void OnAnalysisFrame();
+
+    // ---- The model window the last Analysis/Frame made (kept after its window closed, so that
+    // what it handed on can be read), and the size type its last window had (2: maximised),
+    // which the next one opens with.
+    CFrameInput* GetModelWindow() const { return m_modelWindow.get(); }
+    int GetModelWindowSizeType() const { return m_modelWindowSizeType; }
+    void SetModelWindowSizeType(int type) { m_modelWindowSizeType = type; }
 
     // ---- Report settings (frame_app/ReportSettingsCommands.cpp): each opens its dialog with the
     // view as parent and, on OK, records the change and rebuilds the report; without a model, or
@@ -90,12 +101,19 @@ public:
 
 protected:
     void OnKeyDown(unsigned vk, unsigned modifiers) override;
+    // Messages 0x413 and 0x415 go to the model window as its hints 1043 and 1045.
+    std::int64_t OnMessage(unsigned msg, std::uint64_t wParam, std::int64_t lParam) override;
 
 private:
     void MapReportSettingsCommands();
     void RecordReportSettingsChange();
     void DrawHeader(CDC& dc, int page, const CRect& header, const CRect& title, const CRect& info,
                     const HeaderValues& values, const char* valueEnd);
+    // The model window's own hints go to it while its window exists; true when taken.
+    bool ForwardToModelWindow(long hint);
+
+    std::unique_ptr<CFrameInput> m_modelWindow;
+    int m_modelWindowSizeType = 0;
 };
 
 }  // namespace vx

@@ -520,7 +520,7 @@ TEST_F(ReportView, GeneratesTheCommandFileVexaBatchWritesAndOpensThePresentManua
     if (!fs::exists(manuals / "App2_RefLines.pdf")) {
         EXPECT_FALSE(main.QueryCmdUI(ID_APP2_REFLINES).IsEnabled());
     }
-    EXPECT_FALSE(main.QueryCmdUI(ID_ANALYSIS_FRAME).IsEnabled());  // comes with the model window
+    EXPECT_TRUE(main.QueryCmdUI(ID_ANALYSIS_FRAME).IsEnabled());  // opens the model window
     ASSERT_TRUE(Choose(app, ID_REVISION_LOG));
     ASSERT_EQ(started.size(), 1u);
     ASSERT_EQ(started[0].size(), 2u);

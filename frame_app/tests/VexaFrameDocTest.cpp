@@ -14,6 +14,7 @@
 #include "design/MatPar.h"
 #include "frame_app/AboutDlg.h"
 #include "frame_app/FrameApp.h"
+#include "frame_app/FrameInput.h"
 #include "frame_app/FrameResources.h"
 #include "frame_app/VexaFrameDoc.h"
 #include "model/FrameDrawAtt.h"
@@ -450,7 +451,9 @@ TEST_F(FrameRoads, OffersEveryMessageToTheInstalledFilterFirst) {
 TEST(FrameResources, HoldEverythingTheProgramLoadsAndNoFault) {
     EXPECT_EQ(LintResourceModule(FrameResources()), std::vector<std::string>{});
     ASSERT_NE(FrameResources().FindTemplate(CAboutDlg::kTemplateId), nullptr);
-    for (int menu : {IDR_FRAME_MAIN, IDR_FRAME_DOCUMENT}) EXPECT_NE(FrameResources().FindMenu(menu), nullptr);
+    ASSERT_NE(FrameResources().FindTemplate(CFrameInput::kTemplateId), nullptr);
+    for (int menu : {int(IDR_FRAME_MAIN), int(IDR_FRAME_DOCUMENT), CFrameInput::kMenuId, CFrameInput::kContextMenuId})
+        EXPECT_NE(FrameResources().FindMenu(menu), nullptr);
 }
 
 // The user's path: a project vexa-batch solved and saved, opened in the program and saved under

@@ -290,12 +290,14 @@ CWxView::CWxView(CWxHost& host, CWnd& wnd, wxWindow* ownerTop) : m_host(host), m
         }
         Act(owner, hwnd, [enter](CWnd& w) { w.PressKey(enter ? VK_RETURN : VK_ESCAPE); });
     });
+    // A frame's tool bars come before its controls, so that controls placed over the bar row (the
+    // model window's combos) show above the bars rather than under them.
+    if (m_frame) BindWindowEvents();
     if (auto* dlg = dynamic_cast<CDialog*>(&wnd)) {
         m_isDialog = true;
         m_containers.push_back(Container{m_hwnd, m_panel, {}, {}, false});
         Populate(m_containers.back(), *dlg);
     }
-    if (m_frame) BindWindowEvents();
     Sync();
     Relayout();
 }

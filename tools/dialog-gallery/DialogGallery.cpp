@@ -19,7 +19,9 @@
 // report rebuilt and shown page by page ("design-report.png"); the frame program's About box as
 // "100-about-vexaframe.png"; the solved project's frame report with automatic update on, at page 1
 // ("frame-report.png") and page 2 ("frame-report-2.png"); the frame program's report settings and
-// message dialogs as its report view opens them (ShowFrameDialogs).
+// message dialogs as its report view opens them (ShowFrameDialogs); the model window over the
+// solved project in frame mode ("134-model-window-frame.png") and in section mode
+// ("134-model-window-sections.png").
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -53,11 +55,13 @@
 #include "frame_app/DocumentDlg.h"
 #include "frame_app/ErrAndWarDlg.h"
 #include "frame_app/FrameApp.h"
+#include "frame_app/FrameInput.h"
 #include "frame_app/FrameResources.h"
 #include "frame_app/PlotTextDlg.h"
 #include "frame_app/ProjectDataDlg.h"
 #include "frame_app/VexaFrameDoc.h"
 #include "frame_app/VexaFrameView.h"
+#include "model/FrameDrawAtt.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
 #include "platform/Progress.h"
@@ -287,6 +291,38 @@ void ShowPrograms(Gallery& g) {
         return true;
     });
     ShowFrameDialogs(g, solved);
+    // The model window over the solved project, in each of its display modes.
+    ShowProgram<CVexaFrameApp>(g, "model window", "frame-program-model-window.png", [&](CWinApp& app) {
+        CDocument* opened = solved.empty() ? nullptr : app.OpenDocumentFile(solved);
+        if (!opened || !app.GetMainFrame()->ChooseMenuItem(ID_ANALYSIS_FRAME)) return false;
+        PumpMessages();
+        auto* view = opened->GetViews().empty() ? nullptr : dynamic_cast<CVexaFrameView*>(opened->GetViews().front());
+        CFrameInput* wnd = view ? view->GetModelWindow() : nullptr;
+        if (!wnd || !wnd->IsWindow()) return false;
+        // The beam seen at an angle ("View 1"), with the moments of the dead load plotted.
+        const double view1[3] = {0.0, 30.0, 45.0};
+        wnd->GetFrameDrawAtt()->SetRotation(view1);
+        wnd->GetFrameDrawAtt()->SetOrderedPlotType(1);
+        wnd->GetFrameDrawAtt()->SetShowSecFor(1);
+        wnd->GetFrameDrawAtt()->AddLCombResToPlot(1);
+        wnd->RefreshModel();
+        auto shoot = [&](const char* file) {
+            for (int i = 0; i < 20; ++i) {
+                PumpMessages();
+                app.OnIdle(0);
+                Settle();
+            }
+            g.host.SyncAll();
+            Settle();
+            // Not checked: the window places its combos on the row of its tool bars by design.
+            Photograph(g, *wnd, file);
+        };
+        shoot("134-model-window-frame.png");
+        if (!wnd->ChooseMenuItem(ID_MW_VIEW_SECTIONS)) return false;
+        shoot("134-model-window-sections.png");
+        opened->SetModifiedFlag(false);
+        return wnd->CloseModelWindow();
+    });
     auto open = [&doc](CWinApp& app) { return !doc.empty() && app.OpenDocumentFile(doc) != nullptr; };
     // The design program starts behind its welcome dialog, photographed and ended at once.
     PushModalScript([&g](CWnd& w) {

@@ -1,8 +1,11 @@
 // A dialog library for the frame program's tests that answers only the start dialog (type 9) as
 // the test tells it (VexaTestSetStartAnswer), as the real dialog does: on a result other than 2
 // it writes the project number, the title and the codes into the model and the choice through the
-// argument. Every other type answers 0 and writes nothing.
+// argument. Every other type answers 0 and writes nothing. Every call is kept (its type and, for
+// the list dialog 10, the kind its argument holds) for the test to read (VexaTestTakeCall).
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/Structure.h"
 #include "platform/ui/DlgLibrary.h"
@@ -14,10 +17,12 @@ struct StartAnswer {
     std::string title;
 };
 StartAnswer g_answer;
+std::vector<std::pair<int, int>> g_calls;
 
 class CStubDlg final : public I_VexaDlg {
 public:
     int DoModalDialog(int type, CStructure* structure, vx::HWND, void* arg) override {
+        g_calls.emplace_back(type, type == 10 && arg ? *static_cast<const int*>(arg) : 0);
         if (type != 9) return 0;
         if (g_answer.result != 2 && structure) {
             structure->SetProjectNo(g_answer.projectNo);
@@ -42,4 +47,16 @@ extern "C" __attribute__((visibility("default"))) void DeleteVexaDlgInterface(I_
 extern "C" __attribute__((visibility("default"))) void
 VexaTestSetStartAnswer(int result, int choice, int projectNo, const char* title, int concrete, int steel) {
     g_answer = {result, choice, projectNo, concrete, steel, title ? title : ""};
+}
+
+// The calls so far, oldest first, and forgets them: their count, and the first `max` as (type,
+// argument) pairs in `out`.
+extern "C" __attribute__((visibility("default"))) int VexaTestTakeCalls(int* out, int max) {
+    const int n = static_cast<int>(g_calls.size());
+    for (int i = 0; i < n && i < max; ++i) {
+        out[2 * i] = g_calls[static_cast<size_t>(i)].first;
+        out[2 * i + 1] = g_calls[static_cast<size_t>(i)].second;
+    }
+    g_calls.clear();
+    return n;
 }
