@@ -8,6 +8,7 @@
 #include "model/StructureKinds.h"
 #include "persistence/RefLineBaseKinds.h"
 #include "persistence/FrameBaseKinds.h"
+#include "persistence/LoadBaseKinds.h"
 #include "persistence/VexaBase.h"
 #include "platform/Format.h"
 
@@ -94,6 +95,23 @@ const BaseKind kKinds[] = {
      ReadTrafLineKind,
      AdoptTrafLineKind,
      TrafLineKindKeys},
+    // The parameter sets and bar types, then the design setups and the loading.
+    VX_LOAD_BASE_ROW("concrete material sets", ConcrMatPar, ConcrMatParStruct::kType),
+    VX_LOAD_BASE_ROW("reinforcement material sets", ReinfMatPar, ReinfMatParStruct::kType),
+    VX_LOAD_BASE_ROW("prestress material sets", PrestMatPar, PrestMatParStruct::kType),
+    VX_LOAD_BASE_ROW("steel material sets", SteelMatPar, SteelMatParStruct::kType),
+    VX_LOAD_BASE_ROW("concrete design sets", ConcrDesPar, ConcrDesParStruct::kType),
+    VX_LOAD_BASE_ROW("reinforcement design sets", ReinfDesPar, ReinfDesParStruct::kType),
+    VX_LOAD_BASE_ROW("prestress design sets", PrestDesPar, PrestDesParStruct::kType),
+    VX_LOAD_BASE_ROW("steel design sets", SteelDesPar, SteelDesParStruct::kType),
+    VX_LOAD_BASE_ROW("section design sets", SectDesPar, SectDesParStruct::kType),
+    VX_LOAD_BASE_ROW("reinforcement types", ReinfType, ReinfTypeStruct::kType),
+    VX_LOAD_BASE_ROW("shear reinforcement types", ShearReinfType, ShearReinfTypeStruct::kType),
+    VX_LOAD_BASE_ROW("design setups", DesignSetup, DesignSetupStruct::kType),
+    VX_LOAD_BASE_ROW("load cases", Loadcase, LoadcaseStruct::kType, LoadStruct::kType, LoadInpStruct::kType),
+    VX_LOAD_BASE_ROW("load combinations", Loadcomb, LoadcombStruct::kType, LoadfactStruct::kType),
+    VX_LOAD_BASE_ROW("sorted combinations", SortComb, SortCombStruct::kType, SortLoadFactStruct::kType),
+    VX_LOAD_BASE_ROW("sort lines", SortCombLine, SortCombLineStruct::kType),
 };
 
 }  // namespace
@@ -115,7 +133,8 @@ std::vector<std::string> KindsNoRowCarries(const CStructure& s) {
         static const char* const kCarried[] = {"Changes", "ASCIICommand", "RefLine", "TrafLoad", "TrafLine"};
         for (const char* c : kCarried)
             if (n == c) return;
-        if (count > 0 && !frame_base::CarriesList(n)) names.push_back(vx::Format("%s (%d)", name, count));
+        if (count > 0 && !frame_base::CarriesList(n) && !load_base::CarriesList(n))
+            names.push_back(vx::Format("%s (%d)", name, count));
     };
 #define VX_NAME_UNCARRIED(C, N) add(#N, s.Get##N##List()->GetCount());
     VX_STRUCTURE_LISTS_WITH_SETTER(VX_NAME_UNCARRIED)
@@ -123,6 +142,7 @@ std::vector<std::string> KindsNoRowCarries(const CStructure& s) {
 #undef VX_NAME_UNCARRIED
     for (const std::string& n : RefLinePartsNoRowCarries(s)) names.push_back(n);
     frame_base::NameUncarriedParts(s, names);
+    load_base::NameUncarriedParts(s, names);
     return names;
 }
 

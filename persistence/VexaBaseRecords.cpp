@@ -84,12 +84,23 @@ constexpr ExtensionLayout kExtensionLayouts[] = {
     {RefLineStruct::kType, 1, "iddsss"},
     // The points of the section's own list that no polyline holds (records in hexadecimal).
     {KeySectionStruct::kType, 1, "s"},
+    {ConcrDesParStruct::kType, 1, "dd"},  // Acc, Act
+    {ReinfDesParStruct::kType, 1, "di"},  // SrmMax, ScaleWk
+    {PrestDesParStruct::kType, 1, "di"},  // SrmMax, ScaleWk
+    // SrmMax, section class, production type, buckling curves X and Y, lateral buckling curve,
+    // lateral moments X and Y, Fyw, Theta, lateral buckling lengths X and Y.
+    {SectDesParStruct::kType, 1, "diiiiidddddd"},
+    {ReinfTypeStruct::kType, 1, "i"},  // place in the project's list
     // Per point, in the polyline's order, as text: identity, radius flag, base offsets and whether
     // the section's own point list holds it.
     {PolyLineStruct::kType, 1, "s"},
     {NodeStruct::kType, 1, "dii"},        // sort value, state, visible flag
     {ElementStruct::kType, 1, "di"},      // torsion factor BL, visible flag
+    {LoadcombStruct::kType, 1, "ii"},   // long-term combination, external code
     {TrafLoadStruct::kType, 1, "isi"},  // print flag, print text, print load case
+    {LoadInpStruct::kType, 1, "i"},     // creep mark of a creep load line's row
+    {ShearReinfTypeStruct::kType, 1, "i"},  // place in the project's list
+    {SteelDesParStruct::kType, 1, "dd"},  // FLS factor and limit strain
 };
 constexpr int kExtensionType = 235;
 constexpr long kMaxExtensionWords = 1L << 16;
