@@ -464,3 +464,42 @@ TEST_F(LoadBaseTest, AProjectABaseCouldNotGiveBackWritesNoBase) {
 }
 
 }  // namespace
+
+namespace {
+
+// The example of every command: its load lines (document fields) come back, leaving out the
+// dynamic loads and creep combinations no row carries yet.
+TEST_F(LoadBaseTest, TheExampleKeepsItsLoading) {
+    CStructure s(2);
+    s.SetNo(1);
+    s.CreateDefaultContents(2, 0);
+    std::string messages;
+    s.GetStructureCmd()->ReadCommandFile(VEXA_TEST_DATA "/../../examples/command-text-round-trip.inp", &messages, 0);
+    ASSERT_GT(s.GetLoadcaseList()->GetCount(), 0);
+    const std::string stem = dir / "example";
+    Save(s, stem);
+    CStructure t(2);
+    t.SetNo(1);
+    auto b = Binding(stem + ".GDD");
+    t.SetDatabasePtr(b.get());
+    ASSERT_EQ(t.RetrieveFromDbb(1, 20), 1) << b->LastError();
+    b->CloseBase();
+    const auto loading = [](CStructure& p) {
+        std::vector<std::string> lines;
+        for (std::string line : Describe(p, true)) {
+            bool keep = false;
+            for (const char* k : {"loadcase ", "  load ", "  input ", "comb ", "sortcomb ", "sortline ", "design setup "})
+                keep = keep || line.rfind(k, 0) == 0;
+            if (!keep) continue;
+            if (const size_t dynamic = line.find(" dynamic "); line.rfind("loadcase ", 0) == 0 && dynamic != std::string::npos)
+                line.erase(dynamic);
+            lines.push_back(line);
+        }
+        return lines;
+    };
+    const std::vector<std::string> back = loading(t);
+    EXPECT_GT(back.size(), 10u);
+    EXPECT_EQ(back, loading(s));
+}
+
+}  // namespace
