@@ -33,6 +33,7 @@
 // states 0 to 4, finite reals, names ending within their fields, and tails whose counts agree with
 // the stored length (the database checks those). A refusal answers 0 with LastError naming kind,
 // keys and field, and hands nothing on.
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <map>
@@ -764,8 +765,7 @@ int CVexaBase::WriteAllLoadcombs(int openFlag, int structureNo, ObjList<CLoadcom
 
 int CVexaBase::WriteAllOrdLoadcombs(int openFlag, int structureNo, ObjList<CLoadcomb>* list) {
     if (!list || list->IsEmpty()) return 0;
-    for (CLoadcomb* c : *list)
-        if (!c->GetExternal()) LoadcombInBase(openFlag, Op::kWrite, structureNo, c);
+    for (CLoadcomb* c : *list) LoadcombInBase(openFlag, Op::kWrite, structureNo, c);
     return 1;
 }
 
@@ -1025,7 +1025,7 @@ int CVexaBase::RetrieveDesignSetupList(int openFlag, int structureNo, ObjList<CD
     });
 }
 
-int CVexaBase::WriteAllDesignSetups(int openFlag, int structureNo, ObjList<CDesignSetup>* list) {
+int CVexaBase::WriteAllDesignSetup(int openFlag, int structureNo, ObjList<CDesignSetup>* list) {
     if (!list || list->IsEmpty()) return 0;
     for (CDesignSetup* d : *list) DesignSetupInBase(openFlag, Op::kWrite, structureNo, d->GetNo(), d);
     return 1;
@@ -1035,7 +1035,8 @@ int CVexaBase::WriteAllDesignSetups(int openFlag, int structureNo, ObjList<CDesi
 
 namespace {
 
-template <class Rec, class Run> void DeleteEvery(int structureNo, Run run) {
+// First, then delete and next while a record is found; `keep` spares a record.
+template <class Rec, class Run, class Keep> void DeleteEvery(int structureNo, Run run, Keep keep) {
     int mask[10];
     Masked(1, mask);
     long code1 = CVexaBase::kObjectClass, code2 = CVexaBase::kObjectCode;
@@ -1043,13 +1044,15 @@ template <class Rec, class Run> void DeleteEvery(int structureNo, Run run) {
     rec.structure = structureNo;
     for (int found = run(Op::kFirst, mask, &code1, &code2, &rec); found;
          found = run(Op::kNext, mask, &code1, &code2, &rec)) {
-        run(Op::kDelete, mask, &code1, &code2, &rec);
+        if (!keep(rec)) run(Op::kDelete, mask, &code1, &code2, &rec);
         rec.structure = structureNo;
     }
 }
 
-#define VX_DELETE_EVERY(Rec, Q) \
-    DeleteEvery<Rec>(structureNo, [&](int op, int* m, long* c1, long* c2, Rec* r) { return q.Q(op, m, c1, c2, r); })
+#define VX_DELETE_EVERY(Rec, Q)                                                                                 \
+    DeleteEvery<Rec>(                                                                                           \
+        structureNo, [&](int op, int* m, long* c1, long* c2, Rec* r) { return q.Q(op, m, c1, c2, r); },       \
+        [](const Rec&) { return false; })
 
 }  // namespace
 
@@ -1072,6 +1075,27 @@ int CVexaBase::DeleteAllLoadcombs(int openFlag, int structureNo) {
     });
 }
 
+int CVexaBase::DeleteAllOrdLoadcombs(int openFlag, int structureNo) {
+    if (!m_Handle && !openFlag) return 0;
+    return Transfer(openFlag, [&](CqStructure& q) {
+        std::vector<int> kept;
+        DeleteEvery<LoadcombStruct>(
+            structureNo,
+            [&](int op, int* m, long* c1, long* c2, LoadcombStruct* r) { return q.QuObjLoadcomb(op, m, c1, c2, r); },
+            [&](const LoadcombStruct& r) {
+                const bool external = Get<int32_t>(&r, kCombExternal) == 1;
+                if (external) kept.push_back(r.key2);
+                return external;
+            });
+        // The factors of the combinations deleted, those of the kept ones spared.
+        DeleteEvery<LoadfactStruct>(
+            structureNo,
+            [&](int op, int* m, long* c1, long* c2, LoadfactStruct* r) { return q.QuObjLoadfact(op, m, c1, c2, r); },
+            [&](const LoadfactStruct& r) { return std::find(kept.begin(), kept.end(), r.key2) != kept.end(); });
+        return 1;
+    });
+}
+
 int CVexaBase::DeleteAllSortCombs(int openFlag, int structureNo) {
     if (!m_Handle && !openFlag) return 0;
     return Transfer(openFlag, [&](CqStructure& q) {
@@ -1089,7 +1113,7 @@ int CVexaBase::DeleteAllSortCombLines(int openFlag, int structureNo) {
     });
 }
 
-int CVexaBase::DeleteAllDesignSetups(int openFlag, int structureNo) {
+int CVexaBase::DeleteAllDesignSetup(int openFlag, int structureNo) {
     if (!m_Handle && !openFlag) return 0;
     return Transfer(openFlag, [&](CqStructure& q) {
         VX_DELETE_EVERY(DesignSetupStruct, QuObjDesignSetup);

@@ -346,18 +346,20 @@ public:
     int RetrieveSortCombLineList(int openFlag, int structureNo, ObjList<CSortCombLine>* list);
     int RetrieveDesignSetupList(int openFlag, int structureNo, ObjList<CDesignSetup>* list);
     int WriteAllLoadcases(int openFlag, int structureNo, ObjList<CLoadcase>* list);
-    // Every combination; WriteAllOrdLoadcombs leaves out the external ones.
+    // Both write every combination of the list, external ones too.
     int WriteAllLoadcombs(int openFlag, int structureNo, ObjList<CLoadcomb>* list);
     int WriteAllOrdLoadcombs(int openFlag, int structureNo, ObjList<CLoadcomb>* list);
     int WriteAllSortCombs(int openFlag, int structureNo, ObjList<CSortComb>* list);
     int WriteAllSortCombLines(int openFlag, int structureNo, ObjList<CSortCombLine>* list);
-    int WriteAllDesignSetups(int openFlag, int structureNo, ObjList<CDesignSetup>* list);
+    int WriteAllDesignSetup(int openFlag, int structureNo, ObjList<CDesignSetup>* list);
     // Each with the records of its children.
     int DeleteAllLoadcases(int openFlag, int structureNo);
     int DeleteAllLoadcombs(int openFlag, int structureNo);
+    // Keeps the combinations stored as external (flag 1) with their factors.
+    int DeleteAllOrdLoadcombs(int openFlag, int structureNo);
     int DeleteAllSortCombs(int openFlag, int structureNo);
     int DeleteAllSortCombLines(int openFlag, int structureNo);
-    int DeleteAllDesignSetups(int openFlag, int structureNo);
+    int DeleteAllDesignSetup(int openFlag, int structureNo);
 
     // Writes every kind the table carries and the structure record into the open base and stamps
     // it (program 2). 0 with LastError set on the first failure.

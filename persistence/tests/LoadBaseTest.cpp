@@ -503,3 +503,38 @@ TEST_F(LoadBaseTest, TheExampleKeepsItsLoading) {
 }
 
 }  // namespace
+
+namespace {
+
+// The deleters take their kind of one structure; the ordinary one spares external combinations.
+TEST_F(LoadBaseTest, DeletersTakeTheirKind) {
+    auto s = Loading();
+    auto external = std::make_unique<CLoadcomb>(8, "From outside", 1);
+    external->SetExternal(1);
+    external->AddLoadfact(std::make_unique<CLoadfact>(2, 1, 1.0));
+    s->AddLoadcomb(std::move(external));
+    const std::string stem = dir / "deleted";
+    Save(*s, stem);
+    auto b = Binding(stem + ".GDD");
+    ASSERT_EQ(b->OpenVexaBase(), 1);
+    ASSERT_EQ(b->DeleteAllOrdLoadcombs(0, 1), 1);
+    ObjList<CLoadcomb> combs;
+    ASSERT_EQ(b->RetrieveLoadCombList(0, 1, &combs), 1) << b->LastError();
+    ASSERT_EQ(combs.GetCount(), 1);
+    EXPECT_EQ(combs.GetHead()->GetLoadcombNo(), 8);
+    EXPECT_EQ(combs.GetHead()->GetLoadfactList()->size(), 1u);
+    ASSERT_EQ(b->DeleteAllLoadcases(0, 1), 1);
+    ASSERT_EQ(b->DeleteAllDesignSetup(0, 1), 1);
+    ObjList<CLoadcase> cases;
+    ObjList<CDesignSetup> setups;
+    std::vector<std::unique_ptr<CLoad>> loads;
+    ASSERT_EQ(b->RetrieveLoadcaseList(0, 1, &cases), 1);
+    ASSERT_EQ(b->RetrieveDesignSetupList(0, 1, &setups), 1);
+    ASSERT_EQ(b->RetrieveLoadList(0, 1, 2, &loads), 1);
+    EXPECT_EQ(cases.GetCount(), 0);
+    EXPECT_EQ(setups.GetCount(), 0);
+    EXPECT_TRUE(loads.empty());
+    b->CloseBase();
+}
+
+}  // namespace
