@@ -12,37 +12,37 @@ class CVexaBase;
 
 namespace load_base {
 
-#define VX_LOAD_BASE_FUNCTIONS(N)                        \
-    bool Write##N(CVexaBase& base, CStructure& s);       \
-    bool Read##N(CVexaBase& base, CStructure& fresh);    \
-    void Adopt##N(CStructure& from, CStructure& to);     \
+#define VX_LOAD_BASE_FUNCTIONS(N)                                                                                      \
+    bool Write##N(CVexaBase& base, CStructure& s);                                                                     \
+    bool Read##N(CVexaBase& base, CStructure& fresh);                                                                  \
+    void Adopt##N(CStructure& from, CStructure& to);                                                                   \
     bool N##Keys(const CStructure& s, std::string& why);
 
 // Keep in the order of the rows: the nine sets, the two types, then the loading.
-#define VX_LOAD_BASE_KINDS(X) \
-    X(ConcrMatPar)            \
-    X(ReinfMatPar)            \
-    X(PrestMatPar)            \
-    X(SteelMatPar)            \
-    X(ConcrDesPar)            \
-    X(ReinfDesPar)            \
-    X(PrestDesPar)            \
-    X(SteelDesPar)            \
-    X(SectDesPar)             \
-    X(ReinfType)              \
-    X(ShearReinfType)         \
-    X(DesignSetup)            \
-    X(Loadcase)               \
-    X(Loadcomb)               \
-    X(SortComb)               \
+#define VX_LOAD_BASE_KINDS(X)                                                                                          \
+    X(ConcrMatPar)                                                                                                     \
+    X(ReinfMatPar)                                                                                                     \
+    X(PrestMatPar)                                                                                                     \
+    X(SteelMatPar)                                                                                                     \
+    X(ConcrDesPar)                                                                                                     \
+    X(ReinfDesPar)                                                                                                     \
+    X(PrestDesPar)                                                                                                     \
+    X(SteelDesPar)                                                                                                     \
+    X(SectDesPar)                                                                                                      \
+    X(ReinfType)                                                                                                       \
+    X(ShearReinfType)                                                                                                  \
+    X(DesignSetup)                                                                                                     \
+    X(Loadcase)                                                                                                        \
+    X(Loadcomb)                                                                                                        \
+    X(SortComb)                                                                                                        \
     X(SortCombLine)
 
 VX_LOAD_BASE_KINDS(VX_LOAD_BASE_FUNCTIONS)
 #undef VX_LOAD_BASE_FUNCTIONS
 
 // A row of the table of kinds for kind N (name for messages, then its record types).
-#define VX_LOAD_BASE_ROW(name, N, ...) \
-    {name, {__VA_ARGS__, 0}, false, load_base::Write##N, load_base::Read##N, load_base::Adopt##N, load_base::N##Keys}
+#define VX_LOAD_BASE_ROW(name, N, ...)                                                                                 \
+    { name, {__VA_ARGS__, 0}, false, load_base::Write##N, load_base::Read##N, load_base::Adopt##N, load_base::N##Keys }
 
 // Whether these rows carry the structure's list of that name ("ConcrMatPar", "Loadcase").
 bool CarriesList(const std::string& name);

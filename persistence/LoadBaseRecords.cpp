@@ -89,7 +89,8 @@ template <class Rec> bool WholeRecord(CqStructure& q) {
 bool InRange(long long v, long long lo, long long hi) { return v >= lo && v <= hi; }
 
 std::string NumberFault(long long no, long long lo) {
-    return InRange(no, lo, kMaxNo) ? std::string() : vx::Format("its number %lld is outside %lld to %lld", no, lo, kMaxNo);
+    return InRange(no, lo, kMaxNo) ? std::string()
+                                   : vx::Format("its number %lld is outside %lld to %lld", no, lo, kMaxNo);
 }
 
 std::string LimitFault(int limit) {
@@ -119,7 +120,8 @@ bool KnownLoadType(int type) {
 }
 std::string LoadTypeFault(int type, int direction) {
     if (!KnownLoadType(type)) return vx::Format("its load type %d is not one the load line takes", type);
-    if (type != LOAD_CREEP && !InRange(direction, 1, 6)) return vx::Format("its direction %d is outside 1 to 6", direction);
+    if (type != LOAD_CREEP && !InRange(direction, 1, 6))
+        return vx::Format("its direction %d is outside 1 to 6", direction);
     return {};
 }
 
@@ -129,7 +131,15 @@ std::string Refusal(CVexaBase& base, const std::string& kind, int structureNo, c
 
 // --- Load cases
 
-enum LoadcaseOffset { kLcExternal = 8, kLcActive = 12, kLcType = 16, kLcName = 20, kLcClass = 84, kLcApp = 96, kLcRea = 144 };
+enum LoadcaseOffset {
+    kLcExternal = 8,
+    kLcActive = 12,
+    kLcType = 16,
+    kLcName = 20,
+    kLcClass = 84,
+    kLcApp = 96,
+    kLcRea = 144
+};
 
 void FillLoadcase(CLoadcase& lc, LoadcaseStruct& rec) {
     Put<int32_t>(&rec, kLcExternal, lc.GetExternal());
@@ -179,7 +189,8 @@ void FillLoad(const CLoad& l, LoadStruct& rec) {
 }
 
 std::string LoadFault(const LoadStruct& rec) {
-    if (std::string f = LoadTypeFault(Get<int32_t>(&rec, kLoadType), Get<int32_t>(&rec, kLoadDir)); !f.empty()) return f;
+    if (std::string f = LoadTypeFault(Get<int32_t>(&rec, kLoadType), Get<int32_t>(&rec, kLoadDir)); !f.empty())
+        return f;
     return FiniteFault(&rec, kLoadValues, 4, "load value");
 }
 
@@ -205,8 +216,15 @@ std::string LoadInpFault(const LoadInpStruct& rec, bool creep) {
 
 // --- Combinations and factors
 
-enum CombOffset { kCombLimit = 12, kCombExternal = 20, kCombName = 24, kCombApp = 136, kCombRea = 184,
-                  kCombBucklDes = 232, kCombBucklModel = 240 };
+enum CombOffset {
+    kCombLimit = 12,
+    kCombExternal = 20,
+    kCombName = 24,
+    kCombApp = 136,
+    kCombRea = 184,
+    kCombBucklDes = 232,
+    kCombBucklModel = 240
+};
 constexpr int kFactCode = 12, kFactNo = 16, kSortFactNo = 20, kFactValue = 24;
 
 void FillLoadcomb(CLoadcomb& c, LoadcombStruct& rec) {
@@ -232,7 +250,8 @@ std::string LoadcombFault(const LoadcombStruct& rec, std::string& name) {
     return IntAsDoubleFault(&rec, kCombBucklModel, "buckling model");
 }
 
-void TakeLoadcomb(const LoadcombStruct& rec, const std::string& name, const std::vector<BaseExtValue>& ext, CLoadcomb& c) {
+void TakeLoadcomb(const LoadcombStruct& rec, const std::string& name, const std::vector<BaseExtValue>& ext,
+                  CLoadcomb& c) {
     c.SetLoadcombNo(rec.key2);
     c.SetName(name);
     c.SetLimitState(Get<int32_t>(&rec, kCombLimit));
@@ -380,14 +399,17 @@ std::string ReadSetup(CqStructure& q, DesignSetupStruct& rec, CDesignSetup& d) {
     for (const SetupSwitch& s : kSwitches) (d.*s.set)(Get<int32_t>(&rec, s.offset));
     d.SetCombCode(Get<int32_t>(&rec, kDsComb));
     for (size_t i = 0; i < tails.sections.size() / 4; ++i)
-        d.InsertSection(static_cast<int>(i), tails.sections[4 * i], tails.sections[4 * i + 1], tails.sections[4 * i + 2],
-                        tails.sections[4 * i + 3]);
+        d.InsertSection(static_cast<int>(i), tails.sections[4 * i], tails.sections[4 * i + 1],
+                        tails.sections[4 * i + 2], tails.sections[4 * i + 3]);
     for (int k = 0; k < 3; ++k)
         for (size_t i = 0; i < tails.rows[k].size() / 2; ++i) {
             const int at = static_cast<int>(i), first = tails.rows[k][2 * i], last = tails.rows[k][2 * i + 1];
-            if (k == 0) d.InsertULS(at, first, last);
-            else if (k == 1) d.InsertPLS(at, first, last);
-            else d.InsertSLS(at, first, last);
+            if (k == 0)
+                d.InsertULS(at, first, last);
+            else if (k == 1)
+                d.InsertPLS(at, first, last);
+            else
+                d.InsertSLS(at, first, last);
         }
     return {};
 }
@@ -422,7 +444,8 @@ int WriteLoadcase(CVexaBase& base, CqStructure& q, int op, int structureNo, CLoa
     bool ok = true;
     const std::vector<int> indices = LoadIndices(*lc.GetLoadList());
     for (size_t i = 0; i < indices.size(); ++i)
-        if (!base.LoadInBase(0, op, structureNo, lc.GetLoadcaseNo(), indices[i], (*lc.GetLoadList())[i].get())) ok = false;
+        if (!base.LoadInBase(0, op, structureNo, lc.GetLoadcaseNo(), indices[i], (*lc.GetLoadList())[i].get()))
+            ok = false;
     int index = 0;
     for (const auto& in : *lc.GetLoadInpList())
         if (!base.LoadInpInBase(0, op, structureNo, lc.GetLoadcaseNo(), ++index, in.get())) ok = false;
@@ -444,13 +467,14 @@ int CVexaBase::LoadcaseInBase(int openFlag, int op, int structureNo, CLoadcase* 
         if (TakesLastKey(op)) rec.key2 = loadcase->GetLoadcaseNo();
         const int result = q.QuObjLoadcase(op, mask, &code1, &code2, &rec);
         if (op != Op::kGet || !result) return 1;
-        std::string name, why = !WholeRecord<LoadcaseStruct>(q) ? "its record does not have its length"
-                                                                 : LoadcaseFault(rec, name);
+        std::string name,
+            why = !WholeRecord<LoadcaseStruct>(q) ? "its record does not have its length" : LoadcaseFault(rec, name);
         if (!why.empty()) return Fail(Refusal(*this, vx::Format("load case %d", rec.key2), structureNo, why));
         // The children are read first, so that a refusal among them leaves the load case as it was.
         CLoadList loads;
         CLoadInpList inputs;
-        if (!RetrieveLoadList(0, structureNo, rec.key2, &loads) || !RetrieveLoadInpList(0, structureNo, rec.key2, &inputs))
+        if (!RetrieveLoadList(0, structureNo, rec.key2, &loads) ||
+            !RetrieveLoadInpList(0, structureNo, rec.key2, &inputs))
             return 0;
         TakeLoadcase(rec, name, *loadcase);
         for (auto& l : loads) loadcase->GetLoadList()->push_back(std::move(l));
@@ -506,7 +530,8 @@ int CVexaBase::LoadInpInBase(int openFlag, int op, int structureNo, int loadcase
     });
 }
 
-int CVexaBase::RetrieveLoadList(int openFlag, int structureNo, int loadcaseNo, std::vector<std::unique_ptr<CLoad>>* list) {
+int CVexaBase::RetrieveLoadList(int openFlag, int structureNo, int loadcaseNo,
+                                std::vector<std::unique_ptr<CLoad>>* list) {
     if (!list || (!m_Handle && !openFlag)) return 0;
     return Transfer(openFlag, [&](CqStructure& q) {
         int mask[10];
@@ -518,9 +543,11 @@ int CVexaBase::RetrieveLoadList(int openFlag, int structureNo, int loadcaseNo, s
             rec.structure = structureNo;
             rec.key2 = loadcaseNo;
             if (!q.QuObjLoad(op, mask, &code1, &code2, &rec)) break;
-            const std::string why = !WholeRecord<LoadStruct>(q) ? "its record does not have its length" : LoadFault(rec);
+            const std::string why =
+                !WholeRecord<LoadStruct>(q) ? "its record does not have its length" : LoadFault(rec);
             if (!why.empty())
-                return Fail(Refusal(*this, vx::Format("load %d of element %d in load case %d", rec.key5, rec.key4, loadcaseNo),
+                return Fail(Refusal(*this,
+                                    vx::Format("load %d of element %d in load case %d", rec.key5, rec.key4, loadcaseNo),
                                     structureNo, why));
             auto l = std::make_unique<CLoad>();
             l->SetLoadcaseNo(loadcaseNo);
@@ -554,13 +581,15 @@ int CVexaBase::RetrieveLoadInpList(int openFlag, int structureNo, int loadcaseNo
             if (!q.QuObjLoadInp(op, mask, &code1, &code2, &rec)) break;
             std::vector<BaseExtValue> ext;
             std::string why;
-            if (!WholeRecord<LoadInpStruct>(q)) why = "its record does not have its length";
-            else if (!ReadBaseExtension(q, LoadInpStruct::kType, ext)) why = "its further values do not read";
+            if (!WholeRecord<LoadInpStruct>(q))
+                why = "its record does not have its length";
+            else if (!ReadBaseExtension(q, LoadInpStruct::kType, ext))
+                why = "its further values do not read";
             const bool creep = ext.size() == 1 && std::get<int>(ext[0]) != 0;
             if (why.empty()) why = LoadInpFault(rec, creep);
             if (!why.empty())
-                return Fail(Refusal(*this, vx::Format("input row %d of load case %d", rec.key4, loadcaseNo), structureNo,
-                                    why));
+                return Fail(
+                    Refusal(*this, vx::Format("input row %d of load case %d", rec.key4, loadcaseNo), structureNo, why));
             auto in = std::make_unique<CLoadInp>();
             in->SetFromElemNo(Get<int32_t>(&rec, kInpFrom));
             in->SetToElemNo(Get<int32_t>(&rec, kInpTo));
@@ -592,7 +621,7 @@ int CVexaBase::RetrieveLoadcaseList(int openFlag, int structureNo, ObjList<CLoad
             rec.structure = structureNo;
             if (!q.QuObjLoadcase(op, mask, &code1, &code2, &rec)) break;
             std::string name, why = !WholeRecord<LoadcaseStruct>(q) ? "its record does not have its length"
-                                                                     : LoadcaseFault(rec, name);
+                                                                    : LoadcaseFault(rec, name);
             if (!why.empty()) return Fail(Refusal(*this, vx::Format("load case %d", rec.key2), structureNo, why));
             auto lc = std::make_unique<CLoadcase>();
             lc->SetLoadcaseNo(rec.key2);
@@ -621,7 +650,8 @@ int CVexaBase::WriteAllLoadcases(int openFlag, int structureNo, ObjList<CLoadcas
 namespace {
 
 template <class Rec, class Run>
-int WriteFactor(CqStructure& q, int op, int structureNo, int parentNo, int index, const CLoadfact& f, int noAt, Run run) {
+int WriteFactor(CqStructure& q, int op, int structureNo, int parentNo, int index, const CLoadfact& f, int noAt,
+                Run run) {
     int mask[10];
     Masked(2, mask);
     long code1 = CVexaBase::kObjectClass, code2 = CVexaBase::kObjectCode;
@@ -651,12 +681,13 @@ int ReadFactors(CVexaBase& base, CqStructure& q, int structureNo, int parentNo, 
         rec.structure = structureNo;
         rec.key2 = parentNo;
         if (!run(op, mask, &code1, &code2, &rec)) break;
-        const std::string why = !WholeRecord<Rec>(q) ? "its record does not have its length"
-                                                     : FiniteFault(&rec, kFactValue, 1, "factor");
+        const std::string why =
+            !WholeRecord<Rec>(q) ? "its record does not have its length" : FiniteFault(&rec, kFactValue, 1, "factor");
         if (!why.empty())
-            return base.Fail(Refusal(base, vx::Format("factor %d of %s %d", rec.key4, kind, parentNo), structureNo, why));
-        list->push_back(
-            std::make_unique<CLoadfact>(Get<int32_t>(&rec, noAt), Get<int32_t>(&rec, kFactCode), Get<double>(&rec, kFactValue)));
+            return base.Fail(
+                Refusal(base, vx::Format("factor %d of %s %d", rec.key4, kind, parentNo), structureNo, why));
+        list->push_back(std::make_unique<CLoadfact>(Get<int32_t>(&rec, noAt), Get<int32_t>(&rec, kFactCode),
+                                                    Get<double>(&rec, kFactValue)));
     }
     const std::string code = base.ErrorCodeText();
     return code.empty() ? 1
@@ -697,8 +728,8 @@ int CVexaBase::LoadcombInBase(int openFlag, int op, int structureNo, CLoadcomb* 
         if (TakesLastKey(op)) rec.key2 = combination->GetLoadcombNo();
         const int result = q.QuObjLoadcomb(op, mask, &code1, &code2, &rec);
         if (op != Op::kGet || !result) return 1;
-        std::string name, why = !WholeRecord<LoadcombStruct>(q) ? "its record does not have its length"
-                                                                 : LoadcombFault(rec, name);
+        std::string name,
+            why = !WholeRecord<LoadcombStruct>(q) ? "its record does not have its length" : LoadcombFault(rec, name);
         std::vector<BaseExtValue> ext;
         if (why.empty() && !ReadBaseExtension(q, LoadcombStruct::kType, ext)) why = "its further values do not read";
         if (!why.empty()) return Fail(Refusal(*this, vx::Format("load combination %d", rec.key2), structureNo, why));
@@ -707,7 +738,8 @@ int CVexaBase::LoadcombInBase(int openFlag, int op, int structureNo, CLoadcomb* 
     });
 }
 
-int CVexaBase::LoadfactInBase(int openFlag, int op, int structureNo, int loadcombNo, int factorIndex, CLoadfact* factor) {
+int CVexaBase::LoadfactInBase(int openFlag, int op, int structureNo, int loadcombNo, int factorIndex,
+                              CLoadfact* factor) {
     if (!factor || (!m_Handle && !openFlag)) return 0;
     return Transfer(openFlag, [&](CqStructure& q) {
         return WriteFactor<LoadfactStruct>(q, op, structureNo, loadcombNo, factorIndex, *factor, kFactNo,
@@ -740,10 +772,12 @@ int CVexaBase::RetrieveLoadCombList(int openFlag, int structureNo, ObjList<CLoad
             rec.structure = structureNo;
             if (!q.QuObjLoadcomb(op, mask, &code1, &code2, &rec)) break;
             std::string name, why = !WholeRecord<LoadcombStruct>(q) ? "its record does not have its length"
-                                                                     : LoadcombFault(rec, name);
+                                                                    : LoadcombFault(rec, name);
             std::vector<BaseExtValue> ext;
-            if (why.empty() && !ReadBaseExtension(q, LoadcombStruct::kType, ext)) why = "its further values do not read";
-            if (!why.empty()) return Fail(Refusal(*this, vx::Format("load combination %d", rec.key2), structureNo, why));
+            if (why.empty() && !ReadBaseExtension(q, LoadcombStruct::kType, ext))
+                why = "its further values do not read";
+            if (!why.empty())
+                return Fail(Refusal(*this, vx::Format("load combination %d", rec.key2), structureNo, why));
             auto c = std::make_unique<CLoadcomb>();
             TakeLoadcomb(rec, name, ext, *c);
             if (!RetrieveLoadFactList(0, structureNo, rec.key2, c->GetLoadfactList())) return 0;
@@ -841,8 +875,9 @@ int CVexaBase::RetrieveSortCombList(int openFlag, int structureNo, ObjList<CSort
             rec.structure = structureNo;
             if (!q.QuObjSortComb(op, mask, &code1, &code2, &rec)) break;
             std::string name, why = !WholeRecord<SortCombStruct>(q) ? "its record does not have its length"
-                                                                     : SortCombFault(rec, name);
-            if (!why.empty()) return Fail(Refusal(*this, vx::Format("sorted combination %d", rec.key2), structureNo, why));
+                                                                    : SortCombFault(rec, name);
+            if (!why.empty())
+                return Fail(Refusal(*this, vx::Format("sorted combination %d", rec.key2), structureNo, why));
             auto c = std::make_unique<CSortComb>();
             c->SetSortCombNo(rec.key2);
             c->SetName(&name);
@@ -1049,9 +1084,9 @@ template <class Rec, class Run, class Keep> void DeleteEvery(int structureNo, Ru
     }
 }
 
-#define VX_DELETE_EVERY(Rec, Q)                                                                                 \
-    DeleteEvery<Rec>(                                                                                           \
-        structureNo, [&](int op, int* m, long* c1, long* c2, Rec* r) { return q.Q(op, m, c1, c2, r); },       \
+#define VX_DELETE_EVERY(Rec, Q)                                                                                        \
+    DeleteEvery<Rec>(                                                                                                  \
+        structureNo, [&](int op, int* m, long* c1, long* c2, Rec* r) { return q.Q(op, m, c1, c2, r); },                \
         [](const Rec&) { return false; })
 
 }  // namespace
@@ -1151,7 +1186,8 @@ bool DesignSetupKeys(const CStructure& s, std::string& why) {
     for (CDesignSetup* d : *s.GetDesignSetupList()) {
         for (const auto& row : *d->GetSectionArrayPtr())
             for (double v : row)
-                if (Unreadable(vx::Format("design setup %d", d->GetNo()), std::isfinite(v) ? "" : "a section value is not a finite number", why))
+                if (Unreadable(vx::Format("design setup %d", d->GetNo()),
+                               std::isfinite(v) ? "" : "a section value is not a finite number", why))
                     return false;
         keys.emplace_back(s.GetNo(), d->GetNo());
     }
@@ -1171,7 +1207,8 @@ bool ReadDesignSetup(CVexaBase& base, CStructure& fresh) {
 }
 
 void AdoptDesignSetup(CStructure& from, CStructure& to) {
-    MoveAll(*from.GetDesignSetupList(), [&](std::unique_ptr<CDesignSetup> d) { to.GetDesignSetupList()->AddTail(std::move(d)); });
+    MoveAll(*from.GetDesignSetupList(),
+            [&](std::unique_ptr<CDesignSetup> d) { to.GetDesignSetupList()->AddTail(std::move(d)); });
 }
 
 bool LoadcaseKeys(const CStructure& s, std::string& why) {
@@ -1186,7 +1223,8 @@ bool LoadcaseKeys(const CStructure& s, std::string& why) {
         for (const auto& l : *lc->GetLoadList()) {
             LoadStruct r{};
             FillLoad(*l, r);
-            if (Unreadable(object + vx::Format(", a load on element %d", l->GetElementNo()), LoadFault(r), why)) return false;
+            if (Unreadable(object + vx::Format(", a load on element %d", l->GetElementNo()), LoadFault(r), why))
+                return false;
         }
         for (const auto& in : *lc->GetLoadInpList()) {
             LoadInpStruct r{};
@@ -1206,8 +1244,9 @@ bool WriteLoadcase(CVexaBase& base, CStructure& s) {
     for (CLoadcase* lc : *s.GetLoadcaseList()) {
         bool children = true;
         if (!::WriteLoadcase(base, *q, Op::kWrite, s.GetNo(), *lc, &children))
-            return Refuse(base, vx::Format("load case %d of structure %d was not written", lc->GetLoadcaseNo(), s.GetNo()) +
-                                    base.ErrorCodeText());
+            return Refuse(base,
+                          vx::Format("load case %d of structure %d was not written", lc->GetLoadcaseNo(), s.GetNo()) +
+                              base.ErrorCodeText());
         if (!children)
             return Refuse(base, vx::Format("a load or input row of load case %d of structure %d was not written",
                                            lc->GetLoadcaseNo(), s.GetNo()) +
@@ -1221,7 +1260,8 @@ bool ReadLoadcase(CVexaBase& base, CStructure& fresh) {
 }
 
 void AdoptLoadcase(CStructure& from, CStructure& to) {
-    MoveAll(*from.GetLoadcaseList(), [&](std::unique_ptr<CLoadcase> lc) { to.GetLoadcaseList()->AddTail(std::move(lc)); });
+    MoveAll(*from.GetLoadcaseList(),
+            [&](std::unique_ptr<CLoadcase> lc) { to.GetLoadcaseList()->AddTail(std::move(lc)); });
 }
 
 bool LoadcombKeys(const CStructure& s, std::string& why) {
@@ -1231,7 +1271,8 @@ bool LoadcombKeys(const CStructure& s, std::string& why) {
         rec.key2 = c->GetLoadcombNo();
         FillLoadcomb(*c, rec);
         std::string name;
-        if (Unreadable(vx::Format("load combination %d", c->GetLoadcombNo()), LoadcombFault(rec, name), why)) return false;
+        if (Unreadable(vx::Format("load combination %d", c->GetLoadcombNo()), LoadcombFault(rec, name), why))
+            return false;
         for (const auto& f : *c->GetLoadfactList())
             if (Unreadable(vx::Format("load combination %d", c->GetLoadcombNo()),
                            std::isfinite(f->GetFact()) ? "" : "a factor is not a finite number", why))
@@ -1247,9 +1288,9 @@ bool WriteLoadcomb(CVexaBase& base, CStructure& s) {
     for (CLoadcomb* c : *s.GetLoadcombList()) {
         bool children = true;
         if (!::WriteLoadcomb(base, *q, Op::kWrite, s.GetNo(), *c, &children) || !children)
-            return Refuse(base, vx::Format("load combination %d of structure %d was not written", c->GetLoadcombNo(),
-                                           s.GetNo()) +
-                                    base.ErrorCodeText());
+            return Refuse(
+                base, vx::Format("load combination %d of structure %d was not written", c->GetLoadcombNo(), s.GetNo()) +
+                          base.ErrorCodeText());
     }
     return true;
 }
@@ -1259,7 +1300,8 @@ bool ReadLoadcomb(CVexaBase& base, CStructure& fresh) {
 }
 
 void AdoptLoadcomb(CStructure& from, CStructure& to) {
-    MoveAll(*from.GetLoadcombList(), [&](std::unique_ptr<CLoadcomb> c) { to.GetLoadcombList()->AddTail(std::move(c)); });
+    MoveAll(*from.GetLoadcombList(),
+            [&](std::unique_ptr<CLoadcomb> c) { to.GetLoadcombList()->AddTail(std::move(c)); });
 }
 
 bool SortCombKeys(const CStructure& s, std::string& why) {
@@ -1269,7 +1311,8 @@ bool SortCombKeys(const CStructure& s, std::string& why) {
         rec.key2 = c->GetSortCombNo();
         FillSortComb(*c, rec);
         std::string name;
-        if (Unreadable(vx::Format("sorted combination %d", c->GetSortCombNo()), SortCombFault(rec, name), why)) return false;
+        if (Unreadable(vx::Format("sorted combination %d", c->GetSortCombNo()), SortCombFault(rec, name), why))
+            return false;
         for (const auto& f : *c->GetLoadfactList())
             if (Unreadable(vx::Format("sorted combination %d", c->GetSortCombNo()),
                            std::isfinite(f->GetFact()) ? "" : "a factor is not a finite number", why))
@@ -1297,7 +1340,8 @@ bool ReadSortComb(CVexaBase& base, CStructure& fresh) {
 }
 
 void AdoptSortComb(CStructure& from, CStructure& to) {
-    MoveAll(*from.GetSortCombList(), [&](std::unique_ptr<CSortComb> c) { to.GetSortCombList()->AddTail(std::move(c)); });
+    MoveAll(*from.GetSortCombList(),
+            [&](std::unique_ptr<CSortComb> c) { to.GetSortCombList()->AddTail(std::move(c)); });
 }
 
 bool SortCombLineKeys(const CStructure& s, std::string& why) {
@@ -1316,9 +1360,9 @@ bool SortCombLineKeys(const CStructure& s, std::string& why) {
 bool WriteSortCombLine(CVexaBase& base, CStructure& s) {
     for (CSortCombLine* l : *s.GetSortCombLineList())
         if (!base.SortCombLineInBase(0, Op::kWrite, s.GetNo(), l))
-            return Refuse(base, vx::Format("sort line %d of structure %d was not written", l->GetSortCombLineNo(),
-                                           s.GetNo()) +
-                                    base.ErrorCodeText());
+            return Refuse(
+                base, vx::Format("sort line %d of structure %d was not written", l->GetSortCombLineNo(), s.GetNo()) +
+                          base.ErrorCodeText());
     return true;
 }
 
@@ -1332,10 +1376,10 @@ void AdoptSortCombLine(CStructure& from, CStructure& to) {
 }
 
 bool CarriesList(const std::string& name) {
-    static const char* const kCarried[] = {"ConcrMatPar", "ReinfMatPar", "PrestMatPar", "SteelMatPar", "ConcrDesPar",
-                                           "ReinfDesPar", "PrestDesPar", "SteelDesPar", "SectDesPar",  "ReinfType",
-                                           "ShearReinfType", "DesignSetup", "Loadcase", "Loadcomb", "SortComb",
-                                           "SortCombLine"};
+    static const char* const kCarried[] = {"ConcrMatPar", "ReinfMatPar", "PrestMatPar",    "SteelMatPar",
+                                           "ConcrDesPar", "ReinfDesPar", "PrestDesPar",    "SteelDesPar",
+                                           "SectDesPar",  "ReinfType",   "ShearReinfType", "DesignSetup",
+                                           "Loadcase",    "Loadcomb",    "SortComb",       "SortCombLine"};
     for (const char* c : kCarried)
         if (name == c) return true;
     return false;

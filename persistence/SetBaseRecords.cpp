@@ -91,8 +91,7 @@ std::string NonFinite(const void* rec, std::initializer_list<std::pair<int, cons
 }
 
 std::string NumberFault(long long no, long long lo) {
-    if (no < lo || no > kMaxNo)
-        return vx::Format("its number %lld is outside %lld to %lld", no, lo, kMaxNo);
+    if (no < lo || no > kMaxNo) return vx::Format("its number %lld is outside %lld to %lld", no, lo, kMaxNo);
     return {};
 }
 
@@ -124,11 +123,13 @@ struct ConcrMat {
     static constexpr const char* kName = "concrete material set";
     static constexpr int kNameAt = 8;
     static constexpr long long kMinNo = -kMaxNo;
-    static int Run(CqStructure& q, int op, int* m, long* c1, long* c2, Rec* r) { return q.QuObjConcrMatPar(op, m, c1, c2, r); }
+    static int Run(CqStructure& q, int op, int* m, long* c1, long* c2, Rec* r) {
+        return q.QuObjConcrMatPar(op, m, c1, c2, r);
+    }
     static ObjList<Obj>* List(const CStructure& s) { return s.GetConcrMatParList(); }
     static void Fill(const Obj& o, Rec& r) {
-        const double v[] = {o.GetFck(), o.GetFcck(), o.GetFcn(), o.GetFtn(), o.GetEcn(), o.GetEck(), o.GetRho(),
-                            o.GetEpsco(), o.GetEpscu(), o.GetM()};
+        const double v[] = {o.GetFck(), o.GetFcck(), o.GetFcn(),   o.GetFtn(),   o.GetEcn(),
+                            o.GetEck(), o.GetRho(),  o.GetEpsco(), o.GetEpscu(), o.GetM()};
         for (int i = 0; i < 10; ++i) Put<double>(&r, 72 + 8 * i, v[i]);
         Put<double>(&r, 152, o.GetUseDefaultYoungsModulus() == 1 ? -1.0 : o.GetYoungsModulus());
         Put<double>(&r, 160, o.GetPoissonRatio());
@@ -139,9 +140,20 @@ struct ConcrMat {
         Put<double>(&r, 264, o.GetK2());
     }
     static std::string Fault(const Rec& r) {
-        std::string f = NonFinite(&r, {{72, "Fck"}, {80, "Fcck"}, {88, "Fcn"}, {96, "Ftn"}, {104, "Ecn"}, {112, "Eck"},
-                                       {120, "Rho"}, {128, "Epsco"}, {136, "Epscu"}, {144, "M"},
-                                       {152, "Young's modulus"}, {160, "Poisson's ratio"}, {176, "Alpha"}, {200, "RH"}});
+        std::string f = NonFinite(&r, {{72, "Fck"},
+                                       {80, "Fcck"},
+                                       {88, "Fcn"},
+                                       {96, "Ftn"},
+                                       {104, "Ecn"},
+                                       {112, "Eck"},
+                                       {120, "Rho"},
+                                       {128, "Epsco"},
+                                       {136, "Epscu"},
+                                       {144, "M"},
+                                       {152, "Young's modulus"},
+                                       {160, "Poisson's ratio"},
+                                       {176, "Alpha"},
+                                       {200, "RH"}});
         return f.empty() ? IntAsDouble(&r, 248, "Lwa") : f;
     }
     static void Take(const Rec& r, const std::vector<BaseExtValue>&, Obj& o) {
@@ -172,7 +184,9 @@ struct ConcrDes {
     static constexpr const char* kName = "concrete design set";
     static constexpr int kNameAt = 8;
     static constexpr long long kMinNo = -kMaxNo;
-    static int Run(CqStructure& q, int op, int* m, long* c1, long* c2, Rec* r) { return q.QuObjConcrDesPar(op, m, c1, c2, r); }
+    static int Run(CqStructure& q, int op, int* m, long* c1, long* c2, Rec* r) {
+        return q.QuObjConcrDesPar(op, m, c1, c2, r);
+    }
     static ObjList<Obj>* List(const CStructure& s) { return s.GetConcrDesParList(); }
     static void Fill(const Obj& o, Rec& r) {
         for (int ls = 1; ls <= 3; ++ls) {
@@ -181,8 +195,12 @@ struct ConcrDes {
         }
     }
     static std::string Fault(const Rec& r) {
-        return NonFinite(&r, {{72, "ULS factor"}, {80, "PLS factor"}, {88, "SLS factor"}, {96, "ULS limit strain"},
-                              {104, "PLS limit strain"}, {112, "SLS limit strain"}});
+        return NonFinite(&r, {{72, "ULS factor"},
+                              {80, "PLS factor"},
+                              {88, "SLS factor"},
+                              {96, "ULS limit strain"},
+                              {104, "PLS limit strain"},
+                              {112, "SLS limit strain"}});
     }
     static void Take(const Rec& r, const std::vector<BaseExtValue>& ext, Obj& o) {
         const double g[3] = {Get<double>(&r, 72), Get<double>(&r, 80), Get<double>(&r, 88)};
@@ -228,10 +246,12 @@ struct BarMat {
     }
     static std::vector<BaseExtValue> Extension(const Obj&) { return {}; }
 };
-struct ReinfMat : BarMat<CReinfMatPar, ReinfMatParStruct, &CqStructure::QuObjReinfMatPar, &CStructure::GetReinfMatParList> {
+struct ReinfMat
+    : BarMat<CReinfMatPar, ReinfMatParStruct, &CqStructure::QuObjReinfMatPar, &CStructure::GetReinfMatParList> {
     static constexpr const char* kName = "reinforcement material set";
 };
-struct PrestMat : BarMat<CPrestMatPar, PrestMatParStruct, &CqStructure::QuObjPrestMatPar, &CStructure::GetPrestMatParList> {
+struct PrestMat
+    : BarMat<CPrestMatPar, PrestMatParStruct, &CqStructure::QuObjPrestMatPar, &CStructure::GetPrestMatParList> {
     static constexpr const char* kName = "prestress material set";
 };
 
@@ -256,9 +276,17 @@ struct BarDes {
         Put<double>(&r, 160, o.GetBondCoeff());
     }
     static std::string Fault(const Rec& r) {
-        return NonFinite(&r, {{72, "ULS factor"}, {80, "PLS factor"}, {88, "SLS factor"}, {96, "K1"}, {104, "Kt"},
-                              {112, "WkMax"}, {120, "cover"}, {128, "ULS limit strain"}, {136, "PLS limit strain"},
-                              {144, "SLS limit strain"}, {160, "bond coefficient"}});
+        return NonFinite(&r, {{72, "ULS factor"},
+                              {80, "PLS factor"},
+                              {88, "SLS factor"},
+                              {96, "K1"},
+                              {104, "Kt"},
+                              {112, "WkMax"},
+                              {120, "cover"},
+                              {128, "ULS limit strain"},
+                              {136, "PLS limit strain"},
+                              {144, "SLS limit strain"},
+                              {160, "bond coefficient"}});
     }
     static void Take(const Rec& r, const std::vector<BaseExtValue>& ext, Obj& o) {
         o.SetBondCoeff(Get<double>(&r, 160));
@@ -276,10 +304,12 @@ struct BarDes {
     }
     static std::vector<BaseExtValue> Extension(const Obj& o) { return {o.GetSrmMax(), o.GetScaleWk()}; }
 };
-struct ReinfDes : BarDes<CReinfDesPar, ReinfDesParStruct, &CqStructure::QuObjReinfDesPar, &CStructure::GetReinfDesParList> {
+struct ReinfDes
+    : BarDes<CReinfDesPar, ReinfDesParStruct, &CqStructure::QuObjReinfDesPar, &CStructure::GetReinfDesParList> {
     static constexpr const char* kName = "reinforcement design set";
 };
-struct PrestDes : BarDes<CPrestDesPar, PrestDesParStruct, &CqStructure::QuObjPrestDesPar, &CStructure::GetPrestDesParList> {
+struct PrestDes
+    : BarDes<CPrestDesPar, PrestDesParStruct, &CqStructure::QuObjPrestDesPar, &CStructure::GetPrestDesParList> {
     static constexpr const char* kName = "prestress design set";
 };
 
@@ -289,17 +319,36 @@ struct SteelMat {
     static constexpr const char* kName = "steel material set";
     static constexpr int kNameAt = 8;
     static constexpr long long kMinNo = -kMaxNo;
-    static int Run(CqStructure& q, int op, int* m, long* c1, long* c2, Rec* r) { return q.QuObjSteelMatPar(op, m, c1, c2, r); }
+    static int Run(CqStructure& q, int op, int* m, long* c1, long* c2, Rec* r) {
+        return q.QuObjSteelMatPar(op, m, c1, c2, r);
+    }
     static ObjList<Obj>* List(const CStructure& s) { return s.GetSteelMatParList(); }
     static void Fill(const Obj& o, Rec& r) {
-        const double v[] = {o.GetFb(), o.GetFy(), o.GetEs(), o.GetEy(), o.GetRho(), o.GetEpssu(),
-                            o.GetYoungsModulus(), o.GetPoissonRatio(), o.GetGModulus(), o.GetAlpha(), o.GetTemperature()};
+        const double v[] = {o.GetFb(),
+                            o.GetFy(),
+                            o.GetEs(),
+                            o.GetEy(),
+                            o.GetRho(),
+                            o.GetEpssu(),
+                            o.GetYoungsModulus(),
+                            o.GetPoissonRatio(),
+                            o.GetGModulus(),
+                            o.GetAlpha(),
+                            o.GetTemperature()};
         for (int i = 0; i < 11; ++i) Put<double>(&r, 72 + 8 * i, v[i]);
         Put<int32_t>(&r, 160, o.GetCalcOption());
     }
     static std::string Fault(const Rec& r) {
-        return NonFinite(&r, {{72, "Fb"}, {80, "Fy"}, {88, "Es"}, {96, "Ey"}, {104, "Rho"}, {112, "Epssu"},
-                              {120, "Young's modulus"}, {128, "Poisson's ratio"}, {136, "shear modulus"}, {144, "Alpha"},
+        return NonFinite(&r, {{72, "Fb"},
+                              {80, "Fy"},
+                              {88, "Es"},
+                              {96, "Ey"},
+                              {104, "Rho"},
+                              {112, "Epssu"},
+                              {120, "Young's modulus"},
+                              {128, "Poisson's ratio"},
+                              {136, "shear modulus"},
+                              {144, "Alpha"},
                               {152, "temperature"}});
     }
     static void Take(const Rec& r, const std::vector<BaseExtValue>&, Obj& o) {
@@ -325,7 +374,9 @@ struct SteelDes {
     static constexpr const char* kName = "steel design set";
     static constexpr int kNameAt = 8;
     static constexpr long long kMinNo = -kMaxNo;
-    static int Run(CqStructure& q, int op, int* m, long* c1, long* c2, Rec* r) { return q.QuObjSteelDesPar(op, m, c1, c2, r); }
+    static int Run(CqStructure& q, int op, int* m, long* c1, long* c2, Rec* r) {
+        return q.QuObjSteelDesPar(op, m, c1, c2, r);
+    }
     static ObjList<Obj>* List(const CStructure& s) { return s.GetSteelDesParList(); }
     static void Fill(const Obj& o, Rec& r) {
         for (int ls = 1; ls <= 3; ++ls) {
@@ -334,8 +385,12 @@ struct SteelDes {
         }
     }
     static std::string Fault(const Rec& r) {
-        return NonFinite(&r, {{72, "ULS factor"}, {80, "PLS factor"}, {88, "SLS factor"}, {104, "ULS limit strain"},
-                              {112, "PLS limit strain"}, {120, "SLS limit strain"}});
+        return NonFinite(&r, {{72, "ULS factor"},
+                              {80, "PLS factor"},
+                              {88, "SLS factor"},
+                              {104, "ULS limit strain"},
+                              {112, "PLS limit strain"},
+                              {120, "SLS limit strain"}});
     }
     static void Take(const Rec& r, const std::vector<BaseExtValue>& ext, Obj& o) {
         o.SetGammaULS(Get<double>(&r, 72));
@@ -356,18 +411,21 @@ struct SectDes {
     static constexpr const char* kName = "section design set";
     static constexpr int kNameAt = 12;
     static constexpr long long kMinNo = -kMaxNo;
-    static int Run(CqStructure& q, int op, int* m, long* c1, long* c2, Rec* r) { return q.QuObjSectDesPar(op, m, c1, c2, r); }
+    static int Run(CqStructure& q, int op, int* m, long* c1, long* c2, Rec* r) {
+        return q.QuObjSectDesPar(op, m, c1, c2, r);
+    }
     static ObjList<Obj>* List(const CStructure& s) { return s.GetSectDesParList(); }
     static constexpr std::pair<int, const char*> kReals[] = {
-        {80, "CoFX"},   {88, "CoFY"},   {96, "EccFX"},          {104, "EccFY"}, {136, "LambdaNmin"},
-        {144, "LambdaNmax"}, {152, "Ka"}, {160, "LeX"},         {168, "LeY"},   {192, "creep factor"},
-        {200, "Beta"},  {208, "Kit"},   {240, "CustTolX"},      {248, "CustTolY"}, {256, "Rmx"},
-        {264, "Rmy"}};
+        {80, "CoFX"},        {88, "CoFY"},          {96, "EccFX"}, {104, "EccFY"},
+        {136, "LambdaNmin"}, {144, "LambdaNmax"},   {152, "Ka"},   {160, "LeX"},
+        {168, "LeY"},        {192, "creep factor"}, {200, "Beta"}, {208, "Kit"},
+        {240, "CustTolX"},   {248, "CustTolY"},     {256, "Rmx"},  {264, "Rmy"}};
     static void Fill(const Obj& o, Rec& r) {
         Put<int32_t>(&r, 8, o.GetType());
-        const double v[] = {o.GetCoFX(), o.GetCoFY(), o.GetEccFX(), o.GetEccFY(), o.GetLambdaNmin(), o.GetLambdaNmax(),
-                            o.GetKa(), o.GetLeX(), o.GetLeY(), o.GetCreepFactor(), o.GetBeta(), o.GetKit(),
-                            o.GetCustTolX(), o.GetCustTolY(), o.GetRmx(), o.GetRmy()};
+        const double v[] = {o.GetCoFX(),       o.GetCoFY(),        o.GetEccFX(), o.GetEccFY(),
+                            o.GetLambdaNmin(), o.GetLambdaNmax(),  o.GetKa(),    o.GetLeX(),
+                            o.GetLeY(),        o.GetCreepFactor(), o.GetBeta(),  o.GetKit(),
+                            o.GetCustTolX(),   o.GetCustTolY(),    o.GetRmx(),   o.GetRmy()};
         for (size_t i = 0; i < std::size(kReals); ++i) Put<double>(&r, kReals[i].first, v[i]);
         Put<double>(&r, 232, o.GetSafClass());
         Put<double>(&r, 272, o.GetImperf());
@@ -413,9 +471,9 @@ struct SectDes {
         }
     }
     static std::vector<BaseExtValue> Extension(const Obj& o) {
-        return {o.GetSrmMax(), o.GetSecClass(), o.GetProdType(), o.GetBucklCurveX(), o.GetBucklCurveY(),
-                o.GetLatBucklCurve(), o.GetLatMomX(), o.GetLatMomY(), o.GetFyw(), o.GetTheta(), o.GetLvX(),
-                o.GetLvY()};
+        return {o.GetSrmMax(),      o.GetSecClass(),      o.GetProdType(), o.GetBucklCurveX(),
+                o.GetBucklCurveY(), o.GetLatBucklCurve(), o.GetLatMomX(),  o.GetLatMomY(),
+                o.GetFyw(),         o.GetTheta(),         o.GetLvX(),      o.GetLvY()};
     }
 };
 
@@ -455,8 +513,8 @@ struct ReinfTyp : BarType<CReinfType, ReinfTypeStruct, &CqStructure::QuObjReinfT
     // The unset types every project holds, one of each kind, in the order a new project makes them.
     static constexpr int kUnsetKinds[] = {1, 2, 3};
 };
-struct ShearTyp
-    : BarType<CShearReinfType, ShearReinfTypeStruct, &CqStructure::QuObjShearReinfType, &CStructure::GetShearReinfTypeList> {
+struct ShearTyp : BarType<CShearReinfType, ShearReinfTypeStruct, &CqStructure::QuObjShearReinfType,
+                          &CStructure::GetShearReinfTypeList> {
     static constexpr const char* kName = "shear reinforcement type";
     static constexpr int kUnsetKinds[] = {2};
 };
@@ -543,8 +601,8 @@ template <class K> int RetrieveSets(CVexaBase& base, int openFlag, int structure
         for (auto& [at, o] : placed) list->AddTail(std::move(o));
         const std::string code = base.ErrorCodeText();
         return code.empty() ? 1
-                            : base.Fail(vx::Format("%s: the %ss of structure %d do not read", base.GetBaseName().c_str(),
-                                                   K::kName, structureNo) +
+                            : base.Fail(vx::Format("%s: the %ss of structure %d do not read",
+                                                   base.GetBaseName().c_str(), K::kName, structureNo) +
                                         code);
     });
 }
@@ -585,7 +643,8 @@ template <class K> bool KeysOf(const CStructure& s, std::string& why) {
         FillRecord<K>(*o, rec);
         std::string f = NumberFault(rec.key2, K::kMinNo);
         if (f.empty()) f = K::Fault(rec);
-        if (!f.empty()) return why = vx::Format("%s %d: ", K::kName, o->GetNo()) + f + ": a base could not give it back", false;
+        if (!f.empty())
+            return why = vx::Format("%s %d: ", K::kName, o->GetNo()) + f + ": a base could not give it back", false;
         keys.emplace_back(s.GetNo(), o->GetNo());
     }
     return CheckBaseKeys(K::kName, keys, why);
@@ -596,8 +655,10 @@ template <class K> bool WriteKind(CVexaBase& base, CStructure& s) {
     for (typename K::Obj* o : *K::List(s))
         if (IsUnsetType<K>(*o)) {
             continue;
-        } else if (!SetInBase<K>(base, 0, Op::kWrite, s.GetNo(), o, requires { K::kUnsetTypes; } ? position++ : -1)) {
-            base.Fail(base.GetBaseName() + vx::Format(": %s %d of structure %d was not written", K::kName, o->GetNo(), s.GetNo()) +
+        } else if (!SetInBase<K>(
+                       base, 0, Op::kWrite, s.GetNo(), o, requires { K::kUnsetTypes; } ? position++ : -1)) {
+            base.Fail(base.GetBaseName() +
+                      vx::Format(": %s %d of structure %d was not written", K::kName, o->GetNo(), s.GetNo()) +
                       base.ErrorCodeText());
             return false;
         }
@@ -627,20 +688,22 @@ template <class K> void AdoptKind(CStructure& from, CStructure& to) {
 
 }  // namespace
 
-#define VX_SET_MEMBERS(K, N, Obj)                                                                                   \
-    int CVexaBase::N##InBase(int openFlag, int op, int structureNo, Obj* o) {                                      \
-        return SetInBase<K>(*this, openFlag, op, structureNo, o);                                                  \
-    }                                                                                                              \
-    int CVexaBase::Retrieve##N##List(int openFlag, int structureNo, ObjList<Obj>* list) {                          \
-        return RetrieveSets<K>(*this, openFlag, structureNo, list);                                                \
-    }                                                                                                              \
-    int CVexaBase::WriteAll##N(int openFlag, int structureNo, ObjList<Obj>* list) {                                \
-        return WriteAllSets<K>(*this, openFlag, structureNo, list);                                                \
-    }                                                                                                              \
-    int CVexaBase::DeleteAll##N(int openFlag, int structureNo) { return DeleteAllSets<K>(*this, openFlag, structureNo); } \
-    bool load_base::Write##N(CVexaBase& base, CStructure& s) { return WriteKind<K>(base, s); }                      \
-    bool load_base::Read##N(CVexaBase& base, CStructure& fresh) { return ReadKind<K>(base, fresh); }                \
-    void load_base::Adopt##N(CStructure& from, CStructure& to) { AdoptKind<K>(from, to); }                          \
+#define VX_SET_MEMBERS(K, N, Obj)                                                                                      \
+    int CVexaBase::N##InBase(int openFlag, int op, int structureNo, Obj* o) {                                          \
+        return SetInBase<K>(*this, openFlag, op, structureNo, o);                                                      \
+    }                                                                                                                  \
+    int CVexaBase::Retrieve##N##List(int openFlag, int structureNo, ObjList<Obj>* list) {                              \
+        return RetrieveSets<K>(*this, openFlag, structureNo, list);                                                    \
+    }                                                                                                                  \
+    int CVexaBase::WriteAll##N(int openFlag, int structureNo, ObjList<Obj>* list) {                                    \
+        return WriteAllSets<K>(*this, openFlag, structureNo, list);                                                    \
+    }                                                                                                                  \
+    int CVexaBase::DeleteAll##N(int openFlag, int structureNo) {                                                       \
+        return DeleteAllSets<K>(*this, openFlag, structureNo);                                                         \
+    }                                                                                                                  \
+    bool load_base::Write##N(CVexaBase& base, CStructure& s) { return WriteKind<K>(base, s); }                         \
+    bool load_base::Read##N(CVexaBase& base, CStructure& fresh) { return ReadKind<K>(base, fresh); }                   \
+    void load_base::Adopt##N(CStructure& from, CStructure& to) { AdoptKind<K>(from, to); }                             \
     bool load_base::N##Keys(const CStructure& s, std::string& why) { return KeysOf<K>(s, why); }
 
 VX_SET_MEMBERS(ConcrMat, ConcrMatPar, CConcrMatPar)

@@ -165,8 +165,18 @@ TEST_F(LoadBaseTest, SetsAndTypesHoldTheirWordsThroughTheHandle) {
     } rows[] = {
         {"concrete on the default modulus", ConcrMatParStruct::kType, 1, 247, 84, {{38, 0u}, {39, 0xBFF00000u}}},
         {"reinforcement of class 2", ReinfMatParStruct::kType, 2, 257, 46, {{24, 0u}, {25, 0x40000000u}}},
-        {"reinforcement design, ULS 1.15", ReinfDesParStruct::kType, 3, 249, 62, {{18, 0x66666666u}, {19, 0x3FF26666u}}},
-        {"section design, safety class 2", SectDesParStruct::kType, 4, 250, 80, {{58, 0u}, {59, 0x40000000u}, {3, 0x6D616542u}}},
+        {"reinforcement design, ULS 1.15",
+         ReinfDesParStruct::kType,
+         3,
+         249,
+         62,
+         {{18, 0x66666666u}, {19, 0x3FF26666u}}},
+        {"section design, safety class 2",
+         SectDesParStruct::kType,
+         4,
+         250,
+         80,
+         {{58, 0u}, {59, 0x40000000u}, {3, 0x6D616542u}}},
         {"reinforcement type", ReinfTypeStruct::kType, 5, 251, 18, {{2, 2u}}},
         {"shear reinforcement type", ShearReinfTypeStruct::kType, 6, 295, 14, {{2, 2u}}},
     };
@@ -175,7 +185,8 @@ TEST_F(LoadBaseTest, SetsAndTypesHoldTheirWordsThroughTheHandle) {
         const std::vector<int32_t> w = Words(q, MemId(q, row.type, 1, row.no), row.attribute);
         ASSERT_FALSE(w.empty());
         EXPECT_EQ(w[0], row.length);
-        for (const auto& [word, value] : row.words) EXPECT_EQ(static_cast<uint32_t>(w[1 + word]), value) << "word " << word;
+        for (const auto& [word, value] : row.words)
+            EXPECT_EQ(static_cast<uint32_t>(w[1 + word]), value) << "word " << word;
     }
     // Operation 0 of a write-only transfer answers 1 and leaves the set as it was.
     CReinfMatPar other(2, "Other");
@@ -287,8 +298,8 @@ TEST_F(LoadBaseTest, TheLoadingReadsBackThroughTheTableOfKinds) {
 
 // The default contents of every code come back set for set, with their document fields.
 TEST_F(LoadBaseTest, TheDefaultContentsOfEveryCodeComeBack) {
-    const char* const kinds[] = {"concrete ", "steel ", "reinf ", "prest ", "concrdes ", "reinfdes ", "prestdes ",
-                                 "steeldes ", "sectdes ", "retyp ", "shretyp "};
+    const char* const kinds[] = {"concrete ", "steel ",    "reinf ",   "prest ", "concrdes ", "reinfdes ",
+                                 "prestdes ", "steeldes ", "sectdes ", "retyp ", "shretyp "};
     const auto sets = [&](CStructure& p) {
         std::vector<std::string> out;
         for (const std::string& l : Describe(p, true))
@@ -326,8 +337,10 @@ TEST_F(LoadBaseTest, StoredValuesReadThroughTheirFilters) {
         std::function<double(CStructure&)> read;
         double expected;
     } rows[] = {
-        {"cement class 1.5", 256, 1.5, [](CStructure& t) { return double(t.GetConcrMatParPtr(1)->GetCementClass()); }, 1.0},
-        {"cement class 2", 256, 2.0, [](CStructure& t) { return double(t.GetConcrMatParPtr(1)->GetCementClass()); }, 2.0},
+        {"cement class 1.5", 256, 1.5, [](CStructure& t) { return double(t.GetConcrMatParPtr(1)->GetCementClass()); },
+         1.0},
+        {"cement class 2", 256, 2.0, [](CStructure& t) { return double(t.GetConcrMatParPtr(1)->GetCementClass()); },
+         2.0},
         {"k2 0.0005", 264, 0.0005, [](CStructure& t) { return t.GetConcrMatParPtr(1)->GetK2(); }, 0.15},
         {"k2 0.001", 264, 0.001, [](CStructure& t) { return t.GetConcrMatParPtr(1)->GetK2(); }, 0.001},
         {"imperfection 0.4", 272, 0.4, [](CStructure& t) { return t.GetSectDesParPtr(1)->GetImperf(); }, 400.0},
@@ -391,8 +404,8 @@ TEST_F(LoadBaseTest, ACorruptedBaseLeavesTheProjectUnchanged) {
     const Row rows[] = {
         {"a setup whose ULS count exceeds its tail", DesignSetupStruct::kType, 300, 3, 0, 0,
          [](int32_t* v) { v[1 + 268 / 4] += 1; }, "design setups of structure 1 do not read"},
-        {"a sort line of count -1", SortCombLineStruct::kType, 321, 4, 0, 0,
-         [](int32_t* v) { v[1 + 148 / 4] = -1; }, "sort lines of structure 1 do not read"},
+        {"a sort line of count -1", SortCombLineStruct::kType, 321, 4, 0, 0, [](int32_t* v) { v[1 + 148 / 4] = -1; },
+         "sort lines of structure 1 do not read"},
         {"load type 99", LoadStruct::kType, 273, 2, 5, 1, [](int32_t* v) { v[1 + 4] = 99; },
          "load 1 of element 5 in load case 2 of structure 1: its load type 99 is not one the load line takes"},
         {"limit state 7", LoadcombStruct::kType, 275, 7, 0, 0, [](int32_t* v) { v[1 + 3] = 7; },
@@ -488,10 +501,12 @@ TEST_F(LoadBaseTest, TheExampleKeepsItsLoading) {
         std::vector<std::string> lines;
         for (std::string line : Describe(p, true)) {
             bool keep = false;
-            for (const char* k : {"loadcase ", "  load ", "  input ", "comb ", "sortcomb ", "sortline ", "design setup "})
+            for (const char* k :
+                 {"loadcase ", "  load ", "  input ", "comb ", "sortcomb ", "sortline ", "design setup "})
                 keep = keep || line.rfind(k, 0) == 0;
             if (!keep) continue;
-            if (const size_t dynamic = line.find(" dynamic "); line.rfind("loadcase ", 0) == 0 && dynamic != std::string::npos)
+            if (const size_t dynamic = line.find(" dynamic ");
+                line.rfind("loadcase ", 0) == 0 && dynamic != std::string::npos)
                 line.erase(dynamic);
             lines.push_back(line);
         }

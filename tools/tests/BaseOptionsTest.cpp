@@ -134,7 +134,7 @@ TEST_F(BaseOptionsTest, ADamagedBaseRunsNothing) {
     for (const char* ext : {".GDH", ".GDI"}) {
         SCOPED_TRACE(ext);
         const vx::test::BatchResult saved = RunBatch({"--time", kTime, "--base-save", "p.gdd", "p.inp"}, dir);
-        ASSERT_EQ(saved.exitCode, 5) << saved.err;  // the default material sets are not carried yet
+        ASSERT_EQ(saved.exitCode, 5) << saved.err;  // the default model and spectrum are not carried yet
         fs::resize_file(dir / (std::string("p") + ext), 64);
         const vx::test::BatchResult opened =
             RunBatch({"--time", kTime, "--base-open", "p.gdd", "--write", "y.inp", "after.inp"}, dir);
