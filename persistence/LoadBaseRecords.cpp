@@ -414,6 +414,16 @@ std::string ReadSetup(CqStructure& q, DesignSetupStruct& rec, CDesignSetup& d) {
     return {};
 }
 
+// The database refuses a stored large record whose counts do not agree with its length before
+// its head reaches the caller: the refusal names the record by the one read before it.
+constexpr long kLargeUnsound = -1077;
+std::string UnsoundTail(CqStructure& q, const char* kind, long long last, const char* field) {
+    if (q.GetErrorWord() != kLargeUnsound) return {};
+    const std::string which =
+        last == LLONG_MIN ? vx::Format("the first %s", kind) : vx::Format("the %s after %s %lld", kind, kind, last);
+    return ": " + which + ": " + field;
+}
+
 // --- Writing a parent with its children (the base open)
 
 // The load index of each load of the list: the count of loads of its element before it, plus 1.
@@ -936,6 +946,7 @@ int CVexaBase::RetrieveSortCombLineList(int openFlag, int structureNo, ObjList<C
         Masked(1, mask);
         long code1 = kObjectClass, code2 = kObjectCode;
         SortCombLineStruct rec{};
+        long long last = LLONG_MIN;  // the last line read, which the one refused follows
         q.qunerr();
         for (int op = Op::kFirst;; op = Op::kNext) {
             rec.structure = structureNo;
@@ -959,13 +970,16 @@ int CVexaBase::RetrieveSortCombLineList(int openFlag, int structureNo, ObjList<C
             l->SetBucklDes(static_cast<int>(Get<double>(&rec, kSlBucklDes)));
             l->SetBucklModel(static_cast<int>(Get<double>(&rec, kSlBucklModel)));
             for (int32_t e : elements) l->AddElementNo(e);
+            last = rec.key2;
             list->AddTail(std::move(l));
         }
+        const std::string unsound =
+            UnsoundTail(q, "sort line", last, "its count of elements does not agree with its stored length");
         const std::string code = ErrorCodeText();
         return code.empty() ? 1
                             : Fail(vx::Format("%s: the sort lines of structure %d do not read", m_BaseName.c_str(),
                                               structureNo) +
-                                   code);
+                                   unsound + code);
     });
 }
 
@@ -1043,6 +1057,7 @@ int CVexaBase::RetrieveDesignSetupList(int openFlag, int structureNo, ObjList<CD
         Masked(1, mask);
         long code1 = kObjectClass, code2 = kObjectCode;
         DesignSetupStruct rec{};
+        long long last = LLONG_MIN;
         q.qunerr();
         for (int op = Op::kFirst;; op = Op::kNext) {
             rec.structure = structureNo;
@@ -1050,13 +1065,16 @@ int CVexaBase::RetrieveDesignSetupList(int openFlag, int structureNo, ObjList<CD
             auto d = std::make_unique<CDesignSetup>();
             if (const std::string why = ReadSetup(q, rec, *d); !why.empty())
                 return Fail(Refusal(*this, vx::Format("design setup %d", rec.key2), structureNo, why));
+            last = rec.key2;
             list->AddTail(std::move(d));
         }
+        const std::string unsound =
+            UnsoundTail(q, "design setup", last, "its counts of rows do not agree with its stored length");
         const std::string code = ErrorCodeText();
         return code.empty() ? 1
                             : Fail(vx::Format("%s: the design setups of structure %d do not read", m_BaseName.c_str(),
                                               structureNo) +
-                                   code);
+                                   unsound + code);
     });
 }
 

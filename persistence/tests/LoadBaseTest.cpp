@@ -403,9 +403,12 @@ TEST_F(LoadBaseTest, ACorruptedBaseLeavesTheProjectUnchanged) {
     };
     const Row rows[] = {
         {"a setup whose ULS count exceeds its tail", DesignSetupStruct::kType, 300, 3, 0, 0,
-         [](int32_t* v) { v[1 + 268 / 4] += 1; }, "design setups of structure 1 do not read"},
+         [](int32_t* v) { v[1 + 268 / 4] += 1; },
+         "design setups of structure 1 do not read: the design setup after design setup 2: its counts of rows do not "
+         "agree with its stored length"},
         {"a sort line of count -1", SortCombLineStruct::kType, 321, 4, 0, 0, [](int32_t* v) { v[1 + 148 / 4] = -1; },
-         "sort lines of structure 1 do not read"},
+         "sort lines of structure 1 do not read: the first sort line: its count of elements does not agree with its "
+         "stored length"},
         {"load type 99", LoadStruct::kType, 273, 2, 5, 1, [](int32_t* v) { v[1 + 4] = 99; },
          "load 1 of element 5 in load case 2 of structure 1: its load type 99 is not one the load line takes"},
         {"limit state 7", LoadcombStruct::kType, 275, 7, 0, 0, [](int32_t* v) { v[1 + 3] = 7; },
