@@ -10,6 +10,7 @@
 #include "persistence/DesignObjectBaseKinds.h"
 #include "persistence/RefLineBaseKinds.h"
 #include "persistence/FrameBaseKinds.h"
+#include "persistence/LoadBaseKinds.h"
 #include "persistence/VexaBase.h"
 #include "platform/Format.h"
 
@@ -63,6 +64,19 @@ const BaseKind kKinds[] = {
      ReadStructure,
      AdoptStructure,
      StructureKeys},
+    // The parameter sets and bar types and the design setups, before the sections that use them.
+    VX_LOAD_BASE_ROW("concrete material sets", ConcrMatPar, ConcrMatParStruct::kType),
+    VX_LOAD_BASE_ROW("reinforcement material sets", ReinfMatPar, ReinfMatParStruct::kType),
+    VX_LOAD_BASE_ROW("prestress material sets", PrestMatPar, PrestMatParStruct::kType),
+    VX_LOAD_BASE_ROW("steel material sets", SteelMatPar, SteelMatParStruct::kType),
+    VX_LOAD_BASE_ROW("concrete design sets", ConcrDesPar, ConcrDesParStruct::kType),
+    VX_LOAD_BASE_ROW("reinforcement design sets", ReinfDesPar, ReinfDesParStruct::kType),
+    VX_LOAD_BASE_ROW("prestress design sets", PrestDesPar, PrestDesParStruct::kType),
+    VX_LOAD_BASE_ROW("steel design sets", SteelDesPar, SteelDesParStruct::kType),
+    VX_LOAD_BASE_ROW("section design sets", SectDesPar, SectDesParStruct::kType),
+    VX_LOAD_BASE_ROW("reinforcement types", ReinfType, ReinfTypeStruct::kType),
+    VX_LOAD_BASE_ROW("shear reinforcement types", ShearReinfType, ShearReinfTypeStruct::kType),
+    VX_LOAD_BASE_ROW("design setups", DesignSetup, DesignSetupStruct::kType),
     {"reference lines",
      {RefLineStruct::kType, AxisStruct::kType, KeySectionStruct::kType, PolyLineStruct::kType},
      false,
@@ -94,6 +108,11 @@ const BaseKind kKinds[] = {
      frame_base::WriteExternal, frame_base::ReadExternal, frame_base::AdoptExternal, frame_base::ExternalKeys},
     {"design forces", {SectForceStruct::kType, 0}, false, frame_base::WriteDesignForces,
      frame_base::ReadDesignForces, frame_base::AdoptDesignForces, frame_base::DesignForceKeys},
+    // The loading, before the traffic that names its load cases.
+    VX_LOAD_BASE_ROW("load cases", Loadcase, LoadcaseStruct::kType, LoadStruct::kType, LoadInpStruct::kType),
+    VX_LOAD_BASE_ROW("load combinations", Loadcomb, LoadcombStruct::kType, LoadfactStruct::kType),
+    VX_LOAD_BASE_ROW("sorted combinations", SortComb, SortCombStruct::kType, SortLoadFactStruct::kType),
+    VX_LOAD_BASE_ROW("sort lines", SortCombLine, SortCombLineStruct::kType),
     {"traffic loads",
      {TrafLoadStruct::kType, TrafTrackStruct::kType, 0, 0},
      false,
@@ -140,7 +159,8 @@ std::vector<std::string> KindsNoRowCarries(const CStructure& s) {
         for (const char* c : kCarried)
             if (n == c) return;
         if (analysis_base::CarriesList(n)) return;
-        if (count > 0 && !frame_base::CarriesList(n)) names.push_back(vx::Format("%s (%d)", name, count));
+        if (count > 0 && !frame_base::CarriesList(n) && !load_base::CarriesList(n))
+            names.push_back(vx::Format("%s (%d)", name, count));
     };
 #define VX_NAME_UNCARRIED(C, N) add(#N, s.Get##N##List()->GetCount());
     VX_STRUCTURE_LISTS_WITH_SETTER(VX_NAME_UNCARRIED)
@@ -148,6 +168,7 @@ std::vector<std::string> KindsNoRowCarries(const CStructure& s) {
 #undef VX_NAME_UNCARRIED
     frame_base::NameUncarriedParts(s, names);
     analysis_base::NameUncarriedParts(s, names);
+    load_base::NameUncarriedParts(s, names);
     return names;
 }
 

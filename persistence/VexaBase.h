@@ -66,6 +66,26 @@ class CVerSegment;
 class CqStructure;
 struct CommandStringStruct;
 struct StructureStruct;
+// The sets, types, loading and design setups (persistence/SetBaseRecords.cpp, LoadBaseRecords.cpp).
+class CConcrDesPar;
+class CConcrMatPar;
+class CDesignSetup;
+class CLoad;
+class CLoadInp;
+class CLoadcase;
+class CLoadcomb;
+class CLoadfact;
+class CPrestDesPar;
+class CPrestMatPar;
+class CReinfDesPar;
+class CReinfMatPar;
+class CReinfType;
+class CSectDesPar;
+class CShearReinfType;
+class CSortComb;
+class CSortCombLine;
+class CSteelDesPar;
+class CSteelMatPar;
 
 namespace vx {
 class CFileLayer;
@@ -380,6 +400,101 @@ public:
                                  int loadcase, std::vector<std::unique_ptr<CShearAreaRes>>* results);
     int RetrieveTorsionAreaResList(int openFlag, int structureNo, int elementNo, double xOverL, int code,
                                    int loadcase, std::vector<std::unique_ptr<CTorsionAreaRes>>* results);
+    // ---- parameter sets and bar types (persistence/SetBaseRecords.cpp)
+    // Write-only transfers: 5 and 6 write (1 done, 0 refused); every other code is passed on with
+    // the keys filled and answers 1, the object untouched.
+    int ConcrMatParInBase(int openFlag, int op, int structureNo, CConcrMatPar* set);
+    int ConcrDesParInBase(int openFlag, int op, int structureNo, CConcrDesPar* set);
+    int ReinfMatParInBase(int openFlag, int op, int structureNo, CReinfMatPar* set);
+    int ReinfDesParInBase(int openFlag, int op, int structureNo, CReinfDesPar* set);
+    int PrestMatParInBase(int openFlag, int op, int structureNo, CPrestMatPar* set);
+    int PrestDesParInBase(int openFlag, int op, int structureNo, CPrestDesPar* set);
+    int SteelMatParInBase(int openFlag, int op, int structureNo, CSteelMatPar* set);
+    int SteelDesParInBase(int openFlag, int op, int structureNo, CSteelDesPar* set);
+    int SectDesParInBase(int openFlag, int op, int structureNo, CSectDesPar* set);
+    int ReinfTypeInBase(int openFlag, int op, int structureNo, CReinfType* type);
+    int ShearReinfTypeInBase(int openFlag, int op, int structureNo, CShearReinfType* type);
+    // List readers: append in the base's key order; 0 with LastError naming kind, keys and field on
+    // a record that does not read soundly (the objects read before it stay in the list).
+    int RetrieveConcrMatParList(int openFlag, int structureNo, ObjList<CConcrMatPar>* list);
+    int RetrieveConcrDesParList(int openFlag, int structureNo, ObjList<CConcrDesPar>* list);
+    int RetrieveReinfMatParList(int openFlag, int structureNo, ObjList<CReinfMatPar>* list);
+    int RetrieveReinfDesParList(int openFlag, int structureNo, ObjList<CReinfDesPar>* list);
+    int RetrievePrestMatParList(int openFlag, int structureNo, ObjList<CPrestMatPar>* list);
+    int RetrievePrestDesParList(int openFlag, int structureNo, ObjList<CPrestDesPar>* list);
+    int RetrieveSteelMatParList(int openFlag, int structureNo, ObjList<CSteelMatPar>* list);
+    int RetrieveSteelDesParList(int openFlag, int structureNo, ObjList<CSteelDesPar>* list);
+    int RetrieveSectDesParList(int openFlag, int structureNo, ObjList<CSectDesPar>* list);
+    int RetrieveReinfTypeList(int openFlag, int structureNo, ObjList<CReinfType>* list);
+    int RetrieveShearReinfTypeList(int openFlag, int structureNo, ObjList<CShearReinfType>* list);
+    // Every object through its transfer (0 for a null or empty list); every record of the kind.
+    int WriteAllConcrMatPar(int openFlag, int structureNo, ObjList<CConcrMatPar>* list);
+    int WriteAllConcrDesPar(int openFlag, int structureNo, ObjList<CConcrDesPar>* list);
+    int WriteAllReinfMatPar(int openFlag, int structureNo, ObjList<CReinfMatPar>* list);
+    int WriteAllReinfDesPar(int openFlag, int structureNo, ObjList<CReinfDesPar>* list);
+    int WriteAllPrestMatPar(int openFlag, int structureNo, ObjList<CPrestMatPar>* list);
+    int WriteAllPrestDesPar(int openFlag, int structureNo, ObjList<CPrestDesPar>* list);
+    int WriteAllSteelMatPar(int openFlag, int structureNo, ObjList<CSteelMatPar>* list);
+    int WriteAllSteelDesPar(int openFlag, int structureNo, ObjList<CSteelDesPar>* list);
+    int WriteAllSectDesPar(int openFlag, int structureNo, ObjList<CSectDesPar>* list);
+    int WriteAllReinfType(int openFlag, int structureNo, ObjList<CReinfType>* list);
+    int WriteAllShearReinfType(int openFlag, int structureNo, ObjList<CShearReinfType>* list);
+    int DeleteAllConcrMatPar(int openFlag, int structureNo);
+    int DeleteAllConcrDesPar(int openFlag, int structureNo);
+    int DeleteAllReinfMatPar(int openFlag, int structureNo);
+    int DeleteAllReinfDesPar(int openFlag, int structureNo);
+    int DeleteAllPrestMatPar(int openFlag, int structureNo);
+    int DeleteAllPrestDesPar(int openFlag, int structureNo);
+    int DeleteAllSteelMatPar(int openFlag, int structureNo);
+    int DeleteAllSteelDesPar(int openFlag, int structureNo);
+    int DeleteAllSectDesPar(int openFlag, int structureNo);
+    int DeleteAllReinfType(int openFlag, int structureNo);
+    int DeleteAllShearReinfType(int openFlag, int structureNo);
+
+    // ---- loads, combinations and design setups (persistence/LoadBaseRecords.cpp)
+    // A load case writes its loads and input rows, a combination and a sorted combination their
+    // factors. Load cases, combinations, sorted combinations and setups read back with op 0
+    // (1 found or not; 0 with LastError set on an unsound record, the object unchanged); the
+    // children only write. GovSortCombInBase answers the database's result for every code but 5
+    // and 6.
+    int LoadcaseInBase(int openFlag, int op, int structureNo, CLoadcase* loadcase);
+    int LoadInBase(int openFlag, int op, int structureNo, int loadcaseNo, int loadIndex, CLoad* load);
+    int LoadInpInBase(int openFlag, int op, int structureNo, int loadcaseNo, int inputIndex, CLoadInp* input);
+    int LoadcombInBase(int openFlag, int op, int structureNo, CLoadcomb* combination);
+    int LoadfactInBase(int openFlag, int op, int structureNo, int loadcombNo, int factorIndex, CLoadfact* factor);
+    int SortCombInBase(int openFlag, int op, int structureNo, CSortComb* sortComb);
+    int SortLoadFactInBase(int openFlag, int op, int structureNo, int sortCombNo, int factorIndex, CLoadfact* factor);
+    int SortCombLineInBase(int openFlag, int op, int structureNo, CSortCombLine* line);
+    int GovSortCombInBase(int openFlag, int op, int structureNo, int elementNo, double xOverL, int sortCombLineNo,
+                          int values[20]);
+    int DesignSetupInBase(int openFlag, int op, int structureNo, int setupNo, CDesignSetup* setup);
+    int RetrieveLoadcaseList(int openFlag, int structureNo, ObjList<CLoadcase>* list);
+    int RetrieveLoadList(int openFlag, int structureNo, int loadcaseNo, std::vector<std::unique_ptr<CLoad>>* list);
+    int RetrieveLoadInpList(int openFlag, int structureNo, int loadcaseNo,
+                            std::vector<std::unique_ptr<CLoadInp>>* list);
+    int RetrieveLoadCombList(int openFlag, int structureNo, ObjList<CLoadcomb>* list);
+    int RetrieveLoadFactList(int openFlag, int structureNo, int loadcombNo,
+                             std::vector<std::unique_ptr<CLoadfact>>* list);
+    int RetrieveSortCombList(int openFlag, int structureNo, ObjList<CSortComb>* list);
+    int RetrieveSortLoadFactList(int openFlag, int structureNo, int sortCombNo,
+                                 std::vector<std::unique_ptr<CLoadfact>>* list);
+    int RetrieveSortCombLineList(int openFlag, int structureNo, ObjList<CSortCombLine>* list);
+    int RetrieveDesignSetupList(int openFlag, int structureNo, ObjList<CDesignSetup>* list);
+    int WriteAllLoadcases(int openFlag, int structureNo, ObjList<CLoadcase>* list);
+    // Both write every combination of the list, external ones too.
+    int WriteAllLoadcombs(int openFlag, int structureNo, ObjList<CLoadcomb>* list);
+    int WriteAllOrdLoadcombs(int openFlag, int structureNo, ObjList<CLoadcomb>* list);
+    int WriteAllSortCombs(int openFlag, int structureNo, ObjList<CSortComb>* list);
+    int WriteAllSortCombLines(int openFlag, int structureNo, ObjList<CSortCombLine>* list);
+    int WriteAllDesignSetup(int openFlag, int structureNo, ObjList<CDesignSetup>* list);
+    // Each with the records of its children.
+    int DeleteAllLoadcases(int openFlag, int structureNo);
+    int DeleteAllLoadcombs(int openFlag, int structureNo);
+    // Keeps the combinations stored as external (flag 1) with their factors.
+    int DeleteAllOrdLoadcombs(int openFlag, int structureNo);
+    int DeleteAllSortCombs(int openFlag, int structureNo);
+    int DeleteAllSortCombLines(int openFlag, int structureNo);
+    int DeleteAllDesignSetup(int openFlag, int structureNo);
 
     // Writes every kind the table carries and the structure record into the open base and stamps
     // it (program 2). 0 with LastError set on the first failure.

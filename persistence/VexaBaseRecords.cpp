@@ -90,11 +90,19 @@ constexpr ExtensionLayout kExtensionLayouts[] = {
     {SubAreaStruct::kType, 1, "s"},         // label
     {ChartLineStruct::kType, 1, "s"},             // the points beyond the table, in hexadecimal
     {SectionResStruct::kType, 1, "is"},           // status; Hc and the six display values (hexadecimal)
+    {ConcrDesParStruct::kType, 1, "dd"},  // Acc, Act
+    {ReinfDesParStruct::kType, 1, "di"},  // SrmMax, ScaleWk
+    {PrestDesParStruct::kType, 1, "di"},  // SrmMax, ScaleWk
+    // SrmMax, section class, production type, buckling curves X and Y, lateral buckling curve,
+    // lateral moments X and Y, Fyw, Theta, lateral buckling lengths X and Y.
+    {SectDesParStruct::kType, 1, "diiiiidddddd"},
+    {ReinfTypeStruct::kType, 1, "i"},  // place in the project's list
     // Per point, in the polyline's order, as text: identity, radius flag, base offsets and whether
     // the section's own point list holds it.
     {PolyLineStruct::kType, 1, "s"},
     {NodeStruct::kType, 1, "dii"},        // sort value, state, visible flag
     {ElementStruct::kType, 1, "di"},      // torsion factor BL, visible flag
+    {LoadcombStruct::kType, 1, "ii"},   // long-term combination, external code
     {TrafLoadStruct::kType, 1, "isi"},  // print flag, print text, print load case
     {SectLineElemStruct::kType, 1, "ii"},   // design set, closed flag
     // Design set, effective age, and points 51 to 100 as text (polyline and point number each).
@@ -108,6 +116,9 @@ constexpr ExtensionLayout kExtensionLayouts[] = {
     {ModelStruct::kType, 1, "ii"},          // numbers of eigenmodes and buckling modes
     {ModelModifyStruct::kType, 1, "i"},     // the model an inherited modification keeps
     {AnalysisStruct::kType, 1, "iidddd"},   // type, setup, frequency range, iteration limit, threshold
+    {LoadInpStruct::kType, 1, "i"},     // creep mark of a creep load line's row
+    {ShearReinfTypeStruct::kType, 1, "i"},  // place in the project's list
+    {SteelDesParStruct::kType, 1, "dd"},  // FLS factor and limit strain
 };
 constexpr int kExtensionType = 235;
 constexpr long kMaxExtensionWords = 1L << 16;

@@ -58,6 +58,13 @@ std::vector<std::string> Fields(const std::vector<std::string>& lines, int n) {
     return out;
 }
 
+// A project read from a base writes whole, but for the dynamic loads of its dynamic load cases,
+// which a base does not carry yet: the writer names them and nothing else.
+bool OpenedWhole(const vx::test::BatchResult& r) {
+    return r.exitCode == 0 ||
+           (r.exitCode == 5 && Has(r.err, "lacks the objects of DYNWIND: writing them is not available yet"));
+}
+
 class BaseOptionsTest : public ::testing::Test {
 protected:
     fs::path dir;
@@ -83,7 +90,7 @@ TEST_F(BaseOptionsTest, AProjectWrittenToABaseReadsBackInAFreshProcess) {
     for (const char* ext : {".GDH", ".GDD", ".GDN", ".GDI"}) EXPECT_TRUE(fs::exists(dir / (std::string("x") + ext)));
 
     const vx::test::BatchResult opened = RunBatch({"--time", kTime, "--base-open", "x.gdd", "--write", "y.inp"}, dir);
-    EXPECT_EQ(opened.exitCode, 0) << opened.err;
+    EXPECT_TRUE(OpenedWhole(opened)) << opened.err;
     const std::string x = ReadAll(dir / "x.inp"), y = ReadAll(dir / "y.inp");
     ASSERT_FALSE(LinesOf(x, "PROJECT,").empty());
     EXPECT_EQ(LinesOf(y, "PROJECT,"), LinesOf(x, "PROJECT,"));
@@ -108,7 +115,7 @@ TEST_F(BaseOptionsTest, LinesSectionsAndTrafficReadBackInAFreshProcess) {
         ASSERT_TRUE(fs::exists(dir / "x.GDD")) << saved.err;
         const vx::test::BatchResult opened =
             RunBatch({"--time", kTime, "--base-open", "x.gdd", "--write", "y.inp"}, dir);
-        ASSERT_EQ(opened.exitCode, 0) << opened.err;
+        ASSERT_TRUE(OpenedWhole(opened)) << opened.err;
         const std::string x = ReadAll(dir / "x.inp"), y = ReadAll(dir / "y.inp");
         size_t carried = 0;
         for (const char* keyword : sections) {
@@ -199,7 +206,7 @@ TEST_F(BaseOptionsTest, ADamagedBaseRunsNothing) {
     for (const char* ext : {".GDH", ".GDI"}) {
         SCOPED_TRACE(ext);
         const vx::test::BatchResult saved = RunBatch({"--time", kTime, "--base-save", "p.gdd", "p.inp"}, dir);
-        ASSERT_EQ(saved.exitCode, 5) << saved.err;  // the default material sets are not carried yet
+        ASSERT_EQ(saved.exitCode, 5) << saved.err;  // the default model and spectrum are not carried yet
         fs::resize_file(dir / (std::string("p") + ext), 64);
         const vx::test::BatchResult opened =
             RunBatch({"--time", kTime, "--base-open", "p.gdd", "--write", "y.inp", "after.inp"}, dir);
@@ -244,7 +251,7 @@ TEST_F(BaseOptionsTest, TheFrameModelComesBackLineForLine) {
         open.insert(open.end(), row.codes.begin(), row.codes.end());
         for (const char* a : {"--base-open", "x.gdd", "--write", "y.inp"}) open.push_back(a);
         const vx::test::BatchResult opened = RunBatch(open, dir);
-        EXPECT_EQ(opened.exitCode, 0) << opened.err;
+        EXPECT_TRUE(OpenedWhole(opened)) << opened.err;
         const std::string x = ReadAll(dir / "x.inp"), y = ReadAll(dir / "y.inp");
         size_t lines = 0;
         for (const char* section : row.sections) {
@@ -308,6 +315,47 @@ TEST_F(BaseOptionsTest, ModelsAnalysesAndChartsComeBackLineForLine) {
             EXPECT_FALSE(LinesOf(x, section).empty());
             EXPECT_EQ(LinesOf(y, section), LinesOf(x, section));
         }
+        for (const char* ext : {".GDH", ".GDD", ".GDN", ".GDI"}) fs::remove(dir / (std::string("x") + ext));
+    }
+}
+
+// Parameter sets, bar types, the loading and design setups through a base: the sections of the
+// written command file that carry them are the same after it, line for line.
+TEST_F(BaseOptionsTest, SetsLoadingAndSetupsComeBackLineForLine) {
+    const struct {
+        const char* example;
+        std::vector<std::string> codes;
+        std::vector<const char*> sections;
+    } rows[] = {
+        {"materials-and-design-parameters.inp",
+         {"--codes", "105,202"},
+         {"MCONCR,", "MSTEEL,", "MREINF,", "MPREST,", "DPCONCR,", "DPSTEEL,", "DPREINF,", "DPPREST,", "DPSECT,"}},
+        {"command-text-round-trip.inp",
+         {},
+         {"LOAD,", "CREEPLC,", "ORDCOMB,", "SORTCOMB,", "SORTLINE,", "BUCKLDES,", "RETYP,", "SHRETYP,"}},
+        {"design-rc-beam.inp", {"--codes", "105,202"}, {"DCSETUP,", "DCOPT,", "DCSECT,", "DCCOMB,"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.example);
+        std::vector<std::string> save{"--time", kTime};
+        save.insert(save.end(), row.codes.begin(), row.codes.end());
+        for (const char* a : {"--write", "x.inp", "--base-save", "x.gdd"}) save.push_back(a);
+        save.push_back(VEXA_TEST_DATA "/../../examples/" + std::string(row.example));
+        const vx::test::BatchResult saved = RunBatch(save, dir);
+        ASSERT_TRUE(fs::exists(dir / "x.GDD")) << saved.err;
+        std::vector<std::string> open{"--time", kTime};
+        open.insert(open.end(), row.codes.begin(), row.codes.end());
+        for (const char* a : {"--base-open", "x.gdd", "--write", "y.inp"}) open.push_back(a);
+        const vx::test::BatchResult opened = RunBatch(open, dir);
+        EXPECT_TRUE(OpenedWhole(opened)) << opened.err;
+        const std::string x = ReadAll(dir / "x.inp"), y = ReadAll(dir / "y.inp");
+        size_t lines = 0;
+        for (const char* section : row.sections) {
+            SCOPED_TRACE(section);
+            lines += LinesOf(x, section).size();
+            EXPECT_EQ(LinesOf(y, section), LinesOf(x, section));
+        }
+        EXPECT_GT(lines, row.sections.size());
         for (const char* ext : {".GDH", ".GDD", ".GDN", ".GDI"}) fs::remove(dir / (std::string("x") + ext));
     }
 }
