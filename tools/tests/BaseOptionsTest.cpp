@@ -169,8 +169,7 @@ TEST_F(BaseOptionsTest, KeySectionPartsReadBackInAFreshProcess) {
 }
 
 // A section read back from a base designs as before: the item 12 summary of the box girder's
-// shear and torsion design. The material and design sets, the types and the design setup are not
-// carried by a base yet: they are given again from the first run's command text.
+// shear and torsion design, with the sets, types and design setup the base carried.
 TEST_F(BaseOptionsTest, ASectionReadFromABaseDesignsAsBefore) {
     const std::string example = VEXA_TEST_DATA "/../../examples/box-shear-torsion.inp";
     const char* const output = "OUTPUT, CONRES, 12, 2, 1, 0, 0, 20, 20, 1, 1, 0, \"%s\"\r\n";
@@ -181,14 +180,7 @@ TEST_F(BaseOptionsTest, ASectionReadFromABaseDesignsAsBefore) {
                                                   "--base-save", "x.gdd", example, "first.inp"},
                                                  dir);
     ASSERT_TRUE(fs::exists(dir / "x.GDD")) << saved.err;
-    std::string again;
-    for (const char* keyword : {"MCONCR,", "MSTEEL,", "MREINF,", "MTEND,", "DPCONCR,", "DPSTEEL,", "DPREINF,",
-                                "DPTEND,", "DPSECT,", "RETYP,", "SHRETYP,"})
-        for (const std::string& line : LinesOf(ReadAll(dir / "x.inp"), keyword)) again += line + "\n";
-    const std::string text = ReadAll(example);
-    again += text.substr(text.find("DCSETUP,"));
-    again += vx::Format(output, "back.lst");
-    std::ofstream(dir / "again.inp") << again;
+    std::ofstream(dir / "again.inp") << "DCSOLVE, 1\r\n" + vx::Format(output, "back.lst");
     const vx::test::BatchResult opened =
         RunBatch({"--time", kTime, "--codes", "105,202", "--base-open", "x.gdd", "again.inp"}, dir);
     EXPECT_EQ(opened.exitCode, 0) << opened.err;
