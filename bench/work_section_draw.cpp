@@ -1,8 +1,8 @@
 // Drawing a work section into the recording device, point numbers and coordinates shown: the box
 // girder of the section-property benchmark with 2,000 outline points and 50 groups of 40 bars, and
-// the same box with 200 points and no bars. Each point's number label looks for every point at
-// its place, so the labels cost the square of the points; the 2,000-point drawing shows whether
-// that stays small beside the rest. Then the same drawings through the Cairo image device, against
+// the same box with 200 points and no bars. Each point's number label finds the points at its
+// place through the outline's index, checked once per drawing, so the labels cost about linear
+// time in the points. Then the same drawings through the Cairo image device, against
 // Cairo alone drawing the primitives they record (raw_cairo.h).
 #include <benchmark/benchmark.h>
 

@@ -118,11 +118,17 @@ const ReservedAlias kReserved[] = {
     {"S275M", 10401}, {"S355M", 10402}, {"S420M", 10403}, {"S460M", 10404},
 };
 
+// The bit of m_aliasLengths that stands for names of n characters.
+unsigned long long LengthBit(size_t n) { return 1ull << (n < 63 ? n : 63); }
+
 }  // namespace
 
 void CStructureCmd::InitAlias() {
     for (const ReservedAlias& a : kReserved) m_reservedAlias[a.name] = a.value;
-    for (auto& [name, value] : m_reservedAlias) m_aliasPlaces[name].reserved = &value;
+    for (auto& [name, value] : m_reservedAlias) {
+        m_aliasPlaces[name].reserved = &value;
+        m_aliasLengths |= LengthBit(name.size());
+    }
 }
 
 void CStructureCmd::EmptyUserAlias() {
@@ -147,8 +153,14 @@ void CStructureCmd::EmptyProfAlias() {
 // wins): it starts a new alias generation, and compiled values read since are read again.
 int CStructureCmd::AddUserAlias(double value, const std::string& name) {
     std::string key = Upper(name);
+    // A name already in the table (most definitions redefine): its value where it is kept.
+    if (const auto at = m_aliasPlaces.find(std::string_view(key)); at != m_aliasPlaces.end() && at->second.user) {
+        *at->second.user = value;
+        return 0;
+    }
     const auto [it, added] = m_userAlias.insert_or_assign(key, value);
     if (added) {
+        m_aliasLengths |= LengthBit(key.size());
         m_aliasPlaces[std::move(key)].user = &it->second;
         ++m_aliasGeneration;
     }
@@ -159,6 +171,7 @@ int CStructureCmd::AddTempAlias(double value, const std::string& name) {
     std::string key = Upper(name);
     const auto [it, added] = m_tempAlias.insert_or_assign(key, value);
     if (added) {
+        m_aliasLengths |= LengthBit(key.size());
         m_aliasPlaces[std::move(key)].temp = &it->second;
         ++m_aliasGeneration;
     }
@@ -169,6 +182,7 @@ int CStructureCmd::AddProfAlias(const std::string& name, double value) {
     std::string key = Upper(name);
     const auto [it, added] = m_profAlias.insert_or_assign(key, value);
     if (added) {
+        m_aliasLengths |= LengthBit(key.size());
         m_aliasPlaces[std::move(key)].prof = &it->second;
         ++m_aliasGeneration;
     }
@@ -190,6 +204,8 @@ int CStructureCmd::IsReservedAlias(const std::string& name) const {
 }
 
 const double* CStructureCmd::FindAlias(const std::string& name) const {
+    // Upper-casing keeps the length: no name of this length, no alias.
+    if (!(m_aliasLengths & LengthBit(name.size()))) return nullptr;
     // Most texts looked up are short: their upper-case key is made on the stack.
     char buffer[64];
     std::string longKey;

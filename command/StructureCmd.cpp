@@ -224,18 +224,21 @@ int CStructureCmd::NotAvailable(const std::string& keyword, int showBoxes) {
 // AddAsVFCommand (filing a line in the stored texts) lives in command/CommandFile.cpp.
 
 int CStructureCmd::IsDefCommand(const std::string& line) const {
-    const size_t eq = line.find('=');
-    if (eq == std::string::npos) return 0;
-    const size_t mark = line.find_first_of("\"!%\r\n");
-    return (mark == std::string::npos || mark > eq) ? 1 : 0;
+    // One pass: a definition has its '=' before any quote, comment mark or line end.
+    for (const char c : line) {
+        if (c == '=') return 1;
+        if (c == '"' || c == '!' || c == '%' || c == '\r' || c == '\n') return 0;
+    }
+    return 0;
 }
 
 bool CStructureCmd::SplitDefLine(const std::string& line, std::string& name, std::string& expr) {
     const size_t eq = line.find('=');
     name = vx::TrimWhite(line.substr(0, eq));
-    expr = line.substr(eq + 1);
-    const size_t cut = expr.find_first_of("!%\r\n");
-    if (cut != std::string::npos) expr.erase(cut);
+    // The value ends at a comment mark or the line end.
+    size_t cut = eq + 1;
+    while (cut < line.size() && line[cut] != '!' && line[cut] != '%' && line[cut] != '\r' && line[cut] != '\n') ++cut;
+    expr.assign(line, eq + 1, cut - eq - 1);
     // A control character (a NUL above all) would be cut or dropped when the alias is written,
     // so the written model would define another name, or none.
     const bool control = std::any_of(name.begin(), name.end(), [](char c) {
@@ -264,6 +267,17 @@ int CStructureCmd::Def(std::string& line, int showBoxes) {
     std::string name;
     const int r = DefValue(line, value, name, showBoxes);
     if (r != 0) return r;
+    // Most definitions give a user alias a new value: one look-up of the name says that it is
+    // not reserved and where its value is kept.
+    std::string key = name;
+    for (char& c : key)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    const auto at = m_aliasPlaces.find(std::string_view(key));
+    if (at != m_aliasPlaces.end() && at->second.user && !at->second.reserved) {
+        *at->second.user = value;
+        AddChange(901, nullptr, 5);
+        return 0;
+    }
     if (IsReservedAlias(name)) {
         Message(2004, showBoxes, 0, 0.0, &name);
         return -1;

@@ -606,6 +606,9 @@ private:
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
     };
     std::unordered_map<std::string, AliasPlaces, AliasNameHash, std::equal_to<>> m_aliasPlaces;
+    // Bit n set: some name of n characters (bit 63: 63 or more) stands in m_aliasPlaces, so that a
+    // text of another length (an expression, mostly) is known to be no alias without hashing it.
+    unsigned long long m_aliasLengths = 0;
     std::unordered_map<std::string, int> m_keywords;
     unsigned long long m_aliasGeneration = 0;  // see FindAlias
     unsigned long long m_messagesSent = 0;     // every Message, counted or not

@@ -148,11 +148,13 @@ int ReadPlainNumber(std::string_view text, double& value) {
 }
 
 int CStructureCmd::IsValidExpression(const std::string& text) {
-    if (text.find("++") != std::string::npos || text.find("--") != std::string::npos ||
-        text.find("+-") != std::string::npos || text.find("-+") != std::string::npos)
-        return 0;
+    // No two signs in a row ("++", "--", "+-", "-+"), and as many '(' as ')'.
     long open = 0, close = 0;
+    bool sign = false;
     for (char c : text) {
+        const bool s = c == '+' || c == '-';
+        if (s && sign) return 0;
+        sign = s;
         if (c == '(') ++open;
         else if (c == ')') ++close;
     }

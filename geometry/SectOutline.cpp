@@ -419,6 +419,39 @@ int PointIndex::FirstAtFrom(double x, double y, double tol, int start, int step,
     return best;
 }
 
+void PointIndex::RegularAt(double x, double y, double tol, std::vector<int>& positions) const
+{
+    positions.clear();
+    // A point passes when |q - x| < tol, so the true q lies strictly between x - tol and x + tol;
+    // rounding and bucketing keep that order, so the buckets of the two rounded ends bound every
+    // point that can pass, whatever the tolerance and the rounding.
+    const long long x0 = Bucket(x - tol), x1 = Bucket(x + tol);
+    const long long y0 = Bucket(y - tol), y1 = Bucket(y + tol);
+    const auto at = [&](int i) { return SamePos(*(*m_List)[i], x, y, tol); };
+    constexpr long long lo = std::numeric_limits<long long>::min(), hi = std::numeric_limits<long long>::max();
+    if (x0 == lo || y0 == lo || x1 == hi || y1 == hi || x1 - x0 > 8 || y1 - y0 > 8) {
+        // A place out at the end buckets (undefined or far) or a wide tolerance: the plain pass.
+        for (size_t i = 0; i < m_Size; ++i)
+            if (!m_Snapshot[i][3] && at(static_cast<int>(i)))
+                positions.push_back(static_cast<int>(i));
+        return;
+    }
+    for (long long bx = x0;; ++bx) {
+        for (long long by = y0;; ++by) {
+            const auto it = m_BySpot.find({bx, by});
+            if (it != m_BySpot.end())
+                for (int i : it->second)
+                    if (at(i))
+                        positions.push_back(i);
+            if (by == y1)
+                break;
+        }
+        if (bx == x1)
+            break;
+    }
+    std::sort(positions.begin(), positions.end());
+}
+
 double SignedArea2(const CSectPointList& list) {
     const size_t n = list.size();
     double a2 = 0.0;

@@ -51,6 +51,9 @@ public:
     // The regular point within tol of (x, y) met first going from position `start` by `step`
     // round the list, provided it comes before `stop`; -1 otherwise.
     int FirstAtFrom(double x, double y, double tol, int start, int step, int stop) const;
+    // Positions, ascending, of the regular points within tol (any size) of (x, y) in both
+    // coordinates: what a pass through the list finds, in its order.
+    void RegularAt(double x, double y, double tol, std::vector<int>& positions) const;
 
 private:
     struct CellHash {

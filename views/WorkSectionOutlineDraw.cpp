@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/SectOutline.h"
 #include "geometry/SectPoint.h"
 #include "section_design/WorkSection.h"
 #include "platform/DrawDC.h"
@@ -37,6 +38,16 @@ const vx::COLORREF kArea = vx::RGB(230, 230, 230);
 double DeviceFactor(const vx::CDC* dc) { return IsRasterDisplay(dc) ? 1.0 : 0.6; }
 
 int T_(double v) { return vx::TruncToInt(v); }
+
+// The outline a thread is drawing and the index of its points, checked once when the drawing
+// starts. Nothing in a drawing moves a point, so the pen lifts and the labels look points up in
+// it without passing through the whole list for each point (which made labelled drawings cost
+// the square of the points).
+struct OutlineDrawing {
+    const CWorkSection* work = nullptr;
+    const outline::PointIndex* index = nullptr;
+};
+thread_local OutlineDrawing tDrawing;
 
 }  // namespace
 
@@ -83,6 +94,18 @@ void CWorkSection::DrawAllSectionPoints(vx::CDC* dc, CSectPoint* first) {
             DrawBow(dc, radiusPoint);
     };
 
+    // Build the index again unless the points still stand where they stood when it was built.
+    const outline::PointIndex* index = PointIndex();
+    if (!index->PointsFit()) {
+        m_PointIndex.reset();
+        m_LastStep = nullptr;
+        index = PointIndex();
+    }
+    struct Drawing {
+        OutlineDrawing before = tDrawing;
+        Drawing(const CWorkSection* work, const outline::PointIndex* index) { tDrawing = {work, index}; }
+        ~Drawing() { tDrawing = before; }
+    } drawing(this, index);
     dc->MoveTo(at(first));
     markChosen(first);
     if (labels) DrawPointNoAndCoord(dc, first);
@@ -122,7 +145,10 @@ int CWorkSection::NumberOfPoints(const CSectPoint* p) const {
 
 int CWorkSection::HollowTest(const CSectPoint* p, size_t after) const {
     if (!p || p->IsRadius() || after >= m_SectPointList.size()) return 0;
-    auto t = [&](const CSectPoint* x) { return CheckPoint(x, NumberOfPoints(x)); };
+    auto t = [&](const CSectPoint* x) {
+        return tDrawing.work == this ? outline::CheckPoint(m_SectPointList, x, NumberOfPoints(x), tDrawing.index)
+                                     : CheckPoint(x, NumberOfPoints(x));
+    };
     auto regularAt = [&](size_t k) -> const CSectPoint* {
         if (k >= m_SectPointList.size()) return nullptr;
         const CSectPoint* q = m_SectPointList[k].get();
@@ -142,6 +168,13 @@ int CWorkSection::PointNoMake(size_t pos, std::vector<double>& numbers) const {
     if (pos >= m_SectPointList.size() || !m_SectPointList[pos] || m_SectPointList[pos]->IsRadius()) return 0;
     const CSectPoint* at = m_SectPointList[pos].get();
     numbers.clear();
+    if (tDrawing.work == this) {
+        std::vector<int> positions;
+        tDrawing.index->RegularAt(at->GetX(), at->GetY(), kSamePlace, positions);
+        for (int k : positions)
+            numbers.push_back(m_SectPointList[k]->GetNo());
+        return numbers.empty() ? 0 : 1;
+    }
     for (const auto& q : m_SectPointList) {
         if (!q || q->IsRadius()) continue;
         if (std::fabs(q->GetX() - at->GetX()) < kSamePlace && std::fabs(q->GetY() - at->GetY()) < kSamePlace)
@@ -167,7 +200,11 @@ void CWorkSection::DrawPointNoAndCoord(vx::CDC* dc, CSectPoint* p) {
 
     if (att.GetShowPointNo()) {
         size_t pos = 0;
-        while (pos < m_SectPointList.size() && m_SectPointList[pos].get() != p) ++pos;
+        const int known = tDrawing.work == this ? tDrawing.index->PositionOf(p) : -1;
+        if (known >= 0 && m_SectPointList[known].get() == p)
+            pos = static_cast<size_t>(known);
+        else
+            while (pos < m_SectPointList.size() && m_SectPointList[pos].get() != p) ++pos;
         std::vector<double> numbers;
         if (PointNoMake(pos, numbers)) {
             std::string text;

@@ -9,6 +9,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 namespace {
 
@@ -81,6 +82,69 @@ TEST_F(ExpressionTest, EmptyTextIsNoValue) {
     double v = 1.0;
     EXPECT_EQ(cmd.GetNumber("", v, 0), 0);
     EXPECT_EQ(cmd.GetNumber("   ", v, 0), 0);
+}
+
+// Names of every length are found, whatever names the tables held before: a name longer than
+// any before it, two long names of different lengths past 63 characters, names with operators in
+// them, a loop variable and a redefinition (the new value, the listing still sorted).
+TEST_F(ExpressionTest, AliasesOfAnyLengthAreFoundAndRedefined) {
+    double v = 0.0;
+    const std::string longName(70, 'L'), longerName(90, 'M');
+    EXPECT_EQ(cmd.GetNumber(longName, v, 0), 0);
+    cmd.AddUserAlias(7.0, longName);
+    EXPECT_EQ(cmd.GetNumber(longName + "*2", v, 0), 1);
+    EXPECT_DOUBLE_EQ(v, 14.0);
+    EXPECT_EQ(cmd.GetNumber(std::string(64, 'L'), v, 0), 0);
+    cmd.AddUserAlias(3.0, longerName);
+    EXPECT_EQ(cmd.GetNumber(longerName, v, 0), 1);
+    EXPECT_DOUBLE_EQ(v, 3.0);
+    cmd.AddUserAlias(4.0, "A-B*C");
+    EXPECT_EQ(cmd.GetNumber("a-b*c", v, 0), 1);
+    EXPECT_DOUBLE_EQ(v, 4.0);
+    cmd.AddTempAlias(2.0, "LOOPVARIABLE12345");
+    EXPECT_EQ(cmd.GetNumber("loopvariable12345 + 1", v, 0), 1);
+    EXPECT_DOUBLE_EQ(v, 3.0);
+    cmd.AddUserAlias(30.0, "span");
+    EXPECT_EQ(cmd.GetNumber("SPAN", v, 0), 1);
+    EXPECT_DOUBLE_EQ(v, 30.0);
+    std::string listing;
+    cmd.MakeUserAliasListing(listing);
+    EXPECT_LT(listing.find("A-B*C"), listing.find(longName));
+    EXPECT_LT(listing.find(longName), listing.find("SPAN"));
+    EXPECT_NE(listing.find("SPAN            =       30.000"), std::string::npos);
+}
+
+// A line defines an alias when its '=' stands before any quote, comment mark or line end; the
+// value is the text after the '=' up to a comment mark or the line end.
+TEST_F(ExpressionTest, DefinitionLinesAndTheirValueTexts) {
+    struct DefRow {
+        const char* line;
+        int isDef;
+        bool split;
+        const char* name;
+        const char* expr;
+    };
+    const DefRow rows[] = {
+        {"A = 1", 1, true, "A", " 1"},
+        {"A = 1 ! note = 2", 1, true, "A", " 1 "},
+        {"B=3%x", 1, true, "B", "3"},
+        {"C = 4\r\n", 1, true, "C", " 4"},
+        {"D =", 1, true, "D", ""},
+        {"! A = 1", 0, false, "! A", " 1"},
+        {"NODE, 1 % a = b", 0, false, "NODE, 1 % a", " b"},
+        {"\"A\" = 1", 0, true, "\"A\"", " 1"},
+        {"A\r\n= 1", 0, true, "A", " 1"},
+        {"NODE, 1, 2", 0, false, "NODE, 1, 2", "NODE, 1, 2"},
+        {"", 0, false, "", ""},
+    };
+    for (const DefRow& r : rows) {
+        SCOPED_TRACE(r.line);
+        EXPECT_EQ(cmd.IsDefCommand(r.line), r.isDef);
+        std::string name, expr;
+        EXPECT_EQ(CStructureCmd::SplitDefLine(r.line, name, expr), r.split);
+        EXPECT_EQ(name, r.name);
+        EXPECT_EQ(expr, r.expr);
+    }
 }
 
 TEST_F(ExpressionTest, DeepNestingFailsInsteadOfOverflowing) {

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
+#include <vector>
 
 #include "geometry/KeySection.h"
 #include "geometry/SectOutline.h"
@@ -222,6 +224,16 @@ TEST(SectOutline, TwoRadiusPointsInARowMakeNoBow)
     EXPECT_EQ(out[1]->GetNo(), 2.0);
 }
 
+// The positions of the regular points within tol of (x, y), by a pass through the list.
+std::vector<int> RegularAtByPass(const CSectPointList& list, double x, double y, double tol)
+{
+    std::vector<int> positions;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (!list[i]->IsRadius() && std::fabs(list[i]->GetX() - x) < tol && std::fabs(list[i]->GetY() - y) < tol)
+            positions.push_back(static_cast<int>(i));
+    return positions;
+}
+
 // The index answers every look-up and walk exactly as the pass through the list does: on the box
 // (joints and two contours) and on a list whose numbers repeat (the first in list order counts),
 // with bows, points 5e-6 apart (within the number and place tolerances of the walks), and after
@@ -255,6 +267,12 @@ TEST(SectOutline, IndexAnswersAsThePassThroughTheList)
                           outline::SurfaceNeighbour(list, p.get(), step));
         }
         EXPECT_EQ(outline::PointNo(list, 99, &index), nullptr);
+        std::vector<int> found;
+        for (const auto& p : list)
+            for (double tol : {1e-5, 5e-6, 3e-5}) {
+                index.RegularAt(p->GetX(), p->GetY(), tol, found);
+                EXPECT_EQ(found, RegularAtByPass(list, p->GetX(), p->GetY(), tol)) << p->GetNo() << " within " << tol;
+            }
     };
     {
         SCOPED_TRACE("box");
@@ -272,6 +290,36 @@ TEST(SectOutline, IndexAnswersAsThePassThroughTheList)
         SCOPED_TRACE("grown and renumbered");
         compare(odd);
     }
+}
+
+// The points at a place come out as the pass through the list finds them, in list order, where
+// the place's tolerance straddles the index's buckets (points just inside and just outside 1e-5,
+// on both sides of a bucket's edge), for places far out, undefined or infinite, and for a radius
+// point standing at the place.
+TEST(SectOutline, IndexFindsThePointsAtAPlaceAsThePass)
+{
+    const double edge = 7 * 1e-5;  // a bucket's edge
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
+    const double xs[] = {0.0,         edge,       edge - 1e-5, edge + 9.999e-6, edge - 9.999e-6, std::nextafter(edge, 0.0),
+                         -edge,       3e13,       -3e13,       3e13 + 0.0625,   1e300,           inf,
+                         -inf,        nan,        1e-12,       -1e-12};
+    CSectPointList list;
+    double no = 1;
+    for (double x : xs)
+        for (double y : {0.0, edge, nan, 1e300})
+            list.push_back(Pt(no++, x, y));
+    list.push_back(Radius(2.0));
+    list.back()->SetX(edge);
+    list.back()->SetY(edge);
+    list.push_back(Pt(no++, 0.0, 0.0));
+    const outline::PointIndex index(list);
+    std::vector<int> found;
+    for (double x : xs)
+        for (double y : {0.0, edge, edge + 1e-5, nan, 1e300})
+            for (double tol : {1e-5, 2e-5, 1e-3}) {
+                index.RegularAt(x, y, tol, found);
+                EXPECT_EQ(found, RegularAtByPass(list, x, y, tol)) << x << ", " << y << " within " << tol;
+            }
 }
 
 // The work section keeps its index between calls: a walk that goes on from the point the last

@@ -315,6 +315,24 @@ TEST_F(WorkSectionDraw, PointLabelsOfFractionsAndOfManyPointsAtOnePlace) {
     EXPECT_EQ(work->PointNoMake(100, numbers), 0);
 }
 
+// A point moved between two drawings, with no update in between, is labelled where it now stands.
+TEST_F(WorkSectionDraw, PointLabelsFollowAPointMovedBetweenDrawings) {
+    auto work = General(6, {{1, 0, 0}, {2, 1000, 0}, {3, 1000, 1000}, {4, 0, 1000}, {5, 0, 0}});
+    ASSERT_TRUE(work);
+    work->GetDrawAttPtr()->SetShowPointNo(1);
+    CRecordDC before;
+    Draw(*work, before);
+    EXPECT_NE(FindText(before, " 2"), nullptr);
+    // Point 2 onto point 3.
+    CSectPoint* moved = work->GetSectPointPtr(2);
+    ASSERT_NE(moved, nullptr);
+    moved->SetY(work->GetSectPointPtr(3)->GetY());
+    CRecordDC after;
+    Draw(*work, after);
+    EXPECT_EQ(FindText(after, " 2"), nullptr);
+    EXPECT_NE(FindText(after, " 2, 3"), nullptr);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Dimension lines
 
