@@ -14,6 +14,7 @@
 
 #include <filesystem>
 
+#include "design_app/report/PageHeader.h"
 #include "design_app/shell/ShellDialogs.h"
 #include "design_app/shell/VexaDesignDoc.h"
 #include "model/Structure.h"
@@ -28,7 +29,6 @@ namespace vx {
 
 namespace {
 
-constexpr const char* kProgramName = "VexaDesign 6";
 constexpr COLORREF kFramePen = RGB(100, 100, 100);
 constexpr COLORREF kGreyPaper = RGB(240, 240, 240);
 constexpr int kScreenFontHeight = 8, kPaperFontHeight = 28;
@@ -71,8 +71,6 @@ constexpr Later kLater[] = {
     {CVexaDesignView::ID_DOCUMENT_SETUP, "Document Setup"},
     {CVexaDesignView::ID_DOCUMENT_SETUP_BUTTON, "Document Setup"},
     {CVexaDesignView::ID_PROJECT_DATA, "Project Data"},
-    {CVexaDesignView::ID_AUTO_UPDATE, "Auto Document Update"},
-    {CVexaDesignView::ID_AUTO_UPDATE_BUTTON, "Auto Document Update"},
     {CVexaDesignView::ID_CROSS_SECTIONS, "Cross Sections"},
     {CVexaDesignView::ID_CROSS_SECTION_BUTTON, "Cross Sections"},
     {CVexaDesignView::ID_CAPACITY_CHART, "Capacity Chart"},
@@ -82,8 +80,7 @@ constexpr Later kLater[] = {
 };
 // Of these, the ones that pass the model's access gate first.
 bool Gated(int command) {
-    return command != CVexaDesignView::ID_PAGE_SETUP && command != CVexaDesignView::ID_AUTO_UPDATE &&
-           command != CVexaDesignView::ID_AUTO_UPDATE_BUTTON;
+    return command != CVexaDesignView::ID_PAGE_SETUP;
 }
 
 void MoveDown(CRect* rects, int count, int dy) {
@@ -290,34 +287,19 @@ void CVexaDesignView::DrawPageHeader(CDC* dc, CVexaDesignDoc* doc, CRect* band, 
                                      const std::string* prefix, int page, int projectNo, const std::string* date,
                                      const std::string* time, const std::string* responsible) {
     if (!dc || !doc || !band || !text || !labels) return;
-    dc->TextOut(band->left, band->top, kProgramName);
-    CRect box = *text;
-    dc->DrawText(*doc->GetHeader(), &box, DT_LEFT);
-    std::string names, values;
-    if (doc->GetInclPageNumber()) {
-        names += "Page:\r\n";
-        values += Format("%s%d\r\n", prefix ? prefix->c_str() : "", page);
-    }
-    if (doc->GetInclProjectNumber()) {
-        names += "Project:\r\n";
-        values += Format("%d\r\n", projectNo);
-    }
-    if (doc->GetInclDate()) {
-        names += "Date:\r\n";
-        values += Format("%s\r\n", date ? date->c_str() : "");
-        names += "Time:\r\n";
-        values += Format("%s\r\n", time ? time->c_str() : "");
-    }
-    if (doc->GetInclResponsible()) {
-        names += "Resp.:";
-        values += Format("%s", responsible ? responsible->c_str() : "");
-    }
-    box = *labels;
-    dc->DrawText(names, &box, DT_LEFT);
-    box = *labels;
-    dc->DrawText(values, &box, DT_RIGHT);
-    dc->MoveTo(band->right, band->bottom);
-    dc->LineTo(band->left, band->bottom);
+    PageHeaderValues v;
+    v.header = *doc->GetHeader();
+    v.inclPageNo = doc->GetInclPageNumber();
+    v.inclProjectNo = doc->GetInclProjectNumber();
+    v.inclDate = doc->GetInclDate();
+    v.inclResponsible = doc->GetInclResponsible();
+    v.prefix = prefix ? *prefix : std::string();
+    v.page = page;
+    v.projectNo = projectNo;
+    v.date = date ? *date : std::string();
+    v.time = time ? *time : std::string();
+    v.responsible = responsible ? *responsible : std::string();
+    DrawPageHeaderBand(dc, *band, *text, *labels, v);
 }
 
 void CVexaDesignView::DrawPageFooter(CDC* dc, CVexaDesignDoc* doc, CRect* footer) {

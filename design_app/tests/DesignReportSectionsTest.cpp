@@ -1,6 +1,7 @@
 // Chapters 5 and 7 of the design report: the design program's cross-sections (5.1 to 5.6) and the
 // capacity charts as figures (7.x), rebuilt from projects vexa-batch made from command files, as a
-// user makes them. Rows are compared with rows worked out by hand from the formats.
+// user makes them. Rows are compared with rows worked out by hand from the formats. Then the page
+// header of the document's printouts, the date and time texts, and the automatic-update switch.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -17,8 +18,12 @@
 #include "geometry/KeySection.h"
 #include "geometry/RefLine.h"
 #include "model/Structure.h"
+#include "platform/Clock.h"
+#include "platform/DrawRecordDC.h"
+#include "platform/ui/CmdTarget.h"
 #include "reports/DesignDoc.h"
 #include "tests/support/BatchRun.h"
+#include "tests/support/PrimitiveDump.h"
 #include "tests/support/ReportDump.h"
 
 using namespace vx;
@@ -242,6 +247,104 @@ TEST_F(ReportSections, TheShortGroupTablesListEverySection) {
     EXPECT_EQ(tendons[4], "");
     const auto stirrups = write(&CDesignReportBuilder::MakeShearReinfGroupText);
     EXPECT_TRUE(Has(stirrups, "     2 125.500    No shear reinforcement"));
+}
+
+}  // namespace
+
+namespace {
+
+// ---- The page header and the date and time texts
+
+// A header drawn with the document's layout into a recording printer, in 0.1 mm.
+std::string HeaderDump(CVexaDesignDoc& doc, int page) {
+    CRecordDC dc(DeviceKind::Printer, 600.0);
+    dc.SetMapMode(MM_LOMETRIC);
+    doc.DrawPageHeader(&dc, page, doc.GetDesignDoc());
+    return test::DumpPrimitives(dc);
+}
+
+TEST_F(ReportSections, ThePageHeaderTakesTheDocumentsLayoutAndTheReportsValues) {
+    SetClock([] { return LocalTime{2014, 3, 5, 9, 5, 0}; });
+    auto doc = RunText("PROJECT, 7, 101, 201, \"Header\"\n");
+    CDesignDoc& report = *doc->GetDesignDoc();
+    report.SetPageNoText("A-");
+    report.SetDateText(CVexaDesignDoc::GetDateText());
+    report.SetTimeText(CVexaDesignDoc::GetTimeText());
+    report.SetResponsible("Kari");
+    report.SetHeader("Bridge 12\r\nPier axis 3");
+    const std::string dump = HeaderDump(*doc, 12);
+    for (const std::string& line :
+         {std::string("text (185,-55) \"VexaDesign 6\""),
+          std::string("textrect [785,-55,1635,-240] fmt 512 \"Bridge 12\\r\\nPier axis 3\""),
+          std::string("textrect [1635,-55,1935,-240] fmt 512 \"Page:\\r\\nProject:\\r\\nDate:\\r\\nTime:\\r\\nResp.:\""),
+          std::string("textrect [1635,-55,1935,-240] fmt 514 \"A-12\\r\\n7\\r\\n5/3-2014\\r\\n9:05\\r\\nKari\""),
+          std::string("line (1935,-240) (185,-240)")})
+        EXPECT_NE(dump.find(line), std::string::npos) << line << "\n" << dump;
+
+    // Every switch off: the title, the header text and the rule, and nothing in the page cell.
+    report.SetInclPageNumber(0), report.SetInclProjectNumber(0), report.SetInclDate(0), report.SetInclResponsible(0);
+    const std::string bare = HeaderDump(*doc, 12);
+    EXPECT_NE(bare.find("textrect [1635,-55,1935,-240] fmt 512 \"\""), std::string::npos) << bare;
+    EXPECT_NE(bare.find("textrect [1635,-55,1935,-240] fmt 514 \"\""), std::string::npos);
+    EXPECT_NE(bare.find("line (1935,-240) (185,-240)"), std::string::npos);
+    // Only the responsible person: one label line without a break, the name at the right.
+    report.SetInclResponsible(1);
+    const std::string resp = HeaderDump(*doc, 12);
+    EXPECT_NE(resp.find("fmt 512 \"Resp.:\""), std::string::npos) << resp;
+    EXPECT_NE(resp.find("fmt 514 \"Kari\""), std::string::npos);
+    SetClock(nullptr);
+}
+
+TEST(ReportDateAndTime, AreDayMonthYearAndHourMinuteOrTheFailedForms) {
+    const struct {
+        LocalTime now;
+        const char *date, *time;
+    } cases[] = {
+        {{2014, 3, 5, 9, 5, 0}, "5/3-2014", "9:05"},
+        {{2026, 12, 31, 0, 0, 0}, "31/12-2026", "0:00"},
+        {{2026, 1, 1, 23, 59, 59}, "1/1-2026", "23:59"},
+        // A local time that could not be had.
+        {{0, 0, 0, 0, 0, 0}, "0/0-0", "-1:-1"},
+    };
+    for (const auto& c : cases) {
+        SetClock([&] { return c.now; });
+        EXPECT_EQ(CVexaDesignDoc::GetDateText(), c.date);
+        EXPECT_EQ(CVexaDesignDoc::GetTimeText(), c.time);
+    }
+    SetClock(nullptr);
+}
+
+// ---- The automatic-update switch
+
+TEST_F(ReportSections, TheMenuItemAndTheToolButtonFlipOneSwitchAndShowItAlike) {
+    auto doc = Run({kExamples + "box-shear-torsion.inp"}, "105,202");
+    // The document as opened: switched off, the saved blocks hold no text.
+    doc->SetAutoUpdate(0);
+    doc->GetDocText(5, 1)->RemoveText();
+    auto shown = [&](int id) {
+        CCmdUI ui(id);
+        EXPECT_TRUE(doc->OnCmdMsg(id, &ui));
+        return ui.GetCheck();
+    };
+    EXPECT_EQ(shown(33049), 0);
+    EXPECT_EQ(shown(33048), 0);
+
+    ASSERT_TRUE(doc->OnCmdMsg(33048, nullptr));  // the tool button switches on and rebuilds
+    EXPECT_EQ(doc->GetAutoUpdate(), 1);
+    EXPECT_EQ(shown(33049), 1);
+    EXPECT_EQ(shown(33048), 1);
+    const std::vector<std::string> rebuilt = Lines(*doc, 5, 1);
+    ASSERT_EQ(rebuilt.size(), 4u);
+    EXPECT_EQ(rebuilt[3].substr(0, 20), "     0      20     1");
+
+    // The menu item switches off: the texts stay as they are, the pages are counted anew.
+    doc->GetDocText(5, 1)->SetText(std::string("kept\r\n"));
+    ASSERT_TRUE(doc->OnCmdMsg(33049, nullptr));
+    EXPECT_EQ(doc->GetAutoUpdate(), 0);
+    EXPECT_EQ(shown(33049), 0);
+    EXPECT_EQ(shown(33048), 0);
+    EXPECT_EQ(Lines(*doc, 5, 1), std::vector<std::string>{"kept"});
+    EXPECT_GE(doc->GetPageCount(), 1);
 }
 
 }  // namespace
