@@ -192,6 +192,31 @@ TEST_F(ReportSections, TheBoxsAreasStandInTheirPartsAndTheChapterEqualsItsGolden
     EXPECT_EQ(dump, test::ReadWholeFile(golden));
 }
 
+// On a numbered reference line the title pairs stand four blanks apart and the station has three
+// decimals.
+TEST_F(ReportSections, AreaTitlesOnANumberedLineShowTheStationWithThreeDecimals) {
+    auto doc = Run({VEXA_TEST_DATA "/design-report/box-line1.inp"}, "105,202");
+    EXPECT_EQ(Lines(*doc, 5, 4).at(0), "   Refl: 1    Stat: 10.250    Area: 1    Type: WEB");
+    EXPECT_TRUE(Has(Lines(*doc, 5, 5), "   Refl: 1    Stat: 10.250    Area: 3    Shear in: X-dir."));
+    EXPECT_EQ(Lines(*doc, 5, 6).at(0), "   Refl: 1    Stat: 10.250    Area: 1    Type: Box section");
+    EXPECT_EQ(Lines(*doc, 5, 3).at(0), "   Refl: 1    Stat: 10.250");
+}
+
+// vexa-batch --rebuild-report prints the same chapter: the rows of 5.1 and 5.3 on the printed report.
+TEST_F(ReportSections, VexaBatchPrintsTheRebuiltSections) {
+    const auto run = test::RunBatch({"--time", kTime, "--codes", "105,202", "--rebuild-report", "--design-report",
+                                     "r.pdf", kExamples + "box-shear-torsion.inp"},
+                                    dir);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    ASSERT_EQ(std::system(("pdftotext -layout '" + (dir / "r.pdf").string() + "' '" + (dir / "r.txt").string() + "'")
+                              .c_str()),
+              0);
+    const std::string text = test::ReadWholeFile(dir / "r.txt");
+    for (const char* words : {"Cross Section Properties", "1.177815", "ORDINARY REINFORCEMENT", "Web25",
+                              "SHEAR REINFORCEMENT", "1\xC3\x98" "12c150"})
+        EXPECT_NE(text.find(words), std::string::npos) << words << "\n" << text;
+}
+
 // Chapter 7: a plot per chart in the part of its type, in chart-list order, made anew each time.
 TEST_F(ReportSections, ChartPlotsFollowTheChartList) {
     auto doc = RunText("CHART, 2, 1, 0, 30, 1, 0, -3.5, 10, 10, \"N-M 2\"\n"
