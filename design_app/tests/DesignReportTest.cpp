@@ -544,6 +544,37 @@ TEST_F(DesignReport, FilePrintWritesEveryPageWithItsHeader) {
     EXPECT_NE(sheet2.find(" 2\n"), std::string::npos);
 }
 
+// The user's path through chapter 5: the saved box project opened in the program, automatic
+// update switched on with the tool button, then printed. The chapter equals the golden dump that
+// the chapter's own tests check by hand.
+TEST_F(DesignReport, TheToolButtonRebuildsTheBoxsCrossSectionsAndTheyPrint) {
+    const auto run = test::RunBatch(
+        {"--time", kTime, "--codes", "105,202", "--save", "p.vmd", kExamples + "box-shear-torsion.inp"}, dir);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    CVexaDesignDoc* doc = OpenInProgram();
+    ASSERT_NE(doc, nullptr);
+    doc->SetAutoUpdate(0);
+    Command(CVexaDesignView::ID_AUTO_UPDATE_BUTTON);
+    EXPECT_EQ(doc->GetAutoUpdate(), 1);
+    std::string dump;
+    for (const auto& block : *doc->GetDesignDoc()->GetContentList())
+        if (block->GetChapter() == 5) {
+            dump += "[5." + std::to_string(block->GetPart()) + "]\n";
+            for (const std::string& line : block->GetTextArray()) dump += "| " + line + "\n";
+        }
+    EXPECT_EQ(dump, test::ReadWholeFile(VEXA_TEST_DATA "/golden/design-report-chapter5-box.dump"));
+
+    const fs::path pdf = dir / "report.pdf";
+    SetPrintDialogHandler([&](PrintRequest& r) {
+        r.path = pdf.string();
+        return true;
+    });
+    Command(ID_FILE_PRINT);
+    const std::string text = PdfText(pdf);
+    for (const char* words : {"Cross Section Properties", "0.793214", "Web25", "1\xC3\x98" "12c150"})
+        EXPECT_NE(text.find(words), std::string::npos) << words << "\n" << text;
+}
+
 class HintLog : public ISectionHintTarget {
 public:
     void OnSectionHint(long hint) override { hints.push_back(hint); }
