@@ -79,13 +79,18 @@ bool Has(const std::vector<std::string>& lines, const std::string& line) {
 int Count(const std::vector<std::string>& lines, const std::string& line) {
     return static_cast<int>(std::count(lines.begin(), lines.end(), line));
 }
+std::string Dump(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& l : lines) out += "[" + l + "]\n";
+    return out;
+}
 bool AnyContains(const std::vector<std::string>& lines, const std::string& part) {
     return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
 }
 
 // The beam of design-rc-beam (300 x 500 on line 0 at 1, groups "Bottom" of 3x(1Ø20) and "Top" of
-// 2x(1Ø16)) and sections.inp: the same rectangle on line 2 at 125.5 with covers 40 and 30, a frame
-// section at 130, a circle of 800 mm at 140 and an empty line 3.
+// 2x(1Ø16)) and sections.inp: the same rectangle on line 2 at 125.5 with covers 40 and 30 and a stirrup
+// with an arc, a frame section at 130, a circle of 800 mm at 140 and an empty line 3.
 TEST_F(ReportSections, PropertiesGeometryAndReinforcementRowsWorkedOutByHand) {
     auto doc = Run({kExamples + "design-rc-beam.inp", VEXA_TEST_DATA "/design-report/sections.inp"});
     const auto& props = Lines(*doc, 5, 1);
@@ -136,7 +141,10 @@ TEST_F(ReportSections, PropertiesGeometryAndReinforcementRowsWorkedOutByHand) {
     EXPECT_EQ(reinf[1], "  " + std::string(89, '-'));
     EXPECT_EQ(reinf[2], "");
     EXPECT_FALSE(AnyContains(reinf, "TENDONS"));
-    EXPECT_FALSE(AnyContains(reinf, "SHEAR"));
+    // The stirrup of the rectangle: a corner record, then an arc of radius 0.2 m with the point
+    // columns blank; the circle gets no stirrup table.
+    EXPECT_EQ(Count(reinf, "  SHEAR REINFORCEMENT"), 1);
+    EXPECT_TRUE(Has(reinf, std::string(29, ' ') + "     R" + std::string(18, ' ') + "   200   ")) << Dump(reinf);
     EXPECT_FALSE(AnyContains(reinf, "No data"));
 }
 
@@ -271,7 +279,8 @@ TEST_F(ReportSections, TheShortGroupTablesListEverySection) {
     EXPECT_EQ(tendons[3], "     0       1    No tendons");
     EXPECT_EQ(tendons[4], "");
     const auto stirrups = write(&CDesignReportBuilder::MakeShearReinfGroupText);
-    EXPECT_TRUE(Has(stirrups, "     2 125.500    No shear reinforcement"));
+    EXPECT_TRUE(Has(stirrups, "     2 140.000    No shear reinforcement"));
+    EXPECT_TRUE(AnyContains(stirrups, "     2 125.500       1    Ring")) << Dump(stirrups);
 }
 
 }  // namespace
