@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "command/StructureCmd.h"
 #include "design/GroupRes.h"
 #include "design/SectionRes.h"
 #include "design_app/report/DesignReportBuilder.h"
@@ -117,3 +118,66 @@ void BM_DrawReport(benchmark::State& state) {
 
 BENCHMARK(BM_RebuildReport)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawReport)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// ---- Chapter 5: the six cross-section writers on 500 box sections of line 0, each with 20
+// reinforcement groups, 5 stirrups, 4 sub areas, 4 shear areas and a torsion area, made from
+// command text as a user makes them. The time should grow linearly with the sections.
+namespace {
+
+std::string SectionsCommandText(int sections) {
+    std::string t = "REINFTYP, 95, 1, 5, 1, 25\nSHRETYP, 91, 1, 12, 150\n";
+    for (int i = 1; i <= sections; ++i) {
+        const std::string at = "0, " + std::to_string(i);
+        t += "XSECT, " + at + ", 11, CONCR, 1, 1, 1, \"Box\"\nDIM, " + at + ", 2400, 1300, 400, 350, 250, 200\n";
+        for (int g = 1; g <= 20; ++g) {
+            t += "RE, " + at + ", " + std::to_string(g) + ", " + std::to_string(1 + g % 4) +
+                 ", 2, 47.5, 47.5, 47.5, 47.5, 400, 1, 0, 1, \"G\"\n";
+            t += "REAS, " + at + ", " + std::to_string(g) + ", 1, 1, , 95, 1\n";
+        }
+        for (int r = 1; r <= 5; ++r) {
+            const std::string n = std::to_string(r);
+            t += "SHRE, " + at + ", " + n + ",, \"S\"\nSHREAS, " + at + ", " + n + ", 1, 1,, 91, 1\n";
+            t += "SHREPT, " + at + ", " + n + ", 0, 1, 44, 44, 0, 2, 44, 44, 0, 9, 44, 44, 0, 10, 44, 44\n";
+        }
+        t += "SUBAR, " + at + ", 1, 3, 30,,,,, 1, 2, 14, 15, 9, 10, 11, 12, 13\n";
+        t += "SUBAR, " + at + ", 2, 3, 30,,,,, 3, 4, 5, 6, 7, 8, 16, 17, 3\n";
+        t += "SUBAR, " + at + ", 3, 2, 30,,,,, 6, 7, 8, 9, 10, 11, 15, 16, 6\n";
+        t += "SUBAR, " + at + ", 4, 2, 30,,,,, 1, 2, 3, 4, 5, 17, 18, 12, 13\n";
+        for (int a = 1; a <= 4; ++a)
+            t += "SHEAR, " + at + ", " + std::to_string(a) + ", " + (a <= 2 ? "2" : "1") + ", " + std::to_string(a) +
+                 "\n";
+        t += "TORAR, " + at + ", 1, 1, 1, 2, 4, 3\n";
+    }
+    return t;
+}
+
+void BM_SectionChapterWriters(benchmark::State& state) {
+    const int sections = static_cast<int>(state.range(0));
+    CStructure s(2);
+    s.SetConcrCode(105);
+    s.SetSteelCode(202);
+    s.CreateDefaultContents(2, 0);
+    const std::string text = SectionsCommandText(sections);
+    if (s.GetStructureCmd()->CommandConvert(&text, nullptr, 0) != 0) {
+        state.SkipWithError("the sections did not read cleanly");
+        return;
+    }
+    CBenchReport builder(s);
+    std::size_t lines = 0;
+    for (auto _ : state) {
+        lines = 0;
+        for (auto writer : {&vx::CDesignReportBuilder::MakeSectPropText, &vx::CDesignReportBuilder::MakeSectGeomText,
+                            &vx::CDesignReportBuilder::MakeReinfText, &vx::CDesignReportBuilder::MakeSubAreaText,
+                            &vx::CDesignReportBuilder::MakeShearAreaText,
+                            &vx::CDesignReportBuilder::MakeTorsionAreaText}) {
+            CDesignDocText block(5, 1);
+            (builder.*writer)(&block);
+            lines += block.GetTextArray().size();
+        }
+    }
+    state.counters["lines"] = static_cast<double>(lines);
+}
+
+BENCHMARK(BM_SectionChapterWriters)->Arg(250)->Arg(500)->Unit(benchmark::kMillisecond);
+
+}  // namespace

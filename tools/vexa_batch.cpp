@@ -341,8 +341,9 @@ const OptionRow kOptions[] = {
     {"--rebuild-report", nullptr,
      "after every FILE ran (before --write, --save and --design-report), rebuilds the project's\n"
      "        design report from the model as the design program does with automatic update on: the\n"
-     "        project data (block 1.1), the material and design parameter sets, reference lines and\n"
-     "        reinforcement types (chapters 2, 3, 4 and 6), the result listings of the report's\n"
+     "        project data (block 1.1), the material and design parameter sets, reference lines,\n"
+     "        cross-sections and reinforcement types (chapters 2 to 6), the capacity-chart figures\n"
+     "        (chapter 7), the result listings of the report's\n"
      "        chapter-8 orders, the include flags, outline numbers, page breaks and table of contents",
      [](Options& o, const std::string&, std::string&) { return o.rebuildReport = true; }},
     {"--design-report", "FILE.pdf|FILE.png|FILE.svg",

@@ -3,7 +3,8 @@
 // 2. Page count 1; the wait begins; the monotonic clock is read.
 // 3. With automatic update on and contents asked for, the chapter texts from 1 to the last
 //    chapter (RewriteChapters): the writers of kWriters for the blocks that exist, of included
-//    chapters; then chapter 8's result listings, one per part that has an order
+//    chapters; chapter 7's chart plots (MakeChartPlots, included or not);
+//    then chapter 8's result listings, one per part that has an order
 //    (MakeResultListings), in blocks made on demand and never removed here.
 // 4. UpdateIncludeFlags, UpdateChapterNumbers, UpdatePageBreaks, UpdateTableOfContents.
 // 5. The wait ends; the whole seconds since step 2.
@@ -44,10 +45,18 @@ const WriterRow kWriters[] = {
     {3, 4, &CDesignReportBuilder::MakePrestDesParText},
     {4, 1, &CDesignReportBuilder::MakeRefLineText},
     {4, 2, &CDesignReportBuilder::MakeConnectedSectionText},
+    {5, 1, &CDesignReportBuilder::MakeSectPropText},
+    {5, 2, &CDesignReportBuilder::MakeSectGeomText},
+    {5, 3, &CDesignReportBuilder::MakeReinfText},
+    {5, 4, &CDesignReportBuilder::MakeSubAreaText},
+    {5, 5, &CDesignReportBuilder::MakeShearAreaText},
+    {5, 6, &CDesignReportBuilder::MakeTorsionAreaText},
     {6, 1, &CDesignReportBuilder::MakeReinfTypeText},
     {6, 2, &CDesignReportBuilder::MakeShearReinfTypeText},
 };
 
+// Chapter 7 holds the chart plots.
+constexpr int kChartChapter = 7;
 // Chapter 8 holds one listing per part.
 constexpr int kResultChapter = 8, kResultParts = 12;
 
@@ -134,6 +143,8 @@ void CDesignReportBuilder::RewriteChapters(int lastChapter) {
         if (row.chapter > lastChapter || !report.GetInclChap(row.chapter)) continue;
         if (CDesignDocText* text = GetDocText(row.chapter, row.part)) (this->*row.write)(text);
     }
+    // Chapter 7 follows the charts whatever its include flag says.
+    if (lastChapter >= kChartChapter) MakeChartPlots(0);
     if (lastChapter >= kResultChapter && GetDocText(kResultChapter, 0)) MakeResultListings();
 }
 

@@ -11,8 +11,8 @@
 // nothing here). It owns nothing but three numbers: automatic update, the update prompt and the
 // page count; the report and its blocks belong to the model.
 //
-// The writers of chapters 1 to 7 plug into the chapter table of the .cpp; a block whose writer has
-// not landed yet (chapters 5 and 7) keeps the text it has.
+// The writers of chapters 1 to 6 plug into the chapter table of the .cpp; chapter 7 is made of
+// chart plots, rebuilt whenever the rebuild reaches it.
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -75,6 +75,25 @@ public:
     // (RefLineChapter.cpp).
     void MakeRefLineText(CDesignDocText* text);
     void MakeConnectedSectionText(CDesignDocText* text);
+    // Chapter 5, the design program's cross-sections (types 11 to 13) on every reference line: 5.1
+    // their properties and 5.2 their outline points (SectionChapter.cpp); 5.3 their reinforcement,
+    // tendons and stirrups (ReinfChapter.cpp); 5.4 sub areas, 5.5 shear areas and 5.6 torsion areas
+    // (AreaChapter.cpp).
+    void MakeSectPropText(CDesignDocText* text);
+    void MakeSectGeomText(CDesignDocText* text);
+    void MakeReinfText(CDesignDocText* text);
+    void MakeSubAreaText(CDesignDocText* text);
+    void MakeShearAreaText(CDesignDocText* text);
+    void MakeTorsionAreaText(CDesignDocText* text);
+    // Short tables of the same sections that no report part asks for (ReinfChapter.cpp): the
+    // parameter set numbers, and the reinforcement, tendon and shear reinforcement groups.
+    void MakeSectParNoText(CDesignDocText* text);
+    void MakeReinfGroupText(CDesignDocText* text);
+    void MakePrestGroupText(CDesignDocText* text);
+    void MakeShearReinfGroupText(CDesignDocText* text);
+    // Chapter 7 (ChartChapter.cpp): one chart plot per capacity chart, in the part of its type
+    // (7.1 to 7.4), made anew on every call; the chapter's blocks exist only while charts do.
+    void MakeChartPlots(int unused = 0);
     // Chapter 6, the reinforcement types (6.1) and shear reinforcement types (6.2)
     // (ReinfTypeChapter.cpp).
     void MakeReinfTypeText(CDesignDocText* text);

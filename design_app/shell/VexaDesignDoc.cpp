@@ -16,6 +16,7 @@
 
 #include "model/Structure.h"
 #include "model/Version.h"
+#include "design_app/report/PageHeader.h"
 #include "design_app/shell/ShellDialogs.h"
 #include "persistence/ProjectDocument.h"
 #include "platform/MessageBox.h"
@@ -34,6 +35,8 @@ constexpr int kPaperWidth = 2100, kPaperHeight = 2970;
 constexpr int kLeftOffset = 65, kTopOffset = 45;  // of the printable area from the paper's edges
 constexpr int kBandGap = 40;                      // between the text area and the header and footer boxes
 constexpr int kTitleIndent = 600, kPageCellWidth = 300;
+// The automatic-update switch: menu item and tool button.
+constexpr int kAutoUpdateCommand = 33049, kAutoUpdateButtonCommand = 33048;
 constexpr double kPaperToScreen = 842.0 / 2970.0;
 constexpr int kScreenLeft = 38, kScreenTop = 33;
 constexpr CRect kScreenPage(20, 20, 615, 862);
@@ -59,6 +62,10 @@ CVexaDesignDoc::CVexaDesignDoc(CDlgLibrary* library)
       m_pDesignDrawAtt(std::make_unique<CDesignDrawAtt>()) {
     m_pStructure->SetNo(1);
     m_pStructure->SetAppVersion(kDesignAppVersion);
+    MapCommand(kAutoUpdateCommand, [this] { OnAutoUpdate(); });
+    MapUpdate(kAutoUpdateCommand, [this](CCmdUI& ui) { OnUpdateAutoUpdate(ui); });
+    MapCommand(kAutoUpdateButtonCommand, [this] { OnAutoUpdateButton(); });
+    MapUpdate(kAutoUpdateButtonCommand, [this](CCmdUI& ui) { OnUpdateAutoUpdateButton(ui); });
 }
 
 CVexaDesignDoc::~CVexaDesignDoc() = default;
@@ -223,5 +230,40 @@ void CVexaDesignDoc::ReportChanged() {
     CalcDocSize();
     UpdateAllViews(nullptr, 0);
 }
+
+// ---- Page header, date and time
+
+void CVexaDesignDoc::DrawPageHeader(CDC* dc, int page, CDesignDoc* report) {
+    if (!dc || !report) return;
+    PageHeaderValues v;
+    v.header = report->GetHeader();
+    v.inclPageNo = report->GetInclPageNumber();
+    v.inclProjectNo = report->GetInclProjectNumber();
+    v.inclDate = report->GetInclDate();
+    v.inclResponsible = report->GetInclResponsible();
+    v.prefix = report->GetPageNoText();
+    v.page = page;
+    v.projectNo = m_pStructure ? m_pStructure->GetProjectNo() : 0;
+    v.date = report->GetDateText();
+    v.time = report->GetTimeText();
+    v.responsible = report->GetResponsible();
+    DrawPageHeaderBand(dc, GetPrintRect3(), GetPrintRect4(), GetPrintRect5(), v);
+}
+
+std::string CVexaDesignDoc::GetDateText() { return ReportDateText(); }
+
+std::string CVexaDesignDoc::GetTimeText() { return ReportTimeText(); }
+
+// ---- Automatic update
+
+void CVexaDesignDoc::OnAutoUpdate() {
+    SetAutoUpdate(GetAutoUpdate() ? 0 : 1);
+    UpdateDocument(1, 1, 8, 1, 0);
+}
+
+void CVexaDesignDoc::OnUpdateAutoUpdate(CCmdUI& ui) const { ui.SetCheck(GetAutoUpdate() ? 1 : 0); }
+
+// A tool button's check is its pressed state.
+void CVexaDesignDoc::OnUpdateAutoUpdateButton(CCmdUI& ui) const { ui.SetCheck(GetAutoUpdate() ? 1 : 0); }
 
 }  // namespace vx

@@ -26,6 +26,7 @@ class CStructure;
 
 namespace vx {
 
+class CDC;
 class CDlgLibrary;
 class CWaitCursor;
 
@@ -66,6 +67,25 @@ public:
     void CalcPrintRects();
     // The three scroll sizes from the page count.
     void CalcDocSize();
+
+    // ---- Page header, date and time
+    // The header band of a page that takes its layout from this document (print rectangles 3 to
+    // 5, 0.1 mm), with the values and switches of `report` and the project's number. Sets no
+    // font, pen or mapping: the caller's are used.
+    void DrawPageHeader(CDC* dc, int page, CDesignDoc* report);
+    // Today as "%d/%d-%d" (day, month, year), now as "%d:%02d"; "0/0-0" and "-1:-1" when the
+    // local time cannot be had.
+    static std::string GetDateText();
+    static std::string GetTimeText();
+
+    // ---- Automatic update (menu item 33049 and tool button 33048; the document's only commands)
+    // Either command flips the switch and rebuilds the report with (1, 1, 8, 1, 0): switched on, the
+    // included chapters are written anew; switched off, they keep their texts and are paginated.
+    void OnAutoUpdate();
+    void OnAutoUpdateButton() { OnAutoUpdate(); }
+    // The menu item is checked, the tool button pressed, while the switch is on.
+    void OnUpdateAutoUpdate(CCmdUI& ui) const;
+    void OnUpdateAutoUpdateButton(CCmdUI& ui) const;
 
     // ---- Members
     CStructure* GetStructure() const override { return m_pStructure.get(); }

@@ -14,6 +14,7 @@
 
 #include <filesystem>
 
+#include "design_app/report/PageHeader.h"
 #include "design_app/shell/DocSetupDlg.h"
 #include "design_app/shell/PageDlg.h"
 #include "design_app/shell/ShellDialogs.h"
@@ -30,7 +31,6 @@ namespace vx {
 
 namespace {
 
-constexpr const char* kProgramName = "VexaDesign 6";
 constexpr COLORREF kFramePen = RGB(100, 100, 100);
 constexpr COLORREF kGreyPaper = RGB(240, 240, 240);
 constexpr int kScreenFontHeight = 8, kPaperFontHeight = 28;
@@ -63,14 +63,13 @@ constexpr Manual kManuals[] = {
     {CVexaDesignView::ID_MANUAL_STOCH_WIND, "App5_StochWind.pdf"},
 };
 
-// The commands whose windows and dialogs come later: their names in the box that says so.
+// The commands whose windows and dialogs come later: their names in the box that says so. Each
+// passes the model's access gate first.
 struct Later {
     int command;
     const char* name;
 };
 constexpr Later kLater[] = {
-    {CVexaDesignView::ID_AUTO_UPDATE, "Auto Document Update"},
-    {CVexaDesignView::ID_AUTO_UPDATE_BUTTON, "Auto Document Update"},
     {CVexaDesignView::ID_CROSS_SECTIONS, "Cross Sections"},
     {CVexaDesignView::ID_CROSS_SECTION_BUTTON, "Cross Sections"},
     {CVexaDesignView::ID_CAPACITY_CHART, "Capacity Chart"},
@@ -78,10 +77,6 @@ constexpr Later kLater[] = {
     {CVexaDesignView::ID_DESIGN_CALCULATIONS, "Design Calculations"},
     {CVexaDesignView::ID_DESIGN_CALC_BUTTON, "Design Calculations"},
 };
-// Of these, the ones that pass the model's access gate first.
-bool Gated(int command) {
-    return command != CVexaDesignView::ID_AUTO_UPDATE && command != CVexaDesignView::ID_AUTO_UPDATE_BUTTON;
-}
 
 void MoveDown(CRect* rects, int count, int dy) {
     for (int i = 0; i < count; ++i) {
@@ -120,7 +115,7 @@ void CVexaDesignView::MapCommands() {
     MapCommand(ID_DESIGN_PARAMETERS, [this] { OnMaterialOrParameters(kDesignParamType); });
     for (const Later& l : kLater)
         MapCommand(l.command, [this, l] {
-            if (Gated(l.command) && !GatedModel()) return;
+            if (!GatedModel()) return;
             NotAvailable(l.name);
         });
     for (const Manual& m : kManuals) {
@@ -325,34 +320,19 @@ void CVexaDesignView::DrawPageHeader(CDC* dc, CVexaDesignDoc* doc, CRect* band, 
                                      const std::string* prefix, int page, int projectNo, const std::string* date,
                                      const std::string* time, const std::string* responsible) {
     if (!dc || !doc || !band || !text || !labels) return;
-    dc->TextOut(band->left, band->top, kProgramName);
-    CRect box = *text;
-    dc->DrawText(*doc->GetHeader(), &box, DT_LEFT);
-    std::string names, values;
-    if (doc->GetInclPageNumber()) {
-        names += "Page:\r\n";
-        values += Format("%s%d\r\n", prefix ? prefix->c_str() : "", page);
-    }
-    if (doc->GetInclProjectNumber()) {
-        names += "Project:\r\n";
-        values += Format("%d\r\n", projectNo);
-    }
-    if (doc->GetInclDate()) {
-        names += "Date:\r\n";
-        values += Format("%s\r\n", date ? date->c_str() : "");
-        names += "Time:\r\n";
-        values += Format("%s\r\n", time ? time->c_str() : "");
-    }
-    if (doc->GetInclResponsible()) {
-        names += "Resp.:";
-        values += Format("%s", responsible ? responsible->c_str() : "");
-    }
-    box = *labels;
-    dc->DrawText(names, &box, DT_LEFT);
-    box = *labels;
-    dc->DrawText(values, &box, DT_RIGHT);
-    dc->MoveTo(band->right, band->bottom);
-    dc->LineTo(band->left, band->bottom);
+    PageHeaderValues v;
+    v.header = *doc->GetHeader();
+    v.inclPageNo = doc->GetInclPageNumber();
+    v.inclProjectNo = doc->GetInclProjectNumber();
+    v.inclDate = doc->GetInclDate();
+    v.inclResponsible = doc->GetInclResponsible();
+    v.prefix = prefix ? *prefix : std::string();
+    v.page = page;
+    v.projectNo = projectNo;
+    v.date = date ? *date : std::string();
+    v.time = time ? *time : std::string();
+    v.responsible = responsible ? *responsible : std::string();
+    DrawPageHeaderBand(dc, *band, *text, *labels, v);
 }
 
 void CVexaDesignView::DrawPageFooter(CDC* dc, CVexaDesignDoc* doc, CRect* footer) {

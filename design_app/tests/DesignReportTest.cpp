@@ -430,9 +430,9 @@ TEST_F(DesignReport, TheViewDrawsFramesHeadersAndTheGreyFrontPageAlone) {
          {"rectangle (20,20) (615,862)" + frame, "rectangle (20,882) (615,1724)" + frame,
           "line (22,863) (616,863)" + frame, "line (616,863) (616,22)" + frame,
           std::string("text (90,910) \"VexaDesign 6\" font Arial -8 700"),
-          std::string("textrect [501,910,586,963] fmt 0 \"Page:\\r\\nProject:\\r\\nDate:\\r\\nTime:\\r\\nResp.:\" font "
+          std::string("textrect [501,910,586,963] fmt 512 \"Page:\\r\\nProject:\\r\\nDate:\\r\\nTime:\\r\\nResp.:\" font "
                       "Arial -8 700"),
-          std::string("textrect [501,910,586,963] fmt 2 \"2\\r\\n7\\r\\n14/12-2026\\r\\n9:05\\r\\n\" font Arial -8 700"),
+          std::string("textrect [501,910,586,963] fmt 514 \"2\\r\\n7\\r\\n14/12-2026\\r\\n9:05\\r\\n\" font Arial -8 700"),
           "line (586,963) (90,963)" + frame})
         EXPECT_NE(dump.find(line + "\n"), std::string::npos) << line << "\n" << dump.substr(0, 3000);
     // The front page has no header: the program's name is written once per further page.
@@ -484,7 +484,7 @@ TEST_F(DesignReport, PrintingNumbersSheetsFromTheStartPageAndPreviewFollowsTheSc
     view->OnPrint(paper, info);
     const std::string dump = test::DumpPrimitives(paper);
     EXPECT_NE(dump.find("text (185,-55) \"VexaDesign 6\" font Arial -28 700\n"), std::string::npos) << dump;
-    EXPECT_NE(dump.find("textrect [1635,-55,1935,-240] fmt 2 \"6\\r\\n7\\r\\n14/12-2026\\r\\n9:05\\r\\n\""),
+    EXPECT_NE(dump.find("textrect [1635,-55,1935,-240] fmt 514 \"6\\r\\n7\\r\\n14/12-2026\\r\\n9:05\\r\\n\""),
               std::string::npos)
         << dump;
     EXPECT_NE(dump.find("line (1935,-240) (185,-240)"), std::string::npos);
@@ -499,8 +499,8 @@ TEST_F(DesignReport, PrintingNumbersSheetsFromTheStartPageAndPreviewFollowsTheSc
     info.curPage = 12;
     view->OnPrint(prefixed, info);
     const std::string prefixedDump = test::DumpPrimitives(prefixed);
-    EXPECT_NE(prefixedDump.find("fmt 0 \"Page:\\r\\n\""), std::string::npos) << prefixedDump;
-    EXPECT_NE(prefixedDump.find("fmt 2 \"A-12\\r\\n\""), std::string::npos);
+    EXPECT_NE(prefixedDump.find("fmt 512 \"Page:\\r\\n\""), std::string::npos) << prefixedDump;
+    EXPECT_NE(prefixedDump.find("fmt 514 \"A-12\\r\\n\""), std::string::npos);
 
     // The preview opens on the page under the scroll position and scrolls to the page it closed on.
     doc->SetStartPageNo(1);
@@ -542,6 +542,37 @@ TEST_F(DesignReport, FilePrintWritesEveryPageWithItsHeader) {
     EXPECT_NE(sheet2.find("Page:"), std::string::npos) << sheet2;
     EXPECT_NE(sheet2.find("VexaDesign 6"), std::string::npos);
     EXPECT_NE(sheet2.find(" 2\n"), std::string::npos);
+}
+
+// The user's path through chapter 5: the saved box project opened in the program, automatic
+// update switched on with the tool button, then printed. The chapter equals the golden dump that
+// the chapter's own tests check by hand.
+TEST_F(DesignReport, TheToolButtonRebuildsTheBoxsCrossSectionsAndTheyPrint) {
+    const auto run = test::RunBatch(
+        {"--time", kTime, "--codes", "105,202", "--save", "p.vmd", kExamples + "box-shear-torsion.inp"}, dir);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    CVexaDesignDoc* doc = OpenInProgram();
+    ASSERT_NE(doc, nullptr);
+    doc->SetAutoUpdate(0);
+    Command(CVexaDesignView::ID_AUTO_UPDATE_BUTTON);
+    EXPECT_EQ(doc->GetAutoUpdate(), 1);
+    std::string dump;
+    for (const auto& block : *doc->GetDesignDoc()->GetContentList())
+        if (block->GetChapter() == 5) {
+            dump += "[5." + std::to_string(block->GetPart()) + "]\n";
+            for (const std::string& line : block->GetTextArray()) dump += "| " + line + "\n";
+        }
+    EXPECT_EQ(dump, test::ReadWholeFile(VEXA_TEST_DATA "/golden/design-report-chapter5-box.dump"));
+
+    const fs::path pdf = dir / "report.pdf";
+    SetPrintDialogHandler([&](PrintRequest& r) {
+        r.path = pdf.string();
+        return true;
+    });
+    Command(ID_FILE_PRINT);
+    const std::string text = PdfText(pdf);
+    for (const char* words : {"Cross Section Properties", "0.793214", "Web25", "1\xC3\x98" "12c150"})
+        EXPECT_NE(text.find(words), std::string::npos) << words << "\n" << text;
 }
 
 class HintLog : public ISectionHintTarget {
@@ -713,7 +744,6 @@ TEST_F(DesignCommands, TheMenuAndToolBarReachEveryCommandAndLaterWindowsSaySoOnc
         {CVexaDesignView::ID_CROSS_SECTION_BUTTON, "Cross Sections is not available yet."},
         {CVexaDesignView::ID_CAPACITY_CHART, "Capacity Chart is not available yet."},
         {CVexaDesignView::ID_DESIGN_CALC_BUTTON, "Design Calculations is not available yet."},
-        {CVexaDesignView::ID_AUTO_UPDATE_BUTTON, "Auto Document Update is not available yet."},
     };
     for (const auto& l : later) {
         SCOPED_TRACE(l.command);
@@ -722,6 +752,19 @@ TEST_F(DesignCommands, TheMenuAndToolBarReachEveryCommandAndLaterWindowsSaySoOnc
         Command(l.command);
         EXPECT_EQ(boxes, std::vector<std::string>{l.box});
     }
+    // Automatic update is the document's switch: the tool button flips it, and the menu item and
+    // the button show it alike whichever was used.
+    boxes.clear();
+    const int menu = CVexaDesignView::ID_AUTO_UPDATE, button = CVexaDesignView::ID_AUTO_UPDATE_BUTTON;
+    const int before = main.QueryCmdUI(menu).GetCheck();
+    EXPECT_EQ(main.QueryCmdUI(button).GetCheck(), before);
+    Command(button);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(main.QueryCmdUI(menu).GetCheck(), 1 - before);
+    EXPECT_EQ(main.QueryCmdUI(button).GetCheck(), 1 - before);
+    Command(menu);
+    EXPECT_EQ(main.QueryCmdUI(menu).GetCheck(), before);
+    EXPECT_EQ(main.QueryCmdUI(button).GetCheck(), before);
 }
 
 }  // namespace
