@@ -22,7 +22,7 @@ namespace vx {
 
 namespace {
 
-using D = CPageDlg;
+using D = frame::CPageDlg;
 
 constexpr DlgControl kControls[] = {
     {1032, CtlKind::GroupBox, nullptr, 61901, {7, 7, 277, 120}, 0},
@@ -65,13 +65,13 @@ int LineFeeds(const std::string& text) { return static_cast<int>(std::count(text
 
 }  // namespace
 
-const DlgTemplate& CPageDlg::Template() { return kTemplate; }
+const DlgTemplate& frame::CPageDlg::Template() { return kTemplate; }
 
-CPageDlg::CPageDlg(CVexaFrameView* parent) : CDialog(kTemplate, parent), m_view(parent) {}
+frame::CPageDlg::CPageDlg(CVexaFrameView* parent) : CDialog(kTemplate, parent), m_view(parent) {}
 
-CVexaFrameDoc* CPageDlg::Document() const { return m_view ? m_view->GetFrameDocument() : nullptr; }
+CVexaFrameDoc* frame::CPageDlg::Document() const { return m_view ? m_view->GetFrameDocument() : nullptr; }
 
-int CPageDlg::HeaderHeight(int inclHeader, int inclPageNo, int inclProjectNo, int inclDate, int inclResponsible,
+int frame::CPageDlg::HeaderHeight(int inclHeader, int inclPageNo, int inclProjectNo, int inclDate, int inclResponsible,
                            const std::string& header) {
     if (!inclHeader) return 0;
     const int titleBlock = (inclPageNo ? kLine : 0) + (inclProjectNo ? kLine : 0) + (inclDate ? kDateLines : 0) +
@@ -80,11 +80,11 @@ int CPageDlg::HeaderHeight(int inclHeader, int inclPageNo, int inclProjectNo, in
     return std::max({kMinHeader, titleBlock, text}) + kHeaderRule;
 }
 
-int CPageDlg::FooterHeight(int inclFooter, const std::string& footer) {
+int frame::CPageDlg::FooterHeight(int inclFooter, const std::string& footer) {
     return inclFooter ? kMinFooter + kFooterLine * LineFeeds(footer) : 0;
 }
 
-bool CPageDlg::OnInitDialog() {
+bool frame::CPageDlg::OnInitDialog() {
     if (CVexaFrameDoc* doc = Document()) {
         m_Header = doc->GetHeaderText();
         m_Footer = doc->GetFooterText();
@@ -104,7 +104,7 @@ bool CPageDlg::OnInitDialog() {
     return CDialog::OnInitDialog();
 }
 
-void CPageDlg::DoDataExchange(CDataExchange& dx) {
+void frame::CPageDlg::DoDataExchange(CDataExchange& dx) {
     DDX_Text(dx, kIdBottom, m_BottomMargin);
     DDV_MinMaxInt(dx, kIdBottom, m_BottomMargin, 5, 100);
     DDX_Text(dx, kIdTop, m_TopMargin);
@@ -129,7 +129,7 @@ void CPageDlg::DoDataExchange(CDataExchange& dx) {
     DDX_Check(dx, kIdInclResponsible, m_InclResponsible);
 }
 
-void CPageDlg::OnOK() {
+void frame::CPageDlg::OnOK() {
     if (!UpdateData(true)) return;
     const int header =
         HeaderHeight(m_InclHeader, m_InclPageNumber, m_InclProjectNumber, m_InclDate, m_InclResponsible, m_Header);
@@ -144,7 +144,7 @@ void CPageDlg::OnOK() {
     EndDialog(IDOK);
 }
 
-void CPageDlg::Store(CVexaFrameDoc& doc) const {
+void frame::CPageDlg::Store(CVexaFrameDoc& doc) const {
     doc.SetHeaderText(m_Header);
     doc.SetFooterText(m_Footer);
     doc.SetPageNoText(m_PageNoText);
@@ -172,7 +172,7 @@ void CPageDlg::Store(CVexaFrameDoc& doc) const {
     doc.SetFooterHeight(m_FooterHeight);
 }
 
-bool CPageDlg::OnCommand(int id, unsigned code) {
+bool frame::CPageDlg::OnCommand(int id, unsigned code) {
     if (id == kIdHelp && code == BN_CLICKED) {
         ShowHelp(kHelpContext);
         return true;
@@ -181,7 +181,7 @@ bool CPageDlg::OnCommand(int id, unsigned code) {
 }
 
 std::span<const DlgTemplate* const> PageDialogTemplates() {
-    static const DlgTemplate* const templates[] = {&CPageDlg::Template()};
+    static const DlgTemplate* const templates[] = {&frame::CPageDlg::Template()};
     return templates;
 }
 

@@ -17,6 +17,9 @@ namespace vx {
 class CVexaFrameDoc;
 class CVexaFrameView;
 
+// In its own namespace: the design program has a page set-up dialog of the same name.
+namespace frame {
+
 class CPageDlg : public CDialog {
 public:
     static constexpr int kTemplateId = 132, kHelpContext = 132;
@@ -67,4 +70,5 @@ private:
     CVexaFrameView* m_view;
 };
 
+}  // namespace frame
 }  // namespace vx

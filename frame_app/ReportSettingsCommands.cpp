@@ -85,7 +85,7 @@ void CVexaFrameView::OnDocumentSetup() {
 void CVexaFrameView::OnPageSetup() {
     CVexaFrameDoc* doc = GetFrameDocument();
     if (!HasModel(doc)) return;
-    CPageDlg dlg(this);
+    frame::CPageDlg dlg(this);
     if (dlg.DoModal() != IDOK) return;
     doc->ComputePageRects();
     RecordReportSettingsChange();

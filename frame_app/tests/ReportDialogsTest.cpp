@@ -418,7 +418,7 @@ std::string Lines(int n) {
 }  // namespace
 
 TEST_F(ReportSettings, PageSetupDerivesTheHeightsAndRefusesTooHighOnesWithoutStoringAnything) {
-    using P = CPageDlg;
+    using P = frame::CPageDlg;
     const struct {
         const char* what;
         int header, pageNo, projectNo, date, responsible;
@@ -474,7 +474,7 @@ TEST_F(ReportSettings, PageSetupDerivesTheHeightsAndRefusesTooHighOnesWithoutSto
 }
 
 TEST_F(ReportSettings, NarrowerMarginsNarrowTheTextAndItsFiguresAndBadMarginsStoreNothing) {
-    using P = CPageDlg;
+    using P = frame::CPageDlg;
     const struct {
         const char* what;
         const char* left;
@@ -800,9 +800,9 @@ TEST_F(ReportSettings, APageLayoutSetOnAProjectVexaBatchSavedComesBackAfterSavin
     doc = open("beam.vmd");
     ASSERT_NE(doc, nullptr) << (boxes.texts.empty() ? "" : boxes.texts[0]);
     Run(&CVexaFrameView::OnPageSetup, [](CDialog& dlg) {
-        dlg.Type(CPageDlg::kIdHeader, "Bru over elva\r\nKontroll");
-        dlg.Type(CPageDlg::kIdLeft, "20");
-        dlg.Type(CPageDlg::kIdStartPage, "3");
+        dlg.Type(frame::CPageDlg::kIdHeader, "Bru over elva\r\nKontroll");
+        dlg.Type(frame::CPageDlg::kIdLeft, "20");
+        dlg.Type(frame::CPageDlg::kIdStartPage, "3");
         dlg.Click(IDOK);
     });
     ASSERT_TRUE(doc->OnSaveDocument((dir / "layout.vmd").string()));

@@ -156,7 +156,7 @@ TEST_F(BaseOptionsTest, KeySectionPartsReadBackInAFreshProcess) {
         open.insert(open.end(), row.codes.begin(), row.codes.end());
         for (const char* a : {"--base-open", "x.gdd", "--write", "y.inp"}) open.push_back(a);
         const vx::test::BatchResult opened = RunBatch(open, dir);
-        ASSERT_EQ(opened.exitCode, 0) << opened.err;
+        ASSERT_TRUE(OpenedWhole(opened)) << opened.err;
         const std::string x = ReadAll(dir / "x.inp"), y = ReadAll(dir / "y.inp");
         for (const char* keyword : sections) {
             SCOPED_TRACE(keyword);
@@ -300,7 +300,7 @@ TEST_F(BaseOptionsTest, ModelsAnalysesAndChartsComeBackLineForLine) {
         open.insert(open.end(), row.codes.begin(), row.codes.end());
         for (const char* a : {"--base-open", "x.gdd", "--write", "y.inp"}) open.push_back(a);
         const vx::test::BatchResult opened = RunBatch(open, dir);
-        EXPECT_EQ(opened.exitCode, 0) << opened.err;
+        EXPECT_TRUE(OpenedWhole(opened)) << opened.err;
         const std::string x = ReadAll(dir / "x.inp"), y = ReadAll(dir / "y.inp");
         for (const char* section : row.sections) {
             SCOPED_TRACE(section);
