@@ -1,4 +1,4 @@
-// Report part 5.3: the ordinary reinforcement, tendons and shear reinforcement of each
+// Report block 5.3: the ordinary reinforcement, tendons and shear reinforcement of each
 // design-program cross-section, and four short group tables of the same sections that no report
 // part asks for.
 //
