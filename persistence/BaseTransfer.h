@@ -1,7 +1,7 @@
 #pragma once
-// The steps every record transfer of the chart, model, analysis and section-result records shares:
-// which operations take the object's own last key, write-new-else-update with the error word
-// checked, and whether a fixed record just read had its kind's stored length.
+// The steps the record transfers share: which operations take the object's own last key,
+// write-new-else-update with the error word checked, and whether a fixed record just read had its
+// kind's stored length.
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -25,7 +25,7 @@ inline bool TakesLastKey(int op) {
 // Writes new (5); a record already there is updated (6) after the refused write's error is
 // cleared. 1 written new, 2 updated, 0 neither (or the error word set).
 template <class Run> int WriteNewOrUpdate(CqStructure& q, Run run) {
-    q.qunerr();
+    q.qunerr();  // a missing record an earlier call looked for is no failure of this write
     if (run(Op::kWrite)) return q.GetErrorWord() == 0 ? 1 : 0;
     long refused = 0;
     q.quterr(&refused);

@@ -42,6 +42,7 @@
 #include "persistence/BaseExtension.h"
 #include "persistence/BaseKinds.h"
 #include "persistence/FrameBaseKinds.h"
+#include "persistence/BaseTransfer.h"
 #include "persistence/RecordFields.h"
 #include "persistence/VexaBase.h"
 #include "platform/Format.h"
@@ -62,29 +63,14 @@ constexpr int kDesignForceCode = 16;
 using base_record::Get;
 using base_record::Masked;
 using base_record::Put;
-
-bool IsWrite(int op) { return op == Op::kWrite || op == Op::kUpdate; }
+using base_transfer::IsWrite;
+using base_transfer::WholeRecord;
+using base_transfer::WriteNewOrUpdate;
 
 // Whether the last key is filled for the operation (see the head of the file).
 bool TakesLastKey(int op) {
     return op != Op::kFirst && op != Op::kLast && op != Op::kPaste && op != Op::kFirstWithoutIndex &&
            op != Op::kNextWithoutIndex;
-}
-
-// Writes new (5); a record already there is updated (6) after the refused write's error is
-// cleared. 1 written new, 2 updated, 0 neither (or the error word set).
-template <class Run> int WriteNewOrUpdate(CqStructure& q, Run run) {
-    q.qunerr();  // a missing record an earlier call looked for is no failure of this write
-    if (run(Op::kWrite)) return q.GetErrorWord() == 0 ? 1 : 0;
-    long refused = 0;
-    q.quterr(&refused);
-    return run(Op::kUpdate) && q.GetErrorWord() == 0 ? 2 : 0;
-}
-
-// Whether the fixed record just read had the stored length of its kind (the attribute buffer still
-// holds it).
-template <class Rec> bool WholeRecord(CqStructure& q) {
-    return q.AttributeBuffer()[0] == static_cast<int32_t>(sizeof(Rec) / 4 + 2);
 }
 
 bool InRange(long long v, long long lo, long long hi) { return v >= lo && v <= hi; }

@@ -52,6 +52,7 @@
 #include "persistence/BaseExtension.h"
 #include "persistence/BaseKinds.h"
 #include "persistence/LoadBaseKinds.h"
+#include "persistence/BaseTransfer.h"
 #include "persistence/RecordFields.h"
 #include "persistence/VexaBase.h"
 #include "platform/Format.h"
@@ -64,27 +65,15 @@ using base_record::GetText;
 using base_record::Masked;
 using base_record::Put;
 using base_record::PutText;
+using base_transfer::IsWrite;
+using base_transfer::TakesLastKey;
+using base_transfer::WholeRecord;
+using base_transfer::WriteNewOrUpdate;
 
 constexpr long long kMaxNo = INT_MAX - 1;
 constexpr int kNameField = 64;
 constexpr int kGovEntries = 20;
 
-bool IsWrite(int op) { return op == Op::kWrite || op == Op::kUpdate; }
-bool TakesLastKey(int op) {
-    return op == Op::kGet || IsWrite(op) || op == Op::kCut || op == Op::kCopy || op == Op::kDelete;
-}
-
-template <class Run> int WriteNewOrUpdate(CqStructure& q, Run run) {
-    q.qunerr();
-    if (run(Op::kWrite)) return q.GetErrorWord() == 0 ? 1 : 0;
-    long refused = 0;
-    q.quterr(&refused);
-    return run(Op::kUpdate) && q.GetErrorWord() == 0 ? 2 : 0;
-}
-
-template <class Rec> bool WholeRecord(CqStructure& q) {
-    return q.AttributeBuffer()[0] == static_cast<int32_t>(sizeof(Rec) / 4 + 2);
-}
 
 bool InRange(long long v, long long lo, long long hi) { return v >= lo && v <= hi; }
 

@@ -47,6 +47,7 @@
 #include "persistence/BaseExtension.h"
 #include "persistence/BaseKinds.h"
 #include "persistence/DesignObjectBaseKinds.h"
+#include "persistence/RecordChecks.h"
 #include "persistence/RecordFields.h"
 #include "persistence/RefLineBaseKinds.h"
 #include "persistence/VexaBase.h"
@@ -92,36 +93,7 @@ template <class Run> bool WriteOrUpdate(CqStructure& q, Run run) {
     return run(CVexaBase::kUpdate) && q.GetErrorWord() == 0;
 }
 
-// The checks of one record read from a base: the first failure is kept as `why`.
-struct Sound {
-    std::string why;
-    bool Int(long long v, long long lo, long long hi, const char* field) {
-        if (!why.empty()) return false;
-        if (v >= lo && v <= hi) return true;
-        why = vx::Format("its %s %lld lies outside %lld to %lld", field, v, lo, hi);
-        return false;
-    }
-    bool Real(double v, const char* field, double most = HUGE_VAL) {
-        if (!why.empty()) return false;
-        if (std::isfinite(v) && std::fabs(v) <= most) return true;
-        why = std::isfinite(v) ? vx::Format("its %s %.17g lies outside -%.0f to %.0f", field, v, most, most)
-                               : vx::Format("its %s is not a number", field);
-        return false;
-    }
-    bool OneOf(int v, std::initializer_list<int> set, const char* field) {
-        if (!why.empty()) return false;
-        if (std::find(set.begin(), set.end(), v) != set.end()) return true;
-        why = vx::Format("its %s %d is none of the known ones", field, v);
-        return false;
-    }
-    bool Text(const void* rec, int offset, size_t n, std::string& text, const char* field) {
-        if (!why.empty()) return false;
-        if (GetText(rec, offset, n, text)) return true;
-        why = vx::Format("its %s has no end", field);
-        return false;
-    }
-    bool Ok() const { return why.empty(); }
-};
+using base_record::Sound;
 
 std::string StationText(double station) { return vx::Format("%.17g", station); }
 

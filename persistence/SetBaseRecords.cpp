@@ -48,6 +48,7 @@
 #include "persistence/BaseExtension.h"
 #include "persistence/BaseKinds.h"
 #include "persistence/LoadBaseKinds.h"
+#include "persistence/BaseTransfer.h"
 #include "persistence/RecordFields.h"
 #include "persistence/VexaBase.h"
 #include "platform/Format.h"
@@ -60,27 +61,14 @@ using base_record::GetText;
 using base_record::Masked;
 using base_record::Put;
 using base_record::PutText;
+using base_transfer::IsWrite;
+using base_transfer::TakesLastKey;
+using base_transfer::WholeRecord;
+using base_transfer::WriteNewOrUpdate;
 
 constexpr long long kMaxNo = INT_MAX - 1;
 constexpr int kNameField = 64;
 
-bool IsWrite(int op) { return op == Op::kWrite || op == Op::kUpdate; }
-// The number key is filled for get, write, update, cut, copy and delete.
-bool TakesNumber(int op) {
-    return op == Op::kGet || IsWrite(op) || op == Op::kCut || op == Op::kCopy || op == Op::kDelete;
-}
-
-template <class Run> int WriteNewOrUpdate(CqStructure& q, Run run) {
-    q.qunerr();
-    if (run(Op::kWrite)) return q.GetErrorWord() == 0 ? 1 : 0;
-    long refused = 0;
-    q.quterr(&refused);
-    return run(Op::kUpdate) && q.GetErrorWord() == 0 ? 2 : 0;
-}
-
-template <class Rec> bool WholeRecord(CqStructure& q) {
-    return q.AttributeBuffer()[0] == static_cast<int32_t>(sizeof(Rec) / 4 + 2);
-}
 
 // The first of `n` doubles at `offset` (8 apart) that is not finite, named from `names`; empty
 // when all are.
@@ -554,7 +542,7 @@ int SetInBase(CVexaBase& base, int openFlag, int op, int structureNo, typename K
         long code1 = CVexaBase::kObjectClass, code2 = CVexaBase::kObjectCode;
         Rec rec{};
         rec.structure = structureNo;
-        if (TakesNumber(op)) rec.key2 = obj->GetNo();
+        if (TakesLastKey(op)) rec.key2 = obj->GetNo();
         if (!IsWrite(op)) {
             K::Run(q, op, mask, &code1, &code2, &rec);
             return 1;
