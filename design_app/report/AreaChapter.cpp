@@ -1,4 +1,4 @@
-// Report parts 5.4 to 5.6: the sub areas, shear areas and torsion areas of each design-program
+// Report blocks 5.4 to 5.6: the sub areas, shear areas and torsion areas of each design-program
 // cross-section, one block per area: a title line (reference line, station, area number and its
 // kind), the rule, the properties and the area's connections.
 //

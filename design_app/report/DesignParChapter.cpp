@@ -164,7 +164,7 @@ void ConcreteDesignRows(int code, const CConcrDesPar& d, std::string& out) {
     LimitStateRow(code, d, kSLS, kLimitRowRight, out);
 }
 
-// Parts 3.3 and 3.4 write the same rows, each from its own set.
+// Blocks 3.3 and 3.4 write the same rows, each from its own set.
 void SteelLawDesignRows(int code, const CSteelLawDesPar& d, std::string& out) {
     constexpr const char* kPairRow = "%15s%-8s=%8.2lf  %-4s%  -15s%-8s=%8.2lf %-4s%-12s\r\n";
     constexpr const char* kCoverRow = "%15s%-8s=%8.2lf  %-4s%  -15s%-8s=%8.0lf %-4s%-12s\r\n";

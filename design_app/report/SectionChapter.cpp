@@ -1,4 +1,4 @@
-// Report parts 5.1 and 5.2: the properties of each design-program cross-section and the points of
+// Report blocks 5.1 and 5.2: the properties of each design-program cross-section and the points of
 // its outline, one table each under column titles, units and a rule.
 //
 // Lengths in m, areas in m2, second moments in m4, as the key section holds them; It is the torsion
