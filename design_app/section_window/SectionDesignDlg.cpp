@@ -447,15 +447,17 @@ void CSectionDesignDlg::OnClose() {
 
 void CSectionDesignDlg::OnSectionHint(long hint) {
     switch (hint) {
+    // The closed window may still be running the handler that sent the hint: its object is
+    // kept until this window goes.
     case CVexaDesignView::HINT_GEOMETRY_DONE:
         if (m_pGeometryWnd) m_pGeometryWnd->DestroyWindow();
         m_pGeometryWnd = nullptr;
-        m_ownedGeometry.reset();
+        if (m_ownedGeometry) m_retired.push_back(std::move(m_ownedGeometry));
         break;
     case CVexaDesignView::HINT_ALIAS_CLOSED:
         if (m_pAliasWnd) m_pAliasWnd->DestroyWindow();
         m_pAliasWnd = nullptr;
-        m_ownedAlias.reset();
+        if (m_ownedAlias) m_retired.push_back(std::move(m_ownedAlias));
         break;
     case CVexaDesignView::HINT_SECTIONS_REBUILT: ReloadFromModel(); break;
     case CVexaDesignView::HINT_GEOMETRY_CHANGED: Redraw(); break;

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "design_app/shell/VexaDesignView.h"
 #include "geometry/KeySection.h"
@@ -238,6 +239,7 @@ private:
     CWnd* m_pGeometryWnd = nullptr;  // the dialog library's window; owned here once made
     CWnd* m_pAliasWnd = nullptr;
     std::unique_ptr<CWnd> m_ownedGeometry, m_ownedAlias;
+    std::vector<std::unique_ptr<CWnd>> m_retired;
     CRect m_ZoomRect;
     int m_FirstCx = 0, m_FirstCy = 0;
     double m_RatioX = 1.0, m_RatioY = 1.0;

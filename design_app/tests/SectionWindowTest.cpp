@@ -695,6 +695,10 @@ TEST_F(SectionWindow, CloseCommitsRebuildsHandsTheSettingsToTheDocumentAndEnable
     w->GetDesignDrawAtt()->SetShowReinf(0);
     w->GetKeySection()->SetName("Edited");
     w->SetUpdateLevel(1);
+    // The view forwards the section hints while the window lives: 0x433 draws anew.
+    const int paints = w->GetPaintCount();
+    doc->UpdateAllViews(nullptr, CVexaDesignView::HINT_GEOMETRY_CHANGED);
+    EXPECT_EQ(w->GetPaintCount(), paints + 1);
     const CDesignDrawAtt* old = doc->GetDesignDrawAtt();
     ASSERT_TRUE(w->ChooseMenuItem(ID_FILE_CLOSE));
     Pump();
