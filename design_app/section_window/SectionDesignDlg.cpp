@@ -26,6 +26,7 @@
 #include "design/TorsionArea.h"
 #include "design_app/section_window/AttributesDlg.h"
 #include "design_app/section_window/PlotToDoc.h"
+#include "design_app/section_window/SectionWindowOpen.h"
 #include "design_app/shell/PageDlg.h"
 #include "design_app/shell/VexaDesignDoc.h"
 #include "geometry/AreaElem.h"
@@ -111,6 +112,16 @@ CSectionDesignDlg::~CSectionDesignDlg() {
 bool CSectionDesignDlg::Create(CVexaDesignView* view) {
     m_pView = view;
     return CDialog::Create(view);
+}
+
+std::unique_ptr<CWnd> CreateSectionWindow(CVexaDesignView* view, CVexaDesignDoc* doc, ISectionHintTarget*& target) {
+    auto window = std::make_unique<CSectionDesignDlg>();
+    window->m_pDoc = doc;
+    // The view hears the hints from the start: set-up already repaints.
+    target = window.get();
+    if (view) view->SetSectionWindow(target);
+    if (!window->Create(view)) target = nullptr;
+    return window;
 }
 
 // ---- Commands

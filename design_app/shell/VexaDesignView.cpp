@@ -15,7 +15,7 @@
 #include <filesystem>
 
 #include "design_app/report/PageHeader.h"
-#include "design_app/section_window/SectionDesignDlg.h"
+#include "design_app/section_window/SectionWindowOpen.h"
 #include "design_app/shell/DocSetupDlg.h"
 #include "design_app/shell/PageDlg.h"
 #include "design_app/shell/ShellDialogs.h"
@@ -204,12 +204,9 @@ void CVexaDesignView::OnCrossSections() {
         return;
     }
     m_pSectionObject.reset();
-    auto window = std::make_unique<CSectionDesignDlg>();
-    window->m_pDoc = GetDocument();
-    CSectionDesignDlg* made = window.get();
-    m_pSectionObject = std::move(window);
-    SetSectionWindow(made);
-    if (!made->Create(this)) SectionWindowDestroyed(made);
+    ISectionHintTarget* target = nullptr;
+    m_pSectionObject = CreateSectionWindow(this, GetDocument(), target);
+    SetSectionWindow(target);
 }
 
 void CVexaDesignView::NotAvailable(const char* what) {
