@@ -716,6 +716,34 @@ TEST_F(SectionWindow, CloseCommitsRebuildsHandsTheSettingsToTheDocumentAndEnable
     EXPECT_NE(again, w);
 }
 
+// The tool bar's Save commits first; the menu's Save is the report view's, reached through the
+// window's owner.
+TEST_F(SectionWindow, SaveFromTheToolBarCommitsAndWritesTheDocumentAndTheMenusSaveIsTheViews) {
+    MakeProject();
+    OpenProgram();
+    W* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    for (int how : {0, 1}) {
+        SCOPED_TRACE(how);
+        const std::string name = how ? "Saved by the menu" : "Saved by the button";
+        w->GetKeySection()->SetName(name);
+        w->SetUpdateLevel(1);
+        if (how == 0) {
+            ASSERT_TRUE(w->ClickToolButton(W::ID_SAVE_DOCUMENT));
+        } else {
+            w->CommitKeySection(1);
+            ASSERT_TRUE(w->ChooseMenuItem(ID_FILE_SAVE));
+        }
+        Pump();
+        EXPECT_FALSE(doc->IsModified());
+        EXPECT_EQ(model->GetKeySectionPtr(0, 1.0)->GetName(), name);
+        // What was saved reads back.
+        const auto run = test::RunBatch({"--open", "p.vmd", "--write", "back.inp"}, dir);
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        EXPECT_NE(test::ReadWholeFile(dir / "back.inp").find("\"" + name + "\""), std::string::npos);
+    }
+}
+
 TEST_F(SectionWindow, TheCrossSectionsCommandBringsAnOpenWindowForwardInsteadOfASecond) {
     MakeProject();
     OpenProgram();
