@@ -539,7 +539,8 @@ void CSectionDesignDlg::OpenVexaDlgWindow(int nType, int) {
     CWnd** slot = nType == kGeometryType ? &m_pGeometryWnd : nType == kAliasType ? &m_pAliasWnd : nullptr;
     if (!slot) return;
     if (!*slot) {
-        CWnd* made = lib->CreateModelessWindow(nType, m_pStructure, this, reinterpret_cast<std::intptr_t>(m_pDoc));
+        CWnd* made = lib->CreateModelessWindow(nType, m_pStructure, this,
+                                                reinterpret_cast<std::intptr_t>(static_cast<CDocument*>(m_pDoc)));
         if (!made) return;
         (nType == kGeometryType ? m_ownedGeometry : m_ownedAlias).reset(made);
         *slot = made;

@@ -112,9 +112,9 @@ protected:
         const auto run = test::RunBatch(args, dir);
         ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     }
-    void OpenProgram() {
+    void OpenProgram(const std::string& library = VEXA_DESIGN_STUB_DLG_DIR) {
         app = std::make_unique<CVexaDesignApp>();
-        app->SetDlgLibraryFolder(VEXA_DESIGN_STUB_DLG_DIR);
+        app->SetDlgLibraryFolder(library);
         ASSERT_TRUE(app->InitInstance());
         doc = dynamic_cast<CVexaDesignDoc*>(app->OpenDocumentFile((dir / "p.vmd").string()));
         ASSERT_NE(doc, nullptr);
@@ -742,6 +742,31 @@ TEST_F(SectionWindow, SaveFromTheToolBarCommitsAndWritesTheDocumentAndTheMenusSa
         ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
         EXPECT_NE(test::ReadWholeFile(dir / "back.inp").find("\"" + name + "\""), std::string::npos);
     }
+}
+
+// With the real dialog library: the geometry window opens once, is shown again by a second
+// command, and is forgotten when it says it closed (hint 0x413).
+TEST_F(SectionWindow, TheGeometryWindowOfTheLibraryOpensOnceAndIsForgottenWhenItCloses) {
+    MakeProject();
+    OpenProgram(VEXA_BIN_DIR);
+    W* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->ChooseMenuItem(W::ID_GEOMETRY));
+    Pump();
+    CWnd* geometry = w->GetGeometryWindow();
+    ASSERT_TRUE(geometry && geometry->IsWindow());
+    EXPECT_TRUE(geometry->IsWindowVisible());
+    ASSERT_TRUE(w->ClickToolButton(W::ID_GEOMETRY_BUTTON));
+    Pump();
+    EXPECT_EQ(w->GetGeometryWindow(), geometry);
+    ASSERT_TRUE(geometry->PressCloseBox());
+    Pump();
+    EXPECT_EQ(w->GetGeometryWindow(), nullptr);
+    EXPECT_FALSE(geometry->IsWindow());
+    // The window's own close still works with the library's windows gone.
+    ASSERT_TRUE(w->ChooseMenuItem(ID_FILE_CLOSE));
+    Pump();
+    EXPECT_FALSE(w->IsWindow());
 }
 
 TEST_F(SectionWindow, TheCrossSectionsCommandBringsAnOpenWindowForwardInsteadOfASecond) {
