@@ -14,9 +14,9 @@
 #include "design_app/shell/VexaDesignView.h"
 #include "geometry/KeySection.h"
 #include "model/Structure.h"
+#include "platform/ActiveDocument.h"
 #include "platform/Format.h"
 #include "platform/MathConst.h"
-#include "platform/ActiveDocument.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -33,7 +33,8 @@ std::string SectionText() {
     const int span = kPoints / kGroups;
     for (int g = 0; g < kGroups; ++g) {
         const int first = g * span + 1, second = first + span / 2;
-        text += vx::Format("RE, 0, 1, %d, %d, %d, 50, 50, 50, 50, 500, 1, 0, 1, \"G%d\"\n", g + 1, first, second, g + 1);
+        text +=
+            vx::Format("RE, 0, 1, %d, %d, %d, 50, 50, 50, 50, 500, 1, 0, 1, \"G%d\"\n", g + 1, first, second, g + 1);
         text += vx::Format("REAS, 0, 1, %d, 1, 1, , 16, 1\n", g + 1);
     }
     return text;

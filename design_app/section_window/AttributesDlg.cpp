@@ -48,7 +48,8 @@ constexpr Box kBoxTable[A::kBoxes] = {
     {A::kIdPrestArea, 62115, nullptr, &CDesignDrawAtt::GetShowPrestArea, &CDesignDrawAtt::SetShowPrestArea, 1078, 10},
     {A::kIdSubArea, 62117, nullptr, &CDesignDrawAtt::GetShowSubArea, &CDesignDrawAtt::SetShowSubArea, 1081, 11},
     {A::kIdShearArea, 62108, nullptr, &CDesignDrawAtt::GetShowShearArea, &CDesignDrawAtt::SetShowShearArea, 1066, 7},
-    {A::kIdTorsionArea, 62109, nullptr, &CDesignDrawAtt::GetShowTorsionArea, &CDesignDrawAtt::SetShowTorsionArea, 1068, 8},
+    {A::kIdTorsionArea, 62109, nullptr, &CDesignDrawAtt::GetShowTorsionArea, &CDesignDrawAtt::SetShowTorsionArea, 1068,
+     8},
 };
 
 // The scaling modes 1 to 11: the item's zoom flag and factor. Keep in mode order.
@@ -59,12 +60,14 @@ struct Mode {
     void (CDesignDrawAtt::*setFac)(double);
 };
 #define VX_MODE(Z, F)                                                                                                  \
-    {&CDesignDrawAtt::Get##Z, &CDesignDrawAtt::Set##Z, &CDesignDrawAtt::Get##F, &CDesignDrawAtt::Set##F}
+    { &CDesignDrawAtt::Get##Z, &CDesignDrawAtt::Set##Z, &CDesignDrawAtt::Get##F, &CDesignDrawAtt::Set##F }
 constexpr Mode kModes[A::kModes] = {
-    VX_MODE(ZoomPointNo, PointNoFac),     VX_MODE(ZoomPanelNo, PanelNoFac),         VX_MODE(ZoomDimLines, DimLinesFac),
-    VX_MODE(ZoomCoord, CoordFac),         VX_MODE(ZoomReinfNo, ReinfNoFac),         VX_MODE(ZoomReinfDiam, ReinfDiamFac),
-    VX_MODE(ZoomShearArea, ShearAreaFac), VX_MODE(ZoomTorsionArea, TorsionAreaFac), VX_MODE(ZoomPrestNo, PrestNoFac),
-    VX_MODE(ZoomPrestArea, PrestAreaFac), VX_MODE(ZoomSubArea, SubAreaFac),
+    VX_MODE(ZoomPointNo, PointNoFac),     VX_MODE(ZoomPanelNo, PanelNoFac),
+    VX_MODE(ZoomDimLines, DimLinesFac),   VX_MODE(ZoomCoord, CoordFac),
+    VX_MODE(ZoomReinfNo, ReinfNoFac),     VX_MODE(ZoomReinfDiam, ReinfDiamFac),
+    VX_MODE(ZoomShearArea, ShearAreaFac), VX_MODE(ZoomTorsionArea, TorsionAreaFac),
+    VX_MODE(ZoomPrestNo, PrestNoFac),     VX_MODE(ZoomPrestArea, PrestAreaFac),
+    VX_MODE(ZoomSubArea, SubAreaFac),
 };
 #undef VX_MODE
 
@@ -115,8 +118,8 @@ constexpr DlgControl kScaleControls[] = {
     {IDCANCEL, CtlKind::PushButton, nullptr, 35014, {184, 25, 50, 14}, CS_TABSTOP},
     {Sc::kIdHelp, CtlKind::PushButton, nullptr, 35015, {184, 43, 50, 14}, CS_TABSTOP},
 };
-constexpr DlgTemplate kScaleTemplate = {Sc::kTemplateId, 242, 78, nullptr, 62121,
-                                        DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kScaleControls};
+constexpr DlgTemplate kScaleTemplate = {
+    Sc::kTemplateId, 242, 78, nullptr, 62121, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kScaleControls};
 
 }  // namespace
 
@@ -205,7 +208,8 @@ void CAttributesDlg::OnKeyDown(unsigned vk, unsigned modifiers) {
 
 const DlgTemplate& CScalingDlg::Template() { return kScaleTemplate; }
 
-CScalingDlg::CScalingDlg(CAttributesDlg* owner, int mode) : CDialog(kScaleTemplate, owner), m_Mode(mode), m_pOwner(owner) {}
+CScalingDlg::CScalingDlg(CAttributesDlg* owner, int mode)
+    : CDialog(kScaleTemplate, owner), m_Mode(mode), m_pOwner(owner) {}
 
 bool CScalingDlg::GetModeValues(const CDesignDrawAtt& att, int mode, int& zoom, double& factor) {
     if (mode < 1 || mode > CAttributesDlg::kModes) return false;

@@ -70,7 +70,14 @@ private:
 class CScalingDlg : public CDialog {
 public:
     static constexpr int kTemplateId = 146;
-    enum : int { kIdApplyZoom = 1065, kIdNoZoom = 1066, kIdGroup = 1067, kIdFactor = 1068, kIdLabel = 1069, kIdHelp = 1064 };
+    enum : int {
+        kIdApplyZoom = 1065,
+        kIdNoZoom = 1066,
+        kIdGroup = 1067,
+        kIdFactor = 1068,
+        kIdLabel = 1069,
+        kIdHelp = 1064
+    };
     // The factor's bounds: at 0 or below labels vanish or turn over.
     static constexpr double kMinFactor = 0.01, kMaxFactor = 100.0;
     static const DlgTemplate& Template();

@@ -20,9 +20,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design/ShearArea.h"
 #include "design/ShearReinf.h"
 #include "design/SubArea.h"
-#include "design/ShearArea.h"
 #include "design/TorsionArea.h"
 #include "design_app/section_window/AttributesDlg.h"
 #include "design_app/section_window/PlotToDoc.h"
@@ -84,13 +84,12 @@ constexpr DlgTemplate kTemplate = {CSectionDesignDlg::kTemplateId,
                                    kControls,
                                    CSectionDesignDlg::kMenuId};
 
-// Tool-bar buttons that take a tip of their own, by position (separators count).
+// Appends a copy of every item of one of the section's lists to the caller's list.
 template <class List> int AppendCopies(CKeySection* section, List* (CKeySection::*get)(), List* to) {
     if (!section || !to) return 0;
     List* from = (section->*get)();
     if (!from) return 0;
-    for (const auto& item : *from)
-        to->push_back(std::make_unique<typename List::value_type::element_type>(*item));
+    for (const auto& item : *from) to->push_back(std::make_unique<typename List::value_type::element_type>(*item));
     return 1;
 }
 
@@ -540,7 +539,7 @@ void CSectionDesignDlg::OpenVexaDlgWindow(int nType, int) {
     if (!slot) return;
     if (!*slot) {
         CWnd* made = lib->CreateModelessWindow(nType, m_pStructure, this,
-                                                reinterpret_cast<std::intptr_t>(static_cast<CDocument*>(m_pDoc)));
+                                               reinterpret_cast<std::intptr_t>(static_cast<CDocument*>(m_pDoc)));
         if (!made) return;
         (nType == kGeometryType ? m_ownedGeometry : m_ownedAlias).reset(made);
         *slot = made;
@@ -777,7 +776,8 @@ void CSectionDesignDlg::OnZoomArea() {
 
 void CSectionDesignDlg::OnMouseMove(unsigned, CPoint point) {
     const CRect client = GetClientRect();
-    const bool inside = point.x >= client.left && point.x < client.right && point.y >= client.top && point.y < client.bottom;
+    const bool inside =
+        point.x >= client.left && point.x < client.right && point.y >= client.top && point.y < client.bottom;
     if (m_nZoomState > kZoomOff && inside) SetCursor(IDC_CROSS);
     if (m_nZoomState == kZoomFraming && inside) {
         DrawZoomFrame();

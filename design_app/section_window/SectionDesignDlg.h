@@ -151,7 +151,7 @@ public:
     CKeySection* GetSelectedKeySection();
     // What the last paint handed the drawing, in device pixels (for the paint's own checks).
     struct PaintRecord {
-        bool drew = false;      // DrawMe ran (false: the stored picture was only copied)
+        bool drew = false;  // DrawMe ran (false: the stored picture was only copied)
         int zoomFlag = 0;
         CRect area, zoomRect;  // device pixels of the client
     };

@@ -156,10 +156,10 @@ void PaintToolStrip(CDC& dc, int, int) {
                      // 'k' calc, 'x' run, 'o' reload, 'L' lock
     };
     static constexpr Cell kCells[kToolImages] = {
-        {RGB(0, 0, 128), 'd'},  {RGB(0, 0, 0), 'z'},    {RGB(0, 0, 0), 'a'},   {RGB(0, 96, 0), 'l'},
-        {RGB(64, 64, 64), 'p'}, {RGB(0, 0, 160), 'c'},  {RGB(128, 64, 0), 'm'}, {RGB(128, 0, 128), 'l'},
-        {RGB(0, 0, 0), 'g'},    {RGB(200, 0, 0), 'r'},  {RGB(0, 128, 128), 's'}, {RGB(160, 0, 0), 'f'},
-        {RGB(0, 0, 200), 'h'},  {RGB(0, 128, 0), 'k'},  {RGB(0, 160, 0), 'x'},  {RGB(0, 96, 160), 'o'},
+        {RGB(0, 0, 128), 'd'},   {RGB(0, 0, 0), 'z'},   {RGB(0, 0, 0), 'a'},     {RGB(0, 96, 0), 'l'},
+        {RGB(64, 64, 64), 'p'},  {RGB(0, 0, 160), 'c'}, {RGB(128, 64, 0), 'm'},  {RGB(128, 0, 128), 'l'},
+        {RGB(0, 0, 0), 'g'},     {RGB(200, 0, 0), 'r'}, {RGB(0, 128, 128), 's'}, {RGB(160, 0, 0), 'f'},
+        {RGB(0, 0, 200), 'h'},   {RGB(0, 128, 0), 'k'}, {RGB(0, 160, 0), 'x'},   {RGB(0, 96, 160), 'o'},
         {RGB(128, 128, 0), 'L'},
     };
     for (int i = 0; i < kToolImages; ++i) {
@@ -178,7 +178,10 @@ void PaintToolStrip(CDC& dc, int, int) {
             dc.MoveTo(x + 5, 7), dc.LineTo(x + 10, 7);
             dc.MoveTo(x + 7, 4), dc.LineTo(x + 7, 10);
             break;
-        case 'a': dc.Rectangle(x + 1, 1, x + 15, 14); dc.Rectangle(x + 4, 4, x + 12, 11); break;
+        case 'a':
+            dc.Rectangle(x + 1, 1, x + 15, 14);
+            dc.Rectangle(x + 4, 4, x + 12, 11);
+            break;
         case 'l':
             for (int y = 3; y < 13; y += 3) dc.FillSolidRect(CRect(x + 3, y, x + 13, y + 1), c);
             break;
@@ -187,29 +190,55 @@ void PaintToolStrip(CDC& dc, int, int) {
             dc.FillSolidRect(CRect(x + 4, 2, x + 12, 6), RGB(255, 255, 255));
             dc.Rectangle(x + 4, 2, x + 12, 7);
             break;
-        case 'c': dc.Rectangle(x + 2, 2, x + 10, 10); dc.Rectangle(x + 6, 5, x + 14, 13); break;
-        case 'm': dc.FillSolidRect(CRect(x + 2, 3, x + 14, 12), RGB(190, 190, 190)); dc.Rectangle(x + 2, 3, x + 14, 12); break;
+        case 'c':
+            dc.Rectangle(x + 2, 2, x + 10, 10);
+            dc.Rectangle(x + 6, 5, x + 14, 13);
+            break;
+        case 'm':
+            dc.FillSolidRect(CRect(x + 2, 3, x + 14, 12), RGB(190, 190, 190));
+            dc.Rectangle(x + 2, 3, x + 14, 12);
+            break;
         case 'g': {
-            const CPoint box[] = {{x + 1, 3}, {x + 15, 3}, {x + 15, 6}, {x + 11, 6}, {x + 10, 13},
-                                  {x + 6, 13}, {x + 5, 6}, {x + 1, 6}};
+            const CPoint box[] = {{x + 1, 3},   {x + 15, 3}, {x + 15, 6}, {x + 11, 6},
+                                  {x + 10, 13}, {x + 6, 13}, {x + 5, 6},  {x + 1, 6}};
             dc.Polygon(box, 8);
             break;
         }
         case 'r':
             for (int k = 0; k < 3; ++k) dc.Ellipse(x + 2 + 4 * k, 6, x + 6 + 4 * k, 10);
             break;
-        case 's': dc.FillSolidRect(CRect(x + 2, 2, x + 8, 13), c); dc.Rectangle(x + 2, 2, x + 14, 13); break;
-        case 'f': dc.MoveTo(x + 2, 7), dc.LineTo(x + 14, 7); dc.MoveTo(x + 11, 4), dc.LineTo(x + 14, 7); dc.LineTo(x + 11, 10); break;
-        case 'h': dc.MoveTo(x + 2, 13), dc.LineTo(x + 2, 2); dc.MoveTo(x + 2, 13), dc.LineTo(x + 14, 13); dc.Arc(x - 8, 3, x + 12, 23, x + 12, 13, x + 2, 3); break;
-        case 'k': dc.Rectangle(x + 3, 1, x + 13, 14); dc.FillSolidRect(CRect(x + 5, 3, x + 11, 6), c); break;
+        case 's':
+            dc.FillSolidRect(CRect(x + 2, 2, x + 8, 13), c);
+            dc.Rectangle(x + 2, 2, x + 14, 13);
+            break;
+        case 'f':
+            dc.MoveTo(x + 2, 7), dc.LineTo(x + 14, 7);
+            dc.MoveTo(x + 11, 4), dc.LineTo(x + 14, 7);
+            dc.LineTo(x + 11, 10);
+            break;
+        case 'h':
+            dc.MoveTo(x + 2, 13), dc.LineTo(x + 2, 2);
+            dc.MoveTo(x + 2, 13), dc.LineTo(x + 14, 13);
+            dc.Arc(x - 8, 3, x + 12, 23, x + 12, 13, x + 2, 3);
+            break;
+        case 'k':
+            dc.Rectangle(x + 3, 1, x + 13, 14);
+            dc.FillSolidRect(CRect(x + 5, 3, x + 11, 6), c);
+            break;
         case 'x': {
             const CPoint tri[] = {{x + 4, 2}, {x + 13, 7}, {x + 4, 12}};
             dc.SelectStockBrush(BLACK_BRUSH);
             dc.Polygon(tri, 3);
             break;
         }
-        case 'o': dc.Arc(x + 2, 2, x + 14, 13, x + 14, 7, x + 8, 2); dc.MoveTo(x + 8, 2), dc.LineTo(x + 11, 0); break;
-        case 'L': dc.Rectangle(x + 3, 7, x + 13, 14); dc.Arc(x + 5, 2, x + 11, 11, x + 11, 7, x + 5, 7); break;
+        case 'o':
+            dc.Arc(x + 2, 2, x + 14, 13, x + 14, 7, x + 8, 2);
+            dc.MoveTo(x + 8, 2), dc.LineTo(x + 11, 0);
+            break;
+        case 'L':
+            dc.Rectangle(x + 3, 7, x + 13, 14);
+            dc.Arc(x + 5, 2, x + 11, 11, x + 11, 7, x + 5, 7);
+            break;
         default: break;
         }
         dc.SelectObject(oldBrush);
@@ -219,12 +248,12 @@ void PaintToolStrip(CDC& dc, int, int) {
 
 constexpr MenuResource kMenus[] = {{S::kMenuId, kMenu131}, {S::kContextMenuId, kMenu118}};
 constexpr ToolBarResource kToolBars[] = {{S::kToolBarId, kToolBar132, S::kToolBarId}};
-constexpr BitmapResource kBitmaps[] = {{S::kToolBarId, kToolImages * kToolImageWidth, kToolImageHeight, PaintToolStrip}};
+constexpr BitmapResource kBitmaps[] = {{S::kToolBarId, kToolImages* kToolImageWidth, kToolImageHeight, PaintToolStrip}};
 constexpr ResourceUse kUses[] = {
     {ResourceKind::Menu, S::kContextMenuId}, {ResourceKind::ToolBar, S::kToolBarId}, {ResourceKind::String, 40012},
-    {ResourceKind::String, 41171},          {ResourceKind::String, 62001},        {ResourceKind::String, 62141},
-    {ResourceKind::String, 62142},          {ResourceKind::String, 62143},        {ResourceKind::String, 62181},
-    {ResourceKind::String, 62450},          {ResourceKind::Template, 144},        {ResourceKind::Template, 146},
+    {ResourceKind::String, 41171},           {ResourceKind::String, 62001},          {ResourceKind::String, 62141},
+    {ResourceKind::String, 62142},           {ResourceKind::String, 62143},          {ResourceKind::String, 62181},
+    {ResourceKind::String, 62450},           {ResourceKind::Template, 144},          {ResourceKind::Template, 146},
 };
 
 }  // namespace

@@ -193,8 +193,7 @@ TEST_F(SectionWindow, OpensOverADisabledMainWindowWithLineZeroAndChoosingALineLo
     EXPECT_NE(w->GetKeySection(), model->GetKeySectionPtr(0, 1.0));
 
     Choose(w, W::kIdRefLineBox, 1);
-    EXPECT_EQ(Entries(w, W::kIdSectionBox),
-              (std::vector<std::string>{"12.500      \"Box\"", "40.000      \"Slab\""}));
+    EXPECT_EQ(Entries(w, W::kIdSectionBox), (std::vector<std::string>{"12.500      \"Box\"", "40.000      \"Slab\""}));
     EXPECT_EQ(w->GetControl<CComboBox>(W::kIdSectionBox)->GetCurSel(), 1);
     EXPECT_EQ(w->GetKeySection()->GetName(), "Slab");
     EXPECT_EQ(w->GetKeySection()->GetType(), 13);
@@ -254,10 +253,8 @@ TEST_F(SectionWindow, CommitWritesTheWorkingCopyByItsLevelAndDeletesResultsByThe
         bool analysisLeft, sectionLeft;
     };
     const Row rows[] = {
-        {"level 1", 1, 0, 1, false, true, false},
-        {"level 1 by a change of section", 1, 0, 1, true, true, false},
-        {"level 2", 2, 0, 1, false, false, false},
-        {"level 1 after 2 stays 2", 2, 1, 1, false, false, false},
+        {"level 1", 1, 0, 1, false, true, false},        {"level 1 by a change of section", 1, 0, 1, true, true, false},
+        {"level 2", 2, 0, 1, false, false, false},       {"level 1 after 2 stays 2", 2, 1, 1, false, false, false},
         {"locked results", 2, 0, -1, false, true, true},
     };
     MakeProject();
@@ -528,8 +525,10 @@ TEST_F(SectionWindow, CopyToReportProposesTheSectionsTextAndAppendsATypeThreePlo
         PushModalScript([&](CWnd& dlg) {
             auto& d = dynamic_cast<CDialog&>(dlg);
             shown = d.GetDlgItemText(1369);
-            if (r.ok) d.Click(IDOK);
-            else d.Click(IDCANCEL);
+            if (r.ok)
+                d.Click(IDOK);
+            else
+                d.Click(IDCANCEL);
         });
         ASSERT_TRUE(w->ChooseMenuItem(W::ID_COPY_TO_DOCUMENT));
         Pump();
