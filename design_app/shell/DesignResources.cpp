@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "design_app/report/ReportText.h"
+#include "design_app/section_window/AttributesDlg.h"
 #include "design_app/section_window/PlotToDoc.h"
+#include "design_app/section_window/SectionDesignDlg.h"
+#include "design_app/section_window/SectionWindowResources.h"
 #include "design_app/shell/DocSetupDlg.h"
 #include "design_app/shell/PageDlg.h"
 #include "design_app/shell/ShellDialogs.h"
@@ -205,16 +208,34 @@ const CResourceModule& DesignResources() {
                                                    &CAutoUpdateDlg::Template(), &CPageDlg::Template(),
                                                    &CProjDataDlg::Template(), &CDocSetupDlg::Template(),
                                                    &CChapSetupDlg::Template(), &CPlotToDoc::Template(),
-                                                   &CChapPlSetupDlg::Template()};
+                                                   &CChapPlSetupDlg::Template(), &CSectionDesignDlg::Template(),
+                                                   &CAttributesDlg::Template(), &CScalingDlg::Template()};
     // The table, then the texts of the report's chapter writers (which vexa-batch reads without the
     // program's resources).
     static const std::vector<ResourceString> strings = [] {
         std::vector<ResourceString> all(std::begin(kStrings), std::end(kStrings));
         for (const ReportStringRow& r : ReportStrings()) all.push_back({r.id, r.text});
+        all.insert(all.end(), SectionWindowStrings().begin(), SectionWindowStrings().end());
         return all;
     }();
-    static const CResourceModule module(
-        {.name = "VexaDesign", .strings = strings, .templates = templates, .bitmaps = kBitmaps, .uses = kUses});
+    // The cross-section window's pictures and loads beside the program's own.
+    static const std::vector<BitmapResource> bitmaps = [] {
+        std::vector<BitmapResource> all(std::begin(kBitmaps), std::end(kBitmaps));
+        all.insert(all.end(), SectionWindowBitmaps().begin(), SectionWindowBitmaps().end());
+        return all;
+    }();
+    static const std::vector<ResourceUse> uses = [] {
+        std::vector<ResourceUse> all(std::begin(kUses), std::end(kUses));
+        all.insert(all.end(), SectionWindowUses().begin(), SectionWindowUses().end());
+        return all;
+    }();
+    static const CResourceModule module({.name = "VexaDesign",
+                                         .strings = strings,
+                                         .templates = templates,
+                                         .menus = SectionWindowMenus(),
+                                         .toolBars = SectionWindowToolBars(),
+                                         .bitmaps = bitmaps,
+                                         .uses = uses});
     return module;
 }
 

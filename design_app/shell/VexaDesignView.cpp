@@ -15,6 +15,7 @@
 #include <filesystem>
 
 #include "design_app/report/PageHeader.h"
+#include "design_app/section_window/SectionWindowOpen.h"
 #include "design_app/shell/DocSetupDlg.h"
 #include "design_app/shell/PageDlg.h"
 #include "design_app/shell/ShellDialogs.h"
@@ -70,8 +71,6 @@ struct Later {
     const char* name;
 };
 constexpr Later kLater[] = {
-    {CVexaDesignView::ID_CROSS_SECTIONS, "Cross Sections"},
-    {CVexaDesignView::ID_CROSS_SECTION_BUTTON, "Cross Sections"},
     {CVexaDesignView::ID_CAPACITY_CHART, "Capacity Chart"},
     {CVexaDesignView::ID_CAPACITY_CHART_BUTTON, "Capacity Chart"},
     {CVexaDesignView::ID_DESIGN_CALCULATIONS, "Design Calculations"},
@@ -89,7 +88,8 @@ void MoveDown(CRect* rects, int count, int dy) {
 
 CVexaDesignView::CVexaDesignView(CDlgLibrary* library) : m_pLibrary(library) { MapCommands(); }
 
-CVexaDesignView::~CVexaDesignView() = default;
+// The section window goes first: it tells this view when its window is destroyed.
+CVexaDesignView::~CVexaDesignView() { m_pSectionObject.reset(); }
 
 CVexaDesignDoc* CVexaDesignView::GetDocument() const { return dynamic_cast<CVexaDesignDoc*>(CView::GetDocument()); }
 
@@ -111,6 +111,8 @@ void CVexaDesignView::MapCommands() {
     MapCommand(ID_DOCUMENT_SETUP, [this] { OnDocumentSetup(); });
     MapCommand(ID_DOCUMENT_SETUP_BUTTON, [this] { OnDocumentSetup(); });
     MapCommand(ID_PROJECT_DATA, [this] { OnProjectData(); });
+    MapCommand(ID_CROSS_SECTIONS, [this] { OnCrossSections(); });
+    MapCommand(ID_CROSS_SECTION_BUTTON, [this] { OnCrossSections(); });
     MapCommand(ID_MATERIAL_DATA, [this] { OnMaterialOrParameters(kMaterialType); });
     MapCommand(ID_DESIGN_PARAMETERS, [this] { OnMaterialOrParameters(kDesignParamType); });
     for (const Later& l : kLater)
@@ -191,6 +193,20 @@ void CVexaDesignView::OnProjectData() {
     dlg.m_pStructure = s;
     dlg.DoModal();
     doc->UpdateDocument(1, 1, 8, 0, 1);
+}
+
+// One cross-section window at a time: while one exists the command brings it forward.
+void CVexaDesignView::OnCrossSections() {
+    if (!GatedModel()) return;
+    if (m_pSectionWindow && m_pSectionObject && m_pSectionObject->IsWindow()) {
+        m_pSectionObject->ShowWindow(SW_SHOW);
+        m_pSectionObject->SetActiveWindow();
+        return;
+    }
+    m_pSectionObject.reset();
+    ISectionHintTarget* target = nullptr;
+    m_pSectionObject = CreateSectionWindow(this, GetDocument(), target);
+    SetSectionWindow(target);
 }
 
 void CVexaDesignView::NotAvailable(const char* what) {

@@ -8,6 +8,7 @@
 // and the model's report; it owns nothing of them. It keeps a link to the latest cross-section
 // window, not owned: the window tells the view when it is destroyed, and the view forwards the
 // section hints only while the link is set.
+#include <memory>
 #include <string>
 
 #include "platform/ui/App.h"
@@ -115,6 +116,11 @@ public:
         if (m_pSectionWindow == window) m_pSectionWindow = nullptr;
     }
     ISectionHintTarget* GetSectionWindow() const { return m_pSectionWindow; }
+    // The Cross Sections command: a new window, or the open one brought forward.
+    void OnCrossSections();
+    // The window object the view made last (its window may be gone); the view owns it.
+    CWnd* GetSectionWindowObject() const { return m_pSectionObject.get(); }
+    CDlgLibrary* GetDlgLibrary() const { return m_pLibrary; }
     int m_LastSizeType = 0;
 
     // ---- The manuals: the folder that holds "Manuals" (default: the one that holds the
@@ -140,6 +146,7 @@ private:
 
     CDlgLibrary* m_pLibrary;
     ISectionHintTarget* m_pSectionWindow = nullptr;  // not owned
+    std::unique_ptr<CWnd> m_pSectionObject;
     std::string m_manualBase;
 };
 

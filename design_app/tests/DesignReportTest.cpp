@@ -741,7 +741,6 @@ TEST_F(DesignCommands, TheMenuAndToolBarReachEveryCommandAndLaterWindowsSaySoOnc
         int command;
         const char* box;
     } later[] = {
-        {CVexaDesignView::ID_CROSS_SECTION_BUTTON, "Cross Sections is not available yet."},
         {CVexaDesignView::ID_CAPACITY_CHART, "Capacity Chart is not available yet."},
         {CVexaDesignView::ID_DESIGN_CALC_BUTTON, "Design Calculations is not available yet."},
     };

@@ -42,7 +42,9 @@
 #include <wx/wx.h>
 
 #include "design_app/DesignApp.h"
+#include "design_app/section_window/AttributesDlg.h"
 #include "design_app/section_window/PlotToDoc.h"
+#include "design_app/section_window/SectionDesignDlg.h"
 #include "design_app/shell/DesignResources.h"
 #include "design_app/shell/VexaDesignDoc.h"
 #include "design_app/shell/ShellDialogs.h"
@@ -245,6 +247,95 @@ std::string SolvedProject(const std::filesystem::path& folder) {
     if (posix_spawn(&pid, batch.c_str(), &quiet, nullptr, argv.data(), environ) == 0) waitpid(pid, &status, 0);
     posix_spawn_file_actions_destroy(&quiet);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? doc : "";
+}
+
+// The cross-section window over the designed beam with reference line 1, as vexa-batch saves it
+// from design-rc-beam.inp and the window tests' section-window.inp: the box section drawn
+// ("130-cross-section-design.png"), its attributes dialog ("144-attributes.png"), the scaling
+// dialog of "Shear areas" ("146-specify-scaling.png"), and the printed page
+// ("130-cross-section-print.pdf").
+void ShowSectionWindow(Gallery& g) {
+    namespace fs = std::filesystem;
+    const std::string batch = ExecutableFolder() + "/vexa-batch";
+    const std::string doc = (g.folder / "section-project.vmd").string();
+    std::vector<std::string> args = {batch,
+                                     "--codes",
+                                     "105,202",
+                                     "--save",
+                                     doc,
+                                     VEXA_TEST_DATA "/../../examples/design-rc-beam.inp",
+                                     VEXA_TEST_DATA "/../../design_app/tests/data/section-window.inp"};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addchdir_np(&quiet, g.folder.c_str());
+    pid_t pid = 0;
+    int status = -1;
+    if (posix_spawn(&pid, batch.c_str(), &quiet, nullptr, argv.data(), environ) == 0) waitpid(pid, &status, 0);
+    posix_spawn_file_actions_destroy(&quiet);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        g.faults.push_back("the cross-section window's project cannot be made");
+        return;
+    }
+    PushModalScript([](CWnd& w) { static_cast<CDialog&>(w).EndDialog(IDOK); });  // the welcome
+    ShowProgram<CVexaDesignApp>(g, "cross-section window", "design-program-section-window.png", [&](CWinApp& app) {
+        auto* d = dynamic_cast<CVexaDesignDoc*>(app.OpenDocumentFile(doc));
+        if (!d || !app.GetMainFrame()->ChooseMenuItem(CVexaDesignView::ID_CROSS_SECTIONS)) return false;
+        for (int i = 0; i < 20; ++i) PumpMessages();
+        CMDIChildWnd* child = app.GetMainFrame()->MDIGetActive();
+        auto* view = child ? dynamic_cast<CVexaDesignView*>(child->GetActiveView()) : nullptr;
+        auto* wnd = view ? dynamic_cast<CSectionDesignDlg*>(view->GetSectionWindowObject()) : nullptr;
+        if (!wnd || !wnd->IsWindow()) return false;
+        auto settle = [&] {
+            for (int i = 0; i < 20; ++i) {
+                PumpMessages();
+                app.OnIdle(0);
+                Settle();
+            }
+            g.host.SyncAll();
+            Settle();
+        };
+        wnd->SelectItem(CSectionDesignDlg::kIdRefLineBox, 1);
+        wnd->SelectItem(CSectionDesignDlg::kIdSectionBox, 0);
+        settle();
+        // Not checked: the selection boxes stand in the band between the tool bar and the picture.
+        Photograph(g, *wnd, "130-cross-section-design.png");
+        wnd->ChooseMenuItem(CSectionDesignDlg::ID_ATTRIBUTES);
+        settle();
+        CAttributesDlg* attributes = wnd->GetAttributesDlg();
+        if (!attributes || !attributes->IsWindow()) return false;
+        Check(g, *attributes);
+        Photograph(g, *attributes, "144-attributes.png");
+        bool scaled = false;
+        PushModalScript([&](CWnd& w) {
+            g.host.SyncAll();
+            Settle();
+            Check(g, w);
+            Photograph(g, w, "146-specify-scaling.png");
+            scaled = true;
+            static_cast<CDialog&>(w).EndDialog(IDCANCEL);
+        });
+        attributes->Click(CAttributesDlg::ScalingButton(7));
+        settle();
+        ClearModalScripts();
+        const std::string pdf = (g.folder / "130-cross-section-print.pdf").string();
+        SetPrintDialogHandler([&pdf](PrintRequest& r) {
+            r.path = pdf;
+            return true;
+        });
+        wnd->ChooseMenuItem(CSectionDesignDlg::ID_PRINT);
+        settle();
+        SetPrintDialogHandler({});
+        std::error_code ec;
+        if (fs::exists(pdf, ec)) g.written.push_back(pdf);
+        wnd->ChooseMenuItem(ID_FILE_CLOSE);
+        settle();
+        d->SetModifiedFlag(false);
+        return scaled && fs::exists(pdf, ec) && !wnd->IsWindow();
+    });
 }
 
 // The note program with one note open, and the two programs with a project document open; the
@@ -870,6 +961,7 @@ int main(int argc, char** argv) {
         ShowDialogLibrary(g);
         ShowDesignDialogs(g);
         ShowReportSetup(g);
+        ShowSectionWindow(g);
         for (const std::string& w : g.written) std::printf("%s\n", w.c_str());
         for (const std::string& f : g.faults) std::fprintf(stderr, "%s\n", f.c_str());
         status = g.faults.empty() ? 0 : 1;

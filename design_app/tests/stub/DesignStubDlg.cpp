@@ -1,5 +1,6 @@
 // A dialog library for the design program's tests: it answers the types the program's commands
-// call (1 read input file, 2 material data, 3 design parameters, 6 listing) with the result the
+// call (1 read input file, 2 material data, 3 design parameters, 4 section forces, 6 listing, 10
+// list properties) with the result the
 // test set (VexaTestSetDesignAnswer), and keeps the type of the last call and the text a listing
 // was given (VexaTestLastDesignCall). It changes nothing in the model. Every other type answers 0.
 #include <string>
@@ -15,7 +16,7 @@ std::string g_lastText;
 class CStubDlg final : public I_VexaDlg {
 public:
     int DoModalDialog(int type, CStructure*, vx::HWND, void* arg) override {
-        if (type != 1 && type != 2 && type != 3 && type != 6) return 0;
+        if (type != 1 && type != 2 && type != 3 && type != 4 && type != 6 && type != 10) return 0;
         g_lastType = type;
         g_lastText = type == 6 && arg ? *static_cast<const std::string*>(arg) : std::string();
         return g_result;
