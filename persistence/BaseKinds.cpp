@@ -11,6 +11,7 @@
 #include "persistence/RefLineBaseKinds.h"
 #include "persistence/FrameBaseKinds.h"
 #include "persistence/LoadBaseKinds.h"
+#include "persistence/ReportBaseKinds.h"
 #include "persistence/VexaBase.h"
 #include "platform/Format.h"
 
@@ -137,6 +138,14 @@ const BaseKind kKinds[] = {
      analysis_base::ReadAnalysisSetups, analysis_base::AdoptAnalysisSetups, analysis_base::AnalysisSetupKeys},
     {"capacity charts", {ChartStruct::kType, ChartLineStruct::kType, 0}, false, analysis_base::WriteCharts,
      analysis_base::ReadCharts, analysis_base::AdoptCharts, analysis_base::ChartKeys},
+    // The design report last, where a whole retrieval reads it, its plots bound to the project.
+    {"design report",
+     {DesignDocStruct::kType, DesignDocTextStruct::kType, DesignDocPlotStruct::kType, DesignResOrderStruct::kType},
+     false,
+     report_base::WriteDesignReport,
+     report_base::ReadDesignReport,
+     report_base::AdoptDesignReport,
+     report_base::DesignReportKeys},
 };
 
 }  // namespace
@@ -169,6 +178,7 @@ std::vector<std::string> KindsNoRowCarries(const CStructure& s) {
     frame_base::NameUncarriedParts(s, names);
     analysis_base::NameUncarriedParts(s, names);
     load_base::NameUncarriedParts(s, names);
+    report_base::NameUncarriedParts(s, names);
     return names;
 }
 

@@ -29,6 +29,10 @@ class CChart;
 class CChartLine;
 class CCommandString;
 class CCoord;
+class CDesignDoc;
+class CDesignDocPlot;
+class CDesignDocText;
+class CDesignResOrder;
 class CDesignSection;
 class CDisplace;
 class CElement;
@@ -400,6 +404,27 @@ public:
                                  int loadcase, std::vector<std::unique_ptr<CShearAreaRes>>* results);
     int RetrieveTorsionAreaResList(int openFlag, int structureNo, int elementNo, double xOverL, int code,
                                    int loadcase, std::vector<std::unique_ptr<CTorsionAreaRes>>* results);
+    // ---- the design report (persistence/ReportBaseRecords.cpp)
+    // Write-only transfers: 5 (then 6 when refused) writes the record and its children, numbered
+    // 1, 2, 3 in list order (the objects keep the numbers), after the report's stored blocks,
+    // plots and orders are removed; 1 when all were written, 0 when any was not (LastError set
+    // for a refusal of the database; a plot without drawing settings is not written and sets
+    // none). Every other code goes to the database with the keys and answers 1.
+    int DesignDocInBase(int openFlag, int op, int structureNo, CDesignDoc* doc);
+    int DesignDocTextInBase(int openFlag, int op, int structureNo, int docNo, CDesignDocText* text);
+    int DesignDocPlotInBase(int openFlag, int op, int structureNo, int docNo, int textNo, CDesignDocPlot* plot);
+    int DesignResOrderInBase(int openFlag, int op, int structureNo, int docNo, CDesignResOrder* order);
+    // List readers: append in the base's key order, each report with its blocks (their plots) and
+    // orders, read with open flag 0; 0 with LastError naming kind, keys and field on a record
+    // that does not read soundly.
+    int RetrieveDesignDocList(int openFlag, int structureNo, std::vector<std::unique_ptr<CDesignDoc>>* docs);
+    int RetrieveDesignDocTextList(int openFlag, int structureNo, int docNo,
+                                  std::vector<std::unique_ptr<CDesignDocText>>* texts);
+    int RetrieveDesignResOrderList(int openFlag, int structureNo, int docNo,
+                                   std::vector<std::unique_ptr<CDesignResOrder>>* orders);
+    int RetrieveDesignDocPlotArray(int openFlag, int structureNo, int docNo, int textNo,
+                                   std::vector<std::unique_ptr<CDesignDocPlot>>* plots);
+
     // ---- parameter sets and bar types (persistence/SetBaseRecords.cpp)
     // Write-only transfers: 5 and 6 write (1 done, 0 refused); every other code is passed on with
     // the keys filled and answers 1, the object untouched.

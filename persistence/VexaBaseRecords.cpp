@@ -119,6 +119,12 @@ constexpr ExtensionLayout kExtensionLayouts[] = {
     {LoadInpStruct::kType, 1, "i"},     // creep mark of a creep load line's row
     {ShearReinfTypeStruct::kType, 1, "i"},  // place in the project's list
     {SteelDesParStruct::kType, 1, "dd"},  // FLS factor and limit strain
+    // The design report's seven texts, a block's start page and title, and a plot's ratio, drawing
+    // extent, centre-of-gravity and connection items and caption; each text whole where its field
+    // cuts it, else empty.
+    {DesignDocStruct::kType, 1, "sssssss"},
+    {DesignDocTextStruct::kType, 1, "is"},
+    {DesignDocPlotStruct::kType, 1, "ddidiidis"},
 };
 constexpr int kExtensionType = 235;
 constexpr long kMaxExtensionWords = 1L << 16;

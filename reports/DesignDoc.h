@@ -175,6 +175,7 @@ public:
     int GetPaperPlotHeight() const { return m_PaperPlotHeight; }
     void SetPaperPlotHeight(int v) { m_PaperPlotHeight = v; }
     const std::string& GetFrontPageText() const { return m_FrontPageText; }
+    void SetFrontPageText(const std::string& v) { m_FrontPageText = v; }
     const std::string& GetHeader() const { return m_Header; }
     const std::string& GetFooter() const { return m_Footer; }
     const std::string& GetPageNoText() const { return m_PageNoText; }
@@ -193,6 +194,7 @@ public:
     int GetHeaderHeight() const { return m_HeaderHeight; }
     int GetFooterHeight() const { return m_FooterHeight; }
     int GetCompress() const { return m_Compress; }
+    void SetCompress(int v) { m_Compress = v; }
     void SetHeader(const std::string& v) { m_Header = v; }
     void SetFooter(const std::string& v) { m_Footer = v; }
     void SetPageNoText(const std::string& v) { m_PageNoText = v; }

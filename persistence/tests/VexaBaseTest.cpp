@@ -187,8 +187,12 @@ TEST_F(VexaBaseTest, RecordsHoldTheirWordsThroughTheHandle) {
     EXPECT_EQ(static_cast<uint32_t>(t[8]), 0x0D31202Cu);
     EXPECT_EQ(t[9] & 0xFF, 0x0A);
 
-    // Directory order: the application records 3, 2, 1, 4, 5, 6, the texts, then the structure.
-    const std::vector<std::string> ids = MemIds(q);
+    // Directory order: the application records 3, 2, 1, 4, 5, 6, the texts, then the structure (the
+    // records of the default design report, which its own row writes before, left out).
+    std::vector<std::string> ids;
+    for (const std::string& id : MemIds(q))
+        if (id.compare(0, 4, b->GetQuaPtr()->TypeCode(52), 4) != 0 && id.compare(0, 4, b->GetQuaPtr()->TypeCode(53), 4) != 0)
+            ids.push_back(id);
     std::vector<std::string> order;
     for (const std::string& id : ids)
         order.push_back(id.substr(0, 4) + vx::Format(" %d", (uint8_t(id[6]) << 8) | uint8_t(id[7])));

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -13,8 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "model/Structure.h"
 #include "platform/Format.h"
+#include "reports/DesignDoc.h"
 #include "tests/support/BatchRun.h"
+#include "tests/support/Describe.h"
+#include "views/DesignDrawAtt.h"
 
 namespace {
 
@@ -358,6 +363,98 @@ TEST_F(BaseOptionsTest, NodesThatWouldShareARecordWriteNoBase) {
     EXPECT_EQ(saved.exitCode, 5);
     EXPECT_TRUE(Has(saved.err, "node 4464 and 70000 would share one record")) << saved.err;
     for (const char* ext : {".GDH", ".GDD", ".GDN", ".GDI"}) EXPECT_FALSE(fs::exists(dir / (std::string("p") + ext)));
+}
+
+// The lines of the design report blocks (#7001 to #7015) of a document, each tag with its line.
+std::vector<std::string> ReportBlocks(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    bool take = false;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty() && line[0] == '#') {
+            const int tag = std::atoi(line.c_str() + 1);
+            take = tag >= 7001 && tag <= 7015;
+        }
+        if (take) out.push_back(line);
+    }
+    return out;
+}
+
+// The design report's lines of Describe (document fields) of the project a document holds.
+std::vector<std::string> ReportLinesOf(const fs::path& doc) {
+    CStructure s(2);
+    s.SetNo(1);
+    s.CreateDefaultContents(2, 0);
+    std::string why;
+    EXPECT_EQ(s.ReadFromFile(doc.string(), &why), 1) << why;
+    std::vector<std::string> lines;
+    bool in = false;
+    for (const std::string& line : Describe(s, true)) {
+        if (line.rfind("report ", 0) == 0) in = true;
+        else if (!line.empty() && line[0] != ' ') in = false;
+        if (in) lines.push_back(line);
+    }
+    return lines;
+}
+
+// A document whose design report holds titled blocks with plots of every type and their drawing
+// settings: written into a base and read back in a fresh process, its report blocks come back line
+// for line and its report lines alike.
+TEST_F(BaseOptionsTest, TheDesignReportComesBackLineForLine) {
+    const vx::test::BatchResult made =
+        RunBatch({"--time", kTime, "--doc", "plain.vmd", "--save", "plain.vmd", kExample}, dir);
+    ASSERT_TRUE(fs::exists(dir / "plain.vmd")) << made.err;
+    {
+        CStructure s(2);
+        s.SetNo(1);
+        s.CreateDefaultContents(2, 0);
+        std::string why;
+        ASSERT_EQ(s.ReadFromFile((dir / "plain.vmd").string(), &why), 1) << why;
+        CDesignDoc& doc = *s.GetDesignDocPtr();
+        doc.SetInclChapAndPart(3, 2, 0);
+        auto text = std::make_unique<CDesignDocText>(2, 4, "2.4    Girder");
+        text->SetInclude(0);
+        for (int type = 1; type <= 3; ++type) {
+            auto plot = std::make_unique<CDesignDocPlot>(type);
+            plot->SetStationNo(12.5 * type);
+            plot->SetRefLineNo(type - 1);
+            plot->SetChartNo(type == 2 ? 1 : 0);
+            plot->SetText(vx::Format("Figure %d", type));
+            CDesignDrawAtt& a = *plot->GetDesignDrawAtt();
+            a.SetScaling(2.5);
+            a.SetHorScroll(0.25, -1);
+            a.SetVertScroll(-0.5, -1);
+            a.SetShowPrestNo(1);
+            a.SetPrestNoFac(1.75);
+            a.SetShowCog(type == 3);
+            a.SetConnectFac(0.5);
+            text->AddPlot(std::move(plot));
+        }
+        doc.AddToContent(std::move(text), 2, 4);
+        // Numbered in list order, as a base numbers them.
+        int no = 0;
+        for (const auto& t : *doc.GetContentList()) {
+            t->SetDocTextNo(++no);
+            int plotNo = 0;
+            for (const auto& p : *t->GetPlotArray()) p->SetDocPlotNo(++plotNo);
+        }
+        ASSERT_EQ(s.SaveToFile((dir / "doc.vmd").string()), 1);
+    }
+    const vx::test::BatchResult saved =
+        RunBatch({"--time", kTime, "--open", "doc.vmd", "--base-save", "x.gdd"}, dir);
+    ASSERT_TRUE(fs::exists(dir / "x.GDD")) << saved.err;
+    EXPECT_FALSE(Has(saved.err, "design report")) << saved.err;
+    const vx::test::BatchResult opened =
+        RunBatch({"--time", kTime, "--base-open", "x.gdd", "--doc", "y.vmd", "--save", "y.vmd"}, dir);
+    EXPECT_TRUE(OpenedWhole(opened)) << opened.err;
+    const std::vector<std::string> before = ReportBlocks(ReadAll(dir / "doc.vmd"));
+    EXPECT_GT(before.size(), 60u);
+    EXPECT_TRUE(std::find(before.begin(), before.end(), "#7015") != before.end());
+    EXPECT_EQ(ReportBlocks(ReadAll(dir / "y.vmd")), before);
+    const std::vector<std::string> lines = ReportLinesOf(dir / "doc.vmd");
+    EXPECT_EQ(ReportLinesOf(dir / "y.vmd"), lines);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return Has(l, "Figure 3 view"); }));
 }
 
 }  // namespace
