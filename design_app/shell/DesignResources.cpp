@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "design_app/calculation/CalculationResources.h"
 #include "design_app/report/ReportText.h"
 #include "design_app/section_window/PlotToDoc.h"
 #include "design_app/shell/DocSetupDlg.h"
@@ -200,21 +201,37 @@ constexpr ResourceUse kUses[] = {
 }  // namespace
 
 const CResourceModule& DesignResources() {
-    static const DlgTemplate* const templates[] = {&CWelcomeDlg::Template(), &design::CAboutDlg::Template(),
-                                                   &CErrAndWarDlg::Template(), &C2010Test::Template(),
-                                                   &CAutoUpdateDlg::Template(), &CPageDlg::Template(),
-                                                   &CProjDataDlg::Template(), &CDocSetupDlg::Template(),
-                                                   &CChapSetupDlg::Template(), &CPlotToDoc::Template(),
-                                                   &CChapPlSetupDlg::Template()};
+    static const std::vector<const DlgTemplate*> templates = [] {
+        std::vector<const DlgTemplate*> all = {&CWelcomeDlg::Template(),   &design::CAboutDlg::Template(),
+                                               &CErrAndWarDlg::Template(), &C2010Test::Template(),
+                                               &CAutoUpdateDlg::Template(), &CPageDlg::Template(),
+                                               &CProjDataDlg::Template(),  &CDocSetupDlg::Template(),
+                                               &CChapSetupDlg::Template(), &CPlotToDoc::Template(),
+                                               &CChapPlSetupDlg::Template()};
+        all.insert(all.end(), CalculationTemplates().begin(), CalculationTemplates().end());
+        return all;
+    }();
+    static const std::vector<BitmapResource> bitmaps = [] {
+        std::vector<BitmapResource> all(std::begin(kBitmaps), std::end(kBitmaps));
+        all.insert(all.end(), CalculationBitmaps().begin(), CalculationBitmaps().end());
+        return all;
+    }();
     // The table, then the texts of the report's chapter writers (which vexa-batch reads without the
     // program's resources).
     static const std::vector<ResourceString> strings = [] {
         std::vector<ResourceString> all(std::begin(kStrings), std::end(kStrings));
         for (const ReportStringRow& r : ReportStrings()) all.push_back({r.id, r.text});
+        all.insert(all.end(), CalculationStrings().begin(), CalculationStrings().end());
         return all;
     }();
     static const CResourceModule module(
-        {.name = "VexaDesign", .strings = strings, .templates = templates, .bitmaps = kBitmaps, .uses = kUses});
+        {.name = "VexaDesign",
+         .strings = strings,
+         .templates = templates,
+         .menus = CalculationMenus(),
+         .toolBars = CalculationToolBars(),
+         .bitmaps = bitmaps,
+         .uses = kUses});
     return module;
 }
 

@@ -743,7 +743,6 @@ TEST_F(DesignCommands, TheMenuAndToolBarReachEveryCommandAndLaterWindowsSaySoOnc
     } later[] = {
         {CVexaDesignView::ID_CROSS_SECTION_BUTTON, "Cross Sections is not available yet."},
         {CVexaDesignView::ID_CAPACITY_CHART, "Capacity Chart is not available yet."},
-        {CVexaDesignView::ID_DESIGN_CALC_BUTTON, "Design Calculations is not available yet."},
     };
     for (const auto& l : later) {
         SCOPED_TRACE(l.command);
