@@ -9,12 +9,10 @@
 #include "design_app/calculation/CalculateDlg.h"
 
 #include "design/DesignSetup.h"
-#include "design_app/shell/DesignResources.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
 #include "platform/Progress.h"
-#include "platform/ui/ResourceModule.h"
 
 namespace vx {
 
@@ -103,7 +101,6 @@ void CCalculateDlg::CalculateSelectedSetups() {
 }
 
 int OpenCalculateDlg(CStructure* structure) {
-    CResourceGuard resources(DesignResources());
     CCalculateDlg dlg;
     dlg.m_pStructure = structure;
     return dlg.DoModal();

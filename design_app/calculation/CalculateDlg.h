@@ -36,8 +36,8 @@ private:
     void CalculateSelectedSetups();
 };
 
-// Opens the run dialog modally on the model, with no parent and under the program's resources;
-// the cross-section window's openers call it.
+// Opens the run dialog modally on the model, with no parent (the program's resources current); the
+// cross-section window's openers call it.
 int OpenCalculateDlg(CStructure* structure);
 
 }  // namespace vx

@@ -20,10 +20,8 @@
 #include "design_app/calculation/CalculateDlg.h"
 #include "design_app/calculation/CalculationResources.h"
 #include "design_app/calculation/ConvOptionsDlg.h"
-#include "design_app/shell/DesignResources.h"
 #include "design_app/shell/PageDlg.h"
 #include "design_app/shell/VexaDesignDoc.h"
-#include "design_app/shell/VexaDesignView.h"
 #include "model/Id.h"
 #include "model/Structure.h"
 #include "platform/DrawDC.h"
@@ -417,21 +415,17 @@ void CDesignCalcDlg::OnPrintListing() {
     PrintJob job;
     job.name = kPrintJobName;
     job.pages = block.GetStartPageNo() + block.GetPageCount() - 1;
-    const int projectNo = m_pStructure->GetProjectNo();
     job.drawPage = [&](CDC& dc, CPrintInfo& info) {
         const int oldMode = dc.SetMapMode(MM_LOMETRIC);
         CFont font;
         font.CreateFont(-kPrintFontHeight, 0, 0, 0, FW_BOLD, false, false, false, 0, 4, 0, 2, FF_SWISS, "Arial");
         const CFont oldFont = dc.SelectObject(font);
         const int page = info.curPage;
+        // The header and the footer as the report view prints them, while the document has one.
         if (!doc->GetViews().empty()) {
-            CRect band = doc->GetPrintRect3(), text = doc->GetPrintRect4(), labels = doc->GetPrintRect5();
+            if (doc->GetInclHeader()) doc->DrawPageHeader(&dc, page, m_pStructure->GetDesignDocPtr());
             CRect footer = doc->GetPrintRect6();
-            if (doc->GetInclHeader())
-                CVexaDesignView::DrawPageHeader(&dc, doc, &band, &text, &labels, doc->GetPageNoPrefix(), page,
-                                                projectNo, doc->GetDocString5(), doc->GetDocString6(),
-                                                doc->GetResponsible());
-            if (doc->GetInclFooter()) CVexaDesignView::DrawPageFooter(&dc, doc, &footer);
+            if (doc->GetInclFooter()) dc.DrawText(*doc->GetFooter(), &footer, DT_CENTER);
         }
         block.DrawPageNo(&dc, page, doc->GetPrintRect1(), doc->GetPrintRect2(), doc->GetPaperPlotWidth(),
                          doc->GetPaperPlotHeight());
@@ -447,7 +441,6 @@ void CDesignCalcDlg::OnPrintListing() {
 
 void OpenDesignCalculations(CVexaDesignDoc* doc) {
     if (!doc) return;
-    CResourceGuard resources(DesignResources());
     CDesignCalcDlg dlg;
     dlg.m_pStructure = doc->GetStructure();
     dlg.m_pDoc = doc;

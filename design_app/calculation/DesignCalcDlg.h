@@ -141,8 +141,9 @@ private:
     CFont m_font;
 };
 
-// Opens "Design calculations" modally on the document and its model, with no parent and under the
-// program's resources. The caller acts afterwards: the view rebuilds report chapters 1 to 8, the
+// Opens "Design calculations" modally on the document and its model, with no parent; the program's
+// resources must be the current module (the application's are, for the whole run). The caller acts
+// afterwards: the view rebuilds report chapters 1 to 8, the
 // cross-section window reloads its section.
 void OpenDesignCalculations(CVexaDesignDoc* doc);
 
