@@ -156,7 +156,8 @@ bool CDesignCalcDlg::ChangesAllowed(int first) const {
 bool CDesignCalcDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     CreateToolBar(kToolBarId, ID_VIEW_TOOLBAR);
-    RepositionBars();
+    const CRect client = GetClientRect();
+    OnSize(SIZE_RESTORED, client.Width(), client.Height());
     m_nBlock = 0;
     for (int id : {kIdPrevious, kIdNext})
         if (CWnd* b = GetDlgItem(id)) b->EnableWindow(false);
@@ -279,14 +280,18 @@ void CDesignCalcDlg::OnPrevious() {
 
 void CDesignCalcDlg::OnSize(unsigned type, int cx, int cy) {
     CDialog::OnSize(type, cx, cy);
-    if (GetToolBar()) RepositionBars();
+    // A window system whose tool bar is taller than the 28 pixels it is drawn for pushes the
+    // listing's top down below it; its bottom stays where it is.
+    int top = kListingTop;
+    if (GetToolBar()) top = std::max(top, static_cast<int>(RepositionBars().top));
+    const int bottom = cy - kListingLessHeight + kListingTop;
     auto place = [this](int id, auto where) {
         if (CWnd* c = GetDlgItem(id)) {
             const Rect r = c->GetWindowRect();
             c->MoveWindow(where(r));
         }
     };
-    place(kIdListing, [&](const Rect&) { return Rect{0, kListingTop, cx, cy - kListingLessHeight}; });
+    place(kIdListing, [&](const Rect&) { return Rect{0, top, cx, bottom - top}; });
     int labelWidth = 0;
     place(kIdStatusLabel, [&](const Rect& r) {
         labelWidth = r.cx;
