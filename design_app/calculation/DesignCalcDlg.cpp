@@ -43,7 +43,7 @@ namespace {
 using W = CDesignCalcDlg;
 
 constexpr DlgControl kControls[] = {
-    {W::kIdListing, CtlKind::Edit, "", 0, {0, 18, 480, 258}, CS_MULTILINE | CS_BORDER | CS_MONOSPACE | CS_TABSTOP},
+    {W::kIdListing, CtlKind::Edit, "", 0, {0, 21, 480, 255}, CS_MULTILINE | CS_BORDER | CS_MONOSPACE | CS_TABSTOP},
     {W::kIdStatusLabel, CtlKind::Static, "Status:", 0, {4, 285, 26, 8}, 0},
     {W::kIdStatus, CtlKind::Edit, "", 0, {34, 283, 200, 12}, CS_READONLY | CS_BORDER},
     {W::kIdPrevious, CtlKind::PushButton, "Previous", 0, {370, 282, 50, 14}, CS_TABSTOP},
