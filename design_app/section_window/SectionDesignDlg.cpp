@@ -24,6 +24,8 @@
 #include "design/ShearReinf.h"
 #include "design/SubArea.h"
 #include "design/TorsionArea.h"
+#include "design_app/calculation/CalculateDlg.h"
+#include "design_app/calculation/DesignCalcDlg.h"
 #include "design_app/section_window/AttributesDlg.h"
 #include "design_app/section_window/PlotToDoc.h"
 #include "design_app/section_window/SectionWindowOpen.h"
@@ -166,12 +168,12 @@ void CSectionDesignDlg::MapCommands() {
     MapCommand(ID_GEOMETRY, [this] { OpenVexaDlgWindow(kGeometryType, 0); });
     MapCommand(ID_GEOMETRY_BUTTON, [this] { OpenVexaDlgWindow(kGeometryType, 0); });
     MapCommand(ID_ALIASES, [this] { OpenVexaDlgWindow(kAliasType, 0); });
-    MapCommand(ID_DESIGN_CALCULATIONS, [this] { OnCalculationCommand("Design Calculations", false); });
-    MapCommand(ID_DESIGN_CALC_BUTTON, [this] { OnCalculationCommand("Design Calculations", false); });
-    MapCommand(ID_RUN_DESIGN_CALCULATIONS, [this] { OnCalculationCommand("Run Design Calculations", true); });
-    MapCommand(ID_RUN_CALC_BUTTON, [this] { OnCalculationCommand("Run Design Calculations", true); });
-    MapCommand(ID_CAPACITY_CHARTS, [this] { OnCalculationCommand("Capacity Charts", false); });
-    MapCommand(ID_CAPACITY_CHART_BUTTON, [this] { OnCalculationCommand("Capacity Charts", false); });
+    MapCommand(ID_DESIGN_CALCULATIONS, [this] { OnDesignCalculations(); });
+    MapCommand(ID_DESIGN_CALC_BUTTON, [this] { OnDesignCalculations(); });
+    MapCommand(ID_RUN_DESIGN_CALCULATIONS, [this] { OnRunDesignCalculations(); });
+    MapCommand(ID_RUN_CALC_BUTTON, [this] { OnRunDesignCalculations(); });
+    MapCommand(ID_CAPACITY_CHARTS, [this] { OnCapacityCharts(); });
+    MapCommand(ID_CAPACITY_CHART_BUTTON, [this] { OnCapacityCharts(); });
     // The zoom entries stay enabled whatever the state.
     MapUpdate(ID_ZOOM_AREA, [](CCmdUI& ui) { ui.Enable(true); });
     MapUpdate(ID_ZOOM_ALL, [](CCmdUI& ui) { ui.Enable(true); });
@@ -613,18 +615,41 @@ void CSectionDesignDlg::OnShearTorsionAreas() {
     NotAvailable("Shear and Torsion Areas");
 }
 
-// Design calculations, their run and the capacity charts: the model's question (which always
-// lets the command go on), the commit, then the window that comes later.
-void CSectionDesignDlg::OnCalculationCommand(const char* name, bool checkFirst) {
+// Capacity charts: the model's question (which always lets the command go on), the commit, then
+// the window that comes later.
+void CSectionDesignDlg::OnCapacityCharts() {
     if (!m_pStructure) return;
-    if (checkFirst) {
-        if (!CheckChangesAllowed()) return;
-    } else {
-        int app = m_pStructure->ActiveApp(), reload = 0, goOn = 1;
-        m_pStructure->ShouldDataBeRetrived(1, 4, app, reload, goOn);
-    }
+    int app = m_pStructure->ActiveApp(), reload = 0, goOn = 1;
+    m_pStructure->ShouldDataBeRetrived(1, 4, app, reload, goOn);
     if (!CommitKeySection(1)) return;
-    NotAvailable(name);
+    NotAvailable("Capacity Charts");
+}
+
+// "Design calculations" on the committed section; a section of line 0 may have been changed by
+// the run, so it is read again.
+void CSectionDesignDlg::OnDesignCalculations() {
+    if (!m_pStructure) return;
+    int app = m_pStructure->ActiveApp(), reload = 0, goOn = 1;
+    m_pStructure->ShouldDataBeRetrived(1, 4, app, reload, goOn);
+    if (!CommitKeySection(1)) return;
+    OpenDesignCalculations(m_pDoc);
+    CRefLine* line = GetSelectedRefLine();
+    CKeySection* section = GetSelectedKeySection();
+    if (line && line->GetNo() == 0 && section) {
+        LoadKeySection(section);
+        Redraw();
+    }
+}
+
+// The run dialog on the committed section, then the selected section read again (an empty one
+// when none is selected), since the run may have changed its results.
+void CSectionDesignDlg::OnRunDesignCalculations() {
+    if (!m_pStructure) return;
+    if (!CheckChangesAllowed()) return;
+    if (!CommitKeySection(1)) return;
+    OpenCalculateDlg(m_pStructure);
+    LoadKeySection(GetSelectedKeySection());
+    Redraw();
 }
 
 void CSectionDesignDlg::OnReadInputFile() {

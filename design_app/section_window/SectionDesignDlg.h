@@ -221,10 +221,12 @@ private:
     void OnSectionForces();
     void OnList();
     void OnViewErrorFile();
-    void OnCalculationCommand(const char* name, bool checkFirst);
+    void OnCapacityCharts();
     void OnReadInputFile();
     void OnGenerateInputFile();
     void NotAvailable(const char* what);
+    void OnDesignCalculations();
+    void OnRunDesignCalculations();
     CRect DrawingArea() const;
 
     int m_nUpdateLevel = 0;

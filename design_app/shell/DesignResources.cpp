@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "design_app/calculation/CalculationResources.h"
 #include "design_app/report/ReportText.h"
 #include "design_app/section_window/AttributesDlg.h"
 #include "design_app/section_window/PlotToDoc.h"
@@ -203,25 +204,41 @@ constexpr ResourceUse kUses[] = {
 }  // namespace
 
 const CResourceModule& DesignResources() {
-    static const DlgTemplate* const templates[] = {&CWelcomeDlg::Template(), &design::CAboutDlg::Template(),
-                                                   &CErrAndWarDlg::Template(), &C2010Test::Template(),
-                                                   &CAutoUpdateDlg::Template(), &CPageDlg::Template(),
-                                                   &CProjDataDlg::Template(), &CDocSetupDlg::Template(),
-                                                   &CChapSetupDlg::Template(), &CPlotToDoc::Template(),
-                                                   &CChapPlSetupDlg::Template(), &CSectionDesignDlg::Template(),
-                                                   &CAttributesDlg::Template(), &CScalingDlg::Template()};
+    static const std::vector<const DlgTemplate*> templates = [] {
+        std::vector<const DlgTemplate*> all = {&CWelcomeDlg::Template(),   &design::CAboutDlg::Template(),
+                                               &CErrAndWarDlg::Template(), &C2010Test::Template(),
+                                               &CAutoUpdateDlg::Template(), &CPageDlg::Template(),
+                                               &CProjDataDlg::Template(),  &CDocSetupDlg::Template(),
+                                               &CChapSetupDlg::Template(), &CPlotToDoc::Template(),
+                                               &CChapPlSetupDlg::Template(), &CSectionDesignDlg::Template(),
+                                               &CAttributesDlg::Template(), &CScalingDlg::Template()};
+        all.insert(all.end(), CalculationTemplates().begin(), CalculationTemplates().end());
+        return all;
+    }();
     // The table, then the texts of the report's chapter writers (which vexa-batch reads without the
     // program's resources).
     static const std::vector<ResourceString> strings = [] {
         std::vector<ResourceString> all(std::begin(kStrings), std::end(kStrings));
         for (const ReportStringRow& r : ReportStrings()) all.push_back({r.id, r.text});
         all.insert(all.end(), SectionWindowStrings().begin(), SectionWindowStrings().end());
+        all.insert(all.end(), CalculationStrings().begin(), CalculationStrings().end());
         return all;
     }();
-    // The cross-section window's pictures and loads beside the program's own.
+    // The windows' pictures, menus and tool bars beside the program's own.
     static const std::vector<BitmapResource> bitmaps = [] {
         std::vector<BitmapResource> all(std::begin(kBitmaps), std::end(kBitmaps));
         all.insert(all.end(), SectionWindowBitmaps().begin(), SectionWindowBitmaps().end());
+        all.insert(all.end(), CalculationBitmaps().begin(), CalculationBitmaps().end());
+        return all;
+    }();
+    static const std::vector<MenuResource> menus = [] {
+        std::vector<MenuResource> all(SectionWindowMenus().begin(), SectionWindowMenus().end());
+        all.insert(all.end(), CalculationMenus().begin(), CalculationMenus().end());
+        return all;
+    }();
+    static const std::vector<ToolBarResource> toolBars = [] {
+        std::vector<ToolBarResource> all(SectionWindowToolBars().begin(), SectionWindowToolBars().end());
+        all.insert(all.end(), CalculationToolBars().begin(), CalculationToolBars().end());
         return all;
     }();
     static const std::vector<ResourceUse> uses = [] {
@@ -232,8 +249,8 @@ const CResourceModule& DesignResources() {
     static const CResourceModule module({.name = "VexaDesign",
                                          .strings = strings,
                                          .templates = templates,
-                                         .menus = SectionWindowMenus(),
-                                         .toolBars = SectionWindowToolBars(),
+                                         .menus = menus,
+                                         .toolBars = toolBars,
                                          .bitmaps = bitmaps,
                                          .uses = uses});
     return module;

@@ -14,6 +14,7 @@
 
 #include <filesystem>
 
+#include "design_app/calculation/DesignCalcDlg.h"
 #include "design_app/report/PageHeader.h"
 #include "design_app/section_window/SectionWindowOpen.h"
 #include "design_app/shell/DocSetupDlg.h"
@@ -73,8 +74,6 @@ struct Later {
 constexpr Later kLater[] = {
     {CVexaDesignView::ID_CAPACITY_CHART, "Capacity Chart"},
     {CVexaDesignView::ID_CAPACITY_CHART_BUTTON, "Capacity Chart"},
-    {CVexaDesignView::ID_DESIGN_CALCULATIONS, "Design Calculations"},
-    {CVexaDesignView::ID_DESIGN_CALC_BUTTON, "Design Calculations"},
 };
 
 void MoveDown(CRect* rects, int count, int dy) {
@@ -115,6 +114,8 @@ void CVexaDesignView::MapCommands() {
     MapCommand(ID_CROSS_SECTION_BUTTON, [this] { OnCrossSections(); });
     MapCommand(ID_MATERIAL_DATA, [this] { OnMaterialOrParameters(kMaterialType); });
     MapCommand(ID_DESIGN_PARAMETERS, [this] { OnMaterialOrParameters(kDesignParamType); });
+    MapCommand(ID_DESIGN_CALCULATIONS, [this] { OnDesignCalculations(); });
+    MapCommand(ID_DESIGN_CALC_BUTTON, [this] { OnDesignCalculations(); });
     for (const Later& l : kLater)
         MapCommand(l.command, [this, l] {
             if (!GatedModel()) return;
@@ -207,6 +208,16 @@ void CVexaDesignView::OnCrossSections() {
     ISectionHintTarget* target = nullptr;
     m_pSectionObject = CreateSectionWindow(this, GetDocument(), target);
     SetSectionWindow(target);
+}
+
+// "Design calculations" once the model may be changed; the report follows what it did.
+void CVexaDesignView::OnDesignCalculations() {
+    CStructure* s = GatedModel();
+    if (!s) return;
+    int lastSeen = 1, refreshed = 0;
+    if (!s->CanChangesBePerformed(1, 4, lastSeen, refreshed)) return;
+    OpenDesignCalculations(GetDocument());
+    if (CVexaDesignDoc* doc = GetDocument()) doc->UpdateDocument(1, 1, 8, 1, 1);
 }
 
 void CVexaDesignView::NotAvailable(const char* what) {

@@ -139,6 +139,7 @@ private:
     void OnPageSetup();
     void OnDocumentSetup();
     void OnProjectData();
+    void OnDesignCalculations();
     void NotAvailable(const char* what);
     void OpenManual(const char* fileName);
     // The page frame with its shadow line.

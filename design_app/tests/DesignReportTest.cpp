@@ -742,7 +742,6 @@ TEST_F(DesignCommands, TheMenuAndToolBarReachEveryCommandAndLaterWindowsSaySoOnc
         const char* box;
     } later[] = {
         {CVexaDesignView::ID_CAPACITY_CHART, "Capacity Chart is not available yet."},
-        {CVexaDesignView::ID_DESIGN_CALC_BUTTON, "Design Calculations is not available yet."},
     };
     for (const auto& l : later) {
         SCOPED_TRACE(l.command);

@@ -579,10 +579,6 @@ TEST_F(SectionWindow, EveryCommandOfTheMenuTheToolBarAndTheContextMenuReachesIts
         {W::ID_REINFORCEMENT, Context, -1, "Reinforcement and Tendons is not available yet."},
         {W::ID_SHEAR_TORSION_AREAS, Menu, -1, "Shear and Torsion Areas is not available yet."},
         {W::ID_SHEAR_TORSION_BUTTON, Button, -1, "Shear and Torsion Areas is not available yet."},
-        {W::ID_DESIGN_CALCULATIONS, Menu, -1, "Design Calculations is not available yet."},
-        {W::ID_DESIGN_CALC_BUTTON, Button, -1, "Design Calculations is not available yet."},
-        {W::ID_RUN_DESIGN_CALCULATIONS, Menu, -1, "Run Design Calculations is not available yet."},
-        {W::ID_RUN_CALC_BUTTON, Button, -1, "Run Design Calculations is not available yet."},
         {W::ID_CAPACITY_CHARTS, Menu, -1, "Capacity Charts is not available yet."},
         {W::ID_CAPACITY_CHART_BUTTON, Button, -1, "Capacity Charts is not available yet."},
         {W::ID_READ_INPUT_FILE, Menu, 1, nullptr},
@@ -611,6 +607,43 @@ TEST_F(SectionWindow, EveryCommandOfTheMenuTheToolBarAndTheContextMenuReachesIts
     }
     // The section forces and the sheets keep the message option as it was.
     EXPECT_EQ(model->GetMsgOption(), 0);
+}
+
+// The calculation commands open the design calculations window and the run dialog on the model,
+// after committing the section; the section is read again afterwards.
+TEST_F(SectionWindow, CalculationCommandsOpenTheCalculationsWindowAndTheRunDialog) {
+    MakeProject();
+    OpenProgram();
+    W* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(w->GetKeySection(), nullptr);
+    const std::string name = w->GetKeySection()->GetName();
+    const struct {
+        int id;
+        bool button;
+        int templateId;
+    } rows[] = {
+        {W::ID_DESIGN_CALCULATIONS, false, 249},
+        {W::ID_DESIGN_CALC_BUTTON, true, 249},
+        {W::ID_RUN_DESIGN_CALCULATIONS, false, 260},
+        {W::ID_RUN_CALC_BUTTON, true, 260},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.id);
+        boxes.clear();
+        int shown = 0;
+        PushModalScript([&](CWnd& dlg) {
+            shown = static_cast<CDialog&>(dlg).GetTemplate().id;
+            static_cast<CDialog&>(dlg).EndDialog(IDCANCEL);
+        });
+        ASSERT_TRUE(r.button ? w->ClickToolButton(r.id) : w->ChooseMenuItem(r.id));
+        Pump();
+        ClearModalScripts();
+        EXPECT_EQ(shown, r.templateId);
+        EXPECT_TRUE(boxes.empty());
+        ASSERT_NE(w->GetKeySection(), nullptr);
+        EXPECT_EQ(w->GetKeySection()->GetName(), name);
+    }
 }
 
 TEST_F(SectionWindow, SheetCommandsRefuseSectionsWithoutPointsOrCirclesWithTheirMessagesAlone) {

@@ -42,6 +42,7 @@
 #include <wx/wx.h>
 
 #include "design_app/DesignApp.h"
+#include "design_app/calculation/DesignCalcDlg.h"
 #include "design_app/section_window/AttributesDlg.h"
 #include "design_app/section_window/PlotToDoc.h"
 #include "design_app/section_window/SectionDesignDlg.h"
@@ -76,6 +77,7 @@
 #include "platform/wx/WxGeometry.h"
 #include "platform/wx/WxHost.h"
 #include "reports/DesignDoc.h"
+#include "reports/design_listings/DesignResOrder.h"
 #include "reports/ListServer.h"
 
 using namespace vx;
@@ -231,10 +233,11 @@ std::string GalleryDocument(const std::filesystem::path& folder) {
 
 // The solved project of the frame program's photograph, as a user makes it: vexa-batch (beside the
 // gallery) solves the simple beam example and saves it into FOLDER; "" when that fails.
-std::string SolvedProject(const std::filesystem::path& folder) {
+std::string BatchProject(const std::filesystem::path& folder, const char* name, std::vector<std::string> inputs) {
     const std::string batch = ExecutableFolder() + "/vexa-batch";
-    const std::string doc = (folder / "frame-project.vmd").string();
-    std::vector<std::string> args = {batch, "--save", doc, VEXA_TEST_DATA "/../../examples/simple-beam-solve.inp"};
+    const std::string doc = (folder / name).string();
+    std::vector<std::string> args = {batch, "--save", doc};
+    args.insert(args.end(), inputs.begin(), inputs.end());
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -336,6 +339,10 @@ void ShowSectionWindow(Gallery& g) {
         d->SetModifiedFlag(false);
         return scaled && fs::exists(pdf, ec) && !wnd->IsWindow();
     });
+}
+
+std::string SolvedProject(const std::filesystem::path& folder) {
+    return BatchProject(folder, "frame-project.vmd", {VEXA_TEST_DATA "/../../examples/simple-beam-solve.inp"});
 }
 
 // The note program with one note open, and the two programs with a project document open; the
@@ -464,6 +471,66 @@ void ShowDesignDialogs(Gallery& g) {
     show(test, "330-dialog.png");
     CAutoUpdateDlg update;
     show(update, "322-document-update.png");
+}
+
+// The design-calculations window as the view's command opens it on the designed beam of the
+// results example, listing the concrete results of free sections 1 and 2 as values
+// ("249-design-calculations.png"); from it the run dialog ("260-run-design-calculations.png") and
+// the convergence settings ("325-convergence-settings.png").
+void ShowDesignCalculations(Gallery& g) {
+    const std::string doc = BatchProject(g.folder, "design-calc.vmd",
+                                         {VEXA_TEST_DATA "/../../examples/design-rc-beam.inp",
+                                          VEXA_TEST_DATA "/../../examples/design-rc-results.inp"});
+    int shown = 0;
+    auto shoot = [&g, &shown](CWnd& w, const char* file) {
+        g.host.SyncAll();
+        Settle();
+        Check(g, w);
+        Photograph(g, w, file);
+        ++shown;
+    };
+    PushModalScript([](CWnd& w) { static_cast<CDialog&>(w).EndDialog(IDOK); });  // the welcome
+    ShowProgram<CVexaDesignApp>(g, "design calculations", "design-calculations-program.png", [&](CWinApp& app) {
+        if (doc.empty() || !app.OpenDocumentFile(doc)) return false;
+        PushModalScript([&](CWnd& wnd) {
+            auto& w = static_cast<CDesignCalcDlg&>(wnd);
+            CDesignResOrder& o = *w.GetResOrder();
+            o.SetSelectBy(CDesignResOrder::SELECT_BY_REFLINE);
+            o.SetRefLineNo(0);
+            o.SetCombCode(2);
+            o.GetSectArrayPtr()->push_back({1, 2, 0, 0});
+            o.GetCombArrayPtr()->push_back({1, 2});
+            w.ClickToolButton(32955);
+            w.ClickToolButton(CDesignCalcDlg::ID_VALUES_BUTTON);
+            for (int i = 0; i < 20; ++i) {
+                PumpMessages();
+                IdleUpdateWindows();
+            }
+            // Laid out again once the window system has given the tool bar its height.
+            g.host.SyncAll();
+            Settle();
+            const CRect client = w.GetClientRect();
+            w.Resize(client.Width(), client.Height());
+            shoot(w, "249-design-calculations.png");
+            PushModalScript([&](CWnd& d) {
+                shoot(d, "260-run-design-calculations.png");
+                static_cast<CDialog&>(d).EndDialog(IDCANCEL);
+            });
+            w.ChooseMenuItem(CDesignCalcDlg::ID_RUN);
+            for (int i = 0; i < 20; ++i) PumpMessages();
+            PushModalScript([&](CWnd& d) {
+                shoot(d, "325-convergence-settings.png");
+                static_cast<CDialog&>(d).EndDialog(IDCANCEL);
+            });
+            w.ChooseMenuItem(CDesignCalcDlg::ID_CONVERGENCE);
+            for (int i = 0; i < 20; ++i) PumpMessages();
+            w.EndDialog(IDCANCEL);
+        });
+        app.GetMainFrame()->ChooseMenuItem(CVexaDesignView::ID_DESIGN_CALCULATIONS);
+        for (int i = 0; i < 20; ++i) PumpMessages();
+        ClearModalScripts();
+        return shown == 3;
+    });
 }
 
 // The report's set-up dialogs as menu 129 opens them on the opened project: page setup, project
@@ -962,6 +1029,7 @@ int main(int argc, char** argv) {
         ShowDesignDialogs(g);
         ShowReportSetup(g);
         ShowSectionWindow(g);
+        ShowDesignCalculations(g);
         for (const std::string& w : g.written) std::printf("%s\n", w.c_str());
         for (const std::string& f : g.faults) std::fprintf(stderr, "%s\n", f.c_str());
         status = g.faults.empty() ? 0 : 1;

@@ -1,0 +1,151 @@
+// Menu 225, tool bar 228 and the templates of the design-calculations window and its dialogs.
+// Keep the menu and the tool bar in their tabled order: ids, texts, tips, positions and
+// separators are the user's (a tool button does what its menu item does).
+#include "design_app/calculation/CalculationResources.h"
+
+#include "design_app/calculation/CalculateDlg.h"
+#include "design_app/calculation/ConvOptionsDlg.h"
+#include "design_app/calculation/DesignCalcDlg.h"
+#include "platform/DrawDC.h"
+
+namespace vx {
+
+namespace {
+
+using W = CDesignCalcDlg;
+
+constexpr MenuRow kMenu225[] = {
+    {kMenuPopup, "&File"},
+    {ID_FILE_SAVE, "&Save\tCtrl+S"},
+    {ID_FILE_SAVE_AS, "Save &As..."},
+    {0, nullptr},
+    {W::ID_VIEW_ERROR_FILE, "View &Error file..."},
+    {kMenuEnd, nullptr},
+    {kMenuPopup, "D&esign Calculation"},
+    {W::ID_SETUP, "&Setup..."},
+    {W::ID_RUN, "&Run..."},
+    {0, nullptr},
+    {W::ID_CONVERGENCE, "Convergence settings..."},
+    {0, nullptr},
+    {W::ID_DELETE_RESULTS, "&Delete All Design Results"},
+    {kMenuEnd, nullptr},
+    {kMenuPopup, "&Display"},
+    {W::ID_LIST_RESULTS, "&List Results..."},
+    {0, nullptr},
+    {W::ID_COPY_TO_DOCUMENT, "Copy To Document"},
+    {W::ID_LISTING_TO_FILE, "Listing To File..."},
+    {W::ID_PRINT_LISTING, "Print Listing..."},
+    {0, nullptr},
+    {W::ID_UR, "UR"},
+    {W::ID_VALUES, "Values"},
+    {0, nullptr},
+    {W::ID_MAX_ALL_SECTIONS, "Max All Sections"},
+    {W::ID_MAX_ALL_COMBS, "Max All Loadcomb"},
+    {0, nullptr},
+    {32967, "Section N and M Summary"},
+    {32968, "Section Add Moments"},
+    {32957, "Section Slenderness"},
+    {32956, "Concrete"},
+    {32959, "Reinforcement"},
+    {32960, "Tendon"},
+    {32961, "Shear Reinforcement"},
+    {32981, "Sub Area"},
+    {32962, "Shear Area"},
+    {32963, "Torsion Area"},
+    {0, nullptr},
+    {32987, "Section Forces"},
+    {kMenuEnd, nullptr},
+    {kMenuPopup, "&Help"},
+    {ID_HELP_FINDER, "&Help Topics"},
+    {0, nullptr},
+    {kMenuPopup, "User' Guides"},
+    {33064, "VexaDesign User's Guide..."},
+    {33063, "App 1. - Ascii Command Input..."},
+    {33065, "App 2. - Using Reference lines..."},
+    {33066, "App 5. - Stochastic Wind Analysis..."},
+    {kMenuEnd, nullptr},
+    {0, nullptr},
+    {ID_APP_ABOUT, "&About VexaDesign..."},
+    {kMenuEnd, nullptr},
+};
+
+// Separators at positions 1, 4, 6, 10, 13, 16 and 27.
+constexpr ToolRow kToolBar228[] = {
+    {W::ID_SAVE_DOCUMENT, "Save Document", "Save Document"},
+    {0, nullptr, nullptr},
+    {W::ID_SETUP_BUTTON, "Setup for Design Calculations", "Setup for Design Calculations"},
+    {W::ID_RUN_BUTTON, "RunDesign Calculations", "RunDesign Calculations"},
+    {0, nullptr, nullptr},
+    {W::ID_LIST_RESULTS_BUTTON, "Selections for Result Listing", "Selections for Result Listing"},
+    {0, nullptr, nullptr},
+    {W::ID_COPY_TO_DOCUMENT_BUTTON, "Send Listing to Document", "Send Listing to Document"},
+    {W::ID_LISTING_TO_FILE_BUTTON, "Send Listing to File", "Send Listing to File"},
+    {W::ID_PRINT_LISTING_BUTTON, "Print Listing", "Print Listing"},
+    {0, nullptr, nullptr},
+    {W::ID_UR_BUTTON, "List as Utilization Ratios", "List as Utilization Ratios"},
+    {W::ID_VALUES_BUTTON, "List as Values", "List as Values"},
+    {0, nullptr, nullptr},
+    {W::ID_MAX_ALL_SECTIONS_BUTTON, "Max per loadcombination", "Max per loadcombination"},
+    {W::ID_MAX_ALL_COMBS_BUTTON, "Max per section", "Max per section"},
+    {0, nullptr, nullptr},
+    {32971, "List Section Axial and Bending Summary", "List Section Axial and Bending Summary"},
+    {32972, "List Additional Moments", "List Additional Moments"},
+    {32973, "List Slenderness Effects", "List Slenderness Effects"},
+    {32955, "List Concrete Results", "List Concrete Results"},
+    {32974, "List Reinforcement Results", "List Reinforcement Results"},
+    {32954, "List Tendon Results", "List Tendon Results"},
+    {32975, "List Shear Reinforcement results", "List Shear Reinforcement results"},
+    {32980, "List Sub Area Results", "List Sub Area Results"},
+    {32976, "List Shear Area Results", "List Shear Area Results"},
+    {32977, "List Torsion Area Results", "List Torsion Area Results"},
+    {0, nullptr, nullptr},
+    {32986, "List Section Forces", "List Section Forces"},
+};
+
+// One short mark per button, in button order, on the strip's 16 x 15 cells.
+constexpr const char* kMarks[] = {"S",  "Se", "R",  "L", "D",  "F", "P",  "UR", "V",  "MS", "MC",
+                                  "NM", "AM", "SL", "C", "Re", "T", "Sr", "Sa", "Sh", "To", "SF"};
+
+void PaintToolStrip(CDC& dc, int, int cy) {
+    CFont font;
+    font.CreateFont(9, 0, 0, 0, 700, false, false, false, 0, 0, 0, 0, 0, "Sans");
+    const CFont oldFont = dc.SelectObject(font);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(RGB(0, 0, 128));
+    const CPen pen(PS_SOLID, 1, RGB(128, 128, 128));
+    const CPen oldPen = dc.SelectObject(pen);
+    const CBrush oldBrush = dc.SelectStockBrush(NULL_BRUSH);
+    int x = 0;
+    for (const char* mark : kMarks) {
+        dc.Rectangle(x + 1, 1, x + 15, cy - 1);
+        CRect cell(x, 2, x + 16, cy - 1);
+        dc.DrawText(mark, &cell, DT_CENTER);
+        x += 16;
+    }
+    dc.SelectObject(oldBrush);
+    dc.SelectObject(oldPen);
+    dc.SelectObject(oldFont);
+}
+
+constexpr MenuResource kMenus[] = {{W::kMenuId, kMenu225}};
+constexpr ToolBarResource kToolBars[] = {{W::kToolBarId, kToolBar228, W::kToolBarId}};
+constexpr BitmapResource kBitmaps[] = {{W::kToolBarId, 16 * 22, 15, PaintToolStrip}};
+constexpr ResourceString kStrings[] = {
+    {41172, CCalculateDlg::kNothingToProcess},
+    {kSelectResultsString, kSelectResultsText},
+};
+
+}  // namespace
+
+std::span<const DlgTemplate* const> CalculationTemplates() {
+    static const DlgTemplate* const templates[] = {&CDesignCalcDlg::Template(), &CCalculateDlg::Template(),
+                                                   &CConvOptionsDlg::Template()};
+    return templates;
+}
+
+std::span<const MenuResource> CalculationMenus() { return kMenus; }
+std::span<const ToolBarResource> CalculationToolBars() { return kToolBars; }
+std::span<const BitmapResource> CalculationBitmaps() { return kBitmaps; }
+std::span<const ResourceString> CalculationStrings() { return kStrings; }
+
+}  // namespace vx
