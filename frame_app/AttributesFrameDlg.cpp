@@ -44,16 +44,16 @@ constexpr std::array<D::Row, D::kFlagCount> kRows = {{
 // Sixteen rows of 13 units in the group box; the seventeenth hidden in the bottom right corner.
 constexpr int kTop = 16, kPitch = 13;
 constexpr DlgControl Box(int row) {
-    return row < 16 ? DlgControl{kRows[row].box, CtlKind::CheckBox, kRows[row].text, 0, {12, kTop + kPitch * row, 86, 10},
-                                 CS_TABSTOP}
-                    : DlgControl{kRows[row].box, CtlKind::CheckBox, kRows[row].text, 0, {90, 252, 16, 8}, CS_HIDDEN};
+    const D::Row& r = kRows[static_cast<size_t>(row)];
+    if (row == 16) return {r.box, CtlKind::CheckBox, r.text, 0, {90, 252, 16, 8}, CS_HIDDEN};
+    return {r.box, CtlKind::CheckBox, r.text, 0, {12, kTop + kPitch * row, 86, 10}, CS_TABSTOP};
 }
 constexpr DlgControl More(int row) {
-    return row < 16 ? DlgControl{kRows[row].more, CtlKind::PushButton, "...", 0, {102, kTop - 1 + kPitch * row, 16, 12},
-                                 CS_DISABLED}
-                    : DlgControl{kRows[row].more, CtlKind::PushButton, "...", 0, {108, 252, 16, 10},
-                                 CS_HIDDEN | CS_DISABLED};
+    const D::Row& r = kRows[static_cast<size_t>(row)];
+    if (row == 16) return {r.more, CtlKind::PushButton, "...", 0, {108, 252, 16, 10}, CS_HIDDEN | CS_DISABLED};
+    return {r.more, CtlKind::PushButton, "...", 0, {102, kTop - 1 + kPitch * row, 16, 12}, CS_DISABLED};
 }
+// clang-format off
 constexpr DlgControl kControls[] = {
     {D::kIdGroup, CtlKind::GroupBox, "Show following attributes", 0, {5, 4, 120, 224}, 0},
     Box(0), More(0), Box(1), More(1), Box(2), More(2), Box(3), More(3), Box(4), More(4), Box(5), More(5),
@@ -62,6 +62,7 @@ constexpr DlgControl kControls[] = {
     {IDCANCEL, CtlKind::PushButton, "Close", 0, {5, 234, 55, 14}, CS_DEFAULT | CS_TABSTOP},
     {D::kIdHelp, CtlKind::PushButton, "Help", 0, {70, 234, 55, 14}, CS_TABSTOP},
 };
+// clang-format on
 constexpr DlgTemplate kTemplate = {D::kTemplateId, 130, 264, "", 0, DS_CAPTION | DS_SYSMENU | DS_VISIBLE, kControls};
 
 }  // namespace
@@ -74,7 +75,8 @@ const std::array<CAttributesFrameDlg::Row, CAttributesFrameDlg::kFlagCount>& CAt
 CAttributesFrameDlg::CAttributesFrameDlg(CFrameInput* modelWindow)
     : CDialog(kTemplate, modelWindow), m_modelWindow(modelWindow) {
     if (const CFrameDrawAtt* att = modelWindow ? modelWindow->GetFrameDrawAtt() : nullptr)
-        for (int i = 0; i < kFlagCount; ++i) m_Flags[static_cast<size_t>(i)] = (att->*kRows[static_cast<size_t>(i)].get)();
+        for (int i = 0; i < kFlagCount; ++i)
+            m_Flags[static_cast<size_t>(i)] = (att->*kRows[static_cast<size_t>(i)].get)();
 }
 
 bool CAttributesFrameDlg::OnInitDialog() {

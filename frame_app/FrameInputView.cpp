@@ -27,11 +27,11 @@
 #include "frame_app/SelectDlg.h"
 #include "frame_app/VexaFrameDoc.h"
 #include "geometry/KeySection.h"
+#include "model/FrameDrawAtt.h"
 #include "model/Id.h"
 #include "model/Loadcase.h"
 #include "model/Loadcomb.h"
 #include "model/Model.h"
-#include "model/FrameDrawAtt.h"
 #include "model/Structure.h"
 #include "model/TrafLoad.h"
 #include "platform/DrawCairoDC.h"
@@ -65,27 +65,29 @@ struct PlaneRow {
 };
 // The view planes and views, in degrees about X, Y and Z.
 constexpr PlaneRow kPlanes[] = {
-    {33106, {0.0, 0.0, 0.0}},   // Z-Y-plane
-    {33213, {0.0, 0.0, 90.0}},  // X-Z plane
-    {33214, {0.0, 90.0, 90.0}}, // X-Y-plane
-    {33117, {0.0, 30.0, 45.0}}, // View 1
-    {33104, {0.0, 15.0, 30.0}}, // View 2
-    {33212, {0.0, 0.0, 0.0}},   // No rotation
+    {33106, {0.0, 0.0, 0.0}},    // Z-Y-plane
+    {33213, {0.0, 0.0, 90.0}},   // X-Z plane
+    {33214, {0.0, 90.0, 90.0}},  // X-Y-plane
+    {33117, {0.0, 30.0, 45.0}},  // View 1
+    {33104, {0.0, 15.0, 30.0}},  // View 2
+    {33212, {0.0, 0.0, 0.0}},    // No rotation
 };
 struct TurnRow {
     int id, axis;
     double step;
 };
 constexpr TurnRow kTurns[] = {
-    {33107, 0, kRotationStep}, {33110, 0, -kRotationStep}, {33108, 1, kRotationStep},
-    {33109, 1, -kRotationStep}, {33211, 2, kRotationStep}, {33209, 2, -kRotationStep},
+    {33107, 0, kRotationStep},  {33110, 0, -kRotationStep}, {33108, 1, kRotationStep},
+    {33109, 1, -kRotationStep}, {33211, 2, kRotationStep},  {33209, 2, -kRotationStep},
 };
 struct MoveRow {
     int id, bar;
     unsigned code;
 };
 constexpr MoveRow kMoves[] = {
-    {33112, SB_HORZ, SB_LINELEFT}, {33113, SB_HORZ, SB_LINERIGHT}, {33116, SB_VERT, SB_LINEDOWN},
+    {33112, SB_HORZ, SB_LINELEFT},
+    {33113, SB_HORZ, SB_LINERIGHT},
+    {33116, SB_VERT, SB_LINEDOWN},
     {33111, SB_VERT, SB_LINEUP},
 };
 

@@ -17,8 +17,8 @@ public:
     static constexpr int kTemplateId = 142;
     static constexpr int kIdRotateGroup = 1071, kIdLabelX = 1072, kIdLabelY = 1073, kIdLabelZ = 1074;
     static constexpr int kIdListX = 1063, kIdListY = 1064, kIdListZ = 1079;
-    static constexpr int kIdRotate = 1066, kIdNoRotation = 1070, kIdZoomGroup = 1078, kIdZoom = 1065,
-                         kIdNoZoom = 1069, kIdEffectGroup = 1080, kIdOn = 1067, kIdOff = 1068, kIdHelp = 1633;
+    static constexpr int kIdRotate = 1066, kIdNoRotation = 1070, kIdZoomGroup = 1078, kIdZoom = 1065, kIdNoZoom = 1069,
+                         kIdEffectGroup = 1080, kIdOn = 1067, kIdOff = 1068, kIdHelp = 1633;
     // The close notification to the model window.
     static constexpr unsigned kClosed = WM_USER + 5;
     // 72 rows of 5 degrees each: 0, 5, ... 355.

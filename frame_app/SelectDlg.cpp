@@ -35,14 +35,14 @@ namespace {
 using D = CSelectDlg;
 constexpr DlgControl kControls[] = {
     {1532, CtlKind::GroupBox, "Selection data", 0, {5, 4, 176, 76}, 0},
-    {1133, CtlKind::GroupBox, "No. type", 0, {11, 14, 60, 38}, 0},
-    {D::kIdNodes, CtlKind::RadioButton, "Node no.", 0, {16, 24, 52, 10}, CS_GROUP | CS_TABSTOP},
-    {D::kIdElements, CtlKind::RadioButton, "Element no.", 0, {16, 37, 52, 10}, 0},
-    {1533, CtlKind::Static, "First no.:", 0, {78, 16, 36, 8}, 0},
+    {1133, CtlKind::GroupBox, "No. type", 0, {11, 14, 66, 38}, 0},
+    {D::kIdNodes, CtlKind::RadioButton, "Node no.", 0, {16, 24, 58, 10}, CS_GROUP | CS_TABSTOP},
+    {D::kIdElements, CtlKind::RadioButton, "Element no.", 0, {16, 37, 58, 10}, 0},
+    {1533, CtlKind::Static, "First no.:", 0, {81, 16, 35, 8}, 0},
     {D::kIdFirst, CtlKind::Edit, "", 0, {118, 14, 56, 12}, CS_TABSTOP | CS_GROUP},
-    {1534, CtlKind::Static, "Last no.:", 0, {78, 30, 36, 8}, 0},
+    {1534, CtlKind::Static, "Last no.:", 0, {81, 30, 35, 8}, 0},
     {D::kIdLast, CtlKind::Edit, "", 0, {118, 28, 56, 12}, CS_TABSTOP},
-    {1535, CtlKind::Static, "No. incr.:", 0, {78, 44, 36, 8}, 0},
+    {1535, CtlKind::Static, "No. incr.:", 0, {81, 44, 35, 8}, 0},
     {D::kIdIncrement, CtlKind::Edit, "", 0, {118, 42, 56, 12}, CS_TABSTOP},
     {D::kIdInsert, CtlKind::PushButton, "Insert!", 0, {11, 60, 60, 14}, CS_TABSTOP},
     {D::kIdDelete, CtlKind::PushButton, "Delete!", 0, {78, 60, 60, 14}, CS_TABSTOP},
@@ -55,15 +55,15 @@ constexpr DlgControl kControls[] = {
     {D::kIdExport, CtlKind::PushButton, "Export!", 0, {133, 156, 42, 14}, CS_TABSTOP},
     {D::kIdApply, CtlKind::PushButton, "Apply!", 0, {88, 174, 87, 14}, CS_TABSTOP},
     {1547, CtlKind::GroupBox, "Select from screen", 0, {5, 198, 176, 30}, 0},
-    {D::kIdScreenNodes, CtlKind::RadioButton, "Nodes", 0, {11, 211, 36, 10}, CS_GROUP | CS_TABSTOP},
-    {D::kIdScreenElements, CtlKind::RadioButton, "Elements", 0, {48, 211, 44, 10}, 0},
-    {D::kIdMarkArea, CtlKind::PushButton, "Mark area!", 0, {94, 209, 40, 14}, CS_TABSTOP | CS_GROUP},
-    {D::kIdSelectAll, CtlKind::PushButton, "Select all!", 0, {137, 209, 40, 14}, CS_TABSTOP},
+    {D::kIdScreenNodes, CtlKind::RadioButton, "Nodes", 0, {10, 211, 32, 10}, CS_GROUP | CS_TABSTOP},
+    {D::kIdScreenElements, CtlKind::RadioButton, "Elements", 0, {43, 211, 50, 10}, 0},
+    {D::kIdMarkArea, CtlKind::PushButton, "Mark area!", 0, {95, 209, 40, 14}, CS_TABSTOP | CS_GROUP},
+    {D::kIdSelectAll, CtlKind::PushButton, "Select all!", 0, {138, 209, 40, 14}, CS_TABSTOP},
     {IDCANCEL, CtlKind::PushButton, "Close", 0, {5, 232, 55, 14}, CS_TABSTOP},
     {D::kIdHelp, CtlKind::PushButton, "Help", 0, {126, 232, 55, 14}, CS_TABSTOP},
 };
-constexpr DlgTemplate kTemplate = {D::kTemplateId, 186, 250, "Visible elements", 0,
-                                   DS_CAPTION | DS_SYSMENU | DS_VISIBLE, kControls};
+constexpr DlgTemplate kTemplate = {
+    D::kTemplateId, 186, 250, "Visible elements", 0, DS_CAPTION | DS_SYSMENU | DS_VISIBLE, kControls};
 
 // The text with every line ended by CR LF, whatever it ended with.
 std::string WithCrLf(std::string text) {

@@ -27,6 +27,7 @@
 #include "platform/DrawCairoDC.h"
 #include "platform/DrawRecordDC.h"
 #include "platform/TextFile.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/Print.h"
 #include "reports/FrameDocText.h"
 #include "tests/support/BatchRun.h"
@@ -43,7 +44,8 @@ constexpr double kTol = 1e-12;
 // A printer page that keeps what was drawn on it after the job ends.
 class KeptPrinter : public CRecordDC {
 public:
-    KeptPrinter(int w, int h, std::vector<DrawPrimitive>& out) : CRecordDC(DeviceKind::Printer, 300.0, w, h), m_out(out) {}
+    KeptPrinter(int w, int h, std::vector<DrawPrimitive>& out)
+        : CRecordDC(DeviceKind::Printer, 300.0, w, h), m_out(out) {}
     int EndDoc() override {
         m_out = Primitives();
         return 1;
@@ -270,9 +272,7 @@ TEST_F(ModelWindowView, PlotTitleNamesTheModelOrThePlottedLoadCase) {
 }
 
 TEST_F(ModelWindowView, PrintingPlotsIntoTheShareOfThePageAndKeepsTheSizeFactors) {
-    const struct {
-        int w, h, plotW, plotH;
-    } pages[] = {{2480, 3508, 2455, 1620}, {3508, 2480, 3472, 2455}};
+    const struct { int w, h, plotW, plotH; } pages[] = {{2480, 3508, 2455, 1620}, {3508, 2480, 3472, 2455}};
     for (const auto& p : pages) {
         SCOPED_TRACE(p.w);
         std::vector<DrawPrimitive> drawn;
@@ -548,4 +548,32 @@ TEST_F(ModelWindowView, MarkedAreaMakesTheNodesInsideItVisible) {
     EXPECT_EQ(wnd->GetAreaState(), 0);
     EXPECT_EQ(VisibleNodes(), (std::vector<int>{4, 5, 6}));
     EXPECT_EQ(VisibleElements(), (std::vector<int>{4, 5}));
+    // "Select all!" shows everything again, also after the view is turned.
+    ASSERT_TRUE(dlg->Click(CSelectDlg::kIdSelectAll));
+    PumpMessages();
+    Tool(33117);
+    EXPECT_EQ(VisibleNodes().size(), 11u);
+    EXPECT_EQ(VisibleElements().size(), 10u);
+}
+
+TEST_F(ModelWindowView, ContextMenuOpensAtTheClientCornerAndNotWhilePanning) {
+    std::vector<CPoint> shown;
+    std::string first;
+    const PopupMenuHandler old = SetPopupMenuHandler([&](const MenuItem& popup, CPoint screen) {
+        shown.push_back(screen);
+        first = popup.items.empty() ? "" : popup.items.front().caption;
+        return 0;
+    });
+    ASSERT_TRUE(wnd->KeyAction(VK_APPS));
+    PumpMessages();
+    CPoint corner(0, 0);
+    wnd->ClientToScreen(corner);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], CPoint(corner.x + 5, corner.y + 5));
+    EXPECT_EQ(first, "&List...");
+    Tool(ID_MW_DYNAMIC_PAN);
+    ASSERT_TRUE(wnd->KeyAction(VK_APPS));
+    PumpMessages();
+    EXPECT_EQ(shown.size(), 1u);
+    SetPopupMenuHandler(old);
 }
