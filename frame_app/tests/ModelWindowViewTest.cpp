@@ -463,6 +463,11 @@ TEST_F(ModelWindowView, SelectionDialogComposesAppliesAndKeepsSelections) {
     ASSERT_TRUE(dlg->Type(CSelectDlg::kIdIncrement, "2"));
     ASSERT_TRUE(dlg->Click(CSelectDlg::kIdInsert));
     EXPECT_EQ(dlg->GetDlgItemText(CSelectDlg::kIdText), "SELEINS  1  1  20  2 \r\n");
+    // vexa-batch takes the composed line as the command language's own.
+    ASSERT_TRUE(WriteTextFile(Path("composed.inp"), dlg->GetDlgItemText(CSelectDlg::kIdText)));
+    const auto batch = test::RunBatch({kSimpleBeam, "composed.inp"}, fs::path(Path("")));
+    EXPECT_EQ(batch.exitCode, 0) << batch.out << batch.err;
+    EXPECT_NE((batch.out + batch.err).find("0 errors, 0 warnings"), std::string::npos) << batch.out << batch.err;
     // A negative increment composes nothing.
     ASSERT_TRUE(dlg->Type(CSelectDlg::kIdIncrement, "-1"));
     ASSERT_TRUE(dlg->Click(CSelectDlg::kIdInsert));
