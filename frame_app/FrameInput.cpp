@@ -194,6 +194,7 @@ CFrameInput::CFrameInput(CVexaFrameView* view)
     m_designAtt = std::make_unique<CDesignDrawAtt>();
     m_designAtt->SetShowSectPt(0);
     MapCommands();
+    MapViewCommands();
 }
 
 CFrameInput::~CFrameInput() {
@@ -365,8 +366,10 @@ void CFrameInput::OnSelectionChanged() {
     auto* combo = GetControl<CComboBox>(kIdSelection);
     const int no =
         combo && combo->GetCurSel() != CListBox::kError ? static_cast<int>(combo->GetItemData(combo->GetCurSel())) : 0;
-    if (CSelection* s = m_structure ? m_structure->GetSelectionPtr(no) : nullptr)
+    if (CSelection* s = m_structure ? m_structure->GetSelectionPtr(no) : nullptr) {
+        if (no == 0) m_structureFrame->MakeAllVisible(1);
         m_structureFrame->ImplementSelection(s);
+    }
     if (CFrameDrawAtt* att = GetFrameDrawAtt()) att->SetSelection(no);
     RefreshModel();
 }
@@ -462,7 +465,10 @@ void CFrameInput::UpdateModelFrame() {
     }
     frame->SetMemResBasePtr(m_store);
     frame->UpdatePointers(0);
-    if (selection) frame->ImplementSelection(selection);
+    // Selection 0 shows every element: applied at each rebuild it would undo the visible set
+    // that the visible-element dialog and a marked area leave in the model. Choosing it in the
+    // combo shows everything once (OnSelectionChanged).
+    if (selection && selection->GetNo() != 0) frame->ImplementSelection(selection);
     frame->LoadResults();
     frame->LoadDesignResults();
 }
@@ -687,6 +693,7 @@ void CFrameInput::OnPaint(CDC& dc) {
         if (!m_panMode) wait.emplace();
         mem.PatBlt(drawing.left, drawing.top, drawing.Width(), drawing.Height(), WHITENESS);
         if (m_displayMode == kFrameMode) {
+            if (m_areaState == 3) ApplyMarkedArea(mem);
             if (CFrame* frame = GetFrame()) frame->DrawMe(&mem, nullptr, &clientRect, zoom, &zoomRect);
         } else if (m_shownSection) {
             m_shownSection->DrawMe(&mem, m_designAtt.get(), &clientRect, zoom, &zoomRect);

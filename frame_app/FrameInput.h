@@ -114,6 +114,25 @@ public:
     void OpenLibraryWindow(int type);
     void SetKeepImage(int keep) { m_keepImage = keep; }
     int GetKeepImage() const { return m_keepImage; }
+
+    // ---- The view (frame_app/FrameInputView.cpp)
+    // The zoom rectangle armed: the next two clicks span it and the next paint zooms into it.
+    void ArmZoomWindow();
+    // Area marking armed (the zoom rectangle ended): the next two clicks span a rectangle whose
+    // nodes or elements the next paint in frame mode makes the visible set.
+    void ArmAreaMarking();
+    // The line under a printed, written or copied frame drawing: the model when nothing is
+    // plotted, else the plotted load case, traffic load or combination.
+    std::string MakePlotTitle() const;
+    // The report chapter (1 to 4) a copy of the frame drawing goes to, from what it shows.
+    int CopyChapterKind() const;
+    // 0 off, 1 armed, 2 first corner placed, 3 complete.
+    int GetZoomState() const { return m_zoomState; }
+    int GetAreaState() const { return m_areaState; }
+    int GetPanMode() const { return m_panMode; }
+    CRect GetZoomRect() const { return m_zoomRect; }
+    // The frame view (142), visible-element (185) or attributes (326) dialog; null until opened.
+    CDialog* GetDisplayDialog(int templateId) const;
     // The close sequence: pending input applied, the question when anything changed, the report
     // rebuilt, the main window enabled, this window destroyed. False when the user cancelled.
     bool CloseModelWindow();
@@ -161,8 +180,41 @@ protected:
     // Escape does not close the model window; its close box and File/Close do.
     void OnCancel() override {}
     std::int64_t OnMessage(unsigned msg, std::uint64_t wParam, std::int64_t lParam) override;
+    void OnLButtonDown(unsigned flags, CPoint point) override;
+    void OnLButtonUp(unsigned flags, CPoint point) override;
+    void OnRButtonDown(unsigned flags, CPoint point) override;
+    void OnRButtonUp(unsigned flags, CPoint point) override;
+    void OnMouseMove(unsigned flags, CPoint point) override;
+    void OnContextMenu(CWnd* wnd, CPoint screen) override;
+    void OnHScroll(unsigned code, int pos) override;
+    void OnVScroll(unsigned code, int pos) override;
 
 private:
+    // The view's commands, mouse and output (frame_app/FrameInputView.cpp)
+    void MapViewCommands();
+    void RepaintView();
+    void ScaleView(double factor);
+    void ScaleSection(double factor);
+    void NoZoom();
+    void SetViewRotation(const double angles[3]);
+    void TurnView(int axis, double step);
+    void PressPanButton(bool pressed);
+    void EndZoomWindow();
+    void ToggleZoomMarkedArea();
+    void ToggleDynamicPan();
+    void ScrollRequest(int bar, unsigned code, int pos);
+    void DrawRubberBand();
+    bool InClient(CPoint p) const;
+    void EndDrag(int& held);
+    void ApplyMarkedArea(CDC& dc);
+    std::string EditPlotTitle(int mode);
+    CRect ClientInUnits(int mapMode);
+    void PrintDrawing();
+    void WriteMetafile();
+    void CopyToDocument();
+    void OpenViewDialog(size_t row);
+    void OpenAttributes();
+
     // The combos
     void FillModelsCombo();
     void FillRefLineCombo();
@@ -216,7 +268,7 @@ private:
     double m_ratio[2] = {1.0, 1.0};
     std::unique_ptr<CImageDC> m_picture;
     ChangeFlags m_flags;
-    int m_zoomState = 0, m_leftHeld = 0, m_rightHeld = 0, m_panMode = 0, m_keepImage = 0;
+    int m_zoomState = 0, m_areaState = 0, m_leftHeld = 0, m_rightHeld = 0, m_panMode = 0, m_keepImage = 0;
     CPoint m_lastPoint;
     CMemResBase* m_store;
     CToolBar* m_commandBar = nullptr;

@@ -44,9 +44,6 @@ struct ModeCommand {
     const char* what;
 };
 constexpr ModeCommand kModeCommands[] = {
-    {ID_MW_VISIBLE, ID_MW_VISIBLE, "The visible elements dialog"},
-    {ID_MW_VIEW, ID_MW_VIEW, "The frame view dialog"},
-    {ID_MW_CONTEXT_VIEW, ID_MW_VIEW, "The frame view dialog"},
     {ID_MW_STEP_SECTIONS, ID_MW_STEP_SECTIONS, "Stepping sections"},
     {ID_MW_PLOT_RES, ID_MW_PLOT_RES, "Plotting analysis results"},
     {ID_MW_PLOT_TRAF_POS, ID_MW_PLOT_TRAF_POS, "Plotting traffic positions"},

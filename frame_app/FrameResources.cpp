@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "frame_app/AboutDlg.h"
+#include "frame_app/AttributesFrameDlg.h"
+#include "frame_app/FrameViewDlg.h"
+#include "frame_app/SelectDlg.h"
 #include "frame_app/FrameInputTables.h"
 #include "frame_app/ReportDialogResources.h"
 #include "platform/ui/App.h"
@@ -180,6 +183,8 @@ const CResourceModule& FrameResources() {
     static const std::vector<const DlgTemplate*> templates = [] {
         std::vector<const DlgTemplate*> all = {&CAboutDlg::Template(), &ModelWindowTemplate()};
         for (const DlgTemplate* t : ReportDialogTemplates()) all.push_back(t);
+        // The model window's display dialogs.
+        all.insert(all.end(), {&CFrameViewDlg::Template(), &CSelectDlg::Template(), &CAttributesFrameDlg::Template()});
         return all;
     }();
     // The program's own strings, then those of its report dialogs and its model window.
@@ -187,6 +192,7 @@ const CResourceModule& FrameResources() {
         std::vector<ResourceString> all(std::begin(kStrings), std::end(kStrings));
         for (const ResourceString& r : ReportDialogStrings()) all.push_back(r);
         all.insert(all.end(), std::begin(kModelWindowStrings), std::end(kModelWindowStrings));
+        all.push_back({CSelectDlg::kCannotOpen, CSelectDlg::kCannotOpenText});
         return all;
     }();
     static const std::vector<BitmapResource> bitmaps = [] {

@@ -13,6 +13,7 @@ namespace {
 struct PrintHandlers {
     PrintDialogHandler print;
     PrintSetupHandler setup;
+    PrinterDeviceFactory device;
 };
 
 PrintHandlers& Handlers() {
@@ -28,6 +29,10 @@ PrintDialogHandler SetPrintDialogHandler(PrintDialogHandler handler) {
 
 PrintSetupHandler SetPrintSetupHandler(PrintSetupHandler handler) {
     return std::exchange(Handlers().setup, std::move(handler));
+}
+
+PrinterDeviceFactory SetPrinterDeviceFactory(PrinterDeviceFactory factory) {
+    return std::exchange(Handlers().device, std::move(factory));
 }
 
 bool DoPrintDialog(PrintRequest& request) {
@@ -53,8 +58,10 @@ PrintResult PrintPages(const PrintJob& job) {
     req.maxPage = req.toPage = std::max(1, job.pages);
     if (!DoPrintDialog(req)) return result;
     result.path = req.path;
-    CPdfDC dc(req.path, job.setup.PageWidthMm(), job.setup.PageHeightMm(), job.dpi);
-    if (dc.StartDoc(job.name) <= 0) {
+    std::unique_ptr<CDC> device =
+        Handlers().device ? Handlers().device(req.path, job.setup, job.dpi)
+                          : std::make_unique<CPdfDC>(req.path, job.setup.PageWidthMm(), job.setup.PageHeightMm(), job.dpi);
+    if (!device || device->StartDoc(job.name) <= 0) {
         result.outcome = PrintOutcome::Failed;
         result.message = Format(kFailedToPrint, req.path.c_str());
         return result;
@@ -66,14 +73,17 @@ PrintResult PrintPages(const PrintJob& job) {
     info.maxPage = req.maxPage;
     info.fromPage = req.fromPage;
     info.toPage = req.toPage;
+    CDC& dc = *device;
+    int pages = 0;
     for (int page = req.fromPage; page <= req.toPage; ++page) {
         info.curPage = page;
         dc.StartPage();
+        ++pages;
         info.rectDraw = CRect(0, 0, dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES));
         if (job.drawPage) job.drawPage(dc, info);
         dc.EndPage();
     }
-    result.pages = dc.GetPageCount();
+    result.pages = pages;
     if (dc.EndDoc() <= 0) {
         result.outcome = PrintOutcome::Failed;
         result.message = Format(kFailedToPrint, req.path.c_str());

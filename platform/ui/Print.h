@@ -6,6 +6,7 @@
 // dialog names the file and the pages. Headless both dialogs ask an installable handler (tests);
 // without one they are cancelled.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/DrawTypes.h"
@@ -78,5 +79,12 @@ struct PrintResult {
     int pages = 0;
 };
 PrintResult PrintPages(const PrintJob& job);
+
+// The printer device of PrintPages: by default PDF pages in the request's file; a test or a
+// binding may put its own device in place (null from the factory fails the job). Returns the
+// previous factory.
+using PrinterDeviceFactory =
+    std::function<std::unique_ptr<CDC>(const std::string& path, const PageSetup& setup, double dpi)>;
+PrinterDeviceFactory SetPrinterDeviceFactory(PrinterDeviceFactory factory);
 
 }  // namespace vx

@@ -55,13 +55,16 @@
 #include "dialogs/interface/IVexaDlgApp.h"
 #include "dialogs/interface/VexaDlg.h"
 #include "dialogs/parameters/ParamPage.h"
+#include "frame_app/AttributesFrameDlg.h"
 #include "frame_app/DocumentDlg.h"
 #include "frame_app/ErrAndWarDlg.h"
 #include "frame_app/FrameApp.h"
 #include "frame_app/FrameInput.h"
 #include "frame_app/FrameResources.h"
+#include "frame_app/FrameViewDlg.h"
 #include "frame_app/PlotTextDlg.h"
 #include "frame_app/ProjectDataDlg.h"
+#include "frame_app/SelectDlg.h"
 #include "frame_app/VexaFrameDoc.h"
 #include "frame_app/VexaFrameView.h"
 #include "model/FrameDrawAtt.h"
@@ -348,6 +351,7 @@ std::string SolvedProject(const std::filesystem::path& folder) {
 // The note program with one note open, and the two programs with a project document open; the
 // frame program's About box as its command 57664 opens it.
 void ShowFrameDialogs(Gallery& g, const std::string& solved);
+void ShowModelWindowDialogs(Gallery& g, const std::string& solved);
 
 void ShowPrograms(Gallery& g) {
     const std::string doc = GalleryDocument(g.folder);
@@ -421,6 +425,7 @@ void ShowPrograms(Gallery& g) {
         opened->SetModifiedFlag(false);
         return wnd->CloseModelWindow();
     });
+    ShowModelWindowDialogs(g, solved);
     auto open = [&doc](CWinApp& app) { return !doc.empty() && app.OpenDocumentFile(doc) != nullptr; };
     // The design program starts behind its welcome dialog, photographed and ended at once.
     PushModalScript([&g](CWnd& w) {
@@ -996,6 +1001,93 @@ void ShowModule(Gallery& g, const CResourceModule& module, bool withDrivers) {
         for (const Driver& d : kDrivers) d.run(g);
 }
 
+// The model window's display dialogs over the solved project: the frame view dialog (142), the
+// visible-element dialog (185) while a marked area is spanned in the X-Z plane view, with the
+// model window showing the rectangle, and the attributes dialog (326) with node and element
+// numbers ticked, with the model window drawing them.
+void ShowModelWindowDialogs(Gallery& g, const std::string& solved) {
+    ShowProgram<CVexaFrameApp>(g, "model window dialogs", "133-model-window-main.png", [&](CWinApp& app) {
+        CDocument* opened = solved.empty() ? nullptr : app.OpenDocumentFile(solved);
+        if (!opened || !app.GetMainFrame()->ChooseMenuItem(ID_ANALYSIS_FRAME)) return false;
+        PumpMessages();
+        auto* view = opened->GetViews().empty() ? nullptr : dynamic_cast<CVexaFrameView*>(opened->GetViews().front());
+        CFrameInput* wnd = view ? view->GetModelWindow() : nullptr;
+        if (!wnd || !wnd->IsWindow()) return false;
+        auto settle = [&] {
+            for (int i = 0; i < 20; ++i) {
+                PumpMessages();
+                app.OnIdle(0);
+                Settle();
+            }
+            g.host.SyncAll();
+            Settle();
+        };
+        auto shoot = [&](CWnd& w, const char* file, bool check) {
+            settle();
+            if (check) Check(g, w);
+            Photograph(g, w, file);
+        };
+        auto step = [&](bool done, const char* what) {
+            if (!done) g.faults.push_back(Format("model window dialogs: %s failed", what));
+            return done;
+        };
+        // Each picture is taken when its steps went well; the window is closed in any case, so
+        // that the program can end.
+        auto pictures = [&] {
+            settle();
+            if (!step(wnd->ExecuteCommand(33117), "View 1") || !step(wnd->ExecuteCommand(ID_MW_VIEW), "View..."))
+                return false;
+            settle();
+            CDialog* frameView = wnd->GetDisplayDialog(CFrameViewDlg::kTemplateId);
+            if (!step(frameView != nullptr, "the frame view dialog")) return false;
+            shoot(*frameView, "142-frame-view.png", true);
+            frameView->PressKey(VK_ESCAPE);
+            settle();
+
+            if (!step(wnd->ExecuteCommand(33213), "X-Z plane") ||
+                !step(wnd->ExecuteCommand(ID_MW_VISIBLE), "Visible elements..."))
+                return false;
+            settle();
+            auto* select = dynamic_cast<CSelectDlg*>(wnd->GetDisplayDialog(CSelectDlg::kTemplateId));
+            if (!step(select != nullptr, "the visible elements dialog")) return false;
+            select->Type(CSelectDlg::kIdLast, "11");
+            select->Type(CSelectDlg::kIdIncrement, "2");
+            select->Click(CSelectDlg::kIdInsert);
+            select->Click(CSelectDlg::kIdMarkArea);
+            shoot(*select, "185-visible-elements.png", true);
+            const CRect client = wnd->GetClientRect();
+            wnd->MouseAction(WM_LBUTTONDOWN, CPoint(client.Width() / 3, client.Height() / 3));
+            PumpMessages();
+            wnd->MouseAction(WM_MOUSEMOVE, CPoint(client.Width() * 2 / 3, client.Height() * 3 / 4), MK_LBUTTON);
+            PumpMessages();
+            g.host.SyncAll();
+            Settle();
+            Photograph(g, *wnd, "133-model-window-marked-area.png");
+            wnd->MouseAction(WM_LBUTTONDOWN, CPoint(client.Width() * 2 / 3, client.Height() * 3 / 4));
+            // The next paint shows the nodes inside the rectangle and the elements between them.
+            shoot(*wnd, "133-model-window-area-shown.png", false);
+            select->Click(CSelectDlg::kIdSelectAll);
+            select->PressKey(VK_ESCAPE);
+            settle();
+
+            if (!step(wnd->ExecuteCommand(33117), "View 1") ||
+                !step(wnd->ExecuteCommand(ID_MW_ATTRIBUTES), "Attributes..."))
+                return false;
+            settle();
+            CDialog* attributes = wnd->GetDisplayDialog(CAttributesFrameDlg::kTemplateId);
+            if (!step(attributes != nullptr, "the attributes dialog")) return false;
+            attributes->Click(1120);
+            attributes->Click(1162);
+            shoot(*attributes, "326-attributes.png", true);
+            shoot(*wnd, "133-model-window-attributes.png", false);
+            return true;
+        };
+        const bool done = pictures();
+        opened->SetModifiedFlag(false);
+        return wnd->CloseModelWindow() && done;
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -1037,3 +1129,4 @@ int main(int argc, char** argv) {
     wxEntryCleanup();
     return status;
 }
+
