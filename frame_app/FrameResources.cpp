@@ -7,6 +7,7 @@
 #include "frame_app/AboutDlg.h"
 #include "frame_app/FrameInputTables.h"
 #include "frame_app/ReportDialogResources.h"
+#include "frame_app/sheets/IndataPropSheet.h"
 #include "platform/ui/App.h"
 
 namespace vx {
@@ -180,6 +181,7 @@ const CResourceModule& FrameResources() {
     static const std::vector<const DlgTemplate*> templates = [] {
         std::vector<const DlgTemplate*> all = {&CAboutDlg::Template(), &ModelWindowTemplate()};
         for (const DlgTemplate* t : ReportDialogTemplates()) all.push_back(t);
+        for (const DlgTemplate* t : InputSheetTemplates()) all.push_back(t);
         return all;
     }();
     // The program's own strings, then those of its report dialogs and its model window.
@@ -187,6 +189,7 @@ const CResourceModule& FrameResources() {
         std::vector<ResourceString> all(std::begin(kStrings), std::end(kStrings));
         for (const ResourceString& r : ReportDialogStrings()) all.push_back(r);
         all.insert(all.end(), std::begin(kModelWindowStrings), std::end(kModelWindowStrings));
+        all.insert(all.end(), InputSheetStrings().begin(), InputSheetStrings().end());
         return all;
     }();
     static const std::vector<BitmapResource> bitmaps = [] {
