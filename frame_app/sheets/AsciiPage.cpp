@@ -188,9 +188,13 @@ int CAsciiFilePage::ImportText(const std::string& fileText, int mode) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const bool goesOn = Continues(line);
         line += "\r\n";
-        CInputPage* page = continuing ? continued : sheet->PageOfType(classifier.GetCommandType(line));
+        const int type = continuing ? 0 : classifier.GetCommandType(line);
+        CInputPage* page = continuing ? continued : sheet->PageOfType(type);
         if (page) {
-            page->SetCommandText(page->GetCommandText() + line);
+            if (continuing)
+                page->AppendCommandText(line);
+            else
+                sheet->AddImportedLine(type, 1, line);
             ++placed;
         }
         continuing = goesOn;

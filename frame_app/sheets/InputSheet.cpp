@@ -188,7 +188,8 @@ bool CInputSheet::MakeWindow(bool withAbort) {
     if (!Create(m_frame)) return false;
     const Rect sheet = GetWindowRect();
     MoveWindow(Rect{sheet.x, sheet.y, sheet.cx, sheet.cy + kAddedHeight});
-    // The row stands in the band the frame adds below the pages.
+    // The row stands in the band added below the pages. The buttons are the frame's children,
+    // as a frame's own buttons are shown, and the frame hands their clicks to the sheet.
     const int y = sheet.cy + (kAddedHeight - kButtonHeight) / 2;
     struct Button {
         int id, x, text;
@@ -200,7 +201,7 @@ bool CInputSheet::MakeWindow(bool withAbort) {
                               {kIdAbort, 255, kStrAbort, CS_TABSTOP}};
     for (const Button& b : buttons) {
         if (b.id == kIdAbort && !withAbort) continue;
-        CButton* made = CreateButton(b.id, Text(b.text), Rect{b.x, y, kButtonWidth, kButtonHeight}, b.style);
+        CButton* made = m_frame->CreateButton(b.id, Text(b.text), Rect{b.x, y, kButtonWidth, kButtonHeight}, b.style);
         if (b.id == kIdAbort) made->ShowWindow(false);
     }
     return true;
@@ -223,8 +224,10 @@ int CInputSheet::ConfirmInputEdit() {
     return 0;
 }
 
+CWnd* CInputSheet::GetButton(int id) const { return m_frame ? m_frame->GetDlgItem(id) : nullptr; }
+
 void CInputSheet::SetOkCaption() {
-    if (CWnd* close = GetDlgItem(kIdClose)) close->SetWindowText(Text(kStrOk));
+    if (CWnd* close = GetButton(kIdClose)) close->SetWindowText(Text(kStrOk));
 }
 
 void CInputSheet::RefreshPageTexts() {
@@ -300,9 +303,8 @@ void CInputSheet::ClearPageTexts() {
 bool CInputSheet::AddImportedLine(int commandType, int append, const std::string& line) {
     CInputPage* page = PageOfType(commandType);
     if (!page) return false;
-    std::string text = append ? page->GetCommandText() : std::string();
-    text += line;
-    page->SetCommandText(std::move(text));
+    if (!append) page->SetCommandText("");
+    page->AppendCommandText(line);
     return true;
 }
 
@@ -325,17 +327,24 @@ void CInputSheet::OnCloseButton() {
     }
 }
 
-bool CInputSheet::OnCommand(int id, unsigned code) {
-    if (code == BN_CLICKED) {
-        switch (id) {
-        case kIdClose: return OnCloseButton(), true;
-        case kIdApplyAll: return ApplyAllPages(), true;
-        case kIdHelp: return ShowHelp(HelpContext()), true;
-        case kIdAbort: return true;
-        default: break;
-        }
+bool CInputSheet::PressButton(int id) {
+    switch (id) {
+    case kIdClose: OnCloseButton(); return true;
+    case kIdApplyAll: ApplyAllPages(); return true;
+    case kIdHelp: ShowHelp(HelpContext()); return true;
+    case kIdAbort: return true;
+    default: return false;
     }
+}
+
+bool CInputSheet::OnCommand(int id, unsigned code) {
+    if (code == BN_CLICKED && PressButton(id)) return true;
     return CPropertySheet::OnCommand(id, code);
+}
+
+bool CInputSheetFrame::OnCommand(int id, unsigned code) {
+    if (code == BN_CLICKED && m_sheet && m_sheet->PressButton(id)) return true;
+    return CFrameWnd::OnCommand(id, code);
 }
 
 void CInputSheet::OnMove(int x, int y) {

@@ -52,6 +52,7 @@ public:
     const InputKind& Kind() const { return m_kind; }
     const std::string& GetCommandText() const { return m_text; }
     void SetCommandText(std::string text) { m_text = std::move(text); }
+    void AppendCommandText(const std::string& line) { m_text += line; }
     int IsEdited() const { return m_edited; }
     // The text box into the command text, and the command text into the box (no notification).
     void ReadTextControl();
@@ -124,7 +125,10 @@ public:
     // Makes the window, 40 px taller than its pages, and its button row (1057 hidden, when the
     // sheet has it); false when it cannot be made.
     bool MakeWindow(bool withAbort);
-    // The buttons as the user presses them.
+    // The buttons of the row (children of the frame); PressButton: a click on one, false for
+    // another id.
+    CWnd* GetButton(int id) const;
+    bool PressButton(int id);
     void OnCloseButton();
     void ShowMessages(const std::string& messages) const;
 
@@ -163,6 +167,7 @@ protected:
     virtual std::unique_ptr<CInputSheet> MakeSheet() = 0;
     virtual bool HasAbortButton() const { return false; }
     void OnClose() override { ShowWindow(false); }
+    bool OnCommand(int id, unsigned code) override;
     void OnMove(int x, int y) override;
     void OnActivate(unsigned state, CWnd* other) override;
     CFrameInput* m_window;

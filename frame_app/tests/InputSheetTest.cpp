@@ -106,6 +106,11 @@ protected:
         auto* frame = dynamic_cast<CIndataPropFrame*>(wnd->GetInputSheet(ID_MW_BUILD_GEOMETRY));
         return frame ? frame->GetIndataSheet() : nullptr;
     }
+    // A button of the sheet's row pressed (it lives in the frame).
+    bool Press(int id) {
+        CWnd* frame = wnd->GetInputSheet(ID_MW_BUILD_GEOMETRY);
+        return frame && frame->Click(id);
+    }
     // The page of a tab, shown.
     CInputPage* Tab(CIndataPropSheet* sheet, int index) {
         sheet->SetActivePage(index);
@@ -180,7 +185,7 @@ TEST_F(InputSheet, OpensWithItsTabsTextsAndOneSectionsLine) {
     const int ids[] = {1054, 1055, 1056, 1057};
     const char* const names[] = {"Cancel", "Apply all!", "Help", "Abort"};
     for (int i = 0; i < 4; ++i) {
-        CWnd* b = sheet->GetDlgItem(ids[i]);
+        CWnd* b = sheet->GetButton(ids[i]);
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->GetWindowText(), names[i]);
         EXPECT_EQ(b->GetWindowRect().x, 15 + 80 * i);
@@ -194,7 +199,7 @@ TEST_F(InputSheet, OpensWithItsTabsTextsAndOneSectionsLine) {
     EXPECT_EQ(Tab(sheet, 4)->GetCommandText(), Stored(1003));
     EXPECT_FALSE(Tab(sheet, 1)->GetDlgItem(1082)->IsWindowEnabled());
     // Closed and opened again: still one line 0.
-    sheet->Click(1054);
+    Press(1054);
     PumpMessages();
     EXPECT_EQ(wnd->GetInputSheet(ID_MW_BUILD_GEOMETRY), nullptr);
     ASSERT_NE(Open(), nullptr);
@@ -235,7 +240,7 @@ TEST_F(InputSheet, ExportsTheChosenBlocksByteForByte) {
         const std::string bytes = test::ReadWholeFile(Path("bru.inp"));
         EXPECT_EQ(bytes, c.want);
         EXPECT_EQ(bytes.size(), c.bytes);
-        EXPECT_EQ(sheet->GetDlgItem(1054)->GetWindowText(), "OK");
+        EXPECT_EQ(sheet->GetButton(1054)->GetWindowText(), "OK");
     }
     // A name with its extension is not given a second one.
     CAsciiPrP& page = FilePage(sheet);
@@ -318,7 +323,7 @@ TEST_F(InputSheet, ApplyAllGivesBackTheModelTheCommandFileMade) {
     CIndataPropSheet* sheet = Open();
     ASSERT_NE(sheet, nullptr);
     ASSERT_EQ(Results(), 1);
-    ASSERT_TRUE(sheet->Click(1055));
+    ASSERT_TRUE(Press(1055));
     EXPECT_EQ(Results(), 0);
     EXPECT_EQ(Project().GetNodeList()->GetCount(), 11);
     EXPECT_EQ(Project().GetElementList()->GetCount(), 10);
@@ -371,7 +376,7 @@ TEST_F(InputSheet, ApplyAllOfEmptyPagesEmptiesTheGeometryAndKeepsLowElements) {
         ASSERT_EQ(Stored(1109).size(), c.reapplied ? 6u : 5u);
         shown.clear();
         ExpectMessages();
-        ASSERT_TRUE(sheet->Click(1055));
+        ASSERT_TRUE(Press(1055));
         ClearModalScripts();
         // "AX" is no keyword: the interpreter says so only when the text ran.
         EXPECT_EQ(shown.size(), c.reapplied ? 1u : 0u);
@@ -397,14 +402,14 @@ TEST_F(InputSheet, TheEditGuardAsksOnceAndUndoesWhatTheUserDeclined) {
     EXPECT_EQ(nodes->GetControl<CEdit>(1081)->GetWindowText(), before);
     EXPECT_EQ(nodes->GetCommandText(), before);
     EXPECT_FALSE(nodes->GetControl<CEdit>(1081)->CanUndo());
-    EXPECT_EQ(sheet->GetDlgItem(1054)->GetWindowText(), "Cancel");
+    EXPECT_EQ(sheet->GetButton(1054)->GetWindowText(), "Cancel");
     // The next keystroke asks again; Yes deletes the results and no page asks again.
     answer = IDYES;
     ASSERT_TRUE(nodes->Type(1081, before + "N"));
     EXPECT_EQ(texts.size(), 2u);
     EXPECT_EQ(Results(), 0);
     EXPECT_EQ(nodes->GetCommandText(), before + "N");
-    EXPECT_EQ(sheet->GetDlgItem(1054)->GetWindowText(), "OK");
+    EXPECT_EQ(sheet->GetButton(1054)->GetWindowText(), "OK");
     CInputPage* bounds = Tab(sheet, 4);
     ASSERT_TRUE(bounds->Type(1081, "BOUNDINS, 1, 0, 0, 1, 1, 1, 1, 1, 1\r\n"));
     EXPECT_EQ(texts.size(), 2u);
@@ -424,7 +429,7 @@ TEST_F(InputSheet, TheOtherProgramsLockLeavesModelAndTextsAlone) {
         EXPECT_EQ(texts, std::vector<std::string>{kLocked}) << id;
     }
     texts.clear();
-    ASSERT_TRUE(sheet->Click(1055));
+    ASSERT_TRUE(Press(1055));
     EXPECT_EQ(texts, std::vector<std::string>{kLocked});
     EXPECT_EQ(Project().GetNodeList()->GetCount(), 11);
     EXPECT_EQ(Results(), 1);
@@ -447,10 +452,10 @@ TEST_F(InputSheet, InterpreterErrorsShowAndTheTextIsStoredAllTheSame) {
     // The line that converted stays applied; the page apply stores nothing.
     EXPECT_EQ(Project().GetNodeList()->GetCount(), 11);
     EXPECT_EQ(Stored(1001), kNodeLine);
-    EXPECT_EQ(sheet->GetDlgItem(1054)->GetWindowText(), "OK");
+    EXPECT_EQ(sheet->GetButton(1054)->GetWindowText(), "OK");
     // Closing with "OK" applies all (storing the text with its error) and posts WM_USER + 6.
     ExpectMessages();
-    ASSERT_TRUE(sheet->Click(1054));
+    ASSERT_TRUE(Press(1054));
     EXPECT_EQ(Stored(1001), text);
     EXPECT_EQ(shown.size(), 2u);
     ASSERT_NE(wnd->GetInputSheet(ID_MW_BUILD_GEOMETRY), nullptr);
@@ -463,7 +468,7 @@ TEST_F(InputSheet, CancelClosesWithoutApplyingAndTheCloseBoxOnlyHides) {
     ASSERT_NE(sheet, nullptr);
     CInputPage* nodes = Tab(sheet, 1);
     nodes->SetCommandText("");
-    ASSERT_TRUE(sheet->Click(1054));
+    ASSERT_TRUE(Press(1054));
     PumpMessages();
     EXPECT_EQ(wnd->GetInputSheet(ID_MW_BUILD_GEOMETRY), nullptr);
     EXPECT_EQ(Project().GetNodeList()->GetCount(), 11);
