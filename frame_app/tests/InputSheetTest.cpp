@@ -495,6 +495,73 @@ TEST_F(InputSheet, CancelClosesWithoutApplyingAndTheCloseBoxOnlyHides) {
     EXPECT_TRUE(frame->IsWindowVisible());
 }
 
+// A sheet of one page whose Insert! composes node lines, to drive the pattern's Insert!.
+constexpr DlgControl kComposingControls[] = {
+    {CInputPage::kIdText, CtlKind::Edit, "", 0, {14, 19, 252, 122}, CS_MULTILINE | CS_BORDER},
+    {CInputPage::kIdInsert, CtlKind::PushButton, "Insert!", 0, {7, 154, 50, 14}, 0},
+    {CInputPage::kIdApply, CtlKind::PushButton, "Apply!", 0, {64, 154, 50, 14}, 0},
+};
+constexpr DlgTemplate kComposingPage = {139, 280, 176, "Nodes", 0, DS_CHILD, kComposingControls};
+
+class ComposingPage : public CInputPage {
+public:
+    using CInputPage::CInputPage;
+
+protected:
+    bool ComposeLine(std::string& line) override {
+        ++m_no;
+        line = vx::ComposeLine("NODE %5d%5d%4d %7.3f\r\n", {m_no, m_no, 1, 0.5 * m_no});
+        return true;
+    }
+
+private:
+    int m_no = 0;
+};
+
+class OnePageSheet : public CInputSheet {
+public:
+    OnePageSheet(CWnd* frame, CFrameInput* window) : CInputSheet(frame, window, CIndataPropSheet::StructureKinds()) {
+        AddInputPage(std::make_unique<ComposingPage>(kComposingPage, CIndataPropSheet::StructureKinds()[0]), true);
+    }
+
+protected:
+    unsigned CloseMessage() const override { return 99; }
+    unsigned HelpContext() const override { return 139; }
+};
+
+TEST_F(InputSheet, InsertAppendsComposedLinesAndKeepsTheLastNineInView) {
+    CFrameWnd frame;
+    ASSERT_TRUE(frame.Create("Nodes", wnd));
+    {
+        OnePageSheet sheet(&frame, wnd);
+        ASSERT_TRUE(sheet.MakeWindow(false));
+        EXPECT_EQ(frame.GetDlgItem(CInputSheet::kIdAbort), nullptr);
+        auto* page = dynamic_cast<CInputPage*>(sheet.GetPage(0));
+        ASSERT_NE(page, nullptr);
+        page->SetCommandText("");
+        page->WriteTextControl();
+        // The first asks (the project holds results); No composes nothing.
+        answer = IDNO;
+        ASSERT_TRUE(page->Click(CInputPage::kIdInsert));
+        EXPECT_EQ(page->GetCommandText(), "");
+        answer = IDYES;
+        for (int i = 0; i < 12; ++i) ASSERT_TRUE(page->Click(CInputPage::kIdInsert));
+        EXPECT_EQ(texts.size(), 2u);
+        auto* box = page->GetControl<CEdit>(CInputPage::kIdText);
+        EXPECT_EQ(box->GetWindowText(), page->GetCommandText());
+        EXPECT_EQ(box->GetLineCount(), 12);
+        EXPECT_EQ(box->GetFirstVisibleLine(), 3);
+        const std::string text = page->GetCommandText();
+        const std::string first = "NODE     1    1   1   0.500\r\n", last = "NODE    12   12   1   6.000\r\n";
+        EXPECT_EQ(text.substr(0, first.size()), first);
+        EXPECT_EQ(text.substr(text.size() - last.size()), last);
+        // Nothing is applied by Insert!.
+        EXPECT_EQ(Project().GetNodeList()->GetCount(), 11);
+        sheet.DestroyWindow();
+    }
+    frame.DestroyWindow();
+}
+
 TEST(ComposeLine, WritesTheFormatsBytesUnlessAValueWouldChange) {
     struct Case {
         std::string got, want;
