@@ -25,7 +25,8 @@ std::string ChainFile(int lines) {
     std::string text = "*** A chain of nodes\r\n";
     for (int i = 1; i <= nodes; ++i) text += vx::Format("NODE, %d, %d, 1, %d, 0, 0, 0\r\n", i, i, i);
     for (int i = 1; i < nodes; ++i) text += vx::Format("ELEM, %d, %d, 1, %d, %d, 1\r\n", i, i, i, i + 1);
-    for (int i = 0; i < supports; ++i) text += vx::Format("BOUNDINS, %d, 0, 0, 1, 1, 1, 1, 0, 0\r\n", 1 + (i * 5) % nodes);
+    for (int i = 0; i < supports; ++i)
+        text += vx::Format("BOUNDINS, %d, 0, 0, 1, 1, 1, 1, 0, 0\r\n", 1 + (i * 5) % nodes);
     return text;
 }
 

@@ -32,10 +32,16 @@ constexpr int kStrProjectName = 62018;
 struct TextRow {
     int id, string;
 };
-constexpr TextRow kTexts[] = {{1053, 62001}, {1047, 62002}, {CAsciiFilePage::kIdBrowse, 62003},
-                              {1409, 62004}, {CAsciiFilePage::kIdAdd, 62005}, {CAsciiFilePage::kIdReplace, 62006},
-                              {1410, 62007}, {CAsciiFilePage::kIdHeadlines, 62017},
-                              {CAsciiFilePage::kIdImport, 62015}, {CAsciiFilePage::kIdExport, 62016}};
+constexpr TextRow kTexts[] = {{1053, 62001},
+                              {1047, 62002},
+                              {CAsciiFilePage::kIdBrowse, 62003},
+                              {1409, 62004},
+                              {CAsciiFilePage::kIdAdd, 62005},
+                              {CAsciiFilePage::kIdReplace, 62006},
+                              {1410, 62007},
+                              {CAsciiFilePage::kIdHeadlines, 62017},
+                              {CAsciiFilePage::kIdImport, 62015},
+                              {CAsciiFilePage::kIdExport, 62016}};
 
 std::string Text(int id) {
     std::string text;
@@ -252,8 +258,9 @@ constexpr AsciiBlock kStructureBlocks[] = {
     {1422, 0, "Element wind area text", 62061, 1009},
 };
 
-constexpr AsciiMember kStructureMember = {"CAsciiPrP", 177, "inp", " Input files (*.inp)|*.inp| All files (*.*)|*.*||",
-                                         kStructureBlocks, true, true, true, true, false};
+constexpr AsciiMember kStructureMember = {
+    "CAsciiPrP", 177,  "inp", " Input files (*.inp)|*.inp| All files (*.*)|*.*||", kStructureBlocks, true, true,
+    true,        true, false};
 
 }  // namespace
 

@@ -27,11 +27,11 @@ struct AsciiMember {
     const char* extension;
     const char* filter;
     std::span<const AsciiBlock> blocks;
-    bool browseAsks;         // Browse... asks the change permission first
-    bool browseCuts;         // Browse... cuts the extension off the chosen name
-    bool confirmBeforeRead;  // the edit confirmation comes before reading and declining stops it
-    bool refreshAfterImport; // the file field and the typed pages shown again after an import
-    bool okAfterCancel;      // "OK" on 1054 after a cancelled export too
+    bool browseAsks;          // Browse... asks the change permission first
+    bool browseCuts;          // Browse... cuts the extension off the chosen name
+    bool confirmBeforeRead;   // the edit confirmation comes before reading and declining stops it
+    bool refreshAfterImport;  // the file field and the typed pages shown again after an import
+    bool okAfterCancel;       // "OK" on 1054 after a cancelled export too
 };
 
 class CAsciiFilePage : public CPropertyPage {

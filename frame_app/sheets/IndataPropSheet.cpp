@@ -78,7 +78,16 @@ constexpr int kAllNodes = 402, kAllElements = 404, kAllFrameKeySections = 307, k
 
 // The structure sheet's kinds in apply order; the tabs follow the same order.
 constexpr InputKind kKinds[] = {
-    {1001, InputKind::Page, "CNodePrP", 139, 62200, {2, 49, 50, 51, 52}, RemoveNodes, kAllNodes, kBaseWrite, AfterNodes},
+    {1001,
+     InputKind::Page,
+     "CNodePrP",
+     139,
+     62200,
+     {2, 49, 50, 51, 52},
+     RemoveNodes,
+     kAllNodes,
+     kBaseWrite,
+     AfterNodes},
     {1002, InputKind::Page, "CElementPrp", 140, 62250, {1}, RemovePositiveElements, kAllElements, kBaseWrite, nullptr},
     {1006, InputKind::Page, "CElemSpecPrP", 150, 62530, {32}, ResetElementSpecs, 0, 0, nullptr},
     {1003, InputKind::Page, "CBoundCondPrP", 147, 62400, {3}, RemoveBoundConds, 0, 0, nullptr},
@@ -87,7 +96,15 @@ constexpr InputKind kKinds[] = {
     {1008, InputKind::Page, "CMassPrP", 285, 20000, {33}, RemoveMasses, 0, 0, nullptr},
     {1009, InputKind::Page, "CWindFactPrP", 287, 20050, {35}, RemoveWindAreas, 0, 0, nullptr},
     {1109, InputKind::Reapply, nullptr, 0, 0, {}, RemoveAxialForces, 0, 0, nullptr},
-    {307, InputKind::Built, "CSectionPrP", 210, 62490, {}, RemoveFrameKeySections, kAllFrameKeySections, kBaseWrite,
+    {307,
+     InputKind::Built,
+     "CSectionPrP",
+     210,
+     62490,
+     {},
+     RemoveFrameKeySections,
+     kAllFrameKeySections,
+     kBaseWrite,
      nullptr},
 };
 
@@ -95,7 +112,12 @@ constexpr InputKind kKinds[] = {
 
 constexpr DlgControl kTextPageControls[] = {
     {CInputPage::kIdFrame, CtlKind::GroupBox, nullptr, 62210, {7, 7, 266, 140}, 0},
-    {CInputPage::kIdText, CtlKind::Edit, "", 0, {14, 19, 252, 122}, CS_MULTILINE | CS_BORDER | CS_TABSTOP | CS_MONOSPACE},
+    {CInputPage::kIdText,
+     CtlKind::Edit,
+     "",
+     0,
+     {14, 19, 252, 122},
+     CS_MULTILINE | CS_BORDER | CS_TABSTOP | CS_MONOSPACE},
     {CInputPage::kIdInsert, CtlKind::PushButton, nullptr, 62209, {7, 154, 50, 14}, CS_TABSTOP | CS_DISABLED},
     {CInputPage::kIdApply, CtlKind::PushButton, nullptr, 62212, {64, 154, 50, 14}, CS_TABSTOP},
 };
@@ -148,9 +170,8 @@ constexpr ResourceString kStrings[] = {
     {102, "Property Sheet"},
     {20000, "Mass"},
     {20050, "Wind fact."},
-    {40500,
-     "You are about to edit the input text!\n\nThis may change the model, and make the current results invalid. "
-     "Current results will therefore be deleted!\n\nDo You wish to continue?"},
+    {40500, "You are about to edit the input text!\n\nThis may change the model, and make the current results invalid. "
+            "Current results will therefore be deleted!\n\nDo You wish to continue?"},
     {41990, "File could not be opened. You have probably loaded this file into an other program."},
     {61607, "Apply all!"},
     {61611, "Abort"},

@@ -20,11 +20,11 @@
 
 #include <algorithm>
 #include <charconv>
-#include <system_error>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <system_error>
 
 #include "frame_app/ErrAndWarDlg.h"
 #include "frame_app/FrameResources.h"

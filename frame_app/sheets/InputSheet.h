@@ -27,17 +27,17 @@ class CInputSheet;
 // One kind of input a sheet applies.
 struct InputKind {
     enum Role {
-        Page,      // a tab of the sheet: its text is restored, applied and stored under groupCode
-        Reapply,   // no tab: apply-all re-runs the model's stored text of groupCode when it is
-                   // longer than 5 characters
-        Built,     // a page object of the sheet that is not a tab; its apply operation exists
+        Page,     // a tab of the sheet: its text is restored, applied and stored under groupCode
+        Reapply,  // no tab: apply-all re-runs the model's stored text of groupCode when it is
+                  // longer than 5 characters
+        Built,    // a page object of the sheet that is not a tab; its apply operation exists
     };
     int groupCode;
     Role role;
-    const char* pageClass;  // the page's class: its edit guard's skip toggle is one per class
-    int templateId;         // the page's dialog template, also its help context
-    int captionId;          // the tab's caption string
-    int commandTypes[6];    // the command types the page owns (0 ends the list)
+    const char* pageClass;               // the page's class: its edit guard's skip toggle is one per class
+    int templateId;                      // the page's dialog template, also its help context
+    int captionId;                       // the tab's caption string
+    int commandTypes[6];                 // the command types the page owns (0 ends the list)
     void (*prepare)(CStructure& model);  // what goes before the interpreter runs
     int changeCode, changeAction;        // the change record (0: none)
     void (*followUp)(CInputSheet& sheet);

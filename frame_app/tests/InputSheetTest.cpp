@@ -38,11 +38,10 @@ const char* const kLocked =
     "operation!";
 const char* const kNodeLine = "NODE,    1,    11,  1,    0,   0, 0,   SPAN/10\r\n";
 // The listings that describe the geometry: nodes, supports, elements, design sections.
-const char* const kListings =
-    "OUTPUT, MODEL, 201, -1, -1, 0, , , , , , , \"%s\"\r\n"
-    "OUTPUT, MODEL, 203, -1, -1, 0, , , , , , APPEND, \"%s\"\r\n"
-    "OUTPUT, MODEL, 210, -1, -1, 0, , , , , , APPEND, \"%s\"\r\n"
-    "OUTPUT, MODEL, 242, -1, -1, 0, , , , , , APPEND, \"%s\"\r\n";
+const char* const kListings = "OUTPUT, MODEL, 201, -1, -1, 0, , , , , , , \"%s\"\r\n"
+                              "OUTPUT, MODEL, 203, -1, -1, 0, , , , , , APPEND, \"%s\"\r\n"
+                              "OUTPUT, MODEL, 210, -1, -1, 0, , , , , , APPEND, \"%s\"\r\n"
+                              "OUTPUT, MODEL, 242, -1, -1, 0, , , , , , APPEND, \"%s\"\r\n";
 
 std::string Listings(const std::string& file) {
     std::string out = kListings;
@@ -131,7 +130,8 @@ protected:
         PushModalScript([this](CWnd& w) {
             auto& dlg = static_cast<CDialog&>(w);
             shown.push_back(dlg.GetDlgItem(1100)->GetWindowText());
-            closeOnly = !dlg.GetDlgItem(IDCANCEL)->IsWindowVisible() && dlg.GetDlgItem(IDOK)->GetWindowText() == "Close";
+            closeOnly =
+                !dlg.GetDlgItem(IDCANCEL)->IsWindowVisible() && dlg.GetDlgItem(IDOK)->GetWindowText() == "Close";
             dlg.EndDialog(IDOK);
         });
     }
@@ -176,8 +176,8 @@ TEST_F(InputSheet, OpensWithItsTabsTextsAndOneSectionsLine) {
     ASSERT_NE(zero, nullptr);
     EXPECT_EQ(zero->GetName(), "Sections");
     EXPECT_EQ(zero->GetType(), 0);
-    const char* const captions[] = {"Input file", "Nodes",  "Elements",     "Elem. spec.", "Boundaries",
-                                    "Joints",     "Design sect.", "Mass", "Wind fact."};
+    const char* const captions[] = {"Input file", "Nodes",        "Elements", "Elem. spec.", "Boundaries",
+                                    "Joints",     "Design sect.", "Mass",     "Wind fact."};
     ASSERT_EQ(sheet->GetPageCount(), 9);
     for (int i = 0; i < 9; ++i) EXPECT_EQ(sheet->GetTabCaption(i), captions[i]) << i;
     EXPECT_EQ(wnd->GetInputSheet(ID_MW_BUILD_GEOMETRY)->GetWindowText(), "Geometry input");
