@@ -5,7 +5,6 @@
 // the pages.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -93,7 +92,6 @@ protected:
         app.ExitInstance();
         SetMessageBoxHandler(m_oldBoxes);
         SetFileDialogHandler(m_oldFiles);
-        fs::permissions(m_dir, fs::perms::owner_all, fs::perm_options::add);
         fs::remove_all(m_dir);
     }
     std::string Path(const std::string& name) const { return (m_dir / name).string(); }
@@ -248,20 +246,17 @@ TEST_F(InputSheet, ExportsTheChosenBlocksByteForByte) {
     chosen.clear();
     ASSERT_TRUE(page.Click(1420));
     EXPECT_EQ(requests.back().fileName, Path("bru.inp"));
-    // A folder that cannot be written: message 41990, and the file field stays.
-    fs::create_directories(Path("locked"));
-    fs::permissions(Path("locked"), fs::perms::owner_read | fs::perms::owner_exec);
+    // A folder that cannot be written (here one that is not there, which no user can write):
+    // message 41990, and the file field stays.
     page.GetControl<CEdit>(1413)->SetWindowText("kept");
-    chosen = Path("locked/out.inp");
+    chosen = Path("missing/out.inp");
     texts.clear();
     ASSERT_TRUE(page.Click(1420));
-    if (::geteuid() != 0) {
-        ASSERT_EQ(texts.size(), 1u);
-        EXPECT_NE(texts[0].find("File could not be opened. You have probably loaded this file into an other program."),
-                  std::string::npos);
-        EXPECT_EQ(page.GetDlgItem(1413)->GetWindowText(), "kept");
-        EXPECT_FALSE(fs::exists(Path("locked/out.inp")));
-    }
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_NE(texts[0].find("File could not be opened. You have probably loaded this file into an other program."),
+              std::string::npos);
+    EXPECT_EQ(page.GetDlgItem(1413)->GetWindowText(), "kept");
+    EXPECT_FALSE(fs::exists(Path("missing")));
 }
 
 TEST_F(InputSheet, ImportSortsTheFilesLinesToTheirPages) {
