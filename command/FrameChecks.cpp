@@ -48,6 +48,17 @@ void CStructureCmd::WarnRangeMeetsNothing(const double* range, RangeOf what, int
     if (m_warnLevel < 1 || !m_structure) return;
     const vx::num::Range walk = vx::num::Range::Of(range);
     if (walk.Count() == 0) return;  // a range that names no number (MEMBER without elements)
+    // A short range asks the list's number index for each of its numbers, so that a file of many
+    // range lines over a large model is checked in time that grows with its lines alone.
+    constexpr long long kProbed = 64;
+    if (walk.Count() <= kProbed) {
+        for (long long i = 0, n = walk.first; i < walk.Count(); ++i, n += walk.step) {
+            const int no = static_cast<int>(n);
+            if (what == RangeOf::Elements ? m_structure->GetElementPtr(no) != nullptr
+                                          : m_structure->GetNodePtr(no) != nullptr)
+                return;
+        }
+    }
     std::vector<int> existing;
     if (what == RangeOf::Elements) {
         if (auto* list = m_structure->GetElementList())

@@ -30,6 +30,7 @@
 #include "frame_app/FrameResources.h"
 #include "frame_app/VexaFrameDoc.h"
 #include "frame_app/VexaFrameView.h"
+#include "frame_app/sheets/IndataPropSheet.h"
 #include "geometry/KeySection.h"
 #include "geometry/RefLine.h"
 #include "model/Element.h"
@@ -614,6 +615,31 @@ void CFrameInput::OpenLibraryWindow(int type) {
     if (!slot || !slot->IsWindow())
         slot.reset(library->CreateModelessWindow(type, m_structure, this, reinterpret_cast<std::intptr_t>(m_doc)));
     if (slot) slot->ShowWindow(SW_SHOW);
+}
+
+namespace {
+
+// The row of the sheet a command opens, or -1.
+int SheetRow(int command) {
+    for (int row = 0; row < kOwnedCount; ++row)
+        if (kOwned[row].kind == Row::Sheet && kOwned[row].commands[0] == command) return row;
+    return -1;
+}
+
+}  // namespace
+
+CWnd* CFrameInput::OpenInputSheet(int command) {
+    const int row = SheetRow(command);
+    if (row < 0) return nullptr;
+    auto& slot = m_owned[static_cast<size_t>(row)];
+    if (!slot || !slot->IsWindow()) slot = MakeInputSheetFrame(command, this);
+    if (slot && !slot->IsWindowVisible()) slot->ShowWindow(true);
+    return slot.get();
+}
+
+CWnd* CFrameInput::GetInputSheet(int command) const {
+    const int row = SheetRow(command);
+    return row < 0 ? nullptr : m_owned[static_cast<size_t>(row)].get();
 }
 
 // ==== Drawing

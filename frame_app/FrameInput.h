@@ -112,6 +112,10 @@ public:
     void CallDialogLibrary(int type, void* object, int unused, void* arg);
     // The sections window (7) or the alias window (11), made once and shown.
     void OpenLibraryWindow(int type);
+    // The input sheet a command opens: its frame made on the first command and shown again on
+    // later ones; null when it cannot be made. GetInputSheet: the open one, or null.
+    CWnd* OpenInputSheet(int command);
+    CWnd* GetInputSheet(int command) const;
     void SetKeepImage(int keep) { m_keepImage = keep; }
     int GetKeepImage() const { return m_keepImage; }
 

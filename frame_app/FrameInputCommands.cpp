@@ -91,6 +91,7 @@ void CFrameInput::MapCommands() {
             ui.SetCheck(m_displayMode == kSectionMode ? 1 : 0);
         });
     }
+    MapCommand(ID_MW_BUILD_GEOMETRY, [this] { OpenInputSheet(ID_MW_BUILD_GEOMETRY); });
     MapCommand(ID_MW_ALIASES, [this] { OpenLibraryWindow(kAliasWindow); });
     MapCommand(ID_MW_SECTIONS, [this] { OpenLibraryWindow(kSectionsWindow); });
     MapCommand(ID_MW_MATERIALS, [this] { CallDialogLibrary(kMaterials, m_structure, 0, nullptr); });

@@ -10,6 +10,7 @@
 #include "frame_app/SelectDlg.h"
 #include "frame_app/FrameInputTables.h"
 #include "frame_app/ReportDialogResources.h"
+#include "frame_app/sheets/IndataPropSheet.h"
 #include "platform/ui/App.h"
 
 namespace vx {
@@ -185,6 +186,7 @@ const CResourceModule& FrameResources() {
         for (const DlgTemplate* t : ReportDialogTemplates()) all.push_back(t);
         // The model window's display dialogs.
         all.insert(all.end(), {&CFrameViewDlg::Template(), &CSelectDlg::Template(), &CAttributesFrameDlg::Template()});
+        for (const DlgTemplate* t : InputSheetTemplates()) all.push_back(t);
         return all;
     }();
     // The program's own strings, then those of its report dialogs and its model window.
@@ -193,6 +195,7 @@ const CResourceModule& FrameResources() {
         for (const ResourceString& r : ReportDialogStrings()) all.push_back(r);
         all.insert(all.end(), std::begin(kModelWindowStrings), std::end(kModelWindowStrings));
         all.push_back({CSelectDlg::kCannotOpen, CSelectDlg::kCannotOpenText});
+        all.insert(all.end(), InputSheetStrings().begin(), InputSheetStrings().end());
         return all;
     }();
     static const std::vector<BitmapResource> bitmaps = [] {

@@ -195,6 +195,20 @@ TEST_F(UiControls, ListBoxesKeepOrderItemDataAndSelection) {
     EXPECT_EQ(many->GetText(0), "x");
 }
 
+// The focus coming into a list or a combo tells the dialog, with the code of its kind; a
+// disabled one takes no focus and tells nothing; an edit is no list.
+TEST_F(UiControls, ListsAndCombosTellWhenTheyTakeTheFocus) {
+    dlg.commands.clear();
+    EXPECT_TRUE(dlg.FocusItem(1030));
+    EXPECT_TRUE(dlg.FocusItem(1041));
+    EXPECT_EQ(CWnd::GetFocus(), dlg.GetDlgItem(1041));
+    EXPECT_EQ(dlg.commands, (std::vector<std::pair<int, unsigned>>{{1030, LBN_SETFOCUS}, {1041, CBN_SETFOCUS}}));
+    dlg.GetDlgItem(1040)->EnableWindow(false);
+    EXPECT_FALSE(dlg.FocusItem(1040));
+    EXPECT_FALSE(dlg.FocusItem(1003));
+    EXPECT_EQ(dlg.commands.size(), 2u);
+}
+
 TEST_F(UiControls, UpDownKeepsItsRangeAndWritesItsBuddy) {
     struct Row {
         int delta;

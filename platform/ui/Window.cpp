@@ -594,6 +594,15 @@ bool CWnd::SelectItem(int id, int index) {
     return true;
 }
 
+bool CWnd::FocusItem(int id) {
+    auto* l = dynamic_cast<CListBox*>(GetDlgItem(id));
+    if (!l || !l->CanTakeInput()) return false;
+    l->SetFocus();
+    const bool combo = dynamic_cast<CComboBox*>(l) != nullptr;
+    SendMessage(WM_COMMAND, MakeCommand(id, combo ? CBN_SETFOCUS : LBN_SETFOCUS), 0);
+    return true;
+}
+
 bool CWnd::Spin(int id, int delta) {
     auto* s = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(id));
     if (!s || !s->CanTakeInput()) return false;

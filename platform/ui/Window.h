@@ -102,8 +102,9 @@ enum : int { IDC_ARROW = 32512, IDC_IBEAM = 32513, IDC_WAIT = 32514, IDC_CROSS =
 inline constexpr int kScreenWidth = 1280, kScreenHeight = 1024, kToolBarHeight = 28;
 // Notification codes of WM_COMMAND.
 // EN_UPDATE comes first, when the user has changed an edit's text and before it shows; EN_CHANGE
-// follows.
+// follows. LBN_SETFOCUS and CBN_SETFOCUS: a list or combo took the focus from the user.
 enum : unsigned { BN_CLICKED = 0, LBN_SELCHANGE = 1, LBN_DBLCLK = 2, CBN_SELCHANGE = 1, EN_CHANGE = 0x0300, EN_UPDATE = 0x0400 };
+enum : unsigned { CBN_SETFOCUS = 3, LBN_SETFOCUS = 4 };
 // Button ids the platform gives a meaning.
 enum : int { IDHELP = 9, ID_APPLY_NOW = 0x3021, ID_WIZBACK = 0x3023, ID_WIZNEXT = 0x3024, ID_WIZFINISH = 0x3025 };
 
@@ -309,6 +310,9 @@ public:
     bool Type(int id, const std::string& text);
     // Picking an item of a list or combo (in an extended list: that item alone).
     bool SelectItem(int id, int index);
+    // The user moves the focus into a list or combo (a click or Tab): it takes the focus and
+    // tells this window (LBN_SETFOCUS, CBN_SETFOCUS), so that a page can refill it then.
+    bool FocusItem(int id);
     // The arrows of an up-down: delta steps, kept in its range.
     bool Spin(int id, int delta);
     // A key pressed in this window (Enter, Escape, Tab).

@@ -172,6 +172,7 @@ struct Item {
     unsigned style = 0;
     wxWindow* widget = nullptr;  // null for an up-down: its buddy's spin control shows it
     HWND spin = 0;               // on a buddy edit shown as a spin control: the up-down
+    int firstLine = 0;           // a multi-line edit: the first visible line last shown
     int natural = 0;
     Rect rect;
     std::string label;  // the whole text last shown
@@ -399,6 +400,10 @@ void CWxView::Bind(Item& it) {
         }
         break;
     case CtlKind::ListBox:
+        w->Bind(wxEVT_SET_FOCUS, [host, parent, id](wxFocusEvent& e) {
+            e.Skip();
+            Act(host, parent, [id](CWnd& d) { d.FocusItem(id); });
+        });
         w->Bind(wxEVT_LISTBOX, [host, parent, id, w](wxCommandEvent&) {
             auto* lb = static_cast<wxListBox*>(w);
             wxArrayInt sel;
@@ -421,6 +426,11 @@ void CWxView::Bind(Item& it) {
         });
         break;
     case CtlKind::ComboBox:
+        // The focus coming into the combo from the user; the event goes on to the widget.
+        w->Bind(wxEVT_SET_FOCUS, [host, parent, id](wxFocusEvent& e) {
+            e.Skip();
+            Act(host, parent, [id](CWnd& d) { d.FocusItem(id); });
+        });
         if (auto* cb = dynamic_cast<wxComboBox*>(w)) {
             cb->Bind(wxEVT_COMBOBOX, [host, parent, id](wxCommandEvent& e) {
                 const int index = e.GetSelection();
@@ -657,8 +667,15 @@ void CWxView::SyncItem(Item& it) {
                     s->SetValue(W(text));
                 }
             }
-        } else if (auto* t = dynamic_cast<wxTextCtrl*>(it.widget); t && U(t->GetValue()) != text) {
-            t->ChangeValue(W(text));
+        } else if (auto* t = dynamic_cast<wxTextCtrl*>(it.widget)) {
+            if (U(t->GetValue()) != text) t->ChangeValue(W(text));
+            // A multi-line edit scrolled by code (LineScroll) shows its first visible line.
+            auto* edit = static_cast<CEdit*>(obj);
+            if (edit->IsMultiLine() && edit->GetFirstVisibleLine() != it.firstLine) {
+                it.firstLine = edit->GetFirstVisibleLine();
+                t->ShowPosition(t->XYToPosition(0, edit->GetLineCount() - 1));
+                t->ShowPosition(t->XYToPosition(0, it.firstLine));
+            }
         }
         break;
     case CtlKind::ListBox:

@@ -21,7 +21,8 @@
 // ("frame-report.png") and page 2 ("frame-report-2.png"); the frame program's report settings and
 // message dialogs as its report view opens them (ShowFrameDialogs); the model window over the
 // solved project in frame mode ("134-model-window-frame.png") and in section mode
-// ("134-model-window-sections.png").
+// ("134-model-window-sections.png"), and its structure sheet on its input-file and node pages
+// ("177-geometry-input-file.png", "139-geometry-input-nodes.png").
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -67,6 +68,7 @@
 #include "frame_app/SelectDlg.h"
 #include "frame_app/VexaFrameDoc.h"
 #include "frame_app/VexaFrameView.h"
+#include "frame_app/sheets/IndataPropSheet.h"
 #include "model/FrameDrawAtt.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
@@ -422,6 +424,22 @@ void ShowPrograms(Gallery& g) {
         shoot("134-model-window-frame.png");
         if (!wnd->ChooseMenuItem(ID_MW_VIEW_SECTIONS)) return false;
         shoot("134-model-window-sections.png");
+        // The structure sheet in its frame over the same project: its input-file page and its
+        // node page.
+        if (!wnd->ChooseMenuItem(ID_MW_BUILD_GEOMETRY)) return false;
+        PumpMessages();
+        auto* geometry = dynamic_cast<CIndataPropFrame*>(wnd->GetInputSheet(ID_MW_BUILD_GEOMETRY));
+        if (!geometry || !geometry->GetIndataSheet()) return false;
+        CIndataPropSheet& sheet = *geometry->GetIndataSheet();
+        for (int page : {0, 1}) {
+            sheet.SetActivePage(page);
+            g.host.SyncAll();
+            Settle();
+            Check(g, *sheet.GetPage(page));
+            Photograph(g, *geometry, page == 0 ? "177-geometry-input-file.png" : "139-geometry-input-nodes.png");
+        }
+        geometry->Click(CInputSheet::kIdClose);
+        PumpMessages();
         opened->SetModifiedFlag(false);
         return wnd->CloseModelWindow();
     });

@@ -5,6 +5,9 @@
 // with its bars, paints, and takes queued clicks and a context menu as headless.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include <wx/notebook.h>
 #include <wx/tooltip.h>
 #include <wx/wx.h>
@@ -382,4 +385,74 @@ int main(int argc, char** argv) {
     const int status = RUN_ALL_TESTS();
     wxEntryCleanup();
     return status;
+}
+
+namespace {
+
+// A dialog that records its commands and, while `refuse` is set, undoes every typed change of
+// its edit 1003 at its update (as an input page's edit guard does when the user says No).
+class CGuardDlg : public CDialog {
+public:
+    explicit CGuardDlg(const DlgTemplate& tpl) : CDialog(tpl) {}
+    std::vector<std::pair<int, unsigned>> commands;
+    bool refuse = false;
+
+    bool Has(int id, unsigned code) const {
+        return std::find(commands.begin(), commands.end(), std::make_pair(id, code)) != commands.end();
+    }
+
+protected:
+    bool OnCommand(int id, unsigned code) override {
+        commands.emplace_back(id, code);
+        if (id == 1003 && code == EN_UPDATE && std::exchange(refuse, false))
+            if (auto* e = GetControl<CEdit>(1003)) {
+                e->Undo();
+                e->EmptyUndoBuffer();
+            }
+        return CDialog::OnCommand(id, code);
+    }
+};
+
+void QueueFocus(wxWindow* w) {
+    wxFocusEvent e(wxEVT_SET_FOCUS, w->GetId());
+    e.SetEventObject(w);
+    w->GetEventHandler()->QueueEvent(e.Clone());
+}
+
+}  // namespace
+
+// The focus coming into a list or a combo reaches its dialog as LBN_SETFOCUS or CBN_SETFOCUS;
+// a typed change the dialog undoes at its update leaves the widget showing the text before it.
+TEST_F(WxBinding, FocusOfListsAndUndoneTypingReachTheDialogAsHeadless) {
+    wx::CWxHost host;
+    {
+        CGuardDlg dlg(kForm);
+        PushModalScript([&](CWnd& w) {
+            QueueFocus(host.WidgetOf(*w.GetDlgItem(1030)));
+            QueueFocus(host.WidgetOf(*w.GetDlgItem(1040)));
+            QueueClick(host.WidgetOf(*w.GetDlgItem(IDCANCEL)));
+        });
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+        EXPECT_TRUE(dlg.Has(1030, LBN_SETFOCUS));
+        EXPECT_TRUE(dlg.Has(1040, CBN_SETFOCUS));
+    }
+    CGuardDlg dlg(kFields);
+    std::string shown, held;
+    PushModalScript([&](CWnd& w) {
+        dlg.GetControl<CEdit>(1003)->SetWindowText("12");
+        host.SyncAll();
+        dlg.refuse = true;
+        QueueTyping(dynamic_cast<wxTextCtrl*>(host.WidgetOf(*w.GetDlgItem(1003))), "123");
+        // After the queued typing: the edit's widget as the dialog left it, then Cancel.
+        wxTheApp->CallAfter([&] {
+            if (auto* t = dynamic_cast<wxTextCtrl*>(host.WidgetOf(*dlg.GetDlgItem(1003))))
+                shown = t->GetValue().ToStdString();
+            held = dlg.GetControl<CEdit>(1003)->GetWindowText();
+            QueueClick(host.WidgetOf(*dlg.GetDlgItem(IDCANCEL)));
+        });
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_TRUE(dlg.Has(1003, EN_UPDATE));
+    EXPECT_EQ(held, "12");
+    EXPECT_EQ(shown, "12");
 }

@@ -1,0 +1,269 @@
+// The structure sheet: its table of kinds, its page templates and strings, its construction and
+// the model window's way to it.
+//
+// Construction, in order: the ten page objects (the command-file page, the nodes, elements,
+// sections, element specifications, boundaries, joints, design sections, masses and wind
+// factors); the stored texts restored; the nine tabs added in tab order (the section page stays
+// off the sheet); reference line 0 "Sections" (type 0), which holds the key sections of the
+// frame's elements, made when the model has none; the pending flag cleared and the given-up flag
+// taken from the model window's results-invalid flag.
+#include "frame_app/sheets/IndataPropSheet.h"
+
+#include "frame_app/FrameResources.h"
+#include "geometry/RefLine.h"
+#include "model/Element.h"
+#include "model/Structure.h"
+#include "platform/StringTable.h"
+
+namespace vx {
+
+namespace {
+
+// ---- What each kind removes before its text runs
+
+template <class F> void ForEachElement(CStructure& s, F f) {
+    if (ObjList<CElement>* elements = s.GetElementList())
+        for (CElement* e : *elements)
+            if (e) f(*e);
+}
+
+void RemoveNodes(CStructure& s) {
+    s.EmptyNodeList();
+    ForEachElement(s, [](CElement& e) {
+        e.SetNodeNo1Ptr(nullptr);
+        e.SetNodeNo2Ptr(nullptr);
+        e.SetNodeNo3Ptr(nullptr);
+    });
+}
+void RemovePositiveElements(CStructure& s) { s.DeleteAllPositiveElements(); }
+void ResetElementSpecs(CStructure& s) {
+    ForEachElement(s, [](CElement& e) {
+        e.SetSectionNo(0);
+        e.SetSectionPtr(nullptr);
+        if (e.GetLocAxisCode() != 5) e.SetLocAxisCode(4);
+        e.SetNodeNo3(0);
+        e.SetNodeNo3Ptr(nullptr);
+        e.SetAlpha(0.0);
+        e.SetNDirCode(0);
+    });
+}
+void RemoveBoundConds(CStructure& s) { s.DeleteAllBoundCond(); }
+void RemoveDesignSections(CStructure& s) {
+    ForEachElement(s, [](CElement& e) {
+        if (e.GetNo() > 0) e.EmptyDesignSectionList();
+    });
+}
+void RemoveMasses(CStructure& s) {
+    ForEachElement(s, [](CElement& e) { e.EmptyMassList(); });
+}
+void RemoveWindAreas(CStructure& s) {
+    ForEachElement(s, [](CElement& e) { e.EmptyWindAreaList(); });
+}
+void RemoveAxialForces(CStructure& s) {
+    ForEachElement(s, [](CElement& e) { e.EmptyAxialList(); });
+}
+void RemoveFrameKeySections(CStructure& s) { s.DeleteAllVexaFrameMadeKeySections(); }
+
+// After the nodes: the nodes on reference lines placed, then the boundary page's text run again,
+// its messages dropped (they were shown when that text was applied).
+void AfterNodes(CInputSheet& sheet) {
+    CStructure* s = sheet.GetStructure();
+    s->ReCalcAllNodesOnRefLines(-1);
+    std::string dropped;
+    const CInputPage* bounds = sheet.PageOf(1003);
+    sheet.ApplyGroup(1003, bounds ? bounds->GetCommandText() : std::string(), dropped);
+}
+
+constexpr int kAllNodes = 402, kAllElements = 404, kAllFrameKeySections = 307, kBaseWrite = 5;
+
+// The structure sheet's kinds in apply order; the tabs follow the same order.
+constexpr InputKind kKinds[] = {
+    {1001,
+     InputKind::Page,
+     "CNodePrP",
+     139,
+     62200,
+     {2, 49, 50, 51, 52},
+     RemoveNodes,
+     kAllNodes,
+     kBaseWrite,
+     AfterNodes},
+    {1002, InputKind::Page, "CElementPrp", 140, 62250, {1}, RemovePositiveElements, kAllElements, kBaseWrite, nullptr},
+    {1006, InputKind::Page, "CElemSpecPrP", 150, 62530, {32}, ResetElementSpecs, 0, 0, nullptr},
+    {1003, InputKind::Page, "CBoundCondPrP", 147, 62400, {3}, RemoveBoundConds, 0, 0, nullptr},
+    {1004, InputKind::Page, "CJointPrP", 186, 62760, {28}, nullptr, 0, 0, nullptr},
+    {1007, InputKind::Page, "CDesSectPrP", 157, 62570, {34}, RemoveDesignSections, 0, 0, nullptr},
+    {1008, InputKind::Page, "CMassPrP", 285, 20000, {33}, RemoveMasses, 0, 0, nullptr},
+    {1009, InputKind::Page, "CWindFactPrP", 287, 20050, {35}, RemoveWindAreas, 0, 0, nullptr},
+    {1109, InputKind::Reapply, nullptr, 0, 0, {}, RemoveAxialForces, 0, 0, nullptr},
+    {307,
+     InputKind::Built,
+     "CSectionPrP",
+     210,
+     62490,
+     {},
+     RemoveFrameKeySections,
+     kAllFrameKeySections,
+     kBaseWrite,
+     nullptr},
+};
+
+// ---- Templates
+
+constexpr DlgControl kTextPageControls[] = {
+    {CInputPage::kIdFrame, CtlKind::GroupBox, nullptr, 62210, {7, 7, 266, 140}, 0},
+    {CInputPage::kIdText,
+     CtlKind::Edit,
+     "",
+     0,
+     {14, 19, 252, 122},
+     CS_MULTILINE | CS_BORDER | CS_TABSTOP | CS_MONOSPACE},
+    {CInputPage::kIdInsert, CtlKind::PushButton, nullptr, 62209, {7, 154, 50, 14}, CS_TABSTOP | CS_DISABLED},
+    {CInputPage::kIdApply, CtlKind::PushButton, nullptr, 62212, {64, 154, 50, 14}, CS_TABSTOP},
+};
+constexpr int kPageCx = 280, kPageCy = 176;
+constexpr unsigned kPageStyle = DS_CHILD;
+
+constexpr DlgTemplate TextPageTemplate(int id, int captionId) {
+    return DlgTemplate{id, kPageCx, kPageCy, nullptr, captionId, kPageStyle, kTextPageControls};
+}
+constexpr DlgTemplate kTextPages[] = {
+    TextPageTemplate(139, 62200), TextPageTemplate(140, 62250), TextPageTemplate(150, 62530),
+    TextPageTemplate(147, 62400), TextPageTemplate(186, 62760), TextPageTemplate(157, 62570),
+    TextPageTemplate(285, 20000), TextPageTemplate(287, 20050), TextPageTemplate(210, 62490),
+};
+
+using A = CAsciiFilePage;
+constexpr DlgControl kAsciiControls[] = {
+    {1053, CtlKind::GroupBox, nullptr, 62001, {7, 7, 266, 34}, 0},
+    {1047, CtlKind::Static, nullptr, 62002, {14, 22, 20, 8}, 0},
+    {A::kIdFile, CtlKind::Edit, "", 0, {36, 20, 170, 13}, CS_BORDER | CS_TABSTOP},
+    {A::kIdBrowse, CtlKind::PushButton, nullptr, 62003, {212, 19, 54, 14}, CS_TABSTOP},
+    {1409, CtlKind::GroupBox, nullptr, 62004, {7, 46, 266, 36}, 0},
+    {A::kIdAdd, CtlKind::RadioButton, nullptr, 62005, {14, 57, 252, 10}, CS_GROUP | CS_TABSTOP},
+    {A::kIdReplace, CtlKind::RadioButton, nullptr, 62006, {14, 69, 252, 10}, 0},
+    {1410, CtlKind::GroupBox, nullptr, 62007, {7, 87, 266, 68}, 0},
+    {1412, CtlKind::CheckBox, nullptr, 62008, {14, 98, 120, 10}, CS_GROUP | CS_TABSTOP},
+    {1414, CtlKind::CheckBox, nullptr, 62009, {14, 109, 120, 10}, CS_TABSTOP},
+    {1415, CtlKind::CheckBox, nullptr, 62010, {14, 120, 120, 10}, CS_TABSTOP},
+    {1416, CtlKind::CheckBox, nullptr, 62011, {14, 131, 120, 10}, CS_TABSTOP},
+    {1417, CtlKind::CheckBox, nullptr, 62012, {14, 142, 120, 10}, CS_TABSTOP},
+    {1562, CtlKind::CheckBox, nullptr, 62032, {142, 98, 120, 10}, CS_TABSTOP},
+    {1411, CtlKind::CheckBox, nullptr, 62014, {142, 109, 120, 10}, CS_TABSTOP},
+    {1418, CtlKind::CheckBox, "Element mass text", 0, {142, 120, 120, 10}, CS_TABSTOP},
+    {1422, CtlKind::CheckBox, "Element wind area text", 0, {142, 131, 120, 10}, CS_TABSTOP},
+    {A::kIdHeadlines, CtlKind::CheckBox, nullptr, 62017, {142, 142, 120, 10}, CS_TABSTOP},
+    {A::kIdImport, CtlKind::PushButton, nullptr, 62015, {7, 160, 50, 14}, CS_TABSTOP},
+    {A::kIdExport, CtlKind::PushButton, nullptr, 62016, {64, 160, 50, 14}, CS_TABSTOP},
+};
+constexpr DlgTemplate kAsciiTemplate = {177, kPageCx, kPageCy, nullptr, 62000, kPageStyle, kAsciiControls};
+
+const DlgTemplate& PageTemplate(int id) {
+    for (const DlgTemplate& t : kTextPages)
+        if (t.id == id) return t;
+    return kTextPages[0];
+}
+
+// ---- Strings
+
+constexpr ResourceString kStrings[] = {
+    {102, "Property Sheet"},
+    {20000, "Mass"},
+    {20050, "Wind fact."},
+    {40500, "You are about to edit the input text!\n\nThis may change the model, and make the current results invalid. "
+            "Current results will therefore be deleted!\n\nDo You wish to continue?"},
+    {41990, "File could not be opened. You have probably loaded this file into an other program."},
+    {61607, "Apply all!"},
+    {61611, "Abort"},
+    {62000, "Input file"},
+    {62001, "ASCII-file"},
+    {62002, "File:"},
+    {62003, "Browse..."},
+    {62004, "Imported file"},
+    {62005, "Add the information in the file to the input cards"},
+    {62006, "Replace the information on the input cards"},
+    {62007, "Include in exported file"},
+    {62008, "Node text"},
+    {62009, "Element text"},
+    {62010, "Geometric section text"},
+    {62011, "Element specification text"},
+    {62012, "Boundary condition text"},
+    {62014, "Design section text"},
+    {62015, "Import!"},
+    {62016, "Export!"},
+    {62017, "Headlines"},
+    {62018, "Project name: "},
+    {62019, "*** NODE INPUT *** "},
+    {62020, "*** ELEMENT INPUT *** "},
+    {62021, "*** GEOMETRY SECTION INPUT *** "},
+    {62022, "*** ELEMENT SPECIFICATION INPUT *** "},
+    {62023, "*** BOUNDARY CONDITION INPUT *** "},
+    {62024, "*** JOINT INPUT ***"},
+    {62026, "*** DESIGN SECTION INPUT *** "},
+    {62032, "Joint text"},
+    {62060, "*** ELEMENT MASS INPUT *** "},
+    {62061, "*** ELEMENT WIND AREA INPUT *** "},
+    {62200, "Nodes"},
+    {62209, "Insert!"},
+    {62210, "ASCII-file"},
+    {62212, "Apply!"},
+    {62250, "Elements"},
+    {62400, "Boundaries"},
+    {62490, "Sections"},
+    {62530, "Elem. spec."},
+    {62570, "Design sect."},
+    {62760, "Joints"},
+};
+
+}  // namespace
+
+std::span<const ResourceString> InputSheetStrings() { return kStrings; }
+
+std::vector<const DlgTemplate*> InputSheetTemplates() {
+    std::vector<const DlgTemplate*> all = {&kAsciiTemplate};
+    for (const DlgTemplate& t : kTextPages) all.push_back(&t);
+    return all;
+}
+
+std::span<const InputKind> CIndataPropSheet::StructureKinds() { return kKinds; }
+
+CAsciiPrP::CAsciiPrP() : CAsciiFilePage(kAsciiTemplate, StructureFileMember()) {}
+
+namespace {
+
+template <class Page> std::unique_ptr<CInputPage> MakePage(int row) {
+    return std::make_unique<Page>(PageTemplate(kKinds[row].templateId), kKinds[row]);
+}
+
+}  // namespace
+
+CIndataPropSheet::CIndataPropSheet(CWnd* frame, CFrameInput* window) : CInputSheet(frame, window, kKinds) {
+    // Construction order; the section page (row 9) is made but is no tab.
+    AddPage(&m_ascii);
+    AddInputPage(MakePage<CNodePrP>(0), true);
+    AddInputPage(MakePage<CElementPrp>(1), true);
+    AddInputPage(MakePage<CSectionPrP>(9), false);
+    AddInputPage(MakePage<CElemSpecPrP>(2), true);
+    AddInputPage(MakePage<CBoundCondPrP>(3), true);
+    AddInputPage(MakePage<CJointPrP>(4), true);
+    AddInputPage(MakePage<CDesSectPrP>(5), true);
+    AddInputPage(MakePage<CMassPrP>(6), true);
+    AddInputPage(MakePage<CWindFactPrP>(7), true);
+    if (m_structure && !m_structure->GetRefLinePtr(0))
+        m_structure->AddRefLine(std::make_unique<CRefLine>(0, "Sections", 0), 1);
+    m_pending = 0;
+    m_givenUp = window ? window->GetChangeFlags().resultsInvalid : 1;
+}
+
+// ==== The model window's way to the sheets
+
+std::unique_ptr<CWnd> MakeInputSheetFrame(int command, CFrameInput* window) {
+    if (command != ID_MW_BUILD_GEOMETRY) return nullptr;
+    auto frame = std::make_unique<CIndataPropFrame>(window);
+    std::string title;
+    FrameResources().FindString(62151, title);
+    if (!frame->Create(title)) return nullptr;
+    return frame;
+}
+
+}  // namespace vx
