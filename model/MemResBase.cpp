@@ -23,8 +23,9 @@
 //  7. A block's reserved room is backed by memory as soon as it is reserved (CMemResBlock::Grow,
 //     on construction and whenever Append grows it), and a large block lives in the store's pool
 //     (CMemResPool): huge-page regions mapped a few times per run, and blocks given back reused by
-//     the next block of their size. A large job's store time is otherwise mostly first-touch page
-//     faults, one per small page of every load case.
+//     the next block of their size; a grouped block's index lives there too (AllocateBeside). A
+//     large job's store time is otherwise mostly first-touch page faults, one per small page of
+//     every load case.
 //
 // Every direct operation is one Put or one Fetch of its content's row; every record-access
 // operation is one Access of its row of kForwardTable.
@@ -105,6 +106,18 @@ double* CMemResPool::Allocate(size_t count) {
     return static_cast<double*>(::operator new(bytes));
 }
 
+double* CMemResPool::AllocateBeside(size_t count) {
+    if (count == 0) return nullptr;
+    if (m_Regions.empty()) return static_cast<double*>(::operator new(count * sizeof(double)));
+    if (auto it = m_Free.find(count); it != m_Free.end() && !it->second.empty()) {
+        double* values = it->second.back();
+        it->second.pop_back();
+        return values;
+    }
+    if (void* room = Carve(count * sizeof(double), kPoolAlign)) return static_cast<double*>(room);
+    return static_cast<double*>(::operator new(count * sizeof(double)));
+}
+
 void* CMemResPool::AllocateNode(size_t bytes) {
     if (!m_FreeNodes.empty()) {
         void* node = m_FreeNodes.back();
@@ -142,7 +155,8 @@ size_t CMemResPool::GetUsedBytes() const {
 // --- CMemResBlock --------------------------------------------------------------------------------
 
 CMemResBlock::CMemResBlock(CMemResPool* pool, int leafType, const Layout& layout, bool keyed, size_t expected)
-    : m_Pool(pool), m_Layout(layout), m_LeafType(leafType), m_Stride(layout.kept), m_Keyed(keyed) {
+    : m_Pool(pool), m_Layout(layout), m_Groups(CMemResPoolAllocator<Group>(pool)), m_LeafType(leafType),
+      m_Stride(layout.kept), m_Keyed(keyed) {
     if (expected > 0) Grow(expected * static_cast<size_t>(m_Stride));
     if (m_Keyed) {
         m_X = std::make_shared<std::vector<double>>();
@@ -287,7 +301,9 @@ int CMemResBlock::AppendGrouped(int id, double x, int& group) {
 
 std::vector<CMemResBlock::Group> CMemResBlock::TakeGroups() {
     m_Grouped = false;
-    return std::exchange(m_Groups, {});
+    std::vector<Group> groups(m_Groups.begin(), m_Groups.end());
+    decltype(m_Groups)(m_Groups.get_allocator()).swap(m_Groups);
+    return groups;
 }
 
 // A store of a large job holds a node per load case and result kind: keep it at its size.

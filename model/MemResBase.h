@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -104,6 +105,10 @@ public:
     CMemResPool& operator=(const CMemResPool&) = delete;
     ~CMemResPool();
     double* Allocate(size_t count);
+    // Room for `count` doubles of any size, from the regions once the store has one (else the heap):
+    // a block's small companions (its group index), which would otherwise each take fresh heap
+    // pages, one small-page fault apiece, for every load case. Given back with Free.
+    double* AllocateBeside(size_t count);
     // `count` as allocated.
     void Free(double* values, size_t count);
     // Room for `bytes` of large blocks without a further region.
@@ -132,6 +137,29 @@ private:
     std::vector<Region> m_Regions;
     std::map<size_t, std::vector<double*>> m_Free;  // given-back blocks by their count of doubles
     std::vector<void*> m_FreeNodes;
+};
+
+// A standard allocator over a store's pool (CMemResPool::AllocateBeside), for arrays that live as
+// long as a block and grow with it.
+template <class T>
+struct CMemResPoolAllocator {
+    using value_type = T;
+    CMemResPool* pool;
+    explicit CMemResPoolAllocator(CMemResPool* p) : pool(p) {}
+    template <class U>
+    CMemResPoolAllocator(const CMemResPoolAllocator<U>& other) : pool(other.pool) {}
+    static size_t Doubles(size_t n) { return (n * sizeof(T) + sizeof(double) - 1) / sizeof(double); }
+    T* allocate(size_t n) {
+        static_assert(alignof(T) <= alignof(double), "pool room is aligned for doubles");
+        double* room = pool->AllocateBeside(Doubles(n));
+        if (!room) throw std::bad_alloc();
+        return reinterpret_cast<T*>(room);
+    }
+    void deallocate(T* p, size_t n) { pool->Free(reinterpret_cast<double*>(p), Doubles(n)); }
+    template <class U>
+    bool operator==(const CMemResPoolAllocator<U>& other) const {
+        return pool == other.pool;
+    }
 };
 
 // The records of one kind under one number node, back to back: `stride` doubles each. Owned by the
@@ -237,7 +265,8 @@ private:
     std::vector<unsigned char> m_IsAside;
     std::vector<double> m_Aside;
     size_t m_AsideCount = 0;
-    std::vector<Group> m_Groups;
+    // In the pool: a large job's index per load case lands in memory mapped for the run.
+    std::vector<Group, CMemResPoolAllocator<Group>> m_Groups;
     // The x/L of every record of a keyed block, by record; shared with other blocks until m_OwnX.
     std::shared_ptr<std::vector<double>> m_X;
     bool m_OwnX = false;

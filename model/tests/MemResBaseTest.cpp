@@ -1059,59 +1059,64 @@ TEST(MemResBase, ALoadCaseInElementOrderKeepsItsElementsAsGroups) {
                 ASSERT_EQ(1, PutForce(reference, 1, 4, w.element, w.x, w.element + w.x));
             }
     ASSERT_FALSE(reference.GetCodeResNode(1, 1)->GetChildByID(4)->IsGrouped());
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        CMemResBase store(nullptr);
-        CMemResBase::Cursor at;
-        for (const Write& w : c.writes) {
-            double f[6] = {w.element + w.x, 0, 0, 0, 0, -w.x};
-            int ls = 1, lt = 0;
-            ASSERT_EQ(1, c.cursor ? store.SetForce(at, 1, 4, w.element, w.x, ls, lt, f)
-                                  : store.SetForce(1, 4, w.element, w.x, ls, lt, f));
-        }
-        const CMemResNode* number = store.GetCodeResNode(1, 1)->GetChildByID(4);
-        ASSERT_EQ(c.grouped, number->IsGrouped());
-        ASSERT_EQ(3, number->GetSize());
-        EXPECT_EQ(5, number->GetSlotID(1));
-        EXPECT_EQ(2, number->FindSlotByID(8));
-        EXPECT_EQ(-1, number->FindSlotByID(4));
-        EXPECT_FALSE(number->HoldsRecord(0));
-        EXPECT_EQ(nullptr, number->GetChildByID(4));
-        for (const Write& w : ascending) {
-            EXPECT_EQ(w.element + w.x, ForcePL(store, 1, 4, w.element, w.x)) << w.element << " " << w.x;
-            double f[6];
-            int ls = 0, lt = 0;
-            ASSERT_EQ(1, store.GetForce(1, 4, w.element, w.x, ls, lt, f));
-            EXPECT_EQ(-w.x, f[5]);
-            EXPECT_EQ(1, ls);
-        }
-        EXPECT_EQ(-999.0, ForcePL(store, 1, 4, 5, 0.0));
-        EXPECT_EQ(-999.0, ForcePL(store, 1, 4, 6, 0.5));
-        std::vector<std::unique_ptr<CForce>> list;
-        store.RetrieveSectionForceList(0, 1, 3, 1.0, 1, &list);
-        ASSERT_EQ(1u, list.size());
-        EXPECT_EQ(4.0, list[0]->GetForce(0));
-        EXPECT_EQ(1, store.AnyResults(1, 4));
-        EXPECT_EQ(1, store.AnyResultsByType(RES_ITEM_SECT_FORCE));
-        std::vector<std::unique_ptr<CLoadcase>> numbers;
-        store.FindAndSortAllLoadcaseNo(0, 1, &numbers);
-        ASSERT_EQ(1u, numbers.size());
-        EXPECT_EQ(c.grouped, number->IsGrouped());  // none of these asked for a node
+    // Plain, and in a store whose pool maps a region for the run, where the groups live too.
+    for (const bool pooled : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(pooled ? "pooled" : "plain");
+            CMemResBase store(nullptr);
+            if (pooled) store.ExpectRecords(CMemResBase::kSectionForces, 1, 4096, 8);
+            CMemResBase::Cursor at;
+            for (const Write& w : c.writes) {
+                double f[6] = {w.element + w.x, 0, 0, 0, 0, -w.x};
+                int ls = 1, lt = 0;
+                ASSERT_EQ(1, c.cursor ? store.SetForce(at, 1, 4, w.element, w.x, ls, lt, f)
+                                      : store.SetForce(1, 4, w.element, w.x, ls, lt, f));
+            }
+            const CMemResNode* number = store.GetCodeResNode(1, 1)->GetChildByID(4);
+            ASSERT_EQ(c.grouped, number->IsGrouped());
+            ASSERT_EQ(3, number->GetSize());
+            EXPECT_EQ(5, number->GetSlotID(1));
+            EXPECT_EQ(2, number->FindSlotByID(8));
+            EXPECT_EQ(-1, number->FindSlotByID(4));
+            EXPECT_FALSE(number->HoldsRecord(0));
+            EXPECT_EQ(nullptr, number->GetChildByID(4));
+            for (const Write& w : ascending) {
+                EXPECT_EQ(w.element + w.x, ForcePL(store, 1, 4, w.element, w.x)) << w.element << " " << w.x;
+                double f[6];
+                int ls = 0, lt = 0;
+                ASSERT_EQ(1, store.GetForce(1, 4, w.element, w.x, ls, lt, f));
+                EXPECT_EQ(-w.x, f[5]);
+                EXPECT_EQ(1, ls);
+            }
+            EXPECT_EQ(-999.0, ForcePL(store, 1, 4, 5, 0.0));
+            EXPECT_EQ(-999.0, ForcePL(store, 1, 4, 6, 0.5));
+            std::vector<std::unique_ptr<CForce>> list;
+            store.RetrieveSectionForceList(0, 1, 3, 1.0, 1, &list);
+            ASSERT_EQ(1u, list.size());
+            EXPECT_EQ(4.0, list[0]->GetForce(0));
+            EXPECT_EQ(1, store.AnyResults(1, 4));
+            EXPECT_EQ(1, store.AnyResultsByType(RES_ITEM_SECT_FORCE));
+            std::vector<std::unique_ptr<CLoadcase>> numbers;
+            store.FindAndSortAllLoadcaseNo(0, 1, &numbers);
+            ASSERT_EQ(1u, numbers.size());
+            EXPECT_EQ(c.grouped, number->IsGrouped());  // none of these asked for a node
 
-        // A reader walking the tree: the element nodes appear, as the reference holds them.
-        const CMemResNode* three = number->GetChild(0);
-        ASSERT_NE(nullptr, three);
-        EXPECT_FALSE(number->IsGrouped());
-        EXPECT_EQ(3, three->GetID());
-        EXPECT_EQ(3, three->GetSize());
-        EXPECT_EQ(0.5, three->GetSlotData(2));
-        EXPECT_EQ(dump(reference), dump(store));
-        // Written on as nodes, read back alike.
-        ASSERT_EQ(1, PutForce(store, 1, 4, 9, 0.5, 7.0));
-        ASSERT_EQ(1, PutForce(store, 1, 4, 3, 0.25, 6.0));
-        EXPECT_EQ(7.0, ForcePL(store, 1, 4, 9, 0.5));
-        EXPECT_EQ(6.0, ForcePL(store, 1, 4, 3, 0.25));
-        EXPECT_EQ(3.0, ForcePL(store, 1, 4, 3, 0.0));
+            // A reader walking the tree: the element nodes appear, as the reference holds them.
+            const CMemResNode* three = number->GetChild(0);
+            ASSERT_NE(nullptr, three);
+            EXPECT_FALSE(number->IsGrouped());
+            EXPECT_EQ(3, three->GetID());
+            EXPECT_EQ(3, three->GetSize());
+            EXPECT_EQ(0.5, three->GetSlotData(2));
+            EXPECT_EQ(dump(reference), dump(store));
+            // Written on as nodes, read back alike.
+            ASSERT_EQ(1, PutForce(store, 1, 4, 9, 0.5, 7.0));
+            ASSERT_EQ(1, PutForce(store, 1, 4, 3, 0.25, 6.0));
+            EXPECT_EQ(7.0, ForcePL(store, 1, 4, 9, 0.5));
+            EXPECT_EQ(6.0, ForcePL(store, 1, 4, 3, 0.25));
+            EXPECT_EQ(3.0, ForcePL(store, 1, 4, 3, 0.0));
+        }
     }
 }
 
