@@ -180,7 +180,7 @@ TEST(LineReader, GivesTheLinesOfTheWholeTextReader) {
         {"bytes near the line ends", "\x0B\x0C\x09\x0E\x8A\x8D\x0A\x0B\x0C\x8D\x8A\x0E\x0F\x0D\x0D\x0A\x01\x00\xFF"},
         {"windows-1252 beside a line end", "abcdefg\xE6\r\nabcdefghijklmno\xF8"},
         {"windows-1252 after a line end in one word", "abc\r\n\xE6z\r\nqrstuvwxyz\xE5\r\n"},
-        {"utf-8 in a word's middle", "abc\xC3\xB8defghij\xE2\x82\xACklmnop\n"},
+        {"utf-8 in a word's middle", "abc\xC3\xB8" "defghij\xE2\x82\xACklmnop\n"},
     };
     const std::string path = (std::filesystem::temp_directory_path() / "vx_line_reader.txt").string();
     for (const LineCase& c : cases) {
