@@ -2,7 +2,8 @@
 //
 // Invariants:
 //  1. The Cairo context's matrix maps device pixels to surface units (Attach); every primitive is
-//     rendered between cairo_save and cairo_restore (RenderMasked), so no primitive leaks state.
+//     rendered between cairo_save and cairo_restore (RenderMasked, or DrawPlainText for a label
+//     that needs no turn, stretch, background or rule), so no primitive leaks state.
 //  2. The device context's clip steps are set on the context once per change of the clip, inside
 //     one saved level of their own that holds nothing else (SyncClip keeps a copy of the steps set);
 //     the scratch picture of a NOT-XOR primitive gets them per primitive (EmitNotXor). A region
@@ -36,7 +37,11 @@ cairo_fill_rule_t FillRule(int mode) { return mode == WINDING ? CAIRO_FILL_RULE_
 
 CCairoDC::CCairoDC(DeviceKind kind, double dpi, int widthPx, int heightPx) : CDC(kind, dpi, dpi, widthPx, heightPx) {}
 
-CCairoDC::~CCairoDC() { Detach(); }
+CCairoDC::~CCairoDC()
+{
+    Detach();
+    for (const TextFace& f : m_faces) Cairo().cairo_font_face_destroy(f.face);
+}
 
 void CCairoDC::Attach(cairo_surface_t* surface, double pixelsToSurface)
 {
@@ -104,7 +109,48 @@ void CCairoDC::Emit(const DrawPrimitive& p)
         return;
     }
     SyncClip();
+    if (m_clipMask < 0 && PlainText(p)) {
+        DrawPlainText(p);
+        return;
+    }
     RenderMasked(p, m_clipMask >= 0 ? &GetClipOps()[static_cast<size_t>(m_clipMask)] : nullptr);
+}
+
+bool CCairoDC::PlainText(const DrawPrimitive& p)
+{
+    return p.kind == DrawPrimitive::Text && p.runs.size() == 1 && p.angle == 0.0 && p.xStretch == 1.0 &&
+           p.bkMode != OPAQUE && !p.font.underline && !p.font.strikeOut;
+}
+
+void CCairoDC::DrawPlainText(const DrawPrimitive& p)
+{
+    const TextRun& run = p.runs.front();
+    if (run.text.empty()) return;
+    // The steps DrawRuns takes, less those that change nothing here (a turn by zero, a stretch by
+    // one, a line width no line uses, two inner levels): the glyphs land on the same bits. The
+    // glyphs are placed from a translated origin as there: placing them from the run's point
+    // instead rounds differently in the last bit, which an SVG or PDF file shows.
+    Cairo().cairo_save(m_cr);
+    Cairo().cairo_set_font_face(m_cr, FontFace(p.family, p.font.italic, p.font.weight >= 600));
+    Cairo().cairo_set_font_size(m_cr, p.emSize);
+    Cairo().cairo_translate(m_cr, run.x, run.y);
+    SetColor(m_cr, p.textColor);
+    Cairo().cairo_move_to(m_cr, 0, 0);
+    Cairo().cairo_show_text(m_cr, run.text.c_str());
+    Cairo().cairo_new_path(m_cr);
+    Cairo().cairo_restore(m_cr);
+}
+
+cairo_font_face_t* CCairoDC::FontFace(const std::string& family, bool italic, bool bold)
+{
+    for (const TextFace& f : m_faces)
+        if (f.italic == italic && f.bold == bold && f.family == family) return f.face;
+    // The face cairo_select_font_face would make (Cairo hands out one face per description).
+    cairo_font_face_t* face = Cairo().cairo_toy_font_face_create(
+        family.c_str(), italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+        bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    m_faces.push_back({family, italic, bold, face});
+    return face;
 }
 
 namespace {
@@ -401,9 +447,7 @@ void CCairoDC::FillPath(const DrawPrimitive& p, const LogBrush& brush, int fillR
 
 void CCairoDC::DrawRuns(const DrawPrimitive& p)
 {
-    const bool bold = p.font.weight >= 600;
-    Cairo().cairo_select_font_face(m_cr, p.family.c_str(), p.font.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
-                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    Cairo().cairo_set_font_face(m_cr, FontFace(p.family, p.font.italic, p.font.weight >= 600));
     Cairo().cairo_set_font_size(m_cr, p.emSize);
     for (const TextRun& run : p.runs) {
         if (run.text.empty()) continue;

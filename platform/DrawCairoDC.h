@@ -14,6 +14,7 @@
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
 typedef struct _cairo_pattern cairo_pattern_t;
+typedef struct _cairo_font_face cairo_font_face_t;
 
 namespace vx {
 
@@ -41,6 +42,12 @@ private:
     void EmitNotXor(const DrawPrimitive& prim);
     // Sets the device context's clip on the context when it changed since it was last set.
     void SyncClip();
+    // A label of one run that needs no turn, stretch, background or rule: drawn with one saved
+    // level instead of DrawRuns' three, through the device's own font faces, to the same pixels.
+    static bool PlainText(const DrawPrimitive& prim);
+    void DrawPlainText(const DrawPrimitive& prim);
+    // The Cairo face of a family, made once per device.
+    cairo_font_face_t* FontFace(const std::string& family, bool italic, bool bold);
     // The primitive between cairo_save and cairo_restore, masked by a region when one is given.
     void RenderMasked(const DrawPrimitive& prim, const ClipOp* mask);
     void RenderBlit(const DrawPrimitive& prim);
@@ -68,6 +75,13 @@ private:
     bool m_clipLevel = false;
     std::vector<ClipOp> m_clipSet;
     int m_clipMask = -1;
+    // The font faces made by FontFace, each held by one reference.
+    struct TextFace {
+        std::string family;
+        bool italic = false, bold = false;
+        cairo_font_face_t* face = nullptr;
+    };
+    std::vector<TextFace> m_faces;
 };
 
 // An image in memory with a white background.

@@ -60,30 +60,75 @@ CFontMeasure::~CFontMeasure()
     Cairo().cairo_surface_destroy(m_surface);
 }
 
-void CFontMeasure::Select(const std::string& family, bool bold, bool italic)
+namespace {
+// Measure at a large size and scale down: hinting at size 1 would distort the figures.
+constexpr double kMeasureSize = 1000.0;
+}  // namespace
+
+void CFontMeasure::Select(const Face& face)
 {
-    Cairo().cairo_select_font_face(m_cr, family.c_str(), italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
-                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    // Measure at a large size and scale down: hinting at size 1 would distort the figures.
-    Cairo().cairo_set_font_size(m_cr, 1000.0);
+    const int index = static_cast<int>(&face - m_faces.data());
+    if (index == m_selected) return;
+    Cairo().cairo_select_font_face(m_cr, face.family.c_str(), face.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+                           face.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    Cairo().cairo_set_font_size(m_cr, kMeasureSize);
+    m_selected = index;
+}
+
+CFontMeasure::Face& CFontMeasure::Known(const std::string& family, bool bold, bool italic)
+{
+    for (Face& f : m_faces)
+        if (f.bold == bold && f.italic == italic && f.family == family) return f;
+    Face face;
+    face.family = family;
+    face.bold = bold;
+    face.italic = italic;
+    face.advance.fill(-1.0);
+    m_faces.push_back(std::move(face));
+    m_selected = -1;  // the faces may have moved
+    Face& f = m_faces.back();
+    Select(f);
+    cairo_font_extents_t fe;
+    Cairo().cairo_font_extents(m_cr, &fe);
+    f.ascent = fe.ascent;
+    f.descent = fe.descent;
+    return f;
+}
+
+double CFontMeasure::MeasureText(const Face& face, const char* text)
+{
+    Select(face);
+    cairo_text_extents_t te;
+    Cairo().cairo_text_extents(m_cr, text, &te);
+    return te.x_advance;
 }
 
 void CFontMeasure::Extents(const std::string& family, bool bold, bool italic, double& ascent, double& descent)
 {
-    Select(family, bold, italic);
-    cairo_font_extents_t fe;
-    Cairo().cairo_font_extents(m_cr, &fe);
-    ascent = fe.ascent / 1000.0;
-    descent = fe.descent / 1000.0;
+    const Face& f = Known(family, bold, italic);
+    ascent = f.ascent / kMeasureSize;
+    descent = f.descent / kMeasureSize;
 }
 
 double CFontMeasure::Advance(const std::string& family, bool bold, bool italic, const std::string& text)
 {
     if (text.empty()) return 0.0;
-    Select(family, bold, italic);
-    cairo_text_extents_t te;
-    Cairo().cairo_text_extents(m_cr, text.c_str(), &te);
-    return te.x_advance / 1000.0;
+    Face& f = Known(family, bold, italic);
+    // Cairo places each glyph at the sum of the advances before it and measures the text from the
+    // first glyph to the end of the last: the same sum, taken in the same order, gives the same bits.
+    // Cairo reads the text up to its first zero byte.
+    double sum = 0.0;
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == 0) break;
+        if (c >= 0x80) return MeasureText(f, text.c_str()) / kMeasureSize;
+        if (f.advance[c] < 0.0) {
+            const char one[2] = {static_cast<char>(c), 0};
+            f.advance[c] = MeasureText(f, one);
+        }
+        sum += f.advance[c];
+    }
+    return sum / kMeasureSize;
 }
 
 double CFontMeasure::AverageCharWidth(const std::string& family, bool bold, bool italic)

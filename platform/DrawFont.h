@@ -4,7 +4,12 @@
 // "Courier New" -> Liberation Mono, "Times New Roman" -> Liberation Serif); unknown faces fall back
 // by the pitch-and-family bits. Measuring needs no window: it uses a private 1x1 Cairo surface,
 // one per measurer, so that two device contexts never share scratch state.
+// A measurer remembers each face's extents and the advances of the ASCII characters it has
+// measured: a text of ASCII characters is then measured without Cairo, to the same bits (Cairo's
+// toy text is not shaped, so a text's advance is its characters' advances summed in order).
+#include <array>
 #include <string>
+#include <vector>
 
 #include "platform/DrawTypes.h"
 
@@ -35,9 +40,21 @@ public:
     double AverageCharWidth(const std::string& family, bool bold, bool italic);
 
 private:
-    void Select(const std::string& family, bool bold, bool italic);
+    // What is known of one face at the measuring size; an advance below zero is not measured yet.
+    struct Face {
+        std::string family;
+        bool bold = false, italic = false;
+        double ascent = 0.0, descent = 0.0;
+        std::array<double, 128> advance;
+    };
+    Face& Known(const std::string& family, bool bold, bool italic);
+    // The advance of the text at the measuring size, through Cairo.
+    double MeasureText(const Face& face, const char* text);
+    void Select(const Face& face);
     cairo_surface_t* m_surface = nullptr;
     cairo_t* m_cr = nullptr;
+    std::vector<Face> m_faces;
+    int m_selected = -1;  // the face selected on m_cr, an index into m_faces
 };
 
 }  // namespace vx

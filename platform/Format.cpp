@@ -181,15 +181,15 @@ private:
 
 }  // namespace
 
-void AppendFormat(std::string& out, const char* fmt, ...) {
+namespace {
+
+// AppendFormat's work; `args` is read once and left to the caller to end.
+void AppendFormatV(std::string& out, const char* fmt, va_list args) {
     if (!fmt) return;
-    va_list args;
-    va_start(args, fmt);
     Plain conversions[kMostPlain];
     int count = 0;
     if (!ReadPlainFormat(fmt, conversions, &count)) {
         out += FormatV(fmt, args);
-        va_end(args);
         return;
     }
     // FixedDigits, else std::to_chars: both give the exact digits for a precision, rounded to
@@ -227,13 +227,24 @@ void AppendFormat(std::string& out, const char* fmt, ...) {
         }
         line.PutPadded(field, r.ptr, c.width);
     }
+}
+
+}  // namespace
+
+void AppendFormat(std::string& out, const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    AppendFormatV(out, fmt, args);
     va_end(args);
 }
 
+// A plain format (whole numbers and fixed decimals) takes AppendFormat's path, which gives
+// printf's bytes without printf's cost; a short label or cell is formatted in place.
 std::string Format(const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);
-    std::string s = FormatV(fmt, args);
+    std::string s;
+    AppendFormatV(s, fmt, args);
     va_end(args);
     return s;
 }

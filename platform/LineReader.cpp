@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace vx {
@@ -96,6 +97,19 @@ bool CLineReader::Next(std::string& line) {
     const char* end = m_data + m_size;
     const char* p = begin;
     unsigned char high = 0;
+    // Eight bytes at a time while none of them ends the line: a byte b is '\n' or '\r' when
+    // b ^ '\n' or b ^ '\r' is zero, which the borrow test below finds (it may also flag a
+    // byte after a zero one, never a word without one); the rest byte by byte.
+    constexpr std::uint64_t kOnes = 0x0101010101010101u, kHighs = 0x8080808080808080u;
+    std::uint64_t highs = 0;
+    for (; end - p >= 8; p += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        const std::uint64_t lf = w ^ (kOnes * '\n'), cr = w ^ (kOnes * '\r');
+        if ((((lf - kOnes) & ~lf) | ((cr - kOnes) & ~cr)) & kHighs) break;
+        highs |= w;
+    }
+    if (highs & kHighs) high = 0x80;
     for (; p < end; ++p) {
         const char c = *p;
         if (c == '\n' || c == '\r') break;

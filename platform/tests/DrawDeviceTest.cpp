@@ -2,6 +2,7 @@
 // recording device, and real output through the Cairo devices.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -194,6 +195,42 @@ TEST(DrawFont, FacesMapToLiberationFamilies)
         lf.pitchAndFamily = r.family;
         EXPECT_EQ(ResolveFontFamily(lf), r.expected) << r.face;
     }
+}
+
+// The measurer's remembered advances give the bits Cairo's own measurement of the whole text
+// gives, for each face and for texts Cairo must measure itself (beyond ASCII, a zero byte).
+TEST(DrawFont, RememberedAdvancesMatchCairoToTheBit)
+{
+    struct Face {
+        const char* family;
+        bool bold, italic;
+    };
+    const Face faces[] = {{"Liberation Sans", false, false}, {"Liberation Sans", true, false},
+                          {"Liberation Serif", false, true}, {"Liberation Mono", false, false}};
+    const std::string texts[] = {"1", "12", "1234", "-0.125", "(12.50, -3.75)", "WAVE iiii", "a b\tc",
+                                 "x\xc2\xb2 + 1", std::string("ab\0cd", 5), "~`|{}[]", "P1234567890"};
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    cairo_t* cr = cairo_create(s);
+    CFontMeasure measure;
+    for (int pass = 0; pass < 2; ++pass)  // the second pass reads what the first remembered
+        for (const Face& f : faces)
+            for (const std::string& t : texts) {
+                cairo_select_font_face(cr, f.family, f.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+                                       f.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+                cairo_set_font_size(cr, 1000.0);
+                cairo_text_extents_t te;
+                cairo_text_extents(cr, t.c_str(), &te);
+                EXPECT_EQ(measure.Advance(f.family, f.bold, f.italic, t), te.x_advance / 1000.0)
+                    << f.family << " " << f.bold << f.italic << " [" << t << "]";
+                cairo_font_extents_t fe;
+                cairo_font_extents(cr, &fe);
+                double asc = 0, desc = 0;
+                measure.Extents(f.family, f.bold, f.italic, asc, desc);
+                EXPECT_EQ(asc, fe.ascent / 1000.0);
+                EXPECT_EQ(desc, fe.descent / 1000.0);
+            }
+    cairo_destroy(cr);
+    cairo_surface_destroy(s);
 }
 
 TEST(DrawText, AlignmentPlacesTheBaselineAndCellHeightSetsTheSize)
@@ -468,6 +505,50 @@ TEST(DrawCairo, ClipSetOncePerChangeDrawsAsAClipSetPerPrimitive) {
     EXPECT_TRUE(p == each.GetPixels());
     // The clip did act: the restored clip kept the green rectangle inside its own clip.
     EXPECT_NE(once.GetPixel(40, 40), RGB(0, 150, 0));
+}
+
+// A label that needs no turn, stretch or rule is drawn by a shorter path than one with an opaque
+// background; with the background white on a white page both must give the same pixels, under a
+// clip and between figures, for each face, size and colour.
+TEST(DrawCairo, PlainLabelsDrawAsTheGeneralTextPath) {
+    struct Face {
+        const char* name;
+        int height, weight;
+        bool italic;
+    };
+    const Face faces[] = {{"Arial", -37, FW_NORMAL, false}, {"Courier New", 40, FW_BOLD, false},
+                          {"Times New Roman", -23, FW_NORMAL, true}, {"Arial", -45, FW_BOLD, true}};
+    auto scene = [&](CDC& dc, int bkMode) {
+        dc.SetMapMode(MM_LOMETRIC);
+        dc.SetBkMode(bkMode);
+        dc.SetBkColor(RGB(255, 255, 255));
+        int row = 0;
+        for (const Face& f : faces) {
+            CFont font;
+            font.CreateFont(f.height, 0, 0, 0, f.weight, f.italic, false, false, 0, 0, 0, 0, 0, f.name);
+            dc.SelectObject(font);
+            dc.SetTextColor(RGB(40 * row, 0, 200 - 40 * row));
+            if (row == 2) dc.IntersectClipRect(0, 0, 333, -500);
+            const unsigned align[] = {TA_LEFT | TA_TOP, TA_CENTER | TA_BASELINE, TA_RIGHT | TA_BOTTOM};
+            for (int k = 0; k < 3; ++k) {
+                dc.SetTextAlign(align[k]);
+                // Apart, and the lines below them: an opaque background hides what it covers.
+                const int x[] = {20, 300, 600};
+                dc.TextOut(x[k], -(30 + 80 * row), "P" + std::to_string(17 * row + k) + ",5");
+                dc.MoveTo(0, -(330 + 4 * row));
+                dc.LineTo(630, -(334 + 4 * row + k));
+            }
+            ++row;
+        }
+    };
+    CImageDC plain(240, 140), general(240, 140);
+    scene(plain, TRANSPARENT);
+    scene(general, OPAQUE);
+    const std::vector<std::uint32_t> p = plain.GetPixels();
+    ASSERT_EQ(p.size(), 240u * 140u);
+    EXPECT_TRUE(p == general.GetPixels());
+    // Some text was drawn: the first label's colour is on the page.
+    EXPECT_NE(std::count(p.begin(), p.end(), 0x0000C8u), 0);
 }
 
 TEST(DrawCairo, PngSvgAndPdfFilesAreWritten)

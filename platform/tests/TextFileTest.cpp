@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -68,8 +69,20 @@ TEST(MessageBox, HandlerAnswersAndRecords) {
     EXPECT_EQ(HeadlessMessageBox("x", "", MB_OK), IDOK);
 }
 
-// The fast path of AppendFormat against printf itself: every value of the table, and many drawn
-// at random, in each of the result tables' fields, give the same text.
+namespace {
+
+// What printf itself writes (the tests run in the C locale).
+template <typename... Args>
+std::string Printf(const char* fmt, Args... args) {
+    char text[512];
+    const int n = std::snprintf(text, sizeof text, fmt, args...);
+    return n < 0 ? std::string() : std::string(text, static_cast<size_t>(std::min(n, 511)));
+}
+
+}  // namespace
+
+// The fast path of AppendFormat and Format against printf itself: every value of the table, and
+// many drawn at random, in each of the result tables' fields, give the same text.
 TEST(Format, AppendFormatEqualsPrintf) {
     // With the result file's fields, "l" included as printf takes it.
     const char* formats[] = {"%9.3f", "%14.8f", "%12.2f",   "%7.2f",   "%5.2f",  "%11.2f",
@@ -94,12 +107,15 @@ TEST(Format, AppendFormatEqualsPrintf) {
         for (double v : all) {
             std::string fast;
             AppendFormat(fast, f, v);
-            ASSERT_EQ(fast, Format(f, v)) << f << " of " << v;
+            const std::string printed = Printf(f, v);
+            ASSERT_EQ(fast, printed) << f << " of " << v;
+            ASSERT_EQ(Format(f, v), printed) << f << " of " << v;
         }
     // Whole lines with whole numbers and literal text, and formats printf keeps.
     std::string line = "head:";
     AppendFormat(line, "%5d %4d %9.3f %14.8f\r\n", -12, 123456, -0.0004, 1.0 / 3.0);
-    EXPECT_EQ(line, "head:" + Format("%5d %4d %9.3f %14.8f\r\n", -12, 123456, -0.0004, 1.0 / 3.0));
+    EXPECT_EQ(line, "head:" + Printf("%5d %4d %9.3f %14.8f\r\n", -12, 123456, -0.0004, 1.0 / 3.0));
+    EXPECT_EQ(Format("(%.2f, %.2f) %d", -1.005, 1e20, -7), Printf("(%.2f, %.2f) %d", -1.005, 1e20, -7));
     struct Kept {
         const char* fmt;
         const char* expected;
@@ -108,6 +124,7 @@ TEST(Format, AppendFormatEqualsPrintf) {
         std::string text;
         AppendFormat(text, k.fmt, 42);
         EXPECT_EQ(text, k.expected) << k.fmt;
+        EXPECT_EQ(Format(k.fmt, 42), k.expected) << k.fmt;
     }
 }
 
@@ -153,6 +170,17 @@ TEST(LineReader, GivesTheLinesOfTheWholeTextReader) {
         {"utf-8 character across a slice", std::string((1 << 20) - 1, 'y') + "\xC3\xB8\r\n\xE2\x82\xAC\n"},
         {"4-byte character across a slice", std::string((1 << 20) - 2, 'y') + "\xF0\x9F\x98\x80" + "z"},
         {"cut character at a slice end", std::string((1 << 20) - 1, 'y') + "\xC3" + "A\r\n"},
+        // The reader looks at eight bytes at a time: a line end at each place in a word, bytes
+        // one away from a line end's, and bytes past 127 before, beside and after a line end.
+        {"lines of every length to 17", [] {
+             std::string t;
+             for (int n = 0; n <= 17; ++n) t += std::string(n, 'a' + n) + (n % 3 == 0 ? "\r\n" : n % 3 == 1 ? "\n" : "\r");
+             return t;
+         }()},
+        {"bytes near the line ends", "\x0B\x0C\x09\x0E\x8A\x8D\x0A\x0B\x0C\x8D\x8A\x0E\x0F\x0D\x0D\x0A\x01\x00\xFF"},
+        {"windows-1252 beside a line end", "abcdefg\xE6\r\nabcdefghijklmno\xF8"},
+        {"windows-1252 after a line end in one word", "abc\r\n\xE6z\r\nqrstuvwxyz\xE5\r\n"},
+        {"utf-8 in a word's middle", "abc\xC3\xB8" "defghij\xE2\x82\xACklmnop\n"},
     };
     const std::string path = (std::filesystem::temp_directory_path() / "vx_line_reader.txt").string();
     for (const LineCase& c : cases) {
