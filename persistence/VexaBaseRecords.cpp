@@ -119,6 +119,10 @@ constexpr ExtensionLayout kExtensionLayouts[] = {
     {LoadInpStruct::kType, 1, "i"},     // creep mark of a creep load line's row
     {ShearReinfTypeStruct::kType, 1, "i"},  // place in the project's list
     {SteelDesParStruct::kType, 1, "dd"},  // FLS factor and limit strain
+    {AxialStruct::kType, 1, "dd"},        // ML and MN
+    {EigenModeStruct::kType, 1, "dddddd"},  // the modal masses
+    {DynLoadStruct::kType, 1, "d"},       // a wind load's ground level
+    {TendonStruct::kType, 1, "d"},        // grout strength
 };
 constexpr int kExtensionType = 235;
 constexpr long kMaxExtensionWords = 1L << 16;
