@@ -337,6 +337,13 @@ TEST_F(LaterBaseTest, AWholeProjectLoadsFromABase) {
     auto s = FromFile(VEXA_TEST_DATA "/../../examples/wind.inp");
     s->AddTendon(Tendon(1));
     s->AddTendon(Tendon(2, 1));
+    // Construction sequences have no command: they travel as the model file's blocks.
+    auto seq = std::make_unique<CConstrSeq>(3, "Deck first");
+    seq->SetBirth(1.5);
+    seq->SetTermination(100.0);
+    seq->AddElemNo(2);
+    seq->AddElemNo(1);
+    s->AddConstrSeq(std::move(seq));
     {
         auto b = std::make_unique<CVexaBase>(2);
         b->SetBaseNo(1);
@@ -431,6 +438,9 @@ TEST_F(LaterBaseTest, TheCommandTextRecordCarriesAndRefuses) {
         std::string text;
         ASSERT_EQ(b->CommandStringInBase(0, CVexaBase::kGet, 1, 9001, &text), 1);
         EXPECT_NE(text.find("MEMBER,"), std::string::npos) << text;
+        const unsigned char id[24] = {0x5F, 0x43, 0x70, 0x4D, 0, 1, 0x23, 0x29};
+        EXPECT_EQ(MemId(*b->GetQuaPtr(), CommandStringStruct::kType, 9001),
+                  std::string(reinterpret_cast<const char*>(id), 24));
         std::string bad = "ESEL, 1, 1, 1, 1\r\nELEMMASS, 1, 1, 1, 1, 1, 1, 1, 1, 1\r\n";
         ASSERT_EQ(b->CommandStringInBase(0, CVexaBase::kWrite, 1, 9001, &bad), 1);
         b->CloseBase();
