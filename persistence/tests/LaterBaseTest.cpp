@@ -28,6 +28,7 @@
 #include "model/WindArea.h"
 #include "model/WindSpectra.h"
 #include "persistence/BaseKinds.h"
+#include "persistence/LaterBaseKinds.h"
 #include "persistence/VexaBase.h"
 #include "platform/MessageBox.h"
 #include "tests/support/Describe.h"
@@ -419,6 +420,29 @@ TEST_F(LaterBaseTest, ACorruptedBaseLeavesTheProjectUnchanged) {
         base_test::ResetUnits(kFirstUnit, 6);
         base_test::SetLayer(&disk, kFirstUnit, 6);
     }
+}
+
+// A name longer than its field is cut at a character within 63 bytes, and the cut is named.
+TEST_F(LaterBaseTest, LongNamesAreCutAtACharacterAndNamed) {
+    std::string name;
+    for (int i = 0; i < 32; ++i) name += "\xC3\xA9";  // 64 bytes of two-byte characters
+    const std::string kept = name.substr(0, 62);
+    CStructure s(2);
+    s.SetNo(1);
+    auto t = Tendon(4);
+    t->SetName(name);
+    s.AddTendon(std::move(t));
+    s.AddEarthquakeSpectra(std::make_unique<CEarthquakeSpectra>(2, 1, name), 0);
+    s.GetCreepCombList()->AddTail(std::make_unique<CCreepComb>(3, name));
+    EXPECT_EQ(later_base::NamesCut(s),
+              (std::vector<std::string>{"the name of earthquake spectrum 2 cut to \"" + kept + "\"",
+                                        "the name of creep combination 3 cut to \"" + kept + "\"",
+                                        "the name of tendon 4 cut to \"" + kept + "\""}));
+    auto back = ThroughBase(s, "names");
+    ASSERT_EQ(back->GetTendonList()->GetCount(), 1);
+    EXPECT_EQ(back->GetTendonList()->GetHead()->GetName(), kept);
+    EXPECT_EQ(back->GetEarthquakeSpectraList()->GetHead()->GetName(), kept);
+    EXPECT_EQ(back->GetCreepCombList()->GetHead()->GetName(), kept);
 }
 
 // The members, selections and aliases of a project travel as one command text of code 9001; a text
