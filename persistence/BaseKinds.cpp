@@ -155,7 +155,7 @@ const BaseKind kKinds[] = {
     {"element parts and dynamic loads",
      {MassStruct::kType, AxialStruct::kType, WindAreaStruct::kType, DynLoadStruct::kType}, false,
      [](CVexaBase&, CStructure&) { return true; }, [](CVexaBase&, CStructure&) { return true; },
-     [](CStructure&, CStructure&) {}, [](const CStructure&, std::string&) { return true; }},
+     [](CStructure&, CStructure&) {}, later_base::OwnedPartKeys},
     {"modes", {EigenModeStruct::kType, BucklingModeStruct::kType, 0, 0}, false,
      [](CVexaBase&, CStructure&) { return true; }, [](CVexaBase&, CStructure&) { return true; },
      [](CStructure&, CStructure&) {}, [](const CStructure&, std::string&) { return true; }},

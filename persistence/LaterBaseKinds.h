@@ -29,6 +29,10 @@ bool ReadElementParts(CVexaBase& base, int structureNo, CElement& element);
 bool ReadLoadcaseParts(CVexaBase& base, int structureNo, CLoadcase& loadcase);
 bool ReadModelParts(CVexaBase& base, int structureNo, CModel& model);
 
+// The owned records a base could not give back (a value that is not finite, a dynamic load of
+// another type, a mode number below 1), refused before anything is written.
+bool OwnedPartKeys(const CStructure& s, std::string& why);
+
 bool CreepCombKeys(const CStructure& s, std::string& why);
 bool WriteCreepCombs(CVexaBase& base, CStructure& s);
 bool ReadCreepCombs(CVexaBase& base, CStructure& fresh);

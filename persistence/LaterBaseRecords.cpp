@@ -1462,6 +1462,58 @@ bool Finite(double v) { return std::isfinite(v); }
 
 }  // namespace
 
+bool OwnedPartKeys(const CStructure& cs, std::string& why) {
+    CStructure& s = const_cast<CStructure&>(cs);
+    const auto refuse = [&](const std::string& what) {
+        why = what + ": a base could not give it back";
+        return false;
+    };
+    for (CElement* e : *s.GetElementList()) {
+        for (const auto& m : *e->GetMassList()) {
+            double v1 = 0.0, v2 = 0.0;
+            m->GetMassValues(&v1, &v2);
+            if (!Finite(v1) || !Finite(v2))
+                return refuse(vx::Format("element %d: a mass value is not a finite number", e->GetNo()));
+        }
+        for (const auto& a : *e->GetAxialList())
+            if (!Finite(a->GetAxialValue()) || !Finite(a->GetLoadcaseFac()) || !Finite(a->GetMLValue()) ||
+                !Finite(a->GetMNValue()))
+                return refuse(vx::Format("element %d: an axial force value is not a finite number", e->GetNo()));
+        for (const auto& w : *e->GetWindAreaList()) {
+            double rows[2][5];
+            w->GetAllAreas(rows);
+            for (const auto& row : rows)
+                for (double v : row)
+                    if (!Finite(v))
+                        return refuse(vx::Format("element %d: a wind area value is not a finite number", e->GetNo()));
+        }
+    }
+    for (CLoadcase* lc : *s.GetLoadcaseList()) {
+        const CDynLoad* d = lc->GetDynLoadPtr();
+        if (!lc->GetDynamic() || !d) continue;
+        if (d->GetType() != kDynWind && d->GetType() != kDynQuake)
+            return refuse(vx::Format("load case %d: its dynamic load is of type %d", lc->GetLoadcaseNo(), d->GetType()));
+        for (double v : {d->GetWindSpeed(), d->GetWindDirection(), d->GetRoughness(), d->GetGroundLevel(),
+                         d->GetGroundAcc(), d->GetScaleX(), d->GetScaleY(), d->GetScaleZ(), d->GetDamping()})
+            if (!Finite(v))
+                return refuse(vx::Format("load case %d: a dynamic-load value is not a finite number",
+                                         lc->GetLoadcaseNo()));
+    }
+    for (CModel* m : *s.GetModelList()) {
+        for (const auto& e : *m->GetEigenModeList())
+            if (e->GetEigenModeNo() < 1 || !Finite(e->GetEigenFreq()))
+                return refuse(vx::Format("eigenmode %d of model %d: its number is below 1 or its frequency not "
+                                         "finite",
+                                         e->GetEigenModeNo(), m->GetModelNo()));
+        for (const auto& b : *m->GetBucklingModeList())
+            if (b->GetModeNo() < 1 || !Finite(b->GetEigenVal()))
+                return refuse(vx::Format("buckling mode %d of model %d: its number is below 1 or its eigenvalue "
+                                         "not finite",
+                                         b->GetModeNo(), m->GetModelNo()));
+    }
+    return true;
+}
+
 bool CreepCombKeys(const CStructure& cs, std::string& why) {
     CStructure& s = const_cast<CStructure&>(cs);
     for (CCreepComb* c : *s.GetCreepCombList())

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -420,6 +421,26 @@ TEST_F(LaterBaseTest, ACorruptedBaseLeavesTheProjectUnchanged) {
         base_test::ResetUnits(kFirstUnit, 6);
         base_test::SetLayer(&disk, kFirstUnit, 6);
     }
+}
+
+// What a base could not give back is refused before anything is written.
+TEST_F(LaterBaseTest, OwnedRecordsABaseCouldNotGiveBackWriteNoBase) {
+    CStructure s(2);
+    s.SetNo(1);
+    auto lc = std::make_unique<CLoadcase>();
+    lc->SetLoadcaseNo(2);
+    lc->SetDynamic();
+    auto dyn = std::make_unique<CDynLoad>(1, 4, 30.0, 90.0, 0.05, 0.01);
+    dyn->SetType(9);
+    lc->SetDynLoadPtr(std::move(dyn));
+    s.GetLoadcaseList()->AddTail(std::move(lc));
+    CVexaBase b(2);
+    b.SetBaseNo(1);
+    EXPECT_FALSE(WriteProjectToNewBase(b, s, dir / "refused"));
+    EXPECT_NE(b.LastError().find("load case 2: its dynamic load is of type 9: a base could not give it back"),
+              std::string::npos)
+        << b.LastError();
+    EXPECT_FALSE(std::filesystem::exists(dir / "refused.GDD"));
 }
 
 // A name longer than its field is cut at a character within 63 bytes, and the cut is named.
