@@ -52,8 +52,10 @@ std::unique_ptr<CStructure> Project(int n) {
         for (int r = 0; r < kRows; ++r) {
             auto g = std::make_unique<CTendonGeom>(1, r % 2 ? 2 : 1);
             g->SetValues(r, 0.1 * r, 0.0);
-            if (r % 2) tendon->AddTendonGeomN(std::move(g));
-            else tendon->AddTendonGeomL(std::move(g));
+            if (r % 2)
+                tendon->AddTendonGeomN(std::move(g));
+            else
+                tendon->AddTendonGeomL(std::move(g));
         }
         s->AddTendon(std::move(tendon));
     }

@@ -48,6 +48,8 @@
 #include <functional>
 
 #include "database/StructureObjects.h"
+#include "design/Tendon.h"
+#include "design/TendonGeom.h"
 #include "model/Axial.h"
 #include "model/CreepComb.h"
 #include "model/Displace.h"
@@ -59,14 +61,12 @@
 #include "model/Loadcase.h"
 #include "model/Loadcomb.h"
 #include "model/Mass.h"
-#include "model/Model.h"
 #include "model/ModeRes.h"
+#include "model/Model.h"
 #include "model/Node.h"
 #include "model/Structure.h"
 #include "model/WindArea.h"
 #include "model/WindSpectra.h"
-#include "design/Tendon.h"
-#include "design/TendonGeom.h"
 #include "persistence/BaseExtension.h"
 #include "persistence/BaseKinds.h"
 #include "persistence/BaseTransfer.h"
@@ -151,15 +151,17 @@ int Scan(CVexaBase& base, CqStructure& q, QuObj<Rec> run, int fixed, Keys keys, 
 
 // The refusal of one record: the base, the kind with its keys, the structure and the field.
 int Refuse(CVexaBase& base, const std::string& what, int structureNo, const std::string& why) {
-    return base.Fail(vx::Format("%s: %s of structure %d: %s", base.GetBaseName().c_str(), what.c_str(), structureNo,
-                                why.c_str()));
+    return base.Fail(
+        vx::Format("%s: %s of structure %d: %s", base.GetBaseName().c_str(), what.c_str(), structureNo, why.c_str()));
 }
 
 // The record's length and its extension, checked before anything of it is taken.
 template <class Rec> void CheckRecord(CqStructure& q, Sound& ok, std::vector<BaseExtValue>* ext) {
     if (!ok.Ok()) return;
-    if (!WholeRecord<Rec>(q)) ok.why = "its record does not have its length";
-    else if (ext && !ReadBaseExtension(q, Rec::kType, *ext)) ok.why = "its further values do not read";
+    if (!WholeRecord<Rec>(q))
+        ok.why = "its record does not have its length";
+    else if (ext && !ReadBaseExtension(q, Rec::kType, *ext))
+        ok.why = "its further values do not read";
 }
 
 void Reals(Sound& ok, const void* rec, int offset, int count, const char* field) {
@@ -289,8 +291,7 @@ void TakeDynLoad(const DynLoadStruct& rec, const std::vector<BaseExtValue>& ext,
     // A base without the extension holds the ground level where the acceleration went.
     d.SetWindData(first, last, Get<double>(&rec, 24), Get<double>(&rec, 32), Get<double>(&rec, 40), damping,
                   ExtReal(ext, 0, acc));
-    d.SetEarthQuakeData(first, last, acc, Get<double>(&rec, 64), Get<double>(&rec, 72), Get<double>(&rec, 80),
-                        damping);
+    d.SetEarthQuakeData(first, last, acc, Get<double>(&rec, 64), Get<double>(&rec, 72), Get<double>(&rec, 80), damping);
 }
 
 void FillModelElemRes(const CModelElemRes& r, ModelElemResStruct& rec) {
@@ -782,9 +783,8 @@ int CVexaBase::TendonInBase(int openFlag, int op, int structureNo, CTendon* tend
                 r.structure = structureNo;
                 r.key2 = no;
             });
-        const int done =
-            Move(q, &CqStructure::QuObjTendon, op, 1, rec, [&](TendonStruct& r) { return FillTendon(*tendon, r); },
-                 kNoTake);
+        const int done = Move(
+            q, &CqStructure::QuObjTendon, op, 1, rec, [&](TendonStruct& r) { return FillTendon(*tendon, r); }, kNoTake);
         if (op == Op::kDelete) {
             // The loss record depends on the tendon alone: it goes with it.
             TendonLossInBase(0, Op::kDelete, structureNo, tendon);
@@ -888,8 +888,9 @@ int ReadModeDispl(CVexaBase& base, CqStructure& q, QuObj<Rec> run, int structure
             CheckRecord<Rec>(q, ok, nullptr);
             Reals(ok, &r, 16, 6, "displacement");
             if (!ok.Ok())
-                return Refuse(base, vx::Format("the %s displacement of node %d, mode %d of model %d", kind, r.key5,
-                                               modeNo, modelNo),
+                return Refuse(base,
+                              vx::Format("the %s displacement of node %d, mode %d of model %d", kind, r.key5, modeNo,
+                                         modelNo),
                               structureNo, ok.why),
                        false;
             auto d = std::make_unique<CDisplace>();
@@ -1032,8 +1033,8 @@ int CVexaBase::RetrieveLoadcaseModeResList(int openFlag, int structureNo, int lo
                 Reals(ok, &r, 24, CModeRes::kValueCount, "result value");
                 if (!ok.Ok())
                     return Refuse(*this,
-                                  vx::Format("the modal result of mode %d, load case %d, model %d", r.key5,
-                                             loadcaseNo, r.key4),
+                                  vx::Format("the modal result of mode %d, load case %d, model %d", r.key5, loadcaseNo,
+                                             r.key4),
                                   structureNo, ok.why),
                            false;
                 double v[CModeRes::kValueCount];
@@ -1205,8 +1206,10 @@ int CVexaBase::RetrieveTendonGeomList(int openFlag, int structureNo, int tendonN
                                Get<double>(&r, 40));
                 g->SetValues(Get<double>(&r, 48), Get<double>(&r, 56), Get<double>(&r, 64));
                 g->SetLength(Get<double>(&r, 128));
-                if (r.key4 == kTendonDirL) tendon->AddTendonGeomL(std::move(g));
-                else tendon->AddTendonGeomN(std::move(g));
+                if (r.key4 == kTendonDirL)
+                    tendon->AddTendonGeomL(std::move(g));
+                else
+                    tendon->AddTendonGeomN(std::move(g));
                 return true;
             },
             vx::Format("the geometry rows of tendon %d of structure %d", tendonNo, structureNo));
@@ -1492,12 +1495,13 @@ bool OwnedPartKeys(const CStructure& cs, std::string& why) {
         const CDynLoad* d = lc->GetDynLoadPtr();
         if (!lc->GetDynamic() || !d) continue;
         if (d->GetType() != kDynWind && d->GetType() != kDynQuake)
-            return refuse(vx::Format("load case %d: its dynamic load is of type %d", lc->GetLoadcaseNo(), d->GetType()));
+            return refuse(
+                vx::Format("load case %d: its dynamic load is of type %d", lc->GetLoadcaseNo(), d->GetType()));
         for (double v : {d->GetWindSpeed(), d->GetWindDirection(), d->GetRoughness(), d->GetGroundLevel(),
                          d->GetGroundAcc(), d->GetScaleX(), d->GetScaleY(), d->GetScaleZ(), d->GetDamping()})
             if (!Finite(v))
-                return refuse(vx::Format("load case %d: a dynamic-load value is not a finite number",
-                                         lc->GetLoadcaseNo()));
+                return refuse(
+                    vx::Format("load case %d: a dynamic-load value is not a finite number", lc->GetLoadcaseNo()));
     }
     for (CModel* m : *s.GetModelList()) {
         for (const auto& e : *m->GetEigenModeList())
@@ -1523,15 +1527,15 @@ bool CreepCombKeys(const CStructure& cs, std::string& why) {
                                         "give it back",
                                         c->GetCreepCombNo()),
                        false;
-    return NumberKeys("creep combination", cs, s.GetCreepCombList(), [](CCreepComb& c) { return c.GetCreepCombNo(); },
-                      why);
+    return NumberKeys(
+        "creep combination", cs, s.GetCreepCombList(), [](CCreepComb& c) { return c.GetCreepCombNo(); }, why);
 }
 
 bool WriteCreepCombs(CVexaBase& base, CStructure& s) {
     for (CCreepComb* c : *s.GetCreepCombList())
         if (!base.CreepCombInBase(0, Op::kWrite, s.GetNo(), c))
-            return Refused(base, vx::Format("creep combination %d of structure %d was not written",
-                                            c->GetCreepCombNo(), s.GetNo()));
+            return Refused(base, vx::Format("creep combination %d of structure %d was not written", c->GetCreepCombNo(),
+                                            s.GetNo()));
     return true;
 }
 
@@ -1540,7 +1544,8 @@ bool ReadCreepCombs(CVexaBase& base, CStructure& fresh) {
 }
 
 void AdoptCreepCombs(CStructure& from, CStructure& to) {
-    MoveAll(*from.GetCreepCombList(), [&](std::unique_ptr<CCreepComb> c) { to.GetCreepCombList()->AddTail(std::move(c)); });
+    MoveAll(*from.GetCreepCombList(),
+            [&](std::unique_ptr<CCreepComb> c) { to.GetCreepCombList()->AddTail(std::move(c)); });
 }
 
 bool TendonKeys(const CStructure& cs, std::string& why) {
@@ -1562,7 +1567,8 @@ bool TendonKeys(const CStructure& cs, std::string& why) {
                                         t->GetNo()),
                        false;
     }
-    return NumberKeys("tendon", cs, s.GetTendonList(), [](CTendon& t) { return t.GetNo(); }, why);
+    return NumberKeys(
+        "tendon", cs, s.GetTendonList(), [](CTendon& t) { return t.GetNo(); }, why);
 }
 
 bool WriteTendons(CVexaBase& base, CStructure& s) {
@@ -1582,7 +1588,8 @@ void AdoptTendons(CStructure& from, CStructure& to) {
 
 bool WindSpectraKeys(const CStructure& cs, std::string& why) {
     CStructure& s = const_cast<CStructure&>(cs);
-    return NumberKeys("wind spectrum", cs, s.GetWindSpectraList(), [](CWindSpectra& w) { return w.GetNo(); }, why);
+    return NumberKeys(
+        "wind spectrum", cs, s.GetWindSpectraList(), [](CWindSpectra& w) { return w.GetNo(); }, why);
 }
 
 bool WriteWindSpectras(CVexaBase& base, CStructure& s) {
@@ -1603,8 +1610,8 @@ void AdoptWindSpectras(CStructure& from, CStructure& to) {
 
 bool EarthquakeSpectraKeys(const CStructure& cs, std::string& why) {
     CStructure& s = const_cast<CStructure&>(cs);
-    return NumberKeys("earthquake spectrum", cs, s.GetEarthquakeSpectraList(),
-                      [](CEarthquakeSpectra& e) { return e.GetNo(); }, why);
+    return NumberKeys(
+        "earthquake spectrum", cs, s.GetEarthquakeSpectraList(), [](CEarthquakeSpectra& e) { return e.GetNo(); }, why);
 }
 
 bool WriteEarthquakeSpectras(CVexaBase& base, CStructure& s) {
