@@ -36,6 +36,7 @@
 #include "persistence/BaseExtension.h"
 #include "persistence/BaseKinds.h"
 #include "persistence/BaseTransfer.h"
+#include "persistence/LaterBaseKinds.h"
 #include "persistence/RecordFields.h"
 #include "persistence/VexaBase.h"
 #include "platform/Format.h"
@@ -164,8 +165,7 @@ int WriteModel(CVexaBase& base, CqStructure& q, int op, int structureNo, CModel&
     int position = 0;
     for (const auto& mod : *model.GetModelModifyList())
         if (!base.ModelModifyInBase(0, op, structureNo, model.GetModelNo(), ++position, mod.get())) ok = false;
-    // The eigen and buckling modes have no record of their own yet: the writer of the table of
-    // kinds names them (NameUncarriedParts).
+    if (!later_base::WriteModelParts(base, structureNo, model)) ok = false;
     if (childrenOk) *childrenOk = ok;
     return 1;
 }
@@ -372,7 +372,9 @@ int CVexaBase::RetrieveModelList(int openFlag, int structureNo, ObjList<CModel>*
                 m->SetNoOfModes(std::get<int>(ext[0]));
                 m->SetNoOfBucklingModes(std::get<int>(ext[1]));
             }
-            if (!RetrieveModelModifyList(0, structureNo, rec.key2, m->GetModelModifyList())) return 0;
+            if (!RetrieveModelModifyList(0, structureNo, rec.key2, m->GetModelModifyList()) ||
+                !later_base::ReadModelParts(*this, structureNo, *m))
+                return 0;
             models->AddTail(std::move(m));
         }
         if (q.GetErrorWord() != 0) {
@@ -827,13 +829,14 @@ bool CarriesList(const std::string& name) {
 
 void NameUncarriedParts(const CStructure& cs, std::vector<std::string>& names) {
     CStructure& s = const_cast<CStructure&>(cs);
+    // The modes travel with their models; their displacements are results, not carried yet.
     int eigen = 0, buckling = 0;
     for (CModel* m : *s.GetModelList()) {
-        eigen += static_cast<int>(m->GetEigenModeList()->size());
-        buckling += static_cast<int>(m->GetBucklingModeList()->size());
+        for (const auto& e : *m->GetEigenModeList()) eigen += static_cast<int>(e->GetModeDisplList()->size());
+        for (const auto& b : *m->GetBucklingModeList()) buckling += static_cast<int>(b->GetModeDisplList()->size());
     }
-    if (eigen) names.push_back(vx::Format("eigenmodes (%d)", eigen));
-    if (buckling) names.push_back(vx::Format("buckling modes (%d)", buckling));
+    if (eigen) names.push_back(vx::Format("eigenmode displacements (%d)", eigen));
+    if (buckling) names.push_back(vx::Format("buckling-mode displacements (%d)", buckling));
 }
 
 }  // namespace analysis_base

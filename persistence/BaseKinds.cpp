@@ -10,6 +10,7 @@
 #include "persistence/DesignObjectBaseKinds.h"
 #include "persistence/RefLineBaseKinds.h"
 #include "persistence/FrameBaseKinds.h"
+#include "persistence/LaterBaseKinds.h"
 #include "persistence/LoadBaseKinds.h"
 #include "persistence/ReportBaseKinds.h"
 #include "persistence/VexaBase.h"
@@ -65,6 +66,9 @@ const BaseKind kKinds[] = {
      ReadStructure,
      AdoptStructure,
      StructureKeys},
+    // Aliases and library profiles as command text, replayed before the key sections are recalculated.
+    {"aliases and library profiles", {0}, false, later_base::WriteCommandText, later_base::ReadAliasText,
+     later_base::AdoptAliasText, later_base::CommandTextKeys},
     // The parameter sets and bar types and the design setups, before the sections that use them.
     VX_LOAD_BASE_ROW("concrete material sets", ConcrMatPar, ConcrMatParStruct::kType),
     VX_LOAD_BASE_ROW("reinforcement material sets", ReinfMatPar, ReinfMatParStruct::kType),
@@ -105,6 +109,10 @@ const BaseKind kKinds[] = {
      frame_base::NodeKeys},
     {"elements", {ElementStruct::kType, DesignSectStruct::kType, 0}, false, frame_base::WriteElements,
      frame_base::ReadElements, frame_base::AdoptElements, frame_base::ElementKeys},
+    {"construction sequences", {0}, false, later_base::WriteConstrSeqText, later_base::ReadConstrSeqText,
+     later_base::AdoptConstrSeqs, [](const CStructure&, std::string&) { return true; }},
+    {"members and selections", {0}, false, [](CVexaBase&, CStructure&) { return true; },
+     later_base::ReadMemberText, later_base::AdoptMemberText, [](const CStructure&, std::string&) { return true; }},
     {"external displacements and section forces", {NodeDisplaceStruct::kType, SectForceStruct::kType, 0}, false,
      frame_base::WriteExternal, frame_base::ReadExternal, frame_base::AdoptExternal, frame_base::ExternalKeys},
     {"design forces", {SectForceStruct::kType, 0}, false, frame_base::WriteDesignForces,
@@ -128,6 +136,8 @@ const BaseKind kKinds[] = {
      ReadTrafLineKind,
      AdoptTrafLineKind,
      TrafLineKindKeys},
+    {"creep combinations", {CreepCombStruct::kType, CreepLoadFactStruct::kType, 0, 0}, false,
+     later_base::WriteCreepCombs, later_base::ReadCreepCombs, later_base::AdoptCreepCombs, later_base::CreepCombKeys},
     {"models", {ModelStruct::kType, ModelModifyStruct::kType, 0}, false, analysis_base::WriteModels,
      analysis_base::ReadModels, analysis_base::AdoptModels, analysis_base::ModelKeys},
     {"calculation groups", {CalcGroupStruct::kType, 0}, false, analysis_base::WriteCalcGroups,
@@ -136,6 +146,20 @@ const BaseKind kKinds[] = {
      analysis_base::AdoptAnalyses, analysis_base::AnalysisKeys},
     {"analysis setups", {AnalysisSetupStruct::kType, 0}, false, analysis_base::WriteAnalysisSetups,
      analysis_base::ReadAnalysisSetups, analysis_base::AdoptAnalysisSetups, analysis_base::AnalysisSetupKeys},
+    {"tendons", {TendonStruct::kType, TendonLossStruct::kType, TendonGeomStruct::kType, 0}, false,
+     later_base::WriteTendons, later_base::ReadTendons, later_base::AdoptTendons, later_base::TendonKeys},
+    {"wind spectra", {WindSpectraStruct::kType, 0}, false, later_base::WriteWindSpectras,
+     later_base::ReadWindSpectras, later_base::AdoptWindSpectras, later_base::WindSpectraKeys},
+    {"earthquake spectra", {EarthquakeSpectraStruct::kType, 0}, false, later_base::WriteEarthquakeSpectras,
+     later_base::ReadEarthquakeSpectras, later_base::AdoptEarthquakeSpectras, later_base::EarthquakeSpectraKeys},
+    // The records their owners write and read: the element, load-case and model rows carry them.
+    {"element parts and dynamic loads",
+     {MassStruct::kType, AxialStruct::kType, WindAreaStruct::kType, DynLoadStruct::kType}, false,
+     [](CVexaBase&, CStructure&) { return true; }, [](CVexaBase&, CStructure&) { return true; },
+     [](CStructure&, CStructure&) {}, later_base::OwnedPartKeys},
+    {"modes", {EigenModeStruct::kType, BucklingModeStruct::kType, 0, 0}, false,
+     [](CVexaBase&, CStructure&) { return true; }, [](CVexaBase&, CStructure&) { return true; },
+     [](CStructure&, CStructure&) {}, [](const CStructure&, std::string&) { return true; }},
     {"capacity charts", {ChartStruct::kType, ChartLineStruct::kType, 0}, false, analysis_base::WriteCharts,
      analysis_base::ReadCharts, analysis_base::AdoptCharts, analysis_base::ChartKeys},
     // The design report last, where a whole retrieval reads it, its plots bound to the project.
@@ -168,6 +192,7 @@ std::vector<std::string> KindsNoRowCarries(const CStructure& s) {
         for (const char* c : kCarried)
             if (n == c) return;
         if (analysis_base::CarriesList(n)) return;
+        if (later_base::CarriesList(n)) return;
         if (count > 0 && !frame_base::CarriesList(n) && !load_base::CarriesList(n))
             names.push_back(vx::Format("%s (%d)", name, count));
     };
@@ -176,6 +201,8 @@ std::vector<std::string> KindsNoRowCarries(const CStructure& s) {
     VX_STRUCTURE_LISTS_NO_SETTER(VX_NAME_UNCARRIED)
 #undef VX_NAME_UNCARRIED
     frame_base::NameUncarriedParts(s, names);
+    for (const std::string& section : later_base::CommandTextLeftOut(s))
+        names.push_back(section + " lines the command text cannot hold");
     analysis_base::NameUncarriedParts(s, names);
     load_base::NameUncarriedParts(s, names);
     report_base::NameUncarriedParts(s, names);

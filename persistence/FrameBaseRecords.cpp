@@ -43,6 +43,7 @@
 #include "persistence/BaseKinds.h"
 #include "persistence/FrameBaseKinds.h"
 #include "persistence/BaseTransfer.h"
+#include "persistence/LaterBaseKinds.h"
 #include "persistence/RecordFields.h"
 #include "persistence/VexaBase.h"
 #include "platform/Format.h"
@@ -324,6 +325,7 @@ int WriteElement(CVexaBase& base, CqStructure& q, int op, int structureNo, CElem
     bool ok = true;
     for (const auto& ds : *e.GetSectionListPtr())
         if (!base.DesignSectInBase(0, op, structureNo, e.GetNo(), ds.get())) ok = false;
+    if (!later_base::WriteElementParts(base, structureNo, e)) ok = false;
     if (childrenOk) *childrenOk = ok;
     return 1;
 }
@@ -411,7 +413,9 @@ int CVexaBase::RetrieveElementList(int openFlag, int structureNo, ObjList<CEleme
                                        structureNo, why.c_str()));
             auto e = std::make_unique<CElement>();
             TakeElement(rec, ext, *e);
-            if (!RetrieveDesignSectionList(0, structureNo, e->GetNo(), e.get())) return 0;
+            if (!RetrieveDesignSectionList(0, structureNo, e->GetNo(), e.get()) ||
+                !later_base::ReadElementParts(*this, structureNo, *e))
+                return 0;
             elements->AddTail(std::move(e));
         }
         const std::string code = ErrorCodeText();
@@ -1073,16 +1077,9 @@ void AdoptDesignForces(CStructure& from, CStructure& to) { AdoptForces(from, to,
 bool CarriesList(const std::string& name) { return name == "Node" || name == "Element"; }
 
 void NameUncarriedParts(const CStructure& cs, std::vector<std::string>& names) {
-    CStructure& s = const_cast<CStructure&>(cs);
-    int masses = 0, axials = 0, winds = 0;
-    for (CElement* e : *s.GetElementList()) {
-        masses += static_cast<int>(e->GetMassList()->size());
-        axials += static_cast<int>(e->GetAxialList()->size());
-        winds += static_cast<int>(e->GetWindAreaList()->size());
-    }
-    if (masses) names.push_back(vx::Format("element masses (%d)", masses));
-    if (axials) names.push_back(vx::Format("element axial forces (%d)", axials));
-    if (winds) names.push_back(vx::Format("element wind areas (%d)", winds));
+    // Masses, axial forces and wind areas travel with their elements.
+    (void)cs;
+    (void)names;
 }
 
 }  // namespace frame_base

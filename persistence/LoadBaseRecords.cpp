@@ -53,6 +53,7 @@
 #include "persistence/BaseKinds.h"
 #include "persistence/LoadBaseKinds.h"
 #include "persistence/BaseTransfer.h"
+#include "persistence/LaterBaseKinds.h"
 #include "persistence/RecordFields.h"
 #include "persistence/VexaBase.h"
 #include "platform/Format.h"
@@ -448,6 +449,7 @@ int WriteLoadcase(CVexaBase& base, CqStructure& q, int op, int structureNo, CLoa
     int index = 0;
     for (const auto& in : *lc.GetLoadInpList())
         if (!base.LoadInpInBase(0, op, structureNo, lc.GetLoadcaseNo(), ++index, in.get())) ok = false;
+    if (!later_base::WriteLoadcaseParts(base, structureNo, lc)) ok = false;
     if (childrenOk) *childrenOk = ok;
     return 1;
 }
@@ -626,7 +628,8 @@ int CVexaBase::RetrieveLoadcaseList(int openFlag, int structureNo, ObjList<CLoad
             lc->SetLoadcaseNo(rec.key2);
             TakeLoadcase(rec, name, *lc);
             if (!RetrieveLoadList(0, structureNo, rec.key2, lc->GetLoadList()) ||
-                !RetrieveLoadInpList(0, structureNo, rec.key2, lc->GetLoadInpList()))
+                !RetrieveLoadInpList(0, structureNo, rec.key2, lc->GetLoadInpList()) ||
+                !later_base::ReadLoadcaseParts(*this, structureNo, *lc))
                 return 0;
             list->AddTail(std::move(lc));
         }
@@ -1393,10 +1396,9 @@ bool CarriesList(const std::string& name) {
 }
 
 void NameUncarriedParts(const CStructure& s, std::vector<std::string>& names) {
-    int dynamic = 0;
-    for (CLoadcase* lc : *s.GetLoadcaseList())
-        if (lc->GetDynamic() && lc->GetDynLoadPtr()) ++dynamic;
-    if (dynamic) names.push_back(vx::Format("dynamic loads (%d)", dynamic));
+    // The dynamic load of a load case travels with it.
+    (void)s;
+    (void)names;
 }
 
 }  // namespace load_base

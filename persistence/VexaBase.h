@@ -68,6 +68,21 @@ class CTrafLoad;
 class CTrafTrack;
 class CVerSegment;
 class CqStructure;
+// The later kinds (persistence/LaterBaseRecords.cpp).
+class CAxial;
+class CBucklingMode;
+class CCreepComb;
+class CDynLoad;
+class CEarthquakeSpectra;
+class CEigenMode;
+class CMass;
+class CModeRes;
+class CModelElemRes;
+class CNodeAccel;
+class CTendon;
+class CTendonGeom;
+class CWindArea;
+class CWindSpectra;
 struct CommandStringStruct;
 struct StructureStruct;
 // The sets, types, loading and design setups (persistence/SetBaseRecords.cpp, LoadBaseRecords.cpp).
@@ -520,6 +535,74 @@ public:
     int DeleteAllSortCombs(int openFlag, int structureNo);
     int DeleteAllSortCombLines(int openFlag, int structureNo);
     int DeleteAllDesignSetup(int openFlag, int structureNo);
+
+    // ---- the later kinds (persistence/LaterBaseRecords.cpp)
+    // One record each; op 0 fills the object from a record found (1) and leaves it unchanged for
+    // a missing one (0); 5 and 6 both write new or replace. A tendon writes its loss record and
+    // geometry rows (L rows first, positions from 1), a creep combination its factors (positions
+    // from 1), after removing the ones stored before. The loss record goes with a deleted tendon.
+    int EigenModeInBase(int openFlag, int op, int structureNo, int modelNo, CEigenMode* mode);
+    int EigenModeDisplInBase(int openFlag, int op, int structureNo, int modelNo, int modeNo, int nodeNo,
+                             CDisplace* displ);
+    int BucklingModeInBase(int openFlag, int op, int structureNo, int modelNo, CBucklingMode* mode);
+    int BucklingModeDisplInBase(int openFlag, int op, int structureNo, int modelNo, int modeNo, int nodeNo,
+                                CDisplace* displ);
+    int MassInBase(int openFlag, int op, int structureNo, int elementNo, int massNo, CMass* mass);
+    // Written under the force's own element number.
+    int AxialInBase(int openFlag, int op, int structureNo, int elementNo, int axialNo, CAxial* axial);
+    int WindAreaInBase(int openFlag, int op, int structureNo, int elementNo, int areaNo, CWindArea* area);
+    int DynLoadInBase(int openFlag, int op, int structureNo, int loadcaseNo, CDynLoad* dynLoad);
+    int ModelElemResInBase(int openFlag, int op, int structureNo, int modelNo, CModelElemRes* result);
+    int NodeAccelInBase(int openFlag, int op, int structureNo, int nodeNo, int code, int loadcombNo,
+                        CNodeAccel* accel);
+    // Keyed by load case, model and mode: the results of one load case under two models stay apart.
+    int LoadcaseModeResInBase(int openFlag, int op, int structureNo, int loadcaseNo, int modelNo, CModeRes* result);
+    int WindSpectraInBase(int openFlag, int op, int structureNo, CWindSpectra* spectra);
+    int EarthquakeSpectraInBase(int openFlag, int op, int structureNo, CEarthquakeSpectra* spectra);
+    int CreepCombInBase(int openFlag, int op, int structureNo, CCreepComb* comb);
+    int CreepCombFactInBase(int openFlag, int op, int structureNo, int creepCombNo, int factorNo, CLoadfact* factor);
+    int TendonInBase(int openFlag, int op, int structureNo, CTendon* tendon);
+    int TendonLossInBase(int openFlag, int op, int structureNo, CTendon* tendon);
+    int TendonGeomInBase(int openFlag, int op, int structureNo, int tendonNo, int geomNo, CTendonGeom* geom);
+    // List readers: 1 also when nothing matched; 0 when the base cannot be opened or a record is
+    // unsound (LastError names the kind, its keys and the field; nothing of it is appended).
+    int RetrieveEigenModeList(int openFlag, int structureNo, int modelNo, std::vector<std::unique_ptr<CEigenMode>>* list);
+    int RetrieveBucklingModeList(int openFlag, int structureNo, int modelNo,
+                                 std::vector<std::unique_ptr<CBucklingMode>>* list);
+    int RetrieveEigenModeDisplList(int openFlag, int structureNo, int modelNo, int modeNo,
+                                   std::vector<std::unique_ptr<CDisplace>>* list);
+    int RetrieveBucklingModeDisplList(int openFlag, int structureNo, int modelNo, int modeNo,
+                                      std::vector<std::unique_ptr<CDisplace>>* list);
+    int RetrieveMassList(int openFlag, int structureNo, int elementNo, std::vector<std::unique_ptr<CMass>>* list);
+    int RetrieveAxialList(int openFlag, int structureNo, int elementNo, std::vector<std::unique_ptr<CAxial>>* list);
+    int RetrieveWindAreaList(int openFlag, int structureNo, int elementNo,
+                             std::vector<std::unique_ptr<CWindArea>>* list);
+    int RetrieveDynLoadList(int openFlag, int structureNo, int loadcaseNo, std::vector<std::unique_ptr<CDynLoad>>* list);
+    // Every model's results of the load case; `modelNos` (when given) gets each result's model.
+    int RetrieveLoadcaseModeResList(int openFlag, int structureNo, int loadcaseNo,
+                                    std::vector<std::unique_ptr<CModeRes>>* list, std::vector<int>* modelNos = nullptr);
+    int RetrieveModelElemResList(int openFlag, int structureNo, int modelNo,
+                                 std::vector<std::unique_ptr<CModelElemRes>>* list);
+    int RetrieveWindSpectraList(int openFlag, int structureNo, ObjList<CWindSpectra>* list);
+    int RetrieveEarthquakeSpectraList(int openFlag, int structureNo, ObjList<CEarthquakeSpectra>* list);
+    int RetrieveCreepCombList(int openFlag, int structureNo, ObjList<CCreepComb>* list);
+    int RetrieveCreepLoadFactList(int openFlag, int structureNo, int creepCombNo,
+                                  std::vector<std::unique_ptr<CLoadfact>>* list);
+    int RetrieveTendonGeomList(int openFlag, int structureNo, int tendonNo, CTendon* tendon);
+    int RetrieveTendonList(int openFlag, int structureNo, ObjList<CTendon>* list);
+    // 0 for a null or empty list; each with its owned records.
+    int WriteAllCreepCombs(int openFlag, int structureNo, ObjList<CCreepComb>* list);
+    int WriteAllWindSpectras(int openFlag, int structureNo, ObjList<CWindSpectra>* list);
+    int WriteAllEarthquakeSpectras(int openFlag, int structureNo, ObjList<CEarthquakeSpectra>* list);
+    int WriteAllTendons(int openFlag, int structureNo, ObjList<CTendon>* list);
+    // Each with the records of its children.
+    int DeleteAllCreepCombs(int openFlag, int structureNo);
+    int DeleteAllWindSpectras(int openFlag, int structureNo);
+    int DeleteAllEarthquakeSpectras(int openFlag, int structureNo);
+    int DeleteAllTendons(int openFlag, int structureNo);
+    // A new project (program 2, structure 1) built from the open base through the table of kinds;
+    // null with LastError and a message naming the kind when a read fails. The caller owns it.
+    CStructure* LoadAllStructureData();
 
     // Writes every kind the table carries and the structure record into the open base and stamps
     // it (program 2). 0 with LastError set on the first failure.

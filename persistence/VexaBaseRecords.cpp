@@ -125,6 +125,10 @@ constexpr ExtensionLayout kExtensionLayouts[] = {
     {DesignDocStruct::kType, 1, "sssssss"},
     {DesignDocTextStruct::kType, 1, "is"},
     {DesignDocPlotStruct::kType, 1, "ddidiidis"},
+    {AxialStruct::kType, 1, "dd"},        // ML and MN
+    {EigenModeStruct::kType, 1, "dddddd"},  // the modal masses
+    {DynLoadStruct::kType, 1, "d"},       // a wind load's ground level
+    {TendonStruct::kType, 1, "d"},        // grout strength
 };
 constexpr int kExtensionType = 235;
 constexpr long kMaxExtensionWords = 1L << 16;

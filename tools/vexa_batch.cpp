@@ -37,6 +37,7 @@
 #include "model/Version.h"
 #include "persistence/BaseKinds.h"
 #include "persistence/AnalysisBaseKinds.h"
+#include "persistence/LaterBaseKinds.h"
 #include "persistence/RefLineBaseKinds.h"
 #include "persistence/StructureBase.h"
 #include "persistence/VexaBase.h"
@@ -881,6 +882,8 @@ void SaveModelBase(CStructure& structure, const std::string& path, RunTally& tal
     for (const std::string& cut : RefLineTextsCut(structure))
         std::fprintf(stderr, "vexa-batch: the base \"%s\" holds %s\n", path.c_str(), cut.c_str());
     for (const std::string& cut : analysis_base::TextsCut(structure))
+        std::fprintf(stderr, "vexa-batch: the base \"%s\" holds %s\n", path.c_str(), cut.c_str());
+    for (const std::string& cut : later_base::NamesCut(structure))
         std::fprintf(stderr, "vexa-batch: the base \"%s\" holds %s\n", path.c_str(), cut.c_str());
     const std::vector<std::string> left = KindsNoRowCarries(structure);
     if (left.empty()) return;
