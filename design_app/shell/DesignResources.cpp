@@ -12,6 +12,7 @@
 #include "design_app/shell/DocSetupDlg.h"
 #include "design_app/shell/PageDlg.h"
 #include "design_app/shell/ShellDialogs.h"
+#include "design_app/small_dialogs/SmallDialogResources.h"
 #include "platform/DrawDC.h"
 
 namespace vx {
@@ -203,30 +204,38 @@ constexpr ResourceUse kUses[] = {
 }  // namespace
 
 const CResourceModule& DesignResources() {
-    static const DlgTemplate* const templates[] = {&CWelcomeDlg::Template(), &design::CAboutDlg::Template(),
+    static const DlgTemplate* const own[] = {&CWelcomeDlg::Template(), &design::CAboutDlg::Template(),
                                                    &CErrAndWarDlg::Template(), &C2010Test::Template(),
                                                    &CAutoUpdateDlg::Template(), &CPageDlg::Template(),
                                                    &CProjDataDlg::Template(), &CDocSetupDlg::Template(),
                                                    &CChapSetupDlg::Template(), &CPlotToDoc::Template(),
                                                    &CChapPlSetupDlg::Template(), &CSectionDesignDlg::Template(),
                                                    &CAttributesDlg::Template(), &CScalingDlg::Template()};
+    static const std::vector<const DlgTemplate*> templates = [] {
+        std::vector<const DlgTemplate*> all(std::begin(own), std::end(own));
+        all.insert(all.end(), SmallDialogTemplates().begin(), SmallDialogTemplates().end());
+        return all;
+    }();
     // The table, then the texts of the report's chapter writers (which vexa-batch reads without the
     // program's resources).
     static const std::vector<ResourceString> strings = [] {
         std::vector<ResourceString> all(std::begin(kStrings), std::end(kStrings));
         for (const ReportStringRow& r : ReportStrings()) all.push_back({r.id, r.text});
         all.insert(all.end(), SectionWindowStrings().begin(), SectionWindowStrings().end());
+        all.insert(all.end(), SmallDialogStrings().begin(), SmallDialogStrings().end());
         return all;
     }();
     // The cross-section window's pictures and loads beside the program's own.
     static const std::vector<BitmapResource> bitmaps = [] {
         std::vector<BitmapResource> all(std::begin(kBitmaps), std::end(kBitmaps));
         all.insert(all.end(), SectionWindowBitmaps().begin(), SectionWindowBitmaps().end());
+        all.insert(all.end(), SmallDialogBitmaps().begin(), SmallDialogBitmaps().end());
         return all;
     }();
     static const std::vector<ResourceUse> uses = [] {
         std::vector<ResourceUse> all(std::begin(kUses), std::end(kUses));
         all.insert(all.end(), SectionWindowUses().begin(), SectionWindowUses().end());
+        all.insert(all.end(), SmallDialogUses().begin(), SmallDialogUses().end());
         return all;
     }();
     static const CResourceModule module({.name = "VexaDesign",

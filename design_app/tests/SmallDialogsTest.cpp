@@ -1,0 +1,253 @@
+// The design program's small dialogs driven headless by control id: the progress dialogs, the
+// modeless message window, the shear-reinforcement sheet in front of the cross-section window,
+// and the start, project and automatic-backup dialogs on a model. Every box the dialogs show is
+// answered by the test's handler.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "design_app/section_window/SectionDesignDlg.h"
+#include "design_app/shell/DesignResources.h"
+#include "design_app/small_dialogs/ProgressDialogs.h"
+#include "design_app/small_dialogs/ProjectDialogs.h"
+#include "model/Structure.h"
+#include "platform/tests/UiTestSupport.h"
+
+using namespace vx;
+
+namespace {
+
+// A page for the sheet, which adds none of its own.
+constexpr DlgControl kPageControls[] = {{1000, CtlKind::Static, "Stirrups", 0, {7, 7, 80, 8}, 0}};
+constexpr DlgTemplate kPage = {9001, 200, 100, "Stirrups", 0, DS_CHILD, kPageControls};
+
+class SmallDialogs : public UiTest {
+protected:
+    CResourceGuard resources{DesignResources()};
+};
+
+// ==== Progress, modeless and sheet
+
+TEST_F(SmallDialogs, TheProgressDialogIsThePlatformsUnderTheCaptionStatus) {
+    design::CProgressDlg dlg(0);
+    ASSERT_EQ(dlg.Create(), 1);
+    EXPECT_EQ(dlg.GetWindowText(), "Status");
+    EXPECT_EQ(dlg.GetStatus(), "");
+    EXPECT_EQ(dlg.GetPos(), 0);
+    EXPECT_EQ(dlg.StepIt(), 0);
+    EXPECT_EQ(dlg.GetPos(), 5);
+    // Two presses between polls count once.
+    dlg.PostMessage(WM_COMMAND, MakeCommand(IDCANCEL, BN_CLICKED));
+    dlg.PostMessage(WM_COMMAND, MakeCommand(IDCANCEL, BN_CLICKED));
+    EXPECT_EQ(dlg.CheckCancelButton(), 1);
+    EXPECT_EQ(dlg.CheckCancelButton(), 0);
+    dlg.PostMessage(WM_KEYDOWN, VK_RETURN);
+    dlg.PumpMessages();
+    EXPECT_TRUE(dlg.IsWindow());
+    EXPECT_TRUE(dlg.IsWindowVisible());
+    dlg.DestroyWindow();
+}
+
+TEST_F(SmallDialogs, TheProgressDialogGivesItsOwnerBackOnlyWhenItTookIt) {
+    for (bool enabledBefore : {true, false}) {
+        SCOPED_TRACE(enabledBefore);
+        CFrameWnd frame;
+        frame.Create("Main", nullptr);
+        frame.EnableWindow(enabledBefore);
+        CButton* child = frame.CreateButton(100, "child", Rect{}, 0);
+        auto dlg = std::make_unique<design::CProgressDlg>(0);
+        ASSERT_EQ(dlg->Create(child), 1);
+        EXPECT_FALSE(frame.IsWindowEnabled());
+        dlg->DestroyWindow();
+        EXPECT_EQ(frame.IsWindowEnabled(), enabledBefore);
+        // The destructor of a destroyed dialog does not enable it a second time.
+        frame.EnableWindow(false);
+        dlg.reset();
+        EXPECT_FALSE(frame.IsWindowEnabled());
+    }
+}
+
+TEST_F(SmallDialogs, TheModelessDialogAndTheDesignProgressBarShowAtOnce) {
+    design::CModelessDlg modeless;
+    ASSERT_NE(modeless.Create(), 0);
+    EXPECT_TRUE(modeless.IsWindowVisible());
+    EXPECT_EQ(modeless.GetWindowText(), "Dialog");
+    ASSERT_NE(modeless.GetDlgItem(design::CModelessDlg::kIdText), nullptr);
+    EXPECT_EQ(modeless.GetDlgItemText(design::CModelessDlg::kIdText), "");
+    modeless.DestroyWindow();
+
+    design::CDesignProgressDlg progress;
+    EXPECT_EQ(progress.GetProgressCtrl(), nullptr);
+    ASSERT_TRUE(progress.Create());
+    ASSERT_NE(progress.GetProgressCtrl(), nullptr);
+    progress.GetProgressCtrl()->SetRange(0, 10);
+    progress.GetProgressCtrl()->SetPos(4);
+    EXPECT_EQ(progress.GetProgressCtrl()->GetPos(), 4);
+    progress.DestroyWindow();
+}
+
+TEST_F(SmallDialogs, MovingTheShearSheetLetsTheSectionWindowCopyItsPicture) {
+    CSectionDesignDlg window;
+    EXPECT_EQ(window.IsDrawingValid(), 0);
+    CPropertyPage page(kPage), other(kPage);
+    design::CShearReinfSheet sheet("Shear reinforcement", &window);
+    sheet.AddPage(&page);
+    ASSERT_TRUE(sheet.Create(nullptr));
+    sheet.SendMessage(WM_MOVE, 0, PackPoint(CPoint(40, 30)));
+    EXPECT_EQ(window.IsDrawingValid(), 1);
+    // The caption from the string table; without a window behind it a move is only the sheet's.
+    design::CShearReinfSheet alone(105u, nullptr);
+    alone.AddPage(&other);
+    ASSERT_TRUE(alone.Create(nullptr));
+    EXPECT_EQ(alone.GetWindowText(), "Status");
+    alone.SendMessage(WM_MOVE, 0, PackPoint(CPoint(1, 2)));
+}
+
+// ==== Start, project and backup
+
+TEST_F(SmallDialogs, TheStartDialogStoresNumberAndTitleAndTheButtonsChoice) {
+    struct Row {
+        const char* number;
+        const char* title;
+        int button;
+        int result, choice;
+        const char* box;
+    } rows[] = {
+        {"7", "Bridge", design::CStartDlg::kIdWizard, IDOK, 3, nullptr},
+        {"7", "Bridge", design::CStartDlg::kIdScratch, IDOK, 1, nullptr},
+        {"7", "Bridge", design::CStartDlg::kIdMiddle, IDOK, 2, nullptr},
+        {"7", "Bridge", IDCANCEL, IDCANCEL, 0, nullptr},
+        {"1.5", "Bridge", design::CStartDlg::kIdScratch, IDCANCEL, 0, "Please enter an integer."},
+        {"7", "0123456789012345678901234567890", design::CStartDlg::kIdScratch, IDCANCEL, 0,
+         "Please enter no more than 30 characters."},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.number) + " " + std::to_string(r.button));
+        boxes.clear();
+        CStructure s(2);
+        s.SetProjectNo(42);
+        s.SetName("Old");
+        design::CStartDlg dlg;
+        dlg.SetStructure(&s);
+        int bitmaps[3] = {};
+        std::string number, title;
+        PushModalScript([&](CWnd&) {
+            number = dlg.GetDlgItemText(design::CStartDlg::kIdNumber);
+            title = dlg.GetDlgItemText(design::CStartDlg::kIdTitle);
+            for (int i = 0; i < 3; ++i)
+                bitmaps[i] = dlg.GetControl<CButton>(design::CStartDlg::kIdScratch + i)->GetBitmap();
+            dlg.Type(design::CStartDlg::kIdNumber, r.number);
+            dlg.Type(design::CStartDlg::kIdTitle, r.title);
+            dlg.Click(r.button);
+            if (!boxes.empty()) dlg.Click(IDCANCEL);
+        });
+        EXPECT_EQ(dlg.DoModal(), r.result);
+        EXPECT_EQ(number, "1");
+        EXPECT_EQ(title, "New project");
+        EXPECT_EQ(bitmaps[0], 242);
+        EXPECT_EQ(bitmaps[1], 0);
+        EXPECT_EQ(bitmaps[2], 134);
+        EXPECT_EQ(dlg.GetChoice(), r.choice);
+        EXPECT_EQ(s.GetProjectNo(), r.result == IDOK ? 7 : 42);
+        EXPECT_EQ(s.GetName(), r.result == IDOK ? "Bridge" : "Old");
+        EXPECT_EQ(boxes, r.box ? std::vector<std::string>{r.box} : std::vector<std::string>{});
+    }
+    // Without a model a button ends the dialog as cancelled.
+    design::CStartDlg none;
+    PushModalScript([&](CWnd&) { none.Click(design::CStartDlg::kIdWizard); });
+    EXPECT_EQ(none.DoModal(), IDCANCEL);
+    EXPECT_EQ(none.GetChoice(), 0);
+}
+
+TEST_F(SmallDialogs, TheProjectDialogAlwaysProposesTheFirstProjectAndStoresOnlyWhatReads) {
+    struct Row {
+        const char* number;
+        int result, stored;
+        const char* name;
+    } rows[] = {{"12", IDOK, 12, "Structure no. 1"}, {"x", IDCANCEL, 42, "Old"}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.number);
+        boxes.clear();
+        CStructure s(2);
+        s.SetProjectNo(42);
+        s.SetName("Old");
+        design::CProjectDlg dlg;
+        dlg.SetStructure(&s);
+        std::vector<std::string> shown;
+        PushModalScript([&](CWnd&) {
+            for (int id :
+                 {int(design::CProjectDlg::kIdNumber), int(design::CProjectDlg::kIdName), 1008, 1009, int(IDOK)})
+                shown.push_back(dlg.GetDlgItemText(id));
+            shown.push_back(dlg.GetWindowText());
+            dlg.Type(design::CProjectDlg::kIdNumber, r.number);
+            dlg.Click(IDOK);
+            if (!boxes.empty()) dlg.Click(IDCANCEL);
+        });
+        EXPECT_EQ(dlg.DoModal(), r.result);
+        EXPECT_EQ(shown, (std::vector<std::string>{"1", "Structure no. 1", "Project no.:", "Project name:", "Close",
+                                                   "Project data"}));
+        EXPECT_EQ(s.GetProjectNo(), r.stored);
+        EXPECT_EQ(s.GetName(), r.name);
+        EXPECT_EQ(boxes.size(), r.result == IDOK ? 0u : 1u);
+    }
+}
+
+TEST_F(SmallDialogs, TheBackupDialogShowsMinutesAndStoresMillisecondsOnlyAfterTheCheck) {
+    struct Row {
+        const char* typed;
+        int result, stored;
+        const char* box;
+    } rows[] = {
+        {"90", IDOK, 5400000, nullptr},
+        {"0", IDCANCEL, 5400000, "Please enter an integer between 1 and 100000."},
+        {"100001", IDCANCEL, 5400000, "Please enter an integer between 1 and 100000."},
+        {"abc", IDCANCEL, 5400000, "Please enter an integer."},
+        // 50000 minutes are 3e9 ms, more than the model's int holds: refused, not wrapped.
+        {"50000", IDCANCEL, 5400000, "Please enter an integer between 1 and 35791."},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.typed);
+        boxes.clear();
+        CStructure s(2);
+        s.SetAutoBackup(1);
+        s.SetAutoBackupInt(5400000);
+        design::CAutoBackupDlg dlg;
+        dlg.SetStructure(&s);
+        std::string opened;
+        bool disabled[3] = {};
+        PushModalScript([&](CWnd&) {
+            opened = dlg.GetDlgItemText(design::CAutoBackupDlg::kIdInterval);
+            dlg.Click(design::CAutoBackupDlg::kIdEnable);
+            int i = 0;
+            for (int id : {design::CAutoBackupDlg::kIdInterval, design::CAutoBackupDlg::kIdIntervalLabel,
+                           design::CAutoBackupDlg::kIdMinutes})
+                disabled[i++] = !dlg.GetDlgItem(id)->IsWindowEnabled();
+            dlg.Click(design::CAutoBackupDlg::kIdEnable);
+            dlg.Type(design::CAutoBackupDlg::kIdInterval, r.typed);
+            dlg.Click(IDOK);
+            if (!boxes.empty()) dlg.Click(IDCANCEL);
+        });
+        EXPECT_EQ(dlg.DoModal(), r.result);
+        EXPECT_EQ(opened, "90");
+        EXPECT_TRUE(disabled[0] && disabled[1] && disabled[2]);
+        EXPECT_EQ(s.GetAutoBackupInt(), r.stored);
+        EXPECT_EQ(s.GetAutoBackup(), 1);
+        EXPECT_EQ(boxes, r.box ? std::vector<std::string>{r.box} : std::vector<std::string>{});
+    }
+    // The help button asks for its context; without a model the dialog cancels at once.
+    CStructure s(2);
+    design::CAutoBackupDlg dlg;
+    dlg.SetStructure(&s);
+    PushModalScript([&](CWnd&) {
+        dlg.Click(design::CAutoBackupDlg::kIdHelp);
+        dlg.Click(IDCANCEL);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(TakeHelpRequests(), std::vector<unsigned>{270});
+    design::CAutoBackupDlg none;
+    EXPECT_EQ(none.DoModal(), IDCANCEL);
+}
+
+}  // namespace
