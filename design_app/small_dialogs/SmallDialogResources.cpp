@@ -2,6 +2,7 @@
 
 #include "design_app/small_dialogs/ProgressDialogs.h"
 #include "design_app/small_dialogs/ProjectDialogs.h"
+#include "design_app/small_dialogs/SurfaceFileDlg.h"
 #include "platform/DrawDC.h"
 
 namespace vx {
@@ -75,8 +76,9 @@ constexpr ResourceUse kUses[] = {
 
 std::span<const DlgTemplate* const> SmallDialogTemplates() {
     static const DlgTemplate* const templates[] = {
-        &design::CDesignProgressDlg::Template(), &design::CModelessDlg::Template(), &design::CStartDlg::Template(),
-        &design::CProjectDlg::Template(), &design::CAutoBackupDlg::Template()};
+        &design::CDesignProgressDlg::Template(), &design::CModelessDlg::Template(),
+        &design::CStartDlg::Template(),          &design::CProjectDlg::Template(),
+        &design::CVRmodDlg::Template(),          &design::CAutoBackupDlg::Template()};
     return templates;
 }
 std::span<const ResourceString> SmallDialogStrings() { return kStrings; }

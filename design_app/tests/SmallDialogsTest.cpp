@@ -4,6 +4,10 @@
 // answered by the test's handler.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,10 +16,13 @@
 #include "design_app/shell/DesignResources.h"
 #include "design_app/small_dialogs/ProgressDialogs.h"
 #include "design_app/small_dialogs/ProjectDialogs.h"
+#include "design_app/small_dialogs/SurfaceFileDlg.h"
 #include "model/Structure.h"
 #include "platform/tests/UiTestSupport.h"
+#include "tests/support/BatchRun.h"
 
 using namespace vx;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -248,6 +255,144 @@ TEST_F(SmallDialogs, TheBackupDialogShowsMinutesAndStoresMillisecondsOnlyAfterTh
     EXPECT_EQ(TakeHelpRequests(), std::vector<unsigned>{270});
     design::CAutoBackupDlg none;
     EXPECT_EQ(none.DoModal(), IDCANCEL);
+}
+
+// ==== Surface model file
+
+// The project of design-rc-beam.inp and small-dialogs.inp: reference line 1 "Deck" with the same
+// box at 0, 25 and 50.
+const std::string kExamples = VEXA_TEST_DATA "/../../examples/";
+const std::string kWindowData = VEXA_TEST_DATA "/../../design_app/tests/data/";
+
+class SurfaceFile : public SmallDialogs {
+protected:
+    void SetUp() override {
+        SmallDialogs::SetUp();
+        dir = fs::temp_directory_path() / ("vexa-surface-file-" + std::to_string(getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        // The model as vexa-batch makes it from the same files.
+        Load(model, "small-dialogs.inp");
+    }
+    static void Load(CStructure& s, const std::string& file) {
+        s.SetConcrCode(105);
+        s.SetSteelCode(202);
+        s.CreateDefaultContents(2, 0);
+        for (const std::string& path : {kExamples + "design-rc-beam.inp", kWindowData + file}) {
+            const std::string text = test::ReadWholeFile(path);
+            std::string messages;
+            s.CommandConvert(&text, &messages, 0);
+        }
+    }
+    void TearDown() override {
+        fs::remove_all(dir);
+        SmallDialogs::TearDown();
+    }
+    std::vector<std::string> Entries(CDialog& dlg, int id) {
+        std::vector<std::string> out;
+        if (auto* box = dlg.GetControl<CComboBox>(id))
+            for (int i = 0; i < box->GetCount(); ++i) out.push_back(box->GetText(i));
+        return out;
+    }
+    fs::path dir;
+    CStructure model{2};
+};
+
+using V = design::CVRmodDlg;
+
+TEST_F(SurfaceFile, OpensOnTheWholeModelAndClearingItEnablesTheLineControls) {
+    V dlg;
+    dlg.SetStructure(&model);
+    std::vector<std::string> texts, lines, colours;
+    bool enabledBefore = true, enabledAfter = false;
+    PushModalScript([&](CWnd&) {
+        for (int id : {int(V::kIdStep), int(V::kIdFileName), int(V::kIdFrom), int(V::kIdTo)})
+            texts.push_back(dlg.GetDlgItemText(id));
+        texts.push_back(std::to_string(dlg.IsDlgButtonChecked(V::kIdWholeModel)));
+        auto* colour = dlg.GetControl<CComboBox>(V::kIdColour);
+        texts.push_back(colour->GetText(colour->GetCurSel()));
+        lines = Entries(dlg, V::kIdRefLine);
+        colours = Entries(dlg, V::kIdColour);
+        enabledBefore = dlg.GetDlgItem(V::kIdRefLine)->IsWindowEnabled();
+        dlg.Click(V::kIdWholeModel);
+        enabledAfter = dlg.GetDlgItem(V::kIdRefLine)->IsWindowEnabled() &&
+                       dlg.GetDlgItem(V::kIdFrom)->IsWindowEnabled() && dlg.GetDlgItem(V::kIdTo)->IsWindowEnabled();
+        dlg.Click(IDCANCEL);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(texts, (std::vector<std::string>{"2", "", "0", "0", "1", "Light gray"}));
+    EXPECT_EQ(colours, (std::vector<std::string>{"White", "Light gray", "Gray", "Dark grey"}));
+    // Line 0 is never offered.
+    EXPECT_EQ(lines, (std::vector<std::string>{"    1   Deck                "}));
+    EXPECT_FALSE(enabledBefore);
+    EXPECT_TRUE(enabledAfter);
+
+    V none;
+    EXPECT_EQ(none.DoModal(), IDCANCEL);
+}
+
+TEST_F(SurfaceFile, ApplyWritesWhatVexaBatchWritesAndRefusesAnEmptyNameOrABadStep) {
+    const std::string one = (dir / "one.nff").string(), whole = (dir / "whole.nff").string(),
+                      refused = (dir / "refused.nff").string();
+    V dlg;
+    dlg.SetStructure(&model);
+    std::vector<std::string> boxesAfter;
+    PushModalScript([&](CWnd&) {
+        dlg.Click(V::kIdApply);  // no name
+        boxesAfter.push_back(boxes.empty() ? "" : boxes.back());
+        // A refused step stops Apply: nothing written with the old step.
+        dlg.Type(V::kIdFileName, refused);
+        dlg.Type(V::kIdStep, "abc");
+        dlg.Click(V::kIdApply);
+        boxesAfter.push_back(boxes.empty() ? "" : boxes.back());
+        dlg.Type(V::kIdStep, "2");
+        // One line from 10 to 10: the header alone.
+        dlg.Click(V::kIdWholeModel);
+        dlg.Type(V::kIdFileName, one);
+        dlg.Type(V::kIdFrom, "10");
+        dlg.Type(V::kIdTo, "10");
+        dlg.Click(V::kIdApply);
+        // The whole model, step 2, colour 1.
+        dlg.Click(V::kIdWholeModel);
+        dlg.Type(V::kIdFileName, whole);
+        dlg.Click(V::kIdApply);
+        dlg.Click(IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(boxesAfter, (std::vector<std::string>{design::kNoSurfaceFileName, "Please enter a number."}));
+    EXPECT_FALSE(fs::exists(refused));
+    EXPECT_EQ(test::ReadWholeFile(one), "nff\r\nversion 2.0\r\n");
+    EXPECT_EQ(fs::file_size(one), 18u);
+
+    const auto run = test::RunBatch({"--codes", "105,202", "--nff", "batch.nff,2,1", kExamples + "design-rc-beam.inp",
+                                     kWindowData + "small-dialogs.inp"},
+                                    dir);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const std::string batch = test::ReadWholeFile(dir / "batch.nff");
+    EXPECT_GT(batch.size(), 18u);
+    EXPECT_EQ(test::ReadWholeFile(whole), batch);
+    EXPECT_EQ(boxes.size(), 2u);
+}
+
+TEST_F(SurfaceFile, ALineWhoseSectionsCannotBeJoinedSaysSoInAWarning) {
+    // The cross-section window's project: a box at 12.5 and a general section at 40.
+    CStructure mixed(2);
+    Load(mixed, "section-window.inp");
+    V dlg;
+    dlg.SetStructure(&mixed);
+    std::vector<std::pair<std::string, std::string>> shown;
+    SetMessageBoxHandler([&](const std::string& text, const std::string& caption, unsigned) {
+        shown.emplace_back(text, caption);
+        return IDOK;
+    });
+    PushModalScript([&](CWnd&) {
+        dlg.Type(V::kIdFileName, (dir / "mixed.nff").string());
+        dlg.Click(V::kIdApply);
+        dlg.Click(IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), (std::pair<std::string, std::string>{"Trouble creating VR-model!", "Warning"}));
 }
 
 }  // namespace
