@@ -23,9 +23,10 @@ constexpr DlgControl kStartControls[] = {
     {S::kIdNumber, CtlKind::Edit, "", 0, {70, 7, 40, 12}, CS_TABSTOP | CS_RIGHT},
     {IDC_STATIC, CtlKind::Static, "Project title:", 0, {7, 27, 60, 8}, 0},
     {S::kIdTitle, CtlKind::Edit, "", 0, {70, 25, 150, 12}, CS_TABSTOP},
-    {S::kIdScratch, CtlKind::PushButton, "", 0, {7, 45, 68, 60}, CS_TABSTOP},
+    // The picture buttons name their bitmaps, so that a window system makes them as image buttons.
+    {S::kIdScratch, CtlKind::PushButton, nullptr, S::kScratchPicture, {7, 45, 68, 60}, CS_TABSTOP | CS_BITMAP},
     {S::kIdMiddle, CtlKind::PushButton, "", 0, {80, 45, 68, 60}, CS_TABSTOP},
-    {S::kIdWizard, CtlKind::PushButton, "", 0, {153, 45, 68, 60}, CS_TABSTOP},
+    {S::kIdWizard, CtlKind::PushButton, nullptr, S::kWizardPicture, {153, 45, 68, 60}, CS_TABSTOP | CS_BITMAP},
     {IDCANCEL, CtlKind::PushButton, "Cancel", 0, {171, 112, 50, 14}, CS_TABSTOP},
 };
 constexpr DlgTemplate kStart = {

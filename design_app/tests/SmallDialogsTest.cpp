@@ -274,7 +274,10 @@ protected:
         // The model as vexa-batch makes it from the same files.
         Load(model, "small-dialogs.inp");
     }
-    static void Load(CStructure& s, const std::string& file) {
+    // The example writes its listings into the working folder: the test's own.
+    void Load(CStructure& s, const std::string& file) {
+        const fs::path cwd = fs::current_path();
+        fs::current_path(dir);
         s.SetConcrCode(105);
         s.SetSteelCode(202);
         s.CreateDefaultContents(2, 0);
@@ -283,6 +286,7 @@ protected:
             std::string messages;
             s.CommandConvert(&text, &messages, 0);
         }
+        fs::current_path(cwd);
     }
     void TearDown() override {
         fs::remove_all(dir);
