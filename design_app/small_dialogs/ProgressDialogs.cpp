@@ -11,7 +11,7 @@ namespace vx::design {
 namespace {
 
 constexpr DlgControl kDesignProgressControls[] = {
-    {CDesignProgressDlg::kIdBar, CtlKind::Progress, "", 0, {7, 7, 186, 12}, 0},
+    {CDesignProgressDlg::kIdBar, CtlKind::Progress, "", 0, {7, 14, 186, 10}, 0},
 };
 constexpr DlgTemplate kDesignProgress = {
     CDesignProgressDlg::kTemplateId, 200, 26, "Design progress", 0, DS_MODALFRAME | DS_CAPTION | DS_VISIBLE,
