@@ -13,6 +13,7 @@
 #include "design_app/shell/DocSetupDlg.h"
 #include "design_app/shell/PageDlg.h"
 #include "design_app/shell/ShellDialogs.h"
+#include "design_app/small_dialogs/SmallDialogResources.h"
 #include "platform/DrawDC.h"
 
 namespace vx {
@@ -213,6 +214,7 @@ const CResourceModule& DesignResources() {
                                                &CChapPlSetupDlg::Template(), &CSectionDesignDlg::Template(),
                                                &CAttributesDlg::Template(), &CScalingDlg::Template()};
         all.insert(all.end(), CalculationTemplates().begin(), CalculationTemplates().end());
+        all.insert(all.end(), SmallDialogTemplates().begin(), SmallDialogTemplates().end());
         return all;
     }();
     // The table, then the texts of the report's chapter writers (which vexa-batch reads without the
@@ -222,12 +224,14 @@ const CResourceModule& DesignResources() {
         for (const ReportStringRow& r : ReportStrings()) all.push_back({r.id, r.text});
         all.insert(all.end(), SectionWindowStrings().begin(), SectionWindowStrings().end());
         all.insert(all.end(), CalculationStrings().begin(), CalculationStrings().end());
+        all.insert(all.end(), SmallDialogStrings().begin(), SmallDialogStrings().end());
         return all;
     }();
     // The windows' pictures, menus and tool bars beside the program's own.
     static const std::vector<BitmapResource> bitmaps = [] {
         std::vector<BitmapResource> all(std::begin(kBitmaps), std::end(kBitmaps));
         all.insert(all.end(), SectionWindowBitmaps().begin(), SectionWindowBitmaps().end());
+        all.insert(all.end(), SmallDialogBitmaps().begin(), SmallDialogBitmaps().end());
         all.insert(all.end(), CalculationBitmaps().begin(), CalculationBitmaps().end());
         return all;
     }();
@@ -244,6 +248,7 @@ const CResourceModule& DesignResources() {
     static const std::vector<ResourceUse> uses = [] {
         std::vector<ResourceUse> all(std::begin(kUses), std::end(kUses));
         all.insert(all.end(), SectionWindowUses().begin(), SectionWindowUses().end());
+        all.insert(all.end(), SmallDialogUses().begin(), SmallDialogUses().end());
         return all;
     }();
     static const CResourceModule module({.name = "VexaDesign",

@@ -51,6 +51,9 @@
 #include "design_app/shell/VexaDesignDoc.h"
 #include "design_app/shell/ShellDialogs.h"
 #include "design_app/shell/VexaDesignView.h"
+#include "design_app/small_dialogs/ProgressDialogs.h"
+#include "design_app/small_dialogs/ProjectDialogs.h"
+#include "design_app/small_dialogs/SurfaceFileDlg.h"
 #include "dialogs/common/AliasDlg.h"
 #include "dialogs/common/ErrAndWarDlg.h"
 #include "dialogs/interface/IVexaDlgApp.h"
@@ -495,6 +498,80 @@ void ShowDesignDialogs(Gallery& g) {
     CAutoUpdateDlg update;
     show(update, "322-document-update.png");
 }
+
+// The design program's small dialogs on the small test project (design-rc-beam.inp with reference
+// line 1 "Deck"): the project, backup and surface-file dialogs modally, the progress
+// windows and the modeless message window as their callers make them.
+void ShowSmallDialogs(Gallery& g) {
+    CResourceGuard resources(DesignResources());
+    CStructure model(2);
+    model.SetConcrCode(105);
+    model.SetSteelCode(202);
+    model.CreateDefaultContents(2, 0);
+    // The example writes its listings into the working folder: a scratch one.
+    const std::filesystem::path cwd = std::filesystem::current_path();
+    std::filesystem::current_path(std::filesystem::temp_directory_path());
+    for (const char* file : {"/../../examples/design-rc-beam.inp", "/../../design_app/tests/data/small-dialogs.inp"}) {
+        std::ifstream in(std::string(VEXA_TEST_DATA) + file, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string messages;
+        model.CommandConvert(&text, &messages, 0);
+    }
+    std::filesystem::current_path(cwd);
+    model.SetAutoBackup(1);
+    model.SetAutoBackupInt(5400000);
+    auto show = [&g](CDialog& dlg, const char* file) {
+        PushModalScript([&g, &dlg, file](CWnd& w) {
+            g.host.SyncAll();
+            Settle();
+            Check(g, w);
+            Photograph(g, w, file);
+            dlg.EndDialog(IDCANCEL);
+        });
+        if (dlg.DoModal() == -1) g.faults.push_back(Format("%s: the dialog cannot be made", file));
+    };
+    // The start dialog (287) is left out: the window binding cannot yet show a picture on a push
+    // button (wxGTK asserts in wxAnyButton::GTKDoShowBitmap), and its two buttons carry pictures.
+    design::CProjectDlg project;
+    project.SetStructure(&model);
+    show(project, "246-design-project-data.png");
+    design::CAutoBackupDlg backup;
+    backup.SetStructure(&model);
+    show(backup, "270-design-automatic-backup.png");
+    design::CVRmodDlg surface;
+    surface.SetStructure(&model);
+    show(surface, "277-vr-model-surface-file.png");
+    auto shootModeless = [&g](CWnd& w, const char* file) {
+        g.host.SyncAll();
+        Settle();
+        Check(g, w);
+        Photograph(g, w, file);
+    };
+    design::CProgressDlg progress(0);
+    if (progress.Create() == 1) {
+        progress.StepIt();
+        shootModeless(progress, "107-design-status.png");
+        progress.DestroyWindow();
+    } else {
+        g.faults.push_back("107-design-status.png: the dialog cannot be made");
+    }
+    design::CDesignProgressDlg bar;
+    if (bar.Create()) {
+        bar.GetProgressCtrl()->SetPos(40);
+        shootModeless(bar, "190-design-progress.png");
+        bar.DestroyWindow();
+    } else {
+        g.faults.push_back("190-design-progress.png: the dialog cannot be made");
+    }
+    design::CModelessDlg modeless;
+    if (modeless.Create()) {
+        shootModeless(modeless, "207-dialog.png");
+        modeless.DestroyWindow();
+    } else {
+        g.faults.push_back("207-dialog.png: the dialog cannot be made");
+    }
+}
+
 
 // The design-calculations window as the view's command opens it on the designed beam of the
 // results example, listing the concrete results of free sections 1 and 2 as values
@@ -1140,6 +1217,7 @@ int main(int argc, char** argv) {
         ShowReportSetup(g);
         ShowSectionWindow(g);
         ShowDesignCalculations(g);
+        ShowSmallDialogs(g);
         for (const std::string& w : g.written) std::printf("%s\n", w.c_str());
         for (const std::string& f : g.faults) std::fprintf(stderr, "%s\n", f.c_str());
         status = g.faults.empty() ? 0 : 1;
