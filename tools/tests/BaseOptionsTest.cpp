@@ -361,6 +361,51 @@ TEST_F(BaseOptionsTest, NodesThatWouldShareARecordWriteNoBase) {
     for (const char* ext : {".GDH", ".GDD", ".GDN", ".GDI"}) EXPECT_FALSE(fs::exists(dir / (std::string("p") + ext)));
 }
 
+// The user's path for every example: --base-save adds no failure to the run, and a fresh process
+// that opens the base writes the command file the original writes, but for its database line.
+TEST_F(BaseOptionsTest, EveryExampleWritesTheSameCommandTextFromItsBase) {
+    const std::string examples = VEXA_TEST_DATA "/../../examples";
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(examples))
+        if (entry.path().extension() == ".inp") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    ASSERT_GT(files.size(), 20u);
+    const auto dropBaseLine = [](std::string text) {
+        const size_t at = text.find("% Database name :");
+        if (at != std::string::npos) text.erase(at, text.find('\n', at) - at);
+        return text;
+    };
+    for (const fs::path& file : files) {
+        const std::string name = file.stem().string();
+        SCOPED_TRACE(name);
+        std::vector<std::string> codes;
+        if (name.rfind("design-", 0) == 0 || name == "box-shear-torsion" || name == "stirrups" ||
+            name == "capacity-chart" || name == "prestressed-girder")
+            codes = {"--codes", "105,202"};
+        std::vector<std::string> plain{"--time", kTime};
+        plain.insert(plain.end(), codes.begin(), codes.end());
+        for (const char* a : {"--write", "x.inp"}) plain.push_back(a);
+        std::vector<std::string> save = plain;
+        plain.push_back(file.string());
+        for (const char* a : {"--base-save", "x.gdd"}) save.push_back(a);
+        save.push_back(file.string());
+        const vx::test::BatchResult first = RunBatch(plain, dir);
+        const vx::test::BatchResult saved = RunBatch(save, dir);
+        // A solved example may name its computed results, which a base does not carry yet.
+        const bool namesResults = Has(saved.err, "cannot hold these kinds yet") &&
+                                  !Has(saved.err, "lines the command text cannot hold");
+        EXPECT_TRUE(saved.exitCode == first.exitCode || (saved.exitCode == 5 && namesResults)) << saved.err;
+        ASSERT_TRUE(fs::exists(dir / "x.GDD")) << saved.err;
+        std::vector<std::string> open{"--time", kTime};
+        open.insert(open.end(), codes.begin(), codes.end());
+        for (const char* a : {"--base-open", "x.gdd", "--write", "y.inp"}) open.push_back(a);
+        const vx::test::BatchResult opened = RunBatch(open, dir);
+        EXPECT_EQ(opened.exitCode, first.exitCode == 5 ? 5 : 0) << opened.err;
+        EXPECT_EQ(dropBaseLine(ReadAll(dir / "y.inp")), dropBaseLine(ReadAll(dir / "x.inp")));
+        for (const char* ext : {".GDH", ".GDD", ".GDN", ".GDI"}) fs::remove(dir / (std::string("x") + ext));
+    }
+}
+
 // The lines of the design report blocks (#7001 to #7015) of a document, each tag with its line.
 std::vector<std::string> ReportBlocks(const std::string& text) {
     std::vector<std::string> out;
@@ -451,49 +496,6 @@ TEST_F(BaseOptionsTest, TheDesignReportComesBackLineForLine) {
     const std::vector<std::string> lines = ReportLinesOf(dir / "doc.vmd");
     EXPECT_EQ(ReportLinesOf(dir / "y.vmd"), lines);
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return Has(l, "Figure 3 view"); }));
-// The user's path for every example: --base-save adds no failure to the run, and a fresh process
-// that opens the base writes the command file the original writes, but for its database line.
-TEST_F(BaseOptionsTest, EveryExampleWritesTheSameCommandTextFromItsBase) {
-    const std::string examples = VEXA_TEST_DATA "/../../examples";
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(examples))
-        if (entry.path().extension() == ".inp") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    ASSERT_GT(files.size(), 20u);
-    const auto dropBaseLine = [](std::string text) {
-        const size_t at = text.find("% Database name :");
-        if (at != std::string::npos) text.erase(at, text.find('\n', at) - at);
-        return text;
-    };
-    for (const fs::path& file : files) {
-        const std::string name = file.stem().string();
-        SCOPED_TRACE(name);
-        std::vector<std::string> codes;
-        if (name.rfind("design-", 0) == 0 || name == "box-shear-torsion" || name == "stirrups" ||
-            name == "capacity-chart" || name == "prestressed-girder")
-            codes = {"--codes", "105,202"};
-        std::vector<std::string> plain{"--time", kTime};
-        plain.insert(plain.end(), codes.begin(), codes.end());
-        for (const char* a : {"--write", "x.inp"}) plain.push_back(a);
-        std::vector<std::string> save = plain;
-        plain.push_back(file.string());
-        for (const char* a : {"--base-save", "x.gdd"}) save.push_back(a);
-        save.push_back(file.string());
-        const vx::test::BatchResult first = RunBatch(plain, dir);
-        const vx::test::BatchResult saved = RunBatch(save, dir);
-        // A solved example may name its computed results, which a base does not carry yet.
-        const bool namesResults = Has(saved.err, "cannot hold these kinds yet") &&
-                                  !Has(saved.err, "lines the command text cannot hold");
-        EXPECT_TRUE(saved.exitCode == first.exitCode || (saved.exitCode == 5 && namesResults)) << saved.err;
-        ASSERT_TRUE(fs::exists(dir / "x.GDD")) << saved.err;
-        std::vector<std::string> open{"--time", kTime};
-        open.insert(open.end(), codes.begin(), codes.end());
-        for (const char* a : {"--base-open", "x.gdd", "--write", "y.inp"}) open.push_back(a);
-        const vx::test::BatchResult opened = RunBatch(open, dir);
-        EXPECT_EQ(opened.exitCode, first.exitCode == 5 ? 5 : 0) << opened.err;
-        EXPECT_EQ(dropBaseLine(ReadAll(dir / "y.inp")), dropBaseLine(ReadAll(dir / "x.inp")));
-        for (const char* ext : {".GDH", ".GDD", ".GDN", ".GDI"}) fs::remove(dir / (std::string("x") + ext));
-    }
 }
 
 }  // namespace
