@@ -30,7 +30,7 @@
 #include "frame_app/FrameResources.h"
 #include "frame_app/VexaFrameDoc.h"
 #include "frame_app/VexaFrameView.h"
-#include "frame_app/sheets/IndataPropSheet.h"
+#include "frame_app/sheets/InputSheetFrame.h"
 #include "geometry/KeySection.h"
 #include "geometry/RefLine.h"
 #include "model/Element.h"

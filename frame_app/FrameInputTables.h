@@ -1,7 +1,7 @@
 #pragma once
 // The model window's resources as data: menu 1, context menu 127, the command tool bar 314, the
 // frame view tool bar 151, the section view tool bar 315 and the window's strings. The program's
-// registration file (frame_app/FrameResources.cpp) lists them; the window (frame_app/FrameInput.h)
+// registration file (frame_app/FrameResourceModule.cpp) lists them; the window (frame_app/FrameInput.h)
 // is made from them through the module. Constant data: nothing here is ever changed or freed.
 #include <span>
 

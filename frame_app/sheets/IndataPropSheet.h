@@ -12,6 +12,7 @@
 
 #include "frame_app/sheets/AsciiPage.h"
 #include "frame_app/sheets/InputSheet.h"
+#include "frame_app/sheets/InputSheetFrame.h"
 #include "platform/ui/ResourceModule.h"
 
 namespace vx {
@@ -88,10 +89,6 @@ protected:
     std::unique_ptr<CInputSheet> MakeSheet() override { return std::make_unique<CIndataPropSheet>(this, m_window); }
     bool HasAbortButton() const override { return true; }
 };
-
-// The frame of the sheet a model window command opens, made and created (null when the command's
-// sheet comes later or its window cannot be made).
-std::unique_ptr<CWnd> MakeInputSheetFrame(int command, CFrameInput* window);
 
 // The sheets' resources, which the program's module lists with its own.
 std::span<const ResourceString> InputSheetStrings();

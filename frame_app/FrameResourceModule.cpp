@@ -1,4 +1,6 @@
-// The registration of the frame program's resources: the tables its windows are made from.
+// The frame program's resource module. It lists every window's templates and strings, so it is a
+// source of its own beside frame_app/FrameResources.h: the windows include that header to reach
+// the module, and the module's list of them would otherwise close a circle of includes.
 #include "frame_app/FrameResources.h"
 
 #include <iterator>
@@ -194,7 +196,6 @@ const CResourceModule& FrameResources() {
         std::vector<ResourceString> all(std::begin(kStrings), std::end(kStrings));
         for (const ResourceString& r : ReportDialogStrings()) all.push_back(r);
         all.insert(all.end(), std::begin(kModelWindowStrings), std::end(kModelWindowStrings));
-        all.push_back({CSelectDlg::kCannotOpen, CSelectDlg::kCannotOpenText});
         all.insert(all.end(), InputSheetStrings().begin(), InputSheetStrings().end());
         return all;
     }();
