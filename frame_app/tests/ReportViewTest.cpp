@@ -23,6 +23,7 @@
 #include "reports/FrameDoc.h"
 #include "reports/FrameResOrder.h"
 #include "tests/support/BatchRun.h"
+#include "tests/support/MessageBoxes.h"
 #include "tests/support/PrimitiveDump.h"
 #include "tests/support/ProgramShell.h"
 
@@ -75,23 +76,7 @@ public:
     test::BatchResult result;
 };
 
-// Message boxes answered with `answer` and kept.
-class Boxes {
-public:
-    Boxes() {
-        m_old = SetMessageBoxHandler([this](const std::string& text, const std::string& caption, unsigned) {
-            texts.push_back(text);
-            captions.push_back(caption);
-            return answer;
-        });
-    }
-    ~Boxes() { SetMessageBoxHandler(m_old); }
-    std::vector<std::string> texts, captions;
-    int answer = IDOK;
-
-private:
-    MessageBoxHandler m_old;
-};
+using Boxes = vx::test::MessageBoxes;
 
 // A clock whose first reading is 0 and every later one `step` ms on: a rebuild reads it at its
 // start and at its end.

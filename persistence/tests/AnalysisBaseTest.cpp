@@ -35,6 +35,7 @@
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
 #include "tests/support/Describe.h"
+#include "tests/support/MessageBoxes.h"
 
 namespace {
 
@@ -62,21 +63,7 @@ std::vector<int32_t> Words(CqStructure& q, int type, int attribute, int k2, doub
 // Word k of a record (byte 4k; the length word precedes it).
 uint32_t Word(const std::vector<int32_t>& w, int k) { return static_cast<uint32_t>(w.at(static_cast<size_t>(k) + 1)); }
 
-// The message boxes shown while it lives, answered OK.
-class Boxes {
-public:
-    Boxes() {
-        m_old = vx::SetMessageBoxHandler([this](const std::string& text, const std::string&, unsigned) {
-            texts.push_back(text);
-            return vx::IDOK;
-        });
-    }
-    ~Boxes() { vx::SetMessageBoxHandler(std::move(m_old)); }
-    std::vector<std::string> texts;
-
-private:
-    vx::MessageBoxHandler m_old;
-};
+using Boxes = vx::test::MessageBoxes;
 
 // A line of n points whose values tell point and index apart.
 std::unique_ptr<CChartLine> Line(int n, double phi = 30.0, double axial = -100.0) {

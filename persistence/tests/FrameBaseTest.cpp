@@ -33,6 +33,7 @@
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
 #include "tests/support/Describe.h"
+#include "tests/support/MessageBoxes.h"
 
 namespace {
 
@@ -70,21 +71,7 @@ std::string Hex(const std::string& bytes) {
     return out;
 }
 
-// The message boxes shown while it lives, answered OK.
-class Boxes {
-public:
-    Boxes() {
-        m_old = vx::SetMessageBoxHandler([this](const std::string& text, const std::string&, unsigned) {
-            texts.push_back(text);
-            return vx::IDOK;
-        });
-    }
-    ~Boxes() { vx::SetMessageBoxHandler(std::move(m_old)); }
-    std::vector<std::string> texts;
-
-private:
-    vx::MessageBoxHandler m_old;
-};
+using Boxes = vx::test::MessageBoxes;
 
 // Node 5 of the record table, and its neighbours.
 std::unique_ptr<CNode> Node5() {

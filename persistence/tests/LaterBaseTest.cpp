@@ -33,6 +33,7 @@
 #include "persistence/VexaBase.h"
 #include "platform/MessageBox.h"
 #include "tests/support/Describe.h"
+#include "tests/support/MessageBoxes.h"
 
 namespace {
 
@@ -89,20 +90,7 @@ std::string Diff(const std::vector<std::string>& a, const std::vector<std::strin
     return out;
 }
 
-class Boxes {
-public:
-    Boxes() {
-        m_old = vx::SetMessageBoxHandler([this](const std::string& text, const std::string&, unsigned) {
-            texts.push_back(text);
-            return vx::IDOK;
-        });
-    }
-    ~Boxes() { vx::SetMessageBoxHandler(std::move(m_old)); }
-    std::vector<std::string> texts;
-
-private:
-    vx::MessageBoxHandler m_old;
-};
+using Boxes = vx::test::MessageBoxes;
 
 // A tendon of two L rows and three N rows, loss set 3, external.
 std::unique_ptr<CTendon> Tendon(int no, int nRows = 3) {

@@ -31,6 +31,7 @@
 #include "persistence/VexaBase.h"
 #include "platform/MessageBox.h"
 #include "tests/support/Describe.h"
+#include "tests/support/MessageBoxes.h"
 
 namespace {
 
@@ -56,16 +57,7 @@ std::vector<int32_t> Words(CqStructure& q, const std::string& memid, int attribu
     return words;
 }
 
-class Boxes {
-public:
-    Boxes() {
-        m_old = vx::SetMessageBoxHandler([](const std::string&, const std::string&, unsigned) { return vx::IDOK; });
-    }
-    ~Boxes() { vx::SetMessageBoxHandler(std::move(m_old)); }
-
-private:
-    vx::MessageBoxHandler m_old;
-};
+using Boxes = vx::test::MessageBoxes;
 
 // A project with loads, combinations, a sorted combination, a sort line and a setup.
 std::unique_ptr<CStructure> Loading() {

@@ -23,6 +23,7 @@
 #include "reports/DesignDoc.h"
 #include "reports/design_listings/DesignResOrder.h"
 #include "tests/support/Describe.h"
+#include "tests/support/MessageBoxes.h"
 #include "views/DesignDrawAtt.h"
 
 namespace {
@@ -55,20 +56,7 @@ std::vector<int32_t> Words(CqStructure& q, int type, int attribute, int k2, int 
 // Word k of a record (byte 4k; the length word precedes it).
 uint32_t Word(const std::vector<int32_t>& w, int k) { return static_cast<uint32_t>(w.at(static_cast<size_t>(k) + 1)); }
 
-class Boxes {
-public:
-    Boxes() {
-        m_old = vx::SetMessageBoxHandler([this](const std::string& text, const std::string&, unsigned) {
-            texts.push_back(text);
-            return vx::IDOK;
-        });
-    }
-    ~Boxes() { vx::SetMessageBoxHandler(std::move(m_old)); }
-    std::vector<std::string> texts;
-
-private:
-    vx::MessageBoxHandler m_old;
-};
+using Boxes = vx::test::MessageBoxes;
 
 std::unique_ptr<CDesignDocPlot> Plot(int type, double station, int chart, const std::string& caption) {
     auto p = std::make_unique<CDesignDocPlot>(type);

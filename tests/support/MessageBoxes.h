@@ -1,0 +1,32 @@
+#pragma once
+// The message boxes shown while an object of this class lives: each text and caption kept, each
+// box answered with `answer` (OK unless a test says otherwise).
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/MessageBox.h"
+
+namespace vx::test {
+
+class MessageBoxes {
+public:
+    MessageBoxes() {
+        m_old = SetMessageBoxHandler([this](const std::string& text, const std::string& caption, unsigned) {
+            texts.push_back(text);
+            captions.push_back(caption);
+            return answer;
+        });
+    }
+    ~MessageBoxes() { SetMessageBoxHandler(std::move(m_old)); }
+    MessageBoxes(const MessageBoxes&) = delete;
+    MessageBoxes& operator=(const MessageBoxes&) = delete;
+
+    std::vector<std::string> texts, captions;
+    int answer = IDOK;
+
+private:
+    MessageBoxHandler m_old;
+};
+
+}  // namespace vx::test
