@@ -674,6 +674,7 @@ void CSectionDesignDlg::CloseAttributesDlg() {
 // ---- Drawing
 
 int CSectionDesignDlg::Redraw() {
+    ++m_redraws;
     m_bDrawingValid = 0;
     if (!IsWindow()) return 0;
     InvalidateRect(nullptr, false);
@@ -718,8 +719,8 @@ void CSectionDesignDlg::OnPaint(CDC& dc) {
     }
     if (!m_bDrawingValid) {
         mem.PatBlt(client.left, client.top, client.Width(), client.Height(), PATCOPY);
-        if (m_pKeySection) {
-            m_pKeySection->DrawMe(&mem, m_pDesignDrawAtt.get(), &areaLp, zoomFlag, &zoomLp);
+        if (CKeySection* shown = GetShownSection()) {
+            shown->DrawMe(&mem, m_pDesignDrawAtt.get(), &areaLp, zoomFlag, &zoomLp);
             m_lastPaint.drew = true;
         }
     }
@@ -742,7 +743,8 @@ void CSectionDesignDlg::OnSize(unsigned type, int cx, int cy) {
     } else if (m_pView && m_pDesignDrawAtt) {
         const int previous = m_pView->m_LastSizeType;
         m_pView->m_LastSizeType = static_cast<int>(type);
-        const bool hasPoints = m_pKeySection && !m_pKeySection->GetSectPointList()->empty();
+        const CKeySection* shown = GetShownSection();
+        const bool hasPoints = shown && !shown->GetSectPointList()->empty();
         if ((type == SIZE_MAXIMIZED || type == SIZE_RESTORED) && hasPoints && m_FirstCx > 0 && m_FirstCy > 0) {
             CDesignDrawAtt& att = *m_pDesignDrawAtt;
             m_RatioX = static_cast<double>(cx) / m_FirstCx;

@@ -134,6 +134,15 @@ public:
     int SetWorkSection(CWorkSection*) { return 0; }
     int SaveDocument();
 
+    // A section the window draws in place of its working copy, without owning it: the geometry
+    // sheet's page shows the caller's section while it is active. Null gives the window its own
+    // working copy back. Commits and the section commands keep working on the copy.
+    void ShowSection(CKeySection* section) { m_pShownSection = section; }
+    // The section the window draws: the one shown for a sheet, else the working copy.
+    CKeySection* GetShownSection() const { return m_pShownSection ? m_pShownSection : m_pKeySection.get(); }
+    // How often Redraw was asked for (a sheet redraws at each page activation).
+    int GetRedrawCount() const { return m_redraws; }
+
     // ---- State the sheets, the attributes dialog and the tests read
     CKeySection* GetKeySection() const { return m_pKeySection.get(); }
     CDesignDrawAtt* GetDesignDrawAtt() const { return m_pDesignDrawAtt.get(); }
@@ -234,6 +243,8 @@ private:
     int m_nZoomState = kZoomOff;
     int m_bCapture = 0;
     std::unique_ptr<CKeySection> m_pKeySection;
+    CKeySection* m_pShownSection = nullptr;  // not owned; see ShowSection
+    int m_redraws = 0;
     std::unique_ptr<CDesignDrawAtt> m_pDesignDrawAtt;
     CStructure* m_pStructure = nullptr;  // not owned
     CVexaDesignView* m_pView = nullptr;  // not owned

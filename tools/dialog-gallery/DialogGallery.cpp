@@ -44,6 +44,9 @@
 
 #include "design_app/DesignApp.h"
 #include "design_app/calculation/DesignCalcDlg.h"
+#include "design_app/geometry_sheet/CircGeomPage.h"
+#include "design_app/geometry_sheet/GenGeomPage.h"
+#include "design_app/geometry_sheet/RectGeomPage.h"
 #include "design_app/section_window/AttributesDlg.h"
 #include "design_app/section_window/PlotToDoc.h"
 #include "design_app/section_window/SectionDesignDlg.h"
@@ -72,6 +75,8 @@
 #include "frame_app/VexaFrameDoc.h"
 #include "frame_app/VexaFrameView.h"
 #include "frame_app/sheets/IndataPropSheet.h"
+#include "geometry/KeySection.h"
+#include "geometry/RefLine.h"
 #include "model/FrameDrawAtt.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
@@ -570,6 +575,66 @@ void ShowSmallDialogs(Gallery& g) {
     } else {
         g.faults.push_back("207-dialog.png: the dialog cannot be made");
     }
+}
+
+// The design program's older geometry sheet on the small test project, each page once: the
+// rectangular and circular pages on the box at station 25 of reference line 1 "Deck", the
+// general page on a copy of it with its points listed ("135-rectangular.png",
+// "136-circular.png", "137-general.png").
+void ShowGeometrySheet(Gallery& g) {
+    CResourceGuard resources(DesignResources());
+    CStructure model(2);
+    model.SetConcrCode(105);
+    model.SetSteelCode(202);
+    model.CreateDefaultContents(2, 0);
+    const std::filesystem::path cwd = std::filesystem::current_path();
+    std::filesystem::current_path(std::filesystem::temp_directory_path());
+    for (const char* file : {"/../../examples/design-rc-beam.inp", "/../../design_app/tests/data/small-dialogs.inp"}) {
+        std::ifstream in(std::string(VEXA_TEST_DATA) + file, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string messages;
+        model.CommandConvert(&text, &messages, 0);
+    }
+    std::filesystem::current_path(cwd);
+    CRefLine* line = model.GetRefLinePtr(1);
+    CKeySection* box = nullptr;
+    if (line)
+        for (auto& ks : *line->GetKeySectionList())
+            if (ks->GetStationNo() == 25.0) box = ks.get();
+    if (!box) {
+        g.faults.push_back("135-rectangular.png: the small test project has no box at station 25");
+        return;
+    }
+    CKeySection copy(*box, 0);
+    design::CRectGeomPage rect;
+    design::CCircGeomPage circ;
+    design::CGenGeomPage gen;
+    rect.m_pKeySection = circ.m_pKeySection = box;
+    gen.m_pKeySection = &copy;
+    rect.m_nRefLineNo = circ.m_nRefLineNo = gen.m_nRefLineNo = 1;
+    design::CSectGeomSheet sheet("Cross section geometry", nullptr);
+    sheet.m_bNewSection = 0;
+    sheet.m_pStructure = &model;
+    sheet.AddPage(&rect);
+    sheet.AddPage(&circ);
+    sheet.AddPage(&gen);
+    const char* files[] = {"135-rectangular.png", "136-circular.png", "137-general.png"};
+    PushModalScript([&](CWnd&) {
+        for (int i = 0; i < sheet.GetPageCount(); ++i) {
+            if (!sheet.SetActivePage(i)) {
+                g.faults.push_back(Format("%s: the page cannot be shown", files[i]));
+                continue;
+            }
+            if (i == 2) gen.SelectItem(design::CGenGeomPage::kIdList, 1);
+            g.host.SyncAll();
+            Settle();
+            Check(g, *sheet.GetPage(i));
+            Photograph(g, sheet, files[i]);
+        }
+        Check(g, sheet);
+        sheet.EndDialog(IDCANCEL);
+    });
+    if (sheet.DoModal() == -1) g.faults.push_back("135-rectangular.png: the sheet cannot be made");
 }
 
 
@@ -1218,6 +1283,7 @@ int main(int argc, char** argv) {
         ShowSectionWindow(g);
         ShowDesignCalculations(g);
         ShowSmallDialogs(g);
+        ShowGeometrySheet(g);
         for (const std::string& w : g.written) std::printf("%s\n", w.c_str());
         for (const std::string& f : g.faults) std::fprintf(stderr, "%s\n", f.c_str());
         status = g.faults.empty() ? 0 : 1;

@@ -1,0 +1,18 @@
+#include "design_app/SharedButtonStrings.h"
+
+namespace vx {
+
+namespace {
+
+// Keep in number order.
+constexpr ResourceString kStrings[] = {
+    {35016, "Delete"},
+    {35020, "Add"},
+    {35022, "Modify"},
+};
+
+}  // namespace
+
+std::span<const ResourceString> SharedButtonStrings() { return kStrings; }
+
+}  // namespace vx
