@@ -414,10 +414,11 @@ TEST_F(GeneralPage, ExportWritesTheOutlineAndImportReadsItBack) {
     const std::string file = (dir / "box.geo").string();
     CGenGeomPage page;
     page.m_pKeySection = &section;
+    // On a reference line the page takes a station.
+    page.m_nRefLineNo = 1;
     Run({&page}, [&](CSectGeomSheet& sheet) {
         Draw(page);
-        page.Type(CGeomPage::kIdSectionNo, "12");
-        page.Type(CGeomPage::kIdStation, "12");
+        ASSERT_TRUE(page.Type(CGeomPage::kIdStation, "12"));
         page.Type(CGeomPage::kIdName, "Box A");
         answers = {file};
         ASSERT_TRUE(page.Click(CGenGeomPage::kIdExport));
@@ -502,6 +503,32 @@ TEST_F(GeneralPage, ImportAddKeepsThePointsAndAFaultyLineChangesNothing) {
     EXPECT_FALSE(cancelShown);
     EXPECT_EQ(boxes, (std::vector<std::string>{kCannotOpen, kCannotOpen}));
     EXPECT_EQ(section.GetSectPointList()->size(), 3u);
+}
+
+TEST_F(GeneralPage, AFaultyNameLineKeepsNameAndStationButTakesThePoints) {
+    const std::string file = (dir / "name.geo").string();
+    std::ofstream(file, std::ios::binary) << "NAMENUM  abc  Wrong  \r\n  \r\nGEOMINS  1  9  5.000  6.000  \r\n";
+    CGenGeomPage page;
+    page.m_pKeySection = &section;
+    std::string shownErrors;
+    Run(
+        {&page},
+        [&](CSectGeomSheet& sheet) {
+            page.Type(CGeomPage::kIdName, "Kept");
+            PushModalScript([&](CWnd& w) {
+                auto& dlg = static_cast<CDialog&>(w);
+                shownErrors = dlg.GetDlgItemText(CErrAndWarDlg::kIdErrors);
+                dlg.EndDialog(IDOK);
+            });
+            answers = {file};
+            ASSERT_TRUE(page.Click(CGenGeomPage::kIdImport));
+            EXPECT_EQ(Rows(page), std::vector<std::string>{" 9 \t5        \t6        \t--"});
+            sheet.PressCancel();
+        },
+        1);
+    EXPECT_EQ(shownErrors, "NAMENUM command  no. 1 is not valid. This command-line is not executed.\r\n");
+    EXPECT_EQ(page.m_Name, "Kept");
+    EXPECT_EQ(page.m_dStation, 0.0);
 }
 
 }  // namespace
