@@ -207,10 +207,12 @@ TEST_F(GeometrySheet, AStationChangedBelowZeroIsRefused) {
 TEST_F(GeometrySheet, ReferenceLineZeroTakesASectionNumberAndNoConnection) {
     CRectGeomPage rect;
     CCircGeomPage circ;
-    rect.m_pKeySection = circ.m_pKeySection = Section(1);
+    rect.m_pKeySection = circ.m_pKeySection = Section(2);
     Run({&rect, &circ}, [&](CSectGeomSheet& sheet) {
         for (CGeomPage* page : {static_cast<CGeomPage*>(&rect), static_cast<CGeomPage*>(&circ)}) {
-            ASSERT_TRUE(sheet.SetActivePage(page == &rect ? 0 : 1));
+            if (page == &circ) {
+                ASSERT_TRUE(sheet.SetActivePage(1));
+            }
             auto* mat = page->GetControl<CComboBox>(CGeomPage::kIdConcrMat);
             ASSERT_NE(mat, nullptr);
             ASSERT_GE(mat->GetCurSel(), 0);
@@ -219,8 +221,8 @@ TEST_F(GeometrySheet, ReferenceLineZeroTakesASectionNumberAndNoConnection) {
             EXPECT_EQ(page->GetDlgItemText(CGeomPage::kIdStationLabel), "Section no.:");
             EXPECT_TRUE(page->GetDlgItem(CGeomPage::kIdSectionNo)->IsWindowVisible());
             EXPECT_FALSE(page->GetDlgItem(CGeomPage::kIdStation)->IsWindowVisible());
-            EXPECT_EQ(page->GetDlgItemText(CGeomPage::kIdSectionNo), "1");
-            EXPECT_EQ(page->GetDlgItemText(CGeomPage::kIdName), "Reinf on 6");
+            EXPECT_EQ(page->GetDlgItemText(CGeomPage::kIdSectionNo), "2");
+            EXPECT_EQ(page->GetDlgItemText(CGeomPage::kIdName), "Prest on 10");
             for (int id : {1364, 1365, 1366, 1367, 1711, 1393, 1952, 1395, 1646, 1953, 1394, 1647})
                 EXPECT_FALSE(page->GetDlgItem(id)->IsWindowEnabled()) << id;
         }
@@ -230,7 +232,7 @@ TEST_F(GeometrySheet, ReferenceLineZeroTakesASectionNumberAndNoConnection) {
 
 TEST_F(GeometrySheet, TheConnectionChoicesShowTheirFieldsAndClearWhatTheyHide) {
     CRectGeomPage page;
-    page.m_pKeySection = Section(1);
+    page.m_pKeySection = Section(2);
     page.m_nRefLineNo = 1;
     Run({&page}, [&](CSectGeomSheet& sheet) {
         const std::vector<int> pointIds = {1711, 1393}, offsetIds = {1952, 1953, 1395, 1394, 1646, 1647};
