@@ -35,8 +35,8 @@ constexpr DlgControl kOwn[] = {
     {C::kIdUpdateThickness, CtlKind::CheckBox, nullptr, 62058, {kX + 7, 94, kCx - 12, 10}, CS_TABSTOP},
 };
 constexpr auto kControls = geompage::WithShared(kOwn);
-constexpr DlgTemplate kTemplate = {C::kTemplateId, geompage::kPageCx, geompage::kPageCy, nullptr, C::kCaptionId,
-                                   DS_CHILD, kControls};
+constexpr DlgTemplate kTemplate = {C::kTemplateId, geompage::kPageCx, geompage::kPageCy, nullptr,
+                                   C::kCaptionId,  DS_CHILD,          kControls};
 
 }  // namespace
 

@@ -54,8 +54,8 @@ constexpr DlgControl kOwn[] = {
     {G::kIdInsert, CtlKind::PushButton, nullptr, 35017, {kX + 139, 206, 52, 14}, CS_TABSTOP},
 };
 constexpr auto kControls = geompage::WithShared(kOwn);
-constexpr DlgTemplate kTemplate = {G::kTemplateId, geompage::kPageCx, geompage::kPageCy, nullptr, G::kCaptionId,
-                                   DS_CHILD, kControls};
+constexpr DlgTemplate kTemplate = {G::kTemplateId, geompage::kPageCx, geompage::kPageCy, nullptr,
+                                   G::kCaptionId,  DS_CHILD,          kControls};
 
 bool HasFraction(double v) { return std::fabs(std::fmod(v, 1.0)) >= kTolerance; }
 

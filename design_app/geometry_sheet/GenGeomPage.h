@@ -38,8 +38,13 @@ public:
         kIdYUnit = 1018,
         kIdInsert = 1033,
     };
-    enum : int { kMsgZeroRadius = 40006, kMsgNoPoints = 40007, kMsgRadiusSides = 40008, kMsgNotClosed = 40009,
-                 kMsgCannotOpen = 40010 };
+    enum : int {
+        kMsgZeroRadius = 40006,
+        kMsgNoPoints = 40007,
+        kMsgRadiusSides = 40008,
+        kMsgNotClosed = 40009,
+        kMsgCannotOpen = 40010
+    };
     static constexpr double kMaxCoordinate = 32000.0;
     static constexpr const char* kFilter = "Geometry files (*.geo)|*.geo|All files (*.*)|*.*||";
     static constexpr const char* kDefaultExt = "geo";
@@ -55,13 +60,13 @@ public:
     int m_nSelIndex = -1;    // row of the chosen entry; -1 none
     int m_nSelPos = -1;      // its position in the point list (one row per entry)
     int m_bAbsolute = 1, m_bRelative = 0, m_bRadius = 0;  // how Insert reads X and Y
-    int m_bInsertMode = 1;  // 1: button 1033 inserts; 0: it modifies the chosen entry
+    int m_bInsertMode = 1;                                // 1: button 1033 inserts; 0: it modifies the chosen entry
     std::string m_GeomFilePath;
 
     // ---- Controls
-    int m_nCoordChoice = 0;  // 0 absolute, 1 relative, 2 radius
+    int m_nCoordChoice = 0;                   // 0 absolute, 1 relative, 2 radius
     double m_dXValue = 0.0, m_dYValue = 0.0;  // mm
-    int m_nReplaceAdd = 0;   // import: 0 replaces the points, 1 adds to them
+    int m_nReplaceAdd = 0;                    // import: 0 replaces the points, 1 adds to them
 
     void FillPointList();
     void SyncSelection();

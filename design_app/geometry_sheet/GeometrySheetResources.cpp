@@ -87,9 +87,8 @@ constexpr ResourceUse kUses[] = {
 }  // namespace
 
 std::span<const DlgTemplate* const> GeometrySheetTemplates() {
-    static const DlgTemplate* const templates[] = {&design::CRectGeomPage::Template(),
-                                                   &design::CCircGeomPage::Template(),
-                                                   &design::CGenGeomPage::Template()};
+    static const DlgTemplate* const templates[] = {
+        &design::CRectGeomPage::Template(), &design::CCircGeomPage::Template(), &design::CGenGeomPage::Template()};
     return templates;
 }
 std::span<const ResourceString> GeometrySheetStrings() { return kStrings; }

@@ -47,15 +47,19 @@ constexpr DlgControl kOwn[] = {
     {R::kIdLowerFlange, CtlKind::Edit, "", 0, {kX + 71, 118, 60, 12}, CS_TABSTOP},
     {1030, CtlKind::Static, nullptr, 59501, {kX + 135, 120, 16, 8}, 0},
     {R::kIdOptionsGroup, CtlKind::GroupBox, "Options", 0, {kX, 146, kCx, 44}, 0},
-    {R::kIdCreateAreas, CtlKind::CheckBox, "Create default  sub-, shear- and torsion areas", 0,
-     {kX + 7, 158, kCx - 12, 10}, CS_TABSTOP},
+    {R::kIdCreateAreas,
+     CtlKind::CheckBox,
+     "Create default  sub-, shear- and torsion areas",
+     0,
+     {kX + 7, 158, kCx - 12, 10},
+     CS_TABSTOP},
     {R::kIdUpdateThickness, CtlKind::CheckBox, nullptr, 62058, {kX + 7, 174, kCx - 12, 10}, CS_TABSTOP},
     // Kept for the callers that look for it; never shown on this page.
     {R::kIdModifiedGroup, CtlKind::GroupBox, nullptr, 62057, {kX, 194, kCx, 42}, CS_HIDDEN | CS_DISABLED},
 };
 constexpr auto kControls = geompage::WithShared(kOwn);
-constexpr DlgTemplate kTemplate = {R::kTemplateId, geompage::kPageCx, geompage::kPageCy, nullptr, R::kCaptionId,
-                                   DS_CHILD, kControls};
+constexpr DlgTemplate kTemplate = {R::kTemplateId, geompage::kPageCx, geompage::kPageCy, nullptr,
+                                   R::kCaptionId,  DS_CHILD,          kControls};
 
 bool IsBox(const CRectGeomPage& p) {
     return !(std::fabs(p.m_dLeftWeb) <= kNoThickness && std::fabs(p.m_dRightWeb) <= kNoThickness &&

@@ -25,8 +25,8 @@ namespace vx::design {
 
 namespace {
 
-constexpr int kDetailControls[] = {CGeomPage::kIdPointNoLabel, CGeomPage::kIdPointNo,     CGeomPage::kIdDeltaXLabel,
-                                   CGeomPage::kIdDeltaX,       CGeomPage::kIdDeltaXUnit,  CGeomPage::kIdDeltaYLabel,
+constexpr int kDetailControls[] = {CGeomPage::kIdPointNoLabel, CGeomPage::kIdPointNo,    CGeomPage::kIdDeltaXLabel,
+                                   CGeomPage::kIdDeltaX,       CGeomPage::kIdDeltaXUnit, CGeomPage::kIdDeltaYLabel,
                                    CGeomPage::kIdDeltaY,       CGeomPage::kIdDeltaYUnit};
 constexpr int kConnectionRadios[] = {CGeomPage::kIdInCentre, CGeomPage::kIdOffsetCentre, CGeomPage::kIdInPoint,
                                      CGeomPage::kIdOffsetPoint};

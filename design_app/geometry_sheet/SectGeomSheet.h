@@ -43,11 +43,11 @@ public:
     void OnPageOK() {}
     void OnHelp();
 
-    int m_nActivePageKind = -1;     // kind of the page activated last; -1 before any
-    int m_bNewSection = 0;          // 1: the sheet defines a new key section
+    int m_nActivePageKind = -1;          // kind of the page activated last; -1 before any
+    int m_bNewSection = 0;               // 1: the sheet defines a new key section
     CStructure* m_pStructure = nullptr;  // not owned
-    int m_bUpdateEffThickness = 0;  // the rectangular or circular page's check box 1662
-    CWnd* m_pSectionWnd = nullptr;  // the parent given to the constructor; not owned
+    int m_bUpdateEffThickness = 0;       // the rectangular or circular page's check box 1662
+    CWnd* m_pSectionWnd = nullptr;       // the parent given to the constructor; not owned
 
     // The section window, when the parent is one.
     CSectionDesignDlg* GetSectionWindow() const;

@@ -38,7 +38,8 @@ namespace {
 const std::string kData = VEXA_TEST_DATA "/../../design_app/tests/data/";
 
 // The texts the pages show, as the user reads them.
-constexpr const char* kStationInUse = "The station number is already in use or less than 0.\nPlease enter a new number.";
+constexpr const char* kStationInUse =
+    "The station number is already in use or less than 0.\nPlease enter a new number.";
 constexpr const char* kAllOrNone = "You must give all or no thicknesses.";
 constexpr const char* kWebs = "You have given to large web thicknesses.";
 constexpr const char* kFlanges = "You have given to large flange thicknesses.";
@@ -141,18 +142,40 @@ TEST_F(GeometrySheet, EachRefusedDimensionShowsItsBoxAndKeepsThePage) {
     using R = CRectGeomPage;
     using C = CCircGeomPage;
     const Row rows[] = {
-        {"three thicknesses of four", false, 1, {{R::kIdLeftWeb, "200"}, {R::kIdRightWeb, "200"}, {R::kIdUpperFlange, "150"}}, kAllOrNone},
-        {"webs filling the width", false, 1,
-         {{R::kIdWidth, "1000"}, {R::kIdHeight, "800"}, {R::kIdLeftWeb, "500"}, {R::kIdRightWeb, "500"},
-          {R::kIdUpperFlange, "100"}, {R::kIdLowerFlange, "100"}},
+        {"three thicknesses of four",
+         false,
+         1,
+         {{R::kIdLeftWeb, "200"}, {R::kIdRightWeb, "200"}, {R::kIdUpperFlange, "150"}},
+         kAllOrNone},
+        {"webs filling the width",
+         false,
+         1,
+         {{R::kIdWidth, "1000"},
+          {R::kIdHeight, "800"},
+          {R::kIdLeftWeb, "500"},
+          {R::kIdRightWeb, "500"},
+          {R::kIdUpperFlange, "100"},
+          {R::kIdLowerFlange, "100"}},
          nullptr},
-        {"webs wider than the width", false, 1,
-         {{R::kIdWidth, "1000"}, {R::kIdHeight, "800"}, {R::kIdLeftWeb, "600"}, {R::kIdRightWeb, "500"},
-          {R::kIdUpperFlange, "100"}, {R::kIdLowerFlange, "100"}},
+        {"webs wider than the width",
+         false,
+         1,
+         {{R::kIdWidth, "1000"},
+          {R::kIdHeight, "800"},
+          {R::kIdLeftWeb, "600"},
+          {R::kIdRightWeb, "500"},
+          {R::kIdUpperFlange, "100"},
+          {R::kIdLowerFlange, "100"}},
          kWebs},
-        {"flanges higher than the height", false, 1,
-         {{R::kIdWidth, "1000"}, {R::kIdHeight, "800"}, {R::kIdLeftWeb, "100"}, {R::kIdRightWeb, "100"},
-          {R::kIdUpperFlange, "401"}, {R::kIdLowerFlange, "400"}},
+        {"flanges higher than the height",
+         false,
+         1,
+         {{R::kIdWidth, "1000"},
+          {R::kIdHeight, "800"},
+          {R::kIdLeftWeb, "100"},
+          {R::kIdRightWeb, "100"},
+          {R::kIdUpperFlange, "401"},
+          {R::kIdLowerFlange, "400"}},
          kFlanges},
         {"solid while reinforcement uses point 6", false, 1, {}, kInnerEdges},
         {"solid while a prestress group uses point 10", false, 2, {}, nullptr},
@@ -217,7 +240,8 @@ TEST_F(GeometrySheet, ReferenceLineZeroTakesASectionNumberAndNoConnection) {
             ASSERT_NE(mat, nullptr);
             ASSERT_GE(mat->GetCurSel(), 0);
             // The circular page's line has one blank more.
-            EXPECT_EQ(mat->GetText(mat->GetCurSel()), page == &rect ? "     1   C45            " : "     1    C45            ");
+            EXPECT_EQ(mat->GetText(mat->GetCurSel()),
+                      page == &rect ? "     1   C45            " : "     1    C45            ");
             EXPECT_EQ(page->GetDlgItemText(CGeomPage::kIdStationLabel), "Section no.:");
             EXPECT_TRUE(page->GetDlgItem(CGeomPage::kIdSectionNo)->IsWindowVisible());
             EXPECT_FALSE(page->GetDlgItem(CGeomPage::kIdStation)->IsWindowVisible());
@@ -327,12 +351,9 @@ protected:
         insert("0", "600");
         insert("0", "0");
     }
-    const std::vector<std::string> kRows = {" 1 \t0        \t0        \t--",
-                                            " 2 \t1000     \t0        \t--",
-                                            " 3 \t1000     \t600      \t--",
-                                            "        \t--\t--\t600      ",
-                                            " 4 \t0        \t600      \t--",
-                                            " 5 \t0        \t0        \t--"};
+    const std::vector<std::string> kRows = {" 1 \t0        \t0        \t--", " 2 \t1000     \t0        \t--",
+                                            " 3 \t1000     \t600      \t--", "        \t--\t--\t600      ",
+                                            " 4 \t0        \t600      \t--", " 5 \t0        \t0        \t--"};
     const std::string kFile =
         "NAMENUM   12  Box A  \r\n  \r\n  \r\nGEOMINS  1  1  0.000  0.000  \r\nGEOMINS  1  2  1000.000  0.000  \r\n"
         "GEOMINS  1  3  1000.000  600.000  \r\nGEOMINS  3     0  600.000 \r\nGEOMINS  1  4  0.000  600.000  \r\n"
@@ -473,8 +494,9 @@ TEST_F(GeneralPage, ImportAddKeepsThePointsAndAFaultyLineChangesNothing) {
             ASSERT_TRUE(page.Click(CGenGeomPage::kIdAdd));
             answers = {good};
             ASSERT_TRUE(page.Click(CGenGeomPage::kIdImport));
-            EXPECT_EQ(Rows(page), (std::vector<std::string>{" 1 \t0        \t0        \t--", " 7 \t10       \t20       \t--",
-                                                             " 8 \t30       \t40       \t--"}));
+            EXPECT_EQ(Rows(page),
+                      (std::vector<std::string>{" 1 \t0        \t0        \t--", " 7 \t10       \t20       \t--",
+                                                " 8 \t30       \t40       \t--"}));
             // Without a NAMENUM line the name stays.
             EXPECT_EQ(page.GetDlgItemText(CGeomPage::kIdName), "Kept");
             // A refused line: the converter's messages in dialog 139 with OK alone; the NAMENUM

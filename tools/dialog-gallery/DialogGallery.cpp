@@ -612,6 +612,8 @@ void ShowGeometrySheet(Gallery& g) {
     rect.m_pKeySection = circ.m_pKeySection = box;
     gen.m_pKeySection = &copy;
     rect.m_nRefLineNo = circ.m_nRefLineNo = gen.m_nRefLineNo = 1;
+    // The rectangular page shows the point and offset fields of its last connection choice.
+    rect.m_nConnection = 3;
     design::CSectGeomSheet sheet("Cross section geometry", nullptr);
     sheet.m_bNewSection = 0;
     sheet.m_pStructure = &model;
@@ -625,7 +627,6 @@ void ShowGeometrySheet(Gallery& g) {
                 g.faults.push_back(Format("%s: the page cannot be shown", files[i]));
                 continue;
             }
-            if (i == 2) gen.SelectItem(design::CGenGeomPage::kIdList, 1);
             g.host.SyncAll();
             Settle();
             Check(g, *sheet.GetPage(i));
