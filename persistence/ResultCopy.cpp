@@ -121,6 +121,8 @@ int CopyNodeResults(CVexaBase& source, CqStructure& q, CResultReceiver& target, 
     else fn = &CqStructure::QuObjNodeReaction;
     const char* kind = displacement ? "displacement" : "reaction";
     Scan(q, fn, m, p, [&](Rec& r) {
+        // The base's scan fixes a prefix of the keys; a fixed number is checked here.
+        if (number != 0 && r.key5 != number) return true;
         double v[6];
         ReadSix(&r, kValues, v);
         const std::string name = NodeName(kind, r.key2, r.key4, r.key5);
@@ -151,6 +153,7 @@ int CopySectForces(CVexaBase& source, CqStructure& q, CResultReceiver& target, i
     p.key5 = number;
     const int m[10] = {1, 1, 1, 1, number != 0 ? 1 : 0};
     Scan(q, &CqStructure::QuObjSectForce, m, p, [&](SectForceStruct& r) {
+        if (number != 0 && r.key5 != number) return true;
         double f[6];
         ReadSix(&r, kSfForces, f);
         const std::string name = SectionName("section force", r.key2, r.key3, r.key4, r.key5);
@@ -379,7 +382,7 @@ int CVexaBase::PutModelElemRes(int structNo, int modelNo, CModelElemRes* res) {
 
 // --- The result store as a receiver
 
-int CStoreReceiver::Refuse(const std::string& why) {
+int CStoreReceiver::RefuseCopy(const std::string& why) {
     if (m_Refusal.empty()) m_Refusal = why;
     return 0;
 }

@@ -13,7 +13,7 @@
 // 0 and closes it once at the end, so that no nested close ends a scan early.
 //
 // Failures: a write that fails is passed over and the writer goes on; it then answers 0, and the
-// first failure (kind, keys and the database's error code) is kept for Refusal().
+// first failure (kind, keys and the database's error code) is kept for CopyRefusal().
 #include <string>
 
 #include "model/EigenMode.h"
@@ -46,9 +46,9 @@ public:
     virtual int OpenReceiver() = 0;
     virtual void CloseReceiver() = 0;
     // Records why a copy failed (the first since the last clear wins); answers 0.
-    virtual int Refuse(const std::string& why) = 0;
-    // The failure kept by Refuse, empty when none.
-    virtual const std::string& Refusal() const = 0;
+    virtual int RefuseCopy(const std::string& why) = 0;
+    // The failure kept by RefuseCopy, empty when none.
+    virtual const std::string& CopyRefusal() const = 0;
     // " (the database's error code N)" for the receiver's last refused write; "" for a store.
     virtual std::string WriteErrorText() = 0;
 
@@ -148,8 +148,8 @@ public:
     CVexaBase* ReceivingBase() override { return nullptr; }
     int OpenReceiver() override { return 1; }
     void CloseReceiver() override {}
-    int Refuse(const std::string& why) override;
-    const std::string& Refusal() const override { return m_Refusal; }
+    int RefuseCopy(const std::string& why) override;
+    const std::string& CopyRefusal() const override { return m_Refusal; }
     void ClearRefusal() { m_Refusal.clear(); }
     std::string WriteErrorText() override { return {}; }
 

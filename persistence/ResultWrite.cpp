@@ -7,7 +7,7 @@
 // 3. A source that holds no result of the structure gives 1 at once (the section-result writer
 //    copies without this test).
 // 4. Call the source's copy member for each selection; one that fails is passed over, the others
-//    still run, and the writer answers 0 with the first failure kept in Refusal().
+//    still run, and the writer answers 0 with the first failure kept in CopyRefusal().
 // 5. Model objects go only into a receiving base (ReceivingBase), before the results they own.
 #include <string>
 #include <vector>
@@ -52,12 +52,12 @@ struct Outcome {
     void Took(int answer) {
         if (answer) return;
         ok = false;
-        self.Refuse(source.LastError().empty() ? source.GetBaseName() + ": a copy of results failed"
+        self.RefuseCopy(source.LastError().empty() ? source.GetBaseName() + ": a copy of results failed"
                                                : source.LastError());
     }
     void Failed(const std::string& why) {
         ok = false;
-        self.Refuse(why);
+        self.RefuseCopy(why);
     }
     int Answer() const { return ok ? 1 : 0; }
 };
@@ -218,7 +218,7 @@ int CResultReceiver::WriteCalcLoadcaseResults(int openFlag, int openSource, CVex
     return WriteRun(*this, openFlag, source, openSource, [&] {
         CVexaBase* base = ReceivingBase();
         if (base && !base->LoadcaseInBase(0, CVexaBase::kWrite, structNo, loadcase))
-            return Refuse(vx::Format("%s: load case %d was not written", base->GetBaseName().c_str(),
+            return RefuseCopy(vx::Format("%s: load case %d was not written", base->GetBaseName().c_str(),
                                      loadcase->GetLoadcaseNo()) +
                           base->ErrorCodeText());
         const int no = loadcase->GetLoadcaseNo();

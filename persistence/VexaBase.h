@@ -649,7 +649,7 @@ public:
                                    std::vector<std::unique_ptr<CSortCombLine>>* list);
 
     // Copies of this base's results into `target` (1 done; 0 when a side cannot be opened, target
-    // is null, or a record could not be read soundly or written: Refusal() of this base names it).
+    // is null, or a record could not be read soundly or written: CopyRefusal() of this base names it).
     int RetrieveNodeDisplacements(int openSource, int openTarget, CResultReceiver* target, int structNo, int nodeNo,
                                   int loadcombNo, int code);
     int RetrieveAllNodeDisplacements(int openSource, int openTarget, CResultReceiver* target, int structNo,
@@ -709,8 +709,8 @@ public:
     CVexaBase* ReceivingBase() override { return this; }
     int OpenReceiver() override { return OpenVexaBase(); }
     void CloseReceiver() override { CloseBase(); }
-    int Refuse(const std::string& why) override { return Fail(why); }
-    const std::string& Refusal() const override { return m_LastError; }
+    int RefuseCopy(const std::string& why) override { return Fail(why); }
+    const std::string& CopyRefusal() const override { return m_LastError; }
     std::string WriteErrorText() override { return ErrorCodeText(); }
     int PutDisplace(int structNo, int nodeNo, int code, int number, CDisplace* displace) override;
     int PutReaction(int structNo, int nodeNo, int code, int number, double values[6]) override;

@@ -397,9 +397,9 @@ TEST_P(BaseResultCopyTest, AnUnsoundRecordFailsTheCopyAndNamesIt) {
     Target t = MakeTarget("target");
     source->ClearError();
     EXPECT_EQ(t.receiver()->WriteAllSpesNodeDispl(0, 0, source.get(), 1, &nodes, 1, codes), 0);
-    EXPECT_NE(t.receiver()->Refusal().find("the displacement of node 2, code 1, number 6"), std::string::npos)
-        << t.receiver()->Refusal();
-    EXPECT_NE(t.receiver()->Refusal().find("Uz"), std::string::npos) << t.receiver()->Refusal();
+    EXPECT_NE(t.receiver()->CopyRefusal().find("the displacement of node 2, code 1, number 6"), std::string::npos)
+        << t.receiver()->CopyRefusal();
+    EXPECT_NE(t.receiver()->CopyRefusal().find("Uz"), std::string::npos) << t.receiver()->CopyRefusal();
     EXPECT_EQ(t.Count(), 3) << "the sound records are still copied";
     // No target at all.
     EXPECT_EQ(source->RetrieveAllNodeDisplacements(0, 0, nullptr, 1, 1, 1), 0);
@@ -476,12 +476,12 @@ void CopyCalculated(CResultReceiver& into, CVexaBase& source, CStructure& s) {
     ASSERT_EQ(into.WriteAllCalcLoadcaseResults(0, 0, &source, 1, s.GetNodeList(), s.GetElementList(),
                                                s.GetLoadcaseList()),
               1)
-        << into.Refusal();
+        << into.CopyRefusal();
     ASSERT_EQ(into.WriteAllCalcLoadcombResults(0, 0, &source, 1, s.GetNodeList(), s.GetElementList(),
                                                s.GetLoadcombList()),
               1)
-        << into.Refusal();
-    ASSERT_EQ(into.WriteAllCalcSectionRes(0, 0, &source, 1, s.GetElementList()), 1) << into.Refusal();
+        << into.CopyRefusal();
+    ASSERT_EQ(into.WriteAllCalcSectionRes(0, 0, &source, 1, s.GetElementList()), 1) << into.CopyRefusal();
 }
 
 TEST_F(BaseResultTest, ASolvedStoreComesBackThroughTheWriters) {
@@ -548,7 +548,7 @@ TEST_F(BaseResultTest, TrafficPositionTextsArriveWhole) {
     ASSERT_EQ(store.WriteAllTrafTrackPosRes(0, 0, b.get(), 1, s->GetNodeList(), s->GetElementList(),
                                             s->GetTrafLoadList()),
               1)
-        << store.Refusal();
+        << store.CopyRefusal();
     for (const Text& t : texts) {
         std::string back;
         ASSERT_EQ(fresh.GetMemResBasePtr()->TrafTrackPosResInBase(0, BASE_GET, 1, t.element, t.x, t.load, t.track,
