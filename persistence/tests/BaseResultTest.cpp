@@ -22,6 +22,8 @@
 #include "model/Loadcase.h"
 #include "model/Loadcomb.h"
 #include "model/MemResBase.h"
+#include "model/ModeRes.h"
+#include "model/Model.h"
 #include "model/Node.h"
 #include "model/SortCombLine.h"
 #include "model/Structure.h"
@@ -403,6 +405,70 @@ TEST_P(BaseResultCopyTest, AnUnsoundRecordFailsTheCopyAndNamesIt) {
     EXPECT_EQ(t.Count(), 3) << "the sound records are still copied";
     // No target at all.
     EXPECT_EQ(source->RetrieveAllNodeDisplacements(0, 0, nullptr, 1, 1, 1), 0);
+}
+
+TEST_P(BaseResultCopyTest, ModalResultsOfDynamicCasesAndModelZero) {
+    auto source = Fixture("source");
+    struct Mode {
+        int loadcase, model, mode;
+    };
+    const Mode modes[] = {{5, 1, 1}, {6, 1, 1}, {6, 1, 2}, {7, 2, 1}};
+    for (const Mode& m : modes) {
+        CModeRes r(m.mode, 2);
+        const double v[CModeRes::kValueCount] = {0.5 * m.loadcase, 1.0 * m.model};
+        r.SetModeRes(v);
+        ASSERT_EQ(source->LoadcaseModeResInBase(0, CVexaBase::kWrite, 1, m.loadcase, m.model, &r), 1);
+    }
+    for (int model : {0, 3}) {
+        CModelElemRes r(4);
+        ASSERT_EQ(source->ModelElemResInBase(0, CVexaBase::kWrite, 1, model, &r), 1);
+    }
+    // Load case 5 is static: its modal record stays behind.
+    ObjList<CLoadcase> cases;
+    cases.AddTail(std::make_unique<CLoadcase>(5, "static", 1));
+    cases.AddTail(std::make_unique<CLoadcase>(6, "dynamic", 3));
+    cases.AddTail(std::make_unique<CLoadcase>(7, "dynamic", 3));
+    Target t = MakeTarget("target");
+    ASSERT_EQ(t.receiver()->WriteAllLoadcaseModeRes(0, 0, source.get(), 1, &cases), 1) << t.receiver()->CopyRefusal();
+    ObjList<CModel> noModels;
+    ASSERT_EQ(t.receiver()->WriteAllModelElemRes(0, 0, source.get(), 1, &noModels), 1) << t.receiver()->CopyRefusal();
+    for (const Mode& m : modes) {
+        CModeRes back(m.mode, 0);
+        const int found = t.base ? t.base->LoadcaseModeResInBase(0, CVexaBase::kGet, 1, m.loadcase, m.model, &back)
+                                 : t.project->GetMemResBasePtr()->LoadcaseModeResInBase(0, BASE_GET, 1, m.loadcase,
+                                                                                        m.model, &back);
+        EXPECT_EQ(found != 0, m.loadcase != 5) << "load case " << m.loadcase << ", mode " << m.mode;
+        if (found) {
+            double v[CModeRes::kValueCount];
+            back.GetModeRes(v);
+            EXPECT_EQ(v[0], 0.5 * m.loadcase);
+            EXPECT_EQ(v[1], 1.0 * m.model) << "under its own model";
+        }
+    }
+    for (int model : {0, 3}) {
+        CModelElemRes back(4);
+        const int found = t.base ? t.base->ModelElemResInBase(0, CVexaBase::kGet, 1, model, &back)
+                                 : t.project->GetMemResBasePtr()->ModelElemResInBase(0, BASE_GET, 1, model, &back);
+        EXPECT_EQ(found != 0, model == 0) << "model " << model;
+    }
+}
+
+// A node list read with its own open flag and a target copies the results of every node, not
+// only of the first, and leaves the source closed.
+TEST_P(BaseResultCopyTest, NodeListOpenedOnceCopiesEveryNode) {
+    ASSERT_EQ(Fixture("source")->CloseBase(), 1);
+    CVexaBase source(2);
+    source.SetBaseNo(1);
+    source.SetBaseName(dir / "source.GDD");
+    Target t = MakeTarget("target");
+    ObjList<CNode> read;
+    ASSERT_EQ(source.RetrieveNodeList(1, 0, t.receiver(), 1, &read), 1) << source.LastError();
+    EXPECT_EQ(read.GetCount(), 3);
+    EXPECT_EQ(t.Count(), 5);
+    EXPECT_FALSE(source.IsBaseOpen());
+    // Charts are model objects: a store takes none and the copy still answers 1.
+    EXPECT_EQ(t.receiver()->WriteAllCharts(0, 1, &source, 1), 1);
+    EXPECT_FALSE(source.IsBaseOpen());
 }
 
 INSTANTIATE_TEST_SUITE_P(IntoBaseAndStore, BaseResultCopyTest, ::testing::Bool(),
