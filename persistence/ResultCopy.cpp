@@ -117,8 +117,10 @@ int CopyNodeResults(CVexaBase& source, CqStructure& q, CResultReceiver& target, 
     p.key5 = number;
     const int m[10] = {1, 1, 1, number != 0 ? 1 : 0};
     result_scan::QuObjFn<Rec> fn;
-    if constexpr (std::is_same_v<Rec, NodeDisplaceStruct>) fn = &CqStructure::QuObjNodeDisplace;
-    else fn = &CqStructure::QuObjNodeReaction;
+    if constexpr (std::is_same_v<Rec, NodeDisplaceStruct>)
+        fn = &CqStructure::QuObjNodeDisplace;
+    else
+        fn = &CqStructure::QuObjNodeReaction;
     const char* kind = displacement ? "displacement" : "reaction";
     Scan(q, fn, m, p, [&](Rec& r) {
         // The base's scan fixes a prefix of the keys; a fixed number is checked here.
@@ -142,8 +144,8 @@ int CopyNodeResults(CVexaBase& source, CqStructure& q, CResultReceiver& target, 
     return log.Answer();
 }
 
-int CopySectForces(CVexaBase& source, CqStructure& q, CResultReceiver& target, int structNo, int elementNo,
-                   double x, int code, int number) {
+int CopySectForces(CVexaBase& source, CqStructure& q, CResultReceiver& target, int structNo, int elementNo, double x,
+                   int code, int number) {
     CopyLog log{source, target, structNo};
     SectForceStruct p{};
     p.structure = structNo;
@@ -179,8 +181,10 @@ int CopyModeDispl(CVexaBase& source, CqStructure& q, CResultReceiver& target, in
     p.key4 = modeNo;
     const int m[10] = {1, 1, 1};
     result_scan::QuObjFn<Rec> fn;
-    if constexpr (std::is_same_v<Rec, EigenModeDisplStruct>) fn = &CqStructure::QuObjEigenModeDispl;
-    else fn = &CqStructure::QuObjBucklingModeDispl;
+    if constexpr (std::is_same_v<Rec, EigenModeDisplStruct>)
+        fn = &CqStructure::QuObjEigenModeDispl;
+    else
+        fn = &CqStructure::QuObjBucklingModeDispl;
     const char* kind = eigen ? "eigenmode" : "buckling mode";
     Scan(q, fn, m, p, [&](Rec& r) {
         double v[6];
@@ -222,8 +226,8 @@ int CVexaBase::RetrieveAllNodeDisplacements(int openSource, int openTarget, CRes
     });
 }
 
-int CVexaBase::RetrieveNodeReactions(int openSource, int openTarget, CResultReceiver* target, int structNo,
-                                     int nodeNo, int loadcombNo, int code) {
+int CVexaBase::RetrieveNodeReactions(int openSource, int openTarget, CResultReceiver* target, int structNo, int nodeNo,
+                                     int loadcombNo, int code) {
     if (loadcombNo == 0) return CopyRun(*this, openSource, openTarget, target, [](CqStructure&) { return 1; });
     return CopyRun(*this, openSource, openTarget, target, [&](CqStructure& q) {
         return CopyNodeResults<NodeReactionStruct>(*this, q, *target, structNo, nodeNo, code, loadcombNo, false);
@@ -274,8 +278,8 @@ int CVexaBase::RetrieveAllNodeAccel(int openSource, int openTarget, CResultRecei
     });
 }
 
-int CVexaBase::RetrieveSectForces(int openSource, int openTarget, CResultReceiver* target, int structNo,
-                                  int elementNo, double xOverL, int code, int loadcombNo, int) {
+int CVexaBase::RetrieveSectForces(int openSource, int openTarget, CResultReceiver* target, int structNo, int elementNo,
+                                  double xOverL, int code, int loadcombNo, int) {
     if (loadcombNo == 0) return CopyRun(*this, openSource, openTarget, target, [](CqStructure&) { return 1; });
     return CopyRun(*this, openSource, openTarget, target, [&](CqStructure& q) {
         return CopySectForces(*this, q, *target, structNo, elementNo, xOverL, code, loadcombNo);
@@ -301,8 +305,7 @@ int CVexaBase::RetrieveAllSectionRes(int openSource, int openTarget, CResultRece
         const int m[10] = {1, 1, 1, 1};
         Scan(q, &CqStructure::QuObjSectionRes, m, p, [&](SectionResStruct& r) {
             const std::string name = SectionName("section result", r.key2, r.key3, r.key4, r.key5);
-            if (const std::string why = RecordFault(r.key4, r.key5, r.key3, true, nullptr, 0, nullptr);
-                !why.empty()) {
+            if (const std::string why = RecordFault(r.key4, r.key5, r.key3, true, nullptr, 0, nullptr); !why.empty()) {
                 log.Bad(name, why);
                 return true;
             }
@@ -406,14 +409,13 @@ int CStoreReceiver::PutSectForce(int structNo, int elementNo, double xOverL, int
     return m_Store.SectionForceInBase(0, BASE_WRITE, structNo, elementNo, xOverL, code, number, limitState, longTermNo,
                                       forces);
 }
-int CStoreReceiver::PutSectionRes(int structNo, int elementNo, double xOverL, int code, int number,
-                                  CSectionRes* res) {
+int CStoreReceiver::PutSectionRes(int structNo, int elementNo, double xOverL, int code, int number, CSectionRes* res) {
     return m_Store.SectResInBase(0, BASE_WRITE, structNo, elementNo, xOverL, code, number, res);
 }
 int CStoreReceiver::PutTrafTrackPosRes(int structNo, int elementNo, double xOverL, int trafLoadNo, int trackNo,
                                        int positionIndex, std::string* text) {
-    return m_Store.TrafTrackPosResInBase(0, BASE_WRITE, structNo, elementNo, xOverL, trafLoadNo, trackNo,
-                                         positionIndex, text);
+    return m_Store.TrafTrackPosResInBase(0, BASE_WRITE, structNo, elementNo, xOverL, trafLoadNo, trackNo, positionIndex,
+                                         text);
 }
 int CStoreReceiver::PutGovSortComb(int structNo, int elementNo, double xOverL, int lineNo, int values[20]) {
     return m_Store.GovSortCombInBase(0, BASE_WRITE, structNo, elementNo, xOverL, lineNo, values);

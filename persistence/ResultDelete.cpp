@@ -41,8 +41,7 @@ std::vector<int> CodeRange(int first, int count) {
 }
 
 // Removes every record the scan selects with `op`; the count removed.
-template <class Rec>
-int Remove(CqStructure& q, QuObjFn<Rec> fn, const int (&mask)[10], const Rec& preset, int op) {
+template <class Rec> int Remove(CqStructure& q, QuObjFn<Rec> fn, const int (&mask)[10], const Rec& preset, int op) {
     std::vector<Rec> found;
     Scan(q, fn, mask, preset, [&](Rec& r) {
         found.push_back(r);
@@ -68,7 +67,7 @@ template <class Rec> int RemoveEvery(CqStructure& q, QuObjFn<Rec> fn, int struct
 
 // What a removal by code selects beside the structure and the code.
 struct Selection {
-    int number = 0;  // 0: every number
+    int number = 0;        // 0: every number
     bool section = false;  // one element section only
     int elementNo = 0;
     double xOverL = 0.0;
@@ -118,7 +117,8 @@ int RemoveByCodes(CqStructure& q, int structNo, const std::vector<int>& codes, c
 }
 
 // Step 4 for every record the scan selects: the twelve sums at `offset` set to 0 and rewritten.
-template <class Rec> void ClearSums(CqStructure& q, QuObjFn<Rec> fn, const int (&mask)[10], const Rec& preset, int offset) {
+template <class Rec>
+void ClearSums(CqStructure& q, QuObjFn<Rec> fn, const int (&mask)[10], const Rec& preset, int offset) {
     std::vector<Rec> found;
     Scan(q, fn, mask, preset, [&](Rec& r) {
         found.push_back(r);
@@ -168,8 +168,8 @@ int CVexaBase::DeleteAllSpesResults(int openFlag, int structNo, int count, const
     });
 }
 
-int CVexaBase::DeleteSpesSectRes(int openFlag, int structNo, int elementNo, double xOverL, int count,
-                                 const int codes[], int reindex) {
+int CVexaBase::DeleteSpesSectRes(int openFlag, int structNo, int elementNo, double xOverL, int count, const int codes[],
+                                 int reindex) {
     if (!m_Handle && !openFlag) return 0;
     return Transfer(openFlag, [&](CqStructure& q) {
         Selection s;
@@ -259,7 +259,8 @@ int RemoveSectionKind(CqStructure& q, int structNo, int code, bool results) {
 int CVexaBase::DeleteAllExtFrameForces(int openFlag, int structNo) {
     if (!m_Handle && !openFlag) return 0;
     return Transfer(openFlag, [&](CqStructure& q) {
-        for (int code : {RES_CODE_EXTERNAL_LOADCASE, RES_CODE_EXTERNAL_LOADCOMB}) RemoveSectionKind(q, structNo, code, false);
+        for (int code : {RES_CODE_EXTERNAL_LOADCASE, RES_CODE_EXTERNAL_LOADCOMB})
+            RemoveSectionKind(q, structNo, code, false);
         return 1;
     });
 }

@@ -149,12 +149,12 @@ void CVexaBase::FindAndSortAllSortLine(int openFlag, int structNo, std::vector<s
     if (!list || (!m_Handle && !openFlag)) return;
     Transfer(openFlag, [&](CqStructure& q) {
         for (int k = 0; k < kSortLineCodes; ++k) {
-            const bool go = EachResultKey(q, structNo, RES_CODE_SORT_LINE_FIRST + k, result_scan::kForces,
-                                          [&](int, int no) {
-                                              AddAndSortSortLine(std::make_unique<CSortCombLine>(no, kListName), list);
-                                              // Equality: a list that held more before is filled whole.
-                                              return static_cast<int>(list->size()) != maxCount;
-                                          });
+            const bool go =
+                EachResultKey(q, structNo, RES_CODE_SORT_LINE_FIRST + k, result_scan::kForces, [&](int, int no) {
+                    AddAndSortSortLine(std::make_unique<CSortCombLine>(no, kListName), list);
+                    // Equality: a list that held more before is filled whole.
+                    return static_cast<int>(list->size()) != maxCount;
+                });
             if (!go) break;
         }
         return 1;

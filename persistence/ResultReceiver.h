@@ -83,8 +83,8 @@ public:
                             ObjList<CElement>* elements, int count, const int codes[]);
     int WriteAllSpesSectForces(int openFlag, int openSource, CVexaBase* source, int structNo,
                                ObjList<CElement>* elements, int count, const int codes[]);
-    int WriteAllSpesSectRes(int openFlag, int openSource, CVexaBase* source, int structNo,
-                            ObjList<CElement>* elements, int count, const int codes[]);
+    int WriteAllSpesSectRes(int openFlag, int openSource, CVexaBase* source, int structNo, ObjList<CElement>* elements,
+                            int count, const int codes[]);
     // Codes 11 and 12; 11 and 12; 15 and 16.
     int WriteAllExtFrameDispl(int openFlag, int openSource, CVexaBase* source, int structNo, ObjList<CNode>* nodes);
     int WriteAllExtFrameForces(int openFlag, int openSource, CVexaBase* source, int structNo,
@@ -93,8 +93,8 @@ public:
                                 ObjList<CElement>* elements);
     // The load case (into a base), its code-1 results and, for a load case of type 3, its modal
     // results; the first step that fails ends the member with 0.
-    int WriteCalcLoadcaseResults(int openFlag, int openSource, CVexaBase* source, int structNo,
-                                 ObjList<CNode>* nodes, ObjList<CElement>* elements, CLoadcase* loadcase);
+    int WriteCalcLoadcaseResults(int openFlag, int openSource, CVexaBase* source, int structNo, ObjList<CNode>* nodes,
+                                 ObjList<CElement>* elements, CLoadcase* loadcase);
     int WriteAllCalcLoadcaseResults(int openFlag, int openSource, CVexaBase* source, int structNo,
                                     ObjList<CNode>* nodes, ObjList<CElement>* elements, ObjList<CLoadcase>* loadcases);
     // The combinations (into a base), then the 23 codes 2, 3 and 20 to 40.
@@ -110,22 +110,21 @@ public:
     int WriteAllCalcSectionRes(int openFlag, int openSource, CVexaBase* source, int structNo,
                                ObjList<CElement>* elements);
     // Position indexes 1 to 12 of every track at every design section.
-    int WriteTrafTrackPosRes(int openFlag, int openSource, CVexaBase* source, int structNo,
-                             ObjList<CElement>* elements, CTrafLoad* trafLoad);
+    int WriteTrafTrackPosRes(int openFlag, int openSource, CVexaBase* source, int structNo, ObjList<CElement>* elements,
+                             CTrafLoad* trafLoad);
     int WriteAllTrafTrackPosRes(int openFlag, int openSource, CVexaBase* source, int structNo, ObjList<CNode>* nodes,
                                 ObjList<CElement>* elements, ObjList<CTrafLoad>* trafLoads);
     int WriteGovSortComb(int openFlag, int openSource, CVexaBase* source, int structNo, ObjList<CElement>* elements,
                          CSortCombLine* line);
-    int WriteAllGovSortComb(int openFlag, int openSource, CVexaBase* source, int structNo,
-                            ObjList<CElement>* elements, ObjList<CSortCombLine>* lines);
+    int WriteAllGovSortComb(int openFlag, int openSource, CVexaBase* source, int structNo, ObjList<CElement>* elements,
+                            ObjList<CSortCombLine>* lines);
     // The mode displacements of each mode, and the mode itself into a base.
     int WriteEigenModeRes(int openFlag, int openSource, CVexaBase* source, int structNo, int modelNo,
                           CEigenModeList* modes);
     int WriteAllEigenModeRes(int openFlag, int openSource, CVexaBase* source, int structNo, ObjList<CModel>* models);
     int WriteBucklingModeRes(int openFlag, int openSource, CVexaBase* source, int structNo, int modelNo,
                              CBucklingModeList* modes);
-    int WriteAllBucklingModeRes(int openFlag, int openSource, CVexaBase* source, int structNo,
-                                ObjList<CModel>* models);
+    int WriteAllBucklingModeRes(int openFlag, int openSource, CVexaBase* source, int structNo, ObjList<CModel>* models);
     // Every capacity chart with its lines (a base only; a store answers 1).
     int WriteAllCharts(int openFlag, int openSource, CVexaBase* source, int structNo);
     // Modal results of one load case (every model's); of every load case of type 3.
@@ -158,11 +157,11 @@ public:
     int PutEigenModeDispl(int structNo, int modelNo, int modeNo, int nodeNo, CDisplace* displace) override;
     int PutBucklingModeDispl(int structNo, int modelNo, int modeNo, int nodeNo, CDisplace* displace) override;
     int PutNodeAccel(int structNo, int nodeNo, int code, int number, CNodeAccel* accel) override;
-    int PutSectForce(int structNo, int elementNo, double xOverL, int code, int number, int limitState,
-                     int longTermNo, double forces[6]) override;
+    int PutSectForce(int structNo, int elementNo, double xOverL, int code, int number, int limitState, int longTermNo,
+                     double forces[6]) override;
     int PutSectionRes(int structNo, int elementNo, double xOverL, int code, int number, CSectionRes* res) override;
-    int PutTrafTrackPosRes(int structNo, int elementNo, double xOverL, int trafLoadNo, int trackNo,
-                           int positionIndex, std::string* text) override;
+    int PutTrafTrackPosRes(int structNo, int elementNo, double xOverL, int trafLoadNo, int trackNo, int positionIndex,
+                           std::string* text) override;
     int PutGovSortComb(int structNo, int elementNo, double xOverL, int lineNo, int values[20]) override;
     int PutLoadcaseModeRes(int structNo, int loadcaseNo, int modelNo, CModeRes* res) override;
     int PutModelElemRes(int structNo, int modelNo, CModelElemRes* res) override;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "model/DesignSection.h"
 #include "model/Element.h"
 #include "model/Loadcase.h"
 #include "model/MemResCodes.h"
@@ -20,7 +21,6 @@
 #include "model/Node.h"
 #include "model/SortCombLine.h"
 #include "model/TrafLoad.h"
-#include "model/DesignSection.h"
 #include "persistence/VexaBase.h"
 #include "platform/Format.h"
 
@@ -53,7 +53,7 @@ struct Outcome {
         if (answer) return;
         ok = false;
         self.RefuseCopy(source.LastError().empty() ? source.GetBaseName() + ": a copy of results failed"
-                                               : source.LastError());
+                                                   : source.LastError());
     }
     void Failed(const std::string& why) {
         ok = false;
@@ -212,15 +212,14 @@ int CResultReceiver::WriteAllExtDesignForces(int openFlag, int openSource, CVexa
 // --- Load cases, combinations and sorted combinations with their results
 
 int CResultReceiver::WriteCalcLoadcaseResults(int openFlag, int openSource, CVexaBase* source, int structNo,
-                                              ObjList<CNode>* nodes, ObjList<CElement>* elements,
-                                              CLoadcase* loadcase) {
+                                              ObjList<CNode>* nodes, ObjList<CElement>* elements, CLoadcase* loadcase) {
     if (!loadcase || !source) return 0;
     return WriteRun(*this, openFlag, source, openSource, [&] {
         CVexaBase* base = ReceivingBase();
         if (base && !base->LoadcaseInBase(0, CVexaBase::kWrite, structNo, loadcase))
-            return RefuseCopy(vx::Format("%s: load case %d was not written", base->GetBaseName().c_str(),
-                                     loadcase->GetLoadcaseNo()) +
-                          base->ErrorCodeText());
+            return RefuseCopy(
+                vx::Format("%s: load case %d was not written", base->GetBaseName().c_str(), loadcase->GetLoadcaseNo()) +
+                base->ErrorCodeText());
         const int no = loadcase->GetLoadcaseNo();
         const int codes[1] = {RES_CODE_LOADCASE};
         if (!WriteSpesNodeDispl(0, 0, source, structNo, no, nodes, 1, codes) ||

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "command/StructureCmd.h"
 #include "database/StructureObjects.h"
 #include "database/tests/BaseTestSupport.h"
 #include "design/SectionRes.h"
@@ -29,7 +30,6 @@
 #include "model/Structure.h"
 #include "model/StructureKinds.h"
 #include "model/TrafLoad.h"
-#include "command/StructureCmd.h"
 #include "persistence/VexaBase.h"
 
 namespace {
@@ -46,8 +46,8 @@ struct Displ {
 };
 // Node 1 under load case 5; node 2 under load cases 2 and 5 and combination 7; node 3 under the
 // external load case 3.
-const std::vector<Displ> kDispl = {{1, 1, 5, -0.5}, {2, 1, 2, -0.25}, {2, 1, 5, -1.5}, {2, 2, 7, -2.0},
-                                   {3, 11, 3, 0.75}};
+const std::vector<Displ> kDispl = {
+    {1, 1, 5, -0.5}, {2, 1, 2, -0.25}, {2, 1, 5, -1.5}, {2, 2, 7, -2.0}, {3, 11, 3, 0.75}};
 
 class BaseResultTest : public ::testing::Test {
 protected:
@@ -75,9 +75,8 @@ protected:
         for (int code : {3, 21}) {
             int limit = 1, longTerm = 0;
             double f[6] = {1, 2, 3, 4, 5, code * 1.0};
-            EXPECT_EQ(b->SectionForceInBase(0, CVexaBase::kWrite, 1, 4, 0.5, code, code == 3 ? 9 : 1, limit,
-                                            longTerm, f),
-                      1);
+            EXPECT_EQ(
+                b->SectionForceInBase(0, CVexaBase::kWrite, 1, 4, 0.5, code, code == 3 ? 9 : 1, limit, longTerm, f), 1);
         }
         return b;
     }
@@ -138,7 +137,8 @@ TEST_F(BaseResultTest, QueriesAnswerWhatTheBaseHolds) {
     struct Next {
         int current, expected;
     };
-    for (const Next& n : {Next{2, 3}, Next{3, 5}, Next{5, -1}}) EXPECT_EQ(b->FindNextLoadcaseNo(0, 1, n.current), n.expected);
+    for (const Next& n : {Next{2, 3}, Next{3, 5}, Next{5, -1}})
+        EXPECT_EQ(b->FindNextLoadcaseNo(0, 1, n.current), n.expected);
     EXPECT_EQ(b->FindFirstLoadcombNo(0, 1), 7);
     EXPECT_EQ(b->FindNextLoadcombNo(0, 1, 7), -1);
 
@@ -434,9 +434,9 @@ TEST_P(BaseResultCopyTest, ModalResultsOfDynamicCasesAndModelZero) {
     ASSERT_EQ(t.receiver()->WriteAllModelElemRes(0, 0, source.get(), 1, &noModels), 1) << t.receiver()->CopyRefusal();
     for (const Mode& m : modes) {
         CModeRes back(m.mode, 0);
-        const int found = t.base ? t.base->LoadcaseModeResInBase(0, CVexaBase::kGet, 1, m.loadcase, m.model, &back)
-                                 : t.project->GetMemResBasePtr()->LoadcaseModeResInBase(0, BASE_GET, 1, m.loadcase,
-                                                                                        m.model, &back);
+        const int found =
+            t.base ? t.base->LoadcaseModeResInBase(0, CVexaBase::kGet, 1, m.loadcase, m.model, &back)
+                   : t.project->GetMemResBasePtr()->LoadcaseModeResInBase(0, BASE_GET, 1, m.loadcase, m.model, &back);
         EXPECT_EQ(found != 0, m.loadcase != 5) << "load case " << m.loadcase << ", mode " << m.mode;
         if (found) {
             double v[CModeRes::kValueCount];
@@ -488,9 +488,9 @@ std::unique_ptr<CStructure> Solved(const char* example) {
     s->SetNo(1);
     s->CreateDefaultContents(2, 0);
     std::string messages;
-    EXPECT_EQ(s->GetStructureCmd()->ReadCommandFile(VEXA_TEST_DATA "/../../examples/" + std::string(example),
-                                                    &messages, 0),
-              0)
+    EXPECT_EQ(
+        s->GetStructureCmd()->ReadCommandFile(VEXA_TEST_DATA "/../../examples/" + std::string(example), &messages, 0),
+        0)
         << messages;
     return s;
 }
@@ -539,13 +539,11 @@ void WriteStoreIntoBase(const CMemResBase& store, CVexaBase& b) {
 
 // The load-case, combination and section-result writers of `source` into `into`.
 void CopyCalculated(CResultReceiver& into, CVexaBase& source, CStructure& s) {
-    ASSERT_EQ(into.WriteAllCalcLoadcaseResults(0, 0, &source, 1, s.GetNodeList(), s.GetElementList(),
-                                               s.GetLoadcaseList()),
-              1)
+    ASSERT_EQ(
+        into.WriteAllCalcLoadcaseResults(0, 0, &source, 1, s.GetNodeList(), s.GetElementList(), s.GetLoadcaseList()), 1)
         << into.CopyRefusal();
-    ASSERT_EQ(into.WriteAllCalcLoadcombResults(0, 0, &source, 1, s.GetNodeList(), s.GetElementList(),
-                                               s.GetLoadcombList()),
-              1)
+    ASSERT_EQ(
+        into.WriteAllCalcLoadcombResults(0, 0, &source, 1, s.GetNodeList(), s.GetElementList(), s.GetLoadcombList()), 1)
         << into.CopyRefusal();
     ASSERT_EQ(into.WriteAllCalcSectionRes(0, 0, &source, 1, s.GetElementList()), 1) << into.CopyRefusal();
 }
@@ -601,8 +599,8 @@ TEST_F(BaseResultTest, TrafficPositionTextsArriveWhole) {
                         if (!held.TrafTrackPosResInBase(0, BASE_GET, 1, e->GetNo(), ds->GetXoverL(),
                                                         load->GetTrafLoadNo(), track->GetTrafTrackNo(), index, &text))
                             continue;
-                        texts.push_back({e->GetNo(), ds->GetXoverL(), load->GetTrafLoadNo(), track->GetTrafTrackNo(),
-                                         index, text});
+                        texts.push_back(
+                            {e->GetNo(), ds->GetXoverL(), load->GetTrafLoadNo(), track->GetTrafTrackNo(), index, text});
                         ASSERT_EQ(b->TrafTrackPosResInBase(0, CVexaBase::kWrite, 1, e->GetNo(), ds->GetXoverL(),
                                                            load->GetTrafLoadNo(), track->GetTrafTrackNo(), index,
                                                            &text),
@@ -611,9 +609,8 @@ TEST_F(BaseResultTest, TrafficPositionTextsArriveWhole) {
     ASSERT_FALSE(texts.empty());
     CStructure fresh(2);
     CStoreReceiver store(*fresh.GetMemResBasePtr());
-    ASSERT_EQ(store.WriteAllTrafTrackPosRes(0, 0, b.get(), 1, s->GetNodeList(), s->GetElementList(),
-                                            s->GetTrafLoadList()),
-              1)
+    ASSERT_EQ(
+        store.WriteAllTrafTrackPosRes(0, 0, b.get(), 1, s->GetNodeList(), s->GetElementList(), s->GetTrafLoadList()), 1)
         << store.CopyRefusal();
     for (const Text& t : texts) {
         std::string back;
