@@ -240,6 +240,14 @@ TEST_F(BaseResultTest, SumsAreClearedAndCombinationDeletesKeepOtherCodes) {
         ASSERT_EQ(b->SectionForceInBase(0, CVexaBase::kWrite, 1, 4, 0.5, code, 1, limit, longTerm, f), 1);
     }
 
+    // Externally given forces of key sections (15) are probed after 12, before 16.
+    {
+        int codes[CVexaBase::kMaxResultCodes] = {}, count = 0;
+        ASSERT_EQ(b->GetCodesByResults(0, 1, &count, codes, 0), 1);
+        ASSERT_EQ(count, 17);
+        EXPECT_EQ(std::vector<int>(codes, codes + 5), (std::vector<int>{2, 3, 11, 15, 16}));
+    }
+
     EXPECT_EQ(b->DeleteLoadcaseSums(0, 1, 99), 1) << "a load case not stored";
     ASSERT_EQ(b->DeleteAllLoadcaseSums(0, 1), 1);
     ObjList<CLoadcase> back;
