@@ -266,11 +266,14 @@ int CVexaBase::NodeInBase(int openFlag, int op, int structureNo, CNode* node) {
     });
 }
 
-int CVexaBase::RetrieveNodeList(int openFlag, int, CVexaBase* target, int structureNo, ObjList<CNode>* nodes) {
+int CVexaBase::RetrieveNodeList(int openFlag, int openTarget, CResultReceiver* target, int structureNo,
+                                ObjList<CNode>* nodes) {
     if (!nodes || (!m_Handle && !openFlag)) return 0;
-    if (target)
-        return Fail(m_BaseName + ": copying the results of nodes into another base is not available yet");
-    return Transfer(openFlag, [&](CqStructure& q) {
+    // The target is opened once around the scan, and the copies run with open flags 0: a copy that
+    // closed this base would end the node scan after its first node.
+    if (target && openTarget && !target->OpenReceiver()) return 0;
+    bool copied = true;
+    const int read = Transfer(openFlag, [&](CqStructure& q) {
         int mask[10];
         Masked(1, mask);
         long code1 = kObjectClass, code2 = kObjectCode;
@@ -289,12 +292,19 @@ int CVexaBase::RetrieveNodeList(int openFlag, int, CVexaBase* target, int struct
                                        why.c_str()));
             auto n = std::make_unique<CNode>();
             TakeNode(rec, ext, *n);
+            // The node's reactions and displacements of codes 1 to 20 into the target.
+            for (int code = 1; target && code <= 20; ++code)
+                if (!RetrieveAllNodeReactions(0, 0, target, structureNo, n->GetNo(), code) ||
+                    !RetrieveAllNodeDisplacements(0, 0, target, structureNo, n->GetNo(), code))
+                    copied = false;
             nodes->AddTail(std::move(n));
         }
         const std::string code = ErrorCodeText();
         return code.empty() ? 1 : Fail(vx::Format("%s: the nodes of structure %d do not read", m_BaseName.c_str(),
                                                   structureNo) + code);
     });
+    if (target && openTarget) target->CloseReceiver();
+    return read && copied ? 1 : 0;
 }
 
 int CVexaBase::WriteAllNodes(int openFlag, int structureNo, ObjList<CNode>* nodes) {

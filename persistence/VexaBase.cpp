@@ -364,6 +364,7 @@ int CVexaBase::ReIndexBase() {
     CloseBase();
     if (!OpenVexaBase()) return 0;
     m_Handle->QuReIndex(kGridCell);
+    ++m_ReIndexCount;
     CloseBase();
     if (wasOpen) OpenVexaBase();
     return 1;

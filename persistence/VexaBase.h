@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "model/ObjList.h"
+#include "persistence/ResultReceiver.h"
 
 class CAreaElem;
 class CAnalysis;
@@ -110,7 +111,7 @@ namespace vx {
 class CFileLayer;
 }
 
-class CVexaBase {
+class CVexaBase : public CResultReceiver {
 public:
     // The record operations of a transfer (the actions of the record identity).
     enum Op { kGet = 0, kFirst = 1, kNext = 2, kWrite = 5, kUpdate = 6, kDelete = 99 };
@@ -327,7 +328,10 @@ public:
                            double* optionalReal2 = nullptr);
     // The list readers append in the base's key order; 1, or 0 when the base does not open or a
     // record is unsound (LastError set; the objects read before it stay in the list).
-    int RetrieveNodeList(int openFlag, int openTarget, CVexaBase* target, int structureNo, ObjList<CNode>* nodes);
+    // With a target, each node's reactions and displacements of codes 1 to 20 are copied into it;
+    // 0 then also when a copy failed (LastError names it; the nodes are read all the same).
+    int RetrieveNodeList(int openFlag, int openTarget, CResultReceiver* target, int structureNo,
+                         ObjList<CNode>* nodes);
     int RetrieveElementList(int openFlag, int structureNo, ObjList<CElement>* elements);
     int RetrieveDesignSectionList(int openFlag, int structureNo, int elementNo, CElement* element);
     int RetrieveNodeDisplaceList(int openFlag, int structureNo, int nodeNo, int code,
@@ -616,6 +620,112 @@ public:
     int Fail(const std::string& why);
     void ClearError() { m_LastError.clear(); }
 
+    // ---- stored results: queries, copies into a receiver, deleters and the receiver's writes
+    // (persistence/ResultQueries.cpp, ResultCopy.cpp, ResultDelete.cpp). The writers that fill
+    // this base from another are those of CResultReceiver.
+    // 1 when a displacement, reaction or section force of the structure has the code (0: any) and
+    // number (0: any); 0 also when the base cannot be opened.
+    int AnyResults(int openFlag, int structNo, int code, int number);
+    int AnyDesignResults(int openFlag, int structNo, int code, int number);
+    // The codes with results in probe order (1 only with load cases, 2, 3, 11, 12, 15, 16; 21 stands
+    // for 21 to 32 and 41 for 41 to 52): `codes` holds room for kMaxResultCodes.
+    static constexpr int kMaxResultCodes = 31;
+    int GetCodesByResults(int openFlag, int structNo, int* count, int codes[], int withLoadcases);
+    // The smallest stored load-case (combination) number; the smallest above currentNo. -1 none,
+    // 0 when the base cannot be opened.
+    int FindFirstLoadcaseNo(int openFlag, int structNo);
+    int FindNextLoadcaseNo(int openFlag, int structNo, int currentNo);
+    int FindFirstLoadcombNo(int openFlag, int structNo);
+    int FindNextLoadcombNo(int openFlag, int structNo, int currentNo);
+    // Ascending lists of new objects named "DB", one per number with results.
+    void FindAndSortAllLoadcaseNo(int openFlag, int structNo, std::vector<std::unique_ptr<CLoadcase>>* list);
+    void FindAndSortAllLoadcombNo(int openFlag, int structNo, std::vector<std::unique_ptr<CLoadcomb>>* list);
+    void FindAndSortAllSortLine(int openFlag, int structNo, std::vector<std::unique_ptr<CSortCombLine>>* list,
+                                int maxCount);
+    // Put the object into the ascending list, or drop it when its number is there already.
+    static void AddAndSortLoadcase(std::unique_ptr<CLoadcase> loadcase, std::vector<std::unique_ptr<CLoadcase>>* list);
+    static void AddAndSortLoadcomb(std::unique_ptr<CLoadcomb> loadcomb, std::vector<std::unique_ptr<CLoadcomb>>* list);
+    static void AddAndSortSortLine(std::unique_ptr<CSortCombLine> line,
+                                   std::vector<std::unique_ptr<CSortCombLine>>* list);
+
+    // Copies of this base's results into `target` (1 done; 0 when a side cannot be opened, target
+    // is null, or a record could not be read soundly or written: CopyRefusal() of this base names it).
+    int RetrieveNodeDisplacements(int openSource, int openTarget, CResultReceiver* target, int structNo, int nodeNo,
+                                  int loadcombNo, int code);
+    int RetrieveAllNodeDisplacements(int openSource, int openTarget, CResultReceiver* target, int structNo,
+                                     int nodeNo, int code);
+    int RetrieveNodeReactions(int openSource, int openTarget, CResultReceiver* target, int structNo, int nodeNo,
+                              int loadcombNo, int code);
+    int RetrieveAllNodeReactions(int openSource, int openTarget, CResultReceiver* target, int structNo, int nodeNo,
+                                 int code);
+    int RetrieveEigenModeDispl(int openSource, int openTarget, CResultReceiver* target, int structNo, int modelNo,
+                               int modeNo);
+    int RetrieveBucklingModeDispl(int openSource, int openTarget, CResultReceiver* target, int structNo, int modelNo,
+                                  int modeNo);
+    int RetrieveAllNodeAccel(int openSource, int openTarget, CResultReceiver* target, int structNo);
+    int RetrieveSectForces(int openSource, int openTarget, CResultReceiver* target, int structNo, int elementNo,
+                           double xOverL, int code, int loadcombNo, int unused);
+    int RetrieveAllSectForces(int openSource, int openTarget, CResultReceiver* target, int structNo, int elementNo,
+                              double xOverL, int code, int unused);
+    int RetrieveAllSectionRes(int openSource, int openTarget, CResultReceiver* target, int structNo, int elementNo,
+                              double xOverL, int code);
+    int RetrieveAllCharts(int openSource, int openTarget, CResultReceiver* target, int structNo);
+
+    // Deleters (1 done, 0 when the base cannot be opened or a composite step failed). Removals by
+    // code go without index upkeep and re-index once at the end when anything was removed.
+    int DeleteSpesResults(int openFlag, int structNo, int number, int count, const int codes[]);
+    int DeleteAllSpesResults(int openFlag, int structNo, int count, const int codes[]);
+    int DeleteSpesSectRes(int openFlag, int structNo, int elementNo, double xOverL, int count, const int codes[],
+                          int reindex);
+    int DeleteSectRes(int openFlag, int structNo, int elementNo, double xOverL, int reindex);
+    int DeleteAllSectRes(int openFlag, int structNo);
+    int DeleteAllResults(int openFlag, int structNo);
+    int DeleteAllExtFrameDispl(int openFlag, int structNo);
+    int DeleteAllExtFrameForces(int openFlag, int structNo);
+    int DeleteAllExtDesignForces(int openFlag, int structNo, int withResults);
+    int DeleteLoadcaseSums(int openFlag, int structNo, int loadcaseNo);
+    int DeleteAllLoadcaseSums(int openFlag, int structNo);
+    int DeleteAllLoadcombSums(int openFlag, int structNo);
+    int DeleteCalcLoadcaseResults(int openFlag, int structNo, int loadcaseNo);
+    int DeleteAllCalcLoadcaseResults(int openFlag, int structNo);
+    int DeleteAllLoadcaseResults(int openFlag, int structNo);
+    int DeleteAllCalcLoadcombResults(int openFlag, int structNo);
+    int DeleteAllCalcSortCombResults(int openFlag, int structNo);
+    int DeleteAllCalcSortCombLineResults(int openFlag, int structNo);
+    int DeleteAllCombResults(int openFlag, int structNo);
+    int DeleteAllTrafTrackPosRes(int openFlag, int structNo);
+    int DeleteTrafTrackPosRes(int openFlag, int structNo, int trafLoadNo);
+    int DeleteAllGovSortComb(int openFlag, int structNo);
+    int DeleteEigenModeRes(int openFlag, int structNo, int modelNo);
+    int DeleteAllEigenModeRes(int openFlag, int structNo);
+    int DeleteBucklingModeRes(int openFlag, int structNo, int modelNo);
+    int DeleteAllBucklingModeRes(int openFlag, int structNo);
+    int DeleteModelElemRes(int openFlag, int structNo, int modelNo);
+    int DeleteAllModelElemRes(int openFlag, int structNo);
+    // How often ReIndexBase ran on this object.
+    int GetReIndexCount() const { return m_ReIndexCount; }
+
+    // ---- as a result receiver (writes with open flag 0: the caller has opened the base)
+    CVexaBase* ReceivingBase() override { return this; }
+    int OpenReceiver() override { return OpenVexaBase(); }
+    void CloseReceiver() override { CloseBase(); }
+    int RefuseCopy(const std::string& why) override { return Fail(why); }
+    const std::string& CopyRefusal() const override { return m_LastError; }
+    std::string WriteErrorText() override { return ErrorCodeText(); }
+    int PutDisplace(int structNo, int nodeNo, int code, int number, CDisplace* displace) override;
+    int PutReaction(int structNo, int nodeNo, int code, int number, double values[6]) override;
+    int PutEigenModeDispl(int structNo, int modelNo, int modeNo, int nodeNo, CDisplace* displace) override;
+    int PutBucklingModeDispl(int structNo, int modelNo, int modeNo, int nodeNo, CDisplace* displace) override;
+    int PutNodeAccel(int structNo, int nodeNo, int code, int number, CNodeAccel* accel) override;
+    int PutSectForce(int structNo, int elementNo, double xOverL, int code, int number, int limitState,
+                     int longTermNo, double forces[6]) override;
+    int PutSectionRes(int structNo, int elementNo, double xOverL, int code, int number, CSectionRes* res) override;
+    int PutTrafTrackPosRes(int structNo, int elementNo, double xOverL, int trafLoadNo, int trackNo,
+                           int positionIndex, std::string* text) override;
+    int PutGovSortComb(int structNo, int elementNo, double xOverL, int lineNo, int values[20]) override;
+    int PutLoadcaseModeRes(int structNo, int loadcaseNo, int modelNo, CModeRes* res) override;
+    int PutModelElemRes(int structNo, int modelNo, CModelElemRes* res) override;
+
 private:
     bool ReadStructureRecord(const StructureStruct& rec, CStructure& s);
     // RetrievePolyLineList, also giving per point read whether the section's own list held it.
@@ -646,6 +756,7 @@ private:
     std::string m_BuildPath;  // its temporary path (no extension)
     vx::CFileLayer* m_Files = nullptr;
     std::string m_LastError;
+    int m_ReIndexCount = 0;
 };
 
 template <class Body> int CVexaBase::Transfer(int openFlag, Body body) {
