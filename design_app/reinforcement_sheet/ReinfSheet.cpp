@@ -73,6 +73,7 @@ void CReinfSheet::RevertChanges() {
     m_pKeySection->SetShearReinfList(m_ShearReinfBackup);
     if (m_pSectionWnd && m_pSectionWnd->GetDesignDrawAtt()) m_pSectionWnd->GetDesignDrawAtt()->SetShowPointNo(m_nShowPointNo);
     m_bSettled = 1;
+    m_bReverted = true;
     if (m_pStructure)
         if (CVexaBase* base = m_pStructure->GetDatabasePtr()) base->SetBusy(1, m_nBaseStatus, m_bBaseBusy);
 }

@@ -43,6 +43,8 @@ public:
     void AcceptChanges();
     void RevertChanges();
     bool IsSettled() const { return m_bSettled != 0; }
+    // True once RevertChanges has put the copies back.
+    bool IsReverted() const { return m_bReverted; }
 
     CReinfRectPage& RectPage() { return m_RectPage; }
     CGenReinfPage& GenPage() { return m_GenPage; }
@@ -63,6 +65,7 @@ private:
     int m_bBaseBusy = 0;
     int m_nShowPointNo = 0;
     int m_bSettled = 1;
+    bool m_bReverted = false;
 };
 
 }  // namespace vx

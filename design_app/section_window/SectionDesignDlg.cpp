@@ -602,7 +602,11 @@ void CSectionDesignDlg::OnReinforcement() {
     auto sheet = std::make_unique<CReinfSheet>(LoadResourceString(kStrReinfSheetCaption), this, 0);
     sheet->m_pStructure = m_pStructure;
     sheet->SetKeySection(m_pKeySection.get());
+    const int levelBefore = m_nUpdateLevel;
     sheet->DoModal();
+    // Cancel put the lists back as they were: what the pages raised the level for is undone, and
+    // the commit below must not write (and drop the section's results for) an unchanged section.
+    if (sheet->IsReverted()) m_nUpdateLevel = levelBefore;
     CWaitCursor wait;
     m_pKeySection->Update(1, 1, 1, 1);
     Redraw();
