@@ -366,7 +366,7 @@ bool CReinfGroupPage::OnApplyGroup() {
     std::string lines = ComposeRe() + "\r\n";
     lines += Format("REAS, %s, %d, %d, %d,, %d, %d", Place().c_str(), m_nGroupNo, ChosenData(kIdMaterialList),
                     ChosenData(kIdDesParList), ChosenData(kIdTypeList), m_bLockType);
-    for (size_t i = 0; i < m_TypeList.size() && i < static_cast<size_t>(kMaxTypes); ++i)
+    for (size_t i = 0; i < m_TypeList.size() && i < static_cast<size_t>(CReinfTypeListDlg::kMaxTypes); ++i)
         lines += Format(", %d", m_TypeList[i]->GetNo());
     lines += "\r\n";
 

@@ -52,8 +52,6 @@ public:
         kIdRemove = 1245,
     };
     static constexpr unsigned kHelpContext = 148;
-    // The room REAS has for the list of candidate types.
-    static constexpr int kMaxTypes = 47;
     // Strings of the checks and questions.
     enum : int {
         kStrEffThick = 40032,

@@ -7,6 +7,8 @@
 //    Whichever runs first settles the sheet; the other then does nothing.
 #include "design_app/reinforcement_sheet/ReinfSheet.h"
 
+#include "design_app/reinforcement_sheet/ReinfSheetOpen.h"
+
 #include "design/PrestGroup.h"
 #include "design/ShearReinf.h"
 #include "design_app/section_window/SectionDesignDlg.h"
@@ -91,6 +93,14 @@ bool CReinfSheet::OnCommand(int id, unsigned code) {
     case ID_HELP_WINDOW_COMMANDS: return true;
     default: return CPropertySheet::OnCommand(id, code);
     }
+}
+
+bool RunReinfSheet(CSectionDesignDlg* wnd, CStructure* model, CKeySection* section, const char* caption) {
+    CReinfSheet sheet(caption, wnd, 0);
+    sheet.m_pStructure = model;
+    sheet.SetKeySection(section);
+    sheet.DoModal();
+    return sheet.IsReverted();
 }
 
 }  // namespace vx

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "design/ReinfType.h"
-#include "design_app/reinforcement_sheet/ReinfPages.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
 #include "platform/StringTable.h"
@@ -48,7 +47,7 @@ void CReinfTypeListDlg::OnOK() {
     if (auto* list = GetControl<CListBox>(kIdList)) {
         m_Numbers.clear();
         for (int i : list->GetSelItems())
-            if (static_cast<int>(m_Numbers.size()) < CReinfGroupPage::kMaxTypes)
+            if (static_cast<int>(m_Numbers.size()) < kMaxTypes)
                 m_Numbers.push_back(static_cast<int>(list->GetItemData(i)));
     }
     CDialog::OnOK();

@@ -15,6 +15,8 @@ class CReinfTypeListDlg : public CDialog {
 public:
     static constexpr int kTemplateId = 9154;
     enum : int { kIdList = 1001 };
+    // The room a REAS line has for the list of candidate types.
+    static constexpr int kMaxTypes = 47;
     static const DlgTemplate& Template();
     explicit CReinfTypeListDlg(CWnd* parent = nullptr) : CDialog(Template(), parent) {}
 

@@ -26,7 +26,7 @@
 #include "design/TorsionArea.h"
 #include "design_app/calculation/CalculateDlg.h"
 #include "design_app/calculation/DesignCalcDlg.h"
-#include "design_app/reinforcement_sheet/ReinfSheet.h"
+#include "design_app/reinforcement_sheet/ReinfSheetOpen.h"
 #include "design_app/section_window/AttributesDlg.h"
 #include "design_app/section_window/PlotToDoc.h"
 #include "design_app/section_window/SectionWindowOpen.h"
@@ -599,14 +599,11 @@ void CSectionDesignDlg::OnReinforcement() {
         MessageBox(LoadResourceString(kStrNoPoints), "", MB_OK | MB_ICONERROR);
         return;
     }
-    auto sheet = std::make_unique<CReinfSheet>(LoadResourceString(kStrReinfSheetCaption), this, 0);
-    sheet->m_pStructure = m_pStructure;
-    sheet->SetKeySection(m_pKeySection.get());
     const int levelBefore = m_nUpdateLevel;
-    sheet->DoModal();
+    const std::string caption = LoadResourceString(kStrReinfSheetCaption);
     // Cancel put the lists back as they were: what the pages raised the level for is undone, and
     // the commit below must not write (and drop the section's results for) an unchanged section.
-    if (sheet->IsReverted()) m_nUpdateLevel = levelBefore;
+    if (RunReinfSheet(this, m_pStructure, m_pKeySection.get(), caption.c_str())) m_nUpdateLevel = levelBefore;
     CWaitCursor wait;
     m_pKeySection->Update(1, 1, 1, 1);
     Redraw();

@@ -461,12 +461,17 @@ TEST_F(ReinfSheet, ApplyUnderAnExistingNumberAsksToReplaceAndANewNumberAtTheSame
         answers = {IDNO};
         page.Click(P::kIdApply);
         EXPECT_EQ(w->GetKeySection()->GetReinfGroupPtr(7), nullptr);
+        // Leaving with the number not applied asks; No shows the selected group again.
+        answers = {IDNO};
         sheet.PressOK();
     });
+    EXPECT_EQ(Groups(*model->GetKeySectionPtr(0, 1.0)), Groups(*w->GetKeySection()));
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"This group number already exists. Do you whish to replace?",
                                                     "This group number already exists. Do you whish to replace?",
                                                     "You are trying to make a new group at the same location as the "
-                                                    "currently selected group. \r\nDo you want to continue?"}));
+                                                    "currently selected group. \r\nDo you want to continue?",
+                                                    "You have modified data in dialog but not pressed 'Apply'!\r\n"
+                                                    "Modifications will be discarded\r\nDo you whish to apply data now?"}));
     for (const Box& b : boxes) {
         EXPECT_EQ(b.caption, "VexaDesign");
         EXPECT_EQ(b.style, static_cast<unsigned>(MB_YESNO | MB_ICONQUESTION));
@@ -564,7 +569,12 @@ TEST_F(ReinfSheet, CirclePageShowsANewGroupsDefaultsAndRunsTheWritersCircleLine)
             ASSERT_GT(list->GetCount(), 0);
             for (int i = 0; i < list->GetCount(); ++i)
                 EXPECT_NE(model->GetReinfTypePtr(static_cast<int>(list->GetItemData(i)))->GetType(), 3);
-            list->SetSel(0, true);
+            // Bars at a spacing: laid out round any ring.
+            for (int i = 0; i < list->GetCount(); ++i)
+                if (model->GetReinfTypePtr(static_cast<int>(list->GetItemData(i)))->GetType() == 2) {
+                    list->SetSel(i, true);
+                    break;
+                }
             dlg.Click(IDOK);
         });
         page.Click(P::kIdModifyList);
