@@ -478,6 +478,25 @@ TEST_F(ReinfSheet, ApplyUnderAnExistingNumberAsksToReplaceAndANewNumberAtTheSame
     }
 }
 
+// Yes to the leave question with input its checks refuse keeps the page, the input and the sheet
+// open; No shows the selected group again and lets the sheet close.
+TEST_F(ReinfSheet, InputThatCannotBeAppliedKeepsThePageWhenLeaving) {
+    Run([&](CReinfSheet& sheet) {
+        P& page = Page(sheet);
+        page.Type(P::kIdGroupNo, "0");
+        answers = {IDYES};
+        EXPECT_FALSE(sheet.PressOK());
+        EXPECT_FALSE(sheet.IsSettled());
+        EXPECT_EQ(page.GetDlgItemText(P::kIdGroupNo), "0");
+        EXPECT_EQ(BoxTexts().back(), "The group no. must be higher than zero.");
+        answers = {IDNO};
+        EXPECT_TRUE(sheet.PressOK());
+        EXPECT_EQ(page.GetDlgItemText(P::kIdGroupNo), "1");
+    });
+    EXPECT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(w->GetUpdateLevel(), 0);
+}
+
 // The face table on the box (1200 x 800, webs 200) and on the solid 300 x 500.
 TEST_F(ReinfSheet, FacesGiveTheirSectionPointsOnHollowAndSolidRectangles) {
     const struct {
