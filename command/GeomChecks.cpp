@@ -31,7 +31,7 @@ constexpr int kLongLineValues = 110;
 }  // namespace
 
 int CStructureCmd::KeySectionCheck(const double* v, int showBoxes) {
-    if (m_structure && m_structure->GetKeySectionPtr(WholeOrMin(v[0]), v[1])) return 0;
+    if (KeySectionAt(WholeOrMin(v[0]), v[1])) return 0;
     return Refuse(3015, showBoxes, WholeOrMin(v[0]), v[1]);
 }
 
@@ -127,7 +127,7 @@ int CStructureCmd::XsectDataCheck(double* v, int showBoxes) {
 int CStructureCmd::DimDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
     if (KeySectionCheck(v, showBoxes) < 0) return -2;
-    const CKeySection* ks = m_structure->GetKeySectionPtr(WholeOrMin(v[0]), v[1]);
+    const CKeySection* ks = KeySectionAt(WholeOrMin(v[0]), v[1]);
     // The concrete shapes' dimensions (mm): a zero, negative or endless length makes no section,
     // and a design on it divides by zero.
     const int type = ks->GetType();
@@ -150,7 +150,7 @@ int CStructureCmd::ConnDataCheck(double* v, int showBoxes) {
     if (KeySectionCheck(v, showBoxes) < 0) return -2;
     const int kind = WholeOrMin(v[2]);
     if (kind != 1 && kind != 2) return Refuse(3352, showBoxes, kind);
-    if (kind == 2 && !m_structure->GetKeySectionPtr(WholeOrMin(v[0]), v[1])->GetSectPointPtr(static_cast<double>(WholeOrMin(v[3]))))
+    if (kind == 2 && !KeySectionAt(WholeOrMin(v[0]), v[1])->GetSectPointPtr(static_cast<double>(WholeOrMin(v[3]))))
         return Refuse(3052, showBoxes, WholeOrMin(v[3]));
     return 0;
 }
@@ -167,7 +167,7 @@ int CStructureCmd::PolyDataCheck(double* v, int showBoxes) {
     if (no < 1) return Refuse(3128, showBoxes);
     if (closing != 0 && closing != 1) return Refuse(3332, showBoxes, closing);
     if (type < 1 || type > 3) return Refuse(3333, showBoxes, type);
-    if (m_warnLevel >= 2 && m_structure->GetKeySectionPtr(WholeOrMin(v[0]), v[1])->GetPolyLinePtr(no))
+    if (m_warnLevel >= 2 && KeySectionAt(WholeOrMin(v[0]), v[1])->GetPolyLinePtr(no))
         return Refuse(2023, showBoxes, no);
     return 0;
 }
@@ -176,7 +176,7 @@ int CStructureCmd::PanelDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
     if (KeySectionCheck(v, showBoxes) < 0) return -2;
     if (WholeOrMin(v[2]) < 1) return Refuse(3139, showBoxes);
-    const CKeySection* ks = m_structure->GetKeySectionPtr(WholeOrMin(v[0]), v[1]);
+    const CKeySection* ks = KeySectionAt(WholeOrMin(v[0]), v[1]);
     for (int k : {3, 4})
         if (!ks->GetSectPointPtr(static_cast<double>(WholeOrMin(v[k])))) return Refuse(3052, showBoxes, WholeOrMin(v[k]));
     if (!(v[5] > 0)) return Refuse(3602, showBoxes);
@@ -187,7 +187,7 @@ int CStructureCmd::ReDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
     if (KeySectionCheck(v, showBoxes) < 0) return -2;
     if (WholeOrMin(v[2]) < 1) return Refuse(3126, showBoxes);
-    CKeySection* ks = m_structure->GetKeySectionPtr(WholeOrMin(v[0]), v[1]);
+    CKeySection* ks = KeySectionAt(WholeOrMin(v[0]), v[1]);
     const int type = ks->GetType();
     if (type == 12) {
         if (WholeOrMin(v[5]) < 1 || v[5] > 2) return Refuse(3176, showBoxes);
@@ -217,7 +217,7 @@ int CStructureCmd::ReDataCheck(double* v, int showBoxes) {
 int CStructureCmd::ReinfAssignCheck(double* v, int showBoxes, bool shear) {
     if (m_warnLevel < 1) return 0;
     if (KeySectionCheck(v, showBoxes) < 0) return -2;
-    CKeySection* ks = m_structure->GetKeySectionPtr(WholeOrMin(v[0]), v[1]);
+    CKeySection* ks = KeySectionAt(WholeOrMin(v[0]), v[1]);
     const int group = WholeOrMin(v[2]);
     if (shear ? !ks->GetShearReinfPtr(group) : !ks->GetReinfGroupPtr(group))
         return Refuse(shear ? 3040 : 3037, showBoxes, group);
@@ -253,7 +253,7 @@ int CStructureCmd::ShreDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
     if (KeySectionCheck(v, showBoxes) < 0) return -2;
     if (WholeOrMin(v[2]) < 1) return Refuse(3126, showBoxes);
-    if (m_warnLevel >= 2 && m_structure->GetKeySectionPtr(WholeOrMin(v[0]), v[1])->GetShearReinfPtr(WholeOrMin(v[2]))) {
+    if (m_warnLevel >= 2 && KeySectionAt(WholeOrMin(v[0]), v[1])->GetShearReinfPtr(WholeOrMin(v[2]))) {
         Message(2024, showBoxes, WholeOrMin(v[2]), 0.0, nullptr);
         return -1;
     }
@@ -263,7 +263,7 @@ int CStructureCmd::ShreDataCheck(double* v, int showBoxes) {
 int CStructureCmd::ShreptDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
     if (KeySectionCheck(v, showBoxes) < 0) return -2;
-    if (!m_structure->GetKeySectionPtr(WholeOrMin(v[0]), v[1])->GetShearReinfPtr(WholeOrMin(v[2])))
+    if (!KeySectionAt(WholeOrMin(v[0]), v[1])->GetShearReinfPtr(WholeOrMin(v[2])))
         return Refuse(3040, showBoxes, WholeOrMin(v[2]));
     return 0;
 }
@@ -274,7 +274,7 @@ int CStructureCmd::ShearDataCheck(double* v, int showBoxes) {
     if (KeySectionCheck(v, showBoxes) < 0) return -2;
     const int dir = WholeOrMin(v[3]);
     if (dir < 0 || dir > 2) return Refuse(3334, showBoxes, dir);
-    if (!m_structure->GetKeySectionPtr(WholeOrMin(v[0]), v[1])->GetSubAreaPtr(WholeOrMin(v[4])))
+    if (!KeySectionAt(WholeOrMin(v[0]), v[1])->GetSubAreaPtr(WholeOrMin(v[4])))
         return Refuse(3035, showBoxes, WholeOrMin(v[4]));
     return 0;
 }
@@ -285,7 +285,7 @@ int CStructureCmd::TorarDataCheck(double* v, int showBoxes) {
     if (KeySectionCheck(v, showBoxes) < 0) return -2;
     const int type = WholeOrMin(v[3]);
     if (type != 0 && type != 1) return Refuse(3335, showBoxes, type);
-    const CKeySection* ks = m_structure->GetKeySectionPtr(WholeOrMin(v[0]), v[1]);
+    const CKeySection* ks = KeySectionAt(WholeOrMin(v[0]), v[1]);
     const int last = type == 1 ? 7 : 4;
     for (int k = 4; k <= last; ++k)
         if (!ks->GetSubAreaPtr(WholeOrMin(v[k]))) return Refuse(3035, showBoxes, WholeOrMin(v[k]));
@@ -306,7 +306,7 @@ int CStructureCmd::Subar_DataCheck(double* v, int showBoxes) {
     }
     const int first = ns ? 9 : 8;
     const int count = ns ? 99 : 100;
-    const CKeySection* ks = m_structure->GetKeySectionPtr(WholeOrMin(v[0]), v[1]);
+    const CKeySection* ks = KeySectionAt(WholeOrMin(v[0]), v[1]);
     int last = first;
     for (; last < first + count && last < kLongLineValues && Given(v[last]); ++last)
         if (!ks->GetSectPointPtr(v[last])) return Refuse(3052, showBoxes, WholeOrMin(v[last]), v[last]);
@@ -336,7 +336,7 @@ int CStructureCmd::SubarDataCheck(double* v, int showBoxes) {
     const bool ns = m_structure->GetConcrCode() == 105;
     const int first = ns ? 9 : 8;
     const int maxPairs = ns ? 99 : 100;
-    const CKeySection* ks = m_structure->GetKeySectionPtr(WholeOrMin(v[0]), v[1]);
+    const CKeySection* ks = KeySectionAt(WholeOrMin(v[0]), v[1]);
     int pairs = 0;
     for (int k = first; pairs < maxPairs && k + 1 < kLongLineValues && Given(v[k]) && Given(v[k + 1]); k += 2) {
         if (!ks->GetSectPointPtr(WholeOrMin(v[k]), v[k + 1])) return Refuse(3036, showBoxes, WholeOrMin(v[k + 1]), v[k + 1]);
@@ -354,7 +354,7 @@ int CStructureCmd::TeDataCheck(double* v, int showBoxes) {
     if (WholeOrMin(v[14]) < 0) return Refuse(3172, showBoxes, WholeOrMin(v[14]));
     const int type = WholeOrMin(v[15]);
     if (type != 0 && type != 1) return Refuse(3173, showBoxes, type);
-    if (m_warnLevel >= 2 && m_structure->GetKeySectionPtr(WholeOrMin(v[0]), v[1])->GetPrestGroupPtr(WholeOrMin(v[2]))) {
+    if (m_warnLevel >= 2 && KeySectionAt(WholeOrMin(v[0]), v[1])->GetPrestGroupPtr(WholeOrMin(v[2]))) {
         Message(2025, showBoxes, WholeOrMin(v[2]), 0.0, nullptr);
         return -1;
     }
@@ -364,7 +364,7 @@ int CStructureCmd::TeDataCheck(double* v, int showBoxes) {
 int CStructureCmd::TeasDataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
     if (KeySectionCheck(v, showBoxes) < 0) return -2;
-    if (!m_structure->GetKeySectionPtr(WholeOrMin(v[0]), v[1])->GetPrestGroupPtr(WholeOrMin(v[2])))
+    if (!KeySectionAt(WholeOrMin(v[0]), v[1])->GetPrestGroupPtr(WholeOrMin(v[2])))
         return Refuse(3041, showBoxes, WholeOrMin(v[2]));
     if (!m_structure->GetPrestMatParPtr(WholeOrMin(v[3]))) return Refuse(3042, showBoxes, WholeOrMin(v[3]));
     if (!m_structure->GetPrestDesParPtr(WholeOrMin(v[4]))) return Refuse(3043, showBoxes, WholeOrMin(v[4]));

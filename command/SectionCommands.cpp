@@ -46,13 +46,25 @@ void EnsurePolyLine1(CKeySection* ks)
 
 }  // namespace
 
+CKeySection* CStructureCmd::KeySectionAt(int refLineNo, double station) const
+{
+    // Stations are identities to three decimals, as the reference line finds its sections.
+    if (m_boundSection && m_boundSection->GetRefLineNo() == refLineNo &&
+        vx::Format("%.3lf", station) == vx::Format("%.3lf", m_boundSection->GetStationNo()))
+        return m_boundSection;
+    return m_structure ? m_structure->GetKeySectionPtr(refLineNo, station) : nullptr;
+}
+
 CKeySection* CStructureCmd::FindKeySection(const double* v) const
 {
-    return m_structure ? m_structure->GetKeySectionPtr(WholeOrZero(v[0]), v[1]) : nullptr;
+    return KeySectionAt(WholeOrZero(v[0]), v[1]);
 }
 
 void CStructureCmd::KeySectionChanged(double* v)
 {
+    // The bound copy is not the model's: its window reports the change when it writes it back.
+    if (m_boundSection && FindKeySection(v) == m_boundSection)
+        return;
     AddChange(CID_KEY_SECTION, v, BASE_WRITE);
 }
 

@@ -156,6 +156,12 @@ public:
     void SetSimpleFormat(int flag) { m_simpleFormat = flag; }
     int GetSimpleFormat() const { return m_simpleFormat; }
     void SetNoAddChanges(int flag) { m_noAddChanges = flag; }
+    // A window's private working copy of a key section standing in for the model's section at its
+    // reference line and station: while bound, every check and handler that looks the section up
+    // gets the copy, and lines on it report no change (the window writes the copy back itself).
+    // Null unbinds. CKeySectionBinding (command/KeySectionBinding.h) scopes it.
+    void BindKeySection(CKeySection* section) { m_boundSection = section; }
+    CKeySection* GetBoundKeySection() const { return m_boundSection; }
     int GetNoAddChanges() const { return m_noAddChanges; }
     void SetRecalcFlag(int i, int value) { if (i >= 0 && i < 5) m_recalc[i] = value; }
     int GetRecalcFlag(int i) const { return (i >= 0 && i < 5) ? m_recalc[i] : 0; }
@@ -293,6 +299,9 @@ protected:
     void ReportValidationText(const std::string& text);
     // The key section a line names by (reference line, station) in its first two values.
     CKeySection* FindKeySection(const double* v) const;
+    // The key section at (reference line, station): the bound working section when it stands
+    // there (BindKeySection), else the model's; null when there is none.
+    CKeySection* KeySectionAt(int refLineNo, double station) const;
     void KeySectionChanged(double* v);
     // --- value checks of geometry, section, material, design and tendon commands
     //     (command/GeomChecks.cpp) ---
@@ -589,6 +598,7 @@ private:
     std::string m_doBody;
     std::string m_doVariable;
     int m_noAddChanges = 0;
+    CKeySection* m_boundSection = nullptr;  // not owned
     std::unordered_map<std::string, double> m_reservedAlias;
     std::unordered_map<std::string, double> m_profAlias;
     std::map<std::string, double> m_userAlias;  // ordered: the listing comes out sorted

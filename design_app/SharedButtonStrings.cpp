@@ -4,8 +4,9 @@ namespace vx {
 
 namespace {
 
-// Keep in number order.
+// Texts several of the design program's dialogs share, registered once. Keep in number order.
 constexpr ResourceString kStrings[] = {
+    {35003, "mm"},
     {35016, "Delete"},
     {35020, "Add"},
     {35022, "Modify"},

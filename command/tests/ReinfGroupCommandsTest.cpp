@@ -9,6 +9,7 @@
 
 #include "design/ReinfGroup.h"
 #include "design/ReinfType.h"
+#include "command/KeySectionBinding.h"
 #include "geometry/KeySection.h"
 #include "section_design/WorkSection.h"
 #include "tests/support/CommandFixture.h"
@@ -291,3 +292,30 @@ TEST_F(ReinfGroupCommandsTest, CandidatesCopiesAndComparison) {
 }
 
 }  // namespace
+
+// A window's working copy bound into the interpreter: RE and REAS naming its place act on the copy,
+// in their checks as in their handlers; the model's section stays as it was, and a line the checks
+// refuse on the copy is refused as it would be on the model's.
+TEST_F(ReinfGroupCommandsTest, ABoundWorkingCopyTakesTheLinesThatNameItsPlace) {
+    CKeySection copy(Ks(10), 0);
+    {
+        const CKeySectionBinding binding(m_model.get(), &copy);
+        EXPECT_EQ(0, Run("RE, 1, 10, 3, 2, 2, 40, 40, 40, 40, 500, 1, 0, 1, \"Low\"\r\n"
+                         "REAS, 1, 10.000, 3, 1, 1,, 16, 0, 16, 17\r\n"))
+            << m_messages;
+        // The group the copy now has is found by the check of a line naming it.
+        EXPECT_EQ(0, Run("REAS, 1, 10, 3, 1, 1,, 17, 1, 16, 17\r\n")) << m_messages;
+        // Another place is still the model's.
+        EXPECT_EQ(0, Run("RE, 1, 12.5, 3, 2, 2, 40, 40, 40, 40, 500, 1, 0, 1, \"Other\"\r\n")) << m_messages;
+        ExpectRun("REAS, 1, 10, 9, 1, 1,, 16, 0\r\n", -2, "Reinforcement group number 9 is not defined!");
+    }
+    ASSERT_NE(copy.GetReinfGroupPtr(3), nullptr);
+    EXPECT_EQ(copy.GetReinfGroupPtr(3)->GetName(), "Low");
+    EXPECT_EQ(copy.GetReinfGroupPtr(3)->GetReinfTypeNo(), 17);
+    EXPECT_EQ(copy.GetReinfGroupPtr(3)->GetReinfTypeLock(), 1);
+    EXPECT_EQ(copy.GetReinfGroupPtr(3)->GetReinfTypeArray(), (std::vector<int>{16, 17}));
+    EXPECT_EQ(Group(10, 3), nullptr);
+    EXPECT_NE(Group(12.5, 3), nullptr);
+    // Unbound, the place is the model's section again.
+    ExpectRun("REAS, 1, 10, 3, 1, 1,, 16, 0\r\n", -2, "Reinforcement group number 3 is not defined!");
+}

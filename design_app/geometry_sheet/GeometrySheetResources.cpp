@@ -12,7 +12,6 @@ namespace {
 // (design_app/SharedButtonStrings.cpp).
 constexpr ResourceString kStrings[] = {
     {34003, "Pt no.:"},
-    {35003, "mm"},
     {35017, "Insert"},
     {35018, "Export"},
     {35019, "Import"},

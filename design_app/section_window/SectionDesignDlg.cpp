@@ -26,6 +26,7 @@
 #include "design/TorsionArea.h"
 #include "design_app/calculation/CalculateDlg.h"
 #include "design_app/calculation/DesignCalcDlg.h"
+#include "design_app/reinforcement_sheet/ReinfSheetOpen.h"
 #include "design_app/section_window/AttributesDlg.h"
 #include "design_app/section_window/PlotToDoc.h"
 #include "design_app/section_window/SectionWindowOpen.h"
@@ -53,7 +54,7 @@ namespace {
 
 constexpr int kStrCaption = 62001, kStrRefLineLabel = 62002, kStrSectionLabel = 62003;
 constexpr int kStrSectionAt = 62141, kStrStation = 62142, kStrSectionNo = 62143;
-constexpr int kStrNoPoints = 40012, kStrCircleAreas = 41171;
+constexpr int kStrNoPoints = 40012, kStrCircleAreas = 41171, kStrReinfSheetCaption = 62181;
 // Section types of the design program and the material type that takes reinforcement.
 constexpr int kRectangular = 11, kCircular = 12, kGeneral = 13, kEmptySection = -1, kConcrete = 1;
 // Result levels of a commit: section design results, every calculated result.
@@ -590,15 +591,23 @@ void CSectionDesignDlg::NotAvailable(const char* what) {
     MessageBox(std::string(what) + " is not available yet.", "", MB_OK | MB_ICONINFORMATION);
 }
 
-// The input sheets come later: each command makes its checks and its commit and says so.
+// The reinforcement sheet edits the working copy; OK and Cancel alike end in one commit, which
+// writes the copy into the model when the sheet left a change.
 void CSectionDesignDlg::OnReinforcement() {
     if (!CheckChangesAllowed()) return;
-    if (!m_pKeySection || m_pKeySection->GetSectPointList()->empty()) {
+    if (!m_pKeySection || m_pKeySection->GetSectPointCount() < 1) {
         MessageBox(LoadResourceString(kStrNoPoints), "", MB_OK | MB_ICONERROR);
         return;
     }
+    const int levelBefore = m_nUpdateLevel;
+    const std::string caption = LoadResourceString(kStrReinfSheetCaption);
+    // Cancel put the lists back as they were: what the pages raised the level for is undone, and
+    // the commit below must not write (and drop the section's results for) an unchanged section.
+    if (RunReinfSheet(this, m_pStructure, m_pKeySection.get(), caption.c_str())) m_nUpdateLevel = levelBefore;
+    CWaitCursor wait;
+    m_pKeySection->Update(1, 1, 1, 1);
+    Redraw();
     CommitKeySection(1);
-    NotAvailable("Reinforcement and Tendons");
 }
 
 void CSectionDesignDlg::OnShearTorsionAreas() {

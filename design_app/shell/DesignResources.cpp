@@ -7,6 +7,7 @@
 #include "design_app/SharedButtonStrings.h"
 #include "design_app/calculation/CalculationResources.h"
 #include "design_app/geometry_sheet/GeometrySheetResources.h"
+#include "design_app/reinforcement_sheet/ReinfSheetResources.h"
 #include "design_app/report/ReportText.h"
 #include "design_app/section_window/AttributesDlg.h"
 #include "design_app/section_window/PlotToDoc.h"
@@ -218,6 +219,7 @@ const CResourceModule& DesignResources() {
         all.insert(all.end(), CalculationTemplates().begin(), CalculationTemplates().end());
         all.insert(all.end(), SmallDialogTemplates().begin(), SmallDialogTemplates().end());
         all.insert(all.end(), GeometrySheetTemplates().begin(), GeometrySheetTemplates().end());
+        all.insert(all.end(), ReinfSheetTemplates().begin(), ReinfSheetTemplates().end());
         return all;
     }();
     // The table, then the texts of the report's chapter writers (which vexa-batch reads without the
@@ -230,6 +232,7 @@ const CResourceModule& DesignResources() {
         all.insert(all.end(), SmallDialogStrings().begin(), SmallDialogStrings().end());
         all.insert(all.end(), GeometrySheetStrings().begin(), GeometrySheetStrings().end());
         all.insert(all.end(), SharedButtonStrings().begin(), SharedButtonStrings().end());
+        all.insert(all.end(), ReinfSheetStrings().begin(), ReinfSheetStrings().end());
         return all;
     }();
     // The windows' pictures, menus and tool bars beside the program's own.
@@ -255,6 +258,7 @@ const CResourceModule& DesignResources() {
         all.insert(all.end(), SectionWindowUses().begin(), SectionWindowUses().end());
         all.insert(all.end(), SmallDialogUses().begin(), SmallDialogUses().end());
         all.insert(all.end(), GeometrySheetUses().begin(), GeometrySheetUses().end());
+        all.insert(all.end(), ReinfSheetUses().begin(), ReinfSheetUses().end());
         return all;
     }();
     static const CResourceModule module({.name = "VexaDesign",

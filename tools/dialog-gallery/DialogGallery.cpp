@@ -47,6 +47,8 @@
 #include "design_app/geometry_sheet/CircGeomPage.h"
 #include "design_app/geometry_sheet/GenGeomPage.h"
 #include "design_app/geometry_sheet/RectGeomPage.h"
+#include "design_app/reinforcement_sheet/ReinfSheet.h"
+#include "design_app/reinforcement_sheet/ReinfTypeListDlg.h"
 #include "design_app/section_window/AttributesDlg.h"
 #include "design_app/section_window/PlotToDoc.h"
 #include "design_app/section_window/SectionDesignDlg.h"
@@ -351,6 +353,81 @@ void ShowSectionWindow(Gallery& g) {
         settle();
         d->SetModifiedFlag(false);
         return scaled && fs::exists(pdf, ec) && !wnd->IsWindow();
+    });
+}
+
+// The reinforcement sheet of the cross-section window on the beam's rectangle
+// ("148-reinforcement-rectangle.png", with the type list of "Modify list..." in
+// "9154-reinforcement-types.png"), on the ring of the sheet's tests ("192-reinforcement-circle.png")
+// and on the slab ("191-reinforcement-general.png"), each page filled as the user finds it.
+void ShowReinfSheet(Gallery& g) {
+    const std::string doc = BatchProject(g.folder, "reinforcement-project.vmd",
+                                         {"--codes", "105,202", VEXA_TEST_DATA "/../../examples/design-rc-beam.inp",
+                                          VEXA_TEST_DATA "/../../design_app/tests/data/section-window.inp",
+                                          VEXA_TEST_DATA "/../../design_app/tests/data/reinf-sheet.inp"});
+    if (doc.empty()) {
+        g.faults.push_back("the reinforcement sheet's project cannot be made");
+        return;
+    }
+    PushModalScript([](CWnd& w) { static_cast<CDialog&>(w).EndDialog(IDOK); });  // the welcome
+    ShowProgram<CVexaDesignApp>(g, "reinforcement sheet", "design-program-reinforcement.png", [&](CWinApp& app) {
+        auto* d = dynamic_cast<CVexaDesignDoc*>(app.OpenDocumentFile(doc));
+        if (!d || !app.GetMainFrame()->ChooseMenuItem(CVexaDesignView::ID_CROSS_SECTIONS)) return false;
+        for (int i = 0; i < 20; ++i) PumpMessages();
+        CMDIChildWnd* child = app.GetMainFrame()->MDIGetActive();
+        auto* view = child ? dynamic_cast<CVexaDesignView*>(child->GetActiveView()) : nullptr;
+        auto* wnd = view ? dynamic_cast<CSectionDesignDlg*>(view->GetSectionWindowObject()) : nullptr;
+        if (!wnd || !wnd->IsWindow()) return false;
+        auto settle = [&] {
+            for (int i = 0; i < 20; ++i) {
+                PumpMessages();
+                app.OnIdle(0);
+                Settle();
+            }
+            g.host.SyncAll();
+            Settle();
+        };
+        const struct {
+            int line, section;
+            const char* file;
+        } shots[] = {{0, 0, "148-reinforcement-rectangle.png"},
+                     {1, 1, "192-reinforcement-circle.png"},
+                     {1, 2, "191-reinforcement-general.png"}};
+        int shown = 0;
+        for (const auto& s : shots) {
+            wnd->SelectItem(CSectionDesignDlg::kIdRefLineBox, s.line);
+            wnd->SelectItem(CSectionDesignDlg::kIdSectionBox, s.section);
+            settle();
+            PushModalScript([&](CWnd& w) {
+                g.host.SyncAll();
+                Settle();
+                auto& sheet = static_cast<CReinfSheet&>(w);
+                if (CPropertyPage* page = sheet.GetActivePage()) Check(g, *page);
+                Check(g, sheet);
+                Photograph(g, sheet, s.file);
+                if (s.line == 0) {
+                    PushModalScript([&](CWnd& list) {
+                        g.host.SyncAll();
+                        Settle();
+                        Check(g, list);
+                        Photograph(g, list, "9154-reinforcement-types.png");
+                        static_cast<CDialog&>(list).EndDialog(IDCANCEL);
+                    });
+                    CPropertyPage* page = sheet.GetActivePage();
+                    page->Click(CReinfGroupPage::kIdLockType);
+                    page->Click(CReinfGroupPage::kIdModifyList);
+                }
+                ++shown;
+                sheet.PressCancel();
+            });
+            wnd->ChooseMenuItem(CSectionDesignDlg::ID_REINFORCEMENT);
+            settle();
+            ClearModalScripts();
+        }
+        wnd->ChooseMenuItem(ID_FILE_CLOSE);
+        settle();
+        d->SetModifiedFlag(false);
+        return shown == 3 && !wnd->IsWindow();
     });
 }
 
@@ -1282,6 +1359,7 @@ int main(int argc, char** argv) {
         ShowDesignDialogs(g);
         ShowReportSetup(g);
         ShowSectionWindow(g);
+        ShowReinfSheet(g);
         ShowDesignCalculations(g);
         ShowSmallDialogs(g);
         ShowGeometrySheet(g);

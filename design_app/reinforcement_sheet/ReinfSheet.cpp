@@ -1,0 +1,106 @@
+// The reinforcement sheet's bookkeeping. Its states and the function that makes each step:
+// 1. Made: the pages exist, none is added, no section (constructor).
+// 2. Given a section: the copies exist, the fitting pages are added, unsettled (SetKeySection).
+// 3. Shown: the pages change the key section's lists directly (the platform's modal run).
+// 4. Settled, once: OK keeps the changes (AcceptChanges, from the pages' OnApply); Cancel,
+//    Escape or the close box puts the copies back (RevertChanges, from the pages' OnReset).
+//    Whichever runs first settles the sheet; the other then does nothing.
+#include "design_app/reinforcement_sheet/ReinfSheet.h"
+
+#include "design_app/reinforcement_sheet/ReinfSheetOpen.h"
+
+#include "design/PrestGroup.h"
+#include "design/ShearReinf.h"
+#include "design_app/section_window/SectionDesignDlg.h"
+#include "model/Structure.h"
+#include "persistence/VexaBase.h"
+#include "views/DesignDrawAtt.h"
+
+namespace vx {
+
+namespace {
+
+// The section types and the pages they show (the tendon, shear and by-coordinates pages join
+// these rows when they exist).
+constexpr int kRectangle = 11, kCircle = 12, kGeneral = 13;
+
+template <class List> void CopyList(const List& from, List& to) {
+    to.clear();
+    to.reserve(10);
+    for (const auto& item : from) to.push_back(std::make_unique<typename List::value_type::element_type>(*item));
+}
+
+}  // namespace
+
+CReinfSheet::CReinfSheet(const std::string& caption, CSectionDesignDlg* parent, int firstPage)
+    : CPropertySheet(caption, parent, firstPage), m_pSectionWnd(parent) {}
+
+CReinfSheet::~CReinfSheet() = default;
+
+void CReinfSheet::SetKeySection(CKeySection* section) {
+    if (!section) return;
+    m_pKeySection = section;
+    if (!m_pStructure) return;
+    if (CVexaBase* base = m_pStructure->GetDatabasePtr()) m_bBaseBusy = base->IsBusy(1, m_nBaseStatus);
+    CDesignDrawAtt* att = m_pSectionWnd ? m_pSectionWnd->GetDesignDrawAtt() : nullptr;
+    if (att) m_nShowPointNo = att->GetShowPointNo();
+    CopyList(*section->GetReinfGroupList(), m_ReinfGroupBackup);
+    CopyList(*section->GetPrestGroupList(), m_PrestGroupBackup);
+    CopyList(*section->GetShearReinfList(), m_ShearReinfBackup);
+    const int type = section->GetType();
+    if (type == kRectangle || (type != kCircle && type != kGeneral)) AddPage(&m_RectPage);
+    if (type == kGeneral || (type != kRectangle && type != kCircle)) AddPage(&m_GenPage);
+    if (type == kCircle || (type != kRectangle && type != kGeneral)) AddPage(&m_CircPage);
+    // The general page names section points by number: show them while the sheet is open.
+    if (type == kGeneral && att) att->SetShowPointNo(1);
+    m_bSettled = 0;
+}
+
+void CReinfSheet::AcceptChanges() {
+    if (m_bSettled) return;
+    m_ReinfGroupBackup.clear();
+    m_PrestGroupBackup.clear();
+    m_ShearReinfBackup.clear();
+    if (m_pSectionWnd && m_pSectionWnd->GetDesignDrawAtt()) m_pSectionWnd->GetDesignDrawAtt()->SetShowPointNo(m_nShowPointNo);
+    m_bSettled = 1;
+}
+
+void CReinfSheet::RevertChanges() {
+    if (m_bSettled || !m_pKeySection) return;
+    m_pKeySection->GetReinfGroupList()->clear();
+    m_pKeySection->GetPrestGroupList()->clear();
+    m_pKeySection->GetShearReinfList()->clear();
+    m_pKeySection->SetReinfGroupList(m_ReinfGroupBackup);
+    m_pKeySection->SetPrestGroupList(m_PrestGroupBackup);
+    m_pKeySection->SetShearReinfList(m_ShearReinfBackup);
+    if (m_pSectionWnd && m_pSectionWnd->GetDesignDrawAtt()) m_pSectionWnd->GetDesignDrawAtt()->SetShowPointNo(m_nShowPointNo);
+    m_bSettled = 1;
+    m_bReverted = true;
+    if (m_pStructure)
+        if (CVexaBase* base = m_pStructure->GetDatabasePtr()) base->SetBusy(1, m_nBaseStatus, m_bBaseBusy);
+}
+
+// The sheet uncovers parts of the window: the window copies them from its stored picture.
+void CReinfSheet::OnMove(int x, int y) {
+    CPropertySheet::OnMove(x, y);
+    if (m_pSectionWnd) m_pSectionWnd->SetDrawingValid();
+}
+
+bool CReinfSheet::OnCommand(int id, unsigned code) {
+    switch (id) {
+    case ID_HELP: ShowHelp(kHelpContext); return true;
+    case ID_CONTEXT_HELP:
+    case ID_HELP_WINDOW_COMMANDS: return true;
+    default: return CPropertySheet::OnCommand(id, code);
+    }
+}
+
+bool RunReinfSheet(CSectionDesignDlg* wnd, CStructure* model, CKeySection* section, const char* caption) {
+    CReinfSheet sheet(caption, wnd, 0);
+    sheet.m_pStructure = model;
+    sheet.SetKeySection(section);
+    sheet.DoModal();
+    return sheet.IsReverted();
+}
+
+}  // namespace vx
