@@ -1215,6 +1215,14 @@ bool ReadFrameReport(CVexaBase& base, CStructure& fresh) {
     if (!base.RetrieveFrameDocList(0, fresh.GetNo(), &docs)) return false;
     // The last report read is the project's; without one, the default report.
     fresh.SetFrameDocPtr(docs.empty() ? std::make_unique<CFrameDoc>() : std::move(docs.back()));
+    // The title fonts of the front page and of the heads of chapters 1 to 3.
+    for (const auto& text : *fresh.GetFrameDocPtr()->GetContentList()) {
+        if (!text) continue;
+        if (text->GetChapter() == 0 && text->GetPart() == 1)
+            text->SetTitleFont("Arial", 24, 700);
+        else if (text->GetChapter() >= 1 && text->GetChapter() <= 3 && text->GetPart() == 0)
+            text->SetTitleFont("Arial", 9, 700);
+    }
     return true;
 }
 

@@ -54,7 +54,8 @@ std::vector<int32_t> Words(CqStructure& q, int type, int attribute, int k2, int 
     return words;
 }
 
-// Word k of a record (byte 4k; the length word precedes it).
+// Word k of a record (byte 4k; the length word precedes it). A tail follows the head directly: the
+// plot's values from word 188, the order's from word 12 (entries 189 and 13 of the stored value).
 uint32_t Word(const std::vector<int32_t>& w, int k) { return static_cast<uint32_t>(w.at(static_cast<size_t>(k) + 1)); }
 
 uint32_t Bits(double v, int half) {
@@ -241,10 +242,10 @@ TEST_F(FrameReportBaseTest, RecordsHoldTheirWordsThroughTheHandle) {
     const Row rows[] = {
         {"default report", Words(q, FrameDocStruct::kType, kDocAttr, 1), 528, report},
         {"plot with lists", Words(q, FrameDocPlotStruct::kType, kPlotAttr, 1, 1, 1), 194,
-         {{185, 2}, {186, 1}, {187, 2}, {189, 1}, {190, 3}, {191, 2}, {192, 4}, {193, 7}, {123, 2675}}},
+         {{185, 2}, {186, 1}, {187, 2}, {188, 1}, {189, 3}, {190, 2}, {191, 4}, {192, 7}, {123, 2675}}},
         {"plot with factor 0.9", Words(q, FrameDocPlotStruct::kType, kPlotAttr, 1, 2, 1), 189, {{123, 900}}},
         {"result order", Words(q, FrameResOrderStruct::kType, kOrderAttr, 1, 1), 19,
-         {{10, 2}, {11, 1}, {13, 1}, {14, 10}, {15, 20}, {16, 30}, {17, 1}, {18, 5}}},
+         {{10, 2}, {11, 1}, {12, 1}, {13, 10}, {14, 20}, {15, 30}, {16, 1}, {17, 5}}},
         {"plot data kind 1", Words(q, FramePlotDataStruct::kType, kDataAttr, 1, 1, 1, 1), 48,
          {{5, 1}, {6, 0}, {7, 1}, {8, 0}, {9, 1}, {26, 0}, {27, 0x3FF00000}, {28, 0}, {29, 0x3FF00000}}},
         {"plot description 5", Words(q, FramePlotInfoStruct::kType, kInfoAttr, 1, 2, 1, 5), 74,
