@@ -362,6 +362,29 @@ TEST_F(FrameReportBaseTest, TheReportReadsBackWholeAndWithoutOldRecords) {
     EXPECT_EQ(ReportLines(t), ReportLines(s));
 }
 
+// A child the database refuses makes its parent's write answer 0, naming it; the other children
+// are still written.
+TEST_F(FrameReportBaseTest, AFailingChildIsNoSuccess) {
+    auto doc = Report();
+    auto b = NewBase("fail");
+    // Block 2 of report 65537 takes the record block 2 of report 1 would need (a base keeps the
+    // low 16 bits of a number).
+    CFrameDocText other(1, 1, "Other");
+    other.SetDocTextNo(2);
+    ASSERT_EQ(b->FrameDocTextInBase(0, CVexaBase::kWrite, 1, 65537, &other), 1) << b->LastError();
+    EXPECT_EQ(b->FrameDocInBase(0, CVexaBase::kWrite, 1, doc.get()), 0);
+    EXPECT_NE(b->LastError().find("text block 2 of frame report 1 of structure 1 was not written"), std::string::npos)
+        << b->LastError();
+    b->ClearError();
+    std::vector<std::unique_ptr<CFrameDocText>> texts;
+    ASSERT_EQ(b->RetrieveFrameDocTextList(0, 1, 65537, &texts), 1) << b->LastError();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0]->GetTitle(), "Other");
+    std::vector<std::unique_ptr<CFrameResOrder>> orders;
+    ASSERT_EQ(b->RetrieveFrameResOrderList(0, 1, 1, &orders), 1) << b->LastError();
+    EXPECT_EQ(orders.size(), 2u);
+}
+
 // A plot without drawing settings is not written and sets no error; the writer of the table of
 // kinds names it.
 TEST_F(FrameReportBaseTest, APlotWithoutSettingsIsNamed) {
