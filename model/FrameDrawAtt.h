@@ -194,6 +194,11 @@ public:
     void SetVertScroll(double amount, int relative);
     double GetHorScroll() const { return m_HorScroll; }
     double GetVertScroll() const { return m_VertScroll; }
+    // The scrolls as they stand, as a store kept them (no drawing extent or size factor applied).
+    void SetStoredScrolls(double hor, double vert) {
+        m_HorScroll = hor;
+        m_VertScroll = vert;
+    }
 
     // --- The attributes with plain accessors (the list above)
     VX_FRAME_DRAW_ATTRIBUTES(VX_FRAME_ATTR)

@@ -170,6 +170,22 @@ const BaseKind kKinds[] = {
      report_base::ReadDesignReport,
      report_base::AdoptDesignReport,
      report_base::DesignReportKeys},
+    // The frame report after it, its plots bound to the project.
+    {"frame report",
+     {FrameDocStruct::kType, FrameDocTextStruct::kType, FrameDocPlotStruct::kType, FrameResOrderStruct::kType},
+     false,
+     report_base::WriteFrameReport,
+     report_base::ReadFrameReport,
+     report_base::AdoptFrameReport,
+     report_base::FrameReportKeys},
+    // The frame report's plots write and read their descriptions and data.
+    {"frame report plot descriptions",
+     {FramePlotInfoStruct::kType, FramePlotDataStruct::kType, 0, 0},
+     false,
+     [](CVexaBase&, CStructure&) { return true; },
+     [](CVexaBase&, CStructure&) { return true; },
+     [](CStructure&, CStructure&) {},
+     [](const CStructure&, std::string&) { return true; }},
 };
 
 }  // namespace
@@ -206,6 +222,7 @@ std::vector<std::string> KindsNoRowCarries(const CStructure& s) {
     analysis_base::NameUncarriedParts(s, names);
     load_base::NameUncarriedParts(s, names);
     report_base::NameUncarriedParts(s, names);
+    report_base::NameUncarriedFrameParts(s, names);
     return names;
 }
 

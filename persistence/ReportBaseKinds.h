@@ -1,6 +1,8 @@
 #pragma once
-// The row of the table of kinds (persistence/BaseKinds.h) that carries the design report with its
-// text blocks, their plots and its listing orders (persistence/ReportBaseRecords.cpp).
+// The rows of the table of kinds (persistence/BaseKinds.h) that carry the design report with its
+// text blocks, their plots and its listing orders (persistence/ReportBaseRecords.cpp), and the frame
+// report with its text blocks, their plots and its result orders
+// (persistence/FrameReportBaseRecords.cpp).
 #include <string>
 #include <vector>
 
@@ -23,5 +25,15 @@ void AdoptDesignReport(CStructure& from, CStructure& to);
 // The plots the base cannot hold, each as "design report plot P of text block T without drawing
 // settings".
 void NameUncarriedParts(const CStructure& s, std::vector<std::string>& names);
+
+// The frame report alike: false with `why` for a report a base could not give back (a block or
+// order outside chapters 0 to 4 and parts 0 to 20, a drawing setting that is not finite, more
+// numbers than a base keeps apart).
+bool FrameReportKeys(const CStructure& s, std::string& why);
+bool WriteFrameReport(CVexaBase& base, CStructure& s);
+bool ReadFrameReport(CVexaBase& base, CStructure& fresh);
+void AdoptFrameReport(CStructure& from, CStructure& to);
+// Each as "frame report plot P of text block T without drawing settings".
+void NameUncarriedFrameParts(const CStructure& s, std::vector<std::string>& names);
 
 }  // namespace report_base

@@ -35,6 +35,12 @@ class CDesignDocPlot;
 class CDesignDocText;
 class CDesignResOrder;
 class CDesignSection;
+class CFrameDoc;
+class CFrameDocPlot;
+class CFrameDocText;
+class CFrameResOrder;
+class CPlotData;
+class CPlotInfo;
 class CDisplace;
 class CElement;
 class CForce;
@@ -443,6 +449,37 @@ public:
                                    std::vector<std::unique_ptr<CDesignResOrder>>* orders);
     int RetrieveDesignDocPlotArray(int openFlag, int structureNo, int docNo, int textNo,
                                    std::vector<std::unique_ptr<CDesignDocPlot>>* plots);
+
+    // ---- the frame report (persistence/FrameReportBaseRecords.cpp)
+    // Write-only transfers as the design report's: 5 (then 6 when refused) writes the record and
+    // its children numbered 1, 2, 3 in list order, after the children stored under it are removed;
+    // a plot's record is written before its descriptions and data. 1 when all were written, 0
+    // when any was not (LastError set for a refusal of the database; a plot without drawing
+    // settings is not written and sets none). Every other code goes to the database with the keys
+    // and answers 1.
+    int FrameDocInBase(int openFlag, int op, int structureNo, CFrameDoc* doc);
+    int FrameDocTextInBase(int openFlag, int op, int structureNo, int docNo, CFrameDocText* text);
+    int FrameDocPlotInBase(int openFlag, int op, int structureNo, int docNo, int textNo, CFrameDocPlot* plot);
+    int FrameResOrderInBase(int openFlag, int op, int structureNo, int docNo, CFrameResOrder* order);
+    // One stored description (keys document, block, plot, position) or one plot-data record (keys
+    // document, block, plot, kind 1 to 3): 5 and 6 write; the data's 0 (get) reads the record
+    // into `data` (0 when it is missing or unsound); every other code is passed on and answers 1.
+    int PlotInfoInBase(int openFlag, int op, int structureNo, int docNo, int textNo, int plotNo, int infoNo,
+                       CPlotInfo* info);
+    int PlotDataInBase(int openFlag, int op, int structureNo, int docNo, int textNo, int plotNo, int dataKind,
+                       CPlotData* data);
+    // List readers: append in the base's key order, read with open flag 0 below the first; 0 with
+    // LastError naming kind, keys and field on a record that does not read soundly.
+    int RetrieveFrameDocList(int openFlag, int structureNo, std::vector<std::unique_ptr<CFrameDoc>>* docs);
+    int RetrieveFrameDocTextList(int openFlag, int structureNo, int docNo,
+                                 std::vector<std::unique_ptr<CFrameDocText>>* texts);
+    int RetrieveFrameResOrderList(int openFlag, int structureNo, int docNo,
+                                  std::vector<std::unique_ptr<CFrameResOrder>>* orders);
+    int RetrieveFrameDocPlotArray(int openFlag, int structureNo, int docNo, int textNo,
+                                  std::vector<std::unique_ptr<CFrameDocPlot>>* plots);
+    // The descriptions of one plot whose type is `infoType`, in position order, appended as copies.
+    int RetrievePlotInfoList(int openFlag, int structureNo, int docNo, int textNo, int plotNo,
+                             std::vector<std::unique_ptr<CPlotInfo>>* infos, int infoType);
 
     // ---- parameter sets and bar types (persistence/SetBaseRecords.cpp)
     // Write-only transfers: 5 and 6 write (1 done, 0 refused); every other code is passed on with

@@ -125,6 +125,13 @@ constexpr ExtensionLayout kExtensionLayouts[] = {
     {DesignDocStruct::kType, 1, "sssssss"},
     {DesignDocTextStruct::kType, 1, "is"},
     {DesignDocPlotStruct::kType, 1, "ddidiidis"},
+    // The frame report's seven texts (as the design report's), its steel-design flag and the part
+    // flags of chapter 4; a block's title; an order's label, detail level and local axis; a plot's
+    // caption and the text form of its whole drawing settings.
+    {FrameDocStruct::kType, 1, "sssssssiiiiiiiiiiiii"},
+    {FrameDocTextStruct::kType, 1, "s"},
+    {FrameDocPlotStruct::kType, 1, "ss"},
+    {FrameResOrderStruct::kType, 1, "sii"},
     {AxialStruct::kType, 1, "dd"},        // ML and MN
     {EigenModeStruct::kType, 1, "dddddd"},  // the modal masses
     {DynLoadStruct::kType, 1, "d"},       // a wind load's ground level

@@ -188,10 +188,11 @@ TEST_F(VexaBaseTest, RecordsHoldTheirWordsThroughTheHandle) {
     EXPECT_EQ(t[9] & 0xFF, 0x0A);
 
     // Directory order: the application records 3, 2, 1, 4, 5, 6, the texts, then the structure (the
-    // records of the default design report, which its own row writes before, left out).
+    // records of the default design and frame reports, which their own rows write before, left out).
     std::vector<std::string> ids;
     for (const std::string& id : MemIds(q))
-        if (id.compare(0, 4, b->GetQuaPtr()->TypeCode(52), 4) != 0 && id.compare(0, 4, b->GetQuaPtr()->TypeCode(53), 4) != 0)
+        if (id.compare(0, 4, b->GetQuaPtr()->TypeCode(52), 4) != 0 && id.compare(0, 4, b->GetQuaPtr()->TypeCode(53), 4) != 0 &&
+            id.compare(0, 4, b->GetQuaPtr()->TypeCode(36), 4) != 0)
             ids.push_back(id);
     std::vector<std::string> order;
     for (const std::string& id : ids)

@@ -24,6 +24,7 @@
 #include "geometry/VerSegment.h"
 #include "design/ReinfGroup.h"
 #include "tests/support/DescribeDesign.h"
+#include "tests/support/DescribeFrameReport.h"
 #include "platform/Format.h"
 #include "tests/support/DescribeLoads.h"
 
@@ -441,6 +442,7 @@ inline std::vector<std::string> Describe(CStructure& s, bool documentFields = fa
                 }
     }
     if (documentFields) DescribeDesign(s, d);
+    if (documentFields) DescribeFrameReport(s, d);
     if (documentFields)
         for (std::string& line : DescribeLoads(s)) d.push_back(std::move(line));
     return d;
