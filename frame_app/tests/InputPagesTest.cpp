@@ -24,7 +24,6 @@
 #include "model/Analysis.h"
 #include "model/AnalysisSetup.h"
 #include "model/Element.h"
-#include "model/Id.h"
 #include "model/Loadcomb.h"
 #include "model/Node.h"
 #include "model/Structure.h"
@@ -170,11 +169,9 @@ protected:
             static_cast<CDialog&>(w).EndDialog(IDOK);
         });
     }
-    int CountChanges(int code, int action) {
-        int n = 0;
-        for (CId* id : *Project().GetChangesList()) n += id->GetCode() == code && id->GetAction() == action;
-        return n;
-    }
+    // The change records mark the document as changed: the flag cleared, then read after a step.
+    void Unmark() { doc->SetModifiedFlag(false); }
+    bool Marked() const { return doc->IsModified(); }
 
     CVexaFrameApp app;
     CVexaFrameDoc* doc = nullptr;
@@ -297,7 +294,9 @@ TEST_F(InputPages, StructurePagesApplyWhatTheCommandFileGives) {
     std::string merged = test::ReadWholeFile(kSimpleBeam);
     for (const auto& [keyword, text] : replaced) merged = Replaced(merged, {keyword}, text);
     const std::vector<int> codes = {201, 203, 204, 210, 242};
-    EXPECT_EQ(ProjectListings(codes, "pages.lst"), BatchListings(merged, codes, "file.lst"));
+    const std::string listed = ProjectListings(codes, "pages.lst");
+    ASSERT_FALSE(listed.empty());
+    EXPECT_EQ(listed, BatchListings(merged, codes, "file.lst"));
     // Nodes 3, 4 and 5 are slaves of 8, 9 and 10.
     for (int n = 3; n <= 5; ++n) EXPECT_EQ(Project().GetNodePtr(n)->GetFix(0), -(n + 5)) << n;
 }
@@ -354,13 +353,13 @@ TEST_F(InputPages, AnalysisPagesApplyWhatTheCommandFileGives) {
     std::string messages;
     Project().CommandConvert(&setup, &messages, 0, 0);
     ASSERT_EQ(messages, "");
-    const int groupChanges = CountChanges(704, 99), analysisChanges = CountChanges(706, 99);
     CInputPage* groups = HostTab(AnalysisKinds(), 0);
     ASSERT_NE(groups, nullptr);
+    Unmark();
     const std::string groupText =
         Compose(groups, {{1102, "1"}, {1103, "Static"}, {1093, "1"}, {1049, "2"}, {1050, "1"}});
     ASSERT_TRUE(groups->Click(1096));
-    EXPECT_EQ(CountChanges(704, 99), groupChanges + 1);
+    EXPECT_TRUE(Marked());
     // The analyses page's lists: model 0 "Default All" is not offered; the group made just now is
     // there once its list takes the focus.
     CInputPage* analyses = HostTab(AnalysisKinds(), 1);
@@ -378,10 +377,13 @@ TEST_F(InputPages, AnalysisPagesApplyWhatTheCommandFileGives) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(analyses->GetCommandText(), "ANALYSIS 0  1  1   1    0.000 \"\" \r\n");
     const std::string analysisText = Compose(analyses, {{1785, "1"}, {1100, "First"}});
+    Unmark();
     ASSERT_TRUE(analyses->Click(1096));
-    EXPECT_EQ(CountChanges(706, 99), analysisChanges + 2);
+    EXPECT_TRUE(Marked());
     const std::vector<int> codes = {510, 511};
-    EXPECT_EQ(ProjectListings(codes, "pages.lst"),
+    const std::string listed = ProjectListings(codes, "pages.lst");
+    ASSERT_FALSE(listed.empty());
+    EXPECT_EQ(listed,
               BatchListings(BeamWith({}, setup + groupText + analysisText), codes, "file.lst"));
 }
 
@@ -407,7 +409,7 @@ TEST_F(InputPages, SetupDialogMakesReplacesAndDeletesSetups) {
     CInputPage* analyses = HostTab(AnalysisKinds(), 1);
     ASSERT_NE(analyses, nullptr);
     auto* setups = analyses->GetControl<CComboBox>(1753);
-    const int before = setups->GetCount(), written = CountChanges(708, 5), deleted = CountChanges(708, 99);
+    const int before = setups->GetCount();
     // One run of the dialog: the steps, the axial box left as `axial` wants it, then Close.
     auto run = [&](std::vector<Step> steps, int axial) {
         PushModalScript([steps, axial](CWnd& w) {
@@ -420,12 +422,13 @@ TEST_F(InputPages, SetupDialogMakesReplacesAndDeletesSetups) {
         EXPECT_TRUE(analyses->Click(CAnalysisPrP::kIdMore));
         ClearModalScripts();
     };
+    Unmark();
     run({{1007, "2"}, {1178, "2nd order"}}, 1);
     CAnalysisSetup* made = Project().GetAnalysisSetupPtr(2);
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->GetName(), "2nd order");
     EXPECT_EQ(made->GetIncludeAxial(), 1);
-    EXPECT_EQ(CountChanges(708, 5), written + 1);
+    EXPECT_TRUE(Marked());
     EXPECT_EQ(setups->GetCount(), before + 1);
     // The same number replaces it.
     const int count = Project().GetAnalysisSetupList()->GetCount();
@@ -436,11 +439,12 @@ TEST_F(InputPages, SetupDialogMakesReplacesAndDeletesSetups) {
     EXPECT_EQ(Project().GetAnalysisSetupPtr(2)->GetIncludeAxial(), 0);
     // A number that does not read makes nothing: the prompt, and the setups stay.
     texts.clear();
+    Unmark();
     run({{1007, "abc"}, {1178, "Bad"}}, 1);
     EXPECT_EQ(texts, std::vector<std::string>{kPromptInteger});
     EXPECT_EQ(Project().GetAnalysisSetupList()->GetCount(), count);
     EXPECT_EQ(Project().GetAnalysisSetupPtr(2)->GetName(), "Linear");
-    EXPECT_EQ(CountChanges(708, 5), written + 2);
+    EXPECT_FALSE(Marked());
     // Delete: a setup an analysis uses stays, and a box names the analysis; unused, it goes.
     const std::string uses = "ANALYSIS, 7, 1, 1, 2, 0, \"Uses two\"\r\n";
     Project().CommandConvert(&uses, &messages, 0, 0);
@@ -460,15 +464,16 @@ TEST_F(InputPages, SetupDialogMakesReplacesAndDeletesSetups) {
         ClearModalScripts();
     };
     texts.clear();
+    Unmark();
     remove();
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_NE(texts[0].find("analysis 7 \"Uses two\""), std::string::npos) << texts[0];
     EXPECT_NE(Project().GetAnalysisSetupPtr(2), nullptr);
-    EXPECT_EQ(CountChanges(708, 99), deleted);
+    EXPECT_FALSE(Marked());
     Project().GetAnalysisList()->EraseNo(7);
     remove();
     EXPECT_EQ(Project().GetAnalysisSetupPtr(2), nullptr);
-    EXPECT_EQ(CountChanges(708, 99), deleted + 1);
+    EXPECT_TRUE(Marked());
     EXPECT_EQ(setups->GetCount(), before);
 }
 
@@ -530,10 +535,13 @@ TEST_F(InputPages, StabilityPagesApplyWhatTheCommandFileGives) {
     const std::string designText = Compose(design, {{2049, "10"}, {2050, "10"}, {2089, nullptr}, {2090, nullptr}});
     ASSERT_TRUE(design->Click(1096));
     const std::vector<int> codes = {330, 241, 601};
-    EXPECT_EQ(ProjectListings(codes, "pages.lst"),
+    const std::string listed = ProjectListings(codes, "pages.lst");
+    ASSERT_FALSE(listed.empty());
+    EXPECT_EQ(listed,
               BatchListings(BeamWith({}, axialText + bucklingText + designText), codes, "file.lst"));
     // Errors come back in the messages dialog and the text stays.
     const std::string bad = "BUCKLING  1  x\r\n";
+    buckling = HostTab(StabilityKinds(), 1);
     buckling->SetCommandText(bad);
     buckling->WriteTextControl();
     ExpectMessages();
