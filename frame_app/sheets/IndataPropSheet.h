@@ -82,11 +82,11 @@ protected:
     bool HasAbortButton() const override { return true; }
 };
 
-// The sheets' resources, which the program's module lists with its own.
-// The stored-text preparations the miscellaneous sheet's axial page shares with the structure
-// sheet's apply all: every element's axial-force list emptied.
+// What the miscellaneous sheet's axial page shares with the structure sheet's apply all before
+// an axial-force text runs: every element's axial-force list emptied.
 void RemoveAxialForces(CStructure& model);
 
+// The sheets' resources, which the program's module lists with its own.
 std::span<const ResourceString> InputSheetStrings();
 std::vector<const DlgTemplate*> InputSheetTemplates();
 

@@ -451,6 +451,7 @@ void ShowPrograms(Gallery& g) {
             const char* file;
         };
         for (const FieldTab& t : {FieldTab{2, 0, "140-geometry-elements.png"},
+                                  FieldTab{4, 0, "147-geometry-boundaries-ordinary.png"},
                                   FieldTab{3, 1237, "150-geometry-element-specification.png"},
                                   FieldTab{4, CBoundCondPrP::kIdMasterSlave, "147-geometry-boundaries.png"},
                                   FieldTab{6, 0, "157-geometry-design-sections.png"}}) {
