@@ -9,7 +9,11 @@
 // taken from the model window's results-invalid flag.
 #include "frame_app/sheets/IndataPropSheet.h"
 
+#include <type_traits>
+
 #include "frame_app/FrameResources.h"
+#include "frame_app/sheets/AnalysisPages.h"
+#include "frame_app/sheets/StabilityPages.h"
 #include "geometry/RefLine.h"
 #include "model/Element.h"
 #include "model/Structure.h"
@@ -59,9 +63,6 @@ void RemoveMasses(CStructure& s) {
 void RemoveWindAreas(CStructure& s) {
     ForEachElement(s, [](CElement& e) { e.EmptyWindAreaList(); });
 }
-void RemoveAxialForces(CStructure& s) {
-    ForEachElement(s, [](CElement& e) { e.EmptyAxialList(); });
-}
 void RemoveFrameKeySections(CStructure& s) { s.DeleteAllVexaFrameMadeKeySections(); }
 
 // After the nodes: the nodes on reference lines placed, then the boundary page's text run again,
@@ -73,6 +74,14 @@ void AfterNodes(CInputSheet& sheet) {
     const CInputPage* bounds = sheet.PageOf(1003);
     sheet.ApplyGroup(1003, bounds ? bounds->GetCommandText() : std::string(), dropped);
 }
+
+}  // namespace
+
+void RemoveAxialForces(CStructure& s) {
+    ForEachElement(s, [](CElement& e) { e.EmptyAxialList(); });
+}
+
+namespace {
 
 constexpr int kAllNodes = 402, kAllElements = 404, kAllFrameKeySections = 307, kBaseWrite = 5;
 
@@ -128,9 +137,8 @@ constexpr DlgTemplate TextPageTemplate(int id, int captionId) {
     return DlgTemplate{id, kPageCx, kPageCy, nullptr, captionId, kPageStyle, kTextPageControls};
 }
 constexpr DlgTemplate kTextPages[] = {
-    TextPageTemplate(139, 62200), TextPageTemplate(140, 62250), TextPageTemplate(150, 62530),
-    TextPageTemplate(147, 62400), TextPageTemplate(186, 62760), TextPageTemplate(157, 62570),
-    TextPageTemplate(285, 20000), TextPageTemplate(287, 20050), TextPageTemplate(210, 62490),
+    TextPageTemplate(139, 62200), TextPageTemplate(186, 62760), TextPageTemplate(285, 20000),
+    TextPageTemplate(287, 20050), TextPageTemplate(210, 62490),
 };
 
 using A = CAsciiFilePage;
@@ -217,11 +225,21 @@ constexpr ResourceString kStrings[] = {
 
 }  // namespace
 
-std::span<const ResourceString> InputSheetStrings() { return kStrings; }
+std::span<const ResourceString> InputSheetStrings() {
+    static const std::vector<ResourceString> all = [] {
+        std::vector<ResourceString> v(std::begin(kStrings), std::end(kStrings));
+        for (auto part : {StructurePageStrings(), AnalysisPageStrings(), StabilityPageStrings()})
+            v.insert(v.end(), part.begin(), part.end());
+        return v;
+    }();
+    return all;
+}
 
 std::vector<const DlgTemplate*> InputSheetTemplates() {
     std::vector<const DlgTemplate*> all = {&kAsciiTemplate};
     for (const DlgTemplate& t : kTextPages) all.push_back(&t);
+    for (auto part : {StructurePageTemplates(), AnalysisPageTemplates(), StabilityPageTemplates()})
+        all.insert(all.end(), part.begin(), part.end());
     return all;
 }
 
@@ -232,7 +250,10 @@ CAsciiPrP::CAsciiPrP() : CAsciiFilePage(kAsciiTemplate, StructureFileMember()) {
 namespace {
 
 template <class Page> std::unique_ptr<CInputPage> MakePage(int row) {
-    return std::make_unique<Page>(PageTemplate(kKinds[row].templateId), kKinds[row]);
+    if constexpr (std::is_constructible_v<Page, const InputKind&>)
+        return std::make_unique<Page>(kKinds[row]);
+    else
+        return std::make_unique<Page>(PageTemplate(kKinds[row].templateId), kKinds[row]);
 }
 
 }  // namespace
@@ -253,6 +274,12 @@ CIndataPropSheet::CIndataPropSheet(CWnd* frame, CFrameInput* window) : CInputShe
         m_structure->AddRefLine(std::make_unique<CRefLine>(0, "Sections", 0), 1);
     m_pending = 0;
     m_givenUp = window ? window->GetChangeFlags().resultsInvalid : 1;
+}
+
+void CIndataPropSheet::ApplyAllPages() {
+    CInputSheet::ApplyAllPages();
+    if (auto* specs = dynamic_cast<CElemSpecPrP*>(PageOf(1006)); specs && specs->IsWindow())
+        specs->FillSectionList(nullptr);
 }
 
 // ==== The model window's way to the sheets

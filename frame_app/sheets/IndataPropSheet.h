@@ -13,31 +13,21 @@
 #include "frame_app/sheets/AsciiPage.h"
 #include "frame_app/sheets/InputSheet.h"
 #include "frame_app/sheets/InputSheetFrame.h"
+#include "frame_app/sheets/StructurePages.h"
 #include "platform/ui/ResourceModule.h"
 
 namespace vx {
 
-// The pages. Their own fields come with their own pages; until then each is the text page of
-// the pattern with Insert! disabled.
+// The pages whose fields come with their own pages; until then each is the text page of the
+// pattern with Insert! disabled. The element, boundary, element-specification and design-section
+// pages are in StructurePages.h.
 class CNodePrP : public CInputPage {
-    using CInputPage::CInputPage;
-};
-class CElementPrp : public CInputPage {
     using CInputPage::CInputPage;
 };
 class CSectionPrP : public CInputPage {
     using CInputPage::CInputPage;
 };
-class CElemSpecPrP : public CInputPage {
-    using CInputPage::CInputPage;
-};
-class CBoundCondPrP : public CInputPage {
-    using CInputPage::CInputPage;
-};
 class CJointPrP : public CInputPage {
-    using CInputPage::CInputPage;
-};
-class CDesSectPrP : public CInputPage {
     using CInputPage::CInputPage;
 };
 class CMassPrP : public CInputPage {
@@ -59,6 +49,8 @@ public:
     static std::span<const InputKind> StructureKinds();
 
     CAsciiPrP& GetAsciiPage() { return m_ascii; }
+    // Apply all, then the element-specification page's key sections listed again.
+    void ApplyAllPages() override;
 
     // The apply operations by kind (each returns 1 when messages is not empty afterwards).
     int ApplyNodeText(const std::string& text, std::string& messages) { return ApplyGroup(1001, text, messages); }
@@ -89,6 +81,10 @@ protected:
     std::unique_ptr<CInputSheet> MakeSheet() override { return std::make_unique<CIndataPropSheet>(this, m_window); }
     bool HasAbortButton() const override { return true; }
 };
+
+// What the miscellaneous sheet's axial page shares with the structure sheet's apply all before
+// an axial-force text runs: every element's axial-force list emptied.
+void RemoveAxialForces(CStructure& model);
 
 // The sheets' resources, which the program's module lists with its own.
 std::span<const ResourceString> InputSheetStrings();

@@ -57,9 +57,13 @@ int& SkipToggle(const char* pageClass) {
 
 }  // namespace
 
+std::string SheetText(int id) { return Text(id); }
+
 // ==== Page
 
 CInputPage::CInputPage(const DlgTemplate& tpl, const InputKind& kind) : CPropertyPage(tpl), m_kind(kind) {}
+
+int CInputPage::ApplyTextId() const { return kStrApply; }
 
 CInputSheet* CInputPage::Sheet() const { return dynamic_cast<CInputSheet*>(GetSheet()); }
 
@@ -67,7 +71,7 @@ bool CInputPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
     SetDlgItemText(kIdFrame, Text(kStrAsciiFile));
     SetDlgItemText(kIdInsert, Text(kStrInsert));
-    SetDlgItemText(kIdApply, Text(kStrApply));
+    SetDlgItemText(ApplyButtonId(), Text(ApplyTextId()));
     if (auto* box = GetControl<CEdit>(kIdText)) box->LimitText(0);
     WriteTextControl();
     return true;
@@ -95,13 +99,13 @@ bool CInputPage::OnCommand(int id, unsigned code) {
         return true;
     }
     if (code == BN_CLICKED && id == kIdInsert) return OnInsert(), true;
-    if (code == BN_CLICKED && id == kIdApply) return OnApplyPage(), true;
+    if (code == BN_CLICKED && id == ApplyButtonId()) return OnApplyPage(), true;
     return CPropertyPage::OnCommand(id, code);
 }
 
 void CInputPage::OnTextUpdate() {
     CInputSheet* sheet = Sheet();
-    if (!sheet || !sheet->CanChange()) return;
+    if (!GuardsEdits() || !sheet || !sheet->CanChange()) return;
     int& skip = SkipToggle(m_kind.pageClass);
     if (skip) {
         skip = 0;
@@ -121,7 +125,7 @@ void CInputPage::OnInsert() {
     if (!sheet || !sheet->CanChange()) return;
     ReadTextControl();
     if (!UpdateData(true)) return;
-    if (sheet->ConfirmInputEdit() == 1) return;
+    if (GuardsEdits() && sheet->ConfirmInputEdit() == 1) return;
     std::string line;
     if (!ComposeLine(line)) return;
     m_text += line;
@@ -137,11 +141,17 @@ void CInputPage::OnApplyPage() {
     if (!sheet) return;
     CWaitCursor wait;
     if (!sheet->CanChange()) return;
+    // A declined question leaves the model as it was, as the edit guard does.
+    if (AsksOnApply() && sheet->ConfirmInputEdit() == 1) return;
     ReadTextControl();
     std::string messages;
     const int any = sheet->ApplyKind(m_kind, m_text, messages);
+    const bool first = MessagesBeforeRefresh();
+    if (any && first) sheet->ShowMessages(messages);
+    BeforeRefresh();
     if (CFrameInput* window = sheet->GetModelWindow()) window->RefreshModel();
-    if (any) sheet->ShowMessages(messages);
+    if (any && !first) sheet->ShowMessages(messages);
+    AfterApply();
 }
 
 // ==== Sheet
@@ -247,18 +257,21 @@ int CInputSheet::ApplyKind(const InputKind& kind, const std::string& text, std::
     if (!m_structure) return messages.empty() ? 0 : 1;
     CWaitCursor wait;
     if (kind.prepare) kind.prepare(*m_structure);
-    if (kind.changeCode) {
-        auto id = std::make_unique<CId>();
-        id->SetNo(1, m_structure->GetNo());
-        id->SetCode(kind.changeCode);
-        id->SetAction(kind.changeAction);
-        m_structure->AddChange(kProgramId, std::move(id));
-    }
+    if (kind.changeCode) RecordChange(kind.changeCode, kind.changeAction);
     m_structure->CommandConvert(&text, &messages, 0, 0);
     if (kind.followUp) kind.followUp(*this);
     m_pending = 1;
     SetOkCaption();
     return messages.empty() ? 0 : 1;
+}
+
+void CInputSheet::RecordChange(int code, int action) {
+    if (!m_structure) return;
+    auto id = std::make_unique<CId>();
+    id->SetNo(1, m_structure->GetNo());
+    id->SetCode(code);
+    id->SetAction(action);
+    m_structure->AddChange(kProgramId, std::move(id));
 }
 
 int CInputSheet::ApplyGroup(int groupCode, const std::string& text, std::string& messages) {

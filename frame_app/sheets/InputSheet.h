@@ -74,6 +74,20 @@ protected:
     }
     // Insert! keeps the last this many lines in view.
     virtual int InsertLinesInView() const { return 9; }
+    // The apply button (1096 on most pages, 1118 on some) and its text's string.
+    virtual int ApplyButtonId() const { return kIdApply; }
+    virtual int ApplyTextId() const;
+    // Pages that ask the edit question before their apply (a No stops the apply).
+    virtual bool AsksOnApply() const { return false; }
+    // A page whose edits need no question: its edit guard does nothing and Insert! asks only the
+    // change permission.
+    virtual bool GuardsEdits() const { return true; }
+    // Where the messages of an apply show: after the model window's refresh (the default), or
+    // before it.
+    virtual bool MessagesBeforeRefresh() const { return false; }
+    // What a page does after its apply converted, before the refresh and after the messages.
+    virtual void BeforeRefresh() {}
+    virtual void AfterApply() {}
     CInputSheet* Sheet() const;
 
 private:
@@ -113,6 +127,8 @@ public:
     // The apply operation of a kind: returns 1 when the messages text is not empty afterwards.
     int ApplyKind(const InputKind& kind, const std::string& text, std::string& messages);
     int ApplyGroup(int groupCode, const std::string& text, std::string& messages);
+    // A change record of the frame program for the whole structure (code, action).
+    void RecordChange(int code, int action);
     virtual void ApplyAllPages();
     // ---- The command-file page's services
     void ClearPageTexts();
@@ -191,5 +207,8 @@ struct ComposeValue {
     std::string text;
 };
 std::string ComposeLine(const char* format, std::initializer_list<ComposeValue> values);
+
+// A text of the sheets: the frame program's string of that id, else the platform's.
+std::string SheetText(int id);
 
 }  // namespace vx

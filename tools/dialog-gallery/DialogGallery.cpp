@@ -76,7 +76,10 @@
 #include "frame_app/SelectDlg.h"
 #include "frame_app/VexaFrameDoc.h"
 #include "frame_app/VexaFrameView.h"
+#include "frame_app/sheets/AnalysisPages.h"
 #include "frame_app/sheets/IndataPropSheet.h"
+#include "frame_app/sheets/PageHostSheet.h"
+#include "frame_app/sheets/StabilityPages.h"
 #include "geometry/KeySection.h"
 #include "geometry/RefLine.h"
 #include "model/FrameDrawAtt.h"
@@ -523,8 +526,52 @@ void ShowPrograms(Gallery& g) {
             Check(g, *sheet.GetPage(page));
             Photograph(g, *geometry, page == 0 ? "177-geometry-input-file.png" : "139-geometry-input-nodes.png");
         }
+        // The pages that compose their lines from fields: the elements, the element
+        // specifications in "Alpha" mode, the boundaries in master-slave mode, the design sections.
+        struct FieldTab {
+            int index, click;
+            const char* file;
+        };
+        for (const FieldTab& t : {FieldTab{2, 0, "140-geometry-elements.png"},
+                                  FieldTab{4, 0, "147-geometry-boundaries-ordinary.png"},
+                                  FieldTab{3, 1237, "150-geometry-element-specification.png"},
+                                  FieldTab{4, CBoundCondPrP::kIdMasterSlave, "147-geometry-boundaries.png"},
+                                  FieldTab{6, 0, "157-geometry-design-sections.png"}}) {
+            sheet.SetActivePage(t.index);
+            if (t.click) sheet.GetPage(t.index)->Click(t.click);
+            g.host.SyncAll();
+            Settle();
+            Check(g, *sheet.GetPage(t.index));
+            Photograph(g, *geometry, t.file);
+        }
         geometry->Click(CInputSheet::kIdClose);
         PumpMessages();
+        // The calculation-group, analyses, axial, buckling and buckling-design pages in stand-in
+        // sheets of the framework (their own sheets come later), and the analyses page's setup
+        // dialog.
+        for (std::span<const InputKind> kinds : {AnalysisKinds(), StabilityKinds()}) {
+            CPageHostFrame pages(wnd, kinds, 13);
+            if (!pages.Create("Input pages")) return false;
+            CPageHostSheet& hosted = *pages.GetHostSheet();
+            for (int i = 0; i < hosted.GetPageCount(); ++i) {
+                hosted.SetActivePage(i);
+                CInputPage* page = hosted.GetInputPage(i);
+                g.host.SyncAll();
+                Settle();
+                Check(g, *page);
+                Photograph(g, pages, FileName(page->Kind().templateId, hosted.GetTabCaption(i)));
+                if (page->Kind().templateId != 255) continue;
+                PushModalScript([&](CWnd& w) {
+                    g.host.SyncAll();
+                    Settle();
+                    Check(g, w);
+                    Photograph(g, w, "332-analysis-setup.png");
+                    static_cast<CDialog&>(w).EndDialog(IDOK);
+                });
+                page->Click(CAnalysisPrP::kIdMore);
+                ClearModalScripts();
+            }
+        }
         opened->SetModifiedFlag(false);
         return wnd->CloseModelWindow();
     });
