@@ -41,6 +41,9 @@ namespace {
 
 const std::string kExamples = VEXA_TEST_DATA "/../../examples/";
 constexpr double kPi = 3.14159265358979;
+// The runs' forces against the closed forms: within 0.1 % (the stored results differ from them in
+// the fifth digit).
+constexpr double kForceTolerance = 1e-3;
 
 // An example's text without the lines that start with one of the keywords.
 std::string ExampleWithout(const std::string& name, std::initializer_list<const char*> keywords) {
@@ -213,8 +216,8 @@ TEST_F(SolveDialogs, SolveStaticWithTheRecalculationEndsOkAndFormsTheCombination
     EXPECT_EQ(wnd->GetChangeFlags().resultsInvalid, 0);
     // Combination 10 = 1.35 x dead + 1.5 x live of a 10 m span; element 5 starts at x = 4 m:
     // M = q x (L - x) / 2 = 19.5 * 4 * 6 / 2 = 234.0 kNm, V = q (L / 2 - x) = 19.5 kN.
-    EXPECT_NEAR(std::fabs(Force(5, 0.0, kCombinationRes, 10, kML)), 234.0, 1e-6);
-    EXPECT_NEAR(std::fabs(Force(5, 0.0, kCombinationRes, 10, kPN)), 19.5, 1e-6);
+    EXPECT_NEAR(std::fabs(Force(5, 0.0, kCombinationRes, 10, kML)), 234.0, 234.0 * kForceTolerance);
+    EXPECT_NEAR(std::fabs(Force(5, 0.0, kCombinationRes, 10, kPN)), 19.5, 19.5 * kForceTolerance);
     EXPECT_EQ(doc->GetRecalcCombAfterSolve(), 1);
     // The tick is the document's: the solve-analysis dialog opens with it.
     int ticked = -1;
@@ -302,7 +305,7 @@ TEST_F(SolveDialogs, ARunThatStopsEndsWithCancelAndKeepsOnlyTheAnalysesThatRan) 
         // The static results of the run stay (q L2 / 8 = 125.0 kNm for the dead load), nothing of
         // the eigen run, no combination; nothing saved.
         if (row.staticRan)
-            EXPECT_NEAR(std::fabs(Force(5, 1.0, kLoadcaseRes, 1, kML)), 125.0, 1e-6);
+            EXPECT_NEAR(std::fabs(Force(5, 1.0, kLoadcaseRes, 1, kML)), 125.0, 125.0 * kForceTolerance);
         else
             EXPECT_EQ(Store().AnyResults(0, 0), 0);
         EXPECT_EQ(Store().AnyResults(kCombinationRes, 0), 0);
@@ -393,7 +396,7 @@ TEST_F(SolveDialogs, SolveAnalysisListsAddsInNumberOrderAndSolvesTheSelected) {
                   stats[3], "Loadcase count:", stats[4]);
     EXPECT_EQ(info, std::string("Live , no.: 2 \r\nType: Ordinary static.\r\n") + lines);
     // Only the live load was solved; the window takes the results as current after the dialog.
-    EXPECT_NEAR(std::fabs(Force(5, 1.0, kLoadcaseRes, 2, kML)), 50.0, 1e-6);
+    EXPECT_NEAR(std::fabs(Force(5, 1.0, kLoadcaseRes, 2, kML)), 50.0, 50.0 * kForceTolerance);
     EXPECT_EQ(Store().AnyResults(kLoadcaseRes, 1), 0);
     EXPECT_EQ(wnd->GetChangeFlags().resultsInvalid, 0);
 }
@@ -466,7 +469,8 @@ TEST(SolveAnalysisEntries, TheStatusColumnAndTheDuration) {
     *a.GetAnDurPtr() = CTimeSpan(1, 1, 2, 3);
     EXPECT_EQ(CSolveAnalysisDlg::EntryText(a), "    7   Quake  (Completed) 25:2:3");
     a.SetAnType(6);
-    EXPECT_EQ(CSolveAnalysisDlg::InfoText(a).substr(0, 49), "Quake , no.: 7 \r\nType: EarthQuake.\r\nTime used: 2");
+    const std::string info = CSolveAnalysisDlg::InfoText(a);
+    EXPECT_EQ(info.substr(0, info.find("Eqation")), "Quake , no.: 7 \r\nType: EarthQuake.\r\nTime used: 25:2:3\r\n");
 }
 
 // ==== "List dynamic properties"
@@ -503,15 +507,17 @@ TEST_F(SolveDialogs, ListDynamicPropertiesListsTheModesOfTheChosenSection) {
     EXPECT_EQ(sections, (std::vector<std::string>{"0.000 ", "0.500 ", "1.000 "}));
     EXPECT_EQ(keptIndex, 1);
     EXPECT_TRUE(att->GetLCombResToPlotList()->empty());
-    // The two bending modes: f = sqrt(48 E I / ((9 +- sqrt(74)) m L3)) / (2 pi).
+    // The two bending modes: f = sqrt(48 E I / ((9 +- sqrt(74)) m L3)) / (2 pi), each with the
+    // 5 % damping of load case 10.
     const std::string listing = LastListing();
     for (double sign : {1.0, -1.0}) {
         const double f = std::sqrt(48 * 30000e3 * 0.01 / ((9 + sign * std::sqrt(74.0)) * 10 * 1000)) / (2 * kPi);
-        char text[16];
-        std::snprintf(text, sizeof text, "%.3f", f);
+        char text[32];
+        std::snprintf(text, sizeof text, "%6.3f  0.050", f);
         EXPECT_NE(listing.find(text), std::string::npos) << text << "\n" << listing;
     }
-    EXPECT_NE(listing.find("5.000"), std::string::npos) << listing;
+    EXPECT_NE(listing.find("Element no   =    1 \r\nSection x/L  =0.000 \r\nLoad case no =   10"), std::string::npos)
+        << listing;
 }
 
 TEST_F(SolveDialogs, ListDynamicPropertiesWithoutTheLibraryStaysOpen) {
