@@ -80,6 +80,7 @@
 #include "model/FrameDrawAtt.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
+#include "platform/MessageBox.h"
 #include "platform/Progress.h"
 #include "platform/TextFile.h"
 #include "platform/tests/UiTestApp.h"
@@ -1197,6 +1198,9 @@ void ShowModelWindowDialogs(Gallery& g, const std::string& solved) {
 // one chosen for its information. "Solve" (158) and "List dynamic properties" (238) over the
 // earthquake example as vexa-batch saves it; "Program info" (181) with a text longer than its box.
 void ShowSolveDialogs(Gallery& g) {
+    // The analyses say what they find in message boxes; answered at once, as nobody sits here.
+    const MessageBoxHandler oldBoxes =
+        SetMessageBoxHandler([](const std::string&, const std::string&, unsigned) { return IDOK; });
     const std::string models = (std::filesystem::path(g.folder) / "solve-analyses.inp").string();
     WriteTextFile(models, "MODEL, 1,, 3, 1, 10, 1, \"Whole beam\"\r\n"
                           "MODEL, 2,, 3, 1, 5, 1, \"Left half\"\r\n"
@@ -1278,12 +1282,13 @@ void ShowSolveDialogs(Gallery& g) {
     CResourceGuard resources(FrameResources());
     CProgInfo info;
     for (int i = 1; i <= 40; ++i)
-        info.m_Text += Format("%2d. A line of the program information, long enough to show the width of the box.\r\n", i);
+        info.m_Text += Format("%2d. A line of the program information; the box scrolls past the tenth.\r\n", i);
     PushModalScript([&](CWnd& w) {
         shoot(w, "181-program-info.png");
         info.EndDialog(IDOK);
     });
     if (info.DoModal() == -1) g.faults.push_back("template 181: the dialog cannot be made");
+    SetMessageBoxHandler(oldBoxes);
 }
 
 }  // namespace
