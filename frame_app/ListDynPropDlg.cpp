@@ -40,11 +40,10 @@ constexpr DlgControl kControls[] = {
     {IDOK, CtlKind::PushButton, nullptr, 61600, {30, 128, 50, 14}, CS_DEFAULT | CS_TABSTOP},
     {IDCANCEL, CtlKind::PushButton, nullptr, 61601, {116, 128, 50, 14}, CS_TABSTOP},
 };
-constexpr DlgTemplate kTemplate = {D::kTemplateId, 196, 154, "List dynamic properties", 0,
-                                   DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kControls};
+constexpr DlgTemplate kTemplate = {
+    D::kTemplateId, 196, 154, "List dynamic properties", 0, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kControls};
 
-template <class T>
-T* ItemOf(const CComboBox* combo) {
+template <class T> T* ItemOf(const CComboBox* combo) {
     if (!combo) return nullptr;
     const int at = combo->GetCurSel();
     return at < 0 ? nullptr : reinterpret_cast<T*>(combo->GetItemData(at));
@@ -54,7 +53,8 @@ T* ItemOf(const CComboBox* combo) {
 
 const DlgTemplate& CListDynPropDlg::Template() { return kTemplate; }
 
-CListDynPropDlg::CListDynPropDlg(CFrameInput* modelWindow) : CDialog(kTemplate, modelWindow), m_modelWindow(modelWindow) {}
+CListDynPropDlg::CListDynPropDlg(CFrameInput* modelWindow)
+    : CDialog(kTemplate, modelWindow), m_modelWindow(modelWindow) {}
 
 bool CListDynPropDlg::OnInitDialog() {
     CDialog::OnInitDialog();

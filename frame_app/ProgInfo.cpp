@@ -10,8 +10,8 @@ constexpr DlgControl kControls[] = {
     {CProgInfo::kIdText, CtlKind::Edit, "", 0, {7, 7, 301, 166}, CS_MULTILINE | CS_READONLY | CS_TABSTOP | CS_BORDER},
     {IDOK, CtlKind::PushButton, "OK", 0, {132, 180, 50, 14}, CS_DEFAULT | CS_TABSTOP},
 };
-constexpr DlgTemplate kTemplate = {CProgInfo::kTemplateId, 315, 202, "Program info", 0,
-                                   DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kControls};
+constexpr DlgTemplate kTemplate = {
+    CProgInfo::kTemplateId, 315, 202, "Program info", 0, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kControls};
 
 }  // namespace
 

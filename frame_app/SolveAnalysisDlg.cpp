@@ -51,13 +51,18 @@ constexpr DlgControl kControls[] = {
     {D::kIdDeleteAll, CtlKind::PushButton, "Delete all results in database!", 0, {214, 250, 130, 14}, CS_TABSTOP},
     {D::kIdClose, CtlKind::PushButton, "Close", 0, {357, 250, 50, 14}, CS_TABSTOP},
 };
-constexpr DlgTemplate kTemplate = {D::kTemplateId, 414, 270, "Solve Analysis", 0,
-                                   DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kControls};
+constexpr DlgTemplate kTemplate = {
+    D::kTemplateId, 414, 270, "Solve Analysis", 0, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kControls};
 
 // The type texts of the information, by analysis type 1 to 8.
-constexpr const char* kTypeTexts[] = {"Ordinary static.",  "Traffic.",    "Creep.",
-                                      "Eigenvalue.",       "Dynamic wind.", "EarthQuake.",
-                                      "Buckling analysis:\r\n", "Buckling analysis:\r\n"};
+constexpr const char* kTypeTexts[] = {"Ordinary static.",
+                                      "Traffic.",
+                                      "Creep.",
+                                      "Eigenvalue.",
+                                      "Dynamic wind.",
+                                      "EarthQuake.",
+                                      "Buckling analysis:\r\n",
+                                      "Buckling analysis:\r\n"};
 
 struct Duration {
     int hours = 0, minutes = 0, seconds = 0;
@@ -102,20 +107,15 @@ CSolveAnalysisDlg::CSolveAnalysisDlg(CFrameInput* modelWindow)
 std::string CSolveAnalysisDlg::EntryText(CAnalysis& analysis) {
     std::string text = Format("%5i   %s", analysis.GetAnalysisNo(), analysis.GetName().c_str());
     switch (analysis.GetAnalysisStatus()) {
-        case 0:
-            text += "             ";
-            break;
-        case 1: {
-            text += "  (Completed)";
-            const Duration d = DurationOf(analysis);
-            if (d.Any()) AppendFormat(text, " %i%s%i%s%i", d.hours, ":", d.minutes, ":", d.seconds);
-            break;
-        }
-        case 2:
-            text += "  (Failed!!)";
-            break;
-        default:
-            break;
+    case 0: text += "             "; break;
+    case 1: {
+        text += "  (Completed)";
+        const Duration d = DurationOf(analysis);
+        if (d.Any()) AppendFormat(text, " %i%s%i%s%i", d.hours, ":", d.minutes, ":", d.seconds);
+        break;
+    }
+    case 2: text += "  (Failed!!)"; break;
+    default: break;
     }
     return text;
 }
@@ -131,8 +131,8 @@ std::string CSolveAnalysisDlg::InfoText(CAnalysis& analysis) {
     int stats[CAnalysis::kRunStatCount] = {};
     analysis.GetRunStatistics(stats);
     AppendFormat(text, "%-17s %i \r\n%-17s %5i\r\n%-17s %5i\r\n%-17s %5i\r\n%-17s %i\r\n", "Eqation count:", stats[0],
-                 "Band width:", stats[1], "Block count:", stats[2], "Block size:", stats[3], "Loadcase count:",
-                 stats[4]);
+                 "Band width:", stats[1], "Block count:", stats[2], "Block size:", stats[3],
+                 "Loadcase count:", stats[4]);
     return text;
 }
 
@@ -208,46 +208,31 @@ bool CSolveAnalysisDlg::OnCommand(int id, unsigned code) {
     }
     if (code != BN_CLICKED) return CDialog::OnCommand(id, code);
     switch (id) {
-        case kIdAdd:
-            AddSelected();
-            return true;
-        case kIdRemove:
-            RemoveSelected();
-            return true;
-        case kIdClearAll:
-            m_selected.clear();
-            FillAnalysisList(m_selected, kIdSelected);
-            return true;
-        case kIdSolveAll: {
-            CWaitCursor wait;
-            if (m_structure) m_structure->DeleteCalcResults(0, 0);
-            if (!RunAnalyses(AllAnalyses(), 0)) EndDialog(IDCANCEL);
-            return true;
-        }
-        case kIdSolveSelected:
-            if (!RunAnalyses(std::vector<CAnalysis*>(m_selected), 1)) EndDialog(IDCANCEL);
-            return true;
-        case kIdMessages:
-            ViewMessages();
-            return true;
-        case kIdRecalc:
-            UpdateData(true);
-            if (m_doc) m_doc->SetRecalcCombAfterSolve(m_recalc);
-            return true;
-        case kIdSave:
-            UpdateData(true);
-            return true;
-        case kIdDeleteAll:
-            DeleteAllResults();
-            return true;
-        case kIdClose:
-            EndDialog(IDCANCEL);
-            return true;
-        case IDHELP:
-            ShowHelp(kTemplateId);
-            return true;
-        default:
-            return CDialog::OnCommand(id, code);
+    case kIdAdd: AddSelected(); return true;
+    case kIdRemove: RemoveSelected(); return true;
+    case kIdClearAll:
+        m_selected.clear();
+        FillAnalysisList(m_selected, kIdSelected);
+        return true;
+    case kIdSolveAll: {
+        CWaitCursor wait;
+        if (m_structure) m_structure->DeleteCalcResults(0, 0);
+        if (!RunAnalyses(AllAnalyses(), 0)) EndDialog(IDCANCEL);
+        return true;
+    }
+    case kIdSolveSelected:
+        if (!RunAnalyses(std::vector<CAnalysis*>(m_selected), 1)) EndDialog(IDCANCEL);
+        return true;
+    case kIdMessages: ViewMessages(); return true;
+    case kIdRecalc:
+        UpdateData(true);
+        if (m_doc) m_doc->SetRecalcCombAfterSolve(m_recalc);
+        return true;
+    case kIdSave: UpdateData(true); return true;
+    case kIdDeleteAll: DeleteAllResults(); return true;
+    case kIdClose: EndDialog(IDCANCEL); return true;
+    case IDHELP: ShowHelp(kTemplateId); return true;
+    default: return CDialog::OnCommand(id, code);
     }
 }
 
@@ -261,8 +246,8 @@ void CSolveAnalysisDlg::AddSelected() {
         if (std::any_of(m_selected.begin(), m_selected.end(), [no](CAnalysis* a) { return a->GetAnalysisNo() == no; }))
             continue;
         // Kept in ascending number order.
-        auto at = std::find_if(m_selected.begin(), m_selected.end(),
-                               [no](CAnalysis* a) { return a->GetAnalysisNo() > no; });
+        auto at =
+            std::find_if(m_selected.begin(), m_selected.end(), [no](CAnalysis* a) { return a->GetAnalysisNo() > no; });
         m_selected.insert(at, picked);
     }
     FillAnalysisList(m_selected, kIdSelected);

@@ -42,9 +42,17 @@ constexpr DlgControl kControls[] = {
     {D::kIdEulerModesLabel, CtlKind::Static, "No. of Modes:", 0, {30, 138, 52, 8}, 0},
     {D::kIdEulerModes, CtlKind::Edit, "", 0, {85, 136, 36, 12}, CS_TABSTOP},
     // Lateral buckling: made hidden and disabled, and never shown.
-    {D::kIdLateral, CtlKind::CheckBox, "Lateral buckling analysis.", 0, {14, 152, 60, 10},
+    {D::kIdLateral,
+     CtlKind::CheckBox,
+     "Lateral buckling analysis.",
+     0,
+     {14, 152, 60, 10},
      CS_TABSTOP | CS_HIDDEN | CS_DISABLED},
-    {D::kIdLateralLabel, CtlKind::Static, "Critical load, modes and lateral buckling length", 0, {76, 153, 100, 8},
+    {D::kIdLateralLabel,
+     CtlKind::Static,
+     "Critical load, modes and lateral buckling length",
+     0,
+     {76, 153, 100, 8},
      CS_HIDDEN | CS_DISABLED},
     {D::kIdLateralModesLabel, CtlKind::Static, "No. of Modes:", 0, {178, 153, 40, 8}, CS_HIDDEN | CS_DISABLED},
     {D::kIdLateralModes, CtlKind::Edit, "", 0, {220, 151, 36, 12}, CS_TABSTOP | CS_HIDDEN | CS_DISABLED},
@@ -59,8 +67,8 @@ constexpr DlgControl kControls[] = {
     // The default button: never seen, so that Enter starts nothing.
     {IDOK, CtlKind::PushButton, "", 0, {0, 0, 4, 4}, CS_DEFAULT | CS_HIDDEN | CS_DISABLED},
 };
-constexpr DlgTemplate kTemplate = {D::kTemplateId, 269, 274, nullptr, IDS_SOLVE_CAPTION,
-                                   DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kControls};
+constexpr DlgTemplate kTemplate = {
+    D::kTemplateId, 269, 274, nullptr, IDS_SOLVE_CAPTION, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kControls};
 
 // The check boxes of the analysis types 1 to 8.
 constexpr int kTypeBoxes[] = {D::kIdStatic, D::kIdTraffic, D::kIdCreep, D::kIdEigen,
@@ -117,24 +125,15 @@ bool CSolveDlg::OnCommand(int id, unsigned code) {
         return true;
     }
     switch (id) {
-        case kIdRecalc:
-            m_recalc = IsDlgButtonChecked(kIdRecalc);
-            if (m_doc) m_doc->SetRecalcCombAfterSolve(m_recalc);
-            return true;
-        case kIdSave:
-            m_save = IsDlgButtonChecked(kIdSave);
-            return true;
-        case kIdStart:
-            StartSolving();
-            return true;
-        case kIdDeleteAll:
-            DeleteAllResults();
-            return true;
-        case IDHELP:
-            ShowHelp(kTemplateId);
-            return true;
-        default:
-            return CDialog::OnCommand(id, code);
+    case kIdRecalc:
+        m_recalc = IsDlgButtonChecked(kIdRecalc);
+        if (m_doc) m_doc->SetRecalcCombAfterSolve(m_recalc);
+        return true;
+    case kIdSave: m_save = IsDlgButtonChecked(kIdSave); return true;
+    case kIdStart: StartSolving(); return true;
+    case kIdDeleteAll: DeleteAllResults(); return true;
+    case IDHELP: ShowHelp(kTemplateId); return true;
+    default: return CDialog::OnCommand(id, code);
     }
 }
 

@@ -62,13 +62,12 @@ std::string ExampleWithout(const std::string& name, std::initializer_list<const 
 std::string SimpleBeam() { return ExampleWithout("simple-beam-solve.inp", {"SOLVE", "CALCCOMB"}); }
 
 // Two models of all ten elements, each with a static analysis of one load case.
-constexpr const char* kTwoAnalyses =
-    "MODEL, 1,, 3, 1, 10, 1, \"Dead model\"\n"
-    "MODEL, 2,, 3, 1, 10, 1, \"Live model\"\n"
-    "CALCGRP, 1, STATIC, 1, 1, 1, \"Dead\"\n"
-    "CALCGRP, 2, STATIC, 2, 2, 1, \"Live\"\n"
-    "ANALYSIS, 1, 1, 1, 0, 0, \"Dead\"\n"
-    "ANALYSIS, 2, 2, 2, 0, 0, \"Live\"\n";
+constexpr const char* kTwoAnalyses = "MODEL, 1,, 3, 1, 10, 1, \"Dead model\"\n"
+                                     "MODEL, 2,, 3, 1, 10, 1, \"Live model\"\n"
+                                     "CALCGRP, 1, STATIC, 1, 1, 1, \"Dead\"\n"
+                                     "CALCGRP, 2, STATIC, 2, 2, 1, \"Live\"\n"
+                                     "ANALYSIS, 1, 1, 1, 0, 0, \"Dead\"\n"
+                                     "ANALYSIS, 2, 2, 2, 0, 0, \"Live\"\n";
 
 // The clock of the test: it moves only when the program waits, and keeps what the status window
 // of the dialog that waits says then and how long the wait is.
@@ -248,9 +247,14 @@ TEST_F(SolveDialogs, ARunThatStopsEndsWithCancelAndKeepsOnlyTheAnalysesThatRan) 
     const std::string further = "Further analysis will be terminated!\r\n";
     const Row rows[] = {
         {"nothing ticked", {}, "10", false, {"No solve operation is selected!"}, false, false, false},
-        {"eigen of 0 modes", {CSolveDlg::kIdStatic, CSolveDlg::kIdEigen}, "0", false, {terminating}, true, true,
-         false},
-        {"cancel before the start", {CSolveDlg::kIdStatic, CSolveDlg::kIdEigen}, "10", true, {further}, true, false,
+        {"eigen of 0 modes", {CSolveDlg::kIdStatic, CSolveDlg::kIdEigen}, "0", false, {terminating}, true, true, false},
+        {"cancel before the start",
+         {CSolveDlg::kIdStatic, CSolveDlg::kIdEigen},
+         "10",
+         true,
+         {further},
+         true,
+         false,
          false},
         {"mode count x", {CSolveDlg::kIdStatic, CSolveDlg::kIdEigen}, "x", false, {}, false, false, true},
     };
@@ -392,8 +396,8 @@ TEST_F(SolveDialogs, SolveAnalysisListsAddsInNumberOrderAndSolvesTheSelected) {
     EXPECT_EQ(stats[4], 1);
     char lines[400];
     std::snprintf(lines, sizeof lines, "%-17s %i \r\n%-17s %5i\r\n%-17s %5i\r\n%-17s %5i\r\n%-17s %i\r\n",
-                  "Eqation count:", stats[0], "Band width:", stats[1], "Block count:", stats[2], "Block size:",
-                  stats[3], "Loadcase count:", stats[4]);
+                  "Eqation count:", stats[0], "Band width:", stats[1], "Block count:", stats[2],
+                  "Block size:", stats[3], "Loadcase count:", stats[4]);
     EXPECT_EQ(info, std::string("Live , no.: 2 \r\nType: Ordinary static.\r\n") + lines);
     // Only the live load was solved; the window takes the results as current after the dialog.
     EXPECT_NEAR(std::fabs(Force(5, 1.0, kLoadcaseRes, 2, kML)), 50.0, 50.0 * kForceTolerance);
@@ -425,7 +429,8 @@ TEST_F(SolveDialogs, StopRunAtAWarningLeavesTheLaterAnalysesUnrun) {
     clock.watched = nullptr;
     EXPECT_NE(warned.find(" 10 "), std::string::npos) << warned;
     ASSERT_EQ(clock.waits.size(), 1u);
-    EXPECT_EQ(clock.waits[0], std::make_pair(std::string("Further analysis will be terminated!\r\n"), std::int64_t{2000}));
+    EXPECT_EQ(clock.waits[0],
+              std::make_pair(std::string("Further analysis will be terminated!\r\n"), std::int64_t{2000}));
     EXPECT_EQ(Project().GetAnalysisPtr(1)->GetAnalysisStatus(), 1);
     EXPECT_EQ(Project().GetAnalysisPtr(2)->GetAnalysisStatus(), 0);
     EXPECT_EQ(Store().AnyResults(kLoadcaseRes, 1), 1);

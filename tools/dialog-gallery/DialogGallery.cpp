@@ -1207,8 +1207,8 @@ void ShowSolveDialogs(Gallery& g) {
                           "CALCGRP, 1, STATIC, 1, 2, 1, \"Dead and live\"\r\n"
                           "ANALYSIS, 1, 1, 1, 0, 0, \"Whole beam\"\r\n"
                           "ANALYSIS, 2, 2, 1, 0, 0, \"Left half alone\"\r\n");
-    const std::string analyses = BatchProject(
-        g.folder, "frame-analyses.vmd", {VEXA_TEST_DATA "/../../examples/simple-beam-solve.inp", models});
+    const std::string analyses =
+        BatchProject(g.folder, "frame-analyses.vmd", {VEXA_TEST_DATA "/../../examples/simple-beam-solve.inp", models});
     const std::string quake =
         BatchProject(g.folder, "frame-quake.vmd", {VEXA_TEST_DATA "/../../examples/earthquake.inp"});
     // The model window over a project; the steps run with the window open and it is closed after.
