@@ -207,9 +207,12 @@ TEST_F(SolveDialogs, SolveStaticWithTheRecalculationEndsOkAndFormsTheCombination
                  d.GetDlgItemText(CSolveDlg::kIdStatus)};
         EXPECT_TRUE(w.Click(CSolveDlg::kIdStatic));
         EXPECT_TRUE(w.Click(CSolveDlg::kIdRecalc));
+        EXPECT_TRUE(w.Click(CSolveDlg::kIdSave));
         EXPECT_TRUE(w.Click(CSolveDlg::kIdStart));
     });
+    const fs::file_time_type before = fs::last_write_time(Path("project.vmd"));
     ASSERT_TRUE(Run(ID_MW_SOLVE));
+    EXPECT_NE(fs::last_write_time(Path("project.vmd")), before);
     EXPECT_EQ(shown, (std::vector<std::string>{"Solve", "10", "5", "Ready!"}));
     EXPECT_EQ(boxes, std::vector<std::string>{});
     EXPECT_EQ(wnd->GetChangeFlags().resultsInvalid, 0);
