@@ -1282,7 +1282,7 @@ void ShowSolveDialogs(Gallery& g) {
     CResourceGuard resources(FrameResources());
     CProgInfo info;
     for (int i = 1; i <= 40; ++i)
-        info.m_Text += Format("%2d. A line of the program information; the box scrolls past the tenth.\r\n", i);
+        info.m_Text += Format("%2d. A line of the program information; more lines than the box shows.\r\n", i);
     PushModalScript([&](CWnd& w) {
         shoot(w, "181-program-info.png");
         info.EndDialog(IDOK);
