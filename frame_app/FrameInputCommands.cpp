@@ -17,6 +17,8 @@
 
 #include "analysis/Frame.h"
 #include "frame_app/FrameInput.h"
+#include "frame_app/ListDynPropDlg.h"
+#include "frame_app/SolveDlg.h"
 #include "frame_app/VexaFrameDoc.h"
 #include "model/FrameDrawAtt.h"
 #include "model/Structure.h"
@@ -102,6 +104,10 @@ void CFrameInput::MapCommands() {
         MapCommand(id, [this, id] { Solve(id); });
         MapUpdate(id, [this, id](CCmdUI& ui) { ui.Enable(IsItemEnabled(id)); });
     }
+    MapCommand(ID_MW_LIST_DYN_PROPS, [this] {
+        CListDynPropDlg dlg(this);
+        dlg.DoModal();
+    });
     MapCommand(ID_MW_SOLVE_BUTTON, [this] { Solve(ModelCount() < 2 ? ID_MW_SOLVE : ID_MW_SOLVE_ANALYSIS); });
     MapCommand(ID_MW_CLEAR_ALL, [this] { ClearAll(); });
     MapCommand(ID_MW_CLEAR_ALL_BUTTON, [this] { ClearAll(); });
@@ -177,11 +183,23 @@ void CFrameInput::Solve(int command) {
     if (!CanChangesBePerformed()) return;
     ApplyAndCloseSheets();
     const int count = ModelCount();
-    // The solve dialogs come with their own windows; the flags they set wait for them.
-    if (command == ID_MW_SOLVE && count <= 1)
-        NotAvailable("Solving the model");
-    else if (command == ID_MW_SOLVE_ANALYSIS && count > 1)
-        NotAvailable("Solving the analyses");
+    // The results count as current after a solve of one model that went through, and after
+    // every solve of analyses (its lists show what each analysis achieved).
+    bool solved = false;
+    if (command == ID_MW_SOLVE && count <= 1) {
+        CSolveDlg dlg(this);
+        solved = dlg.DoModal() == IDOK;
+    } else if (command == ID_MW_SOLVE_ANALYSIS && count > 1) {
+        CSolveAnalysisDlg dlg(this);
+        dlg.DoModal();
+        solved = true;
+    }
+    if (solved) {
+        m_flags.resultsInvalid = 0;
+        UpdatePlotDialogs();
+        // The report is rebuilt from its results chapter on.
+        m_flags.solved = 1;
+    }
     UpdateModelFrame();
 }
 

@@ -10,6 +10,7 @@
 #include "frame_app/AttributesFrameDlg.h"
 #include "frame_app/FrameViewDlg.h"
 #include "frame_app/SelectDlg.h"
+#include "frame_app/SolveResources.h"
 #include "frame_app/FrameInputTables.h"
 #include "frame_app/ReportDialogResources.h"
 #include "frame_app/sheets/IndataPropSheet.h"
@@ -189,6 +190,10 @@ const CResourceModule& FrameResources() {
         // The model window's display dialogs.
         all.insert(all.end(), {&CFrameViewDlg::Template(), &CSelectDlg::Template(), &CAttributesFrameDlg::Template()});
         for (const DlgTemplate* t : InputSheetTemplates()) all.push_back(t);
+        // The solve dialogs, the dynamic-properties listing and the program information.
+        for (auto list : {SolveAnalysisDialogTemplates(), SolveDialogTemplates(), ListDynPropDialogTemplates(),
+                          ProgInfoDialogTemplates()})
+            all.insert(all.end(), list.begin(), list.end());
         return all;
     }();
     // The program's own strings, then those of its report dialogs and its model window.
@@ -197,6 +202,7 @@ const CResourceModule& FrameResources() {
         for (const ResourceString& r : ReportDialogStrings()) all.push_back(r);
         all.insert(all.end(), std::begin(kModelWindowStrings), std::end(kModelWindowStrings));
         all.insert(all.end(), InputSheetStrings().begin(), InputSheetStrings().end());
+        all.insert(all.end(), SolveDialogStrings().begin(), SolveDialogStrings().end());
         return all;
     }();
     static const std::vector<BitmapResource> bitmaps = [] {

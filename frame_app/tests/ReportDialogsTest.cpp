@@ -333,7 +333,7 @@ TEST_F(FrameDialogs, TheProjectDialogStoresNumberAndNameAndTheSaveQuestionShowsI
 }
 
 TEST(FrameDialogTemplates, EveryTemplateIsInTheProgramsModule) {
-    for (int id : {100, 130, 131, 132, 138, 144, 164, 167, 174, 175, 180, 246, 270, 322, 333})
+    for (int id : {100, 130, 131, 132, 138, 144, 158, 164, 167, 174, 175, 180, 181, 238, 246, 270, 272, 322, 333})
         EXPECT_NE(FrameResources().FindTemplate(id), nullptr) << id;
     EXPECT_NE(FrameResources().FindBitmap(CSplashWnd::kBitmapId), nullptr);
     EXPECT_NE(FrameResources().FindBitmap(frame::CAutoUpdateDlg::kButtonPictureId), nullptr);

@@ -22,7 +22,8 @@
 // message dialogs as its report view opens them (ShowFrameDialogs); the model window over the
 // solved project in frame mode ("134-model-window-frame.png") and in section mode
 // ("134-model-window-sections.png"), and its structure sheet on its input-file and node pages
-// ("177-geometry-input-file.png", "139-geometry-input-nodes.png").
+// ("177-geometry-input-file.png", "139-geometry-input-nodes.png"); the solve dialogs after a run
+// and the dynamic-properties listing and the program information (ShowSolveDialogs).
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -71,9 +72,12 @@
 #include "frame_app/FrameInput.h"
 #include "frame_app/FrameResources.h"
 #include "frame_app/FrameViewDlg.h"
+#include "frame_app/ListDynPropDlg.h"
 #include "frame_app/PlotTextDlg.h"
+#include "frame_app/ProgInfo.h"
 #include "frame_app/ProjectDataDlg.h"
 #include "frame_app/SelectDlg.h"
+#include "frame_app/SolveDlg.h"
 #include "frame_app/VexaFrameDoc.h"
 #include "frame_app/VexaFrameView.h"
 #include "frame_app/sheets/AnalysisPages.h"
@@ -82,10 +86,13 @@
 #include "frame_app/sheets/StabilityPages.h"
 #include "geometry/KeySection.h"
 #include "geometry/RefLine.h"
+#include "model/Analysis.h"
 #include "model/FrameDrawAtt.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
+#include "platform/MessageBox.h"
 #include "platform/Progress.h"
+#include "platform/TextFile.h"
 #include "platform/tests/UiTestApp.h"
 #include "platform/tests/UiTestTemplates.h"
 #include "platform/tests/UiTestWindow.h"
@@ -442,6 +449,7 @@ std::string SolvedProject(const std::filesystem::path& folder) {
 // frame program's About box as its command 57664 opens it.
 void ShowFrameDialogs(Gallery& g, const std::string& solved);
 void ShowModelWindowDialogs(Gallery& g, const std::string& solved);
+void ShowSolveDialogs(Gallery& g);
 
 void ShowPrograms(Gallery& g) {
     const std::string doc = GalleryDocument(g.folder);
@@ -576,6 +584,7 @@ void ShowPrograms(Gallery& g) {
         return wnd->CloseModelWindow();
     });
     ShowModelWindowDialogs(g, solved);
+    ShowSolveDialogs(g);
     auto open = [&doc](CWinApp& app) { return !doc.empty() && app.OpenDocumentFile(doc) != nullptr; };
     // The design program starts behind its welcome dialog, photographed and ended at once.
     PushModalScript([&g](CWnd& w) {
@@ -1371,6 +1380,105 @@ void ShowModelWindowDialogs(Gallery& g, const std::string& solved) {
         opened->SetModifiedFlag(false);
         return wnd->CloseModelWindow() && done;
     });
+}
+
+// The solve dialogs, the dynamic-properties listing and the program information. "Solve
+// Analysis" (272) over the simple beam with two models after "Solve All Analysis": analysis 1 of
+// the whole beam completes, analysis 2 of its left half alone (a mechanism) fails; the completed
+// one chosen for its information. "Solve" (158) and "List dynamic properties" (238) over the
+// earthquake example as vexa-batch saves it; "Program info" (181) with a text longer than its box.
+void ShowSolveDialogs(Gallery& g) {
+    // The analyses say what they find in message boxes; answered at once, as nobody sits here.
+    const MessageBoxHandler oldBoxes =
+        SetMessageBoxHandler([](const std::string&, const std::string&, unsigned) { return IDOK; });
+    const std::string models = (std::filesystem::path(g.folder) / "solve-analyses.inp").string();
+    WriteTextFile(models, "MODEL, 1,, 3, 1, 10, 1, \"Whole beam\"\r\n"
+                          "MODEL, 2,, 3, 1, 5, 1, \"Left half\"\r\n"
+                          "CALCGRP, 1, STATIC, 1, 2, 1, \"Dead and live\"\r\n"
+                          "ANALYSIS, 1, 1, 1, 0, 0, \"Whole beam\"\r\n"
+                          "ANALYSIS, 2, 2, 1, 0, 0, \"Left half alone\"\r\n");
+    const std::string analyses =
+        BatchProject(g.folder, "frame-analyses.vmd", {VEXA_TEST_DATA "/../../examples/simple-beam-solve.inp", models});
+    const std::string quake =
+        BatchProject(g.folder, "frame-quake.vmd", {VEXA_TEST_DATA "/../../examples/earthquake.inp"});
+    // The model window over a project; the steps run with the window open and it is closed after.
+    auto withModelWindow = [&g](const char* name, const char* file, const std::string& project,
+                                std::function<bool(CFrameInput&)> steps) {
+        ShowProgram<CVexaFrameApp>(g, name, file, [&](CWinApp& app) {
+            CDocument* opened = project.empty() ? nullptr : app.OpenDocumentFile(project);
+            if (!opened || !app.GetMainFrame()->ChooseMenuItem(ID_ANALYSIS_FRAME)) return false;
+            PumpMessages();
+            auto* view =
+                opened->GetViews().empty() ? nullptr : dynamic_cast<CVexaFrameView*>(opened->GetViews().front());
+            CFrameInput* wnd = view ? view->GetModelWindow() : nullptr;
+            if (!wnd || !wnd->IsWindow()) return false;
+            const bool done = steps(*wnd);
+            ClearModalScripts();
+            opened->SetModifiedFlag(false);
+            return wnd->CloseModelWindow() && done;
+        });
+    };
+    auto shoot = [&g](CWnd& w, const char* file) {
+        g.host.SyncAll();
+        Settle();
+        Check(g, w);
+        Photograph(g, w, file);
+    };
+    withModelWindow("solve-analysis dialog", "frame-program-solve-analysis.png", analyses, [&](CFrameInput& wnd) {
+        bool shown = false;
+        PushModalScript([&](CWnd& w) {
+            auto& d = static_cast<CDialog&>(w);
+            w.SelectItem(CSolveAnalysisDlg::kIdAll, 0);
+            w.Click(CSolveAnalysisDlg::kIdAdd);
+            w.Click(CSolveAnalysisDlg::kIdSolveAll);
+            ClearModalScripts();
+            w.SelectItem(CSolveAnalysisDlg::kIdAll, 0);
+            // The summary of the run beside the information of the completed analysis.
+            d.SetDlgItemText(CSolveAnalysisDlg::kIdStatus, "Completed! \r\nErrors found!");
+            shown = wnd.GetStructure()->GetAnalysisPtr(1)->GetAnalysisStatus() == 1 &&
+                    wnd.GetStructure()->GetAnalysisPtr(2)->GetAnalysisStatus() == 2;
+            shoot(w, "272-solve-analysis.png");
+            d.EndDialog(IDCANCEL);
+        });
+        // Warnings of a run would ask whether it goes on: "Continue".
+        PushModalScript([](CWnd& w) { static_cast<CDialog&>(w).EndDialog(IDOK); });
+        wnd.ChooseMenuItem(ID_MW_SOLVE_ANALYSIS);
+        PumpMessages();
+        if (!shown) g.faults.push_back("template 272: the run did not give one completed and one failed analysis");
+        return shown;
+    });
+    withModelWindow("solve dialogs", "frame-program-solve.png", quake, [&](CFrameInput& wnd) {
+        int shown = 0;
+        PushModalScript([&](CWnd& w) {
+            w.Click(CSolveDlg::kIdStatic);
+            w.Click(CSolveDlg::kIdEigen);
+            w.Click(CSolveDlg::kIdQuake);
+            shoot(w, "158-solve.png");
+            ++shown;
+            static_cast<CDialog&>(w).EndDialog(IDCANCEL);
+        });
+        CSolveDlg solve(&wnd);
+        solve.DoModal();
+        PushModalScript([&](CWnd& w) {
+            w.SelectItem(CListDynPropDlg::kIdSection, 1);
+            shoot(w, "238-list-dynamic-properties.png");
+            ++shown;
+            static_cast<CDialog&>(w).EndDialog(IDCANCEL);
+        });
+        CListDynPropDlg list(&wnd);
+        list.DoModal();
+        return shown == 2;
+    });
+    CResourceGuard resources(FrameResources());
+    CProgInfo info;
+    for (int i = 1; i <= 40; ++i)
+        info.m_Text += Format("%2d. A line of the program information; more lines than the box shows.\r\n", i);
+    PushModalScript([&](CWnd& w) {
+        shoot(w, "181-program-info.png");
+        info.EndDialog(IDOK);
+    });
+    if (info.DoModal() == -1) g.faults.push_back("template 181: the dialog cannot be made");
+    SetMessageBoxHandler(oldBoxes);
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // the test tells it (VexaTestSetStartAnswer), as the real dialog does: on a result other than 2
 // it writes the project number, the title and the codes into the model and the choice through the
 // argument. Every other type answers 0 and writes nothing. Every call is kept (its type and, for
-// the list dialog 10, the kind its argument holds) for the test to read (VexaTestTakeCall).
+// the list dialog 10, the kind its argument holds) for the test to read (VexaTestTakeCall), and
+// the text the last listing window (type 6) was handed (VexaTestLastListing).
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,11 +19,13 @@ struct StartAnswer {
 };
 StartAnswer g_answer;
 std::vector<std::pair<int, int>> g_calls;
+std::string g_listing;
 
 class CStubDlg final : public I_VexaDlg {
 public:
     int DoModalDialog(int type, CStructure* structure, vx::HWND, void* arg) override {
         g_calls.emplace_back(type, type == 10 && arg ? *static_cast<const int*>(arg) : 0);
+        if (type == 6 && arg) g_listing = *static_cast<const std::string*>(arg);
         if (type != 9) return 0;
         if (g_answer.result != 2 && structure) {
             structure->SetProjectNo(g_answer.projectNo);
@@ -60,3 +63,6 @@ extern "C" __attribute__((visibility("default"))) int VexaTestTakeCalls(int* out
     g_calls.clear();
     return n;
 }
+
+// The text of the last listing window shown (empty before the first).
+extern "C" __attribute__((visibility("default"))) const char* VexaTestLastListing() { return g_listing.c_str(); }
