@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "design_app/SharedButtonStrings.h"
 #include "design_app/calculation/CalculationResources.h"
 #include "design_app/report/ReportText.h"
 #include "design_app/section_window/AttributesDlg.h"
@@ -225,6 +226,7 @@ const CResourceModule& DesignResources() {
         all.insert(all.end(), SectionWindowStrings().begin(), SectionWindowStrings().end());
         all.insert(all.end(), CalculationStrings().begin(), CalculationStrings().end());
         all.insert(all.end(), SmallDialogStrings().begin(), SmallDialogStrings().end());
+        all.insert(all.end(), SharedButtonStrings().begin(), SharedButtonStrings().end());
         return all;
     }();
     // The windows' pictures, menus and tool bars beside the program's own.
@@ -249,6 +251,7 @@ const CResourceModule& DesignResources() {
         std::vector<ResourceUse> all(std::begin(kUses), std::end(kUses));
         all.insert(all.end(), SectionWindowUses().begin(), SectionWindowUses().end());
         all.insert(all.end(), SmallDialogUses().begin(), SmallDialogUses().end());
+        all.insert(all.end(), CalculationUses().begin(), CalculationUses().end());
         return all;
     }();
     static const CResourceModule module({.name = "VexaDesign",
