@@ -1,6 +1,7 @@
 // The section selection of a design setup. Its protocol:
 // 1. Opening (OnInitDialog): the kind is the setup's type, the backup a copy of the setup; the
-//    rows are listed (FillRowList) and the first is shown (ShowSelectedRow).
+//    rows are listed (FillRowList) and the first is shown (ShowSelectedRow); without rows the
+//    fields take the layout of the kind (OnByRefLine for 1, else OnByElement).
 // 2. Add, Modify (AddOrModify): the fields are read; a row of the other kind while the kind is set
 //    is refused with string 41170; otherwise the kind becomes the radio's and the row goes into
 //    the setup. Delete and Delete all (OnDelete, OnDeleteAll) free the kind when no row is left.
@@ -108,6 +109,11 @@ bool CSectionSetupDlg::OnInitDialog() {
     if (auto* list = GetControl<CListBox>(kIdRows); list && list->GetCount() > 0) {
         list->SetCurSel(0);
         ShowSelectedRow();
+    } else if (m_nKind == 1) {
+        // Without a row to show, the layout of the setup's kind, so that the first row is of it.
+        OnByRefLine();
+    } else {
+        OnByElement();
     }
     UpdateData(false);
     return true;

@@ -245,6 +245,7 @@ TEST_F(DesignSetupDlgTest, LocksAndSortedLinesGreyTheirDependentBoxes) {
             answer = IDNO;
             Choose(d, 9);
             EXPECT_EQ(boxes, std::vector<std::string>{D::kAskApplyText});
+            EXPECT_EQ(d.GetWorkingSetup()->GetNo(), 9);
             EXPECT_EQ(d.IsDlgButtonChecked(D::kIdSorted), 1);
             EXPECT_FALSE(d.GetDlgItem(D::kIdSortMaxMin)->IsWindowEnabled());
         },
@@ -307,6 +308,24 @@ TEST_F(DesignSetupDlgTest, ANewNumberAddsASetupBesideTheOldOneAndTheTendonBoxesS
     EXPECT_EQ(six->GetTorsionOrd(), 0);
     EXPECT_EQ(six->GetCalcTendons(), 1);
     EXPECT_EQ(six->GetGivenTendons(), 0);
+}
+
+// Yes to "apply changes now?" applies the edits of the setup shown and then shows the setup chosen.
+TEST_F(DesignSetupDlgTest, ChoosingAnotherSetupAfterAnEditAppliesItFirstOnYes) {
+    answer = IDYES;
+    Open(
+        [&](D& d) {
+            ASSERT_TRUE(d.Type(D::kIdName, "Renamed"));
+            Choose(d, 4);
+            EXPECT_EQ(boxes, (std::vector<std::string>{D::kAskApplyText, D::kAskReplaceText}));
+            EXPECT_EQ(d.GetWorkingSetup()->GetNo(), 4);
+            EXPECT_EQ(d.GetDlgItemText(D::kIdName), "Elements 1 to 3");
+            const auto* list = d.GetControl<CComboBox>(D::kIdSetupList);
+            EXPECT_EQ(list->GetItemData(list->GetCurSel()), 4);
+            EXPECT_FALSE(d.IsModified());
+        },
+        D::kIdClose);
+    EXPECT_EQ(model->GetDesignSetupPtr(1)->GetName(), "Renamed");
 }
 
 // A number the list cannot sort or DCSETUP would refuse, or a name too long, keeps the dialog open
@@ -589,10 +608,27 @@ TEST_F(SectionSelection, KindsDoNotMixUntilTheRowsAreGone) {
                   }),
               IDOK);
     EXPECT_EQ(setup.GetType(), 1);
-    // A new setup closed with OK without rows keeps type 0.
+    // A new setup closed with OK without rows keeps type 0; one by reference line without rows
+    // opens on the reference-line fields.
     CDesignSetup empty(7, "");
-    EXPECT_EQ(Run(empty, [](S& s) { ASSERT_TRUE(s.Click(IDOK)); }), IDOK);
+    EXPECT_EQ(Run(empty,
+                  [](S& s) {
+                      EXPECT_EQ(s.IsDlgButtonChecked(S::kIdByElement), 1);
+                      EXPECT_TRUE(s.GetDlgItem(S::kIdFromLabel)->IsWindowVisible());
+                      ASSERT_TRUE(s.Click(IDOK));
+                  }),
+              IDOK);
     EXPECT_EQ(empty.GetType(), 0);
+    CDesignSetup byLine(8, "");
+    byLine.SetType(1);
+    EXPECT_EQ(Run(byLine,
+                  [](S& s) {
+                      EXPECT_EQ(s.IsDlgButtonChecked(S::kIdByRefLine), 1);
+                      EXPECT_FALSE(s.GetDlgItem(S::kIdLastNo)->IsWindowVisible());
+                      EXPECT_EQ(s.GetDlgItemText(S::kIdNumberLabel), "Reference line no.:");
+                      ASSERT_TRUE(s.Click(IDCANCEL));
+                  }),
+              IDCANCEL);
 }
 
 TEST_F(SectionSelection, AddInsertsAfterTheSelectedRowAndDeletingTheLastRowFreesTheKind) {
