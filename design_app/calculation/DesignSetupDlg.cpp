@@ -53,8 +53,17 @@ constexpr DlgControl kControls[] = {
     {IDC_STATIC, CtlKind::GroupBox, "Stepping of ordinary reinforcement amounts", 0, {7, 150, 215, 62}, 0},
     {D::kIdLockTypes, CtlKind::CheckBox, "Lock current longintudinal reinforcement", 0, {14, 162, 200, 10}, CS_TABSTOP},
     {D::kIdCrack, CtlKind::CheckBox, "Step to meet crack width requirements", 0, {14, 174, 200, 10}, CS_TABSTOP},
-    {D::kIdStepCompr, CtlKind::CheckBox, "Step reinforcement with compressive strain", 0, {14, 186, 200, 10}, CS_TABSTOP},
-    {D::kIdOrdFirstType, CtlKind::CheckBox, "Start on first amount in reinforcement step table", 0, {14, 198, 204, 10},
+    {D::kIdStepCompr,
+     CtlKind::CheckBox,
+     "Step reinforcement with compressive strain",
+     0,
+     {14, 186, 200, 10},
+     CS_TABSTOP},
+    {D::kIdOrdFirstType,
+     CtlKind::CheckBox,
+     "Start on first amount in reinforcement step table",
+     0,
+     {14, 198, 204, 10},
      CS_TABSTOP},
     {D::kIdTendonsGroup, CtlKind::GroupBox, "Tendons, design options", 0, {7, 216, 215, 50}, 0},
     {D::kIdCalcTendons, CtlKind::CheckBox, "Include calculated tendons", 0, {14, 228, 200, 10}, CS_TABSTOP},
@@ -62,9 +71,17 @@ constexpr DlgControl kControls[] = {
     {D::kIdLongLosses, CtlKind::CheckBox, "Include long term losses", 0, {14, 252, 200, 10}, CS_TABSTOP},
     {IDC_STATIC, CtlKind::GroupBox, "Stepping of shear reinforcement amounts", 0, {7, 270, 215, 50}, 0},
     {D::kIdLockShearTypes, CtlKind::CheckBox, "Lock current shear reinforcement", 0, {14, 282, 200, 10}, CS_TABSTOP},
-    {D::kIdShearSpacing, CtlKind::CheckBox, "Step to meet maximum bar spacing requirements", 0, {14, 294, 204, 10},
+    {D::kIdShearSpacing,
+     CtlKind::CheckBox,
+     "Step to meet maximum bar spacing requirements",
+     0,
+     {14, 294, 204, 10},
      CS_TABSTOP},
-    {D::kIdShearFirstType, CtlKind::CheckBox, "Start on first amount in reinforcement step table", 0, {14, 306, 204, 10},
+    {D::kIdShearFirstType,
+     CtlKind::CheckBox,
+     "Start on first amount in reinforcement step table",
+     0,
+     {14, 306, 204, 10},
      CS_TABSTOP},
     {D::kIdSectionsGroup, CtlKind::GroupBox, "Sections", 0, {230, 7, 240, 92}, 0},
     {D::kIdSections, CtlKind::ListBox, "", 0, {237, 19, 226, 56}, CS_EXTENDEDSEL | CS_BORDER | CS_TABSTOP},
@@ -86,12 +103,12 @@ constexpr DlgControl kControls[] = {
     {D::kIdHelp, CtlKind::PushButton, "Help", 0, {426, 328, 44, 14}, CS_TABSTOP},
 };
 
-constexpr DlgTemplate kTemplate = {
-    D::kTemplateId, 477, 349, "Design setup", 0, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kControls};
+constexpr DlgTemplate kTemplate = {D::kTemplateId, 477, 349, "Design setup", 0, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU,
+                                   kControls};
 
 // The check boxes whose click is only an edit.
-constexpr int kPlainEdits[] = {D::kIdShear,     D::kIdTorsion,      D::kIdSlender,      D::kIdCrack,
-                               D::kIdStepCompr, D::kIdOrdFirstType, D::kIdCalcTendons,  D::kIdGivenTendons,
+constexpr int kPlainEdits[] = {D::kIdShear,      D::kIdTorsion,      D::kIdSlender,        D::kIdCrack,
+                               D::kIdStepCompr,  D::kIdOrdFirstType, D::kIdCalcTendons,    D::kIdGivenTendons,
                                D::kIdLongLosses, D::kIdShearSpacing, D::kIdShearFirstType, D::kIdSortMaxMin};
 
 }  // namespace
@@ -227,7 +244,9 @@ void CDesignSetupDlg::FillSectionList() {
 
 void CDesignSetupDlg::FillCombinationLists() {
     const std::pair<int, const std::vector<CDesignSetup::CombRow>* (CDesignSetup::*)() const> lists[] = {
-        {kIdULS, &CDesignSetup::GetULSArrayPtr}, {kIdPLS, &CDesignSetup::GetPLSArrayPtr}, {kIdSLS, &CDesignSetup::GetSLSArrayPtr}};
+        {kIdULS, &CDesignSetup::GetULSArrayPtr},
+        {kIdPLS, &CDesignSetup::GetPLSArrayPtr},
+        {kIdSLS, &CDesignSetup::GetSLSArrayPtr}};
     for (const auto& [id, rows] : lists) {
         auto* list = GetControl<CListBox>(id);
         if (!list) continue;
@@ -255,24 +274,24 @@ bool CDesignSetupDlg::OnCommand(int id, unsigned code) {
             return true;
         }
     switch (id) {
-        case kIdLockTypes:
-        case kIdLockShearTypes:
-            UpdateData(true);
-            EnableLocks();
-            m_bModified = 1;
-            return true;
-        case kIdOrdinary:
-        case kIdSorted:
-            m_bModified = 1;
-            if (CWnd* c = GetDlgItem(kIdSortMaxMin)) c->EnableWindow(id == kIdOrdinary);
-            return true;
-        case kIdRemove: OnRemove(); return true;
-        case kIdModifySections: OnModifySections(); return true;
-        case kIdModifyCombinations: OnModifyCombinations(); return true;
-        case kIdApply: OnApply(); return true;
-        case kIdClose: OnCloseButton(); return true;
-        case kIdHelp: ShowHelp(kHelpContext); return true;
-        default: return CDialog::OnCommand(id, code);
+    case kIdLockTypes:
+    case kIdLockShearTypes:
+        UpdateData(true);
+        EnableLocks();
+        m_bModified = 1;
+        return true;
+    case kIdOrdinary:
+    case kIdSorted:
+        m_bModified = 1;
+        if (CWnd* c = GetDlgItem(kIdSortMaxMin)) c->EnableWindow(id == kIdOrdinary);
+        return true;
+    case kIdRemove: OnRemove(); return true;
+    case kIdModifySections: OnModifySections(); return true;
+    case kIdModifyCombinations: OnModifyCombinations(); return true;
+    case kIdApply: OnApply(); return true;
+    case kIdClose: OnCloseButton(); return true;
+    case kIdHelp: ShowHelp(kHelpContext); return true;
+    default: return CDialog::OnCommand(id, code);
     }
 }
 
@@ -306,8 +325,8 @@ void CDesignSetupDlg::OnSelChangeSetup() {
     if (!list || !m_pStructure) return;
     const int at = list->GetCurSel();
     const int no = at >= 0 ? static_cast<int>(list->GetItemData(at)) : 0;
-    if (m_bModified &&
-        MessageBox(LoadResourceString(kStrAskApply), LoadResourceString(kStrProgramName), MB_YESNO | MB_ICONQUESTION) == IDYES)
+    if (m_bModified && MessageBox(LoadResourceString(kStrAskApply), LoadResourceString(kStrProgramName),
+                                  MB_YESNO | MB_ICONQUESTION) == IDYES)
         OnApply();
     const CDesignSetup* chosen = at >= 0 ? m_pStructure->GetDesignSetupPtr(no) : nullptr;
     if (!chosen) return;
@@ -346,7 +365,8 @@ bool CDesignSetupDlg::OnApply() {
         s.SetCombCode(kCombCodeSorted);
     auto copy = std::make_unique<CDesignSetup>(s);
     if (m_pStructure->GetDesignSetupPtr(copy->GetNo()) &&
-        MessageBox(LoadResourceString(kStrAskReplace), LoadResourceString(kStrProgramName), MB_YESNO | MB_ICONQUESTION) != IDYES)
+        MessageBox(LoadResourceString(kStrAskReplace), LoadResourceString(kStrProgramName),
+                   MB_YESNO | MB_ICONQUESTION) != IDYES)
         return false;
     const int no = copy->GetNo();
     m_pStructure->AddDesignSetup(std::move(copy), 1);
@@ -402,7 +422,8 @@ void CDesignSetupDlg::OnModifyCombinations() {
 
 void CDesignSetupDlg::BackupSetups() {
     m_pSetupBackup.clear();
-    for (const CDesignSetup* s : *m_pStructure->GetDesignSetupList()) m_pSetupBackup.push_back(std::make_unique<CDesignSetup>(*s));
+    for (const CDesignSetup* s : *m_pStructure->GetDesignSetupList())
+        m_pSetupBackup.push_back(std::make_unique<CDesignSetup>(*s));
 }
 
 void CDesignSetupDlg::BackupChanges() {

@@ -46,8 +46,8 @@ constexpr DlgControl kControls[] = {
     {IDCANCEL, CtlKind::PushButton, "Cancel", 0, {271, 25, 50, 14}, CS_TABSTOP},
 };
 
-constexpr DlgTemplate kTemplate = {
-    L::kTemplateId, 328, 228, "Dialog", 0, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kControls};
+constexpr DlgTemplate kTemplate = {L::kTemplateId, 328, 228, "Dialog", 0, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU,
+                                   kControls};
 
 // One limit state: its list and the setup's rows with their operations. Keep in the order ULS, PLS,
 // SLS (the radio values and the order in which the lists are searched for a selection).
@@ -104,12 +104,12 @@ bool CLoadcombSetupDlg::OnCommand(int id, unsigned code) {
         }
     if (code == BN_CLICKED) {
         switch (id) {
-            case kIdAdd: OnAdd(); return true;
-            case kIdModify: OnModify(); return true;
-            case kIdRemove: RemoveSelected(); return true;
-            case kIdClearAll: OnClearAll(); return true;
-            case kIdAll: OnAll(); return true;
-            default: break;
+        case kIdAdd: OnAdd(); return true;
+        case kIdModify: OnModify(); return true;
+        case kIdRemove: RemoveSelected(); return true;
+        case kIdClearAll: OnClearAll(); return true;
+        case kIdAll: OnAll(); return true;
+        default: break;
         }
     }
     return CDialog::OnCommand(id, code);

@@ -61,17 +61,22 @@ std::string Text(int id) { return LoadResourceString(id); }
 // The comparisons with -1 and 0 are exact: the rows hold what the dialog or a command wrote.
 std::string SectionRowLine(int kind, const CDesignSetup::SectionRow& r) {
     if (kind == 0) {
-        if (r[0] == -1.0 && r[2] == -1.0) return Format(" %s\t\t%s", Text(S::kStrAllElements).c_str(), Text(S::kStrAllSections).c_str());
-        if (r[0] == -1.0) return Format(" %s\t\tSection%10.2lf  -to-%10.2lf", Text(S::kStrAllElements).c_str(), r[2], r[3]);
-        if (r[2] == -1.0) return Format(" Element %6.0lf  -to-%6.0lf\t%s", r[0], r[1], Text(S::kStrAllSections).c_str());
+        if (r[0] == -1.0 && r[2] == -1.0)
+            return Format(" %s\t\t%s", Text(S::kStrAllElements).c_str(), Text(S::kStrAllSections).c_str());
+        if (r[0] == -1.0)
+            return Format(" %s\t\tSection%10.2lf  -to-%10.2lf", Text(S::kStrAllElements).c_str(), r[2], r[3]);
+        if (r[2] == -1.0)
+            return Format(" Element %6.0lf  -to-%6.0lf\t%s", r[0], r[1], Text(S::kStrAllSections).c_str());
         return Format(" Element %6.0lf  -to-%6.0lf\tSection%10.2lf  -to-%10.2lf", r[0], r[1], r[2], r[3]);
     }
     if (kind == 1) {
         // Reference line 0 holds the program's own numbered sections, the others stations.
         const bool numbered = r[0] == 0.0;
         if (r[2] == -1.0)
-            return Format(" Ref line %6.0lf\t\t%s", r[0], Text(numbered ? S::kStrAllSectionsOnLine0 : S::kStrAllStations).c_str());
-        if (numbered) return Format(" Ref line %6.0lf\t\t%s %10.2lf  -to-%10.2lf", r[0], Text(S::kStrSect).c_str(), r[2], r[3]);
+            return Format(" Ref line %6.0lf\t\t%s", r[0],
+                          Text(numbered ? S::kStrAllSectionsOnLine0 : S::kStrAllStations).c_str());
+        if (numbered)
+            return Format(" Ref line %6.0lf\t\t%s %10.2lf  -to-%10.2lf", r[0], Text(S::kStrSect).c_str(), r[2], r[3]);
         return Format(" Ref line %6.0lf\t\t%s %10.3lf  -to-%10.3lf", r[0], Text(S::kStrStat).c_str(), r[2], r[3]);
     }
     return std::string();
@@ -126,15 +131,15 @@ bool CSectionSetupDlg::OnCommand(int id, unsigned code) {
     }
     if (code == BN_CLICKED) {
         switch (id) {
-            case kIdByElement: OnByElement(); return true;
-            case kIdByRefLine: OnByRefLine(); return true;
-            case kIdAdd: AddOrModify(false); return true;
-            case kIdModify: AddOrModify(true); return true;
-            case kIdDelete: OnDelete(); return true;
-            case kIdDeleteAll: OnDeleteAll(); return true;
-            case kIdAllFirst: OnAllFirst(); return true;
-            case kIdAllSecond: OnAllSecond(); return true;
-            default: break;
+        case kIdByElement: OnByElement(); return true;
+        case kIdByRefLine: OnByRefLine(); return true;
+        case kIdAdd: AddOrModify(false); return true;
+        case kIdModify: AddOrModify(true); return true;
+        case kIdDelete: OnDelete(); return true;
+        case kIdDeleteAll: OnDeleteAll(); return true;
+        case kIdAllFirst: OnAllFirst(); return true;
+        case kIdAllSecond: OnAllSecond(); return true;
+        default: break;
         }
     }
     return CDialog::OnCommand(id, code);
@@ -160,7 +165,8 @@ void CSectionSetupDlg::FillRowList() {
     if (!list || !m_pSetup) return;
     list->ResetContent();
     if (m_nKind == 0 || m_nKind == 1)
-        for (const CDesignSetup::SectionRow& r : *m_pSetup->GetSectionArrayPtr()) list->AddString(SectionRowLine(m_nKind, r));
+        for (const CDesignSetup::SectionRow& r : *m_pSetup->GetSectionArrayPtr())
+            list->AddString(SectionRowLine(m_nKind, r));
     list->SetCurSel(-1);
 }
 

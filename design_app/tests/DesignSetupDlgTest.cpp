@@ -118,8 +118,7 @@ protected:
         return result;
     }
     // A sub-dialog opened by `button` of the setup dialog, `script` run in it.
-    template <class Dlg>
-    static void Sub(D& d, int button, const std::function<void(Dlg&)>& script) {
+    template <class Dlg> static void Sub(D& d, int button, const std::function<void(Dlg&)>& script) {
         bool ran = false;
         PushModalScript([&](CWnd& w) {
             ran = true;
@@ -180,7 +179,8 @@ TEST_F(DesignSetupDlgTest, OpensOnTheFirstSetupWithTheListInNumberOrderAndShowsT
             EXPECT_EQ(ListLines(d, D::kIdSLS), std::vector<std::string>{"    11  -to-    11"});
             EXPECT_TRUE(ListLines(d, D::kIdPLS).empty());
             Choose(d, 3);
-            EXPECT_EQ(ListLines(d, D::kIdSections), std::vector<std::string>{" Ref line      0\t\tSect       1.00  -to-      1.00"});
+            EXPECT_EQ(ListLines(d, D::kIdSections),
+                      std::vector<std::string>{" Ref line      0\t\tSect       1.00  -to-      1.00"});
             EXPECT_EQ(ListLines(d, D::kIdPLS), std::vector<std::string>{" <All combinations>"});
         },
         IDCANCEL);
@@ -427,7 +427,8 @@ TEST_F(DesignSetupDlgTest, TheFrameProgramsHoldRefusesEveryChange) {
     Open(
         [&](D& d) {
             ASSERT_TRUE(d.Type(D::kIdName, "Renamed"));
-            for (int id : {int(D::kIdApply), int(D::kIdRemove), int(D::kIdModifySections), int(D::kIdModifyCombinations)}) {
+            for (int id :
+                 {int(D::kIdApply), int(D::kIdRemove), int(D::kIdModifySections), int(D::kIdModifyCombinations)}) {
                 SCOPED_TRACE(id);
                 boxes.clear();
                 int sub = 0;
@@ -494,9 +495,10 @@ TEST_F(DesignSetupDlgTest, AnAppliedSetupIsWrittenAndReadsBackWithItsSwitches) {
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ((run.out + run.err).find("not written"), std::string::npos) << run.out << run.err;
     const std::string written = test::ReadWholeFile(dir / "x.inp");
-    for (const char* line : {"DCSETUP, 6, 0, 1, \"A\"\r\n", "DCOPT, 6, CONCR, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 1, 0, 0\r\n",
-                             "DCSECT, 6, 1, 2, 0.250, 0.750\r\n", "DCCOMB, 6, ULS, 10, 11\r\nDCCOMB, 6, SLS, -1, 0\r\n",
-                             "DCSETUP, 4, 0, 1, \"Elements 1 to 3\"\r\n"})
+    for (const char* line :
+         {"DCSETUP, 6, 0, 1, \"A\"\r\n", "DCOPT, 6, CONCR, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 1, 0, 0\r\n",
+          "DCSECT, 6, 1, 2, 0.250, 0.750\r\n", "DCCOMB, 6, ULS, 10, 11\r\nDCCOMB, 6, SLS, -1, 0\r\n",
+          "DCSETUP, 4, 0, 1, \"Elements 1 to 3\"\r\n"})
         EXPECT_NE(written.find(line), std::string::npos) << line << written;
     EXPECT_EQ(written.find("DCSECT, 4,"), std::string::npos) << written;
 
@@ -564,11 +566,17 @@ TEST_F(SectionSelection, EachKindOfRowIsStoredAndListedInItsFormat) {
         std::string line;
     } rows[] = {
         {{0, "0", "0", true, "0", "0", true}, {-1, 0, -1, 0}, " <All elements>\t\t<All sections>"},
-        {{0, "3", "5", false, "0.25", "0.75", false}, {3, 5, 0.25, 0.75}, " Element      3  -to-     5\tSection      0.25  -to-      0.75"},
-        {{0, "0", "0", true, "0.25", "0.75", false}, {-1, 0, 0.25, 0.75}, " <All elements>\t\tSection      0.25  -to-      0.75"},
+        {{0, "3", "5", false, "0.25", "0.75", false},
+         {3, 5, 0.25, 0.75},
+         " Element      3  -to-     5\tSection      0.25  -to-      0.75"},
+        {{0, "0", "0", true, "0.25", "0.75", false},
+         {-1, 0, 0.25, 0.75},
+         " <All elements>\t\tSection      0.25  -to-      0.75"},
         {{0, "3", "5", false, "0", "0", true}, {3, 5, -1, 0}, " Element      3  -to-     5\t<All sections>"},
         {{1, "0", "", false, "10", "20", false}, {0, 0, 10, 20}, " Ref line      0\t\tSect      10.00  -to-     20.00"},
-        {{1, "3", "", false, "1.5", "2.25", false}, {3, 0, 1.5, 2.25}, " Ref line      3\t\tStat      1.500  -to-     2.250"},
+        {{1, "3", "", false, "1.5", "2.25", false},
+         {3, 0, 1.5, 2.25},
+         " Ref line      3\t\tStat      1.500  -to-     2.250"},
         {{1, "3", "", false, "0", "0", true}, {3, 0, -1, 0}, " Ref line      3\t\t<All stations>"},
         {{1, "0", "", false, "0", "0", true}, {0, 0, -1, 0}, " Ref line      0\t\t<All sections>"},
     };
