@@ -43,24 +43,31 @@ std::vector<const CDesignSetup*> UserSetups(Writer& w) {
     return user;
 }
 
+// A setup whose section rows were all deleted has type -1 ("no kind yet"), which DCSETUP does not
+// take; with no rows it selects nothing under either type, so it is written as type 0.
 void Dcsetup(Writer& w) {
     for (const CDesignSetup* d : UserSetups(w)) {
         const int code = d->GetCombCode();
+        const int type = d->GetType() == -1 ? 0 : d->GetType();
         if (code == 2 || code == 4)
-            w.Linef("DCSETUP, %d, %d, %d, %s\r\n", d->GetNo(), d->GetType(), code == 2 ? 1 : 2, Quote(d->GetName()).c_str());
+            w.Linef("DCSETUP, %d, %d, %d, %s\r\n", d->GetNo(), type, code == 2 ? 1 : 2, Quote(d->GetName()).c_str());
         else
             w.NotYet("DCSETUP");  // no line makes a setup of another combination code
     }
 }
 
+// ShearOrd, TorsionOrd and OrdSpacing take positions 17 to 19 only when one of them is set, so
+// that the lines of setups without them stay as they were.
 void Dcopt(Writer& w) {
     for (const CDesignSetup* d : UserSetups(w)) {
-        w.Linef("DCOPT, %d, CONCR, %d, %d, %d, %d, %d, %d, %d, %d, %d, %d, %d, %d, %d, %d\r\n", d->GetNo(), d->GetShear(),
-                d->GetTorsion(), d->GetSortMaxMin(), d->GetSlender(), d->GetLockTypes(), d->GetCrack(), d->GetStepCompr(),
-                d->GetOrdFirstType(), d->GetLockShearTypes(), d->GetShearSpacing(), d->GetShearFirstType(),
-                d->GetCalcTendons(), d->GetGivenTendons(), d->GetLongLosses());
-        // Kept with the setup, but no line sets them.
-        if (d->GetShearOrd() != 0 || d->GetTorsionOrd() != 0 || d->GetOrdSpacing() != 0) w.NotYet("DCOPT");
+        std::string line = vx::Format("DCOPT, %d, CONCR, %d, %d, %d, %d, %d, %d, %d, %d, %d, %d, %d, %d, %d, %d", d->GetNo(),
+                                      d->GetShear(), d->GetTorsion(), d->GetSortMaxMin(), d->GetSlender(), d->GetLockTypes(),
+                                      d->GetCrack(), d->GetStepCompr(), d->GetOrdFirstType(), d->GetLockShearTypes(),
+                                      d->GetShearSpacing(), d->GetShearFirstType(), d->GetCalcTendons(), d->GetGivenTendons(),
+                                      d->GetLongLosses());
+        if (d->GetShearOrd() != 0 || d->GetTorsionOrd() != 0 || d->GetOrdSpacing() != 0)
+            line += vx::Format(", %d, %d, %d", d->GetShearOrd(), d->GetTorsionOrd(), d->GetOrdSpacing());
+        w.Line(line + "\r\n");
     }
 }
 

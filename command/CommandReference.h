@@ -24,7 +24,7 @@ struct CommandDoc {
     int number;
     const char* summary;  // one or two sentences: what the command does
     const char* example;  // one command line
-    CommandFieldDoc fields[17];  // ended by a row without a position
+    CommandFieldDoc fields[20];  // ended by a row without a position (DCOPT has 19)
 };
 
 // The described commands, in command-number order.

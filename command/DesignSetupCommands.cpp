@@ -37,7 +37,8 @@ constexpr int kMaterialConcrete = 1, kMaterialSteel = 2;
 // The longest setup name kept, in bytes.
 constexpr int kNameLength = 30;
 
-// DCOPT positions 3 to 16, each with the switch it sets; keep in position order.
+// DCOPT positions 3 to 19, each with the switch it sets; keep in position order. Positions 17 to
+// 19 came last and default to 0, so that a line of 16 values reads as it always did.
 using Setter = void (*)(CDesignSetup&, int);
 const Setter kOptionSetters[] = {
     [](CDesignSetup& d, int v) { d.SetShear(v); },
@@ -54,7 +55,11 @@ const Setter kOptionSetters[] = {
     [](CDesignSetup& d, int v) { d.SetCalcTendons(v); },
     [](CDesignSetup& d, int v) { d.SetGivenTendons(v); },
     [](CDesignSetup& d, int v) { d.SetLongLosses(v); },
+    [](CDesignSetup& d, int v) { d.SetShearOrd(v); },
+    [](CDesignSetup& d, int v) { d.SetTorsionOrd(v); },
+    [](CDesignSetup& d, int v) { d.SetOrdSpacing(v); },
 };
+constexpr int kOptionValues = 19;
 constexpr int kFirstOption = 2;  // index of position 3 in the values
 // A design calculation of an existing setup that did not reach its end.
 constexpr int kDesignRunFailed = 3445;
@@ -143,9 +148,9 @@ int CStructureCmd::Dccomb(std::string& rest, int showBoxes) {
 }
 
 int CStructureCmd::Dcopt(std::string& rest, int showBoxes) {
-    double v[20] = {1, 1, 1, 1, 0, 1, 1, 0, 0, 0, 1, 0, 0, 1, 1, 1};
+    double v[20] = {1, 1, 1, 1, 0, 1, 1, 0, 0, 0, 1, 0, 0, 1, 1, 1, 0, 0, 0};
     std::string name;
-    int r = CommandValues(rest, v, 16, name, showBoxes);
+    int r = CommandValues(rest, v, kOptionValues, name, showBoxes);
     if (r < 0) return r;
     r = CheckValues(v, showBoxes);
     if (r < -1) return r;

@@ -4,8 +4,9 @@
 // load combinations, 4 sorted combinations. The project root owns the setups by number.
 // Section rows hold 4 values (by element: first/last element, first/last x/L; by station: line,
 // unused, first/last station; -1 means every), combination rows first/last number (-1: every).
-// The switches (0 off, 1 on) steer the section design; ShearOrd, TorsionOrd and OrdSpacing are
-// kept and stored with the setup but no command sets them.
+// The switches (0 off, 1 on) steer the section design; DCOPT sets them all, ShearOrd, TorsionOrd
+// and OrdSpacing at its last three positions. Type -1 means "no kind yet": a setup whose section
+// rows were all deleted in the design setup dialog.
 #include <array>
 #include <memory>
 #include <string>

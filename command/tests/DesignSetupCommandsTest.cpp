@@ -132,6 +132,35 @@ TEST_F(DesignSetupCommandsTest, ChecksByLevel) {
     }
 }
 
+// DCOPT's positions 17 to 19 set ShearOrd, TorsionOrd and OrdSpacing; a line of 16 values leaves
+// them at 0. The writer adds the three only when one is set, so the line reads back to the same
+// switches.
+TEST_F(DesignSetupCommandsTest, TheLastOptionPositionsSetTheOrderingSwitchesAndWriteBack) {
+    struct Row {
+        const char* tail;
+        int shearOrd, torsionOrd, ordSpacing;
+        const char* written;
+    } rows[] = {
+        {"", 0, 0, 0, "DCOPT, 3, CONCR, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 1, 1\r\n"},
+        {", 1, 0, 1", 1, 0, 1, "DCOPT, 3, CONCR, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 1, 1, 1, 0, 1\r\n"},
+        {", 0, 1", 0, 1, 0, "DCOPT, 3, CONCR, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 1, 1, 0, 1, 0\r\n"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.tail);
+        ASSERT_EQ(Run(std::string(kSetup3).substr(0, std::string(kSetup3).size() - 2) + r.tail + "\r\n"), 0) << m_messages;
+        const CDesignSetup* d = Setup(3);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->GetShearOrd(), r.shearOrd);
+        EXPECT_EQ(d->GetTorsionOrd(), r.torsionOrd);
+        EXPECT_EQ(d->GetOrdSpacing(), r.ordSpacing);
+        std::string out;
+        std::vector<std::string> leftOut;
+        out = m_model->GenerateAsciiText(1, 0, &leftOut);
+        EXPECT_NE(out.find(r.written), std::string::npos) << out;
+        EXPECT_TRUE(leftOut.empty());
+    }
+}
+
 // A file of setup lines through vexa-batch: no message; the written file holds the setup's lines,
 // and read into a new project it writes the same file again.
 TEST(DesignSetupBatchTest, SetupLinesRunWriteAndReadBack) {

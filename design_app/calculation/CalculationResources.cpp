@@ -6,6 +6,9 @@
 #include "design_app/calculation/CalculateDlg.h"
 #include "design_app/calculation/ConvOptionsDlg.h"
 #include "design_app/calculation/DesignCalcDlg.h"
+#include "design_app/calculation/DesignSetupDlg.h"
+#include "design_app/calculation/LoadcombSetupDlg.h"
+#include "design_app/calculation/SectionSetupDlg.h"
 #include "platform/DrawDC.h"
 
 namespace vx {
@@ -130,16 +133,53 @@ void PaintToolStrip(CDC& dc, int, int cy) {
 constexpr MenuResource kMenus[] = {{W::kMenuId, kMenu225}};
 constexpr ToolBarResource kToolBars[] = {{W::kToolBarId, kToolBar228, W::kToolBarId}};
 constexpr BitmapResource kBitmaps[] = {{W::kToolBarId, 16 * 22, 15, PaintToolStrip}};
+using S = CSectionSetupDlg;
+
+// 35109 "Stat" is the report's; 35016, 35020 and 35022 are the program's shared button texts.
 constexpr ResourceString kStrings[] = {
+    {S::kStrDesignSection, "Design section (Rel. dist.):"},
+    {S::kStrElementNo, "Element no.:"},
+    {S::kStrRefLineNo, "Reference line no.:"},
+    {S::kStrStationNo, "Station no.:"},
+    {S::kStrAll, "All"},
+    {S::kStrFrom, "From"},
+    {S::kStrTo, "To"},
+    {S::kStrSect, "Sect"},
+    {S::kStrCannotMix, S::kCannotMixText},
     {41172, CCalculateDlg::kNothingToProcess},
+    {CDesignSetupDlg::kStrAskApply, CDesignSetupDlg::kAskApplyText},
+    {CDesignSetupDlg::kStrAskReplace, CDesignSetupDlg::kAskReplaceText},
+    {S::kStrDeleteAll, "Delete all"},
+    {S::kStrCaption, "Included sections in design check setup"},
+    {S::kStrSelectSections, "Select sections"},
+    {S::kStrByElement, "By element"},
+    {S::kStrByRefLine, "By ref. line"},
+    {S::kStrActualSections, "Actual sections"},
+    {S::kStrIncludedSections, "Included sections"},
+    {S::kStrAllElements, "<All elements>"},
+    {S::kStrAllSections, "<All sections>"},
+    {S::kStrAllSectionsOnLine0, "<All sections>"},
+    {S::kStrAllStations, "<All stations>"},
     {kSelectResultsString, kSelectResultsText},
+};
+
+// The strings the dialogs' code asks for by number.
+constexpr ResourceUse kUses[] = {
+    {ResourceKind::String, S::kStrAllElements}, {ResourceKind::String, S::kStrAllSections},
+    {ResourceKind::String, S::kStrAllSectionsOnLine0}, {ResourceKind::String, S::kStrAllStations},
+    {ResourceKind::String, S::kStrSect},        {ResourceKind::String, S::kStrStat},
+    {ResourceKind::String, S::kStrElementNo},   {ResourceKind::String, S::kStrRefLineNo},
+    {ResourceKind::String, S::kStrDesignSection}, {ResourceKind::String, S::kStrStationNo},
+    {ResourceKind::String, S::kStrCannotMix},   {ResourceKind::String, CDesignSetupDlg::kStrAskApply},
+    {ResourceKind::String, CDesignSetupDlg::kStrAskReplace},
 };
 
 }  // namespace
 
 std::span<const DlgTemplate* const> CalculationTemplates() {
-    static const DlgTemplate* const templates[] = {&CDesignCalcDlg::Template(), &CCalculateDlg::Template(),
-                                                   &CConvOptionsDlg::Template()};
+    static const DlgTemplate* const templates[] = {&CDesignCalcDlg::Template(),  &CCalculateDlg::Template(),
+                                                   &CConvOptionsDlg::Template(), &CDesignSetupDlg::Template(),
+                                                   &CSectionSetupDlg::Template(), &CLoadcombSetupDlg::Template()};
     return templates;
 }
 
@@ -147,5 +187,6 @@ std::span<const MenuResource> CalculationMenus() { return kMenus; }
 std::span<const ToolBarResource> CalculationToolBars() { return kToolBars; }
 std::span<const BitmapResource> CalculationBitmaps() { return kBitmaps; }
 std::span<const ResourceString> CalculationStrings() { return kStrings; }
+std::span<const ResourceUse> CalculationUses() { return kUses; }
 
 }  // namespace vx

@@ -13,6 +13,7 @@ std::span<const MenuResource> CalculationMenus();
 std::span<const ToolBarResource> CalculationToolBars();
 std::span<const BitmapResource> CalculationBitmaps();
 std::span<const ResourceString> CalculationStrings();
+std::span<const ResourceUse> CalculationUses();
 
 // String 63054: the listing of an order that selects nothing.
 inline constexpr int kSelectResultsString = 63054;

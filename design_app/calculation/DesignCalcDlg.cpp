@@ -20,6 +20,7 @@
 #include "design_app/calculation/CalculateDlg.h"
 #include "design_app/calculation/CalculationResources.h"
 #include "design_app/calculation/ConvOptionsDlg.h"
+#include "design_app/calculation/DesignSetupDlg.h"
 #include "design_app/shell/PageDlg.h"
 #include "design_app/shell/VexaDesignDoc.h"
 #include "model/Id.h"
@@ -312,9 +313,10 @@ void CDesignCalcDlg::OnSize(unsigned type, int cx, int cy) {
 
 // ---- The model's commands
 
+// The setup dialog writes into the model itself; its result changes nothing here.
 void CDesignCalcDlg::OnSetup() {
-    if (!ChangesAllowed(1)) return;
-    MessageBox("Design setup is not available yet.", kProgramName, MB_OK | MB_ICONINFORMATION);
+    if (!m_pStructure || !ChangesAllowed(1)) return;
+    OpenDesignSetupDlg(m_pStructure);
 }
 
 void CDesignCalcDlg::OnListResults() {

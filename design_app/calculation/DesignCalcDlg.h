@@ -1,6 +1,7 @@
 #pragma once
 // CDesignCalcDlg: the design program's window "Design calculations", a resizable modal dialog
-// with its own menu (225) and tool bar (228). From it the user runs design setups (CCalculateDlg),
+// with its own menu (225) and tool bar (228). From it the user edits the design setups
+// (CDesignSetupDlg), runs them (CCalculateDlg),
 // sets the convergence limits (CConvOptionsDlg), deletes the design results, and reads the result
 // listing of the working order block by block as utilisation ratios or values, with or without
 // maxima; the four outputs send the listing to the report, a file or the printer, or save the

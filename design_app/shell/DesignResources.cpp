@@ -259,6 +259,7 @@ const CResourceModule& DesignResources() {
         all.insert(all.end(), SmallDialogUses().begin(), SmallDialogUses().end());
         all.insert(all.end(), GeometrySheetUses().begin(), GeometrySheetUses().end());
         all.insert(all.end(), ReinfSheetUses().begin(), ReinfSheetUses().end());
+        all.insert(all.end(), CalculationUses().begin(), CalculationUses().end());
         return all;
     }();
     static const CResourceModule module({.name = "VexaDesign",

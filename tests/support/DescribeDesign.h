@@ -26,6 +26,27 @@
 
 inline std::string DescribeReal(double v) { return vx::Format("%.17g", v); }
 
+// One design setup: number, type, code, every switch, name and rows.
+inline std::string DescribeDesignSetup(const CDesignSetup& setup) {
+    auto G = DescribeReal;
+    const CDesignSetup* x = &setup;
+    std::string t = vx::Format("design setup %d type %d comb %d", x->GetNo(), x->GetType(), x->GetCombCode());
+    for (int v : {x->GetSlender(), x->GetShear(), x->GetTorsion(), x->GetSortMaxMin(), x->GetShearOrd(), x->GetTorsionOrd(),
+                  x->GetShearSpacing(), x->GetOrdSpacing(), x->GetCrack(), x->GetLockTypes(), x->GetLockShearTypes(),
+                  x->GetStepCompr(), x->GetOrdFirstType(), x->GetShearFirstType(), x->GetCalcTendons(),
+                  x->GetGivenTendons(), x->GetLongLosses()})
+        t += vx::Format(" %d", v);
+    t += " " + x->GetName() + " sections";
+    for (const auto& row : *x->GetSectionArrayPtr()) t += " (" + G(row[0]) + " " + G(row[1]) + " " + G(row[2]) + " " + G(row[3]) + ")";
+    const char* names[3] = {" uls", " pls", " sls"};
+    int i = 0;
+    for (const auto* rows : {x->GetULSArrayPtr(), x->GetPLSArrayPtr(), x->GetSLSArrayPtr()}) {
+        t += names[i++];
+        for (const auto& row : *rows) t += vx::Format(" %d-%d", row[0], row[1]);
+    }
+    return t;
+}
+
 inline void DescribeKeySectionDesign(CKeySection& ks, int lineNo, std::vector<std::string>& d) {
     auto G = DescribeReal;
     const std::string at = vx::Format("  on %d ", lineNo) + G(ks.GetStationNo()) + " ";
@@ -100,23 +121,7 @@ inline void DescribeDesign(CStructure& s, std::vector<std::string>& d) {
             t += vx::Format(" curve %d ", line->GetCount()) + G(line->GetPhi()) + " " + G(line->GetN());
         d.push_back(t);
     }
-    for (CDesignSetup* x : *s.GetDesignSetupList()) {
-        std::string t = vx::Format("design setup %d type %d comb %d", x->GetNo(), x->GetType(), x->GetCombCode());
-        for (int v : {x->GetSlender(), x->GetShear(), x->GetTorsion(), x->GetSortMaxMin(), x->GetShearOrd(), x->GetTorsionOrd(),
-                      x->GetShearSpacing(), x->GetOrdSpacing(), x->GetCrack(), x->GetLockTypes(), x->GetLockShearTypes(),
-                      x->GetStepCompr(), x->GetOrdFirstType(), x->GetShearFirstType(), x->GetCalcTendons(),
-                      x->GetGivenTendons(), x->GetLongLosses()})
-            t += vx::Format(" %d", v);
-        t += " " + x->GetName() + " sections";
-        for (const auto& row : *x->GetSectionArrayPtr()) t += " (" + G(row[0]) + " " + G(row[1]) + " " + G(row[2]) + " " + G(row[3]) + ")";
-        const char* names[3] = {" uls", " pls", " sls"};
-        int i = 0;
-        for (const auto* rows : {x->GetULSArrayPtr(), x->GetPLSArrayPtr(), x->GetSLSArrayPtr()}) {
-            t += names[i++];
-            for (const auto& row : *rows) t += vx::Format(" %d-%d", row[0], row[1]);
-        }
-        d.push_back(t);
-    }
+    for (CDesignSetup* x : *s.GetDesignSetupList()) d.push_back(DescribeDesignSetup(*x));
     if (const CDesignDoc* doc = s.GetDesignDocPtr()) {
         std::string t = vx::Format("report %d front %d contents %d parts", doc->GetDocNo(), doc->GetInclFrontPage(),
                                    doc->GetInclTableOfCont());

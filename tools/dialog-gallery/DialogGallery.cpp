@@ -45,6 +45,7 @@
 
 #include "design_app/DesignApp.h"
 #include "design_app/calculation/DesignCalcDlg.h"
+#include "design_app/calculation/DesignSetupDlg.h"
 #include "design_app/geometry_sheet/CircGeomPage.h"
 #include "design_app/geometry_sheet/GenGeomPage.h"
 #include "design_app/geometry_sheet/RectGeomPage.h"
@@ -774,8 +775,10 @@ void ShowGeometrySheet(Gallery& g) {
 
 // The design-calculations window as the view's command opens it on the designed beam of the
 // results example, listing the concrete results of free sections 1 and 2 as values
-// ("249-design-calculations.png"); from it the run dialog ("260-run-design-calculations.png") and
-// the convergence settings ("325-convergence-settings.png").
+// ("249-design-calculations.png"); from it the run dialog ("260-run-design-calculations.png"), the
+// convergence settings ("325-convergence-settings.png") and the design setup dialog on setup 4
+// ("189-design-setup.png") with its section ("235-design-setup-sections.png") and
+// load-combination ("240-design-setup-combinations.png") selections.
 void ShowDesignCalculations(Gallery& g) {
     const std::string doc = BatchProject(g.folder, "design-calc.vmd",
                                          {VEXA_TEST_DATA "/../../examples/design-rc-beam.inp",
@@ -823,12 +826,32 @@ void ShowDesignCalculations(Gallery& g) {
             });
             w.ChooseMenuItem(CDesignCalcDlg::ID_CONVERGENCE);
             for (int i = 0; i < 20; ++i) PumpMessages();
+            PushModalScript([&](CWnd& d) {
+                auto& setup = static_cast<CDesignSetupDlg&>(d);
+                if (auto* list = setup.GetControl<CComboBox>(CDesignSetupDlg::kIdSetupList))
+                    for (int i = 0; i < list->GetCount(); ++i)
+                        if (list->GetItemData(i) == 4) setup.SelectItem(CDesignSetupDlg::kIdSetupList, i);
+                shoot(d, "189-design-setup.png");
+                PushModalScript([&](CWnd& s) {
+                    shoot(s, "235-design-setup-sections.png");
+                    s.Click(IDCANCEL);
+                });
+                setup.Click(CDesignSetupDlg::kIdModifySections);
+                PushModalScript([&](CWnd& l) {
+                    shoot(l, "240-design-setup-combinations.png");
+                    l.Click(IDCANCEL);
+                });
+                setup.Click(CDesignSetupDlg::kIdModifyCombinations);
+                setup.Click(IDCANCEL);
+            });
+            w.ChooseMenuItem(CDesignCalcDlg::ID_SETUP);
+            for (int i = 0; i < 20; ++i) PumpMessages();
             w.EndDialog(IDCANCEL);
         });
         app.GetMainFrame()->ChooseMenuItem(CVexaDesignView::ID_DESIGN_CALCULATIONS);
         for (int i = 0; i < 20; ++i) PumpMessages();
         ClearModalScripts();
-        return shown == 3;
+        return shown == 6;
     });
 }
 
