@@ -45,6 +45,7 @@
 #include "platform/ui/Print.h"
 #include "platform/ui/ResourceModule.h"
 #include "reports/DesignDoc.h"
+#include "section_design/WorkSection.h"
 #include "views/DesignDrawAtt.h"
 
 namespace vx {
@@ -314,6 +315,7 @@ CKeySection* CSectionDesignDlg::GetSelectedKeySection() {
 }
 
 int CSectionDesignDlg::LoadKeySection(CKeySection* pSection) {
+    m_pWorkSection = nullptr;
     m_pKeySection.reset();
     if (!pSection) {
         m_pKeySection = std::make_unique<CKeySection>(m_pStructure);
@@ -718,7 +720,10 @@ void CSectionDesignDlg::OnPaint(CDC& dc) {
     }
     if (!m_bDrawingValid) {
         mem.PatBlt(client.left, client.top, client.Width(), client.Height(), PATCOPY);
-        if (m_pKeySection) {
+        if (m_pWorkSection) {
+            m_pWorkSection->DrawMe(&mem, &areaLp, zoomFlag, &zoomLp);
+            m_lastPaint.drew = true;
+        } else if (m_pKeySection) {
             m_pKeySection->DrawMe(&mem, m_pDesignDrawAtt.get(), &areaLp, zoomFlag, &zoomLp);
             m_lastPaint.drew = true;
         }

@@ -4,8 +4,10 @@
 
 #include <vector>
 
+#include "design_app/SharedButtonStrings.h"
 #include "design_app/calculation/CalculationResources.h"
 #include "design_app/report/ReportText.h"
+#include "design_app/section_dialogs/SectionDialogResources.h"
 #include "design_app/section_window/AttributesDlg.h"
 #include "design_app/section_window/PlotToDoc.h"
 #include "design_app/section_window/SectionDesignDlg.h"
@@ -215,6 +217,7 @@ const CResourceModule& DesignResources() {
                                                &CAttributesDlg::Template(), &CScalingDlg::Template()};
         all.insert(all.end(), CalculationTemplates().begin(), CalculationTemplates().end());
         all.insert(all.end(), SmallDialogTemplates().begin(), SmallDialogTemplates().end());
+        all.insert(all.end(), SectionDialogTemplates().begin(), SectionDialogTemplates().end());
         return all;
     }();
     // The table, then the texts of the report's chapter writers (which vexa-batch reads without the
@@ -225,6 +228,8 @@ const CResourceModule& DesignResources() {
         all.insert(all.end(), SectionWindowStrings().begin(), SectionWindowStrings().end());
         all.insert(all.end(), CalculationStrings().begin(), CalculationStrings().end());
         all.insert(all.end(), SmallDialogStrings().begin(), SmallDialogStrings().end());
+        all.insert(all.end(), SectionDialogStrings().begin(), SectionDialogStrings().end());
+        all.insert(all.end(), SharedButtonStrings().begin(), SharedButtonStrings().end());
         return all;
     }();
     // The windows' pictures, menus and tool bars beside the program's own.
@@ -249,6 +254,7 @@ const CResourceModule& DesignResources() {
         std::vector<ResourceUse> all(std::begin(kUses), std::end(kUses));
         all.insert(all.end(), SectionWindowUses().begin(), SectionWindowUses().end());
         all.insert(all.end(), SmallDialogUses().begin(), SmallDialogUses().end());
+        all.insert(all.end(), SectionDialogUses().begin(), SectionDialogUses().end());
         return all;
     }();
     static const CResourceModule module({.name = "VexaDesign",

@@ -31,6 +31,7 @@
 #include <wx/msgdlg.h>
 #include <wx/notebook.h>
 #include <wx/simplebook.h>
+#include <wx/spinbutt.h>
 #include <wx/spinctrl.h>
 #include <wx/statbmp.h>
 #include <wx/toolbar.h>
@@ -170,7 +171,7 @@ struct Item {
     int id = 0;
     CtlKind kind = CtlKind::Static;
     unsigned style = 0;
-    wxWindow* widget = nullptr;  // null for an up-down: its buddy's spin control shows it
+    wxWindow* widget = nullptr;  // null for an up-down with a buddy: the buddy's spin control shows it
     HWND spin = 0;               // on a buddy edit shown as a spin control: the up-down
     int firstLine = 0;           // a multi-line edit: the first visible line last shown
     int natural = 0;
@@ -399,6 +400,20 @@ void CWxView::Bind(Item& it) {
             });
         }
         break;
+    case CtlKind::UpDown:
+        // A stand-alone up-down: each arrow is one step; the object keeps the position, so the
+        // widget's own value never reaches a bound.
+        if (auto* sb = dynamic_cast<wxSpinButton*>(w)) {
+            sb->Bind(wxEVT_SPIN_UP, [host, parent, id](wxSpinEvent& e) {
+                e.Veto();
+                Act(host, parent, [id](CWnd& d) { d.Spin(id, 1); });
+            });
+            sb->Bind(wxEVT_SPIN_DOWN, [host, parent, id](wxSpinEvent& e) {
+                e.Veto();
+                Act(host, parent, [id](CWnd& d) { d.Spin(id, -1); });
+            });
+        }
+        break;
     case CtlKind::ListBox:
         w->Bind(wxEVT_SET_FOCUS, [host, parent, id](wxFocusEvent& e) {
             e.Skip();
@@ -478,9 +493,20 @@ void CWxView::Populate(Container& c, CDialog& dlg) {
         } else if (m.make) {
             it.widget = m.make(c.panel, it.style);
         }
-        if (it.kind == CtlKind::UpDown && i > 0 && c.items[i - 1].spin == it.hwnd) {
+        const bool shownByBuddy = it.kind == CtlKind::UpDown && i > 0 && c.items[i - 1].spin == it.hwnd;
+        if (it.kind == CtlKind::UpDown && !shownByBuddy) {
+            // An up-down of its own: arrows only, side by side when its template box is wider than
+            // tall. It keeps the template's height, as the theme's arrows would not fit otherwise.
+            const Rect& r = layout.controls[i];
+            it.widget = new wxSpinButton(c.panel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                         r.cx > r.cy ? wxSP_HORIZONTAL : wxSP_VERTICAL);
+            static_cast<wxSpinButton*>(it.widget)->SetRange(-1000000, 1000000);
+        }
+        if (shownByBuddy) {
             // Shown by its buddy: both rectangles are one control, of the buddy's height.
             natural[i] = natural[i - 1];
+        } else if (it.kind == CtlKind::UpDown) {
+            natural[i] = 0;
         } else if (it.widget && m.natural == Natural::Best && !(it.style & CS_MULTILINE)) {
             natural[i] = it.widget->GetBestSize().y;
         } else if (m.natural == Natural::Contents) {
