@@ -392,8 +392,8 @@ int CStationStepDlg::LoadSectionAtStation() {
     CStructure* model = m_pWorkSection->GetStructure();
     if (!model) return 0;
     const int lineNo = m_pRefLine->GetNo();
-    auto att = std::make_unique<CDesignDrawAtt>();
-    if (m_pDoc && m_pDoc->GetDesignDrawAtt()) *att = *m_pDoc->GetDesignDrawAtt();
+    auto att = m_pDoc && m_pDoc->GetDesignDrawAtt() ? std::make_unique<CDesignDrawAtt>(*m_pDoc->GetDesignDrawAtt())
+                                                     : std::make_unique<CDesignDrawAtt>();
     std::unique_ptr<CWorkSection> made(model->CreateWorkSection(0, 1, lineNo, m_Station, 0, att.get(), nullptr, 0));
     att.reset();
     if (!made) return 0;  // the class library has said why

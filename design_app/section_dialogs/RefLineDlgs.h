@@ -16,8 +16,11 @@ class CRefLine;
 class CStructure;
 class CWorkSection;
 class CAxis;
+
+namespace vx {
 class CSectionDesignDlg;
 class CVexaDesignDoc;
+}  // namespace vx
 
 namespace vx::design {
 

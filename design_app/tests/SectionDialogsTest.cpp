@@ -64,7 +64,9 @@ protected:
     // A new work section of line `line` at `station`, computed; the caller owns it.
     std::unique_ptr<CWorkSection> Section(int line, double station) {
         std::unique_ptr<CWorkSection> ws(model.CreateWorkSection(0, 1, line, station, 0, nullptr, nullptr, 0));
-        if (ws) EXPECT_EQ(ws->Update(0), 1);
+        if (ws) {
+            EXPECT_EQ(ws->Update(0), 1);
+        }
         return ws;
     }
     static std::vector<std::string> Rows(CDialog& dlg, int id) {
