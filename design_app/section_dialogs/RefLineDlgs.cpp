@@ -299,7 +299,8 @@ void CRefLineDlg::OnKeyDown(unsigned vk, unsigned modifiers) {
 
 const DlgTemplate& CStationStepDlg::Template() { return kStepTemplate; }
 
-CStationStepDlg::CStationStepDlg(CWnd* parent) : CDialog(kStepTemplate, parent) {}
+CStationStepDlg::CStationStepDlg(CWnd* parent)
+    : CDialog(kStepTemplate, parent), m_pParentWnd(dynamic_cast<CSectionDesignDlg*>(parent)) {}
 
 CStationStepDlg::~CStationStepDlg() { delete m_pWorkSection; }
 
@@ -328,7 +329,7 @@ double CStationStepDlg::GetLastStation() const {
 }
 
 bool CStationStepDlg::OnInitDialog() {
-    m_pParentWnd = dynamic_cast<CSectionDesignDlg*>(GetParent());
+    if (!m_pParentWnd) m_pParentWnd = dynamic_cast<CSectionDesignDlg*>(GetParent());
     if (auto* e = GetControl<CEdit>(kIdStep)) e->LimitText(kMaxStepText);
     m_Step = 1.0;
     m_Station = m_pWorkSection ? m_pWorkSection->GetStationNo() : 0.0;
@@ -336,6 +337,8 @@ bool CStationStepDlg::OnInitDialog() {
     m_StationText = Format("%.3lf", m_Station);
     m_Range = GetLastStation() - GetFirstStation();
     if (auto* spin = GetControl<CSpinButtonCtrl>(kIdSpin)) {
+        // The control before it is "Start", not a field to write the position into.
+        spin->SetBuddy(nullptr);
         spin->SetRange(0, static_cast<int>(std::trunc(m_Range / m_Step)));
         spin->SetPos(0);
     }

@@ -58,8 +58,12 @@ std::string LimitStateText(int limitState, bool voidText) {
     return voidText ? LoadResourceString(kVoidLimitState) : std::string();
 }
 
-// The type of a force given for a cross-section itself, on element -section.
+// A force given for a cross-section itself, on element -section: the store reads it back under
+// code 16; a force may also carry 16 as its type.
 constexpr int kSectionForceType = 16;
+bool IsSectionForce(const CForce& force) {
+    return force.GetType() == kSectionForceType || force.GetCode() == kSectionForceType;
+}
 
 // ---- Template 173
 
@@ -99,7 +103,7 @@ bool AngleAdmits(int plotAngle, double c3, double c5) {
 
 std::string SectionForceLine(const CForce& force) {
     std::string line = Format("%i\t", force.GetLoadCombNo()) + LimitStateText(force.GetLimitState(), true) + "\t";
-    if (force.GetType() == kSectionForceType)
+    if (IsSectionForce(force))
         line += Format("---\t%i\t", -force.GetElementNo());
     else
         line += Format("%i\t%.2f\t", force.GetElementNo(), force.GetXoverL());

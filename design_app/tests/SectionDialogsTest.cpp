@@ -56,6 +56,8 @@ protected:
         model.CommandConvert(&text, &messages, 0);
         fs::current_path(cwd);
         ASSERT_NE(model.GetRefLinePtr(2), nullptr) << messages;
+        EXPECT_EQ(boxes, std::vector<std::string>{});
+        boxes.clear();
     }
     void TearDown() override {
         fs::remove_all(dir);
@@ -267,7 +269,7 @@ TEST_F(SectionDialogs, EachSpinStepMakesTheSectionAtTheClampedStationForTheWindo
         EXPECT_EQ(opened, "119.500");
         EXPECT_EQ(stepped, r.station);
         // The window was handed the dialog's new section, which the caller now takes back.
-        ASSERT_NE(window.GetWorkSection(), nullptr);
+        ASSERT_NE(window.GetWorkSection(), nullptr) << (boxes.empty() ? "" : boxes[0]) << " " << (dlg.GetWorkSection() ? dlg.GetWorkSection()->GetStationNo() : -1);
         EXPECT_EQ(window.GetWorkSection(), dlg.GetWorkSection());
         EXPECT_DOUBLE_EQ(dlg.GetWorkSection()->GetStationNo(), std::atof(r.station));
         window.SetWorkSection(nullptr);
@@ -299,6 +301,30 @@ TEST_F(SectionDialogs, StartAndEndMoveOnlyTheStationShownAndATypedStepCountsFrom
     EXPECT_EQ(shown, (std::vector<std::string>{"100.000", "120.000", "115.000"}));
     EXPECT_DOUBLE_EQ(dlg.GetWorkSection()->GetStationNo(), 115.0);
     window.SetWorkSection(nullptr);
+}
+
+TEST_F(SectionDialogs, AStationWithoutASectionWarnsAndKeepsTheOldSectionAndStation) {
+    CSectionDesignDlg window;
+    S dlg(&window);
+    dlg.m_pRefLine = model.GetRefLinePtr(3);
+    // Made, but its properties cannot be computed: the caller's section as it is.
+    CWorkSection* own = model.CreateWorkSection(0, 1, 3, 0.0, 0, nullptr, nullptr, 0);
+    ASSERT_NE(own, nullptr);
+    dlg.SetWorkSection(own);
+    std::string shown;
+    int pos = -1;
+    PushModalScript([&](CWnd&) {
+        dlg.Spin(S::kIdSpin, 10);
+        shown = dlg.GetDlgItemText(S::kIdStation);
+        pos = dlg.GetControl<CSpinButtonCtrl>(S::kIdSpin)->GetPos();
+        dlg.Click(IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(boxes, std::vector<std::string>{Text(40036)});
+    EXPECT_EQ(shown, "0.000");
+    EXPECT_EQ(pos, 0);
+    EXPECT_EQ(dlg.GetWorkSection(), own);
+    EXPECT_EQ(window.GetWorkSection(), nullptr);
 }
 
 // ==== Section copy
