@@ -33,7 +33,7 @@ namespace {
 using C = CSectionCopyDlg;
 constexpr DlgControl kControls[] = {
     {C::kIdRefLineLabel, CtlKind::Static, "", 62026, {7, 9, 59, 8}, 0},
-    {C::kIdRefLine, CtlKind::ComboBox, "", 0, {68, 7, 136, 73}, CS_TABSTOP},
+    {C::kIdRefLine, CtlKind::ComboBox, "", 0, {68, 7, 136, 14}, CS_TABSTOP},
     {C::kIdNumberLabel, CtlKind::Static, "New station no:", 0, {7, 29, 58, 8}, 0},
     {C::kIdStation, CtlKind::Edit, "", 0, {67, 27, 40, 12}, CS_TABSTOP | CS_ALTERNATE},
     {C::kIdSectionNo, CtlKind::Edit, "", 0, {67, 27, 40, 12}, CS_TABSTOP | CS_ALTERNATE},
