@@ -87,15 +87,16 @@ void Refuse(int textId) { vx::MessageBox(LoadResourceString(textId), LoadResourc
 // ---- Template 218
 
 using S = CStationStepDlg;
-// The spin follows "Start", not an edit: it has no buddy.
+// The spin follows "Start", not an edit: it has no buddy. The labels are wide enough for their
+// texts in the window system's font; the fields follow them.
 constexpr DlgControl kStepControls[] = {
-    {IDC_STATIC, CtlKind::Static, "Station no:", 0, {7, 10, 42, 8}, 0},
-    {S::kIdStation, CtlKind::Edit, "", 0, {50, 7, 40, 12}, CS_TABSTOP},
+    {IDC_STATIC, CtlKind::Static, "Station no:", 0, {7, 10, 48, 8}, 0},
+    {S::kIdStation, CtlKind::Edit, "", 0, {56, 7, 38, 12}, CS_TABSTOP},
     {S::kIdStart, CtlKind::PushButton, "Start", 0, {96, 7, 22, 12}, CS_TABSTOP},
     {S::kIdSpin, CtlKind::UpDown, "", 0, {122, 7, 22, 12}, 0},
     {S::kIdEnd, CtlKind::PushButton, "End", 0, {147, 7, 21, 12}, CS_TABSTOP},
-    {IDC_STATIC, CtlKind::Static, "Step interval:", 0, {7, 25, 43, 8}, 0},
-    {S::kIdStep, CtlKind::Edit, "", 0, {51, 23, 38, 12}, CS_TABSTOP},
+    {IDC_STATIC, CtlKind::Static, "Step interval:", 0, {7, 25, 48, 8}, 0},
+    {S::kIdStep, CtlKind::Edit, "", 0, {56, 23, 38, 12}, CS_TABSTOP},
     {IDOK, CtlKind::PushButton, "Close", 0, {7, 43, 44, 12}, CS_TABSTOP},
     {S::kIdRead, CtlKind::PushButton, "", 0, {159, 49, 9, 6}, CS_DEFAULT | CS_HIDDEN},
 };

@@ -33,14 +33,15 @@ namespace {
 // ---- Template 244
 
 using V = CSectionForceViewDlg;
+// Wider than the list needs: the note's two lines must fit in the window system's font.
 constexpr DlgControl kViewControls[] = {
     {V::kIdHeading, CtlKind::Static, "", 62902, {8, 8, 367, 8}, 0},
-    {V::kIdList, CtlKind::ListBox, "", 0, {8, 18, 380, 101}, CS_TABSTOP},
+    {V::kIdList, CtlKind::ListBox, "", 0, {8, 18, 440, 101}, CS_TABSTOP},
     {IDOK, CtlKind::PushButton, "", 35023, {8, 127, 40, 14}, CS_DEFAULT | CS_TABSTOP},
     {V::kIdHelp, CtlKind::PushButton, "", 35015, {55, 127, 39, 14}, CS_TABSTOP},
-    {V::kIdNote, CtlKind::Static, "", 62903, {110, 123, 274, 17}, 0},
+    {V::kIdNote, CtlKind::Static, "", 62903, {110, 123, 338, 17}, 0},
 };
-constexpr DlgTemplate kViewTemplate = {V::kTemplateId, 397, 145, "", 62901, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU,
+constexpr DlgTemplate kViewTemplate = {V::kTemplateId, 457, 145, "", 62901, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU,
                                        kViewControls};
 constexpr int kViewCaption = 62901;
 

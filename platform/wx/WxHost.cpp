@@ -31,7 +31,6 @@
 #include <wx/msgdlg.h>
 #include <wx/notebook.h>
 #include <wx/simplebook.h>
-#include <wx/spinbutt.h>
 #include <wx/spinctrl.h>
 #include <wx/statbmp.h>
 #include <wx/toolbar.h>
@@ -401,17 +400,17 @@ void CWxView::Bind(Item& it) {
         }
         break;
     case CtlKind::UpDown:
-        // A stand-alone up-down: each arrow is one step; the object keeps the position, so the
-        // widget's own value never reaches a bound.
-        if (auto* sb = dynamic_cast<wxSpinButton*>(w)) {
-            sb->Bind(wxEVT_SPIN_UP, [host, parent, id](wxSpinEvent& e) {
-                e.Veto();
-                Act(host, parent, [id](CWnd& d) { d.Spin(id, 1); });
-            });
-            sb->Bind(wxEVT_SPIN_DOWN, [host, parent, id](wxSpinEvent& e) {
-                e.Veto();
-                Act(host, parent, [id](CWnd& d) { d.Spin(id, -1); });
-            });
+        // A stand-alone up-down: each arrow button is one step (the first one down); the object
+        // keeps the position.
+        if (w->GetChildren().size() == 2) {
+            const int steps[] = {-1, 1};
+            int k = 0;
+            for (wxWindow* arrow : w->GetChildren()) {
+                const int delta = steps[k++];
+                arrow->Bind(wxEVT_BUTTON, [host, parent, id, delta](wxCommandEvent&) {
+                    Act(host, parent, [id, delta](CWnd& d) { d.Spin(id, delta); });
+                });
+            }
         }
         break;
     case CtlKind::ListBox:
@@ -497,10 +496,26 @@ void CWxView::Populate(Container& c, CDialog& dlg) {
         if (it.kind == CtlKind::UpDown && !shownByBuddy) {
             // An up-down of its own: arrows only, side by side when its template box is wider than
             // tall. It keeps the template's height, as the theme's arrows would not fit otherwise.
+            // Two small arrow buttons in the template's box: the theme's spin button is wider
+            // than a template's up-down.
             const Rect& r = layout.controls[i];
-            it.widget = new wxSpinButton(c.panel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                         r.cx > r.cy ? wxSP_HORIZONTAL : wxSP_VERTICAL);
-            static_cast<wxSpinButton*>(it.widget)->SetRange(-1000000, 1000000);
+            const bool across = r.cx > r.cy;
+            auto* pane = new wxPanel(c.panel, wxID_ANY);
+            auto* down = new wxButton(pane, wxID_ANY, across ? "<" : "v", wxDefaultPosition, wxDefaultSize,
+                                      wxBU_EXACTFIT);
+            auto* up = new wxButton(pane, wxID_ANY, across ? ">" : "^", wxDefaultPosition, wxDefaultSize,
+                                    wxBU_EXACTFIT);
+            pane->Bind(wxEVT_SIZE, [pane, down, up, across](wxSizeEvent&) {
+                const wxSize sz = pane->GetClientSize();
+                if (across) {
+                    down->SetSize(0, 0, sz.x / 2, sz.y);
+                    up->SetSize(sz.x / 2, 0, sz.x - sz.x / 2, sz.y);
+                } else {
+                    up->SetSize(0, 0, sz.x, sz.y / 2);
+                    down->SetSize(0, sz.y / 2, sz.x, sz.y - sz.y / 2);
+                }
+            });
+            it.widget = pane;
         }
         if (shownByBuddy) {
             // Shown by its buddy: both rectangles are one control, of the buddy's height.
