@@ -175,6 +175,9 @@ public:
     int GetInclNumber() const { return m_F.inclNumber; }
     void SetInclNumber(int v) { m_F.inclNumber = v; }
     int GetPlotAngle() const { return m_F.plotAngle; }
+    // Which force component decides the plot's side: 1, 2, 3 component 3, 11, 12, 13 component 5
+    // (CChartPlotDlg); CheckPhi sets it from the lines' angles.
+    void SetPlotAngle(int angle) { m_F.plotAngle = angle; }
     // Load combinations to plot: element 0 the count (0 to 25), elements 1..n the numbers.
     const std::array<int, 26>& GetPlotLoadcomb() const { return m_F.plotLoadcomb; }
     void SetPlotLoadcomb(const std::array<int, 26>& p) { m_F.plotLoadcomb = p; }

@@ -8,8 +8,11 @@ namespace {
 constexpr ResourceString kStrings[] = {
     {35003, "mm"},
     {35016, "Delete"},
+    {35017, "Insert"},
     {35020, "Add"},
     {35022, "Modify"},
+    {35033, "<void>"},
+    {35073, "Station no.:"},
 };
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// Button texts that several of the design program's dialogs show ("Delete", "Add", "Modify"),
+// Texts that several of the design program's dialogs show ("Delete", "Add", "Modify", "mm"...),
 // registered once for the program's resource module.
 #include <span>
 

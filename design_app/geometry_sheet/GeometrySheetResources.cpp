@@ -12,11 +12,9 @@ namespace {
 // (design_app/SharedButtonStrings.cpp).
 constexpr ResourceString kStrings[] = {
     {34003, "Pt no.:"},
-    {35017, "Insert"},
     {35018, "Export"},
     {35019, "Import"},
     {35021, "Replace"},
-    {35073, "Station no.:"},
     {35129, "Section no.:"},
     {40001, "The station number is already in use or less than 0.\nPlease enter a new number."},
     {40002, "You must give all or no thicknesses."},

@@ -12,7 +12,6 @@ namespace {
 
 constexpr ResourceString kStrings[] = {
     {35025, "deg"},
-    {35033, "<void>"},
     {35047, "Remove"},
     {35048, "Apply!"},
     {35053, "Start"},

@@ -46,6 +46,7 @@
 #include "platform/ui/Print.h"
 #include "platform/ui/ResourceModule.h"
 #include "reports/DesignDoc.h"
+#include "section_design/WorkSection.h"
 #include "views/DesignDrawAtt.h"
 
 namespace vx {
@@ -315,6 +316,7 @@ CKeySection* CSectionDesignDlg::GetSelectedKeySection() {
 }
 
 int CSectionDesignDlg::LoadKeySection(CKeySection* pSection) {
+    m_pWorkSection = nullptr;
     m_pKeySection.reset();
     if (!pSection) {
         m_pKeySection = std::make_unique<CKeySection>(m_pStructure);
@@ -728,7 +730,10 @@ void CSectionDesignDlg::OnPaint(CDC& dc) {
     }
     if (!m_bDrawingValid) {
         mem.PatBlt(client.left, client.top, client.Width(), client.Height(), PATCOPY);
-        if (CKeySection* shown = GetShownSection()) {
+        if (m_pWorkSection) {
+            m_pWorkSection->DrawMe(&mem, &areaLp, zoomFlag, &zoomLp);
+            m_lastPaint.drew = true;
+        } else if (CKeySection* shown = GetShownSection()) {
             shown->DrawMe(&mem, m_pDesignDrawAtt.get(), &areaLp, zoomFlag, &zoomLp);
             m_lastPaint.drew = true;
         }

@@ -130,8 +130,14 @@ public:
     int CopySubAreaList(CKeySection::SubAreaList* list);
     int CopyShearAreaList(CKeySection::ShearAreaList* list);
     int CopyTorsionAreaList(CKeySection::TorsionAreaList* list);
-    // A working cross-section of the design engine is not taken here: 0, no effect.
-    int SetWorkSection(CWorkSection*) { return 0; }
+    // A work section to draw in place of the key section (the station-step dialog's, which owns
+    // it and sets null before deleting it); null draws the key section again. Loading a key
+    // section also ends it. 1.
+    int SetWorkSection(CWorkSection* section) {
+        m_pWorkSection = section;
+        return 1;
+    }
+    CWorkSection* GetWorkSection() const { return m_pWorkSection; }
     int SaveDocument();
 
     // A section the window draws in place of its working copy, without owning it: the geometry
@@ -245,6 +251,7 @@ private:
     std::unique_ptr<CKeySection> m_pKeySection;
     CKeySection* m_pShownSection = nullptr;  // not owned; see ShowSection
     int m_redraws = 0;
+    CWorkSection* m_pWorkSection = nullptr;  // not owned; drawn in place of the key section
     std::unique_ptr<CDesignDrawAtt> m_pDesignDrawAtt;
     CStructure* m_pStructure = nullptr;  // not owned
     CVexaDesignView* m_pView = nullptr;  // not owned

@@ -9,6 +9,7 @@
 #include "design_app/geometry_sheet/GeometrySheetResources.h"
 #include "design_app/reinforcement_sheet/ReinfSheetResources.h"
 #include "design_app/report/ReportText.h"
+#include "design_app/section_dialogs/SectionDialogResources.h"
 #include "design_app/section_window/AttributesDlg.h"
 #include "design_app/section_window/PlotToDoc.h"
 #include "design_app/section_window/SectionDesignDlg.h"
@@ -220,6 +221,7 @@ const CResourceModule& DesignResources() {
         all.insert(all.end(), SmallDialogTemplates().begin(), SmallDialogTemplates().end());
         all.insert(all.end(), GeometrySheetTemplates().begin(), GeometrySheetTemplates().end());
         all.insert(all.end(), ReinfSheetTemplates().begin(), ReinfSheetTemplates().end());
+        all.insert(all.end(), SectionDialogTemplates().begin(), SectionDialogTemplates().end());
         return all;
     }();
     // The table, then the texts of the report's chapter writers (which vexa-batch reads without the
@@ -233,6 +235,7 @@ const CResourceModule& DesignResources() {
         all.insert(all.end(), GeometrySheetStrings().begin(), GeometrySheetStrings().end());
         all.insert(all.end(), SharedButtonStrings().begin(), SharedButtonStrings().end());
         all.insert(all.end(), ReinfSheetStrings().begin(), ReinfSheetStrings().end());
+        all.insert(all.end(), SectionDialogStrings().begin(), SectionDialogStrings().end());
         return all;
     }();
     // The windows' pictures, menus and tool bars beside the program's own.
@@ -260,6 +263,7 @@ const CResourceModule& DesignResources() {
         all.insert(all.end(), GeometrySheetUses().begin(), GeometrySheetUses().end());
         all.insert(all.end(), ReinfSheetUses().begin(), ReinfSheetUses().end());
         all.insert(all.end(), CalculationUses().begin(), CalculationUses().end());
+        all.insert(all.end(), SectionDialogUses().begin(), SectionDialogUses().end());
         return all;
     }();
     static const CResourceModule module({.name = "VexaDesign",

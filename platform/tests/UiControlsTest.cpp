@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/tests/UiTestSupport.h"
 #include "platform/tests/UiTestTemplates.h"
@@ -18,8 +19,22 @@ class CFormDlg : public CDialog {
 public:
     CFormDlg() : CDialog(kForm) {}
     std::vector<std::pair<int, unsigned>> commands;
+    // The up-down notifications seen (id, position, delta); the answer may change the delta or
+    // keep the up-down where it is.
+    std::vector<std::vector<int>> spins;
+    std::function<std::int64_t(NMUPDOWN&)> onSpin;
 
 protected:
+    std::int64_t OnMessage(unsigned msg, std::uint64_t wParam, std::int64_t lParam) override {
+        if (msg == WM_NOTIFY) {
+            auto& nm = *reinterpret_cast<NMUPDOWN*>(lParam);
+            if (nm.hdr.code == UDN_DELTAPOS) {
+                spins.push_back({nm.hdr.idFrom, nm.iPos, nm.iDelta, static_cast<int>(wParam)});
+                return onSpin ? onSpin(nm) : 0;
+            }
+        }
+        return CDialog::OnMessage(msg, wParam, lParam);
+    }
     bool OnCommand(int id, unsigned code) override {
         commands.emplace_back(id, code);
         return CDialog::OnCommand(id, code);
@@ -229,6 +244,30 @@ TEST_F(UiControls, UpDownKeepsItsRangeAndWritesItsBuddy) {
     }
     EXPECT_EQ(spin->SetPos(5000), 999);
     EXPECT_EQ(spin->GetPos(), 1000);
+}
+
+TEST_F(UiControls, UpDownAsksItsDialogBeforeItMoves) {
+    auto* spin = dlg.GetControl<CSpinButtonCtrl>(1004);
+    ASSERT_NE(spin, nullptr);
+    spin->SetRange(0, 10);
+    spin->SetPos(3);
+    EXPECT_TRUE(dlg.Spin(1004, 2));
+    EXPECT_EQ(spin->GetPos(), 5);
+    // A non-zero answer keeps it; a changed delta is the step taken.
+    dlg.onSpin = [](NMUPDOWN&) { return 1; };
+    EXPECT_TRUE(dlg.Spin(1004, 1));
+    EXPECT_EQ(spin->GetPos(), 5);
+    dlg.onSpin = [](NMUPDOWN& nm) {
+        nm.iDelta *= 2;
+        return 0;
+    };
+    EXPECT_TRUE(dlg.Spin(1004, -1));
+    EXPECT_EQ(spin->GetPos(), 3);
+    EXPECT_EQ(dlg.spins, (std::vector<std::vector<int>>{{1004, 3, 2, 1004}, {1004, 5, 1, 1004}, {1004, 5, -1, 1004}}));
+    // A disabled up-down asks nothing.
+    spin->EnableWindow(false);
+    EXPECT_FALSE(dlg.Spin(1004, 1));
+    EXPECT_EQ(dlg.spins.size(), 3u);
 }
 
 TEST_F(UiControls, ProgressBarMovesInsideItsRange) {

@@ -606,7 +606,12 @@ bool CWnd::FocusItem(int id) {
 bool CWnd::Spin(int id, int delta) {
     auto* s = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(id));
     if (!s || !s->CanTakeInput()) return false;
-    s->SetPos(s->GetPos() + delta);
+    NMUPDOWN nm;
+    nm.hdr = {s->GetSafeHwnd(), id, UDN_DELTAPOS};
+    nm.iPos = s->GetPos();
+    nm.iDelta = delta;
+    if (SendMessage(WM_NOTIFY, static_cast<std::uint64_t>(id), reinterpret_cast<std::int64_t>(&nm)) != 0) return true;
+    s->SetPos(s->GetPos() + nm.iDelta);
     return true;
 }
 

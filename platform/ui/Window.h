@@ -39,6 +39,7 @@ enum : unsigned {
     WM_PAINT = 0x000F,
     WM_CLOSE = 0x0010,
     WM_SHOWWINDOW = 0x0018,   // wParam: 1 shown, 0 hidden
+    WM_NOTIFY = 0x004E,       // wParam: control id; lParam: the NMHDR (or a struct that starts with one)
     WM_CONTEXTMENU = 0x007B,  // wParam: the window; lParam: the screen point, (-1, -1) from the keyboard
     WM_KEYDOWN = 0x0100,      // wParam: the key; lParam: the modifiers (FSHIFT, FCONTROL, FALT)
     WM_COMMAND = 0x0111,      // wParam: control id | notification code << 16
@@ -105,6 +106,19 @@ inline constexpr int kScreenWidth = 1280, kScreenHeight = 1024, kToolBarHeight =
 // follows. LBN_SETFOCUS and CBN_SETFOCUS: a list or combo took the focus from the user.
 enum : unsigned { BN_CLICKED = 0, LBN_SELCHANGE = 1, LBN_DBLCLK = 2, CBN_SELCHANGE = 1, EN_CHANGE = 0x0300, EN_UPDATE = 0x0400 };
 enum : unsigned { CBN_SETFOCUS = 3, LBN_SETFOCUS = 4 };
+// WM_NOTIFY: what every notification starts with. An up-down's UDN_DELTAPOS comes before it moves,
+// with its position and the proposed change; an answer other than 0 keeps it where it is.
+struct NMHDR {
+    HWND hwndFrom = 0;
+    int idFrom = 0;
+    unsigned code = 0;
+};
+struct NMUPDOWN {
+    NMHDR hdr;
+    int iPos = 0;
+    int iDelta = 0;
+};
+enum : unsigned { UDN_DELTAPOS = 0u - 722u };
 // Button ids the platform gives a meaning.
 enum : int { IDHELP = 9, ID_APPLY_NOW = 0x3021, ID_WIZBACK = 0x3023, ID_WIZNEXT = 0x3024, ID_WIZFINISH = 0x3025 };
 
@@ -313,7 +327,8 @@ public:
     // The user moves the focus into a list or combo (a click or Tab): it takes the focus and
     // tells this window (LBN_SETFOCUS, CBN_SETFOCUS), so that a page can refill it then.
     bool FocusItem(int id);
-    // The arrows of an up-down: delta steps, kept in its range.
+    // The arrows of an up-down: first WM_NOTIFY UDN_DELTAPOS to this window with the proposed
+    // delta (which the window may change); unless it answers non-zero, delta steps, kept in range.
     bool Spin(int id, int delta);
     // A key pressed in this window (Enter, Escape, Tab).
     bool PressKey(unsigned vk);

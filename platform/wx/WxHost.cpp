@@ -170,7 +170,7 @@ struct Item {
     int id = 0;
     CtlKind kind = CtlKind::Static;
     unsigned style = 0;
-    wxWindow* widget = nullptr;  // null for an up-down: its buddy's spin control shows it
+    wxWindow* widget = nullptr;  // null for an up-down with a buddy: the buddy's spin control shows it
     HWND spin = 0;               // on a buddy edit shown as a spin control: the up-down
     int firstLine = 0;           // a multi-line edit: the first visible line last shown
     int natural = 0;
@@ -399,6 +399,20 @@ void CWxView::Bind(Item& it) {
             });
         }
         break;
+    case CtlKind::UpDown:
+        // A stand-alone up-down: each arrow button is one step (the first one down); the object
+        // keeps the position.
+        if (w->GetChildren().size() == 2) {
+            const int steps[] = {-1, 1};
+            int k = 0;
+            for (wxWindow* arrow : w->GetChildren()) {
+                const int delta = steps[k++];
+                arrow->Bind(wxEVT_BUTTON, [host, parent, id, delta](wxCommandEvent&) {
+                    Act(host, parent, [id, delta](CWnd& d) { d.Spin(id, delta); });
+                });
+            }
+        }
+        break;
     case CtlKind::ListBox:
         w->Bind(wxEVT_SET_FOCUS, [host, parent, id](wxFocusEvent& e) {
             e.Skip();
@@ -478,9 +492,36 @@ void CWxView::Populate(Container& c, CDialog& dlg) {
         } else if (m.make) {
             it.widget = m.make(c.panel, it.style);
         }
-        if (it.kind == CtlKind::UpDown && i > 0 && c.items[i - 1].spin == it.hwnd) {
+        const bool shownByBuddy = it.kind == CtlKind::UpDown && i > 0 && c.items[i - 1].spin == it.hwnd;
+        if (it.kind == CtlKind::UpDown && !shownByBuddy) {
+            // An up-down of its own: arrows only, side by side when its template box is wider than
+            // tall. It keeps the template's height, as the theme's arrows would not fit otherwise.
+            // Two small arrow buttons in the template's box: the theme's spin button is wider
+            // than a template's up-down.
+            const Rect& r = layout.controls[i];
+            const bool across = r.cx > r.cy;
+            auto* pane = new wxPanel(c.panel, wxID_ANY);
+            auto* down = new wxButton(pane, wxID_ANY, across ? "<" : "v", wxDefaultPosition, wxDefaultSize,
+                                      wxBU_EXACTFIT);
+            auto* up = new wxButton(pane, wxID_ANY, across ? ">" : "^", wxDefaultPosition, wxDefaultSize,
+                                    wxBU_EXACTFIT);
+            pane->Bind(wxEVT_SIZE, [pane, down, up, across](wxSizeEvent&) {
+                const wxSize sz = pane->GetClientSize();
+                if (across) {
+                    down->SetSize(0, 0, sz.x / 2, sz.y);
+                    up->SetSize(sz.x / 2, 0, sz.x - sz.x / 2, sz.y);
+                } else {
+                    up->SetSize(0, 0, sz.x, sz.y / 2);
+                    down->SetSize(0, sz.y / 2, sz.x, sz.y - sz.y / 2);
+                }
+            });
+            it.widget = pane;
+        }
+        if (shownByBuddy) {
             // Shown by its buddy: both rectangles are one control, of the buddy's height.
             natural[i] = natural[i - 1];
+        } else if (it.kind == CtlKind::UpDown) {
+            natural[i] = 0;
         } else if (it.widget && m.natural == Natural::Best && !(it.style & CS_MULTILINE)) {
             natural[i] = it.widget->GetBestSize().y;
         } else if (m.natural == Natural::Contents) {

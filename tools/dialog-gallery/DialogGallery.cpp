@@ -25,6 +25,7 @@
 // ("177-geometry-input-file.png", "139-geometry-input-nodes.png"); the solve dialogs after a run
 // and the dynamic-properties listing and the program information (ShowSolveDialogs).
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -43,6 +44,7 @@
 
 #include <wx/wx.h>
 
+#include "design/Chart.h"
 #include "design_app/DesignApp.h"
 #include "design_app/calculation/DesignCalcDlg.h"
 #include "design_app/calculation/DesignSetupDlg.h"
@@ -51,6 +53,10 @@
 #include "design_app/geometry_sheet/RectGeomPage.h"
 #include "design_app/reinforcement_sheet/ReinfSheet.h"
 #include "design_app/reinforcement_sheet/ReinfTypeListDlg.h"
+#include "design_app/section_dialogs/ConnectReinfDlg.h"
+#include "design_app/section_dialogs/RefLineDlgs.h"
+#include "design_app/section_dialogs/SectionCopyDlg.h"
+#include "design_app/section_dialogs/SectionForceDlgs.h"
 #include "design_app/section_window/AttributesDlg.h"
 #include "design_app/section_window/PlotToDoc.h"
 #include "design_app/section_window/SectionDesignDlg.h"
@@ -105,6 +111,7 @@
 #include "reports/DesignDoc.h"
 #include "reports/design_listings/DesignResOrder.h"
 #include "reports/ListServer.h"
+#include "section_design/WorkSection.h"
 
 using namespace vx;
 
@@ -709,6 +716,82 @@ void ShowSmallDialogs(Gallery& g) {
     } else {
         g.faults.push_back("207-dialog.png: the dialog cannot be made");
     }
+}
+
+// The design program's section dialogs on the small project of section-dialogs.inp, each as its
+// caller sets it up: reference line 2 "Ramp" ("216-reference-line.png"), stepping on line 1
+// ("218-section-geometry-by-station.png"), copying its section at 100 ("269-copy-cross-section.png"),
+// the forces of free section 7 ("244-section-forces-view.png"), an N-M chart of section 8
+// ("173-plot-loadcombinations.png") and section 7's groups ("214-connected-reinforcement-groups.png").
+void ShowSectionDialogs(Gallery& g) {
+    CResourceGuard resources(DesignResources());
+    CStructure model(2);
+    model.SetConcrCode(105);
+    model.SetSteelCode(202);
+    model.CreateDefaultContents(2, 0);
+    const std::filesystem::path cwd = std::filesystem::current_path();
+    std::filesystem::current_path(std::filesystem::temp_directory_path());
+    {
+        std::ifstream in(std::string(VEXA_TEST_DATA) + "/../../design_app/tests/data/section-dialogs.inp",
+                         std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string messages;
+        model.CommandConvert(&text, &messages, 0);
+    }
+    std::filesystem::current_path(cwd);
+    auto show = [&g](CDialog& dlg, const char* file) {
+        PushModalScript([&g, &dlg, file](CWnd& w) {
+            g.host.SyncAll();
+            Settle();
+            Check(g, w);
+            Photograph(g, w, file);
+            dlg.EndDialog(IDCANCEL);
+        });
+        if (dlg.DoModal() == -1) g.faults.push_back(Format("%s: the dialog cannot be made", file));
+    };
+    auto section = [&model](int line, double station) {
+        std::unique_ptr<CWorkSection> ws(model.CreateWorkSection(0, 1, line, station, 0, nullptr, nullptr, 0));
+        if (ws) ws->Update(0);
+        return ws;
+    };
+    design::CRefLineDlg refLine;
+    refLine.m_pRefLine = model.GetRefLinePtr(2);
+    refLine.m_pStructure = &model;
+    refLine.m_ExistingLine = 1;
+    show(refLine, "216-reference-line.png");
+    CSectionDesignDlg window;
+    design::CStationStepDlg step(&window);
+    step.m_pRefLine = model.GetRefLinePtr(1);
+    step.SetWorkSection(section(1, 110.0).release());
+    show(step, "218-section-geometry-by-station.png");
+    auto deck = section(1, 100.0);
+    design::CSectionCopyDlg copy;
+    copy.m_pStructure = &model;
+    copy.m_pSourceSection = deck.get();
+    show(copy, "269-copy-cross-section.png");
+    auto seven = section(0, 7.0);
+    design::CSectionForceViewDlg forces;
+    forces.SetWorkSection(seven.get());
+    show(forces, "244-section-forces-view.png");
+    auto eight = section(0, 8.0);
+    CChart chart(1, "N-M", eight.get());
+    chart.SetLimitState(1);
+    chart.SetPlotAngle(2);
+    std::array<int, 26> plot{};
+    plot[0] = 1;
+    plot[1] = 24;
+    chart.SetPlotLoadcomb(plot);
+    design::CChartPlotDlg chartPlot;
+    chartPlot.m_pChart = &chart;
+    show(chartPlot, "173-plot-loadcombinations.png");
+    design::ReinfConnectionList connections;
+    connections.push_back(std::make_unique<design::ReinfConnection>());
+    connections.back()->no = 2;
+    design::CConnectReinfDlg connect;
+    connect.m_Kind = design::CConnectReinfDlg::kReinfGroups;
+    connect.m_pConnections = &connections;
+    connect.m_pWorkSection = seven.get();
+    show(connect, "214-connected-reinforcement-groups.png");
 }
 
 // The design program's older geometry sheet on the small test project, each page once: the
@@ -1541,6 +1624,7 @@ int main(int argc, char** argv) {
         ShowDesignCalculations(g);
         ShowSmallDialogs(g);
         ShowGeometrySheet(g);
+        ShowSectionDialogs(g);
         for (const std::string& w : g.written) std::printf("%s\n", w.c_str());
         for (const std::string& f : g.faults) std::fprintf(stderr, "%s\n", f.c_str());
         status = g.faults.empty() ? 0 : 1;
