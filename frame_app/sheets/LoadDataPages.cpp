@@ -26,6 +26,7 @@
 
 #include "analysis/Frame.h"
 #include "design/MatPar.h"
+#include "frame_app/sheets/CopyReflineDlg.h"
 #include "frame_app/sheets/DynLoadPage.h"
 #include "geometry/KeySection.h"
 #include "geometry/RefLine.h"
@@ -285,6 +286,7 @@ std::vector<const DlgTemplate*> LoadDataPageTemplates() {
     std::vector<const DlgTemplate*> all = {&kForceTemplate, &kDisplaceTemplate, &kCreepCombTemplate,
                                            &kCreepLoadTemplate, &kCalculatorTemplate};
     for (const DlgTemplate* t : DynLoadPageTemplates()) all.push_back(t);
+    all.push_back(&CCopyReflineDlg::Template());
     return all;
 }
 
