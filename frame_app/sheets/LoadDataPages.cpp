@@ -195,7 +195,7 @@ constexpr DlgControl kCalculatorControls[] = {
     {CK::kIdTitle, CtlKind::GroupBox, "", 0, {7, 4, 270, 172}, 0},
     {CK::kIdSections, CtlKind::RadioButton, "Avail. sections:", 0, {14, 18, 80, 10}, CS_GROUP | CS_TABSTOP},
     {CK::kIdThickness, CtlKind::RadioButton, "Eff. thickness (ho):", 0, {14, 34, 90, 10}, 0},
-    {CK::kIdList, CtlKind::ComboBox, "", 0, {96, 16, 174, 60}, CS_GROUP | CS_TABSTOP},
+    {CK::kIdList, CtlKind::ComboBox, "", 0, {96, 16, 174, 14}, CS_GROUP | CS_TABSTOP},
     {CK::kIdH0, CtlKind::Edit, "", 0, {186, 32, 50, 12}, kEdit},
     {CK::kIdH0Unit, CtlKind::Static, "[mm]", 0, {240, 34, 30, 8}, 0},
     VX_CALC_ROW(52, "Concrete age when load first applied (to):", CK::kIdT0, "[days]"),

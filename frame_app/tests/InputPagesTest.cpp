@@ -834,4 +834,9 @@ TEST_F(InputPages, CopyDialogCopiesARoadAlignmentOnce) {
     EXPECT_EQ(texts, std::vector<std::string>{"Reference line 2 already has geometry."});
 }
 
+TEST(LoadDataTemplates, AreInTheProgramsModule) {
+    // The module's lint walks only what the module holds.
+    for (int id : {172, 182, 183, 223, 291, 293, 295}) EXPECT_NE(FrameResources().FindTemplate(id), nullptr) << id;
+}
+
 }  // namespace
