@@ -816,22 +816,41 @@ TEST_F(InputPages, CopyDialogCopiesARoadAlignmentOnce) {
         EXPECT_NEAR(p[0], c.x, 1e-6);
         EXPECT_NEAR(p[1], c.y, 1e-6);
     }
-    // A target with geometry is refused with its reason; the button stays.
-    CCopyReflineDlg again(wnd, wnd);
-    again.TakeSource(*source);
-    std::string button;
-    PushModalScript([&](CWnd& w) {
-        auto& d = static_cast<CDialog&>(w);
-        d.Type(1995, "2");
-        d.Click(3);
-        button = d.GetDlgItemText(3);
-        d.Click(IDOK);
-    });
-    texts.clear();
-    again.DoModal();
-    ClearModalScripts();
-    EXPECT_EQ(button, "Copy!");
-    EXPECT_EQ(texts, std::vector<std::string>{"Reference line 2 already has geometry."});
+    // Refused copies say why, copy nothing and leave the button as it was.
+    std::string messages2;
+    const std::string other = "REFLINE, 5, 2, \"Other\"\r\n";
+    Project().CommandConvert(&other, &messages2, 0, 0);
+    ASSERT_NE(Project().GetRefLinePtr(5), nullptr) << messages2;
+    struct Refusal {
+        std::vector<Step> steps;
+        std::string said;
+    };
+    const Refusal refusals[] = {
+        {{{1995, "2"}}, "Reference line 2 already has geometry."},
+        {{{1995, "5"}}, "Reference line 5 is not of type 1."},
+        {{{1995, "6"}, {2010, "ten"}}, kPromptNumber},
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.said);
+        CCopyReflineDlg again(wnd, wnd);
+        again.TakeSource(*source);
+        std::string button;
+        PushModalScript([&](CWnd& w) {
+            auto& d = static_cast<CDialog&>(w);
+            for (const Step& s : r.steps) d.Type(s.id, s.typed);
+            d.Click(3);
+            button = d.GetDlgItemText(3);
+            d.EndDialog(IDOK);
+        });
+        texts.clear();
+        again.DoModal();
+        ClearModalScripts();
+        EXPECT_EQ(button, "Copy!");
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts.front(), r.said);
+        EXPECT_FALSE(Project().GetRefLinePtr(5)->AnyGeometry());
+        EXPECT_EQ(Project().GetRefLinePtr(6), nullptr);
+    }
 }
 
 TEST(LoadDataTemplates, AreInTheProgramsModule) {
