@@ -30,21 +30,21 @@ constexpr unsigned kEdit = CS_BORDER | CS_TABSTOP, kShown = CS_BORDER | CS_READO
 constexpr int kProgramId = 2, kAllRefLineGeometry = 303, kBaseWrite = 5, kWholeLine = -1, kPlainLine = 1;
 
 constexpr DlgControl kControls[] = {
-    {IDC_STATIC, CtlKind::GroupBox, "Copy from", 0, {7, 4, 316, 80}, 0},
+    {IDC_STATIC, CtlKind::GroupBox, "Copy from", 0, {7, 4, 336, 80}, 0},
     {IDC_STATIC, CtlKind::Static, "Reference line:", 0, {14, 18, 60, 8}, 0},
     {D::kIdSourceName, CtlKind::Edit, "", 0, {80, 16, 150, 12}, kShown},
-    {IDC_STATIC, CtlKind::Static, "X-values [m]", 0, {172, 34, 60, 8}, 0},
-    {IDC_STATIC, CtlKind::Static, "Y-values [m]", 0, {240, 34, 60, 8}, 0},
+    {IDC_STATIC, CtlKind::Static, "X-values [m]", 0, {164, 34, 60, 8}, 0},
+    {IDC_STATIC, CtlKind::Static, "Y-values [m]", 0, {252, 34, 60, 8}, 0},
     {IDC_STATIC, CtlKind::Static, "Available:", 0, {14, 48, 40, 8}, 0},
     {IDC_STATIC, CtlKind::Static, "From station:", 0, {56, 48, 50, 8}, 0},
-    {D::kIdAvailFrom, CtlKind::Edit, "", 0, {108, 46, 58, 12}, kShown},
-    {D::kIdStartX, CtlKind::Edit, "", 0, {172, 46, 64, 12}, kShown},
-    {D::kIdStartY, CtlKind::Edit, "", 0, {240, 46, 64, 12}, kShown},
+    {D::kIdAvailFrom, CtlKind::Edit, "", 0, {108, 46, 52, 12}, kShown},
+    {D::kIdStartX, CtlKind::Edit, "", 0, {164, 46, 84, 12}, kShown},
+    {D::kIdStartY, CtlKind::Edit, "", 0, {252, 46, 84, 12}, kShown},
     {IDC_STATIC, CtlKind::Static, "To station:", 0, {56, 64, 50, 8}, 0},
-    {D::kIdAvailTo, CtlKind::Edit, "", 0, {108, 62, 58, 12}, kShown},
-    {D::kIdEndX, CtlKind::Edit, "", 0, {172, 62, 64, 12}, kShown},
-    {D::kIdEndY, CtlKind::Edit, "", 0, {240, 62, 64, 12}, kShown},
-    {IDC_STATIC, CtlKind::GroupBox, "Copy to", 0, {7, 88, 316, 124}, 0},
+    {D::kIdAvailTo, CtlKind::Edit, "", 0, {108, 62, 52, 12}, kShown},
+    {D::kIdEndX, CtlKind::Edit, "", 0, {164, 62, 84, 12}, kShown},
+    {D::kIdEndY, CtlKind::Edit, "", 0, {252, 62, 84, 12}, kShown},
+    {IDC_STATIC, CtlKind::GroupBox, "Copy to", 0, {7, 88, 336, 124}, 0},
     {IDC_STATIC, CtlKind::Static, "Reference line:", 0, {14, 102, 60, 8}, 0},
     {IDC_STATIC, CtlKind::Static, "No.:", 0, {80, 102, 18, 8}, 0},
     {D::kIdTargetNo, CtlKind::Edit, "", 0, {100, 100, 36, 12}, kEdit},
@@ -61,11 +61,11 @@ constexpr DlgControl kControls[] = {
     {D::kIdOffsetY, CtlKind::Edit, "", 0, {108, 154, 58, 12}, kEdit},
     {D::kIdSwap, CtlKind::CheckBox, "Swap X-ordinates for Y-ordinates (recomended)", 0, {14, 174, 250, 10}, CS_TABSTOP},
     {D::kIdCopy, CtlKind::PushButton, "Copy!", 0, {14, 192, 60, 14}, CS_TABSTOP},
-    {IDOK, CtlKind::PushButton, "Close", 0, {263, 218, 60, 14}, CS_DEFAULT | CS_TABSTOP},
+    {IDOK, CtlKind::PushButton, "Close", 0, {283, 218, 60, 14}, CS_DEFAULT | CS_TABSTOP},
 };
 
 constexpr DlgTemplate kTemplate = {
-    223, 330, 238, "Compare or copy reference line geometry", 0, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kControls};
+    223, 350, 238, "Compare or copy reference line geometry", 0, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kControls};
 
 }  // namespace
 
