@@ -30,6 +30,7 @@
 #include "model/AnalysisSetup.h"
 #include "model/Element.h"
 #include "model/Loadcomb.h"
+#include "model/MemResBase.h"
 #include "model/Node.h"
 #include "model/Structure.h"
 #include "model/WindSpectra.h"
@@ -691,6 +692,18 @@ TEST_F(InputPages, GivenResultsGoIntoTheResultStore) {
         {kDisplacements, {{1498, "1"}, {1499, "6"}, {1507, "-0.012"}}},
         {kSectForces, {{1498, "1"}, {1527, "5"}, {1509, "1"}, {1525, "250.5"}}},
     };
+    // Without a result store the two take nothing, say nothing and record no change.
+    auto store = Project().SetMemResBasePtr(nullptr);
+    for (const Page& p : pages) {
+        CInputPage* page = HostTab(LoadDataKinds(), p.tab);
+        ASSERT_NE(page, nullptr);
+        Compose(page, p.steps);
+        Unmark();
+        ASSERT_TRUE(page->Click(1118));
+        EXPECT_TRUE(shown.empty());
+        EXPECT_FALSE(Marked()) << p.tab;
+    }
+    Project().SetMemResBasePtr(std::move(store));
     for (const Page& p : pages) {
         CInputPage* page = HostTab(LoadDataKinds(), p.tab);
         ASSERT_NE(page, nullptr);
