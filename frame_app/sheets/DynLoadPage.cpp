@@ -24,7 +24,7 @@ using P = CDynLoadPrP;
 constexpr unsigned kEdit = CS_BORDER | CS_TABSTOP, kText = CS_MULTILINE | CS_BORDER | CS_TABSTOP | CS_MONOSPACE;
 
 #define VX_DYN_ROW(y, label, id, unit)                                                                                 \
-    {label, CtlKind::Static, "", 0, {14, y + 2, 90, 8}, 0}, {id, CtlKind::Edit, "", 0, {106, y, 56, 12}, kEdit}, {    \
+    {label, CtlKind::Static, "", 0, {14, y + 2, 90, 8}, 0}, {id, CtlKind::Edit, "", 0, {106, y, 56, 12}, kEdit}, {     \
         unit, CtlKind::Static, "", 0, {166, y + 2, 30, 8}, 0                                                           \
     }
 constexpr DlgControl kControls[] = {
@@ -114,12 +114,14 @@ void CDynLoadPrP::FillSpectra() {
             model->AddWindSpectra(std::move(spectra));
         }
         for (CWindSpectra* w : *model->GetWindSpectraList())
-            if (w) list->SetItemData(list->AddString(vx::ComposeLine("%5i%3s%-20s", {w->GetNo(), "", w->GetName()})),
-                                     w->GetNo());
+            if (w)
+                list->SetItemData(list->AddString(vx::ComposeLine("%5i%3s%-20s", {w->GetNo(), "", w->GetName()})),
+                                  w->GetNo());
     } else {
         for (CEarthquakeSpectra* e : *model->GetEarthquakeSpectraList())
-            if (e) list->SetItemData(list->AddString(vx::ComposeLine("%5i%3s%-20s", {e->GetNo(), "", e->GetName()})),
-                                     e->GetNo());
+            if (e)
+                list->SetItemData(list->AddString(vx::ComposeLine("%5i%3s%-20s", {e->GetNo(), "", e->GetName()})),
+                                  e->GetNo());
     }
     list->SetCurSel(list->GetCount() > 0 ? 0 : -1);
 }
@@ -200,12 +202,12 @@ bool CDynLoadPrP::ComposeLine(std::string& line) {
     const int spectrum = SelectedSpectrum();
     if (m_kind == Earthquake)
         line = "EARTHQUA " + vx::ComposeLine("%4i  %4i  %4i  %4i  %7.3f  %7.3f  %7.3f  %7.3f  %7.4f ",
-                                             {m_loadcase, m_first, m_last, spectrum, m_value[0], m_value[1],
-                                              m_value[2], m_value[3], m_value[4]});
+                                             {m_loadcase, m_first, m_last, spectrum, m_value[0], m_value[1], m_value[2],
+                                              m_value[3], m_value[4]});
     else
         line = "DYNWIND " + vx::ComposeLine("%4i  %4i  %4i  %4i  %7.3f  %7.3f  %7.3f  %7.4f  %7.4f ",
-                                            {m_loadcase, m_first, m_last, spectrum, m_value[0], m_value[1],
-                                             m_value[2], m_value[3], m_value[4]});
+                                            {m_loadcase, m_first, m_last, spectrum, m_value[0], m_value[1], m_value[2],
+                                             m_value[3], m_value[4]});
     line += "\"" + m_description + "\"  \r\n";
     return true;
 }

@@ -74,9 +74,13 @@ constexpr unsigned kEdit = CS_BORDER | CS_TABSTOP, kText = CS_MULTILINE | CS_BOR
 
 // The load kind, the number and the description of both given-result pages.
 #define VX_GIVEN_HEAD                                                                                                  \
-    {1133, CtlKind::GroupBox, nullptr, 63402, {14, 14, 96, 40}, 0},                                                    \
-        {CGivenResultPage::kIdLoadcase, CtlKind::RadioButton, nullptr, 63403, {20, 25, 86, 10}, CS_GROUP | CS_TABSTOP}, \
-        {CGivenResultPage::kIdLoadcomb, CtlKind::RadioButton, nullptr, 63404, {20, 38, 86, 10}, 0},                   \
+    {1133, CtlKind::GroupBox, nullptr, 63402, {14, 14, 96, 40}, 0}, {CGivenResultPage::kIdLoadcase,                    \
+                                                                     CtlKind::RadioButton,                             \
+                                                                     nullptr,                                          \
+                                                                     63403,                                            \
+                                                                     {20, 25, 86, 10},                                 \
+                                                                     CS_GROUP | CS_TABSTOP},                           \
+        {CGivenResultPage::kIdLoadcomb, CtlKind::RadioButton, nullptr, 63404, {20, 38, 86, 10}, 0},                    \
         {CGivenResultPage::kIdNumberLabel, CtlKind::Static, nullptr, 63406, {118, 18, 80, 8}, 0},                      \
         {CGivenResultPage::kIdNumber, CtlKind::Edit, "", 0, {202, 16, 50, 12}, kEdit}, {                               \
         IDC_STATIC, CtlKind::Static, nullptr, 63416, {14, 62, 50, 8}, 0                                                \
@@ -215,8 +219,8 @@ constexpr DlgControl kCalculatorControls[] = {
 
 constexpr DlgTemplate kForceTemplate = {183, kPageCx, kPageCy, nullptr, 63420, DS_CHILD, kForceControls};
 constexpr DlgTemplate kDisplaceTemplate = {182, kPageCx, kPageCy, nullptr, 63400, DS_CHILD, kDisplaceControls};
-constexpr DlgTemplate kCreepCombTemplate = {
-    295, kPageCx, kPageCy, "Creep combinations", 0, DS_CHILD, kCreepCombControls};
+constexpr DlgTemplate kCreepCombTemplate = {295, kPageCx,  kPageCy,           "Creep combinations",
+                                            0,   DS_CHILD, kCreepCombControls};
 constexpr DlgTemplate kCreepLoadTemplate = {293, kPageCx, kPageCy, "Creep loads", 0, DS_CHILD, kCreepLoadControls};
 constexpr DlgTemplate kCalculatorTemplate = {
     172, 284, 202, "Creep calculator", 0, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kCalculatorControls};
@@ -329,9 +333,10 @@ void CSectForcePrP::DoDataExchange(CDataExchange& dx) {
 }
 
 bool CSectForcePrP::ComposeLine(std::string& line) {
-    line = "FORCINS  " + vx::ComposeLine("%i  %i  %i  %i  %.3f  %.3f  %.3f  %.3f  %.3f  %.3f  ",
-                                         {m_loadKind + 1, m_number, m_element, m_section, m_value[0], m_value[1],
-                                          m_value[2], m_value[3], m_value[4], m_value[5]}) +
+    line = "FORCINS  " +
+           vx::ComposeLine("%i  %i  %i  %i  %.3f  %.3f  %.3f  %.3f  %.3f  %.3f  ",
+                           {m_loadKind + 1, m_number, m_element, m_section, m_value[0], m_value[1], m_value[2],
+                            m_value[3], m_value[4], m_value[5]}) +
            Quoted(m_description);
     return true;
 }
@@ -345,9 +350,10 @@ void CDisplaceInputPage::DoDataExchange(CDataExchange& dx) {
 }
 
 bool CDisplaceInputPage::ComposeLine(std::string& line) {
-    line = "DISPINS  " + vx::ComposeLine("%i  %i  %i  %.3f  %.3f  %.3f  %.3f  %.3f  %.3f  ",
-                                         {m_loadKind + 1, m_number, m_node, m_value[0], m_value[1], m_value[2],
-                                          m_value[3], m_value[4], m_value[5]}) +
+    line = "DISPINS  " +
+           vx::ComposeLine("%i  %i  %i  %.3f  %.3f  %.3f  %.3f  %.3f  %.3f  ",
+                           {m_loadKind + 1, m_number, m_node, m_value[0], m_value[1], m_value[2], m_value[3],
+                            m_value[4], m_value[5]}) +
            Quoted(m_description);
     return true;
 }
@@ -428,10 +434,11 @@ void CCreepLoadPrP::DoDataExchange(CDataExchange& dx) {
 }
 
 bool CCreepLoadPrP::ComposeLine(std::string& line) {
-    line = "CREEPLC " + vx::ComposeLine("%4i  %4i  %4i  %4i  %4i  %4i   %7.3f  %7.3f  %7.3f  ",
-                                        {m_loadcase, m_first, m_last, m_increment, m_creepComb, m_mode + 1, m_time,
-                                         m_start, m_end}) +
-           Quoted(m_description);
+    line =
+        "CREEPLC " +
+        vx::ComposeLine("%4i  %4i  %4i  %4i  %4i  %4i   %7.3f  %7.3f  %7.3f  ",
+                        {m_loadcase, m_first, m_last, m_increment, m_creepComb, m_mode + 1, m_time, m_start, m_end}) +
+        Quoted(m_description);
     return true;
 }
 

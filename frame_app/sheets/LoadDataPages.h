@@ -90,9 +90,9 @@ protected:
 class CCreepLoadPrP : public CInputPage {
 public:
     static constexpr int kIdLoadcase = 1094, kIdDescription = 1163, kIdFirst = 1108, kIdLast = 1109,
-                         kIdIncrement = 1129, kIdCreepComb = 1110, kIdAutomatic = 1932, kIdValue = 1852,
-                         kIdTime = 1860, kIdTimeLabel = 1843, kIdStart = 1934, kIdStartLabel = 1933, kIdEnd = 1858,
-                         kIdEndLabel = 1842, kIdCalculator = 1941;
+                         kIdIncrement = 1129, kIdCreepComb = 1110, kIdAutomatic = 1932, kIdValue = 1852, kIdTime = 1860,
+                         kIdTimeLabel = 1843, kIdStart = 1934, kIdStartLabel = 1933, kIdEnd = 1858, kIdEndLabel = 1842,
+                         kIdCalculator = 1941;
     static constexpr int kIdDays[3] = {1732, 1733, 1937};
     explicit CCreepLoadPrP(const InputKind& kind);
     int m_loadcase = 1, m_first = 1, m_last = 1, m_increment = 1, m_creepComb = 1;
