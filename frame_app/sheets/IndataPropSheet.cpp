@@ -14,6 +14,7 @@
 #include "frame_app/FrameResources.h"
 #include "frame_app/sheets/AnalysisPages.h"
 #include "frame_app/sheets/StabilityPages.h"
+#include "frame_app/sheets/LoadDataPages.h"
 #include "geometry/RefLine.h"
 #include "model/Element.h"
 #include "model/Structure.h"
@@ -228,7 +229,8 @@ constexpr ResourceString kStrings[] = {
 std::span<const ResourceString> InputSheetStrings() {
     static const std::vector<ResourceString> all = [] {
         std::vector<ResourceString> v(std::begin(kStrings), std::end(kStrings));
-        for (auto part : {StructurePageStrings(), AnalysisPageStrings(), StabilityPageStrings()})
+        for (auto part : {StructurePageStrings(), AnalysisPageStrings(), StabilityPageStrings(),
+                          LoadDataPageStrings()})
             v.insert(v.end(), part.begin(), part.end());
         return v;
     }();
@@ -238,7 +240,8 @@ std::span<const ResourceString> InputSheetStrings() {
 std::vector<const DlgTemplate*> InputSheetTemplates() {
     std::vector<const DlgTemplate*> all = {&kAsciiTemplate};
     for (const DlgTemplate& t : kTextPages) all.push_back(&t);
-    for (auto part : {StructurePageTemplates(), AnalysisPageTemplates(), StabilityPageTemplates()})
+    for (auto part : {StructurePageTemplates(), AnalysisPageTemplates(), StabilityPageTemplates(),
+                      LoadDataPageTemplates()})
         all.insert(all.end(), part.begin(), part.end());
     return all;
 }

@@ -255,6 +255,7 @@ void CInputSheet::RefreshPages() {
 
 int CInputSheet::ApplyKind(const InputKind& kind, const std::string& text, std::string& messages) {
     if (!m_structure) return messages.empty() ? 0 : 1;
+    if (kind.needsResultStore && !m_structure->GetMemResBasePtr()) return 0;
     CWaitCursor wait;
     if (kind.prepare) kind.prepare(*m_structure);
     if (kind.changeCode) RecordChange(kind.changeCode, kind.changeAction);

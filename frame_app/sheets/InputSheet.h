@@ -41,6 +41,8 @@ struct InputKind {
     void (*prepare)(CStructure& model);  // what goes before the interpreter runs
     int changeCode, changeAction;        // the change record (0: none)
     void (*followUp)(CInputSheet& sheet);
+    // Given results go into the result store: without one the kind takes nothing.
+    bool needsResultStore = false;
 };
 
 // A data page: command text box 1081 in group box 1091, Insert! 1082 and Apply! 1096.

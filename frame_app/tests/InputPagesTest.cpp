@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -18,15 +19,21 @@
 #include "frame_app/VexaFrameDoc.h"
 #include "frame_app/VexaFrameView.h"
 #include "frame_app/sheets/AnalysisPages.h"
+#include "frame_app/sheets/CopyReflineDlg.h"
+#include "frame_app/sheets/DynLoadPage.h"
 #include "frame_app/sheets/IndataPropSheet.h"
 #include "frame_app/sheets/PageHostSheet.h"
+#include "frame_app/sheets/LoadDataPages.h"
 #include "frame_app/sheets/StabilityPages.h"
+#include "geometry/RefLine.h"
 #include "model/Analysis.h"
 #include "model/AnalysisSetup.h"
 #include "model/Element.h"
 #include "model/Loadcomb.h"
+#include "model/MemResBase.h"
 #include "model/Node.h"
 #include "model/Structure.h"
+#include "model/WindSpectra.h"
 #include "platform/TextFile.h"
 #include "platform/ui/Dialog.h"
 #include "tests/support/BatchRun.h"
@@ -549,6 +556,319 @@ TEST_F(InputPages, StabilityPagesApplyWhatTheCommandFileGives) {
     ClearModalScripts();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(buckling->GetCommandText(), bad);
+}
+
+// ==== Given results, creep and dynamic loads
+
+// Tabs of the load data kinds.
+constexpr int kDynLoads = 0, kDisplacements = 1, kSectForces = 2, kCreepCombs = 3, kCreepLoads = 4;
+
+TEST_F(InputPages, LoadDataPagesComposeTheirLines) {
+    struct Case {
+        int tab;
+        std::vector<Step> steps;
+        const char* want;
+    };
+    // The fields keep their values from one case to the next, as they do for the user.
+    const Case cases[] = {
+        {kSectForces,
+         {{1498, "1"}, {1527, "3"}, {1509, "2"}, {1525, "250.5"}},
+         "FORCINS  1  1  3  2  0.000  0.000  0.000  0.000  250.500  0.000  \"External\"  \r\n"},
+        {kSectForces,
+         {{1495, nullptr}, {1510, ""}},
+         "FORCINS  2  1  3  2  0.000  0.000  0.000  0.000  250.500  0.000  \"\"  \r\n"},
+        {kDisplacements,
+         {{1498, "3"}, {1499, "5"}, {1507, "-0.012"}},
+         "DISPINS  1  3  5  0.000  0.000  -0.012  0.000  0.000  0.000  \"External\"  \r\n"},
+        // Less than the format shows is written whole, not as a zero.
+        {kDisplacements,
+         {{1507, "-0.0004"}},
+         "DISPINS  1  3  5  0.000  0.000  -0.0004  0.000  0.000  0.000  \"External\"  \r\n"},
+        {kCreepCombs,
+         {{1429, "1"}, {1178, "Creep"}, {1434, "1"}, {1051, "1.0"}, {1052, "0"}, {1054, "5"}, {1055, "0.5"}},
+         "CREEPCMB    1     1   1.000  5  0.500  \"Creep\"  \r\n"},
+        {kCreepLoads,
+         {{1860, "28"}, {1934, "28"}, {1858, "10000"}},
+         "CREEPLC    1     1     1     1     1     1    28.000   28.000  10000.000  \"\"  \r\n"},
+        // In value mode the hidden times are still written.
+        {kCreepLoads,
+         {{1852, nullptr}, {1860, "1.5"}},
+         "CREEPLC    1     1     1     1     1     2     1.500   28.000  10000.000  \"\"  \r\n"},
+    };
+    for (const Case& c : cases) {
+        CInputPage* page = HostTab(LoadDataKinds(), c.tab);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(Compose(page, c.steps), c.want);
+    }
+    // The number's label follows the load kind.
+    CInputPage* forces = HostTab(LoadDataKinds(), kSectForces);
+    EXPECT_EQ(forces->GetDlgItemText(1497), "Loadcombination no.:");
+    ASSERT_TRUE(forces->Click(1391));
+    EXPECT_EQ(forces->GetDlgItemText(1497), "Loadcase no.:");
+    // Value mode hides the interval and offers the calculator; automatic mode the reverse.
+    CInputPage* creep = HostTab(LoadDataKinds(), kCreepLoads);
+    EXPECT_FALSE(creep->GetDlgItem(1934)->IsWindowVisible());
+    EXPECT_TRUE(creep->GetDlgItem(1941)->IsWindowEnabled());
+    EXPECT_EQ(creep->GetDlgItemText(1843), "Creep value:");
+    ASSERT_TRUE(creep->Click(1932));
+    EXPECT_TRUE(creep->GetDlgItem(1858)->IsWindowVisible());
+    EXPECT_FALSE(creep->GetDlgItem(1941)->IsWindowEnabled());
+    EXPECT_EQ(creep->GetDlgItemText(1843), "Concr. loaded");
+}
+
+TEST_F(InputPages, DynamicLoadPageFollowsItsKindAndSpectrum) {
+    // A model without wind spectra gets exactly one when the page opens.
+    Project().EmptyWindSpectraList();
+    CInputPage* dyn = HostTab(LoadDataKinds(), kDynLoads);
+    ASSERT_NE(dyn, nullptr);
+    ASSERT_EQ(Project().GetWindSpectraList()->GetCount(), 1);
+    auto* spectra = dyn->GetControl<CComboBox>(1911);
+    ASSERT_EQ(spectra->GetCount(), 1);
+    EXPECT_EQ(spectra->GetText(0), "    0   NS3491-4 (Default)  ");
+    EXPECT_EQ(dyn->GetDlgItemText(1151), "Basic wind speed:");
+    EXPECT_EQ(dyn->GetDlgItemText(1152), "Terrain category:");
+    EXPECT_TRUE(dyn->GetDlgItem(2087)->IsWindowVisible());
+    EXPECT_FALSE(dyn->GetDlgItem(1735)->IsWindowVisible());
+    const char* wind = "DYNWIND    1     1     1     0   31.000    0.000    2.000   0.0080   0.0000 \"\"  \r\n";
+    EXPECT_EQ(Compose(dyn, {}), wind);
+    // Earthquake with no earthquake spectrum: its defaults and spectrum 0.
+    ASSERT_TRUE(dyn->SelectItem(1906, 1));
+    EXPECT_EQ(spectra->GetCount(), 0);
+    EXPECT_EQ(dyn->GetDlgItemText(1151), "Ground Acc. Ga:");
+    EXPECT_FALSE(dyn->GetDlgItem(2087)->IsWindowVisible());
+    EXPECT_EQ(Compose(dyn, {}),
+              "EARTHQUA    1     1     1     0    2.400    1.000    0.850    1.000   0.0000 \"\"  \r\n");
+    // Back to wind: the wind defaults and labels again, and still one spectrum.
+    ASSERT_TRUE(dyn->Type(1165, "45"));
+    ASSERT_TRUE(dyn->SelectItem(1906, 0));
+    EXPECT_EQ(Compose(dyn, {}), wind);
+    EXPECT_EQ(dyn->GetDlgItemText(1152), "Terrain category:");
+    EXPECT_EQ(Project().GetWindSpectraList()->GetCount(), 1);
+}
+
+TEST_F(InputPages, LoadDataPagesApplyWhatTheCommandFileGives) {
+    // Creep data on a creep load case of its own, and a dynamic wind case.
+    const std::string creepCase = "LOAD, 5, 1, 10, 1, 3, 3, -2, 0, 0, 0, \"Permanent\"\r\n";
+    std::string messages;
+    Project().CommandConvert(&creepCase, &messages, 0, 0);
+    struct Page {
+        int tab;
+        std::vector<Step> steps;
+        int apply;
+    };
+    const Page pages[] = {
+        {kDynLoads, {{1094, "7"}, {1163, "Wind"}}, 1096},
+        {kCreepCombs, {{1429, "1"}, {1178, "Creep"}, {1434, "1"}, {1051, "1.0"}, {1054, "5"}, {1055, "0.5"}}, 1096},
+        {kCreepLoads, {{1094, "8"}, {1109, "10"}, {1860, "28"}, {1934, "28"}, {1858, "10000"}}, 1096},
+    };
+    std::string all = creepCase;
+    for (const Page& p : pages) {
+        CInputPage* page = HostTab(LoadDataKinds(), p.tab);
+        ASSERT_NE(page, nullptr);
+        const std::string text = Compose(page, p.steps);
+        Unmark();
+        ASSERT_TRUE(page->Click(p.apply));
+        EXPECT_TRUE(shown.empty()) << shown.front();
+        all += text;
+    }
+    const std::vector<int> codes = {301, 313, 320, 321, 322};
+    const std::string listed = ProjectListings(codes, "pages.lst");
+    ASSERT_FALSE(listed.empty());
+    EXPECT_EQ(listed, BatchListings(BeamWith({}, all), codes, "file.lst"));
+    // The creep-combination apply records its change.
+    CInputPage* combs = HostTab(LoadDataKinds(), kCreepCombs);
+    Unmark();
+    ASSERT_TRUE(combs->Click(1096));
+    EXPECT_TRUE(Marked());
+}
+
+TEST_F(InputPages, GivenResultsGoIntoTheResultStore) {
+    // The solved beam: load case 1's displacement at node 6 and its moment in element 5, given.
+    struct Page {
+        int tab;
+        std::vector<Step> steps;
+    };
+    const Page pages[] = {
+        {kDisplacements, {{1498, "1"}, {1499, "6"}, {1507, "-0.012"}}},
+        {kSectForces, {{1498, "1"}, {1527, "5"}, {1509, "1"}, {1525, "250.5"}}},
+    };
+    // Without a result store the two take nothing, say nothing and record no change.
+    auto store = Project().SetMemResBasePtr(nullptr);
+    for (const Page& p : pages) {
+        CInputPage* page = HostTab(LoadDataKinds(), p.tab);
+        ASSERT_NE(page, nullptr);
+        Compose(page, p.steps);
+        Unmark();
+        ASSERT_TRUE(page->Click(1118));
+        EXPECT_TRUE(shown.empty());
+        EXPECT_FALSE(Marked()) << p.tab;
+    }
+    Project().SetMemResBasePtr(std::move(store));
+    for (const Page& p : pages) {
+        CInputPage* page = HostTab(LoadDataKinds(), p.tab);
+        ASSERT_NE(page, nullptr);
+        Compose(page, p.steps);
+        Unmark();
+        ASSERT_TRUE(page->Click(1118));
+        EXPECT_TRUE(shown.empty()) << shown.front();
+        EXPECT_TRUE(Marked()) << p.tab;
+    }
+    EXPECT_TRUE(host->GetHostSheet()->IsPending());
+}
+
+TEST_F(InputPages, CreepCalculatorGivesThePartialCreepFactor) {
+    std::string messages;
+    const std::string code101 = "PROJECT, 0, 101, 201, \"Beam\"\r\n";
+    Project().CommandConvert(&code101, &messages, 0, 0);
+    ASSERT_EQ(Project().GetConcrCode(), 101) << messages;
+    CInputPage* creep = HostTab(LoadDataKinds(), kCreepLoads);
+    ASSERT_NE(creep, nullptr);
+    ASSERT_TRUE(creep->Click(1852));
+    // One opening: the steps, the texts read after them, then OK or Cancel.
+    struct Seen {
+        std::string title, partial, h0, entry;
+    };
+    auto run = [&](std::vector<Step> steps, int close) {
+        Seen seen;
+        PushModalScript([&seen, steps, close](CWnd& w) {
+            auto& dlg = static_cast<CDialog&>(w);
+            for (const Step& s : steps) s.typed ? dlg.Type(s.id, s.typed) : dlg.Click(s.id);
+            seen.title = dlg.GetDlgItemText(1935);
+            seen.partial = dlg.GetDlgItemText(1770);
+            seen.h0 = dlg.GetDlgItemText(1771);
+            auto* list = dlg.GetControl<CComboBox>(1616);
+            seen.entry = list && list->GetCount() > 0 ? list->GetText(0) : "";
+            dlg.Click(close);
+        });
+        EXPECT_TRUE(creep->Click(1941));
+        ClearModalScripts();
+        return seen;
+    };
+    // A typed thickness of 300 mm: phi(36500, 14) - phi(14, 14), the second 0.
+    Seen typed = run({{1752, nullptr}, {1771, "300"}, {3, nullptr}}, IDOK);
+    EXPECT_EQ(typed.title, "Calculates partial creep factor according to NS3473 cl. A.9.3.2");
+    EXPECT_EQ(typed.partial, "2.009");
+    EXPECT_EQ(creep->GetDlgItemText(1860), "2.009");
+    // The beam's rectangle, 0.5 x 1.0 m: 2A/u = 333 mm.
+    Seen section = run({{3, nullptr}}, IDCANCEL);
+    EXPECT_EQ(section.entry, "     1   Rectangle               VF  ");
+    EXPECT_EQ(section.h0, "333");
+    EXPECT_EQ(section.partial, "1.984");
+    EXPECT_EQ(creep->GetDlgItemText(1860), "2.009");
+    // A typed value in the read-only box is not taken; without Calculate! OK passes 0.
+    run({}, IDOK);
+    EXPECT_EQ(creep->GetDlgItemText(1860), "0");
+    // Codes without a coefficient and a thickness of 0 are refused with their reason.
+    const std::string code106 = "PROJECT, 0, 106, 201, \"Beam\"\r\n";
+    Project().CommandConvert(&code106, &messages, 0, 0);
+    texts.clear();
+    Seen refused = run({{3, nullptr}}, IDOK);
+    EXPECT_EQ(refused.title, "Calculates partial creep factor");
+    EXPECT_EQ(refused.partial, "0");
+    EXPECT_EQ(texts, std::vector<std::string>{"No creep coefficient is defined for design code 106."});
+    Project().CommandConvert(&code101, &messages, 0, 0);
+    texts.clear();
+    refused = run({{1752, nullptr}, {1771, "0"}, {3, nullptr}}, IDOK);
+    EXPECT_EQ(refused.partial, "0");
+    EXPECT_EQ(texts, std::vector<std::string>{"The effective thickness must be above 0."});
+}
+
+TEST_F(InputPages, CopyDialogCopiesARoadAlignmentOnce) {
+    // The alignment comes from a project of its own, as a road model's would.
+    CStructure road(2);
+    std::string messages;
+    const std::string file = test::ReadWholeFile(VEXA_TEST_DATA "/../../examples/refline.inp");
+    road.CommandConvert(&file, &messages, 0, 0);
+    CRefLine* source = road.GetRefLinePtr(1);
+    ASSERT_NE(source, nullptr) << messages;
+    double at450[3] = {};
+    ASSERT_EQ(source->CalcCoordByStation(450.0, at450), 1);
+    struct Copy {
+        int target;
+        std::vector<Step> steps;
+        double x, y;  // the new line's point at station 50
+    };
+    const Copy copies[] = {
+        {1, {{2030, nullptr}, {2010, "10"}, {2011, "-5"}}, 60.0, -5.0},
+        {2, {}, 0.0, 50.0},
+    };
+    for (const Copy& c : copies) {
+        SCOPED_TRACE(c.target);
+        CCopyReflineDlg dlg(wnd, wnd);
+        dlg.TakeSource(*source);
+        EXPECT_EQ(dlg.m_targetNo, c.target);
+        std::map<int, std::string> seen;
+        PushModalScript([&](CWnd& w) {
+            auto& d = static_cast<CDialog&>(w);
+            for (int id : {1997, 1998, 2002, 1996, 2004, 2006}) seen[id] = d.GetDlgItemText(id);
+            seen[1993] = d.GetDlgItem(1993)->IsWindowEnabled() ? "enabled" : "disabled";
+            for (const Step& s : c.steps) s.typed ? d.Type(s.id, s.typed) : d.Click(s.id);
+            Unmark();
+            d.Click(3);
+            seen[3] = d.GetDlgItemText(3);
+            seen[4] = d.GetDlgItem(3)->IsWindowEnabled() ? "enabled" : "disabled";
+            d.Click(IDOK);
+        });
+        dlg.DoModal();
+        ClearModalScripts();
+        EXPECT_EQ(seen[1997], "0");
+        EXPECT_EQ(seen[1998], "450");
+        EXPECT_EQ(seen[2002], "Viaduct axis");
+        EXPECT_EQ(seen[1996], "Viaduct axis");
+        EXPECT_NEAR(std::stod(seen[2004]), at450[0], 1e-9);
+        EXPECT_NEAR(std::stod(seen[2006]), at450[1], 1e-9);
+        EXPECT_EQ(seen[1993], "disabled");
+        EXPECT_EQ(seen[3], "Done!");
+        EXPECT_EQ(seen[4], "disabled");
+        EXPECT_TRUE(Marked());
+        CRefLine* made = Project().GetRefLinePtr(c.target);
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->GetType(), 1);
+        double p[3] = {};
+        ASSERT_EQ(made->CalcCoordByStation(50.0, p), 1);
+        EXPECT_NEAR(p[0], c.x, 1e-6);
+        EXPECT_NEAR(p[1], c.y, 1e-6);
+    }
+    // Refused copies say why, copy nothing and leave the button as it was.
+    std::string messages2;
+    const std::string other = "REFLINE, 5, 2, \"Other\"\r\n";
+    Project().CommandConvert(&other, &messages2, 0, 0);
+    ASSERT_NE(Project().GetRefLinePtr(5), nullptr) << messages2;
+    struct Refusal {
+        std::vector<Step> steps;
+        std::string said;
+    };
+    const Refusal refusals[] = {
+        {{{1995, "2"}}, "Reference line 2 already has geometry."},
+        {{{1995, "5"}}, "Reference line 5 is not of type 1."},
+        {{{1995, "6"}, {2010, "ten"}}, kPromptNumber},
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.said);
+        CCopyReflineDlg again(wnd, wnd);
+        again.TakeSource(*source);
+        std::string button;
+        PushModalScript([&](CWnd& w) {
+            auto& d = static_cast<CDialog&>(w);
+            for (const Step& s : r.steps) d.Type(s.id, s.typed);
+            d.Click(3);
+            button = d.GetDlgItemText(3);
+            d.EndDialog(IDOK);
+        });
+        texts.clear();
+        again.DoModal();
+        ClearModalScripts();
+        EXPECT_EQ(button, "Copy!");
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts.front(), r.said);
+        EXPECT_FALSE(Project().GetRefLinePtr(5)->AnyGeometry());
+        EXPECT_EQ(Project().GetRefLinePtr(6), nullptr);
+    }
+}
+
+TEST(LoadDataTemplates, AreInTheProgramsModule) {
+    // The module's lint walks only what the module holds.
+    for (int id : {172, 182, 183, 223, 291, 293, 295}) EXPECT_NE(FrameResources().FindTemplate(id), nullptr) << id;
 }
 
 }  // namespace

@@ -88,7 +88,10 @@
 #include "frame_app/VexaFrameDoc.h"
 #include "frame_app/VexaFrameView.h"
 #include "frame_app/sheets/AnalysisPages.h"
+#include "frame_app/sheets/CopyReflineDlg.h"
+#include "frame_app/sheets/DynLoadPage.h"
 #include "frame_app/sheets/IndataPropSheet.h"
+#include "frame_app/sheets/LoadDataPages.h"
 #include "frame_app/sheets/PageHostSheet.h"
 #include "frame_app/sheets/StabilityPages.h"
 #include "geometry/KeySection.h"
@@ -565,7 +568,7 @@ void ShowPrograms(Gallery& g) {
         // The calculation-group, analyses, axial, buckling and buckling-design pages in stand-in
         // sheets of the framework (their own sheets come later), and the analyses page's setup
         // dialog.
-        for (std::span<const InputKind> kinds : {AnalysisKinds(), StabilityKinds()}) {
+        for (std::span<const InputKind> kinds : {AnalysisKinds(), StabilityKinds(), LoadDataKinds()}) {
             CPageHostFrame pages(wnd, kinds, 13);
             if (!pages.Create("Input pages")) return false;
             CPageHostSheet& hosted = *pages.GetHostSheet();
@@ -576,6 +579,29 @@ void ShowPrograms(Gallery& g) {
                 Settle();
                 Check(g, *page);
                 Photograph(g, pages, FileName(page->Kind().templateId, hosted.GetTabCaption(i)));
+                // The dynamic load page in its other kind; the creep calculator after a
+                // calculation, opened from the creep load page in value mode.
+                if (page->Kind().templateId == 291) {
+                    page->SelectItem(CDynLoadPrP::kIdKind, 1);
+                    g.host.SyncAll();
+                    Settle();
+                    Check(g, *page);
+                    Photograph(g, pages, "291-dyn-loads-earthquake.png");
+                    page->SelectItem(CDynLoadPrP::kIdKind, 0);
+                }
+                if (page->Kind().templateId == 293) {
+                    page->Click(CCreepLoadPrP::kIdValue);
+                    PushModalScript([&](CWnd& w) {
+                        static_cast<CDialog&>(w).Click(CCreepCalculator::kIdCalculate);
+                        g.host.SyncAll();
+                        Settle();
+                        Check(g, w);
+                        Photograph(g, w, "172-creep-calculator.png");
+                        static_cast<CDialog&>(w).EndDialog(IDCANCEL);
+                    });
+                    page->Click(CCreepLoadPrP::kIdCalculator);
+                    ClearModalScripts();
+                }
                 if (page->Kind().templateId != 255) continue;
                 PushModalScript([&](CWnd& w) {
                     g.host.SyncAll();
@@ -585,6 +611,27 @@ void ShowPrograms(Gallery& g) {
                     static_cast<CDialog&>(w).EndDialog(IDOK);
                 });
                 page->Click(CAnalysisPrP::kIdMore);
+                ClearModalScripts();
+            }
+        }
+        // The reference-line copy dialog with the first line of the reference-line example as
+        // its road alignment.
+        {
+            CStructure road(2);
+            std::string text, messages;
+            ReadTextFile(VEXA_TEST_DATA "/../../examples/refline.inp", text);
+            road.CommandConvert(&text, &messages, 0, 0);
+            if (CRefLine* source = road.GetRefLinePtr(1)) {
+                CCopyReflineDlg copy(wnd, wnd);
+                copy.TakeSource(*source);
+                PushModalScript([&](CWnd& w) {
+                    g.host.SyncAll();
+                    Settle();
+                    Check(g, w);
+                    Photograph(g, w, "223-copy-reference-line.png");
+                    static_cast<CDialog&>(w).EndDialog(IDOK);
+                });
+                copy.DoModal();
                 ClearModalScripts();
             }
         }
