@@ -566,48 +566,49 @@ std::string RefusedCounts(CqStructure& q, int attribute, int headWords, int firs
 
 int CVexaBase::FrameDocInBase(int openFlag, int op, int structureNo, CFrameDoc* doc) {
     if (!doc || (!m_Handle && !openFlag)) return 0;
+    const int docNo = doc->GetFrameDocNo();
     return Transfer(openFlag, [&](CqStructure& q) {
-        auto rec = std::make_unique<FrameDocStruct>();
-        RecordQuery<FrameDocStruct> query(q, &CqStructure::QuObjFrameDoc, 1);
-        rec->structure = structureNo;
-        if (TakesLastKey(op)) rec->key2 = doc->GetFrameDocNo();
-        if (query.RunUnlessWrite(op, *rec)) return 1;
-        const std::vector<BaseExtValue> ext = FillDoc(*doc, *rec);
-        const std::string at = m_BaseName + ": " + DocKeys(structureNo, doc->GetFrameDocNo());
-        if (!query.Write(*rec) || !WriteBaseExtension(q, FrameDocStruct::kType, ext))
-            return Fail(at + " was not written" + ErrorCodeText());
-        RemoveUnder(q, 2, structureNo, doc->GetFrameDocNo(), 0, 0);
-        const int docNo = doc->GetFrameDocNo();
-        const bool texts = WriteNumbered(*doc->GetContentList(), &CFrameDocText::SetDocTextNo, [&](CFrameDocText& t) {
-            return FrameDocTextInBase(0, op, structureNo, docNo, &t);
-        });
-        const bool orders =
-            WriteNumbered(*doc->GetResOrderList(), &CFrameResOrder::SetResOrderNo,
-                          [&](CFrameResOrder& o) { return FrameResOrderInBase(0, op, structureNo, docNo, &o); });
-        return texts && orders ? 1 : 0;
+        const auto keys = [&](FrameDocStruct& rec, bool last) {
+            rec.structure = structureNo;
+            if (last) rec.key2 = docNo;
+        };
+        const auto fill = [&](FrameDocStruct& rec) { return FillDoc(*doc, rec); };
+        return TransferRecord(
+            *this, q, &CqStructure::QuObjFrameDoc, 1, op, keys, fill, m_BaseName + ": " + DocKeys(structureNo, docNo),
+            [&] {
+                RemoveUnder(q, 2, structureNo, docNo, 0, 0);
+                const bool texts =
+                    WriteNumbered(*doc->GetContentList(), &CFrameDocText::SetDocTextNo,
+                                  [&](CFrameDocText& t) { return FrameDocTextInBase(0, op, structureNo, docNo, &t); });
+                const bool orders =
+                    WriteNumbered(*doc->GetResOrderList(), &CFrameResOrder::SetResOrderNo, [&](CFrameResOrder& o) {
+                        return FrameResOrderInBase(0, op, structureNo, docNo, &o);
+                    });
+                return texts && orders ? 1 : 0;
+            });
     });
 }
 
 int CVexaBase::FrameDocTextInBase(int openFlag, int op, int structureNo, int docNo, CFrameDocText* text) {
     if (!text || (!m_Handle && !openFlag)) return 0;
     return Transfer(openFlag, [&](CqStructure& q) {
-        FrameDocTextStruct rec{};
-        RecordQuery<FrameDocTextStruct> query(q, &CqStructure::QuObjFrameDocText, 2);
-        rec.structure = structureNo;
-        rec.key2 = docNo;
-        if (TakesLastKey(op)) rec.key4 = text->GetDocTextNo();
-        if (query.RunUnlessWrite(op, rec)) return 1;
-        const std::string whole = FillTextBlock(*text, rec);
-        if (!query.Write(rec) || !WriteBaseExtension(q, FrameDocTextStruct::kType, {whole}))
-            return Fail(vx::Format("%s: text block %d of ", m_BaseName.c_str(), text->GetDocTextNo()) +
-                        DocKeys(structureNo, docNo) + " was not written" + ErrorCodeText());
-        RemoveUnder(q, 3, structureNo, docNo, text->GetDocTextNo(), 0);
-        return WriteNumbered(text->GetPlotArray(), &CFrameDocPlot::SetDocPlotNo,
-                             [&](CFrameDocPlot& p) {
-                                 return FrameDocPlotInBase(0, op, structureNo, docNo, text->GetDocTextNo(), &p);
-                             })
-                   ? 1
-                   : 0;
+        const auto keys = [&](FrameDocTextStruct& rec, bool last) {
+            rec.structure = structureNo;
+            rec.key2 = docNo;
+            if (last) rec.key4 = text->GetDocTextNo();
+        };
+        const auto fill = [&](FrameDocTextStruct& rec) { return std::vector<BaseExtValue>{FillTextBlock(*text, rec)}; };
+        const std::string failure =
+            vx::Format("%s: text block %d of ", m_BaseName.c_str(), text->GetDocTextNo()) + DocKeys(structureNo, docNo);
+        return TransferRecord(*this, q, &CqStructure::QuObjFrameDocText, 2, op, keys, fill, failure, [&] {
+            RemoveUnder(q, 3, structureNo, docNo, text->GetDocTextNo(), 0);
+            return WriteNumbered(text->GetPlotArray(), &CFrameDocPlot::SetDocPlotNo,
+                                 [&](CFrameDocPlot& p) {
+                                     return FrameDocPlotInBase(0, op, structureNo, docNo, text->GetDocTextNo(), &p);
+                                 })
+                       ? 1
+                       : 0;
+        });
     });
 }
 

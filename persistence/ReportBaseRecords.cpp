@@ -334,47 +334,51 @@ std::string DocKeys(int structureNo, int docNo) {
 
 int CVexaBase::DesignDocInBase(int openFlag, int op, int structureNo, CDesignDoc* doc) {
     if (!doc || (!m_Handle && !openFlag)) return 0;
+    const int docNo = doc->GetDocNo();
     return Transfer(openFlag, [&](CqStructure& q) {
-        auto rec = std::make_unique<DesignDocStruct>();
-        RecordQuery<DesignDocStruct> query(q, &CqStructure::QuObjDesignDoc, 1);
-        rec->structure = structureNo;
-        if (TakesLastKey(op)) rec->key2 = doc->GetDocNo();
-        if (query.RunUnlessWrite(op, *rec)) return 1;
-        const std::vector<BaseExtValue> ext = FillDoc(*doc, *rec);
-        const std::string at = m_BaseName + ": " + DocKeys(structureNo, doc->GetDocNo());
-        if (!query.Write(*rec) || !WriteBaseExtension(q, DesignDocStruct::kType, ext))
-            return Fail(at + " was not written" + ErrorCodeText());
-        RemoveChildren(q, structureNo, doc->GetDocNo());
-        const int docNo = doc->GetDocNo();
-        const bool texts = WriteNumbered(*doc->GetContentList(), &CDesignDocText::SetDocTextNo, [&](CDesignDocText& t) {
-            return DesignDocTextInBase(0, op, structureNo, docNo, &t);
-        });
-        const bool orders =
-            WriteNumbered(*doc->GetResOrderList(), &CDesignResOrder::SetResOrderNo,
-                          [&](CDesignResOrder& o) { return DesignResOrderInBase(0, op, structureNo, docNo, &o); });
-        return texts && orders ? 1 : 0;
+        const auto keys = [&](DesignDocStruct& rec, bool last) {
+            rec.structure = structureNo;
+            if (last) rec.key2 = docNo;
+        };
+        const auto fill = [&](DesignDocStruct& rec) { return FillDoc(*doc, rec); };
+        return TransferRecord(
+            *this, q, &CqStructure::QuObjDesignDoc, 1, op, keys, fill, m_BaseName + ": " + DocKeys(structureNo, docNo),
+            [&] {
+                RemoveChildren(q, structureNo, docNo);
+                const bool texts =
+                    WriteNumbered(*doc->GetContentList(), &CDesignDocText::SetDocTextNo, [&](CDesignDocText& t) {
+                        return DesignDocTextInBase(0, op, structureNo, docNo, &t);
+                    });
+                const bool orders =
+                    WriteNumbered(*doc->GetResOrderList(), &CDesignResOrder::SetResOrderNo, [&](CDesignResOrder& o) {
+                        return DesignResOrderInBase(0, op, structureNo, docNo, &o);
+                    });
+                return texts && orders ? 1 : 0;
+            });
     });
 }
 
 int CVexaBase::DesignDocTextInBase(int openFlag, int op, int structureNo, int docNo, CDesignDocText* text) {
     if (!text || (!m_Handle && !openFlag)) return 0;
     return Transfer(openFlag, [&](CqStructure& q) {
-        DesignDocTextStruct rec{};
-        RecordQuery<DesignDocTextStruct> query(q, &CqStructure::QuObjDesignDocText, 2);
-        rec.structure = structureNo;
-        rec.key2 = docNo;
-        if (TakesLastKey(op)) rec.key4 = text->GetDocTextNo();
-        if (query.RunUnlessWrite(op, rec)) return 1;
-        const std::string whole = FillTextBlock(*text, rec);
-        if (!query.Write(rec) || !WriteBaseExtension(q, DesignDocTextStruct::kType, {text->GetStartPageNo(), whole}))
-            return Fail(vx::Format("%s: text block %d of ", m_BaseName.c_str(), text->GetDocTextNo()) +
-                        DocKeys(structureNo, docNo) + " was not written" + ErrorCodeText());
-        return WriteNumbered(*text->GetPlotArray(), &CDesignDocPlot::SetDocPlotNo,
-                             [&](CDesignDocPlot& p) {
-                                 return DesignDocPlotInBase(0, op, structureNo, docNo, text->GetDocTextNo(), &p);
-                             })
-                   ? 1
-                   : 0;
+        const auto keys = [&](DesignDocTextStruct& rec, bool last) {
+            rec.structure = structureNo;
+            rec.key2 = docNo;
+            if (last) rec.key4 = text->GetDocTextNo();
+        };
+        const auto fill = [&](DesignDocTextStruct& rec) {
+            return std::vector<BaseExtValue>{text->GetStartPageNo(), FillTextBlock(*text, rec)};
+        };
+        const std::string failure =
+            vx::Format("%s: text block %d of ", m_BaseName.c_str(), text->GetDocTextNo()) + DocKeys(structureNo, docNo);
+        return TransferRecord(*this, q, &CqStructure::QuObjDesignDocText, 2, op, keys, fill, failure, [&] {
+            return WriteNumbered(*text->GetPlotArray(), &CDesignDocPlot::SetDocPlotNo,
+                                 [&](CDesignDocPlot& p) {
+                                     return DesignDocPlotInBase(0, op, structureNo, docNo, text->GetDocTextNo(), &p);
+                                 })
+                       ? 1
+                       : 0;
+        });
     });
 }
 
@@ -383,19 +387,17 @@ int CVexaBase::DesignDocPlotInBase(int openFlag, int op, int structureNo, int do
     // Without drawing settings there is nothing to fill the record from: nothing is written.
     if (IsWrite(op) && !plot->GetDesignDrawAtt()) return 0;
     return Transfer(openFlag, [&](CqStructure& q) {
-        DesignDocPlotStruct rec{};
-        RecordQuery<DesignDocPlotStruct> query(q, &CqStructure::QuObjDesignDocPlot, 3);
-        rec.structure = structureNo;
-        rec.key2 = docNo;
-        rec.key4 = textNo;
-        if (TakesLastKey(op)) rec.key5 = plot->GetDocPlotNo();
-        if (query.RunUnlessWrite(op, rec)) return 1;
-        const std::vector<BaseExtValue> ext = FillPlot(*plot, *plot->GetDesignDrawAtt(), rec);
-        if (!query.Write(rec) || !WriteBaseExtension(q, DesignDocPlotStruct::kType, ext))
-            return Fail(
-                vx::Format("%s: plot %d of text block %d of ", m_BaseName.c_str(), plot->GetDocPlotNo(), textNo) +
-                DocKeys(structureNo, docNo) + " was not written" + ErrorCodeText());
-        return 1;
+        const auto keys = [&](DesignDocPlotStruct& rec, bool last) {
+            rec.structure = structureNo;
+            rec.key2 = docNo;
+            rec.key4 = textNo;
+            if (last) rec.key5 = plot->GetDocPlotNo();
+        };
+        const auto fill = [&](DesignDocPlotStruct& rec) { return FillPlot(*plot, *plot->GetDesignDrawAtt(), rec); };
+        const std::string failure =
+            vx::Format("%s: plot %d of text block %d of ", m_BaseName.c_str(), plot->GetDocPlotNo(), textNo) +
+            DocKeys(structureNo, docNo);
+        return TransferRecord(*this, q, &CqStructure::QuObjDesignDocPlot, 3, op, keys, fill, failure, [] { return 1; });
     });
 }
 

@@ -5,6 +5,7 @@
 // record type and the offsets it gives.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,23 @@ private:
     long code1_ = CVexaBase::kObjectClass;
     long code2_ = CVexaBase::kObjectCode;
 };
+
+// One record's transfer: `keys(rec, last)` sets its leading keys, and its own number when `last`
+// (the codes that name one record); a code that writes nothing just runs. A write fills the record
+// through `fill(rec)`, which answers the extension's values, writes both (a refusal is named
+// "<failure> was not written") and answers `after()`, which writes what is stored under it.
+template <class Rec, class Keys, class Fill, class After>
+int TransferRecord(CVexaBase& base, CqStructure& q, QuObj<Rec> call, int keyCount, int op, Keys keys, Fill fill,
+                   const std::string& failure, After after) {
+    auto rec = std::make_unique<Rec>();  // some report records run to kilobytes
+    RecordQuery<Rec> query(q, call, keyCount);
+    keys(*rec, base_transfer::TakesLastKey(op));
+    if (query.RunUnlessWrite(op, *rec)) return 1;
+    const std::vector<BaseExtValue> ext = fill(*rec);
+    if (!query.Write(*rec) || !WriteBaseExtension(q, Rec::kType, ext))
+        return base.Fail(failure + " was not written" + base.ErrorCodeText());
+    return after();
+}
 
 // A text as its field holds it, and for the extension the whole text when the field cuts it
 // (empty when it fits).
