@@ -1019,10 +1019,9 @@ bool FrameReportKeys(const CStructure& s, std::string& why) {
     for (const auto& text : *doc->GetContentList()) {
         if (!text) continue;
         ++textNo;
-        if (text->GetChapter() < 0 || text->GetChapter() > kChapters || text->GetPart() < 0 || text->GetPart() > kParts)
-            return refuse(vx::Format("text block %zu is of chapter %d part %d, outside chapters 0 to %d and parts 0 "
-                                     "to %d",
-                                     textNo, text->GetChapter(), text->GetPart(), kChapters, kParts));
+        const std::string outside =
+            ChapterPartFault("text block", textNo, text->GetChapter(), text->GetPart(), kChapters, kParts);
+        if (!outside.empty()) return refuse(outside);
         if (text->GetPlotArray().size() > kMostChildren)
             return refuse(vx::Format("text block %zu holds more than %zu plots", textNo, kMostChildren));
         size_t plotNo = 0;
@@ -1047,10 +1046,9 @@ bool FrameReportKeys(const CStructure& s, std::string& why) {
     for (const auto& order : *doc->GetResOrderList()) {
         if (!order) continue;
         ++orderNo;
-        if (order->GetChap() < 0 || order->GetChap() > kChapters || order->GetPart() < 0 || order->GetPart() > kParts)
-            return refuse(vx::Format("result order %zu is of chapter %d part %d, outside chapters 0 to %d and parts "
-                                     "0 to %d",
-                                     orderNo, order->GetChap(), order->GetPart(), kChapters, kParts));
+        const std::string outside =
+            ChapterPartFault("result order", orderNo, order->GetChap(), order->GetPart(), kChapters, kParts);
+        if (!outside.empty()) return refuse(outside);
     }
     return true;
 }
@@ -1058,16 +1056,14 @@ bool FrameReportKeys(const CStructure& s, std::string& why) {
 bool WriteFrameReport(CVexaBase& base, CStructure& s) {
     CFrameDoc* doc = s.GetFrameDocPtr();
     if (!doc) return true;
-    if (!base.GetQuaPtr()) return base.Fail(base.GetBaseName() + ": the base is not open"), false;
-    if (base.FrameDocInBase(0, CVexaBase::kWrite, s.GetNo(), doc)) return true;
-    if (!base.LastError().empty()) return false;
-    // Only plots without drawing settings were left out: the writer of the base names them.
-    bool named = false;
-    FramePlotsWithoutSettings(*doc, [&](const CFrameDocText&, const CFrameDocPlot&) { named = true; });
-    if (named) return true;
-    return base.Fail(base.GetBaseName() + ": " + DocKeys(s.GetNo(), doc->GetFrameDocNo()) + " was not written" +
-                     base.ErrorCodeText()),
-           false;
+    return WriteReportRow(
+        base, DocKeys(s.GetNo(), doc->GetFrameDocNo()),
+        [&] { return base.FrameDocInBase(0, CVexaBase::kWrite, s.GetNo(), doc); },
+        [&] {
+            bool named = false;
+            FramePlotsWithoutSettings(*doc, [&](const CFrameDocText&, const CFrameDocPlot&) { named = true; });
+            return named;
+        });
 }
 
 bool ReadFrameReport(CVexaBase& base, CStructure& fresh) {

@@ -628,10 +628,9 @@ bool DesignReportKeys(const CStructure& s, std::string& why) {
     size_t textNo = 0;
     for (const auto& text : *doc->GetContentList()) {
         ++textNo;
-        if (text->GetChapter() < 0 || text->GetChapter() > kChapters || text->GetPart() < 0 || text->GetPart() > kParts)
-            return refuse(vx::Format("text block %zu is of chapter %d part %d, outside chapters 0 to %d and parts 0 "
-                                     "to %d",
-                                     textNo, text->GetChapter(), text->GetPart(), kChapters, kParts));
+        const std::string outside =
+            ChapterPartFault("text block", textNo, text->GetChapter(), text->GetPart(), kChapters, kParts);
+        if (!outside.empty()) return refuse(outside);
         if (text->GetPlotArray()->size() > kMostChildren)
             return refuse(vx::Format("text block %zu holds more than %zu plots", textNo, kMostChildren));
         size_t plotNo = 0;
@@ -654,10 +653,9 @@ bool DesignReportKeys(const CStructure& s, std::string& why) {
     for (const auto& order : *doc->GetResOrderList()) {
         if (!order) continue;
         ++orderNo;
-        if (order->GetChap() < 0 || order->GetChap() > kChapters || order->GetPart() < 0 || order->GetPart() > kParts)
-            return refuse(vx::Format("listing order %zu is of chapter %d part %d, outside chapters 0 to %d and parts "
-                                     "0 to %d",
-                                     orderNo, order->GetChap(), order->GetPart(), kChapters, kParts));
+        const std::string outside =
+            ChapterPartFault("listing order", orderNo, order->GetChap(), order->GetPart(), kChapters, kParts);
+        if (!outside.empty()) return refuse(outside);
         for (const CDesignResOrder::SectEntry& e : *order->GetSectArrayPtr())
             for (double v : e)
                 if (!std::isfinite(v))
@@ -669,16 +667,14 @@ bool DesignReportKeys(const CStructure& s, std::string& why) {
 bool WriteDesignReport(CVexaBase& base, CStructure& s) {
     CDesignDoc* doc = s.GetDesignDocPtr();
     if (!doc) return true;
-    if (!base.GetQuaPtr()) return base.Fail(base.GetBaseName() + ": the base is not open"), false;
-    if (base.DesignDocInBase(0, CVexaBase::kWrite, s.GetNo(), doc)) return true;
-    if (!base.LastError().empty()) return false;
-    // Only plots without drawing settings were left out: the writer of the base names them.
-    bool named = false;
-    PlotsWithoutSettings(*doc, [&](const CDesignDocText&, const CDesignDocPlot&) { named = true; });
-    if (named) return true;
-    return base.Fail(base.GetBaseName() + ": " + DocKeys(s.GetNo(), doc->GetDocNo()) + " was not written" +
-                     base.ErrorCodeText()),
-           false;
+    return WriteReportRow(
+        base, DocKeys(s.GetNo(), doc->GetDocNo()),
+        [&] { return base.DesignDocInBase(0, CVexaBase::kWrite, s.GetNo(), doc); },
+        [&] {
+            bool named = false;
+            PlotsWithoutSettings(*doc, [&](const CDesignDocText&, const CDesignDocPlot&) { named = true; });
+            return named;
+        });
 }
 
 bool ReadDesignReport(CVexaBase& base, CStructure& fresh) {

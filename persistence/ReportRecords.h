@@ -188,4 +188,26 @@ int ReadTextBlocks(CVexaBase& base, CqStructure& q, QuObj<Rec> call, int structu
                        vx::Format("%s: the text blocks of ", base.GetBaseName().c_str()) + docKeys + " do not read");
 }
 
+// --- The rows of the table of kinds
+
+// Why a block or an order of a report cannot be given back for its chapter and part: "<what> N is of
+// chapter C part P, outside ..."; empty when they lie within 0 to `chapters` and 0 to `parts`.
+inline std::string ChapterPartFault(const char* what, size_t no, int chapter, int part, int chapters, int parts) {
+    if (chapter >= 0 && chapter <= chapters && part >= 0 && part <= parts) return std::string();
+    return vx::Format("%s %zu is of chapter %d part %d, outside chapters 0 to %d and parts 0 to %d", what, no, chapter,
+                      part, chapters, parts);
+}
+
+// A project's report written through the table of kinds by `write()`, its transfer. A refusal that
+// set no error and left out only what `leftOut()` finds (plots without drawing settings, which the
+// writer of the base names) is no failure.
+template <class Write, class LeftOut>
+bool WriteReportRow(CVexaBase& base, const std::string& docKeys, Write write, LeftOut leftOut) {
+    if (!base.GetQuaPtr()) return base.Fail(base.GetBaseName() + ": the base is not open"), false;
+    if (write()) return true;
+    if (!base.LastError().empty()) return false;
+    if (leftOut()) return true;
+    return base.Fail(base.GetBaseName() + ": " + docKeys + " was not written" + base.ErrorCodeText()), false;
+}
+
 }  // namespace report_records

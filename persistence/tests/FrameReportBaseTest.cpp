@@ -433,4 +433,36 @@ TEST_F(FrameReportBaseTest, ACorruptedBaseLeavesTheProjectUnchanged) {
     }
 }
 
+// A block or an order outside the chapters and parts a record holds is refused before anything is
+// written, named with its place in the report.
+TEST_F(FrameReportBaseTest, ABlockOrOrderOutsideTheChaptersIsRefused) {
+    const struct {
+        const char* name;
+        std::function<void(CFrameDoc&)> spoil;
+        const char* why;
+    } cases[] = {
+        {"block", [](CFrameDoc& d) { d.GetContentList()->push_back(std::make_unique<CFrameDocText>(5, 0, "Five")); },
+         "the frame report: text block 4 is of chapter 5 part 0, outside chapters 0 to 4 and parts 0 to 20"},
+        {"order",
+         [](CFrameDoc& d) {
+             d.GetResOrderList()->back()->SetChap(1);
+             d.GetResOrderList()->back()->SetPart(21);
+         },
+         "the frame report: result order 2 is of chapter 1 part 21, outside chapters 0 to 4 and parts 0 to 20"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CStructure s(2);
+        s.SetNo(1);
+        auto doc = Report();
+        c.spoil(*doc);
+        s.SetFrameDocPtr(std::move(doc));
+        CVexaBase b(2);
+        b.SetBaseNo(1);
+        EXPECT_FALSE(WriteProjectToNewBase(b, s, dir / c.name));
+        EXPECT_NE(b.LastError().find(std::string(c.why) + ": a base could not give it back"), std::string::npos)
+            << b.LastError();
+    }
+}
+
 }  // namespace

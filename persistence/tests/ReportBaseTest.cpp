@@ -405,4 +405,36 @@ TEST_F(ReportBaseTest, ACorruptedBaseLeavesTheProjectUnchanged) {
     }
 }
 
+// A block or an order outside the chapters and parts a record holds is refused before anything is
+// written, named with its place in the report.
+TEST_F(ReportBaseTest, ABlockOrOrderOutsideTheChaptersIsRefused) {
+    const struct {
+        const char* name;
+        std::function<void(CDesignDoc&)> spoil;
+        const char* why;
+    } cases[] = {
+        {"block", [](CDesignDoc& d) { d.GetContentList()->push_back(std::make_unique<CDesignDocText>(10, 0)); },
+         "the design report: text block 4 is of chapter 10 part 0, outside chapters 0 to 9 and parts 0 to 12"},
+        {"order",
+         [](CDesignDoc& d) {
+             d.GetResOrderList()->front()->SetChap(2);
+             d.GetResOrderList()->front()->SetPart(13);
+         },
+         "the design report: listing order 1 is of chapter 2 part 13, outside chapters 0 to 9 and parts 0 to 12"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CStructure s(2);
+        s.SetNo(1);
+        auto doc = Report();
+        c.spoil(*doc);
+        s.SetDesignDocPtr(std::move(doc));
+        CVexaBase b(2);
+        b.SetBaseNo(1);
+        EXPECT_FALSE(WriteProjectToNewBase(b, s, dir / c.name));
+        EXPECT_NE(b.LastError().find(std::string(c.why) + ": a base could not give it back"), std::string::npos)
+            << b.LastError();
+    }
+}
+
 }  // namespace
