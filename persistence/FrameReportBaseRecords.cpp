@@ -748,35 +748,29 @@ int CVexaBase::PlotDataInBase(int openFlag, int op, int structureNo, int docNo, 
 int CVexaBase::RetrieveFrameDocList(int openFlag, int structureNo, std::vector<std::unique_ptr<CFrameDoc>>* docs) {
     if (!docs || (!m_Handle && !openFlag)) return 0;
     return Transfer(openFlag, [&](CqStructure& q) {
-        auto rec = std::make_unique<FrameDocStruct>();
-        RecordQuery<FrameDocStruct> query(q, &CqStructure::QuObjFrameDoc, 1);
-        q.qunerr();
-        for (int op = Op::kFirst;; op = Op::kNext) {
-            rec->structure = structureNo;
-            if (!query(op, *rec)) break;
-            const int docNo = rec->key2;
+        const auto take = [&](const FrameDocStruct& rec, std::unique_ptr<CFrameDoc>& doc) {
             std::array<std::string, kDocTextCount> texts;
             std::vector<BaseExtValue> ext;
             Sound sound;
             if (!WholeRecord<FrameDocStruct>(q)) sound.why = "its record does not have its length";
             for (size_t i = 0; i < kDocTextCount; ++i)
-                sound.Text(rec.get(), kDocTexts[i].offset, kDocTexts[i].width, texts[i], kDocTexts[i].name);
+                sound.Text(&rec, kDocTexts[i].offset, kDocTexts[i].width, texts[i], kDocTexts[i].name);
             if (sound.Ok() && !ReadBaseExtension(q, FrameDocStruct::kType, ext))
                 sound.why = "its whole texts and chapter 4 flags do not read";
-            if (!sound.Ok()) return Fail(m_BaseName + ": " + DocKeys(structureNo, docNo) + ": " + sound.why);
+            if (!sound.Ok()) return sound.why;
             if (ext.size() == kDocExtensionValues)
                 for (size_t i = 0; i < kDocTextCount; ++i)
                     if (!std::get<std::string>(ext[i]).empty()) texts[i] = std::get<std::string>(ext[i]);
-            auto doc = std::make_unique<CFrameDoc>();
-            TakeDoc(*rec, texts, ext, *doc);
-            if (!RetrieveFrameDocTextList(0, structureNo, docNo, doc->GetContentList()) ||
-                !RetrieveFrameResOrderList(0, structureNo, docNo, doc->GetResOrderList()))
-                return 0;
-            ShowFrontPage(*doc);
-            docs->push_back(std::move(doc));
-        }
-        return ListReadEnd(
-            *this, vx::Format("%s: the frame reports of structure %d do not read", m_BaseName.c_str(), structureNo));
+            doc = std::make_unique<CFrameDoc>();
+            TakeDoc(rec, texts, ext, *doc);
+            return std::string();
+        };
+        const auto children = [&](int docNo, CFrameDoc& doc) {
+            return RetrieveFrameDocTextList(0, structureNo, docNo, doc.GetContentList()) &&
+                   RetrieveFrameResOrderList(0, structureNo, docNo, doc.GetResOrderList());
+        };
+        return ReadReports(*this, q, &CqStructure::QuObjFrameDoc, structureNo, "frame reports", DocKeys, take, children,
+                           *docs);
     });
 }
 

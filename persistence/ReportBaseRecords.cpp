@@ -434,29 +434,23 @@ int CVexaBase::DesignResOrderInBase(int openFlag, int op, int structureNo, int d
 int CVexaBase::RetrieveDesignDocList(int openFlag, int structureNo, std::vector<std::unique_ptr<CDesignDoc>>* docs) {
     if (!docs || (!m_Handle && !openFlag)) return 0;
     return Transfer(openFlag, [&](CqStructure& q) {
-        auto rec = std::make_unique<DesignDocStruct>();
-        RecordQuery<DesignDocStruct> query(q, &CqStructure::QuObjDesignDoc, 1);
-        q.qunerr();
-        for (int op = Op::kFirst;; op = Op::kNext) {
-            rec->structure = structureNo;
-            if (!query(op, *rec)) break;
+        const auto take = [&](const DesignDocStruct& rec, std::unique_ptr<CDesignDoc>& doc) {
             std::string texts[7];
             std::vector<BaseExtValue> ext;
             std::string why = !WholeRecord<DesignDocStruct>(q) ? "its record does not have its length"
                               : !ReadBaseExtension(q, DesignDocStruct::kType, ext) ? "its whole texts do not read"
-                                                                                   : DocFault(*rec, ext, texts);
-            const int docNo = rec->key2;
-            if (!why.empty()) return Fail(m_BaseName + ": " + DocKeys(structureNo, docNo) + ": " + why);
-            auto doc = std::make_unique<CDesignDoc>();
-            TakeDoc(*rec, texts, *doc);
-            if (!RetrieveDesignDocTextList(0, structureNo, docNo, doc->GetContentList()) ||
-                !RetrieveDesignResOrderList(0, structureNo, docNo, doc->GetResOrderList()))
-                return 0;
-            ShowFrontPage(*doc);
-            docs->push_back(std::move(doc));
-        }
-        return ListReadEnd(
-            *this, vx::Format("%s: the design reports of structure %d do not read", m_BaseName.c_str(), structureNo));
+                                                                                   : DocFault(rec, ext, texts);
+            if (!why.empty()) return why;
+            doc = std::make_unique<CDesignDoc>();
+            TakeDoc(rec, texts, *doc);
+            return std::string();
+        };
+        const auto children = [&](int docNo, CDesignDoc& doc) {
+            return RetrieveDesignDocTextList(0, structureNo, docNo, doc.GetContentList()) &&
+                   RetrieveDesignResOrderList(0, structureNo, docNo, doc.GetResOrderList());
+        };
+        return ReadReports(*this, q, &CqStructure::QuObjDesignDoc, structureNo, "design reports", DocKeys, take,
+                           children, *docs);
     });
 }
 

@@ -162,6 +162,30 @@ template <class Doc> void ShowFrontPage(Doc& doc) {
         }
 }
 
+// Reads the reports stored under a structure into `docs`: `take(rec, doc)` answers why a record
+// just read is refused (named with `docKeys(structureNo, docNo)`), else makes `doc` of it; then
+// `children(docNo, doc)` reads its blocks and orders. `kinds` names them all when the read fails.
+template <class Rec, class Doc, class Keys, class Take, class Children>
+int ReadReports(CVexaBase& base, CqStructure& q, QuObj<Rec> call, int structureNo, const char* kinds, Keys docKeys,
+                Take take, Children children, std::vector<std::unique_ptr<Doc>>& docs) {
+    auto rec = std::make_unique<Rec>();
+    RecordQuery<Rec> query(q, call, 1);
+    q.qunerr();
+    for (int op = CqStructure::Op::kFirst;; op = CqStructure::Op::kNext) {
+        rec->structure = structureNo;
+        if (!query(op, *rec)) break;
+        const int docNo = rec->key2;
+        std::unique_ptr<Doc> doc;
+        const std::string why = take(*rec, doc);
+        if (!why.empty()) return base.Fail(base.GetBaseName() + ": " + docKeys(structureNo, docNo) + ": " + why);
+        if (!children(docNo, *doc)) return 0;
+        ShowFrontPage(*doc);
+        docs.push_back(std::move(doc));
+    }
+    return ListReadEnd(
+        base, vx::Format("%s: the %s of structure %d do not read", base.GetBaseName().c_str(), kinds, structureNo));
+}
+
 // Reads the text blocks stored under a report: each one's record must be sound (TextBlockSound)
 // and its extension read (else `extFault`), then `take(rec, title, ext)` builds the block and
 // answers false to stop the read. A refusal names "text block N of <docKeys>".

@@ -85,6 +85,13 @@ protected:
         b->SetBaseNo(1);
         EXPECT_TRUE(WriteProjectToNewBase(*b, s, dir / stem)) << b->LastError();
     }
+    // The error of a write through the table of kinds into `stem` that must be refused.
+    std::string RefusedWrite(CStructure& s, const std::string& stem) {
+        CVexaBase b(2);
+        b.SetBaseNo(1);
+        EXPECT_FALSE(WriteProjectToNewBase(b, s, dir / stem));
+        return b.LastError();
+    }
     // The base at `stem` read into `t`; the retrieval's answer.
     int Read(CStructure& t, const std::string& stem, std::string* error = nullptr) {
         auto b = Binding(dir / (stem + ".GDD"));

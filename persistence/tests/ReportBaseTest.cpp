@@ -429,11 +429,8 @@ TEST_F(ReportBaseTest, ABlockOrOrderOutsideTheChaptersIsRefused) {
         auto doc = Report();
         c.spoil(*doc);
         s.SetDesignDocPtr(std::move(doc));
-        CVexaBase b(2);
-        b.SetBaseNo(1);
-        EXPECT_FALSE(WriteProjectToNewBase(b, s, dir / c.name));
-        EXPECT_NE(b.LastError().find(std::string(c.why) + ": a base could not give it back"), std::string::npos)
-            << b.LastError();
+        const std::string error = RefusedWrite(s, c.name);
+        EXPECT_NE(error.find(std::string(c.why) + ": a base could not give it back"), std::string::npos) << error;
     }
 }
 
