@@ -53,6 +53,7 @@
 #include "persistence/RecordChecks.h"
 #include "persistence/RecordFields.h"
 #include "persistence/ReportBaseKinds.h"
+#include "persistence/ReportRecords.h"
 #include "persistence/VexaBase.h"
 #include "platform/Format.h"
 #include "platform/Utf8.h"
@@ -64,10 +65,10 @@
 namespace {
 
 using namespace base_transfer;
+using namespace report_records;
 using base_record::Get;
 using base_record::Masked;
 using base_record::Put;
-using base_record::PutText;
 using base_record::Sound;
 
 constexpr int kChapters = 4;
@@ -82,12 +83,6 @@ constexpr int kPackedSection = 100;
 
 std::string DocKeys(int structureNo, int docNo) {
     return vx::Format("frame report %d of structure %d", docNo, structureNo);
-}
-
-// A text as its field holds it, and for the extension the whole text when the field cuts it.
-std::string PutWholeText(void* rec, int offset, size_t width, const std::string& text) {
-    PutText(rec, offset, width, text);
-    return vx::FirstBytes(text, width - 1) == text ? std::string() : text;
 }
 
 // --- The report record
@@ -131,30 +126,6 @@ void SetDocTexts(CFrameDoc& d, const std::array<std::string, kDocTextCount>& t) 
     d.SetResponsible(t[6]);
 }
 
-constexpr int kDocSettingCount = 13;
-std::array<int, kDocSettingCount> DocSettings(const CFrameDoc& d) {
-    return {d.GetInclHeader(),   d.GetInclFooter(),      d.GetInclPageNumber(), d.GetInclProjectNumber(),
-            d.GetInclDate(),     d.GetInclResponsible(), d.GetStartPageNo(),    d.GetTopMargin(),
-            d.GetBottomMargin(), d.GetLeftMargin(),      d.GetRightMargin(),    d.GetHeaderHeight(),
-            d.GetFooterHeight()};
-}
-
-void SetDocSettings(CFrameDoc& d, const std::array<int, kDocSettingCount>& v) {
-    d.SetInclHeader(v[0]);
-    d.SetInclFooter(v[1]);
-    d.SetInclPageNumber(v[2]);
-    d.SetInclProjectNumber(v[3]);
-    d.SetInclDate(v[4]);
-    d.SetInclResponsible(v[5]);
-    d.SetStartPageNo(v[6]);
-    d.SetTopMargin(v[7]);
-    d.SetBottomMargin(v[8]);
-    d.SetLeftMargin(v[9]);
-    d.SetRightMargin(v[10]);
-    d.SetHeaderHeight(v[11]);
-    d.SetFooterHeight(v[12]);
-}
-
 // The extension: the seven whole texts (empty where the field holds them), the steel-design flag
 // and the part flags of chapter 4.
 constexpr size_t kDocExtensionValues = kDocTextCount + 1 + CFrameDoc::kChapter4PartFlags;
@@ -174,9 +145,7 @@ std::vector<BaseExtValue> FillDoc(const CFrameDoc& d, FrameDocStruct& rec) {
     const auto texts = DocTexts(d);
     for (size_t i = 0; i < kDocTextCount; ++i)
         ext.emplace_back(PutWholeText(&rec, kDocTexts[i].offset, kDocTexts[i].width, texts[i]));
-    const auto settings = DocSettings(d);
-    for (int i = 0; i < kDocSettingCount; ++i)
-        Put<int32_t>(&rec, kDocSettings + 4 * i, settings[static_cast<size_t>(i)]);
+    PutDocSettings(d, kDocSettings, rec);
     ext.emplace_back(d.GetInclSteelDesign());
     for (int flag : d.m_PartsChapter4) ext.emplace_back(flag);
     return ext;
@@ -197,21 +166,13 @@ void TakeDoc(const FrameDocStruct& rec, const std::array<std::string, kDocTextCo
     for (int c = 0; c < 3; ++c)
         for (int p = 0; p < kParts; ++p) parts[c][p] = Get<int32_t>(&rec, kDocParts + 80 * c + 4 * p);
     SetDocTexts(d, texts);
-    std::array<int, kDocSettingCount> settings{};
-    for (int i = 0; i < kDocSettingCount; ++i)
-        settings[static_cast<size_t>(i)] = Get<int32_t>(&rec, kDocSettings + 4 * i);
-    SetDocSettings(d, settings);
+    TakeDocSettings(rec, kDocSettings, d);
     if (ext.size() == kDocExtensionValues) {
         d.SetInclSteelDesign(std::get<int>(ext[kDocTextCount]));
         for (int p = 0; p < CFrameDoc::kChapter4PartFlags; ++p)
             d.m_PartsChapter4[p] = std::get<int>(ext[kDocTextCount + 1 + static_cast<size_t>(p)]);
     }
 }
-
-// --- Text blocks
-
-enum TextOffset { kTextChapter = 12, kTextPart = 16, kTextInclude = 20, kTextTitle = 24 };
-constexpr size_t kTitleField = 104;
 
 // --- Result orders
 
@@ -504,6 +465,19 @@ std::string DataFault(const FramePlotDataStruct& rec) {
     return sound.why;
 }
 
+// A data record's type and payload into `d`.
+void TakeDataRecord(const FramePlotDataStruct& rec, CPlotData& d) {
+    int first[10], second[10];
+    double reals[10];
+    for (int i = 0; i < 10; ++i) {
+        first[i] = Get<int32_t>(&rec, kDataFirst + 4 * i);
+        second[i] = Get<int32_t>(&rec, kDataSecond + 4 * i);
+        reals[i] = Get<double>(&rec, kDataReals + 8 * i);
+    }
+    d.SetPlotDataType(Get<int32_t>(&rec, kDataType));
+    d.SetAllValues(first, second, reals);
+}
+
 void TakeInfo(const FramePlotInfoStruct& rec, CPlotInfo& info) {
     int ints[10], maxPos[6][3], minPos[6][3];
     double reals[10];
@@ -524,14 +498,12 @@ std::string PlotKeys(int structureNo, int docNo, int textNo, int plotNo) {
 
 // Deletes every record of a kind whose leading `keyCount` keys are those of `keys`, stepping from
 // the first each time (the step's place goes with the record deleted).
-template <class Rec, class Run> void DeleteUnder(const Rec& keys, int keyCount, Run run) {
-    int mask[10];
-    Masked(keyCount, mask);
-    long code1 = CVexaBase::kObjectClass, code2 = CVexaBase::kObjectCode;
+template <class Rec> void DeleteUnder(CqStructure& q, QuObj<Rec> call, const Rec& keys, int keyCount) {
+    RecordQuery<Rec> query(q, call, keyCount);
     for (size_t guard = 0; guard < (size_t{1} << 20); ++guard) {
         Rec rec = keys;
-        if (!run(Op::kFirst, mask, &code1, &code2, &rec)) break;
-        if (!run(Op::kDelete, mask, &code1, &code2, &rec)) break;
+        if (!query(Op::kFirst, rec)) break;
+        if (!query(Op::kDelete, rec)) break;
     }
 }
 
@@ -544,39 +516,29 @@ void RemoveUnder(CqStructure& q, int keyCount, int structureNo, int docNo, int t
         info.key2 = docNo;
         info.key4 = textNo;
         info.key5 = plotNo;
-        DeleteUnder(info, keyCount, [&](int op, int* m, long* c1, long* c2, FramePlotInfoStruct* r) {
-            return q.QuObjFramePlotInfo(op, m, c1, c2, r);
-        });
+        DeleteUnder(q, &CqStructure::QuObjFramePlotInfo, info, keyCount);
     }
     if (keyCount <= 3) {
         FramePlotDataStruct data{};
         data.structure = structureNo;
         data.key2 = docNo;
         data.key4 = textNo;
-        DeleteUnder(data, keyCount, [&](int op, int* m, long* c1, long* c2, FramePlotDataStruct* r) {
-            return q.QuObjFramePlotData(op, m, c1, c2, r);
-        });
+        DeleteUnder(q, &CqStructure::QuObjFramePlotData, data, keyCount);
         FrameDocPlotStruct plot{};
         plot.structure = structureNo;
         plot.key2 = docNo;
         plot.key4 = textNo;
-        DeleteUnder(plot, keyCount, [&](int op, int* m, long* c1, long* c2, FrameDocPlotStruct* r) {
-            return q.QuObjFrameDocPlot(op, m, c1, c2, r);
-        });
+        DeleteUnder(q, &CqStructure::QuObjFrameDocPlot, plot, keyCount);
     }
     if (keyCount <= 2) {
         FrameDocTextStruct text{};
         text.structure = structureNo;
         text.key2 = docNo;
-        DeleteUnder(text, keyCount, [&](int op, int* m, long* c1, long* c2, FrameDocTextStruct* r) {
-            return q.QuObjFrameDocText(op, m, c1, c2, r);
-        });
+        DeleteUnder(q, &CqStructure::QuObjFrameDocText, text, keyCount);
         FrameResOrderStruct order{};
         order.structure = structureNo;
         order.key2 = docNo;
-        DeleteUnder(order, keyCount, [&](int op, int* m, long* c1, long* c2, FrameResOrderStruct* r) {
-            return q.QuObjFrameResOrder(op, m, c1, c2, r);
-        });
+        DeleteUnder(q, &CqStructure::QuObjFrameResOrder, order, keyCount);
     }
     q.qunerr();  // a scan that found nothing is no failure of the write
 }
@@ -604,71 +566,49 @@ std::string RefusedCounts(CqStructure& q, int attribute, int headWords, int firs
 
 int CVexaBase::FrameDocInBase(int openFlag, int op, int structureNo, CFrameDoc* doc) {
     if (!doc || (!m_Handle && !openFlag)) return 0;
+    const int docNo = doc->GetFrameDocNo();
     return Transfer(openFlag, [&](CqStructure& q) {
-        int mask[10];
-        Masked(1, mask);
-        long code1 = kObjectClass, code2 = kObjectCode;
-        auto rec = std::make_unique<FrameDocStruct>();
-        rec->structure = structureNo;
-        if (TakesLastKey(op)) rec->key2 = doc->GetFrameDocNo();
-        if (!IsWrite(op)) {
-            q.QuObjFrameDoc(op, mask, &code1, &code2, rec.get());
-            return 1;
-        }
-        const std::vector<BaseExtValue> ext = FillDoc(*doc, *rec);
-        const std::string at = m_BaseName + ": " + DocKeys(structureNo, doc->GetFrameDocNo());
-        if (!WriteNewOrUpdate(q, [&](int c) { return q.QuObjFrameDoc(c, mask, &code1, &code2, rec.get()); }) ||
-            !WriteBaseExtension(q, FrameDocStruct::kType, ext))
-            return Fail(at + " was not written" + ErrorCodeText());
-        RemoveUnder(q, 2, structureNo, doc->GetFrameDocNo(), 0, 0);
-        bool ok = true;
-        int no = 0;
-        for (const auto& text : *doc->GetContentList()) {
-            if (!text) continue;
-            text->SetDocTextNo(++no);
-            if (!FrameDocTextInBase(0, op, structureNo, doc->GetFrameDocNo(), text.get())) ok = false;
-        }
-        no = 0;
-        for (const auto& order : *doc->GetResOrderList()) {
-            if (!order) continue;
-            order->SetResOrderNo(++no);
-            if (!FrameResOrderInBase(0, op, structureNo, doc->GetFrameDocNo(), order.get())) ok = false;
-        }
-        return ok ? 1 : 0;
+        const auto keys = [&](FrameDocStruct& rec, bool last) {
+            rec.structure = structureNo;
+            if (last) rec.key2 = docNo;
+        };
+        const auto fill = [&](FrameDocStruct& rec) { return FillDoc(*doc, rec); };
+        return TransferRecord(
+            *this, q, &CqStructure::QuObjFrameDoc, 1, op, keys, fill, m_BaseName + ": " + DocKeys(structureNo, docNo),
+            [&] {
+                RemoveUnder(q, 2, structureNo, docNo, 0, 0);
+                const bool texts =
+                    WriteNumbered(*doc->GetContentList(), &CFrameDocText::SetDocTextNo,
+                                  [&](CFrameDocText& t) { return FrameDocTextInBase(0, op, structureNo, docNo, &t); });
+                const bool orders =
+                    WriteNumbered(*doc->GetResOrderList(), &CFrameResOrder::SetResOrderNo, [&](CFrameResOrder& o) {
+                        return FrameResOrderInBase(0, op, structureNo, docNo, &o);
+                    });
+                return texts && orders ? 1 : 0;
+            });
     });
 }
 
 int CVexaBase::FrameDocTextInBase(int openFlag, int op, int structureNo, int docNo, CFrameDocText* text) {
     if (!text || (!m_Handle && !openFlag)) return 0;
     return Transfer(openFlag, [&](CqStructure& q) {
-        int mask[10];
-        Masked(2, mask);
-        long code1 = kObjectClass, code2 = kObjectCode;
-        FrameDocTextStruct rec{};
-        rec.structure = structureNo;
-        rec.key2 = docNo;
-        if (TakesLastKey(op)) rec.key4 = text->GetDocTextNo();
-        if (!IsWrite(op)) {
-            q.QuObjFrameDocText(op, mask, &code1, &code2, &rec);
-            return 1;
-        }
-        Put<int32_t>(&rec, kTextChapter, text->GetChapter());
-        Put<int32_t>(&rec, kTextPart, text->GetPart());
-        Put<int32_t>(&rec, kTextInclude, text->GetInclude());
-        const std::string whole = PutWholeText(&rec, kTextTitle, kTitleField, text->GetTitle());
-        if (!WriteNewOrUpdate(q, [&](int c) { return q.QuObjFrameDocText(c, mask, &code1, &code2, &rec); }) ||
-            !WriteBaseExtension(q, FrameDocTextStruct::kType, {whole}))
-            return Fail(vx::Format("%s: text block %d of ", m_BaseName.c_str(), text->GetDocTextNo()) +
-                        DocKeys(structureNo, docNo) + " was not written" + ErrorCodeText());
-        RemoveUnder(q, 3, structureNo, docNo, text->GetDocTextNo(), 0);
-        bool ok = true;
-        int no = 0;
-        for (const auto& plot : text->GetPlotArray()) {
-            if (!plot) continue;
-            plot->SetDocPlotNo(++no);
-            if (!FrameDocPlotInBase(0, op, structureNo, docNo, text->GetDocTextNo(), plot.get())) ok = false;
-        }
-        return ok ? 1 : 0;
+        const auto keys = [&](FrameDocTextStruct& rec, bool last) {
+            rec.structure = structureNo;
+            rec.key2 = docNo;
+            if (last) rec.key4 = text->GetDocTextNo();
+        };
+        const auto fill = [&](FrameDocTextStruct& rec) { return std::vector<BaseExtValue>{FillTextBlock(*text, rec)}; };
+        const std::string failure =
+            vx::Format("%s: text block %d of ", m_BaseName.c_str(), text->GetDocTextNo()) + DocKeys(structureNo, docNo);
+        return TransferRecord(*this, q, &CqStructure::QuObjFrameDocText, 2, op, keys, fill, failure, [&] {
+            RemoveUnder(q, 3, structureNo, docNo, text->GetDocTextNo(), 0);
+            return WriteNumbered(text->GetPlotArray(), &CFrameDocPlot::SetDocPlotNo,
+                                 [&](CFrameDocPlot& p) {
+                                     return FrameDocPlotInBase(0, op, structureNo, docNo, text->GetDocTextNo(), &p);
+                                 })
+                       ? 1
+                       : 0;
+        });
     });
 }
 
@@ -678,25 +618,19 @@ int CVexaBase::FrameDocPlotInBase(int openFlag, int op, int structureNo, int doc
     // Without drawing settings there is nothing to fill the record from: nothing is written.
     if (IsWrite(op) && !att) return 0;
     return Transfer(openFlag, [&](CqStructure& q) {
-        int mask[10];
-        Masked(3, mask);
-        long code1 = kObjectClass, code2 = kObjectCode;
         FrameDocPlotStruct rec{};
+        RecordQuery<FrameDocPlotStruct> query(q, &CqStructure::QuObjFrameDocPlot, 3);
         rec.structure = structureNo;
         rec.key2 = docNo;
         rec.key4 = textNo;
         const int plotNo = plot->GetDocPlotNo();
         if (TakesLastKey(op)) rec.key5 = plotNo;
-        if (!IsWrite(op)) {
-            q.QuObjFrameDocPlot(op, mask, &code1, &code2, &rec);
-            return 1;
-        }
+        if (query.RunUnlessWrite(op, rec)) return 1;
         std::vector<int32_t> loads, combs, lines;
         FillPlot(*plot, *att, rec, loads, combs, lines);
         const std::string whole = PutWholeText(&rec, kPlotCaption, kTitleField, plot->GetText());
         // The plot first: a refused plot leaves no descriptions or data behind.
-        if (!WriteNewOrUpdate(q, [&](int c) { return q.QuObjFrameDocPlot(c, mask, &code1, &code2, &rec); }) ||
-            !WriteBaseExtension(q, FrameDocPlotStruct::kType, {whole, att->Write()}))
+        if (!query.Write(rec) || !WriteBaseExtension(q, FrameDocPlotStruct::kType, {whole, att->Write()}))
             return Fail(m_BaseName + ": " + PlotKeys(structureNo, docNo, textNo, plotNo) + " was not written" +
                         ErrorCodeText());
         RemoveUnder(q, 4, structureNo, docNo, textNo, plotNo);
@@ -717,17 +651,12 @@ int CVexaBase::FrameDocPlotInBase(int openFlag, int op, int structureNo, int doc
 int CVexaBase::FrameResOrderInBase(int openFlag, int op, int structureNo, int docNo, CFrameResOrder* order) {
     if (!order || (!m_Handle && !openFlag)) return 0;
     return Transfer(openFlag, [&](CqStructure& q) {
-        int mask[10];
-        Masked(2, mask);
-        long code1 = kObjectClass, code2 = kObjectCode;
         FrameResOrderStruct rec{};
+        RecordQuery<FrameResOrderStruct> query(q, &CqStructure::QuObjFrameResOrder, 2);
         rec.structure = structureNo;
         rec.key2 = docNo;
         if (TakesLastKey(op)) rec.key4 = order->GetResOrderNo();
-        if (!IsWrite(op)) {
-            q.QuObjFrameResOrder(op, mask, &code1, &code2, &rec);
-            return 1;
-        }
+        if (query.RunUnlessWrite(op, rec)) return 1;
         for (const OrderField& f : kOrderFields) Put<int32_t>(&rec, f.offset, (order->*f.get)());
         std::vector<int32_t> items, loads;
         for (const auto& i : *order->GetItemIntervalList())
@@ -739,7 +668,7 @@ int CVexaBase::FrameResOrderInBase(int openFlag, int op, int structureNo, int do
         // The tail arrays are copied byte for byte: an interval is two ints, one tail item.
         rec.aItems = items.empty() ? nullptr : reinterpret_cast<double*>(items.data());
         rec.bItems = loads.empty() ? nullptr : reinterpret_cast<double*>(loads.data());
-        if (!WriteNewOrUpdate(q, [&](int c) { return q.QuObjFrameResOrder(c, mask, &code1, &code2, &rec); }) ||
+        if (!query.Write(rec) ||
             !WriteBaseExtension(q, FrameResOrderStruct::kType,
                                 {order->GetLabel(), order->GetDetailLevel(), order->GetLocalElemAxis()}))
             return Fail(vx::Format("%s: result order %d of ", m_BaseName.c_str(), order->GetResOrderNo()) +
@@ -752,19 +681,14 @@ int CVexaBase::PlotInfoInBase(int openFlag, int op, int structureNo, int docNo, 
                               CPlotInfo* info) {
     if (!info || (!m_Handle && !openFlag)) return 0;
     return Transfer(openFlag, [&](CqStructure& q) {
-        int mask[10];
-        Masked(4, mask);
-        long code1 = kObjectClass, code2 = kObjectCode;
         FramePlotInfoStruct rec{};
+        RecordQuery<FramePlotInfoStruct> query(q, &CqStructure::QuObjFramePlotInfo, 4);
         rec.structure = structureNo;
         rec.key2 = docNo;
         rec.key4 = textNo;
         rec.key5 = plotNo;
         if (TakesLastKey(op)) rec.key6 = infoNo;
-        if (!IsWrite(op)) {
-            q.QuObjFramePlotInfo(op, mask, &code1, &code2, &rec);
-            return 1;
-        }
+        if (query.RunUnlessWrite(op, rec)) return 1;
         int ints[10], maxPos[6][3], minPos[6][3];
         double reals[10];
         info->GetAllValues(ints, reals, maxPos, minPos);
@@ -776,7 +700,7 @@ int CVexaBase::PlotInfoInBase(int openFlag, int op, int structureNo, int docNo, 
                 Put<int32_t>(&rec, kInfoMax + 12 * r + 4 * c, maxPos[r][c]);
                 Put<int32_t>(&rec, kInfoMin + 12 * r + 4 * c, minPos[r][c]);
             }
-        if (!WriteNewOrUpdate(q, [&](int c) { return q.QuObjFramePlotInfo(c, mask, &code1, &code2, &rec); }))
+        if (!query.Write(rec))
             return Fail(vx::Format("%s: plot description %d of ", m_BaseName.c_str(), infoNo) +
                         PlotKeys(structureNo, docNo, textNo, plotNo) + " was not written" + ErrorCodeText());
         return 1;
@@ -787,10 +711,8 @@ int CVexaBase::PlotDataInBase(int openFlag, int op, int structureNo, int docNo, 
                               CPlotData* data) {
     if (!data || (!m_Handle && !openFlag)) return 0;
     return Transfer(openFlag, [&](CqStructure& q) {
-        int mask[10];
-        Masked(4, mask);
-        long code1 = kObjectClass, code2 = kObjectCode;
         FramePlotDataStruct rec{};
+        RecordQuery<FramePlotDataStruct> query(q, &CqStructure::QuObjFramePlotData, 4);
         rec.structure = structureNo;
         rec.key2 = docNo;
         rec.key4 = textNo;
@@ -799,25 +721,14 @@ int CVexaBase::PlotDataInBase(int openFlag, int op, int structureNo, int docNo, 
         const std::string at = vx::Format("%s: plot data %d of ", m_BaseName.c_str(), dataKind) +
                                PlotKeys(structureNo, docNo, textNo, plotNo);
         if (op == Op::kGet) {
-            if (!q.QuObjFramePlotData(op, mask, &code1, &code2, &rec)) return 0;
+            if (!query(op, rec)) return 0;
             std::string why = !WholeRecord<FramePlotDataStruct>(q) ? "its record does not have its length"
                                                                     : DataFault(rec);
             if (!why.empty()) return Fail(at + ": " + why);
-            int first[10], second[10];
-            double reals[10];
-            for (int i = 0; i < 10; ++i) {
-                first[i] = Get<int32_t>(&rec, kDataFirst + 4 * i);
-                second[i] = Get<int32_t>(&rec, kDataSecond + 4 * i);
-                reals[i] = Get<double>(&rec, kDataReals + 8 * i);
-            }
-            data->SetPlotDataType(Get<int32_t>(&rec, kDataType));
-            data->SetAllValues(first, second, reals);
+            TakeDataRecord(rec, *data);
             return 1;
         }
-        if (!IsWrite(op)) {
-            q.QuObjFramePlotData(op, mask, &code1, &code2, &rec);
-            return 1;
-        }
+        if (query.RunUnlessWrite(op, rec)) return 1;
         int first[10], second[10];
         double reals[10];
         data->GetAllValues(first, second, reals);
@@ -827,8 +738,7 @@ int CVexaBase::PlotDataInBase(int openFlag, int op, int structureNo, int docNo, 
             Put<int32_t>(&rec, kDataSecond + 4 * i, second[i]);
             Put<double>(&rec, kDataReals + 8 * i, reals[i]);
         }
-        if (!WriteNewOrUpdate(q, [&](int c) { return q.QuObjFramePlotData(c, mask, &code1, &code2, &rec); }))
-            return Fail(at + " was not written" + ErrorCodeText());
+        if (!query.Write(rec)) return Fail(at + " was not written" + ErrorCodeText());
         return 1;
     });
 }
@@ -838,45 +748,29 @@ int CVexaBase::PlotDataInBase(int openFlag, int op, int structureNo, int docNo, 
 int CVexaBase::RetrieveFrameDocList(int openFlag, int structureNo, std::vector<std::unique_ptr<CFrameDoc>>* docs) {
     if (!docs || (!m_Handle && !openFlag)) return 0;
     return Transfer(openFlag, [&](CqStructure& q) {
-        int mask[10];
-        Masked(1, mask);
-        long code1 = kObjectClass, code2 = kObjectCode;
-        auto rec = std::make_unique<FrameDocStruct>();
-        q.qunerr();
-        for (int op = Op::kFirst;; op = Op::kNext) {
-            rec->structure = structureNo;
-            if (!q.QuObjFrameDoc(op, mask, &code1, &code2, rec.get())) break;
-            const int docNo = rec->key2;
+        const auto take = [&](const FrameDocStruct& rec, std::unique_ptr<CFrameDoc>& doc) {
             std::array<std::string, kDocTextCount> texts;
             std::vector<BaseExtValue> ext;
             Sound sound;
             if (!WholeRecord<FrameDocStruct>(q)) sound.why = "its record does not have its length";
             for (size_t i = 0; i < kDocTextCount; ++i)
-                sound.Text(rec.get(), kDocTexts[i].offset, kDocTexts[i].width, texts[i], kDocTexts[i].name);
+                sound.Text(&rec, kDocTexts[i].offset, kDocTexts[i].width, texts[i], kDocTexts[i].name);
             if (sound.Ok() && !ReadBaseExtension(q, FrameDocStruct::kType, ext))
                 sound.why = "its whole texts and chapter 4 flags do not read";
-            if (!sound.Ok()) return Fail(m_BaseName + ": " + DocKeys(structureNo, docNo) + ": " + sound.why);
+            if (!sound.Ok()) return sound.why;
             if (ext.size() == kDocExtensionValues)
                 for (size_t i = 0; i < kDocTextCount; ++i)
                     if (!std::get<std::string>(ext[i]).empty()) texts[i] = std::get<std::string>(ext[i]);
-            auto doc = std::make_unique<CFrameDoc>();
-            TakeDoc(*rec, texts, ext, *doc);
-            if (!RetrieveFrameDocTextList(0, structureNo, docNo, doc->GetContentList()) ||
-                !RetrieveFrameResOrderList(0, structureNo, docNo, doc->GetResOrderList()))
-                return 0;
-            // The front page shows in the first block of chapter 0 or of a part 1.
-            for (const auto& text : *doc->GetContentList())
-                if (text->GetChapter() == 0 || text->GetPart() == 1) {
-                    text->SetText(doc->GetFrontPageText());
-                    break;
-                }
-            docs->push_back(std::move(doc));
-        }
-        const std::string code = ErrorCodeText();
-        return code.empty() ? 1
-                            : Fail(vx::Format("%s: the frame reports of structure %d do not read", m_BaseName.c_str(),
-                                              structureNo) +
-                                   code);
+            doc = std::make_unique<CFrameDoc>();
+            TakeDoc(rec, texts, ext, *doc);
+            return std::string();
+        };
+        const auto children = [&](int docNo, CFrameDoc& doc) {
+            return RetrieveFrameDocTextList(0, structureNo, docNo, doc.GetContentList()) &&
+                   RetrieveFrameResOrderList(0, structureNo, docNo, doc.GetResOrderList());
+        };
+        return ReadReports(*this, q, &CqStructure::QuObjFrameDoc, structureNo, "frame reports", DocKeys, take, children,
+                           *docs);
     });
 }
 
@@ -884,42 +778,22 @@ int CVexaBase::RetrieveFrameDocTextList(int openFlag, int structureNo, int docNo
                                         std::vector<std::unique_ptr<CFrameDocText>>* texts) {
     if (!texts || (!m_Handle && !openFlag)) return 0;
     return Transfer(openFlag, [&](CqStructure& q) {
-        int mask[10];
-        Masked(2, mask);
-        long code1 = kObjectClass, code2 = kObjectCode;
-        FrameDocTextStruct rec{};
-        q.qunerr();
-        for (int op = Op::kFirst;; op = Op::kNext) {
-            rec.structure = structureNo;
-            rec.key2 = docNo;
-            if (!q.QuObjFrameDocText(op, mask, &code1, &code2, &rec)) break;
-            Sound sound;
-            std::string title;
-            std::vector<BaseExtValue> ext;
-            if (!WholeRecord<FrameDocTextStruct>(q)) sound.why = "its record does not have its length";
-            sound.Int(Get<int32_t>(&rec, kTextChapter), 0, kChapters, "chapter");
-            sound.Int(Get<int32_t>(&rec, kTextPart), 0, kParts, "part");
-            sound.Text(&rec, kTextTitle, kTitleField, title, "title");
-            if (sound.Ok() && !ReadBaseExtension(q, FrameDocTextStruct::kType, ext))
-                sound.why = "its whole title does not read";
-            if (!sound.Ok())
-                return Fail(vx::Format("%s: text block %d of ", m_BaseName.c_str(), rec.key4) +
-                            DocKeys(structureNo, docNo) + ": " + sound.why);
-            if (ext.size() == 1 && !std::get<std::string>(ext[0]).empty()) title = std::get<std::string>(ext[0]);
-            const int chapter = Get<int32_t>(&rec, kTextChapter), part = Get<int32_t>(&rec, kTextPart);
-            auto text = std::make_unique<CFrameDocText>(chapter, part, title);
-            text->SetDocTextNo(rec.key4);
-            text->SetInclude(Get<int32_t>(&rec, kTextInclude));
-            if (chapter == 0 && part == 1) text->SetTextFont("Arial", 9, 700);
-            std::vector<std::unique_ptr<CFrameDocPlot>> plots;
-            if (!RetrieveFrameDocPlotArray(0, structureNo, docNo, rec.key4, &plots)) return 0;
-            for (auto& plot : plots) text->AddPlot(std::move(plot));
-            texts->push_back(std::move(text));
-        }
-        const std::string code = ErrorCodeText();
-        return code.empty() ? 1
-                            : Fail(vx::Format("%s: the text blocks of ", m_BaseName.c_str()) +
-                                   DocKeys(structureNo, docNo) + " do not read" + code);
+        return ReadTextBlocks(
+            *this, q, &CqStructure::QuObjFrameDocText, structureNo, docNo, kChapters, kParts,
+            "its whole title does not read", DocKeys(structureNo, docNo),
+            [&](const FrameDocTextStruct& rec, std::string& title, const std::vector<BaseExtValue>& ext) {
+                if (ext.size() == 1 && !std::get<std::string>(ext[0]).empty()) title = std::get<std::string>(ext[0]);
+                const int chapter = Get<int32_t>(&rec, kTextChapter), part = Get<int32_t>(&rec, kTextPart);
+                auto text = std::make_unique<CFrameDocText>(chapter, part, title);
+                text->SetDocTextNo(rec.key4);
+                text->SetInclude(Get<int32_t>(&rec, kTextInclude));
+                if (chapter == 0 && part == 1) text->SetTextFont("Arial", 9, 700);
+                std::vector<std::unique_ptr<CFrameDocPlot>> plots;
+                if (!RetrieveFrameDocPlotArray(0, structureNo, docNo, rec.key4, &plots)) return false;
+                for (auto& plot : plots) text->AddPlot(std::move(plot));
+                texts->push_back(std::move(text));
+                return true;
+            });
     });
 }
 
@@ -927,10 +801,8 @@ int CVexaBase::RetrieveFrameResOrderList(int openFlag, int structureNo, int docN
                                          std::vector<std::unique_ptr<CFrameResOrder>>* orders) {
     if (!orders || (!m_Handle && !openFlag)) return 0;
     return Transfer(openFlag, [&](CqStructure& q) {
-        int mask[10];
-        Masked(2, mask);
-        long code1 = kObjectClass, code2 = kObjectCode;
         FrameResOrderStruct rec{};
+        RecordQuery<FrameResOrderStruct> query(q, &CqStructure::QuObjFrameResOrder, 2);
         q.qunerr();
         for (int op = Op::kFirst;; op = Op::kNext) {
             // The step goes on from the record passed: its keys stay, its tails do not.
@@ -939,7 +811,7 @@ int CVexaBase::RetrieveFrameResOrderList(int openFlag, int structureNo, int docN
             rec.structure = structureNo;
             rec.key2 = docNo;
             rec.key4 = passed;
-            if (!q.QuObjFrameResOrder(op, mask, &code1, &code2, &rec)) break;
+            if (!query(op, rec)) break;
             std::vector<int32_t> items(2 * static_cast<size_t>(std::max(0, rec.a)));
             std::vector<int32_t> loads(2 * static_cast<size_t>(std::max(0, rec.b)));
             rec.aItems = items.empty() ? nullptr : reinterpret_cast<double*>(items.data());
@@ -977,10 +849,8 @@ int CVexaBase::RetrieveFrameResOrderList(int openFlag, int structureNo, int docN
                             DocKeys(structureNo, docNo) + counts + code);
             }
         }
-        const std::string code = ErrorCodeText();
-        return code.empty() ? 1
-                            : Fail(vx::Format("%s: the result orders of ", m_BaseName.c_str()) +
-                                   DocKeys(structureNo, docNo) + " do not read" + code);
+        return ListReadEnd(*this, vx::Format("%s: the result orders of ", m_BaseName.c_str()) +
+                                      DocKeys(structureNo, docNo) + " do not read");
     });
 }
 
@@ -988,10 +858,8 @@ int CVexaBase::RetrieveFrameDocPlotArray(int openFlag, int structureNo, int docN
                                          std::vector<std::unique_ptr<CFrameDocPlot>>* plots) {
     if (!plots || (!m_Handle && !openFlag)) return 0;
     return Transfer(openFlag, [&](CqStructure& q) {
-        int mask[10];
-        Masked(3, mask);
-        long code1 = kObjectClass, code2 = kObjectCode;
         FrameDocPlotStruct rec{};
+        RecordQuery<FrameDocPlotStruct> query(q, &CqStructure::QuObjFrameDocPlot, 3);
         q.qunerr();
         for (int op = Op::kFirst;; op = Op::kNext) {
             const int32_t passed = rec.key5;
@@ -1000,7 +868,7 @@ int CVexaBase::RetrieveFrameDocPlotArray(int openFlag, int structureNo, int docN
             rec.key2 = docNo;
             rec.key4 = textNo;
             rec.key5 = passed;
-            if (!q.QuObjFrameDocPlot(op, mask, &code1, &code2, &rec)) break;
+            if (!query(op, rec)) break;
             const int plotNo = rec.key5;
             const std::string at = m_BaseName + ": " + PlotKeys(structureNo, docNo, textNo, plotNo) + ": ";
             std::vector<int32_t> loads(static_cast<size_t>(std::max(0, rec.a)));
@@ -1042,8 +910,7 @@ int CVexaBase::RetrieveFrameDocPlotArray(int openFlag, int structureNo, int docN
                 if (kind.stored || !read.empty()) *kind.list = std::move(read);
             }
             // The data records, each kind over the settings it carries.
-            int dataMask[10];
-            Masked(4, dataMask);
+            RecordQuery<FramePlotDataStruct> dataQuery(q, &CqStructure::QuObjFramePlotData, 4);
             FramePlotDataStruct data{};
             for (int dop = Op::kFirst;; dop = Op::kNext) {
                 const int32_t kind = data.key6;
@@ -1053,21 +920,14 @@ int CVexaBase::RetrieveFrameDocPlotArray(int openFlag, int structureNo, int docN
                 data.key4 = textNo;
                 data.key5 = plotNo;
                 data.key6 = kind;
-                if (!q.QuObjFramePlotData(dop, dataMask, &code1, &code2, &data)) break;
+                if (!dataQuery(dop, data)) break;
                 const std::string dataWhy =
                     !WholeRecord<FramePlotDataStruct>(q) ? "its record does not have its length" : DataFault(data);
                 if (!dataWhy.empty())
                     return Fail(vx::Format("%s: plot data %d of ", m_BaseName.c_str(), data.key6) +
                                 PlotKeys(structureNo, docNo, textNo, plotNo) + ": " + dataWhy);
-                int first[10], second[10];
-                double reals[10];
-                for (int i = 0; i < 10; ++i) {
-                    first[i] = Get<int32_t>(&data, kDataFirst + 4 * i);
-                    second[i] = Get<int32_t>(&data, kDataSecond + 4 * i);
-                    reals[i] = Get<double>(&data, kDataReals + 8 * i);
-                }
-                CPlotData d(Get<int32_t>(&data, kDataType));
-                d.SetAllValues(first, second, reals);
+                CPlotData d;
+                TakeDataRecord(data, d);
                 TakeData(d, *att);
             }
             const std::string dataCode = ErrorCodeText();
@@ -1092,10 +952,8 @@ int CVexaBase::RetrieveFrameDocPlotArray(int openFlag, int structureNo, int docN
                 return Fail(m_BaseName + ": " + PlotKeys(structureNo, docNo, textNo, plotNo) + counts + code);
             }
         }
-        const std::string code = ErrorCodeText();
-        return code.empty() ? 1
-                            : Fail(vx::Format("%s: the plots of text block %d of ", m_BaseName.c_str(), textNo) +
-                                   DocKeys(structureNo, docNo) + " do not read" + code);
+        return ListReadEnd(*this, vx::Format("%s: the plots of text block %d of ", m_BaseName.c_str(), textNo) +
+                                      DocKeys(structureNo, docNo) + " do not read");
     });
 }
 
@@ -1103,17 +961,15 @@ int CVexaBase::RetrievePlotInfoList(int openFlag, int structureNo, int docNo, in
                                     std::vector<std::unique_ptr<CPlotInfo>>* infos, int infoType) {
     if (!infos || (!m_Handle && !openFlag)) return 0;
     return Transfer(openFlag, [&](CqStructure& q) {
-        int mask[10];
-        Masked(4, mask);
-        long code1 = kObjectClass, code2 = kObjectCode;
         FramePlotInfoStruct rec{};
+        RecordQuery<FramePlotInfoStruct> query(q, &CqStructure::QuObjFramePlotInfo, 4);
         q.qunerr();
         for (int op = Op::kFirst;; op = Op::kNext) {
             rec.structure = structureNo;
             rec.key2 = docNo;
             rec.key4 = textNo;
             rec.key5 = plotNo;
-            if (!q.QuObjFramePlotInfo(op, mask, &code1, &code2, &rec)) break;
+            if (!query(op, rec)) break;
             const std::string why =
                 !WholeRecord<FramePlotInfoStruct>(q) ? "its record does not have its length" : InfoFault(rec);
             if (!why.empty())
@@ -1124,10 +980,8 @@ int CVexaBase::RetrievePlotInfoList(int openFlag, int structureNo, int docNo, in
             TakeInfo(rec, *info);
             infos->push_back(std::move(info));
         }
-        const std::string code = ErrorCodeText();
-        return code.empty() ? 1
-                            : Fail(vx::Format("%s: the plot descriptions of ", m_BaseName.c_str()) +
-                                   PlotKeys(structureNo, docNo, textNo, plotNo) + " do not read" + code);
+        return ListReadEnd(*this, vx::Format("%s: the plot descriptions of ", m_BaseName.c_str()) +
+                                      PlotKeys(structureNo, docNo, textNo, plotNo) + " do not read");
     });
 }
 
@@ -1159,10 +1013,9 @@ bool FrameReportKeys(const CStructure& s, std::string& why) {
     for (const auto& text : *doc->GetContentList()) {
         if (!text) continue;
         ++textNo;
-        if (text->GetChapter() < 0 || text->GetChapter() > kChapters || text->GetPart() < 0 || text->GetPart() > kParts)
-            return refuse(vx::Format("text block %zu is of chapter %d part %d, outside chapters 0 to %d and parts 0 "
-                                     "to %d",
-                                     textNo, text->GetChapter(), text->GetPart(), kChapters, kParts));
+        const std::string outside =
+            ChapterPartFault("text block", textNo, text->GetChapter(), text->GetPart(), kChapters, kParts);
+        if (!outside.empty()) return refuse(outside);
         if (text->GetPlotArray().size() > kMostChildren)
             return refuse(vx::Format("text block %zu holds more than %zu plots", textNo, kMostChildren));
         size_t plotNo = 0;
@@ -1187,10 +1040,9 @@ bool FrameReportKeys(const CStructure& s, std::string& why) {
     for (const auto& order : *doc->GetResOrderList()) {
         if (!order) continue;
         ++orderNo;
-        if (order->GetChap() < 0 || order->GetChap() > kChapters || order->GetPart() < 0 || order->GetPart() > kParts)
-            return refuse(vx::Format("result order %zu is of chapter %d part %d, outside chapters 0 to %d and parts "
-                                     "0 to %d",
-                                     orderNo, order->GetChap(), order->GetPart(), kChapters, kParts));
+        const std::string outside =
+            ChapterPartFault("result order", orderNo, order->GetChap(), order->GetPart(), kChapters, kParts);
+        if (!outside.empty()) return refuse(outside);
     }
     return true;
 }
@@ -1198,16 +1050,14 @@ bool FrameReportKeys(const CStructure& s, std::string& why) {
 bool WriteFrameReport(CVexaBase& base, CStructure& s) {
     CFrameDoc* doc = s.GetFrameDocPtr();
     if (!doc) return true;
-    if (!base.GetQuaPtr()) return base.Fail(base.GetBaseName() + ": the base is not open"), false;
-    if (base.FrameDocInBase(0, CVexaBase::kWrite, s.GetNo(), doc)) return true;
-    if (!base.LastError().empty()) return false;
-    // Only plots without drawing settings were left out: the writer of the base names them.
-    bool named = false;
-    FramePlotsWithoutSettings(*doc, [&](const CFrameDocText&, const CFrameDocPlot&) { named = true; });
-    if (named) return true;
-    return base.Fail(base.GetBaseName() + ": " + DocKeys(s.GetNo(), doc->GetFrameDocNo()) + " was not written" +
-                     base.ErrorCodeText()),
-           false;
+    return WriteReportRow(
+        base, DocKeys(s.GetNo(), doc->GetFrameDocNo()),
+        [&] { return base.FrameDocInBase(0, CVexaBase::kWrite, s.GetNo(), doc); },
+        [&] {
+            bool named = false;
+            FramePlotsWithoutSettings(*doc, [&](const CFrameDocText&, const CFrameDocPlot&) { named = true; });
+            return named;
+        });
 }
 
 bool ReadFrameReport(CVexaBase& base, CStructure& fresh) {

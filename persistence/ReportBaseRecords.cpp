@@ -42,6 +42,7 @@
 #include "persistence/RecordChecks.h"
 #include "persistence/RecordFields.h"
 #include "persistence/ReportBaseKinds.h"
+#include "persistence/ReportRecords.h"
 #include "persistence/VexaBase.h"
 #include "platform/Format.h"
 #include "platform/Utf8.h"
@@ -52,10 +53,10 @@
 namespace {
 
 using namespace base_transfer;
+using namespace report_records;
 using base_record::Get;
 using base_record::Masked;
 using base_record::Put;
-using base_record::PutText;
 using base_record::Sound;
 
 constexpr int kChapters = CDesignDoc::kChapters;
@@ -107,38 +108,6 @@ void SetDocText(CDesignDoc& d, int i, const std::string& v) {
     }
 }
 
-// The thirteen page settings from offset 1788, in record order.
-constexpr int kDocSettingCount = 13;
-std::array<int, kDocSettingCount> DocSettings(const CDesignDoc& d) {
-    return {d.GetInclHeader(),   d.GetInclFooter(),      d.GetInclPageNumber(), d.GetInclProjectNumber(),
-            d.GetInclDate(),     d.GetInclResponsible(), d.GetStartPageNo(),    d.GetTopMargin(),
-            d.GetBottomMargin(), d.GetLeftMargin(),      d.GetRightMargin(),    d.GetHeaderHeight(),
-            d.GetFooterHeight()};
-}
-
-void SetDocSettings(CDesignDoc& d, const std::array<int, kDocSettingCount>& v) {
-    d.SetInclHeader(v[0]);
-    d.SetInclFooter(v[1]);
-    d.SetInclPageNumber(v[2]);
-    d.SetInclProjectNumber(v[3]);
-    d.SetInclDate(v[4]);
-    d.SetInclResponsible(v[5]);
-    d.SetStartPageNo(v[6]);
-    d.SetTopMargin(v[7]);
-    d.SetBottomMargin(v[8]);
-    d.SetLeftMargin(v[9]);
-    d.SetRightMargin(v[10]);
-    d.SetHeaderHeight(v[11]);
-    d.SetFooterHeight(v[12]);
-}
-
-// A text as its field holds it, and for the extension the whole text when the field cuts it
-// (empty when it fits).
-std::string PutWholeText(void* rec, int offset, size_t width, const std::string& text) {
-    PutText(rec, offset, width, text);
-    return vx::FirstBytes(text, width - 1) == text ? std::string() : text;
-}
-
 std::vector<BaseExtValue> FillDoc(const CDesignDoc& d, DesignDocStruct& rec) {
     Put<int32_t>(&rec, kDocCompress, d.GetCompress());
     Put<int32_t>(&rec, kDocTwo, 2);
@@ -152,9 +121,7 @@ std::vector<BaseExtValue> FillDoc(const CDesignDoc& d, DesignDocStruct& rec) {
     }
     std::vector<BaseExtValue> ext;
     for (const DocText& t : kDocTexts) ext.emplace_back(PutWholeText(&rec, t.offset, t.width, (d.*t.get)()));
-    const std::array<int, kDocSettingCount> settings = DocSettings(d);
-    for (int i = 0; i < kDocSettingCount; ++i)
-        Put<int32_t>(&rec, kDocSettings + 4 * i, settings[static_cast<size_t>(i)]);
+    PutDocSettings(d, kDocSettings, rec);
     return ext;
 }
 
@@ -182,16 +149,8 @@ void TakeDoc(const DesignDocStruct& rec, const std::string (&texts)[7], CDesignD
             d.SetInclChapAndPart(c, p, Get<int32_t>(&rec, kDocParts + 48 * (c - 1) + 4 * (p - 1)));
     }
     for (int i = 0; i < 7; ++i) SetDocText(d, i, texts[i]);
-    std::array<int, kDocSettingCount> settings{};
-    for (int i = 0; i < kDocSettingCount; ++i)
-        settings[static_cast<size_t>(i)] = Get<int32_t>(&rec, kDocSettings + 4 * i);
-    SetDocSettings(d, settings);
+    TakeDocSettings(rec, kDocSettings, d);
 }
-
-// --- Text blocks
-
-enum TextOffset { kTextChapter = 12, kTextPart = 16, kTextInclude = 20, kTextTitle = 24 };
-constexpr size_t kTitleField = 104;
 
 // --- Plots
 
@@ -344,40 +303,24 @@ enum OrderOffset {
     kOrderMaxComb = 52
 };
 
-// Steps from the first record under `mask`'s keys and deletes each one found.
-template <class Rec, class Run> void DeleteUnder(const Rec& keys, int keyCount, Run run) {
-    int mask[10];
-    Masked(keyCount, mask);
-    long code1 = CVexaBase::kObjectClass, code2 = CVexaBase::kObjectCode;
-    Rec rec = keys;
-    for (int found = run(Op::kFirst, mask, &code1, &code2, &rec); found;
-         found = run(Op::kNext, mask, &code1, &code2, &rec)) {
-        run(Op::kDelete, mask, &code1, &code2, &rec);
-        rec.structure = keys.structure;
-        rec.key2 = keys.key2;
+// Steps from the first record under the report's keys and deletes each one found.
+template <class Rec> void DeleteUnder(CqStructure& q, QuObj<Rec> call, int structureNo, int docNo) {
+    RecordQuery<Rec> query(q, call, 2);
+    Rec rec{};
+    rec.structure = structureNo;
+    rec.key2 = docNo;
+    for (int found = query(Op::kFirst, rec); found; found = query(Op::kNext, rec)) {
+        query(Op::kDelete, rec);
+        rec.structure = structureNo;
+        rec.key2 = docNo;
     }
 }
 
 // Removes the blocks, plots and orders stored under the report.
 void RemoveChildren(CqStructure& q, int structureNo, int docNo) {
-    DesignDocPlotStruct plot{};
-    plot.structure = structureNo;
-    plot.key2 = docNo;
-    DeleteUnder(plot, 2, [&](int op, int* m, long* c1, long* c2, DesignDocPlotStruct* r) {
-        return q.QuObjDesignDocPlot(op, m, c1, c2, r);
-    });
-    DesignDocTextStruct text{};
-    text.structure = structureNo;
-    text.key2 = docNo;
-    DeleteUnder(text, 2, [&](int op, int* m, long* c1, long* c2, DesignDocTextStruct* r) {
-        return q.QuObjDesignDocText(op, m, c1, c2, r);
-    });
-    DesignResOrderStruct order{};
-    order.structure = structureNo;
-    order.key2 = docNo;
-    DeleteUnder(order, 2, [&](int op, int* m, long* c1, long* c2, DesignResOrderStruct* r) {
-        return q.QuObjDesignResOrder(op, m, c1, c2, r);
-    });
+    DeleteUnder(q, &CqStructure::QuObjDesignDocPlot, structureNo, docNo);
+    DeleteUnder(q, &CqStructure::QuObjDesignDocText, structureNo, docNo);
+    DeleteUnder(q, &CqStructure::QuObjDesignResOrder, structureNo, docNo);
     q.qunerr();  // a scan that found nothing is no failure of the write
 }
 
@@ -391,68 +334,51 @@ std::string DocKeys(int structureNo, int docNo) {
 
 int CVexaBase::DesignDocInBase(int openFlag, int op, int structureNo, CDesignDoc* doc) {
     if (!doc || (!m_Handle && !openFlag)) return 0;
+    const int docNo = doc->GetDocNo();
     return Transfer(openFlag, [&](CqStructure& q) {
-        int mask[10];
-        Masked(1, mask);
-        long code1 = kObjectClass, code2 = kObjectCode;
-        auto rec = std::make_unique<DesignDocStruct>();
-        rec->structure = structureNo;
-        if (TakesLastKey(op)) rec->key2 = doc->GetDocNo();
-        if (!IsWrite(op)) {
-            q.QuObjDesignDoc(op, mask, &code1, &code2, rec.get());
-            return 1;
-        }
-        const std::vector<BaseExtValue> ext = FillDoc(*doc, *rec);
-        const std::string at = m_BaseName + ": " + DocKeys(structureNo, doc->GetDocNo());
-        if (!WriteNewOrUpdate(q, [&](int c) { return q.QuObjDesignDoc(c, mask, &code1, &code2, rec.get()); }) ||
-            !WriteBaseExtension(q, DesignDocStruct::kType, ext))
-            return Fail(at + " was not written" + ErrorCodeText());
-        RemoveChildren(q, structureNo, doc->GetDocNo());
-        bool ok = true;
-        int no = 0;
-        for (const auto& text : *doc->GetContentList()) {
-            text->SetDocTextNo(++no);
-            if (!DesignDocTextInBase(0, op, structureNo, doc->GetDocNo(), text.get())) ok = false;
-        }
-        no = 0;
-        for (const auto& order : *doc->GetResOrderList()) {
-            if (!order) continue;
-            order->SetResOrderNo(++no);
-            if (!DesignResOrderInBase(0, op, structureNo, doc->GetDocNo(), order.get())) ok = false;
-        }
-        return ok ? 1 : 0;
+        const auto keys = [&](DesignDocStruct& rec, bool last) {
+            rec.structure = structureNo;
+            if (last) rec.key2 = docNo;
+        };
+        const auto fill = [&](DesignDocStruct& rec) { return FillDoc(*doc, rec); };
+        return TransferRecord(
+            *this, q, &CqStructure::QuObjDesignDoc, 1, op, keys, fill, m_BaseName + ": " + DocKeys(structureNo, docNo),
+            [&] {
+                RemoveChildren(q, structureNo, docNo);
+                const bool texts =
+                    WriteNumbered(*doc->GetContentList(), &CDesignDocText::SetDocTextNo, [&](CDesignDocText& t) {
+                        return DesignDocTextInBase(0, op, structureNo, docNo, &t);
+                    });
+                const bool orders =
+                    WriteNumbered(*doc->GetResOrderList(), &CDesignResOrder::SetResOrderNo, [&](CDesignResOrder& o) {
+                        return DesignResOrderInBase(0, op, structureNo, docNo, &o);
+                    });
+                return texts && orders ? 1 : 0;
+            });
     });
 }
 
 int CVexaBase::DesignDocTextInBase(int openFlag, int op, int structureNo, int docNo, CDesignDocText* text) {
     if (!text || (!m_Handle && !openFlag)) return 0;
     return Transfer(openFlag, [&](CqStructure& q) {
-        int mask[10];
-        Masked(2, mask);
-        long code1 = kObjectClass, code2 = kObjectCode;
-        DesignDocTextStruct rec{};
-        rec.structure = structureNo;
-        rec.key2 = docNo;
-        if (TakesLastKey(op)) rec.key4 = text->GetDocTextNo();
-        if (!IsWrite(op)) {
-            q.QuObjDesignDocText(op, mask, &code1, &code2, &rec);
-            return 1;
-        }
-        Put<int32_t>(&rec, kTextChapter, text->GetChapter());
-        Put<int32_t>(&rec, kTextPart, text->GetPart());
-        Put<int32_t>(&rec, kTextInclude, text->GetInclude());
-        const std::string whole = PutWholeText(&rec, kTextTitle, kTitleField, text->GetTitle());
-        if (!WriteNewOrUpdate(q, [&](int c) { return q.QuObjDesignDocText(c, mask, &code1, &code2, &rec); }) ||
-            !WriteBaseExtension(q, DesignDocTextStruct::kType, {text->GetStartPageNo(), whole}))
-            return Fail(vx::Format("%s: text block %d of ", m_BaseName.c_str(), text->GetDocTextNo()) +
-                        DocKeys(structureNo, docNo) + " was not written" + ErrorCodeText());
-        bool ok = true;
-        int no = 0;
-        for (const auto& plot : *text->GetPlotArray()) {
-            plot->SetDocPlotNo(++no);
-            if (!DesignDocPlotInBase(0, op, structureNo, docNo, text->GetDocTextNo(), plot.get())) ok = false;
-        }
-        return ok ? 1 : 0;
+        const auto keys = [&](DesignDocTextStruct& rec, bool last) {
+            rec.structure = structureNo;
+            rec.key2 = docNo;
+            if (last) rec.key4 = text->GetDocTextNo();
+        };
+        const auto fill = [&](DesignDocTextStruct& rec) {
+            return std::vector<BaseExtValue>{text->GetStartPageNo(), FillTextBlock(*text, rec)};
+        };
+        const std::string failure =
+            vx::Format("%s: text block %d of ", m_BaseName.c_str(), text->GetDocTextNo()) + DocKeys(structureNo, docNo);
+        return TransferRecord(*this, q, &CqStructure::QuObjDesignDocText, 2, op, keys, fill, failure, [&] {
+            return WriteNumbered(*text->GetPlotArray(), &CDesignDocPlot::SetDocPlotNo,
+                                 [&](CDesignDocPlot& p) {
+                                     return DesignDocPlotInBase(0, op, structureNo, docNo, text->GetDocTextNo(), &p);
+                                 })
+                       ? 1
+                       : 0;
+        });
     });
 }
 
@@ -461,42 +387,29 @@ int CVexaBase::DesignDocPlotInBase(int openFlag, int op, int structureNo, int do
     // Without drawing settings there is nothing to fill the record from: nothing is written.
     if (IsWrite(op) && !plot->GetDesignDrawAtt()) return 0;
     return Transfer(openFlag, [&](CqStructure& q) {
-        int mask[10];
-        Masked(3, mask);
-        long code1 = kObjectClass, code2 = kObjectCode;
-        DesignDocPlotStruct rec{};
-        rec.structure = structureNo;
-        rec.key2 = docNo;
-        rec.key4 = textNo;
-        if (TakesLastKey(op)) rec.key5 = plot->GetDocPlotNo();
-        if (!IsWrite(op)) {
-            q.QuObjDesignDocPlot(op, mask, &code1, &code2, &rec);
-            return 1;
-        }
-        const std::vector<BaseExtValue> ext = FillPlot(*plot, *plot->GetDesignDrawAtt(), rec);
-        if (!WriteNewOrUpdate(q, [&](int c) { return q.QuObjDesignDocPlot(c, mask, &code1, &code2, &rec); }) ||
-            !WriteBaseExtension(q, DesignDocPlotStruct::kType, ext))
-            return Fail(
-                vx::Format("%s: plot %d of text block %d of ", m_BaseName.c_str(), plot->GetDocPlotNo(), textNo) +
-                DocKeys(structureNo, docNo) + " was not written" + ErrorCodeText());
-        return 1;
+        const auto keys = [&](DesignDocPlotStruct& rec, bool last) {
+            rec.structure = structureNo;
+            rec.key2 = docNo;
+            rec.key4 = textNo;
+            if (last) rec.key5 = plot->GetDocPlotNo();
+        };
+        const auto fill = [&](DesignDocPlotStruct& rec) { return FillPlot(*plot, *plot->GetDesignDrawAtt(), rec); };
+        const std::string failure =
+            vx::Format("%s: plot %d of text block %d of ", m_BaseName.c_str(), plot->GetDocPlotNo(), textNo) +
+            DocKeys(structureNo, docNo);
+        return TransferRecord(*this, q, &CqStructure::QuObjDesignDocPlot, 3, op, keys, fill, failure, [] { return 1; });
     });
 }
 
 int CVexaBase::DesignResOrderInBase(int openFlag, int op, int structureNo, int docNo, CDesignResOrder* order) {
     if (!order || (!m_Handle && !openFlag)) return 0;
     return Transfer(openFlag, [&](CqStructure& q) {
-        int mask[10];
-        Masked(2, mask);
-        long code1 = kObjectClass, code2 = kObjectCode;
         DesignResOrderStruct rec{};
+        RecordQuery<DesignResOrderStruct> query(q, &CqStructure::QuObjDesignResOrder, 2);
         rec.structure = structureNo;
         rec.key2 = docNo;
         if (TakesLastKey(op)) rec.key4 = order->GetResOrderNo();
-        if (!IsWrite(op)) {
-            q.QuObjDesignResOrder(op, mask, &code1, &code2, &rec);
-            return 1;
-        }
+        if (query.RunUnlessWrite(op, rec)) return 1;
         for (const OrderField& f : kOrderFields) Put<int32_t>(&rec, f.offset, (order->*f.get)());
         std::vector<double> sections;
         for (const CDesignResOrder::SectEntry& e : *order->GetSectArrayPtr())
@@ -509,7 +422,7 @@ int CVexaBase::DesignResOrderInBase(int openFlag, int op, int structureNo, int d
         rec.bItems = sections.empty() ? nullptr : sections.data();
         // The tail arrays are copied byte for byte: the combination entries are ints.
         rec.aItems = combs.empty() ? nullptr : reinterpret_cast<double*>(combs.data());
-        if (!WriteNewOrUpdate(q, [&](int c) { return q.QuObjDesignResOrder(c, mask, &code1, &code2, &rec); }))
+        if (!query.Write(rec))
             return Fail(vx::Format("%s: listing order %d of ", m_BaseName.c_str(), order->GetResOrderNo()) +
                         DocKeys(structureNo, docNo) + " was not written" + ErrorCodeText());
         return 1;
@@ -521,39 +434,23 @@ int CVexaBase::DesignResOrderInBase(int openFlag, int op, int structureNo, int d
 int CVexaBase::RetrieveDesignDocList(int openFlag, int structureNo, std::vector<std::unique_ptr<CDesignDoc>>* docs) {
     if (!docs || (!m_Handle && !openFlag)) return 0;
     return Transfer(openFlag, [&](CqStructure& q) {
-        int mask[10];
-        Masked(1, mask);
-        long code1 = kObjectClass, code2 = kObjectCode;
-        auto rec = std::make_unique<DesignDocStruct>();
-        q.qunerr();
-        for (int op = Op::kFirst;; op = Op::kNext) {
-            rec->structure = structureNo;
-            if (!q.QuObjDesignDoc(op, mask, &code1, &code2, rec.get())) break;
+        const auto take = [&](const DesignDocStruct& rec, std::unique_ptr<CDesignDoc>& doc) {
             std::string texts[7];
             std::vector<BaseExtValue> ext;
             std::string why = !WholeRecord<DesignDocStruct>(q) ? "its record does not have its length"
                               : !ReadBaseExtension(q, DesignDocStruct::kType, ext) ? "its whole texts do not read"
-                                                                                   : DocFault(*rec, ext, texts);
-            const int docNo = rec->key2;
-            if (!why.empty()) return Fail(m_BaseName + ": " + DocKeys(structureNo, docNo) + ": " + why);
-            auto doc = std::make_unique<CDesignDoc>();
-            TakeDoc(*rec, texts, *doc);
-            if (!RetrieveDesignDocTextList(0, structureNo, docNo, doc->GetContentList()) ||
-                !RetrieveDesignResOrderList(0, structureNo, docNo, doc->GetResOrderList()))
-                return 0;
-            // The front page shows in the first block of chapter 0 or of a part 1.
-            for (const auto& text : *doc->GetContentList())
-                if (text->GetChapter() == 0 || text->GetPart() == 1) {
-                    text->SetText(doc->GetFrontPageText());
-                    break;
-                }
-            docs->push_back(std::move(doc));
-        }
-        const std::string code = ErrorCodeText();
-        return code.empty() ? 1
-                            : Fail(vx::Format("%s: the design reports of structure %d do not read", m_BaseName.c_str(),
-                                              structureNo) +
-                                   code);
+                                                                                   : DocFault(rec, ext, texts);
+            if (!why.empty()) return why;
+            doc = std::make_unique<CDesignDoc>();
+            TakeDoc(rec, texts, *doc);
+            return std::string();
+        };
+        const auto children = [&](int docNo, CDesignDoc& doc) {
+            return RetrieveDesignDocTextList(0, structureNo, docNo, doc.GetContentList()) &&
+                   RetrieveDesignResOrderList(0, structureNo, docNo, doc.GetResOrderList());
+        };
+        return ReadReports(*this, q, &CqStructure::QuObjDesignDoc, structureNo, "design reports", DocKeys, take,
+                           children, *docs);
     });
 }
 
@@ -561,43 +458,23 @@ int CVexaBase::RetrieveDesignDocTextList(int openFlag, int structureNo, int docN
                                          std::vector<std::unique_ptr<CDesignDocText>>* texts) {
     if (!texts || (!m_Handle && !openFlag)) return 0;
     return Transfer(openFlag, [&](CqStructure& q) {
-        int mask[10];
-        Masked(2, mask);
-        long code1 = kObjectClass, code2 = kObjectCode;
-        DesignDocTextStruct rec{};
-        q.qunerr();
-        for (int op = Op::kFirst;; op = Op::kNext) {
-            rec.structure = structureNo;
-            rec.key2 = docNo;
-            if (!q.QuObjDesignDocText(op, mask, &code1, &code2, &rec)) break;
-            Sound sound;
-            std::string title;
-            std::vector<BaseExtValue> ext;
-            if (!WholeRecord<DesignDocTextStruct>(q)) sound.why = "its record does not have its length";
-            sound.Int(Get<int32_t>(&rec, kTextChapter), 0, kChapters, "chapter");
-            sound.Int(Get<int32_t>(&rec, kTextPart), 0, kParts, "part");
-            sound.Text(&rec, kTextTitle, kTitleField, title, "title");
-            if (sound.Ok() && !ReadBaseExtension(q, DesignDocTextStruct::kType, ext))
-                sound.why = "its start page and whole title do not read";
-            if (!sound.Ok())
-                return Fail(vx::Format("%s: text block %d of ", m_BaseName.c_str(), rec.key4) +
-                            DocKeys(structureNo, docNo) + ": " + sound.why);
-            auto text =
-                std::make_unique<CDesignDocText>(Get<int32_t>(&rec, kTextChapter), Get<int32_t>(&rec, kTextPart));
-            text->SetDocTextNo(rec.key4);
-            text->SetInclude(Get<int32_t>(&rec, kTextInclude));
-            if (ext.size() == 2) {
-                text->SetStartPageNo(std::get<int>(ext[0]));
-                if (!std::get<std::string>(ext[1]).empty()) title = std::get<std::string>(ext[1]);
-            }
-            text->SetTitle(title);
-            if (!RetrieveDesignDocPlotArray(0, structureNo, docNo, rec.key4, text->GetPlotArray())) return 0;
-            texts->push_back(std::move(text));
-        }
-        const std::string code = ErrorCodeText();
-        return code.empty() ? 1
-                            : Fail(vx::Format("%s: the text blocks of ", m_BaseName.c_str()) +
-                                   DocKeys(structureNo, docNo) + " do not read" + code);
+        return ReadTextBlocks(
+            *this, q, &CqStructure::QuObjDesignDocText, structureNo, docNo, kChapters, kParts,
+            "its start page and whole title do not read", DocKeys(structureNo, docNo),
+            [&](const DesignDocTextStruct& rec, std::string& title, const std::vector<BaseExtValue>& ext) {
+                auto text =
+                    std::make_unique<CDesignDocText>(Get<int32_t>(&rec, kTextChapter), Get<int32_t>(&rec, kTextPart));
+                text->SetDocTextNo(rec.key4);
+                text->SetInclude(Get<int32_t>(&rec, kTextInclude));
+                if (ext.size() == 2) {
+                    text->SetStartPageNo(std::get<int>(ext[0]));
+                    if (!std::get<std::string>(ext[1]).empty()) title = std::get<std::string>(ext[1]);
+                }
+                text->SetTitle(title);
+                if (!RetrieveDesignDocPlotArray(0, structureNo, docNo, rec.key4, text->GetPlotArray())) return false;
+                texts->push_back(std::move(text));
+                return true;
+            });
     });
 }
 
@@ -605,16 +482,14 @@ int CVexaBase::RetrieveDesignDocPlotArray(int openFlag, int structureNo, int doc
                                           std::vector<std::unique_ptr<CDesignDocPlot>>* plots) {
     if (!plots || (!m_Handle && !openFlag)) return 0;
     return Transfer(openFlag, [&](CqStructure& q) {
-        int mask[10];
-        Masked(3, mask);
-        long code1 = kObjectClass, code2 = kObjectCode;
         DesignDocPlotStruct rec{};
+        RecordQuery<DesignDocPlotStruct> query(q, &CqStructure::QuObjDesignDocPlot, 3);
         q.qunerr();
         for (int op = Op::kFirst;; op = Op::kNext) {
             rec.structure = structureNo;
             rec.key2 = docNo;
             rec.key4 = textNo;
-            if (!q.QuObjDesignDocPlot(op, mask, &code1, &code2, &rec)) break;
+            if (!query(op, rec)) break;
             std::string caption;
             std::vector<BaseExtValue> ext;
             std::string why =
@@ -646,10 +521,8 @@ int CVexaBase::RetrieveDesignDocPlotArray(int openFlag, int structureNo, int doc
             if (ext.size() == kDrawExtensionValues + 1) TakeDrawExtension(ext, a);
             plots->push_back(std::move(plot));
         }
-        const std::string code = ErrorCodeText();
-        return code.empty() ? 1
-                            : Fail(vx::Format("%s: the plots of text block %d of ", m_BaseName.c_str(), textNo) +
-                                   DocKeys(structureNo, docNo) + " do not read" + code);
+        return ListReadEnd(*this, vx::Format("%s: the plots of text block %d of ", m_BaseName.c_str(), textNo) +
+                                      DocKeys(structureNo, docNo) + " do not read");
     });
 }
 
@@ -657,10 +530,8 @@ int CVexaBase::RetrieveDesignResOrderList(int openFlag, int structureNo, int doc
                                           std::vector<std::unique_ptr<CDesignResOrder>>* orders) {
     if (!orders || (!m_Handle && !openFlag)) return 0;
     return Transfer(openFlag, [&](CqStructure& q) {
-        int mask[10];
-        Masked(2, mask);
-        long code1 = kObjectClass, code2 = kObjectCode;
         DesignResOrderStruct rec{};
+        RecordQuery<DesignResOrderStruct> query(q, &CqStructure::QuObjDesignResOrder, 2);
         q.qunerr();
         for (int op = Op::kFirst;; op = Op::kNext) {
             // The step goes on from the record passed: its keys stay, its tails do not.
@@ -669,7 +540,7 @@ int CVexaBase::RetrieveDesignResOrderList(int openFlag, int structureNo, int doc
             rec.structure = structureNo;
             rec.key2 = docNo;
             rec.key4 = passed;
-            if (!q.QuObjDesignResOrder(op, mask, &code1, &code2, &rec)) break;
+            if (!query(op, rec)) break;
             // The step brought the head, whose counts agree with the stored length; they size the
             // arrays the attribute read fills.
             std::vector<double> sections(4 * static_cast<size_t>(std::max(0, rec.b)));
@@ -719,10 +590,8 @@ int CVexaBase::RetrieveDesignResOrderList(int openFlag, int structureNo, int doc
                             code);
             }
         }
-        const std::string code = ErrorCodeText();
-        return code.empty() ? 1
-                            : Fail(vx::Format("%s: the listing orders of ", m_BaseName.c_str()) +
-                                   DocKeys(structureNo, docNo) + " do not read" + code);
+        return ListReadEnd(*this, vx::Format("%s: the listing orders of ", m_BaseName.c_str()) +
+                                      DocKeys(structureNo, docNo) + " do not read");
     });
 }
 
@@ -753,10 +622,9 @@ bool DesignReportKeys(const CStructure& s, std::string& why) {
     size_t textNo = 0;
     for (const auto& text : *doc->GetContentList()) {
         ++textNo;
-        if (text->GetChapter() < 0 || text->GetChapter() > kChapters || text->GetPart() < 0 || text->GetPart() > kParts)
-            return refuse(vx::Format("text block %zu is of chapter %d part %d, outside chapters 0 to %d and parts 0 "
-                                     "to %d",
-                                     textNo, text->GetChapter(), text->GetPart(), kChapters, kParts));
+        const std::string outside =
+            ChapterPartFault("text block", textNo, text->GetChapter(), text->GetPart(), kChapters, kParts);
+        if (!outside.empty()) return refuse(outside);
         if (text->GetPlotArray()->size() > kMostChildren)
             return refuse(vx::Format("text block %zu holds more than %zu plots", textNo, kMostChildren));
         size_t plotNo = 0;
@@ -779,10 +647,9 @@ bool DesignReportKeys(const CStructure& s, std::string& why) {
     for (const auto& order : *doc->GetResOrderList()) {
         if (!order) continue;
         ++orderNo;
-        if (order->GetChap() < 0 || order->GetChap() > kChapters || order->GetPart() < 0 || order->GetPart() > kParts)
-            return refuse(vx::Format("listing order %zu is of chapter %d part %d, outside chapters 0 to %d and parts "
-                                     "0 to %d",
-                                     orderNo, order->GetChap(), order->GetPart(), kChapters, kParts));
+        const std::string outside =
+            ChapterPartFault("listing order", orderNo, order->GetChap(), order->GetPart(), kChapters, kParts);
+        if (!outside.empty()) return refuse(outside);
         for (const CDesignResOrder::SectEntry& e : *order->GetSectArrayPtr())
             for (double v : e)
                 if (!std::isfinite(v))
@@ -794,16 +661,14 @@ bool DesignReportKeys(const CStructure& s, std::string& why) {
 bool WriteDesignReport(CVexaBase& base, CStructure& s) {
     CDesignDoc* doc = s.GetDesignDocPtr();
     if (!doc) return true;
-    if (!base.GetQuaPtr()) return base.Fail(base.GetBaseName() + ": the base is not open"), false;
-    if (base.DesignDocInBase(0, CVexaBase::kWrite, s.GetNo(), doc)) return true;
-    if (!base.LastError().empty()) return false;
-    // Only plots without drawing settings were left out: the writer of the base names them.
-    bool named = false;
-    PlotsWithoutSettings(*doc, [&](const CDesignDocText&, const CDesignDocPlot&) { named = true; });
-    if (named) return true;
-    return base.Fail(base.GetBaseName() + ": " + DocKeys(s.GetNo(), doc->GetDocNo()) + " was not written" +
-                     base.ErrorCodeText()),
-           false;
+    return WriteReportRow(
+        base, DocKeys(s.GetNo(), doc->GetDocNo()),
+        [&] { return base.DesignDocInBase(0, CVexaBase::kWrite, s.GetNo(), doc); },
+        [&] {
+            bool named = false;
+            PlotsWithoutSettings(*doc, [&](const CDesignDocText&, const CDesignDocPlot&) { named = true; });
+            return named;
+        });
 }
 
 bool ReadDesignReport(CVexaBase& base, CStructure& fresh) {

@@ -9,6 +9,7 @@
 // 4. Call the source's copy member for each selection; one that fails is passed over, the others
 //    still run, and the writer answers 0 with the first failure kept in CopyRefusal().
 // 5. Model objects go only into a receiving base (ReceivingBase), before the results they own.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,65 @@ template <class Visit> void EachSection(ObjList<CElement>* elements, Visit visit
 bool Empty(ObjList<CNode>* l) { return !l || l->IsEmpty(); }
 bool Empty(ObjList<CElement>* l) { return !l || l->IsEmpty(); }
 
+// A node writer (steps 1 to 4): `copy(node, code)` for each node number and code.
+template <class Copy>
+int WriteNodeCodes(CResultReceiver& self, int openFlag, int openSource, CVexaBase* source, int structNo,
+                   ObjList<CNode>* nodes, int count, const int codes[], Copy copy) {
+    if (Empty(nodes) || !source) return 0;
+    return WriteRun(self, openFlag, source, openSource, [&] {
+        if (!source->AnyResults(0, structNo, 0, 0)) return 1;
+        Outcome out{self, *source};
+        EachNodeCode(nodes, count, codes, [&](int node, int code) { out.Took(copy(node, code)); });
+        return out.Answer();
+    });
+}
+
+// An element-section writer (steps 1 to 4): `copy(element, x, code)` for each design section and
+// code; `testFirst` false copies without asking whether the source holds results.
+template <class Copy>
+int WriteSectionCodes(CResultReceiver& self, int openFlag, int openSource, CVexaBase* source, int structNo,
+                      ObjList<CElement>* elements, int count, const int codes[], bool testFirst, Copy copy) {
+    if (Empty(elements) || !source) return 0;
+    return WriteRun(self, openFlag, source, openSource, [&] {
+        if (testFirst && !source->AnyResults(0, structNo, 0, 0)) return 1;
+        Outcome out{self, *source};
+        EachSectionCode(elements, count, codes,
+                        [&](int element, double x, int code) { out.Took(copy(element, x, code)); });
+        return out.Answer();
+    });
+}
+
+// The modes of one model (step 5): each mode's displacements copied by `copy(mode)`, the mode
+// itself written into a receiving base by `write(base, mode)`; a refused mode is named as
+// "<what> N of model M".
+template <class Mode, class Copy, class Write>
+int WriteModeList(CResultReceiver& self, int openFlag, int openSource, CVexaBase* source, int modelNo,
+                  std::vector<std::unique_ptr<Mode>>* modes, const char* what, int (Mode::*number)() const, Copy copy,
+                  Write write) {
+    if (!source || !modes) return 0;
+    return WriteRun(self, openFlag, source, openSource, [&] {
+        Outcome out{self, *source};
+        CVexaBase* base = self.ReceivingBase();
+        for (const auto& mode : *modes) {
+            if (!mode) return 0;
+            out.Took(copy(*mode));
+            if (base && !write(*base, *mode))
+                out.Failed(vx::Format("%s: %s %d of model %d was not written", base->GetBaseName().c_str(), what,
+                                      ((*mode).*number)(), modelNo) +
+                           base->ErrorCodeText());
+        }
+        return out.Answer();
+    });
+}
+
+// Each model of the list through `write(model)`; every model is tried, 0 when any was refused.
+template <class Write> int EachModel(ObjList<CModel>* models, Write write) {
+    bool ok = true;
+    for (CModel* m : *models)
+        if (m && !write(*m)) ok = false;
+    return ok ? 1 : 0;
+}
+
 std::vector<int> Range(int first, int count) {
     std::vector<int> codes;
     for (int k = 0; k < count; ++k) codes.push_back(first + k);
@@ -100,53 +160,29 @@ std::vector<int> Range(int first, int count) {
 
 int CResultReceiver::WriteSpesNodeDispl(int openFlag, int openSource, CVexaBase* source, int structNo, int number,
                                         ObjList<CNode>* nodes, int count, const int codes[]) {
-    if (Empty(nodes) || !source) return 0;
-    return WriteRun(*this, openFlag, source, openSource, [&] {
-        if (!source->AnyResults(0, structNo, 0, 0)) return 1;
-        Outcome out{*this, *source};
-        EachNodeCode(nodes, count, codes, [&](int node, int code) {
-            out.Took(source->RetrieveNodeDisplacements(0, 0, this, structNo, node, number, code));
-        });
-        return out.Answer();
+    return WriteNodeCodes(*this, openFlag, openSource, source, structNo, nodes, count, codes, [&](int node, int code) {
+        return source->RetrieveNodeDisplacements(0, 0, this, structNo, node, number, code);
     });
 }
 
 int CResultReceiver::WriteAllSpesNodeDispl(int openFlag, int openSource, CVexaBase* source, int structNo,
                                            ObjList<CNode>* nodes, int count, const int codes[]) {
-    if (Empty(nodes) || !source) return 0;
-    return WriteRun(*this, openFlag, source, openSource, [&] {
-        if (!source->AnyResults(0, structNo, 0, 0)) return 1;
-        Outcome out{*this, *source};
-        EachNodeCode(nodes, count, codes, [&](int node, int code) {
-            out.Took(source->RetrieveAllNodeDisplacements(0, 0, this, structNo, node, code));
-        });
-        return out.Answer();
+    return WriteNodeCodes(*this, openFlag, openSource, source, structNo, nodes, count, codes, [&](int node, int code) {
+        return source->RetrieveAllNodeDisplacements(0, 0, this, structNo, node, code);
     });
 }
 
 int CResultReceiver::WriteSpesNodeReact(int openFlag, int openSource, CVexaBase* source, int structNo, int number,
                                         ObjList<CNode>* nodes, int count, const int codes[]) {
-    if (Empty(nodes) || !source) return 0;
-    return WriteRun(*this, openFlag, source, openSource, [&] {
-        if (!source->AnyResults(0, structNo, 0, 0)) return 1;
-        Outcome out{*this, *source};
-        EachNodeCode(nodes, count, codes, [&](int node, int code) {
-            out.Took(source->RetrieveNodeReactions(0, 0, this, structNo, node, number, code));
-        });
-        return out.Answer();
+    return WriteNodeCodes(*this, openFlag, openSource, source, structNo, nodes, count, codes, [&](int node, int code) {
+        return source->RetrieveNodeReactions(0, 0, this, structNo, node, number, code);
     });
 }
 
 int CResultReceiver::WriteAllSpesNodeReact(int openFlag, int openSource, CVexaBase* source, int structNo,
                                            ObjList<CNode>* nodes, int count, const int codes[]) {
-    if (Empty(nodes) || !source) return 0;
-    return WriteRun(*this, openFlag, source, openSource, [&] {
-        if (!source->AnyResults(0, structNo, 0, 0)) return 1;
-        Outcome out{*this, *source};
-        EachNodeCode(nodes, count, codes, [&](int node, int code) {
-            out.Took(source->RetrieveAllNodeReactions(0, 0, this, structNo, node, code));
-        });
-        return out.Answer();
+    return WriteNodeCodes(*this, openFlag, openSource, source, structNo, nodes, count, codes, [&](int node, int code) {
+        return source->RetrieveAllNodeReactions(0, 0, this, structNo, node, code);
     });
 }
 
@@ -160,41 +196,27 @@ int CResultReceiver::WriteAllExtFrameDispl(int openFlag, int openSource, CVexaBa
 
 int CResultReceiver::WriteSpesSectForces(int openFlag, int openSource, CVexaBase* source, int structNo, int number,
                                          ObjList<CElement>* elements, int count, const int codes[]) {
-    if (Empty(elements) || !source) return 0;
-    return WriteRun(*this, openFlag, source, openSource, [&] {
-        if (!source->AnyResults(0, structNo, 0, 0)) return 1;
-        Outcome out{*this, *source};
-        EachSectionCode(elements, count, codes, [&](int element, double x, int code) {
-            out.Took(source->RetrieveSectForces(0, 0, this, structNo, element, x, code, number, 0));
-        });
-        return out.Answer();
-    });
+    return WriteSectionCodes(*this, openFlag, openSource, source, structNo, elements, count, codes, true,
+                             [&](int element, double x, int code) {
+                                 return source->RetrieveSectForces(0, 0, this, structNo, element, x, code, number, 0);
+                             });
 }
 
 int CResultReceiver::WriteAllSpesSectForces(int openFlag, int openSource, CVexaBase* source, int structNo,
                                             ObjList<CElement>* elements, int count, const int codes[]) {
-    if (Empty(elements) || !source) return 0;
-    return WriteRun(*this, openFlag, source, openSource, [&] {
-        if (!source->AnyResults(0, structNo, 0, 0)) return 1;
-        Outcome out{*this, *source};
-        EachSectionCode(elements, count, codes, [&](int element, double x, int code) {
-            out.Took(source->RetrieveAllSectForces(0, 0, this, structNo, element, x, code, 0));
-        });
-        return out.Answer();
-    });
+    return WriteSectionCodes(*this, openFlag, openSource, source, structNo, elements, count, codes, true,
+                             [&](int element, double x, int code) {
+                                 return source->RetrieveAllSectForces(0, 0, this, structNo, element, x, code, 0);
+                             });
 }
 
 int CResultReceiver::WriteAllSpesSectRes(int openFlag, int openSource, CVexaBase* source, int structNo,
                                          ObjList<CElement>* elements, int count, const int codes[]) {
-    if (Empty(elements) || !source) return 0;
-    return WriteRun(*this, openFlag, source, openSource, [&] {
-        // Design results may stand alone, without forces: no test for results first.
-        Outcome out{*this, *source};
-        EachSectionCode(elements, count, codes, [&](int element, double x, int code) {
-            out.Took(source->RetrieveAllSectionRes(0, 0, this, structNo, element, x, code));
-        });
-        return out.Answer();
-    });
+    // Design results may stand alone, without forces: no test for results first.
+    return WriteSectionCodes(*this, openFlag, openSource, source, structNo, elements, count, codes, false,
+                             [&](int element, double x, int code) {
+                                 return source->RetrieveAllSectionRes(0, 0, this, structNo, element, x, code);
+                             });
 }
 
 int CResultReceiver::WriteAllExtFrameForces(int openFlag, int openSource, CVexaBase* source, int structNo,
@@ -377,60 +399,45 @@ int CResultReceiver::WriteAllGovSortComb(int openFlag, int openSource, CVexaBase
 
 int CResultReceiver::WriteEigenModeRes(int openFlag, int openSource, CVexaBase* source, int structNo, int modelNo,
                                        CEigenModeList* modes) {
-    if (!source || !modes) return 0;
-    return WriteRun(*this, openFlag, source, openSource, [&] {
-        Outcome out{*this, *source};
-        CVexaBase* base = ReceivingBase();
-        for (const auto& mode : *modes) {
-            if (!mode) return 0;
-            out.Took(source->RetrieveEigenModeDispl(0, 0, this, structNo, modelNo, mode->GetEigenModeNo()));
-            if (base && !base->EigenModeInBase(0, CVexaBase::kWrite, structNo, modelNo, mode.get()))
-                out.Failed(vx::Format("%s: eigenmode %d of model %d was not written", base->GetBaseName().c_str(),
-                                      mode->GetEigenModeNo(), modelNo) +
-                           base->ErrorCodeText());
-        }
-        return out.Answer();
-    });
+    return WriteModeList(
+        *this, openFlag, openSource, source, modelNo, modes, "eigenmode", &CEigenMode::GetEigenModeNo,
+        [&](CEigenMode& mode) {
+            return source->RetrieveEigenModeDispl(0, 0, this, structNo, modelNo, mode.GetEigenModeNo());
+        },
+        [&](CVexaBase& base, CEigenMode& mode) {
+            return base.EigenModeInBase(0, CVexaBase::kWrite, structNo, modelNo, &mode);
+        });
 }
 
 int CResultReceiver::WriteAllEigenModeRes(int openFlag, int openSource, CVexaBase* source, int structNo,
                                           ObjList<CModel>* models) {
     if (!source || !models) return 0;
     return WriteRun(*this, openFlag, source, openSource, [&] {
-        bool ok = true;
-        for (CModel* m : *models)
-            if (m && !WriteEigenModeRes(0, 0, source, structNo, m->GetModelNo(), m->GetEigenModeList())) ok = false;
-        return ok ? 1 : 0;
+        return EachModel(models, [&](CModel& m) {
+            return WriteEigenModeRes(0, 0, source, structNo, m.GetModelNo(), m.GetEigenModeList());
+        });
     });
 }
 
 int CResultReceiver::WriteBucklingModeRes(int openFlag, int openSource, CVexaBase* source, int structNo, int modelNo,
                                           CBucklingModeList* modes) {
-    if (!source || !modes) return 0;
-    return WriteRun(*this, openFlag, source, openSource, [&] {
-        Outcome out{*this, *source};
-        CVexaBase* base = ReceivingBase();
-        for (const auto& mode : *modes) {
-            if (!mode) return 0;
-            out.Took(source->RetrieveBucklingModeDispl(0, 0, this, structNo, modelNo, mode->GetModeNo()));
-            if (base && !base->BucklingModeInBase(0, CVexaBase::kWrite, structNo, modelNo, mode.get()))
-                out.Failed(vx::Format("%s: buckling mode %d of model %d was not written", base->GetBaseName().c_str(),
-                                      mode->GetModeNo(), modelNo) +
-                           base->ErrorCodeText());
-        }
-        return out.Answer();
-    });
+    return WriteModeList(
+        *this, openFlag, openSource, source, modelNo, modes, "buckling mode", &CBucklingMode::GetModeNo,
+        [&](CBucklingMode& mode) {
+            return source->RetrieveBucklingModeDispl(0, 0, this, structNo, modelNo, mode.GetModeNo());
+        },
+        [&](CVexaBase& base, CBucklingMode& mode) {
+            return base.BucklingModeInBase(0, CVexaBase::kWrite, structNo, modelNo, &mode);
+        });
 }
 
 int CResultReceiver::WriteAllBucklingModeRes(int openFlag, int openSource, CVexaBase* source, int structNo,
                                              ObjList<CModel>* models) {
     if (!source || !models) return 0;
     return WriteRun(*this, openFlag, source, openSource, [&] {
-        bool ok = true;
-        for (CModel* m : *models)
-            if (m && !WriteBucklingModeRes(0, 0, source, structNo, m->GetModelNo(), m->GetBucklingModeList()))
-                ok = false;
-        return ok ? 1 : 0;
+        return EachModel(models, [&](CModel& m) {
+            return WriteBucklingModeRes(0, 0, source, structNo, m.GetModelNo(), m.GetBucklingModeList());
+        });
     });
 }
 

@@ -19,6 +19,7 @@
 #include "model/Structure.h"
 #include "persistence/BaseKinds.h"
 #include "persistence/VexaBase.h"
+#include "persistence/tests/ReportBaseFixture.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
 #include "reports/FrameDoc.h"
@@ -31,32 +32,14 @@
 namespace {
 
 namespace fs = std::filesystem;
-using storage_test::TempFolder;
+using report_base_test::MemId;
+using report_base_test::Word;
+using report_base_test::Words;
 
-constexpr int kFirstUnit = 10;
 constexpr int kDocAttr = 282, kTextAttr = 283, kPlotAttr = 284, kOrderAttr = 289, kInfoAttr = 329, kDataAttr = 330;
 
-std::vector<unsigned char> MemId(CqStructure& q, int type, int k2, int k4 = 0, int k5 = 0, int k6 = 0) {
-    char memid[24] = {};
-    int codelen = 0, prefixlen = 0;
-    q.QuObjIDConstructModel(type, 1, 1, k2, 0.0, k4, k5, k6, &codelen, &prefixlen, memid);
-    return std::vector<unsigned char>(memid, memid + 24);
-}
-
-// The value words (the length word first) of the record attribute of that object.
-std::vector<int32_t> Words(CqStructure& q, int type, int attribute, int k2, int k4 = 0, int k5 = 0, int k6 = 0) {
-    std::vector<unsigned char> id = MemId(q, type, k2, k4, k5, k6);
-    if (!q.QuFindAndReadObjectWithMemID(reinterpret_cast<char*>(id.data()))) return {};
-    long len = 0;
-    if (!q.QuFindAttrType(1, attribute, &len) || len < 1) return {};
-    std::vector<int32_t> words(static_cast<size_t>(len), 0);
-    if (!q.QuReadCurrLargeAttr(len, words.data())) return {};
-    return words;
-}
-
-// Word k of a record (byte 4k; the length word precedes it). A tail follows the head directly: the
-// plot's values from word 188, the order's from word 12 (entries 189 and 13 of the stored value).
-uint32_t Word(const std::vector<int32_t>& w, int k) { return static_cast<uint32_t>(w.at(static_cast<size_t>(k) + 1)); }
+// Word(w, k) is word k of a record. A tail follows the head directly: the plot's values from word
+// 188, the order's from word 12 (entries 189 and 13 of the stored value).
 
 uint32_t Bits(double v, int half) {
     uint32_t w[2];
@@ -139,57 +122,16 @@ std::unique_ptr<CFrameDoc> Report() {
 }
 
 // The frame report lines of Describe (document fields).
-std::vector<std::string> ReportLines(CStructure& s) {
-    std::vector<std::string> lines;
-    bool in = false;
-    for (const std::string& line : Describe(s, true)) {
-        if (line.rfind("frame report ", 0) == 0)
-            in = true;
-        else if (!line.empty() && line[0] != ' ')
-            in = false;
-        if (in) lines.push_back(line);
-    }
-    return lines;
-}
+std::vector<std::string> ReportLines(CStructure& s) { return report_base_test::DescribedReport(s, "frame report "); }
 
 using Boxes = vx::test::MessageBoxes;
 
-class FrameReportBaseTest : public ::testing::Test {
+class FrameReportBaseTest : public report_base_test::ReportBaseFixture {
 protected:
-    void SetUp() override { base_test::SetLayer(&disk, kFirstUnit, 6); }
     void TearDown() override {
-        base_test::SetLayer(nullptr, kFirstUnit, 6);
-        base_test::ResetUnits(kFirstUnit, 30);
+        ReportBaseFixture::TearDown();
         vx::SetClock({});
     }
-    std::unique_ptr<CVexaBase> NewBase(const std::string& name) {
-        auto b = std::make_unique<CVexaBase>(2);
-        b->SetBaseNo(1);
-        EXPECT_TRUE(b->OpenNewBase(dir / name));
-        return b;
-    }
-    static std::unique_ptr<CVexaBase> Binding(const std::string& name) {
-        auto b = std::make_unique<CVexaBase>(2);
-        b->SetBaseNo(1);
-        b->SetBaseName(name);
-        return b;
-    }
-    void Write(CStructure& s, const std::string& stem) {
-        auto b = std::make_unique<CVexaBase>(2);
-        b->SetBaseNo(1);
-        EXPECT_TRUE(WriteProjectToNewBase(*b, s, dir / stem)) << b->LastError();
-    }
-    int Read(CStructure& t, const std::string& stem, std::string* error = nullptr) {
-        auto b = Binding(dir / (stem + ".GDD"));
-        t.SetDatabasePtr(b.get());
-        const int read = t.RetrieveFromDbb(1, 20);
-        b->CloseBase();
-        t.SetDatabasePtr(nullptr);
-        if (error) *error = b->LastError();
-        return read;
-    }
-    TempFolder dir;
-    CvFaultyFileIo disk;
 };
 
 TEST_F(FrameReportBaseTest, RecordsHoldTheirWordsThroughTheHandle) {
@@ -488,6 +430,35 @@ TEST_F(FrameReportBaseTest, ACorruptedBaseLeavesTheProjectUnchanged) {
         EXPECT_NE(error.find(row.message), std::string::npos) << error;
         base_test::ResetUnits(kFirstUnit, 6);
         base_test::SetLayer(&disk, kFirstUnit, 6);
+    }
+}
+
+// A block or an order outside the chapters and parts a record holds is refused before anything is
+// written, named with its place in the report.
+TEST_F(FrameReportBaseTest, ABlockOrOrderOutsideTheChaptersIsRefused) {
+    const struct {
+        const char* name;
+        std::function<void(CFrameDoc&)> spoil;
+        const char* why;
+    } cases[] = {
+        {"block", [](CFrameDoc& d) { d.GetContentList()->push_back(std::make_unique<CFrameDocText>(5, 0, "Five")); },
+         "the frame report: text block 4 is of chapter 5 part 0, outside chapters 0 to 4 and parts 0 to 20"},
+        {"order",
+         [](CFrameDoc& d) {
+             d.GetResOrderList()->back()->SetChap(1);
+             d.GetResOrderList()->back()->SetPart(21);
+         },
+         "the frame report: result order 2 is of chapter 1 part 21, outside chapters 0 to 4 and parts 0 to 20"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CStructure s(2);
+        s.SetNo(1);
+        auto doc = Report();
+        c.spoil(*doc);
+        s.SetFrameDocPtr(std::move(doc));
+        const std::string error = RefusedWrite(s, c.name);
+        EXPECT_NE(error.find(std::string(c.why) + ": a base could not give it back"), std::string::npos) << error;
     }
 }
 

@@ -18,6 +18,7 @@
 #include "persistence/BaseKinds.h"
 #include "persistence/StructureBase.h"
 #include "persistence/VexaBase.h"
+#include "persistence/tests/ReportBaseFixture.h"
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
 #include "reports/DesignDoc.h"
@@ -29,32 +30,11 @@
 namespace {
 
 namespace fs = std::filesystem;
-using storage_test::TempFolder;
+using report_base_test::MemId;
+using report_base_test::Word;
+using report_base_test::Words;
 
-constexpr int kFirstUnit = 10;
 constexpr int kDocAttr = 304, kTextAttr = 305, kPlotAttr = 306, kOrderAttr = 307;
-
-// The MemID of the record of `type` under structure 1 and the keys.
-std::vector<unsigned char> MemId(CqStructure& q, int type, int k2, int k4 = 0, int k5 = 0) {
-    char memid[24] = {};
-    int codelen = 0, prefixlen = 0;
-    q.QuObjIDConstructModel(type, 1, 1, k2, 0.0, k4, k5, 0, &codelen, &prefixlen, memid);
-    return std::vector<unsigned char>(memid, memid + 24);
-}
-
-// The value words (the length word first) of the record attribute of that object.
-std::vector<int32_t> Words(CqStructure& q, int type, int attribute, int k2, int k4 = 0, int k5 = 0) {
-    std::vector<unsigned char> id = MemId(q, type, k2, k4, k5);
-    if (!q.QuFindAndReadObjectWithMemID(reinterpret_cast<char*>(id.data()))) return {};
-    long len = 0;
-    if (!q.QuFindAttrType(1, attribute, &len) || len < 1) return {};
-    std::vector<int32_t> words(static_cast<size_t>(len), 0);
-    if (!q.QuReadCurrLargeAttr(len, words.data())) return {};
-    return words;
-}
-
-// Word k of a record (byte 4k; the length word precedes it).
-uint32_t Word(const std::vector<int32_t>& w, int k) { return static_cast<uint32_t>(w.at(static_cast<size_t>(k) + 1)); }
 
 using Boxes = vx::test::MessageBoxes;
 
@@ -130,57 +110,9 @@ std::string Settings(const CDesignDoc& d) {
 }
 
 // The report lines of Describe (document fields).
-std::vector<std::string> ReportLines(CStructure& s) {
-    std::vector<std::string> lines;
-    bool in = false;
-    for (const std::string& line : Describe(s, true)) {
-        if (line.rfind("report ", 0) == 0)
-            in = true;
-        else if (!line.empty() && line[0] != ' ')
-            in = false;
-        if (in) lines.push_back(line);
-    }
-    return lines;
-}
+std::vector<std::string> ReportLines(CStructure& s) { return report_base_test::DescribedReport(s, "report "); }
 
-class ReportBaseTest : public ::testing::Test {
-protected:
-    void SetUp() override { base_test::SetLayer(&disk, kFirstUnit, 6); }
-    void TearDown() override {
-        base_test::SetLayer(nullptr, kFirstUnit, 6);
-        base_test::ResetUnits(kFirstUnit, 30);
-    }
-    std::unique_ptr<CVexaBase> NewBase(const std::string& name) {
-        auto b = std::make_unique<CVexaBase>(2);
-        b->SetBaseNo(1);
-        EXPECT_TRUE(b->OpenNewBase(dir / name));
-        return b;
-    }
-    static std::unique_ptr<CVexaBase> Binding(const std::string& name) {
-        auto b = std::make_unique<CVexaBase>(2);
-        b->SetBaseNo(1);
-        b->SetBaseName(name);
-        return b;
-    }
-    // The project written through the table of kinds into `stem`.
-    void Write(CStructure& s, const std::string& stem) {
-        auto b = std::make_unique<CVexaBase>(2);
-        b->SetBaseNo(1);
-        EXPECT_TRUE(WriteProjectToNewBase(*b, s, dir / stem)) << b->LastError();
-    }
-    // The base at `stem` read into `t`; the retrieval's answer.
-    int Read(CStructure& t, const std::string& stem, std::string* error = nullptr) {
-        auto b = Binding(dir / (stem + ".GDD"));
-        t.SetDatabasePtr(b.get());
-        const int read = t.RetrieveFromDbb(1, 20);
-        b->CloseBase();
-        t.SetDatabasePtr(nullptr);
-        if (error) *error = b->LastError();
-        return read;
-    }
-    TempFolder dir;
-    CvFaultyFileIo disk;
-};
+using ReportBaseTest = report_base_test::ReportBaseFixture;
 
 TEST_F(ReportBaseTest, RecordsHoldTheirWordsThroughTheHandle) {
     auto doc = Report();
@@ -470,6 +402,35 @@ TEST_F(ReportBaseTest, ACorruptedBaseLeavesTheProjectUnchanged) {
         EXPECT_NE(error.find(row.message), std::string::npos) << error;
         base_test::ResetUnits(kFirstUnit, 6);
         base_test::SetLayer(&disk, kFirstUnit, 6);
+    }
+}
+
+// A block or an order outside the chapters and parts a record holds is refused before anything is
+// written, named with its place in the report.
+TEST_F(ReportBaseTest, ABlockOrOrderOutsideTheChaptersIsRefused) {
+    const struct {
+        const char* name;
+        std::function<void(CDesignDoc&)> spoil;
+        const char* why;
+    } cases[] = {
+        {"block", [](CDesignDoc& d) { d.GetContentList()->push_back(std::make_unique<CDesignDocText>(10, 0)); },
+         "the design report: text block 4 is of chapter 10 part 0, outside chapters 0 to 9 and parts 0 to 12"},
+        {"order",
+         [](CDesignDoc& d) {
+             d.GetResOrderList()->front()->SetChap(2);
+             d.GetResOrderList()->front()->SetPart(13);
+         },
+         "the design report: listing order 1 is of chapter 2 part 13, outside chapters 0 to 9 and parts 0 to 12"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CStructure s(2);
+        s.SetNo(1);
+        auto doc = Report();
+        c.spoil(*doc);
+        s.SetDesignDocPtr(std::move(doc));
+        const std::string error = RefusedWrite(s, c.name);
+        EXPECT_NE(error.find(std::string(c.why) + ": a base could not give it back"), std::string::npos) << error;
     }
 }
 
