@@ -7,6 +7,7 @@
 #include "design_app/SharedButtonStrings.h"
 #include "design_app/calculation/CalculationResources.h"
 #include "design_app/geometry_sheet/GeometrySheetResources.h"
+#include "design_app/parameter_sheet/ParamSheetResources.h"
 #include "design_app/reinforcement_sheet/ReinfSheetResources.h"
 #include "design_app/report/ReportText.h"
 #include "design_app/section_window/AttributesDlg.h"
@@ -220,6 +221,7 @@ const CResourceModule& DesignResources() {
         all.insert(all.end(), SmallDialogTemplates().begin(), SmallDialogTemplates().end());
         all.insert(all.end(), GeometrySheetTemplates().begin(), GeometrySheetTemplates().end());
         all.insert(all.end(), ReinfSheetTemplates().begin(), ReinfSheetTemplates().end());
+        all.insert(all.end(), ParamSheetTemplates().begin(), ParamSheetTemplates().end());
         return all;
     }();
     // The table, then the texts of the report's chapter writers (which vexa-batch reads without the
@@ -233,6 +235,7 @@ const CResourceModule& DesignResources() {
         all.insert(all.end(), GeometrySheetStrings().begin(), GeometrySheetStrings().end());
         all.insert(all.end(), SharedButtonStrings().begin(), SharedButtonStrings().end());
         all.insert(all.end(), ReinfSheetStrings().begin(), ReinfSheetStrings().end());
+        all.insert(all.end(), ParamSheetStrings().begin(), ParamSheetStrings().end());
         return all;
     }();
     // The windows' pictures, menus and tool bars beside the program's own.
