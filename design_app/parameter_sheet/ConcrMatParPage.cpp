@@ -9,7 +9,6 @@
 
 #include "design/MatPar.h"
 #include "design_app/parameter_sheet/ParList.h"
-#include "design_app/parameter_sheet/ParamSheet.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
 #include "platform/MessageBox.h"

@@ -7,7 +7,6 @@
 
 #include "design/MatPar.h"
 #include "design_app/parameter_sheet/ParList.h"
-#include "design_app/parameter_sheet/ParamSheet.h"
 #include "model/Structure.h"
 
 namespace vx::design {
