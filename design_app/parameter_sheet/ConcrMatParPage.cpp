@@ -19,7 +19,7 @@ namespace {
 
 using P = CConcrMatParPage;
 // Columns of a value row: label, symbol, edit, unit.
-constexpr int kLx = 14, kLcx = 150, kSx = 166, kScx = 28, kEx = 196, kEcx = 40, kUx = 240, kUcx = 20;
+constexpr int kLx = 14, kLcx = 150, kSx = 166, kScx = 28, kEx = 196, kEcx = 40, kUx = 238, kUcx = 20;
 
 constexpr DlgControl Label(int id, const char* text, int y) { return {id, CtlKind::Static, text, 0, {kLx, y + 2, kLcx, 8}, 0}; }
 constexpr DlgControl Sym(int id, const char* text, int y) { return {id, CtlKind::Static, text, 0, {kSx, y + 2, kScx, 8}, 0}; }
@@ -29,7 +29,7 @@ constexpr DlgControl Unit(int id, const char* text, int y) { return {id, CtlKind
 constexpr DlgControl kControls[] = {
     {1520, CtlKind::Static, "ID", 0, {10, 4, 30, 8}, 0},
     {1522, CtlKind::Static, "Name", 0, {44, 4, 60, 8}, 0},
-    {P::kIdList, CtlKind::ComboBox, "", 0, {7, 14, 180, 80}, CS_TABSTOP | CS_MONOSPACE},
+    {P::kIdList, CtlKind::ComboBox, "", 0, {7, 14, 180, 14}, CS_TABSTOP | CS_MONOSPACE},
     {P::kIdRemove, CtlKind::PushButton, "Remove", 0, {196, 14, 66, 14}, CS_TABSTOP},
     {1526, CtlKind::GroupBox, "Material parameters", 0, {7, 32, 255, 264}, 0},
     {1523, CtlKind::Static, "ID:", 0, {kLx, 46, 30, 8}, 0},

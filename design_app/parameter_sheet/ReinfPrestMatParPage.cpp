@@ -14,7 +14,7 @@ namespace vx::design {
 namespace {
 
 using P = CReinfPrestMatParPage;
-constexpr int kLx = 18, kLcx = 140, kSx = 160, kScx = 30, kEx = 192, kEcx = 44, kUx = 240, kUcx = 20;
+constexpr int kLx = 18, kLcx = 140, kSx = 160, kScx = 30, kEx = 192, kEcx = 44, kUx = 238, kUcx = 20;
 
 struct HalfIds {
     int group, idHead, nameHead, list, remove, paramGroup, noLabel, no, firstFree, nameLabel, name;
@@ -34,7 +34,7 @@ constexpr std::array<DlgControl, 24> HalfControls(const HalfIds& i, int y, const
         {i.group, CtlKind::GroupBox, title, 0, {7, y, 255, 144}, 0},
         {i.idHead, CtlKind::Static, "ID", 0, {14, y + 11, 30, 8}, 0},
         {i.nameHead, CtlKind::Static, "Name", 0, {48, y + 11, 60, 8}, 0},
-        {i.list, CtlKind::ComboBox, "", 0, {14, y + 21, 172, 80}, CS_TABSTOP | CS_MONOSPACE},
+        {i.list, CtlKind::ComboBox, "", 0, {14, y + 21, 172, 14}, CS_TABSTOP | CS_MONOSPACE},
         {i.remove, CtlKind::PushButton, "Remove", 0, {192, y + 21, 62, 14}, CS_TABSTOP},
         {i.paramGroup, CtlKind::GroupBox, "Material parameters", 0, {10, y + 38, 249, 102}, 0},
         {i.noLabel, CtlKind::Static, "ID:", 0, {kLx, y + 52, 26, 8}, 0},
