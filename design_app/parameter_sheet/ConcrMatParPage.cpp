@@ -46,7 +46,8 @@ constexpr DlgControl kControls[] = {
     {P::kIdLight, CtlKind::RadioButton, "Light aggregate concrete", 0, {kLx, 106, 140, 10}, 0},
     Sym(1531, "(Rho)", 99),
     {P::kIdRho, CtlKind::Edit, "", 0, {kEx, 99, kEcx, 12}, CS_TABSTOP | CS_RIGHT | CS_GROUP},
-    Unit(1530, "kg/m3", 99),
+    // The density unit is the longest: it takes the room up to the frame.
+    {1530, CtlKind::Static, "kg/m3", 0, {kUx, 101, 23, 8}, 0},
     {1533, CtlKind::GroupBox, "Details", 0, {10, 120, 249, 110}, 0},
     Label(1510, "Characteristic compr. cylinder strength:", 132),
     Sym(1541, "(fcck)", 132),
