@@ -7,6 +7,7 @@
 #include "design_app/SharedButtonStrings.h"
 #include "design_app/calculation/CalculationResources.h"
 #include "design_app/geometry_sheet/GeometrySheetResources.h"
+#include "design_app/parameter_sheet/ParamSheetResources.h"
 #include "design_app/reinforcement_sheet/ReinfSheetResources.h"
 #include "design_app/report/ReportText.h"
 #include "design_app/section_dialogs/SectionDialogResources.h"
@@ -222,6 +223,7 @@ const CResourceModule& DesignResources() {
         all.insert(all.end(), GeometrySheetTemplates().begin(), GeometrySheetTemplates().end());
         all.insert(all.end(), ReinfSheetTemplates().begin(), ReinfSheetTemplates().end());
         all.insert(all.end(), SectionDialogTemplates().begin(), SectionDialogTemplates().end());
+        all.insert(all.end(), ParamSheetTemplates().begin(), ParamSheetTemplates().end());
         return all;
     }();
     // The table, then the texts of the report's chapter writers (which vexa-batch reads without the
@@ -236,6 +238,7 @@ const CResourceModule& DesignResources() {
         all.insert(all.end(), SharedButtonStrings().begin(), SharedButtonStrings().end());
         all.insert(all.end(), ReinfSheetStrings().begin(), ReinfSheetStrings().end());
         all.insert(all.end(), SectionDialogStrings().begin(), SectionDialogStrings().end());
+        all.insert(all.end(), ParamSheetStrings().begin(), ParamSheetStrings().end());
         return all;
     }();
     // The windows' pictures, menus and tool bars beside the program's own.

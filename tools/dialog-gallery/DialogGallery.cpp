@@ -51,6 +51,7 @@
 #include "design_app/geometry_sheet/CircGeomPage.h"
 #include "design_app/geometry_sheet/GenGeomPage.h"
 #include "design_app/geometry_sheet/RectGeomPage.h"
+#include "design_app/parameter_sheet/ParamSheet.h"
 #include "design_app/reinforcement_sheet/ReinfSheet.h"
 #include "design_app/reinforcement_sheet/ReinfTypeListDlg.h"
 #include "design_app/section_dialogs/ConnectReinfDlg.h"
@@ -902,6 +903,43 @@ void ShowGeometrySheet(Gallery& g) {
     if (sheet.DoModal() == -1) g.faults.push_back("135-rectangular.png: the sheet cannot be made");
 }
 
+// The design program's older parameter sheet in its material form on the small test project,
+// each page once ("201-concrete.png", "202-reinforcement.png").
+void ShowParamSheet(Gallery& g) {
+    CResourceGuard resources(DesignResources());
+    CStructure model(2);
+    model.SetConcrCode(101);
+    model.CreateDefaultContents(2, 0);
+    const std::filesystem::path cwd = std::filesystem::current_path();
+    std::filesystem::current_path(std::filesystem::temp_directory_path());
+    for (const char* file : {"/../../examples/design-rc-beam.inp", "/../../design_app/tests/data/small-dialogs.inp"}) {
+        std::ifstream in(std::string(VEXA_TEST_DATA) + file, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string messages;
+        model.CommandConvert(&text, &messages, 0);
+    }
+    std::filesystem::current_path(cwd);
+    design::CParamSheet sheet("Material parameters", nullptr, 0, design::CParamSheet::kMaterials);
+    sheet.m_pStructure = &model;
+    sheet.InitSheet(0);
+    const char* files[] = {"201-concrete.png", "202-reinforcement.png"};
+    PushModalScript([&](CWnd&) {
+        for (int i = 0; i < sheet.GetPageCount(); ++i) {
+            if (!sheet.SetActivePage(i)) {
+                g.faults.push_back(Format("%s: the page cannot be shown", files[i]));
+                continue;
+            }
+            g.host.SyncAll();
+            Settle();
+            Check(g, *sheet.GetPage(i));
+            Photograph(g, sheet, files[i]);
+        }
+        Check(g, sheet);
+        sheet.PressCancel();
+    });
+    if (sheet.DoModal() == -1) g.faults.push_back("201-concrete.png: the sheet cannot be made");
+}
+
 
 // The design-calculations window as the view's command opens it on the designed beam of the
 // results example, listing the concrete results of free sections 1 and 2 as values
@@ -1672,6 +1710,7 @@ int main(int argc, char** argv) {
         ShowSmallDialogs(g);
         ShowGeometrySheet(g);
         ShowSectionDialogs(g);
+        ShowParamSheet(g);
         for (const std::string& w : g.written) std::printf("%s\n", w.c_str());
         for (const std::string& f : g.faults) std::fprintf(stderr, "%s\n", f.c_str());
         status = g.faults.empty() ? 0 : 1;
