@@ -607,6 +607,16 @@ bool CWnd::Spin(int id, int delta) {
     auto* s = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(id));
     if (!s || !s->CanTakeInput()) return false;
     s->SetPos(s->GetPos() + delta);
+    const auto handle = static_cast<std::int64_t>(s->GetSafeHwnd());
+    SendMessage(WM_VSCROLL, (static_cast<std::uint64_t>(s->GetPos() & 0xFFFF) << 16) | SB_THUMBPOSITION, handle);
+    SendMessage(WM_VSCROLL, SB_ENDSCROLL, handle);
+    return true;
+}
+
+bool CWnd::LeaveField(int id) {
+    auto* e = dynamic_cast<CEdit*>(GetDlgItem(id));
+    if (!e || !e->CanTakeInput()) return false;
+    SendMessage(WM_COMMAND, MakeCommand(id, EN_KILLFOCUS), static_cast<std::int64_t>(e->GetSafeHwnd()));
     return true;
 }
 

@@ -102,8 +102,10 @@ enum : int { IDC_ARROW = 32512, IDC_IBEAM = 32513, IDC_WAIT = 32514, IDC_CROSS =
 inline constexpr int kScreenWidth = 1280, kScreenHeight = 1024, kToolBarHeight = 28;
 // Notification codes of WM_COMMAND.
 // EN_UPDATE comes first, when the user has changed an edit's text and before it shows; EN_CHANGE
-// follows. LBN_SETFOCUS and CBN_SETFOCUS: a list or combo took the focus from the user.
+// follows. LBN_SETFOCUS and CBN_SETFOCUS: a list or combo took the focus from the user;
+// EN_KILLFOCUS: the user left an edit.
 enum : unsigned { BN_CLICKED = 0, LBN_SELCHANGE = 1, LBN_DBLCLK = 2, CBN_SELCHANGE = 1, EN_CHANGE = 0x0300, EN_UPDATE = 0x0400 };
+enum : unsigned { EN_KILLFOCUS = 0x0200 };
 enum : unsigned { CBN_SETFOCUS = 3, LBN_SETFOCUS = 4 };
 // Button ids the platform gives a meaning.
 enum : int { IDHELP = 9, ID_APPLY_NOW = 0x3021, ID_WIZBACK = 0x3023, ID_WIZNEXT = 0x3024, ID_WIZFINISH = 0x3025 };
@@ -313,8 +315,13 @@ public:
     // The user moves the focus into a list or combo (a click or Tab): it takes the focus and
     // tells this window (LBN_SETFOCUS, CBN_SETFOCUS), so that a page can refill it then.
     bool FocusItem(int id);
-    // The arrows of an up-down: delta steps, kept in its range.
+    // The arrows of an up-down: delta steps, kept in its range; this window then gets WM_VSCROLL
+    // SB_THUMBPOSITION with the new position and SB_ENDSCROLL, each with the up-down's handle as
+    // lParam.
     bool Spin(int id, int delta);
+    // The user moves the focus out of an edit (a click elsewhere or Tab): EN_KILLFOCUS to this
+    // window.
+    bool LeaveField(int id);
     // A key pressed in this window (Enter, Escape, Tab).
     bool PressKey(unsigned vk);
     // The close box.

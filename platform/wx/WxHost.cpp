@@ -398,6 +398,10 @@ void CWxView::Bind(Item& it) {
                 Act(host, parent, [id, text](CWnd& d) { d.Type(id, text); });
             });
         }
+        w->Bind(wxEVT_KILL_FOCUS, [host, parent, id](wxFocusEvent& e) {
+            e.Skip();
+            Act(host, parent, [id](CWnd& d) { d.LeaveField(id); });
+        });
         break;
     case CtlKind::ListBox:
         w->Bind(wxEVT_SET_FOCUS, [host, parent, id](wxFocusEvent& e) {
