@@ -31,6 +31,7 @@
 #include <wx/msgdlg.h>
 #include <wx/notebook.h>
 #include <wx/simplebook.h>
+#include <wx/spinbutt.h>
 #include <wx/spinctrl.h>
 #include <wx/statbmp.h>
 #include <wx/toolbar.h>
@@ -403,6 +404,16 @@ void CWxView::Bind(Item& it) {
             Act(host, parent, [id](CWnd& d) { d.LeaveField(id); });
         });
         break;
+    case CtlKind::UpDown:
+        if (auto* arrows = dynamic_cast<wxSpinButton*>(w)) {
+            // The object keeps the position; the arrows only say which way.
+            arrows->SetRange(-1000000, 1000000);
+            arrows->Bind(wxEVT_SPIN_UP,
+                         [host, parent, id](wxSpinEvent&) { Act(host, parent, [id](CWnd& d) { d.Spin(id, 1); }); });
+            arrows->Bind(wxEVT_SPIN_DOWN,
+                         [host, parent, id](wxSpinEvent&) { Act(host, parent, [id](CWnd& d) { d.Spin(id, -1); }); });
+        }
+        break;
     case CtlKind::ListBox:
         w->Bind(wxEVT_SET_FOCUS, [host, parent, id](wxFocusEvent& e) {
             e.Skip();
@@ -481,6 +492,9 @@ void CWxView::Populate(Container& c, CDialog& dlg) {
             static_cast<wxSpinCtrlDouble*>(it.widget)->SetDigits(0);
         } else if (m.make) {
             it.widget = m.make(c.panel, it.style);
+        } else if (it.kind == CtlKind::UpDown && !(i > 0 && c.items[i - 1].spin == it.hwnd)) {
+            // An up-down without a buddy field: arrows of its own.
+            it.widget = new wxSpinButton(c.panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
         }
         if (it.kind == CtlKind::UpDown && i > 0 && c.items[i - 1].spin == it.hwnd) {
             // Shown by its buddy: both rectangles are one control, of the buddy's height.
