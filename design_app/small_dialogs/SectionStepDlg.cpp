@@ -31,15 +31,15 @@ using D = CSectionStepDlg;
 // The spin comes first: an up-down takes the control before it as the buddy it writes its
 // position into, and the stations must keep their own texts.
 constexpr DlgControl kControls[] = {
-    {D::kIdSpin, CtlKind::UpDown, "", 0, {148, 64, 11, 14}, 0},
+    {D::kIdSpin, CtlKind::UpDown, "", 0, {121, 64, 38, 14}, 0},
     {D::kIdRefLineLabel, CtlKind::Static, "Reference lines:", 0, {7, 7, 120, 8}, 0},
     {D::kIdRefLine, CtlKind::ComboBox, "", 0, {7, 17, 152, 14}, CS_TABSTOP},
     {IDC_STATIC, CtlKind::Static, "Sect. no./Station no.:", 0, {7, 35, 120, 8}, 0},
     {D::kIdSection, CtlKind::ComboBox, "", 0, {7, 45, 152, 14}, CS_TABSTOP},
     {D::kIdCurrentLabel, CtlKind::Static, "Current station:", 0, {7, 67, 60, 8}, 0},
-    {D::kIdCurrent, CtlKind::Edit, "", 0, {75, 64, 70, 14}, CS_TABSTOP},
+    {D::kIdCurrent, CtlKind::Edit, "", 0, {75, 64, 42, 14}, CS_TABSTOP},
     {IDC_STATIC, CtlKind::Static, "Step station:", 0, {7, 85, 60, 8}, 0},
-    {D::kIdStep, CtlKind::Edit, "", 0, {75, 82, 70, 14}, CS_TABSTOP},
+    {D::kIdStep, CtlKind::Edit, "", 0, {75, 82, 42, 14}, CS_TABSTOP},
 };
 constexpr DlgTemplate kTemplate = {
     D::kTemplateId, 166, 103, "Step to view sections", 0, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kControls};
