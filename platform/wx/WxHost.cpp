@@ -523,6 +523,8 @@ void CWxView::Populate(Container& c, CDialog& dlg) {
         // The objects keep the pixels the screen shows.
         if (CWnd* obj = CWnd::FromHandle(it.hwnd)) obj->MoveWindow(c.layout.controls[i]);
         if (!it.widget) continue;
+        // Arrows of their own keep their natural width: wider, GTK shows its spin field between.
+        if (it.kind == CtlKind::UpDown && !it.spin) it.rect.cx = std::min(it.rect.cx, it.widget->GetBestSize().x);
         it.widget->SetSize(it.rect.x, it.rect.y, it.rect.cx, it.rect.cy);
         it.label = "\x01";  // nothing shown yet
         Bind(it);
