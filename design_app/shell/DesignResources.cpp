@@ -252,6 +252,7 @@ const CResourceModule& DesignResources() {
     static const std::vector<MenuResource> menus = [] {
         std::vector<MenuResource> all(SectionWindowMenus().begin(), SectionWindowMenus().end());
         all.insert(all.end(), CalculationMenus().begin(), CalculationMenus().end());
+        all.insert(all.end(), SmallDialogMenus().begin(), SmallDialogMenus().end());
         return all;
     }();
     static const std::vector<ToolBarResource> toolBars = [] {

@@ -1,9 +1,12 @@
 #include "design_app/small_dialogs/SmallDialogResources.h"
 
+#include "design_app/small_dialogs/DesignListingDlg.h"
 #include "design_app/small_dialogs/ProgressDialogs.h"
 #include "design_app/small_dialogs/ProjectDialogs.h"
+#include "design_app/small_dialogs/SectionStepDlg.h"
 #include "design_app/small_dialogs/SurfaceFileDlg.h"
 #include "platform/DrawDC.h"
+#include "platform/ui/Menu.h"
 
 namespace vx {
 
@@ -66,23 +69,36 @@ constexpr BitmapResource kBitmaps[] = {
     {design::CStartDlg::kWizardPicture, 100, 90, PaintWizard},
 };
 
+using L = design::CListingDlg;
+constexpr MenuRow kListingMenu[] = {
+    {kMenuPopup, "&File"},
+    {L::ID_LISTING_SAVE, "&Save"},
+    {L::ID_LISTING_SAVE_AS, "Save &As..."},
+    {L::ID_LISTING_PRINT, "&Print..."},
+    {0, nullptr},
+    {L::ID_LISTING_EXIT, "E&xit"},
+    {kMenuEnd, nullptr},
+};
+constexpr MenuResource kMenus[] = {{L::kMenuId, kListingMenu}};
+
 constexpr ResourceUse kUses[] = {
-    {ResourceKind::String, 105},   {ResourceKind::String, 62911}, {ResourceKind::String, 62912},
-    {ResourceKind::String, 62913}, {ResourceKind::String, 62914}, {ResourceKind::Bitmap, 242},
-    {ResourceKind::Bitmap, 134},
+    {ResourceKind::String, 105},   {ResourceKind::String, 62911},    {ResourceKind::String, 62912},
+    {ResourceKind::String, 62913}, {ResourceKind::String, 62914},    {ResourceKind::Bitmap, 242},
+    {ResourceKind::Bitmap, 134},   {ResourceKind::Menu, L::kMenuId},
 };
 
 }  // namespace
 
 std::span<const DlgTemplate* const> SmallDialogTemplates() {
     static const DlgTemplate* const templates[] = {
-        &design::CDesignProgressDlg::Template(), &design::CModelessDlg::Template(),
-        &design::CStartDlg::Template(),          &design::CProjectDlg::Template(),
-        &design::CVRmodDlg::Template(),          &design::CAutoBackupDlg::Template()};
+        &design::CDesignProgressDlg::Template(), &design::CModelessDlg::Template(), &design::CStartDlg::Template(),
+        &design::CProjectDlg::Template(),        &design::CVRmodDlg::Template(),    &design::CAutoBackupDlg::Template(),
+        &design::CSectionStepDlg::Template(),    &design::CListingDlg::Template()};
     return templates;
 }
 std::span<const ResourceString> SmallDialogStrings() { return kStrings; }
 std::span<const BitmapResource> SmallDialogBitmaps() { return kBitmaps; }
+std::span<const MenuResource> SmallDialogMenus() { return kMenus; }
 std::span<const ResourceUse> SmallDialogUses() { return kUses; }
 
 }  // namespace vx

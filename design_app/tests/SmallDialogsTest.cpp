@@ -1,6 +1,7 @@
 // The design program's small dialogs driven headless by control id: the progress dialogs, the
 // modeless message window, the shear-reinforcement sheet in front of the cross-section window,
-// and the start, project and automatic-backup dialogs on a model. Every box the dialogs show is
+// the start, project and automatic-backup dialogs on a model, the section step dialog in front
+// of the cross-section window, and the listing window with its save and print. Every box the dialogs show is
 // answered by the test's handler.
 #include <gtest/gtest.h>
 
@@ -14,11 +15,17 @@
 
 #include "design_app/section_window/SectionDesignDlg.h"
 #include "design_app/shell/DesignResources.h"
+#include "design_app/small_dialogs/DesignListingDlg.h"
 #include "design_app/small_dialogs/ProgressDialogs.h"
 #include "design_app/small_dialogs/ProjectDialogs.h"
+#include "design_app/small_dialogs/SectionStepDlg.h"
 #include "design_app/small_dialogs/SurfaceFileDlg.h"
+#include "geometry/KeySection.h"
+#include "geometry/RefLine.h"
 #include "model/Structure.h"
+#include "platform/Format.h"
 #include "platform/tests/UiTestSupport.h"
+#include "platform/ui/Print.h"
 #include "tests/support/BatchRun.h"
 
 using namespace vx;
@@ -397,6 +404,243 @@ TEST_F(SurfaceFile, ALineWhoseSectionsCannotBeJoinedSaysSoInAWarning) {
     EXPECT_EQ(dlg.DoModal(), IDOK);
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.back(), (std::pair<std::string, std::string>{"Trouble creating VR-model!", "Warning"}));
+}
+
+// ==== Section step
+
+using S = design::CSectionStepDlg;
+
+// The key section of `line` at `station`, or null.
+CKeySection* SectionAt(CStructure& s, int line, double station) {
+    CRefLine* l = s.GetRefLinePtr(line);
+    if (!l) return nullptr;
+    for (auto& ks : *l->GetKeySectionList())
+        if (ks->GetStationNo() == station) return ks.get();
+    return nullptr;
+}
+
+TEST_F(SurfaceFile, TheSectionStepDialogHandsEveryChoiceToTheCrossSectionWindow) {
+    CSectionDesignDlg window;
+    CKeySection* start = SectionAt(model, 1, 25.0);
+    ASSERT_NE(start, nullptr);
+    S dlg(*start, &window);
+    // What the window holds after each user action: station and type of its working copy.
+    struct Seen {
+        double station = -1.0;
+        int type = -1;
+    };
+    auto seen = [&window] {
+        const CKeySection* ks = window.GetKeySection();
+        return ks ? Seen{ks->GetStationNo(), ks->GetType()} : Seen{};
+    };
+    std::vector<std::string> sections, lineZero;
+    int selected = -1, spinAtStart = -1, spinAfterTyping = -1;
+    Seen stepped, typed, picked, first;
+    std::string currentAfterSteps;
+    PushModalScript([&](CWnd&) {
+        auto* box = dlg.GetControl<CComboBox>(S::kIdSection);
+        for (int i = 0; i < box->GetCount(); ++i) sections.push_back(box->GetText(i));
+        selected = box->GetCurSel();
+        spinAtStart = dlg.GetControl<CSpinButtonCtrl>(S::kIdSpin)->GetPos();
+        first = seen();
+        for (int i = 0; i < 3; ++i) EXPECT_TRUE(dlg.Spin(S::kIdSpin, 1));
+        stepped = seen();
+        currentAfterSteps = dlg.GetDlgItemText(S::kIdCurrent);
+        EXPECT_TRUE(dlg.Type(S::kIdCurrent, "40"));
+        EXPECT_TRUE(dlg.LeaveField(S::kIdCurrent));
+        typed = seen();
+        spinAfterTyping = dlg.GetControl<CSpinButtonCtrl>(S::kIdSpin)->GetPos();
+        EXPECT_EQ(dlg.GetSpinPos(), S::kSpinMiddle);
+        EXPECT_TRUE(dlg.SelectItem(S::kIdSection, 2));
+        picked = seen();
+        // Line 0 holds the beam's section numbered 1.
+        auto* lines = dlg.GetControl<CComboBox>(S::kIdRefLine);
+        for (int i = 0; i < lines->GetCount(); ++i)
+            if (lines->GetText(i).rfind("    0", 0) == 0) {
+                EXPECT_TRUE(dlg.SelectItem(S::kIdRefLine, i));
+            }
+        for (int i = 0; i < box->GetCount(); ++i) lineZero.push_back(box->GetText(i));
+        dlg.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    const std::vector<std::string> want = {"0.000   Box                 ", "25.000   Box                 ",
+                                           "50.000   Box                 "};
+    EXPECT_EQ(sections, want);
+    EXPECT_EQ(selected, 1);
+    EXPECT_EQ(spinAtStart, 5000);
+    // Nothing is loaded before the user chooses.
+    EXPECT_EQ(first.type, -1);
+    // Three steps of 2.0 from 25: a type-10 section at 31, whether or not the line holds one.
+    EXPECT_EQ(stepped.station, 31.0);
+    EXPECT_EQ(stepped.type, S::kSteppedSectionType);
+    EXPECT_EQ(std::stod(currentAfterSteps), 31.0);
+    EXPECT_EQ(typed.station, 40.0);
+    EXPECT_EQ(typed.type, S::kSteppedSectionType);
+    EXPECT_EQ(spinAfterTyping, 5000);
+    EXPECT_EQ(picked.station, 50.0);
+    EXPECT_EQ(picked.type, 11);
+    EXPECT_EQ(lineZero, std::vector<std::string>{"    1   R300x500            "});
+}
+
+TEST_F(SurfaceFile, MovingTheSectionStepDialogLetsTheWindowCopyItsPictureAndTheEndOfAStepIsIgnored) {
+    CSectionDesignDlg window;
+    S dlg(*SectionAt(model, 1, 0.0), &window);
+    int loads = -1;
+    PushModalScript([&](CWnd&) {
+        // The end of a scroll alone changes nothing.
+        dlg.SendMessage(WM_VSCROLL, SB_ENDSCROLL, static_cast<std::int64_t>(dlg.GetDlgItem(S::kIdSpin)->GetSafeHwnd()));
+        loads = window.GetKeySection() ? 1 : 0;
+        dlg.SendMessage(WM_MOVE, 0, PackPoint(CPoint(20, 10)));
+        dlg.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(window.IsDrawingValid(), 0);
+    dlg.DoModal();
+    EXPECT_EQ(loads, 0);
+    EXPECT_EQ(window.IsDrawingValid(), 1);
+}
+
+// ==== Listing
+
+using L = design::CListingDlg;
+
+class Listing : public SmallDialogs {
+protected:
+    void SetUp() override {
+        SmallDialogs::SetUp();
+        dir = fs::temp_directory_path() / ("vexa-design-listing-" + std::to_string(getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        SetFileDialogHandler({});
+        SetPrintDialogHandler({});
+        fs::remove_all(dir);
+        SmallDialogs::TearDown();
+    }
+    int Show(const std::string& text, const std::function<void(L&)>& script) {
+        L dlg;
+        dlg.SetText(text);
+        PushModalScript([&](CWnd&) { script(dlg); });
+        return dlg.DoModal();
+    }
+    fs::path dir;
+};
+
+TEST_F(Listing, TheTextShowsWithTheCaretAtTheStartAndExitIsOk) {
+    const std::string text = "Line 1\r\nLine 2\r\nLine 3\r\n";
+    int start = -1, end = -1;
+    std::string shown, caption;
+    Rect r;
+    EXPECT_EQ(Show(text,
+                   [&](L& dlg) {
+                       auto* edit = dlg.GetControl<CEdit>(L::kTextId);
+                       edit->GetSel(start, end);
+                       shown = edit->GetWindowText();
+                       caption = dlg.GetWindowText();
+                       dlg.Resize(640, 480);
+                       r = edit->GetWindowRect();
+                       dlg.ChooseMenuItem(L::ID_LISTING_EXIT);
+                   }),
+              IDOK);
+    EXPECT_EQ(caption, "Listing");
+    EXPECT_EQ(shown, text);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, 0);
+    EXPECT_EQ(r.x, 0);
+    EXPECT_EQ(r.y, 0);
+    EXPECT_EQ(r.cx, 640);
+    EXPECT_EQ(r.cy, 480);
+}
+
+TEST_F(Listing, SaveAsksOnceForAListingFileAndSaveAsAlways) {
+    const std::string text = "Nodes\r\n  1  0.000\r\n  2  1.000\r\n";
+    std::vector<FileDialogRequest> asked;
+    const std::string first = (dir / "first.lst").string(), second = (dir / "second.lst").string();
+    SetFileDialogHandler([&](const FileDialogRequest& r, std::string& path) {
+        asked.push_back(r);
+        path = asked.size() == 1 ? first : second;
+        return true;
+    });
+    int askedAfterTwoSaves = -1;
+    Show(text, [&](L& dlg) {
+        dlg.ChooseMenuItem(L::ID_LISTING_SAVE);
+        PumpMessages();
+        dlg.ChooseMenuItem(L::ID_LISTING_SAVE);
+        PumpMessages();
+        askedAfterTwoSaves = static_cast<int>(asked.size());
+        dlg.ChooseMenuItem(L::ID_LISTING_SAVE_AS);
+        PumpMessages();
+        dlg.EndDialog(IDOK);
+    });
+    EXPECT_EQ(askedAfterTwoSaves, 1);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_FALSE(asked[0].open);
+    EXPECT_EQ(asked[0].defaultExt, "lst");
+    EXPECT_EQ(asked[0].fileName, "noname.lst");
+    EXPECT_EQ(asked[1].fileName, first);
+    // The listing's own files are offered, not input files.
+    ASSERT_FALSE(asked[0].filters.empty());
+    EXPECT_EQ(asked[0].filters[0].second, "*.lst");
+    EXPECT_EQ(test::ReadWholeFile(first), text);
+    EXPECT_EQ(test::ReadWholeFile(second), text);
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(Listing, AFolderThatCannotBeWrittenIsNamedAndTheListingStaysUnsaved) {
+    const std::string bad = (dir / "no-such-folder" / "x.lst").string();
+    SetFileDialogHandler([&](const FileDialogRequest&, std::string& path) {
+        path = bad;
+        return true;
+    });
+    int saved = -1;
+    Show("text", [&](L& dlg) {
+        dlg.ChooseMenuItem(L::ID_LISTING_SAVE);
+        PumpMessages();
+        saved = dlg.GetSaved();
+        dlg.EndDialog(IDOK);
+    });
+    EXPECT_EQ(saved, 0);
+    EXPECT_EQ(boxes, std::vector<std::string>{Format(kUnableToOpenListing, bad.c_str())});
+}
+
+TEST_F(Listing, PrintWritesTheDesignBlocksPagesIntoTheNamedPdfAndACancelPrintsNothing) {
+    // By hand on A4: trunc(210 x 0.85) x 10 and trunc(-297 x 0.95) x 10.
+    EXPECT_EQ(ListingPrintRect(PageSetup{}), CRect(120, 0, 1780, -2820));
+    std::string text;
+    for (int i = 1; i <= 200; ++i) text += Format("Row %d of the listing\r\n", i);
+    const std::string pdf = (dir / "listing.pdf").string(), cancelled = (dir / "cancelled.pdf").string();
+    for (bool confirm : {false, true}) {
+        SetPrintDialogHandler([&](PrintRequest& r) {
+            r.path = confirm ? pdf : cancelled;
+            return confirm;
+        });
+        Show(text, [&](L& dlg) {
+            dlg.ChooseMenuItem(L::ID_LISTING_PRINT);
+            PumpMessages();
+            dlg.EndDialog(IDOK);
+        });
+    }
+    EXPECT_FALSE(fs::exists(cancelled));
+    const std::string bytes = test::ReadWholeFile(pdf);
+    ASSERT_EQ(bytes.rfind("%PDF", 0), 0u);
+    EXPECT_TRUE(boxes.empty());
+    if (std::system("pdftotext -v > /dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext is not installed";
+    auto capture = [](const std::string& command) {
+        std::string out;
+        if (FILE* p = popen(command.c_str(), "r")) {
+            char buf[4096];
+            for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+            pclose(p);
+        }
+        return out;
+    };
+    const std::string page1 = capture("pdftotext -layout -f 1 -l 1 '" + pdf + "' -");
+    const std::string all = capture("pdftotext -layout '" + pdf + "' -");
+    EXPECT_NE(page1.find("Row 1 of the listing"), std::string::npos) << page1;
+    EXPECT_EQ(page1.find("Row 200 of the listing"), std::string::npos);
+    EXPECT_NE(all.find("Row 200 of the listing"), std::string::npos);
+    // No paper header: the design listing has no model.
+    EXPECT_EQ(page1.find("Page:"), std::string::npos);
 }
 
 }  // namespace

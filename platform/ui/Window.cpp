@@ -612,6 +612,16 @@ bool CWnd::Spin(int id, int delta) {
     nm.iDelta = delta;
     if (SendMessage(WM_NOTIFY, static_cast<std::uint64_t>(id), reinterpret_cast<std::int64_t>(&nm)) != 0) return true;
     s->SetPos(s->GetPos() + nm.iDelta);
+    const auto handle = static_cast<std::int64_t>(s->GetSafeHwnd());
+    SendMessage(WM_VSCROLL, (static_cast<std::uint64_t>(s->GetPos() & 0xFFFF) << 16) | SB_THUMBPOSITION, handle);
+    SendMessage(WM_VSCROLL, SB_ENDSCROLL, handle);
+    return true;
+}
+
+bool CWnd::LeaveField(int id) {
+    auto* e = dynamic_cast<CEdit*>(GetDlgItem(id));
+    if (!e || !e->CanTakeInput()) return false;
+    SendMessage(WM_COMMAND, MakeCommand(id, EN_KILLFOCUS), static_cast<std::int64_t>(e->GetSafeHwnd()));
     return true;
 }
 

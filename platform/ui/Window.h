@@ -103,8 +103,10 @@ enum : int { IDC_ARROW = 32512, IDC_IBEAM = 32513, IDC_WAIT = 32514, IDC_CROSS =
 inline constexpr int kScreenWidth = 1280, kScreenHeight = 1024, kToolBarHeight = 28;
 // Notification codes of WM_COMMAND.
 // EN_UPDATE comes first, when the user has changed an edit's text and before it shows; EN_CHANGE
-// follows. LBN_SETFOCUS and CBN_SETFOCUS: a list or combo took the focus from the user.
+// follows. LBN_SETFOCUS and CBN_SETFOCUS: a list or combo took the focus from the user;
+// EN_KILLFOCUS: the user left an edit.
 enum : unsigned { BN_CLICKED = 0, LBN_SELCHANGE = 1, LBN_DBLCLK = 2, CBN_SELCHANGE = 1, EN_CHANGE = 0x0300, EN_UPDATE = 0x0400 };
+enum : unsigned { EN_KILLFOCUS = 0x0200 };
 enum : unsigned { CBN_SETFOCUS = 3, LBN_SETFOCUS = 4 };
 // WM_NOTIFY: what every notification starts with. An up-down's UDN_DELTAPOS comes before it moves,
 // with its position and the proposed change; an answer other than 0 keeps it where it is.
@@ -328,8 +330,13 @@ public:
     // tells this window (LBN_SETFOCUS, CBN_SETFOCUS), so that a page can refill it then.
     bool FocusItem(int id);
     // The arrows of an up-down: first WM_NOTIFY UDN_DELTAPOS to this window with the proposed
-    // delta (which the window may change); unless it answers non-zero, delta steps, kept in range.
+    // delta (which the window may change); unless it answers non-zero, delta steps, kept in range,
+    // and this window then gets WM_VSCROLL SB_THUMBPOSITION with the new position and SB_ENDSCROLL,
+    // each with the up-down's handle as lParam.
     bool Spin(int id, int delta);
+    // The user moves the focus out of an edit (a click elsewhere or Tab): EN_KILLFOCUS to this
+    // window.
+    bool LeaveField(int id);
     // A key pressed in this window (Enter, Escape, Tab).
     bool PressKey(unsigned vk);
     // The close box.

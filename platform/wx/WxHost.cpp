@@ -398,6 +398,10 @@ void CWxView::Bind(Item& it) {
                 Act(host, parent, [id, text](CWnd& d) { d.Type(id, text); });
             });
         }
+        w->Bind(wxEVT_KILL_FOCUS, [host, parent, id](wxFocusEvent& e) {
+            e.Skip();
+            Act(host, parent, [id](CWnd& d) { d.LeaveField(id); });
+        });
         break;
     case CtlKind::UpDown:
         // A stand-alone up-down: each arrow button is one step (the first one down); the object
@@ -754,7 +758,12 @@ void CWxView::SyncItem(Item& it) {
     case CtlKind::PushButton:
         if (const int id = static_cast<CButton*>(obj)->GetBitmap(); id != it.bitmap) {
             it.bitmap = id;
-            if (auto* b = dynamic_cast<wxButton*>(it.widget)) b->SetBitmap(BitmapOf(*LoadBitmap(id)));
+            if (auto* b = dynamic_cast<wxButton*>(it.widget)) {
+                // wxGTK shows a picture only on a button that has a label widget: a button with
+                // no text gets a blank one first.
+                if (b->GetLabel().empty()) b->SetLabel(" ");
+                b->SetBitmap(BitmapOf(*LoadBitmap(id)));
+            }
         }
         break;
     case CtlKind::Progress: {

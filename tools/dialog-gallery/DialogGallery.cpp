@@ -65,8 +65,10 @@
 #include "design_app/shell/VexaDesignDoc.h"
 #include "design_app/shell/ShellDialogs.h"
 #include "design_app/shell/VexaDesignView.h"
+#include "design_app/small_dialogs/DesignListingDlg.h"
 #include "design_app/small_dialogs/ProgressDialogs.h"
 #include "design_app/small_dialogs/ProjectDialogs.h"
+#include "design_app/small_dialogs/SectionStepDlg.h"
 #include "design_app/small_dialogs/SurfaceFileDlg.h"
 #include "dialogs/common/AliasDlg.h"
 #include "dialogs/common/ErrAndWarDlg.h"
@@ -694,8 +696,8 @@ void ShowDesignDialogs(Gallery& g) {
 }
 
 // The design program's small dialogs on the small test project (design-rc-beam.inp with reference
-// line 1 "Deck"): the project, backup and surface-file dialogs modally, the progress
-// windows and the modeless message window as their callers make them.
+// line 1 "Deck"): the project, backup, surface-file, section step and listing dialogs modally,
+// the progress windows and the modeless message window as their callers make them.
 void ShowSmallDialogs(Gallery& g) {
     CResourceGuard resources(DesignResources());
     CStructure model(2);
@@ -724,8 +726,9 @@ void ShowSmallDialogs(Gallery& g) {
         });
         if (dlg.DoModal() == -1) g.faults.push_back(Format("%s: the dialog cannot be made", file));
     };
-    // The start dialog (287) is left out: the window binding cannot yet show a picture on a push
-    // button (wxGTK asserts in wxAnyButton::GTKDoShowBitmap), and its two buttons carry pictures.
+    design::CStartDlg start;
+    start.SetStructure(&model);
+    show(start, "287-design-start-new-project.png");
     design::CProjectDlg project;
     project.SetStructure(&model);
     show(project, "246-design-project-data.png");
@@ -735,6 +738,28 @@ void ShowSmallDialogs(Gallery& g) {
     design::CVRmodDlg surface;
     surface.SetStructure(&model);
     show(surface, "277-vr-model-surface-file.png");
+    // The section step dialog made from the box at station 25 of line 1, in front of a
+    // cross-section window that is not shown.
+    CSectionDesignDlg sectionWindow;
+    CKeySection* box = nullptr;
+    if (CRefLine* line = model.GetRefLinePtr(1))
+        for (auto& ks : *line->GetKeySectionList())
+            if (ks->GetStationNo() == 25.0) box = ks.get();
+    if (box) {
+        design::CSectionStepDlg step(*box, &sectionWindow);
+        show(step, "117-step-to-view-sections.png");
+    } else {
+        g.faults.push_back("117-step-to-view-sections.png: the small test project has no box at station 25");
+    }
+    // The listing window with the key sections of the project listed.
+    std::string text = "KEY SECTIONS\r\n\r\n  Ref.line   Station   Type   Name\r\n";
+    for (const CRefLine* line : *model.GetRefLineList())
+        for (const auto& ks : *line->GetKeySectionList())
+            text += Format("  %8d %9.3f %6d   %s\r\n", line->GetNo(), ks->GetStationNo(), ks->GetType(),
+                           ks->GetName().c_str());
+    design::CListingDlg listing;
+    listing.SetText(text);
+    show(listing, "155-design-listing.png");
     auto shootModeless = [&g](CWnd& w, const char* file) {
         g.host.SyncAll();
         Settle();
