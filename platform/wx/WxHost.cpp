@@ -758,12 +758,7 @@ void CWxView::SyncItem(Item& it) {
     case CtlKind::PushButton:
         if (const int id = static_cast<CButton*>(obj)->GetBitmap(); id != it.bitmap) {
             it.bitmap = id;
-            if (auto* b = dynamic_cast<wxButton*>(it.widget)) {
-                // wxGTK shows a picture only on a button that has a label widget: a button with
-                // no text gets a blank one first.
-                if (b->GetLabel().empty()) b->SetLabel(" ");
-                b->SetBitmap(BitmapOf(*LoadBitmap(id)));
-            }
+            if (auto* b = dynamic_cast<wxButton*>(it.widget)) b->SetBitmap(BitmapOf(*LoadBitmap(id)));
         }
         break;
     case CtlKind::Progress: {
