@@ -55,6 +55,7 @@ std::vector<std::string> CheckGeometry(const CWxHost& host, const CWnd& containe
         if (!ctl || !label) continue;
         ctl->InvalidateBestSize();
         const wxString whole = wxControl::RemoveMnemonics(wxString::FromUTF8(c.text.c_str()));
+        if (whole.empty()) continue;  // a picture button: no text to cut
         const wxToolTip* tip = ctl->GetToolTip();
         const bool tipWhole = tip && tip->GetTip() == whole;
         const bool shortened = Flat(ctl->GetLabelText()) != Flat(whole);

@@ -758,7 +758,11 @@ void CWxView::SyncItem(Item& it) {
     case CtlKind::PushButton:
         if (const int id = static_cast<CButton*>(obj)->GetBitmap(); id != it.bitmap) {
             it.bitmap = id;
-            if (auto* b = dynamic_cast<wxButton*>(it.widget)) b->SetBitmap(BitmapOf(*LoadBitmap(id)));
+            if (auto* b = dynamic_cast<wxButton*>(it.widget)) {
+                // GTK shows a picture beside a label only: a button without text gets a blank one.
+                if (b->GetLabel().empty()) b->SetLabel(" ");
+                b->SetBitmap(BitmapOf(*LoadBitmap(id)));
+            }
         }
         break;
     case CtlKind::Progress: {

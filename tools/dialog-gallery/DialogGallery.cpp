@@ -726,8 +726,9 @@ void ShowSmallDialogs(Gallery& g) {
         });
         if (dlg.DoModal() == -1) g.faults.push_back(Format("%s: the dialog cannot be made", file));
     };
-    // The start dialog (287) is left out: the window binding cannot yet show a picture on a push
-    // button (wxGTK asserts in wxAnyButton::GTKDoShowBitmap), and its two buttons carry pictures.
+    design::CStartDlg start;
+    start.SetStructure(&model);
+    show(start, "287-design-start-new-project.png");
     design::CProjectDlg project;
     project.SetStructure(&model);
     show(project, "246-design-project-data.png");
