@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "geometry/KeySection.h"
+#include "geometry/RefLine.h"
 #include "geometry/SectPoint.h"
 #include "model/ObjList.h"
 
-class CRefLine;
 class CStructure;
 class CVexaBase;
 

@@ -26,10 +26,13 @@ using storage_test::TempFolder;
 constexpr int kFirstUnit = 10;
 
 struct PointSpec {
-    int polyLine = 1;
-    double no = 1;
-    int type = 1;
-    double radius = 0, bulge = 0, x = 0, y = 0, dx = 0, dy = 0, station = 0;
+    PointSpec(int pl, double n, int t = 1, double r = 0, double bu = 0, double px = 0, double py = 0, double ddx = 0,
+              double ddy = 0, double st = 0)
+        : polyLine(pl), no(n), type(t), radius(r), bulge(bu), x(px), y(py), dx(ddx), dy(ddy), station(st) {}
+    int polyLine;
+    double no;
+    int type;
+    double radius, bulge, x, y, dx, dy, station;
     double geom[10] = {};
     std::string name;
 };

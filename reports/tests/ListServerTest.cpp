@@ -6,6 +6,10 @@
 #include "model/Model.h"
 #include "model/Node.h"
 #include "platform/ListBox.h"
+#include "database/tests/StorageTestSupport.h"
+#include "persistence/BaseKinds.h"
+#include "persistence/VexaBase.h"
+#include "platform/Format.h"
 #include "reports/tests/ListingFixture.h"
 
 namespace {
@@ -248,4 +252,45 @@ TEST(ListBoxTest, KeepsOrderAndRefusesBadIndices) {
     EXPECT_EQ(box.GetText(5), "");
     box.ResetContent();
     EXPECT_EQ(box.GetCount(), 0);
+}
+
+// The base self-test listings: the census of the element records of the project's model base,
+// twice for 9901; without a base the headings and two zero counts.
+TEST_F(ListServerTest, BaseCensusListingsCountTheElementsOfTheModelBase) {
+    const auto census = [](int positive, int negative) {
+        return "Tester Tilgjengelige elementer i DB:\r\n" + std::string(55, '-') + "\r\n" +
+               vx::Format("Status antall Positive elementer funnet: %3i \r\n", positive) +
+               vx::Format("Status antall Negative elementer funnet: %3i \r\n", negative);
+    };
+    std::string text;
+    EXPECT_EQ(m_server.MakeListing(9902, text), 1);
+    EXPECT_EQ(text, census(0, 0));
+    EXPECT_EQ(m_server.ListingState(9901), 1);
+
+    storage_test::TempFolder dir;
+    const std::string stem = dir.Path() + "/beam";
+    {
+        CStructure s(2);
+        s.SetNo(1);
+        ASSERT_EQ(s.ReadCommandFile(VEXA_TEST_DATA "/../../examples/simple-beam-solve.inp", nullptr, 0), 0);
+        CVexaBase b(2);
+        b.SetBaseNo(1);
+        ASSERT_TRUE(WriteProjectToNewBase(b, s, stem)) << b.LastError();
+    }
+    CVexaBase base(2);
+    base.SetBaseNo(1);
+    base.SetBaseName(stem + ".gdd");
+    m_model->SetDatabasePtr(&base);
+    for (int number : {9901, 9902, 9905}) {
+        SCOPED_TRACE(number);
+        EXPECT_EQ(m_server.MakeListing(number, text), 1);
+        EXPECT_EQ(text, number == 9901 ? census(10, 0) + census(10, 0) : census(10, 0));
+        EXPECT_EQ(base.IsBaseOpen(), 0);  // opened for the census only
+    }
+    ASSERT_EQ(base.OpenVexaBase(), 1);
+    EXPECT_EQ(m_server.MakeListing(9903, text), 1);
+    EXPECT_EQ(text, census(10, 0));
+    EXPECT_EQ(base.IsBaseOpen(), 1);  // its caller's base stays open
+    base.CloseBase();
+    m_model->SetDatabasePtr(nullptr);
 }
