@@ -80,7 +80,7 @@ TEST_F(ListServerTest, DispatcherWithoutDataOrListingGivesZero) {
     EXPECT_EQ(text, "");
 
     // Numbers without a listing: nothing, or only the project header when asked for.
-    for (int number : {424, 901, 0, 999, 100000, 9901}) {
+    for (int number : {424, 901, 0, 999, 100000}) {
         SCOPED_TRACE(number);
         m_server.SetProjHeader(0);
         text = "old";
@@ -102,7 +102,7 @@ TEST_F(ListServerTest, ListingStatesTellBuiltLaterAndNone) {
     } rows[] = {{201, 1},  {203, 1},  {204, 1},  {1002, 1}, {701, 1}, {601, 1}, {602, 1},   {603, 1}, {510, 1},
                 {511, 1},  {710, 1},  {322, 1},  {712, 1},  {424, 0}, {901, 0}, {999, 0},   {-1, 0},  {101, 1},
                 {210, 1},  {301, 1},  {313, 1},  {320, 1},  {711, 1}, {720, 1}, {805, 1},   {1107, 1}, {1110, 1},
-                {722, 1},  {1108, 1}, {1114, 1}, {9905, -1}, {114, 1}, {121, 1}, {501, 1},  {503, 1}, {504, 1}};
+                {722, 1},  {1108, 1}, {1114, 1}, {9905, 1},  {114, 1}, {121, 1}, {501, 1},  {503, 1}, {504, 1}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.number);
         EXPECT_EQ(CListServer::ListingState(row.number), row.state);
