@@ -165,6 +165,22 @@ TEST_F(RoadModelBaseTest, TerrainHeightBesideARoadLine) {
 
 }
 
+TEST_F(RoadModelBaseTest, AxisPointDirectionAndTerrainOfAReferenceLine) {
+    // A straight line along the second axis.
+    CRefLine line(1, "Axis", 1);
+    line.AddHorSegment(
+        std::make_unique<CHorSegment>(1, &line, 1, 0.0, 6650000.0, 300000.0, 100.0, 6650000.0, 300100.0, 0, 0, 0));
+    double x = 0, y = 0, z = 0, dir = 0, terrain = -1;
+    EXPECT_EQ(b.GetAxisCoordAtGivenStationNo(&line, 50.0, x, y, z, dir, terrain), 0);  // no terrain yet
+    EXPECT_EQ(terrain, 0.0);
+    EXPECT_NEAR(x, 6650000.0, 1e-6);
+    EXPECT_NEAR(y, 300050.0, 1e-6);
+    EXPECT_NEAR(dir, 90.0, 1e-9);
+    Terrain(6650003, 300054, 7);
+    EXPECT_EQ(b.GetAxisCoordAtGivenStationNo(&line, 50.0, x, y, z, dir, terrain), 1);
+    EXPECT_NEAR(terrain, 7.0, 1e-9);
+}
+
 TEST_F(RoadModelBaseTest, ObjectsAreSteppedWithTheirWholeMemIds) {
     for (int n = 1; n <= 3; ++n) {
         CNode node(n, n * 1.0, 0.0, 0.0);
