@@ -9,7 +9,9 @@
 
 #include "database/tests/BaseTestSupport.h"
 #include "model/Analysis.h"
+#include "model/Axial.h"
 #include "model/CreepComb.h"
+#include "model/EigenMode.h"
 #include "model/Loadcomb.h"
 #include "model/Mass.h"
 #include "model/Model.h"
@@ -181,6 +183,75 @@ std::vector<SelfTestKind> Kinds() {
                          return out;
                      },
                      Range(0, 9, [](int i) { return vx::Format("%d CreepComb%d", i, i); })});
+    kinds.push_back({"axial forces",
+                     [](CVexaBase& b) {
+                         for (int i = 0; i <= 9; ++i) {
+                             CAxial a(3, 1);
+                             a.SetAxialValue(1000.0 * i);
+                             a.SetLoadcaseNo(0);
+                             a.SetLoadcaseFac(0.0);
+                             b.AxialInBase(0, CVexaBase::kWrite, 1, 3, i + 1, &a);
+                         }
+                     },
+                     [](CVexaBase& b) {
+                         std::vector<std::unique_ptr<CAxial>> list;
+                         b.RetrieveAxialList(0, 1, 3, &list);
+                         std::vector<std::string> out;
+                         for (const auto& a : list)
+                             out.push_back(vx::Format("%d %g %d %g", a->GetElementNo(), a->GetAxialValue(),
+                                                      a->GetLoadcaseNo(), a->GetLoadcaseFac()));
+                         return out;
+                     },
+                     Range(0, 9, [](int i) { return vx::Format("3 %g 0 0", 1000.0 * i); })});
+    kinds.push_back({"eigen modes",
+                     [](CVexaBase& b) {
+                         // Modes count from 1: the base reads no mode 0 back.
+                         for (int i = 1; i <= 10; ++i) {
+                             CEigenMode m(i, 0);
+                             m.SetEigenFreq(i);
+                             m.SetCalcStatus(1);
+                             b.EigenModeInBase(0, CVexaBase::kWrite, 1, 0, &m);
+                         }
+                     },
+                     [](CVexaBase& b) {
+                         std::vector<std::unique_ptr<CEigenMode>> list;
+                         b.RetrieveEigenModeList(0, 1, 0, &list);
+                         std::vector<std::string> out;
+                         for (const auto& m : list)
+                             out.push_back(vx::Format("%d %g %d", m->GetEigenModeNo(), m->GetEigenFreq(),
+                                                      m->GetCalcStatus()));
+                         return out;
+                     },
+                     Range(1, 10, [](int i) { return vx::Format("%d %d 1", i, i); })});
+    kinds.push_back({"governing sorted combinations",
+                     [](CVexaBase& b) {
+                         for (int k = 1; k <= 10; ++k) {
+                             int values[20];
+                             for (int j = 0; j < 20; ++j) values[j] = 10 * k + j;
+                             b.GovSortCombInBase(0, CVexaBase::kWrite, 1, k, 0.0, 1, values);
+                         }
+                     },
+                     [](CVexaBase& b) {
+                         std::vector<std::string> out;
+                         for (int k : {5, 8, 1}) {
+                             int values[20] = {};
+                             b.GovSortCombInBase(0, CVexaBase::kGet, 1, k, 0.0, 1, values);
+                             out.push_back(vx::Format("%d %d %d", k, values[0], values[19]));
+                         }
+                         return out;
+                     },
+                     {"5 50 69", "8 80 99", "1 10 29"}});
+    kinds.push_back({"traffic-track position results",
+                     [](CVexaBase& b) {
+                         std::string text = "11111111110000000000111111111110000000000000111111";
+                         b.TrafTrackPosResInBase(0, CVexaBase::kWrite, 1, 1, 0.0, 10, 10, 1, &text);
+                     },
+                     [](CVexaBase& b) {
+                         std::string text;
+                         b.TrafTrackPosResInBase(0, CVexaBase::kGet, 1, 1, 0.0, 10, 10, 1, &text);
+                         return std::vector<std::string>{text};
+                     },
+                     {"11111111110000000000111111111110000000000000111111"}});
     return kinds;
 }
 
