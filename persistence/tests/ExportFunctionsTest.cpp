@@ -246,6 +246,15 @@ TEST_F(ExportFunctionsTest, ChangesAreWrittenIntoTheBase) {
     EXPECT_GT(no, 1);
     for (int i = 0; i < 4; ++i) Add(ef, {1 + i / 2, double(i + 1), 1, 0, 0, double(i), double(i % 2)});
     ASSERT_EQ(ef.InsertSectionInBase(3, no, "S1", 2600, 100.0, 0.0), 1);
+    // A road profile from its points at the same station.
+    ef.EmptyTemporarySectPointList();
+    for (double side : {1.0, -1.0}) {
+        Add(ef, {1, 0.1 * side, 1, 0, 0, 1.0 * side, 0.0});
+        Add(ef, {1, 0.2 * side, 1, 0, 0, 4.0 * side, -0.08});
+    }
+    ASSERT_EQ(ef.InsertRoadProfileInBase(no, 100.0), 1);
+    ASSERT_EQ(ef.GetStructurePtr(0)->GetRefLinePtr(no)->GetRoadProfileList()->size(), 1u);
+    EXPECT_EQ(ef.InsertRoadProfileInBase(no + 5, 100.0), 0);
 
     // A second binding of the same base sees the section and its points in order.
     CExportFunctions second;
@@ -253,6 +262,7 @@ TEST_F(ExportFunctionsTest, ChangesAreWrittenIntoTheBase) {
     double s = 0;
     ASSERT_EQ(second.GetFirstStructStationNoOnRefLine("E18", s), 1);
     EXPECT_EQ(s, 100.0);
+    EXPECT_EQ(second.GetStructurePtr(0)->GetRefLinePtr(no)->GetRoadProfileList()->size(), 1u);
     char name[11];
     double v[40];
     ASSERT_EQ(second.SetPointStepOnStructSect("E18", 100.0, name), 1);
@@ -272,6 +282,7 @@ TEST_F(ExportFunctionsTest, ChangesAreWrittenIntoTheBase) {
     ASSERT_EQ(third.BS_RetrieveBaseContents(0, 1, base.c_str()), 0);
     ASSERT_EQ(third.GetFirstStructStationNoOnRefLine("E18", s), 1);
     EXPECT_EQ(s, 150.0);
+    EXPECT_TRUE(third.GetStructurePtr(0)->GetRefLinePtr(no)->GetRoadProfileList()->empty());
     EXPECT_EQ(third.GetLastStructStationNoOnRefLine("E18", s), 1);
     EXPECT_EQ(s, 150.0);
     ASSERT_EQ(third.SetPolyLineStepOnStructSect("E18", 150.0), 1);
