@@ -18,6 +18,8 @@
 #include "persistence/StructureBase.h"
 #include "persistence/VexaBase.h"
 #include "platform/FileDialog.h"
+#include "platform/Format.h"
+#include "tests/support/BatchRun.h"
 
 namespace {
 
@@ -305,6 +307,12 @@ TEST_F(ExportFunctionsTest, ChangesAreWrittenIntoTheBase) {
     EXPECT_EQ(fresh.GetRefLinePtr(no)->GetName(), "E18");
     EXPECT_NE(fresh.GetRefLinePtr(1), nullptr);  // the project's own line is still there
     fresh.SetDatabasePtr(nullptr);
+
+    // And so does a fresh process: the command text written from the base names the line.
+    const vx::test::BatchResult r = vx::test::RunBatch({"--base-open", base, "--write", "y.inp"}, dir.Path());
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string written = vx::test::ReadWholeFile(Path("y.inp"));
+    EXPECT_NE(written.find(vx::Format("REFLINE, %d, 1, \"E18\"", no)), std::string::npos) << written;
 }
 
 TEST_F(ExportFunctionsTest, ANewBaseHoldsVersionSixOfItsParts) {

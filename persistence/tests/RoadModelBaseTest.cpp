@@ -198,6 +198,20 @@ TEST_F(RoadModelBaseTest, ObjectsAreSteppedWithTheirWholeMemIds) {
     }
     EXPECT_EQ(end, 1);
     ASSERT_EQ(ids.size(), 3u);
+
+    // The object register by key (the object code): a key reached above toKey ends the walk with
+    // the outputs untouched.
+    code = -5, cls = -5;
+    memId = "x";
+    b.ReadObject(1, 0, 7000, code, cls, memId, end);
+    EXPECT_EQ(end, 1);
+    EXPECT_EQ(code, -5);
+    EXPECT_EQ(memId, "x");
+    b.ReadObject(1, 0, 9999, code, cls, memId, end);
+    EXPECT_EQ(end, 0);
+    EXPECT_EQ(code, 7001);
+    EXPECT_EQ(cls, 1);
+    EXPECT_EQ(memId.size(), 24u);
     for (int k = 0; k < 3; ++k) {
         std::string expected("\x5F\x43\x6F\x4E\x00\x01\x00", 7);
         expected += static_cast<char>(k + 1);
