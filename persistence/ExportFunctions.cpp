@@ -248,8 +248,8 @@ void CExportFunctions::RemovePolylinesNo0() {
 
 // ---------------------------------------------------------------- editing
 
-int CExportFunctions::InsertSectionInBase(int application, int refLineNo, const char* name, int type,
-                                          double station, double rotAngle) {
+int CExportFunctions::InsertSectionInBase(int application, int refLineNo, const char* name, int type, double station,
+                                          double rotAngle) {
     if (!LineByNo(refLineNo)) return 0;
     MarkHelpPoints();
     auto ks = std::make_unique<CKeySection>(m_Structure.get());

@@ -47,7 +47,6 @@ bool ReadPoint(CqStructure& q, int mode, RoadPoint& p, bool* last) {
     double r1 = 0, r2 = 0, a = 0;
     if (q.qhghor(mode, scratch, &c2, &c1, &p.first, &p.second, &code, &p.station, &r1, &r2, &a, &end) != 0)
         return false;
-    if (end == -1 && mode == kFirstPoint && std::isnan(p.station)) return false;
     *last = end == -1;
     return true;
 }
@@ -117,8 +116,7 @@ int CVexaBase::DoesHorRoadGeomExist(const std::string& name) {
     return m_Handle->QuObjHorSegment(kGet, 1, &k1, &k2, &rec, id.text);
 }
 
-int CVexaBase::ReadHorizontalLineGeometry(int, int, const std::string& name, double& startStation,
-                                          double& endStation) {
+int CVexaBase::ReadHorizontalLineGeometry(int, int, const std::string& name, double& startStation, double& endStation) {
     startStation = endStation = 0.0;
     if (!m_Handle || !FindLine(*m_Handle, name)) return 0;
     RoadPoint p;
@@ -129,8 +127,7 @@ int CVexaBase::ReadHorizontalLineGeometry(int, int, const std::string& name, dou
     return 1;
 }
 
-int CVexaBase::ReadTerrainHeightAtGivenStationNo(int, int, const std::string& name, double station,
-                                                 double& height) {
+int CVexaBase::ReadTerrainHeightAtGivenStationNo(int, int, const std::string& name, double station, double& height) {
     height = 0.0;
     if (!m_Handle || !(station == station) || !FindLine(*m_Handle, name)) return 0;
     CqStructure& q = *m_Handle;
@@ -164,7 +161,8 @@ int CVexaBase::RetrieveZelpNameList(int openFlag, int, ObjList<CRefLine>* lines,
     for (int found = ReadFirstHorRoadGeom(name, hasMore, objectClass, code, start, end); found;
          found = ReadNextHorRoadGeom(name, hasMore, objectClass, code, start, end)) {
         if (!hasMore) continue;  // a lone point is no line
-        auto line = std::make_unique<CRefLine>(structure->GetFirstFreeRefLineNo(), std::string(name, strnlen(name, 24)), 1);
+        auto line =
+            std::make_unique<CRefLine>(structure->GetFirstFreeRefLineNo(), std::string(name, strnlen(name, 24)), 1);
         line->SetFeatureCode(code);
         line->SetGroupNo(objectClass);
         line->SetRoadModel(1);

@@ -1,6 +1,6 @@
-// Service listings: the logged changes (801), the report's contents with its rebuild (805), the user aliases (723), the construction sequences
-// (512), the model base's element census (9901 to 9905) and the reserved listings 802, 803, 804
-// and 806, which write nothing. None of them honours
+// Service listings: the logged changes (801), the report's contents with its rebuild (805), the
+// user aliases (723), the construction sequences (512), the model base's element census (9901 to
+// 9905) and the reserved listings 802, 803, 804 and 806, which write nothing. None of them honours
 // the interval or writes the model header.
 #include "command/StructureCmd.h"
 #include "model/ConstrSeq.h"

@@ -77,7 +77,8 @@ TEST(ExportFunctionsNames, NamesAreHandedBackCutToTenLessOne) {
     const struct {
         const char* name;
         const char* back;
-    } rows[] = {{"Web", "We"}, {"Deck slab left", "Deck slab "}, {"", ""}, {"A", ""}, {"Twenty characters xx", "Twenty cha"}};
+    } rows[] = {
+        {"Web", "We"}, {"Deck slab left", "Deck slab "}, {"", ""}, {"A", ""}, {"Twenty characters xx", "Twenty cha"}};
     for (const auto& r : rows) {
         char out[11];
         std::fill(out, out + 11, 'x');

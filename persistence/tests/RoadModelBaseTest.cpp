@@ -162,7 +162,6 @@ TEST_F(RoadModelBaseTest, TerrainHeightBesideARoadLine) {
     }
     double h = -1;
     EXPECT_EQ(b.ReadTerrainHeightAtGivenStationNo(0, 0, "NONE", 50, h), 0);
-
 }
 
 TEST_F(RoadModelBaseTest, AxisPointDirectionAndTerrainOfAReferenceLine) {

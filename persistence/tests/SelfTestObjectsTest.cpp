@@ -118,35 +118,35 @@ std::vector<SelfTestKind> Kinds() {
                          return out;
                      },
                      Range(10, 19, [](int i) { return vx::Format("%d SortLine", i); })});
-    kinds.push_back({"load combinations",
-                     [](CVexaBase& b) {
-                         const struct {
-                             int no;
-                             const char* name;
-                             int kind, first;
-                         } combs[] = {{10, "Last 10", 1, 1}, {20, "Last 20", 2, 11}};
-                         for (const auto& c : combs) {
-                             CLoadcomb comb(c.no, c.name, c.kind);
-                             for (int i = c.first; i < c.first + 4; ++i)
-                                 comb.AddLoadfact(std::make_unique<CLoadfact>(i, c.kind, i + 1.5));
-                             b.LoadcombInBase(0, CVexaBase::kWrite, 1, &comb);
-                         }
-                     },
-                     [](CVexaBase& b) {
-                         ObjList<CLoadcomb> list;
-                         b.RetrieveLoadCombList(0, 1, &list);
-                         std::vector<std::string> out;
-                         for (CLoadcomb* c : list) {
-                             std::string line = vx::Format("%d %s %d:", c->GetLoadcombNo(), c->GetName().c_str(),
-                                                           c->GetLimitState());
-                             for (const auto& f : *c->GetLoadfactList())
-                                 line += vx::Format(" %d/%d/%g", f->GetNo(), f->GetCode(), f->GetFact());
-                             out.push_back(line);
-                         }
-                         return out;
-                     },
-                     {"10 Last 10 1: 1/1/2.5 2/1/3.5 3/1/4.5 4/1/5.5",
-                      "20 Last 20 2: 11/2/12.5 12/2/13.5 13/2/14.5 14/2/15.5"}});
+    kinds.push_back(
+        {"load combinations",
+         [](CVexaBase& b) {
+             const struct {
+                 int no;
+                 const char* name;
+                 int kind, first;
+             } combs[] = {{10, "Last 10", 1, 1}, {20, "Last 20", 2, 11}};
+             for (const auto& c : combs) {
+                 CLoadcomb comb(c.no, c.name, c.kind);
+                 for (int i = c.first; i < c.first + 4; ++i)
+                     comb.AddLoadfact(std::make_unique<CLoadfact>(i, c.kind, i + 1.5));
+                 b.LoadcombInBase(0, CVexaBase::kWrite, 1, &comb);
+             }
+         },
+         [](CVexaBase& b) {
+             ObjList<CLoadcomb> list;
+             b.RetrieveLoadCombList(0, 1, &list);
+             std::vector<std::string> out;
+             for (CLoadcomb* c : list) {
+                 std::string line =
+                     vx::Format("%d %s %d:", c->GetLoadcombNo(), c->GetName().c_str(), c->GetLimitState());
+                 for (const auto& f : *c->GetLoadfactList())
+                     line += vx::Format(" %d/%d/%g", f->GetNo(), f->GetCode(), f->GetFact());
+                 out.push_back(line);
+             }
+             return out;
+         },
+         {"10 Last 10 1: 1/1/2.5 2/1/3.5 3/1/4.5 4/1/5.5", "20 Last 20 2: 11/2/12.5 12/2/13.5 13/2/14.5 14/2/15.5"}});
     kinds.push_back({"masses",
                      [](CVexaBase& b) {
                          for (int i = 0; i <= 9; ++i) {
@@ -218,8 +218,8 @@ std::vector<SelfTestKind> Kinds() {
                          b.RetrieveEigenModeList(0, 1, 0, &list);
                          std::vector<std::string> out;
                          for (const auto& m : list)
-                             out.push_back(vx::Format("%d %g %d", m->GetEigenModeNo(), m->GetEigenFreq(),
-                                                      m->GetCalcStatus()));
+                             out.push_back(
+                                 vx::Format("%d %g %d", m->GetEigenModeNo(), m->GetEigenFreq(), m->GetCalcStatus()));
                          return out;
                      },
                      Range(1, 10, [](int i) { return vx::Format("%d %d 1", i, i); })});
