@@ -38,9 +38,9 @@ public:
 
     void EmptyTemporarySectPointList();
     // Binds the base (a file dialog asks for it when nameGiven < 1) and loads its structure: 0
-    // done, -1 the dialog cancelled, -2 the base does not open (the previous binding and
-    // structure kept). createNew > 0 makes a new base under the name less its last four
-    // characters.
+    // done, -1 the dialog cancelled, -2 the base does not open, cannot be made or its structure
+    // does not read (the previous binding and structure kept). createNew > 0 makes a new base
+    // under the name less its last four characters.
     int BS_RetrieveBaseContents(int createNew, int nameGiven, const char* fileName);
     int BS_UpdateStructureFromBase();
     void AddSectionPoint(double station, int polyLine, const char* name, double pointNo, int type, double radius,
