@@ -11,6 +11,7 @@
 #include "model/Analysis.h"
 #include "model/Axial.h"
 #include "model/CreepComb.h"
+#include "model/Displace.h"
 #include "model/EigenMode.h"
 #include "model/Loadcomb.h"
 #include "model/Mass.h"
@@ -252,6 +253,40 @@ std::vector<SelfTestKind> Kinds() {
                          return std::vector<std::string>{text};
                      },
                      {"11111111110000000000111111111110000000000000111111"}});
+    kinds.push_back({"model modifications",
+                     [](CVexaBase& b) {
+                         for (int i = 0; i <= 9; ++i) {
+                             CModelModify m(i, i);
+                             b.ModelModifyInBase(0, CVexaBase::kWrite, 1, 10, i, &m);
+                         }
+                     },
+                     [](CVexaBase& b) {
+                         std::vector<std::unique_ptr<CModelModify>> list;
+                         b.RetrieveModelModifyList(0, 1, 10, &list);
+                         std::vector<std::string> out;
+                         for (const auto& m : list) out.push_back(vx::Format("%d %d", m->GetModel(), m->GetType()));
+                         return out;
+                     },
+                     Range(0, 9, [](int i) { return vx::Format("%d %d", i, i); })});
+    kinds.push_back({"eigen-mode displacements",
+                     [](CVexaBase& b) {
+                         for (int i = 1; i <= 10; ++i) {
+                             CDisplace d(5, 0, i, 1, 2, 3, 1, 2, 3);
+                             b.EigenModeDisplInBase(0, CVexaBase::kWrite, 1, 5, 1, i, &d);
+                         }
+                     },
+                     [](CVexaBase& b) {
+                         std::vector<std::unique_ptr<CDisplace>> list;
+                         b.RetrieveEigenModeDisplList(0, 1, 5, 1, &list);
+                         std::vector<std::string> out;
+                         for (const auto& d : list) {
+                             std::string line = vx::Format("%d", d->GetNodeNo());
+                             for (int k = 0; k < 6; ++k) line += vx::Format(" %g", d->GetDisp(k));
+                             out.push_back(line);
+                         }
+                         return out;
+                     },
+                     Range(1, 10, [](int i) { return vx::Format("%d 1 2 3 1 2 3", i); })});
     return kinds;
 }
 
