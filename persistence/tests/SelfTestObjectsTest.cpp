@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "database/tests/BaseTestSupport.h"
+#include "geometry/Coord.h"
+#include "geometry/RefLine.h"
 #include "model/Analysis.h"
 #include "model/Axial.h"
 #include "model/CreepComb.h"
@@ -287,6 +289,36 @@ std::vector<SelfTestKind> Kinds() {
                          return out;
                      },
                      Range(1, 10, [](int i) { return vx::Format("%d 1 2 3 1 2 3", i); })});
+    // Line geometry: written, deleted, and written again three times, each time whole.
+    kinds.push_back({"reference-line geometry",
+                     [](CVexaBase&) {},
+                     [](CVexaBase& b) {
+                         ObjList<CRefLine> lines;
+                         CRefLine* line = lines.AddTail(std::make_unique<CRefLine>(100, "Test", 2));
+                         for (int i = 1; i <= 10; ++i)
+                             line->AddCoord(std::make_unique<CCoord>(i, line, 1, 10.0 * i, 5.0 * i, 0.5 * i, 0.0));
+                         line->FillCoordListStations();
+                         const auto count = [&] {
+                             std::vector<std::unique_ptr<CCoord>> points;
+                             b.RetrieveCoordList(0, 1, 100, &points);
+                             std::string text = vx::Format("%zu", points.size());
+                             if (!points.empty())
+                                 text += vx::Format(" %d-%d %g", points.front()->GetCoordNo(),
+                                                    points.back()->GetCoordNo(), points.back()->GetX());
+                             return text;
+                         };
+                         std::vector<std::string> out;
+                         b.WriteRefLineGeom(0, 1, line);
+                         out.push_back(count());
+                         b.DeleteAllRefLineGeom(0, 1, &lines);
+                         out.push_back(count());
+                         for (int k = 0; k < 3; ++k) {
+                             b.WriteRefLineGeom(0, 1, line);
+                             out.push_back(count());
+                         }
+                         return out;
+                     },
+                     {"10 1-10 100", "0", "10 1-10 100", "10 1-10 100", "10 1-10 100"}});
     return kinds;
 }
 
