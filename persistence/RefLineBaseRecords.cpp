@@ -59,6 +59,10 @@ namespace {
 
 // Operations of the road-line elements: the next element read (20) and written (25).
 constexpr int kGetElement = 20;
+// Radii closer than this are equal (a road model's segment type follows from them).
+constexpr double kSameRadius = 1e-5;
+// The type of every vertical element of a road model.
+constexpr int kRoadModelVerType = 5;
 constexpr int kWriteElement = 25;
 // Numbers the commands take: a number and the next one fit an int.
 constexpr long long kMaxNo = INT_MAX - 1;
@@ -418,10 +422,10 @@ int CVexaBase::CoordInBase(int openFlag, int op, int structureNo, int refLineNo,
 int CVexaBase::RetrieveHorSegmentList(int openFlag, int structureNo, int refLineNo,
                                       std::vector<std::unique_ptr<CHorSegment>>* segments, int mode, char* name) {
     if (!segments || (!m_Handle && !openFlag)) return 0;
-    if (mode != 0) {
-        Fail(m_BaseName + ": reading the alignment of a road model is not available yet");
-        return 0;
-    }
+    // Mode 0: the line stored for the structure and reference-line numbers; any other mode: the
+    // road line whose identifier `name` holds (a road-model base).
+    const int byIdentifier = mode != 0 ? 1 : 0;
+    if (byIdentifier && !name) return 0;
     return Transfer(openFlag, [&](CqStructure& q) {
         long c1 = kObjectClass, c2 = kObjectCode;
         char scratch[25] = {};
@@ -430,7 +434,7 @@ int CVexaBase::RetrieveHorSegmentList(int openFlag, int structureNo, int refLine
         rec.structure = structureNo;
         rec.refLine = refLineNo;
         q.qunerr();
-        if (!q.QuObjHorSegment(kGet, 0, &c1, &c2, &rec, id)) {
+        if (!q.QuObjHorSegment(kGet, byIdentifier, &c1, &c2, &rec, id)) {
             const std::string code = ErrorCodeText();
             return code.empty() ? 1
                                 : Fail(vx::Format("%s: the horizontal alignment of reference line %d does not read",
@@ -438,7 +442,16 @@ int CVexaBase::RetrieveHorSegmentList(int openFlag, int structureNo, int refLine
                                        code);
         }
         std::vector<std::unique_ptr<CHorSegment>> read;
-        while (q.QuObjHorSegment(kGetElement, 0, &c1, &c2, &rec, id)) {
+        while (q.QuObjHorSegment(kGetElement, byIdentifier, &c1, &c2, &rec, id)) {
+            // A road model stores no segment type: it follows from the radii.
+            if (byIdentifier && rec.segmentType == 0) {
+                if (std::fabs(rec.startRadius) < kSameRadius && std::fabs(rec.endRadius) < kSameRadius)
+                    rec.segmentType = CHorSegment::CHAINED_STRAIGHT;
+                else if (std::fabs(rec.startRadius - rec.endRadius) < kSameRadius)
+                    rec.segmentType = CHorSegment::CHAINED_ARC;
+                else
+                    rec.segmentType = CHorSegment::CHAINED_CLOTHOID;
+            }
             Sound sound;
             sound.Int(rec.segment, 0, kMaxNo, "number");
             sound.OneOf(rec.segmentType, {1, 2, 3, 11, 12, 13}, "type");
@@ -480,10 +493,8 @@ int CVexaBase::RetrieveHorSegmentList(int openFlag, int structureNo, int refLine
 int CVexaBase::RetrieveVerSegmentList(int openFlag, int structureNo, int refLineNo,
                                       std::vector<std::unique_ptr<CVerSegment>>* segments, int mode, char* name) {
     if (!segments || (!m_Handle && !openFlag)) return 0;
-    if (mode != 0) {
-        Fail(m_BaseName + ": reading the profile of a road model is not available yet");
-        return 0;
-    }
+    const int byIdentifier = mode != 0 ? 1 : 0;
+    if (byIdentifier && !name) return 0;
     return Transfer(openFlag, [&](CqStructure& q) {
         long c1 = kObjectClass, c2 = kObjectCode;
         char scratch[25] = {};
@@ -493,7 +504,7 @@ int CVexaBase::RetrieveVerSegmentList(int openFlag, int structureNo, int refLine
         rec.refLine = refLineNo;
         rec.segmentType = 1;
         q.qunerr();
-        if (!q.QuObjVerSegment(kGet, 0, &c1, &c2, &rec, id)) {
+        if (!q.QuObjVerSegment(kGet, byIdentifier, &c1, &c2, &rec, id)) {
             const std::string code = ErrorCodeText();
             return code.empty() ? 1
                                 : Fail(vx::Format("%s: the vertical alignment of reference line %d does not read",
@@ -503,7 +514,7 @@ int CVexaBase::RetrieveVerSegmentList(int openFlag, int structureNo, int refLine
         // The database marks the last element: the loop ends there and appends none twice. A chain
         // longer than the base could hold points is damage, not a reason to go on.
         std::vector<std::unique_ptr<CVerSegment>> read;
-        while (q.QuObjVerSegment(kGetElement, 0, &c1, &c2, &rec, id)) {
+        while (q.QuObjVerSegment(kGetElement, byIdentifier, &c1, &c2, &rec, id)) {
             Sound sound;
             sound.Int(rec.segment, 0, kMaxNo, "number");
             for (double v : {rec.startStation, rec.endStation, rec.startZ, rec.endZ})
@@ -516,8 +527,14 @@ int CVexaBase::RetrieveVerSegmentList(int openFlag, int structureNo, int refLine
                                        rec.segment, refLineNo, sound.why.c_str()));
             auto seg = std::make_unique<CVerSegment>();
             seg->SetRefLineNo(refLineNo);
-            seg->SetVerSegNo(rec.segment);
-            seg->SetType(std::fabs(rec.radius) > kStraightRadius ? CVerSegment::ARC : CVerSegment::STRAIGHT);
+            // A road model's elements are numbered in reading order and all of type 5.
+            if (byIdentifier) {
+                seg->SetVerSegNo(static_cast<int>(read.size()) + 1);
+                seg->SetType(kRoadModelVerType);
+            } else {
+                seg->SetVerSegNo(rec.segment);
+                seg->SetType(std::fabs(rec.radius) > kStraightRadius ? CVerSegment::ARC : CVerSegment::STRAIGHT);
+            }
             seg->SetStartStation(rec.startStation);
             seg->SetStartZ(rec.startZ);
             seg->SetRadius(rec.radius);

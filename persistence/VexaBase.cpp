@@ -463,7 +463,7 @@ void ReadHead(CqStructure& q, int& code, int& kind, std::string& memId) {
     q.qulahp(&code1, &code2, id, &k);
     code = code2;
     kind = k;
-    memId.assign(id, strnlen(id, 24));
+    memId.assign(id, 24);  // every byte: a MemID holds zero bytes inside
 }
 
 }  // namespace

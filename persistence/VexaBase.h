@@ -194,6 +194,36 @@ public:
     // 1 and the point; 0 (outputs unchanged) on an object without a (further) point.
     int ReadFirstPointInObject(double& x, double& y, double& z, int& lastFlag);
     int ReadNextPointInObject(double& x, double& y, double& z, int& lastFlag);
+    // Stepping with the object's class: the MemID comes back whole (24 bytes, zero bytes kept);
+    // end 1 when there is no (further) object. ReadObject steps the object register from fromKey
+    // (from its start when first is nonzero) and gives end 1 for a key reached above toKey.
+    // (persistence/BaseSelfTest.cpp)
+    void ReadObject(int first, int fromKey, int toKey, int& code, int& objectClass, std::string& memId, int& end);
+    void ReadFirstObject(int& code, int& objectClass, int& kind, std::string& memId, int& end);
+    void ReadNextObject(int& code, int& objectClass, int& kind, std::string& memId, int& end);
+    // The base self-test: the element census appended once for a nonzero mode, twice for 9901.
+    void MyOwnTestMachine(std::string* report, int mode);
+
+    // ---- road lines of a road-model base (persistence/RoadModelBase.cpp); the base open.
+    // The first (next) road line of the object directory with a horizontal alignment: 1 with its
+    // 24-character identifier in name (25 characters), class, code and the stations of its first
+    // and last points; hasMore 1 when it holds at least two points. 0 when there is none.
+    int ReadFirstHorRoadGeom(char* name, int& hasMore, int& objectClass, int& code, double& startStation,
+                             double& endStation);
+    int ReadNextHorRoadGeom(char* name, int& hasMore, int& objectClass, int& code, double& startStation,
+                            double& endStation);
+    int DoesHorRoadGeomExist(const std::string& name);
+    int ReadHorizontalLineGeometry(int, int, const std::string& name, double& startStation, double& endStation);
+    // The terrain height beside the road line at the station (search distance 10): 1, or 0 with
+    // height 0 for a station outside the line or no terrain within reach.
+    int ReadTerrainHeightAtGivenStationNo(int, int, const std::string& name, double station, double& height);
+    // The road lines of the base with at least two points, as new road-model reference lines of
+    // type 1 numbered with the structure's first free number (not added to it), appended to lines.
+    int RetrieveZelpNameList(int openFlag, int structureNo, ObjList<CRefLine>* lines, CStructure* structure);
+    // The point, plan direction (degrees) and terrain height (search distance 400) of a line at a
+    // station: 1 when a terrain height was found, else 0 with terrain 0.
+    int GetAxisCoordAtGivenStationNo(CRefLine* line, double station, double& x, double& y, double& z,
+                                     double& direction, double& terrain);
 
     // ---- structure, application and command-text records (persistence/VexaBaseRecords.cpp)
     int StructureInBase(int openFlag, int unused, int op, CStructure* structure);

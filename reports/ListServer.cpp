@@ -112,11 +112,11 @@ const ListingRow kListings[] = {
     {1112, [](CListServer& s, std::string& t) { return s.MakeTendonDesignListing(t, 1); }, kNone},
     {1113, [](CListServer& s, std::string& t) { return s.MakeTendonDesignListing(t, 2); }, kNone},
     {1114, [](CListServer& s, std::string& t) { return s.MakeTendonDesignListing(t, 3); }, kNone},
-    {9901, nullptr, kLater},  // database tests
-    {9902, nullptr, kLater},
-    {9903, nullptr, kLater},
-    {9904, nullptr, kLater},
-    {9905, nullptr, kLater},
+    {9901, [](CListServer& s, std::string& t) { return s.MakeDBTestListing(t, 9901); }, kNone},  // database tests
+    {9902, [](CListServer& s, std::string& t) { return s.MakeDBTestListing(t, 9902); }, kNone},
+    {9903, [](CListServer& s, std::string& t) { return s.MakeDBTestListing(t, 9903); }, kNone},
+    {9904, [](CListServer& s, std::string& t) { return s.MakeDBTestListing(t, 9904); }, kNone},
+    {9905, [](CListServer& s, std::string& t) { return s.MakeDBTestListing(t, 9905); }, kNone},
 };
 
 const ListingRow* FindListing(int number) {

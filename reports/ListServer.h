@@ -169,6 +169,9 @@ public:
     int MakeTestListing(std::string& text);
     int MakeSaveReportListing(std::string& text);
     int DebugTestListing(std::string& text, int listingNo);
+    // 9901 to 9905: the census of the element records of the project's model base, twice for
+    // 9901; with no model base bound, the headings and two zero counts. 1.
+    int MakeDBTestListing(std::string& text, int mode);
 
     // ---- buckling lengths ----
     // 241: the buckling lengths of every element from each source (section design parameters,

@@ -1,5 +1,6 @@
-// Service listings: the logged changes (801), the report's contents with its rebuild (805), the user aliases (723), the construction sequences
-// (512) and the reserved listings 802, 803, 804 and 806, which write nothing. None of them honours
+// Service listings: the logged changes (801), the report's contents with its rebuild (805), the
+// user aliases (723), the construction sequences (512), the model base's element census (9901 to
+// 9905) and the reserved listings 802, 803, 804 and 806, which write nothing. None of them honours
 // the interval or writes the model header.
 #include "command/StructureCmd.h"
 #include "model/ConstrSeq.h"
@@ -8,6 +9,8 @@
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
 #include "reports/FrameDoc.h"
+#include "persistence/BaseSelfTest.h"
+#include "persistence/VexaBase.h"
 #include "reports/ListServer.h"
 
 int CListServer::MakeChangesListing(std::string& text) {
@@ -111,6 +114,18 @@ int CListServer::MakeTestListing(std::string& text) {
 
 int CListServer::MakeSaveReportListing(std::string& text) {
     (void)text;  // reserved: nothing to write
+    return 1;
+}
+
+int CListServer::MakeDBTestListing(std::string& text, int mode) {
+    CVexaBase* base = m_Structure ? m_Structure->GetDatabasePtr() : nullptr;
+    if (base) {
+        base->MyOwnTestMachine(&text, mode);
+        return 1;
+    }
+    // No model base: the census of an empty base, so that the listing still says what it counts.
+    CTestOfVexaBase census;
+    for (int i = 0; i < (mode == 9901 ? 2 : 1); ++i) census.TestAvailableElements(text);
     return 1;
 }
 

@@ -287,11 +287,17 @@ TEST_F(ControlCommandsTest, InputNestsAtMostSixteenDeep) {
 }
 
 TEST_F(ControlCommandsTest, OutputWritesCreatesAppendsAndWarns) {
-    // Model listings not built yet are refused, and nothing is written.
+    // The base census of a project without a model base: its headings and two zero counts,
+    // twice for 9901.
     const std::string path = m_dir + "/out.txt";
-    EXPECT_EQ(-2, Run("OUTPUT, MODEL, 9901, 1, 1, \"" + path + "\"\r\n"));
-    EXPECT_TRUE(Said("'OUTPUT, MODEL, 9901' command is not available yet!")) << m_messages;
-    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(0, Run("OUTPUT, MODEL, 9901, 1, 1, \"" + path + "\"\r\n"));
+    std::string census;
+    ASSERT_TRUE(vx::ReadTextFile(path, census));
+    const std::string zero = "Status antall Positive elementer funnet:   0 \r\n";
+    const size_t first = census.find(zero);
+    ASSERT_NE(first, std::string::npos) << census;
+    EXPECT_NE(census.find(zero, first + 1), std::string::npos) << census;
+    std::filesystem::remove(path);
 
     // A model listing: the nodes of the interval, then two line ends.
     AddNodes(3);

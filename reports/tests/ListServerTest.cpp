@@ -6,6 +6,10 @@
 #include "model/Model.h"
 #include "model/Node.h"
 #include "platform/ListBox.h"
+#include "database/tests/StorageTestSupport.h"
+#include "persistence/BaseKinds.h"
+#include "persistence/VexaBase.h"
+#include "platform/Format.h"
 #include "reports/tests/ListingFixture.h"
 
 namespace {
@@ -76,7 +80,7 @@ TEST_F(ListServerTest, DispatcherWithoutDataOrListingGivesZero) {
     EXPECT_EQ(text, "");
 
     // Numbers without a listing: nothing, or only the project header when asked for.
-    for (int number : {424, 901, 0, 999, 100000, 9901}) {
+    for (int number : {424, 901, 0, 999, 100000}) {
         SCOPED_TRACE(number);
         m_server.SetProjHeader(0);
         text = "old";
@@ -98,7 +102,7 @@ TEST_F(ListServerTest, ListingStatesTellBuiltLaterAndNone) {
     } rows[] = {{201, 1},  {203, 1},  {204, 1},  {1002, 1}, {701, 1}, {601, 1}, {602, 1},   {603, 1}, {510, 1},
                 {511, 1},  {710, 1},  {322, 1},  {712, 1},  {424, 0}, {901, 0}, {999, 0},   {-1, 0},  {101, 1},
                 {210, 1},  {301, 1},  {313, 1},  {320, 1},  {711, 1}, {720, 1}, {805, 1},   {1107, 1}, {1110, 1},
-                {722, 1},  {1108, 1}, {1114, 1}, {9905, -1}, {114, 1}, {121, 1}, {501, 1},  {503, 1}, {504, 1}};
+                {722, 1},  {1108, 1}, {1114, 1}, {9905, 1},  {114, 1}, {121, 1}, {501, 1},  {503, 1}, {504, 1}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.number);
         EXPECT_EQ(CListServer::ListingState(row.number), row.state);
@@ -248,4 +252,45 @@ TEST(ListBoxTest, KeepsOrderAndRefusesBadIndices) {
     EXPECT_EQ(box.GetText(5), "");
     box.ResetContent();
     EXPECT_EQ(box.GetCount(), 0);
+}
+
+// The base self-test listings: the census of the element records of the project's model base,
+// twice for 9901; without a base the headings and two zero counts.
+TEST_F(ListServerTest, BaseCensusListingsCountTheElementsOfTheModelBase) {
+    const auto census = [](int positive, int negative) {
+        return "Tester Tilgjengelige elementer i DB:\r\n" + std::string(55, '-') + "\r\n" +
+               vx::Format("Status antall Positive elementer funnet: %3i \r\n", positive) +
+               vx::Format("Status antall Negative elementer funnet: %3i \r\n", negative);
+    };
+    std::string text;
+    EXPECT_EQ(m_server.MakeListing(9902, text), 1);
+    EXPECT_EQ(text, census(0, 0));
+    EXPECT_EQ(m_server.ListingState(9901), 1);
+
+    storage_test::TempFolder dir;
+    const std::string stem = dir.Path() + "/beam";
+    {
+        CStructure s(2);
+        s.SetNo(1);
+        ASSERT_EQ(s.ReadCommandFile(VEXA_TEST_DATA "/../../examples/simple-beam-solve.inp", nullptr, 0), 0);
+        CVexaBase b(2);
+        b.SetBaseNo(1);
+        ASSERT_TRUE(WriteProjectToNewBase(b, s, stem)) << b.LastError();
+    }
+    CVexaBase base(2);
+    base.SetBaseNo(1);
+    base.SetBaseName(stem + ".gdd");
+    m_model->SetDatabasePtr(&base);
+    for (int number : {9901, 9902, 9905}) {
+        SCOPED_TRACE(number);
+        EXPECT_EQ(m_server.MakeListing(number, text), 1);
+        EXPECT_EQ(text, number == 9901 ? census(10, 0) + census(10, 0) : census(10, 0));
+        EXPECT_EQ(base.IsBaseOpen(), 0);  // opened for the census only
+    }
+    ASSERT_EQ(base.OpenVexaBase(), 1);
+    EXPECT_EQ(m_server.MakeListing(9903, text), 1);
+    EXPECT_EQ(text, census(10, 0));
+    EXPECT_EQ(base.IsBaseOpen(), 1);  // its caller's base stays open
+    base.CloseBase();
+    m_model->SetDatabasePtr(nullptr);
 }
