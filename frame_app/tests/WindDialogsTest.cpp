@@ -9,6 +9,7 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -607,4 +608,28 @@ TEST_F(WindWindows, MakeListingWithoutTheLibraryShowsNothing) {
     }));
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(texts.empty());
+}
+
+TEST_F(WindWindows, ApplyKeepsATypeTheTypeListDoesNotOffer) {
+    // A command file may make a spectrum of type 101; the list offers types 1 and 2 only, so it
+    // chooses no row, and Apply must not write type 0 over it.
+    const std::string line = "WINDSPEC, 4, 101, 0, 1, \"Stone\"\r\n";
+    std::string messages;
+    ASSERT_EQ(Project().CommandConvert(&line, &messages, 0, 0), 0) << messages;
+    ASSERT_TRUE(RunSpectraDialog([&](CWnd& w) {
+        const std::vector<std::string> rows = Rows(w);
+        const auto at = std::find(rows.begin(), rows.end(), "    4 Stone");
+        ASSERT_NE(at, rows.end());
+        EXPECT_TRUE(w.SelectItem(CWindSpectraDlg::kIdList, static_cast<int>(at - rows.begin())));
+        EXPECT_EQ(static_cast<CDialog&>(w).GetControl<CComboBox>(CWindSpectraDlg::kIdType)->GetCurSel(), -1);
+        EXPECT_TRUE(w.Type(CWindSpectraDlg::kIdValues[0], "0.2"));
+        EXPECT_TRUE(w.Click(CWindSpectraDlg::kIdApply));
+        EXPECT_TRUE(w.Click(CWindSpectraDlg::kIdClose));
+    }));
+    const CWindSpectra* stone = Project().GetWindSpectraPtr(4);
+    ASSERT_NE(stone, nullptr);
+    EXPECT_EQ(stone->GetType(), 101);
+    double iu = 0, iv = 0, iw = 0, xlu = 0, xlv = 0, xlw = 0;
+    stone->GetValues(&iu, &iv, &iw, &xlu, &xlv, &xlw);
+    EXPECT_EQ(iu, 0.2);
 }
