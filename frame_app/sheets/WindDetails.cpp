@@ -18,30 +18,31 @@ namespace {
 using D = CWindDetails;
 constexpr unsigned kEdit = CS_BORDER | CS_TABSTOP;
 
-#define VX_FACTOR_ROW(y, label, field, details)                                                                  \
-    {IDC_STATIC, CtlKind::Static, label, 0, {14, y + 2, 136, 8}, 0},                                             \
-        {field, CtlKind::Edit, "", 0, {152, y, 46, 12}, kEdit}, {                                                \
-        details, CtlKind::PushButton, "...details", 0, {204, y - 1, 42, 14}, CS_TABSTOP                          \
+#define VX_FACTOR_ROW(y, label, field, details)                                                                        \
+    {IDC_STATIC, CtlKind::Static, label, 0, {14, y + 2, 136, 8}, 0},                                                   \
+        {field, CtlKind::Edit, "", 0, {152, y, 58, 12}, kEdit}, {                                                      \
+        details, CtlKind::PushButton, "...details", 0, {214, y - 1, 42, 14}, CS_TABSTOP                                \
     }
 constexpr DlgControl kControls[] = {
-    {IDC_STATIC, CtlKind::GroupBox, "Reference wind speed  ", 0, {7, 6, 246, 34}, 0},
-    {D::kIdMunicipality, CtlKind::ComboBox, "", 0, {14, 19, 232, 14}, CS_TABSTOP},
-    {IDC_STATIC, CtlKind::GroupBox, "Correcton factors  ", 0, {7, 46, 246, 80}, 0},
+    {IDC_STATIC, CtlKind::GroupBox, "Reference wind speed  ", 0, {7, 6, 256, 34}, 0},
+    {D::kIdMunicipality, CtlKind::ComboBox, "", 0, {14, 19, 242, 14}, CS_TABSTOP},
+    {IDC_STATIC, CtlKind::GroupBox, "Correcton factors  ", 0, {7, 46, 256, 80}, 0},
     VX_FACTOR_ROW(58, "Direction factor Cdir:", D::kIdDirection, D::kIdDirectionDetails),
     VX_FACTOR_ROW(74, "Year season factor Cyear:", D::kIdYear, D::kIdYearDetails),
     VX_FACTOR_ROW(90, "Hight above sealevel factor Clevel:", D::kIdLevel, D::kIdLevelDetails),
     VX_FACTOR_ROW(106, "Probability factor Cprob:", D::kIdProb, D::kIdProbDetails),
     {IDC_STATIC, CtlKind::Static, "Basic wind speed:", 0, {14, 136, 136, 8}, 0},
-    {D::kIdBasicSpeed, CtlKind::Edit, "", 0, {152, 134, 46, 12}, kEdit},
-    {IDC_STATIC, CtlKind::Static, "[m/s]", 0, {204, 136, 30, 8}, 0},
+    {D::kIdBasicSpeed, CtlKind::Edit, "", 0, {152, 134, 58, 12}, kEdit},
+    {IDC_STATIC, CtlKind::Static, "[m/s]", 0, {214, 136, 30, 8}, 0},
     {D::kIdApply, CtlKind::PushButton, "Apply !!", 0, {7, 158, 50, 14}, CS_TABSTOP},
-    {IDOK, CtlKind::PushButton, nullptr, 61600, {146, 158, 50, 14}, CS_DEFAULT | CS_TABSTOP},
-    {IDCANCEL, CtlKind::PushButton, nullptr, 61601, {203, 158, 50, 14}, CS_TABSTOP},
+    {IDOK, CtlKind::PushButton, nullptr, 61600, {156, 158, 50, 14}, CS_DEFAULT | CS_TABSTOP},
+    {IDCANCEL, CtlKind::PushButton, nullptr, 61601, {213, 158, 50, 14}, CS_TABSTOP},
 };
 #undef VX_FACTOR_ROW
 
-constexpr DlgTemplate kTemplate = {D::kTemplateId,      260, 180, "Determination of basic wind speed", 0,
-                                   DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kControls};
+constexpr DlgTemplate kTemplate = {
+    D::kTemplateId, 270, 180, "Determination of basic wind speed", 0, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU,
+    kControls};
 
 constexpr int kFactorIds[4] = {D::kIdDirection, D::kIdYear, D::kIdLevel, D::kIdProb};
 
@@ -50,8 +51,8 @@ constexpr int kFactorIds[4] = {D::kIdDirection, D::kIdYear, D::kIdLevel, D::kIdP
 const DlgTemplate& CWindDetails::Template() { return kTemplate; }
 
 std::vector<const DlgTemplate*> WindDetailsTemplates() {
-    return {&kTemplate, &CWindDirectionFactor::Template(), &CWindYearFactor::Template(),
-            &CWindLevelFactor::Template(), &CWindProbFactor::Template()};
+    return {&kTemplate, &CWindDirectionFactor::Template(), &CWindYearFactor::Template(), &CWindLevelFactor::Template(),
+            &CWindProbFactor::Template()};
 }
 
 CWindDetails::CWindDetails(CWnd* parent) : CDialog(kTemplate, parent) {
@@ -94,9 +95,7 @@ void CWindDetails::DoDataExchange(CDataExchange& dx) {
     DDX_Text(dx, kIdBasicSpeed, m_basicSpeed);
 }
 
-void CWindDetails::Compute() {
-    m_basicSpeed = m_refSpeed * m_factor[0] * m_factor[1] * m_factor[2] * m_factor[3];
-}
+void CWindDetails::Compute() { m_basicSpeed = m_refSpeed * m_factor[0] * m_factor[1] * m_factor[2] * m_factor[3]; }
 
 void CWindDetails::OnRowChosen() {
     auto* list = GetControl<CComboBox>(kIdMunicipality);
@@ -131,9 +130,7 @@ bool CWindDetails::OnCommand(int id, unsigned code) {
     }
     if (code != BN_CLICKED) return CDialog::OnCommand(id, code);
     switch (id) {
-    case kIdApply:
-        OnApply();
-        return true;
+    case kIdApply: OnApply(); return true;
     case kIdDirectionDetails: {
         CWindDirectionFactor dlg(this);
         RunFactorDialog(dlg);
@@ -154,8 +151,7 @@ bool CWindDetails::OnCommand(int id, unsigned code) {
         RunFactorDialog(dlg);
         return true;
     }
-    default:
-        return CDialog::OnCommand(id, code);
+    default: return CDialog::OnCommand(id, code);
     }
 }
 

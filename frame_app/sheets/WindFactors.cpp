@@ -98,23 +98,23 @@ constexpr DlgControl kDirectionControls[] = {
     {IDOK, CtlKind::PushButton, nullptr, 61600, {117, 146, 50, 14}, CS_DEFAULT | CS_TABSTOP},
     {IDCANCEL, CtlKind::PushButton, nullptr, 61601, {173, 146, 50, 14}, CS_TABSTOP},
 };
-constexpr DlgTemplate kDirectionTemplate = {DF::kTemplateId,      230, 168, "Direction Factor", 0,
-                                            DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kDirectionControls};
+constexpr DlgTemplate kDirectionTemplate = {
+    DF::kTemplateId, 230, 168, "Direction Factor", 0, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kDirectionControls};
 
 // ==== Year season
 
 using YF = CWindYearFactor;
 
 constexpr DlgControl kYearControls[] = {
-    {IDC_STATIC, CtlKind::GroupBox, "Period", 0, {7, 6, 140, 46}, 0},
-    {YF::kIdPeriod, CtlKind::ListBox, "", 0, {14, 18, 126, 28}, CS_BORDER | CS_TABSTOP},
-    {IDC_STATIC, CtlKind::Static, "Year season factor Cyear:", 0, {7, 62, 96, 8}, 0},
-    {YF::kIdFactor, CtlKind::Edit, "", 0, {106, 60, 41, 12}, kEdit},
-    {IDOK, CtlKind::PushButton, nullptr, 61600, {40, 82, 50, 14}, CS_DEFAULT | CS_TABSTOP},
-    {IDCANCEL, CtlKind::PushButton, nullptr, 61601, {97, 82, 50, 14}, CS_TABSTOP},
+    {IDC_STATIC, CtlKind::GroupBox, "Period", 0, {7, 6, 140, 50}, 0},
+    {YF::kIdPeriod, CtlKind::ListBox, "", 0, {14, 18, 126, 30}, CS_BORDER | CS_TABSTOP},
+    {IDC_STATIC, CtlKind::Static, "Year season factor Cyear:", 0, {7, 66, 96, 8}, 0},
+    {YF::kIdFactor, CtlKind::Edit, "", 0, {106, 64, 41, 12}, kEdit},
+    {IDOK, CtlKind::PushButton, nullptr, 61600, {40, 86, 50, 14}, CS_DEFAULT | CS_TABSTOP},
+    {IDCANCEL, CtlKind::PushButton, nullptr, 61601, {97, 86, 50, 14}, CS_TABSTOP},
 };
-constexpr DlgTemplate kYearTemplate = {YF::kTemplateId,      154, 104, "Year season factor", 0,
-                                       DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kYearControls};
+constexpr DlgTemplate kYearTemplate = {
+    YF::kTemplateId, 154, 108, "Year season factor", 0, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kYearControls};
 constexpr double kSummerFactor = 0.6;  // "May - August"; the rest of the year 1.0
 constexpr int kSummerRow = 1;
 
@@ -136,17 +136,18 @@ constexpr LevelRow kLevelRows[] = {
 constexpr double kLevelSpeed = 30.0;
 
 constexpr DlgControl kLevelControls[] = {
-    {IDC_STATIC, CtlKind::GroupBox, "Region", 0, {7, 6, 170, 48}, 0},
-    {LF::kIdRegion, CtlKind::ListBox, "", 0, {14, 18, 156, 30}, CS_BORDER | CS_TABSTOP},
-    {IDC_STATIC, CtlKind::Static, "Hight above sealevel (m):", 0, {7, 64, 110, 8}, 0},
-    {LF::kIdHeight, CtlKind::Edit, "", 0, {120, 62, 50, 12}, kEdit},
-    {IDC_STATIC, CtlKind::Static, "Hight above sealevel factor:", 0, {7, 80, 110, 8}, 0},
-    {LF::kIdFactor, CtlKind::Edit, "", 0, {120, 78, 50, 12}, kEdit},
-    {IDOK, CtlKind::PushButton, nullptr, 61600, {64, 100, 50, 14}, CS_DEFAULT | CS_TABSTOP},
-    {IDCANCEL, CtlKind::PushButton, nullptr, 61601, {120, 100, 50, 14}, CS_TABSTOP},
+    {IDC_STATIC, CtlKind::GroupBox, "Region", 0, {7, 6, 180, 56}, 0},
+    {LF::kIdRegion, CtlKind::ListBox, "", 0, {14, 18, 166, 38}, CS_BORDER | CS_TABSTOP},
+    {IDC_STATIC, CtlKind::Static, "Hight above sealevel (m):", 0, {7, 72, 110, 8}, 0},
+    {LF::kIdHeight, CtlKind::Edit, "", 0, {120, 70, 67, 12}, kEdit},
+    {IDC_STATIC, CtlKind::Static, "Hight above sealevel factor:", 0, {7, 88, 110, 8}, 0},
+    {LF::kIdFactor, CtlKind::Edit, "", 0, {120, 86, 67, 12}, kEdit},
+    {IDOK, CtlKind::PushButton, nullptr, 61600, {81, 108, 50, 14}, CS_DEFAULT | CS_TABSTOP},
+    {IDCANCEL, CtlKind::PushButton, nullptr, 61601, {137, 108, 50, 14}, CS_TABSTOP},
 };
-constexpr DlgTemplate kLevelTemplate = {LF::kTemplateId,      184, 122, "Hight above sealevel factor", 0,
-                                        DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kLevelControls};
+constexpr DlgTemplate kLevelTemplate = {
+    LF::kTemplateId, 194, 130, "Hight above sealevel factor", 0, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU,
+    kLevelControls};
 
 // ==== Probability
 
@@ -163,17 +164,17 @@ constexpr int kFirstPeriod = 1;
 constexpr double kShapeK = 0.2, kExponentN = 0.5, kReferenceP = 0.02, kSmallestP = 0.00001, kLargestP = 0.5;
 
 constexpr DlgControl kProbControls[] = {
-    {IDC_STATIC, CtlKind::GroupBox, "Return period", 0, {7, 6, 146, 54}, 0},
-    {PF::kIdPeriod, CtlKind::ListBox, "", 0, {14, 18, 132, 36}, CS_BORDER | CS_TABSTOP},
-    {IDC_STATIC, CtlKind::Static, "Yearly probability  p:", 0, {7, 70, 90, 8}, 0},
-    {PF::kIdProbability, CtlKind::Edit, "", 0, {100, 68, 53, 12}, kEdit},
-    {IDC_STATIC, CtlKind::Static, "Probability factor:", 0, {7, 86, 90, 8}, 0},
-    {PF::kIdFactor, CtlKind::Edit, "", 0, {100, 84, 53, 12}, kEdit},
-    {IDOK, CtlKind::PushButton, nullptr, 61600, {46, 106, 50, 14}, CS_DEFAULT | CS_TABSTOP},
-    {IDCANCEL, CtlKind::PushButton, nullptr, 61601, {103, 106, 50, 14}, CS_TABSTOP},
+    {IDC_STATIC, CtlKind::GroupBox, "Return period", 0, {7, 6, 156, 64}, 0},
+    {PF::kIdPeriod, CtlKind::ListBox, "", 0, {14, 18, 142, 46}, CS_BORDER | CS_TABSTOP},
+    {IDC_STATIC, CtlKind::Static, "Yearly probability  p:", 0, {7, 80, 90, 8}, 0},
+    {PF::kIdProbability, CtlKind::Edit, "", 0, {100, 78, 63, 12}, kEdit},
+    {IDC_STATIC, CtlKind::Static, "Probability factor:", 0, {7, 96, 90, 8}, 0},
+    {PF::kIdFactor, CtlKind::Edit, "", 0, {100, 94, 63, 12}, kEdit},
+    {IDOK, CtlKind::PushButton, nullptr, 61600, {56, 116, 50, 14}, CS_DEFAULT | CS_TABSTOP},
+    {IDCANCEL, CtlKind::PushButton, nullptr, 61601, {113, 116, 50, 14}, CS_TABSTOP},
 };
-constexpr DlgTemplate kProbTemplate = {PF::kTemplateId,      160, 128, "Wind probability factor", 0,
-                                       DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kProbControls};
+constexpr DlgTemplate kProbTemplate = {
+    PF::kTemplateId, 170, 138, "Wind probability factor", 0, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kProbControls};
 
 }  // namespace
 

@@ -46,13 +46,18 @@ constexpr DlgControl kParamControls[] = {
     {P::kIdHeight, CtlKind::Edit, "", 0, {128, 40, 40, 12}, kEdit},
     {IDC_STATIC, CtlKind::Static, "[m]", 0, {172, 42, 24, 8}, 0},
     {P::kIdListValues, CtlKind::CheckBox, "List spectra values.", 0, {7, 58, 187, 10}, CS_TABSTOP},
-    {P::kIdListProfiles, CtlKind::CheckBox, "List mean wind, turb. and length scales  dep. of Z.", 0,
-     {7, 72, 187, 10}, CS_TABSTOP},
+    {P::kIdListProfiles,
+     CtlKind::CheckBox,
+     "List mean wind, turb. and length scales  dep. of Z.",
+     0,
+     {7, 72, 187, 10},
+     CS_TABSTOP},
     {IDOK, CtlKind::PushButton, nullptr, 61600, {44, 96, 50, 14}, CS_DEFAULT | CS_TABSTOP},
     {IDCANCEL, CtlKind::PushButton, nullptr, 61601, {107, 96, 50, 14}, CS_TABSTOP},
 };
-constexpr DlgTemplate kParamTemplate = {P::kTemplateId,      201, 117, "Wind parameters for current listing", 0,
-                                        DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kParamControls};
+constexpr DlgTemplate kParamTemplate = {
+    P::kTemplateId, 201, 117, "Wind parameters for current listing", 0, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU,
+    kParamControls};
 
 // Labels and terrain value by spectrum type: type 1 takes a terrain category, the others a
 // roughness length.
@@ -69,10 +74,10 @@ constexpr ParamSet kRoughnessSet = {"Wind speed at 10m height:", "Terrain roughn
 
 using D = CWindSpectraDlg;
 
-#define VX_SPECTRA_ROW(y, label, id, unit)                                                                     \
-    {IDC_STATIC, CtlKind::Static, label, 0, {14, y + 2, 112, 8}, 0},                                           \
-        {id, CtlKind::Edit, "", 0, {130, y, 56, 12}, kEdit}, {                                                 \
-        IDC_STATIC, CtlKind::Static, unit, 0, {190, y + 2, 20, 8}, 0                                           \
+#define VX_SPECTRA_ROW(y, label, id, unit)                                                                             \
+    {IDC_STATIC, CtlKind::Static, label, 0, {14, y + 2, 112, 8}, 0},                                                   \
+        {id, CtlKind::Edit, "", 0, {130, y, 56, 12}, kEdit}, {                                                         \
+        IDC_STATIC, CtlKind::Static, unit, 0, {190, y + 2, 20, 8}, 0                                                   \
     }
 constexpr DlgControl kSpectraControls[] = {
     {IDC_STATIC, CtlKind::Static, "Available spectras:", 0, {7, 10, 80, 8}, 0},
@@ -102,8 +107,8 @@ constexpr DlgControl kSpectraControls[] = {
     {D::kIdClose, CtlKind::PushButton, nullptr, 61606, {199, 306, 50, 14}, CS_TABSTOP},
 };
 #undef VX_SPECTRA_ROW
-constexpr DlgTemplate kSpectraTemplate = {D::kTemplateId,      256, 330, "Wind spectra", 0,
-                                          DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kSpectraControls};
+constexpr DlgTemplate kSpectraTemplate = {
+    D::kTemplateId, 256, 330, "Wind spectra", 0, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kSpectraControls};
 
 constexpr const char* kTypeNames[] = {"NS3491-4 (default)", "von Karman"};
 
@@ -140,7 +145,8 @@ void CWindParamDlg::DoDataExchange(CDataExchange& dx) {
 
 const DlgTemplate& CWindSpectraDlg::Template() { return kSpectraTemplate; }
 
-CWindSpectraDlg::CWindSpectraDlg(CWnd* modelWindow) : CDialog(kSpectraTemplate, modelWindow), m_modelWindow(modelWindow) {}
+CWindSpectraDlg::CWindSpectraDlg(CWnd* modelWindow)
+    : CDialog(kSpectraTemplate, modelWindow), m_modelWindow(modelWindow) {}
 
 bool CWindSpectraDlg::OnInitDialog() {
     CDialog::OnInitDialog();
@@ -237,20 +243,11 @@ bool CWindSpectraDlg::OnCommand(int id, unsigned code) {
     }
     if (code != BN_CLICKED) return CDialog::OnCommand(id, code);
     switch (id) {
-    case kIdApply:
-        Apply();
-        return true;
-    case kIdDelete:
-        Delete();
-        return true;
-    case kIdListing:
-        MakeListing();
-        return true;
-    case kIdClose:
-        OnCancel();
-        return true;
-    default:
-        return CDialog::OnCommand(id, code);
+    case kIdApply: Apply(); return true;
+    case kIdDelete: Delete(); return true;
+    case kIdListing: MakeListing(); return true;
+    case kIdClose: OnCancel(); return true;
+    default: return CDialog::OnCommand(id, code);
     }
 }
 

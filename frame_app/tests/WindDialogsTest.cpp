@@ -134,7 +134,9 @@ TEST(WindMunicipalities, KeepTheirStatedCountsRangesAndSpeeds) {
             const int no = std::stoi(m.number);
             EXPECT_GE(no, c.first);
             EXPECT_LE(no, c.last);
-            if (at > 0) { EXPECT_LE(rows[at - 1].number, m.number); }  // ascending, repeats allowed
+            if (at > 0) {
+                EXPECT_LE(rows[at - 1].number, m.number);
+            }  // ascending, repeats allowed
             // A whole speed, never 0: the level factor divides by it.
             EXPECT_EQ(m.speed, std::floor(m.speed));
             EXPECT_GT(m.speed, 0.0);
@@ -147,7 +149,7 @@ TEST(WindMunicipalities, KeepTheirStatedCountsRangesAndSpeeds) {
         EXPECT_EQ(seen, c.speeds);
     }
     EXPECT_EQ(at, rows.size()) << "a county out of order: " << (at < rows.size() ? rows[at].county : "");
-    const std::map<int, int> wantSpeeds = {{22, 100}, {23, 8}, {24, 78}, {25, 1}, {26, 107}, {27, 2},
+    const std::map<int, int> wantSpeeds = {{22, 100}, {23, 8}, {24, 78}, {25, 1},  {26, 107}, {27, 2},
                                            {28, 50},  {29, 1}, {30, 50}, {31, 13}, {32, 26}};
     EXPECT_EQ(speeds, wantSpeeds);
     std::map<std::string, int> twice;
@@ -161,11 +163,11 @@ TEST(WindMunicipalities, KeepTheirStatedCountsRangesAndSpeeds) {
         double speed;
         const char* county;
     };
-    for (const Telling& t : {Telling{"0101", "Halden", 24, "Østfold"}, Telling{"0301", "Oslo", 22, "Oslo"},
-                             Telling{"1103", "Stavanger", 26, "Rogaland"}, Telling{"1151", "Utsira", 32, "Rogaland"},
-                             Telling{"1201", "Bergen", 26, "Hordaland"},
-                             Telling{"1601", "Trondheim", 26, "Sør-Trøndelag"}, Telling{"1902", "Tromsø", 28, "Troms"},
-                             Telling{"2030", "Sør-Varanger", 30, "Finnmark"}}) {
+    for (const Telling& t :
+         {Telling{"0101", "Halden", 24, "Østfold"}, Telling{"0301", "Oslo", 22, "Oslo"},
+          Telling{"1103", "Stavanger", 26, "Rogaland"}, Telling{"1151", "Utsira", 32, "Rogaland"},
+          Telling{"1201", "Bergen", 26, "Hordaland"}, Telling{"1601", "Trondheim", 26, "Sør-Trøndelag"},
+          Telling{"1902", "Tromsø", 28, "Troms"}, Telling{"2030", "Sør-Varanger", 30, "Finnmark"}}) {
         const int row = RowOf(t.number);
         ASSERT_GE(row, 0) << t.number;
         const WindMunicipality& m = rows[static_cast<size_t>(row)];
@@ -210,13 +212,12 @@ TEST_F(WindDetailsDialog, LevelFactorFollowsRegionHeightAndReferenceSpeed) {
         const char* height;
         double factor;
     } cases[] = {
-        {"1151", 0, "1200", 1.0},    // Utsira, 32 m/s: no increase at or above 30 m/s
-        {"0101", 0, "1200", 1.125},  // 1 + (30/24 - 1) x 300/600
-        {"0101", 0, "1500", 1.25},
-        {"0101", 0, "2500", 1.25},  // no further increase above Htop
-        {"0101", 0, "900", 1.0},    // exactly H0
-        {"0101", 1, "1000", 1.125},  // 1 + 0.25 x 300/600 under 700/1300
-        {"0101", 2, "700", 1.125},   // 1 + 0.25 x 300/600 under 400/1000
+        {"1151", 0, "1200", 1.0},                               // Utsira, 32 m/s: no increase at or above 30 m/s
+        {"0101", 0, "1200", 1.125},                             // 1 + (30/24 - 1) x 300/600
+        {"0101", 0, "1500", 1.25},  {"0101", 0, "2500", 1.25},  // no further increase above Htop
+        {"0101", 0, "900", 1.0},                                // exactly H0
+        {"0101", 1, "1000", 1.125},                             // 1 + 0.25 x 300/600 under 700/1300
+        {"0101", 2, "700", 1.125},                              // 1 + 0.25 x 300/600 under 400/1000
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.number) + " at " + c.height);
@@ -278,15 +279,23 @@ TEST_F(WindDetailsDialog, ProbabilityFactorTakesOnlyWhatItComputed) {
         PushModalScript([&](CWnd& w) {
             EXPECT_EQ(static_cast<CDialog&>(w).GetControl<CListBox>(CWindProbFactor::kIdPeriod)->GetCurSel(), 1);
             EXPECT_EQ(FieldValue(w, CWindProbFactor::kIdProbability), 0.02);
-            if (c.row >= 0) { EXPECT_TRUE(w.SelectItem(CWindProbFactor::kIdPeriod, c.row)); }
-            if (c.typed) { EXPECT_TRUE(w.Type(CWindProbFactor::kIdProbability, c.typed)); }
-            if (c.factorTyped) { EXPECT_TRUE(w.Type(CWindProbFactor::kIdFactor, c.factorTyped)); }
+            if (c.row >= 0) {
+                EXPECT_TRUE(w.SelectItem(CWindProbFactor::kIdPeriod, c.row));
+            }
+            if (c.typed) {
+                EXPECT_TRUE(w.Type(CWindProbFactor::kIdProbability, c.typed));
+            }
+            if (c.factorTyped) {
+                EXPECT_TRUE(w.Type(CWindProbFactor::kIdFactor, c.factorTyped));
+            }
             EXPECT_TRUE(w.Click(IDOK));
         });
         dlg.DoModal();
         EXPECT_NEAR(taken, c.taken, 1e-12);
         ASSERT_EQ(boxes.texts.size(), c.messages);
-        if (c.messages) { EXPECT_EQ(boxes.texts[0], CWindProbFactor::kTooLarge); }
+        if (c.messages) {
+            EXPECT_EQ(boxes.texts[0], CWindProbFactor::kTooLarge);
+        }
     }
 }
 
