@@ -20,6 +20,7 @@
 #include "frame_app/ListDynPropDlg.h"
 #include "frame_app/SolveDlg.h"
 #include "frame_app/VexaFrameDoc.h"
+#include "frame_app/sheets/WindSpectraDlg.h"
 #include "model/FrameDrawAtt.h"
 #include "model/Structure.h"
 #include "model/Utility.h"
@@ -107,6 +108,11 @@ void CFrameInput::MapCommands() {
     MapCommand(ID_MW_LIST_DYN_PROPS, [this] {
         CListDynPropDlg dlg(this);
         dlg.DoModal();
+    });
+    MapCommand(ID_MW_WIND_SPECTRA, [this] {
+        CWindSpectraDlg dlg(this);
+        dlg.SetStructure(m_structure);
+        if (dlg.DoModal() != 0) UpdatePlotDialogs();
     });
     MapCommand(ID_MW_SOLVE_BUTTON, [this] { Solve(ModelCount() < 2 ? ID_MW_SOLVE : ID_MW_SOLVE_ANALYSIS); });
     MapCommand(ID_MW_CLEAR_ALL, [this] { ClearAll(); });

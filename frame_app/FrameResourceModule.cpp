@@ -14,6 +14,8 @@
 #include "frame_app/FrameInputTables.h"
 #include "frame_app/ReportDialogResources.h"
 #include "frame_app/sheets/IndataPropSheet.h"
+#include "frame_app/sheets/WindDetails.h"
+#include "frame_app/sheets/WindSpectraDlg.h"
 #include "platform/ui/App.h"
 
 namespace vx {
@@ -190,6 +192,9 @@ const CResourceModule& FrameResources() {
         // The model window's display dialogs.
         all.insert(all.end(), {&CFrameViewDlg::Template(), &CSelectDlg::Template(), &CAttributesFrameDlg::Template()});
         for (const DlgTemplate* t : InputSheetTemplates()) all.push_back(t);
+        // The wind dialogs: basic wind speed with its factors, spectra with the listing's wind.
+        for (const DlgTemplate* t : WindDetailsTemplates()) all.push_back(t);
+        for (const DlgTemplate* t : WindSpectraTemplates()) all.push_back(t);
         // The solve dialogs, the dynamic-properties listing and the program information.
         for (auto list : {SolveAnalysisDialogTemplates(), SolveDialogTemplates(), ListDynPropDialogTemplates(),
                           ProgInfoDialogTemplates()})

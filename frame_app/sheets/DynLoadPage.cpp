@@ -7,11 +7,12 @@
 //   EARTHQUA  "%4i  %4i  %4i  %4i  %7.3f  %7.3f  %7.3f  %7.3f  %7.4f " of the same fields;
 //   then the description in double quotes and "  \r\n".
 //
-// The "..details" button opens the basic-wind-speed dialog, which does not exist yet: it is shown
-// for spectra of type 1 and stays disabled.
+// The "..details" button, shown for spectra of type 1, runs the basic-wind-speed dialog and takes
+// its speed into the first value.
 #include "frame_app/sheets/DynLoadPage.h"
 
 #include "analysis/Frame.h"
+#include "frame_app/sheets/WindDetails.h"
 #include "model/EarthquakeSpectra.h"
 #include "model/Structure.h"
 #include "model/WindSpectra.h"
@@ -42,7 +43,7 @@ constexpr DlgControl kControls[] = {
     {P::kIdLast, CtlKind::Edit, "", 0, {114, 62, 44, 12}, kEdit},
     {IDC_STATIC, CtlKind::Static, "Spectra:", 0, {14, 82, 50, 8}, 0},
     {P::kIdSpectra, CtlKind::ComboBox, "", 0, {66, 80, 140, 14}, CS_TABSTOP},
-    {P::kIdDetails, CtlKind::PushButton, "..details", 0, {212, 79, 54, 14}, CS_TABSTOP | CS_DISABLED},
+    {P::kIdDetails, CtlKind::PushButton, "..details", 0, {212, 79, 54, 14}, CS_TABSTOP},
     VX_DYN_ROW(98, 1151, 1165, 1106),
     VX_DYN_ROW(111, 1153, 1053, 1737),
     VX_DYN_ROW(124, 1152, 1050, 1735),
@@ -186,6 +187,7 @@ void CDynLoadPrP::OnSpectrumChange() {
 bool CDynLoadPrP::OnCommand(int id, unsigned code) {
     if (code == CBN_SELCHANGE && id == kIdKind) return OnKindChange(), true;
     if (code == CBN_SELCHANGE && id == kIdSpectra) return OnSpectrumChange(), true;
+    if (code == BN_CLICKED && id == kIdDetails) return CWindDetails::TakeBasicWindSpeed(*this, m_value[0]), true;
     return CInputPage::OnCommand(id, code);
 }
 

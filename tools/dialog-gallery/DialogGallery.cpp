@@ -23,7 +23,8 @@
 // solved project in frame mode ("134-model-window-frame.png") and in section mode
 // ("134-model-window-sections.png"), and its structure sheet on its input-file and node pages
 // ("177-geometry-input-file.png", "139-geometry-input-nodes.png"); the solve dialogs after a run
-// and the dynamic-properties listing and the program information (ShowSolveDialogs).
+// and the dynamic-properties listing and the program information, and the wind spectra and
+// basic-wind-speed dialogs with their parameter and factor dialogs (ShowSolveDialogs).
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -92,6 +93,10 @@
 #include "frame_app/VexaFrameView.h"
 #include "frame_app/sheets/AnalysisPages.h"
 #include "frame_app/sheets/CopyReflineDlg.h"
+#include "frame_app/sheets/WindDetails.h"
+#include "frame_app/sheets/WindFactors.h"
+#include "frame_app/sheets/WindMunicipalities.h"
+#include "frame_app/sheets/WindSpectraDlg.h"
 #include "frame_app/sheets/DynLoadPage.h"
 #include "frame_app/sheets/IndataPropSheet.h"
 #include "frame_app/sheets/LoadDataPages.h"
@@ -1684,6 +1689,80 @@ void ShowSolveDialogs(Gallery& g) {
         CListDynPropDlg list(&wnd);
         list.DoModal();
         return shown == 2;
+    });
+    // The wind dialogs over the same project: "Wind spectra" (288) with a second spectrum applied
+    // and "von Karman" chosen, its listing parameters (222), and the basic wind speed (212) for
+    // Bergen after its four factor dialogs (230, 229, 217, 225), each photographed as it is used.
+    withModelWindow("wind dialogs", "frame-program-wind.png", quake, [&](CFrameInput& wnd) {
+        int shown = 0;
+        PushModalScript([&](CWnd& w) {
+            w.Type(CWindSpectraDlg::kIdNo, "9");
+            w.Type(CWindSpectraDlg::kIdName, "Coast");
+            w.Type(CWindSpectraDlg::kIdHeight, "40");
+            w.Type(CWindSpectraDlg::kIdValues[0], "0.12");
+            w.Click(CWindSpectraDlg::kIdApply);
+            w.SelectItem(CWindSpectraDlg::kIdType, 1);
+            shoot(w, "288-wind-spectra.png");
+            ++shown;
+            PushModalScript([&](CWnd& p) {
+                shoot(p, "222-wind-parameters.png");
+                ++shown;
+                static_cast<CDialog&>(p).EndDialog(IDCANCEL);
+            });
+            // The dialog library's listing window, ended at once.
+            PushModalScript([](CWnd& l) { static_cast<CDialog&>(l).EndDialog(IDOK); });
+            w.Click(CWindSpectraDlg::kIdListing);
+            ClearModalScripts();
+            static_cast<CDialog&>(w).EndDialog(IDOK);
+        });
+        wnd.ChooseMenuItem(ID_MW_WIND_SPECTRA);
+        PumpMessages();
+        int bergen = 0;
+        for (const char* row : WindMunicipalityRows()) {
+            WindMunicipality m;
+            if (ReadWindMunicipality(row, m) && m.number == "1201") break;
+            ++bergen;
+        }
+        CWindDetails details(&wnd);
+        PushModalScript([&](CWnd& w) {
+            w.SelectItem(CWindDetails::kIdMunicipality, bergen);
+            PushModalScript([&](CWnd& f) {
+                f.SelectItem(CWindDirectionFactor::kIdRegion, 7);
+                f.SelectItem(CWindDirectionFactor::kIdDirection, 5);
+                shoot(f, "230-direction-factor.png");
+                ++shown;
+                static_cast<CDialog&>(f).Click(IDOK);
+            });
+            PushModalScript([&](CWnd& f) {
+                f.SelectItem(CWindYearFactor::kIdPeriod, 0);
+                shoot(f, "229-year-season-factor.png");
+                ++shown;
+                static_cast<CDialog&>(f).Click(IDOK);
+            });
+            PushModalScript([&](CWnd& f) {
+                f.Type(CWindLevelFactor::kIdHeight, "1000");
+                shoot(f, "217-hight-above-sealevel-factor.png");
+                ++shown;
+                static_cast<CDialog&>(f).Click(IDOK);
+            });
+            PushModalScript([&](CWnd& f) {
+                f.SelectItem(CWindProbFactor::kIdPeriod, 0);
+                shoot(f, "225-wind-probability-factor.png");
+                ++shown;
+                static_cast<CDialog&>(f).Click(IDOK);
+            });
+            for (int id : {CWindDetails::kIdDirectionDetails, CWindDetails::kIdYearDetails,
+                           CWindDetails::kIdLevelDetails, CWindDetails::kIdProbDetails})
+                w.Click(id);
+            w.Click(CWindDetails::kIdApply);
+            shoot(w, "212-basic-wind-speed.png");
+            ++shown;
+            static_cast<CDialog&>(w).EndDialog(IDCANCEL);
+        });
+        details.DoModal();
+        ClearModalScripts();
+        if (shown != 7) g.faults.push_back(Format("wind dialogs: %d of 7 pictures taken", shown));
+        return shown == 7;
     });
     CResourceGuard resources(FrameResources());
     CProgInfo info;
