@@ -359,6 +359,7 @@ TEST_F(ListingDialog, ALongListingIsPagedAndTheFileHoldsEveryPage) {
         previousAfterNext = On(d, D::kIdPrevious);
         second = d.GetDlgItemText(D::kIdPage);
         EXPECT_TRUE(d.Click(D::kIdToFile));
+        EXPECT_TRUE(d.Click(D::kIdEditor));
     });
     ASSERT_GT(pages.size(), 1u);
     EXPECT_EQ(boxes, (std::vector<std::string>{LoadResourceString(D::kStrMorePages)}));
@@ -371,6 +372,7 @@ TEST_F(ListingDialog, ALongListingIsPagedAndTheFileHoldsEveryPage) {
     EXPECT_GT(all.size(), CFrameResOrder::kChunkLimit);
     ASSERT_TRUE(ReadTextFile(Path("long.lst"), file));
     EXPECT_EQ(file, all);
+    EXPECT_EQ(LastListing(), all);
 }
 
 // ==== The report
