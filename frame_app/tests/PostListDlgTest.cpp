@@ -591,3 +591,43 @@ TEST_F(ListingDialog, ExportOfTrafficEnvelopesWritesTheChosenComponents) {
     ASSERT_EQ(atEnd.size(), 6u);
     EXPECT_NEAR(std::fabs(atEnd[3]), 5332.5, 5.3325) << text;
 }
+
+// The leading column decides the walk: load cases outside (load-major) or elements and their
+// design sections outside (element-major).
+TEST_F(ListingDialog, ExportWalksInTheLeadingColumnsOrder) {
+    ASSERT_NO_FATAL_FAILURE(Open(Example("simple-beam-solve.inp")));
+    std::string elementMajor, loadMajor;
+    RunListing([&](D& d) {
+        EXPECT_TRUE(d.SelectItem(D::kIdKinds, kSectionForces));
+        Select(d, D::kIdItems, {3, 4});
+        Select(d, D::kIdLoads, {0, 1});
+        auto run = [&](std::string& text) {
+            RunExport(d, [&](E& e) {
+                EXPECT_TRUE(e.Click(E::kIdElementNo));
+                EXPECT_TRUE(e.Click(E::kIdPosition));
+                EXPECT_TRUE(e.Click(E::kIdView));
+                text = LastListing();
+            });
+        };
+        run(elementMajor);
+        EXPECT_TRUE(d.Click(D::kIdLeadLoad));
+        run(loadMajor);
+    });
+    // Each line's load case, element and x/L.
+    auto keys = [](const std::string& text) {
+        std::vector<std::string> k;
+        for (const std::string& line : Lines(text))
+            k.push_back(line.substr(10, 4) + line.substr(21, 4) + "  " + line.substr(27, 4));
+        return k;
+    };
+    const std::vector<std::string> e = keys(elementMajor), l = keys(loadMajor);
+    ASSERT_EQ(e.size(), 12u) << elementMajor;
+    ASSERT_EQ(l.size(), 12u) << loadMajor;
+    EXPECT_EQ(e[0], "   1   4  0.00");
+    EXPECT_EQ(e[1], "   2   4  0.00");
+    EXPECT_EQ(e[2], "   1   4  0.50");
+    EXPECT_EQ(l[0], "   1   4  0.00");
+    EXPECT_EQ(l[1], "   1   4  0.50");
+    EXPECT_EQ(l[3], "   1   5  0.00");
+    EXPECT_EQ(l[6], "   2   4  0.00");
+}
