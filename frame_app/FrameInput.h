@@ -149,6 +149,8 @@ public:
             loadCombsChanged = 0;
     };
     const ChangeFlags& GetChangeFlags() const { return m_flags; }
+    // The report marked for rebuilding from chapter 2 (results) or 3 (combinations) at the close.
+    void MarkReportRebuild(int chapter) { (chapter == 3 ? m_flags.loadCombsChanged : m_flags.solved) = 1; }
     // The chapter level the close handed the report (-1 before a close).
     int GetReportRebuildLevel() const { return m_reportLevel; }
     // Frame and section renders into the off-screen picture so far (a kept image renders none).

@@ -18,6 +18,7 @@
 #include "analysis/Frame.h"
 #include "frame_app/FrameInput.h"
 #include "frame_app/ListDynPropDlg.h"
+#include "frame_app/PostListDlg.h"
 #include "frame_app/SolveDlg.h"
 #include "frame_app/VexaFrameDoc.h"
 #include "frame_app/sheets/WindSpectraDlg.h"
@@ -114,6 +115,11 @@ void CFrameInput::MapCommands() {
         dlg.SetStructure(m_structure);
         if (dlg.DoModal() != 0) UpdatePlotDialogs();
     });
+    for (int id : {ID_MW_LIST_RES, ID_MW_LIST_RES_BUTTON})
+        MapCommand(id, [this] {
+            CPostListDlg dlg(this);
+            dlg.DoModal();
+        });
     MapCommand(ID_MW_SOLVE_BUTTON, [this] { Solve(ModelCount() < 2 ? ID_MW_SOLVE : ID_MW_SOLVE_ANALYSIS); });
     MapCommand(ID_MW_CLEAR_ALL, [this] { ClearAll(); });
     MapCommand(ID_MW_CLEAR_ALL_BUTTON, [this] { ClearAll(); });

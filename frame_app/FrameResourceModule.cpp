@@ -9,6 +9,7 @@
 #include "frame_app/AboutDlg.h"
 #include "frame_app/AttributesFrameDlg.h"
 #include "frame_app/FrameViewDlg.h"
+#include "frame_app/PostListDlg.h"
 #include "frame_app/SelectDlg.h"
 #include "frame_app/SolveResources.h"
 #include "frame_app/FrameInputTables.h"
@@ -197,7 +198,7 @@ const CResourceModule& FrameResources() {
         for (const DlgTemplate* t : WindSpectraTemplates()) all.push_back(t);
         // The solve dialogs, the dynamic-properties listing and the program information.
         for (auto list : {SolveAnalysisDialogTemplates(), SolveDialogTemplates(), ListDynPropDialogTemplates(),
-                          ProgInfoDialogTemplates()})
+                          ProgInfoDialogTemplates(), PostListDialogTemplates()})
             all.insert(all.end(), list.begin(), list.end());
         return all;
     }();
@@ -208,6 +209,7 @@ const CResourceModule& FrameResources() {
         all.insert(all.end(), std::begin(kModelWindowStrings), std::end(kModelWindowStrings));
         all.insert(all.end(), InputSheetStrings().begin(), InputSheetStrings().end());
         all.insert(all.end(), SolveDialogStrings().begin(), SolveDialogStrings().end());
+        all.insert(all.end(), PostListDialogStrings().begin(), PostListDialogStrings().end());
         return all;
     }();
     static const std::vector<BitmapResource> bitmaps = [] {

@@ -24,7 +24,8 @@
 // ("134-model-window-sections.png"), and its structure sheet on its input-file and node pages
 // ("177-geometry-input-file.png", "139-geometry-input-nodes.png"); the solve dialogs after a run
 // and the dynamic-properties listing and the program information, and the wind spectra and
-// basic-wind-speed dialogs with their parameter and factor dialogs (ShowSolveDialogs).
+// basic-wind-speed dialogs with their parameter and factor dialogs (ShowSolveDialogs); the result
+// listing with a listing shown and its export in each component order (ShowListingDialogs).
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -84,6 +85,8 @@
 #include "frame_app/FrameResources.h"
 #include "frame_app/FrameViewDlg.h"
 #include "frame_app/ListDynPropDlg.h"
+#include "frame_app/PostListDlg.h"
+#include "frame_app/VexaDesExpDlg.h"
 #include "frame_app/PlotTextDlg.h"
 #include "frame_app/ProgInfo.h"
 #include "frame_app/ProjectDataDlg.h"
@@ -469,6 +472,7 @@ std::string SolvedProject(const std::filesystem::path& folder) {
 void ShowFrameDialogs(Gallery& g, const std::string& solved);
 void ShowModelWindowDialogs(Gallery& g, const std::string& solved);
 void ShowSolveDialogs(Gallery& g);
+void ShowListingDialogs(Gallery& g, const std::string& solved);
 
 void ShowPrograms(Gallery& g) {
     const std::string doc = GalleryDocument(g.folder);
@@ -648,6 +652,7 @@ void ShowPrograms(Gallery& g) {
     });
     ShowModelWindowDialogs(g, solved);
     ShowSolveDialogs(g);
+    ShowListingDialogs(g, solved);
     auto open = [&doc](CWinApp& app) { return !doc.empty() && app.OpenDocumentFile(doc) != nullptr; };
     // The design program starts behind its welcome dialog, photographed and ended at once.
     PushModalScript([&g](CWnd& w) {
@@ -1773,6 +1778,60 @@ void ShowSolveDialogs(Gallery& g) {
         info.EndDialog(IDOK);
     });
     if (info.DoModal() == -1) g.faults.push_back("template 181: the dialog cannot be made");
+    SetMessageBoxHandler(oldBoxes);
+}
+
+// "Listing of results" (176) over the solved simple beam with the section forces of load case 1
+// listed, and its "Customized Export" (187) of combination 10 at element 5 in each component order.
+void ShowListingDialogs(Gallery& g, const std::string& solved) {
+    const MessageBoxHandler oldBoxes =
+        SetMessageBoxHandler([](const std::string&, const std::string&, unsigned) { return IDOK; });
+    auto shoot = [&g](CWnd& w, const char* file) {
+        g.host.SyncAll();
+        Settle();
+        Check(g, w);
+        Photograph(g, w, file);
+    };
+    ShowProgram<CVexaFrameApp>(g, "result listing", "frame-program-result-listing.png", [&](CWinApp& app) {
+        CDocument* opened = solved.empty() ? nullptr : app.OpenDocumentFile(solved);
+        if (!opened || !app.GetMainFrame()->ChooseMenuItem(ID_ANALYSIS_FRAME)) return false;
+        PumpMessages();
+        auto* view = opened->GetViews().empty() ? nullptr : dynamic_cast<CVexaFrameView*>(opened->GetViews().front());
+        CFrameInput* wnd = view ? view->GetModelWindow() : nullptr;
+        if (!wnd || !wnd->IsWindow()) return false;
+        int shown = 0;
+        PushModalScript([&](CWnd& w) {
+            auto& d = static_cast<CPostListDlg&>(w);
+            w.SelectItem(CPostListDlg::kIdKinds, 1);
+            w.Click(CPostListDlg::kIdAllItems);
+            d.GetControl<CListBox>(CPostListDlg::kIdLoads)->SetSel(0, true);
+            w.Click(CPostListDlg::kIdView);
+            shoot(w, "176-result-listing.png");
+            ++shown;
+            w.Click(CPostListDlg::kIdLoadcombs);
+            d.GetControl<CListBox>(CPostListDlg::kIdItems)->SetSel(-1, false);
+            d.GetControl<CListBox>(CPostListDlg::kIdItems)->SetSel(4, true);
+            d.GetControl<CListBox>(CPostListDlg::kIdLoads)->SetSel(0, true);
+            PushModalScript([&](CWnd& e) {
+                const std::pair<int, const char*> orders[] = {{CVexaDesExpDlg::kIdVF, "187-export-vf.png"},
+                                                              {CVexaDesExpDlg::kIdVD, "187-export-vd.png"},
+                                                              {CVexaDesExpDlg::kIdBlocks, "187-export-rm.png"}};
+                for (const auto& [id, file] : orders) {
+                    e.Click(id);
+                    shoot(e, file);
+                    ++shown;
+                }
+                static_cast<CDialog&>(e).EndDialog(IDCANCEL);
+            });
+            w.Click(CPostListDlg::kIdExport);
+            static_cast<CDialog&>(w).EndDialog(IDCANCEL);
+        });
+        wnd->ChooseMenuItem(ID_MW_LIST_RES);
+        PumpMessages();
+        ClearModalScripts();
+        opened->SetModifiedFlag(false);
+        return wnd->CloseModelWindow() && shown == 4;
+    });
     SetMessageBoxHandler(oldBoxes);
 }
 
