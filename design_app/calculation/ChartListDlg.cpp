@@ -11,7 +11,6 @@
 #include <filesystem>
 
 #include "design/Chart.h"
-#include "design_app/calculation/DesignCalcDlg.h"
 #include "design_app/calculation/ListingPrint.h"
 #include "design_app/shell/VexaDesignDoc.h"
 #include "model/Structure.h"
@@ -22,6 +21,7 @@
 #include "platform/Progress.h"
 #include "platform/TextFile.h"
 #include "reports/FrameDocText.h"
+#include "reports/ListingWindow.h"
 
 namespace vx {
 
@@ -106,7 +106,7 @@ void CChartListDlg::OnSendToFile() {
             written = file.Commit();
         }
         if (!written)
-            MessageBox(Format(CDesignCalcDlg::kCannotOpenFile, path.c_str()), kProgramName, MB_OK | MB_ICONWARNING);
+            MessageBox(Format(kUnableToOpenListing, path.c_str()), kProgramName, MB_OK | MB_ICONWARNING);
     }
     if (!cwd.empty()) std::filesystem::current_path(cwd, ec);
 }
