@@ -13,10 +13,9 @@ class CChartAttDlg : public CDialog {
 public:
     static constexpr int kTemplateId = 169;
     // ---- Controls
-    static constexpr int kIdName = 1202, kIdHorzGrid = 1186, kIdVertGrid = 1187, kIdHorzFrom = 1191,
-                         kIdHorzTo = 1193, kIdHorzStep = 1205, kIdHorzText = 1197, kIdVertFrom = 1192,
-                         kIdVertTo = 1194, kIdVertStep = 1206, kIdVertText = 1198, kIdBottomLeft = 1189,
-                         kIdOrigo = 1190, kIdHelp = 1199;
+    static constexpr int kIdName = 1202, kIdHorzGrid = 1186, kIdVertGrid = 1187, kIdHorzFrom = 1191, kIdHorzTo = 1193,
+                         kIdHorzStep = 1205, kIdHorzText = 1197, kIdVertFrom = 1192, kIdVertTo = 1194,
+                         kIdVertStep = 1206, kIdVertText = 1198, kIdBottomLeft = 1189, kIdOrigo = 1190, kIdHelp = 1199;
     // The longest name and axis texts.
     static constexpr int kMaxName = 30, kMaxAxisText = 12;
     // The messages of OK, with the program's name (128) as caption.

@@ -23,8 +23,8 @@ constexpr DlgControl kControls[] = {
     {C::kIdLevel4, CtlKind::RadioButton, nullptr, 62386, {14, 93, 146, 10}, 0},
 };
 
-constexpr DlgTemplate kTemplate = {C::kTemplateId, 229, 115, nullptr, 62380,
-                                   DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kControls};
+constexpr DlgTemplate kTemplate = {C::kTemplateId, 229, 115, nullptr, 62380, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU,
+                                   kControls};
 
 }  // namespace
 

@@ -30,7 +30,11 @@ namespace {
 using C = CChartListDlg;
 
 constexpr DlgControl kControls[] = {
-    {C::kIdListing, CtlKind::Edit, "", 0, {7, 7, 386, 226},
+    {C::kIdListing,
+     CtlKind::Edit,
+     "",
+     0,
+     {7, 7, 386, 226},
      CS_MULTILINE | CS_READONLY | CS_BORDER | CS_MONOSPACE | CS_TABSTOP},
     {IDOK, CtlKind::PushButton, nullptr, 35013, {7, 240, 50, 14}, CS_DEFAULT | CS_TABSTOP},
     {C::kIdHelp, CtlKind::PushButton, nullptr, 35015, {62, 240, 50, 14}, CS_TABSTOP},
@@ -38,8 +42,8 @@ constexpr DlgControl kControls[] = {
     {C::kIdSendToFile, CtlKind::PushButton, nullptr, 35042, {172, 240, 60, 14}, CS_TABSTOP},
 };
 
-constexpr DlgTemplate kTemplate = {C::kTemplateId, 400, 261, nullptr, 62354,
-                                   DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kControls};
+constexpr DlgTemplate kTemplate = {C::kTemplateId, 400, 261, nullptr, 62354, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU,
+                                   kControls};
 
 constexpr const char* kProgramName = "VexaDesign";
 
@@ -105,8 +109,7 @@ void CChartListDlg::OnSendToFile() {
             file.Write(text);
             written = file.Commit();
         }
-        if (!written)
-            MessageBox(Format(kUnableToOpenListing, path.c_str()), kProgramName, MB_OK | MB_ICONWARNING);
+        if (!written) MessageBox(Format(kUnableToOpenListing, path.c_str()), kProgramName, MB_OK | MB_ICONWARNING);
     }
     if (!cwd.empty()) std::filesystem::current_path(cwd, ec);
 }

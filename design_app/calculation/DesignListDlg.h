@@ -25,8 +25,8 @@ public:
     static constexpr int kIdResultGroup = 1978, kIdResultKind = 1962, kIdListingGroup = 1304, kIdMaxPerComb = 1916,
                          kIdMaxPerSection = 1915, kIdPresentationGroup = 1979, kIdUR = 1384, kIdValues = 1385,
                          kIdElementSections = 1386, kIdSpecifiedForces = 1909, kIdSections = 1369,
-                         kIdForcesGroup = 2030, kIdOrdinaryCombs = 2007, kIdSortedCombs = 2008,
-                         kIdCombinations = 1919, kIdRefLines = 1798, kIdAllSections = 1370, kIdAllCombs = 1374;
+                         kIdForcesGroup = 2030, kIdOrdinaryCombs = 2007, kIdSortedCombs = 2008, kIdCombinations = 1919,
+                         kIdRefLines = 1798, kIdAllSections = 1370, kIdAllCombs = 1374;
     // The result kinds of list 1962, in item-code order: their string numbers.
     static constexpr int kResultKindStrings[11] = {63073, 63075, 63076, 63077, 63078, 63079,
                                                    63080, 63081, 63082, 63083, 63084};
@@ -57,13 +57,13 @@ public:
     const std::vector<int>& GetCombItems() const { return m_CombItems; }
 
     // ---- The values exchanged with the controls
-    int m_nPresentation = -1;   // 1384/1385: 0 utilisation ratios, 1 values
-    int m_nSectionKind = -1;    // 1386/1909: 0 element sections, 1 specified forces
-    int m_nCombKind = -1;       // 2007/2008: 0 ordinary combinations (or force sets), 1 sorted lines
-    int m_bMaxPerComb = 0;      // 1916: the order's maximum over all sections
-    int m_bMaxPerSection = 0;   // 1915: the order's maximum over all combinations
-    int m_bAllSections = 0;     // hidden 1370
-    int m_bAllCombs = 0;        // hidden 1374
+    int m_nPresentation = -1;  // 1384/1385: 0 utilisation ratios, 1 values
+    int m_nSectionKind = -1;   // 1386/1909: 0 element sections, 1 specified forces
+    int m_nCombKind = -1;      // 2007/2008: 0 ordinary combinations (or force sets), 1 sorted lines
+    int m_bMaxPerComb = 0;     // 1916: the order's maximum over all sections
+    int m_bMaxPerSection = 0;  // 1915: the order's maximum over all combinations
+    int m_bAllSections = 0;    // hidden 1370
+    int m_bAllCombs = 0;       // hidden 1374
 
     // ---- Handlers (each control's)
     void OnSelChangeResultType();

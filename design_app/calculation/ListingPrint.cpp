@@ -18,8 +18,7 @@ PrintResult PrintListingPages(CVexaDesignDoc& doc, CFrameDocText& block, const L
         // The font's height is in the page's 0.1 mm, so the mapping comes first.
         const int oldMode = dc.SetMapMode(MM_LOMETRIC);
         CFont font;
-        font.CreateFont(-kListingPrintFontHeight, 0, 0, 0, FW_BOLD, false, false, false, 0, 4, 0, 2, FF_SWISS,
-                        "Arial");
+        font.CreateFont(-kListingPrintFontHeight, 0, 0, 0, FW_BOLD, false, false, false, 0, 4, 0, 2, FF_SWISS, "Arial");
         const CFont oldFont = dc.SelectObject(font);
         const int page = info.curPage;
         if (decorate) decorate(dc, page);

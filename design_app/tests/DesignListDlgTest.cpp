@@ -53,10 +53,10 @@ const fs::path& Truth() {
 
 // Every field of an order the dialog writes, and both selections.
 std::string Describe(const CDesignResOrder& o) {
-    std::string text = Format("select %d line %d item %d chap %d part %d comb %d pres %d all %d %d max %d %d |",
-                              o.GetSelectBy(), o.GetRefLineNo(), o.GetItemCode(), o.GetChap(), o.GetPart(),
-                              o.GetCombCode(), o.GetPresCode(), o.GetAllSect(), o.GetAllComb(), o.GetMaxAllSect(),
-                              o.GetMaxAllComb());
+    std::string text =
+        Format("select %d line %d item %d chap %d part %d comb %d pres %d all %d %d max %d %d |", o.GetSelectBy(),
+               o.GetRefLineNo(), o.GetItemCode(), o.GetChap(), o.GetPart(), o.GetCombCode(), o.GetPresCode(),
+               o.GetAllSect(), o.GetAllComb(), o.GetMaxAllSect(), o.GetMaxAllComb());
     for (const auto& s : *o.GetSectArrayPtr()) text += Format(" s(%g,%g,%g,%g)", s[0], s[1], s[2], s[3]);
     for (const auto& c : *o.GetCombArrayPtr()) text += Format(" c(%d,%d)", c[0], c[1]);
     return text;
@@ -156,9 +156,10 @@ TEST_F(DesignList, AFreshOrderOpensOnTheFreeSectionsOfLine0WithTheirForceSets) {
         EXPECT_EQ(lines->GetText(lines->GetCurSel()), "    0      \"" + model->GetRefLinePtr(0)->GetName() + "\"");
         // The result kinds in item-code order, the order's first chosen.
         const auto* kinds = d.GetControl<CComboBox>(L::kIdResultKind);
-        const Lines wantKinds = {"N and M Summary", "Additional Moments", "Slenderness effekts", "Concrete",
-                                 "Reinforcement",   "Tendons",            "Shear reinforcement", "Sub areas",
-                                 "Shear Areas",     "Torsion area",       "Section forces"};
+        const Lines wantKinds = {
+            "N and M Summary", "Additional Moments",  "Slenderness effekts", "Concrete",    "Reinforcement",
+            "Tendons",         "Shear reinforcement", "Sub areas",           "Shear Areas", "Torsion area",
+            "Section forces"};
         ASSERT_EQ(kinds->GetCount(), 11);
         for (int i = 0; i < 11; ++i) {
             EXPECT_EQ(kinds->GetText(i), wantKinds[static_cast<size_t>(i)]);
@@ -205,11 +206,13 @@ TEST_F(DesignList, ElementSectionsOfferTheCombinationsWithResultsOrEverySortedLi
         EXPECT_EQ(Texts(d, L::kIdCombinations), Lines{Named(1, "Beam")});
         Pick(d, L::kIdSections, {Num(4)});
         EXPECT_EQ(Texts(d, L::kIdCombinations), Lines{Named(1, "Beam")});
-        // "Section forces" have values only.
+        // "Section forces" have values only; a box ticked just before keeps its tick.
         EXPECT_EQ(d.IsDlgButtonChecked(L::kIdUR), 1);
+        ASSERT_TRUE(d.Click(L::kIdMaxPerSection));
         ASSERT_TRUE(d.SelectItem(L::kIdResultKind, L::kSectionForcesPos));
         EXPECT_EQ(d.IsDlgButtonChecked(L::kIdValues), 1);
         EXPECT_EQ(d.IsDlgButtonChecked(L::kIdUR), 0);
+        EXPECT_EQ(d.IsDlgButtonChecked(L::kIdMaxPerSection), 1);
         // Back to the free sections: the force-set texts, no sorted lines.
         ASSERT_TRUE(d.Click(L::kIdSpecifiedForces));
         EXPECT_EQ(Texts(d, L::kIdSections), (Lines{Named(1, "R300x500"), Named(2, "R300x500P")}));
@@ -225,15 +228,16 @@ TEST_F(DesignList, ElementSectionsOfferTheCombinationsWithResultsOrEverySortedLi
 TEST_F(DesignList, OkWritesTheSelectionAsRangesAndReopeningSelectsExactlyThem) {
     CDesignResOrder order;
     order.SetRefLineNo(3);  // whatever the order held: OK writes reference line 0
-    ASSERT_EQ(Run(order, [&](L& d) {
-                  // A new kind rebuilds the combination list: it comes first.
-                  d.SelectItem(L::kIdResultKind, 3);
-                  d.Click(L::kIdElementSections);
-                  Pick(d, L::kIdSections, {Num(1), Num(2), Num(4)});
-                  Pick(d, L::kIdCombinations, {Named(10, "ULS"), Named(11, "SLS")});
-                  d.Click(L::kIdMaxPerComb);
-                  d.Click(IDOK);
-              }),
+    ASSERT_EQ(Run(order,
+                  [&](L& d) {
+                      // A new kind rebuilds the combination list: it comes first.
+                      d.SelectItem(L::kIdResultKind, 3);
+                      d.Click(L::kIdElementSections);
+                      Pick(d, L::kIdSections, {Num(1), Num(2), Num(4)});
+                      Pick(d, L::kIdCombinations, {Named(10, "ULS"), Named(11, "SLS")});
+                      d.Click(L::kIdMaxPerComb);
+                      d.Click(IDOK);
+                  }),
               IDOK);
     EXPECT_EQ(Describe(order),
               "select 0 line 0 item 3 chap 8 part 4 comb 2 pres 0 all 0 0 max 1 0 | s(1,2,0,0) s(4,4,0,0) c(10,11)");
