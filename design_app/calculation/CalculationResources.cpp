@@ -4,8 +4,12 @@
 #include "design_app/calculation/CalculationResources.h"
 
 #include "design_app/calculation/CalculateDlg.h"
+#include "design_app/calculation/ChartAttDlg.h"
+#include "design_app/calculation/ChartLineDlg.h"
+#include "design_app/calculation/ChartListDlg.h"
 #include "design_app/calculation/ConvOptionsDlg.h"
 #include "design_app/calculation/DesignCalcDlg.h"
+#include "design_app/calculation/DesignListDlg.h"
 #include "design_app/calculation/DesignSetupDlg.h"
 #include "design_app/calculation/LoadcombSetupDlg.h"
 #include "design_app/calculation/SectionSetupDlg.h"
@@ -135,7 +139,9 @@ constexpr ToolBarResource kToolBars[] = {{W::kToolBarId, kToolBar228, W::kToolBa
 constexpr BitmapResource kBitmaps[] = {{W::kToolBarId, 16 * 22, 15, PaintToolStrip}};
 using S = CSectionSetupDlg;
 
-// 35109 "Stat" is the report's; 35016, 35020 and 35022 are the program's shared button texts.
+// 35109 "Stat" is the report's; 35016, 35020 and 35022 are the program's shared button texts;
+// 35013 "OK" and 35014 "Cancel" the program's, 35015 "Help" the cross-section window's and 128
+// the platform's.
 constexpr ResourceString kStrings[] = {
     {S::kStrDesignSection, "Design section (Rel. dist.):"},
     {S::kStrElementNo, "Element no.:"},
@@ -161,6 +167,44 @@ constexpr ResourceString kStrings[] = {
     {S::kStrAllSectionsOnLine0, "<All sections>"},
     {S::kStrAllStations, "<All stations>"},
     {kSelectResultsString, kSelectResultsText},
+    // The chart dialogs.
+    {35040, "Step"},
+    {35041, "Print"},
+    {35042, "Send to file"},
+    {CChartAttDlg::kStrFromNotBelowTo, CChartAttDlg::kFromNotBelowToText},
+    {CChartAttDlg::kStrStepNotPositive, CChartAttDlg::kStepNotPositiveText},
+    {62330, "Chart attributes"},
+    {62331, "Chart name:"},
+    {62333, "Include in chart"},
+    {62334, "Horizontal grid lines"},
+    {62335, "Vertical grid lines"},
+    {62336, "Axis setup"},
+    {62337, "Text"},
+    {62338, "Horizontal axis"},
+    {62339, "Vertical axis"},
+    {62340, "Position of axis:"},
+    {62341, "Bottom-left"},
+    {62342, "Origo"},
+    {62354, "Chart listing"},
+    {62380, "Chart line"},
+    {62381, "Angle of neutral axis (Phi):"},
+    {62382, "Axial force (N):"},
+    {62383, "Level 1  (Approx. 15 points pr line)"},
+    {62384, "Level 2  (Approx. 25 points pr line)"},
+    {62385, "Level 3  (Approx. 45 points pr line)"},
+    {62386, "Level 4  (Approx. 95 points pr line)"},
+    // The result kinds of the design result list, in item-code order.
+    {63073, "N and M Summary"},
+    {63075, "Additional Moments"},
+    {63076, "Slenderness effekts"},
+    {63077, "Concrete"},
+    {63078, "Reinforcement"},
+    {63079, "Tendons"},
+    {63080, "Shear reinforcement"},
+    {63081, "Sub areas"},
+    {63082, "Shear Areas"},
+    {63083, "Torsion area"},
+    {63084, "Section forces"},
 };
 
 // The strings the dialogs' code asks for by number.
@@ -172,6 +216,19 @@ constexpr ResourceUse kUses[] = {
     {ResourceKind::String, S::kStrDesignSection}, {ResourceKind::String, S::kStrStationNo},
     {ResourceKind::String, S::kStrCannotMix},   {ResourceKind::String, CDesignSetupDlg::kStrAskApply},
     {ResourceKind::String, CDesignSetupDlg::kStrAskReplace},
+    {ResourceKind::String, CChartAttDlg::kStrStepNotPositive},
+    {ResourceKind::String, CChartAttDlg::kStrFromNotBelowTo},
+    {ResourceKind::String, 63073},
+    {ResourceKind::String, 63075},
+    {ResourceKind::String, 63076},
+    {ResourceKind::String, 63077},
+    {ResourceKind::String, 63078},
+    {ResourceKind::String, 63079},
+    {ResourceKind::String, 63080},
+    {ResourceKind::String, 63081},
+    {ResourceKind::String, 63082},
+    {ResourceKind::String, 63083},
+    {ResourceKind::String, 63084},
 };
 
 }  // namespace
@@ -179,7 +236,9 @@ constexpr ResourceUse kUses[] = {
 std::span<const DlgTemplate* const> CalculationTemplates() {
     static const DlgTemplate* const templates[] = {&CDesignCalcDlg::Template(),  &CCalculateDlg::Template(),
                                                    &CConvOptionsDlg::Template(), &CDesignSetupDlg::Template(),
-                                                   &CSectionSetupDlg::Template(), &CLoadcombSetupDlg::Template()};
+                                                   &CSectionSetupDlg::Template(), &CLoadcombSetupDlg::Template(),
+                                                   &CDesignListDlg::Template(),  &CChartAttDlg::Template(),
+                                                   &CChartLineDlg::Template(),   &CChartListDlg::Template()};
     return templates;
 }
 

@@ -20,7 +20,9 @@
 #include "design_app/calculation/CalculateDlg.h"
 #include "design_app/calculation/CalculationResources.h"
 #include "design_app/calculation/ConvOptionsDlg.h"
+#include "design_app/calculation/DesignListDlg.h"
 #include "design_app/calculation/DesignSetupDlg.h"
+#include "design_app/calculation/ListingPrint.h"
 #include "design_app/shell/PageDlg.h"
 #include "design_app/shell/VexaDesignDoc.h"
 #include "model/Id.h"
@@ -319,8 +321,15 @@ void CDesignCalcDlg::OnSetup() {
     OpenDesignSetupDlg(m_pStructure);
 }
 
+// The dialog edits the working order in place; on OK the window follows its new state.
 void CDesignCalcDlg::OnListResults() {
-    MessageBox("Design result list is not available yet.", kProgramName, MB_OK | MB_ICONINFORMATION);
+    if (!m_pStructure || !m_pResOrder) return;
+    CDesignListDlg dlg;
+    dlg.m_pStructure = m_pStructure;
+    dlg.m_pResOrder = m_pResOrder.get();
+    if (dlg.DoModal() != IDOK) return;
+    UpdateFromResOrder();
+    ShowMembers();
 }
 
 // The listing is rebuilt whatever the run dialog ended with.
@@ -416,31 +425,13 @@ void CDesignCalcDlg::OnPrintListing() {
     CVexaDesignDoc* doc = m_pDoc;
     CFrameDocText block;
     block.SetText(m_listing);
-    double position = 0.0;
-    int pages = 1;
-    block.MakePageBreaks(doc->GetPrintRect2(), doc->GetPlotHeightPt(), &position, &pages, 0, 0);
-    PrintJob job;
-    job.name = kPrintJobName;
-    job.pages = block.GetStartPageNo() + block.GetPageCount() - 1;
-    job.drawPage = [&](CDC& dc, CPrintInfo& info) {
-        const int oldMode = dc.SetMapMode(MM_LOMETRIC);
-        CFont font;
-        font.CreateFont(-kPrintFontHeight, 0, 0, 0, FW_BOLD, false, false, false, 0, 4, 0, 2, FF_SWISS, "Arial");
-        const CFont oldFont = dc.SelectObject(font);
-        const int page = info.curPage;
+    const PrintResult result = PrintListingPages(*doc, block, [&](CDC& dc, int page) {
         // The header and the footer as the report view prints them, while the document has one.
-        if (!doc->GetViews().empty()) {
-            if (doc->GetInclHeader()) doc->DrawPageHeader(&dc, page, m_pStructure->GetDesignDocPtr());
-            CRect footer = doc->GetPrintRect6();
-            if (doc->GetInclFooter()) dc.DrawText(*doc->GetFooter(), &footer, DT_CENTER);
-        }
-        block.DrawPageNo(&dc, page, doc->GetPrintRect1(), doc->GetPrintRect2(), doc->GetPaperPlotWidth(),
-                         doc->GetPaperPlotHeight());
-        dc.SelectObject(oldFont);
-        dc.SetMapMode(oldMode);
-    };
-    CWaitCursor wait;
-    const PrintResult result = PrintPages(job);
+        if (doc->GetViews().empty()) return;
+        if (doc->GetInclHeader()) doc->DrawPageHeader(&dc, page, m_pStructure->GetDesignDocPtr());
+        CRect footer = doc->GetPrintRect6();
+        if (doc->GetInclFooter()) dc.DrawText(*doc->GetFooter(), &footer, DT_CENTER);
+    });
     if (result.outcome == PrintOutcome::Failed) MessageBox(result.message, kProgramName, MB_OK | MB_ICONERROR);
 }
 

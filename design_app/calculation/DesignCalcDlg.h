@@ -63,9 +63,6 @@ public:
     static constexpr const char* kAskDeleteResults = "Do you whish to delete all calculated concrete design results?";
     static constexpr const char* kCannotOpenFile =
         "Unable to open the file:\r\n\r\n%s\r\n\r\nPlease check if file is already in use by an other program!";
-    // The print job's document name and its font: bold "Arial", 28 in 0.1 mm.
-    static constexpr const char* kPrintJobName = "VexaDesign";
-    static constexpr int kPrintFontHeight = 28;
     // The listing font: "Courier New", 14 logical units high.
     static constexpr int kListingFontHeight = 14;
 

@@ -48,7 +48,12 @@
 
 #include "design/Chart.h"
 #include "design_app/DesignApp.h"
+#include "design/Chart.h"
+#include "design_app/calculation/ChartAttDlg.h"
+#include "design_app/calculation/ChartLineDlg.h"
+#include "design_app/calculation/ChartListDlg.h"
 #include "design_app/calculation/DesignCalcDlg.h"
+#include "design_app/calculation/DesignListDlg.h"
 #include "design_app/calculation/DesignSetupDlg.h"
 #include "design_app/geometry_sheet/CircGeomPage.h"
 #include "design_app/geometry_sheet/GenGeomPage.h"
@@ -981,7 +986,8 @@ void ShowParamSheet(Gallery& g) {
 // ("249-design-calculations.png"); from it the run dialog ("260-run-design-calculations.png"), the
 // convergence settings ("325-convergence-settings.png") and the design setup dialog on setup 4
 // ("189-design-setup.png") with its section ("235-design-setup-sections.png") and
-// load-combination ("240-design-setup-combinations.png") selections.
+// load-combination ("240-design-setup-combinations.png") selections, and the result list dialog
+// on element sections 1 to 3 ("188-list-design-results.png").
 void ShowDesignCalculations(Gallery& g) {
     const std::string doc = BatchProject(g.folder, "design-calc.vmd",
                                          {VEXA_TEST_DATA "/../../examples/design-rc-beam.inp",
@@ -1049,12 +1055,74 @@ void ShowDesignCalculations(Gallery& g) {
             });
             w.ChooseMenuItem(CDesignCalcDlg::ID_SETUP);
             for (int i = 0; i < 20; ++i) PumpMessages();
+            PushModalScript([&](CWnd& d) {
+                auto& list = static_cast<CDesignListDlg&>(d);
+                list.Click(CDesignListDlg::kIdElementSections);
+                if (auto* sections = list.GetControl<CListBox>(CDesignListDlg::kIdSections)) {
+                    for (int i = 0; i < sections->GetCount() && i < 3; ++i) sections->SetSel(i);
+                    list.SendMessage(WM_COMMAND, MakeCommand(CDesignListDlg::kIdSections, LBN_SELCHANGE));
+                }
+                if (auto* combs = list.GetControl<CListBox>(CDesignListDlg::kIdCombinations)) combs->SetSel(0);
+                shoot(d, "188-list-design-results.png");
+                list.Click(IDCANCEL);
+            });
+            w.ChooseMenuItem(CDesignCalcDlg::ID_LIST_RESULTS);
+            for (int i = 0; i < 20; ++i) PumpMessages();
             w.EndDialog(IDCANCEL);
         });
         app.GetMainFrame()->ChooseMenuItem(CVexaDesignView::ID_DESIGN_CALCULATIONS);
         for (int i = 0; i < 20; ++i) PumpMessages();
         ClearModalScripts();
-        return shown == 6;
+        return shown == 7;
+    });
+}
+
+// The three small dialogs of the capacity chart window on chart 1 of the capacity-chart example,
+// as vexa-batch --codes 105,202 saves it, the chart calculated: its attributes
+// ("169-chart-attributes.png"), a chart line with both rows ("168-chart-line.png") and its
+// listing ("171-chart-listing.png").
+void ShowChartDialogs(Gallery& g) {
+    const std::string doc = BatchProject(g.folder, "chart.vmd",
+                                         {"--codes", "105,202", VEXA_TEST_DATA "/../../examples/capacity-chart.inp"});
+    int shown = 0;
+    auto shoot = [&g, &shown](CDialog& d, const char* file) {
+        PushModalScript([&g, &shown, &d, file](CWnd& w) {
+            g.host.SyncAll();
+            Settle();
+            Check(g, w);
+            Photograph(g, w, file);
+            ++shown;
+            d.EndDialog(IDCANCEL);
+        });
+        if (d.DoModal() == -1) g.faults.push_back(Format("%s: the dialog cannot be made", file));
+    };
+    PushModalScript([](CWnd& w) { static_cast<CDialog&>(w).EndDialog(IDOK); });  // the welcome
+    ShowProgram<CVexaDesignApp>(g, "chart dialogs", "chart-dialogs-program.png", [&](CWinApp& app) {
+        auto* d = doc.empty() ? nullptr : dynamic_cast<CVexaDesignDoc*>(app.OpenDocumentFile(doc));
+        CChart* chart = d ? d->GetStructure()->GetChartPtr(1) : nullptr;
+        if (!chart || chart->Update(0) != 1) return false;
+        CChartAttDlg att;
+        att.m_bInclHorzGrid = chart->GetInclHorzGrid();
+        att.m_bInclVertGrid = chart->GetInclVertGrid();
+        att.m_strName = *chart->GetName();
+        att.m_dHorzFrom = chart->GetHorzFrom(), att.m_dHorzTo = chart->GetHorzTo();
+        att.m_dHorzStep = chart->GetHorzStep(), att.m_strHorzText = *chart->GetHorzText();
+        att.m_dVertFrom = chart->GetVertFrom(), att.m_dVertTo = chart->GetVertTo();
+        att.m_dVertStep = chart->GetVertStep(), att.m_strVertText = *chart->GetVertText();
+        att.m_nAxisPos = chart->GetAxisPos();
+        shoot(att, "169-chart-attributes.png");
+        CChartLineDlg line;
+        line.m_nMode = 4;
+        line.m_dPhi = 0.0;
+        line.m_dN = -500.0;
+        line.m_nLevel = 1;
+        shoot(line, "168-chart-line.png");
+        CChartListDlg listing;
+        listing.m_pChart = chart;
+        listing.m_pDoc = d;
+        shoot(listing, "171-chart-listing.png");
+        chart->DeleteWorkSection();
+        return shown == 3;
     });
 }
 
@@ -1870,6 +1938,7 @@ int main(int argc, char** argv) {
         ShowSectionWindow(g);
         ShowReinfSheet(g);
         ShowDesignCalculations(g);
+        ShowChartDialogs(g);
         ShowSmallDialogs(g);
         ShowGeometrySheet(g);
         ShowSectionDialogs(g);
