@@ -1169,6 +1169,12 @@ int CMemResBase::GetDisplace(Cursor& at, int code, int number, int node, CDispla
     return Fetch(kDisplacements, {code, number, node}, 0.0, displace, &at);
 }
 
+int CMemResBase::GetForce(Cursor& at, int code, int number, int element, double xOverL, int& limitState,
+                          int& longTermNo, double* forces) const {
+    ForceIO io{forces, limitState, longTermNo};
+    return Fetch(kSectionForces, {code, number, element}, xOverL, &io, &at);
+}
+
 int CMemResBase::SetReaction(int code, int number, int node, const double* values) {
     const ReactionIO io{const_cast<double*>(values)};
     return Put(kReactions, {code, number, node}, 0.0, &io);
