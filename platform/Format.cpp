@@ -1,5 +1,6 @@
 #include "platform/Format.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <clocale>
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <locale.h>
 #include <vector>
 
@@ -96,6 +98,29 @@ bool ReadPlainFormat(const char* fmt, Plain* conversions, int* count) {
         ++*count;
     }
     return true;
+}
+
+// The last formats read, kept per thread: a listing writes the same row format hundreds of
+// thousands of times, and reading it again each time costs as much as a few of its fields. An
+// entry answers only for the same text, compared in full.
+struct ReadFormat {
+    std::string text;
+    Plain conversions[kMostPlain];
+    int count = 0;
+    bool plain = false;
+};
+
+const ReadFormat& ReadPlainFormatKept(const char* fmt) {
+    constexpr int kKept = 4;
+    thread_local ReadFormat kept[kKept];
+    thread_local int next = 0;
+    for (const ReadFormat& r : kept)
+        if (!r.text.empty() && std::strcmp(r.text.c_str(), fmt) == 0) return r;
+    ReadFormat& r = kept[next];
+    next = (next + 1) % kKept;
+    r.text = fmt;
+    r.plain = ReadPlainFormat(fmt, r.conversions, &r.count);
+    return r;
 }
 
 constexpr std::uint64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
@@ -196,12 +221,16 @@ namespace {
 // AppendFormat's work; `args` is read once and left to the caller to end.
 void AppendFormatV(std::string& out, const char* fmt, va_list args) {
     if (!fmt) return;
-    Plain conversions[kMostPlain];
-    int count = 0;
-    if (!ReadPlainFormat(fmt, conversions, &count)) {
+    const ReadFormat& read = ReadPlainFormatKept(fmt);
+    if (!read.plain) {
         out += FormatV(fmt, args);
         return;
     }
+    // A copy: a field too long for FixedDigits and to_chars is formatted by a nested call, which
+    // may take the kept entry for its own format.
+    Plain conversions[kMostPlain];
+    const int count = read.count;
+    std::copy_n(read.conversions, count, conversions);
     // FixedDigits, else std::to_chars: both give the exact digits for a precision, rounded to
     // nearest with ties to even on the exact binary value, as glibc's printf does; neither reads
     // the locale.
