@@ -226,6 +226,54 @@ void DynamicSectionForces(const DynamicRun& run, const CElementList& elements, C
     }
 }
 
+// What a static pass over the load cases reads of the elements, gathered once for the run: the
+// elements with design sections in list order, their end nodes as places in one ascending list of
+// node numbers and their sections' x/L in one array. Each load case then reads the displacement of
+// every node once, in ascending order, instead of twice per element through the store, and the
+// sections' places without a visit to each section.
+struct StaticSectionPass {
+    struct Element {
+        CElement* element = nullptr;
+        size_t end1 = 0, end2 = 0;
+        size_t firstSection = 0, lastSection = 0;
+    };
+    std::vector<Element> elements;
+    std::vector<int> nodes;
+    std::vector<double> xOverL;
+    std::vector<double> u;  // six per node of `nodes`: the displacements of the case read last
+
+    void Build(const CElementList& list) {
+        for (const auto& e : list) {
+            if (!e || e->GetNo() < 1 || e->GetSectionListPtr()->empty()) continue;
+            Element at;
+            at.element = e.get();
+            at.firstSection = xOverL.size();
+            for (const auto& ds : *e->GetSectionListPtr())
+                if (ds) xOverL.push_back(ds->GetXoverL());
+            at.lastSection = xOverL.size();
+            elements.push_back(at);
+            nodes.push_back(e->GetNodeNo1());
+            nodes.push_back(e->GetNodeNo2());
+        }
+        std::sort(nodes.begin(), nodes.end());
+        nodes.erase(std::unique(nodes.begin(), nodes.end()), nodes.end());
+        auto place = [this](int node) {
+            return static_cast<size_t>(std::lower_bound(nodes.begin(), nodes.end(), node) - nodes.begin());
+        };
+        for (Element& at : elements) {
+            at.end1 = place(at.element->GetNodeNo1());
+            at.end2 = place(at.element->GetNodeNo2());
+        }
+        u.resize(6 * nodes.size());
+    }
+
+    // A displacement the store does not hold reads as zero (rule 4).
+    void ReadCase(CMemResBase* store, int lcNo) {
+        CMemResBase::Cursor at;
+        for (size_t i = 0; i < nodes.size(); ++i) ReadDisplacement(store, at, nodes[i], lcNo, &u[6 * i]);
+    }
+};
+
 }  // namespace
 
 int CFrame::CalcSectionForces() {
@@ -246,6 +294,8 @@ int CFrame::CalcSectionForces() {
         for (const auto& lc : m_Loadcases) cases += lc && !lc->GetExternal() ? 1 : 0;
         store->ExpectRecords(CMemResBase::kSectionForces, RES_CODE_LOADCASE, records, cases);
     }
+    StaticSectionPass pass;
+    if (!dynamic) pass.Build(m_Elements);
     for (const auto& lc : m_Loadcases) {
         if (!lc || lc->GetExternal()) continue;
         if (m_Elements.empty()) return 0;
@@ -258,18 +308,18 @@ int CFrame::CalcSectionForces() {
             continue;
         }
         const int lcNo = lc->GetLoadcaseNo();
-        // The pass deletes nothing: one place per end node and one for the sections.
-        CMemResBase::Cursor end1, end2, sections;
-        for (const auto& e : m_Elements) {
-            if (!e || e->GetNo() < 1 || e->GetSectionListPtr()->empty()) continue;
+        pass.ReadCase(store, lcNo);
+        // The pass deletes nothing: one place for the sections.
+        CMemResBase::Cursor sections;
+        for (const StaticSectionPass::Element& at : pass.elements) {
+            CElement* e = at.element;
             double u[12];
-            ReadDisplacement(store, end1, e->GetNodeNo1(), lcNo, u);
-            ReadDisplacement(store, end2, e->GetNodeNo2(), lcNo, u + 6);
+            std::copy_n(&pass.u[6 * at.end1], 6, u);
+            std::copy_n(&pass.u[6 * at.end2], 6, u + 6);
             double P[6];
             e->CalcEndForces(m_Structure, m_AnType, lc.get(), 0, u, P);
-            for (const auto& ds : *e->GetSectionListPtr()) {
-                if (!ds) continue;
-                const double xl = ds->GetXoverL();
+            for (size_t s = at.firstSection; s < at.lastSection; ++s) {
+                const double xl = pass.xOverL[s];
                 double f[6];
                 SectionForce(m_Structure, m_AnType, *e, *lc, P, xl, f);
                 int limitState = 0, longTerm = -1;

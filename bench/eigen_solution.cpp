@@ -6,8 +6,11 @@
 // iterations and the number of iteration vectors q.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
+#include <vector>
 
 #include "model/Element.h"
 #include "analysis/Frame.h"
@@ -16,10 +19,37 @@
 #include "model/Mass.h"
 #include "model/Model.h"
 #include "model/Structure.h"
+#include "solver/BandSolver.h"
 
 namespace {
 
 constexpr int kModes = 20;
+
+// Processor seconds of the process so far: on a machine shared with other work the wall clock
+// also counts the time others hold the processor, the processor time only this program's own.
+double CpuNow() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// Processor seconds of one factorisation of the frame's stiffness band (the median of three).
+double FactorCpuSeconds(CFrame& frame) {
+    std::vector<double> band;
+    int equations = 0, width = 0;
+    if (!frame.AssembleBand(&band, &equations, &width)) return 0.0;
+    std::vector<double> seconds;
+    for (int pass = 0; pass < 3; ++pass) {
+        CBandSolver solver;
+        if (solver.Allocate(equations, width, 0, ~0ull) != BandMemory::Ok) return 0.0;
+        std::copy(band.begin(), band.end(), solver.Band());
+        const double t0 = CpuNow();
+        solver.Factor();
+        seconds.push_back(CpuNow() - t0);
+    }
+    std::sort(seconds.begin(), seconds.end());
+    return seconds[1];
+}
 
 // The grillage without design sections, 1 t/m on every element in X, Y and Z.
 std::unique_ptr<bench::GrillageFrame> BuildFrame() {
@@ -33,7 +63,7 @@ std::unique_ptr<bench::GrillageFrame> BuildFrame() {
 
 void BM_EigenSolution(benchmark::State& state) {
     auto g = BuildFrame();
-    double whole = 0.0, factor = 0.0;
+    double whole = 0.0, factor = 0.0, wholeCpu = 0.0;
     int runs = 0;
     CFrame::EigenFigures figures;
     for (auto _ : state) {
@@ -41,7 +71,9 @@ void BM_EigenSolution(benchmark::State& state) {
         g->structure->GetMemResBasePtr()->DeleteAllResults();
         state.ResumeTiming();
         const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = CpuNow();
         if (!g->frame->RunSystemAnalysis(nullptr)) state.SkipWithError("run failed");
+        wholeCpu += CpuNow() - c0;
         whole += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         figures = g->frame->GetEigenFigures();
         factor += figures.factorSeconds;
@@ -52,6 +84,10 @@ void BM_EigenSolution(benchmark::State& state) {
     state.counters["factor_ms"] = 1e3 * factor / runs;
     state.counters["eigen_ms"] = 1e3 * figures.solveSeconds;
     state.counters["ratio"] = factor > 0 ? whole / factor : 0.0;
+    // The same in processor time, steadier on a shared machine: the run against a factorisation of
+    // the same band timed here.
+    const double factorCpu = FactorCpuSeconds(*g->frame);
+    state.counters["ratio_cpu"] = factorCpu > 0 ? wholeCpu / runs / factorCpu : 0.0;
     state.counters["iterations"] = figures.iterations;
     state.counters["q"] = figures.q;
 }

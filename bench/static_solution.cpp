@@ -26,6 +26,7 @@
 #include "model/Loadcase.h"
 #include "model/MemResBase.h"
 #include "model/Structure.h"
+#include "solver/BandSolver.h"
 
 namespace {
 
@@ -52,6 +53,14 @@ double Seconds(F&& f) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
+// Processor seconds of the process so far: on a machine shared with other work the wall clock
+// also counts the time others hold the processor, the processor time only this program's own.
+double CpuNow() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
 // The whole static solution, phase by phase: the run's own phases (GetLastRunSeconds), then the
 // reactions and the section forces. Every iteration solves a new frame into an empty store, after
 // the memory of the last one went back to the system, so 10 and 1,000 load cases pay alike for every
@@ -68,6 +77,7 @@ void BM_StaticSolutionPhases(benchmark::State& state) {
                                                  "factor", "solves", "store_displ"};
     double phases[CFrame::kRunPhaseCount] = {};
     double reactions = 0.0, sections = 0.0, sectionFaults = 0.0, endForces = 0.0, heap = 0.0;
+    double cpuWhole = 0.0, cpuSolves = 0.0, cpuEndForces = 0.0;
     long reactionRecords = 0;
     for (auto _ : state) {
         // A new frame each time: the element pass builds every element's matrix, as a first run does.
@@ -81,12 +91,14 @@ void BM_StaticSolutionPhases(benchmark::State& state) {
         }
         const size_t heapBefore = HeapInUse();
         const size_t pooledBefore = g->structure->GetMemResBasePtr()->GetPoolBytes();
+        const double cpu0 = CpuNow();
         double run = Seconds([&] {
             if (!g->frame->RunSystemAnalysis(nullptr)) state.SkipWithError("run failed");
         });
         const double r = Seconds([&] { g->frame->CalcReactionForces(); });
         const long faults = MinorFaults();
         const double sf = Seconds([&] { g->frame->CalcSectionForces(); });
+        cpuWhole += CpuNow() - cpu0;
         sectionFaults += static_cast<double>(MinorFaults() - faults);
         heap += static_cast<double>(HeapInUse() - heapBefore) +
                 static_cast<double>(g->structure->GetMemResBasePtr()->GetPoolBytes() - pooledBefore);
@@ -109,6 +121,7 @@ void BM_StaticSolutionPhases(benchmark::State& state) {
                 }
             }
             double sum = 0.0;
+            const double cpuStart = CpuNow();
             const double seconds = Seconds([&] {
                 size_t k = 0;
                 for (const auto& e : *f.GetElementList()) {
@@ -118,7 +131,26 @@ void BM_StaticSolutionPhases(benchmark::State& state) {
                 }
             });
             endForces += seconds / timed;
+            cpuEndForces += (CpuNow() - cpuStart) / timed;
             benchmark::DoNotOptimize(sum);
+        }
+        // The solve of one case in processor time: the frame's own band, factored here, solved for
+        // as many columns as the run has cases at once, as the run solves them.
+        {
+            std::vector<double> band;
+            int equations = 0, width = 0;
+            CBandSolver solver;
+            if (f.AssembleBand(&band, &equations, &width) &&
+                solver.Allocate(equations, width, 0, ~0ull) == BandMemory::Ok) {
+                std::copy(band.begin(), band.end(), solver.Band());
+                solver.Factor();
+                std::vector<double> b(static_cast<size_t>(equations) * loadcases);
+                for (size_t i = 0; i < b.size(); ++i) b[i] = 1.0 + 1e-3 * static_cast<double>(i % 997);
+                const double c0 = CpuNow();
+                solver.Solve(b.data(), loadcases, static_cast<size_t>(equations));
+                cpuSolves += (CpuNow() - c0) / loadcases;
+                benchmark::DoNotOptimize(b.data());
+            }
         }
         reactionRecords = 0;
         for (const auto& n : *f.GetNodeList())
@@ -146,6 +178,11 @@ void BM_StaticSolutionPhases(benchmark::State& state) {
     const double arith = phases[CFrame::kRunSolves] / n / loadcases + endForces / n;
     state.counters["arith_per_lc_ms"] = 1e3 * arith;
     state.counters["x_arith"] = total / n / loadcases / arith;
+    // The same ratio in processor time, steadier on a shared machine: the whole run, reactions and
+    // section forces against one case's solve (a timed, untouched second solve of the first cases,
+    // see below) and end forces.
+    state.counters["arith_cpu_per_lc_ms"] = 1e3 * (cpuSolves / n + cpuEndForces / n);
+    state.counters["x_arith_cpu"] = cpuWhole / n / loadcases / (cpuSolves / n + cpuEndForces / n);
     // Result values of one case: the nodes, the design sections (three per element) and the reactions.
     const double values =
         8.0 * 6.0 * (static_cast<double>(bench::kGirders * bench::kStations) + 3.0 * 2242.0 + reactionRecords);

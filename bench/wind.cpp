@@ -91,7 +91,8 @@ void BM_WindAnalysis(benchmark::State& state) {
 // 2 m, 2 m apart, the wind across them at 30 m/s, decay 8), every element active. Timed twice:
 // through CFrame::CORR with its panel of frequencies, and as the plain vectorised kernel written
 // here: contiguous rows, the exponent, glibc's vector exp and the sum fused in one loop, nothing
-// else. Reported: nanoseconds per pair term of each and their ratio.
+// else, in eight lanes where the processor has them, else in four. Reported: nanoseconds per pair
+// term of each and their ratio.
 #ifdef VEXA_HAVE_LIBMVEC
 extern "C" __attribute__((target("avx512f"))) __m512d _ZGVeN8v_exp(__m512d);
 
@@ -109,6 +110,34 @@ __attribute__((target("avx512f"))) double ReferenceRow(double le, const double* 
     _mm512_store_pd(lane, acc);
     return ((lane[0] + lane[1]) + (lane[2] + lane[3])) + ((lane[4] + lane[5]) + (lane[6] + lane[7]));
 }
+
+// The same in four lanes, for processors without AVX-512; the tail is one padded vector.
+extern "C" __attribute__((target("avx2,fma"))) __m256d _ZGVdN4v_exp(__m256d);
+
+__attribute__((target("avx2,fma"))) double ReferenceRow4(double le, const double* l, const double* w,
+                                                         const double* H, double n, int count) {
+    const __m256d vle = _mm256_set1_pd(le), vm2n = _mm256_set1_pd(-2.0 * n);
+    __m256d acc = _mm256_setzero_pd();
+    int b = 0;
+    for (; b + 4 <= count; b += 4) {
+        const __m256d z =
+            _mm256_fmadd_pd(vm2n, _mm256_loadu_pd(H + b), _mm256_add_pd(vle, _mm256_loadu_pd(l + b)));
+        acc = _mm256_fmadd_pd(_mm256_loadu_pd(w + b), _ZGVdN4v_exp(z), acc);
+    }
+    if (b < count) {
+        alignas(32) double ht[4] = {}, lt[4] = {}, wt[4] = {};
+        for (int k = 0; b + k < count; ++k) {
+            ht[k] = H[b + k];
+            lt[k] = l[b + k];
+            wt[k] = w[b + k];
+        }
+        const __m256d z = _mm256_fmadd_pd(vm2n, _mm256_load_pd(ht), _mm256_add_pd(vle, _mm256_load_pd(lt)));
+        acc = _mm256_fmadd_pd(_mm256_load_pd(wt), _ZGVdN4v_exp(z), acc);
+    }
+    alignas(32) double lane[4];
+    _mm256_store_pd(lane, acc);
+    return (lane[0] + lane[1]) + (lane[2] + lane[3]);
+}
 #endif
 
 void BM_WindPairSum(benchmark::State& state) {
@@ -116,10 +145,12 @@ void BM_WindPairSum(benchmark::State& state) {
     state.SkipWithError("no vector exp on this system");
     return;
 #else
-    if (!__builtin_cpu_supports("avx512f")) {
-        state.SkipWithError("the reference kernel needs AVX-512");
+    const bool wide = __builtin_cpu_supports("avx512f");
+    if (!wide && !(__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma"))) {
+        state.SkipWithError("the reference kernel needs AVX2 or AVX-512");
         return;
     }
+    const auto row = wide ? ReferenceRow : ReferenceRow4;
     constexpr int kPerGirder = 149, kFrequencies = 102;
     const int count = 8 * kPerGirder;
     CFrame::WindCoherence c;
@@ -156,7 +187,7 @@ void BM_WindPairSum(benchmark::State& state) {
             }
             double cross = 0.0;
             for (int a = 0; a < count; ++a)
-                cross += w[a] * ReferenceRow(l[a], l.data() + a + 1, w.data() + a + 1,
+                cross += w[a] * row(l[a], l.data() + a + 1, w.data() + a + 1,
                                              c.H.data() + static_cast<size_t>(a) * count + a + 1, n[p], count - a - 1);
             R[p] = cross / 4.0;
         }

@@ -953,15 +953,14 @@ CMemResBase::BlockSlot CMemResBase::BlockRecord(int content, const Ids& ids, dou
     const BlockRow* blockRow = FindBlockRow(content);
     if (!blockRow) return {};
     const bool keyed = row.levels[count - 1] == Section;
-    CMemResNode* node = m_Root->GetChildByID(row.node);
-    CMemResBlock* block = nullptr;
-    size_t nextId = 0;
-    int level = 0;
     // The cursor's load case: its number node, the walk above it saved.
     const bool resume = at && at->number && at->content == content && at->code == ids[0] &&
                         at->numberId == ids[kBlockOwnerLevel] && at->number->GetOwnBlock();
+    CMemResNode* node = resume ? at->number : m_Root->GetChildByID(row.node);
+    CMemResBlock* block = nullptr;
+    size_t nextId = 0;
+    int level = 0;
     if (resume) {
-        node = at->number;
         block = node->GetOwnBlock();
         level = kBlockOwnerLevel + 1;
         nextId = kBlockOwnerLevel + 1;
@@ -1167,6 +1166,12 @@ int CMemResBase::SetDisplace(Cursor& at, int code, int number, int node, const C
 
 int CMemResBase::GetDisplace(Cursor& at, int code, int number, int node, CDisplace* displace) const {
     return Fetch(kDisplacements, {code, number, node}, 0.0, displace, &at);
+}
+
+int CMemResBase::GetForce(Cursor& at, int code, int number, int element, double xOverL, int& limitState,
+                          int& longTermNo, double* forces) const {
+    ForceIO io{forces, limitState, longTermNo};
+    return Fetch(kSectionForces, {code, number, element}, xOverL, &io, &at);
 }
 
 int CMemResBase::SetReaction(int code, int number, int node, const double* values) {

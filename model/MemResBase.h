@@ -495,6 +495,8 @@ public:
                  const double* forces);
     int SetDisplace(Cursor& at, int code, int number, int node, const CDisplace* displace);
     int GetDisplace(Cursor& at, int code, int number, int node, CDisplace* displace) const;
+    int GetForce(Cursor& at, int code, int number, int element, double xOverL, int& limitState, int& longTermNo,
+                 double* forces) const;
 
     int SetEigenModeDisplace(int code, int modelNo, int modeNo, int node, const CDisplace* displace);
     int GetEigenModeDisplace(int code, int modelNo, int modeNo, int node, CDisplace* displace) const;

@@ -1,5 +1,6 @@
 #include "platform/Format.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <clocale>
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <locale.h>
 #include <vector>
 
@@ -44,16 +46,19 @@ std::string FormatV(const char* fmt, va_list args) {
 
 namespace {
 
-// One conversion of a plain format: width, precision (-1 none) and 'd' or 'f'.
+// One conversion of a plain format: width, precision (-1 none) and 'd' or 'f', and where it lies
+// in the format: its '%' and the character after its letter.
+// Left unset until ReadPlain fills it: a format's conversions are read into a row of them.
 struct Plain {
-    int width = 0;
-    int precision = -1;
-    char kind = 0;
+    int width;
+    int precision;
+    char kind;
+    unsigned at, end;
 };
 
 // Reads the conversion after a '%' at fmt[i]; false for anything but a plain one. Moves i past it.
 bool ReadPlain(const char* fmt, size_t& i, Plain& c) {
-    c = Plain{};
+    c = Plain{0, -1, 0, 0, 0};
     while (fmt[i] >= '0' && fmt[i] <= '9') {
         if (fmt[i] == '0' && c.width == 0) return false;  // zero padding is left to printf
         c.width = c.width * 10 + (fmt[i++] - '0');
@@ -86,13 +91,42 @@ bool ReadPlainFormat(const char* fmt, Plain* conversions, int* count) {
     *count = 0;
     for (size_t i = 0; fmt[i];) {
         if (fmt[i++] != '%') continue;
+        const size_t at = i - 1;
         if (*count == kMostPlain || !ReadPlain(fmt, i, conversions[*count])) return false;
+        conversions[*count].at = static_cast<unsigned>(at);
+        conversions[*count].end = static_cast<unsigned>(i);
         ++*count;
     }
     return true;
 }
 
+// The last formats read, kept per thread: a listing writes the same row format hundreds of
+// thousands of times, and reading it again each time costs as much as a few of its fields. An
+// entry answers only for the same text, compared in full.
+struct ReadFormat {
+    std::string text;
+    Plain conversions[kMostPlain];
+    int count = 0;
+    bool plain = false;
+};
+
+const ReadFormat& ReadPlainFormatKept(const char* fmt) {
+    constexpr int kKept = 4;
+    thread_local ReadFormat kept[kKept];
+    thread_local int next = 0;
+    for (const ReadFormat& r : kept)
+        if (!r.text.empty() && std::strcmp(r.text.c_str(), fmt) == 0) return r;
+    ReadFormat& r = kept[next];
+    next = (next + 1) % kKept;
+    r.text = fmt;
+    r.plain = ReadPlainFormat(fmt, r.conversions, &r.count);
+    return r;
+}
+
 constexpr std::uint64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+// The bound of FixedDigits per precision, 4.6e18 / 10^precision, divided once here.
+constexpr double kFixedBound[] = {4.6e18 / 1e0, 4.6e18 / 1e1, 4.6e18 / 1e2, 4.6e18 / 1e3, 4.6e18 / 1e4,
+                                  4.6e18 / 1e5, 4.6e18 / 1e6, 4.6e18 / 1e7, 4.6e18 / 1e8, 4.6e18 / 1e9};
 
 // The digits printf gives for a finite value with `precision` decimals (up to 9), when the value
 // times 10^precision stays below 2^62: the value is m·2^e exactly, so m·10^precision·2^e is an
@@ -102,7 +136,7 @@ constexpr std::uint64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 10000
 bool FixedDigits(double value, int precision, char* field, char** end) {
     if (precision < 0 || precision > 9 || !std::isfinite(value)) return false;
     const std::uint64_t scale = kPowersOfTen[precision];
-    if (!(std::fabs(value) < 4.6e18 / static_cast<double>(scale))) return false;
+    if (!(std::fabs(value) < kFixedBound[precision])) return false;
     // magnitude = mantissa · 2^-shift, from the bits (a subnormal has no hidden bit).
     const auto bits = std::bit_cast<std::uint64_t>(value);
     const int biased = static_cast<int>((bits >> 52) & 0x7ff);
@@ -122,10 +156,11 @@ bool FixedDigits(double value, int precision, char* field, char** end) {
     }  // else below 2^-30 of a unit in the last place: 0
     char* p = field;
     if (std::signbit(value)) *p++ = '-';
-    p = std::to_chars(p, p + 24, rounded / scale).ptr;
+    const std::uint64_t whole = rounded / scale;
+    p = std::to_chars(p, p + 24, whole).ptr;
     if (precision > 0) {
         *p++ = '.';
-        std::uint64_t decimals = rounded % scale;
+        std::uint64_t decimals = rounded - whole * scale;
         for (int k = precision - 1; k >= 0; --k) {
             p[k] = static_cast<char>('0' + decimals % 10);
             decimals /= 10;
@@ -186,28 +221,27 @@ namespace {
 // AppendFormat's work; `args` is read once and left to the caller to end.
 void AppendFormatV(std::string& out, const char* fmt, va_list args) {
     if (!fmt) return;
-    Plain conversions[kMostPlain];
-    int count = 0;
-    if (!ReadPlainFormat(fmt, conversions, &count)) {
+    const ReadFormat& read = ReadPlainFormatKept(fmt);
+    if (!read.plain) {
         out += FormatV(fmt, args);
         return;
     }
+    // A copy: a field too long for FixedDigits and to_chars is formatted by a nested call, which
+    // may take the kept entry for its own format.
+    Plain conversions[kMostPlain];
+    const int count = read.count;
+    std::copy_n(read.conversions, count, conversions);
     // FixedDigits, else std::to_chars: both give the exact digits for a precision, rounded to
     // nearest with ties to even on the exact binary value, as glibc's printf does; neither reads
     // the locale.
     char field[400];
     int next = 0;
     CLineBuffer line(out);
-    for (size_t i = 0; fmt[i];) {
-        const size_t literal = i;
-        while (fmt[i] && fmt[i] != '%') ++i;
-        line.Put(fmt + literal, i - literal);
-        if (!fmt[i]) break;
-        ++i;
-        // Past the conversion read already: its digits, the point and 'l' before its letter.
-        while (fmt[i] != 'd' && fmt[i] != 'i' && fmt[i] != 'f') ++i;
-        ++i;
-        const Plain& c = conversions[next++];
+    // The text between the conversions, as ReadPlainFormat found them.
+    size_t literal = 0;
+    for (; next < count; literal = conversions[next++].end) {
+        const Plain& c = conversions[next];
+        line.Put(fmt + literal, c.at - literal);
         std::to_chars_result r{};
         if (c.kind == 'd') {
             r = std::to_chars(field, field + sizeof field, va_arg(args, int));
@@ -227,6 +261,7 @@ void AppendFormatV(std::string& out, const char* fmt, va_list args) {
         }
         line.PutPadded(field, r.ptr, c.width);
     }
+    line.Put(fmt + literal, std::strlen(fmt + literal));
 }
 
 }  // namespace

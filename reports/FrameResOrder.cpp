@@ -392,7 +392,6 @@ void DispTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
     const int leading = order.GetLeading();
     const bool plain = load == CFrameResOrder::LOAD_LOADCASES || load == CFrameResOrder::LOAD_COMBINATIONS;
     CMemResBase* store = s.GetMemResBasePtr();
-    const int structNo = s.GetNo();
 
     // Local element axes: a missing element falls back to global axes for good.
     double m[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
@@ -424,9 +423,12 @@ void DispTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
     }
     const std::vector<Lookup> loads = LoadLookups(order, s);
     std::deque<CDisplace> owner;
+    // One place in the store per lookup: each lookup's nodes come in ascending order.
+    std::vector<CMemResBase::Cursor> cursors(loads.size());
     const auto find = [&](const Place& p, const Lookup& l, std::deque<CDisplace>& records) -> CDisplace* {
         CDisplace d;
-        if (!store || !store->NodeDisplaceInBase(0, BASE_GET, structNo, p.no, l.code, l.number, &d)) return nullptr;
+        CMemResBase::Cursor& at = cursors[static_cast<size_t>(&l - loads.data())];
+        if (!store || !store->GetDisplace(at, l.code, l.number, p.no, &d)) return nullptr;
         CDisplace* r = &records.emplace_back(d);
         r->SetLoadComb(l.number);
         r->SetNodeNo(p.no);
@@ -552,12 +554,13 @@ void ForceTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
     }
     const std::vector<Lookup> loads = LoadLookups(order, s);
     std::deque<CForce> owner;
+    // One place in the store per lookup: each lookup's elements come in ascending order.
+    std::vector<CMemResBase::Cursor> cursors(loads.size());
     const auto find = [&](const Place& p, const Lookup& l, std::deque<CForce>& records) -> CForce* {
         double f[8] = {};
         int limitState = 0, longTerm = 0;
-        if (!store ||
-            !store->SectionForceInBase(0, BASE_GET, structNo, p.no, p.x, l.code, l.number, limitState, longTerm, f))
-            return nullptr;
+        CMemResBase::Cursor& at = cursors[static_cast<size_t>(&l - loads.data())];
+        if (!store || !store->GetForce(at, l.code, l.number, p.no, p.x, limitState, longTerm, f)) return nullptr;
         CForce* r = &records.emplace_back(l.number, p.no, p.x);
         r->SetForces(f);
         r->SetCode(l.code);

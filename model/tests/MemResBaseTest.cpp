@@ -1003,6 +1003,27 @@ TEST(MemResBase, ACursorFindsAndMakesWhatTheWalkDoes) {
                 EXPECT_EQ(2.0 * lc, d.GetUy());
             }
 
+        // Section forces read through one cursor per case, in the pass's order, as the walk reads
+        // them; a section or element not stored is missing through the cursor too.
+        for (int lc = 1; lc <= 3; ++lc) {
+            CMemResBase::Cursor reader;
+            for (int el : order.elements)
+                for (double x : {0.0, 0.25, 0.5, 1.0}) {
+                    double viaCursor[6] = {}, viaWalk[6] = {};
+                    int ls1 = 9, lt1 = 9, ls2 = 9, lt2 = 9;
+                    const int found = cursored.GetForce(reader, 1, lc, el, x, ls1, lt1, viaCursor);
+                    ASSERT_EQ(walked.GetForce(1, lc, el, x, ls2, lt2, viaWalk), found) << lc << " " << el << " " << x;
+                    EXPECT_EQ(x != 0.25, found == 1);
+                    for (int k = 0; k < 6; ++k) EXPECT_EQ(viaWalk[k], viaCursor[k]);
+                    EXPECT_EQ(ls2, ls1);
+                    EXPECT_EQ(lt2, lt1);
+                }
+            double f[6] = {};
+            int ls = 0, lt = 0;
+            EXPECT_EQ(0, cursored.GetForce(reader, 1, lc, 41, 0.5, ls, lt, f));
+            EXPECT_EQ(0, cursored.GetForce(reader, 1, 9, 1, 0.5, ls, lt, f));
+        }
+
         // A case deleted and written again: a new pass with a new cursor.
         cursored.DeleteCalcLoadcaseResults(0, 1, 1);
         walked.DeleteCalcLoadcaseResults(0, 1, 1);

@@ -116,6 +116,10 @@ TEST(Format, AppendFormatEqualsPrintf) {
     AppendFormat(line, "%5d %4d %9.3f %14.8f\r\n", -12, 123456, -0.0004, 1.0 / 3.0);
     EXPECT_EQ(line, "head:" + Printf("%5d %4d %9.3f %14.8f\r\n", -12, 123456, -0.0004, 1.0 / 3.0));
     EXPECT_EQ(Format("(%.2f, %.2f) %d", -1.005, 1e20, -7), Printf("(%.2f, %.2f) %d", -1.005, 1e20, -7));
+    // Text only, conversions side by side, and text on both sides of a single one.
+    EXPECT_EQ(Format("no conversion\r\n"), "no conversion\r\n");
+    EXPECT_EQ(Format("%d%d%5.1f", 1, -2, 0.25), Printf("%d%d%5.1f", 1, -2, 0.25));
+    EXPECT_EQ(Format("[%7.3f]", -3.0), Printf("[%7.3f]", -3.0));
     struct Kept {
         const char* fmt;
         const char* expected;
