@@ -29,7 +29,9 @@ constexpr int kPerStructure = 50000;
 constexpr int kLoadcases = 10;
 constexpr double kPlaces[3] = {0.0, 0.5, 1.0};
 
-std::string BaseStem(int n) { return "/tmp/bench_base_retrieve_" + std::to_string(::getpid()) + "_" + std::to_string(n); }
+std::string BaseStem(int n) {
+    return "/tmp/bench_base_retrieve_" + std::to_string(::getpid()) + "_" + std::to_string(n);
+}
 
 double BaseBytes(const std::string& stem) {
     double bytes = 0;

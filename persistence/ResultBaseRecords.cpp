@@ -23,11 +23,11 @@
 #include "database/StructureRecords.h"
 #include "design/SectionRes.h"
 #include "model/Displace.h"
+#include "model/Force.h"
 #include "model/MemResBase.h"
 #include "model/MemResCodes.h"
 #include "model/ModeRes.h"
 #include "model/Node.h"
-#include "model/Force.h"
 #include "model/Structure.h"
 #include "persistence/RecordFields.h"
 #include "persistence/ResultBaseKinds.h"
@@ -49,9 +49,7 @@ constexpr int kMaxCode = 99;
 
 // The codes the commands give, carried by their own rows: displacements and section forces of
 // external load cases and combinations, and the design forces.
-bool CommandDisplCode(int code) {
-    return code == RES_CODE_EXTERNAL_LOADCASE || code == RES_CODE_EXTERNAL_LOADCOMB;
-}
+bool CommandDisplCode(int code) { return code == RES_CODE_EXTERNAL_LOADCASE || code == RES_CODE_EXTERNAL_LOADCOMB; }
 bool CommandForceCode(int code) { return CommandDisplCode(code) || code == RES_CODE_EXTERNAL_KEY_SECTION_NEG; }
 
 // ---- the store's walk
@@ -142,8 +140,9 @@ struct ReadLog {
     int structNo;
     bool ok = true;
     bool Bad(const std::string& what, const std::string& why) {
-        if (ok) base.Fail(vx::Format("%s: structure %d: %s: %s", base.GetBaseName().c_str(), structNo, what.c_str(),
-                                     why.c_str()));
+        if (ok)
+            base.Fail(vx::Format("%s: structure %d: %s: %s", base.GetBaseName().c_str(), structNo, what.c_str(),
+                                 why.c_str()));
         ok = false;
         return false;  // ends the scan
     }
@@ -220,8 +219,7 @@ bool ReadSectionResults(CVexaBase& base, CqStructure& q, CStoreReceiver& to, int
     return log.ok;
 }
 
-template <class Rec>
-bool ReadModeDispl(CVexaBase& base, CqStructure& q, CStoreReceiver& to, int structNo, bool eigen) {
+template <class Rec> bool ReadModeDispl(CVexaBase& base, CqStructure& q, CStoreReceiver& to, int structNo, bool eigen) {
     ReadLog log{base, structNo};
     const int m[10] = {1};
     Rec p{};
@@ -258,8 +256,9 @@ bool ReadAccelerations(CVexaBase& base, CqStructure& q, CStoreReceiver& to, int 
         const std::string name = NodeName("acceleration", r.key2, r.key4, r.key5);
         if (const std::string why = Fault(r.key4, r.key5, false, 0.0, v, 6); !why.empty()) return log.Bad(name, why);
         CNodeAccel a(r.key5, r.key4, r.key2, v[0], v[1], v[2], v[3], v[4], v[5]);
-        return to.PutNodeAccel(structNo, r.key2, r.key4, r.key5, &a) ? true
-                                                                      : log.Bad(name, "the result store did not take it");
+        return to.PutNodeAccel(structNo, r.key2, r.key4, r.key5, &a)
+                   ? true
+                   : log.Bad(name, "the result store did not take it");
     });
     return log.ok;
 }
@@ -278,8 +277,9 @@ bool ReadTrafTrackPos(CVexaBase& base, CqStructure& q, CStoreReceiver& to, int s
         const int found = q.QuObjTrafTrackPosRes(op, mask, &c1, &c2, &rec);
         rec.text = nullptr;
         if (!found) break;
-        const std::string name = vx::Format("the position result %d of track %d of traffic load %d at x/L %g of element %d",
-                                            rec.key6, rec.key5, rec.key4, rec.key3, rec.key2);
+        const std::string name =
+            vx::Format("the position result %d of track %d of traffic load %d at x/L %g of element %d", rec.key6,
+                       rec.key5, rec.key4, rec.key3, rec.key2);
         if (!(rec.key3 >= 0.0 && rec.key3 <= 1.0)) return log.Bad(name, "its x/L is not between 0 and 1");
         std::string text;
         // The transfer checks the text's length against the stored one before it reads it.
@@ -305,8 +305,9 @@ bool ReadGovSortComb(CVexaBase& base, CqStructure& q, CStoreReceiver& to, int st
         if (r.key4 < 1) return log.Bad(name, vx::Format("its sort line %d is below 1", r.key4));
         int v[kGovEntries];
         for (int i = 0; i < kGovEntries; ++i) v[i] = Get<int32_t>(&r, kGovValues + 4 * i);
-        return to.PutGovSortComb(structNo, r.key2, r.key3, r.key4, v) ? true
-                                                                      : log.Bad(name, "the result store did not take it");
+        return to.PutGovSortComb(structNo, r.key2, r.key3, r.key4, v)
+                   ? true
+                   : log.Bad(name, "the result store did not take it");
     });
     return log.ok;
 }
@@ -325,8 +326,9 @@ bool ReadModeResults(CVexaBase& base, CqStructure& q, CStoreReceiver& to, int st
         if (!Finite(v, CModeRes::kValueCount)) return log.Bad(name, "a value is not a finite number");
         CModeRes res(r.key5, Get<int32_t>(&r, kModeResType));
         res.SetModeRes(v);
-        return to.PutLoadcaseModeRes(structNo, r.key2, r.key4, &res) ? true
-                                                                     : log.Bad(name, "the result store did not take it");
+        return to.PutLoadcaseModeRes(structNo, r.key2, r.key4, &res)
+                   ? true
+                   : log.Bad(name, "the result store did not take it");
     });
     return log.ok;
 }
@@ -498,10 +500,10 @@ bool WriteResults(CVexaBase& base, CStructure& s) {
             CDisplace d;
             if (!ok || !l.parent->ReadLeaf(l.slot, &d)) return;
             d.SetNodeNo(l.keys[3]);
-            const int put = kind == RES_ITEM_EIGEN_MODES
-                                ? base.EigenModeDisplInBase(0, CVexaBase::kWrite, no, l.keys[1], l.keys[2], l.keys[3], &d)
-                                : base.BucklingModeDisplInBase(0, CVexaBase::kWrite, no, l.keys[1], l.keys[2],
-                                                               l.keys[3], &d);
+            const int put =
+                kind == RES_ITEM_EIGEN_MODES
+                    ? base.EigenModeDisplInBase(0, CVexaBase::kWrite, no, l.keys[1], l.keys[2], l.keys[3], &d)
+                    : base.BucklingModeDisplInBase(0, CVexaBase::kWrite, no, l.keys[1], l.keys[2], l.keys[3], &d);
             if (!put)
                 refused(vx::Format("the %s displacement of model %d, mode %d, node %d",
                                    kind == RES_ITEM_EIGEN_MODES ? "eigenmode" : "buckling mode", l.keys[1], l.keys[2],
@@ -520,8 +522,8 @@ bool WriteResults(CVexaBase& base, CStructure& s) {
         const std::string* text = l.Payload<std::string>();
         if (!ok || !text) return;
         std::string copy = *text;
-        if (!base.TrafTrackPosResInBase(0, CVexaBase::kWrite, no, l.keys[2], l.data[3], l.keys[1], l.keys[4],
-                                        l.keys[5], &copy))
+        if (!base.TrafTrackPosResInBase(0, CVexaBase::kWrite, no, l.keys[2], l.data[3], l.keys[1], l.keys[4], l.keys[5],
+                                        &copy))
             ok = false;  // the transfer has named it
     });
     // Governing sort combinations: code, sort line, element, section.
@@ -531,8 +533,8 @@ bool WriteResults(CVexaBase& base, CStructure& s) {
         int v[kGovEntries];
         for (int i = 0; i < kGovEntries; ++i) v[i] = (*g)[i];
         if (!base.GovSortCombInBase(0, CVexaBase::kWrite, no, l.keys[2], l.data[3], l.keys[1], v))
-            refused(vx::Format("the governing combinations of element %d at x/L %g, sort line %d", l.keys[2],
-                               l.data[3], l.keys[1]));
+            refused(vx::Format("the governing combinations of element %d at x/L %g, sort line %d", l.keys[2], l.data[3],
+                               l.keys[1]));
     });
     // Modal results of dynamic load cases: code, model, load case, mode.
     WalkKind(*store, 13, 4, [&](const Leaf& l) {
@@ -670,10 +672,10 @@ int CVexaBase::WriteAllForceObjects(int openFlag, int structNo, std::vector<std:
             f->GetForces(forces);
             if (!SectionForceInBase(0, kWrite, structNo, f->GetElementNo(), f->GetXoverL(), f->GetCode(),
                                     f->GetLoadCombNo(), limit, longTerm, forces))
-                return Fail(m_BaseName + ": " +
-                            SectionName("section force", f->GetElementNo(), f->GetXoverL(), f->GetCode(),
-                                        f->GetLoadCombNo()) +
-                            " was not written" + ErrorCodeText());
+                return Fail(
+                    m_BaseName + ": " +
+                    SectionName("section force", f->GetElementNo(), f->GetXoverL(), f->GetCode(), f->GetLoadCombNo()) +
+                    " was not written" + ErrorCodeText());
         }
         return 1;
     });
@@ -686,10 +688,10 @@ int CVexaBase::WriteAllSectResObjects(int openFlag, int structNo, std::vector<st
             if (!r) continue;
             if (!SectResInBase(0, kWrite, structNo, r->GetElementNo(), r->GetXoverL(), r->GetCode(), r->GetLcNo(),
                                r.get()))
-                return Fail(m_BaseName + ": " +
-                            SectionName("section result", r->GetElementNo(), r->GetXoverL(), r->GetCode(),
-                                        r->GetLcNo()) +
-                            " was not written" + ErrorCodeText());
+                return Fail(
+                    m_BaseName + ": " +
+                    SectionName("section result", r->GetElementNo(), r->GetXoverL(), r->GetCode(), r->GetLcNo()) +
+                    " was not written" + ErrorCodeText());
         }
         return 1;
     });
@@ -701,7 +703,8 @@ int CVexaBase::WriteAllNodeDisplaceObjects(int openFlag, int structNo, std::vect
         for (const auto& d : *list) {
             if (!d) continue;
             if (!NodeDisplaceInBase(0, kWrite, structNo, d->GetNodeNo(), d->GetCode(), d->GetLoadComb(), d.get()))
-                return Fail(m_BaseName + ": " + NodeName("displacement", d->GetNodeNo(), d->GetCode(), d->GetLoadComb()) +
+                return Fail(m_BaseName + ": " +
+                            NodeName("displacement", d->GetNodeNo(), d->GetCode(), d->GetLoadComb()) +
                             " was not written" + ErrorCodeText());
         }
         return 1;
@@ -716,7 +719,8 @@ int CVexaBase::WriteAllNodeReactionObjects(int openFlag, int structNo, std::vect
             double v[6];
             f->GetForces(v);
             if (!NodeReactionInBase(0, kWrite, structNo, f->GetElementNo(), f->GetCode(), f->GetLoadCombNo(), v))
-                return Fail(m_BaseName + ": " + NodeName("reaction", f->GetElementNo(), f->GetCode(), f->GetLoadCombNo()) +
+                return Fail(m_BaseName + ": " +
+                            NodeName("reaction", f->GetElementNo(), f->GetCode(), f->GetLoadCombNo()) +
                             " was not written" + ErrorCodeText());
         }
         return 1;
@@ -733,9 +737,9 @@ struct CountRow {
 };
 // Keep in kind order (1 to 11).
 const CountRow kCountRows[] = {
-    {"Section force objects", true},   {"Node displacements", true},        {"Node reactions", true},
-    {"TrafTrackPosRes objects", false}, {"Governing sort comb.", false},     {"Model element results", false},
-    {"Eigen mode objects.", false},     {"Eigen Mode Displ results", false}, {"Node Accelrations ", false},
+    {"Section force objects", true},      {"Node displacements", true},        {"Node reactions", true},
+    {"TrafTrackPosRes objects", false},   {"Governing sort comb.", false},     {"Model element results", false},
+    {"Eigen mode objects.", false},       {"Eigen Mode Displ results", false}, {"Node Accelrations ", false},
     {"Loadcase Eig.Mod. results", false}, {"Section res objects", true},
 };
 constexpr int kCountKinds = 11;
@@ -810,8 +814,7 @@ int CountKind(CqStructure& q, int kind, int code, bool byCode, int& toSave) {
         });
         return count;
     }
-    default:
-        break;
+    default: break;
     }
     const int m[10] = {1};
     const auto all = [&](auto&) { return true; };
@@ -846,8 +849,7 @@ int CountKind(CqStructure& q, int kind, int code, bool byCode, int& toSave) {
         p.structure = kStruct;
         return result_scan::Scan(q, &CqStructure::QuObjLoadcaseModeRes, m, p, all);
     }
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
@@ -862,8 +864,9 @@ int CVexaBase::CountVexaBaseObjects(int kind, int code, int useCode, std::string
             int toSave = 0;
             last = q ? CountKind(*q, k, code, row.byCode && useCode, toSave) : 0;
             if (report)
-                *report += k == 1 ? vx::Format("%-30s%3s%15i%s%i%s", row.text, ":", last, "    To Save: ", toSave, "\r\n")
-                                  : vx::Format("%-30s%3s%15i%s", row.text, ":", last, "\r\n");
+                *report += k == 1
+                               ? vx::Format("%-30s%3s%15i%s%i%s", row.text, ":", last, "    To Save: ", toSave, "\r\n")
+                               : vx::Format("%-30s%3s%15i%s", row.text, ":", last, "\r\n");
         }
         // The empty lines stand after the places of kinds 3, 6 and 10 whatever was counted.
         if (report && (k == 3 || k == 6 || k == 10)) *report += "\r\n";
@@ -911,7 +914,6 @@ bool CopyKind(CVexaBase& self, CqStructure& from, CqStructure& to, int structNo,
     to.qunerr();
     return ok;
 }
-
 
 // The position texts travel in their tail: each record found is read whole (its tail's length
 // from the fixed part) before it is written.
@@ -1010,8 +1012,8 @@ int CVexaBase::WriteAllResults(int openFlag, int openSource, CVexaBase* source, 
         // Kind by kind in this order; section forces of the sorted combinations' codes stay behind.
         ok &= CopyKind<SectForceStruct>(*this, *from, *to, structNo, &CqStructure::QuObjSectForce, "section force",
                                         [](const SectForceStruct& r) { return r.key4 >= 21 && r.key4 <= 32; });
-        ok &= CopyKind<NodeDisplaceStruct>(*this, *from, *to, structNo, &CqStructure::QuObjNodeDisplace,
-                                           "displacement", none);
+        ok &= CopyKind<NodeDisplaceStruct>(*this, *from, *to, structNo, &CqStructure::QuObjNodeDisplace, "displacement",
+                                           none);
         ok &= CopyKind<NodeReactionStruct>(*this, *from, *to, structNo, &CqStructure::QuObjNodeReaction, "reaction",
                                            none);
         ok &= CopySectionResults(*this, *source, *from, *to, structNo);
@@ -1021,8 +1023,8 @@ int CVexaBase::WriteAllResults(int openFlag, int openSource, CVexaBase* source, 
                                             "prestress-group result", none);
         ok &= CopyKind<ShearReinfResStruct>(*this, *from, *to, structNo, &CqStructure::QuObjShearReinfRes,
                                             "shear-reinforcement result", none);
-        ok &= CopyKind<SubAreaResStruct>(*this, *from, *to, structNo, &CqStructure::QuObjSubAreaRes,
-                                         "sub-area result", none);
+        ok &= CopyKind<SubAreaResStruct>(*this, *from, *to, structNo, &CqStructure::QuObjSubAreaRes, "sub-area result",
+                                         none);
         ok &= CopyKind<ShearAreaResStruct>(*this, *from, *to, structNo, &CqStructure::QuObjShearAreaRes,
                                            "shear-area result", none);
         ok &= CopyKind<TorsionAreaResStruct>(*this, *from, *to, structNo, &CqStructure::QuObjTorsionAreaRes,
@@ -1037,8 +1039,8 @@ int CVexaBase::WriteAllResults(int openFlag, int openSource, CVexaBase* source, 
                                               "modal result", none);
         ok &= CopyKind<ModelElemResStruct>(*this, *from, *to, structNo, &CqStructure::QuObjModelElemRes,
                                            "model-element result", none);
-        ok &= CopyKind<NodeAccelStruct>(*this, *from, *to, structNo, &CqStructure::QuObjNodeAccel, "acceleration",
-                                        none);
+        ok &=
+            CopyKind<NodeAccelStruct>(*this, *from, *to, structNo, &CqStructure::QuObjNodeAccel, "acceleration", none);
         ok &= CopyKind<EigenModeDisplStruct>(*this, *from, *to, structNo, &CqStructure::QuObjEigenModeDispl,
                                              "eigenmode displacement", none);
         ok &= CopyKind<BucklingModeDisplStruct>(*this, *from, *to, structNo, &CqStructure::QuObjBucklingModeDispl,
@@ -1047,4 +1049,3 @@ int CVexaBase::WriteAllResults(int openFlag, int openSource, CVexaBase* source, 
     if (openSource) source->CloseBase();
     return done(ok ? 1 : 0);
 }
-

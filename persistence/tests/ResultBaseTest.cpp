@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <fstream>
-#include <sstream>
+#include <functional>
 #include <limits>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -197,10 +197,10 @@ TEST_F(ResultBaseTest, EachLevelReadsItsLists) {
         bool refLines, sets, steel, setups, nodes, loadcases;
     };
     const Row rows[] = {
-        {2, true, true, true, true, false, false},      {21, true, false, false, false, false, false},
-        {41, true, true, false, false, true, true},     {11, true, true, true, true, true, true},
-        {7, false, false, false, false, false, false},  {16, false, false, false, false, false, false},
-        {20, true, true, true, true, true, true},       {1, true, true, true, true, true, false},
+        {2, true, true, true, true, false, false},     {21, true, false, false, false, false, false},
+        {41, true, true, false, false, true, true},    {11, true, true, true, true, true, true},
+        {7, false, false, false, false, false, false}, {16, false, false, false, false, false, false},
+        {20, true, true, true, true, true, true},      {1, true, true, true, true, true, false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "level " << r.level);
@@ -317,8 +317,8 @@ TEST_F(ResultBaseTest, CountLinesNameEachKind) {
     for (int code : {1, 11, 20, 24, 33, 41}) PutForce(*b, 3, 0.5, code, 2);
     std::string report;
     EXPECT_EQ(b->CountVexaBaseObjects(1, 0, 0, &report), 6);
-    const std::string line = "Section force objects" + std::string(9, ' ') + "  :" + std::string(14, ' ') +
-                             "6    To Save: 4\r\n";
+    const std::string line =
+        "Section force objects" + std::string(9, ' ') + "  :" + std::string(14, ' ') + "6    To Save: 4\r\n";
     EXPECT_EQ(line.size(), 64u);
     EXPECT_EQ(report, line + "\r\n\r\n\r\n");
     EXPECT_EQ(b->CountVexaBaseObjects(1, 24, 1, nullptr), 1);
@@ -329,15 +329,14 @@ TEST_F(ResultBaseTest, CountLinesNameEachKind) {
     std::string all;
     EXPECT_EQ(b->CountVexaBaseObjects(-1, 0, 0, &all), 0) << "the section results";
     const std::string expected =
-        line + "Node displacements" + std::string(12, ' ') + "  :" + std::string(14, ' ') + "1\r\n" +
-        "Node reactions" + std::string(16, ' ') + "  :" + std::string(14, ' ') + "0\r\n\r\n" +
-        "TrafTrackPosRes objects" + std::string(7, ' ') + "  :" + std::string(14, ' ') + "0\r\n" +
-        "Governing sort comb." + std::string(10, ' ') + "  :" + std::string(14, ' ') + "0\r\n" +
-        "Model element results" + std::string(9, ' ') + "  :" + std::string(14, ' ') + "0\r\n\r\n" +
-        "Eigen mode objects." + std::string(11, ' ') + "  :" + std::string(14, ' ') + "0\r\n" +
-        "Eigen Mode Displ results" + std::string(6, ' ') + "  :" + std::string(14, ' ') + "0\r\n" +
-        "Node Accelrations " + std::string(12, ' ') + "  :" + std::string(14, ' ') + "0\r\n" +
-        "Loadcase Eig.Mod. results" + std::string(5, ' ') + "  :" + std::string(14, ' ') + "0\r\n\r\n" +
+        line + "Node displacements" + std::string(12, ' ') + "  :" + std::string(14, ' ') + "1\r\n" + "Node reactions" +
+        std::string(16, ' ') + "  :" + std::string(14, ' ') + "0\r\n\r\n" + "TrafTrackPosRes objects" +
+        std::string(7, ' ') + "  :" + std::string(14, ' ') + "0\r\n" + "Governing sort comb." + std::string(10, ' ') +
+        "  :" + std::string(14, ' ') + "0\r\n" + "Model element results" + std::string(9, ' ') + "  :" +
+        std::string(14, ' ') + "0\r\n\r\n" + "Eigen mode objects." + std::string(11, ' ') + "  :" +
+        std::string(14, ' ') + "0\r\n" + "Eigen Mode Displ results" + std::string(6, ' ') + "  :" +
+        std::string(14, ' ') + "0\r\n" + "Node Accelrations " + std::string(12, ' ') + "  :" + std::string(14, ' ') +
+        "0\r\n" + "Loadcase Eig.Mod. results" + std::string(5, ' ') + "  :" + std::string(14, ' ') + "0\r\n\r\n" +
         "Section res objects" + std::string(11, ' ') + "  :" + std::string(14, ' ') + "0\r\n";
     EXPECT_EQ(all, expected);
     std::string outside;

@@ -47,8 +47,12 @@ TEST_F(ResultBaseBatchTest, ASolvedProjectOpensFromItsBaseWithTheSameResults) {
         std::vector<std::string> options;
     };
     const Example examples[] = {
-        {"simple-beam-solve", {}}, {"eigenvalues", {}}, {"earthquake", {}},
-        {"wind", {}},              {"buckling", {}},    {"traffic-beam", {}},
+        {"simple-beam-solve", {}},
+        {"eigenvalues", {}},
+        {"earthquake", {}},
+        {"wind", {}},
+        {"buckling", {}},
+        {"traffic-beam", {}},
         {"design-rc-beam", {"--codes", "105,202"}},
     };
     WriteListingInput("listed.lst");
@@ -58,11 +62,13 @@ TEST_F(ResultBaseBatchTest, ASolvedProjectOpensFromItsBaseWithTheSameResults) {
         std::vector<std::string> plain = {"--time", kTime};
         plain.insert(plain.end(), e.options.begin(), e.options.end());
         std::vector<std::string> saving = plain;
-        const vx::test::BatchResult alone = RunBatch([&] {
-            auto a = plain;
-            a.insert(a.end(), {input});
-            return a;
-        }(), dir);
+        const vx::test::BatchResult alone = RunBatch(
+            [&] {
+                auto a = plain;
+                a.insert(a.end(), {input});
+                return a;
+            }(),
+            dir);
         saving.insert(saving.end(), {"--save", "a.vmd", "--base-save", "a.gdd", input, "listings.inp"});
         const vx::test::BatchResult saved = RunBatch(saving, dir);
         EXPECT_EQ(saved.exitCode, alone.exitCode) << saved.err;
