@@ -462,6 +462,19 @@ public:
     void SetFrame(CFrame* frame) { m_Frame = frame; }
     CFrame* GetFrame() const { return m_Frame; }
     CStructure* GetStructure() const { return m_Structure; }
+    // Exchanges the contents of two stores (a retrieval's store, read whole, becomes the project's
+    // while the project's own object stays, so that nothing holding it is left pointing at a gone
+    // store). The node tree travels with the pool its blocks live in; type, frame and structure stay.
+    void SwapContent(CMemResBase& other) {
+        m_Expected.swap(other.m_Expected);
+        m_Pool.swap(other.m_Pool);
+        m_Root.swap(other.m_Root);
+        m_ModelElemRes.swap(other.m_ModelElemRes);
+    }
+    // Every model-element result by (model number, element number), in that order.
+    const std::map<std::pair<int, int>, std::unique_ptr<CModelElemRes>>& GetModelElemResMap() const {
+        return m_ModelElemRes;
+    }
     CMemResNode* GetRootNode() const { return m_Root.get(); }
     // Bytes of the pool's regions handed out to large blocks and nodes, given back ones included.
     size_t GetPoolBytes() const { return m_Pool->GetUsedBytes(); }

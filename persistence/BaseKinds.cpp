@@ -13,6 +13,7 @@
 #include "persistence/LaterBaseKinds.h"
 #include "persistence/LoadBaseKinds.h"
 #include "persistence/ReportBaseKinds.h"
+#include "persistence/ResultBaseKinds.h"
 #include "persistence/VexaBase.h"
 #include "platform/Format.h"
 
@@ -113,6 +114,28 @@ const BaseKind kKinds[] = {
      later_base::AdoptConstrSeqs, [](const CStructure&, std::string&) { return true; }},
     {"members and selections", {0}, false, [](CVexaBase&, CStructure&) { return true; },
      later_base::ReadMemberText, later_base::AdoptMemberText, [](const CStructure&, std::string&) { return true; }},
+    // Every result of the store but the commands' codes; ahead of the commands' rows, whose
+    // take-over adds to the store this one hands over.
+    {"results",
+     {SectionResStruct::kType, NodeReactionStruct::kType, TrafTrackPosResStruct::kType, GovSortCombStruct::kType},
+     false,
+     result_base::WriteResults,
+     result_base::ReadResults,
+     result_base::AdoptResults,
+     result_base::ResultKeys},
+    // The records the results row writes and reads with their owners.
+    {"section result parts",
+     {ReinfGroupResStruct::kType, PrestGroupResStruct::kType, ShearReinfResStruct::kType, TorsionAreaResStruct::kType},
+     false, [](CVexaBase&, CStructure&) { return true; }, [](CVexaBase&, CStructure&) { return true; },
+     [](CStructure&, CStructure&) {}, [](const CStructure&, std::string&) { return true; }},
+    {"section result areas and mode shapes",
+     {ShearAreaResStruct::kType, SubAreaResStruct::kType, EigenModeDisplStruct::kType, BucklingModeDisplStruct::kType},
+     false, [](CVexaBase&, CStructure&) { return true; }, [](CVexaBase&, CStructure&) { return true; },
+     [](CStructure&, CStructure&) {}, [](const CStructure&, std::string&) { return true; }},
+    {"modal results and accelerations",
+     {ModelElemResStruct::kType, NodeAccelStruct::kType, LoadcaseModeResStruct::kType, 0},
+     false, [](CVexaBase&, CStructure&) { return true; }, [](CVexaBase&, CStructure&) { return true; },
+     [](CStructure&, CStructure&) {}, [](const CStructure&, std::string&) { return true; }},
     {"external displacements and section forces", {NodeDisplaceStruct::kType, SectForceStruct::kType, 0}, false,
      frame_base::WriteExternal, frame_base::ReadExternal, frame_base::AdoptExternal, frame_base::ExternalKeys},
     {"design forces", {SectForceStruct::kType, 0}, false, frame_base::WriteDesignForces,

@@ -807,10 +807,6 @@ template <class Visit> void EachLeaf(const CMemResBase& store, int kind, int cod
 
 constexpr int kExternalCodes[2] = {11, 12};
 
-// The section-force codes the rows carry. A record of another code would be lost to a project read
-// from the base (and to a rewrite of it): the reading refuses it instead.
-bool CarriedForceCode(int code) { return code == 11 || code == 12 || code == kDesignForceCode; }
-
 using DisplKey = std::tuple<long long, long long, long long>;               // node, code, number
 using ForceKey = std::tuple<long long, long long, long long, double>;       // element, code, number, x/L
 
@@ -871,11 +867,8 @@ bool ReadForces(CVexaBase& base, CStructure& fresh, std::initializer_list<int> c
         rec.structure = fresh.GetNo();
         if (!q->QuObjSectForce(op, mask, &code1, &code2, &rec)) break;
         const ForceKey k{rec.key2, rec.key4, rec.key5, rec.key3};
-        if (std::find(codes.begin(), codes.end(), rec.key4) == codes.end()) {
-            if (CarriedForceCode(rec.key4)) continue;  // another row's
-            return Refuse(base, vx::Format("structure %d: ", fresh.GetNo()) + ForceName(k) +
-                                    vx::Format(": no kind of this program reads section forces of code %d yet", rec.key4));
-        }
+        // Another row's: the other commands' codes, and the results row every code but theirs.
+        if (std::find(codes.begin(), codes.end(), rec.key4) == codes.end()) continue;
         if (!WholeRecord<SectForceStruct>(*q))
             return Refuse(base, vx::Format("structure %d: ", fresh.GetNo()) + ForceName(k) +
                                     ": its record does not have its length");
@@ -1046,9 +1039,8 @@ bool ReadExternal(CVexaBase& base, CStructure& fresh) {
     for (int op = Op::kFirst;; op = Op::kNext) {
         rec.structure = fresh.GetNo();
         if (!q->QuObjNodeDisplace(op, mask, &code1, &code2, &rec)) break;
-        if (rec.key4 != kExternalCodes[0] && rec.key4 != kExternalCodes[1])
-            return Refuse(base, vx::Format("structure %d: ", fresh.GetNo()) + DisplName({rec.key2, rec.key4, rec.key5}) +
-                                    vx::Format(": no kind of this program reads displacements of code %d yet", rec.key4));
+        // The results row reads the displacements of the other codes.
+        if (rec.key4 != kExternalCodes[0] && rec.key4 != kExternalCodes[1]) continue;
         if (!WholeRecord<NodeDisplaceStruct>(*q))
             return Refuse(base, vx::Format("structure %d: ", fresh.GetNo()) + DisplName({rec.key2, rec.key4, rec.key5}) +
                                     ": its record does not have its length");

@@ -671,6 +671,30 @@ public:
     int DeleteAllWindSpectras(int openFlag, int structureNo);
     int DeleteAllEarthquakeSpectras(int openFlag, int structureNo);
     int DeleteAllTendons(int openFlag, int structureNo);
+    // ---- every result of a base (persistence/ResultBaseRecords.cpp)
+    // Bulk readers: every record of the kind of the structure appended as a new object (a reaction
+    // as a force whose element number is the node); 0 only when the base does not open.
+    int ReadAllForceObjects(int openFlag, int structNo, std::vector<std::unique_ptr<CForce>>* list);
+    int ReadAllSectResObjects(int openFlag, int structNo, std::vector<std::unique_ptr<CSectionRes>>* list);
+    int ReadAllNodeDisplaceObjects(int openFlag, int structNo, std::vector<std::unique_ptr<CDisplace>>* list);
+    int ReadAllNodeReactionObjects(int openFlag, int structNo, std::vector<std::unique_ptr<CForce>>* list);
+    // Bulk writers: each object through its transfer; 1 also for a null or empty list, 0 when the
+    // base does not open or at the first record it refuses (LastError names it).
+    int WriteAllForceObjects(int openFlag, int structNo, std::vector<std::unique_ptr<CForce>>* list);
+    int WriteAllSectResObjects(int openFlag, int structNo, std::vector<std::unique_ptr<CSectionRes>>* list);
+    int WriteAllNodeDisplaceObjects(int openFlag, int structNo, std::vector<std::unique_ptr<CDisplace>>* list);
+    int WriteAllNodeReactionObjects(int openFlag, int structNo, std::vector<std::unique_ptr<CForce>>* list);
+    // The records of structure 1 of result kind `kind` (1 to 11; -1 all in turn), with `useCode`
+    // section forces, displacements, reactions and section results of `code` only; one line per
+    // kind counted appended to `report` (may be null), an empty line after the places of kinds 3, 6
+    // and 10. The count of the last kind counted (0 for a kind outside 1 to 11). The base open.
+    int CountVexaBaseObjects(int kind, int code, int useCode, std::string* report);
+    // Every result record of the structure in `source` copied into this base, section forces of the
+    // sorted combinations' codes 21 to 32 left out; a record already here keeps its values. 1 when
+    // all were copied; 0 for a null source, a base that does not open, or a record that could not be
+    // read or written (LastError names the first).
+    int WriteAllResults(int openFlag, int openSource, CVexaBase* source, int structNo, int unused);
+
     // A new project (program 2, structure 1) built from the open base through the table of kinds;
     // null with LastError and a message naming the kind when a read fails. The caller owns it.
     CStructure* LoadAllStructureData();

@@ -461,20 +461,31 @@ TEST_F(FrameBaseTest, AFrameReadsBackThroughTheTableOfKinds) {
     b->CloseBase();
     EXPECT_EQ(Describe(t, true), Describe(*s, true));
 
-    // A section force of a code no row reads yet would be lost to the project: refused, named.
-    double g[6] = {};
+    // A computed section force (code 1) goes into the store with the given ones; one whose values
+    // are not numbers is refused by name and nothing is taken over.
+    double g[6] = {1, 2, 3, 4, 5, 6};
     ASSERT_EQ(b->SectionForceInBase(1, CVexaBase::kWrite, 1, 3, 0.5, 1, 2, ls, lt, g), 1);
     CStructure u(2);
     u.SetNo(1);
     u.SetDatabasePtr(b.get());
-    Boxes boxes;
-    EXPECT_EQ(u.RetrieveFromDbb(1, 20), 0);
+    ASSERT_EQ(u.RetrieveFromDbb(1, 20), 1) << b->LastError();
     b->CloseBase();
-    EXPECT_NE(b->LastError().find("the section force of element 3 at x/L 0.5, code 1, number 2: no kind of this "
-                                  "program reads section forces of code 1 yet"),
+    double back[6] = {};
+    EXPECT_EQ(u.GetMemResBasePtr()->GetForce(1, 2, 3, 0.5, ls, lt, back), 1);
+    EXPECT_EQ(back[5], 6.0);
+    g[2] = std::numeric_limits<double>::quiet_NaN();
+    ASSERT_EQ(b->SectionForceInBase(1, CVexaBase::kWrite, 1, 3, 0.5, 1, 2, ls, lt, g), 1);
+    CStructure w(2);
+    w.SetNo(1);
+    w.SetDatabasePtr(b.get());
+    Boxes boxes;
+    EXPECT_EQ(w.RetrieveFromDbb(1, 20), 0);
+    b->CloseBase();
+    EXPECT_NE(b->LastError().find("the section force of element 3 at x/L 0.5, code 1, number 2: its value 3 is not "
+                                  "a finite number"),
               std::string::npos)
         << b->LastError();
-    EXPECT_EQ(u.GetNodeList()->GetCount(), 0);
+    EXPECT_EQ(w.GetNodeList()->GetCount(), 0);
 }
 
 // Writes a frame, damages one record, and reads it into a project that must stay as it was.

@@ -483,21 +483,20 @@ TEST_F(VexaBaseTest, ARewriteKeepsEveryRecordAndRefusesWhatNoRowReads) {
     EXPECT_EQ(words(*b), before);
     EXPECT_EQ(t.GetName(), "Bru");
 
-    // A reaction record, which no row reads yet: the rewrite is refused, the files stay as they were.
+    // A coordinate-system record, which no row reads yet: the rewrite is refused, the files stay as
+    // they were.
     ASSERT_EQ(b->OpenVexaBase(), 1);
-    NodeReactionStruct reaction{};
-    reaction.structure = 1;
-    reaction.key2 = 7;
-    reaction.key4 = 1;
-    reaction.key5 = 1;
+    CoordSysStruct system{};
+    system.structure = 1;
+    system.key2 = 7;
     int mask[10] = {};
     long c1 = 1, c2 = 7001;
-    ASSERT_TRUE(b->GetQuaPtr()->QuObjNodeReaction(CVexaBase::kWrite, mask, &c1, &c2, &reaction));
+    ASSERT_TRUE(b->GetQuaPtr()->QuObjCoordSys(CVexaBase::kWrite, mask, &c1, &c2, &system));
     b->CloseBase();
     const Snapshot held = Snap(stem);
     Boxes boxes;
     EXPECT_EQ(b->ReWriteDataBase(1, &t, 1), 0);
-    EXPECT_NE(b->LastError().find(vx::Format("type %d", NodeReactionStruct::kType)), std::string::npos) << b->LastError();
+    EXPECT_NE(b->LastError().find(vx::Format("type %d", CoordSysStruct::kType)), std::string::npos) << b->LastError();
     EXPECT_EQ(Snap(stem), held);
     ASSERT_FALSE(boxes.texts.empty());
     EXPECT_EQ(boxes.texts.back(), "|Unable to load file!");
