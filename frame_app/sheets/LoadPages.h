@@ -46,8 +46,8 @@ protected:
 
 class CTrafLinePrP : public CInputPage {
 public:
-    static constexpr int kIdNumber = 1597, kIdDescription = 1600, kIdFirst = 1108, kIdLast = 1109,
-                         kIdIncrement = 1129, kIdPositions = 1110, kIdDistance = 1111;
+    static constexpr int kIdNumber = 1597, kIdDescription = 1600, kIdFirst = 1108, kIdLast = 1109, kIdIncrement = 1129,
+                         kIdPositions = 1110, kIdDistance = 1111;
     explicit CTrafLinePrP(const InputKind& kind);
     int m_number = 1, m_first = 1, m_last = 1, m_increment = 1, m_positions = 0;
     double m_distance = 0.0;  // the least distance between positions [m]

@@ -136,8 +136,7 @@ CLoadPropSheet::CLoadPropSheet(CWnd* frame, CFrameInput* window) : CInputSheet(f
 }
 
 CInputPage* CLoadPropSheet::GetInputPage(int tab) const {
-    return tab >= 1 && tab <= static_cast<int>(m_pages.size()) ? m_pages[static_cast<size_t>(tab - 1)].get()
-                                                                : nullptr;
+    return tab >= 1 && tab <= static_cast<int>(m_pages.size()) ? m_pages[static_cast<size_t>(tab - 1)].get() : nullptr;
 }
 
 bool CLoadPropSheet::MayApplyAll() const { return m_structure && m_structure->GetMemResBasePtr(); }

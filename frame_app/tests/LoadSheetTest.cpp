@@ -236,8 +236,9 @@ TEST_F(LoadSheet, EachSheetFrameHasItsTitleHelpCloseAndButtonRow) {
     EXPECT_EQ(MakeInputSheetFrame(ID_MW_TENDONS, wnd), nullptr);
     ASSERT_NE(Sheet(), nullptr);
     EXPECT_EQ(Sheet()->GetPageCount(), 9);
-    const char* const captions[] = {"Input file",    "Loads",        "Traffic Line",       "Traffic loads", "Dyn. Loads",
-                                    "Displacements", "Sect. forces", "Creep combinations", "Creep loads"};
+    const char* const captions[] = {"Input file", "Loads",         "Traffic Line", "Traffic loads",
+                                    "Dyn. Loads", "Displacements", "Sect. forces", "Creep combinations",
+                                    "Creep loads"};
     for (int i = 0; i < 9; ++i) EXPECT_EQ(Sheet()->GetTabCaption(i), captions[i]) << i;
 }
 
@@ -361,7 +362,8 @@ TEST_F(LoadSheet, TrafficPagesComposeTheirLines) {
         // V2 after V1: the hidden P2, P3, dist A and dist B are written as the 0 they were set to.
         {{{1749, nullptr, 1}},
          "TRAFLOAD 1  1  1  1  0.000  0.000  0.000  260.000 0.000  0.000  0.000  0.000 \"UIC71\"  \r\n"},
-        {{{1749, nullptr, 12}}, "TRAFLOAD 1  1  1  3  0.000  0.000  150.000  0.000 0.000  0.000  25.000  7.000 \"UIC71\"  \r\n"},
+        {{{1749, nullptr, 12}},
+         "TRAFLOAD 1  1  1  3  0.000  0.000  150.000  0.000 0.000  0.000  25.000  7.000 \"UIC71\"  \r\n"},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(load->SelectItem(1749, 0));
@@ -426,7 +428,8 @@ TEST_F(LoadSheet, TrafficPagesApplyWhatTheCommandFileGives) {
     ASSERT_NE(load, nullptr);
     // Traffic load 100 takes the load case numbers 100 to 111, clear of the beam's.
     const std::string loads = Compose(
-        load, {{1749, nullptr, 10}, {1577, "100"}, {1596, "1"}, {1597, "1"}, {1165, "-1.5"}, {1593, "1.5"}, {1579, "UIC71"}});
+        load,
+        {{1749, nullptr, 10}, {1577, "100"}, {1596, "1"}, {1597, "1"}, {1165, "-1.5"}, {1593, "1.5"}, {1579, "UIC71"}});
     doc->SetModifiedFlag(false);
     ASSERT_TRUE(load->Click(CInputPage::kIdApply));
     EXPECT_TRUE(doc->IsModified());
@@ -478,7 +481,8 @@ TEST_F(LoadSheet, LoadFileExportsTheChosenBlocks) {
     Project().SetName("Bru");
     CLoadPropSheet* sheet = Sheet();
     ASSERT_NE(sheet, nullptr);
-    const std::string loads = "LOADINS     1     1    10     1     3     3  -10.000    0.000    0.000    0.000  \"D\"  \r\n";
+    const std::string loads =
+        "LOADINS     1     1    10     1     3     3  -10.000    0.000    0.000    0.000  \"D\"  \r\n";
     const std::string lane = "TRAFLINE  1  1  10  1  4  0.500 \"Lane 1\"  \r\n";
     sheet->GetInputPage(kLoads)->SetCommandText(loads);
     sheet->GetInputPage(kTrafLines)->SetCommandText(lane);
@@ -513,13 +517,14 @@ TEST_F(LoadSheet, LoadFileImportPlacesLinesAndReportsAxialOnes) {
     CLoadPropSheet* sheet = Sheet();
     ASSERT_NE(sheet, nullptr);
     for (int tab = 1; tab <= 8; ++tab) sheet->GetInputPage(tab)->SetCommandText("OLD\r\n");
-    const std::string file = "*** LOAD INPUT *** \r\n"
-                             "LOADINS     1     1    10     1     3     3  -10.000    0.000    0.000    0.000  \"D\"  \r\n"
-                             "AXIAL, 1, 1, 10, 1, 100\r\n"
-                             "TRAFLOAD 1  1  1  2  -1.500  1.500  80.000  250.000 0.000  0.000  1.600  0.000 \"\"\n"
-                             "ORDCOMB, 10, ULS, LC, 1, 1.35\r\n"
-                             "AXIAL, 2, 1, 10, 1, 100\r\n"
-                             "AXIAL, 3, 1, 10, 1, 100";
+    const std::string file =
+        "*** LOAD INPUT *** \r\n"
+        "LOADINS     1     1    10     1     3     3  -10.000    0.000    0.000    0.000  \"D\"  \r\n"
+        "AXIAL, 1, 1, 10, 1, 100\r\n"
+        "TRAFLOAD 1  1  1  2  -1.500  1.500  80.000  250.000 0.000  0.000  1.600  0.000 \"\"\n"
+        "ORDCOMB, 10, ULS, LC, 1, 1.35\r\n"
+        "AXIAL, 2, 1, 10, 1, 100\r\n"
+        "AXIAL, 3, 1, 10, 1, 100";
     texts.clear();
     EXPECT_EQ(FilePage().ImportText(file, 1), 2);
     EXPECT_EQ(sheet->GetInputPage(kLoads)->GetCommandText(),
