@@ -456,6 +456,10 @@ struct ValueScan {
     std::string token;
     bool inQuote = false;
     bool trailing = false;
+    // After a closing quote, blanks belong to the name only when more of it follows: the pages
+    // end their lines with blanks after the quoted description.
+    bool closed = false;
+    std::string held;
     int depth = 0;
     CompiledValues* record = nullptr;  // where the values read are written down, or null
 
@@ -516,6 +520,10 @@ struct ValueScan {
     // A blank or a tab at rest[*i]: part of a name or a group, else the end of a number (with a
     // comma that follows the blanks).
     ValueStep Blank(size_t* i, char c) {
+        if (closed && !inQuote && token.empty()) {
+            held += c;
+            return ValueStep::Next;
+        }
         if (inQuote || trailing || depth > 0) {
             text += c;
             return ValueStep::Next;
@@ -537,6 +545,8 @@ struct ValueScan {
         }
         if (!token.empty()) return Refuse(3002);
         if (!inQuote) text.clear();
+        closed = inQuote;
+        held.clear();
         inQuote = !inQuote;
         return ValueStep::Next;
     }
@@ -544,6 +554,7 @@ struct ValueScan {
     // Any other character: part of a name, of the text after the numbers, or of a number.
     void Other(char c) {
         if (n >= count) {
+            text += held;
             text += c;
             trailing = true;
         } else if (inQuote) {
@@ -551,6 +562,7 @@ struct ValueScan {
         } else {
             token += c;
         }
+        held.clear();
     }
 
     ValueStep Take(size_t* i) {

@@ -21,6 +21,7 @@
 #include "frame_app/PostListDlg.h"
 #include "frame_app/SolveDlg.h"
 #include "frame_app/VexaFrameDoc.h"
+#include "frame_app/sheets/InputSheetFrame.h"
 #include "frame_app/sheets/WindSpectraDlg.h"
 #include "model/FrameDrawAtt.h"
 #include "model/Structure.h"
@@ -95,7 +96,12 @@ void CFrameInput::MapCommands() {
             ui.SetCheck(m_displayMode == kSectionMode ? 1 : 0);
         });
     }
-    MapCommand(ID_MW_BUILD_GEOMETRY, [this] { OpenInputSheet(ID_MW_BUILD_GEOMETRY); });
+    // The seven input sheets; a sheet whose pages have not come yet stays greyed.
+    for (int id : {ID_MW_REF_LINES, ID_MW_BUILD_GEOMETRY, ID_MW_LOADCOMBS, ID_MW_MODELS, ID_MW_LOAD_DATA, ID_MW_TENDONS,
+                   ID_MW_BUCKLING}) {
+        MapCommand(id, [this, id] { OpenInputSheet(id); });
+        MapUpdate(id, [id](CCmdUI& ui) { ui.Enable(InputSheetAvailable(id)); });
+    }
     MapCommand(ID_MW_ALIASES, [this] { OpenLibraryWindow(kAliasWindow); });
     MapCommand(ID_MW_SECTIONS, [this] { OpenLibraryWindow(kSectionsWindow); });
     MapCommand(ID_MW_MATERIALS, [this] { CallDialogLibrary(kMaterials, m_structure, 0, nullptr); });

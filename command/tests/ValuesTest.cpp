@@ -37,6 +37,11 @@ TEST_F(ValuesTest, Cases) {
         {"1, 2, 3, 4\r\n", 2, {1, 2}, "3 4", 0, ""},
         {"5, \"My name\", 7\r\n", 3, {5, 1, 7}, "My name", 0, ""},
         {"1, 2 first second\r\n", 2, {1, 2}, "first second", 0, ""},
+        // Blanks after a closing quote end the line's name, as the input pages write it; a word
+        // after them joins it as before.
+        {"1  2  \"Dead load\"  \r\n", 2, {1, 2}, "Dead load", 0, ""},
+        {"1  2  \"Dead\" load\r\n", 2, {1, 2}, "Dead load", 0, ""},
+        {"\"A b\"  , 4\r\n", 2, {1, 4}, "A b", 0, ""},
         {"1, 2 ! 3, 4\r\n", 4, {1, 2, 1, 1}, "", 0, ""},
         {"1 % 3\r\n", 2, {1, 1}, "", 0, ""},
         {"\"a!b%c\", 4\r\n", 2, {1, 4}, "a!b%c", 0, ""},

@@ -184,6 +184,7 @@ int CAsciiFilePage::ImportText(const std::string& fileText, int mode) {
     // The page the last line went to while that line continues (null: dropped or ended).
     CInputPage* continued = nullptr;
     bool continuing = false;
+    int untaken = 0;
     size_t at = 0;
     while (at < fileText.size()) {
         size_t end = fileText.find('\n', at);
@@ -195,6 +196,7 @@ int CAsciiFilePage::ImportText(const std::string& fileText, int mode) {
         const bool goesOn = Continues(line);
         line += "\r\n";
         const int type = continuing ? 0 : classifier.GetCommandType(line);
+        if (type != 0 && type == m_member.untakenType) ++untaken;
         CInputPage* page = continuing ? continued : sheet->PageOfType(type);
         if (page) {
             if (continuing)
@@ -206,6 +208,11 @@ int CAsciiFilePage::ImportText(const std::string& fileText, int mode) {
         continuing = goesOn;
         continued = goesOn ? page : nullptr;
     }
+    if (untaken > 0 && m_member.untakenNote)
+        MessageBox(vx::ComposeLine(untaken == 1 && m_member.untakenNoteOne ? m_member.untakenNoteOne
+                                                                            : m_member.untakenNote,
+                                   {untaken}),
+                   "", MB_OK | MB_ICONINFORMATION);
     return placed;
 }
 

@@ -32,6 +32,11 @@ struct AsciiMember {
     bool confirmBeforeRead;   // the edit confirmation comes before reading and declining stops it
     bool refreshAfterImport;  // the file field and the typed pages shown again after an import
     bool okAfterCancel;       // "OK" on 1054 after a cancelled export too
+    // A command type the sheet counts as its own but has no page for: an import leaves its lines
+    // and says once how many it left (the note's "%i" is the count; one line has its own note).
+    int untakenType = 0;
+    const char* untakenNote = nullptr;
+    const char* untakenNoteOne = nullptr;
 };
 
 class CAsciiFilePage : public CPropertyPage {
@@ -48,7 +53,7 @@ public:
     void OnExport();
     void OnImport();
     // Sorts the lines of a command file's text to the sheet's pages (mode 1 empties them first);
-    // the number of lines placed.
+    // the number of lines placed. Lines of the member's untaken type are counted and reported.
     int ImportText(const std::string& fileText, int mode);
     // The file's text: the sheet's blocks as the check boxes choose, with CR LF line ends.
     std::string ExportText();

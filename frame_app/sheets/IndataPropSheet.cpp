@@ -15,6 +15,7 @@
 #include "frame_app/sheets/AnalysisPages.h"
 #include "frame_app/sheets/StabilityPages.h"
 #include "frame_app/sheets/LoadDataPages.h"
+#include "frame_app/sheets/LoadPropSheet.h"
 #include "geometry/RefLine.h"
 #include "model/Element.h"
 #include "model/Structure.h"
@@ -230,7 +231,7 @@ std::span<const ResourceString> InputSheetStrings() {
     static const std::vector<ResourceString> all = [] {
         std::vector<ResourceString> v(std::begin(kStrings), std::end(kStrings));
         for (auto part : {StructurePageStrings(), AnalysisPageStrings(), StabilityPageStrings(),
-                          LoadDataPageStrings()})
+                          LoadDataPageStrings(), LoadSheetStrings()})
             v.insert(v.end(), part.begin(), part.end());
         return v;
     }();
@@ -241,7 +242,7 @@ std::vector<const DlgTemplate*> InputSheetTemplates() {
     std::vector<const DlgTemplate*> all = {&kAsciiTemplate};
     for (const DlgTemplate& t : kTextPages) all.push_back(&t);
     for (auto part : {StructurePageTemplates(), AnalysisPageTemplates(), StabilityPageTemplates(),
-                      LoadDataPageTemplates()})
+                      LoadDataPageTemplates(), LoadSheetTemplates()})
         all.insert(all.end(), part.begin(), part.end());
     return all;
 }
@@ -283,17 +284,6 @@ void CIndataPropSheet::ApplyAllPages() {
     CInputSheet::ApplyAllPages();
     if (auto* specs = dynamic_cast<CElemSpecPrP*>(PageOf(1006)); specs && specs->IsWindow())
         specs->FillSectionList(nullptr);
-}
-
-// ==== The model window's way to the sheets
-
-std::unique_ptr<CWnd> MakeInputSheetFrame(int command, CFrameInput* window) {
-    if (command != ID_MW_BUILD_GEOMETRY) return nullptr;
-    auto frame = std::make_unique<CIndataPropFrame>(window);
-    std::string title;
-    FrameResources().FindString(62151, title);
-    if (!frame->Create(title)) return nullptr;
-    return frame;
 }
 
 }  // namespace vx

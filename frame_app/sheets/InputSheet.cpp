@@ -194,13 +194,22 @@ CInputPage* CInputSheet::PageOfType(int commandType) const {
     return nullptr;
 }
 
+int CInputSheet::ButtonRowTop(const Rect& sheet) const {
+    // The band added below the pages, the buttons centred in it.
+    const int band = sheet.cy + (AddedHeight() - kButtonHeight) / 2;
+    if (!m_row) return band;
+    // The rule was made for a sheet window that is smaller when it is made than when it shows
+    // its pages; a sheet made at its full size would put the row below the frame, out of sight.
+    return std::min(m_row->ButtonRowTop(sheet.Bottom(), sheet.cy), band);
+}
+
 bool CInputSheet::MakeWindow(bool withAbort) {
     if (!Create(m_frame)) return false;
     const Rect sheet = GetWindowRect();
-    MoveWindow(Rect{sheet.x, sheet.y, sheet.cx, sheet.cy + kAddedHeight});
+    MoveWindow(Rect{sheet.x, sheet.y, sheet.cx, sheet.cy + AddedHeight()});
     // The row stands in the band added below the pages. The buttons are the frame's children,
     // as a frame's own buttons are shown, and the frame hands their clicks to the sheet.
-    const int y = sheet.cy + (kAddedHeight - kButtonHeight) / 2;
+    const int y = ButtonRowTop(sheet);
     struct Button {
         int id, x, text;
         unsigned style;
@@ -220,7 +229,11 @@ bool CInputSheet::MakeWindow(bool withAbort) {
 int CInputSheet::CanChange() const { return m_window ? m_window->CanChangesBePerformed() : 1; }
 
 int CInputSheet::ConfirmInputEdit() {
-    if (m_givenUp) {
+    const SheetFrameRow::Guard guard = m_row ? m_row->guard : SheetFrameRow::GivenUp;
+    const bool ask = guard == SheetFrameRow::GivenUp     ? !m_givenUp
+                     : guard == SheetFrameRow::Results ? m_structure && m_structure->AnyResults(0, 0, 0) == 1
+                                                       : false;
+    if (!ask) {
         m_pending = 1;
         SetOkCaption();
         return 0;
@@ -228,10 +241,20 @@ int CInputSheet::ConfirmInputEdit() {
     if (MessageBox(Text(kStrConfirmEdit), Text(IDS_FRAME_APP_TITLE), MB_YESNO | MB_ICONQUESTION) != IDYES) return 1;
     CWaitCursor wait;
     m_pending = 1;
-    m_givenUp = 1;
-    SetOkCaption();
-    if (m_window) m_window->OnModelDataChanged();
+    if (guard == SheetFrameRow::GivenUp) {
+        m_givenUp = 1;
+        SetOkCaption();
+        DataChanged();
+    } else {
+        // The results go with the model's data, whichever kind the sheet edits.
+        SetOkCaption();
+        if (m_window) m_window->OnModelDataChanged();
+    }
     return 0;
+}
+
+void CInputSheet::DataChanged() {
+    if (m_window) m_window->OnModelDataChanged();
 }
 
 CWnd* CInputSheet::GetButton(int id) const { return m_frame ? m_frame->GetDlgItem(id) : nullptr; }
@@ -282,12 +305,13 @@ int CInputSheet::ApplyGroup(int groupCode, const std::string& text, std::string&
 }
 
 void CInputSheet::ApplyAllPages() {
-    if (!CanChange() || !m_structure) return;
+    if (!CanChange() || !m_structure || !MayApplyAll()) return;
     CWaitCursor wait;
     m_pending = 0;
-    if (m_window) m_window->OnModelDataChanged();
+    DataChanged();
     SetOkCaption();
     RefreshPageTexts();
+    PrepareApplyAll();
     std::string messages;
     for (const InputKind& k : m_kinds) {
         if (k.role == InputKind::Page) {
@@ -302,6 +326,7 @@ void CInputSheet::ApplyAllPages() {
         }
     }
     if (!messages.empty()) ShowMessages(messages);
+    FollowApplyAll();
     if (m_window) {
         m_window->RefreshModel();
         m_window->UpdatePlotDialogs();
@@ -377,6 +402,7 @@ CInputSheetFrame::~CInputSheetFrame() {
 bool CInputSheetFrame::Create(const std::string& title) {
     if (!CFrameWnd::Create(title, m_window)) return false;
     m_sheet = MakeSheet();
+    if (m_sheet) m_sheet->SetFrameRow(m_row);
     if (!m_sheet || !m_sheet->MakeWindow(HasAbortButton())) {
         m_sheet.reset();
         DestroyWindow();

@@ -23,6 +23,31 @@ class CStructure;
 namespace vx {
 
 class CInputSheet;
+class CInputSheetFrame;
+
+// One of the model window's seven sheets, a row of the sheet frames table (SheetFrames.h).
+struct SheetFrameRow {
+    // The edit guard's forms: the question once, until the user gave the results up (GivenUp);
+    // the question whenever the model holds results (Results); never a question (AlwaysOn).
+    enum Guard { GivenUp, Results, AlwaysOn };
+    int command;             // the model window's command that opens the sheet
+    const char* frameClass;  // the host frame's class
+    int titleId;             // the frame's title
+    unsigned closeMessage;   // n of the close notification WM_USER + n
+    unsigned helpContext;
+    int addedHeight;         // pixels added below the pages for the button row
+    // The button row's top from the sheet's rectangle: its bottom + rowBelowBottom, or, when
+    // rowHeightFactor is not 0, its height + rowHeightFactor x height, truncated toward zero.
+    int rowBelowBottom;
+    double rowHeightFactor;
+    Guard guard;
+    // The host frame of the sheet; null while the sheet is an empty shell.
+    std::unique_ptr<CInputSheetFrame> (*make)(CFrameInput* window);
+
+    int ButtonRowTop(int bottom, int height) const {
+        return rowHeightFactor != 0.0 ? height + static_cast<int>(rowHeightFactor * height) : bottom + rowBelowBottom;
+    }
+};
 
 // One kind of input a sheet applies.
 struct InputKind {
@@ -113,6 +138,11 @@ public:
 
     CStructure* GetStructure() const { return m_structure; }
     CFrameInput* GetModelWindow() const { return m_window; }
+    // The sheet's row of the frames table (null for a sheet outside it: the defaults then are
+    // 40 px added height and the given-up edit guard).
+    void SetFrameRow(const SheetFrameRow* row) { m_row = row; }
+    const SheetFrameRow* FrameRow() const { return m_row; }
+    int AddedHeight() const { return m_row ? m_row->addedHeight : kAddedHeight; }
     int IsPending() const { return m_pending; }
     std::span<const InputKind> Kinds() const { return m_kinds; }
     // The page of a group code (null when the sheet has none).
@@ -120,7 +150,8 @@ public:
 
     // The model window's change permission (1 go on).
     int CanChange() const;
-    // 0: the page may change its text or the model; 1: the user declined.
+    // 0: the page may change its text or the model; 1: the user declined. The form is the
+    // row's guard.
     virtual int ConfirmInputEdit();
     void SetOkCaption();
     // The pages the user typed into read their boxes; the same pages show their texts again.
@@ -140,9 +171,11 @@ public:
     // The page text a command type goes to (null when none owns it).
     CInputPage* PageOfType(int commandType) const;
 
-    // Makes the window, 40 px taller than its pages, and its button row (1057 hidden, when the
-    // sheet has it); false when it cannot be made.
+    // Makes the window, the added height taller than its pages, and its button row (1057
+    // hidden, when the sheet has it); false when it cannot be made. The row's top is the
+    // table's rule on the sheet's rectangle, kept inside the added band (ButtonRowTop).
     bool MakeWindow(bool withAbort);
+    int ButtonRowTop(const Rect& sheet) const;
     // The buttons of the row (children of the frame); PressButton: a click on one, false for
     // another id.
     CWnd* GetButton(int id) const;
@@ -153,9 +186,16 @@ public:
 protected:
     bool OnCommand(int id, unsigned code) override;
     void OnMove(int x, int y) override;
-    // The sheet's close notification (WM_USER + n) and help context.
-    virtual unsigned CloseMessage() const = 0;
-    virtual unsigned HelpContext() const = 0;
+    // The sheet's close notification (WM_USER + n) and help context: the row's by default.
+    virtual unsigned CloseMessage() const { return m_row ? m_row->closeMessage : 0; }
+    virtual unsigned HelpContext() const { return m_row ? m_row->helpContext : 0; }
+    // Apply all's particular steps: whether it may run at all, the model window's data-changed
+    // operation (OnModelDataChanged unless the sheet says), what goes before the kinds run and
+    // what follows them (before the model window's refresh).
+    virtual bool MayApplyAll() const { return true; }
+    virtual void DataChanged();
+    virtual void PrepareApplyAll() {}
+    virtual void FollowApplyAll() {}
     void AddInputPage(std::unique_ptr<CInputPage> page, bool tab);
 
     CWnd* m_frame;
@@ -163,6 +203,7 @@ protected:
     CStructure* m_structure;
     std::span<const InputKind> m_kinds;
     std::vector<std::unique_ptr<CInputPage>> m_pages;
+    const SheetFrameRow* m_row = nullptr;
     int m_pending = 0;
     int m_givenUp = 0;
 };
@@ -173,6 +214,9 @@ class CInputSheetFrame : public CFrameWnd, public IModelWindowSheet {
 public:
     explicit CInputSheetFrame(CFrameInput* window) : m_window(window) {}
     ~CInputSheetFrame() override;
+    // The frame's row of the frames table, before Create (its sheet takes it too).
+    void SetFrameRow(const SheetFrameRow* row) { m_row = row; }
+    const SheetFrameRow* FrameRow() const { return m_row; }
     // Makes the window with its title, then the sheet; false (nothing left) when either fails.
     bool Create(const std::string& title);
     CInputSheet* GetSheet() const { return m_sheet.get(); }
@@ -189,6 +233,7 @@ protected:
     void OnMove(int x, int y) override;
     void OnActivate(unsigned state, CWnd* other) override;
     CFrameInput* m_window;
+    const SheetFrameRow* m_row = nullptr;
     std::unique_ptr<CInputSheet> m_sheet;
 };
 

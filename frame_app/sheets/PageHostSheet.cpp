@@ -1,7 +1,6 @@
 #include "frame_app/sheets/PageHostSheet.h"
 
 #include "frame_app/sheets/AnalysisPages.h"
-#include "frame_app/sheets/LoadDataPages.h"
 #include "frame_app/sheets/StabilityPages.h"
 
 namespace vx {
@@ -13,7 +12,6 @@ CPageHostSheet::CPageHostSheet(CWnd* frame, CFrameInput* window, std::span<const
         if (kind.role != InputKind::Page) continue;
         std::unique_ptr<CInputPage> page = MakeAnalysisPage(kind);
         if (!page) page = MakeStabilityPage(kind);
-        if (!page) page = MakeLoadDataPage(kind);
         if (page) AddInputPage(std::move(page), true);
     }
     m_pending = 0;

@@ -1,9 +1,9 @@
 // The pages that compose their lines from fields, driven headless by control id over the simple
 // beam that vexa-batch solved: the element, boundary, element-specification and design-section
 // pages of the structure sheet; the calculation-group and analyses pages with the setup dialog;
-// the axial, buckling and buckling-design pages. The last five live in a stand-in sheet of the
-// framework with their kinds. What a page composes and applies is compared with the same lines
-// run through vexa-batch.
+// the axial, buckling and buckling-design pages, which live in a stand-in sheet of the framework
+// with their kinds; the load sheet's given-result, creep and dynamic load pages. What a page
+// composes and applies is compared with the same lines run through vexa-batch.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -24,6 +24,7 @@
 #include "frame_app/sheets/IndataPropSheet.h"
 #include "frame_app/sheets/PageHostSheet.h"
 #include "frame_app/sheets/LoadDataPages.h"
+#include "frame_app/sheets/LoadPropSheet.h"
 #include "frame_app/sheets/StabilityPages.h"
 #include "geometry/RefLine.h"
 #include "model/Analysis.h"
@@ -109,6 +110,21 @@ protected:
         }
         host->GetHostSheet()->SetActivePage(index);
         return host->GetHostSheet()->GetInputPage(index);
+    }
+    // The load sheet through the model window's command, and one of its tabs shown.
+    CLoadPropSheet* LoadSheet() {
+        if (!wnd->GetInputSheet(ID_MW_LOAD_DATA)) {
+            wnd->ChooseMenuItem(ID_MW_LOAD_DATA);
+            PumpMessages();
+        }
+        auto* frame = dynamic_cast<CLoadPropFrame*>(wnd->GetInputSheet(ID_MW_LOAD_DATA));
+        return frame ? frame->GetLoadSheet() : nullptr;
+    }
+    CInputPage* LoadTab(int index) {
+        CLoadPropSheet* sheet = LoadSheet();
+        if (!sheet) return nullptr;
+        sheet->SetActivePage(index);
+        return sheet->GetInputPage(index);
     }
     // The steps done on an emptied page, then Insert!: the text it composed.
     std::string Compose(CInputPage* page, const std::vector<Step>& steps) {
@@ -561,7 +577,8 @@ TEST_F(InputPages, StabilityPagesApplyWhatTheCommandFileGives) {
 // ==== Given results, creep and dynamic loads
 
 // Tabs of the load data kinds.
-constexpr int kDynLoads = 0, kDisplacements = 1, kSectForces = 2, kCreepCombs = 3, kCreepLoads = 4;
+// Tabs of the load sheet.
+constexpr int kDynLoads = 4, kDisplacements = 5, kSectForces = 6, kCreepCombs = 7, kCreepLoads = 8;
 
 TEST_F(InputPages, LoadDataPagesComposeTheirLines) {
     struct Case {
@@ -596,17 +613,17 @@ TEST_F(InputPages, LoadDataPagesComposeTheirLines) {
          "CREEPLC    1     1     1     1     1     2     1.500   28.000  10000.000  \"\"  \r\n"},
     };
     for (const Case& c : cases) {
-        CInputPage* page = HostTab(LoadDataKinds(), c.tab);
+        CInputPage* page = LoadTab(c.tab);
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(Compose(page, c.steps), c.want);
     }
     // The number's label follows the load kind.
-    CInputPage* forces = HostTab(LoadDataKinds(), kSectForces);
+    CInputPage* forces = LoadTab(kSectForces);
     EXPECT_EQ(forces->GetDlgItemText(1497), "Loadcombination no.:");
     ASSERT_TRUE(forces->Click(1391));
     EXPECT_EQ(forces->GetDlgItemText(1497), "Loadcase no.:");
     // Value mode hides the interval and offers the calculator; automatic mode the reverse.
-    CInputPage* creep = HostTab(LoadDataKinds(), kCreepLoads);
+    CInputPage* creep = LoadTab(kCreepLoads);
     EXPECT_FALSE(creep->GetDlgItem(1934)->IsWindowVisible());
     EXPECT_TRUE(creep->GetDlgItem(1941)->IsWindowEnabled());
     EXPECT_EQ(creep->GetDlgItemText(1843), "Creep value:");
@@ -619,7 +636,7 @@ TEST_F(InputPages, LoadDataPagesComposeTheirLines) {
 TEST_F(InputPages, DynamicLoadPageFollowsItsKindAndSpectrum) {
     // A model without wind spectra gets exactly one when the page opens.
     Project().EmptyWindSpectraList();
-    CInputPage* dyn = HostTab(LoadDataKinds(), kDynLoads);
+    CInputPage* dyn = LoadTab(kDynLoads);
     ASSERT_NE(dyn, nullptr);
     ASSERT_EQ(Project().GetWindSpectraList()->GetCount(), 1);
     auto* spectra = dyn->GetControl<CComboBox>(1911);
@@ -663,7 +680,7 @@ TEST_F(InputPages, LoadDataPagesApplyWhatTheCommandFileGives) {
     };
     std::string all = creepCase;
     for (const Page& p : pages) {
-        CInputPage* page = HostTab(LoadDataKinds(), p.tab);
+        CInputPage* page = LoadTab(p.tab);
         ASSERT_NE(page, nullptr);
         const std::string text = Compose(page, p.steps);
         Unmark();
@@ -676,7 +693,7 @@ TEST_F(InputPages, LoadDataPagesApplyWhatTheCommandFileGives) {
     ASSERT_FALSE(listed.empty());
     EXPECT_EQ(listed, BatchListings(BeamWith({}, all), codes, "file.lst"));
     // The creep-combination apply records its change.
-    CInputPage* combs = HostTab(LoadDataKinds(), kCreepCombs);
+    CInputPage* combs = LoadTab(kCreepCombs);
     Unmark();
     ASSERT_TRUE(combs->Click(1096));
     EXPECT_TRUE(Marked());
@@ -695,7 +712,7 @@ TEST_F(InputPages, GivenResultsGoIntoTheResultStore) {
     // Without a result store the two take nothing, say nothing and record no change.
     auto store = Project().SetMemResBasePtr(nullptr);
     for (const Page& p : pages) {
-        CInputPage* page = HostTab(LoadDataKinds(), p.tab);
+        CInputPage* page = LoadTab(p.tab);
         ASSERT_NE(page, nullptr);
         Compose(page, p.steps);
         Unmark();
@@ -705,7 +722,7 @@ TEST_F(InputPages, GivenResultsGoIntoTheResultStore) {
     }
     Project().SetMemResBasePtr(std::move(store));
     for (const Page& p : pages) {
-        CInputPage* page = HostTab(LoadDataKinds(), p.tab);
+        CInputPage* page = LoadTab(p.tab);
         ASSERT_NE(page, nullptr);
         Compose(page, p.steps);
         Unmark();
@@ -713,7 +730,7 @@ TEST_F(InputPages, GivenResultsGoIntoTheResultStore) {
         EXPECT_TRUE(shown.empty()) << shown.front();
         EXPECT_TRUE(Marked()) << p.tab;
     }
-    EXPECT_TRUE(host->GetHostSheet()->IsPending());
+    EXPECT_TRUE(LoadSheet()->IsPending());
 }
 
 TEST_F(InputPages, CreepCalculatorGivesThePartialCreepFactor) {
@@ -721,7 +738,7 @@ TEST_F(InputPages, CreepCalculatorGivesThePartialCreepFactor) {
     const std::string code101 = "PROJECT, 0, 101, 201, \"Beam\"\r\n";
     Project().CommandConvert(&code101, &messages, 0, 0);
     ASSERT_EQ(Project().GetConcrCode(), 101) << messages;
-    CInputPage* creep = HostTab(LoadDataKinds(), kCreepLoads);
+    CInputPage* creep = LoadTab(kCreepLoads);
     ASSERT_NE(creep, nullptr);
     ASSERT_TRUE(creep->Click(1852));
     // One opening: the steps, the texts read after them, then OK or Cancel.

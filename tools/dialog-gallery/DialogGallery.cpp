@@ -108,6 +108,8 @@
 #include "frame_app/sheets/DynLoadPage.h"
 #include "frame_app/sheets/IndataPropSheet.h"
 #include "frame_app/sheets/LoadDataPages.h"
+#include "frame_app/sheets/LoadPages.h"
+#include "frame_app/sheets/LoadPropSheet.h"
 #include "frame_app/sheets/PageHostSheet.h"
 #include "frame_app/sheets/StabilityPages.h"
 #include "geometry/KeySection.h"
@@ -582,10 +584,62 @@ void ShowPrograms(Gallery& g) {
         }
         geometry->Click(CInputSheet::kIdClose);
         PumpMessages();
+        // The load sheet in its frame: each page, the load-case page in TENDON mode, the
+        // traffic-load page on T-2000, the dynamic load page in its other kind, and the creep
+        // calculator after a calculation, opened from the creep load page in value mode.
+        if (!wnd->ChooseMenuItem(ID_MW_LOAD_DATA)) return false;
+        PumpMessages();
+        auto* loadFrame = dynamic_cast<CLoadPropFrame*>(wnd->GetInputSheet(ID_MW_LOAD_DATA));
+        if (!loadFrame || !loadFrame->GetLoadSheet()) return false;
+        CLoadPropSheet& loads = *loadFrame->GetLoadSheet();
+        auto shootLoads = [&](CWnd& page, const std::string& file) {
+            g.host.SyncAll();
+            Settle();
+            Check(g, page);
+            Photograph(g, *loadFrame, file);
+        };
+        for (int i = 0; i < loads.GetPageCount(); ++i) {
+            loads.SetActivePage(i);
+            CPropertyPage* shown = loads.GetPage(i);
+            shootLoads(*shown, FileName(shown->GetTemplate().id, loads.GetTabCaption(i)));
+            CInputPage* page = loads.GetInputPage(i);
+            if (!page) continue;
+            const int id = page->Kind().templateId;
+            if (id == 148) {
+                page->SelectItem(CLoadPrP::kIdType, 12);
+                shootLoads(*page, "148-loads-tendon.png");
+                page->SelectItem(CLoadPrP::kIdType, 0);
+            }
+            if (id == 188) {
+                page->SelectItem(CTrafLoadPrP::kIdModel, 13);
+                shootLoads(*page, "188-traffic-loads-t-2000.png");
+                page->SelectItem(CTrafLoadPrP::kIdModel, 0);
+            }
+            if (id == 291) {
+                page->SelectItem(CDynLoadPrP::kIdKind, 1);
+                shootLoads(*page, "291-dyn-loads-earthquake.png");
+                page->SelectItem(CDynLoadPrP::kIdKind, 0);
+            }
+            if (id == 293) {
+                page->Click(CCreepLoadPrP::kIdValue);
+                PushModalScript([&](CWnd& w) {
+                    static_cast<CDialog&>(w).Click(CCreepCalculator::kIdCalculate);
+                    g.host.SyncAll();
+                    Settle();
+                    Check(g, w);
+                    Photograph(g, w, "172-creep-calculator.png");
+                    static_cast<CDialog&>(w).EndDialog(IDCANCEL);
+                });
+                page->Click(CCreepLoadPrP::kIdCalculator);
+                ClearModalScripts();
+            }
+        }
+        loadFrame->Click(CInputSheet::kIdClose);
+        PumpMessages();
         // The calculation-group, analyses, axial, buckling and buckling-design pages in stand-in
         // sheets of the framework (their own sheets come later), and the analyses page's setup
         // dialog.
-        for (std::span<const InputKind> kinds : {AnalysisKinds(), StabilityKinds(), LoadDataKinds()}) {
+        for (std::span<const InputKind> kinds : {AnalysisKinds(), StabilityKinds()}) {
             CPageHostFrame pages(wnd, kinds, 13);
             if (!pages.Create("Input pages")) return false;
             CPageHostSheet& hosted = *pages.GetHostSheet();
@@ -596,29 +650,6 @@ void ShowPrograms(Gallery& g) {
                 Settle();
                 Check(g, *page);
                 Photograph(g, pages, FileName(page->Kind().templateId, hosted.GetTabCaption(i)));
-                // The dynamic load page in its other kind; the creep calculator after a
-                // calculation, opened from the creep load page in value mode.
-                if (page->Kind().templateId == 291) {
-                    page->SelectItem(CDynLoadPrP::kIdKind, 1);
-                    g.host.SyncAll();
-                    Settle();
-                    Check(g, *page);
-                    Photograph(g, pages, "291-dyn-loads-earthquake.png");
-                    page->SelectItem(CDynLoadPrP::kIdKind, 0);
-                }
-                if (page->Kind().templateId == 293) {
-                    page->Click(CCreepLoadPrP::kIdValue);
-                    PushModalScript([&](CWnd& w) {
-                        static_cast<CDialog&>(w).Click(CCreepCalculator::kIdCalculate);
-                        g.host.SyncAll();
-                        Settle();
-                        Check(g, w);
-                        Photograph(g, w, "172-creep-calculator.png");
-                        static_cast<CDialog&>(w).EndDialog(IDCANCEL);
-                    });
-                    page->Click(CCreepLoadPrP::kIdCalculator);
-                    ClearModalScripts();
-                }
                 if (page->Kind().templateId != 255) continue;
                 PushModalScript([&](CWnd& w) {
                     g.host.SyncAll();

@@ -1,0 +1,77 @@
+// The sheet frames table and the model window's way to the sheets.
+//
+// Opening a sheet (MakeSheetFrame), in order: the row's host frame is made (an empty shell's when
+// the row has no factory) and handed its row; its window is created with the row's title, which
+// makes the sheet, hands it the row and makes its window with the row's added height and button
+// row; a window that cannot be made leaves nothing. The model window centres and shows it.
+#include "frame_app/sheets/SheetFrames.h"
+
+#include "frame_app/FrameResources.h"
+#include "frame_app/sheets/IndataPropSheet.h"
+#include "frame_app/sheets/InputSheetFrame.h"
+#include "frame_app/sheets/LoadPropSheet.h"
+
+namespace vx {
+
+namespace {
+
+using G = SheetFrameRow;
+
+// Keep the order in which the model window applies pending input: reference lines, structure,
+// load combinations, models, loads, tendons, miscellaneous.
+constexpr SheetFrameRow kSheets[] = {
+    {ID_MW_REF_LINES, "CRefLinePropFrame", 62850, 12, 400, 32, 0, 0.75, G::GivenUp, nullptr},
+    {ID_MW_BUILD_GEOMETRY, "CIndataPropFrame", 62151, 6, 143, 40, 130, 0.0, G::GivenUp, MakeFrame<CIndataPropFrame>},
+    {ID_MW_LOADCOMBS, "CLoadCombPropFrame", 62810, 10, 184, 40, 0, 0.87, G::AlwaysOn, nullptr},
+    {ID_MW_MODELS, "CModelPropFrame", 62880, 13, 402, 32, 145, 0.0, G::GivenUp, nullptr},
+    {ID_MW_LOAD_DATA, "CLoadPropFrame", 62152, 14, 401, 40, 145, 0.0, G::Results, MakeFrame<CLoadPropFrame>},
+    {ID_MW_TENDONS, "CTendonPropFrame", 62153, 16, 403, 32, 154, 0.0, G::GivenUp, nullptr},
+    {ID_MW_BUCKLING, "CMiscPropFrame", 62154, 20, 402, 32, 124, 0.0, G::GivenUp, nullptr},
+};
+
+// The shell's one page.
+constexpr DlgControl kShellControls[] = {
+    {IDC_STATIC, CtlKind::Static, "The pages of this sheet are not available yet.", 0, {14, 14, 252, 8}, 0},
+};
+constexpr DlgTemplate kShellPage = {0, 280, 176, "Input", 0, DS_CHILD, kShellControls};
+
+}  // namespace
+
+std::span<const SheetFrameRow> SheetFrames() { return kSheets; }
+
+const SheetFrameRow* SheetFrameOf(int command) {
+    for (const SheetFrameRow& row : kSheets)
+        if (row.command == command) return &row;
+    return nullptr;
+}
+
+std::unique_ptr<CInputSheetFrame> MakeSheetFrame(const SheetFrameRow& row, CFrameInput* window) {
+    std::unique_ptr<CInputSheetFrame> frame = row.make ? row.make(window) : std::make_unique<CShellFrame>(window);
+    frame->SetFrameRow(&row);
+    std::string title;
+    FrameResources().FindString(row.titleId, title);
+    if (!frame->Create(title)) return nullptr;
+    return frame;
+}
+
+std::unique_ptr<CWnd> MakeInputSheetFrame(int command, CFrameInput* window) {
+    const SheetFrameRow* row = SheetFrameOf(command);
+    if (!row || !row->make) return nullptr;
+    return MakeSheetFrame(*row, window);
+}
+
+bool InputSheetAvailable(int command) {
+    const SheetFrameRow* row = SheetFrameOf(command);
+    return row && row->make;
+}
+
+CShellSheet::CShellSheet(CWnd* frame, CFrameInput* window)
+    : CInputSheet(frame, window, {}), m_page(std::make_unique<CPropertyPage>(kShellPage)) {
+    AddPage(m_page.get());
+}
+
+CShellSheet::~CShellSheet() {
+    if (m_page && m_page->IsWindow()) m_page->DestroyWindow();
+}
+
+}  // namespace vx
