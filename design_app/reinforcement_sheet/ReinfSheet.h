@@ -1,6 +1,6 @@
 #pragma once
 // CReinfSheet: the modal "Reinforcement and tendons" sheet of the cross-section window. It shows
-// the reinforcement page that fits the key section's type and gives the user an all-or-nothing
+// the reinforcement and tendon pages that fit the key section's type and gives the user an all-or-nothing
 // edit: the pages change the key section's lists at once (the window shows every applied
 // change), the sheet keeps copies of the lists as they were, OK keeps the changes and Cancel puts
 // the copies back. The window writes the section into the model after the sheet has closed.
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "design_app/reinforcement_sheet/PrestPages.h"
 #include "design_app/reinforcement_sheet/ReinfPages.h"
 #include "geometry/KeySection.h"
 #include "platform/ui/PropertySheet.h"
@@ -49,6 +50,9 @@ public:
     CReinfRectPage& RectPage() { return m_RectPage; }
     CGenReinfPage& GenPage() { return m_GenPage; }
     CCircReinfPage& CircPage() { return m_CircPage; }
+    CRectPrestressPage& RectPrestPage() { return m_RectPrestPage; }
+    CGenPrestressPage& GenPrestPage() { return m_GenPrestPage; }
+    CCircPrestPage& CircPrestPage() { return m_CircPrestPage; }
 
 protected:
     void OnMove(int x, int y) override;
@@ -58,6 +62,9 @@ private:
     CReinfRectPage m_RectPage;
     CGenReinfPage m_GenPage;
     CCircReinfPage m_CircPage;
+    CRectPrestressPage m_RectPrestPage;
+    CGenPrestressPage m_GenPrestPage;
+    CCircPrestPage m_CircPrestPage;
     CKeySection::ReinfGroupList m_ReinfGroupBackup;
     CKeySection::PrestGroupList m_PrestGroupBackup;
     CKeySection::ShearReinfList m_ShearReinfBackup;
