@@ -54,12 +54,8 @@ void CReinfSheet::SetKeySection(CKeySection* section) {
         CPropertyPage* page;
         int type;
     } pages[] = {
-        {&m_RectPage, kRectangle},
-        {&m_GenPage, kGeneral},
-        {&m_CircPage, kCircle},
-        {&m_RectPrestPage, kRectangle},
-        {&m_GenPrestPage, kGeneral},
-        {&m_CircPrestPage, kCircle},
+        {&m_RectPage, kRectangle},      {&m_GenPage, kGeneral},      {&m_CircPage, kCircle},
+        {&m_RectPrestPage, kRectangle}, {&m_GenPrestPage, kGeneral}, {&m_CircPrestPage, kCircle},
     };
     for (const auto& p : pages)
         if (other || p.type == type) AddPage(p.page);
