@@ -24,7 +24,7 @@
 #include "design/MatPar.h"
 #include "design/ReinfGroup.h"
 #include "design_app/reinforcement_sheet/ReinfPages.h"
-#include "design_app/reinforcement_sheet/ReinfSheet.h"
+#include "design_app/reinforcement_sheet/ReinfSheetBase.h"
 #include "design_app/section_window/SectionDesignDlg.h"
 #include "design_app/shell/ShellDialogs.h"
 #include "geometry/SectPoint.h"
@@ -223,7 +223,7 @@ bool CPrestGroupPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
     if (HasAmountModes()) OnGivenNumber();
     SetDlgItemText(kIdCoverNote, LoadResourceString(kStrCoverNote));
-    m_pSheet = dynamic_cast<CReinfSheet*>(GetSheet());
+    m_pSheet = dynamic_cast<CReinfSheetBase*>(GetSheet());
     if (m_pSheet) {
         m_pSectionWnd = m_pSheet->m_pSectionWnd;
         m_pStructure = m_pSheet->m_pStructure;

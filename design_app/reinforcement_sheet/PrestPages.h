@@ -22,7 +22,7 @@ class CStructure;
 
 namespace vx {
 
-class CReinfSheet;
+class CReinfSheetBase;
 class CSectionDesignDlg;
 
 class CPrestGroupPage : public CPropertyPage {
@@ -148,7 +148,7 @@ protected:
     // The inputs enabled, or all disabled for a group made from a frame tendon.
     void EnableInput(bool disable);
 
-    CReinfSheet* m_pSheet = nullptr;
+    CReinfSheetBase* m_pSheet = nullptr;
     CSectionDesignDlg* m_pSectionWnd = nullptr;
     CKeySection* m_pKeySection = nullptr;
     CStructure* m_pStructure = nullptr;

@@ -33,7 +33,7 @@ template <class List> void CopyList(const List& from, List& to) {
 }  // namespace
 
 CReinfSheet::CReinfSheet(const std::string& caption, CSectionDesignDlg* parent, int firstPage)
-    : CPropertySheet(caption, parent, firstPage), m_pSectionWnd(parent) {}
+    : CReinfSheetBase(caption, parent, firstPage) {}
 
 CReinfSheet::~CReinfSheet() = default;
 

@@ -495,6 +495,49 @@ TEST_F(PrestPages, RemoveSelectsTheNextGroupAndLastLeavesTheFirstFreeNumber) {
     EXPECT_TRUE(boxes.empty()) << BoxTexts().front();
 }
 
+// On the box (tests/data/section-window.inp) inner and outer are the user's: TE's contour 1 is the
+// inner outline, 2 the outer one.
+TEST_F(PrestPages, HollowRectangleFacesGiveTheirContourAndSectionPoints) {
+    Open({"--codes", "105,202", kExamples + "design-rc-beam.inp", kData + "section-window.inp"});
+    Go(1, "Box");
+    const struct {
+        int face, innerOuter;  // radio ids
+        const char* codes;     // face and contour on the TE line
+        double p1, p2;
+    } rows[] = {
+        {R::kIdFace + 1, R::kIdInner, ", 1, 2, 1, ", 17, 18},
+        {R::kIdFace + 3, R::kIdOuter, ", 1, 4, 2, ", 4, 7},
+        {R::kIdFace + 2, R::kIdInner, ", 1, 3, 1, ", 14, 15},
+    };
+    int no = 0;
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.codes);
+        ++no;
+        Run([&](CReinfSheet&, P& page) {
+            EXPECT_TRUE(Enabled(page, R::kIdInner));
+            EXPECT_TRUE(Enabled(page, R::kIdOuter));
+            page.Type(P::kIdGroupNo, std::to_string(no));
+            page.Click(r.face);
+            page.Click(r.innerOuter);
+            page.Type(P::kIdEffThick, "200");
+            page.Type(P::kIdCables, "2");
+            page.Type(P::kIdArea, "100");
+            page.Type(P::kIdDuct, "20");
+            ASSERT_TRUE(page.Click(P::kIdApply));
+            EXPECT_NE(page.GetLastLines().find(Format("TE, 1, 12.500, %d", no) + r.codes), std::string::npos)
+                << page.GetLastLines();
+            const CPrestGroup* g = w->GetKeySection()->GetPrestGroupPtr(no);
+            ASSERT_NE(g, nullptr);
+            EXPECT_EQ(g->GetPointNo1(), r.p1);
+            EXPECT_EQ(g->GetPointNo2(), r.p2);
+            // The group reads back as the face it was made on.
+            EXPECT_TRUE(page.IsDlgButtonChecked(r.face));
+            EXPECT_TRUE(page.IsDlgButtonChecked(r.innerOuter));
+        });
+        EXPECT_TRUE(boxes.empty()) << BoxTexts().front();
+    }
+}
+
 // ---- The general page
 
 TEST_F(PrestPages, GeneralPageTicksPointTwoForDifferentCoversAndClearingItWritesPointOnesCovers) {
