@@ -59,10 +59,12 @@ constexpr int kPageCx = 344, kPageCy = 326;
         {1983, CtlKind::Static, "*  See help or users guide", 0, {182, 278, 156, 8}, kHide}
 
 // A labelled row in the left part of the tendon geometry: label, edit, unit.
-#define VX_PREST_ROW(labelId, labelText, editId, unitId, unitText, unitStr, y)                                   \
+// The unit stands after the second column of edits where the page has one (unitX 182), else
+// right after the edit (144).
+#define VX_PREST_ROW(labelId, labelText, editId, unitId, unitText, unitStr, y, unitX)                            \
     {labelId, CtlKind::Static, labelText, 0, {12, (y) + 2, 92, 8}, 0},                                          \
         {editId, CtlKind::Edit, "", 0, {106, y, 34, 12}, CS_TABSTOP}, {                                           \
-        unitId, CtlKind::Static, unitText, unitStr, {182, (y) + 2, 18, 8}, 0                                      \
+        unitId, CtlKind::Static, unitText, unitStr, {unitX, (y) + 2, 18, 8}, 0                                    \
     }
 
 // The amount of the rectangular and general pages: the mode, the number of cables and the area.
@@ -87,9 +89,9 @@ constexpr int kPageCx = 344, kPageCy = 326;
 constexpr DlgControl kRectControls[] = {
     VX_PREST_COMMON("Lateral cover at sect. pt. 1", 62180, "Lateral cover at sect. pt. 2", 62182),
     VX_PREST_AMOUNT,
-    VX_PREST_ROW(1081, "Cover (to center):", R::kIdCover, 1046, "mm", 35003, 74),
-    VX_PREST_ROW(1082, "Lateral cover (to center):", R::kIdLatCover, 1018, "mm", 35003, 90),
-    VX_PREST_ROW(1083, "hcef (max):", P::kIdEffThick, 1027, "mm", 35003, 106),
+    VX_PREST_ROW(1081, "Cover (to center):", R::kIdCover, 1046, "mm", 35003, 74, 144),
+    VX_PREST_ROW(1082, "Lateral cover (to center):", R::kIdLatCover, 1018, "mm", 35003, 90, 144),
+    VX_PREST_ROW(1083, "hcef (max):", P::kIdEffThick, 1027, "mm", 35003, 106, 144),
     {1089, CtlKind::GroupBox, "Face connection", 62160, {6, 128, 170, 64}, 0},
     {R::kIdFace, CtlKind::RadioButton, "Upper face", 62161, {12, 140, 70, 10}, CS_GROUP | CS_TABSTOP},
     {R::kIdFace + 1, CtlKind::RadioButton, "Lower face", 62162, {12, 152, 70, 10}, 0},
@@ -117,7 +119,7 @@ constexpr DlgControl kGenControls[] = {
     {G::kIdLatCover1, CtlKind::Edit, "", 0, {106, 90, 34, 12}, CS_TABSTOP},
     {G::kIdLatCover2, CtlKind::Edit, "", 0, {144, 90, 34, 12}, CS_TABSTOP},
     {1018, CtlKind::Static, "mm", 35003, {182, 92, 18, 8}, 0},
-    VX_PREST_ROW(1083, "hcef (max):", P::kIdEffThick, 1027, "mm", 35003, 106),
+    VX_PREST_ROW(1083, "hcef (max):", P::kIdEffThick, 1027, "mm", 35003, 106, 182),
     {1089, CtlKind::GroupBox, "Face connection", 62160, {6, 128, 170, 64}, 0},
     {1473, CtlKind::Static, "Sect. pt. 1:", 62254, {12, 144, 56, 8}, 0},
     {G::kIdPoint1, CtlKind::Edit, "", 0, {70, 142, 40, 12}, CS_TABSTOP},
@@ -137,15 +139,15 @@ constexpr DlgControl kCircControls[] = {
     {C::kIdStartSect, CtlKind::Edit, "", 0, {106, 74, 34, 12}, CS_TABSTOP},
     {C::kIdEndSect, CtlKind::Edit, "", 0, {144, 74, 34, 12}, CS_TABSTOP},
     {1418, CtlKind::Static, "deg", 35025, {182, 76, 18, 8}, 0},
-    VX_PREST_ROW(1081, "Cover (to center):", C::kIdCover, 1046, "mm", 35003, 90),
-    VX_PREST_ROW(1083, "hcef (max):", P::kIdEffThick, 1027, "mm", 35003, 106),
+    VX_PREST_ROW(1081, "Cover (to center):", C::kIdCover, 1046, "mm", 35003, 90, 182),
+    VX_PREST_ROW(1083, "hcef (max):", P::kIdEffThick, 1027, "mm", 35003, 106, 182),
     {1486, CtlKind::GroupBox, "Spacing on edge", 62273, {6, 128, 170, 30}, 0},
     {C::kIdEdgeYes, CtlKind::RadioButton, "Yes", 35045, {12, 142, 60, 10}, CS_GROUP | CS_TABSTOP},
     {C::kIdEdgeNo, CtlKind::RadioButton, "No", 35046, {92, 142, 60, 10}, 0},
     {1089, CtlKind::GroupBox, "Face connection", 62160, {6, 162, 170, 30}, 0},
     {C::kIdOuterFace, CtlKind::RadioButton, "Outer face", 62271, {12, 176, 70, 10}, CS_GROUP | CS_TABSTOP},
     {C::kIdInnerFace, CtlKind::RadioButton, "Inner face", 62272, {92, 176, 70, 10}, 0},
-    {IDC_STATIC, CtlKind::GroupBox, "Amount", 62176, {182, 128, 156, 80}, 0},
+    {IDC_STATIC, CtlKind::GroupBox, "Amount", 62176, {182, 128, 156, 48}, 0},
     {P::kIdCablesLabel, CtlKind::Static, "Number of cables:", 0, {188, 142, 76, 8}, 0},
     {P::kIdCables, CtlKind::Edit, "", 0, {266, 140, 40, 12}, CS_TABSTOP},
     {P::kIdAreaLabel, CtlKind::Static, "Area per. cable:", 62567, {188, 158, 76, 8}, 0},
