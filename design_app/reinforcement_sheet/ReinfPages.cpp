@@ -22,7 +22,7 @@
 #include "design/DesPar.h"
 #include "design/MatPar.h"
 #include "design/ReinfType.h"
-#include "design_app/reinforcement_sheet/ReinfSheet.h"
+#include "design_app/reinforcement_sheet/ReinfSheetBase.h"
 #include "design_app/reinforcement_sheet/ReinfTypeListDlg.h"
 #include "design_app/section_window/SectionDesignDlg.h"
 #include "design_app/shell/ShellDialogs.h"
@@ -193,7 +193,7 @@ void CReinfGroupPage::SetTypeNumbers(const std::vector<int>& numbers) {
 bool CReinfGroupPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
     SetOwnTexts();
-    m_pSheet = dynamic_cast<CReinfSheet*>(GetSheet());
+    m_pSheet = dynamic_cast<CReinfSheetBase*>(GetSheet());
     if (m_pSheet) {
         m_pSectionWnd = m_pSheet->m_pSectionWnd;
         m_pStructure = m_pSheet->m_pStructure;

@@ -23,7 +23,7 @@ class CStructure;
 
 namespace vx {
 
-class CReinfSheet;
+class CReinfSheetBase;
 class CSectionDesignDlg;
 class CVexaDesignDoc;
 
@@ -137,7 +137,7 @@ protected:
     int PointCount() const;
     void EnableControl(int id, bool on);
 
-    CReinfSheet* m_pSheet = nullptr;
+    CReinfSheetBase* m_pSheet = nullptr;
     CSectionDesignDlg* m_pSectionWnd = nullptr;
     CKeySection* m_pKeySection = nullptr;
     CVexaDesignDoc* m_pDoc = nullptr;

@@ -20,8 +20,8 @@ namespace vx {
 
 namespace {
 
-// The section types and the pages they show (the tendon, shear and by-coordinates pages join
-// these rows when they exist).
+// The section types and the pages they show (the shear and by-coordinates pages join the table
+// when they exist).
 constexpr int kRectangle = 11, kCircle = 12, kGeneral = 13;
 
 template <class List> void CopyList(const List& from, List& to) {
@@ -33,7 +33,7 @@ template <class List> void CopyList(const List& from, List& to) {
 }  // namespace
 
 CReinfSheet::CReinfSheet(const std::string& caption, CSectionDesignDlg* parent, int firstPage)
-    : CPropertySheet(caption, parent, firstPage), m_pSectionWnd(parent) {}
+    : CReinfSheetBase(caption, parent, firstPage) {}
 
 CReinfSheet::~CReinfSheet() = default;
 
@@ -47,10 +47,18 @@ void CReinfSheet::SetKeySection(CKeySection* section) {
     CopyList(*section->GetReinfGroupList(), m_ReinfGroupBackup);
     CopyList(*section->GetPrestGroupList(), m_PrestGroupBackup);
     CopyList(*section->GetShearReinfList(), m_ShearReinfBackup);
+    // In tab order; a section of another type shows every page.
     const int type = section->GetType();
-    if (type == kRectangle || (type != kCircle && type != kGeneral)) AddPage(&m_RectPage);
-    if (type == kGeneral || (type != kRectangle && type != kCircle)) AddPage(&m_GenPage);
-    if (type == kCircle || (type != kRectangle && type != kGeneral)) AddPage(&m_CircPage);
+    const bool other = type != kRectangle && type != kCircle && type != kGeneral;
+    const struct {
+        CPropertyPage* page;
+        int type;
+    } pages[] = {
+        {&m_RectPage, kRectangle},      {&m_GenPage, kGeneral},      {&m_CircPage, kCircle},
+        {&m_RectPrestPage, kRectangle}, {&m_GenPrestPage, kGeneral}, {&m_CircPrestPage, kCircle},
+    };
+    for (const auto& p : pages)
+        if (other || p.type == type) AddPage(p.page);
     // The general page names section points by number: show them while the sheet is open.
     if (type == kGeneral && att) att->SetShowPointNo(1);
     m_bSettled = 0;

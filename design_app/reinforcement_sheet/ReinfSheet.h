@@ -1,9 +1,9 @@
 #pragma once
 // CReinfSheet: the modal "Reinforcement and tendons" sheet of the cross-section window. It shows
-// the reinforcement page that fits the key section's type and gives the user an all-or-nothing
-// edit: the pages change the key section's lists at once (the window shows every applied
-// change), the sheet keeps copies of the lists as they were, OK keeps the changes and Cancel puts
-// the copies back. The window writes the section into the model after the sheet has closed.
+// the reinforcement and tendon pages that fit the key section's type and gives the user an
+// all-or-nothing edit: the pages change the key section's lists at once (the window shows every
+// applied change), the sheet keeps copies of the lists as they were, OK keeps the changes and
+// Cancel puts the copies back. The window writes the section into the model after the sheet has closed.
 //
 // The sheet does not own the key section, the model or the window; it owns its pages and, until
 // it is settled, the copies.
@@ -11,9 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "design_app/reinforcement_sheet/PrestPages.h"
 #include "design_app/reinforcement_sheet/ReinfPages.h"
+#include "design_app/reinforcement_sheet/ReinfSheetBase.h"
 #include "geometry/KeySection.h"
-#include "platform/ui/PropertySheet.h"
 
 class CStructure;
 
@@ -21,7 +22,7 @@ namespace vx {
 
 class CSectionDesignDlg;
 
-class CReinfSheet : public CPropertySheet {
+class CReinfSheet : public CReinfSheetBase {
 public:
     static constexpr unsigned kHelpContext = 147;
     // Help, context help and "Help on window commands": the first asks for the sheet's help, the
@@ -31,17 +32,12 @@ public:
     CReinfSheet(const std::string& caption, CSectionDesignDlg* parent, int firstPage = 0);
     ~CReinfSheet() override;
 
-    // Set by the opener before SetKeySection.
-    CStructure* m_pStructure = nullptr;
-    CKeySection* m_pKeySection = nullptr;
-    CSectionDesignDlg* m_pSectionWnd = nullptr;
-
     // Copies the section's lists, reads the base's lock status, saves the point-number display
     // and adds the pages that fit the section's type.
     void SetKeySection(CKeySection* section);
     // OK: drops the copies. Cancel: puts them back. The first of the two settles the sheet.
-    void AcceptChanges();
-    void RevertChanges();
+    void AcceptChanges() override;
+    void RevertChanges() override;
     bool IsSettled() const { return m_bSettled != 0; }
     // True once RevertChanges has put the copies back.
     bool IsReverted() const { return m_bReverted; }
@@ -49,6 +45,9 @@ public:
     CReinfRectPage& RectPage() { return m_RectPage; }
     CGenReinfPage& GenPage() { return m_GenPage; }
     CCircReinfPage& CircPage() { return m_CircPage; }
+    CRectPrestressPage& RectPrestPage() { return m_RectPrestPage; }
+    CGenPrestressPage& GenPrestPage() { return m_GenPrestPage; }
+    CCircPrestPage& CircPrestPage() { return m_CircPrestPage; }
 
 protected:
     void OnMove(int x, int y) override;
@@ -58,6 +57,9 @@ private:
     CReinfRectPage m_RectPage;
     CGenReinfPage m_GenPage;
     CCircReinfPage m_CircPage;
+    CRectPrestressPage m_RectPrestPage;
+    CGenPrestressPage m_GenPrestPage;
+    CCircPrestPage m_CircPrestPage;
     CKeySection::ReinfGroupList m_ReinfGroupBackup;
     CKeySection::PrestGroupList m_PrestGroupBackup;
     CKeySection::ShearReinfList m_ShearReinfBackup;

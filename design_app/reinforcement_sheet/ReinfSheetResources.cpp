@@ -3,6 +3,7 @@
 // window's; 128, the program's title, is the platform's.
 #include "design_app/reinforcement_sheet/ReinfSheetResources.h"
 
+#include "design_app/reinforcement_sheet/PrestPages.h"
 #include "design_app/reinforcement_sheet/ReinfPages.h"
 #include "design_app/reinforcement_sheet/ReinfTypeListDlg.h"
 
@@ -22,6 +23,10 @@ constexpr ResourceString kStrings[] = {
     {40035, "The section points you have specified are not available."},
     {40037, "The sector values you have specified are identical"},
     {40039, "Both sector values must be larger than 0."},
+    {40041, "The value of the cable area must be larger than 0."},
+    {40042, "The duct diameter is too small to fit the actual cable."},
+    {40043, "The center distance value must be larger than 0."},
+    {40044, "The number of cables must be larger than 0."},
     {40048, "The value of the initial strain can not be negative."},
     {41128, "Unable to distribute the bundles in this group! Please check your data!"},
     {42011, "This group number already exists. Do you whish to replace?"},
@@ -66,12 +71,20 @@ constexpr ResourceString kStrings[] = {
     {62274, "Start sector"},
     {62275, "End sector"},
     {62276, "Sector:"},
+    {62561, "Tendons"},
+    {62567, "Area per. cable:"},
+    {62568, "Total cable area:"},
+    {62570, "**  Cover is calculated to the center of the cable."},
+    {62581, "Tendons"},
+    {62601, "Tendons"},
 };
 
 constexpr ResourceUse kUses[] = {
     {ResourceKind::String, 35030}, {ResourceKind::String, 35033}, {ResourceKind::String, 40032},
     {ResourceKind::String, 40033}, {ResourceKind::String, 40034}, {ResourceKind::String, 40035},
-    {ResourceKind::String, 40037}, {ResourceKind::String, 40039}, {ResourceKind::String, 40048},
+    {ResourceKind::String, 40037}, {ResourceKind::String, 40039}, {ResourceKind::String, 40041},
+    {ResourceKind::String, 40042}, {ResourceKind::String, 40043}, {ResourceKind::String, 40044},
+    {ResourceKind::String, 40048}, {ResourceKind::String, 62568}, {ResourceKind::String, 62570},
     {ResourceKind::String, 41128}, {ResourceKind::String, 42011}, {ResourceKind::String, 42012},
 };
 
@@ -79,7 +92,9 @@ constexpr ResourceUse kUses[] = {
 
 std::span<const DlgTemplate* const> ReinfSheetTemplates() {
     static const DlgTemplate* const templates[] = {&CReinfRectPage::Template(), &CGenReinfPage::Template(),
-                                                   &CCircReinfPage::Template(), &CReinfTypeListDlg::Template()};
+                                                   &CCircReinfPage::Template(), &CReinfTypeListDlg::Template(),
+                                                   &CRectPrestressPage::Template(), &CGenPrestressPage::Template(),
+                                                   &CCircPrestPage::Template()};
     return templates;
 }
 std::span<const ResourceString> ReinfSheetStrings() { return kStrings; }

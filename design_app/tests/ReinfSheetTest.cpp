@@ -15,6 +15,7 @@
 #include "design/ReinfGroup.h"
 #include "design/ReinfType.h"
 #include "design_app/DesignApp.h"
+#include "design_app/reinforcement_sheet/PrestPages.h"
 #include "design_app/reinforcement_sheet/ReinfPages.h"
 #include "design_app/reinforcement_sheet/ReinfSheet.h"
 #include "design_app/reinforcement_sheet/ReinfTypeListDlg.h"
@@ -217,32 +218,40 @@ private:
 TEST_F(ReinfSheet, EachSectionTypeShowsItsOwnPageAndAGeneralSectionShowsPointNumbersWhileOpen) {
     const struct {
         Place place;
-        int templateId;
+        int templateId, tendonTemplateId;
         int pointNoBefore;
         bool ok;
     } rows[] = {
-        {kBeam, R::kTemplateId, 0, true}, {kBox, R::kTemplateId, 1, false}, {kRing, C::kTemplateId, 0, true},
-        {kSlab, G::kTemplateId, 0, true}, {kSlab, G::kTemplateId, 0, false}, {kSlab, G::kTemplateId, 1, true},
+        {kBeam, R::kTemplateId, CRectPrestressPage::kTemplateId, 0, true},
+        {kBox, R::kTemplateId, CRectPrestressPage::kTemplateId, 1, false},
+        {kRing, C::kTemplateId, CCircPrestPage::kTemplateId, 0, true},
+        {kSlab, G::kTemplateId, CGenPrestressPage::kTemplateId, 0, true},
+        {kSlab, G::kTemplateId, CGenPrestressPage::kTemplateId, 0, false},
+        {kSlab, G::kTemplateId, CGenPrestressPage::kTemplateId, 1, true},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(Format("line %d, section %d, points %d, %s", r.place.line, r.place.section, r.pointNoBefore,
                             r.ok ? "OK" : "Cancel"));
         Go(r.place);
         w->GetDesignDrawAtt()->SetShowPointNo(r.pointNoBefore);
-        int shown = 0, tabs = 0, pointNo = -1;
-        std::string caption, tab;
+        int shown = 0, tabs = 0, pointNo = -1, tendons = 0;
+        std::string caption, tab, tendonTab;
         Run([&](CReinfSheet& sheet) {
             tabs = sheet.GetPageCount();
             shown = sheet.GetActivePage()->GetTemplate().id;
             caption = sheet.GetWindowText();
             tab = sheet.GetTabCaption(0);
+            tendonTab = sheet.GetTabCaption(1);
+            if (tabs > 1) tendons = sheet.GetPage(1)->GetTemplate().id;
             pointNo = w->GetDesignDrawAtt()->GetShowPointNo();
             if (r.ok) sheet.PressOK();
         });
-        EXPECT_EQ(tabs, 1);
+        EXPECT_EQ(tabs, 2);
         EXPECT_EQ(shown, r.templateId);
+        EXPECT_EQ(tendons, r.tendonTemplateId);
         EXPECT_EQ(caption, "Reinforcement and tendons");
         EXPECT_EQ(tab, "Reinforcement");
+        EXPECT_EQ(tendonTab, "Tendons");
         EXPECT_EQ(pointNo, r.templateId == G::kTemplateId ? 1 : r.pointNoBefore);
         EXPECT_EQ(w->GetDesignDrawAtt()->GetShowPointNo(), r.pointNoBefore);
         EXPECT_TRUE(boxes.empty()) << BoxTexts().front();

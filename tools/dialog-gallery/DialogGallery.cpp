@@ -59,6 +59,7 @@
 #include "design_app/geometry_sheet/GenGeomPage.h"
 #include "design_app/geometry_sheet/RectGeomPage.h"
 #include "design_app/parameter_sheet/ParamSheet.h"
+#include "design_app/reinforcement_sheet/PrestPages.h"
 #include "design_app/reinforcement_sheet/ReinfSheet.h"
 #include "design_app/reinforcement_sheet/ReinfTypeListDlg.h"
 #include "design_app/section_dialogs/ConnectReinfDlg.h"
@@ -457,6 +458,83 @@ void ShowReinfSheet(Gallery& g) {
                     page->Click(CReinfGroupPage::kIdModifyList);
                 }
                 ++shown;
+                sheet.PressCancel();
+            });
+            wnd->ChooseMenuItem(CSectionDesignDlg::ID_REINFORCEMENT);
+            settle();
+            ClearModalScripts();
+        }
+        wnd->ChooseMenuItem(ID_FILE_CLOSE);
+        settle();
+        d->SetModifiedFlag(false);
+        return shown == 3 && !wnd->IsWindow();
+    });
+}
+
+// The tendon pages of the reinforcement sheet on the prestress-groups example with the ring and
+// the plate of the pages' tests: the beam's face groups ("195-tendons-rectangle.png"), the slab's
+// group between two points ("196-tendons-general.png") and the ring with a group applied on the
+// page ("198-tendons-circle.png").
+void ShowPrestPages(Gallery& g) {
+    const std::string doc = BatchProject(g.folder, "tendon-project.vmd",
+                                         {VEXA_TEST_DATA "/../../examples/prestress-groups.inp",
+                                          VEXA_TEST_DATA "/../../design_app/tests/data/prest-pages.inp"});
+    if (doc.empty()) {
+        g.faults.push_back("the tendon pages' project cannot be made");
+        return;
+    }
+    PushModalScript([](CWnd& w) { static_cast<CDialog&>(w).EndDialog(IDOK); });  // the welcome
+    ShowProgram<CVexaDesignApp>(g, "tendon pages", "design-program-tendons.png", [&](CWinApp& app) {
+        auto* d = dynamic_cast<CVexaDesignDoc*>(app.OpenDocumentFile(doc));
+        if (!d || !app.GetMainFrame()->ChooseMenuItem(CVexaDesignView::ID_CROSS_SECTIONS)) return false;
+        for (int i = 0; i < 20; ++i) PumpMessages();
+        CMDIChildWnd* child = app.GetMainFrame()->MDIGetActive();
+        auto* view = child ? dynamic_cast<CVexaDesignView*>(child->GetActiveView()) : nullptr;
+        auto* wnd = view ? dynamic_cast<CSectionDesignDlg*>(view->GetSectionWindowObject()) : nullptr;
+        if (!wnd || !wnd->IsWindow()) return false;
+        auto settle = [&] {
+            for (int i = 0; i < 20; ++i) {
+                PumpMessages();
+                app.OnIdle(0);
+                Settle();
+            }
+            g.host.SyncAll();
+            Settle();
+        };
+        auto pick = [&](int id, const std::string& part) {
+            auto* box = wnd->GetControl<CComboBox>(id);
+            for (int i = 0; box && i < box->GetCount(); ++i)
+                if (box->GetText(i).find(part) != std::string::npos) return wnd->SelectItem(id, i);
+            return false;
+        };
+        const struct {
+            const char* section;
+            const char* file;
+        } shots[] = {{"\"Beam\"", "195-tendons-rectangle.png"},
+                     {"\"Slab\"", "196-tendons-general.png"},
+                     {"\"Ring\"", "198-tendons-circle.png"}};
+        int shown = 0;
+        for (const auto& s : shots) {
+            if (!pick(CSectionDesignDlg::kIdRefLineBox, "    1 ") || !pick(CSectionDesignDlg::kIdSectionBox, s.section))
+                continue;
+            settle();
+            PushModalScript([&](CWnd& w) {
+                auto& sheet = static_cast<CReinfSheet&>(w);
+                if (!sheet.ClickTab(1)) return;
+                auto* page = dynamic_cast<CPrestGroupPage*>(sheet.GetActivePage());
+                if (page && page->GetSelGroup() == nullptr) {
+                    page->Type(CPrestGroupPage::kIdName, "Outer");
+                    page->Type(CPrestGroupPage::kIdCables, "8");
+                    page->Type(CPrestGroupPage::kIdArea, "150");
+                    page->Type(CPrestGroupPage::kIdDuct, "60");
+                    page->Click(CPrestGroupPage::kIdApply);
+                }
+                g.host.SyncAll();
+                Settle();
+                if (page) Check(g, *page);
+                Check(g, sheet);
+                Photograph(g, sheet, s.file);
+                if (page && page->GetSelGroup()) ++shown;
                 sheet.PressCancel();
             });
             wnd->ChooseMenuItem(CSectionDesignDlg::ID_REINFORCEMENT);
@@ -1968,6 +2046,7 @@ int main(int argc, char** argv) {
         ShowReportSetup(g);
         ShowSectionWindow(g);
         ShowReinfSheet(g);
+        ShowPrestPages(g);
         ShowDesignCalculations(g);
         ShowChartDialogs(g);
         ShowSmallDialogs(g);
