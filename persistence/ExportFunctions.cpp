@@ -18,8 +18,8 @@ namespace {
 
 constexpr double kTolerance = 1e-5;
 constexpr int kNameMatch = 24;  // characters of a line name that count
-// The project is read whole: the structure sections come with it.
-constexpr int kProjectLevel = 20;
+// The structure and its reference lines with their sections, without recalculation.
+constexpr int kProjectLevel = 61;
 constexpr int kVersion = 6, kRevision = 0;
 constexpr int kStepValues = 40;
 

@@ -15,11 +15,12 @@
 // shown fields and values put in, the controls set from the fields. A hidden field keeps its
 // value and is written all the same.
 //
-// The "..details" button of the two NS3491-4 wind types opens the basic-wind-speed dialog, which
-// does not exist yet: it follows the table's visibility and stays disabled.
+// The "..details" button of the two NS3491-4 wind types follows the table's visibility and takes
+// A1 from the basic-wind-speed dialog.
 #include "frame_app/sheets/LoadPages.h"
 
 #include "analysis/Frame.h"
+#include "frame_app/sheets/WindDetails.h"
 #include "model/Loadcase.h"
 #include "model/Structure.h"
 
@@ -404,7 +405,7 @@ constexpr DlgControl kLoadControls[] = {
     VX_ELEMENTS(32),
     {1133, CtlKind::GroupBox, nullptr, 62458, {14, 58, 252, 28}, 0},
     {LP::kIdType, CtlKind::ComboBox, "", 0, {20, 68, 180, 14}, CS_TABSTOP},
-    {LP::kIdDetails, CtlKind::PushButton, "..details", 0, {206, 68, 54, 14}, CS_TABSTOP | CS_DISABLED},
+    {LP::kIdDetails, CtlKind::PushButton, "..details", 0, {206, 68, 54, 14}, CS_TABSTOP},
     {LP::kIdDirections, CtlKind::GroupBox, nullptr, 62464, {14, 88, 252, 26}, 0},
     {1142, CtlKind::RadioButton, nullptr, 62465, {20, 99, 38, 10}, CS_GROUP | CS_TABSTOP},
     {1143, CtlKind::RadioButton, nullptr, 62466, {60, 99, 38, 10}, 0},
@@ -575,6 +576,8 @@ void CLoadPrP::OnTypeChange() {
 
 bool CLoadPrP::OnCommand(int id, unsigned code) {
     if (code == CBN_SELCHANGE && id == kIdType) return OnTypeChange(), true;
+    // The NS3491-4 wind types take their basic wind speed (A1) from the site's details.
+    if (code == BN_CLICKED && id == kIdDetails) return CWindDetails::TakeBasicWindSpeed(*this, m_value[0]), true;
     return CInputPage::OnCommand(id, code);
 }
 

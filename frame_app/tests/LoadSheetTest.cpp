@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <string>
 
 #include "frame_app/FrameApp.h"
 #include "frame_app/FrameInput.h"
@@ -323,11 +324,18 @@ TEST_F(LoadSheet, LoadCasePageComposesItsLines) {
     EXPECT_EQ(page->GetDlgItemText(1050), "4");
     EXPECT_EQ(page->GetDlgItemText(1164), "1.5");
     EXPECT_TRUE(page->GetDlgItem(1158)->IsWindowEnabled());
-    // "..details" of the NS3491-4 wind types shows, disabled, and stays with hydrostatic pressure.
+    // "..details" of the NS3491-4 wind types shows and stays with hydrostatic pressure. It takes
+    // A1 from the basic-wind-speed dialog whichever button closed it: cancelled at once, the
+    // first row's speed (Halden, 24 m/s), the other fields shown again as they were typed.
     EXPECT_FALSE(page->GetDlgItem(2086)->IsWindowVisible());
     ASSERT_TRUE(page->SelectItem(1749, 9));
     EXPECT_TRUE(page->GetDlgItem(2086)->IsWindowVisible());
-    EXPECT_FALSE(page->GetDlgItem(2086)->IsWindowEnabled());
+    EXPECT_TRUE(page->GetDlgItem(2086)->IsWindowEnabled());
+    Do(page, {{1164, "31"}, {1163, "Storm"}});
+    PushModalScript([](CWnd& w) { EXPECT_TRUE(w.Click(IDCANCEL)); });
+    ASSERT_TRUE(page->Click(2086));
+    EXPECT_EQ(std::stod(page->GetDlgItemText(1164)), 24.0);
+    EXPECT_EQ(page->GetDlgItemText(1163), "Storm");
     ASSERT_TRUE(page->SelectItem(1749, 16));
     EXPECT_TRUE(page->GetDlgItem(2086)->IsWindowVisible());
     EXPECT_FALSE(page->GetDlgItem(1142)->IsWindowEnabled());

@@ -24,8 +24,7 @@
 #include "frame_app/VexaFrameDoc.h"
 #include "frame_app/VexaFrameView.h"
 #include "frame_app/sheets/DynLoadPage.h"
-#include "frame_app/sheets/LoadDataPages.h"
-#include "frame_app/sheets/PageHostSheet.h"
+#include "frame_app/sheets/LoadPropSheet.h"
 #include "frame_app/sheets/WindDetails.h"
 #include "frame_app/sheets/WindFactors.h"
 #include "frame_app/sheets/WindMunicipalities.h"
@@ -398,7 +397,6 @@ protected:
     }
     void TearDown() override {
         ClearModalScripts();
-        host.reset();
         if (wnd && wnd->IsWindow()) {
             doc->SetModifiedFlag(false);
             wnd->CloseModelWindow();
@@ -432,7 +430,6 @@ protected:
     CVexaFrameApp app;
     CVexaFrameDoc* doc = nullptr;
     CFrameInput* wnd = nullptr;
-    std::unique_ptr<CPageHostFrame> host;
     std::vector<std::string> texts;
 
 private:
@@ -475,10 +472,14 @@ void BergenSequence(CWnd& details, double* applied) {
 }  // namespace
 
 TEST_F(WindWindows, DynamicLoadPageTakesTheBasicWindSpeedAfterOkAndAfterCancel) {
-    host = std::make_unique<CPageHostFrame>(wnd, LoadDataKinds(), 13);
-    ASSERT_TRUE(host->Create("Pages"));
-    host->GetHostSheet()->SetActivePage(0);
-    CInputPage* dyn = host->GetHostSheet()->GetInputPage(0);
+    // The dynamic-load page on its tab of the load sheet.
+    ASSERT_TRUE(wnd->ChooseMenuItem(ID_MW_LOAD_DATA));
+    PumpMessages();
+    auto* frame = dynamic_cast<CLoadPropFrame*>(wnd->GetInputSheet(ID_MW_LOAD_DATA));
+    ASSERT_NE(frame, nullptr);
+    constexpr int kDynLoadTab = 4;
+    frame->GetLoadSheet()->SetActivePage(kDynLoadTab);
+    auto* dyn = dynamic_cast<CDynLoadPrP*>(frame->GetLoadSheet()->GetInputPage(kDynLoadTab));
     ASSERT_NE(dyn, nullptr);
     ASSERT_TRUE(dyn->GetDlgItem(CDynLoadPrP::kIdDetails)->IsWindowEnabled());
     const double expected = 26.0 * 0.9 * (1 + (30.0 / 26 - 1) * 100 / 600) * CWindProbFactor::Factor(0.01);
