@@ -77,8 +77,12 @@ CParamSheet::CParamSheet(const std::string& caption, CWnd* parent, unsigned firs
     if (kind == kMaterials) {
         AddPage(&m_ConcrMatPage);
         AddPage(&m_ReinfPrestMatPage);
+    } else if (kind == kDesignParameters) {
+        AddPage(&m_SectDesPage);
+        AddPage(&m_ConcrDesPage);
+        AddPage(&m_ReinfDesPage);
+        AddPage(&m_PrestDesPage);
     }
-    // The design-parameter pages (kind 2) are not available yet: such a sheet has no page.
 }
 
 CParamSheet::~CParamSheet() { FreeBackups(); }

@@ -156,14 +156,16 @@ protected:
     std::unique_ptr<BoxAnswers> answer;
 };
 
-TEST_F(ParamSheet, KindOneShowsTheMaterialPagesAndOtherKindsNone) {
+TEST_F(ParamSheet, KindOneShowsTheMaterialPagesKindTwoTheDesignPagesOthersNone) {
     for (int kind : {0, 1, 2, 3}) {
         SCOPED_TRACE(kind);
         CParamSheet sheet("Parameters", nullptr, 0, kind);
         std::vector<std::string> tabs;
         for (int i = 0; i < sheet.GetPageCount(); ++i) tabs.push_back(sheet.GetTabCaption(i));
         const std::vector<std::string> expected =
-            kind == 1 ? std::vector<std::string>{"Concrete", "Reinforcement"} : std::vector<std::string>{};
+            kind == 1   ? std::vector<std::string>{"Concrete", "Reinforcement"}
+            : kind == 2 ? std::vector<std::string>{"Section", "Concrete", "Reinforcement", "Tendons"}
+                        : std::vector<std::string>{};
         EXPECT_EQ(tabs, expected);
     }
 }
