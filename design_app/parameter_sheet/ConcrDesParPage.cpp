@@ -76,8 +76,7 @@ void CConcrDesParPage::DoDataExchange(CDataExchange& dx) {
     DDX_Text(dx, kIdGammaPLS, m_dGammaPLS);
     DDX_Text(dx, kIdGammaSLS, m_dGammaSLS);
     DDX_Text(dx, kIdGammaULS, m_dGammaULS);
-    DDX_Text(dx, kIdName, m_Name);
-    DDV_MaxChars(dx, kIdName, m_Name, kNameChars);
+    ExchangeName(dx, 0, kIdName, m_Name, kNameChars);
     DDX_Text(dx, kIdNo, m_nNo);
     DDX_Text(dx, kIdEpsPLS, m_dEpsPLS);
     DDX_Text(dx, kIdEpsSLS, m_dEpsSLS);
@@ -113,14 +112,13 @@ void CConcrDesParPage::OnReduced() { SetPreset(kPresets.reduced, 1); }
 
 bool CConcrDesParPage::CheckParValues(int) {
     const bool read = UpdateData(true);
-    const bool positive = m_nNo > 0 && m_dGammaULS > 0.0 && m_dGammaPLS > 0.0 && m_dGammaSLS > 0.0 &&
-                          m_dEpsULS > 0.0 && m_dEpsPLS > 0.0 && m_dEpsSLS > 0.0;
+    const bool positive = m_nNo > 0 && m_dGammaULS > 0.0 && m_dGammaPLS > 0.0 && m_dGammaSLS > 0.0 && m_dEpsULS > 0.0 &&
+                          m_dEpsPLS > 0.0 && m_dEpsSLS > 0.0;
     if (!positive) return RefuseValues();
     return read;
 }
 
 std::unique_ptr<CParSetBase> CConcrDesParPage::CreateParSet(int) {
-    if (!UpdateData(true)) return nullptr;
     auto set = std::make_unique<CConcrDesPar>();
     set->SetNo(m_nNo);
     set->SetName(m_Name);

@@ -50,7 +50,7 @@ public:
     std::string m_Name;
     int m_nNo = 0;
     double m_dEpsPLS = 0, m_dEpsSLS = 0, m_dEpsULS = 0;  // per mille
-    int m_nChoice = 0;                                  // 0 "Normal", 1 "Reduced"
+    int m_nChoice = 0;                                   // 0 "Normal", 1 "Reduced"
 
     // The presets: the three coefficients and the choice into the fields, then every control
     // from the fields (what was typed elsewhere since the last read goes).

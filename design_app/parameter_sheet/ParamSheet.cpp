@@ -244,6 +244,14 @@ bool CParPage::RefuseValues() {
     return false;
 }
 
+void CParPage::ExchangeName(CDataExchange& dx, int h, int id, std::string& name, int count) {
+    if (count > 0 && !dx.Saving())
+        if (auto* edit = GetControl<CEdit>(id)) edit->LimitText(count);
+    DDX_Text(dx, id, name);
+    const CParSetBase* shown = m_halves[h].current;
+    if (count > 0 && !(shown && name == shown->GetName())) DDV_MaxChars(dx, id, name, count);
+}
+
 bool CParPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
     m_pSheet = dynamic_cast<CParamSheet*>(GetSheet());

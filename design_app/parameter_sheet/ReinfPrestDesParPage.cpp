@@ -43,8 +43,12 @@ constexpr std::array<DlgControl, 51> Controls(int coverId) {
         {IDC_STATIC, CtlKind::Static, "c1:", 0, {kSx, 104, kScx, 8}, 0},
         {coverId, CtlKind::Edit, "", 0, {kEx, 102, kEcx, 12}, CS_TABSTOP | CS_RIGHT},
         {1018, CtlKind::Static, "mm", 0, {kUx, 104, kUcx, 8}, 0},
-        {P::kIdAdjust, CtlKind::CheckBox, "Adjust calculated crack widths if cover larger than c1 (cl.15.2.4)", 0,
-         {kLx, 117, 228, 10}, CS_TABSTOP},
+        {P::kIdAdjust,
+         CtlKind::CheckBox,
+         "Adjust calculated crack widths if cover larger than c1 (cl.15.2.4)",
+         0,
+         {kLx, 117, 228, 10},
+         CS_TABSTOP},
         {1614, CtlKind::Static, "Crack coefficient:", 0, {kLx, 134, kLcx, 8}, 0},
         {1621, CtlKind::Static, "(kt)", 0, {kSx, 134, kScx, 8}, 0},
         {P::kIdKt, CtlKind::Edit, "", 0, {kEx, 132, kEcx, 12}, CS_TABSTOP | CS_RIGHT},
@@ -72,9 +76,18 @@ constexpr std::array<DlgControl, 51> Controls(int coverId) {
         {1591, CtlKind::Static, "o/oo", 0, {kStrainX[2] + 44, 246, 20, 8}, 0},
         {P::kIdApply, CtlKind::PushButton, "Apply!", 0, {14, 266, 66, 14}, CS_TABSTOP},
         // Never shown: the class and sensitivity live in the page only.
-        {P::kIdSlightly, CtlKind::RadioButton, "Slightly sensitive to corrosion", 0, {86, 266, 40, 10},
+        {P::kIdSlightly,
+         CtlKind::RadioButton,
+         "Slightly sensitive to corrosion",
+         0,
+         {86, 266, 40, 10},
          CS_GROUP | CS_HIDDEN | CS_DISABLED},
-        {P::kIdSensitive, CtlKind::RadioButton, "Sensitive to corrosion", 0, {128, 266, 40, 10}, CS_HIDDEN | CS_DISABLED},
+        {P::kIdSensitive,
+         CtlKind::RadioButton,
+         "Sensitive to corrosion",
+         0,
+         {128, 266, 40, 10},
+         CS_HIDDEN | CS_DISABLED},
         {P::kIdClassMA, CtlKind::RadioButton, "MA:", 0, {170, 266, 26, 10}, CS_GROUP | CS_HIDDEN | CS_DISABLED},
         {P::kIdClassNA, CtlKind::RadioButton, "NA:", 0, {198, 266, 26, 10}, CS_HIDDEN | CS_DISABLED},
         {P::kIdClassLA, CtlKind::RadioButton, "LA:", 0, {226, 266, 26, 10}, CS_HIDDEN | CS_DISABLED},
@@ -83,10 +96,10 @@ constexpr std::array<DlgControl, 51> Controls(int coverId) {
 
 constexpr auto kReinfControls = Controls(CReinfDesParPage::kIdCover);
 constexpr auto kPrestControls = Controls(CPrestDesParPage::kIdCover);
-constexpr DlgTemplate kReinfTemplate = {CReinfDesParPage::kTemplateId, 269, 289, nullptr,
-                                        CReinfDesParPage::kCaptionId, DS_CHILD, kReinfControls};
-constexpr DlgTemplate kPrestTemplate = {CPrestDesParPage::kTemplateId, 269, 289, nullptr,
-                                        CPrestDesParPage::kCaptionId, DS_CHILD, kPrestControls};
+constexpr DlgTemplate kReinfTemplate = {CReinfDesParPage::kTemplateId, 269,      289,           nullptr,
+                                        CReinfDesParPage::kCaptionId,  DS_CHILD, kReinfControls};
+constexpr DlgTemplate kPrestTemplate = {CPrestDesParPage::kTemplateId, 269,      289,           nullptr,
+                                        CPrestDesParPage::kCaptionId,  DS_CHILD, kPrestControls};
 
 // The crack presets: Wd (mm), kt, c1 (mm) by class (rows MA, NA, LA) and sensitivity (slightly
 // sensitive, sensitive).
@@ -128,10 +141,8 @@ CSteelLawDesParPage::CSteelLawDesParPage(const DlgTemplate& tpl, const Kind& kin
     : CParPage(tpl, 1),
       // The hidden bond coefficient starts at the class's default: the user cannot see or type it,
       // so a start of 0 would refuse every "Apply!" on an empty list without a visible reason.
-      m_dK1(kind.prestressing ? CPrestDesPar().GetK1() : CReinfDesPar().GetK1()),
-      m_nClass(kind.startClass),
-      m_nSensitivity(kind.startClass),
-      m_kind(kind) {
+      m_dK1(kind.prestressing ? CPrestDesPar().GetK1() : CReinfDesPar().GetK1()), m_nClass(kind.startClass),
+      m_nSensitivity(kind.startClass), m_kind(kind) {
     m_halves[0].comboId = kIdList;
     m_halves[0].changeCode = kind.changeCode;
 }
@@ -157,8 +168,7 @@ void CSteelLawDesParPage::DoDataExchange(CDataExchange& dx) {
     DDX_Text(dx, kIdGammaPLS, m_dGammaPLS);
     DDX_Text(dx, kIdGammaSLS, m_dGammaSLS);
     DDX_Text(dx, kIdGammaULS, m_dGammaULS);
-    DDX_Text(dx, kIdName, m_Name);
-    if (m_kind.nameChars > 0) DDV_MaxChars(dx, kIdName, m_Name, m_kind.nameChars);
+    ExchangeName(dx, 0, kIdName, m_Name, m_kind.nameChars);
     DDX_Text(dx, kIdNo, m_nNo);
     DDX_Text(dx, kIdEpsPLS, m_dEpsPLS);
     DDX_Text(dx, kIdEpsSLS, m_dEpsSLS);
@@ -236,7 +246,6 @@ bool CSteelLawDesParPage::CheckParValues(int) {
 }
 
 std::unique_ptr<CParSetBase> CSteelLawDesParPage::CreateParSet(int) {
-    if (!UpdateData(true)) return nullptr;
     std::unique_ptr<CSteelLawDesPar> set;
     if (m_kind.prestressing)
         set = std::make_unique<CPrestDesPar>();
@@ -264,12 +273,9 @@ bool CSteelLawDesParPage::OnCommand(int id, unsigned code) {
         void (CSteelLawDesParPage::*step)();
     };
     static constexpr Button kButtons[] = {
-        {kIdNormal, &CSteelLawDesParPage::OnNormal},
-        {kIdReduced, &CSteelLawDesParPage::OnReduced},
-        {kIdClassMA, &CSteelLawDesParPage::OnClassMA},
-        {kIdClassNA, &CSteelLawDesParPage::OnClassNA},
-        {kIdClassLA, &CSteelLawDesParPage::OnClassLA},
-        {kIdSlightly, &CSteelLawDesParPage::OnSlightlySensitive},
+        {kIdNormal, &CSteelLawDesParPage::OnNormal},       {kIdReduced, &CSteelLawDesParPage::OnReduced},
+        {kIdClassMA, &CSteelLawDesParPage::OnClassMA},     {kIdClassNA, &CSteelLawDesParPage::OnClassNA},
+        {kIdClassLA, &CSteelLawDesParPage::OnClassLA},     {kIdSlightly, &CSteelLawDesParPage::OnSlightlySensitive},
         {kIdSensitive, &CSteelLawDesParPage::OnSensitive},
     };
     for (const Button& b : kButtons)

@@ -51,9 +51,9 @@ public:
     // What tells the two pages apart.
     struct Kind {
         int templateId, captionId, coverId;
-        int nameChars;           // 0: the page does not limit the name
-        double laSlightlyWd;     // the least Wd of class LA, slightly sensitive
-        int startClass;          // environment class and sensitivity after construction
+        int nameChars;        // 0: the page does not limit the name
+        double laSlightlyWd;  // the least Wd of class LA, slightly sensitive
+        int startClass;       // environment class and sensitivity after construction
         int changeCode;
         bool prestressing;
     };
@@ -65,10 +65,10 @@ public:
     std::string m_Name;
     int m_nNo = 0;
     double m_dEpsPLS = 0, m_dEpsSLS = 0, m_dEpsULS = 0;  // per mille
-    double m_dWd = 0;                                   // mm
-    int m_nChoice = 0;                                  // 0 "Normal:", 1 "Reduced"
-    int m_nClass, m_nSensitivity;                       // -1 none
-    double m_dCover = 0;                                // mm
+    double m_dWd = 0;                                    // mm
+    int m_nChoice = 0;                                   // 0 "Normal:", 1 "Reduced"
+    int m_nClass, m_nSensitivity;                        // -1 none
+    double m_dCover = 0;                                 // mm
     int m_bAdjust = 1;
 
     // The coefficient presets, as on the concrete page.

@@ -55,8 +55,12 @@ constexpr DlgControl kControls[] = {
     {1653, CtlKind::Static, "(ßs)", 0, {kSx, 170, 30, 8}, 0},
     {P::kIdBeta, CtlKind::Edit, "", 0, {kE2, 168, 40, 12}, kValue},
     {1643, CtlKind::GroupBox, "General", 0, {14, 188, 240, 62}, 0},
-    {P::kIdInclTol, CtlKind::CheckBox, "Include excentricity due to constr. tolerance (cl. 12.1.2, cl. 12.2.3)", 0,
-     {kLx, 199, 228, 10}, CS_TABSTOP},
+    {P::kIdInclTol,
+     CtlKind::CheckBox,
+     "Include excentricity due to constr. tolerance (cl. 12.1.2, cl. 12.2.3)",
+     0,
+     {kLx, 199, 228, 10},
+     CS_TABSTOP},
     {IDC_STATIC, CtlKind::Static, "Reduction factor for It (cl. A.12.4)", 0, {kLx, 216, 120, 8}, 0},
     {IDC_STATIC, CtlKind::Static, "(Kit)", 0, {kSx, 216, 30, 8}, 0},
     {P::kIdKit, CtlKind::Edit, "", 0, {kE2, 214, 40, 12}, kValue},
@@ -133,8 +137,7 @@ void CSectDesParPage::DoDataExchange(CDataExchange& dx) {
     Ranged(dx, kIdLambdaMax, m_dLambdaMax, kLambdaRange);
     Ranged(dx, kIdLeX, m_dLeX, kLeXRange);
     Ranged(dx, kIdLeY, m_dLeY, kLeYRange);
-    DDX_Text(dx, kIdName, m_Name);
-    DDV_MaxChars(dx, kIdName, m_Name, kNameChars);
+    ExchangeName(dx, 0, kIdName, m_Name, kNameChars);
     DDX_Text(dx, kIdNo, m_nNo);
     DDV_MinMaxInt(dx, kIdNo, m_nNo, kNoLow, kNoHigh);
     DDX_Text(dx, kIdCoFX, m_dCoFX);
@@ -182,7 +185,6 @@ bool CSectDesParPage::CheckParValues(int) {
 }
 
 std::unique_ptr<CParSetBase> CSectDesParPage::CreateParSet(int) {
-    if (!UpdateData(true)) return nullptr;
     auto set = std::make_unique<CSectDesPar>();
     set->SetNo(m_nNo);
     set->SetName(m_Name);

@@ -51,18 +51,18 @@ public:
 
     CSectDesParPage();
 
-    double m_dBeta = 0;                  // load type coefficient
-    double m_dEccX = 0, m_dEccY = 0;     // m, hidden
+    double m_dBeta = 0;               // load type coefficient
+    double m_dEccX = 0, m_dEccY = 0;  // m, hidden
     double m_dCreep = 0, m_dKa = 0;
     double m_dLambdaMin = 0, m_dLambdaMax = 0;
-    double m_dLeX = 0, m_dLeY = 0;       // m
+    double m_dLeX = 0, m_dLeY = 0;  // m
     std::string m_Name;
     int m_nNo = 0;
-    double m_dCoFX = 0, m_dCoFY = 0;     // m
-    double m_dSrmMax = 100.0;            // mm, hidden
+    double m_dCoFX = 0, m_dCoFY = 0;  // m
+    double m_dSrmMax = 100.0;         // mm, hidden
     double m_dKit = 0.3;
     int m_bInclTol = 0;
-    double m_dMinTol = 0;                // mm, hidden
+    double m_dMinTol = 0;  // mm, hidden
 
 protected:
     bool OnInitDialog() override;
