@@ -646,4 +646,23 @@ TEST_F(DesParSheetOnProject, CancelPutsTheFourListsBackAndReportsNothing) {
     EXPECT_TRUE(SectionResults(1));
 }
 
+// While the frame program holds the model, the tendon page's edit stays but nothing is recorded:
+// the document is not marked and the frame program's owner flag stays.
+TEST_F(DesParSheetOnProject, TheTendonPageAsksBeforeRecordingWhileTheFrameProgramHoldsTheModel) {
+    std::ofstream(dir / "rc.adm") << "2\n";
+    Run([&](CParamSheet& sheet) {
+        ASSERT_TRUE(sheet.ClickTab(kTendons));
+        R& t = sheet.m_PrestDesPage;
+        ASSERT_TRUE(t.Type(R::kIdNo, "8"));
+        ASSERT_TRUE(t.Click(R::kIdApply));
+        EXPECT_NE(model->GetPrestDesParPtr(8), nullptr);
+        EXPECT_TRUE(sheet.GetChanges().empty());
+        EXPECT_FALSE(doc->IsModified());
+        ASSERT_TRUE(sheet.PressOK());
+    });
+    EXPECT_NE(model->GetPrestDesParPtr(8), nullptr);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(OwnerFlag(), "2\n");
+}
+
 }  // namespace
