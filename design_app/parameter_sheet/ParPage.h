@@ -92,6 +92,11 @@ protected:
     // Writes the members to the controls.
     virtual void WriteControls() { UpdateData(false); }
 
+    // The name of a half: its edit takes at most `count` typed characters (0: no limit). A longer
+    // name can only be a set's own (the default sets carry longer ones); it is kept whole rather
+    // than refused, or the page could neither apply nor be left while it shows such a set.
+    void ExchangeName(CDataExchange& dx, int half, int id, std::string& name, int count);
+
     // A box under the program's title.
     static int Box(const std::string& text, unsigned style);
     // The shared message of a failed check; returns false.

@@ -77,8 +77,12 @@ CParamSheet::CParamSheet(const std::string& caption, CWnd* parent, unsigned firs
     if (kind == kMaterials) {
         AddPage(&m_ConcrMatPage);
         AddPage(&m_ReinfPrestMatPage);
+    } else if (kind == kDesignParameters) {
+        AddPage(&m_SectDesPage);
+        AddPage(&m_ConcrDesPage);
+        AddPage(&m_ReinfDesPage);
+        AddPage(&m_PrestDesPage);
     }
-    // The design-parameter pages (kind 2) are not available yet: such a sheet has no page.
 }
 
 CParamSheet::~CParamSheet() { FreeBackups(); }
@@ -238,6 +242,14 @@ int CParPage::Box(const std::string& text, unsigned style) { return MessageBox(t
 bool CParPage::RefuseValues() {
     Box(kAllPositive, MB_OK | MB_ICONERROR);
     return false;
+}
+
+void CParPage::ExchangeName(CDataExchange& dx, int h, int id, std::string& name, int count) {
+    if (count > 0 && !dx.Saving())
+        if (auto* edit = GetControl<CEdit>(id)) edit->LimitText(count);
+    DDX_Text(dx, id, name);
+    const CParSetBase* shown = m_halves[h].current;
+    if (count > 0 && !(shown && name == shown->GetName())) DDV_MaxChars(dx, id, name, count);
 }
 
 bool CParPage::OnInitDialog() {

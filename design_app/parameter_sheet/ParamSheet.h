@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "design_app/parameter_sheet/ConcrDesParPage.h"
 #include "design_app/parameter_sheet/ConcrMatParPage.h"
+#include "design_app/parameter_sheet/ReinfPrestDesParPage.h"
 #include "design_app/parameter_sheet/ReinfPrestMatParPage.h"
+#include "design_app/parameter_sheet/SectDesParPage.h"
 #include "model/ObjList.h"
 
 class CConcrDesPar;
@@ -52,6 +55,10 @@ public:
     CStructure* m_pStructure = nullptr;  // not owned; set before InitSheet
     CConcrMatParPage m_ConcrMatPage;
     CReinfPrestMatParPage m_ReinfPrestMatPage;
+    CSectDesParPage m_SectDesPage;
+    CConcrDesParPage m_ConcrDesPage;
+    CReinfDesParPage m_ReinfDesPage;
+    CPrestDesParPage m_PrestDesPage;
 
 protected:
     void OnMove(int x, int y) override;

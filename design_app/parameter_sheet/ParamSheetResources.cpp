@@ -1,7 +1,10 @@
 #include "design_app/parameter_sheet/ParamSheetResources.h"
 
+#include "design_app/parameter_sheet/ConcrDesParPage.h"
 #include "design_app/parameter_sheet/ConcrMatParPage.h"
+#include "design_app/parameter_sheet/ReinfPrestDesParPage.h"
 #include "design_app/parameter_sheet/ReinfPrestMatParPage.h"
+#include "design_app/parameter_sheet/SectDesParPage.h"
 
 namespace vx {
 
@@ -11,13 +14,21 @@ namespace {
 constexpr ResourceString kStrings[] = {
     {62631, "Concrete"},
     {62661, "Reinforcement"},
+    {62681, "Concrete"},
+    {62701, "Reinforcement"},
+    {62721, "Tendons"},
+    {62731, "Section"},
 };
 
 }  // namespace
 
 std::span<const DlgTemplate* const> ParamSheetTemplates() {
     static const DlgTemplate* const templates[] = {&design::CConcrMatParPage::Template(),
-                                                   &design::CReinfPrestMatParPage::Template()};
+                                                   &design::CReinfPrestMatParPage::Template(),
+                                                   &design::CConcrDesParPage::Template(),
+                                                   &design::CReinfDesParPage::Template(),
+                                                   &design::CPrestDesParPage::Template(),
+                                                   &design::CSectDesParPage::Template()};
     return templates;
 }
 std::span<const ResourceString> ParamSheetStrings() { return kStrings; }

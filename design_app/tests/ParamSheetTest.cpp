@@ -27,11 +27,13 @@
 #include "platform/Format.h"
 #include "platform/Profile.h"
 #include "platform/tests/UiTestSupport.h"
+#include "design_app/tests/ParamSheetTestSupport.h"
 #include "tests/support/BatchRun.h"
 #include "tests/support/ProgramShell.h"
 
 using namespace vx;
 using namespace vx::design;
+using namespace vx::design::sheettest;
 namespace fs = std::filesystem;
 
 namespace {
@@ -48,23 +50,6 @@ constexpr const char* kNotANumber = "Please enter a number.";
 const std::string kBeam = VEXA_TEST_DATA "/../../examples/design-rc-beam.inp";
 const std::string kResults = VEXA_TEST_DATA "/../../examples/design-rc-results.inp";
 
-struct Box {
-    std::string text, caption;
-    unsigned style;
-};
-
-struct Change {
-    int code, no, action;
-    bool operator==(const Change&) const = default;
-};
-
-std::vector<Change> Changes(const CParamSheet& sheet) {
-    std::vector<Change> out;
-    for (const auto& id : sheet.GetChanges())
-        out.push_back({id->GetCode(), static_cast<int>(id->GetNo(2)), id->GetAction()});
-    return out;
-}
-
 // The seven lists as text: number and name of each set, and the material values.
 std::string Lists(CStructure& s) {
     std::string out;
@@ -79,53 +64,6 @@ std::string Lists(CStructure& s) {
     for (auto* d : *s.GetReinfDesParList()) out += Format("RD %d %s\n", d->GetNo(), d->GetName().c_str());
     for (auto* d : *s.GetPrestDesParList()) out += Format("PD %d %s\n", d->GetNo(), d->GetName().c_str());
     for (auto* d : *s.GetSectDesParList()) out += Format("SD %d %s\n", d->GetNo(), d->GetName().c_str());
-    return out;
-}
-
-// Answers boxes: OK for a message, the next queued answer for a question.
-class BoxAnswers {
-public:
-    BoxAnswers() {
-        m_old = SetMessageBoxHandler([this](const std::string& text, const std::string& caption, unsigned style) -> int {
-            boxes.push_back({text, caption, style});
-            if ((style & 0xF) != MB_YESNO) return IDOK;
-            if (answers.empty()) {
-                ADD_FAILURE() << "a question nobody expected: " << text;
-                return IDNO;
-            }
-            const int a = answers.front();
-            answers.pop_front();
-            return a;
-        });
-    }
-    ~BoxAnswers() { SetMessageBoxHandler(m_old); }
-    std::vector<std::string> Texts() const {
-        std::vector<std::string> t;
-        for (const Box& b : boxes) t.push_back(b.text);
-        return t;
-    }
-    std::vector<Box> boxes;
-    std::deque<int> answers;
-
-private:
-    MessageBoxHandler m_old;
-};
-
-void ToSteel(CParamSheet& sheet) { ASSERT_TRUE(sheet.ClickTab(1)); }
-void SelectNo(CParPage& page, int comboId, int no) {
-    auto* box = page.GetControl<CComboBox>(comboId);
-    ASSERT_NE(box, nullptr);
-    for (int i = 0; i < box->GetCount(); ++i)
-        if (box->GetItemData(i) == no) {
-            ASSERT_TRUE(page.SelectItem(comboId, i));
-            return;
-        }
-    ADD_FAILURE() << "no entry " << no;
-}
-std::vector<std::string> Entries(const CParPage& page, int comboId) {
-    std::vector<std::string> out;
-    if (auto* box = page.GetControl<CComboBox>(comboId))
-        for (int i = 0; i < box->GetCount(); ++i) out.push_back(box->GetText(i));
     return out;
 }
 
@@ -156,14 +94,16 @@ protected:
     std::unique_ptr<BoxAnswers> answer;
 };
 
-TEST_F(ParamSheet, KindOneShowsTheMaterialPagesAndOtherKindsNone) {
+TEST_F(ParamSheet, KindOneShowsTheMaterialPagesKindTwoTheDesignPagesOthersNone) {
     for (int kind : {0, 1, 2, 3}) {
         SCOPED_TRACE(kind);
         CParamSheet sheet("Parameters", nullptr, 0, kind);
         std::vector<std::string> tabs;
         for (int i = 0; i < sheet.GetPageCount(); ++i) tabs.push_back(sheet.GetTabCaption(i));
         const std::vector<std::string> expected =
-            kind == 1 ? std::vector<std::string>{"Concrete", "Reinforcement"} : std::vector<std::string>{};
+            kind == 1   ? std::vector<std::string>{"Concrete", "Reinforcement"}
+            : kind == 2 ? std::vector<std::string>{"Section", "Concrete", "Reinforcement", "Tendons"}
+                        : std::vector<std::string>{};
         EXPECT_EQ(tabs, expected);
     }
 }

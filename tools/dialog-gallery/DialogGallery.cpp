@@ -1052,8 +1052,9 @@ void ShowGeometrySheet(Gallery& g) {
     if (sheet.DoModal() == -1) g.faults.push_back("135-rectangular.png: the sheet cannot be made");
 }
 
-// The design program's older parameter sheet in its material form on the small test project,
-// each page once ("201-concrete.png", "202-reinforcement.png").
+// The design program's older parameter sheet on the small test project, each page once: the
+// material form ("201-concrete.png", "202-reinforcement.png") and the design-parameter form
+// ("206-section.png", "203-concrete.png", "204-reinforcement.png", "205-tendons.png").
 void ShowParamSheet(Gallery& g) {
     CResourceGuard resources(DesignResources());
     CStructure model(2);
@@ -1068,27 +1069,39 @@ void ShowParamSheet(Gallery& g) {
         model.CommandConvert(&text, &messages, 0);
     }
     std::filesystem::current_path(cwd);
-    design::CParamSheet sheet("Material parameters", nullptr, 0, design::CParamSheet::kMaterials);
-    sheet.m_pStructure = &model;
-    sheet.InitSheet(0);
-    const char* files[] = {"201-concrete.png", "202-reinforcement.png"};
-    PushModalScript([&](CWnd&) {
-        for (int i = 0; i < sheet.GetPageCount(); ++i) {
-            if (!sheet.SetActivePage(i)) {
-                g.faults.push_back(Format("%s: the page cannot be shown", files[i]));
-                continue;
+    struct Form {
+        const char* caption;
+        int kind;
+        std::vector<const char*> files;
+    };
+    const Form forms[] = {
+        {"Material parameters", design::CParamSheet::kMaterials, {"201-concrete.png", "202-reinforcement.png"}},
+        {"Design parameters",
+         design::CParamSheet::kDesignParameters,
+         {"206-section.png", "203-concrete.png", "204-reinforcement.png", "205-tendons.png"}},
+    };
+    for (const Form& form : forms) {
+        const std::vector<const char*>& files = form.files;
+        design::CParamSheet sheet(form.caption, nullptr, 0, form.kind);
+        sheet.m_pStructure = &model;
+        sheet.InitSheet(0);
+        PushModalScript([&](CWnd&) {
+            for (int i = 0; i < sheet.GetPageCount(); ++i) {
+                if (!sheet.SetActivePage(i)) {
+                    g.faults.push_back(Format("%s: the page cannot be shown", files[i]));
+                    continue;
+                }
+                g.host.SyncAll();
+                Settle();
+                Check(g, *sheet.GetPage(i));
+                Photograph(g, sheet, files[i]);
             }
-            g.host.SyncAll();
-            Settle();
-            Check(g, *sheet.GetPage(i));
-            Photograph(g, sheet, files[i]);
-        }
-        Check(g, sheet);
-        sheet.PressCancel();
-    });
-    if (sheet.DoModal() == -1) g.faults.push_back("201-concrete.png: the sheet cannot be made");
+            Check(g, sheet);
+            sheet.PressCancel();
+        });
+        if (sheet.DoModal() == -1) g.faults.push_back(Format("%s: the sheet cannot be made", files[0]));
+    }
 }
-
 
 // The design-calculations window as the view's command opens it on the designed beam of the
 // results example, listing the concrete results of free sections 1 and 2 as values
