@@ -114,8 +114,7 @@ bool CConcrMatParPage::OnInitDialog() {
 }
 
 void CConcrMatParPage::DoDataExchange(CDataExchange& dx) {
-    DDX_Text(dx, kIdName, m_Name);
-    DDV_MaxChars(dx, kIdName, m_Name, kNameChars);
+    ExchangeName(dx, 0, kIdName, m_Name, kNameChars);
     DDX_Text(dx, kIdNo, m_nNo);
     DDX_Radio(dx, kIdNormal, m_nDensityKind);
     DDX_Text(dx, kIdEck, m_Eck);

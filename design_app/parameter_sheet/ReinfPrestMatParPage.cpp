@@ -97,10 +97,8 @@ void CReinfPrestMatParPage::DoDataExchange(CDataExchange& dx) {
     DDX_Text(dx, kIdPrestEsk, m_dPrestEsk);
     DDX_Text(dx, kIdReinfFsk, m_dReinfFsk);
     DDX_Text(dx, kIdPrestFsk, m_dPrestFsk);
-    DDX_Text(dx, kIdPrestName, m_PrestName);
-    DDV_MaxChars(dx, kIdPrestName, m_PrestName, kNameChars);
-    DDX_Text(dx, kIdReinfName, m_ReinfName);
-    DDV_MaxChars(dx, kIdReinfName, m_ReinfName, kNameChars);
+    ExchangeName(dx, kPrest, kIdPrestName, m_PrestName, kNameChars);
+    ExchangeName(dx, kReinf, kIdReinfName, m_ReinfName, kNameChars);
     DDX_Text(dx, kIdPrestNo, m_nPrestNo);
     DDX_Text(dx, kIdReinfNo, m_nReinfNo);
     DDX_Text(dx, kIdReinfEps, m_dReinfEpssu);

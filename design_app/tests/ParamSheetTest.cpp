@@ -483,3 +483,32 @@ TEST_F(ParamSheetOnProject, TheFrameProgramsHoldRefusesTheRecordButKeepsTheEdit)
 }
 
 }  // namespace
+
+// The default sets of some codes carry names longer than an edit takes ("BBK94 default values"):
+// each material page shows such a set and applies it again, keeping its name whole.
+TEST_F(ParamSheet, MaterialPagesApplyASetWhoseOwnNameIsLongerThanTheEditTakes) {
+    const std::string longName = "BBK94 default values";
+    model.GetConcrMatParList()->GetHead()->SetName(longName);
+    model.GetReinfMatParList()->GetHead()->SetName(longName);
+    model.GetPrestMatParList()->GetHead()->SetName(longName);
+    Run(1, [&](CParamSheet& sheet) {
+        C& c = sheet.m_ConcrMatPage;
+        EXPECT_EQ(c.GetDlgItemText(C::kIdName), longName);
+        answer->answers = {IDYES, IDYES};  // the details question, then the replacing
+        ASSERT_TRUE(c.Click(C::kIdApply));
+        ToSteel(sheet);
+        S& s = sheet.m_ReinfPrestMatPage;
+        answer->answers = {IDYES};
+        ASSERT_TRUE(s.Click(S::kIdReinfApply));
+        answer->answers = {IDYES};
+        ASSERT_TRUE(s.Click(S::kIdPrestApply));
+        // Each apply replaced its set 1 (a question each, no refusal), and the names stand whole.
+        for (const std::string& text : answer->Texts())
+            EXPECT_EQ(text.find("characters"), std::string::npos) << text;
+        EXPECT_EQ(Changes(sheet).size(), 3u);
+        EXPECT_EQ(model.GetConcrMatParList()->GetHead()->GetName(), longName);
+        EXPECT_EQ(model.GetReinfMatParList()->GetHead()->GetName(), longName);
+        EXPECT_EQ(model.GetPrestMatParList()->GetHead()->GetName(), longName);
+        sheet.PressCancel();
+    });
+}
