@@ -1,0 +1,58 @@
+// The model window's result plot dialogs: the commands that open them, the look-up of the open
+// ones and the refresh of their lists after input changes and solves. The dialogs' windows are
+// rows of the owned-window table; their close notifications destroy only the window.
+#include "frame_app/FrameInput.h"
+#include "frame_app/FrameResources.h"
+#include "frame_app/PlotDispDlg.h"
+#include "platform/ui/ResourceModule.h"
+
+namespace vx {
+
+namespace {
+
+// The commands of each plot dialog that exists so far: menu item and tool button.
+struct PlotCommand {
+    int templateId;
+    int commands[2];
+};
+constexpr PlotCommand kPlotCommands[] = {
+    {CPlotDispDlg::kTemplateId, {ID_MW_PLOT_RES, ID_MW_PLOT_RES_BUTTON}},
+};
+
+}  // namespace
+
+void CFrameInput::MapPlotCommands() {
+    for (const PlotCommand& p : kPlotCommands)
+        for (int id : p.commands) MapCommand(id, [this, t = p.templateId] { OpenPlotDialog(t); });
+}
+
+CResultPlotDlg* CFrameInput::OpenPlotDialog(int templateId) {
+    const size_t row = OwnedRowOf(templateId);
+    if (row >= m_owned.size()) return nullptr;
+    auto& slot = m_owned[row];
+    if (!slot) {
+        if (templateId == CPlotDispDlg::kTemplateId)
+            slot = std::make_unique<CPlotDispDlg>(this);
+        else
+            return nullptr;
+    }
+    auto* dlg = static_cast<CResultPlotDlg*>(slot.get());
+    if (!dlg->IsWindow()) {
+        CResourceGuard resources(FrameResources());
+        if (!dlg->Create(this)) return dlg;
+    }
+    dlg->ShowWindow(SW_SHOW);
+    return dlg;
+}
+
+CResultPlotDlg* CFrameInput::GetPlotDialog(int templateId) const {
+    const size_t row = OwnedRowOf(templateId);
+    return row < m_owned.size() ? dynamic_cast<CResultPlotDlg*>(m_owned[row].get()) : nullptr;
+}
+
+void CFrameInput::UpdatePlotDialogs() {
+    for (int templateId : {CPlotDispDlg::kTemplateId})
+        if (CResultPlotDlg* dlg = GetPlotDialog(templateId); dlg && dlg->IsWindow()) dlg->UpdateLists();
+}
+
+}  // namespace vx

@@ -1,0 +1,277 @@
+// The model window's result plot dialogs driven through the platform's test actions over examples
+// that vexa-batch solved: the analysis-result dialog's lists, plot lists, scales, components and
+// animation, and the refresh of its lists after changes.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "analysis/Frame.h"
+#include "frame_app/FrameApp.h"
+#include "frame_app/FrameInput.h"
+#include "frame_app/FrameResources.h"
+#include "frame_app/PlotDispDlg.h"
+#include "frame_app/VexaFrameDoc.h"
+#include "frame_app/VexaFrameView.h"
+#include "model/FrameDrawAtt.h"
+#include "model/Structure.h"
+#include "platform/DrawRecordDC.h"
+#include "platform/ui/Controls.h"
+#include "tests/support/BatchRun.h"
+
+using namespace vx;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kExamples = VEXA_TEST_DATA "/../../examples/";
+
+class PlotDialogs : public ::testing::Test {
+protected:
+    void TearDown() override {
+        if (doc) doc->SetModifiedFlag(false);
+        if (doc) doc->GetStructure()->EmptyChangesList();
+        if (wnd && wnd->IsWindow()) wnd->CloseModelWindow();
+        if (m_open) {
+            app.GetMainFrame()->ChooseMenuItem(ID_APP_EXIT);
+            app.Run();
+            app.ExitInstance();
+            SetMessageBoxHandler(m_oldBoxes);
+        }
+        if (!m_dir.empty()) fs::remove_all(m_dir);
+    }
+    // The example (with extra lines after it) solved by vexa-batch and opened in the model window.
+    void OpenSolved(const std::string& example, const std::string& extra = "") {
+        m_dir = fs::temp_directory_path() / ("vexa-plot-dlg-" + std::to_string(getpid()));
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+        std::ifstream in(kExamples + example, std::ios::binary);
+        std::ofstream out(m_dir / "input.inp", std::ios::binary);
+        out << in.rdbuf() << "\r\n" << extra;
+        out.close();
+        const auto batch = test::RunBatch({"--save", "model.vmd", "input.inp"}, m_dir);
+        ASSERT_EQ(batch.exitCode, 0) << batch.out << batch.err;
+        m_oldBoxes = SetMessageBoxHandler([this](const std::string& text, const std::string&, unsigned) {
+            texts.push_back(text);
+            return IDOK;
+        });
+        ASSERT_TRUE(app.InitInstance());
+        m_open = true;
+        doc = dynamic_cast<CVexaFrameDoc*>(app.OpenDocumentFile((m_dir / "model.vmd").string()));
+        ASSERT_NE(doc, nullptr);
+        auto* view = dynamic_cast<CVexaFrameView*>(doc->GetViews().front());
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(app.GetMainFrame()->ChooseMenuItem(ID_ANALYSIS_FRAME));
+        PumpMessages();
+        wnd = view->GetModelWindow();
+        ASSERT_NE(wnd, nullptr);
+        ASSERT_TRUE(wnd->Resize(600, 400));
+        PumpMessages();
+        texts.clear();
+    }
+    CPlotDispDlg* OpenResults() {
+        EXPECT_TRUE(wnd->ChooseMenuItem(ID_MW_PLOT_RES));
+        PumpMessages();
+        auto* dlg = dynamic_cast<CPlotDispDlg*>(wnd->GetPlotDialog(CPlotDispDlg::kTemplateId));
+        EXPECT_TRUE(dlg && dlg->IsWindow());
+        return dlg;
+    }
+    static std::vector<std::string> Rows(CDialog& dlg, int id) {
+        std::vector<std::string> rows;
+        auto* list = dlg.GetControl<CListBox>(id);
+        for (int i = 0; list && i < list->GetCount(); ++i) rows.push_back(list->GetText(i));
+        return rows;
+    }
+    // Picks the plot type row and chooses the list rows (by text) as the user does.
+    static void Choose(CPlotDispDlg& dlg, int typeRow, const std::vector<std::string>& rows) {
+        ASSERT_TRUE(dlg.SelectItem(CPlotDispDlg::kIdType, typeRow));
+        auto* list = dlg.GetControl<CListBox>(CPlotDispDlg::kIdList);
+        for (const std::string& r : rows) {
+            const int at = list->FindStringExact(-1, r);
+            ASSERT_GE(at, 0) << r;
+            list->SetSel(at, true);
+        }
+    }
+    std::vector<int> PlotList() {
+        std::vector<int> out;
+        for (const auto& d : *wnd->GetFrameDrawAtt()->GetLCombResToPlotList()) out.push_back(d->GetLoadcaseNo());
+        return out;
+    }
+    CFrameDrawAtt& Att() { return *wnd->GetFrameDrawAtt(); }
+
+    CVexaFrameApp app;
+    CVexaFrameDoc* doc = nullptr;
+    CFrameInput* wnd = nullptr;
+    std::vector<std::string> texts;
+
+private:
+    fs::path m_dir;
+    bool m_open = false;
+    MessageBoxHandler m_oldBoxes;
+};
+
+}  // namespace
+
+TEST_F(PlotDialogs, LoadCasesPlotTheirForcesAndClearEmptiesEveryList) {
+    ASSERT_NO_FATAL_FAILURE(OpenSolved("simple-beam-solve.inp"));
+    CPlotDispDlg* dlg = OpenResults();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(Rows(*dlg, CPlotDispDlg::kIdList), (std::vector<std::string>{"    1\tDead load", "    2\tLive load"}));
+    EXPECT_EQ(dlg->GetDlgItemText(CPlotDispDlg::kIdListGroup), "Available loadcases");
+
+    // The frame's drawing without results, then with the moments of load case 1: q L2 / 8.
+    auto drawn = [&] {
+        CRecordDC dc(DeviceKind::Screen, 96.0, 900, 600);
+        CRect rect(0, 0, 9000, 6000);
+        wnd->GetFrame()->DrawMe(&dc, &Att(), &rect, 0, nullptr);
+        return dc.Primitives();
+    };
+    const size_t bare = drawn().size();
+    ASSERT_NO_FATAL_FAILURE(Choose(*dlg, 0, {"    1\tDead load"}));
+    ASSERT_TRUE(dlg->Click(CPlotDispDlg::kIdLoad));
+    EXPECT_EQ(PlotList(), std::vector<int>{1});
+    EXPECT_EQ(Att().GetOrderedPlotType(), 1);
+    EXPECT_EQ(Att().GetDrawDiagramType(), 0);
+    EXPECT_NEAR(wnd->GetFrame()->GetAbsExtremeSecForVal(3), 125.0, 1e-6);
+    const auto plotted = drawn();
+    EXPECT_GT(plotted.size(), bare);
+    bool value = false;
+    for (const auto& p : plotted) value = value || p.text.find("125") != std::string::npos;
+    EXPECT_TRUE(value) << "the mid-span moment is written on the diagram";
+
+    // Clear! deselects and empties every plot list; the ordered type stays.
+    ASSERT_TRUE(dlg->Click(CPlotDispDlg::kIdClear));
+    EXPECT_EQ(dlg->GetControl<CListBox>(CPlotDispDlg::kIdList)->GetSelCount(), 0);
+    EXPECT_TRUE(PlotList().empty());
+    EXPECT_TRUE(Att().GetEigenModeToPlotList()->empty());
+    EXPECT_TRUE(Att().GetBucklingModeToPlotList()->empty());
+    EXPECT_TRUE(Att().GetSecForInfoList()->empty());
+    EXPECT_EQ(Att().GetOrderedPlotType(), 1);
+
+    // Close posts WM_USER + 8: the window goes, the object stays for the next opening.
+    ASSERT_TRUE(dlg->Click(IDOK));
+    PumpMessages();
+    EXPECT_FALSE(dlg->IsWindow());
+    EXPECT_EQ(OpenResults(), dlg);
+}
+
+TEST_F(PlotDialogs, ScalesAndComponentsGoToTheDrawingSettings) {
+    ASSERT_NO_FATAL_FAILURE(OpenSolved("simple-beam-solve.inp"));
+    CPlotDispDlg* dlg = OpenResults();
+    ASSERT_NE(dlg, nullptr);
+    const struct {
+        int spin, edit;
+        double (CFrameDrawAtt::*get)() const;
+    } scales[] = {
+        {CPlotDispDlg::kIdForceSpin, CPlotDispDlg::kIdForceEdit, &CFrameDrawAtt::GetSecForFac},
+        {CPlotDispDlg::kIdTextSpin, CPlotDispDlg::kIdTextEdit, &CFrameDrawAtt::GetSecForValFac},
+    };
+    for (const auto& s : scales) {
+        SCOPED_TRACE(s.spin);
+        auto* spin = dlg->GetControl<CSpinButtonCtrl>(s.spin);
+        ASSERT_NE(spin, nullptr);
+        int lo = 0, hi = 0;
+        spin->GetRange(lo, hi);
+        EXPECT_EQ(lo, 1);
+        EXPECT_EQ(hi, 1000);
+        EXPECT_EQ(spin->GetPos(), static_cast<int>((Att().*s.get)() * 10));
+        ASSERT_TRUE(dlg->Spin(s.spin, 25 - spin->GetPos()));
+        EXPECT_EQ(dlg->GetDlgItemText(s.edit), "2.5");
+        EXPECT_DOUBLE_EQ((Att().*s.get)(), 2.5);
+    }
+
+    // All six boxes off: a table of twelve zeros; one back on: it and its twin.
+    for (int id : CPlotDispDlg::kIdComponents) {
+        if (dlg->IsDlgButtonChecked(id)) {
+            ASSERT_TRUE(dlg->Click(id));
+        }
+    }
+    int table[12];
+    Att().GetSecForType(table);
+    EXPECT_EQ(std::vector<int>(table, table + 12), std::vector<int>(12, 0));
+    ASSERT_TRUE(dlg->Click(CPlotDispDlg::kIdComponents[4]));
+    Att().GetSecForType(table);
+    EXPECT_EQ(std::vector<int>(table, table + 12), (std::vector<int>{0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0}));
+    // A new opening reads them back.
+    ASSERT_TRUE(dlg->Click(IDOK));
+    PumpMessages();
+    dlg = OpenResults();
+    EXPECT_EQ(dlg->IsDlgButtonChecked(CPlotDispDlg::kIdComponents[4]), 1);
+    EXPECT_EQ(dlg->IsDlgButtonChecked(CPlotDispDlg::kIdComponents[3]), 0);
+    EXPECT_EQ(dlg->GetDlgItemText(CPlotDispDlg::kIdForceEdit), "2.5");
+}
+
+TEST_F(PlotDialogs, TrafficLoadsAndSortedLinesPlotTwelveResultsEach) {
+    ASSERT_NO_FATAL_FAILURE(OpenSolved("traffic-beam.inp", "SORTLINE, 3, ULS, 1, 30, 1, 1, 1, 1, 111111, \"Deck\"\r\n"
+                                                           "CALCCOMB, 2\r\n"));
+    CPlotDispDlg* dlg = OpenResults();
+    ASSERT_NE(dlg, nullptr);
+    std::vector<int> traffic, lines;
+    for (int k = 0; k < 12; ++k) {
+        traffic.push_back(20 + k);
+        lines.push_back(300041 + k);
+    }
+    const struct {
+        int typeRow;
+        std::string row;
+        std::vector<int> plotted;
+    } cases[] = {
+        {2, "   20\tRoad", traffic},
+        {3, "    3\tDeck", lines},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        ASSERT_NO_FATAL_FAILURE(Choose(*dlg, c.typeRow, {c.row}));
+        ASSERT_TRUE(dlg->Click(CPlotDispDlg::kIdLoad));
+        EXPECT_EQ(PlotList(), c.plotted);
+        EXPECT_EQ(Att().GetOrderedPlotType(), c.typeRow + 1);
+    }
+    // Load cases list only what has results: the traffic load cases are not among them.
+    ASSERT_TRUE(dlg->SelectItem(CPlotDispDlg::kIdType, 0));
+    EXPECT_TRUE(Rows(*dlg, CPlotDispDlg::kIdList).empty());
+}
+
+TEST_F(PlotDialogs, EigenModesListTheirFrequenciesAndAnimate) {
+    ASSERT_NO_FATAL_FAILURE(OpenSolved("eigenvalues.inp"));
+    CPlotDispDlg* dlg = OpenResults();
+    ASSERT_NE(dlg, nullptr);
+    auto* animate = dlg->GetControl<CButton>(CPlotDispDlg::kIdAnimate);
+    ASSERT_NE(animate, nullptr);
+    EXPECT_FALSE(animate->IsWindowVisible());
+    ASSERT_TRUE(dlg->SelectItem(CPlotDispDlg::kIdType, 4));
+    EXPECT_TRUE(animate->IsWindowVisible());
+    const auto rows = Rows(*dlg, CPlotDispDlg::kIdList);
+    ASSERT_EQ(rows.size(), 3u);
+    for (const std::string& r : rows) {
+        EXPECT_EQ(r.rfind("Mode: ", 0), 0u) << r;
+        EXPECT_EQ(r.substr(r.size() - 3), " Hz") << r;
+    }
+    EXPECT_EQ(rows[0].substr(0, 11), "Mode:  1   ");
+    // First bending frequency of a pinned beam: 3.927 Hz for this mass and stiffness.
+    EXPECT_NEAR(std::stod(rows[0].substr(11, 6)), 3.927, 0.01 * 3.927);
+
+    ASSERT_TRUE(dlg->SelectItem(CPlotDispDlg::kIdList, 0));
+    ASSERT_TRUE(dlg->Click(CPlotDispDlg::kIdLoad));
+    ASSERT_EQ(Att().GetEigenModeToPlotList()->size(), 1u);
+    EXPECT_EQ(Att().GetShowDispl(), 1);
+    EXPECT_EQ(Att().GetOrderedPlotType(), 6);
+    // The animation runs its paints, switches itself off and leaves the idle picture.
+    const int renders = wnd->GetRenderCount();
+    ASSERT_TRUE(dlg->Click(CPlotDispDlg::kIdAnimate));
+    EXPECT_GT(wnd->GetRenderCount(), renders + 1);
+    EXPECT_EQ(Att().GetAnimate(), 0);
+    EXPECT_EQ(animate->SetBitmap(CPlotDispDlg::kIdleBitmap), CPlotDispDlg::kIdleBitmap);
+}
+
+TEST_F(PlotDialogs, ChangesAndSolvesRefreshTheOpenLists) {
+    ASSERT_NO_FATAL_FAILURE(OpenSolved("simple-beam-solve.inp"));
+    CPlotDispDlg* dlg = OpenResults();
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_EQ(Rows(*dlg, CPlotDispDlg::kIdList).size(), 2u);
+    // Changed loads delete the results: the load cases without them leave the list at once.
+    wnd->OnLoadDataChanged();
+    EXPECT_TRUE(Rows(*dlg, CPlotDispDlg::kIdList).empty());
+}
