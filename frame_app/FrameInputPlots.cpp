@@ -4,6 +4,7 @@
 #include "frame_app/FrameInput.h"
 #include "frame_app/FrameResources.h"
 #include "frame_app/PlotDispDlg.h"
+#include "frame_app/PlotTrafPosDlg.h"
 #include "platform/ui/ResourceModule.h"
 
 namespace vx {
@@ -17,6 +18,7 @@ struct PlotCommand {
 };
 constexpr PlotCommand kPlotCommands[] = {
     {CPlotDispDlg::kTemplateId, {ID_MW_PLOT_RES, ID_MW_PLOT_RES_BUTTON}},
+    {CPlotTrafPosDlg::kTemplateId, {ID_MW_PLOT_TRAF_POS, ID_MW_PLOT_TRAF_POS_BUTTON}},
 };
 
 }  // namespace
@@ -33,10 +35,14 @@ CResultPlotDlg* CFrameInput::OpenPlotDialog(int templateId) {
     if (!slot) {
         if (templateId == CPlotDispDlg::kTemplateId)
             slot = std::make_unique<CPlotDispDlg>(this);
+        else if (templateId == CPlotTrafPosDlg::kTemplateId)
+            slot = std::make_unique<CPlotTrafPosDlg>(this);
         else
             return nullptr;
     }
     auto* dlg = static_cast<CResultPlotDlg*>(slot.get());
+    // The traffic dialog works on the project handed to it before each opening.
+    if (auto* traffic = dynamic_cast<CPlotTrafPosDlg*>(dlg)) traffic->SetStructure(m_structure);
     if (!dlg->IsWindow()) {
         CResourceGuard resources(FrameResources());
         if (!dlg->Create(this)) return dlg;

@@ -2,6 +2,7 @@
 #include "frame_app/PlotDialogResources.h"
 
 #include "frame_app/PlotDispDlg.h"
+#include "frame_app/PlotTrafPosDlg.h"
 #include "platform/DrawDC.h"
 
 namespace vx {
@@ -38,7 +39,7 @@ constexpr BitmapResource kBitmaps[] = {
 
 }  // namespace
 
-std::vector<const DlgTemplate*> PlotDialogTemplates() { return {&CPlotDispDlg::Template()}; }
+std::vector<const DlgTemplate*> PlotDialogTemplates() { return {&CPlotDispDlg::Template(), &CPlotTrafPosDlg::Template()}; }
 
 std::span<const ResourceString> PlotDialogStrings() { return kStrings; }
 

@@ -14,9 +14,13 @@
 #include "frame_app/FrameInput.h"
 #include "frame_app/FrameResources.h"
 #include "frame_app/PlotDispDlg.h"
+#include "frame_app/PlotTrafPosDlg.h"
 #include "frame_app/VexaFrameDoc.h"
 #include "frame_app/VexaFrameView.h"
 #include "model/FrameDrawAtt.h"
+#include "model/Id.h"
+#include "model/MemResBase.h"
+#include "model/TrafLoad.h"
 #include "model/Structure.h"
 #include "platform/DrawRecordDC.h"
 #include "platform/ui/Controls.h"
@@ -95,6 +99,19 @@ protected:
             list->SetSel(at, true);
         }
     }
+    CPlotTrafPosDlg* OpenTraffic() {
+        EXPECT_TRUE(wnd->ChooseMenuItem(ID_MW_PLOT_TRAF_POS));
+        PumpMessages();
+        auto* dlg = dynamic_cast<CPlotTrafPosDlg*>(wnd->GetPlotDialog(CPlotTrafPosDlg::kTemplateId));
+        EXPECT_TRUE(dlg && dlg->IsWindow());
+        return dlg;
+    }
+    static void Pick(CDialog& dlg, int id, const std::string& row) {
+        const int at = dlg.GetControl<CComboBox>(id)->FindStringExact(-1, row);
+        ASSERT_GE(at, 0) << row;
+        ASSERT_TRUE(dlg.SelectItem(id, at));
+    }
+    fs::path Dir() const { return m_dir; }
     std::vector<int> PlotList() {
         std::vector<int> out;
         for (const auto& d : *wnd->GetFrameDrawAtt()->GetLCombResToPlotList()) out.push_back(d->GetLoadcaseNo());
@@ -274,4 +291,89 @@ TEST_F(PlotDialogs, ChangesAndSolvesRefreshTheOpenLists) {
     // Changed loads delete the results: the load cases without them leave the list at once.
     wnd->OnLoadDataChanged();
     EXPECT_TRUE(Rows(*dlg, CPlotDispDlg::kIdList).empty());
+}
+
+TEST_F(PlotDialogs, TrafficPositionGovernsAndPrintsALoadCaseThatSolvesToTheEnvelope) {
+    ASSERT_NO_FATAL_FAILURE(OpenSolved("traffic-beam.inp"));
+    CPlotTrafPosDlg* dlg = OpenTraffic();
+    ASSERT_NE(dlg, nullptr);
+    // A fresh dialog: the first traffic load with every track chosen, component 1.
+    EXPECT_EQ(dlg->GetControl<CComboBox>(CPlotTrafPosDlg::kIdLoad)->GetText(0), "   20   Road                ");
+    auto* tracks = dlg->GetControl<CListBox>(CPlotTrafPosDlg::kIdTracks);
+    ASSERT_GT(tracks->GetCount(), 0);
+    EXPECT_EQ(tracks->GetSelCount(), tracks->GetCount());
+    EXPECT_EQ(tracks->GetText(0), "    1 Road");
+    EXPECT_EQ(dlg->GetChosenTracks().size(), static_cast<size_t>(tracks->GetCount()));
+    EXPECT_EQ(dlg->GetComponent(), 1);
+    EXPECT_EQ(Att().GetOrderedPlotType(), 5);
+
+    ASSERT_NO_FATAL_FAILURE(Pick(*dlg, CPlotTrafPosDlg::kIdElement, "   15 "));
+    ASSERT_NO_FATAL_FAILURE(Pick(*dlg, CPlotTrafPosDlg::kIdSection, "1.000 "));
+    EXPECT_EQ(dlg->GetElementNo(), 15);
+    EXPECT_EQ(dlg->GetXoverL(), 1.0);
+    EXPECT_EQ(dlg->GetControl<CSpinButtonCtrl>(CPlotTrafPosDlg::kIdElementSpin)->GetPos(), 14);
+    // " Val!" exactly where the store holds a governing position of the only track.
+    CStructure* s = doc->GetStructure();
+    CMemResBase* store = s->GetMemResBasePtr();
+    auto* components = dlg->GetControl<CComboBox>(CPlotTrafPosDlg::kIdComponent);
+    ASSERT_EQ(components->GetCount(), 12);
+    for (int k = 1; k <= 12; ++k) {
+        std::string text;
+        const bool held = store->TrafTrackPosResInBase(0, BASE_GET, s->GetNo(), 15, 1.0, 20, 1, k, &text) != 0;
+        EXPECT_EQ(components->GetText(k - 1).find(" Val!") != std::string::npos, held) << k;
+    }
+    EXPECT_NE(components->GetText(3).find(" Val!"), std::string::npos);
+
+    // The component of the largest |ML| at the section: Max-ML (20 + 3) or Min-ML (20 + 9).
+    auto ml = [&](int number) {
+        int limit = 0, longTerm = 0;
+        double f[6] = {};
+        store->SectionForceInBase(0, BASE_GET, s->GetNo(), 15, 1.0, 1, number, limit, longTerm, f);
+        return std::fabs(f[3]);
+    };
+    const int component = ml(23) >= ml(29) ? 4 : 10;
+    ASSERT_TRUE(dlg->SelectItem(CPlotTrafPosDlg::kIdComponent, component - 1));
+    EXPECT_EQ(dlg->GetComponent(), component);
+    ASSERT_EQ(Att().GetTrafPosToPlotList()->size(), 1u);
+
+    const fs::path printed = Dir() / "governing.inp";
+    SetFileDialogHandler([&](const FileDialogRequest& r, std::string& path) {
+        EXPECT_FALSE(r.open);
+        EXPECT_EQ(r.defaultExt, "inp");
+        path = printed.string();
+        return true;
+    });
+    ASSERT_TRUE(dlg->Click(CPlotTrafPosDlg::kIdPrint));
+    SetFileDialogHandler(nullptr);
+    std::ifstream in(printed, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.rfind(" LOADINS  999  1  1  1  4  3  ", 0), 0u) << text.substr(0, 80);
+    for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
+        EXPECT_EQ(text[at - 1], '\r');
+
+    // Close: the generated loads and both plot lists go, the ordered type is 0.
+    ASSERT_TRUE(dlg->Click(IDOK));
+    PumpMessages();
+    EXPECT_FALSE(dlg->IsWindow());
+    EXPECT_TRUE(Att().GetTrafPosToPlotList()->empty());
+    EXPECT_TRUE(Att().GetLoadsToPlotList()->empty());
+    EXPECT_EQ(Att().GetOrderedPlotType(), 0);
+
+    // The printed load case, solved with the example, gives the envelope's moment:
+    // 9 kN/m over 30 m and two 300 kN axles at 7.5 and 6.9 m influence: 9 * 30^2 / 8 + 300 * 14.4.
+    std::ifstream example(kExamples + "traffic-beam.inp", std::ios::binary);
+    std::ofstream out(Dir() / "again.inp", std::ios::binary);
+    out << example.rdbuf() << "\r\n" << text << "SOLVE, STATIC\r\n";
+    out.close();
+    const auto batch = test::RunBatch({"--save", "again.vmd", "again.inp"}, Dir());
+    ASSERT_EQ(batch.exitCode, 0) << batch.out << batch.err;
+    CStructure again(1);
+    std::string why;
+    ASSERT_EQ(again.ReadFromFile((Dir() / "again.vmd").string(), &why), 1) << why;
+    int limit = 0, longTerm = 0;
+    double f[6] = {};
+    ASSERT_TRUE(again.GetMemResBasePtr()->SectionForceInBase(0, BASE_GET, again.GetNo(), 15, 1.0, 1, 999, limit,
+                                                              longTerm, f));
+    EXPECT_NEAR(std::fabs(f[3]), 5332.5, 0.05);
 }
