@@ -820,6 +820,7 @@ void CFrameInput::ApplyAndCloseSheets() {
 }
 
 void CFrameInput::ForgetSectionPlot() {
+    m_sectionPlotOpened = false;
     if (auto& plot = m_owned[kSectionPlotRow]) {
         if (plot->IsWindow()) plot->DestroyWindow();
         plot.reset();

@@ -4,6 +4,7 @@
 #include "frame_app/FrameInput.h"
 #include "frame_app/FrameResources.h"
 #include "frame_app/PlotDispDlg.h"
+#include "frame_app/PlotSectionResDlg.h"
 #include "frame_app/PlotTrafPosDlg.h"
 #include "platform/ui/ResourceModule.h"
 
@@ -19,6 +20,7 @@ struct PlotCommand {
 constexpr PlotCommand kPlotCommands[] = {
     {CPlotDispDlg::kTemplateId, {ID_MW_PLOT_RES, ID_MW_PLOT_RES_BUTTON}},
     {CPlotTrafPosDlg::kTemplateId, {ID_MW_PLOT_TRAF_POS, ID_MW_PLOT_TRAF_POS_BUTTON}},
+    {CPlotSectionResDlg::kTemplateId, {ID_MW_PLOT_SECT_RES, ID_MW_PLOT_SECT_RES_BUTTON}},
 };
 
 }  // namespace
@@ -37,6 +39,8 @@ CResultPlotDlg* CFrameInput::OpenPlotDialog(int templateId) {
             slot = std::make_unique<CPlotDispDlg>(this);
         else if (templateId == CPlotTrafPosDlg::kTemplateId)
             slot = std::make_unique<CPlotTrafPosDlg>(this);
+        else if (templateId == CPlotSectionResDlg::kTemplateId)
+            slot = std::make_unique<CPlotSectionResDlg>(this);
         else
             return nullptr;
     }
@@ -44,6 +48,8 @@ CResultPlotDlg* CFrameInput::OpenPlotDialog(int templateId) {
     // The traffic dialog works on the project handed to it before each opening.
     if (auto* traffic = dynamic_cast<CPlotTrafPosDlg*>(dlg)) traffic->SetStructure(m_structure);
     if (!dlg->IsWindow()) {
+        // Once the section result dialog was opened, its choice of section stands over the combo's.
+        if (templateId == CPlotSectionResDlg::kTemplateId) m_sectionPlotOpened = true;
         CResourceGuard resources(FrameResources());
         if (!dlg->Create(this)) return dlg;
     }
@@ -57,7 +63,7 @@ CResultPlotDlg* CFrameInput::GetPlotDialog(int templateId) const {
 }
 
 void CFrameInput::UpdatePlotDialogs() {
-    for (int templateId : {CPlotDispDlg::kTemplateId})
+    for (int templateId : {CPlotDispDlg::kTemplateId, CPlotSectionResDlg::kTemplateId})
         if (CResultPlotDlg* dlg = GetPlotDialog(templateId); dlg && dlg->IsWindow()) dlg->UpdateLists();
 }
 

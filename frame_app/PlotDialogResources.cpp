@@ -2,6 +2,7 @@
 #include "frame_app/PlotDialogResources.h"
 
 #include "frame_app/PlotDispDlg.h"
+#include "frame_app/PlotSectionResDlg.h"
 #include "frame_app/PlotTrafPosDlg.h"
 #include "platform/DrawDC.h"
 
@@ -39,7 +40,8 @@ constexpr BitmapResource kBitmaps[] = {
 
 }  // namespace
 
-std::vector<const DlgTemplate*> PlotDialogTemplates() { return {&CPlotDispDlg::Template(), &CPlotTrafPosDlg::Template()}; }
+std::vector<const DlgTemplate*> PlotDialogTemplates() { return {&CPlotDispDlg::Template(), &CPlotTrafPosDlg::Template(), &CPlotSectionResDlg::Template(),
+            &CPlotSecResSpecify::Template()}; }
 
 std::span<const ResourceString> PlotDialogStrings() { return kStrings; }
 

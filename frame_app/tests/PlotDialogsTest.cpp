@@ -14,10 +14,12 @@
 #include "frame_app/FrameInput.h"
 #include "frame_app/FrameResources.h"
 #include "frame_app/PlotDispDlg.h"
+#include "frame_app/PlotSectionResDlg.h"
 #include "frame_app/PlotTrafPosDlg.h"
 #include "frame_app/VexaFrameDoc.h"
 #include "frame_app/VexaFrameView.h"
 #include "model/FrameDrawAtt.h"
+#include "views/DesignDrawAtt.h"
 #include "model/Id.h"
 #include "model/MemResBase.h"
 #include "model/TrafLoad.h"
@@ -112,6 +114,27 @@ protected:
         ASSERT_TRUE(dlg.SelectItem(id, at));
     }
     fs::path Dir() const { return m_dir; }
+    CPlotSectionResDlg* OpenSectionResults() {
+        EXPECT_TRUE(wnd->ChooseMenuItem(ID_MW_VIEW_SECTIONS));
+        PumpMessages();
+        EXPECT_TRUE(wnd->ChooseMenuItem(ID_MW_PLOT_SECT_RES));
+        PumpMessages();
+        auto* dlg = dynamic_cast<CPlotSectionResDlg*>(wnd->GetPlotDialog(CPlotSectionResDlg::kTemplateId));
+        EXPECT_TRUE(dlg && dlg->IsWindow());
+        return dlg;
+    }
+    std::vector<std::pair<int, int>> SectionPlotList() {
+        std::vector<std::pair<int, int>> out;
+        for (const auto& d : *wnd->GetDesignDrawAtt()->GetLCResToPlotList())
+            out.emplace_back(d->GetLoadcaseNo(), d->GetCode());
+        return out;
+    }
+    std::vector<int> StressItem() {
+        int item[6];
+        wnd->GetDesignDrawAtt()->GetStressItem(item);
+        return std::vector<int>(item, item + 6);
+    }
+    bool SelectorEnabled(int id) { return wnd->GetDlgItem(id)->IsWindowEnabled(); }
     std::vector<int> PlotList() {
         std::vector<int> out;
         for (const auto& d : *wnd->GetFrameDrawAtt()->GetLCombResToPlotList()) out.push_back(d->GetLoadcaseNo());
@@ -376,4 +399,106 @@ TEST_F(PlotDialogs, TrafficPositionGovernsAndPrintsALoadCaseThatSolvesToTheEnvel
     ASSERT_TRUE(again.GetMemResBasePtr()->SectionForceInBase(0, BASE_GET, again.GetNo(), 15, 1.0, 1, 999, limit,
                                                               longTerm, f));
     EXPECT_NEAR(std::fabs(f[3]), 5332.5, 0.05);
+}
+
+TEST_F(PlotDialogs, SectionResultsPlotTheChosenDesignSectionAndHoldTheSelectors) {
+    ASSERT_NO_FATAL_FAILURE(OpenSolved("simple-beam-solve.inp"));
+    CDesignDrawAtt& att = *wnd->GetDesignDrawAtt();
+    att.SetStressFac(3.0);
+    att.SetStressTextFac(0.5);
+    CPlotSectionResDlg* dlg = OpenSectionResults();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(dlg->GetMode(), 0);
+    EXPECT_FALSE(SelectorEnabled(CFrameInput::kIdModels));
+    EXPECT_FALSE(SelectorEnabled(CFrameInput::kIdSections));
+    // The stored factors stay and the edits show them.
+    EXPECT_EQ(dlg->GetDlgItemText(CPlotSectionResDlg::kIdValueEdit), "3.0");
+    EXPECT_EQ(dlg->GetDlgItemText(CPlotSectionResDlg::kIdTextEdit), "0.5");
+    EXPECT_EQ(att.GetStressFac(), 3.0);
+    EXPECT_EQ(att.GetStressTextFac(), 0.5);
+
+    auto* elements = dlg->GetControl<CComboBox>(CPlotSectionResDlg::kIdElement);
+    int row = -1;
+    for (int i = 0; i < elements->GetCount(); ++i)
+        if (elements->GetItemData(i) == 5) row = i;
+    ASSERT_GE(row, 0);
+    // The rectangle has no material: it is listed as a section without one.
+    EXPECT_EQ(elements->GetText(row), "    5  Steel");
+    ASSERT_TRUE(dlg->SelectItem(CPlotSectionResDlg::kIdElement, row));
+    ASSERT_TRUE(dlg->SelectItem(CPlotSectionResDlg::kIdDesignSection, 1));
+    EXPECT_EQ(StressItem(), (std::vector<int>{5, 1, 1, 0, 0, 0}));
+    EXPECT_EQ(Rows(*dlg, CPlotSectionResDlg::kIdList), (std::vector<std::string>{"    1\tDead load", "    2\tLive load"}));
+    ASSERT_TRUE(dlg->SelectItem(CPlotSectionResDlg::kIdList, 0));
+    ASSERT_TRUE(dlg->Click(CPlotSectionResDlg::kIdLoad));
+    EXPECT_EQ(SectionPlotList(), (std::vector<std::pair<int, int>>{{1, 0}}));
+    EXPECT_EQ(att.GetStressShow(), 1);
+    // The combinations with results: the ordinary combination 10.
+    ASSERT_TRUE(dlg->SelectItem(CPlotSectionResDlg::kIdType, 1));
+    EXPECT_EQ(Rows(*dlg, CPlotSectionResDlg::kIdList), (std::vector<std::string>{"   10\tULS dead + live"}));
+    EXPECT_EQ(dlg->GetDlgItemText(CPlotSectionResDlg::kIdListGroup), "Available load combinations");
+
+    // Close: stress show 0, the list emptied, the selectors back.
+    ASSERT_TRUE(dlg->Click(IDOK));
+    PumpMessages();
+    EXPECT_FALSE(dlg->IsWindow());
+    EXPECT_EQ(att.GetStressShow(), 0);
+    EXPECT_TRUE(SectionPlotList().empty());
+    EXPECT_TRUE(SelectorEnabled(CFrameInput::kIdModels));
+    EXPECT_TRUE(SelectorEnabled(CFrameInput::kIdSections));
+    // Destroying the window by leaving section mode gives them back as well.
+    ASSERT_TRUE(wnd->ChooseMenuItem(ID_MW_PLOT_SECT_RES));
+    PumpMessages();
+    EXPECT_FALSE(SelectorEnabled(CFrameInput::kIdSections));
+    ASSERT_TRUE(wnd->ChooseMenuItem(ID_MW_VIEW_FRAME));
+    PumpMessages();
+    EXPECT_TRUE(SelectorEnabled(CFrameInput::kIdModels));
+    EXPECT_TRUE(SelectorEnabled(CFrameInput::kIdSections));
+}
+
+TEST_F(PlotDialogs, SectionResultsOfATrafficLoadAddTwelvePairs) {
+    ASSERT_NO_FATAL_FAILURE(OpenSolved("traffic-beam.inp"));
+    CPlotSectionResDlg* dlg = OpenSectionResults();
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_TRUE(dlg->SelectItem(CPlotSectionResDlg::kIdType, 2));
+    EXPECT_EQ(Rows(*dlg, CPlotSectionResDlg::kIdList),
+              (std::vector<std::string>{"   20\tRoad", "   40\tUIC 71"}));
+    ASSERT_TRUE(dlg->SelectItem(CPlotSectionResDlg::kIdList, 0));
+    ASSERT_TRUE(dlg->Click(CPlotSectionResDlg::kIdLoad));
+    std::vector<std::pair<int, int>> traffic;
+    for (int k = 0; k < 12; ++k) traffic.emplace_back(20 + k, 0);
+    EXPECT_EQ(SectionPlotList(), traffic);
+    EXPECT_EQ(StressItem()[2], 3);
+}
+
+TEST_F(PlotDialogs, SectionResultSpecificationWritesItsFieldsOrKeepsAskingForANumber) {
+    ASSERT_NO_FATAL_FAILURE(OpenSolved("simple-beam-solve.inp"));
+    CDesignDrawAtt& att = *wnd->GetDesignDrawAtt();
+    int types[12] = {0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1};
+    att.SetStressType(types);
+    bool stayed = false;
+    PushModalScript([&](CWnd& w) {
+        auto& d = static_cast<CDialog&>(w);
+        for (int id : {2079, 2068, 2072, 1284}) d.Click(id);
+        d.Click(CPlotSecResSpecify::kIdEnvelope);
+        d.Click(CPlotSecResSpecify::kIdMaxEach);
+        d.Click(CPlotSecResSpecify::kIdNoZoom);
+        d.Type(CPlotSecResSpecify::kIdTextFac, "x");
+        d.Click(IDOK);
+        stayed = d.IsWindow() && !texts.empty();
+        d.Type(CPlotSecResSpecify::kIdTextFac, "2.5");
+        d.Type(CPlotSecResSpecify::kIdValueFac, "4");
+        d.Type(CPlotSecResSpecify::kIdURFac, "0.9");
+        d.Click(IDOK);
+    });
+    CPlotSecResSpecify spec(wnd);
+    EXPECT_EQ(spec.DoModal(), IDOK);
+    EXPECT_TRUE(stayed) << "a factor that is not a number keeps the dialog open with the prompt";
+    att.GetStressType(types);
+    EXPECT_EQ(std::vector<int>(types, types + 12), (std::vector<int>{1, 0, 1, 0, 1, 0, 1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(att.GetStressTextFac(), 2.5);
+    EXPECT_EQ(att.GetStressFac(), 4.0);
+    EXPECT_EQ(att.GetStressURFac(), 0.9);
+    EXPECT_EQ(att.GetStressSpec(), 1);
+    EXPECT_EQ(att.GetStressValSpec(), 2);
+    EXPECT_EQ(att.GetStressZoom(), 0);
 }
