@@ -2,6 +2,7 @@
 // ones and the refresh of their lists after input changes and solves. The dialogs' windows are
 // rows of the owned-window table; their close notifications destroy only the window.
 #include "frame_app/FrameInput.h"
+#include "frame_app/CombTracerDlg.h"
 #include "frame_app/FrameResources.h"
 #include "frame_app/PlotDispDlg.h"
 #include "frame_app/PlotSectionResDlg.h"
@@ -28,6 +29,12 @@ constexpr PlotCommand kPlotCommands[] = {
 void CFrameInput::MapPlotCommands() {
     for (const PlotCommand& p : kPlotCommands)
         for (int id : p.commands) MapCommand(id, [this, t = p.templateId] { OpenPlotDialog(t); });
+    MapCommand(ID_MW_COMB_TRACER, [this] {
+        CCombTracerDlg dlg(this);
+        dlg.SetStructure(m_structure);
+        CResourceGuard resources(FrameResources());
+        dlg.DoModal();
+    });
 }
 
 CResultPlotDlg* CFrameInput::OpenPlotDialog(int templateId) {

@@ -1,6 +1,7 @@
 // The result-plot dialogs' resources.
 #include "frame_app/PlotDialogResources.h"
 
+#include "frame_app/CombTracerDlg.h"
 #include "frame_app/PlotDispDlg.h"
 #include "frame_app/PlotSectionResDlg.h"
 #include "frame_app/PlotTrafPosDlg.h"
@@ -41,7 +42,7 @@ constexpr BitmapResource kBitmaps[] = {
 }  // namespace
 
 std::vector<const DlgTemplate*> PlotDialogTemplates() { return {&CPlotDispDlg::Template(), &CPlotTrafPosDlg::Template(), &CPlotSectionResDlg::Template(),
-            &CPlotSecResSpecify::Template()}; }
+            &CPlotSecResSpecify::Template(), &CCombTracerDlg::Template()}; }
 
 std::span<const ResourceString> PlotDialogStrings() { return kStrings; }
 

@@ -3,13 +3,17 @@
 // animation, and the refresh of its lists after changes.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sstream>
 
 #include "analysis/Frame.h"
+#include "frame_app/CombTracerDlg.h"
 #include "frame_app/FrameApp.h"
 #include "frame_app/FrameInput.h"
 #include "frame_app/FrameResources.h"
@@ -501,4 +505,107 @@ TEST_F(PlotDialogs, SectionResultSpecificationWritesItsFieldsOrKeepsAskingForANu
     EXPECT_EQ(att.GetStressSpec(), 1);
     EXPECT_EQ(att.GetStressValSpec(), 2);
     EXPECT_EQ(att.GetStressZoom(), 0);
+}
+
+namespace {
+
+// What the listing window saw of the windows' states while it was open.
+CWnd* g_modelWindow = nullptr;
+CWnd* g_tracer = nullptr;
+int g_enabledWhileListing = -1;
+void RecordStates() {
+    g_enabledWhileListing = (g_modelWindow->IsWindowEnabled() ? 1 : 0) + (g_tracer->IsWindowEnabled() ? 2 : 0);
+}
+
+// The numbers after a label on the line that holds it.
+std::vector<std::string> NumbersAfter(const std::string& text, const std::string& label) {
+    const size_t at = text.find(label);
+    if (at == std::string::npos) return {};
+    const size_t end = text.find("\r\n", at);
+    std::istringstream in(text.substr(at + label.size(), end - at - label.size()));
+    std::vector<std::string> out;
+    for (std::string v; in >> v;) out.push_back(v);
+    return out;
+}
+
+}  // namespace
+
+TEST_F(PlotDialogs, TracerSplitsACombinationAndSetsTheStoredSumBeneathItsOwn) {
+    ASSERT_NO_FATAL_FAILURE(OpenSolved("simple-beam-solve.inp"));
+    app.GetDlgLibrary().Free();
+    ASSERT_TRUE(app.GetDlgLibrary().Load(VEXA_FRAME_STUB_DLG_DIR));
+    void* stub = dlopen(VEXA_FRAME_STUB_DLG_DIR "/libIVexaDlg44.so", RTLD_NOW);
+    ASSERT_NE(stub, nullptr);
+    auto setHook = reinterpret_cast<void (*)(void (*)())>(dlsym(stub, "VexaTestSetListingHook"));
+    ASSERT_NE(setHook, nullptr);
+    setHook(&RecordStates);
+    g_modelWindow = wnd;
+
+    std::string ordinary, line;
+    bool componentsOff = false, componentsOn = false;
+    int keptComponent = -1;
+    PushModalScript([&](CWnd& w) {
+        auto& d = static_cast<CCombTracerDlg&>(w);
+        g_tracer = &d;
+        componentsOff = !d.GetDlgItem(CCombTracerDlg::kIdComponent)->IsWindowEnabled();
+        // Element 5 at x/L 0.000 under combination 10.
+        auto* elements = d.GetControl<CListBox>(CCombTracerDlg::kIdElement);
+        d.SelectItem(CCombTracerDlg::kIdElement, elements->FindStringExact(-1, "    5 "));
+        d.SelectItem(CCombTracerDlg::kIdSection, 0);
+        d.Click(CCombTracerDlg::kIdCalculate);
+        ordinary = d.GetText();
+        // Sorted combinations keep the component chosen before.
+        d.SelectItem(CCombTracerDlg::kIdType, 1);
+        componentsOn = d.GetDlgItem(CCombTracerDlg::kIdComponent)->IsWindowEnabled();
+        keptComponent = d.GetControl<CListBox>(CCombTracerDlg::kIdComponent)->GetCurSel();
+        d.EndDialog(IDOK);
+    });
+    EXPECT_TRUE(wnd->ChooseMenuItem(ID_MW_COMB_TRACER));
+    PumpMessages();
+    EXPECT_TRUE(componentsOff);
+    EXPECT_TRUE(componentsOn);
+    EXPECT_EQ(keptComponent, 0);
+    // Both windows were disabled while the listing showed, and are enabled again.
+    EXPECT_EQ(g_enabledWhileListing, 0);
+    EXPECT_TRUE(wnd->IsWindowEnabled());
+
+    ASSERT_FALSE(ordinary.empty());
+    EXPECT_NE(ordinary.find("Ordinary combination:"), std::string::npos) << ordinary;
+    EXPECT_NE(ordinary.find("1.35"), std::string::npos);
+    EXPECT_NE(ordinary.find("1.50"), std::string::npos);
+    // At x = 4 m, M = q x (L - x) / 2: 120 and 48 kNm, factored 162.0 and 72.0; V = q (L / 2 - x).
+    EXPECT_NE(ordinary.find("162.0"), std::string::npos) << ordinary;
+    EXPECT_NE(ordinary.find("72.0"), std::string::npos);
+    const auto calc = NumbersAfter(ordinary, "Calc. sum :");
+    const auto db = NumbersAfter(ordinary, "DB. sum  :");
+    ASSERT_EQ(db.size(), 6u) << ordinary;
+    EXPECT_EQ(calc, db);
+    EXPECT_EQ(std::fabs(std::stod(db[3])), 234.0);
+    EXPECT_EQ(std::fabs(std::stod(db[2])), 19.5);
+    EXPECT_NE(ordinary.find(std::string(101, '-') + "\r\n"), std::string::npos);
+    EXPECT_EQ(ordinary.find(std::string(102, '-')), std::string::npos);
+    setHook(nullptr);
+    dlclose(stub);
+}
+
+TEST_F(PlotDialogs, TracerOfASortedLineWithoutAStoredRowListsNoLoadCasesAndTheErrorLine) {
+    // The line runs over elements 20 to 30: element 1, the first listed, has no row of it.
+    ASSERT_NO_FATAL_FAILURE(OpenSolved("traffic-beam.inp", "SORTLINE, 3, ULS, 20, 30, 1, 1, 1, 1, 111111, \"Deck\"\r\n"));
+    // The listing window of the test library answers at once.
+    app.GetDlgLibrary().Free();
+    ASSERT_TRUE(app.GetDlgLibrary().Load(VEXA_FRAME_STUB_DLG_DIR));
+    std::string text;
+    PushModalScript([&](CWnd& w) {
+        auto& d = static_cast<CCombTracerDlg&>(w);
+        d.SelectItem(CCombTracerDlg::kIdType, 2);
+        EXPECT_EQ(d.GetControl<CListBox>(CCombTracerDlg::kIdCombination)->GetText(0), "    3   Deck                ");
+        d.Click(CCombTracerDlg::kIdCalculate);
+        text = d.GetText();
+        d.EndDialog(IDOK);
+    });
+    EXPECT_TRUE(wnd->ChooseMenuItem(ID_MW_COMB_TRACER));
+    PumpMessages();
+    EXPECT_NE(text.find("Sorted combination line:"), std::string::npos) << text;
+    EXPECT_NE(text.find("DB. sum  :Error! not all results were found!\r\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("PL-Max"), std::string::npos) << "no load case is listed";
 }
