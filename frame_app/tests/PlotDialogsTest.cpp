@@ -379,6 +379,16 @@ TEST_F(PlotDialogs, TrafficPositionGovernsAndPrintsALoadCaseThatSolvesToTheEnvel
     for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
         EXPECT_EQ(text[at - 1], '\r');
 
+    // With no track chosen there is no governing position: Print offers no file at all.
+    for (int i = 0; i < tracks->GetCount(); ++i) tracks->SetSel(i, false);
+    dlg->SendMessage(WM_COMMAND, MakeCommand(CPlotTrafPosDlg::kIdTracks, LBN_SELCHANGE), 0);
+    EXPECT_TRUE(dlg->GetChosenTracks().empty());
+    bool asked = false;
+    SetFileDialogHandler([&](const FileDialogRequest&, std::string&) { return asked = true, false; });
+    ASSERT_TRUE(dlg->Click(CPlotTrafPosDlg::kIdPrint));
+    SetFileDialogHandler(nullptr);
+    EXPECT_FALSE(asked);
+
     // Close: the generated loads and both plot lists go, the ordered type is 0.
     ASSERT_TRUE(dlg->Click(IDOK));
     PumpMessages();
