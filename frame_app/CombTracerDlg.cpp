@@ -36,22 +36,22 @@ namespace {
 
 using D = CCombTracerDlg;
 constexpr DlgControl kControls[] = {
-    {D::kIdGroup, CtlKind::GroupBox, "Combinations:", 0, {7, 4, 180, 132}, 0},
+    {D::kIdGroup, CtlKind::GroupBox, "Combinations:", 0, {7, 4, 180, 156}, 0},
     {IDC_STATIC, CtlKind::Static, "Combination type:", 0, {13, 16, 90, 8}, 0},
     {D::kIdType, CtlKind::ComboBox, "", 0, {13, 26, 168, 60}, CS_TABSTOP},
     {IDC_STATIC, CtlKind::Static, "Select combination:", 0, {13, 44, 90, 8}, 0},
-    {D::kIdCombination, CtlKind::ListBox, "", 0, {13, 54, 168, 76}, CS_BORDER | CS_TABSTOP},
+    {D::kIdCombination, CtlKind::ListBox, "", 0, {13, 54, 168, 100}, CS_BORDER | CS_TABSTOP},
     {IDC_STATIC, CtlKind::Static, "Select element:", 0, {194, 4, 62, 8}, 0},
     {D::kIdElement, CtlKind::ListBox, "", 0, {194, 14, 62, 60}, CS_BORDER | CS_TABSTOP},
     {IDC_STATIC, CtlKind::Static, "Select design section:", 0, {194, 78, 80, 8}, 0},
     {D::kIdSection, CtlKind::ComboBox, "", 0, {194, 88, 62, 60}, CS_TABSTOP},
     {IDC_STATIC, CtlKind::Static, "Select component:", 0, {276, 4, 70, 8}, 0},
-    {D::kIdComponent, CtlKind::ListBox, "", 0, {276, 14, 70, 122}, CS_BORDER | CS_TABSTOP},
-    {D::kIdShowZero, CtlKind::CheckBox, "Show zero contributions", 0, {7, 142, 120, 10}, CS_TABSTOP},
-    {D::kIdCalculate, CtlKind::PushButton, "Calculate!", 0, {214, 140, 60, 14}, CS_TABSTOP},
-    {IDOK, CtlKind::PushButton, "Close", 0, {286, 140, 60, 14}, CS_DEFAULT | CS_TABSTOP},
+    {D::kIdComponent, CtlKind::ListBox, "", 0, {276, 14, 70, 146}, CS_BORDER | CS_TABSTOP},
+    {D::kIdShowZero, CtlKind::CheckBox, "Show zero contributions", 0, {7, 166, 120, 10}, CS_TABSTOP},
+    {D::kIdCalculate, CtlKind::PushButton, "Calculate!", 0, {214, 164, 60, 14}, CS_TABSTOP},
+    {IDOK, CtlKind::PushButton, "Close", 0, {286, 164, 60, 14}, CS_DEFAULT | CS_TABSTOP},
 };
-constexpr DlgTemplate kTemplate = {D::kTemplateId, 353, 160, "Combination tracer", 0,
+constexpr DlgTemplate kTemplate = {D::kTemplateId, 353, 184, "Combination tracer", 0,
                                    DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kControls};
 
 constexpr const char* kTypeRows[] = {"ORDINARY COMBINATIONS", "SORTED COMBINATIONS", "SORTED COMBINATION LINES"};

@@ -50,17 +50,17 @@ constexpr DlgControl kControls[] = {
     {D::kIdComponents[3], CtlKind::CheckBox, "ML", 0, {13, 190, 40, 10}, CS_TABSTOP},
     {D::kIdComponents[4], CtlKind::CheckBox, "MM", 0, {60, 190, 40, 10}, CS_TABSTOP},
     {D::kIdComponents[5], CtlKind::CheckBox, "MN", 0, {107, 190, 40, 10}, CS_TABSTOP},
-    {D::kIdScaleGroup, CtlKind::GroupBox, "Force scale", 0, {5, 210, 150, 30}, 0},
+    {D::kIdScaleGroup, CtlKind::GroupBox, "Force scale", 0, {5, 210, 150, 46}, 0},
     {IDC_STATIC, CtlKind::Static, "Value:", 0, {11, 223, 24, 8}, 0},
-    {D::kIdForceEdit, CtlKind::Edit, "", 0, {36, 221, 30, 12}, CS_BORDER | CS_TABSTOP},
-    {D::kIdForceSpin, CtlKind::UpDown, "", 0, {66, 221, 10, 12}, 0},
-    {IDC_STATIC, CtlKind::Static, "Text:", 0, {84, 223, 20, 8}, 0},
-    {D::kIdTextEdit, CtlKind::Edit, "", 0, {105, 221, 30, 12}, CS_BORDER | CS_TABSTOP},
-    {D::kIdTextSpin, CtlKind::UpDown, "", 0, {135, 221, 10, 12}, 0},
-    {IDOK, CtlKind::PushButton, nullptr, 61606, {162, 208, 62, 14}, CS_DEFAULT | CS_TABSTOP},
-    {D::kIdHelp, CtlKind::PushButton, nullptr, 61602, {162, 226, 62, 14}, CS_TABSTOP},
+    {D::kIdForceEdit, CtlKind::Edit, "", 0, {38, 221, 34, 12}, CS_BORDER | CS_TABSTOP},
+    {D::kIdForceSpin, CtlKind::UpDown, "", 0, {74, 221, 38, 12}, 0},
+    {IDC_STATIC, CtlKind::Static, "Text:", 0, {11, 239, 24, 8}, 0},
+    {D::kIdTextEdit, CtlKind::Edit, "", 0, {38, 237, 34, 12}, CS_BORDER | CS_TABSTOP},
+    {D::kIdTextSpin, CtlKind::UpDown, "", 0, {74, 237, 38, 12}, 0},
+    {IDOK, CtlKind::PushButton, nullptr, 61606, {162, 222, 62, 14}, CS_DEFAULT | CS_TABSTOP},
+    {D::kIdHelp, CtlKind::PushButton, nullptr, 61602, {162, 240, 62, 14}, CS_TABSTOP},
 };
-constexpr DlgTemplate kTemplate = {D::kTemplateId, 230, 246, nullptr, 62592, DS_CAPTION | DS_VISIBLE, kControls};
+constexpr DlgTemplate kTemplate = {D::kTemplateId, 230, 262, nullptr, 62592, DS_CAPTION | DS_VISIBLE, kControls};
 
 // The plot types in combo order: the row, the kind, the list's title (a string id or a text).
 struct KindRow {

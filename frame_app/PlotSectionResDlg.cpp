@@ -58,17 +58,17 @@ constexpr DlgControl kControls[] = {
     {D::kIdSigJ, CtlKind::CheckBox, "Sig-J", 0, {140, 32, 50, 10}, CS_TABSTOP},
     {D::kIdLoad, CtlKind::PushButton, nullptr, 62591, {140, 50, 70, 14}, CS_TABSTOP},
     {D::kIdClear, CtlKind::PushButton, "Clear!", 0, {140, 68, 70, 14}, CS_TABSTOP},
-    {IDC_STATIC, CtlKind::GroupBox, "Plot scale", 0, {7, 202, 125, 30}, 0},
-    {IDC_STATIC, CtlKind::Static, "Value:", 0, {13, 215, 22, 8}, 0},
-    {D::kIdValueEdit, CtlKind::Edit, "", 0, {36, 213, 28, 12}, CS_BORDER | CS_TABSTOP},
-    {D::kIdValueSpin, CtlKind::UpDown, "", 0, {64, 213, 10, 12}, 0},
-    {IDC_STATIC, CtlKind::Static, "Text:", 0, {78, 215, 18, 8}, 0},
-    {D::kIdTextEdit, CtlKind::Edit, "", 0, {97, 213, 22, 12}, CS_BORDER | CS_TABSTOP},
-    {D::kIdTextSpin, CtlKind::UpDown, "", 0, {119, 213, 10, 12}, 0},
-    {IDOK, CtlKind::PushButton, nullptr, 61606, {140, 200, 70, 14}, CS_DEFAULT | CS_TABSTOP},
-    {D::kIdHelp, CtlKind::PushButton, nullptr, 61602, {140, 218, 70, 14}, CS_TABSTOP},
+    {IDC_STATIC, CtlKind::GroupBox, "Plot scale", 0, {7, 202, 125, 46}, 0},
+    {IDC_STATIC, CtlKind::Static, "Value:", 0, {13, 215, 24, 8}, 0},
+    {D::kIdValueEdit, CtlKind::Edit, "", 0, {40, 213, 34, 12}, CS_BORDER | CS_TABSTOP},
+    {D::kIdValueSpin, CtlKind::UpDown, "", 0, {76, 213, 38, 12}, 0},
+    {IDC_STATIC, CtlKind::Static, "Text:", 0, {13, 231, 24, 8}, 0},
+    {D::kIdTextEdit, CtlKind::Edit, "", 0, {40, 229, 34, 12}, CS_BORDER | CS_TABSTOP},
+    {D::kIdTextSpin, CtlKind::UpDown, "", 0, {76, 229, 38, 12}, 0},
+    {IDOK, CtlKind::PushButton, nullptr, 61606, {140, 214, 70, 14}, CS_DEFAULT | CS_TABSTOP},
+    {D::kIdHelp, CtlKind::PushButton, nullptr, 61602, {140, 232, 70, 14}, CS_TABSTOP},
 };
-constexpr DlgTemplate kTemplate = {D::kTemplateId, 218, 238, "Plot section results", 0, DS_CAPTION | DS_VISIBLE,
+constexpr DlgTemplate kTemplate = {D::kTemplateId, 218, 254, "Plot section results", 0, DS_CAPTION | DS_VISIBLE,
                                    kControls};
 
 // The result types in combo order per mode, with the list's title string.
