@@ -51,8 +51,8 @@ constexpr DlgControl kControls[] = {
     {D::kIdCalculate, CtlKind::PushButton, "Calculate!", 0, {214, 164, 60, 14}, CS_TABSTOP},
     {IDOK, CtlKind::PushButton, "Close", 0, {286, 164, 60, 14}, CS_DEFAULT | CS_TABSTOP},
 };
-constexpr DlgTemplate kTemplate = {D::kTemplateId, 353, 184, "Combination tracer", 0,
-                                   DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kControls};
+constexpr DlgTemplate kTemplate = {
+    D::kTemplateId, 353, 184, "Combination tracer", 0, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kControls};
 
 constexpr const char* kTypeRows[] = {"ORDINARY COMBINATIONS", "SORTED COMBINATIONS", "SORTED COMBINATION LINES"};
 constexpr const char* kComponentRows[12] = {" MAX-PL", " MAX-PM", " MAX-PN", " MAX-ML", " MAX-MM", " MAX-MN",
@@ -76,7 +76,8 @@ int KeptRow(int previous, int count) {
 
 const DlgTemplate& CCombTracerDlg::Template() { return kTemplate; }
 
-CCombTracerDlg::CCombTracerDlg(CFrameInput* modelWindow) : CDialog(kTemplate, modelWindow), m_modelWindow(modelWindow) {}
+CCombTracerDlg::CCombTracerDlg(CFrameInput* modelWindow)
+    : CDialog(kTemplate, modelWindow), m_modelWindow(modelWindow) {}
 
 void CCombTracerDlg::DoDataExchange(CDataExchange& dx) { DDX_Check(dx, kIdShowZero, m_showZero); }
 
@@ -240,7 +241,8 @@ bool CCombTracerDlg::OnCommand(int id, unsigned code) {
         switch (id) {
         case kIdType: {
             const auto* types = GetControl<CComboBox>(kIdType);
-            if (types->GetCurSel() != CListBox::kError) m_type = static_cast<int>(types->GetItemData(types->GetCurSel()));
+            if (types->GetCurSel() != CListBox::kError)
+                m_type = static_cast<int>(types->GetItemData(types->GetCurSel()));
             if (CWnd* w = GetDlgItem(kIdComponent)) w->EnableWindow(m_type != Ordinary);
             FillCombinations();
             return true;

@@ -22,8 +22,8 @@ class CFrameInput;
 class CCombTracerDlg : public CDialog {
 public:
     static constexpr int kTemplateId = 325;
-    static constexpr int kIdGroup = 1422, kIdType = 2021, kIdCombination = 2024, kIdElement = 2023,
-                         kIdSection = 1752, kIdComponent = 2025, kIdShowZero = 2035, kIdCalculate = 326;
+    static constexpr int kIdGroup = 1422, kIdType = 2021, kIdCombination = 2024, kIdElement = 2023, kIdSection = 1752,
+                         kIdComponent = 2025, kIdShowZero = 2035, kIdCalculate = 326;
     // Combination types: ordinary combinations, sorted combinations, sorted combination lines.
     enum Type { Ordinary = 1, Sorted = 2, SortedLines = 3 };
     static const DlgTemplate& Template();

@@ -1,8 +1,8 @@
 // The model window's result plot dialogs: the commands that open them, the look-up of the open
 // ones and the refresh of their lists after input changes and solves. The dialogs' windows are
 // rows of the owned-window table; their close notifications destroy only the window.
-#include "frame_app/FrameInput.h"
 #include "frame_app/CombTracerDlg.h"
+#include "frame_app/FrameInput.h"
 #include "frame_app/FrameResources.h"
 #include "frame_app/PlotDispDlg.h"
 #include "frame_app/PlotSectionResDlg.h"

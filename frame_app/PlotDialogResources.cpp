@@ -26,7 +26,8 @@ constexpr ResourceString kStrings[] = {
 void PaintAnimateIdle(CDC& dc, int cx, int cy) {
     dc.FillSolidRect(CRect(0, 0, cx, cy), RGB(192, 192, 192));
     for (int x = 0; x < cy / 2; ++x)
-        dc.FillSolidRect(CRect(cx / 2 - cy / 4 + x, 3 + x / 2, cx / 2 - cy / 4 + x + 1, cy - 3 - x / 2), RGB(0, 128, 0));
+        dc.FillSolidRect(CRect(cx / 2 - cy / 4 + x, 3 + x / 2, cx / 2 - cy / 4 + x + 1, cy - 3 - x / 2),
+                         RGB(0, 128, 0));
 }
 
 void PaintAnimateRunning(CDC& dc, int cx, int cy) {
@@ -41,8 +42,10 @@ constexpr BitmapResource kBitmaps[] = {
 
 }  // namespace
 
-std::vector<const DlgTemplate*> PlotDialogTemplates() { return {&CPlotDispDlg::Template(), &CPlotTrafPosDlg::Template(), &CPlotSectionResDlg::Template(),
-            &CPlotSecResSpecify::Template(), &CCombTracerDlg::Template()}; }
+std::vector<const DlgTemplate*> PlotDialogTemplates() {
+    return {&CPlotDispDlg::Template(), &CPlotTrafPosDlg::Template(), &CPlotSectionResDlg::Template(),
+            &CPlotSecResSpecify::Template(), &CCombTracerDlg::Template()};
+}
 
 std::span<const ResourceString> PlotDialogStrings() { return kStrings; }
 

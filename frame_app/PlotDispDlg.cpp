@@ -88,8 +88,7 @@ constexpr unsigned kDoubleClicked = 5;
 
 const DlgTemplate& CPlotDispDlg::Template() { return kTemplate; }
 
-CPlotDispDlg::CPlotDispDlg(CFrameInput* modelWindow)
-    : CResultPlotDlg(kTemplate, modelWindow, kClosed, kTemplateId) {}
+CPlotDispDlg::CPlotDispDlg(CFrameInput* modelWindow) : CResultPlotDlg(kTemplate, modelWindow, kClosed, kTemplateId) {}
 
 bool CPlotDispDlg::OnInitDialog() {
     CResultPlotDlg::OnInitDialog();

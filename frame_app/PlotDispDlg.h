@@ -17,10 +17,10 @@ namespace vx {
 class CPlotDispDlg : public CResultPlotDlg {
 public:
     static constexpr int kTemplateId = 160;
-    static constexpr int kIdTypeGroup = 1133, kIdType = 1749, kIdListGroup = 1262, kIdList = 1259,
-                         kIdLoad = 1261, kIdClear = 1266, kIdAnimate = 1265, kIdComponentGroup = 1263,
-                         kIdScaleGroup = 1264, kIdForceEdit = 1839, kIdForceSpin = 1837, kIdTextEdit = 1369,
-                         kIdTextSpin = 1838, kIdHelp = 1637;
+    static constexpr int kIdTypeGroup = 1133, kIdType = 1749, kIdListGroup = 1262, kIdList = 1259, kIdLoad = 1261,
+                         kIdClear = 1266, kIdAnimate = 1265, kIdComponentGroup = 1263, kIdScaleGroup = 1264,
+                         kIdForceEdit = 1839, kIdForceSpin = 1837, kIdTextEdit = 1369, kIdTextSpin = 1838,
+                         kIdHelp = 1637;
     // The component check boxes PL, PM, PN, ML, MM, MN.
     static constexpr int kIdComponents[6] = {1818, 1819, 1820, 1821, 1822, 1823};
     // The "Animate" button's pictures, idle and running.
@@ -29,7 +29,14 @@ public:
     // The frame's message when more results are chosen than it can hold.
     static constexpr int kStrTooMany = 41991;
     // Result kinds (the plot-type rows' item data).
-    enum Kind { LoadCases = 1, LoadCombinations = 2, TrafficLoads = 3, SortedLines = 4, EigenModes = 6, BucklingModes = 8 };
+    enum Kind {
+        LoadCases = 1,
+        LoadCombinations = 2,
+        TrafficLoads = 3,
+        SortedLines = 4,
+        EigenModes = 6,
+        BucklingModes = 8
+    };
     static const DlgTemplate& Template();
 
     explicit CPlotDispDlg(CFrameInput* modelWindow);

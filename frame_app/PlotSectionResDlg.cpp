@@ -68,8 +68,8 @@ constexpr DlgControl kControls[] = {
     {IDOK, CtlKind::PushButton, nullptr, 61606, {140, 214, 70, 14}, CS_DEFAULT | CS_TABSTOP},
     {D::kIdHelp, CtlKind::PushButton, nullptr, 61602, {140, 232, 70, 14}, CS_TABSTOP},
 };
-constexpr DlgTemplate kTemplate = {D::kTemplateId, 218, 254, "Plot section results", 0, DS_CAPTION | DS_VISIBLE,
-                                   kControls};
+constexpr DlgTemplate kTemplate = {D::kTemplateId,          218,      254, "Plot section results", 0,
+                                   DS_CAPTION | DS_VISIBLE, kControls};
 
 // The result types in combo order per mode, with the list's title string.
 struct KindRow {
@@ -208,8 +208,9 @@ void CPlotSectionResDlg::FillKeySections() {
 CElement* CPlotSectionResDlg::ChosenElement() const {
     const auto* combo = GetControl<CComboBox>(kIdElement);
     const int row = combo ? combo->GetCurSel() : CListBox::kError;
-    return row != CListBox::kError && Structure() ? Structure()->GetElementPtr(static_cast<int>(combo->GetItemData(row)))
-                                                  : nullptr;
+    return row != CListBox::kError && Structure()
+               ? Structure()->GetElementPtr(static_cast<int>(combo->GetItemData(row)))
+               : nullptr;
 }
 
 int CPlotSectionResDlg::ChosenDesignSection() const {
@@ -230,8 +231,8 @@ void CPlotSectionResDlg::FillTypes() {
     auto* combo = GetControl<CComboBox>(kIdType);
     if (!combo) return;
     combo->ResetContent();
-    const std::span<const KindRow> rows = m_mode == 0 ? std::span<const KindRow>(kElementKinds)
-                                                      : std::span<const KindRow>(kSectionKinds);
+    const std::span<const KindRow> rows =
+        m_mode == 0 ? std::span<const KindRow>(kElementKinds) : std::span<const KindRow>(kSectionKinds);
     for (const KindRow& r : rows) combo->SetItemData(combo->AddString(Format("%-20s", r.row)), r.kind);
     combo->SetCurSel(0);
     OnTypeChanged();
@@ -241,7 +242,8 @@ void CPlotSectionResDlg::OnTypeChanged() {
     const auto* combo = GetControl<CComboBox>(kIdType);
     const int row = combo ? combo->GetCurSel() : CListBox::kError;
     if (row != CListBox::kError) m_kind = static_cast<int>(combo->GetItemData(row));
-    for (const std::span<const KindRow> rows : {std::span<const KindRow>(kElementKinds), std::span<const KindRow>(kSectionKinds)})
+    for (const std::span<const KindRow> rows :
+         {std::span<const KindRow>(kElementKinds), std::span<const KindRow>(kSectionKinds)})
         for (const KindRow& r : rows)
             if (r.kind == m_kind) SetDlgItemText(kIdListGroup, LoadResourceString(r.titleId));
     UpdateLists();
@@ -404,9 +406,18 @@ void CPlotSectionResDlg::OnClosing() {
 bool CPlotSectionResDlg::OnCommand(int id, unsigned code) {
     if (code == CBN_SELCHANGE) {
         switch (id) {
-        case kIdElement: FillDesignSections(); ShowSection(); return true;
-        case kIdDesignSection: StoreSettings(); ShowSection(); return true;
-        case kIdKeySection: ShowSection(); UpdateLists(); return true;
+        case kIdElement:
+            FillDesignSections();
+            ShowSection();
+            return true;
+        case kIdDesignSection:
+            StoreSettings();
+            ShowSection();
+            return true;
+        case kIdKeySection:
+            ShowSection();
+            UpdateLists();
+            return true;
         case kIdType: OnTypeChanged(); return true;
         default: break;
         }
@@ -466,8 +477,9 @@ constexpr DlgControl kSpecControls[] = {
     {IDCANCEL, CtlKind::PushButton, nullptr, 61601, {262, 26, 50, 14}, CS_TABSTOP},
     {S::kIdHelp, CtlKind::PushButton, nullptr, 61602, {262, 44, 50, 14}, CS_TABSTOP},
 };
-constexpr DlgTemplate kSpecTemplate = {S::kTemplateId,       319, 234, "Specify section results to plot", 0,
-                                       DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kSpecControls};
+constexpr DlgTemplate kSpecTemplate = {
+    S::kTemplateId, 319, 234, "Specify section results to plot", 0, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU,
+    kSpecControls};
 
 }  // namespace
 

@@ -24,10 +24,10 @@ class CPlotSectionResDlg : public CResultPlotDlg {
 public:
     static constexpr int kTemplateId = 165;
     static constexpr int kIdByElements = 2006, kIdBySections = 1736, kIdElement = 1751, kIdDesignSection = 2078,
-                         kIdKeySection = 1618, kIdTypeGroup = 1133, kIdType = 1749, kIdListGroup = 1262,
-                         kIdList = 1259, kIdLoad = 1261, kIdClear = 1266, kIdSig = 2043, kIdTau = 2044,
-                         kIdSigJ = 1821, kIdValueEdit = 1976, kIdValueSpin = 1978, kIdTextEdit = 1369,
-                         kIdTextSpin = 1838, kIdHelp = 1637;
+                         kIdKeySection = 1618, kIdTypeGroup = 1133, kIdType = 1749, kIdListGroup = 1262, kIdList = 1259,
+                         kIdLoad = 1261, kIdClear = 1266, kIdSig = 2043, kIdTau = 2044, kIdSigJ = 1821,
+                         kIdValueEdit = 1976, kIdValueSpin = 1978, kIdTextEdit = 1369, kIdTextSpin = 1838,
+                         kIdHelp = 1637;
     static constexpr unsigned kClosed = WM_USER + 18;
     // Result kinds: load cases, load combinations, traffic loads, sorted lines, and the design
     // program's external combinations (mode 1).
@@ -78,9 +78,8 @@ public:
     static constexpr int kIdItems[7] = {2079, 2044, 2068, 2071, 2072, 2073, 1284};
     static constexpr int kIdItemsGroup = 2067, kIdDirection = 2080, kIdPlotTypeGroup = 2074, kIdAll = 1148,
                          kIdEnvelope = 2075, kIdValueGroup = 1285, kIdNoValue = 1263, kIdMaxAll = 1264,
-                         kIdMaxEach = 1265, kIdAllValues = 1267, kIdZoomGroup = 1226, kIdZoom = 1224,
-                         kIdNoZoom = 1225, kIdScaleGroup = 1268, kIdTextFac = 1288, kIdValueFac = 1228,
-                         kIdURFac = 1229, kIdHelp = 1643;
+                         kIdMaxEach = 1265, kIdAllValues = 1267, kIdZoomGroup = 1226, kIdZoom = 1224, kIdNoZoom = 1225,
+                         kIdScaleGroup = 1268, kIdTextFac = 1288, kIdValueFac = 1228, kIdURFac = 1229, kIdHelp = 1643;
     static const DlgTemplate& Template();
 
     // parent: the section drawing attributes dialog (or the model window itself); the model window

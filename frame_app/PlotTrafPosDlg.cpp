@@ -55,8 +55,8 @@ constexpr DlgControl kControls[] = {
     {D::kIdPrint, CtlKind::PushButton, "Print", 0, {150, 16, 50, 14}, CS_TABSTOP},
     {IDOK, CtlKind::PushButton, "Close", 0, {150, 34, 50, 14}, CS_DEFAULT | CS_TABSTOP},
 };
-constexpr DlgTemplate kTemplate = {
-    D::kTemplateId, 207, 186, "Plot of governing traffic position", 0, DS_CAPTION | DS_VISIBLE, kControls};
+constexpr DlgTemplate kTemplate = {D::kTemplateId,          207,      186, "Plot of governing traffic position", 0,
+                                   DS_CAPTION | DS_VISIBLE, kControls};
 
 constexpr const char* kComponentLabels[12] = {" 1 Max-PL", " 2 Max-PM", " 3 Max-PN", " 4 Max-ML",
                                               " 5 Max-MM", " 6 Max-MN", " 7 Min-PL", " 8 Min-PM",
@@ -104,8 +104,9 @@ bool CPlotTrafPosDlg::OnInitDialog() {
     if (!loads || !list || list->IsEmpty()) return true;
     loads->ResetContent();
     for (CTrafLoad* t : *list)
-        if (t) loads->SetItemData(loads->AddString(Format("%5d   %-20s", t->GetTrafLoadNo(), t->GetName()->c_str())),
-                                  t->GetTrafLoadNo());
+        if (t)
+            loads->SetItemData(loads->AddString(Format("%5d   %-20s", t->GetTrafLoadNo(), t->GetName()->c_str())),
+                               t->GetTrafLoadNo());
     loads->SetCurSel(0);
     m_trafLoadNo = static_cast<int>(loads->GetItemData(0));
     FillTracks();
@@ -139,8 +140,10 @@ void CPlotTrafPosDlg::FillTracks() {
     CTrafLoad* load = CurrentLoad();
     if (!load) return;
     for (const auto& t : *load->GetTrafTrackList())
-        if (t) tracks->SetItemData(tracks->AddString(Format("%5d%1s%s", t->GetTrafTrackNo(), " ", load->GetName()->c_str())),
-                                   t->GetTrafTrackNo());
+        if (t)
+            tracks->SetItemData(
+                tracks->AddString(Format("%5d%1s%s", t->GetTrafTrackNo(), " ", load->GetName()->c_str())),
+                t->GetTrafTrackNo());
     for (int i = 0; i < tracks->GetCount(); ++i) tracks->SetSel(i, true);
     TakeTracks();
 }
@@ -174,9 +177,9 @@ void CPlotTrafPosDlg::OnSectionChanged() {
     const auto* sections = GetControl<CComboBox>(kIdSection);
     CElement* element = m_structure ? m_structure->GetElementPtr(m_elementNo) : nullptr;
     const int row = sections ? sections->GetCurSel() : CListBox::kError;
-    const CDesignSection* ds =
-        element && row != CListBox::kError ? element->GetDesignSection(static_cast<int>(sections->GetItemData(row)))
-                                           : nullptr;
+    const CDesignSection* ds = element && row != CListBox::kError
+                                   ? element->GetDesignSection(static_cast<int>(sections->GetItemData(row)))
+                                   : nullptr;
     m_xOverL = ds ? ds->GetXoverL() : 0.0;
 }
 

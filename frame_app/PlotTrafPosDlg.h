@@ -23,8 +23,8 @@ namespace vx {
 class CPlotTrafPosDlg : public CResultPlotDlg {
 public:
     static constexpr int kTemplateId = 168;
-    static constexpr int kIdLoad = 1749, kIdTracks = 1748, kIdElement = 1751, kIdElementSpin = 1942,
-                         kIdSection = 1752, kIdComponent = 1753, kIdPrint = 404, kIdPrintLc = 405;
+    static constexpr int kIdLoad = 1749, kIdTracks = 1748, kIdElement = 1751, kIdElementSpin = 1942, kIdSection = 1752,
+                         kIdComponent = 1753, kIdPrint = 404, kIdPrintLc = 405;
     static constexpr unsigned kClosed = WM_USER + 15;
     static constexpr int kDefaultPrintLc = 999, kStrCannotOpen = 41990;
     static constexpr const char* kPrintFilter = " Result listing (*.inp)|*.inp| All files (*.*)|*.*||";

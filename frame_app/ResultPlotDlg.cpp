@@ -16,10 +16,8 @@
 
 namespace vx {
 
-CResultPlotDlg::CResultPlotDlg(const DlgTemplate& tpl, CFrameInput* modelWindow, unsigned closeMessage,
-                               int helpContext)
-    : CDialog(tpl, modelWindow), m_modelWindow(modelWindow), m_closeMessage(closeMessage),
-      m_helpContext(helpContext) {}
+CResultPlotDlg::CResultPlotDlg(const DlgTemplate& tpl, CFrameInput* modelWindow, unsigned closeMessage, int helpContext)
+    : CDialog(tpl, modelWindow), m_modelWindow(modelWindow), m_closeMessage(closeMessage), m_helpContext(helpContext) {}
 
 std::string CResultPlotDlg::ScaleText(double factor) { return Format("%3.1f", factor); }
 

@@ -23,14 +23,14 @@
 #include "frame_app/VexaFrameDoc.h"
 #include "frame_app/VexaFrameView.h"
 #include "model/FrameDrawAtt.h"
-#include "views/DesignDrawAtt.h"
 #include "model/Id.h"
 #include "model/MemResBase.h"
-#include "model/TrafLoad.h"
 #include "model/Structure.h"
+#include "model/TrafLoad.h"
 #include "platform/DrawRecordDC.h"
 #include "platform/ui/Controls.h"
 #include "tests/support/BatchRun.h"
+#include "views/DesignDrawAtt.h"
 
 using namespace vx;
 namespace fs = std::filesystem;
@@ -410,8 +410,8 @@ TEST_F(PlotDialogs, TrafficPositionGovernsAndPrintsALoadCaseThatSolvesToTheEnvel
     ASSERT_EQ(again.ReadFromFile((Dir() / "again.vmd").string(), &why), 1) << why;
     int limit = 0, longTerm = 0;
     double f[6] = {};
-    ASSERT_TRUE(again.GetMemResBasePtr()->SectionForceInBase(0, BASE_GET, again.GetNo(), 15, 1.0, 1, 999, limit,
-                                                              longTerm, f));
+    ASSERT_TRUE(
+        again.GetMemResBasePtr()->SectionForceInBase(0, BASE_GET, again.GetNo(), 15, 1.0, 1, 999, limit, longTerm, f));
     EXPECT_NEAR(std::fabs(f[3]), 5332.5, 0.05);
 }
 
@@ -441,7 +441,8 @@ TEST_F(PlotDialogs, SectionResultsPlotTheChosenDesignSectionAndHoldTheSelectors)
     ASSERT_TRUE(dlg->SelectItem(CPlotSectionResDlg::kIdElement, row));
     ASSERT_TRUE(dlg->SelectItem(CPlotSectionResDlg::kIdDesignSection, 1));
     EXPECT_EQ(StressItem(), (std::vector<int>{5, 1, 1, 0, 0, 0}));
-    EXPECT_EQ(Rows(*dlg, CPlotSectionResDlg::kIdList), (std::vector<std::string>{"    1\tDead load", "    2\tLive load"}));
+    EXPECT_EQ(Rows(*dlg, CPlotSectionResDlg::kIdList),
+              (std::vector<std::string>{"    1\tDead load", "    2\tLive load"}));
     ASSERT_TRUE(dlg->SelectItem(CPlotSectionResDlg::kIdList, 0));
     ASSERT_TRUE(dlg->Click(CPlotSectionResDlg::kIdLoad));
     EXPECT_EQ(SectionPlotList(), (std::vector<std::pair<int, int>>{{1, 0}}));
@@ -474,8 +475,7 @@ TEST_F(PlotDialogs, SectionResultsOfATrafficLoadAddTwelvePairs) {
     CPlotSectionResDlg* dlg = OpenSectionResults();
     ASSERT_NE(dlg, nullptr);
     ASSERT_TRUE(dlg->SelectItem(CPlotSectionResDlg::kIdType, 2));
-    EXPECT_EQ(Rows(*dlg, CPlotSectionResDlg::kIdList),
-              (std::vector<std::string>{"   20\tRoad", "   40\tUIC 71"}));
+    EXPECT_EQ(Rows(*dlg, CPlotSectionResDlg::kIdList), (std::vector<std::string>{"   20\tRoad", "   40\tUIC 71"}));
     ASSERT_TRUE(dlg->SelectItem(CPlotSectionResDlg::kIdList, 0));
     ASSERT_TRUE(dlg->Click(CPlotSectionResDlg::kIdLoad));
     std::vector<std::pair<int, int>> traffic;
@@ -600,7 +600,8 @@ TEST_F(PlotDialogs, TracerSplitsACombinationAndSetsTheStoredSumBeneathItsOwn) {
 
 TEST_F(PlotDialogs, TracerOfASortedLineWithoutAStoredRowListsNoLoadCasesAndTheErrorLine) {
     // The line runs over elements 20 to 30: element 1, the first listed, has no row of it.
-    ASSERT_NO_FATAL_FAILURE(OpenSolved("traffic-beam.inp", "SORTLINE, 3, ULS, 20, 30, 1, 1, 1, 1, 111111, \"Deck\"\r\n"));
+    ASSERT_NO_FATAL_FAILURE(
+        OpenSolved("traffic-beam.inp", "SORTLINE, 3, ULS, 20, 30, 1, 1, 1, 1, 111111, \"Deck\"\r\n"));
     // The listing window of the test library answers at once.
     app.GetDlgLibrary().Free();
     ASSERT_TRUE(app.GetDlgLibrary().Load(VEXA_FRAME_STUB_DLG_DIR));
