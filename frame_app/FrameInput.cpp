@@ -505,9 +505,10 @@ bool CFrameInput::IsItemEnabled(int id) const {
     return true;  // the menu's items start enabled
 }
 
-void CFrameInput::UpdatePlotDialogs() {
-    // The result plot dialogs (analysis, section, steel and concrete results) reload their lists
-    // here; they join the owned windows with their own classes, and until then none is open.
+size_t CFrameInput::OwnedRowOf(int templateId) {
+    for (int row = 0; row < kOwnedCount; ++row)
+        if (kOwned[row].kind == Row::Dialog && kOwned[row].resource == templateId) return static_cast<size_t>(row);
+    return static_cast<size_t>(kOwnedCount);
 }
 
 // ==== Changes
@@ -819,6 +820,7 @@ void CFrameInput::ApplyAndCloseSheets() {
 }
 
 void CFrameInput::ForgetSectionPlot() {
+    m_sectionPlotOpened = false;
     if (auto& plot = m_owned[kSectionPlotRow]) {
         if (plot->IsWindow()) plot->DestroyWindow();
         plot.reset();

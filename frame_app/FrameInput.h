@@ -31,6 +31,7 @@ namespace vx {
 class CVexaFrameDoc;
 class CVexaFrameView;
 class CImageDC;
+class CResultPlotDlg;
 
 // What the model window asks of an input sheet's frame it owns: whether its pages hold input not
 // yet applied, and the sheet's apply-all. The sheets implement it as they come.
@@ -92,6 +93,10 @@ public:
     void UpdateModelFrame();
     // Each open result plot dialog reloads its lists.
     void UpdatePlotDialogs();
+    // The result plot dialog of a template (160, 165, 168): made on the first call, its window
+    // made whenever it has none, shown. GetPlotDialog: the object, or null before the first.
+    CResultPlotDlg* OpenPlotDialog(int templateId);
+    CResultPlotDlg* GetPlotDialog(int templateId) const;
     void OnModelDataChanged();
     void OnRefLineDataChanged();
     void OnLoadDataChanged();
@@ -240,6 +245,8 @@ private:
     void DestroyOwnedDialogs();
     // Commands
     void MapCommands();
+    // The result plot dialogs' and the combination tracer's commands (frame_app/FrameInputPlots.cpp).
+    void MapPlotCommands();
     void SwitchToFrameMode();
     void SwitchToSectionMode();
     void Solve(int command);
@@ -254,6 +261,8 @@ private:
     void ApplyZoomAfterSize(unsigned type, int cx, int cy, bool wasMaximised);
     void DiscardChanges();
     void ForgetSectionPlot();
+    // The owned-window row of a dialog template; the table's size when it has none.
+    static size_t OwnedRowOf(int templateId);
     void ShowViewBar(int resourceId);
 
     CVexaFrameView* m_view;

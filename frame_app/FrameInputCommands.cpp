@@ -156,6 +156,7 @@ void CFrameInput::MapCommands() {
         ui.Enable(m_displayMode == kSectionMode);
         ui.SetCheck(m_displayMode == kSectionMode ? 0 : 2);
     });
+    MapPlotCommands();
 }
 
 void CFrameInput::NotAvailable(const char* what) {

@@ -9,6 +9,7 @@
 #include "frame_app/AboutDlg.h"
 #include "frame_app/AttributesFrameDlg.h"
 #include "frame_app/FrameViewDlg.h"
+#include "frame_app/PlotDialogResources.h"
 #include "frame_app/PostListDlg.h"
 #include "frame_app/SelectDlg.h"
 #include "frame_app/SolveResources.h"
@@ -193,6 +194,7 @@ const CResourceModule& FrameResources() {
         // The model window's display dialogs.
         all.insert(all.end(), {&CFrameViewDlg::Template(), &CSelectDlg::Template(), &CAttributesFrameDlg::Template()});
         for (const DlgTemplate* t : InputSheetTemplates()) all.push_back(t);
+        for (const DlgTemplate* t : PlotDialogTemplates()) all.push_back(t);
         // The wind dialogs: basic wind speed with its factors, spectra with the listing's wind.
         for (const DlgTemplate* t : WindDetailsTemplates()) all.push_back(t);
         for (const DlgTemplate* t : WindSpectraTemplates()) all.push_back(t);
@@ -210,11 +212,13 @@ const CResourceModule& FrameResources() {
         all.insert(all.end(), InputSheetStrings().begin(), InputSheetStrings().end());
         all.insert(all.end(), SolveDialogStrings().begin(), SolveDialogStrings().end());
         all.insert(all.end(), PostListDialogStrings().begin(), PostListDialogStrings().end());
+        all.insert(all.end(), PlotDialogStrings().begin(), PlotDialogStrings().end());
         return all;
     }();
     static const std::vector<BitmapResource> bitmaps = [] {
         std::vector<BitmapResource> all(ReportDialogBitmaps().begin(), ReportDialogBitmaps().end());
         all.insert(all.end(), std::begin(kModelWindowBitmaps), std::end(kModelWindowBitmaps));
+        all.insert(all.end(), PlotDialogBitmaps().begin(), PlotDialogBitmaps().end());
         return all;
     }();
     static const CResourceModule module({.name = "VexaFrame",

@@ -25,7 +25,9 @@
 // ("177-geometry-input-file.png", "139-geometry-input-nodes.png"); the solve dialogs after a run
 // and the dynamic-properties listing and the program information, and the wind spectra and
 // basic-wind-speed dialogs with their parameter and factor dialogs (ShowSolveDialogs); the result
-// listing with a listing shown and its export in each component order (ShowListingDialogs).
+// listing with a listing shown and its export in each component order (ShowListingDialogs); the
+// result plot dialogs and the combination tracer in use, with the model window drawing what they
+// chose (ShowPlotDialogs).
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -84,6 +86,7 @@
 #include "dialogs/interface/VexaDlg.h"
 #include "dialogs/parameters/ParamPage.h"
 #include "frame_app/AttributesFrameDlg.h"
+#include "frame_app/CombTracerDlg.h"
 #include "frame_app/DocumentDlg.h"
 #include "frame_app/ErrAndWarDlg.h"
 #include "frame_app/FrameApp.h"
@@ -91,6 +94,9 @@
 #include "frame_app/FrameResources.h"
 #include "frame_app/FrameViewDlg.h"
 #include "frame_app/ListDynPropDlg.h"
+#include "frame_app/PlotDispDlg.h"
+#include "frame_app/PlotSectionResDlg.h"
+#include "frame_app/PlotTrafPosDlg.h"
 #include "frame_app/PostListDlg.h"
 #include "frame_app/VexaDesExpDlg.h"
 #include "frame_app/PlotTextDlg.h"
@@ -558,6 +564,7 @@ void ShowFrameDialogs(Gallery& g, const std::string& solved);
 void ShowModelWindowDialogs(Gallery& g, const std::string& solved);
 void ShowSolveDialogs(Gallery& g);
 void ShowListingDialogs(Gallery& g, const std::string& solved);
+void ShowPlotDialogs(Gallery& g, const std::string& solved);
 
 void ShowPrograms(Gallery& g) {
     const std::string doc = GalleryDocument(g.folder);
@@ -767,6 +774,7 @@ void ShowPrograms(Gallery& g) {
     ShowModelWindowDialogs(g, solved);
     ShowSolveDialogs(g);
     ShowListingDialogs(g, solved);
+    ShowPlotDialogs(g, solved);
     auto open = [&doc](CWinApp& app) { return !doc.empty() && app.OpenDocumentFile(doc) != nullptr; };
     // The design program starts behind its welcome dialog, photographed and ended at once.
     PushModalScript([&g](CWnd& w) {
@@ -2024,6 +2032,137 @@ void ShowListingDialogs(Gallery& g, const std::string& solved) {
     });
     SetMessageBoxHandler(oldBoxes);
 }
+
+// The result plot dialogs over the solved simple beam: "Results to plot" (160) with the moments
+// of load case 1 loaded and the model window drawing them, the combination tracer (325) at
+// element 5, and in section mode "Plot section results" (165) with load case 1 chosen and its
+// specification (331). Over the traffic example: "Plot of governing traffic position" (168) at
+// element 15, x/L 1, Max-ML, with the model window drawing the governing loads.
+void ShowPlotDialogs(Gallery& g, const std::string& solved) {
+    const MessageBoxHandler oldBoxes =
+        SetMessageBoxHandler([](const std::string&, const std::string&, unsigned) { return IDOK; });
+    const std::string traffic =
+        BatchProject(g.folder, "frame-traffic.vmd", {VEXA_TEST_DATA "/../../examples/traffic-beam.inp"});
+    auto withModelWindow = [&g](const char* name, const char* file, const std::string& project,
+                                std::function<bool(CWinApp&, CFrameInput&)> steps) {
+        ShowProgram<CVexaFrameApp>(g, name, file, [&](CWinApp& app) {
+            CDocument* opened = project.empty() ? nullptr : app.OpenDocumentFile(project);
+            if (!opened || !app.GetMainFrame()->ChooseMenuItem(ID_ANALYSIS_FRAME)) return false;
+            PumpMessages();
+            auto* view =
+                opened->GetViews().empty() ? nullptr : dynamic_cast<CVexaFrameView*>(opened->GetViews().front());
+            CFrameInput* wnd = view ? view->GetModelWindow() : nullptr;
+            if (!wnd || !wnd->IsWindow()) return false;
+            const bool done = steps(app, *wnd);
+            ClearModalScripts();
+            opened->SetModifiedFlag(false);
+            return wnd->CloseModelWindow() && done;
+        });
+    };
+    auto settle = [&g](CWinApp& app) {
+        for (int i = 0; i < 20; ++i) {
+            PumpMessages();
+            app.OnIdle(0);
+            Settle();
+        }
+        g.host.SyncAll();
+        Settle();
+    };
+    auto fault = [&g](bool done, const char* what) {
+        if (!done) g.faults.push_back(Format("plot dialogs: %s failed", what));
+        return done;
+    };
+    withModelWindow("plot dialogs", "frame-program-plot-dialogs.png", solved, [&](CWinApp& app, CFrameInput& wnd) {
+        const double view1[3] = {0.0, 30.0, 45.0};
+        wnd.GetFrameDrawAtt()->SetRotation(view1);
+        if (!fault(wnd.ChooseMenuItem(ID_MW_PLOT_RES), "Plot analysis results...")) return false;
+        settle(app);
+        auto* results = dynamic_cast<CPlotDispDlg*>(wnd.GetPlotDialog(CPlotDispDlg::kTemplateId));
+        if (!fault(results && results->IsWindow(), "the results dialog")) return false;
+        results->SelectItem(CPlotDispDlg::kIdList, 0);
+        results->Click(CPlotDispDlg::kIdLoad);
+        settle(app);
+        Check(g, *results);
+        Photograph(g, *results, "160-results-to-plot-loaded.png");
+        Photograph(g, wnd, "134-model-window-section-forces.png");
+        results->Click(IDOK);
+        settle(app);
+
+        bool traced = false;
+        PushModalScript([&](CWnd& w) {
+            auto* elements = static_cast<CDialog&>(w).GetControl<CListBox>(CCombTracerDlg::kIdElement);
+            if (elements) w.SelectItem(CCombTracerDlg::kIdElement, elements->FindStringExact(-1, "    5 "));
+            g.host.SyncAll();
+            Settle();
+            Check(g, w);
+            Photograph(g, w, "325-combination-tracer-element-5.png");
+            traced = true;
+            static_cast<CDialog&>(w).EndDialog(IDOK);
+        });
+        wnd.ChooseMenuItem(ID_MW_COMB_TRACER);
+        settle(app);
+        ClearModalScripts();
+        if (!fault(traced, "the combination tracer")) return false;
+
+        if (!fault(wnd.ChooseMenuItem(ID_MW_VIEW_SECTIONS), "View sections")) return false;
+        settle(app);
+        if (!fault(wnd.ChooseMenuItem(ID_MW_PLOT_SECT_RES), "Plot section results...")) return false;
+        settle(app);
+        auto* section = dynamic_cast<CPlotSectionResDlg*>(wnd.GetPlotDialog(CPlotSectionResDlg::kTemplateId));
+        if (!fault(section && section->IsWindow(), "the section results dialog")) return false;
+        section->SelectItem(CPlotSectionResDlg::kIdList, 0);
+        section->Click(CPlotSectionResDlg::kIdLoad);
+        settle(app);
+        Check(g, *section);
+        Photograph(g, *section, "165-plot-section-results-loaded.png");
+        bool specified = false;
+        PushModalScript([&](CWnd& w) {
+            g.host.SyncAll();
+            Settle();
+            Check(g, w);
+            Photograph(g, w, "331-specify-section-results-as-set.png");
+            specified = true;
+            static_cast<CDialog&>(w).EndDialog(IDCANCEL);
+        });
+        {
+            CResourceGuard resources(FrameResources());
+            CPlotSecResSpecify spec(&wnd);
+            spec.DoModal();
+        }
+        ClearModalScripts();
+        section->Click(IDOK);
+        settle(app);
+        return fault(specified, "the section result specification");
+    });
+    withModelWindow("traffic position", "frame-program-traffic-position.png", traffic,
+                    [&](CWinApp& app, CFrameInput& wnd) {
+                        const double view1[3] = {0.0, 30.0, 45.0};
+                        wnd.GetFrameDrawAtt()->SetRotation(view1);
+                        if (!fault(wnd.ChooseMenuItem(ID_MW_PLOT_TRAF_POS), "Plot traffic position...")) return false;
+                        settle(app);
+                        auto* dlg = dynamic_cast<CPlotTrafPosDlg*>(wnd.GetPlotDialog(CPlotTrafPosDlg::kTemplateId));
+                        if (!fault(dlg && dlg->IsWindow(), "the traffic position dialog")) return false;
+                        auto pick = [&](int id, const char* row) {
+                            auto* combo = dlg->GetControl<CComboBox>(id);
+                            const int at = combo ? combo->FindStringExact(-1, row) : -1;
+                            return at >= 0 && dlg->SelectItem(id, at);
+                        };
+                        if (!fault(pick(CPlotTrafPosDlg::kIdElement, "   15 ") &&
+                                       pick(CPlotTrafPosDlg::kIdSection, "1.000 ") &&
+                                       dlg->SelectItem(CPlotTrafPosDlg::kIdComponent, 3),
+                                   "choosing element 15, x/L 1, Max-ML"))
+                            return false;
+                        settle(app);
+                        Check(g, *dlg);
+                        Photograph(g, *dlg, "168-governing-traffic-position-element-15.png");
+                        Photograph(g, wnd, "134-model-window-traffic-position.png");
+                        dlg->Click(IDOK);
+                        settle(app);
+                        return true;
+                    });
+    SetMessageBoxHandler(oldBoxes);
+}
+
 
 }  // namespace
 

@@ -3,7 +3,8 @@
 // it writes the project number, the title and the codes into the model and the choice through the
 // argument. Every other type answers 0 and writes nothing. Every call is kept (its type and, for
 // the list dialog 10, the kind its argument holds) for the test to read (VexaTestTakeCall), and
-// the text the last listing window (type 6) was handed (VexaTestLastListing).
+// the text the last listing window (type 6) was handed (VexaTestLastListing); a test may have a
+// function of its own run while that window is "open" (VexaTestSetListingHook).
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,12 +21,14 @@ struct StartAnswer {
 StartAnswer g_answer;
 std::vector<std::pair<int, int>> g_calls;
 std::string g_listing;
+void (*g_listingHook)() = nullptr;
 
 class CStubDlg final : public I_VexaDlg {
 public:
     int DoModalDialog(int type, CStructure* structure, vx::HWND, void* arg) override {
         g_calls.emplace_back(type, type == 10 && arg ? *static_cast<const int*>(arg) : 0);
         if (type == 6 && arg) g_listing = *static_cast<const std::string*>(arg);
+        if (type == 6 && g_listingHook) g_listingHook();
         if (type != 9) return 0;
         if (g_answer.result != 2 && structure) {
             structure->SetProjectNo(g_answer.projectNo);
@@ -66,3 +69,6 @@ extern "C" __attribute__((visibility("default"))) int VexaTestTakeCalls(int* out
 
 // The text of the last listing window shown (empty before the first).
 extern "C" __attribute__((visibility("default"))) const char* VexaTestLastListing() { return g_listing.c_str(); }
+
+// A function run while each listing window is shown (null: none).
+extern "C" __attribute__((visibility("default"))) void VexaTestSetListingHook(void (*hook)()) { g_listingHook = hook; }
