@@ -4,7 +4,6 @@
 #include "design_app/reinforcement_sheet/ReinfSheetResources.h"
 
 #include "design_app/reinforcement_sheet/ReinfPages.h"
-#include "design_app/reinforcement_sheet/ReinfTypeListDlg.h"
 
 namespace vx {
 
@@ -79,7 +78,7 @@ constexpr ResourceUse kUses[] = {
 
 std::span<const DlgTemplate* const> ReinfSheetTemplates() {
     static const DlgTemplate* const templates[] = {&CReinfRectPage::Template(), &CGenReinfPage::Template(),
-                                                   &CCircReinfPage::Template(), &CReinfTypeListDlg::Template()};
+                                                   &CCircReinfPage::Template()};
     return templates;
 }
 std::span<const ResourceString> ReinfSheetStrings() { return kStrings; }

@@ -1,6 +1,6 @@
 #pragma once
-// The resources of the reinforcement sheet and its pages: templates 148, 191 and 192, the type
-// list of "Modify list...", their texts and the texts of their checks and questions. The
+// The resources of the reinforcement sheet and its pages: templates 148, 191 and 192, their
+// texts and the texts of their checks and questions. The
 // program's resource module (design_app/shell/DesignResources.cpp) lists them with its own.
 #include <span>
 
