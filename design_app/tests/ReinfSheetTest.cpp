@@ -614,9 +614,15 @@ TEST_F(ReinfSheet, CirclePageShowsANewGroupsDefaultsAndRunsTheWritersCircleLine)
             dlg.Click(T::kIdKindCentre);
             auto* list = dlg.GetControl<CListBox>(T::kIdProjectList);
             ASSERT_GT(list->GetCount(), 0);
-            for (int i = 0; i < list->GetCount(); ++i)
-                EXPECT_EQ(model->GetReinfTypePtr(LineNo(list->GetText(i)))->GetType(), 2);
-            list->SetSel(0, true);
+            int first = -1;
+            for (int i = 0; i < list->GetCount(); ++i) {
+                const int no = LineNo(list->GetText(i));
+                if (no == 0) continue;  // "<void>"
+                EXPECT_EQ(model->GetReinfTypePtr(no)->GetType(), 2);
+                if (first < 0) first = i;
+            }
+            ASSERT_GE(first, 0);
+            list->SetSel(first, true);
             dlg.Click(T::kIdAdd);
             dlg.Click(IDOK);
         });
