@@ -210,6 +210,9 @@ CReinfTypeDlg::CReinfTypeDlg(const DlgTemplate& tpl, const ReinfTypeDlgVariant& 
     : CDialog(tpl, parent), m_Variant(variant) {
     m_nFileMode = variant.defaultFileMode;
     if (!variant.kinds) {
+        // The stirrups' edits hold values within their ranges from the start.
+        m_nNewNo = 1;
+        m_dValue[0] = 1.0, m_dValue[1] = 10.0, m_dValue[2] = 100.0;
         m_nKind = 1;
         m_pActual = &m_Actual[1];
         m_pProject = &m_Project[1];
@@ -279,6 +282,7 @@ bool CReinfTypeDlg::OnInitDialog() {
     } else {
         m_nFileMode = m_Variant.defaultFileMode;
         m_bAddToActual = 1;
+        UpdateData(false);
         FillTypeList(kIdActualList);
         SortProjectList(*m_pProject);
         FillTypeList(kIdProjectList);

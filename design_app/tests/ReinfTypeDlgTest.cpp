@@ -357,6 +357,7 @@ TEST_F(ReinfTypeDlgs, TheShearDialogTakesBarsAtASpacingWithinItsRanges) {
     S dlg;
     const std::vector<int> ids{S::kIdBars, S::kIdDiameter, S::kIdSpacing};
     EXPECT_EQ(Run(dlg, [&](D& d) {
+        EXPECT_TRUE(boxes.empty());
         EXPECT_EQ(d.GetWindowText(), "Shear reinforcement types");
         EXPECT_TRUE(Lines(d, D::kIdActualList).empty());
         EXPECT_EQ(Lines(d, D::kIdProjectList), std::vector<std::string>{"No. 1: 1Ø10c200"});
