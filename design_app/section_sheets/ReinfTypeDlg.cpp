@@ -37,18 +37,18 @@ namespace vx {
 // What the stirrups' dialog does differently, as data.
 struct ReinfTypeDlgVariant {
     int captionId;
-    bool kinds;                  // the three kinds of radio group 1095; else centre distance only
-    int valueIds[4];             // the edits of values 1 to 4; 0: none
-    bool ranged;                 // the edits' range tests run whenever the controls are read
-    int defaultFileMode;         // at opening
-    bool checksNumber;           // a number below 1 is refused by the check (not by a range)
-    double minDiameter;          // refused below (at or below when !minDiameterAllowed)
+    bool kinds;           // the three kinds of radio group 1095; else centre distance only
+    int valueIds[4];      // the edits of values 1 to 4; 0: none
+    bool ranged;          // the edits' range tests run whenever the controls are read
+    int defaultFileMode;  // at opening
+    bool checksNumber;    // a number below 1 is refused by the check (not by a range)
+    double minDiameter;   // refused below (at or below when !minDiameterAllowed)
     bool minDiameterAllowed;
-    double maxDiameter;          // refused above
-    bool oneBundleWarning;       // 40021 on a kind-1 type of one bundle
-    bool prefillOnSelect;        // choosing an actual line puts its values into the edits
+    double maxDiameter;     // refused above
+    bool oneBundleWarning;  // 40021 on a kind-1 type of one bundle
+    bool prefillOnSelect;   // choosing an actual line puts its values into the edits
     const char* exportFilter;
-    int changeCode;              // of the change reported per new project type
+    int changeCode;  // of the change reported per new project type
 };
 
 namespace {
@@ -58,12 +58,25 @@ using S = CShearReinfTypeDlg;
 
 constexpr double kNoLimit = std::numeric_limits<double>::max();
 
-constexpr ReinfTypeDlgVariant kReinf = {62191, true, {D::kIdValue1, D::kIdValue1 + 1, D::kIdValue1 + 2, D::kIdValue1 + 3},
-                                        false, 0, true, 0.0, false, kNoLimit, true, true,
-                                        "Reinforcement files (*.rnf)|*.rnf |All files (*.*)|*.* ||", CID_REINF_TYPE};
-constexpr ReinfTypeDlgVariant kShear = {62231, false, {S::kIdBars, S::kIdDiameter, S::kIdSpacing, 0},
-                                        true, 1, false, 2.0, true, 32.0, false, false,
-                                        "Reinforcement files (*.rnf)|*.rnf| All files (*.*)|*.* ||", CID_SHEAR_REINF_TYPE};
+constexpr ReinfTypeDlgVariant kReinf = {
+    62191,         true,  {D::kIdValue1, D::kIdValue1 + 1, D::kIdValue1 + 2, D::kIdValue1 + 3},
+    false,         0,     true,
+    0.0,           false, kNoLimit,
+    true,          true,  "Reinforcement files (*.rnf)|*.rnf |All files (*.*)|*.* ||",
+    CID_REINF_TYPE};
+constexpr ReinfTypeDlgVariant kShear = {62231,
+                                        false,
+                                        {S::kIdBars, S::kIdDiameter, S::kIdSpacing, 0},
+                                        true,
+                                        1,
+                                        false,
+                                        2.0,
+                                        true,
+                                        32.0,
+                                        false,
+                                        false,
+                                        "Reinforcement files (*.rnf)|*.rnf| All files (*.*)|*.* ||",
+                                        CID_SHEAR_REINF_TYPE};
 
 // Ranges of the stirrup dialog's edits (bars, diameter, centre distance) and of its type number.
 constexpr double kShearRange[3][2] = {{0.0, 10.0}, {1.0, 1000000.0}, {2.0, 1000000.0}};
@@ -247,9 +260,7 @@ std::string CReinfTypeDlg::LineText(const CReinfType& t) const {
 
 std::string CReinfTypeDlg::CommandLine(const CReinfType& t) const { return ascii::RetypLine(t); }
 
-void CReinfTypeDlg::SaveModelTypes() {
-    m_SavedModelTypes = CopyModelTypes();
-}
+void CReinfTypeDlg::SaveModelTypes() { m_SavedModelTypes = CopyModelTypes(); }
 
 void CReinfTypeDlg::RestoreModelTypes() {
     m_pStructure->EmptyReinfTypeList();
@@ -342,7 +353,8 @@ void CReinfTypeDlg::SetKindTexts() {
     for (int i = 0; i < 4; ++i) {
         const bool shown = row.label[i] != 0;
         if (shown)
-            SetDlgItemText(kIdLabel1 + i, LoadResourceString(row.label[i]) + (row.star[i] ? LoadResourceString(kStar) : ""));
+            SetDlgItemText(kIdLabel1 + i,
+                           LoadResourceString(row.label[i]) + (row.star[i] ? LoadResourceString(kStar) : ""));
         SetDlgItemText(kIdUnit1 + i, row.unit[i] ? LoadResourceString(row.unit[i]) : "");
         for (int id : {kIdLabel1 + i, kIdValue1 + i, kIdUnit1 + i})
             if (CWnd* w = GetDlgItem(id)) w->ShowWindow(shown);
@@ -478,8 +490,8 @@ void CReinfTypeDlg::OnAdd() {
             vx::MessageBox(kVoidNotValid, LoadResourceString(kTitle), MB_OK);
             continue;
         }
-        const bool used = std::any_of(m_pActual->begin(), m_pActual->end(),
-                                      [&](const auto& a) { return a->GetNo() == t.GetNo(); });
+        const bool used =
+            std::any_of(m_pActual->begin(), m_pActual->end(), [&](const auto& a) { return a->GetNo() == t.GetNo(); });
         if (used) {
             ShowError(kNoUsed);
             continue;

@@ -28,18 +28,35 @@ class CReinfTypeDlg : public CDialog {
 public:
     static constexpr int kTemplateId = 152;
     enum : int {
-        kIdNewNo = 1007, kIdNewNoLabel = 1008, kIdInsert = 1033, kIdExport = 1036, kIdImport = 1037,
-        kIdActualList = 1093, kIdProjectList = 1094,
-        kIdKindBundles = 1095, kIdKindCentre = 1096, kIdKindArea = 1097,  // one radio group
-        kIdPaste = 1098, kIdCut = 1099, kIdAddToActual = 1101,
-        kIdReplaceFile = 1104, kIdAddFile = 1105,  // one radio group: the file mode
-        kIdAdd = 1106, kIdKindGroup = 1107, kIdProjectGroup = 1109, kIdNewGroup = 1110,
+        kIdNewNo = 1007,
+        kIdNewNoLabel = 1008,
+        kIdInsert = 1033,
+        kIdExport = 1036,
+        kIdImport = 1037,
+        kIdActualList = 1093,
+        kIdProjectList = 1094,
+        kIdKindBundles = 1095,
+        kIdKindCentre = 1096,
+        kIdKindArea = 1097,  // one radio group
+        kIdPaste = 1098,
+        kIdCut = 1099,
+        kIdAddToActual = 1101,
+        kIdReplaceFile = 1104,
+        kIdAddFile = 1105,  // one radio group: the file mode
+        kIdAdd = 1106,
+        kIdKindGroup = 1107,
+        kIdProjectGroup = 1109,
+        kIdNewGroup = 1110,
         kIdLabel1 = 1112,  // to 1115, beside the value edits
-        kIdAreaNote = 1116, kIdFileNote = 1118,
+        kIdAreaNote = 1116,
+        kIdFileNote = 1118,
         kIdValue1 = 1120,  // to 1123
-        kIdFileGroup = 1124, kIdActualGroup = 1127, kIdHelp = 1129,
+        kIdFileGroup = 1124,
+        kIdActualGroup = 1127,
+        kIdHelp = 1129,
         kIdUnit1 = 1130,  // to 1133
-        kIdSortByNo = 1134, kIdSortByArea = 1135,  // one radio group
+        kIdSortByNo = 1134,
+        kIdSortByArea = 1135,  // one radio group
         kIdSortGroup = 1136,
     };
     // The most candidate types a group's REAS line takes.
@@ -51,17 +68,17 @@ public:
     ~CReinfTypeDlg() override;
 
     // ---- Set by the caller before DoModal
-    CVexaDesignDoc* m_pDoc = nullptr;     // the model is taken from it when set
-    CStructure* m_pStructure = nullptr;   // else this model is used
+    CVexaDesignDoc* m_pDoc = nullptr;          // the model is taken from it when set
+    CStructure* m_pStructure = nullptr;        // else this model is used
     const TypeList* m_pCallerTypes = nullptr;  // the group's candidate types; only read
-    int m_nSectionShape = 0;              // 3 (a circular section): no area types
+    int m_nSectionShape = 0;                   // 3 (a circular section): no area types
 
     // ---- After OK: the actual types of the kind last chosen, moved out of the dialog.
     TypeList TakeActualTypes();
 
     // ---- The dialog's fields (data exchange)
-    int m_nKind = 0;         // type code - 1
-    int m_nFileMode = 0;     // 0 replace the actual types, 1 add to them
+    int m_nKind = 0;      // type code - 1
+    int m_nFileMode = 0;  // 0 replace the actual types, 1 add to them
     double m_dValue[4] = {};
     int m_nNewNo = 0;
     int m_bAddToActual = 1;

@@ -174,18 +174,51 @@ TEST_F(ReinfTypeDlgs, InsertRefusesInputByTheFirstFailingCheck) {
         const char* message;  // "" for none
         const char* added;    // the project line added, "" for none
     } rows[] = {
-        {"1.3 bars", D::kIdKindCentre, 3, {"1.3", "20", "150"}, "You must give whole or half bars in each bundle. The number of bars must be between 0 and 4.", ""},
-        {"no bars", D::kIdKindCentre, 3, {"0", "20", "150"}, "You must give whole or half bars in each bundle. The number of bars must be between 0 and 4.", ""},
-        {"4.5 bars", D::kIdKindCentre, 3, {"4.5", "20", "150"}, "You must give whole or half bars in each bundle. The number of bars must be between 0 and 4.", ""},
+        {"1.3 bars",
+         D::kIdKindCentre,
+         3,
+         {"1.3", "20", "150"},
+         "You must give whole or half bars in each bundle. The number of bars must be between 0 and 4.",
+         ""},
+        {"no bars",
+         D::kIdKindCentre,
+         3,
+         {"0", "20", "150"},
+         "You must give whole or half bars in each bundle. The number of bars must be between 0 and 4.",
+         ""},
+        {"4.5 bars",
+         D::kIdKindCentre,
+         3,
+         {"4.5", "20", "150"},
+         "You must give whole or half bars in each bundle. The number of bars must be between 0 and 4.",
+         ""},
         {"number used", D::kIdKindCentre, 2, {"1", "20", "150"}, "The type no. is already used in this project.", ""},
         {"number 0", D::kIdKindCentre, 0, {"1", "20", "150"}, "The reinforcement type no. must be higher than 0.", ""},
-        {"data of type 1", D::kIdKindCentre, 5, {"1", "16", "150"}, "An other reinforcement type has the same reinforcement data.", ""},
+        {"data of type 1",
+         D::kIdKindCentre,
+         5,
+         {"1", "16", "150"},
+         "An other reinforcement type has the same reinforcement data.",
+         ""},
         {"no diameter", D::kIdKindCentre, 3, {"1", "0", "150"}, "The bar diameter must be larger than 0 mm.", ""},
-        {"no area", D::kIdKindArea, 3, {"0", "1", "16", "200"}, "You must give a reinforcement area larger than zero.", ""},
+        {"no area",
+         D::kIdKindArea,
+         3,
+         {"0", "1", "16", "200"},
+         "You must give a reinforcement area larger than zero.",
+         ""},
         {"no spacing", D::kIdKindCentre, 3, {"1", "20", "0"}, "The centre distance must be larger than zero.", ""},
-        {"no bundles", D::kIdKindBundles, 3, {"0", "1", "25"}, "You must give a number of bundles larger than zero.", ""},
+        {"no bundles",
+         D::kIdKindBundles,
+         3,
+         {"0", "1", "25"},
+         "You must give a number of bundles larger than zero.",
+         ""},
         {"1.5 bars", D::kIdKindCentre, 3, {"1.5", "20", "150"}, "", "No. 3: 1.5Ø20c150"},
-        {"one bundle", D::kIdKindBundles, 5, {"1", "1", "25"},
+        {"one bundle",
+         D::kIdKindBundles,
+         5,
+         {"1", "1", "25"},
          "You have specified only one bundle in this reinf. type. The cc will be set to 0.0. This leads to inaccurate "
          "crack width calculations for the actual reinf. groups.",
          "No. 5: 1x(1Ø25)"},
@@ -231,11 +264,13 @@ TEST_F(ReinfTypeDlgs, OkSendsTheNewTypesAsCommandLinesAndCancelSendsNothing) {
         SCOPED_TRACE(end);
         D dlg;
         dlg.m_pCallerTypes = &group;
-        EXPECT_EQ(Run(dlg, [&](D& d) {
-            Input(d, values, 3, {"1.5", "20", "150"});
-            d.Click(D::kIdInsert);
-            d.Click(end);
-        }), end);
+        EXPECT_EQ(Run(dlg,
+                      [&](D& d) {
+                          Input(d, values, 3, {"1.5", "20", "150"});
+                          d.Click(D::kIdInsert);
+                          d.Click(end);
+                      }),
+                  end);
         if (end == IDCANCEL) {
             EXPECT_EQ(ModelTypes(), (std::vector<int>{1, 2, 4}));
             continue;
@@ -259,21 +294,23 @@ TEST_F(ReinfTypeDlgs, OkSendsTheNewTypesAsCommandLinesAndCancelSendsNothing) {
 TEST_F(ReinfTypeDlgs, ARefusedLineWritesNothingAndKeepsTheDialogOpen) {
     D dlg;
     std::string errors, warnings;
-    EXPECT_EQ(Run(dlg, [&](D& d) {
-        d.Click(D::kIdKindArea);
-        Input(d, values, 3, {"1000", "1", "16", "1"});
-        d.Click(D::kIdInsert);
-        Input(d, values, 5, {"1000", "1", "16", "200"});
-        d.Click(D::kIdInsert);
-        ExpectErrAndWar(&errors, &warnings);
-        d.Click(IDOK);
-        EXPECT_FALSE(EndProbe::Ended(d));
-        EXPECT_EQ(ModelTypes(), (std::vector<int>{1, 2, 4}));
-        // Unreadable controls: nothing is sent.
-        d.Type(D::kIdValue1, "x");
-        d.Click(IDOK);
-        EXPECT_FALSE(EndProbe::Ended(d));
-    }), IDCANCEL);
+    EXPECT_EQ(Run(dlg,
+                  [&](D& d) {
+                      d.Click(D::kIdKindArea);
+                      Input(d, values, 3, {"1000", "1", "16", "1"});
+                      d.Click(D::kIdInsert);
+                      Input(d, values, 5, {"1000", "1", "16", "200"});
+                      d.Click(D::kIdInsert);
+                      ExpectErrAndWar(&errors, &warnings);
+                      d.Click(IDOK);
+                      EXPECT_FALSE(EndProbe::Ended(d));
+                      EXPECT_EQ(ModelTypes(), (std::vector<int>{1, 2, 4}));
+                      // Unreadable controls: nothing is sent.
+                      d.Type(D::kIdValue1, "x");
+                      d.Click(IDOK);
+                      EXPECT_FALSE(EndProbe::Ended(d));
+                  }),
+              IDCANCEL);
     EXPECT_NE(errors, "");
     EXPECT_EQ(ModelTypes(), (std::vector<int>{1, 2, 4}));
 }
@@ -324,8 +361,9 @@ TEST_F(ReinfTypeDlgs, ImportShowsTheNumberedMessagesOfRefusedLines) {
         // A file that cannot be opened changes nothing.
         answers = {(dir / "missing.rnf").string()};
         d.Click(D::kIdImport);
-        EXPECT_EQ(boxes, std::vector<std::string>{
-                             "This file could not be opened. You have probably loaded the file into an other program."});
+        EXPECT_EQ(boxes,
+                  std::vector<std::string>{
+                      "This file could not be opened. You have probably loaded the file into an other program."});
         EXPECT_EQ(Lines(d, D::kIdActualList).size(), 2u);
         answers = {(dir / "in.rnf").string()};
         ExpectErrAndWar(&errors, &warnings);
@@ -356,45 +394,49 @@ TEST_F(ReinfTypeDlgs, TheShearDialogTakesBarsAtASpacingWithinItsRanges) {
     ASSERT_GE(model.CommandConvert(&lines, &messages, 0), -1) << messages;
     S dlg;
     const std::vector<int> ids{S::kIdBars, S::kIdDiameter, S::kIdSpacing};
-    EXPECT_EQ(Run(dlg, [&](D& d) {
-        EXPECT_TRUE(boxes.empty());
-        EXPECT_EQ(d.GetWindowText(), "Shear reinforcement types");
-        EXPECT_TRUE(Lines(d, D::kIdActualList).empty());
-        EXPECT_EQ(Lines(d, D::kIdProjectList), std::vector<std::string>{"No. 1: 1Ø10c200"});
-        EXPECT_EQ(d.GetDlgItemText(D::kIdNewNo), "2");
-        EXPECT_EQ(d.GetDlgItemText(S::kIdBars), "1");
-        EXPECT_EQ(d.GetDlgItemText(S::kIdDiameter), "10");
-        EXPECT_EQ(d.GetDlgItemText(S::kIdSpacing), "200");
-        EXPECT_TRUE(d.IsDlgButtonChecked(D::kIdAddFile));
-        const struct {
-            std::vector<std::string> values;
-            const char* message;
-        } rows[] = {
-            {{"1", "40", "150"}, "The bar diameter must be larger than 0 mm."},
-            {{"12", "16", "150"}, "Please enter a number between 0 and 10."},
-            {{"1", "16", "1"}, "Please enter a number between 2 and 1000000."},
-            {{"1.3", "16", "150"}, "You must give whole or half bars in each bundle. The number of bars must be between 0 and 4."},
-            {{"1", "10", "200"}, "An other reinforcement type has the same reinforcement data."},
-        };
-        for (const auto& r : rows) {
-            SCOPED_TRACE(r.message);
-            boxes.clear();
-            Input(d, ids, 2, r.values);
-            d.Click(D::kIdInsert);
-            EXPECT_EQ(boxes, std::vector<std::string>{r.message});
-        }
-        boxes.clear();
-        Input(d, ids, 2, {"2", "32", "150"});
-        d.Click(D::kIdInsert);
-        EXPECT_TRUE(boxes.empty());
-        EXPECT_EQ(Lines(d, D::kIdActualList), std::vector<std::string>{"No. 2: 2Ø32c150"});
-        EXPECT_EQ(d.GetDlgItemText(D::kIdNewNo), "3");
-        // Choosing an actual line leaves the edits.
-        d.Type(S::kIdDiameter, "12");
-        d.SelectItem(D::kIdActualList, 0);
-        EXPECT_EQ(d.GetDlgItemText(S::kIdDiameter), "12");
-        d.Click(IDOK);
-    }), IDOK);
+    EXPECT_EQ(
+        Run(dlg,
+            [&](D& d) {
+                EXPECT_TRUE(boxes.empty());
+                EXPECT_EQ(d.GetWindowText(), "Shear reinforcement types");
+                EXPECT_TRUE(Lines(d, D::kIdActualList).empty());
+                EXPECT_EQ(Lines(d, D::kIdProjectList), std::vector<std::string>{"No. 1: 1Ø10c200"});
+                EXPECT_EQ(d.GetDlgItemText(D::kIdNewNo), "2");
+                EXPECT_EQ(d.GetDlgItemText(S::kIdBars), "1");
+                EXPECT_EQ(d.GetDlgItemText(S::kIdDiameter), "10");
+                EXPECT_EQ(d.GetDlgItemText(S::kIdSpacing), "200");
+                EXPECT_TRUE(d.IsDlgButtonChecked(D::kIdAddFile));
+                const struct {
+                    std::vector<std::string> values;
+                    const char* message;
+                } rows[] = {
+                    {{"1", "40", "150"}, "The bar diameter must be larger than 0 mm."},
+                    {{"12", "16", "150"}, "Please enter a number between 0 and 10."},
+                    {{"1", "16", "1"}, "Please enter a number between 2 and 1000000."},
+                    {{"1.3", "16", "150"},
+                     "You must give whole or half bars in each bundle. The number of bars must be between 0 and 4."},
+                    {{"1", "10", "200"}, "An other reinforcement type has the same reinforcement data."},
+                };
+                for (const auto& r : rows) {
+                    SCOPED_TRACE(r.message);
+                    boxes.clear();
+                    Input(d, ids, 2, r.values);
+                    d.Click(D::kIdInsert);
+                    EXPECT_EQ(boxes, std::vector<std::string>{r.message});
+                }
+                boxes.clear();
+                Input(d, ids, 2, {"2", "32", "150"});
+                d.Click(D::kIdInsert);
+                EXPECT_TRUE(boxes.empty());
+                EXPECT_EQ(Lines(d, D::kIdActualList), std::vector<std::string>{"No. 2: 2Ø32c150"});
+                EXPECT_EQ(d.GetDlgItemText(D::kIdNewNo), "3");
+                // Choosing an actual line leaves the edits.
+                d.Type(S::kIdDiameter, "12");
+                d.SelectItem(D::kIdActualList, 0);
+                EXPECT_EQ(d.GetDlgItemText(S::kIdDiameter), "12");
+                d.Click(IDOK);
+            }),
+        IDOK);
     const S::ShearTypeList taken = dlg.TakeShearTypes();
     ASSERT_EQ(taken.size(), 1u);
     EXPECT_EQ(taken[0]->GetDescription(), "2Ø32c150");
