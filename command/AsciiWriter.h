@@ -25,6 +25,10 @@ std::string Quote(const std::string& name);
 const char* ConcrCodeWord(int code);
 const char* LimitStateWord(int ls);
 std::string WordOrNumber(const char* word, int value);
+// The command line of one type as the writer gives it (values that read back to the same type),
+// for the type dialogs that send a new type to the model as a command file would.
+std::string RetypLine(const CReinfType& t);
+std::string ShretypLine(const CShearReinfType& t);
 
 constexpr int kFirstConcrCode = 101, kLastConcrCode = 106;
 

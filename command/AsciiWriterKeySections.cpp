@@ -785,11 +785,8 @@ void Retyp(Writer& w) {
                              t.GetValue(2),     t.GetValue(3),       t.GetValue(4)};
         return CStructureCmd::MakeReinfType(v);
     };
-    TypeLines(w, "RETYP", w.s.GetReinfTypeList(), d->GetReinfTypeList(), make, [&](const CReinfType& t) {
-        w.Linef("RETYP, %d, %d, %s, %s, %s, %s\r\n", t.GetNo(), t.GetType(), Num("%.1lf", t.GetValue(1)).c_str(),
-                Num("%.1lf", t.GetValue(2)).c_str(), Num("%.1lf", t.GetValue(3)).c_str(),
-                Num("%.1lf", t.GetValue(4)).c_str());
-    });
+    TypeLines(w, "RETYP", w.s.GetReinfTypeList(), d->GetReinfTypeList(), make,
+              [&](const CReinfType& t) { w.Line(RetypLine(t)); });
 }
 void Shretyp(Writer& w) {
     auto d = Defaults(w.s, 2);
@@ -799,10 +796,18 @@ void Shretyp(Writer& w) {
         return CStructureCmd::MakeShearReinfType(v);
     };
     TypeLines(w, "SHRETYP", w.s.GetShearReinfTypeList(), d->GetShearReinfTypeList(), make,
-              [&](const CShearReinfType& t) {
-                  w.Linef("SHRETYP, %d, %s, %s, %s\r\n", t.GetNo(), Num("%.1lf", t.GetBarsPrBundle()).c_str(),
-                          Num("%.1lf", t.GetDiameter()).c_str(), Num("%.1lf", t.GetSpacing()).c_str());
-              });
+              [&](const CShearReinfType& t) { w.Line(ShretypLine(t)); });
+}
+
+std::string RetypLine(const CReinfType& t) {
+    return vx::Format("RETYP, %d, %d, %s, %s, %s, %s\r\n", t.GetNo(), t.GetType(), Num("%.1lf", t.GetValue(1)).c_str(),
+                      Num("%.1lf", t.GetValue(2)).c_str(), Num("%.1lf", t.GetValue(3)).c_str(),
+                      Num("%.1lf", t.GetValue(4)).c_str());
+}
+
+std::string ShretypLine(const CShearReinfType& t) {
+    return vx::Format("SHRETYP, %d, %s, %s, %s\r\n", t.GetNo(), Num("%.1lf", t.GetBarsPrBundle()).c_str(),
+                      Num("%.1lf", t.GetDiameter()).c_str(), Num("%.1lf", t.GetSpacing()).c_str());
 }
 
 }  // namespace ascii

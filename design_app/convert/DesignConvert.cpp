@@ -119,12 +119,15 @@ std::string FormatText20(const char* fmt, ...) {
 std::string ReinfTypeLine(const CReinfType& t) {
     std::string line = Format("REINTYP  %i  %i  ", t.GetType(), t.GetNo());
     if (t.GetNo() != 0) {
-        const std::string bars = Num("%.0lf", t.GetBarsPrBundle()) + "  ";
-        auto whole = [](double v) { return Format("%.0lf  ", v); };
+        // Whole values as "%.0lf"; any other as the shortest text that reads back to it, so that a
+        // half bar or a decimal diameter is not written as another type.
+        auto value = [](double v) { return Num("%.0lf", v) + "  "; };
         switch (t.GetType()) {
-        case 1: line += Format("%i  ", t.GetBundleCount()) + bars + whole(t.GetDiameter()); break;
-        case 2: line += bars + whole(t.GetDiameter()) + whole(t.GetSpacing()); break;
-        case 3: line += whole(t.GetArea()) + bars + whole(t.GetDiameter()) + whole(t.GetSpacing()); break;
+        case 1: line += Format("%i  ", t.GetBundleCount()) + value(t.GetBarsPrBundle()) + value(t.GetDiameter()); break;
+        case 2: line += value(t.GetBarsPrBundle()) + value(t.GetDiameter()) + value(t.GetSpacing()); break;
+        case 3:
+            line += value(t.GetArea()) + value(t.GetBarsPrBundle()) + value(t.GetDiameter()) + value(t.GetSpacing());
+            break;
         default: break;
         }
     }

@@ -29,8 +29,8 @@ std::string FormatText20(const char* fmt, ...) __attribute__((format(printf, 1, 
 // The ".rnf" line of one type: "REINTYP  ", the type code and number ("%i  " each), then by code
 // 1 bundle count "%i  ", bars per bundle, diameter; 2 bars per bundle, diameter, spacing; 3 area,
 // bars per bundle, diameter, spacing; each followed by two blanks, and "\r\n". Number 0 (the
-// void type) ends after its number. Diameters, spacings and areas "%.0lf"; bars per bundle as the
-// shortest text that reads back ("1.5", "2"), so that a half bar is not written as a whole one.
+// void type) ends after its number. Every value "%.0lf" when that reads back to it, else the
+// shortest text that does ("1.5", "12.5"), so that the line reads back to the same type.
 std::string ReinfTypeLine(const CReinfType& type);
 
 class CDesignConvert {

@@ -23,7 +23,7 @@
 #include "design/MatPar.h"
 #include "design/ReinfType.h"
 #include "design_app/reinforcement_sheet/ReinfSheetBase.h"
-#include "design_app/reinforcement_sheet/ReinfTypeListDlg.h"
+#include "design_app/section_sheets/ReinfTypeDlg.h"
 #include "design_app/section_window/SectionDesignDlg.h"
 #include "design_app/shell/ShellDialogs.h"
 #include "geometry/SectPoint.h"
@@ -366,7 +366,7 @@ bool CReinfGroupPage::OnApplyGroup() {
     std::string lines = ComposeRe() + "\r\n";
     lines += Format("REAS, %s, %d, %d, %d,, %d, %d", Place().c_str(), m_nGroupNo, ChosenData(kIdMaterialList),
                     ChosenData(kIdDesParList), ChosenData(kIdTypeList), m_bLockType);
-    for (size_t i = 0; i < m_TypeList.size() && i < static_cast<size_t>(CReinfTypeListDlg::kMaxTypes); ++i)
+    for (size_t i = 0; i < m_TypeList.size() && i < static_cast<size_t>(CReinfTypeDlg::kMaxTypes); ++i)
         lines += Format(", %d", m_TypeList[i]->GetNo());
     lines += "\r\n";
 
@@ -516,12 +516,14 @@ void CReinfGroupPage::OnSelchangeType() {
 
 void CReinfGroupPage::OnModifyTypeList() {
     if (!m_pStructure) return;
-    CReinfTypeListDlg dlg(this);
+    CReinfTypeDlg dlg(this);
+    dlg.m_pDoc = m_pDoc;
     dlg.m_pStructure = m_pStructure;
+    dlg.m_pCallerTypes = &m_TypeList;
     dlg.m_nSectionShape = GroupType() == 3 ? 3 : 0;
-    for (const auto& t : m_TypeList) dlg.m_Numbers.push_back(t->GetNo());
     if (dlg.DoModal() != IDOK) return;
-    SetTypeNumbers(dlg.m_Numbers);
+    m_TypeList = dlg.TakeActualTypes();
+    FillTypeList();
 }
 
 // ---- rectangular sections ------------------------------------------------------------------------

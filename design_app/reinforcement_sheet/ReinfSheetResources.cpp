@@ -5,7 +5,6 @@
 
 #include "design_app/reinforcement_sheet/PrestPages.h"
 #include "design_app/reinforcement_sheet/ReinfPages.h"
-#include "design_app/reinforcement_sheet/ReinfTypeListDlg.h"
 
 namespace vx {
 
@@ -92,9 +91,8 @@ constexpr ResourceUse kUses[] = {
 
 std::span<const DlgTemplate* const> ReinfSheetTemplates() {
     static const DlgTemplate* const templates[] = {&CReinfRectPage::Template(), &CGenReinfPage::Template(),
-                                                   &CCircReinfPage::Template(), &CReinfTypeListDlg::Template(),
-                                                   &CRectPrestressPage::Template(), &CGenPrestressPage::Template(),
-                                                   &CCircPrestPage::Template()};
+                                                   &CCircReinfPage::Template(), &CRectPrestressPage::Template(),
+                                                   &CGenPrestressPage::Template(), &CCircPrestPage::Template()};
     return templates;
 }
 std::span<const ResourceString> ReinfSheetStrings() { return kStrings; }

@@ -11,6 +11,7 @@
 #include "design_app/reinforcement_sheet/ReinfSheetResources.h"
 #include "design_app/report/ReportText.h"
 #include "design_app/section_dialogs/SectionDialogResources.h"
+#include "design_app/section_sheets/ReinfTypeResources.h"
 #include "design_app/section_window/AttributesDlg.h"
 #include "design_app/section_window/PlotToDoc.h"
 #include "design_app/section_window/SectionDesignDlg.h"
@@ -222,6 +223,7 @@ const CResourceModule& DesignResources() {
         all.insert(all.end(), SmallDialogTemplates().begin(), SmallDialogTemplates().end());
         all.insert(all.end(), GeometrySheetTemplates().begin(), GeometrySheetTemplates().end());
         all.insert(all.end(), ReinfSheetTemplates().begin(), ReinfSheetTemplates().end());
+        all.insert(all.end(), ReinfTypeTemplates().begin(), ReinfTypeTemplates().end());
         all.insert(all.end(), SectionDialogTemplates().begin(), SectionDialogTemplates().end());
         all.insert(all.end(), ParamSheetTemplates().begin(), ParamSheetTemplates().end());
         return all;
@@ -237,6 +239,7 @@ const CResourceModule& DesignResources() {
         all.insert(all.end(), GeometrySheetStrings().begin(), GeometrySheetStrings().end());
         all.insert(all.end(), SharedButtonStrings().begin(), SharedButtonStrings().end());
         all.insert(all.end(), ReinfSheetStrings().begin(), ReinfSheetStrings().end());
+        all.insert(all.end(), ReinfTypeStrings().begin(), ReinfTypeStrings().end());
         all.insert(all.end(), SectionDialogStrings().begin(), SectionDialogStrings().end());
         all.insert(all.end(), ParamSheetStrings().begin(), ParamSheetStrings().end());
         return all;
@@ -266,6 +269,7 @@ const CResourceModule& DesignResources() {
         all.insert(all.end(), SmallDialogUses().begin(), SmallDialogUses().end());
         all.insert(all.end(), GeometrySheetUses().begin(), GeometrySheetUses().end());
         all.insert(all.end(), ReinfSheetUses().begin(), ReinfSheetUses().end());
+        all.insert(all.end(), ReinfTypeUses().begin(), ReinfTypeUses().end());
         all.insert(all.end(), CalculationUses().begin(), CalculationUses().end());
         all.insert(all.end(), SectionDialogUses().begin(), SectionDialogUses().end());
         return all;

@@ -173,6 +173,7 @@ TEST(DesignConvert, WrittenLinesReadBackToTheSameTypes) {
     } rows[] = {
         {bundles, "REINTYP  1  1  5  2  25  \r\n"},
         {Bars(7, 1.5, 16, 150), "REINTYP  2  7  1.5  16  150  \r\n"},
+        {Bars(8, 2, 12.5, 137.5), "REINTYP  2  8  2  12.5  137.5  \r\n"},
         {area, "REINTYP  3  2  1005  1  16  200  \r\n"},
         {CReinfType(0, 2), "REINTYP  2  0  \r\n"},
     };

@@ -6,6 +6,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -18,7 +20,7 @@
 #include "design_app/reinforcement_sheet/PrestPages.h"
 #include "design_app/reinforcement_sheet/ReinfPages.h"
 #include "design_app/reinforcement_sheet/ReinfSheet.h"
-#include "design_app/reinforcement_sheet/ReinfTypeListDlg.h"
+#include "design_app/section_sheets/ReinfTypeDlg.h"
 #include "design_app/section_window/SectionDesignDlg.h"
 #include "design_app/shell/VexaDesignDoc.h"
 #include "design_app/shell/VexaDesignView.h"
@@ -162,15 +164,37 @@ protected:
         ClearModalScripts();
         EXPECT_TRUE(ran);
     }
-    // "Modify list..." with the types of these numbers picked.
+    // The number of a types dialog's line ("No. 16: 1Ø16c150").
+    static int LineNo(const std::string& text) {
+        int no = 0;
+        return std::sscanf(text.c_str(), "No. %d:", &no) == 1 ? no : 0;
+    }
+    // "Modify list..." with the types of these numbers picked: the kind of the first one chosen,
+    // the actual types cut, and the picked project types added.
     static void PickTypes(CDialog& page, std::vector<int> numbers) {
         PushModalScript([numbers](CWnd& wnd) {
-            auto& dlg = dynamic_cast<CDialog&>(wnd);
-            auto* list = dlg.GetControl<CListBox>(CReinfTypeListDlg::kIdList);
-            list->SetSel(-1, false);
-            for (int i = 0; i < list->GetCount(); ++i)
-                for (int no : numbers)
-                    if (list->GetItemData(i) == no) list->SetSel(i, true);
+            using T = CReinfTypeDlg;
+            auto& dlg = dynamic_cast<T&>(wnd);
+            auto* project = dlg.GetControl<CListBox>(T::kIdProjectList);
+            auto* actual = dlg.GetControl<CListBox>(T::kIdActualList);
+            auto has = [&](int line) {
+                return std::find(numbers.begin(), numbers.end(), LineNo(project->GetText(line))) != numbers.end();
+            };
+            for (int kind : {T::kIdKindBundles, T::kIdKindCentre, T::kIdKindArea}) {
+                if (numbers.empty()) break;
+                dlg.Click(kind);
+                bool found = false;
+                for (int i = 0; i < project->GetCount(); ++i) found = found || has(i);
+                if (found) break;
+            }
+            while (actual->GetCount() > 0) {
+                actual->SetCurSel(0);
+                dlg.Click(T::kIdCut);
+            }
+            project->SetSel(-1, false);
+            for (int i = 0; i < project->GetCount(); ++i)
+                if (has(i)) project->SetSel(i, true);
+            if (!numbers.empty()) dlg.Click(T::kIdAdd);
             dlg.Click(IDOK);
         });
         ASSERT_TRUE(page.Click(P::kIdModifyList));
@@ -592,17 +616,23 @@ TEST_F(ReinfSheet, CirclePageShowsANewGroupsDefaultsAndRunsTheWritersCircleLine)
         EXPECT_EQ(page.GetDlgItemText(P::kIdGroupNo), "1");
         // "Modify list..." offers no area type on a circle.
         PushModalScript([&](CWnd& wnd) {
-            auto& dlg = dynamic_cast<CDialog&>(wnd);
-            auto* list = dlg.GetControl<CListBox>(CReinfTypeListDlg::kIdList);
-            ASSERT_GT(list->GetCount(), 0);
-            for (int i = 0; i < list->GetCount(); ++i)
-                EXPECT_NE(model->GetReinfTypePtr(static_cast<int>(list->GetItemData(i)))->GetType(), 3);
+            using T = CReinfTypeDlg;
+            auto& dlg = dynamic_cast<T&>(wnd);
+            EXPECT_FALSE(dlg.GetDlgItem(T::kIdKindArea)->IsWindowEnabled());
             // Bars at a spacing: laid out round any ring.
-            for (int i = 0; i < list->GetCount(); ++i)
-                if (model->GetReinfTypePtr(static_cast<int>(list->GetItemData(i)))->GetType() == 2) {
-                    list->SetSel(i, true);
-                    break;
-                }
+            dlg.Click(T::kIdKindCentre);
+            auto* list = dlg.GetControl<CListBox>(T::kIdProjectList);
+            ASSERT_GT(list->GetCount(), 0);
+            int first = -1;
+            for (int i = 0; i < list->GetCount(); ++i) {
+                const int no = LineNo(list->GetText(i));
+                if (no == 0) continue;  // "<void>"
+                EXPECT_EQ(model->GetReinfTypePtr(no)->GetType(), 2);
+                if (first < 0) first = i;
+            }
+            ASSERT_GE(first, 0);
+            list->SetSel(first, true);
+            dlg.Click(T::kIdAdd);
             dlg.Click(IDOK);
         });
         page.Click(P::kIdModifyList);

@@ -63,7 +63,7 @@
 #include "design_app/parameter_sheet/ParamSheet.h"
 #include "design_app/reinforcement_sheet/PrestPages.h"
 #include "design_app/reinforcement_sheet/ReinfSheet.h"
-#include "design_app/reinforcement_sheet/ReinfTypeListDlg.h"
+#include "design_app/section_sheets/ReinfTypeDlg.h"
 #include "design_app/section_dialogs/ConnectReinfDlg.h"
 #include "design_app/section_dialogs/RefLineDlgs.h"
 #include "design_app/section_dialogs/SectionCopyDlg.h"
@@ -403,8 +403,9 @@ void ShowSectionWindow(Gallery& g) {
 }
 
 // The reinforcement sheet of the cross-section window on the beam's rectangle
-// ("148-reinforcement-rectangle.png", with the type list of "Modify list..." in
-// "9154-reinforcement-types.png"), on the ring of the sheet's tests ("192-reinforcement-circle.png")
+// ("148-reinforcement-rectangle.png", with the types dialog of "Modify list..." once per kind in
+// "152-reinforcement-types-bundles.png", "152-reinforcement-types-centre-distance.png" and
+// "152-reinforcement-types-area.png"), on the ring of the sheet's tests ("192-reinforcement-circle.png")
 // and on the slab ("191-reinforcement-general.png"), each page filled as the user finds it.
 void ShowReinfSheet(Gallery& g) {
     const std::string doc = BatchProject(g.folder, "reinforcement-project.vmd",
@@ -452,12 +453,22 @@ void ShowReinfSheet(Gallery& g) {
                 Check(g, sheet);
                 Photograph(g, sheet, s.file);
                 if (s.line == 0) {
-                    PushModalScript([&](CWnd& list) {
-                        g.host.SyncAll();
-                        Settle();
-                        Check(g, list);
-                        Photograph(g, list, "9154-reinforcement-types.png");
-                        static_cast<CDialog&>(list).EndDialog(IDCANCEL);
+                    PushModalScript([&](CWnd& types) {
+                        auto& dlg = static_cast<CDialog&>(types);
+                        const struct {
+                            int id;
+                            const char* file;
+                        } kinds[] = {{CReinfTypeDlg::kIdKindBundles, "152-reinforcement-types-bundles.png"},
+                                     {CReinfTypeDlg::kIdKindCentre, "152-reinforcement-types-centre-distance.png"},
+                                     {CReinfTypeDlg::kIdKindArea, "152-reinforcement-types-area.png"}};
+                        for (const auto& k : kinds) {
+                            dlg.Click(k.id);
+                            g.host.SyncAll();
+                            Settle();
+                            Check(g, types);
+                            Photograph(g, types, k.file);
+                        }
+                        dlg.EndDialog(IDCANCEL);
                     });
                     CPropertyPage* page = sheet.GetActivePage();
                     page->Click(CReinfGroupPage::kIdLockType);
@@ -997,6 +1008,9 @@ void ShowSectionDialogs(Gallery& g) {
     connect.m_pConnections = &connections;
     connect.m_pWorkSection = seven.get();
     show(connect, "214-connected-reinforcement-groups.png");
+    CShearReinfTypeDlg shearTypes;
+    shearTypes.m_pStructure = &model;
+    show(shearTypes, "185-shear-reinforcement-types.png");
 }
 
 // The design program's older geometry sheet on the small test project, each page once: the
