@@ -304,12 +304,18 @@ constexpr ResourceString kStrings[] = {
 
 // The strings the dialogs' code asks for by number.
 constexpr ResourceUse kUses[] = {
-    {ResourceKind::String, S::kStrAllElements}, {ResourceKind::String, S::kStrAllSections},
-    {ResourceKind::String, S::kStrAllSectionsOnLine0}, {ResourceKind::String, S::kStrAllStations},
-    {ResourceKind::String, S::kStrSect},        {ResourceKind::String, S::kStrStat},
-    {ResourceKind::String, S::kStrElementNo},   {ResourceKind::String, S::kStrRefLineNo},
-    {ResourceKind::String, S::kStrDesignSection}, {ResourceKind::String, S::kStrStationNo},
-    {ResourceKind::String, S::kStrCannotMix},   {ResourceKind::String, CDesignSetupDlg::kStrAskApply},
+    {ResourceKind::String, S::kStrAllElements},
+    {ResourceKind::String, S::kStrAllSections},
+    {ResourceKind::String, S::kStrAllSectionsOnLine0},
+    {ResourceKind::String, S::kStrAllStations},
+    {ResourceKind::String, S::kStrSect},
+    {ResourceKind::String, S::kStrStat},
+    {ResourceKind::String, S::kStrElementNo},
+    {ResourceKind::String, S::kStrRefLineNo},
+    {ResourceKind::String, S::kStrDesignSection},
+    {ResourceKind::String, S::kStrStationNo},
+    {ResourceKind::String, S::kStrCannotMix},
+    {ResourceKind::String, CDesignSetupDlg::kStrAskApply},
     {ResourceKind::String, CDesignSetupDlg::kStrAskReplace},
     {ResourceKind::String, CChartAttDlg::kStrStepNotPositive},
     {ResourceKind::String, CChartAttDlg::kStrFromNotBelowTo},
@@ -336,14 +342,12 @@ constexpr ResourceUse kUses[] = {
 }  // namespace
 
 std::span<const DlgTemplate* const> CalculationTemplates() {
-    static const DlgTemplate* const templates[] = {&CDesignCalcDlg::Template(),  &CCalculateDlg::Template(),
-                                                   &CConvOptionsDlg::Template(), &CDesignSetupDlg::Template(),
-                                                   &CSectionSetupDlg::Template(), &CLoadcombSetupDlg::Template(),
-                                                   &CDesignListDlg::Template(),  &CChartAttDlg::Template(),
-                                                   &CChartLineDlg::Template(),   &CChartListDlg::Template(),
-                                                   &CCapacityChartDlg::Template(), &CMnSetupDlg::Template(),
-                                                   &CMkSetupDlg::Template(),     &CMmSetupDlg::Template(),
-                                                   &CMeSetupDlg::Template()};
+    static const DlgTemplate* const templates[] = {
+        &CDesignCalcDlg::Template(),  &CCalculateDlg::Template(),     &CConvOptionsDlg::Template(),
+        &CDesignSetupDlg::Template(), &CSectionSetupDlg::Template(),  &CLoadcombSetupDlg::Template(),
+        &CDesignListDlg::Template(),  &CChartAttDlg::Template(),      &CChartLineDlg::Template(),
+        &CChartListDlg::Template(),   &CCapacityChartDlg::Template(), &CMnSetupDlg::Template(),
+        &CMkSetupDlg::Template(),     &CMmSetupDlg::Template(),       &CMeSetupDlg::Template()};
     return templates;
 }
 

@@ -427,7 +427,9 @@ void CCapacityChartDlg::OnSaveDocument() {
     if (!m_pDoc) return;
     const std::string path = m_pDoc->GetDatabasePath();
     CWaitCursor wait;
-    if (m_pStructure->GetChangesList() && !m_pStructure->GetChangesList()->IsEmpty()) m_pDoc->OnSaveDocument(path);
+    // A change marks the document; the model's own list holds the changes not yet written.
+    const auto* changes = m_pStructure->GetChangesList();
+    if (m_pDoc->IsModified() || (changes && !changes->IsEmpty())) m_pDoc->OnSaveDocument(path);
 }
 
 // ---- Printing

@@ -11,6 +11,7 @@
 // 4. Cancel (OnCancel) drops the working lines; the chart is as it was.
 #include "design_app/calculation/ChartSetupDlg.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "design/Chart.h"
@@ -129,17 +130,13 @@ std::vector<DlgControl> BuildControls(const ChartSetupKind& k) {
         top += 32;
     }
     c.push_back({D::kIdLinesGroup, CtlKind::GroupBox, nullptr, 62320, {7, top, 234, 96}, 0});
-    c.push_back({D::kIdLineHead, CtlKind::Static, nullptr, 62321, {16, top + 12, 24, 8}, 0});
-    int x = 46;
-    if (k.showPhi) {
-        c.push_back({D::kIdPhiHead, CtlKind::Static, nullptr, 62322, {x, top + 12, 24, 8}, 0});
-        x += 30;
-    }
-    if (k.showN) {
-        c.push_back({D::kIdNHead, CtlKind::Static, nullptr, 62323, {x + 30, top + 12, 20, 8}, 0});
-        x += 56;
-    }
-    c.push_back({D::kIdPointsHead, CtlKind::Static, nullptr, 62324, {x, top + 12, 60, 8}, 0});
+    c.push_back({D::kIdLineHead, CtlKind::Static, nullptr, 62321, {14, top + 12, 16, 8}, 0});
+    // The headings stand over the list's columns: its tab stops fall every 8 characters of the
+    // fixed-pitch font, about 2 dialog units wide each.
+    const int phiX = 31, nX = k.showPhi ? 75 : 59, pointsX = k.showPhi ? (k.showN ? 98 : 48) : 82;
+    if (k.showPhi) c.push_back({D::kIdPhiHead, CtlKind::Static, nullptr, 62322, {phiX, top + 12, 20, 8}, 0});
+    if (k.showN) c.push_back({D::kIdNHead, CtlKind::Static, nullptr, 62323, {nX, top + 12, 12, 8}, 0});
+    c.push_back({D::kIdPointsHead, CtlKind::Static, nullptr, 62324, {pointsX, top + 12, 60, 8}, 0});
     c.push_back({D::kIdLines, CtlKind::ListBox, "", 0, {14, top + 22, 162, 66}, CS_BORDER | CS_TABSTOP | CS_MONOSPACE});
     c.push_back({D::kIdNewLine, CtlKind::PushButton, nullptr, 35037, {184, top + 22, 50, 14}, CS_TABSTOP});
     c.push_back({D::kIdModifyLine, CtlKind::PushButton, nullptr, 35022, {184, top + 40, 50, 14}, CS_TABSTOP});
@@ -156,8 +153,10 @@ const DlgTemplate& CChartSetupDlg::TemplateOf(int type) {
                                                         BuildControls(kKinds[2]), BuildControls(kKinds[3])};
     auto make = [](int i) {
         const ChartSetupKind& k = kKinds[i];
-        // The strain chart has one strain row less and the range group; the biaxial chart the group.
-        const int height = k.type == 3 ? 294 : k.type == 4 ? 280 : 262;
+        // The dialog ends a margin below its lowest control.
+        int height = 0;
+        for (const DlgControl& c : controls[i]) height = std::max(height, c.rect.y + c.rect.cy);
+        height += 7;
         return DlgTemplate{k.templateId,
                            305,
                            height,

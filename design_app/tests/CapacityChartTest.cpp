@@ -390,6 +390,31 @@ TEST_F(CapacityChart, PrintDrawsOnePageNamedChartInThePageRectangle) {
     EXPECT_TRUE(boxes.empty());
 }
 
+// Closing, by Esc here, rebuilds the report only when the view (any parent) opened the window.
+TEST_F(CapacityChart, ClosingRebuildsTheReportOnlyWhenOpenedFromTheView) {
+    Open(kTwoCharts);
+    doc->SetAutoUpdate(1);
+    doc->UpdateDocument(1, 1, 8, 1, 0);
+    std::vector<std::pair<int, int>> blocks;
+    for (int chapter = 1; chapter <= 7; ++chapter)
+        for (int part = 0; part <= 10; ++part)
+            if (doc->GetDocText(chapter, part)) blocks.emplace_back(chapter, part);
+    ASSERT_FALSE(blocks.empty());
+    auto removeAll = [&] {
+        for (const auto& b : blocks) doc->RemoveDocText(b.first, b.second);
+    };
+    auto present = [&] {
+        int n = 0;
+        for (const auto& b : blocks) n += doc->GetDocText(b.first, b.second) != nullptr;
+        return n;
+    };
+    removeAll();
+    Run([](W&) {});
+    EXPECT_EQ(present(), 0);
+    Run([](W&) {}, app->GetMainFrame());
+    EXPECT_GT(present(), 0);
+}
+
 // ---- The set-up dialogs
 
 // The window's Modify on the current chart, with `script` in the set-up dialog.
