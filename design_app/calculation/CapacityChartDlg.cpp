@@ -42,7 +42,7 @@ using W = CCapacityChartDlg;
 
 constexpr DlgControl kControls[] = {
     {W::kIdChartLabel, CtlKind::Static, "Selected chart:", 0, {6, 22, 56, 8}, 0},
-    {W::kIdChartList, CtlKind::ComboBox, "", 0, {64, 20, 230, 120}, CS_TABSTOP},
+    {W::kIdChartList, CtlKind::ComboBox, "", 0, {64, 20, 230, 14}, CS_TABSTOP},
 };
 
 constexpr DlgTemplate kTemplate = {

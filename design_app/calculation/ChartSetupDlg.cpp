@@ -80,10 +80,10 @@ std::vector<DlgControl> BuildControls(const ChartSetupKind& k) {
         {D::kIdTitle, CtlKind::Edit, "", 0, {62, 29, 172, 12}, CS_BORDER | CS_TABSTOP},
         {D::kIdSectionGroup, CtlKind::GroupBox, "Selected Section", 0, {7, 52, 234, 44}, 0},
         {-1, CtlKind::Static, "Refline.:", 0, {14, 65, 46, 8}, 0},
-        {D::kIdRefLine, CtlKind::ComboBox, "", 0, {62, 63, 172, 100}, CS_TABSTOP},
+        {D::kIdRefLine, CtlKind::ComboBox, "", 0, {62, 63, 172, 14}, CS_TABSTOP},
         {-1, CtlKind::Static, "Station:", 0, {14, 80, 46, 8}, 0},
-        {D::kIdStation, CtlKind::ComboBox, "", 0, {62, 78, 90, 100}, CS_TABSTOP | CS_ALTERNATE},
-        {D::kIdSection, CtlKind::ComboBox, "", 0, {62, 78, 172, 100}, CS_TABSTOP | CS_ALTERNATE | CS_HIDDEN},
+        {D::kIdStation, CtlKind::ComboBox, "", 0, {62, 78, 90, 14}, CS_TABSTOP | CS_ALTERNATE},
+        {D::kIdSection, CtlKind::ComboBox, "", 0, {62, 78, 172, 14}, CS_TABSTOP | CS_ALTERNATE | CS_HIDDEN},
         {D::kIdLimitGroup, CtlKind::GroupBox, nullptr, 62315, {7, 100, 234, 26}, 0},
         {D::kIdUls, CtlKind::RadioButton, nullptr, 35034, {14, 111, 50, 10}, CS_GROUP | CS_TABSTOP},
         {D::kIdPls, CtlKind::RadioButton, nullptr, 35035, {80, 111, 50, 10}, 0},
@@ -134,7 +134,7 @@ std::vector<DlgControl> BuildControls(const ChartSetupKind& k) {
     // The headings stand over the list's columns: its tab stops fall every 8 characters of the
     // fixed-pitch font, about 2 dialog units wide each.
     const int phiX = 31, nX = k.showPhi ? 75 : 59, pointsX = k.showPhi ? (k.showN ? 98 : 48) : 82;
-    if (k.showPhi) c.push_back({D::kIdPhiHead, CtlKind::Static, nullptr, 62322, {phiX, top + 12, 20, 8}, 0});
+    if (k.showPhi) c.push_back({D::kIdPhiHead, CtlKind::Static, nullptr, 62322, {phiX, top + 12, 14, 8}, 0});
     if (k.showN) c.push_back({D::kIdNHead, CtlKind::Static, nullptr, 62323, {nX, top + 12, 12, 8}, 0});
     c.push_back({D::kIdPointsHead, CtlKind::Static, nullptr, 62324, {pointsX, top + 12, 60, 8}, 0});
     c.push_back({D::kIdLines, CtlKind::ListBox, "", 0, {14, top + 22, 162, 66}, CS_BORDER | CS_TABSTOP | CS_MONOSPACE});
