@@ -96,13 +96,16 @@ void Tengeol(Writer& w) {
 }
 
 // Capacity charts from the project's chart list; the computed points and the plotting settings
-// are no input and make no line.
+// are no input and make no line. Only a strain chart (type 4) has the end of its strain interval
+// as value 10.
 void Chart(Writer& w) {
-    for (const CChart* c : *w.s.GetChartList())
-        w.Linef("CHART, %d, %d, %d, %s, %d, %d, %s, %s, %s, %s\r\n", c->GetNo(), c->GetType(), c->GetRefLineNo(),
+    for (const CChart* c : *w.s.GetChartList()) {
+        const std::string end = c->GetType() == 4 ? Num("%.3lf", c->GetEpslimC2()) + ", " : std::string();
+        w.Linef("CHART, %d, %d, %d, %s, %d, %d, %s, %s, %s, %s%s\r\n", c->GetNo(), c->GetType(), c->GetRefLineNo(),
                 Num("%.3lf", c->GetStationNo()).c_str(), c->GetLimitState(), c->GetUseDesignEps(),
                 Num("%.3lf", c->GetEpslimC()).c_str(), Num("%.3lf", c->GetEpslimS()).c_str(),
-                Num("%.3lf", c->GetEpslimP()).c_str(), Quote(*c->GetName()).c_str());
+                Num("%.3lf", c->GetEpslimP()).c_str(), end.c_str(), Quote(*c->GetName()).c_str());
+    }
 }
 
 // A line of a biaxial chart (type 3) carries the chart's angle range, any other line its own angle.

@@ -16,13 +16,13 @@
 using vx::num::WholeOrZero;
 
 namespace {
-constexpr int kChartValues = 9;
+constexpr int kChartValues = 10;
 constexpr int kChartlnValues = 5;
 constexpr size_t kChartNameBytes = 30;
 }  // namespace
 
 int CStructureCmd::Chart(std::string& rest, int showBoxes) {
-    double v[20] = {1, 1, 1, 0.0, 0, 0, -3.5, 10, 10};
+    double v[20] = {1, 1, 1, 0.0, 0, 0, -3.5, 10, 10, 0.0};
     std::string name;
     int r = CommandValues(rest, v, kChartValues, name, showBoxes);
     if (r < 0) return r;
@@ -42,6 +42,8 @@ int CStructureCmd::Chart(std::string& rest, int showBoxes) {
     chart->SetEpslimC(v[6]);
     chart->SetEpslimS(v[7]);
     chart->SetEpslimP(v[8]);
+    // The end of a strain chart's interval; a line without it keeps 0.0, as files read before.
+    chart->SetEpslimC2(v[9]);
     m_structure->AddChart(std::move(chart));
     AddChange(CID_ALL_CHART, nullptr, BASE_WRITE);
     return 0;

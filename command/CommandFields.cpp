@@ -684,6 +684,7 @@ const CommandDoc kCommandDocs[] = {
       {"7", "concrete strain limit (compression negative)", "per mille", "-3.5", "any"},
       {"8", "reinforcing-steel strain limit", "per mille", "10", "any"},
       {"9", "prestressing-steel strain limit", "per mille", "10", "any"},
+      {"10", "end of the concrete strain interval of a type-4 chart (value 7 is its start)", "per mille", "0.0", "any"},
       {"name", "chart name", "", "empty", "text"}}},
     {79, "Adds a line of points to a chart.",
      "CHARTLN, 1, 0, 360, 0, 3",

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,18 @@ TEST_F(ChartCommandsTest, ChartTakesItsFields) {
     EXPECT_EQ(c->GetStructure(), m_model.get());
     EXPECT_EQ(*c->GetHorzText(), "Mx  [kNm]");
     EXPECT_TRUE(c->GetChartLineList()->empty());
+}
+
+// Value 10 is the end of a strain chart's interval; a line without it reads as before, with 0.0.
+TEST_F(ChartCommandsTest, AStrainChartKeepsTheEndOfItsInterval) {
+    ExpectRun("CHART, 4, 4, 0, 30, 1, 0, -3.5, 10, 10, -1.0, \"M-eps\"\r\nCHART, 5, 4, 0, 30, 1, 0, -3.5, 10, 10, \"Old\"",
+              0, "");
+    ASSERT_NE(Chart(4), nullptr);
+    ASSERT_NE(Chart(5), nullptr);
+    EXPECT_EQ(Chart(4)->GetEpslimC2(), -1.0);
+    EXPECT_EQ(*Chart(4)->GetName(), "M-eps");
+    EXPECT_EQ(Chart(5)->GetEpslimC2(), 0.0);
+    EXPECT_EQ(*Chart(5)->GetName(), "Old");
 }
 
 // CHARTLN adds its line to the chart of its number and sets the chart's angle range; a second
@@ -117,6 +130,31 @@ TEST(ChartBatchTest, ChartsRunSilentlyAndReadBack) {
     r = run(dir / "model.inp", dir / "back.inp", "back.vmd");
     EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
     EXPECT_EQ(vx::test::ReadWholeFile(dir / "back.inp"), written);
+    fs::remove_all(dir);
+}
+
+// Only a strain chart writes the end of its interval, and it comes back from the written file.
+TEST(ChartBatchTest, AStrainChartsIntervalEndIsWrittenAndReadBack) {
+    const fs::path dir = fs::temp_directory_path() / ("chart-eps-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "in.inp") << "XSECT, 0, 30, 11, CONCR, 1, 1, 1, \"Box\"\r\nDIM, 0, 30, 2400, 1300, 400, 350, 250, 200\r\n"
+                                     "CHART, 1, 4, 0, 30, 1, 0, -3.5, 10, 10, -1.0, \"M-eps\"\r\n"
+                                     "CHART, 2, 1, 0, 30, 1, 0, -3.5, 10, 10, \"N-M\"\r\n";
+    auto run = [&](const char* input, const char* written) {
+        return vx::test::RunBatch({"--codes", "105,202", "--write", (dir / written).string(), (dir / input).string()},
+                                  dir);
+    };
+    vx::test::BatchResult r = run("in.inp", "one.inp");
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    const std::string one = vx::test::ReadWholeFile(dir / "one.inp");
+    EXPECT_NE(one.find("CHART, 1, 4, 0, 30.000, 1, 0, -3.500, 10.000, 10.000, -1.000, \"M-eps\"\r\n"
+                       "CHART, 2, 1, 0, 30.000, 1, 0, -3.500, 10.000, 10.000, \"N-M\"\r\n"),
+              std::string::npos)
+        << one;
+    r = run("one.inp", "two.inp");
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_EQ(vx::test::ReadWholeFile(dir / "two.inp"), one);
     fs::remove_all(dir);
 }
 

@@ -4,9 +4,11 @@
 #include "design_app/calculation/CalculationResources.h"
 
 #include "design_app/calculation/CalculateDlg.h"
+#include "design_app/calculation/CapacityChartDlg.h"
 #include "design_app/calculation/ChartAttDlg.h"
 #include "design_app/calculation/ChartLineDlg.h"
 #include "design_app/calculation/ChartListDlg.h"
+#include "design_app/calculation/ChartSetupDlg.h"
 #include "design_app/calculation/ConvOptionsDlg.h"
 #include "design_app/calculation/DesignCalcDlg.h"
 #include "design_app/calculation/DesignListDlg.h"
@@ -109,11 +111,69 @@ constexpr ToolRow kToolBar228[] = {
     {32986, "List Section Forces", "List Section Forces"},
 };
 
+using K = CCapacityChartDlg;
+
+constexpr MenuRow kMenu154[] = {
+    {kMenuPopup, "&File"},
+    {ID_FILE_SAVE, "&Save\tCtrl+S"},
+    {ID_FILE_SAVE_AS, "Save &As..."},
+    {kMenuEnd, nullptr},
+    {kMenuPopup, "&Chart"},
+    {K::ID_NEW_MN, "New M&N-Chart..."},
+    {K::ID_NEW_MK, "New M&C-Chart..."},
+    {K::ID_NEW_MM, "New M&M-Chart..."},
+    {K::ID_NEW_ME, "New M&E-Chart..."},
+    {0, nullptr},
+    {K::ID_DELETE, "&Delete"},
+    {K::ID_MODIFY, "&Modify..."},
+    {0, nullptr},
+    {K::ID_VIEW_LISTING, "&View Listing..."},
+    {K::ID_PRINT, "&Print..."},
+    {kMenuEnd, nullptr},
+    {kMenuPopup, "&Display"},
+    {K::ID_ATTRIBUTES, "&Attributes..."},
+    {0, nullptr},
+    {K::ID_PLOT_MX, "Plot Mx"},
+    {K::ID_PLOT_MY, "Plot My"},
+    {kMenuEnd, nullptr},
+    {kMenuPopup, "&Help"},
+    {ID_HELP_FINDER, "&Help Topics"},
+    {0, nullptr},
+    {kMenuPopup, "User' Guides"},
+    {33064, "VexaDesign User's Guide..."},
+    {33063, "App 1. - Ascii Command Input..."},
+    {33065, "App 2. - Using Reference lines..."},
+    {kMenuEnd, nullptr},
+    {0, nullptr},
+    {ID_APP_ABOUT, "&About VexaDesign..."},
+    {kMenuEnd, nullptr},
+};
+
+// Separators at positions 1, 4, 9 and 12; the tips are strings 32835, 32855, 32854, 33002, 33003,
+// 33004, 32852, 33006 and 32837.
+constexpr ToolRow kToolBar158[] = {
+    {K::ID_SAVE_DOCUMENT, "Save document", "Save document"},
+    {0, nullptr, nullptr},
+    {K::ID_LISTING_BUTTON, "List chart results", "List chart results"},
+    {K::ID_PRINT_BUTTON, "Print chart", "Print chart"},
+    {0, nullptr, nullptr},
+    {K::ID_NEW_MN_BUTTON, "Create New MN-Chart", "Create New MN-Chart"},
+    {K::ID_NEW_MK_BUTTON, "Create New MC-Chart", "Create New MC-Chart"},
+    {K::ID_NEW_MM_BUTTON, "Create New MM-Chart", "Create New MM-Chart"},
+    {K::ID_NEW_ME_BUTTON, "Create New ME-Chart", "Create New ME-Chart"},
+    {0, nullptr, nullptr},
+    {K::ID_MODIFY_BUTTON, "Modify chart", "Modify chart"},
+    {K::ID_DELETE_BUTTON, "Delete current chart", "Delete current chart"},
+    {0, nullptr, nullptr},
+    {K::ID_ATTRIBUTES_BUTTON, "Attributes", "Attributes"},
+};
+
 // One short mark per button, in button order, on the strip's 16 x 15 cells.
+constexpr const char* kChartMarks[] = {"S", "L", "P", "MN", "MC", "MM", "ME", "Mo", "D", "A"};
 constexpr const char* kMarks[] = {"S",  "Se", "R",  "L", "D",  "F", "P",  "UR", "V",  "MS", "MC",
                                   "NM", "AM", "SL", "C", "Re", "T", "Sr", "Sa", "Sh", "To", "SF"};
 
-void PaintToolStrip(CDC& dc, int, int cy) {
+void PaintMarks(CDC& dc, int cy, std::span<const char* const> marks) {
     CFont font;
     font.CreateFont(9, 0, 0, 0, 700, false, false, false, 0, 0, 0, 0, 0, "Sans");
     const CFont oldFont = dc.SelectObject(font);
@@ -123,7 +183,7 @@ void PaintToolStrip(CDC& dc, int, int cy) {
     const CPen oldPen = dc.SelectObject(pen);
     const CBrush oldBrush = dc.SelectStockBrush(NULL_BRUSH);
     int x = 0;
-    for (const char* mark : kMarks) {
+    for (const char* mark : marks) {
         dc.Rectangle(x + 1, 1, x + 15, cy - 1);
         CRect cell(x, 2, x + 16, cy - 1);
         dc.DrawText(mark, &cell, DT_CENTER);
@@ -134,9 +194,14 @@ void PaintToolStrip(CDC& dc, int, int cy) {
     dc.SelectObject(oldFont);
 }
 
-constexpr MenuResource kMenus[] = {{W::kMenuId, kMenu225}};
-constexpr ToolBarResource kToolBars[] = {{W::kToolBarId, kToolBar228, W::kToolBarId}};
-constexpr BitmapResource kBitmaps[] = {{W::kToolBarId, 16 * 22, 15, PaintToolStrip}};
+void PaintToolStrip(CDC& dc, int, int cy) { PaintMarks(dc, cy, kMarks); }
+void PaintChartToolStrip(CDC& dc, int, int cy) { PaintMarks(dc, cy, kChartMarks); }
+
+constexpr MenuResource kMenus[] = {{W::kMenuId, kMenu225}, {K::kMenuId, kMenu154}};
+constexpr ToolBarResource kToolBars[] = {{W::kToolBarId, kToolBar228, W::kToolBarId},
+                                         {K::kToolBarId, kToolBar158, K::kToolBarId}};
+constexpr BitmapResource kBitmaps[] = {{W::kToolBarId, 16 * 22, 15, PaintToolStrip},
+                                       {K::kToolBarId, 16 * 10, 15, PaintChartToolStrip}};
 using S = CSectionSetupDlg;
 
 // 35109 "Stat" is the report's; 35016, 35020 and 35022 are the program's shared button texts;
@@ -193,6 +258,36 @@ constexpr ResourceString kStrings[] = {
     {62384, "Level 2  (Approx. 25 points pr line)"},
     {62385, "Level 3  (Approx. 45 points pr line)"},
     {62386, "Level 4  (Approx. 95 points pr line)"},
+    // The capacity chart window and the chart set-up dialogs.
+    {K::kStrCaption, "Capacity chart"},
+    {62300, "MN-Chart"},
+    {62301, "MK-Chart"},
+    {62302, "MM-Chart"},
+    {62303, "ME-Chart"},
+    {K::kStrAskDelete, K::kAskDeleteText},
+    {K::kStrNumberChanged, K::kNumberChangedText},
+    {32835, "List chart results"},
+    {32855, "Print chart"},
+    {32854, "Create New MN-Chart"},
+    {33002, "Create New MC-Chart"},
+    {33003, "Create New MM-Chart"},
+    {33004, "Create New ME-Chart"},
+    {32852, "Modify chart"},
+    {33006, "Delete current chart"},
+    {32837, "Attributes"},
+    {62310, "MN-chart setup"},
+    {62311, "MK-chart setup"},
+    {62312, "MM-chart setup"},
+    {62313, "ME-chart setup"},
+    {62314, "Select section"},
+    {62315, "Limit state"},
+    {62316, "Strain limits"},
+    {62320, "Specify chart lines to calculate"},
+    {62321, "Line"},
+    {62322, "Phi"},
+    {62323, "N"},
+    {62324, "Points pr. line"},
+    {35037, "New"},
     // The result kinds of the design result list, in item-code order.
     {63073, "N and M Summary"},
     {63075, "Additional Moments"},
@@ -209,15 +304,28 @@ constexpr ResourceString kStrings[] = {
 
 // The strings the dialogs' code asks for by number.
 constexpr ResourceUse kUses[] = {
-    {ResourceKind::String, S::kStrAllElements}, {ResourceKind::String, S::kStrAllSections},
-    {ResourceKind::String, S::kStrAllSectionsOnLine0}, {ResourceKind::String, S::kStrAllStations},
-    {ResourceKind::String, S::kStrSect},        {ResourceKind::String, S::kStrStat},
-    {ResourceKind::String, S::kStrElementNo},   {ResourceKind::String, S::kStrRefLineNo},
-    {ResourceKind::String, S::kStrDesignSection}, {ResourceKind::String, S::kStrStationNo},
-    {ResourceKind::String, S::kStrCannotMix},   {ResourceKind::String, CDesignSetupDlg::kStrAskApply},
+    {ResourceKind::String, S::kStrAllElements},
+    {ResourceKind::String, S::kStrAllSections},
+    {ResourceKind::String, S::kStrAllSectionsOnLine0},
+    {ResourceKind::String, S::kStrAllStations},
+    {ResourceKind::String, S::kStrSect},
+    {ResourceKind::String, S::kStrStat},
+    {ResourceKind::String, S::kStrElementNo},
+    {ResourceKind::String, S::kStrRefLineNo},
+    {ResourceKind::String, S::kStrDesignSection},
+    {ResourceKind::String, S::kStrStationNo},
+    {ResourceKind::String, S::kStrCannotMix},
+    {ResourceKind::String, CDesignSetupDlg::kStrAskApply},
     {ResourceKind::String, CDesignSetupDlg::kStrAskReplace},
     {ResourceKind::String, CChartAttDlg::kStrStepNotPositive},
     {ResourceKind::String, CChartAttDlg::kStrFromNotBelowTo},
+    {ResourceKind::String, K::kStrCaption},
+    {ResourceKind::String, 62300},
+    {ResourceKind::String, 62301},
+    {ResourceKind::String, 62302},
+    {ResourceKind::String, 62303},
+    {ResourceKind::String, K::kStrAskDelete},
+    {ResourceKind::String, K::kStrNumberChanged},
     {ResourceKind::String, 63073},
     {ResourceKind::String, 63075},
     {ResourceKind::String, 63076},
@@ -234,11 +342,12 @@ constexpr ResourceUse kUses[] = {
 }  // namespace
 
 std::span<const DlgTemplate* const> CalculationTemplates() {
-    static const DlgTemplate* const templates[] = {&CDesignCalcDlg::Template(),  &CCalculateDlg::Template(),
-                                                   &CConvOptionsDlg::Template(), &CDesignSetupDlg::Template(),
-                                                   &CSectionSetupDlg::Template(), &CLoadcombSetupDlg::Template(),
-                                                   &CDesignListDlg::Template(),  &CChartAttDlg::Template(),
-                                                   &CChartLineDlg::Template(),   &CChartListDlg::Template()};
+    static const DlgTemplate* const templates[] = {
+        &CDesignCalcDlg::Template(),  &CCalculateDlg::Template(),     &CConvOptionsDlg::Template(),
+        &CDesignSetupDlg::Template(), &CSectionSetupDlg::Template(),  &CLoadcombSetupDlg::Template(),
+        &CDesignListDlg::Template(),  &CChartAttDlg::Template(),      &CChartLineDlg::Template(),
+        &CChartListDlg::Template(),   &CCapacityChartDlg::Template(), &CMnSetupDlg::Template(),
+        &CMkSetupDlg::Template(),     &CMmSetupDlg::Template(),       &CMeSetupDlg::Template()};
     return templates;
 }
 

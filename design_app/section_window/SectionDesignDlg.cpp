@@ -25,6 +25,7 @@
 #include "design/SubArea.h"
 #include "design/TorsionArea.h"
 #include "design_app/calculation/CalculateDlg.h"
+#include "design_app/calculation/CapacityChartDlg.h"
 #include "design_app/calculation/DesignCalcDlg.h"
 #include "design_app/reinforcement_sheet/ReinfSheetOpen.h"
 #include "design_app/section_window/AttributesDlg.h"
@@ -627,13 +628,13 @@ void CSectionDesignDlg::OnShearTorsionAreas() {
 }
 
 // Capacity charts: the model's question (which always lets the command go on), the commit, then
-// the window that comes later.
+// the chart window without a parent, so that closing it leaves the report alone.
 void CSectionDesignDlg::OnCapacityCharts() {
     if (!m_pStructure) return;
     int app = m_pStructure->ActiveApp(), reload = 0, goOn = 1;
     m_pStructure->ShouldDataBeRetrived(1, 4, app, reload, goOn);
     if (!CommitKeySection(1)) return;
-    NotAvailable("Capacity Charts");
+    OpenCapacityCharts(m_pDoc, nullptr);
 }
 
 // "Design calculations" on the committed section; a section of line 0 may have been changed by

@@ -14,6 +14,7 @@
 
 #include <filesystem>
 
+#include "design_app/calculation/CapacityChartDlg.h"
 #include "design_app/calculation/DesignCalcDlg.h"
 #include "design_app/report/PageHeader.h"
 #include "design_app/section_window/SectionWindowOpen.h"
@@ -65,17 +66,6 @@ constexpr Manual kManuals[] = {
     {CVexaDesignView::ID_MANUAL_STOCH_WIND, "App5_StochWind.pdf"},
 };
 
-// The commands whose windows and dialogs come later: their names in the box that says so. Each
-// passes the model's access gate first.
-struct Later {
-    int command;
-    const char* name;
-};
-constexpr Later kLater[] = {
-    {CVexaDesignView::ID_CAPACITY_CHART, "Capacity Chart"},
-    {CVexaDesignView::ID_CAPACITY_CHART_BUTTON, "Capacity Chart"},
-};
-
 void MoveDown(CRect* rects, int count, int dy) {
     for (int i = 0; i < count; ++i) {
         rects[i].top += dy;
@@ -116,11 +106,7 @@ void CVexaDesignView::MapCommands() {
     MapCommand(ID_DESIGN_PARAMETERS, [this] { OnMaterialOrParameters(kDesignParamType); });
     MapCommand(ID_DESIGN_CALCULATIONS, [this] { OnDesignCalculations(); });
     MapCommand(ID_DESIGN_CALC_BUTTON, [this] { OnDesignCalculations(); });
-    for (const Later& l : kLater)
-        MapCommand(l.command, [this, l] {
-            if (!GatedModel()) return;
-            NotAvailable(l.name);
-        });
+    for (int command : {ID_CAPACITY_CHART, ID_CAPACITY_CHART_BUTTON}) MapCommand(command, [this] { OnCapacityChart(); });
     for (const Manual& m : kManuals) {
         MapCommand(m.command, [this, m] { OpenManual(m.file); });
         const bool alwaysGrey = m.command == ID_MANUAL_STOCH_WIND;
@@ -220,8 +206,10 @@ void CVexaDesignView::OnDesignCalculations() {
     if (CVexaDesignDoc* doc = GetDocument()) doc->UpdateDocument(1, 1, 8, 1, 1);
 }
 
-void CVexaDesignView::NotAvailable(const char* what) {
-    MessageBox(std::string(what) + " is not available yet.", "", MB_OK | MB_ICONINFORMATION);
+// "Capacity chart" on the document's model, the view as its parent: closing it rebuilds the report.
+void CVexaDesignView::OnCapacityChart() {
+    if (!GatedModel()) return;
+    OpenCapacityCharts(GetDocument(), this);
 }
 
 void CVexaDesignView::ReadInputFile() {

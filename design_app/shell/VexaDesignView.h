@@ -140,7 +140,7 @@ private:
     void OnDocumentSetup();
     void OnProjectData();
     void OnDesignCalculations();
-    void NotAvailable(const char* what);
+    void OnCapacityChart();
     void OpenManual(const char* fileName);
     // The page frame with its shadow line.
     static void DrawPageFrame(CDC& dc, const CRect& page);

@@ -733,22 +733,23 @@ TEST_F(DesignCommands, ManualsAreEnabledByTheirFilesAndAFailedStartSaysSo) {
     EXPECT_EQ(boxes[0], "Klarer ikke åpne filen");
 }
 
-TEST_F(DesignCommands, TheMenuAndToolBarReachEveryCommandAndLaterWindowsSaySoOnce) {
+TEST_F(DesignCommands, TheMenuAndToolBarReachEveryCommandAndTheCapacityChartWindowOpens) {
     CMDIFrameWnd& main = *app->GetMainFrame();
     EXPECT_EQ(programtest::MenuBarLabels(main),
               (std::vector<std::string>{"File", "View", "Options", "Design", "Calculate", "Window", "Help"}));
-    const struct {
-        int command;
-        const char* box;
-    } later[] = {
-        {CVexaDesignView::ID_CAPACITY_CHART, "Capacity Chart is not available yet."},
-    };
-    for (const auto& l : later) {
-        SCOPED_TRACE(l.command);
+    for (int command : {CVexaDesignView::ID_CAPACITY_CHART, CVexaDesignView::ID_CAPACITY_CHART_BUTTON}) {
+        SCOPED_TRACE(command);
         boxes.clear();
-        EXPECT_TRUE(main.QueryCmdUI(l.command).IsEnabled());
-        Command(l.command);
-        EXPECT_EQ(boxes, std::vector<std::string>{l.box});
+        EXPECT_TRUE(main.QueryCmdUI(command).IsEnabled());
+        int shown = 0;
+        PushModalScript([&](CWnd& w) {
+            shown = static_cast<CDialog&>(w).GetTemplate().id;
+            w.PressKey(VK_ESCAPE);
+        });
+        Command(command);
+        ClearModalScripts();
+        EXPECT_EQ(shown, 157);
+        EXPECT_TRUE(boxes.empty());
     }
     // Automatic update is the document's switch: the tool button flips it, and the menu item and
     // the button show it alike whichever was used.

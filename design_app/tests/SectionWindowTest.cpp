@@ -579,8 +579,6 @@ TEST_F(SectionWindow, EveryCommandOfTheMenuTheToolBarAndTheContextMenuReachesIts
         {W::ID_REINFORCEMENT, Context, -1, nullptr},
         {W::ID_SHEAR_TORSION_AREAS, Menu, -1, "Shear and Torsion Areas is not available yet."},
         {W::ID_SHEAR_TORSION_BUTTON, Button, -1, "Shear and Torsion Areas is not available yet."},
-        {W::ID_CAPACITY_CHARTS, Menu, -1, "Capacity Charts is not available yet."},
-        {W::ID_CAPACITY_CHART_BUTTON, Button, -1, "Capacity Charts is not available yet."},
         {W::ID_READ_INPUT_FILE, Menu, 1, nullptr},
     };
     int chosen = 0;
@@ -609,8 +607,8 @@ TEST_F(SectionWindow, EveryCommandOfTheMenuTheToolBarAndTheContextMenuReachesIts
     EXPECT_EQ(model->GetMsgOption(), 0);
 }
 
-// The calculation commands open the design calculations window and the run dialog on the model,
-// after committing the section; the section is read again afterwards.
+// The calculation commands open the design calculations window, the run dialog and the capacity
+// chart window on the model, after committing the section; the section is read again afterwards.
 TEST_F(SectionWindow, CalculationCommandsOpenTheCalculationsWindowAndTheRunDialog) {
     MakeProject();
     OpenProgram();
@@ -627,6 +625,8 @@ TEST_F(SectionWindow, CalculationCommandsOpenTheCalculationsWindowAndTheRunDialo
         {W::ID_DESIGN_CALC_BUTTON, true, 249},
         {W::ID_RUN_DESIGN_CALCULATIONS, false, 260},
         {W::ID_RUN_CALC_BUTTON, true, 260},
+        {W::ID_CAPACITY_CHARTS, false, 157},
+        {W::ID_CAPACITY_CHART_BUTTON, true, 157},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.id);

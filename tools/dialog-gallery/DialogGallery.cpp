@@ -51,6 +51,7 @@
 #include "design/Chart.h"
 #include "design_app/DesignApp.h"
 #include "design/Chart.h"
+#include "design_app/calculation/CapacityChartDlg.h"
 #include "design_app/calculation/ChartAttDlg.h"
 #include "design_app/calculation/ChartLineDlg.h"
 #include "design_app/calculation/ChartListDlg.h"
@@ -1270,6 +1271,57 @@ void ShowChartDialogs(Gallery& g) {
     });
 }
 
+// The capacity chart window on the capacity-chart example with one chart of each type, as
+// vexa-batch --codes 105,202 saves it: the window showing chart 1 ("157-capacity-chart.png") and
+// the set-up dialog of each type as Modify opens it ("166-mn-chart-setup.png",
+// "164-mk-chart-setup.png", "165-mm-chart-setup.png", "167-me-chart-setup.png").
+void ShowCapacityChart(Gallery& g) {
+    const std::filesystem::path input = g.folder / "capacity-charts.inp";
+    {
+        std::ifstream in(VEXA_TEST_DATA "/../../examples/capacity-chart.inp");
+        std::ofstream out(input);
+        out << in.rdbuf();
+        out << "CHART, 2, 2, 0, 30, 1, 0, -3.5, 10, 10, \"M-K\"\nCHARTLN, 2, 0, 360, -500, 2\n"
+               "CHART, 3, 3, 0, 30, 1, 0, -3.5, 10, 10, \"Mx-My\"\nCHARTLN, 3, 0, 360, -500, 2\n"
+               "CHART, 4, 4, 0, 30, 1, 0, -3.5, 10, 10, -1.0, \"M-eps\"\nCHARTLN, 4, 0, 360, 0, 2\n";
+    }
+    const std::string doc = BatchProject(g.folder, "charts.vmd", {"--codes", "105,202", input.string()});
+    int shown = 0;
+    PushModalScript([](CWnd& w) { static_cast<CDialog&>(w).EndDialog(IDOK); });  // the welcome
+    ShowProgram<CVexaDesignApp>(g, "capacity chart", "capacity-chart-program.png", [&](CWinApp& app) {
+        auto* d = doc.empty() ? nullptr : dynamic_cast<CVexaDesignDoc*>(app.OpenDocumentFile(doc));
+        if (!d || !d->GetStructure()) return false;
+        CCapacityChartDlg window;
+        window.m_pDoc = d;
+        window.m_pStructure = d->GetStructure();
+        PushModalScript([&](CWnd& w) {
+            static const char* const files[] = {"166-mn-chart-setup.png", "164-mk-chart-setup.png",
+                                                "165-mm-chart-setup.png", "167-me-chart-setup.png"};
+            for (int i = 0; i < 4; ++i) {
+                window.SelectItem(CCapacityChartDlg::kIdChartList, i);
+                PushModalScript([&g, &shown, file = files[i]](CWnd& setup) {
+                    g.host.SyncAll();
+                    Settle();
+                    Check(g, setup);
+                    Photograph(g, setup, file);
+                    ++shown;
+                    static_cast<CDialog&>(setup).EndDialog(IDCANCEL);
+                });
+                window.OnModifyChart();
+            }
+            window.SelectItem(CCapacityChartDlg::kIdChartList, 0);
+            g.host.SyncAll();
+            Settle();
+            Check(g, w);
+            Photograph(g, w, "157-capacity-chart.png");
+            ++shown;
+            w.PressKey(VK_ESCAPE);
+        });
+        if (window.DoModal() == -1) g.faults.push_back("157-capacity-chart.png: the window cannot be made");
+        return shown == 5;
+    });
+}
+
 // The report's set-up dialogs as menu 129 opens them on the opened project: page setup, project
 // data, and document setup with the chapter set-up of chapter 7 and the figure list of chapter 5
 // (three plots) with a caption being edited.
@@ -2215,6 +2267,7 @@ int main(int argc, char** argv) {
         ShowPrestPages(g);
         ShowDesignCalculations(g);
         ShowChartDialogs(g);
+        ShowCapacityChart(g);
         ShowSmallDialogs(g);
         ShowGeometrySheet(g);
         ShowSectionDialogs(g);
