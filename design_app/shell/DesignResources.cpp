@@ -9,6 +9,7 @@
 #include "design_app/geometry_sheet/GeometrySheetResources.h"
 #include "design_app/parameter_sheet/ParamSheetResources.h"
 #include "design_app/reinforcement_sheet/ReinfSheetResources.h"
+#include "design_app/section_sheets/AreaSheetResources.h"
 #include "design_app/report/ReportText.h"
 #include "design_app/section_dialogs/SectionDialogResources.h"
 #include "design_app/section_window/AttributesDlg.h"
@@ -222,6 +223,7 @@ const CResourceModule& DesignResources() {
         all.insert(all.end(), SmallDialogTemplates().begin(), SmallDialogTemplates().end());
         all.insert(all.end(), GeometrySheetTemplates().begin(), GeometrySheetTemplates().end());
         all.insert(all.end(), ReinfSheetTemplates().begin(), ReinfSheetTemplates().end());
+        all.insert(all.end(), AreaSheetTemplates().begin(), AreaSheetTemplates().end());
         all.insert(all.end(), SectionDialogTemplates().begin(), SectionDialogTemplates().end());
         all.insert(all.end(), ParamSheetTemplates().begin(), ParamSheetTemplates().end());
         return all;
@@ -237,6 +239,7 @@ const CResourceModule& DesignResources() {
         all.insert(all.end(), GeometrySheetStrings().begin(), GeometrySheetStrings().end());
         all.insert(all.end(), SharedButtonStrings().begin(), SharedButtonStrings().end());
         all.insert(all.end(), ReinfSheetStrings().begin(), ReinfSheetStrings().end());
+        all.insert(all.end(), AreaSheetStrings().begin(), AreaSheetStrings().end());
         all.insert(all.end(), SectionDialogStrings().begin(), SectionDialogStrings().end());
         all.insert(all.end(), ParamSheetStrings().begin(), ParamSheetStrings().end());
         return all;
@@ -247,6 +250,7 @@ const CResourceModule& DesignResources() {
         all.insert(all.end(), SectionWindowBitmaps().begin(), SectionWindowBitmaps().end());
         all.insert(all.end(), SmallDialogBitmaps().begin(), SmallDialogBitmaps().end());
         all.insert(all.end(), CalculationBitmaps().begin(), CalculationBitmaps().end());
+        all.insert(all.end(), AreaSheetBitmaps().begin(), AreaSheetBitmaps().end());
         return all;
     }();
     static const std::vector<MenuResource> menus = [] {
@@ -266,6 +270,7 @@ const CResourceModule& DesignResources() {
         all.insert(all.end(), SmallDialogUses().begin(), SmallDialogUses().end());
         all.insert(all.end(), GeometrySheetUses().begin(), GeometrySheetUses().end());
         all.insert(all.end(), ReinfSheetUses().begin(), ReinfSheetUses().end());
+        all.insert(all.end(), AreaSheetUses().begin(), AreaSheetUses().end());
         all.insert(all.end(), CalculationUses().begin(), CalculationUses().end());
         all.insert(all.end(), SectionDialogUses().begin(), SectionDialogUses().end());
         return all;
