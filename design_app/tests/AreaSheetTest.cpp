@@ -300,7 +300,7 @@ TEST_F(AreaSheet, BeamSubAreaRunsTheSubarLineShowsItsPropertiesAndIsDrawnMarked)
         // Sub-areas show when the display attributes ask for them.
         w->GetDesignDrawAtt()->SetShowSubArea(1);
         CRecordDC dc;
-        CRect rect(0, 0, 800, 600);
+        CRect rect(0, 6000, 8000, 0);  // logical units, y up
         w->GetKeySection()->DrawMe(&dc, w->GetDesignDrawAtt(), &rect, 0, nullptr);
         for (const DrawPrimitive& p : dc.Primitives()) {
             subRed = subRed || p.pen.color == RGB(255, 50, 50) || p.brush.color == RGB(255, 50, 50);
