@@ -119,9 +119,9 @@ protected:
         dir = fs::temp_directory_path() / ("vexa-area-sheet-" + std::to_string(getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
-        const auto run = test::RunBatch({"--time", kTime, "--codes", "101,201", "--save", "p.vmd",
-                                         kData + "area-sheet.inp", kData + "area-sheet-ring.inp"},
-                                        dir);
+        std::vector<std::string> args = {"--time", kTime, "--save", "p.vmd"};
+        for (const std::string& a : BatchFiles()) args.push_back(a);
+        const auto run = test::RunBatch(args, dir);
         ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
         app = std::make_unique<CVexaDesignApp>();
         app->SetDlgLibraryFolder(VEXA_DESIGN_STUB_DLG_DIR);
@@ -135,7 +135,7 @@ protected:
         auto* view = child ? dynamic_cast<CVexaDesignView*>(child->GetActiveView()) : nullptr;
         w = view ? dynamic_cast<W*>(view->GetSectionWindowObject()) : nullptr;
         ASSERT_TRUE(w && w->IsWindow());
-        ASSERT_EQ(w->GetKeySection()->GetName(), "R400x600");
+        ASSERT_EQ(w->GetKeySection()->GetName(), SectionName());
         boxes.clear();
     }
     void TearDown() override {
@@ -150,6 +150,11 @@ protected:
     static void Pump() {
         while (PumpMessages()) {}
     }
+    // The codes and files of the project, and the section the window opens on.
+    virtual std::vector<std::string> BatchFiles() const {
+        return {"--codes", "101,201", kData + "area-sheet.inp", kData + "area-sheet-ring.inp"};
+    }
+    virtual std::string SectionName() const { return "R400x600"; }
     // Opens the sheet on the window's section and runs `drive` on it; the sheet is cancelled
     // unless `drive` ended it.
     void Run(const std::function<void(CSectAreaSheet&)>& drive) {
@@ -481,7 +486,7 @@ TEST_F(AreaSheet, ShearAreaOnSubAreaOneRunsTheShearLineAndKeepsNumberOrder) {
 
 // ---- The torsion-area page
 
-TEST_F(AreaSheet, TorsionAreaReplacesEveryOtherAndABoxStoresItsFlangesBottomFirst) {
+TEST_F(AreaSheet, TorsionAreaReplacesEveryOtherAndABoxShowsItsFourLists) {
     std::string lines;
     std::vector<bool> boxShown, massiveShown;
     std::string label;
@@ -517,7 +522,7 @@ TEST_F(AreaSheet, TorsionAreaReplacesEveryOtherAndABoxStoresItsFlangesBottomFirs
         pick(T::kIdTopFlange, 3);
         pick(T::kIdBottomFlange, 4);
         boxes.clear();
-        // A BEAM cannot close a box of sub-area 1 four times over, but these four do not either.
+        // Four sub-areas over one rectangle close no cell: refused, the layout stays.
         page.Click(T::kIdApply);
         page.Click(T::kIdMassive);
         for (int id : {T::kIdLabel1, T::kIdRightWeb, T::kIdTopFlange, T::kIdBottomFlange})
@@ -528,6 +533,111 @@ TEST_F(AreaSheet, TorsionAreaReplacesEveryOtherAndABoxStoresItsFlangesBottomFirs
     EXPECT_EQ(boxShown, (std::vector<bool>{true, true, true, true}));
     EXPECT_EQ(massiveShown, (std::vector<bool>{true, false, false, false}));
     EXPECT_EQ(label, "Left web:");
+}
+
+// Each refusal shows its message, keeps the page and changes nothing.
+TEST_F(AreaSheet, BadInputShowsItsMessageKeepsThePageAndChangesNothing) {
+    const std::vector<std::string> modelBefore = Describe(*model);
+    struct Row {
+        const char* what;
+        int tab;
+        std::function<void(CSectAreaSheet&)> drive;
+        std::vector<std::string> messages;
+    };
+    const Row rows[] = {
+        {"sub-area ID x", 0,
+         [](CSectAreaSheet& sheet) {
+             S& page = sheet.SubAreaPage();
+             page.Type(S::kIdID, "x");
+             page.Click(S::kIdApply);
+         },
+         {"Please enter an integer."}},
+        {"shear ID 32001", 1,
+         [](CSectAreaSheet& sheet) {
+             H& page = sheet.ShearAreaPage();
+             page.Type(H::kIdID, "32001");
+             page.Click(H::kIdApply);
+         },
+         {"Please enter an integer between 1 and 32000."}},
+        {"a box of the BEAM sub-area 1 four times", 2,
+         [](CSectAreaSheet& sheet) {
+             T& page = sheet.TorsionAreaPage();
+             page.Click(T::kIdBox);
+             for (int id : {T::kIdSubArea1, T::kIdRightWeb, T::kIdTopFlange, T::kIdBottomFlange})
+                 page.GetControl<CComboBox>(id)->SetCurSel(0);
+             page.Click(T::kIdApply);
+         },
+         {"Unable to find all specified section points! Please check section point input data!",
+          "Unable to create area from specified sub areas!"}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        std::vector<std::string> before;
+        int page = -1;
+        Run([&](CSectAreaSheet& sheet) {
+            ASSERT_TRUE(MakeSubArea(sheet.SubAreaPage(), 1, kBeam, kRect));
+            before = Areas(*w->GetKeySection());
+            ASSERT_TRUE(sheet.ClickTab(r.tab));
+            boxes.clear();
+            r.drive(sheet);
+            EXPECT_EQ(BoxTexts(), r.messages);
+            EXPECT_EQ(Areas(*w->GetKeySection()), before);
+            page = sheet.GetActiveIndex();
+            boxes.clear();
+            sheet.PressCancel();
+        });
+        EXPECT_EQ(page, r.tab);
+        EXPECT_EQ(Describe(*model), modelBefore);
+    }
+}
+
+// The box girder of box-shear-torsion.inp under NS-EN 1992-1-1: its four walls as sub-areas and
+// the closed cell as torsion area.
+class AreaSheetBox : public AreaSheet {
+protected:
+    std::vector<std::string> BatchFiles() const override {
+        return {"--codes", "105,202", VEXA_TEST_DATA "/../../examples/box-shear-torsion.inp"};
+    }
+    std::string SectionName() const override { return "Box"; }
+};
+
+TEST_F(AreaSheetBox, BoxStoresItsFlangesBottomFirstAndTheStrutAngleKeepsItsRange) {
+    std::string lines;
+    std::vector<int> stored;
+    std::vector<std::string> angleBoxes;
+    Run([&](CSectAreaSheet& sheet) {
+        // Code 105 reads the strut angle: 20 degrees is refused.
+        S& sub = sheet.SubAreaPage();
+        EXPECT_TRUE(Enabled(sub, S::kIdAngle));
+        sub.Type(S::kIdAngle, "20");
+        boxes.clear();
+        EXPECT_FALSE(sub.Click(S::kIdApply) && !sub.GetLastLines().empty());
+        angleBoxes = BoxTexts();
+        EXPECT_EQ(sheet.GetActiveIndex(), 0);
+        sub.Type(S::kIdAngle, "30");
+        ASSERT_TRUE(sheet.ClickTab(2));
+        T& page = sheet.TorsionAreaPage();
+        page.Click(T::kIdBox);
+        auto pick = [&](int id, int no) {
+            auto* box = page.GetControl<CComboBox>(id);
+            for (int i = 0; i < box->GetCount(); ++i)
+                if (box->GetItemData(i) == no) box->SetCurSel(i);
+        };
+        pick(T::kIdSubArea1, 1);
+        pick(T::kIdRightWeb, 2);
+        pick(T::kIdTopFlange, 3);
+        pick(T::kIdBottomFlange, 4);
+        boxes.clear();
+        ASSERT_TRUE(page.Click(T::kIdApply));
+        lines = page.GetLastLines();
+        if (const CTorsionArea* t = page.GetCurTorsionArea())
+            for (int i = 1; i <= 4; ++i) stored.push_back(t->GetSubAreaNo(i));
+        sheet.PressCancel();
+    });
+    EXPECT_EQ(angleBoxes, std::vector<std::string>{"Please enter a number between 21.8 and 63.5."});
+    EXPECT_EQ(lines, "TORAR, 0, 20.000, 1, 1, 1, 2, 4, 3\r\n");
+    EXPECT_EQ(stored, (std::vector<int>{1, 2, 4, 3}));
+    EXPECT_TRUE(boxes.empty()) << BoxTexts().front();
 }
 
 }  // namespace
