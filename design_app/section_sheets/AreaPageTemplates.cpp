@@ -16,10 +16,10 @@ constexpr int kPageCx = 344, kPageCy = 278;
 
 // A face of the sub-area page: its label, "Default" box and list of stirrups.
 #define VX_FACE(face, text, x, y)                                                                               \
-    {S::kIdFaceLabel1 + (face) - 1, CtlKind::Static, text, 0, {x, y, 40, 8}, 0},                                  \
-        {S::kIdDefault##face, CtlKind::CheckBox, "Default", 35122, {(x) + 40, (y) - 1, 38, 10}, CS_TABSTOP},      \
+    {S::kIdFaceLabel1 + (face) - 1, CtlKind::Static, text, 0, {x, y, 74, 8}, 0},                                  \
+        {S::kIdDefault##face, CtlKind::CheckBox, "Default", 35122, {x, (y) + 10, 74, 10}, CS_TABSTOP},            \
     {                                                                                                            \
-        S::kIdFace##face, CtlKind::ListBox, "", 0, {x, (y) + 12, 78, 48}, CS_TABSTOP | CS_BORDER                 \
+        S::kIdFace##face, CtlKind::ListBox, "", 0, {x, (y) + 22, 74, 40}, CS_TABSTOP | CS_BORDER                 \
     }
 
 constexpr DlgControl kSubAreaControls[] = {
@@ -56,8 +56,8 @@ constexpr DlgControl kSubAreaControls[] = {
     {IDC_STATIC, CtlKind::GroupBox, "Select connected shear reinforcement", 0, {176, 88, 162, 146}, 0},
     VX_FACE(1, "Left", 182, 100),
     VX_FACE(2, "Right face", 260, 100),
-    VX_FACE(3, "Lower face", 182, 166),
-    VX_FACE(4, "Upper face", 260, 166),
+    VX_FACE(3, "Lower face", 182, 168),
+    VX_FACE(4, "Upper face", 260, 168),
     {S::kIdApply, CtlKind::PushButton, "Apply!", 35048, {176, 240, 52, 14}, CS_DEFAULT | CS_TABSTOP},
     {S::kIdRemove, CtlKind::PushButton, "Remove", 35047, {232, 240, 50, 14}, CS_TABSTOP},
     {S::kIdProperties, CtlKind::PushButton, "Properties...", 35079, {286, 240, 52, 14}, CS_TABSTOP},

@@ -1,7 +1,8 @@
-// Texts of the section-areas sheet. 35025 "deg", 35047 "Remove", 35048 "Apply!", 62178 "First
-// free no." and 42012 are the reinforcement sheet's, 35026 "Cut", 35027 "Paste", 35056 "ID" and
-// 62198 "<- Add" the section dialogs', 35116 to 35122, 62461 to 62464, 62485 and 62486 the
-// report's, 41102 the program's, 62450 the cross-section window's and 41106 the platform's.
+// Texts of the section-areas sheet. 42014 is the design setup dialog's; 35025 "deg", 35047
+// "Remove", 35048 "Apply!", 62178 "First free no." and 42012 the reinforcement sheet's; 35026
+// "Cut", 35027 "Paste", 35056 "ID" and 62198 "<- Add" the section dialogs'; 35116 to 35122,
+// 62461 to 62464, 62485 and 62486 the report's; 41102 the program's, 62450 the cross-section
+// window's and 41106 the platform's.
 #include "design_app/section_sheets/AreaSheetResources.h"
 
 #include "design_app/section_sheets/AreaPages.h"
@@ -22,7 +23,6 @@ constexpr ResourceString kStrings[] = {
     {41105, "Areas using this sub area will be deleted!\r\nDo You whish to continue?"},
     {41109, "Unable to create area from specified sub areas!"},
     {42004, "This sheararea number already exists!\r\n Do you whish to replace?"},
-    {42014, "Changes have been made since last apply!\r\nDo You whish to apply changes now?"},
     {42024, "This subarea number already exists!\r\n Do you whish to replace?"},
     {62451, "Shear area"},
     {62455, "Shear force direction"},

@@ -217,6 +217,7 @@ bool CShearAreaPage::OnApplyArea() {
     if (!RunLines(ascii::ShearLine(*m_pKeySection, made))) return false;
     SetUpdateLevel(1);
     m_pCurShearArea = m_pKeySection->GetShearAreaPtr(m_nID);
+    if (m_pCurShearArea) m_pCurShearArea->Update();
     FillShearAreaList();
     if (m_pCurShearArea) m_pCurShearArea->SetSelected(1);
     Redraw();

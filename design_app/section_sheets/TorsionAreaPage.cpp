@@ -231,7 +231,11 @@ bool CTorsionAreaPage::OnApplyArea() {
     }
     SetUpdateLevel(2);
     RefreshCurrent();
-    if (m_pCurTorsionArea) m_pCurTorsionArea->SetSelected(1);
+    // The line stores the numbers; the cell and its properties are built here, as for `made`.
+    if (m_pCurTorsionArea) {
+        m_pCurTorsionArea->Update();
+        m_pCurTorsionArea->SetSelected(1);
+    }
     Redraw();
     UpdateData(false);
     return true;

@@ -509,6 +509,8 @@ TEST_F(AreaSheet, TorsionAreaReplacesEveryOtherAndABoxShowsItsFourLists) {
         ASSERT_TRUE(page.Click(T::kIdApply));
         lines = page.GetLastLines();
         ASSERT_EQ(w->GetKeySection()->GetTorsionAreaList()->size(), 1u);
+        // The applied cell is built: the whole rectangle.
+        EXPECT_EQ(Properties(page, {1666, 1737}), (std::vector<std::string>{"0.240", "0.240"}));
         page.Click(T::kIdBox);
         for (int id : {T::kIdLabel1, T::kIdRightWeb, T::kIdTopFlange, T::kIdBottomFlange}) boxShown.push_back(Shown(page, id));
         label = page.GetDlgItemText(T::kIdLabel1);
