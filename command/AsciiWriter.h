@@ -14,6 +14,9 @@
 #include "platform/NumberText.h"
 
 class CKeySection;
+class CShearArea;
+class CSubArea;
+class CTorsionArea;
 
 namespace ascii {
 
@@ -85,6 +88,11 @@ bool IsFrameSection(const CKeySection& ks);
 std::string Place(const CKeySection& ks);
 void PointLines(Writer& w, const CKeySection& ks, const std::string& head, bool flatWritten, bool next);
 void AelemLines(Writer& w, const CKeySection& ks, const std::string& head);
+// The line of one area of a key section, ending in "\r\n", as the writer writes it; the section
+// pages run the same line. `concr` is the concrete code the line is read under.
+std::string SubarLine(const CKeySection& ks, const CSubArea& a, int concr);
+std::string ShearLine(const CKeySection& ks, const CShearArea& a);
+std::string TorarLine(const CKeySection& ks, const CTorsionArea& a);
 // Not owned: kept for the process, read only.
 CStructure* Defaults(const CStructure& s, int language);
 

@@ -658,37 +658,44 @@ void Teas(Writer& w) {
 }
 
 // The corners (when given) and then every section point of the outline, on one line.
+std::string SubarLine(const CKeySection& ks, const CSubArea& a, int concr) {
+    std::string text = vx::Format("SUBAR, %s, %d, %d", Place(ks).c_str(), a.GetNo(), a.GetType());
+    if (concr == 105) text += ", " + Num("%.1lf", a.GetStrutAngle());
+    if (a.GetCornerFlag())
+        for (int c = 1; c <= 4; ++c) text += ", " + Num("%.0lf", a.GetCornerPt(c));
+    else
+        text += ",,,,";
+    for (const auto& p : a.GetSectPointArray()) text += ", " + Num("%.0lf", p[0]);
+    return text + "\r\n";
+}
+
+std::string ShearLine(const CKeySection& ks, const CShearArea& a) {
+    return vx::Format("SHEAR, %s, %d, %d, %d\r\n", Place(ks).c_str(), a.GetNo(), a.GetDir(), a.GetSubAreaNo());
+}
+
+std::string TorarLine(const CKeySection& ks, const CTorsionArea& a) {
+    return vx::Format("TORAR, %s, %d, %d, %d, %d, %d, %d\r\n", Place(ks).c_str(), a.GetNo(), a.GetAreaType(),
+                      a.GetSubArea1No(), a.GetSubArea2No(), a.GetSubArea3No(), a.GetSubArea4No());
+}
+
 void Subar(Writer& w) {
     FramePartsNotYet(w, "SUBAR", [](CKeySection& k) { return k.GetSubAreaList(); });
-    const bool strut = w.Concr() == 105;
     EachKeySection(w, [&](CKeySection& ks) {
-        for (const auto& a : *ks.GetSubAreaList()) {
-            std::string text = vx::Format("SUBAR, %s, %d, %d", Place(ks).c_str(), a->GetNo(), a->GetType());
-            if (strut) text += ", " + Num("%.1lf", a->GetStrutAngle());
-            if (a->GetCornerFlag())
-                for (int c = 1; c <= 4; ++c) text += ", " + Num("%.0lf", a->GetCornerPt(c));
-            else
-                text += ",,,,";
-            for (const auto& p : a->GetSectPointArray()) text += ", " + Num("%.0lf", p[0]);
-            w.Line(text + "\r\n");
-        }
+        for (const auto& a : *ks.GetSubAreaList()) w.Line(SubarLine(ks, *a, w.Concr()));
     });
 }
 
 void Shear(Writer& w) {
     FramePartsNotYet(w, "SHEAR", [](CKeySection& k) { return k.GetShearAreaList(); });
     EachKeySection(w, [&](CKeySection& ks) {
-        for (const auto& a : *ks.GetShearAreaList())
-            w.Linef("SHEAR, %s, %d, %d, %d\r\n", Place(ks).c_str(), a->GetNo(), a->GetDir(), a->GetSubAreaNo());
+        for (const auto& a : *ks.GetShearAreaList()) w.Line(ShearLine(ks, *a));
     });
 }
 
 void Torar(Writer& w) {
     FramePartsNotYet(w, "TORAR", [](CKeySection& k) { return k.GetTorsionAreaList(); });
     EachKeySection(w, [&](CKeySection& ks) {
-        for (const auto& a : *ks.GetTorsionAreaList())
-            w.Linef("TORAR, %s, %d, %d, %d, %d, %d, %d\r\n", Place(ks).c_str(), a->GetNo(), a->GetAreaType(), a->GetSubArea1No(),
-                    a->GetSubArea2No(), a->GetSubArea3No(), a->GetSubArea4No());
+        for (const auto& a : *ks.GetTorsionAreaList()) w.Line(TorarLine(ks, *a));
     });
 }
 

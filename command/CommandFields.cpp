@@ -1024,7 +1024,7 @@ const CommandDoc kCommandDocs[] = {
      {{"1", "reference-line number of the key section", "", "0", kWhole},
       {"2", "station of the key section", "m", "1", "any"},
       {"3", "sub-area number", "", "1", kFirst},
-      {"4", "type: 0 beam, 1 column, 2 flange, 3 web, 4 wall", "", "1", "0 to 4"},
+      {"4", "type: 0 beam, 1 column, 2 flange, 3 web, 4 wall, 5 plate", "", "1", "0 to 5"},
       {"5 (code 105)", "strut angle of the shear and torsion design; -1 the code's smallest, -2 its largest angle; other codes always take 45", "degrees", "40", "21.8 to 63.5, -1 or -2"},
       {"5 to 8 (6 to 9 under 105)", "section points of the corners A, B, C, D; when the first is 0 or not given the corners are found from the outline (A upper left, B lower left, C lower right, D upper right)", "", "not given", kWhole},
       {"9, 10, ... (10, 11, ... under 105)", "section points of the outline in order, counter-clockwise; the list ends at the first position not given", "", "not given", "points of the section"}}},

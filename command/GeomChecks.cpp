@@ -296,8 +296,9 @@ int CStructureCmd::Subar_DataCheck(double* v, int showBoxes) {
     if (m_warnLevel < 1) return 0;
     if (KeySectionCheck(v, showBoxes) < 0) return -2;
     if (WholeOrMin(v[2]) < 1) return Refuse(3129, showBoxes);
+    // 0 BEAM to 5 PLATE: the writer writes every type, and each must read back.
     const int type = WholeOrMin(v[3]);
-    if (type < 0 || type > 4) return Refuse(3336, showBoxes, type);
+    if (type < 0 || type > 5) return Refuse(3336, showBoxes, type);
     const bool ns = m_structure->GetConcrCode() == 105;
     if (ns) {
         const double a = v[4];

@@ -256,12 +256,14 @@ TEST_F(GeomChecksTableTest, ReinforcementPrestressAndAreas)
         {70, {0, 10, 1, 2, 1}, 1, -2, 3335, 2},
         {70, {0, 10, 1, 0, 2}, 1, -2, 3035, 2},
         {70, {0, 10, 1, 1, 1, 1, 1, 3}, 1, -2, 3035, 3},
-        // SUBAR (section language): key section, area, type 0 to 4, points from value 9.
+        // SUBAR (section language): key section, area, type 0 to 5 (5 a plate, which the writer
+        // writes and must read back), points from value 9.
         {1005, {0, 10, 1, 0}, 1, 0, 0},
         {1005, {0, 10, 1, 4, NG, NG, NG, NG, 1, 2}, 1, 0, 0},
+        {1005, {0, 10, 1, 5, NG, NG, NG, NG, 1, 2}, 1, 0, 0},
         {1005, {0, 99, 0, 9}, 1, -2, 3015, 0, 99},
         {1005, {0, 10, 0, 0}, 1, -2, 3129},
-        {1005, {0, 10, 1, 5}, 1, -2, 3336, 5},
+        {1005, {0, 10, 1, 6}, 1, -2, 3336, 6},
         {1005, {0, 10, 1, 0, NG, NG, NG, NG, 1, 9}, 1, -2, 3052, 9, 9},
         // Number 69: pairs of polyline and point from value 9, corners up to pairs + 1.
         {69, {0, 10, 1, 1, 0, 0, 0, 0, 1, 1, 1, 2}, 1, 0, 0},

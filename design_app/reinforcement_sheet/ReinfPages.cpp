@@ -23,6 +23,7 @@
 #include "design/MatPar.h"
 #include "design/ReinfType.h"
 #include "design_app/reinforcement_sheet/ReinfSheetBase.h"
+#include "design_app/reinforcement_sheet/SectSheetEdit.h"
 #include "design_app/section_sheets/ReinfTypeDlg.h"
 #include "design_app/section_window/SectionDesignDlg.h"
 #include "design_app/shell/ShellDialogs.h"
@@ -408,14 +409,7 @@ bool CReinfGroupPage::OnApplyGroup() {
 bool CReinfGroupPage::RunLines(const std::string& lines, std::unique_ptr<CReinfGroup> replaced, size_t replacedAt) {
     std::vector<const CReinfGroup*> kept;
     for (const auto& g : *m_pGroupList) kept.push_back(g.get());
-    std::string messages;
-    int result = 0;
-    {
-        const CKeySectionBinding binding(m_pStructure, m_pKeySection);
-        result = m_pStructure->CommandConvert(&lines, &messages, 0, 0);
-    }
-    m_pStructure->ResetErrCount();
-    if (result >= -1) return true;
+    if (RunSectionLines(this, m_pStructure, m_pKeySection, lines)) return true;
     // All or nothing: what the lines made goes, what the page took out comes back.
     std::erase_if(*m_pGroupList, [&](const std::unique_ptr<CReinfGroup>& g) {
         return std::find(kept.begin(), kept.end(), g.get()) == kept.end();
@@ -423,10 +417,6 @@ bool CReinfGroupPage::RunLines(const std::string& lines, std::unique_ptr<CReinfG
     if (replaced)
         m_pGroupList->insert(m_pGroupList->begin() + static_cast<long>(std::min(replacedAt, m_pGroupList->size())),
                              std::move(replaced));
-    CErrAndWarDlg dlg(this);
-    dlg.m_OkOnly = 1;
-    dlg.m_ErrText = messages;
-    dlg.DoModal();
     return false;
 }
 

@@ -13,8 +13,6 @@
 #include "design/ShearReinf.h"
 #include "design_app/section_window/SectionDesignDlg.h"
 #include "model/Structure.h"
-#include "persistence/VexaBase.h"
-#include "views/DesignDrawAtt.h"
 
 namespace vx {
 
@@ -23,12 +21,6 @@ namespace {
 // The section types and the pages they show (the shear and by-coordinates pages join the table
 // when they exist).
 constexpr int kRectangle = 11, kCircle = 12, kGeneral = 13;
-
-template <class List> void CopyList(const List& from, List& to) {
-    to.clear();
-    to.reserve(10);
-    for (const auto& item : from) to.push_back(std::make_unique<typename List::value_type::element_type>(*item));
-}
 
 }  // namespace
 
@@ -41,9 +33,6 @@ void CReinfSheet::SetKeySection(CKeySection* section) {
     if (!section) return;
     m_pKeySection = section;
     if (!m_pStructure) return;
-    if (CVexaBase* base = m_pStructure->GetDatabasePtr()) m_bBaseBusy = base->IsBusy(1, m_nBaseStatus);
-    CDesignDrawAtt* att = m_pSectionWnd ? m_pSectionWnd->GetDesignDrawAtt() : nullptr;
-    if (att) m_nShowPointNo = att->GetShowPointNo();
     CopyList(*section->GetReinfGroupList(), m_ReinfGroupBackup);
     CopyList(*section->GetPrestGroupList(), m_PrestGroupBackup);
     CopyList(*section->GetShearReinfList(), m_ShearReinfBackup);
@@ -60,32 +49,23 @@ void CReinfSheet::SetKeySection(CKeySection* section) {
     for (const auto& p : pages)
         if (other || p.type == type) AddPage(p.page);
     // The general page names section points by number: show them while the sheet is open.
-    if (type == kGeneral && att) att->SetShowPointNo(1);
-    m_bSettled = 0;
+    m_Edit.Begin(m_pStructure, m_pSectionWnd, type == kGeneral);
 }
 
 void CReinfSheet::AcceptChanges() {
-    if (m_bSettled) return;
+    if (!m_Edit.Settle()) return;
     m_ReinfGroupBackup.clear();
     m_PrestGroupBackup.clear();
     m_ShearReinfBackup.clear();
-    if (m_pSectionWnd && m_pSectionWnd->GetDesignDrawAtt()) m_pSectionWnd->GetDesignDrawAtt()->SetShowPointNo(m_nShowPointNo);
-    m_bSettled = 1;
 }
 
 void CReinfSheet::RevertChanges() {
-    if (m_bSettled || !m_pKeySection) return;
-    m_pKeySection->GetReinfGroupList()->clear();
-    m_pKeySection->GetPrestGroupList()->clear();
-    m_pKeySection->GetShearReinfList()->clear();
-    m_pKeySection->SetReinfGroupList(m_ReinfGroupBackup);
-    m_pKeySection->SetPrestGroupList(m_PrestGroupBackup);
-    m_pKeySection->SetShearReinfList(m_ShearReinfBackup);
-    if (m_pSectionWnd && m_pSectionWnd->GetDesignDrawAtt()) m_pSectionWnd->GetDesignDrawAtt()->SetShowPointNo(m_nShowPointNo);
-    m_bSettled = 1;
+    if (!m_pKeySection || !m_Edit.Settle()) return;
+    PutBack(*m_pKeySection->GetReinfGroupList(), m_ReinfGroupBackup);
+    PutBack(*m_pKeySection->GetPrestGroupList(), m_PrestGroupBackup);
+    PutBack(*m_pKeySection->GetShearReinfList(), m_ShearReinfBackup);
     m_bReverted = true;
-    if (m_pStructure)
-        if (CVexaBase* base = m_pStructure->GetDatabasePtr()) base->SetBusy(1, m_nBaseStatus, m_bBaseBusy);
+    m_Edit.RestoreBase();
 }
 
 // The sheet uncovers parts of the window: the window copies them from its stored picture.

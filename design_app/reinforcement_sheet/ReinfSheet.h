@@ -14,6 +14,7 @@
 #include "design_app/reinforcement_sheet/PrestPages.h"
 #include "design_app/reinforcement_sheet/ReinfPages.h"
 #include "design_app/reinforcement_sheet/ReinfSheetBase.h"
+#include "design_app/reinforcement_sheet/SectSheetEdit.h"
 #include "geometry/KeySection.h"
 
 class CStructure;
@@ -38,7 +39,7 @@ public:
     // OK: drops the copies. Cancel: puts them back. The first of the two settles the sheet.
     void AcceptChanges() override;
     void RevertChanges() override;
-    bool IsSettled() const { return m_bSettled != 0; }
+    bool IsSettled() const { return m_Edit.IsSettled(); }
     // True once RevertChanges has put the copies back.
     bool IsReverted() const { return m_bReverted; }
 
@@ -63,10 +64,7 @@ private:
     CKeySection::ReinfGroupList m_ReinfGroupBackup;
     CKeySection::PrestGroupList m_PrestGroupBackup;
     CKeySection::ShearReinfList m_ShearReinfBackup;
-    int m_nBaseStatus = 0;
-    int m_bBaseBusy = 0;
-    int m_nShowPointNo = 0;
-    int m_bSettled = 1;
+    CSectSheetEdit m_Edit;
     bool m_bReverted = false;
 };
 

@@ -28,6 +28,7 @@
 #include "design_app/calculation/CapacityChartDlg.h"
 #include "design_app/calculation/DesignCalcDlg.h"
 #include "design_app/reinforcement_sheet/ReinfSheetOpen.h"
+#include "design_app/section_sheets/AreaSheetOpen.h"
 #include "design_app/section_window/AttributesDlg.h"
 #include "design_app/section_window/PlotToDoc.h"
 #include "design_app/section_window/SectionWindowOpen.h"
@@ -57,6 +58,7 @@ namespace {
 constexpr int kStrCaption = 62001, kStrRefLineLabel = 62002, kStrSectionLabel = 62003;
 constexpr int kStrSectionAt = 62141, kStrStation = 62142, kStrSectionNo = 62143;
 constexpr int kStrNoPoints = 40012, kStrCircleAreas = 41171, kStrReinfSheetCaption = 62181;
+constexpr int kStrAreaSheetCaption = 62450;
 // Section types of the design program and the material type that takes reinforcement.
 constexpr int kRectangular = 11, kCircular = 12, kGeneral = 13, kEmptySection = -1, kConcrete = 1;
 // Result levels of a commit: section design results, every calculated result.
@@ -623,8 +625,20 @@ void CSectionDesignDlg::OnShearTorsionAreas() {
         MessageBox(LoadResourceString(kStrCircleAreas), "", MB_OK | MB_ICONERROR);
         return;
     }
+    // Every message of the class library shows in a box while the sheet is open.
+    const int previousOption = m_pStructure->SetMsgOption(kMsgOptionShowAll);
+    const int levelBefore = m_nUpdateLevel;
+    const std::string caption = LoadResourceString(kStrAreaSheetCaption);
+    // Cancel put the lists back: the commit must not write an unchanged section.
+    if (RunSectAreaSheet(this, m_pStructure, m_pKeySection.get(), caption.c_str()))
+        m_nUpdateLevel = levelBefore;
+    else
+        Redraw();
+    m_pStructure->SetMsgOption(previousOption);
+    CWaitCursor wait;
+    m_pKeySection->Update(1, 1, 1, 1);
     CommitKeySection(1);
-    NotAvailable("Shear and Torsion Areas");
+    Redraw();
 }
 
 // Capacity charts: the model's question (which always lets the command go on), the commit, then

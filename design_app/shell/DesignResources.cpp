@@ -11,6 +11,7 @@
 #include "design_app/reinforcement_sheet/ReinfSheetResources.h"
 #include "design_app/report/ReportText.h"
 #include "design_app/section_dialogs/SectionDialogResources.h"
+#include "design_app/section_sheets/AreaSheetResources.h"
 #include "design_app/section_sheets/ReinfTypeResources.h"
 #include "design_app/section_window/AttributesDlg.h"
 #include "design_app/section_window/PlotToDoc.h"
@@ -224,6 +225,7 @@ const CResourceModule& DesignResources() {
         all.insert(all.end(), GeometrySheetTemplates().begin(), GeometrySheetTemplates().end());
         all.insert(all.end(), ReinfSheetTemplates().begin(), ReinfSheetTemplates().end());
         all.insert(all.end(), ReinfTypeTemplates().begin(), ReinfTypeTemplates().end());
+        all.insert(all.end(), AreaSheetTemplates().begin(), AreaSheetTemplates().end());
         all.insert(all.end(), SectionDialogTemplates().begin(), SectionDialogTemplates().end());
         all.insert(all.end(), ParamSheetTemplates().begin(), ParamSheetTemplates().end());
         return all;
@@ -240,6 +242,7 @@ const CResourceModule& DesignResources() {
         all.insert(all.end(), SharedButtonStrings().begin(), SharedButtonStrings().end());
         all.insert(all.end(), ReinfSheetStrings().begin(), ReinfSheetStrings().end());
         all.insert(all.end(), ReinfTypeStrings().begin(), ReinfTypeStrings().end());
+        all.insert(all.end(), AreaSheetStrings().begin(), AreaSheetStrings().end());
         all.insert(all.end(), SectionDialogStrings().begin(), SectionDialogStrings().end());
         all.insert(all.end(), ParamSheetStrings().begin(), ParamSheetStrings().end());
         return all;
@@ -250,6 +253,7 @@ const CResourceModule& DesignResources() {
         all.insert(all.end(), SectionWindowBitmaps().begin(), SectionWindowBitmaps().end());
         all.insert(all.end(), SmallDialogBitmaps().begin(), SmallDialogBitmaps().end());
         all.insert(all.end(), CalculationBitmaps().begin(), CalculationBitmaps().end());
+        all.insert(all.end(), AreaSheetBitmaps().begin(), AreaSheetBitmaps().end());
         return all;
     }();
     static const std::vector<MenuResource> menus = [] {
@@ -270,6 +274,7 @@ const CResourceModule& DesignResources() {
         all.insert(all.end(), GeometrySheetUses().begin(), GeometrySheetUses().end());
         all.insert(all.end(), ReinfSheetUses().begin(), ReinfSheetUses().end());
         all.insert(all.end(), ReinfTypeUses().begin(), ReinfTypeUses().end());
+        all.insert(all.end(), AreaSheetUses().begin(), AreaSheetUses().end());
         all.insert(all.end(), CalculationUses().begin(), CalculationUses().end());
         all.insert(all.end(), SectionDialogUses().begin(), SectionDialogUses().end());
         return all;

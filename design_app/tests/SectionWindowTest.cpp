@@ -577,8 +577,8 @@ TEST_F(SectionWindow, EveryCommandOfTheMenuTheToolBarAndTheContextMenuReachesIts
         {W::ID_REINFORCEMENT, Menu, -1, nullptr},
         {W::ID_REINFORCEMENT_BUTTON, Button, -1, nullptr},
         {W::ID_REINFORCEMENT, Context, -1, nullptr},
-        {W::ID_SHEAR_TORSION_AREAS, Menu, -1, "Shear and Torsion Areas is not available yet."},
-        {W::ID_SHEAR_TORSION_BUTTON, Button, -1, "Shear and Torsion Areas is not available yet."},
+        {W::ID_SHEAR_TORSION_AREAS, Menu, -1, nullptr},
+        {W::ID_SHEAR_TORSION_BUTTON, Button, -1, nullptr},
         {W::ID_READ_INPUT_FILE, Menu, 1, nullptr},
     };
     int chosen = 0;

@@ -64,11 +64,12 @@
 #include "design_app/parameter_sheet/ParamSheet.h"
 #include "design_app/reinforcement_sheet/PrestPages.h"
 #include "design_app/reinforcement_sheet/ReinfSheet.h"
-#include "design_app/section_sheets/ReinfTypeDlg.h"
 #include "design_app/section_dialogs/ConnectReinfDlg.h"
 #include "design_app/section_dialogs/RefLineDlgs.h"
 #include "design_app/section_dialogs/SectionCopyDlg.h"
 #include "design_app/section_dialogs/SectionForceDlgs.h"
+#include "design_app/section_sheets/ReinfTypeDlg.h"
+#include "design_app/section_sheets/SectAreaSheet.h"
 #include "design_app/section_window/AttributesDlg.h"
 #include "design_app/section_window/PlotToDoc.h"
 #include "design_app/section_window/SectionDesignDlg.h"
@@ -400,6 +401,86 @@ void ShowSectionWindow(Gallery& g) {
         settle();
         d->SetModifiedFlag(false);
         return scaled && fs::exists(pdf, ec) && !wnd->IsWindow();
+    });
+}
+
+// The section-areas sheet on the rectangle of its tests, each page with an area applied
+// ("250-sub-areas.png", "177-shear-area.png", "182-torsion-area.png") and each page's dialog of
+// calculated properties ("251-sub-area-properties.png", "210-shear-area-properties.png",
+// "217-torsion-area-properties.png").
+void ShowAreaSheet(Gallery& g) {
+    const std::string doc =
+        BatchProject(g.folder, "area-project.vmd",
+                     {"--codes", "101,201", VEXA_TEST_DATA "/../../design_app/tests/data/area-sheet.inp"});
+    if (doc.empty()) {
+        g.faults.push_back("the section-areas sheet's project cannot be made");
+        return;
+    }
+    PushModalScript([](CWnd& w) { static_cast<CDialog&>(w).EndDialog(IDOK); });  // the welcome
+    ShowProgram<CVexaDesignApp>(g, "section-areas sheet", "design-program-areas.png", [&](CWinApp& app) {
+        auto* d = dynamic_cast<CVexaDesignDoc*>(app.OpenDocumentFile(doc));
+        if (!d || !app.GetMainFrame()->ChooseMenuItem(CVexaDesignView::ID_CROSS_SECTIONS)) return false;
+        for (int i = 0; i < 20; ++i) PumpMessages();
+        CMDIChildWnd* child = app.GetMainFrame()->MDIGetActive();
+        auto* view = child ? dynamic_cast<CVexaDesignView*>(child->GetActiveView()) : nullptr;
+        auto* wnd = view ? dynamic_cast<CSectionDesignDlg*>(view->GetSectionWindowObject()) : nullptr;
+        if (!wnd || !wnd->IsWindow()) return false;
+        auto settle = [&] {
+            for (int i = 0; i < 20; ++i) {
+                PumpMessages();
+                app.OnIdle(0);
+                Settle();
+            }
+            g.host.SyncAll();
+            Settle();
+        };
+        int shown = 0;
+        // "Properties..." of a page, photographed.
+        auto properties = [&](CPropertyPage& page, const char* file) {
+            PushModalScript([&, file](CWnd& dlg) {
+                g.host.SyncAll();
+                Settle();
+                Check(g, dlg);
+                Photograph(g, dlg, file);
+                ++shown;
+                static_cast<CDialog&>(dlg).EndDialog(IDOK);
+            });
+            page.Click(CSubAreaPage::kIdProperties);
+        };
+        auto photograph = [&](CSectAreaSheet& sheet, const char* file) {
+            g.host.SyncAll();
+            Settle();
+            if (CPropertyPage* page = sheet.GetActivePage()) Check(g, *page);
+            Check(g, sheet);
+            Photograph(g, sheet, file);
+            ++shown;
+        };
+        PushModalScript([&](CWnd& w) {
+            auto& sheet = static_cast<CSectAreaSheet&>(w);
+            CSubAreaPage& sub = sheet.SubAreaPage();
+            auto* avail = sub.GetControl<CListBox>(CSubAreaPage::kIdAvailable);
+            for (int i = 0; avail && i < avail->GetCount(); ++i) avail->SetSel(i, avail->GetItemData(i) <= 4);
+            sub.Click(CSubAreaPage::kIdAdd);
+            sub.Click(CSubAreaPage::kIdApply);
+            photograph(sheet, "250-sub-areas.png");
+            properties(sub, "251-sub-area-properties.png");
+            sheet.ClickTab(1);
+            sheet.ShearAreaPage().Click(CShearAreaPage::kIdApply);
+            photograph(sheet, "177-shear-area.png");
+            properties(sheet.ShearAreaPage(), "210-shear-area-properties.png");
+            sheet.ClickTab(2);
+            sheet.TorsionAreaPage().Click(CTorsionAreaPage::kIdApply);
+            photograph(sheet, "182-torsion-area.png");
+            properties(sheet.TorsionAreaPage(), "217-torsion-area-properties.png");
+            sheet.PressCancel();
+        });
+        wnd->ChooseMenuItem(CSectionDesignDlg::ID_SHEAR_TORSION_AREAS);
+        settle();
+        ClearModalScripts();
+        wnd->ChooseMenuItem(ID_FILE_CLOSE);
+        settle();
+        d->SetModifiedFlag(false);
+        return shown == 6 && !wnd->IsWindow();
     });
 }
 
@@ -2265,6 +2346,7 @@ int main(int argc, char** argv) {
         ShowSectionWindow(g);
         ShowReinfSheet(g);
         ShowPrestPages(g);
+        ShowAreaSheet(g);
         ShowDesignCalculations(g);
         ShowChartDialogs(g);
         ShowCapacityChart(g);
