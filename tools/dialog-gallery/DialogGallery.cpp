@@ -110,6 +110,7 @@
 #include "frame_app/sheets/IndataPropSheet.h"
 #include "frame_app/sheets/LoadDataPages.h"
 #include "frame_app/sheets/LoadPages.h"
+#include "frame_app/sheets/LoadCombPropSheet.h"
 #include "frame_app/sheets/LoadPropSheet.h"
 #include "frame_app/sheets/PageHostSheet.h"
 #include "frame_app/sheets/StabilityPages.h"
@@ -713,6 +714,34 @@ void ShowPrograms(Gallery& g) {
             }
         }
         loadFrame->Click(CInputSheet::kIdClose);
+        PumpMessages();
+        // The load-combination sheet in its frame: each page, and its progress window with the
+        // text of a run without analysis results.
+        if (!wnd->ChooseMenuItem(ID_MW_LOADCOMBS)) return false;
+        PumpMessages();
+        auto* combFrame = dynamic_cast<CLoadCombPropFrame*>(wnd->GetInputSheet(ID_MW_LOADCOMBS));
+        if (!combFrame || !combFrame->GetLoadCombSheet()) return false;
+        CLoadCombPropSheet& combs = *combFrame->GetLoadCombSheet();
+        for (int i = 0; i < combs.GetPageCount(); ++i) {
+            combs.SetActivePage(i);
+            CPropertyPage* shown = combs.GetPage(i);
+            g.host.SyncAll();
+            Settle();
+            Check(g, *shown);
+            Photograph(g, *combFrame, FileName(shown->GetTemplate().id, combs.GetTabCaption(i)));
+        }
+        {
+            CMLessMsgDlg progress;
+            if (progress.Create(&combs)) {
+                progress.Status()->SetWindowText(SheetText(CLoadCombPropSheet::kStrNoResults));
+                g.host.SyncAll();
+                Settle();
+                Check(g, progress);
+                Photograph(g, progress, "159-combination-progress.png");
+                progress.DestroyWindow();
+            }
+        }
+        combFrame->ShowWindow(false);
         PumpMessages();
         // The calculation-group, analyses, axial, buckling and buckling-design pages in stand-in
         // sheets of the framework (their own sheets come later), and the analyses page's setup
