@@ -2,7 +2,9 @@
 // simple beam that vexa-batch solved: the combination pages' lines, driven by control id; the
 // ordinary page's Apply! against CALCCOMB on the same line, with the beam's closed form; apply all
 // without analysis results and its progress window; the sorted and sorted-line pages' Apply!; the
-// edit guard that never asks; the combination command file's export and import.
+// edit guard that never asks; the combination command file's export and import. Then the
+// models-and-analyses sheet on the same beam: the model page's lines and Apply!, and apply all of
+// empty texts, which keeps model 0 and the construction sequences the project holds.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -18,11 +20,14 @@
 #include "frame_app/sheets/InputSheetFrame.h"
 #include "frame_app/sheets/LoadCombPages.h"
 #include "frame_app/sheets/LoadCombPropSheet.h"
+#include "frame_app/sheets/ModelPropSheet.h"
 #include "frame_app/sheets/SheetFrames.h"
+#include "model/ConstrSeq.h"
 #include "model/Id.h"
 #include "model/Loadcomb.h"
 #include "model/MemResBase.h"
 #include "model/MemResCodes.h"
+#include "model/Model.h"
 #include "model/Structure.h"
 #include "platform/MessageBox.h"
 #include "platform/TextFile.h"
@@ -359,6 +364,96 @@ TEST_F(LoadCombSheet, CommandFileExportAndImport) {
     Sheet()->ComposeExportText(all, &out);
     EXPECT_EQ(out.find("BUCKLDES"), std::string::npos);
     EXPECT_NE(out.find("*** SORTED COMBINATION  INPUT *** "), std::string::npos);
+}
+
+// ==== The models-and-analyses sheet
+
+class ModelSheet : public LoadCombSheet {
+protected:
+    CModelPropSheet* Models() {
+        if (!wnd->GetInputSheet(ID_MW_MODELS)) {
+            wnd->ChooseMenuItem(ID_MW_MODELS);
+            PumpMessages();
+        }
+        auto* frame = dynamic_cast<CModelPropFrame*>(wnd->GetInputSheet(ID_MW_MODELS));
+        return frame ? frame->GetModelSheet() : nullptr;
+    }
+    CInputPage* ModelTab(int index) {
+        CModelPropSheet* sheet = Models();
+        if (!sheet) return nullptr;
+        sheet->SetActivePage(index);
+        return sheet->GetInputPage(index);
+    }
+    std::vector<int> ElementsOf(int model) {
+        CModel* m = Project().GetModelPtr(model);
+        return m ? *m->GetElementNoArray() : std::vector<int>{};
+    }
+};
+
+TEST_F(ModelSheet, ModelPageComposesAndApplies) {
+    Open(true);
+    using M = CModelPrP;
+    CInputPage* page = ModelTab(1);
+    ASSERT_NE(page, nullptr);
+    auto* model = dynamic_cast<CModelPrP*>(page);
+    ASSERT_NE(model, nullptr);
+    EXPECT_FALSE(page->GetDlgItem(1735)->IsWindowVisible());
+    EXPECT_FALSE(page->GetDlgItem(1736)->IsWindowVisible());
+    EXPECT_EQ(Compose(page, {}), "MODEL  0  0  3    0  0  0 \"\" \r\n");
+    // "Use existing Model" off while "Delete Element" is chosen: back to "Add Element".
+    Do(page, {{1740, nullptr}, {M::kIdUseExisting, nullptr}});
+    EXPECT_EQ(model->m_action, CModelPrP::kAddElement);
+    EXPECT_EQ(model->m_used, -1);
+    for (int id : {1738, 1736, 1740}) EXPECT_FALSE(page->GetDlgItem(id)->IsWindowEnabled()) << id;
+    EXPECT_EQ(
+        Compose(page,
+                {{M::kIdNumber, "2"}, {M::kIdName, "Spans"}, {M::kIdFrom, "1"}, {M::kIdTo, "10"}, {M::kIdStep, "1"}}),
+        "MODEL  2  -1  3    1  10  1 \"Spans\" \r\n");
+    const std::string lines = "MODEL  2  -1  3    1  10  1 \"Spans\" \r\n"
+                              "MODEL  3  2  -3    4  6  2 \"Spans less\" \r\n";
+    page->SetCommandText(lines);
+    page->WriteTextControl();
+    ASSERT_TRUE(page->Click(CInputPage::kIdApply));
+    EXPECT_EQ(ElementsOf(0).size(), 10u);
+    EXPECT_EQ(ElementsOf(2), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(ElementsOf(3), (std::vector<int>{1, 2, 3, 5, 7, 8, 9, 10}));
+}
+
+TEST_F(ModelSheet, ApplyAllOfEmptyTextsKeepsDefaultModelAndConstructionSequences) {
+    Open(true);
+    // The project's construction sequences come from its document or the model code.
+    auto seq = std::make_unique<CConstrSeq>(1, "Stage 1");
+    seq->AddElemNo(1);
+    Project().AddConstrSeq(std::move(seq));
+    CModelPropSheet* sheet = Models();
+    ASSERT_NE(sheet, nullptr);
+    for (int tab = 1; tab <= 4; ++tab) sheet->GetInputPage(tab)->SetCommandText("");
+    sheet->ApplyAllPages();
+    ASSERT_NE(Project().GetModelPtr(0), nullptr);
+    EXPECT_EQ(Project().GetModelPtr(0)->GetModelName(), "Default All");
+    EXPECT_EQ(ElementsOf(0).size(), 10u);
+    EXPECT_EQ(Project().GetModelPtr(2), nullptr);
+    EXPECT_NE(Project().GetConstrSeqPtr(1), nullptr) << "an empty text deletes no construction sequence";
+    for (int code = 1201; code <= 1205; ++code) EXPECT_EQ(Stored(code), "\r\n") << code;
+}
+
+TEST_F(ModelSheet, ModelFileLinesLandInTheirTextsInFileOrder) {
+    Open(true);
+    CModelPropSheet* sheet = Models();
+    ASSERT_NE(sheet, nullptr);
+    const std::string a = "MODEL  2  -1  3    1  10  1 \"Spans\" \r\n", b = "CALCGRP  1  1  1  2  1  \"G\" \r\n",
+                      c = "MODMODIF  2  33  \r\n", d = "ANALYSIS  1  0  1   0    0.000 \"A\" \r\n",
+                      e = "MODEL  3  2  -3    4  6  2 \"Spans less\" \r\n";
+    sheet->SetActivePage(0);
+    EXPECT_EQ(sheet->GetAsciiPage().ImportText(b + a + c + d + e, 1), 5);
+    EXPECT_EQ(sheet->GetInputPage(1)->GetCommandText(), a + e);
+    EXPECT_EQ(sheet->GetInputPage(2)->GetCommandText(), c);
+    EXPECT_EQ(sheet->GetInputPage(3)->GetCommandText(), b);
+    EXPECT_EQ(sheet->GetInputPage(4)->GetCommandText(), d);
+    const int flags[CModelPropSheet::kExportFlags] = {1, 1, 0, 0, 0, 0};
+    std::string out;
+    sheet->ComposeExportText(flags, &out);
+    EXPECT_NE(out.find("*** CONSTRUCTION SEQUENCE INPUT *** "), std::string::npos) << out;
 }
 
 }  // namespace
