@@ -73,7 +73,7 @@ constexpr const char* kSortTermCaptions[] = {"Loadcases to combine:", "Loadcombi
         {1168, CtlKind::Static, nullptr, 62803, {96, 18, 26, 8}, 0},                                                   \
         {CCombTermsPage::kIdName, CtlKind::Edit, "", 0, {124, 16, 142, 12}, kEdit},                                    \
         {1430, CtlKind::Static, nullptr, 62804, {14, 34, 50, 8}, 0}, {                                                 \
-        CCombTermsPage::kIdLimit, CtlKind::ComboBox, "", 0, {66, 32, 60, 60}, CS_GROUP | CS_TABSTOP                    \
+        CCombTermsPage::kIdLimit, CtlKind::ComboBox, "", 0, {66, 32, 60, 14}, CS_GROUP | CS_TABSTOP                    \
     }
 
 using CT = CCombTermsPage;
@@ -124,7 +124,7 @@ constexpr DlgControl kLineControls[] = {
     {1168, CtlKind::Static, nullptr, 62803, {96, 18, 26, 8}, 0},
     {SL::kIdName, CtlKind::Edit, "", 0, {124, 16, 142, 12}, kEdit},
     {1431, CtlKind::Static, nullptr, 62804, {14, 34, 50, 8}, 0},
-    {SL::kIdLimit, CtlKind::ComboBox, "", 0, {66, 32, 60, 60}, CS_GROUP | CS_TABSTOP},
+    {SL::kIdLimit, CtlKind::ComboBox, "", 0, {66, 32, 60, 14}, CS_GROUP | CS_TABSTOP},
     {IDC_STATIC, CtlKind::Static, "From element no:", 0, {14, 54, 74, 8}, 0},
     {SL::kIdFromElem, CtlKind::Edit, "", 0, {90, 52, 40, 12}, kEdit},
     {IDC_STATIC, CtlKind::Static, "To element no:", 0, {14, 70, 74, 8}, 0},
