@@ -16,6 +16,8 @@
 #include "frame_app/FrameInputTables.h"
 #include "frame_app/ReportDialogResources.h"
 #include "frame_app/sheets/IndataPropSheet.h"
+#include "frame_app/sheets/LoadCombPropSheet.h"
+#include "frame_app/sheets/ModelPropSheet.h"
 #include "frame_app/sheets/WindDetails.h"
 #include "frame_app/sheets/WindSpectraDlg.h"
 #include "platform/ui/App.h"
@@ -195,6 +197,8 @@ const CResourceModule& FrameResources() {
         all.insert(all.end(), {&CFrameViewDlg::Template(), &CSelectDlg::Template(), &CAttributesFrameDlg::Template()});
         for (const DlgTemplate* t : InputSheetTemplates()) all.push_back(t);
         for (const DlgTemplate* t : PlotDialogTemplates()) all.push_back(t);
+        for (const DlgTemplate* t : LoadCombSheetTemplates()) all.push_back(t);
+        for (const DlgTemplate* t : ModelSheetTemplates()) all.push_back(t);
         // The wind dialogs: basic wind speed with its factors, spectra with the listing's wind.
         for (const DlgTemplate* t : WindDetailsTemplates()) all.push_back(t);
         for (const DlgTemplate* t : WindSpectraTemplates()) all.push_back(t);
@@ -210,6 +214,8 @@ const CResourceModule& FrameResources() {
         for (const ResourceString& r : ReportDialogStrings()) all.push_back(r);
         all.insert(all.end(), std::begin(kModelWindowStrings), std::end(kModelWindowStrings));
         all.insert(all.end(), InputSheetStrings().begin(), InputSheetStrings().end());
+        all.insert(all.end(), LoadCombSheetStrings().begin(), LoadCombSheetStrings().end());
+        all.insert(all.end(), ModelSheetStrings().begin(), ModelSheetStrings().end());
         all.insert(all.end(), SolveDialogStrings().begin(), SolveDialogStrings().end());
         all.insert(all.end(), PostListDialogStrings().begin(), PostListDialogStrings().end());
         all.insert(all.end(), PlotDialogStrings().begin(), PlotDialogStrings().end());

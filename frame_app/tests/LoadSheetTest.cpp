@@ -183,11 +183,11 @@ TEST_F(LoadSheet, EachSheetFrameHasItsTitleHelpCloseAndButtonRow) {
     const Row rows[] = {
         {ID_MW_BUILD_GEOMETRY, "Geometry input", 143, 6, 40, true},
         {ID_MW_REF_LINES, "Reference Line Input", 400, 12, 32, false},
-        {ID_MW_MODELS, "Models and analyses", 402, 13, 32, false},
+        {ID_MW_MODELS, "Models and analyses", 402, 13, 32, true},
         {ID_MW_LOAD_DATA, "Load input", 401, 14, 40, true},
         {ID_MW_TENDONS, "Tendon input", 403, 16, 32, false},
         {ID_MW_BUCKLING, "Buckling and miscellaneous input", 402, 20, 32, false},
-        {ID_MW_LOADCOMBS, "Ord. load comb.", 184, 10, 40, false},
+        {ID_MW_LOADCOMBS, "Ord. load comb.", 184, 10, 40, true},
     };
     ASSERT_EQ(SheetFrames().size(), std::size(rows));
     std::vector<MSG> posted;

@@ -118,7 +118,9 @@
 #include "frame_app/sheets/IndataPropSheet.h"
 #include "frame_app/sheets/LoadDataPages.h"
 #include "frame_app/sheets/LoadPages.h"
+#include "frame_app/sheets/LoadCombPropSheet.h"
 #include "frame_app/sheets/LoadPropSheet.h"
+#include "frame_app/sheets/ModelPropSheet.h"
 #include "frame_app/sheets/PageHostSheet.h"
 #include "frame_app/sheets/StabilityPages.h"
 #include "geometry/KeySection.h"
@@ -814,11 +816,69 @@ void ShowPrograms(Gallery& g) {
         }
         loadFrame->Click(CInputSheet::kIdClose);
         PumpMessages();
-        // The calculation-group, analyses, axial, buckling and buckling-design pages in stand-in
-        // sheets of the framework (their own sheets come later), and the analyses page's setup
+        // The load-combination sheet in its frame: each page, and its progress window with the
+        // text of a run without analysis results.
+        if (!wnd->ChooseMenuItem(ID_MW_LOADCOMBS)) return false;
+        PumpMessages();
+        auto* combFrame = dynamic_cast<CLoadCombPropFrame*>(wnd->GetInputSheet(ID_MW_LOADCOMBS));
+        if (!combFrame || !combFrame->GetLoadCombSheet()) return false;
+        CLoadCombPropSheet& combs = *combFrame->GetLoadCombSheet();
+        for (int i = 0; i < combs.GetPageCount(); ++i) {
+            combs.SetActivePage(i);
+            CPropertyPage* shown = combs.GetPage(i);
+            g.host.SyncAll();
+            Settle();
+            Check(g, *shown);
+            Photograph(g, *combFrame, FileName(shown->GetTemplate().id, combs.GetTabCaption(i)));
+        }
+        {
+            CMLessMsgDlg progress;
+            if (progress.Create(&combs)) {
+                progress.Status()->SetWindowText(SheetText(CLoadCombPropSheet::kStrNoResults));
+                g.host.SyncAll();
+                Settle();
+                Check(g, progress);
+                Photograph(g, progress, "159-combination-progress.png");
+                progress.DestroyWindow();
+            }
+        }
+        combFrame->ShowWindow(false);
+        PumpMessages();
+        // The models-and-analyses sheet in its frame: each page, and the analyses page's setup
         // dialog.
-        for (std::span<const InputKind> kinds : {AnalysisKinds(), StabilityKinds()}) {
-            CPageHostFrame pages(wnd, kinds, 13);
+        if (!wnd->ChooseMenuItem(ID_MW_MODELS)) return false;
+        PumpMessages();
+        auto* modelFrame = dynamic_cast<CModelPropFrame*>(wnd->GetInputSheet(ID_MW_MODELS));
+        if (!modelFrame || !modelFrame->GetModelSheet()) return false;
+        CModelPropSheet& models = *modelFrame->GetModelSheet();
+        for (int i = 0; i < models.GetPageCount(); ++i) {
+            models.SetActivePage(i);
+            CPropertyPage* shown = models.GetPage(i);
+            g.host.SyncAll();
+            Settle();
+            Check(g, *shown);
+            Photograph(g, *modelFrame, FileName(shown->GetTemplate().id, models.GetTabCaption(i)));
+            CInputPage* page = models.GetInputPage(i);
+            if (!page || page->Kind().templateId != 255) continue;
+            PushModalScript([&](CWnd& w) {
+                g.host.SyncAll();
+                Settle();
+                Check(g, w);
+                Photograph(g, w, "332-analysis-setup.png");
+                static_cast<CDialog&>(w).EndDialog(IDOK);
+            });
+            page->Click(CAnalysisPrP::kIdMore);
+            ClearModalScripts();
+        }
+        modelFrame->ShowWindow(false);
+        PumpMessages();
+        // The axial and buckling pages in a stand-in sheet of the framework (their own sheet
+        // comes later); the buckling-design page is the load-combination sheet's.
+        std::vector<InputKind> stability;
+        for (const InputKind& k : StabilityKinds())
+            if (k.groupCode != 1502) stability.push_back(k);
+        {
+            CPageHostFrame pages(wnd, stability, 13);
             if (!pages.Create("Input pages")) return false;
             CPageHostSheet& hosted = *pages.GetHostSheet();
             for (int i = 0; i < hosted.GetPageCount(); ++i) {
@@ -828,16 +888,6 @@ void ShowPrograms(Gallery& g) {
                 Settle();
                 Check(g, *page);
                 Photograph(g, pages, FileName(page->Kind().templateId, hosted.GetTabCaption(i)));
-                if (page->Kind().templateId != 255) continue;
-                PushModalScript([&](CWnd& w) {
-                    g.host.SyncAll();
-                    Settle();
-                    Check(g, w);
-                    Photograph(g, w, "332-analysis-setup.png");
-                    static_cast<CDialog&>(w).EndDialog(IDOK);
-                });
-                page->Click(CAnalysisPrP::kIdMore);
-                ClearModalScripts();
             }
         }
         // The reference-line copy dialog with the first line of the reference-line example as

@@ -1,0 +1,328 @@
+// The models-and-analyses sheet: its table of kinds, its command-file page, the model page and
+// the model-modification text.
+//
+// MODEL line: "MODEL  " and "%i  %i  %i    %i  %i  %i " of the model number, the model used (-1
+// when "Use existing Model" is off), the action code (1/-1 models, 2/-2 sequences, 3/-3 elements)
+// and From, To, Step; then the name in double quotes and " \r\n".
+//
+// Apply all (ApplyAllPages), in order: the change permission; the model window's model change;
+// the typed pages read back; the frame's plot lists emptied; the five kinds in the table's order,
+// each text stored under its code whatever its conversion said; the messages once; the model
+// frame rebuilt and the model window refreshed; the pending flag cleared.
+#include "frame_app/sheets/ModelPropSheet.h"
+
+#include <iterator>
+
+#include "analysis/Frame.h"
+#include "frame_app/sheets/AnalysisPages.h"
+#include "model/FrameDrawAtt.h"
+#include "model/Model.h"
+#include "model/Structure.h"
+#include "platform/Progress.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kChangeAction = 5;
+constexpr int kAllModels = 702;
+constexpr int kModelType = 43, kModifyType = 44;
+// No command has this number: no line of a file reaches the construction-sequence text.
+constexpr int kConstrSeqType = 92;
+constexpr int kActionCodes[6] = {1, -1, 2, -2, 3, -3};
+
+// Model 0 "Default All" with every element comes back first, whatever the text says.
+void RemakeModels(CStructure& s) {
+    s.EmptyModelList();
+    auto all = std::make_unique<CModel>(0, "Default All", static_cast<const CElementList*>(nullptr));
+    if (const ObjList<CElement>* elements = s.GetElementList())
+        for (const CElement* e : *elements)
+            if (e && e->GetNo() > 0) all->AddElementNo(e->GetNo());
+    s.AddModel(std::move(all), 1);
+}
+
+void RemoveModifications(CStructure& s) {
+    if (auto* models = s.GetModelList())
+        for (CModel* m : *models)
+            if (m) m->DeleteAllModelModify();
+}
+
+void AfterModifications(CInputSheet& sheet) {
+    if (CStructure* s = sheet.GetStructure()) s->ReCalcAllModelDependencies();
+}
+
+constexpr InputKind kModelKinds[] = {
+    {1201, InputKind::Built, "CConstrSeqPrP", 261, 62881, {kConstrSeqType}, nullptr, 0, 0, nullptr},
+    {1202, InputKind::Page, "CModelPrP", 257, 62882, {kModelType}, RemakeModels, 0, 0, nullptr},
+    {1203,
+     InputKind::Page,
+     "CModelModifyPrP",
+     258,
+     62883,
+     {kModifyType},
+     RemoveModifications,
+     kAllModels,
+     kChangeAction,
+     AfterModifications},
+};
+
+constexpr unsigned kEdit = CS_BORDER | CS_TABSTOP, kText = CS_MULTILINE | CS_BORDER | CS_TABSTOP | CS_MONOSPACE;
+
+using M = CModelPrP;
+constexpr DlgControl kModelControls[] = {
+    {1743, CtlKind::GroupBox, "Model", 0, {7, 4, 266, 110}, 0},
+    {IDC_STATIC, CtlKind::Static, "Model No.:", 0, {14, 18, 44, 8}, 0},
+    {M::kIdNumber, CtlKind::Edit, "", 0, {60, 16, 36, 12}, kEdit},
+    {IDC_STATIC, CtlKind::Static, "Model Name:", 0, {104, 18, 48, 8}, 0},
+    {M::kIdName, CtlKind::Edit, "", 0, {154, 16, 112, 12}, kEdit},
+    {1779, CtlKind::GroupBox, "Add to or delete from existing model:", 0, {14, 32, 252, 28}, 0},
+    {M::kIdUseExisting, CtlKind::CheckBox, "Use existing Model", 0, {20, 44, 90, 10}, CS_TABSTOP},
+    {M::kIdUsedLabel, CtlKind::Static, "Use Model No:", 0, {130, 45, 56, 8}, 0},
+    {M::kIdUsed, CtlKind::Edit, "", 0, {188, 43, 40, 12}, kEdit},
+    {1782, CtlKind::GroupBox, "Contents of new model: ", 0, {14, 62, 150, 48}, 0},
+    {1737, CtlKind::RadioButton, "Add Mod.", 0, {20, 73, 66, 10}, CS_GROUP | CS_TABSTOP},
+    {1738, CtlKind::RadioButton, "Delete Mod.", 0, {90, 73, 70, 10}, 0},
+    {1735, CtlKind::RadioButton, "Add Seq.", 0, {20, 84, 66, 10}, 0},
+    {1736, CtlKind::RadioButton, "Delete Seq.", 0, {90, 84, 70, 10}, 0},
+    {1739, CtlKind::RadioButton, "Add Element", 0, {20, 95, 66, 10}, 0},
+    {1740, CtlKind::RadioButton, "Delete Element", 0, {90, 95, 70, 10}, 0},
+    {M::kIdRangeLabel, CtlKind::Static, "Elements:", 0, {170, 64, 60, 8}, CS_GROUP},
+    {IDC_STATIC, CtlKind::Static, "From", 0, {170, 76, 24, 8}, 0},
+    {M::kIdFrom, CtlKind::Edit, "", 0, {196, 74, 40, 12}, kEdit},
+    {IDC_STATIC, CtlKind::Static, "To", 0, {170, 88, 24, 8}, 0},
+    {M::kIdTo, CtlKind::Edit, "", 0, {196, 86, 40, 12}, kEdit},
+    {IDC_STATIC, CtlKind::Static, "Step", 0, {170, 100, 24, 8}, 0},
+    {M::kIdStep, CtlKind::Edit, "", 0, {196, 98, 40, 12}, kEdit},
+    {CInputPage::kIdFrame, CtlKind::GroupBox, nullptr, 62210, {7, 118, 266, 88}, 0},
+    {CInputPage::kIdText, CtlKind::Edit, "", 0, {14, 130, 252, 70}, kText},
+    {CInputPage::kIdInsert, CtlKind::PushButton, nullptr, 62209, {7, 212, 50, 14}, CS_TABSTOP},
+    {CInputPage::kIdApply, CtlKind::PushButton, nullptr, 62212, {64, 212, 50, 14}, CS_TABSTOP},
+};
+constexpr DlgControl kModifyControls[] = {
+    {IDC_STATIC,
+     CtlKind::Static,
+     "The fields of this page are not available yet: type the lines.",
+     0,
+     {14, 8, 252, 8},
+     0},
+    {CInputPage::kIdFrame, CtlKind::GroupBox, nullptr, 62210, {7, 22, 266, 184}, 0},
+    {CInputPage::kIdText, CtlKind::Edit, "", 0, {14, 34, 252, 166}, kText},
+    {CInputPage::kIdInsert, CtlKind::PushButton, nullptr, 62209, {7, 212, 50, 14}, CS_TABSTOP | CS_DISABLED},
+    {CInputPage::kIdApply, CtlKind::PushButton, nullptr, 62212, {64, 212, 50, 14}, CS_TABSTOP},
+};
+// The construction-sequence text's page never shows: a text box alone.
+constexpr DlgControl kConstrSeqControls[] = {
+    {CInputPage::kIdText, CtlKind::Edit, "", 0, {14, 14, 252, 180}, kText},
+};
+constexpr DlgTemplate kModelTemplate = {257, 280, 232, nullptr, 62882, DS_CHILD, kModelControls};
+constexpr DlgTemplate kModifyTemplate = {258, 280, 232, nullptr, 62883, DS_CHILD, kModifyControls};
+constexpr DlgTemplate kConstrSeqTemplate = {261, 280, 232, nullptr, 62881, DS_CHILD, kConstrSeqControls};
+
+// ---- The command-file page
+
+constexpr AsciiBlock kModelBlocks[] = {
+    {1412, 0, "Construction sequence text", 62045, 1201},
+    {1414, 0, "Model text", 62046, 1202},
+    {1415, 0, "Model modification text", 62047, 1203},
+    {1416, 0, "Calculation group text", 62048, 1204},
+    {1417, 0, "Analysis text", 62049, 1205},
+};
+constexpr AsciiMember kModelMember = {
+    "CAsciiModelPrP",
+    260,
+    "mod",
+    " Model files (*.mod)|*.mod| All files (*.*)|*.*||",
+    kModelBlocks,
+    true,
+    true,
+    true,
+    true,
+    false,
+};
+
+using A = CAsciiFilePage;
+constexpr DlgControl kAsciiControls[] = {
+    {1053, CtlKind::GroupBox, nullptr, 62001, {7, 7, 266, 34}, 0},
+    {1047, CtlKind::Static, nullptr, 62002, {14, 22, 20, 8}, 0},
+    {A::kIdFile, CtlKind::Edit, "", 0, {36, 20, 170, 13}, CS_BORDER | CS_TABSTOP},
+    {A::kIdBrowse, CtlKind::PushButton, nullptr, 62003, {212, 19, 54, 14}, CS_TABSTOP},
+    {1409, CtlKind::GroupBox, nullptr, 62004, {7, 46, 266, 36}, 0},
+    {A::kIdAdd, CtlKind::RadioButton, nullptr, 62005, {14, 57, 252, 10}, CS_GROUP | CS_TABSTOP},
+    {A::kIdReplace, CtlKind::RadioButton, nullptr, 62006, {14, 69, 252, 10}, 0},
+    {1410, CtlKind::GroupBox, nullptr, 62007, {7, 87, 266, 68}, 0},
+    {1412, CtlKind::CheckBox, "Construction sequence text", 0, {14, 98, 124, 10}, CS_GROUP | CS_TABSTOP},
+    {1414, CtlKind::CheckBox, "Model text", 0, {14, 109, 124, 10}, CS_TABSTOP},
+    {1415, CtlKind::CheckBox, "Model modification text", 0, {14, 120, 124, 10}, CS_TABSTOP},
+    {1416, CtlKind::CheckBox, "Calculation group text", 0, {142, 98, 124, 10}, CS_TABSTOP},
+    {1417, CtlKind::CheckBox, "Analysis text", 0, {142, 109, 124, 10}, CS_TABSTOP},
+    {A::kIdHeadlines, CtlKind::CheckBox, nullptr, 62017, {142, 142, 124, 10}, CS_TABSTOP},
+    {A::kIdImport, CtlKind::PushButton, nullptr, 62015, {7, 160, 50, 14}, CS_TABSTOP},
+    {A::kIdExport, CtlKind::PushButton, nullptr, 62016, {64, 160, 50, 14}, CS_TABSTOP},
+};
+constexpr DlgTemplate kAsciiTemplate = {260, 280, 176, nullptr, 62000, DS_CHILD, kAsciiControls};
+
+constexpr ResourceString kStrings[] = {
+    {62045, "*** CONSTRUCTION SEQUENCE INPUT *** "},
+    {62046, "*** SUBMODELS  INPUT *** "},
+    {62047, "*** SUBMODEL MODIFICATION INPUT *** "},
+    {62048, "*** CALCULATION GROUP INPUT *** "},
+    {62049, "*** ANALYSES INPUT *** "},
+    {62881, "Costr. Seq."},
+    {62882, "Models"},
+    {62883, "Modify Mod. Param."},
+};
+
+// A text of blanks and line ends alone asks nothing of the model.
+bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
+
+}  // namespace
+
+CAsciiModelPrP::CAsciiModelPrP() : CAsciiFilePage(kAsciiTemplate, kModelMember) {}
+
+const AsciiMember& ModelFileMember() { return kModelMember; }
+
+std::span<const ResourceString> ModelSheetStrings() { return kStrings; }
+
+std::vector<const DlgTemplate*> ModelSheetTemplates() {
+    return {&kAsciiTemplate, &kModelTemplate, &kModifyTemplate, &kConstrSeqTemplate};
+}
+
+std::span<const InputKind> CModelPropSheet::ModelKinds() {
+    static const std::vector<InputKind> all = [] {
+        std::vector<InputKind> v(std::begin(kModelKinds), std::end(kModelKinds));
+        v.insert(v.end(), AnalysisKinds().begin(), AnalysisKinds().end());
+        return v;
+    }();
+    return all;
+}
+
+// ==== The pages
+
+CModelPrP::CModelPrP(const InputKind& kind) : CInputPage(kModelTemplate, kind) {}
+
+bool CModelPrP::OnInitDialog() {
+    CInputPage::OnInitDialog();
+    for (int id : {1735, 1736})
+        if (CWnd* w = GetDlgItem(id)) w->ShowWindow(false);
+    UpdateData(false);
+    OnUseExisting();
+    m_action = kAddElement;
+    SetDlgItemText(kIdRangeLabel, "Elements:");
+    UpdateData(false);
+    return true;
+}
+
+void CModelPrP::OnUseExisting() {
+    UpdateData(true);
+    const bool on = m_useExisting != 0;
+    if (on) {
+        if (m_used == -1) m_used = 0;
+    } else {
+        if (m_action == 1 || m_action == 3 || m_action == 5) m_action = kAddElement;
+        m_used = -1;
+    }
+    for (int id : {kIdUsedLabel, kIdUsed})
+        if (CWnd* w = GetDlgItem(id)) w->ShowWindow(on);
+    for (int id : {1738, 1736, 1740})
+        if (CWnd* w = GetDlgItem(id)) w->EnableWindow(on);
+    UpdateData(false);
+}
+
+bool CModelPrP::OnCommand(int id, unsigned code) {
+    if (code == BN_CLICKED && id == kIdUseExisting) return OnUseExisting(), true;
+    if (code == BN_CLICKED && id >= 1735 && id <= 1740) {
+        SetDlgItemText(kIdRangeLabel, id <= 1736 ? "Sequences:" : id <= 1738 ? "Models:" : "Elements:");
+        return true;
+    }
+    return CInputPage::OnCommand(id, code);
+}
+
+void CModelPrP::DoDataExchange(CDataExchange& dx) {
+    DDX_Text(dx, kIdNumber, m_number);
+    DDX_Text(dx, kIdName, m_name);
+    DDX_Check(dx, kIdUseExisting, m_useExisting);
+    DDX_Text(dx, kIdUsed, m_used);
+    DDX_Radio(dx, kIdActions[0], m_action);
+    DDX_Text(dx, kIdFrom, m_from);
+    DDX_Text(dx, kIdTo, m_to);
+    DDX_Text(dx, kIdStep, m_step);
+}
+
+bool CModelPrP::ComposeLine(std::string& line) {
+    const int code = m_action >= 0 && m_action < 6 ? kActionCodes[m_action] : 0;
+    line = "MODEL  " + vx::ComposeLine("%i  %i  %i    %i  %i  %i ", {m_number, m_used, code, m_from, m_to, m_step}) +
+           "\"" + m_name + "\" \r\n";
+    return true;
+}
+
+CModelModifyPrP::CModelModifyPrP(const InputKind& kind) : CInputPage(kModifyTemplate, kind) {}
+
+// ==== The sheet
+
+CModelPropSheet::CModelPropSheet(CWnd* frame, CFrameInput* window) : CInputSheet(frame, window, ModelKinds()) {
+    AddPage(&m_ascii);
+    for (const InputKind& kind : ModelKinds()) {
+        const std::string name = kind.pageClass;
+        if (name == "CConstrSeqPrP") {
+            // Made without a tab, and with an empty text in every new sheet.
+            AddInputPage(std::make_unique<CInputPage>(kConstrSeqTemplate, kind), false);
+        } else if (name == "CModelPrP") {
+            AddInputPage(std::make_unique<CModelPrP>(kind), true);
+        } else if (name == "CModelModifyPrP") {
+            AddInputPage(std::make_unique<CModelModifyPrP>(kind), true);
+        } else if (std::unique_ptr<CInputPage> page = MakeAnalysisPage(kind)) {
+            AddInputPage(std::move(page), true);
+        }
+    }
+    m_pending = 0;
+    m_givenUp = window ? window->GetChangeFlags().resultsInvalid : 1;
+}
+
+CInputPage* CModelPropSheet::GetInputPage(int tab) const {
+    // The construction-sequence page comes first in the list but has no tab.
+    return tab >= 1 && tab < static_cast<int>(m_pages.size()) ? m_pages[static_cast<size_t>(tab)].get() : nullptr;
+}
+
+int CModelPropSheet::ApplyConstrSeqText(const std::string& text, std::string& messages) {
+    // No page shows this text and no file fills it, while the project's construction sequences
+    // come from its document or the model code: an empty text must not delete them.
+    if (!m_structure || IsBlank(text)) return messages.empty() ? 0 : 1;
+    m_structure->EmptyConstrSeqList();
+    return ApplyGroup(1201, text, messages);
+}
+
+void CModelPropSheet::ApplyAllPages() {
+    if (!CanChange() || !m_structure) return;
+    CWaitCursor wait;
+    m_pending = 0;
+    DataChanged();
+    SetOkCaption();
+    RefreshPageTexts();
+    if (m_window)
+        if (CFrame* frame = m_window->GetFrame())
+            if (CFrameDrawAtt* att = frame->GetFrameDrawAtt()) att->EmptyPlotLists(-1);
+    std::string messages;
+    for (const InputKind& k : m_kinds) {
+        CInputPage* page = PageOf(k.groupCode);
+        const std::string text = page ? page->GetCommandText() : std::string();
+        if (k.groupCode == 1201)
+            ApplyConstrSeqText(text, messages);
+        else
+            ApplyKind(k, text, messages);
+        m_structure->SetASCIICommand(k.groupCode, text);
+    }
+    if (!messages.empty()) ShowMessages(messages);
+    if (m_window) {
+        m_window->UpdateModelFrame();
+        m_window->RefreshModel();
+        m_window->UpdatePlotDialogs();
+    }
+    m_pending = 0;
+}
+
+void CModelPropSheet::ComposeExportText(const int flags[kExportFlags], std::string* out) {
+    RefreshPageTexts();
+    if (out) *out = vx::ComposeExportText(*this, kModelBlocks, flags);
+}
+
+}  // namespace vx

@@ -1,0 +1,459 @@
+// The load-combination sheet ("Ord. load comb."), opened headless from the model window over the
+// simple beam that vexa-batch solved: the combination pages' lines, driven by control id; the
+// ordinary page's Apply! against CALCCOMB on the same line, with the beam's closed form; apply all
+// without analysis results and its progress window; the sorted and sorted-line pages' Apply!; the
+// edit guard that never asks; the combination command file's export and import. Then the
+// models-and-analyses sheet on the same beam: the model page's lines and Apply!, and apply all of
+// empty texts, which keeps model 0 and the construction sequences the project holds.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "frame_app/FrameApp.h"
+#include "frame_app/FrameInput.h"
+#include "frame_app/FrameResources.h"
+#include "frame_app/VexaFrameDoc.h"
+#include "frame_app/VexaFrameView.h"
+#include "frame_app/sheets/InputSheetFrame.h"
+#include "frame_app/sheets/LoadCombPages.h"
+#include "frame_app/sheets/LoadCombPropSheet.h"
+#include "frame_app/sheets/ModelPropSheet.h"
+#include "frame_app/sheets/SheetFrames.h"
+#include "model/ConstrSeq.h"
+#include "model/Id.h"
+#include "model/Loadcomb.h"
+#include "model/MemResBase.h"
+#include "model/MemResCodes.h"
+#include "model/Model.h"
+#include "model/Structure.h"
+#include "platform/MessageBox.h"
+#include "platform/TextFile.h"
+#include "platform/ui/Dialog.h"
+#include "tests/support/BatchRun.h"
+
+using namespace vx;
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kSimpleBeam = VEXA_TEST_DATA "/../../examples/simple-beam-solve.inp";
+// Tabs of the sheet.
+constexpr int kOrd = 1, kSort = 2, kLine = 3;
+const std::string kExampleComb = "ORDCOMB  10  ULS  LC    1  1.350  2  1.500  \"ULS dead + live\"  \r\n";
+
+struct Step {
+    int id;
+    const char* typed;  // null: a click
+    int item = -1;      // >= 0: that item chosen in the list `id`
+};
+
+class LoadCombSheet : public ::testing::Test {
+protected:
+    // `solved`: the beam as the example leaves it; otherwise without its SOLVE and CALCCOMB.
+    void Open(bool solved) {
+        m_dir = fs::temp_directory_path() / ("vexa-comb-sheet-" + std::to_string(getpid()));
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+        std::string input = test::ReadWholeFile(kSimpleBeam);
+        if (!solved) input = Without(input, {"SOLVE", "CALCCOMB"});
+        ASSERT_TRUE(WriteTextFile(Path("beam.inp"), input));
+        const auto batch = test::RunBatch({"--save", "beam.vmd", "beam.inp"}, m_dir);
+        ASSERT_EQ(batch.exitCode, 0) << batch.out << batch.err;
+        m_oldBoxes = SetMessageBoxHandler([this](const std::string& text, const std::string&, unsigned) {
+            texts.push_back(text);
+            return IDYES;
+        });
+        ASSERT_TRUE(app.InitInstance());
+        doc = dynamic_cast<CVexaFrameDoc*>(app.OpenDocumentFile(Path("beam.vmd")));
+        ASSERT_NE(doc, nullptr);
+        view = dynamic_cast<CVexaFrameView*>(doc->GetViews().front());
+        ASSERT_TRUE(app.GetMainFrame()->ChooseMenuItem(ID_ANALYSIS_FRAME));
+        PumpMessages();
+        wnd = view->GetModelWindow();
+        ASSERT_NE(wnd, nullptr);
+        texts.clear();
+        m_open = true;
+    }
+    void TearDown() override {
+        if (!m_open) return;
+        ClearModalScripts();
+        for (int i = 0; i < 2; ++i) PushModalScript([](CWnd& w) { static_cast<CDialog&>(w).EndDialog(IDOK); });
+        if (wnd && wnd->IsWindow()) wnd->CloseModelWindow();
+        ClearModalScripts();
+        if (doc) doc->SetModifiedFlag(false);
+        app.GetMainFrame()->ChooseMenuItem(ID_APP_EXIT);
+        app.Run();
+        app.ExitInstance();
+        SetMessageBoxHandler(m_oldBoxes);
+        fs::remove_all(m_dir);
+    }
+    static std::string Without(const std::string& file, std::initializer_list<const char*> keywords) {
+        std::string out;
+        size_t start = 0;
+        while (start < file.size()) {
+            size_t end = file.find('\n', start);
+            end = end == std::string::npos ? file.size() : end + 1;
+            const std::string line = file.substr(start, end - start);
+            start = end;
+            bool drop = false;
+            for (const char* k : keywords) drop = drop || line.rfind(k, 0) == 0;
+            if (!drop) out += line;
+        }
+        return out;
+    }
+    std::string Path(const std::string& name) const { return (m_dir / name).string(); }
+    CStructure& Project() { return *doc->GetStructure(); }
+    std::string Stored(int code) {
+        std::string text;
+        Project().GetASCIICommand(code, &text);
+        return text;
+    }
+    CLoadCombPropSheet* Sheet() {
+        if (!wnd->GetInputSheet(ID_MW_LOADCOMBS)) {
+            wnd->ChooseMenuItem(ID_MW_LOADCOMBS);
+            PumpMessages();
+        }
+        auto* frame = dynamic_cast<CLoadCombPropFrame*>(wnd->GetInputSheet(ID_MW_LOADCOMBS));
+        return frame ? frame->GetLoadCombSheet() : nullptr;
+    }
+    CInputPage* Tab(int index) {
+        CLoadCombPropSheet* sheet = Sheet();
+        if (!sheet) return nullptr;
+        sheet->SetActivePage(index);
+        return sheet->GetInputPage(index);
+    }
+    void Do(CInputPage* page, const std::vector<Step>& steps) {
+        for (const Step& s : steps) {
+            const bool done = s.item >= 0 ? page->SelectItem(s.id, s.item)
+                              : s.typed   ? page->Type(s.id, s.typed)
+                                          : page->Click(s.id);
+            EXPECT_TRUE(done) << s.id;
+        }
+    }
+    std::string Compose(CInputPage* page, const std::vector<Step>& steps) {
+        page->SetCommandText("");
+        page->WriteTextControl();
+        ResetFields(page);
+        Do(page, steps);
+        EXPECT_TRUE(page->Click(CInputPage::kIdInsert));
+        return page->GetCommandText();
+    }
+    // The combination's moment ML at mid-span (the start of element 6), by the store.
+    double MidSpanMoment(int comb) {
+        std::vector<double> f(6, 0.0);
+        int ls = 0, lt = 0;
+        EXPECT_NE(Project().GetMemResBasePtr()->GetForce(2, comb, 6, 0.0, ls, lt, f.data()), 0);
+        return std::fabs(f[3]);
+    }
+    // A page's fields as a new page has them.
+    static void ResetFields(CInputPage* page) {
+        // The ordinary page starts at number 1 and factors 1.0, the sorted page at 0 and 0.0.
+        if (auto* p = dynamic_cast<CCombTermsPage*>(page)) {
+            const bool ord = dynamic_cast<COrdLoadCombPrP*>(page) != nullptr;
+            p->m_number = ord ? 1 : 0;
+            p->m_name.clear();
+            p->m_limit = p->m_type = 0;
+            for (int i = 0; i < 3; ++i) {
+                p->m_term[i] = 0;
+                p->m_factor[i] = ord ? 1.0 : 0.0;
+            }
+        }
+        if (auto* p = dynamic_cast<CSortCombPrP*>(page)) p->m_method = 0;
+        if (auto* p = dynamic_cast<CSortCombLinePrP*>(page)) {
+            const CSortCombLinePrP fresh(p->Kind());
+            p->m_number = fresh.m_number;
+            p->m_name = fresh.m_name;
+            p->m_limit = fresh.m_limit;
+            p->m_fromElem = p->m_toElem = p->m_stepElem = p->m_fromComb = p->m_toComb = p->m_stepComb = 0;
+            for (int& c : p->m_component) c = 1;
+        }
+        page->UpdateData(false);
+    }
+
+    CVexaFrameApp app;
+    CVexaFrameDoc* doc = nullptr;
+    CVexaFrameView* view = nullptr;
+    CFrameInput* wnd = nullptr;
+    std::vector<std::string> texts;
+
+private:
+    fs::path m_dir;
+    MessageBoxHandler m_oldBoxes;
+    bool m_open = false;
+};
+
+TEST_F(LoadCombSheet, PagesComposeTheirLines) {
+    Open(true);
+    using O = COrdLoadCombPrP;
+    using S = CSortCombPrP;
+    using L = CSortCombLinePrP;
+    struct Case {
+        const char* what;
+        int tab;
+        std::vector<Step> steps;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"ordinary defaults", kOrd, {}, "ORDCOMB  1  NA  LC    0  1.000  \"\"  \r\n"},
+        {"the example's combination",
+         kOrd,
+         {{O::kIdNumber, "10"},
+          {O::kIdLimit, nullptr, 1},
+          {O::kIdNumbers[0], "1"},
+          {O::kIdFactors[0], "1.35"},
+          {O::kIdNumbers[1], "2"},
+          {O::kIdFactors[1], "1.5"},
+          {O::kIdName, "ULS dead + live"}},
+         "ORDCOMB  10  ULS  LC    1  1.350  2  1.500  \"ULS dead + live\"  \r\n"},
+        {"term 2 empty, term 3 given",
+         kOrd,
+         {{O::kIdOrdComb, nullptr}, {O::kIdNumbers[2], "5"}, {O::kIdFactors[2], "0.5"}},
+         "ORDCOMB  1  NA  OC    0  1.000  5  0.500  \"\"  \r\n"},
+        {"sorted defaults", kSort, {}, "SORTCOMB  0  NA  LC     ADD    0  0.000  \"\"  \r\n"},
+        {"traffic loads, only the worst (+/-), ULS",
+         kSort,
+         {{S::kIdNumber, "1"},
+          {S::kIdLimit, nullptr, 1},
+          {1455, nullptr},
+          {S::kIdFirstMethod + 2, nullptr},
+          {S::kIdNumbers[0], "3"},
+          {S::kIdFactors[0], "1"},
+          {S::kIdName, "Traffic"}},
+         "SORTCOMB  1  ULS  TL  SWORST    3  1.000  \"Traffic\"  \r\n"},
+        {"sorted, dynamic wind of sorted combinations, SLS",
+         kSort,
+         {{S::kIdLimit, nullptr, 3}, {1456, nullptr}, {S::kIdFirstMethod + 8, nullptr}, {S::kIdNumbers[1], "-1"}},
+         "SORTCOMB  0  SLS  SC   SDYNW    0  0.000  \"\"  \r\n"},
+        {"line over elements 1-10, all components",
+         kLine,
+         {{L::kIdNumber, "1"},
+          {L::kIdFromElem, "1"},
+          {L::kIdToElem, "10"},
+          {L::kIdStepElem, "1"},
+          {L::kIdFromComb, "1"},
+          {L::kIdToComb, "1"},
+          {L::kIdStepComb, "1"}},
+         "SORTLINE     1 ULS       1    10     1        1     1     1  111111 \"\"  \r\n"},
+        {"line with only PN and MM, PLS",
+         kLine,
+         {{L::kIdLimit, nullptr, 1},
+          {L::kIdComponents[0], nullptr},
+          {L::kIdComponents[1], nullptr},
+          {L::kIdComponents[3], nullptr},
+          {L::kIdComponents[5], nullptr}},
+         "SORTLINE     0 PLS       0     0     0        0     0     0  001010 \"\"  \r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CInputPage* page = Tab(c.tab);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(Compose(page, c.steps), c.line);
+    }
+    // Hidden and greyed methods, and the terms' caption following the type.
+    CInputPage* sorted = Tab(kSort);
+    EXPECT_FALSE(sorted->GetDlgItem(S::kIdFirstMethod + 6)->IsWindowVisible());
+    EXPECT_FALSE(sorted->GetDlgItem(S::kIdFirstMethod + 7)->IsWindowEnabled());
+    EXPECT_FALSE(sorted->GetDlgItem(S::kIdFirstMethod + 9)->IsWindowEnabled());
+    EXPECT_TRUE(sorted->Click(1454));
+    EXPECT_EQ(sorted->GetDlgItemText(S::kIdTermGroup), "Loadcombinations to combine:");
+    CInputPage* ord = Tab(kOrd);
+    EXPECT_TRUE(ord->Click(O::kIdOrdComb));
+    EXPECT_EQ(ord->GetDlgItemText(O::kIdTermGroup), "Load combination number and factor");
+}
+
+TEST_F(LoadCombSheet, OrdinaryApplyRecomputesTheCombinationAsCalccombDoes) {
+    Open(true);
+    // 1.35 x q1 L2/8 + 1.5 x q2 L2/8 = 1.35 x 125 + 1.5 x 50 kNm.
+    const double expected = 1.35 * 10 * 100 / 8 + 1.5 * 4 * 100 / 8;
+    EXPECT_NEAR(MidSpanMoment(10), expected, 1e-3);  // CALCCOMB of the example
+    doc->SetModifiedFlag(false);
+    CInputPage* ord = Tab(kOrd);
+    ASSERT_NE(ord, nullptr);
+    ord->SetCommandText(kExampleComb);
+    ord->WriteTextControl();
+    ASSERT_TRUE(ord->Click(CInputPage::kIdApply));
+    ASSERT_NE(Project().GetLoadcombPtr(10), nullptr);
+    EXPECT_NEAR(MidSpanMoment(10), expected, 1e-3);
+    EXPECT_TRUE(doc->IsModified()) << "the change records mark the document";
+    EXPECT_EQ(Sheet()->LastStep(), "Processing ordinary combinations");
+    EXPECT_EQ(Sheet()->GetButton(CInputSheet::kIdClose)->GetWindowText(), "OK");
+    EXPECT_TRUE(texts.empty());
+}
+
+TEST_F(LoadCombSheet, ApplyAllWithoutResultsStillCreatesEveryObjectAndStoresEveryText) {
+    Open(false);
+    const std::string ord = kExampleComb;
+    const std::string sort = "SORTCOMB  1  ULS  OC     ADD    10  1.000  \"S\"  \r\n";
+    const std::string line = "SORTLINE     1 ULS       1    10     1        1     1     1  111111 \"L\"  \r\n";
+    Tab(kOrd)->SetCommandText(ord);
+    Tab(kSort)->SetCommandText(sort);
+    Tab(kLine)->SetCommandText(line);
+    Sheet()->ApplyAllPages();
+    EXPECT_NE(Project().GetLoadcombPtr(10), nullptr);
+    EXPECT_NE(Project().GetSortCombPtr(1), nullptr);
+    EXPECT_NE(Project().GetSortCombLinePtr(1), nullptr);
+    EXPECT_EQ(Sheet()->LastStep(), "No results to combine!\r\nHave you performed Solve?");
+    EXPECT_EQ(Stored(1301), ord);
+    EXPECT_EQ(Stored(1302), sort);
+    EXPECT_EQ(Stored(1303), line);
+    EXPECT_EQ(Stored(1502), "\r\n");
+    EXPECT_EQ(Sheet()->IsPending(), 0);
+}
+
+TEST_F(LoadCombSheet, SortedApplyDeletesResultsAndTheLinePageComputesBoth) {
+    Open(true);
+    const std::string sort = "SORTCOMB  1  ULS  OC     ADD    10  1.000  \"S\"  \r\n";
+    const std::string line = "SORTLINE     1 ULS       1    10     1        1     1     1  111111 \"L\"  \r\n";
+    CMemResBase* store = Project().GetMemResBasePtr();
+    CInputPage* sorted = Tab(kSort);
+    sorted->SetCommandText(sort);
+    sorted->WriteTextControl();
+    ASSERT_TRUE(sorted->Click(CInputPage::kIdApply));
+    ASSERT_NE(Project().GetSortCombPtr(1), nullptr);
+    EXPECT_EQ(store->AnyResults(RES_CODE_SORT_COMB_FIRST, 1), 0) << "the sorted page computes nothing";
+    CInputPage* lines = Tab(kLine);
+    lines->SetCommandText(line);
+    lines->WriteTextControl();
+    ASSERT_TRUE(lines->Click(CInputPage::kIdApply));
+    EXPECT_EQ(Sheet()->LastStep(), "Processing sorted comb. lines");
+    EXPECT_EQ(store->AnyResults(RES_CODE_SORT_COMB_FIRST, 1), 1) << "the line page computes the sorted combinations";
+    EXPECT_EQ(store->AnyResults(RES_CODE_SORT_LINE_FIRST + 3, 1), 1) << "and the lines";
+    EXPECT_TRUE(texts.empty());
+}
+
+TEST_F(LoadCombSheet, TypingAsksNothingAndSetsOk) {
+    Open(true);
+    for (int tab : {kOrd, kSort, kLine}) {
+        SCOPED_TRACE(tab);
+        CInputPage* page = Tab(tab);
+        ASSERT_TRUE(page->Type(CInputPage::kIdText, "!"));
+        EXPECT_TRUE(texts.empty());
+        EXPECT_EQ(Sheet()->IsPending(), 1);
+        EXPECT_EQ(Sheet()->GetButton(CInputSheet::kIdClose)->GetWindowText(), "OK");
+    }
+}
+
+TEST_F(LoadCombSheet, CommandFileExportAndImport) {
+    Open(true);
+    const std::string line = "SORTLINE     1 ULS       1    10     1        1     1     1  111111 \"L\"  \r\n";
+    Tab(kOrd)->SetCommandText(kExampleComb);
+    Tab(kLine)->SetCommandText(line);
+    const int flags[CLoadCombPropSheet::kExportFlags] = {0, 0, 0, 1};
+    std::string out;
+    Sheet()->ComposeExportText(flags, &out);
+    EXPECT_EQ(out, "\r\n \r\n" + line);
+    // The file page adds the closing line end.
+    CAsciiCombPrP& file = Sheet()->GetAsciiPage();
+    Sheet()->SetActivePage(0);
+    file.m_headlines = 0;
+    file.m_include[0] = file.m_include[1] = 0;
+    file.m_include[2] = 1;
+    EXPECT_EQ(file.ExportText(), "\r\n \r\n" + line + "\r\n");
+    // Import: each line to its page, buckling design too; never exported.
+    const std::string bucklDes = "BUCKLDES  OC    1  10  1   BUSECT BUELEM   0 \r\n";
+    EXPECT_EQ(
+        file.ImportText(kExampleComb + "SORTCOMB  1  ULS  OC     ADD    10  1.000  \"S\"  \r\n" + bucklDes + line, 1),
+        4);
+    EXPECT_EQ(Tab(kOrd)->GetCommandText(), kExampleComb);
+    EXPECT_EQ(Tab(kLine)->GetCommandText(), line);
+    EXPECT_EQ(Tab(4)->GetCommandText(), bucklDes);
+    const int all[CLoadCombPropSheet::kExportFlags] = {1, 1, 1, 1};
+    Sheet()->ComposeExportText(all, &out);
+    EXPECT_EQ(out.find("BUCKLDES"), std::string::npos);
+    EXPECT_NE(out.find("*** SORTED COMBINATION  INPUT *** "), std::string::npos);
+}
+
+// ==== The models-and-analyses sheet
+
+class ModelSheet : public LoadCombSheet {
+protected:
+    CModelPropSheet* Models() {
+        if (!wnd->GetInputSheet(ID_MW_MODELS)) {
+            wnd->ChooseMenuItem(ID_MW_MODELS);
+            PumpMessages();
+        }
+        auto* frame = dynamic_cast<CModelPropFrame*>(wnd->GetInputSheet(ID_MW_MODELS));
+        return frame ? frame->GetModelSheet() : nullptr;
+    }
+    CInputPage* ModelTab(int index) {
+        CModelPropSheet* sheet = Models();
+        if (!sheet) return nullptr;
+        sheet->SetActivePage(index);
+        return sheet->GetInputPage(index);
+    }
+    std::vector<int> ElementsOf(int model) {
+        CModel* m = Project().GetModelPtr(model);
+        return m ? *m->GetElementNoArray() : std::vector<int>{};
+    }
+};
+
+TEST_F(ModelSheet, ModelPageComposesAndApplies) {
+    Open(true);
+    using M = CModelPrP;
+    CInputPage* page = ModelTab(1);
+    ASSERT_NE(page, nullptr);
+    auto* model = dynamic_cast<CModelPrP*>(page);
+    ASSERT_NE(model, nullptr);
+    EXPECT_FALSE(page->GetDlgItem(1735)->IsWindowVisible());
+    EXPECT_FALSE(page->GetDlgItem(1736)->IsWindowVisible());
+    EXPECT_EQ(Compose(page, {}), "MODEL  0  0  3    0  0  0 \"\" \r\n");
+    // "Use existing Model" off while "Delete Element" is chosen: back to "Add Element".
+    Do(page, {{1740, nullptr}, {M::kIdUseExisting, nullptr}});
+    EXPECT_EQ(model->m_action, CModelPrP::kAddElement);
+    EXPECT_EQ(model->m_used, -1);
+    for (int id : {1738, 1736, 1740}) EXPECT_FALSE(page->GetDlgItem(id)->IsWindowEnabled()) << id;
+    EXPECT_EQ(
+        Compose(page,
+                {{M::kIdNumber, "2"}, {M::kIdName, "Spans"}, {M::kIdFrom, "1"}, {M::kIdTo, "10"}, {M::kIdStep, "1"}}),
+        "MODEL  2  -1  3    1  10  1 \"Spans\" \r\n");
+    const std::string lines = "MODEL  2  -1  3    1  10  1 \"Spans\" \r\n"
+                              "MODEL  3  2  -3    4  6  2 \"Spans less\" \r\n";
+    page->SetCommandText(lines);
+    page->WriteTextControl();
+    ASSERT_TRUE(page->Click(CInputPage::kIdApply));
+    EXPECT_EQ(ElementsOf(0).size(), 10u);
+    EXPECT_EQ(ElementsOf(2), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(ElementsOf(3), (std::vector<int>{1, 2, 3, 5, 7, 8, 9, 10}));
+}
+
+TEST_F(ModelSheet, ApplyAllOfEmptyTextsKeepsDefaultModelAndConstructionSequences) {
+    Open(true);
+    // The project's construction sequences come from its document or the model code.
+    auto seq = std::make_unique<CConstrSeq>(1, "Stage 1");
+    seq->AddElemNo(1);
+    Project().AddConstrSeq(std::move(seq));
+    CModelPropSheet* sheet = Models();
+    ASSERT_NE(sheet, nullptr);
+    for (int tab = 1; tab <= 4; ++tab) sheet->GetInputPage(tab)->SetCommandText("");
+    sheet->ApplyAllPages();
+    ASSERT_NE(Project().GetModelPtr(0), nullptr);
+    EXPECT_EQ(Project().GetModelPtr(0)->GetModelName(), "Default All");
+    EXPECT_EQ(ElementsOf(0).size(), 10u);
+    EXPECT_EQ(Project().GetModelPtr(2), nullptr);
+    EXPECT_NE(Project().GetConstrSeqPtr(1), nullptr) << "an empty text deletes no construction sequence";
+    for (int code = 1201; code <= 1205; ++code) EXPECT_EQ(Stored(code), "\r\n") << code;
+}
+
+TEST_F(ModelSheet, ModelFileLinesLandInTheirTextsInFileOrder) {
+    Open(true);
+    CModelPropSheet* sheet = Models();
+    ASSERT_NE(sheet, nullptr);
+    const std::string a = "MODEL  2  -1  3    1  10  1 \"Spans\" \r\n", b = "CALCGRP  1  1  1  2  1  \"G\" \r\n",
+                      c = "MODMODIF  2  33  \r\n", d = "ANALYSIS  1  0  1   0    0.000 \"A\" \r\n",
+                      e = "MODEL  3  2  -3    4  6  2 \"Spans less\" \r\n";
+    sheet->SetActivePage(0);
+    EXPECT_EQ(sheet->GetAsciiPage().ImportText(b + a + c + d + e, 1), 5);
+    EXPECT_EQ(sheet->GetInputPage(1)->GetCommandText(), a + e);
+    EXPECT_EQ(sheet->GetInputPage(2)->GetCommandText(), c);
+    EXPECT_EQ(sheet->GetInputPage(3)->GetCommandText(), b);
+    EXPECT_EQ(sheet->GetInputPage(4)->GetCommandText(), d);
+    const int flags[CModelPropSheet::kExportFlags] = {1, 1, 0, 0, 0, 0};
+    std::string out;
+    sheet->ComposeExportText(flags, &out);
+    EXPECT_NE(out.find("*** CONSTRUCTION SEQUENCE INPUT *** "), std::string::npos) << out;
+}
+
+}  // namespace
