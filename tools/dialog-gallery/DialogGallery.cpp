@@ -526,8 +526,9 @@ void ShowPrestPages(Gallery& g) {
                 if (!sheet.ClickTab(s.tab)) return;
                 auto* page = dynamic_cast<CPrestGroupPage*>(sheet.GetActivePage());
                 if (auto* coord = dynamic_cast<CAbsPrestPage*>(page)) {
-                    coord->Click(CPrestGroupPage::kIdFirstFree);
+                    // The beam's line group has a name of eight characters: the page keeps six.
                     coord->Type(CPrestGroupPage::kIdName, "T1");
+                    coord->Click(CPrestGroupPage::kIdFirstFree);
                     coord->Type(CAbsPrestPage::kIdX1, "-100");
                     coord->Type(CAbsPrestPage::kIdY1, "-150");
                     coord->Type(CAbsPrestPage::kIdX2, "100");
