@@ -874,7 +874,6 @@ TEST_F(AbsPrestPage, BadInputIsRefusedInTheChecksOrder) {
         EXPECT_EQ(boxes.front().text, r.message);
         EXPECT_EQ(Describe(*model), before);
     }
-    // Equal duct and cable areas pass: 2 cables of 150 mm2 in a duct whose area is exactly theirs.
 }
 
 TEST_F(AbsPrestPage, ReplaceSamePlaceAndLeaveQuestions) {
