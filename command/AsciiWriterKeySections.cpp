@@ -520,11 +520,19 @@ std::string Whole(double v) {
     return Num("%.0lf", v);
 }
 
+constexpr int kReinfByCoordinates = 2;
+
 void Re(Writer& w) {
     FramePartsNotYet(w, "RE", [](CKeySection& k) { return k.GetReinfGroupList(); });
     EachKeySection(w, [&](CKeySection& ks) {
         const int t = ks.GetType();
         for (const auto& g : *ks.GetReinfGroupList()) {
+            // No line places a group by coordinates: written as a face, arc or point group it
+            // would come back as another group. It is named as not written instead.
+            if (g->GetType() == kReinfByCoordinates) {
+                w.NotYet("RE");
+                continue;
+            }
             auto n = [](double v) { return Num("%.0lf", v); };
             const std::string tail = vx::Format(", %s, %d, %s, %d, ", n(g->GetEffThick()).c_str(), g->GetLatLocCode(),
                                                 n(g->GetRotation()).c_str(), g->GetCrackFlag()) + Quote(g->GetName()) + "\r\n";
@@ -550,6 +558,7 @@ void Re(Writer& w) {
 void Reas(Writer& w) {
     EachKeySection(w, [&](CKeySection& ks) {
         for (const auto& g : *ks.GetReinfGroupList()) {
+            if (g->GetType() == kReinfByCoordinates) continue;  // its RE line is not written
             if (g->GetReinfMatParNo() == 0 && g->GetReinfDesParNo() == 0 && g->GetReinfTypeNo() == 0 &&
                 g->GetReinfTypeLock() == 0 && g->GetReinfTypeArray().empty())
                 continue;

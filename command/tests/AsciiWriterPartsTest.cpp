@@ -126,6 +126,25 @@ TEST_F(AsciiWriterPartsTest, ReinforcementGroupLinesFollowTheKeySectionType) {
     }
 }
 
+// No line places a reinforcement group by coordinates: on any section type such a group is named as
+// not written ("RE") and gets neither an RE nor a REAS line, rather than coming back as a face, arc
+// or point group.
+TEST_F(AsciiWriterPartsTest, ReinforcementGroupsByCoordinatesAreNamedAsNotWritten) {
+    CReinfGroup& face = AddGroup(10, 1, "Top");
+    face.SetFaceCodes(1, 2);
+    for (double station : {10.0, 20.0, 30.0}) {
+        CReinfGroup& g = AddGroup(station, 7, "Coord");
+        g.SetType(2);
+        g.SetX1(-0.15), g.SetY1(0.25), g.SetX2(0.15), g.SetY2(0.25), g.SetCover1(40);
+    }
+    std::vector<std::string> leftOut;
+    const std::string text = m_model->GenerateAsciiText(1, 0, &leftOut);
+    EXPECT_NE(std::find(leftOut.begin(), leftOut.end(), "RE"), leftOut.end());
+    EXPECT_EQ(text.find("\"Coord\""), std::string::npos);
+    EXPECT_EQ(Lines(1003), "RE, 1, 10.000, 1, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, \"Top\"\r\n");
+    EXPECT_EQ(Lines(62), "REAS, 1, 10.000, 1, 1, 1,, 5, 0\r\n");
+}
+
 // SHRE per shear reinforcement, SHREAS for each one a SHREAS line reached; SHREPT per point, its two numbers in the order the
 // command reads them (second, first) and its coordinates in mm.
 TEST_F(AsciiWriterPartsTest, ShearReinforcementLines) {

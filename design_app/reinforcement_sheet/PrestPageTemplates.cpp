@@ -1,4 +1,4 @@
-// Templates 195, 196 and 198: the tendon pages. The three share the group list, the
+// Templates 195, 196, 197 and 198: the tendon pages. The three share the group list, the
 // identification, the tendon geometry box with its right-hand rows (initial strain, duct), the
 // lateral location, the amount rows, the crack option, the tendon type, the properties and the two
 // buttons; each lays out its own geometry. "Min. cover" and the foot notes stay hidden and
@@ -13,6 +13,7 @@ using P = CPrestGroupPage;
 using R = CRectPrestressPage;
 using G = CGenPrestressPage;
 using C = CCircPrestPage;
+using A = CAbsPrestPage;
 
 constexpr unsigned kPageStyle = DS_CHILD | DS_CAPTION;
 constexpr unsigned kHide = CS_HIDDEN | CS_DISABLED;
@@ -20,7 +21,9 @@ constexpr int kPageCx = 344, kPageCy = 326;
 
 // Left column 6..176, right column 182..338; the tendon geometry box spans both (rows at 74, 90
 // and 106: the left part holds the covers, the right part the strain, the duct and the spacing).
-#define VX_PREST_COMMON(latLoc2Text, latLoc2, latLoc3Text, latLoc3)                                                \
+#define VX_PREST_COMMON(latLoc2Text, latLoc2, latLoc3Text, latLoc3) \
+    VX_PREST_COMMON_AT(latLoc2Text, latLoc2, latLoc3Text, latLoc3, 1466, P::kIdInitStrain)
+#define VX_PREST_COMMON_AT(latLoc2Text, latLoc2, latLoc3Text, latLoc3, strainLabel, strainEdit)                    \
     {1079, CtlKind::Static, "ID", 62152, {10, 4, 24, 8}, 0},                                                       \
         {1093, CtlKind::Static, "Name", 62170, {52, 4, 60, 8}, 0},                                                 \
         {P::kIdGroupList, CtlKind::ComboBox, "", 0, {6, 14, 170, 14}, CS_TABSTOP | CS_SORTED},                      \
@@ -31,8 +34,8 @@ constexpr int kPageCx = 344, kPageCy = 326;
         {1340, CtlKind::Static, "Name:", 62171, {188, 31, 28, 8}, 0},                                              \
         {P::kIdName, CtlKind::Edit, "", 0, {218, 29, 60, 12}, CS_TABSTOP},                                         \
         {1091, CtlKind::GroupBox, "Tendon geometry", 0, {6, 52, 332, 72}, 0},                                      \
-        {1466, CtlKind::Static, "Initial strain: *", 0, {212, 76, 70, 8}, 0},                                      \
-        {P::kIdInitStrain, CtlKind::Edit, "", 0, {284, 74, 32, 12}, CS_TABSTOP},                                   \
+        {strainLabel, CtlKind::Static, "Initial strain: *", 0, {212, 76, 70, 8}, 0},                               \
+        {strainEdit, CtlKind::Edit, "", 0, {284, 74, 32, 12}, CS_TABSTOP},                                         \
         {1567, CtlKind::Static, "o/oo", 0, {318, 76, 18, 8}, 0},                                                   \
         {1457, CtlKind::Static, "Duct diameter:", 0, {212, 92, 70, 8}, 0},                                         \
         {P::kIdDuct, CtlKind::Edit, "", 0, {284, 90, 32, 12}, CS_TABSTOP},                                         \
@@ -158,14 +161,41 @@ constexpr DlgControl kCircControls[] = {
 };
 #undef matStyle
 
+// The by-coordinates page: the cover and hcef on the left of the tendon geometry, the two points
+// in the location box below them.
+#define matStyle CS_SORTED
+constexpr DlgControl kAbsControls[] = {
+    VX_PREST_COMMON_AT("Against start point", 62288, "Against end point", 62289, 1473, A::kIdInitStrainAbs),
+    VX_PREST_AMOUNT,
+    VX_PREST_ROW(1463, "Cover (to center):", A::kIdCover, 1030, "mm", 35003, 74, 144),
+    VX_PREST_ROW(1083, "hcef (max):", P::kIdEffThick, 1027, "mm", 35003, 90, 144),
+    {1429, CtlKind::GroupBox, "Location", 62281, {6, 128, 170, 64}, 0},
+    {1041, CtlKind::Static, "X-Coord.", 62285, {76, 140, 38, 8}, 0},
+    {1042, CtlKind::Static, "Y-Coord.", 62286, {118, 140, 38, 8}, 0},
+    {1481, CtlKind::Static, "Start point:", 62282, {12, 154, 62, 8}, 0},
+    {A::kIdX1, CtlKind::Edit, "", 0, {76, 152, 38, 12}, CS_TABSTOP},
+    {A::kIdY1, CtlKind::Edit, "", 0, {118, 152, 38, 12}, CS_TABSTOP},
+    {1046, CtlKind::Static, "mm", 35003, {158, 154, 16, 8}, 0},
+    {1482, CtlKind::Static, "End point:", 62283, {12, 172, 62, 8}, 0},
+    {A::kIdX2, CtlKind::Edit, "", 0, {76, 170, 38, 12}, CS_TABSTOP},
+    {A::kIdY2, CtlKind::Edit, "", 0, {118, 170, 38, 12}, CS_TABSTOP},
+    {1018, CtlKind::Static, "mm", 35003, {158, 172, 16, 8}, 0},
+    {1095, CtlKind::Static, "*   Do not define initial strain if the cable force is included in the section forces.", 62577,
+     {182, 314, 156, 8}, kHide},
+};
+#undef matStyle
+
 #undef VX_PREST_AMOUNT
 #undef VX_PREST_ROW
 #undef VX_PREST_COMMON
+#undef VX_PREST_COMMON_AT
 
 constexpr DlgTemplate kRectTemplate = {R::kTemplateId, kPageCx, kPageCy, "Tendons", R::kCaptionId, kPageStyle,
                                        kRectControls};
 constexpr DlgTemplate kGenTemplate = {G::kTemplateId, kPageCx, kPageCy, "Tendons", G::kCaptionId, kPageStyle,
                                       kGenControls};
+constexpr DlgTemplate kAbsTemplate = {A::kTemplateId, kPageCx, kPageCy, "Tendons by coord.", A::kCaptionId, kPageStyle,
+                                      kAbsControls};
 constexpr DlgTemplate kCircTemplate = {C::kTemplateId, kPageCx, kPageCy, "Tendons", C::kCaptionId, kPageStyle,
                                        kCircControls};
 
@@ -174,5 +204,6 @@ constexpr DlgTemplate kCircTemplate = {C::kTemplateId, kPageCx, kPageCy, "Tendon
 const DlgTemplate& CRectPrestressPage::Template() { return kRectTemplate; }
 const DlgTemplate& CGenPrestressPage::Template() { return kGenTemplate; }
 const DlgTemplate& CCircPrestPage::Template() { return kCircTemplate; }
+const DlgTemplate& CAbsPrestPage::Template() { return kAbsTemplate; }
 
 }  // namespace vx

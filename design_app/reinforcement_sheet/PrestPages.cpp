@@ -42,8 +42,6 @@ namespace {
 constexpr double kDuctPi = 3.14159265359;
 constexpr double kTol = 1e-5;
 constexpr int kNorwegianCode = 105;
-// TE keeps this many characters of a name.
-constexpr int kNameChars = 8;
 constexpr int kGivenNumber = 1, kGivenArea = 2;  // a group's Description
 
 // The controls every page enables and disables together (the geometry adds its own).
@@ -51,7 +49,7 @@ constexpr int kCommonInputs[] = {
     CPrestGroupPage::kIdFirstFree,    CPrestGroupPage::kIdArea,          CPrestGroupPage::kIdDuct,
     CPrestGroupPage::kIdName,         CPrestGroupPage::kIdGroupNo,       CPrestGroupPage::kIdCables,
     CPrestGroupPage::kIdEffThick,     CPrestGroupPage::kIdLatLoc,        CPrestGroupPage::kIdLatLoc2,
-    CPrestGroupPage::kIdLatLoc3,      CPrestGroupPage::kIdCrackList,     CPrestGroupPage::kIdInitStrain,
+    CPrestGroupPage::kIdLatLoc3,      CPrestGroupPage::kIdCrackList,
     CPrestGroupPage::kIdMaterialList, CPrestGroupPage::kIdDesParList,    CPrestGroupPage::kIdApply,
     CPrestGroupPage::kIdRemove,       CPrestGroupPage::kIdPostTensioned, CPrestGroupPage::kIdPreTensioned,
 };
@@ -68,6 +66,7 @@ CPrestGroupPage::~CPrestGroupPage() = default;
 CRectPrestressPage::CRectPrestressPage() : CPrestGroupPage(Template()) {}
 CGenPrestressPage::CGenPrestressPage() : CPrestGroupPage(Template()) {}
 CCircPrestPage::CCircPrestPage() : CPrestGroupPage(Template()) {}
+CAbsPrestPage::CAbsPrestPage() : CPrestGroupPage(Template()) {}
 
 // ---- helpers -------------------------------------------------------------------------------------
 
@@ -208,6 +207,7 @@ void CPrestGroupPage::OnGivenArea() {
 
 void CPrestGroupPage::EnableInput(bool disable) {
     for (int id : kCommonInputs) EnableControl(id, !disable);
+    EnableControl(InitStrainId(), !disable);
     if (HasAmountModes())
         for (int id : kModeInputs) EnableControl(id, !disable);
     for (int id : GeometryControls()) EnableControl(id, !disable);
@@ -257,13 +257,13 @@ void CPrestGroupPage::DoDataExchange(CDataExchange& dx) {
     DDX_Text(dx, kIdGroupNo, m_nGroupNo);
     DDX_Text(dx, kIdName, m_strName);
     // A group's name is as long as TE keeps it.
-    DDV_MaxChars(dx, kIdName, m_strName, kNameChars);
+    DDV_MaxChars(dx, kIdName, m_strName, NameChars());
     DDX_Text(dx, kIdEffThick, m_dEffThick);
     DDX_Text(dx, kIdDuct, m_dDuct);
     DDX_Text(dx, kIdArea, m_dArea);
     DDX_Text(dx, kIdCables, m_nCables);
     DDX_Radio(dx, kIdLatLoc, m_nLatLoc);
-    DDX_Text(dx, kIdInitStrain, m_dInitStrain);
+    DDX_Text(dx, InitStrainId(), m_dInitStrain);
     DDX_Radio(dx, kIdPostTensioned, m_nTenType);
     if (HasAmountModes()) {
         DDX_Radio(dx, kIdGivenNumber, m_nMode);
@@ -785,6 +785,63 @@ bool CCircPrestPage::IsSamePlace(const CPrestGroup& g) const {
 std::string CCircPrestPage::ComposeTe() const {
     return Format("TE, %s, %d, 3, %s, %s, %d, %d, %s,", Place().c_str(), m_nGroupNo, N(m_dStartSect).c_str(),
                   N(m_dEndSect).c_str(), m_nFaceConn + 1, m_nEdgeSpacing + 1, N(m_dCover).c_str()) +
+           Tail();
+}
+
+// ---- by coordinates ------------------------------------------------------------------------------
+
+void CAbsPrestPage::ExchangeGeometry(CDataExchange& dx) {
+    DDX_Text(dx, kIdCover, m_dCover);
+    DDX_Text(dx, kIdX1, m_dX1);
+    DDX_Text(dx, kIdY1, m_dY1);
+    DDX_Text(dx, kIdX2, m_dX2);
+    DDX_Text(dx, kIdY2, m_dY2);
+}
+
+void CAbsPrestPage::NewGeometry(double cover) {
+    m_dCover = cover;
+    m_dEffThick = m_pKeySection ? m_pKeySection->GetEfficientThickness(0) : 0.0;
+    m_dX1 = m_dY1 = m_dX2 = m_dY2 = 0.0;
+}
+
+void CAbsPrestPage::LoadGeometry(const CPrestGroup& g) {
+    m_dCover = g.GetCover1();
+    m_dX1 = g.GetX1() * 1000.0;
+    m_dY1 = g.GetY1() * 1000.0;
+    m_dX2 = g.GetX2() * 1000.0;
+    m_dY2 = g.GetY2() * 1000.0;
+    if (g.GetDescription() == 2)
+        OnGivenArea();
+    else
+        OnGivenNumber();
+}
+
+std::vector<int> CAbsPrestPage::GeometryControls() const { return {kIdCover, kIdX1, kIdY1, kIdX2, kIdY2}; }
+
+// The points compare exactly: a point typed again to the same value is the same point.
+bool CAbsPrestPage::GeometryModified(const CPrestGroup& g) const {
+    return g.GetX1() * 1000.0 != m_dX1 || g.GetX2() * 1000.0 != m_dX2 || g.GetY1() * 1000.0 != m_dY1 ||
+           g.GetY2() * 1000.0 != m_dY2 || Differs(g.GetCover1(), m_dCover);
+}
+
+int CAbsPrestPage::CheckGeometry() const {
+    if (m_dCover <= 0) return kStrCover;
+    if (m_dX1 == m_dX2 && m_dY1 == m_dY2) return kStrSamePoints;
+    return 0;
+}
+
+bool CAbsPrestPage::IsSamePlace(const CPrestGroup& g) const {
+    return g.GetX1() * 1000.0 == m_dX1 && g.GetY1() * 1000.0 == m_dY1 && g.GetCover1() == m_dCover &&
+           g.GetX2() * 1000.0 == m_dX2 && g.GetY2() * 1000.0 == m_dY2 && g.GetLatLocCode() == m_nLatLoc + 1 &&
+           g.GetDescription() == m_nMode + 1;
+}
+
+// TE's line placement: the points in m (the writer's three decimals, more where they would lose
+// the typed value) and one cover for both ends.
+std::string CAbsPrestPage::ComposeTe() const {
+    auto m = [](double mm) { return Num("%.3lf", mm / 1000.0); };
+    return Format("TE, %s, %d, 2, %s, %s, %s, %s, %s,", Place().c_str(), m_nGroupNo, m(m_dX1).c_str(), m(m_dY1).c_str(),
+                  m(m_dX2).c_str(), m(m_dY2).c_str(), N(m_dCover).c_str()) +
            Tail();
 }
 

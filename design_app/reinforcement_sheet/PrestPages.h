@@ -2,8 +2,9 @@
 // The tendon pages of the reinforcement sheet: one per kind of section geometry, each editing the
 // prestress groups of the sheet's key section (the cross-section window's working copy).
 // CRectPrestressPage (template 195) lays a row of cables along a face of the parametric
-// rectangle, CGenPrestressPage (196) between two section points of a general section and
-// CCircPrestPage (198) over a sector of a circle or ring.
+// rectangle, CGenPrestressPage (196) between two section points of a general section,
+// CCircPrestPage (198) over a sector of a circle or ring and CAbsPrestPage (197), on every kind of
+// section, along a line between two points in the section's own coordinates.
 //
 // What the three share lives in CPrestGroupPage: the selected group and its mark, the group,
 // crack-option, material and design-parameter lists, the amount, the checks, the leave question,
@@ -136,6 +137,9 @@ protected:
     virtual bool KeepsFrameTendonGroups() const { return false; }
     // "Min. cover": the design-parameter set's cover into the cover fields.
     virtual void SetCovers(double cover) = 0;
+    // The by-coordinates page has its initial strain elsewhere and keeps shorter names.
+    virtual int InitStrainId() const { return kIdInitStrain; }
+    virtual int NameChars() const { return 8; }  // TE keeps eight characters of a name
 
     // Helpers of the geometry.
     std::string Place() const;
@@ -296,6 +300,41 @@ protected:
 private:
     double m_dCover = 0.0, m_dStartSect = 0.0, m_dEndSect = 0.0;
     int m_nEdgeSpacing = 0, m_nFaceConn = 0;
+};
+
+// "Tendons by coord." for every kind of section: cables along the line from a start point to an
+// end point, both in mm in the section's X/Y coordinates (the group keeps them in m).
+class CAbsPrestPage : public CPrestGroupPage {
+public:
+    static constexpr int kTemplateId = 197, kCaptionId = 62591;
+    enum : int {
+        kIdInitStrainAbs = 1466,
+        kIdCover = 1088,
+        kIdX1 = 1479,
+        kIdY1 = 1394,
+        kIdX2 = 1480,
+        kIdY2 = 1469,
+    };
+    enum : int { kStrCover = 40038, kStrSamePoints = 40040 };
+    static const DlgTemplate& Template();
+    CAbsPrestPage();
+
+protected:
+    int GroupType() const override { return 2; }
+    int InitStrainId() const override { return kIdInitStrainAbs; }
+    int NameChars() const override { return 6; }
+    void ExchangeGeometry(CDataExchange& dx) override;
+    void NewGeometry(double cover) override;
+    void LoadGeometry(const CPrestGroup& g) override;
+    std::vector<int> GeometryControls() const override;
+    bool GeometryModified(const CPrestGroup& g) const override;
+    int CheckGeometry() const override;
+    bool IsSamePlace(const CPrestGroup& g) const override;
+    std::string ComposeTe() const override;
+    void SetCovers(double cover) override { m_dCover = cover; }
+
+private:
+    double m_dCover = 0.0, m_dX1 = 0.0, m_dY1 = 0.0, m_dX2 = 0.0, m_dY2 = 0.0;
 };
 
 }  // namespace vx

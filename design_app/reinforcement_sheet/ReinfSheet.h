@@ -49,6 +49,7 @@ public:
     CRectPrestressPage& RectPrestPage() { return m_RectPrestPage; }
     CGenPrestressPage& GenPrestPage() { return m_GenPrestPage; }
     CCircPrestPage& CircPrestPage() { return m_CircPrestPage; }
+    CAbsPrestPage& AbsPrestPage() { return m_AbsPrestPage; }
 
 protected:
     void OnMove(int x, int y) override;
@@ -61,6 +62,7 @@ private:
     CRectPrestressPage m_RectPrestPage;
     CGenPrestressPage m_GenPrestPage;
     CCircPrestPage m_CircPrestPage;
+    CAbsPrestPage m_AbsPrestPage;
     CKeySection::ReinfGroupList m_ReinfGroupBackup;
     CKeySection::PrestGroupList m_PrestGroupBackup;
     CKeySection::ShearReinfList m_ShearReinfBackup;

@@ -21,7 +21,9 @@ constexpr ResourceString kStrings[] = {
     {40034, "The reinforcement type list is empty. You must define at least one reinforcement type."},
     {40035, "The section points you have specified are not available."},
     {40037, "The sector values you have specified are identical"},
+    {40038, "The cover must be larger than 0."},
     {40039, "Both sector values must be larger than 0."},
+    {40040, "The start and end point can't have the same location."},
     {40041, "The value of the cable area must be larger than 0."},
     {40042, "The duct diameter is too small to fit the actual cable."},
     {40043, "The center distance value must be larger than 0."},
@@ -60,6 +62,13 @@ constexpr ResourceString kStrings[] = {
     {62182, "Lateral cover at sect. pt. 2"},
     {62183, "Centric"},
     {62251, "Reinforcement"},
+    {62281, "Location"},
+    {62282, "Start point:"},
+    {62283, "End point:"},
+    {62285, "X-Coord."},
+    {62286, "Y-Coord."},
+    {62288, "Against start point"},
+    {62289, "Against end point"},
     {62252, "Sect. pt. 1"},
     {62253, "Sect. pt. 2"},
     {62254, "Sect. pt. 1:"},
@@ -74,7 +83,9 @@ constexpr ResourceString kStrings[] = {
     {62567, "Area per. cable:"},
     {62568, "Total cable area:"},
     {62570, "**  Cover is calculated to the center of the cable."},
+    {62577, "*   Do not define initial strain if the cable force is included in the section forces."},
     {62581, "Tendons"},
+    {62591, "Tendons by coord."},
     {62601, "Tendons"},
 };
 
@@ -84,6 +95,7 @@ constexpr ResourceUse kUses[] = {
     {ResourceKind::String, 40037}, {ResourceKind::String, 40039}, {ResourceKind::String, 40041},
     {ResourceKind::String, 40042}, {ResourceKind::String, 40043}, {ResourceKind::String, 40044},
     {ResourceKind::String, 40048}, {ResourceKind::String, 62568}, {ResourceKind::String, 62570},
+    {ResourceKind::String, 40038}, {ResourceKind::String, 40040},
     {ResourceKind::String, 41128}, {ResourceKind::String, 42011}, {ResourceKind::String, 42012},
 };
 
@@ -92,7 +104,8 @@ constexpr ResourceUse kUses[] = {
 std::span<const DlgTemplate* const> ReinfSheetTemplates() {
     static const DlgTemplate* const templates[] = {&CReinfRectPage::Template(), &CGenReinfPage::Template(),
                                                    &CCircReinfPage::Template(), &CRectPrestressPage::Template(),
-                                                   &CGenPrestressPage::Template(), &CCircPrestPage::Template()};
+                                                   &CGenPrestressPage::Template(), &CCircPrestPage::Template(),
+                                                   &CAbsPrestPage::Template()};
     return templates;
 }
 std::span<const ResourceString> ReinfSheetStrings() { return kStrings; }

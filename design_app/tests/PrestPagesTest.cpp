@@ -25,7 +25,9 @@
 #include "platform/Clock.h"
 #include "platform/Format.h"
 #include "platform/Profile.h"
+#include "design/DesPar.h"
 #include "tests/support/BatchRun.h"
+#include "tests/support/Describe.h"
 #include "tests/support/ProgramShell.h"
 
 using namespace vx;
@@ -38,6 +40,7 @@ using P = CPrestGroupPage;
 using R = CRectPrestressPage;
 using G = CGenPrestressPage;
 using C = CCircPrestPage;
+using A = CAbsPrestPage;
 constexpr const char* kTime = "2026-12-16T10:15:00";
 const std::string kExamples = VEXA_TEST_DATA "/../../examples/";
 const std::string kData = VEXA_TEST_DATA "/../../design_app/tests/data/";
@@ -156,13 +159,13 @@ protected:
     }
     // Opens the sheet on the window's section, shows its tendon tab and runs `drive` on that
     // page; the sheet is cancelled unless `drive` ended it.
-    void Run(const std::function<void(CReinfSheet&, P&)>& drive) {
+    void Run(const std::function<void(CReinfSheet&, P&)>& drive, int tab = 1) {
         ASSERT_TRUE(w && w->IsWindow());
         bool ran = false;
         PushModalScript([&](CWnd& wnd) {
             auto& sheet = dynamic_cast<CReinfSheet&>(wnd);
             ran = true;
-            ASSERT_TRUE(sheet.ClickTab(1));
+            ASSERT_TRUE(sheet.ClickTab(tab));
             auto* page = dynamic_cast<P*>(sheet.GetActivePage());
             ASSERT_NE(page, nullptr);
             drive(sheet, *page);
@@ -672,6 +675,255 @@ TEST_F(PrestPages, UnderNorwegianCodeTheCrackListOffersTheReinforcementGroupsOnF
     // The ring's reinforcement lies in sectors: none of its groups is on a face.
     EXPECT_EQ(circle, std::vector<std::string>{"No crack width calculation"});
     EXPECT_EQ(line.substr(0, line.find("\r\n")), "TE, 0, 1.000, 1, 1, 1, 2, 50, 50, 50, 50, 200, 1, -1, 0, \"\"");
+}
+
+// ---- The by-coordinates page, the third tab of a rectangle's sheet
+
+class AbsPrestPage : public PrestPages {
+protected:
+    void OpenRect(const char* codes = "105,202") {
+        Open({"--codes", codes, kData + "abs-prest.inp"});
+        Go(0, "R400x600");
+    }
+    // The face page the sheet opens on counts the fixture's group as edited (its type list is
+    // empty): leaving it asks, and No leaves the group alone. That question is not this page's.
+    void RunAbs(const std::function<void(CReinfSheet&, P&)>& drive) {
+        answers.push_front(IDNO);
+        const size_t first = boxes.size();
+        Run(
+            [&](CReinfSheet& sheet, P& page) {
+                ASSERT_NE(dynamic_cast<A*>(&page), nullptr);
+                ASSERT_GT(boxes.size(), first);
+                boxes.erase(boxes.begin() + static_cast<long>(first));
+                drive(sheet, page);
+            },
+            2);
+    }
+    // The fields of the group T1.
+    static void TypeT1(P& page) {
+        page.Type(P::kIdName, "T1");
+        page.Type(A::kIdInitStrainAbs, "5");
+        page.Type(P::kIdDuct, "40");
+        page.Type(P::kIdEffThick, "400");
+        page.Type(A::kIdCover, "60");
+        page.Type(A::kIdX1, "-100");
+        page.Type(A::kIdY1, "-150");
+        page.Type(A::kIdX2, "100");
+        page.Type(A::kIdY2, "-150");
+        page.Click(P::kIdLatLoc);
+        page.Click(P::kIdGivenNumber);
+        page.Type(P::kIdCables, "2");
+        page.Type(P::kIdArea, "150");
+        page.Click(P::kIdPreTensioned);
+        page.SelectItem(P::kIdCrackList, IndexOf(page, P::kIdCrackList, "No crack width calculation"));
+    }
+};
+
+constexpr const char* kT1Te = "TE, 0, 1.000, 1, 2, -0.100, -0.150, 0.100, -0.150, 60,, 400, 1, 0, 1, \"T1\"";
+constexpr const char* kT1Teas = "TEAS, 0, 1.000, 1, 1, 1, 5.00, 40, 1, 2, 150.0";
+
+TEST_F(AbsPrestPage, OpensOnTheFirstFreeNumberWithTheCrackOptionsOfTheCode) {
+    OpenRect();
+    std::vector<std::string> opened, crack;
+    RunAbs([&](CReinfSheet&, P& page) {
+        opened = {page.GetDlgItemText(P::kIdGroupNo), page.GetDlgItemText(P::kIdEffThick),
+                  page.GetDlgItemText(A::kIdInitStrainAbs), page.GetDlgItemText(A::kIdCover),
+                  Chosen(page, P::kIdCrackList)};
+        crack = Entries(page, P::kIdCrackList);
+    });
+    const CPrestDesPar* set = model->GetPrestDesParPtr(1);
+    ASSERT_NE(set, nullptr);
+    EXPECT_EQ(opened, (std::vector<std::string>{"1", "400", "0", Format("%g", set->GetCover()),
+                                                "Based on auto-selected reinf. group"}));
+    EXPECT_EQ(crack, (std::vector<std::string>{"Based on auto-selected reinf. group", "No crack width calculation",
+                                               "Based on reinf. group:      1      \"Bottom\""}));
+    TearDown();
+    SetUp();
+    OpenRect("101,201");
+    RunAbs([&](CReinfSheet&, P& page) { crack = Entries(page, P::kIdCrackList); });
+    EXPECT_EQ(crack, (std::vector<std::string>{"No crack width calculation", "Calculate crack widths"}));
+}
+
+TEST_F(AbsPrestPage, ApplyMakesTheGroupTheLinesOfACommandFileMakeAndWritesThemBack) {
+    OpenRect();
+    std::string lines, listed;
+    bool selected = false;
+    RunAbs([&](CReinfSheet& sheet, P& page) {
+        TypeT1(page);
+        ASSERT_TRUE(page.Click(P::kIdApply));
+        lines = page.GetLastLines();
+        listed = Chosen(page, P::kIdGroupList);
+        selected = page.GetSelGroup() && page.GetSelGroup()->GetSelected();
+        EXPECT_TRUE(sheet.PressOK());
+    });
+    EXPECT_TRUE(boxes.empty()) << BoxTexts().front();
+    EXPECT_EQ(lines, std::string(kT1Te) + "\r\n" + kT1Teas + "\r\n");
+    EXPECT_EQ(listed, "     1      \"T1\"");
+    EXPECT_TRUE(selected);
+    const CPrestGroup* g = w->GetKeySection()->GetPrestGroupPtr(1);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(Groups(*w->GetKeySection()),
+              std::vector<std::string>{Format(
+                  "1 T1 t2 p0,0 c60,60 l0,0 s0,0 f0 e0 h400 ll1 k0 tt1 m1 d1 eps0.0050000000000000001 duct40 desc1 "
+                  "n2 a150 sp%.17g",
+                  g->GetCrackSpacing())});
+    EXPECT_EQ(g->GetX1(), -0.1);
+    EXPECT_EQ(g->GetY1(), -0.15);
+    EXPECT_EQ(g->GetX2(), 0.1);
+    EXPECT_EQ(g->GetY2(), -0.15);
+
+    // The same lines in a command file make the same project; saved, the project writes them back.
+    ASSERT_TRUE(w->ClickToolButton(W::ID_SAVE_DOCUMENT));
+    Pump();
+    const std::vector<std::string> written = TendonLines(WrittenBack(), "0, 1.000");
+    EXPECT_EQ(written, (std::vector<std::string>{kT1Te, kT1Teas}));
+    std::ofstream(dir / "t1.inp", std::ios::binary) << lines;
+    const auto batch = test::RunBatch(
+        {"--time", kTime, "--codes", "105,202", "--save", "batch.vmd", kData + "abs-prest.inp", "t1.inp"}, dir);
+    ASSERT_EQ(batch.exitCode, 0) << batch.out << batch.err;
+    CVexaDesignDoc* other = dynamic_cast<CVexaDesignDoc*>(app->OpenDocumentFile((dir / "batch.vmd").string()));
+    ASSERT_NE(other, nullptr);
+    // The window adds a working area of its own: the groups are what the lines must match.
+    auto groupLines = [](CStructure& s) {
+        std::vector<std::string> out;
+        for (const std::string& l : Describe(s, true))
+            if (l.find(" group ") != std::string::npos) out.push_back(l);
+        return out;
+    };
+    EXPECT_EQ(groupLines(*other->GetStructure()), groupLines(*model));
+    const std::vector<std::string> mine = groupLines(*model);
+    EXPECT_TRUE(std::any_of(mine.begin(), mine.end(),
+                            [](const std::string& l) { return l.find("prest group 1 kind 1 desc 1 cables 2") != l.npos; }));
+}
+
+TEST_F(AbsPrestPage, AmountModesAndTheReadOnlyFrameTendonGroup) {
+    OpenRect();
+    std::vector<bool> areaOn, frameOn, handOn;
+    std::string label;
+    RunAbs([&](CReinfSheet& sheet, P& page) {
+        TypeT1(page);
+        page.Click(P::kIdGivenArea);
+        areaOn = {Enabled(page, P::kIdSpacing), Enabled(page, P::kIdCables), Enabled(page, P::kIdLatLoc),
+                  Enabled(page, P::kIdLatLoc3)};
+        label = page.GetDlgItemText(P::kIdAreaLabel);
+        page.Type(P::kIdArea, "900");
+        page.Type(P::kIdSpacing, "120");
+        ASSERT_TRUE(page.Click(P::kIdApply));
+        const CPrestGroup* g = page.GetSelGroup();
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(g->GetDescription(), 2);
+        EXPECT_EQ(g->GetCrackSpacing(), 120);
+        EXPECT_EQ(g->GetPrestArea(), 900);
+        // A second group, made from a frame tendon: shown read-only.
+        page.Type(P::kIdGroupNo, "2");
+        page.Type(A::kIdY1, "150");
+        page.Type(A::kIdY2, "150");
+        page.Click(P::kIdGivenNumber);
+        ASSERT_TRUE(page.Click(P::kIdApply));
+        w->GetKeySection()->GetPrestGroupPtr(2)->SetTendonNo(3);
+        ASSERT_TRUE(page.SelectItem(P::kIdGroupList, 0));
+        ASSERT_TRUE(page.SelectItem(P::kIdGroupList, 1));
+        frameOn = {Enabled(page, P::kIdGroupList), Enabled(page, P::kIdApply), Enabled(page, P::kIdRemove),
+                   Enabled(page, P::kIdFirstFree), Enabled(page, A::kIdX1), Enabled(page, A::kIdInitStrainAbs),
+                   Enabled(page, P::kIdCrackList)};
+        ASSERT_TRUE(page.SelectItem(P::kIdGroupList, 0));
+        handOn = {Enabled(page, P::kIdApply), Enabled(page, A::kIdX1), Enabled(page, A::kIdInitStrainAbs),
+                  Enabled(page, P::kIdSpacing), Enabled(page, P::kIdCables)};
+        sheet.PressOK();
+    });
+    EXPECT_EQ(areaOn, (std::vector<bool>{true, false, false, false}));
+    EXPECT_EQ(label, "Total cable area:");
+    EXPECT_EQ(frameOn, (std::vector<bool>{true, false, false, false, false, false, false}));
+    EXPECT_EQ(handOn, (std::vector<bool>{true, true, true, true, false}));
+}
+
+// Each check shows its error box and keeps the page; the model stays as it was.
+TEST_F(AbsPrestPage, BadInputIsRefusedInTheChecksOrder) {
+    OpenRect();
+    const std::vector<std::string> before = Describe(*model);
+    struct Row {
+        std::vector<std::pair<int, std::string>> typed;
+        bool givenArea;
+        const char* message;
+    };
+    const Row rows[] = {
+        {{{P::kIdGroupNo, "0"}}, false, "The group no. must be higher than zero."},
+        {{{P::kIdEffThick, "0"}}, false, "The max efficient concrete thickness must be higher than 0."},
+        {{{P::kIdArea, "0"}}, false, "The value of the cable area must be larger than 0."},
+        {{{A::kIdInitStrainAbs, "-1"}}, false, "The value of the initial strain can not be negative."},
+        {{{P::kIdDuct, "13"}}, false, "The duct diameter is too small to fit the actual cable."},
+        {{{P::kIdSpacing, "0"}}, true, "The center distance value must be larger than 0."},
+        {{{P::kIdCables, "0"}}, false, "The number of cables must be larger than 0."},
+        {{{A::kIdCover, "0"}}, false, "The cover must be larger than 0."},
+        {{{A::kIdX2, "-100"}, {A::kIdY2, "-150"}}, false, "The start and end point can't have the same location."},
+        {{{P::kIdName, "ABCDEFG"}}, false, "Please enter no more than 6 characters."},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.message);
+        boxes.clear();
+        bool stays = false;
+        RunAbs([&](CReinfSheet& sheet, P& page) {
+            TypeT1(page);
+            if (r.givenArea) page.Click(P::kIdGivenArea);
+            for (const auto& [id, text] : r.typed) page.Type(id, text);
+            page.Click(P::kIdApply);
+            stays = sheet.GetActivePage() == &page && page.GetLastLines().empty();
+        });
+        EXPECT_TRUE(stays);
+        ASSERT_FALSE(boxes.empty());
+        EXPECT_EQ(boxes.front().text, r.message);
+        EXPECT_EQ(Describe(*model), before);
+    }
+}
+
+TEST_F(AbsPrestPage, ReplaceSamePlaceAndLeaveQuestions) {
+    OpenRect();
+    RunAbs([&](CReinfSheet& sheet, P& page) {
+        TypeT1(page);
+        ASSERT_TRUE(page.Click(P::kIdApply));
+        CPrestGroup* first = page.GetSelGroup();
+        // The same number: asked, Yes replaces it where it stood.
+        page.Type(P::kIdName, "T1b");
+        answers = {IDYES};
+        ASSERT_TRUE(page.Click(P::kIdApply));
+        EXPECT_NE(page.GetSelGroup(), first);
+        EXPECT_EQ(w->GetKeySection()->GetPrestGroupPtr(1)->GetName(), "T1b");
+        EXPECT_EQ(w->GetKeySection()->GetPrestGroupList()->size(), 1u);
+        // A new number at the same place: asked, No keeps things as they are.
+        page.Type(P::kIdGroupNo, "2");
+        answers = {IDNO};
+        page.Click(P::kIdApply);
+        EXPECT_EQ(w->GetKeySection()->GetPrestGroupPtr(2), nullptr);
+        // Leaving with a changed field: Yes applies it.
+        page.Type(P::kIdGroupNo, "1");
+        page.Type(P::kIdCables, "3");
+        answers = {IDYES, IDYES};
+        ASSERT_TRUE(sheet.ClickTab(1));
+        EXPECT_EQ(w->GetKeySection()->GetPrestGroupPtr(1)->GetNumOfCables(), 3);
+        ASSERT_TRUE(sheet.ClickTab(2));
+        // No drops it and shows the group again.
+        page.Type(P::kIdCables, "4");
+        answers = {IDNO};
+        ASSERT_TRUE(sheet.ClickTab(1));
+        EXPECT_EQ(page.GetDlgItemText(P::kIdCables), "3");
+        // A crack flag no entry carries shows entry 0 and counts as a change.
+        w->GetKeySection()->GetPrestGroupPtr(1)->SetCrackFlag(7);
+        ASSERT_TRUE(sheet.ClickTab(2));
+        EXPECT_EQ(Chosen(page, P::kIdCrackList), "Based on auto-selected reinf. group");
+        answers = {IDNO};
+        ASSERT_TRUE(sheet.ClickTab(1));
+        sheet.PressOK();
+    });
+    EXPECT_TRUE(answers.empty());
+    const std::vector<std::string> asked = BoxTexts();
+    const std::string leave =
+        "You have modified data in dialog but not pressed 'Apply'!\r\nModifications will be discarded\r\n"
+        "Do you whish to apply data now?";
+    EXPECT_EQ(asked, (std::vector<std::string>{
+                         "This group number already exists. Do you whish to replace?",
+                         "You are trying to make a new group at the same location as the currently selected group. "
+                         "\r\nDo you want to continue?",
+                         leave, "This group number already exists. Do you whish to replace?", leave, leave}));
 }
 
 }  // namespace

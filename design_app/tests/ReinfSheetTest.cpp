@@ -259,7 +259,8 @@ TEST_F(ReinfSheet, EachSectionTypeShowsItsOwnPageAndAGeneralSectionShowsPointNum
         Go(r.place);
         w->GetDesignDrawAtt()->SetShowPointNo(r.pointNoBefore);
         int shown = 0, tabs = 0, pointNo = -1, tendons = 0;
-        std::string caption, tab, tendonTab;
+        std::string caption, tab, tendonTab, coordTab;
+        int coord = 0;
         Run([&](CReinfSheet& sheet) {
             tabs = sheet.GetPageCount();
             shown = sheet.GetActivePage()->GetTemplate().id;
@@ -267,10 +268,14 @@ TEST_F(ReinfSheet, EachSectionTypeShowsItsOwnPageAndAGeneralSectionShowsPointNum
             tab = sheet.GetTabCaption(0);
             tendonTab = sheet.GetTabCaption(1);
             if (tabs > 1) tendons = sheet.GetPage(1)->GetTemplate().id;
+            if (tabs > 2) coord = sheet.GetPage(2)->GetTemplate().id, coordTab = sheet.GetTabCaption(2);
             pointNo = w->GetDesignDrawAtt()->GetShowPointNo();
             if (r.ok) sheet.PressOK();
         });
-        EXPECT_EQ(tabs, 2);
+        // The tendons by coordinates suit every section type.
+        EXPECT_EQ(tabs, 3);
+        EXPECT_EQ(coord, CAbsPrestPage::kTemplateId);
+        EXPECT_EQ(coordTab, "Tendons by coord.");
         EXPECT_EQ(shown, r.templateId);
         EXPECT_EQ(tendons, r.tendonTemplateId);
         EXPECT_EQ(caption, "Reinforcement and tendons");

@@ -574,8 +574,9 @@ void ShowReinfSheet(Gallery& g) {
 
 // The tendon pages of the reinforcement sheet on the prestress-groups example with the ring and
 // the plate of the pages' tests: the beam's face groups ("195-tendons-rectangle.png"), the slab's
-// group between two points ("196-tendons-general.png") and the ring with a group applied on the
-// page ("198-tendons-circle.png").
+// group between two points ("196-tendons-general.png"), the ring with a group applied on the
+// page ("198-tendons-circle.png") and the beam's tendons by coordinates with a group applied
+// ("197-tendons-by-coordinates.png").
 void ShowPrestPages(Gallery& g) {
     const std::string doc = BatchProject(g.folder, "tendon-project.vmd",
                                          {VEXA_TEST_DATA "/../../examples/prestress-groups.inp",
@@ -611,9 +612,11 @@ void ShowPrestPages(Gallery& g) {
         const struct {
             const char* section;
             const char* file;
-        } shots[] = {{"\"Beam\"", "195-tendons-rectangle.png"},
-                     {"\"Slab\"", "196-tendons-general.png"},
-                     {"\"Ring\"", "198-tendons-circle.png"}};
+            int tab;
+        } shots[] = {{"\"Beam\"", "195-tendons-rectangle.png", 1},
+                     {"\"Slab\"", "196-tendons-general.png", 1},
+                     {"\"Ring\"", "198-tendons-circle.png", 1},
+                     {"\"Beam\"", "197-tendons-by-coordinates.png", 2}};
         int shown = 0;
         for (const auto& s : shots) {
             if (!pick(CSectionDesignDlg::kIdRefLineBox, "    1 ") || !pick(CSectionDesignDlg::kIdSectionBox, s.section))
@@ -621,9 +624,22 @@ void ShowPrestPages(Gallery& g) {
             settle();
             PushModalScript([&](CWnd& w) {
                 auto& sheet = static_cast<CReinfSheet&>(w);
-                if (!sheet.ClickTab(1)) return;
+                if (!sheet.ClickTab(s.tab)) return;
                 auto* page = dynamic_cast<CPrestGroupPage*>(sheet.GetActivePage());
-                if (page && page->GetSelGroup() == nullptr) {
+                if (auto* coord = dynamic_cast<CAbsPrestPage*>(page)) {
+                    // The beam's line group has a name of eight characters: the page keeps six.
+                    coord->Type(CPrestGroupPage::kIdName, "T1");
+                    coord->Click(CPrestGroupPage::kIdFirstFree);
+                    coord->Type(CAbsPrestPage::kIdX1, "-100");
+                    coord->Type(CAbsPrestPage::kIdY1, "-150");
+                    coord->Type(CAbsPrestPage::kIdX2, "100");
+                    coord->Type(CAbsPrestPage::kIdY2, "-150");
+                    coord->Click(CPrestGroupPage::kIdGivenNumber);
+                    coord->Type(CPrestGroupPage::kIdCables, "2");
+                    coord->Type(CPrestGroupPage::kIdArea, "150");
+                    coord->Type(CPrestGroupPage::kIdDuct, "40");
+                    coord->Click(CPrestGroupPage::kIdApply);
+                } else if (page && page->GetSelGroup() == nullptr) {
                     page->Type(CPrestGroupPage::kIdName, "Outer");
                     page->Type(CPrestGroupPage::kIdCables, "8");
                     page->Type(CPrestGroupPage::kIdArea, "150");
@@ -645,7 +661,7 @@ void ShowPrestPages(Gallery& g) {
         wnd->ChooseMenuItem(ID_FILE_CLOSE);
         settle();
         d->SetModifiedFlag(false);
-        return shown == 3 && !wnd->IsWindow();
+        return shown == 4 && !wnd->IsWindow();
     });
 }
 
