@@ -37,7 +37,7 @@ namespace {
 using D = CPlotDispDlg;
 constexpr DlgControl kControls[] = {
     {D::kIdTypeGroup, CtlKind::GroupBox, nullptr, 62593, {5, 4, 150, 30}, 0},
-    {D::kIdType, CtlKind::ComboBox, "", 0, {11, 15, 138, 80}, CS_TABSTOP},
+    {D::kIdType, CtlKind::ComboBox, "", 0, {11, 15, 138, 14}, CS_TABSTOP},
     {D::kIdListGroup, CtlKind::GroupBox, nullptr, 62590, {5, 38, 150, 122}, 0},
     {D::kIdList, CtlKind::ListBox, "", 0, {11, 49, 138, 106}, CS_EXTENDEDSEL | CS_BORDER | CS_TABSTOP},
     {D::kIdLoad, CtlKind::PushButton, nullptr, 62591, {162, 8, 62, 14}, CS_TABSTOP},

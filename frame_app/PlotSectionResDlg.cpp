@@ -45,12 +45,12 @@ namespace {
 using D = CPlotSectionResDlg;
 constexpr DlgControl kControls[] = {
     {D::kIdByElements, CtlKind::RadioButton, "By elements:", 0, {7, 6, 80, 10}, CS_GROUP | CS_TABSTOP},
-    {D::kIdElement, CtlKind::ComboBox, "", 0, {7, 18, 62, 80}, CS_TABSTOP},
-    {D::kIdDesignSection, CtlKind::ComboBox, "", 0, {73, 18, 59, 80}, CS_TABSTOP},
+    {D::kIdElement, CtlKind::ComboBox, "", 0, {7, 18, 62, 14}, CS_TABSTOP},
+    {D::kIdDesignSection, CtlKind::ComboBox, "", 0, {73, 18, 59, 14}, CS_TABSTOP},
     {D::kIdBySections, CtlKind::RadioButton, "By sections:", 0, {7, 36, 80, 10}, 0},
-    {D::kIdKeySection, CtlKind::ComboBox, "", 0, {7, 48, 125, 80}, CS_TABSTOP},
+    {D::kIdKeySection, CtlKind::ComboBox, "", 0, {7, 48, 125, 14}, CS_TABSTOP},
     {D::kIdTypeGroup, CtlKind::GroupBox, nullptr, 62593, {7, 66, 125, 30}, 0},
-    {D::kIdType, CtlKind::ComboBox, "", 0, {13, 77, 113, 80}, CS_TABSTOP},
+    {D::kIdType, CtlKind::ComboBox, "", 0, {13, 77, 113, 14}, CS_TABSTOP},
     {D::kIdListGroup, CtlKind::GroupBox, nullptr, 62590, {7, 100, 125, 98}, 0},
     {D::kIdList, CtlKind::ListBox, "", 0, {13, 111, 113, 82}, CS_EXTENDEDSEL | CS_BORDER | CS_TABSTOP},
     {D::kIdSig, CtlKind::CheckBox, "Sig", 0, {140, 8, 50, 10}, CS_TABSTOP},

@@ -15,7 +15,8 @@ namespace vx::design {
 namespace {
 
 using P = CSectDesParPage;
-constexpr unsigned kHiddenOff = CS_HIDDEN | CS_DISABLED;
+// Never shown, so they may lie under the controls that are.
+constexpr unsigned kHiddenOff = CS_HIDDEN | CS_DISABLED | CS_ALTERNATE;
 constexpr unsigned kValue = CS_TABSTOP | CS_RIGHT;
 // Columns: label, symbol, first edit, its unit, second label, second edit, its unit.
 constexpr int kLx = 22, kSx = 144, kE1 = 106, kU1 = 148, kL2 = 164, kE2 = 182, kU2 = 224;
@@ -71,8 +72,8 @@ constexpr DlgControl kControls[] = {
     {1656, CtlKind::Static, "Y:", 0, {kL2, 232, 16, 8}, 0},
     {P::kIdCoFY, CtlKind::Edit, "", 0, {kE2, 230, 40, 12}, kValue},
     {1648, CtlKind::Static, "m", 0, {kU2, 232, 10, 8}, 0},
-    {2005, CtlKind::Static, "Maximum crack distance (BBK94):", 0, {kLx, 255, 120, 8}, 0},
-    {P::kIdSrmMax, CtlKind::Edit, "", 0, {kE2, 253, 40, 12}, kValue},
+    {2005, CtlKind::Static, "Maximum crack distance (BBK94):", 0, {kLx, 255, 120, 8}, CS_ALTERNATE},
+    {P::kIdSrmMax, CtlKind::Edit, "", 0, {kE2, 253, 40, 12}, kValue | CS_ALTERNATE},
     {2006, CtlKind::Static, "mm", 0, {kU2, 255, 14, 8}, 0},
     {P::kIdApply, CtlKind::PushButton, "Apply!", 0, {14, 268, 66, 14}, CS_TABSTOP},
     // Never shown: the set keeps the tolerance values in the eccentricities' storage.
