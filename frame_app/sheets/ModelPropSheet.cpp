@@ -98,16 +98,39 @@ constexpr DlgControl kModelControls[] = {
     {CInputPage::kIdInsert, CtlKind::PushButton, nullptr, 62209, {7, 212, 50, 14}, CS_TABSTOP},
     {CInputPage::kIdApply, CtlKind::PushButton, nullptr, 62212, {64, 212, 50, 14}, CS_TABSTOP},
 };
+using MM = CModelModifyPrP;
+constexpr unsigned kList = CS_TABSTOP | CS_SORTED;
 constexpr DlgControl kModifyControls[] = {
-    {IDC_STATIC,
-     CtlKind::Static,
-     "The fields of this page are not available yet: type the lines.",
-     0,
-     {14, 8, 252, 8},
-     0},
-    {CInputPage::kIdFrame, CtlKind::GroupBox, nullptr, 62210, {7, 22, 266, 184}, 0},
-    {CInputPage::kIdText, CtlKind::Edit, "", 0, {14, 34, 252, 166}, kText},
-    {CInputPage::kIdInsert, CtlKind::PushButton, nullptr, 62209, {7, 212, 50, 14}, CS_TABSTOP | CS_DISABLED},
+    {1784, CtlKind::GroupBox, "Change Model Parameters", 0, {7, 4, 266, 58}, 0},
+    {IDC_STATIC, CtlKind::Static, "Model No.:", 0, {14, 18, 44, 8}, 0},
+    {MM::kIdModels, CtlKind::ComboBox, "", 0, {60, 16, 140, 14}, kList},
+    {IDC_STATIC, CtlKind::Static, "Available model modifications:", 0, {14, 34, 160, 8}, 0},
+    {MM::kIdKinds, CtlKind::ComboBox, "", 0, {14, 44, 252, 14}, kList},
+    {MM::kIdDataGroup, CtlKind::GroupBox, "Specific Data", 0, {7, 66, 266, 64}, 0},
+    {MM::kIdRangeHeader, CtlKind::Static, "", 0, {14, 77, 66, 8}, 0},
+    {MM::kIdFirstHeader, CtlKind::Static, "", 0, {84, 77, 90, 8}, 0},
+    {MM::kIdSecondHeader, CtlKind::Static, "", 0, {178, 77, 90, 8}, 0},
+    {1797, CtlKind::Static, "From", 0, {14, 90, 24, 8}, 0},
+    {MM::kIdFrom, CtlKind::Edit, "", 0, {40, 88, 38, 12}, kEdit},
+    {1819, CtlKind::Static, "", 0, {84, 90, 50, 8}, 0},
+    {1820, CtlKind::Edit, "", 0, {134, 88, 40, 12}, kEdit},
+    {1805, CtlKind::Static, "", 0, {178, 90, 48, 8}, 0},
+    {1806, CtlKind::Edit, "", 0, {226, 88, 40, 12}, kEdit},
+    {1801, CtlKind::Static, "To", 0, {14, 104, 24, 8}, 0},
+    {MM::kIdTo, CtlKind::Edit, "", 0, {40, 102, 38, 12}, kEdit},
+    {1821, CtlKind::Static, "", 0, {84, 104, 50, 8}, 0},
+    {1822, CtlKind::Edit, "", 0, {134, 102, 40, 12}, kEdit},
+    {1809, CtlKind::Static, "", 0, {178, 104, 48, 8}, 0},
+    {1810, CtlKind::Edit, "", 0, {226, 102, 40, 12}, kEdit},
+    {1803, CtlKind::Static, "Step", 0, {14, 118, 24, 8}, 0},
+    {MM::kIdStep, CtlKind::Edit, "", 0, {40, 116, 38, 12}, kEdit},
+    {1813, CtlKind::Static, "", 0, {84, 118, 50, 8}, 0},
+    {1814, CtlKind::Edit, "", 0, {134, 116, 40, 12}, kEdit},
+    {1807, CtlKind::Static, "", 0, {178, 118, 48, 8}, 0},
+    {1808, CtlKind::Edit, "", 0, {226, 116, 40, 12}, kEdit},
+    {CInputPage::kIdFrame, CtlKind::GroupBox, nullptr, 62210, {7, 134, 266, 72}, 0},
+    {CInputPage::kIdText, CtlKind::Edit, "", 0, {14, 146, 252, 54}, kText},
+    {CInputPage::kIdInsert, CtlKind::PushButton, nullptr, 62209, {7, 212, 50, 14}, CS_TABSTOP},
     {CInputPage::kIdApply, CtlKind::PushButton, nullptr, 62212, {64, 212, 50, 14}, CS_TABSTOP},
 };
 // The construction-sequence text's page never shows: a text box alone.
@@ -255,7 +278,218 @@ bool CModelPrP::ComposeLine(std::string& line) {
     return true;
 }
 
+// ---- The model-modification page
+
+namespace {
+
+// What a kind shows. A null header is hidden, an empty one shown blank; a null label hides its
+// data field.
+struct ModifyKind {
+    int kind;
+    const char* name;
+    const char* group;
+    const char* headers[3];  // over the range, the first and the second data column
+    const char* labels[6];   // Data1 to Data6
+};
+
+constexpr const char* kNode = "Specific node data:";
+constexpr const char* kElement = "Specific element data:";
+constexpr const char* kMass = "Specific element mass data:";
+constexpr const char* kAxial = "Specific element axial force data:";
+constexpr const char* kWind = "Specific element wind area data:";
+#define VX_MASS_LABELS {" Type no.:", " Direction:", nullptr, "  Value 1:", "  Value 2:", nullptr}
+#define VX_AXIAL_LABELS {"    Lc 1:", "    Lc 2:", "    Lc 3:", "   Fact. 1:", "   Fact. 2:", "   Fact. 3:"}
+#define VX_WIND_LABELS {"Drag (CA)D", "Lift (CA)L0", "Lift (CA)L1", "Drag (CA)D", "Lift (CA)L0", "Lift (CA)L1"}
+#define VX_WIND_DIR_LABELS {"Drag (CA)D", "Lift (CA)L0", "Lift (CA)L1", "Mom (CA)M0", "Mom (CA)M1", nullptr}
+constexpr ModifyKind kModifyKinds[] = {
+    {1, "  NODE BOUNDARY CONDITIONS", kNode, {"Node no.:", "", ""}, {"Fix code:"}},
+    {2, "  NODE MASTER SLAVE", kNode, {"Slave:", "Master:", nullptr}, {"    From", nullptr, "    Step"}},
+    {10, " ELEMENT JOINTS ", kElement, {"Elem.no.:", "End 1:", "End 2:"}, {"Code:", nullptr, nullptr, "Code:"}},
+    {11, " ELEMENT CROSS SECTION NO.", kElement, {"Elem.no.:", "Section no.:", nullptr}, {"From", nullptr, "Step"}},
+    {20, " MASS: ADD TO EXISTING", kMass, {"Elem.no.:", "Mass:", "Param.:"}, VX_MASS_LABELS},
+    {21, " MASS: REPLACE ELEMENT MASS", kMass, {"Elem.no.:", "Mass:", "Param.:"}, VX_MASS_LABELS},
+    {30, " AXIAL: ADD TO EXISTING", kAxial, {"Elem.no.:", "Lc no.:", "Fact.:"}, VX_AXIAL_LABELS},
+    {31, " AXIAL: REPLACE AXIAL LOADCASES", kAxial, {"Elem.no.:", "Lc no.:", "Fact.:"}, VX_AXIAL_LABELS},
+    {32, " AXIAL: NEW VALUE", kAxial, {"Elem.no.:", "Value:", nullptr}, {"Axial force:"}},
+    {33, " AXIAL: LOAD FROM DATABASE", kAxial, {"All elem!", nullptr, nullptr}, {}},
+    {40, " WIND AREA: ADD TO EXISTING", kWind, {"Elem.no.:", "L-Dir.:", "N-Dir.:"}, VX_WIND_LABELS},
+    {41, " WIND AREA: NEW VALUES", kWind, {"Elem.no.:", "L-Dir.:", "N-Dir.:"}, VX_WIND_LABELS},
+    {42, " WIND AREA L-Dir: ADD TO EXISTING", kWind, {"Elem.no.:", "L-Dir.:", ""}, VX_WIND_DIR_LABELS},
+    {43, " WIND AREA L-Dir: NEW VALUES", kWind, {"Elem.no.:", "L-Dir.:", ""}, VX_WIND_DIR_LABELS},
+    {44, " WIND AREA N-Dir: ADD TO EXISTING", kWind, {"Elem.no.:", "N-Dir.:", ""}, VX_WIND_DIR_LABELS},
+    {45, " WIND AREA N-Dir: NEW VALUES", kWind, {"Elem.no.:", "N-Dir.:", ""}, VX_WIND_DIR_LABELS},
+};
+#undef VX_MASS_LABELS
+#undef VX_AXIAL_LABELS
+#undef VX_WIND_LABELS
+#undef VX_WIND_DIR_LABELS
+
+// Kind 33 takes every element: no range.
+constexpr int kAllElementsKind = 33;
+
+const ModifyKind* ModifyKindOf(int kind) {
+    for (const ModifyKind& k : kModifyKinds)
+        if (k.kind == kind) return &k;
+    return nullptr;
+}
+
+// A data value written as an integer: truncated toward zero, held inside the range of an int so
+// that a huge value reaches the interpreter as a (refused) large number rather than undefined.
+long Whole(double v) {
+    constexpr double lo = -2147483647.0, hi = 2147483647.0;
+    if (!(v == v)) return 0;
+    return static_cast<long>(v < lo ? lo : v > hi ? hi : v);
+}
+
+}  // namespace
+
 CModelModifyPrP::CModelModifyPrP(const InputKind& kind) : CInputPage(kModifyTemplate, kind) {}
+
+bool CModelModifyPrP::OnInitDialog() {
+    CInputPage::OnInitDialog();
+    FillModelList();
+    FillKindList();
+    UpdateData(false);
+    return true;
+}
+
+void CModelModifyPrP::FillModelList() {
+    auto* list = GetControl<CComboBox>(kIdModels);
+    if (!list) return;
+    const int kept = ChosenModel();
+    list->ResetContent();
+    CStructure* s = Sheet() ? Sheet()->GetStructure() : nullptr;
+    if (auto* models = s ? s->GetModelList() : nullptr)
+        for (const CModel* m : *models)
+            if (m && m->GetModelNo() > 0)
+                list->SetItemData(list->AddString(vx::ComposeLine("%5d   %-20s", {m->GetModelNo(), m->GetModelName()})),
+                                  m->GetModelNo());
+    int at = list->GetCount() > 0 ? 0 : -1;
+    for (int i = 0; i < list->GetCount(); ++i)
+        if (static_cast<int>(list->GetItemData(i)) == kept) at = i;
+    list->SetCurSel(at);
+}
+
+void CModelModifyPrP::FillKindList() {
+    auto* list = GetControl<CComboBox>(kIdKinds);
+    if (!list) return;
+    list->ResetContent();
+    for (const ModifyKind& k : kModifyKinds)
+        list->SetItemData(list->AddString(vx::ComposeLine("%5d %-20s", {k.kind, k.name})), k.kind);
+    list->SetCurSel(0);
+    m_kind = static_cast<int>(list->GetItemData(0));
+    Relabel();
+}
+
+int CModelModifyPrP::ChosenModel() const {
+    auto* list = GetControl<CComboBox>(kIdModels);
+    const int at = list ? list->GetCurSel() : -1;
+    return at >= 0 ? static_cast<int>(list->GetItemData(at)) : -1;
+}
+
+void CModelModifyPrP::Relabel() {
+    const ModifyKind* k = ModifyKindOf(m_kind);
+    if (!k) return;
+    auto show = [this](int id, const char* text) {
+        CWnd* w = GetDlgItem(id);
+        if (!w) return;
+        if (text) w->SetWindowText(text);
+        w->ShowWindow(text != nullptr);
+    };
+    const bool range = m_kind != kAllElementsKind;
+    for (int i = 0; i < 3; ++i) {
+        if (CWnd* w = GetDlgItem(kIdRangeLabels[i])) w->ShowWindow(range);
+        if (CWnd* w = GetDlgItem(kIdRange[i])) w->ShowWindow(range);
+    }
+    show(kIdDataGroup, k->group);
+    show(kIdRangeHeader, k->headers[0]);
+    show(kIdFirstHeader, k->headers[1]);
+    show(kIdSecondHeader, k->headers[2]);
+    for (int i = 0; i < 6; ++i) {
+        show(kIdDataLabels[i], k->labels[i]);
+        if (CWnd* w = GetDlgItem(kIdData[i])) w->ShowWindow(k->labels[i] != nullptr);
+    }
+}
+
+bool CModelModifyPrP::OnCommand(int id, unsigned code) {
+    // A list that takes the focus starts again: the models as they are now, the last one chosen;
+    // the kinds from the first.
+    if (code == CBN_SETFOCUS && id == kIdModels) {
+        FillModelList();
+        if (auto* list = GetControl<CComboBox>(kIdModels); list && list->GetCount() > 0)
+            list->SetCurSel(list->GetCount() - 1);
+        return true;
+    }
+    if (code == CBN_SETFOCUS && id == kIdKinds) return FillKindList(), true;
+    if (code == CBN_SELCHANGE && id == kIdKinds) {
+        auto* list = GetControl<CComboBox>(kIdKinds);
+        const int at = list ? list->GetCurSel() : -1;
+        if (at >= 0) m_kind = static_cast<int>(list->GetItemData(at));
+        Relabel();
+        return true;
+    }
+    if (code == CBN_SELCHANGE && id == kIdModels) return true;
+    return CInputPage::OnCommand(id, code);
+}
+
+void CModelModifyPrP::DoDataExchange(CDataExchange& dx) {
+    DDX_Text(dx, kIdFrom, m_from);
+    DDX_Text(dx, kIdTo, m_to);
+    DDX_Text(dx, kIdStep, m_step);
+    for (int i = 0; i < 6; ++i) DDX_Text(dx, kIdData[i], m_data[i]);
+}
+
+bool CModelModifyPrP::ComposeLine(std::string& line) {
+    const double* d = m_data;
+    const int model = ChosenModel();
+    std::string part;
+    switch (m_kind) {
+    case 1:
+        part = vx::ComposeLine(" %i  %i  %i  %i  %i  %8i \r\n", {model, m_kind, m_from, m_to, m_step, Whole(d[0])});
+        break;
+    case 2:
+        part = vx::ComposeLine(" %i %i %i  %i  %i   %8i %8i \r\n",
+                               {model, m_kind, m_from, m_to, m_step, Whole(d[0]), Whole(d[2])});
+        break;
+    case 10:
+        part = vx::ComposeLine(" %i  %i  %i  %i  %i     %8i %8i \r\n",
+                               {model, m_kind, m_from, m_to, m_step, Whole(d[0]), Whole(d[3])});
+        break;
+    case 11:
+        part = vx::ComposeLine(" %i  %i  %i  %i  %i     %3i %3i \r\n",
+                               {model, m_kind, m_from, m_to, m_step, Whole(d[0]), Whole(d[2])});
+        break;
+    case 20:
+    case 21:
+        part = vx::ComposeLine(" %i  %i  %i  %i  %i    %3i  %3i  %9.3f  %9.3f \r\n",
+                               {model, m_kind, m_from, m_to, m_step, Whole(d[0]), Whole(d[1]), d[3], d[4]});
+        break;
+    case 30:
+    case 31:
+        // Each load case beside its factor.
+        part = vx::ComposeLine(
+            " %i  %i  %i  %i  %i     %3i %6.3f %3i %6.3f %3i %6.3f\r\n",
+            {model, m_kind, m_from, m_to, m_step, Whole(d[0]), d[3], Whole(d[1]), d[4], Whole(d[2]), d[5]});
+        break;
+    case 32:
+        part = vx::ComposeLine(" %i  %i  %i  %i  %i     %9.3f \r\n", {model, m_kind, m_from, m_to, m_step, d[0]});
+        break;
+    case kAllElementsKind:
+        part = vx::ComposeLine(" %i  %i  \r\n", {model, m_kind});
+        break;
+    case 40:
+    case 41:
+        part = vx::ComposeLine(" %i  %i  %i  %i  %i  %9.3f  %9.3f  %9.3f  %9.3f  %9.3f  %9.3f   \r\n",
+                               {model, m_kind, m_from, m_to, m_step, d[0], d[1], d[2], d[3], d[4], d[5]});
+        break;
+    default:  // 42 to 45
+        part = vx::ComposeLine(" %i  %i  %i  %i  %i  %9.3f  %9.3f  %9.3f  %9.3f  %9.3f \r\n",
+                               {model, m_kind, m_from, m_to, m_step, d[0], d[1], d[2], d[3], d[4]});
+        break;
+    }
+    line = "MODMODIF " + part;
+    return true;
+}
 
 // ==== The sheet
 

@@ -41,13 +41,35 @@ protected:
     bool AsksOnApply() const override { return true; }
 };
 
-// The model-modification text. Its fields, by kind of modification, are not available yet: the
-// page holds, applies and stores its text.
+// MODMODIF lines: node or element data that hold in one model only. The kind of modification
+// chosen relabels the page and shows only the fields that kind writes.
 class CModelModifyPrP : public CInputPage {
 public:
+    static constexpr int kIdModels = 1749, kIdKinds = 1811, kIdDataGroup = 1734, kIdRangeHeader = 1735,
+                         kIdFirstHeader = 1800, kIdSecondHeader = 1812;
+    static constexpr int kIdFrom = 1798, kIdTo = 1802, kIdStep = 1804;
+    static constexpr int kIdRange[3] = {kIdFrom, kIdTo, kIdStep}, kIdRangeLabels[3] = {1797, 1801, 1803};
+    // Data1 to Data6 with their labels.
+    static constexpr int kIdData[6] = {1820, 1822, 1814, 1806, 1810, 1808};
+    static constexpr int kIdDataLabels[6] = {1819, 1821, 1813, 1805, 1809, 1807};
     explicit CModelModifyPrP(const InputKind& kind);
+    int m_kind = 1;
+    int m_from = 0, m_to = 0, m_step = 0;
+    double m_data[6] = {0, 0, 0, 0, 0, 0};
+
+    // The models above 0, "%5d   %-20s"; the selection kept where it can be, else the first.
+    void FillModelList();
+    void FillKindList();
+    void Relabel();
+    // The number of the chosen model, -1 when none is chosen.
+    int ChosenModel() const;
 
 protected:
+    bool OnInitDialog() override;
+    bool OnCommand(int id, unsigned code) override;
+    void DoDataExchange(CDataExchange& dx) override;
+    bool ComposeLine(std::string& line) override;
+    int InsertLinesInView() const override { return 9; }
     bool AsksOnApply() const override { return true; }
 };
 

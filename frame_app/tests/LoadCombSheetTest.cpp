@@ -170,6 +170,10 @@ protected:
             p->m_fromElem = p->m_toElem = p->m_stepElem = p->m_fromComb = p->m_toComb = p->m_stepComb = 0;
             for (int& c : p->m_component) c = 1;
         }
+        if (auto* p = dynamic_cast<CModelModifyPrP*>(page)) {
+            p->m_from = p->m_to = p->m_step = 0;
+            for (double& d : p->m_data) d = 0.0;
+        }
         page->UpdateData(false);
     }
 
@@ -384,6 +388,18 @@ protected:
         sheet->SetActivePage(index);
         return sheet->GetInputPage(index);
     }
+    std::string ProjectListings(const std::vector<int>& codes, const std::string& file) {
+        const std::string lines = test::ListingLines(codes, Path(file));
+        std::string messages;
+        Project().CommandConvert(&lines, &messages, 0, 0);
+        return test::ReadWholeFile(Path(file));
+    }
+    std::string BatchListings(const std::string& input, const std::vector<int>& codes, const std::string& file) {
+        EXPECT_TRUE(WriteTextFile(Path(file + ".inp"), input + test::ListingLines(codes, Path(file))));
+        const auto batch = test::RunBatch({file + ".inp"}, Path(""));
+        EXPECT_EQ(batch.exitCode, 0) << batch.out << batch.err;
+        return test::ReadWholeFile(Path(file));
+    }
     std::vector<int> ElementsOf(int model) {
         CModel* m = Project().GetModelPtr(model);
         return m ? *m->GetElementNoArray() : std::vector<int>{};
@@ -417,6 +433,134 @@ TEST_F(ModelSheet, ModelPageComposesAndApplies) {
     EXPECT_EQ(ElementsOf(0).size(), 10u);
     EXPECT_EQ(ElementsOf(2), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     EXPECT_EQ(ElementsOf(3), (std::vector<int>{1, 2, 3, 5, 7, 8, 9, 10}));
+}
+
+TEST_F(ModelSheet, ModificationPageComposesEachKindsLine) {
+    Open(true);
+    using MM = CModelModifyPrP;
+    CInputPage* page = ModelTab(2);
+    ASSERT_NE(page, nullptr);
+    auto* modify = dynamic_cast<CModelModifyPrP*>(page);
+    ASSERT_NE(modify, nullptr);
+    // Only model 0 so far, which is never listed: the line names model -1.
+    page->FocusItem(MM::kIdModels);
+    EXPECT_EQ(page->GetControl<CComboBox>(MM::kIdModels)->GetCount(), 0);
+    EXPECT_EQ(Compose(page, {{MM::kIdKinds, nullptr, 0}, {MM::kIdFrom, "1"}, {MM::kIdTo, "1"}, {MM::kIdStep, "1"}}),
+              "MODMODIF  -1  1  1  1  1         0 \r\n");
+
+    CInputPage* models = ModelTab(1);
+    models->SetCommandText("MODEL  2  -1  3    1  10  1 \"Spans\" \r\n");
+    models->WriteTextControl();
+    ASSERT_TRUE(models->Click(CInputPage::kIdApply));
+    page = ModelTab(2);
+    ASSERT_TRUE(page->FocusItem(MM::kIdModels));
+    auto* list = page->GetControl<CComboBox>(MM::kIdModels);
+    ASSERT_EQ(list->GetCount(), 1);
+    EXPECT_EQ(list->GetText(0), "    2   Spans               ");
+    EXPECT_EQ(list->GetCurSel(), 0);
+
+    // The kinds list in number order; each row: the kind's item, the fields typed, the line.
+    auto* kinds = page->GetControl<CComboBox>(MM::kIdKinds);
+    ASSERT_EQ(kinds->GetCount(), 16);
+    EXPECT_EQ(kinds->GetText(0), "    1   NODE BOUNDARY CONDITIONS");
+    EXPECT_EQ(kinds->GetText(15), "   45  WIND AREA N-Dir: NEW VALUES");
+    const std::vector<Step> range = {{MM::kIdFrom, "1"}, {MM::kIdTo, "10"}, {MM::kIdStep, "1"}};
+    auto with = [&](int item, std::vector<Step> data) {
+        std::vector<Step> steps = {{MM::kIdKinds, nullptr, item}};
+        steps.insert(steps.end(), range.begin(), range.end());
+        steps.insert(steps.end(), data.begin(), data.end());
+        return steps;
+    };
+    struct Row {
+        int item;
+        std::vector<Step> data;
+        const char* line;
+    };
+    const Row rows[] = {
+        {0, {{1820, "110000.7"}}, "MODMODIF  2  1  1  10  1    110000 \r\n"},
+        {1, {{1820, "7"}, {1814, "-2.9"}}, "MODMODIF  2 2 1  10  1          7       -2 \r\n"},
+        {2, {{1820, "110"}, {1806, "11"}}, "MODMODIF  2  10  1  10  1          110       11 \r\n"},
+        {3, {{1820, "4"}, {1814, "1"}}, "MODMODIF  2  11  1  10  1       4   1 \r\n"},
+        {5, {{1820, "2"}, {1822, "3"}, {1806, "1.5"}, {1810, "-0.25"}},
+         "MODMODIF  2  21  1  10  1      2    3      1.500     -0.250 \r\n"},
+        {6,
+         {{1820, "4"}, {1822, "5"}, {1814, "0"}, {1806, "1.0"}, {1810, "0.5"}, {1808, "0"}},
+         "MODMODIF  2  30  1  10  1       4  1.000   5  0.500   0  0.000\r\n"},
+        {8, {{1820, "-250"}}, "MODMODIF  2  32  1  10  1      -250.000 \r\n"},
+        {9, {}, "MODMODIF  2  33  \r\n"},
+        {10,
+         {{1820, "1"}, {1822, "2"}, {1814, "3"}, {1806, "4"}, {1810, "5"}, {1808, "6"}},
+         "MODMODIF  2  40  1  10  1      1.000      2.000      3.000      4.000      5.000      6.000   \r\n"},
+        {14,
+         {{1820, "1"}, {1822, "2"}, {1814, "3"}, {1806, "4"}, {1810, "5"}},
+         "MODMODIF  2  44  1  10  1      1.000      2.000      3.000      4.000      5.000 \r\n"},
+    };
+    for (const Row& r : rows) {
+        // Kind 33 takes every element: its range is hidden and not typed.
+        EXPECT_EQ(Compose(page, r.item == 9 ? std::vector<Step>{{MM::kIdKinds, nullptr, 9}} : with(r.item, r.data)),
+                  r.line)
+            << r.item;
+    }
+}
+
+TEST_F(ModelSheet, ModificationPageShowsTheFieldsOfItsKind) {
+    Open(true);
+    using MM = CModelModifyPrP;
+    CInputPage* page = ModelTab(2);
+    ASSERT_NE(page, nullptr);
+    auto shown = [&](int id) { return page->GetDlgItem(id)->IsWindowVisible(); };
+    auto text = [&](int id) { return page->GetDlgItem(id)->GetWindowText(); };
+    // Kind 2: the second column's header and three data fields hidden.
+    ASSERT_TRUE(page->SelectItem(MM::kIdKinds, 1));
+    EXPECT_EQ(text(MM::kIdDataGroup), "Specific node data:");
+    EXPECT_EQ(text(MM::kIdRangeHeader), "Slave:");
+    EXPECT_EQ(text(MM::kIdFirstHeader), "Master:");
+    EXPECT_FALSE(shown(MM::kIdSecondHeader));
+    EXPECT_EQ(text(1819), "    From");
+    EXPECT_EQ(text(1813), "    Step");
+    for (int id : {1821, 1822, 1805, 1806, 1809, 1810, 1807, 1808}) EXPECT_FALSE(shown(id)) << id;
+    // Kind 33: no range and no data; the next kind brings the range back.
+    ASSERT_TRUE(page->SelectItem(MM::kIdKinds, 9));
+    EXPECT_EQ(text(MM::kIdRangeHeader), "All elem!");
+    for (int id : {1797, 1798, 1801, 1802, 1803, 1804, 1800, 1812, 1819, 1820, 1806, 1808}) EXPECT_FALSE(shown(id)) << id;
+    ASSERT_TRUE(page->SelectItem(MM::kIdKinds, 6));
+    for (int id : {1797, 1798, 1801, 1802, 1803, 1804, 1820, 1822, 1814, 1806, 1810, 1808}) EXPECT_TRUE(shown(id)) << id;
+    EXPECT_EQ(text(1809), "   Fact. 2:");
+    EXPECT_EQ(text(MM::kIdSecondHeader), "Fact.:");
+    // Kind 42: the second column's header shown blank, Data6 hidden.
+    ASSERT_TRUE(page->SelectItem(MM::kIdKinds, 12));
+    EXPECT_TRUE(shown(MM::kIdSecondHeader));
+    EXPECT_EQ(text(MM::kIdSecondHeader), "");
+    EXPECT_EQ(text(1805), "Mom (CA)M0");
+    EXPECT_FALSE(shown(1808));
+    // Clicking into the kinds list starts again from kind 1.
+    ASSERT_TRUE(page->FocusItem(MM::kIdKinds));
+    EXPECT_EQ(dynamic_cast<CModelModifyPrP*>(page)->m_kind, 1);
+    EXPECT_EQ(text(1819), "Fix code:");
+}
+
+TEST_F(ModelSheet, SheetGivesTheModelsGroupsAndAnalysesTheCommandFileGives) {
+    Open(false);
+    CModelPropSheet* sheet = Models();
+    ASSERT_NE(sheet, nullptr);
+    const std::string models = "MODEL  2  -1  3    1  10  1 \"Spans\" \r\n"
+                               "MODEL  3  2  -3    4  6  2 \"Spans less\" \r\n",
+                      modify = "MODMODIF  2  1  1  1  1    111111 \r\n"
+                               "MODMODIF  3  32  1  3  1     -100.000 \r\n",
+                      groups = "CALCGRP  1  1  1  2  1  \"G\" \r\n",
+                      analyses = "ANALYSIS  1  2  1   0    0.000 \"A\" \r\n";
+    const std::string pageTexts[4] = {models, modify, groups, analyses};
+    for (int tab = 1; tab <= 4; ++tab) sheet->GetInputPage(tab)->SetCommandText(pageTexts[tab - 1]);
+    sheet->ApplyAllPages();
+    EXPECT_TRUE(texts.empty()) << texts.front();
+    const std::vector<int> codes = {501, 504, 510, 511};
+    const std::string listed = ProjectListings(codes, "page.lst");
+    // Node 1 held in every direction in model 2; elements 1 to 3 given their axial force in 3.
+    EXPECT_NE(listed.find("      1     1     1     1     1     1     1\r\n"), std::string::npos) << listed;
+    EXPECT_NE(listed.find("  32 New axial value          1     3     1 -100.000"), std::string::npos) << listed;
+    EXPECT_EQ(listed, BatchListings(Without(test::ReadWholeFile(kSimpleBeam), {"SOLVE", "CALCCOMB"}) + models + modify +
+                                        groups + analyses,
+                                    codes, "file.lst"));
 }
 
 TEST_F(ModelSheet, ApplyAllOfEmptyTextsKeepsDefaultModelAndConstructionSequences) {

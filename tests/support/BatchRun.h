@@ -91,6 +91,15 @@ inline bool OnlyRangeWarnings(const std::string& out, const std::string& firstRu
     return true;
 }
 
+// The OUTPUT lines that write the listings `codes` of the whole model into one file.
+inline std::string ListingLines(const std::vector<int>& codes, const std::string& file) {
+    std::string lines;
+    for (size_t i = 0; i < codes.size(); ++i)
+        lines += "OUTPUT, MODEL, " + std::to_string(codes[i]) + ", -1, -1, 0, , , , , , " + (i ? "APPEND" : "") +
+                 ", \"" + file + "\"\r\n";
+    return lines;
+}
+
 inline BatchResult RunBatch(const std::vector<std::string>& args, const std::filesystem::path& dir) {
     const std::string program = VEXA_BIN_DIR "/vexa-batch";
     const std::filesystem::path outPath = dir / "stdout.txt", errPath = dir / "stderr.txt";

@@ -870,6 +870,9 @@ void ShowPrograms(Gallery& g) {
         for (int i = 0; i < models.GetPageCount(); ++i) {
             models.SetActivePage(i);
             CPropertyPage* shown = models.GetPage(i);
+            // The modification page with its fullest kind: an axial force by load cases.
+            if (auto* modify = dynamic_cast<CModelModifyPrP*>(models.GetInputPage(i)))
+                modify->SelectItem(CModelModifyPrP::kIdKinds, 6);
             g.host.SyncAll();
             Settle();
             Check(g, *shown);
