@@ -16,9 +16,11 @@
 #include "frame_app/FrameResources.h"
 #include "frame_app/VexaFrameDoc.h"
 #include "frame_app/VexaFrameView.h"
+#include "frame_app/sheets/TendonDesignDlg.h"
 #include "frame_app/sheets/TendonPages.h"
 #include "frame_app/sheets/TendonPropSheet.h"
 #include "model/Structure.h"
+#include "persistence/VexaBase.h"
 #include "platform/MessageBox.h"
 #include "platform/TextFile.h"
 #include "platform/ui/Dialog.h"
@@ -487,6 +489,44 @@ TEST_F(TendonSheet, SheetMadeWithResultsGivenUpNeverAsks) {
     EXPECT_TRUE(texts.empty());
     EXPECT_EQ(tendons->GetCommandText(), "!");
     EXPECT_TRUE(Sheet()->IsPending());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TendonSheet, ABoundBaseThatDoesNotOpenAppliesNothing) {
+    Open(true);
+    CVexaBase missing(2);
+    missing.SetBaseName(Path("missing.gdd"));
+    Project().SetResBasePtr(&missing);
+    CTendonPropSheet* sheet = Sheet();
+    ASSERT_NE(sheet, nullptr);
+    const std::string stored = Stored(1401);
+    sheet->GetInputPage(kTendons)->SetCommandText("");
+    sheet->ApplyAllPages();
+    Project().SetResBasePtr(nullptr);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_NE(texts.back().find("Unable to open file!. Possibly wrong file format."), std::string::npos) << texts.back();
+    EXPECT_EQ(TendonCount(), 2);
+    EXPECT_EQ(Stored(1401), stored);
+}
+
+TEST_F(TendonSheet, DesignWindowKeepsItsFirstSizeAndScales) {
+    Open(true);
+    CTendonDesignDlg dlg(wnd, doc);
+    ASSERT_TRUE(dlg.Create(wnd));
+    EXPECT_EQ(dlg.GetStructure(), &Project());
+    ASSERT_NE(dlg.GetToolBar(ID_VIEW_TOOLBAR), nullptr);
+    EXPECT_EQ(dlg.GetControl<CComboBox>(CTendonDesignDlg::kIdTendon)->GetCount(), 0);
+    ASSERT_TRUE(dlg.Resize(400, 300));
+    ASSERT_NE(dlg.GetPictureDC(), nullptr);
+    const int cx = dlg.FirstWidth(), cy = dlg.FirstHeight();
+    EXPECT_GT(cx, 0);
+    ASSERT_TRUE(dlg.Resize(cx * 2, cy));
+    EXPECT_DOUBLE_EQ(dlg.ScaleX(), 2.0);
+    EXPECT_DOUBLE_EQ(dlg.ScaleY(), 1.0);
+    dlg.DestroyWindow();
 }
 
 }  // namespace
