@@ -11,6 +11,7 @@
 #include "frame_app/sheets/TendonDesignDlg.h"
 
 #include "frame_app/FrameInputTables.h"
+#include "frame_app/FrameResources.h"
 #include "frame_app/VexaFrameDoc.h"
 #include "platform/DrawCairoDC.h"
 #include "platform/DrawDC.h"
@@ -27,8 +28,8 @@ constexpr DlgControl kControls[] = {
     {1712, CtlKind::Static, "Tendon/Tendon grop:", 0, {7, 22, 76, 8}, 0},
     {D::kIdTendon, CtlKind::ComboBox, "", 0, {86, 20, 120, 14}, CS_TABSTOP},
 };
-constexpr DlgTemplate kTemplate = {
-    D::kTemplateId, 400, 260, "Tendon Design", 0, DS_CAPTION | DS_SYSMENU | DS_RESIZABLE, kControls};
+constexpr DlgTemplate kTemplate = {D::kTemplateId, 400, 260, "Tendon Design", 0, DS_CAPTION | DS_SYSMENU | DS_RESIZABLE,
+                                   kControls};
 
 constexpr const char* kMarks[] = {"+", "-", "[]", "1", "P"};
 
@@ -54,7 +55,10 @@ CTendonDesignDlg::~CTendonDesignDlg() = default;
 bool CTendonDesignDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     CWaitCursor wait;
-    CreateToolBar(kToolBarId, ID_VIEW_TOOLBAR);
+    {
+        CResourceGuard resources(FrameResources());
+        CreateToolBar(kToolBarId, ID_VIEW_TOOLBAR);
+    }
     RepositionBars();
     m_structure = m_doc ? m_doc->GetStructure() : nullptr;
     if (m_parent && m_parent->IsZoomed()) ShowWindow(SW_SHOWMAXIMIZED);

@@ -58,12 +58,8 @@ private:
 
 // The tool bar's buttons: command ids the window does not handle (keep unique in the program).
 inline constexpr ToolRow kTendonDesignBar[] = {
-    {33401, "Zoom in", "Zoom in"},
-    {33402, "Zoom out", "Zoom out"},
-    {33403, "Zoom marked area", "Zoom marked area"},
-    {33404, "No zoom", "No zoom"},
-    {0, nullptr, nullptr},
-    {33405, "Print", "Print the drawing"},
+    {33401, "Zoom in", "Zoom in"}, {33402, "Zoom out", "Zoom out"}, {33403, "Zoom marked area", "Zoom marked area"},
+    {33404, "No zoom", "No zoom"}, {0, nullptr, nullptr},           {33405, "Print", "Print the drawing"},
 };
 inline constexpr ToolBarResource kTendonDesignToolBar = {CTendonDesignDlg::kToolBarId, kTendonDesignBar,
                                                          CTendonDesignDlg::kToolBarId};

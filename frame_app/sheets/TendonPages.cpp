@@ -22,8 +22,8 @@
 #include <cmath>
 #include <iterator>
 
-#include "design/MatPar.h"
 #include "design/DesPar.h"
+#include "design/MatPar.h"
 #include "design/Tendon.h"
 #include "geometry/RefLine.h"
 #include "model/Structure.h"
@@ -37,12 +37,9 @@ constexpr int kPageCx = 280, kPageCy = 232;
 constexpr unsigned kEdit = CS_BORDER | CS_TABSTOP, kText = CS_MULTILINE | CS_BORDER | CS_TABSTOP | CS_MONOSPACE;
 constexpr unsigned kCombo = CS_TABSTOP;
 constexpr DlgRect kTextFrame = {7, 118, 266, 88}, kTextBox = {14, 130, 252, 70};
-
-#define VX_TENDON_PAGE_TEXT                                                                          \
-    {CInputPage::kIdFrame, CtlKind::GroupBox, nullptr, 62210, kTextFrame, 0},                        \
-        {CInputPage::kIdText, CtlKind::Edit, "", 0, kTextBox, kText},                                \
-        {CInputPage::kIdInsert, CtlKind::PushButton, nullptr, 62209, {7, 212, 50, 14}, CS_TABSTOP}, \
-        {CInputPage::kIdApply, CtlKind::PushButton, nullptr, 62212, {64, 212, 50, 14}, CS_TABSTOP}
+constexpr DlgRect kInsert = {7, 212, 50, 14}, kApply = {64, 212, 50, 14};
+// The tendon selector of every page but the first.
+constexpr DlgRect kSelector = {62, 15, 120, 14};
 
 using T = CTendonPrP;
 constexpr DlgControl kTendonControls[] = {
@@ -72,20 +69,17 @@ constexpr DlgControl kTendonControls[] = {
     {IDC_STATIC, CtlKind::Static, "Grout strength:", 0, {144, 97, 58, 8}, 0},
     {T::kIdGrout, CtlKind::Edit, "", 0, {204, 95, 36, 12}, kEdit},
     {IDC_STATIC, CtlKind::Static, "[MPa]", 0, {242, 97, 24, 8}, 0},
-    VX_TENDON_PAGE_TEXT,
+    {CInputPage::kIdFrame, CtlKind::GroupBox, nullptr, 62210, kTextFrame, 0},
+    {CInputPage::kIdText, CtlKind::Edit, "", 0, kTextBox, kText},
+    {CInputPage::kIdInsert, CtlKind::PushButton, nullptr, 62209, kInsert, CS_TABSTOP},
+    {CInputPage::kIdApply, CtlKind::PushButton, nullptr, 62212, kApply, CS_TABSTOP},
 };
-
-// The selector row every page but the first has.
-#define VX_TENDON_SELECTOR(label)                                               \
-    {IDC_STATIC, CtlKind::Static, label, 0, {14, 17, 46, 8}, 0},               \
-    {                                                                           \
-        CTendonPage::kIdTendon, CtlKind::ComboBox, "", 0, {62, 15, 120, 14}, kCombo \
-    }
 
 using G = CTendonGroupPrP;
 constexpr DlgControl kGroupControls[] = {
     {1985, CtlKind::GroupBox, "Tendon group properties", 0, {7, 4, 266, 110}, 0},
-    VX_TENDON_SELECTOR("Tendon No.:"),
+    {IDC_STATIC, CtlKind::Static, "Tendon No.:", 0, {14, 17, 46, 8}, 0},
+    {CTendonPage::kIdTendon, CtlKind::ComboBox, "", 0, kSelector, kCombo},
     {1947, CtlKind::GroupBox, "Tendon group data:", 0, {14, 34, 124, 74}, 0},
     {IDC_STATIC, CtlKind::Static, "No. of tendons:", 0, {20, 48, 70, 8}, 0},
     {G::kIdCount, CtlKind::Edit, "", 0, {92, 46, 40, 12}, kEdit},
@@ -100,13 +94,17 @@ constexpr DlgControl kGroupControls[] = {
     {G::kIdOffsetL, CtlKind::Edit, "", 0, {220, 64, 40, 12}, kEdit},
     {IDC_STATIC, CtlKind::Static, "Offset N-dir:", 0, {148, 84, 70, 8}, 0},
     {G::kIdOffsetN, CtlKind::Edit, "", 0, {220, 82, 40, 12}, kEdit},
-    VX_TENDON_PAGE_TEXT,
+    {CInputPage::kIdFrame, CtlKind::GroupBox, nullptr, 62210, kTextFrame, 0},
+    {CInputPage::kIdText, CtlKind::Edit, "", 0, kTextBox, kText},
+    {CInputPage::kIdInsert, CtlKind::PushButton, nullptr, 62209, kInsert, CS_TABSTOP},
+    {CInputPage::kIdApply, CtlKind::PushButton, nullptr, 62212, kApply, CS_TABSTOP},
 };
 
 using L = CTendonLossPrP;
 constexpr DlgControl kLossControls[] = {
     {2006, CtlKind::GroupBox, "Tendon loss parameters", 0, {7, 4, 266, 110}, 0},
-    VX_TENDON_SELECTOR("Tendon No.:"),
+    {IDC_STATIC, CtlKind::Static, "Tendon No.:", 0, {14, 17, 46, 8}, 0},
+    {CTendonPage::kIdTendon, CtlKind::ComboBox, "", 0, kSelector, kCombo},
     {2007, CtlKind::GroupBox, "Parameters for loss calculations:", 0, {14, 32, 252, 78}, 0},
     {IDC_STATIC, CtlKind::Static, "Friction koeff.:", 0, {20, 44, 56, 8}, 0},
     {L::kIdFriction, CtlKind::Edit, "", 0, {78, 42, 36, 12}, kEdit},
@@ -133,13 +131,17 @@ constexpr DlgControl kLossControls[] = {
     {IDC_STATIC, CtlKind::Static, "T2:", 0, {154, 83, 16, 8}, 0},
     {L::kIdT2, CtlKind::Edit, "", 0, {172, 81, 36, 12}, kEdit},
     {IDC_STATIC, CtlKind::Static, "[% loss]", 0, {210, 83, 52, 8}, 0},
-    VX_TENDON_PAGE_TEXT,
+    {CInputPage::kIdFrame, CtlKind::GroupBox, nullptr, 62210, kTextFrame, 0},
+    {CInputPage::kIdText, CtlKind::Edit, "", 0, kTextBox, kText},
+    {CInputPage::kIdInsert, CtlKind::PushButton, nullptr, 62209, kInsert, CS_TABSTOP},
+    {CInputPage::kIdApply, CtlKind::PushButton, nullptr, 62212, kApply, CS_TABSTOP},
 };
 
 using S = CTendonStressPrP;
 constexpr DlgControl kStressControls[] = {
     {1961, CtlKind::GroupBox, "Tendon stressing", 0, {7, 4, 266, 110}, 0},
-    VX_TENDON_SELECTOR("Tendon No.:"),
+    {IDC_STATIC, CtlKind::Static, "Tendon No.:", 0, {14, 17, 46, 8}, 0},
+    {CTendonPage::kIdTendon, CtlKind::ComboBox, "", 0, kSelector, kCombo},
     {1957, CtlKind::GroupBox, "Tendon material, design and stressing data:", 0, {14, 32, 252, 44}, 0},
     {IDC_STATIC, CtlKind::Static, "Stressing at end 1:", 0, {20, 45, 70, 8}, 0},
     {S::kIdStress1, CtlKind::Edit, "", 0, {92, 43, 40, 12}, kEdit},
@@ -154,13 +156,17 @@ constexpr DlgControl kStressControls[] = {
     {1958, CtlKind::GroupBox, "Stressing order:", 0, {14, 80, 252, 28}, 0},
     {S::kIdEnd1First, CtlKind::RadioButton, "End 1 first", 0, {20, 92, 80, 10}, CS_GROUP | CS_TABSTOP},
     {S::kIdEnd2First, CtlKind::RadioButton, "End 2 first", 0, {110, 92, 80, 10}, 0},
-    VX_TENDON_PAGE_TEXT,
+    {CInputPage::kIdFrame, CtlKind::GroupBox, nullptr, 62210, kTextFrame, 0},
+    {CInputPage::kIdText, CtlKind::Edit, "", 0, kTextBox, kText},
+    {CInputPage::kIdInsert, CtlKind::PushButton, nullptr, 62209, kInsert, CS_TABSTOP},
+    {CInputPage::kIdApply, CtlKind::PushButton, nullptr, 62212, kApply, CS_TABSTOP},
 };
 
 using Y = CTendonGeomTypePrP;
 constexpr DlgControl kGeomTypeControls[] = {
     {1960, CtlKind::GroupBox, "Tendon", 0, {7, 4, 266, 110}, 0},
-    VX_TENDON_SELECTOR("Tendon No.:"),
+    {IDC_STATIC, CtlKind::Static, "Tendon No.:", 0, {14, 17, 46, 8}, 0},
+    {CTendonPage::kIdTendon, CtlKind::ComboBox, "", 0, kSelector, kCombo},
     {1946, CtlKind::GroupBox, "Tendon type", 0, {14, 32, 120, 46}, 0},
     {Y::kIdByElements, CtlKind::RadioButton, "By elements", 0, {20, 43, 110, 10}, CS_GROUP | CS_TABSTOP},
     {Y::kIdByRefLine, CtlKind::RadioButton, "By reference line", 0, {20, 54, 110, 10}, 0},
@@ -174,13 +180,17 @@ constexpr DlgControl kGeomTypeControls[] = {
     {Y::kIdRelRefLine, CtlKind::RadioButton, "Relative to refline", 0, {146, 76, 110, 10}, 0},
     {Y::kIdRelPoint, CtlKind::RadioButton, "Rel. to sect. point no.:", 0, {146, 90, 90, 10}, 0},
     {Y::kIdPointNo, CtlKind::Edit, "", 0, {238, 89, 24, 12}, kEdit | CS_GROUP},
-    VX_TENDON_PAGE_TEXT,
+    {CInputPage::kIdFrame, CtlKind::GroupBox, nullptr, 62210, kTextFrame, 0},
+    {CInputPage::kIdText, CtlKind::Edit, "", 0, kTextBox, kText},
+    {CInputPage::kIdInsert, CtlKind::PushButton, nullptr, 62209, kInsert, CS_TABSTOP},
+    {CInputPage::kIdApply, CtlKind::PushButton, nullptr, 62212, kApply, CS_TABSTOP},
 };
 
 using N = CTendonGeomPrP;
 constexpr DlgControl kGeomControls[] = {
     {1962, CtlKind::GroupBox, "Tendon Geometry", 0, {7, 4, 266, 110}, 0},
-    VX_TENDON_SELECTOR("Tendon no.:"),
+    {IDC_STATIC, CtlKind::Static, "Tendon no.:", 0, {14, 17, 46, 8}, 0},
+    {CTendonPage::kIdTendon, CtlKind::ComboBox, "", 0, kSelector, kCombo},
     {N::kIdLDir, CtlKind::RadioButton, "Geometry in L-direction.", 0, {14, 32, 100, 10}, CS_GROUP | CS_TABSTOP},
     {N::kIdNDir, CtlKind::RadioButton, "Geometry in N-direction.", 0, {14, 43, 100, 10}, 0},
     {N::kIdRange, CtlKind::GroupBox, "Elements", 0, {14, 56, 120, 54}, CS_GROUP},
@@ -193,20 +203,20 @@ constexpr DlgControl kGeomControls[] = {
     {1971, CtlKind::GroupBox, "Curve types", 0, {140, 30, 126, 80}, 0},
     {N::kIdCurve, CtlKind::ComboBox, "", 0, {146, 40, 114, 14}, kCombo},
     {N::kIdPicture, CtlKind::Bitmap, nullptr, 204, {146, 56, 44, 34}, 0},
-    {IDC_STATIC, CtlKind::Static, "Offset A:", 0, {196, 60, 34, 8}, 0},
-    {N::kIdOffsetA, CtlKind::Edit, "", 0, {230, 58, 24, 12}, kEdit},
-    {IDC_STATIC, CtlKind::Static, "[m]", 0, {256, 60, 8, 8}, 0},
-    {IDC_STATIC, CtlKind::Static, "Offset B:", 0, {196, 78, 34, 8}, 0},
-    {N::kIdOffsetB, CtlKind::Edit, "", 0, {230, 76, 24, 12}, kEdit},
-    {IDC_STATIC, CtlKind::Static, "[m]", 0, {256, 78, 8, 8}, 0},
+    {IDC_STATIC, CtlKind::Static, "Offset A:", 0, {194, 60, 32, 8}, 0},
+    {N::kIdOffsetA, CtlKind::Edit, "", 0, {226, 58, 22, 12}, kEdit},
+    {IDC_STATIC, CtlKind::Static, "[m]", 0, {250, 60, 14, 8}, 0},
+    {IDC_STATIC, CtlKind::Static, "Offset B:", 0, {194, 78, 32, 8}, 0},
+    {N::kIdOffsetB, CtlKind::Edit, "", 0, {226, 76, 22, 12}, kEdit},
+    {IDC_STATIC, CtlKind::Static, "[m]", 0, {250, 78, 14, 8}, 0},
     {N::kIdValueLabel, CtlKind::Static, "Inflection C:", 0, {146, 96, 54, 8}, 0},
     {N::kIdValueC, CtlKind::Edit, "", 0, {202, 94, 30, 12}, kEdit},
     {N::kIdValueUnit, CtlKind::Static, "[x/l]", 0, {234, 96, 28, 8}, 0},
-    VX_TENDON_PAGE_TEXT,
+    {CInputPage::kIdFrame, CtlKind::GroupBox, nullptr, 62210, kTextFrame, 0},
+    {CInputPage::kIdText, CtlKind::Edit, "", 0, kTextBox, kText},
+    {CInputPage::kIdInsert, CtlKind::PushButton, nullptr, 62209, kInsert, CS_TABSTOP},
+    {CInputPage::kIdApply, CtlKind::PushButton, nullptr, 62212, kApply, CS_TABSTOP},
 };
-
-#undef VX_TENDON_SELECTOR
-#undef VX_TENDON_PAGE_TEXT
 
 constexpr DlgTemplate kTendonTemplate = {145, kPageCx, kPageCy, nullptr, 62890, DS_CHILD, kTendonControls};
 constexpr DlgTemplate kGroupTemplate = {137, kPageCx, kPageCy, nullptr, 62893, DS_CHILD, kGroupControls};
@@ -216,7 +226,7 @@ constexpr DlgTemplate kLossTemplate = {135, kPageCx, kPageCy, nullptr, 62895, DS
 constexpr DlgTemplate kStressTemplate = {146, kPageCx, kPageCy, nullptr, 62892, DS_CHILD, kStressControls};
 
 constexpr ResourceString kStrings[] = {
-    {62890, "Tendons"},   {62891, "Geometry"},  {62892, "Stressing"},
+    {62890, "Tendons"},    {62891, "Geometry"},   {62892, "Stressing"},
     {62893, "Group data"}, {62894, "Geom. type"}, {62895, "Loss par."},
 };
 
@@ -290,27 +300,29 @@ void PaintEndAngle(CDC& dc, int cx, int cy) {
     PaintCurve(dc, cx, cy, [](double t) { return 0.2 + 0.8 * (1.0 - t * t); });
 }
 void PaintStartStraight(CDC& dc, int cx, int cy) {
-    PaintCurve(dc, cx, cy,
-               [](double t) {
-                   const double s = t < 1.0 / 6 ? 0.0 : (t - 1.0 / 6) * 6 / 5;
-                   return t < 1.0 / 6 ? 0.2 + t : 0.37 + 0.63 * (1.0 - (1.0 - s) * (1.0 - s));
-               },
-               -1);
+    PaintCurve(
+        dc, cx, cy,
+        [](double t) {
+            const double s = t < 1.0 / 6 ? 0.0 : (t - 1.0 / 6) * 6 / 5;
+            return t < 1.0 / 6 ? 0.2 + t : 0.37 + 0.63 * (1.0 - (1.0 - s) * (1.0 - s));
+        },
+        -1);
 }
 void PaintEndStraight(CDC& dc, int cx, int cy) {
-    PaintCurve(dc, cx, cy,
-               [](double t) {
-                   const double u = 1.0 - t;
-                   const double s = u < 1.0 / 6 ? 0.0 : (u - 1.0 / 6) * 6 / 5;
-                   return u < 1.0 / 6 ? 0.2 + u : 0.37 + 0.63 * (1.0 - (1.0 - s) * (1.0 - s));
-               },
-               1);
+    PaintCurve(
+        dc, cx, cy,
+        [](double t) {
+            const double u = 1.0 - t;
+            const double s = u < 1.0 / 6 ? 0.0 : (u - 1.0 / 6) * 6 / 5;
+            return u < 1.0 / 6 ? 0.2 + u : 0.37 + 0.63 * (1.0 - (1.0 - s) * (1.0 - s));
+        },
+        1);
 }
 
 constexpr BitmapResource kBitmaps[] = {
-    {204, 72, 60, PaintStartLeft},     {221, 72, 60, PaintInner},       {220, 72, 60, PaintEndRight},
-    {219, 72, 60, PaintStraight},      {218, 72, 60, PaintInflection},  {244, 72, 60, PaintStartAngle},
-    {245, 72, 60, PaintEndAngle},      {246, 72, 60, PaintStartStraight}, {247, 72, 60, PaintEndStraight},
+    {204, 72, 60, PaintStartLeft}, {221, 72, 60, PaintInner},         {220, 72, 60, PaintEndRight},
+    {219, 72, 60, PaintStraight},  {218, 72, 60, PaintInflection},    {244, 72, 60, PaintStartAngle},
+    {245, 72, 60, PaintEndAngle},  {246, 72, 60, PaintStartStraight}, {247, 72, 60, PaintEndStraight},
 };
 
 // "%5d   %-20s": a numbered list entry of a tendon, a set or a reference line.
@@ -470,8 +482,8 @@ bool CTendonPrP::ComposeLine(std::string& line) {
     const char* type = m_type == 0 ? "POST" : m_type == 1 ? "PRE" : "0";
     line = "TENDON  " +
            vx::ComposeLine("%i  %s  %i  %i     %5.1f  %5.1f  %5.1f  ",
-                           {m_number, type, SelectedNumber(*this, kIdMaterial, -1), SelectedNumber(*this, kIdDesign, -1),
-                            m_size, m_duct, m_grout}) +
+                           {m_number, type, SelectedNumber(*this, kIdMaterial, -1),
+                            SelectedNumber(*this, kIdDesign, -1), m_size, m_duct, m_grout}) +
            "\"" + m_name + "\" \r\n";
     return true;
 }
@@ -512,10 +524,11 @@ void CTendonLossPrP::DoDataExchange(CDataExchange& dx) {
 
 bool CTendonLossPrP::ComposeLine(std::string& line) {
     // TENLOSS reads shrinkage at position 5 and creep at 6.
-    line = "TENLOSS  " +
-           vx::ComposeLine("%i  %5.3f  %5.3f   %5.3f  %5.3f %5.3f  %5.3f  %5.3f  %5.3f  ",
-                           {SelectedTendonNo(), m_friction, m_wobble, m_wedge, m_shrinkage, m_creep, m_s1, m_s2, m_t2}) +
-           " \r\n";
+    line =
+        "TENLOSS  " +
+        vx::ComposeLine("%i  %5.3f  %5.3f   %5.3f  %5.3f %5.3f  %5.3f  %5.3f  %5.3f  ",
+                        {SelectedTendonNo(), m_friction, m_wobble, m_wedge, m_shrinkage, m_creep, m_s1, m_s2, m_t2}) +
+        " \r\n";
     return true;
 }
 
@@ -531,7 +544,8 @@ void CTendonStressPrP::DoDataExchange(CDataExchange& dx) {
 
 bool CTendonStressPrP::ComposeLine(std::string& line) {
     line = "TENSTRESS  " +
-           vx::ComposeLine("%i   %5.3f  %5.3f   %i  ", {SelectedTendonNo(), m_stress1, m_stress2, m_order + 1}) + " \r\n";
+           vx::ComposeLine("%i   %5.3f  %5.3f   %i  ", {SelectedTendonNo(), m_stress1, m_stress2, m_order + 1}) +
+           " \r\n";
     return true;
 }
 
@@ -661,8 +675,8 @@ void CTendonGeomPrP::ReadGeomType() {
         return;
     }
     m_geomType = tendon->GetGeomType();
-    static constexpr const char* kCaptions[] = {"Geometry by elements:", "Geometry by stations on refline:",
-                                                "Geometry by axes on refline:"};
+    static constexpr const char* kCaptions[] = {
+        "Geometry by elements:", "Geometry by stations on refline:", "Geometry by axes on refline:"};
     if (m_geomType < 0 || m_geomType > 2) m_geomType = 0;
     SetDlgItemText(kIdRange, kCaptions[m_geomType]);
     for (int id : {kIdStepLabel, kIdStep})
@@ -709,9 +723,9 @@ bool CTendonGeomPrP::ComposeLine(std::string& line) {
                                 {tendon, code, m_from, m_to, 1, m_offsetA, m_offsetB, m_valueC});
     else
         // Element and axis numbers: the range truncated toward zero.
-        line += vx::ComposeLine("%i  %i  %i  %i  %i    %5.3f  %5.3f  %5.3f ",
-                                {tendon, code, m_from, m_to, m_geomType == 0 ? m_step : 1, m_offsetA, m_offsetB,
-                                 m_valueC});
+        line +=
+            vx::ComposeLine("%i  %i  %i  %i  %i    %5.3f  %5.3f  %5.3f ",
+                            {tendon, code, m_from, m_to, m_geomType == 0 ? m_step : 1, m_offsetA, m_offsetB, m_valueC});
     line += " \r\n";
     return true;
 }

@@ -80,8 +80,8 @@ public:
     static constexpr int kIdFriction = 2012, kIdWobble = 2013, kIdWedge = 2014, kIdCreep = 1958, kIdShrinkage = 1959,
                          kIdS1 = 2015, kIdS2 = 2016, kIdT2 = 2017;
     explicit CTendonLossPrP(const InputKind& kind);
-    double m_friction = 0.2, m_wobble = 0.001, m_wedge = 5.0, m_creep = 0.0, m_shrinkage = 0.0, m_s1 = 0.0,
-           m_s2 = 0.0, m_t2 = 0.0;
+    double m_friction = 0.2, m_wobble = 0.001, m_wedge = 5.0, m_creep = 0.0, m_shrinkage = 0.0, m_s1 = 0.0, m_s2 = 0.0,
+           m_t2 = 0.0;
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;

@@ -185,8 +185,8 @@ TEST_F(TendonSheet, PagesComposeTheirLines) {
     using N = CTendonGeomPrP;
     ASSERT_NE(Sheet(), nullptr);
     ASSERT_EQ(Sheet()->GetPageCount(), 7);
-    const char* const captions[] = {"Input file", "Tendons", "Group data", "Geom. type", "Geometry", "Loss par.",
-                                    "Stressing"};
+    const char* const captions[] = {"Input file", "Tendons",   "Group data", "Geom. type",
+                                    "Geometry",   "Loss par.", "Stressing"};
     for (int i = 0; i < 7; ++i) EXPECT_EQ(Sheet()->GetTabCaption(i), captions[i]) << i;
     struct Case {
         const char* what;
@@ -206,7 +206,9 @@ TEST_F(TendonSheet, PagesComposeTheirLines) {
           {T::kIdGrout, "45"},
           {T::kIdName, "Bottom cables"}},
          "TENDON  2  POST  1  1     420.0   80.0   45.0  \"Bottom cables\" \r\n"},
-        {"strands off keep the size", kTendons, {{T::kIdStrandMode, nullptr}},
+        {"strands off keep the size",
+         kTendons,
+         {{T::kIdStrandMode, nullptr}},
          "TENDON  2  POST  1  1     420.0   80.0   45.0  \"Bottom cables\" \r\n"},
         {"group of tendon 2",
          kGroups,
@@ -215,12 +217,18 @@ TEST_F(TendonSheet, PagesComposeTheirLines) {
         {"loss defaults", kLosses, {}, "TENLOSS  1  0.200  0.001   5.000  0.000 0.000  0.000  0.000  0.000   \r\n"},
         {"loss, shrinkage before creep",
          kLosses,
-         {{L::kIdFriction, "0.19"}, {L::kIdWobble, "0.008"}, {L::kIdWedge, "6"}, {L::kIdCreep, "-0.3"},
+         {{L::kIdFriction, "0.19"},
+          {L::kIdWobble, "0.008"},
+          {L::kIdWedge, "6"},
+          {L::kIdCreep, "-0.3"},
           {L::kIdShrinkage, "-0.2"}},
          kLossLine.c_str()},
         {"stressing, end 2 first",
          kStressing,
-         {{CTendonPage::kIdTendon, nullptr, 1}, {S::kIdStress1, "72.5"}, {S::kIdStress2, "75"}, {S::kIdEnd2First, nullptr}},
+         {{CTendonPage::kIdTendon, nullptr, 1},
+          {S::kIdStress1, "72.5"},
+          {S::kIdStress2, "75"},
+          {S::kIdEnd2First, nullptr}},
          "TENSTRESS  2   72.500  75.000   2   \r\n"},
         {"geometry type by stations",
          kGeomTypes,
@@ -306,28 +314,43 @@ TEST_F(TendonSheet, TheExampleEnteredThroughThePagesListsAsTheExample) {
             ASSERT_TRUE(page->Click(CInputPage::kIdApply));
         }
     };
-    enter(kTendons,
-          {{{T::kIdNumber, "1"}, {T::kIdName, "Cable 1"}, {T::kIdSize, "1800"}, {T::kIdDuct, "90"}, {T::kIdGrout, "45"}},
-           {{T::kIdNumber, "2"}, {T::kIdName, "Bottom cables"}, {T::kIdSize, "1500"}, {T::kIdDuct, "80"}}},
-          true);
+    enter(
+        kTendons,
+        {{{T::kIdNumber, "1"}, {T::kIdName, "Cable 1"}, {T::kIdSize, "1800"}, {T::kIdDuct, "90"}, {T::kIdGrout, "45"}},
+         {{T::kIdNumber, "2"}, {T::kIdName, "Bottom cables"}, {T::kIdSize, "1500"}, {T::kIdDuct, "80"}}},
+        true);
     ASSERT_EQ(TendonCount(), 2);
     enter(kGeomTypes,
           {{{kSelector, nullptr, 0}, {Y::kIdByElements, nullptr}},
            {{kSelector, nullptr, 1}, {Y::kIdByRefLine, nullptr}, {Y::kIdRefLines, nullptr, 0}, {Y::kIdLower, nullptr}}},
           true);
     enter(kGeometry,
-          {{{kSelector, nullptr, 0}, {N::kIdNDir, nullptr}, {N::kIdCurve, nullptr, 1}, {N::kIdFrom, "1"}, {N::kIdTo, "4"},
-            {N::kIdStep, "1"}, {N::kIdOffsetA, "0"}, {N::kIdOffsetB, "-0.6"}},
+          {{{kSelector, nullptr, 0},
+            {N::kIdNDir, nullptr},
+            {N::kIdCurve, nullptr, 1},
+            {N::kIdFrom, "1"},
+            {N::kIdTo, "4"},
+            {N::kIdStep, "1"},
+            {N::kIdOffsetA, "0"},
+            {N::kIdOffsetB, "-0.6"}},
            {{N::kIdFrom, "5"}, {N::kIdTo, "8"}, {N::kIdOffsetA, "-0.6"}, {N::kIdOffsetB, "0"}},
            {{N::kIdLDir, nullptr}, {N::kIdCurve, nullptr, 3}, {N::kIdFrom, "1"}, {N::kIdTo, "8"}, {N::kIdOffsetA, "0"}},
-           {{kSelector, nullptr, 1}, {N::kIdNDir, nullptr}, {N::kIdFrom, "0"}, {N::kIdTo, "40"}, {N::kIdOffsetA, "0.2"},
+           {{kSelector, nullptr, 1},
+            {N::kIdNDir, nullptr},
+            {N::kIdFrom, "0"},
+            {N::kIdTo, "40"},
+            {N::kIdOffsetA, "0.2"},
             {N::kIdOffsetB, "0.2"}},
            {{N::kIdLDir, nullptr}, {N::kIdOffsetA, "0"}, {N::kIdOffsetB, "0"}}},
           false);
     enter(kGroups, {{{kSelector, nullptr, 1}, {G::kIdCount, "2"}, {G::kIdSpaceL, "150"}}}, false);
     enter(kLosses,
-          {{{kSelector, nullptr, 0}, {L::kIdFriction, "0.19"}, {L::kIdWobble, "0.008"}, {L::kIdWedge, "6"},
-            {L::kIdShrinkage, "-0.2"}, {L::kIdCreep, "-0.3"}},
+          {{{kSelector, nullptr, 0},
+            {L::kIdFriction, "0.19"},
+            {L::kIdWobble, "0.008"},
+            {L::kIdWedge, "6"},
+            {L::kIdShrinkage, "-0.2"},
+            {L::kIdCreep, "-0.3"}},
            {{kSelector, nullptr, 1}, {L::kIdShrinkage, "0"}, {L::kIdCreep, "0"}}},
           false);
     enter(kStressing,
@@ -401,7 +424,8 @@ TEST_F(TendonSheet, TendonFileBytesExportAndImport) {
     file.m_headlines = 1;
     for (int i = 0; i < 6; ++i) file.m_include[i] = i == 4;
     const std::string bytes = file.ExportText();
-    EXPECT_EQ(bytes, "\r\nProject name: Bru\r\n \r\n \r\n  \r\n *** Tendons Loss Parameters ***\r\n" + kLossLine + "\r\n");
+    EXPECT_EQ(bytes,
+              "\r\nProject name: Bru\r\n \r\n \r\n  \r\n *** Tendons Loss Parameters ***\r\n" + kLossLine + "\r\n");
     EXPECT_EQ(bytes.size(), 140u);
     // Without headlines and without the first block the file begins with the separator.
     const int noFirst[CTendonPropSheet::kExportFlags] = {0, 0, 0, 0, 0, 1, 0};
@@ -417,13 +441,12 @@ TEST_F(TendonSheet, TendonFileBytesExportAndImport) {
                                    "TENGEON  1  2  5  8  1    -0.600  0.000  0.000  \r\n",
                                    kLossLine,
                                    "TENSTRESS  1   75.000  75.000   1   \r\n"};
-    for (int tab = kTendons; tab <= kStressing; ++tab)
-        sheet->GetInputPage(tab)->SetCommandText(texts6[tab - 1]);
+    for (int tab = kTendons; tab <= kStressing; ++tab) sheet->GetInputPage(tab)->SetCommandText(texts6[tab - 1]);
     for (int& flag : file.m_include) flag = 1;
     const std::string all = file.ExportText();
-    for (const char* title : {"*** Tendons Input Data ***", "*** Tendons Group Definition ***",
-                              "*** Tendons Geometry Type ***", "*** Tendons Geometry ***",
-                              "*** Tendons Loss Parameters ***", "*** Tendons Stressing Data ***"})
+    for (const char* title :
+         {"*** Tendons Input Data ***", "*** Tendons Group Definition ***", "*** Tendons Geometry Type ***",
+          "*** Tendons Geometry ***", "*** Tendons Loss Parameters ***", "*** Tendons Stressing Data ***"})
         EXPECT_NE(all.find(title), std::string::npos) << title;
     // Each title stands over its own block.
     EXPECT_LT(all.find("*** Tendons Geometry Type ***"), all.find("TENGEO  1"));
@@ -507,7 +530,8 @@ TEST_F(TendonSheet, ABoundBaseThatDoesNotOpenAppliesNothing) {
     sheet->ApplyAllPages();
     Project().SetResBasePtr(nullptr);
     ASSERT_FALSE(texts.empty());
-    EXPECT_NE(texts.back().find("Unable to open file!. Possibly wrong file format."), std::string::npos) << texts.back();
+    EXPECT_NE(texts.back().find("Unable to open file!. Possibly wrong file format."), std::string::npos)
+        << texts.back();
     EXPECT_EQ(TendonCount(), 2);
     EXPECT_EQ(Stored(1401), stored);
 }
@@ -518,6 +542,7 @@ TEST_F(TendonSheet, DesignWindowKeepsItsFirstSizeAndScales) {
     ASSERT_TRUE(dlg.Create(wnd));
     EXPECT_EQ(dlg.GetStructure(), &Project());
     ASSERT_NE(dlg.GetToolBar(ID_VIEW_TOOLBAR), nullptr);
+    EXPECT_EQ(dlg.GetToolBar(ID_VIEW_TOOLBAR)->GetButtons().size(), std::size(kTendonDesignBar));
     EXPECT_EQ(dlg.GetControl<CComboBox>(CTendonDesignDlg::kIdTendon)->GetCount(), 0);
     ASSERT_TRUE(dlg.Resize(400, 300));
     ASSERT_NE(dlg.GetPictureDC(), nullptr);
