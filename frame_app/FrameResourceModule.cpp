@@ -18,6 +18,8 @@
 #include "frame_app/sheets/IndataPropSheet.h"
 #include "frame_app/sheets/LoadCombPropSheet.h"
 #include "frame_app/sheets/ModelPropSheet.h"
+#include "frame_app/sheets/TendonDesignDlg.h"
+#include "frame_app/sheets/TendonPropSheet.h"
 #include "frame_app/sheets/WindDetails.h"
 #include "frame_app/sheets/WindSpectraDlg.h"
 #include "platform/ui/App.h"
@@ -184,7 +186,8 @@ constexpr ResourceString kStrings[] = {
 constexpr MenuResource kMenus[] = {{IDR_FRAME_MAIN, kMenu128}, {IDR_FRAME_DOCUMENT, kMenu129},
                                    kModelWindowMenus[0], kModelWindowMenus[1]};
 constexpr ToolBarResource kToolBars[] = {{IDR_FRAME_MAIN, kToolBar128, 0}, kModelWindowToolBars[0],
-                                         kModelWindowToolBars[1], kModelWindowToolBars[2]};
+                                         kModelWindowToolBars[1], kModelWindowToolBars[2],
+                                         kTendonDesignToolBar};
 constexpr AcceleratorResource kAccelerators[] = {{IDR_FRAME_MAIN, kAccel128}};
 
 }  // namespace
@@ -199,6 +202,8 @@ const CResourceModule& FrameResources() {
         for (const DlgTemplate* t : PlotDialogTemplates()) all.push_back(t);
         for (const DlgTemplate* t : LoadCombSheetTemplates()) all.push_back(t);
         for (const DlgTemplate* t : ModelSheetTemplates()) all.push_back(t);
+        for (const DlgTemplate* t : TendonSheetTemplates()) all.push_back(t);
+        all.push_back(&CTendonDesignDlg::Template());
         // The wind dialogs: basic wind speed with its factors, spectra with the listing's wind.
         for (const DlgTemplate* t : WindDetailsTemplates()) all.push_back(t);
         for (const DlgTemplate* t : WindSpectraTemplates()) all.push_back(t);
@@ -216,6 +221,8 @@ const CResourceModule& FrameResources() {
         all.insert(all.end(), InputSheetStrings().begin(), InputSheetStrings().end());
         all.insert(all.end(), LoadCombSheetStrings().begin(), LoadCombSheetStrings().end());
         all.insert(all.end(), ModelSheetStrings().begin(), ModelSheetStrings().end());
+        all.insert(all.end(), TendonSheetStrings().begin(), TendonSheetStrings().end());
+        all.insert(all.end(), TendonDesignStrings().begin(), TendonDesignStrings().end());
         all.insert(all.end(), SolveDialogStrings().begin(), SolveDialogStrings().end());
         all.insert(all.end(), PostListDialogStrings().begin(), PostListDialogStrings().end());
         all.insert(all.end(), PlotDialogStrings().begin(), PlotDialogStrings().end());
@@ -225,6 +232,8 @@ const CResourceModule& FrameResources() {
         std::vector<BitmapResource> all(ReportDialogBitmaps().begin(), ReportDialogBitmaps().end());
         all.insert(all.end(), std::begin(kModelWindowBitmaps), std::end(kModelWindowBitmaps));
         all.insert(all.end(), PlotDialogBitmaps().begin(), PlotDialogBitmaps().end());
+        all.insert(all.end(), TendonSheetBitmaps().begin(), TendonSheetBitmaps().end());
+        all.insert(all.end(), TendonDesignBitmaps().begin(), TendonDesignBitmaps().end());
         return all;
     }();
     static const CResourceModule module({.name = "VexaFrame",

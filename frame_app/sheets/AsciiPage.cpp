@@ -123,7 +123,7 @@ std::string ComposeExportText(const CInputSheet& sheet, std::span<const AsciiBlo
     for (size_t i = 0; i < blocks.size(); ++i) {
         if (!flags[i + 1]) continue;
         if (headlines)
-            out += "\r\n  \r\n " + Text(blocks[i].headlineId) + "\r\n";
+            out += "\r\n  \r\n " + (blocks[i].headline ? blocks[i].headline : Text(blocks[i].headlineId)) + "\r\n";
         else if (i > 0)
             out += "\r\n \r\n";
         if (blocks[i].groupCode)

@@ -19,6 +19,7 @@ struct AsciiBlock {
     const char* checkText;  // the template's text
     int headlineId;
     int groupCode;
+    const char* headline = nullptr;  // a fixed headline, in place of headlineId's string
 };
 
 struct AsciiMember {

@@ -185,7 +185,7 @@ TEST_F(LoadSheet, EachSheetFrameHasItsTitleHelpCloseAndButtonRow) {
         {ID_MW_REF_LINES, "Reference Line Input", 400, 12, 32, false},
         {ID_MW_MODELS, "Models and analyses", 402, 13, 32, true},
         {ID_MW_LOAD_DATA, "Load input", 401, 14, 40, true},
-        {ID_MW_TENDONS, "Tendon input", 403, 16, 32, false},
+        {ID_MW_TENDONS, "Tendon input", 403, 16, 32, true},
         {ID_MW_BUCKLING, "Buckling and miscellaneous input", 402, 20, 32, false},
         {ID_MW_LOADCOMBS, "Ord. load comb.", 184, 10, 40, true},
     };
@@ -234,7 +234,6 @@ TEST_F(LoadSheet, EachSheetFrameHasItsTitleHelpCloseAndButtonRow) {
     }
     SetMessageFilter(old);
     // Only the sheets with pages open from the menu; the others stay greyed.
-    EXPECT_EQ(MakeInputSheetFrame(ID_MW_TENDONS, wnd), nullptr);
     ASSERT_NE(Sheet(), nullptr);
     EXPECT_EQ(Sheet()->GetPageCount(), 9);
     const char* const captions[] = {"Input file", "Loads",         "Traffic Line", "Traffic loads",

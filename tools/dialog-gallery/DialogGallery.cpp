@@ -122,6 +122,9 @@
 #include "frame_app/sheets/LoadPropSheet.h"
 #include "frame_app/sheets/ModelPropSheet.h"
 #include "frame_app/sheets/PageHostSheet.h"
+#include "frame_app/sheets/TendonDesignDlg.h"
+#include "frame_app/sheets/TendonPages.h"
+#include "frame_app/sheets/TendonPropSheet.h"
 #include "frame_app/sheets/StabilityPages.h"
 #include "geometry/KeySection.h"
 #include "geometry/RefLine.h"
@@ -891,6 +894,36 @@ void ShowPrograms(Gallery& g) {
         }
         modelFrame->ShowWindow(false);
         PumpMessages();
+        // The tendon sheet in its frame: each page, the geometry page on an angle curve; then the
+        // tendon design window, which no command opens yet.
+        if (!wnd->ChooseMenuItem(ID_MW_TENDONS)) return false;
+        PumpMessages();
+        auto* tendonFrame = dynamic_cast<CTendonPropFrame*>(wnd->GetInputSheet(ID_MW_TENDONS));
+        if (!tendonFrame || !tendonFrame->GetTendonSheet()) return false;
+        CTendonPropSheet& tendons = *tendonFrame->GetTendonSheet();
+        for (int i = 0; i < tendons.GetPageCount(); ++i) {
+            tendons.SetActivePage(i);
+            CPropertyPage* shown = tendons.GetPage(i);
+            if (shown->GetTemplate().id == 136) shown->SelectItem(CTendonGeomPrP::kIdCurve, 5);
+            g.host.SyncAll();
+            Settle();
+            Check(g, *shown);
+            Photograph(g, *tendonFrame, FileName(shown->GetTemplate().id, tendons.GetTabCaption(i)));
+        }
+        tendonFrame->ShowWindow(false);
+        PumpMessages();
+        {
+            CTendonDesignDlg design(wnd, dynamic_cast<CVexaFrameDoc*>(opened));
+            if (design.Create(wnd)) {
+                design.SetZoomRect(CRect(80, 90, 300, 220), true);
+                design.ShowWindow(true);
+                g.host.SyncAll();
+                Settle();
+                Check(g, design);
+                Photograph(g, design, "296-tendon-design.png");
+                design.DestroyWindow();
+            }
+        }
         // The axial and buckling pages in a stand-in sheet of the framework (their own sheet
         // comes later); the buckling-design page is the load-combination sheet's.
         std::vector<InputKind> stability;
