@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,6 +17,8 @@
 #include "geometry/RefLine.h"
 #include "model/Structure.h"
 #include "platform/Format.h"
+
+#include "bench/raw_document.h"
 
 namespace {
 
@@ -88,7 +91,35 @@ void BM_OpenDesignDocument(benchmark::State& state) {
     std::filesystem::remove_all(std::filesystem::path(path).parent_path(), ec);
 }
 
+// The floor of the two above (raw_document.h): the saved files' bytes written with the same syncs
+// and renames ("write_ms"), the model and result files read into fresh memory ("read_ms"), and the
+// project built from its command lines, as the benchmark builds it ("build_ms").
+void BM_RawDesignDocumentBytes(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const std::string path = DocumentPath();
+    Sections(count)->SaveToFile(path);
+    RawDocumentTimes times;
+    double buildMs = 0;
+    for (auto _ : state) {
+        times = TimeRawDocument(path);
+        // The project built from its command lines, its key sections computed once (and freed).
+        const auto t0 = std::chrono::steady_clock::now();
+        {
+            auto built = Sections(count);
+            benchmark::DoNotOptimize(built.get());
+        }
+        buildMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    }
+    state.counters["write_ms"] = times.writeMs;
+    state.counters["read_ms"] = times.readMs;
+    state.counters["build_ms"] = buildMs;
+    state.counters["file_bytes"] = times.bytes;
+    std::error_code ec;
+    std::filesystem::remove_all(std::filesystem::path(path).parent_path(), ec);
+}
+
 }  // namespace
 
+BENCHMARK(BM_RawDesignDocumentBytes)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SaveDesignDocument)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OpenDesignDocument)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);

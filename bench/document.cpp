@@ -4,8 +4,9 @@
 // and N elements with those results, saved to disk and opened into a new project (L = 0: the
 // frame without results). "records" counts the stored records, "file_bytes" the size of the text,
 // "peak_rss_mb" the process's peak resident memory so far. The reference for a save and an open:
-// the same bytes written to three temporary files with the same fsyncs and renames, and the model
-// and result files read into fresh memory (BM_RawDocumentBytes).
+// the same bytes written to three temporary files with the same fsyncs and renames, the model and
+// result files read into fresh memory, and the frame and its results built from their values
+// (BM_RawDocumentBytes).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -27,6 +28,8 @@
 #include "model/Node.h"
 #include "model/MemResBase.h"
 #include "model/Structure.h"
+
+#include "bench/raw_document.h"
 
 namespace {
 
@@ -141,65 +144,29 @@ void BM_OpenDocument(benchmark::State& state) {
 }
 
 // What a save and an open of the frame cost at the least: the bytes of its three files written to
-// temporary files, each synced, renamed over the targets and the folder synced ("write_ms"), and
-// the model and result files read whole into fresh memory ("read_ms").
+// temporary files, each synced, renamed over the targets and the folder synced ("write_ms"), the
+// model and result files read whole into fresh memory ("read_ms"), and the frame and its results
+// built from their values, as an open must build them (including their freeing: "build_ms").
 void BM_RawDocumentBytes(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0)), loadcases = static_cast<int>(state.range(1));
-    const std::string path = DocumentPath(), stem = path.substr(0, path.size() - 3);
-    std::string bytes[3];
-    {
-        auto s = Frame(count, loadcases);
-        s->SaveToFile(path);
-        int i = 0;
-        for (const char* ext : {"bak", "vmd", "vrd"}) {
-            std::FILE* f = std::fopen((stem + ext).c_str(), "rb");
-            if (!f) break;
-            char buffer[1 << 16];
-            size_t n = 0;
-            while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes[i].append(buffer, n);
-            std::fclose(f);
-            ++i;
-        }
-    }
-    double writeMs = 0, readMs = 0;
+    const std::string path = DocumentPath();
+    Frame(count, loadcases)->SaveToFile(path);
+    RawDocumentTimes times;
+    double buildMs = 0;
     for (auto _ : state) {
+        times = TimeRawDocument(path);
+        // The objects an open makes, built straight from their values: the frame and its results.
         const auto t0 = std::chrono::steady_clock::now();
-        int i = 0;
-        for (const char* ext : {"bak", "vmd", "vrd"}) {
-            const std::string target = stem + ext, temp = target + ".tmp";
-            const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-            for (size_t at = 0; fd >= 0 && at < bytes[i].size();) {
-                const ssize_t n = ::write(fd, bytes[i].data() + at, bytes[i].size() - at);
-                if (n <= 0) break;
-                at += static_cast<size_t>(n);
-            }
-            if (fd >= 0) ::fsync(fd), ::close(fd);
-            std::rename(temp.c_str(), target.c_str());
-            ++i;
+        {
+            auto built = Frame(count, loadcases);
+            benchmark::DoNotOptimize(built.get());
         }
-        const int dir = ::open(std::filesystem::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY);
-        if (dir >= 0) ::fsync(dir), ::close(dir);
-        const auto t1 = std::chrono::steady_clock::now();
-        size_t total = 0;
-        for (const char* ext : {"vmd", "vrd"}) {
-            std::string text;
-            const int fd = ::open((stem + ext).c_str(), O_RDONLY | O_CLOEXEC);
-            text.resize(std::filesystem::file_size(stem + ext));
-            size_t got = 0;
-            for (ssize_t n = 1; fd >= 0 && got < text.size() && n > 0; got += n > 0 ? static_cast<size_t>(n) : 0)
-                n = ::read(fd, text.data() + got, text.size() - got);
-            if (fd >= 0) ::close(fd);
-            benchmark::DoNotOptimize(text.data());
-            total += got;
-        }
-        const auto t2 = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(total);
-        writeMs = std::chrono::duration<double, std::milli>(t1 - t0).count();
-        readMs = std::chrono::duration<double, std::milli>(t2 - t1).count();
+        buildMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     }
-    state.counters["write_ms"] = writeMs;
-    state.counters["read_ms"] = readMs;
-    state.counters["file_bytes"] = static_cast<double>(bytes[0].size() + bytes[1].size() + bytes[2].size());
+    state.counters["write_ms"] = times.writeMs;
+    state.counters["read_ms"] = times.readMs;
+    state.counters["build_ms"] = buildMs;
+    state.counters["file_bytes"] = times.bytes;
     std::error_code ec;
     std::filesystem::remove_all(std::filesystem::path(path).parent_path(), ec);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/Format.h"
 #include "platform/LineReader.h"
@@ -15,6 +16,33 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
+// A plain decimal at p ("-12.345", "7"; no sign "+", no exponent) of at most 19 digits whose
+// digits make a whole number up to 2^53 and that has at most 22 decimals: that whole number and the
+// power of ten are both exact doubles, so their quotient is the correctly rounded value, the one
+// std::from_chars gives, at a fraction of its cost. Returns where the number ends, with `out` set;
+// null, `out` untouched, when the text from p does not start with such a number.
+const char* ExactDecimal(const char* p, const char* end, double& out) {
+    static constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const bool negative = p != end && *p == '-';
+    if (negative) ++p;
+    std::uint64_t whole = 0;
+    int digits = 0, decimals = 0;
+    const char* const first = p;
+    for (; p != end && *p >= '0' && *p <= '9'; ++p, ++digits) whole = whole * 10 + static_cast<unsigned>(*p - '0');
+    if (p == first) return nullptr;
+    if (p != end && *p == '.') {
+        const char* const point = ++p;
+        for (; p != end && *p >= '0' && *p <= '9'; ++p, ++digits) whole = whole * 10 + static_cast<unsigned>(*p - '0');
+        decimals = static_cast<int>(p - point);
+        if (decimals == 0) return nullptr;
+    }
+    if (digits > 19 || decimals > 22 || whole > (std::uint64_t{1} << 53)) return nullptr;
+    const double value = static_cast<double>(whole) / kTens[decimals];
+    out = negative ? -value : value;
+    return p;
+}
+
 // A word cut for a message: a hostile line may hold a megabyte in one field, and control bytes
 // (a NUL ends the message where it is printed) show as "?".
 std::string Shown(std::string_view word) {
@@ -26,6 +54,8 @@ std::string Shown(std::string_view word) {
 
 bool ReadsBack(const std::string& text, double value) {
     double back = 0.0;
+    const char* const end = text.data() + text.size();
+    if (ExactDecimal(text.data(), end, back) == end) return back == value;
     const auto r = std::from_chars(text.data(), text.data() + text.size(), back);
     return r.ec == std::errc() && back == value;
 }
@@ -169,10 +199,14 @@ bool CDocTextWriter::FinishStream() {
 // ---- fields --------------------------------------------------------------------------------------
 
 std::string_view CDocFields::Word() {
-    while (m_pos < m_line.size() && IsBlank(m_line[m_pos])) ++m_pos;
-    const size_t start = m_pos;
-    while (m_pos < m_line.size() && !IsBlank(m_line[m_pos]) && m_line[m_pos] != '"') ++m_pos;
-    return m_line.substr(start, m_pos - start);
+    const char* const begin = m_line.data();
+    const char* const end = begin + m_line.size();
+    const char* p = begin + m_pos;
+    while (p != end && IsBlank(*p)) ++p;
+    const char* const start = p;
+    while (p != end && !IsBlank(*p) && *p != '"') ++p;
+    m_pos = static_cast<size_t>(p - begin);
+    return std::string_view(start, static_cast<size_t>(p - start));
 }
 
 bool CDocFields::Fail(const char* field, const std::string& why) {
@@ -183,6 +217,27 @@ bool CDocFields::Fail(const char* field, const std::string& why) {
 bool CDocFields::Int(int& out, const char* field, long long lo, long long hi) {
     if (!Ok()) return false;
     ++m_field;
+    // A field of up to nine digits, unsigned or "-", is read in the pass that finds its end; any
+    // other field (and every refusal) goes the word's way below.
+    {
+        const char* const begin = m_line.data();
+        const char* const end = begin + m_line.size();
+        const char* p = begin + m_pos;
+        while (p != end && IsBlank(*p)) ++p;
+        const bool negative = p != end && *p == '-';
+        if (negative) ++p;
+        const char* const first = p;
+        long long value = 0;
+        for (; p != end && p - first < 10 && *p >= '0' && *p <= '9'; ++p) value = value * 10 + (*p - '0');
+        if (p != first && p - first < 10 && (p == end || IsBlank(*p) || *p == '"')) {
+            if (negative) value = -value;
+            if (value >= lo && value <= hi) {
+                m_pos = static_cast<size_t>(p - begin);
+                out = static_cast<int>(value);
+                return true;
+            }
+        }
+    }
     const std::string_view w = Word();
     if (w.empty()) return Fail(field, "is missing");
     size_t i = 0;
@@ -208,11 +263,22 @@ bool CDocFields::Int(int& out, const char* field, long long lo, long long hi) {
 bool CDocFields::Real(double& out, const char* field) {
     if (!Ok()) return false;
     ++m_field;
+    // Most fields are plain decimals, read in the one pass that finds the field's end; any other
+    // field (a sign "+", an exponent, many digits) is found as a word and read by from_chars.
+    const char* const begin = m_line.data();
+    const char* const end = begin + m_line.size();
+    const char* p = begin + m_pos;
+    while (p != end && IsBlank(*p)) ++p;
+    double value = 0.0;
+    if (const char* stop = ExactDecimal(p, end, value); stop && (stop == end || IsBlank(*stop) || *stop == '"')) {
+        m_pos = static_cast<size_t>(stop - begin);
+        out = value;
+        return true;
+    }
     std::string_view w = Word();
     if (w.empty()) return Fail(field, "is missing");
     std::string_view digits = w;
     if (digits[0] == '+') digits.remove_prefix(1);
-    double value = 0.0;
     const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (digits.empty() || r.ec == std::errc::invalid_argument || r.ptr != digits.data() + digits.size())
         return Fail(field, "\"" + Shown(w) + "\" is not a number");

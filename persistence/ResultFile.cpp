@@ -33,6 +33,7 @@
 #include "persistence/DocumentBlocks.h"
 #include "persistence/DocumentText.h"
 #include "platform/Format.h"
+#include "platform/FormatFields.h"
 
 namespace {
 
@@ -94,11 +95,15 @@ void WalkKind(const CMemResBase& store, int kindNode, int depth, Visit visit) {
     Walk(kind, depth, path, visit);
 }
 
-// The fields are appended to one line buffer through vx::AppendFormat: its plain numeric fields
-// skip printf and the locale switch, which cost most of a large save's time, with the same bytes.
+// The fields are appended to one line buffer field by field (vx::AppendInt, vx::AppendFixed): the
+// bytes of the formats "%2i", " %6i" and " %<width>.<precision>lf" without printf, the locale
+// switch or the reading of a format, which cost most of a large save's time.
 void AppendKeys(std::string& line, const Path& p, int count) {
-    vx::AppendFormat(line, "%2i", p[0]->GetID());
-    for (int i = 1; i < count; ++i) vx::AppendFormat(line, " %6i", p[i]->GetID());
+    vx::AppendInt(line, p[0]->GetID(), 2);
+    for (int i = 1; i < count; ++i) {
+        line += ' ';
+        vx::AppendInt(line, p[i]->GetID(), 6);
+    }
 }
 
 std::string Keys(const Path& p, int count) {
@@ -107,8 +112,12 @@ std::string Keys(const Path& p, int count) {
     return text;
 }
 
-void AppendSix(std::string& line, const char* fmt, const double* v) {
-    for (int i = 0; i < 6; ++i) vx::AppendFormat(line, fmt, v[i]);
+// Six fields " %<width>.<precision>lf".
+void AppendSix(std::string& line, int width, int precision, const double* v) {
+    for (int i = 0; i < 6; ++i) {
+        line += ' ';
+        vx::AppendFixed(line, v[i], width, precision);
+    }
 }
 
 // The blocks of millions of lines are formatted into one buffer each; a counting writer is given
@@ -122,7 +131,7 @@ void WriteDisplacements(const CMemResBase& store, int kindNode, int keys, CDocTe
         const double v[6] = {d.GetUx(), d.GetUy(), d.GetUz(), d.GetRotx(), d.GetRoty(), d.GetRotz()};
         line.clear();
         AppendKeys(line, p, keys);
-        AppendSix(line, " %15.12lf", v);
+        AppendSix(line, 15, 12, v);
         w.Line(line);
     });
 }
@@ -134,9 +143,14 @@ void WriteForces(const CMemResBase& store, CDocTextWriter& w) {
         if (!p.parent->ReadLeaf(p.slot, &v)) return;
         if (w.Counting()) return w.Line(line);
         line.clear();
-        vx::AppendFormat(line, "%2i %6i %6i %6.5lf %6i %6i", p[0]->GetID(), p[1]->GetID(), p[2]->GetID(),
-                         p[3]->GetData(), static_cast<int>(v[6]), static_cast<int>(v[7]));
-        AppendSix(line, " %18.6lf", v.data());
+        AppendKeys(line, p, 3);  // "%2i %6i %6i"
+        line += ' ';
+        vx::AppendFixed(line, p[3]->GetData(), 6, 5);
+        line += ' ';
+        vx::AppendInt(line, static_cast<int>(v[6]), 6);
+        line += ' ';
+        vx::AppendInt(line, static_cast<int>(v[7]), 6);
+        AppendSix(line, 18, 6, v.data());
         w.Line(line);
     });
 }
@@ -149,7 +163,7 @@ void WriteReactions(const CMemResBase& store, CDocTextWriter& w) {
         if (w.Counting()) return w.Line(line);
         line.clear();
         AppendKeys(line, p, 3);
-        AppendSix(line, " %18.6lf", r.data());
+        AppendSix(line, 18, 6, r.data());
         w.Line(line);
     });
 }
@@ -163,7 +177,7 @@ void WriteAccelerations(const CMemResBase& store, CDocTextWriter& w) {
         const double v[6] = {a->GetAccUx(), a->GetAccUy(), a->GetAccUz(), a->GetAccRotx(), a->GetAccRoty(), a->GetAccRotz()};
         line.clear();
         AppendKeys(line, p, 3);
-        AppendSix(line, " %15.12lf", v);
+        AppendSix(line, 15, 12, v);
         w.Line(line);
     });
 }

@@ -1,4 +1,5 @@
 #include "platform/Format.h"
+#include "platform/FormatFields.h"
 
 #include <algorithm>
 #include <bit>
@@ -214,6 +215,24 @@ private:
     size_t m_Used = 0;
 };
 
+// One "%<width>.<precision>f" field: FixedDigits, else std::to_chars: both give the exact digits
+// for a precision, rounded to nearest with ties to even on the exact binary value, as glibc's printf
+// does; neither reads the locale. `field` is scratch of 400 bytes.
+void PutFixed(CLineBuffer& line, double value, int width, int precision, char* field) {
+    char* end = nullptr;
+    if (FixedDigits(value, precision, field, &end)) {
+        line.PutPadded(field, end, width);
+        return;
+    }
+    const std::to_chars_result r = std::to_chars(field, field + 400, value, std::chars_format::fixed, precision);
+    if (r.ec != std::errc()) {  // a value too long for the field: printf writes it
+        const std::string text = Format("%.*f", precision, value);
+        line.PutPadded(text.data(), text.data() + text.size(), width);
+        return;
+    }
+    line.PutPadded(field, r.ptr, width);
+}
+
 }  // namespace
 
 namespace {
@@ -231,9 +250,6 @@ void AppendFormatV(std::string& out, const char* fmt, va_list args) {
     Plain conversions[kMostPlain];
     const int count = read.count;
     std::copy_n(read.conversions, count, conversions);
-    // FixedDigits, else std::to_chars: both give the exact digits for a precision, rounded to
-    // nearest with ties to even on the exact binary value, as glibc's printf does; neither reads
-    // the locale.
     char field[400];
     int next = 0;
     CLineBuffer line(out);
@@ -242,29 +258,38 @@ void AppendFormatV(std::string& out, const char* fmt, va_list args) {
     for (; next < count; literal = conversions[next++].end) {
         const Plain& c = conversions[next];
         line.Put(fmt + literal, c.at - literal);
-        std::to_chars_result r{};
         if (c.kind == 'd') {
-            r = std::to_chars(field, field + sizeof field, va_arg(args, int));
+            const std::to_chars_result r = std::to_chars(field, field + sizeof field, va_arg(args, int));
+            line.PutPadded(field, r.ptr, c.width);
         } else {
-            const double value = va_arg(args, double);
-            char* end = nullptr;
-            if (FixedDigits(value, c.precision, field, &end)) {
-                line.PutPadded(field, end, c.width);
-                continue;
-            }
-            r = std::to_chars(field, field + sizeof field, value, std::chars_format::fixed, c.precision);
-            if (r.ec != std::errc()) {  // a value too long for the field: printf writes it
-                const std::string text = Format("%.*f", c.precision, value);
-                line.PutPadded(text.data(), text.data() + text.size(), c.width);
-                continue;
-            }
+            PutFixed(line, va_arg(args, double), c.width, c.precision, field);
         }
-        line.PutPadded(field, r.ptr, c.width);
     }
     line.Put(fmt + literal, std::strlen(fmt + literal));
 }
 
 }  // namespace
+
+void AppendInt(std::string& out, int value, int width) {
+    char field[16];
+    const std::to_chars_result r = std::to_chars(field, field + sizeof field, value);
+    const auto length = static_cast<int>(r.ptr - field);
+    if (length < width) out.append(static_cast<size_t>(width - length), ' ');
+    out.append(field, static_cast<size_t>(length));
+}
+
+void AppendFixed(std::string& out, double value, int width, int precision) {
+    char field[400];
+    char* end = nullptr;
+    if (FixedDigits(value, precision, field, &end)) {
+        const auto length = static_cast<int>(end - field);
+        if (length < width) out.append(static_cast<size_t>(width - length), ' ');
+        out.append(field, static_cast<size_t>(length));
+        return;
+    }
+    CLineBuffer line(out);
+    PutFixed(line, value, width, precision, field);
+}
 
 void AppendFormat(std::string& out, const char* fmt, ...) {
     va_list args;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -17,6 +18,15 @@ bool IsValidUtf8(const std::string& bytes) { return IsValidUtf8Bytes(bytes); }
 bool IsValidUtf8Bytes(std::string_view s) {
     size_t i = 0, n = s.size();
     while (i < n) {
+        // Eight ASCII bytes at a time: a document's lines are all ASCII but for names.
+        if (n - i >= 8) {
+            std::uint64_t w;
+            std::memcpy(&w, s.data() + i, 8);
+            if ((w & 0x8080808080808080u) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         unsigned char c = static_cast<unsigned char>(s[i]);
         size_t len;
         unsigned cp;

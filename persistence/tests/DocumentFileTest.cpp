@@ -6,12 +6,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <charconv>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -801,4 +806,98 @@ TEST_F(DocumentFileTest, SectionRecordBeforeItsResultIsRefused) {
     EXPECT_EQ(CStructure::ReadResultsFromFile(broken, "r.vrd", back->GetMemResBasePtr(), &why), -1);
     EXPECT_NE(why.find("r.vrd: line "), std::string::npos) << why;
     EXPECT_NE(why.find("before its \"#8010\" line"), std::string::npos) << why;
+}
+
+// The field readers read plain decimals and short whole numbers in one pass of their own; every
+// field must come out as std::from_chars reads it, and every other field must still be read or
+// refused as before: signs, exponents, long digit runs, a field that runs into a name's quote.
+TEST(DocFields, NumbersReadAsFromCharsReadsThem) {
+    struct Case {
+        const char* line;
+        bool ok;
+        double value;  // the first field's
+    } cases[] = {
+        {"0.5", true, 0.5},
+        {"  -12.250000 7", true, -12.25},
+        {"-0.000", true, -0.0},
+        {"+3.5", true, 3.5},
+        {"1e3", true, 1000.0},
+        {"-2.5E-2", true, -0.025},
+        {"12345678901234567890.5", true, 12345678901234567890.5},
+        {"9007199254740993", true, 9007199254740992.0},
+        {"0.12345678901234567890123", true, 0.12345678901234567890123},
+        {"7\"name\"", true, 7.0},
+        {"1.", true, 1.0},
+        {"1.5x", false, 0},
+        {"--1", false, 0},
+        {"", false, 0},
+        {"1e999", false, 0},
+        {"nan", false, 0},
+    };
+    for (const Case& c : cases) {
+        vx::doc::CDocFields f(c.line);
+        double v = -99.0;
+        EXPECT_EQ(f.Real(v, "x"), c.ok) << c.line << ": " << f.Problem();
+        if (c.ok) {
+            EXPECT_EQ(v, c.value) << c.line;
+            EXPECT_EQ(std::signbit(v), std::signbit(c.value)) << c.line;
+        }
+    }
+    // Values of the widths and precisions the files use, and random digit strings, against from_chars.
+    std::mt19937_64 random(97);
+    for (int i = 0; i < 200000; ++i) {
+        std::string text;
+        if (i % 2 == 0) {
+            const double v = std::ldexp(std::uniform_real_distribution<double>(-1.0, 1.0)(random),
+                                        std::uniform_int_distribution<int>(-30, 50)(random));
+            text = vx::Format("%.*f", std::uniform_int_distribution<int>(0, 17)(random), v);
+        } else {
+            const int digits = std::uniform_int_distribution<int>(1, 21)(random);
+            for (int k = 0; k < digits; ++k) text += static_cast<char>('0' + random() % 10);
+            text.insert(random() % (digits + 1), ".");
+            if (text.front() == '.' || text.back() == '.') text.insert(text.front() == '.' ? 0 : text.size(), "0");
+            if (random() % 2) text.insert(0, "-");
+        }
+        double expected = 0.0, got = 0.0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        const std::string line = " " + text + " 4";  // the fields are a view of it
+        vx::doc::CDocFields f(line);
+        ASSERT_TRUE(f.Real(got, "x")) << text;
+        ASSERT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << text;
+        int after = 0;
+        ASSERT_TRUE(f.Int(after, "y") && after == 4) << text;
+    }
+}
+
+TEST(DocFields, WholeNumbersAreReadOrRefusedAsBefore) {
+    struct Case {
+        const char* line;
+        long long lo, hi;
+        bool ok;
+        int value;
+        const char* problem;  // part of the refusal
+    } cases[] = {
+        {"42", INT_MIN, INT_MAX, true, 42, ""},
+        {" -7 8", INT_MIN, INT_MAX, true, -7, ""},
+        {"+7", INT_MIN, INT_MAX, true, 7, ""},
+        {"010", INT_MIN, INT_MAX, true, 10, ""},
+        {"5\"n\"", INT_MIN, INT_MAX, true, 5, ""},
+        {"2147483647", INT_MIN, INT_MAX, true, INT_MAX, ""},
+        {"-2147483648", INT_MIN, INT_MAX, true, INT_MIN, ""},
+        {"000000000012", INT_MIN, INT_MAX, true, 12, ""},
+        {"2147483648", INT_MIN, INT_MAX, false, 0, "outside"},
+        {"11", 0, 10, false, 0, "is 11, outside 0 to 10"},
+        {"-1", 0, 10, false, 0, "is -1, outside 0 to 10"},
+        {"1.5", INT_MIN, INT_MAX, false, 0, "is not a decimal whole number"},
+        {"-", INT_MIN, INT_MAX, false, 0, "is not a whole number"},
+        {"", INT_MIN, INT_MAX, false, 0, "is missing"},
+        {"99999999999999", INT_MIN, INT_MAX, false, 0, "out of range"},
+    };
+    for (const Case& c : cases) {
+        vx::doc::CDocFields f(c.line);
+        int v = -99;
+        EXPECT_EQ(f.Int(v, "n", c.lo, c.hi), c.ok) << c.line;
+        if (c.ok) EXPECT_EQ(v, c.value) << c.line;
+        else EXPECT_NE(f.Problem().find(c.problem), std::string::npos) << c.line << ": " << f.Problem();
+    }
 }

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <random>
 
 #include "platform/Format.h"
+#include "platform/FormatFields.h"
 #include "platform/LineReader.h"
 #include "platform/MessageBox.h"
 #include "platform/TextFile.h"
@@ -110,6 +112,21 @@ TEST(Format, AppendFormatEqualsPrintf) {
             const std::string printed = Printf(f, v);
             ASSERT_EQ(fast, printed) << f << " of " << v;
             ASSERT_EQ(Format(f, v), printed) << f << " of " << v;
+            // The same field without a format: width and precision as the format gives them.
+            int width = 0, precision = 6;  // "%lf": printf's six decimals
+            if (std::sscanf(f, "%%%d.%d", &width, &precision) != 2) {
+                width = 0;
+                std::sscanf(f, "%%.%d", &precision);
+            }
+            std::string field;
+            AppendFixed(field, v, width, precision);
+            ASSERT_EQ(field, printed) << f << " of " << v;
+        }
+    for (int v : {0, 7, -7, 42, -123456, 1234567, INT_MAX, INT_MIN})
+        for (int width : {0, 2, 6, 12}) {
+            std::string field = "x";
+            AppendInt(field, v, width);
+            EXPECT_EQ(field, "x" + Printf("%*i", width, v)) << v << " in " << width;
         }
     // Whole lines with whole numbers and literal text, and formats printf keeps.
     std::string line = "head:";
