@@ -560,3 +560,26 @@ TEST_F(SectionDialogs, SpectraEditorDeletesAfterAskingWhileResultsAreStored) {
     EXPECT_FALSE(Project().AnyResults(1, 0, 0)) << "results that no longer agree are deleted";
     EXPECT_EQ(listedNone, Q::kNoneSelected);
 }
+
+TEST_F(SectionDialogs, StepDialogOnALineWithoutSectionsStillStepsAlongIt) {
+    // A frame without cross-sections: only the project's line 0, and no key section on it.
+    ASSERT_NO_FATAL_FAILURE(Open("frame-analysis-input.inp", true));
+    ASSERT_EQ(Project().GetRefLineList()->GetCount(), 1);
+    int renders = 0;
+    ASSERT_TRUE(RunModal(ID_MW_STEP_SECTIONS, [&](CWnd& w) {
+        auto& d = static_cast<CDialog&>(w);
+        EXPECT_EQ(Rows(w, CSectionStepDlg::kIdRefLine).size(), 1u);
+        EXPECT_TRUE(Rows(w, CSectionStepDlg::kIdSection).empty());
+        renders = wnd->GetRenderCount();
+        EXPECT_TRUE(w.Type(CSectionStepDlg::kIdCurrent, "10"));
+        EXPECT_TRUE(w.LeaveField(CSectionStepDlg::kIdCurrent));
+        EXPECT_TRUE(w.Spin(CSectionStepDlg::kIdSpin, 1));
+        EXPECT_EQ(d.GetDlgItemText(CSectionStepDlg::kIdCurrent), "12");
+        EXPECT_TRUE(w.PressKey(VK_ESCAPE));
+    }));
+    // Each shown: nothing can be built there, so the model window shows an empty section.
+    EXPECT_EQ(wnd->GetRenderCount(), renders + 2);
+    ASSERT_NE(wnd->GetShownKeySection(), nullptr);
+    EXPECT_EQ(wnd->GetShownKeySection()->GetType(), -1);
+    EXPECT_EQ(wnd->GetShownKeySection()->GetRefLineNo(), 0);
+}
