@@ -110,10 +110,10 @@ const std::vector<int>& CEarthQuakeSpectraDlg::CodeSet() {
 }
 
 const std::vector<int>& CEarthQuakeSpectraDlg::PointSet() {
-    static const std::vector<int> ids = {kIdPointGroup, kIdPointType, 2110,           kIdHorizontal, kIdVertical,
-                                         kIdPointNo,    kIdFrequency, kIdValue,       1008,          1912,
-                                         kIdValueLabel, kIdModify,    kIdPoints,      kIdDamping,    1889,
-                                         1088,          kIdDampCorr,  1891,           kIdNormalization, 1886};
+    static const std::vector<int> ids = {kIdPointGroup,    kIdPointType, 2110, kIdHorizontal, kIdVertical,   kIdPointNo,
+                                         kIdFrequency,     kIdValue,     1008, 1912,          kIdValueLabel, kIdModify,
+                                         kIdPoints,        kIdDamping,   1889, 1088,          kIdDampCorr,   1891,
+                                         kIdNormalization, 1886};
     return ids;
 }
 
@@ -250,8 +250,8 @@ void CEarthQuakeSpectraDlg::FillPointList() {
     const int d = m_direction == 1 ? 1 : 0;
     for (int i = 1; i <= kPointCount; ++i) {
         const double* p = m_points[d][i - 1];
-        const std::string row = p[0] > 0.0 ? Format("%2i:        %-15.3f        %-15.3f", i, p[0], p[1])
-                                           : Format("%2i: ", i);
+        const std::string row =
+            p[0] > 0.0 ? Format("%2i:        %-15.3f        %-15.3f", i, p[0], p[1]) : Format("%2i: ", i);
         box->SetItemData(box->AddString(row), i);
     }
 }
@@ -341,8 +341,7 @@ void CEarthQuakeSpectraDlg::Delete() {
 }
 
 void CEarthQuakeSpectraDlg::List() {
-    if (m_changed && MessageBox(kListQuestion, "List specter", MB_YESNO | MB_ICONQUESTION) == IDYES &&
-        !ApplySpectrum())
+    if (m_changed && MessageBox(kListQuestion, "List specter", MB_YESNO | MB_ICONQUESTION) == IDYES && !ApplySpectrum())
         return;
     std::string text;
     const int no = ChosenNo();
@@ -377,7 +376,10 @@ bool CEarthQuakeSpectraDlg::OnCommand(int id, unsigned code) {
         switch (id) {
         case kIdList: OnSpectrumChosen(); return true;
         case kIdPoints: OnPointChosen(); return true;
-        case kIdPointType: SetValueLabel(); m_changed = 1; return true;
+        case kIdPointType:
+            SetValueLabel();
+            m_changed = 1;
+            return true;
         case kIdSoil:
         case kIdDampCorr: m_changed = 1; return true;
         default: break;

@@ -32,8 +32,7 @@ public:
                          kIdPoints = 1748;
     // The point fields, the direction radios and the spectrum values.
     static constexpr int kIdHorizontal = 1751, kIdVertical = 1752, kIdPointNo = 1978, kIdFrequency = 1973,
-                         kIdValue = 1094, kIdValueLabel = 1914, kIdNormalization = 1979, kIdDamping = 1890,
-                         kIdQ = 1802;
+                         kIdValue = 1094, kIdValueLabel = 1914, kIdNormalization = 1979, kIdDamping = 1890, kIdQ = 1802;
     // The two definition group boxes, drawn in the same place.
     static constexpr int kIdCodeGroup = 2112, kIdPointGroup = 1968;
     static constexpr int kIdDelete = 1092, kIdFirstFree = 1122, kIdModify = 1121, kIdListing = 1120, kIdApply = 1118,

@@ -63,7 +63,7 @@ private:
     CKeySection* ChosenSection() const;
     void Show(int refLineNo, double station);
 
-    CFrameInput* m_modelWindow;       // not owned
+    CFrameInput* m_modelWindow;         // not owned
     CStructure* m_structure = nullptr;  // not owned
     std::unique_ptr<CWorkSection> m_workSection;
     int m_refLineNo = -1;

@@ -29,6 +29,7 @@
 #include "model/Id.h"
 #include "model/Structure.h"
 #include "platform/DrawRecordDC.h"
+#include "platform/MessageBox.h"
 #include "platform/TextFile.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DlgLibrary.h"
@@ -68,8 +69,7 @@ protected:
     }
     // The example saved by vexa-batch, opened, the model window made (in section mode when asked).
     void Open(const std::string& example, bool sections) {
-        const auto batch =
-            test::RunBatch({"--save", "model.vmd", VEXA_TEST_DATA "/../../examples/" + example}, m_dir);
+        const auto batch = test::RunBatch({"--save", "model.vmd", VEXA_TEST_DATA "/../../examples/" + example}, m_dir);
         ASSERT_EQ(batch.exitCode, 0) << batch.out << batch.err;
         ASSERT_TRUE(app.InitInstance());
         m_open = true;
@@ -304,8 +304,8 @@ TEST_F(SectionDialogs, StepDialogListsTheLinesSectionsAndStepsAlongIt) {
     const bool ran = RunModal(ID_MW_STEP_SECTIONS, [&](CWnd& w) {
         auto& d = static_cast<CSectionStepDlg&>(w);
         EXPECT_EQ(d.GetWindowText(), "Step to view sections");
-        EXPECT_EQ(d.GetControl<CComboBox>(CSectionStepDlg::kIdRefLine)->GetText(
-                      d.GetControl<CComboBox>(CSectionStepDlg::kIdRefLine)->GetCurSel()),
+        EXPECT_EQ(d.GetControl<CComboBox>(CSectionStepDlg::kIdRefLine)
+                      ->GetText(d.GetControl<CComboBox>(CSectionStepDlg::kIdRefLine)->GetCurSel()),
                   "    1   Girder axis         ");
         EXPECT_EQ(Rows(w, CSectionStepDlg::kIdSection),
                   (std::vector<std::string>{"0.000   Girder              ", "40.000   Girder              "}));
@@ -488,8 +488,8 @@ TEST_F(SectionDialogs, SpectraEditorLoadsModifiesAndAppliesByPointsAndByCode) {
         EXPECT_TRUE(ModalEnd::Of(w));
     });
     ASSERT_TRUE(ran);
-    EXPECT_EQ(texts, (std::vector<std::string>{Q::kChooseQuestion, Q::kChooseQuestion, Q::kCloseQuestion,
-                                               kPromptNumber, Q::kCloseQuestion}));
+    EXPECT_EQ(texts, (std::vector<std::string>{Q::kChooseQuestion, Q::kChooseQuestion, Q::kCloseQuestion, kPromptNumber,
+                                               Q::kCloseQuestion}));
     EXPECT_EQ(captions.at(0), "Earthquake specter");
     EXPECT_EQ(captions.at(2), "Close dialog");
 
@@ -533,6 +533,14 @@ TEST_F(SectionDialogs, SpectraEditorDeletesAfterAskingWhileResultsAreStored) {
     ASSERT_TRUE(RunModal(ID_MW_QUAKE_SPECTRA, [&](CWnd& w) {
         auto& d = static_cast<CDialog&>(w);
         EXPECT_EQ(Rows(w, Q::kIdList), (std::vector<std::string>{" 1     Flat 0.5 m/s", " 4     Four"}));
+        // Listing with changes asks first; Yes applies them and lists what was applied.
+        EXPECT_TRUE(w.Type(Q::kIdDamping, "6"));
+        answer = IDYES;
+        EXPECT_TRUE(w.Click(Q::kIdListing));
+        EXPECT_EQ(Project().GetEarthquakeSpectraPtr(1)->GetDampening(), 6.0);
+        std::string expected;
+        Project().GetEarthquakeSpectraPtr(1)->ListSpectra(&expected, 1, 1);
+        EXPECT_EQ(LastListing(), expected);
         // No keeps spectrum and results.
         answer = IDNO;
         EXPECT_TRUE(w.Click(Q::kIdDelete));
@@ -556,7 +564,9 @@ TEST_F(SectionDialogs, SpectraEditorDeletesAfterAskingWhileResultsAreStored) {
         }
         EXPECT_TRUE(w.PressKey(VK_ESCAPE));
     }));
-    EXPECT_EQ(texts, (std::vector<std::string>{Q::kDeleteQuestion, Q::kDeleteQuestion}));
+    EXPECT_EQ(texts, (std::vector<std::string>{Q::kListQuestion, Q::kDeleteQuestion, Q::kDeleteQuestion}));
+    EXPECT_EQ(captions.at(0), "List specter");
+    EXPECT_EQ(captions.at(1), GetProgramTitle());
     EXPECT_FALSE(Project().AnyResults(1, 0, 0)) << "results that no longer agree are deleted";
     EXPECT_EQ(listedNone, Q::kNoneSelected);
 }
