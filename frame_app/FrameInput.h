@@ -140,7 +140,8 @@ public:
     int GetAreaState() const { return m_areaState; }
     int GetPanMode() const { return m_panMode; }
     CRect GetZoomRect() const { return m_zoomRect; }
-    // The frame view (142), visible-element (185) or attributes (326) dialog; null until opened.
+    // The frame view (142), visible-element (185), frame attributes (326) or section attributes (227)
+    // dialog; null until opened.
     CDialog* GetDisplayDialog(int templateId) const;
     // The close sequence: pending input applied, the question when anything changed, the report
     // rebuilt, the main window enabled, this window destroyed. False when the user cancelled.
@@ -248,6 +249,9 @@ private:
     // The result plot dialogs' and the combination tracer's commands (frame_app/FrameInputPlots.cpp).
     void MapPlotCommands();
     void SwitchToFrameMode();
+    // "Step sections...": the step dialog on the chosen line at the shown section's station,
+    // section mode only.
+    void StepSections();
     void SwitchToSectionMode();
     void Solve(int command);
     void ClearAll();

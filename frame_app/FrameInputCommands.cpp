@@ -16,13 +16,16 @@
 #include <utility>
 
 #include "analysis/Frame.h"
+#include "frame_app/EarthQuakeSpectraDlg.h"
 #include "frame_app/FrameInput.h"
 #include "frame_app/ListDynPropDlg.h"
 #include "frame_app/PostListDlg.h"
+#include "frame_app/SectionStepDlg.h"
 #include "frame_app/SolveDlg.h"
 #include "frame_app/VexaFrameDoc.h"
 #include "frame_app/sheets/InputSheetFrame.h"
 #include "frame_app/sheets/WindSpectraDlg.h"
+#include "geometry/KeySection.h"
 #include "model/FrameDrawAtt.h"
 #include "model/Structure.h"
 #include "model/Utility.h"
@@ -49,7 +52,6 @@ struct ModeCommand {
     const char* what;
 };
 constexpr ModeCommand kModeCommands[] = {
-    {ID_MW_STEP_SECTIONS, ID_MW_STEP_SECTIONS, "Stepping sections"},
     {ID_MW_PLOT_RES, ID_MW_PLOT_RES, "Plotting analysis results"},
     {ID_MW_PLOT_TRAF_POS, ID_MW_PLOT_TRAF_POS, "Plotting traffic positions"},
     {ID_MW_PLOT_STEEL, ID_MW_PLOT_STEEL, "Plotting steel design results"},
@@ -121,6 +123,12 @@ void CFrameInput::MapCommands() {
         dlg.SetStructure(m_structure);
         if (dlg.DoModal() != 0) UpdatePlotDialogs();
     });
+    MapCommand(ID_MW_QUAKE_SPECTRA, [this] {
+        CEarthQuakeSpectraDlg dlg(this);
+        if (dlg.DoModal() != 0) UpdatePlotDialogs();
+    });
+    MapCommand(ID_MW_STEP_SECTIONS, [this] { StepSections(); });
+    MapUpdate(ID_MW_STEP_SECTIONS, [this](CCmdUI& ui) { ui.Enable(IsItemEnabled(ID_MW_STEP_SECTIONS)); });
     for (int id : {ID_MW_LIST_RES, ID_MW_LIST_RES_BUTTON})
         MapCommand(id, [this] {
             CPostListDlg dlg(this);
@@ -157,6 +165,15 @@ void CFrameInput::MapCommands() {
         ui.SetCheck(m_displayMode == kSectionMode ? 0 : 2);
     });
     MapPlotCommands();
+}
+
+void CFrameInput::StepSections() {
+    if (m_displayMode != kSectionMode) return;
+    CSectionStepDlg dlg(this);
+    auto* lines = GetControl<CComboBox>(kIdModels);
+    if (lines && lines->GetCurSel() != CListBox::kError) dlg.SetRefLineNo(m_refLineNo);
+    if (m_shownSection) dlg.SetStationNo(m_shownSection->GetStationNo());
+    if (dlg.DoModal() != 0) UpdatePlotDialogs();
 }
 
 void CFrameInput::NotAvailable(const char* what) {

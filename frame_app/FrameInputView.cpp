@@ -19,6 +19,7 @@
 #include <optional>
 
 #include "analysis/Frame.h"
+#include "frame_app/AttributesDesignDlg.h"
 #include "frame_app/AttributesFrameDlg.h"
 #include "frame_app/FrameInput.h"
 #include "frame_app/FrameResources.h"
@@ -166,7 +167,7 @@ void CFrameInput::MapViewCommands() {
     MapCommand(ID_MW_METAFILE, [this] { WriteMetafile(); });
     for (int id : {ID_MW_COPY_TO_DOC, ID_MW_COPY_BUTTON}) MapCommand(id, [this] { CopyToDocument(); });
     // The display dialogs: the view and visible-element dialogs in frame mode; the attributes
-    // of section mode come with their own dialog and are greyed until then.
+    // dialog of the shown display mode.
     for (int id : {ID_MW_VIEW, ID_MW_CONTEXT_VIEW}) {
         MapCommand(id, [this] { OpenViewDialog(kViewDialogRow); });
         MapUpdate(id, [this](CCmdUI& ui) { ui.Enable(IsItemEnabled(ID_MW_VIEW)); });
@@ -175,7 +176,7 @@ void CFrameInput::MapViewCommands() {
     MapUpdate(ID_MW_VISIBLE, [this](CCmdUI& ui) { ui.Enable(IsItemEnabled(ID_MW_VISIBLE)); });
     for (int id : {ID_MW_ATTRIBUTES, ID_MW_CONTEXT_ATTRIBUTES, ID_MW_ATTRIBUTES_BUTTON}) {
         MapCommand(id, [this] { OpenAttributes(); });
-        MapUpdate(id, [this](CCmdUI& ui) { ui.Enable(m_displayMode == kFrameMode); });
+        MapUpdate(id, [](CCmdUI& ui) { ui.Enable(); });
     }
 }
 
@@ -697,16 +698,24 @@ CDialog* CFrameInput::GetDisplayDialog(int templateId) const {
     const size_t row = templateId == CFrameViewDlg::kTemplateId         ? kViewDialogRow
                        : templateId == CSelectDlg::kTemplateId          ? kSelectRow
                        : templateId == CAttributesFrameDlg::kTemplateId ? kAttributesRow
+                       : templateId == CAttributesDesignDlg::kTemplateId ? kSectionAttributesRow
                                                                         : m_owned.size();
     return row < m_owned.size() ? dynamic_cast<CDialog*>(m_owned[row].get()) : nullptr;
 }
 
 void CFrameInput::OpenAttributes() {
-    if (m_displayMode != kFrameMode) return;
-    auto& slot = m_owned[kAttributesRow];
-    if (!slot) slot = std::make_unique<CAttributesFrameDlg>(this);
+    // The two attribute dialogs take turns in one place: the one of the shown display mode takes
+    // the other's rectangle and the other's window goes (its object stays).
+    const bool frame = m_displayMode == kFrameMode;
+    auto& slot = m_owned[frame ? kAttributesRow : kSectionAttributesRow];
+    if (!slot) {
+        if (frame)
+            slot = std::make_unique<CAttributesFrameDlg>(this);
+        else
+            slot = std::make_unique<CAttributesDesignDlg>(this);
+    }
     std::optional<Rect> place;
-    if (auto& other = m_owned[kSectionAttributesRow]; other && other->IsWindow()) {
+    if (auto& other = m_owned[frame ? kSectionAttributesRow : kAttributesRow]; other && other->IsWindow()) {
         place = other->GetWindowRect();
         other->DestroyWindow();
     }

@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "frame_app/AboutDlg.h"
+#include "frame_app/AttributesDesignDlg.h"
 #include "frame_app/AttributesFrameDlg.h"
+#include "frame_app/EarthQuakeSpectraDlg.h"
+#include "frame_app/SectionStepDlg.h"
 #include "frame_app/FrameViewDlg.h"
 #include "frame_app/PlotDialogResources.h"
 #include "frame_app/PostListDlg.h"
@@ -197,7 +200,10 @@ const CResourceModule& FrameResources() {
         std::vector<const DlgTemplate*> all = {&CAboutDlg::Template(), &ModelWindowTemplate()};
         for (const DlgTemplate* t : ReportDialogTemplates()) all.push_back(t);
         // The model window's display dialogs.
-        all.insert(all.end(), {&CFrameViewDlg::Template(), &CSelectDlg::Template(), &CAttributesFrameDlg::Template()});
+        all.insert(all.end(), {&CFrameViewDlg::Template(), &CSelectDlg::Template(), &CAttributesFrameDlg::Template(),
+                               &CAttributesDesignDlg::Template(), &CSectionStepDlg::Template()});
+        // The earthquake spectra editor.
+        all.push_back(&CEarthQuakeSpectraDlg::Template());
         for (const DlgTemplate* t : InputSheetTemplates()) all.push_back(t);
         for (const DlgTemplate* t : PlotDialogTemplates()) all.push_back(t);
         for (const DlgTemplate* t : LoadCombSheetTemplates()) all.push_back(t);

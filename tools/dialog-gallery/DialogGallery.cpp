@@ -87,9 +87,11 @@
 #include "dialogs/interface/IVexaDlgApp.h"
 #include "dialogs/interface/VexaDlg.h"
 #include "dialogs/parameters/ParamPage.h"
+#include "frame_app/AttributesDesignDlg.h"
 #include "frame_app/AttributesFrameDlg.h"
 #include "frame_app/CombTracerDlg.h"
 #include "frame_app/DocumentDlg.h"
+#include "frame_app/EarthQuakeSpectraDlg.h"
 #include "frame_app/ErrAndWarDlg.h"
 #include "frame_app/FrameApp.h"
 #include "frame_app/FrameInput.h"
@@ -104,6 +106,7 @@
 #include "frame_app/PlotTextDlg.h"
 #include "frame_app/ProgInfo.h"
 #include "frame_app/ProjectDataDlg.h"
+#include "frame_app/SectionStepDlg.h"
 #include "frame_app/SelectDlg.h"
 #include "frame_app/SolveDlg.h"
 #include "frame_app/VexaFrameDoc.h"
@@ -2215,6 +2218,60 @@ void ShowSolveDialogs(Gallery& g) {
         ClearModalScripts();
         if (shown != 7) g.faults.push_back(Format("wind dialogs: %d of 7 pictures taken", shown));
         return shown == 7;
+    });
+    // "Earhquake spectra" (292) over the same project: spectrum 1 by its points with point 2
+    // chosen, then the code set after "By seismic design code".
+    withModelWindow("earthquake spectra", "frame-program-quake-spectra.png", quake, [&](CFrameInput& wnd) {
+        int shown = 0;
+        PushModalScript([&](CWnd& w) {
+            w.SelectItem(CEarthQuakeSpectraDlg::kIdPoints, 1);
+            shoot(w, "292-earthquake-spectra-by-points.png");
+            ++shown;
+            w.Click(CEarthQuakeSpectraDlg::kIdByCode);
+            shoot(w, "292-earthquake-spectra-by-code.png");
+            ++shown;
+            static_cast<CDialog&>(w).EndDialog(IDCANCEL);
+        });
+        wnd.ChooseMenuItem(ID_MW_QUAKE_SPECTRA);
+        PumpMessages();
+        if (shown != 2) g.faults.push_back(Format("earthquake spectra: %d of 2 pictures taken", shown));
+        return shown == 2;
+    });
+    // Section mode over the prestressed girder on line 1: "Attributes" (227) with point numbers
+    // and the centre of gravity ticked beside the section it draws, and "Step to view sections"
+    // (228) after stepping to 17.5 m.
+    const std::string girder =
+        BatchProject(g.folder, "frame-girder.vmd", {VEXA_TEST_DATA "/../../examples/prestressed-girder.inp"});
+    withModelWindow("section dialogs", "frame-program-section-dialogs.png", girder, [&](CFrameInput& wnd) {
+        if (!wnd.ChooseMenuItem(ID_MW_VIEW_SECTIONS)) return false;
+        PumpMessages();
+        if (auto* lines = wnd.GetControl<CComboBox>(CFrameInput::kIdModels))
+            for (int i = 0; i < lines->GetCount(); ++i)
+                if (lines->GetText(i).rfind("    1", 0) == 0) wnd.SelectItem(CFrameInput::kIdModels, i);
+        PumpMessages();
+        if (!wnd.ChooseMenuItem(ID_MW_ATTRIBUTES)) return false;
+        PumpMessages();
+        auto* attributes = dynamic_cast<CAttributesDesignDlg*>(wnd.GetDisplayDialog(CAttributesDesignDlg::kTemplateId));
+        if (!attributes || !attributes->IsWindow()) return false;
+        attributes->Click(1055);
+        attributes->Click(CAttributesDesignDlg::kIdCog);
+        PumpMessages();
+        shoot(*attributes, "227-section-attributes.png");
+        Photograph(g, wnd, "133-model-window-section-attributes.png");
+        bool stepped = false;
+        PushModalScript([&](CWnd& w) {
+            w.Type(CSectionStepDlg::kIdCurrent, "10");
+            w.LeaveField(CSectionStepDlg::kIdCurrent);
+            w.Type(CSectionStepDlg::kIdStep, "2.5");
+            for (int i = 0; i < 3; ++i) w.Spin(CSectionStepDlg::kIdSpin, 1);
+            shoot(w, "228-step-sections.png");
+            stepped = true;
+            static_cast<CDialog&>(w).EndDialog(IDCANCEL);
+        });
+        wnd.ChooseMenuItem(ID_MW_STEP_SECTIONS);
+        PumpMessages();
+        if (!stepped) g.faults.push_back("template 228: the step dialog was not shown");
+        return stepped;
     });
     CResourceGuard resources(FrameResources());
     CProgInfo info;
