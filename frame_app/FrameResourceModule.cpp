@@ -18,6 +18,7 @@
 #include "frame_app/sheets/IndataPropSheet.h"
 #include "frame_app/sheets/LoadCombPropSheet.h"
 #include "frame_app/sheets/ModelPropSheet.h"
+#include "frame_app/sheets/RefLinePropSheet.h"
 #include "frame_app/sheets/WindDetails.h"
 #include "frame_app/sheets/WindSpectraDlg.h"
 #include "platform/ui/App.h"
@@ -199,6 +200,7 @@ const CResourceModule& FrameResources() {
         for (const DlgTemplate* t : PlotDialogTemplates()) all.push_back(t);
         for (const DlgTemplate* t : LoadCombSheetTemplates()) all.push_back(t);
         for (const DlgTemplate* t : ModelSheetTemplates()) all.push_back(t);
+        for (const DlgTemplate* t : RefLineSheetTemplates()) all.push_back(t);
         // The wind dialogs: basic wind speed with its factors, spectra with the listing's wind.
         for (const DlgTemplate* t : WindDetailsTemplates()) all.push_back(t);
         for (const DlgTemplate* t : WindSpectraTemplates()) all.push_back(t);
@@ -216,6 +218,7 @@ const CResourceModule& FrameResources() {
         all.insert(all.end(), InputSheetStrings().begin(), InputSheetStrings().end());
         all.insert(all.end(), LoadCombSheetStrings().begin(), LoadCombSheetStrings().end());
         all.insert(all.end(), ModelSheetStrings().begin(), ModelSheetStrings().end());
+        all.insert(all.end(), RefLineSheetStrings().begin(), RefLineSheetStrings().end());
         all.insert(all.end(), SolveDialogStrings().begin(), SolveDialogStrings().end());
         all.insert(all.end(), PostListDialogStrings().begin(), PostListDialogStrings().end());
         all.insert(all.end(), PlotDialogStrings().begin(), PlotDialogStrings().end());
