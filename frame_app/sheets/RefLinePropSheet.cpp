@@ -297,8 +297,11 @@ void CRefLinePropSheet::ApplyAllPages() {
 
 std::string CRefLinePropSheet::ListRefLines() const {
     std::string out;
+    // A line of a type no REFLINE line gives (the sections' line 0) is not listed: the
+    // interpreter would refuse it at the next apply.
     if (m_structure)
         EachLine(*m_structure, [&](CRefLine& l) {
+            if (l.GetType() < 1 || l.GetType() > 3) return;
             out += "REFLINE " + ComposeLine("%5d  %5d  \"%-20s\"  \r\n", {l.GetNo(), l.GetType(), l.GetName()});
         });
     return out;
