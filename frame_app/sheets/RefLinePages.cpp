@@ -22,7 +22,7 @@
 #include "frame_app/sheets/RefLinePages.h"
 
 #include "frame_app/FrameInput.h"
-#include "frame_app/sheets/RefLinePropSheet.h"
+#include "geometry/Axis.h"
 #include "geometry/RefLine.h"
 #include "model/Structure.h"
 
@@ -220,7 +220,27 @@ std::span<const ResourceString> RefLinePageStrings() { return kStrings; }
 
 // ==== What the pages share
 
-CRefLinePropSheet* CRefLinePage::RefLineSheet() const { return dynamic_cast<CRefLinePropSheet*>(Sheet()); }
+std::string ListRefLines(const CStructure* model) {
+    std::string out;
+    if (model && model->GetRefLineList())
+        for (const CRefLine* l : *model->GetRefLineList())
+            if (l && l->GetType() >= 1 && l->GetType() <= 3)
+                out += "REFLINE " + vx::ComposeLine("%5d  %5d  \"%-20s\"  \r\n", {l->GetNo(), l->GetType(), l->GetName()});
+    return out;
+}
+
+std::string ListRefLineAxes(const CStructure* model) {
+    std::string out;
+    if (model && model->GetRefLineList())
+        for (const CRefLine* l : *model->GetRefLineList())
+            if (l)
+                for (const auto& axis : *l->GetAxisList())
+                    if (axis)
+                        out += "RFLAXIS " + vx::ComposeLine("%5d  %5d  %5.3f \"%-20s\"  \r\n",
+                                                            {axis->GetNo(), l->GetNo(), axis->GetStationNo(),
+                                                             axis->GetName()});
+    return out;
+}
 
 bool CRefLinePage::OnInitDialog() {
     CInputPage::OnInitDialog();
@@ -248,7 +268,7 @@ void CRefLinePage::FillSelector(int id, Filter filter) {
     if (!list) return;
     const int before = SelectedLine(id);
     list->ResetContent();
-    CStructure* model = Sheet() ? Sheet()->GetStructure() : nullptr;
+    CStructure* model = Model();
     int keep = -1;
     if (model && model->GetRefLineList())
         for (CRefLine* line : *model->GetRefLineList()) {
@@ -318,7 +338,7 @@ bool CRefLinePrP::ComposeLine(std::string& line) {
 
 void CRefLinePrP::AfterPageApply() {
     // The text shows the model's lines as the reconciliation left them.
-    if (CRefLinePropSheet* sheet = RefLineSheet()) SetCommandText(sheet->ListRefLines());
+    SetCommandText(ListRefLines(Model()));
     UpdateData(false);
     WriteTextControl();
 }
@@ -353,7 +373,7 @@ bool CRefLineAxisPrP::ComposeLine(std::string& line) {
 }
 
 void CRefLineAxisPrP::AfterPageApply() {
-    if (CRefLinePropSheet* sheet = RefLineSheet()) SetCommandText(sheet->ListRefLineAxes());
+    SetCommandText(ListRefLineAxes(Model()));
     UpdateData(false);
     WriteTextControl();
 }
@@ -364,6 +384,7 @@ CRefLineHorGeomPrP::CRefLineHorGeomPrP(const InputKind& kind) : CRefLinePage(kHo
 
 bool CRefLineHorGeomPrP::OnInitDialog() {
     CRefLinePage::OnInitDialog();
+    SetDlgItemText(kIdFrame, "Horizontal Line Segments");
     Enable({kIdStartSt, kIdStartX, kIdStartY, kIdEndSt, kIdEndX, kIdEndY}, true);
     Enable({1090, kIdR1, 1095, kIdR2, 1097, kIdA}, false);
     OnChaining(m_chained);
@@ -433,6 +454,7 @@ CRefLineVerGeomPrP::CRefLineVerGeomPrP(const InputKind& kind) : CRefLinePage(kVe
 
 bool CRefLineVerGeomPrP::OnInitDialog() {
     CRefLinePage::OnInitDialog();
+    SetDlgItemText(kIdFrame, "Node");
     OnSegmentType(m_type);
     m_number = 1;
     UpdateData(false);

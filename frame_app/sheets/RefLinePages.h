@@ -10,10 +10,9 @@
 #include "platform/ui/ResourceModule.h"
 
 class CRefLine;
+class CStructure;
 
 namespace vx {
-
-class CRefLinePropSheet;
 
 // What the pages share: the reference-line selectors (1596, and 1597 on the column page), the
 // messages before the refresh, the rebuild of nodes and supports after an apply.
@@ -40,7 +39,7 @@ protected:
     virtual void AfterPageApply() {}
     virtual void FillSelectors() {}
     void Enable(std::initializer_list<int> ids, bool on);
-    CRefLinePropSheet* RefLineSheet() const;
+    CStructure* Model() const { return Sheet() ? Sheet()->GetStructure() : nullptr; }
 };
 
 // REFLINE lines: number, type (road, column, general) and name.
@@ -167,6 +166,14 @@ protected:
         FillSelector(kIdLine, Road);
     }
 };
+
+// One REFLINE line per reference line of a model ("%5d  %5d  \"%-20s\"  \r\n" of the number, type
+// and name); a line of a type no REFLINE line gives (the sections' line 0) is left out, since the
+// interpreter would refuse it at the next apply.
+std::string ListRefLines(const CStructure* model);
+// One RFLAXIS line per axis of every reference line ("%5d  %5d  %5.3f \"%-20s\"  \r\n" of the
+// axis, the line, the station and the name).
+std::string ListRefLineAxes(const CStructure* model);
 
 // The page templates (216, 249, 250, 251, 248, 259), in tab order, and the pages' strings.
 std::span<const DlgTemplate* const> RefLinePageTemplates();

@@ -184,6 +184,7 @@ std::span<const InputKind> CRefLinePropSheet::RefLineKinds() { return kRefLineKi
 
 CRefLinePropSheet::CRefLinePropSheet(CWnd* frame, CFrameInput* window)
     : CInputSheet(frame, window, kRefLineKinds), m_zelp(std::make_unique<CRefLineZelpPrP>()) {
+    m_zelp->SetCopyHandOver([this](const std::string& hor, const std::string& ver) { TakeCopiedGeometry(hor, ver); });
     AddPage(&m_ascii);
     const InputKind* k = kRefLineKinds;
     AddInputPage(std::make_unique<CRefLinePrP>(k[0]), true);
@@ -295,29 +296,9 @@ void CRefLinePropSheet::ApplyAllPages() {
     m_pending = 0;
 }
 
-std::string CRefLinePropSheet::ListRefLines() const {
-    std::string out;
-    // A line of a type no REFLINE line gives (the sections' line 0) is not listed: the
-    // interpreter would refuse it at the next apply.
-    if (m_structure)
-        EachLine(*m_structure, [&](CRefLine& l) {
-            if (l.GetType() < 1 || l.GetType() > 3) return;
-            out += "REFLINE " + ComposeLine("%5d  %5d  \"%-20s\"  \r\n", {l.GetNo(), l.GetType(), l.GetName()});
-        });
-    return out;
-}
+std::string CRefLinePropSheet::ListRefLines() const { return vx::ListRefLines(m_structure); }
 
-std::string CRefLinePropSheet::ListRefLineAxes() const {
-    std::string out;
-    if (m_structure)
-        EachLine(*m_structure, [&](CRefLine& l) {
-            for (const auto& axis : *l.GetAxisList())
-                if (axis)
-                    out += "RFLAXIS " + ComposeLine("%5d  %5d  %5.3f \"%-20s\"  \r\n",
-                                                    {axis->GetNo(), l.GetNo(), axis->GetStationNo(), axis->GetName()});
-        });
-    return out;
-}
+std::string CRefLinePropSheet::ListRefLineAxes() const { return vx::ListRefLineAxes(m_structure); }
 
 void CRefLinePropSheet::ComposeExportText(const int include[kExportFlags], std::string* out) {
     RefreshPageTexts();

@@ -16,7 +16,7 @@
 #include "frame_app/FrameInput.h"
 #include "frame_app/VexaFrameDoc.h"
 #include "frame_app/sheets/CopyReflineDlg.h"
-#include "frame_app/sheets/RefLinePropSheet.h"
+#include "frame_app/sheets/InputSheet.h"
 #include "geometry/HorSegment.h"
 #include "geometry/RefLine.h"
 #include "geometry/VerSegment.h"
@@ -75,7 +75,7 @@ CRefLineZelpPrP::~CRefLineZelpPrP() = default;
 
 const DlgTemplate& CRefLineZelpPrP::Template() { return kTemplate; }
 
-CRefLinePropSheet* CRefLineZelpPrP::Sheet() const { return dynamic_cast<CRefLinePropSheet*>(GetSheet()); }
+CInputSheet* CRefLineZelpPrP::Sheet() const { return dynamic_cast<CInputSheet*>(GetSheet()); }
 
 bool CRefLineZelpPrP::OnInitDialog() {
     CPropertyPage::OnInitDialog();
@@ -114,7 +114,7 @@ void CRefLineZelpPrP::ReadBase() {
         FillList();
         return;
     }
-    CRefLinePropSheet* sheet = Sheet();
+    CInputSheet* sheet = Sheet();
     CStructure* model = sheet ? sheet->GetStructure() : nullptr;
     const int no = model ? model->GetFirstFreeRefLineNo() : 1;
     std::vector<std::string> names;
@@ -155,7 +155,7 @@ void CRefLineZelpPrP::OnListProperties() {
         line->VerifyVerticalCurve(0);
         line->ListRefLineGeomDefinition(&text, 1, 0);
     }
-    CRefLinePropSheet* sheet = Sheet();
+    CInputSheet* sheet = Sheet();
     CFrameInput* window = sheet ? sheet->GetModelWindow() : nullptr;
     CStructure* model = sheet ? sheet->GetStructure() : nullptr;
     CVexaFrameDoc* doc = window ? window->GetDocument() : nullptr;
@@ -166,15 +166,15 @@ void CRefLineZelpPrP::OnListProperties() {
 
 void CRefLineZelpPrP::OnCopyGeometry() {
     CRefLine* source = SelectedLine();
-    CRefLinePropSheet* sheet = Sheet();
+    CInputSheet* sheet = Sheet();
     if (!source || !sheet) return;
     CStructure* model = sheet->GetStructure();
     CCopyReflineDlg dlg(this, sheet->GetModelWindow());
     dlg.TakeSource(*source);
     dlg.DoModal();
     if (!dlg.HasCopied() || !model) return;
-    if (const CRefLine* made = model->GetRefLinePtr(dlg.m_targetNo))
-        sheet->TakeCopiedGeometry(HorLines(*made), VerLines(*made));
+    if (const CRefLine* made = model->GetRefLinePtr(dlg.m_targetNo); made && m_handOver)
+        m_handOver(HorLines(*made), VerLines(*made));
 }
 
 }  // namespace vx

@@ -6,6 +6,7 @@
 //
 // The base is read through a road-model source. Until the project can read road-model bases the
 // page has none of its own: Browse then says so and lists nothing (a test gives it a source).
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,7 +17,7 @@ class CRefLine;
 
 namespace vx {
 
-class CRefLinePropSheet;
+class CInputSheet;
 
 // What the page reads of a road-model base.
 class IRoadModelSource {
@@ -42,12 +43,17 @@ public:
 
     // The source the page reads bases through (not owned; null: none).
     void SetRoadModelSource(IRoadModelSource* source) { m_source = source; }
+    // What the sheet does with the RFLHORI and RFLVERT lines of a line the copy dialog made.
+    using CopyHandOver = std::function<void(const std::string& horLines, const std::string& verLines)>;
+    void SetCopyHandOver(CopyHandOver handOver) { m_handOver = std::move(handOver); }
     const std::vector<std::unique_ptr<CRefLine>>& RoadLines() const { return m_lines; }
 
     // The buttons as the user presses them.
     void OnBrowse();
     void OnListProperties();
     void OnCopyGeometry();
+    // Reads the base of the path into the list, as Browse does once its dialog closed.
+    void ReadBase();
 
     std::string m_path;
 
@@ -57,11 +63,11 @@ protected:
     bool OnCommand(int id, unsigned code) override;
 
 private:
-    void ReadBase();
     void FillList();
     CRefLine* SelectedLine() const;
-    CRefLinePropSheet* Sheet() const;
+    CInputSheet* Sheet() const;
     IRoadModelSource* m_source = nullptr;
+    CopyHandOver m_handOver;
     std::vector<std::unique_ptr<CRefLine>> m_lines;
 };
 

@@ -714,7 +714,7 @@ void ShowRefLineSheet(Gallery& g) {
             if (i == CRefLinePropSheet::kTabRoadModel) {
                 sheet.GetRoadModelPage().m_path = "roads.gdd";
                 sheet.GetRoadModelPage().UpdateData(false);
-                sheet.GetRoadModelPage().Click(CRefLineZelpPrP::kIdBrowse);
+                sheet.GetRoadModelPage().ReadBase();
             }
             g.host.SyncAll();
             Settle();
