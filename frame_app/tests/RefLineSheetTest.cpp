@@ -419,6 +419,44 @@ TEST_F(RefLineSheet, ApplyAllStoresTheTextsAndMovesNodesOnChangedLines) {
     EXPECT_EQ(Sheet()->GetInputPage(kLines)->GetCommandText(), lines);
 }
 
+// The coordinate text leaves the points of column lines alone; the column text turns every column
+// line into a plain line before its RFLCOLUM lines make the columns again.
+TEST_F(RefLineSheet, CoordinateAndColumnTextsKeepToTheirLines) {
+    Open("REFLINE, 1, 1, \"Road\"\nREFLINE, 2, 2, \"Col\"\nREFLINE, 3, 3, \"Gen\"\n"
+         "RFLHORI, 1, 1, 1, 0, 0, 0, 200, 200, 0\nRFLVERT, 1, 1, 1, 0, 10, 200, 10, 0\n"
+         "RFLCOORD, 1, 3, 1, 0, 0, 0, 0\nRFLCOORD, 2, 3, 2, 0, 0, 5, 0\n");
+    CRefLinePropSheet* sheet = Sheet();
+    ASSERT_NE(sheet, nullptr);
+    const std::string column = "RFLCOLUM   2    1   3   120.000     1.500    90.000    12.000     0.000 \r\n";
+    std::string messages;
+    EXPECT_EQ(sheet->ApplyColumnText(column, messages), 0) << messages;
+    CRefLine* col = Project().GetRefLinePtr(2);
+    ASSERT_NE(col, nullptr);
+    ASSERT_NE(col->GetColumn(), 0);
+    const size_t points = col->GetCoordList()->size();
+    ASSERT_GT(points, 0u);
+    EXPECT_EQ(sheet->ApplyCoordText("", messages), 0) << messages;
+    EXPECT_EQ(col->GetCoordList()->size(), points);
+    EXPECT_TRUE(Project().GetRefLinePtr(3)->GetCoordList()->empty());
+    EXPECT_EQ(sheet->ApplyColumnText("", messages), 0) << messages;
+    EXPECT_EQ(col->GetColumn(), 0);
+    EXPECT_TRUE(col->GetCoordList()->empty());
+    // Applying the column text again gives the column the batch path gives.
+    EXPECT_EQ(sheet->ApplyColumnText(column, messages), 0) << messages;
+    CStructure batch(2);
+    batch.AddRefLine(std::make_unique<CRefLine>(0, "Cross sections", 0), 0);
+    std::string all = "REFLINE, 1, 1, \"Road\"\nREFLINE, 2, 2, \"Col\"\nREFLINE, 3, 3, \"Gen\"\n"
+                      "RFLHORI, 1, 1, 1, 0, 0, 0, 200, 200, 0\nRFLVERT, 1, 1, 1, 0, 10, 200, 10, 0\n" +
+                      column;
+    batch.CommandConvert(&all, &messages, 0, 0);
+    CListServer fromSheet(&Project()), fromBatch(&batch);
+    std::string a, b;
+    fromSheet.MakeListing(406, a);
+    fromBatch.MakeListing(406, b);
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a.find("Col"), std::string::npos) << a;
+}
+
 TEST_F(RefLineSheet, ReferenceLineFileIsWrittenAndRead) {
     Open("R    = 300\nA    = 150\nLCL  = A*A/R\n");
     CRefLinePropSheet* sheet = Sheet();
@@ -445,6 +483,11 @@ TEST_F(RefLineSheet, ReferenceLineFileIsWrittenAndRead) {
     for (const char* h : {"*** REFERENCE LINE AXIS  *** ", "*** REFERENCE LINE COORDINATES *** ",
                           "*** REFERENCE LINE COLUMN *** "})
         EXPECT_NE(out.find(h), std::string::npos) << h;
+    // Without headlines and without the first block the text begins with a blank line.
+    const int axesOnly[CRefLinePropSheet::kExportFlags] = {0, 0, 1, 0, 0, 0, 0};
+    out.clear();
+    sheet->ComposeExportText(axesOnly, &out);
+    EXPECT_EQ(out, "\r\n \r\n");
     // Reading the example in Replace mode: the alias lines, RFLPROF and RFLNODE are dropped.
     file.m_mode = 1;
     file.UpdateData(false);
