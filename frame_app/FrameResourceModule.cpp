@@ -21,6 +21,7 @@
 #include "frame_app/sheets/IndataPropSheet.h"
 #include "frame_app/sheets/LoadCombPropSheet.h"
 #include "frame_app/sheets/ModelPropSheet.h"
+#include "frame_app/sheets/RefLinePropSheet.h"
 #include "frame_app/sheets/TendonDesignDlg.h"
 #include "frame_app/sheets/TendonPropSheet.h"
 #include "frame_app/sheets/WindDetails.h"
@@ -210,6 +211,7 @@ const CResourceModule& FrameResources() {
         for (const DlgTemplate* t : ModelSheetTemplates()) all.push_back(t);
         for (const DlgTemplate* t : TendonSheetTemplates()) all.push_back(t);
         all.push_back(&CTendonDesignDlg::Template());
+        for (const DlgTemplate* t : RefLineSheetTemplates()) all.push_back(t);
         // The wind dialogs: basic wind speed with its factors, spectra with the listing's wind.
         for (const DlgTemplate* t : WindDetailsTemplates()) all.push_back(t);
         for (const DlgTemplate* t : WindSpectraTemplates()) all.push_back(t);
@@ -229,6 +231,7 @@ const CResourceModule& FrameResources() {
         all.insert(all.end(), ModelSheetStrings().begin(), ModelSheetStrings().end());
         all.insert(all.end(), TendonSheetStrings().begin(), TendonSheetStrings().end());
         all.insert(all.end(), TendonDesignStrings().begin(), TendonDesignStrings().end());
+        all.insert(all.end(), RefLineSheetStrings().begin(), RefLineSheetStrings().end());
         all.insert(all.end(), SolveDialogStrings().begin(), SolveDialogStrings().end());
         all.insert(all.end(), PostListDialogStrings().begin(), PostListDialogStrings().end());
         all.insert(all.end(), PlotDialogStrings().begin(), PlotDialogStrings().end());

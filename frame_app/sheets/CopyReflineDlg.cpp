@@ -127,6 +127,7 @@ void CCopyReflineDlg::OnCopy() {
     target->RecalcChainedHorSegments();
     target->VerifyVerticalCurve(0);
     if (made) model->AddRefLine(std::move(made), 1);
+    m_copied = true;
     auto id = std::make_unique<CId>();
     id->SetNo(1, model->GetNo());
     id->SetCode(kAllRefLineGeometry);

@@ -41,6 +41,8 @@ public:
     // The messages of the copy, for the caller.
     const std::string& GetNotes() const { return m_notes; }
     const std::string& GetErrors() const { return m_errors; }
+    // Whether this opening copied geometry into the target line.
+    bool HasCopied() const { return m_copied; }
 
     void OnCopy();
 
@@ -54,6 +56,7 @@ private:
     void Finish();
     CFrameInput* m_window;
     std::string m_notes, m_errors;
+    bool m_copied = false;
 };
 
 }  // namespace vx

@@ -158,7 +158,7 @@ public:
     void RefreshPageTexts();
     void RefreshPages();
     // The apply operation of a kind: returns 1 when the messages text is not empty afterwards.
-    int ApplyKind(const InputKind& kind, const std::string& text, std::string& messages);
+    virtual int ApplyKind(const InputKind& kind, const std::string& text, std::string& messages);
     int ApplyGroup(int groupCode, const std::string& text, std::string& messages);
     // A change record of the frame program for the whole structure (code, action).
     void RecordChange(int code, int action);

@@ -12,6 +12,7 @@
 #include "frame_app/sheets/LoadCombPropSheet.h"
 #include "frame_app/sheets/LoadPropSheet.h"
 #include "frame_app/sheets/ModelPropSheet.h"
+#include "frame_app/sheets/RefLinePropSheet.h"
 #include "frame_app/sheets/TendonPropSheet.h"
 
 namespace vx {
@@ -23,7 +24,7 @@ using G = SheetFrameRow;
 // Keep the order in which the model window applies pending input: reference lines, structure,
 // load combinations, models, loads, tendons, miscellaneous.
 constexpr SheetFrameRow kSheets[] = {
-    {ID_MW_REF_LINES, "CRefLinePropFrame", 62850, 12, 400, 32, 0, 0.75, G::GivenUp, nullptr},
+    {ID_MW_REF_LINES, "CRefLinePropFrame", 62850, 12, 400, 32, 0, 0.75, G::GivenUp, MakeFrame<CRefLinePropFrame>},
     {ID_MW_BUILD_GEOMETRY, "CIndataPropFrame", 62151, 6, 143, 40, 130, 0.0, G::GivenUp, MakeFrame<CIndataPropFrame>},
     {ID_MW_LOADCOMBS, "CLoadCombPropFrame", 62810, 10, 184, 40, 0, 0.87, G::AlwaysOn, MakeFrame<CLoadCombPropFrame>},
     {ID_MW_MODELS, "CModelPropFrame", 62880, 13, 402, 32, 145, 0.0, G::GivenUp, MakeFrame<CModelPropFrame>},

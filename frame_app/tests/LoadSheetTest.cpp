@@ -182,7 +182,7 @@ TEST_F(LoadSheet, EachSheetFrameHasItsTitleHelpCloseAndButtonRow) {
     };
     const Row rows[] = {
         {ID_MW_BUILD_GEOMETRY, "Geometry input", 143, 6, 40, true},
-        {ID_MW_REF_LINES, "Reference Line Input", 400, 12, 32, false},
+        {ID_MW_REF_LINES, "Reference Line Input", 400, 12, 32, true},
         {ID_MW_MODELS, "Models and analyses", 402, 13, 32, true},
         {ID_MW_LOAD_DATA, "Load input", 401, 14, 40, true},
         {ID_MW_TENDONS, "Tendon input", 403, 16, 32, true},
@@ -245,6 +245,10 @@ TEST_F(LoadSheet, EachSheetFrameHasItsTitleHelpCloseAndButtonRow) {
 TEST_F(LoadSheet, EditGuardsAskAsTheirSheetsDo) {
     // The load sheet asks while the project holds results: No refuses and keeps them.
     ASSERT_EQ(Results(), 1);
+    // A given-up sheet made while the results stand asks once (one made after they are gone
+    // never asks).
+    auto lines = MakeSheetFrame(*SheetFrameOf(ID_MW_REF_LINES), wnd);
+    ASSERT_NE(lines, nullptr);
     CInputPage* loads = Tab(kLoads);
     ASSERT_NE(loads, nullptr);
     const std::string before = loads->GetCommandText();
@@ -269,8 +273,6 @@ TEST_F(LoadSheet, EditGuardsAskAsTheirSheetsDo) {
     answer = IDNO;
     EXPECT_EQ(combs->GetSheet()->ConfirmInputEdit(), 0);
     EXPECT_TRUE(combs->GetSheet()->IsPending());
-    auto lines = MakeSheetFrame(*SheetFrameOf(ID_MW_REF_LINES), wnd);
-    ASSERT_NE(lines, nullptr);
     EXPECT_EQ(lines->GetSheet()->ConfirmInputEdit(), 1);
     answer = IDYES;
     EXPECT_EQ(lines->GetSheet()->ConfirmInputEdit(), 0);

@@ -98,8 +98,11 @@ wxWindow* MakeEdit(wxWindow* p, unsigned cs) {
     return t;
 }
 wxWindow* MakeList(wxWindow* p, unsigned cs) {
-    return new wxListBox(p, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr,
-                         (cs & CS_EXTENDEDSEL) ? wxLB_EXTENDED : wxLB_SINGLE);
+    auto* l = new wxListBox(p, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr,
+                            (cs & CS_EXTENDEDSEL) ? wxLB_EXTENDED : wxLB_SINGLE);
+    // A list of fixed-width columns (CS_MONOSPACE) lines them up as an edit's listing does.
+    if (cs & CS_MONOSPACE) l->SetFont(wxFont(wxFontInfo(l->GetFont().GetPointSize()).Family(wxFONTFAMILY_TELETYPE)));
+    return l;
 }
 wxWindow* MakeCombo(wxWindow* p, unsigned cs) {
     if (cs & CS_DROPDOWN) return new wxComboBox(p, wxID_ANY);

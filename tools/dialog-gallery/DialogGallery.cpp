@@ -125,11 +125,14 @@
 #include "frame_app/sheets/LoadPropSheet.h"
 #include "frame_app/sheets/ModelPropSheet.h"
 #include "frame_app/sheets/PageHostSheet.h"
+#include "frame_app/sheets/RefLinePropSheet.h"
+#include "frame_app/sheets/RefLineZelpPage.h"
 #include "frame_app/sheets/TendonDesignDlg.h"
 #include "frame_app/sheets/TendonPages.h"
 #include "frame_app/sheets/TendonPropSheet.h"
 #include "frame_app/sheets/StabilityPages.h"
 #include "geometry/KeySection.h"
+#include "geometry/HorSegment.h"
 #include "geometry/RefLine.h"
 #include "model/Analysis.h"
 #include "model/FrameDrawAtt.h"
@@ -671,6 +674,66 @@ void ShowPrestPages(Gallery& g) {
     });
 }
 
+namespace {
+
+// Two road lines with a straight and a grade each, as a road-model base would give them.
+class GalleryRoadSource : public IRoadModelSource {
+public:
+    bool ReadLineNames(const std::string&, std::vector<std::string>& names) override {
+        names = {"E6 Main", "E6 Ramp north to the bridge"};
+        return true;
+    }
+    void ReadSegments(const std::string&, const std::string&, CRefLine& line) override {
+        auto h = std::make_unique<CHorSegment>();
+        h->SetHorSegNo(1);
+        h->SetType(1);
+        h->SetStartX(100);
+        h->SetStartY(200);
+        h->SetEndStation(50);
+        h->SetEndX(130);
+        h->SetEndY(240);
+        line.AddHorSegment(std::move(h));
+    }
+};
+
+}  // namespace
+
+void ShowRefLineSheet(Gallery& g) {
+    const std::string project =
+        BatchProject(g.folder, "refline-project.vmd", {VEXA_TEST_DATA "/../../examples/refline.inp"});
+    ShowProgram<CVexaFrameApp>(g, "reference-line sheet", "frame-program-refline.png", [&](CWinApp& app) {
+        CDocument* opened = project.empty() ? nullptr : app.OpenDocumentFile(project);
+        if (!opened || !app.GetMainFrame()->ChooseMenuItem(ID_ANALYSIS_FRAME)) return false;
+        PumpMessages();
+        auto* view = opened->GetViews().empty() ? nullptr : dynamic_cast<CVexaFrameView*>(opened->GetViews().front());
+        CFrameInput* wnd = view ? view->GetModelWindow() : nullptr;
+        if (!wnd || !wnd->IsWindow() || !wnd->ChooseMenuItem(ID_MW_REF_LINES)) return false;
+        PumpMessages();
+        auto* frame = dynamic_cast<CRefLinePropFrame*>(wnd->GetInputSheet(ID_MW_REF_LINES));
+        if (!frame || !frame->GetRefLineSheet()) return false;
+        CRefLinePropSheet& sheet = *frame->GetRefLineSheet();
+        GalleryRoadSource roads;
+        sheet.GetRoadModelPage().SetRoadModelSource(&roads);
+        for (int i = 0; i < sheet.GetPageCount(); ++i) {
+            sheet.SetActivePage(i);
+            CPropertyPage* shown = sheet.GetPage(i);
+            if (i == CRefLinePropSheet::kTabRoadModel) {
+                sheet.GetRoadModelPage().m_path = "roads.gdd";
+                sheet.GetRoadModelPage().UpdateData(false);
+                sheet.GetRoadModelPage().ReadBase();
+            }
+            g.host.SyncAll();
+            Settle();
+            Check(g, *shown);
+            Photograph(g, *frame, FileName(shown->GetTemplate().id, sheet.GetTabCaption(i)));
+        }
+        frame->ShowWindow(false);
+        PumpMessages();
+        opened->SetModifiedFlag(false);
+        return wnd->CloseModelWindow();
+    });
+}
+
 std::string SolvedProject(const std::filesystem::path& folder) {
     return BatchProject(folder, "frame-project.vmd", {VEXA_TEST_DATA "/../../examples/simple-beam-solve.inp"});
 }
@@ -682,6 +745,10 @@ void ShowModelWindowDialogs(Gallery& g, const std::string& solved);
 void ShowSolveDialogs(Gallery& g);
 void ShowListingDialogs(Gallery& g, const std::string& solved);
 void ShowPlotDialogs(Gallery& g, const std::string& solved);
+
+// The reference-line sheet in its frame on the reference-line example, each page; the road-model
+// page lists two road lines of a stand-in base.
+void ShowRefLineSheet(Gallery& g);
 
 void ShowPrograms(Gallery& g) {
     const std::string doc = GalleryDocument(g.folder);
@@ -970,6 +1037,7 @@ void ShowPrograms(Gallery& g) {
         return wnd->CloseModelWindow();
     });
     ShowModelWindowDialogs(g, solved);
+    ShowRefLineSheet(g);
     ShowSolveDialogs(g);
     ShowListingDialogs(g, solved);
     ShowPlotDialogs(g, solved);
