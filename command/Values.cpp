@@ -375,27 +375,31 @@ int CStructureCmd::ReadNumber(const std::string& text, double& value, int depth,
 namespace {
 
 // Runs the steps of an expression as the reader took them; false where the reader found a value
-// that is no number. `stack` is the caller's scratch.
-bool RunSteps(const std::vector<ExprStep>& steps, double& value, std::vector<double>& stack) {
-    stack.clear();
+// that is no number. The stack never holds more values than there are steps: a short expression
+// keeps it on the C++ stack, a long one in `scratch`, the caller's.
+bool RunSteps(const std::vector<ExprStep>& steps, double& value, std::vector<double>& scratch) {
+    double local[32];
+    double* stack = local;
+    if (steps.size() > sizeof local / sizeof local[0]) {
+        scratch.resize(steps.size());
+        stack = scratch.data();
+    }
+    size_t n = 0;
     for (const ExprStep& s : steps) {
         switch (s.op) {
-        case ExprStep::Push: stack.push_back(s.number); break;
-        case ExprStep::PushAlias: stack.push_back(*s.alias); break;
-        case ExprStep::SetResult: {
-            const double v = stack.back();
-            stack.pop_back();
-            stack.back() = v;
+        case ExprStep::Push: stack[n++] = s.number; break;
+        case ExprStep::PushAlias: stack[n++] = *s.alias; break;
+        case ExprStep::SetResult:
+            --n;
+            stack[n - 1] = stack[n];
             break;
-        }
-        case ExprStep::Function: stack.back() = ApplyFunction(s.function, stack.back()); break;
+        case ExprStep::Function: stack[n - 1] = ApplyFunction(s.function, stack[n - 1]); break;
         case ExprStep::Finite:
-            if (!std::isfinite(stack.back())) return false;
+            if (!std::isfinite(stack[n - 1])) return false;
             break;
         default: {
-            const double v = stack.back();
-            stack.pop_back();
-            double& r = stack.back();
+            const double v = stack[--n];
+            double& r = stack[n - 1];
             if (s.op == ExprStep::Pow)
                 r = std::pow(r, v);
             else if (s.op == ExprStep::Mul)
@@ -409,8 +413,8 @@ bool RunSteps(const std::vector<ExprStep>& steps, double& value, std::vector<dou
         }
         }
     }
-    if (stack.size() != 1) return false;
-    value = stack.back();
+    if (n != 1) return false;
+    value = stack[0];
     return true;
 }
 
