@@ -418,6 +418,26 @@ bool RunSteps(const std::vector<ExprStep>& steps, double& value, std::vector<dou
     return true;
 }
 
+// The same steps without the ones that change nothing the replay gives: a value pushed only to
+// be replaced by the next one at once (the result before the first operand is read) and a
+// second test of a value already tested.
+void DropIdleSteps(std::vector<ExprStep>& steps) {
+    size_t out = 0;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const ExprStep& s = steps[i];
+        if (s.op == ExprStep::Push && i + 2 < steps.size() &&
+            (steps[i + 1].op == ExprStep::Push || steps[i + 1].op == ExprStep::PushAlias) &&
+            steps[i + 2].op == ExprStep::SetResult) {
+            steps[out++] = steps[i + 1];
+            i += 2;
+            continue;
+        }
+        if (s.op == ExprStep::Finite && out > 0 && steps[out - 1].op == ExprStep::Finite) continue;
+        steps[out++] = s;
+    }
+    steps.resize(out);
+}
+
 }  // namespace
 
 int CStructureCmd::ReadCompiled(CompiledExpr& expr, double& value) {
@@ -430,6 +450,7 @@ int CStructureCmd::ReadCompiled(CompiledExpr& expr, double& value) {
     // Read from the text, as GetNumber reads it, writing the steps down for the next time.
     expr.steps.clear();
     const int r = ReadNumber(expr.text, value, 0, &expr.steps);
+    if (r == 1) DropIdleSteps(expr.steps);
     expr.ready = r == 1;
     expr.generation = m_aliasGeneration;
     return r;
