@@ -18,8 +18,6 @@
 //     (CStructure::RebindIfStale after every handler).
 #include "command/StructureCmd.h"
 #include "command/CommandTable.h"
-#include "command/CompiledLine.h"
-#include "command/PlainNumber.h"
 
 #include "model/Structure.h"
 #include "platform/MessageBox.h"
@@ -265,20 +263,6 @@ int CStructureCmd::DefValue(const std::string& line, double& value, std::string&
         return -2;
     }
     return 0;
-}
-
-int CStructureCmd::ReadDefValue(const std::string& expr, double& value) {
-    // A plain number is read as GetNumber reads it first, without a look-up.
-    if (const int plain = ReadPlainNumber(expr, value); plain >= 0) return plain;
-    if (!m_defExprs) m_defExprs = std::make_unique<DefExprCache>();
-    auto& exprs = m_defExprs->exprs;
-    auto it = exprs.find(expr);
-    if (it == exprs.end()) {
-        if (exprs.size() >= DefExprCache::kMaxTexts) exprs.clear();
-        it = exprs.try_emplace(expr).first;
-        it->second.text = expr;
-    }
-    return ReadCompiled(it->second, value);
 }
 
 int CStructureCmd::Def(std::string& line, int showBoxes) {

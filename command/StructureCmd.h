@@ -633,5 +633,9 @@ private:
     // from its text.
     CompiledValues* m_lineValues = nullptr;
     std::vector<double> m_exprStack;  // scratch of ReadCompiled
-    std::unique_ptr<DefExprCache> m_defExprs;  // see ReadDefValue; made at the first expression
+    // See ReadDefValue; made at the first expression. Freed where the cache is known (Values.cpp).
+    struct DefExprCacheDeleter {
+        void operator()(DefExprCache* cache) const;
+    };
+    std::unique_ptr<DefExprCache, DefExprCacheDeleter> m_defExprs;
 };

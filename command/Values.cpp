@@ -456,6 +456,22 @@ int CStructureCmd::ReadCompiled(CompiledExpr& expr, double& value) {
     return r;
 }
 
+int CStructureCmd::ReadDefValue(const std::string& expr, double& value) {
+    // A plain number is read as GetNumber reads it first, without a look-up.
+    if (const int plain = ReadPlainNumber(expr, value); plain >= 0) return plain;
+    if (!m_defExprs) m_defExprs.reset(new DefExprCache);
+    auto& exprs = m_defExprs->exprs;
+    auto it = exprs.find(expr);
+    if (it == exprs.end()) {
+        if (exprs.size() >= DefExprCache::kMaxTexts) exprs.clear();
+        it = exprs.try_emplace(expr).first;
+        it->second.text = expr;
+    }
+    return ReadCompiled(it->second, value);
+}
+
+void CStructureCmd::DefExprCacheDeleter::operator()(DefExprCache* cache) const { delete cache; }
+
 int CStructureCmd::LessOrEqual(int n, const double* range) const {
     if (!range || range[2] == 0.0) return 0;
     if (range[2] > 0.0) return n <= range[1] ? 1 : 0;
