@@ -376,8 +376,9 @@ namespace {
 
 // Runs the steps of an expression as the reader took them; false where the reader found a value
 // that is no number. The stack never holds more values than there are steps: a short expression
-// keeps it on the C++ stack, a long one in `scratch`, the caller's.
-bool RunSteps(const std::vector<ExprStep>& steps, double& value, std::vector<double>& scratch) {
+// keeps it on the C++ stack, a long one in `scratch`, the caller's. Kept inside its one caller:
+// a replayed loop spends most of its time here, and a call per value costs a tenth of a pass.
+[[gnu::always_inline]] inline bool RunSteps(const std::vector<ExprStep>& steps, double& value, std::vector<double>& scratch) {
     double local[32];
     double* stack = local;
     if (steps.size() > sizeof local / sizeof local[0]) {
