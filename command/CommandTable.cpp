@@ -378,6 +378,12 @@ int LineCommandNumber(std::string_view line) {
 }
 
 int CStructureCmd::CommandType(std::string& line, std::string& keyword) const {
+    if (!CutKeyword(line, keyword)) return 0;
+    auto it = m_keywords.find(keyword);
+    return it == m_keywords.end() ? CMD_UNKNOWN : it->second;
+}
+
+bool CStructureCmd::CutKeyword(std::string& line, std::string& keyword) const {
     keyword.clear();
     size_t start = 0;
     while (start < line.size() && IsWhite(line[start])) ++start;
@@ -399,16 +405,14 @@ int CStructureCmd::CommandType(std::string& line, std::string& keyword) const {
         }
         keyword += c;
     }
-    if (keyword.empty() || keyword == "***") return 0;
+    if (keyword.empty() || keyword == "***") return false;
 
     size_t restStart = next;
     while (restStart < line.size() && IsBlankOrTab(line[restStart])) ++restStart;
     line.erase(0, restStart);
     for (char& c : keyword) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     while (!keyword.empty() && IsWhite(keyword.back())) keyword.pop_back();
-
-    auto it = m_keywords.find(keyword);
-    return it == m_keywords.end() ? CMD_UNKNOWN : it->second;
+    return true;
 }
 
 int CStructureCmd::GetCommandType(std::string line) const { return LineCommandNumber(line); }

@@ -7,6 +7,7 @@
 // are read lazily (command/CompiledLine.cpp). Nothing here changes what a line does or says: a
 // compiled part is used only where reading the text again would give the same, else the text is.
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct CommandRow;
@@ -27,6 +28,14 @@ struct CompiledExpr {
     std::vector<ExprStep> steps;
     unsigned long long generation = 0;
     bool ready = false;
+};
+
+// The value texts of alias definitions run from their text, each with its steps, so that a text
+// defined again (a line of a file that repeats, a definition in a branch run many times) is not
+// read again while its alias generation lasts. Bounded: emptied when it holds kMaxTexts.
+struct DefExprCache {
+    static constexpr size_t kMaxTexts = 1024;
+    std::unordered_map<std::string, CompiledExpr> exprs;
 };
 
 // The values of one command line as its first reading found them: the value texts with the index

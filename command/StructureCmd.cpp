@@ -185,7 +185,10 @@ int CStructureCmd::Command(std::string& line, std::string* messages, int showBox
 
     // Gate: the block keywords act before continuation and before anything else of the line.
     int taken = 0;
-    if (GateBlockLine(line, LineCommandNumber(line), messages, showBoxes, &taken)) return taken;
+    const int gateNumber = LineCommandNumber(line);
+    if (GateBlockLine(line, gateNumber, messages, showBoxes, &taken)) return taken;
+    // A line that takes no pending text starts with the word the gate read: its number is known.
+    const bool joined = !m_pending.empty();
     if (JoinContinuedLine(line, messages, showBoxes, &taken)) return taken;
     m_messages = messages;
     m_currentLine = line;
@@ -198,7 +201,7 @@ int CStructureCmd::Command(std::string& line, std::string* messages, int showBox
     }
 
     std::string keyword;
-    const int number = CommandType(line, keyword);
+    const int number = joined ? CommandType(line, keyword) : (CutKeyword(line, keyword) ? gateNumber : 0);
     if (number == CMD_STOP) return -3;
     if (store == 1 && m_simpleFormat == 0 && m_doDepth == -1) AddAsVFCommand(number, m_currentLine);
     if (number == 0) return 0;
@@ -254,7 +257,7 @@ int CStructureCmd::DefValue(const std::string& line, double& value, std::string&
         Message(2003, showBoxes, 0, 0.0, &name);
         return -1;
     }
-    if (!GetNumber(expr, value, 0)) {
+    if (!ReadDefValue(expr, value)) {
         std::string shown = vx::TrimWhite(expr);
         Message(3006, showBoxes, 0, 0.0, &shown);
         return -2;

@@ -29,6 +29,7 @@ struct CommandRow;
 struct CompiledExpr;
 struct CompiledLine;
 struct CompiledValues;
+struct DefExprCache;
 struct ExprStep;
 namespace vx { class CStaticText; }
 
@@ -73,6 +74,9 @@ public:
     int Command(std::string& line, std::string* messages, int showBoxes, int store);
     // Keyword of `line` and its command number; `line` keeps the rest (unchanged for number 0).
     int CommandType(std::string& line, std::string& keyword) const;
+    // CommandType without the look-up of the keyword's number: cuts the keyword off `line`
+    // (upper-cased into `keyword`); false, and `line` unchanged, where CommandType gives 0.
+    bool CutKeyword(std::string& line, std::string& keyword) const;
     // Command number of a line's first word: table number, -1 unknown, -2 obsolete, 999 STOP,
     // 0 for an empty line, a comment or "***".
     int GetCommandType(std::string line) const;
@@ -115,6 +119,9 @@ public:
     // --- alias definition lines ----------------------------------------------------------------
     int IsDefCommand(const std::string& line) const;
     int DefValue(const std::string& line, double& value, std::string& name, int showBoxes);
+    // GetNumber (flag 0) of the value text of a definition, an expression replayed from its steps
+    // when the same text was read before in this alias generation.
+    int ReadDefValue(const std::string& expr, double& value);
     // The name and the value text of an alias definition line; false for a name no alias can have.
     static bool SplitDefLine(const std::string& line, std::string& name, std::string& expr);
     int Def(std::string& line, int showBoxes);
@@ -626,4 +633,9 @@ private:
     // from its text.
     CompiledValues* m_lineValues = nullptr;
     std::vector<double> m_exprStack;  // scratch of ReadCompiled
+    // See ReadDefValue; made at the first expression. Freed where the cache is known (Values.cpp).
+    struct DefExprCacheDeleter {
+        void operator()(DefExprCache* cache) const;
+    };
+    std::unique_ptr<DefExprCache, DefExprCacheDeleter> m_defExprs;
 };

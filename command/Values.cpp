@@ -375,27 +375,32 @@ int CStructureCmd::ReadNumber(const std::string& text, double& value, int depth,
 namespace {
 
 // Runs the steps of an expression as the reader took them; false where the reader found a value
-// that is no number. `stack` is the caller's scratch.
-bool RunSteps(const std::vector<ExprStep>& steps, double& value, std::vector<double>& stack) {
-    stack.clear();
+// that is no number. The stack never holds more values than there are steps: a short expression
+// keeps it on the C++ stack, a long one in `scratch`, the caller's. Kept inside its one caller:
+// a replayed loop spends most of its time here, and a call per value costs a tenth of a pass.
+[[gnu::always_inline]] inline bool RunSteps(const std::vector<ExprStep>& steps, double& value, std::vector<double>& scratch) {
+    double local[32];
+    double* stack = local;
+    if (steps.size() > sizeof local / sizeof local[0]) {
+        scratch.resize(steps.size());
+        stack = scratch.data();
+    }
+    size_t n = 0;
     for (const ExprStep& s : steps) {
         switch (s.op) {
-        case ExprStep::Push: stack.push_back(s.number); break;
-        case ExprStep::PushAlias: stack.push_back(*s.alias); break;
-        case ExprStep::SetResult: {
-            const double v = stack.back();
-            stack.pop_back();
-            stack.back() = v;
+        case ExprStep::Push: stack[n++] = s.number; break;
+        case ExprStep::PushAlias: stack[n++] = *s.alias; break;
+        case ExprStep::SetResult:
+            --n;
+            stack[n - 1] = stack[n];
             break;
-        }
-        case ExprStep::Function: stack.back() = ApplyFunction(s.function, stack.back()); break;
+        case ExprStep::Function: stack[n - 1] = ApplyFunction(s.function, stack[n - 1]); break;
         case ExprStep::Finite:
-            if (!std::isfinite(stack.back())) return false;
+            if (!std::isfinite(stack[n - 1])) return false;
             break;
         default: {
-            const double v = stack.back();
-            stack.pop_back();
-            double& r = stack.back();
+            const double v = stack[--n];
+            double& r = stack[n - 1];
             if (s.op == ExprStep::Pow)
                 r = std::pow(r, v);
             else if (s.op == ExprStep::Mul)
@@ -409,9 +414,29 @@ bool RunSteps(const std::vector<ExprStep>& steps, double& value, std::vector<dou
         }
         }
     }
-    if (stack.size() != 1) return false;
-    value = stack.back();
+    if (n != 1) return false;
+    value = stack[0];
     return true;
+}
+
+// The same steps without the ones that change nothing the replay gives: a value pushed only to
+// be replaced by the next one at once (the result before the first operand is read) and a
+// second test of a value already tested.
+void DropIdleSteps(std::vector<ExprStep>& steps) {
+    size_t out = 0;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const ExprStep& s = steps[i];
+        if (s.op == ExprStep::Push && i + 2 < steps.size() &&
+            (steps[i + 1].op == ExprStep::Push || steps[i + 1].op == ExprStep::PushAlias) &&
+            steps[i + 2].op == ExprStep::SetResult) {
+            steps[out++] = steps[i + 1];
+            i += 2;
+            continue;
+        }
+        if (s.op == ExprStep::Finite && out > 0 && steps[out - 1].op == ExprStep::Finite) continue;
+        steps[out++] = s;
+    }
+    steps.resize(out);
 }
 
 }  // namespace
@@ -426,10 +451,27 @@ int CStructureCmd::ReadCompiled(CompiledExpr& expr, double& value) {
     // Read from the text, as GetNumber reads it, writing the steps down for the next time.
     expr.steps.clear();
     const int r = ReadNumber(expr.text, value, 0, &expr.steps);
+    if (r == 1) DropIdleSteps(expr.steps);
     expr.ready = r == 1;
     expr.generation = m_aliasGeneration;
     return r;
 }
+
+int CStructureCmd::ReadDefValue(const std::string& expr, double& value) {
+    // A plain number is read as GetNumber reads it first, without a look-up.
+    if (const int plain = ReadPlainNumber(expr, value); plain >= 0) return plain;
+    if (!m_defExprs) m_defExprs.reset(new DefExprCache);
+    auto& exprs = m_defExprs->exprs;
+    auto it = exprs.find(expr);
+    if (it == exprs.end()) {
+        if (exprs.size() >= DefExprCache::kMaxTexts) exprs.clear();
+        it = exprs.try_emplace(expr).first;
+        it->second.text = expr;
+    }
+    return ReadCompiled(it->second, value);
+}
+
+void CStructureCmd::DefExprCacheDeleter::operator()(DefExprCache* cache) const { delete cache; }
 
 int CStructureCmd::LessOrEqual(int n, const double* range) const {
     if (!range || range[2] == 0.0) return 0;

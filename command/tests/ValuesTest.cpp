@@ -96,4 +96,44 @@ TEST_F(ValuesTest, TextIsKeptWhenNoNameIsGiven) {
     EXPECT_EQ(text, "kept");
 }
 
+// A definition's value text is read once and replayed while no alias name is added or emptied;
+// each row defines the same text again after the aliases it reads have changed, and the replay must
+// read what the text reads now. Oracle: the value by hand, or no alias where the last line is refused.
+TEST_F(ValuesTest, DefinitionsDefinedAgainReadTheirTextAsItReadsNow) {
+    std::string many;  // more value texts than are kept, between two readings of the same text
+    for (int i = 0; i < 1100; ++i) many += "V = X + " + std::to_string(i) + ".5\r\n";
+    const struct {
+        const char* name;
+        std::string text;
+        double value;  // of R; -999 where R is not defined
+    } rows[] = {
+        {"name unknown, then defined", "R = X + 1\r\nX = 5\r\nR = X + 1\r\n", 6},
+        {"value changed in place", "X = 5\r\nR = X*2\r\nX = 7\r\nR = X*2\r\n", 14},
+        {"refused, then read", "X = 5\r\nR = 1/(X-5)\r\nX = 6\r\nR = 1/(X-5)\r\n", 1},
+        {"read, then refused", "X = 6\r\nR = 1/(X-5)\r\nX = 5\r\nR = 1/(X-5)\r\n", 1},
+        {"table emptied", "X = 5\r\nR = X + 1\r\nCLEAR, 1\r\nR = X + 1\r\n", -999},
+        {"user alias comes to hide a loop variable", "DO I, 1, 2\r\nENDDO\r\nR = I + 1\r\nI = 10\r\nR = I + 1\r\n",
+         11},
+        {"more texts than are kept", "X = 1\r\nR = X + 2.5\r\n" + many + "X = 3\r\nR = X + 2.5\r\n", 5.5},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        CStructure s(2);
+        CStructureCmd c(&s, 2);
+        c.CommandConvert(&r.text, nullptr, 0);
+        double v = 0.0;
+        if (!c.GetAlias("R", v)) v = -999.0;
+        EXPECT_DOUBLE_EQ(v, r.value);
+    }
+
+    // A refused definition says what its text said the first time, every time it is refused.
+    std::string said;
+    cmd.SetMessageWatcher([&said](int, const std::string& t) { said += t; });
+    const std::string twice = "R = Y/2\r\nR = Y/2\r\n";
+    cmd.CommandConvert(&twice, nullptr, 0);
+    const size_t first = said.find("Y/2");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_NE(said.find("Y/2", first + 3), std::string::npos);
+}
+
 }  // namespace
