@@ -10,6 +10,7 @@
 #include "frame_app/AttributesFrameDlg.h"
 #include "frame_app/FrameViewDlg.h"
 #include "frame_app/PlotDialogResources.h"
+#include "frame_app/PlotSpecResources.h"
 #include "frame_app/PostListDlg.h"
 #include "frame_app/SelectDlg.h"
 #include "frame_app/SolveResources.h"
@@ -197,6 +198,7 @@ const CResourceModule& FrameResources() {
         all.insert(all.end(), {&CFrameViewDlg::Template(), &CSelectDlg::Template(), &CAttributesFrameDlg::Template()});
         for (const DlgTemplate* t : InputSheetTemplates()) all.push_back(t);
         for (const DlgTemplate* t : PlotDialogTemplates()) all.push_back(t);
+        for (const DlgTemplate* t : PlotSpecDialogTemplates()) all.push_back(t);
         for (const DlgTemplate* t : LoadCombSheetTemplates()) all.push_back(t);
         for (const DlgTemplate* t : ModelSheetTemplates()) all.push_back(t);
         // The wind dialogs: basic wind speed with its factors, spectra with the listing's wind.
@@ -219,6 +221,7 @@ const CResourceModule& FrameResources() {
         all.insert(all.end(), SolveDialogStrings().begin(), SolveDialogStrings().end());
         all.insert(all.end(), PostListDialogStrings().begin(), PostListDialogStrings().end());
         all.insert(all.end(), PlotDialogStrings().begin(), PlotDialogStrings().end());
+        all.insert(all.end(), PlotSpecDialogStrings().begin(), PlotSpecDialogStrings().end());
         return all;
     }();
     static const std::vector<BitmapResource> bitmaps = [] {
