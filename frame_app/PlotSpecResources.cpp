@@ -1,6 +1,8 @@
 // The plot specification dialogs' resources.
 #include "frame_app/PlotSpecResources.h"
 
+#include "frame_app/PlotListSpecDlg.h"
+#include "frame_app/PlotSpecDlg.h"
 #include "frame_app/ScalingDlg.h"
 
 namespace vx {
@@ -74,7 +76,12 @@ constexpr ResourceString kStrings[] = {
 
 }  // namespace
 
-std::vector<const DlgTemplate*> PlotSpecDialogTemplates() { return {&CScalingDlg::Template()}; }
+std::vector<const DlgTemplate*> PlotSpecDialogTemplates() {
+    return {&CScalingDlg::Template(),           &CSecForSpecDlg::Template(),     &CPureScaleDlg::Template(),
+            &CSectSpecDlg::Template(),          &CSpecDisplPlotDlg::Template(),  &CSpecMassDlg::Template(),
+            &CSpecWindFact::Template(),         &CDesResPlotSpecifyDlg::Template(), &CLcPlotSpecDlg::Template(),
+            &CPlotTendonSpecify::Template(),    &CRefLineSpecDlg::Template(),    &CPlotSpecRebarDlg::Template()};
+}
 
 std::span<const ResourceString> PlotSpecDialogStrings() { return kStrings; }
 

@@ -96,7 +96,8 @@ bool CScalingDlg::IsKnownType(int type) {
 }
 
 CFrameInput* CScalingDlg::ModelWindow() const {
-    for (CWnd* w = m_parent; w; w = w->GetParent())
+    // A modeless dialog of the model window is owned by it, not its child.
+    for (CWnd* w = m_parent; w; w = w->GetParent() ? w->GetParent() : w->GetOwner())
         if (auto* model = dynamic_cast<CFrameInput*>(w)) return model;
     return nullptr;
 }

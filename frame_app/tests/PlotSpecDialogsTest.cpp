@@ -1,13 +1,32 @@
 // The plot specification dialogs behind the "..." buttons of the frame attributes dialog, driven
 // headless by control id: the scaling dialog on frame and cross-section drawing settings alone,
-// its factor range and its Cancel.
+// its factor range and its Cancel; then every dialog opened from the attributes dialog of a
+// model window over an example that vexa-batch read, with the model window disabled while it
+// runs, the settings it shows and stores, and the plot lists it fills.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
+#include "frame_app/AttributesFrameDlg.h"
+#include "frame_app/FrameApp.h"
+#include "frame_app/FrameInput.h"
 #include "frame_app/FrameResources.h"
+#include "frame_app/PlotListSpecDlg.h"
+#include "frame_app/PlotSpecDlg.h"
+#include "frame_app/VexaFrameDoc.h"
+#include "frame_app/VexaFrameView.h"
+#include "geometry/RefLine.h"
+#include "model/Id.h"
+#include "model/Structure.h"
+#include "platform/ui/Controls.h"
+#include "tests/support/BatchRun.h"
 #include "frame_app/ScalingDlg.h"
 #include "model/FrameDrawAtt.h"
 #include "platform/tests/UiTestSupport.h"
@@ -15,6 +34,7 @@
 #include "views/DesignDrawAtt.h"
 
 using namespace vx;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -143,4 +163,368 @@ TEST_F(PlotSpecDialogs, ScalingDialogCancelWritesNothing) {
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_EQ(section.GetZoomCoord(), 0);
     EXPECT_EQ(section.GetCoordFac(), 4.0);
+}
+
+// ==== From the attributes dialog of a model window
+
+namespace {
+
+const std::string kExamples = VEXA_TEST_DATA "/../../examples/";
+
+class SpecFromAttributes : public ::testing::Test {
+protected:
+    void TearDown() override {
+        ClearModalScripts();
+        if (doc) doc->SetModifiedFlag(false);
+        if (doc) doc->GetStructure()->EmptyChangesList();
+        if (wnd && wnd->IsWindow()) wnd->CloseModelWindow();
+        if (m_open) {
+            app.GetMainFrame()->ChooseMenuItem(ID_APP_EXIT);
+            app.Run();
+            app.ExitInstance();
+            SetMessageBoxHandler(m_oldBoxes);
+        }
+        if (!m_dir.empty()) fs::remove_all(m_dir);
+    }
+    // The example read by vexa-batch, opened in the model window, the attributes dialog shown.
+    void Open(const std::string& example) {
+        m_dir = fs::temp_directory_path() / ("vexa-plot-spec-" + std::to_string(getpid()));
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+        const auto batch = test::RunBatch({"--save", "model.vmd", kExamples + example}, m_dir);
+        ASSERT_EQ(batch.exitCode, 0) << batch.out << batch.err;
+        m_oldBoxes = SetMessageBoxHandler([this](const std::string& text, const std::string&, unsigned) {
+            texts.push_back(text);
+            return IDOK;
+        });
+        ASSERT_TRUE(app.InitInstance());
+        m_open = true;
+        doc = dynamic_cast<CVexaFrameDoc*>(app.OpenDocumentFile((m_dir / "model.vmd").string()));
+        ASSERT_NE(doc, nullptr);
+        auto* view = dynamic_cast<CVexaFrameView*>(doc->GetViews().front());
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(app.GetMainFrame()->ChooseMenuItem(ID_ANALYSIS_FRAME));
+        PumpMessages();
+        wnd = view->GetModelWindow();
+        ASSERT_NE(wnd, nullptr);
+        ASSERT_TRUE(wnd->Resize(600, 400));
+        ASSERT_TRUE(wnd->ChooseMenuItem(ID_MW_ATTRIBUTES));
+        PumpMessages();
+        attributes = dynamic_cast<CAttributesFrameDlg*>(wnd->GetDisplayDialog(CAttributesFrameDlg::kTemplateId));
+        ASSERT_TRUE(attributes && attributes->IsWindow());
+        texts.clear();
+    }
+    CFrameDrawAtt& Att() { return *wnd->GetFrameDrawAtt(); }
+    // A "..." button clicked with the script answering the dialog it opens; whether the model
+    // window was disabled while the script ran.
+    bool Run(int more, std::function<void(CDialog&)> script) {
+        bool disabled = false;
+        PushModalScript([&](CWnd& w) {
+            disabled = !wnd->IsWindowEnabled();
+            script(static_cast<CDialog&>(w));
+        });
+        EXPECT_TRUE(attributes->Click(more)) << more;
+        PumpMessages();
+        EXPECT_TRUE(wnd->IsWindowEnabled()) << "enabled again after the dialog of " << more;
+        return disabled;
+    }
+    static std::vector<std::string> Rows(CDialog& dlg, int id) {
+        std::vector<std::string> rows;
+        auto* list = dlg.GetControl<CListBox>(id);
+        for (int i = 0; list && i < list->GetCount(); ++i) rows.push_back(list->GetText(i));
+        return rows;
+    }
+    static void Choose(CDialog& dlg, int id, const std::vector<int>& rows) {
+        auto* list = dlg.GetControl<CListBox>(id);
+        ASSERT_NE(list, nullptr);
+        for (int i = 0; i < list->GetCount(); ++i) list->SetSel(i, false);
+        for (int r : rows) list->SetSel(r, true);
+    }
+    static bool Visible(CDialog& dlg, int id) {
+        CWnd* c = dlg.GetDlgItem(id);
+        return c && c->IsWindowVisible();
+    }
+
+    CVexaFrameApp app;
+    CVexaFrameDoc* doc = nullptr;
+    CFrameInput* wnd = nullptr;
+    CAttributesFrameDlg* attributes = nullptr;
+    std::vector<std::string> texts;
+
+private:
+    fs::path m_dir;
+    bool m_open = false;
+    MessageBoxHandler m_oldBoxes;
+};
+
+}  // namespace
+
+TEST_F(SpecFromAttributes, EachVisibleButtonOpensItsDialogWithTheModelWindowDisabled) {
+    ASSERT_NO_FATAL_FAILURE(Open("simple-beam-solve.inp"));
+    const struct {
+        int more;
+        const std::type_info& kind;
+        int scalingType;
+    } rows[] = {
+        {1220, typeid(CScalingDlg), 1},           {1020, typeid(CScalingDlg), 2},
+        {1221, typeid(CScalingDlg), 3},           {1563, typeid(CScalingDlg), 6},
+        {1222, typeid(CLcPlotSpecDlg), 0},        {1223, typeid(CSectSpecDlg), 0},
+        {1019, typeid(CScalingDlg), 4},           {1018, typeid(CPureScaleDlg), 0},
+        {1021, typeid(CScalingDlg), 5},           {1022, typeid(CSpecDisplPlotDlg), 0},
+        {1023, typeid(CSecForSpecDlg), 0},        {1024, typeid(CRefLineSpecDlg), 0},
+        {1025, typeid(CSpecMassDlg), 0},          {1026, typeid(CSpecWindFact), 0},
+        {1027, typeid(CPlotTendonSpecify), 0},    {1028, typeid(CDesResPlotSpecifyDlg), 0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.more);
+        for (int end : {IDOK, IDCANCEL}) {
+            const std::type_info* opened = nullptr;
+            int type = 0;
+            EXPECT_TRUE(Run(r.more, [&](CDialog& d) {
+                opened = &typeid(d);
+                if (auto* s = dynamic_cast<CScalingDlg*>(&d)) type = s->GetType();
+                d.Click(end);
+            }));
+            ASSERT_NE(opened, nullptr);
+            EXPECT_EQ(*opened, r.kind);
+            EXPECT_EQ(type, r.scalingType);
+        }
+    }
+    // The global-axis dialog writes its factor (mode 1).
+    Run(1018, [](CDialog& d) {
+        d.Type(CPureScaleDlg::kIdFactor, "2.5");
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(Att().GetGlobAxisFac(), 2.5);
+    // A scaling type through the frame's settings: element numbers.
+    Run(1020, [](CDialog& d) {
+        d.Click(CScalingDlg::kIdZoom);
+        d.Type(CScalingDlg::kIdFactor, "3");
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(Att().GetZoomElemNo(), 1);
+    EXPECT_EQ(Att().GetElemNoFac(), 3.0);
+}
+
+TEST_F(SpecFromAttributes, ZoomFlagOfOneShowsApplyAndTheOtherRadioStoresZeroCancelKeepsIt) {
+    ASSERT_NO_FATAL_FAILURE(Open("simple-beam-solve.inp"));
+    using A = CFrameDrawAtt;
+    const struct {
+        int more;
+        int (A::*get)() const;
+        void (A::*set)(int);
+        const char* applyText;
+    } rows[] = {
+        {1023, &A::GetZoomSecFor, &A::SetZoomSecFor, "Apply zooming on attribute"},
+        {1223, &A::GetZoomGeomSectNum, &A::SetZoomGeomSectNum, "Apply zooming on attribute"},
+        {1022, &A::GetZoomDispl, &A::SetZoomDispl, "Apply zooming on attribute"},
+        {1025, &A::GetZoomMass, &A::SetZoomMass, "Apply zooming on attributes"},
+        {1026, &A::GetZoomWindFact, &A::SetZoomWindFact, "Apply zooming on attributes"},
+        {1028, &A::GetZoomDesRes, &A::SetZoomDesRes, "Apply zooming on attribute"},
+        {1222, &A::GetZoomLoad, &A::SetZoomLoad, "Apply zooming on attribute"},
+        {1027, &A::GetZoomTendon, &A::SetZoomTendon, "Apply zooming on attribute"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.more);
+        (Att().*r.set)(1);
+        int shown = -1;
+        std::string text;
+        Run(r.more, [&](CDialog& d) {
+            shown = d.IsDlgButtonChecked(CPlotSpecDlg::kIdZoom);
+            text = d.GetDlgItemText(CPlotSpecDlg::kIdZoom);
+            d.Click(CPlotSpecDlg::kIdNoZoom);
+            d.Click(IDCANCEL);
+        });
+        EXPECT_EQ(shown, 1);
+        EXPECT_EQ(text, r.applyText);
+        EXPECT_EQ((Att().*r.get)(), 1) << "Cancel keeps the flag";
+        Run(r.more, [&](CDialog& d) {
+            d.Click(CPlotSpecDlg::kIdNoZoom);
+            d.Click(IDOK);
+        });
+        EXPECT_EQ((Att().*r.get)(), 0);
+        EXPECT_TRUE(texts.empty());
+    }
+}
+
+TEST_F(SpecFromAttributes, SectionForceEnvelopeMovesForEachToAmongAllAndDisablesIt) {
+    ASSERT_NO_FATAL_FAILURE(Open("simple-beam-solve.inp"));
+    Att().SetSecForSpec(0);
+    Att().SetSecForValSpec(2);
+    Att().SetOrderedPlotType(1);
+    std::string among, each;
+    bool eachEnabledAfterEnvelope = true, eachEnabledAfterAll = false;
+    int chosenAfterAll = -1;
+    Run(1023, [&](CDialog& d) {
+        among = d.GetDlgItemText(CSecForSpecDlg::kIdMaxAll);
+        each = d.GetDlgItemText(CSecForSpecDlg::kIdMaxEach);
+        d.Click(CSecForSpecDlg::kIdEnvelope);
+        eachEnabledAfterEnvelope = d.GetDlgItem(CSecForSpecDlg::kIdMaxEach)->IsWindowEnabled();
+        d.Click(CSecForSpecDlg::kIdAll);
+        eachEnabledAfterAll = d.GetDlgItem(CSecForSpecDlg::kIdMaxEach)->IsWindowEnabled();
+        chosenAfterAll = d.IsDlgButtonChecked(CSecForSpecDlg::kIdMaxAll);
+        d.Click(CSecForSpecDlg::kIdEnvelope);
+        // The type table's entries 1, 0, 2, 4, 3, 5 in control order: axial and torsion ticked.
+        d.Click(1278);
+        d.Click(1281);
+        d.Click(1282);  // the moment about L, ticked by default, cleared
+        d.Type(CSecForSpecDlg::kIdForceFac, "2");
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(among, "Max. section force among all load cases");
+    EXPECT_EQ(each, "Max. section force for each load case");
+    EXPECT_FALSE(eachEnabledAfterEnvelope);
+    EXPECT_TRUE(eachEnabledAfterAll);
+    EXPECT_EQ(chosenAfterAll, 1) << "going back to all forces does not move the choice back";
+    EXPECT_EQ(Att().GetSecForSpec(), 1);
+    EXPECT_EQ(Att().GetSecForValSpec(), 1);
+    EXPECT_EQ(Att().GetSecForFac(), 2.0);
+    int table[12] = {};
+    Att().GetSecForType(table);
+    EXPECT_EQ(std::vector<int>(table, table + 6), (std::vector<int>{0, 1, 0, 0, 1, 0}));
+    // Combinations plotted: the labels name combinations.
+    Att().SetOrderedPlotType(2);
+    Run(1023, [&](CDialog& d) {
+        among = d.GetDlgItemText(CSecForSpecDlg::kIdMaxAll);
+        d.Click(IDCANCEL);
+    });
+    EXPECT_EQ(among, "Max. section force among all load comb.");
+    Att().SetOrderedPlotType(1);
+    Run(1022, [&](CDialog& d) {
+        each = d.GetDlgItemText(CSpecDisplPlotDlg::kIdMaxEach);
+        d.Click(IDCANCEL);
+    });
+    EXPECT_EQ(each, "Max. displ. for each loadcase");
+}
+
+TEST_F(SpecFromAttributes, MassAndWindDialogsMeasureOnOpeningAndTheWindTypeFollowsItsRadiosAtOnce) {
+    ASSERT_NO_FATAL_FAILURE(Open("simple-beam-solve.inp"));
+    const double nine[10] = {9, 9, 9, 9, 9, 9, 9, 9, 9, 9};
+    Att().SetMaxMassTabl(nine);
+    Att().SetMaxWindFactTabl(nine);
+    Run(1025, [](CDialog& d) { d.Click(IDCANCEL); });
+    double masses[4], winds[10];
+    Att().GetMaxMassTabl(masses);
+    EXPECT_EQ(masses[0], 0.0) << "the maxima are measured again even when cancelled";
+    int typeWhileOpen = 0;
+    Run(1026, [&](CDialog& d) {
+        d.Click(1231);
+        typeWhileOpen = Att().GetWindFactType();
+        d.Click(IDCANCEL);
+    });
+    Att().GetMaxWindFactTabl(winds);
+    EXPECT_EQ(winds[0], 0.0);
+    EXPECT_EQ(typeWhileOpen, 6);
+    EXPECT_EQ(Att().GetWindFactType(), 6) << "Cancel does not undo the wind-factor type";
+    Run(1026, [&](CDialog& d) {
+        EXPECT_EQ(d.IsDlgButtonChecked(1231), 1);
+        d.Click(1237);
+        d.Type(CSpecMassDlg::kIdTextFac, "1.5");
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(Att().GetWindFactType(), 10);
+    EXPECT_EQ(Att().GetWindFactTextFac(), 1.5);
+}
+
+TEST_F(SpecFromAttributes, DesignResultDialogWritesItsThreeItemsAndLeavesTheConcreteEntries) {
+    ASSERT_NO_FATAL_FAILURE(Open("simple-beam-solve.inp"));
+    // The concrete design-result dialog keeps its item codes in entries 3 to 6.
+    Att().SetDesResType(3, 22);
+    Att().SetDesResType(4, 11);
+    std::string ur;
+    Run(1028, [&](CDialog& d) {
+        ur = d.GetDlgItemText(CDesResPlotSpecifyDlg::kIdURFac);
+        EXPECT_FALSE(Visible(d, CDesResPlotSpecifyDlg::kIdHiddenItems[0]));
+        d.Click(CDesResPlotSpecifyDlg::kIdItems[1]);
+        d.Click(CDesResPlotSpecifyDlg::kIdAll);
+        d.Click(CDesResPlotSpecifyDlg::kIdAllValues);
+        d.Type(CDesResPlotSpecifyDlg::kIdURFac, "0.8");
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(ur, "0.9");
+    int table[24] = {};
+    Att().GetDesResType(table);
+    EXPECT_EQ(std::vector<int>(table, table + 7), (std::vector<int>{0, 1, 0, 22, 11, 0, 0}));
+    EXPECT_EQ(Att().GetDesResSpec(), 0);
+    EXPECT_EQ(Att().GetDesResValSpec(), 3);
+    EXPECT_EQ(Att().GetDesResURFac(), 0.8);
+}
+
+TEST_F(SpecFromAttributes, LoadCaseDialogListsCasesWithLoadsAndFillsTheLoadsToPlot) {
+    ASSERT_NO_FATAL_FAILURE(Open("simple-beam-solve.inp"));
+    std::vector<std::string> rows;
+    Run(1222, [&](CDialog& d) {
+        rows = Rows(d, CLcPlotSpecDlg::kIdList);
+        Choose(d, CLcPlotSpecDlg::kIdList, {1});
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(rows, (std::vector<std::string>{"    1\tDead load", "    2\tLive load"}));
+    ASSERT_EQ(Att().GetLoadsToPlotList()->size(), 1u);
+    EXPECT_EQ(Att().GetLoadsToPlotList()->front()->GetLoadcaseNo(), 2);
+    double loads[4];
+    Att().GetMaxLoadTabl(loads);
+    EXPECT_EQ(*std::max_element(loads, loads + 4), 4.0);
+    // Opening again selects the plotted case; OK with none selected empties the list.
+    int selected = -1;
+    Run(1222, [&](CDialog& d) {
+        selected = d.GetControl<CListBox>(CLcPlotSpecDlg::kIdList)->GetSel(1) ? 1 : 0;
+        Choose(d, CLcPlotSpecDlg::kIdList, {});
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(selected, 1);
+    EXPECT_TRUE(Att().GetLoadsToPlotList()->empty());
+}
+
+TEST_F(SpecFromAttributes, ReferenceLineDialogShowsStationsAndStoresThePlotRange) {
+    ASSERT_NO_FATAL_FAILURE(Open("refline.inp"));
+    CRefLine* line = doc->GetStructure()->GetRefLinePtr(1);
+    ASSERT_NE(line, nullptr);
+    ASSERT_EQ(line->GetLimitPlot(), 0);
+    std::vector<std::string> rows, shown;
+    bool columnBefore = true, columnAfter = false;
+    Run(1024, [&](CDialog& d) {
+        rows = Rows(d, CRefLineSpecDlg::kIdList);
+        columnBefore = Visible(d, CRefLineSpecDlg::kIdPlotMin);
+        ASSERT_TRUE(d.SelectItem(CRefLineSpecDlg::kIdList, 1));
+        columnAfter = Visible(d, CRefLineSpecDlg::kIdPlotMin);
+        for (int id : {CRefLineSpecDlg::kIdStationMin, CRefLineSpecDlg::kIdStationMax, CRefLineSpecDlg::kIdPlotMin,
+                       CRefLineSpecDlg::kIdPlotMax})
+            shown.push_back(d.GetDlgItemText(id));
+        d.Type(CRefLineSpecDlg::kIdPlotMin, "100");
+        d.LeaveField(CRefLineSpecDlg::kIdPlotMin);
+        EXPECT_EQ(line->GetLimitPlot(), 1) << "the range is stored as soon as the field is left";
+        EXPECT_EQ(line->GetStationMinPlot(), 100.0);
+        d.Click(IDOK);
+    });
+    // Line 0 holds the project's cross sections; it is listed like any other.
+    EXPECT_EQ(rows, (std::vector<std::string>{"    0\tCross sections", "    1\tViaduct axis"}));
+    EXPECT_FALSE(columnBefore);
+    EXPECT_TRUE(columnAfter);
+    EXPECT_EQ(shown, (std::vector<std::string>{"0.000", "450.000", "0.000", "450.000"}));
+    ASSERT_EQ(Att().GetRefLinesToPlotList()->size(), 1u);
+    int no = 0;
+    double from = 0, to = 0;
+    Att().GetRefLinesToPlotList()->front()->GetRefLineInfo(&no, &from, &to);
+    EXPECT_EQ(no, 1);
+    EXPECT_EQ(from, 100.0);
+    EXPECT_EQ(to, 450.0);
+    // A station that does not read keeps the focus with the prompt and stores nothing; Cancel
+    // keeps what changed before.
+    Run(1024, [&](CDialog& d) {
+        EXPECT_EQ(d.GetDlgItemText(CRefLineSpecDlg::kIdPlotMin), "100.000");
+        // Two lines: the column hidden, the stations cleared, the plot list holds both.
+        Choose(d, CRefLineSpecDlg::kIdList, {0, 1});
+        d.SendMessage(WM_COMMAND, MakeCommand(CRefLineSpecDlg::kIdList, LBN_SELCHANGE), 0);
+        EXPECT_FALSE(Visible(d, CRefLineSpecDlg::kIdPlotMin));
+        EXPECT_EQ(d.GetDlgItemText(CRefLineSpecDlg::kIdStationMax), "0.000");
+        EXPECT_EQ(Att().GetRefLinesToPlotList()->size(), 2u);
+        ASSERT_TRUE(d.SelectItem(CRefLineSpecDlg::kIdList, 1));
+        d.Type(CRefLineSpecDlg::kIdPlotMax, "end");
+        d.LeaveField(CRefLineSpecDlg::kIdPlotMax);
+        EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(CRefLineSpecDlg::kIdPlotMax));
+        d.Click(IDCANCEL);
+    });
+    EXPECT_EQ(texts, std::vector<std::string>{kPromptNumber});
+    EXPECT_EQ(line->GetStationMaxPlot(), 450.0);
+    EXPECT_EQ(line->GetLimitPlot(), 1);
 }
