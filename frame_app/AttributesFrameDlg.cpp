@@ -124,10 +124,7 @@ struct Specification {
     int scalingType;
     std::unique_ptr<CDialog> (*make)(CWnd* parent);
 };
-template <class Dlg>
-std::unique_ptr<CDialog> Make(CWnd* parent) {
-    return std::make_unique<Dlg>(parent);
-}
+template <class Dlg> std::unique_ptr<CDialog> Make(CWnd* parent) { return std::make_unique<Dlg>(parent); }
 std::unique_ptr<CDialog> MakeGlobalAxis(CWnd* parent) {
     auto dlg = std::make_unique<CPureScaleDlg>(parent);
     dlg->SetMode(1);

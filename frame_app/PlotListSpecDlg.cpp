@@ -58,8 +58,8 @@ constexpr DlgControl kLcControls[] = {
     {IDCANCEL, CtlKind::PushButton, nullptr, 61601, Button(186, 1), CS_TABSTOP},
     {LC::kIdHelp, CtlKind::PushButton, nullptr, 61602, Button(186, 2), CS_TABSTOP},
 };
-constexpr DlgTemplate kLcTemplate = {LC::kTemplateId, 244, 246, nullptr, 62630,
-                                     DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kLcControls};
+constexpr DlgTemplate kLcTemplate = {LC::kTemplateId, 244, 246, nullptr, 62630, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU,
+                                     kLcControls};
 
 // ---- Tendons
 using TS = CPlotTendonSpecify;
@@ -86,8 +86,8 @@ constexpr DlgControl kTendonControls[] = {
     {IDCANCEL, CtlKind::PushButton, nullptr, 61601, Button(186, 1), CS_TABSTOP},
     {TS::kIdHelp, CtlKind::PushButton, nullptr, 61602, Button(186, 2), CS_TABSTOP},
 };
-constexpr DlgTemplate kTendonTemplate = {TS::kTemplateId, 244, 274, "Specify tendon plot", 0,
-                                         DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kTendonControls};
+constexpr DlgTemplate kTendonTemplate = {
+    TS::kTemplateId, 244, 274, "Specify tendon plot", 0, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kTendonControls};
 
 // ---- Reference lines
 using RL = CRefLineSpecDlg;
@@ -121,8 +121,8 @@ constexpr DlgControl kRefLineControls[] = {
     {IDCANCEL, CtlKind::PushButton, nullptr, 61601, Button(186, 1), CS_TABSTOP},
     {RL::kIdHelp, CtlKind::PushButton, nullptr, 61602, Button(186, 2), CS_TABSTOP},
 };
-constexpr DlgTemplate kRefLineTemplate = {RL::kTemplateId, 244, 266, nullptr, 62640,
-                                          DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kRefLineControls};
+constexpr DlgTemplate kRefLineTemplate = {
+    RL::kTemplateId, 244, 266, nullptr, 62640, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kRefLineControls};
 
 // ---- Reinforcement groups
 using RB = CPlotSpecRebarDlg;
@@ -136,8 +136,9 @@ constexpr DlgControl kRebarControls[] = {
     {IDOK, CtlKind::PushButton, nullptr, 61600, Button(136, 0), CS_DEFAULT | CS_TABSTOP},
     {IDCANCEL, CtlKind::PushButton, nullptr, 61601, Button(136, 1), CS_TABSTOP},
 };
-constexpr DlgTemplate kRebarTemplate = {RB::kTemplateId, 194, 152, "Specify rebar groups to plot", 0,
-                                        DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kRebarControls};
+constexpr DlgTemplate kRebarTemplate = {
+    RB::kTemplateId, 194, 152, "Specify rebar groups to plot", 0, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU,
+    kRebarControls};
 
 int NoZoomOf(int flag) { return flag ? 0 : 1; }
 int ZoomOf(int noZoom) { return noZoom == 0 ? 1 : 0; }

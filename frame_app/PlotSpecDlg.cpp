@@ -56,8 +56,8 @@ constexpr DlgControl kSecForControls[] = {
     {IDCANCEL, CtlKind::PushButton, nullptr, 61601, Button(312, 1), CS_TABSTOP},
     {SF::kIdHelp, CtlKind::PushButton, nullptr, 61602, Button(312, 2), CS_TABSTOP},
 };
-constexpr DlgTemplate kSecForTemplate = {SF::kTemplateId, 370, 212, nullptr, 62650,
-                                         DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kSecForControls};
+constexpr DlgTemplate kSecForTemplate = {
+    SF::kTemplateId, 370, 212, nullptr, 62650, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kSecForControls};
 
 // ---- Global-axis scale
 using PS = CPureScaleDlg;
@@ -68,8 +68,8 @@ constexpr DlgControl kPureScaleControls[] = {
     {IDCANCEL, CtlKind::PushButton, nullptr, 61601, Button(136, 1), CS_TABSTOP},
     {PS::kIdHelp, CtlKind::PushButton, nullptr, 61602, Button(136, 2), CS_TABSTOP},
 };
-constexpr DlgTemplate kPureScaleTemplate = {PS::kTemplateId, 194, 66, nullptr, 61950,
-                                            DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kPureScaleControls};
+constexpr DlgTemplate kPureScaleTemplate = {
+    PS::kTemplateId, 194, 66, nullptr, 61950, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kPureScaleControls};
 
 // ---- Geometric sections
 using GS = CSectSpecDlg;
@@ -90,8 +90,8 @@ constexpr DlgControl kSectControls[] = {
     {IDCANCEL, CtlKind::PushButton, nullptr, 61601, Button(186, 1), CS_TABSTOP},
     {GS::kIdHelp, CtlKind::PushButton, nullptr, 61602, Button(186, 2), CS_TABSTOP},
 };
-constexpr DlgTemplate kSectTemplate = {GS::kTemplateId, 244, 164, nullptr, 61955,
-                                       DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kSectControls};
+constexpr DlgTemplate kSectTemplate = {
+    GS::kTemplateId, 244, 164, nullptr, 61955, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kSectControls};
 
 // ---- Displacements
 using DP = CSpecDisplPlotDlg;
@@ -113,31 +113,31 @@ constexpr DlgControl kDisplControls[] = {
     {IDCANCEL, CtlKind::PushButton, nullptr, 61601, Button(186, 1), CS_TABSTOP},
     {DP::kIdHelp, CtlKind::PushButton, nullptr, 61602, Button(186, 2), CS_TABSTOP},
 };
-constexpr DlgTemplate kDisplTemplate = {DP::kTemplateId, 244, 164, nullptr, 62600,
-                                        DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kDisplControls};
+constexpr DlgTemplate kDisplTemplate = {
+    DP::kTemplateId, 244, 164, nullptr, 62600, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kDisplControls};
 
 // ---- Masses and wind factors: the same first rows
 using MA = CSpecMassDlg;
-#define VX_MASS_ROWS(valueText)                                                                                   \
-    {1212, CtlKind::GroupBox, "Attributes to include", 0, {7, 4, 170, 40}, 0},                                    \
-        {MA::kIdValue, CtlKind::CheckBox, valueText, 0, {13, 16, 160, 10}, CS_TABSTOP | CS_GROUP},                \
-        {MA::kIdScale, CtlKind::CheckBox, "Scaling based on value ", 0, {13, 28, 160, 10}, CS_TABSTOP},           \
-        {CPlotSpecDlg::kIdZoomGroup, CtlKind::GroupBox, "Zooming attributes", 0, {7, 48, 170, 40}, 0},            \
-        {CPlotSpecDlg::kIdZoom, CtlKind::RadioButton, "Apply zooming on attributes", 0, {13, 60, 160, 10},        \
-         CS_GROUP | CS_TABSTOP},                                                                                  \
-        {CPlotSpecDlg::kIdNoZoom, CtlKind::RadioButton, "Do not apply zooming on attributes", 0,                  \
-         {13, 72, 160, 10}, 0},                                                                                   \
-        {1268, CtlKind::GroupBox, "Scaling factors", 0, {7, 92, 170, 42}, 0},                                     \
-        {1274, CtlKind::Static, "Text scaling factor", 0, {13, 105, 100, 8}, 0},                                  \
-        {MA::kIdTextFac, CtlKind::Edit, "", 0, {118, 103, 50, 12}, CS_BORDER | CS_TABSTOP | CS_GROUP},            \
-        {1958, CtlKind::Static, "Value scaling factor", 0, {13, 119, 100, 8}, 0},                                 \
-        {MA::kIdValueFac, CtlKind::Edit, "", 0, {118, 117, 50, 12}, CS_BORDER | CS_TABSTOP},                      \
-        {IDOK, CtlKind::PushButton, nullptr, 61600, Button(186, 0), CS_DEFAULT | CS_TABSTOP},                     \
-        {IDCANCEL, CtlKind::PushButton, nullptr, 61601, Button(186, 1), CS_TABSTOP},                              \
-        {MA::kIdHelp, CtlKind::PushButton, nullptr, 61602, Button(186, 2), CS_TABSTOP}
+#define VX_MASS_ROWS(valueText)                                                                                         \
+    {1212, CtlKind::GroupBox, "Attributes to include", 0, {7, 4, 170, 40}, 0},                                          \
+        {MA::kIdValue, CtlKind::CheckBox, valueText, 0, {13, 16, 160, 10}, CS_TABSTOP | CS_GROUP},                      \
+        {MA::kIdScale, CtlKind::CheckBox, "Scaling based on value ", 0, {13, 28, 160, 10}, CS_TABSTOP},                 \
+        {CPlotSpecDlg::kIdZoomGroup, CtlKind::GroupBox, "Zooming attributes", 0, {7, 48, 170, 40}, 0},                  \
+        {CPlotSpecDlg::kIdZoom, CtlKind::RadioButton, "Apply zooming on attributes", 0,                                 \
+         {13, 60, 160, 10},     CS_GROUP | CS_TABSTOP},                                                                 \
+        {CPlotSpecDlg::kIdNoZoom, CtlKind::RadioButton, "Do not apply zooming on attributes", 0, {13, 72, 160, 10}, 0}, \
+        {1268, CtlKind::GroupBox, "Scaling factors", 0, {7, 92, 170, 42}, 0},                                           \
+        {1274, CtlKind::Static, "Text scaling factor", 0, {13, 105, 100, 8}, 0},                                        \
+        {MA::kIdTextFac, CtlKind::Edit, "", 0, {118, 103, 50, 12}, CS_BORDER | CS_TABSTOP | CS_GROUP},                  \
+        {1958, CtlKind::Static, "Value scaling factor", 0, {13, 119, 100, 8}, 0},                                       \
+        {MA::kIdValueFac, CtlKind::Edit, "", 0, {118, 117, 50, 12}, CS_BORDER | CS_TABSTOP},                            \
+        {IDOK, CtlKind::PushButton, nullptr, 61600, Button(186, 0), CS_DEFAULT | CS_TABSTOP},                           \
+        {IDCANCEL, CtlKind::PushButton, nullptr, 61601, Button(186, 1), CS_TABSTOP}, {                                  \
+        MA::kIdHelp, CtlKind::PushButton, nullptr, 61602, Button(186, 2), CS_TABSTOP                                    \
+    }
 constexpr DlgControl kMassControls[] = {VX_MASS_ROWS("Mass value")};
-constexpr DlgTemplate kMassTemplate = {MA::kTemplateId, 244, 140, "Specify mass plot", 0,
-                                       DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kMassControls};
+constexpr DlgTemplate kMassTemplate = {
+    MA::kTemplateId, 244, 140, "Specify mass plot", 0, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kMassControls};
 
 using WF = CSpecWindFact;
 constexpr DlgRect WindRadio(int k) { return {k < 5 ? 13 : 94, 148 + kRowH * (k % 5), 78, 10}; }
@@ -156,8 +156,8 @@ constexpr DlgControl kWindControls[] = {
     {WF::kIdTypes[9], CtlKind::RadioButton, "N-Dir. dMom", 0, WindRadio(9), 0},
 };
 #undef VX_MASS_ROWS
-constexpr DlgTemplate kWindTemplate = {WF::kTemplateId, 244, 218, "Specify wind factor plot", 0,
-                                       DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kWindControls};
+constexpr DlgTemplate kWindTemplate = {
+    WF::kTemplateId, 244, 218, "Specify wind factor plot", 0, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kWindControls};
 
 // ---- Design results
 using DR = CDesResPlotSpecifyDlg;
@@ -192,8 +192,9 @@ constexpr DlgControl kDesResControls[] = {
     {IDCANCEL, CtlKind::PushButton, nullptr, 61601, Button(262, 1), CS_TABSTOP},
     {DR::kIdHelp, CtlKind::PushButton, nullptr, 61602, Button(262, 2), CS_TABSTOP},
 };
-constexpr DlgTemplate kDesResTemplate = {DR::kTemplateId, 319, 224, "Specify design results to plot", 0,
-                                         DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kDesResControls};
+constexpr DlgTemplate kDesResTemplate = {
+    DR::kTemplateId, 319, 224, "Specify design results to plot", 0, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU,
+    kDesResControls};
 
 // A value spec or plot-type index outside its radios shows none chosen.
 int RadioIndex(int value, int count) { return value >= 0 && value < count ? value : -1; }

@@ -116,8 +116,8 @@ protected:
 class CSpecDisplPlotDlg : public CPlotSpecDlg {
 public:
     static constexpr int kTemplateId = 161;
-    static constexpr int kIdNoValue = 1263, kIdMaxAll = 1264, kIdMaxEach = 1265, kIdAllValues = 1267,
-                         kIdTextFac = 1228, kIdDisplFac = 1229, kIdHelp = 1631;
+    static constexpr int kIdNoValue = 1263, kIdMaxAll = 1264, kIdMaxEach = 1265, kIdAllValues = 1267, kIdTextFac = 1228,
+                         kIdDisplFac = 1229, kIdHelp = 1631;
     static const DlgTemplate& Template();
     explicit CSpecDisplPlotDlg(CWnd* parent);
 

@@ -77,10 +77,10 @@ constexpr ResourceString kStrings[] = {
 }  // namespace
 
 std::vector<const DlgTemplate*> PlotSpecDialogTemplates() {
-    return {&CScalingDlg::Template(),           &CSecForSpecDlg::Template(),     &CPureScaleDlg::Template(),
-            &CSectSpecDlg::Template(),          &CSpecDisplPlotDlg::Template(),  &CSpecMassDlg::Template(),
-            &CSpecWindFact::Template(),         &CDesResPlotSpecifyDlg::Template(), &CLcPlotSpecDlg::Template(),
-            &CPlotTendonSpecify::Template(),    &CRefLineSpecDlg::Template(),    &CPlotSpecRebarDlg::Template()};
+    return {&CScalingDlg::Template(),        &CSecForSpecDlg::Template(),        &CPureScaleDlg::Template(),
+            &CSectSpecDlg::Template(),       &CSpecDisplPlotDlg::Template(),     &CSpecMassDlg::Template(),
+            &CSpecWindFact::Template(),      &CDesResPlotSpecifyDlg::Template(), &CLcPlotSpecDlg::Template(),
+            &CPlotTendonSpecify::Template(), &CRefLineSpecDlg::Template(),       &CPlotSpecRebarDlg::Template()};
 }
 
 std::span<const ResourceString> PlotSpecDialogStrings() { return kStrings; }

@@ -19,8 +19,7 @@ namespace {
 using D = CScalingDlg;
 
 // The pairs each type edits. Keep in type order.
-template <class Att>
-struct Pair {
+template <class Att> struct Pair {
     int type;
     int (Att::*getZoom)() const;
     void (Att::*setZoom)(int);
@@ -51,16 +50,14 @@ constexpr Pair<S> kSectionPairs[] = {
     {31, &S::GetZoomSubArea, &S::SetZoomSubArea, &S::GetSubAreaFac, &S::SetSubAreaFac},
 };
 
-template <class Att, size_t N>
-const Pair<Att>* FindPair(const Pair<Att> (&pairs)[N], int type) {
+template <class Att, size_t N> const Pair<Att>* FindPair(const Pair<Att> (&pairs)[N], int type) {
     for (const Pair<Att>& p : pairs)
         if (p.type == type) return &p;
     return nullptr;
 }
 
 // Reads or writes one pair: the zoom flag is 1 minus the radio index.
-template <class Att>
-bool ExchangePair(const Pair<Att>* p, Att* att, bool write, int& noZoom, double& factor) {
+template <class Att> bool ExchangePair(const Pair<Att>* p, Att* att, bool write, int& noZoom, double& factor) {
     if (!p || !att) return false;
     if (write) {
         (att->*p->setZoom)(noZoom == 0 ? 1 : 0);
@@ -82,8 +79,8 @@ constexpr DlgControl kControls[] = {
     {IDCANCEL, CtlKind::PushButton, nullptr, 61601, {166, 26, 50, 14}, CS_TABSTOP},
     {D::kIdHelp, CtlKind::PushButton, nullptr, 61602, {166, 44, 50, 14}, CS_TABSTOP},
 };
-constexpr DlgTemplate kTemplate = {D::kTemplateId, 224, 72, nullptr, 61950,
-                                   DS_MODALFRAME | DS_CAPTION | DS_SYSMENU, kControls};
+constexpr DlgTemplate kTemplate = {D::kTemplateId, 224, 72, nullptr, 61950, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU,
+                                   kControls};
 
 }  // namespace
 
@@ -103,7 +100,8 @@ CFrameInput* CScalingDlg::ModelWindow() const {
 }
 
 bool CScalingDlg::Exchange(bool write) {
-    if (m_type < kFirstSectionType) return ExchangePair(FindPair(kFramePairs, m_type), m_frameAtt, write, m_NoZoom, m_Factor);
+    if (m_type < kFirstSectionType)
+        return ExchangePair(FindPair(kFramePairs, m_type), m_frameAtt, write, m_NoZoom, m_Factor);
     return ExchangePair(FindPair(kSectionPairs, m_type), m_designAtt, write, m_NoZoom, m_Factor);
 }
 

@@ -21,8 +21,8 @@ class CFrameInput;
 class CScalingDlg : public CDialog {
 public:
     static constexpr int kTemplateId = 154;
-    static constexpr int kIdZoomGroup = 1226, kIdZoom = 1224, kIdNoZoom = 1225, kIdFactorLabel = 1227,
-                         kIdFactor = 1228, kIdHelp = 1627;
+    static constexpr int kIdZoomGroup = 1226, kIdZoom = 1224, kIdNoZoom = 1225, kIdFactorLabel = 1227, kIdFactor = 1228,
+                         kIdHelp = 1627;
     // The factor's accepted range.
     static constexpr double kMinFactor = 0.0, kMaxFactor = 10000.0;
     // Types below this one edit frame drawing settings, the others cross-section settings.

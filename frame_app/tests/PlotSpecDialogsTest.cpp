@@ -18,19 +18,21 @@
 #include "frame_app/FrameApp.h"
 #include "frame_app/FrameInput.h"
 #include "frame_app/FrameResources.h"
+#include "frame_app/PlotFrameDesResDlg.h"
 #include "frame_app/PlotListSpecDlg.h"
 #include "frame_app/PlotSpecDlg.h"
+#include "frame_app/ScalingDlg.h"
 #include "frame_app/VexaFrameDoc.h"
 #include "frame_app/VexaFrameView.h"
 #include "geometry/RefLine.h"
-#include "model/Id.h"
-#include "model/Structure.h"
-#include "platform/ui/Controls.h"
-#include "tests/support/BatchRun.h"
-#include "frame_app/ScalingDlg.h"
 #include "model/FrameDrawAtt.h"
+#include "model/Id.h"
+#include "model/PlotInfo.h"
+#include "model/Structure.h"
 #include "platform/tests/UiTestSupport.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/ResourceModule.h"
+#include "tests/support/BatchRun.h"
 #include "views/DesignDrawAtt.h"
 
 using namespace vx;
@@ -50,29 +52,29 @@ struct ScalingRow {
     std::function<std::pair<int, double>(const CFrameDrawAtt&, const CDesignDrawAtt&)> get;
 };
 
-#define VX_FRAME_ROW(type, name)                                                                        \
-    ScalingRow {                                                                                        \
-        type, [](CFrameDrawAtt& f, CDesignDrawAtt&, int z, double v) { f.SetZoom##name(z), f.Set##name##Fac(v); }, \
-            [](const CFrameDrawAtt& f, const CDesignDrawAtt&) {                                         \
-                return std::pair<int, double>(f.GetZoom##name(), f.Get##name##Fac());                   \
-            }                                                                                           \
+#define VX_FRAME_ROW(type, name)                                                                                       \
+    ScalingRow {                                                                                                       \
+        type, [](CFrameDrawAtt& f, CDesignDrawAtt&, int z, double v) { f.SetZoom##name(z), f.Set##name##Fac(v); },     \
+            [](const CFrameDrawAtt& f, const CDesignDrawAtt&) {                                                        \
+                return std::pair<int, double>(f.GetZoom##name(), f.Get##name##Fac());                                  \
+            }                                                                                                          \
     }
-#define VX_SECTION_ROW(type, name)                                                                      \
-    ScalingRow {                                                                                        \
-        type, [](CFrameDrawAtt&, CDesignDrawAtt& d, int z, double v) { d.SetZoom##name(z), d.Set##name##Fac(v); }, \
-            [](const CFrameDrawAtt&, const CDesignDrawAtt& d) {                                         \
-                return std::pair<int, double>(d.GetZoom##name(), d.Get##name##Fac());                   \
-            }                                                                                           \
+#define VX_SECTION_ROW(type, name)                                                                                     \
+    ScalingRow {                                                                                                       \
+        type, [](CFrameDrawAtt&, CDesignDrawAtt& d, int z, double v) { d.SetZoom##name(z), d.Set##name##Fac(v); },     \
+            [](const CFrameDrawAtt&, const CDesignDrawAtt& d) {                                                        \
+                return std::pair<int, double>(d.GetZoom##name(), d.Get##name##Fac());                                  \
+            }                                                                                                          \
     }
 
 const std::vector<ScalingRow>& ScalingRows() {
     static const std::vector<ScalingRow> rows = {
-        VX_FRAME_ROW(1, NodeNo),          VX_FRAME_ROW(2, ElemNo),          VX_FRAME_ROW(3, BoundCond),
-        VX_FRAME_ROW(4, LocalAxis),       VX_FRAME_ROW(5, DesSect),         VX_FRAME_ROW(6, Joints),
-        VX_SECTION_ROW(21, PointNo),      VX_SECTION_ROW(22, PanelNo),      VX_SECTION_ROW(23, DimLines),
-        VX_SECTION_ROW(24, Coord),        VX_SECTION_ROW(25, ReinfNo),      VX_SECTION_ROW(26, ReinfDiam),
-        VX_SECTION_ROW(27, ShearArea),    VX_SECTION_ROW(28, TorsionArea),  VX_SECTION_ROW(29, PrestNo),
-        VX_SECTION_ROW(30, PrestArea),    VX_SECTION_ROW(31, SubArea),
+        VX_FRAME_ROW(1, NodeNo),       VX_FRAME_ROW(2, ElemNo),         VX_FRAME_ROW(3, BoundCond),
+        VX_FRAME_ROW(4, LocalAxis),    VX_FRAME_ROW(5, DesSect),        VX_FRAME_ROW(6, Joints),
+        VX_SECTION_ROW(21, PointNo),   VX_SECTION_ROW(22, PanelNo),     VX_SECTION_ROW(23, DimLines),
+        VX_SECTION_ROW(24, Coord),     VX_SECTION_ROW(25, ReinfNo),     VX_SECTION_ROW(26, ReinfDiam),
+        VX_SECTION_ROW(27, ShearArea), VX_SECTION_ROW(28, TorsionArea), VX_SECTION_ROW(29, PrestNo),
+        VX_SECTION_ROW(30, PrestArea), VX_SECTION_ROW(31, SubArea),
     };
     return rows;
 }
@@ -187,7 +189,7 @@ protected:
         if (!m_dir.empty()) fs::remove_all(m_dir);
     }
     // The example read by vexa-batch, opened in the model window, the attributes dialog shown.
-    void Open(const std::string& example) {
+    void Open(const std::string& example, bool withAttributes = true) {
         m_dir = fs::temp_directory_path() / ("vexa-plot-spec-" + std::to_string(getpid()));
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
@@ -208,6 +210,9 @@ protected:
         wnd = view->GetModelWindow();
         ASSERT_NE(wnd, nullptr);
         ASSERT_TRUE(wnd->Resize(600, 400));
+        PumpMessages();
+        texts.clear();
+        if (!withAttributes) return;
         ASSERT_TRUE(wnd->ChooseMenuItem(ID_MW_ATTRIBUTES));
         PumpMessages();
         attributes = dynamic_cast<CAttributesFrameDlg*>(wnd->GetDisplayDialog(CAttributesFrameDlg::kTemplateId));
@@ -266,14 +271,14 @@ TEST_F(SpecFromAttributes, EachVisibleButtonOpensItsDialogWithTheModelWindowDisa
         const std::type_info& kind;
         int scalingType;
     } rows[] = {
-        {1220, typeid(CScalingDlg), 1},           {1020, typeid(CScalingDlg), 2},
-        {1221, typeid(CScalingDlg), 3},           {1563, typeid(CScalingDlg), 6},
-        {1222, typeid(CLcPlotSpecDlg), 0},        {1223, typeid(CSectSpecDlg), 0},
-        {1019, typeid(CScalingDlg), 4},           {1018, typeid(CPureScaleDlg), 0},
-        {1021, typeid(CScalingDlg), 5},           {1022, typeid(CSpecDisplPlotDlg), 0},
-        {1023, typeid(CSecForSpecDlg), 0},        {1024, typeid(CRefLineSpecDlg), 0},
-        {1025, typeid(CSpecMassDlg), 0},          {1026, typeid(CSpecWindFact), 0},
-        {1027, typeid(CPlotTendonSpecify), 0},    {1028, typeid(CDesResPlotSpecifyDlg), 0},
+        {1220, typeid(CScalingDlg), 1},        {1020, typeid(CScalingDlg), 2},
+        {1221, typeid(CScalingDlg), 3},        {1563, typeid(CScalingDlg), 6},
+        {1222, typeid(CLcPlotSpecDlg), 0},     {1223, typeid(CSectSpecDlg), 0},
+        {1019, typeid(CScalingDlg), 4},        {1018, typeid(CPureScaleDlg), 0},
+        {1021, typeid(CScalingDlg), 5},        {1022, typeid(CSpecDisplPlotDlg), 0},
+        {1023, typeid(CSecForSpecDlg), 0},     {1024, typeid(CRefLineSpecDlg), 0},
+        {1025, typeid(CSpecMassDlg), 0},       {1026, typeid(CSpecWindFact), 0},
+        {1027, typeid(CPlotTendonSpecify), 0}, {1028, typeid(CDesResPlotSpecifyDlg), 0},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.more);
@@ -527,4 +532,143 @@ TEST_F(SpecFromAttributes, ReferenceLineDialogShowsStationsAndStoresThePlotRange
     EXPECT_EQ(texts, std::vector<std::string>{kPromptNumber});
     EXPECT_EQ(line->GetStationMaxPlot(), 450.0);
     EXPECT_EQ(line->GetLimitPlot(), 1);
+}
+
+// ==== The design-result plot dialogs of the model window
+
+namespace {
+
+class DesResPlot : public SpecFromAttributes {
+protected:
+    template <class Dlg> Dlg* OpenPlot(int command) {
+        EXPECT_TRUE(wnd->ChooseMenuItem(command));
+        PumpMessages();
+        auto* dlg = dynamic_cast<Dlg*>(wnd->GetPlotDialog(Dlg::kTemplateId));
+        EXPECT_TRUE(dlg && dlg->IsWindow());
+        return dlg;
+    }
+    std::vector<int> Keys() {
+        std::vector<int> keys;
+        for (const auto& p : *Att().GetLCDesResToPlotList()) {
+            int a = 0, b = 0, c = 0;
+            p->GetDesResInfo(&a, &b, &c);
+            keys.push_back(b);
+        }
+        return keys;
+    }
+    static std::vector<std::string> ComboRows(CDialog& dlg, int id) {
+        std::vector<std::string> rows;
+        auto* combo = dlg.GetControl<CComboBox>(id);
+        for (int i = 0; combo && i < combo->GetCount(); ++i) rows.push_back(combo->GetText(i));
+        return rows;
+    }
+    int Entry(int k) {
+        int table[24] = {};
+        Att().GetDesResType(table);
+        return table[k];
+    }
+};
+
+}  // namespace
+
+TEST_F(DesResPlot, ConcreteDialogListsCombinationsStoresItsRowsAndKeysWhatItLoads) {
+    ASSERT_NO_FATAL_FAILURE(Open("design-rc-beam.inp", false));
+    using C = CPlotFrameConDesResDlg;
+    auto* dlg = OpenPlot<C>(ID_MW_PLOT_CONCRETE);
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(dlg->GetWindowText(), "Plot of concrete design results");
+    EXPECT_EQ(ComboRows(*dlg, C::kIdType),
+              (std::vector<std::string>{"LOADCOMBINATIONS    ", "SORTED COMB. LINES  "}));
+    EXPECT_EQ(dlg->GetDlgItemText(C::kIdListGroup), "Available load combinations");
+    EXPECT_EQ(Rows(*dlg, C::kIdList), (std::vector<std::string>{"   10\tULS", "   11\tSLS", "   12\tULS reduced"}));
+    // Every row starts at "<Select>" with a disabled, blank selection.
+    EXPECT_EQ(ComboRows(*dlg, C::kIdSelections[3]), std::vector<std::string>{" "});
+    EXPECT_FALSE(dlg->GetDlgItem(C::kIdSelections[3])->IsWindowEnabled());
+
+    ASSERT_TRUE(dlg->SelectItem(C::kIdItems[0], 5));  // ReAs
+    EXPECT_EQ(ComboRows(*dlg, C::kIdSelections[0]), (std::vector<std::string>{"<Select>", "ALL", "RG1", "RG2"}));
+    ASSERT_TRUE(dlg->SelectItem(C::kIdSelections[0], 2));
+    ASSERT_TRUE(dlg->SelectItem(C::kIdItems[1], 1));  // SigC
+    EXPECT_EQ(Entry(3), 22);
+    EXPECT_EQ(Entry(15), 1);
+    EXPECT_EQ(Entry(4), 11);
+    EXPECT_EQ(Entry(16), -1) << "a section value has no group selected";
+    EXPECT_EQ(Entry(6), 0);
+    EXPECT_EQ(Entry(18), -1);
+
+    Choose(*dlg, C::kIdList, {0});
+    ASSERT_TRUE(dlg->Click(C::kIdLoad));
+    PumpMessages();
+    EXPECT_EQ(Keys(), std::vector<int>{10});
+    EXPECT_EQ(Att().GetOrderedPlotType(), 2);
+
+    ASSERT_TRUE(dlg->SelectItem(C::kIdType, 1));
+    EXPECT_EQ(dlg->GetDlgItemText(C::kIdListGroup), "Available sorted comb. lines");
+    EXPECT_EQ(Rows(*dlg, C::kIdList), std::vector<std::string>{"    1\tBeam"});
+    Choose(*dlg, C::kIdList, {0});
+    ASSERT_TRUE(dlg->Click(C::kIdLoad));
+    std::vector<int> lines;
+    for (int k = 41; k <= 52; ++k) lines.push_back(100000 + k);
+    EXPECT_EQ(Keys(), lines);
+    EXPECT_EQ(Att().GetOrderedPlotType(), 4);
+
+    // "Clear!": nothing chosen, the lists emptied, the ordered type back to the current one.
+    ASSERT_TRUE(dlg->Click(C::kIdClear));
+    EXPECT_TRUE(Keys().empty());
+    EXPECT_EQ(Att().GetOrderedPlotType(), 4);
+
+    // Escape acts as "Close": the window goes and the next command makes it again, at "<Select>";
+    // the stored items stay until the next store.
+    ASSERT_TRUE(dlg->PressKey(VK_ESCAPE));
+    PumpMessages();
+    EXPECT_FALSE(dlg->IsWindow());
+    EXPECT_EQ(Entry(3), 22);
+    EXPECT_EQ(OpenPlot<C>(ID_MW_PLOT_CONCRETE), dlg);
+    EXPECT_EQ(dlg->GetControl<CComboBox>(C::kIdItems[0])->GetCurSel(), 0);
+    // The design-result specification dialog leaves the concrete items alone.
+    ASSERT_TRUE(wnd->ChooseMenuItem(ID_MW_ATTRIBUTES));
+    PumpMessages();
+    attributes = dynamic_cast<CAttributesFrameDlg*>(wnd->GetDisplayDialog(CAttributesFrameDlg::kTemplateId));
+    ASSERT_NE(attributes, nullptr);
+    Run(1028, [](CDialog& d) { d.Click(IDOK); });
+    EXPECT_EQ(Entry(3), 22);
+    EXPECT_EQ(Entry(4), 11);
+}
+
+TEST_F(DesResPlot, SteelDialogListsCasesStoresItsBoxesAndScales) {
+    ASSERT_NO_FATAL_FAILURE(Open("steel-beam-ids.inp", false));
+    using S = CPlotFrameDesResDlg;
+    Att().SetDesResURFac(1.0);
+    auto* dlg = OpenPlot<S>(ID_MW_PLOT_STEEL);
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(dlg->GetWindowText(), "Plot of frame design results");
+    EXPECT_EQ(ComboRows(*dlg, S::kIdType).size(), 4u);
+    EXPECT_EQ(dlg->GetDlgItemText(S::kIdListGroup), "Available loadcases");
+    EXPECT_EQ(Rows(*dlg, S::kIdList), std::vector<std::string>{"    1\tUniform load"});
+    EXPECT_FALSE(dlg->GetDlgItem(S::kIdMode)->IsWindowVisible());
+    EXPECT_EQ(ComboRows(*dlg, S::kIdMode), std::vector<std::string>{"STEEL DESIGN  RESULTS"});
+
+    EXPECT_EQ(dlg->GetDlgItemText(S::kIdURLimitEdit), "1.0");
+    ASSERT_TRUE(dlg->Spin(S::kIdURLimitSpin, -1));
+    EXPECT_EQ(dlg->GetDlgItemText(S::kIdURLimitEdit), "0.9");
+    EXPECT_EQ(Att().GetDesResURFac(), 0.9);
+    ASSERT_TRUE(dlg->Spin(S::kIdValueSpin, 5));
+    EXPECT_EQ(Att().GetDesResFac(), 1.5);
+
+    const int renders = wnd->GetRenderCount();
+    ASSERT_TRUE(dlg->Click(S::kIdItems[1]));
+    ASSERT_TRUE(dlg->Click(S::kIdItems[2]));
+    PumpMessages();
+    EXPECT_EQ(Entry(0), 0);
+    EXPECT_EQ(Entry(1), 1);
+    EXPECT_EQ(Entry(2), 1);
+    EXPECT_GT(wnd->GetRenderCount(), renders);
+
+    Choose(*dlg, S::kIdList, {0});
+    ASSERT_TRUE(dlg->Click(S::kIdLoad));
+    EXPECT_EQ(Keys(), std::vector<int>{1});
+    EXPECT_EQ(Att().GetOrderedPlotType(), 1);
+    ASSERT_TRUE(dlg->Click(IDOK));
+    PumpMessages();
+    EXPECT_FALSE(dlg->IsWindow());
 }
