@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <typeinfo>
@@ -29,6 +30,7 @@
 #include "model/Id.h"
 #include "model/PlotInfo.h"
 #include "model/Structure.h"
+#include "platform/Format.h"
 #include "platform/tests/UiTestSupport.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/ResourceModule.h"
@@ -189,11 +191,16 @@ protected:
         if (!m_dir.empty()) fs::remove_all(m_dir);
     }
     // The example read by vexa-batch, opened in the model window, the attributes dialog shown.
-    void Open(const std::string& example, bool withAttributes = true) {
+    // extra: lines run after the example.
+    void Open(const std::string& example, bool withAttributes = true, const std::string& extra = "") {
         m_dir = fs::temp_directory_path() / ("vexa-plot-spec-" + std::to_string(getpid()));
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
-        const auto batch = test::RunBatch({"--save", "model.vmd", kExamples + example}, m_dir);
+        std::ifstream in(kExamples + example, std::ios::binary);
+        std::ofstream out(m_dir / "input.inp", std::ios::binary);
+        out << in.rdbuf() << "\r\n" << extra;
+        out.close();
+        const auto batch = test::RunBatch({"--save", "model.vmd", "input.inp"}, m_dir);
         ASSERT_EQ(batch.exitCode, 0) << batch.out << batch.err;
         m_oldBoxes = SetMessageBoxHandler([this](const std::string& text, const std::string&, unsigned) {
             texts.push_back(text);
@@ -577,8 +584,7 @@ TEST_F(DesResPlot, ConcreteDialogListsCombinationsStoresItsRowsAndKeysWhatItLoad
     auto* dlg = OpenPlot<C>(ID_MW_PLOT_CONCRETE);
     ASSERT_NE(dlg, nullptr);
     EXPECT_EQ(dlg->GetWindowText(), "Plot of concrete design results");
-    EXPECT_EQ(ComboRows(*dlg, C::kIdType),
-              (std::vector<std::string>{"LOADCOMBINATIONS    ", "SORTED COMB. LINES  "}));
+    EXPECT_EQ(ComboRows(*dlg, C::kIdType), (std::vector<std::string>{"LOADCOMBINATIONS    ", "SORTED COMB. LINES  "}));
     EXPECT_EQ(dlg->GetDlgItemText(C::kIdListGroup), "Available load combinations");
     EXPECT_EQ(Rows(*dlg, C::kIdList), (std::vector<std::string>{"   10\tULS", "   11\tSLS", "   12\tULS reduced"}));
     // Every row starts at "<Select>" with a disabled, blank selection.
@@ -671,4 +677,40 @@ TEST_F(DesResPlot, SteelDialogListsCasesStoresItsBoxesAndScales) {
     ASSERT_TRUE(dlg->Click(IDOK));
     PumpMessages();
     EXPECT_FALSE(dlg->IsWindow());
+}
+
+TEST_F(SpecFromAttributes, RebarGroupDialogListsAGroupOnceForEachKeySectionHoldingIt) {
+    // Two more key sections on line 0, each with a group 1 of its own.
+    std::string extra;
+    for (int k : {2, 3})
+        extra += Format("XSECT, 0, %d, 11, CONCR, 1, 1, 1, \"R%d\"\r\nDIM, 0, %d, 300, 500\r\n"
+                        "RE, 0, %d, 1, 2, 2, 40, 40, 40, 40, 500, 1, 0, 1, \"Bottom\"\r\n",
+                        k, k, k, k);
+    ASSERT_NO_FATAL_FAILURE(Open("design-rc-beam.inp", true, extra));
+    std::vector<std::string> rows;
+    PushModalScript([&](CWnd& w) {
+        rows = Rows(static_cast<CDialog&>(w), CPlotSpecRebarDlg::kIdList);
+        static_cast<CDialog&>(w).Click(IDOK);
+    });
+    CPlotSpecRebarDlg dlg(attributes);
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), "    1"), 3) << ::testing::PrintToString(rows);
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), "    2"), 1);
+}
+
+TEST_F(DesResPlot, ConcreteSelectionOffersAGroupHeldBySeveralKeySectionsOnce) {
+    std::string extra;
+    for (int k : {2, 3})
+        extra += Format("XSECT, 0, %d, 11, CONCR, 1, 1, 1, \"R%d\"\r\nDIM, 0, %d, 300, 500\r\n"
+                        "RE, 0, %d, 1, 2, 2, 40, 40, 40, 40, 500, 1, 0, 1, \"Bottom\"\r\n",
+                        k, k, k, k);
+    ASSERT_NO_FATAL_FAILURE(Open("design-rc-beam.inp", false, extra));
+    using C = CPlotFrameConDesResDlg;
+    auto* dlg = OpenPlot<C>(ID_MW_PLOT_CONCRETE);
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_TRUE(dlg->SelectItem(C::kIdItems[2], 7));  // SigS
+    EXPECT_EQ(ComboRows(*dlg, C::kIdSelections[2]), (std::vector<std::string>{"<Select>", "ALL", "RG1", "RG2"}));
+    EXPECT_EQ(dlg->GetControl<CComboBox>(C::kIdSelections[2])->GetCurSel(), 0);
+    EXPECT_EQ(Entry(5), 24);
+    EXPECT_EQ(Entry(17), 0);
 }
