@@ -714,3 +714,21 @@ TEST_F(DesResPlot, ConcreteSelectionOffersAGroupHeldBySeveralKeySectionsOnce) {
     EXPECT_EQ(Entry(5), 24);
     EXPECT_EQ(Entry(17), 0);
 }
+
+TEST_F(DesResPlot, LoadInSectionModeLeavesThePlotListAndTypeAlone) {
+    ASSERT_NO_FATAL_FAILURE(Open("design-rc-beam.inp", false));
+    using C = CPlotFrameConDesResDlg;
+    auto* dlg = OpenPlot<C>(ID_MW_PLOT_CONCRETE);
+    ASSERT_NE(dlg, nullptr);
+    Choose(*dlg, C::kIdList, {1});
+    ASSERT_TRUE(dlg->Click(C::kIdLoad));
+    ASSERT_EQ(Keys(), std::vector<int>{11});
+    ASSERT_TRUE(wnd->ChooseMenuItem(ID_MW_VIEW_SECTIONS));
+    PumpMessages();
+    ASSERT_EQ(wnd->GetDisplayMode(), CFrameInput::kSectionMode);
+    ASSERT_TRUE(dlg->IsWindow());
+    Choose(*dlg, C::kIdList, {0, 2});
+    ASSERT_TRUE(dlg->Click(C::kIdLoad));
+    EXPECT_EQ(Keys(), std::vector<int>{11});
+    EXPECT_EQ(Att().GetOrderedPlotType(), 2);
+}
