@@ -161,7 +161,7 @@ void CAttributesFrameDlg::OpenSpecification(int more) {
         if (spec.make) {
             dlg = spec.make(this);
         } else {
-            auto scaling = std::make_unique<CScalingDlg>(this);
+            auto scaling = std::make_unique<frame::CScalingDlg>(this);
             scaling->SetType(spec.scalingType);
             scaling->SetFrameDrawAtt(m_modelWindow->GetFrameDrawAtt());
             dlg = std::move(scaling);

@@ -77,7 +77,7 @@ constexpr ResourceString kStrings[] = {
 }  // namespace
 
 std::vector<const DlgTemplate*> PlotSpecDialogTemplates() {
-    return {&CScalingDlg::Template(),        &CSecForSpecDlg::Template(),        &CPureScaleDlg::Template(),
+    return {&frame::CScalingDlg::Template(), &CSecForSpecDlg::Template(),        &CPureScaleDlg::Template(),
             &CSectSpecDlg::Template(),       &CSpecDisplPlotDlg::Template(),     &CSpecMassDlg::Template(),
             &CSpecWindFact::Template(),      &CDesResPlotSpecifyDlg::Template(), &CLcPlotSpecDlg::Template(),
             &CPlotTendonSpecify::Template(), &CRefLineSpecDlg::Template(),       &CPlotSpecRebarDlg::Template()};

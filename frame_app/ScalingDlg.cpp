@@ -12,7 +12,7 @@
 #include "model/FrameDrawAtt.h"
 #include "views/DesignDrawAtt.h"
 
-namespace vx {
+namespace vx::frame {
 
 namespace {
 
@@ -131,4 +131,4 @@ bool CScalingDlg::OnCommand(int id, unsigned code) {
     return CDialog::OnCommand(id, code);
 }
 
-}  // namespace vx
+}  // namespace vx::frame

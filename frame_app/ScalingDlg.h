@@ -9,14 +9,19 @@
 // The caller sets the type and hands it the settings record before running it; the dialog owns
 // neither. OK writes the pair (the factor must lie in 0 to 10000) and refreshes the model window
 // the dialog's parent belongs to; Cancel writes nothing. It never touches model data.
+//
+// In its own namespace: the design program's section window has a scaling dialog of the same
+// name (template 146), and the gallery links both programs.
 #include "platform/ui/Dialog.h"
 
 class CFrameDrawAtt;
 class CDesignDrawAtt;
 
 namespace vx {
-
 class CFrameInput;
+}
+
+namespace vx::frame {
 
 class CScalingDlg : public CDialog {
 public:
@@ -64,4 +69,4 @@ private:
     CDesignDrawAtt* m_designAtt = nullptr;
 };
 
-}  // namespace vx
+}  // namespace vx::frame

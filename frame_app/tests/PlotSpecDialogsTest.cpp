@@ -90,7 +90,7 @@ TEST_F(PlotSpecDialogs, ScalingDialogEditsThePairOfItsTypeAndNoOther) {
         CDesignDrawAtt section;
         // Every pair starts at zoom 1 and factor 3; only the type's pair may change.
         for (const ScalingRow& o : ScalingRows()) o.set(frame, section, 1, 3.0);
-        CScalingDlg dlg(nullptr);
+        frame::CScalingDlg dlg(nullptr);
         dlg.SetType(r.type);
         dlg.SetFrameDrawAtt(&frame);
         dlg.SetDesignDrawAtt(&section);
@@ -98,11 +98,11 @@ TEST_F(PlotSpecDialogs, ScalingDialogEditsThePairOfItsTypeAndNoOther) {
         std::string factorShown, caption;
         PushModalScript([&](CWnd&) {
             caption = dlg.GetWindowText();
-            zoomShown = dlg.IsDlgButtonChecked(CScalingDlg::kIdZoom);
-            noZoomShown = dlg.IsDlgButtonChecked(CScalingDlg::kIdNoZoom);
-            factorShown = dlg.GetDlgItemText(CScalingDlg::kIdFactor);
-            dlg.Click(CScalingDlg::kIdNoZoom);
-            dlg.Type(CScalingDlg::kIdFactor, "0.5");
+            zoomShown = dlg.IsDlgButtonChecked(frame::CScalingDlg::kIdZoom);
+            noZoomShown = dlg.IsDlgButtonChecked(frame::CScalingDlg::kIdNoZoom);
+            factorShown = dlg.GetDlgItemText(frame::CScalingDlg::kIdFactor);
+            dlg.Click(frame::CScalingDlg::kIdNoZoom);
+            dlg.Type(frame::CScalingDlg::kIdFactor, "0.5");
             dlg.Click(IDOK);
         });
         EXPECT_EQ(dlg.DoModal(), IDOK);
@@ -129,12 +129,12 @@ TEST_F(PlotSpecDialogs, ScalingDialogTakesFactorsFromZeroToTenThousandOnly) {
         SCOPED_TRACE(r.typed);
         CFrameDrawAtt frame;
         frame.SetNodeNoFac(2.0);
-        CScalingDlg dlg(nullptr);
+        frame::CScalingDlg dlg(nullptr);
         dlg.SetType(1);
         dlg.SetFrameDrawAtt(&frame);
         boxes.clear();
         PushModalScript([&](CWnd&) {
-            dlg.Type(CScalingDlg::kIdFactor, r.typed);
+            dlg.Type(frame::CScalingDlg::kIdFactor, r.typed);
             dlg.Click(IDOK);
             // A refused factor keeps the dialog open with the prompt; leave it with Cancel.
             if (!boxes.empty()) dlg.Click(IDCANCEL);
@@ -155,13 +155,13 @@ TEST_F(PlotSpecDialogs, ScalingDialogCancelWritesNothing) {
     CDesignDrawAtt section;
     section.SetZoomCoord(0);
     section.SetCoordFac(4.0);
-    CScalingDlg dlg(nullptr);
+    frame::CScalingDlg dlg(nullptr);
     dlg.SetType(24);
     dlg.SetDesignDrawAtt(&section);
     PushModalScript([&](CWnd&) {
-        EXPECT_EQ(dlg.IsDlgButtonChecked(CScalingDlg::kIdNoZoom), 1);
-        dlg.Click(CScalingDlg::kIdZoom);
-        dlg.Type(CScalingDlg::kIdFactor, "9");
+        EXPECT_EQ(dlg.IsDlgButtonChecked(frame::CScalingDlg::kIdNoZoom), 1);
+        dlg.Click(frame::CScalingDlg::kIdZoom);
+        dlg.Type(frame::CScalingDlg::kIdFactor, "9");
         dlg.Click(IDCANCEL);
     });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
@@ -278,11 +278,11 @@ TEST_F(SpecFromAttributes, EachVisibleButtonOpensItsDialogWithTheModelWindowDisa
         const std::type_info& kind;
         int scalingType;
     } rows[] = {
-        {1220, typeid(CScalingDlg), 1},        {1020, typeid(CScalingDlg), 2},
-        {1221, typeid(CScalingDlg), 3},        {1563, typeid(CScalingDlg), 6},
+        {1220, typeid(frame::CScalingDlg), 1}, {1020, typeid(frame::CScalingDlg), 2},
+        {1221, typeid(frame::CScalingDlg), 3}, {1563, typeid(frame::CScalingDlg), 6},
         {1222, typeid(CLcPlotSpecDlg), 0},     {1223, typeid(CSectSpecDlg), 0},
-        {1019, typeid(CScalingDlg), 4},        {1018, typeid(CPureScaleDlg), 0},
-        {1021, typeid(CScalingDlg), 5},        {1022, typeid(CSpecDisplPlotDlg), 0},
+        {1019, typeid(frame::CScalingDlg), 4}, {1018, typeid(CPureScaleDlg), 0},
+        {1021, typeid(frame::CScalingDlg), 5}, {1022, typeid(CSpecDisplPlotDlg), 0},
         {1023, typeid(CSecForSpecDlg), 0},     {1024, typeid(CRefLineSpecDlg), 0},
         {1025, typeid(CSpecMassDlg), 0},       {1026, typeid(CSpecWindFact), 0},
         {1027, typeid(CPlotTendonSpecify), 0}, {1028, typeid(CDesResPlotSpecifyDlg), 0},
@@ -294,7 +294,7 @@ TEST_F(SpecFromAttributes, EachVisibleButtonOpensItsDialogWithTheModelWindowDisa
             int type = 0;
             EXPECT_TRUE(Run(r.more, [&](CDialog& d) {
                 opened = &typeid(d);
-                if (auto* s = dynamic_cast<CScalingDlg*>(&d)) type = s->GetType();
+                if (auto* s = dynamic_cast<frame::CScalingDlg*>(&d)) type = s->GetType();
                 d.Click(end);
             }));
             ASSERT_NE(opened, nullptr);
@@ -310,8 +310,8 @@ TEST_F(SpecFromAttributes, EachVisibleButtonOpensItsDialogWithTheModelWindowDisa
     EXPECT_EQ(Att().GetGlobAxisFac(), 2.5);
     // A scaling type through the frame's settings: element numbers.
     Run(1020, [](CDialog& d) {
-        d.Click(CScalingDlg::kIdZoom);
-        d.Type(CScalingDlg::kIdFactor, "3");
+        d.Click(frame::CScalingDlg::kIdZoom);
+        d.Type(frame::CScalingDlg::kIdFactor, "3");
         d.Click(IDOK);
     });
     EXPECT_EQ(Att().GetZoomElemNo(), 1);
