@@ -732,3 +732,27 @@ TEST_F(DesResPlot, LoadInSectionModeLeavesThePlotListAndTypeAlone) {
     EXPECT_EQ(Keys(), std::vector<int>{11});
     EXPECT_EQ(Att().GetOrderedPlotType(), 2);
 }
+
+TEST_F(SpecFromAttributes, HelpButtonsOpenTheirTopics) {
+    ASSERT_NO_FATAL_FAILURE(Open("simple-beam-solve.inp"));
+    const struct {
+        int more, help;
+        unsigned topic;
+    } rows[] = {
+        {1020, frame::CScalingDlg::kIdHelp, 154},    {1018, CPureScaleDlg::kIdHelp, 155},
+        {1223, CSectSpecDlg::kIdHelp, 156},          {1022, CSpecDisplPlotDlg::kIdHelp, 161},
+        {1222, CLcPlotSpecDlg::kIdHelp, 162},        {1023, CSecForSpecDlg::kIdHelp, 163},
+        {1028, CDesResPlotSpecifyDlg::kIdHelp, 163}, {1024, CRefLineSpecDlg::kIdHelp, 253},
+        {1026, CSpecWindFact::kIdHelp, 300},         {1025, CSpecMassDlg::kIdHelp, 301},
+        {1027, CPlotTendonSpecify::kIdHelp, 303},
+    };
+    TakeHelpRequests();
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.more);
+        Run(r.more, [&](CDialog& d) {
+            d.Click(r.help);
+            d.Click(IDCANCEL);
+        });
+        EXPECT_EQ(TakeHelpRequests(), std::vector<unsigned>{r.topic});
+    }
+}
