@@ -88,6 +88,7 @@
 #include "dialogs/interface/VexaDlg.h"
 #include "dialogs/parameters/ParamPage.h"
 #include "frame_app/AttributesFrameDlg.h"
+#include "frame_app/PlotFrameDesResDlg.h"
 #include "frame_app/PlotListSpecDlg.h"
 #include "frame_app/CombTracerDlg.h"
 #include "frame_app/DocumentDlg.h"
@@ -2046,6 +2047,24 @@ void ShowModelWindowDialogs(Gallery& g, const std::string& solved) {
                 ClearModalScripts();
                 step(shown, spec.file);
             }
+
+            // The design-result plot dialogs, the concrete one with a reinforcement item chosen.
+            if (!step(wnd->ExecuteCommand(ID_MW_PLOT_STEEL), "Plot steel design results...")) return false;
+            settle();
+            CResultPlotDlg* steel = wnd->GetPlotDialog(CPlotFrameDesResDlg::kTemplateId);
+            if (!step(steel && steel->IsWindow(), "the steel design-result dialog")) return false;
+            steel->SelectItem(CPlotFrameDesResDlg::kIdList, 0);
+            shoot(*steel, "329-plot-steel-design-results.png", true);
+            steel->Click(IDOK);
+            if (!step(wnd->ExecuteCommand(ID_MW_PLOT_CONCRETE), "Plot concrete design results...")) return false;
+            settle();
+            CResultPlotDlg* concrete = wnd->GetPlotDialog(CPlotFrameConDesResDlg::kTemplateId);
+            if (!step(concrete && concrete->IsWindow(), "the concrete design-result dialog")) return false;
+            concrete->SelectItem(CPlotFrameConDesResDlg::kIdItems[0], 5);
+            concrete->SelectItem(CPlotFrameConDesResDlg::kIdItems[1], 1);
+            shoot(*concrete, "262-plot-concrete-design-results.png", true);
+            concrete->Click(IDOK);
+            settle();
             return true;
         };
         const bool done = pictures();
