@@ -2,17 +2,26 @@
 //
 // Its window, in order:
 //   1. construction: the seventeen flags read from the model window's current drawing settings;
-//   2. OnInitDialog: the boxes show the flags; the "..." buttons stay disabled;
+//   2. OnInitDialog: the boxes show the flags;
 //   3. a click on a box (Apply): for "Mass" the mass maxima and for "Wind areas" the wind-factor
 //      maxima recomputed (whether ticked or cleared), all boxes read, all seventeen flags written
 //      into the current frame's settings, the model window refreshed;
 //   4. Close (the "Close" button, Escape or the close box): WM_USER + 7 posted to the model
-//      window and its window-moved flag set; the object keeps its flags.
+//      window and its window-moved flag set; the object keeps its flags;
+//   5. a "..." button (OpenSpecification): the model window disabled, the row's specification
+//      dialog run modally with this dialog as parent, the model window enabled again (the
+//      specification dialog writes the settings and refreshes the model window itself on OK).
 // The hidden "Rebar amounts" row cannot be clicked: its flag is written back as it was read.
 #include "frame_app/AttributesFrameDlg.h"
 
+#include <iterator>
+#include <memory>
+
 #include "analysis/Frame.h"
 #include "frame_app/FrameInput.h"
+#include "frame_app/PlotListSpecDlg.h"
+#include "frame_app/PlotSpecDlg.h"
+#include "frame_app/ScalingDlg.h"
 #include "model/FrameDrawAtt.h"
 
 namespace vx {
@@ -50,8 +59,8 @@ constexpr DlgControl Box(int row) {
 }
 constexpr DlgControl More(int row) {
     const D::Row& r = kRows[static_cast<size_t>(row)];
-    if (row == 16) return {r.more, CtlKind::PushButton, "...", 0, {108, 252, 16, 10}, CS_HIDDEN | CS_DISABLED};
-    return {r.more, CtlKind::PushButton, "...", 0, {102, kTop - 1 + kPitch * row, 16, 12}, CS_DISABLED};
+    if (row == 16) return {r.more, CtlKind::PushButton, "...", 0, {108, 252, 16, 10}, CS_HIDDEN};
+    return {r.more, CtlKind::PushButton, "...", 0, {102, kTop - 1 + kPitch * row, 16, 12}, CS_TABSTOP};
 }
 // clang-format off
 constexpr DlgControl kControls[] = {
@@ -107,10 +116,70 @@ void CAttributesFrameDlg::Close() {
 
 void CAttributesFrameDlg::OnMove(int, int) { m_modelWindow->SetKeepImage(1); }
 
+namespace {
+
+// The dialog behind each "..." button, by the button's id: a scaling type, or a maker.
+struct Specification {
+    int more;
+    int scalingType;
+    std::unique_ptr<CDialog> (*make)(CWnd* parent);
+};
+template <class Dlg> std::unique_ptr<CDialog> Make(CWnd* parent) { return std::make_unique<Dlg>(parent); }
+std::unique_ptr<CDialog> MakeGlobalAxis(CWnd* parent) {
+    auto dlg = std::make_unique<CPureScaleDlg>(parent);
+    dlg->SetMode(1);
+    return dlg;
+}
+// Keep in row order.
+constexpr Specification kSpecifications[] = {
+    {1220, 1, nullptr},
+    {1020, 2, nullptr},
+    {1221, 3, nullptr},
+    {1563, 6, nullptr},
+    {1222, 0, Make<CLcPlotSpecDlg>},
+    {1223, 0, Make<CSectSpecDlg>},
+    {1019, 4, nullptr},
+    {1018, 0, MakeGlobalAxis},
+    {1021, 5, nullptr},
+    {1022, 0, Make<CSpecDisplPlotDlg>},
+    {1023, 0, Make<CSecForSpecDlg>},
+    {1024, 0, Make<CRefLineSpecDlg>},
+    {1025, 0, Make<CSpecMassDlg>},
+    {1026, 0, Make<CSpecWindFact>},
+    {1027, 0, Make<CPlotTendonSpecify>},
+    {1028, 0, Make<CDesResPlotSpecifyDlg>},
+    {2118, 0, Make<CPlotSpecRebarDlg>},
+};
+static_assert(std::size(kSpecifications) == D::kFlagCount);
+
+}  // namespace
+
+void CAttributesFrameDlg::OpenSpecification(int more) {
+    for (const Specification& spec : kSpecifications) {
+        if (spec.more != more) continue;
+        std::unique_ptr<CDialog> dlg;
+        if (spec.make) {
+            dlg = spec.make(this);
+        } else {
+            auto scaling = std::make_unique<frame::CScalingDlg>(this);
+            scaling->SetType(spec.scalingType);
+            scaling->SetFrameDrawAtt(m_modelWindow->GetFrameDrawAtt());
+            dlg = std::move(scaling);
+        }
+        // The model window takes no input while the specification runs.
+        m_modelWindow->EnableWindow(false);
+        dlg->DoModal();
+        m_modelWindow->EnableWindow(true);
+        return;
+    }
+}
+
 bool CAttributesFrameDlg::OnCommand(int id, unsigned code) {
     if (code == BN_CLICKED) {
-        for (const Row& r : kRows)
+        for (const Row& r : kRows) {
             if (r.box == id) return Apply(id), true;
+            if (r.more == id) return OpenSpecification(id), true;
+        }
         if (id == kIdHelp) return ShowHelp(kTemplateId), true;
     }
     return CDialog::OnCommand(id, code);

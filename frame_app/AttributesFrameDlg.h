@@ -7,8 +7,8 @@
 //
 // Owned by the model window, which keeps the object and destroys only its window when the dialog
 // posts WM_USER + 7. It writes drawing settings only: no model data, no change record. The "..."
-// buttons beside the boxes open the plot specification dialogs, which come later: until then
-// they are disabled.
+// button beside each box opens that part's plot specification dialog modally, with the model
+// window disabled while it runs.
 #include <array>
 
 #include "platform/ui/Dialog.h"
@@ -54,6 +54,8 @@ protected:
 private:
     void Close();
     void Apply(int box);
+    // The specification dialog of a "..." button, run modally.
+    void OpenSpecification(int more);
 
     CFrameInput* m_modelWindow;
 };

@@ -93,7 +93,7 @@ public:
     void UpdateModelFrame();
     // Each open result plot dialog reloads its lists.
     void UpdatePlotDialogs();
-    // The result plot dialog of a template (160, 165, 168): made on the first call, its window
+    // The result plot dialog of a template (160, 165, 168, 262, 329): made on the first call, its window
     // made whenever it has none, shown. GetPlotDialog: the object, or null before the first.
     CResultPlotDlg* OpenPlotDialog(int templateId);
     CResultPlotDlg* GetPlotDialog(int templateId) const;

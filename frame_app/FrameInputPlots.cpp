@@ -5,6 +5,7 @@
 #include "frame_app/FrameInput.h"
 #include "frame_app/FrameResources.h"
 #include "frame_app/PlotDispDlg.h"
+#include "frame_app/PlotFrameDesResDlg.h"
 #include "frame_app/PlotSectionResDlg.h"
 #include "frame_app/PlotTrafPosDlg.h"
 #include "platform/ui/ResourceModule.h"
@@ -22,6 +23,8 @@ constexpr PlotCommand kPlotCommands[] = {
     {CPlotDispDlg::kTemplateId, {ID_MW_PLOT_RES, ID_MW_PLOT_RES_BUTTON}},
     {CPlotTrafPosDlg::kTemplateId, {ID_MW_PLOT_TRAF_POS, ID_MW_PLOT_TRAF_POS_BUTTON}},
     {CPlotSectionResDlg::kTemplateId, {ID_MW_PLOT_SECT_RES, ID_MW_PLOT_SECT_RES_BUTTON}},
+    {CPlotFrameDesResDlg::kTemplateId, {ID_MW_PLOT_STEEL, ID_MW_PLOT_STEEL_BUTTON}},
+    {CPlotFrameConDesResDlg::kTemplateId, {ID_MW_PLOT_CONCRETE, ID_MW_PLOT_CONCRETE_BUTTON}},
 };
 
 }  // namespace
@@ -48,6 +51,10 @@ CResultPlotDlg* CFrameInput::OpenPlotDialog(int templateId) {
             slot = std::make_unique<CPlotTrafPosDlg>(this);
         else if (templateId == CPlotSectionResDlg::kTemplateId)
             slot = std::make_unique<CPlotSectionResDlg>(this);
+        else if (templateId == CPlotFrameDesResDlg::kTemplateId)
+            slot = std::make_unique<CPlotFrameDesResDlg>(this);
+        else if (templateId == CPlotFrameConDesResDlg::kTemplateId)
+            slot = std::make_unique<CPlotFrameConDesResDlg>(this);
         else
             return nullptr;
     }
@@ -70,7 +77,8 @@ CResultPlotDlg* CFrameInput::GetPlotDialog(int templateId) const {
 }
 
 void CFrameInput::UpdatePlotDialogs() {
-    for (int templateId : {CPlotDispDlg::kTemplateId, CPlotSectionResDlg::kTemplateId})
+    for (int templateId : {CPlotDispDlg::kTemplateId, CPlotSectionResDlg::kTemplateId, CPlotFrameDesResDlg::kTemplateId,
+                           CPlotFrameConDesResDlg::kTemplateId})
         if (CResultPlotDlg* dlg = GetPlotDialog(templateId); dlg && dlg->IsWindow()) dlg->UpdateLists();
 }
 

@@ -13,6 +13,7 @@
 #include "frame_app/SectionStepDlg.h"
 #include "frame_app/FrameViewDlg.h"
 #include "frame_app/PlotDialogResources.h"
+#include "frame_app/PlotSpecResources.h"
 #include "frame_app/PostListDlg.h"
 #include "frame_app/SelectDlg.h"
 #include "frame_app/SolveResources.h"
@@ -207,6 +208,7 @@ const CResourceModule& FrameResources() {
         all.push_back(&CEarthQuakeSpectraDlg::Template());
         for (const DlgTemplate* t : InputSheetTemplates()) all.push_back(t);
         for (const DlgTemplate* t : PlotDialogTemplates()) all.push_back(t);
+        for (const DlgTemplate* t : PlotSpecDialogTemplates()) all.push_back(t);
         for (const DlgTemplate* t : LoadCombSheetTemplates()) all.push_back(t);
         for (const DlgTemplate* t : ModelSheetTemplates()) all.push_back(t);
         for (const DlgTemplate* t : TendonSheetTemplates()) all.push_back(t);
@@ -235,6 +237,7 @@ const CResourceModule& FrameResources() {
         all.insert(all.end(), SolveDialogStrings().begin(), SolveDialogStrings().end());
         all.insert(all.end(), PostListDialogStrings().begin(), PostListDialogStrings().end());
         all.insert(all.end(), PlotDialogStrings().begin(), PlotDialogStrings().end());
+        all.insert(all.end(), PlotSpecDialogStrings().begin(), PlotSpecDialogStrings().end());
         return all;
     }();
     static const std::vector<BitmapResource> bitmaps = [] {

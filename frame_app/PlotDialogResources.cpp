@@ -3,6 +3,7 @@
 
 #include "frame_app/CombTracerDlg.h"
 #include "frame_app/PlotDispDlg.h"
+#include "frame_app/PlotFrameDesResDlg.h"
 #include "frame_app/PlotSectionResDlg.h"
 #include "frame_app/PlotTrafPosDlg.h"
 #include "platform/DrawDC.h"
@@ -44,7 +45,8 @@ constexpr BitmapResource kBitmaps[] = {
 
 std::vector<const DlgTemplate*> PlotDialogTemplates() {
     return {&CPlotDispDlg::Template(), &CPlotTrafPosDlg::Template(), &CPlotSectionResDlg::Template(),
-            &CPlotSecResSpecify::Template(), &CCombTracerDlg::Template()};
+            &CPlotSecResSpecify::Template(), &CCombTracerDlg::Template(), &CPlotFrameDesResDlg::Template(),
+            &CPlotFrameConDesResDlg::Template()};
 }
 
 std::span<const ResourceString> PlotDialogStrings() { return kStrings; }

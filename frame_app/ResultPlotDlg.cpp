@@ -21,21 +21,21 @@ CResultPlotDlg::CResultPlotDlg(const DlgTemplate& tpl, CFrameInput* modelWindow,
 
 std::string CResultPlotDlg::ScaleText(double factor) { return Format("%3.1f", factor); }
 
-int CResultPlotDlg::ScalePosition(double factor) {
-    if (!std::isfinite(factor)) return kScaleLower;
+int CResultPlotDlg::ScalePosition(double factor, int lower) {
+    if (!std::isfinite(factor)) return lower;
     const double pos = std::trunc(factor * 10.0);
-    return pos < kScaleLower ? kScaleLower : pos > kScaleUpper ? kScaleUpper : static_cast<int>(pos);
+    return pos < lower ? lower : pos > kScaleUpper ? kScaleUpper : static_cast<int>(pos);
 }
 
-void CResultPlotDlg::InitScale(int spinId, int editId, double factor) {
+void CResultPlotDlg::InitScale(int spinId, int editId, double factor, int lower) {
     for (Scale& s : m_scales)
         if (s.spinId == 0 || s.spinId == spinId) {
             s = {spinId, editId};
             break;
         }
     if (auto* spin = GetControl<CSpinButtonCtrl>(spinId)) {
-        spin->SetRange(kScaleLower, kScaleUpper);
-        spin->SetPos(ScalePosition(factor));
+        spin->SetRange(lower, kScaleUpper);
+        spin->SetPos(ScalePosition(factor, lower));
     }
     SetDlgItemText(editId, ScaleText(factor));
 }

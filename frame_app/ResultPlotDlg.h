@@ -1,6 +1,6 @@
 #pragma once
 // CResultPlotDlg: what the model window's modeless result-plot dialogs share (analysis results
-// 160, traffic position 168, section results 165 and the design-result dialogs that follow them).
+// 160, traffic position 168, section results 165, concrete and steel design results 262, 329).
 // The model window keeps one object of each, creates its window whenever it has none and destroys
 // only the window when the dialog posts its close notification (WM_USER + n, wParam 1); the
 // object keeps its members for the next opening. The dialogs hold no result data: they fill the
@@ -8,8 +8,8 @@
 // refresh. Moving one sets the model window's keep-image flag, so that its next paint only copies
 // the last picture.
 //
-// The scale up-downs of the family run from 1 to 1000, the position being ten times the factor,
-// which the buddy edit shows as "%3.1f".
+// The scale up-downs of the family run from 1 (0 in the steel design-result dialog) to 1000, the
+// position being ten times the factor, which the buddy edit shows as "%3.1f".
 #include <string>
 
 #include "platform/ui/Dialog.h"
@@ -23,8 +23,8 @@ public:
     static constexpr int kScaleLower = 1, kScaleUpper = 1000;
     // The text a scale edit shows for a factor.
     static std::string ScaleText(double factor);
-    // The up-down position of a factor: the factor times ten, truncated.
-    static int ScalePosition(double factor);
+    // The up-down position of a factor: the factor times ten, truncated, kept in lower to 1000.
+    static int ScalePosition(double factor, int lower = kScaleLower);
 
     CFrameInput* ModelWindow() const { return m_modelWindow; }
     // Each open dialog's list refresh (input changes, solves); nothing by default.
@@ -38,8 +38,8 @@ protected:
     virtual void OnClosing() {}
     // A scale up-down moved to a position (the edit already shows the new factor).
     virtual void OnScale(int spinId, double factor) { (void)spinId, (void)factor; }
-    // Range 1 to 1000, the position of the factor, the edit showing it.
-    void InitScale(int spinId, int editId, double factor);
+    // Range lower to 1000, the position of the factor, the edit showing it.
+    void InitScale(int spinId, int editId, double factor, int lower = kScaleLower);
     // "Close": the clean-up, then the notification to the model window.
     void Close();
     void Help() const;
@@ -58,7 +58,7 @@ private:
     struct Scale {
         int spinId, editId;
     };
-    Scale m_scales[2] = {{0, 0}, {0, 0}};
+    Scale m_scales[3] = {{0, 0}, {0, 0}, {0, 0}};
 };
 
 }  // namespace vx

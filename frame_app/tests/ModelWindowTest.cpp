@@ -210,9 +210,10 @@ TEST_F(ModelWindow, EachDisplayModeSetsItsBarsLabelsCombosAndItems) {
     }
     EXPECT_EQ(ComboText(CFrameInput::kIdModels, 0), "    0   Default All         ");
     // A mode's own item whose window comes later says so rather than doing nothing.
-    ASSERT_TRUE(Run(ID_MW_PLOT_STEEL));
+    ASSERT_TRUE(Run(ID_MW_VIEW_SECTIONS));
+    ASSERT_TRUE(Run(ID_MW_STEP_SECTIONS));
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0], "Plotting steel design results is not available yet.");
+    EXPECT_EQ(texts[0], "Stepping sections is not available yet.");
 }
 
 TEST_F(ModelWindow, ShowsAnEmptySectionWhereNoneCanBeMade) {

@@ -389,7 +389,7 @@ TEST_F(ModelWindowView, AttributesDialogWritesAllSeventeenFlags) {
     ASSERT_NE(dlg, nullptr);
     for (const auto& r : CAttributesFrameDlg::Rows())
         EXPECT_EQ(dlg->IsDlgButtonChecked(r.box), (Att().*r.get)()) << r.text;
-    EXPECT_FALSE(dlg->GetDlgItem(1220)->IsWindowEnabled());
+    EXPECT_TRUE(dlg->GetDlgItem(1220)->IsWindowEnabled());
     // A flag changed elsewhere is written back with the dialog's value; the masses are measured
     // again before the flags are written.
     Att().SetShowNodeNo(1);

@@ -89,6 +89,8 @@
 #include "dialogs/parameters/ParamPage.h"
 #include "frame_app/AttributesDesignDlg.h"
 #include "frame_app/AttributesFrameDlg.h"
+#include "frame_app/PlotFrameDesResDlg.h"
+#include "frame_app/PlotListSpecDlg.h"
 #include "frame_app/CombTracerDlg.h"
 #include "frame_app/DocumentDlg.h"
 #include "frame_app/EarthQuakeSpectraDlg.h"
@@ -2118,6 +2120,58 @@ void ShowModelWindowDialogs(Gallery& g, const std::string& solved) {
             attributes->Click(1162);
             shoot(*attributes, "326-attributes.png", true);
             shoot(*wnd, "133-model-window-attributes.png", false);
+
+            // The specification dialog behind each kind of "..." button, as it opens; the rebar
+            // groups' button is hidden, so that dialog is opened directly.
+            const struct {
+                int more;
+                const char* file;
+            } specs[] = {
+                {1220, "154-specify-scaling.png"},          {1018, "155-specify-global-axis-scale.png"},
+                {1223, "156-specify-geometric-sections.png"}, {1022, "161-specify-displacement-plot.png"},
+                {1222, "162-specify-loadcase-plot.png"},    {1023, "163-specify-section-forces-plot.png"},
+                {1024, "253-specify-reference-line-plot.png"}, {1026, "300-specify-wind-factor-plot.png"},
+                {1025, "301-specify-mass-plot.png"},        {1027, "303-specify-tendon-plot.png"},
+                {1028, "330-specify-design-results.png"},   {0, "254-specify-rebar-groups.png"},
+            };
+            for (const auto& spec : specs) {
+                bool shown = false;
+                PushModalScript([&](CWnd& w) {
+                    g.host.SyncAll();
+                    Settle();
+                    Check(g, w);
+                    Photograph(g, w, spec.file);
+                    shown = true;
+                    static_cast<CDialog&>(w).EndDialog(IDCANCEL);
+                });
+                if (spec.more) {
+                    attributes->Click(spec.more);
+                } else {
+                    CPlotSpecRebarDlg rebar(attributes);
+                    rebar.DoModal();
+                }
+                settle();
+                ClearModalScripts();
+                step(shown, spec.file);
+            }
+
+            // The design-result plot dialogs, the concrete one with a reinforcement item chosen.
+            if (!step(wnd->ExecuteCommand(ID_MW_PLOT_STEEL), "Plot steel design results...")) return false;
+            settle();
+            CResultPlotDlg* steel = wnd->GetPlotDialog(CPlotFrameDesResDlg::kTemplateId);
+            if (!step(steel && steel->IsWindow(), "the steel design-result dialog")) return false;
+            steel->SelectItem(CPlotFrameDesResDlg::kIdList, 0);
+            shoot(*steel, "329-plot-steel-design-results.png", true);
+            steel->Click(IDOK);
+            if (!step(wnd->ExecuteCommand(ID_MW_PLOT_CONCRETE), "Plot concrete design results...")) return false;
+            settle();
+            CResultPlotDlg* concrete = wnd->GetPlotDialog(CPlotFrameConDesResDlg::kTemplateId);
+            if (!step(concrete && concrete->IsWindow(), "the concrete design-result dialog")) return false;
+            concrete->SelectItem(CPlotFrameConDesResDlg::kIdItems[0], 5);
+            concrete->SelectItem(CPlotFrameConDesResDlg::kIdItems[1], 1);
+            shoot(*concrete, "262-plot-concrete-design-results.png", true);
+            concrete->Click(IDOK);
+            settle();
             return true;
         };
         const bool done = pictures();
