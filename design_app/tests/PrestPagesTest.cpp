@@ -17,6 +17,7 @@
 #include "design_app/DesignApp.h"
 #include "design_app/reinforcement_sheet/PrestPages.h"
 #include "design_app/reinforcement_sheet/ReinfSheet.h"
+#include "design_app/section_sheets/ShearReinfPage.h"
 #include "design_app/section_window/SectionDesignDlg.h"
 #include "design_app/shell/VexaDesignDoc.h"
 #include "design_app/shell/VexaDesignView.h"
@@ -165,7 +166,7 @@ protected:
         PushModalScript([&](CWnd& wnd) {
             auto& sheet = dynamic_cast<CReinfSheet&>(wnd);
             ran = true;
-            ASSERT_TRUE(sheet.ClickTab(tab));
+            ASSERT_TRUE(sheet.ClickTab(Tab(sheet, tab)));
             auto* page = dynamic_cast<P*>(sheet.GetActivePage());
             ASSERT_NE(page, nullptr);
             drive(sheet, *page);
@@ -175,6 +176,13 @@ protected:
         Pump();
         ClearModalScripts();
         EXPECT_TRUE(ran);
+    }
+    // The sheet's tab of the tendon page (1) or the tendons by coordinates (2): the shear
+    // reinforcement page, on every section but a circle, stands before them.
+    static int Tab(CReinfSheet& sheet, int tab) {
+        for (int i = 0; i < sheet.GetPageCount(); ++i)
+            if (dynamic_cast<CGenShearPage*>(sheet.GetPage(i))) return tab >= i ? tab + 1 : tab;
+        return tab;
     }
     static std::vector<std::string> Entries(CDialog& page, int id) {
         std::vector<std::string> out;
@@ -898,20 +906,20 @@ TEST_F(AbsPrestPage, ReplaceSamePlaceAndLeaveQuestions) {
         page.Type(P::kIdGroupNo, "1");
         page.Type(P::kIdCables, "3");
         answers = {IDYES, IDYES};
-        ASSERT_TRUE(sheet.ClickTab(1));
+        ASSERT_TRUE(sheet.ClickTab(Tab(sheet, 1)));
         EXPECT_EQ(w->GetKeySection()->GetPrestGroupPtr(1)->GetNumOfCables(), 3);
-        ASSERT_TRUE(sheet.ClickTab(2));
+        ASSERT_TRUE(sheet.ClickTab(Tab(sheet, 2)));
         // No drops it and shows the group again.
         page.Type(P::kIdCables, "4");
         answers = {IDNO};
-        ASSERT_TRUE(sheet.ClickTab(1));
+        ASSERT_TRUE(sheet.ClickTab(Tab(sheet, 1)));
         EXPECT_EQ(page.GetDlgItemText(P::kIdCables), "3");
         // A crack flag no entry carries shows entry 0 and counts as a change.
         w->GetKeySection()->GetPrestGroupPtr(1)->SetCrackFlag(7);
-        ASSERT_TRUE(sheet.ClickTab(2));
+        ASSERT_TRUE(sheet.ClickTab(Tab(sheet, 2)));
         EXPECT_EQ(Chosen(page, P::kIdCrackList), "Based on auto-selected reinf. group");
         answers = {IDNO};
-        ASSERT_TRUE(sheet.ClickTab(1));
+        ASSERT_TRUE(sheet.ClickTab(Tab(sheet, 1)));
         sheet.PressOK();
     });
     EXPECT_TRUE(answers.empty());

@@ -624,7 +624,11 @@ void ShowPrestPages(Gallery& g) {
             settle();
             PushModalScript([&](CWnd& w) {
                 auto& sheet = static_cast<CReinfSheet&>(w);
-                if (!sheet.ClickTab(s.tab)) return;
+                // The shear reinforcement page stands before the tendon pages on all but a circle.
+                int tab = s.tab;
+                for (int i = 0; i < sheet.GetPageCount(); ++i)
+                    if (dynamic_cast<CGenShearPage*>(sheet.GetPage(i)) && tab >= i) ++tab;
+                if (!sheet.ClickTab(tab)) return;
                 auto* page = dynamic_cast<CPrestGroupPage*>(sheet.GetActivePage());
                 if (auto* coord = dynamic_cast<CAbsPrestPage*>(page)) {
                     // The beam's line group has a name of eight characters: the page keeps six.
