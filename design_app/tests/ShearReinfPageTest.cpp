@@ -70,7 +70,7 @@ std::vector<std::string> LinesStarting(const std::string& text, const std::strin
 // The stirrup lines of a project's description.
 std::vector<std::string> Stirrups(CStructure& s) {
     std::vector<std::string> out;
-    for (const std::string& l : Describe(s))
+    for (const std::string& l : Describe(s, true))
         if (l.find(" stirrup ") != std::string::npos) out.push_back(l);
     return out;
 }
@@ -186,8 +186,10 @@ protected:
     }
     static std::vector<std::string> Entries(CDialog& page, int id) {
         std::vector<std::string> out;
-        if (auto* combo = page.GetControl<CComboBox>(id))
+        if (auto* combo = page.GetControl<CComboBox>(id)) {
             for (int i = 0; i < combo->GetCount(); ++i) out.push_back(combo->GetText(i));
+            return out;
+        }
         if (auto* list = page.GetControl<CListBox>(id))
             for (int i = 0; i < list->GetCount(); ++i) out.push_back(list->GetText(i));
         return out;
@@ -260,14 +262,19 @@ TEST_F(ShearPage, WalkedStirrupIsTheOneItsLinesMakeAndWritesBack) {
             return dc.Primitives();
         };
         for (const DrawPrimitive& p : draw()) red = red || p.pen.color == RGB(255, 50, 50);
-        const size_t before = draw().size();
+        // The dots of the chosen line: red at the path point, black at its outline point.
+        auto dots = [&](COLORREF colour) {
+            std::vector<CPoint> at;
+            for (const DrawPrimitive& p : draw())
+                if (p.pen.color == colour && p.pen.width == 20) at.insert(at.end(), p.points.begin(), p.points.end());
+            return at;
+        };
+        page.SelectItem(P::kIdPointList, 0);
+        const std::vector<CPoint> red1 = dots(RGB(255, 0, 0)), black1 = dots(RGB(0, 0, 0));
         page.SelectItem(P::kIdPointList, 2);
-        const std::vector<DrawPrimitive> marked = draw();
-        EXPECT_GT(marked.size(), before);
-        for (const DrawPrimitive& p : marked) {
-            redDot = redDot || (p.pen.color == RGB(255, 0, 0) && p.pen.width == 20);
-            blackDot = blackDot || (p.pen.color == RGB(0, 0, 0) && p.pen.width == 20);
-        }
+        const std::vector<CPoint> red3 = dots(RGB(255, 0, 0)), black3 = dots(RGB(0, 0, 0));
+        redDot = !red3.empty() && red3 != red1;
+        blackDot = !black3.empty() && black3 != black1;
         EXPECT_TRUE(sheet.PressOK());
     });
     EXPECT_EQ(opened, (std::vector<std::string>{"1", "", "40", "40", "1", "1"}));
