@@ -64,6 +64,7 @@
 #include "design_app/parameter_sheet/ParamSheet.h"
 #include "design_app/reinforcement_sheet/PrestPages.h"
 #include "design_app/reinforcement_sheet/ReinfSheet.h"
+#include "design_app/section_sheets/ShearReinfPage.h"
 #include "design_app/section_dialogs/ConnectReinfDlg.h"
 #include "design_app/section_dialogs/RefLineDlgs.h"
 #include "design_app/section_dialogs/SectionCopyDlg.h"
@@ -565,6 +566,83 @@ void ShowReinfSheet(Gallery& g) {
             settle();
             ClearModalScripts();
         }
+        wnd->ChooseMenuItem(ID_FILE_CLOSE);
+        settle();
+        d->SetModifiedFlag(false);
+        return shown == 3 && !wnd->IsWindow();
+    });
+}
+
+// The shear reinforcement page of the reinforcement sheet on the rectangle of its tests, with a
+// stirrup walked around the outline and applied ("184-shear-reinforcement.png"), its end-hook
+// dialog ("211-shear-reinforcement-ends.png") and its properties ("215-shear-reinforcement-properties.png").
+void ShowShearPage(Gallery& g) {
+    const std::string doc = BatchProject(g.folder, "shear-project.vmd",
+                                         {VEXA_TEST_DATA "/../../design_app/tests/data/shear-page.inp"});
+    if (doc.empty()) {
+        g.faults.push_back("the shear reinforcement page's project cannot be made");
+        return;
+    }
+    PushModalScript([](CWnd& w) { static_cast<CDialog&>(w).EndDialog(IDOK); });  // the welcome
+    ShowProgram<CVexaDesignApp>(g, "shear reinforcement page", "design-program-shear.png", [&](CWinApp& app) {
+        auto* d = dynamic_cast<CVexaDesignDoc*>(app.OpenDocumentFile(doc));
+        if (!d || !app.GetMainFrame()->ChooseMenuItem(CVexaDesignView::ID_CROSS_SECTIONS)) return false;
+        for (int i = 0; i < 20; ++i) PumpMessages();
+        CMDIChildWnd* child = app.GetMainFrame()->MDIGetActive();
+        auto* view = child ? dynamic_cast<CVexaDesignView*>(child->GetActiveView()) : nullptr;
+        auto* wnd = view ? dynamic_cast<CSectionDesignDlg*>(view->GetSectionWindowObject()) : nullptr;
+        if (!wnd || !wnd->IsWindow()) return false;
+        auto settle = [&] {
+            for (int i = 0; i < 20; ++i) {
+                PumpMessages();
+                app.OnIdle(0);
+                Settle();
+            }
+            g.host.SyncAll();
+            Settle();
+        };
+        int shown = 0;
+        auto shoot = [&](const char* file) {
+            PushModalScript([&, file](CWnd& dlg) {
+                g.host.SyncAll();
+                Settle();
+                Check(g, dlg);
+                Photograph(g, dlg, file);
+                ++shown;
+                static_cast<CDialog&>(dlg).EndDialog(IDOK);
+            });
+        };
+        PushModalScript([&](CWnd& w) {
+            auto& sheet = static_cast<CReinfSheet&>(w);
+            if (!sheet.ClickTab(1)) return;
+            CGenShearPage& page = sheet.ShearPage();
+            page.Type(CGenShearPage::kIdName, "S1");
+            page.Type(CGenShearPage::kIdPoint, "1");
+            for (int i = 0; i < 4; ++i) page.Click(CGenShearPage::kIdInsert);
+            PushModalScript([](CWnd& types) {
+                auto& dlg = static_cast<CDialog&>(types);
+                auto* project = dlg.GetControl<CListBox>(CReinfTypeDlg::kIdProjectList);
+                for (int i = 0; project && i < project->GetCount(); ++i) project->SetSel(i, true);
+                dlg.Click(CReinfTypeDlg::kIdAdd);
+                dlg.Click(IDOK);
+            });
+            page.Click(CGenShearPage::kIdModifyList);
+            page.Click(CGenShearPage::kIdApply);
+            g.host.SyncAll();
+            Settle();
+            Check(g, page);
+            Check(g, sheet);
+            Photograph(g, sheet, "184-shear-reinforcement.png");
+            if (page.GetCurrent()) ++shown;
+            shoot("211-shear-reinforcement-ends.png");
+            page.Click(CGenShearPage::kIdEndHooks);
+            shoot("215-shear-reinforcement-properties.png");
+            page.Click(CGenShearPage::kIdProperties);
+            sheet.PressCancel();
+        });
+        wnd->ChooseMenuItem(CSectionDesignDlg::ID_REINFORCEMENT);
+        settle();
+        ClearModalScripts();
         wnd->ChooseMenuItem(ID_FILE_CLOSE);
         settle();
         d->SetModifiedFlag(false);
@@ -2415,6 +2493,7 @@ int main(int argc, char** argv) {
         ShowReportSetup(g);
         ShowSectionWindow(g);
         ShowReinfSheet(g);
+        ShowShearPage(g);
         ShowPrestPages(g);
         ShowAreaSheet(g);
         ShowDesignCalculations(g);
