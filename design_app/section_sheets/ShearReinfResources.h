@@ -1,6 +1,7 @@
 #pragma once
-// The resources of the shear reinforcement page and its two dialogs: templates 184, 211 and 215,
-// the page's texts and the texts of its checks. The program's resource module
+// The resources of the shear reinforcement page and its two dialogs (templates 184, 211 and 215)
+// and of the reinforcement-by-coordinates page (template 193): their texts and the texts of their
+// checks. The program's resource module
 // (design_app/shell/DesignResources.cpp) lists them with its own.
 #include <span>
 
