@@ -64,6 +64,8 @@
 #include "design_app/parameter_sheet/ParamSheet.h"
 #include "design_app/reinforcement_sheet/PrestPages.h"
 #include "design_app/reinforcement_sheet/ReinfSheet.h"
+#include "design_app/reinforcement_sheet/ReinfSheetBase.h"
+#include "design_app/section_sheets/AbsReinfPage.h"
 #include "design_app/section_sheets/ShearReinfPage.h"
 #include "design_app/section_dialogs/ConnectReinfDlg.h"
 #include "design_app/section_dialogs/RefLineDlgs.h"
@@ -573,9 +575,25 @@ void ShowReinfSheet(Gallery& g) {
     });
 }
 
+// A sheet of the reinforcement-by-coordinates page alone, which the program's sheet does not
+// show; nothing is applied on it, so it keeps no copies.
+class CAbsReinfShowSheet : public CReinfSheetBase {
+public:
+    CAbsReinfShowSheet(CSectionDesignDlg* wnd, CStructure* model, CKeySection* section)
+        : CReinfSheetBase("Reinforcement and tendons", wnd, 0) {
+        m_pStructure = model;
+        m_pKeySection = section;
+        AddPage(&page);
+    }
+    void AcceptChanges() override {}
+    void RevertChanges() override {}
+    CAbsReinfPage page;
+};
+
 // The shear reinforcement page of the reinforcement sheet on the rectangle of its tests, with a
 // stirrup walked around the outline and applied ("184-shear-reinforcement.png"), its end-hook
-// dialog ("211-shear-reinforcement-ends.png") and its properties ("215-shear-reinforcement-properties.png").
+// dialog ("211-shear-reinforcement-ends.png") and its properties ("215-shear-reinforcement-properties.png"),
+// and the reinforcement-by-coordinates page in a sheet of its own ("193-reinforcement-by-coordinates.png").
 void ShowShearPage(Gallery& g) {
     const std::string doc = BatchProject(g.folder, "shear-project.vmd",
                                          {VEXA_TEST_DATA "/../../design_app/tests/data/shear-page.inp"});
@@ -634,19 +652,44 @@ void ShowShearPage(Gallery& g) {
             Check(g, sheet);
             Photograph(g, sheet, "184-shear-reinforcement.png");
             if (page.GetCurrent()) ++shown;
-            shoot("211-shear-reinforcement-ends.png");
-            page.Click(CGenShearPage::kIdEndHooks);
+            // Properties first: after OK in the end-hook dialog the page counts as changed, and
+            // Properties would apply it again with its replace question.
             shoot("215-shear-reinforcement-properties.png");
             page.Click(CGenShearPage::kIdProperties);
+            shoot("211-shear-reinforcement-ends.png");
+            page.Click(CGenShearPage::kIdEndHooks);
             sheet.PressCancel();
         });
         wnd->ChooseMenuItem(CSectionDesignDlg::ID_REINFORCEMENT);
         settle();
         ClearModalScripts();
+        // The reinforcement-by-coordinates page, which the program's sheet does not show, in a
+        // sheet of its own with a row of bars typed in.
+        {
+            CAbsReinfShowSheet sheet(wnd, d->GetStructure(), wnd->GetKeySection());
+            PushModalScript([&](CWnd&) {
+                CAbsReinfPage& page = sheet.page;
+                page.Type(CAbsReinfPage::kIdName, "Top");
+                page.Type(CAbsReinfPage::kIdX1, "-150");
+                page.Type(CAbsReinfPage::kIdY1, "250");
+                page.Type(CAbsReinfPage::kIdX2, "150");
+                page.Type(CAbsReinfPage::kIdY2, "250");
+                g.host.SyncAll();
+                Settle();
+                Check(g, page);
+                Check(g, sheet);
+                Photograph(g, sheet, "193-reinforcement-by-coordinates.png");
+                ++shown;
+                sheet.PressCancel();
+            });
+            sheet.DoModal();
+            settle();
+            ClearModalScripts();
+        }
         wnd->ChooseMenuItem(ID_FILE_CLOSE);
         settle();
         d->SetModifiedFlag(false);
-        return shown == 3 && !wnd->IsWindow();
+        return shown == 4 && !wnd->IsWindow();
     });
 }
 
