@@ -640,7 +640,9 @@ void ShowShearPage(Gallery& g) {
             PushModalScript([](CWnd& types) {
                 auto& dlg = static_cast<CDialog&>(types);
                 auto* project = dlg.GetControl<CListBox>(CReinfTypeDlg::kIdProjectList);
-                for (int i = 0; project && i < project->GetCount(); ++i) project->SetSel(i, true);
+                // The numbered types only: "<void>" is not a type to add.
+                for (int i = 0; project && i < project->GetCount(); ++i)
+                    project->SetSel(i, project->GetText(i).rfind("No.", 0) == 0);
                 dlg.Click(CReinfTypeDlg::kIdAdd);
                 dlg.Click(IDOK);
             });
