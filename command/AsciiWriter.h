@@ -15,6 +15,7 @@
 
 class CKeySection;
 class CShearArea;
+class CShearReinf;
 class CSubArea;
 class CTorsionArea;
 
@@ -93,6 +94,13 @@ void AelemLines(Writer& w, const CKeySection& ks, const std::string& head);
 std::string SubarLine(const CKeySection& ks, const CSubArea& a, int concr);
 std::string ShearLine(const CKeySection& ks, const CShearArea& a);
 std::string TorarLine(const CKeySection& ks, const CTorsionArea& a);
+// The lines of one stirrup, each ending in "\r\n", as the writer writes them: SHRE, SHREAS (empty
+// when the writer leaves it out) and one SHREPT per path point; ShearReinfLines is the three in
+// that order, which the shear reinforcement page runs.
+std::string ShreLine(const CKeySection& ks, const CShearReinf& r);
+std::string ShreasLine(const CKeySection& ks, const CShearReinf& r);
+std::string ShreptLines(const CKeySection& ks, const CShearReinf& r);
+std::string ShearReinfLines(const CKeySection& ks, const CShearReinf& r);
 // Not owned: kept for the process, read only.
 CStructure* Defaults(const CStructure& s, int language);
 

@@ -573,44 +573,20 @@ void Reas(Writer& w) {
 void Shre(Writer& w) {
     FramePartsNotYet(w, "SHRE", [](CKeySection& k) { return k.GetShearReinfList(); });
     EachKeySection(w, [&](CKeySection& ks) {
-        for (const auto& r : *ks.GetShearReinfList())
-            w.Line(vx::Format("SHRE, %s, %d,, ", Place(ks).c_str(), r->GetNo()) + Quote(r->GetName()) + "\r\n");
+        for (const auto& r : *ks.GetShearReinfList()) w.Line(ShreLine(ks, *r));
     });
 }
 
-// As for REAS: a stirrup no SHREAS line has reached gets none. SHREAS always leaves at least one
-// candidate, so an empty list with the values SHRE gives a new stirrup (or none at all) is a
-// stirrup SHRE alone makes again; a line would read back with its own type as a candidate.
 void Shreas(Writer& w) {
-    const CShearReinf fresh;
-    auto untouched = [&fresh](const CShearReinf& r) {
-        if (!r.GetShearReinfTypeArray().empty() || r.GetShearReinfTypeLock() != 0) return false;
-        const bool none = r.GetReinfMatParNo() == 0 && r.GetReinfDesParNo() == 0 && r.GetShearReinfTypeNo() == 0;
-        const bool asMade = r.GetReinfMatParNo() == fresh.GetReinfMatParNo() &&
-                            r.GetReinfDesParNo() == fresh.GetReinfDesParNo() &&
-                            r.GetShearReinfTypeNo() == fresh.GetShearReinfTypeNo();
-        return none || asMade;
-    };
     EachKeySection(w, [&](CKeySection& ks) {
-        for (const auto& r : *ks.GetShearReinfList()) {
-            if (untouched(*r)) continue;
-            std::string text = vx::Format("SHREAS, %s, %d, %d, %d,, %d, %d", Place(ks).c_str(), r->GetNo(), r->GetReinfMatParNo(),
-                                          r->GetReinfDesParNo(), r->GetShearReinfTypeNo(), r->GetShearReinfTypeLock());
-            for (int no : r->GetShearReinfTypeArray()) text += vx::Format(", %d", no);
-            w.Line(text + "\r\n");
-        }
+        for (const auto& r : *ks.GetShearReinfList())
+            if (std::string line = ShreasLine(ks, *r); !line.empty()) w.Line(line);
     });
 }
 
-// One line per stirrup point, its two numbers in the order the SHREPT command reads them (the
-// command stores them the other way round) and its coordinates in mm.
 void Shrept(Writer& w) {
     EachKeySection(w, [&](CKeySection& ks) {
-        for (const auto& r : *ks.GetShearReinfList())
-            for (const auto& p : r->GetReinfPointArray())
-                w.Linef("SHREPT, %s, %d, %s, %s, %s, %s\r\n", Place(ks).c_str(), r->GetNo(), Whole(p[1]).c_str(),
-                        Whole(p[0]).c_str(), Num("%.0lf", p[2], Back::Per1000).c_str(),
-                        Num("%.0lf", p[3], Back::Per1000).c_str());
+        for (const auto& r : *ks.GetShearReinfList()) w.Line(ShreptLines(ks, *r));
     });
 }
 
@@ -824,6 +800,45 @@ std::string RetypLine(const CReinfType& t) {
 std::string ShretypLine(const CShearReinfType& t) {
     return vx::Format("SHRETYP, %d, %s, %s, %s\r\n", t.GetNo(), Num("%.1lf", t.GetBarsPrBundle()).c_str(),
                       Num("%.1lf", t.GetDiameter()).c_str(), Num("%.1lf", t.GetSpacing()).c_str());
+}
+
+// ---- one stirrup: the writer's sections and the shear reinforcement page write the same text ----
+
+std::string ShreLine(const CKeySection& ks, const CShearReinf& r) {
+    return vx::Format("SHRE, %s, %d,, ", Place(ks).c_str(), r.GetNo()) + Quote(r.GetName()) + "\r\n";
+}
+
+// As for REAS: a stirrup no SHREAS line has reached gets none. SHREAS always leaves at least one
+// candidate, so an empty list with the values SHRE gives a new stirrup (or none at all) is a
+// stirrup SHRE alone makes again; a line would read back with its own type as a candidate.
+std::string ShreasLine(const CKeySection& ks, const CShearReinf& r) {
+    static const CShearReinf fresh;
+    if (r.GetShearReinfTypeArray().empty() && r.GetShearReinfTypeLock() == 0) {
+        const bool none = r.GetReinfMatParNo() == 0 && r.GetReinfDesParNo() == 0 && r.GetShearReinfTypeNo() == 0;
+        const bool asMade = r.GetReinfMatParNo() == fresh.GetReinfMatParNo() &&
+                            r.GetReinfDesParNo() == fresh.GetReinfDesParNo() &&
+                            r.GetShearReinfTypeNo() == fresh.GetShearReinfTypeNo();
+        if (none || asMade) return {};
+    }
+    std::string text = vx::Format("SHREAS, %s, %d, %d, %d,, %d, %d", Place(ks).c_str(), r.GetNo(), r.GetReinfMatParNo(),
+                                  r.GetReinfDesParNo(), r.GetShearReinfTypeNo(), r.GetShearReinfTypeLock());
+    for (int no : r.GetShearReinfTypeArray()) text += vx::Format(", %d", no);
+    return text + "\r\n";
+}
+
+// One line per stirrup point, its two numbers in the order the SHREPT command reads them (the
+// command stores them the other way round) and its coordinates in mm.
+std::string ShreptLines(const CKeySection& ks, const CShearReinf& r) {
+    std::string text;
+    for (const auto& p : r.GetReinfPointArray())
+        text += vx::Format("SHREPT, %s, %d, %s, %s, %s, %s\r\n", Place(ks).c_str(), r.GetNo(), Whole(p[1]).c_str(),
+                           Whole(p[0]).c_str(), Num("%.0lf", p[2], Back::Per1000).c_str(),
+                           Num("%.0lf", p[3], Back::Per1000).c_str());
+    return text;
+}
+
+std::string ShearReinfLines(const CKeySection& ks, const CShearReinf& r) {
+    return ShreLine(ks, r) + ShreasLine(ks, r) + ShreptLines(ks, r);
 }
 
 }  // namespace ascii

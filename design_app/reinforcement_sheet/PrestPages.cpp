@@ -256,8 +256,9 @@ bool CPrestGroupPage::OnInitDialog() {
 void CPrestGroupPage::DoDataExchange(CDataExchange& dx) {
     DDX_Text(dx, kIdGroupNo, m_nGroupNo);
     DDX_Text(dx, kIdName, m_strName);
-    // A group's name is as long as TE keeps it.
-    DDV_MaxChars(dx, kIdName, m_strName, NameChars());
+    // A group's name is as long as TE keeps it; a page that keeps fewer characters still takes a
+    // name the shown group already has, which TE gave it.
+    if (!(m_pSelGroup && m_strName == m_pSelGroup->GetName())) DDV_MaxChars(dx, kIdName, m_strName, NameChars());
     DDX_Text(dx, kIdEffThick, m_dEffThick);
     DDX_Text(dx, kIdDuct, m_dDuct);
     DDX_Text(dx, kIdArea, m_dArea);

@@ -327,10 +327,15 @@ bool CReinfGroupPage::IsModified() {
     m_nCrackFlag = ChosenData(kIdCrackList);
     if (g->GetCrackFlag() != m_nCrackFlag || g->GetReinfTypeLock() != m_bLockType) return true;
     if (GeometryModified(*g)) return true;
-    if (g->GetReinfMatParNo() != ChosenData(kIdMaterialList) || g->GetReinfDesParNo() != ChosenData(kIdDesParList) ||
-        g->GetReinfTypeNo() != ChosenData(kIdTypeList))
+    // A group without a set of its own (an RE line without REAS) shows the first set of each list:
+    // the set loaded with the group is not an edit either.
+    const int mat = ChosenData(kIdMaterialList), des = ChosenData(kIdDesParList);
+    if ((mat != g->GetReinfMatParNo() && mat != m_nLoadedMat) || (des != g->GetReinfDesParNo() && des != m_nLoadedDes))
         return true;
+    // A group without candidate types (an RE line without REAS) shows no type to choose: its
+    // stored type number is not an edit of the page.
     auto* types = GetControl<CComboBox>(kIdTypeList);
+    if (types && types->GetCount() > 0 && g->GetReinfTypeNo() != ChosenData(kIdTypeList)) return true;
     const std::vector<int>& array = g->GetReinfTypeArray();
     if (!types || static_cast<int>(array.size()) != types->GetCount()) return true;
     for (size_t i = 0; i < array.size(); ++i)
@@ -439,6 +444,8 @@ void CReinfGroupPage::LoadGroup() {
         g->GetReinfTypes(m_TypeList);
         FillTypeList();
         FillMaterialLists();
+        m_nLoadedMat = ChosenData(kIdMaterialList);
+        m_nLoadedDes = ChosenData(kIdDesParList);
         EnableControl(kIdTypeList, !m_bLockType);
         EnableControl(kIdModifyList, !m_bLockType);
         EnableGeometry();

@@ -172,6 +172,8 @@ private:
     void SetUpdateLevel();
 
     std::string m_lastLines;
+    // The sets the lists showed when the selected group was loaded.
+    int m_nLoadedMat = -1, m_nLoadedDes = -1;
 };
 
 // "Reinforcement" for type-11 sections: a group on a face of the rectangle.

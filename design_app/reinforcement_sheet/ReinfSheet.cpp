@@ -18,9 +18,9 @@ namespace vx {
 
 namespace {
 
-// The section types and the pages they show (the shear page joins the table when it exists); the
-// tendons by coordinates suit every section.
-constexpr int kRectangle = 11, kCircle = 12, kGeneral = 13, kEvery = 0;
+// The section types and the pages they show; the stirrups suit every section but a circle, the
+// tendons by coordinates every section.
+constexpr int kRectangle = 11, kCircle = 12, kGeneral = 13, kEvery = 0, kNotCircle = -1;
 
 }  // namespace
 
@@ -44,11 +44,11 @@ void CReinfSheet::SetKeySection(CKeySection* section) {
         int type;
     } pages[] = {
         {&m_RectPage, kRectangle},      {&m_GenPage, kGeneral},      {&m_CircPage, kCircle},
-        {&m_RectPrestPage, kRectangle}, {&m_GenPrestPage, kGeneral}, {&m_CircPrestPage, kCircle},
-        {&m_AbsPrestPage, kEvery},
+        {&m_ShearPage, kNotCircle},     {&m_RectPrestPage, kRectangle}, {&m_GenPrestPage, kGeneral},
+        {&m_CircPrestPage, kCircle},    {&m_AbsPrestPage, kEvery},
     };
     for (const auto& p : pages)
-        if (other || p.type == type || p.type == kEvery) AddPage(p.page);
+        if (other || p.type == type || p.type == kEvery || (p.type == kNotCircle && type != kCircle)) AddPage(p.page);
     // The general page names section points by number: show them while the sheet is open.
     m_Edit.Begin(m_pStructure, m_pSectionWnd, type == kGeneral);
 }

@@ -15,6 +15,7 @@
 #include "design_app/reinforcement_sheet/ReinfPages.h"
 #include "design_app/reinforcement_sheet/ReinfSheetBase.h"
 #include "design_app/reinforcement_sheet/SectSheetEdit.h"
+#include "design_app/section_sheets/ShearReinfPage.h"
 #include "geometry/KeySection.h"
 
 class CStructure;
@@ -46,6 +47,7 @@ public:
     CReinfRectPage& RectPage() { return m_RectPage; }
     CGenReinfPage& GenPage() { return m_GenPage; }
     CCircReinfPage& CircPage() { return m_CircPage; }
+    CGenShearPage& ShearPage() { return m_ShearPage; }
     CRectPrestressPage& RectPrestPage() { return m_RectPrestPage; }
     CGenPrestressPage& GenPrestPage() { return m_GenPrestPage; }
     CCircPrestPage& CircPrestPage() { return m_CircPrestPage; }
@@ -59,6 +61,7 @@ private:
     CReinfRectPage m_RectPage;
     CGenReinfPage m_GenPage;
     CCircReinfPage m_CircPage;
+    CGenShearPage m_ShearPage;
     CRectPrestressPage m_RectPrestPage;
     CGenPrestressPage m_GenPrestPage;
     CCircPrestPage m_CircPrestPage;

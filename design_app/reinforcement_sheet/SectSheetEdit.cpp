@@ -39,9 +39,14 @@ bool RunSectionLines(CWnd* parent, CStructure* model, CKeySection* section, cons
     std::string messages;
     int result = 0;
     {
+        // The pages have asked before replacing: value checks only, no "already exists" warning.
+        CStructureCmd* cmd = model->GetStructureCmd();
+        const int level = cmd ? cmd->GetWarningLevel() : 1;
+        if (cmd) cmd->SetWarningLevel(1);
         const CKeySectionBinding binding(model, section);
         std::string text = lines;
         result = model->CommandConvert(&text, &messages, 0, 0);
+        if (cmd) cmd->SetWarningLevel(level);
     }
     model->ResetErrCount();
     if (result >= -1) return true;

@@ -13,6 +13,7 @@
 #include "design_app/section_dialogs/SectionDialogResources.h"
 #include "design_app/section_sheets/AreaSheetResources.h"
 #include "design_app/section_sheets/ReinfTypeResources.h"
+#include "design_app/section_sheets/ShearReinfResources.h"
 #include "design_app/section_window/AttributesDlg.h"
 #include "design_app/section_window/PlotToDoc.h"
 #include "design_app/section_window/SectionDesignDlg.h"
@@ -225,6 +226,7 @@ const CResourceModule& DesignResources() {
         all.insert(all.end(), GeometrySheetTemplates().begin(), GeometrySheetTemplates().end());
         all.insert(all.end(), ReinfSheetTemplates().begin(), ReinfSheetTemplates().end());
         all.insert(all.end(), ReinfTypeTemplates().begin(), ReinfTypeTemplates().end());
+        all.insert(all.end(), ShearReinfTemplates().begin(), ShearReinfTemplates().end());
         all.insert(all.end(), AreaSheetTemplates().begin(), AreaSheetTemplates().end());
         all.insert(all.end(), SectionDialogTemplates().begin(), SectionDialogTemplates().end());
         all.insert(all.end(), ParamSheetTemplates().begin(), ParamSheetTemplates().end());
@@ -242,6 +244,7 @@ const CResourceModule& DesignResources() {
         all.insert(all.end(), SharedButtonStrings().begin(), SharedButtonStrings().end());
         all.insert(all.end(), ReinfSheetStrings().begin(), ReinfSheetStrings().end());
         all.insert(all.end(), ReinfTypeStrings().begin(), ReinfTypeStrings().end());
+        all.insert(all.end(), ShearReinfStrings().begin(), ShearReinfStrings().end());
         all.insert(all.end(), AreaSheetStrings().begin(), AreaSheetStrings().end());
         all.insert(all.end(), SectionDialogStrings().begin(), SectionDialogStrings().end());
         all.insert(all.end(), ParamSheetStrings().begin(), ParamSheetStrings().end());
@@ -274,6 +277,7 @@ const CResourceModule& DesignResources() {
         all.insert(all.end(), GeometrySheetUses().begin(), GeometrySheetUses().end());
         all.insert(all.end(), ReinfSheetUses().begin(), ReinfSheetUses().end());
         all.insert(all.end(), ReinfTypeUses().begin(), ReinfTypeUses().end());
+        all.insert(all.end(), ShearReinfUses().begin(), ShearReinfUses().end());
         all.insert(all.end(), AreaSheetUses().begin(), AreaSheetUses().end());
         all.insert(all.end(), CalculationUses().begin(), CalculationUses().end());
         all.insert(all.end(), SectionDialogUses().begin(), SectionDialogUses().end());

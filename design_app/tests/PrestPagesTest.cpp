@@ -12,11 +12,17 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <utility>
 
 #include "design/PrestGroup.h"
+#include "design/ReinfGroup.h"
 #include "design_app/DesignApp.h"
 #include "design_app/reinforcement_sheet/PrestPages.h"
 #include "design_app/reinforcement_sheet/ReinfSheet.h"
+#include "design_app/reinforcement_sheet/SectSheetEdit.h"
+#include "design_app/section_sheets/AbsReinfPage.h"
+#include "design_app/section_sheets/ReinfTypeDlg.h"
+#include "design_app/section_sheets/ShearReinfPage.h"
 #include "design_app/section_window/SectionDesignDlg.h"
 #include "design_app/shell/VexaDesignDoc.h"
 #include "design_app/shell/VexaDesignView.h"
@@ -165,7 +171,7 @@ protected:
         PushModalScript([&](CWnd& wnd) {
             auto& sheet = dynamic_cast<CReinfSheet&>(wnd);
             ran = true;
-            ASSERT_TRUE(sheet.ClickTab(tab));
+            ASSERT_TRUE(sheet.ClickTab(Tab(sheet, tab)));
             auto* page = dynamic_cast<P*>(sheet.GetActivePage());
             ASSERT_NE(page, nullptr);
             drive(sheet, *page);
@@ -175,6 +181,13 @@ protected:
         Pump();
         ClearModalScripts();
         EXPECT_TRUE(ran);
+    }
+    // The sheet's tab of the tendon page (1) or the tendons by coordinates (2): the shear
+    // reinforcement page, on every section but a circle, stands before them.
+    static int Tab(CReinfSheet& sheet, int tab) {
+        for (int i = 0; i < sheet.GetPageCount(); ++i)
+            if (dynamic_cast<CGenShearPage*>(sheet.GetPage(i))) return tab >= i ? tab + 1 : tab;
+        return tab;
     }
     static std::vector<std::string> Entries(CDialog& page, int id) {
         std::vector<std::string> out;
@@ -685,16 +698,14 @@ protected:
         Open({"--codes", codes, kData + "abs-prest.inp"});
         Go(0, "R400x600");
     }
-    // The face page the sheet opens on counts the fixture's group as edited (its type list is
-    // empty): leaving it asks, and No leaves the group alone. That question is not this page's.
+    // The face page the sheet opens on shows the fixture's group, which has no candidate types,
+    // unedited: leaving it asks nothing.
     void RunAbs(const std::function<void(CReinfSheet&, P&)>& drive) {
-        answers.push_front(IDNO);
         const size_t first = boxes.size();
         Run(
             [&](CReinfSheet& sheet, P& page) {
                 ASSERT_NE(dynamic_cast<A*>(&page), nullptr);
-                ASSERT_GT(boxes.size(), first);
-                boxes.erase(boxes.begin() + static_cast<long>(first));
+                EXPECT_EQ(boxes.size(), first) << boxes.back().text;
                 drive(sheet, page);
             },
             2);
@@ -876,6 +887,40 @@ TEST_F(AbsPrestPage, BadInputIsRefusedInTheChecksOrder) {
     }
 }
 
+// TE keeps eight characters of a name, the page six: a group made by TE keeps its longer name
+// through the page, while a new name of seven characters is refused.
+TEST_F(AbsPrestPage, AGroupsOwnLongerNameIsKeptAndANewOneRefused) {
+    std::ofstream(dir / "t7.inp", std::ios::binary)
+        << "TE, 0, 1, 1, 2, -0.1, -0.15, 0.1, -0.15, 60,, 400, 1, 0, 1, \"Tendon7\"\r\n"
+           "TEAS, 0, 1, 1, 1, 1, 5, 40, 1, 2, 150\r\n";
+    Open({"--codes", "105,202", kData + "abs-prest.inp", "t7.inp"});
+    Go(0, "R400x600");
+    std::vector<std::string> asked;
+    std::string name, kept;
+    int cables = 0;
+    RunAbs([&](CReinfSheet& sheet, P& page) {
+        name = page.GetDlgItemText(P::kIdName);
+        // Leaving the unedited page asks nothing; a change applied keeps the name.
+        ASSERT_TRUE(sheet.ClickTab(Tab(sheet, 1)));
+        ASSERT_TRUE(sheet.ClickTab(Tab(sheet, 2)));
+        page.Type(P::kIdCables, "3");
+        answers = {IDYES};
+        EXPECT_TRUE(page.Click(P::kIdApply));
+        cables = w->GetKeySection()->GetPrestGroupPtr(1)->GetNumOfCables();
+        kept = w->GetKeySection()->GetPrestGroupPtr(1)->GetName();
+        asked = BoxTexts();
+        boxes.clear();
+        page.Type(P::kIdName, "Tendon8");
+        page.Click(P::kIdApply);
+        EXPECT_EQ(w->GetKeySection()->GetPrestGroupPtr(1)->GetName(), "Tendon7");
+    });
+    EXPECT_EQ(name, "Tendon7");
+    EXPECT_EQ(cables, 3);
+    EXPECT_EQ(kept, "Tendon7");
+    EXPECT_EQ(asked, std::vector<std::string>{"This group number already exists. Do you whish to replace?"});
+    EXPECT_EQ(BoxTexts().at(0), "Please enter no more than 6 characters.");
+}
+
 TEST_F(AbsPrestPage, ReplaceSamePlaceAndLeaveQuestions) {
     OpenRect();
     RunAbs([&](CReinfSheet& sheet, P& page) {
@@ -898,20 +943,20 @@ TEST_F(AbsPrestPage, ReplaceSamePlaceAndLeaveQuestions) {
         page.Type(P::kIdGroupNo, "1");
         page.Type(P::kIdCables, "3");
         answers = {IDYES, IDYES};
-        ASSERT_TRUE(sheet.ClickTab(1));
+        ASSERT_TRUE(sheet.ClickTab(Tab(sheet, 1)));
         EXPECT_EQ(w->GetKeySection()->GetPrestGroupPtr(1)->GetNumOfCables(), 3);
-        ASSERT_TRUE(sheet.ClickTab(2));
+        ASSERT_TRUE(sheet.ClickTab(Tab(sheet, 2)));
         // No drops it and shows the group again.
         page.Type(P::kIdCables, "4");
         answers = {IDNO};
-        ASSERT_TRUE(sheet.ClickTab(1));
+        ASSERT_TRUE(sheet.ClickTab(Tab(sheet, 1)));
         EXPECT_EQ(page.GetDlgItemText(P::kIdCables), "3");
         // A crack flag no entry carries shows entry 0 and counts as a change.
         w->GetKeySection()->GetPrestGroupPtr(1)->SetCrackFlag(7);
-        ASSERT_TRUE(sheet.ClickTab(2));
+        ASSERT_TRUE(sheet.ClickTab(Tab(sheet, 2)));
         EXPECT_EQ(Chosen(page, P::kIdCrackList), "Based on auto-selected reinf. group");
         answers = {IDNO};
-        ASSERT_TRUE(sheet.ClickTab(1));
+        ASSERT_TRUE(sheet.ClickTab(Tab(sheet, 1)));
         sheet.PressOK();
     });
     EXPECT_TRUE(answers.empty());
@@ -924,6 +969,110 @@ TEST_F(AbsPrestPage, ReplaceSamePlaceAndLeaveQuestions) {
                          "You are trying to make a new group at the same location as the currently selected group. "
                          "\r\nDo you want to continue?",
                          leave, "This group number already exists. Do you whish to replace?", leave, leave}));
+}
+
+// ---- The reinforcement-by-coordinates page, which the program's sheet does not show, in a sheet
+// of its own on the window's section: the copies of the groups and the two settling calls.
+
+class CAbsReinfTestSheet : public CReinfSheetBase {
+public:
+    CAbsReinfTestSheet(CSectionDesignDlg* wnd, CStructure* model, CKeySection* section)
+        : CReinfSheetBase("Reinforcement and tendons", wnd, 0) {
+        m_pStructure = model;
+        m_pKeySection = section;
+        CopyList(*section->GetReinfGroupList(), m_backup);
+        AddPage(&page);
+    }
+    void AcceptChanges() override {
+        if (std::exchange(m_settled, true)) return;
+        m_backup.clear();
+    }
+    void RevertChanges() override {
+        if (std::exchange(m_settled, true)) return;
+        PutBack(*m_pKeySection->GetReinfGroupList(), m_backup);
+    }
+    CAbsReinfPage page;
+
+private:
+    CKeySection::ReinfGroupList m_backup;
+    bool m_settled = false;
+};
+
+TEST_F(AbsPrestPage, ReinforcementByCoordinatesInATestSheetBuildsItsGroupDirectly) {
+    using R = CAbsReinfPage;
+    OpenRect();
+    std::vector<std::string> opened;
+    std::string noTypes;
+    bool replacedBottom = false;
+    CAbsReinfTestSheet sheet(w, model, w->GetKeySection());
+    PushModalScript([&](CWnd&) {
+        R& page = sheet.page;
+        opened = {page.GetDlgItemText(R::kIdGroupNo), page.GetDlgItemText(R::kIdEffThick),
+                  Format("%d", page.GetControl<CComboBox>(R::kIdTypeList)->GetCount())};
+        page.Type(R::kIdX1, "-150");
+        page.Type(R::kIdY1, "250");
+        page.Type(R::kIdX2, "150");
+        page.Type(R::kIdY2, "250");
+        EXPECT_FALSE(page.Click(R::kIdApply) && page.GetSelGroup());
+        noTypes = BoxTexts().empty() ? "" : BoxTexts().front();
+        boxes.clear();
+        // One candidate type: the first numbered one of the project's types given by number of bundles.
+        PushModalScript([](CWnd& wnd) {
+            auto& dlg = dynamic_cast<CReinfTypeDlg&>(wnd);
+            dlg.Click(CReinfTypeDlg::kIdKindBundles);
+            auto* project = dlg.GetControl<CListBox>(CReinfTypeDlg::kIdProjectList);
+            ASSERT_GT(project->GetCount(), 0);
+            project->SetSel(-1, false);
+            for (int i = 0; i < project->GetCount(); ++i)
+                if (project->GetText(i).rfind("No.", 0) == 0) {
+                    project->SetSel(i, true);
+                    break;
+                }
+            dlg.Click(CReinfTypeDlg::kIdAdd);
+            dlg.Click(IDOK);
+        });
+        page.Click(R::kIdModifyList);
+        EXPECT_EQ(page.GetTypeList().size(), 1u);
+        page.Type(R::kIdRotation, "90");
+        page.Type(R::kIdInitStrain, "2");
+        page.Click(R::kIdApply);
+        const CReinfGroup* g = w->GetKeySection()->GetReinfGroupPtr(2);
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(g->GetType(), 2);
+        EXPECT_EQ(g->GetX1(), -0.15);
+        EXPECT_EQ(g->GetY1(), 0.25);
+        EXPECT_EQ(g->GetX2(), 0.15);
+        EXPECT_EQ(g->GetY2(), 0.25);
+        EXPECT_EQ(g->GetRotation(), 90 * 3.14159265359 / 180);
+        EXPECT_EQ(g->GetEpssi(), 0.002);
+        EXPECT_EQ(page.GetSelGroup(), g);
+        // Number 1 is the face group: asked, Yes replaces it by a group placed by coordinates.
+        page.Type(R::kIdGroupNo, "1");
+        answers = {IDYES};
+        page.Click(R::kIdApply);
+        const CReinfGroup* one = w->GetKeySection()->GetReinfGroupPtr(1);
+        replacedBottom = one && one->GetType() == 2 && one->GetName().empty() && w->GetKeySection()->GetReinfGroupList()->size() == 2;
+        sheet.PressOK();
+    });
+    sheet.DoModal();
+    ClearModalScripts();
+    EXPECT_EQ(opened, (std::vector<std::string>{"2", "400", "0"}));
+    EXPECT_EQ(noTypes, "The reinforcement type list is empty. You must define at least one reinforcement type.");
+    EXPECT_TRUE(replacedBottom);
+    // The class library lays out bundles along a free line only on the design's work sections: on
+    // the key section the group's Update fails, and each Apply says so while keeping the group.
+    const std::string bundles = "Unable to distribute the bundles in this group! Please check your data!";
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{bundles, "This group number already exists. Do you whish to replace?",
+                                                    bundles}));
+    EXPECT_TRUE(answers.empty());
+    // The window commits the section; saved and written, the groups by coordinates are named as
+    // not written rather than written as face groups.
+    w->CommitKeySection(1);
+    ASSERT_TRUE(w->ClickToolButton(W::ID_SAVE_DOCUMENT));
+    Pump();
+    const auto saved = test::RunBatch({"--open", "p.vmd", "--write", "x.inp"}, dir);
+    EXPECT_NE((saved.out + saved.err).find("lacks the objects of RE"), std::string::npos) << saved.out << saved.err;
+    EXPECT_TRUE(LinesStarting(test::ReadWholeFile(dir / "x.inp"), "RE, ").empty());
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "design_app/reinforcement_sheet/ReinfPages.h"
 #include "design_app/reinforcement_sheet/ReinfSheet.h"
 #include "design_app/section_sheets/ReinfTypeDlg.h"
+#include "design_app/section_sheets/ShearReinfPage.h"
 #include "design_app/section_window/SectionDesignDlg.h"
 #include "design_app/shell/VexaDesignDoc.h"
 #include "design_app/shell/VexaDesignView.h"
@@ -258,22 +259,28 @@ TEST_F(ReinfSheet, EachSectionTypeShowsItsOwnPageAndAGeneralSectionShowsPointNum
                             r.ok ? "OK" : "Cancel"));
         Go(r.place);
         w->GetDesignDrawAtt()->SetShowPointNo(r.pointNoBefore);
-        int shown = 0, tabs = 0, pointNo = -1, tendons = 0;
-        std::string caption, tab, tendonTab, coordTab;
+        int shown = 0, tabs = 0, pointNo = -1, tendons = 0, shear = 0;
+        std::string caption, tab, tendonTab, coordTab, shearTab;
         int coord = 0;
+        // Every section but the ring shows its stirrups on the second tab.
+        const int first = r.templateId == C::kTemplateId ? 1 : 2;
         Run([&](CReinfSheet& sheet) {
             tabs = sheet.GetPageCount();
             shown = sheet.GetActivePage()->GetTemplate().id;
             caption = sheet.GetWindowText();
             tab = sheet.GetTabCaption(0);
-            tendonTab = sheet.GetTabCaption(1);
-            if (tabs > 1) tendons = sheet.GetPage(1)->GetTemplate().id;
-            if (tabs > 2) coord = sheet.GetPage(2)->GetTemplate().id, coordTab = sheet.GetTabCaption(2);
+            if (first == 2 && tabs > 1) shear = sheet.GetPage(1)->GetTemplate().id, shearTab = sheet.GetTabCaption(1);
+            tendonTab = sheet.GetTabCaption(first);
+            if (tabs > first) tendons = sheet.GetPage(first)->GetTemplate().id;
+            if (tabs > first + 1)
+                coord = sheet.GetPage(first + 1)->GetTemplate().id, coordTab = sheet.GetTabCaption(first + 1);
             pointNo = w->GetDesignDrawAtt()->GetShowPointNo();
             if (r.ok) sheet.PressOK();
         });
         // The tendons by coordinates suit every section type.
-        EXPECT_EQ(tabs, 3);
+        EXPECT_EQ(tabs, first + 2);
+        EXPECT_EQ(shear, first == 2 ? CGenShearPage::kTemplateId : 0);
+        EXPECT_EQ(shearTab, first == 2 ? "Shear reinforcement" : "");
         EXPECT_EQ(coord, CAbsPrestPage::kTemplateId);
         EXPECT_EQ(coordTab, "Tendons by coord.");
         EXPECT_EQ(shown, r.templateId);

@@ -64,6 +64,9 @@
 #include "design_app/parameter_sheet/ParamSheet.h"
 #include "design_app/reinforcement_sheet/PrestPages.h"
 #include "design_app/reinforcement_sheet/ReinfSheet.h"
+#include "design_app/reinforcement_sheet/ReinfSheetBase.h"
+#include "design_app/section_sheets/AbsReinfPage.h"
+#include "design_app/section_sheets/ShearReinfPage.h"
 #include "design_app/section_dialogs/ConnectReinfDlg.h"
 #include "design_app/section_dialogs/RefLineDlgs.h"
 #include "design_app/section_dialogs/SectionCopyDlg.h"
@@ -583,6 +586,126 @@ void ShowReinfSheet(Gallery& g) {
     });
 }
 
+// A sheet of the reinforcement-by-coordinates page alone, which the program's sheet does not
+// show; nothing is applied on it, so it keeps no copies.
+class CAbsReinfShowSheet : public CReinfSheetBase {
+public:
+    CAbsReinfShowSheet(CSectionDesignDlg* wnd, CStructure* model, CKeySection* section)
+        : CReinfSheetBase("Reinforcement and tendons", wnd, 0) {
+        m_pStructure = model;
+        m_pKeySection = section;
+        AddPage(&page);
+    }
+    void AcceptChanges() override {}
+    void RevertChanges() override {}
+    CAbsReinfPage page;
+};
+
+// The shear reinforcement page of the reinforcement sheet on the rectangle of its tests, with a
+// stirrup walked around the outline and applied ("184-shear-reinforcement.png"), its end-hook
+// dialog ("211-shear-reinforcement-ends.png") and its properties ("215-shear-reinforcement-properties.png"),
+// and the reinforcement-by-coordinates page in a sheet of its own ("193-reinforcement-by-coordinates.png").
+void ShowShearPage(Gallery& g) {
+    const std::string doc = BatchProject(g.folder, "shear-project.vmd",
+                                         {VEXA_TEST_DATA "/../../design_app/tests/data/shear-page.inp"});
+    if (doc.empty()) {
+        g.faults.push_back("the shear reinforcement page's project cannot be made");
+        return;
+    }
+    PushModalScript([](CWnd& w) { static_cast<CDialog&>(w).EndDialog(IDOK); });  // the welcome
+    ShowProgram<CVexaDesignApp>(g, "shear reinforcement page", "design-program-shear.png", [&](CWinApp& app) {
+        auto* d = dynamic_cast<CVexaDesignDoc*>(app.OpenDocumentFile(doc));
+        if (!d || !app.GetMainFrame()->ChooseMenuItem(CVexaDesignView::ID_CROSS_SECTIONS)) return false;
+        for (int i = 0; i < 20; ++i) PumpMessages();
+        CMDIChildWnd* child = app.GetMainFrame()->MDIGetActive();
+        auto* view = child ? dynamic_cast<CVexaDesignView*>(child->GetActiveView()) : nullptr;
+        auto* wnd = view ? dynamic_cast<CSectionDesignDlg*>(view->GetSectionWindowObject()) : nullptr;
+        if (!wnd || !wnd->IsWindow()) return false;
+        auto settle = [&] {
+            for (int i = 0; i < 20; ++i) {
+                PumpMessages();
+                app.OnIdle(0);
+                Settle();
+            }
+            g.host.SyncAll();
+            Settle();
+        };
+        int shown = 0;
+        auto shoot = [&](const char* file) {
+            PushModalScript([&, file](CWnd& dlg) {
+                g.host.SyncAll();
+                Settle();
+                Check(g, dlg);
+                Photograph(g, dlg, file);
+                ++shown;
+                static_cast<CDialog&>(dlg).EndDialog(IDOK);
+            });
+        };
+        PushModalScript([&](CWnd& w) {
+            auto& sheet = static_cast<CReinfSheet&>(w);
+            if (!sheet.ClickTab(1)) return;
+            CGenShearPage& page = sheet.ShearPage();
+            page.Type(CGenShearPage::kIdName, "S1");
+            page.Type(CGenShearPage::kIdPoint, "1");
+            for (int i = 0; i < 4; ++i) page.Click(CGenShearPage::kIdInsert);
+            PushModalScript([](CWnd& types) {
+                auto& dlg = static_cast<CDialog&>(types);
+                auto* project = dlg.GetControl<CListBox>(CReinfTypeDlg::kIdProjectList);
+                // The numbered types only: "<void>" is not a type to add.
+                for (int i = 0; project && i < project->GetCount(); ++i)
+                    project->SetSel(i, project->GetText(i).rfind("No.", 0) == 0);
+                dlg.Click(CReinfTypeDlg::kIdAdd);
+                dlg.Click(IDOK);
+            });
+            page.Click(CGenShearPage::kIdModifyList);
+            page.Click(CGenShearPage::kIdApply);
+            g.host.SyncAll();
+            Settle();
+            Check(g, page);
+            Check(g, sheet);
+            Photograph(g, sheet, "184-shear-reinforcement.png");
+            if (page.GetCurrent()) ++shown;
+            // Properties first: after OK in the end-hook dialog the page counts as changed, and
+            // Properties would apply it again with its replace question.
+            shoot("215-shear-reinforcement-properties.png");
+            page.Click(CGenShearPage::kIdProperties);
+            shoot("211-shear-reinforcement-ends.png");
+            page.Click(CGenShearPage::kIdEndHooks);
+            sheet.PressCancel();
+        });
+        wnd->ChooseMenuItem(CSectionDesignDlg::ID_REINFORCEMENT);
+        settle();
+        ClearModalScripts();
+        // The reinforcement-by-coordinates page, which the program's sheet does not show, in a
+        // sheet of its own with a row of bars typed in.
+        {
+            CAbsReinfShowSheet sheet(wnd, d->GetStructure(), wnd->GetKeySection());
+            PushModalScript([&](CWnd&) {
+                CAbsReinfPage& page = sheet.page;
+                page.Type(CAbsReinfPage::kIdName, "Top");
+                page.Type(CAbsReinfPage::kIdX1, "-150");
+                page.Type(CAbsReinfPage::kIdY1, "250");
+                page.Type(CAbsReinfPage::kIdX2, "150");
+                page.Type(CAbsReinfPage::kIdY2, "250");
+                g.host.SyncAll();
+                Settle();
+                Check(g, page);
+                Check(g, sheet);
+                Photograph(g, sheet, "193-reinforcement-by-coordinates.png");
+                ++shown;
+                sheet.PressCancel();
+            });
+            sheet.DoModal();
+            settle();
+            ClearModalScripts();
+        }
+        wnd->ChooseMenuItem(ID_FILE_CLOSE);
+        settle();
+        d->SetModifiedFlag(false);
+        return shown == 4 && !wnd->IsWindow();
+    });
+}
+
 // The tendon pages of the reinforcement sheet on the prestress-groups example with the ring and
 // the plate of the pages' tests: the beam's face groups ("195-tendons-rectangle.png"), the slab's
 // group between two points ("196-tendons-general.png"), the ring with a group applied on the
@@ -635,7 +758,11 @@ void ShowPrestPages(Gallery& g) {
             settle();
             PushModalScript([&](CWnd& w) {
                 auto& sheet = static_cast<CReinfSheet&>(w);
-                if (!sheet.ClickTab(s.tab)) return;
+                // The shear reinforcement page stands before the tendon pages on all but a circle.
+                int tab = s.tab;
+                for (int i = 0; i < sheet.GetPageCount(); ++i)
+                    if (dynamic_cast<CGenShearPage*>(sheet.GetPage(i)) && tab >= i) ++tab;
+                if (!sheet.ClickTab(tab)) return;
                 auto* page = dynamic_cast<CPrestGroupPage*>(sheet.GetActivePage());
                 if (auto* coord = dynamic_cast<CAbsPrestPage*>(page)) {
                     // The beam's line group has a name of eight characters: the page keeps six.
@@ -2626,6 +2753,7 @@ int main(int argc, char** argv) {
         ShowReportSetup(g);
         ShowSectionWindow(g);
         ShowReinfSheet(g);
+        ShowShearPage(g);
         ShowPrestPages(g);
         ShowAreaSheet(g);
         ShowDesignCalculations(g);
