@@ -3,10 +3,12 @@
 // Its window, in order:
 //   1. construction: the seventeen flags read from the model window's section drawing settings,
 //      then "Center of gravity" and "Refline intersection" cleared;
-//   2. OnInitDialog: the texts set, the boxes show the flags; the scaling "..." buttons disabled;
+//   2. OnInitDialog: the texts set, the boxes show the flags;
 //   3. a click on a box (ApplyAttributes): all boxes read, all seventeen flags written into the
 //      settings the model window holds at that moment, the model window refreshed;
-//   4. the section results' "..." (OpenSecResSpecify): the section-result specification, modal;
+//   4. a scaling "..." (OpenScaling): the scaling dialog of the row's type on the settings the
+//      model window holds, modal; the section results' "..." (OpenSecResSpecify): the
+//      section-result specification, modal;
 //   5. "Close" (OnOK): the boxes read, WM_USER + 7 (wParam 1) posted to the model window, the
 //      window hidden; the model window destroys it and keeps the object;
 //   6. Escape: the window hidden, the model window not told; its next "Attributes..." shows it.
@@ -14,6 +16,7 @@
 
 #include "frame_app/FrameInput.h"
 #include "frame_app/PlotSectionResDlg.h"
+#include "frame_app/ScalingDlg.h"
 #include "views/DesignDrawAtt.h"
 
 namespace vx {
@@ -57,8 +60,7 @@ constexpr DlgControl Box(int row) {
 }
 constexpr DlgControl More(int row) {
     const D::Row& r = kRows[static_cast<size_t>(row)];
-    const unsigned style = r.scalingType == kSecResSpecify ? CS_TABSTOP : CS_DISABLED;
-    return {r.more, CtlKind::PushButton, "...", 0, {102, kTop - 1 + kPitch * row, 16, 12}, style};
+    return {r.more, CtlKind::PushButton, "...", 0, {102, kTop - 1 + kPitch * row, 16, 12}, CS_TABSTOP};
 }
 // clang-format off
 constexpr DlgControl kControls[] = {
@@ -115,6 +117,15 @@ void CAttributesDesignDlg::OpenSecResSpecify() {
     dlg.DoModal();
 }
 
+void CAttributesDesignDlg::OpenScaling(int type) {
+    CDesignDrawAtt* att = m_modelWindow->GetDesignDrawAtt();
+    if (!att) return;
+    frame::CScalingDlg dlg(this);
+    dlg.SetType(type);
+    dlg.SetDesignDrawAtt(att);
+    dlg.DoModal();
+}
+
 void CAttributesDesignDlg::OnOK() {
     UpdateData(true);
     m_modelWindow->PostMessage(kClosed, 1, 0);
@@ -125,9 +136,11 @@ void CAttributesDesignDlg::OnMove(int, int) { m_modelWindow->SetKeepImage(1); }
 
 bool CAttributesDesignDlg::OnCommand(int id, unsigned code) {
     if (code == BN_CLICKED) {
-        for (const Row& r : kRows)
-            if (r.box == id) return ApplyAttributes(), true;
         if (id == kIdSecResSpecify) return OpenSecResSpecify(), true;
+        for (const Row& r : kRows) {
+            if (r.box == id) return ApplyAttributes(), true;
+            if (r.more == id && r.more != 0) return OpenScaling(r.scalingType), true;
+        }
         if (id == kIdHelp) return ShowHelp(kHelpTopic), true;
     }
     return CDialog::OnCommand(id, code);

@@ -61,6 +61,7 @@ protected:
 
 private:
     void OpenSecResSpecify();
+    void OpenScaling(int type);
 
     CFrameInput* m_modelWindow;
 };

@@ -5,6 +5,8 @@
 // listed by the test module of the dialog library, saved and listed again by vexa-batch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -21,6 +23,7 @@
 #include "frame_app/FrameInput.h"
 #include "frame_app/FrameResources.h"
 #include "frame_app/PlotSectionResDlg.h"
+#include "frame_app/ScalingDlg.h"
 #include "frame_app/SectionStepDlg.h"
 #include "frame_app/VexaFrameDoc.h"
 #include "frame_app/VexaFrameView.h"
@@ -247,18 +250,41 @@ TEST_F(SectionDialogs, AttributeDialogsTakeTurnsInOnePlace) {
     EXPECT_EQ(section->GetWindowRect().y, back.y);
 }
 
-TEST_F(SectionDialogs, SectionAttributesButtonsOpenTheSectionResultSpecification) {
+TEST_F(SectionDialogs, SectionAttributesButtonsOpenTheirSpecifications) {
     ASSERT_NO_FATAL_FAILURE(Open("prestressed-girder.inp", true));
     auto* dlg = OpenSectionAttributes();
     ASSERT_NE(dlg, nullptr);
-    // The scaling "..." buttons wait for their dialog; the section results' one opens 331.
+    // Each scaling "..." opens the scaling dialog of its row's type on the shown section's
+    // settings; the section results' one opens 331.
     std::set<int> scalingTypes;
     for (const auto& r : CAttributesDesignDlg::Rows()) {
         if (r.more == 0 || r.more == CAttributesDesignDlg::kIdSecResSpecify) continue;
         scalingTypes.insert(r.scalingType);
-        EXPECT_FALSE(dlg->GetDlgItem(r.more)->IsWindowEnabled()) << r.text;
+        int type = 0;
+        bool onShownSection = false;
+        PushModalScript([&](CWnd& w) {
+            if (auto* scaling = dynamic_cast<frame::CScalingDlg*>(&w)) {
+                type = scaling->GetType();
+                onShownSection = true;
+            }
+            EXPECT_TRUE(w.Click(IDCANCEL));
+        });
+        ASSERT_TRUE(dlg->Click(r.more)) << r.text;
+        ClearModalScripts();
+        EXPECT_EQ(type, r.scalingType) << r.text;
+        EXPECT_TRUE(onShownSection) << r.text;
     }
     EXPECT_EQ(scalingTypes, (std::set<int>{21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31}));
+    // OK of the point numbers' one writes its factor into the settings the section is drawn with.
+    const auto& dimRow = *std::find_if(CAttributesDesignDlg::Rows().begin(), CAttributesDesignDlg::Rows().end(),
+                                       [](const auto& r) { return r.scalingType == 21; });
+    PushModalScript([&](CWnd& w) {
+        EXPECT_TRUE(w.Type(frame::CScalingDlg::kIdFactor, "2.5"));
+        EXPECT_TRUE(w.Click(IDOK));
+    });
+    ASSERT_TRUE(dlg->Click(dimRow.more));
+    ClearModalScripts();
+    EXPECT_DOUBLE_EQ(wnd->GetDesignDrawAtt()->GetPointNoFac(), 2.5);
     int opened = 0;
     PushModalScript([&](CWnd& w) {
         opened = dynamic_cast<CPlotSecResSpecify*>(&w) ? 1 : -1;
