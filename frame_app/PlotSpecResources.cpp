@@ -71,7 +71,6 @@ constexpr ResourceString kStrings[] = {
     {62667, "All sect. forces"},
     {62668, "Envelope curve"},
     {62669, "Plot type"},
-    {62865, "Station No.:"},
 };
 
 }  // namespace
