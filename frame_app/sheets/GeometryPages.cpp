@@ -116,24 +116,25 @@ constexpr DlgControl kSectionControls[] = {
 
 // ---- Joints
 
-#define VX_JOINT_ROW(x, y, label, id0)                                                                                 \
-    {label, CtlKind::Static, nullptr, label == 1558 || label == 1153 ? 62409 : 62410, {x, y + 1, 46, 8}, 0},           \
-        {id0, CtlKind::CheckBox, nullptr, 62764, {x + 48, y, 36, 10}, CS_TABSTOP},                                     \
-        {id0 + 1, CtlKind::CheckBox, nullptr, 62765, {x + 48, y + 11, 36, 10}, CS_TABSTOP}, {                          \
-        id0 + 2, CtlKind::CheckBox, nullptr, 62766, {x + 48, y + 22, 36, 10}, CS_TABSTOP                               \
+// A column of three check boxes (L, M, N) under its label.
+#define VX_JOINT_COLUMN(x, label, id0)                                                                                 \
+    {label, CtlKind::Static, nullptr, label == 1558 || label == 1153 ? 62409 : 62410, {x, 53, 54, 8}, 0},              \
+        {id0, CtlKind::CheckBox, nullptr, 62764, {x, 64, 46, 10}, CS_TABSTOP},                                         \
+        {id0 + 1, CtlKind::CheckBox, nullptr, 62765, {x, 76, 46, 10}, CS_TABSTOP}, {                                   \
+        id0 + 2, CtlKind::CheckBox, nullptr, 62766, {x, 88, 46, 10}, CS_TABSTOP                                       \
     }
 constexpr DlgControl kJointControls[] = {
     VX_RANGE_PART(6),
     {1551, CtlKind::GroupBox, nullptr, 62761, {7, 32, 266, 82}, 0},
-    {1560, CtlKind::GroupBox, nullptr, 62762, {14, 42, 124, 68}, 0},
-    VX_JOINT_ROW(20, 52, 1558, 1552),
-    VX_JOINT_ROW(20, 84, 1559, 1555),
-    {1561, CtlKind::GroupBox, nullptr, 62763, {142, 42, 124, 68}, 0},
-    VX_JOINT_ROW(148, 52, 1153, 1147),
-    VX_JOINT_ROW(148, 84, 1154, 1150),
+    {1560, CtlKind::GroupBox, nullptr, 62762, {14, 42, 124, 66}, 0},
+    VX_JOINT_COLUMN(20, 1558, 1552),
+    VX_JOINT_COLUMN(78, 1559, 1555),
+    {1561, CtlKind::GroupBox, nullptr, 62763, {142, 42, 124, 66}, 0},
+    VX_JOINT_COLUMN(148, 1153, 1147),
+    VX_JOINT_COLUMN(206, 1154, 1150),
     VX_TEXT_PART(118, 62478),
 };
-#undef VX_JOINT_ROW
+#undef VX_JOINT_COLUMN
 
 // ---- Masses
 
