@@ -17,6 +17,7 @@
 #include "frame_app/ReportDialogResources.h"
 #include "frame_app/sheets/IndataPropSheet.h"
 #include "frame_app/sheets/LoadCombPropSheet.h"
+#include "frame_app/sheets/MiscPropSheet.h"
 #include "frame_app/sheets/ModelPropSheet.h"
 #include "frame_app/sheets/WindDetails.h"
 #include "frame_app/sheets/WindSpectraDlg.h"
@@ -199,6 +200,7 @@ const CResourceModule& FrameResources() {
         for (const DlgTemplate* t : PlotDialogTemplates()) all.push_back(t);
         for (const DlgTemplate* t : LoadCombSheetTemplates()) all.push_back(t);
         for (const DlgTemplate* t : ModelSheetTemplates()) all.push_back(t);
+        for (const DlgTemplate* t : MiscSheetTemplates()) all.push_back(t);
         // The wind dialogs: basic wind speed with its factors, spectra with the listing's wind.
         for (const DlgTemplate* t : WindDetailsTemplates()) all.push_back(t);
         for (const DlgTemplate* t : WindSpectraTemplates()) all.push_back(t);

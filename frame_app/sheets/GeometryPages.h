@@ -43,6 +43,8 @@ protected:
     void DoDataExchange(CDataExchange& dx) override;
     bool ComposeLine(std::string& line) override;
     int InsertLinesInView() const override { return 9; }
+    // Nodes carry every other kind: a declined question leaves them as they are.
+    bool AsksOnApply() const override { return true; }
 };
 
 class CSectionPrP : public CInputPage {

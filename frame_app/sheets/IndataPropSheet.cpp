@@ -14,7 +14,6 @@
 #include "frame_app/sheets/StabilityPages.h"
 #include "frame_app/sheets/LoadDataPages.h"
 #include "frame_app/sheets/LoadPropSheet.h"
-#include "frame_app/sheets/MiscPropSheet.h"
 #include "geometry/RefLine.h"
 #include "model/Element.h"
 #include "model/Structure.h"
@@ -216,7 +215,6 @@ std::span<const ResourceString> InputSheetStrings() {
 std::vector<const DlgTemplate*> InputSheetTemplates() {
     std::vector<const DlgTemplate*> all = {&kAsciiTemplate};
     for (const DlgTemplate* t : GeometryPageTemplates()) all.push_back(t);
-    for (const DlgTemplate* t : MiscSheetTemplates()) all.push_back(t);
     for (auto part : {StructurePageTemplates(), AnalysisPageTemplates(), StabilityPageTemplates(),
                       LoadDataPageTemplates(), LoadSheetTemplates()})
         all.insert(all.end(), part.begin(), part.end());

@@ -983,6 +983,20 @@ TEST_F(InputPages, NodePageAppliesWhatTheCommandFileGives) {
     EXPECT_EQ(listed, BatchListings(BeamWith({"NODE"}, text), codes, "file.lst"));
 }
 
+TEST_F(InputPages, DeclinedQuestionStopsTheNodeApply) {
+    CInputPage* nodes = StructureTab(1);
+    ASSERT_NE(nodes, nullptr);
+    nodes->SetCommandText("");
+    nodes->WriteTextControl();
+    answer = IDNO;
+    ASSERT_TRUE(nodes->Click(1096));
+    EXPECT_EQ(texts.size(), 1u);
+    EXPECT_EQ(Project().GetNodeList()->GetCount(), 11);
+    answer = IDYES;
+    ASSERT_TRUE(nodes->Click(1096));
+    EXPECT_EQ(Project().GetNodeList()->GetCount(), 0);
+}
+
 TEST_F(InputPages, NodePagePlacesNodesOnTheAxesOfAReferenceLine) {
     // The viaduct's line without its row of nodes.
     const std::string file = test::ReadWholeFile(VEXA_TEST_DATA "/../../examples/refline.inp");
