@@ -173,14 +173,14 @@ using W = CWindFactPrP;
 constexpr DlgControl kWindControls[] = {
     VX_RANGE_PART(6),
     {1840, CtlKind::GroupBox, "Wind areas and factors", 0, {7, 32, 266, 82}, 0},
-    {IDC_STATIC, CtlKind::Static, "Wind     in", 0, {14, 52, 50, 8}, 0},
-    {IDC_STATIC, CtlKind::Static, "Drag Cd*H", 0, {66, 44, 38, 24}, 0},
-    {IDC_STATIC, CtlKind::Static, "  Lift CL*B", 0, {106, 44, 38, 24}, 0},
-    {IDC_STATIC, CtlKind::Static, "       Lift d(CL*B)/dalfa", 0, {146, 44, 38, 24}, 0},
-    {IDC_STATIC, CtlKind::Static, "Torsion CM*B*B", 0, {186, 44, 38, 24}, 0},
-    {IDC_STATIC, CtlKind::Static, "Torsion d(CM*B*B)/dalfa", 0, {226, 44, 40, 24}, 0},
-    VX_WIND_ROW(74, "L - direction", 0),
-    VX_WIND_ROW(92, "N - direction", 1),
+    {IDC_STATIC, CtlKind::Static, "Wind     in", 0, {14, 56, 50, 8}, 0},
+    {IDC_STATIC, CtlKind::Static, "Drag Cd*H", 0, {66, 41, 38, 32}, 0},
+    {IDC_STATIC, CtlKind::Static, "  Lift CL*B", 0, {106, 41, 38, 32}, 0},
+    {IDC_STATIC, CtlKind::Static, "       Lift d(CL*B)/dalfa", 0, {146, 41, 38, 32}, 0},
+    {IDC_STATIC, CtlKind::Static, "Torsion CM*B*B", 0, {186, 41, 38, 32}, 0},
+    {IDC_STATIC, CtlKind::Static, "Torsion d(CM*B*B)/dalfa", 0, {226, 41, 40, 32}, 0},
+    VX_WIND_ROW(76, "L - direction", 0),
+    VX_WIND_ROW(94, "N - direction", 1),
     VX_TEXT_PART(118, 62539),
 };
 #undef VX_WIND_ROW
