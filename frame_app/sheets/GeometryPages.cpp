@@ -164,22 +164,22 @@ constexpr DlgControl kMassControls[] = {
 using W = CWindFactPrP;
 // The derivative columns are wider: their second words do not break.
 #define VX_WIND_ROW(y, label, r)                                                                                       \
-    {IDC_STATIC, CtlKind::Static, label, 0, {12, y + 2, 40, 8}, 0},                                                    \
-        {W::kIdFactors[r][0], CtlKind::Edit, "", 0, {54, y, 34, 12}, kEdit},                                           \
-        {W::kIdFactors[r][1], CtlKind::Edit, "", 0, {90, y, 32, 12}, kEdit},                                           \
-        {W::kIdFactors[r][2], CtlKind::Edit, "", 0, {124, y, 46, 12}, kEdit},                                          \
-        {W::kIdFactors[r][3], CtlKind::Edit, "", 0, {172, y, 36, 12}, kEdit}, {                                        \
-        W::kIdFactors[r][4], CtlKind::Edit, "", 0, {210, y, 58, 12}, kEdit                                             \
+    {IDC_STATIC, CtlKind::Static, label, 0, {12, y + 2, 43, 8}, 0},                                                    \
+        {W::kIdFactors[r][0], CtlKind::Edit, "", 0, {57, y, 34, 12}, kEdit},                                           \
+        {W::kIdFactors[r][1], CtlKind::Edit, "", 0, {93, y, 31, 12}, kEdit},                                           \
+        {W::kIdFactors[r][2], CtlKind::Edit, "", 0, {126, y, 46, 12}, kEdit},                                          \
+        {W::kIdFactors[r][3], CtlKind::Edit, "", 0, {174, y, 35, 12}, kEdit}, {                                        \
+        W::kIdFactors[r][4], CtlKind::Edit, "", 0, {211, y, 58, 12}, kEdit                                             \
     }
 constexpr DlgControl kWindControls[] = {
     VX_RANGE_PART(6),
     {1840, CtlKind::GroupBox, "Wind areas and factors", 0, {7, 32, 266, 82}, 0},
-    {IDC_STATIC, CtlKind::Static, "Wind     in", 0, {12, 56, 40, 8}, 0},
-    {IDC_STATIC, CtlKind::Static, "Drag Cd*H", 0, {54, 41, 34, 32}, 0},
-    {IDC_STATIC, CtlKind::Static, "  Lift CL*B", 0, {90, 41, 32, 32}, 0},
-    {IDC_STATIC, CtlKind::Static, "       Lift d(CL*B)/dalfa", 0, {124, 41, 46, 32}, 0},
-    {IDC_STATIC, CtlKind::Static, "Torsion CM*B*B", 0, {172, 41, 36, 32}, 0},
-    {IDC_STATIC, CtlKind::Static, "Torsion d(CM*B*B)/dalfa", 0, {210, 41, 58, 32}, 0},
+    {IDC_STATIC, CtlKind::Static, "Wind     in", 0, {12, 56, 43, 8}, 0},
+    {IDC_STATIC, CtlKind::Static, "Drag Cd*H", 0, {57, 41, 34, 32}, 0},
+    {IDC_STATIC, CtlKind::Static, "  Lift CL*B", 0, {93, 41, 31, 32}, 0},
+    {IDC_STATIC, CtlKind::Static, "       Lift d(CL*B)/dalfa", 0, {126, 41, 46, 32}, 0},
+    {IDC_STATIC, CtlKind::Static, "Torsion CM*B*B", 0, {174, 41, 35, 32}, 0},
+    {IDC_STATIC, CtlKind::Static, "Torsion d(CM*B*B)/dalfa", 0, {211, 41, 58, 32}, 0},
     VX_WIND_ROW(76, "L - direction", 0),
     VX_WIND_ROW(94, "N - direction", 1),
     VX_TEXT_PART(118, 62539),
