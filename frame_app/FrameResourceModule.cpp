@@ -21,6 +21,7 @@
 #include "frame_app/ReportDialogResources.h"
 #include "frame_app/sheets/IndataPropSheet.h"
 #include "frame_app/sheets/LoadCombPropSheet.h"
+#include "frame_app/sheets/MiscPropSheet.h"
 #include "frame_app/sheets/ModelPropSheet.h"
 #include "frame_app/sheets/RefLinePropSheet.h"
 #include "frame_app/sheets/TendonDesignDlg.h"
@@ -214,6 +215,7 @@ const CResourceModule& FrameResources() {
         for (const DlgTemplate* t : TendonSheetTemplates()) all.push_back(t);
         all.push_back(&CTendonDesignDlg::Template());
         for (const DlgTemplate* t : RefLineSheetTemplates()) all.push_back(t);
+        for (const DlgTemplate* t : MiscSheetTemplates()) all.push_back(t);
         // The wind dialogs: basic wind speed with its factors, spectra with the listing's wind.
         for (const DlgTemplate* t : WindDetailsTemplates()) all.push_back(t);
         for (const DlgTemplate* t : WindSpectraTemplates()) all.push_back(t);

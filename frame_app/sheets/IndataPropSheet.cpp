@@ -3,13 +3,11 @@
 //
 // Construction, in order: the ten page objects (the command-file page, the nodes, elements,
 // sections, element specifications, boundaries, joints, design sections, masses and wind
-// factors); the stored texts restored; the nine tabs added in tab order (the section page stays
-// off the sheet); reference line 0 "Sections" (type 0), which holds the key sections of the
+// factors); the stored texts restored (not the section page's); the ten tabs added in that order;
+// reference line 0 "Sections" (type 0), which holds the key sections of the
 // frame's elements, made when the model has none; the pending flag cleared and the given-up flag
 // taken from the model window's results-invalid flag.
 #include "frame_app/sheets/IndataPropSheet.h"
-
-#include <type_traits>
 
 #include "frame_app/FrameResources.h"
 #include "frame_app/sheets/AnalysisPages.h"
@@ -121,27 +119,8 @@ constexpr InputKind kKinds[] = {
 
 // ---- Templates
 
-constexpr DlgControl kTextPageControls[] = {
-    {CInputPage::kIdFrame, CtlKind::GroupBox, nullptr, 62210, {7, 7, 266, 140}, 0},
-    {CInputPage::kIdText,
-     CtlKind::Edit,
-     "",
-     0,
-     {14, 19, 252, 122},
-     CS_MULTILINE | CS_BORDER | CS_TABSTOP | CS_MONOSPACE},
-    {CInputPage::kIdInsert, CtlKind::PushButton, nullptr, 62209, {7, 154, 50, 14}, CS_TABSTOP | CS_DISABLED},
-    {CInputPage::kIdApply, CtlKind::PushButton, nullptr, 62212, {64, 154, 50, 14}, CS_TABSTOP},
-};
 constexpr int kPageCx = 280, kPageCy = 176;
 constexpr unsigned kPageStyle = DS_CHILD;
-
-constexpr DlgTemplate TextPageTemplate(int id, int captionId) {
-    return DlgTemplate{id, kPageCx, kPageCy, nullptr, captionId, kPageStyle, kTextPageControls};
-}
-constexpr DlgTemplate kTextPages[] = {
-    TextPageTemplate(139, 62200), TextPageTemplate(186, 62760), TextPageTemplate(285, 20000),
-    TextPageTemplate(287, 20050), TextPageTemplate(210, 62490),
-};
 
 using A = CAsciiFilePage;
 constexpr DlgControl kAsciiControls[] = {
@@ -167,12 +146,6 @@ constexpr DlgControl kAsciiControls[] = {
     {A::kIdExport, CtlKind::PushButton, nullptr, 62016, {64, 160, 50, 14}, CS_TABSTOP},
 };
 constexpr DlgTemplate kAsciiTemplate = {177, kPageCx, kPageCy, nullptr, 62000, kPageStyle, kAsciiControls};
-
-const DlgTemplate& PageTemplate(int id) {
-    for (const DlgTemplate& t : kTextPages)
-        if (t.id == id) return t;
-    return kTextPages[0];
-}
 
 // ---- Strings
 
@@ -233,6 +206,7 @@ std::span<const ResourceString> InputSheetStrings() {
         for (auto part : {StructurePageStrings(), AnalysisPageStrings(), StabilityPageStrings(),
                           LoadDataPageStrings(), LoadSheetStrings()})
             v.insert(v.end(), part.begin(), part.end());
+        v.insert(v.end(), GeometryPageStrings().begin(), GeometryPageStrings().end());
         return v;
     }();
     return all;
@@ -240,7 +214,7 @@ std::span<const ResourceString> InputSheetStrings() {
 
 std::vector<const DlgTemplate*> InputSheetTemplates() {
     std::vector<const DlgTemplate*> all = {&kAsciiTemplate};
-    for (const DlgTemplate& t : kTextPages) all.push_back(&t);
+    for (const DlgTemplate* t : GeometryPageTemplates()) all.push_back(t);
     for (auto part : {StructurePageTemplates(), AnalysisPageTemplates(), StabilityPageTemplates(),
                       LoadDataPageTemplates(), LoadSheetTemplates()})
         all.insert(all.end(), part.begin(), part.end());
@@ -253,21 +227,17 @@ CAsciiPrP::CAsciiPrP() : CAsciiFilePage(kAsciiTemplate, StructureFileMember()) {
 
 namespace {
 
-template <class Page> std::unique_ptr<CInputPage> MakePage(int row) {
-    if constexpr (std::is_constructible_v<Page, const InputKind&>)
-        return std::make_unique<Page>(kKinds[row]);
-    else
-        return std::make_unique<Page>(PageTemplate(kKinds[row].templateId), kKinds[row]);
-}
+template <class Page> std::unique_ptr<CInputPage> MakePage(int row) { return std::make_unique<Page>(kKinds[row]); }
 
 }  // namespace
 
 CIndataPropSheet::CIndataPropSheet(CWnd* frame, CFrameInput* window) : CInputSheet(frame, window, kKinds) {
-    // Construction order; the section page (row 9) is made but is no tab.
+    // Construction order, which is the tab order; the section page is the key-section kind, whose
+    // text the sheet neither restores nor stores.
     AddPage(&m_ascii);
     AddInputPage(MakePage<CNodePrP>(0), true);
     AddInputPage(MakePage<CElementPrp>(1), true);
-    AddInputPage(MakePage<CSectionPrP>(9), false);
+    AddInputPage(MakePage<CSectionPrP>(9), true);
     AddInputPage(MakePage<CElemSpecPrP>(2), true);
     AddInputPage(MakePage<CBoundCondPrP>(3), true);
     AddInputPage(MakePage<CJointPrP>(4), true);

@@ -3,14 +3,15 @@
 // the frame program, in their frame window. Its kinds, in apply order, are nodes (1001),
 // elements (1002), element specifications (1006), boundaries (1003), joints (1004), design
 // sections (1007), masses (1008) and wind factors (1009); apply-all then re-runs the stored
-// axial-force text (1109) when it is longer than 5 characters. The key-section kind has its page
-// object and its apply operation but no tab.
+// axial-force text (1109) when it is longer than 5 characters. The section page (tab 4) is the
+// key-section kind: its text lives as long as the sheet and is neither restored nor stored.
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "frame_app/sheets/AsciiPage.h"
+#include "frame_app/sheets/GeometryPages.h"
 #include "frame_app/sheets/InputSheet.h"
 #include "frame_app/sheets/InputSheetFrame.h"
 #include "frame_app/sheets/StructurePages.h"
@@ -18,24 +19,6 @@
 
 namespace vx {
 
-// The pages whose fields come with their own pages; until then each is the text page of the
-// pattern with Insert! disabled. The element, boundary, element-specification and design-section
-// pages are in StructurePages.h.
-class CNodePrP : public CInputPage {
-    using CInputPage::CInputPage;
-};
-class CSectionPrP : public CInputPage {
-    using CInputPage::CInputPage;
-};
-class CJointPrP : public CInputPage {
-    using CInputPage::CInputPage;
-};
-class CMassPrP : public CInputPage {
-    using CInputPage::CInputPage;
-};
-class CWindFactPrP : public CInputPage {
-    using CInputPage::CInputPage;
-};
 class CAsciiPrP : public CAsciiFilePage {
 public:
     CAsciiPrP();
@@ -63,6 +46,8 @@ public:
     int ApplyWindFactText(const std::string& text, std::string& messages) { return ApplyGroup(1009, text, messages); }
     int ApplyAxialText(const std::string& text, std::string& messages) { return ApplyGroup(1109, text, messages); }
     int ApplyKeySectionText(const std::string& text, std::string& messages) { return ApplyGroup(307, text, messages); }
+    // The section page's text: every frame-made section goes before the lines run.
+    int ApplySectionText(const std::string& text, std::string& messages) { return ApplyKeySectionText(text, messages); }
 
 protected:
     unsigned CloseMessage() const override { return kCloseMessage; }

@@ -206,7 +206,7 @@ constexpr const DlgTemplate* kTemplates[] = {&kRefLineTemplate, &kAxisTemplate, 
                                              &kVerTemplate,     &kCoordTemplate, &kColumnTemplate};
 
 constexpr ResourceString kStrings[] = {
-    {62219, "Station no.:"}, {62220, "Axis no.:"},       {62853, "No.:"},          {62854, "Name:"},
+    {62853, "No.:"},          {62854, "Name:"},
     {62859, "Insert"},       {62861, "Ref. line No.:"},  {62862, "Axis Data"},     {62865, "Station No.:"},
     {62866, "m"},            {62867, "Axis No.:"},       {62868, "Axis Name:"},    {62870, "Reference Line"},
     {62871, "By Coord."},    {62872, "Axis"},            {62873, "Hor. Geom."},    {62874, "Ver. Geom."},

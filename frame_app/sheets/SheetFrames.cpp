@@ -11,6 +11,7 @@
 #include "frame_app/sheets/InputSheetFrame.h"
 #include "frame_app/sheets/LoadCombPropSheet.h"
 #include "frame_app/sheets/LoadPropSheet.h"
+#include "frame_app/sheets/MiscPropSheet.h"
 #include "frame_app/sheets/ModelPropSheet.h"
 #include "frame_app/sheets/RefLinePropSheet.h"
 #include "frame_app/sheets/TendonPropSheet.h"
@@ -30,7 +31,7 @@ constexpr SheetFrameRow kSheets[] = {
     {ID_MW_MODELS, "CModelPropFrame", 62880, 13, 402, 32, 145, 0.0, G::GivenUp, MakeFrame<CModelPropFrame>},
     {ID_MW_LOAD_DATA, "CLoadPropFrame", 62152, 14, 401, 40, 145, 0.0, G::Results, MakeFrame<CLoadPropFrame>},
     {ID_MW_TENDONS, "CTendonPropFrame", 62153, 16, 403, 32, 154, 0.0, G::GivenUp, MakeFrame<CTendonPropFrame>},
-    {ID_MW_BUCKLING, "CMiscPropFrame", 62154, 20, 402, 32, 124, 0.0, G::GivenUp, nullptr},
+    {ID_MW_BUCKLING, "CMiscPropFrame", 62154, 20, 402, 32, 124, 0.0, G::GivenUp, MakeFrame<CMiscPropFrame>},
 };
 
 // The shell's one page.

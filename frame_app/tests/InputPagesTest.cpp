@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <map>
+#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -25,12 +26,14 @@
 #include "frame_app/sheets/PageHostSheet.h"
 #include "frame_app/sheets/LoadDataPages.h"
 #include "frame_app/sheets/LoadPropSheet.h"
+#include "frame_app/sheets/MiscPropSheet.h"
 #include "frame_app/sheets/StabilityPages.h"
 #include "geometry/RefLine.h"
 #include "model/Analysis.h"
 #include "model/AnalysisSetup.h"
 #include "model/Element.h"
 #include "model/Loadcomb.h"
+#include "model/Member.h"
 #include "model/MemResBase.h"
 #include "model/Node.h"
 #include "model/Structure.h"
@@ -210,7 +213,7 @@ private:
 };
 
 // Tabs of the structure sheet.
-constexpr int kElements = 2, kSpecs = 3, kBounds = 4, kDesign = 6;
+constexpr int kElements = 2, kSections = 3, kSpecs = 4, kBounds = 5, kDesign = 7;
 
 TEST_F(InputPages, StructurePagesComposeTheirLines) {
     struct Case {
@@ -889,3 +892,417 @@ TEST(LoadDataTemplates, AreInTheProgramsModule) {
 }
 
 }  // namespace
+
+// ==== Nodes, sections, joints, masses and wind factors
+
+TEST_F(InputPages, NodePageComposesTheLineOfItsMode) {
+    // Line 0 of the beam holds the key sections: with its type at 0 no line may carry nodes.
+    Project().GetRefLinePtr(0)->SetType(0);
+    CInputPage* nodes = StructureTab(1);
+    ASSERT_NE(nodes, nullptr);
+    auto* lines = nodes->GetControl<CComboBox>(1615);
+    EXPECT_EQ(lines->GetCount(), 0);
+    EXPECT_FALSE(lines->IsWindowEnabled());
+    struct Case {
+        std::vector<Step> steps;
+        const char* want;
+    };
+    const Case withoutLines[] = {
+        {{}, "NODEINS  1  1  1  0.000  0.000  0.000  0.000  0.000  0.000 \r\n"},
+        {{{1613, nullptr}, {1094, "5"}, {1095, "50"}}, "RFLNODE  1  1  1  0  5.000  50.000  \r\n"},
+        {{{1728, nullptr}, {1054, "-2"}, {1097, "2"}}, "AXISNODE 1  1  1  0   5  50  -2.000  2.000 \r\n"},
+        {{{1616, nullptr}, {1094, "1"}, {1095, "2"}, {1054, "3"}}, "AXIS2NOD 1  4  1 0  1   2  3  \r\n"},
+    };
+    for (const Case& c : withoutLines) EXPECT_EQ(Compose(nodes, c.steps), c.want);
+    // Lines 1 and 3 of type 1 are listed, line 0 is not; line 3 is the second item.
+    const std::string made = "REFLINE, 3, 1, \"Three\"\r\nREFLINE, 1, 1, \"One\"\r\n";
+    std::string messages;
+    Project().CommandConvert(&made, &messages, 0, 0);
+    ASSERT_EQ(messages, "");
+    ASSERT_TRUE(nodes->Click(1613));
+    ASSERT_TRUE(nodes->FocusItem(1615));
+    ASSERT_EQ(lines->GetCount(), 2);
+    EXPECT_EQ(lines->GetText(0), "    1   One                 ");
+    EXPECT_EQ(lines->GetText(1), "    3   Three               ");
+    ASSERT_TRUE(nodes->SelectItem(1615, 1));
+    const Case withLines[] = {
+        {{{1613, nullptr}, {1093, "10"}, {1049, "20"}, {1050, "2"}, {1094, "0"}, {1095, "100"}},
+         "RFLNODE  10  20  2  3  0.000  100.000  \r\n"},
+        // The typed last node is not used: (4 - 1) x 1 x 5 + 1.
+        {{{1049, "99"}, {1616, nullptr}, {1093, "1"}, {1050, "1"}, {1094, "1"}, {1095, "4"}, {1054, "5"}},
+         "AXIS2NOD 1  16  1 3  1   4  5  \r\n"},
+    };
+    for (const Case& c : withLines) EXPECT_EQ(Compose(nodes, c.steps), c.want);
+    // The selection stays with line 3 when the list is filled again.
+    ASSERT_TRUE(nodes->FocusItem(1615));
+    EXPECT_EQ(lines->GetCurSel(), 1);
+    // Each mode relabels, shows and hides its columns.
+    struct Look {
+        int mode;
+        const char *headA, *headB;
+        bool aLast, aIncrement, bFirst, bLast, cFirst, lastNode, list;
+    };
+    const Look looks[] = {
+        {1728, "Axis no.:", "Rel. to axis:", true, false, true, true, false, true, true},
+        {1616, "Axis no.:", "No. of elem.", true, false, true, false, false, false, true},
+        {1613, "Station no.:", nullptr, true, false, false, false, false, true, true},
+        {1612, "X-koord. [m]", "Y-koord. [m]", false, true, true, false, true, true, false},
+    };
+    for (const Look& l : looks) {
+        SCOPED_TRACE(l.mode);
+        ASSERT_TRUE(nodes->Click(l.mode));
+        EXPECT_EQ(nodes->GetDlgItemText(1085), l.headA);
+        EXPECT_EQ(nodes->GetDlgItem(1086)->IsWindowVisible(), l.headB != nullptr);
+        if (l.headB) {
+            EXPECT_EQ(nodes->GetDlgItemText(1086), l.headB);
+        }
+        EXPECT_TRUE(nodes->GetDlgItem(1094)->IsWindowVisible());
+        EXPECT_EQ(nodes->GetDlgItem(1095)->IsWindowVisible(), l.aLast);
+        EXPECT_EQ(nodes->GetDlgItem(1053)->IsWindowVisible(), l.aIncrement);
+        EXPECT_EQ(nodes->GetDlgItem(1056)->IsWindowVisible(), l.aIncrement);
+        EXPECT_EQ(nodes->GetDlgItem(1054)->IsWindowVisible(), l.bFirst);
+        EXPECT_EQ(nodes->GetDlgItem(1097)->IsWindowVisible(), l.bLast);
+        EXPECT_EQ(nodes->GetDlgItem(1057)->IsWindowVisible(), l.cFirst);
+        EXPECT_EQ(nodes->GetDlgItem(1087)->IsWindowVisible(), l.cFirst);
+        EXPECT_EQ(nodes->GetDlgItem(1049)->IsWindowEnabled(), l.lastNode);
+        EXPECT_EQ(lines->IsWindowEnabled(), l.list);
+    }
+}
+
+TEST_F(InputPages, NodePageAppliesWhatTheCommandFileGives) {
+    // The beam's own nodes by coordinates and steps: the same listing as the file's NODE line.
+    CInputPage* nodes = StructureTab(1);
+    ASSERT_NE(nodes, nullptr);
+    const std::string text = Compose(nodes, {{1049, "11"}, {1053, "1"}});
+    EXPECT_EQ(text, "NODEINS  1  11  1  0.000  0.000  0.000  1.000  0.000  0.000 \r\n");
+    ASSERT_TRUE(nodes->Click(1096));
+    EXPECT_TRUE(shown.empty());
+    const std::vector<int> codes = {201, 203};
+    const std::string listed = ProjectListings(codes, "pages.lst");
+    ASSERT_FALSE(listed.empty());
+    EXPECT_EQ(listed, BatchListings(BeamWith({"NODE"}, text), codes, "file.lst"));
+}
+
+TEST_F(InputPages, DeclinedQuestionStopsTheNodeApply) {
+    CInputPage* nodes = StructureTab(1);
+    ASSERT_NE(nodes, nullptr);
+    nodes->SetCommandText("");
+    nodes->WriteTextControl();
+    answer = IDNO;
+    ASSERT_TRUE(nodes->Click(1096));
+    EXPECT_EQ(texts.size(), 1u);
+    EXPECT_EQ(Project().GetNodeList()->GetCount(), 11);
+    answer = IDYES;
+    ASSERT_TRUE(nodes->Click(1096));
+    EXPECT_EQ(Project().GetNodeList()->GetCount(), 0);
+}
+
+TEST_F(InputPages, NodePagePlacesNodesOnTheAxesOfAReferenceLine) {
+    // The viaduct's line without its row of nodes.
+    const std::string file = test::ReadWholeFile(VEXA_TEST_DATA "/../../examples/refline.inp");
+    const std::string line = Replaced(file, {"RFLNODE"}, "");
+    std::string messages;
+    Project().CommandConvert(&line, &messages, 0, 0);
+    ASSERT_EQ(messages, "");
+    CInputPage* nodes = StructureTab(1);
+    ASSERT_NE(nodes, nullptr);
+    ASSERT_TRUE(nodes->Click(1616));
+    ASSERT_TRUE(nodes->FocusItem(1615));
+    auto* lines = nodes->GetControl<CComboBox>(1615);
+    int viaduct = -1;
+    for (int i = 0; i < lines->GetCount(); ++i)
+        if (lines->GetText(i).find("Viaduct axis") != std::string::npos) viaduct = i;
+    ASSERT_GE(viaduct, 0);
+    ASSERT_TRUE(nodes->SelectItem(1615, viaduct));
+    const std::string text = Compose(nodes, {{1616, nullptr}, {1094, "1"}, {1095, "2"}, {1054, "5"}});
+    EXPECT_EQ(text, "AXIS2NOD 1  6  1 1  1   2  5  \r\n");
+    ASSERT_TRUE(nodes->Click(1096));
+    ASSERT_EQ(Project().GetNodeList()->GetCount(), 6);
+    for (int n = 1; n <= 6; ++n) EXPECT_DOUBLE_EQ(Project().GetNodePtr(n)->GetStationNo(), 90.0 * (n - 1)) << n;
+    // On the straight, before the crest curve that starts at station 152: 10 m + 4 m / 200 m x 90 m.
+    const CNode* second = Project().GetNodePtr(2);
+    EXPECT_NEAR(second->GetX(), 90.0, 1e-9);
+    EXPECT_NEAR(second->GetY(), 0.0, 1e-9);
+    EXPECT_NEAR(second->GetZ(), 11.8, 1e-9);
+}
+
+TEST_F(InputPages, SectionPageComposesByTypeAndRefusesWhatDoesNotRead) {
+    constexpr int kSections = 3;
+    CInputPage* sections = StructureTab(kSections);
+    ASSERT_NE(sections, nullptr);
+    EXPECT_EQ(sections->GetCommandText(), "");
+    struct Case {
+        std::vector<Step> steps;
+        const char* want;
+    };
+    const Case cases[] = {
+        {{{1179, "30000"}, {1195, "0.2"}},
+         "SECTINS  1  1  30000  0.2  0.000e+00  0.000e+00  0.000e+00  0.000e+00  \"\"  \r\n"},
+        // The values a rectangle hides are not written.
+        {{{1186, "7"}, {1187, "8"}, {1171, nullptr}, {1184, "0.5"}, {1185, "1.0"}, {1178, "Rectangle"}},
+         "SECTINS  1  3  30000  0.2  0.500  1.000  0.000  0.000  \"Rectangle\"  \r\n"},
+        {{{1172, nullptr}, {1177, "2"}, {1178, "Box"}},
+         "SECTINS  2  4  30000  0.2  0.500  1.000  7.000  8.000  \"Box\"  \r\n"},
+        // A spring takes no modulus and no ratio, whatever their texts hold.
+        {{{1179, "abc"}, {1174, nullptr}, {1178, "Spring"}},
+         "SECTINS  2  20  0  0.0  0.500  1.000  7.000  0.000  \"Spring\"  \r\n"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Compose(sections, c.steps), c.want);
+    EXPECT_FALSE(sections->GetDlgItem(1179)->IsWindowEnabled());
+    EXPECT_FALSE(sections->GetDlgItem(1183)->IsWindowVisible());
+    ASSERT_TRUE(sections->Click(1170));
+    EXPECT_EQ(sections->GetDlgItemText(1180), "Outer diameter [m]:");
+    EXPECT_FALSE(sections->GetDlgItem(1186)->IsWindowVisible());
+    EXPECT_TRUE(sections->GetDlgItem(1195)->IsWindowEnabled());
+    // A modulus that does not start with a number, and a name of 61 characters, compose nothing.
+    texts.clear();
+    const std::string before = sections->GetCommandText();
+    ASSERT_TRUE(sections->Type(1179, "abc"));
+    ASSERT_TRUE(sections->Click(CInputPage::kIdInsert));
+    ASSERT_TRUE(sections->Type(1179, "30000"));
+    ASSERT_TRUE(sections->Type(1178, std::string(61, 'n')));
+    ASSERT_TRUE(sections->Click(CInputPage::kIdInsert));
+    EXPECT_EQ(sections->GetCommandText(), before);
+    EXPECT_EQ(texts, (std::vector<std::string>{kPromptNumber, "Please enter no more than 60 characters."}));
+    ASSERT_TRUE(sections->Type(1178, std::string(60, 'n')));
+    ASSERT_TRUE(sections->Click(CInputPage::kIdInsert));
+    EXPECT_NE(sections->GetCommandText(), before);
+}
+
+TEST_F(InputPages, SectionPageAppliesWhatTheCommandFileGives) {
+    constexpr int kSections = 3;
+    CInputPage* sections = StructureTab(kSections);
+    ASSERT_NE(sections, nullptr);
+    const std::string text = Compose(sections, {{1179, "30000"}, {1195, "0.2"}, {1186, "3"}, {1171, nullptr},
+                                                {1184, "0.5"}, {1185, "1.0"}, {1178, "Rectangle"}});
+    ASSERT_EQ(text, "SECTINS  1  3  30000  0.2  0.500  1.000  0.000  0.000  \"Rectangle\"  \r\n");
+    ASSERT_TRUE(sections->Click(1096));
+    EXPECT_TRUE(shown.empty());
+    const std::vector<int> codes = {214};
+    const std::string listed = ProjectListings(codes, "pages.lst");
+    ASSERT_FALSE(listed.empty());
+    EXPECT_EQ(listed, BatchListings(BeamWith({}, ""), codes, "file.lst"));
+    // An empty text removes every frame-made section; the text is never stored.
+    sections->SetCommandText("");
+    sections->WriteTextControl();
+    ASSERT_TRUE(sections->Click(1096));
+    EXPECT_EQ(Project().GetRefLinePtr(0)->GetKeySectionList()->size(), 0u);
+    std::string stored;
+    Project().GetASCIICommand(307, &stored);
+    EXPECT_EQ(stored, "");
+}
+
+TEST_F(InputPages, JointMassAndWindPagesComposeTheirLines) {
+    constexpr int kJoints = 6, kMasses = 8, kWind = 9;
+    struct Case {
+        int tab;
+        std::vector<Step> steps;
+        const char* want;
+    };
+    const Case cases[] = {
+        {kJoints,
+         {{1108, "5"}, {1109, "5"}, {1557, nullptr}, {1151, nullptr}, {1152, nullptr}},
+         "JOINTINS     5     5     1       1      11\r\n"},
+        {kJoints,
+         {{1552, nullptr}, {1553, nullptr}, {1554, nullptr}, {1555, nullptr}, {1556, nullptr}, {1147, nullptr},
+          {1148, nullptr}, {1149, nullptr}, {1150, nullptr}},
+         "JOINTINS     5     5     1  111111  111111\r\n"},
+        {kMasses,
+         {{1108, "7"}, {1109, "7"}, {1865, nullptr}, {1165, "2.5"}, {1053, "1.2"}},
+         "ELEMMASS    7   7   1    4    0    2.500000  1.200000 \r\n"},
+        {kWind, {{1875, "1.2"}},
+         "WINDFACT 1  1  1  0.000 0.000 0.000  0.000 0.000 1.200 0.000 0.000 0.000 0.000\r\n"},
+    };
+    for (const Case& c : cases) {
+        CInputPage* page = StructureTab(c.tab);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(Compose(page, c.steps), c.want);
+    }
+    // "Rot. mass" after "All directions" takes X; "Density" goes back to all directions alone.
+    CInputPage* masses = StructureTab(kMasses);
+    EXPECT_TRUE(masses->IsDlgButtonChecked(1148));
+    ASSERT_TRUE(masses->Click(1866));
+    EXPECT_TRUE(masses->IsDlgButtonChecked(1142));
+    EXPECT_FALSE(masses->GetDlgItem(1148)->IsWindowVisible());
+    EXPECT_EQ(masses->GetDlgItemText(1151), "Rot. mass [ton*m2]:");
+    EXPECT_EQ(Compose(masses, {}), "ELEMMASS    7   7   1    5    1    2.500000  1.200000 \r\n");
+    ASSERT_TRUE(masses->Click(1864));
+    EXPECT_TRUE(masses->IsDlgButtonChecked(1148));
+    EXPECT_TRUE(masses->GetDlgItem(1148)->IsWindowVisible());
+    for (int id : {1142, 1143, 1144, 1053, 1153}) EXPECT_FALSE(masses->GetDlgItem(id)->IsWindowVisible()) << id;
+    EXPECT_EQ(masses->GetDlgItemText(1151), "Density [ton/m3]:");
+}
+
+TEST_F(InputPages, JointMassAndWindPagesApplyWhatTheCommandFileGives) {
+    constexpr int kJoints = 6, kMasses = 8, kWind = 9;
+    CInputPage* joints = StructureTab(kJoints);
+    ASSERT_NE(joints, nullptr);
+    const std::string jointText = Compose(joints, {{1108, "5"}, {1109, "5"}, {1557, nullptr}, {1152, nullptr}});
+    ASSERT_TRUE(joints->Click(1096));
+    CInputPage* masses = StructureTab(kMasses);
+    std::string massText = Compose(masses, {{1108, "7"}, {1109, "7"}, {1865, nullptr}, {1165, "2.5"}, {1053, "1.2"}});
+    massText = "ELEMMASS    1   10   1    1    0    2.500000  0.000000 \r\n" + massText;
+    masses->SetCommandText(massText);
+    masses->WriteTextControl();
+    ASSERT_TRUE(masses->Click(1096));
+    CInputPage* wind = StructureTab(kWind);
+    const std::string windText = Compose(wind, {{1109, "10"}, {1875, "1.2"}, {1871, "0.8"}});
+    ASSERT_TRUE(wind->Click(1096));
+    EXPECT_TRUE(shown.empty()) << shown.front();
+    const std::vector<int> codes = {230, 231};
+    const std::string listed = ProjectListings(codes, "pages.lst");
+    ASSERT_FALSE(listed.empty());
+    // The masses of the rows sum to 10 x 1 m x 0.5 m2 x 2.5 t/m3 + 2.5 t.
+    double sum = 0.0;
+    std::istringstream rows(listed);
+    for (std::string row; std::getline(rows, row);) {
+        size_t end = row.rfind("[ton]");
+        if (end == std::string::npos) continue;
+        while (end > 0 && row[end - 1] == ' ') --end;
+        const size_t start = row.rfind(' ', end - 1) + 1;
+        sum += std::stod(row.substr(start, end - start));
+    }
+    EXPECT_NEAR(sum, 15.0, 1e-9);
+    EXPECT_EQ(listed, BatchListings(BeamWith({}, jointText + massText + windText), codes, "file.lst"));
+    // An empty mass text removes every mass; an empty joint text leaves the joints.
+    for (CInputPage* page : {masses, joints}) {
+        page->SetCommandText("");
+        page->WriteTextControl();
+    }
+    StructureTab(kMasses);
+    ASSERT_TRUE(masses->Click(1096));
+    StructureTab(kJoints);
+    ASSERT_TRUE(joints->Click(1096));
+    for (CElement* e : *Project().GetElementList()) EXPECT_TRUE(e->GetMassList()->empty()) << e->GetNo();
+    EXPECT_EQ(Project().GetElementPtr(5)->GetJoint1(), 1.0);
+    EXPECT_EQ(Project().GetElementPtr(5)->GetJoint2(), 1.0);
+}
+
+// ==== The miscellaneous sheet
+
+namespace {
+
+CMiscPropSheet* MiscSheet(CFrameInput* wnd) {
+    if (!wnd->GetInputSheet(ID_MW_BUCKLING)) {
+        wnd->ChooseMenuItem(ID_MW_BUCKLING);
+        PumpMessages();
+    }
+    auto* frame = dynamic_cast<CMiscPropFrame*>(wnd->GetInputSheet(ID_MW_BUCKLING));
+    return frame ? frame->GetMiscSheet() : nullptr;
+}
+
+CInputPage* MiscTab(CFrameInput* wnd, int tab) {
+    CMiscPropSheet* sheet = MiscSheet(wnd);
+    if (!sheet) return nullptr;
+    sheet->SetActivePage(tab);
+    return sheet->GetInputPage(tab);
+}
+
+}  // namespace
+
+TEST_F(InputPages, MemberPageComposesAndAppliesWhatTheCommandFileGives) {
+    CMiscPropSheet* sheet = MiscSheet(wnd);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(wnd->GetInputSheet(ID_MW_BUCKLING)->GetWindowText(), "Buckling and miscellaneous input");
+    ASSERT_EQ(sheet->GetPageCount(), 3);
+    const char* const captions[] = {"Axial force", "Buckling", "Member data"};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(sheet->GetTabCaption(i), captions[i]) << i;
+    CInputPage* members = MiscTab(wnd, 2);
+    ASSERT_NE(members, nullptr);
+    // The defaults, with no question although the beam holds results.
+    EXPECT_EQ(Compose(members, {}), "MEMBER  1  COLUMN  1  1  1  \r\n");
+    EXPECT_TRUE(texts.empty());
+    ASSERT_TRUE(members->SelectItem(1749, 1));
+    EXPECT_EQ(Compose(members, {{1772, "4"}, {1178, "Girder"}}), "MEMBER  1  BEAM  1  4  1  Girder\r\n");
+    const std::string line = members->GetCommandText();
+    ASSERT_TRUE(members->Click(1096));
+    EXPECT_TRUE(shown.empty());
+    ASSERT_NE(Project().GetMemberPtr(1), nullptr);
+    const std::vector<int> codes = {720};
+    const std::string listed = ProjectListings(codes, "pages.lst");
+    EXPECT_NE(listed.find("Member no:      1, Name: Girder"), std::string::npos) << listed;
+    EXPECT_NE(listed.find("  Elements:1,2,3,4,"), std::string::npos) << listed;
+    EXPECT_EQ(listed, BatchListings(BeamWith({}, line), codes, "file.lst"));
+}
+
+TEST_F(InputPages, MiscSheetAppliesAllInItsOrderAndClearsWhatTheTextsDoNotName) {
+    std::vector<int> order;
+    for (const InputKind& k : CMiscPropSheet::MiscKinds()) order.push_back(k.groupCode);
+    EXPECT_EQ(order, (std::vector<int>{1800, 1501, 1109}));
+    // Element 5 carries buckling data and an axial force that no text names.
+    const std::string before = "BUCKLING  5  5  1  2 2 2  2 2 2\r\nAXIAL  5  5  1  1  -99\r\n";
+    std::string messages;
+    Project().CommandConvert(&before, &messages, 0, 0);
+    ASSERT_EQ(messages, "");
+    ASSERT_FALSE(Project().GetElementPtr(5)->GetAxialList()->empty());
+    CInputPage* axial = MiscTab(wnd, 0);
+    ASSERT_NE(axial, nullptr);
+    const std::string axialText = Compose(axial, {{1109, "4"}, {1856, "-1500"}});
+    CInputPage* buckling = MiscTab(wnd, 1);
+    const std::string bucklingText = Compose(buckling, {{1109, "4"}, {1990, "0.8"}});
+    CInputPage* members = MiscTab(wnd, 2);
+    const std::string memberText = Compose(members, {{1772, "4"}, {1178, "Column"}});
+    ASSERT_TRUE(MiscSheet(wnd)->PressButton(1055));
+    EXPECT_TRUE(shown.empty());
+    double data[2][3];
+    Project().GetElementPtr(5)->GetBucklingData(data);
+    for (auto& row : data)
+        for (double d : row) EXPECT_EQ(d, 0.0);
+    EXPECT_TRUE(Project().GetElementPtr(5)->GetAxialList()->empty());
+    const std::vector<int> codes = {241, 330, 720};
+    const std::string listed = ProjectListings(codes, "pages.lst");
+    ASSERT_FALSE(listed.empty());
+    EXPECT_EQ(listed, BatchListings(BeamWith({}, memberText + bucklingText + axialText), codes, "file.lst"));
+    // The texts are stored under their codes.
+    std::string stored;
+    Project().GetASCIICommand(1800, &stored);
+    EXPECT_EQ(stored, memberText);
+    Project().GetASCIICommand(1109, &stored);
+    EXPECT_EQ(stored, axialText);
+}
+
+TEST_F(InputPages, InsertedMemberLineIsAppliedWhenTheSheetCloses) {
+    CMiscPropSheet* sheet = MiscSheet(wnd);
+    ASSERT_NE(sheet, nullptr);
+    CInputPage* members = MiscTab(wnd, 2);
+    ASSERT_NE(members, nullptr);
+    EXPECT_EQ(sheet->GetButton(1054)->GetWindowText(), "Cancel");
+    Compose(members, {{1772, "3"}, {1178, "Pier"}});
+    EXPECT_TRUE(sheet->IsPending());
+    EXPECT_EQ(sheet->GetButton(1054)->GetWindowText(), "OK");
+    EXPECT_TRUE(texts.empty());
+    std::vector<MSG> posted;
+    MessageFilter old = SetMessageFilter([&posted](const MSG& m) {
+        if (m.message != WM_USER + 20) return false;
+        posted.push_back(m);
+        return true;
+    });
+    ASSERT_TRUE(sheet->PressButton(1054));
+    PumpMessages();
+    SetMessageFilter(old);
+    ASSERT_EQ(posted.size(), 1u);
+    ASSERT_NE(Project().GetMemberPtr(1), nullptr);
+    std::string stored;
+    Project().GetASCIICommand(1800, &stored);
+    EXPECT_EQ(stored, "MEMBER  1  COLUMN  1  3  1  Pier\r\n");
+}
+
+TEST_F(InputPages, TheOtherProgramsLockLeavesTheMiscSheetAlone) {
+    CInputPage* members = MiscTab(wnd, 2);
+    ASSERT_NE(members, nullptr);
+    members->SetCommandText("MEMBER  1  COLUMN  1  3  1  Pier\r\n");
+    members->WriteTextControl();
+    ASSERT_TRUE(WriteTextFile(CStructure::AdminFileName(Path("beam.vmd")), "1\n"));
+    for (int tab : {0, 1, 2}) {
+        CInputPage* page = MiscTab(wnd, tab);
+        const std::string text = page->GetCommandText();
+        for (int id : {CInputPage::kIdInsert, tab == 1 ? 1118 : 1096}) {
+            texts.clear();
+            ASSERT_TRUE(page->Click(id));
+            EXPECT_EQ(texts.size(), 1u) << tab << " " << id;
+            EXPECT_EQ(page->GetCommandText(), text);
+        }
+    }
+    EXPECT_EQ(Project().GetMemberPtr(1), nullptr);
+    EXPECT_FALSE(MiscSheet(wnd)->IsPending());
+}

@@ -174,10 +174,10 @@ TEST_F(InputSheet, OpensWithItsTabsTextsAndOneSectionsLine) {
     ASSERT_NE(zero, nullptr);
     EXPECT_EQ(zero->GetName(), "Sections");
     EXPECT_EQ(zero->GetType(), 0);
-    const char* const captions[] = {"Input file", "Nodes",        "Elements", "Elem. spec.", "Boundaries",
-                                    "Joints",     "Design sect.", "Mass",     "Wind fact."};
-    ASSERT_EQ(sheet->GetPageCount(), 9);
-    for (int i = 0; i < 9; ++i) EXPECT_EQ(sheet->GetTabCaption(i), captions[i]) << i;
+    const char* const captions[] = {"Input file", "Nodes",  "Elements",     "Sections", "Elem. spec.",
+                                    "Boundaries", "Joints", "Design sect.", "Mass",     "Wind fact."};
+    ASSERT_EQ(sheet->GetPageCount(), 10);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(sheet->GetTabCaption(i), captions[i]) << i;
     EXPECT_EQ(wnd->GetInputSheet(ID_MW_BUILD_GEOMETRY)->GetWindowText(), "Geometry input");
     // The buttons: 1054 "Cancel" (default), 1055, 1056, and 1057 hidden; 70 x 25 in a row.
     const int ids[] = {1054, 1055, 1056, 1057};
@@ -194,8 +194,8 @@ TEST_F(InputSheet, OpensWithItsTabsTextsAndOneSectionsLine) {
     // The stored texts come back in their tabs: the node line the batch stored, the boundaries.
     EXPECT_EQ(Tab(sheet, 1)->GetCommandText(), kNodeLine);
     EXPECT_EQ(Tab(sheet, 1)->GetControl<CEdit>(1081)->GetWindowText(), kNodeLine);
-    EXPECT_EQ(Tab(sheet, 4)->GetCommandText(), Stored(1003));
-    EXPECT_FALSE(Tab(sheet, 1)->GetDlgItem(1082)->IsWindowEnabled());
+    EXPECT_EQ(Tab(sheet, 5)->GetCommandText(), Stored(1003));
+    EXPECT_TRUE(Tab(sheet, 1)->GetDlgItem(1082)->IsWindowEnabled());
     // Closed and opened again: still one line 0.
     Press(1054);
     PumpMessages();
@@ -274,12 +274,12 @@ TEST_F(InputSheet, ImportSortsTheFilesLinesToTheirPages) {
     const Want want[] = {
         {1, kNodeLine},
         {2, "ELEM,    1,    10,  1,    1,    2,    1\r\n"},
-        {3, "ELSPINS, 1,    10,  1,    1,    0,    4\r\n"},
-        {4, "BOUNDINS, 1,  0, 0, 1, 1, 1, 1, 0, 0\r\nBOUNDINS, 11, 0, 0, 0, 1, 1, 1, 0, 0\r\n"},
-        {5, ""},
-        {6, "DESGINS, 1,    10,  1,    0,    1,    0.5\r\n"},
-        {7, ""},
+        {4, "ELSPINS, 1,    10,  1,    1,    0,    4\r\n"},
+        {5, "BOUNDINS, 1,  0, 0, 1, 1, 1, 1, 0, 0\r\nBOUNDINS, 11, 0, 0, 0, 1, 1, 1, 0, 0\r\n"},
+        {6, ""},
+        {7, "DESGINS, 1,    10,  1,    0,    1,    0.5\r\n"},
         {8, ""},
+        {9, ""},
     };
     for (const Want& w : want) EXPECT_EQ(Tab(sheet, w.tab)->GetCommandText(), w.text) << w.tab;
     // The page shows it when its tab does; the file field keeps the name without its extension.
@@ -305,7 +305,7 @@ TEST_F(InputSheet, ImportSortsTheFilesLinesToTheirPages) {
     page.UpdateData(false);
     ASSERT_TRUE(page.Click(1419));
     EXPECT_EQ(Tab(sheet, 1)->GetCommandText(), longLine + "\r\n");
-    EXPECT_EQ(Tab(sheet, 4)->GetCommandText(), "");
+    EXPECT_EQ(Tab(sheet, 5)->GetCommandText(), "");
     // The first import asked before reading, and its Yes deleted the results; no import asked again.
     EXPECT_EQ(texts.size(), 1u);
     EXPECT_EQ(Results(), 0);
@@ -405,7 +405,7 @@ TEST_F(InputSheet, TheEditGuardAsksOnceAndUndoesWhatTheUserDeclined) {
     EXPECT_EQ(Results(), 0);
     EXPECT_EQ(nodes->GetCommandText(), before + "N");
     EXPECT_EQ(sheet->GetButton(1054)->GetWindowText(), "OK");
-    CInputPage* bounds = Tab(sheet, 4);
+    CInputPage* bounds = Tab(sheet, 5);
     ASSERT_TRUE(bounds->Type(1081, "BOUNDINS, 1, 0, 0, 1, 1, 1, 1, 1, 1\r\n"));
     EXPECT_EQ(texts.size(), 2u);
     EXPECT_TRUE(sheet->IsPending());

@@ -186,7 +186,7 @@ TEST_F(LoadSheet, EachSheetFrameHasItsTitleHelpCloseAndButtonRow) {
         {ID_MW_MODELS, "Models and analyses", 402, 13, 32, true},
         {ID_MW_LOAD_DATA, "Load input", 401, 14, 40, true},
         {ID_MW_TENDONS, "Tendon input", 403, 16, 32, true},
-        {ID_MW_BUCKLING, "Buckling and miscellaneous input", 402, 20, 32, false},
+        {ID_MW_BUCKLING, "Buckling and miscellaneous input", 402, 20, 32, true},
         {ID_MW_LOADCOMBS, "Ord. load comb.", 184, 10, 40, true},
     };
     ASSERT_EQ(SheetFrames().size(), std::size(rows));

@@ -129,7 +129,7 @@
 #include "frame_app/sheets/LoadCombPropSheet.h"
 #include "frame_app/sheets/LoadPropSheet.h"
 #include "frame_app/sheets/ModelPropSheet.h"
-#include "frame_app/sheets/PageHostSheet.h"
+#include "frame_app/sheets/MiscPropSheet.h"
 #include "frame_app/sheets/RefLinePropSheet.h"
 #include "frame_app/sheets/RefLineZelpPage.h"
 #include "frame_app/sheets/TendonDesignDlg.h"
@@ -957,22 +957,29 @@ void ShowPrograms(Gallery& g) {
         CIndataPropSheet& sheet = *geometry->GetIndataSheet();
         for (int page : {0, 1}) {
             sheet.SetActivePage(page);
+            // The node page on consecutive axes of a reference line.
+            if (page == 1) sheet.GetPage(page)->Click(1616);
             g.host.SyncAll();
             Settle();
             Check(g, *sheet.GetPage(page));
             Photograph(g, *geometry, page == 0 ? "177-geometry-input-file.png" : "139-geometry-input-nodes.png");
         }
-        // The pages that compose their lines from fields: the elements, the element
-        // specifications in "Alpha" mode, the boundaries in master-slave mode, the design sections.
+        // The pages that compose their lines from fields: the elements, the sections (box girder),
+        // the element specifications in "Alpha" mode, the boundaries in master-slave mode, the
+        // joints, the design sections, the masses (point mass) and the wind factors.
         struct FieldTab {
             int index, click;
             const char* file;
         };
         for (const FieldTab& t : {FieldTab{2, 0, "140-geometry-elements.png"},
-                                  FieldTab{4, 0, "147-geometry-boundaries-ordinary.png"},
-                                  FieldTab{3, 1237, "150-geometry-element-specification.png"},
-                                  FieldTab{4, CBoundCondPrP::kIdMasterSlave, "147-geometry-boundaries.png"},
-                                  FieldTab{6, 0, "157-geometry-design-sections.png"}}) {
+                                  FieldTab{3, 1172, "210-geometry-sections.png"},
+                                  FieldTab{5, 0, "147-geometry-boundaries-ordinary.png"},
+                                  FieldTab{4, 1237, "150-geometry-element-specification.png"},
+                                  FieldTab{5, CBoundCondPrP::kIdMasterSlave, "147-geometry-boundaries.png"},
+                                  FieldTab{6, 0, "186-geometry-joints.png"},
+                                  FieldTab{7, 0, "157-geometry-design-sections.png"},
+                                  FieldTab{8, 1865, "285-geometry-masses.png"},
+                                  FieldTab{9, 0, "287-geometry-wind-factors.png"}}) {
             sheet.SetActivePage(t.index);
             if (t.click) sheet.GetPage(t.index)->Click(t.click);
             g.host.SyncAll();
@@ -1123,23 +1130,23 @@ void ShowPrograms(Gallery& g) {
                 design.DestroyWindow();
             }
         }
-        // The axial and buckling pages in a stand-in sheet of the framework (their own sheet
-        // comes later); the buckling-design page is the load-combination sheet's.
-        std::vector<InputKind> stability;
-        for (const InputKind& k : StabilityKinds())
-            if (k.groupCode != 1502) stability.push_back(k);
+        // The miscellaneous sheet: the axial-force, buckling and member pages.
         {
-            CPageHostFrame pages(wnd, stability, 13);
-            if (!pages.Create("Input pages")) return false;
-            CPageHostSheet& hosted = *pages.GetHostSheet();
+            if (!wnd->ChooseMenuItem(ID_MW_BUCKLING)) return false;
+            PumpMessages();
+            auto* misc = dynamic_cast<CMiscPropFrame*>(wnd->GetInputSheet(ID_MW_BUCKLING));
+            if (!misc || !misc->GetMiscSheet()) return false;
+            CMiscPropSheet& hosted = *misc->GetMiscSheet();
             for (int i = 0; i < hosted.GetPageCount(); ++i) {
                 hosted.SetActivePage(i);
                 CInputPage* page = hosted.GetInputPage(i);
                 g.host.SyncAll();
                 Settle();
                 Check(g, *page);
-                Photograph(g, pages, FileName(page->Kind().templateId, hosted.GetTabCaption(i)));
+                Photograph(g, *misc, FileName(page->Kind().templateId, hosted.GetTabCaption(i)));
             }
+            misc->ShowWindow(false);
+            PumpMessages();
         }
         // The reference-line copy dialog with the first line of the reference-line example as
         // its road alignment.
