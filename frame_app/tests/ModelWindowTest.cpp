@@ -14,6 +14,7 @@
 #include "frame_app/FrameApp.h"
 #include "frame_app/FrameInput.h"
 #include "frame_app/FrameResources.h"
+#include "frame_app/SectionStepDlg.h"
 #include "frame_app/VexaFrameDoc.h"
 #include "frame_app/VexaFrameView.h"
 #include "geometry/KeySection.h"
@@ -209,11 +210,17 @@ TEST_F(ModelWindow, EachDisplayModeSetsItsBarsLabelsCombosAndItems) {
         EXPECT_EQ(wnd->GetDlgItem(CFrameInput::kIdSections)->IsWindowVisible(), section);
     }
     EXPECT_EQ(ComboText(CFrameInput::kIdModels, 0), "    0   Default All         ");
-    // A mode's own item whose window comes later says so rather than doing nothing.
+    // A mode's own item opens its window: "Step sections..." the step dialog.
     ASSERT_TRUE(Run(ID_MW_VIEW_SECTIONS));
+    bool stepDialog = false;
+    PushModalScript([&](CWnd& w) {
+        stepDialog = dynamic_cast<CSectionStepDlg*>(&w) != nullptr;
+        static_cast<CDialog&>(w).EndDialog(IDCANCEL);
+    });
     ASSERT_TRUE(Run(ID_MW_STEP_SECTIONS));
-    ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0], "Stepping sections is not available yet.");
+    ClearModalScripts();
+    EXPECT_TRUE(stepDialog);
+    EXPECT_TRUE(texts.empty());
 }
 
 TEST_F(ModelWindow, ShowsAnEmptySectionWhereNoneCanBeMade) {
