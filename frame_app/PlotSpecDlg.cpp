@@ -196,7 +196,7 @@ constexpr DlgTemplate kDesResTemplate = {
     DR::kTemplateId, 319, 224, "Specify design results to plot", 0, DS_MODALFRAME | DS_CAPTION | DS_SYSMENU,
     kDesResControls};
 
-// A value spec or plot-type index outside its radios shows none chosen.
+// A value kind or plot-type index outside its radios shows none chosen.
 int RadioIndex(int value, int count) { return value >= 0 && value < count ? value : -1; }
 // The zoom radio index of a zoom flag, and back.
 int NoZoomOf(int flag) { return flag ? 0 : 1; }
