@@ -411,6 +411,16 @@ TEST_F(RefLineSheet, ApplyAllStoresTheTextsAndMovesNodesOnChangedLines) {
     std::string messages;
     batch.CommandConvert(&all, &messages, 0, 0);
     EXPECT_EQ(Listings(Project()), Listings(batch));
+    // And what vexa-batch lists for a command file of those lines.
+    const std::vector<int> codes = {401, 402, 405};
+    const std::string listPage = test::ListingLines(codes, Path("page.lst"));
+    Project().CommandConvert(&listPage, &messages, 0, 0);
+    ASSERT_TRUE(WriteTextFile(Path("lines.inp"), all + test::ListingLines(codes, Path("file.lst"))));
+    const auto run = test::RunBatch({"lines.inp"}, Path(""));
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    const std::string listed = test::ReadWholeFile(Path("page.lst"));
+    EXPECT_NE(listed.find("Road A"), std::string::npos) << listed;
+    EXPECT_EQ(listed, test::ReadWholeFile(Path("file.lst")));
     // A new sheet shows the stored texts.
     ASSERT_TRUE(sheet->PressButton(CInputSheet::kIdClose));
     PumpMessages();

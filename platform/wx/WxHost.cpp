@@ -255,9 +255,10 @@ private:
 CWxView::CWxView(CWxHost& host, CWnd& wnd, wxWindow* ownerTop) : m_host(host), m_hwnd(wnd.GetSafeHwnd()) {
     const std::string caption = wnd.GetWindowText();
     auto* asDialog = dynamic_cast<CDialog*>(&wnd);
-    if (asDialog && asDialog->GetTemplate().menuId != 0) {
-        // A dialog has no menu bar: a window whose template names a menu is a frame, sized by
-        // the user only when its template is resizable.
+    if (asDialog && (asDialog->GetTemplate().menuId != 0 || !wnd.GetToolBars().empty())) {
+        // A dialog has no menu bar or tool bars: a window whose template names a menu, or that
+        // made tool bars before it was shown, is a frame that paints, sized by the user only
+        // when its template is resizable.
         long style = wxDEFAULT_FRAME_STYLE;
         if (!(asDialog->GetTemplate().style & DS_RESIZABLE)) style &= ~(wxRESIZE_BORDER | wxMAXIMIZE_BOX);
         m_frame = new wxFrame(ownerTop, wxID_ANY, W(caption), wxDefaultPosition, wxDefaultSize, style);
