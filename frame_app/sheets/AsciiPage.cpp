@@ -249,28 +249,4 @@ void CAsciiFilePage::OnImport() {
     if (!m_member.confirmBeforeRead) sheet->ConfirmInputEdit();
 }
 
-// ==== The structure sheet's member
-
-namespace {
-
-constexpr AsciiBlock kStructureBlocks[] = {
-    {1412, 62008, "Node text", 62019, 1001},
-    {1414, 62009, "Element text", 62020, 1002},
-    {1415, 62010, "Geometric section text", 62021, 0},
-    {1416, 62011, "Element specification text", 62022, 1006},
-    {1417, 62012, "Boundary condition text", 62023, 1003},
-    {1562, 62032, "Joint text", 62024, 1004},
-    {1411, 62014, "Design section text", 62026, 1007},
-    {1418, 0, "Element mass text", 62060, 1008},
-    {1422, 0, "Element wind area text", 62061, 1009},
-};
-
-constexpr AsciiMember kStructureMember = {
-    "CAsciiPrP", 177,  "inp", " Input files (*.inp)|*.inp| All files (*.*)|*.*||", kStructureBlocks, true, true,
-    true,        true, false};
-
-}  // namespace
-
-const AsciiMember& StructureFileMember() { return kStructureMember; }
-
 }  // namespace vx

@@ -4,6 +4,8 @@
 // (Import!). The pages are one family driven by a member table (AsciiMember): the file kind, the
 // blocks the file holds in their order, and where the members differ. A command-file page never
 // changes the model: imported lines wait in the pages until they are applied.
+#include <array>
+#include <cstddef>
 #include <span>
 #include <string>
 
@@ -76,11 +78,59 @@ private:
     const AsciiMember& m_member;
 };
 
+// Where the include check boxes of a command-file page stand, on a page whose three group boxes
+// are `groupWidth` wide: the first `leftRows` blocks down the left column, the others down the
+// right column from `rightX`, each box `checkWidth` wide and 11 units below the one above; the
+// headlines box at `headlines`.
+struct AsciiLayout {
+    int groupWidth;
+    int leftRows;
+    int rightX;
+    int checkWidth;
+    DlgRect headlines;
+};
+
+// The controls of a command-file page, in tab order: the file group (the name and Browse...), the
+// add-or-replace group, the include group with one check box a block in the blocks' order (its
+// text the block's check text) and the headlines box, then Import! and Export!. Every member of
+// the family lays its page out this way; only the blocks and their columns differ.
+template <std::size_t N>
+constexpr std::array<DlgControl, N + 11> AsciiPageControls(const AsciiBlock (&blocks)[N], const AsciiLayout& at) {
+    static_assert(N <= CAsciiFilePage::kMaxBlocks, "one include flag a block");
+    using A = CAsciiFilePage;
+    // The groups stand 7 units in from the page's left edge, and what they hold ends 7 units
+    // short of their right edge: at x = groupWidth.
+    const int right = at.groupWidth;
+    std::array<DlgControl, N + 11> c{};
+    std::size_t n = 0;
+    c[n++] = {1053, CtlKind::GroupBox, nullptr, 62001, {7, 7, at.groupWidth, 34}, 0};
+    c[n++] = {1047, CtlKind::Static, nullptr, 62002, {14, 22, 20, 8}, 0};
+    c[n++] = {A::kIdFile, CtlKind::Edit, "", 0, {36, 20, right - 60 - 36, 13}, CS_BORDER | CS_TABSTOP};
+    c[n++] = {A::kIdBrowse, CtlKind::PushButton, nullptr, 62003, {right - 54, 19, 54, 14}, CS_TABSTOP};
+    c[n++] = {1409, CtlKind::GroupBox, nullptr, 62004, {7, 46, at.groupWidth, 36}, 0};
+    c[n++] = {A::kIdAdd, CtlKind::RadioButton, nullptr, 62005, {14, 57, right - 14, 10}, CS_GROUP | CS_TABSTOP};
+    c[n++] = {A::kIdReplace, CtlKind::RadioButton, nullptr, 62006, {14, 69, right - 14, 10}, 0};
+    c[n++] = {1410, CtlKind::GroupBox, nullptr, 62007, {7, 87, at.groupWidth, 68}, 0};
+    for (std::size_t i = 0; i < N; ++i) {
+        const AsciiBlock& b = blocks[i];
+        const bool left = static_cast<int>(i) < at.leftRows;
+        const int row = left ? static_cast<int>(i) : static_cast<int>(i) - at.leftRows;
+        // A box with a string number takes its text from the string table alone.
+        c[n++] = {b.checkId,
+                  CtlKind::CheckBox,
+                  b.checkTextId ? nullptr : b.checkText,
+                  b.checkTextId,
+                  {left ? 14 : at.rightX, 98 + 11 * row, at.checkWidth, 10},
+                  i == 0 ? CS_GROUP | CS_TABSTOP : CS_TABSTOP};
+    }
+    c[n++] = {A::kIdHeadlines, CtlKind::CheckBox, nullptr, 62017, at.headlines, CS_TABSTOP};
+    c[n++] = {A::kIdImport, CtlKind::PushButton, nullptr, 62015, {7, 160, 50, 14}, CS_TABSTOP};
+    c[n++] = {A::kIdExport, CtlKind::PushButton, nullptr, 62016, {64, 160, 50, 14}, CS_TABSTOP};
+    return c;
+}
+
 // The export text of a sheet: with headlines the project's name first; then each included block
 // as its separator and the text of its page.
 std::string ComposeExportText(const CInputSheet& sheet, std::span<const AsciiBlock> blocks, const int* flags);
-
-// The structure sheet's member.
-const AsciiMember& StructureFileMember();
 
 }  // namespace vx

@@ -122,29 +122,25 @@ constexpr InputKind kKinds[] = {
 constexpr int kPageCx = 280, kPageCy = 176;
 constexpr unsigned kPageStyle = DS_CHILD;
 
-using A = CAsciiFilePage;
-constexpr DlgControl kAsciiControls[] = {
-    {1053, CtlKind::GroupBox, nullptr, 62001, {7, 7, 266, 34}, 0},
-    {1047, CtlKind::Static, nullptr, 62002, {14, 22, 20, 8}, 0},
-    {A::kIdFile, CtlKind::Edit, "", 0, {36, 20, 170, 13}, CS_BORDER | CS_TABSTOP},
-    {A::kIdBrowse, CtlKind::PushButton, nullptr, 62003, {212, 19, 54, 14}, CS_TABSTOP},
-    {1409, CtlKind::GroupBox, nullptr, 62004, {7, 46, 266, 36}, 0},
-    {A::kIdAdd, CtlKind::RadioButton, nullptr, 62005, {14, 57, 252, 10}, CS_GROUP | CS_TABSTOP},
-    {A::kIdReplace, CtlKind::RadioButton, nullptr, 62006, {14, 69, 252, 10}, 0},
-    {1410, CtlKind::GroupBox, nullptr, 62007, {7, 87, 266, 68}, 0},
-    {1412, CtlKind::CheckBox, nullptr, 62008, {14, 98, 120, 10}, CS_GROUP | CS_TABSTOP},
-    {1414, CtlKind::CheckBox, nullptr, 62009, {14, 109, 120, 10}, CS_TABSTOP},
-    {1415, CtlKind::CheckBox, nullptr, 62010, {14, 120, 120, 10}, CS_TABSTOP},
-    {1416, CtlKind::CheckBox, nullptr, 62011, {14, 131, 120, 10}, CS_TABSTOP},
-    {1417, CtlKind::CheckBox, nullptr, 62012, {14, 142, 120, 10}, CS_TABSTOP},
-    {1562, CtlKind::CheckBox, nullptr, 62032, {142, 98, 120, 10}, CS_TABSTOP},
-    {1411, CtlKind::CheckBox, nullptr, 62014, {142, 109, 120, 10}, CS_TABSTOP},
-    {1418, CtlKind::CheckBox, "Element mass text", 0, {142, 120, 120, 10}, CS_TABSTOP},
-    {1422, CtlKind::CheckBox, "Element wind area text", 0, {142, 131, 120, 10}, CS_TABSTOP},
-    {A::kIdHeadlines, CtlKind::CheckBox, nullptr, 62017, {142, 142, 120, 10}, CS_TABSTOP},
-    {A::kIdImport, CtlKind::PushButton, nullptr, 62015, {7, 160, 50, 14}, CS_TABSTOP},
-    {A::kIdExport, CtlKind::PushButton, nullptr, 62016, {64, 160, 50, 14}, CS_TABSTOP},
+// ---- The command-file page
+
+constexpr AsciiBlock kStructureBlocks[] = {
+    {1412, 62008, "Node text", 62019, 1001},
+    {1414, 62009, "Element text", 62020, 1002},
+    {1415, 62010, "Geometric section text", 62021, 0},
+    {1416, 62011, "Element specification text", 62022, 1006},
+    {1417, 62012, "Boundary condition text", 62023, 1003},
+    {1562, 62032, "Joint text", 62024, 1004},
+    {1411, 62014, "Design section text", 62026, 1007},
+    {1418, 0, "Element mass text", 62060, 1008},
+    {1422, 0, "Element wind area text", 62061, 1009},
 };
+
+constexpr AsciiMember kStructureMember = {
+    "CAsciiPrP", 177,  "inp", " Input files (*.inp)|*.inp| All files (*.*)|*.*||", kStructureBlocks, true, true,
+    true,        true, false};
+
+constexpr auto kAsciiControls = AsciiPageControls(kStructureBlocks, {266, 5, 142, 120, {142, 142, 120, 10}});
 constexpr DlgTemplate kAsciiTemplate = {177, kPageCx, kPageCy, nullptr, 62000, kPageStyle, kAsciiControls};
 
 // ---- Strings
@@ -223,7 +219,9 @@ std::vector<const DlgTemplate*> InputSheetTemplates() {
 
 std::span<const InputKind> CIndataPropSheet::StructureKinds() { return kKinds; }
 
-CAsciiPrP::CAsciiPrP() : CAsciiFilePage(kAsciiTemplate, StructureFileMember()) {}
+CAsciiPrP::CAsciiPrP() : CAsciiFilePage(kAsciiTemplate, kStructureMember) {}
+
+const AsciiMember& StructureFileMember() { return kStructureMember; }
 
 namespace {
 

@@ -24,6 +24,9 @@ public:
     CAsciiPrP();
 };
 
+// The structure sheet's member of the command-file family.
+const AsciiMember& StructureFileMember();
+
 class CIndataPropSheet : public CInputSheet {
 public:
     static constexpr unsigned kCloseMessage = 6;  // WM_USER + 6

@@ -110,23 +110,7 @@ constexpr AsciiMember kCombMember = {
     false,
 };
 
-using A = CAsciiFilePage;
-constexpr DlgControl kAsciiControls[] = {
-    {1053, CtlKind::GroupBox, nullptr, 62001, {7, 7, 266, 34}, 0},
-    {1047, CtlKind::Static, nullptr, 62002, {14, 22, 20, 8}, 0},
-    {A::kIdFile, CtlKind::Edit, "", 0, {36, 20, 170, 13}, CS_BORDER | CS_TABSTOP},
-    {A::kIdBrowse, CtlKind::PushButton, nullptr, 62003, {212, 19, 54, 14}, CS_TABSTOP},
-    {1409, CtlKind::GroupBox, nullptr, 62004, {7, 46, 266, 36}, 0},
-    {A::kIdAdd, CtlKind::RadioButton, nullptr, 62005, {14, 57, 252, 10}, CS_GROUP | CS_TABSTOP},
-    {A::kIdReplace, CtlKind::RadioButton, nullptr, 62006, {14, 69, 252, 10}, 0},
-    {1410, CtlKind::GroupBox, nullptr, 62007, {7, 87, 266, 68}, 0},
-    {1412, CtlKind::CheckBox, nullptr, 62040, {14, 98, 160, 10}, CS_GROUP | CS_TABSTOP},
-    {1414, CtlKind::CheckBox, "Sorted combination text", 0, {14, 109, 160, 10}, CS_TABSTOP},
-    {1415, CtlKind::CheckBox, "Sorted combination line text", 0, {14, 120, 160, 10}, CS_TABSTOP},
-    {A::kIdHeadlines, CtlKind::CheckBox, nullptr, 62017, {14, 142, 160, 10}, CS_TABSTOP},
-    {A::kIdImport, CtlKind::PushButton, nullptr, 62015, {7, 160, 50, 14}, CS_TABSTOP},
-    {A::kIdExport, CtlKind::PushButton, nullptr, 62016, {64, 160, 50, 14}, CS_TABSTOP},
-};
+constexpr auto kAsciiControls = AsciiPageControls(kCombBlocks, {266, 3, 0, 160, {14, 142, 160, 10}});
 constexpr DlgTemplate kAsciiTemplate = {179, 280, 176, nullptr, 62000, DS_CHILD, kAsciiControls};
 
 // ---- The progress window

@@ -54,29 +54,7 @@ constexpr AsciiMember kLoadMember = {
     "%i AXIAL line was not read: axial forces are entered on the buckling and miscellaneous sheet.",
 };
 
-using A = CAsciiFilePage;
-constexpr DlgControl kAsciiControls[] = {
-    {1053, CtlKind::GroupBox, nullptr, 62001, {7, 7, 266, 34}, 0},
-    {1047, CtlKind::Static, nullptr, 62002, {14, 22, 20, 8}, 0},
-    {A::kIdFile, CtlKind::Edit, "", 0, {36, 20, 170, 13}, CS_BORDER | CS_TABSTOP},
-    {A::kIdBrowse, CtlKind::PushButton, nullptr, 62003, {212, 19, 54, 14}, CS_TABSTOP},
-    {1409, CtlKind::GroupBox, nullptr, 62004, {7, 46, 266, 36}, 0},
-    {A::kIdAdd, CtlKind::RadioButton, nullptr, 62005, {14, 57, 252, 10}, CS_GROUP | CS_TABSTOP},
-    {A::kIdReplace, CtlKind::RadioButton, nullptr, 62006, {14, 69, 252, 10}, 0},
-    {1410, CtlKind::GroupBox, nullptr, 62007, {7, 87, 266, 68}, 0},
-    {1412, CtlKind::CheckBox, "Load text", 0, {14, 98, 124, 10}, CS_GROUP | CS_TABSTOP},
-    {1414, CtlKind::CheckBox, "External displacement text", 0, {14, 109, 124, 10}, CS_TABSTOP},
-    {1415, CtlKind::CheckBox, "External sect.forces text", 0, {14, 120, 124, 10}, CS_TABSTOP},
-    {1416, CtlKind::CheckBox, "Traffic line text", 0, {14, 131, 124, 10}, CS_TABSTOP},
-    {1417, CtlKind::CheckBox, "Traffic load text", 0, {14, 142, 124, 10}, CS_TABSTOP},
-    {1562, CtlKind::CheckBox, "Creep combination text", 0, {142, 98, 124, 10}, CS_TABSTOP},
-    {1411, CtlKind::CheckBox, "Creep load text", 0, {142, 109, 124, 10}, CS_TABSTOP},
-    {1418, CtlKind::CheckBox, "Dynamic load text", 0, {142, 120, 124, 10}, CS_TABSTOP},
-    {1422, CtlKind::CheckBox, "Axial load text", 0, {142, 131, 124, 10}, CS_TABSTOP},
-    {A::kIdHeadlines, CtlKind::CheckBox, nullptr, 62017, {142, 142, 124, 10}, CS_TABSTOP},
-    {A::kIdImport, CtlKind::PushButton, nullptr, 62015, {7, 160, 50, 14}, CS_TABSTOP},
-    {A::kIdExport, CtlKind::PushButton, nullptr, 62016, {64, 160, 50, 14}, CS_TABSTOP},
-};
+constexpr auto kAsciiControls = AsciiPageControls(kLoadBlocks, {266, 5, 142, 124, {142, 142, 124, 10}});
 constexpr DlgTemplate kAsciiTemplate = {271, 280, 176, nullptr, 62000, DS_CHILD, kAsciiControls};
 
 constexpr ResourceString kStrings[] = {

@@ -105,26 +105,7 @@ constexpr AsciiMember kRefLineMember = {
     kRefLineBlocks,     true, true, false, true, false,
 };
 
-using A = CAsciiFilePage;
-constexpr DlgControl kAsciiControls[] = {
-    {1053, CtlKind::GroupBox, nullptr, 62001, {7, 7, 326, 34}, 0},
-    {1047, CtlKind::Static, nullptr, 62002, {14, 22, 20, 8}, 0},
-    {A::kIdFile, CtlKind::Edit, "", 0, {36, 20, 230, 13}, CS_BORDER | CS_TABSTOP},
-    {A::kIdBrowse, CtlKind::PushButton, nullptr, 62003, {272, 19, 54, 14}, CS_TABSTOP},
-    {1409, CtlKind::GroupBox, nullptr, 62004, {7, 46, 326, 36}, 0},
-    {A::kIdAdd, CtlKind::RadioButton, nullptr, 62005, {14, 57, 312, 10}, CS_GROUP | CS_TABSTOP},
-    {A::kIdReplace, CtlKind::RadioButton, nullptr, 62006, {14, 69, 312, 10}, 0},
-    {1410, CtlKind::GroupBox, nullptr, 62007, {7, 87, 326, 68}, 0},
-    {1423, CtlKind::CheckBox, nullptr, 62858, {14, 98, 150, 10}, CS_GROUP | CS_TABSTOP},
-    {1424, CtlKind::CheckBox, nullptr, 62860, {14, 109, 150, 10}, CS_TABSTOP},
-    {1422, CtlKind::CheckBox, nullptr, 62851, {14, 120, 150, 10}, CS_TABSTOP},
-    {1575, CtlKind::CheckBox, nullptr, 62852, {172, 98, 150, 10}, CS_TABSTOP},
-    {1576, CtlKind::CheckBox, nullptr, 62864, {172, 109, 150, 10}, CS_TABSTOP},
-    {1577, CtlKind::CheckBox, nullptr, 62877, {172, 120, 150, 10}, CS_TABSTOP},
-    {A::kIdHeadlines, CtlKind::CheckBox, nullptr, 62017, {172, 142, 150, 10}, CS_TABSTOP},
-    {A::kIdImport, CtlKind::PushButton, nullptr, 62015, {7, 160, 50, 14}, CS_TABSTOP},
-    {A::kIdExport, CtlKind::PushButton, nullptr, 62016, {64, 160, 50, 14}, CS_TABSTOP},
-};
+constexpr auto kAsciiControls = AsciiPageControls(kRefLineBlocks, {326, 3, 172, 150, {172, 142, 150, 10}});
 constexpr DlgTemplate kAsciiTemplate = {247, 340, 252, nullptr, 62000, DS_CHILD, kAsciiControls};
 
 constexpr ResourceString kStrings[] = {
