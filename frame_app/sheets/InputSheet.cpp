@@ -26,8 +26,10 @@
 #include <map>
 #include <system_error>
 
+#include "analysis/Frame.h"
 #include "frame_app/ErrAndWarDlg.h"
 #include "frame_app/FrameResources.h"
+#include "model/FrameDrawAtt.h"
 #include "model/Id.h"
 #include "model/Structure.h"
 #include "platform/MessageBox.h"
@@ -308,23 +310,12 @@ void CInputSheet::ApplyAllPages() {
     if (!CanChange() || !m_structure || !MayApplyAll()) return;
     CWaitCursor wait;
     m_pending = 0;
-    DataChanged();
+    ApplyAllDataChanged();
     SetOkCaption();
     RefreshPageTexts();
     PrepareApplyAll();
     std::string messages;
-    for (const InputKind& k : m_kinds) {
-        if (k.role == InputKind::Page) {
-            CInputPage* page = PageOf(k.groupCode);
-            const std::string text = page ? page->GetCommandText() : std::string();
-            ApplyKind(k, text, messages);
-            m_structure->SetASCIICommand(k.groupCode, text);
-        } else if (k.role == InputKind::Reapply) {
-            std::string stored;
-            m_structure->GetASCIICommand(k.groupCode, &stored);
-            if (stored.size() > 5) ApplyKind(k, stored, messages);
-        }
-    }
+    ApplyAllRows(messages);
     if (!messages.empty()) ShowMessages(messages);
     FollowApplyAll();
     if (m_window) {
@@ -332,6 +323,33 @@ void CInputSheet::ApplyAllPages() {
         m_window->UpdatePlotDialogs();
     }
     m_pending = 0;
+}
+
+void CInputSheet::ApplyAllRows(std::string& messages) {
+    for (const InputKind& k : m_kinds) ApplyAllRow(k, messages);
+}
+
+void CInputSheet::ApplyAllRow(const InputKind& kind, std::string& messages) {
+    if (kind.role == InputKind::Page) {
+        const std::string text = PageText(kind.groupCode);
+        ApplyKind(kind, text, messages);
+        m_structure->SetASCIICommand(kind.groupCode, text);
+    } else if (kind.role == InputKind::Reapply) {
+        std::string stored;
+        m_structure->GetASCIICommand(kind.groupCode, &stored);
+        if (stored.size() > 5) ApplyKind(kind, stored, messages);
+    }
+}
+
+std::string CInputSheet::PageText(int groupCode) const {
+    const CInputPage* page = PageOf(groupCode);
+    return page ? page->GetCommandText() : std::string();
+}
+
+void CInputSheet::EmptyFramePlotLists() {
+    if (m_window)
+        if (CFrame* frame = m_window->GetFrame())
+            if (CFrameDrawAtt* att = frame->GetFrameDrawAtt()) att->EmptyPlotLists(-1);
 }
 
 void CInputSheet::ClearPageTexts() {

@@ -194,8 +194,20 @@ protected:
     // what follows them (before the model window's refresh).
     virtual bool MayApplyAll() const { return true; }
     virtual void DataChanged();
+    // The data change apply all announces: DataChanged unless the sheet says.
+    virtual void ApplyAllDataChanged() { DataChanged(); }
     virtual void PrepareApplyAll() {}
     virtual void FollowApplyAll() {}
+    // Apply all's walk of the table, in its order: each row's step, the messages gathered.
+    void ApplyAllRows(std::string& messages);
+    // One row's step: a page row's text (empty without its page) applied and stored under its
+    // group code whatever its conversion said; a reapply row's stored text applied again when it
+    // is longer than 5 characters; a built row nothing.
+    virtual void ApplyAllRow(const InputKind& kind, std::string& messages);
+    // The text of the page of a group code; empty when the sheet has no such page.
+    std::string PageText(int groupCode) const;
+    // The plot lists of the model window's frame emptied: what they name may go with the apply.
+    void EmptyFramePlotLists();
     void AddInputPage(std::unique_ptr<CInputPage> page, bool tab);
 
     CWnd* m_frame;

@@ -18,8 +18,8 @@
 //
 // Apply all (ApplyAllPages): the change permission; the model window's combination change; the
 // typed pages read back; the progress window made; the four kinds in the table's order, each text
-// stored whatever its conversion said and the sheet redrawn; the messages once; the model window
-// refreshed; the pending flag cleared; the progress window destroyed.
+// stored whatever its conversion said and the sheet redrawn (ApplyAllRow); the messages once; the
+// model window refreshed; the pending flag cleared; the progress window destroyed.
 #include "frame_app/sheets/LoadCombPropSheet.h"
 
 #include <iterator>
@@ -295,16 +295,7 @@ void CLoadCombPropSheet::ApplyAllPages() {
     progress.Create(this);
     m_status = progress.Status();
     std::string messages;
-    for (const InputKind& k : m_kinds) {
-        CInputPage* page = PageOf(k.groupCode);
-        const std::string text = page ? page->GetCommandText() : std::string();
-        ApplyKind(k, text, messages);
-        m_structure->SetASCIICommand(k.groupCode, text);
-        if (IsWindow()) {
-            Invalidate(true);
-            UpdateWindow();
-        }
-    }
+    ApplyAllRows(messages);
     m_status = nullptr;
     if (!messages.empty()) ShowMessages(messages);
     if (m_window) {
@@ -313,6 +304,15 @@ void CLoadCombPropSheet::ApplyAllPages() {
     }
     m_pending = 0;
     progress.DestroyWindow();
+}
+
+void CLoadCombPropSheet::ApplyAllRow(const InputKind& kind, std::string& messages) {
+    CInputSheet::ApplyAllRow(kind, messages);
+    // The progress window stands over the sheet: the sheet is drawn again after each kind.
+    if (IsWindow()) {
+        Invalidate(true);
+        UpdateWindow();
+    }
 }
 
 void CLoadCombPropSheet::ComposeExportText(const int flags[kExportFlags], std::string* out) {

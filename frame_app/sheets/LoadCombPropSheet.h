@@ -87,6 +87,7 @@ protected:
     unsigned CloseMessage() const override { return kCloseMessage; }
     unsigned HelpContext() const override { return kHelpContext; }
     void DataChanged() override;
+    void ApplyAllRow(const InputKind& kind, std::string& messages) override;
 
 private:
     // The caller's status line, or a progress window of this sheet's own while `work` runs.

@@ -11,10 +11,8 @@
 // (PrepareApplyAll); then the eight kinds in the table's order, each text stored.
 #include "frame_app/sheets/LoadPropSheet.h"
 
-#include "analysis/Frame.h"
 #include "frame_app/sheets/LoadDataPages.h"
 #include "frame_app/sheets/LoadPages.h"
-#include "model/FrameDrawAtt.h"
 #include "model/Structure.h"
 
 namespace vx {
@@ -124,9 +122,7 @@ void CLoadPropSheet::DataChanged() {
 }
 
 void CLoadPropSheet::PrepareApplyAll() {
-    if (m_window)
-        if (CFrame* frame = m_window->GetFrame())
-            if (CFrameDrawAtt* att = frame->GetFrameDrawAtt()) att->EmptyPlotLists(-1);
+    EmptyFramePlotLists();
     m_structure->DeleteAllExternalLoadcases();
     m_structure->DeleteAllExternalLoadcombinations();
 }

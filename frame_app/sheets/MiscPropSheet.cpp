@@ -4,20 +4,18 @@
 // BEAM, or "-1" when no type is chosen), the first and last element and the increment; then the
 // name as typed, without quotes, and "\r\n".
 //
-// Apply all (ApplyAllPages), in order: the change permission; the model window's model change;
-// the typed pages read back; the frame's plot lists emptied; members, buckling data and axial
+// Apply all (CInputSheet::ApplyAllPages with this sheet's steps), in order: the change
+// permission; the model window's model change (ApplyAllDataChanged); the typed pages read back;
+// the frame's plot lists emptied (PrepareApplyAll); members, buckling data and axial
 // forces, each text stored under its code whatever its conversion said; the messages once; the
 // model frame rebuilt, the model window refreshed and the result plot dialogs' lists reloaded;
-// the pending flag cleared.
+// the pending flag cleared. The model frame is rebuilt in FollowApplyAll.
 #include "frame_app/sheets/MiscPropSheet.h"
 
 #include <iterator>
 
-#include "analysis/Frame.h"
 #include "frame_app/sheets/StabilityPages.h"
-#include "model/FrameDrawAtt.h"
 #include "model/Structure.h"
-#include "platform/Progress.h"
 
 namespace vx {
 
@@ -156,30 +154,12 @@ void CMiscPropSheet::DataChanged() {
     if (m_window) m_window->OnLoadDataChanged();
 }
 
-void CMiscPropSheet::ApplyAllPages() {
-    if (!CanChange() || !m_structure) return;
-    CWaitCursor wait;
-    m_pending = 0;
+void CMiscPropSheet::ApplyAllDataChanged() {
     if (m_window) m_window->OnModelDataChanged();
-    SetOkCaption();
-    RefreshPageTexts();
-    if (m_window)
-        if (CFrame* frame = m_window->GetFrame())
-            if (CFrameDrawAtt* att = frame->GetFrameDrawAtt()) att->EmptyPlotLists(-1);
-    std::string messages;
-    for (const InputKind& k : m_kinds) {
-        CInputPage* page = PageOf(k.groupCode);
-        const std::string text = page ? page->GetCommandText() : std::string();
-        ApplyKind(k, text, messages);
-        m_structure->SetASCIICommand(k.groupCode, text);
-    }
-    if (!messages.empty()) ShowMessages(messages);
-    if (m_window) {
-        m_window->UpdateModelFrame();
-        m_window->RefreshModel();
-        m_window->UpdatePlotDialogs();
-    }
-    m_pending = 0;
+}
+
+void CMiscPropSheet::FollowApplyAll() {
+    if (m_window) m_window->UpdateModelFrame();
 }
 
 }  // namespace vx

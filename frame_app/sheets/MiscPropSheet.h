@@ -58,7 +58,6 @@ public:
     int ApplyBucklingText(const std::string& text, std::string& messages) { return ApplyGroup(1501, text, messages); }
     int ApplyAxialText(const std::string& text, std::string& messages) { return ApplyGroup(1109, text, messages); }
 
-    void ApplyAllPages() override;
     // Input the user made without the sheet's question still waits for the sheet's apply all.
     void MarkPending() {
         m_pending = 1;
@@ -70,6 +69,11 @@ protected:
     unsigned HelpContext() const override { return kHelpContext; }
     // The edit guard gives up the results of the load data; apply all those of the model.
     void DataChanged() override;
+    void ApplyAllDataChanged() override;
+    // Apply all empties the frame's plot lists first and rebuilds the model frame after the
+    // messages.
+    void PrepareApplyAll() override { EmptyFramePlotLists(); }
+    void FollowApplyAll() override;
 
 private:
     CMemResBase* m_results;

@@ -5,20 +5,20 @@
 // when "Use existing Model" is off), the action code (1/-1 models, 2/-2 sequences, 3/-3 elements)
 // and From, To, Step; then the name in double quotes and " \r\n".
 //
-// Apply all (ApplyAllPages), in order: the change permission; the model window's model change;
-// the typed pages read back; the frame's plot lists emptied; the five kinds in the table's order,
-// each text stored under its code whatever its conversion said; the messages once; the model
-// frame rebuilt and the model window refreshed; the pending flag cleared.
+// Apply all (CInputSheet::ApplyAllPages with this sheet's steps), in order: the change
+// permission; the model window's model change; the typed pages read back; the frame's plot lists
+// emptied (PrepareApplyAll); the five kinds in the table's order, each text stored under its code
+// whatever its conversion said, the construction sequences through ApplyConstrSeqText
+// (ApplyAllRow); the messages once; the model frame rebuilt (FollowApplyAll) and the model window
+// refreshed; the pending flag cleared.
 #include "frame_app/sheets/ModelPropSheet.h"
 
 #include <iterator>
 
-#include "analysis/Frame.h"
 #include "frame_app/sheets/AnalysisPages.h"
-#include "model/FrameDrawAtt.h"
+#include "model/Element.h"
 #include "model/Model.h"
 #include "model/Structure.h"
-#include "platform/Progress.h"
 
 namespace vx {
 
@@ -507,33 +507,16 @@ int CModelPropSheet::ApplyConstrSeqText(const std::string& text, std::string& me
     return ApplyGroup(1201, text, messages);
 }
 
-void CModelPropSheet::ApplyAllPages() {
-    if (!CanChange() || !m_structure) return;
-    CWaitCursor wait;
-    m_pending = 0;
-    DataChanged();
-    SetOkCaption();
-    RefreshPageTexts();
-    if (m_window)
-        if (CFrame* frame = m_window->GetFrame())
-            if (CFrameDrawAtt* att = frame->GetFrameDrawAtt()) att->EmptyPlotLists(-1);
-    std::string messages;
-    for (const InputKind& k : m_kinds) {
-        CInputPage* page = PageOf(k.groupCode);
-        const std::string text = page ? page->GetCommandText() : std::string();
-        if (k.groupCode == 1201)
-            ApplyConstrSeqText(text, messages);
-        else
-            ApplyKind(k, text, messages);
-        m_structure->SetASCIICommand(k.groupCode, text);
-    }
-    if (!messages.empty()) ShowMessages(messages);
-    if (m_window) {
-        m_window->UpdateModelFrame();
-        m_window->RefreshModel();
-        m_window->UpdatePlotDialogs();
-    }
-    m_pending = 0;
+void CModelPropSheet::ApplyAllRow(const InputKind& kind, std::string& messages) {
+    // The construction sequences have no tab, yet apply all applies and stores their text too.
+    if (kind.groupCode != 1201) return CInputSheet::ApplyAllRow(kind, messages);
+    const std::string text = PageText(kind.groupCode);
+    ApplyConstrSeqText(text, messages);
+    m_structure->SetASCIICommand(kind.groupCode, text);
+}
+
+void CModelPropSheet::FollowApplyAll() {
+    if (m_window) m_window->UpdateModelFrame();
 }
 
 void CModelPropSheet::ComposeExportText(const int flags[kExportFlags], std::string* out) {

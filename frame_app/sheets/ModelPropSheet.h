@@ -102,13 +102,17 @@ public:
     int ApplyCalcGroupText(const std::string& text, std::string& messages) { return ApplyGroup(1204, text, messages); }
     int ApplyAnalysisText(const std::string& text, std::string& messages) { return ApplyGroup(1205, text, messages); }
 
-    void ApplyAllPages() override;
     void ComposeExportText(const int flags[kExportFlags], std::string* out);
     void UpdatePageControls() { RefreshPages(); }
 
 protected:
     unsigned CloseMessage() const override { return kCloseMessage; }
     unsigned HelpContext() const override { return kHelpContext; }
+    // Apply all empties the frame's plot lists first, runs the construction-sequence text through
+    // its own apply and rebuilds the model frame after the messages.
+    void PrepareApplyAll() override { EmptyFramePlotLists(); }
+    void ApplyAllRow(const InputKind& kind, std::string& messages) override;
+    void FollowApplyAll() override;
 
 private:
     CAsciiModelPrP m_ascii;

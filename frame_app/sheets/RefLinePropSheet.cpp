@@ -262,12 +262,7 @@ void CRefLinePropSheet::ApplyAllPages() {
     SetOkCaption();
     RefreshPageTexts();
     std::string messages;
-    for (const InputKind& k : m_kinds) {
-        CInputPage* page = PageOf(k.groupCode);
-        const std::string text = page ? page->GetCommandText() : std::string();
-        ApplyKind(k, text, messages);
-        m_structure->SetASCIICommand(k.groupCode, text);
-    }
+    ApplyAllRows(messages);
     if (!messages.empty()) ShowMessages(messages);
     if (m_window) {
         // Nodes may stand on the lines that changed.

@@ -30,7 +30,6 @@
 #include "design/Tendon.h"
 #include "frame_app/FrameResources.h"
 #include "frame_app/sheets/TendonPages.h"
-#include "model/FrameDrawAtt.h"
 #include "model/Structure.h"
 #include "persistence/VexaBase.h"
 #include "platform/Progress.h"
@@ -160,17 +159,10 @@ void CTendonPropSheet::ApplyAllPages() {
     DataChanged();
     SetOkCaption();
     RefreshPageTexts();
-    if (m_window)
-        if (CFrame* frame = m_window->GetFrame())
-            if (CFrameDrawAtt* att = frame->GetFrameDrawAtt()) att->EmptyPlotLists(-1);
+    EmptyFramePlotLists();
     // 4.
     std::string messages;
-    for (const InputKind& k : m_kinds) {
-        CInputPage* page = PageOf(k.groupCode);
-        const std::string text = page ? page->GetCommandText() : std::string();
-        ApplyKind(k, text, messages);
-        m_structure->SetASCIICommand(k.groupCode, text);
-    }
+    ApplyAllRows(messages);
     // 5.
     if (opened) base->CloseBase();
     // 6.
