@@ -22,6 +22,7 @@
 #include "frame_app/sheets/LoadCombPropSheet.h"
 #include "frame_app/sheets/ModelPropSheet.h"
 #include "frame_app/sheets/SheetFrames.h"
+#include "frame_app/tests/SheetFixture.h"
 #include "model/ConstrSeq.h"
 #include "model/Id.h"
 #include "model/Loadcomb.h"
@@ -44,103 +45,38 @@ const char* const kSimpleBeam = VEXA_TEST_DATA "/../../examples/simple-beam-solv
 constexpr int kOrd = 1, kSort = 2, kLine = 3;
 const std::string kExampleComb = "ORDCOMB  10  ULS  LC    1  1.350  2  1.500  \"ULS dead + live\"  \r\n";
 
-struct Step {
-    int id;
-    const char* typed;  // null: a click
-    int item = -1;      // >= 0: that item chosen in the list `id`
-};
+using sheettest::Step;
 
-class LoadCombSheet : public ::testing::Test {
+class LoadCombSheet : public sheettest::SheetTest {
 protected:
     // `solved`: the beam as the example leaves it; otherwise without its SOLVE and CALCCOMB.
     void Open(bool solved) {
-        m_dir = fs::temp_directory_path() / ("vexa-comb-sheet-" + std::to_string(getpid()));
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
+        NewFolder("comb-sheet");
         std::string input = test::ReadWholeFile(kSimpleBeam);
         if (!solved) input = Without(input, {"SOLVE", "CALCCOMB"});
         ASSERT_TRUE(WriteTextFile(Path("beam.inp"), input));
-        const auto batch = test::RunBatch({"--save", "beam.vmd", "beam.inp"}, m_dir);
-        ASSERT_EQ(batch.exitCode, 0) << batch.out << batch.err;
-        m_oldBoxes = SetMessageBoxHandler([this](const std::string& text, const std::string&, unsigned) {
+        ASSERT_NO_FATAL_FAILURE(SaveProject("beam.vmd", "beam.inp"));
+        AnswerBoxes([this](const std::string& text, const std::string&, unsigned) {
             texts.push_back(text);
             return IDYES;
         });
-        ASSERT_TRUE(app.InitInstance());
-        doc = dynamic_cast<CVexaFrameDoc*>(app.OpenDocumentFile(Path("beam.vmd")));
-        ASSERT_NE(doc, nullptr);
-        view = dynamic_cast<CVexaFrameView*>(doc->GetViews().front());
-        ASSERT_TRUE(app.GetMainFrame()->ChooseMenuItem(ID_ANALYSIS_FRAME));
-        PumpMessages();
-        wnd = view->GetModelWindow();
-        ASSERT_NE(wnd, nullptr);
-        texts.clear();
+        ASSERT_NO_FATAL_FAILURE(StartProgram());
+        ASSERT_NO_FATAL_FAILURE(OpenModelWindow("beam.vmd"));
         m_open = true;
     }
     void TearDown() override {
         if (!m_open) return;
-        ClearModalScripts();
-        for (int i = 0; i < 2; ++i) PushModalScript([](CWnd& w) { static_cast<CDialog&>(w).EndDialog(IDOK); });
-        if (wnd && wnd->IsWindow()) wnd->CloseModelWindow();
-        ClearModalScripts();
-        if (doc) doc->SetModifiedFlag(false);
-        app.GetMainFrame()->ChooseMenuItem(ID_APP_EXIT);
-        app.Run();
-        app.ExitInstance();
-        SetMessageBoxHandler(m_oldBoxes);
-        fs::remove_all(m_dir);
+        CloseProgram();
+        RemoveFolder();
     }
     static std::string Without(const std::string& file, std::initializer_list<const char*> keywords) {
-        std::string out;
-        size_t start = 0;
-        while (start < file.size()) {
-            size_t end = file.find('\n', start);
-            end = end == std::string::npos ? file.size() : end + 1;
-            const std::string line = file.substr(start, end - start);
-            start = end;
-            bool drop = false;
-            for (const char* k : keywords) drop = drop || line.rfind(k, 0) == 0;
-            if (!drop) out += line;
-        }
-        return out;
-    }
-    std::string Path(const std::string& name) const { return (m_dir / name).string(); }
-    CStructure& Project() { return *doc->GetStructure(); }
-    std::string Stored(int code) {
-        std::string text;
-        Project().GetASCIICommand(code, &text);
-        return text;
+        return sheettest::WithoutLines(file, keywords);
     }
     CLoadCombPropSheet* Sheet() {
-        if (!wnd->GetInputSheet(ID_MW_LOADCOMBS)) {
-            wnd->ChooseMenuItem(ID_MW_LOADCOMBS);
-            PumpMessages();
-        }
-        auto* frame = dynamic_cast<CLoadCombPropFrame*>(wnd->GetInputSheet(ID_MW_LOADCOMBS));
+        auto* frame = SheetFrame<CLoadCombPropFrame>(ID_MW_LOADCOMBS);
         return frame ? frame->GetLoadCombSheet() : nullptr;
     }
-    CInputPage* Tab(int index) {
-        CLoadCombPropSheet* sheet = Sheet();
-        if (!sheet) return nullptr;
-        sheet->SetActivePage(index);
-        return sheet->GetInputPage(index);
-    }
-    void Do(CInputPage* page, const std::vector<Step>& steps) {
-        for (const Step& s : steps) {
-            const bool done = s.item >= 0 ? page->SelectItem(s.id, s.item)
-                              : s.typed   ? page->Type(s.id, s.typed)
-                                          : page->Click(s.id);
-            EXPECT_TRUE(done) << s.id;
-        }
-    }
-    std::string Compose(CInputPage* page, const std::vector<Step>& steps) {
-        page->SetCommandText("");
-        page->WriteTextControl();
-        ResetFields(page);
-        Do(page, steps);
-        EXPECT_TRUE(page->Click(CInputPage::kIdInsert));
-        return page->GetCommandText();
-    }
+    CInputPage* Tab(int index) { return TabOf(Sheet(), index); }
     // The combination's moment ML at mid-span (the start of element 6), by the store.
     double MidSpanMoment(int comb) {
         std::vector<double> f(6, 0.0);
@@ -149,7 +85,7 @@ protected:
         return std::fabs(f[3]);
     }
     // A page's fields as a new page has them.
-    static void ResetFields(CInputPage* page) {
+    void ResetFields(CInputPage* page) override {
         // The ordinary page starts at number 1 and factors 1.0, the sorted page at 0 and 0.0.
         if (auto* p = dynamic_cast<CCombTermsPage*>(page)) {
             const bool ord = dynamic_cast<COrdLoadCombPrP*>(page) != nullptr;
@@ -177,15 +113,7 @@ protected:
         page->UpdateData(false);
     }
 
-    CVexaFrameApp app;
-    CVexaFrameDoc* doc = nullptr;
-    CVexaFrameView* view = nullptr;
-    CFrameInput* wnd = nullptr;
-    std::vector<std::string> texts;
-
 private:
-    fs::path m_dir;
-    MessageBoxHandler m_oldBoxes;
     bool m_open = false;
 };
 
@@ -375,31 +303,10 @@ TEST_F(LoadCombSheet, CommandFileExportAndImport) {
 class ModelSheet : public LoadCombSheet {
 protected:
     CModelPropSheet* Models() {
-        if (!wnd->GetInputSheet(ID_MW_MODELS)) {
-            wnd->ChooseMenuItem(ID_MW_MODELS);
-            PumpMessages();
-        }
-        auto* frame = dynamic_cast<CModelPropFrame*>(wnd->GetInputSheet(ID_MW_MODELS));
+        auto* frame = SheetFrame<CModelPropFrame>(ID_MW_MODELS);
         return frame ? frame->GetModelSheet() : nullptr;
     }
-    CInputPage* ModelTab(int index) {
-        CModelPropSheet* sheet = Models();
-        if (!sheet) return nullptr;
-        sheet->SetActivePage(index);
-        return sheet->GetInputPage(index);
-    }
-    std::string ProjectListings(const std::vector<int>& codes, const std::string& file) {
-        const std::string lines = test::ListingLines(codes, Path(file));
-        std::string messages;
-        Project().CommandConvert(&lines, &messages, 0, 0);
-        return test::ReadWholeFile(Path(file));
-    }
-    std::string BatchListings(const std::string& input, const std::vector<int>& codes, const std::string& file) {
-        EXPECT_TRUE(WriteTextFile(Path(file + ".inp"), input + test::ListingLines(codes, Path(file))));
-        const auto batch = test::RunBatch({file + ".inp"}, Path(""));
-        EXPECT_EQ(batch.exitCode, 0) << batch.out << batch.err;
-        return test::ReadWholeFile(Path(file));
-    }
+    CInputPage* ModelTab(int index) { return TabOf(Models(), index); }
     std::vector<int> ElementsOf(int model) {
         CModel* m = Project().GetModelPtr(model);
         return m ? *m->GetElementNoArray() : std::vector<int>{};

@@ -20,6 +20,7 @@
 #include "frame_app/sheets/LoadPages.h"
 #include "frame_app/sheets/LoadPropSheet.h"
 #include "frame_app/sheets/SheetFrames.h"
+#include "frame_app/tests/SheetFixture.h"
 #include "model/Displace.h"
 #include "model/Loadcase.h"
 #include "model/Loadcomb.h"
@@ -38,138 +39,46 @@ const char* const kSimpleBeam = VEXA_TEST_DATA "/../../examples/simple-beam-solv
 // Tabs of the load sheet.
 constexpr int kLoads = 1, kTrafLines = 2, kTrafLoads = 3;
 
-struct Step {
-    int id;
-    const char* typed;  // null: a click
-    int item = -1;      // >= 0: that item chosen in the list `id`
-};
+using sheettest::Step;
 
-class LoadSheet : public ::testing::Test {
+class LoadSheet : public sheettest::SheetTest {
 protected:
     void SetUp() override {
-        m_dir = fs::temp_directory_path() / ("vexa-load-sheet-" + std::to_string(getpid()));
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-        const auto batch = test::RunBatch({"--save", "beam.vmd", kSimpleBeam}, m_dir);
-        ASSERT_EQ(batch.exitCode, 0) << batch.out << batch.err;
-        m_oldBoxes = SetMessageBoxHandler([this](const std::string& text, const std::string&, unsigned) {
+        NewFolder("load-sheet");
+        ASSERT_NO_FATAL_FAILURE(SaveProject("beam.vmd", kSimpleBeam));
+        AnswerBoxes([this](const std::string& text, const std::string&, unsigned) {
             texts.push_back(text);
             return answer;
         });
-        ASSERT_TRUE(app.InitInstance());
-        doc = dynamic_cast<CVexaFrameDoc*>(app.OpenDocumentFile(Path("beam.vmd")));
-        ASSERT_NE(doc, nullptr);
-        view = dynamic_cast<CVexaFrameView*>(doc->GetViews().front());
-        ASSERT_TRUE(app.GetMainFrame()->ChooseMenuItem(ID_ANALYSIS_FRAME));
-        PumpMessages();
-        wnd = view->GetModelWindow();
-        ASSERT_NE(wnd, nullptr);
-        texts.clear();
+        ASSERT_NO_FATAL_FAILURE(StartProgram());
+        ASSERT_NO_FATAL_FAILURE(OpenModelWindow("beam.vmd"));
     }
     void TearDown() override {
-        ClearModalScripts();
-        for (int i = 0; i < 2; ++i) PushModalScript([](CWnd& w) { static_cast<CDialog&>(w).EndDialog(IDOK); });
         answer = IDNO;
-        if (wnd && wnd->IsWindow()) wnd->CloseModelWindow();
-        ClearModalScripts();
-        if (doc) doc->SetModifiedFlag(false);
-        app.GetMainFrame()->ChooseMenuItem(ID_APP_EXIT);
-        app.Run();
-        app.ExitInstance();
-        SetMessageBoxHandler(m_oldBoxes);
-        fs::remove_all(m_dir);
+        CloseProgram();
+        RemoveFolder();
     }
-    std::string Path(const std::string& name) const { return (m_dir / name).string(); }
-    CStructure& Project() { return *doc->GetStructure(); }
     int Results() { return Project().AnyResults(0, 0, 0); }
-    std::string Stored(int code) {
-        std::string text;
-        Project().GetASCIICommand(code, &text);
-        return text;
-    }
     void Run(const std::string& lines) {
         std::string messages;
         Project().CommandConvert(&lines, &messages, 0, 0);
         EXPECT_EQ(messages, "") << lines;
     }
     CLoadPropSheet* Sheet() {
-        if (!wnd->GetInputSheet(ID_MW_LOAD_DATA)) {
-            wnd->ChooseMenuItem(ID_MW_LOAD_DATA);
-            PumpMessages();
-        }
-        auto* frame = dynamic_cast<CLoadPropFrame*>(wnd->GetInputSheet(ID_MW_LOAD_DATA));
+        auto* frame = SheetFrame<CLoadPropFrame>(ID_MW_LOAD_DATA);
         return frame ? frame->GetLoadSheet() : nullptr;
     }
-    CInputPage* Tab(int index) {
-        CLoadPropSheet* sheet = Sheet();
-        if (!sheet) return nullptr;
-        sheet->SetActivePage(index);
-        return sheet->GetInputPage(index);
-    }
+    CInputPage* Tab(int index) { return TabOf(Sheet(), index); }
     CAsciiLoadPrP& FilePage() {
         Sheet()->SetActivePage(0);
         return Sheet()->GetAsciiPage();
     }
-    void Do(CInputPage* page, const std::vector<Step>& steps) {
-        for (const Step& s : steps) {
-            const bool done = s.item >= 0 ? page->SelectItem(s.id, s.item)
-                              : s.typed   ? page->Type(s.id, s.typed)
-                                          : page->Click(s.id);
-            EXPECT_TRUE(done) << s.id;
-        }
-    }
-    // The steps done on an emptied page, then Insert!: the text it composed.
-    std::string Compose(CInputPage* page, const std::vector<Step>& steps) {
-        page->SetCommandText("");
-        page->WriteTextControl();
-        Do(page, steps);
-        EXPECT_TRUE(page->Click(CInputPage::kIdInsert));
-        return page->GetCommandText();
-    }
-    static std::string ListingLines(const std::vector<int>& codes, const std::string& file) {
-        std::string lines;
-        for (size_t i = 0; i < codes.size(); ++i)
-            lines += "OUTPUT, MODEL, " + std::to_string(codes[i]) + ", -1, -1, 0, , , , , , " + (i ? "APPEND" : "") +
-                     ", \"" + file + "\"\r\n";
-        return lines;
-    }
-    std::string ProjectListings(const std::vector<int>& codes, const std::string& file) {
-        const std::string lines = ListingLines(codes, Path(file));
-        std::string messages;
-        Project().CommandConvert(&lines, &messages, 0, 0);
-        return test::ReadWholeFile(Path(file));
-    }
-    std::string BatchListings(const std::string& input, const std::vector<int>& codes, const std::string& file) {
-        EXPECT_TRUE(WriteTextFile(Path(file + ".inp"), input + ListingLines(codes, Path(file))));
-        const auto batch = test::RunBatch({file + ".inp"}, m_dir);
-        EXPECT_EQ(batch.exitCode, 0) << batch.out << batch.err;
-        return test::ReadWholeFile(Path(file));
-    }
     // The simple beam's command file without its solve and combination run, and `with` after it.
     static std::string BeamWith(const std::string& with) {
-        const std::string file = test::ReadWholeFile(kSimpleBeam);
-        std::string out;
-        size_t start = 0;
-        while (start < file.size()) {
-            size_t end = file.find('\n', start);
-            end = end == std::string::npos ? file.size() : end + 1;
-            const std::string line = file.substr(start, end - start);
-            start = end;
-            if (line.rfind("SOLVE", 0) != 0 && line.rfind("CALCCOMB", 0) != 0) out += line;
-        }
-        return out + with;
+        return sheettest::WithoutLines(test::ReadWholeFile(kSimpleBeam), {"SOLVE", "CALCCOMB"}) + with;
     }
 
-    CVexaFrameApp app;
-    CVexaFrameDoc* doc = nullptr;
-    CVexaFrameView* view = nullptr;
-    CFrameInput* wnd = nullptr;
-    std::vector<std::string> texts;
     int answer = IDYES;
-
-private:
-    fs::path m_dir;
-    MessageBoxHandler m_oldBoxes;
 };
 
 TEST_F(LoadSheet, EachSheetFrameHasItsTitleHelpCloseAndButtonRow) {

@@ -22,6 +22,7 @@
 #include "frame_app/sheets/RefLinePages.h"
 #include "frame_app/sheets/RefLinePropSheet.h"
 #include "frame_app/sheets/RefLineZelpPage.h"
+#include "frame_app/tests/SheetFixture.h"
 #include "geometry/Coord.h"
 #include "geometry/HorSegment.h"
 #include "geometry/RefLine.h"
@@ -52,11 +53,7 @@ const char* const kProject =
     "RFLCOORD, 1, 2, 1, 5, 5, 0, 0\n"
     "RFLCOORD, 2, 2, 2, 5, 5, 10, 0\n";
 
-struct Step {
-    int id;
-    const char* typed;  // null: a click
-    int item = -1;      // >= 0: that item chosen in the list `id`
-};
+using sheettest::Step;
 
 using LastListingFn = const char* (*)();
 
@@ -94,16 +91,13 @@ public:
     }
 };
 
-class RefLineSheet : public ::testing::Test {
+class RefLineSheet : public sheettest::SheetTest {
 protected:
     void Open(const std::string& input = kProject) {
-        m_dir = fs::temp_directory_path() / ("vexa-refline-sheet-" + std::to_string(getpid()));
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
+        NewFolder("refline-sheet");
         ASSERT_TRUE(WriteTextFile(Path("p.inp"), input));
-        const auto batch = test::RunBatch({"--save", "p.vmd", "p.inp"}, m_dir);
-        ASSERT_EQ(batch.exitCode, 0) << batch.out << batch.err;
-        m_oldBoxes = SetMessageBoxHandler([this](const std::string& text, const std::string& caption, unsigned) {
+        ASSERT_NO_FATAL_FAILURE(SaveProject("p.vmd", "p.inp"));
+        AnswerBoxes([this](const std::string& text, const std::string& caption, unsigned) {
             texts.push_back(text);
             captions.push_back(caption);
             if (answers.empty()) return static_cast<int>(IDYES);
@@ -118,67 +112,28 @@ protected:
             return true;
         });
         m_open = true;
-        ASSERT_TRUE(app.InitInstance());
+        ASSERT_NO_FATAL_FAILURE(StartProgram());
         app.GetDlgLibrary().Free();
         ASSERT_TRUE(app.GetDlgLibrary().Load(VEXA_FRAME_STUB_DLG_DIR));
         m_stub = dlopen(VEXA_FRAME_STUB_DLG_DIR "/libIVexaDlg44.so", RTLD_NOW);
         ASSERT_NE(m_stub, nullptr);
         m_lastListing = reinterpret_cast<LastListingFn>(dlsym(m_stub, "VexaTestLastListing"));
         ASSERT_NE(m_lastListing, nullptr);
-        doc = dynamic_cast<CVexaFrameDoc*>(app.OpenDocumentFile(Path("p.vmd")));
-        ASSERT_NE(doc, nullptr);
-        view = dynamic_cast<CVexaFrameView*>(doc->GetViews().front());
-        ASSERT_TRUE(app.GetMainFrame()->ChooseMenuItem(ID_ANALYSIS_FRAME));
-        PumpMessages();
-        wnd = view->GetModelWindow();
-        ASSERT_NE(wnd, nullptr);
-        texts.clear();
+        ASSERT_NO_FATAL_FAILURE(OpenModelWindow("p.vmd"));
         captions.clear();
     }
     void TearDown() override {
         if (!m_open) return;
-        ClearModalScripts();
-        for (int i = 0; i < 2; ++i) PushModalScript([](CWnd& w) { static_cast<CDialog&>(w).EndDialog(IDOK); });
-        if (wnd && wnd->IsWindow()) wnd->CloseModelWindow();
-        ClearModalScripts();
-        if (doc) doc->SetModifiedFlag(false);
-        app.GetMainFrame()->ChooseMenuItem(ID_APP_EXIT);
-        app.Run();
-        app.ExitInstance();
-        SetMessageBoxHandler(m_oldBoxes);
+        CloseProgram();
         SetFileDialogHandler(m_oldFiles);
         if (m_stub) dlclose(m_stub);
-        fs::remove_all(m_dir);
-    }
-    std::string Path(const std::string& name) const { return (m_dir / name).string(); }
-    CStructure& Project() { return *doc->GetStructure(); }
-    std::string Stored(int code) {
-        std::string text;
-        Project().GetASCIICommand(code, &text);
-        return text;
+        RemoveFolder();
     }
     CRefLinePropSheet* Sheet() {
-        if (!wnd->GetInputSheet(ID_MW_REF_LINES)) {
-            wnd->ChooseMenuItem(ID_MW_REF_LINES);
-            PumpMessages();
-        }
-        auto* frame = dynamic_cast<CRefLinePropFrame*>(wnd->GetInputSheet(ID_MW_REF_LINES));
+        auto* frame = SheetFrame<CRefLinePropFrame>(ID_MW_REF_LINES);
         return frame ? frame->GetRefLineSheet() : nullptr;
     }
-    CInputPage* Tab(int index) {
-        CRefLinePropSheet* sheet = Sheet();
-        if (!sheet) return nullptr;
-        sheet->SetActivePage(index);
-        return sheet->GetInputPage(index);
-    }
-    void Do(CPropertyPage* page, const std::vector<Step>& steps) {
-        for (const Step& s : steps) {
-            const bool done = s.item >= 0 ? page->SelectItem(s.id, s.item)
-                              : s.typed   ? page->Type(s.id, s.typed)
-                                          : page->Click(s.id);
-            EXPECT_TRUE(done) << s.id;
-        }
-    }
+    CInputPage* Tab(int index) { return TabOf(Sheet(), index); }
     std::string Field(CWnd* page, int id) { return page->GetDlgItem(id)->GetWindowText(); }
     std::vector<std::string> Items(CWnd* page, int id) {
         std::vector<std::string> out;
@@ -198,19 +153,13 @@ protected:
         return all;
     }
 
-    CVexaFrameApp app;
-    CVexaFrameDoc* doc = nullptr;
-    CVexaFrameView* view = nullptr;
-    CFrameInput* wnd = nullptr;
-    std::vector<std::string> texts, captions;
+    std::vector<std::string> captions;
     std::deque<int> answers;
     std::vector<FileDialogRequest> requests;
     std::string chosen;
     LastListingFn m_lastListing = nullptr;
 
 private:
-    fs::path m_dir;
-    MessageBoxHandler m_oldBoxes;
     FileDialogHandler m_oldFiles;
     void* m_stub = nullptr;
     bool m_open = false;

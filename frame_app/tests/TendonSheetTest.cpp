@@ -19,6 +19,7 @@
 #include "frame_app/sheets/TendonDesignDlg.h"
 #include "frame_app/sheets/TendonPages.h"
 #include "frame_app/sheets/TendonPropSheet.h"
+#include "frame_app/tests/SheetFixture.h"
 #include "model/Structure.h"
 #include "persistence/VexaBase.h"
 #include "platform/MessageBox.h"
@@ -38,140 +39,54 @@ const std::string kLossLine = "TENLOSS  1  0.190  0.008   6.000  -0.200 -0.300  
 const std::string kLocked =
     "Database already used by VexaDesign\r\nPlease save your changes in VexaDesign before you perform this operation!";
 
-struct Step {
-    int id;
-    const char* typed;  // null: a click
-    int item = -1;      // >= 0: that item chosen in the list `id`
-};
+using sheettest::Step;
 
-class TendonSheet : public ::testing::Test {
+class TendonSheet : public sheettest::SheetTest {
 protected:
     // `withTendons`: the girder as the example makes it; otherwise without its tendon lines.
     // `solved`: supported, loaded and solved, so that the project holds results.
     void Open(bool withTendons, bool solved = false) {
-        m_dir = fs::temp_directory_path() / ("vexa-tendon-sheet-" + std::to_string(getpid()));
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
+        NewFolder("tendon-sheet");
         std::string input = test::ReadWholeFile(kGirder);
         if (!withTendons) input = WithoutTendons(input);
         if (solved)
             input += "BOUNDINS, 1, 0, 0, 1, 1, 1, 1, 0, 0\r\nBOUNDINS, 9, 0, 0, 0, 1, 1, 1, 0, 0\r\n"
                      "LOAD, 1, 1, 8, 1, 3, 3, -10, 0, 0, 0, \"Dead load\"\r\nSOLVE, STATIC\r\n";
         ASSERT_TRUE(WriteTextFile(Path("girder.inp"), input));
-        const auto batch = test::RunBatch({"--save", "girder.vmd", "girder.inp"}, m_dir);
-        ASSERT_EQ(batch.exitCode, 0) << batch.out << batch.err;
-        m_oldBoxes = SetMessageBoxHandler([this](const std::string& text, const std::string&, unsigned) {
+        ASSERT_NO_FATAL_FAILURE(SaveProject("girder.vmd", "girder.inp"));
+        AnswerBoxes([this](const std::string& text, const std::string&, unsigned) {
             texts.push_back(text);
             return answer;
         });
-        ASSERT_TRUE(app.InitInstance());
-        doc = dynamic_cast<CVexaFrameDoc*>(app.OpenDocumentFile(Path("girder.vmd")));
-        ASSERT_NE(doc, nullptr);
-        view = dynamic_cast<CVexaFrameView*>(doc->GetViews().front());
-        ASSERT_TRUE(app.GetMainFrame()->ChooseMenuItem(ID_ANALYSIS_FRAME));
-        PumpMessages();
-        wnd = view->GetModelWindow();
-        ASSERT_NE(wnd, nullptr);
-        texts.clear();
+        ASSERT_NO_FATAL_FAILURE(StartProgram());
+        ASSERT_NO_FATAL_FAILURE(OpenModelWindow("girder.vmd"));
         m_open = true;
     }
     void TearDown() override {
         if (!m_open) return;
-        ClearModalScripts();
-        for (int i = 0; i < 2; ++i) PushModalScript([](CWnd& w) { static_cast<CDialog&>(w).EndDialog(IDOK); });
         answer = IDNO;
-        if (wnd && wnd->IsWindow()) wnd->CloseModelWindow();
-        ClearModalScripts();
-        if (doc) doc->SetModifiedFlag(false);
-        app.GetMainFrame()->ChooseMenuItem(ID_APP_EXIT);
-        app.Run();
-        app.ExitInstance();
-        SetMessageBoxHandler(m_oldBoxes);
-        fs::remove_all(m_dir);
+        CloseProgram();
+        RemoveFolder();
     }
-    static std::string WithoutTendons(const std::string& file) {
-        std::string out;
-        size_t start = 0;
-        while (start < file.size()) {
-            size_t end = file.find('\n', start);
-            end = end == std::string::npos ? file.size() : end + 1;
-            const std::string line = file.substr(start, end - start);
-            start = end;
-            if (line.rfind("TEN", 0) != 0) out += line;
-        }
-        return out;
-    }
-    std::string Path(const std::string& name) const { return (m_dir / name).string(); }
-    CStructure& Project() { return *doc->GetStructure(); }
-    std::string Stored(int code) {
-        std::string text;
-        Project().GetASCIICommand(code, &text);
-        return text;
-    }
+    static std::string WithoutTendons(const std::string& file) { return sheettest::WithoutLines(file, {"TEN"}); }
     CTendonPropSheet* Sheet() {
-        if (!wnd->GetInputSheet(ID_MW_TENDONS)) {
-            wnd->ChooseMenuItem(ID_MW_TENDONS);
-            PumpMessages();
-        }
-        auto* frame = dynamic_cast<CTendonPropFrame*>(wnd->GetInputSheet(ID_MW_TENDONS));
+        auto* frame = SheetFrame<CTendonPropFrame>(ID_MW_TENDONS);
         return frame ? frame->GetTendonSheet() : nullptr;
     }
-    CInputPage* Tab(int index) {
-        CTendonPropSheet* sheet = Sheet();
-        if (!sheet) return nullptr;
-        sheet->SetActivePage(index);
-        return sheet->GetInputPage(index);
-    }
-    void Do(CInputPage* page, const std::vector<Step>& steps) {
-        for (const Step& s : steps) {
-            const bool done = s.item >= 0 ? page->SelectItem(s.id, s.item)
-                              : s.typed   ? page->Type(s.id, s.typed)
-                                          : page->Click(s.id);
-            EXPECT_TRUE(done) << s.id;
-        }
-    }
-    // The steps done on an emptied page, then Insert!: the text it composed.
-    std::string Compose(CInputPage* page, const std::vector<Step>& steps) {
-        page->SetCommandText("");
-        page->WriteTextControl();
-        Do(page, steps);
-        EXPECT_TRUE(page->Click(CInputPage::kIdInsert));
-        return page->GetCommandText();
-    }
-    static std::string ListingLines(const std::vector<int>& codes, const std::string& file) {
-        std::string lines;
-        for (size_t i = 0; i < codes.size(); ++i)
-            lines += "OUTPUT, MODEL, " + std::to_string(codes[i]) + ", -1, -1, 0, , , , , , " + (i ? "APPEND" : "") +
-                     ", \"" + file + "\"\r\n";
-        return lines;
-    }
-    std::string ProjectListings(const std::vector<int>& codes, const std::string& file) {
-        const std::string lines = ListingLines(codes, Path(file));
-        std::string messages;
-        Project().CommandConvert(&lines, &messages, 0, 0);
-        return test::ReadWholeFile(Path(file));
-    }
+    CInputPage* Tab(int index) { return TabOf(Sheet(), index); }
+    using SheetTest::BatchListings;
+    // The listings vexa-batch writes for the example itself.
     std::string BatchListings(const std::vector<int>& codes, const std::string& file) {
-        EXPECT_TRUE(WriteTextFile(Path(file + ".inp"), test::ReadWholeFile(kGirder) + ListingLines(codes, Path(file))));
-        const auto batch = test::RunBatch({file + ".inp"}, m_dir);
-        EXPECT_EQ(batch.exitCode, 0) << batch.out << batch.err;
-        return test::ReadWholeFile(Path(file));
+        return BatchListings(test::ReadWholeFile(kGirder), codes, file);
     }
     int TendonCount() {
         auto* list = Project().GetTendonList();
         return list ? static_cast<int>(list->GetCount()) : 0;
     }
 
-    CVexaFrameApp app;
-    CVexaFrameDoc* doc = nullptr;
-    CVexaFrameView* view = nullptr;
-    CFrameInput* wnd = nullptr;
-    std::vector<std::string> texts;
     int answer = IDYES;
 
 private:
-    fs::path m_dir;
-    MessageBoxHandler m_oldBoxes;
     bool m_open = false;
 };
 
