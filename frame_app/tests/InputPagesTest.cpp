@@ -28,6 +28,7 @@
 #include "frame_app/sheets/LoadPropSheet.h"
 #include "frame_app/sheets/MiscPropSheet.h"
 #include "frame_app/sheets/StabilityPages.h"
+#include "frame_app/tests/SheetFixture.h"
 #include "geometry/RefLine.h"
 #include "model/Analysis.h"
 #include "model/AnalysisSetup.h"
@@ -49,58 +50,26 @@ namespace {
 
 const char* const kSimpleBeam = VEXA_TEST_DATA "/../../examples/simple-beam-solve.inp";
 
-// A page's fields as the user sets them: texts typed into fields, buttons clicked, in order.
-struct Step {
-    int id;
-    const char* typed;  // null: a click
-};
+using sheettest::Step;
 
-class InputPages : public ::testing::Test {
+class InputPages : public sheettest::SheetTest {
 protected:
     void SetUp() override {
-        m_dir = fs::temp_directory_path() / ("vexa-input-pages-" + std::to_string(getpid()));
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-        const auto batch = test::RunBatch({"--save", "beam.vmd", kSimpleBeam}, m_dir);
-        ASSERT_EQ(batch.exitCode, 0) << batch.out << batch.err;
-        m_oldBoxes = SetMessageBoxHandler([this](const std::string& text, const std::string&, unsigned) {
-            texts.push_back(text);
-            return answer;
-        });
-        ASSERT_TRUE(app.InitInstance());
-        doc = dynamic_cast<CVexaFrameDoc*>(app.OpenDocumentFile(Path("beam.vmd")));
-        ASSERT_NE(doc, nullptr);
-        view = dynamic_cast<CVexaFrameView*>(doc->GetViews().front());
-        ASSERT_TRUE(app.GetMainFrame()->ChooseMenuItem(ID_ANALYSIS_FRAME));
-        PumpMessages();
-        wnd = view->GetModelWindow();
-        ASSERT_NE(wnd, nullptr);
-        texts.clear();
+        NewFolder("input-pages");
+        ASSERT_NO_FATAL_FAILURE(SaveProject("beam.vmd", kSimpleBeam));
+        ASSERT_NO_FATAL_FAILURE(OpenProject("beam.vmd"));
     }
     void TearDown() override {
         ClearModalScripts();
         host.reset();
-        for (int i = 0; i < 2; ++i) PushModalScript([](CWnd& w) { static_cast<CDialog&>(w).EndDialog(IDOK); });
         answer = IDNO;
-        if (wnd && wnd->IsWindow()) wnd->CloseModelWindow();
-        ClearModalScripts();
-        if (doc) doc->SetModifiedFlag(false);
-        app.GetMainFrame()->ChooseMenuItem(ID_APP_EXIT);
-        app.Run();
-        app.ExitInstance();
-        SetMessageBoxHandler(m_oldBoxes);
-        fs::remove_all(m_dir);
+        CloseProgram();
+        RemoveFolder();
     }
-    std::string Path(const std::string& name) const { return (m_dir / name).string(); }
-    CStructure& Project() { return *doc->GetStructure(); }
 
     // The structure sheet through the model window's command, and one of its tabs shown.
     CInputPage* StructureTab(int index) {
-        if (!wnd->GetInputSheet(ID_MW_BUILD_GEOMETRY)) {
-            wnd->ChooseMenuItem(ID_MW_BUILD_GEOMETRY);
-            PumpMessages();
-        }
-        auto* frame = dynamic_cast<CIndataPropFrame*>(wnd->GetInputSheet(ID_MW_BUILD_GEOMETRY));
+        auto* frame = SheetFrame<CIndataPropFrame>(ID_MW_BUILD_GEOMETRY);
         if (!frame || !frame->GetIndataSheet()) return nullptr;
         frame->GetIndataSheet()->SetActivePage(index);
         return dynamic_cast<CInputPage*>(frame->GetIndataSheet()->GetPage(index));
@@ -116,50 +85,10 @@ protected:
     }
     // The load sheet through the model window's command, and one of its tabs shown.
     CLoadPropSheet* LoadSheet() {
-        if (!wnd->GetInputSheet(ID_MW_LOAD_DATA)) {
-            wnd->ChooseMenuItem(ID_MW_LOAD_DATA);
-            PumpMessages();
-        }
-        auto* frame = dynamic_cast<CLoadPropFrame*>(wnd->GetInputSheet(ID_MW_LOAD_DATA));
+        auto* frame = SheetFrame<CLoadPropFrame>(ID_MW_LOAD_DATA);
         return frame ? frame->GetLoadSheet() : nullptr;
     }
-    CInputPage* LoadTab(int index) {
-        CLoadPropSheet* sheet = LoadSheet();
-        if (!sheet) return nullptr;
-        sheet->SetActivePage(index);
-        return sheet->GetInputPage(index);
-    }
-    // The steps done on an emptied page, then Insert!: the text it composed.
-    std::string Compose(CInputPage* page, const std::vector<Step>& steps) {
-        page->SetCommandText("");
-        page->WriteTextControl();
-        for (const Step& s : steps) {
-            const bool done = s.typed ? page->Type(s.id, s.typed) : page->Click(s.id);
-            EXPECT_TRUE(done) << s.id;
-        }
-        EXPECT_TRUE(page->Click(CInputPage::kIdInsert));
-        return page->GetCommandText();
-    }
-    // The listings of the project, and those vexa-batch writes for a command file.
-    static std::string ListingLines(const std::vector<int>& codes, const std::string& file) {
-        std::string lines;
-        for (size_t i = 0; i < codes.size(); ++i)
-            lines += "OUTPUT, MODEL, " + std::to_string(codes[i]) + ", -1, -1, 0, , , , , , " + (i ? "APPEND" : "") +
-                     ", \"" + file + "\"\r\n";
-        return lines;
-    }
-    std::string ProjectListings(const std::vector<int>& codes, const std::string& file) {
-        const std::string lines = ListingLines(codes, Path(file));
-        std::string messages;
-        Project().CommandConvert(&lines, &messages, 0, 0);
-        return test::ReadWholeFile(Path(file));
-    }
-    std::string BatchListings(const std::string& input, const std::vector<int>& codes, const std::string& file) {
-        EXPECT_TRUE(WriteTextFile(Path(file + ".inp"), input + ListingLines(codes, Path(file))));
-        const auto batch = test::RunBatch({file + ".inp"}, m_dir);
-        EXPECT_EQ(batch.exitCode, 0) << batch.out << batch.err;
-        return test::ReadWholeFile(Path(file));
-    }
+    CInputPage* LoadTab(int index) { return TabOf(LoadSheet(), index); }
     // The simple beam's command file without its solve, its lines of the keywords replaced by
     // `with` where the first of them stood (appended when none stood there).
     static std::string BeamWith(const std::vector<std::string>& keywords, const std::string& with) {
@@ -169,22 +98,17 @@ protected:
                                 const std::string& with) {
         std::string out;
         bool placed = false;
-        size_t start = 0;
-        while (start < file.size()) {
-            size_t end = file.find('\n', start);
-            end = end == std::string::npos ? file.size() : end + 1;
-            const std::string line = file.substr(start, end - start);
-            start = end;
+        sheettest::ForEachLine(file, [&](const std::string& line) {
             bool replaced = false;
             for (const std::string& k : keywords) replaced = replaced || line.rfind(k + ",", 0) == 0;
-            if (line.rfind("SOLVE", 0) == 0 || line.rfind("CALCCOMB", 0) == 0) continue;
+            if (line.rfind("SOLVE", 0) == 0 || line.rfind("CALCCOMB", 0) == 0) return;
             if (!replaced) {
                 out += line;
             } else if (!placed) {
                 out += with;
                 placed = true;
             }
-        }
+        });
         return placed ? out : out + with;
     }
     // The messages dialog, answered: its text.
@@ -199,17 +123,8 @@ protected:
     void Unmark() { doc->SetModifiedFlag(false); }
     bool Marked() const { return doc->IsModified(); }
 
-    CVexaFrameApp app;
-    CVexaFrameDoc* doc = nullptr;
-    CVexaFrameView* view = nullptr;
-    CFrameInput* wnd = nullptr;
     std::unique_ptr<CPageHostFrame> host;
-    std::vector<std::string> texts, shown;
-    int answer = IDYES;
-
-private:
-    fs::path m_dir;
-    MessageBoxHandler m_oldBoxes;
+    std::vector<std::string> shown;
 };
 
 // Tabs of the structure sheet.

@@ -16,6 +16,7 @@
 #include "frame_app/VexaFrameDoc.h"
 #include "frame_app/VexaFrameView.h"
 #include "frame_app/sheets/IndataPropSheet.h"
+#include "frame_app/tests/SheetFixture.h"
 #include "geometry/RefLine.h"
 #include "model/Element.h"
 #include "model/MemResBase.h"
@@ -51,51 +52,28 @@ std::string Listings(const std::string& file) {
 
 // The program with the solved simple beam open, the model window and its structure sheet opened
 // through their commands, message boxes answered with `answer`, file dialogs with `chosen`.
-class InputSheet : public ::testing::Test {
+class InputSheet : public sheettest::SheetTest {
 protected:
     void SetUp() override {
-        m_dir = fs::temp_directory_path() / ("vexa-input-sheet-" + std::to_string(getpid()));
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-        const auto batch = test::RunBatch({"--save", "beam.vmd", kSimpleBeam}, m_dir);
-        ASSERT_EQ(batch.exitCode, 0) << batch.out << batch.err;
-        m_oldBoxes = SetMessageBoxHandler([this](const std::string& text, const std::string&, unsigned) {
-            texts.push_back(text);
-            return answer;
-        });
+        NewFolder("input-sheet");
+        ASSERT_NO_FATAL_FAILURE(SaveProject("beam.vmd", kSimpleBeam));
+        AnswerBoxes();
         m_oldFiles = SetFileDialogHandler([this](const FileDialogRequest& r, std::string& path) {
             requests.push_back(r);
             if (chosen.empty()) return false;
             path = chosen;
             return true;
         });
-        ASSERT_TRUE(app.InitInstance());
-        doc = dynamic_cast<CVexaFrameDoc*>(app.OpenDocumentFile(Path("beam.vmd")));
-        ASSERT_NE(doc, nullptr);
-        view = dynamic_cast<CVexaFrameView*>(doc->GetViews().front());
-        ASSERT_TRUE(app.GetMainFrame()->ChooseMenuItem(ID_ANALYSIS_FRAME));
-        PumpMessages();
-        wnd = view->GetModelWindow();
-        ASSERT_NE(wnd, nullptr);
-        texts.clear();
+        ASSERT_NO_FATAL_FAILURE(StartProgram());
+        ASSERT_NO_FATAL_FAILURE(OpenModelWindow("beam.vmd"));
     }
     void TearDown() override {
-        ClearModalScripts();
         // The close applies a sheet left pending; its messages, if any, are answered at once.
-        for (int i = 0; i < 2; ++i) PushModalScript([](CWnd& w) { static_cast<CDialog&>(w).EndDialog(IDOK); });
         answer = IDNO;
-        if (wnd && wnd->IsWindow()) wnd->CloseModelWindow();
-        ClearModalScripts();
-        if (doc) doc->SetModifiedFlag(false);
-        app.GetMainFrame()->ChooseMenuItem(ID_APP_EXIT);
-        app.Run();
-        app.ExitInstance();
-        SetMessageBoxHandler(m_oldBoxes);
+        CloseProgram();
         SetFileDialogHandler(m_oldFiles);
-        fs::remove_all(m_dir);
+        RemoveFolder();
     }
-    std::string Path(const std::string& name) const { return (m_dir / name).string(); }
-    CStructure& Project() { return *doc->GetStructure(); }
     // The sheet opened through the model window's command.
     CIndataPropSheet* Open() {
         if (!wnd->ChooseMenuItem(ID_MW_BUILD_GEOMETRY)) return nullptr;
@@ -116,11 +94,6 @@ protected:
     CAsciiPrP& FilePage(CIndataPropSheet* sheet) {
         sheet->SetActivePage(0);
         return sheet->GetAsciiPage();
-    }
-    std::string Stored(int code) {
-        std::string text;
-        Project().GetASCIICommand(code, &text);
-        return text;
     }
     int Results() { return Project().GetMemResBasePtr()->AnyResults(1, 0); }
     // The messages dialog, answered: its text and whether it had the one "Close" button.
@@ -143,24 +116,17 @@ protected:
     // The listings vexa-batch writes for a command file.
     std::string BatchListings(const std::string& input, const std::string& file) {
         EXPECT_TRUE(WriteTextFile(Path(file + ".inp"), input + Listings(file)));
-        const auto batch = test::RunBatch({file + ".inp"}, m_dir);
+        const auto batch = test::RunBatch({file + ".inp"}, Folder());
         EXPECT_EQ(batch.exitCode, 0) << batch.out << batch.err;
         return test::ReadWholeFile(Path(file));
     }
 
-    CVexaFrameApp app;
-    CVexaFrameDoc* doc = nullptr;
-    CVexaFrameView* view = nullptr;
-    CFrameInput* wnd = nullptr;
-    std::vector<std::string> texts, shown;
+    std::vector<std::string> shown;
     std::vector<FileDialogRequest> requests;
     std::string chosen;
     bool closeOnly = false;
-    int answer = IDYES;
 
 private:
-    fs::path m_dir;
-    MessageBoxHandler m_oldBoxes;
     FileDialogHandler m_oldFiles;
 };
 

@@ -56,12 +56,7 @@ protected:
         if (!solved) input = Without(input, {"SOLVE", "CALCCOMB"});
         ASSERT_TRUE(WriteTextFile(Path("beam.inp"), input));
         ASSERT_NO_FATAL_FAILURE(SaveProject("beam.vmd", "beam.inp"));
-        AnswerBoxes([this](const std::string& text, const std::string&, unsigned) {
-            texts.push_back(text);
-            return IDYES;
-        });
-        ASSERT_NO_FATAL_FAILURE(StartProgram());
-        ASSERT_NO_FATAL_FAILURE(OpenModelWindow("beam.vmd"));
+        ASSERT_NO_FATAL_FAILURE(OpenProject("beam.vmd"));
         m_open = true;
     }
     void TearDown() override {

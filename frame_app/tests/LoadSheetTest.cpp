@@ -46,12 +46,7 @@ protected:
     void SetUp() override {
         NewFolder("load-sheet");
         ASSERT_NO_FATAL_FAILURE(SaveProject("beam.vmd", kSimpleBeam));
-        AnswerBoxes([this](const std::string& text, const std::string&, unsigned) {
-            texts.push_back(text);
-            return answer;
-        });
-        ASSERT_NO_FATAL_FAILURE(StartProgram());
-        ASSERT_NO_FATAL_FAILURE(OpenModelWindow("beam.vmd"));
+        ASSERT_NO_FATAL_FAILURE(OpenProject("beam.vmd"));
     }
     void TearDown() override {
         answer = IDNO;
@@ -77,8 +72,6 @@ protected:
     static std::string BeamWith(const std::string& with) {
         return sheettest::WithoutLines(test::ReadWholeFile(kSimpleBeam), {"SOLVE", "CALCCOMB"}) + with;
     }
-
-    int answer = IDYES;
 };
 
 TEST_F(LoadSheet, EachSheetFrameHasItsTitleHelpCloseAndButtonRow) {

@@ -2,8 +2,8 @@
 // What the tests of the model window's sheets share: a project vexa-batch saved in a folder of the
 // test's own, opened headless in the frame program with its model window; a sheet opened from the
 // model window's menu; a page driven by control id; and the same listings written by the project
-// and by vexa-batch. Each fixture answers the message boxes its own way (AnswerBoxes) and ends
-// with CloseProgram, which puts the old handler back.
+// and by vexa-batch. The message boxes are answered with `answer` unless the fixture answers them
+// its own way; CloseProgram puts the old handler back.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -35,19 +35,25 @@ struct Step {
     int item = -1;      // >= 0: that item chosen in the list `id`
 };
 
-// A command file without its lines that start with one of `keywords`.
-inline std::string WithoutLines(const std::string& file, std::initializer_list<const char*> keywords) {
-    std::string out;
+// Each line of a command file in order, with its line end.
+template <class Each> void ForEachLine(const std::string& file, Each each) {
     size_t start = 0;
     while (start < file.size()) {
         size_t end = file.find('\n', start);
         end = end == std::string::npos ? file.size() : end + 1;
-        const std::string line = file.substr(start, end - start);
+        each(file.substr(start, end - start));
         start = end;
+    }
+}
+
+// A command file without its lines that start with one of `keywords`.
+inline std::string WithoutLines(const std::string& file, std::initializer_list<const char*> keywords) {
+    std::string out;
+    ForEachLine(file, [&](const std::string& line) {
         bool drop = false;
         for (const char* k : keywords) drop = drop || line.rfind(k, 0) == 0;
         if (!drop) out += line;
-    }
+    });
     return out;
 }
 
@@ -66,8 +72,15 @@ protected:
         const auto batch = test::RunBatch({"--save", project, input}, m_dir);
         ASSERT_EQ(batch.exitCode, 0) << batch.out << batch.err;
     }
-    // The message boxes go to `handler` until CloseProgram.
+    // The message boxes go to `handler` until CloseProgram; by default their texts are kept in
+    // `texts` and each is answered with `answer`.
     void AnswerBoxes(MessageBoxHandler handler) { m_oldBoxes = SetMessageBoxHandler(std::move(handler)); }
+    void AnswerBoxes() {
+        AnswerBoxes([this](const std::string& text, const std::string&, unsigned) {
+            texts.push_back(text);
+            return answer;
+        });
+    }
     void StartProgram() { ASSERT_TRUE(app.InitInstance()); }
     // The project opened in the started program, its model window open; the box texts shown so
     // far forgotten.
@@ -80,6 +93,12 @@ protected:
         wnd = view->GetModelWindow();
         ASSERT_NE(wnd, nullptr);
         texts.clear();
+    }
+    // All three: the boxes answered by default, the program started, `project` opened in it.
+    void OpenProject(const std::string& project) {
+        AnswerBoxes();
+        ASSERT_NO_FATAL_FAILURE(StartProgram());
+        ASSERT_NO_FATAL_FAILURE(OpenModelWindow(project));
     }
 
     // ---- Closing
@@ -99,6 +118,7 @@ protected:
     void RemoveFolder() { std::filesystem::remove_all(m_dir); }
 
     // ---- The project and its sheets
+    const std::filesystem::path& Folder() const { return m_dir; }
     std::string Path(const std::string& name) const { return (m_dir / name).string(); }
     CStructure& Project() { return *doc->GetStructure(); }
     // The text the project holds under a group code.
@@ -162,6 +182,7 @@ protected:
     CVexaFrameView* view = nullptr;
     CFrameInput* wnd = nullptr;
     std::vector<std::string> texts;
+    int answer = IDYES;
 
 private:
     std::filesystem::path m_dir;

@@ -54,12 +54,7 @@ protected:
                      "LOAD, 1, 1, 8, 1, 3, 3, -10, 0, 0, 0, \"Dead load\"\r\nSOLVE, STATIC\r\n";
         ASSERT_TRUE(WriteTextFile(Path("girder.inp"), input));
         ASSERT_NO_FATAL_FAILURE(SaveProject("girder.vmd", "girder.inp"));
-        AnswerBoxes([this](const std::string& text, const std::string&, unsigned) {
-            texts.push_back(text);
-            return answer;
-        });
-        ASSERT_NO_FATAL_FAILURE(StartProgram());
-        ASSERT_NO_FATAL_FAILURE(OpenModelWindow("girder.vmd"));
+        ASSERT_NO_FATAL_FAILURE(OpenProject("girder.vmd"));
         m_open = true;
     }
     void TearDown() override {
@@ -83,8 +78,6 @@ protected:
         auto* list = Project().GetTendonList();
         return list ? static_cast<int>(list->GetCount()) : 0;
     }
-
-    int answer = IDYES;
 
 private:
     bool m_open = false;
