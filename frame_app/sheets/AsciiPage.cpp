@@ -20,7 +20,6 @@
 #include "model/Structure.h"
 #include "model/Utility.h"
 #include "platform/Progress.h"
-#include "platform/StringTable.h"
 #include "platform/TextFile.h"
 
 namespace vx {
@@ -43,10 +42,14 @@ constexpr TextRow kTexts[] = {{1053, 62001},
                               {CAsciiFilePage::kIdImport, 62015},
                               {CAsciiFilePage::kIdExport, 62016}};
 
-std::string Text(int id) {
-    std::string text;
-    if (FrameResources().FindString(id, text)) return text;
-    return LoadResourceString(id);
+// A command file that cannot be opened or written: in the model window's frame when there is
+// one, else in a box.
+void SayCannotOpen(CInputSheet& sheet) {
+    CResourceGuard resources(FrameResources());
+    if (CFrameInput* window = sheet.GetModelWindow(); window && window->GetFrame())
+        window->GetFrame()->DisplayMessage(MSG_ERROR, CInputSheet::kStrCannotOpen, nullptr);
+    else
+        MessageBox(SheetText(CInputSheet::kStrCannotOpen), "", MB_OK | MB_ICONERROR);
 }
 
 // True when the line continues on the next one: a "&" before any comment mark or quote.
@@ -64,9 +67,9 @@ CAsciiFilePage::CAsciiFilePage(const DlgTemplate& tpl, const AsciiMember& member
 
 bool CAsciiFilePage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
-    for (const TextRow& t : kTexts) SetDlgItemText(t.id, Text(t.string));
+    for (const TextRow& t : kTexts) SetDlgItemText(t.id, SheetText(t.string));
     for (const AsciiBlock& b : m_member.blocks)
-        if (b.checkTextId) SetDlgItemText(b.checkId, Text(b.checkTextId));
+        if (b.checkTextId) SetDlgItemText(b.checkId, SheetText(b.checkTextId));
     UpdateData(false);
     return true;
 }
@@ -116,14 +119,14 @@ std::string ComposeExportText(const CInputSheet& sheet, std::span<const AsciiBlo
     const bool headlines = flags[0] != 0;
     if (headlines) {
         out += "\r\n";
-        out += Text(kStrProjectName);
+        out += SheetText(kStrProjectName);
         if (const CStructure* model = sheet.GetStructure()) out += model->GetName();
         out += "\r\n \r\n ";
     }
     for (size_t i = 0; i < blocks.size(); ++i) {
         if (!flags[i + 1]) continue;
         if (headlines)
-            out += "\r\n  \r\n " + (blocks[i].headline ? blocks[i].headline : Text(blocks[i].headlineId)) + "\r\n";
+            out += "\r\n  \r\n " + (blocks[i].headline ? blocks[i].headline : SheetText(blocks[i].headlineId)) + "\r\n";
         else if (i > 0)
             out += "\r\n \r\n";
         if (blocks[i].groupCode)
@@ -160,11 +163,7 @@ void CAsciiFilePage::OnExport() {
     const std::string path = dlg.GetPathName();
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) {
-        CResourceGuard resources(FrameResources());
-        if (CFrameInput* window = sheet->GetModelWindow(); window && window->GetFrame())
-            window->GetFrame()->DisplayMessage(MSG_ERROR, CInputSheet::kStrCannotOpen, nullptr);
-        else
-            MessageBox(Text(CInputSheet::kStrCannotOpen), "", MB_OK | MB_ICONERROR);
+        SayCannotOpen(*sheet);
         return;
     }
     std::fwrite(text.data(), 1, text.size(), f);
@@ -232,11 +231,7 @@ void CAsciiFilePage::OnImport() {
     const std::string path = dlg.GetPathName();
     std::string text;
     if (!ReadTextFile(path, text)) {
-        CResourceGuard resources(FrameResources());
-        if (CFrameInput* window = sheet->GetModelWindow(); window && window->GetFrame())
-            window->GetFrame()->DisplayMessage(MSG_ERROR, CInputSheet::kStrCannotOpen, nullptr);
-        else
-            MessageBox(Text(CInputSheet::kStrCannotOpen), "", MB_OK | MB_ICONERROR);
+        SayCannotOpen(*sheet);
         return;
     }
     ImportText(text, m_mode);
