@@ -84,16 +84,16 @@ EquationNodes LocateEquationNodes(const CFrame::StaticSystem& sys) {
 void ProductWithoutDiagonal(const CFrame::StaticSystem& sys, int c0, int count, std::vector<double>& y, std::vector<double>* rowAbs) {
     const size_t un = static_cast<size_t>(sys.equations);
     std::fill(y.begin(), y.end(), 0.0);
-    ElementStiffStruct rec;
     double K[24][24];
     // Per row of the element: its equation (0-based) and the columns it couples to.
     int rowEq[24], colCount[24], colEq[24][24];
     double colK[24][24];
-    for (int no : sys.recordElements) {
-        if (sys.records.ReadElemRecord(no, &rec, static_cast<int>(sizeof rec)) != kBlockStoreDone) continue;
+    for (size_t at = 0; at < sys.records.Count(); ++at) {
+        const CElementRecords::Record& rec = sys.records.At(at);
+        const double* matrix = sys.records.Matrix(rec);
         int k = 0;
         for (int i = 0; i < rec.order; ++i)
-            for (int j = i; j < rec.order; ++j) K[i][j] = K[j][i] = rec.matrix[k++];
+            for (int j = i; j < rec.order; ++j) K[i][j] = K[j][i] = matrix[k++];
         int rows = 0;
         for (int a = 0; a < rec.order; ++a) {
             const int ea = rec.equations[a];
