@@ -273,6 +273,9 @@ void CMemResBlock::SetGrouped(size_t expectedGroups) {
 }
 
 int CMemResBlock::FindGroup(int id) const {
+    // A load case written element by element asks for each element before it is appended: past the
+    // last key it is not there.
+    if (m_Groups.empty() || m_Groups.back().id < id) return -1;
     const auto it =
         std::lower_bound(m_Groups.begin(), m_Groups.end(), id, [](const Group& g, int key) { return g.id < key; });
     return it != m_Groups.end() && it->id == id ? static_cast<int>(it - m_Groups.begin()) : -1;
@@ -413,6 +416,8 @@ CMemResNode* CMemResNode::GetChildByID(int id) const {
     if (IsGrouped() && m_OwnBlock->FindGroup(id) < 0) return nullptr;
     Ungroup();
     if (m_IdSorted) {
+        // Past the last key: a pass in ascending order asks for every new child before adding it.
+        if (m_Slots.empty() || m_Slots.back().id < id) return nullptr;
         int lo = 0, hi = GetSize();
         while (lo < hi) {
             const int mid = lo + (hi - lo) / 2;
@@ -523,6 +528,8 @@ int CMemResNode::FindSlotByID(int id) const {
     if (IsGrouped()) return m_OwnBlock->FindGroup(id);
     if (m_RunCount > 0) return id == 0 ? 0 : -1;  // every leaf of a run has ID 0
     if (m_IdSorted) {
+        // Past the last key: a pass in ascending order asks for every new child before adding it.
+        if (m_Slots.empty() || m_Slots.back().id < id) return -1;
         int lo = 0, hi = GetSize();
         while (lo < hi) {
             const int mid = lo + (hi - lo) / 2;
