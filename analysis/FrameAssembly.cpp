@@ -234,8 +234,8 @@ int CFrame::MakeElementMatrix(StaticSystem* sys) const {
                 return 0;
             }
         }
-        for (int i = 0; i < 24; ++i)
-            for (int j = 0; j < 24; ++j) K[i][j] = 0.0;
+        // Only the first `order` rows and columns are ever read: the element's twelve here, and each
+        // slaved end's two added ones written whole by MapElement.
         // The cached matrix may hold only its upper triangle.
         for (int i = 0; i < 12; ++i)
             for (int j = i; j < 12; ++j) K[i][j] = K[j][i] = (*k)[i][j];
