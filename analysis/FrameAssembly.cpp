@@ -164,6 +164,23 @@ int CFrame::AssembleBand(std::vector<double>* band, int* equations, int* bandWid
     return ok ? 1 : 0;
 }
 
+void CElementRecords::Seal() {
+    m_Read.resize(m_Records.size());
+    for (size_t k = 0; k < m_Records.size(); ++k) m_Read[k] = k;
+    // Element numbers are unique in a model; should one come twice, every place it was written
+    // reads its last record.
+    std::vector<std::pair<int, size_t>> byNumber(m_Records.size());
+    for (size_t k = 0; k < m_Records.size(); ++k) byNumber[k] = {m_Records[k].element, k};
+    std::sort(byNumber.begin(), byNumber.end());
+    for (size_t k = 0; k + 1 < byNumber.size(); ++k) {
+        if (byNumber[k].first != byNumber[k + 1].first) continue;
+        size_t last = k + 1;
+        while (last + 1 < byNumber.size() && byNumber[last + 1].first == byNumber[k].first) ++last;
+        for (size_t d = k; d <= last; ++d) m_Read[byNumber[d].second] = byNumber[last].second;
+        k = last;
+    }
+}
+
 int CFrame::NumberEquations(StaticSystem* sys) const {
     sys->nodeOfNumber.clear();
     sys->rowOfNode.clear();
@@ -191,7 +208,7 @@ int CFrame::NumberEquations(StaticSystem* sys) const {
 
 int CFrame::MakeElementMatrix(StaticSystem* sys) const {
     sys->bandWidth = 0;
-    sys->recordElements.clear();
+    sys->records.Clear();
     int geometric = 0;
     if (m_AnType == AN_EULER_BUCKLING || m_AnType == AN_LATERAL_BUCKLING) {
         geometric = 1;
@@ -201,8 +218,10 @@ int CFrame::MakeElementMatrix(StaticSystem* sys) const {
                 geometric = setup->GetIncludeAxial();
     }
     if (m_Elements.empty()) return 0;
-    ElementStiffStruct rec;
+    // Most elements are beams of two ordinary ends: twelve equations.
+    sys->records.Reserve(m_Elements.size(), 12);
     double K[24][24];
+    double upper[300];
     for (const auto& e : m_Elements) {
         if (!e || e->GetNo() < 1 || e->GetType() < 1) continue;
         const vx::beam::Matrix12* k = e->GetStiffMatrix();
@@ -215,8 +234,8 @@ int CFrame::MakeElementMatrix(StaticSystem* sys) const {
                 return 0;
             }
         }
-        for (int i = 0; i < 24; ++i)
-            for (int j = 0; j < 24; ++j) K[i][j] = 0.0;
+        // Only the first `order` rows and columns are ever read: the element's twelve here, and each
+        // slaved end's two added ones written whole by MapElement.
         // The cached matrix may hold only its upper triangle.
         for (int i = 0; i < 12; ++i)
             for (int j = i; j < 12; ++j) K[i][j] = K[j][i] = (*k)[i][j];
@@ -239,16 +258,12 @@ int CFrame::MakeElementMatrix(StaticSystem* sys) const {
             hi = std::max(hi, map.eq[i]);
         }
         if (hi) sys->bandWidth = std::max(sys->bandWidth, hi - lo + 1);
-        rec.order = map.order;
-        rec.count = map.order * (map.order + 1) / 2;
-        for (int i = 0; i < 24; ++i) rec.equations[i] = map.eq[i];
         int c = 0;
         for (int i = 0; i < map.order; ++i)
-            for (int j = i; j < map.order; ++j) rec.matrix[c++] = K[i][j];
-        for (; c < 300; ++c) rec.matrix[c] = 0.0;
-        sys->records.WriteElemRecord(e->GetNo(), &rec, static_cast<int>(sizeof rec));
-        sys->recordElements.push_back(e->GetNo());
+            for (int j = i; j < map.order; ++j) upper[c++] = K[i][j];
+        sys->records.Add(e->GetNo(), map.order, map.eq, upper);
     }
+    sys->records.Seal();
     return 1;
 }
 
@@ -325,9 +340,9 @@ int CFrame::MakeMassMatrix(StaticSystem* sys, std::vector<double>* mass) {
 int CFrame::AddStiffness(StaticSystem* sys) const {
     CBandSolver& s = sys->solver;
     const int W = s.BandWidth();
-    ElementStiffStruct rec;
-    for (int no : sys->recordElements) {
-        if (sys->records.ReadElemRecord(no, &rec, static_cast<int>(sizeof rec)) != kBlockStoreDone) continue;
+    for (size_t k = 0; k < sys->records.Count(); ++k) {
+        const CElementRecords::Record& rec = sys->records.At(k);
+        const double* matrix = sys->records.Matrix(rec);
         // Row i of the upper triangle starts after the rows above it.
         int start = 0;
         for (int i = 0; i < rec.order; start += rec.order - i, ++i) {
@@ -336,8 +351,7 @@ int CFrame::AddStiffness(StaticSystem* sys) const {
             for (int j = 0; j < rec.order; ++j) {
                 const int ej = rec.equations[j];
                 if (ej < ei) continue;
-                const double v = j >= i ? rec.matrix[start + (j - i)]
-                                        : rec.matrix[(j * rec.order - j * (j - 1) / 2) + (i - j)];
+                const double v = j >= i ? matrix[start + (j - i)] : matrix[(j * rec.order - j * (j - 1) / 2) + (i - j)];
                 if (ej - ei >= W) continue;  // cannot happen: the band width covers every record
                 s.Row(ei - 1)[ej - ei] += v;
             }

@@ -75,6 +75,75 @@ EquationNodes LocateEquationNodes(const CFrame::StaticSystem& sys) {
     return e;
 }
 
+// One element record's rows without the assembled diagonal's terms: per row its equation (from 0)
+// and the columns it couples to with their values, in the record's column order.
+struct ElementRows {
+    int rows = 0;
+    int rowEq[24], colCount[24], colEq[24][24];
+    double colK[24][24];
+};
+
+// y += the element's rows times x for `count` columns from `c0`, columns side by side so that their
+// sums do not wait on each other; each sum adds its terms in the row's column order.
+void AddElementProducts(const CFrame::StaticSystem& sys, const ElementRows& e, int c0, int count, double* y) {
+    const size_t un = static_cast<size_t>(sys.equations);
+    int c = 0;
+    for (; c + 4 <= count; c += 4) {
+        const double* x0 = sys.solver.LoadColumn(c0 + c);
+        const double* x1 = sys.solver.LoadColumn(c0 + c + 1);
+        const double* x2 = sys.solver.LoadColumn(c0 + c + 2);
+        const double* x3 = sys.solver.LoadColumn(c0 + c + 3);
+        double* y0 = y + static_cast<size_t>(c) * un;
+        double* y1 = y0 + un;
+        double* y2 = y1 + un;
+        double* y3 = y2 + un;
+        for (int r = 0; r < e.rows; ++r) {
+            const int i = e.rowEq[r];
+            double s0 = y0[i], s1 = y1[i], s2 = y2[i], s3 = y3[i];
+            for (int t = 0; t < e.colCount[r]; ++t) {
+                const double kab = e.colK[r][t];
+                const int j = e.colEq[r][t];
+                s0 += kab * x0[j];
+                s1 += kab * x1[j];
+                s2 += kab * x2[j];
+                s3 += kab * x3[j];
+            }
+            y0[i] = s0;
+            y1[i] = s1;
+            y2[i] = s2;
+            y3[i] = s3;
+        }
+    }
+    // Two more side by side, then the last one alone.
+    for (; c + 2 <= count; c += 2) {
+        const double* x0 = sys.solver.LoadColumn(c0 + c);
+        const double* x1 = sys.solver.LoadColumn(c0 + c + 1);
+        double* y0 = y + static_cast<size_t>(c) * un;
+        double* y1 = y0 + un;
+        for (int r = 0; r < e.rows; ++r) {
+            const int i = e.rowEq[r];
+            double s0 = y0[i], s1 = y1[i];
+            for (int t = 0; t < e.colCount[r]; ++t) {
+                const double kab = e.colK[r][t];
+                const int j = e.colEq[r][t];
+                s0 += kab * x0[j];
+                s1 += kab * x1[j];
+            }
+            y0[i] = s0;
+            y1[i] = s1;
+        }
+    }
+    for (; c < count; ++c) {
+        const double* x = sys.solver.LoadColumn(c0 + c);
+        double* yc = y + static_cast<size_t>(c) * un;
+        for (int r = 0; r < e.rows; ++r) {
+            double sum = yc[e.rowEq[r]];
+            for (int t = 0; t < e.colCount[r]; ++t) sum += e.colK[r][t] * x[e.colEq[r][t]];
+            yc[e.rowEq[r]] = sum;
+        }
+    }
+}
+
 // y = (K without its diagonal)·x for `count` columns from `c0`, from the element records; with
 // `rowAbs` given, also the row sums of magnitudes that bound ‖K‖.
 // Every y term gathers its products in the same order as a plain row-by-row product (elements in
@@ -82,73 +151,37 @@ EquationNodes LocateEquationNodes(const CFrame::StaticSystem& sys) {
 // order; the columns run outside the rows so that each column's row sum stays in a register and
 // its x and y are read contiguously instead of one column width apart.
 void ProductWithoutDiagonal(const CFrame::StaticSystem& sys, int c0, int count, std::vector<double>& y, std::vector<double>* rowAbs) {
-    const size_t un = static_cast<size_t>(sys.equations);
     std::fill(y.begin(), y.end(), 0.0);
-    ElementStiffStruct rec;
     double K[24][24];
-    // Per row of the element: its equation (0-based) and the columns it couples to.
-    int rowEq[24], colCount[24], colEq[24][24];
-    double colK[24][24];
-    for (int no : sys.recordElements) {
-        if (sys.records.ReadElemRecord(no, &rec, static_cast<int>(sizeof rec)) != kBlockStoreDone) continue;
+    ElementRows e;
+    for (size_t at = 0; at < sys.records.Count(); ++at) {
+        const CElementRecords::Record& rec = sys.records.At(at);
+        const double* matrix = sys.records.Matrix(rec);
         int k = 0;
         for (int i = 0; i < rec.order; ++i)
-            for (int j = i; j < rec.order; ++j) K[i][j] = K[j][i] = rec.matrix[k++];
-        int rows = 0;
+            for (int j = i; j < rec.order; ++j) K[i][j] = K[j][i] = matrix[k++];
+        e.rows = 0;
         for (int a = 0; a < rec.order; ++a) {
             const int ea = rec.equations[a];
             if (ea < 1) continue;
             int n = 0;
+            // The row's sum in a register: the same additions in the same order as into the array.
+            double abs = rowAbs ? (*rowAbs)[static_cast<size_t>(ea - 1)] : 0.0;
             for (int b = 0; b < rec.order; ++b) {
                 const int eb = rec.equations[b];
                 // Terms on the assembled diagonal are the diagonal's, taken by the caller.
                 if (eb < 1 || eb == ea) continue;
-                if (rowAbs) (*rowAbs)[static_cast<size_t>(ea - 1)] += std::fabs(K[a][b]);
-                colEq[rows][n] = eb - 1;
-                colK[rows][n] = K[a][b];
+                abs += std::fabs(K[a][b]);
+                e.colEq[e.rows][n] = eb - 1;
+                e.colK[e.rows][n] = K[a][b];
                 ++n;
             }
-            rowEq[rows] = ea - 1;
-            colCount[rows] = n;
-            ++rows;
+            if (rowAbs) (*rowAbs)[static_cast<size_t>(ea - 1)] = abs;
+            e.rowEq[e.rows] = ea - 1;
+            e.colCount[e.rows] = n;
+            ++e.rows;
         }
-        // Four columns at a time: four sums that do not wait on each other.
-        int c = 0;
-        for (; c + 4 <= count; c += 4) {
-            const double* x0 = sys.solver.LoadColumn(c0 + c);
-            const double* x1 = sys.solver.LoadColumn(c0 + c + 1);
-            const double* x2 = sys.solver.LoadColumn(c0 + c + 2);
-            const double* x3 = sys.solver.LoadColumn(c0 + c + 3);
-            double* y0 = y.data() + static_cast<size_t>(c) * un;
-            double* y1 = y0 + un;
-            double* y2 = y1 + un;
-            double* y3 = y2 + un;
-            for (int r = 0; r < rows; ++r) {
-                const int i = rowEq[r];
-                double s0 = y0[i], s1 = y1[i], s2 = y2[i], s3 = y3[i];
-                for (int t = 0; t < colCount[r]; ++t) {
-                    const double kab = colK[r][t];
-                    const int j = colEq[r][t];
-                    s0 += kab * x0[j];
-                    s1 += kab * x1[j];
-                    s2 += kab * x2[j];
-                    s3 += kab * x3[j];
-                }
-                y0[i] = s0;
-                y1[i] = s1;
-                y2[i] = s2;
-                y3[i] = s3;
-            }
-        }
-        for (; c < count; ++c) {
-            const double* x = sys.solver.LoadColumn(c0 + c);
-            double* yc = y.data() + static_cast<size_t>(c) * un;
-            for (int r = 0; r < rows; ++r) {
-                double sum = yc[rowEq[r]];
-                for (int t = 0; t < colCount[r]; ++t) sum += colK[r][t] * x[colEq[r][t]];
-                yc[rowEq[r]] = sum;
-            }
-        }
+        AddElementProducts(sys, e, c0, count, y.data());
     }
 }
 

@@ -17,6 +17,50 @@ class CNode;
 // Support stiffness of a held degree of freedom; the reactions are this times the displacement.
 constexpr double kSupportStiffness = 1e20;
 
+// The element records of one static solution, back to back: per record its order, its equations
+// and the upper triangle of its matrix (order · (order + 1) / 2 values, row by row) in one array of
+// values. Sized from the element count before the pass, so that a run fills two arrays instead of
+// making a heap record per element, and the assembly and the equilibrium check read them in order.
+// A record written under an element number already written replaces that number's record for every
+// reader, as a store keyed by the number does.
+class CElementRecords {
+public:
+    struct Record {
+        int element;
+        int order;
+        int equations[24];
+        size_t first;  // the record's first value
+    };
+    void Clear() {
+        m_Records.clear();
+        m_Values.clear();
+        m_Read.clear();
+    }
+    void Reserve(size_t records, int order) {
+        m_Records.reserve(records);
+        m_Values.reserve(records * static_cast<size_t>(order * (order + 1) / 2));
+    }
+    // A record of `order` equations; `upper` holds the upper triangle row by row.
+    void Add(int element, int order, const int* equations, const double* upper) {
+        Record r{element, order, {}, m_Values.size()};
+        for (int i = 0; i < 24; ++i) r.equations[i] = equations[i];
+        m_Values.insert(m_Values.end(), upper, upper + order * (order + 1) / 2);
+        m_Records.push_back(r);
+    }
+    // Ends the pass: the records in the order they are to be read, a number written twice read from
+    // its last record at every place it was written.
+    void Seal();
+    // The records to read, in pass order.
+    size_t Count() const { return m_Read.size(); }
+    const Record& At(size_t k) const { return m_Records[m_Read[k]]; }
+    const double* Matrix(const Record& r) const { return m_Values.data() + r.first; }
+
+private:
+    std::vector<Record> m_Records;
+    std::vector<double> m_Values;
+    std::vector<size_t> m_Read;
+};
+
 struct CFrame::StaticSystem {
     // Equation table: six ints per active node in list order (equation numbers from 1, or a slave
     // node's own negative codes).
@@ -31,9 +75,8 @@ struct CFrame::StaticSystem {
     std::vector<int> equationNodes;
     // DOF kind 1..6 of each equation (index e - 1).
     std::vector<int> kind;
-    // Element records, one per element of the pass, under the element number.
-    CStiffBlockStore records;
-    std::vector<int> recordElements;
+    // Element records, one per element of the pass.
+    CElementRecords records;
     int bandWidth = 0;
     // Load columns: loadColumns counts the load cases that are not both external and active, the
     // filled ones the load cases that are not external, in list order.

@@ -154,6 +154,21 @@ size_t CMemResPool::GetUsedBytes() const {
 
 // --- CMemResBlock --------------------------------------------------------------------------------
 
+namespace {
+// `count` values from `from` (zeros when null) to `to`. The six values of a displacement or section
+// force record are copied inline: a library call per record would cost more than the copy.
+inline void CopyRecord(const double* from, size_t count, double* to) {
+    if (count == 6) {
+        for (size_t i = 0; i < 6; ++i) to[i] = from ? from[i] : 0.0;
+        return;
+    }
+    if (from)
+        std::copy(from, from + count, to);
+    else
+        std::fill(to, to + count, 0.0);
+}
+}  // namespace
+
 CMemResBlock::CMemResBlock(CMemResPool* pool, int leafType, const Layout& layout, bool keyed, size_t expected)
     : m_Pool(pool), m_Layout(layout), m_Groups(CMemResPoolAllocator<Group>(pool)), m_LeafType(leafType),
       m_Stride(layout.kept), m_Keyed(keyed) {
@@ -176,7 +191,7 @@ int CMemResBlock::Append(double x) {
     const size_t offset = m_Size;
     const size_t stride = static_cast<size_t>(m_Stride);
     if (m_Size + stride > m_Capacity) Grow(std::max(2 * m_Capacity, 16 * stride));
-    std::fill(m_Values + offset, m_Values + offset + stride, 0.0);
+    CopyRecord(nullptr, stride, m_Values + offset);
     m_Size += stride;
     if (m_Keyed) {
         const size_t record = offset / stride;
@@ -209,7 +224,7 @@ void CMemResBlock::ImpliedTail(int leafId, int parentId, double* tail) const {
 
 void CMemResBlock::Store(int offset, int leafId, int parentId, const double* values) {
     double* v = At(offset);
-    std::copy(values, values + m_Layout.kept, v);
+    CopyRecord(values, static_cast<size_t>(m_Layout.kept), v);
     if (m_Layout.tail == 0) return;
     const double* tail = values + m_Layout.kept;
     if (!m_HasFirstTail) {
@@ -244,7 +259,7 @@ void CMemResBlock::Store(int offset, int leafId, int parentId, const double* val
 
 void CMemResBlock::Load(int offset, int leafId, int parentId, double* values) const {
     const double* v = At(offset);
-    std::copy(v, v + m_Layout.kept, values);
+    CopyRecord(v, static_cast<size_t>(m_Layout.kept), values);
     if (m_Layout.tail == 0) return;
     double* tail = values + m_Layout.kept;
     const size_t record = static_cast<size_t>(offset / m_Stride);
@@ -273,6 +288,9 @@ void CMemResBlock::SetGrouped(size_t expectedGroups) {
 }
 
 int CMemResBlock::FindGroup(int id) const {
+    // A load case written element by element asks for each element before it is appended: past the
+    // last key it is not there.
+    if (m_Groups.empty() || m_Groups.back().id < id) return -1;
     const auto it =
         std::lower_bound(m_Groups.begin(), m_Groups.end(), id, [](const Group& g, int key) { return g.id < key; });
     return it != m_Groups.end() && it->id == id ? static_cast<int>(it - m_Groups.begin()) : -1;
@@ -413,6 +431,8 @@ CMemResNode* CMemResNode::GetChildByID(int id) const {
     if (IsGrouped() && m_OwnBlock->FindGroup(id) < 0) return nullptr;
     Ungroup();
     if (m_IdSorted) {
+        // Past the last key: a pass in ascending order asks for every new child before adding it.
+        if (m_Slots.empty() || m_Slots.back().id < id) return nullptr;
         int lo = 0, hi = GetSize();
         while (lo < hi) {
             const int mid = lo + (hi - lo) / 2;
@@ -523,6 +543,8 @@ int CMemResNode::FindSlotByID(int id) const {
     if (IsGrouped()) return m_OwnBlock->FindGroup(id);
     if (m_RunCount > 0) return id == 0 ? 0 : -1;  // every leaf of a run has ID 0
     if (m_IdSorted) {
+        // Past the last key: a pass in ascending order asks for every new child before adding it.
+        if (m_Slots.empty() || m_Slots.back().id < id) return -1;
         int lo = 0, hi = GetSize();
         while (lo < hi) {
             const int mid = lo + (hi - lo) / 2;

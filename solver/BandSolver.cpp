@@ -125,24 +125,24 @@ void CBandSolver::Load(const double* band) {
     m_FactorDone = false;
 }
 
-const BandPivots& CBandSolver::Factor() {
-    // The band holds a factor (or part of one) already: factoring it again would be nonsense.
-    if (m_FactorDone) return m_Pivots;
-    m_FactorDone = true;
-    m_Pivots = BandPivots();
-    m_Factored = false;
-    const int n = m_N;
-    const int w = m_W;
+namespace {
+
+// The factorisation's passes over the band (w values per row), `u` room for w values. Inlined into
+// one copy per instruction set (FactorBase, FactorAvx2): every copy applies the same operations in
+// the same order, and each update below is one multiplication and one subtraction per value, so
+// wider vectors change only how many values go at once, never a result bit.
+[[gnu::always_inline]] inline void FactorPasses(double* band, int n, int w, double* __restrict u,
+                                                BandPivots* pivots) {
+    auto row = [band, w](int i) { return band + static_cast<std::size_t>(i) * static_cast<std::size_t>(w); };
     // Row j of the present pivot before scaling: K(j, j + c) after the updates of earlier pivots.
-    double* u = m_Work.data();
     for (int j = 0; j < n; ++j) {
-        double* rowj = Row(j);
+        double* rowj = row(j);
         const double d = rowj[0];
-        if (!std::isfinite(d) || std::fabs(d) < kZeroPivot) {
-            m_Pivots.zeroPivot = j + 1;
-            return m_Pivots;
+        if (!std::isfinite(d) || std::fabs(d) < CBandSolver::kZeroPivot) {
+            pivots->zeroPivot = j + 1;
+            return;
         }
-        if (d < 0.0) m_Pivots.negative.push_back(j + 1);
+        if (d < 0.0) pivots->negative.push_back(j + 1);
         const int m = std::min(w - 1, n - 1 - j);
         for (int c = 1; c <= m; ++c) u[c] = rowj[c];
         // Right-looking rank-one update of the rows the pivot reaches: K(j + a, j + b) −=
@@ -155,11 +155,38 @@ const BandPivots& CBandSolver::Factor() {
             }
             const double l = ua / d;
             rowj[a] = l;
-            double* dst = Row(j + a) - a;
+            double* __restrict dst = row(j + a) - a;
             for (int b = a; b <= m; ++b) dst[b] -= l * u[b];
         }
     }
-    m_Factored = true;
+}
+
+void FactorBase(double* band, int n, int w, double* u, BandPivots* pivots) { FactorPasses(band, n, w, u, pivots); }
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// No fused multiply-add here either: the same bits as the baseline copy.
+[[gnu::target("avx2")]] void FactorAvx2(double* band, int n, int w, double* u, BandPivots* pivots) {
+    FactorPasses(band, n, w, u, pivots);
+}
+#endif
+
+}  // namespace
+
+const BandPivots& CBandSolver::Factor() {
+    // The band holds a factor (or part of one) already: factoring it again would be nonsense.
+    if (m_FactorDone) return m_Pivots;
+    m_FactorDone = true;
+    m_Pivots = BandPivots();
+    m_Factored = false;
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (__builtin_cpu_supports("avx2"))
+        FactorAvx2(m_Band.data(), m_N, m_W, m_Work.data(), &m_Pivots);
+    else
+        FactorBase(m_Band.data(), m_N, m_W, m_Work.data(), &m_Pivots);
+#else
+    FactorBase(m_Band.data(), m_N, m_W, m_Work.data(), &m_Pivots);
+#endif
+    m_Factored = m_Pivots.zeroPivot == 0;
     return m_Pivots;
 }
 
