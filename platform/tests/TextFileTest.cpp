@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <random>
 
@@ -147,6 +148,31 @@ TEST(Format, AppendFormatEqualsPrintf) {
         EXPECT_EQ(text, k.expected) << k.fmt;
         EXPECT_EQ(Format(k.fmt, 42), k.expected) << k.fmt;
     }
+    // Texts beside numbers, as the command writer's lines have them: plain, right-aligned to a
+    // width (in bytes, as printf counts), and the forms printf keeps (left-aligned, cut short).
+    const std::string longText(700, 'x');
+    const char* texts[] = {"", "Box 1", "\"quoted, \"\"x\"\"\"", "bru \xc3\xa6\xc3\xb8", "%d not a format", longText.c_str()};
+    const char* textFormats[] = {"%s", "RE, %s, %d, %5.3f,", "[%8s]", "[%-8s]", "[%.3s]", "%d, %s\r\n"};
+    for (const char* f : textFormats)
+        for (const char* t : texts) {
+            std::string fast = "x";
+            const bool numbers = std::strchr(f, 'f') != nullptr, number = std::strchr(f, 'd') != nullptr;
+            std::string printed(1024, '\0');
+            int n = 0;
+            if (numbers) {
+                AppendFormat(fast, f, t, 7, -2.5);
+                n = std::snprintf(printed.data(), printed.size(), f, t, 7, -2.5);
+            } else if (number) {
+                AppendFormat(fast, f, 7, t);
+                n = std::snprintf(printed.data(), printed.size(), f, 7, t);
+            } else {
+                AppendFormat(fast, f, t);
+                n = std::snprintf(printed.data(), printed.size(), f, t);
+            }
+            ASSERT_GE(n, 0);
+            printed.resize(static_cast<size_t>(n));
+            EXPECT_EQ(fast, "x" + printed) << f << " of " << std::string(t).substr(0, 20);
+        }
 }
 
 namespace {
