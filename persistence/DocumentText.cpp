@@ -70,10 +70,13 @@ void AppendReal(std::string& out, const char* fmt, double value) {
     int width = 0, precision = 0;
     // A "%<width>.<precision>f" field without printf's cost, digit for digit what printf gives (a
     // zero-padded width is left to printf).
-    if (std::isfinite(value) && fmt && fmt[1] != '0' && vx::FixedFormat(fmt, width, precision))
+    if (std::isfinite(value) && fmt && fmt[1] != '0' && vx::FixedFormat(fmt, width, precision)) {
         vx::AppendFixed(out, value, width, precision);
-    else
+        // A whole number below 2^53 is written as its exact digits: it reads back as itself.
+        if (value == std::trunc(value) && std::fabs(value) < 9007199254740992.0) return;
+    } else {
         vx::AppendFormat(out, fmt, value);
+    }
     if (!std::isfinite(value) || ReadsBack(std::string_view(out).substr(at), value)) return;
     out.resize(at);
     char buffer[64];

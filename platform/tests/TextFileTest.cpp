@@ -12,6 +12,7 @@
 #include "platform/FormatFields.h"
 #include "platform/LineReader.h"
 #include "platform/MessageBox.h"
+#include "platform/NumberText.h"
 #include "platform/TextFile.h"
 
 using namespace vx;
@@ -248,4 +249,30 @@ TEST(LineReader, OpensOnlyOrdinaryFiles) {
     EXPECT_FALSE(reader.Open(std::filesystem::temp_directory_path().string()));  // a folder
     EXPECT_FALSE(reader.Open("/dev/zero"));  // a device would never end
     EXPECT_FALSE(reader.Next(line));
+}
+
+// A number of the command writer reads back to the stored value through the reader's scaling, and
+// is the section's fixed text wherever that text reads back (whole numbers among them).
+TEST(NumberText, NumIsTheFixedTextWhereItReadsBack) {
+    const char* formats[] = {"%.0lf", "%.3lf", "%9.3lf", "%.6lf", "%.2lf"};
+    std::vector<double> values = {0.0, -0.0, 1.0, -7.0, 50.0, 200.0, 1000.0, 12345678.0, 9007199254740991.0,
+                                  9007199254740992.0, 1e17, 0.5, 1.0375, 0.02, 2.0 / 3.0, 1e-9, 123.4565, -0.0005};
+    std::mt19937_64 random(20261217);
+    for (int i = 0; i < 2000; ++i) {
+        values.push_back(static_cast<double>(std::uniform_int_distribution<long long>(-100000000, 100000000)(random)));
+        values.push_back(std::ldexp(std::uniform_real_distribution<double>(-1.0, 1.0)(random),
+                                    std::uniform_int_distribution<int>(-20, 40)(random)));
+    }
+    for (const char* f : formats)
+        for (vx::Back back : {vx::Back::Same, vx::Back::Times1000, vx::Back::Per1000})
+            for (double stored : values) {
+                const std::string text = vx::Num(f, stored, back);
+                ASSERT_EQ(vx::ReadBack(std::strtod(text.c_str(), nullptr), back), stored) << f << " of " << stored;
+                const double written = back == vx::Back::Times1000 ? stored / 1000.0
+                                       : back == vx::Back::Per1000 ? stored * 1000.0
+                                                                   : stored;
+                const std::string printed = Printf(f, written);
+                if (vx::ReadBack(std::strtod(printed.c_str(), nullptr), back) == stored)
+                    ASSERT_EQ(text, printed) << f << " of " << stored;
+            }
 }
