@@ -72,8 +72,9 @@ void AppendReal(std::string& out, const char* fmt, double value) {
     // zero-padded width is left to printf).
     if (std::isfinite(value) && fmt && fmt[1] != '0' && vx::FixedFormat(fmt, width, precision)) {
         vx::AppendFixed(out, value, width, precision);
-        // A whole number below 2^53 is written as its exact digits: it reads back as itself.
-        if (value == std::trunc(value) && std::fabs(value) < 9007199254740992.0) return;
+        // A whole number below 2^53 is written as its exact digits: it reads back as itself,
+        // unless the width put blanks in front (a field never starts with one).
+        if (value == std::trunc(value) && std::fabs(value) < 9007199254740992.0 && out[at] != ' ') return;
     } else {
         vx::AppendFormat(out, fmt, value);
     }

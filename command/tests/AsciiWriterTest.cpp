@@ -960,7 +960,9 @@ TEST_F(AsciiWriterTest, StreamedTextIsTheKeptText) {
                     ASSERT_TRUE(ascii::StreamAsciiText(*s, header, keepEmpty, &streamedOut, sink, chunk));
                     EXPECT_EQ(sink.Joined(), kept);
                     EXPECT_EQ(streamedOut, keptOut);
-                    if (chunk == 1) EXPECT_GT(sink.m_pieces.size(), 50u);
+                    if (chunk == 1) {
+                        EXPECT_GT(sink.m_pieces.size(), 50u);
+                    }
                     for (const std::string& piece : sink.m_pieces) ASSERT_EQ(piece.back(), '\n');
                 }
             }

@@ -902,16 +902,16 @@ TEST(DocFields, WholeNumbersAreReadOrRefusedAsBefore) {
     }
 }
 
-// A backup of many pieces (hundreds of key sections): the file is the command text with the save's
+// A backup of many pieces (thousands of key sections): the file is the command text with the save's
 // stamp line after its five header lines, byte for byte. A write failing at any of its pieces, the
 // last one included, refuses the save naming the backup, and leaves the old three files whole and
 // no temporary file behind.
 TEST_F(DocumentFileTest, LargeBackupStreamsWithItsStampAndFailsWhole) {
     auto s = ProjectWithSets(101);
     std::string text = "REFLINE, 1, 1, \"Line\"\r\nRFLHORI, 1, 1, 1, 0, 0, 0, 10000, 10000, 0\r\n", messages;
-    for (int i = 1; i <= 600; ++i) text += vx::Format("XSECT, 1, %d, 11, CONCR, 1, 1, 1, \"Box %d\"\r\n", i, i);
+    for (int i = 1; i <= 2500; ++i) text += vx::Format("XSECT, 1, %d, 11, CONCR, 1, 1, 1, \"Box %d\"\r\n", i, i);
     s->CommandConvert(&text, &messages, 0);
-    ASSERT_EQ(s->GetRefLinePtr(1)->GetKeySectionList()->size(), 600u) << messages;
+    ASSERT_EQ(s->GetRefLinePtr(1)->GetKeySectionList()->size(), 2500u) << messages;
     ASSERT_EQ(s->SaveToFile(Path("a.vmd")), 1);
     std::string expected = s->GenerateAsciiText(1, 0, nullptr);
     size_t at = 0;
@@ -937,7 +937,8 @@ TEST_F(DocumentFileTest, LargeBackupStreamsWithItsStampAndFailsWhole) {
 }
 
 // A real in a block's format, against printf and strtod: printf's text wherever it reads back to
-// the value, else the shortest text that does; appended after a line's earlier fields unchanged.
+// the value as a field (no blank in front: the width of "%9.6lf" may put one there), else the
+// shortest text that does; appended after a line's earlier fields unchanged.
 TEST(DocReal, FixedTextWhereItReadsBackElseShortest) {
     const char* formats[] = {"%.3lf", "%.6lf", "%9.6lf", "%6.5lf", "%lf", "%15.12lf", "%.0lf"};
     std::vector<double> values = {0.0, -0.0, 1.0375, 0.02, 35.0, -987.654, 0.0005, 0.0015, 1e-9, 123456789.125,
@@ -951,7 +952,7 @@ TEST(DocReal, FixedTextWhereItReadsBackElseShortest) {
             char printed[512];
             std::snprintf(printed, sizeof printed, f, v);
             std::string expected = printed;
-            if (std::strtod(printed, nullptr) != v) {
+            if (printed[0] == ' ' || std::strtod(printed, nullptr) != v) {
                 char shortest[64];
                 expected.assign(shortest, std::to_chars(shortest, shortest + sizeof shortest, v).ptr);
             }

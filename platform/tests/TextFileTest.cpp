@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -251,8 +252,9 @@ TEST(LineReader, OpensOnlyOrdinaryFiles) {
     EXPECT_FALSE(reader.Next(line));
 }
 
-// A number of the command writer reads back to the stored value through the reader's scaling, and
-// is the section's fixed text wherever that text reads back (whole numbers among them).
+// A number of the command writer is the section's fixed text wherever that text reads back to
+// the stored value through the reader's scaling (whole numbers among them), and else reads back
+// wherever the value's shortest text does (a value scaled by 1000 may have no text that does).
 TEST(NumberText, NumIsTheFixedTextWhereItReadsBack) {
     const char* formats[] = {"%.0lf", "%.3lf", "%9.3lf", "%.6lf", "%.2lf"};
     std::vector<double> values = {0.0, -0.0, 1.0, -7.0, 50.0, 200.0, 1000.0, 12345678.0, 9007199254740991.0,
@@ -267,12 +269,18 @@ TEST(NumberText, NumIsTheFixedTextWhereItReadsBack) {
         for (vx::Back back : {vx::Back::Same, vx::Back::Times1000, vx::Back::Per1000})
             for (double stored : values) {
                 const std::string text = vx::Num(f, stored, back);
-                ASSERT_EQ(vx::ReadBack(std::strtod(text.c_str(), nullptr), back), stored) << f << " of " << stored;
                 const double written = back == vx::Back::Times1000 ? stored / 1000.0
                                        : back == vx::Back::Per1000 ? stored * 1000.0
                                                                    : stored;
+                auto readsBack = [&](const std::string& t) {
+                    return vx::ReadBack(std::strtod(t.c_str(), nullptr), back) == stored;
+                };
                 const std::string printed = Printf(f, written);
-                if (vx::ReadBack(std::strtod(printed.c_str(), nullptr), back) == stored)
+                char shortest[64];
+                if (readsBack(printed)) {
                     ASSERT_EQ(text, printed) << f << " of " << stored;
+                } else if (readsBack(std::string(shortest, std::to_chars(shortest, shortest + 64, written).ptr))) {
+                    ASSERT_TRUE(readsBack(text)) << f << " of " << stored << ": " << text;
+                }
             }
 }
