@@ -275,11 +275,12 @@ void Xsect(Writer& w) {
                     Num("%.3lf", ks.GetDeltaX()).c_str(), Num("%.3lf", ks.GetDeltaY()).c_str(),
                     Quote(ks.GetName()).c_str());
         else if (t >= 11 && t <= 13)
-            w.Linef("XSECT, %s, %d, CONCR, %d, %d, %d, %s\r\n", w.PlaceOf(ks).c_str(), t, ks.GetMatParNo(), ks.GetDesParNo(),
-                              ks.GetSectDesParNo(), Quote(ks.GetName()).c_str());
+            w.Linef("XSECT, %s, %d, CONCR, %d, %d, %d, %s\r\n", w.PlaceOf(ks).c_str(), t, ks.GetMatParNo(),
+                    ks.GetDesParNo(), ks.GetSectDesParNo(), Quote(ks.GetName()).c_str());
         else if (t >= 1 && t <= 10)
-            w.Linef("XSECT, %s, %d, %s, %s, %s\r\n", w.PlaceOf(ks).c_str(), t, Num("%.3lf", ks.GetYoungsModulus()).c_str(),
-                              Num("%.3lf", ks.GetPoisson()).c_str(), Quote(ks.GetName()).c_str());
+            w.Linef("XSECT, %s, %d, %s, %s, %s\r\n", w.PlaceOf(ks).c_str(), t,
+                    Num("%.3lf", ks.GetYoungsModulus()).c_str(), Num("%.3lf", ks.GetPoisson()).c_str(),
+                    Quote(ks.GetName()).c_str());
         else if (t == 20 || t == 21)
             w.Linef("XSECT, %s, %d, %s\r\n", w.PlaceOf(ks).c_str(), t, Quote(ks.GetName()).c_str());
         else if (IsSteelXsect(t) && (ks.GetMatType() == 1 || ks.GetMatType() == 2))
@@ -297,16 +298,17 @@ void Dim(Writer& w) {
         auto p = [&](int i, const char* f) { return Num(f, ks.GetSpecParam(i)); };
         if (!DimGiven(ks)) return;
         if (t == 11)
-            w.Linef("DIM, %s, %s, %s, %s, %s, %s, %s\r\n", w.PlaceOf(ks).c_str(), p(0, "%.0lf").c_str(), p(1, "%.0lf").c_str(),
-                              p(2, "%.0lf").c_str(), p(3, "%.0lf").c_str(), p(4, "%.0lf").c_str(), p(5, "%.0lf").c_str());
+            w.Linef("DIM, %s, %s, %s, %s, %s, %s, %s\r\n", w.PlaceOf(ks).c_str(), p(0, "%.0lf").c_str(),
+                    p(1, "%.0lf").c_str(), p(2, "%.0lf").c_str(), p(3, "%.0lf").c_str(), p(4, "%.0lf").c_str(),
+                    p(5, "%.0lf").c_str());
         else if (t == 12)
             w.Linef("DIM, %s, %s, %s\r\n", w.PlaceOf(ks).c_str(), p(0, "%.0lf").c_str(), p(1, "%.0lf").c_str());
         else if (t == 1)
             w.Linef("DIM, %s, %s, %s, %s, %s\r\n", w.PlaceOf(ks).c_str(), p(0, "%.6lf").c_str(), p(1, "%.6lf").c_str(),
-                              p(2, "%.6lf").c_str(), p(3, "%.6lf").c_str());
+                    p(2, "%.6lf").c_str(), p(3, "%.6lf").c_str());
         else if (t == 20 || t == 21)
             w.Linef("DIM, %s, %s, %s,  %s\r\n", w.PlaceOf(ks).c_str(), p(0, "%.3lf").c_str(), p(1, "%.3lf").c_str(),
-                              p(2, "%.3lf").c_str());
+                    p(2, "%.3lf").c_str());
         else if (t >= 2 && t <= 10) {
             std::string text = "DIM, " + Place(ks);
             for (int i = 0; i < 6; ++i) text += ", " + Num("%.1lf", ks.GetSpecParam(i), Back::Per1000);
@@ -391,10 +393,11 @@ void Pt(Writer& w) {
         for (const auto& pt : *ks.GetSectPointList()) {
             if (pt->IsRadius())
                 w.Linef("PT, %s, %s, RAD, %s\r\n", w.PlaceOf(ks).c_str(), Num("%.0lf", pt->GetNo()).c_str(),
-                                  Num("%.0lf", pt->GetR(), Back::Per1000).c_str());
+                        Num("%.0lf", pt->GetR(), Back::Per1000).c_str());
             else
-                w.Linef("PT, %s, %s, %d, %s, %s\r\n", w.PlaceOf(ks).c_str(), Num("%.0lf", pt->GetNo()).c_str(), pt->GetType(),
-                                  Num("%.0lf", pt->GetX(), Back::Per1000).c_str(), Num("%.0lf", pt->GetY(), Back::Per1000).c_str());
+                w.Linef("PT, %s, %s, %d, %s, %s\r\n", w.PlaceOf(ks).c_str(), Num("%.0lf", pt->GetNo()).c_str(),
+                        pt->GetType(), Num("%.0lf", pt->GetX(), Back::Per1000).c_str(),
+                        Num("%.0lf", pt->GetY(), Back::Per1000).c_str());
         }
     });
     // After every point: the SECTPT points and the laws of points (PTFUNC) of each key section
@@ -412,7 +415,7 @@ void Conn(Writer& w) {
         const int c = ks.GetConnectType();
         if (c == 2)
             w.Linef("CONN, %s, 1,, %s, %s\r\n", w.PlaceOf(ks).c_str(), Num("%.3lf", ks.GetDeltaX()).c_str(),
-                              Num("%.3lf", ks.GetDeltaY()).c_str());
+                    Num("%.3lf", ks.GetDeltaY()).c_str());
         else if ((c == 3 || c == 4) && HangsByMissingPoint(ks)) {
             const int t = ks.GetType();
             if (t < 11 || t > 13) w.NotYet("CONN");  // only SECT takes such a point, and only for these types
@@ -420,7 +423,7 @@ void Conn(Writer& w) {
             w.Linef("CONN, %s, 2, %d, 0.000, 0.000\r\n", w.PlaceOf(ks).c_str(), ks.GetConnectSectPointNo());
         else if (c == 4)
             w.Linef("CONN, %s, 2, %d, %s, %s\r\n", w.PlaceOf(ks).c_str(), ks.GetConnectSectPointNo(),
-                              Num("%.3lf", ks.GetDeltaX()).c_str(), Num("%.3lf", ks.GetDeltaY()).c_str());
+                    Num("%.3lf", ks.GetDeltaX()).c_str(), Num("%.3lf", ks.GetDeltaY()).c_str());
     });
 }
 
@@ -545,17 +548,22 @@ void Re(Writer& w) {
             const std::string tail = vx::Format(", %s, %d, %s, %d, ", n(g->GetEffThick()).c_str(), g->GetLatLocCode(),
                                                 n(g->GetRotation()).c_str(), g->GetCrackFlag()) + Quote(g->GetName()) + "\r\n";
             if (t == 11)
-                w.Line(vx::Format("RE, %s, %d, %d, %d, %s, %s, %s, %s", w.PlaceOf(ks).c_str(), g->GetNo(), g->GetFaceCode1(),
-                                  g->GetFaceCode2(), n(g->GetCover1()).c_str(), n(g->GetCover2()).c_str(),
-                                  n(g->GetLatCover1()).c_str(), n(g->GetLatCover2()).c_str()) + tail);
+                w.Line(vx::Format("RE, %s, %d, %d, %d, %s, %s, %s, %s", w.PlaceOf(ks).c_str(), g->GetNo(),
+                                  g->GetFaceCode1(), g->GetFaceCode2(), n(g->GetCover1()).c_str(),
+                                  n(g->GetCover2()).c_str(), n(g->GetLatCover1()).c_str(),
+                                  n(g->GetLatCover2()).c_str()) +
+                       tail);
             else if (t == 12)
-                w.Line(vx::Format("RE, %s, %d, %s, %s, %d, %d, %s,", w.PlaceOf(ks).c_str(), g->GetNo(), n(g->GetStartSect()).c_str(),
-                                  n(g->GetEndSect()).c_str(), g->GetFaceConnection(), g->GetSectEdgeCode(),
-                                  n(g->GetCover1()).c_str()) + tail);
+                w.Line(vx::Format("RE, %s, %d, %s, %s, %d, %d, %s,", w.PlaceOf(ks).c_str(), g->GetNo(),
+                                  n(g->GetStartSect()).c_str(), n(g->GetEndSect()).c_str(), g->GetFaceConnection(),
+                                  g->GetSectEdgeCode(), n(g->GetCover1()).c_str()) +
+                       tail);
             else if (t == 13)
-                w.Line(vx::Format("RE, %s, %d, %s, %s, %s, %s, %s, %s", w.PlaceOf(ks).c_str(), g->GetNo(), n(g->GetPointNo1()).c_str(),
-                                  n(g->GetPointNo2()).c_str(), n(g->GetCover1()).c_str(), n(g->GetCover2()).c_str(),
-                                  n(g->GetLatCover1()).c_str(), n(g->GetLatCover2()).c_str()) + tail);
+                w.Line(vx::Format("RE, %s, %d, %s, %s, %s, %s, %s, %s", w.PlaceOf(ks).c_str(), g->GetNo(),
+                                  n(g->GetPointNo1()).c_str(), n(g->GetPointNo2()).c_str(), n(g->GetCover1()).c_str(),
+                                  n(g->GetCover2()).c_str(), n(g->GetLatCover1()).c_str(),
+                                  n(g->GetLatCover2()).c_str()) +
+                       tail);
         }
     });
 }
@@ -570,8 +578,9 @@ void Reas(Writer& w) {
             if (g->GetReinfMatParNo() == 0 && g->GetReinfDesParNo() == 0 && g->GetReinfTypeNo() == 0 &&
                 g->GetReinfTypeLock() == 0 && g->GetReinfTypeArray().empty())
                 continue;
-            std::string text = vx::Format("REAS, %s, %d, %d, %d,, %d, %d", w.PlaceOf(ks).c_str(), g->GetNo(), g->GetReinfMatParNo(),
-                                          g->GetReinfDesParNo(), g->GetReinfTypeNo(), g->GetReinfTypeLock());
+            std::string text =
+                vx::Format("REAS, %s, %d, %d, %d,, %d, %d", w.PlaceOf(ks).c_str(), g->GetNo(), g->GetReinfMatParNo(),
+                           g->GetReinfDesParNo(), g->GetReinfTypeNo(), g->GetReinfTypeLock());
             for (int no : g->GetReinfTypeArray()) text += vx::Format(", %d", no);
             w.Line(text + "\r\n");
         }
@@ -638,8 +647,9 @@ void Teas(Writer& w) {
     EachKeySection(w, [&](CKeySection& ks) {
         for (const auto& g : *ks.GetPrestGroupList()) {
             if (g->GetTendonNo() > 0) continue;
-            const std::string head = vx::Format("TEAS, %s, %d, %d, %d, %s, %s, %d, ", w.PlaceOf(ks).c_str(), g->GetNo(), g->GetPrestMatParNo(),
-                                                g->GetPrestDesParNo(), Num("%.2lf", g->GetEpssi(), Back::Per1000).c_str(),
+            const std::string head = vx::Format("TEAS, %s, %d, %d, %d, %s, %s, %d, ", w.PlaceOf(ks).c_str(), g->GetNo(),
+                                                g->GetPrestMatParNo(), g->GetPrestDesParNo(),
+                                                Num("%.2lf", g->GetEpssi(), Back::Per1000).c_str(),
                                                 Num("%.0lf", g->GetDuctDiam()).c_str(), g->GetDescription());
             if (g->GetDescription() == 1)
                 w.Line(head + vx::Format("%d, %s\r\n", g->GetNumOfCables(), Num("%.1lf", g->GetPrestArea()).c_str()));

@@ -62,7 +62,8 @@ std::string Num(const char* fmt, double stored, Back back) {
     // A whole number below 2^53 in a fixed format is its exact digits (and zero decimals): its text
     // reads back as the number itself, so the read is not needed to know what it gives.
     int width = 0, precision = 0;
-    if (written == std::trunc(written) && std::fabs(written) < 9007199254740992.0 && FixedFormat(fmt, width, precision)) {
+    if (written == std::trunc(written) && std::fabs(written) < 9007199254740992.0 &&
+        FixedFormat(fmt, width, precision)) {
         if (ReadBack(written, back) == stored) return text;
     } else if (readsBack(text)) {
         return text;

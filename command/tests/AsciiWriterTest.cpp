@@ -17,22 +17,22 @@
 #include <unistd.h>
 
 #include "command/AsciiWriter.h"
-#include "model/Axial.h"
-#include "model/DynLoad.h"
-#include "model/Displace.h"
-#include "model/MemResBase.h"
-#include "model/WindArea.h"
-#include "model/Mass.h"
-#include "model/StructureKinds.h"
+#include "geometry/AreaElem.h"
 #include "geometry/Axis.h"
 #include "geometry/Coord.h"
 #include "geometry/HorSegment.h"
-#include "geometry/RoadProfile.h"
-#include "geometry/AreaElem.h"
 #include "geometry/LineElem.h"
 #include "geometry/PolyLine.h"
+#include "geometry/RoadProfile.h"
 #include "geometry/SectPoint.h"
 #include "geometry/VerSegment.h"
+#include "model/Axial.h"
+#include "model/Displace.h"
+#include "model/DynLoad.h"
+#include "model/Mass.h"
+#include "model/MemResBase.h"
+#include "model/StructureKinds.h"
+#include "model/WindArea.h"
 #include "platform/ActiveDocument.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
@@ -954,7 +954,8 @@ TEST_F(AsciiWriterTest, StreamedTextIsTheKeptText) {
                 const std::string kept = s->GenerateAsciiText(header, keepEmpty, &keptOut);
                 ASSERT_GT(kept.size(), 2000u);
                 for (size_t chunk : {size_t{1}, size_t{700}, ascii::kStreamChunkBytes}) {
-                    SCOPED_TRACE(testing::Message() << "header " << header << " keepEmpty " << keepEmpty << " chunk " << chunk);
+                    SCOPED_TRACE(testing::Message()
+                                 << "header " << header << " keepEmpty " << keepEmpty << " chunk " << chunk);
                     PieceSink sink;
                     streamedOut.clear();
                     ASSERT_TRUE(ascii::StreamAsciiText(*s, header, keepEmpty, &streamedOut, sink, chunk));

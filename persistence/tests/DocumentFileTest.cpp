@@ -941,8 +941,9 @@ TEST_F(DocumentFileTest, LargeBackupStreamsWithItsStampAndFailsWhole) {
 // shortest text that does; appended after a line's earlier fields unchanged.
 TEST(DocReal, FixedTextWhereItReadsBackElseShortest) {
     const char* formats[] = {"%.3lf", "%.6lf", "%9.6lf", "%6.5lf", "%lf", "%15.12lf", "%.0lf"};
-    std::vector<double> values = {0.0, -0.0, 1.0375, 0.02, 35.0, -987.654, 0.0005, 0.0015, 1e-9, 123456789.125,
-                                  4.5e16, 1e300, -1e-300, 2.0 / 3.0, 0.1 + 0.2, 9007199254740993.0};
+    std::vector<double> values = {
+        0.0,  -0.0,          1.0375, 0.02,  35.0,    -987.654,  0.0005,    0.0015,
+        1e-9, 123456789.125, 4.5e16, 1e300, -1e-300, 2.0 / 3.0, 0.1 + 0.2, 9007199254740993.0};
     std::mt19937_64 random(20261217);
     for (int i = 0; i < 3000; ++i)
         values.push_back(std::ldexp(std::uniform_real_distribution<double>(-1.0, 1.0)(random),

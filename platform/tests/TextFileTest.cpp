@@ -153,7 +153,8 @@ TEST(Format, AppendFormatEqualsPrintf) {
     // Texts beside numbers, as the command writer's lines have them: plain, right-aligned to a
     // width (in bytes, as printf counts), and the forms printf keeps (left-aligned, cut short).
     const std::string longText(700, 'x');
-    const char* texts[] = {"", "Box 1", "\"quoted, \"\"x\"\"\"", "bru \xc3\xa6\xc3\xb8", "%d not a format", longText.c_str()};
+    const char* texts[] = {
+        "", "Box 1", "\"quoted, \"\"x\"\"\"", "bru \xc3\xa6\xc3\xb8", "%d not a format", longText.c_str()};
     const char* textFormats[] = {"%s", "RE, %s, %d, %5.3f,", "[%8s]", "[%-8s]", "[%.3s]", "%d, %s\r\n"};
     for (const char* f : textFormats)
         for (const char* t : texts) {
@@ -257,8 +258,9 @@ TEST(LineReader, OpensOnlyOrdinaryFiles) {
 // wherever the value's shortest text does (a value scaled by 1000 may have no text that does).
 TEST(NumberText, NumIsTheFixedTextWhereItReadsBack) {
     const char* formats[] = {"%.0lf", "%.3lf", "%9.3lf", "%.6lf", "%.2lf"};
-    std::vector<double> values = {0.0, -0.0, 1.0, -7.0, 50.0, 200.0, 1000.0, 12345678.0, 9007199254740991.0,
-                                  9007199254740992.0, 1e17, 0.5, 1.0375, 0.02, 2.0 / 3.0, 1e-9, 123.4565, -0.0005};
+    std::vector<double> values = {
+        0.0,  -0.0, 1.0,    -7.0, 50.0,      200.0, 1000.0,   12345678.0, 9007199254740991.0, 9007199254740992.0,
+        1e17, 0.5,  1.0375, 0.02, 2.0 / 3.0, 1e-9,  123.4565, -0.0005};
     std::mt19937_64 random(20261217);
     for (int i = 0; i < 2000; ++i) {
         values.push_back(static_cast<double>(std::uniform_int_distribution<long long>(-100000000, 100000000)(random)));
