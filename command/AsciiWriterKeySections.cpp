@@ -545,25 +545,25 @@ void Re(Writer& w) {
                 continue;
             }
             auto n = [](double v) { return Num("%.0lf", v); };
-            const std::string tail = vx::Format(", %s, %d, %s, %d, ", n(g->GetEffThick()).c_str(), g->GetLatLocCode(),
-                                                n(g->GetRotation()).c_str(), g->GetCrackFlag()) + Quote(g->GetName()) + "\r\n";
+            // Each line in one piece: the fields of its form, then the fields every form ends with
+            // (effective thickness, lateral location, rotation, crack flag, name).
+            const std::string eff = n(g->GetEffThick()), rot = n(g->GetRotation()), name = Quote(g->GetName());
+            const int lat = g->GetLatLocCode(), crack = g->GetCrackFlag();
             if (t == 11)
-                w.Line(vx::Format("RE, %s, %d, %d, %d, %s, %s, %s, %s", w.PlaceOf(ks).c_str(), g->GetNo(),
-                                  g->GetFaceCode1(), g->GetFaceCode2(), n(g->GetCover1()).c_str(),
-                                  n(g->GetCover2()).c_str(), n(g->GetLatCover1()).c_str(),
-                                  n(g->GetLatCover2()).c_str()) +
-                       tail);
+                w.Linef("RE, %s, %d, %d, %d, %s, %s, %s, %s, %s, %d, %s, %d, %s\r\n", w.PlaceOf(ks).c_str(), g->GetNo(),
+                        g->GetFaceCode1(), g->GetFaceCode2(), n(g->GetCover1()).c_str(), n(g->GetCover2()).c_str(),
+                        n(g->GetLatCover1()).c_str(), n(g->GetLatCover2()).c_str(), eff.c_str(), lat, rot.c_str(),
+                        crack, name.c_str());
             else if (t == 12)
-                w.Line(vx::Format("RE, %s, %d, %s, %s, %d, %d, %s,", w.PlaceOf(ks).c_str(), g->GetNo(),
-                                  n(g->GetStartSect()).c_str(), n(g->GetEndSect()).c_str(), g->GetFaceConnection(),
-                                  g->GetSectEdgeCode(), n(g->GetCover1()).c_str()) +
-                       tail);
+                w.Linef("RE, %s, %d, %s, %s, %d, %d, %s,, %s, %d, %s, %d, %s\r\n", w.PlaceOf(ks).c_str(), g->GetNo(),
+                        n(g->GetStartSect()).c_str(), n(g->GetEndSect()).c_str(), g->GetFaceConnection(),
+                        g->GetSectEdgeCode(), n(g->GetCover1()).c_str(), eff.c_str(), lat, rot.c_str(), crack,
+                        name.c_str());
             else if (t == 13)
-                w.Line(vx::Format("RE, %s, %d, %s, %s, %s, %s, %s, %s", w.PlaceOf(ks).c_str(), g->GetNo(),
-                                  n(g->GetPointNo1()).c_str(), n(g->GetPointNo2()).c_str(), n(g->GetCover1()).c_str(),
-                                  n(g->GetCover2()).c_str(), n(g->GetLatCover1()).c_str(),
-                                  n(g->GetLatCover2()).c_str()) +
-                       tail);
+                w.Linef("RE, %s, %d, %s, %s, %s, %s, %s, %s, %s, %d, %s, %d, %s\r\n", w.PlaceOf(ks).c_str(), g->GetNo(),
+                        n(g->GetPointNo1()).c_str(), n(g->GetPointNo2()).c_str(), n(g->GetCover1()).c_str(),
+                        n(g->GetCover2()).c_str(), n(g->GetLatCover1()).c_str(), n(g->GetLatCover2()).c_str(),
+                        eff.c_str(), lat, rot.c_str(), crack, name.c_str());
         }
     });
 }
