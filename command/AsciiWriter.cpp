@@ -16,6 +16,8 @@
 // 4. The file is written to a temporary file beside the target (a stale one is removed first),
 //    flushed to disk and renamed over it
 //    (GenerateAsciiFile), so a failed write leaves an older file whole.
+// 5. The text kept whole (GenerateAsciiText) and the text streamed to a sink (StreamAsciiText) are
+//    the same bytes: both are made by WriteText, which only differs in when its text is handed on.
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -69,9 +71,10 @@ std::string WordOrNumber(const char* word, int value) { return word ? std::strin
 
 // Appends the section (header, legend, lines) to `out`: 1 when it holds a line, else 0.
 int RunSection(CStructure& s, const CommandRow& row, std::string& out, int header, std::vector<std::string>* leftOut,
-               TrialProjects* trial = nullptr) {
+               TrialProjects* trial = nullptr, TextDrain* drain = nullptr) {
     Writer w{s, out, false, {}};
     w.trial = trial;
+    w.drain = drain;
     if (header != 0 && row.header != 0) {
         out += CStructure::GetString(row.header);
         out += "\r\n";
@@ -83,6 +86,41 @@ int RunSection(CStructure& s, const CommandRow& row, std::string& out, int heade
     return w.wrote ? 1 : 0;
 }
 
+// The one core of the whole text: the header, then each section after its two empty lines; a
+// section without lines is cut off again unless empty sections are kept. With a drain, the text
+// made so far goes to its sink between lines (Writer::Drained) and between sections, so `text`
+// holds at most a piece; without one, `text` is the whole text.
+void WriteText(CStructure& s, int header, int keepEmpty, std::vector<std::string>* leftOut, std::string& text,
+               TextDrain* drain) {
+    const std::string rule = CStructure::GetString(900);
+    text += rule + "\r\n";
+    text += CStructure::GetString(901) + s.GetName() + "\r\n";
+    // Without a model-database binding the line ends after its colon.
+    text += CStructure::GetString(902) + DatabaseNameOf(s) + "\r\n";
+    text += CStructure::GetString(903) + GetDateString() + " - " + GetTimeString() + "\r\n";
+    text += rule + "\r\n";
+    TrialProjects trial;
+    for (const CommandRow& row : CommandRows()) {
+        if (!row.writer) continue;
+        if (drain && !drain->ok) return;  // the rest could go nowhere
+        const size_t start = text.size();
+        text += "\r\n\r\n";
+        if (!RunSection(s, row, text, header, leftOut, &trial, drain) && !keepEmpty) text.resize(start);
+        if (drain && text.size() >= drain->chunk) drain->Take(text);
+    }
+    text += "\r\n\r\n" + CStructure::GetString(909) + "\r\n";
+}
+
+bool StreamAsciiText(CStructure& s, int header, int keepEmpty, std::vector<std::string>* leftOut, CTextSink& sink,
+                     size_t chunk) {
+    TextDrain drain{sink, chunk};
+    std::string text;
+    text.reserve(chunk + 4096);
+    WriteText(s, header, keepEmpty, leftOut, text, &drain);
+    drain.Take(text);
+    return drain.ok;
+}
+
 }  // namespace ascii
 
 int CStructure::GenerateAscii(int command, std::string& out, int header, int /*sectionMode*/, int /*unused*/) {
@@ -92,23 +130,8 @@ int CStructure::GenerateAscii(int command, std::string& out, int header, int /*s
 }
 
 std::string CStructure::GenerateAsciiText(int header, int keepEmpty, std::vector<std::string>* leftOut) {
-    const std::string rule = GetString(900);
-    std::string text = rule + "\r\n";
-    text += GetString(901) + GetName() + "\r\n";
-    // Without a model-database binding the line ends after its colon.
-    text += GetString(902) + DatabaseNameOf(*this) + "\r\n";
-    text += GetString(903) + GetDateString() + " - " + GetTimeString() + "\r\n";
-    text += rule + "\r\n";
-    // Each section goes straight into the text, after its two empty lines; a section without
-    // lines is cut off again unless empty sections are kept.
-    ascii::TrialProjects trial;
-    for (const CommandRow& row : CommandRows()) {
-        if (!row.writer) continue;
-        const size_t start = text.size();
-        text += "\r\n\r\n";
-        if (!ascii::RunSection(*this, row, text, header, leftOut, &trial) && !keepEmpty) text.resize(start);
-    }
-    text += "\r\n\r\n" + GetString(909) + "\r\n";
+    std::string text;
+    ascii::WriteText(*this, header, keepEmpty, leftOut, text, nullptr);
     return text;
 }
 

@@ -3,7 +3,12 @@
 // the value texts every section uses (numbers that read back, quoted names, code words). The
 // sections themselves live beside their commands' handlers (command/AsciiWriter*.cpp) and are
 // bound to their commands in the command table; none of them changes the model.
+//
+// The whole text is made by one core (AsciiWriter.cpp) for two ends: kept whole in a string
+// (CStructure::GenerateAsciiText) or handed to a sink in pieces as it is made (StreamAsciiText),
+// so that a large project's backup is never held in memory. Both give the same bytes.
 #include <cstdarg>
+#include <cstddef>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -11,6 +16,7 @@
 
 #include "command/StructureCmd.h"
 #include "model/Structure.h"
+#include "platform/FormatFields.h"
 #include "platform/NumberText.h"
 
 class CKeySection;
@@ -20,6 +26,35 @@ class CSubArea;
 class CTorsionArea;
 
 namespace ascii {
+
+// Where a streamed command text goes. Put takes the text in order; false means the rest of it can
+// go nowhere (the writer then stops making it).
+class CTextSink {
+public:
+    virtual ~CTextSink() = default;
+    virtual bool Put(const char* data, size_t size) = 0;
+};
+
+// Bytes a streamed text gathers before they go to its sink.
+inline constexpr size_t kStreamChunkBytes = 64 * 1024;
+
+// The text GenerateAsciiText(header, keepEmpty, leftOut) returns, handed to `sink` in pieces of
+// about `chunk` bytes (a line is never split between two Put calls, and a section that turns out
+// empty is cut off before it is handed over). False when the sink refused a piece.
+bool StreamAsciiText(CStructure& s, int header, int keepEmpty, std::vector<std::string>* leftOut, CTextSink& sink,
+                     size_t chunk = kStreamChunkBytes);
+
+// A streamed text's text so far and its sink: the text goes to the sink once it holds `chunk`
+// bytes and no section in it can still be cut off.
+struct TextDrain {
+    CTextSink& sink;
+    size_t chunk;
+    bool ok = true;
+    void Take(std::string& text) {
+        if (ok && !text.empty()) ok = sink.Put(text.data(), text.size());
+        text.clear();
+    }
+};
 
 using vx::Back;
 using vx::Num;
@@ -53,26 +88,16 @@ struct Writer {
     void Line(const std::string& line) {
         out += line;
         wrote = true;
+        Drained();
     }
     // Appends one printf-formatted line straight into the text (C locale; no string per line).
     void Linef(const char* fmt, ...) __attribute__((format(printf, 2, 3))) {
-        va_list args, copy;
+        va_list args;
         va_start(args, fmt);
-        va_copy(copy, args);
-        const size_t at = out.size();
-        out.resize(at + 256);
-        const int n = std::vsnprintf(out.data() + at, 257, fmt, args);  // writes into the string's own end byte at most
+        vx::AppendFormatV(out, fmt, args);
         va_end(args);
-        if (n < 0) {
-            out.resize(at);
-        } else if (n > 256) {
-            out.resize(at + static_cast<size_t>(n));
-            std::vsnprintf(out.data() + at, static_cast<size_t>(n) + 1, fmt, copy);
-        } else {
-            out.resize(at + static_cast<size_t>(n));
-        }
-        va_end(copy);
         wrote = true;
+        Drained();
     }
     void NotYet(const char* what) {
         for (const std::string& w : leftOut)
@@ -82,6 +107,17 @@ struct Writer {
     int concr = 0;  // the concrete code the lines are written under; 0: the project's own
     TrialProjects* trial = nullptr;  // shared scratch projects; null: each section makes its own
     int Concr() const { return concr ? concr : s.GetConcrCode(); }
+    // Of a streamed text; null when the text is kept whole. Only a section that has written a
+    // line hands its text over: an empty one is still cut off afterwards.
+    TextDrain* drain = nullptr;
+    // The place ("<line>, <station>") of a key section, as Place gives it, kept for the lines
+    // that follow about the same section (the writer changes no section while it writes).
+    const std::string& PlaceOf(const CKeySection& ks);
+    const CKeySection* placed = nullptr;
+    std::string place = {};
+    void Drained() {
+        if (drain && out.size() >= drain->chunk) drain->Take(out);
+    }
 };
 
 // Key-section helpers that the frame's and the design setups' sections share.

@@ -97,7 +97,7 @@ void FrameSectionFaces(Writer& w, const CKeySection& ks, CKeySection& plain) {
     }
     for (const auto& [no, face] : lines) {
         const int n = static_cast<int>(no);
-        w.Linef("SECTFACE, %s, %d, %d, 1, %s\r\n", Place(ks).c_str(), n, n, kFaces[face]);
+        w.Linef("SECTFACE, %s, %d, %d, 1, %s\r\n", w.PlaceOf(ks).c_str(), n, n, kFaces[face]);
     }
 }
 

@@ -60,6 +60,14 @@ std::string Place(const CKeySection& ks) {
     return vx::Format("%d, %s", ks.GetRefLineNo(), Num("%.3lf", ks.GetStationNo()).c_str());
 }
 
+const std::string& Writer::PlaceOf(const CKeySection& ks) {
+    if (placed != &ks) {
+        place = Place(ks);
+        placed = &ks;
+    }
+    return place;
+}
+
 // ---- section points given by SECTPT, and the laws of points (PTFUNC) -----------------------------
 
 // The PTFUNC lines that give direction `xy` (1 x, 2 y) of point `p` the law it holds, starting from
@@ -262,20 +270,21 @@ void Xsect(Writer& w) {
         const int t = ks.GetType();
         if (t >= 11 && t <= 13 && HangsByMissingPoint(ks))
             // SECT carries the connection itself and takes a point that is yet to come.
-            w.Linef("SECT, %s, %d, %d, %d, %d, %d, %d, %s, %s, %s\r\n", Place(ks).c_str(), t, ks.GetMatParNo(),
+            w.Linef("SECT, %s, %d, %d, %d, %d, %d, %d, %s, %s, %s\r\n", w.PlaceOf(ks).c_str(), t, ks.GetMatParNo(),
                     ks.GetDesParNo(), ks.GetSectDesParNo(), ks.GetConnectType(), ks.GetConnectSectPointNo(),
                     Num("%.3lf", ks.GetDeltaX()).c_str(), Num("%.3lf", ks.GetDeltaY()).c_str(),
                     Quote(ks.GetName()).c_str());
         else if (t >= 11 && t <= 13)
-            w.Linef("XSECT, %s, %d, CONCR, %d, %d, %d, %s\r\n", Place(ks).c_str(), t, ks.GetMatParNo(), ks.GetDesParNo(),
-                              ks.GetSectDesParNo(), Quote(ks.GetName()).c_str());
+            w.Linef("XSECT, %s, %d, CONCR, %d, %d, %d, %s\r\n", w.PlaceOf(ks).c_str(), t, ks.GetMatParNo(),
+                    ks.GetDesParNo(), ks.GetSectDesParNo(), Quote(ks.GetName()).c_str());
         else if (t >= 1 && t <= 10)
-            w.Linef("XSECT, %s, %d, %s, %s, %s\r\n", Place(ks).c_str(), t, Num("%.3lf", ks.GetYoungsModulus()).c_str(),
-                              Num("%.3lf", ks.GetPoisson()).c_str(), Quote(ks.GetName()).c_str());
+            w.Linef("XSECT, %s, %d, %s, %s, %s\r\n", w.PlaceOf(ks).c_str(), t,
+                    Num("%.3lf", ks.GetYoungsModulus()).c_str(), Num("%.3lf", ks.GetPoisson()).c_str(),
+                    Quote(ks.GetName()).c_str());
         else if (t == 20 || t == 21)
-            w.Linef("XSECT, %s, %d, %s\r\n", Place(ks).c_str(), t, Quote(ks.GetName()).c_str());
+            w.Linef("XSECT, %s, %d, %s\r\n", w.PlaceOf(ks).c_str(), t, Quote(ks.GetName()).c_str());
         else if (IsSteelXsect(t) && (ks.GetMatType() == 1 || ks.GetMatType() == 2))
-            w.Linef("XSECT, %s, %s, %s, %d, %d, %d, %s\r\n", Place(ks).c_str(), SteelTypeText(w, plan, t).c_str(),
+            w.Linef("XSECT, %s, %s, %s, %d, %d, %d, %s\r\n", w.PlaceOf(ks).c_str(), SteelTypeText(w, plan, t).c_str(),
                     ks.GetMatType() == 2 ? "STEEL" : "CONCR", ks.GetMatParNo(), ks.GetDesParNo(), ks.GetSectDesParNo(),
                     Quote(ks.GetName()).c_str());
         else
@@ -289,16 +298,17 @@ void Dim(Writer& w) {
         auto p = [&](int i, const char* f) { return Num(f, ks.GetSpecParam(i)); };
         if (!DimGiven(ks)) return;
         if (t == 11)
-            w.Linef("DIM, %s, %s, %s, %s, %s, %s, %s\r\n", Place(ks).c_str(), p(0, "%.0lf").c_str(), p(1, "%.0lf").c_str(),
-                              p(2, "%.0lf").c_str(), p(3, "%.0lf").c_str(), p(4, "%.0lf").c_str(), p(5, "%.0lf").c_str());
+            w.Linef("DIM, %s, %s, %s, %s, %s, %s, %s\r\n", w.PlaceOf(ks).c_str(), p(0, "%.0lf").c_str(),
+                    p(1, "%.0lf").c_str(), p(2, "%.0lf").c_str(), p(3, "%.0lf").c_str(), p(4, "%.0lf").c_str(),
+                    p(5, "%.0lf").c_str());
         else if (t == 12)
-            w.Linef("DIM, %s, %s, %s\r\n", Place(ks).c_str(), p(0, "%.0lf").c_str(), p(1, "%.0lf").c_str());
+            w.Linef("DIM, %s, %s, %s\r\n", w.PlaceOf(ks).c_str(), p(0, "%.0lf").c_str(), p(1, "%.0lf").c_str());
         else if (t == 1)
-            w.Linef("DIM, %s, %s, %s, %s, %s\r\n", Place(ks).c_str(), p(0, "%.6lf").c_str(), p(1, "%.6lf").c_str(),
-                              p(2, "%.6lf").c_str(), p(3, "%.6lf").c_str());
+            w.Linef("DIM, %s, %s, %s, %s, %s\r\n", w.PlaceOf(ks).c_str(), p(0, "%.6lf").c_str(), p(1, "%.6lf").c_str(),
+                    p(2, "%.6lf").c_str(), p(3, "%.6lf").c_str());
         else if (t == 20 || t == 21)
-            w.Linef("DIM, %s, %s, %s,  %s\r\n", Place(ks).c_str(), p(0, "%.3lf").c_str(), p(1, "%.3lf").c_str(),
-                              p(2, "%.3lf").c_str());
+            w.Linef("DIM, %s, %s, %s,  %s\r\n", w.PlaceOf(ks).c_str(), p(0, "%.3lf").c_str(), p(1, "%.3lf").c_str(),
+                    p(2, "%.3lf").c_str());
         else if (t >= 2 && t <= 10) {
             std::string text = "DIM, " + Place(ks);
             for (int i = 0; i < 6; ++i) text += ", " + Num("%.1lf", ks.GetSpecParam(i), Back::Per1000);
@@ -351,7 +361,7 @@ void KeySectionPolyLines(Writer& w, const CKeySection& ks) {
             if (pl->GetType() != 4 || pl->GetClosed() != 0) w.NotYet("POLY");
             continue;
         }
-        w.Linef("POLY, %s, %d, %d, %d\r\n", Place(ks).c_str(), pl->GetNo(), pl->GetClosed(), pl->GetType());
+        w.Linef("POLY, %s, %d, %d, %d\r\n", w.PlaceOf(ks).c_str(), pl->GetNo(), pl->GetClosed(), pl->GetType());
     }
 }
 
@@ -382,11 +392,12 @@ void Pt(Writer& w) {
         }
         for (const auto& pt : *ks.GetSectPointList()) {
             if (pt->IsRadius())
-                w.Linef("PT, %s, %s, RAD, %s\r\n", Place(ks).c_str(), Num("%.0lf", pt->GetNo()).c_str(),
-                                  Num("%.0lf", pt->GetR(), Back::Per1000).c_str());
+                w.Linef("PT, %s, %s, RAD, %s\r\n", w.PlaceOf(ks).c_str(), Num("%.0lf", pt->GetNo()).c_str(),
+                        Num("%.0lf", pt->GetR(), Back::Per1000).c_str());
             else
-                w.Linef("PT, %s, %s, %d, %s, %s\r\n", Place(ks).c_str(), Num("%.0lf", pt->GetNo()).c_str(), pt->GetType(),
-                                  Num("%.0lf", pt->GetX(), Back::Per1000).c_str(), Num("%.0lf", pt->GetY(), Back::Per1000).c_str());
+                w.Linef("PT, %s, %s, %d, %s, %s\r\n", w.PlaceOf(ks).c_str(), Num("%.0lf", pt->GetNo()).c_str(),
+                        pt->GetType(), Num("%.0lf", pt->GetX(), Back::Per1000).c_str(),
+                        Num("%.0lf", pt->GetY(), Back::Per1000).c_str());
         }
     });
     // After every point: the SECTPT points and the laws of points (PTFUNC) of each key section
@@ -403,16 +414,16 @@ void Conn(Writer& w) {
         if (ks.GetRefLineNo() <= 0) return;  // sections of line 0 hang on no line
         const int c = ks.GetConnectType();
         if (c == 2)
-            w.Linef("CONN, %s, 1,, %s, %s\r\n", Place(ks).c_str(), Num("%.3lf", ks.GetDeltaX()).c_str(),
-                              Num("%.3lf", ks.GetDeltaY()).c_str());
+            w.Linef("CONN, %s, 1,, %s, %s\r\n", w.PlaceOf(ks).c_str(), Num("%.3lf", ks.GetDeltaX()).c_str(),
+                    Num("%.3lf", ks.GetDeltaY()).c_str());
         else if ((c == 3 || c == 4) && HangsByMissingPoint(ks)) {
             const int t = ks.GetType();
             if (t < 11 || t > 13) w.NotYet("CONN");  // only SECT takes such a point, and only for these types
         } else if (c == 3)
-            w.Linef("CONN, %s, 2, %d, 0.000, 0.000\r\n", Place(ks).c_str(), ks.GetConnectSectPointNo());
+            w.Linef("CONN, %s, 2, %d, 0.000, 0.000\r\n", w.PlaceOf(ks).c_str(), ks.GetConnectSectPointNo());
         else if (c == 4)
-            w.Linef("CONN, %s, 2, %d, %s, %s\r\n", Place(ks).c_str(), ks.GetConnectSectPointNo(),
-                              Num("%.3lf", ks.GetDeltaX()).c_str(), Num("%.3lf", ks.GetDeltaY()).c_str());
+            w.Linef("CONN, %s, 2, %d, %s, %s\r\n", w.PlaceOf(ks).c_str(), ks.GetConnectSectPointNo(),
+                    Num("%.3lf", ks.GetDeltaX()).c_str(), Num("%.3lf", ks.GetDeltaY()).c_str());
     });
 }
 
@@ -423,7 +434,7 @@ void Sectface(Writer& w) {
             const int f = pt->GetFaceConnection();
             if (f < 0) continue;
             const int no = static_cast<int>(pt->GetNo());
-            w.Linef("SECTFACE, %s, %d, %d, 1, %s\r\n", Place(ks).c_str(), no, no, f <= 4 ? kFaces[f] : "");
+            w.Linef("SECTFACE, %s, %d, %d, 1, %s\r\n", w.PlaceOf(ks).c_str(), no, no, f <= 4 ? kFaces[f] : "");
         }
     });
 }
@@ -481,11 +492,11 @@ void Panel(Writer& w) {
                     w.NotYet("PANEL");
                     continue;
                 }
-                w.Linef("PANEL, %s, %d, %s, %s, %s\r\n", Place(ks).c_str(), e->GetNo(), Num("%.0lf", p[0]).c_str(),
+                w.Linef("PANEL, %s, %d, %s, %s, %s\r\n", w.PlaceOf(ks).c_str(), e->GetNo(), Num("%.0lf", p[0]).c_str(),
                         Num("%.0lf", p[1]).c_str(), Num("%.0lf", e->GetThick1(), Back::Per1000).c_str());
             } else if (IsLelem(*e)) {
                 std::string text =
-                    vx::Format("LELEM, %s, %d, %d, %d, %d, %d, %d", Place(ks).c_str(), e->GetNo(), e->GetPhase(),
+                    vx::Format("LELEM, %s, %d, %d, %d, %d, %d, %d", w.PlaceOf(ks).c_str(), e->GetNo(), e->GetPhase(),
                                e->GetShape(), e->GetType(), e->GetMatType(), e->GetMatNo());
                 for (int i = 0; i < e->GetPointCount(); ++i) {
                     int plNo = 0;
@@ -534,20 +545,25 @@ void Re(Writer& w) {
                 continue;
             }
             auto n = [](double v) { return Num("%.0lf", v); };
-            const std::string tail = vx::Format(", %s, %d, %s, %d, ", n(g->GetEffThick()).c_str(), g->GetLatLocCode(),
-                                                n(g->GetRotation()).c_str(), g->GetCrackFlag()) + Quote(g->GetName()) + "\r\n";
+            // Each line in one piece: the fields of its form, then the fields every form ends with
+            // (effective thickness, lateral location, rotation, crack flag, name).
+            const std::string eff = n(g->GetEffThick()), rot = n(g->GetRotation()), name = Quote(g->GetName());
+            const int lat = g->GetLatLocCode(), crack = g->GetCrackFlag();
             if (t == 11)
-                w.Line(vx::Format("RE, %s, %d, %d, %d, %s, %s, %s, %s", Place(ks).c_str(), g->GetNo(), g->GetFaceCode1(),
-                                  g->GetFaceCode2(), n(g->GetCover1()).c_str(), n(g->GetCover2()).c_str(),
-                                  n(g->GetLatCover1()).c_str(), n(g->GetLatCover2()).c_str()) + tail);
+                w.Linef("RE, %s, %d, %d, %d, %s, %s, %s, %s, %s, %d, %s, %d, %s\r\n", w.PlaceOf(ks).c_str(), g->GetNo(),
+                        g->GetFaceCode1(), g->GetFaceCode2(), n(g->GetCover1()).c_str(), n(g->GetCover2()).c_str(),
+                        n(g->GetLatCover1()).c_str(), n(g->GetLatCover2()).c_str(), eff.c_str(), lat, rot.c_str(),
+                        crack, name.c_str());
             else if (t == 12)
-                w.Line(vx::Format("RE, %s, %d, %s, %s, %d, %d, %s,", Place(ks).c_str(), g->GetNo(), n(g->GetStartSect()).c_str(),
-                                  n(g->GetEndSect()).c_str(), g->GetFaceConnection(), g->GetSectEdgeCode(),
-                                  n(g->GetCover1()).c_str()) + tail);
+                w.Linef("RE, %s, %d, %s, %s, %d, %d, %s,, %s, %d, %s, %d, %s\r\n", w.PlaceOf(ks).c_str(), g->GetNo(),
+                        n(g->GetStartSect()).c_str(), n(g->GetEndSect()).c_str(), g->GetFaceConnection(),
+                        g->GetSectEdgeCode(), n(g->GetCover1()).c_str(), eff.c_str(), lat, rot.c_str(), crack,
+                        name.c_str());
             else if (t == 13)
-                w.Line(vx::Format("RE, %s, %d, %s, %s, %s, %s, %s, %s", Place(ks).c_str(), g->GetNo(), n(g->GetPointNo1()).c_str(),
-                                  n(g->GetPointNo2()).c_str(), n(g->GetCover1()).c_str(), n(g->GetCover2()).c_str(),
-                                  n(g->GetLatCover1()).c_str(), n(g->GetLatCover2()).c_str()) + tail);
+                w.Linef("RE, %s, %d, %s, %s, %s, %s, %s, %s, %s, %d, %s, %d, %s\r\n", w.PlaceOf(ks).c_str(), g->GetNo(),
+                        n(g->GetPointNo1()).c_str(), n(g->GetPointNo2()).c_str(), n(g->GetCover1()).c_str(),
+                        n(g->GetCover2()).c_str(), n(g->GetLatCover1()).c_str(), n(g->GetLatCover2()).c_str(),
+                        eff.c_str(), lat, rot.c_str(), crack, name.c_str());
         }
     });
 }
@@ -562,8 +578,9 @@ void Reas(Writer& w) {
             if (g->GetReinfMatParNo() == 0 && g->GetReinfDesParNo() == 0 && g->GetReinfTypeNo() == 0 &&
                 g->GetReinfTypeLock() == 0 && g->GetReinfTypeArray().empty())
                 continue;
-            std::string text = vx::Format("REAS, %s, %d, %d, %d,, %d, %d", Place(ks).c_str(), g->GetNo(), g->GetReinfMatParNo(),
-                                          g->GetReinfDesParNo(), g->GetReinfTypeNo(), g->GetReinfTypeLock());
+            std::string text =
+                vx::Format("REAS, %s, %d, %d, %d,, %d, %d", w.PlaceOf(ks).c_str(), g->GetNo(), g->GetReinfMatParNo(),
+                           g->GetReinfDesParNo(), g->GetReinfTypeNo(), g->GetReinfTypeLock());
             for (int no : g->GetReinfTypeArray()) text += vx::Format(", %d", no);
             w.Line(text + "\r\n");
         }
@@ -604,7 +621,7 @@ void Te(Writer& w) {
             std::string tail = vx::Format(", %s, %d, %d, %d, ", n(g->GetEffThick()).c_str(), g->GetLatLocCode(),
                                           g->GetCrackFlag(), g->GetTenType()) +
                                Quote(g->GetName()) + "\r\n";
-            const std::string head = vx::Format("TE, %s, %d, %d, ", Place(ks).c_str(), g->GetNo(), type);
+            const std::string head = vx::Format("TE, %s, %d, %d, ", w.PlaceOf(ks).c_str(), g->GetNo(), type);
             if (type == 2)
                 w.Line(head + vx::Format("%s, %s, %s, %s, %s,", Num("%.3lf", g->GetX1()).c_str(), Num("%.3lf", g->GetY1()).c_str(),
                                          Num("%.3lf", g->GetX2()).c_str(), Num("%.3lf", g->GetY2()).c_str(),
@@ -630,8 +647,9 @@ void Teas(Writer& w) {
     EachKeySection(w, [&](CKeySection& ks) {
         for (const auto& g : *ks.GetPrestGroupList()) {
             if (g->GetTendonNo() > 0) continue;
-            const std::string head = vx::Format("TEAS, %s, %d, %d, %d, %s, %s, %d, ", Place(ks).c_str(), g->GetNo(), g->GetPrestMatParNo(),
-                                                g->GetPrestDesParNo(), Num("%.2lf", g->GetEpssi(), Back::Per1000).c_str(),
+            const std::string head = vx::Format("TEAS, %s, %d, %d, %d, %s, %s, %d, ", w.PlaceOf(ks).c_str(), g->GetNo(),
+                                                g->GetPrestMatParNo(), g->GetPrestDesParNo(),
+                                                Num("%.2lf", g->GetEpssi(), Back::Per1000).c_str(),
                                                 Num("%.0lf", g->GetDuctDiam()).c_str(), g->GetDescription());
             if (g->GetDescription() == 1)
                 w.Line(head + vx::Format("%d, %s\r\n", g->GetNumOfCables(), Num("%.1lf", g->GetPrestArea()).c_str()));

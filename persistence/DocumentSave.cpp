@@ -2,14 +2,15 @@
 // (".vmd"), the result file (".vrd") and the owner flag (".adm") beside them.
 //
 // Save, in order (CStructure::SaveToFile):
-// 1. The save gets its stamp: the model's save counter plus one and the time. The backup and the
-//    model file are made in memory, each carrying the stamp (the model file's blocks in pieces of
-//    a bounded size, never joined), and the result file's lines are counted; nothing on disk has
-//    changed yet.
+// 1. The save gets its stamp: the model's save counter plus one and the time. The model file is
+//    made in memory, carrying the stamp (its blocks in pieces of a bounded size, never joined),
+//    and the result file's lines are counted; nothing on disk has changed yet.
 // 2. Temporary files an earlier, unfinished save left are removed (and named in the message).
 //    Each text is written to a temporary file beside its target (target + ".tmp") through one
-//    buffered writer (the result file's as its lines are made), and synced to the disk. Any
-//    failure removes every temporary file and returns 0: the old files are untouched.
+//    buffered writer, and synced to the disk: the backup's text and the result file's lines as
+//    they are made (the backup carrying the stamp line after its header, CBackupSink), the model
+//    file's pieces as they stand. Any failure removes every temporary file and returns 0: the old
+//    files are untouched.
 // 3. Only when all three are whole are they renamed over their targets, .bak, .vrd and .vmd in
 //    that order. The model file's rename is the commit point: until it is done the document is the
 //    old one, and a backup or result file renamed before a failure carries the new stamp, which
@@ -43,6 +44,7 @@
 #include <utility>
 #include <vector>
 
+#include "command/AsciiWriter.h"
 #include "command/StructureCmd.h"
 #include "model/MemResBase.h"
 #include "model/NodePlacement.h"
@@ -159,17 +161,34 @@ void CopySettings(const CStructure& from, CStructure& to) {
 // The backup's line that carries the save's stamp; a comment to the interpreter.
 const char* const kBackupStampLine = "% Save stamp    :  ";
 
-// The backup's text with the stamp line after its header (the first five lines).
-std::string WithStampLine(std::string text, const std::string& stamp) {
-    size_t at = 0;
-    for (int line = 0; line < 5 && at != std::string::npos; ++line) {
-        at = text.find('\n', at);
-        if (at != std::string::npos) ++at;
+// Hands the backup's text to its file with the save's stamp line after the header (the first
+// five lines), or at the end of a text of fewer lines. The text comes in pieces of any size.
+class CBackupSink : public ascii::CTextSink {
+public:
+    CBackupSink(vx::CFileWriter& file, const std::string& stamp)
+        : m_file(file), m_stampLine(kBackupStampLine + stamp + "\r\n") {}
+    bool Put(const char* data, size_t size) override {
+        size_t at = 0;
+        for (; m_linesLeft > 0 && at < size; ++at)
+            if (data[at] == '\n' && --m_linesLeft == 0) {
+                ++at;
+                if (!m_file.Put(data, at) || !PutStamp()) return false;
+                return m_file.Put(data + at, size - at);
+            }
+        return m_file.Put(data, size);
     }
-    if (at == std::string::npos) at = text.size();
-    text.insert(at, kBackupStampLine + stamp + "\r\n");
-    return text;
-}
+    // After the last piece: the stamp line of a text too short to have placed it.
+    bool Finish() { return m_linesLeft == 0 || PutStamp(); }
+
+private:
+    bool PutStamp() {
+        m_linesLeft = 0;
+        return m_file.Put(m_stampLine.data(), m_stampLine.size());
+    }
+    vx::CFileWriter& m_file;
+    const std::string m_stampLine;
+    int m_linesLeft = 5;
+};
 
 // Bytes of a backup read for its stamp: its header and stamp lines, with room to spare.
 constexpr size_t kBackupHeadBytes = 64 * 1024;
@@ -250,7 +269,6 @@ int CStructure::SaveToFile(std::string docPath, std::string* message, vx::CFileL
     };
     const Target targets[3] = {
         {stem + "bak", kSaveModelText}, {stem + "vmd", kSaveModelText}, {stem + "vrd", kSaveResultText}};
-    const std::string backup = WithStampLine(GenerateAsciiText(1, 0, &writerLeftOut), m_SaveStamp);
     vx::doc::CDocTextWriter model(m_SaveStamp), resultLines(vx::doc::CDocTextWriter::CountOnly{});
     vx::doc::WriteModelBlocks(*this, model);
     // The result file, the largest by far, is streamed to its file: its lines are counted first,
@@ -265,8 +283,9 @@ int CStructure::SaveToFile(std::string docPath, std::string* message, vx::CFileL
         std::string why;
         {
             vx::CFileWriter file(layer, t.path + ".tmp");
-            if (i == 0) {
-                file.Put(backup.data(), backup.size());
+            if (i == 0 && file.Ok()) {
+                CBackupSink sink(file, m_SaveStamp);
+                if (ascii::StreamAsciiText(*this, 1, 0, &writerLeftOut, sink)) sink.Finish();
             } else if (i == 1 && file.Ok()) {
                 CFileSink sink(file);
                 model.FinishInto(sink);

@@ -4,9 +4,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 
 #include "platform/Format.h"
+#include "platform/FormatFields.h"
 #include "platform/LineReader.h"
+#include "platform/NumberText.h"
 #include "platform/TextFile.h"
 #include "platform/Utf8.h"
 
@@ -52,23 +55,43 @@ std::string Shown(std::string_view word) {
     return word.size() <= 40 ? shown : shown + "...";
 }
 
-bool ReadsBack(const std::string& text, double value) {
+bool ReadsBack(std::string_view text, double value) {
     double back = 0.0;
     const char* const end = text.data() + text.size();
     if (ExactDecimal(text.data(), end, back) == end) return back == value;
-    const auto r = std::from_chars(text.data(), text.data() + text.size(), back);
+    const auto r = std::from_chars(text.data(), end, back);
     return r.ec == std::errc() && back == value;
 }
 
 }  // namespace
 
-std::string Real(const char* fmt, double value) {
-    std::string text = vx::Format(fmt, value);
-    if (!std::isfinite(value) || ReadsBack(text, value)) return text;
+void AppendReal(std::string& out, const char* fmt, double value) {
+    const size_t at = out.size();
+    int width = 0, precision = 0;
+    // A "%<width>.<precision>f" field without printf's cost, digit for digit what printf gives (a
+    // zero-padded width is left to printf).
+    if (std::isfinite(value) && fmt && fmt[1] != '0' && vx::FixedFormat(fmt, width, precision)) {
+        vx::AppendFixed(out, value, width, precision);
+        // A whole number below 2^53 is written as its exact digits: it reads back as itself,
+        // unless the width put blanks in front (a field never starts with one).
+        if (value == std::trunc(value) && std::fabs(value) < 9007199254740992.0 && out[at] != ' ') return;
+    } else {
+        vx::AppendFormat(out, fmt, value);
+    }
+    if (!std::isfinite(value) || ReadsBack(std::string_view(out).substr(at), value)) return;
+    out.resize(at);
     char buffer[64];
     const auto r = std::to_chars(buffer, buffer + sizeof buffer, value);
-    if (r.ec == std::errc()) return std::string(buffer, r.ptr);
-    return vx::Format("%.17g", value);
+    if (r.ec == std::errc())
+        out.append(buffer, r.ptr);
+    else
+        vx::AppendFormat(out, "%.17g", value);
+}
+
+std::string Real(const char* fmt, double value) {
+    std::string text;
+    AppendReal(text, fmt, value);
+    return text;
 }
 
 // ---- writer --------------------------------------------------------------------------------------

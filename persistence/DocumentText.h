@@ -40,6 +40,9 @@ inline constexpr size_t kNameChars = 60;
 // A real in a block's fixed format ("%.3lf", "%15.12lf", ...) when that text reads back to the
 // same double, else the shortest text that does (the fixed format would lose digits).
 std::string Real(const char* fmt, double value);
+// Appends the text Real(fmt, value) gives to `out`, without a string of its own (the writers of
+// hundreds of thousands of fields).
+void AppendReal(std::string& out, const char* fmt, double value);
 
 // A save's stamp as its files carry it: "<counter> <time>", the time as "YYYY-MM-DDTHH:MM:SS".
 std::string StampText(long long counter, const std::string& time);

@@ -8,6 +8,7 @@
 // key section read last, a design section to the element read last. ReadState holds those current
 // objects while one file is read; a child line with no parent before it refuses the file, since
 // the writer never writes one. Nothing here keeps state between reads.
+#include <charconv>
 #include <climits>
 #include <memory>
 #include <string>
@@ -29,18 +30,32 @@ namespace vx::doc {
 // One object line, fields joined by one blank; reals by the round-trip rule (vx::doc::Real).
 class LineOut {
 public:
-    LineOut& I(int v) { return Put(vx::Format("%i", v)); }
-    LineOut& D(const char* fmt, double v) { return Put(vx::doc::Real(fmt, v)); }
+    LineOut() { m_text.reserve(160); }  // most lines fit: one allocation per line
+    LineOut& I(int v) {
+        Blank();
+        char field[16];
+        m_text.append(field, std::to_chars(field, field + sizeof field, v).ptr);  // "%i"'s digits
+        return *this;
+    }
+    LineOut& D(const char* fmt, double v) {
+        Blank();
+        vx::doc::AppendReal(m_text, fmt, v);
+        return *this;
+    }
     LineOut& D3(double v) { return D("%.3lf", v); }
     LineOut& D6(double v) { return D("%.6lf", v); }
-    LineOut& Name(const std::string& name) { return Put("\"" + name + "\""); }
+    LineOut& Name(const std::string& name) {
+        Blank();
+        m_text += '"';
+        m_text += name;
+        m_text += '"';
+        return *this;
+    }
     const std::string& Text() const { return m_text; }
 
 private:
-    LineOut& Put(const std::string& field) {
+    void Blank() {
         if (!m_text.empty()) m_text += ' ';
-        m_text += field;
-        return *this;
     }
     std::string m_text;
 };

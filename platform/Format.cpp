@@ -47,8 +47,8 @@ std::string FormatV(const char* fmt, va_list args) {
 
 namespace {
 
-// One conversion of a plain format: width, precision (-1 none) and 'd' or 'f', and where it lies
-// in the format: its '%' and the character after its letter.
+// One conversion of a plain format: width, precision (-1 none) and 'd', 'f' or 's', and where it
+// lies in the format: its '%' and the character after its letter.
 // Left unset until ReadPlain fills it: a format's conversions are read into a row of them.
 struct Plain {
     int width;
@@ -79,6 +79,8 @@ bool ReadPlain(const char* fmt, size_t& i, Plain& c) {
         c.kind = 'f';
     else if (fmt[i] == 'l' && fmt[i + 1] == 'f' && c.precision >= 0)  // "%lf" is "%f" in printf
         c.kind = 'f', ++i;
+    else if (fmt[i] == 's' && c.precision < 0)  // the bytes as they are, right-aligned to the width
+        c.kind = 's';
     else
         return false;
     ++i;
@@ -235,9 +237,6 @@ void PutFixed(CLineBuffer& line, double value, int width, int precision, char* f
 
 }  // namespace
 
-namespace {
-
-// AppendFormat's work; `args` is read once and left to the caller to end.
 void AppendFormatV(std::string& out, const char* fmt, va_list args) {
     if (!fmt) return;
     const ReadFormat& read = ReadPlainFormatKept(fmt);
@@ -261,14 +260,16 @@ void AppendFormatV(std::string& out, const char* fmt, va_list args) {
         if (c.kind == 'd') {
             const std::to_chars_result r = std::to_chars(field, field + sizeof field, va_arg(args, int));
             line.PutPadded(field, r.ptr, c.width);
+        } else if (c.kind == 's') {
+            const char* text = va_arg(args, const char*);
+            if (!text) text = "(null)";  // what glibc's printf writes
+            line.PutPadded(text, text + std::strlen(text), c.width);
         } else {
             PutFixed(line, va_arg(args, double), c.width, c.precision, field);
         }
     }
     line.Put(fmt + literal, std::strlen(fmt + literal));
 }
-
-}  // namespace
 
 void AppendInt(std::string& out, int value, int width) {
     char field[16];

@@ -10,8 +10,8 @@ namespace vx {
 std::string Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 std::string FormatV(const char* fmt, va_list args);
 // Appends what Format gives to `out`, without a string of its own. A format whose conversions are
-// all "%<width>d", "%<width>i" and "%<width>.<precision>f" is formatted without printf (the fast
-// path of long result tables); every other format goes through printf. Same text either way.
+// all "%<width>d", "%<width>i", "%<width>.<precision>f" and "%<width>s" is formatted without printf
+// (long tables and command texts); every other format goes through printf. Same text either way.
 void AppendFormat(std::string& out, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 
 // strtod in the C locale: a decimal point whatever locale the process runs under.

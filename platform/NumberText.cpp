@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Format.h"
+#include "platform/FormatFields.h"
 
 namespace vx {
 
@@ -16,9 +17,9 @@ double ReadBack(double written, Back back) {
     }
 }
 
-// "%[width].<precision>[l]f" of a section format: fixed notation, formatted with std::to_chars
-// (locale-free and fast: a large model writes millions of numbers), digit for digit what printf
-// gives. False for any other format, which then goes through vx::Format.
+// "%[width].<precision>[l]f" of a section format: fixed notation, formatted without printf
+// (vx::AppendFixed: locale-free and fast, as a large model writes millions of numbers), digit for
+// digit what printf gives. False for any other format, which then goes through vx::Format.
 bool FixedFormat(const char* fmt, int& width, int& precision) {
     if (!fmt || fmt[0] != '%') return false;
     const char* p = fmt + 1;
@@ -37,11 +38,8 @@ bool FixedFormat(const char* fmt, int& width, int& precision) {
 std::string Formatted(const char* fmt, double value) {
     int width = 0, precision = 0;
     if (!FixedFormat(fmt, width, precision)) return vx::Format(fmt, value);
-    char buffer[400];
-    const auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, precision);
-    if (r.ec != std::errc()) return vx::Format(fmt, value);
-    std::string text(buffer, r.ptr);
-    if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<size_t>(width) - text.size(), ' ');
+    std::string text;
+    vx::AppendFixed(text, value, width, precision);
     return text;
 }
 
@@ -61,7 +59,15 @@ std::string Num(const char* fmt, double stored, Back back) {
     const double written = back == Back::Times1000 ? stored / 1000.0 : back == Back::Per1000 ? stored * 1000.0 : stored;
     std::string text = Formatted(fmt, written);
     auto readsBack = [&](const std::string& t) { return ReadBack(Parsed(t), back) == stored; };
-    if (readsBack(text)) return text;
+    // A whole number below 2^53 in a fixed format is its exact digits (and zero decimals): its text
+    // reads back as the number itself, so the read is not needed to know what it gives.
+    int width = 0, precision = 0;
+    if (written == std::trunc(written) && std::fabs(written) < 9007199254740992.0 &&
+        FixedFormat(fmt, width, precision)) {
+        if (ReadBack(written, back) == stored) return text;
+    } else if (readsBack(text)) {
+        return text;
+    }
     char buffer[64];
     const auto r = std::to_chars(buffer, buffer + sizeof buffer, written);
     if (r.ec == std::errc() && readsBack(text.assign(buffer, r.ptr))) return text;

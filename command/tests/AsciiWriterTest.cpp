@@ -16,22 +16,23 @@
 
 #include <unistd.h>
 
-#include "model/Axial.h"
-#include "model/DynLoad.h"
-#include "model/Displace.h"
-#include "model/MemResBase.h"
-#include "model/WindArea.h"
-#include "model/Mass.h"
-#include "model/StructureKinds.h"
+#include "command/AsciiWriter.h"
+#include "geometry/AreaElem.h"
 #include "geometry/Axis.h"
 #include "geometry/Coord.h"
 #include "geometry/HorSegment.h"
-#include "geometry/RoadProfile.h"
-#include "geometry/AreaElem.h"
 #include "geometry/LineElem.h"
 #include "geometry/PolyLine.h"
+#include "geometry/RoadProfile.h"
 #include "geometry/SectPoint.h"
 #include "geometry/VerSegment.h"
+#include "model/Axial.h"
+#include "model/Displace.h"
+#include "model/DynLoad.h"
+#include "model/Mass.h"
+#include "model/MemResBase.h"
+#include "model/StructureKinds.h"
+#include "model/WindArea.h"
 #include "platform/ActiveDocument.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
@@ -906,3 +907,69 @@ TEST_F(AsciiWriterTest, DesignSectionsAtOneXoverLAreNamed) {
 }
 
 }  // namespace
+
+namespace {
+
+// Keeps every piece a streamed text hands over; refuses the piece numbered `refuse` (from 1) and
+// counts the pieces offered after it.
+class PieceSink : public ascii::CTextSink {
+public:
+    explicit PieceSink(size_t refuse = 0) : m_refuse(refuse) {}
+    bool Put(const char* data, size_t size) override {
+        if (m_refused) {
+            ++m_after;
+            return false;
+        }
+        if (++m_count == m_refuse) return !(m_refused = true);
+        m_pieces.emplace_back(data, size);
+        return true;
+    }
+    std::string Joined() const {
+        std::string text;
+        for (const std::string& p : m_pieces) text += p;
+        return text;
+    }
+    std::vector<std::string> m_pieces;
+    size_t m_refuse, m_count = 0;
+    bool m_refused = false;
+    int m_after = 0;
+};
+
+}  // namespace
+
+// The text streamed to a sink is the text kept whole, byte for byte, for rich examples (parameter
+// sets under other codes, sections, loads, analyses; empty sections cut or kept, headers or none),
+// however small its pieces; no piece ends inside a line, and a sink that refuses a piece stops the
+// stream and is offered nothing more.
+TEST_F(AsciiWriterTest, StreamedTextIsTheKeptText) {
+    for (const char* example : {"command-text-round-trip.inp", "viaduct-static.inp", "prestressed-girder.inp"}) {
+        SCOPED_TRACE(example);
+        auto s = NewProject(103, 202);
+        std::string messages;
+        ASSERT_EQ(0, s->ReadCommandFile(std::string(VEXA_TEST_DATA "/../../examples/") + example, &messages, 0))
+            << messages;
+        for (int header : {0, 1})
+            for (int keepEmpty : {0, 1}) {
+                std::vector<std::string> keptOut, streamedOut;
+                const std::string kept = s->GenerateAsciiText(header, keepEmpty, &keptOut);
+                ASSERT_GT(kept.size(), 2000u);
+                for (size_t chunk : {size_t{1}, size_t{700}, ascii::kStreamChunkBytes}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "header " << header << " keepEmpty " << keepEmpty << " chunk " << chunk);
+                    PieceSink sink;
+                    streamedOut.clear();
+                    ASSERT_TRUE(ascii::StreamAsciiText(*s, header, keepEmpty, &streamedOut, sink, chunk));
+                    EXPECT_EQ(sink.Joined(), kept);
+                    EXPECT_EQ(streamedOut, keptOut);
+                    if (chunk == 1) {
+                        EXPECT_GT(sink.m_pieces.size(), 50u);
+                    }
+                    for (const std::string& piece : sink.m_pieces) ASSERT_EQ(piece.back(), '\n');
+                }
+            }
+        PieceSink refusing(3);
+        EXPECT_FALSE(ascii::StreamAsciiText(*s, 1, 0, nullptr, refusing, 1));
+        EXPECT_EQ(refusing.m_pieces.size(), 2u);
+        EXPECT_EQ(refusing.m_after, 0);
+    }
+}

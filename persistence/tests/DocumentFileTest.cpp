@@ -901,3 +901,66 @@ TEST(DocFields, WholeNumbersAreReadOrRefusedAsBefore) {
         else EXPECT_NE(f.Problem().find(c.problem), std::string::npos) << c.line << ": " << f.Problem();
     }
 }
+
+// A backup of many pieces (thousands of key sections): the file is the command text with the save's
+// stamp line after its five header lines, byte for byte. A write failing at any of its pieces, the
+// last one included, refuses the save naming the backup, and leaves the old three files whole and
+// no temporary file behind.
+TEST_F(DocumentFileTest, LargeBackupStreamsWithItsStampAndFailsWhole) {
+    auto s = ProjectWithSets(101);
+    std::string text = "REFLINE, 1, 1, \"Line\"\r\nRFLHORI, 1, 1, 1, 0, 0, 0, 10000, 10000, 0\r\n", messages;
+    for (int i = 1; i <= 2500; ++i) text += vx::Format("XSECT, 1, %d, 11, CONCR, 1, 1, 1, \"Box %d\"\r\n", i, i);
+    s->CommandConvert(&text, &messages, 0);
+    ASSERT_EQ(s->GetRefLinePtr(1)->GetKeySectionList()->size(), 2500u) << messages;
+    ASSERT_EQ(s->SaveToFile(Path("a.vmd")), 1);
+    std::string expected = s->GenerateAsciiText(1, 0, nullptr);
+    size_t at = 0;
+    for (int line = 0; line < 5; ++line) at = expected.find('\n', at) + 1;
+    expected.insert(at, "% Save stamp    :  " + s->GetSaveStamp() + "\r\n");
+    const std::string oldBak = ReadAll(Path("a.bak")), oldVmd = ReadAll(Path("a.vmd")), oldVrd = ReadAll(Path("a.vrd"));
+    EXPECT_EQ(oldBak, expected);
+    const int backupWrites = static_cast<int>((oldBak.size() + 65535) / 65536);
+    ASSERT_GE(backupWrites, 3);
+
+    s->GetConcrMatParPtr(2)->SetName("changed");
+    for (int n = 1; n <= backupWrites; ++n) {
+        SCOPED_TRACE(n);
+        FailingLayer layer(FailingLayer::kWrite, n);
+        std::string why;
+        EXPECT_EQ(s->SaveToFile(Path("a.vmd"), &why, &layer), 0);
+        EXPECT_NE(why.find(Path("a.bak.tmp")), std::string::npos) << why;
+        EXPECT_EQ(ReadAll(Path("a.bak")), oldBak);
+        EXPECT_EQ(ReadAll(Path("a.vmd")), oldVmd);
+        EXPECT_EQ(ReadAll(Path("a.vrd")), oldVrd);
+        for (const char* t : {"a.bak.tmp", "a.vmd.tmp", "a.vrd.tmp"}) EXPECT_FALSE(fs::exists(Path(t))) << t;
+    }
+}
+
+// A real in a block's format, against printf and strtod: printf's text wherever it reads back to
+// the value as a field (no blank in front: the width of "%9.6lf" may put one there), else the
+// shortest text that does; appended after a line's earlier fields unchanged.
+TEST(DocReal, FixedTextWhereItReadsBackElseShortest) {
+    const char* formats[] = {"%.3lf", "%.6lf", "%9.6lf", "%6.5lf", "%lf", "%15.12lf", "%.0lf"};
+    std::vector<double> values = {
+        0.0,  -0.0,          1.0375, 0.02,  35.0,    -987.654,  0.0005,    0.0015,
+        1e-9, 123456789.125, 4.5e16, 1e300, -1e-300, 2.0 / 3.0, 0.1 + 0.2, 9007199254740993.0};
+    std::mt19937_64 random(20261217);
+    for (int i = 0; i < 3000; ++i)
+        values.push_back(std::ldexp(std::uniform_real_distribution<double>(-1.0, 1.0)(random),
+                                    std::uniform_int_distribution<int>(-30, 60)(random)));
+    for (const char* f : formats)
+        for (double v : values) {
+            char printed[512];
+            std::snprintf(printed, sizeof printed, f, v);
+            std::string expected = printed;
+            if (printed[0] == ' ' || std::strtod(printed, nullptr) != v) {
+                char shortest[64];
+                expected.assign(shortest, std::to_chars(shortest, shortest + sizeof shortest, v).ptr);
+            }
+            ASSERT_EQ(vx::doc::Real(f, v), expected) << f << " of " << v;
+            std::string line = "12 ";
+            vx::doc::AppendReal(line, f, v);
+            ASSERT_EQ(line, "12 " + expected) << f << " of " << v;
+            ASSERT_EQ(std::strtod(expected.c_str(), nullptr), v);
+        }
+}

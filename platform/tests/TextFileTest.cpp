@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <random>
 
@@ -11,6 +13,7 @@
 #include "platform/FormatFields.h"
 #include "platform/LineReader.h"
 #include "platform/MessageBox.h"
+#include "platform/NumberText.h"
 #include "platform/TextFile.h"
 
 using namespace vx;
@@ -147,6 +150,32 @@ TEST(Format, AppendFormatEqualsPrintf) {
         EXPECT_EQ(text, k.expected) << k.fmt;
         EXPECT_EQ(Format(k.fmt, 42), k.expected) << k.fmt;
     }
+    // Texts beside numbers, as the command writer's lines have them: plain, right-aligned to a
+    // width (in bytes, as printf counts), and the forms printf keeps (left-aligned, cut short).
+    const std::string longText(700, 'x');
+    const char* texts[] = {
+        "", "Box 1", "\"quoted, \"\"x\"\"\"", "bru \xc3\xa6\xc3\xb8", "%d not a format", longText.c_str()};
+    const char* textFormats[] = {"%s", "RE, %s, %d, %5.3f,", "[%8s]", "[%-8s]", "[%.3s]", "%d, %s\r\n"};
+    for (const char* f : textFormats)
+        for (const char* t : texts) {
+            std::string fast = "x";
+            const bool numbers = std::strchr(f, 'f') != nullptr, number = std::strchr(f, 'd') != nullptr;
+            std::string printed(1024, '\0');
+            int n = 0;
+            if (numbers) {
+                AppendFormat(fast, f, t, 7, -2.5);
+                n = std::snprintf(printed.data(), printed.size(), f, t, 7, -2.5);
+            } else if (number) {
+                AppendFormat(fast, f, 7, t);
+                n = std::snprintf(printed.data(), printed.size(), f, 7, t);
+            } else {
+                AppendFormat(fast, f, t);
+                n = std::snprintf(printed.data(), printed.size(), f, t);
+            }
+            ASSERT_GE(n, 0);
+            printed.resize(static_cast<size_t>(n));
+            EXPECT_EQ(fast, "x" + printed) << f << " of " << std::string(t).substr(0, 20);
+        }
 }
 
 namespace {
@@ -222,4 +251,38 @@ TEST(LineReader, OpensOnlyOrdinaryFiles) {
     EXPECT_FALSE(reader.Open(std::filesystem::temp_directory_path().string()));  // a folder
     EXPECT_FALSE(reader.Open("/dev/zero"));  // a device would never end
     EXPECT_FALSE(reader.Next(line));
+}
+
+// A number of the command writer is the section's fixed text wherever that text reads back to
+// the stored value through the reader's scaling (whole numbers among them), and else reads back
+// wherever the value's shortest text does (a value scaled by 1000 may have no text that does).
+TEST(NumberText, NumIsTheFixedTextWhereItReadsBack) {
+    const char* formats[] = {"%.0lf", "%.3lf", "%9.3lf", "%.6lf", "%.2lf"};
+    std::vector<double> values = {
+        0.0,  -0.0, 1.0,    -7.0, 50.0,      200.0, 1000.0,   12345678.0, 9007199254740991.0, 9007199254740992.0,
+        1e17, 0.5,  1.0375, 0.02, 2.0 / 3.0, 1e-9,  123.4565, -0.0005};
+    std::mt19937_64 random(20261217);
+    for (int i = 0; i < 2000; ++i) {
+        values.push_back(static_cast<double>(std::uniform_int_distribution<long long>(-100000000, 100000000)(random)));
+        values.push_back(std::ldexp(std::uniform_real_distribution<double>(-1.0, 1.0)(random),
+                                    std::uniform_int_distribution<int>(-20, 40)(random)));
+    }
+    for (const char* f : formats)
+        for (vx::Back back : {vx::Back::Same, vx::Back::Times1000, vx::Back::Per1000})
+            for (double stored : values) {
+                const std::string text = vx::Num(f, stored, back);
+                const double written = back == vx::Back::Times1000 ? stored / 1000.0
+                                       : back == vx::Back::Per1000 ? stored * 1000.0
+                                                                   : stored;
+                auto readsBack = [&](const std::string& t) {
+                    return vx::ReadBack(std::strtod(t.c_str(), nullptr), back) == stored;
+                };
+                const std::string printed = Printf(f, written);
+                char shortest[64];
+                if (readsBack(printed)) {
+                    ASSERT_EQ(text, printed) << f << " of " << stored;
+                } else if (readsBack(std::string(shortest, std::to_chars(shortest, shortest + 64, written).ptr))) {
+                    ASSERT_TRUE(readsBack(text)) << f << " of " << stored << ": " << text;
+                }
+            }
 }
