@@ -11,18 +11,12 @@
 #include <vector>
 
 #include "design/ReinfGroup.h"
+#include "design_app/reinforcement_sheet/ReinfSheetPage.h"
 #include "geometry/KeySection.h"
-#include "platform/ui/PropertySheet.h"
-
-class CStructure;
 
 namespace vx {
 
-class CReinfSheetBase;
-class CSectionDesignDlg;
-class CVexaDesignDoc;
-
-class CAbsReinfPage : public CPropertyPage {
+class CAbsReinfPage : public CReinfSheetPage {
 public:
     static constexpr int kTemplateId = 193, kCaptionId = 62280;
     static constexpr unsigned kHelpContext = 148;
@@ -87,10 +81,8 @@ protected:
     void DoDataExchange(CDataExchange& dx) override;
     bool OnSetActive() override;
     bool OnKillActive() override;
-    bool OnApply() override;
-    void OnReset() override;
+    void ForgetSelection() override { m_pSelGroup = nullptr; }
     bool OnCommand(int id, unsigned code) override;
-    void OnKeyDown(unsigned vk, unsigned modifiers) override;
 
 private:
     bool ValidateInput();
@@ -101,17 +93,8 @@ private:
     void FillGroupList();
     void FillParList(int id);
     void FillTypeList();
-    int ChosenData(int id) const;
     double ChosenCover() const;
-    void EnableItem(int id, bool on);
-    void Redraw();
-    void SetUpdateLevel();
 
-    CReinfSheetBase* m_pSheet = nullptr;
-    CSectionDesignDlg* m_pSectionWnd = nullptr;
-    CStructure* m_pStructure = nullptr;
-    CKeySection* m_pKeySection = nullptr;
-    CVexaDesignDoc* m_pDoc = nullptr;
     CKeySection::ReinfGroupList* m_pGroupList = nullptr;
     CReinfGroup* m_pSelGroup = nullptr;
     CReinfGroup::TypeList m_TypeList;
