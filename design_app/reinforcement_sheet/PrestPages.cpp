@@ -61,7 +61,7 @@ constexpr int kModeInputs[] = {CPrestGroupPage::kIdGivenNumber, CPrestGroupPage:
 
 // ---- construction --------------------------------------------------------------------------------
 
-CPrestGroupPage::CPrestGroupPage(const DlgTemplate& tpl) : CReinfSheetPage(tpl, kHelpContext) {}
+CPrestGroupPage::CPrestGroupPage(const DlgTemplate& tpl) : CGroupListPage(tpl, kHelpContext, kIdGroupList) {}
 CPrestGroupPage::~CPrestGroupPage() = default;
 
 CRectPrestressPage::CRectPrestressPage() : CPrestGroupPage(Template()) {}
@@ -430,40 +430,6 @@ void CPrestGroupPage::LoadGroup() {
         EnableInput(g->GetTendonNo() > 0);
     }
     UpdateData(false);
-}
-
-void CPrestGroupPage::SelectGroup(CPrestGroup* g) {
-    if (m_pSelGroup) m_pSelGroup->SetSelected(0);
-    m_pSelGroup = g;
-    if (m_pSelGroup) m_pSelGroup->SetSelected(1);
-}
-
-void CPrestGroupPage::OnSelchangeGroup() {
-    CPrestGroup* found = m_pKeySection ? m_pKeySection->GetPrestGroupPtr(ChosenData(kIdGroupList)) : nullptr;
-    if (!found) return;
-    SelectGroup(found);
-    LoadGroup();
-    Redraw();
-}
-
-void CPrestGroupPage::OnRemoveGroup() {
-    int nextNo = -1;
-    if (!m_pKeySection ||
-        !RemoveChosenItem(
-            kIdGroupList, m_pGroupList, [this](int no) { return m_pKeySection->GetPrestGroupPtr(no); }, nextNo))
-        return;
-    m_pSelGroup = nullptr;
-    if (nextNo < 0) {
-        m_nGroupNo = m_pKeySection->GetFirstFreePrestGroupNo();
-        FillGroupList();
-        Redraw();
-        UpdateData(false);
-        return;
-    }
-    SelectGroup(m_pKeySection->GetPrestGroupPtr(nextNo));
-    FillGroupList();
-    LoadGroup();
-    Redraw();
 }
 
 void CPrestGroupPage::OnFirstFreeNo() {

@@ -6,7 +6,7 @@
 // CCircPrestPage (198) over a sector of a circle or ring and CAbsPrestPage (197), on every kind of
 // section, along a line between two points in the section's own coordinates.
 //
-// What the three share lives in CPrestGroupPage (over the sheet pages' CReinfSheetPage): the
+// What the three share lives in CPrestGroupPage (over the group pages' CGroupListPage): the
 // selected group and its mark, the group,
 // crack-option, material and design-parameter lists, the amount, the checks, the leave question,
 // and Apply, which turns the fields into the TE and TEAS lines a command file would hold and runs
@@ -22,7 +22,7 @@
 
 namespace vx {
 
-class CPrestGroupPage : public CReinfSheetPage {
+class CPrestGroupPage : public CGroupListPage<CPrestGroup> {
 public:
     // ---- Controls every tendon page has
     enum : int {
@@ -84,16 +84,13 @@ public:
     ~CPrestGroupPage() override;
 
     // ---- State the window and the tests read
-    CPrestGroup* GetSelGroup() const { return m_pSelGroup; }
     // The TE and TEAS lines the last Apply ran (empty before any).
     const std::string& GetLastLines() const { return m_lastLines; }
 
     // ---- Commands (also reached through the controls)
     // Apply: true when the group was made.
     bool OnApplyGroup();
-    void OnRemoveGroup();
     void OnFirstFreeNo();
-    void OnSelchangeGroup();
     void OnGivenNumber();
     void OnGivenArea();
     void OnMinCover();
@@ -103,7 +100,6 @@ protected:
     void DoDataExchange(CDataExchange& dx) override;
     bool OnSetActive() override;
     bool OnKillActive() override;
-    void ForgetSelection() override { m_pSelGroup = nullptr; }
     bool OnCommand(int id, unsigned code) override;
 
     // ---- What each geometry adds
@@ -144,10 +140,6 @@ protected:
     // The inputs enabled, or all disabled for a group made from a frame tendon.
     void EnableInput(bool disable);
 
-    CKeySection::PrestGroupList* m_pGroupList = nullptr;
-    CPrestGroup* m_pSelGroup = nullptr;
-
-    int m_nGroupNo = 0;
     std::string m_strName;
     double m_dEffThick = 0.0;
     double m_dDuct = 0.0;
@@ -162,11 +154,12 @@ protected:
 private:
     bool IsInputModified();
     int Validate() const;
-    void LoadGroup();
-    void FillGroupList();
+    CPrestGroup* FindGroup(int no) const override { return m_pKeySection->GetPrestGroupPtr(no); }
+    int FirstFreeGroupNo() const override { return m_pKeySection->GetFirstFreePrestGroupNo(); }
+    void LoadGroup() override;
+    void FillGroupList() override;
     void FillCrackList();
     void FillSetLists();
-    void SelectGroup(CPrestGroup* g);
     void ApplyModeEnabling();
     // The group the page shows, if it is still in the list (another page may have replaced it).
     void FindSelection();

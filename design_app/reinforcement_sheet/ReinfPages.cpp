@@ -50,7 +50,7 @@ std::string N(double v) { return Num("%.0lf", v); }
 
 // ---- construction --------------------------------------------------------------------------------
 
-CReinfGroupPage::CReinfGroupPage(const DlgTemplate& tpl) : CReinfSheetPage(tpl, kHelpContext) {}
+CReinfGroupPage::CReinfGroupPage(const DlgTemplate& tpl) : CGroupListPage(tpl, kHelpContext, kIdGroupList) {}
 CReinfGroupPage::~CReinfGroupPage() = default;
 
 CReinfRectPage::CReinfRectPage() : CReinfGroupPage(Template()) {}
@@ -328,39 +328,8 @@ void CReinfGroupPage::LoadGroup() {
     UpdateData(false);
 }
 
-void CReinfGroupPage::SelectGroup(CReinfGroup* g) {
-    if (m_pSelGroup) m_pSelGroup->SetSelected(0);
-    m_pSelGroup = g;
-    if (m_pSelGroup) m_pSelGroup->SetSelected(1);
-}
-
-void CReinfGroupPage::OnSelchangeGroup() {
-    CReinfGroup* found = m_pKeySection ? m_pKeySection->GetReinfGroupPtr(ChosenData(kIdGroupList)) : nullptr;
-    if (!found) return;
-    SelectGroup(found);
-    LoadGroup();
-    Redraw();
-}
-
-void CReinfGroupPage::OnRemoveGroup() {
-    int nextNo = -1;
-    if (!m_pKeySection ||
-        !RemoveChosenItem(
-            kIdGroupList, m_pGroupList, [this](int no) { return m_pKeySection->GetReinfGroupPtr(no); }, nextNo))
-        return;
-    m_pSelGroup = nullptr;
-    if (nextNo < 0) {
-        m_nGroupNo = m_pKeySection->GetFirstFreeReinfGroupNo();
-        FillGroupList();
-        if (RecomputesAreas()) m_pKeySection->CalcReinfAndPrestArea(0);
-        Redraw();
-        UpdateData(false);
-        return;
-    }
-    SelectGroup(m_pKeySection->GetReinfGroupPtr(nextNo));
-    FillGroupList();
-    LoadGroup();
-    Redraw();
+void CReinfGroupPage::OnLastGroupRemoved() {
+    if (RecomputesAreas()) m_pKeySection->CalcReinfAndPrestArea(0);
 }
 
 void CReinfGroupPage::OnFirstFreeNo() {

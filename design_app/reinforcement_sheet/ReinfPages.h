@@ -5,7 +5,7 @@
 // parametric rectangle, CGenReinfPage (191) between two section points of a general section and
 // CCircReinfPage (192) in a sector of a circle or ring.
 //
-// What the three share lives in CReinfGroupPage (over the sheet pages' CReinfSheetPage): the
+// What the three share lives in CReinfGroupPage (over the group pages' CGroupListPage): the
 // selected group and its mark, the group,
 // type, material, design-parameter and crack-option lists, the leave question, and Apply, which
 // turns the fields into the RE and REAS lines a command file would hold and runs them through the
@@ -21,7 +21,7 @@
 
 namespace vx {
 
-class CReinfGroupPage : public CReinfSheetPage {
+class CReinfGroupPage : public CGroupListPage<CReinfGroup> {
 public:
     // ---- Controls every page has
     enum : int {
@@ -65,7 +65,6 @@ public:
     ~CReinfGroupPage() override;
 
     // ---- State the sheet, the window and the tests read
-    CReinfGroup* GetSelGroup() const { return m_pSelGroup; }
     const CReinfGroup::TypeList& GetTypeList() const { return m_TypeList; }
     // The RE and REAS lines the last Apply ran (empty before any).
     const std::string& GetLastLines() const { return m_lastLines; }
@@ -73,9 +72,7 @@ public:
     // ---- Commands (also reached through the controls)
     // Apply: true when the group was made.
     bool OnApplyGroup();
-    void OnRemoveGroup();
     void OnFirstFreeNo();
-    void OnSelchangeGroup();
     void OnModifyTypeList();
     void OnLockType();
     void OnSelchangeType();
@@ -85,7 +82,6 @@ protected:
     void DoDataExchange(CDataExchange& dx) override;
     bool OnSetActive() override;
     bool OnKillActive() override;
-    void ForgetSelection() override { m_pSelGroup = nullptr; }
     bool OnCommand(int id, unsigned code) override;
 
     // ---- What each geometry adds
@@ -125,12 +121,9 @@ protected:
     int PointCount() const;
 
     CReinfGroup::TypeList m_TypeList;
-    CKeySection::ReinfGroupList* m_pGroupList = nullptr;
     int m_nTypeNo = -1;
-    CReinfGroup* m_pSelGroup = nullptr;
     int m_nCrackFlag = 0;
 
-    int m_nGroupNo = 0;
     std::string m_strName;
     double m_dEffThick = 0.0;
     double m_dRotation = 0.0;  // degrees
@@ -141,12 +134,14 @@ protected:
 private:
     bool IsModified();
     int Validate();
-    void LoadGroup();
-    void FillGroupList();
+    CReinfGroup* FindGroup(int no) const override { return m_pKeySection->GetReinfGroupPtr(no); }
+    int FirstFreeGroupNo() const override { return m_pKeySection->GetFirstFreeReinfGroupNo(); }
+    void LoadGroup() override;
+    void FillGroupList() override;
+    void OnLastGroupRemoved() override;
     void FillCrackList();
     void FillTypeList();
     void FillMaterialLists();
-    void SelectGroup(CReinfGroup* g);
     // Runs the lines on the working copy; false (the copy as it was) when a line is refused.
     bool RunLines(const std::string& lines, std::unique_ptr<CReinfGroup> replaced, size_t replacedAt);
 

@@ -5,14 +5,18 @@
 // Cancel, which settle the sheet; F1 on the page's help; the leave question of a page with input
 // not applied; the table that routes a control's notification to its command; and the combo boxes
 // of numbered items (groups, stirrups) and of candidate types, with Remove of the chosen item.
+// CGroupListPage adds what the pages of numbered groups share: the selected group and its mark,
+// choosing a group on the list and Remove.
 //
 // Owns nothing: the sheet, the window and the model are the opener's, and the edited items live in
 // the key section's lists.
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/Format.h"
 #include "platform/StringTable.h"
@@ -99,7 +103,75 @@ private:
     unsigned m_nHelpContext;
 };
 
+// The pages of numbered groups in one of the key section's lists (reinforcement groups, tendon
+// groups, groups by coordinates). `Group` is the list's item class; the list holds groups of
+// every placement, and group numbers are one range over all of them.
+template <class Group> class CGroupListPage : public CReinfSheetPage {
+public:
+    CGroupListPage(const DlgTemplate& tpl, unsigned helpContext, int groupListId)
+        : CReinfSheetPage(tpl, helpContext), m_nGroupListId(groupListId) {}
+
+    Group* GetSelGroup() const { return m_pSelGroup; }
+    // Choosing a line shows its group; input not applied is dropped.
+    void OnSelchangeGroup();
+    // The group of the chosen line leaves the list (no line removes a group); the group of the
+    // next line, else of the first, is shown; without one, the first free number.
+    void OnRemoveGroup();
+
+protected:
+    void ForgetSelection() override { m_pSelGroup = nullptr; }
+    // The key section's group of number `no`, of any placement; null when none. The key section
+    // is there.
+    virtual Group* FindGroup(int no) const = 0;
+    virtual int FirstFreeGroupNo() const = 0;
+    virtual void FillGroupList() = 0;
+    virtual void LoadGroup() = 0;
+    // After the page's last group was removed.
+    virtual void OnLastGroupRemoved() {}
+    // The mark moves from the selected group to `g`.
+    void SelectGroup(Group* g) {
+        if (m_pSelGroup) m_pSelGroup->SetSelected(0);
+        m_pSelGroup = g;
+        if (m_pSelGroup) m_pSelGroup->SetSelected(1);
+    }
+
+    std::vector<std::unique_ptr<Group>>* m_pGroupList = nullptr;
+    Group* m_pSelGroup = nullptr;
+    int m_nGroupNo = 0;
+
+private:
+    int m_nGroupListId;
+};
+
 // ---- templates ---------------------------------------------------------------------------------
+
+template <class Group> void CGroupListPage<Group>::OnSelchangeGroup() {
+    Group* found = m_pKeySection ? FindGroup(ChosenData(m_nGroupListId)) : nullptr;
+    if (!found) return;
+    SelectGroup(found);
+    LoadGroup();
+    Redraw();
+}
+
+template <class Group> void CGroupListPage<Group>::OnRemoveGroup() {
+    int nextNo = -1;
+    if (!m_pKeySection || !RemoveChosenItem(
+                              m_nGroupListId, m_pGroupList, [this](int no) { return FindGroup(no); }, nextNo))
+        return;
+    m_pSelGroup = nullptr;
+    if (nextNo < 0) {
+        m_nGroupNo = FirstFreeGroupNo();
+        FillGroupList();
+        OnLastGroupRemoved();
+        Redraw();
+        UpdateData(false);
+        return;
+    }
+    SelectGroup(FindGroup(nextNo));
+    FillGroupList();
+    LoadGroup();
+    Redraw();
+}
 
 template <class List, class Keep>
 void CReinfSheetPage::FillNumberedCombo(int id, const List* list, const char* format, const void* selected, Keep keep) {

@@ -33,7 +33,7 @@ constexpr int kByCoordinates = 2;
 
 }  // namespace
 
-CAbsReinfPage::CAbsReinfPage() : CReinfSheetPage(Template(), kHelpContext) {}
+CAbsReinfPage::CAbsReinfPage() : CGroupListPage(Template(), kHelpContext, kIdGroupList) {}
 CAbsReinfPage::~CAbsReinfPage() = default;
 
 // ---- helpers -------------------------------------------------------------------------------------
@@ -266,37 +266,6 @@ void CAbsReinfPage::LoadGroup() {
         EnableControl(kIdModifyList, !m_bLockType);
     }
     UpdateData(false);
-}
-
-void CAbsReinfPage::OnSelchangeGroup() {
-    CReinfGroup* found = m_pKeySection ? m_pKeySection->GetReinfGroupPtr(ChosenData(kIdGroupList)) : nullptr;
-    if (!found) return;
-    if (m_pSelGroup) m_pSelGroup->SetSelected(0);
-    m_pSelGroup = found;
-    LoadGroup();
-    m_pSelGroup->SetSelected(1);
-    Redraw();
-}
-
-void CAbsReinfPage::OnRemoveGroup() {
-    int nextNo = -1;
-    if (!m_pKeySection ||
-        !RemoveChosenItem(
-            kIdGroupList, m_pGroupList, [this](int no) { return m_pKeySection->GetReinfGroupPtr(no); }, nextNo))
-        return;
-    m_pSelGroup = nullptr;
-    if (nextNo < 0) {
-        m_nGroupNo = m_pKeySection->GetFirstFreeReinfGroupNo();
-        FillGroupList();
-        Redraw();
-        UpdateData(false);
-        return;
-    }
-    m_pSelGroup = m_pKeySection->GetReinfGroupPtr(nextNo);
-    if (m_pSelGroup) m_pSelGroup->SetSelected(1);
-    FillGroupList();
-    LoadGroup();
-    Redraw();
 }
 
 void CAbsReinfPage::OnFirstFreeNo() {

@@ -16,7 +16,7 @@
 
 namespace vx {
 
-class CAbsReinfPage : public CReinfSheetPage {
+class CAbsReinfPage : public CGroupListPage<CReinfGroup> {
 public:
     static constexpr int kTemplateId = 193, kCaptionId = 62280;
     static constexpr unsigned kHelpContext = 148;
@@ -63,15 +63,12 @@ public:
     CAbsReinfPage();
     ~CAbsReinfPage() override;
 
-    CReinfGroup* GetSelGroup() const { return m_pSelGroup; }
     const CReinfGroup::TypeList& GetTypeList() const { return m_TypeList; }
 
     // ---- Commands (also reached through the controls)
     bool OnApplyGroup();
-    void OnRemoveGroup();
     void OnFirstFreeNo();
     void OnMinCover();
-    void OnSelchangeGroup();
     void OnSelchangeType();
     void OnLockType();
     void OnModifyTypeList();
@@ -81,7 +78,6 @@ protected:
     void DoDataExchange(CDataExchange& dx) override;
     bool OnSetActive() override;
     bool OnKillActive() override;
-    void ForgetSelection() override { m_pSelGroup = nullptr; }
     bool OnCommand(int id, unsigned code) override;
 
 private:
@@ -89,18 +85,17 @@ private:
     bool IsSamePlace() const;
     std::unique_ptr<CReinfGroup> CreateGroup();
     void InsertGroup(std::unique_ptr<CReinfGroup> g);
-    void LoadGroup();
-    void FillGroupList();
+    CReinfGroup* FindGroup(int no) const override { return m_pKeySection->GetReinfGroupPtr(no); }
+    int FirstFreeGroupNo() const override { return m_pKeySection->GetFirstFreeReinfGroupNo(); }
+    void LoadGroup() override;
+    void FillGroupList() override;
     void FillParList(int id);
     void FillTypeList();
     double ChosenCover() const;
 
-    CKeySection::ReinfGroupList* m_pGroupList = nullptr;
-    CReinfGroup* m_pSelGroup = nullptr;
     CReinfGroup::TypeList m_TypeList;
     int m_nTypeNo = -1;
 
-    int m_nGroupNo = 0;
     std::string m_strName;
     double m_dRotation = 0.0;  // degrees
     double m_dEffThick = 0.0, m_dCover = 0.0;
