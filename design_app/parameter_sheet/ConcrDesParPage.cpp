@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "design/DesPar.h"
+#include "design_app/parameter_sheet/DesParControls.h"
 #include "design_app/parameter_sheet/ParList.h"
 #include "model/Structure.h"
 
@@ -15,10 +16,7 @@ namespace {
 
 using P = CConcrDesParPage;
 
-// Columns of the ULS, PLS and SLS coefficients, and of the strain limits with their unit.
-constexpr int kCx[3] = {100, 146, 192}, kEx[3] = {30, 106, 182};
-
-constexpr DlgControl kControls[] = {
+constexpr DlgControl kOwnControls[] = {
     {1520, CtlKind::Static, "ID", 0, {10, 4, 30, 8}, 0},
     {1522, CtlKind::Static, "Name", 0, {44, 4, 60, 8}, 0},
     {P::kIdList, CtlKind::ComboBox, "", 0, {7, 14, 180, 14}, CS_TABSTOP | CS_MONOSPACE},
@@ -29,27 +27,15 @@ constexpr DlgControl kControls[] = {
     {P::kIdFirstFree, CtlKind::PushButton, "First free no.", 0, {92, 45, 66, 14}, CS_TABSTOP},
     {1009, CtlKind::Static, "Name:", 0, {14, 66, 30, 8}, 0},
     {P::kIdName, CtlKind::Edit, "", 0, {46, 64, 112, 12}, CS_TABSTOP},
-    {1606, CtlKind::GroupBox, "Material coefficients (table 4)", 0, {14, 86, 241, 58}, 0},
-    {P::kIdNormal, CtlKind::RadioButton, "Normal", 0, {22, 106, 60, 10}, CS_GROUP | CS_TABSTOP},
-    {P::kIdReduced, CtlKind::RadioButton, "Reduced", 0, {22, 122, 60, 10}, 0},
-    {1592, CtlKind::Static, "ULS:", 0, {kCx[0], 100, 40, 8}, 0},
-    {1593, CtlKind::Static, "PLS:", 0, {kCx[1], 100, 40, 8}, 0},
-    {1594, CtlKind::Static, "SLS:", 0, {kCx[2], 100, 40, 8}, 0},
-    {P::kIdGammaULS, CtlKind::Edit, "", 0, {kCx[0], 112, 40, 12}, CS_TABSTOP | CS_RIGHT | CS_GROUP},
-    {P::kIdGammaPLS, CtlKind::Edit, "", 0, {kCx[1], 112, 40, 12}, CS_TABSTOP | CS_RIGHT},
-    {P::kIdGammaSLS, CtlKind::Edit, "", 0, {kCx[2], 112, 40, 12}, CS_TABSTOP | CS_RIGHT},
-    {1607, CtlKind::GroupBox, "Strain limits for design calculations (positive values)", 0, {14, 152, 241, 50}, 0},
-    {1595, CtlKind::Static, "ULS:", 0, {kEx[0], 166, 40, 8}, 0},
-    {1596, CtlKind::Static, "PLS:", 0, {kEx[1], 166, 40, 8}, 0},
-    {1597, CtlKind::Static, "SLS:", 0, {kEx[2], 166, 40, 8}, 0},
-    {P::kIdEpsULS, CtlKind::Edit, "", 0, {kEx[0], 178, 40, 12}, CS_TABSTOP | CS_RIGHT},
-    {1567, CtlKind::Static, "o/oo", 0, {kEx[0] + 44, 180, 20, 8}, 0},
-    {P::kIdEpsPLS, CtlKind::Edit, "", 0, {kEx[1], 178, 40, 12}, CS_TABSTOP | CS_RIGHT},
-    {1591, CtlKind::Static, "o/oo", 0, {kEx[1] + 44, 180, 20, 8}, 0},
-    {P::kIdEpsSLS, CtlKind::Edit, "", 0, {kEx[2], 178, 40, 12}, CS_TABSTOP | CS_RIGHT},
-    {1569, CtlKind::Static, "o/oo", 0, {kEx[2] + 44, 180, 20, 8}, 0},
-    {P::kIdApply, CtlKind::PushButton, "Apply!", 0, {14, 264, 66, 14}, CS_TABSTOP},
 };
+// The coefficient and strain boxes under the set's number and name.
+constexpr CoeffBlockLayout kCoeffLayout = {{86, 58, 106, 122, 100, 112},
+                                           "Normal",
+                                           {152, 50, 166, 178},
+                                           "Strain limits for design calculations (positive values)",
+                                           {1567, 1591, 1569}};
+constexpr DlgControl kApply[] = {{P::kIdApply, CtlKind::PushButton, "Apply!", 0, {14, 264, 66, 14}, CS_TABSTOP}};
+constexpr auto kControls = JoinControls(kOwnControls, CoeffBlockControls<P>(kCoeffLayout), kApply);
 constexpr DlgTemplate kTemplate = {P::kTemplateId, 269, 289, nullptr, P::kCaptionId, DS_CHILD, kControls};
 
 bool Near(double v, double target) { return std::fabs(v - target) <= kPresetTolerance; }

@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "design/DesPar.h"
+#include "design_app/parameter_sheet/DesParControls.h"
 #include "design_app/parameter_sheet/ParList.h"
 #include "model/Structure.h"
 
@@ -20,9 +21,9 @@ using P = CSteelLawDesParPage;
 
 // Columns of a crack row: label, symbol, edit, unit.
 constexpr int kLx = 22, kLcx = 120, kSx = 144, kScx = 24, kEx = 170, kEcx = 40, kUx = 214, kUcx = 20;
-constexpr int kCx[3] = {100, 146, 192}, kStrainX[3] = {30, 106, 182};
 
-constexpr std::array<DlgControl, 51> Controls(int coverId) {
+// The page's own controls before the coefficient and strain boxes.
+constexpr std::array<DlgControl, 26> HeadControls(int coverId) {
     return {{
         {1520, CtlKind::Static, "ID", 0, {10, 4, 30, 8}, 0},
         {1522, CtlKind::Static, "Name", 0, {44, 4, 60, 8}, 0},
@@ -55,43 +56,33 @@ constexpr std::array<DlgControl, 51> Controls(int coverId) {
         {1613, CtlKind::Static, "Bond coefficient:", 0, {kLx, 150, kLcx, 8}, 0},
         {1620, CtlKind::Static, "(k1)", 0, {kSx, 150, kScx, 8}, 0},
         {P::kIdK1, CtlKind::Edit, "", 0, {kEx, 148, kEcx, 12}, CS_TABSTOP | CS_RIGHT},
-        {1606, CtlKind::GroupBox, "Material coefficients (table 4)", 0, {14, 172, 241, 46}, 0},
-        {P::kIdNormal, CtlKind::RadioButton, "Normal:", 0, {22, 186, 60, 10}, CS_GROUP | CS_TABSTOP},
-        {P::kIdReduced, CtlKind::RadioButton, "Reduced", 0, {22, 202, 60, 10}, 0},
-        {1592, CtlKind::Static, "ULS:", 0, {kCx[0], 184, 40, 8}, 0},
-        {1593, CtlKind::Static, "PLS:", 0, {kCx[1], 184, 40, 8}, 0},
-        {1594, CtlKind::Static, "SLS:", 0, {kCx[2], 184, 40, 8}, 0},
-        {P::kIdGammaULS, CtlKind::Edit, "", 0, {kCx[0], 196, 40, 12}, CS_TABSTOP | CS_RIGHT | CS_GROUP},
-        {P::kIdGammaPLS, CtlKind::Edit, "", 0, {kCx[1], 196, 40, 12}, CS_TABSTOP | CS_RIGHT},
-        {P::kIdGammaSLS, CtlKind::Edit, "", 0, {kCx[2], 196, 40, 12}, CS_TABSTOP | CS_RIGHT},
-        {1607, CtlKind::GroupBox, "Strain limits for design calculations", 0, {14, 220, 241, 42}, 0},
-        {1595, CtlKind::Static, "ULS:", 0, {kStrainX[0], 232, 40, 8}, 0},
-        {1596, CtlKind::Static, "PLS:", 0, {kStrainX[1], 232, 40, 8}, 0},
-        {1597, CtlKind::Static, "SLS:", 0, {kStrainX[2], 232, 40, 8}, 0},
-        {P::kIdEpsULS, CtlKind::Edit, "", 0, {kStrainX[0], 244, 40, 12}, CS_TABSTOP | CS_RIGHT},
-        {1569, CtlKind::Static, "o/oo", 0, {kStrainX[0] + 44, 246, 20, 8}, 0},
-        {P::kIdEpsPLS, CtlKind::Edit, "", 0, {kStrainX[1], 244, 40, 12}, CS_TABSTOP | CS_RIGHT},
-        {1567, CtlKind::Static, "o/oo", 0, {kStrainX[1] + 44, 246, 20, 8}, 0},
-        {P::kIdEpsSLS, CtlKind::Edit, "", 0, {kStrainX[2], 244, 40, 12}, CS_TABSTOP | CS_RIGHT},
-        {1591, CtlKind::Static, "o/oo", 0, {kStrainX[2] + 44, 246, 20, 8}, 0},
-        {P::kIdApply, CtlKind::PushButton, "Apply!", 0, {14, 266, 66, 14}, CS_TABSTOP},
-        // Never shown: the class and sensitivity live in the page only.
-        {P::kIdSlightly,
-         CtlKind::RadioButton,
-         "Slightly sensitive to corrosion",
-         0,
-         {86, 266, 40, 10},
-         CS_GROUP | CS_HIDDEN | CS_DISABLED},
-        {P::kIdSensitive,
-         CtlKind::RadioButton,
-         "Sensitive to corrosion",
-         0,
-         {128, 266, 40, 10},
-         CS_HIDDEN | CS_DISABLED},
-        {P::kIdClassMA, CtlKind::RadioButton, "MA:", 0, {170, 266, 26, 10}, CS_GROUP | CS_HIDDEN | CS_DISABLED},
-        {P::kIdClassNA, CtlKind::RadioButton, "NA:", 0, {198, 266, 26, 10}, CS_HIDDEN | CS_DISABLED},
-        {P::kIdClassLA, CtlKind::RadioButton, "LA:", 0, {226, 266, 26, 10}, CS_HIDDEN | CS_DISABLED},
     }};
+}
+
+// The coefficient and strain boxes under the crack box.
+constexpr CoeffBlockLayout kCoeffLayout = {{172, 46, 186, 202, 184, 196},
+                                           "Normal:",
+                                           {220, 42, 232, 244},
+                                           "Strain limits for design calculations",
+                                           {1569, 1567, 1591}};
+
+constexpr DlgControl kTailControls[] = {
+    {P::kIdApply, CtlKind::PushButton, "Apply!", 0, {14, 266, 66, 14}, CS_TABSTOP},
+    // Never shown: the class and sensitivity live in the page only.
+    {P::kIdSlightly,
+     CtlKind::RadioButton,
+     "Slightly sensitive to corrosion",
+     0,
+     {86, 266, 40, 10},
+     CS_GROUP | CS_HIDDEN | CS_DISABLED},
+    {P::kIdSensitive, CtlKind::RadioButton, "Sensitive to corrosion", 0, {128, 266, 40, 10}, CS_HIDDEN | CS_DISABLED},
+    {P::kIdClassMA, CtlKind::RadioButton, "MA:", 0, {170, 266, 26, 10}, CS_GROUP | CS_HIDDEN | CS_DISABLED},
+    {P::kIdClassNA, CtlKind::RadioButton, "NA:", 0, {198, 266, 26, 10}, CS_HIDDEN | CS_DISABLED},
+    {P::kIdClassLA, CtlKind::RadioButton, "LA:", 0, {226, 266, 26, 10}, CS_HIDDEN | CS_DISABLED},
+};
+
+constexpr std::array<DlgControl, 51> Controls(int coverId) {
+    return JoinControls(HeadControls(coverId), CoeffBlockControls<P>(kCoeffLayout), kTailControls);
 }
 
 constexpr auto kReinfControls = Controls(CReinfDesParPage::kIdCover);

@@ -25,6 +25,7 @@
 #include "design/ReinfGroup.h"
 #include "design_app/reinforcement_sheet/ReinfPages.h"
 #include "design_app/reinforcement_sheet/ReinfSheetBase.h"
+#include "design_app/reinforcement_sheet/SectSheetEdit.h"
 #include "design_app/section_window/SectionDesignDlg.h"
 #include "design_app/shell/ShellDialogs.h"
 #include "geometry/SectPoint.h"
@@ -60,7 +61,7 @@ constexpr int kModeInputs[] = {CPrestGroupPage::kIdGivenNumber, CPrestGroupPage:
 
 // ---- construction --------------------------------------------------------------------------------
 
-CPrestGroupPage::CPrestGroupPage(const DlgTemplate& tpl) : CPropertyPage(tpl) {}
+CPrestGroupPage::CPrestGroupPage(const DlgTemplate& tpl) : CGroupListPage(tpl, kHelpContext, kIdGroupList) {}
 CPrestGroupPage::~CPrestGroupPage() = default;
 
 CRectPrestressPage::CRectPrestressPage() : CPrestGroupPage(Template()) {}
@@ -74,18 +75,7 @@ std::string CPrestGroupPage::N(double v) { return Num("%.0lf", v); }
 
 bool CPrestGroupPage::Differs(double a, double b) { return std::fabs(a - b) > kTol; }
 
-int CPrestGroupPage::ChosenData(int id) const {
-    auto* box = GetControl<CComboBox>(id);
-    if (!box) return -1;
-    const int sel = box->GetCurSel();
-    return sel < 0 ? -1 : static_cast<int>(box->GetItemData(sel));
-}
-
 int CPrestGroupPage::PointCount() const { return m_pKeySection ? m_pKeySection->GetSectPointCount() : 0; }
-
-void CPrestGroupPage::EnableControl(int id, bool on) {
-    if (CWnd* w = GetDlgItem(id)) w->EnableWindow(on);
-}
 
 std::string CPrestGroupPage::Place() const {
     return m_pKeySection ? ascii::Place(*m_pKeySection) : std::string("0, 0.000");
@@ -96,33 +86,11 @@ std::string CPrestGroupPage::Tail() const {
            ascii::Quote(m_strName);
 }
 
-bool CPrestGroupPage::Ask(int textId) {
-    return MessageBox(LoadResourceString(textId), LoadResourceString(kStrTitle), MB_YESNO | MB_ICONQUESTION) == IDYES;
-}
-
-void CPrestGroupPage::Redraw() {
-    if (m_pSectionWnd) m_pSectionWnd->Redraw();
-}
-
-void CPrestGroupPage::SetUpdateLevel() {
-    if (m_pSectionWnd) m_pSectionWnd->SetUpdateLevel(1);
-}
-
 // ---- lists ---------------------------------------------------------------------------------------
 
 void CPrestGroupPage::FillGroupList() {
-    auto* box = GetControl<CComboBox>(kIdGroupList);
-    if (!box || !m_pGroupList) return;
-    box->ResetContent();
-    for (const auto& g : *m_pGroupList) {
-        if (g->GetType() != GroupType()) continue;
-        const int at = box->AddString(Format("%6d      \"%s\"", g->GetNo(), g->GetName().c_str()));
-        box->SetItemData(at, g->GetNo());
-    }
-    box->SetCurSel(-1);
-    if (m_pSelGroup)
-        for (int i = 0; i < box->GetCount(); ++i)
-            if (box->GetItemData(i) == m_pSelGroup->GetNo()) box->SetCurSel(i);
+    FillNumberedCombo(kIdGroupList, m_pGroupList, "%6d      \"%s\"", m_pSelGroup,
+                      [this](const CPrestGroup& g) { return g.GetType() == GroupType(); });
 }
 
 // Under NS-EN 1992-1-1 the crack widths at the cables are taken from a reinforcement group: one
@@ -223,12 +191,7 @@ bool CPrestGroupPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
     if (HasAmountModes()) OnGivenNumber();
     SetDlgItemText(kIdCoverNote, LoadResourceString(kStrCoverNote));
-    m_pSheet = dynamic_cast<CReinfSheetBase*>(GetSheet());
-    if (m_pSheet) {
-        m_pSectionWnd = m_pSheet->m_pSectionWnd;
-        m_pStructure = m_pSheet->m_pStructure;
-        m_pKeySection = m_pSheet->m_pKeySection;
-    }
+    TakeSheet();
     m_pSelGroup = nullptr;
     m_pGroupList = m_pKeySection ? m_pKeySection->GetPrestGroupList() : nullptr;
     FillCrackList();
@@ -308,60 +271,34 @@ bool CPrestGroupPage::OnSetActive() {
 }
 
 bool CPrestGroupPage::OnKillActive() {
-    if (IsInputModified()) {
-        const std::string question =
-            "You have modified data in dialog but not pressed 'Apply'!\r\nModifications will be discarded\r\n"
-            "Do you whish to apply data now?";
-        if (MessageBox(question, GetProgramTitle(), MB_YESNO | MB_ICONQUESTION) == IDYES) {
-            // Input that cannot be applied stays where the user can mend it.
-            if (!OnApplyGroup()) return false;
-        } else {
-            LoadGroup();
-        }
-    }
+    if (!SettleOnLeave(
+            IsInputModified(), [this] { return OnApplyGroup(); }, [this] { LoadGroup(); }))
+        return false;
     if (m_pSelGroup) m_pSelGroup->SetSelected(0);
     return true;
 }
 
-bool CPrestGroupPage::OnApply() {
-    if (m_pSheet) m_pSheet->AcceptChanges();
-    return true;
-}
-
-void CPrestGroupPage::OnReset() {
-    if (m_pSheet) m_pSheet->RevertChanges();
-    // The selected group went with the edited list.
-    m_pSelGroup = nullptr;
-}
-
 bool CPrestGroupPage::OnCommand(int id, unsigned code) {
+    // Of the buttons only a click counts; another notification goes on to the page.
     if (code != BN_CLICKED && id != kIdGroupList) return CPropertyPage::OnCommand(id, code);
-    switch (id) {
-    case kIdApply: OnApplyGroup(); return true;
-    case kIdRemove: OnRemoveGroup(); return true;
-    case kIdFirstFree: OnFirstFreeNo(); return true;
-    case kIdMinCover: OnMinCover(); return true;
-    case kIdGivenNumber:
-        if (HasAmountModes()) OnGivenNumber();
-        return true;
-    case kIdGivenArea:
-        if (HasAmountModes()) OnGivenArea();
-        return true;
-    case kIdPostTensioned:
-    case kIdPreTensioned: return true;
-    case kIdGroupList:
-        if (code == CBN_SELCHANGE) OnSelchangeGroup();
-        return true;
-    default: return CPropertyPage::OnCommand(id, code);
-    }
-}
-
-void CPrestGroupPage::OnKeyDown(unsigned vk, unsigned modifiers) {
-    if (vk == VK_F1 && modifiers == 0) {
-        ShowHelp(kHelpContext);
-        return;
-    }
-    CPropertyPage::OnKeyDown(vk, modifiers);
+    const Command commands[] = {
+        {kIdApply, BN_CLICKED, [this] { OnApplyGroup(); }},
+        {kIdRemove, BN_CLICKED, [this] { OnRemoveGroup(); }},
+        {kIdFirstFree, BN_CLICKED, [this] { OnFirstFreeNo(); }},
+        {kIdMinCover, BN_CLICKED, [this] { OnMinCover(); }},
+        {kIdGivenNumber, BN_CLICKED,
+         [this] {
+             if (HasAmountModes()) OnGivenNumber();
+         }},
+        {kIdGivenArea, BN_CLICKED,
+         [this] {
+             if (HasAmountModes()) OnGivenArea();
+         }},
+        {kIdPostTensioned, BN_CLICKED, [] {}},
+        {kIdPreTensioned, BN_CLICKED, [] {}},
+        {kIdGroupList, CBN_SELCHANGE, [this] { OnSelchangeGroup(); }},
+    };
+    return RouteCommand(commands, id, code) || CPropertyPage::OnCommand(id, code);
 }
 
 // ---- the page's tests ----------------------------------------------------------------------------
@@ -425,17 +362,8 @@ bool CPrestGroupPage::OnApplyGroup() {
         lines += Format("%d, %s, %s\r\n", kGivenArea, Num("%.1lf", m_dArea).c_str(), N(m_dSpacing).c_str());
 
     // A replaced group leaves the list first; it comes back when a line is refused.
-    std::unique_ptr<CPrestGroup> replaced;
     size_t replacedAt = 0;
-    if (existing) {
-        for (size_t i = 0; i < m_pGroupList->size(); ++i)
-            if ((*m_pGroupList)[i].get() == existing) {
-                replacedAt = i;
-                replaced = std::move((*m_pGroupList)[i]);
-                m_pGroupList->erase(m_pGroupList->begin() + static_cast<long>(i));
-                break;
-            }
-    }
+    std::unique_ptr<CPrestGroup> replaced = existing ? TakeOut(*m_pGroupList, existing, replacedAt) : nullptr;
     CPrestGroup* before = m_pSelGroup;
     if (replaced && replaced.get() == m_pSelGroup) m_pSelGroup = nullptr;
     m_lastLines = lines;
@@ -460,8 +388,7 @@ bool CPrestGroupPage::OnApplyGroup() {
 }
 
 bool CPrestGroupPage::RunLines(const std::string& lines, std::unique_ptr<CPrestGroup> replaced, size_t replacedAt) {
-    std::vector<const CPrestGroup*> kept;
-    for (const auto& g : *m_pGroupList) kept.push_back(g.get());
+    const std::vector<const void*> kept = ItemsOf(*m_pGroupList);
     std::string messages;
     int result = 0;
     {
@@ -470,13 +397,7 @@ bool CPrestGroupPage::RunLines(const std::string& lines, std::unique_ptr<CPrestG
     }
     m_pStructure->ResetErrCount();
     if (result >= -1) return true;
-    // All or nothing: what the lines made goes, what the page took out comes back.
-    std::erase_if(*m_pGroupList, [&](const std::unique_ptr<CPrestGroup>& g) {
-        return std::find(kept.begin(), kept.end(), g.get()) == kept.end();
-    });
-    if (replaced)
-        m_pGroupList->insert(m_pGroupList->begin() + static_cast<long>(std::min(replacedAt, m_pGroupList->size())),
-                             std::move(replaced));
+    UndoRun(*m_pGroupList, kept, std::move(replaced), replacedAt);
     CErrAndWarDlg dlg(this);
     dlg.m_OkOnly = 1;
     dlg.m_ErrText = messages;
@@ -509,45 +430,6 @@ void CPrestGroupPage::LoadGroup() {
         EnableInput(g->GetTendonNo() > 0);
     }
     UpdateData(false);
-}
-
-void CPrestGroupPage::SelectGroup(CPrestGroup* g) {
-    if (m_pSelGroup) m_pSelGroup->SetSelected(0);
-    m_pSelGroup = g;
-    if (m_pSelGroup) m_pSelGroup->SetSelected(1);
-}
-
-void CPrestGroupPage::OnSelchangeGroup() {
-    CPrestGroup* found = m_pKeySection ? m_pKeySection->GetPrestGroupPtr(ChosenData(kIdGroupList)) : nullptr;
-    if (!found) return;
-    SelectGroup(found);
-    LoadGroup();
-    Redraw();
-}
-
-void CPrestGroupPage::OnRemoveGroup() {
-    auto* box = GetControl<CComboBox>(kIdGroupList);
-    if (!box || box->GetCount() == 0 || !m_pKeySection || !m_pGroupList) return;
-    const int sel = box->GetCurSel();
-    CPrestGroup* gone = m_pKeySection->GetPrestGroupPtr(ChosenData(kIdGroupList));
-    if (!gone) return;
-    // The group that takes the removed one's place in the list: the next entry, else the first.
-    int nextNo = -1;
-    if (box->GetCount() > 1) nextNo = static_cast<int>(box->GetItemData(sel + 1 < box->GetCount() ? sel + 1 : 0));
-    SetUpdateLevel();
-    std::erase_if(*m_pGroupList, [gone](const std::unique_ptr<CPrestGroup>& g) { return g.get() == gone; });
-    m_pSelGroup = nullptr;
-    if (nextNo < 0) {
-        m_nGroupNo = m_pKeySection->GetFirstFreePrestGroupNo();
-        FillGroupList();
-        Redraw();
-        UpdateData(false);
-        return;
-    }
-    SelectGroup(m_pKeySection->GetPrestGroupPtr(nextNo));
-    FillGroupList();
-    LoadGroup();
-    Redraw();
 }
 
 void CPrestGroupPage::OnFirstFreeNo() {

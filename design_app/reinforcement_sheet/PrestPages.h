@@ -6,7 +6,8 @@
 // CCircPrestPage (198) over a sector of a circle or ring and CAbsPrestPage (197), on every kind of
 // section, along a line between two points in the section's own coordinates.
 //
-// What the three share lives in CPrestGroupPage: the selected group and its mark, the group,
+// What the three share lives in CPrestGroupPage (over the group pages' CGroupListPage): the
+// selected group and its mark, the group,
 // crack-option, material and design-parameter lists, the amount, the checks, the leave question,
 // and Apply, which turns the fields into the TE and TEAS lines a command file would hold and runs
 // them through the interpreter on the working copy, all lines or none. A page never owns a group:
@@ -16,17 +17,12 @@
 #include <vector>
 
 #include "design/PrestGroup.h"
+#include "design_app/reinforcement_sheet/ReinfSheetPage.h"
 #include "geometry/KeySection.h"
-#include "platform/ui/PropertySheet.h"
-
-class CStructure;
 
 namespace vx {
 
-class CReinfSheetBase;
-class CSectionDesignDlg;
-
-class CPrestGroupPage : public CPropertyPage {
+class CPrestGroupPage : public CGroupListPage<CPrestGroup> {
 public:
     // ---- Controls every tendon page has
     enum : int {
@@ -88,16 +84,13 @@ public:
     ~CPrestGroupPage() override;
 
     // ---- State the window and the tests read
-    CPrestGroup* GetSelGroup() const { return m_pSelGroup; }
     // The TE and TEAS lines the last Apply ran (empty before any).
     const std::string& GetLastLines() const { return m_lastLines; }
 
     // ---- Commands (also reached through the controls)
     // Apply: true when the group was made.
     bool OnApplyGroup();
-    void OnRemoveGroup();
     void OnFirstFreeNo();
-    void OnSelchangeGroup();
     void OnGivenNumber();
     void OnGivenArea();
     void OnMinCover();
@@ -107,10 +100,7 @@ protected:
     void DoDataExchange(CDataExchange& dx) override;
     bool OnSetActive() override;
     bool OnKillActive() override;
-    bool OnApply() override;
-    void OnReset() override;
     bool OnCommand(int id, unsigned code) override;
-    void OnKeyDown(unsigned vk, unsigned modifiers) override;
 
     // ---- What each geometry adds
     // The placement the page lists and makes: 1 between two section points, 3 in a sector.
@@ -146,20 +136,10 @@ protected:
     std::string Tail() const;  // hcef, lateral location, crack flag, tendon type, name
     static std::string N(double v);
     static bool Differs(double a, double b);  // by more than the pages' 1e-5
-    int ChosenData(int id) const;
     int PointCount() const;
-    void EnableControl(int id, bool on);
     // The inputs enabled, or all disabled for a group made from a frame tendon.
     void EnableInput(bool disable);
 
-    CReinfSheetBase* m_pSheet = nullptr;
-    CSectionDesignDlg* m_pSectionWnd = nullptr;
-    CKeySection* m_pKeySection = nullptr;
-    CStructure* m_pStructure = nullptr;
-    CKeySection::PrestGroupList* m_pGroupList = nullptr;
-    CPrestGroup* m_pSelGroup = nullptr;
-
-    int m_nGroupNo = 0;
     std::string m_strName;
     double m_dEffThick = 0.0;
     double m_dDuct = 0.0;
@@ -174,19 +154,17 @@ protected:
 private:
     bool IsInputModified();
     int Validate() const;
-    void LoadGroup();
-    void FillGroupList();
+    CPrestGroup* FindGroup(int no) const override { return m_pKeySection->GetPrestGroupPtr(no); }
+    int FirstFreeGroupNo() const override { return m_pKeySection->GetFirstFreePrestGroupNo(); }
+    void LoadGroup() override;
+    void FillGroupList() override;
     void FillCrackList();
     void FillSetLists();
-    void SelectGroup(CPrestGroup* g);
     void ApplyModeEnabling();
     // The group the page shows, if it is still in the list (another page may have replaced it).
     void FindSelection();
     // Runs the lines on the working copy; false (the copy as it was) when a line is refused.
     bool RunLines(const std::string& lines, std::unique_ptr<CPrestGroup> replaced, size_t replacedAt);
-    bool Ask(int textId);
-    void Redraw();
-    void SetUpdateLevel();
 
     std::string m_lastLines;
 };

@@ -50,7 +50,7 @@ std::string N(double v) { return Num("%.0lf", v); }
 
 // ---- construction --------------------------------------------------------------------------------
 
-CReinfGroupPage::CReinfGroupPage(const DlgTemplate& tpl) : CPropertyPage(tpl) {}
+CReinfGroupPage::CReinfGroupPage(const DlgTemplate& tpl) : CGroupListPage(tpl, kHelpContext, kIdGroupList) {}
 CReinfGroupPage::~CReinfGroupPage() = default;
 
 CReinfRectPage::CReinfRectPage() : CReinfGroupPage(Template()) {}
@@ -61,18 +61,7 @@ CCircReinfPage::CCircReinfPage() : CReinfGroupPage(Template()) {}
 
 std::string CReinfGroupPage::FieldText(double v) { return Format("%.15g", v); }
 
-int CReinfGroupPage::ChosenData(int id) const {
-    auto* box = GetControl<CComboBox>(id);
-    if (!box) return -1;
-    const int sel = box->GetCurSel();
-    return sel < 0 ? -1 : static_cast<int>(box->GetItemData(sel));
-}
-
 int CReinfGroupPage::PointCount() const { return m_pKeySection ? m_pKeySection->GetSectPointCount() : 0; }
-
-void CReinfGroupPage::EnableControl(int id, bool on) {
-    if (CWnd* w = GetDlgItem(id)) w->EnableWindow(on);
-}
 
 double CReinfGroupPage::RotationRadians() const { return m_dRotation * kPagePi / 180.0; }
 
@@ -84,31 +73,11 @@ std::string CReinfGroupPage::Tail() const {
            ascii::Quote(m_strName);
 }
 
-bool CReinfGroupPage::Ask(int textId) {
-    return MessageBox(LoadResourceString(textId), LoadResourceString(kStrTitle), MB_YESNO | MB_ICONQUESTION) == IDYES;
-}
-
-void CReinfGroupPage::Redraw() {
-    if (m_pSectionWnd) m_pSectionWnd->Redraw();
-}
-
-void CReinfGroupPage::SetUpdateLevel() {
-    if (m_pSectionWnd) m_pSectionWnd->SetUpdateLevel(1);
-}
-
 // ---- lists ---------------------------------------------------------------------------------------
 
 void CReinfGroupPage::FillGroupList() {
-    auto* box = GetControl<CComboBox>(kIdGroupList);
-    if (!box || !m_pGroupList) return;
-    box->ResetContent();
-    for (const auto& g : *m_pGroupList) {
-        if (g->GetType() != GroupType()) continue;
-        const int at = box->AddString(Format("%6d      \"%s\"", g->GetNo(), g->GetName().c_str()));
-        box->SetItemData(at, g->GetNo());
-        if (g.get() == m_pSelGroup) box->SetCurSel(at);
-    }
-    if (!m_pSelGroup) box->SetCurSel(-1);
+    FillNumberedCombo(kIdGroupList, m_pGroupList, "%6d      \"%s\"", m_pSelGroup,
+                      [this](const CReinfGroup& g) { return g.GetType() == GroupType(); });
 }
 
 void CReinfGroupPage::FillCrackList() {
@@ -127,30 +96,7 @@ void CReinfGroupPage::FillCrackList() {
 }
 
 void CReinfGroupPage::FillTypeList() {
-    auto* box = GetControl<CComboBox>(kIdTypeList);
-    if (!box) return;
-    box->ResetContent();
-    for (const auto& t : m_TypeList) {
-        std::string text;
-        if (t->GetNo() == 0) {
-            text = LoadResourceString(35033);
-        } else if (t->GetType() >= 1 && t->GetType() <= 3) {
-            text = LoadResourceString(35030) + Format(" %i: ", t->GetNo()) + t->GetDescription();
-        } else {
-            continue;
-        }
-        if (m_bLockType && t->GetNo() == m_nTypeNo) text = "! " + text;
-        box->SetItemData(box->AddString(text), t->GetNo());
-    }
-    int sel = -1;
-    if (m_nTypeNo > 0)
-        for (int i = 0; i < box->GetCount(); ++i)
-            if (box->GetItemData(i) == m_nTypeNo) sel = i;
-    if (sel < 0 && box->GetCount() > 0) {
-        sel = 0;
-        m_nTypeNo = static_cast<int>(box->GetItemData(0));
-    }
-    box->SetCurSel(sel);
+    FillTypeCombo(kIdTypeList, m_TypeList, m_bLockType, m_nTypeNo, false, LongitudinalTypeText);
 }
 
 void CReinfGroupPage::FillMaterialLists() {
@@ -181,26 +127,12 @@ void CReinfGroupPage::FillMaterialLists() {
     }
 }
 
-void CReinfGroupPage::SetTypeNumbers(const std::vector<int>& numbers) {
-    m_TypeList.clear();
-    for (int no : numbers)
-        if (CReinfType* t = m_pStructure ? m_pStructure->GetReinfTypePtr(no) : nullptr)
-            m_TypeList.push_back(std::make_unique<CReinfType>(*t));
-    FillTypeList();
-}
-
 // ---- platform overrides --------------------------------------------------------------------------
 
 bool CReinfGroupPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
     SetOwnTexts();
-    m_pSheet = dynamic_cast<CReinfSheetBase*>(GetSheet());
-    if (m_pSheet) {
-        m_pSectionWnd = m_pSheet->m_pSectionWnd;
-        m_pStructure = m_pSheet->m_pStructure;
-        m_pKeySection = m_pSheet->m_pKeySection;
-    }
-    if (m_pSectionWnd) m_pDoc = m_pSectionWnd->m_pDoc;
+    TakeSheet();
     m_pSelGroup = nullptr;
     m_pGroupList = m_pKeySection ? m_pKeySection->GetReinfGroupList() : nullptr;
     FillCrackList();
@@ -250,65 +182,24 @@ bool CReinfGroupPage::OnSetActive() {
 }
 
 bool CReinfGroupPage::OnKillActive() {
-    if (IsModified()) {
-        const std::string question =
-            "You have modified data in dialog but not pressed 'Apply'!\r\nModifications will be discarded\r\n"
-            "Do you whish to apply data now?";
-        if (MessageBox(question, GetProgramTitle(), MB_YESNO | MB_ICONQUESTION) == IDYES) {
-            // Input that cannot be applied stays where the user can mend it.
-            if (!OnApplyGroup()) return false;
-        } else {
-            LoadGroup();
-        }
-    }
+    if (!SettleOnLeave(
+            IsModified(), [this] { return OnApplyGroup(); }, [this] { LoadGroup(); }))
+        return false;
     if (m_pSelGroup) m_pSelGroup->SetSelected(0);
     return true;
 }
 
-bool CReinfGroupPage::OnApply() {
-    if (m_pSheet) m_pSheet->AcceptChanges();
-    return true;
-}
-
-void CReinfGroupPage::OnReset() {
-    if (m_pSheet) m_pSheet->RevertChanges();
-    // The selected group went with the edited list.
-    m_pSelGroup = nullptr;
-}
-
 bool CReinfGroupPage::OnCommand(int id, unsigned code) {
-    switch (id) {
-    case kIdApply:
-        if (code == BN_CLICKED) OnApplyGroup();
-        return true;
-    case kIdRemove:
-        if (code == BN_CLICKED) OnRemoveGroup();
-        return true;
-    case kIdFirstFree:
-        if (code == BN_CLICKED) OnFirstFreeNo();
-        return true;
-    case kIdModifyList:
-        if (code == BN_CLICKED) OnModifyTypeList();
-        return true;
-    case kIdLockType:
-        if (code == BN_CLICKED) OnLockType();
-        return true;
-    case kIdGroupList:
-        if (code == CBN_SELCHANGE) OnSelchangeGroup();
-        return true;
-    case kIdTypeList:
-        if (code == CBN_SELCHANGE) OnSelchangeType();
-        return true;
-    default: return CPropertyPage::OnCommand(id, code);
-    }
-}
-
-void CReinfGroupPage::OnKeyDown(unsigned vk, unsigned modifiers) {
-    if (vk == VK_F1 && modifiers == 0) {
-        ShowHelp(kHelpContext);
-        return;
-    }
-    CPropertyPage::OnKeyDown(vk, modifiers);
+    const Command commands[] = {
+        {kIdApply, BN_CLICKED, [this] { OnApplyGroup(); }},
+        {kIdRemove, BN_CLICKED, [this] { OnRemoveGroup(); }},
+        {kIdFirstFree, BN_CLICKED, [this] { OnFirstFreeNo(); }},
+        {kIdModifyList, BN_CLICKED, [this] { OnModifyTypeList(); }},
+        {kIdLockType, BN_CLICKED, [this] { OnLockType(); }},
+        {kIdGroupList, CBN_SELCHANGE, [this] { OnSelchangeGroup(); }},
+        {kIdTypeList, CBN_SELCHANGE, [this] { OnSelchangeType(); }},
+    };
+    return RouteCommand(commands, id, code) || CPropertyPage::OnCommand(id, code);
 }
 
 // ---- the page's tests ----------------------------------------------------------------------------
@@ -377,17 +268,8 @@ bool CReinfGroupPage::OnApplyGroup() {
     lines += "\r\n";
 
     // A replaced group leaves the list first; it comes back when a line is refused.
-    std::unique_ptr<CReinfGroup> replaced;
     size_t replacedAt = 0;
-    if (existing) {
-        for (size_t i = 0; i < m_pGroupList->size(); ++i)
-            if ((*m_pGroupList)[i].get() == existing) {
-                replacedAt = i;
-                replaced = std::move((*m_pGroupList)[i]);
-                m_pGroupList->erase(m_pGroupList->begin() + static_cast<long>(i));
-                break;
-            }
-    }
+    std::unique_ptr<CReinfGroup> replaced = existing ? TakeOut(*m_pGroupList, existing, replacedAt) : nullptr;
     CReinfGroup* before = m_pSelGroup;
     if (replaced && replaced.get() == m_pSelGroup) m_pSelGroup = nullptr;
     m_lastLines = lines;
@@ -412,16 +294,9 @@ bool CReinfGroupPage::OnApplyGroup() {
 }
 
 bool CReinfGroupPage::RunLines(const std::string& lines, std::unique_ptr<CReinfGroup> replaced, size_t replacedAt) {
-    std::vector<const CReinfGroup*> kept;
-    for (const auto& g : *m_pGroupList) kept.push_back(g.get());
+    const std::vector<const void*> kept = ItemsOf(*m_pGroupList);
     if (RunSectionLines(this, m_pStructure, m_pKeySection, lines)) return true;
-    // All or nothing: what the lines made goes, what the page took out comes back.
-    std::erase_if(*m_pGroupList, [&](const std::unique_ptr<CReinfGroup>& g) {
-        return std::find(kept.begin(), kept.end(), g.get()) == kept.end();
-    });
-    if (replaced)
-        m_pGroupList->insert(m_pGroupList->begin() + static_cast<long>(std::min(replacedAt, m_pGroupList->size())),
-                             std::move(replaced));
+    UndoRun(*m_pGroupList, kept, std::move(replaced), replacedAt);
     return false;
 }
 
@@ -453,44 +328,8 @@ void CReinfGroupPage::LoadGroup() {
     UpdateData(false);
 }
 
-void CReinfGroupPage::SelectGroup(CReinfGroup* g) {
-    if (m_pSelGroup) m_pSelGroup->SetSelected(0);
-    m_pSelGroup = g;
-    if (m_pSelGroup) m_pSelGroup->SetSelected(1);
-}
-
-void CReinfGroupPage::OnSelchangeGroup() {
-    CReinfGroup* found = m_pKeySection ? m_pKeySection->GetReinfGroupPtr(ChosenData(kIdGroupList)) : nullptr;
-    if (!found) return;
-    SelectGroup(found);
-    LoadGroup();
-    Redraw();
-}
-
-void CReinfGroupPage::OnRemoveGroup() {
-    auto* box = GetControl<CComboBox>(kIdGroupList);
-    if (!box || box->GetCount() == 0 || !m_pKeySection || !m_pGroupList) return;
-    const int sel = box->GetCurSel();
-    CReinfGroup* gone = m_pKeySection->GetReinfGroupPtr(ChosenData(kIdGroupList));
-    if (!gone) return;
-    // The group that takes the removed one's place in the list: the next entry, else the first.
-    int nextNo = -1;
-    if (box->GetCount() > 1) nextNo = static_cast<int>(box->GetItemData(sel + 1 < box->GetCount() ? sel + 1 : 0));
-    SetUpdateLevel();
-    std::erase_if(*m_pGroupList, [gone](const std::unique_ptr<CReinfGroup>& g) { return g.get() == gone; });
-    m_pSelGroup = nullptr;
-    if (nextNo < 0) {
-        m_nGroupNo = m_pKeySection->GetFirstFreeReinfGroupNo();
-        FillGroupList();
-        if (RecomputesAreas()) m_pKeySection->CalcReinfAndPrestArea(0);
-        Redraw();
-        UpdateData(false);
-        return;
-    }
-    SelectGroup(m_pKeySection->GetReinfGroupPtr(nextNo));
-    FillGroupList();
-    LoadGroup();
-    Redraw();
+void CReinfGroupPage::OnLastGroupRemoved() {
+    if (RecomputesAreas()) m_pKeySection->CalcReinfAndPrestArea(0);
 }
 
 void CReinfGroupPage::OnFirstFreeNo() {

@@ -5,7 +5,8 @@
 // parametric rectangle, CGenReinfPage (191) between two section points of a general section and
 // CCircReinfPage (192) in a sector of a circle or ring.
 //
-// What the three share lives in CReinfGroupPage: the selected group and its mark, the group,
+// What the three share lives in CReinfGroupPage (over the group pages' CGroupListPage): the
+// selected group and its mark, the group,
 // type, material, design-parameter and crack-option lists, the leave question, and Apply, which
 // turns the fields into the RE and REAS lines a command file would hold and runs them through the
 // interpreter on the working copy, all lines or none. A page never owns a group: the groups live
@@ -15,19 +16,12 @@
 #include <vector>
 
 #include "design/ReinfGroup.h"
+#include "design_app/reinforcement_sheet/ReinfSheetPage.h"
 #include "geometry/KeySection.h"
-#include "platform/ui/PropertySheet.h"
-
-class CReinfType;
-class CStructure;
 
 namespace vx {
 
-class CReinfSheetBase;
-class CSectionDesignDlg;
-class CVexaDesignDoc;
-
-class CReinfGroupPage : public CPropertyPage {
+class CReinfGroupPage : public CGroupListPage<CReinfGroup> {
 public:
     // ---- Controls every page has
     enum : int {
@@ -71,20 +65,14 @@ public:
     ~CReinfGroupPage() override;
 
     // ---- State the sheet, the window and the tests read
-    CReinfGroup* GetSelGroup() const { return m_pSelGroup; }
     const CReinfGroup::TypeList& GetTypeList() const { return m_TypeList; }
     // The RE and REAS lines the last Apply ran (empty before any).
     const std::string& GetLastLines() const { return m_lastLines; }
-    // The page's list of types becomes copies of the project's types of these numbers, in the
-    // given order (what "Modify list..." hands back).
-    void SetTypeNumbers(const std::vector<int>& numbers);
 
     // ---- Commands (also reached through the controls)
     // Apply: true when the group was made.
     bool OnApplyGroup();
-    void OnRemoveGroup();
     void OnFirstFreeNo();
-    void OnSelchangeGroup();
     void OnModifyTypeList();
     void OnLockType();
     void OnSelchangeType();
@@ -94,10 +82,7 @@ protected:
     void DoDataExchange(CDataExchange& dx) override;
     bool OnSetActive() override;
     bool OnKillActive() override;
-    bool OnApply() override;
-    void OnReset() override;
     bool OnCommand(int id, unsigned code) override;
-    void OnKeyDown(unsigned vk, unsigned modifiers) override;
 
     // ---- What each geometry adds
     // The group type the page shows and makes (1 on a face or between points, 3 in a sector).
@@ -133,22 +118,12 @@ protected:
     // The text a real shows in its field.
     static std::string FieldText(double v);
     static bool DiffersShown(double stored, double field) { return FieldText(stored) != FieldText(field); }
-    int ChosenData(int id) const;
     int PointCount() const;
-    void EnableControl(int id, bool on);
 
-    CReinfSheetBase* m_pSheet = nullptr;
-    CSectionDesignDlg* m_pSectionWnd = nullptr;
-    CKeySection* m_pKeySection = nullptr;
-    CVexaDesignDoc* m_pDoc = nullptr;
-    CStructure* m_pStructure = nullptr;
     CReinfGroup::TypeList m_TypeList;
-    CKeySection::ReinfGroupList* m_pGroupList = nullptr;
     int m_nTypeNo = -1;
-    CReinfGroup* m_pSelGroup = nullptr;
     int m_nCrackFlag = 0;
 
-    int m_nGroupNo = 0;
     std::string m_strName;
     double m_dEffThick = 0.0;
     double m_dRotation = 0.0;  // degrees
@@ -159,17 +134,16 @@ protected:
 private:
     bool IsModified();
     int Validate();
-    void LoadGroup();
-    void FillGroupList();
+    CReinfGroup* FindGroup(int no) const override { return m_pKeySection->GetReinfGroupPtr(no); }
+    int FirstFreeGroupNo() const override { return m_pKeySection->GetFirstFreeReinfGroupNo(); }
+    void LoadGroup() override;
+    void FillGroupList() override;
+    void OnLastGroupRemoved() override;
     void FillCrackList();
     void FillTypeList();
     void FillMaterialLists();
-    void SelectGroup(CReinfGroup* g);
     // Runs the lines on the working copy; false (the copy as it was) when a line is refused.
     bool RunLines(const std::string& lines, std::unique_ptr<CReinfGroup> replaced, size_t replacedAt);
-    bool Ask(int textId);
-    void Redraw();
-    void SetUpdateLevel();
 
     std::string m_lastLines;
     // The sets the lists showed when the selected group was loaded.

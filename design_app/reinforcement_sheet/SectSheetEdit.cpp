@@ -5,6 +5,7 @@
 #include "design_app/shell/ShellDialogs.h"
 #include "model/Structure.h"
 #include "persistence/VexaBase.h"
+#include "platform/MessageBox.h"
 #include "views/DesignDrawAtt.h"
 
 namespace vx {
@@ -55,6 +56,13 @@ bool RunSectionLines(CWnd* parent, CStructure* model, CKeySection* section, cons
     dlg.m_ErrText = messages;
     dlg.DoModal();
     return false;
+}
+
+bool AskApplyOnLeave() {
+    const std::string question =
+        "You have modified data in dialog but not pressed 'Apply'!\r\nModifications will be discarded\r\n"
+        "Do you whish to apply data now?";
+    return MessageBox(question, GetProgramTitle(), MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 }  // namespace vx

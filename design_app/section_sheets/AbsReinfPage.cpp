@@ -33,50 +33,21 @@ constexpr int kByCoordinates = 2;
 
 }  // namespace
 
-CAbsReinfPage::CAbsReinfPage() : CPropertyPage(Template()) {}
+CAbsReinfPage::CAbsReinfPage() : CGroupListPage(Template(), kHelpContext, kIdGroupList) {}
 CAbsReinfPage::~CAbsReinfPage() = default;
 
 // ---- helpers -------------------------------------------------------------------------------------
-
-int CAbsReinfPage::ChosenData(int id) const {
-    auto* box = GetControl<CComboBox>(id);
-    if (!box) return -1;
-    const int sel = box->GetCurSel();
-    return sel < 0 ? -1 : static_cast<int>(box->GetItemData(sel));
-}
 
 double CAbsReinfPage::ChosenCover() const {
     const CReinfDesPar* set = m_pStructure ? m_pStructure->GetReinfDesParPtr(ChosenData(kIdDesParList)) : nullptr;
     return set ? set->GetCover() : 0.0;
 }
 
-void CAbsReinfPage::EnableItem(int id, bool on) {
-    if (CWnd* w = GetDlgItem(id)) w->EnableWindow(on);
-}
-
-void CAbsReinfPage::Redraw() {
-    if (m_pSectionWnd) m_pSectionWnd->Redraw();
-}
-
-void CAbsReinfPage::SetUpdateLevel() {
-    if (m_pSectionWnd) m_pSectionWnd->SetUpdateLevel(1);
-}
-
 // ---- lists ---------------------------------------------------------------------------------------
 
 void CAbsReinfPage::FillGroupList() {
-    auto* box = GetControl<CComboBox>(kIdGroupList);
-    if (!box || !m_pGroupList) return;
-    box->ResetContent();
-    for (const auto& g : *m_pGroupList) {
-        if (g->GetType() != kByCoordinates) continue;
-        const int at = box->AddString(Format("%6d             %s", g->GetNo(), g->GetName().c_str()));
-        box->SetItemData(at, g->GetNo());
-    }
-    int sel = -1;
-    for (int i = 0; m_pSelGroup && i < box->GetCount(); ++i)
-        if (box->GetItemData(i) == m_pSelGroup->GetNo()) sel = i;
-    box->SetCurSel(sel);
+    FillNumberedCombo(kIdGroupList, m_pGroupList, "%6d             %s", m_pSelGroup,
+                      [](const CReinfGroup& g) { return g.GetType() == kByCoordinates; });
 }
 
 void CAbsReinfPage::FillParList(int id) {
@@ -102,43 +73,14 @@ void CAbsReinfPage::FillParList(int id) {
 }
 
 void CAbsReinfPage::FillTypeList() {
-    auto* box = GetControl<CComboBox>(kIdTypeList);
-    if (!box) return;
-    box->ResetContent();
-    for (const auto& t : m_TypeList) {
-        std::string text;
-        if (t->GetNo() == 0) {
-            text = LoadResourceString(35033);
-        } else if (t->GetType() >= 1 && t->GetType() <= 3) {
-            text = LoadResourceString(35030) + Format(" %i: ", t->GetNo()) + t->GetDescription();
-        } else {
-            continue;
-        }
-        if (m_bLockType && t->GetNo() == m_nTypeNo) text = "! " + text;
-        box->SetItemData(box->AddString(text), t->GetNo());
-    }
-    int sel = -1;
-    if (m_nTypeNo > 0)
-        for (int i = 0; i < box->GetCount(); ++i)
-            if (box->GetItemData(i) == m_nTypeNo) sel = i;
-    if (sel < 0) {
-        sel = box->GetCount() > 0 ? 0 : -1;
-        m_nTypeNo = sel == 0 ? static_cast<int>(box->GetItemData(0)) : -1;
-    }
-    box->SetCurSel(sel);
+    FillTypeCombo(kIdTypeList, m_TypeList, m_bLockType, m_nTypeNo, true, LongitudinalTypeText);
 }
 
 // ---- platform overrides --------------------------------------------------------------------------
 
 bool CAbsReinfPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
-    m_pSheet = dynamic_cast<CReinfSheetBase*>(GetSheet());
-    if (m_pSheet) {
-        m_pSectionWnd = m_pSheet->m_pSectionWnd;
-        m_pStructure = m_pSheet->m_pStructure;
-        m_pKeySection = m_pSheet->m_pKeySection;
-    }
-    if (m_pSectionWnd) m_pDoc = m_pSectionWnd->m_pDoc;
+    TakeSheet();
     m_pSelGroup = nullptr;
     m_pGroupList = m_pKeySection ? m_pKeySection->GetReinfGroupList() : nullptr;
     if (m_pGroupList)
@@ -193,54 +135,18 @@ bool CAbsReinfPage::OnKillActive() {
     return CPropertyPage::OnKillActive();
 }
 
-bool CAbsReinfPage::OnApply() {
-    if (m_pSheet) m_pSheet->AcceptChanges();
-    return true;
-}
-
-void CAbsReinfPage::OnReset() {
-    if (m_pSheet) m_pSheet->RevertChanges();
-    // The current group went with the edited list.
-    m_pSelGroup = nullptr;
-}
-
 bool CAbsReinfPage::OnCommand(int id, unsigned code) {
-    const bool clicked = code == BN_CLICKED;
-    switch (id) {
-    case kIdApply:
-        if (clicked) OnApplyGroup();
-        return true;
-    case kIdRemove:
-        if (clicked) OnRemoveGroup();
-        return true;
-    case kIdFirstFree:
-        if (clicked) OnFirstFreeNo();
-        return true;
-    case kIdMinCover:
-        if (clicked) OnMinCover();
-        return true;
-    case kIdModifyList:
-        if (clicked) OnModifyTypeList();
-        return true;
-    case kIdLockType:
-        if (clicked) OnLockType();
-        return true;
-    case kIdGroupList:
-        if (code == CBN_SELCHANGE) OnSelchangeGroup();
-        return true;
-    case kIdTypeList:
-        if (code == CBN_SELCHANGE) OnSelchangeType();
-        return true;
-    default: return CPropertyPage::OnCommand(id, code);
-    }
-}
-
-void CAbsReinfPage::OnKeyDown(unsigned vk, unsigned modifiers) {
-    if (vk == VK_F1 && modifiers == 0) {
-        ShowHelp(kHelpContext);
-        return;
-    }
-    CPropertyPage::OnKeyDown(vk, modifiers);
+    const Command commands[] = {
+        {kIdApply, BN_CLICKED, [this] { OnApplyGroup(); }},
+        {kIdRemove, BN_CLICKED, [this] { OnRemoveGroup(); }},
+        {kIdFirstFree, BN_CLICKED, [this] { OnFirstFreeNo(); }},
+        {kIdMinCover, BN_CLICKED, [this] { OnMinCover(); }},
+        {kIdModifyList, BN_CLICKED, [this] { OnModifyTypeList(); }},
+        {kIdLockType, BN_CLICKED, [this] { OnLockType(); }},
+        {kIdGroupList, CBN_SELCHANGE, [this] { OnSelchangeGroup(); }},
+        {kIdTypeList, CBN_SELCHANGE, [this] { OnSelchangeType(); }},
+    };
+    return RouteCommand(commands, id, code) || CPropertyPage::OnCommand(id, code);
 }
 
 // ---- checks and Apply ----------------------------------------------------------------------------
@@ -274,16 +180,12 @@ bool CAbsReinfPage::IsSamePlace() const {
 
 bool CAbsReinfPage::OnApplyGroup() {
     if (!m_pKeySection || !m_pGroupList || !ValidateInput()) return false;
-    auto ask = [](int textId) {
-        return MessageBox(LoadResourceString(textId), LoadResourceString(kStrTitle), MB_YESNO | MB_ICONQUESTION) ==
-               IDYES;
-    };
     if (CReinfGroup* existing = m_pKeySection->GetReinfGroupPtr(m_nGroupNo)) {
-        if (!ask(kStrReplace)) return false;
+        if (!Ask(kStrReplace)) return false;
         if (existing == m_pSelGroup) m_pSelGroup = nullptr;
         std::erase_if(*m_pGroupList, [existing](const std::unique_ptr<CReinfGroup>& g) { return g.get() == existing; });
     } else if (IsSamePlace()) {
-        if (!ask(kStrSamePlace)) return false;
+        if (!Ask(kStrSamePlace)) return false;
     }
     std::unique_ptr<CReinfGroup> made = CreateGroup();
     if (!made) {
@@ -360,45 +262,10 @@ void CAbsReinfPage::LoadGroup() {
         FillTypeList();
         FillParList(kIdMaterialList);
         FillParList(kIdDesParList);
-        EnableItem(kIdTypeList, !m_bLockType);
-        EnableItem(kIdModifyList, !m_bLockType);
+        EnableControl(kIdTypeList, !m_bLockType);
+        EnableControl(kIdModifyList, !m_bLockType);
     }
     UpdateData(false);
-}
-
-void CAbsReinfPage::OnSelchangeGroup() {
-    CReinfGroup* found = m_pKeySection ? m_pKeySection->GetReinfGroupPtr(ChosenData(kIdGroupList)) : nullptr;
-    if (!found) return;
-    if (m_pSelGroup) m_pSelGroup->SetSelected(0);
-    m_pSelGroup = found;
-    LoadGroup();
-    m_pSelGroup->SetSelected(1);
-    Redraw();
-}
-
-void CAbsReinfPage::OnRemoveGroup() {
-    auto* box = GetControl<CComboBox>(kIdGroupList);
-    if (!box || box->GetCount() == 0 || !m_pKeySection || !m_pGroupList) return;
-    const int sel = box->GetCurSel();
-    CReinfGroup* gone = m_pKeySection->GetReinfGroupPtr(ChosenData(kIdGroupList));
-    if (!gone) return;
-    int nextNo = -1;
-    if (box->GetCount() > 1) nextNo = static_cast<int>(box->GetItemData(sel + 1 < box->GetCount() ? sel + 1 : 0));
-    SetUpdateLevel();
-    std::erase_if(*m_pGroupList, [gone](const std::unique_ptr<CReinfGroup>& g) { return g.get() == gone; });
-    m_pSelGroup = nullptr;
-    if (nextNo < 0) {
-        m_nGroupNo = m_pKeySection->GetFirstFreeReinfGroupNo();
-        FillGroupList();
-        Redraw();
-        UpdateData(false);
-        return;
-    }
-    m_pSelGroup = m_pKeySection->GetReinfGroupPtr(nextNo);
-    if (m_pSelGroup) m_pSelGroup->SetSelected(1);
-    FillGroupList();
-    LoadGroup();
-    Redraw();
 }
 
 void CAbsReinfPage::OnFirstFreeNo() {
@@ -421,8 +288,8 @@ void CAbsReinfPage::OnSelchangeType() {
 
 void CAbsReinfPage::OnLockType() {
     UpdateData(true);
-    EnableItem(kIdTypeList, !m_bLockType);
-    EnableItem(kIdModifyList, !m_bLockType);
+    EnableControl(kIdTypeList, !m_bLockType);
+    EnableControl(kIdModifyList, !m_bLockType);
     FillTypeList();
 }
 

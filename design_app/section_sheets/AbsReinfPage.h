@@ -11,18 +11,12 @@
 #include <vector>
 
 #include "design/ReinfGroup.h"
+#include "design_app/reinforcement_sheet/ReinfSheetPage.h"
 #include "geometry/KeySection.h"
-#include "platform/ui/PropertySheet.h"
-
-class CStructure;
 
 namespace vx {
 
-class CReinfSheetBase;
-class CSectionDesignDlg;
-class CVexaDesignDoc;
-
-class CAbsReinfPage : public CPropertyPage {
+class CAbsReinfPage : public CGroupListPage<CReinfGroup> {
 public:
     static constexpr int kTemplateId = 193, kCaptionId = 62280;
     static constexpr unsigned kHelpContext = 148;
@@ -69,15 +63,12 @@ public:
     CAbsReinfPage();
     ~CAbsReinfPage() override;
 
-    CReinfGroup* GetSelGroup() const { return m_pSelGroup; }
     const CReinfGroup::TypeList& GetTypeList() const { return m_TypeList; }
 
     // ---- Commands (also reached through the controls)
     bool OnApplyGroup();
-    void OnRemoveGroup();
     void OnFirstFreeNo();
     void OnMinCover();
-    void OnSelchangeGroup();
     void OnSelchangeType();
     void OnLockType();
     void OnModifyTypeList();
@@ -87,37 +78,24 @@ protected:
     void DoDataExchange(CDataExchange& dx) override;
     bool OnSetActive() override;
     bool OnKillActive() override;
-    bool OnApply() override;
-    void OnReset() override;
     bool OnCommand(int id, unsigned code) override;
-    void OnKeyDown(unsigned vk, unsigned modifiers) override;
 
 private:
     bool ValidateInput();
     bool IsSamePlace() const;
     std::unique_ptr<CReinfGroup> CreateGroup();
     void InsertGroup(std::unique_ptr<CReinfGroup> g);
-    void LoadGroup();
-    void FillGroupList();
+    CReinfGroup* FindGroup(int no) const override { return m_pKeySection->GetReinfGroupPtr(no); }
+    int FirstFreeGroupNo() const override { return m_pKeySection->GetFirstFreeReinfGroupNo(); }
+    void LoadGroup() override;
+    void FillGroupList() override;
     void FillParList(int id);
     void FillTypeList();
-    int ChosenData(int id) const;
     double ChosenCover() const;
-    void EnableItem(int id, bool on);
-    void Redraw();
-    void SetUpdateLevel();
 
-    CReinfSheetBase* m_pSheet = nullptr;
-    CSectionDesignDlg* m_pSectionWnd = nullptr;
-    CStructure* m_pStructure = nullptr;
-    CKeySection* m_pKeySection = nullptr;
-    CVexaDesignDoc* m_pDoc = nullptr;
-    CKeySection::ReinfGroupList* m_pGroupList = nullptr;
-    CReinfGroup* m_pSelGroup = nullptr;
     CReinfGroup::TypeList m_TypeList;
     int m_nTypeNo = -1;
 
-    int m_nGroupNo = 0;
     std::string m_strName;
     double m_dRotation = 0.0;  // degrees
     double m_dEffThick = 0.0, m_dCover = 0.0;

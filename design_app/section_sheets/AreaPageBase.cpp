@@ -46,12 +46,7 @@ int CAreaPage::AskYesNoCancel(int textId) {
     return MessageBox(LoadResourceString(textId), LoadResourceString(kStrTitle), MB_YESNOCANCEL | MB_ICONQUESTION);
 }
 
-bool CAreaPage::AskLeave() {
-    const std::string question =
-        "You have modified data in dialog but not pressed 'Apply'!\r\nModifications will be discarded\r\n"
-        "Do you whish to apply data now?";
-    return MessageBox(question, GetProgramTitle(), MB_YESNO | MB_ICONQUESTION) == IDYES;
-}
+bool CAreaPage::AskLeave() { return AskApplyOnLeave(); }
 
 void CAreaPage::Redraw() {
     if (m_pSectionWnd) m_pSectionWnd->Redraw();

@@ -40,45 +40,22 @@ constexpr int kMaxStirrupNo = 32000;
 
 }  // namespace
 
-CGenShearPage::CGenShearPage() : CPropertyPage(Template()) {}
+CGenShearPage::CGenShearPage() : CReinfSheetPage(Template(), kHelpContext) {}
 CGenShearPage::~CGenShearPage() = default;
 
 // ---- helpers -------------------------------------------------------------------------------------
-
-int CGenShearPage::ChosenData(int id) const {
-    auto* box = GetControl<CComboBox>(id);
-    if (!box) return -1;
-    const int sel = box->GetCurSel();
-    return sel < 0 ? -1 : static_cast<int>(box->GetItemData(sel));
-}
 
 int CGenShearPage::SelectedPointLine() const {
     auto* list = GetControl<CListBox>(kIdPointList);
     return list ? list->GetCurSel() : -1;
 }
 
-void CGenShearPage::EnableItem(int id, bool on) {
-    if (CWnd* w = GetDlgItem(id)) w->EnableWindow(on);
-}
-
 void CGenShearPage::ShowItem(int id, bool show) {
     if (CWnd* w = GetDlgItem(id)) w->ShowWindow(show);
 }
 
-bool CGenShearPage::Ask(int textId) {
-    return MessageBox(LoadResourceString(textId), LoadResourceString(kStrTitle), MB_YESNO | MB_ICONQUESTION) == IDYES;
-}
-
 void CGenShearPage::Exclaim(const std::string& text) {
     MessageBox(text, LoadResourceString(kStrTitle), MB_OK | MB_ICONWARNING);
-}
-
-void CGenShearPage::Redraw() {
-    if (m_pSectionWnd) m_pSectionWnd->Redraw();
-}
-
-void CGenShearPage::SetUpdateLevel() {
-    if (m_pSectionWnd) m_pSectionWnd->SetUpdateLevel(1);
 }
 
 CGenShearPage::Record CGenShearPage::MakeRecord() const {
@@ -90,15 +67,8 @@ CGenShearPage::Record CGenShearPage::MakeRecord() const {
 // ---- lists ---------------------------------------------------------------------------------------
 
 void CGenShearPage::FillShearReinfList() {
-    auto* box = GetControl<CComboBox>(kIdStirrupList);
-    if (!box || !m_pList) return;
-    box->ResetContent();
-    for (const auto& s : *m_pList) {
-        const int at = box->AddString(Format("%6d             %s", s->GetNo(), s->GetName().c_str()));
-        box->SetItemData(at, s->GetNo());
-        if (s.get() == m_pCurrent) box->SetCurSel(at);
-    }
-    if (!m_pCurrent) box->SetCurSel(-1);
+    FillNumberedCombo(kIdStirrupList, m_pList, "%6d             %s", m_pCurrent,
+                      [](const CShearReinf&) { return true; });
 }
 
 void CGenShearPage::FillParList(int id, int selectedNo) {
@@ -136,32 +106,13 @@ void CGenShearPage::FillPointList() {
     }
 }
 
+// Only stirrups of bundles are listed: bars per bundle, diameter and spacing ("2Ø10c200").
 void CGenShearPage::FillTypeList() {
-    auto* box = GetControl<CComboBox>(kIdTypeList);
-    if (!box) return;
-    box->ResetContent();
-    for (const auto& t : m_TypeList) {
-        std::string text;
-        if (t->GetNo() == 0) {
-            text = LoadResourceString(35033);
-        } else if (t->GetType() == 2) {
-            text = LoadResourceString(35030) + Format(" %i: ", t->GetNo()) +
-                   Format("%.0lf\xC3\x98%.0lfc%.0lf", t->GetBarsPrBundle(), t->GetDiameter(), t->GetSpacing());
-        } else {
-            continue;
-        }
-        if (m_bLockType && t->GetNo() == m_nTypeNo) text = "! " + text;
-        box->SetItemData(box->AddString(text), t->GetNo());
-    }
-    int sel = -1;
-    if (m_nTypeNo > 0)
-        for (int i = 0; i < box->GetCount(); ++i)
-            if (box->GetItemData(i) == m_nTypeNo) sel = i;
-    if (sel < 0) {
-        sel = box->GetCount() > 0 ? 0 : -1;
-        m_nTypeNo = sel == 0 ? static_cast<int>(box->GetItemData(0)) : -1;
-    }
-    box->SetCurSel(sel);
+    FillTypeCombo(kIdTypeList, m_TypeList, m_bLockType, m_nTypeNo, true,
+                  [](const CShearReinfType& t) -> std::optional<std::string> {
+                      if (t.GetType() != 2) return std::nullopt;
+                      return Format("%.0lf\xC3\x98%.0lfc%.0lf", t.GetBarsPrBundle(), t.GetDiameter(), t.GetSpacing());
+                  });
 }
 
 // Only the current stirrup's path points carry marks; the selected line's point is marked while
@@ -201,13 +152,7 @@ bool CGenShearPage::OnInitDialog() {
     m_nEnd1Dir = m_nEnd2Dir = 0;
     m_pCurrent = nullptr;
     m_bModified = 0;
-    m_pSheet = dynamic_cast<CReinfSheetBase*>(GetSheet());
-    if (m_pSheet) {
-        m_pSectionWnd = m_pSheet->m_pSectionWnd;
-        m_pKeySection = m_pSheet->m_pKeySection;
-    }
-    if (m_pSectionWnd) m_pDoc = m_pSectionWnd->m_pDoc;
-    m_pStructure = m_pSheet ? m_pSheet->m_pStructure : nullptr;
+    TakeSheet();
     m_pList = m_pKeySection ? m_pKeySection->GetShearReinfList() : nullptr;
     FillShearReinfList();
     FillParList(kIdMaterialList, -1);
@@ -250,17 +195,9 @@ bool CGenShearPage::OnSetActive() {
 }
 
 bool CGenShearPage::OnKillActive() {
-    if (IsModified()) {
-        const std::string question =
-            "You have modified data in dialog but not pressed 'Apply'!\r\nModifications will be discarded\r\n"
-            "Do you whish to apply data now?";
-        if (MessageBox(question, GetProgramTitle(), MB_YESNO | MB_ICONQUESTION) == IDYES) {
-            // Input that cannot be applied stays where the user can mend it.
-            if (!OnApplyShearReinf()) return false;
-        } else {
-            LoadShearReinf();
-        }
-    }
+    if (!SettleOnLeave(
+            IsModified(), [this] { return OnApplyShearReinf(); }, [this] { LoadShearReinf(); }))
+        return false;
     if (m_pCurrent) {
         m_pCurrent->SetColor(0);
         for (const auto& p : *m_pCurrent->GetReinfPointList()) p->SetSelected(0);
@@ -270,93 +207,45 @@ bool CGenShearPage::OnKillActive() {
 
 bool CGenShearPage::OnApply() {
     if (IsWindow() && !UpdateData(true)) return false;
-    if (m_pSheet) m_pSheet->AcceptChanges();
-    return true;
-}
-
-void CGenShearPage::OnReset() {
-    if (m_pSheet) m_pSheet->RevertChanges();
-    // The current stirrup went with the edited list.
-    m_pCurrent = nullptr;
+    return CReinfSheetPage::OnApply();
 }
 
 bool CGenShearPage::OnCommand(int id, unsigned code) {
-    auto clicked = [code] { return code == BN_CLICKED; };
-    switch (id) {
-    case kIdApply:
-        if (clicked()) OnApplyShearReinf();
-        return true;
-    case kIdRemove:
-        if (clicked()) OnRemove();
-        return true;
-    case kIdFirstFree:
-        if (clicked()) OnFirstFreeNo();
-        return true;
-    case kIdInsert:
-        if (clicked()) OnInsertPoint();
-        return true;
-    case kIdModify:
-        if (clicked()) OnModifyPoint();
-        return true;
-    case kIdDelete:
-        if (clicked()) OnDeletePoint();
-        return true;
-    case kIdDeleteAll:
-        if (clicked()) OnDeleteAllPoints();
-        return true;
-    case kIdKindA:
-    case kIdKindB:
-    case kIdKindC:
-    case kIdKindRadius:
-        if (clicked()) OnKind(id == kIdKindA ? 0 : id == kIdKindB ? 1 : id == kIdKindC ? 2 : kRadiusKind);
-        return true;
-    case kIdBendDefault:
-    case kIdBendSpecify:
-        if (clicked()) {
-            m_nBendMode = id == kIdBendSpecify ? 1 : 0;
+    const auto edited = [this] { m_bModified = 1; };
+    const auto bend = [this](int mode) {
+        return [this, mode] {
+            m_nBendMode = mode;
             m_bModified = 1;
-        }
-        return true;
-    case kIdNo:
-    case kIdName:
-    case kIdRb:
-        if (code == EN_CHANGE) m_bModified = 1;
-        return true;
-    case kIdMaterialList:
-    case kIdDesParList:
-        if (code == CBN_SELCHANGE) m_bModified = 1;
-        return true;
-    case kIdStirrupList:
-        if (code == CBN_SELCHANGE) OnSelchangeShearReinfList();
-        return true;
-    case kIdPointList:
-        if (code == LBN_SELCHANGE) OnSelchangePointList();
-        return true;
-    case kIdTypeList:
-        if (code == CBN_SELCHANGE) OnSelchangeTypeList();
-        return true;
-    case kIdModifyList:
-        if (clicked()) OnModifyTypeList();
-        return true;
-    case kIdLockType:
-        if (clicked()) OnLockType();
-        return true;
-    case kIdEndHooks:
-        if (clicked()) OnEndHooks();
-        return true;
-    case kIdProperties:
-        if (clicked()) OnProperties();
-        return true;
-    default: return CPropertyPage::OnCommand(id, code);
-    }
-}
-
-void CGenShearPage::OnKeyDown(unsigned vk, unsigned modifiers) {
-    if (vk == VK_F1 && modifiers == 0) {
-        ShowHelp(kHelpContext);
-        return;
-    }
-    CPropertyPage::OnKeyDown(vk, modifiers);
+        };
+    };
+    const Command commands[] = {
+        {kIdApply, BN_CLICKED, [this] { OnApplyShearReinf(); }},
+        {kIdRemove, BN_CLICKED, [this] { OnRemove(); }},
+        {kIdFirstFree, BN_CLICKED, [this] { OnFirstFreeNo(); }},
+        {kIdInsert, BN_CLICKED, [this] { OnInsertPoint(); }},
+        {kIdModify, BN_CLICKED, [this] { OnModifyPoint(); }},
+        {kIdDelete, BN_CLICKED, [this] { OnDeletePoint(); }},
+        {kIdDeleteAll, BN_CLICKED, [this] { OnDeleteAllPoints(); }},
+        {kIdKindA, BN_CLICKED, [this] { OnKind(0); }},
+        {kIdKindB, BN_CLICKED, [this] { OnKind(1); }},
+        {kIdKindC, BN_CLICKED, [this] { OnKind(2); }},
+        {kIdKindRadius, BN_CLICKED, [this] { OnKind(kRadiusKind); }},
+        {kIdBendDefault, BN_CLICKED, bend(0)},
+        {kIdBendSpecify, BN_CLICKED, bend(1)},
+        {kIdNo, EN_CHANGE, edited},
+        {kIdName, EN_CHANGE, edited},
+        {kIdRb, EN_CHANGE, edited},
+        {kIdMaterialList, CBN_SELCHANGE, edited},
+        {kIdDesParList, CBN_SELCHANGE, edited},
+        {kIdStirrupList, CBN_SELCHANGE, [this] { OnSelchangeShearReinfList(); }},
+        {kIdPointList, LBN_SELCHANGE, [this] { OnSelchangePointList(); }},
+        {kIdTypeList, CBN_SELCHANGE, [this] { OnSelchangeTypeList(); }},
+        {kIdModifyList, BN_CLICKED, [this] { OnModifyTypeList(); }},
+        {kIdLockType, BN_CLICKED, [this] { OnLockType(); }},
+        {kIdEndHooks, BN_CLICKED, [this] { OnEndHooks(); }},
+        {kIdProperties, BN_CLICKED, [this] { OnProperties(); }},
+    };
+    return RouteCommand(commands, id, code) || CPropertyPage::OnCommand(id, code);
 }
 
 // ---- loading and the unapplied-input test --------------------------------------------------------
@@ -384,8 +273,8 @@ void CGenShearPage::LoadShearReinf() {
         m_nEnd2Angle = s->GetEnd2Angle();
         m_nEnd2Dir = s->GetEnd2Dir();
         m_bLockType = s->GetShearReinfTypeLock();
-        EnableItem(kIdTypeList, !m_bLockType);
-        EnableItem(kIdModifyList, !m_bLockType);
+        EnableControl(kIdTypeList, !m_bLockType);
+        EnableControl(kIdModifyList, !m_bLockType);
         m_Path = s->GetReinfPointArray();
         FillPointList();
         FillTypeList();
@@ -572,18 +461,9 @@ bool CGenShearPage::OnApplyShearReinf() {
         if (!Ask(kStrSamePlace)) return false;
     }
     // A replaced stirrup leaves the list first; it comes back when a line is refused.
-    std::unique_ptr<CShearReinf> replaced;
     size_t replacedAt = 0;
-    if (existing) {
-        for (size_t i = 0; i < m_pList->size(); ++i)
-            if ((*m_pList)[i].get() == existing) {
-                replacedAt = i;
-                replaced = std::move((*m_pList)[i]);
-                m_pList->erase(m_pList->begin() + static_cast<long>(i));
-                break;
-            }
-        if (replaced.get() == m_pCurrent) m_pCurrent = nullptr;
-    }
+    std::unique_ptr<CShearReinf> replaced = existing ? TakeOut(*m_pList, existing, replacedAt) : nullptr;
+    if (existing && replaced.get() == m_pCurrent) m_pCurrent = nullptr;
     m_lastLines = ascii::ShearReinfLines(*m_pKeySection, *made);
     CShearReinf* result = RunLines(*made, std::move(replaced), replacedAt);
     if (!result) return false;
@@ -600,8 +480,7 @@ bool CGenShearPage::OnApplyShearReinf() {
 
 CShearReinf* CGenShearPage::RunLines(const CShearReinf& made, std::unique_ptr<CShearReinf> replaced,
                                      size_t replacedAt) {
-    std::vector<const CShearReinf*> kept;
-    for (const auto& s : *m_pList) kept.push_back(s.get());
+    const std::vector<const void*> kept = ItemsOf(*m_pList);
     auto isNew = [&](const std::unique_ptr<CShearReinf>& s) {
         return std::find(kept.begin(), kept.end(), s.get()) == kept.end();
     };
@@ -632,10 +511,7 @@ CShearReinf* CGenShearPage::RunLines(const CShearReinf& made, std::unique_ptr<CS
             return raw;
         }
     }
-    // All or nothing: what the lines made goes, what the page took out comes back.
-    std::erase_if(*m_pList, isNew);
-    if (replaced)
-        m_pList->insert(m_pList->begin() + static_cast<long>(std::min(replacedAt, m_pList->size())), std::move(replaced));
+    UndoRun(*m_pList, kept, std::move(replaced), replacedAt);
     return nullptr;
 }
 
@@ -703,8 +579,8 @@ void CGenShearPage::OnSelchangeTypeList() { m_nTypeNo = ChosenData(kIdTypeList);
 
 void CGenShearPage::OnLockType() {
     UpdateData(true);
-    EnableItem(kIdTypeList, !m_bLockType);
-    EnableItem(kIdModifyList, !m_bLockType);
+    EnableControl(kIdTypeList, !m_bLockType);
+    EnableControl(kIdModifyList, !m_bLockType);
     FillTypeList();
 }
 

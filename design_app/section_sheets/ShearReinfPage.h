@@ -16,17 +16,11 @@
 #include <vector>
 
 #include "design/ShearReinf.h"
+#include "design_app/reinforcement_sheet/ReinfSheetPage.h"
 #include "geometry/KeySection.h"
 #include "platform/ui/Dialog.h"
-#include "platform/ui/PropertySheet.h"
-
-class CStructure;
 
 namespace vx {
-
-class CReinfSheetBase;
-class CSectionDesignDlg;
-class CVexaDesignDoc;
 
 // The end hooks of a stirrup: both ends' kind, angle and direction, whether end 2 is made like
 // end 1, and the bend diameter of the hooks (mode 0 the default, 1 the diameter given).
@@ -86,7 +80,7 @@ protected:
     bool OnInitDialog() override;
 };
 
-class CGenShearPage : public CPropertyPage {
+class CGenShearPage : public CReinfSheetPage {
 public:
     static constexpr int kTemplateId = 184, kCaptionId = 62490;
     static constexpr unsigned kHelpContext = 184;
@@ -175,9 +169,8 @@ protected:
     bool OnSetActive() override;
     bool OnKillActive() override;
     bool OnApply() override;
-    void OnReset() override;
+    void ForgetSelection() override { m_pCurrent = nullptr; }
     bool OnCommand(int id, unsigned code) override;
-    void OnKeyDown(unsigned vk, unsigned modifiers) override;
 
 private:
     void LoadShearReinf();
@@ -192,21 +185,11 @@ private:
     // Runs the stirrup's lines on the working copy; null (the list as it was) when a line is refused.
     CShearReinf* RunLines(const CShearReinf& made, std::unique_ptr<CShearReinf> replaced, size_t replacedAt);
     void InsertShearReinf(std::unique_ptr<CShearReinf> s);
-    int ChosenData(int id) const;
     int SelectedPointLine() const;
-    void EnableItem(int id, bool on);
     void ShowItem(int id, bool show);
-    bool Ask(int textId);
     void Exclaim(const std::string& text);
-    void Redraw();
-    void SetUpdateLevel();
 
-    CReinfSheetBase* m_pSheet = nullptr;
-    CSectionDesignDlg* m_pSectionWnd = nullptr;
-    CKeySection* m_pKeySection = nullptr;
     CKeySection::ShearReinfList* m_pList = nullptr;
-    CVexaDesignDoc* m_pDoc = nullptr;
-    CStructure* m_pStructure = nullptr;
 
     // Fields of the controls.
     int m_nNo = 1;

@@ -21,6 +21,7 @@
 #include "design_app/section_window/SectionDesignDlg.h"
 #include "design_app/shell/VexaDesignDoc.h"
 #include "design_app/shell/VexaDesignView.h"
+#include "design_app/tests/SectionWindowTestSupport.h"
 #include "geometry/KeySection.h"
 #include "model/Structure.h"
 #include "platform/Clock.h"
@@ -37,6 +38,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using windowtest::Box;
+using windowtest::LinesStarting;
+
 using W = CSectionDesignDlg;
 using S = CSubAreaPage;
 using H = CShearAreaPage;
@@ -44,21 +48,6 @@ using T = CTorsionAreaPage;
 constexpr const char* kTime = "2026-12-14T09:05:03";
 const std::string kData = VEXA_TEST_DATA "/../../design_app/tests/data/";
 enum : int { kBeam = 0, kColumn = 1, kFlange = 2, kWeb = 3, kWall = 4, kPlate = 5 };
-
-struct Box {
-    std::string text, caption;
-    unsigned style;
-};
-
-std::vector<std::string> LinesStarting(const std::string& text, const std::string& head) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.rfind(head, 0) == 0) out.push_back(line);
-    }
-    return out;
-}
 
 // The area lines of a command text.
 std::vector<std::string> AreaLines(const std::string& text) {
@@ -97,58 +86,15 @@ bool AnyMarked(CKeySection& ks) {
     return false;
 }
 
-class AreaSheet : public ::testing::Test {
+class AreaSheet : public windowtest::SectionWindowTest {
 protected:
-    programtest::OwnProfile profile;
-
     void SetUp() override {
-        m_oldBox = SetMessageBoxHandler([this](const std::string& text, const std::string& caption, unsigned style) -> int {
-            boxes.push_back({text, caption, style});
-            if ((style & 0xF) != MB_YESNO && (style & 0xF) != MB_YESNOCANCEL) return IDOK;
-            if (answers.empty()) {
-                ADD_FAILURE() << "a question nobody expected: " << text;
-                return IDNO;
-            }
-            const int a = answers.front();
-            answers.pop_front();
-            return a;
-        });
-        SetClock([] { return LocalTime{2026, 12, 14, 9, 5, 3}; });
-        SetProfileName("VexaDesign");
-        ClearModalScripts();
-        dir = fs::temp_directory_path() / ("vexa-area-sheet-" + std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        // Some of the area pages' questions are answered Yes, No or Cancel.
+        Begin("vexa-area-sheet", LocalTime{2026, 12, 14, 9, 5, 3}, true);
         std::vector<std::string> args = {"--time", kTime, "--save", "p.vmd"};
         for (const std::string& a : BatchFiles()) args.push_back(a);
-        const auto run = test::RunBatch(args, dir);
-        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-        app = std::make_unique<CVexaDesignApp>();
-        app->SetDlgLibraryFolder(VEXA_DESIGN_STUB_DLG_DIR);
-        ASSERT_TRUE(app->InitInstance());
-        doc = dynamic_cast<CVexaDesignDoc*>(app->OpenDocumentFile((dir / "p.vmd").string()));
-        ASSERT_NE(doc, nullptr);
-        model = doc->GetStructure();
-        ASSERT_TRUE(app->GetMainFrame()->ChooseMenuItem(CVexaDesignView::ID_CROSS_SECTIONS));
-        Pump();
-        CMDIChildWnd* child = app->GetMainFrame()->MDIGetActive();
-        auto* view = child ? dynamic_cast<CVexaDesignView*>(child->GetActiveView()) : nullptr;
-        w = view ? dynamic_cast<W*>(view->GetSectionWindowObject()) : nullptr;
-        ASSERT_TRUE(w && w->IsWindow());
+        ASSERT_NO_FATAL_FAILURE(OpenProject(args));
         ASSERT_EQ(w->GetKeySection()->GetName(), SectionName());
-        boxes.clear();
-    }
-    void TearDown() override {
-        if (w && w->IsWindow()) w->DestroyWindow();
-        programtest::CloseProgram(app);
-        while (PumpMessages()) {}
-        ClearModalScripts();
-        SetMessageBoxHandler(m_oldBox);
-        SetClock({});
-        fs::remove_all(dir);
-    }
-    static void Pump() {
-        while (PumpMessages()) {}
     }
     // The codes and files of the project, and the section the window opens on.
     virtual std::vector<std::string> BatchFiles() const {
@@ -157,19 +103,7 @@ protected:
     virtual std::string SectionName() const { return "R400x600"; }
     // Opens the sheet on the window's section and runs `drive` on it; the sheet is cancelled
     // unless `drive` ended it.
-    void Run(const std::function<void(CSectAreaSheet&)>& drive) {
-        bool ran = false;
-        PushModalScript([&](CWnd& wnd) {
-            auto& sheet = dynamic_cast<CSectAreaSheet&>(wnd);
-            ran = true;
-            drive(sheet);
-            if (sheet.IsWindow() && !sheet.IsSettled()) sheet.PressCancel();
-        });
-        ASSERT_TRUE(w->ChooseMenuItem(W::ID_SHEAR_TORSION_AREAS));
-        Pump();
-        ClearModalScripts();
-        EXPECT_TRUE(ran);
-    }
+    void Run(const std::function<void(CSectAreaSheet&)>& drive) { RunSheet(W::ID_SHEAR_TORSION_AREAS, drive); }
     // A sub-area through the page: number, type and the points picked under "Available".
     static bool MakeSubArea(S& page, int no, int type, const std::vector<int>& points) {
         page.Type(S::kIdID, std::to_string(no));
@@ -228,17 +162,6 @@ protected:
         EXPECT_EQ(AreaLines(test::ReadWholeFile(dir / "back.inp")), AreaLines(test::ReadWholeFile(dir / "batch.inp")));
         EXPECT_FALSE(AreaLines(test::ReadWholeFile(dir / "back.inp")).empty());
     }
-
-    std::vector<Box> boxes;
-    std::deque<int> answers;
-    std::unique_ptr<CVexaDesignApp> app;
-    CVexaDesignDoc* doc = nullptr;
-    CStructure* model = nullptr;
-    W* w = nullptr;
-    fs::path dir;
-
-private:
-    MessageBoxHandler m_oldBox;
 };
 
 const std::vector<int> kRect = {1, 2, 3, 4};

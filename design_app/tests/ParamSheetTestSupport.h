@@ -8,15 +8,13 @@
 #include <vector>
 
 #include "design_app/parameter_sheet/ParamSheet.h"
+#include "design_app/tests/SectionWindowTestSupport.h"
 #include "model/Id.h"
 #include "platform/MessageBox.h"
 
 namespace vx::design::sheettest {
 
-struct Box {
-    std::string text, caption;
-    unsigned style;
-};
+using windowtest::Box;
 
 struct Change {
     int code, no, action;
@@ -33,20 +31,7 @@ inline std::vector<Change> Changes(const CParamSheet& sheet) {
 // Answers boxes: OK for a message, the next queued answer for a question.
 class BoxAnswers {
 public:
-    BoxAnswers() {
-        m_old =
-            SetMessageBoxHandler([this](const std::string& text, const std::string& caption, unsigned style) -> int {
-                boxes.push_back({text, caption, style});
-                if ((style & 0xF) != MB_YESNO) return IDOK;
-                if (answers.empty()) {
-                    ADD_FAILURE() << "a question nobody expected: " << text;
-                    return IDNO;
-                }
-                const int a = answers.front();
-                answers.pop_front();
-                return a;
-            });
-    }
+    BoxAnswers() { m_old = SetMessageBoxHandler(windowtest::AnswerFrom(boxes, answers)); }
     ~BoxAnswers() { SetMessageBoxHandler(m_old); }
     std::vector<std::string> Texts() const {
         std::vector<std::string> t;

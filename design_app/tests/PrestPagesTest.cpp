@@ -14,6 +14,7 @@
 #include <sstream>
 #include <utility>
 
+#include "design/DesPar.h"
 #include "design/PrestGroup.h"
 #include "design/ReinfGroup.h"
 #include "design_app/DesignApp.h"
@@ -26,12 +27,12 @@
 #include "design_app/section_window/SectionDesignDlg.h"
 #include "design_app/shell/VexaDesignDoc.h"
 #include "design_app/shell/VexaDesignView.h"
+#include "design_app/tests/SectionWindowTestSupport.h"
 #include "geometry/KeySection.h"
 #include "model/Structure.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
 #include "platform/Profile.h"
-#include "design/DesPar.h"
 #include "tests/support/BatchRun.h"
 #include "tests/support/Describe.h"
 #include "tests/support/ProgramShell.h"
@@ -40,6 +41,9 @@ using namespace vx;
 namespace fs = std::filesystem;
 
 namespace {
+
+using windowtest::Box;
+using windowtest::LinesStarting;
 
 using W = CSectionDesignDlg;
 using P = CPrestGroupPage;
@@ -50,22 +54,6 @@ using A = CAbsPrestPage;
 constexpr const char* kTime = "2026-12-16T10:15:00";
 const std::string kExamples = VEXA_TEST_DATA "/../../examples/";
 const std::string kData = VEXA_TEST_DATA "/../../design_app/tests/data/";
-
-struct Box {
-    std::string text, caption;
-    unsigned style;
-};
-
-// The lines of a command text that start with `head`, without their line ends.
-std::vector<std::string> LinesStarting(const std::string& text, const std::string& head) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.rfind(head, 0) == 0) out.push_back(line);
-    }
-    return out;
-}
 
 // The TE and TEAS lines of the section at `place` in a command text.
 std::vector<std::string> TendonLines(const std::string& text, const std::string& place) {
@@ -89,63 +77,16 @@ std::vector<std::string> Groups(CKeySection& ks) {
     return out;
 }
 
-class PrestPages : public ::testing::Test {
+class PrestPages : public windowtest::SectionWindowTest {
 protected:
-    programtest::OwnProfile profile;
-
-    void SetUp() override {
-        m_oldBox =
-            SetMessageBoxHandler([this](const std::string& text, const std::string& caption, unsigned style) -> int {
-                boxes.push_back({text, caption, style});
-                if ((style & 0xF) != MB_YESNO) return IDOK;
-                if (answers.empty()) {
-                    ADD_FAILURE() << "a question nobody expected: " << text;
-                    return IDNO;
-                }
-                const int a = answers.front();
-                answers.pop_front();
-                return a;
-            });
-        SetClock([] { return LocalTime{2026, 12, 16, 10, 15, 0}; });
-        SetProfileName("VexaDesign");
-        ClearModalScripts();
-        dir = fs::temp_directory_path() / ("vexa-prest-pages-" + std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        if (w && w->IsWindow()) w->DestroyWindow();
-        if (app) programtest::CloseProgram(app);
-        while (PumpMessages()) {}
-        ClearModalScripts();
-        SetMessageBoxHandler(m_oldBox);
-        SetClock({});
-        fs::remove_all(dir);
-    }
+    void SetUp() override { Begin("vexa-prest-pages", LocalTime{2026, 12, 16, 10, 15, 0}); }
     // The project of these files, saved by vexa-batch and opened in the design program with its
     // cross-section window.
     void Open(std::vector<std::string> args) {
         args.insert(args.begin(), {"--time", kTime, "--save", "p.vmd"});
-        const auto run = test::RunBatch(args, dir);
-        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-        app = std::make_unique<CVexaDesignApp>();
-        app->SetDlgLibraryFolder(VEXA_DESIGN_STUB_DLG_DIR);
-        ASSERT_TRUE(app->InitInstance());
-        doc = dynamic_cast<CVexaDesignDoc*>(app->OpenDocumentFile((dir / "p.vmd").string()));
-        ASSERT_NE(doc, nullptr);
-        model = doc->GetStructure();
-        ASSERT_TRUE(app->GetMainFrame()->ChooseMenuItem(CVexaDesignView::ID_CROSS_SECTIONS));
-        Pump();
-        CMDIChildWnd* child = app->GetMainFrame()->MDIGetActive();
-        auto* view = child ? dynamic_cast<CVexaDesignView*>(child->GetActiveView()) : nullptr;
-        w = view ? dynamic_cast<W*>(view->GetSectionWindowObject()) : nullptr;
-        ASSERT_TRUE(w && w->IsWindow());
-        boxes.clear();
+        OpenProject(args);
     }
     void OpenExample() { Open({kExamples + "prestress-groups.inp", kData + "prest-pages.inp"}); }
-    static void Pump() {
-        while (PumpMessages()) {}
-    }
     // Shows the section named `name` of reference line `line` in the window.
     void Go(int line, const std::string& name) {
         ASSERT_TRUE(w && w->IsWindow());
@@ -167,20 +108,12 @@ protected:
     // page; the sheet is cancelled unless `drive` ended it.
     void Run(const std::function<void(CReinfSheet&, P&)>& drive, int tab = 1) {
         ASSERT_TRUE(w && w->IsWindow());
-        bool ran = false;
-        PushModalScript([&](CWnd& wnd) {
-            auto& sheet = dynamic_cast<CReinfSheet&>(wnd);
-            ran = true;
+        RunSheet<CReinfSheet>(W::ID_REINFORCEMENT, [&](CReinfSheet& sheet) {
             ASSERT_TRUE(sheet.ClickTab(Tab(sheet, tab)));
             auto* page = dynamic_cast<P*>(sheet.GetActivePage());
             ASSERT_NE(page, nullptr);
             drive(sheet, *page);
-            if (sheet.IsWindow() && !sheet.IsSettled()) sheet.PressCancel();
         });
-        ASSERT_TRUE(w->ChooseMenuItem(W::ID_REINFORCEMENT));
-        Pump();
-        ClearModalScripts();
-        EXPECT_TRUE(ran);
     }
     // The sheet's tab of the tendon page (1) or the tendons by coordinates (2): the shear
     // reinforcement page, on every section but a circle, stands before them.
@@ -217,17 +150,6 @@ protected:
         EXPECT_EQ(saved.exitCode, 0) << saved.out << saved.err;
         return test::ReadWholeFile(dir / "back.inp");
     }
-
-    std::vector<Box> boxes;
-    std::deque<int> answers;
-    std::unique_ptr<CVexaDesignApp> app;
-    CVexaDesignDoc* doc = nullptr;
-    CStructure* model = nullptr;
-    W* w = nullptr;
-    fs::path dir;
-
-private:
-    MessageBoxHandler m_oldBox;
 };
 
 // ---- The rectangular page

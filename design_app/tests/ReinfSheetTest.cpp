@@ -25,6 +25,7 @@
 #include "design_app/section_window/SectionDesignDlg.h"
 #include "design_app/shell/VexaDesignDoc.h"
 #include "design_app/shell/VexaDesignView.h"
+#include "design_app/tests/SectionWindowTestSupport.h"
 #include "geometry/KeySection.h"
 #include "model/Structure.h"
 #include "platform/Clock.h"
@@ -40,6 +41,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using windowtest::Box;
+using windowtest::LinesStarting;
+
 using W = CSectionDesignDlg;
 using P = CReinfGroupPage;
 using R = CReinfRectPage;
@@ -49,27 +53,11 @@ constexpr const char* kTime = "2026-12-14T09:05:03";
 const std::string kExamples = VEXA_TEST_DATA "/../../examples/";
 const std::string kData = VEXA_TEST_DATA "/../../design_app/tests/data/";
 
-struct Box {
-    std::string text, caption;
-    unsigned style;
-};
-
 // Where a section of the project stands in the window's two boxes.
 struct Place {
     int line, section;
 };
 constexpr Place kBeam{0, 0}, kBox{1, 0}, kRing{1, 1}, kSlab{1, 2};
-
-// The lines of a command text that start with `head`, without their line ends.
-std::vector<std::string> LinesStarting(const std::string& text, const std::string& head) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.rfind(head, 0) == 0) out.push_back(line);
-    }
-    return out;
-}
 
 // Every field of a section's groups that the pages and the lines set.
 std::vector<std::string> Groups(const CKeySection& ks) {
@@ -88,61 +76,13 @@ std::vector<std::string> Groups(const CKeySection& ks) {
     return out;
 }
 
-class ReinfSheet : public ::testing::Test {
+class ReinfSheet : public windowtest::SectionWindowTest {
 protected:
-    programtest::OwnProfile profile;
-
     void SetUp() override {
-        m_oldBox = SetMessageBoxHandler([this](const std::string& text, const std::string& caption, unsigned style) -> int {
-            boxes.push_back({text, caption, style});
-            if ((style & 0xF) != MB_YESNO) return IDOK;
-            if (answers.empty()) {
-                ADD_FAILURE() << "a question nobody expected: " << text;
-                return IDNO;
-            }
-            const int a = answers.front();
-            answers.pop_front();
-            return a;
-        });
-        SetClock([] { return LocalTime{2026, 12, 14, 9, 5, 3}; });
-        SetProfileName("VexaDesign");
-        ClearModalScripts();
-        dir = fs::temp_directory_path() / ("vexa-reinf-sheet-" + std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        const auto run = test::RunBatch({"--time", kTime, "--codes", "105,202", "--save", "p.vmd",
-                                         kExamples + "design-rc-beam.inp", kData + "section-window.inp",
-                                         kData + "reinf-sheet.inp"},
-                                        dir);
-        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-        app = std::make_unique<CVexaDesignApp>();
-        app->SetDlgLibraryFolder(VEXA_DESIGN_STUB_DLG_DIR);
-        ASSERT_TRUE(app->InitInstance());
-        doc = dynamic_cast<CVexaDesignDoc*>(app->OpenDocumentFile((dir / "p.vmd").string()));
-        ASSERT_NE(doc, nullptr);
-        model = doc->GetStructure();
-        ASSERT_TRUE(app->GetMainFrame()->ChooseMenuItem(CVexaDesignView::ID_CROSS_SECTIONS));
-        Pump();
-        w = Window();
-        ASSERT_TRUE(w && w->IsWindow());
-        boxes.clear();
-    }
-    void TearDown() override {
-        if (w && w->IsWindow()) w->DestroyWindow();
-        programtest::CloseProgram(app);
-        while (PumpMessages()) {}
-        ClearModalScripts();
-        SetMessageBoxHandler(m_oldBox);
-        SetClock({});
-        fs::remove_all(dir);
-    }
-    static void Pump() {
-        while (PumpMessages()) {}
-    }
-    W* Window() const {
-        CMDIChildWnd* child = app->GetMainFrame()->MDIGetActive();
-        auto* view = child ? dynamic_cast<CVexaDesignView*>(child->GetActiveView()) : nullptr;
-        return view ? dynamic_cast<W*>(view->GetSectionWindowObject()) : nullptr;
+        Begin("vexa-reinf-sheet", LocalTime{2026, 12, 14, 9, 5, 3});
+        ASSERT_NO_FATAL_FAILURE(
+            OpenProject({"--time", kTime, "--codes", "105,202", "--save", "p.vmd", kExamples + "design-rc-beam.inp",
+                         kData + "section-window.inp", kData + "reinf-sheet.inp"}));
     }
     void Go(Place p) {
         ASSERT_TRUE(w->SelectItem(W::kIdRefLineBox, p.line));
@@ -152,19 +92,7 @@ protected:
     }
     // Opens the sheet on the window's section and runs `drive` on it; the sheet is cancelled
     // unless `drive` ended it.
-    void Run(const std::function<void(CReinfSheet&)>& drive) {
-        bool ran = false;
-        PushModalScript([&](CWnd& wnd) {
-            auto& sheet = dynamic_cast<CReinfSheet&>(wnd);
-            ran = true;
-            drive(sheet);
-            if (sheet.IsWindow() && !sheet.IsSettled()) sheet.PressCancel();
-        });
-        ASSERT_TRUE(w->ChooseMenuItem(W::ID_REINFORCEMENT));
-        Pump();
-        ClearModalScripts();
-        EXPECT_TRUE(ran);
-    }
+    void Run(const std::function<void(CReinfSheet&)>& drive) { RunSheet(W::ID_REINFORCEMENT, drive); }
     // The number of a types dialog's line ("No. 16: 1Ø16c150").
     static int LineNo(const std::string& text) {
         int no = 0;
@@ -225,17 +153,6 @@ protected:
         for (const std::string& l : LinesStarting(text, "REAS, " + place + ",")) out.push_back(l);
         return out;
     }
-
-    std::vector<Box> boxes;
-    std::deque<int> answers;
-    std::unique_ptr<CVexaDesignApp> app;
-    CVexaDesignDoc* doc = nullptr;
-    CStructure* model = nullptr;
-    W* w = nullptr;
-    fs::path dir;
-
-private:
-    MessageBoxHandler m_oldBox;
 };
 
 // ---- The sheet

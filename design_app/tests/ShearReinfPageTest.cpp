@@ -21,6 +21,7 @@
 #include "design_app/section_window/SectionDesignDlg.h"
 #include "design_app/shell/VexaDesignDoc.h"
 #include "design_app/shell/VexaDesignView.h"
+#include "design_app/tests/SectionWindowTestSupport.h"
 #include "geometry/KeySection.h"
 #include "model/Structure.h"
 #include "platform/Clock.h"
@@ -37,6 +38,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using windowtest::Box;
+using windowtest::LinesStarting;
+
 using W = CSectionDesignDlg;
 using P = CGenShearPage;
 using E = CShearReinfEndDlg;
@@ -51,22 +55,6 @@ const std::string kSamePlace =
     "You are trying to make a new group at the same location as the currently selected group. \r\nDo you want to "
     "continue?";
 
-struct Box {
-    std::string text, caption;
-    unsigned style;
-};
-
-// The lines of a command text that start with `head`, without their line ends.
-std::vector<std::string> LinesStarting(const std::string& text, const std::string& head) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.rfind(head, 0) == 0) out.push_back(line);
-    }
-    return out;
-}
-
 // The stirrup lines of a project's description.
 std::vector<std::string> Stirrups(CStructure& s) {
     std::vector<std::string> out;
@@ -75,74 +63,21 @@ std::vector<std::string> Stirrups(CStructure& s) {
     return out;
 }
 
-class ShearPage : public ::testing::Test {
+class ShearPage : public windowtest::SectionWindowTest {
 protected:
-    programtest::OwnProfile profile;
-
     void SetUp() override {
-        m_oldBox =
-            SetMessageBoxHandler([this](const std::string& text, const std::string& caption, unsigned style) -> int {
-                boxes.push_back({text, caption, style});
-                if ((style & 0xF) != MB_YESNO) return IDOK;
-                if (answers.empty()) {
-                    ADD_FAILURE() << "a question nobody expected: " << text;
-                    return IDNO;
-                }
-                const int a = answers.front();
-                answers.pop_front();
-                return a;
-            });
-        SetClock([] { return LocalTime{2026, 12, 17, 5, 0, 0}; });
-        SetProfileName("VexaDesign");
-        ClearModalScripts();
-        dir = fs::temp_directory_path() / ("vexa-shear-page-" + std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        const auto run = test::RunBatch({"--time", kTime, "--save", "p.vmd", kData + "shear-page.inp"}, dir);
-        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-        app = std::make_unique<CVexaDesignApp>();
-        app->SetDlgLibraryFolder(VEXA_DESIGN_STUB_DLG_DIR);
-        ASSERT_TRUE(app->InitInstance());
-        doc = dynamic_cast<CVexaDesignDoc*>(app->OpenDocumentFile((dir / "p.vmd").string()));
-        ASSERT_NE(doc, nullptr);
-        model = doc->GetStructure();
-        ASSERT_TRUE(app->GetMainFrame()->ChooseMenuItem(CVexaDesignView::ID_CROSS_SECTIONS));
-        Pump();
-        CMDIChildWnd* child = app->GetMainFrame()->MDIGetActive();
-        auto* view = child ? dynamic_cast<CVexaDesignView*>(child->GetActiveView()) : nullptr;
-        w = view ? dynamic_cast<W*>(view->GetSectionWindowObject()) : nullptr;
-        ASSERT_TRUE(w && w->IsWindow());
+        Begin("vexa-shear-page", LocalTime{2026, 12, 17, 5, 0, 0});
+        ASSERT_NO_FATAL_FAILURE(OpenProject({"--time", kTime, "--save", "p.vmd", kData + "shear-page.inp"}));
         ASSERT_EQ(w->GetKeySection()->GetName(), "R400x600");
-        boxes.clear();
-    }
-    void TearDown() override {
-        if (w && w->IsWindow()) w->DestroyWindow();
-        if (app) programtest::CloseProgram(app);
-        while (PumpMessages()) {}
-        ClearModalScripts();
-        SetMessageBoxHandler(m_oldBox);
-        SetClock({});
-        fs::remove_all(dir);
-    }
-    static void Pump() {
-        while (PumpMessages()) {}
     }
     // Opens the sheet on the window's section, shows the shear tab and runs `drive` on the page;
     // the sheet is cancelled unless `drive` ended it.
     void Run(const std::function<void(CReinfSheet&, P&)>& drive) {
-        bool ran = false;
-        PushModalScript([&](CWnd& wnd) {
-            auto& sheet = dynamic_cast<CReinfSheet&>(wnd);
-            ran = true;
+        RunSheet<CReinfSheet>(W::ID_REINFORCEMENT, [&](CReinfSheet& sheet) {
             ASSERT_TRUE(sheet.ClickTab(1));
             ASSERT_EQ(sheet.GetActivePage(), &sheet.ShearPage());
             drive(sheet, sheet.ShearPage());
-            if (sheet.IsWindow() && !sheet.IsSettled()) sheet.PressCancel();
         });
-        ASSERT_TRUE(w->ChooseMenuItem(W::ID_REINFORCEMENT));
-        Pump();
-        ClearModalScripts();
-        EXPECT_TRUE(ran);
     }
     // "Modify list..." with the project's types of these numbers as the candidates.
     static void PickTypes(P& page, std::vector<int> numbers) {
@@ -201,17 +136,6 @@ protected:
         return out;
     }
     CKeySection& Section() const { return *w->GetKeySection(); }
-
-    std::vector<Box> boxes;
-    std::deque<int> answers;
-    std::unique_ptr<CVexaDesignApp> app;
-    CVexaDesignDoc* doc = nullptr;
-    CStructure* model = nullptr;
-    W* w = nullptr;
-    fs::path dir;
-
-private:
-    MessageBoxHandler m_oldBox;
 };
 
 constexpr const char* kLines = "SHRE, 0, 1.000, 1,, \"\"\r\n"

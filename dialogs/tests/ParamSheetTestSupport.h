@@ -17,6 +17,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/PropertySheet.h"
 #include "tests/support/BatchRun.h"
+#include "tests/support/MessageBoxes.h"
 
 namespace dlgtest {
 
@@ -33,13 +34,7 @@ protected:
         SetMessageBoxHandler([this](const std::string& text, const std::string&, unsigned style) -> int {
             boxes.push_back(text);
             if ((style & 0xF) != MB_YESNO) return IDOK;
-            if (answers.empty()) {
-                ADD_FAILURE() << "a question nobody expected: " << text;
-                return IDNO;
-            }
-            const int a = answers.front();
-            answers.pop_front();
-            return a;
+            return vx::test::QueuedAnswer(answers, text);
         });
     }
     // Runs the sheet of modal type `sheetType` with `drive` on it and cancels it (unless `drive`

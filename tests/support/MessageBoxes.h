@@ -1,6 +1,10 @@
 #pragma once
 // The message boxes shown while an object of this class lives: each text and caption kept, each
-// box answered with `answer` (OK unless a test says otherwise).
+// box answered with `answer` (OK unless a test says otherwise). QueuedAnswer answers questions in
+// the order a test queued the answers.
+#include <gtest/gtest.h>
+
+#include <deque>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,5 +32,17 @@ public:
 private:
     MessageBoxHandler m_old;
 };
+
+// The next of the answers a test queued, for the question `text`. A question nobody queued an
+// answer for fails the test and is answered No.
+inline int QueuedAnswer(std::deque<int>& answers, const std::string& text) {
+    if (answers.empty()) {
+        ADD_FAILURE() << "a question nobody expected: " << text;
+        return IDNO;
+    }
+    const int a = answers.front();
+    answers.pop_front();
+    return a;
+}
 
 }  // namespace vx::test
