@@ -52,18 +52,20 @@
 //     (CLargeArray): a fresh small page costs tens of microseconds at its first touch on a virtual
 //     machine, a huge page hardly more. A matrix goes back into the solver in one pass
 //     (CBandSolver::Load), not a clearing pass and a copy.
-// 10. Shifts: once half of the wanted values have settled, and again once all of them have (the
-//     shapes still off), the iteration goes on with K − σ·M, σ the shift of a Sturm check made
-//     then (an early check's, when one is due), whose factor it keeps: the vectors converge at
-//     |λ − σ| / |λ_q+1 − σ| instead of λ / λ_q+1, so the highest wanted modes, the last to settle,
-//     need fewer iterations, and the factor of K is not made again after the check. K*·Q = λ·M*·Q
-//     keeps its form: X̄ᵀ·Y is X̄ᵀ·(K − σ·M)·X̄, and σ·M* is added back. A shift is taken only
-//     when it lies closer to the lowest value than to the highest of the subspace (else the
-//     shifted iteration would drift to eigenvalues above the subspace) and its factor has no zero
-//     pivot; otherwise the iteration goes on with the operator it had, factored again. A subspace
-//     that holds every equation with a mass is never shifted: its values are exact already. The
-//     shifts do not depend on whether early checks run, so a check that finds nothing missing
-//     still changes no bit.
+// 10. Shifts: once half of the wanted values have settled, the iteration goes on with K − σ·M, σ
+//     the shift of the Sturm check made then (an early check's, when one is due), whose factor
+//     it keeps; once all of them have settled and only shapes are still off, with σ midway between
+//     the lowest mode whose shape is off and the highest wanted value (LastShift), factored anew.
+//     The vectors converge at |λ − σ| / |λ_q+1 − σ| instead of λ / λ_q+1, so the highest wanted
+//     modes, the last to settle, need fewer iterations, and the factor of K is not made again
+//     after the half check. K*·Q = λ·M*·Q keeps its form: X̄ᵀ·Y is X̄ᵀ·(K − σ·M)·X̄, and σ·M* is
+//     added back. A shift is taken only within ShiftReach (else the shifted iteration would drift
+//     to eigenvalues above the subspace) and with sound pivots; otherwise the iteration goes on
+//     with the operator it had, factored again. Ritz values bound their eigenvalues only from
+//     above, so a shifted solution whose Sturm check still finds modes missing is made once more
+//     unshifted before any recovery. A subspace that holds every equation with a mass is never
+//     shifted: its values are exact already. The shifts do not depend on whether early checks
+//     run, so a check that finds nothing missing still changes no bit.
 #include "solver/SubspaceIteration.h"
 
 #include <algorithm>
@@ -335,14 +337,20 @@ int ConditionColumns(const CBandSolver& k, const std::vector<double>& mass, int 
     return q;
 }
 
-// Whether the factor of K − μ·M that a Sturm check left may go on as the iteration's operator:
-// factored without a zero pivot, and μ closer to the lowest value than to the highest of the
-// subspace, so that the q eigenvalues nearest to μ, those the shifted iteration converges to, are
-// still the lowest ones.
+// The value a shift σ must not reach beyond the lowest one: 2σ − λ1 at most the value halfway
+// between the highest wanted and the highest of the subspace. Eigenvalues nearer to σ than λ1 then
+// lie below it, inside the subspace, so that the wanted ones stay among the q nearest to σ, which
+// the shifted iteration converges to. A Ritz value is only an upper bound of its eigenvalue, so
+// the margin of the vectors beyond the wanted ones is kept, half of it, and a solution whose
+// shifted iteration still lost modes is made again unshifted.
+double ShiftReach(const std::vector<double>& lam, int q, int wanted) {
+    return lam[static_cast<size_t>((wanted + q) / 2 - 1)];
+}
+
 // Whether a Sturm check's shift, at least 1 % above value `at`, could still be kept by
 // ShiftKeepsLowest: when not, the check's factorisation would be made for nothing.
-bool MayShift(const std::vector<double>& lam, int q, int at) {
-    return 2.0 * 1.01 * lam[static_cast<size_t>(at)] - lam[0] < lam[static_cast<size_t>(q) - 1];
+bool MayShift(const std::vector<double>& lam, int q, int wanted, int at) {
+    return 2.0 * 1.01 * lam[static_cast<size_t>(at)] - lam[0] <= ShiftReach(lam, q, wanted);
 }
 
 // Factors K − σ·M into k from the unfactored band.
@@ -353,9 +361,37 @@ void FactorShifted(CBandSolver* k, const double* band, const std::vector<double>
     k->Factor();
 }
 
-bool ShiftKeepsLowest(const SturmResult& sturm, const std::vector<double>& lam, int q) {
+// Whether k's factor of K − σ·M has no pivot (relatively) zero, as for K itself: a solve with a
+// pivot that is rounding would spoil the vectors instead of sharpening them.
+bool PivotsSound(const CBandSolver& k, const double* band, const std::vector<double>& mass, double shift) {
+    if (!k.IsFactored()) return false;
+    const int w = k.BandWidth();
+    for (int i = 0; i < k.Equations(); ++i) {
+        const double diagonal = band[static_cast<size_t>(i) * w] - shift * mass[static_cast<size_t>(i)];
+        if (std::fabs(k.Row(i)[0]) < kRelativeZeroPivot * std::fabs(diagonal)) return false;
+    }
+    return true;
+}
+
+// Whether the factor of K − μ·M that a Sturm check left in k may go on as the iteration's
+// operator: μ within ShiftReach and its pivots sound.
+bool ShiftKeepsLowest(const CBandSolver& k, const double* band, const std::vector<double>& mass,
+                      const SturmResult& sturm, const std::vector<double>& lam, int q, int wanted) {
     if (sturm.noRoot || sturm.zeroPivot != 0 || !(sturm.shift > 0.0)) return false;
-    return 2.0 * sturm.shift - lam[0] < lam[static_cast<size_t>(q) - 1];
+    if (!(2.0 * sturm.shift - lam[0] <= ShiftReach(lam, q, wanted))) return false;
+    return PivotsSound(k, band, mass, sturm.shift);
+}
+
+// The shift once every wanted value has settled: midway between the value of the lowest mode whose
+// shape is still off and the highest wanted value, so that the shapes still off converge alike,
+// within ShiftReach; 0 when that is no higher than the shift already taken.
+double LastShift(const std::vector<double>& lam, const std::vector<double>& residuals, int q, int wanted,
+                 double shapeTolerance, double shift) {
+    int lo = 0;
+    while (lo < wanted - 1 && residuals[static_cast<size_t>(lo)] <= shapeTolerance) ++lo;
+    const double top = lam[static_cast<size_t>(wanted) - 1];
+    const double sigma = std::min(0.5 * (lam[static_cast<size_t>(lo)] + top), 0.5 * (lam[0] + ShiftReach(lam, q, wanted)));
+    return sigma > shift ? sigma : 0.0;
 }
 
 // One solution with `extra` vectors beyond SubspaceSize(modes), from random vectors besides the
@@ -363,7 +399,7 @@ bool ShiftKeepsLowest(const SturmResult& sturm, const std::vector<double>& lam, 
 // end it (invariant 8): then *stoppedEarly is set and res.sturm holds the count.
 SubspaceResult Solve(CBandSolver* k, const vx::CLargeArray& band, const std::vector<double>& mass, int modes,
                      int blockCount, int blockSize, const SubspaceLimits& limits, int extra, bool earlyCheck,
-                     bool allRandom, Blocks* blocks, bool* stoppedEarly);
+                     bool allRandom, bool mayShift, Blocks* blocks, bool* stoppedEarly, bool* shifted);
 
 }  // namespace
 
@@ -396,12 +432,20 @@ SubspaceResult SolveSubspace(CBandSolver* k, const std::vector<double>& mass, in
     int extra = 0;
     // A large model starts from random vectors besides the mass diagonal (invariant 2).
     bool allRandom = modes >= 1 && nmass >= kRandomStartShare * SubspaceSize(modes);
-    for (int round = 0;; ++round) {
-        bool early = false;
+    bool mayShift = true;
+    for (int round = 0;;) {
+        bool early = false, shifted = false;
         res = Solve(k, band, mass, modes, blockCount, blockSize, limits, extra, round < limits.recoveryRounds,
-                    allRandom, &blocks, &early);
+                    allRandom, mayShift, &blocks, &early, &shifted);
         res.recoveries = round;
         if (!res.Ok() || res.sturm.missing <= 0) break;
+        // A shifted iteration that lost modes drifted above its subspace (invariant 10): the same
+        // solution once more, unshifted, which is no recovery.
+        if (shifted) {
+            mayShift = false;
+            k->Load(band.data());
+            continue;
+        }
         // More vectors than equations with a mass cannot help: the space is whole already.
         if (round >= limits.recoveryRounds || res.q >= res.massEquations) {
             res.failure = SubspaceFailure::MissingModes;
@@ -410,6 +454,7 @@ SubspaceResult SolveSubspace(CBandSolver* k, const std::vector<double>& mass, in
         const int more = early ? std::min(res.sturm.missing, kEarlyGrowth) : res.sturm.missing;
         allRandom = allRandom || early;
         extra += more + kRecoveryMargin;
+        ++round;
     }
     res.solveSeconds = SecondsSince(t0);
     return res;
@@ -419,9 +464,10 @@ namespace {
 
 SubspaceResult Solve(CBandSolver* k, const vx::CLargeArray& band, const std::vector<double>& mass, int modes,
                      int blockCount, int blockSize, const SubspaceLimits& limits, int extra, bool earlyCheck,
-                     bool allRandom, Blocks* blocks, bool* stoppedEarly) {
+                     bool allRandom, bool mayShift, Blocks* blocks, bool* stoppedEarly, bool* shifted) {
     SubspaceResult res;
     *stoppedEarly = false;
+    *shifted = false;
     const int n = k->Equations(), w = k->BandWidth();
     // A recovery starts again from the assembled matrix.
     if (extra > 0) k->Load(band.data());
@@ -557,15 +603,17 @@ SubspaceResult Solve(CBandSolver* k, const vx::CLargeArray& band, const std::vec
             }
         bool converged = it > 1;
         for (int i = 0; i < res.wanted && converged; ++i) converged = rtolv[i] <= limits.tolerance;
-        if (!converged && it > 1 && it < limits.maxIterations && q < nmass && !shiftTried) {
+        if (!converged && it > 1 && it < limits.maxIterations && q < nmass) {
             int settled = 0;
             while (settled < res.wanted && rtolv[settled] <= limits.tolerance) ++settled;
             const bool half = 2 * settled >= res.wanted;
             const bool check = earlyChecks > 0 && (half || (earlyChecks == 2 && settled >= 1));
             if (check) earlyChecks = half ? 0 : 1;
+            bool tryShift = half && mayShift && !shiftTried;
+            if (tryShift) shiftTried = true;
             // A shift that could not be kept is not worth a factorisation of its own.
-            if (half && !check && !MayShift(lam, q, settled - 1)) shiftTried = true;
-            if (check || (half && !shiftTried)) {
+            if (tryShift && !check && !MayShift(lam, q, res.wanted, settled - 1)) tryShift = false;
+            if (check || tryShift) {
                 const SturmResult sturm = CheckSturm(k, band.data(), mass, lam, rtolv, limits.tolerance);
                 if (check && !sturm.noRoot && sturm.zeroPivot == 0 && sturm.missing > 0) {
                     res.lambda = lam;
@@ -574,30 +622,39 @@ SubspaceResult Solve(CBandSolver* k, const vx::CLargeArray& band, const std::vec
                     *stoppedEarly = true;
                     return res;
                 }
-                if (half) {
-                    shiftTried = true;
-                    if (ShiftKeepsLowest(sturm, lam, q)) shift = sturm.shift;
+                if (tryShift && ShiftKeepsLowest(*k, band.data(), mass, sturm, lam, q, res.wanted)) {
+                    shift = sturm.shift;
+                    *shifted = true;
+                } else {
+                    FactorShifted(k, band.data(), mass, shift);
                 }
-                if (shift == 0.0) FactorShifted(k, band.data(), mass, 0.0);
             }
         }
         const bool valuesSettled = converged;
+        // The last shift (invariant 10) needs every shape's residual.
+        const bool lastShift = valuesSettled && mayShift && q < nmass && !lastShiftTried;
         if (converged || it == limits.maxIterations) {
             ShapeResiduals(band.data(), k->BandWidth(), mass, n, q, xb.data(), qm.data(), lam.data(), res.wanted,
-                           limits.shapeTolerance, it == limits.maxIterations, blocks, &res.shapeResiduals);
+                           limits.shapeTolerance, it == limits.maxIterations || lastShift, blocks,
+                           &res.shapeResiduals);
             for (int i = 0; i < res.wanted && converged; ++i)
                 if (!(res.shapeResiduals[static_cast<size_t>(i)] <= limits.shapeTolerance)) converged = false;
         }
         prev = lam;
         if (converged || it == limits.maxIterations) break;
         // Every wanted value has settled, only shapes are still off: a shift just above them.
-        if (valuesSettled && q < nmass && !lastShiftTried && MayShift(lam, q, res.wanted - 1)) {
+        if (lastShift) {
             lastShiftTried = true;
-            const SturmResult sturm = CheckSturm(k, band.data(), mass, lam, rtolv, limits.tolerance);
-            if (ShiftKeepsLowest(sturm, lam, q) && sturm.shift > shift)
-                shift = sturm.shift;
-            else
-                FactorShifted(k, band.data(), mass, shift);
+            const double sigma = LastShift(lam, res.shapeResiduals, q, res.wanted, limits.shapeTolerance, shift);
+            if (sigma > 0.0) {
+                FactorShifted(k, band.data(), mass, sigma);
+                if (PivotsSound(*k, band.data(), mass, sigma)) {
+                    shift = sigma;
+                    *shifted = true;
+                } else {
+                    FactorShifted(k, band.data(), mass, shift);
+                }
+            }
         }
         RecombineBlock(yb.data(), n, q, qm.data(), q, y.data());
     }

@@ -35,8 +35,8 @@ TEST(SubspaceIteration, SubspaceSizeDoublesUpToEightExtraVectors) {
 }
 
 TEST(SubspaceIteration, ChainsGiveTheirClosedFormEigenpairs) {
-    // n, modes: a chain as long as 400 masses for 20 modes is shifted twice on its way; one of
-    // 1,000 for 8 modes starts from random vectors.
+    // n, modes: the longer chains are solved shifted once their values settle; the one of 1,000
+    // masses for 8 modes starts from random vectors.
     const int rows[][2] = {{40, 1}, {40, 3}, {60, 9}, {17, 17}, {400, 20}, {1000, 8}};
     for (const auto& r : rows) {
         const int n = r[0], P = r[1];
