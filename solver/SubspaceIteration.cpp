@@ -8,8 +8,8 @@
 //     vectors at the rows with the largest mass-to-stiffness ratios; every column a recovery adds
 //     (and the last one with limits.randomStart) is M times a pseudo-random vector of a fixed
 //     seed. After an early check found modes missing (invariant 8), only the mass diagonal is
-//     kept: every other column is random. So is every column but the first in a model with at
-//     least kRandomStartShare equations with a mass per vector: there unit vectors at a few rows
+//     kept: every other column is random. So is every column but the first in a large model, with
+//     at least kLargeModelShare equations with a mass per vector: there unit vectors at a few rows
 //     often miss whole families of modes (the antisymmetric ones of a symmetric deck, the lateral
 //     ones of a girder grid), which an early check then finds only after a few iterations that a
 //     new start throws away, and no mode lies exactly in a few unit vectors, which a random
@@ -63,8 +63,11 @@
 //     to eigenvalues above the subspace) and with sound pivots; otherwise the iteration goes on
 //     with the operator it had, factored again. Ritz values bound their eigenvalues only from
 //     above, so a shifted solution whose Sturm check still finds modes missing is made once more
-//     unshifted before any recovery. A subspace that holds every equation with a mass is never
-//     shifted: its values are exact already. The shifts do not depend on whether early checks
+//     unshifted before any recovery. Only a large model (invariant 2) is shifted: there an
+//     iteration costs many factorisations' worth of solves, while a small model's iterations are
+//     cheap and its few vectors beyond the wanted ones make a drift, and a second solution, more
+//     likely; so every small model keeps the bits it had. A subspace that holds every equation
+//     with a mass is never shifted: its values are exact already. The shifts do not depend on whether early checks
 //     run, so a check that finds nothing missing still changes no bit.
 #include "solver/SubspaceIteration.h"
 
@@ -84,9 +87,9 @@ namespace {
 constexpr int kRecoveryMargin = 2;
 // Most vectors a recovery after an early check adds for the missing count (invariant 8).
 constexpr int kEarlyGrowth = 4;
-// Equations with a mass per iteration vector from which the first solution starts from random
-// vectors (invariant 2).
-constexpr int kRandomStartShare = 32;
+// Equations with a mass per iteration vector from which a model counts as large: its first solution
+// starts from random vectors (invariant 2) and is shifted (invariant 10).
+constexpr int kLargeModelShare = 32;
 // Seed of the random starting vectors: fixed, so that a model gives the same modes every run.
 constexpr unsigned long long kRandomSeed = 0x5eed1234abcdULL;
 
@@ -430,9 +433,11 @@ SubspaceResult SolveSubspace(CBandSolver* k, const std::vector<double>& mass, in
         }
     }
     int extra = 0;
-    // A large model starts from random vectors besides the mass diagonal (invariant 2).
-    bool allRandom = modes >= 1 && nmass >= kRandomStartShare * SubspaceSize(modes);
-    bool mayShift = true;
+    // A large model starts from random vectors besides the mass diagonal (invariant 2) and is
+    // solved shifted (invariant 10).
+    const bool large = modes >= 1 && nmass >= kLargeModelShare * SubspaceSize(modes);
+    bool allRandom = large;
+    bool mayShift = large;
     for (int round = 0;;) {
         bool early = false, shifted = false;
         res = Solve(k, band, mass, modes, blockCount, blockSize, limits, extra, round < limits.recoveryRounds,

@@ -118,8 +118,9 @@ inline SturmResult CheckSturm(CBandSolver* work, const std::vector<double>& band
 // still allowed, the check also runs when the lowest wanted value has settled and when the lower
 // half of them has, so that a subspace that misses modes starts again early, from random vectors
 // besides the mass diagonal; a check that finds nothing missing changes no bit of the solution.
-// Once half of the wanted values have settled, and again once all have, the iteration goes on with
-// K − σ·M, σ just above the settled values, so that the highest wanted modes converge faster; a
-// large model starts from random vectors besides the mass diagonal.
+// A large model (many equations with a mass per iteration vector) starts from random vectors
+// besides the mass diagonal, and once half of the wanted values have settled, and again once all
+// have, its iteration goes on with K − σ·M, σ above the settled values, so that the highest wanted
+// modes converge faster.
 SubspaceResult SolveSubspace(CBandSolver* k, const std::vector<double>& mass, int modes, int blockCount, int blockSize,
                              const SubspaceLimits& limits);

@@ -35,9 +35,9 @@ TEST(SubspaceIteration, SubspaceSizeDoublesUpToEightExtraVectors) {
 }
 
 TEST(SubspaceIteration, ChainsGiveTheirClosedFormEigenpairs) {
-    // n, modes: the longer chains are solved shifted once their values settle; the one of 1,000
-    // masses for 8 modes starts from random vectors.
-    const int rows[][2] = {{40, 1}, {40, 3}, {60, 9}, {17, 17}, {400, 20}, {1000, 8}};
+    // n, modes: the chains of 1,000 masses are large models for 8 and 20 modes: they start from
+    // random vectors and are solved shifted once their values settle.
+    const int rows[][2] = {{40, 1}, {40, 3}, {60, 9}, {17, 17}, {1000, 8}, {1000, 20}};
     for (const auto& r : rows) {
         const int n = r[0], P = r[1];
         SCOPED_TRACE("n " + std::to_string(n) + " P " + std::to_string(P));
