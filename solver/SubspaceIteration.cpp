@@ -443,14 +443,14 @@ SubspaceResult SolveSubspace(CBandSolver* k, const std::vector<double>& mass, in
         res = Solve(k, band, mass, modes, blockCount, blockSize, limits, extra, round < limits.recoveryRounds,
                     allRandom, mayShift, &blocks, &early, &shifted);
         res.recoveries = round;
-        if (!res.Ok() || res.sturm.missing <= 0) break;
         // A shifted iteration that lost modes drifted above its subspace (invariant 10): the same
-        // solution once more, unshifted, which is no recovery.
-        if (shifted) {
+        // solution once more, unshifted, which is no recovery; so is one that failed otherwise.
+        if (shifted && (!res.Ok() || res.sturm.missing > 0)) {
             mayShift = false;
             k->Load(band.data());
             continue;
         }
+        if (!res.Ok() || res.sturm.missing <= 0) break;
         // More vectors than equations with a mass cannot help: the space is whole already.
         if (round >= limits.recoveryRounds || res.q >= res.massEquations) {
             res.failure = SubspaceFailure::MissingModes;
@@ -647,7 +647,7 @@ SubspaceResult Solve(CBandSolver* k, const vx::CLargeArray& band, const std::vec
         }
         prev = lam;
         if (converged || it == limits.maxIterations) break;
-        // Every wanted value has settled, only shapes are still off: a shift just above them.
+        // Every wanted value has settled, only shapes are still off: a shift among them.
         if (lastShift) {
             lastShiftTried = true;
             const double sigma = LastShift(lam, res.shapeResiduals, q, res.wanted, limits.shapeTolerance, shift);
