@@ -8,11 +8,16 @@
 //     vectors at the rows with the largest mass-to-stiffness ratios; every column a recovery adds
 //     (and the last one with limits.randomStart) is M times a pseudo-random vector of a fixed
 //     seed. After an early check found modes missing (invariant 8), only the mass diagonal is
-//     kept: every other column is random. The ratios are compared as shares of the largest, so
-//     that the pick does not depend on the units.
+//     kept: every other column is random. So is every column but the first in a large model, with
+//     at least kLargeModelShare equations with a mass per vector: there unit vectors at a few rows
+//     often miss whole families of modes (the antisymmetric ones of a symmetric deck, the lateral
+//     ones of a girder grid), which an early check then finds only after a few iterations that a
+//     new start throws away, and no mode lies exactly in a few unit vectors, which a random
+//     vector would blur. The ratios are compared as shares of the largest, so that the pick does
+//     not depend on the units.
 //  3. K is copied (the Sturm check needs it unfactored) and factored once. A pivot below
 //     kRelativeZeroPivot of its diagonal is a zero pivot and ends the solution.
-//  4. Iteration k: X̄ = K⁻¹·Y for all q columns as one block; K* = X̄ᵀ·Y, Ȳ = M·X̄, M* = X̄ᵀ·Ȳ;
+//  4. Iteration k: X̄ = K⁻¹·Y (K − σ·M once shifted, invariant 10) for all q columns as one block; K* = X̄ᵀ·Y, Ȳ = M·X̄, M* = X̄ᵀ·Ȳ;
 //     K*·Q = λ·M*·Q by generalized Jacobi; Q scaled to M-orthonormal vectors; λ sorted ascending
 //     (neighbour swaps, Q's columns with them). Converged when every wanted λ changed by at most the
 //     tolerance; the first iteration has no previous values and never converges. Otherwise the next
@@ -37,7 +42,8 @@
 //     reach every mode, adds at most kEarlyGrowth vectors beyond the margin, and its own checks
 //     tell whether it is still short. None missing restores the factor of K (the same bits
 //     again, from the unfactored copy: cheaper than a second band, whose fresh pages cost more
-//     than a factorisation) and the iteration goes on as if unchecked. A subspace that cannot
+//     than a factorisation), or at half of the values keeps the check's factor as the shifted
+//     operator (invariant 10), and the iteration goes on as if unchecked. A subspace that cannot
 //     reach a family of modes (a plane frame started from unit vectors in one plane) so costs a
 //     few iterations, not a whole solution.
 //  9. Work blocks (Blocks) are allocated once per SolveSubspace, with room for the first solution
@@ -46,6 +52,23 @@
 //     (CLargeArray): a fresh small page costs tens of microseconds at its first touch on a virtual
 //     machine, a huge page hardly more. A matrix goes back into the solver in one pass
 //     (CBandSolver::Load), not a clearing pass and a copy.
+// 10. Shifts: once half of the wanted values have settled, the iteration goes on with K − σ·M, σ
+//     the shift of the Sturm check made then (an early check's, when one is due), whose factor
+//     it keeps; once all of them have settled and only shapes are still off, with σ midway between
+//     the lowest mode whose shape is off and the highest wanted value (LastShift), factored anew.
+//     The vectors converge at |λ − σ| / |λ_q+1 − σ| instead of λ / λ_q+1, so the highest wanted
+//     modes, the last to settle, need fewer iterations, and the factor of K is not made again
+//     after the half check. K*·Q = λ·M*·Q keeps its form: X̄ᵀ·Y is X̄ᵀ·(K − σ·M)·X̄, and σ·M* is
+//     added back. A shift is taken only within ShiftReach (else the shifted iteration would drift
+//     to eigenvalues above the subspace) and with sound pivots; otherwise the iteration goes on
+//     with the operator it had, factored again. Ritz values bound their eigenvalues only from
+//     above, so a shifted solution whose Sturm check still finds modes missing is made once more
+//     unshifted before any recovery. Only a large model (invariant 2) is shifted: there an
+//     iteration costs many factorisations' worth of solves, while a small model's iterations are
+//     cheap and its few vectors beyond the wanted ones make a drift, and a second solution, more
+//     likely; so every small model keeps the bits it had. A subspace that holds every equation
+//     with a mass is never shifted: its values are exact already. The shifts do not depend on whether early checks
+//     run, so a check that finds nothing missing still changes no bit.
 #include "solver/SubspaceIteration.h"
 
 #include <algorithm>
@@ -64,6 +87,9 @@ namespace {
 constexpr int kRecoveryMargin = 2;
 // Most vectors a recovery after an early check adds for the missing count (invariant 8).
 constexpr int kEarlyGrowth = 4;
+// Equations with a mass per iteration vector from which a model counts as large: its first solution
+// starts from random vectors (invariant 2) and is shifted (invariant 10).
+constexpr int kLargeModelShare = 32;
 // Seed of the random starting vectors: fixed, so that a model gives the same modes every run.
 constexpr unsigned long long kRandomSeed = 0x5eed1234abcdULL;
 
@@ -314,12 +340,69 @@ int ConditionColumns(const CBandSolver& k, const std::vector<double>& mass, int 
     return q;
 }
 
+// The value a shift σ must not reach beyond the lowest one: 2σ − λ1 at most the value halfway
+// between the highest wanted and the highest of the subspace. Eigenvalues nearer to σ than λ1 then
+// lie below it, inside the subspace, so that the wanted ones stay among the q nearest to σ, which
+// the shifted iteration converges to. A Ritz value is only an upper bound of its eigenvalue, so
+// the margin of the vectors beyond the wanted ones is kept, half of it, and a solution whose
+// shifted iteration still lost modes is made again unshifted.
+double ShiftReach(const std::vector<double>& lam, int q, int wanted) {
+    return lam[static_cast<size_t>((wanted + q) / 2 - 1)];
+}
+
+// Whether a Sturm check's shift, at least 1 % above value `at`, could still be kept by
+// ShiftKeepsLowest: when not, the check's factorisation would be made for nothing.
+bool MayShift(const std::vector<double>& lam, int q, int wanted, int at) {
+    return 2.0 * 1.01 * lam[static_cast<size_t>(at)] - lam[0] <= ShiftReach(lam, q, wanted);
+}
+
+// Factors K − σ·M into k from the unfactored band.
+void FactorShifted(CBandSolver* k, const double* band, const std::vector<double>& mass, double shift) {
+    k->Load(band);
+    if (shift != 0.0)
+        for (int i = 0; i < k->Equations(); ++i) k->Row(i)[0] -= shift * mass[static_cast<size_t>(i)];
+    k->Factor();
+}
+
+// Whether k's factor of K − σ·M has no pivot (relatively) zero, as for K itself: a solve with a
+// pivot that is rounding would spoil the vectors instead of sharpening them.
+bool PivotsSound(const CBandSolver& k, const double* band, const std::vector<double>& mass, double shift) {
+    if (!k.IsFactored()) return false;
+    const int w = k.BandWidth();
+    for (int i = 0; i < k.Equations(); ++i) {
+        const double diagonal = band[static_cast<size_t>(i) * w] - shift * mass[static_cast<size_t>(i)];
+        if (std::fabs(k.Row(i)[0]) < kRelativeZeroPivot * std::fabs(diagonal)) return false;
+    }
+    return true;
+}
+
+// Whether the factor of K − μ·M that a Sturm check left in k may go on as the iteration's
+// operator: μ within ShiftReach and its pivots sound.
+bool ShiftKeepsLowest(const CBandSolver& k, const double* band, const std::vector<double>& mass,
+                      const SturmResult& sturm, const std::vector<double>& lam, int q, int wanted) {
+    if (sturm.noRoot || sturm.zeroPivot != 0 || !(sturm.shift > 0.0)) return false;
+    if (!(2.0 * sturm.shift - lam[0] <= ShiftReach(lam, q, wanted))) return false;
+    return PivotsSound(k, band, mass, sturm.shift);
+}
+
+// The shift once every wanted value has settled: midway between the value of the lowest mode whose
+// shape is still off and the highest wanted value, so that the shapes still off converge alike,
+// within ShiftReach; 0 when that is no higher than the shift already taken.
+double LastShift(const std::vector<double>& lam, const std::vector<double>& residuals, int q, int wanted,
+                 double shapeTolerance, double shift) {
+    int lo = 0;
+    while (lo < wanted - 1 && residuals[static_cast<size_t>(lo)] <= shapeTolerance) ++lo;
+    const double top = lam[static_cast<size_t>(wanted) - 1];
+    const double sigma = std::min(0.5 * (lam[static_cast<size_t>(lo)] + top), 0.5 * (lam[0] + ShiftReach(lam, q, wanted)));
+    return sigma > shift ? sigma : 0.0;
+}
+
 // One solution with `extra` vectors beyond SubspaceSize(modes), from random vectors besides the
 // mass diagonal with allRandom. With earlyCheck, a Sturm check in the middle of the iteration may
 // end it (invariant 8): then *stoppedEarly is set and res.sturm holds the count.
 SubspaceResult Solve(CBandSolver* k, const vx::CLargeArray& band, const std::vector<double>& mass, int modes,
                      int blockCount, int blockSize, const SubspaceLimits& limits, int extra, bool earlyCheck,
-                     bool allRandom, Blocks* blocks, bool* stoppedEarly);
+                     bool allRandom, bool mayShift, Blocks* blocks, bool* stoppedEarly, bool* shifted);
 
 }  // namespace
 
@@ -350,12 +433,23 @@ SubspaceResult SolveSubspace(CBandSolver* k, const std::vector<double>& mass, in
         }
     }
     int extra = 0;
-    bool allRandom = false;
-    for (int round = 0;; ++round) {
-        bool early = false;
+    // A large model starts from random vectors besides the mass diagonal (invariant 2) and is
+    // solved shifted (invariant 10).
+    const bool large = modes >= 1 && nmass >= kLargeModelShare * SubspaceSize(modes);
+    bool allRandom = large;
+    bool mayShift = large;
+    for (int round = 0;;) {
+        bool early = false, shifted = false;
         res = Solve(k, band, mass, modes, blockCount, blockSize, limits, extra, round < limits.recoveryRounds,
-                    allRandom, &blocks, &early);
+                    allRandom, mayShift, &blocks, &early, &shifted);
         res.recoveries = round;
+        // A shifted iteration that lost modes drifted above its subspace (invariant 10): the same
+        // solution once more, unshifted, which is no recovery; so is one that failed otherwise.
+        if (shifted && (!res.Ok() || res.sturm.missing > 0)) {
+            mayShift = false;
+            k->Load(band.data());
+            continue;
+        }
         if (!res.Ok() || res.sturm.missing <= 0) break;
         // More vectors than equations with a mass cannot help: the space is whole already.
         if (round >= limits.recoveryRounds || res.q >= res.massEquations) {
@@ -365,6 +459,7 @@ SubspaceResult SolveSubspace(CBandSolver* k, const std::vector<double>& mass, in
         const int more = early ? std::min(res.sturm.missing, kEarlyGrowth) : res.sturm.missing;
         allRandom = allRandom || early;
         extra += more + kRecoveryMargin;
+        ++round;
     }
     res.solveSeconds = SecondsSince(t0);
     return res;
@@ -374,9 +469,10 @@ namespace {
 
 SubspaceResult Solve(CBandSolver* k, const vx::CLargeArray& band, const std::vector<double>& mass, int modes,
                      int blockCount, int blockSize, const SubspaceLimits& limits, int extra, bool earlyCheck,
-                     bool allRandom, Blocks* blocks, bool* stoppedEarly) {
+                     bool allRandom, bool mayShift, Blocks* blocks, bool* stoppedEarly, bool* shifted) {
     SubspaceResult res;
     *stoppedEarly = false;
+    *shifted = false;
     const int n = k->Equations(), w = k->BandWidth();
     // A recovery starts again from the assembled matrix.
     if (extra > 0) k->Load(band.data());
@@ -456,6 +552,9 @@ SubspaceResult Solve(CBandSolver* k, const vx::CLargeArray& band, const std::vec
     // Early checks still to come (invariant 8): at the first settled value, then at half of them;
     // random vectors reach every mode, so after them only the second is worth its factorisation.
     int earlyChecks = earlyCheck ? (allRandom ? 1 : 2) : 0;
+    // The shift σ of the iteration (invariant 10): 0 until half of the wanted values have settled.
+    double shift = 0.0;
+    bool shiftTried = false, lastShiftTried = false;
     const size_t qq = static_cast<size_t>(q) * q;
     std::vector<double> ks(qq), ms(qq), qm(qq), lam(q), prev(q, 0.0), rtolv(q, 1.0);
     for (int it = 1; it <= limits.maxIterations; ++it) {
@@ -469,6 +568,9 @@ SubspaceResult Solve(CBandSolver* k, const vx::CLargeArray& band, const std::vec
         ProjectBlock(xb.data(), yb.data(), n, q, ms.data());
         q = ConditionColumns(*k, mass, n, q, modes, it == 1, &random, blocks, ks.data(), ms.data());
         res.q = q;
+        // Solved with K − σ·M, X̄ᵀ·Y is X̄ᵀ·(K − σ·M)·X̄: σ·M* added back gives K* = X̄ᵀ·K·X̄.
+        if (shift != 0.0)
+            for (size_t e = 0; e < static_cast<size_t>(q) * q; ++e) ks[e] += shift * ms[e];
 
         res.jacobi =
             SolveGenJacobi(q, ks.data(), ms.data(), qm.data(), lam.data(), limits.jacobiTolerance, limits.jacobiSweeps);
@@ -506,31 +608,59 @@ SubspaceResult Solve(CBandSolver* k, const vx::CLargeArray& band, const std::vec
             }
         bool converged = it > 1;
         for (int i = 0; i < res.wanted && converged; ++i) converged = rtolv[i] <= limits.tolerance;
-        if (earlyChecks > 0 && !converged && it > 1 && it < limits.maxIterations && q < nmass) {
+        if (!converged && it > 1 && it < limits.maxIterations && q < nmass) {
             int settled = 0;
             while (settled < res.wanted && rtolv[settled] <= limits.tolerance) ++settled;
-            if (2 * settled >= res.wanted || (earlyChecks == 2 && settled >= 1)) {
-                earlyChecks = 2 * settled >= res.wanted ? 0 : 1;
+            const bool half = 2 * settled >= res.wanted;
+            const bool check = earlyChecks > 0 && (half || (earlyChecks == 2 && settled >= 1));
+            if (check) earlyChecks = half ? 0 : 1;
+            bool tryShift = half && mayShift && !shiftTried;
+            if (tryShift) shiftTried = true;
+            // A shift that could not be kept is not worth a factorisation of its own.
+            if (tryShift && !check && !MayShift(lam, q, res.wanted, settled - 1)) tryShift = false;
+            if (check || tryShift) {
                 const SturmResult sturm = CheckSturm(k, band.data(), mass, lam, rtolv, limits.tolerance);
-                if (!sturm.noRoot && sturm.zeroPivot == 0 && sturm.missing > 0) {
+                if (check && !sturm.noRoot && sturm.zeroPivot == 0 && sturm.missing > 0) {
                     res.lambda = lam;
                     res.rtolv = rtolv;
                     res.sturm = sturm;
                     *stoppedEarly = true;
                     return res;
                 }
-                k->Load(band.data());
-                k->Factor();
+                if (tryShift && ShiftKeepsLowest(*k, band.data(), mass, sturm, lam, q, res.wanted)) {
+                    shift = sturm.shift;
+                    *shifted = true;
+                } else {
+                    FactorShifted(k, band.data(), mass, shift);
+                }
             }
         }
+        const bool valuesSettled = converged;
+        // The last shift (invariant 10) needs every shape's residual.
+        const bool lastShift = valuesSettled && mayShift && q < nmass && !lastShiftTried;
         if (converged || it == limits.maxIterations) {
             ShapeResiduals(band.data(), k->BandWidth(), mass, n, q, xb.data(), qm.data(), lam.data(), res.wanted,
-                           limits.shapeTolerance, it == limits.maxIterations, blocks, &res.shapeResiduals);
+                           limits.shapeTolerance, it == limits.maxIterations || lastShift, blocks,
+                           &res.shapeResiduals);
             for (int i = 0; i < res.wanted && converged; ++i)
                 if (!(res.shapeResiduals[static_cast<size_t>(i)] <= limits.shapeTolerance)) converged = false;
         }
         prev = lam;
         if (converged || it == limits.maxIterations) break;
+        // Every wanted value has settled, only shapes are still off: a shift among them.
+        if (lastShift) {
+            lastShiftTried = true;
+            const double sigma = LastShift(lam, res.shapeResiduals, q, res.wanted, limits.shapeTolerance, shift);
+            if (sigma > 0.0) {
+                FactorShifted(k, band.data(), mass, sigma);
+                if (PivotsSound(*k, band.data(), mass, sigma)) {
+                    shift = sigma;
+                    *shifted = true;
+                } else {
+                    FactorShifted(k, band.data(), mass, shift);
+                }
+            }
+        }
         RecombineBlock(yb.data(), n, q, qm.data(), q, y.data());
     }
 

@@ -30,8 +30,9 @@ struct SubspaceLimits {
     // some of the lowest modes (a plane beam keeps lateral and vertical apart); then the iteration
     // never reaches those modes. Pseudo-random vectors (fixed seed) reach every mode: the vectors
     // a recovery adds are random, and with randomStart the last starting vector is too. The first
-    // solution keeps the plain starting vectors by default: a random vector leaves traces of the
-    // other modes (about 1e-6) in shapes that would otherwise be exact.
+    // solution of a small model keeps the plain starting vectors by default: a random vector leaves
+    // traces of the other modes (about 1e-6) in shapes that would otherwise be exact. A large
+    // model (many equations with a mass per iteration vector) starts from random vectors anyway.
     bool randomStart = false;
     // Solutions again with a larger subspace while the Sturm check finds eigenvalues missing below
     // the highest one found; 0 accepts the first solution as it is.
@@ -117,5 +118,9 @@ inline SturmResult CheckSturm(CBandSolver* work, const std::vector<double>& band
 // still allowed, the check also runs when the lowest wanted value has settled and when the lower
 // half of them has, so that a subspace that misses modes starts again early, from random vectors
 // besides the mass diagonal; a check that finds nothing missing changes no bit of the solution.
+// A large model (many equations with a mass per iteration vector) starts from random vectors
+// besides the mass diagonal, and once half of the wanted values have settled, and again once all
+// have, its iteration goes on with K − σ·M, σ above the settled values, so that the highest wanted
+// modes converge faster.
 SubspaceResult SolveSubspace(CBandSolver* k, const std::vector<double>& mass, int modes, int blockCount, int blockSize,
                              const SubspaceLimits& limits);

@@ -35,7 +35,9 @@ TEST(SubspaceIteration, SubspaceSizeDoublesUpToEightExtraVectors) {
 }
 
 TEST(SubspaceIteration, ChainsGiveTheirClosedFormEigenpairs) {
-    const int rows[][2] = {{40, 1}, {40, 3}, {60, 9}, {17, 17}};  // n, modes
+    // n, modes: the chains of 1,000 masses are large models for 8 and 20 modes: they start from
+    // random vectors and are solved shifted once their values settle.
+    const int rows[][2] = {{40, 1}, {40, 3}, {60, 9}, {17, 17}, {1000, 8}, {1000, 20}};
     for (const auto& r : rows) {
         const int n = r[0], P = r[1];
         SCOPED_TRACE("n " + std::to_string(n) + " P " + std::to_string(P));
@@ -190,6 +192,22 @@ TEST(SubspaceIteration, ModesThatNoStartingVectorReachesAreFoundOrFailTheSolutio
         EXPECT_EQ(res.sturm.missing, 0);
         for (int j = 0; j < 6; ++j) EXPECT_NEAR(res.lambda[j], all[j], 1e-6 * all[j]) << "mode " << j + 1;
     }
+}
+
+// Two such chains of 250 masses each are a large model for 6 modes: the solution starts from
+// random vectors, which reach chain B's antisymmetric modes as well, so that it needs neither a
+// recovery nor an early check to find them.
+TEST(SubspaceIteration, ALargeModelStartsFromVectorsThatReachEveryFamilyOfModes) {
+    CBandSolver s;
+    std::vector<double> mass;
+    const std::vector<double> all = TwoChains(&s, &mass, 250, 1000.0, 1500.0, 2.0);
+    SubspaceLimits limits;
+    limits.recoveryRounds = 0;
+    const SubspaceResult res = SolveSubspace(&s, mass, 6, 2, 250, limits);
+    ASSERT_TRUE(res.Ok()) << static_cast<int>(res.failure);
+    EXPECT_EQ(res.sturm.missing, 0);
+    EXPECT_TRUE(res.notConverged.empty());
+    for (int j = 0; j < 6; ++j) EXPECT_NEAR(res.lambda[j], all[j], 1e-6 * all[j]) << "mode " << j + 1;
 }
 
 // The Sturm check in the middle of the iteration runs only while a recovery is allowed; when it
