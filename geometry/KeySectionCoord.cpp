@@ -57,15 +57,13 @@ int CKeySection::CalcSectPointCoord()
     std::vector<const CSectPoint*> chain;
     for (auto& pl : m_PolyLineList) {
         for (auto& p : *pl->GetSectPointList())
-            if (!ResolvePoint(p.get(), nullptr, chain))
-                return 0;
+            if (!ResolvePoint(p.get(), nullptr, chain)) return 0;
         pl->CalcRadPtCoord();
     }
     for (auto& p : m_SectPointList)
         p->SetCalculatedFlag(0);
     for (auto& p : m_SectPointList)
-        if (!ResolvePoint(p.get(), nullptr, chain))
-            return 0;
+        if (!ResolvePoint(p.get(), nullptr, chain)) return 0;
     return 1;
 }
 

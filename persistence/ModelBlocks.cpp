@@ -551,9 +551,9 @@ bool ReadKeySection(CStructure& s, Fields& f, ReadState& r, std::string&) {
     // the line orders by): no section stands at this station, and the line's ordered insertion
     // would append it.
     const bool rising =
-        list && (list->empty() || (r.risingLine == r.line && list->size() == r.risingCount && list->back().get() == r.risingLast &&
-                                   r.risingLast->GetStationNo() < station &&
-                                   r.risingLast->GetStationNo() < ks->GetStationNo()));
+        list && (list->empty() ||
+                 (r.risingLine == r.line && list->size() == r.risingCount && list->back().get() == r.risingLast &&
+                  r.risingLast->GetStationNo() < station && r.risingLast->GetStationNo() < ks->GetStationNo()));
     // The design objects read last die with a section that is dropped or replaced here.
     bool replaces = r.looseSection != nullptr;
     if (list && !rising)
