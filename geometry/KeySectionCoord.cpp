@@ -53,17 +53,17 @@ int CKeySection::CalcSectPointCoord()
     for (auto& pl : m_PolyLineList)
         for (auto& p : *pl->GetSectPointList())
             p->SetCalculatedFlag(0);
+    // One chain serves every point of the run: each resolution leaves it empty again.
+    std::vector<const CSectPoint*> chain;
     for (auto& pl : m_PolyLineList) {
         for (auto& p : *pl->GetSectPointList())
-            if (!CalculateSectionCoord(p.get(), nullptr))
-                return 0;
+            if (!ResolvePoint(p.get(), nullptr, chain)) return 0;
         pl->CalcRadPtCoord();
     }
     for (auto& p : m_SectPointList)
         p->SetCalculatedFlag(0);
     for (auto& p : m_SectPointList)
-        if (!CalculateSectionCoord(p.get(), nullptr))
-            return 0;
+        if (!ResolvePoint(p.get(), nullptr, chain)) return 0;
     return 1;
 }
 
@@ -112,8 +112,9 @@ int CKeySection::ResolvePoint(CSectPoint* point, CSectPoint* start, std::vector<
     point->GetGeomData(g);
     const double dx = point->GetDeltaX(0.0), dy = point->GetDeltaY(0.0);
     double X = 0.0, Y = 0.0;
-    CSectPoint r0, p1, p2;
 
+    // The road points are made only for the kinds that use them: a section point is a large
+    // object, and most points are given by offsets or by other points.
     switch (kind) {
     case -1:
         X = dx;
@@ -127,6 +128,7 @@ int CKeySection::ResolvePoint(CSectPoint* point, CSectPoint* start, std::vector<
     case 1:
     case 3:
     case 8: {
+        CSectPoint r0, p1, p2;
         if (!GetRoadPoints(g, true, &r0, &p1, &p2))
             return 0;
         const double beta = Beta(p1, p2);
@@ -155,6 +157,7 @@ int CKeySection::ResolvePoint(CSectPoint* point, CSectPoint* start, std::vector<
     }
     case 2:
     case 7: {
+        CSectPoint r0;
         if (!GetRoadPoints(g, false, &r0, nullptr, nullptr))
             return 0;
         X = r0.GetX() + dx;

@@ -229,19 +229,38 @@ int CKeySection::CalcSectPoints()
     return 1;
 }
 
+namespace {
+
+// For each whole number 0 to 39, the first point of the flat list that GetSectPointPtr finds for
+// it (within 1e-5), in one walk of the list instead of one walk per number.
+void FirstPointsByWholeNo(const std::vector<std::unique_ptr<CSectPoint>>& points, CSectPoint* first[40]) {
+    for (int no = 0; no < 40; ++no) first[no] = nullptr;
+    for (const auto& p : points) {
+        const double no = p->GetNo();
+        if (!(no > -1.0 && no < 40.0)) continue;
+        const int k = static_cast<int>(std::nearbyint(no));
+        // The tolerance is below one half: no other whole number can match this point.
+        if (k >= 0 && k < 40 && !first[k] && std::fabs(no - double(k)) < 1e-5) first[k] = p.get();
+    }
+}
+
+}  // namespace
+
 // The faces of the points numbered 0 to 39; 0 for a number without a point.
 void CKeySection::SavePointFaces(int faces[kSavedFaces]) const
 {
-    for (int no = 0; no < kSavedFaces; ++no) {
-        const CSectPoint* p = GetSectPointPtr(double(no));
-        faces[no] = p ? p->GetFaceConnection() : 0;
-    }
+    static_assert(kSavedFaces == 40);
+    CSectPoint* first[kSavedFaces];
+    FirstPointsByWholeNo(m_SectPointList, first);
+    for (int no = 0; no < kSavedFaces; ++no) faces[no] = first[no] ? first[no]->GetFaceConnection() : 0;
 }
 
 void CKeySection::RestorePointFaces(const int faces[kSavedFaces])
 {
+    CSectPoint* first[kSavedFaces];
+    FirstPointsByWholeNo(m_SectPointList, first);
     for (int no = 0; no < kSavedFaces; ++no) {
-        if (CSectPoint* p = GetSectPointPtr(double(no))) {
+        if (CSectPoint* p = first[no]) {
             p->SetFaceConnection(faces[no]);
             if (CSectPoint* q = GetSectPointPtr(p->GetPLine(), double(no)))
                 q->SetFaceConnection(faces[no]);

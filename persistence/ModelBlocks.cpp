@@ -210,6 +210,8 @@ bool ReadRefLine(CStructure& s, Fields& f, ReadState& r, std::string&) {
     r.section = nullptr;
     r.looseSection.reset();
     r.design.ClearSectionItems();
+    r.risingLine = nullptr;
+    r.risingLast = nullptr;
     s.AddRefLine(std::move(line), 1);
     r.line = s.GetRefLinePtr(no);
     return true;
@@ -544,20 +546,34 @@ bool ReadKeySection(CStructure& s, Fields& f, ReadState& r, std::string&) {
     ks->SetLastKeySection(last);
     ks->SetName(f.Name());
     r.line = s.GetRefLinePtr(lineNo);
+    CKeySectionList* list = r.line ? r.line->GetKeySectionList() : nullptr;
+    // Beyond every section of a line this read filled in rising order (the stored one and the one
+    // the line orders by): no section stands at this station, and the line's ordered insertion
+    // would append it.
+    const bool rising =
+        list && (list->empty() ||
+                 (r.risingLine == r.line && list->size() == r.risingCount && list->back().get() == r.risingLast &&
+                  r.risingLast->GetStationNo() < station && r.risingLast->GetStationNo() < ks->GetStationNo()));
     // The design objects read last die with a section that is dropped or replaced here.
     bool replaces = r.looseSection != nullptr;
-    if (r.line)
-        for (const auto& other : *r.line->GetKeySectionList()) replaces = replaces || other->GetStationNo() == station;
+    if (list && !rising)
+        for (const auto& other : *list) replaces = replaces || other->GetStationNo() == station;
     if (replaces) r.design.ClearSectionItems();
     r.flatPoints = 0;
     r.looseSection.reset();
     r.section = ks.get();
     // Without its reference line the section is read all the same, with what follows it, and
     // dropped at the next key section.
-    if (r.line)
-        r.line->AddKeySection(std::move(ks));
-    else
+    if (!r.line) {
         r.looseSection = std::move(ks);
+    } else if (rising) {
+        list->push_back(std::move(ks));
+        r.risingLine = r.line;
+        r.risingLast = r.section;
+        r.risingCount = list->size();
+    } else {
+        r.line->AddKeySection(std::move(ks));
+    }
     return true;
 }
 

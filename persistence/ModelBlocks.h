@@ -68,6 +68,12 @@ struct ReadState {
     // dropped with everything read under it.
     std::unique_ptr<CKeySection> looseSection;
     size_t flatPoints = 0;            // #2514 lines read under the current key section
+    // The line whose key sections this read has put in rising station order, the last of them and
+    // how many the line held then: a section beyond it (the order a save writes) goes on the end
+    // without a walk of the line's list. Cleared by #2041.
+    CRefLine* risingLine = nullptr;
+    const CKeySection* risingLast = nullptr;
+    size_t risingCount = 0;
     CElement* element = nullptr;      // set by #2102
     CSelection* selection = nullptr;  // set by #2104
     CMember* member = nullptr;        // set by #2531
