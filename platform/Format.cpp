@@ -157,16 +157,28 @@ bool FixedDigits(double value, int precision, char* field, char** end) {
     }  // else below 2^-30 of a unit in the last place: 0
     char* p = field;
     if (std::signbit(value)) *p++ = '-';
-    const std::uint64_t whole = rounded / scale;
-    p = std::to_chars(p, p + 24, whole).ptr;
-    if (precision > 0) {
-        *p++ = '.';
-        std::uint64_t decimals = rounded - whole * scale;
-        for (int k = precision - 1; k >= 0; --k) {
-            p[k] = static_cast<char>('0' + decimals % 10);
-            decimals /= 10;
+    // The digits of the scaled integer, at least one before the point, and the point put in
+    // before the last `precision` of them: no division by the scale.
+    char digits[24];
+    const int length = static_cast<int>(std::to_chars(digits, digits + sizeof digits, rounded).ptr - digits);
+    const int before = length - precision;
+    if (before <= 0) {
+        *p++ = '0';
+        if (precision > 0) {
+            *p++ = '.';
+            std::memset(p, '0', static_cast<size_t>(-before));
+            p += -before;
+            std::memcpy(p, digits, static_cast<size_t>(length));
+            p += length;
         }
-        p += precision;
+    } else {
+        std::memcpy(p, digits, static_cast<size_t>(before));
+        p += before;
+        if (precision > 0) {
+            *p++ = '.';
+            std::memcpy(p, digits + before, static_cast<size_t>(precision));
+            p += precision;
+        }
     }
     *end = p;
     return true;
@@ -271,20 +283,36 @@ void AppendFormatV(std::string& out, const char* fmt, va_list args) {
 }  // namespace
 
 void AppendInt(std::string& out, int value, int width) {
-    char field[16];
-    const std::to_chars_result r = std::to_chars(field, field + sizeof field, value);
-    const auto length = static_cast<int>(r.ptr - field);
-    if (length < width) out.append(static_cast<size_t>(width - length), ' ');
-    out.append(field, static_cast<size_t>(length));
+    constexpr int kRoom = 32;  // blanks of a usual width, written ahead of the digits
+    char field[kRoom + 16];
+    const std::to_chars_result r = std::to_chars(field + kRoom, field + sizeof field, value);
+    const auto length = static_cast<int>(r.ptr - (field + kRoom));
+    const int blanks = std::max(0, width - length);
+    if (blanks <= kRoom) {
+        std::memset(field + kRoom - blanks, ' ', static_cast<size_t>(blanks));
+        out.append(field + kRoom - blanks, static_cast<size_t>(blanks + length));
+        return;
+    }
+    out.append(static_cast<size_t>(blanks), ' ');
+    out.append(field + kRoom, static_cast<size_t>(length));
 }
 
 void AppendFixed(std::string& out, double value, int width, int precision) {
-    char field[400];
+    // The digits go in after room for the blanks of a usual width, so that the field is appended
+    // in one piece.
+    constexpr int kRoom = 32;
+    char field[kRoom + 400];
     char* end = nullptr;
-    if (FixedDigits(value, precision, field, &end)) {
-        const auto length = static_cast<int>(end - field);
-        if (length < width) out.append(static_cast<size_t>(width - length), ' ');
-        out.append(field, static_cast<size_t>(length));
+    if (FixedDigits(value, precision, field + kRoom, &end)) {
+        const auto length = static_cast<int>(end - (field + kRoom));
+        const int blanks = std::max(0, width - length);
+        if (blanks <= kRoom) {
+            std::memset(field + kRoom - blanks, ' ', static_cast<size_t>(blanks));
+            out.append(field + kRoom - blanks, static_cast<size_t>(blanks + length));
+        } else {
+            out.append(static_cast<size_t>(blanks), ' ');
+            out.append(field + kRoom, static_cast<size_t>(length));
+        }
         return;
     }
     CLineBuffer line(out);
