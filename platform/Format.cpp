@@ -133,7 +133,8 @@ constexpr double kFixedBound[] = {4.6e18 / 1e0, 4.6e18 / 1e1, 4.6e18 / 1e2, 4.6e
 // times 10^precision stays below 2^62: the value is m·2^e exactly, so m·10^precision·2^e is an
 // integer shifted by e bits, rounded to nearest with ties to even on the exact remainder, as glibc
 // rounds. False, nothing written, for any other value. The sign is the sign bit, as printf's
-// "-0.00" for -0.0 and for small negative values has it.
+// "-0.00" for -0.0 and for small negative values has it. `field` is scratch of at least 64 bytes:
+// bytes past `end` may be written.
 bool FixedDigits(double value, int precision, char* field, char** end) {
     if (precision < 0 || precision > 9 || !std::isfinite(value)) return false;
     const std::uint64_t scale = kPowersOfTen[precision];
@@ -158,25 +159,25 @@ bool FixedDigits(double value, int precision, char* field, char** end) {
     char* p = field;
     if (std::signbit(value)) *p++ = '-';
     // The digits of the scaled integer, at least one before the point, and the point put in
-    // before the last `precision` of them: no division by the scale.
-    char digits[24];
-    const int length = static_cast<int>(std::to_chars(digits, digits + sizeof digits, rounded).ptr - digits);
+    // before the last `precision` of them: no division by the scale. The copies are of a fixed
+    // length, past the digits into the scratch, so that they need no call.
+    char digits[48] = {};
+    const int length = static_cast<int>(std::to_chars(digits, digits + 24, rounded).ptr - digits);
     const int before = length - precision;
     if (before <= 0) {
         *p++ = '0';
         if (precision > 0) {
             *p++ = '.';
-            std::memset(p, '0', static_cast<size_t>(-before));
-            p += -before;
-            std::memcpy(p, digits, static_cast<size_t>(length));
+            for (int k = before; k < 0; ++k) *p++ = '0';
+            std::memcpy(p, digits, 24);
             p += length;
         }
     } else {
-        std::memcpy(p, digits, static_cast<size_t>(before));
+        std::memcpy(p, digits, 24);
         p += before;
         if (precision > 0) {
             *p++ = '.';
-            std::memcpy(p, digits + before, static_cast<size_t>(precision));
+            std::memcpy(p, digits + before, 24);
             p += precision;
         }
     }
@@ -289,7 +290,7 @@ void AppendInt(std::string& out, int value, int width) {
     const auto length = static_cast<int>(r.ptr - (field + kRoom));
     const int blanks = std::max(0, width - length);
     if (blanks <= kRoom) {
-        std::memset(field + kRoom - blanks, ' ', static_cast<size_t>(blanks));
+        std::memset(field, ' ', kRoom);
         out.append(field + kRoom - blanks, static_cast<size_t>(blanks + length));
         return;
     }
@@ -307,7 +308,7 @@ void AppendFixed(std::string& out, double value, int width, int precision) {
         const auto length = static_cast<int>(end - (field + kRoom));
         const int blanks = std::max(0, width - length);
         if (blanks <= kRoom) {
-            std::memset(field + kRoom - blanks, ' ', static_cast<size_t>(blanks));
+            std::memset(field, ' ', kRoom);
             out.append(field + kRoom - blanks, static_cast<size_t>(blanks + length));
         } else {
             out.append(static_cast<size_t>(blanks), ' ');
