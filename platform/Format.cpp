@@ -135,7 +135,8 @@ constexpr double kFixedBound[] = {4.6e18 / 1e0, 4.6e18 / 1e1, 4.6e18 / 1e2, 4.6e
 // times 10^precision stays below 2^62: the value is m·2^e exactly, so m·10^precision·2^e is an
 // integer shifted by e bits, rounded to nearest with ties to even on the exact remainder, as glibc
 // rounds. False, nothing written, for any other value. The sign is the sign bit, as printf's
-// "-0.00" for -0.0 and for small negative values has it.
+// "-0.00" for -0.0 and for small negative values has it. `field` is scratch of at least 64 bytes:
+// bytes past `end` may be written.
 bool FixedDigits(double value, int precision, char* field, char** end) {
     if (precision < 0 || precision > 9 || !std::isfinite(value)) return false;
     const std::uint64_t scale = kPowersOfTen[precision];
@@ -159,16 +160,28 @@ bool FixedDigits(double value, int precision, char* field, char** end) {
     }  // else below 2^-30 of a unit in the last place: 0
     char* p = field;
     if (std::signbit(value)) *p++ = '-';
-    const std::uint64_t whole = rounded / scale;
-    p = std::to_chars(p, p + 24, whole).ptr;
-    if (precision > 0) {
-        *p++ = '.';
-        std::uint64_t decimals = rounded - whole * scale;
-        for (int k = precision - 1; k >= 0; --k) {
-            p[k] = static_cast<char>('0' + decimals % 10);
-            decimals /= 10;
+    // The digits of the scaled integer, at least one before the point, and the point put in
+    // before the last `precision` of them: no division by the scale. The copies are of a fixed
+    // length, past the digits into the scratch, so that they need no call.
+    char digits[48] = {};
+    const int length = static_cast<int>(std::to_chars(digits, digits + 24, rounded).ptr - digits);
+    const int before = length - precision;
+    if (before <= 0) {
+        *p++ = '0';
+        if (precision > 0) {
+            *p++ = '.';
+            for (int k = before; k < 0; ++k) *p++ = '0';
+            std::memcpy(p, digits, 24);
+            p += length;
         }
-        p += precision;
+    } else {
+        std::memcpy(p, digits, 24);
+        p += before;
+        if (precision > 0) {
+            *p++ = '.';
+            std::memcpy(p, digits + before, 24);
+            p += precision;
+        }
     }
     *end = p;
     return true;
@@ -272,20 +285,36 @@ void AppendFormatV(std::string& out, const char* fmt, va_list args) {
 }
 
 void AppendInt(std::string& out, int value, int width) {
-    char field[16];
-    const std::to_chars_result r = std::to_chars(field, field + sizeof field, value);
-    const auto length = static_cast<int>(r.ptr - field);
-    if (length < width) out.append(static_cast<size_t>(width - length), ' ');
-    out.append(field, static_cast<size_t>(length));
+    constexpr int kRoom = 32;  // blanks of a usual width, written ahead of the digits
+    char field[kRoom + 16];
+    const std::to_chars_result r = std::to_chars(field + kRoom, field + sizeof field, value);
+    const auto length = static_cast<int>(r.ptr - (field + kRoom));
+    const int blanks = std::max(0, width - length);
+    if (blanks <= kRoom) {
+        std::memset(field, ' ', kRoom);
+        out.append(field + kRoom - blanks, static_cast<size_t>(blanks + length));
+        return;
+    }
+    out.append(static_cast<size_t>(blanks), ' ');
+    out.append(field + kRoom, static_cast<size_t>(length));
 }
 
 void AppendFixed(std::string& out, double value, int width, int precision) {
-    char field[400];
+    // The digits go in after room for the blanks of a usual width, so that the field is appended
+    // in one piece.
+    constexpr int kRoom = 32;
+    char field[kRoom + 400];
     char* end = nullptr;
-    if (FixedDigits(value, precision, field, &end)) {
-        const auto length = static_cast<int>(end - field);
-        if (length < width) out.append(static_cast<size_t>(width - length), ' ');
-        out.append(field, static_cast<size_t>(length));
+    if (FixedDigits(value, precision, field + kRoom, &end)) {
+        const auto length = static_cast<int>(end - (field + kRoom));
+        const int blanks = std::max(0, width - length);
+        if (blanks <= kRoom) {
+            std::memset(field, ' ', kRoom);
+            out.append(field + kRoom - blanks, static_cast<size_t>(blanks + length));
+        } else {
+            out.append(static_cast<size_t>(blanks), ' ');
+            out.append(field + kRoom, static_cast<size_t>(length));
+        }
         return;
     }
     CLineBuffer line(out);

@@ -195,11 +195,23 @@ bool CFileReplacement::Open(const std::string& path, bool append, std::string* w
         return false;
     }
     if (append) {
-        // The old content is copied through the buffer; a file that is not there yet is empty.
+        // The old content is copied in the kernel where the file system can, else through a
+        // buffer; a file that is not there yet is empty.
         const int in = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         if (in >= 0) {
-            char block[kReplaceBuffer];
             for (;;) {
+                const ssize_t n = ::copy_file_range(in, nullptr, m_fd, nullptr, size_t{1} << 30, 0);
+                if (n > 0) continue;
+                if (n < 0 && errno == EINTR) continue;
+                // Not offered between these files: the rest goes through the buffer below.
+                if (n < 0 && (errno == ENOSYS || errno == EXDEV || errno == EINVAL || errno == EOPNOTSUPP ||
+                              errno == EBADF))
+                    break;
+                if (n < 0) m_error = errno;
+                break;
+            }
+            char block[kReplaceBuffer];
+            while (m_error == 0) {
                 const ssize_t n = ::read(in, block, sizeof block);
                 if (n < 0 && errno == EINTR) continue;
                 if (n < 0) m_error = errno;
@@ -228,9 +240,12 @@ void CFileReplacement::Write(std::string_view text) {
     } else if (!m_crLf) {
         m_buffer.append(text);
     } else {
+        // memchr finds the line ends: a listing's lines mostly end in "\r\n" already.
         size_t from = 0;
-        for (size_t i = 0; i < text.size(); ++i) {
-            if (text[i] != '\n') continue;
+        const char* const first = text.data();
+        for (const char* nl = static_cast<const char*>(std::memchr(first, '\n', text.size())); nl;
+             nl = static_cast<const char*>(std::memchr(nl + 1, '\n', text.size() - static_cast<size_t>(nl + 1 - first)))) {
+            const size_t i = static_cast<size_t>(nl - first);
             const char before = i > 0 ? text[i - 1] : m_last;
             if (before == '\r') continue;
             m_buffer.append(text.substr(from, i - from));

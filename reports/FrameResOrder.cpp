@@ -41,6 +41,7 @@
 #include "model/TrafLoad.h"
 #include "model/WindSpectra.h"
 #include "platform/Format.h"
+#include "platform/FormatFields.h"
 #include "reports/FrameResListing.h"
 
 using vx::Format;
@@ -447,9 +448,20 @@ void DispTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
         const double ux = d.GetUx() * 1000.0, uy = d.GetUy() * 1000.0, uz = d.GetUz() * 1000.0;
         if (plain) {
             const int first = leading == 0 ? node : no, second = leading == 0 ? no : node;
+            // "%5d %4d %9.3f %9.3f %9.3f %14.8f %14.8f %14.8f", field by field.
             row.clear();
-            vx::AppendFormat(row, "%5d %4d %9.3f %9.3f %9.3f %14.8f %14.8f %14.8f\r\n", first, second, ux, uy, uz,
-                             d.GetRotx(), d.GetRoty(), d.GetRotz());
+            vx::AppendInt(row, first, 5);
+            row += ' ';
+            vx::AppendInt(row, second, 4);
+            for (double value : {ux, uy, uz}) {
+                row += ' ';
+                vx::AppendFixed(row, value, 9, 3);
+            }
+            for (double value : {d.GetRotx(), d.GetRoty(), d.GetRotz()}) {
+                row += ' ';
+                vx::AppendFixed(row, value, 14, 8);
+            }
+            row += kCrLf;
             out.Add(row);
         } else if (load == CFrameResOrder::LOAD_TRAFFIC || load == CFrameResOrder::LOAD_SORT_LINES) {
             const bool traffic = load == CFrameResOrder::LOAD_TRAFFIC;
@@ -579,13 +591,19 @@ void ForceTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
         double v[6];
         PrintOrder(f, v);
         if (plain) {
+            // "%5d%7.2f%5d" (element leading) or "%5d%5d%7.2f", then "%12.2f" per force, field by field.
             row.clear();
-            if (leading == 0)
-                vx::AppendFormat(row, "%5d%7.2f%5d%12.2f%12.2f%12.2f%12.2f%12.2f%12.2f\r\n", el, x, no, v[0], v[1],
-                                 v[2], v[3], v[4], v[5]);
-            else
-                vx::AppendFormat(row, "%5d%5d%7.2f%12.2f%12.2f%12.2f%12.2f%12.2f%12.2f\r\n", no, el, x, v[0], v[1],
-                                 v[2], v[3], v[4], v[5]);
+            if (leading == 0) {
+                vx::AppendInt(row, el, 5);
+                vx::AppendFixed(row, x, 7, 2);
+                vx::AppendInt(row, no, 5);
+            } else {
+                vx::AppendInt(row, no, 5);
+                vx::AppendInt(row, el, 5);
+                vx::AppendFixed(row, x, 7, 2);
+            }
+            for (double value : v) vx::AppendFixed(row, value, 12, 2);
+            row += kCrLf;
             out.Add(row);
         } else if (load == CFrameResOrder::LOAD_TRAFFIC) {
             blocks.Enter(BlockKey(e.block, e.place));

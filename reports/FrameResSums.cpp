@@ -62,10 +62,11 @@ void WriteReactions(CFrameResOrder& order, CStructure& s, const std::vector<int>
     if (!store) return;
     const int structNo = s.GetNo();
     // Stored reactions act on the structure; the table shows the support's force, sign reversed.
+    const std::vector<int> traffic{1};
+    const std::vector<int>& lookupCodes = load == CFrameResOrder::LOAD_TRAFFIC ? traffic : codes;
     const auto line = [&](int node, int no, int first, int second) {
         bool any = false;
-        const std::vector<int> traffic{1};
-        for (int code : load == CFrameResOrder::LOAD_TRAFFIC ? traffic : codes) {
+        for (int code : lookupCodes) {
             double r[6] = {};
             if (!store->NodeReactionInBase(0, BASE_GET, structNo, node, code, no, r)) continue;
             out.Add(Format("%5d%5d%12.2f%12.2f%12.2f%12.2f%12.2f%12.2f\r\n", first, second, -r[0], -r[1], -r[2], -r[3],
@@ -76,16 +77,17 @@ void WriteReactions(CFrameResOrder& order, CStructure& s, const std::vector<int>
         return any;
     };
     if (leading == 0) {
+        // The load numbers of every load interval, found once rather than once per node.
+        std::vector<std::vector<int>> numbers;
+        for (const auto& li : *order.GetLoadIntervalList())
+            if (li) numbers.push_back(ReactionLoadNumbers(s, load, *li));
         for (const auto& ni : *order.GetItemIntervalList()) {
             if (!ni) continue;
             const Span nodes = NodeSpan(s, *ni);
             for (long long n = nodes.from; n <= nodes.to; ++n) {
                 bool any = false;
-                for (const auto& li : *order.GetLoadIntervalList()) {
-                    if (!li) continue;
-                    for (int l : ReactionLoadNumbers(s, load, *li))
-                        any = line(static_cast<int>(n), l, static_cast<int>(n), l) || any;
-                }
+                for (const std::vector<int>& interval : numbers)
+                    for (int l : interval) any = line(static_cast<int>(n), l, static_cast<int>(n), l) || any;
                 if (any) out.Add(kCrLf);
             }
         }

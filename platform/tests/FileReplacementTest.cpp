@@ -51,6 +51,7 @@ TEST_F(FileReplacementTest, CrLfRuleHoldsAcrossPieces) {
         {{"x\ry"}, "x\ry"},           // a lone "\r" stays as it is
         {{"x\r\r\n"}, "x\r\r\n"},
         {{"", "a", "", "\n"}, "a\r\n"},
+        {{"a\r\nb\nc\r\n\n\nd\r", "\n\n"}, "a\r\nb\r\nc\r\n\r\n\r\nd\r\n\r\n"},  // mixed ends in one piece
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
@@ -85,6 +86,9 @@ TEST_F(FileReplacementTest, LongTextAndAppend) {
     // A string of several buffers goes out as it stands.
     ASSERT_TRUE(ReplaceTextFile(m_path, expected));
     EXPECT_EQ(Slurp(m_path), expected);
+    // Appending to an old file of several buffers keeps all of it, in order.
+    ASSERT_TRUE(ReplaceTextFile(m_path, "tail\r\n", true));
+    EXPECT_EQ(Slurp(m_path), expected + "tail\r\n");
 }
 
 // A writer left without Commit, and a folder that is not there, change nothing and leave nothing.

@@ -125,8 +125,15 @@ TEST(Format, AppendFormatEqualsPrintf) {
             AppendFixed(field, v, width, precision);
             ASSERT_EQ(field, printed) << f << " of " << v;
         }
+    // Fields wider than the blanks the writers keep ahead of the digits.
+    for (double v : {0.0, -1.5, 123.456, 1e20, -1e300})
+        for (int width : {31, 32, 33, 40, 120}) {
+            std::string field = "x";
+            AppendFixed(field, v, width, 3);
+            EXPECT_EQ(field, "x" + Printf("%*.3f", width, v)) << v << " in " << width;
+        }
     for (int v : {0, 7, -7, 42, -123456, 1234567, INT_MAX, INT_MIN})
-        for (int width : {0, 2, 6, 12}) {
+        for (int width : {0, 2, 6, 12, 32, 33, 40}) {
             std::string field = "x";
             AppendInt(field, v, width);
             EXPECT_EQ(field, "x" + Printf("%*i", width, v)) << v << " in " << width;
