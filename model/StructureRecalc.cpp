@@ -91,15 +91,17 @@ void CStructure::ReCalcAllKeySections(int flag) {
     for (CRefLine* line : *lines) {
         if (!line) continue;
         CKeySectionList* sections = line->GetKeySectionList();
-        for (size_t i = 0; i < sections->size(); ++i) {
-            CKeySection* section = (*sections)[i].get();
+        for (auto& section : *sections) {
             if (!section) continue;
             section->SetStructure(this);
             section->UpdateKeySection(flag);
-            // Interpolation factors towards the next section; none for the last one or on line 0.
-            if (line->GetNo() >= 1 && i + 1 < sections->size() && (*sections)[i + 1])
-                section->CalcParaFactors((*sections)[i + 1].get());
         }
+        // Interpolation factors towards the next section, once every section of the line is up
+        // to date: a factor taken before its neighbour is recomputed would hold the neighbour's
+        // old offsets. None for the last section or on line 0.
+        if (line->GetNo() < 1) continue;
+        for (size_t i = 0; i + 1 < sections->size(); ++i)
+            if ((*sections)[i] && (*sections)[i + 1]) (*sections)[i]->CalcParaFactors((*sections)[i + 1].get());
     }
 }
 
