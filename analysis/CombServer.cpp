@@ -497,6 +497,7 @@ int CCombServer::ProsessOrdCombinations(vx::CStaticText* statusWnd, vx::CStaticT
     // is never stored.
     m_Formed.clear();
     m_NotFinite = 0;
+    ExpectCombinationRecords(order);
     auto notFinite = [this]() {
         return Fail(vx::Format("Load combination number %d: the combined results are not finite numbers (factors too large)!",
                                m_NotFinite));
@@ -555,6 +556,25 @@ bool FactoredNodeSum(CLoadcomb& comb, Read read, double* sum) {
     return combined;
 }
 }  // namespace
+
+// The steps write element by element (node by node), every combination's first record before any
+// second one: without a hint each combination's block would grow from nothing, copied at every
+// doubling, and take fresh pages for each copy.
+void CCombServer::ExpectCombinationRecords(const std::vector<CLoadcomb*>& order) {
+    CMemResBase* store = m_Structure->GetMemResBasePtr();
+    if (!store) return;
+    const size_t combinations = static_cast<size_t>(
+        std::count_if(order.begin(), order.end(), [](const CLoadcomb* c) { return !c->GetExternal(); }));
+    size_t sections = 0, nodes = 0;
+    if (m_Structure->GetElementList())
+        for (CElement* element : *m_Structure->GetElementList())
+            if (element && element->GetNo() >= 1)
+                for (int i = 0; element->GetDesignSection(i); ++i) ++sections;
+    if (m_Structure->GetNodeList())
+        for (CNode* node : *m_Structure->GetNodeList()) nodes += node ? 1 : 0;
+    store->ExpectRecords(CMemResBase::kSectionForces, CODE_LOADCOMB, sections, combinations);
+    store->ExpectRecords(CMemResBase::kDisplacements, CODE_LOADCOMB, nodes, combinations);
+}
 
 void CCombServer::NodeStatus(int nodeNo, int combNo) {
     if (!m_StatusWnd) return;

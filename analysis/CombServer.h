@@ -96,6 +96,9 @@ public:
     static bool SortLineIntervalOk(const CSortCombLine& line);
 
 private:
+    // Sizes the blocks of the ordinary combinations' section forces and displacements from the
+    // model before the first one is written.
+    void ExpectCombinationRecords(const std::vector<CLoadcomb*>& order);
     enum class Sums { Applied, Reactions };
     int OrdSectionForces(const std::vector<CLoadcomb*>& order);
     int OrdDisplacements(const std::vector<CLoadcomb*>& order);

@@ -35,6 +35,7 @@
 #include "analysis/SlaveLink.h"
 #include "analysis/SolverMessages.h"
 #include "model/MemResBase.h"
+#include "model/MemResCodes.h"
 #include "model/Model.h"
 #include "model/Node.h"
 #include "model/Structure.h"
@@ -348,6 +349,12 @@ void CFrame::BStoreModes(const BucklingSystem& sys, const std::vector<double>& f
         d.SetValues(node, 1, mode, u);
         store->BucklingModeDisplInBase(0, BASE_WRITE, m_StructureNo, m_ModelNo, mode, node, &d);
     };
+    // Every mode stores the same nodes (those with equations, then the slaves): each mode's block
+    // sized once, the pool mapped once.
+    std::size_t records = num.rowOfNode.size();
+    for (const auto& node : m_Nodes) records += node && node->GetState() == 1 && node->GetFix(0) < 0 ? 1 : 0;
+    store->ExpectRecords(CMemResBase::kBucklingModes, RES_CODE_LOADCASE, records,
+                         static_cast<std::size_t>(std::max(modes, 0)));
     for (int mode = 1; mode <= modes; ++mode) {
         const double* shape = shapes.data() + static_cast<std::size_t>(mode - 1) * n;
         auto at = [&](int equation) { return equation >= 1 ? shape[equation - 1] : 0.0; };

@@ -11,6 +11,7 @@
 //    as 1e-4.
 // 3. CQC and the force correlation (CombineModes), the tables (AppendDynTables) and the
 //    stress-point lines (AppendStressPoints).
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -276,19 +277,49 @@ bool ModeShapeCache::Fetch(int mode, int node, double phi[6]) const {
     return found;
 }
 
-bool ModeShapeCache::Get(int mode, int node, double phi[6]) {
-    const auto at = m_Position.find(node);
-    // A node outside the list is rare enough to be read from the store each time.
-    if (at == m_Position.end()) return Fetch(mode, node, phi);
-    auto [it, fresh] = m_Modes.try_emplace(mode);
-    Mode& m = it->second;
-    if (fresh) {
+const ModeShapeCache::Mode* ModeShapeCache::Read(int mode) {
+    if (mode < 1) return nullptr;
+    if (static_cast<size_t>(mode) >= m_Modes.size()) m_Modes.resize(static_cast<size_t>(mode) + 1);
+    Mode& m = m_Modes[static_cast<size_t>(mode)];
+    if (!m.read) {
         m.values.resize(6 * m_NodeNos.size());
-        m.found.resize(m_NodeNos.size());
-        for (size_t i = 0; i < m_NodeNos.size(); ++i) m.found[i] = Fetch(mode, m_NodeNos[i], &m.values[6 * i]);
+        m_Store->ReadModeShape(CMemResBase::kEigenModes, m_ModelNo, mode, m_NodeNos, m.values.data(), &m.found);
+        m.read = true;
     }
-    std::copy_n(&m.values[6 * at->second], 6, phi);
-    return m.found[at->second] != 0;
+    return &m;
+}
+
+size_t ModeShapeCache::Place(int node) const {
+    const auto at = m_Position.find(node);
+    return at == m_Position.end() ? kNoPlace : at->second;
+}
+
+bool ModeShapeCache::GetAt(int mode, size_t place, double phi[6]) {
+    const Mode* m = place < m_NodeNos.size() ? Read(mode) : nullptr;
+    if (!m) {
+        std::fill_n(phi, 6, 0.0);
+        return false;
+    }
+    std::copy_n(&m->values[6 * place], 6, phi);
+    return m->found[place] != 0;
+}
+
+bool ModeShapeCache::Get(int mode, int node, double phi[6]) {
+    const size_t place = Place(node);
+    // A node outside the list is rare enough to be read from the store each time.
+    if (place == kNoPlace || mode < 1) return Fetch(mode, node, phi);
+    return GetAt(mode, place, phi);
+}
+
+const std::vector<std::array<size_t, 2>>& ModeShapeCache::EndPlaces(const CElementList& elements) {
+    if (!m_HaveEndPlaces) {
+        m_EndPlaces.reserve(elements.size());
+        for (const auto& e : elements)
+            m_EndPlaces.push_back(e ? std::array<size_t, 2>{Place(e->GetNodeNo1()), Place(e->GetNodeNo2())}
+                                    : std::array<size_t, 2>{kNoPlace, kNoPlace});
+        m_HaveEndPlaces = true;
+    }
+    return m_EndPlaces;
 }
 
 ModeNodeResults::ModeNodeResults(CMemResBase* store, const CNodeList& nodes, int structureNo, int lcNo)

@@ -30,6 +30,7 @@
 #include "analysis/FrameStatic.h"
 #include "analysis/SlaveLink.h"
 #include "model/MemResBase.h"
+#include "model/MemResCodes.h"
 #include "analysis/SolverMessages.h"
 #include "solver/SubspaceIteration.h"
 #include "model/Mass.h"
@@ -261,6 +262,9 @@ int CFrame::SolveDynamicAnalysis(int modeCount, int equationCount, int, int, int
     std::vector<double> shape(static_cast<size_t>(n)), kept(6 * sources.size());
     std::vector<std::array<double, 6>> modal;
     bool stored = true;
+    // Every mode stores the same nodes: each mode's block sized once, the pool mapped once.
+    store->ExpectRecords(CMemResBase::kEigenModes, RES_CODE_LOADCASE, sources.size(),
+                         static_cast<size_t>(std::max(res.wanted, 0)));
     for (int j = 0; j < res.wanted; ++j) {
         NormalizedShape(*sys, res.vectors.data() + static_cast<size_t>(j) * n, &shape);
         stored = StoreEigenShape(store, sources, m_StructureNo, m_ModelNo, j + 1, shape, &kept) && stored;

@@ -182,15 +182,25 @@ void DynamicSectionForces(const DynamicRun& run, const CElementList& elements, C
     const std::vector<std::optional<double>> amplitude =
         ModeAmplitudes(store, run.structNo, run.modelNo, lcNo, first, last);
     std::vector<std::array<double, 6>> P;
+    // Each end's shape by its place in the node list, found once for the run.
+    const std::vector<std::array<size_t, 2>>& ends = shapes->EndPlaces(elements);
+    size_t index = 0;
     for (const auto& e : elements) {
+        const std::array<size_t, 2>& end = ends[index++];
         if (!e || e->GetNo() < 1 || e->GetSectionListPtr()->empty()) continue;
         P.clear();
         for (int mode = first; mode <= last; ++mode) {
             const std::optional<double>& a = amplitude[static_cast<size_t>(mode - first)];
             if (!a) continue;
             double d1[6], d2[6];
-            shapes->Get(mode, e->GetNodeNo1(), d1);
-            shapes->Get(mode, e->GetNodeNo2(), d2);
+            auto shape = [&](size_t place, int node, double* phi) {
+                if (place == ModeShapeCache::kNoPlace)
+                    shapes->Get(mode, node, phi);
+                else
+                    shapes->GetAt(mode, place, phi);
+            };
+            shape(end[0], e->GetNodeNo1(), d1);
+            shape(end[1], e->GetNodeNo2(), d2);
             double u[12];
             for (int i = 0; i < 6; ++i) {
                 u[i] = *a * d1[i];

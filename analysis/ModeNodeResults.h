@@ -2,6 +2,7 @@
 // shape scaled to peak displacements and accelerations, summed over the modes by SRSS.
 #pragma once
 
+#include <array>
 #include <unordered_map>
 #include <vector>
 
@@ -9,25 +10,40 @@
 
 class CMemResBase;
 
-// The stored mode shapes of one model, read from the store once per mode and node for a run
-// instead of once per element end, mode and load case.
+// The stored mode shapes of one model, read from the store once per mode for a run (one pass over
+// the mode's block) instead of once per element end, mode and load case. A node is found by its
+// place in the node list: a pass over the elements finds their end nodes' places once per run
+// (EndPlaces) and reads each end by index, without a look-up per element, mode and load case.
 class ModeShapeCache {
 public:
+    static constexpr size_t kNoPlace = static_cast<size_t>(-1);
     ModeShapeCache(CMemResBase* store, const CNodeList& nodes, int structureNo, int modelNo);
     // The six values of `node` in `mode` into phi; false (and zeros) where the store holds no shape.
     bool Get(int mode, int node, double phi[6]);
+    // The same for the node at `place` of the node list (kNoPlace: the store holds no shape).
+    bool GetAt(int mode, size_t place, double phi[6]);
+    // The place of `node` in the node list, or kNoPlace.
+    size_t Place(int node) const;
+    // The places of both end nodes of every element of `elements`, in the list's order; made at the
+    // first call, the list being the same for a run.
+    const std::vector<std::array<size_t, 2>>& EndPlaces(const CElementList& elements);
 
 private:
     struct Mode {
         std::vector<double> values;  // six per node of the list, in its order
         std::vector<char> found;
+        bool read = false;
     };
+    // The mode's shapes, read at the first call for it; null for a mode number below 1.
+    const Mode* Read(int mode);
     bool Fetch(int mode, int node, double phi[6]) const;
     CMemResBase* m_Store;
     int m_StructureNo, m_ModelNo;
     std::unordered_map<int, size_t> m_Position;  // node number -> place in the node list
     std::vector<int> m_NodeNos;
-    std::unordered_map<int, Mode> m_Modes;
+    std::vector<Mode> m_Modes;  // by mode number
+    std::vector<std::array<size_t, 2>> m_EndPlaces;
+    bool m_HaveEndPlaces = false;
 };
 
 // The node results of one dynamic load case, summed over its modes in memory and written once:

@@ -14,7 +14,7 @@
 //  5. Every content has its own kind node (kKindTable): a write of one content never replaces the
 //     payload of another, whatever their numbers.
 //  6. The contents of kBlockTable keep no leaf nodes: their number node (for mode shapes the
-//     model) owns one block per kind (CMemResNode::OwnBlock, made by BlockRecord with room for as
+//     mode) owns one block per kind (CMemResNode::OwnBlock, made by BlockRecord with room for as
 //     many records as its neighbour number node holds), every node below it refers to that block, and a leaf is a slot holding a
 //     record's offset (CMemResNode::AddBlockLeaf). A record is only ever overwritten in place; it
 //     goes with its number node (Clear), which frees the block. A section record's x/L is not in
@@ -783,31 +783,37 @@ struct Codec<ArrayIO<V, N>> {
 using ReactionIO = ArrayIO<double, 6>;
 using GovSortCombIO = ArrayIO<int, 20>;
 
-// The contents kept in blocks (invariant 6) and the layout of one record. Every other content keeps
-// a payload per leaf node. The key level that owns the block is the number, the second level.
+// The contents kept in blocks (invariant 6), the key level that owns the block and the layout of
+// one record. Every other content keeps a payload per leaf node.
 struct BlockRow {
     int content;
+    int ownerLevel;  // below the kind node: 1 the number (load case, combination), 2 the mode
     CMemResBlock::Layout layout;
 };
 using Tail = CMemResBlock::TailRule;
 // A displacement's view coordinates are zero and its code the same for every record of a block; its
-// node number is the leaf's key and its load combination the number node's.
+// node number is the leaf's key and its load combination the number node's. A mode shape's record
+// is a displacement whose load combination is its mode, the key of its leaf's parent as well; an
+// acceleration's fields are those of a displacement.
 constexpr CMemResBlock::Layout kDisplaceLayout{
     6,
     6,
     {Tail::kTailFirst, Tail::kTailFirst, Tail::kTailFirst, Tail::kTailLeafId, Tail::kTailParentId, Tail::kTailFirst}};
 const BlockRow kBlockTable[] = {
     // Ux..Rotz; view x, y, z, node number, load combination, code
-    {CMemResBase::kDisplacements, kDisplaceLayout},
+    {CMemResBase::kDisplacements, 1, kDisplaceLayout},
     // PL, PM, PN, ML, MM, MN; limit state, long-term number (one pair for a whole load case)
-    {CMemResBase::kSectionForces, {6, 2, {Tail::kTailFirst, Tail::kTailFirst}}},
-    {CMemResBase::kReactions, {6, 0, {}}},
-    // A model's mode shapes: one block for all its modes (the model is the number level), so that
-    // fifty modes of a large frame are a few allocations, not a node per node and mode.
-    {CMemResBase::kEigenModes, {12, 0, {}}},
-    {CMemResBase::kBucklingModes, {12, 0, {}}},
+    {CMemResBase::kSectionForces, 1, {6, 2, {Tail::kTailFirst, Tail::kTailFirst}}},
+    {CMemResBase::kReactions, 1, {6, 0, {}}},
+    // One block per mode, its nodes in ascending order: the shape of a mode is one array of six
+    // values per node, and the modes of a model, which hold the same nodes, hold each node at the
+    // same index, so that fifty modes of a large frame are fifty allocations, not a node per node
+    // and mode.
+    {CMemResBase::kEigenModes, 2, kDisplaceLayout},
+    {CMemResBase::kBucklingModes, 2, kDisplaceLayout},
+    // A dynamic load case's node accelerations.
+    {CMemResBase::kAccelerations, 1, kDisplaceLayout},
 };
-constexpr int kBlockOwnerLevel = 1;
 // The most values of a block record.
 constexpr int kMaxBlockValues = 12;
 
@@ -841,6 +847,25 @@ struct BlockCodec<CDisplace> {
                        v[4], v[5]);
         held.SetViewCoord(v[6], v[7], v[8]);
         d = held;
+    }
+};
+template <>
+struct BlockCodec<CNodeAccel> {
+    static constexpr bool kBlock = true;
+    static void Write(const CNodeAccel& a, double* v) {
+        for (int i = 0; i < 6; ++i) v[i] = a.GetDisp(i);
+        v[6] = a.GetViewX();
+        v[7] = a.GetViewY();
+        v[8] = a.GetViewZ();
+        v[9] = a.GetNodeNo();
+        v[10] = a.GetLoadComb();
+        v[11] = a.GetCode();
+    }
+    static void Read(const double* v, CNodeAccel& a) {
+        CNodeAccel held(static_cast<int>(v[10]), static_cast<int>(v[11]), static_cast<int>(v[9]), v[0], v[1], v[2],
+                        v[3], v[4], v[5]);
+        held.SetViewCoord(v[6], v[7], v[8]);
+        a = held;
     }
 };
 template <>
@@ -883,6 +908,19 @@ int CMemResNode::ReadLeaf(int i, CDisplace* displace) const {
     const CDisplace* held = node ? node->GetPayload<CDisplace>() : nullptr;
     if (!held) return 0;
     if (displace) *displace = *held;
+    return 1;
+}
+
+int CMemResNode::ReadLeaf(int i, CNodeAccel* accel) const {
+    if (IsGrouped()) return 0;  // element slots hold no record
+    if (double v[kMaxBlockValues]; LoadBlockLeaf(i, v)) {
+        if (accel) BlockCodec<CNodeAccel>::Read(v, *accel);
+        return 1;
+    }
+    const CMemResNode* node = GetChild(i);
+    const CNodeAccel* held = node ? node->GetPayload<CNodeAccel>() : nullptr;
+    if (!held) return 0;
+    if (accel) *accel = *held;
     return 1;
 }
 
@@ -975,17 +1013,19 @@ CMemResBase::BlockSlot CMemResBase::BlockRecord(int content, const Ids& ids, dou
     const BlockRow* blockRow = FindBlockRow(content);
     if (!blockRow) return {};
     const bool keyed = row.levels[count - 1] == Section;
-    // The cursor's load case: its number node, the walk above it saved.
-    const bool resume = at && at->number && at->content == content && at->code == ids[0] &&
-                        at->numberId == ids[kBlockOwnerLevel] && at->number->GetOwnBlock();
+    const int owner = blockRow->ownerLevel;
+    // The cursor's load case: its number node, the walk above it saved. A cursor keeps the code and
+    // number only: a block owned below the number (a mode) is always walked to.
+    const bool resume = at && at->number && owner == 1 && at->content == content && at->code == ids[0] &&
+                        at->numberId == ids[owner] && at->number->GetOwnBlock();
     CMemResNode* node = resume ? at->number : m_Root->GetChildByID(row.node);
     CMemResBlock* block = nullptr;
     size_t nextId = 0;
     int level = 0;
     if (resume) {
         block = node->GetOwnBlock();
-        level = kBlockOwnerLevel + 1;
-        nextId = kBlockOwnerLevel + 1;
+        level = owner + 1;
+        nextId = static_cast<size_t>(owner) + 1;
     }
     // The inner levels, as Leaf follows them; the number node owns the block, its descendants refer
     // to it.
@@ -1007,7 +1047,7 @@ CMemResBase::BlockSlot CMemResBase::BlockRecord(int content, const Ids& ids, dou
         CMemResNode* next = nullptr;
         if (section)
             next = node->GetChildByData(xOverL);
-        else if (resume && level == kBlockOwnerLevel + 1) {
+        else if (resume && level == owner + 1) {
             const int slot = FindSlotAfter(node, id, at->slot);
             next = node->GetChild(slot);
             if (next) at->slot = slot;
@@ -1018,18 +1058,18 @@ CMemResBase::BlockSlot CMemResBase::BlockRecord(int content, const Ids& ids, dou
                                                      CMemResNode(RES_ITEM_MEMRESNODE, id, section ? xOverL : 0.0, 0));
             next = created.get();
             const int index = node->AddChild(std::move(created), section ? 0 : 1);
-            if (resume && level == kBlockOwnerLevel + 1) at->slot = index;
+            if (resume && level == owner + 1) at->slot = index;
             if (block) next->SetLeafBlock(block);
             // A node from the number level down takes as many slots as its neighbour: the load
             // cases of one run have the same elements and nodes, and elements mostly the same
             // sections.
             // The parent of section leaves is left without: its leaves usually make a run.
-            if (level >= kBlockOwnerLevel && !(keyed && level == count - 2)) {
+            if (level >= owner && !(keyed && level == count - 2)) {
                 const CMemResNode* other = node->GetChild(index > 0 ? index - 1 : index + 1);
                 if (other) next->ReserveSlots(other->GetSize());
             }
         }
-        if (next && level == kBlockOwnerLevel) {
+        if (next && level == owner) {
             if (!next->GetOwnBlock() && create) {
                 // As many records as a neighbouring number node holds: the load cases of one run
                 // have the same nodes and sections, so all but the first allocate their block once.
@@ -1044,15 +1084,18 @@ CMemResBase::BlockSlot CMemResBase::BlockRecord(int content, const Ids& ids, dou
                     }
                     if (expected) break;
                 }
-                // The first of a run: the size its caller expects.
+                // A block of a run: at least the size its caller expects.
                 Expected& hint = m_Expected[static_cast<size_t>(content)];
-                if (!model && hint.records > 0 && hint.code == ids[0]) expected = std::exchange(hint, {}).records;
+                if (hint.records > 0 && hint.code == ids[0]) {
+                    expected = std::max(expected, hint.records);
+                    if (--hint.numbers == 0) hint = {};
+                }
                 next->SetLeafBlock(next->OwnBlock(m_Pool.get(), row.leafType, blockRow->layout, keyed, expected));
                 // The neighbour's sections, too, in the same order: its x/L list serves both.
                 if (model) next->GetOwnBlock()->ShareSections(*model);
                 // Sections below elements: the elements are the block's groups, as many as the
                 // neighbour's.
-                if (keyed && count - 2 == kBlockOwnerLevel + 1 && next->GetSize() == 0) {
+                if (keyed && count - 2 == owner + 1 && next->GetSize() == 0) {
                     size_t groups = 0;
                     for (int neighbour : {index - 1, index + 1})
                         if (const CMemResNode* other = node->GetChild(neighbour); other && groups == 0)
@@ -1144,7 +1187,7 @@ void CMemResBase::ExpectRecords(int content, int code, size_t records, size_t nu
     if (content < 0 || content >= kContentCount || records == 0 || numbers == 0) return;
     const BlockRow* row = FindBlockRow(content);
     if (!row) return;
-    m_Expected[static_cast<size_t>(content)] = Expected{code, records};
+    m_Expected[static_cast<size_t>(content)] = Expected{code, records, numbers};
     // Room mapped for the run's blocks in one region, up to a bound: mapping it touches nothing, but
     // a hint far beyond the system's memory should not make the mapping fail.
     constexpr size_t kMaxReserved = size_t{1} << 30;
@@ -1217,6 +1260,30 @@ int CMemResBase::SetBucklingModeDisplace(int code, int modelNo, int modeNo, int 
 }
 int CMemResBase::GetBucklingModeDisplace(int code, int modelNo, int modeNo, int node, CDisplace* displace) const {
     return Fetch(kBucklingModes, {code, modelNo, modeNo, node}, 0.0, displace);
+}
+
+int CMemResBase::ReadModeShape(int content, int modelNo, int modeNo, const std::vector<int>& nodes, double* values,
+                               std::vector<char>* found) const {
+    if (found) found->assign(nodes.size(), 0);
+    if (values) std::fill(values, values + 6 * nodes.size(), 0.0);
+    if (content != kEigenModes && content != kBucklingModes) return 0;
+    const CMemResNode* codeNode = GetCodeResNode(kKindTable[content].node, RES_CODE_LOADCASE);
+    const CMemResNode* modelNode = codeNode ? codeNode->GetChildByID(modelNo) : nullptr;
+    const CMemResNode* modeNode = modelNode ? modelNode->GetChildByID(modeNo) : nullptr;
+    const CMemResBlock* block = modeNode ? modeNode->GetLeafBlock() : nullptr;
+    if (!block) return 0;
+    int count = 0;
+    for (size_t i = 0, slot = 0; i < nodes.size(); ++i) {
+        const int at = FindSlotAfter(modeNode, nodes[i], static_cast<int>(slot) - 1);
+        const int offset = modeNode->GetBlockOffset(at);
+        if (offset < 0) continue;
+        slot = static_cast<size_t>(at) + 1;
+        // The shape is a record's kept values, its first six.
+        if (values) CopyRecord(block->At(offset), 6, values + 6 * i);
+        if (found) (*found)[i] = 1;
+        ++count;
+    }
+    return count;
 }
 
 int CMemResBase::SetNodeAccel(int code, int number, int node, const CNodeAccel* accel) {

@@ -11,7 +11,7 @@
 // Displacements, section forces and reactions, millions of records in a large job, are not nodes:
 // their number node (the load case or combination) owns one block of doubles per kind
 // (CMemResBlock), and a leaf is a slot of its parent that holds the offset of its record in that
-// block. Walk such leaves through the slot accessors (GetSlotID, GetSlotData, HoldsRecord,
+// block. Node accelerations are kept the same way, and mode shapes too, one block per mode. Walk such leaves through the slot accessors (GetSlotID, GetSlotData, HoldsRecord,
 // ReadLeaf), which answer for node leaves and block leaves alike. A node whose section leaves lie
 // back to back in the block (an element's sections, written one after the other) keeps them as a
 // run, the first record's offset and a count, without a slot array of its own. A load case whose
@@ -347,6 +347,7 @@ public:
     int ReadLeaf(int i, CDisplace* displace) const;
     int ReadLeaf(int i, CMemResForce* force) const;
     int ReadLeaf(int i, CMemResReaction* reaction) const;
+    int ReadLeaf(int i, CNodeAccel* accel) const;
     // Fills `values` with the whole record of block leaf i (CMemResBlock::GetValueCount values);
     // false, untouched, when slot i is no block leaf.
     bool LoadBlockLeaf(int i, double* values) const;
@@ -515,6 +516,13 @@ public:
     int GetEigenModeDisplace(int code, int modelNo, int modeNo, int node, CDisplace* displace) const;
     int SetBucklingModeDisplace(int code, int modelNo, int modeNo, int node, const CDisplace* displace);
     int GetBucklingModeDisplace(int code, int modelNo, int modeNo, int node, CDisplace* displace) const;
+    // The six values of every node of `nodes` in one mode's shape (content kEigenModes or
+    // kBucklingModes, code 1) into `values`, six per node in the list's order, zeros where the mode
+    // holds none; found[i] (resized to the list) is 1 where node i has a record. One walk to the
+    // mode's block, then each node by its slot, the slot after the last one found tried first: a
+    // list in ascending order costs a step per node. Returns the count found.
+    int ReadModeShape(int content, int modelNo, int modeNo, const std::vector<int>& nodes, double* values,
+                      std::vector<char>* found) const;
     int SetNodeAccel(int code, int number, int node, const CNodeAccel* accel);
     int GetNodeAccel(int code, int number, int node, CNodeAccel* accel) const;
     int SetModeRes(int code, int modelNo, int loadcaseNo, const CModeRes* modeRes);
@@ -583,10 +591,12 @@ public:
     int ModelElemResInBase(int open, int action, int structNo, int number, CModelElemRes* result);
 
     // Before a run stores `numbers` load cases of `records` records each of a content kept in blocks
-    // (displacements, section forces) under `code`: the first of them that finds no neighbour to take
-    // its size from takes `records`, instead of growing record by record, and the pool maps room for
-    // all of them at once. Only a hint: records beyond it still grow the block, and the next block the
-    // content makes without a neighbour takes its own size again (the hint is used once).
+    // (displacements, section forces) under `code`: each of the next `numbers` blocks the content
+    // makes under the code takes room for `records` at once, or for as many as its neighbour holds
+    // when that is more, instead of growing record by record (a combination run, which writes every
+    // combination's first record before any second one, finds its neighbours nearly empty), and the
+    // pool maps room for all of them at once. Only a hint: records beyond it still grow the block,
+    // and once `numbers` blocks are made the content's blocks size themselves again.
     void ExpectRecords(int content, int code, size_t records, size_t numbers);
 
     // 1 when a displacement, section force or reaction is stored under the code and number (0 = any).
@@ -674,10 +684,12 @@ private:
     void ClearCodeInResultKinds(int code);
 
     int m_Type = 1;
-    // ExpectRecords's hints, by content, until used: the code and the records.
+    // ExpectRecords's hints, by content, until used: the code, the records and the blocks still to
+    // take them.
     struct Expected {
         int code = 0;
         size_t records = 0;
+        size_t numbers = 0;
     };
     mutable std::array<Expected, kContentCount> m_Expected{};
     // Before the root: the blocks under the root give their memory back to it as they go.

@@ -143,6 +143,12 @@ public:
     double GetViewX() const { return m_ViewXYZ[0]; }
     double GetViewY() const { return m_ViewXYZ[1]; }
     double GetViewZ() const { return m_ViewXYZ[2]; }
+    // For a copy kept apart (the result store); otherwise only the view computation writes them.
+    void SetViewCoord(double x, double y, double z) {
+        m_ViewXYZ[0] = x;
+        m_ViewXYZ[1] = y;
+        m_ViewXYZ[2] = z;
+    }
 
     // Here the node number comes first; values: Ux, Uy, Uz, Rotx, Roty, Rotz.
     void SetAccValues(int nodeNo, int code, int loadComb, const double* values);

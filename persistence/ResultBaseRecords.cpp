@@ -511,9 +511,8 @@ bool WriteResults(CVexaBase& base, CStructure& s) {
         });
     // Accelerations: code, number, node.
     WalkKind(*store, RES_ITEM_ACCELRATIONS, 3, [&](const Leaf& l) {
-        const CNodeAccel* a = l.Payload<CNodeAccel>();
-        if (!ok || !a) return;
-        CNodeAccel copy(*a);
+        CNodeAccel copy;
+        if (!ok || !l.parent->ReadLeaf(l.slot, &copy)) return;
         if (!base.NodeAccelInBase(0, CVexaBase::kWrite, no, l.keys[2], l.keys[0], l.keys[1], &copy))
             refused(NodeName("acceleration", l.keys[2], l.keys[0], l.keys[1]));
     });

@@ -171,10 +171,10 @@ void WriteReactions(const CMemResBase& store, CDocTextWriter& w) {
 void WriteAccelerations(const CMemResBase& store, CDocTextWriter& w) {
     std::string line;
     WalkKind(store, 6, 3, [&](const Path& p) {
-        const CNodeAccel* a = p.Payload<CNodeAccel>();
-        if (!a) return;
+        CNodeAccel a;
+        if (!p.parent->ReadLeaf(p.slot, &a)) return;
         if (w.Counting()) return w.Line(line);
-        const double v[6] = {a->GetAccUx(), a->GetAccUy(), a->GetAccUz(), a->GetAccRotx(), a->GetAccRoty(), a->GetAccRotz()};
+        const double v[6] = {a.GetAccUx(), a.GetAccUy(), a.GetAccUz(), a.GetAccRotx(), a.GetAccRoty(), a.GetAccRotz()};
         line.clear();
         AppendKeys(line, p, 3);
         AppendSix(line, 15, 12, v);

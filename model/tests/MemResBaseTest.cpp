@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -581,18 +583,19 @@ TEST(MemResBase, NarrowRecordsKeepOnlyTheirValuesAndDeviatingTailsAside) {
     EXPECT_EQ(static_cast<size_t>(3 * kNodes), forces->GetRecordCount());
 }
 
-TEST(MemResBase, ModeShapesOfAModelLiveInOneBlock) {
+TEST(MemResBase, ModeShapesLiveInOneBlockPerMode) {
     struct Row {
         int kind;
+        int content;
         int (CMemResBase::*set)(int, int, int, int, const CDisplace*);
         int (CMemResBase::*get)(int, int, int, int, CDisplace*) const;
         int (CMemResBase::*drop)(int, int, int);
     };
     const Row rows[] = {
-        {RES_ITEM_EIGEN_MODES, &CMemResBase::SetEigenModeDisplace, &CMemResBase::GetEigenModeDisplace,
-         &CMemResBase::DeleteEigenModeRes},
-        {RES_ITEM_BUCKLING_MODES, &CMemResBase::SetBucklingModeDisplace, &CMemResBase::GetBucklingModeDisplace,
-         &CMemResBase::DeleteBucklingModeRes},
+        {RES_ITEM_EIGEN_MODES, CMemResBase::kEigenModes, &CMemResBase::SetEigenModeDisplace,
+         &CMemResBase::GetEigenModeDisplace, &CMemResBase::DeleteEigenModeRes},
+        {RES_ITEM_BUCKLING_MODES, CMemResBase::kBucklingModes, &CMemResBase::SetBucklingModeDisplace,
+         &CMemResBase::GetBucklingModeDisplace, &CMemResBase::DeleteBucklingModeRes},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.kind);
@@ -600,17 +603,20 @@ TEST(MemResBase, ModeShapesOfAModelLiveInOneBlock) {
         constexpr int kModes = 3, kNodes = 40;
         for (int mode = 1; mode <= kModes; ++mode)
             for (int node = kNodes; node >= 1; --node) {  // descending: slots must still ascend
+                // The analyses' own tails (node, code 1, the mode), but a view x/L of its own.
                 CDisplace d(mode, 1, node, mode + 0.01 * node, 0, 0, 0, 0, -node);
                 d.SetViewCoord(node, 0, 0);
                 ASSERT_EQ(1, (store.*row.set)(1, 2, mode, node, &d));
             }
-        // Every record of the model in the one block of its model node.
+        // Each mode's records in the block of its mode node, six values each.
         CMemResNode* model = store.GetCodeResNode(row.kind, 1)->GetChildByID(2);
         ASSERT_NE(nullptr, model);
-        ASSERT_NE(nullptr, model->GetOwnBlock());
-        EXPECT_EQ(static_cast<size_t>(kModes * kNodes), model->GetOwnBlock()->GetRecordCount());
+        EXPECT_EQ(nullptr, model->GetOwnBlock());
         for (int mode = 1; mode <= kModes; ++mode) {
             const CMemResNode* m = model->GetChildByID(mode);
+            ASSERT_NE(nullptr, m->GetOwnBlock());
+            EXPECT_EQ(6, m->GetOwnBlock()->GetStride());
+            EXPECT_EQ(static_cast<size_t>(kNodes), m->GetOwnBlock()->GetRecordCount());
             ASSERT_EQ(kNodes, m->GetSize());
             for (int i = 0; i < kNodes; ++i) EXPECT_TRUE(m->IsBlockLeaf(i));
         }
@@ -621,6 +627,7 @@ TEST(MemResBase, ModeShapesOfAModelLiveInOneBlock) {
         EXPECT_EQ(7.0, d.GetViewX());
         EXPECT_EQ(7, d.GetNodeNo());
         EXPECT_EQ(2, d.GetLoadComb());
+        EXPECT_EQ(1, d.GetCode());
         EXPECT_EQ(0, (store.*row.get)(1, 2, 4, 7, &d));
         std::vector<std::unique_ptr<CDisplace>> list;
         if (row.kind == RES_ITEM_EIGEN_MODES)
@@ -630,11 +637,72 @@ TEST(MemResBase, ModeShapesOfAModelLiveInOneBlock) {
         ASSERT_EQ(static_cast<size_t>(kNodes), list.size());
         for (int i = 0; i < kNodes; ++i) EXPECT_EQ(i + 1, list[static_cast<size_t>(i)]->GetNodeNo());
         EXPECT_DOUBLE_EQ(3.40, list.back()->GetUx());
+        EXPECT_EQ(3.0, list.back()->GetLoadComb());
+
+        // A mode's shape read for a list of nodes: in any order, nodes it lacks read as zeros.
+        const std::vector<int> nodes = {3, 4, 99, 40, 1, 0};
+        std::vector<double> values(6 * nodes.size(), -1.0);
+        std::vector<char> found;
+        EXPECT_EQ(4, store.ReadModeShape(row.content, 2, 3, nodes, values.data(), &found));
+        EXPECT_EQ((std::vector<char>{1, 1, 0, 1, 1, 0}), found);
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            SCOPED_TRACE(nodes[i]);
+            CDisplace held;
+            (store.*row.get)(1, 2, 3, nodes[i], &held);
+            for (int k = 0; k < 6; ++k)
+                EXPECT_EQ(found[i] ? held.GetDisp(k) : 0.0, values[6 * i + static_cast<size_t>(k)]);
+        }
+        EXPECT_EQ(0, store.ReadModeShape(row.content, 2, 4, nodes, values.data(), &found));
+        EXPECT_EQ(0.0, values[0]);
+        EXPECT_EQ(0, store.ReadModeShape(CMemResBase::kDisplacements, 2, 3, nodes, values.data(), &found));
+
         EXPECT_EQ(1, store.AnyResultsByType(row.kind));
         EXPECT_EQ(1, (store.*row.drop)(0, 1, 2));
-        EXPECT_EQ(nullptr, model->GetOwnBlock());
+        EXPECT_EQ(0, model->GetSize());
         EXPECT_EQ(0, store.AnyResultsByType(row.kind));
     }
+}
+
+// Accelerations keep a load case's records in one block; a record whose tail is not the usual one
+// (a view point, a node or load number of its own) reads back as written all the same.
+TEST(MemResBase, AccelerationsOfALoadCaseLiveInOneBlock) {
+    CMemResBase store(nullptr);
+    constexpr int kNodes = 30;
+    auto record = [](int node) {
+        CNodeAccel a(4, 1, node, 0.1 * node, 0.2, -0.0, 0.0, 1e-300, -node);
+        if (node % 7 == 0) a.SetViewCoord(node, -1.5, 2.0);
+        if (node % 11 == 0) a.SetNodeNo(node + 1000);
+        if (node % 13 == 0) a.SetLoadComb(9);
+        return a;
+    };
+    for (int node = 1; node <= kNodes; ++node) {
+        const CNodeAccel a = record(node);
+        ASSERT_EQ(1, store.SetNodeAccel(1, 4, node, &a));
+    }
+    const CMemResNode* number = store.GetCodeResNode(RES_ITEM_ACCELRATIONS, 1)->GetChildByID(4);
+    ASSERT_NE(nullptr, number->GetOwnBlock());
+    EXPECT_EQ(6, number->GetOwnBlock()->GetStride());
+    EXPECT_EQ(static_cast<size_t>(kNodes), number->GetOwnBlock()->GetRecordCount());
+    EXPECT_EQ(4u + 2u + 2u, number->GetOwnBlock()->GetTailsAside());
+    for (int node = 1; node <= kNodes; ++node) {
+        SCOPED_TRACE(node);
+        const CNodeAccel want = record(node);
+        CNodeAccel got;
+        ASSERT_EQ(1, store.GetNodeAccel(1, 4, node, &got));
+        CNodeAccel leaf;
+        ASSERT_EQ(1, number->ReadLeaf(node - 1, &leaf));
+        for (const CNodeAccel* a : {&got, &leaf}) {
+            for (int k = 0; k < 6; ++k)
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(want.GetDisp(k)), std::bit_cast<std::uint64_t>(a->GetDisp(k)));
+            EXPECT_EQ(want.GetViewX(), a->GetViewX());
+            EXPECT_EQ(want.GetViewY(), a->GetViewY());
+            EXPECT_EQ(want.GetViewZ(), a->GetViewZ());
+            EXPECT_EQ(want.GetNodeNo(), a->GetNodeNo());
+            EXPECT_EQ(want.GetLoadComb(), a->GetLoadComb());
+            EXPECT_EQ(want.GetCode(), a->GetCode());
+        }
+    }
+    EXPECT_EQ(1, store.AnyResultsByType(RES_ITEM_ACCELRATIONS));
 }
 
 TEST(MemResBase, SpecialDeletionRemovesTheCodeNodesThemselves) {
@@ -1240,6 +1308,28 @@ TEST(MemResBase, ExpectedRecordsChangeNoRecordAndSpareTheFirstCaseItsGrowth) {
             EXPECT_LT(store.GetPoolBytes(), unhinted);
         }
     }
+}
+
+// A combination run writes element by element, every combination's first record before any
+// second one, so that no block has a full neighbour to take its size from: a hint sizes every block
+// of the run all the same, and changes no record.
+TEST(MemResBase, ExpectedRecordsSizeEveryBlockOfAnInterleavedRun) {
+    constexpr int kElements = 2000, kNumbers = 4;
+    size_t pool[2] = {};
+    for (bool hinted : {false, true}) {
+        SCOPED_TRACE(hinted ? "hinted" : "not hinted");
+        CMemResBase store(nullptr);
+        if (hinted) store.ExpectRecords(CMemResBase::kSectionForces, 2, 2 * kElements, kNumbers);
+        for (int el = 1; el <= kElements; ++el)
+            for (int lc = 1; lc <= kNumbers; ++lc)
+                for (double x : {0.0, 1.0}) ASSERT_EQ(1, PutForce(store, 2, lc, el, x, lc + el + x));
+        for (int lc = 1; lc <= kNumbers; ++lc)
+            for (int el = 1; el <= kElements; el += 37)
+                for (double x : {0.0, 1.0}) EXPECT_EQ(lc + el + x, ForcePL(store, 2, lc, el, x));
+        pool[hinted] = store.GetPoolBytes();
+    }
+    // Without the hint every block grows by doubling, each size in fresh room of the pool.
+    EXPECT_LT(pool[1], pool[0]);
 }
 
 // A run of large load cases takes its blocks and nodes from the store's pool; cases deleted and
