@@ -383,6 +383,65 @@ namespace {
 
 using namespace vx::resorder;
 
+// The records of one load case (result code and number) of a content kept in blocks, read where
+// they lie: the case's number node is found once, and each node or element from the slot after the
+// last one found (a table asks for them in ascending order), instead of a walk through the store per
+// record. Reads what the store's GetDisplace and GetForce read, record for record.
+class CaseRecords {
+public:
+    CaseRecords(const CMemResBase* store, int kind, int code, int number) {
+        const CMemResNode* codeNode = store ? store->GetCodeResNode(kind, code) : nullptr;
+        m_Number = codeNode ? codeNode->GetChildByID(number) : nullptr;
+        if (m_Number && !m_Number->GetOwnBlock()) m_Number = nullptr;  // a case without records
+    }
+    // The node displacement of `node`; false when none is stored.
+    bool Displace(int node, CDisplace* d) {
+        const int slot = Slot(node);
+        return slot >= 0 && m_Number->ReadLeaf(slot, d) == 1;
+    }
+    // The six forces PL..MN of element `element` at the section x/L `x` (within the store's
+    // tolerance); false when none are stored.
+    bool Force(int element, double x, double forces[6]) {
+        const int slot = Slot(element);
+        if (slot < 0) return false;
+        CMemResForce record{};
+        if (m_Number->IsGrouped()) {
+            // The element is a group of the case's block: its section records lie back to back.
+            const CMemResBlock* block = m_Number->GetOwnBlock();
+            const int offset = block->FindInGroup(slot, x);
+            if (offset < 0) return false;
+            block->Load(offset, 0, element, record.data());
+        } else {
+            const CMemResNode* el = m_Number->GetChild(slot);
+            if (!el || el->ReadLeaf(el->FindBlockLeafByData(x), &record) != 1) return false;
+        }
+        std::copy_n(record.begin(), 6, forces);
+        return true;
+    }
+
+private:
+    // The slot of the node or element `id` of the case, or -1.
+    int Slot(int id) {
+        if (!m_Number) return -1;
+        for (int guess : {m_Last + 1, m_Last})
+            if (guess >= 0 && guess < m_Number->GetSize() && m_Number->GetSlotID(guess) == id) return m_Last = guess;
+        const int slot = m_Number->FindSlotByID(id);
+        if (slot >= 0) m_Last = slot;
+        return slot;
+    }
+
+    const CMemResNode* m_Number = nullptr;  // the case's number node, owning its block; not owned
+    int m_Last = -1;                        // the slot found last
+};
+
+// One CaseRecords per lookup, in the lookups' order.
+std::vector<CaseRecords> RecordsOf(const CMemResBase* store, int kind, const std::vector<Lookup>& loads) {
+    std::vector<CaseRecords> cases;
+    cases.reserve(loads.size());
+    for (const Lookup& l : loads) cases.emplace_back(store, kind, l.code, l.number);
+    return cases;
+}
+
 
 // ---------------------------------------------------------------------------------------------
 // Displacements
@@ -424,12 +483,10 @@ void DispTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
     }
     const std::vector<Lookup> loads = LoadLookups(order, s);
     std::deque<CDisplace> owner;
-    // One place in the store per lookup: each lookup's nodes come in ascending order.
-    std::vector<CMemResBase::Cursor> cursors(loads.size());
+    std::vector<CaseRecords> cases = RecordsOf(store, RES_ITEM_DISPLACEMENTS, loads);
     const auto find = [&](const Place& p, const Lookup& l, std::deque<CDisplace>& records) -> CDisplace* {
         CDisplace d;
-        CMemResBase::Cursor& at = cursors[static_cast<size_t>(&l - loads.data())];
-        if (!store || !store->GetDisplace(at, l.code, l.number, p.no, &d)) return nullptr;
+        if (!cases[static_cast<size_t>(&l - loads.data())].Displace(p.no, &d)) return nullptr;
         CDisplace* r = &records.emplace_back(d);
         r->SetLoadComb(l.number);
         r->SetNodeNo(p.no);
@@ -566,13 +623,10 @@ void ForceTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
     }
     const std::vector<Lookup> loads = LoadLookups(order, s);
     std::deque<CForce> owner;
-    // One place in the store per lookup: each lookup's elements come in ascending order.
-    std::vector<CMemResBase::Cursor> cursors(loads.size());
+    std::vector<CaseRecords> cases = RecordsOf(store, RES_ITEM_SECT_FORCE, loads);
     const auto find = [&](const Place& p, const Lookup& l, std::deque<CForce>& records) -> CForce* {
-        double f[8] = {};
-        int limitState = 0, longTerm = 0;
-        CMemResBase::Cursor& at = cursors[static_cast<size_t>(&l - loads.data())];
-        if (!store || !store->GetForce(at, l.code, l.number, p.no, p.x, limitState, longTerm, f)) return nullptr;
+        double f[6] = {};
+        if (!cases[static_cast<size_t>(&l - loads.data())].Force(p.no, p.x, f)) return nullptr;
         CForce* r = &records.emplace_back(l.number, p.no, p.x);
         r->SetForces(f);
         r->SetCode(l.code);
