@@ -321,6 +321,38 @@ void AppendFixed(std::string& out, double value, int width, int precision) {
     PutFixed(line, value, width, precision, field);
 }
 
+char* PutInt(char* at, int value, int width) {
+    char digits[16];
+    const auto length = static_cast<int>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+    const int blanks = std::max(0, width - length);
+    std::memset(at, ' ', static_cast<size_t>(blanks));
+    std::memcpy(at + blanks, digits, sizeof digits);  // a fixed length, past the digits into the room
+    return at + blanks + length;
+}
+
+char* PutFixed(char* at, double value, int width, int precision) {
+    char field[kFieldRoom];
+    char* end = nullptr;
+    constexpr int kShort = 32;  // a field FixedDigits writes is shorter
+    if (FixedDigits(value, precision, field, &end)) {
+        const auto length = static_cast<int>(end - field);
+        const int blanks = std::max(0, width - length);
+        if (blanks <= kShort) {
+            // Copies of a fixed length, past the field into the room, so that they need no call.
+            std::memset(at, ' ', kShort);
+            std::memcpy(at + blanks, field, kShort);
+        } else {
+            std::memset(at, ' ', static_cast<size_t>(blanks));
+            std::memcpy(at + blanks, field, static_cast<size_t>(length));
+        }
+        return at + blanks + length;
+    }
+    std::string text;
+    AppendFixed(text, value, width, precision);
+    std::memcpy(at, text.data(), text.size());
+    return at + text.size();
+}
+
 void AppendFormat(std::string& out, const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);

@@ -496,7 +496,7 @@ void DispTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
     const int comp = order.GetSortComp();
     Blocks blocks;
     long long previous = LLONG_MIN;
-    std::string row;  // one plain row, its room kept from row to row
+    vx::CFieldLine row;  // one plain row, its room kept from row to row
     const auto write = [&](const Entry<CDisplace>& e) {
         CDisplace d(*e.record);
         if (local) d.Transform(m);
@@ -506,20 +506,20 @@ void DispTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
         if (plain) {
             const int first = leading == 0 ? node : no, second = leading == 0 ? no : node;
             // "%5d %4d %9.3f %9.3f %9.3f %14.8f %14.8f %14.8f", field by field.
-            row.clear();
-            vx::AppendInt(row, first, 5);
-            row += ' ';
-            vx::AppendInt(row, second, 4);
+            row.Clear();
+            row.Int(first, 5);
+            row.Text(" ");
+            row.Int(second, 4);
             for (double value : {ux, uy, uz}) {
-                row += ' ';
-                vx::AppendFixed(row, value, 9, 3);
+                row.Text(" ");
+                row.Fixed(value, 9, 3);
             }
             for (double value : {d.GetRotx(), d.GetRoty(), d.GetRotz()}) {
-                row += ' ';
-                vx::AppendFixed(row, value, 14, 8);
+                row.Text(" ");
+                row.Fixed(value, 14, 8);
             }
-            row += kCrLf;
-            out.Add(row);
+            row.Text(kCrLf);
+            out.Add(row.View());
         } else if (load == CFrameResOrder::LOAD_TRAFFIC || load == CFrameResOrder::LOAD_SORT_LINES) {
             const bool traffic = load == CFrameResOrder::LOAD_TRAFFIC;
             blocks.Enter(BlockKey(e.block, e.place));
@@ -635,7 +635,7 @@ void ForceTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
     const int comp = order.GetSortComp();
     Blocks blocks;
     long long previous = LLONG_MIN;
-    std::string row;  // one plain row, its room kept from row to row
+    vx::CFieldLine row;  // one plain row, its room kept from row to row
     // Block keys need the place: element and section index by x/L in arrival order.
     const auto write = [&](const Entry<CForce>& e) {
         const CForce& f = *e.record;
@@ -646,19 +646,19 @@ void ForceTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
         PrintOrder(f, v);
         if (plain) {
             // "%5d%7.2f%5d" (element leading) or "%5d%5d%7.2f", then "%12.2f" per force, field by field.
-            row.clear();
+            row.Clear();
             if (leading == 0) {
-                vx::AppendInt(row, el, 5);
-                vx::AppendFixed(row, x, 7, 2);
-                vx::AppendInt(row, no, 5);
+                row.Int(el, 5);
+                row.Fixed(x, 7, 2);
+                row.Int(no, 5);
             } else {
-                vx::AppendInt(row, no, 5);
-                vx::AppendInt(row, el, 5);
-                vx::AppendFixed(row, x, 7, 2);
+                row.Int(no, 5);
+                row.Int(el, 5);
+                row.Fixed(x, 7, 2);
             }
-            for (double value : v) vx::AppendFixed(row, value, 12, 2);
-            row += kCrLf;
-            out.Add(row);
+            for (double value : v) row.Fixed(value, 12, 2);
+            row.Text(kCrLf);
+            out.Add(row.View());
         } else if (load == CFrameResOrder::LOAD_TRAFFIC) {
             blocks.Enter(BlockKey(e.block, e.place));
             if (s.GetTrafLoadPtr(no)) {
