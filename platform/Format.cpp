@@ -131,13 +131,13 @@ constexpr std::uint64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 10000
 constexpr double kFixedBound[] = {4.6e18 / 1e0, 4.6e18 / 1e1, 4.6e18 / 1e2, 4.6e18 / 1e3, 4.6e18 / 1e4,
                                   4.6e18 / 1e5, 4.6e18 / 1e6, 4.6e18 / 1e7, 4.6e18 / 1e8, 4.6e18 / 1e9};
 
-// The digits printf gives for a finite value with `precision` decimals (up to 9), when the value
-// times 10^precision stays below 2^62: the value is m·2^e exactly, so m·10^precision·2^e is an
+// The value rounded to `precision` decimals (up to 9) times 10^precision, the integer whose digits
+// printf gives for a finite value, when it stays below 2^62: the value is m·2^e exactly, so m·10^precision·2^e is an
 // integer shifted by e bits, rounded to nearest with ties to even on the exact remainder, as glibc
-// rounds. False, nothing written, for any other value. The sign is the sign bit, as printf's
-// "-0.00" for -0.0 and for small negative values has it. `field` is scratch of at least 64 bytes:
-// bytes past `end` may be written.
-bool FixedDigits(double value, int precision, char* field, char** end) {
+// rounds. False, nothing written, for any other value. The sign is not in it: it is the sign bit,
+// as printf's "-0.00" for -0.0 and for small negative values has it. FixedDigits: `field` is
+// scratch of at least 64 bytes; bytes past `end` may be written.
+bool FixedRounded(double value, int precision, std::uint64_t* result) {
     if (precision < 0 || precision > 9 || !std::isfinite(value)) return false;
     const std::uint64_t scale = kPowersOfTen[precision];
     if (!(std::fabs(value) < kFixedBound[precision])) return false;
@@ -158,6 +158,15 @@ bool FixedDigits(double value, int precision, char* field, char** end) {
         rounded = static_cast<std::uint64_t>(whole);
         if (rest > half || (rest == half && (rounded & 1) != 0)) ++rounded;
     }  // else below 2^-30 of a unit in the last place: 0
+    *result = rounded;
+    return true;
+}
+
+// The digits of FixedRounded's integer with the point before the last `precision` of them, as
+// printf writes them.
+bool FixedDigits(double value, int precision, char* field, char** end) {
+    std::uint64_t rounded = 0;
+    if (!FixedRounded(value, precision, &rounded)) return false;
     char* p = field;
     if (std::signbit(value)) *p++ = '-';
     // The digits of the scaled integer, at least one before the point, and the point put in
@@ -321,31 +330,81 @@ void AppendFixed(std::string& out, double value, int width, int precision) {
     PutFixed(line, value, width, precision, field);
 }
 
-char* PutInt(char* at, int value, int width) {
-    char digits[16];
-    const auto length = static_cast<int>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+namespace {
+// The decimal digits of `n` (1 for 0).
+int DecimalDigits(std::uint64_t n) {
+    int digits = 1;
+    for (; n >= 10000; n /= 10000) digits += 4;
+    for (; n >= 10; n /= 10) ++digits;
+    return digits;
+}
+
+// Writes the `count` last decimal digits of `n` (zeros where it has fewer) right to left, ending at
+// `end`, two at a time; returns what is left of `n`.
+std::uint64_t PutDigitsBackwards(char* end, std::uint64_t n, int count) {
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    for (; count >= 2; count -= 2) {
+        const auto pair = static_cast<size_t>(n % 100) * 2;
+        n /= 100;
+        *--end = kPairs[pair + 1];
+        *--end = kPairs[pair];
+    }
+    if (count == 1) {
+        *--end = static_cast<char>('0' + n % 10);
+        n /= 10;
+    }
+    return n;
+}
+
+// Blanks before a field of `length` in `width`; a short run is filled at a fixed length, past it
+// into the room, so that it needs no call.
+int PutBlanks(char* at, int width, int length) {
+    constexpr int kShort = 32;
     const int blanks = std::max(0, width - length);
-    std::memset(at, ' ', static_cast<size_t>(blanks));
-    std::memcpy(at + blanks, digits, sizeof digits);  // a fixed length, past the digits into the room
-    return at + blanks + length;
+    if (blanks <= kShort)
+        std::memset(at, ' ', kShort);
+    else
+        std::memset(at, ' ', static_cast<size_t>(blanks));
+    return blanks;
+}
+}  // namespace
+
+// The digits are written in place, right to left, where they end up: a field put together in
+// scratch first and then copied would be read back just after its bytes were written one by one,
+// which stalls the processor for every field.
+char* PutInt(char* at, int value, int width) {
+    const bool negative = value < 0;
+    const std::uint64_t magnitude =
+        negative ? std::uint64_t{0} - static_cast<std::uint64_t>(static_cast<std::int64_t>(value))
+                 : static_cast<std::uint64_t>(value);
+    const int digits = DecimalDigits(magnitude);
+    const int length = digits + (negative ? 1 : 0);
+    char* p = at + PutBlanks(at, width, length);
+    if (negative) *p = '-';
+    PutDigitsBackwards(p + length, magnitude, digits);
+    return p + length;
 }
 
 char* PutFixed(char* at, double value, int width, int precision) {
-    char field[kFieldRoom];
-    char* end = nullptr;
-    constexpr int kShort = 32;  // a field FixedDigits writes is shorter
-    if (FixedDigits(value, precision, field, &end)) {
-        const auto length = static_cast<int>(end - field);
-        const int blanks = std::max(0, width - length);
-        if (blanks <= kShort) {
-            // Copies of a fixed length, past the field into the room, so that they need no call.
-            std::memset(at, ' ', kShort);
-            std::memcpy(at + blanks, field, kShort);
-        } else {
-            std::memset(at, ' ', static_cast<size_t>(blanks));
-            std::memcpy(at + blanks, field, static_cast<size_t>(length));
+    std::uint64_t rounded = 0;
+    if (FixedRounded(value, precision, &rounded)) {
+        // At least one digit before the point.
+        const int whole = std::max(DecimalDigits(rounded) - precision, 1);
+        const bool negative = std::signbit(value);
+        const int length = (negative ? 1 : 0) + whole + (precision > 0 ? precision + 1 : 0);
+        char* p = at + PutBlanks(at, width, length);
+        char* const end = p + length;
+        if (negative) *p = '-';
+        std::uint64_t rest = rounded;
+        if (precision > 0) {
+            rest = PutDigitsBackwards(end, rest, precision);
+            end[-precision - 1] = '.';
         }
-        return at + blanks + length;
+        PutDigitsBackwards(end - (precision > 0 ? precision + 1 : 0), rest, whole);
+        return end;
     }
     std::string text;
     AppendFixed(text, value, width, precision);
