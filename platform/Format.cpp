@@ -156,7 +156,9 @@ bool FixedRounded(double value, int precision, std::uint64_t* result) {
         const unsigned __int128 rest = scaled - (whole << shift);
         const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
         rounded = static_cast<std::uint64_t>(whole);
-        if (rest > half || (rest == half && (rounded & 1) != 0)) ++rounded;
+        // Without a branch: whether a field rounds up is as good as random, and a mispredicted
+        // branch would cost more than the field.
+        rounded += static_cast<std::uint64_t>((rest > half) | ((rest == half) & ((rounded & 1) != 0)));
     }  // else below 2^-30 of a unit in the last place: 0
     *result = rounded;
     return true;
@@ -333,10 +335,30 @@ void AppendFixed(std::string& out, double value, int width, int precision) {
 namespace {
 // The decimal digits of `n` (1 for 0).
 int DecimalDigits(std::uint64_t n) {
-    int digits = 1;
-    for (; n >= 10000; n /= 10000) digits += 4;
-    for (; n >= 10; n /= 10) ++digits;
-    return digits;
+    static constexpr std::uint64_t kPowers[20] = {1,
+                                                  10,
+                                                  100,
+                                                  1000,
+                                                  10000,
+                                                  100000,
+                                                  1000000,
+                                                  10000000,
+                                                  100000000,
+                                                  1000000000,
+                                                  10000000000,
+                                                  100000000000,
+                                                  1000000000000,
+                                                  10000000000000,
+                                                  100000000000000,
+                                                  1000000000000000,
+                                                  10000000000000000,
+                                                  100000000000000000,
+                                                  1000000000000000000,
+                                                  10000000000000000000u};
+    // 1233 / 4096 is just above log10(2): the digits of the highest power of two below n, or one
+    // less, which the table tells.
+    const int guess = (std::bit_width(n | 1) * 1233) >> 12;
+    return guess + (n >= kPowers[guess] ? 1 : 0);
 }
 
 // Writes the `count` last decimal digits of `n` (zeros where it has fewer) right to left, ending at
@@ -397,7 +419,7 @@ char* PutFixed(char* at, double value, int width, int precision) {
         const int length = (negative ? 1 : 0) + whole + (precision > 0 ? precision + 1 : 0);
         char* p = at + PutBlanks(at, width, length);
         char* const end = p + length;
-        if (negative) *p = '-';
+        *p = '-';  // the digits cover it when the value has no sign
         std::uint64_t rest = rounded;
         if (precision > 0) {
             rest = PutDigitsBackwards(end, rest, precision);
