@@ -358,7 +358,7 @@ int DecimalDigits(std::uint64_t n) {
     // 1233 / 4096 is just above log10(2): the digits of the highest power of two below n, or one
     // less, which the table tells.
     const int guess = (std::bit_width(n | 1) * 1233) >> 12;
-    return guess + (n >= kPowers[guess] ? 1 : 0);
+    return guess + ((n | 1) >= kPowers[guess] ? 1 : 0);
 }
 
 // Writes the `count` last decimal digits of `n` (zeros where it has fewer) right to left, ending at
