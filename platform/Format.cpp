@@ -138,9 +138,20 @@ constexpr double kFixedBound[] = {4.6e18 / 1e0, 4.6e18 / 1e1, 4.6e18 / 1e2, 4.6e
 // as printf's "-0.00" for -0.0 and for small negative values has it. FixedDigits: `field` is
 // scratch of at least 64 bytes; bytes past `end` may be written.
 bool FixedRounded(double value, int precision, std::uint64_t* result) {
-    if (precision < 0 || precision > 9 || !std::isfinite(value)) return false;
+    if (precision < 0 || precision > 9) return false;
     const std::uint64_t scale = kPowersOfTen[precision];
-    if (!(std::fabs(value) < kFixedBound[precision])) return false;
+    // Nearly every field: the product in doubles, rounded once, lies within 2^-23 of the exact one
+    // below 2^31, so a fraction clear of one half by more than that rounds both the same way. A
+    // fraction nearer one half, a larger product, a NaN or an infinity goes the exact way below.
+    if (const double product = std::fabs(value) * static_cast<double>(scale); product < 0x1p31) {
+        const auto whole = static_cast<std::uint64_t>(product);
+        const double fraction = product - static_cast<double>(whole);
+        if (std::fabs(fraction - 0.5) > 0x1p-20) {
+            *result = whole + (fraction > 0.5 ? 1 : 0);
+            return true;
+        }
+    }
+    if (!std::isfinite(value) || !(std::fabs(value) < kFixedBound[precision])) return false;
     // magnitude = mantissa · 2^-shift, from the bits (a subnormal has no hidden bit).
     const auto bits = std::bit_cast<std::uint64_t>(value);
     const int biased = static_cast<int>((bits >> 52) & 0x7ff);
