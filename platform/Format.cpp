@@ -132,11 +132,10 @@ constexpr double kFixedBound[] = {4.6e18 / 1e0, 4.6e18 / 1e1, 4.6e18 / 1e2, 4.6e
                                   4.6e18 / 1e5, 4.6e18 / 1e6, 4.6e18 / 1e7, 4.6e18 / 1e8, 4.6e18 / 1e9};
 
 // The value rounded to `precision` decimals (up to 9) times 10^precision, the integer whose digits
-// printf gives for a finite value, when it stays below 2^62: the value is m·2^e exactly, so m·10^precision·2^e is an
-// integer shifted by e bits, rounded to nearest with ties to even on the exact remainder, as glibc
-// rounds. False, nothing written, for any other value. The sign is not in it: it is the sign bit,
-// as printf's "-0.00" for -0.0 and for small negative values has it. FixedDigits: `field` is
-// scratch of at least 64 bytes; bytes past `end` may be written.
+// printf gives for a finite value, when it stays below 2^62: the value is m·2^e exactly, so
+// m·10^precision·2^e is an integer shifted by e bits, rounded to nearest with ties to even on the
+// exact remainder, as glibc rounds. False, nothing written, for any other value. The sign is not in
+// it: it is the sign bit, as printf's "-0.00" for -0.0 and for small negative values has it.
 bool FixedRounded(double value, int precision, std::uint64_t* result) {
     if (precision < 0 || precision > 9) return false;
     const std::uint64_t scale = kPowersOfTen[precision];
@@ -176,7 +175,7 @@ bool FixedRounded(double value, int precision, std::uint64_t* result) {
 }
 
 // The digits of FixedRounded's integer with the point before the last `precision` of them, as
-// printf writes them.
+// printf writes them. `field` is scratch of at least 64 bytes; bytes past `end` may be written.
 bool FixedDigits(double value, int precision, char* field, char** end) {
     std::uint64_t rounded = 0;
     if (!FixedRounded(value, precision, &rounded)) return false;
@@ -375,10 +374,9 @@ int DecimalDigits(std::uint64_t n) {
 // Writes the `count` last decimal digits of `n` (zeros where it has fewer) right to left, ending at
 // `end`, two at a time; returns what is left of `n`.
 std::uint64_t PutDigitsBackwards(char* end, std::uint64_t n, int count) {
-    static constexpr char kPairs[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
+    static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                     "8081828384858687888990919293949596979899";
     for (; count >= 2; count -= 2) {
         const auto pair = static_cast<size_t>(n % 100) * 2;
         n /= 100;
@@ -451,8 +449,8 @@ char* PutFixed(char* at, double value, int width, int precision) {
             const std::uint64_t head =
                 (digits >> (8 * (8 - precision - whole))) & ((std::uint64_t{1} << (8 * whole)) - 1);
             const auto tail = static_cast<unsigned __int128>(digits >> (8 * (8 - precision)));
-            const unsigned __int128 text = head | (static_cast<unsigned __int128>('.') << (8 * whole)) |
-                                           (tail << (8 * (whole + 1)));
+            const unsigned __int128 text =
+                head | (static_cast<unsigned __int128>('.') << (8 * whole)) | (tail << (8 * (whole + 1)));
             std::memcpy(end - whole - 1 - precision, &text, sizeof text);
             return end;
         }

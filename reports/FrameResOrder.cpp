@@ -442,7 +442,6 @@ std::vector<CaseRecords> RecordsOf(const CMemResBase* store, int kind, const std
     return cases;
 }
 
-
 // ---------------------------------------------------------------------------------------------
 // Displacements
 
