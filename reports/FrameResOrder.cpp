@@ -632,9 +632,49 @@ void ForceTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
         return r;
     };
     const int comp = order.GetSortComp();
-    Blocks blocks;
     long long previous = LLONG_MIN;
-    vx::CFieldLine row;  // one plain row, its room kept from row to row
+    if (plain) {
+        // A plain row needs no more of a record than its place, its number and its forces: a small
+        // record of its own, not a CForce per row.
+        struct PlainForce {
+            int element;
+            int number;
+            double x;
+            double forces[6];  // PL, PM, PN, ML, MM, MN
+        };
+        std::deque<PlainForce> records;
+        vx::CFieldLine row;  // one row, its room kept from row to row
+        const auto findRow = [&](const Place& p, const Lookup& l, std::deque<PlainForce>& kept) -> PlainForce* {
+            PlainForce r{p.no, l.number, p.x, {}};
+            if (!cases[static_cast<size_t>(&l - loads.data())].Force(p.no, p.x, r.forces)) return nullptr;
+            return &kept.emplace_back(r);
+        };
+        // As CForce::GetForce reads a component: 0..4 as they are, any other the sixth.
+        const auto key = [comp](const PlainForce& r) { return r.forces[comp >= 0 && comp < 5 ? comp : 5]; };
+        const auto writeRow = [&](const Entry<PlainForce>& e) {
+            const PlainForce& r = *e.record;
+            GroupBreak(order, s, out, groupHeading, r.element, r.number, &previous);
+            // "%5d%7.2f%5d" (element leading) or "%5d%5d%7.2f", then "%12.2f" per force in print
+            // order (PrintOrder), field by field.
+            row.Clear();
+            if (leading == 0) {
+                row.Int(r.element, 5);
+                row.Fixed(r.x, 7, 2);
+                row.Int(r.number, 5);
+            } else {
+                row.Int(r.number, 5);
+                row.Int(r.element, 5);
+                row.Fixed(r.x, 7, 2);
+            }
+            for (int k : {1, 0, 2, 3, 5, 4}) row.Fixed(r.forces[k], 12, 2);
+            row.Text(kCrLf);
+            out.Add(row.View());
+            out.Check();
+        };
+        Collect<PlainForce>(order, places, loads, findRow, key, records, writeRow);
+        return;
+    }
+    Blocks blocks;
     // Block keys need the place: element and section index by x/L in arrival order.
     const auto write = [&](const Entry<CForce>& e) {
         const CForce& f = *e.record;
@@ -643,22 +683,7 @@ void ForceTable(CFrameResOrder& order, CStructure& s, Chunks& out) {
         GroupBreak(order, s, out, groupHeading, el, no, &previous);
         double v[6];
         PrintOrder(f, v);
-        if (plain) {
-            // "%5d%7.2f%5d" (element leading) or "%5d%5d%7.2f", then "%12.2f" per force, field by field.
-            row.Clear();
-            if (leading == 0) {
-                row.Int(el, 5);
-                row.Fixed(x, 7, 2);
-                row.Int(no, 5);
-            } else {
-                row.Int(no, 5);
-                row.Int(el, 5);
-                row.Fixed(x, 7, 2);
-            }
-            for (double value : v) row.Fixed(value, 12, 2);
-            row.Text(kCrLf);
-            out.Add(row.View());
-        } else if (load == CFrameResOrder::LOAD_TRAFFIC) {
+        if (load == CFrameResOrder::LOAD_TRAFFIC) {
             blocks.Enter(BlockKey(e.block, e.place));
             if (s.GetTrafLoadPtr(no)) {
                 blocks.Clear();
